@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "platform/afx/CString.h"
+
+namespace {
+
+// "中" is D6 D0 in GBK; "\" is 5C, which is also a possible trail byte, as in
+// "\x95\x5C" (a GBK character ending in the backslash byte).
+const CString kTrailBackslash("a\x95\x5C" "b\\c");
+
+TEST(CString, LiteralsAreGbk) {
+    const CString text("中文");
+    EXPECT_EQ(text.GetLength(), 4);
+    EXPECT_EQ(text.str(), "\xD6\xD0\xCE\xC4");
+}
+
+TEST(CString, SearchesSkipTrailBytes) {
+    EXPECT_EQ(kTrailBackslash.Find('\\'), 4);
+    EXPECT_EQ(kTrailBackslash.ReverseFind('\\'), 4);
+    EXPECT_EQ(kTrailBackslash.FindOneOf("\\c"), 4);
+    EXPECT_EQ(kTrailBackslash.Find("\\"), 4);
+    CString replaced(kTrailBackslash);
+    EXPECT_EQ(replaced.Replace('\\', '/'), 1);
+    EXPECT_EQ(replaced.str(), "a\x95\x5C" "b/c");
+    CString upper("\x95\x61x");
+    EXPECT_EQ(upper.MakeUpper().str(), "\x95\x61X");
+}
+
+TEST(CString, CutsNeverSplitACharacter) {
+    const CString text("a中b");
+    EXPECT_EQ(text.Left(2).str(), "a");
+    EXPECT_EQ(text.Left(3).str(), "a中");
+    EXPECT_EQ(text.Right(2).str(), "b");
+    EXPECT_EQ(text.Mid(1, 1).str(), "");
+    EXPECT_EQ(text.Mid(1, 2).str(), "中");
+    CString trimmed("\x95\x5C\\\\");
+    EXPECT_EQ(trimmed.TrimRight('\\').str(), "\x95\x5C");
+}
+
+TEST(CString, EditingOperations) {
+    CString text("a,b,,c");
+    EXPECT_EQ(text.Remove(','), 3);
+    EXPECT_EQ(text, "abc");
+    text.Insert(1, "XY");
+    EXPECT_EQ(text, "aXYbc");
+    text.Delete(1, 2);
+    EXPECT_EQ(text, "abc");
+    CString spaced("  x y \t\n");
+    EXPECT_EQ(spaced.Trim(), "x y");
+    CString words("one two");
+    EXPECT_EQ(words.Replace("o", "00"), 2);
+    EXPECT_EQ(words, "00ne tw00");
+    EXPECT_EQ(CString("abc").Compare("abd"), -1);
+    EXPECT_EQ(CString("ABC").CompareNoCase("abc"), 0);
+    EXPECT_EQ(CString("123abc").SpanIncluding("0123456789"), "123");
+}
+
+TEST(CString, FormatAndTokenize) {
+    CString text;
+    text.Format("%5.2f|%-4s|%d", 3.14159, "ab", 42);
+    EXPECT_EQ(text, " 3.14|ab  |42");
+    text.AppendFormat("%c", '!');
+    EXPECT_EQ(text, " 3.14|ab  |42!");
+    CString list(",a,,b c,");
+    int position = 0;
+    EXPECT_EQ(list.Tokenize(", ", position), "a");
+    EXPECT_EQ(list.Tokenize(", ", position), "b");
+    EXPECT_EQ(list.Tokenize(", ", position), "c");
+    EXPECT_EQ(list.Tokenize(", ", position), "");
+    EXPECT_EQ(position, -1);
+}
+
+TEST(CString, Buffers) {
+    CString text("abc");
+    char* buffer = text.GetBuffer(10);
+    std::snprintf(buffer, 10, "%s", "hello");
+    text.ReleaseBuffer();
+    EXPECT_EQ(text, "hello");
+    text.GetBufferSetLength(2);
+    text.ReleaseBuffer(2);
+    EXPECT_EQ(text, "he");
+}
+
+}  // namespace

@@ -66,8 +66,8 @@ struct ElementGeometry
     double SumY() const { return y[0] + y[1] + y[2]; }
     double SumZ() const { return z[0] + z[1] + z[2]; }
 
-    // Integral of dNi/dz * z - dNi/dy... the element's torsion load per corner
-    // before the weight: integral of (z dNi/dy - y dNi/dz).
+    // The element's torsion load at corner i before the weight: the integral
+    // of (z dNi/dy - y dNi/dz).
     double TorsionLoad(int i) const { return (b[i] * SumZ() - c[i] * SumY()) / 6.0; }
 
     // Values of a nodal column at the corners.

@@ -327,6 +327,19 @@ TEST_F(ArchiveObjects, BadContentRaisesTheRightCause) {
     }
 }
 
+TEST_F(ArchiveObjects, DeepNestingStopsCleanly) {
+    const auto chain = [](int length) {
+        Bytes bytes = NewClass(1, "CTestChain");
+        for (int i = 1; i < length; ++i) bytes += Word(0x8001);
+        return bytes + Word(0);
+    };
+    const auto readChain = [](CArchive& ar) { ar.ReadObject(RUNTIME_CLASS(CTestChain)); };
+    EXPECT_EQ(LoadCause(chain(1000), readChain), -1);
+    CTrackedObject::DeleteAll();
+    EXPECT_EQ(LoadCause(chain(100000), readChain), CArchiveException::genericException);
+    EXPECT_TRUE(CTrackedObject::Live().empty());
+}
+
 TEST_F(ArchiveObjects, VersionableSchemaReportsTheSchemaRead) {
     for (WORD schema : {WORD{1}, WORD{2}, WORD{3}}) {
         SCOPED_TRACE(schema);

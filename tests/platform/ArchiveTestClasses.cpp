@@ -28,3 +28,10 @@ void CTestVersioned::Serialize(CArchive& ar) {
     if (ar.IsStoring()) return;
     m_nSchemaRead = ar.GetObjectSchema();
 }
+
+IMPLEMENT_SERIAL(CTestChain, CTrackedObject, 1)
+
+void CTestChain::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) ar << m_pNext;
+    else ar >> m_pNext;
+}

@@ -40,3 +40,11 @@ public:
     void Serialize(CArchive& ar) override;
     UINT m_nSchemaRead = 0;
 };
+
+// An object that holds the next one of a chain, read inside its own Serialize.
+class CTestChain : public CTrackedObject {
+    DECLARE_SERIAL(CTestChain)
+public:
+    void Serialize(CArchive& ar) override;
+    CObject* m_pNext = nullptr;
+};

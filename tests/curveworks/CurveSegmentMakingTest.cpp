@@ -188,11 +188,16 @@ TEST(CurveSegmentMaking, BSplineAndTransition)
         CDblPoint nearest;
         EXPECT_LT(spline.curve.ShortestDistance(point, nearest), 1e-12);
     }
-    const Made transition = Make({Key(0, 0), Key(59.8, 4.0, "", "0,300,60")}, "缓和曲线");
+    // A positive radius turns clockwise, as in the arc's text.
+    const Made transition = Make({Key(0, 0), Key(59.8, -4.0, "", "0,300,60")}, "缓和曲线");
     const auto* clothoid = Only<CQVCSConvolution>(transition.curve);
     ASSERT_NE(clothoid, nullptr);
-    EXPECT_LT(transition.curve.EndPoint().DistanceTo({59.8, 4.0}), 1e-9);
-    EXPECT_NEAR(1 / clothoid->CurvatureAt(clothoid->Length()), 300, 1e-9);
+    EXPECT_LT(transition.curve.EndPoint().DistanceTo({59.8, -4.0}), 1e-9);
+    EXPECT_NEAR(-1 / clothoid->CurvatureAt(clothoid->Length()), 300, 1e-9);
+    CONVOLUTIONINFO info;
+    clothoid->GetInfo(info);
+    EXPECT_EQ(info.m_nDirection, 1);
+    EXPECT_NEAR(info.m_dEndRadius, 300, 1e-12);
 }
 
 TEST(CurveSegmentMaking, RunsAppendAndShortRunsChangeNothing)

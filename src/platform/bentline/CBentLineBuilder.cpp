@@ -13,7 +13,9 @@ namespace {
 
 thread_local double t_dToleranceFactor = 1.0;
 
-double CurvatureOf(double radius) { return radius == 0 ? 0 : 1 / radius; }
+// Signed curvature, positive turning counter-clockwise, of a radius that is
+// positive turning clockwise.
+double CurvatureOf(double radius) { return radius == 0 ? 0 : -1 / radius; }
 
 // Chord length of the clothoid of length L minus the wanted chord.
 double ChordResidual(double k0, double k1, double L, double chord)
@@ -126,8 +128,9 @@ bool CBentLineBuilder::Run()
         info.m_nDirection = 1;
         info.m_dStartRadius = from.m_dLeavingRadius;
         info.m_dEndRadius = to.m_dArrivingRadius;
-        // Curvatures of one clockwise sense are kept as positive radii.
-        if (k0 <= 0 && k1 <= 0 && (k0 < 0 || k1 < 0)) {
+        // A transition turning only counter-clockwise keeps positive radii
+        // in its own sense.
+        if (k0 >= 0 && k1 >= 0 && (k0 > 0 || k1 > 0)) {
             info.m_nDirection = 0;
             info.m_dStartRadius = -info.m_dStartRadius;
             info.m_dEndRadius = -info.m_dEndRadius;

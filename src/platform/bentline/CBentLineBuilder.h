@@ -12,7 +12,8 @@
 // One point given to the builder: the station (its difference to the
 // previous point's station is the first guess of the length), the point,
 // the radius leaving it and the radius arriving at it. A radius is signed,
-// positive turning counter-clockwise; 0 is an infinite radius.
+// positive turning clockwise (as the radius of an arc's parameter text);
+// 0 is an infinite radius.
 struct BentLinePoint {
     double m_dStation = 0;
     CDblPoint m_point;

@@ -33,7 +33,7 @@ CQVCSConvolution::CQVCSConvolution(const CString& name, const CONVOLUTIONINFO& i
     : CQVCurveSegment(name), m_info(info)
 {
     m_info.m_dLength = std::max(m_info.m_dLength, 0.0);
-    const double sense = m_info.m_nDirection ? 1 : -1;
+    const double sense = m_info.m_nDirection ? -1 : 1;
     m_dK0 = Curvature(m_info.m_dStartRadius, sense);
     m_dK1 = Curvature(m_info.m_dEndRadius, sense);
 }
@@ -106,7 +106,7 @@ CQVCurveSegment* CQVCSConvolution::SubSegment(double ta, double tb) const
 {
     ta = std::clamp(ta, 0.0, m_info.m_dLength);
     tb = std::clamp(tb, ta, m_info.m_dLength);
-    const double sense = m_info.m_nDirection ? 1 : -1;
+    const double sense = m_info.m_nDirection ? -1 : 1;
     CONVOLUTIONINFO part = m_info;
     part.m_ptStart = ParaPoint(ta);
     part.m_dStartAngle = HeadingAt(ta);

@@ -5,7 +5,7 @@
 #include "platform/arcs/CQVCurveSegment.h"
 
 // The defining record of a transition segment: its start point, its turning
-// sense (1 counter-clockwise, 0 clockwise), the radii at its start and its
+// sense (1 clockwise, 0 counter-clockwise), the radii at its start and its
 // end in that sense (0 for an infinite radius; a negative radius turns the
 // other way), the heading at its start (radians) and its length.
 struct CONVOLUTIONINFO {

@@ -4,6 +4,9 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
+#include "platform/afx/CFile.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/ProgressSink.h"
@@ -40,12 +43,75 @@ bool ShowProgressAndStop(const CString&) {
     return true;
 }
 
-// The demonstration grows with the system: each new capability adds its step
-// here (next: write an archive of every supported type into the folder and
-// read it back, printing what was read).
+// One value of every type the archive carries, written and read in one order.
+struct ArchiveSample {
+    BYTE byteValue = 0;
+    WORD wordValue = 0;
+    short shortValue = 0;
+    int intValue = 0;
+    unsigned unsignedValue = 0;
+    LONGLONG longLongValue = 0;
+    ULONGLONG unsignedLongLongValue = 0;
+    float floatValue = 0;
+    double doubleValue = 0;
+    bool boolValue = false;
+    char charValue = 0;
+    CString text;
+
+    void Serialize(CArchive& archive) {
+        if (archive.IsStoring()) {
+            archive << byteValue << wordValue << shortValue << intValue << unsignedValue << longLongValue
+                    << unsignedLongLongValue << floatValue << doubleValue << boolValue << charValue << text;
+        } else {
+            archive >> byteValue >> wordValue >> shortValue >> intValue >> unsignedValue >> longLongValue >>
+                unsignedLongLongValue >> floatValue >> doubleValue >> boolValue >> charValue >> text;
+        }
+    }
+};
+
+bool SerializeSample(const CString& path, UINT fileMode, UINT archiveMode, ArchiveSample& sample) {
+    CFile file;
+    if (!file.Open(path, fileMode)) {
+        vn_print_info(hostlink::kMessageError, "cannot open \"%s\"", path.GetString());
+        return false;
+    }
+    try {
+        CArchive archive(&file, archiveMode);
+        sample.Serialize(archive);
+        archive.Close();
+    } catch (CException* exception) {
+        const CString message = exception->GetErrorMessage();
+        exception->Delete();
+        vn_print_info(hostlink::kMessageError, "archive \"%s\": %s", path.GetString(), message.GetString());
+        return false;
+    }
+    return true;
+}
+
+bool WriteAndReadArchive(const CString& folder) {
+    const CString path = folder + "/demo.arc";
+    ArchiveSample written{0xAB, 0xBEEF, -12345, -123456789, 4000000000u, -9007199254740993LL,
+                          18446744073709551615ULL, 1.5f, 3.141592653589793, true, 'V',
+                          "现在处于后处理模式，无法修改数据"};
+    if (!SerializeSample(path, CFile::modeCreate | CFile::modeWrite, CArchive::store, written)) return false;
+    ArchiveSample read;
+    if (!SerializeSample(path, CFile::modeRead, CArchive::load, read)) return false;
+    vn_print_info(hostlink::kMessageInformation,
+                  "archive read back: BYTE 0x%02X, WORD 0x%04X, short %d, int %d, unsigned %u, LONGLONG %lld, "
+                  "ULONGLONG %llu, float %g, double %.15g, bool %d, char '%c', CString \"%s\" (%d bytes)",
+                  read.byteValue, read.wordValue, read.shortValue, read.intValue, read.unsignedValue,
+                  static_cast<long long>(read.longLongValue), static_cast<unsigned long long>(read.unsignedLongLongValue),
+                  read.floatValue, read.doubleValue, read.boolValue ? 1 : 0, read.charValue, read.text.GetString(),
+                  read.text.GetLength());
+    return read.text == written.text && read.doubleValue == written.doubleValue &&
+           read.unsignedLongLongValue == written.unsignedLongLongValue;
+}
+
+// The demonstration grows with the system: each new capability adds its step.
 const DemoStep kDemoSteps[] = {
     {"message output", ShowMessageLevels},
     {"progress and stop request", ShowProgressAndStop},
+    {"archive of every supported type", WriteAndReadArchive},
 };
 
 bool MakeFolder(const CString& folder) {

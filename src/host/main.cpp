@@ -1,11 +1,21 @@
+// The command-line host: it shows the libraries' messages on the terminal,
+// turns Ctrl-C into the stop request and runs one job.
 #include <cstdio>
-#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "host/Job.h"
+#include "platform/hostlink/MessageSink.h"
+#include "platform/hostlink/ProgressSink.h"
+#include "platform/hostlink/StopOnInterrupt.h"
+#include "platform/hostlink/TerminalProgress.h"
+#include "platform/hostlink/TerminalSink.h"
 
 int main(int argc, char** argv) {
-    if (argc > 1 && std::strcmp(argv[1], "--version") == 0) {
-        std::printf("varnel 4.1.1\n");
-        return 0;
-    }
-    std::printf("usage: varnel --version | help\n");
-    return 0;
+    hostlink::StopOnInterrupt stopOnInterrupt;
+    auto terminal = std::make_shared<hostlink::TerminalSink>(stderr);
+    hostlink::MessageSinkScope messages(terminal);
+    std::optional<hostlink::ProgressSinkScope> progress;
+    if (terminal->IsTerminal()) progress.emplace(std::make_shared<hostlink::TerminalProgress>(terminal));
+    return host::RunCommandLine(argc, argv);
 }

@@ -1,0 +1,29 @@
+#pragma once
+// A job of the command-line host: "varnel NAME ARGUMENTS...". Adding a job is
+// one row in the table of JobTable.cpp.
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "platform/afx/CString.h"
+
+namespace host {
+
+struct Job {
+    const char* name;
+    const char* arguments;  // as shown in the usage, e.g. "FOLDER"
+    const char* summary;
+    int minArguments;
+    int maxArguments;
+    // Arguments as GBK text. True when the job did what it was asked.
+    bool (*run)(const std::vector<CString>& arguments);
+};
+
+std::span<const Job> Jobs();
+const Job* FindJob(std::string_view name);
+
+// Runs the command line and gives the process exit code: 0 done, 1 failed
+// (or an error was reported), 2 bad usage, 130 stopped by the user.
+int RunCommandLine(int argc, char** argv);
+
+}  // namespace host

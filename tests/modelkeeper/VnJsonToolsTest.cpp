@@ -149,3 +149,47 @@ TEST(VnJsonTools, CodePageOfATree) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(VnJsonTools, OwnedPointerForm) {
+    Json::Value none;
+    ObjectPointer2Json<CVNMObject>(none, nullptr);
+    EXPECT_TRUE(none["nullptr"].asBool());
+    EXPECT_FALSE(none.isMember("classname"));
+    EXPECT_EQ(Json2ObjectPointer<CVNMObject>(none), nullptr);
+
+    CVNM_Block block;
+    block.SetName("指针");
+    Json::Value value;
+    ObjectPointer2Json<CVNMObject>(value, &block);
+    EXPECT_FALSE(value["nullptr"].asBool());
+    EXPECT_EQ(value["classname"].asString(), "CVNM_Block");
+    EXPECT_EQ(value["m_Basic"]["m_strName"].asString(), std::string("指针"));
+    std::unique_ptr<CVNMObject> read(Json2ObjectPointer<CVNMObject>(value));
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->GetName(), "指针");
+}
+
+TEST(VnJsonTools, IdMapForm) {
+    CVNM_Block first;
+    first.SetName("一");
+    std::map<unsigned, CVNMObject*> objects{{3, &first}, {9, nullptr}};
+    Json::Value array(Json::arrayValue);
+    IdMap2Json(array, objects);
+    ASSERT_EQ(array.size(), 1u);
+    EXPECT_EQ(array[0]["id"].asUInt(), 3u);
+    EXPECT_EQ(array[0]["classname"].asString(), "CVNM_Block");
+    EXPECT_EQ(array[0]["object"]["m_Basic"]["m_strName"].asString(), std::string("一"));
+
+    std::map<unsigned, CVNMObject*> read;
+    Json2IdMap(array, read);
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[3]->GetName(), "一");
+    array[0]["object"]["m_Basic"]["m_strName"] = 1;
+    EXPECT_THROW(Json2IdMap(array, read), Json::LogicError);
+    EXPECT_EQ(read[3]->GetName(), "一");
+    for (auto& [id, object] : read) delete object;
+}
+
+}  // namespace

@@ -1,7 +1,6 @@
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 
 #include <mutex>
-#include <tuple>
 
 #include "platform/afx/CArchive.h"
 #include "platform/blockstore/CVnBlockFile.h"
@@ -57,10 +56,15 @@ bool LoadCase::operator==(const LoadCase& other) const {
     return m_eStageType == other.m_eStageType && m_strName == other.m_strName;
 }
 
+// Written out field by field: a tuple of CStrings would compare them through
+// their pointer conversion.
 bool LoadCase::operator<(const LoadCase& other) const {
-    return std::tie(m_eStageType, m_nStageNo, m_nSubIndex, m_eLoadProp, m_strLoadType, m_strName) <
-           std::tie(other.m_eStageType, other.m_nStageNo, other.m_nSubIndex, other.m_eLoadProp, other.m_strLoadType,
-                    other.m_strName);
+    if (m_eStageType != other.m_eStageType) return m_eStageType < other.m_eStageType;
+    if (m_nStageNo != other.m_nStageNo) return m_nStageNo < other.m_nStageNo;
+    if (m_nSubIndex != other.m_nSubIndex) return m_nSubIndex < other.m_nSubIndex;
+    if (m_eLoadProp != other.m_eLoadProp) return m_eLoadProp < other.m_eLoadProp;
+    if (m_strLoadType != other.m_strLoadType) return m_strLoadType < other.m_strLoadType;
+    return m_strName < other.m_strName;
 }
 
 bool LoadCase::IsGenSelfStress() const {

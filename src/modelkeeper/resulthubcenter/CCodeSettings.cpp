@@ -572,8 +572,10 @@ bool CCodeSettings::GetCompCheckTypeName(EComponentType type, std::vector<CStrin
 // ---- load types
 
 bool CCodeSettings::GetLoadTypeList(const CString& comb, std::vector<CString>& out) const {
+    // An unknown combination leaves out as it was and fails, whatever out held.
     const auto found = m_mapCombLoadTypes.find(comb);
-    if (found != m_mapCombLoadTypes.end()) out = found->second;
+    if (found == m_mapCombLoadTypes.end()) return false;
+    out = found->second;
     return !out.empty();
 }
 

@@ -110,6 +110,7 @@ public:
     const CGuiFanYansuanCompRow* GetCompCheckType(const CString& name) const;
 
     // Load types.
+    // The load types of a combination; false, out unchanged, for one the code lacks.
     bool GetLoadTypeList(const CString& comb, std::vector<CString>& out) const;
     bool IsPushOverCombName(const CString& comb) const;
     bool GetTBGroupLoadTypes(Vn::TbLoadGroup group, std::vector<CString>& out) const;

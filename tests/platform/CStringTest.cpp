@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+
 #include "platform/afx/CString.h"
 
 namespace {
@@ -79,6 +82,19 @@ TEST(CString, Buffers) {
     text.GetBufferSetLength(2);
     text.ReleaseBuffer(2);
     EXPECT_EQ(text, "he");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CString, PairsAndTuplesOrderByContent) {
+    // Texts whose bytes order the other way round from where they sit in memory.
+    const CString high("b");
+    const CString low("a");
+    EXPECT_TRUE(std::make_pair(low, 1) < std::make_pair(high, 0));
+    EXPECT_FALSE(std::make_pair(high, 0) < std::make_pair(low, 1));
+    EXPECT_TRUE(std::make_tuple(1, low) < std::make_tuple(1, high));
 }
 
 }  // namespace

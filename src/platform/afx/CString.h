@@ -2,6 +2,7 @@
 // An 8-bit string with the class library's operations. The bytes are GBK:
 // every character search and every cut walks whole characters, so a trail
 // byte of a double-byte character is never taken for an ASCII character.
+#include <compare>
 #include <cstdarg>
 #include <cstddef>
 #include <functional>
@@ -102,6 +103,10 @@ public:
     friend bool operator<(const CString& a, const CString& b) { return a.m_text < b.m_text; }
     friend bool operator<(const CString& a, const char* b) { return a.m_text < (b ? b : ""); }
     friend bool operator<(const char* a, const CString& b) { return (a ? a : "") < b.m_text; }
+    // Byte order, so that pairs and tuples of texts order by content and
+    // never fall back to comparing the converted pointers.
+    friend std::strong_ordering operator<=>(const CString& a, const CString& b) { return a.m_text <=> b.m_text; }
+    friend std::strong_ordering operator<=>(const CString& a, const char* b) { return a.m_text <=> std::string_view(b ? b : ""); }
     friend bool operator>(const CString& a, const CString& b) { return b < a; }
     friend bool operator<=(const CString& a, const CString& b) { return !(b < a); }
     friend bool operator>=(const CString& a, const CString& b) { return !(a < b); }

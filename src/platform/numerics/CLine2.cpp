@@ -17,3 +17,17 @@ bool CLine2::IsPointOnSegment(const CDblPoint& point, double tolerance) const
 {
     return Distance(point) <= tolerance;
 }
+
+int CLine2::WhichSide(const CDblPoint& point, double tolerance) const
+{
+    const CDblPoint direction = Direction();
+    const double length = direction.Length();
+    if (length <= 0) {
+        return 0;
+    }
+    const double offset = direction.Cross(point - m_pt1) / length;
+    if (offset > tolerance) {
+        return 1;
+    }
+    return offset < -tolerance ? -1 : 0;
+}

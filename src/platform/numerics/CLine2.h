@@ -18,4 +18,8 @@ public:
     bool IsPointOnSegment(const CDblPoint& point, double tolerance) const;
     // Distance from the point to the segment.
     double Distance(const CDblPoint& point) const;
+    // The side of the infinite line, looking from m_pt1 to m_pt2, on which the
+    // point lies: 1 left, -1 right, 0 within the tolerance of the line (or a
+    // line of zero length).
+    int WhichSide(const CDblPoint& point, double tolerance) const;
 };

@@ -1,0 +1,113 @@
+#include "modelkeeper/resulthubcenter/VnSectionLoopRecords.h"
+
+#include <algorithm>
+
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "platform/shapes/CVnBoundingBox2D.h"
+
+namespace Vn {
+
+namespace {
+
+constexpr std::size_t kPointBytes = 16;
+
+}  // namespace
+
+void VnLoop::GetBound(CVnBoundingBox2D& box) const {
+    if (m_vecPoint.empty()) {
+        box.SetMinPoint(CDblPoint());
+        box.SetMaxPoint(CDblPoint());
+        return;
+    }
+    CDblPoint low(m_vecPoint.front().x, m_vecPoint.front().y);
+    CDblPoint high = low;
+    for (const CVnPoint2D& point : m_vecPoint) {
+        low = CDblPoint(std::min(low.x, point.x), std::min(low.y, point.y));
+        high = CDblPoint(std::max(high.x, point.x), std::max(high.y, point.y));
+    }
+    box.SetMinPoint(low);
+    box.SetMaxPoint(high);
+}
+
+bool VnLoop::Read(CVnBlockFile* file) {
+    VnLoop read;
+    read.m_nMatID = m_nMatID;
+    int count = 0;
+    if (!file->ReadData(read.m_nKind) || !file->ReadData(count) || count < 0 ||
+        !file->CanHold(static_cast<ULONGLONG>(count), kPointBytes)) {
+        return false;
+    }
+    read.m_vecPoint.resize(static_cast<size_t>(count));
+    for (CVnPoint2D& point : read.m_vecPoint) {
+        if (!file->ReadData(point.x) || !file->ReadData(point.y)) return false;
+    }
+    if (!file->ReadData(read.m_nSubSection) || !file->ReadData(read.m_nMatID)) return false;
+    *this = std::move(read);
+    return true;
+}
+
+void VnLoop::Write(CVnBlockFile* file) const {
+    file->WriteData(m_nKind);
+    file->WriteData(static_cast<int>(m_vecPoint.size()));
+    for (const CVnPoint2D& point : m_vecPoint) {
+        file->WriteData(point.x);
+        file->WriteData(point.y);
+    }
+    file->WriteData(m_nSubSection);
+    file->WriteData(m_nMatID);
+}
+
+void VnLoop::Serialize(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << m_nKind << m_nSubSection << static_cast<int>(m_vecPoint.size());
+        for (const CVnPoint2D& point : m_vecPoint) ar << point.x << point.y;
+        return;
+    }
+    int count = 0;
+    ar >> m_nKind >> m_nSubSection >> count;
+    if (count < 0) AfxThrowArchiveException(CArchiveException::badIndex);
+    m_vecPoint.clear();
+    for (int i = 0; i < count; ++i) {
+        CVnPoint2D point;
+        ar >> point.x >> point.y;
+        m_vecPoint.push_back(point);
+    }
+}
+
+bool LengthwaySlab::Read(CVnBlockFile* file) {
+    LengthwaySlab read;
+    if (!(file->ReadData(read.m_nID) && file->ReadData(read.m_nMatID) && file->ReadData(read.m_nSubSectID) &&
+          file->ReadData(read.m_dX1) && file->ReadData(read.m_dY1) && file->ReadData(read.m_dX2) &&
+          file->ReadData(read.m_dY2) && file->ReadData(read.m_dThickness))) {
+        return false;
+    }
+    *this = read;
+    return true;
+}
+
+void LengthwaySlab::Write(CVnBlockFile* file) const {
+    file->WriteData(m_nID);
+    file->WriteData(m_nMatID);
+    file->WriteData(m_nSubSectID);
+    file->WriteData(m_dX1);
+    file->WriteData(m_dY1);
+    file->WriteData(m_dX2);
+    file->WriteData(m_dY2);
+    file->WriteData(m_dThickness);
+}
+
+void LengthwaySlab::Print() const {
+    VnPrint("<nID>%d</nID>\n", static_cast<int>(m_nID));
+    VnPrint("<MatID>%d</MatID>\n", static_cast<int>(m_nMatID));
+    VnPrint("<SubSectID>%d</SubSectID>\n", static_cast<int>(m_nSubSectID));
+    VnPrint("<t>%G</t>\n", m_dThickness);
+    VnPrint("<x1>%G</x1>\n", m_dX1);
+    VnPrint("<y1>%G</y1>\n", m_dY1);
+    VnPrint("<x2>%G</x2>\n", m_dX2);
+    VnPrint("<y2>%G</y2>\n", m_dY2);
+}
+
+}  // namespace Vn

@@ -1,0 +1,12 @@
+#pragma once
+// A plane point of the shape library: a first and a second coordinate.
+class CVnPoint2D {
+public:
+    CVnPoint2D() = default;
+    CVnPoint2D(double xValue, double yValue) : x(xValue), y(yValue) {}
+
+    friend bool operator==(const CVnPoint2D&, const CVnPoint2D&) = default;
+
+    double x = 0;
+    double y = 0;
+};

@@ -1,0 +1,192 @@
+// Meshes from the section mesher fed to the section property engine.
+
+#include "curveworks/section/CSectionMesh.h"
+#include "curveworks/section/CSectionProperties.h"
+#include "curveworks/section/SectionCalcProp.h"
+#include "MesherTestSupport.h"
+#include "SectionTestMeshes.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+using namespace mesher_test;
+
+namespace
+{
+
+constexpr double kPi = std::numbers::pi;
+
+struct Meshed
+{
+    std::vector<Node> nodes;
+    std::vector<Element> elements;
+};
+
+Meshed MeshOf(Outline outline, int count, bool flag = false)
+{
+    Meshed mesh;
+    mesh.nodes = outline.nodes;
+    EXPECT_TRUE(CSectionMesh().Mesh(mesh.nodes, outline.boundary, outline.holes, count, mesh.elements, flag));
+    return mesh;
+}
+
+bool LoadEngine(CSectionProperties& engine, const Meshed& mesh)
+{
+    return engine.Set_Pryz(0.0) && engine.Set_Section(mesh.nodes, mesh.elements);
+}
+
+Outline Rectangle(double width, double height)
+{
+    Outline outline;
+    outline.boundary = AddRing(outline, {{-width / 2, -height / 2}, {width / 2, -height / 2}, {width / 2, height / 2},
+                                         {-width / 2, height / 2}});
+    outline.netArea = width * height;
+    return outline;
+}
+
+Outline RegularPolygon(double radius, int sides)
+{
+    Outline outline;
+    std::vector<std::pair<double, double>> points;
+    for (int i = 0; i < sides; ++i)
+        points.emplace_back(radius * std::cos(2 * kPi * i / sides), radius * std::sin(2 * kPi * i / sides));
+    outline.boundary = AddRing(outline, points);
+    return outline;
+}
+
+double RelativeError(double value, double expected)
+{
+    return std::abs(value - expected) / std::abs(expected);
+}
+
+std::vector<SectionCalcProp::Bound> BoundsOf(const Outline& outline)
+{
+    std::vector<SectionCalcProp::Bound> bounds;
+    auto ring = [&](const std::vector<int>& list, bool solid) {
+        SectionCalcProp::Bound bound;
+        for (int k : list)
+            bound.m_vecPoint.emplace_back(outline.nodes[k - 1].y, outline.nodes[k - 1].z);
+        bound.m_vecPoint.push_back(bound.m_vecPoint.front());
+        bound.m_bSolid = solid;
+        bounds.push_back(bound);
+    };
+    ring(outline.boundary, true);
+    for (const auto& hole : outline.holes)
+        ring(hole, false);
+    return bounds;
+}
+
+}  // namespace
+
+TEST(MesherProperties, RectanglesMatchTheTorsionSeries)
+{
+    for (const auto& [width, height] : {std::pair{100.0, 100.0}, std::pair{200.0, 100.0}, std::pair{500.0, 100.0}})
+    {
+        SCOPED_TRACE(width / height);
+        CSectionProperties engine;
+        ASSERT_TRUE(LoadEngine(engine, MeshOf(Rectangle(width, height), static_cast<int>(width / 100 * 3000))));
+        double area = 0.0;
+        double iyy = 0.0;
+        double izz = 0.0;
+        engine.Area(area);
+        engine.Iner_Moment_IYY(iyy);
+        engine.Iner_Moment_IZZ(izz);
+        EXPECT_NEAR(area, width * height, 1e-9 * width * height);
+        const double iMajor = std::max(width, height) * std::pow(std::min(width, height), 3) / 12.0;
+        const double iMinor = std::min(width, height) * std::pow(std::max(width, height), 3) / 12.0;
+        EXPECT_NEAR(std::min(iyy, izz), iMajor, 1e-9 * iMajor);
+        EXPECT_NEAR(std::max(iyy, izz), iMinor, 1e-9 * iMinor);
+        double j = 0.0;
+        ASSERT_TRUE(engine.Torsion(j));
+        const double expected = section_test::RectangleTorsionSeries(width, height);
+        EXPECT_LT(RelativeError(j, expected), 0.005) << j << " against " << expected;
+        EXPECT_GT(j, expected);
+    }
+}
+
+TEST(MesherProperties, CircleGivesItsPolarMoment)
+{
+    const double radius = 500.0;
+    const int sides = 144;
+    CSectionProperties engine;
+    ASSERT_TRUE(LoadEngine(engine, MeshOf(RegularPolygon(radius, sides), 4000)));
+    const double alpha = 2 * kPi / sides;
+    const double polygonPolar = sides * std::pow(radius, 4) * std::sin(alpha) * (2 + std::cos(alpha)) / 12;
+    double iyy = 0.0;
+    double izz = 0.0;
+    engine.Iner_Moment_IYY(iyy);
+    engine.Iner_Moment_IZZ(izz);
+    EXPECT_NEAR((iyy + izz) / polygonPolar, 1.0, 1e-9);
+    double j = 0.0;
+    ASSERT_TRUE(engine.Torsion(j));
+    EXPECT_LT(RelativeError(j, polygonPolar), 0.003) << j / polygonPolar;
+}
+
+TEST(MesherProperties, BoxGirderMatchesItsGrossProperties)
+{
+    const Outline girder = BoxGirder();
+    double area, yc, zc, my, mz, iz0, iy0, iyz0;
+    ASSERT_TRUE(SectionCalcProp::CalculateGenerSecProps(BoundsOf(girder), area, yc, zc, my, mz, iz0, iy0, iyz0));
+    EXPECT_NEAR(area, girder.netArea, 1e-6);
+
+    CSectionProperties engine;
+    ASSERT_TRUE(LoadEngine(engine, MeshOf(girder, 3000)));
+    double engineArea = 0.0;
+    double engineYc = 0.0;
+    double engineZc = 0.0;
+    double angle = 0.0;
+    engine.Area(engineArea);
+    engine.Old_New_Sect_Relat(engineYc, engineZc, angle);
+    EXPECT_NEAR(engineArea, area, 1e-9 * area);
+    EXPECT_NEAR(engineYc, yc, 1e-6);
+    EXPECT_NEAR(engineZc, zc, 1e-6);
+    double iyy = 0.0;
+    double izz = 0.0;
+    engine.Iner_Moment_IYY_NoRota(iyy);
+    engine.Iner_Moment_IZZ_NoRota(izz);
+    const double about = iz0 - zc * zc * area;  // about the horizontal centroidal axis
+    const double across = iy0 - yc * yc * area;
+    EXPECT_NEAR(iyy, about, 1e-9 * about);
+    EXPECT_NEAR(izz, across, 1e-9 * across);
+    // A closed two-cell section: torsion far above the open-wall value.
+    double j = 0.0;
+    ASSERT_TRUE(engine.Torsion(j));
+    EXPECT_GT(j, about);
+}
+
+TEST(MesherProperties, SquareWithAHoleGrossAndMeshed)
+{
+    Outline outline = Square(2000.0);
+    outline.holes.push_back(AddRing(outline, {{500, 500}, {1500, 500}, {1500, 1500}, {500, 1500}}));
+    double area, yc, zc, my, mz, iz0, iy0, iyz0;
+    ASSERT_TRUE(SectionCalcProp::CalculateGenerSecProps(BoundsOf(outline), area, yc, zc, my, mz, iz0, iy0, iyz0));
+    EXPECT_DOUBLE_EQ(area, 3e6);
+    EXPECT_DOUBLE_EQ(yc, 1000.0);
+    EXPECT_DOUBLE_EQ(zc, 1000.0);
+    EXPECT_DOUBLE_EQ(iz0, 4.25e12);
+
+    CSectionProperties engine;
+    ASSERT_TRUE(LoadEngine(engine, MeshOf(outline, 1500)));
+    double engineArea = 0.0;
+    double iyy = 0.0;
+    engine.Area(engineArea);
+    engine.Iner_Moment_IYY(iyy);
+    EXPECT_NEAR(engineArea, 3e6, 1e-6);
+    EXPECT_NEAR(iyy, (std::pow(2000.0, 4) - std::pow(1000.0, 4)) / 12.0, 1.0);
+}
+
+TEST(MesherProperties, DuplicateOutlinePointsKeepTheBasicProperties)
+{
+    // The duplicate stays in the node list, used by no triangle.
+    Outline outline = DuplicatePoint();
+    CSectionProperties engine;
+    ASSERT_TRUE(LoadEngine(engine, MeshOf(outline, 400)));
+    double area = 0.0;
+    double iyy = 0.0;
+    engine.Area(area);
+    engine.Iner_Moment_IYY(iyy);
+    EXPECT_NEAR(area, 1.0, 1e-12);
+    EXPECT_NEAR(iyy, 1.0 / 12.0, 1e-12);
+}

@@ -1,0 +1,11 @@
+#include "modelkeeper/core/VnArchiveCount.h"
+
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
+
+int ReadStoredCount(CArchive& ar) {
+    int count = 0;
+    ar >> count;
+    if (count < 0 || count > kVnMaxStoredCount) AfxThrowArchiveException(CArchiveException::badIndex);
+    return count;
+}

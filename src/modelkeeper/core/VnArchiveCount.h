@@ -1,0 +1,12 @@
+#pragma once
+// Every stored count of a list goes through here. No list of a project holds
+// more than a million records, so a larger (or negative) count means a
+// corrupted file: reading on would take the rest of the archive from the
+// wrong place. Such a count raises the archive's error, so that the open
+// fails with its message and nothing loaded before is touched.
+class CArchive;
+
+constexpr int kVnMaxStoredCount = 1000000;
+
+// Reads an int32 count.
+int ReadStoredCount(CArchive& ar);

@@ -1,0 +1,222 @@
+#include "platform/blockstore/CVnBlockFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <type_traits>
+
+static_assert(sizeof(int) == 4 && sizeof(unsigned int) == 4, "ints are stored as 32 bits");
+static_assert(sizeof(double) == 8, "doubles are stored as IEEE 754 binary64");
+
+namespace {
+
+// Integer of the same width, through which a value goes byte by byte.
+template <typename T>
+using BitsOf = std::conditional_t<sizeof(T) == 8, std::uint64_t,
+               std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint8_t>>;
+
+}  // namespace
+
+CVnBlockFile::CVnBlockFile(std::vector<BYTE> payload) : m_payload(std::move(payload)) {}
+
+void CVnBlockFile::SetPayload(std::vector<BYTE> payload) {
+    m_payload = std::move(payload);
+    SeekToBegin();
+}
+
+void CVnBlockFile::SeekToBegin() {
+    m_position = 0;
+    m_failed = false;
+}
+
+void CVnBlockFile::PutBytes(const void* bytes, std::size_t count) {
+    if (count == 0) {
+        return;
+    }
+    if (m_position + count > m_payload.size()) {
+        m_payload.resize(m_position + count);
+    }
+    std::memcpy(m_payload.data() + m_position, bytes, count);
+    m_position += count;
+}
+
+bool CVnBlockFile::TakeBytes(void* bytes, std::size_t count) {
+    if (m_failed || count > GetRemaining()) {
+        m_failed = true;
+        return false;
+    }
+    if (count > 0) {
+        std::memcpy(bytes, m_payload.data() + m_position, count);
+    }
+    m_position += count;
+    return true;
+}
+
+template <typename T>
+void CVnBlockFile::PutLittleEndian(T value) {
+    BitsOf<T> bits;
+    std::memcpy(&bits, &value, sizeof(T));
+    BYTE bytes[sizeof(T)];
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        bytes[i] = static_cast<BYTE>(bits >> (8 * i));
+    }
+    PutBytes(bytes, sizeof(T));
+}
+
+template <typename T>
+bool CVnBlockFile::TakeLittleEndian(T& value) {
+    BYTE bytes[sizeof(T)];
+    if (!TakeBytes(bytes, sizeof(T))) {
+        return false;
+    }
+    BitsOf<T> bits = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) {
+        bits = static_cast<BitsOf<T>>(bits | static_cast<BitsOf<T>>(static_cast<BitsOf<T>>(bytes[i]) << (8 * i)));
+    }
+    std::memcpy(&value, &bits, sizeof(T));
+    return true;
+}
+
+bool CVnBlockFile::WriteData(int value) { PutLittleEndian(value); return true; }
+bool CVnBlockFile::WriteData(unsigned int value) { PutLittleEndian(value); return true; }
+bool CVnBlockFile::WriteData(unsigned long value) { PutLittleEndian(static_cast<std::uint64_t>(value)); return true; }
+bool CVnBlockFile::WriteData(unsigned long long value) { PutLittleEndian(static_cast<std::uint64_t>(value)); return true; }
+bool CVnBlockFile::WriteData(bool value) { PutLittleEndian(static_cast<BYTE>(value ? 1 : 0)); return true; }
+bool CVnBlockFile::WriteData(char value) { PutLittleEndian(static_cast<BYTE>(value)); return true; }
+bool CVnBlockFile::WriteData(unsigned char value) { PutLittleEndian(value); return true; }
+bool CVnBlockFile::WriteData(double value) { PutLittleEndian(value); return true; }
+
+// A text is its byte count as an unsigned 64-bit integer followed by its
+// bytes (GBK, no terminator), so empty texts and any byte survive.
+bool CVnBlockFile::WriteData(const CString& value) {
+    PutLittleEndian(static_cast<std::uint64_t>(value.str().size()));
+    PutBytes(value.str().data(), value.str().size());
+    return true;
+}
+
+bool CVnBlockFile::WriteData(const int* values, int count) {
+    if (count < 0 || (count > 0 && values == nullptr)) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        PutLittleEndian(values[i]);
+    }
+    return true;
+}
+
+bool CVnBlockFile::WriteData(const double* values, int count) {
+    if (count < 0 || (count > 0 && values == nullptr)) {
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        PutLittleEndian(values[i]);
+    }
+    return true;
+}
+
+bool CVnBlockFile::ReadData(int& value) { return TakeLittleEndian(value); }
+bool CVnBlockFile::ReadData(unsigned int& value) { return TakeLittleEndian(value); }
+
+bool CVnBlockFile::ReadData(unsigned long& value) {
+    std::uint64_t stored = 0;
+    if (!TakeLittleEndian(stored)) {
+        return false;
+    }
+    value = static_cast<unsigned long>(stored);
+    return true;
+}
+
+bool CVnBlockFile::ReadData(unsigned long long& value) {
+    std::uint64_t stored = 0;
+    if (!TakeLittleEndian(stored)) {
+        return false;
+    }
+    value = stored;
+    return true;
+}
+
+bool CVnBlockFile::ReadData(bool& value) {
+    BYTE stored = 0;
+    if (!TakeLittleEndian(stored)) {
+        return false;
+    }
+    value = stored != 0;
+    return true;
+}
+
+bool CVnBlockFile::ReadData(char& value) {
+    BYTE stored = 0;
+    if (!TakeLittleEndian(stored)) {
+        return false;
+    }
+    value = static_cast<char>(stored);
+    return true;
+}
+
+bool CVnBlockFile::ReadData(unsigned char& value) { return TakeLittleEndian(value); }
+bool CVnBlockFile::ReadData(double& value) { return TakeLittleEndian(value); }
+
+bool CVnBlockFile::ReadData(CString& value) {
+    const std::size_t start = m_position;
+    std::uint64_t length = 0;
+    if (!TakeLittleEndian(length)) {
+        return false;
+    }
+    if (length > GetRemaining()) {
+        m_position = start;
+        m_failed = true;
+        return false;
+    }
+    std::string text(static_cast<std::size_t>(length), '\0');
+    TakeBytes(text.data(), text.size());
+    value = CString(std::move(text));
+    return true;
+}
+
+bool CVnBlockFile::ReadData(int* values, int count) {
+    if (count < 0 || (count > 0 && values == nullptr) || !CanHold(static_cast<ULONGLONG>(count), 4)) {
+        m_failed = true;
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        TakeLittleEndian(values[i]);
+    }
+    return true;
+}
+
+bool CVnBlockFile::ReadData(double* values, int count) {
+    if (count < 0 || (count > 0 && values == nullptr) || !CanHold(static_cast<ULONGLONG>(count), 8)) {
+        m_failed = true;
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        TakeLittleEndian(values[i]);
+    }
+    return true;
+}
+
+void CVnBlockFile::Write(const void* buffer, UINT count) {
+    if (buffer != nullptr) {
+        PutBytes(buffer, count);
+    }
+}
+
+// Like a platform file, a raw read delivers what is there, up to count bytes.
+UINT CVnBlockFile::Read(void* buffer, UINT count) {
+    if (buffer == nullptr || m_failed) {
+        return 0;
+    }
+    const std::size_t available = std::min<std::size_t>(count, GetRemaining());
+    TakeBytes(buffer, available);
+    return static_cast<UINT>(available);
+}
+
+bool CVnBlockFile::CanHold(ULONGLONG count, std::size_t bytesEach) const {
+    if (m_failed) {
+        return false;
+    }
+    if (bytesEach == 0) {
+        return true;
+    }
+    return count <= GetRemaining() / bytesEach;
+}

@@ -1,0 +1,19 @@
+#include "modelkeeper/resulthubcenter/CVnResultHubBase.h"
+
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
+
+CVnResultHubBase::~CVnResultHubBase() {
+    delete m_pCodeSetting;
+    m_pCodeSetting = nullptr;
+}
+
+bool CVnResultHubBase::OnCodeChanged() { return false; }
+
+void CVnResultHubBase::SetConfigureFileName(const CString&) {}
+
+void CVnResultHubBase::SetModel(CVNM_SynModel* model) {
+    m_pModel = model;
+    delete m_pCodeSetting;
+    m_pCodeSetting = new CCodeSettings;
+    m_pCodeSetting->Initialize(model);
+}

@@ -1,0 +1,93 @@
+#pragma once
+// Grade records of a design code's material collection, one class per
+// material type. Callers take a grade as CGuiFanMatBase and test its class.
+// Moduli and strengths in MPa, unit weights in kN/m3, the thermal coefficient
+// per degree.
+#include "platform/afx/CString.h"
+#include "platform/rules/GuiFanConst.h"
+
+class CGuiFanRowReader;
+
+class CGuiFanMatBase {
+public:
+    virtual ~CGuiFanMatBase() = default;
+
+    CString m_strName;
+    GuiFanConst::EMatType m_eType = GuiFanConst::MAT_Any;
+    double m_dE = 0.0;
+    double m_dG = 0.0;
+    double m_dAlpha = 0.0;
+    double m_dPoisson = 0.0;
+    double m_dGamma = 0.0;
+
+    virtual void ReadRow(const CGuiFanRowReader& row);
+};
+
+class CGuiFanMatHNT : public CGuiFanMatBase {
+public:
+    int m_nR = 0;  // cube strength grade
+    double m_dFck = 0.0, m_dFtk = 0.0, m_dFcd = 0.0, m_dFtd = 0.0;
+    double m_dSigma_c = 0.0, m_dSigma_b = 0.0, m_dSigma_tp1 = 0.0, m_dSigma_tp2 = 0.0, m_dSigma_tp3 = 0.0;
+    double m_dTau_c = 0.0, m_dC = 0.0, m_dSigma_c1 = 0.0;
+    double m_dCodeValue1 = 0.0, m_dCodeValue2 = 0.0;
+    CString m_strCodeText1, m_strCodeText2;
+
+    void ReadRow(const CGuiFanRowReader& row) override;
+};
+
+class CGuiFanMatSteel : public CGuiFanMatBase {
+public:
+    double m_dFsk = 0.0, m_dFsd = 0.0, m_dFsdp = 0.0;
+    double m_dSigma_sZ = 0.0, m_dSigma_sF = 0.0;
+    int m_bEpoxyResin = 0;
+    int m_nCodeFlag = 0;
+    double m_dCodeValue1 = 0.0, m_dCodeValue2 = 0.0, m_dCodeValue3 = 0.0, m_dCodeValue4 = 0.0;
+
+    void ReadRow(const CGuiFanRowReader& row) override;
+};
+
+// Prestressing steel; m_nType 1 strand, 2 threaded bar, 3 wire.
+class CCGuiFanMatPreSteel : public CGuiFanMatBase {
+public:
+    double m_dFpk = 0.0, m_dFpd = 0.0, m_dFpdp = 0.0;
+    double m_dArea = 0.0;      // nominal area of one strand, bar or wire, mm2
+    double m_dDiameter = 0.0;  // nominal diameter, mm
+    double m_dS = 0.0;
+    int m_nType = 0;
+    int m_bEpoxyResin = 0;
+
+    void ReadRow(const CGuiFanRowReader& row) override;
+};
+
+class CCGuiFanMatGangban : public CGuiFanMatBase {
+public:
+    double m_dSigma = 0.0, m_dSigma_w = 0.0, m_dTau = 0.0;
+    double m_dCodeValue1 = 0.0, m_dCodeValue2 = 0.0, m_dCodeValue3 = 0.0;
+
+    void ReadRow(const CGuiFanRowReader& row) override;
+};
+
+class CCGuiFanMatWugong : public CGuiFanMatBase {
+public:
+    int m_nType = 0;
+    double m_dSha = 0.0, m_dRaj = 0.0, m_dRlj = 0.0, m_dRwlj = 0.0, m_dRjj = 0.0, m_dRc = 0.0;
+    double m_dSigma_c = 0.0, m_dSigma_b = 0.0, m_dSigma_bl = 0.0, m_dTau_c = 0.0, m_dSigma_c1 = 0.0;
+    CString m_strCodeText1, m_strCodeText2;
+
+    void ReadRow(const CGuiFanRowReader& row) override;
+};
+
+class CGuiFanMatLanSuo : public CGuiFanMatBase {
+public:
+    double m_dCodeValue1 = 0.0, m_dCodeValue2 = 0.0;
+
+    void ReadRow(const CGuiFanRowReader& row) override;
+};
+
+class CGuiFanMatXianWei : public CGuiFanMatBase {
+public:
+    double m_dCodeValue1 = 0.0, m_dCodeValue2 = 0.0, m_dCodeValue3 = 0.0;
+    CString m_strFiberKind;
+
+    void ReadRow(const CGuiFanRowReader& row) override;
+};

@@ -1,0 +1,52 @@
+#include "platform/rules/CGuiFanP0.h"
+
+#include <cmath>
+
+#include "platform/rules/CGuiFanTextFile.h"
+
+namespace {
+
+bool ReadNumber(const CGuiFanTextFile& file, const char* key, double& value, CString& error) {
+    const CString text = file.GetSetting(key);
+    value = 0.0;
+    if (text.IsEmpty() || ParseGuiFanNumber(text, value)) {
+        return true;
+    }
+    error.Format("%s=\"%s\"不是数值", key, text.GetString());
+    return false;
+}
+
+bool ReadInteger(const CGuiFanTextFile& file, const char* key, int& value, CString& error) {
+    double number = 0.0;
+    if (!ReadNumber(file, key, number, error)) {
+        return false;
+    }
+    if (number != std::floor(number) || std::fabs(number) > 2147483647.0) {
+        error.Format("%s=\"%s\"不是整数", key, file.GetSetting(key).GetString());
+        return false;
+    }
+    value = static_cast<int>(number);
+    return true;
+}
+
+}  // namespace
+
+bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
+    m_strName = file.GetSetting("Name");
+    if (m_strName.IsEmpty()) {
+        error = "没有规范名称(Name)";
+        return false;
+    }
+    int calType = 0;
+    if (!ReadInteger(file, "CalType", calType, error) || !ReadInteger(file, "CodeKind", m_nCodeKind, error) ||
+        !ReadInteger(file, "SupportMomentReduction", m_bSupportMomentReduction, error) ||
+        !ReadNumber(file, "Relaxation1", m_dRelaxation1, error) ||
+        !ReadNumber(file, "Relaxation2", m_dRelaxation2, error)) {
+        return false;
+    }
+    m_eCalType = static_cast<GuiFanConst::ECalType>(calType);
+    return m_MatColl.Load(file, error) && m_YansuanColl.Load(file, error) && m_YansuanComp.Load(file, error) &&
+           m_JieDuanOut.Load(file, error) && m_HuozaiColl.Load(file, error) && m_JingZai.Load(file, error) &&
+           m_ZuHeColl.Load(file, error) && m_YSLiefeng.Load(file, error) && m_YSPeijinlv.Load(file, error) &&
+           m_CalERatio.Load(file, error) && m_MaoguFactor.Load(file, error);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// One design code: its edition, a few plain values and the tables that the
+// checks and the model read. Read-only once loaded.
+#include "platform/afx/CString.h"
+#include "platform/rules/CGuiFanLimits.h"
+#include "platform/rules/CGuiFanLoads.h"
+#include "platform/rules/CGuiFanMatColl.h"
+#include "platform/rules/CGuiFanYansuan.h"
+#include "platform/rules/GuiFanConst.h"
+
+class CGuiFanTextFile;
+
+class CGuiFanP0 {
+public:
+    CString m_strName;
+    GuiFanConst::ECalType m_eCalType = GuiFanConst::CAL_None;
+    int m_nCodeKind = 0;
+    int m_bSupportMomentReduction = 0;
+    // Relaxation of threaded prestressing bars as a fraction of the control
+    // stress: tensioned once, and over-tensioned.
+    double m_dRelaxation1 = 0.0;
+    double m_dRelaxation2 = 0.0;
+
+    CGuiFanMatColl m_MatColl;
+    CGuiFanYansuanColl m_YansuanColl;
+    CGuiFanYansuanComp m_YansuanComp;
+    CGuiFanJieDuanOut m_JieDuanOut;
+    CGuiFanHuozaiColl m_HuozaiColl;
+    CGuiFanJingZai m_JingZai;
+    CZuHeColl m_ZuHeColl;
+    CGuiFanYSLiefeng m_YSLiefeng;
+    CGuiFanYSPeijinlv m_YSPeijinlv;
+    CGuiFanCalERatio m_CalERatio;
+    CGuiFanMaoguFactor m_MaoguFactor;
+
+    // Fills the code from its data; false with the reason when the data is
+    // incomplete or malformed.
+    bool Load(const CGuiFanTextFile& file, CString& error);
+};

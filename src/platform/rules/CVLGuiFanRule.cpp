@@ -1,0 +1,123 @@
+#include "platform/rules/CVLGuiFanRule.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <mutex>
+#include <system_error>
+
+#include "platform/afx/CodePage.h"
+#include "platform/rules/CGuiFanTextFile.h"
+
+std::vector<CString> CVLGuiFanRuleTool::GetHeZai(const CString& codeName, int kind,
+                                                 GuiFanConst::EHuozaiType type) const {
+    std::vector<CString> names;
+    if (m_pCode == nullptr || codeName != m_pCode->m_strName) {
+        return names;
+    }
+    if (kind == 1) {
+        return m_pCode->m_JingZai.GetJingZaiType(GuiFanConst::GK_None);
+    }
+    if (kind == 2) {
+        std::vector<GuiFanConst::EHuozaiType> types;
+        m_pCode->m_HuozaiColl.GetAll(type, names, types);
+    }
+    return names;
+}
+
+std::vector<std::pair<double, double>> CVLGuiFanRuleTool::Divide2(const CString& text) {
+    std::vector<std::pair<double, double>> pairs;
+    if (text.IsEmpty()) {
+        return pairs;
+    }
+    for (const CString& piece : SplitGuiFanText(text, ';')) {
+        const std::vector<CString> numbers = SplitGuiFanText(piece, ',');
+        std::pair<double, double> pair;
+        if (numbers.size() == 2 && ParseGuiFanNumber(numbers[0], pair.first) &&
+            ParseGuiFanNumber(numbers[1], pair.second)) {
+            pairs.push_back(pair);
+        }
+    }
+    return pairs;
+}
+
+const CVLGuiFanRule::Entry* CVLGuiFanRule::FindEntry(const CString& name) const {
+    for (const Entry& entry : m_vecCodes) {
+        if (entry.code->m_strName == name) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+CGuiFanP0* CVLGuiFanRule::GetGuiFan(const CString& name) const {
+    const Entry* entry = FindEntry(name);
+    return entry == nullptr ? nullptr : entry->code.get();
+}
+
+std::vector<CString> CVLGuiFanRule::DoUI(bool /*showDialog*/) const {
+    std::vector<CString> names;
+    for (const Entry& entry : m_vecCodes) {
+        names.push_back(entry.code->m_strName);
+    }
+    return names;
+}
+
+const CVLGuiFanRuleTool* CVLGuiFanRule::Tool(const CString& name) const {
+    const Entry* entry = FindEntry(name);
+    return entry == nullptr ? nullptr : entry->tool.get();
+}
+
+bool CVLGuiFanRule::Load(const std::filesystem::path& folder) {
+    m_vecCodes.clear();
+    m_vecLoadErrors.clear();
+    std::error_code failure;
+    std::vector<std::filesystem::path> files;
+    for (const auto& item : std::filesystem::directory_iterator(folder, failure)) {
+        if (item.is_regular_file(failure) && item.path().extension() == ".txt") {
+            files.push_back(item.path());
+        }
+    }
+    if (failure) {
+        CString message;
+        message.Format("规范库目录\"%s\"无法读取", codepage::FromFsPath(folder).GetString());
+        m_vecLoadErrors.push_back(message);
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    for (const std::filesystem::path& path : files) {
+        CGuiFanTextFile file;
+        CString reason;
+        auto code = std::make_unique<CGuiFanP0>();
+        if (file.Load(path, reason) && code->Load(file, reason) && FindEntry(code->m_strName) != nullptr) {
+            reason.Format("规范名称\"%s\"重复", code->m_strName.GetString());
+        }
+        if (!reason.IsEmpty()) {
+            CString message;
+            message.Format("规范库文件\"%s\"未加载: %s", codepage::FromFsPath(path.filename()).GetString(),
+                           reason.GetString());
+            m_vecLoadErrors.push_back(message);
+            continue;
+        }
+        auto tool = std::make_unique<CVLGuiFanRuleTool>(code.get());
+        m_vecCodes.push_back({std::move(code), std::move(tool)});
+    }
+    return !m_vecCodes.empty();
+}
+
+std::filesystem::path CVLGuiFanRule::DefaultFolder() {
+    std::filesystem::path home;
+    if (const char* variable = std::getenv("VARNEL_HOME"); variable != nullptr && *variable != '\0') {
+        home = variable;
+    } else {
+        std::error_code failure;
+        home = std::filesystem::read_symlink("/proc/self/exe", failure).parent_path();
+    }
+    return home / "config" / "guifan";
+}
+
+CVLGuiFanRule* GetVLGuiFanRule() {
+    static CVLGuiFanRule library;
+    static std::once_flag loaded;
+    std::call_once(loaded, [] { library.Load(CVLGuiFanRule::DefaultFolder()); });
+    return &library;
+}

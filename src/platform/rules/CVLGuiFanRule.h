@@ -1,0 +1,59 @@
+#pragma once
+// The design-code library: every code found in the application folder's
+// "config/guifan" folder, one data file per code ("*.txt", UTF-8 or GBK), in
+// the order of the file names. A file that cannot be read or is malformed is
+// left out as a whole and its reason kept, so that no check ever runs on half
+// a code.
+#include <filesystem>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/afx/CString.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "platform/rules/GuiFanConst.h"
+
+class CVLGuiFanRuleTool {
+public:
+    explicit CVLGuiFanRuleTool(const CGuiFanP0* code) : m_pCode(code) {}
+
+    // Load names of the code: kind 1 its static load types, kind 2 its live
+    // loads of the type (0 for all); empty for another code or kind.
+    std::vector<CString> GetHeZai(const CString& codeName, int kind, GuiFanConst::EHuozaiType type) const;
+
+    // "a,b;c,d" into (a, b), (c, d); pieces that are not two numbers are skipped.
+    static std::vector<std::pair<double, double>> Divide2(const CString& text);
+
+private:
+    const CGuiFanP0* m_pCode;
+};
+
+class CVLGuiFanRule {
+public:
+    CGuiFanP0* GetGuiFan(const CString& name) const;  // null for a name the library lacks
+    // The names of the codes in order. The library has no dialog here, so
+    // asking for one changes nothing.
+    std::vector<CString> DoUI(bool showDialog) const;
+    const CVLGuiFanRuleTool* Tool(const CString& name) const;  // null for a name it lacks
+
+    // Replaces the codes by those of the folder. Pointers handed out before
+    // stay valid only until then. False when the folder held no readable code.
+    bool Load(const std::filesystem::path& folder);
+    // Why files of the last load were left out, one text per file.
+    const std::vector<CString>& GetLoadErrors() const { return m_vecLoadErrors; }
+
+    static std::filesystem::path DefaultFolder();
+
+private:
+    struct Entry {
+        std::unique_ptr<CGuiFanP0> code;
+        std::unique_ptr<CVLGuiFanRuleTool> tool;
+    };
+    const Entry* FindEntry(const CString& name) const;
+
+    std::vector<Entry> m_vecCodes;
+    std::vector<CString> m_vecLoadErrors;
+};
+
+// The process-wide library, loaded from the default folder on first use.
+CVLGuiFanRule* GetVLGuiFanRule();

@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/afx/CodePage.h"
+#include "platform/rules/CVLGuiFanRule.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+const CGuiFanP0& Highway() {
+    const CGuiFanP0* code = GetVLGuiFanRule()->GetGuiFan("2018公路规范");
+    if (code == nullptr) {
+        ADD_FAILURE() << "2018 highway code missing";
+        static const CGuiFanP0 empty;
+        return empty;
+    }
+    return *code;
+}
+
+template <typename Grade>
+const Grade* FindGrade(const CGuiFanP0& code, GuiFanConst::EMatType type, const char* name) {
+    return dynamic_cast<const Grade*>(code.m_MatColl.Find(type, name));
+}
+
+std::vector<std::string> Texts(const std::vector<CString>& list) {
+    std::vector<std::string> texts;
+    for (const CString& text : list) {
+        texts.push_back(text.str());
+    }
+    return texts;
+}
+
+TEST(Rules, LibraryListsTheShippedCodes) {
+    CVLGuiFanRule* library = GetVLGuiFanRule();
+    EXPECT_TRUE(library->GetLoadErrors().empty()) << library->GetLoadErrors().front().str();
+    const std::vector<CString> names = library->DoUI(false);
+    EXPECT_EQ(Texts(names), Texts({CString("2018公路规范"), CString("2018铁路极限状态法规范")}));
+    EXPECT_EQ(Highway().m_eCalType, GuiFanConst::CAL_JTG_3362_2018);
+    EXPECT_EQ(library->GetGuiFan("2018铁路极限状态法规范")->m_eCalType, GuiFanConst::CAL_QCR_9300_2018);
+    EXPECT_EQ(library->GetGuiFan("2004公路桥梁规范"), nullptr);
+    EXPECT_EQ(library->Tool("2004公路桥梁规范"), nullptr);
+    EXPECT_EQ(Highway().m_bSupportMomentReduction, 1);
+    EXPECT_DOUBLE_EQ(Highway().m_dRelaxation1, 0.05);
+    EXPECT_DOUBLE_EQ(Highway().m_dRelaxation2, 0.035);
+}
+
+TEST(Rules, HighwayConcreteGrades) {
+    struct Row {
+        const char* name;
+        int r;
+        double fck, ftk, fcd, ftd, e;
+    };
+    const Row rows[] = {
+        {"C25", 25, 16.7, 1.78, 11.5, 1.23, 28000}, {"C30", 30, 20.1, 2.01, 13.8, 1.39, 30000},
+        {"C35", 35, 23.4, 2.20, 16.1, 1.52, 31500}, {"C40", 40, 26.8, 2.40, 18.4, 1.65, 32500},
+        {"C45", 45, 29.6, 2.51, 20.5, 1.74, 33500}, {"C50", 50, 32.4, 2.65, 22.4, 1.83, 34500},
+        {"C55", 55, 35.5, 2.74, 24.4, 1.89, 35500}, {"C60", 60, 38.5, 2.85, 26.5, 1.96, 36000},
+        {"C65", 65, 41.5, 2.93, 28.5, 2.02, 36500}, {"C70", 70, 44.5, 3.00, 30.5, 2.07, 37000},
+        {"C75", 75, 47.4, 3.05, 32.4, 2.10, 37500}, {"C80", 80, 50.2, 3.10, 34.6, 2.14, 38000},
+    };
+    for (const Row& row : rows) {
+        const auto* grade = FindGrade<CGuiFanMatHNT>(Highway(), GuiFanConst::MAT_Concrete, row.name);
+        ASSERT_NE(grade, nullptr) << row.name;
+        EXPECT_EQ(grade->m_nR, row.r);
+        EXPECT_DOUBLE_EQ(grade->m_dFck, row.fck) << row.name;
+        EXPECT_DOUBLE_EQ(grade->m_dFtk, row.ftk) << row.name;
+        EXPECT_DOUBLE_EQ(grade->m_dFcd, row.fcd) << row.name;
+        EXPECT_DOUBLE_EQ(grade->m_dFtd, row.ftd) << row.name;
+        EXPECT_DOUBLE_EQ(grade->m_dE, row.e) << row.name;
+        EXPECT_DOUBLE_EQ(grade->m_dG, 0.4 * row.e) << row.name;
+        EXPECT_DOUBLE_EQ(grade->m_dPoisson, 0.2);
+    }
+    EXPECT_EQ(Highway().m_MatColl.Get(GuiFanConst::MAT_Concrete).size(), 12u);
+    EXPECT_EQ(Highway().m_MatColl.Find(GuiFanConst::MAT_Concrete, "C20"), nullptr);
+    EXPECT_EQ(Highway().m_MatColl.Find(GuiFanConst::MAT_BarSteel, "C50"), nullptr);
+    EXPECT_TRUE(Highway().m_MatColl.Get(GuiFanConst::MAT_Masonry).empty());
+}
+
+TEST(Rules, HighwaySteelGrades) {
+    const auto* hrb400 = FindGrade<CGuiFanMatSteel>(Highway(), GuiFanConst::MAT_BarSteel, "HRB400");
+    ASSERT_NE(hrb400, nullptr);
+    EXPECT_DOUBLE_EQ(hrb400->m_dFsk, 400);
+    EXPECT_DOUBLE_EQ(hrb400->m_dFsd, 330);
+    EXPECT_DOUBLE_EQ(hrb400->m_dE, 200000);
+    const auto* hrb500 = FindGrade<CGuiFanMatSteel>(Highway(), GuiFanConst::MAT_BarSteel, "HRB500");
+    ASSERT_NE(hrb500, nullptr);
+    EXPECT_DOUBLE_EQ(hrb500->m_dFsd, 415);
+    EXPECT_DOUBLE_EQ(hrb500->m_dFsdp, 400);
+    const auto* hpb300 = FindGrade<CGuiFanMatSteel>(Highway(), GuiFanConst::MAT_BarSteel, "HPB300");
+    ASSERT_NE(hpb300, nullptr);
+    EXPECT_DOUBLE_EQ(hpb300->m_dE, 210000);
+
+    const auto* strand = FindGrade<CCGuiFanMatPreSteel>(Highway(), GuiFanConst::MAT_PreStressSteel, "钢绞线d=15.2_fpk=1860");
+    ASSERT_NE(strand, nullptr);
+    EXPECT_DOUBLE_EQ(strand->m_dFpd, 1260);
+    EXPECT_DOUBLE_EQ(strand->m_dFpdp, 390);
+    EXPECT_DOUBLE_EQ(strand->m_dArea, 140);
+    EXPECT_DOUBLE_EQ(strand->m_dE, 195000);
+    EXPECT_EQ(strand->m_nType, 1);
+    // The first threaded bar in the code's order, as the default materials take it.
+    const std::vector<const CGuiFanMatBase*> tendons = Highway().m_MatColl.Get(GuiFanConst::MAT_PreStressSteel);
+    const CCGuiFanMatPreSteel* firstBar = nullptr;
+    for (const CGuiFanMatBase* grade : tendons) {
+        const auto* pre = dynamic_cast<const CCGuiFanMatPreSteel*>(grade);
+        if (pre != nullptr && pre->m_nType == 2) {
+            firstBar = pre;
+            break;
+        }
+    }
+    ASSERT_NE(firstBar, nullptr);
+    EXPECT_EQ(firstBar->m_strName.str(), CString("d=25_PSB785").str());
+    EXPECT_DOUBLE_EQ(firstBar->m_dFpd, 650);
+}
+
+struct Factor {
+    const char* comb;
+    const char* load;
+    double unfavourable, favourable, psi;
+};
+
+TEST(Rules, HighwayCombinationFactors) {
+    const Factor factors[] = {
+        {"基本组合", "结构重力", 1.2, 1.0, 1},     {"基本组合", "预加力", 1.2, 1.0, 1},
+        {"基本组合", "混凝土收缩及徐变作用", 1.0, 1.0, 1}, {"基本组合", "基础变位作用", 0.5, 0.5, 1},
+        {"基本组合", "汽车荷载", 1.4, 0, 1},       {"基本组合", "人群荷载", 1.4, 0, 0.75},
+        {"基本组合", "风荷载", 1.1, 0, 0.75},      {"基本组合", "梯度温度作用", 1.4, 0, 0.75},
+        {"频遇组合", "汽车荷载", 1, 0, 0.7},       {"频遇组合", "梯度温度作用", 1, 0, 0.8},
+        {"频遇组合", "人群荷载", 1, 0, 0.4},       {"准永久组合", "汽车荷载", 1, 0, 0.4},
+        {"准永久组合", "梯度温度作用", 1, 0, 0.8}, {"准永久组合", "风荷载", 1, 0, 0.75},
+        {"标准组合", "汽车冲击力", 1, 0, 1},
+    };
+    for (const Factor& row : factors) {
+        const CZuHeDefine* define = Highway().m_ZuHeColl.GetDefine(row.comb);
+        ASSERT_NE(define, nullptr) << row.comb;
+        const CZuHeItem* item = define->Find(row.load);
+        ASSERT_NE(item, nullptr) << row.comb << " " << row.load;
+        EXPECT_DOUBLE_EQ(item->m_dGammaUnfavourable, row.unfavourable) << row.comb << " " << row.load;
+        EXPECT_DOUBLE_EQ(item->m_dGammaFavourable, row.favourable) << row.comb << " " << row.load;
+        EXPECT_DOUBLE_EQ(item->m_dPsi, row.psi) << row.comb << " " << row.load;
+    }
+    // Impact belongs to the ultimate and the characteristic combinations only.
+    EXPECT_EQ(Highway().m_ZuHeColl.GetDefine("频遇组合")->Find("汽车冲击力"), nullptr);
+    EXPECT_EQ(Highway().m_ZuHeColl.GetAll().size(), 6u);
+    EXPECT_TRUE(Highway().m_ZuHeColl.GetMultiZuheName("基本组合").empty());
+    EXPECT_EQ(Highway().m_ZuHeColl.GetDefine("短期效应组合"), nullptr);
+    EXPECT_TRUE(Highway().m_ZuHeColl.GetAllHeZaiType("短期效应组合").empty());
+}
+
+TEST(Rules, HighwayCrackWidthLimits) {
+    const char* rc = "钢筋混凝土构件";
+    const char* strandB = "B类预应力混凝土构件";
+    const char* barB = "B类预应力混凝土构件(预应力螺纹钢筋)";
+    struct Row {
+        const char* environment;
+        const char* component;
+        double width;
+    };
+    const Row rows[] = {
+        {"Ⅰ类环境", rc, 0.20},     {"Ⅱ类环境", rc, 0.20},     {"Ⅲ类环境", rc, 0.15},
+        {"Ⅳ类环境", rc, 0.15},     {"Ⅴ类环境", rc, 0.10},     {"Ⅰ类环境", barB, 0.20},
+        {"Ⅲ类环境", barB, 0.15},   {"Ⅰ类环境", strandB, 0.10}, {"Ⅳ类环境", strandB, 0.10},
+        {"Ⅴ类环境", strandB, 0.0},  // not permitted: no limit given
+        {"Ⅷ类环境", rc, 0.0},      {"Ⅰ类环境", "全预应力混凝土构件", 0.0},
+    };
+    for (const Row& row : rows) {
+        EXPECT_DOUBLE_EQ(Highway().m_YSLiefeng.GetWid(row.environment, row.component, "频遇组合", 0), row.width)
+            << row.environment << " " << row.component;
+    }
+}
+
+TEST(Rules, HighwayMinimumReinforcementAndModulusRatio) {
+    struct Row {
+        const char* bar;
+        const char* concrete;
+        double oneSide;
+    };
+    const Row rows[] = {{"HRB400", "C30", 0.2}, {"HRB400", "C50", 45 * 1.83 / 330}, {"HPB300", "C50", 45 * 1.83 / 250}};
+    for (const Row& row : rows) {
+        const auto found = Highway().m_YSPeijinlv.GetPeijinlv("钢筋混凝土构件", row.bar);
+        CGuiFanPeijinlv ratio;
+        ASSERT_TRUE(CGuiFanYSPeijinlv::GetPeijinlv_Chazhi(found, row.bar, row.concrete, Highway().m_MatColl, ratio));
+        EXPECT_NEAR(ratio.m_dValue[0], row.oneSide, 1e-12) << row.bar << " " << row.concrete;
+        EXPECT_EQ(ratio.m_dValue[1], -1.0);
+    }
+    CGuiFanPeijinlv untouched;
+    EXPECT_TRUE(Highway().m_YSPeijinlv.GetPeijinlv("全预应力混凝土构件", "HRB400").empty());
+    EXPECT_FALSE(CGuiFanYSPeijinlv::GetPeijinlv_Chazhi(Highway().m_YSPeijinlv.GetPeijinlv("钢筋混凝土构件", "HRB400"),
+                                                       "HRB400", "C20", Highway().m_MatColl, untouched));
+    EXPECT_FALSE(CGuiFanYSPeijinlv::GetPeijinlv_Chazhi(Highway().m_YSPeijinlv.GetPeijinlv("钢筋混凝土构件", "HRB335"),
+                                                       "HRB335", "C30", Highway().m_MatColl, untouched));
+    EXPECT_EQ(untouched.m_dValue[0], -1.0);
+
+    EXPECT_NEAR(Highway().m_CalERatio.GetChazhi("钢筋混凝土构件", "C50", Highway().m_MatColl), 200000.0 / 34500.0, 1e-12);
+    EXPECT_EQ(Highway().m_CalERatio.GetChazhi("钢筋混凝土构件", "Q345", Highway().m_MatColl), 0.0);
+    EXPECT_EQ(Highway().m_MaoguFactor.Find("钢绞线d=15.2_fpk=1860", "C50"), nullptr);
+}
+
+TEST(Rules, HighwayLoads) {
+    const CGuiFanJingZai& loads = Highway().m_JingZai;
+    EXPECT_EQ(loads.FindHeZaiType("挂篮荷载").str(), CString("施工荷载").str());
+    EXPECT_EQ(loads.FindHeZaiType("预应力次效应_运营阶段").str(), CString("预加力").str());
+    EXPECT_TRUE(loads.FindHeZaiType("屈曲荷载").IsEmpty());
+    const CGuiFanJingZaiRow weight = loads.FindData("结构重力");
+    EXPECT_EQ(weight.m_strProp.str(), CString("结构重力").str());
+    EXPECT_EQ(weight.m_bStageCreep, 1);
+    EXPECT_EQ(loads.FindData("混凝土收缩及徐变作用").m_bStageCreep, 0);
+    EXPECT_TRUE(loads.FindData("推力").m_strHeZaiType.IsEmpty());
+    EXPECT_EQ(loads.GetJingZaiType(GuiFanConst::GK_None).size(), 14u);
+    EXPECT_EQ(loads.GetJingZaiType(GuiFanConst::GK_Earthquake).back().str(), CString("地震作用").str());
+    EXPECT_TRUE(loads.GetHezaiType("恒载").empty());
+
+    const CGuiFanHuozaiColl& live = Highway().m_HuozaiColl;
+    EXPECT_EQ(live.GetType("公路-I级"), GuiFanConst::HZ_Lane);
+    EXPECT_EQ(live.GetType("公路-III级"), GuiFanConst::HZ_All);
+    const CGuiFanHuozaiRow* lane = live.Find(GuiFanConst::HZ_Lane, "公路-I级");
+    ASSERT_NE(lane, nullptr);
+    EXPECT_EQ(lane->m_strImpactHeZaiType.str(), CString("汽车冲击力").str());
+    const auto factors = CVLGuiFanRuleTool::Divide2(lane->m_strLaneFactor);
+    ASSERT_EQ(factors.size(), 8u);
+    EXPECT_EQ(factors.front(), std::make_pair(1.0, 1.2));
+    EXPECT_EQ(factors.back(), std::make_pair(8.0, 0.5));
+    EXPECT_EQ(live.Find(GuiFanConst::HZ_Crowd, "公路-I级"), nullptr);
+    EXPECT_EQ(live.Get(static_cast<GuiFanConst::EHuozaiType>(9)), nullptr);
+    EXPECT_EQ(live.Get(GuiFanConst::HZ_Lane)->size(), 2u);
+    EXPECT_EQ(Texts(live.GetAllZuheType()), Texts({CString("汽车荷载"), CString("人群荷载")}));
+
+    const CVLGuiFanRuleTool* tool = GetVLGuiFanRule()->Tool("2018公路规范");
+    ASSERT_NE(tool, nullptr);
+    EXPECT_EQ(tool->GetHeZai("2018公路规范", 2, GuiFanConst::HZ_All).size(), 3u);
+    EXPECT_EQ(tool->GetHeZai("2018公路规范", 2, GuiFanConst::HZ_Crowd).size(), 1u);
+    EXPECT_TRUE(tool->GetHeZai("2004公路桥梁规范", 2, GuiFanConst::HZ_All).empty());
+}
+
+TEST(Rules, DivideSkipsMalformedPairs) {
+    const auto pairs = CVLGuiFanRuleTool::Divide2("1,1.2;x,2;3;4,0.67,9;;5 , 0.6");
+    ASSERT_EQ(pairs.size(), 2u);
+    EXPECT_EQ(pairs[1], std::make_pair(5.0, 0.6));
+    EXPECT_TRUE(CVLGuiFanRuleTool::Divide2("").empty());
+}
+
+TEST(Rules, HighwayCheckItemsAndStageOutputs) {
+    const CGuiFanYansuanColl& items = Highway().m_YansuanColl;
+    const auto* crack = items.Get(static_cast<GuiFanConst::EYansuanType>(17));
+    ASSERT_NE(crack, nullptr);
+    ASSERT_EQ(crack->size(), 3u);
+    EXPECT_EQ(crack->front().m_strZuHeName.str(), CString("频遇组合").str());
+    EXPECT_EQ(crack->front().ZuHeName2().str(), CString("准永久组合").str());
+    EXPECT_EQ(items.Get(static_cast<GuiFanConst::EYansuanType>(21)), nullptr);
+    const CGuiFanYansuanBase* overturning =
+        items.Find(static_cast<GuiFanConst::EYansuanType>(15), "钢筋混凝土构件", GuiFanConst::GK_Operation, "", "");
+    ASSERT_NE(overturning, nullptr);
+    EXPECT_EQ(overturning->m_strValue1.str(), "2.5");
+    EXPECT_EQ(items.Find(static_cast<GuiFanConst::EYansuanType>(15), "钢筋混凝土构件", GuiFanConst::GK_Construction, "", ""),
+              nullptr);
+    EXPECT_NE(items.Find(static_cast<GuiFanConst::EYansuanType>(5), "A类预应力混凝土构件", GuiFanConst::GK_Operation,
+                         "抗裂", "频遇组合"),
+              nullptr);
+
+    const CGuiFanYansuanCompRow* comp = Highway().m_YansuanComp.Get("B类预应力混凝土构件");
+    ASSERT_NE(comp, nullptr);
+    EXPECT_EQ(comp->m_eCompType, 27);
+    EXPECT_EQ(Highway().m_YansuanComp.Get("钢管混凝土构件"), nullptr);
+
+    const auto outputs = Highway().m_JieDuanOut.Get(GuiFanConst::GK_Operation);
+    ASSERT_EQ(outputs.size(), 1u);
+    EXPECT_EQ(outputs[0].m_vecItems.size(), 4u);
+    EXPECT_TRUE(Highway().m_JieDuanOut.Get(GuiFanConst::GK_Overload).empty());
+}
+
+TEST(Rules, RailwayCodeHoldsOnlyWhatItPublishes) {
+    const CGuiFanP0* railway = GetVLGuiFanRule()->GetGuiFan("2018铁路极限状态法规范");
+    ASSERT_NE(railway, nullptr);
+    const auto* hrb400 = dynamic_cast<const CGuiFanMatSteel*>(railway->m_MatColl.Find(GuiFanConst::MAT_BarSteel, "HRB400"));
+    ASSERT_NE(hrb400, nullptr);
+    EXPECT_DOUBLE_EQ(hrb400->m_dFsk, 400);
+    EXPECT_EQ(hrb400->m_dFsd, 0.0);
+    EXPECT_TRUE(railway->m_ZuHeColl.GetAll().empty());
+    EXPECT_EQ(railway->m_YSLiefeng.GetWid("Ⅰ类环境", "钢筋混凝土构件", "", 0), 0.0);
+    EXPECT_EQ(railway->m_YansuanColl.Get(static_cast<GuiFanConst::EYansuanType>(1)), nullptr);
+}
+
+class RulesLoading : public ::testing::Test {
+protected:
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(m_folder / name, std::ios::binary) << text;
+    }
+
+    TempFolder m_folder;
+};
+
+const char* const kMinimal = "[规范]\nName=试验规范\nCalType=5\n";
+
+TEST_F(RulesLoading, MalformedFilesAreLeftOutWholeAndNamed) {
+    Write("a.txt", kMinimal);
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"b.txt", "[规范]\nName=坏数值\n[混凝土]\nName,fck\nC30,20.1x\n", "第5行fck列\"20.1x\"不是数值"},
+        {"c.txt", "[规范]\nName=缺引号\n[活载]\nName,Type,LaneFactor\nA,1,\"1,1.2\n", "第5行的引号不成对"},
+        {"d.txt", "[规范]\nCalType=5\n", "没有规范名称(Name)"},
+        {"e.txt", kMinimal, "规范名称\"试验规范\"重复"},
+        {"f.txt", "[规范]\nName=坏公式\n[配筋率]\nComponent,Value1\n梁,45*ftd/\n", "无法计算"},
+        {"g.txt", "[规范]\nName=坏组合集\n[组合集]\nComb,Parts\n全部,基本组合\n", "未定义的组合"},
+        {"h.txt", "[规范]\nName=坏荷载名\n[荷载名称]\nLoadName,LoadType\n自重,结构重力\n", "荷载类型未定义"},
+        {"i.txt", "孤行\n", "不属于任何节"},
+    };
+    for (const Case& row : cases) {
+        Write(row.file, row.text);
+    }
+    CVLGuiFanRule library;
+    EXPECT_TRUE(library.Load(m_folder.path()));
+    EXPECT_EQ(Texts(library.DoUI(false)), Texts({CString("试验规范")}));
+    ASSERT_EQ(library.GetLoadErrors().size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const std::string& message = library.GetLoadErrors()[i].str();
+        EXPECT_NE(message.find(cases[i].file), std::string::npos) << message;
+        EXPECT_NE(message.find(CString(cases[i].reason).str()), std::string::npos)
+            << codepage::GbkToUtf8(message);
+    }
+    EXPECT_EQ(library.GetGuiFan("坏数值"), nullptr);
+}
+
+TEST_F(RulesLoading, GbkFilesAndCompoundCombinations) {
+    const std::string text = std::string(kMinimal) +
+                             "[组合]\nComb,LoadType,GammaUnfavourable\n甲,结构重力,1.2\n甲,预加力,1.2\n乙,汽车荷载,1.4\n"
+                             "[组合集]\nComb,Parts\n甲乙,甲;乙\n";
+    Write("gbk.txt", CString(text.c_str()).str());  // literals are GBK in memory: the file is GBK
+    CVLGuiFanRule library;
+    ASSERT_TRUE(library.Load(m_folder.path()));
+    const CGuiFanP0* code = library.GetGuiFan("试验规范");
+    ASSERT_NE(code, nullptr);
+    EXPECT_EQ(Texts(code->m_ZuHeColl.GetMultiZuheName("甲乙")), Texts({CString("甲"), CString("乙")}));
+    EXPECT_EQ(Texts(code->m_ZuHeColl.GetAllHeZaiType("甲")), Texts({CString("结构重力"), CString("预加力")}));
+    EXPECT_TRUE(code->m_ZuHeColl.GetAllHeZaiType("甲乙").empty());
+}
+
+TEST_F(RulesLoading, EmptyOrMissingFolderGivesNoCodes) {
+    CVLGuiFanRule library;
+    EXPECT_FALSE(library.Load(m_folder.path()));
+    EXPECT_TRUE(library.GetLoadErrors().empty());
+    EXPECT_FALSE(library.Load(m_folder / "absent"));
+    EXPECT_EQ(library.GetLoadErrors().size(), 1u);
+    EXPECT_TRUE(library.DoUI(false).empty());
+}
+
+}  // namespace

@@ -165,8 +165,6 @@ void VnEcho(bool on) { g_echo.store(on); }
 
 void VnCurrentModel(CVNM_SynModel* model) { g_currentModel.store(model); }
 
-CVNM_SynModel* VnGetCurrentModel() { return g_currentModel.load(); }
-
 CString GetCurrentTimeString() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

@@ -29,7 +29,6 @@ void VnMessageBox(const char* format, ...) __attribute__((format(printf, 1, 2)))
 void VnEcho(bool on);
 // The model whose post-processor receives log lines; null for none.
 void VnCurrentModel(CVNM_SynModel* model);
-CVNM_SynModel* VnGetCurrentModel();
 
 // The local time now, "2024-03-05 08:09:10".
 CString GetCurrentTimeString();

@@ -1,5 +1,5 @@
 #pragma once
-// A spatial point or direction of doubles.
+// A spatial point of the shape library.
 class CVnPoint3D {
 public:
     CVnPoint3D() = default;

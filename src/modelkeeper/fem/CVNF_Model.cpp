@@ -1,0 +1,41 @@
+#include "modelkeeper/fem/CVNF_Model.h"
+
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Node.h"
+
+CVNF_Model::CVNF_Model() = default;
+CVNF_Model::~CVNF_Model() = default;
+
+CVNF_Node* CVNF_Model::AddFemNode(std::unique_ptr<CVNF_Node> node) {
+    if (!node) {
+        return nullptr;
+    }
+    CVNF_Node* added = node.get();
+    m_mapNode[node->GetFemID()] = std::move(node);
+    return added;
+}
+
+CVNF_Element* CVNF_Model::AddFemElement(std::unique_ptr<CVNF_Element> element) {
+    if (!element) {
+        return nullptr;
+    }
+    CVNF_Element* added = element.get();
+    m_mapElement[element->GetFemID()] = std::move(element);
+    return added;
+}
+
+CVNF_Element* CVNF_Model::GetFemElement(unsigned id) const {
+    const auto found = m_mapElement.find(id);
+    return found != m_mapElement.end() ? found->second.get() : nullptr;
+}
+
+CVNF_Node* CVNF_Model::GetFemNode(int id) const {
+    const auto found = m_mapNode.find(id);
+    return found != m_mapNode.end() ? found->second.get() : nullptr;
+}
+
+void CVNF_Model::GetMapElement(std::map<unsigned, CVNF_Element*>& out) const {
+    for (const auto& [id, element] : m_mapElement) {
+        out[id] = element.get();
+    }
+}

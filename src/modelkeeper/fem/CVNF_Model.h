@@ -1,0 +1,30 @@
+#pragma once
+// A finite-element model: its nodes and elements by finite-element id. The
+// model owns them.
+#include <map>
+#include <memory>
+
+class CVNF_Element;
+class CVNF_Node;
+
+class CVNF_Model {
+public:
+    CVNF_Model();
+    virtual ~CVNF_Model();
+    CVNF_Model(const CVNF_Model&) = delete;
+    CVNF_Model& operator=(const CVNF_Model&) = delete;
+
+    // Takes the node or element; one with an id already present replaces it.
+    CVNF_Node* AddFemNode(std::unique_ptr<CVNF_Node> node);
+    CVNF_Element* AddFemElement(std::unique_ptr<CVNF_Element> element);
+
+    // Null when absent.
+    CVNF_Element* GetFemElement(unsigned id) const;
+    CVNF_Node* GetFemNode(int id) const;
+    // Fills the map with the elements by id.
+    void GetMapElement(std::map<unsigned, CVNF_Element*>& out) const;
+
+private:
+    std::map<int, std::unique_ptr<CVNF_Node>> m_mapNode;
+    std::map<unsigned, std::unique_ptr<CVNF_Element>> m_mapElement;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// A plastic hinge of an earthquake stage: a name and the element and node of
+// the stage model where it sits.
+#include "platform/afx/CString.h"
+
+class CVNF_Model;
+
+class CVND_PlasticHinge {
+public:
+    CString m_strName;
+    // The finite-element ids that the hinge's element and node sets give.
+    unsigned m_nFemElement = 0;
+    int m_nFemNode = 0;
+
+    // The finite-element id of the hinge's element in the model; 0, reported,
+    // when the model has no such element.
+    unsigned GetFemElementID(const CVNF_Model* model) const;
+    // The finite-element id of the hinge node; 0, reported, when absent.
+    int GetFemNodeID(const CVNF_Model* model) const;
+};

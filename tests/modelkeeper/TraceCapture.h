@@ -1,0 +1,32 @@
+#pragma once
+// Makes a model with a log-keeping post-processor the current model, so a
+// test can see the trace lines that only reach the calculation log.
+#include <algorithm>
+
+#include "FakeResultHub.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+
+class TraceCapture {
+public:
+    TraceCapture() : m_accessor(&m_hub) { VnCurrentModel(&m_model); }
+    ~TraceCapture() { VnCurrentModel(nullptr); }
+    TraceCapture(const TraceCapture&) = delete;
+    TraceCapture& operator=(const TraceCapture&) = delete;
+
+    // Whether a trace line ends with the text.
+    bool HasTrace(const CString& text) const {
+        const auto lines = m_hub.Lines();
+        return std::any_of(lines.begin(), lines.end(), [&](const FakeResultHub::LogLine& line) {
+            const std::string& whole = line.text.str();
+            return line.level == CVnResultHubBase::LOG_TRACE && whole.size() >= text.str().size() &&
+                   whole.compare(whole.size() - text.str().size(), std::string::npos, text.str()) == 0;
+        });
+    }
+    size_t TraceCount() const { return m_hub.Lines().size(); }
+
+private:
+    FakeResultHub m_hub;
+    ResultHubAccessorScope m_accessor;
+    CVNM_SynModel m_model;
+};

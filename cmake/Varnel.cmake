@@ -4,8 +4,10 @@ function(varnel_target_options target)
   target_compile_options(${target} PRIVATE -Wall -Wextra)
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   # Narrow literals are GBK in memory, as every format of the system is.
+  # GB18030 gives the same bytes for every GBK character and, unlike GBK,
+  # can also encode the few non-GBK literals inside the standard headers.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PUBLIC -finput-charset=UTF-8 -fexec-charset=GBK)
+    target_compile_options(${target} PUBLIC -finput-charset=UTF-8 -fexec-charset=GB18030)
   endif()
 endfunction()
 

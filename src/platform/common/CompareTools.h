@@ -1,0 +1,30 @@
+#pragma once
+// Tolerant comparisons of doubles. The common tolerance is kept per thread,
+// because element-wise loops run in parallel; precision_guard changes it for
+// a scope and restores it afterwards.
+namespace compare_tools {
+
+extern thread_local double m_precision;
+
+// a and b differ by less than precision (or are equal).
+bool is_equal(double a, double b, double precision = m_precision);
+bool is_not_equal(double a, double b, double precision = m_precision);
+// Strict orders: the difference exceeds the tolerance.
+bool is_less(double a, double b, double precision = m_precision);
+bool is_great(double a, double b, double precision = m_precision);
+// Orders that take tolerant equality as true.
+bool is_less_equal(double a, double b, double precision = m_precision);
+bool is_great_equal(double a, double b, double precision = m_precision);
+
+class precision_guard {
+public:
+    explicit precision_guard(double precision) : m_saved(m_precision) { m_precision = precision; }
+    ~precision_guard() { m_precision = m_saved; }
+    precision_guard(const precision_guard&) = delete;
+    precision_guard& operator=(const precision_guard&) = delete;
+
+private:
+    double m_saved;
+};
+
+}  // namespace compare_tools

@@ -1,0 +1,55 @@
+#include "platform/common/FileTools.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/afx/CodePage.h"
+#include "platform/win32/SystemServices.h"
+
+namespace file_tools {
+
+CString get_app_path_with_xg() { return win32::ApplicationFolder(); }
+
+void get_file_path_info(const CString& path, CString& folder, CString& title, CString& extension) {
+    // ReverseFind walks whole characters, so a trail byte is never a match.
+    const int separator = std::max(path.ReverseFind('\\'), path.ReverseFind('/'));
+    folder = path.Left(separator + 1);
+    const CString name = path.Mid(separator + 1);
+    const int dot = name.ReverseFind('.');
+    if (dot < 0) {
+        title = name;
+        extension.Empty();
+    } else {
+        title = name.Left(dot);
+        extension = name.Mid(dot + 1);
+    }
+}
+
+CString get_path_from_file_path_name(const CString& path) {
+    CString folder, title, extension;
+    get_file_path_info(path, folder, title, extension);
+    return folder;
+}
+
+CString get_name_from_file_path_name(const CString& path) {
+    CString folder, title, extension;
+    get_file_path_info(path, folder, title, extension);
+    return title;
+}
+
+CString get_ext_from_file_path_name(const CString& path) {
+    CString folder, title, extension;
+    get_file_path_info(path, folder, title, extension);
+    return extension;
+}
+
+bool create_directory_nested(const CString& folder) {
+    if (folder.IsEmpty()) return false;
+    const std::filesystem::path path = codepage::ToFsPath(folder);
+    std::error_code error;
+    std::filesystem::create_directories(path, error);
+    return std::filesystem::is_directory(path, error);
+}
+
+}  // namespace file_tools

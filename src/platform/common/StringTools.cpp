@@ -1,0 +1,81 @@
+#include "platform/common/StringTools.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <string>
+
+#include "platform/afx/CodePage.h"
+
+namespace string_tools {
+namespace {
+
+// Byte length of the GBK character at index (1 or 2).
+size_t CharLength(const std::string& text, size_t index) {
+    return (CString::IsLeadByte(static_cast<unsigned char>(text[index])) && index + 1 < text.size()) ? 2 : 1;
+}
+
+bool IsSeparator(const std::string& text, size_t index, size_t length, const std::string& separators) {
+    for (size_t i = 0; i < separators.size(); i += CharLength(separators, i)) {
+        if (CharLength(separators, i) == length && separators.compare(i, length, text, index, length) == 0) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+CString num_to_string(double x, int decimals) {
+    decimals = std::clamp(decimals, 0, 20);
+    char buffer[400];
+    const int written = std::snprintf(buffer, sizeof buffer, "%.*f", decimals, x);
+    std::string text = written > 0 && static_cast<size_t>(written) < sizeof buffer ? buffer : std::to_string(x);
+    if (text.find('.') != std::string::npos) {
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.') text.pop_back();
+    }
+    if (text == "-0") text = "0";
+    return CString(text);
+}
+
+std::vector<CString> split_string(const CString& text, const CString& separators, bool skip_empty) {
+    std::vector<CString> pieces;
+    const std::string& bytes = text.str();
+    if (bytes.empty()) return pieces;
+    std::string piece;
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t length = CharLength(bytes, i);
+        if (IsSeparator(bytes, i, length, separators.str())) {
+            if (!piece.empty() || !skip_empty) pieces.emplace_back(piece);
+            piece.clear();
+        } else {
+            piece.append(bytes, i, length);
+        }
+        i += length;
+    }
+    if (!piece.empty() || !skip_empty) pieces.emplace_back(piece);
+    return pieces;
+}
+
+CString utf8_to_string(const CString& utf8) { return CString(codepage::DecodeText(utf8.str())); }
+
+CString generate_guid() {
+    thread_local std::mt19937_64 engine = [] {
+        std::random_device device;
+        std::seed_seq seed{device(), device(), device(), device(), device(), device(), device(), device()};
+        return std::mt19937_64(seed);
+    }();
+    unsigned char bytes[16];
+    for (int half = 0; half < 2; ++half) {
+        const std::uint64_t value = engine();
+        for (int k = 0; k < 8; ++k) bytes[half * 8 + k] = static_cast<unsigned char>(value >> (8 * k));
+    }
+    bytes[6] = static_cast<unsigned char>((bytes[6] & 0x0F) | 0x40);  // version 4: random
+    bytes[8] = static_cast<unsigned char>((bytes[8] & 0x3F) | 0x80);  // the standard variant
+    char text[39];
+    std::snprintf(text, sizeof text, "{%02X%02X%02X%02X-%02X%02X-%02X%02X-%02X%02X-%02X%02X%02X%02X%02X%02X}",
+                  bytes[0], bytes[1], bytes[2], bytes[3], bytes[4], bytes[5], bytes[6], bytes[7], bytes[8], bytes[9],
+                  bytes[10], bytes[11], bytes[12], bytes[13], bytes[14], bytes[15]);
+    return CString(text);
+}
+
+}  // namespace string_tools

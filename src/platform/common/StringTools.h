@@ -1,0 +1,28 @@
+#pragma once
+// Text tools: number texts, splitting, conversion of UTF-8 input, GUIDs.
+#include <vector>
+
+#include "platform/afx/CString.h"
+
+namespace string_tools {
+
+// x with decimals digits after the point in fixed notation, then trailing
+// zeros and a trailing point dropped: (12.5, 8) gives "12.5", (2.0, 3) "2".
+// A value that rounds to zero gives "0", never "-0".
+CString num_to_string(double x, int decimals);
+
+// The pieces of text between separators, in order; every character of
+// separators (a double-byte character counts as one) is a separator. Empty
+// pieces between two separators are kept unless skip_empty is set, so
+// columns keep their places; an empty text gives no piece.
+std::vector<CString> split_string(const CString& text, const CString& separators, bool skip_empty = false);
+
+// A line of a UTF-8 text file as GBK. A line that is not valid UTF-8 is
+// taken to be GBK already and kept as it is.
+CString utf8_to_string(const CString& utf8);
+
+// A new random GUID text, "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" with
+// upper-case hexadecimal digits.
+CString generate_guid();
+
+}  // namespace string_tools

@@ -1,0 +1,61 @@
+#include "platform/win32/SystemServices.h"
+
+#include <time.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/afx/CodePage.h"
+
+namespace win32 {
+namespace {
+
+CString WithTrailingSeparator(CString folder) {
+    if (folder.IsEmpty()) return folder;
+    const char last = folder.GetAt(folder.GetLength() - 1);
+    // A trail byte can equal '\\': only a whole last character counts.
+    const bool endsWithSeparator = last == '/' || (last == '\\' && folder.ReverseFind('\\') == folder.GetLength() - 1);
+    if (!endsWithSeparator) folder += '/';
+    return folder;
+}
+
+}  // namespace
+
+CString ApplicationFolder() {
+    const char* home = std::getenv("VARNEL_HOME");
+    if (home != nullptr && *home != '\0') return WithTrailingSeparator(codepage::FromFsPath(home));
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) return WithTrailingSeparator(codepage::FromFsPath(std::filesystem::current_path(error)));
+    return WithTrailingSeparator(codepage::FromFsPath(executable.parent_path()));
+}
+
+CString TemporaryFolder() {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+    if (error) return CString();
+    return WithTrailingSeparator(codepage::FromFsPath(folder));
+}
+
+}  // namespace win32
+
+DWORD GetTickCount() {
+    // <chrono> cannot be compiled with GBK as the execution character set
+    // (its unit suffixes hold a character GBK lacks), so the C clock is used.
+    timespec now {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    const auto milliseconds = static_cast<unsigned long long>(now.tv_sec) * 1000ULL +
+                              static_cast<unsigned long long>(now.tv_nsec) / 1000000ULL;
+    return static_cast<DWORD>(milliseconds);
+}
+
+DWORD GetTempPath(DWORD size, LPSTR buffer) {
+    const CString folder = win32::TemporaryFolder();
+    if (folder.IsEmpty()) return 0;
+    const auto length = static_cast<DWORD>(folder.GetLength());
+    if (buffer == nullptr || size <= length) return length + 1;
+    std::memcpy(buffer, folder.GetString(), length + 1);
+    return length;
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The application and temporary folders and the millisecond tick count.
+#include "platform/afx/CString.h"
+#include "platform/afx/afxtypes.h"
+
+namespace win32 {
+
+// $VARNEL_HOME when it is set and not empty, else the folder of the running
+// executable; always with a trailing separator, so callers can append
+// "config\\...". GBK text.
+CString ApplicationFolder();
+
+// std::filesystem::temp_directory_path() with a trailing separator; GBK text.
+CString TemporaryFolder();
+
+}  // namespace win32
+
+// Milliseconds since an arbitrary start, wrapping at 2^32 as on Windows, so
+// differences are taken in 32-bit unsigned arithmetic.
+DWORD GetTickCount();
+
+// The temporary folder with its trailing separator, as Windows gives it: the
+// length without the null when it fits in size bytes, else the size needed
+// with the null (the buffer is then left alone); 0 on failure.
+DWORD GetTempPath(DWORD size, LPSTR buffer);
+inline DWORD GetTempPathA(DWORD size, LPSTR buffer) { return GetTempPath(size, buffer); }

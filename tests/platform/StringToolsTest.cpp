@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <regex>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/afx/CString.h"
+#include "platform/common/CompareTools.h"
+#include "platform/common/StringTools.h"
+
+namespace {
+
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+TEST(StringTools, NumberTexts) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {12.5, 8, "12.5"},    {1234567.891, 8, "1234567.891"}, {2.0, 3, "2"},    {100.0, 0, "100"},
+        {100.0, 2, "100"},    {-12.5, 2, "-12.5"},             {0.0, 8, "0"},    {-0.0001, 2, "0"},
+        {0.000001, 3, "0"},   {0.126, 2, "0.13"},              {45.0, 8, "45"},  {1e-7, 8, "0.0000001"},
+        {-30.25, 1, "-30.2"}, {7.0, -1, "7"},                  {1e20, 2, "100000000000000000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(string_tools::num_to_string(c.value, c.decimals), c.text);
+    }
+}
+
+TEST(StringTools, SplitsAtAnySeparator) {
+    using Pieces = std::vector<CString>;
+    struct Case {
+        const char* text;
+        const char* separators;
+        bool skipEmpty;
+        Pieces pieces;
+    };
+    const std::vector<Case> cases = {
+        {"key=value", "=", false, {"key", "value"}},
+        {"a=b=c", "=", false, {"a", "b", "c"}},
+        {"novalue", "=", false, {"novalue"}},
+        {"1,C50,,C50", ",", false, {"1", "C50", "", "C50"}},  // columns keep their places
+        {",a,", ",", false, {"", "a", ""}},
+        {"", ",", false, {}},
+        {"A, B;C", " ,;", false, {"A", "", "B", "C"}},
+        {"A, B;C", " ,;", true, {"A", "B", "C"}},
+        {"   ", " ", true, {}},
+        {"1\t\t2", "\t", false, {"1", "", "2"}},
+        {"甲，乙", "，", false, {"甲", "乙"}},
+        // 0x95 0x5C ends in the backslash byte and is not split there.
+        {"a\x95\x5C" "b\\c", "\\", false, {"a\x95\x5C" "b", "c"}},
+        {"x.y", "", false, {"x.y"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(string_tools::split_string(c.text, c.separators, c.skipEmpty), c.pieces);
+    }
+}
+
+TEST(StringTools, Utf8LinesBecomeGbk) {
+    EXPECT_EQ(string_tools::utf8_to_string(Utf8(u8"规范名称,2018公路规范")), "规范名称,2018公路规范");
+    EXPECT_EQ(string_tools::utf8_to_string("plain"), "plain");
+    // A line that is GBK already stays as it is.
+    EXPECT_EQ(string_tools::utf8_to_string("规范名称"), "规范名称");
+}
+
+TEST(StringTools, GuidsAreFreshAndWellFormed) {
+    const std::regex form("\\{[0-9A-F]{8}-[0-9A-F]{4}-4[0-9A-F]{3}-[89AB][0-9A-F]{3}-[0-9A-F]{12}\\}");
+    std::set<std::string> seen;
+    for (int i = 0; i < 1000; ++i) {
+        const CString guid = string_tools::generate_guid();
+        ASSERT_TRUE(std::regex_match(guid.str(), form)) << guid.str();
+        seen.insert(guid.str());
+    }
+    EXPECT_EQ(seen.size(), 1000u);
+    CString other;
+    std::thread([&other] { other = string_tools::generate_guid(); }).join();
+    EXPECT_EQ(seen.count(other.str()), 0u);
+}
+
+TEST(CompareTools, TolerantComparisons) {
+    struct Case {
+        double a;
+        double b;
+        double precision;
+        bool equal, less, great, lessEqual, greatEqual;
+    };
+    const Case cases[] = {
+        {1.0, 1.0, 0.0, true, false, false, true, true},
+        {1.0, 1.05, 0.1, true, false, false, true, true},
+        {1.0, 1.2, 0.1, false, true, false, true, false},
+        {1.2, 1.0, 0.1, false, false, true, false, true},
+        {-99.91, -99.9100000001, 1e-6, true, false, false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.a) + " vs " + std::to_string(c.b));
+        EXPECT_EQ(compare_tools::is_equal(c.a, c.b, c.precision), c.equal);
+        EXPECT_EQ(compare_tools::is_not_equal(c.a, c.b, c.precision), !c.equal);
+        EXPECT_EQ(compare_tools::is_less(c.a, c.b, c.precision), c.less);
+        EXPECT_EQ(compare_tools::is_great(c.a, c.b, c.precision), c.great);
+        EXPECT_EQ(compare_tools::is_less_equal(c.a, c.b, c.precision), c.lessEqual);
+        EXPECT_EQ(compare_tools::is_great_equal(c.a, c.b, c.precision), c.greatEqual);
+    }
+    EXPECT_FALSE(compare_tools::is_equal(1.0, std::nan(""), 1.0));
+}
+
+TEST(CompareTools, PrecisionIsPerThreadAndScoped) {
+    const double common = compare_tools::m_precision;
+    EXPECT_TRUE(compare_tools::is_equal(1.0, 1.0 + common / 2));
+    EXPECT_FALSE(compare_tools::is_equal(1.0, 1.0 + common * 2));
+    {
+        compare_tools::precision_guard guard(0.5);
+        EXPECT_TRUE(compare_tools::is_equal(1.0, 1.4));
+        double seenByOtherThread = 0.0;
+        std::thread([&seenByOtherThread] { seenByOtherThread = compare_tools::m_precision; }).join();
+        EXPECT_EQ(seenByOtherThread, common);
+    }
+    EXPECT_EQ(compare_tools::m_precision, common);
+}
+
+}  // namespace

@@ -3,11 +3,14 @@
 // their JSON form. Writers append array elements or add object members and
 // never clear what the value holds; readers follow the JSON library's
 // conversions and raise its Json::LogicError for a value of the wrong type.
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <json/value.h>
 
+#include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
 
 class CArchive;
@@ -46,6 +49,70 @@ void Vector2Json_VecVNMObject(Json::Value& value, const std::vector<CVNMObject*>
 // The vector's pointers are dropped, not deleted. Elements whose class is
 // unknown or not a model object are skipped.
 void Json2Vector_VecVNMObject(const Json::Value& value, std::vector<CVNMObject*>& objects);
+
+// A new object of the class named by a "classname" value; null when the
+// value is no text or the class is unknown or not an Object.
+template <class Object>
+Object* CreateJsonObject(const Json::Value& className) {
+    if (!className.isString()) return nullptr;
+    CObject* created = CRuntimeClass::CreateObject(className.asCString());
+    if (created && created->IsKindOf(RUNTIME_CLASS(Object))) return static_cast<Object*>(created);
+    delete created;
+    return nullptr;
+}
+
+// An owned pointer to one polymorphic object: "nullptr" (bool) and, when
+// not null, "classname" beside the object's members. Object is any class of
+// the class library with ToJsonValue and FromJsonValue.
+template <class Object>
+void ObjectPointer2Json(Json::Value& value, const Object* object) {
+    value["nullptr"] = object == nullptr;
+    if (!object) return;
+    value["classname"] = object->GetRuntimeClass()->m_lpszClassName;
+    object->ToJsonValue(value);
+}
+
+// A new object read from that form; null for "nullptr" or a class that is
+// unknown or not an Object.
+template <class Object>
+Object* Json2ObjectPointer(const Json::Value& value) {
+    if (value["nullptr"].asBool()) return nullptr;
+    std::unique_ptr<Object> object(CreateJsonObject<Object>(value["classname"]));
+    if (object) object->FromJsonValue(value);
+    return object.release();
+}
+
+// A map from id to polymorphic objects: an array of {"id", "classname",
+// "object": the object's members}. Null objects are left out.
+template <class Object>
+void IdMap2Json(Json::Value& value, const std::map<unsigned, Object*>& objects) {
+    for (const auto& [id, object] : objects) {
+        if (!object) continue;
+        Json::Value element;
+        element["id"] = id;
+        element["classname"] = object->GetRuntimeClass()->m_lpszClassName;
+        object->ToJsonValue(element["object"]);
+        value.append(element);
+    }
+}
+
+// Adds the objects read to the map, which owns its objects: an object read
+// under an id already there replaces (and frees) the old one. Elements of an
+// unknown class are skipped; on an error the map is left as it was.
+template <class Object>
+void Json2IdMap(const Json::Value& value, std::map<unsigned, Object*>& objects) {
+    std::map<unsigned, std::unique_ptr<Object>> read;
+    for (const Json::Value& element : value) {
+        std::unique_ptr<Object> object(CreateJsonObject<Object>(element["classname"]));
+        if (!object) continue;
+        object->FromJsonValue(element["object"]);
+        read[element["id"].asUInt()] = std::move(object);
+    }
+    for (auto& [id, object] : read) {
+        delete objects[id];
+        objects[id] = object.release();
+    }
+}
 
 void SerializeDblPoint(CArchive& ar, CDblPoint& point);
 void SerializeDblPoint(CArchive& ar, CDblPoint3& point);

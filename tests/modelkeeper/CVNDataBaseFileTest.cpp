@@ -357,3 +357,23 @@ TEST(CVNDataBaseFile, RepairKeepsTheLastGoodBackup) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CVNDataBaseFile, InterchangeFormIsWrittenWhenTheIniAsksForIt) {
+    TempFolder folder;
+    WriteBytes(InFolder(folder.path(), "varnel.ini"), "[varnel]\nsave_as_P0=1\n");
+    ApplicationFolder home(folder.path());
+    CapturingSink sink;
+    CVNDataBase db;
+    AddModels(db, {"主桥"});
+    ASSERT_EQ(db.SaveFile(InFolder(folder.path(), "桥.vnr"), false, false), 1);
+    const CString p0 = InFolder(folder.path(), "桥.P0");
+    ASSERT_TRUE(FileExists(p0));
+    CVNDataBase reopened;
+    EXPECT_EQ(reopened.OpenFileP0(p0), 1);
+    EXPECT_EQ(ModelNames(reopened), (std::vector<CString>{"主桥"}));
+    EXPECT_FALSE(reopened.IsCacheLoaded());
+}
+
+}  // namespace

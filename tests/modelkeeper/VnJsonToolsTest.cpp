@@ -10,7 +10,6 @@
 #include "modelkeeper/core/CVNM_Block.h"
 #include "platform/afx/CodePage.h"
 #include "platform/numerics/CDblPoint.h"
-#include "platform/numerics/CDblPoint3.h"
 #include "platform/shapes/CVnMatrix.h"
 
 namespace {

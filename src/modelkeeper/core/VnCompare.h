@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/afx/CString.h"
-#include "platform/numerics/CDblPoint3.h"
+#include "platform/numerics/CDblPoint.h"
 
 constexpr double kVnDefaultTolerance = 1e-6;
 

@@ -6,7 +6,6 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CodePage.h"
 #include "platform/numerics/CDblPoint.h"
-#include "platform/numerics/CDblPoint3.h"
 #include "platform/shapes/CVnMatrix.h"
 
 namespace {

@@ -17,6 +17,9 @@ constexpr DWORD dwBigClassTag = 0x80000000;
 constexpr WORD wBigObjectTag = 0x7FFF;
 constexpr DWORD nMaxMapCount = 0x3FFFFFFE;
 constexpr size_t kMinimumBufferSize = 16;
+// Objects read inside one another, deeper than any model nests them; a
+// corrupted file cannot run the reader out of stack.
+constexpr int kMaxObjectDepth = 1024;
 // Texts are read in pieces of this size, so that a corrupted length costs no
 // more memory than the bytes that are really there.
 constexpr size_t kReadPiece = size_t{1} << 20;
@@ -473,6 +476,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
         return pOb;
     }
 
+    if (m_nDepth >= kMaxObjectDepth) Throw(CArchiveException::genericException);
     CObject* pOb = pClassRef->CreateObject();
     if (!pOb) Throw(CArchiveException::badClass);
     const size_t slot = m_loadArray.size();
@@ -487,9 +491,11 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
 
     const UINT nSchemaSave = m_nObjectSchema;
     m_nObjectSchema = nSchema;
+    ++m_nDepth;
     try {
         pOb->Serialize(*this);
     } catch (...) {
+        --m_nDepth;
         // The half-read object never reaches the caller: it is freed here,
         // and neither it nor anything read inside it can be referred to again.
         for (size_t i = slot; i < m_loadArray.size(); ++i) {
@@ -499,6 +505,7 @@ CObject* CArchive::ReadObject(const CRuntimeClass* pClassRefRequested) {
         delete pOb;
         throw;
     }
+    --m_nDepth;
     m_nObjectSchema = nSchemaSave;
     return pOb;
 }

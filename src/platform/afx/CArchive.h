@@ -178,6 +178,7 @@ private:
 
     UINT m_nObjectSchema = static_cast<UINT>(-1);
     DWORD m_nMapCount = 0;
+    int m_nDepth = 0;  // objects being read inside one another
     struct StoreMap;
     std::unique_ptr<StoreMap> m_pStoreMap;
     std::vector<LoadEntry> m_loadArray;

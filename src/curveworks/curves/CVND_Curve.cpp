@@ -1,0 +1,243 @@
+#include "curveworks/curves/CVND_Curve.h"
+
+#include <cmath>
+#include <mutex>
+
+#include "curveworks/curves/Curvix.h"
+
+boost::shared_mutex g_mtxCurveCache;
+
+namespace {
+
+// The tolerance that every curve builder of this library is handed; the
+// builders do not read it.
+constexpr double kBuildTolerance = 0.1;
+// Shared-coordinate test of a point-list curve, absolute.
+constexpr double kSameCoordinate = 0.001;
+// Squared length below which a plane normal is taken as not found.
+constexpr double kTinySquared = 1e-6;
+
+void ForceFlat(std::vector<CVND_KeyPoint>& points)
+{
+    for (CVND_KeyPoint& point : points) {
+        point.m_point.z = 0;
+    }
+}
+
+} // namespace
+
+CVND_Curve::CVND_Curve() = default;
+
+CVND_Curve::CVND_Curve(const CVND_Curve& other)
+{
+    CopyFrom(other);
+}
+
+CVND_Curve& CVND_Curve::operator=(const CVND_Curve& other)
+{
+    std::unique_lock lock(g_mtxCurveCache);
+    if (this != &other) {
+        CopyFrom(other);
+    }
+    return *this;
+}
+
+CVND_Curve::~CVND_Curve() = default;
+
+void CVND_Curve::CopyFrom(const CVND_Curve& other)
+{
+    m_dLength = other.m_dLength;
+    m_bFlag = other.m_bFlag;
+    m_strCurveType = other.m_strCurveType;
+    m_strCurveDir = other.m_strCurveDir;
+    m_bPlanar = other.m_bPlanar;
+    m_ptPlaneNormal = other.m_ptPlaneNormal;
+    m_dStartLength = other.m_dStartLength;
+    m_dEndLength = other.m_dEndLength;
+    m_ptOrigin = other.m_ptOrigin;
+    m_ptAxisX = other.m_ptAxisX;
+    m_ptAxisY = other.m_ptAxisY;
+    m_ptAxisZ = other.m_ptAxisZ;
+    m_dUnitFactor = other.m_dUnitFactor;
+    UpdateMatrix();
+    m_vecPoint = other.m_vecPoint;
+    m_vecLMPoint = other.m_vecLMPoint;
+    m_curve3D = other.m_curve3D;
+    m_curve2D = other.m_curve2D;
+    m_mapPointCache = other.m_mapPointCache;
+    m_vecSegmentLength = other.m_vecSegmentLength;
+    m_nScale = other.m_nScale;
+}
+
+void CVND_Curve::AppendMerged(const std::vector<CVND_KeyPoint>& points)
+{
+    for (const CVND_KeyPoint& point : points) {
+        if (m_vecPoint.empty() || m_vecPoint.back().m_point != point.m_point) {
+            m_vecPoint.push_back(point);
+        } else if (point.m_strSegType != "随后") {
+            m_vecPoint.back() = point;
+        }
+    }
+}
+
+void CVND_Curve::SetPoint(const std::vector<CVND_KeyPoint>& points)
+{
+    std::unique_lock lock(g_mtxCurveCache);
+    // The list may be the curve's own, so take a copy before clearing it.
+    const std::vector<CVND_KeyPoint> copy = points;
+    m_dLength = kLengthNotComputed;
+    m_vecPoint.clear();
+    AppendMerged(copy);
+    UpdateCurve();
+}
+
+void CVND_Curve::SetXYZPoint(const std::vector<CVND_KeyPoint>& planPoints,
+                             const std::vector<CVND_KeyPoint>& elevationPoints)
+{
+    std::unique_lock lock(g_mtxCurveCache);
+    const std::vector<CVND_KeyPoint> plan = planPoints;
+    const std::vector<CVND_KeyPoint> elevation = elevationPoints;
+    m_dLength = kLengthNotComputed;
+    m_vecPoint = plan;
+    m_vecLMPoint = elevation;
+    UpdateCurve();
+}
+
+void CVND_Curve::UpdateCurve()
+{
+    m_vecSegmentLength.clear();
+    if (m_strCurveType == "2D") {
+        m_curve2D.Clear();
+        ForceFlat(m_vecPoint);
+        Curvix::UpdateCurve2D(m_dUnitFactor, kBuildTolerance, m_vecPoint, m_curve2D);
+    } else if (m_strCurveType == "3D") {
+        m_curve3D.Clear();
+        ForceFlat(m_vecPoint);
+        ForceFlat(m_vecLMPoint);
+        Curvix::UpdateCurve3D(m_dUnitFactor, kBuildTolerance, m_vecPoint, m_vecLMPoint, m_curve3D);
+    } else if (m_strCurveType == "points" && m_vecPoint.size() >= 2) {
+        updateSegmentLengthCache();
+        UpdatePlanarity();
+    }
+    m_mapPointCache.clear();
+    m_dLength = kLengthNotComputed;
+}
+
+void CVND_Curve::InitCurve()
+{
+    if (m_strCurveType == "3D") {
+        const CQVProjectCurve* plan = m_curve3D.GetHCurve();
+        if (!plan || (*plan)->IsEmpty()) {
+            Curvix::UpdateCurve3D(m_dUnitFactor, kBuildTolerance, m_vecPoint, m_vecLMPoint, m_curve3D);
+        }
+    } else if (m_strCurveType == "2D" && m_curve2D.IsEmpty()) {
+        Curvix::UpdateCurve2D(m_dUnitFactor, kBuildTolerance, m_vecPoint, m_curve2D);
+    }
+}
+
+void CVND_Curve::updateSegmentLengthCache() const
+{
+    const size_t count = m_vecPoint.size();
+    if (count < 2) {
+        return;
+    }
+    m_vecSegmentLength.assign(count, 0.0);
+    for (size_t i = 1; i < count; ++i) {
+        m_vecSegmentLength[i] =
+            m_vecSegmentLength[i - 1] + (m_vecPoint[i].m_point - m_vecPoint[i - 1].m_point).Length();
+    }
+}
+
+void CVND_Curve::UpdatePlanarity()
+{
+    const size_t count = m_vecPoint.size();
+    const CDblPoint3& first = m_vecPoint.front().m_point;
+    const CDblPoint3& last = m_vecPoint.back().m_point;
+    bool sameX = true;
+    bool sameY = true;
+    bool sameZ = true;
+    for (const CVND_KeyPoint& key : m_vecPoint) {
+        sameX = sameX && std::fabs(key.m_point.x - first.x) <= kSameCoordinate;
+        sameY = sameY && std::fabs(key.m_point.y - first.y) <= kSameCoordinate;
+        sameZ = sameZ && std::fabs(key.m_point.z - first.z) <= kSameCoordinate;
+    }
+    m_bPlanar = true;
+    if (sameX || sameY || sameZ) {
+        if (sameX && sameY) {
+            m_ptPlaneNormal = CDblPoint3(0, 1, 0);
+        } else if ((sameX && sameZ) || (sameY && sameZ)) {
+            m_ptPlaneNormal = CDblPoint3(0, 0, 1);
+        } else if (sameX) {
+            m_ptPlaneNormal = CDblPoint3(last.y > first.y ? 1 : -1, 0, 0);
+        } else if (sameY) {
+            m_ptPlaneNormal = CDblPoint3(0, last.x > first.x ? 1 : -1, 0);
+        } else {
+            m_ptPlaneNormal = CDblPoint3(0, 0, 1);
+        }
+        return;
+    }
+    if (count <= 2) {
+        return;
+    }
+    const CDblPoint3 u = (m_vecPoint[1].m_point - first).Unit();
+    const CDblPoint3 v = (m_vecPoint[2].m_point - m_vecPoint[1].m_point).Unit();
+    CDblPoint3 normal = u.Cross(v);
+    for (size_t j = 3; normal.SquaredLength() < kTinySquared && j < count; ++j) {
+        normal = u.Cross(m_vecPoint[j].m_point - first);
+    }
+    normal = normal.Unit();
+    const double d0 = first.Dot(normal);
+    for (size_t k = 3; k < count; ++k) {
+        if (std::fabs(m_vecPoint[k].m_point.Dot(normal) - d0) > 0.001 * m_dUnitFactor) {
+            m_bPlanar = false;
+            return;
+        }
+    }
+    if (normal.SquaredLength() < kTinySquared) {
+        normal = CDblPoint3(0, 1, 0);
+    }
+    m_ptPlaneNormal = normal.Unit();
+}
+
+void CVND_Curve::GetPureMatrix(osg::Matrixd& matrix) const
+{
+    CDblPoint3 x = m_ptAxisX;
+    CDblPoint3 y = m_ptAxisY;
+    const CDblPoint3 z = x.Cross(y).Unit();
+    y = z.Cross(x).Unit();
+    x = x.Unit();
+    matrix.set(x.x, x.y, x.z, 0, y.x, y.y, y.z, 0, z.x, z.y, z.z, 0, 0, 0, 0, 1);
+}
+
+void CVND_Curve::UpdateMatrix()
+{
+    CDblPoint3 x = m_ptAxisX;
+    CDblPoint3 y = m_ptAxisY;
+    CDblPoint3 z = x.Cross(y);
+    y = z.Cross(x);
+    m_ptAxisX = x.Unit();
+    m_ptAxisY = y.Unit();
+    m_ptAxisZ = z.Unit();
+    m_matPlacement.set(m_ptAxisX.x, m_ptAxisX.y, m_ptAxisX.z, 0, m_ptAxisY.x, m_ptAxisY.y, m_ptAxisY.z, 0,
+                       m_ptAxisZ.x, m_ptAxisZ.y, m_ptAxisZ.z, 0, m_ptOrigin.x, m_ptOrigin.y, m_ptOrigin.z, 1);
+}
+
+void CVND_Curve::GetInverseMatrix(osg::Matrixd& matrix) const
+{
+    matrix = osg::Matrixd::inverse(m_matPlacement);
+}
+
+CQVProjectCurve* CVND_Curve::GetHCurve()
+{
+    return m_strCurveType == "3D" ? m_curve3D.GetHCurve() : nullptr;
+}
+
+long long CVND_Curve::GetPointCacheKey(double length) const
+{
+    return static_cast<long long>(m_nScale * length / m_dUnitFactor);
+}
+
+double CVND_Curve::GetPointCacheLength(long long key) const
+{
+    return m_dUnitFactor * static_cast<double>(key) / m_nScale;
+}

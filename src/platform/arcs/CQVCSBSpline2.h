@@ -1,0 +1,34 @@
+#pragma once
+// An interpolating cubic spline segment through its defining points,
+// parametrised by the chord length between them. A zero end tangent leaves
+// that end free (zero curvature); another tangent fixes the direction there.
+#include "platform/arcs/CQVCSParameterized.h"
+#include "platform/numerics/CDblPointArray.h"
+
+class CQVCSBSpline2 : public CQVCSParameterized {
+public:
+    CQVCSBSpline2(const CString& name, const CDblPointArray& points, const CDblPoint& startTangent,
+                  const CDblPoint& endTangent, int option1 = 0, int option2 = 0, int option3 = 0, int option4 = 0);
+    CQVCurveSegment* Clone() const override { return new CQVCSBSpline2(*this); }
+
+    // The defining points as given.
+    void GetInfo(CDblPointArray& points) const { points = m_points; }
+
+    void ParaRange(double& t0, double& t1) const override;
+    CDblPoint ParaPoint(double t) const override;
+    CDblPoint ParaDerivative(double t) const override;
+    CDblPoint ParaSecondDerivative(double t) const override;
+    CQVCurveSegment* SubSegment(double ta, double tb) const override;
+    int PieceCount() const override;
+
+private:
+    void Solve(const CDblPoint& startTangent, const CDblPoint& endTangent);
+    int SpanAt(double t) const;
+
+    CDblPointArray m_points;
+    std::vector<CDblPoint> m_knotPoints;   // the distinct points, in order
+    std::vector<double> m_knots;           // chord-length parameter of each
+    std::vector<CDblPoint> m_moments;      // second derivative at each knot
+    double m_dFrom = 0;                    // the part of the spline in use
+    double m_dTo = 0;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// Spatial vectors of doubles and their arithmetic.
+#include <cmath>
+
+namespace CQVMathLib2 {
+
+class Vector3d {
+public:
+    double x = 0;
+    double y = 0;
+    double z = 0;
+
+    Vector3d() = default;
+    Vector3d(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}
+
+    Vector3d operator+(const Vector3d& other) const { return {x + other.x, y + other.y, z + other.z}; }
+    Vector3d operator-(const Vector3d& other) const { return {x - other.x, y - other.y, z - other.z}; }
+    Vector3d operator*(double factor) const { return {x * factor, y * factor, z * factor}; }
+    double Dot(const Vector3d& other) const { return x * other.x + y * other.y + z * other.z; }
+    Vector3d Cross(const Vector3d& other) const {
+        return {y * other.z - z * other.y, z * other.x - x * other.z, x * other.y - y * other.x};
+    }
+    double Length() const { return std::sqrt(x * x + y * y + z * z); }
+    double SquaredLength() const { return x * x + y * y + z * z; }
+    // Scales the vector to unit length; a zero vector stays zero. Returns the
+    // length it had.
+    double Normalize() {
+        const double length = Length();
+        if (length > 0) {
+            x /= length;
+            y /= length;
+            z /= length;
+        }
+        return length;
+    }
+};
+
+} // namespace CQVMathLib2

@@ -223,6 +223,9 @@ TEST(CVNDataBaseFile, SaveDuringTransactionOrIntoNowhereChangesNothing) {
         EXPECT_TRUE(sink.Contains(kMessageInformation, "保存文件结束。"));
         EXPECT_EQ(saved.db.GetFullPath(), saved.path);
         EXPECT_EQ(FileBytes(saved.path), first);
+        // The JSON form fails the same way instead of reporting success.
+        EXPECT_EQ(saved.db.SaveFile(InFolder(folder.path(), "文件/新.Json"), false, true), 0);
+        EXPECT_EQ(saved.db.GetFullPath(), saved.path);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "host/DemoJob.h"
 #include "host/Job.h"
+#include "host/ProjectJobs.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
@@ -22,6 +23,10 @@ bool RunHelpJob(const std::vector<CString>& arguments);
 const Job kJobs[] = {
     {"help", "", "show the jobs of the host", 0, 0, RunHelpJob},
     {"demo", "FOLDER", "run the demonstration job, writing only inside FOLDER", 1, 1, RunDemoJob},
+    {"new", "FILE.vnr", "create an empty project and save it (an existing file is kept)", 1, 1, RunNewJob},
+    {"info", "FILE", "open a project and list its models and tables with their entry counts", 1, 1, RunInfoJob},
+    {"save-as", "FILE OUT", "open a project and save it as OUT (.vnr, or .Json for the JSON form)", 2, 2,
+     RunSaveAsJob},
 };
 
 void PrintUsage(std::FILE* stream) {

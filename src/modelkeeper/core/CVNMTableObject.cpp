@@ -71,6 +71,12 @@ void CVNMTableObject::insert_withpath(unsigned number, CVNMObject* entry) {
     InsertAt(number, entry, KeyOf(number));
 }
 
+void CVNMTableObject::insert_withpath(unsigned number, CVNMObject* entry, int position) {
+    if (!entry) return;
+    const size_t at = position < 0 ? m_vecObject.size() : static_cast<size_t>(position);
+    InsertAt(at, entry, KeyOf(number));
+}
+
 void CVNMTableObject::AddToIndexes(CVNMObject* entry) {
     if (IsIndexedId(entry->id())) m_mapIdIndex[entry->id()] = entry;
     m_mapNameIndex[entry->GetName()] = entry;

@@ -42,6 +42,9 @@ public:
     // Inserts under the key "%u" of number at the position number (clamped);
     // the running index is not advanced.
     void insert_withpath(unsigned number, CVNMObject* entry);
+    // Inserts under the key "%u" of number before the position (clamped as
+    // for insert), so that an entry taken out comes back to its place.
+    void insert_withpath(unsigned number, CVNMObject* entry, int position);
     void erase(int position);
     void erase(CVNMObject* entry);
     void clear();

@@ -9,7 +9,13 @@ public:
     CVNM_SynModel();
     ~CVNM_SynModel() override;
 
+    // The model's part of the project file and of its cache. Only the name
+    // is held so far; the model's tables join these forms with their classes.
+    void Serialize(CArchive& ar) override;
+    void SerializeCacheData(CArchive& ar) override;
     void Copy(const CVNMObject& other) override;
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
     CString GetName() const override { return m_Basic.GetName(); }
     void SetName(const CString& name) override { m_Basic.SetName(name); }
 
@@ -27,9 +33,27 @@ public:
     // counted no error, makes a new one from this model.
     void ResetMainCableShapeFindingModel(bool make);
 
+    // 1 while the model is in post-processing mode.
+    int GetCalcMode() const { return m_nCalcMode; }
+    void SetCalcMode(int mode) { m_nCalcMode = mode; }
+
+    // Gives the model a fresh post-processor through the creator that the
+    // post-processor registered with the working database.
+    void SetResultHub();
+    // Empties the process-wide effective-width cache.
+    static void clear_effective_widths();
+
+    // The model's name made fit for a file name; "非法模型名" when nothing
+    // is left of it.
+    CString GetModelName_ForFile() const;
+    // The model's folder beside the project file, from the present project
+    // path and name.
+    CString GetModelFullFolder() const;
+
     CVNM_Basic m_Basic;
 
 private:
+    int m_nCalcMode = 0;
     int m_nMainCableShapeFindingStatus = -1;
     CVNM_SynModel* m_pMainCableShapeFindingModel = nullptr;
 };

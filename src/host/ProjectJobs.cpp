@@ -1,0 +1,77 @@
+#include "host/ProjectJobs.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "platform/afx/CodePage.h"
+#include "platform/common/FileTools.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace host {
+
+namespace {
+
+void PrintLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
+
+void PrintTable(const char* name, const CVNMTableObject& table) {
+    CString line;
+    line.Format("  %-22s %d", name, table.size());
+    PrintLine(line);
+}
+
+bool HasProjectExtension(const CString& path) {
+    const CString extension = file_tools::get_ext_from_file_path_name(path);
+    return extension.CompareNoCase("vnr") == 0 || extension.CompareNoCase("Json") == 0;
+}
+
+}  // namespace
+
+bool RunNewJob(const std::vector<CString>& arguments) {
+    const CString& path = arguments[0];
+    if (std::filesystem::exists(codepage::ToFsPath(path))) {
+        vn_print_info(hostlink::kMessageError, "文件\"%s\"已存在，不会覆盖", path.GetString());
+        return false;
+    }
+    CVNDataBase* db = GetWorkingDataBase();
+    if (db->NewFile(path, CString(), CString()) != 1) return false;
+    return db->SaveFile(path, false, true) == 1;
+}
+
+bool RunInfoJob(const std::vector<CString>& arguments) {
+    CVNDataBase* db = GetWorkingDataBase();
+    if (db->OpenFile(arguments[0]) != 1) return false;
+    const CVnManager& project = *db->DirectGetProject();
+    PrintLine("项目: " + db->GetFullPath());
+    CString version;
+    version.Format("版本: %d", project.vnver());
+    PrintLine(version);
+    const CVNM_ModelTable& models = project.GetModelTable();
+    CString count;
+    count.Format("模型: %d", models.size());
+    PrintLine(count);
+    for (int i = 0; i < models.size(); ++i) {
+        if (models[i]) PrintLine("  " + models[i]->GetName());
+    }
+    PrintLine("表:");
+    PrintTable("m_ModelTable", project.m_ModelTable);
+    PrintTable("m_GuiFan", project.m_GuiFan);
+    CString relations;
+    relations.Format("  %-22s %d", "模型关系", static_cast<int>(project.m_vecModelRelation.size()));
+    PrintLine(relations);
+    return true;
+}
+
+bool RunSaveAsJob(const std::vector<CString>& arguments) {
+    const CString& output = arguments[1];
+    if (!HasProjectExtension(output)) {
+        vn_print_info(hostlink::kMessageError, "输出文件\"%s\"的扩展名应为 .vnr 或 .Json", output.GetString());
+        return false;
+    }
+    CVNDataBase* db = GetWorkingDataBase();
+    if (db->OpenFile(arguments[0]) != 1) return false;
+    return db->SaveFile(output, false, true) == 1;
+}
+
+}  // namespace host

@@ -1,0 +1,23 @@
+#include "modelkeeper/model/CVNM_ManagerSetting.h"
+
+#include "platform/afx/CArchive.h"
+
+IMPLEMENT_SERIAL(CVNM_ManagerSetting, CVNMObject, 1)
+
+CVNM_ManagerSetting::CVNM_ManagerSetting() { m_Basic.AttachTo(this); }
+
+void CVNM_ManagerSetting::Serialize(CArchive& ar) {
+    CVNMObject::Serialize(ar);
+    int version = 1;
+    if (ar.IsStoring())
+        ar << version;
+    else
+        ar >> version;
+    m_Basic.Serialize(ar);
+}
+
+void CVNM_ManagerSetting::Copy(const CVNMObject& other) {
+    CVNMObject::Copy(other);
+    if (&other == this || !other.IsKindOf(RUNTIME_CLASS(CVNM_ManagerSetting))) return;
+    m_Basic.Copy(static_cast<const CVNM_ManagerSetting&>(other).m_Basic);
+}

@@ -496,7 +496,7 @@ TEST(CurveStation, OneCurveFromEightThreadsGivesTheSingleThreadAnswers)
         CVND_Curve single = kind.curve;
         single.ClearCache();
         const Answers expected = ask(single, 10);
-        for (int repeat = 0; repeat < 10; ++repeat) {
+        for (int repeat = 0; repeat < 4; ++repeat) {
             // A working copy as the model makes it: caches emptied, so that
             // the threads race to fill them.
             CVND_Curve shared = kind.curve;

@@ -315,6 +315,18 @@ double Sense(double start, double end)
     return end < start ? -1 : 1;
 }
 
+// The first crossing of the plane curve with the level line at the
+// ordinate; the point above the curve's start when there is none.
+CDblPoint PointAtOrdinate(const CQVCurve& curve, double ordinate)
+{
+    const double x = curve.StartPoint().x;
+    const CQVCSLine2 level("verLine", CDblPoint(x - kLevelLineReach, ordinate),
+                           CDblPoint(x + kLevelLineReach, ordinate));
+    std::vector<CDblPoint> crossings;
+    curve.IntersectWithExtendedLine(level, QVCS_LINE_INFINITE, crossings, 1, nullptr);
+    return crossings.empty() ? CDblPoint(x, ordinate) : crossings.front();
+}
+
 // The value of an expression in the variable L; 0 when it does not parse or
 // gives no finite number.
 double EvaluateInLength(const CString& text, double length)
@@ -527,12 +539,7 @@ CDblPoint3 CVND_Curve::PlanePointAt(double station) const
         return Placed(CDblPoint(abscissa, ordinates.empty() ? start.y : ordinates.back()));
     }
     if (m_strCurveDir == "Y") {
-        const double ordinate = start.y + Sense(start.y, end.y) * station;
-        const CQVCSLine2 level("verLine", CDblPoint(start.x - kLevelLineReach, ordinate),
-                               CDblPoint(start.x + kLevelLineReach, ordinate));
-        std::vector<CDblPoint> crossings;
-        m_curve2D.IntersectWithExtendedLine(level, QVCS_LINE_INFINITE, crossings, 1, nullptr);
-        return Placed(crossings.empty() ? CDblPoint(start.x, ordinate) : crossings.front());
+        return Placed(PointAtOrdinate(m_curve2D, start.y + Sense(start.y, end.y) * station));
     }
     return CDblPoint3();
 }
@@ -992,12 +999,7 @@ int CVND_Curve::GetLocalPointByLength(double length, CDblPoint& point)
         return 1;
     }
     if (m_strCurveDir == "Y") {
-        const double ordinate = start.y + length * Sense(start.y, end.y);
-        const CQVCSLine2 level("verLine", CDblPoint(start.x - kLevelLineReach, ordinate),
-                               CDblPoint(start.x + kLevelLineReach, ordinate));
-        std::vector<CDblPoint> crossings;
-        m_curve2D.IntersectWithExtendedLine(level, QVCS_LINE_INFINITE, crossings, 1, nullptr);
-        point = crossings.empty() ? CDblPoint(start.x, ordinate) : crossings.front();
+        point = PointAtOrdinate(m_curve2D, start.y + length * Sense(start.y, end.y));
         return 1;
     }
     return 0;

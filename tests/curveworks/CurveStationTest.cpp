@@ -450,9 +450,19 @@ TEST(CurveStation, OneCurveFromEightThreadsGivesTheSingleThreadAnswers)
         std::vector<double> stations, between, lengths;
     };
     // What a parallel loop of the model asks of one curve, in one pass.
-    const auto ask = [&](CVND_Curve& curve, int rounds) {
+    const auto ask = [&](CVND_Curve& curve, int rounds, bool constantFirst) {
         Answers answers;
         const CVND_Curve& constant = curve;
+        if (constantFirst) {
+            // Some threads start with the queries that take no lock, while
+            // others fill the caches under it.
+            for (const double station : stations) {
+                constant.GetPointByLength(station);
+                constant.GetPointByDistanceWithExtend(station);
+                constant.GetLengthByPoint(constant.GetPointByLengthImplement(station));
+                constant.getLengthImplement();
+            }
+        }
         for (int round = 0; round < rounds; ++round) {
             for (const double station : stations) {
                 const CDblPoint3 point = curve.GetPointByDistance(station);
@@ -495,7 +505,7 @@ TEST(CurveStation, OneCurveFromEightThreadsGivesTheSingleThreadAnswers)
         SCOPED_TRACE(kind.name);
         CVND_Curve single = kind.curve;
         single.ClearCache();
-        const Answers expected = ask(single, 10);
+        const Answers expected = ask(single, 10, false);
         for (int repeat = 0; repeat < 4; ++repeat) {
             // A working copy as the model makes it: caches emptied, so that
             // the threads race to fill them.
@@ -505,7 +515,7 @@ TEST(CurveStation, OneCurveFromEightThreadsGivesTheSingleThreadAnswers)
             std::vector<Answers> results(8);
             std::vector<std::thread> threads;
             for (size_t t = 0; t < results.size(); ++t) {
-                threads.emplace_back([&, t] { results[t] = ask(shared, 10); });
+                threads.emplace_back([&, t] { results[t] = ask(shared, 10, t % 2 == 1); });
             }
             for (std::thread& thread : threads) {
                 thread.join();

@@ -116,8 +116,10 @@ public:
     int IsInKeyPosition(double length);
 
     // Stations of points. The non-constant query of a global point keeps
-    // the curve's point at the station found in the point cache; -999 marks
-    // a point beyond the ends of a "points" curve measured along an axis.
+    // the curve's own point at the station found in the point cache, and
+    // only when the query point lies on the curve; -999 marks a point beyond
+    // the ends of a "points" curve measured along an axis. The constant
+    // query reads the cache only when it gets the lock without waiting.
     double GetLengthByPoint(const CDblPoint3& point);
     double GetLengthByPoint(const CDblPoint3& point) const;
     double GetLengthByPoint(const CVND_KeyPoint& key);

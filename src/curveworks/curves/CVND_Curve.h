@@ -16,6 +16,8 @@
 #include "platform/arcs/CQVCurve3.h"
 #include "platform/numerics/CDblPoint.h"
 
+class CArchive;
+
 // Shared to read a cache, exclusive to fill one or to change key points;
 // never taken recursively.
 extern boost::shared_mutex g_mtxCurveCache;
@@ -24,7 +26,8 @@ class CVND_Curve {
 public:
     static constexpr double kLengthNotComputed = -100;
 
-    double m_dLength = kLengthNotComputed;
+    // Filled by the length query of a constant curve too.
+    mutable double m_dLength = kLengthNotComputed;
     bool m_bFlag = false;
     CString m_strCurveType = "2D";
     CString m_strCurveDir = "L";
@@ -36,7 +39,8 @@ public:
     osg::Matrixd m_matPlacement;
     std::vector<CVND_KeyPoint> m_vecPoint;
     std::vector<CVND_KeyPoint> m_vecLMPoint;
-    std::unordered_map<long long, CDblPoint3> m_mapPointCache;
+    // Filled by the point queries of a constant curve too.
+    mutable std::unordered_map<long long, CDblPoint3> m_mapPointCache;
     CQVCurve3 m_curve3D;
     int m_nScale = 1000;
     CQVCurve m_curve2D;
@@ -78,8 +82,98 @@ public:
     long long GetPointCacheKey(double length) const;
     double GetPointCacheLength(long long key) const;
 
+    // Lengths. A station counts from the extent start, as the direction word
+    // measures it; with an extent set (end above 0) the curve is end - start
+    // long. The locking queries cache what they compute; the others touch no
+    // shared member and take no lock.
+    double GetLength();
+    double GetLength() const;
+    double getLengthImplement() const;
+    // The length of the geometry, whatever the extent and direction word.
+    double GetRealLength() const;
+    // Empties the point cache and the segment-length cache.
+    void ClearCache();
+
+    // Points at a station, global. The plain query (non-constant
+    // GetPointByLength, GetPointByDistance) clamps the station to the curve
+    // and keeps the point in the point cache; the constant GetPointByLength
+    // always computes it; the extended query continues the curve straight
+    // beyond its ends.
+    CDblPoint3 GetPointByLength(double length);
+    CDblPoint3 GetPointByLength(double length) const;
+    CDblPoint3 GetPointByDistance(double length) const;
+    CDblPoint3 GetPointByDistanceWithExtend(double length) const;
+    CDblPoint3 GetPointByLengthImplement(double length) const;
+    CDblPoint3 GetPointByLengthImplementWithExtend(double length) const;
+    // The point at an arc length whatever the direction word; always true.
+    bool GetPointByArcLength(CDblPoint3& point, double arcLength);
+    // The arc length of a point on the curve, less the extent start.
+    double GetArcLength(const CDblPoint3& point) const;
+    // The index of the plane-curve segment that holds the station; for
+    // direction "L" the local point at the station is written too.
+    int GetSpecifyPoint(double length, CDblPoint3& point) const;
+    // 1 when the point at the station is a key point of a "points" curve.
+    int IsInKeyPosition(double length);
+
+    // Stations of points. The non-constant query of a global point keeps
+    // the curve's own point at the station found in the point cache, and
+    // only when the query point lies on the curve; -999 marks a point beyond
+    // the ends of a "points" curve measured along an axis. The constant
+    // query reads the cache only when it gets the lock without waiting.
+    double GetLengthByPoint(const CDblPoint3& point);
+    double GetLengthByPoint(const CDblPoint3& point) const;
+    double GetLengthByPoint(const CVND_KeyPoint& key);
+    // The station of a point in the plane of a "2D" curve; 0 for other kinds.
+    double GetLengthByLocalPoint(const CDblPoint& point);
+    // The plan length of a point of a "3D" curve; false for other kinds.
+    bool GetLengthByPMPoint(CDblPoint3& point, double& length);
+    // The station a text names: "L" (or "l") the end, a number, or an
+    // expression in L such as "L-1.5" or "0.5*L".
+    double GetLengthByPosX(const CString& text);
+    CDblPoint3 GetPointByLength(const CString& text);
+    // The point of the plane curve at the station, in its own plane; 0 for a
+    // direction word other than "L", "X" and "Y".
+    int GetLocalPointByLength(double length, CDblPoint& point);
+
+    // Stores the record of the current version under the lock, or loads any
+    // earlier version and rebuilds the curve.
+    void Serialize(CArchive& ar);
+
 private:
+    // How a computation may use the shared members: without the lock it
+    // reads the key points and the outside curves only; under the exclusive
+    // lock it may also read and build the segment-length cache.
+    enum class Access { Unlocked, Exclusive };
+
     void CopyFrom(const CVND_Curve& other);
     void AppendMerged(const std::vector<CVND_KeyPoint>& points);
     void UpdatePlanarity();
+
+    double CachedLength() const;
+    void StoreLength(double length) const;
+    double ExtentStart() const;
+    double LengthOf(Access access) const;
+    // The cached length when there is one (0 or more), else computed.
+    double KnownLength(Access access) const;
+    CDblPoint3 PointAt(double length, Access access) const;
+    CDblPoint3 PointAtInternal(double station, Access access) const;
+    CDblPoint3 PlanePointAt(double station) const;
+    CDblPoint3 ChordPointByLength(double station, const std::vector<double>& sums) const;
+    CDblPoint3 ChordPointByAxis(double station, int axis) const;
+    CDblPoint3 Placed(const CDblPoint& local) const;
+    CDblPoint ToPlane(const CDblPoint3& global) const;
+
+    double RawStationOfPlanePoint(const CDblPoint3& point) const;
+    double RawStationOnChords(const CDblPoint3& point) const;
+    bool RawStationAlongAxis(const CDblPoint3& point, int axis, double& station) const;
+    double ConstantStationOnChords(const CDblPoint3& point) const;
+    bool FindCachedStation(const CDblPoint3& point, double& length) const;
+    void CacheCurvePoint(double length, const CDblPoint3& point);
+
+    void Store(CArchive& ar);
+    void Load(CArchive& ar);
+    void LoadPointCache(CArchive& ar, int version);
+    void FitVersionOnePlane(std::vector<CVND_KeyPoint>& points);
+    void ConvertFromMillimetres(std::vector<CVND_KeyPoint>& points);
+    void Rebuild(const std::vector<CVND_KeyPoint>& plan, const std::vector<CVND_KeyPoint>& elevation);
 };

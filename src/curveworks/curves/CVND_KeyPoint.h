@@ -4,6 +4,8 @@
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 
+class CArchive;
+
 class CVND_KeyPoint {
 public:
     CString m_strName;
@@ -20,4 +22,8 @@ public:
     CVND_KeyPoint& operator=(const CVND_KeyPoint&) = default;
     CVND_KeyPoint& operator=(CVND_KeyPoint&&) = default;
     ~CVND_KeyPoint() = default;
+
+    // Stores the record of the current version, or loads a record of any
+    // earlier version; fields an older record lacks keep their values.
+    void Serialize(CArchive& ar);
 };

@@ -4,12 +4,12 @@
 #include <memory>
 #include <numbers>
 
-#include "curveworks/curves/CurveText.h"
 #include "curveworks/curves/MakeSegment.h"
 #include "platform/arcs/CQVCSArc2.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/arcs/CQVCurve3.h"
 #include "platform/arcs/CQVCurveSegment.h"
+#include "platform/common/CompareTools.h"
 #include "platform/convolution/GENERAL.h"
 
 namespace Curvix {
@@ -63,12 +63,12 @@ void UpdateCurve3D(double unitFactor, double tolerance, const std::vector<CVND_K
 
 CQVCSArc2* GetArc(const CDblPoint& first, const CDblPoint& second, double radius, bool minorArc)
 {
-    using CurveText::IsGreat;
-    using CurveText::IsLess;
+    using compare_tools::is_great;
+    using compare_tools::is_less;
     constexpr double pi = std::numbers::pi;
     const CDblPoint chord = second - first;
     const double length = chord.Length();
-    if (length <= CurveText::kPrecision || IsLess(std::fabs(radius), length / 2)) {
+    if (compare_tools::is_equal(length, 0) || is_less(std::fabs(radius), length / 2)) {
         return nullptr;
     }
     // A radius that passed the tolerant test but lies just under half the
@@ -85,9 +85,9 @@ CQVCSArc2* GetArc(const CDblPoint& first, const CDblPoint& second, double radius
     const double startAngle = GENERAL::GetVector2dAngle(first - centre);
     const double endAngle = GENERAL::GetVector2dAngle(second - centre);
     double turn = endAngle - startAngle;
-    if (IsGreat(endAngle, startAngle) && IsGreat(turn, pi)) {
+    if (is_great(endAngle, startAngle) && is_great(turn, pi)) {
         turn -= 2 * pi;
-    } else if (IsLess(turn, -pi)) {
+    } else if (is_less(turn, -pi)) {
         turn += 2 * pi;
     }
     const double minor = std::fabs(turn);

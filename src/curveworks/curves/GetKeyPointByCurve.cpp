@@ -4,7 +4,6 @@
 #include <memory>
 #include <numbers>
 
-#include "curveworks/curves/CurveText.h"
 #include "platform/arcs/CQVCSArc2.h"
 #include "platform/arcs/CQVCSBSpline2.h"
 #include "platform/arcs/CQVCSLine2.h"
@@ -13,6 +12,7 @@
 #include "platform/catenary/CQVCSCatenary2.h"
 #include "platform/catenary/CQVCSQVParabola2.h"
 #include "platform/convolution/CQVCSConvolution.h"
+#include "platform/common/StringTools.h"
 #include "platform/numerics/CDblPointArray.h"
 
 namespace {
@@ -36,7 +36,7 @@ CString ArcText(const CQVCSArc2& arc)
     const double radius = info.Sweep() < 0 ? info.m_dRadius : -info.m_dRadius;
     const char* flag = std::fabs(info.Sweep()) >= std::numbers::pi ? "1" : "0";
     CString text;
-    text.Format("%s,%s", CurveText::NumToString(radius, kTextDecimals).GetString(), flag);
+    text.Format("%s,%s", string_tools::num_to_string(radius, kTextDecimals).GetString(), flag);
     return text;
 }
 
@@ -46,8 +46,8 @@ CString TransitionText(const CQVCSConvolution& transition)
     transition.GetInfo(info);
     const double sense = info.m_nDirection == 0 ? -1 : 1;
     CString text;
-    text.Format("%s,%s,%.3f", CurveText::NumToString(sense * info.m_dStartRadius, kTextDecimals).GetString(),
-                CurveText::NumToString(sense * info.m_dEndRadius, kTextDecimals).GetString(), transition.Length());
+    text.Format("%s,%s,%.3f", string_tools::num_to_string(sense * info.m_dStartRadius, kTextDecimals).GetString(),
+                string_tools::num_to_string(sense * info.m_dEndRadius, kTextDecimals).GetString(), transition.Length());
     return text;
 }
 
@@ -66,7 +66,7 @@ CVND_KeyPoint CatenaryKeyPoint(const CQVCSCatenary2& catenary)
     const double curveMiddle = catenary.GetVertex().y + catenary.Offset(uMiddle) * catenary.GetDirection().x;
     const double chordMiddle = 0.5 * (start.y + end.y);
     if (catenary.GetVerticalScale() == 1) {
-        return KeyPoint(end, "悬链线", CurveText::NumToString(chordMiddle - curveMiddle, kTextDecimals));
+        return KeyPoint(end, "悬链线", string_tools::num_to_string(chordMiddle - curveMiddle, kTextDecimals));
     }
     const double halfSpan = 0.5 * std::fabs(catenary.GetEndAbscissa() - catenary.GetStartAbscissa());
     const double parameter = catenary.GetParameter();
@@ -74,9 +74,9 @@ CVND_KeyPoint CatenaryKeyPoint(const CQVCSCatenary2& catenary)
         return KeyPoint(end, "悬链线");
     }
     const double coefficient = std::cosh(halfSpan / -parameter);
-    CString text = CurveText::NumToString(curveMiddle - chordMiddle, kTextDecimals);
+    CString text = string_tools::num_to_string(curveMiddle - chordMiddle, kTextDecimals);
     text += ",";
-    text += CurveText::NumToString(coefficient, kTextDecimals);
+    text += string_tools::num_to_string(coefficient, kTextDecimals);
     return KeyPoint(end, "拱轴线", text);
 }
 

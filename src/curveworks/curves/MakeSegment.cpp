@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cmath>
+#include <cstdlib>
 
-#include "curveworks/curves/CurveText.h"
 #include "curveworks/curves/Curvix.h"
 #include "platform/arcs/CQVCSArc2.h"
 #include "platform/arcs/CQVCSBSpline2.h"
@@ -14,6 +14,8 @@
 #include "platform/bentline/CBentLineBuilder.h"
 #include "platform/catenary/CQVCSCatenary2.h"
 #include "platform/catenary/CQVCSQVParabola2.h"
+#include "platform/common/CompareTools.h"
+#include "platform/common/StringTools.h"
 #include "platform/numerics/CDblPointArray.h"
 
 namespace {
@@ -26,6 +28,20 @@ constexpr double kTransitionEpsilon = 0.001;
 constexpr double kTransitionGuard = 1.0;
 
 CDblPoint Plane(const CVND_KeyPoint& point) { return point.m_point.XY(); }
+
+// The parameter text cut at blanks, commas and semicolons with empty parts
+// dropped, then cut or padded with empty texts to the parts a kind needs.
+std::vector<CString> SplitParameters(const CString& text, size_t count)
+{
+    std::vector<CString> parts = string_tools::split_string(text, " ,;", true);
+    parts.resize(count);
+    return parts;
+}
+
+// The decimal number at the start of a part; an empty part reads as 0.
+double ReadNumber(const CString& text) { return std::strtod(text, nullptr); }
+// The leading digits of a part; an empty part reads as 0.
+long ReadInteger(const CString& text) { return std::strtol(text, nullptr, 10); }
 
 void AppendLine(CQVCurve& curve, const CDblPoint& from, const CDblPoint& to, const char* name)
 {
@@ -58,8 +74,8 @@ void AppendParabola(CQVCurve& curve, double a, double b, double c, double x0, do
 // Parabola through three points with distinct abscissae; false otherwise.
 bool ParabolaThrough(const CDblPoint& p0, const CDblPoint& p1, const CDblPoint& p2, double& a, double& b, double& c)
 {
-    using CurveText::IsEqual;
-    if (IsEqual(p0.x, p1.x) || IsEqual(p0.x, p2.x) || IsEqual(p1.x, p2.x)) {
+    using compare_tools::is_equal;
+    if (is_equal(p0.x, p1.x) || is_equal(p0.x, p2.x) || is_equal(p1.x, p2.x)) {
         return false;
     }
     a = ((p2.y - p0.y) / (p2.x - p0.x) - (p1.y - p0.y) / (p1.x - p0.x)) / (p2.x - p1.x);
@@ -73,9 +89,9 @@ bool ParabolaThrough(const CDblPoint& p0, const CDblPoint& p1, const CDblPoint& 
 
 CString MakeArc(const std::vector<CVND_KeyPoint>& run, CQVCurve& curve)
 {
-    const std::vector<CString> parts = CurveText::SplitParts(run[1].m_strSegParam, 2);
-    const double radius = CurveText::ReadNumber(parts[0]);
-    const bool minorArc = CurveText::ReadInteger(parts[1]) != 1;
+    const std::vector<CString> parts = SplitParameters(run[1].m_strSegParam, 2);
+    const double radius = ReadNumber(parts[0]);
+    const bool minorArc = ReadInteger(parts[1]) != 1;
     // A positive radius in the text is a clockwise arc.
     if (CQVCSArc2* arc = Curvix::GetArc(Plane(run[0]), Plane(run[1]), -radius, minorArc)) {
         curve.AddCurveSegment(arc, CString(), 1);
@@ -87,7 +103,7 @@ CString MakeArc(const std::vector<CVND_KeyPoint>& run, CQVCurve& curve)
 
 CString MakeCatenary(double unitFactor, const std::vector<CVND_KeyPoint>& run, CQVCurve& curve)
 {
-    const double sag = CurveText::ReadNumber(run[1].m_strSegParam);
+    const double sag = ReadNumber(run[1].m_strSegParam);
     const CDblPoint p0 = Plane(run[0]);
     const CDblPoint p1 = Plane(run[1]);
     if (std::fabs(sag) < kArchTolerance * unitFactor) {
@@ -111,19 +127,19 @@ CString MakeCatenary(double unitFactor, const std::vector<CVND_KeyPoint>& run, C
 
 CString MakeArchAxis(const std::vector<CVND_KeyPoint>& run, CQVCurve& curve)
 {
-    using CurveText::IsEqual;
-    const std::vector<CString> parts = CurveText::SplitParts(run[1].m_strSegParam, 2);
-    const double rise = std::fabs(CurveText::ReadNumber(parts[0]));
+    using compare_tools::is_equal;
+    const std::vector<CString> parts = SplitParameters(run[1].m_strSegParam, 2);
+    const double rise = std::fabs(ReadNumber(parts[0]));
     // A missing coefficient is 1: the parabola.
-    const double coefficient = parts[1].IsEmpty() ? 1.0 : std::fabs(CurveText::ReadNumber(parts[1]));
+    const double coefficient = parts[1].IsEmpty() ? 1.0 : std::fabs(ReadNumber(parts[1]));
     const CDblPoint p0 = Plane(run[0]);
     const CDblPoint p1 = Plane(run[1]);
-    if (CurveText::IsLess(coefficient, 1, kArchTolerance) || IsEqual(rise, 0, kArchTolerance)) {
+    if (compare_tools::is_less(coefficient, 1, kArchTolerance) || is_equal(rise, 0, kArchTolerance)) {
         AppendLine(curve, p0, p1, "line");
         return CString();
     }
     const double xm = (p0.x + p1.x) / 2;
-    if (IsEqual(coefficient, 1, kArchTolerance)) {
+    if (is_equal(coefficient, 1, kArchTolerance)) {
         const CDblPoint crown(xm, (p0.y + p1.y) / 2 + rise);
         double a = 0, b = 0, c = 0;
         if (!ParabolaThrough(p0, crown, p1, a, b, c)) {
@@ -134,7 +150,7 @@ CString MakeArchAxis(const std::vector<CVND_KeyPoint>& run, CQVCurve& curve)
         return FormatTriple(a, b, c);
     }
     const double halfSpan = std::fabs(p1.x - p0.x) / 2;
-    if (halfSpan <= CurveText::kPrecision) {
+    if (compare_tools::is_equal(halfSpan, 0)) {
         AppendLine(curve, p0, p1, "line");
         return CString();
     }
@@ -171,10 +187,10 @@ CString MakeTransition(const std::vector<CVND_KeyPoint>& run, CQVCurve& curve)
 {
     const CQVEpsilonGuard epsilons(kTransitionEpsilon, kTransitionEpsilon);
     const CBentLineToleranceGuard guard(kTransitionGuard);
-    const std::vector<CString> parts = CurveText::SplitParts(run[1].m_strSegParam, 3);
-    const double startRadius = CurveText::ReadNumber(parts[0]);
-    const double endRadius = CurveText::ReadNumber(parts[1]);
-    const double length = CurveText::ReadNumber(parts[2]);
+    const std::vector<CString> parts = SplitParameters(run[1].m_strSegParam, 3);
+    const double startRadius = ReadNumber(parts[0]);
+    const double endRadius = ReadNumber(parts[1]);
+    const double length = ReadNumber(parts[2]);
     CBentLineBuilder builder;
     builder.AddPoint({0, Plane(run[0]), startRadius, 0});
     builder.AddPoint({length, Plane(run[1]), 0, endRadius});

@@ -3,6 +3,8 @@
 // the same when every coordinate differs by less than the point tolerance.
 #include <cmath>
 
+class CArchive;
+
 class CDblPoint {
 public:
     static constexpr double m_dTolerance = 1e-6;
@@ -76,4 +78,12 @@ public:
         return length > 0 ? CDblPoint3(x / length, y / length, z / length) : CDblPoint3();
     }
     CDblPoint XY() const { return {x, y}; }
+
+    // Writes or reads x, y and z as the archive's doubles.
+    void Serialize(CArchive& ar);
 };
+
+// The archive form of a point: x, y and z as doubles, the same bytes as
+// Serialize.
+CArchive& operator<<(CArchive& ar, const CDblPoint3& point);
+CArchive& operator>>(CArchive& ar, CDblPoint3& point);

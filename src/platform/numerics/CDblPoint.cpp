@@ -1,0 +1,22 @@
+#include "platform/numerics/CDblPoint.h"
+
+#include "platform/afx/CArchive.h"
+
+void CDblPoint3::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << *this;
+    } else {
+        ar >> *this;
+    }
+}
+
+CArchive& operator<<(CArchive& ar, const CDblPoint3& point)
+{
+    return ar << point.x << point.y << point.z;
+}
+
+CArchive& operator>>(CArchive& ar, CDblPoint3& point)
+{
+    return ar >> point.x >> point.y >> point.z;
+}

@@ -9,13 +9,13 @@
 #include <shared_mutex>
 #include <utility>
 
-#include <muParser.h>
 #include <osg/Vec3d>
 
 #include "curveworks/curves/Curvix.h"
 #include "platform/afx/CArchive.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurveSegment.h"
+#include "platform/common/ExpressionTools.h"
 #include "platform/common/CompareTools.h"
 #include "platform/numerics/CLine2.h"
 
@@ -331,16 +331,8 @@ CDblPoint PointAtOrdinate(const CQVCurve& curve, double ordinate)
 // gives no finite number.
 double EvaluateInLength(const CString& text, double length)
 {
-    try {
-        mu::Parser parser;
-        double variable = length;
-        parser.DefineVar("L", &variable);
-        parser.SetExpr(text.str());
-        const double value = parser.Eval();
-        return std::isfinite(value) ? value : 0;
-    } catch (const mu::Parser::exception_type&) {
-        return 0;
-    }
+    const double value = math_tools::calculate_expression(text, false, {{"L", length}}, 0.0);
+    return std::isfinite(value) ? value : 0;
 }
 
 } // namespace

@@ -312,15 +312,20 @@ TEST(CurveStation, ThereAndBackOnEveryKind)
 
 TEST(CurveStation, ThereAndBackWithAnExtent)
 {
-    CVND_Curve curve = PlacedCurve({Key(0, 0), Key(10, 0, "圆弧", "8,0")});
-    curve.m_dStartLength = 2;
-    curve.m_dEndLength = 9;
-    EXPECT_EQ(curve.GetLength(), 7);
-    for (const double station : {0.0, 1.5, 7.0}) {
-        const CDblPoint3 point = curve.GetPointByLength(station);
-        EXPECT_NEAR(curve.GetLengthByPoint(point), station, 1e-9);
-        EXPECT_NEAR(std::as_const(curve).GetLengthByPoint(point), station, 1e-9);
-        EXPECT_NEAR(curve.GetArcLength(point), station, 1e-9);
+    // With an end, and with a start but no end: both shift every station.
+    for (const double end : {9.0, -100.0}) {
+        CVND_Curve curve = PlacedCurve({Key(0, 0), Key(10, 0, "圆弧", "8,0")});
+        curve.m_dStartLength = 2;
+        curve.m_dEndLength = end;
+        if (end > 0) {
+            EXPECT_EQ(curve.GetLength(), 7);
+        }
+        for (const double station : {0.0, 1.5, 7.0}) {
+            const CDblPoint3 point = curve.GetPointByLength(station);
+            EXPECT_NEAR(curve.GetLengthByPoint(point), station, 1e-9) << "end " << end;
+            EXPECT_NEAR(std::as_const(curve).GetLengthByPoint(point), station, 1e-9) << "end " << end;
+            EXPECT_NEAR(curve.GetArcLength(point), station, 1e-9) << "end " << end;
+        }
     }
 }
 

@@ -349,9 +349,12 @@ void CVND_Curve::StoreLength(double length) const
     std::atomic_ref<double>(m_dLength).store(length, std::memory_order_relaxed);
 }
 
+// Stations given to and returned by the queries are shifted by the start
+// length whether or not an end is set, so that a station taken to a point
+// and back comes out as it went in.
 double CVND_Curve::ExtentStart() const
 {
-    return m_dEndLength > 0 ? m_dStartLength : 0;
+    return m_dStartLength;
 }
 
 double CVND_Curve::LengthOf(Access access) const

@@ -75,6 +75,17 @@ struct ElementGeometry
     {
         return {matValues(nodes[0] - 1, 0), matValues(nodes[1] - 1, 0), matValues(nodes[2] - 1, 0)};
     }
+
+    // The sectorial coordinate at the corners: the warping function omega
+    // taken about the shear centre (dYs, dZs, metres) and measured from the
+    // mean value dWMean.
+    Linear Sectorial(const Linear& omega, double dYs, double dZs, double dWMean) const
+    {
+        Linear sectorial{};
+        for (int i = 0; i < 3; ++i)
+            sectorial[i] = dWMean - omega[i] + dZs * y[i] - dYs * z[i];
+        return sectorial;
+    }
 };
 
 // Mean values over the element of the quadratic monomials (integrals divided
@@ -591,14 +602,17 @@ void CSectionProperties::Calculate_QG_Ys2_Zs2()
         const double dArea = geometry.CornerArea();
         const double dFluxZ = (1.0 + dNu) * mean.zz - dNu * mean.yy;  // of the first function, along z
         const double dFluxY = (1.0 + dNu) * mean.yy - dNu * mean.zz;  // of the second function, along y
+        // Corner load from the first moment of the corner's shape function
+        // and the flux against that shape function's slope.
+        auto load = [&](double dMoment, double dSlope, double dFlux) {
+            return element.weight * (2.0 * (1.0 + dNu) * dMoment + dSlope * dFlux / 2.0);
+        };
         double loadY[3];
         double loadZ[3];
         for (int i = 0; i < 3; ++i)
         {
-            loadY[i] = element.weight * (2.0 * (1.0 + dNu) * Integrate(dArea, Corner(i), geometry.z) +
-                                         geometry.c[i] * dFluxZ / 2.0);
-            loadZ[i] = element.weight * (2.0 * (1.0 + dNu) * Integrate(dArea, Corner(i), geometry.y) +
-                                         geometry.b[i] * dFluxY / 2.0);
+            loadY[i] = load(Integrate(dArea, Corner(i), geometry.z), geometry.c[i], dFluxZ);
+            loadZ[i] = load(Integrate(dArea, Corner(i), geometry.y), geometry.b[i], dFluxY);
         }
         AddToRows(m_matYs2, geometry, loadY);
         AddToRows(m_matZs2, geometry, loadZ);
@@ -642,9 +656,7 @@ void CSectionProperties::Calculate_QG_Tao_3(const double& dP, const double& dQ, 
     {
         const ElementGeometry geometry(m_vecNode, m_vecEle[e]);
         const Linear omega = geometry.Values(m_matTorsion);
-        Linear v{};
-        for (int m = 0; m < 3; ++m)
-            v[m] = dR - omega[m] + dQ * geometry.y[m] - dP * geometry.z[m];
+        const Linear v = geometry.Sectorial(omega, dP, dQ, dR);
         double load[3];
         for (int i = 0; i < 3; ++i)
             load[i] = -m_vecEle[e].weight * Integrate(m_vecDelta[e], Corner(i), v);
@@ -769,12 +781,16 @@ bool CSectionProperties::Shear_Area_AsY_AsZ_AsYZ_NoRota(double& dAsY, double& dA
         double loadPhi[3];
         for (int i = 0; i < 3; ++i)
         {
+            // Corner load from the flux f against the shape function's
+            // gradient and the moment of the shape function.
+            auto load = [&](double dF1, double dF2, double dMoment) {
+                return element.weight * (dNu / 2.0 * (geometry.b[i] * dF1 + geometry.c[i] * dF2) / 2.0 +
+                                         2.0 * (1.0 + dNu) * dMoment);
+            };
             const double dNy = Integrate(dArea, Corner(i), geometry.y);
             const double dNz = Integrate(dArea, Corner(i), geometry.z);
-            loadPsi[i] = element.weight * (dNu / 2.0 * (geometry.b[i] * flux.d1 + geometry.c[i] * flux.d2) / 2.0 +
-                                           2.0 * (1.0 + dNu) * (dIyy * dNy - dIyz * dNz));
-            loadPhi[i] = element.weight * (dNu / 2.0 * (geometry.b[i] * flux.h1 + geometry.c[i] * flux.h2) / 2.0 +
-                                           2.0 * (1.0 + dNu) * (dIzz * dNz - dIyz * dNy));
+            loadPsi[i] = load(flux.d1, flux.d2, dIyy * dNy - dIyz * dNz);
+            loadPhi[i] = load(flux.h1, flux.h2, dIzz * dNz - dIyz * dNy);
         }
         AddToRows(matFPsi, geometry, loadPsi);
         AddToRows(matFPhi, geometry, loadPhi);
@@ -812,8 +828,11 @@ bool CSectionProperties::Shear_Area_AsY_AsZ_AsYZ_NoRota(double& dAsY, double& dA
     }
 
     const double dNu2 = dNu * dNu / 4.0;
-    const double dKappaY = (matPsi.transpose() * matFPsi)(0, 0) - 2.0 * dSy + dNu2 * (dIyy * dIyy + dIyz * dIyz) * dQuartic;
-    const double dKappaZ = (matPhi.transpose() * matFPhi)(0, 0) - 2.0 * dSz + dNu2 * (dIzz * dIzz + dIyz * dIyz) * dQuartic;
+    auto kappa = [&](const Eigen::MatrixXd& matSolution, const Eigen::MatrixXd& matLoad, double dS, double dI) {
+        return (matSolution.transpose() * matLoad)(0, 0) - 2.0 * dS + dNu2 * (dI * dI + dIyz * dIyz) * dQuartic;
+    };
+    const double dKappaY = kappa(matPsi, matFPsi, dSy, dIyy);
+    const double dKappaZ = kappa(matPhi, matFPhi, dSz, dIzz);
     double dKappaYZ = (matFPsi.transpose() * matPhi)(0, 0) - dSyz - dNu2 * dIyz * (dIyy + dIzz) * dQuartic;
 
     // The energy integrals scale with the seventh power of the area; so does
@@ -859,9 +878,7 @@ bool CSectionProperties::Warp_Ys_Zs_Iww_wI_(double& dYs, double& dZs, double& dI
     {
         const ElementGeometry geometry(m_vecNode, m_vecEle[e]);
         const Linear omega = geometry.Values(m_matTorsion);
-        Linear sectorial{};
-        for (int i = 0; i < 3; ++i)
-            sectorial[i] = dWMean - omega[i] + dZsM * geometry.y[i] - dYsM * geometry.z[i];
+        const Linear sectorial = geometry.Sectorial(omega, dYsM, dZsM, dWMean);
         dWarping += m_vecEle[e].weight * Integrate(m_vecDelta[e], sectorial, sectorial);
     }
     dYs = dYsM * kMillimetre;
@@ -1060,16 +1077,15 @@ bool CSectionProperties::w_yz(const double& dY, const double& dZ, const double& 
     if (nElement < 0)
         return false;
     const ElementGeometry geometry(m_vecNode, m_vecEle[nElement]);
-    const Linear omega = geometry.Values(m_matTorsion);
+    const Linear sectorial = geometry.Sectorial(geometry.Values(m_matTorsion), dYsM, dZsM, dWI);
     double dValue = 0.0;
     for (int i = 0; i < 3; ++i)
     {
         const int j = (i + 1) % 3;
         const int k = (i + 2) % 3;
-        const double dSectorial = dWI - omega[i] + dZsM * geometry.y[i] - dYsM * geometry.z[i];
         const double dShape = (geometry.y[j] * geometry.z[k] - geometry.y[k] * geometry.z[j]) + geometry.b[i] * dYp +
                               geometry.c[i] * dZp;
-        dValue += dSectorial * dShape / (2.0 * m_vecDelta[nElement]);
+        dValue += sectorial[i] * dShape / (2.0 * m_vecDelta[nElement]);
     }
     dW = dValue;
     return true;

@@ -505,11 +505,18 @@ void CSectionProperties::Calculate_K_NoRota()
 bool CSectionProperties::PrepareLoad(Eigen::MatrixXd& matVector)
 {
     matVector = Eigen::MatrixXd::Zero(m_nNodeNum, 1);
+    return Calculated(m_bK, m_bK_OK, &CSectionProperties::Calculate_K);
+}
+
+// Runs calculate unless bDone says it has run since the last reset, and
+// gives its outcome bOK; false with no mesh.
+bool CSectionProperties::Calculated(bool bDone, const bool& bOK, void (CSectionProperties::*calculate)())
+{
     if (!IsSet())
         return false;
-    if (!m_bK)
-        Calculate_K();
-    return m_bK_OK;
+    if (!bDone)
+        (this->*calculate)();
+    return bOK;
 }
 
 // Solves the load held in matVector (rows 1 to n - 1; node 1 carries no
@@ -574,17 +581,9 @@ void CSectionProperties::Calculate_QG_Shear(Axis axis, Eigen::MatrixXd& matShear
 
 bool CSectionProperties::HasShearFunction(Axis axis)
 {
-    if (!IsSet())
-        return false;
     if (axis == Axis::Y)
-    {
-        if (!m_bAsY_Zs)
-            Calculate_QG_AsY_Zs();
-        return m_bAsY_Zs_OK;
-    }
-    if (!m_bAsZ_Ys)
-        Calculate_QG_AsZ_Ys();
-    return m_bAsZ_Ys_OK;
+        return Calculated(m_bAsY_Zs, m_bAsY_Zs_OK, &CSectionProperties::Calculate_QG_AsY_Zs);
+    return Calculated(m_bAsZ_Ys, m_bAsZ_Ys_OK, &CSectionProperties::Calculate_QG_AsZ_Ys);
 }
 
 void CSectionProperties::Calculate_QG_Ys2_Zs2()
@@ -667,20 +666,12 @@ void CSectionProperties::Calculate_QG_Tao_3(const double& dP, const double& dQ, 
 
 bool CSectionProperties::HasYs2_Zs2()
 {
-    if (!IsSet())
-        return false;
-    if (!m_bYs2_Zs2)
-        Calculate_QG_Ys2_Zs2();
-    return m_bYs2_Zs2_OK;
+    return Calculated(m_bYs2_Zs2, m_bYs2_Zs2_OK, &CSectionProperties::Calculate_QG_Ys2_Zs2);
 }
 
 bool CSectionProperties::HasTorsion()
 {
-    if (!IsSet())
-        return false;
-    if (!m_bTorsion)
-        Calculate_QG_Torsion();
-    return m_bTorsion_OK;
+    return Calculated(m_bTorsion, m_bTorsion_OK, &CSectionProperties::Calculate_QG_Torsion);
 }
 
 // ---------------------------------------------------------------------------
@@ -746,11 +737,7 @@ bool CSectionProperties::Torsion(double& dJ)
 
 bool CSectionProperties::Shear_Area_AsY_AsZ_AsYZ_NoRota(double& dAsY, double& dAsZ, double& dAsYZ)
 {
-    if (!IsSet())
-        return false;
-    if (!m_bK_NoRota)
-        Calculate_K_NoRota();
-    if (!m_bK_NoRota_OK)
+    if (!Calculated(m_bK_NoRota, m_bK_NoRota_OK, &CSectionProperties::Calculate_K_NoRota))
         return false;
 
     const double dNu = m_dPryz;

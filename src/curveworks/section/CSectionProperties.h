@@ -171,6 +171,7 @@ private:
 
     bool AssembleStiffness(const std::vector<node>& vecNode, std::unique_ptr<CLinearES>& pSolver,
                            const CString& strPath, int nSystemFlag) const;
+    bool Calculated(bool bDone, const bool& bOK, void (CSectionProperties::*calculate)());
     bool PrepareLoad(Eigen::MatrixXd& matVector);
     static bool SolveLoad(CLinearES& solver, Eigen::MatrixXd& matVector);
     void AddTorsionLoad(Eigen::MatrixXd& matLoad) const;

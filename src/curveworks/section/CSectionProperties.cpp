@@ -993,6 +993,17 @@ void CSectionProperties::ElementGradient(int nElement, const Eigen::MatrixXd& ma
     dDz = Dot(geometry.c, u) / dTwiceArea;
 }
 
+// The shear stress of a unit rate of twist at a point (principal axes) of an
+// element, in the principal axes.
+void CSectionProperties::TwistStress(int nElement, double dYp, double dZp, double& dP, double& dQ) const
+{
+    double dWy = 0.0;
+    double dWz = 0.0;
+    ElementGradient(nElement, m_matTorsion, dWy, dWz);
+    dP = dWy - dZp;
+    dQ = dWz + dYp;
+}
+
 bool CSectionProperties::Taoxy_Taoxz(const double& dY, const double& dZ, const double& dJ, double& dTaoxy,
                                      double& dTaoxz)
 {
@@ -1007,10 +1018,10 @@ bool CSectionProperties::Taoxy_Taoxz(const double& dY, const double& dZ, const d
     const int nElement = LocatePoint(dY, dZ, dYp, dZp);
     if (nElement < 0)
         return false;
-    double dWy = 0.0;
-    double dWz = 0.0;
-    ElementGradient(nElement, m_matTorsion, dWy, dWz);
-    ToInputAxes((dWy - dZp) / dJm, (dWz + dYp) / dJm, dTaoxy, dTaoxz);
+    double dP = 0.0;
+    double dQ = 0.0;
+    TwistStress(nElement, dYp, dZp, dP, dQ);
+    ToInputAxes(dP / dJm, dQ / dJm, dTaoxy, dTaoxz);
     return true;
 }
 
@@ -1097,13 +1108,13 @@ bool CSectionProperties::Warp_Taoxy_Taoxz(const double& dY, const double& dZ, co
     const int nElement = LocatePoint(dY, dZ, dYp, dZp);
     if (nElement < 0)
         return false;
-    double dWy = 0.0;
-    double dWz = 0.0;
+    double dP = 0.0;
+    double dQ = 0.0;
     double dOy = 0.0;
     double dOz = 0.0;
-    ElementGradient(nElement, m_matTorsion, dWy, dWz);
+    TwistStress(nElement, dYp, dZp, dP, dQ);
     ElementGradient(nElement, m_matTao_3, dOy, dOz);
-    ToInputAxes(dWy - dZp, dWz + dYp, dT1, dT3);
+    ToInputAxes(dP, dQ, dT1, dT3);
     ToInputAxes(dOy, dOz, dT2, dT4);
     dT2 *= 2.0;
     dT4 *= 2.0;

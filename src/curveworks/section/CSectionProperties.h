@@ -182,6 +182,7 @@ private:
     void ToInputAxes(double dP, double dQ, double& dTaoxy, double& dTaoxz) const;
     int LocateElement(double dYp, double dZp) const;
     void ElementGradient(int nElement, const Eigen::MatrixXd& matValues, double& dDy, double& dDz) const;
+    void TwistStress(int nElement, double dYp, double dZp, double& dP, double& dQ) const;
     bool HasTorsion();
     bool HasYs2_Zs2();
     template <class Integrand>

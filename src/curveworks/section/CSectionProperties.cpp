@@ -75,6 +75,17 @@ struct ElementGeometry
     {
         return {matValues(nodes[0] - 1, 0), matValues(nodes[1] - 1, 0), matValues(nodes[2] - 1, 0)};
     }
+
+    // The sectorial coordinate at the corners: the warping function omega
+    // taken about the shear centre (dYs, dZs, metres) and measured from the
+    // mean value dWMean.
+    Linear Sectorial(const Linear& omega, double dYs, double dZs, double dWMean) const
+    {
+        Linear sectorial{};
+        for (int i = 0; i < 3; ++i)
+            sectorial[i] = dWMean - omega[i] + dZs * y[i] - dYs * z[i];
+        return sectorial;
+    }
 };
 
 // Mean values over the element of the quadratic monomials (integrals divided
@@ -433,12 +444,9 @@ void CSectionProperties::Old_New_Sect_Relat(double& dYc, double& dZc, double& dA
 
 void CSectionProperties::Rota2NoRota(double& dY, double& dZ) const
 {
-    const double dCos = std::cos(m_dAngle);
-    const double dSin = std::sin(m_dAngle);
     const double dYp = dY;
     const double dZp = dZ;
-    dY = dYp * dCos - dZp * dSin;
-    dZ = dZp * dCos + dYp * dSin;
+    ToInputAxes(dYp, dZp, dY, dZ);
 }
 
 // ---------------------------------------------------------------------------
@@ -497,11 +505,18 @@ void CSectionProperties::Calculate_K_NoRota()
 bool CSectionProperties::PrepareLoad(Eigen::MatrixXd& matVector)
 {
     matVector = Eigen::MatrixXd::Zero(m_nNodeNum, 1);
+    return Calculated(m_bK, m_bK_OK, &CSectionProperties::Calculate_K);
+}
+
+// Runs calculate unless bDone says it has run since the last reset, and
+// gives its outcome bOK; false with no mesh.
+bool CSectionProperties::Calculated(bool bDone, const bool& bOK, void (CSectionProperties::*calculate)())
+{
     if (!IsSet())
         return false;
-    if (!m_bK)
-        Calculate_K();
-    return m_bK_OK;
+    if (!bDone)
+        (this->*calculate)();
+    return bOK;
 }
 
 // Solves the load held in matVector (rows 1 to n - 1; node 1 carries no
@@ -522,52 +537,53 @@ bool CSectionProperties::SolveLoad(CLinearES& solver, Eigen::MatrixXd& matVector
 
 void CSectionProperties::Calculate_QG_AsY_Zs()
 {
-    m_bAsY_Zs = true;
-    m_bAsY_Zs_OK = false;
-    if (!PrepareLoad(m_matAsY_Zs))
-        return;
-    const double dNu = m_dPryz;
-    for (const ele& element : m_vecEle)
-    {
-        const ElementGeometry geometry(m_vecNode, element);
-        const QuadraticMeans mean(geometry);
-        const double dArea = geometry.CornerArea();
-        const double dFluxY = mean.zz + dNu * (mean.yy - mean.zz) / 2.0;
-        const double dFluxZ = (2.0 + dNu) * mean.yz;
-        double load[3];
-        for (int i = 0; i < 3; ++i)
-        {
-            const double dNy = Integrate(dArea, Corner(i), geometry.y);
-            load[i] = -element.weight * (2.0 * (1.0 + dNu) * dNy + (geometry.b[i] * dFluxY + geometry.c[i] * dFluxZ) / 2.0);
-        }
-        AddToRows(m_matAsY_Zs, geometry, load);
-    }
-    m_bAsY_Zs_OK = SolveLoad(*m_pSolver, m_matAsY_Zs);
+    Calculate_QG_Shear(Axis::Y, m_matAsY_Zs, m_bAsY_Zs, m_bAsY_Zs_OK);
 }
 
 void CSectionProperties::Calculate_QG_AsZ_Ys()
 {
-    m_bAsZ_Ys = true;
-    m_bAsZ_Ys_OK = false;
-    if (!PrepareLoad(m_matAsZ_Ys))
+    Calculate_QG_Shear(Axis::Z, m_matAsZ_Ys, m_bAsZ_Ys, m_bAsZ_Ys_OK);
+}
+
+// The flexural shear function of shear along one principal axis. Its flux
+// along that axis carries the Poisson split of the squares, the flux across
+// it the product of the coordinates.
+void CSectionProperties::Calculate_QG_Shear(Axis axis, Eigen::MatrixXd& matShear, bool& bDone, bool& bOK)
+{
+    bDone = true;
+    bOK = false;
+    if (!PrepareLoad(matShear))
         return;
+    const bool bAlongY = axis == Axis::Y;
     const double dNu = m_dPryz;
     for (const ele& element : m_vecEle)
     {
         const ElementGeometry geometry(m_vecNode, element);
         const QuadraticMeans mean(geometry);
         const double dArea = geometry.CornerArea();
-        const double dFluxY = (2.0 + dNu) * mean.yz;
-        const double dFluxZ = mean.yy + dNu * (mean.zz - mean.yy) / 2.0;
+        const double dSquareAlong = bAlongY ? mean.yy : mean.zz;
+        const double dSquareAcross = bAlongY ? mean.zz : mean.yy;
+        const double dFluxAlong = dSquareAcross + dNu * (dSquareAlong - dSquareAcross) / 2.0;
+        const double dFluxAcross = (2.0 + dNu) * mean.yz;
+        const double dFluxY = bAlongY ? dFluxAlong : dFluxAcross;
+        const double dFluxZ = bAlongY ? dFluxAcross : dFluxAlong;
+        const Linear& along = bAlongY ? geometry.y : geometry.z;
         double load[3];
         for (int i = 0; i < 3; ++i)
         {
-            const double dNz = Integrate(dArea, Corner(i), geometry.z);
-            load[i] = -element.weight * (2.0 * (1.0 + dNu) * dNz + (geometry.b[i] * dFluxY + geometry.c[i] * dFluxZ) / 2.0);
+            const double dN = Integrate(dArea, Corner(i), along);
+            load[i] = -element.weight * (2.0 * (1.0 + dNu) * dN + (geometry.b[i] * dFluxY + geometry.c[i] * dFluxZ) / 2.0);
         }
-        AddToRows(m_matAsZ_Ys, geometry, load);
+        AddToRows(matShear, geometry, load);
     }
-    m_bAsZ_Ys_OK = SolveLoad(*m_pSolver, m_matAsZ_Ys);
+    bOK = SolveLoad(*m_pSolver, matShear);
+}
+
+bool CSectionProperties::HasShearFunction(Axis axis)
+{
+    if (axis == Axis::Y)
+        return Calculated(m_bAsY_Zs, m_bAsY_Zs_OK, &CSectionProperties::Calculate_QG_AsY_Zs);
+    return Calculated(m_bAsZ_Ys, m_bAsZ_Ys_OK, &CSectionProperties::Calculate_QG_AsZ_Ys);
 }
 
 void CSectionProperties::Calculate_QG_Ys2_Zs2()
@@ -585,14 +601,17 @@ void CSectionProperties::Calculate_QG_Ys2_Zs2()
         const double dArea = geometry.CornerArea();
         const double dFluxZ = (1.0 + dNu) * mean.zz - dNu * mean.yy;  // of the first function, along z
         const double dFluxY = (1.0 + dNu) * mean.yy - dNu * mean.zz;  // of the second function, along y
+        // Corner load from the first moment of the corner's shape function
+        // and the flux against that shape function's slope.
+        auto load = [&](double dMoment, double dSlope, double dFlux) {
+            return element.weight * (2.0 * (1.0 + dNu) * dMoment + dSlope * dFlux / 2.0);
+        };
         double loadY[3];
         double loadZ[3];
         for (int i = 0; i < 3; ++i)
         {
-            loadY[i] = element.weight * (2.0 * (1.0 + dNu) * Integrate(dArea, Corner(i), geometry.z) +
-                                         geometry.c[i] * dFluxZ / 2.0);
-            loadZ[i] = element.weight * (2.0 * (1.0 + dNu) * Integrate(dArea, Corner(i), geometry.y) +
-                                         geometry.b[i] * dFluxY / 2.0);
+            loadY[i] = load(Integrate(dArea, Corner(i), geometry.z), geometry.c[i], dFluxZ);
+            loadZ[i] = load(Integrate(dArea, Corner(i), geometry.y), geometry.b[i], dFluxY);
         }
         AddToRows(m_matYs2, geometry, loadY);
         AddToRows(m_matZs2, geometry, loadZ);
@@ -636,9 +655,7 @@ void CSectionProperties::Calculate_QG_Tao_3(const double& dP, const double& dQ, 
     {
         const ElementGeometry geometry(m_vecNode, m_vecEle[e]);
         const Linear omega = geometry.Values(m_matTorsion);
-        Linear v{};
-        for (int m = 0; m < 3; ++m)
-            v[m] = dR - omega[m] + dQ * geometry.y[m] - dP * geometry.z[m];
+        const Linear v = geometry.Sectorial(omega, dP, dQ, dR);
         double load[3];
         for (int i = 0; i < 3; ++i)
             load[i] = -m_vecEle[e].weight * Integrate(m_vecDelta[e], Corner(i), v);
@@ -647,13 +664,14 @@ void CSectionProperties::Calculate_QG_Tao_3(const double& dP, const double& dQ, 
     m_bTao_3_OK = SolveLoad(*m_pSolver, m_matTao_3);
 }
 
+bool CSectionProperties::HasYs2_Zs2()
+{
+    return Calculated(m_bYs2_Zs2, m_bYs2_Zs2_OK, &CSectionProperties::Calculate_QG_Ys2_Zs2);
+}
+
 bool CSectionProperties::HasTorsion()
 {
-    if (!IsSet())
-        return false;
-    if (!m_bTorsion)
-        Calculate_QG_Torsion();
-    return m_bTorsion_OK;
+    return Calculated(m_bTorsion, m_bTorsion_OK, &CSectionProperties::Calculate_QG_Torsion);
 }
 
 // ---------------------------------------------------------------------------
@@ -661,55 +679,40 @@ bool CSectionProperties::HasTorsion()
 
 bool CSectionProperties::Shear_Area_AsY(double& dAsY)
 {
-    if (!IsSet())
-        return false;
-    if (!m_bAsY_Zs)
-        Calculate_QG_AsY_Zs();
-    if (!m_bAsY_Zs_OK)
-        return false;
-    double dS = 0.0;
-    for (size_t e = 0; e < m_vecEle.size(); ++e)
-    {
-        const ElementGeometry geometry(m_vecNode, m_vecEle[e]);
-        const double dArea = m_vecDelta[e];
-        const Linear x = geometry.Values(m_matAsY_Zs);
-        dS += m_vecEle[e].weight * (Integrate(dArea, x, geometry.y) +
-                                    Integrate(dArea, geometry.y, geometry.y, geometry.z, geometry.z));
-    }
-    const double dNu = m_dPryz;
-    if (std::abs((1.0 + dNu) * m_dIZZ) < kMomentGuard * m_dSizeScale * m_dSizeScale)
-        return false;
-    const double dA = (dNu * (m_dIYY - m_dIZZ) / 2.0 - (m_dA / m_dIZZ) * dS) / (2.0 * (1.0 + dNu) * m_dIZZ);
-    if (std::abs(dA) < kCoefficientGuard)
-        return false;
-    dAsY = m_dA / dA * kAreaScale;
-    return true;
+    return ShearArea(Axis::Y, dAsY);
 }
 
 bool CSectionProperties::Shear_Area_AsZ(double& dAsZ)
 {
-    if (!IsSet())
+    return ShearArea(Axis::Z, dAsZ);
+}
+
+// Shear along one principal axis bends the section about the other one.
+bool CSectionProperties::ShearArea(Axis axis, double& dAs)
+{
+    if (!HasShearFunction(axis))
         return false;
-    if (!m_bAsZ_Ys)
-        Calculate_QG_AsZ_Ys();
-    if (!m_bAsZ_Ys_OK)
-        return false;
+    const bool bAlongY = axis == Axis::Y;
+    const Eigen::MatrixXd& matShear = bAlongY ? m_matAsY_Zs : m_matAsZ_Ys;
+    const double dIBending = bAlongY ? m_dIZZ : m_dIYY;
+    const double dIOther = bAlongY ? m_dIYY : m_dIZZ;
     double dS = 0.0;
     for (size_t e = 0; e < m_vecEle.size(); ++e)
     {
         const ElementGeometry geometry(m_vecNode, m_vecEle[e]);
         const double dArea = m_vecDelta[e];
-        const Linear x = geometry.Values(m_matAsZ_Ys);
-        dS += m_vecEle[e].weight * (Integrate(dArea, x, geometry.z) +
+        const Linear x = geometry.Values(matShear);
+        const Linear& along = bAlongY ? geometry.y : geometry.z;
+        dS += m_vecEle[e].weight * (Integrate(dArea, x, along) +
                                     Integrate(dArea, geometry.y, geometry.y, geometry.z, geometry.z));
     }
     const double dNu = m_dPryz;
-    if (std::abs((1.0 + dNu) * m_dIYY) < kMomentGuard * m_dSizeScale * m_dSizeScale)
+    if (std::abs((1.0 + dNu) * dIBending) < kMomentGuard * m_dSizeScale * m_dSizeScale)
         return false;
-    const double dA = (dNu * (m_dIZZ - m_dIYY) / 2.0 - (m_dA / m_dIYY) * dS) / (2.0 * (1.0 + dNu) * m_dIYY);
+    const double dA = (dNu * (dIOther - dIBending) / 2.0 - (m_dA / dIBending) * dS) / (2.0 * (1.0 + dNu) * dIBending);
     if (std::abs(dA) < kCoefficientGuard)
         return false;
-    dAsZ = m_dA / dA * kAreaScale;
+    dAs = m_dA / dA * kAreaScale;
     return true;
 }
 
@@ -734,11 +737,7 @@ bool CSectionProperties::Torsion(double& dJ)
 
 bool CSectionProperties::Shear_Area_AsY_AsZ_AsYZ_NoRota(double& dAsY, double& dAsZ, double& dAsYZ)
 {
-    if (!IsSet())
-        return false;
-    if (!m_bK_NoRota)
-        Calculate_K_NoRota();
-    if (!m_bK_NoRota_OK)
+    if (!Calculated(m_bK_NoRota, m_bK_NoRota_OK, &CSectionProperties::Calculate_K_NoRota))
         return false;
 
     const double dNu = m_dPryz;
@@ -769,12 +768,16 @@ bool CSectionProperties::Shear_Area_AsY_AsZ_AsYZ_NoRota(double& dAsY, double& dA
         double loadPhi[3];
         for (int i = 0; i < 3; ++i)
         {
+            // Corner load from the flux f against the shape function's
+            // gradient and the moment of the shape function.
+            auto load = [&](double dF1, double dF2, double dMoment) {
+                return element.weight * (dNu / 2.0 * (geometry.b[i] * dF1 + geometry.c[i] * dF2) / 2.0 +
+                                         2.0 * (1.0 + dNu) * dMoment);
+            };
             const double dNy = Integrate(dArea, Corner(i), geometry.y);
             const double dNz = Integrate(dArea, Corner(i), geometry.z);
-            loadPsi[i] = element.weight * (dNu / 2.0 * (geometry.b[i] * flux.d1 + geometry.c[i] * flux.d2) / 2.0 +
-                                           2.0 * (1.0 + dNu) * (dIyy * dNy - dIyz * dNz));
-            loadPhi[i] = element.weight * (dNu / 2.0 * (geometry.b[i] * flux.h1 + geometry.c[i] * flux.h2) / 2.0 +
-                                           2.0 * (1.0 + dNu) * (dIzz * dNz - dIyz * dNy));
+            loadPsi[i] = load(flux.d1, flux.d2, dIyy * dNy - dIyz * dNz);
+            loadPhi[i] = load(flux.h1, flux.h2, dIzz * dNz - dIyz * dNy);
         }
         AddToRows(matFPsi, geometry, loadPsi);
         AddToRows(matFPhi, geometry, loadPhi);
@@ -812,8 +815,11 @@ bool CSectionProperties::Shear_Area_AsY_AsZ_AsYZ_NoRota(double& dAsY, double& dA
     }
 
     const double dNu2 = dNu * dNu / 4.0;
-    const double dKappaY = (matPsi.transpose() * matFPsi)(0, 0) - 2.0 * dSy + dNu2 * (dIyy * dIyy + dIyz * dIyz) * dQuartic;
-    const double dKappaZ = (matPhi.transpose() * matFPhi)(0, 0) - 2.0 * dSz + dNu2 * (dIzz * dIzz + dIyz * dIyz) * dQuartic;
+    auto kappa = [&](const Eigen::MatrixXd& matSolution, const Eigen::MatrixXd& matLoad, double dS, double dI) {
+        return (matSolution.transpose() * matLoad)(0, 0) - 2.0 * dS + dNu2 * (dI * dI + dIyz * dIyz) * dQuartic;
+    };
+    const double dKappaY = kappa(matPsi, matFPsi, dSy, dIyy);
+    const double dKappaZ = kappa(matPhi, matFPhi, dSz, dIzz);
     double dKappaYZ = (matFPsi.transpose() * matPhi)(0, 0) - dSyz - dNu2 * dIyz * (dIyy + dIzz) * dQuartic;
 
     // The energy integrals scale with the seventh power of the area; so does
@@ -859,9 +865,7 @@ bool CSectionProperties::Warp_Ys_Zs_Iww_wI_(double& dYs, double& dZs, double& dI
     {
         const ElementGeometry geometry(m_vecNode, m_vecEle[e]);
         const Linear omega = geometry.Values(m_matTorsion);
-        Linear sectorial{};
-        for (int i = 0; i < 3; ++i)
-            sectorial[i] = dWMean - omega[i] + dZsM * geometry.y[i] - dYsM * geometry.z[i];
+        const Linear sectorial = geometry.Sectorial(omega, dYsM, dZsM, dWMean);
         dWarping += m_vecEle[e].weight * Integrate(m_vecDelta[e], sectorial, sectorial);
     }
     dYs = dYsM * kMillimetre;
@@ -871,30 +875,28 @@ bool CSectionProperties::Warp_Ys_Zs_Iww_wI_(double& dYs, double& dZs, double& dI
     return true;
 }
 
-bool CSectionProperties::Shear_Cent2(double& dYs, double& dZs)
+// The shear centre from a pair of flexural functions, s belonging to y and t
+// to z. Each coordinate is a weighted sum over the mesh of the integrand,
+// which is given the torsion load against its function (with dLoadSign in
+// the y sum, with the opposite sign in the z sum), the element area and the
+// coordinates along and across its axis; the sum is taken over 2 (1 + nu)
+// times the second moment.
+template <class Integrand>
+bool CSectionProperties::ShearCentre(const Eigen::MatrixXd& matS, const Eigen::MatrixXd& matT, double dLoadSign,
+                                     Integrand integrand, double& dYs, double& dZs) const
 {
-    if (!IsSet())
-        return false;
-    if (!m_bYs2_Zs2)
-        Calculate_QG_Ys2_Zs2();
-    if (!m_bYs2_Zs2_OK)
-        return false;
     const double dNu = m_dPryz;
     double dSy = 0.0;
     double dSz = 0.0;
     for (size_t e = 0; e < m_vecEle.size(); ++e)
     {
         const ElementGeometry geometry(m_vecNode, m_vecEle[e]);
-        const Linear s = geometry.Values(m_matYs2);
-        const Linear t = geometry.Values(m_matZs2);
+        const Linear s = geometry.Values(matS);
+        const Linear t = geometry.Values(matT);
         const Linear g = {geometry.TorsionLoad(0), geometry.TorsionLoad(1), geometry.TorsionLoad(2)};
         const double dArea = m_vecDelta[e];
-        const Linear& y = geometry.y;
-        const Linear& z = geometry.z;
-        dSy += m_vecEle[e].weight *
-               (-Dot(g, s) + dNu * Integrate(dArea, y, y, y) - (1.0 + dNu) * Integrate(dArea, y, z, z));
-        dSz += m_vecEle[e].weight *
-               (Dot(g, t) + dNu * Integrate(dArea, z, z, z) - (1.0 + dNu) * Integrate(dArea, z, y, y));
+        dSy += m_vecEle[e].weight * integrand(dLoadSign * Dot(g, s), dArea, geometry.y, geometry.z);
+        dSz += m_vecEle[e].weight * integrand(-dLoadSign * Dot(g, t), dArea, geometry.z, geometry.y);
     }
     const double dGuard = kMomentGuard * m_dSizeScale * m_dSizeScale;
     if (std::abs((1.0 + dNu) * m_dIYY) < dGuard || std::abs((1.0 + dNu) * m_dIZZ) < dGuard)
@@ -904,39 +906,33 @@ bool CSectionProperties::Shear_Cent2(double& dYs, double& dZs)
     return true;
 }
 
+bool CSectionProperties::Shear_Cent2(double& dYs, double& dZs)
+{
+    if (!HasYs2_Zs2())
+        return false;
+    const double dNu = m_dPryz;
+    auto integrand = [dNu](double dLoad, double dArea, const Linear& along, const Linear& across) {
+        return dLoad + dNu * Integrate(dArea, along, along, along) -
+               (1.0 + dNu) * Integrate(dArea, along, across, across);
+    };
+    return ShearCentre(m_matYs2, m_matZs2, -1.0, integrand, dYs, dZs);
+}
+
 bool CSectionProperties::Shear_Cent(double& dYs, double& dZs)
 {
     if (!IsSet())
         return false;
-    if (!m_bAsZ_Ys)
-        Calculate_QG_AsZ_Ys();
-    if (!m_bAsY_Zs)
-        Calculate_QG_AsY_Zs();
-    if (!m_bAsZ_Ys_OK || !m_bAsY_Zs_OK)
+    const bool bZ = HasShearFunction(Axis::Z);
+    const bool bY = HasShearFunction(Axis::Y);
+    if (!bZ || !bY)
         return false;
     const double dNu = m_dPryz;
-    double dSy = 0.0;
-    double dSz = 0.0;
-    for (size_t e = 0; e < m_vecEle.size(); ++e)
-    {
-        const ElementGeometry geometry(m_vecNode, m_vecEle[e]);
-        const Linear s = geometry.Values(m_matAsZ_Ys);
-        const Linear t = geometry.Values(m_matAsY_Zs);
-        const Linear g = {geometry.TorsionLoad(0), geometry.TorsionLoad(1), geometry.TorsionLoad(2)};
-        const double dArea = m_vecDelta[e];
-        const Linear& y = geometry.y;
-        const Linear& z = geometry.z;
-        dSy += m_vecEle[e].weight *
-               (Dot(g, s) + ((dNu - 2.0) * Integrate(dArea, y, y, y) + (4.0 + dNu) * Integrate(dArea, y, z, z)) / 2.0);
-        dSz += m_vecEle[e].weight *
-               (-Dot(g, t) + ((dNu - 2.0) * Integrate(dArea, z, z, z) + (4.0 + dNu) * Integrate(dArea, z, y, y)) / 2.0);
-    }
-    const double dGuard = kMomentGuard * m_dSizeScale * m_dSizeScale;
-    if (std::abs((1.0 + dNu) * m_dIYY) < dGuard || std::abs((1.0 + dNu) * m_dIZZ) < dGuard)
-        return false;
-    dYs = dSy / (2.0 * (1.0 + dNu) * m_dIYY) * kMillimetre;
-    dZs = dSz / (2.0 * (1.0 + dNu) * m_dIZZ) * kMillimetre;
-    return true;
+    auto integrand = [dNu](double dLoad, double dArea, const Linear& along, const Linear& across) {
+        return dLoad + ((dNu - 2.0) * Integrate(dArea, along, along, along) +
+                        (4.0 + dNu) * Integrate(dArea, along, across, across)) /
+                           2.0;
+    };
+    return ShearCentre(m_matAsZ_Ys, m_matAsY_Zs, 1.0, integrand, dYs, dZs);
 }
 
 // ---------------------------------------------------------------------------
@@ -944,12 +940,23 @@ bool CSectionProperties::Shear_Cent(double& dYs, double& dZs)
 
 void CSectionProperties::ToPrincipal(double dY, double dZ, double& dYp, double& dZp) const
 {
-    const double dDy = dY / kMillimetre - m_dYc;
-    const double dDz = dZ / kMillimetre - m_dZc;
+    RotateToPrincipal(dY / kMillimetre - m_dYc, dZ / kMillimetre - m_dZc, dYp, dZp);
+}
+
+void CSectionProperties::RotateToPrincipal(double dY, double dZ, double& dYp, double& dZp) const
+{
     const double dCos = std::cos(m_dAngle);
     const double dSin = std::sin(m_dAngle);
-    dYp = dDy * dCos + dDz * dSin;
-    dZp = dDz * dCos - dDy * dSin;
+    dYp = dY * dCos + dZ * dSin;
+    dZp = dZ * dCos - dY * dSin;
+}
+
+// Takes a point given in mm in the input axes into the principal axes and
+// finds the element that holds it (-1 for none).
+int CSectionProperties::LocatePoint(double dY, double dZ, double& dYp, double& dZp) const
+{
+    ToPrincipal(dY, dZ, dYp, dZp);
+    return LocateElement(dYp, dZp);
 }
 
 void CSectionProperties::ToInputAxes(double dP, double dQ, double& dTaoxy, double& dTaoxz) const
@@ -986,6 +993,17 @@ void CSectionProperties::ElementGradient(int nElement, const Eigen::MatrixXd& ma
     dDz = Dot(geometry.c, u) / dTwiceArea;
 }
 
+// The shear stress of a unit rate of twist at a point (principal axes) of an
+// element, in the principal axes.
+void CSectionProperties::TwistStress(int nElement, double dYp, double dZp, double& dP, double& dQ) const
+{
+    double dWy = 0.0;
+    double dWz = 0.0;
+    ElementGradient(nElement, m_matTorsion, dWy, dWz);
+    dP = dWy - dZp;
+    dQ = dWz + dYp;
+}
+
 bool CSectionProperties::Taoxy_Taoxz(const double& dY, const double& dZ, const double& dJ, double& dTaoxy,
                                      double& dTaoxz)
 {
@@ -997,35 +1015,28 @@ bool CSectionProperties::Taoxy_Taoxz(const double& dY, const double& dZ, const d
         return false;
     double dYp = 0.0;
     double dZp = 0.0;
-    ToPrincipal(dY, dZ, dYp, dZp);
-    const int nElement = LocateElement(dYp, dZp);
+    const int nElement = LocatePoint(dY, dZ, dYp, dZp);
     if (nElement < 0)
         return false;
-    double dWy = 0.0;
-    double dWz = 0.0;
-    ElementGradient(nElement, m_matTorsion, dWy, dWz);
-    ToInputAxes((dWy - dZp) / dJm, (dWz + dYp) / dJm, dTaoxy, dTaoxz);
+    double dP = 0.0;
+    double dQ = 0.0;
+    TwistStress(nElement, dYp, dZp, dP, dQ);
+    ToInputAxes(dP / dJm, dQ / dJm, dTaoxy, dTaoxz);
     return true;
 }
 
 CSectionProperties::PointResult CSectionProperties::ShearStressAt(double dY, double dZ, double dVy, double dVz,
                                                                   double& dTaoxy, double& dTaoxz)
 {
-    if (!IsSet())
-        return PointResult::NoSolution;
-    if (!m_bYs2_Zs2)
-        Calculate_QG_Ys2_Zs2();
-    if (!m_bYs2_Zs2_OK)
+    if (!HasYs2_Zs2())
         return PointResult::NoSolution;
     dTaoxy = dTaoxz = 0.0;
-    const double dCos = std::cos(m_dAngle);
-    const double dSin = std::sin(m_dAngle);
-    const double dVyp = dVy * dCos + dVz * dSin;
-    const double dVzp = dVz * dCos - dVy * dSin;
+    double dVyp = 0.0;
+    double dVzp = 0.0;
+    RotateToPrincipal(dVy, dVz, dVyp, dVzp);
     double dYp = 0.0;
     double dZp = 0.0;
-    ToPrincipal(dY, dZ, dYp, dZp);
-    const int nElement = LocateElement(dYp, dZp);
+    const int nElement = LocatePoint(dY, dZ, dYp, dZp);
     if (nElement < 0)
         return PointResult::Outside;
     double dYy = 0.0;
@@ -1060,21 +1071,19 @@ bool CSectionProperties::w_yz(const double& dY, const double& dZ, const double& 
     const double dZsM = dZs / kMillimetre;
     double dYp = 0.0;
     double dZp = 0.0;
-    ToPrincipal(dY, dZ, dYp, dZp);
-    const int nElement = LocateElement(dYp, dZp);
+    const int nElement = LocatePoint(dY, dZ, dYp, dZp);
     if (nElement < 0)
         return false;
     const ElementGeometry geometry(m_vecNode, m_vecEle[nElement]);
-    const Linear omega = geometry.Values(m_matTorsion);
+    const Linear sectorial = geometry.Sectorial(geometry.Values(m_matTorsion), dYsM, dZsM, dWI);
     double dValue = 0.0;
     for (int i = 0; i < 3; ++i)
     {
         const int j = (i + 1) % 3;
         const int k = (i + 2) % 3;
-        const double dSectorial = dWI - omega[i] + dZsM * geometry.y[i] - dYsM * geometry.z[i];
         const double dShape = (geometry.y[j] * geometry.z[k] - geometry.y[k] * geometry.z[j]) + geometry.b[i] * dYp +
                               geometry.c[i] * dZp;
-        dValue += dSectorial * dShape / (2.0 * m_vecDelta[nElement]);
+        dValue += sectorial[i] * dShape / (2.0 * m_vecDelta[nElement]);
     }
     dW = dValue;
     return true;
@@ -1096,22 +1105,19 @@ bool CSectionProperties::Warp_Taoxy_Taoxz(const double& dY, const double& dZ, co
     dT1 = dT2 = dT3 = dT4 = 0.0;
     double dYp = 0.0;
     double dZp = 0.0;
-    ToPrincipal(dY, dZ, dYp, dZp);
-    const int nElement = LocateElement(dYp, dZp);
+    const int nElement = LocatePoint(dY, dZ, dYp, dZp);
     if (nElement < 0)
         return false;
-    double dWy = 0.0;
-    double dWz = 0.0;
+    double dP = 0.0;
+    double dQ = 0.0;
     double dOy = 0.0;
     double dOz = 0.0;
-    ElementGradient(nElement, m_matTorsion, dWy, dWz);
+    TwistStress(nElement, dYp, dZp, dP, dQ);
     ElementGradient(nElement, m_matTao_3, dOy, dOz);
-    const double dCos = std::cos(m_dAngle);
-    const double dSin = std::sin(m_dAngle);
-    dT1 = (dWy - dZp) * dCos - (dWz + dYp) * dSin;
-    dT2 = 2.0 * (dOy * dCos - dOz * dSin);
-    dT3 = (dWz + dYp) * dCos + (dWy - dZp) * dSin;
-    dT4 = 2.0 * (dOz * dCos + dOy * dSin);
+    ToInputAxes(dP, dQ, dT1, dT3);
+    ToInputAxes(dOy, dOz, dT2, dT4);
+    dT2 *= 2.0;
+    dT4 *= 2.0;
     return true;
 }
 

@@ -143,6 +143,8 @@ protected:
 
 private:
     enum class PointResult { Found, Outside, NoSolution };
+    // A principal axis, for the computations that are alike along y and z.
+    enum class Axis { Y, Z };
 
     bool IsSet() const;
     bool CommitMesh(std::vector<node>&& vecNode, const std::vector<ele>& vecEle);
@@ -160,20 +162,31 @@ private:
     void Calculate_K_NoRota();
     void Calculate_QG_AsY_Zs();
     void Calculate_QG_AsZ_Ys();
+    void Calculate_QG_Shear(Axis axis, Eigen::MatrixXd& matShear, bool& bDone, bool& bOK);
+    bool HasShearFunction(Axis axis);
+    bool ShearArea(Axis axis, double& dAs);
     void Calculate_QG_Ys2_Zs2();
     void Calculate_QG_Torsion();
     void Calculate_QG_Tao_3(const double& dP, const double& dQ, const double& dR);
 
     bool AssembleStiffness(const std::vector<node>& vecNode, std::unique_ptr<CLinearES>& pSolver,
                            const CString& strPath, int nSystemFlag) const;
+    bool Calculated(bool bDone, const bool& bOK, void (CSectionProperties::*calculate)());
     bool PrepareLoad(Eigen::MatrixXd& matVector);
     static bool SolveLoad(CLinearES& solver, Eigen::MatrixXd& matVector);
     void AddTorsionLoad(Eigen::MatrixXd& matLoad) const;
 
     void ToPrincipal(double dY, double dZ, double& dYp, double& dZp) const;
+    void RotateToPrincipal(double dY, double dZ, double& dYp, double& dZp) const;
+    int LocatePoint(double dY, double dZ, double& dYp, double& dZp) const;
     void ToInputAxes(double dP, double dQ, double& dTaoxy, double& dTaoxz) const;
     int LocateElement(double dYp, double dZp) const;
     void ElementGradient(int nElement, const Eigen::MatrixXd& matValues, double& dDy, double& dDz) const;
+    void TwistStress(int nElement, double dYp, double dZp, double& dP, double& dQ) const;
     bool HasTorsion();
+    bool HasYs2_Zs2();
+    template <class Integrand>
+    bool ShearCentre(const Eigen::MatrixXd& matS, const Eigen::MatrixXd& matT, double dLoadSign, Integrand integrand,
+                     double& dYs, double& dZs) const;
     PointResult ShearStressAt(double dY, double dZ, double dVy, double dVz, double& dTaoxy, double& dTaoxz);
 };

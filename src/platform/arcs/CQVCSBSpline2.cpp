@@ -23,6 +23,20 @@ std::vector<CDblPoint> SolveTridiagonal(std::vector<double> a, std::vector<doubl
     return x;
 }
 
+// Where t lies in a span of the knots: the span's length h, and the weights a
+// of its start and b of its end (a + b = 1).
+struct SpanPosition {
+    double h;
+    double a;
+    double b;
+};
+
+SpanPosition PositionInSpan(const std::vector<double>& knots, int i, double t)
+{
+    const double h = knots[i + 1] - knots[i];
+    return {h, (knots[i + 1] - t) / h, (t - knots[i]) / h};
+}
+
 } // namespace
 
 CQVCSBSpline2::CQVCSBSpline2(const CString& name, const CDblPointArray& points, const CDblPoint& startTangent,
@@ -96,9 +110,7 @@ CDblPoint CQVCSBSpline2::ParaPoint(double t) const
     if (i < 0) {
         return m_knotPoints.front();
     }
-    const double h = m_knots[i + 1] - m_knots[i];
-    const double a = (m_knots[i + 1] - t) / h;
-    const double b = (t - m_knots[i]) / h;
+    const auto [h, a, b] = PositionInSpan(m_knots, i, t);
     return m_knotPoints[i] * a + m_knotPoints[i + 1] * b +
            (m_moments[i] * (a * a * a - a) + m_moments[i + 1] * (b * b * b - b)) * (h * h / 6);
 }
@@ -109,9 +121,7 @@ CDblPoint CQVCSBSpline2::ParaDerivative(double t) const
     if (i < 0) {
         return {};
     }
-    const double h = m_knots[i + 1] - m_knots[i];
-    const double a = (m_knots[i + 1] - t) / h;
-    const double b = (t - m_knots[i]) / h;
+    const auto [h, a, b] = PositionInSpan(m_knots, i, t);
     return (m_knotPoints[i + 1] - m_knotPoints[i]) / h +
            (m_moments[i + 1] * (3 * b * b - 1) - m_moments[i] * (3 * a * a - 1)) * (h / 6);
 }
@@ -122,9 +132,7 @@ CDblPoint CQVCSBSpline2::ParaSecondDerivative(double t) const
     if (i < 0) {
         return {};
     }
-    const double h = m_knots[i + 1] - m_knots[i];
-    const double a = (m_knots[i + 1] - t) / h;
-    const double b = (t - m_knots[i]) / h;
+    const auto [h, a, b] = PositionInSpan(m_knots, i, t);
     return m_moments[i] * a + m_moments[i + 1] * b;
 }
 

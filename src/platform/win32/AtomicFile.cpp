@@ -43,6 +43,23 @@ bool SyncFile(const std::filesystem::path& path) {
     return ::close(descriptor) == 0 && synced;
 }
 
+// Removes a temporary file that is not to be put in place; gives false, for
+// the caller to return.
+bool Discard(const std::filesystem::path& temporary) {
+    std::error_code ignored;
+    std::filesystem::remove(temporary, ignored);
+    return false;
+}
+
+// Renames the temporary file over the target; on failure the temporary file
+// is removed.
+bool RenameIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& target) {
+    std::error_code error;
+    std::filesystem::rename(temporary, target, error);
+    if (error) return Discard(temporary);
+    return true;
+}
+
 // Gives the temporary file the permissions of the file it replaces and puts
 // it in place; on any failure the temporary file is removed.
 bool MoveIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& target) {
@@ -51,25 +68,14 @@ bool MoveIntoPlace(const std::filesystem::path& temporary, const std::filesystem
     if (!error && std::filesystem::exists(status)) {
         std::filesystem::permissions(temporary, status.permissions(), error);
     }
-    error.clear();
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-    return true;
+    return RenameIntoPlace(temporary, target);
 }
 
 }  // namespace
 
 bool WriteFileAtomically(const std::filesystem::path& target, std::string_view bytes) {
     const std::filesystem::path temporary = TemporaryNameBeside(target);
-    if (!WriteAndSync(temporary, bytes)) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
+    if (!WriteAndSync(temporary, bytes)) return Discard(temporary);
     return MoveIntoPlace(temporary, target);
 }
 
@@ -77,20 +83,10 @@ bool CopyFileAtomically(const std::filesystem::path& source, const std::filesyst
     const std::filesystem::path temporary = TemporaryNameBeside(target);
     std::error_code error;
     std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::overwrite_existing, error);
-    if (error || !SyncFile(temporary)) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
+    if (error || !SyncFile(temporary)) return Discard(temporary);
     // The copy takes the source's permissions, as a Windows copy takes its
     // attributes; MoveIntoPlace would give it the old target's instead.
-    std::filesystem::rename(temporary, target, error);
-    if (error) {
-        std::error_code ignored;
-        std::filesystem::remove(temporary, ignored);
-        return false;
-    }
-    return true;
+    return RenameIntoPlace(temporary, target);
 }
 
 }  // namespace win32

@@ -221,3 +221,30 @@ TEST(SectionShearCentre, DoublySymmetricIMatchesTheThinWalledFormulas)
         EXPECT_NEAR(zs, 0.0, 1e-9 * height);
     }
 }
+
+// The triangulator keeps a repeated outline point listed but gives it no
+// triangle: such a node must not cost the section its torsion and warping.
+TEST(SectionTorsion, NodesThatNoTriangleUsesChangeNothing)
+{
+    for (const int cells : {8, 24})  // the dense and the sparse solver
+    {
+        SCOPED_TRACE(cells);
+        const Mesh plain = section_test::Rectangle(200, 100, cells, cells);
+        Mesh repeated = plain;
+        CSectionProperties::node extra = repeated.nodes.back();
+        extra.id = static_cast<int>(repeated.nodes.size()) + 1;
+        repeated.nodes.push_back(extra);
+        double jPlain = 0.0;
+        double jRepeated = 0.0;
+        CSectionProperties plainEngine = Engine(plain);
+        CSectionProperties repeatedEngine = Engine(repeated);
+        ASSERT_TRUE(plainEngine.Torsion(jPlain));
+        ASSERT_TRUE(repeatedEngine.Torsion(jRepeated));
+        EXPECT_NEAR(jRepeated, jPlain, 1e-9 * jPlain);
+        double asyPlain = 0.0;
+        double asyRepeated = 0.0;
+        ASSERT_TRUE(plainEngine.Shear_Area_AsY(asyPlain));
+        ASSERT_TRUE(repeatedEngine.Shear_Area_AsY(asyRepeated));
+        EXPECT_NEAR(asyRepeated, asyPlain, 1e-9 * asyPlain);
+    }
+}

@@ -455,8 +455,12 @@ void CSectionProperties::Rota2NoRota(double& dY, double& dZ) const
 bool CSectionProperties::AssembleStiffness(const std::vector<node>& vecNode, std::unique_ptr<CLinearES>& pSolver,
                                            const CString& strPath, int nSystemFlag) const
 {
+    // A node that no triangle uses (the triangulator keeps repeated outline
+    // points listed) has no stiffness of its own; it is held at zero by a
+    // one-node spring so that the system stays regular.
+    const std::vector<int> vecUnusedNodes = UnusedNodes();
     pSolver.reset();
-    const int nElementNum = static_cast<int>(m_vecEle.size());
+    const int nElementNum = static_cast<int>(m_vecEle.size() + vecUnusedNodes.size());
     if (m_nNodeNum <= kDenseNodeLimit)
         pSolver = std::make_unique<CLinearES_linalg>(nElementNum, m_nNodeNum - 1);
     else
@@ -470,8 +474,15 @@ bool CSectionProperties::AssembleStiffness(const std::vector<node>& vecNode, std
         if (!pSolver->assemble_PosVec(3, positions, element.id))
             return false;
     }
+    for (const int nNode : vecUnusedNodes)
+    {
+        const int position = nNode - 1;
+        if (!pSolver->assemble_PosVec(1, &position, -nNode))
+            return false;
+    }
     if (!pSolver->confirm_PosVec())
         return false;
+    double dDiagonalSum = 0.0;
     for (size_t e = 0; e < m_vecEle.size(); ++e)
     {
         const ElementGeometry geometry(vecNode, m_vecEle[e]);
@@ -483,10 +494,36 @@ bool CSectionProperties::AssembleStiffness(const std::vector<node>& vecNode, std
             for (int j = 0; j <= i; ++j)
                 ke[nPacked++] = (geometry.b[i] * geometry.b[j] + geometry.c[i] * geometry.c[j]) * dFactor;
         }
+        dDiagonalSum += ke[0] + ke[2] + ke[5];
         if (!pSolver->assemble_K(3, ke, m_vecEle[e].id, false))
             return false;
     }
+    // The spring takes the mean diagonal stiffness, so the pivots keep their scale.
+    const double dSpring = m_vecEle.empty() ? 1.0 : dDiagonalSum / (3.0 * static_cast<double>(m_vecEle.size()));
+    for (const int nNode : vecUnusedNodes)
+    {
+        if (!pSolver->assemble_K(1, &dSpring, -nNode, false))
+            return false;
+    }
     return pSolver->confirm_K();
+}
+
+std::vector<int> CSectionProperties::UnusedNodes() const
+{
+    std::vector<bool> vecUsed(static_cast<size_t>(m_nNodeNum) + 1, false);
+    for (const ele& element : m_vecEle)
+    {
+        for (const int nNode : {element.node1, element.node2, element.node3})
+            vecUsed[static_cast<size_t>(nNode)] = true;
+    }
+    // Node 1 carries no equation: it is the fixed reference of every solution.
+    std::vector<int> vecUnused;
+    for (int nNode = 2; nNode <= m_nNodeNum; ++nNode)
+    {
+        if (!vecUsed[static_cast<size_t>(nNode)])
+            vecUnused.push_back(nNode);
+    }
+    return vecUnused;
 }
 
 void CSectionProperties::Calculate_K()

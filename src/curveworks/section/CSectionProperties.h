@@ -169,6 +169,7 @@ private:
     void Calculate_QG_Torsion();
     void Calculate_QG_Tao_3(const double& dP, const double& dQ, const double& dR);
 
+    std::vector<int> UnusedNodes() const;
     bool AssembleStiffness(const std::vector<node>& vecNode, std::unique_ptr<CLinearES>& pSolver,
                            const CString& strPath, int nSystemFlag) const;
     bool Calculated(bool bDone, const bool& bOK, void (CSectionProperties::*calculate)());

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ArchiveErrors.h"
+
 #include "RecordTestSupport.h"
 #include "modelkeeper/resulthubcenter/VnCalcStartupInfo.h"
 
@@ -105,7 +107,8 @@ TEST(CalcStartupInfo, TruncatedArchiveRaisesTheArchiveError) {
     Bytes bytes = StoreBytes([&](CArchive& ar) { info.Serialize(ar); });
     bytes.resize(bytes.size() / 2);
     CalcStartupInfo back;
-    EXPECT_ANY_THROW(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }); }),
+              CArchiveException::endOfFile);
 }
 
 TEST(CalcStartupInfo, MomentAdjustOfStageZeroIsTheLastStage) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ArchiveErrors.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -105,14 +107,8 @@ TEST(LoadCase, ArchiveFormBytesAndAnyVersionReadsTheSameFields) {
 TEST(LoadCase, TruncatedArchiveLeavesTheCaseAsItWas) {
     const Bytes bytes = SampleArchive(1);
     LoadCase read("原有", Vn::STAGE_OPERATION);
-    bool thrown = false;
-    try {
-        LoadBytes(bytes.substr(0, bytes.size() - 2), [&](CArchive& ar) { read.Serialize(ar); });
-    } catch (CArchiveException* exception) {
-        thrown = exception->m_cause == CArchiveException::endOfFile;
-        exception->Delete();
-    }
-    EXPECT_TRUE(thrown) << "a truncated archive raises end of file";
+    EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(bytes.substr(0, bytes.size() - 2), [&](CArchive& ar) { read.Serialize(ar); }); }),
+              CArchiveException::endOfFile);
     EXPECT_EQ(read.m_strName, "原有");
 }
 

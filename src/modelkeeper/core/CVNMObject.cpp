@@ -10,6 +10,7 @@
 #include <json/json.h>
 
 #include "modelkeeper/core/CVNP1Obj.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/model/CVNM_Query.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -71,14 +72,7 @@ bool CVNMObject::IsDataSame(const CVNMObject* other) const {
     return true;
 }
 
-void CVNMObject::SerializeCacheData(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << 1;
-    } else {
-        int version = 0;
-        ar >> version;
-    }
-}
+void CVNMObject::SerializeCacheData(CArchive& ar) { SerializeVersion(ar, 1); }
 
 void CVNMObject::Copy(const CVNMObject& other) {
     if (&other == this) return;

@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "platform/afx/CArchive.h"
 
@@ -34,12 +35,7 @@ bool CVNM_Basic::IsDataSame(const CVNMObject* other) const {
 
 void CVNM_Basic::SerializeCacheData(CArchive& ar) {
     CVNMObject::SerializeCacheData(ar);
-    if (ar.IsStoring()) {
-        ar << 1;
-    } else {
-        int version = 0;
-        ar >> version;
-    }
+    SerializeVersion(ar, 1);
 }
 
 void CVNM_Basic::Copy(const CVNMObject& other) {

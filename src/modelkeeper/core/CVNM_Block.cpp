@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/afx/CArchive.h"
 
 IMPLEMENT_SERIAL(CVNM_Block, CVNMObject, 1)
@@ -12,24 +13,14 @@ CVNM_Block::~CVNM_Block() = default;
 
 void CVNM_Block::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
-    if (ar.IsStoring()) {
-        ar << 1;
-    } else {
-        int version = 0;
-        ar >> version;
-    }
+    SerializeVersion(ar, 1);
     m_Basic.Serialize(ar);
     m_Block.Serialize(ar);
 }
 
 void CVNM_Block::SerializeCacheData(CArchive& ar) {
     CVNMObject::SerializeCacheData(ar);
-    if (ar.IsStoring()) {
-        ar << 1;
-    } else {
-        int version = 0;
-        ar >> version;
-    }
+    SerializeVersion(ar, 1);
 }
 
 void CVNM_Block::Copy(const CVNMObject& other) {

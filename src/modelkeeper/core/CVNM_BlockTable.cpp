@@ -1,31 +1,19 @@
 #include "modelkeeper/core/CVNM_BlockTable.h"
 
 #include "modelkeeper/core/CVNM_Block.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/afx/CArchive.h"
 
 IMPLEMENT_SERIAL(CVNM_BlockTable, CVNMTableObject, 1)
 
-namespace {
-
-void SerializeVersion(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << 1;
-    } else {
-        int version = 0;
-        ar >> version;
-    }
-}
-
-}  // namespace
-
 void CVNM_BlockTable::Serialize(CArchive& ar) {
     CVNMTableObject::Serialize(ar);
-    SerializeVersion(ar);
+    SerializeVersion(ar, 1);
 }
 
 void CVNM_BlockTable::SerializeCacheData(CArchive& ar) {
     CVNMTableObject::SerializeCacheData(ar);
-    SerializeVersion(ar);
+    SerializeVersion(ar, 1);
 }
 
 CVNM_Block* CVNM_BlockTable::GetBlock(const CString& name) const {

@@ -1,16 +1,13 @@
 #include "modelkeeper/model/CVNM_GuiFan.h"
 
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/afx/CArchive.h"
 
 IMPLEMENT_SERIAL(CVNM_GuiFan, CVNMObject, 1)
 
 void CVNM_GuiFan::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
-    int version = 1;
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
+    SerializeVersion(ar, 1);
 }
 
 void CVNM_GuiFan::Copy(const CVNMObject& other) {

@@ -1,5 +1,6 @@
 #include "modelkeeper/model/CVNM_ManagerSetting.h"
 
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/afx/CArchive.h"
 
 IMPLEMENT_SERIAL(CVNM_ManagerSetting, CVNMObject, 1)
@@ -8,11 +9,7 @@ CVNM_ManagerSetting::CVNM_ManagerSetting() { m_Basic.AttachTo(this); }
 
 void CVNM_ManagerSetting::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
-    int version = 1;
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
+    SerializeVersion(ar, 1);
     m_Basic.Serialize(ar);
 }
 

@@ -1,6 +1,7 @@
 #include "modelkeeper/model/CVNM_ModelTable.h"
 
 #include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 
@@ -8,13 +9,7 @@ IMPLEMENT_SERIAL(CVNM_ModelTable, CVNMTableObject, 1)
 
 namespace {
 
-void SerializeTrailer(CArchive& ar) {
-    int version = 1;
-    if (ar.IsStoring())
-        ar << version;
-    else
-        ar >> version;
-}
+void SerializeTrailer(CArchive& ar) { SerializeVersion(ar, 1); }
 
 }  // namespace
 

@@ -242,6 +242,11 @@ TEST_F(ProfileTest, RefusedWritesLeaveTheFileAlone) {
     EXPECT_FALSE(WritePrivateProfileString(nullptr, "a", "2", file));
     EXPECT_FALSE(WritePrivateProfileString("A", "a", "2\r\n[B]", file));  // would add a section
     EXPECT_FALSE(WritePrivateProfileString("A", "a\nb", "2", file));
+    // A lone lead byte would swallow the closing bracket: the new header
+    // would read back as an entry of [A] and the key would land in [A].
+    EXPECT_FALSE(WritePrivateProfileString("B\xCB", "k", "2", file));
+    EXPECT_FALSE(WritePrivateProfileString("B\xCB \t", "k", "2", file));  // written without its blanks
+    EXPECT_EQ(ReadValue("A", "k", "none", 64, file).text, "none");
     EXPECT_FALSE(WritePrivateProfileString("A", "a", "2", nullptr));
     std::filesystem::permissions(codepage::ToFsPath(file), std::filesystem::perms::owner_read);
     EXPECT_FALSE(WritePrivateProfileString("A", "a", "2", file));

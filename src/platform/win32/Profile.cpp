@@ -65,6 +65,25 @@ DWORD CopyList(const std::vector<std::string>& items, LPSTR buffer, DWORD size) 
 
 bool HasLineBreak(LPCSTR text) { return text != nullptr && std::strpbrk(text, "\r\n") != nullptr; }
 
+// Whether the name, as its header holds it (without trailing blanks), ends
+// with the first byte of a double-byte character: that byte would take the
+// closing bracket as its second byte, so the header would read back as an
+// entry of the section before.
+bool EndsInLeadByte(LPCSTR name) {
+    std::string_view bytes(name);
+    while (bytes.ends_with(' ') || bytes.ends_with('\t')) bytes.remove_suffix(1);
+    size_t position = 0;
+    while (position < bytes.size()) {
+        if (CString::IsLeadByte(static_cast<unsigned char>(bytes[position]))) {
+            if (position + 1 == bytes.size()) return true;
+            position += 2;
+        } else {
+            ++position;
+        }
+    }
+    return false;
+}
+
 bool IsReadOnly(const std::filesystem::path& path) {
     std::error_code error;
     const auto status = std::filesystem::status(path, error);
@@ -118,6 +137,7 @@ BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR 
     if (section == nullptr && key == nullptr && value == nullptr) return TRUE;  // nothing cached to flush
     if (section == nullptr || fileName == nullptr) return FALSE;
     if (HasLineBreak(section) || HasLineBreak(key) || HasLineBreak(value)) return FALSE;
+    if (EndsInLeadByte(section)) return FALSE;
 
     const std::filesystem::path path = codepage::ToFsPath(fileName);
     std::lock_guard lock(ProfileMutex());

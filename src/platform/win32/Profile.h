@@ -31,5 +31,7 @@ inline DWORD GetPrivateProfileSectionA(LPCSTR section, LPSTR buffer, DWORD size,
 // the key; a null key deletes the section (every section of that name) with
 // its entries. Fails, leaving the file as it was, when the file is
 // read-only or cannot be written, when the section is null, or when a name
-// or value holds a line break (which would change the file's structure).
+// or value holds a line break, or when the section name ends in a lone
+// first byte of a double-byte character (either would change the file's
+// structure).
 BOOL WritePrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR value, LPCSTR fileName);

@@ -397,6 +397,24 @@ TEST(CurveArchive, RebuildMergesOnlyPlaneCurves)
     EXPECT_EQ(LoadCurve(OldCurve(6, old)).m_vecPoint.size(), 2u);
 }
 
+TEST(CurveArchive, PlanePointsThatDifferOnlyInZMergeOnTheFirstLoad)
+{
+    // z is dropped from plane curves: two points that differ only in z are
+    // one key point, on the first load as on every later one.
+    OldRecord old;
+    old.plan = {Key(0, 0, "直线", "", 0), Key(0, 0, "直线", "", 1), Key(10, 0)};
+    for (const int version : {2, 7, 15}) {
+        const CVND_Curve first = LoadCurve(OldCurve(version, old));
+        EXPECT_EQ(first.m_vecPoint.size(), 2u) << version;
+        CVND_Curve copy = first;
+        const CVND_Curve again = LoadCurve(Store([&copy](CArchive& ar) {
+            copy.Serialize(ar);
+            ar << kSentinel;
+        }));
+        EXPECT_EQ(again.m_vecPoint.size(), first.m_vecPoint.size()) << version;
+    }
+}
+
 TEST(CurveArchive, CorruptCountsAndUnknownVersions)
 {
     OldRecord old;

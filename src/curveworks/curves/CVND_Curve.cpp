@@ -108,7 +108,13 @@ void CVND_Curve::SetPoint(const std::vector<CVND_KeyPoint>& points)
 {
     std::unique_lock lock(g_mtxCurveCache);
     // The list may be the curve's own, so take a copy before clearing it.
-    const std::vector<CVND_KeyPoint> copy = points;
+    std::vector<CVND_KeyPoint> copy = points;
+    // A plane curve drops z: points are merged as the curve will hold them,
+    // or two that differ only in z would stay as a zero-length segment that
+    // the next load merges away.
+    if (m_strCurveType == "2D" || m_strCurveType == "3D") {
+        ForceFlat(copy);
+    }
     m_dLength = kLengthNotComputed;
     m_vecPoint.clear();
     AppendMerged(copy);

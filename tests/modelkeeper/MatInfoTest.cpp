@@ -1,4 +1,5 @@
 #include <map>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <json/value.h>
@@ -52,6 +53,19 @@ TEST(VND_MatInfo, ArchiveBlockAndJsonForms) {
     VND_MatInfo fromJson;
     fromJson.FromJsonValue(value);
     EXPECT_TRUE(fromJson.IsDataSame(VND_MatInfo("HRB400", VND_MAT_BAR)));
+}
+
+TEST(VND_MatInfo, UnknownTypeSurvivesEveryForm) {
+    // A type from a newer or damaged file is kept as its number.
+    const std::vector<BYTE> block = BlockBytes().Text("X").I32(256).bytes();
+    CVnBlockFile file(block);
+    VND_MatInfo read;
+    read.Read(&file);
+    EXPECT_EQ(BlockOf(read), block);
+    const Bytes archive = ByteBuilder().Int32(2).Text("X").Int32(-7).Int32(1).bytes();
+    VND_MatInfo loaded;
+    LoadBytes(archive, [&](CArchive& ar) { loaded.Serialize(ar); });
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { loaded.Serialize(ar); }), archive);
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ class CArchive;
 class CVnBlockFile;
 
 // The material type; the same numbers as the design-code library's.
-enum VND_MatType {
+// Stored as an int; a type this system does not know is kept as it was read.
+enum VND_MatType : int {
     VND_MAT_NONE = 0,
     VND_MAT_CONCRETE = 1,
     VND_MAT_PRESTRESS = 2,

@@ -1,0 +1,99 @@
+// Reads result records from arbitrary bytes as the block store hands them
+// over: the first byte picks the record, the rest is the block. Whatever the
+// bytes, a read ends with the record or with false, never with a crash, a
+// leak or an allocation the block cannot back; a record that was read writes
+// a block that reads back to a record that writes the same bytes.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "modelkeeper/resulthubcenter/CVnMomentAdjust.h"
+#include "modelkeeper/resulthubcenter/CVnSectMesh.h"
+#include "modelkeeper/resulthubcenter/ResultHubCalcFlag.h"
+#include "modelkeeper/resulthubcenter/VnComponent.h"
+#include "modelkeeper/resulthubcenter/VnLattice.h"
+#include "modelkeeper/resulthubcenter/VnLengthWayTendon.h"
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "modelkeeper/resulthubcenter/VnLongitudinalSteelAndTendon.h"
+#include "modelkeeper/resulthubcenter/VnOverTurn_JTG3362.h"
+#include "modelkeeper/resulthubcenter/VnSectionLoopRecords.h"
+#include "modelkeeper/resulthubcenter/VnSectionRecords.h"
+#include "modelkeeper/resulthubcenter/VnSteelRecords.h"
+#include "modelkeeper/resulthubcenter/VnStrengthenSection.h"
+#include "modelkeeper/resulthubcenter/VnStressPoint.h"
+#include "platform/blockstore/CVnBlockFile.h"
+
+namespace {
+
+using Bytes = std::vector<BYTE>;
+
+template <class Record>
+Bytes Written(const Record& record) {
+    CVnBlockFile block;
+    record.Write(&block);
+    return block.GetPayload();
+}
+
+template <class Record>
+void ReadAndRewrite(Bytes bytes) {
+    CVnBlockFile block(std::move(bytes));
+    Record record;
+    if (!record.Read(&block)) return;
+
+    const Bytes first = Written(record);
+    CVnBlockFile again(first);
+    Record reread;
+    if (!reread.Read(&again) || again.GetRemaining() != 0) std::abort();
+    if (Written(reread) != first) std::abort();
+}
+
+using Fuzz = void (*)(Bytes);
+
+const Fuzz kRecords[] = {
+    ReadAndRewrite<Vn::LoadCase>,
+    ReadAndRewrite<Vn::VnStressPoint>,
+    ReadAndRewrite<Vn::VnElement>,
+    ReadAndRewrite<Vn::VnComponent>,
+    ReadAndRewrite<Vn::VnComponents>,
+    ReadAndRewrite<Vn::LatticeElementSection>,
+    ReadAndRewrite<Vn::LatticeSection>,
+    ReadAndRewrite<Vn::LatticeComponent>,
+    ReadAndRewrite<Vn::LatticeStruct>,
+    ReadAndRewrite<CVnSectMeshTriangle>,
+    ReadAndRewrite<CVnSectMesh>,
+    ReadAndRewrite<CVnMomentAdjustInfo>,
+    ReadAndRewrite<CVnMomentAdjust>,
+    ReadAndRewrite<ResultHubCalcFlag>,
+    ReadAndRewrite<Vn::VnLengthWayTendon>,
+    ReadAndRewrite<Vn::VnAnchorElement>,
+    ReadAndRewrite<Vn::VnLongitudinalSteel>,
+    ReadAndRewrite<Vn::VnLongitudinalTendon>,
+    ReadAndRewrite<Vn::VnLongitudinalSteelAndTendon>,
+    ReadAndRewrite<Vn::VnOnePier_JTG3362>,
+    ReadAndRewrite<Vn::VnOverTurnObject_JTG3362>,
+    ReadAndRewrite<Vn::VnLoop>,
+    ReadAndRewrite<Vn::LengthwaySlab>,
+    ReadAndRewrite<Vn::SectionProp>,
+    ReadAndRewrite<Vn::TorsionShearFactor>,
+    ReadAndRewrite<Vn::ShearSpanZone>,
+    ReadAndRewrite<Vn::VnBar>,
+    ReadAndRewrite<Vn::VnTendon>,
+    ReadAndRewrite<Vn::VnVerSteel>,
+    ReadAndRewrite<Vn::VnSteelTendonInfo>,
+    ReadAndRewrite<Vn::SectionTendon>,
+    ReadAndRewrite<Vn::StrengthenSection>,
+    ReadAndRewrite<Vn::StrengthenSections>,
+    ReadAndRewrite<Vn::SimulateSupportDirection>,
+    ReadAndRewrite<Vn::SimulateSupportDirections>,
+    ReadAndRewrite<Vn::SimulateSupport>,
+};
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0) return 0;
+    constexpr std::size_t kCount = sizeof kRecords / sizeof kRecords[0];
+    kRecords[data[0] % kCount](Bytes(data + 1, data + size));
+    return 0;
+}

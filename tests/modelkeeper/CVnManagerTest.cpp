@@ -4,8 +4,10 @@
 
 #include "ArchiveBytes.h"
 #include "ProjectTestSupport.h"
+#include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnSectionExportList.h"
 #include "platform/hostlink/HostLink.h"
+#include "support/ArchiveErrors.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 
@@ -118,6 +120,31 @@ TEST(CVnModelRelation, TableAndRecordForms) {
     EXPECT_EQ(LoadBytes(version1.bytes(), [&](CArchive& ar) { record.Serialize(ar); }), 0u);
     EXPECT_EQ(record.m_strText6, CString("t"));
     EXPECT_EQ(record.m_vecText2, (std::vector<CString>{"old"}));
+}
+
+TEST(CVnModelRelation, DamagedCountHoldsOnlyWhatWasRead) {
+    // A count below the limit but far beyond the data: the read ends at the
+    // end of the file, holding the records that are there and no more.
+    std::vector<CVnModelRelation> one(1);
+    one[0].m_vecText1 = {"a"};
+    const Bytes record = StoreBytes([&](CArchive& ar) { SeriazlieModelRelationtable(ar, one); }).substr(8);
+    std::vector<CVnModelRelation> table;
+    EXPECT_EQ(ArchiveErrorCause([&] {
+                  LoadBytes(ByteBuilder().Int32(1).Int32(kVnMaxStoredCount).Append(record).bytes(),
+                            [&](CArchive& ar) { SeriazlieModelRelationtable(ar, table); });
+              }),
+              CArchiveException::endOfFile);
+    EXPECT_LE(table.size(), 2u);
+
+    // The same for a list inside a record: an empty record ends with the
+    // counts of its five lists; the first one is damaged here.
+    CVnModelRelation relation;
+    const Bytes empty = StoreBytes([&](CArchive& ar) { relation.Serialize(ar); });
+    const size_t listsAt = empty.size() - 5 * sizeof(std::int32_t);
+    const Bytes huge = empty.substr(0, listsAt) + ByteBuilder().Int32(kVnMaxStoredCount).Text("x").bytes();
+    EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(huge, [&](CArchive& ar) { relation.Serialize(ar); }); }),
+              CArchiveException::endOfFile);
+    EXPECT_EQ(relation.m_vecText1, (std::vector<CString>{"x"}));
 }
 
 TEST(VnSectionExportList, OutputNamesStayInsideTheModelFolder) {

@@ -16,9 +16,16 @@ void SerializeList(CArchive& ar, std::vector<Value>& values) {
         return;
     }
     // A count beyond any real table means a damaged file: the archive error
-    // it raises fails the open instead of exhausting memory.
-    values.resize(static_cast<size_t>(ReadStoredCount(ar)));
-    for (Value& value : values) ar >> value;
+    // it raises fails the open instead of exhausting memory. The list grows
+    // only with what is read, so a damaged count below the limit costs no
+    // more than the bytes that are really there.
+    const int count = ReadStoredCount(ar);
+    values.clear();
+    for (int i = 0; i < count; ++i) {
+        Value value{};
+        ar >> value;
+        values.push_back(value);
+    }
 }
 
 void SerializeBridgeItems(CArchive& ar, std::vector<BridgeItem>& items) {
@@ -66,6 +73,7 @@ void SeriazlieModelRelationtable(CArchive& ar, std::vector<CVnModelRelation>& re
     int version = 0;
     ar >> version;
     if (version != kTableVersion) return;
-    relations.resize(static_cast<size_t>(ReadStoredCount(ar)));
-    for (CVnModelRelation& relation : relations) relation.Serialize(ar);
+    const int count = ReadStoredCount(ar);
+    relations.clear();
+    for (int i = 0; i < count; ++i) relations.emplace_back().Serialize(ar);
 }

@@ -18,17 +18,23 @@
 
 namespace {
 
-// A folder of this process's own, made once; the file in it is written and
-// removed again for every input.
-const std::filesystem::path& WorkFolder() {
-    static const std::filesystem::path folder = [] {
-        std::filesystem::path path =
-            std::filesystem::temp_directory_path() / ("profile_fuzz." + std::to_string(::getpid()));
-        std::filesystem::create_directories(path);
-        return path;
-    }();
-    return folder;
-}
+// A folder of this process's own, made once and removed when the run ends;
+// the file in it is written and removed again for every input.
+class WorkFolder {
+public:
+    WorkFolder()
+        : m_path(std::filesystem::temp_directory_path() / ("profile_fuzz." + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(m_path);
+    }
+    ~WorkFolder() {
+        std::error_code error;
+        std::filesystem::remove_all(m_path, error);
+    }
+    const std::filesystem::path& path() const { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+};
 
 // The first item of a null-separated list, or nothing when the list is empty.
 std::string FirstItem(const std::vector<char>& list, DWORD length) {
@@ -56,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     // The first byte sizes the buffers, the rest is the file.
     const DWORD bufferSize = 1 + data[0] % 48;
-    const std::filesystem::path path = WorkFolder() / "fuzz.ini";
+    static const WorkFolder folder;
+    const std::filesystem::path path = folder.path() / "fuzz.ini";
     {
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file.write(reinterpret_cast<const char*>(data + 1), static_cast<std::streamsize>(size - 1));

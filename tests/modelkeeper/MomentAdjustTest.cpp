@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
+#include "support/ArchiveErrors.h"
 #include "modelkeeper/resulthubcenter/CVnMomentAdjust.h"
 
 namespace {
@@ -86,6 +87,27 @@ TEST(CVnMomentAdjust, ReportNumbersSupportsInOrder) {
               Printed({"<Support ID=\"1\">\n", "<L1>0.400</L1>\n", "<L2>0.600</L2>\n", "</Support>\n",
                        "<Support ID=\"2\">\n", "<L1>1.000</L1>\n", "<L2>2.000</L2>\n", "</Support>\n"}));
     EXPECT_EQ(PrintedText([] { CVnMomentAdjust().Print(); }), "");
+}
+
+TEST(CVnMomentAdjust, DamagedArchiveLeavesTheListAsItWas) {
+    // A count near the limit with only one support behind it, and a plain
+    // truncation: both raise end of file and change nothing already held.
+    const Bytes one = StoreBytes([](CArchive& ar) {
+        CVnMomentAdjust single;
+        single.m_vecInfo = {MakeSupport(8, 0.4, 0.6)};
+        single.Serialize(ar);
+    });
+    Bytes bigCount = Bytes(LeBytes().I32(999999)) + one.substr(4);
+    Bytes truncated = StoreBytes([](CArchive& ar) { MakeAdjust().Serialize(ar); });
+    truncated.resize(truncated.size() - 4);
+    for (const Bytes& bytes : {bigCount, truncated}) {
+        CVnMomentAdjust held;
+        held.m_vecInfo = {MakeSupport(30, 3, 4)};
+        EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(bytes, [&](CArchive& ar) { held.Serialize(ar); }); }),
+                  CArchiveException::endOfFile);
+        ASSERT_EQ(held.m_vecInfo.size(), 1u);
+        EXPECT_EQ(held.m_vecInfo[0].m_nNode, 30u);
+    }
 }
 
 TEST(CVnMomentAdjust, TruncatedBlockFails) {

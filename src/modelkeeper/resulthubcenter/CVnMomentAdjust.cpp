@@ -83,17 +83,12 @@ void CVnMomentAdjustInfo::SerializeFields(CArchive& ar) {
     SerializeValue(ar, m_dRightXOY);
     SerializeValue(ar, m_dL1);
     SerializeValue(ar, m_dL2);
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_vecNode.size());
-    } else {
-        m_vecNode.assign(static_cast<std::size_t>(ReadStoredCount(ar)), EleNode());
-    }
-    for (EleNode& end : m_vecNode) {
+    vnrecord::SerializeList(ar, m_vecNode, [](CArchive& ar, EleNode& end) {
         SerializeValue(ar, end.m_nElement);
         SerializeValue(ar, end.m_nNode);
         SerializeValue(ar, end.m_bStart);
         SerializeValue(ar, end.m_dDistance);
-    }
+    });
     SerializeValue(ar, m_dCoef);
 }
 
@@ -122,25 +117,12 @@ bool CVnMomentAdjust::Read(CVnBlockFile* file) {
 }
 
 void CVnMomentAdjust::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_vecInfo.size());
-    } else {
-        m_vecInfo.assign(static_cast<std::size_t>(ReadStoredCount(ar)), CVnMomentAdjustInfo());
-    }
-    for (CVnMomentAdjustInfo& support : m_vecInfo) {
-        support.Serialize(ar);
-    }
+    vnrecord::SerializeList(ar, m_vecInfo, [](CArchive& ar, CVnMomentAdjustInfo& support) { support.Serialize(ar); });
 }
 
 void CVnMomentAdjust::SerializeX(CArchive& ar, int version) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_vecInfo.size());
-    } else {
-        m_vecInfo.assign(static_cast<std::size_t>(ReadStoredCount(ar)), CVnMomentAdjustInfo());
-    }
-    for (CVnMomentAdjustInfo& support : m_vecInfo) {
-        support.SerializeX(ar, version);
-    }
+    vnrecord::SerializeList(ar, m_vecInfo,
+                            [version](CArchive& ar, CVnMomentAdjustInfo& support) { support.SerializeX(ar, version); });
 }
 
 // Supports are numbered from 1 in their order, not by node.

@@ -326,15 +326,8 @@ bool VnComponent::Read(CVnBlockFile* file) {
 }
 
 void VnComponent::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_vecElement.size());
-    } else {
-        m_mapEndLength.Clear();
-        m_vecElement.assign(static_cast<std::size_t>(ReadStoredCount(ar)), VnElement());
-    }
-    for (VnElement& element : m_vecElement) {
-        element.Serialize(ar);
-    }
+    if (ar.IsLoading()) m_mapEndLength.Clear();
+    vnrecord::SerializeList(ar, m_vecElement, [](CArchive& ar, VnElement& element) { element.Serialize(ar); });
     SerializeValue(ar, m_nStartMark);
     SerializeValue(ar, m_nEndMark);
     SerializeValue(ar, m_dLcsStart);

@@ -36,16 +36,11 @@ bool VnOnePier_JTG3362::Read(CVnBlockFile* file) {
 }
 
 void VnOnePier_JTG3362::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_vecSupport.size());
-    } else {
-        m_vecSupportPair.clear();
-        m_vecSupport.assign(static_cast<std::size_t>(ReadStoredCount(ar)), {});
-    }
-    for (auto& [node, name] : m_vecSupport) {
-        SerializeValue(ar, node);
-        SerializeValue(ar, name);
-    }
+    if (ar.IsLoading()) m_vecSupportPair.clear();
+    vnrecord::SerializeList(ar, m_vecSupport, [](CArchive& ar, std::pair<int, CString>& support) {
+        SerializeValue(ar, support.first);
+        SerializeValue(ar, support.second);
+    });
     SerializeValue(ar, m_strName);
     vnrecord::SerializeMap(ar, m_mapArmFirst);
     vnrecord::SerializeMap(ar, m_mapArmLast);
@@ -64,14 +59,7 @@ bool VnOverTurnObject_JTG3362::Read(CVnBlockFile* file) {
 }
 
 void VnOverTurnObject_JTG3362::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_vecPier.size());
-    } else {
-        m_vecPier.assign(static_cast<std::size_t>(ReadStoredCount(ar)), VnOnePier_JTG3362());
-    }
-    for (VnOnePier_JTG3362& pier : m_vecPier) {
-        pier.Serialize(ar);
-    }
+    vnrecord::SerializeList(ar, m_vecPier, [](CArchive& ar, VnOnePier_JTG3362& pier) { pier.Serialize(ar); });
     SerializeValue(ar, m_strName);
     SerializeValue(ar, m_nFlag);
 }

@@ -107,20 +107,33 @@ void SerializeValue(CArchive& ar, T& value) {
     }
 }
 
-// An archive list of plain values, loading replaces the list.
-template <class Value>
-void SerializeValues(CArchive& ar, std::vector<Value>& values) {
+// An archive list of records, each written and read by `each`. Loading
+// reads into a list of its own that grows one record at a time, so a damaged
+// count allocates no more than the file really holds, and replaces the list
+// only once every record has been read.
+template <class Record, class Each>
+void SerializeList(CArchive& ar, std::vector<Record>& records, Each each) {
     if (ar.IsStoring()) {
-        ar << static_cast<int>(values.size());
-        for (const Value& value : values) {
-            ar << value;
+        ar << static_cast<int>(records.size());
+        for (Record& record : records) {
+            each(ar, record);
         }
         return;
     }
-    values.assign(static_cast<std::size_t>(ReadStoredCount(ar)), Value());
-    for (Value& value : values) {
-        ar >> value;
+    const int count = ReadStoredCount(ar);
+    std::vector<Record> loaded;
+    for (int index = 0; index < count; ++index) {
+        Record record{};
+        each(ar, record);
+        loaded.push_back(std::move(record));
     }
+    records.swap(loaded);
+}
+
+// An archive list of plain values, loading replaces the list.
+template <class Value>
+void SerializeValues(CArchive& ar, std::vector<Value>& values) {
+    SerializeList(ar, values, [](CArchive& archive, Value& value) { SerializeValue(archive, value); });
 }
 
 // An archive map of plain keys and values in key order; loading empties the

@@ -72,14 +72,8 @@ void StrengthenSections::Serialize(CArchive& ar) {
 }
 
 void StrengthenSections::SerializeX(CArchive& ar, int version) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(size());
-    } else {
-        assign(static_cast<std::size_t>(ReadStoredCount(ar)), StrengthenSection());
-    }
-    for (StrengthenSection& section : *this) {
-        section.SerializeX(ar, version);
-    }
+    vnrecord::SerializeList(ar, static_cast<std::vector<StrengthenSection>&>(*this),
+                            [version](CArchive& ar, StrengthenSection& section) { section.SerializeX(ar, version); });
 }
 
 void StrengthenSections::Print() const {
@@ -123,14 +117,8 @@ bool SimulateSupportDirections::Read(CVnBlockFile* file) {
 }
 
 void SimulateSupportDirections::Serialize(CArchive& ar) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(size());
-    } else {
-        assign(static_cast<std::size_t>(ReadStoredCount(ar)), SimulateSupportDirection());
-    }
-    for (SimulateSupportDirection& direction : *this) {
-        direction.Serialize(ar);
-    }
+    vnrecord::SerializeList(ar, static_cast<std::vector<SimulateSupportDirection>&>(*this),
+                            [](CArchive& ar, SimulateSupportDirection& direction) { direction.Serialize(ar); });
 }
 
 // ---- SimulateSupport ----

@@ -165,6 +165,11 @@ void VnEcho(bool on) { g_echo.store(on); }
 
 void VnCurrentModel(CVNM_SynModel* model) { g_currentModel.store(model); }
 
+void VnForgetModel(const CVNM_SynModel* model) {
+    CVNM_SynModel* current = const_cast<CVNM_SynModel*>(model);
+    g_currentModel.compare_exchange_strong(current, nullptr);
+}
+
 CString GetCurrentTimeString() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};

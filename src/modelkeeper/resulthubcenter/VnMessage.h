@@ -29,6 +29,8 @@ void VnMessageBox(const char* format, ...) __attribute__((format(printf, 1, 2)))
 void VnEcho(bool on);
 // The model whose post-processor receives log lines; null for none.
 void VnCurrentModel(CVNM_SynModel* model);
+// A model being destroyed stops being the current model.
+void VnForgetModel(const CVNM_SynModel* model);
 
 // The local time now, "2024-03-05 08:09:10".
 CString GetCurrentTimeString();

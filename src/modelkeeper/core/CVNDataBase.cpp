@@ -13,7 +13,6 @@
 #include "modelkeeper/core/CVNUndoRedoManager.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/CVnScriptInterface.h"
-#include "modelkeeper/core/VnHostMessage.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/core/ui_response_interface.h"
 #include "modelkeeper/model/CVNM_SynModel.h"

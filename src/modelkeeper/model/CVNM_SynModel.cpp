@@ -3,7 +3,6 @@
 #include <json/json.h>
 
 #include "modelkeeper/core/CVNDataBase.h"
-#include "modelkeeper/core/VnHostMessage.h"
 #include "modelkeeper/resulthubcenter/CVnResultHubBase.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CArchive.h"

@@ -161,6 +161,14 @@ void VnMessageBox(const char* format, ...) {
     SendToHost(hostlink::kMessageInformation, Escape(text));
 }
 
+void VnHostMessage(int level, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const CString text = FormatText(format, arguments);
+    va_end(arguments);
+    SendToHost(level, Escape(text));
+}
+
 void VnEcho(bool on) { g_echo.store(on); }
 
 void VnCurrentModel(CVNM_SynModel* model) { g_currentModel.store(model); }

@@ -35,6 +35,12 @@ public:
     }
 };
 
+// One that says goodbye through the message functions as it goes.
+class TalkingHub : public CountedHub {
+public:
+    ~TalkingHub() override { VnWarn("关闭"); }
+};
+
 // Registers a creator with the working database for the test's lifetime and
 // gives it a project of its own; the database is left empty afterwards.
 class ModelResultHubTest : public ::testing::Test {
@@ -177,6 +183,23 @@ TEST_F(ModelResultHubTest, AMessageWhileThePostProcessorIsMadeMakesNoOther) {
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings.front(), CString("第一条"));
     EXPECT_EQ(HubOf(*model)->Lines(), (std::vector<LogLine>{{CVnResultHubBase::LOG_WARNING, "第一条"}}));
+}
+
+// The goodbye of a post-processor once went to the one being deleted, and
+// after DeleteResultHub made a new one on the spot.
+TEST_F(ModelResultHubTest, APostProcessorThatReportsAsItGoesIsNeitherCalledNorReplaced) {
+    CVNM_SynModel model;
+    VnCurrentModel(&model);
+    model.SetResultHubBase(new TalkingHub);
+    model.SetResultHub();
+    EXPECT_EQ(CountedHub::s_made, 1);
+    EXPECT_EQ(HubOf(model)->Lines(), (std::vector<LogLine>{{CVnResultHubBase::LOG_WARNING, "关闭"}}));
+
+    model.SetResultHubBase(new TalkingHub);
+    model.DeleteResultHub();
+    EXPECT_EQ(CountedHub::s_made, 1);
+    EXPECT_EQ(CountedHub::s_alive, 0);
+    EXPECT_EQ(m_sink.Texts(kMessageWarning).back(), CString("关闭"));
 }
 
 TEST_F(ModelResultHubTest, NoPostProcessorMeansAReportForEveryMessage) {

@@ -1,5 +1,7 @@
 #include "modelkeeper/model/CVNM_SynModel.h"
 
+#include <utility>
+
 #include <json/json.h>
 
 #include "modelkeeper/core/CVNDataBase.h"
@@ -96,10 +98,7 @@ bool CVNM_SynModel::SetResultHubBase(CVnResultHubBase* resultHub) {
     if (!resultHub) return false;
     BindingGuard binding(m_bBindingResultHub);
     resultHub->SetModel(this);
-    if (resultHub != m_pResultHub) {
-        delete m_pResultHub;
-        m_pResultHub = resultHub;
-    }
+    if (resultHub != m_pResultHub) delete std::exchange(m_pResultHub, resultHub);
     return true;
 }
 
@@ -112,11 +111,10 @@ void CVNM_SynModel::SetResultHub() {
 }
 
 void CVNM_SynModel::DeleteResultHub() {
-    // Taken off first: what the post-processor reports while it goes finds
-    // the model without one.
-    CVnResultHubBase* resultHub = m_pResultHub;
-    m_pResultHub = nullptr;
-    delete resultHub;
+    // Taken off first, and no other made meanwhile: what the post-processor
+    // reports while it goes finds the model without one.
+    BindingGuard binding(m_bBindingResultHub);
+    delete std::exchange(m_pResultHub, nullptr);
 }
 
 void CVNM_SynModel::CloseResultFile() const {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
 #include "platform/afx/CMemFile.h"
 
 using Bytes = std::string;
@@ -36,6 +37,18 @@ inline size_t LoadBytes(const Bytes& bytes, const std::function<void(CArchive&)>
         ar.Close();
     }
     return left;
+}
+
+// Whether reading the bytes raised the archive's error. The exception is
+// deleted, as the archive's callers do.
+inline bool RaisesArchiveError(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
+    try {
+        LoadBytes(bytes, read);
+    } catch (CArchiveException* exception) {
+        exception->Delete();
+        return true;
+    }
+    return false;
 }
 
 class ByteBuilder {

@@ -105,7 +105,7 @@ TEST(CalcStartupInfo, TruncatedArchiveRaisesTheArchiveError) {
     Bytes bytes = StoreBytes([&](CArchive& ar) { info.Serialize(ar); });
     bytes.resize(bytes.size() / 2);
     CalcStartupInfo back;
-    EXPECT_ANY_THROW(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
+    EXPECT_TRUE(RaisesArchiveError(bytes, [&](CArchive& ar) { back.Serialize(ar); }));
 }
 
 TEST(CalcStartupInfo, MomentAdjustOfStageZeroIsTheLastStage) {

@@ -105,8 +105,7 @@ TEST(LoadCase, ArchiveFormBytesAndAnyVersionReadsTheSameFields) {
 TEST(LoadCase, TruncatedArchiveLeavesTheCaseAsItWas) {
     const Bytes bytes = SampleArchive(1);
     LoadCase read("原有", Vn::STAGE_OPERATION);
-    EXPECT_THROW(LoadBytes(bytes.substr(0, bytes.size() - 2), [&](CArchive& ar) { read.Serialize(ar); }),
-                 CArchiveException*);
+    EXPECT_TRUE(RaisesArchiveError(bytes.substr(0, bytes.size() - 2), [&](CArchive& ar) { read.Serialize(ar); }));
     EXPECT_EQ(read.m_strName, "原有");
 }
 

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
 #include "platform/afx/CMemFile.h"
+#include "support/ArchiveErrors.h"
 
 using Bytes = std::string;
 
@@ -36,6 +38,12 @@ inline size_t LoadBytes(const Bytes& bytes, const std::function<void(CArchive&)>
         ar.Close();
     }
     return left;
+}
+
+// Whether reading the bytes raised the archive's error. The exception is
+// deleted, as the archive's callers do.
+inline bool RaisesArchiveError(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
+    return ArchiveErrorCause([&] { LoadBytes(bytes, read); }) >= 0;
 }
 
 class ByteBuilder {

@@ -136,6 +136,44 @@ TEST(CVNDataBaseFile, CacheThatDoesNotFitIsDroppedWhole) {
     }
 }
 
+// A table whose cached count differs from the project's once stopped
+// reading and left the rest of the cache misaligned; the cache is dropped
+// whole now and the project keeps its design data.
+TEST(CVNDataBaseFile, CacheWithATableOfAnotherCountIsDropped) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    const CString cachePath = InFolder(folder.path(), "桥梁.cache");
+    const std::string cache = FileBytes(cachePath);
+    const std::string guid = saved.db.DirectGetProject()->GetGuid().str();
+    const std::string head = ByteBuilder().Int32(1).bytes() + std::string("VC4\0", 4);
+    const size_t modelCountAt = head.size() + 4 + 1 + guid.size() + 8;
+    ASSERT_EQ(cache.substr(modelCountAt, 4), ByteBuilder().Int32(2).bytes());
+    const auto withModelCount = [&](std::int32_t count) {
+        return cache.substr(0, modelCountAt) + ByteBuilder().Int32(count).bytes() + cache.substr(modelCountAt + 4);
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"one model cached", withModelCount(1)},
+        {"three models cached", withModelCount(3)},
+        {"design codes cached in an old cache",
+         head + ByteBuilder().Int32(1).Text(guid).Int32(1).Int32(1).Int32(3).bytes() + cache.substr(modelCountAt - 8)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        WriteBytes(cachePath, test.bytes);
+        CapturingSink sink;
+        CVNDataBase reopened;
+        EXPECT_EQ(reopened.OpenFile(saved.path), 1);
+        EXPECT_EQ(sink.Texts(kMessageWarning), std::vector<CString>{"缓存数据文件打开失败"});
+        EXPECT_FALSE(reopened.IsCacheLoaded());
+        EXPECT_TRUE(reopened.DirectGetProject()->GetCacheGuid().IsEmpty());
+        EXPECT_TRUE(reopened.DirectGetProject()->IsDataSame(saved.db.DirectGetProject()));
+    }
+}
+
 TEST(CVNDataBaseFile, VersionBelow411ReadsNoRelationsAndNoCache) {
     TempFolder folder;
     SavedProject saved(folder);

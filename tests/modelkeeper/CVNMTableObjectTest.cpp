@@ -295,10 +295,41 @@ TEST(CVNMTableObject, CacheForm) {
                          .bytes());
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { gapped.table.SerializeCacheData(ar); }), 0u);
 
-    // A cache of a table of another size is not read.
+}
+
+// A cache of another table layout once returned early and left the rest of
+// the table's bytes for the next reader, which read from the wrong place. It
+// is refused with the archive's error now, so the whole cache is dropped.
+TEST(CVNMTableObject, CacheOfAnotherLayoutIsRefused) {
+    GappedTable gapped;
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { gapped.table.SerializeCacheData(ar); });
     CVNMTableObject three;
     for (const char* name : {"A", "B", "C"}) three.push_back(MakeBlock(name));
-    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { three.SerializeCacheData(ar); }), bytes.size() - 12);
+    const Bytes entryCache = ByteBuilder().Int32(1).Int32(1);
+    const Bytes entryWithoutObject = ByteBuilder().Int32(1).Int32(1).Int32(1).Int32(1).Append(entryCache);
+    struct Case {
+        const char* name;
+        CVNMTableObject* table;
+        Bytes bytes;
+    };
+    struct TableWithSlots : CVNMTableObject {
+        using CVNMTableObject::m_vecObject;
+    } oneNull;
+    oneNull.m_vecObject.push_back(nullptr);
+    const Case cases[] = {
+        {"two entries cached, three in the table", &three, bytes},
+        {"an entry cached for a slot that is empty", &oneNull, entryWithoutObject},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        try {
+            LoadBytes(test.bytes, [&](CArchive& ar) { test.table->SerializeCacheData(ar); });
+            ADD_FAILURE() << "the cache was taken";
+        } catch (CArchiveException* exception) {
+            EXPECT_EQ(exception->m_cause, CArchiveException::badIndex);
+            exception->Delete();
+        }
+    }
 }
 
 TEST(CVNMTableObject, BlockTableAddsItsVersion) {

@@ -22,7 +22,10 @@ public:
         }
     };
 
-    bool ReloadResult(bool) override { return true; }
+    bool ReloadResult(bool calculate) override {
+        m_reloads.push_back(calculate);
+        return true;
+    }
     void CloseResult() override {}
     bool IsShowOptionDialog() const override { return false; }
     bool IsNeedCalculate() const override { return false; }
@@ -50,6 +53,9 @@ public:
         std::lock_guard lock(m_mutex);
         m_lines.clear();
     }
+
+    // The calculate argument of every ReloadResult, in order.
+    std::vector<bool> m_reloads;
 
 private:
     mutable std::mutex m_mutex;

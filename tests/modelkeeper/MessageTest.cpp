@@ -116,6 +116,19 @@ TEST_F(MessageTest, RedirectionWritesPrintsIntoTheFileAndKeepsWarningsAtTheHost)
     EXPECT_EQ(m_hub.Lines().size(), 1u);
 }
 
+TEST_F(MessageTest, HostMessagesKeepTheirLevelInEveryModeAndNeverLog) {
+    VnHostMessage(hostlink::kMessageDetail, "保存%s", "50%");
+    {
+        VnMsgFileDirect collect;
+        VnHostMessage(hostlink::kMessageInformation, "开始");
+        EXPECT_TRUE(VnMsgFileDirect::m_strOutputText.IsEmpty());
+    }
+    const std::vector<RecordedMessage> host = {{hostlink::kMessageDetail, "保存50%"},
+                                               {hostlink::kMessageInformation, "开始"}};
+    EXPECT_EQ(m_sink.Messages(), host);
+    EXPECT_TRUE(m_hub.Lines().empty());
+}
+
 // The inner scope's end used to close the file and leave the outer scope
 // writing nowhere.
 TEST_F(MessageTest, NestedRedirectionKeepsTheFirstFileUntilTheOuterEnds) {

@@ -13,7 +13,6 @@
 #include "modelkeeper/core/CVNUndoRedoManager.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/CVnScriptInterface.h"
-#include "modelkeeper/core/VnHostMessage.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/core/ui_response_interface.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -580,8 +579,9 @@ void CVNDataBase::ReplaceProject(CVnManager* project, const CString& path) {
 
 void CVNDataBase::CreatePostProcessors() {
     // Without the post-processor library there is nothing to create, and
-    // the project opens for editing.
-    if (!m_pfnCreateResultHub) return;
+    // the project opens for editing. The models make their post-processors
+    // through the creator of the working database, so that is the one asked.
+    if (!GetWorkingDataBase()->m_pfnCreateResultHub) return;
     try {
         CVNM_ModelTable& models = m_pProject->GetModelTable();
         for (int i = 0; i < models.size(); ++i) {

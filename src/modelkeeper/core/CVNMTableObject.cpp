@@ -9,6 +9,7 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
 
 IMPLEMENT_SERIAL(CVNMTableObject, CVNMObject, 1)
 
@@ -242,15 +243,18 @@ void CVNMTableObject::SerializeCacheData(CArchive& ar) {
         }
         return;
     }
+    // A cache of another table layout is not this table's: it is refused
+    // whole, so the project's cache reader drops it and the generated data
+    // is rebuilt.
     int version = 0;
     ar >> version;
-    const int count = ReadStoredCount(ar);
-    // A cache of another table layout is not this table's: leave it.
-    if (count != size()) return;
+    ReadExpectedCount(ar, size());
     for (CVNMObject* entry : m_vecObject) {
         int present = 0;
         ar >> present;
-        if (present != 0 && entry) entry->SerializeCacheData(ar);
+        if (present == 0) continue;
+        if (!entry) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+        entry->SerializeCacheData(ar);
     }
 }
 

@@ -5,7 +5,6 @@
 #include <json/json.h>
 
 #include "modelkeeper/core/CVNDataBase.h"
-#include "modelkeeper/core/VnHostMessage.h"
 #include "modelkeeper/core/VnSectionExportList.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/core/CVNP1Obj.h"

@@ -9,3 +9,7 @@ int ReadStoredCount(CArchive& ar) {
     if (count < 0 || count > kVnMaxStoredCount) AfxThrowArchiveException(CArchiveException::badIndex);
     return count;
 }
+
+void ReadExpectedCount(CArchive& ar, int expected) {
+    if (ReadStoredCount(ar) != expected) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+}

@@ -10,3 +10,7 @@ constexpr int kVnMaxStoredCount = 1000000;
 
 // Reads an int32 count.
 int ReadStoredCount(CArchive& ar);
+// Reads an int32 count that must equal the given one: a list stored for
+// another layout cannot be read on without taking every later field from the
+// wrong place, so any other count raises the archive's error.
+void ReadExpectedCount(CArchive& ar, int expected);

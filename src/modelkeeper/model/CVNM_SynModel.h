@@ -2,6 +2,8 @@
 // One bridge model of a project.
 #include "modelkeeper/core/CVNM_Basic.h"
 
+class CVnResultHubBase;
+
 class CVNM_SynModel : public CVNMObject {
     DECLARE_SERIAL(CVNM_SynModel)
 
@@ -37,9 +39,19 @@ public:
     int GetCalcMode() const { return m_nCalcMode; }
     void SetCalcMode(int mode) { m_nCalcMode = mode; }
 
-    // Gives the model a fresh post-processor through the creator that the
-    // post-processor registered with the working database.
+    // The model's post-processor, made on the first request through the
+    // creator that the post-processor library registered with the working
+    // database. Null, with a message, when it cannot be made.
+    CVnResultHubBase* GetResultHubBase();
+    // Binds the given post-processor to the model, which then owns it; false
+    // for null.
+    bool SetResultHubBase(CVnResultHubBase* resultHub);
+    // Gives the model a fresh post-processor through the creator and reads
+    // its results without calculating; the old one stays when none can be
+    // made.
     void SetResultHub();
+    void DeleteResultHub();
+    void CloseResultFile() const;
     // Empties the process-wide effective-width cache.
     static void clear_effective_widths();
 
@@ -56,4 +68,9 @@ private:
     int m_nCalcMode = 0;
     int m_nMainCableShapeFindingStatus = -1;
     CVNM_SynModel* m_pMainCableShapeFindingModel = nullptr;
+    CVnResultHubBase* m_pResultHub = nullptr;
+    // Set while a post-processor is being bound to the model: binding gives
+    // it design-code settings, whose messages ask the current model for its
+    // post-processor again, and that request must not make another one.
+    bool m_bBindingResultHub = false;
 };

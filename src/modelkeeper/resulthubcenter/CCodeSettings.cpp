@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
@@ -638,10 +639,7 @@ bool CCodeSettings::GetLiveLoadType(const CVNM_SynModel* model, const CString& l
     const CGuiFanHuozaiRow* row = code->m_HuozaiColl.Find(code->m_HuozaiColl.GetType(loadName), loadName);
     if (!row) return false;
     if (row->m_strHeZaiType.IsEmpty()) {
-        CString message;
-        message.Format("荷载=\"%s\"的类型未知", loadName.GetString());
-        message.Replace("%", "%%");
-        vn_print_info(hostlink::kMessageError, message.GetString());
+        VnHostMessage(hostlink::kMessageError, "荷载=\"%s\"的类型未知", loadName.GetString());
         return false;
     }
     out = row->m_strHeZaiType;

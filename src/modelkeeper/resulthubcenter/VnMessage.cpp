@@ -161,9 +161,22 @@ void VnMessageBox(const char* format, ...) {
     SendToHost(hostlink::kMessageInformation, Escape(text));
 }
 
+void VnHostMessage(int level, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const CString text = FormatText(format, arguments);
+    va_end(arguments);
+    SendToHost(level, Escape(text));
+}
+
 void VnEcho(bool on) { g_echo.store(on); }
 
 void VnCurrentModel(CVNM_SynModel* model) { g_currentModel.store(model); }
+
+void VnForgetModel(const CVNM_SynModel* model) {
+    CVNM_SynModel* current = const_cast<CVNM_SynModel*>(model);
+    g_currentModel.compare_exchange_strong(current, nullptr);
+}
 
 CString GetCurrentTimeString() {
     const std::time_t now = std::time(nullptr);

@@ -24,11 +24,18 @@ void VnTrace(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void VnTraceEx(const CString& file, int line, const char* format, ...) __attribute__((format(printf, 3, 4)));
 // Information to the host only; no dialog is shown.
 void VnMessageBox(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// A report to the host alone at the given level (hostlink::kMessageError ...
+// kMessageDetail), in every output mode and never into the log: for the
+// reports whose level is the host's, such as detail lines or a level that
+// depends on whether the user asked to see the report.
+void VnHostMessage(int level, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
 // With echo off, VnPrint writes to the standard output instead of the host.
 void VnEcho(bool on);
 // The model whose post-processor receives log lines; null for none.
 void VnCurrentModel(CVNM_SynModel* model);
+// A model being destroyed stops being the current model.
+void VnForgetModel(const CVNM_SynModel* model);
 
 // The local time now, "2024-03-05 08:09:10".
 CString GetCurrentTimeString();

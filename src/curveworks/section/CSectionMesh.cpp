@@ -281,18 +281,9 @@ bool CSectionMesh::Mesh(NodeVector& vecNode, IndexList& vecBoundary, IndexLists&
 {
     if (!IsValid(vecNode, vecBoundary, vecHoles, nCount))
         return false;
-    try
-    {
-        CreateInputData(vecNode, vecBoundary, vecHoles);
-        ResetOut();
-        Triangulate(CreateCommand(vecNode, vecBoundary, vecHoles, nCount, bFlag));
-        CreateOutputData(vecNode, vecBoundary, vecHoles, vecEle);
-        return true;
-    }
-    catch (...)
-    {
-        return false;
-    }
+    return Run([&] { CreateInputData(vecNode, vecBoundary, vecHoles); },
+               [&] { return CreateCommand(vecNode, vecBoundary, vecHoles, nCount, bFlag); },
+               [&] { CreateOutputData(vecNode, vecBoundary, vecHoles, vecEle); });
 }
 
 bool CSectionMesh::Mesh(NodeMap& mapNode, IndexList& vecBoundary, IndexLists& vecHoles, const int& nCount,
@@ -300,18 +291,9 @@ bool CSectionMesh::Mesh(NodeMap& mapNode, IndexList& vecBoundary, IndexLists& ve
 {
     if (!IsValid(mapNode, vecBoundary, vecHoles, nCount))
         return false;
-    try
-    {
-        CreateInputData(mapNode, vecBoundary, vecHoles);
-        ResetOut();
-        Triangulate(CreateCommand(mapNode, vecBoundary, vecHoles, nCount, bFlag));
-        CreateOutputData(mapNode, vecBoundary, vecHoles, mapEle);
-        return true;
-    }
-    catch (...)
-    {
-        return false;
-    }
+    return Run([&] { CreateInputData(mapNode, vecBoundary, vecHoles); },
+               [&] { return CreateCommand(mapNode, vecBoundary, vecHoles, nCount, bFlag); },
+               [&] { CreateOutputData(mapNode, vecBoundary, vecHoles, mapEle); });
 }
 
 bool CSectionMesh::Mesh2(NodeMap& mapNode, IndexList& vecBoundary, const IndexLists& vecInnerLines,
@@ -319,18 +301,9 @@ bool CSectionMesh::Mesh2(NodeMap& mapNode, IndexList& vecBoundary, const IndexLi
 {
     if (!IsValid(mapNode, vecBoundary, vecHoles, nCount))
         return false;
-    try
-    {
-        CreateInputData2(mapNode, vecBoundary, vecInnerLines, vecHoles);
-        ResetOut();
-        Triangulate(CreateCommand(mapNode, vecBoundary, vecHoles, nCount, bFlag));
-        CreateOutputData(mapNode, vecBoundary, vecHoles, mapEle);
-        return true;
-    }
-    catch (...)
-    {
-        return false;
-    }
+    return Run([&] { CreateInputData2(mapNode, vecBoundary, vecInnerLines, vecHoles); },
+               [&] { return CreateCommand(mapNode, vecBoundary, vecHoles, nCount, bFlag); },
+               [&] { CreateOutputData(mapNode, vecBoundary, vecHoles, mapEle); });
 }
 
 bool CSectionMesh::Mesh3(const std::vector<CMesh_SubSection>& vecSubSection, const int& nCount,
@@ -338,14 +311,26 @@ bool CSectionMesh::Mesh3(const std::vector<CMesh_SubSection>& vecSubSection, con
 {
     if (!IsValid3(vecSubSection, nCount))
         return false;
+    return Run([&] { CreateInputData3(vecSubSection); },
+               [&] { return CreateCommand3(vecSubSection, nCount, bFlag); },
+               [&] {
+                   std::vector<CMesh_SubSection> result;
+                   CreateOutputData3(result);
+                   vecResult = std::move(result);
+               });
+}
+
+// Builds the triangulator's input, runs it with the command and splits its
+// output; any triangulator error fails the call and leaves the caller's data.
+bool CSectionMesh::Run(const std::function<void()>& createInput, const std::function<CString()>& command,
+                       const std::function<void()>& createOutput)
+{
     try
     {
-        CreateInputData3(vecSubSection);
+        createInput();
         ResetOut();
-        Triangulate(CreateCommand3(vecSubSection, nCount, bFlag));
-        std::vector<CMesh_SubSection> result;
-        CreateOutputData3(result);
-        vecResult = std::move(result);
+        Triangulate(command());
+        createOutput();
         return true;
     }
     catch (...)

@@ -23,6 +23,7 @@
 #include "platform/afx/CString.h"
 #include "platform/triangle/triangulateio.h"
 
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -106,6 +107,8 @@ protected:
 private:
     void ClearIn();
     void Triangulate(const CString& strSwitches);
+    bool Run(const std::function<void()>& createInput, const std::function<CString()>& command,
+             const std::function<void()>& createOutput);
     // Fills m_in from points and segments in Triangle's numbering.
     void FillInput(const std::vector<double>& vecPoints, const std::vector<int>& vecSegments,
                    const std::vector<double>& vecHolePoints);

@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "FuzzArchive.h"
 #include "curveworks/curves/CVND_Curve.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
@@ -19,19 +21,7 @@ namespace {
 
 // The curve read from bytes, or false when the archive gave up.
 bool LoadCurve(std::vector<BYTE> bytes, CVND_Curve& curve) {
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    try {
-        CArchive ar(&file, CArchive::load, 64);
-        curve.Serialize(ar);
-        ar.Close();
-    } catch (CArchiveException* e) {
-        e->Delete();
-        return false;
-    } catch (CFileException* e) {
-        e->Delete();
-        return false;
-    }
-    return true;
+    return LoadFromBytes(std::move(bytes), [&](CArchive& ar) { curve.Serialize(ar); });
 }
 
 std::vector<BYTE> StoreCurve(CVND_Curve& curve) {

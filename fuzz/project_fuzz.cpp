@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
+#include "FuzzArchive.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -33,19 +35,7 @@ public:
 
 // False when the archive gave up with an exception, which is freed here.
 bool Read(Bytes bytes, CVnManager& project, const Reader& read) {
-    CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
-    try {
-        CArchive ar(&file, CArchive::load, 64);
-        read(project, ar);
-        ar.Close();
-    } catch (CArchiveException* e) {
-        e->Delete();
-        return false;
-    } catch (CFileException* e) {
-        e->Delete();
-        return false;
-    }
-    return true;
+    return LoadFromBytes(std::move(bytes), [&](CArchive& ar) { read(project, ar); });
 }
 
 Bytes Store(CVnManager& project, const Reader& write) {

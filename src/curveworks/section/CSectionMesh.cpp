@@ -408,22 +408,31 @@ void CSectionMesh::FillInput(const std::vector<double>& vecPoints, const std::ve
     m_in.numberofholes = static_cast<int>(vecHolePoints.size() / 2);
 }
 
-void CSectionMesh::CreateInputData(const NodeVector& vecNode, const IndexList& vecBoundary,
-                                   const IndexLists& vecHoles)
+// Adds every hole's ring to the segments and gives one point inside each hole.
+template <class Nodes>
+std::vector<double> CSectionMesh::AppendHoles(const Nodes& nodes, const IndexLists& vecHoles,
+                                              std::vector<int>& segments) const
 {
-    ClearIn();
-    std::vector<int> segments;
-    AppendRing(segments, vecBoundary);
     std::vector<double> holePoints;
     for (const auto& hole : vecHoles)
     {
         AppendRing(segments, hole);
         double y = 0.0;
         double z = 0.0;
-        PointInsidePolygon(vecNode, hole, y, z);
+        PointInsidePolygon(nodes, hole, y, z);
         holePoints.push_back(y);
         holePoints.push_back(z);
     }
+    return holePoints;
+}
+
+void CSectionMesh::CreateInputData(const NodeVector& vecNode, const IndexList& vecBoundary,
+                                   const IndexLists& vecHoles)
+{
+    ClearIn();
+    std::vector<int> segments;
+    AppendRing(segments, vecBoundary);
+    const std::vector<double> holePoints = AppendHoles(vecNode, vecHoles, segments);
     FillInput(PointsOf(vecNode), segments, holePoints);
 }
 
@@ -438,16 +447,7 @@ void CSectionMesh::CreateInputData2(const NodeMap& mapNode, const IndexList& vec
     ClearIn();
     std::vector<int> segments;
     AppendRing(segments, vecBoundary);
-    std::vector<double> holePoints;
-    for (const auto& hole : vecHoles)
-    {
-        AppendRing(segments, hole);
-        double y = 0.0;
-        double z = 0.0;
-        PointInsidePolygon(mapNode, hole, y, z);
-        holePoints.push_back(y);
-        holePoints.push_back(z);
-    }
+    const std::vector<double> holePoints = AppendHoles(mapNode, vecHoles, segments);
     for (const auto& line : vecInnerLines)
         AppendChain(segments, line);
     FillInput(PointsOf(mapNode), segments, holePoints);

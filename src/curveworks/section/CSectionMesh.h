@@ -75,6 +75,8 @@ protected:
     // A point inside a closed ring of node numbers, for the hole list.
     void PointInsidePolygon(const NodeVector& vecNode, const IndexList& vecList, double& dY, double& dZ) const;
     void PointInsidePolygon(const NodeMap& mapNode, const IndexList& vecList, double& dY, double& dZ) const;
+    template <class Nodes>
+    std::vector<double> AppendHoles(const Nodes& nodes, const IndexLists& vecHoles, std::vector<int>& segments) const;
     node PointInsidePolygon3(const NodeMap& mapNode, const IndexList& vecList, int nSubSection) const;
     // The lowest node of the ring (then the leftmost): always a convex corner.
     void ConvexPoint(const NodeVector& vecNode, const IndexList& vecList, int& nNumber, int& nPosition) const;

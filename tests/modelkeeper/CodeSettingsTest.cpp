@@ -194,10 +194,19 @@ TEST_F(CodeSettingsTest, PermittedValuesOfTheHighwayCode) {
 TEST_F(CodeSettingsTest, MissingLimitsAreReportedAndFail) {
     CCodeSettings settings(&m_model);
     double width = -1;
-    EXPECT_FALSE(settings.GetPermittedCrackWidth("B类预应力混凝土构件", "Ⅴ类环境", "频遇组合", width, 0));
+    EXPECT_FALSE(settings.GetPermittedCrackWidth("全预应力混凝土构件", "Ⅰ类环境", "频遇组合", width, 0));
     EXPECT_EQ(width, 0.0);
     EXPECT_TRUE(m_sink.Contains(hostlink::kMessageWarning,
-                                "裂缝宽度限值查表错误: 构件=B类预应力混凝土构件 环境=Ⅴ类环境 组合=频遇组合,请检查规范库的设置"));
+                                "裂缝宽度限值查表错误: 构件=全预应力混凝土构件 环境=Ⅰ类环境 组合=频遇组合,请检查规范库的设置"));
+    // Strand and wire B-type members are not permitted in environment V at
+    // all: no width, and the user learns why.
+    width = -1;
+    EXPECT_FALSE(settings.GetPermittedCrackWidth("B类预应力混凝土构件", "Ⅴ类环境", "频遇组合", width, 0));
+    EXPECT_EQ(width, 0.0);
+    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageError,
+                                "规范不允许在Ⅴ类环境中采用B类预应力混凝土构件,没有裂缝宽度限值"));
+    EXPECT_TRUE(settings.GetPermittedCrackWidth("B类预应力混凝土构件(预应力螺纹钢筋)", "Ⅴ类环境", "频遇组合", width, 0));
+    EXPECT_DOUBLE_EQ(width, 0.0001);
 
     double ratio = 7;
     EXPECT_FALSE(settings.GetModulusRatio("钢筋混凝土构件", "Q345", ratio));

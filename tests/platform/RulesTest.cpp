@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -234,6 +237,186 @@ TEST(Rules, HighwayLoads) {
     EXPECT_TRUE(tool->GetHeZai("2004公路桥梁规范", 2, GuiFanConst::HZ_All).empty());
 }
 
+// The look-ups of the published values as the checks ask them; no value is an
+// absence the code reports.
+std::optional<double> CodeFactor(const char* name, const char* caseName) {
+    const CGuiFanFactorRow* row = Highway().m_FactorColl.Find(name, caseName);
+    return row ? std::optional<double>(row->m_dValue) : std::nullopt;
+}
+
+std::optional<double> CodeFormula(const char* name, const std::vector<double>& arguments, const char* bar = "",
+                                  const char* concrete = "") {
+    double value = -1.0;
+    const bool found = Highway().m_FormulaColl.Evaluate(name, arguments, bar, concrete, Highway().m_MatColl, value);
+    return found ? std::optional<double>(value) : std::nullopt;
+}
+
+std::optional<double> PlateStrength(const char* name, double thickness) {
+    const CCGuiFanMatGangban* grade = Highway().m_MatColl.GetGC(name, thickness);
+    return grade ? std::optional<double>(grade->m_dSigma) : std::nullopt;
+}
+
+struct LookUp {
+    const char* what;
+    std::function<std::optional<double>()> value;
+    std::optional<double> expected;  // none: the code reports that it has none
+    double tolerance = 1e-12;
+};
+
+void ExpectLookUps(const std::vector<LookUp>& rows) {
+    for (const LookUp& row : rows) {
+        const std::optional<double> value = row.value();
+        EXPECT_EQ(value.has_value(), row.expected.has_value()) << row.what;
+        if (value && row.expected) {
+            EXPECT_NEAR(*value, *row.expected, row.tolerance) << row.what;
+        }
+    }
+}
+
+TEST(Rules, HighwayPublishedValues) {
+    const char* vehicleModel = "汽车荷载分项系数";
+    ExpectLookUps({
+        {"γ0 一级", [] { return CodeFactor("结构重要性系数", "一级"); }, 1.1},
+        {"γ0 二级", [] { return CodeFactor("结构重要性系数", "二级"); }, 1.0},
+        {"γ0 三级", [] { return CodeFactor("结构重要性系数", "三级"); }, 0.9},
+        {"γQ1 lane", [&] { return CodeFactor(vehicleModel, "车道荷载"); }, 1.4},
+        {"γQ1 vehicle", [&] { return CodeFactor(vehicleModel, "车辆荷载"); }, 1.8},
+        {"HRB500 stirrup fsd", [] { return CodeFormula("受拉构件及箍筋的钢筋抗拉强度设计值", {}, "HRB500"); }, 330},
+        {"HRB500 flexure fsd",
+         [] {
+             const auto* bar = FindGrade<CGuiFanMatSteel>(Highway(), GuiFanConst::MAT_BarSteel, "HRB500");
+             return bar ? std::optional<double>(bar->m_dFsd) : std::nullopt;
+         },
+         415},
+        {"pumped C50 Ec", [] { return CodeFormula("泵送混凝土弹性模量", {}, "", "C50"); }, 32775},
+        {"Q345 20 mm fd", [] { return PlateStrength("Q345", 20); }, 270},
+        {"Q345 70 mm fd", [] { return PlateStrength("Q345", 70); }, 250},
+        {"Q420 100 mm fd", [] { return PlateStrength("Q420", 100); }, 290},
+        {"Pk 20 m", [] { return CodeFormula("公路-I级车道荷载集中荷载标准值", {20}); }, 300},
+        {"reduction 500 m", [] { return CodeFormula("车道荷载纵向折减系数", {500}); }, 0.96},
+        {"μ 3 Hz", [] { return CodeFormula("汽车荷载冲击系数", {3}); }, 0.1784, 5e-5},
+        {"crowd 100 m", [] { return CodeFormula("人群荷载标准值", {100}); }, 2.75},
+        {"ηθ C60", [] { return CodeFormula("挠度长期增长系数", {}, "", "C60"); }, 1.40},
+        {"accidental impact ψ",
+         [] {
+             const CZuHeDefine* accidental = Highway().m_ZuHeColl.GetDefine("偶然组合");
+             const CZuHeItem* impact = accidental ? accidental->Find("汽车冲击力") : nullptr;
+             return impact ? std::optional<double>(impact->m_dPsi) : std::nullopt;
+         },
+         0.7},
+        {"Q370 fd", [] { return PlateStrength("Q370", 20); }, std::nullopt},
+        {"environment Ⅴ type B crack width",
+         [] {
+             const CGuiFanYSLiefeng& widths = Highway().m_YSLiefeng;
+             const double width = widths.GetWid("Ⅴ类环境", "B类预应力混凝土构件", "频遇组合", 0);
+             return widths.IsForbidden("Ⅴ类环境", "B类预应力混凝土构件") && width == 0.0 ? std::nullopt
+                                                                                      : std::optional<double>(width);
+         },
+         std::nullopt},
+    });
+}
+
+TEST(Rules, HighwaySteelPlateStrengthsByThickness) {
+    ExpectLookUps({
+        {"Q235 16 mm", [] { return PlateStrength("Q235", 16); }, 190},
+        {"Q235 just over 16 mm", [] { return PlateStrength("Q235", 16.5); }, 180},
+        {"Q235 100 mm", [] { return PlateStrength("Q235", 100); }, 170},
+        {"Q345 63 mm", [] { return PlateStrength("Q345", 63); }, 260},
+        {"Q345 80.1 mm", [] { return PlateStrength("Q345", 80.1); }, 245},
+        {"Q420 8 mm", [] { return PlateStrength("Q420", 8); }, 335},
+        {"Q420 over 100 mm", [] { return PlateStrength("Q420", 101); }, std::nullopt},
+        {"no thickness", [] { return PlateStrength("Q345", 0); }, std::nullopt},
+        {"Q355, not confirmed", [] { return PlateStrength("Q355", 20); }, std::nullopt},
+    });
+    const CCGuiFanMatGangban* band = Highway().m_MatColl.GetGC("Q345", 50);
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->m_dTau, 150);
+    EXPECT_EQ(band->m_dCodeValue1, 355);
+    EXPECT_EQ(band->m_dE, 206000);
+    EXPECT_EQ(band->m_eType, GuiFanConst::MAT_PlateSteel);
+    // The grade without a thickness names no strength that a check could take.
+    const auto* grade = FindGrade<CCGuiFanMatGangban>(Highway(), GuiFanConst::MAT_PlateSteel, "Q345");
+    ASSERT_NE(grade, nullptr);
+    EXPECT_EQ(grade->m_dSigma, 0.0);
+    EXPECT_NE(FindGrade<CCGuiFanMatGangban>(Highway(), GuiFanConst::MAT_PlateSteel, "Q355"), nullptr);
+}
+
+TEST(Rules, HighwayFormulasAtTheirBounds) {
+    const double sigmaPe = 0.75 * 1860;
+    ExpectLookUps({
+        {"Pk 5 m", [] { return CodeFormula("公路-I级车道荷载集中荷载标准值", {5}); }, 270},
+        {"Pk 3 m", [] { return CodeFormula("公路-I级车道荷载集中荷载标准值", {3}); }, 270},
+        {"Pk 50 m", [] { return CodeFormula("公路-I级车道荷载集中荷载标准值", {50}); }, 360},
+        {"Pk 80 m", [] { return CodeFormula("公路-I级车道荷载集中荷载标准值", {80}); }, 360},
+        {"reduction 149 m", [] { return CodeFormula("车道荷载纵向折减系数", {149}); }, 1.0},
+        {"reduction 150 m", [] { return CodeFormula("车道荷载纵向折减系数", {150}); }, 0.97},
+        {"reduction 999 m", [] { return CodeFormula("车道荷载纵向折减系数", {999}); }, 0.94},
+        {"reduction 1000 m", [] { return CodeFormula("车道荷载纵向折减系数", {1000}); }, 0.93},
+        {"μ 1.4 Hz", [] { return CodeFormula("汽车荷载冲击系数", {1.4}); }, 0.05},
+        {"μ 14 Hz", [] { return CodeFormula("汽车荷载冲击系数", {14}); }, 0.1767 * std::log(14.0) - 0.0157},
+        {"μ 15 Hz", [] { return CodeFormula("汽车荷载冲击系数", {15}); }, 0.45},
+        {"crowd 50 m", [] { return CodeFormula("人群荷载标准值", {50}); }, 3.0},
+        {"crowd 200 m", [] { return CodeFormula("人群荷载标准值", {200}); }, 2.5},
+        {"ηθ C35", [] { return CodeFormula("挠度长期增长系数", {}, "", "C35"); }, 1.60},
+        {"ηθ C40", [] { return CodeFormula("挠度长期增长系数", {}, "", "C40"); }, 1.45},
+        {"ηθ C80", [] { return CodeFormula("挠度长期增长系数", {}, "", "C80"); }, 1.35},
+        {"pumped C45 Ec", [] { return CodeFormula("泵送混凝土弹性模量", {}, "", "C45"); }, 33500},
+        {"HRB400 stirrup fsd", [] { return CodeFormula("受拉构件及箍筋的钢筋抗拉强度设计值", {}, "HRB400"); }, 330},
+        {"HPB300 stirrup fsd", [] { return CodeFormula("受拉构件及箍筋的钢筋抗拉强度设计值", {}, "HPB300"); }, 250},
+        {"σl5 low relaxation",
+         [&] { return CodeFormula("钢丝钢绞线应力松弛损失", {1.0, 0.3, sigmaPe, 1860}); },
+         0.3 * (0.52 * 0.75 - 0.26) * sigmaPe, 1e-9},
+        {"σl5 at half fpk", [] { return CodeFormula("钢丝钢绞线应力松弛损失", {0.9, 1.0, 930, 1860}); }, 0.0},
+        {"σl5 below half fpk", [] { return CodeFormula("钢丝钢绞线应力松弛损失", {1.0, 1.0, 700, 1860}); }, 0.0},
+        // Missing pieces give no value rather than a wrong one.
+        {"ηθ without a grade", [] { return CodeFormula("挠度长期增长系数", {}); }, std::nullopt},
+        {"ηθ of an unknown grade", [] { return CodeFormula("挠度长期增长系数", {}, "", "C20"); }, std::nullopt},
+        {"Pk without span", [] { return CodeFormula("公路-I级车道荷载集中荷载标准值", {}); }, std::nullopt},
+        {"Pk with two spans", [] { return CodeFormula("公路-I级车道荷载集中荷载标准值", {20, 30}); }, std::nullopt},
+        {"unknown formula", [] { return CodeFormula("车辆荷载轴重", {1}); }, std::nullopt},
+    });
+}
+
+TEST(Rules, HighwayNamedFactorsFallBackToTheirGeneralCase) {
+    ExpectLookUps({
+        {"γQj crowd", [] { return CodeFactor("可变作用分项系数", "人群荷载"); }, 1.4},
+        {"γQj wind", [] { return CodeFactor("可变作用分项系数", "风荷载"); }, 1.1},
+        {"ψf uniform temperature", [] { return CodeFactor("频遇值系数", "均匀温度作用"); }, 1.0},
+        {"ψf crowd", [] { return CodeFactor("频遇值系数", "人群荷载"); }, 1.0},
+        {"steel self-weight, steel deck", [] { return CodeFactor("钢结构重力分项系数", "钢桥面板"); }, 1.1},
+        {"foundation displacement, steel", [] { return CodeFactor("基础变位作用分项系数", "钢结构"); }, 1.0},
+        {"relaxation ζ low", [] { return CodeFactor("钢筋松弛系数", "低松弛"); }, 0.3},
+        {"deflection cantilever L/n", [] { return CodeFactor("挠度限值跨径除数", "梁式桥主梁的悬臂端"); }, 300},
+        {"γ0 of no class", [] { return CodeFactor("结构重要性系数", "四级"); }, std::nullopt},
+        {"steel self-weight of no deck", [] { return CodeFactor("钢结构重力分项系数", "木桥面板"); }, std::nullopt},
+    });
+    const CGuiFanFactorRow* gamma0 = Highway().m_FactorColl.Find("结构重要性系数", "一级");
+    ASSERT_NE(gamma0, nullptr);
+    EXPECT_NE(gamma0->m_strClause.str().find("4.1.5"), std::string::npos);
+}
+
+TEST(Rules, HighwayMinimumRatiosOfCompressionAndPrestressedMembers) {
+    struct Row {
+        const char* component;
+        const char* concrete;
+        double oneSide, whole;
+    };
+    const Row rows[] = {
+        {"钢筋混凝土受压构件", "C45", 0.2, 0.5},
+        {"钢筋混凝土受压构件", "C50", 0.2, 0.6},
+        {"A类预应力混凝土构件", "C50", 0.3, -1.0},
+        {"B类预应力混凝土构件", "C40", 0.3, -1.0},
+    };
+    for (const Row& row : rows) {
+        CGuiFanPeijinlv ratio;
+        ASSERT_TRUE(CGuiFanYSPeijinlv::GetPeijinlv_Chazhi(Highway().m_YSPeijinlv.GetPeijinlv(row.component, "HRB400"),
+                                                          "HRB400", row.concrete, Highway().m_MatColl, ratio))
+            << row.component << " " << row.concrete;
+        EXPECT_DOUBLE_EQ(ratio.m_dValue[0], row.oneSide) << row.component << " " << row.concrete;
+        EXPECT_DOUBLE_EQ(ratio.m_dValue[1], row.whole) << row.component << " " << row.concrete;
+    }
+}
+
 TEST(Rules, DivideSkipsMalformedPairs) {
     const auto pairs = CVLGuiFanRuleTool::Divide2("1,1.2;x,2;3;4,0.67,9;;5 , 0.6");
     ASSERT_EQ(pairs.size(), 2u);
@@ -280,6 +463,9 @@ TEST(Rules, RailwayCodeHoldsOnlyWhatItPublishes) {
     EXPECT_TRUE(railway->m_ZuHeColl.GetAll().empty());
     EXPECT_EQ(railway->m_YSLiefeng.GetWid("Ⅰ类环境", "钢筋混凝土构件", "", 0), 0.0);
     EXPECT_EQ(railway->m_YansuanColl.Get(static_cast<GuiFanConst::EYansuanType>(1)), nullptr);
+    EXPECT_EQ(railway->m_FactorColl.Find("结构重要性系数", "一级"), nullptr);
+    EXPECT_EQ(railway->m_FormulaColl.Find("汽车荷载冲击系数"), nullptr);
+    EXPECT_EQ(railway->m_MatColl.GetGC("Q345", 20), nullptr);
 }
 
 class RulesLoading : public ::testing::Test {
@@ -309,6 +495,18 @@ TEST_F(RulesLoading, MalformedFilesAreLeftOutWholeAndNamed) {
         {"g.txt", "[规范]\nName=坏组合集\n[组合集]\nComb,Parts\n全部,基本组合\n", "未定义的组合"},
         {"h.txt", "[规范]\nName=坏荷载名\n[荷载名称]\nLoadName,LoadType\n自重,结构重力\n", "荷载类型未定义"},
         {"i.txt", "孤行\n", "不属于任何节"},
+        {"j.txt", "[规范]\nName=缺系数值\n[系数]\nName,Case,Value\n结构重要性系数,一级,\n", "第5行的系数名称或数值为空"},
+        {"k.txt", "[规范]\nName=重复系数\n[系数]\nName,Value\n组合值系数,0.75\n组合值系数,0.7\n", "第6行的系数"},
+        {"l.txt", "[规范]\nName=坏参数\n[公式]\nName,Arguments,Formula\n冲击系数,f,0.1767*ln(f0)\n", "无法计算"},
+        {"m.txt", "[规范]\nName=未定义钢材\n[钢材强度]\nName,ThicknessFrom,ThicknessTo,fd,fvd,fcd\nQ370,0,16,1,1,1\n",
+         "钢材\"Q370\"未在钢材表中定义"},
+        {"n.txt",
+         "[规范]\nName=厚度重叠\n[钢材]\nName,E\nQ235,206000\n[钢材强度]\nName,ThicknessFrom,ThicknessTo,fd,fvd,fcd\n"
+         "Q235,0,16,190,110,280\nQ235,10,40,180,105,280\n",
+         "第9行的钢材厚度范围与前面的行重叠"},
+        {"o.txt",
+         "[规范]\nName=禁止又有限值\n[裂缝宽度]\nEnvironment,Component,Width,Forbidden\nⅤ类环境,B类构件,0.1,1\n",
+         "不应有裂缝宽度限值"},
     };
     for (const Case& row : cases) {
         Write(row.file, row.text);

@@ -512,6 +512,10 @@ bool CCodeSettings::GetPermittedCrackWidth(const CString& name, const CString& e
         WarnNoCode("裂缝宽度限值");
         return false;
     }
+    if (code->m_YSLiefeng.IsForbidden(environment, name)) {
+        VnError("规范不允许在%s中采用%s,没有裂缝宽度限值", environment.GetString(), name.GetString());
+        return false;
+    }
     const double millimetres = code->m_YSLiefeng.GetWid(environment, name, comb, option);
     if (std::fabs(millimetres) <= kZeroTolerance) {
         VnWarn("裂缝宽度限值查表错误: 构件=%s 环境=%s 组合=%s,请检查规范库的设置", name.GetString(),

@@ -114,7 +114,8 @@ public:
     // The same for an element, from its check type and the design-code grade
     // of the material of the first sub-section at that side (non-zero: start).
     bool GetModulusRatio(const CVNF_Element* element, int side, double& ratio) const;
-    // width in m for the check type, environment and combination; 0 on failure.
+    // width in m for the check type, environment and combination; 0 on failure,
+    // also where the code does not permit the check type in the environment.
     bool GetPermittedCrackWidth(const CString& name, const CString& environment, const CString& comb, double& width,
                                 int option) const;
     // The minimum ratios for the check type, bar grade and concrete grade; out

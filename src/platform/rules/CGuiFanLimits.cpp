@@ -13,8 +13,10 @@ namespace {
 
 bool MatchesOrAny(const CString& rowText, const CString& wanted) { return rowText.IsEmpty() || rowText == wanted; }
 
-std::map<std::string, double> GradeVariables(const CString& bar, const CString& concrete,
-                                             const CGuiFanMatColl& materials) {
+}  // namespace
+
+std::map<std::string, double> GuiFanGradeVariables(const CString& bar, const CString& concrete,
+                                                   const CGuiFanMatColl& materials) {
     std::map<std::string, double> variables;
     const auto* hnt = dynamic_cast<const CGuiFanMatHNT*>(materials.Find(GuiFanConst::MAT_Concrete, concrete));
     if (hnt != nullptr) {
@@ -30,15 +32,18 @@ std::map<std::string, double> GradeVariables(const CString& bar, const CString& 
     return variables;
 }
 
-// A formula of the data must parse with the variables the grades can supply,
-// so that a mistyped formula refuses the code when it loads, not at a check.
-bool IsFormulaValid(const CString& formula) {
-    double probe[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
-    const char* names[9] = {"fck", "ftk", "fcd", "ftd", "Ec", "R", "fsk", "fsd", "Es"};
+bool IsGuiFanFormulaValid(const CString& formula, const std::vector<CString>& arguments) {
+    std::map<std::string, double> probe;
+    for (const char* name : {"fck", "ftk", "fcd", "ftd", "Ec", "R", "fsk", "fsd", "Es"}) {
+        probe[name] = 1.0;
+    }
+    for (const CString& argument : arguments) {
+        probe[argument.str()] = 1.0;
+    }
     try {
         mu::Parser parser;
-        for (int i = 0; i < 9; ++i) {
-            parser.DefineVar(names[i], &probe[i]);
+        for (auto& [name, number] : probe) {
+            parser.DefineVar(name, &number);
         }
         parser.SetExpr(formula.str());
         parser.Eval();
@@ -48,11 +53,12 @@ bool IsFormulaValid(const CString& formula) {
     }
 }
 
-}  // namespace
-
 bool EvaluateGuiFanFormula(const CString& formula, const CString& bar, const CString& concrete,
                            const CGuiFanMatColl& materials, double& value) {
-    std::map<std::string, double> variables = GradeVariables(bar, concrete, materials);
+    return EvaluateGuiFanExpression(formula, GuiFanGradeVariables(bar, concrete, materials), value);
+}
+
+bool EvaluateGuiFanExpression(const CString& formula, std::map<std::string, double> variables, double& value) {
     try {
         mu::Parser parser;
         for (auto& [name, number] : variables) {
@@ -83,6 +89,15 @@ double CGuiFanYSLiefeng::GetWid(const CString& environment, const CString& compN
     return 0.0;
 }
 
+bool CGuiFanYSLiefeng::IsForbidden(const CString& environment, const CString& compName) const {
+    for (const Row& row : m_vecRows) {
+        if (row.forbidden && row.environment == environment && row.compName == compName) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool CGuiFanYSLiefeng::Load(const CGuiFanTextFile& file, CString& error) {
     m_vecRows.clear();
     const CGuiFanTable* table = file.GetTable("裂缝宽度");
@@ -92,11 +107,17 @@ bool CGuiFanYSLiefeng::Load(const CGuiFanTextFile& file, CString& error) {
     for (const CGuiFanTable::Row& row : table->m_vecRows) {
         CGuiFanRowReader reader(*table, row, error);
         Row limit{reader.Text("Environment"), reader.Text("Component"), reader.Text("Comb"), reader.Text("Option"),
-                  reader.Number("Width")};
+                  reader.Number("Width"), reader.Integer("Forbidden") != 0};
         if (!error.IsEmpty()) {
             return false;
         }
-        if (limit.environment.IsEmpty() || limit.compName.IsEmpty() || limit.width <= 0.0) {
+        // A forbidden row carries no width: a width beside it would read as a
+        // limit that the check could pass.
+        if (limit.forbidden && limit.width != 0.0) {
+            error.Format("第%d行不允许采用的构件不应有裂缝宽度限值", row.line);
+            return false;
+        }
+        if (limit.environment.IsEmpty() || limit.compName.IsEmpty() || (!limit.forbidden && limit.width <= 0.0)) {
             error.Format("第%d行的裂缝宽度限值不完整", row.line);
             return false;
         }
@@ -164,7 +185,7 @@ bool CGuiFanYSPeijinlv::Load(const CGuiFanTextFile& file, CString& error) {
             return false;
         }
         for (const CString& formula : ratio.m_strValue) {
-            if (!formula.IsEmpty() && !IsFormulaValid(formula)) {
+            if (!formula.IsEmpty() && !IsGuiFanFormulaValid(formula)) {
                 error.Format("第%d行的公式\"%s\"无法计算", row.line, formula.GetString());
                 return false;
             }
@@ -194,7 +215,7 @@ bool CGuiFanCalERatio::Load(const CGuiFanTextFile& file, CString& error) {
     for (const CGuiFanTable::Row& row : table->m_vecRows) {
         CGuiFanRowReader reader(*table, row, error);
         Row ratio{reader.Text("Component"), reader.Text("Bar"), reader.Text("Formula")};
-        if (!IsFormulaValid(ratio.formula)) {
+        if (!IsGuiFanFormulaValid(ratio.formula)) {
             error.Format("第%d行的弹性模量比公式\"%s\"无法计算", row.line, ratio.formula.GetString());
             return false;
         }

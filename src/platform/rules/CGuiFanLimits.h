@@ -4,6 +4,8 @@
 // value follows from the materials, the code's data holds the formula
 // (variables named after the grades' strengths and moduli) and the value is
 // worked out for the grades asked.
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/afx/CString.h"
@@ -14,9 +16,13 @@ class CGuiFanTextFile;
 class CGuiFanYSLiefeng {
 public:
     // Permitted width in mm for the environment, component check type and
-    // combination; 0 when the code gives none. A row without a combination or
-    // option applies to all of them.
+    // combination; 0 when the code gives none, and 0 where the code does not
+    // permit the check type in that environment at all. A row without a
+    // combination or option applies to all of them.
     double GetWid(const CString& environment, const CString& compName, const CString& zuHeName, int option) const;
+    // Whether the code forbids components of the check type in the
+    // environment, so that no crack width can make them pass.
+    bool IsForbidden(const CString& environment, const CString& compName) const;
 
     bool Load(const CGuiFanTextFile& file, CString& error);
 
@@ -24,6 +30,7 @@ private:
     struct Row {
         CString environment, compName, zuHeName, option;
         double width = 0.0;
+        bool forbidden = false;
     };
     std::vector<Row> m_vecRows;
 };
@@ -95,3 +102,14 @@ private:
 // fsk fsd Es of the bar.
 bool EvaluateGuiFanFormula(const CString& formula, const CString& bar, const CString& concrete,
                            const CGuiFanMatColl& materials, double& value);
+
+// The variables of the grades named, as above; a grade the collection lacks
+// gives none of its variables.
+std::map<std::string, double> GuiFanGradeVariables(const CString& bar, const CString& concrete,
+                                                   const CGuiFanMatColl& materials);
+// Works out a formula with the variables given; false for a malformed formula,
+// a variable it lacks or a result that is not a finite number.
+bool EvaluateGuiFanExpression(const CString& formula, std::map<std::string, double> variables, double& value);
+// Whether a formula parses with the grades' variables and the arguments named,
+// so that a mistyped formula refuses the code when it loads, not at a check.
+bool IsGuiFanFormulaValid(const CString& formula, const std::vector<CString>& arguments = {});

@@ -59,6 +59,9 @@ public:
     void ReadRow(const CGuiFanRowReader& row) override;
 };
 
+// Structural steel. Its design strengths depend on the plate thickness: the
+// grade of a thickness band (CGuiFanMatColl::GetGC) holds m_dSigma in tension,
+// compression and bending, m_dTau in shear and m_dCodeValue1 in end bearing.
 class CCGuiFanMatGangban : public CGuiFanMatBase {
 public:
     double m_dSigma = 0.0, m_dSigma_w = 0.0, m_dTau = 0.0;

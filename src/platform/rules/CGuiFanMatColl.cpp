@@ -23,6 +23,15 @@ std::vector<const CGuiFanMatBase*> CGuiFanMatColl::Get(GuiFanConst::EMatType typ
     return grades;
 }
 
+const CCGuiFanMatGangban* CGuiFanMatColl::GetGC(const CString& name, double thickness) const {
+    for (const PlateBand& band : m_vecPlateBands) {
+        if (band.grade->m_strName == name && thickness > band.from && thickness <= band.to) {
+            return band.grade.get();
+        }
+    }
+    return nullptr;
+}
+
 bool CGuiFanMatColl::Load(const CGuiFanTextFile& file, CString& error) {
     using namespace GuiFanConst;
     struct Kind {
@@ -59,6 +68,46 @@ bool CGuiFanMatColl::Load(const CGuiFanTextFile& file, CString& error) {
             }
             m_vecGrades.push_back(std::move(grade));
         }
+    }
+    return LoadPlateBands(file, error);
+}
+
+// Each band is the grade's record with the band's strengths: fd in tension,
+// compression and bending, fvd in shear and the end-bearing strength.
+bool CGuiFanMatColl::LoadPlateBands(const CGuiFanTextFile& file, CString& error) {
+    m_vecPlateBands.clear();
+    const CGuiFanTable* table = file.GetTable("钢材强度");
+    if (table == nullptr) {
+        return true;
+    }
+    for (const CGuiFanTable::Row& row : table->m_vecRows) {
+        CGuiFanRowReader reader(*table, row, error);
+        const CString name = reader.Text("Name");
+        PlateBand band{reader.Number("ThicknessFrom"), reader.Number("ThicknessTo"), nullptr};
+        const double fd = reader.Number("fd"), fvd = reader.Number("fvd"), fcd = reader.Number("fcd");
+        if (!error.IsEmpty()) {
+            return false;
+        }
+        const auto* grade = dynamic_cast<const CCGuiFanMatGangban*>(Find(GuiFanConst::MAT_PlateSteel, name));
+        if (grade == nullptr) {
+            error.Format("第%d行的钢材\"%s\"未在钢材表中定义", row.line, name.GetString());
+            return false;
+        }
+        if (band.from < 0.0 || band.to <= band.from || fd <= 0.0 || fvd <= 0.0 || fcd <= 0.0) {
+            error.Format("第%d行的钢材厚度范围或强度无效", row.line);
+            return false;
+        }
+        for (const PlateBand& other : m_vecPlateBands) {
+            if (other.grade->m_strName == name && band.from < other.to && other.from < band.to) {
+                error.Format("第%d行的钢材厚度范围与前面的行重叠", row.line);
+                return false;
+            }
+        }
+        band.grade = std::make_unique<CCGuiFanMatGangban>(*grade);
+        band.grade->m_dSigma = fd;
+        band.grade->m_dTau = fvd;
+        band.grade->m_dCodeValue1 = fcd;
+        m_vecPlateBands.push_back(std::move(band));
     }
     return true;
 }

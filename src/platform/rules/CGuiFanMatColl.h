@@ -15,9 +15,21 @@ public:
     const CGuiFanMatBase* Find(GuiFanConst::EMatType type, const CString& name) const;
     // Every grade of the type; empty when there is none.
     std::vector<const CGuiFanMatBase*> Get(GuiFanConst::EMatType type) const;
+    // The structural-steel grade of that name with the design strengths of
+    // the thickness band that holds the plate thickness (mm, the band's upper
+    // bound included); null when the code gives no strengths for the grade or
+    // for that thickness.
+    const CCGuiFanMatGangban* GetGC(const CString& name, double thickness) const;
 
     bool Load(const CGuiFanTextFile& file, CString& error);
 
 private:
+    struct PlateBand {
+        double from = 0.0, to = 0.0;  // thickness range (from, to] in mm
+        std::unique_ptr<CCGuiFanMatGangban> grade;
+    };
+    bool LoadPlateBands(const CGuiFanTextFile& file, CString& error);
+
     std::vector<std::unique_ptr<CGuiFanMatBase>> m_vecGrades;
+    std::vector<PlateBand> m_vecPlateBands;
 };

@@ -2,6 +2,8 @@
 // One design code: its edition, a few plain values and the tables that the
 // checks and the model read. Read-only once loaded.
 #include "platform/afx/CString.h"
+#include "platform/rules/CGuiFanFactorColl.h"
+#include "platform/rules/CGuiFanFormulaColl.h"
 #include "platform/rules/CGuiFanLimits.h"
 #include "platform/rules/CGuiFanLoads.h"
 #include "platform/rules/CGuiFanMatColl.h"
@@ -32,6 +34,8 @@ public:
     CGuiFanYSPeijinlv m_YSPeijinlv;
     CGuiFanCalERatio m_CalERatio;
     CGuiFanMaoguFactor m_MaoguFactor;
+    CGuiFanFactorColl m_FactorColl;
+    CGuiFanFormulaColl m_FormulaColl;
 
     // Fills the code from its data; false with the reason when the data is
     // incomplete or malformed.

@@ -17,6 +17,8 @@ public:
     // combination; 0 when the code gives none. A row without a combination or
     // option applies to all of them.
     double GetWid(const CString& environment, const CString& compName, const CString& zuHeName, int option) const;
+    // The environment classes of the rows, each once, in row order.
+    std::vector<CString> GetEnvi() const;
 
     bool Load(const CGuiFanTextFile& file, CString& error);
 

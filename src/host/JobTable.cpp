@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "host/AddModelJob.h"
 #include "host/DemoJob.h"
 #include "host/Job.h"
 #include "host/ProjectJobs.h"
@@ -27,6 +28,7 @@ const Job kJobs[] = {
     {"info", "FILE", "open a project and list its models and tables with their entry counts", 1, 1, RunInfoJob},
     {"save-as", "FILE OUT", "open a project and save it as OUT (.vnr, or .Json for the JSON form)", 2, 2,
      RunSaveAsJob},
+    {"add-model", "FILE.vnr NAME [CODE]", "add a model on a design code to a project and save it", 2, 3, RunAddModelJob},
 };
 
 void PrintUsage(std::FILE* stream) {

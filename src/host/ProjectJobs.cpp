@@ -5,6 +5,7 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/FileTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -19,6 +20,12 @@ void PrintTable(const char* name, const CVNMTableObject& table) {
     CString line;
     line.Format("  %-22s %d", name, table.size());
     PrintLine(line);
+}
+
+// "  规范: NAME" for a synthesis model, else nothing.
+CString ModelCode(const CVNMObject* entry) {
+    if (!entry->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) return CString();
+    return "  规范: " + static_cast<const CVNM_SynModel*>(entry)->GetSynModelGeneral().m_General.m_strCurCode;
 }
 
 bool HasProjectExtension(const CString& path) {
@@ -52,7 +59,7 @@ bool RunInfoJob(const std::vector<CString>& arguments) {
     count.Format("模型: %d", models.size());
     PrintLine(count);
     for (int i = 0; i < models.size(); ++i) {
-        if (models[i]) PrintLine("  " + models[i]->GetName());
+        if (models[i]) PrintLine("  " + models[i]->GetName() + ModelCode(models[i]));
     }
     PrintLine("表:");
     PrintTable("m_ModelTable", project.m_ModelTable);

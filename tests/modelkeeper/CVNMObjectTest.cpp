@@ -340,8 +340,8 @@ TEST(CVNMObject, QueriesReadTheShapeFoundModel) {
 TEST(CVNMObject, RelationNoticeGoesThroughTheModel) {
     ProjectTree tree;
     tree.model->SetModifiedFlag(0);
-    tree.block->SendRelationModifyFlag();  // the model does not depend on its blocks
-    EXPECT_EQ(tree.model->GetModifiedFlag(), 0);
+    tree.block->SendRelationModifyFlag();  // the model depends on its own objects
+    EXPECT_EQ(tree.model->GetModifiedFlag(), 1);
     CVNMObject loose;
     loose.SendRelationModifyFlag();  // no model: nothing happens
 }

@@ -70,6 +70,7 @@ protected:
 
 TEST_F(ModelResultHubTest, MadeOnceOnFirstRequestAndBoundToTheModel) {
     CVNM_SynModel model;
+    OnRoadCode(model);
     CountedHub* hub = HubOf(model);
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(HubOf(model), hub);
@@ -112,6 +113,7 @@ TEST_F(ModelResultHubTest, WithoutACreatorOrAPostProcessorItIsReported) {
         CountedHub::s_fail = registered;
         CapturingSink sink;
         CVNM_SynModel model;
+        OnRoadCode(model);
         EXPECT_EQ(model.GetResultHubBase(), nullptr);
         EXPECT_EQ(sink.Texts(kMessageError), std::vector<CString>{kLoadFailed});
 
@@ -176,6 +178,8 @@ TEST_F(ModelResultHubTest, MessagesReachTheCurrentModelsPostProcessor) {
 TEST_F(ModelResultHubTest, AMessageWhileThePostProcessorIsMadeMakesNoOther) {
     AddModels(Db(), {"主桥"});
     CVNM_SynModel* model = Model(Db(), 0);
+    // Binding the post-processor then warns of the missing code.
+    model->m_SynModelGeneral.m_General.m_strCurCode = "无此规范";
     VnCurrentModel(model);
     VnWarn("第一条");
     EXPECT_EQ(CountedHub::s_made, 1);

@@ -46,9 +46,14 @@ private:
     std::shared_ptr<std::vector<std::string>> m_log;
 };
 
+// Puts the model on the library's road code, so that whatever binds design
+// codes to it finds one and reports nothing.
+inline void OnRoadCode(CVNM_SynModel& model) { model.m_SynModelGeneral.m_General.m_strCurCode = "2018公路规范"; }
+
 inline CVNM_SynModel* NewModel(const CString& name) {
     auto* model = new CVNM_SynModel;
     model->SetName(name);
+    OnRoadCode(*model);
     return model;
 }
 

@@ -129,8 +129,13 @@ CVNM_SynModel* CVnManager::GetLatestModel() const {
 }
 
 void CVnManager::GetUsingRuleNames(std::vector<CString>& names) const {
-    // The models carry no design-code setting yet, so none is in use.
     names.clear();
+    for (int i = 0; i < m_ModelTable.size(); ++i) {
+        CVNMObject* entry = m_ModelTable[i];
+        if (!IsModelManager(entry)) continue;
+        const CString& code = static_cast<const CVNM_SynModel*>(entry)->GetSynModelGeneral().m_General.m_strCurCode;
+        if (std::find(names.begin(), names.end(), code) == names.end()) names.push_back(code);
+    }
 }
 
 void CVnManager::SerializeTables(CArchive& ar) {

@@ -1,6 +1,7 @@
 // The library's lifetime. Its classes register themselves through their
 // static class records when the library is loaded; the message functions
-// learn here how to reach a model's post-processor. The working database is
+// and the design-code settings learn here how to reach a model's
+// post-processor and its design code. The working database is
 // created by its first use and destroyed when the library is unloaded,
 // after a background save still running has finished.
 #include "modelkeeper/core/CVNDataBase.h"
@@ -17,9 +18,16 @@ CVnResultHubBase* ModelResultHub(CVNM_SynModel* model) {
     return model->GetResultHubBase();
 }
 
+// The code named by the model's general information.
+CGuiFanP0* ModelDesignCode(const CVNM_SynModel* model) { return model->GetGuiFan(); }
+
 struct ModelKeeperModule {
-    ModelKeeperModule() { VnSetResultHubAccessor(&ModelResultHub); }
+    ModelKeeperModule() {
+        VnSetResultHubAccessor(&ModelResultHub);
+        VnSetDesignCodeAccessor(&ModelDesignCode);
+    }
     ~ModelKeeperModule() {
+        VnSetDesignCodeAccessor(nullptr);
         VnSetResultHubAccessor(nullptr);
         CVNDataBase::DestroyInstance();
     }

@@ -13,3 +13,11 @@ int ReadStoredCount(CArchive& ar) {
 void ReadExpectedCount(CArchive& ar, int expected) {
     if (ReadStoredCount(ar) != expected) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
 }
+
+void SerializeUnbuiltList(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << 0;
+    } else {
+        ReadExpectedCount(ar, 0);
+    }
+}

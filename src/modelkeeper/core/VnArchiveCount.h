@@ -14,3 +14,7 @@ int ReadStoredCount(CArchive& ar);
 // another layout cannot be read on without taking every later field from the
 // wrong place, so any other count raises the archive's error.
 void ReadExpectedCount(CArchive& ar, int expected);
+// A list whose record class is not built yet, so that it can hold no
+// record: storing writes the count 0, loading refuses any other count, so a
+// list stored by a fuller build is neither dropped nor read past.
+void SerializeUnbuiltList(CArchive& ar);

@@ -38,3 +38,21 @@ CVND_SectionInst* CVNF_Element::GetSectionInst(int side) const {
     const CVNF_Section* section = GetSection(side);
     return section ? section->GetSectionInst() : nullptr;
 }
+
+std::unique_ptr<CVNF_Element> CVNF_Element::CloneOnto(CVNF_Node* startNode, CVNF_Node* endNode) const {
+    auto copy = std::make_unique<CVNF_Element>(m_nFemID, startNode, endNode, m_nKind);
+    copy->CopyFields(*this);
+    return copy;
+}
+
+void CVNF_Element::CopyFields(const CVNF_Element& other) {
+    m_nFemID = other.m_nFemID;
+    m_strComponentName = other.m_strComponentName;
+    m_nCompElementID = other.m_nCompElementID;
+    m_nStartSectionID = other.m_nStartSectionID;
+    m_nEndSectionID = other.m_nEndSectionID;
+    m_strCheckType = other.m_strCheckType;
+    m_nComponentID = other.m_nComponentID;
+    m_strSegmentName = other.m_strSegmentName;
+    m_nKind = other.m_nKind;
+}

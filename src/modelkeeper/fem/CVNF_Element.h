@@ -1,5 +1,7 @@
 #pragma once
 // One finite element between two nodes of its model.
+#include <memory>
+
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 
@@ -60,6 +62,14 @@ public:
     // end, and its section instance; null when absent.
     CVNF_Section* GetSection(int side) const;
     CVND_SectionInst* GetSectionInst(int side) const;
+
+    // A copy of the element between the given nodes of another model, not
+    // yet added to it.
+    virtual std::unique_ptr<CVNF_Element> CloneOnto(CVNF_Node* startNode, CVNF_Node* endNode) const;
+
+protected:
+    // Everything but the owning model and the nodes.
+    void CopyFields(const CVNF_Element& other);
 
 private:
     CVNF_Model* m_pFModel = nullptr;

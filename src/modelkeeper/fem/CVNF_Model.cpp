@@ -65,3 +65,19 @@ CVND_Component* CVNF_Model::FindDesignComponent(const CString& name, unsigned id
     const CVNM_Component* entry = m_pModel->m_ComponentTable.GetComponent(name, id);
     return entry ? entry->GetComponent() : nullptr;
 }
+
+std::unique_ptr<CVNF_Model> CVNF_Model::Clone() const {
+    auto copy = std::make_unique<CVNF_Model>();
+    copy->m_pModel = m_pModel;
+    copy->m_Index = m_Index;
+    copy->m_nPushOverKind = m_nPushOverKind;
+    for (const auto& [id, node] : m_mapNode) copy->AddFemNode(std::make_unique<CVNF_Node>(*node));
+    for (const auto& [id, section] : m_mapSection) copy->AddSection(id, std::make_unique<CVNF_Section>(*section));
+    for (const auto& [id, element] : m_mapElement) {
+        const CVNF_Node* start = element->GetNode(true);
+        const CVNF_Node* end = element->GetNode(false);
+        copy->AddFemElement(element->CloneOnto(start ? copy->GetFemNode(start->GetFemID()) : nullptr,
+                                               end ? copy->GetFemNode(end->GetFemID()) : nullptr));
+    }
+    return copy;
+}

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "modelkeeper/fem/FemModelIndex.h"
 #include "platform/afx/CString.h"
 
 class CVNF_Element;
@@ -24,6 +25,20 @@ public:
     // owned.
     void SetModel(CVNM_SynModel* model) { m_pModel = model; }
     CVNM_SynModel* GetModel() const { return m_pModel; }
+    // Which analysis stage the model is of.
+    const FemModelIndex& GetFemModelIndex() const { return m_Index; }
+    void SetFemModelIndex(const FemModelIndex& index) { m_Index = index; }
+    // 0 displacement hinges, 1 strength hinges.
+    int GetPushOverKind() const { return m_nPushOverKind; }
+    void SetPushOverKind(int kind) { m_nPushOverKind = kind; }
+    // A deep copy: nodes, elements and sections of its own, the same index,
+    // kind and synthesis model.
+    std::unique_ptr<CVNF_Model> Clone() const;
+    // Binds the internal links after filling; they are bound as the parts
+    // are added, so nothing is left to do.
+    void SetModelPointer() {}
+    // The model keeps no derived caches beyond its maps yet.
+    void BuildCache() {}
     // The design object of the synthesis model's component of that name and
     // id, which elements and sections lead back to; null at any missing link.
     CVND_Component* FindDesignComponent(const CString& name, unsigned id) const;
@@ -51,6 +66,8 @@ public:
 
 private:
     CVNM_SynModel* m_pModel = nullptr;
+    FemModelIndex m_Index;
+    int m_nPushOverKind = 0;
     std::map<int, std::unique_ptr<CVNF_Node>> m_mapNode;
     std::map<unsigned, std::unique_ptr<CVNF_Element>> m_mapElement;
     std::map<unsigned, std::unique_ptr<CVNF_Section>> m_mapSection;

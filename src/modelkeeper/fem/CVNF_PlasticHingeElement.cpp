@@ -5,3 +5,9 @@
 CString CVNF_PlasticHingeElement::GetHingeName() const {
     return m_pHinge != nullptr ? m_pHinge->m_strName : CString();
 }
+
+std::unique_ptr<CVNF_Element> CVNF_PlasticHingeElement::CloneOnto(CVNF_Node* startNode, CVNF_Node* endNode) const {
+    auto copy = std::make_unique<CVNF_PlasticHingeElement>(GetFemID(), startNode, endNode, m_pHinge);
+    copy->CopyFields(*this);
+    return copy;
+}

@@ -16,6 +16,8 @@ public:
     // The name of that hinge; empty without one.
     CString GetHingeName() const;
 
+    std::unique_ptr<CVNF_Element> CloneOnto(CVNF_Node* startNode, CVNF_Node* endNode) const override;
+
 private:
     const CVND_PlasticHinge* m_pHinge = nullptr;
 };

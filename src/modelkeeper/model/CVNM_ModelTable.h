@@ -1,6 +1,7 @@
 #pragma once
 // The project's table of models.
 #include "modelkeeper/core/CVNMTableObject.h"
+#include "modelkeeper/resulthubcenter/ResultHubCalcFlag.h"
 
 class CVNM_ModelTable : public CVNMTableObject {
     DECLARE_SERIAL(CVNM_ModelTable)
@@ -11,4 +12,9 @@ public:
 
     void Serialize(CArchive& ar) override;
     void SerializeCacheData(CArchive& ar) override;
+
+    // Runs the post-processing of every model of that name (exact text) with
+    // the flags: through the shape-found copy once its shape finding
+    // succeeded. A model whose post-processor cannot be made is skipped.
+    void ResultHubCalc(const CString& modelName, ResultHubCalcFlag flags);
 };

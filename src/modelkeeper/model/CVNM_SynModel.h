@@ -1,33 +1,119 @@
 #pragma once
-// One bridge model of a project.
+// One bridge model of a project: its 25 named tables, the design-model
+// object that generates its finite-element models, the generated models of
+// every analysis stage, its post-processor, an optional main-cable
+// shape-finding copy of itself and a few caches.
+#include <cstdint>
+#include <map>
+#include <unordered_map>
 #include <vector>
 
+#include "modelkeeper/component/CVNM_CompTemplateTable.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/VND_Section3D.h"
 #include "modelkeeper/core/CVNM_Basic.h"
+#include "modelkeeper/core/CVNM_BlockTable.h"
 #include "modelkeeper/material/CVNM_Material.h"
+#include "modelkeeper/model/CVNM_CtrlLineTable.h"
+#include "modelkeeper/model/CVNM_DrillHole.h"
+#include "modelkeeper/model/CVNM_EarthQuakeStageTable.h"
+#include "modelkeeper/model/CVNM_Geology.h"
+#include "modelkeeper/model/CVNM_ImpactStage.h"
+#include "modelkeeper/model/CVNM_OperationStage.h"
+#include "modelkeeper/model/CVNM_OverLoadStage.h"
+#include "modelkeeper/model/CVNM_PierAbut.h"
+#include "modelkeeper/model/CVNM_QueryTable.h"
+#include "modelkeeper/model/CVNM_ReportTable.h"
+#include "modelkeeper/model/CVNM_Rib.h"
+#include "modelkeeper/model/CVNM_RigidArmTable.h"
+#include "modelkeeper/model/CVNM_SectionTable.h"
+#include "modelkeeper/model/CVNM_SynModelGeneral.h"
+#include "modelkeeper/model/CVNM_Water.h"
+#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/steel/CVNM_SteelTable.h"
+#include "modelkeeper/tendon/CVNM_TendonMaterial.h"
+#include "modelkeeper/tendon/CVNM_TendonTable.h"
 
+class CGuiFanP0;
+class CVLGuiFanRuleTool;
+class CVND_SynModel;
+class CVNF_Model;
 class CVnResultHubBase;
+struct FemModelIndex;
 
 class CVNM_SynModel : public CVNMObject {
     DECLARE_SERIAL(CVNM_SynModel)
 
 public:
+    // One entry of the model's list of named values, which the host keeps.
+    struct NamedValue {
+        double m_dValue = 0.0;
+        CString m_strName;
+        int m_nId = 0;
+    };
+
     CVNM_SynModel();
     ~CVNM_SynModel() override;
 
-    // The model's part of the project file and of its cache. Only the name
-    // is held so far; the model's tables join these forms with their classes.
+    // The stored form holds, so far, the header, the version, the
+    // design-model object, the name and the general information; the other
+    // tables join it with their stored forms.
     void Serialize(CArchive& ar) override;
     void SerializeCacheData(CArchive& ar) override;
     void Copy(const CVNMObject& other) override;
-    void ToJsonValue(Json::Value& value) const override;
-    void FromJsonValue(const Json::Value& value) override;
     CString GetName() const override { return m_Basic.GetName(); }
     void SetName(const CString& name) override { m_Basic.SetName(name); }
+    void SetRelationPointer() override;
+    // A new model: its design-model object, general information, component
+    // templates, materials, ribs and first named value.
+    void Init() override;
+    // 1 when the object belongs to this model and is no query object.
+    int IsRelationObject(const CVNMObject* other) const override;
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
 
-    // Passes a change notice of one of the model's objects on to the objects
+    // After the host copied the model: back to data mode, and the
+    // reinforcement and tendons link to the copy.
+    void PostCopy();
+
+    // Passes a change notice of one of the model's objects to the objects
     // that may depend on it.
     void NotifyObjectModified(CVNMObject* object);
+
+    // The tables.
+    CVNM_ComponentTable& GetComponentTable() { return m_ComponentTable; }
+    CVNM_ConstructStageTable& GetConsStageDefineTable() { return m_ConsStageDefineTable; }
+    CVNM_ConstructStageTable& GetConsStageTable() { return m_ConsStageTable; }
+    CVNM_CtrlLineTable& GetCtrlLineTable() { return m_CtrlLineTable; }
+    CVNM_DrillHole& GetDrillHole() { return m_DrillHole; }
+    CVNM_Material& GetMaterial() { return m_Material; }
+    CVNM_OperationStage& GetOperation() { return m_Operation; }
+    CVNM_PierAbut& GetPierAbut() { return m_PierAbut; }
+    CVNM_SectionTable& GetSectionTable() { return m_SectionTable; }
+    CVNM_SteelTable& GetSteelTable() { return m_SteelTable; }
+    CVNM_SynModelGeneral& GetSynModelGeneral() { return m_SynModelGeneral; }
+    const CVNM_SynModelGeneral& GetSynModelGeneral() const { return m_SynModelGeneral; }
+    CVNM_TendonMaterial& GetTendonMaterial() { return m_TendonMaterial; }
+    CVNM_TendonTable& GetTendonTable() { return m_TendonTable; }
+    CVNM_Water& GetWater() { return m_Water; }
+
+    // The design code named by the general information, from the design-code
+    // library; null, reported, when the library has no such code.
+    CGuiFanP0* GetGuiFan() const;
+    // The library's rule tool of that code; null when it has none.
+    const CVLGuiFanRuleTool* GetVLGuiFanTool() const;
+
+    // The design-model object; null before Init or reading.
+    CVND_SynModel* GetDesignModel() const { return m_pModel; }
+    // The first finite-element model of that index; null when none.
+    CVNF_Model* GetFemModel(const FemModelIndex& index) const;
+    void GetFModel(std::vector<CVNF_Model*>& models) const { models = m_vecFemModel; }
+    // Takes the finite-element model over and binds it to this model; null
+    // is ignored.
+    void AddFemModel(CVNF_Model* model);
+
+    int GetCalcMode() const { return m_nCalcMode; }
+    void SetCalcMode(int mode) { m_nCalcMode = mode; }
 
     int main_cable_shape_finding_status() const { return m_nMainCableShapeFindingStatus; }
     void set_main_cable_shape_finding_status(int status) { m_nMainCableShapeFindingStatus = status; }
@@ -38,14 +124,33 @@ public:
     // Drops the shape-finding copy and, when make is true and the host has
     // counted no error, makes a new one from this model.
     void ResetMainCableShapeFindingModel(bool make);
+    // Marks every installed main cable whose shape finding is switched on
+    // as not yet shape-found; true when there is one.
+    bool IsNeedMainCableShapeFinding() const;
 
-    // 1 while the model is in post-processing mode.
-    int GetCalcMode() const { return m_nCalcMode; }
-    void SetCalcMode(int mode) { m_nCalcMode = mode; }
+    // Whether a stage of the analysis installs the component, found by its
+    // id (a real one: neither 0 nor all bits set) or its name.
+    bool IsComponentInstalled(const CString& name, unsigned id) const;
+    // Stay cables all of type 1 and no main cable.
+    bool IsCableStayedBridge() const;
+    // The check types of the curve components, each distinct text once, in
+    // table order; false when there is none.
+    bool GetCompCheckType(std::vector<CString>& out) const;
+    // The position in the analysis stages of the stage made from defined
+    // stage i; i itself when there is none.
+    int GetConsInstIndex(int index);
+    // Records the component's present name under its path, once.
+    void AddComonentName(CVNM_Component* component);
+    bool IsNeedAutoReplace() const { return !m_mapCompNames.empty(); }
+    void SteelTendonPostLoad() {}
 
-    // The model's post-processor, made on the first request through the
-    // creator that the post-processor library registered with the working
-    // database. Null, with a message, when it cannot be made.
+    // The 3-D section outlines of an element, a cache the elements fill.
+    void AddElementSectionPolygon(std::int64_t elementId, const std::vector<VND_Section3D>& outlines);
+    bool FindElementSectionPolygon(std::int64_t elementId, std::vector<VND_Section3D>& outlines) const;
+
+    // The post-processor, made on the first request through the creator that
+    // the post-processor library registered with the working database. Null,
+    // with a message, when it cannot be made.
     CVnResultHubBase* GetResultHubBase();
     // Binds the given post-processor to the model, which then owns it; false
     // for null.
@@ -59,31 +164,89 @@ public:
     // Empties the process-wide effective-width cache.
     static void clear_effective_widths();
 
-    // The model's name made fit for a file name; "非法模型名" when nothing
-    // is left of it.
+    // Folders and the result file, all from the present project path and
+    // model name.
+    // The model's name fit for a file name; "非法模型名" when nothing, or
+    // nothing but dots, is left of it.
     CString GetModelName_ForFile() const;
-    // The model's folder beside the project file, from the present project
-    // path and name.
     CString GetModelFullFolder() const;
+    void SetModelFullFolder() { m_strModelFullFolder = GetModelFullFolder(); }
+    // Empty before the first SetModelFullFolder.
+    const CString& GetModelFullFolderRef() const { return m_strModelFullFolder; }
+    CString GetModelCalcResultFullFolder() const;
+    CString GetModelCalcBookFullFolder() const;
+    CString GetModelEarthQuakeResultFullFolder(int stage) const;
+    CString GetResultFileName() const;
+    // The model folder, the calculation-report folder and the result folder,
+    // with their missing parents.
+    void CreateModelCalcFolder() const;
+    void CreateModelEarthQuakeCalcFolder(int stage) const;
 
+    // The 25 tables, in this order.
     CVNM_Basic m_Basic;
-
-    // The model's materials, its child "m_Material". Not yet part of the
-    // model's stored form or of its copy.
-    CVNM_Material m_Material{this};
-    // Components: the table, a named child of the model under its member
-    // name, and what the model reads of it. Not yet in the model's stored
-    // forms.
+    CVNM_SynModelGeneral m_SynModelGeneral;
+    CVNM_CtrlLineTable m_CtrlLineTable;
+    CVNM_Water m_Water;
+    CVNM_Geology m_Geology;
+    CVNM_DrillHole m_DrillHole;
+    CVNM_PierAbut m_PierAbut;
+    CVNM_Material m_Material;
+    CVNM_TendonMaterial m_TendonMaterial;
+    CVNM_SectionTable m_SectionTable;
     CVNM_ComponentTable m_ComponentTable;
-    // The check types of the curve components, each distinct text once, in
-    // table order; false when there is none.
-    bool GetCompCheckType(std::vector<CString>& out) const;
+    CVNM_SteelTable m_SteelTable;
+    CVNM_TendonTable m_TendonTable;
+    CVNM_ConstructStageTable m_ConsStageDefineTable;
+    CVNM_ConstructStageTable m_ConsStageTable;
+    CVNM_OperationStage m_Operation;
+    CVNM_EarthQuakeStageTable m_EarthQuakeTable;
+    CVNM_ImpactStage m_Impact;
+    CVNM_OverLoadStage m_OverLoad;
+    CVNM_QueryTable m_QueryTable;
+    CVNM_ReportTable m_ReportTable;
+    CVNM_BlockTable m_BlockTable;
+    CVNM_RigidArmTable m_RigidArmTable;
+    CVNM_Rib m_Rib;
+    CVNM_CompTemplateTable m_CompTemplateTable;
+
+    // For a component path, the names it has had, consumed by the stage
+    // maintenance.
+    std::map<CString, std::vector<CString>> m_mapCompNames;
+    // Named selection sets: set name to member names.
+    std::map<CString, std::vector<CString>> m_mapSelectSets;
+    std::vector<NamedValue> m_vecNamedValues;
+    // Formula texts per section-table entry id.
+    std::map<int, std::vector<CString>> m_mapSectionFormulas;
+    // Kept for the host.
+    int m_nHostSetting = 2019;
+    bool m_bHostSwitch1 = true;
+    bool m_bHostSwitch2 = true;
+    CString m_strHostText;
+    // Name maps of the export to the outside analysis program.
+    std::map<CString, CString> m_mapMidasConsStageLoad;
+    std::map<CString, CString> m_mapMidasOperStageLoad;
+    std::map<CString, CString> m_mapMidasLiveLoad;
+    std::map<CString, CString> m_mapMidasMaterial;
+
+protected:
+    int GetModelType() const { return m_SynModelGeneral.m_nModelType; }
+    void SetModelType(int type) { m_SynModelGeneral.m_nModelType = type; }
+    // Deletes every finite-element model and empties the outline cache.
+    void clear_vnf_model();
 
 private:
-    int m_nCalcMode = 0;
+    void AttachTable(CVNMObject& table, const char* key);
+    void CopyTables(const CVNM_SynModel& other);
+    void SerializeDesignModel(CArchive& ar);
+
+    CVND_SynModel* m_pModel = nullptr;
+    std::vector<CVNF_Model*> m_vecFemModel;
+    CVnResultHubBase* m_pResultHub = nullptr;
     int m_nMainCableShapeFindingStatus = -1;
     CVNM_SynModel* m_pMainCableShapeFindingModel = nullptr;
-    CVnResultHubBase* m_pResultHub = nullptr;
+    CString m_strModelFullFolder;
+    std::unordered_map<std::int64_t, std::vector<VND_Section3D>> m_mapElementSectionPolygon;
+    int m_nCalcMode = 0;
     // Set while a post-processor is being bound to the model: binding gives
     // it design-code settings, whose messages ask the current model for its
     // post-processor again, and that request must not make another one.

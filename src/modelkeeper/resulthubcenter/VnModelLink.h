@@ -1,7 +1,8 @@
 #pragma once
 // What the message functions and the design-code settings need of the
-// working database and of a model, reached through two accessors that the
-// working database installs when it starts. Until then there is no
+// working database and of a model, reached through two accessors that
+// ModelKeeper installs when it is loaded: the model's post-processor and the
+// design code its general information names. Without them there is no
 // post-processor to log to and no model has a design code.
 class CVNM_SynModel;
 class CVnResultHubBase;

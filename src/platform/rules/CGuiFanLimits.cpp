@@ -1,5 +1,7 @@
 #include "platform/rules/CGuiFanLimits.h"
 
+#include <algorithm>
+
 #include <muParser.h>
 
 #include <cmath>
@@ -96,6 +98,16 @@ bool CGuiFanYSLiefeng::IsForbidden(const CString& environment, const CString& co
         }
     }
     return false;
+}
+
+std::vector<CString> CGuiFanYSLiefeng::GetEnvi() const {
+    std::vector<CString> environments;
+    for (const Row& row : m_vecRows) {
+        if (std::find(environments.begin(), environments.end(), row.environment) == environments.end()) {
+            environments.push_back(row.environment);
+        }
+    }
+    return environments;
 }
 
 bool CGuiFanYSLiefeng::Load(const CGuiFanTextFile& file, CString& error) {

@@ -23,6 +23,8 @@ public:
     // Whether the code forbids components of the check type in the
     // environment, so that no crack width can make them pass.
     bool IsForbidden(const CString& environment, const CString& compName) const;
+    // The environment classes of the rows, each once, in row order.
+    std::vector<CString> GetEnvi() const;
 
     bool Load(const CGuiFanTextFile& file, CString& error);
 

@@ -1,0 +1,26 @@
+#pragma once
+// A set of component elements given by an expression (component, segment and
+// elements). Only the cached parts are held so far; the expression grammar,
+// its display text and the stored forms come with the node and element sets.
+#include "platform/afx/CString.h"
+
+class CVND_ConstructSet {
+public:
+    CVND_ConstructSet() = default;
+    virtual ~CVND_ConstructSet() = default;
+    CVND_ConstructSet(const CVND_ConstructSet&) = default;
+    CVND_ConstructSet& operator=(const CVND_ConstructSet&) = default;
+
+    const CString& GetComponentName() const { return m_strComponentName; }
+    // 0 when the set names its component by name only.
+    unsigned component_id() const { return m_nComponentID; }
+
+    CString m_strExpression;
+    CString m_strDisplay;
+    CString m_strComponentName;
+    unsigned m_nComponentID = 0;
+    CString m_strSegmentName;
+    unsigned m_nSegmentID = 0;
+    CString m_strElementList;
+    int m_bConsName = 0;
+};

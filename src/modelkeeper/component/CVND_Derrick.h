@@ -1,0 +1,16 @@
+#pragma once
+// A stay-cable component: one group of straight cables between anchor nodes.
+#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/CVND_DerrickNumber.h"
+
+class CVND_Derrick : public CVND_CurveComponent {
+    DECLARE_DYNCREATE(CVND_Derrick)
+
+public:
+    CVND_Derrick() = default;
+    ~CVND_Derrick() override = default;
+
+    DComponentType GetComponentType() const override { return COMPONENT_DERRICK; }
+
+    CVND_DerrickNumber m_DerrickNumber;
+};

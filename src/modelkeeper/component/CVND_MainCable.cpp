@@ -1,0 +1,3 @@
+#include "modelkeeper/component/CVND_MainCable.h"
+
+IMPLEMENT_DYNCREATE(CVND_MainCable, CVND_CurveComponent)

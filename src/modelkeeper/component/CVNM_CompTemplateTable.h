@@ -1,0 +1,13 @@
+#pragma once
+// The model's table of component templates, its child "m_CompTemplateTable".
+// The templates, their defaults and the stored form come with the
+// components.
+#include "modelkeeper/core/CVNMTableObject.h"
+
+class CVNM_CompTemplateTable : public CVNMTableObject {
+    DECLARE_SERIAL(CVNM_CompTemplateTable)
+
+public:
+    CVNM_CompTemplateTable() = default;
+    ~CVNM_CompTemplateTable() override = default;
+};

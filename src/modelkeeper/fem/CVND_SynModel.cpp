@@ -1,0 +1,17 @@
+#include "modelkeeper/fem/CVND_SynModel.h"
+
+#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+
+IMPLEMENT_SERIAL(CVND_SynModel, CVND_Model, 1)
+
+void CVND_SynModel::Serialize(CArchive& ar) {
+    CVND_Model::Serialize(ar);
+    SerializeVersion(ar, 1);
+}
+
+CVNF_Model* CVND_SynModel::GetVNF_Model() const {
+    const CVNM_SynModel* model = GetModel();
+    return model ? model->GetFemModel(FemModelIndex()) : nullptr;
+}

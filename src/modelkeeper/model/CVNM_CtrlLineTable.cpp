@@ -1,0 +1,3 @@
+#include "modelkeeper/model/CVNM_CtrlLineTable.h"
+
+IMPLEMENT_SERIAL(CVNM_CtrlLineTable, CVNMTableObject, 1)

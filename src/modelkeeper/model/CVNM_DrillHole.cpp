@@ -1,0 +1,3 @@
+#include "modelkeeper/model/CVNM_DrillHole.h"
+
+IMPLEMENT_SERIAL(CVNM_DrillHole, CVNMObject, 1)

@@ -1,0 +1,3 @@
+#include "modelkeeper/model/CVNM_Rib.h"
+
+IMPLEMENT_SERIAL(CVNM_Rib, CVNMObject, 1)

@@ -1,0 +1,3 @@
+#include "modelkeeper/model/CVNM_SectionTable.h"
+
+IMPLEMENT_SERIAL(CVNM_SectionTable, CVNMTableObject, 1)

@@ -1,0 +1,28 @@
+#pragma once
+// The design object of a model's impact (collision) stage. Its concentrated
+// loads come with the load records; until then the list is empty, and a
+// stored or JSON form holding loads is refused.
+namespace Json {
+class Value;
+}
+
+class CArchive;
+class CVNM_SynModel;
+
+class CVND_ImpactStage {
+public:
+    CVND_ImpactStage() = default;
+    virtual ~CVND_ImpactStage() = default;
+    CVND_ImpactStage(const CVND_ImpactStage&) = default;
+    CVND_ImpactStage& operator=(const CVND_ImpactStage&) = default;
+
+    virtual void Serialize(CArchive& ar);
+    virtual void ToJsonValue(Json::Value& value) const;
+    virtual void FromJsonValue(const Json::Value& value);
+
+    CVNM_SynModel* GetModel() const { return m_pModel; }
+    void SetModel(CVNM_SynModel* model) { m_pModel = model; }
+
+private:
+    CVNM_SynModel* m_pModel = nullptr;
+};

@@ -1,0 +1,9 @@
+#include "modelkeeper/steel/CVNM_SteelTable.h"
+
+IMPLEMENT_SERIAL(CVNM_SteelTable, CVNMTableObject, 1)
+
+void CVNM_SteelTable::PostCopy() {
+    for (int position = 0; position < size(); ++position) {
+        if (CVNMObject* entry = (*this)[position]) entry->SetRelationPointer();
+    }
+}

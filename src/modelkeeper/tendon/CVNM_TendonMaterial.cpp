@@ -1,0 +1,3 @@
+#include "modelkeeper/tendon/CVNM_TendonMaterial.h"
+
+IMPLEMENT_SERIAL(CVNM_TendonMaterial, CVNMTableObject, 1)

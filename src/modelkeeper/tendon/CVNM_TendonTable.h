@@ -1,0 +1,15 @@
+#pragma once
+// The model's table of tendons, its child "m_TendonTable". Its entries, checks,
+// installation and stored form come with the tendons.
+#include "modelkeeper/core/CVNMTableObject.h"
+
+class CVNM_TendonTable : public CVNMTableObject {
+    DECLARE_SERIAL(CVNM_TendonTable)
+
+public:
+    CVNM_TendonTable() = default;
+    ~CVNM_TendonTable() override = default;
+
+    // After the model was copied: every entry binds its links to the copy.
+    void PostCopy();
+};

@@ -25,6 +25,7 @@
 #include "platform/win32/AtomicFile.h"
 #include "platform/win32/FileServices.h"
 #include "platform/win32/Profile.h"
+#include "platform/win32/SystemServices.h"
 
 using hostlink::kMessageDetail;
 using hostlink::kMessageError;
@@ -106,7 +107,8 @@ bool WriteWholeFile(const CString& path, const std::string& bytes, CString& erro
     errno = 0;
     if (win32::WriteFileAtomically(codepage::ToFsPath(path), bytes)) return true;
     const int error = errno != 0 ? errno : EACCES;
-    errorText = CFileException(CFileException::OsErrorToException(error), error, path.GetString()).GetErrorMessage();
+    errorText = CFileException(CFileException::OsErrorToException(error), error, path.GetString()).GetErrorMessage() +
+                " (" + win32::SystemErrorText(error) + ")";
     return false;
 }
 
@@ -124,7 +126,8 @@ CVnManager* CVNDataBase::LoadProject(const CString& path, bool damaged, int& fai
     CFile file;
     CFileException openError;
     if (!file.Open(path.GetString(), CFile::modeRead | CFile::shareDenyWrite, &openError)) {
-        VnHostMessage(kMessageError, "读入文件\"%s\"错误，该文件可能正在被其他程序占用。", path.GetString());
+        VnHostMessage(kMessageError, "读入文件\"%s\"错误，该文件可能正在被其他程序占用。(%s)", path.GetString(),
+                      win32::SystemErrorText(static_cast<int>(openError.m_lOsError)).GetString());
         failure = kLoadCannotOpen;
         return nullptr;
     }

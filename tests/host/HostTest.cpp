@@ -184,21 +184,34 @@ TEST_F(HostJobs, BadFilesFailWithTheirCause) {
     EXPECT_EQ(FileText(m_folder / "p.vnr"), m_project);
 }
 
-// A folder the user cannot write. Root writes into any folder, so as root the
-// host runs as "nobody", for whom the folder is read-only as well.
-TEST_F(HostJobs, ReadOnlyFolderFailsWithPermissionDenied) {
+// A folder the user cannot write and a file the user cannot read. Root
+// reads and writes anything, so as root the host runs as "nobody", for whom
+// they are read-only and unreadable as well.
+TEST_F(HostJobs, UnwritableFolderAndUnreadableFileFailWithPermissionDenied) {
     const fs::path readOnly = m_folder / "readonly";
     fs::create_directory(readOnly);
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    WriteFile(m_folder / "locked.vnr", m_project);
+    fs::permissions(m_folder / "locked.vnr", fs::perms::none);
     Options options;
     options.asNobody = ::geteuid() == 0;
-    for (const char* output : {"readonly/new.vnr", "readonly/new.Json"}) {
-        SCOPED_TRACE(output);
-        const HostRun run = RunHost(m_folder.path(), {"save-as", "p.vnr", output}, options);
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"save-as", "p.vnr", "readonly/new.vnr"}, Utf8(u8"error: 拒绝访问文件：readonly/new.vnr (Permission denied)\n")},
+        {{"save-as", "p.vnr", "readonly/new.Json"}, Utf8(u8"error: 拒绝访问文件：readonly/new.Json (Permission denied)\n")},
+        {{"info", "locked.vnr"},
+         Utf8(u8"error: 读入文件\"locked.vnr\"错误，该文件可能正在被其他程序占用。(Permission denied)\n")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.arguments));
+        const HostRun run = RunHost(m_folder.path(), test.arguments, options);
         if (run.status == kCannotStart && options.asNobody) GTEST_SKIP() << "\"nobody\" cannot run the host here";
         EXPECT_EQ(run.status, kFailed);
-        EXPECT_THAT(run.err, HasSubstr(Utf8(u8"error: 拒绝访问文件：") + output + " (Permission denied)\n"));
+        EXPECT_THAT(run.err, HasSubstr(test.message));
         EXPECT_THAT(run.err, Not(HasSubstr(Utf8(u8"找不到文件"))));
     }
     fs::permissions(readOnly, fs::perms::owner_all);

@@ -145,7 +145,8 @@ TEST_F(HostJobs, JobsThatSucceedExitWithZero) {
 
     const HostRun codes = RunHost(m_folder.path(), {"codes"});
     EXPECT_EQ(codes.status, kDone) << codes.err;
-    EXPECT_THAT(codes.out, HasSubstr(Utf8(u8"规范: 2\n  2018公路规范  JTG3362-2018.txt\n")));
+    EXPECT_THAT(codes.out, HasSubstr(Utf8(u8"\n  2018公路规范  JTG3362-2018.txt\n")));
+    EXPECT_THAT(codes.out, Not(HasSubstr(Utf8(u8"未加载"))));
 }
 
 // Files the host cannot take: exit status 1, and the message tells why.

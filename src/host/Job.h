@@ -2,6 +2,7 @@
 // A job of the command-line host: "varnel NAME ARGUMENTS...". Adding a job is
 // one row in the table of JobTable.cpp.
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,8 +23,13 @@ struct Job {
 std::span<const Job> Jobs();
 const Job* FindJob(std::string_view name);
 
-// Runs the command line and gives the process exit code: 0 done, 1 failed
-// (or an error was reported), 2 bad usage, 130 stopped by the user.
-int RunCommandLine(int argc, char** argv);
+// Removes every occurrence of the option from the arguments; true when there
+// was one.
+bool TakeOption(std::vector<std::string>& arguments, std::string_view option);
+
+// Runs the command line (the arguments after the program's name, options
+// taken out) and gives the process exit code: 0 done, 1 failed (or an error
+// was reported), 2 bad usage, 130 stopped by the user.
+int RunCommandLine(const std::vector<std::string>& arguments);
 
 }  // namespace host

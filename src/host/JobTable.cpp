@@ -1,14 +1,17 @@
+#include <algorithm>
 #include <cstdio>
-#include <cstring>
+#include <optional>
 
 #include "host/AddModelJob.h"
 #include "host/DemoJob.h"
+#include "host/DesignCodeJobs.h"
 #include "host/Job.h"
 #include "host/ProjectJobs.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
 #include "platform/hostlink/vn_global_parameters.h"
+#include "platform/rules/CVLGuiFanRule.h"
 
 namespace host {
 
@@ -29,12 +32,14 @@ const Job kJobs[] = {
     {"save-as", "FILE OUT", "open a project and save it as OUT (.vnr, or .Json for the JSON form)", 2, 2,
      RunSaveAsJob},
     {"add-model", "FILE.vnr NAME [CODE]", "add a model on a design code to a project and save it", 2, 3, RunAddModelJob},
+    {"codes", "", "list the design codes, their data files and the files refused with why", 0, 0, RunCodesJob},
 };
 
 void PrintUsage(std::FILE* stream) {
     std::fprintf(stream, "usage: varnel --version\n");
     for (const Job& job : kJobs) {
-        std::fprintf(stream, "       varnel %s%s%s\n", job.name, *job.arguments ? " " : "", job.arguments);
+        std::fprintf(stream, "       varnel [--verbose] %s%s%s\n", job.name, *job.arguments ? " " : "",
+                     job.arguments);
     }
 }
 
@@ -44,21 +49,52 @@ bool RunHelpJob(const std::vector<CString>&) {
     PrintUsage(stdout);
     std::printf("\njobs:\n");
     for (const Job& job : kJobs) std::printf("  %-8s %s\n", job.name, job.summary);
-    std::printf("\nMessages go to stderr, each prefixed with its level. Ctrl-C asks the running job to stop.\n");
+    std::printf("\nMessages go to stderr, each prefixed with its level; detail messages only with --verbose.\n"
+                "Ctrl-C asks the running job to stop.\n");
     return true;
 }
 
-bool IsOneOf(const char* text, std::initializer_list<const char*> choices) {
-    for (const char* choice : choices) {
-        if (std::strcmp(text, choice) == 0) return true;
+// The argument as the message shows it: the bytes that are not UTF-8 as
+// \xNN escapes, the rest as it was typed.
+std::string Printable(std::string_view argument) {
+    std::string shown;
+    for (size_t i = 0; i < argument.size();) {
+        const auto lead = static_cast<unsigned char>(argument[i]);
+        const size_t length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
+        const std::string_view character = argument.substr(i, length);
+        if (lead >= 0x20 && lead != 0x7F && character.size() == length && codepage::IsValidUtf8(character)) {
+            shown += character;
+            i += length;
+            continue;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\x%02X", lead);
+        shown += escape;
+        ++i;
     }
-    return false;
+    return codepage::Utf8ToGbk(shown);
 }
 
-// Arguments come from the shell as UTF-8; the system works in GBK.
-std::vector<CString> GbkArguments(int first, int argc, char** argv) {
+// Arguments come from the shell as UTF-8; the system works in GBK. One that
+// is not UTF-8, or holds a character GBK lacks, is refused: converted, it
+// would name another file.
+std::optional<std::vector<CString>> GbkArguments(const std::vector<std::string>& utf8) {
     std::vector<CString> arguments;
-    for (int i = first; i < argc; ++i) arguments.emplace_back(codepage::DecodeText(argv[i]));
+    for (size_t i = 1; i < utf8.size(); ++i) {
+        const std::string& argument = utf8[i];
+        if (!codepage::IsValidUtf8(argument)) {
+            vn_print_info(hostlink::kMessageError, "argument %zu \"%s\" is not valid UTF-8", i,
+                          Printable(argument).c_str());
+            return std::nullopt;
+        }
+        const std::string gbk = codepage::Utf8ToGbk(argument);
+        if (codepage::GbkToUtf8(gbk) != argument) {
+            vn_print_info(hostlink::kMessageError, "argument %zu \"%s\" has a character that GBK cannot hold", i,
+                          gbk.c_str());
+            return std::nullopt;
+        }
+        arguments.emplace_back(gbk);
+    }
     return arguments;
 }
 
@@ -70,6 +106,10 @@ int RunJob(const Job& job, const std::vector<CString>& arguments) {
         PrintUsage(stderr);
         return kExitUsage;
     }
+    // The design-code library loads before the job, as the desktop host loads
+    // it at start-up: the files it refuses are reported once, and fail only
+    // the jobs that report an error of their own.
+    GetVLGuiFanRule();
     command_line_interface* cli = GetCommandLineInterface();
     cli->reset_total_error_count();
     vn_global_parameters::clear_stop_calculate();
@@ -95,24 +135,33 @@ const Job* FindJob(std::string_view name) {
     return nullptr;
 }
 
-int RunCommandLine(int argc, char** argv) {
-    if (argc < 2) {
+bool TakeOption(std::vector<std::string>& arguments, std::string_view option) {
+    const auto kept = std::remove(arguments.begin(), arguments.end(), option);
+    const bool found = kept != arguments.end();
+    arguments.erase(kept, arguments.end());
+    return found;
+}
+
+int RunCommandLine(const std::vector<std::string>& arguments) {
+    if (arguments.empty()) {
         PrintUsage(stderr);
         return kExitUsage;
     }
-    const char* name = argv[1];
-    if (IsOneOf(name, {"--version", "-V"})) {
+    std::string_view name = arguments[0];
+    if (name == "--version" || name == "-V") {
         std::printf("varnel %s\n", VARNEL_VERSION);
         return kExitDone;
     }
-    if (IsOneOf(name, {"--help", "-h"})) name = "help";
+    if (name == "--help" || name == "-h") name = "help";
     const Job* job = FindJob(name);
     if (!job) {
         vn_print_info(hostlink::kMessageError, "unknown job \"%s\"; \"varnel help\" lists the jobs",
-                      codepage::DecodeText(name).c_str());
+                      Printable(name).c_str());
         return kExitUsage;
     }
-    return RunJob(*job, GbkArguments(2, argc, argv));
+    const std::optional<std::vector<CString>> gbk = GbkArguments(arguments);
+    if (!gbk) return kExitUsage;
+    return RunJob(*job, *gbk);
 }
 
 }  // namespace host

@@ -28,15 +28,20 @@ CString ModelCode(const CVNMObject* entry) {
     return "  规范: " + static_cast<const CVNM_SynModel*>(entry)->GetSynModelGeneral().m_General.m_strCurCode;
 }
 
+// A project is written as ".vnr" or, in its JSON form, as ".Json": any other
+// name is refused before anything is written.
 bool HasProjectExtension(const CString& path) {
     const CString extension = file_tools::get_ext_from_file_path_name(path);
-    return extension.CompareNoCase("vnr") == 0 || extension.CompareNoCase("Json") == 0;
+    if (extension.CompareNoCase("vnr") == 0 || extension.CompareNoCase("Json") == 0) return true;
+    vn_print_info(hostlink::kMessageError, "输出文件\"%s\"的扩展名应为 .vnr 或 .Json", path.GetString());
+    return false;
 }
 
 }  // namespace
 
 bool RunNewJob(const std::vector<CString>& arguments) {
     const CString& path = arguments[0];
+    if (!HasProjectExtension(path)) return false;
     if (std::filesystem::exists(codepage::ToFsPath(path))) {
         vn_print_info(hostlink::kMessageError, "文件\"%s\"已存在，不会覆盖", path.GetString());
         return false;
@@ -72,10 +77,7 @@ bool RunInfoJob(const std::vector<CString>& arguments) {
 
 bool RunSaveAsJob(const std::vector<CString>& arguments) {
     const CString& output = arguments[1];
-    if (!HasProjectExtension(output)) {
-        vn_print_info(hostlink::kMessageError, "输出文件\"%s\"的扩展名应为 .vnr 或 .Json", output.GetString());
-        return false;
-    }
+    if (!HasProjectExtension(output)) return false;
     CVNDataBase* db = GetWorkingDataBase();
     if (db->OpenFile(arguments[0]) != 1) return false;
     return db->SaveFile(output, false, true) == 1;

@@ -6,8 +6,8 @@
 
 namespace host {
 
-// varnel new FILE.vnr: creates an empty project and saves it; an existing
-// file is never overwritten.
+// varnel new FILE.vnr: creates an empty project and saves it (".vnr", or
+// ".Json" for the JSON form); an existing file is never overwritten.
 bool RunNewJob(const std::vector<CString>& arguments);
 // varnel info FILE: opens the project and lists its models and tables with
 // their entry counts.

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "host/Job.h"
 #include "platform/hostlink/MessageSink.h"
@@ -13,9 +15,11 @@
 
 int main(int argc, char** argv) {
     hostlink::StopOnInterrupt stopOnInterrupt;
-    auto terminal = std::make_shared<hostlink::TerminalSink>(stderr);
+    std::vector<std::string> arguments(argv + 1, argv + argc);
+    const bool verbose = host::TakeOption(arguments, "--verbose");
+    auto terminal = std::make_shared<hostlink::TerminalSink>(stderr, verbose);
     hostlink::MessageSinkScope messages(terminal);
     std::optional<hostlink::ProgressSinkScope> progress;
     if (terminal->IsTerminal()) progress.emplace(std::make_shared<hostlink::TerminalProgress>(terminal));
-    return host::RunCommandLine(argc, argv);
+    return host::RunCommandLine(arguments);
 }

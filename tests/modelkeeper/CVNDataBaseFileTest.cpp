@@ -1,10 +1,13 @@
 #include "modelkeeper/core/CVNDataBase.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+
+#include <unistd.h>
 
 #include "ArchiveBytes.h"
 #include "support/CapturingSink.h"
@@ -227,15 +230,74 @@ TEST(CVNDataBaseFile, BrokenFileFailsAndLeavesTheOpenProject) {
     }
 }
 
-TEST(CVNDataBaseFile, MissingFileReportsThatItCannotBeRead) {
+bool RunsAsRoot() { return ::geteuid() == 0; }
+
+// Names made by std::filesystem are ASCII: a literal is GBK in memory.
+
+// A file that cannot be opened keeps the message of its kind and appends the
+// system's reason, so a missing file is not taken for one in use.
+TEST(CVNDataBaseFile, OpenThatCannotReadTellsTheSystemsReason) {
     TempFolder folder;
-    CapturingSink sink;
-    CVNDataBase db;
-    const CString path = InFolder(folder.path(), "无.vnr");
-    EXPECT_EQ(db.OpenFile(path), 0);
-    CString expected;
-    expected.Format("读入文件\"%s\"错误，该文件可能正在被其他程序占用。", path.GetString());
-    EXPECT_TRUE(sink.Contains(kMessageError, expected));
+    WriteBytes(InFolder(folder.path(), "locked.vnr"), "x");
+    fs::permissions(folder / "locked.vnr", fs::perms::none);
+    fs::create_directory(folder / "folder.vnr");
+    struct Case {
+        const char* name;
+        const char* reason;
+        bool needsUser;  // root reads any file
+    };
+    const Case cases[] = {
+        {"absent.vnr", "No such file or directory", false},
+        {"folder.vnr", "Is a directory", false},
+        {"locked.vnr", "Permission denied", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.needsUser && RunsAsRoot()) continue;
+        CapturingSink sink;
+        CVNDataBase db;
+        const CString path = InFolder(folder.path(), test.name);
+        EXPECT_EQ(db.OpenFile(path), 0);
+        CString expected;
+        expected.Format("读入文件\"%s\"错误，该文件可能正在被其他程序占用。(%s)", path.GetString(), test.reason);
+        EXPECT_THAT(sink.Texts(kMessageError), testing::Contains(expected));
+    }
+}
+
+// The clean-up of a failed save never replaces the failing step's error.
+TEST(CVNDataBaseFile, SaveThatCannotWriteTellsTheCause) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    WriteBytes(InFolder(folder.path(), "file"), "x");
+    fs::create_directory(folder / "folder.vnr");
+    fs::create_directory(folder / "folder.Json");
+    fs::create_directory(folder / "readonly");
+    fs::permissions(folder / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        const char* name;
+        const char* cause;
+        bool needsUser;  // root writes into any folder
+    };
+    const Case cases[] = {
+        {"file/new.vnr", "路径无效：%s (Not a directory)", false},
+        {"file/new.Json", "路径无效：%s (Not a directory)", false},
+        {"folder.vnr", "拒绝访问文件：%s (Is a directory)", false},
+        {"folder.Json", "拒绝访问文件：%s (Is a directory)", false},
+        {"readonly/new.vnr", "拒绝访问文件：%s (Permission denied)", true},
+        {"readonly/new.Json", "拒绝访问文件：%s (Permission denied)", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.needsUser && RunsAsRoot()) continue;
+        CapturingSink sink;
+        const CString path = InFolder(folder.path(), test.name);
+        EXPECT_EQ(saved.db.SaveFile(path, false, true), 0);
+        CString expected;
+        expected.Format(test.cause, path.GetString());
+        EXPECT_THAT(sink.Texts(kMessageError), testing::Contains(expected));
+        EXPECT_EQ(saved.db.GetFullPath(), saved.path);
+    }
+    fs::permissions(folder / "readonly", fs::perms::owner_all);
 }
 
 TEST(CVNDataBaseFile, SaveDuringTransactionOrIntoNowhereChangesNothing) {

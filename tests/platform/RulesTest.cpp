@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
 #include "platform/rules/CVLGuiFanRule.h"
+#include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -517,11 +519,18 @@ TEST_F(RulesLoading, MalformedFilesAreLeftOutWholeAndNamed) {
     ASSERT_EQ(library.GetLoadErrors().size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
         const std::string& message = library.GetLoadErrors()[i].str();
-        EXPECT_NE(message.find(cases[i].file), std::string::npos) << message;
+        const CString file = codepage::FromFsPath(m_folder / cases[i].file);
+        EXPECT_NE(message.find("\"" + file.str() + "\""), std::string::npos) << codepage::GbkToUtf8(message);
         EXPECT_NE(message.find(CString(cases[i].reason).str()), std::string::npos)
             << codepage::GbkToUtf8(message);
     }
     EXPECT_EQ(library.GetGuiFan("坏数值"), nullptr);
+    EXPECT_EQ(library.GetDataFile("试验规范"), m_folder / "a.txt");
+    EXPECT_TRUE(library.GetDataFile("坏数值").empty());
+    // Each refused file reaches the host as an error.
+    CapturingSink sink;
+    library.ReportLoadErrors();
+    EXPECT_EQ(sink.Texts(hostlink::kMessageError), library.GetLoadErrors());
 }
 
 TEST_F(RulesLoading, GbkFilesAndCompoundCombinations) {

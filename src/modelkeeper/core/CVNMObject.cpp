@@ -1,8 +1,7 @@
 #include "modelkeeper/core/CVNMObject.h"
 
+#include <cerrno>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <vector>
@@ -18,6 +17,8 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/afx/CodePage.h"
+#include "platform/win32/AtomicFile.h"
+#include "platform/win32/SystemServices.h"
 
 IMPLEMENT_SERIAL(CVNMObject, CObject, 1)
 
@@ -174,52 +175,31 @@ void CVNMObject::SetP1Obj(CVNP1Obj* p1Obj) {
 }
 
 int CVNMObject::SaveJsonFile(const CString& path) const {
+    std::string text;
     try {
         Json::Value value;
         ToJsonValue(value);
-        const std::string text = JsonGbkToUtf8(value).toStyledString();
-        // Written beside the old file and renamed over it, so that a failed
-        // write never leaves a half-written file behind.
-        const std::filesystem::path target = codepage::ToFsPath(path);
-        std::filesystem::path temporary = target;
-        temporary += ".tmp";
-        {
-            std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-            if (!out) {
-                VnError("无法写入JSON文件\"%s\"", path.GetString());
-                return 0;
-            }
-            out << text;
-            out.flush();
-            if (!out) {
-                out.close();
-                std::error_code ignored;
-                std::filesystem::remove(temporary, ignored);
-                VnError("写入JSON文件\"%s\"失败", path.GetString());
-                return 0;
-            }
-        }
-        std::error_code renameError;
-        std::filesystem::rename(temporary, target, renameError);
-        if (renameError) {
-            std::filesystem::remove(temporary, renameError);
-            VnError("写入JSON文件\"%s\"失败", path.GetString());
-            return 0;
-        }
-        return 1;
+        text = JsonGbkToUtf8(value).toStyledString();
     } catch (CException* exception) {
         exception->Delete();
         VnError("写入JSON文件\"%s\"失败", path.GetString());
         return 0;
     }
+    // Written beside the old file and renamed over it, so that a failed
+    // write never leaves a half-written file behind.
+    errno = 0;
+    if (win32::WriteFileAtomically(codepage::ToFsPath(path), text)) return 1;
+    VnError("无法写入JSON文件\"%s\" (%s)", path.GetString(), win32::SystemErrorText(errno).GetString());
+    return 0;
 }
 
 int CVNMObject::OpenJsonFile(const CString& path) {
-    std::ifstream in(codepage::ToFsPath(path), std::ios::binary);
-    if (!in) {
-        VnError("无法打开JSON文件\"%s\"", path.GetString());
+    std::string bytes;
+    if (!win32::ReadWholeFile(codepage::ToFsPath(path), bytes)) {
+        VnError("无法打开JSON文件\"%s\" (%s)", path.GetString(), win32::SystemErrorText(errno).GetString());
         return 0;
     }
+    std::istringstream in(bytes);
     Json::CharReaderBuilder builder;
     builder["collectComments"] = true;
     Json::Value utf8Value;

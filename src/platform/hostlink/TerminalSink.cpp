@@ -7,8 +7,8 @@
 
 namespace hostlink {
 
-TerminalSink::TerminalSink(std::FILE* stream)
-    : m_stream(stream), m_isTerminal(stream && ::isatty(::fileno(stream)) == 1) {}
+TerminalSink::TerminalSink(std::FILE* stream, bool showDetail)
+    : m_stream(stream), m_isTerminal(stream && ::isatty(::fileno(stream)) == 1), m_showDetail(showDetail) {}
 
 std::string TerminalSink::LevelPrefix(int messageType) {
     switch (messageType) {
@@ -22,6 +22,7 @@ std::string TerminalSink::LevelPrefix(int messageType) {
 }
 
 void TerminalSink::Write(int messageType, const CString& text) {
+    if (messageType == kMessageDetail && !m_showDetail) return;
     std::string line = LevelPrefix(messageType) + codepage::GbkToUtf8(text.str());
     if (line.empty() || line.back() != '\n') line += '\n';
     std::lock_guard lock(m_mutex);

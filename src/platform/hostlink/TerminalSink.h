@@ -2,6 +2,7 @@
 // The terminal host's sink: each message on one stream (stderr), its type as
 // a prefix, converted from GBK to UTF-8. A progress bar drawn through the same
 // sink is wiped before a message is written, and drawn again on its next step.
+// Detail-level messages are shown only when the sink is asked to show them.
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -12,7 +13,7 @@ namespace hostlink {
 
 class TerminalSink : public MessageSink {
 public:
-    explicit TerminalSink(std::FILE* stream);
+    explicit TerminalSink(std::FILE* stream, bool showDetail = true);
 
     void Write(int messageType, const CString& text) override;
 
@@ -28,6 +29,7 @@ private:
 
     std::FILE* m_stream;
     bool m_isTerminal;
+    bool m_showDetail;
     std::mutex m_mutex;
     bool m_progressShown = false;
 };

@@ -1,7 +1,5 @@
 #include "platform/rules/CGuiFanP0.h"
 
-#include <cmath>
-
 #include "platform/rules/CGuiFanTextFile.h"
 
 namespace {
@@ -21,11 +19,12 @@ bool ReadInteger(const CGuiFanTextFile& file, const char* key, int& value, CStri
     if (!ReadNumber(file, key, number, error)) {
         return false;
     }
-    if (number != std::floor(number) || std::fabs(number) > 2147483647.0) {
-        error.Format("%s=\"%s\"不是整数", key, file.GetSetting(key).GetString());
+    const CString text = file.GetSetting(key);
+    value = 0;
+    if (!text.IsEmpty() && !ParseGuiFanInteger(text, value)) {
+        error.Format("%s=\"%s\"不是整数", key, text.GetString());
         return false;
     }
-    value = static_cast<int>(number);
     return true;
 }
 

@@ -3,11 +3,11 @@
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "platform/afx/CodePage.h"
+#include "platform/win32/AtomicFile.h"
+#include "platform/win32/SystemServices.h"
 
 namespace {
 
@@ -30,6 +30,15 @@ bool ParseGuiFanNumber(const CString& text, double& value) {
         return false;
     }
     value = parsed;
+    return true;
+}
+
+bool ParseGuiFanInteger(const CString& text, int& value) {
+    double number = 0.0;
+    if (!ParseGuiFanNumber(text, number) || number != std::floor(number) || std::fabs(number) > 2147483647.0) {
+        return false;
+    }
+    value = static_cast<int>(number);
     return true;
 }
 
@@ -111,12 +120,13 @@ double CGuiFanRowReader::Number(const char* column) const {
 }
 
 int CGuiFanRowReader::Integer(const char* column) const {
-    const double value = Number(column);
-    if (value != std::floor(value) || std::fabs(value) > 2147483647.0) {
-        Fail(column, Text(column));
+    const CString field = Text(column);
+    int value = 0;
+    if (!field.IsEmpty() && !ParseGuiFanInteger(field, value)) {
+        Fail(column, field);
         return 0;
     }
-    return static_cast<int>(value);
+    return value;
 }
 
 std::vector<CString> CGuiFanRowReader::List(const char* column) const {
@@ -136,14 +146,9 @@ void CGuiFanRowReader::Fail(const char* column, const CString& field) const {
 const char* CGuiFanTextFile::SettingsSection() { return "规范"; }
 
 bool CGuiFanTextFile::Load(const std::filesystem::path& file, CString& error) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) {
-        error = "无法打开文件";
-        return false;
-    }
-    const std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) {
-        error = "读文件出错";
+    std::string bytes;
+    if (!win32::ReadWholeFile(file, bytes)) {
+        error = "无法读取文件 (" + win32::SystemErrorText(errno) + ")";
         return false;
     }
     return Parse(codepage::DecodeText(bytes), error);

@@ -62,4 +62,6 @@ private:
 };
 
 bool ParseGuiFanNumber(const CString& text, double& value);
+// A number without a fraction that fits an int.
+bool ParseGuiFanInteger(const CString& text, int& value);
 std::vector<CString> SplitGuiFanText(const CString& text, char separator);

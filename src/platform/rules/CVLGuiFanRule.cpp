@@ -1,12 +1,13 @@
 #include "platform/rules/CVLGuiFanRule.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <mutex>
 #include <system_error>
 
 #include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanTextFile.h"
+#include "platform/win32/SystemServices.h"
 
 std::vector<CString> CVLGuiFanRuleTool::GetHeZai(const CString& codeName, int kind,
                                                  GuiFanConst::EHuozaiType type) const {
@@ -93,31 +94,37 @@ bool CVLGuiFanRule::Load(const std::filesystem::path& folder) {
         }
         if (!reason.IsEmpty()) {
             CString message;
-            message.Format("规范库文件\"%s\"未加载: %s", codepage::FromFsPath(path.filename()).GetString(),
-                           reason.GetString());
+            message.Format("规范库文件\"%s\"未加载: %s", codepage::FromFsPath(path).GetString(), reason.GetString());
             m_vecLoadErrors.push_back(message);
             continue;
         }
         auto tool = std::make_unique<CVLGuiFanRuleTool>(code.get());
-        m_vecCodes.push_back({std::move(code), std::move(tool)});
+        m_vecCodes.push_back({std::move(code), std::move(tool), path});
     }
     return !m_vecCodes.empty();
 }
 
-std::filesystem::path CVLGuiFanRule::DefaultFolder() {
-    std::filesystem::path home;
-    if (const char* variable = std::getenv("VARNEL_HOME"); variable != nullptr && *variable != '\0') {
-        home = variable;
-    } else {
-        std::error_code failure;
-        home = std::filesystem::read_symlink("/proc/self/exe", failure).parent_path();
+void CVLGuiFanRule::ReportLoadErrors() const {
+    for (const CString& message : m_vecLoadErrors) {
+        vn_print_info(hostlink::kMessageError, "%s", message.GetString());
     }
-    return home / "config" / "guifan";
+}
+
+std::filesystem::path CVLGuiFanRule::GetDataFile(const CString& name) const {
+    const Entry* entry = FindEntry(name);
+    return entry == nullptr ? std::filesystem::path() : entry->file;
+}
+
+std::filesystem::path CVLGuiFanRule::DefaultFolder() {
+    return codepage::ToFsPath(win32::ApplicationFolder()) / "config" / "guifan";
 }
 
 CVLGuiFanRule* GetVLGuiFanRule() {
     static CVLGuiFanRule library;
     static std::once_flag loaded;
-    std::call_once(loaded, [] { library.Load(CVLGuiFanRule::DefaultFolder()); });
+    std::call_once(loaded, [] {
+        library.Load(CVLGuiFanRule::DefaultFolder());
+        library.ReportLoadErrors();
+    });
     return &library;
 }

@@ -39,8 +39,13 @@ public:
     // Replaces the codes by those of the folder. Pointers handed out before
     // stay valid only until then. False when the folder held no readable code.
     bool Load(const std::filesystem::path& folder);
-    // Why files of the last load were left out, one text per file.
+    // Why files of the last load were left out, one text per file, naming
+    // the file and, for a malformed one, the line.
     const std::vector<CString>& GetLoadErrors() const { return m_vecLoadErrors; }
+    // Reports each of those errors to the host as an error.
+    void ReportLoadErrors() const;
+    // The data file a code was read from; empty for a name the library lacks.
+    std::filesystem::path GetDataFile(const CString& name) const;
 
     static std::filesystem::path DefaultFolder();
 
@@ -48,6 +53,7 @@ private:
     struct Entry {
         std::unique_ptr<CGuiFanP0> code;
         std::unique_ptr<CVLGuiFanRuleTool> tool;
+        std::filesystem::path file;
     };
     const Entry* FindEntry(const CString& name) const;
 
@@ -55,5 +61,6 @@ private:
     std::vector<CString> m_vecLoadErrors;
 };
 
-// The process-wide library, loaded from the default folder on first use.
+// The process-wide library, loaded from the default folder on first use; the
+// files it refuses are reported then.
 CVLGuiFanRule* GetVLGuiFanRule();

@@ -1,9 +1,11 @@
 #include "platform/win32/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <string>
 #include <system_error>
 
@@ -44,11 +46,22 @@ bool SyncFile(const std::filesystem::path& path) {
 }
 
 // Removes a temporary file that is not to be put in place; gives false, for
-// the caller to return.
+// the caller to return. errno keeps the error of the step that failed: the
+// temporary file may never have been made, and the unlink of a file that is
+// not there must not turn "permission denied" into "no such file".
 bool Discard(const std::filesystem::path& temporary) {
+    const int failedStep = errno;
     std::error_code ignored;
     std::filesystem::remove(temporary, ignored);
+    errno = failedStep;
     return false;
+}
+
+// Discards the temporary file after a failed file-system call, whose error
+// is the one the caller sees.
+bool DiscardAfter(const std::error_code& error, const std::filesystem::path& temporary) {
+    errno = error.value();
+    return Discard(temporary);
 }
 
 // Renames the temporary file over the target; on failure the temporary file
@@ -56,7 +69,7 @@ bool Discard(const std::filesystem::path& temporary) {
 bool RenameIntoPlace(const std::filesystem::path& temporary, const std::filesystem::path& target) {
     std::error_code error;
     std::filesystem::rename(temporary, target, error);
-    if (error) return Discard(temporary);
+    if (error) return DiscardAfter(error, temporary);
     return true;
 }
 
@@ -83,10 +96,35 @@ bool CopyFileAtomically(const std::filesystem::path& source, const std::filesyst
     const std::filesystem::path temporary = TemporaryNameBeside(target);
     std::error_code error;
     std::filesystem::copy_file(source, temporary, std::filesystem::copy_options::overwrite_existing, error);
-    if (error || !SyncFile(temporary)) return Discard(temporary);
+    if (error) return DiscardAfter(error, temporary);
+    if (!SyncFile(temporary)) return Discard(temporary);
     // The copy takes the source's permissions, as a Windows copy takes its
     // attributes; MoveIntoPlace would give it the old target's instead.
     return RenameIntoPlace(temporary, target);
+}
+
+bool ReadWholeFile(const std::filesystem::path& source, std::string& bytes) {
+    bytes.clear();
+    const int descriptor = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    struct stat status {};
+    if (::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        ::close(descriptor);
+        errno = EISDIR;
+        return false;
+    }
+    char buffer[65536];
+    while (true) {
+        const ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) {
+            const int failedStep = count < 0 ? errno : 0;
+            ::close(descriptor);
+            errno = failedStep;
+            return count == 0;
+        }
+        bytes.append(buffer, static_cast<size_t>(count));
+    }
 }
 
 }  // namespace win32

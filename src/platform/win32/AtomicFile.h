@@ -1,8 +1,10 @@
 #pragma once
 // Files are never left half-written: the new content goes to a temporary
 // file beside the target, is flushed to disk, and is renamed over the target
-// in one step. A failure leaves the old file as it was.
+// in one step. A failure leaves the old file as it was, gives false and
+// leaves in errno the error of the step that failed.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace win32 {
@@ -13,5 +15,9 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
 
 // Copies source over target (created or replaced) through a temporary file.
 bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target);
+
+// Reads the whole content of source, its counterpart for readers that need
+// the reason of a failure: false with errno set (EISDIR for a folder).
+bool ReadWholeFile(const std::filesystem::path& source, std::string& bytes);
 
 }  // namespace win32

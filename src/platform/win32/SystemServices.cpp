@@ -39,6 +39,10 @@ CString TemporaryFolder() {
     return WithTrailingSeparator(codepage::FromFsPath(folder));
 }
 
+CString SystemErrorText(int error) {
+    return CString(codepage::DecodeText(std::generic_category().message(error)));
+}
+
 }  // namespace win32
 
 DWORD GetTickCount() {

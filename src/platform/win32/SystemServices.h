@@ -13,6 +13,10 @@ CString ApplicationFolder();
 // std::filesystem::temp_directory_path() with a trailing separator; GBK text.
 CString TemporaryFolder();
 
+// The system's own words for an errno value ("Permission denied"), as the
+// reason appended to a message about a file; GBK text.
+CString SystemErrorText(int error);
+
 }  // namespace win32
 
 // Milliseconds since an arbitrary start, wrapping at 2^32 as on Windows, so

@@ -1,0 +1,476 @@
+// The working database's file operations: new, open, repair, save, the
+// cache file and close.
+#include "modelkeeper/core/CVNDataBase.h"
+
+#include <cerrno>
+#include <memory>
+#include <string>
+
+#include <json/json.h>
+
+#include "modelkeeper/core/CVNUndoRedoManager.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/core/CVnScriptInterface.h"
+#include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
+#include "platform/afx/CFile.h"
+#include "platform/afx/CMemFile.h"
+#include "platform/afx/CodePage.h"
+#include "platform/common/FileTools.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/command_line_interface.h"
+#include "platform/win32/AtomicFile.h"
+#include "platform/win32/FileServices.h"
+#include "platform/win32/Profile.h"
+#include "platform/win32/SystemServices.h"
+
+using hostlink::kMessageDetail;
+using hostlink::kMessageError;
+using hostlink::kMessageInformation;
+using hostlink::kMessageWarning;
+
+namespace {
+
+constexpr int kArchiveBufferSize = 4096;
+constexpr UINT kMaxErrorText = 256;
+
+enum LoadFailure { kLoadNone, kLoadCannotOpen, kLoadNotProject, kLoadException };
+
+bool HasExtension(const CString& path, const char* extension) {
+    return file_tools::get_ext_from_file_path_name(path).CompareNoCase(extension) == 0;
+}
+
+// The folder and title of a path with another extension (".bak", ".cache").
+CString WithExtension(const CString& path, const char* extension) {
+    CString folder;
+    CString title;
+    CString oldExtension;
+    file_tools::get_file_path_info(path, folder, title, oldExtension);
+    return folder + title + extension;
+}
+
+// A switch of the application's "varnel.ini": on only when it reads 1.
+bool IniSwitch(const char* key) {
+    const CString ini = file_tools::get_app_path_with_xg() + "varnel.ini";
+    if (!PathFileExists(ini.GetString())) return false;
+    return GetPrivateProfileInt("varnel", key, 0, ini.GetString()) == 1;
+}
+
+CString ErrorText(const CException* exception) {
+    char text[kMaxErrorText] = {};
+    exception->GetErrorMessage(text, kMaxErrorText);
+    return text;
+}
+
+bool HostCountedErrors() {
+    const command_line_interface* commandLine = GetCommandLineInterface();
+    return commandLine && commandLine->get_total_error_count() > 0;
+}
+
+// Sets the flag for its lifetime and puts back what it was.
+class SavingFlagGuard {
+public:
+    explicit SavingFlagGuard(std::atomic<bool>& flag) : m_flag(flag), m_previous(flag.exchange(true)) {}
+    ~SavingFlagGuard() { m_flag = m_previous; }
+    SavingFlagGuard(const SavingFlagGuard&) = delete;
+    SavingFlagGuard& operator=(const SavingFlagGuard&) = delete;
+
+private:
+    std::atomic<bool>& m_flag;
+    bool m_previous;
+};
+
+// Clears the saving flag and reports the end of the save on every way out.
+class SaveFileGuard {
+public:
+    SaveFileGuard(std::atomic<bool>& flag, int level) : m_flag(flag), m_level(level) {}
+    ~SaveFileGuard() { VnHostMessage(m_level, "保存文件结束。"); }
+    SaveFileGuard(const SaveFileGuard&) = delete;
+    SaveFileGuard& operator=(const SaveFileGuard&) = delete;
+
+private:
+    SavingFlagGuard m_flag;
+    int m_level;
+};
+
+// Writes bytes as the whole new file; the old file stays untouched when
+// anything fails.
+bool WriteWholeFile(const CString& path, const std::string& bytes, CString& errorText) {
+    const CString folder = file_tools::get_path_from_file_path_name(path);
+    if (!folder.IsEmpty()) file_tools::create_directory_nested(folder);
+    const DWORD attributes = GetFileAttributes(path.GetString());
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributes(path.GetString(), FILE_ATTRIBUTE_NORMAL);
+    errno = 0;
+    if (win32::WriteFileAtomically(codepage::ToFsPath(path), bytes)) return true;
+    const int error = errno != 0 ? errno : EACCES;
+    errorText = CFileException(CFileException::OsErrorToException(error), error, path.GetString()).GetErrorMessage() +
+                " (" + win32::SystemErrorText(error) + ")";
+    return false;
+}
+
+std::string MemoryBytes(CMemFile& memory) {
+    const auto length = static_cast<size_t>(memory.GetLength());
+    return std::string(reinterpret_cast<const char*>(memory.GetData()), length);
+}
+
+}  // namespace
+
+// Opening ------------------------------------------------------------------
+
+CVnManager* CVNDataBase::LoadProject(const CString& path, bool damaged, int& failure) {
+    failure = kLoadNone;
+    CFile file;
+    CFileException openError;
+    if (!file.Open(path.GetString(), CFile::modeRead | CFile::shareDenyWrite, &openError)) {
+        VnHostMessage(kMessageError, "读入文件\"%s\"错误，该文件可能正在被其他程序占用。(%s)", path.GetString(),
+                      win32::SystemErrorText(static_cast<int>(openError.m_lOsError)).GetString());
+        failure = kLoadCannotOpen;
+        return nullptr;
+    }
+    // Read into a project of its own: the open project stays as it was
+    // until the file has been read.
+    auto project = std::make_unique<CVnManager>();
+    CString errorText;
+    bool threw = false;
+    try {
+        CArchive archive(&file, CArchive::load, kArchiveBufferSize);
+        archive.m_strFileName = path;
+        project->Serialize(archive);
+        archive.Close();
+        file.Close();
+    } catch (CException* exception) {
+        errorText = ErrorText(exception);
+        exception->Delete();
+        threw = true;
+    } catch (...) {
+        errorText = "发生未知错误。";
+        threw = true;
+    }
+    if (threw) {
+        file.Abort();
+        if (damaged && !project->IsNotProjectFile()) {
+            VnHostMessage(kMessageWarning, "项目文件已损坏, 仅能加载部分数据");
+            return project.release();
+        }
+        VnHostMessage(kMessageError, "项目文件打不开，错误原因是:\"%s\"", errorText.GetString());
+        failure = kLoadException;
+        return nullptr;
+    }
+    if (project->IsNotProjectFile()) {
+        failure = kLoadNotProject;
+        return nullptr;
+    }
+    return project.release();
+}
+
+void CVNDataBase::ReplaceProject(CVnManager* project, const CString& path) {
+    WaitForBackgroundSave();
+    delete m_pProject;
+    m_pProject = project;
+    m_pUndoManager->Clear();
+    SetFullPath(path);
+    m_nModified = 0;
+}
+
+void CVNDataBase::CreatePostProcessors() {
+    // Without the post-processor library there is nothing to create, and
+    // the project opens for editing. The models make their post-processors
+    // through the creator of the working database, so that is the one asked.
+    if (!GetWorkingDataBase()->m_pfnCreateResultHub) return;
+    try {
+        CVNM_ModelTable& models = m_pProject->GetModelTable();
+        for (int i = 0; i < models.size(); ++i) {
+            CVNMObject* entry = models[i];
+            if (!entry || !entry->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) continue;
+            auto* model = static_cast<CVNM_SynModel*>(entry);
+            model->SetResultHub();
+            if (model->IsMainCableShapeFindingSucceeded()) model->main_cable_shape_finding_model()->SetResultHub();
+        }
+    } catch (...) {
+        VnWarn("后处理数据打开失败。");
+    }
+}
+
+int CVNDataBase::OpenFile(const CString& path) {
+    if (HasExtension(path, "Json")) return OpenJsonFile(path);
+    if (HasExtension(path, "vnscript")) return OpenScriptFile(path);
+    if (!PreOpenFile()) return 0;
+    int failure = kLoadNone;
+    CVnManager* project = LoadProject(path, false, failure);
+    if (!project) {
+        if (failure == kLoadException && IniSwitch("repair_file")) RepairFile(path);
+        return 0;
+    }
+    ReplaceProject(project, path);
+    m_bCacheLoaded = false;
+    if (m_pProject->vnver() == CVnManager::kAppVer) LoadCacheData();
+    PostOpenFile();
+    if (m_pProject->vnver() == CVnManager::kAppVer) CreatePostProcessors();
+    return HostCountedErrors() ? 0 : 1;
+}
+
+int CVNDataBase::OpenDamagedFile(const CString& path) {
+    if (!PreOpenFile()) return 0;
+    int failure = kLoadNone;
+    CVnManager* project = LoadProject(path, true, failure);
+    if (!project) return 0;
+    ReplaceProject(project, path);
+    m_bCacheLoaded = false;
+    PostOpenFile();
+    return 1;
+}
+
+int CVNDataBase::RepairFile(const CString& path) {
+    int result = OpenDamagedFile(path);
+    if (result == 1) {
+        // Written at once, so that the message tells the truth and the
+        // project is closed only after the write; the last good backup is
+        // not replaced by the damaged file.
+        result = SaveFileMaybeInBackground(path, false, true, true);
+        if (result == 1) VnHostMessage(kMessageInformation, "项目文件已修复, 请重新打开");
+    }
+    if (!PreCloseFile()) return result;
+    Clear();
+    PostCloseFile();
+    if (command_line_interface* commandLine = GetCommandLineInterface()) commandLine->on_project_closed();
+    return result;
+}
+
+int CVNDataBase::OpenFileP0(const CString& path) {
+    if (!PreOpenFile()) return 0;
+    int failure = kLoadNone;
+    CVnManager* project = LoadProject(path, false, failure);
+    if (!project) return 0;
+    ReplaceProject(project, path);
+    m_bCacheLoaded = false;
+    PostOpenFile();
+    return HostCountedErrors() ? 0 : 1;
+}
+
+int CVNDataBase::OpenScriptFile(const CString& path) {
+    if (!m_pVnScript || !PreOpenFile()) return 0;
+    Clear();
+    if (!m_pVnScript->OpenScriptFile(this, path)) {
+        Clear();
+        return 0;
+    }
+    m_pProject->m_GuiFan.RefreshGuiFan(CString());
+    SetFullPath(WithExtension(path, ".vnr"));
+    PostOpenFile();
+    return 1;
+}
+
+int CVNDataBase::OpenJsonFile(const CString& path) {
+    if (!PreOpenFile()) return 0;
+    auto project = std::make_unique<CVnManager>();
+    // Reports its own failures: a missing file, bad JSON, a value that
+    // does not fit a project.
+    if (project->OpenJsonFile(path) != 1) return 0;
+    ReplaceProject(project.release(), path);
+    m_bCacheLoaded = true;
+    PostOpenFile();
+    return HostCountedErrors() ? 0 : 1;
+}
+
+int CVNDataBase::LoadCacheData() {
+    if (m_bCacheLoaded || !m_pProject) return 1;
+    const CString cachePath = WithExtension(GetFullPath(), ".cache");
+    CFile file;
+    if (!file.Open(cachePath.GetString(), CFile::modeRead | CFile::shareDenyWrite)) {
+        m_bCacheLoaded = true;
+        return 1;
+    }
+    // A cache that does not fit the project is read into a copy first, so
+    // that it is dropped whole and never read half into the project.
+    std::unique_ptr<CVNMObject> scratch(m_pProject->Clone());
+    try {
+        for (CVNMObject* target : {scratch.get(), static_cast<CVNMObject*>(m_pProject)}) {
+            if (!target) continue;
+            file.SeekToBegin();
+            CArchive archive(&file, CArchive::load, kArchiveBufferSize);
+            archive.m_strFileName = cachePath;
+            target->SerializeCacheData(archive);
+            archive.Close();
+        }
+        file.Close();
+    } catch (CException* exception) {
+        exception->Delete();
+        file.Abort();
+        VnWarn("缓存数据文件打开失败");
+        return 0;
+    } catch (...) {
+        file.Abort();
+        VnWarn("缓存数据文件打开失败");
+        return 0;
+    }
+    m_bCacheLoaded = true;
+    return 1;
+}
+
+int CVNDataBase::CloseFile() {
+    if (!PreCloseFile()) return 0;
+    Clear();
+    if (!PostCloseFile()) return 0;
+    if (command_line_interface* commandLine = GetCommandLineInterface()) commandLine->on_project_closed();
+    return 1;
+}
+
+// Saving -------------------------------------------------------------------
+
+void CVNDataBase::WaitForBackgroundSave() {
+    if (!m_saveThread.joinable() || m_saveThread.get_id() == std::this_thread::get_id()) return;
+    m_saveThread.join();
+}
+
+void CVNDataBase::MakeBackup(const CString& currentPath, const CString& newPath, bool keepExistingBackup) {
+    if (currentPath.IsEmpty() || !PathFileExists(currentPath.GetString())) return;
+    const CString backup = WithExtension(newPath, ".bak");
+    const bool backupExists = PathFileExists(backup.GetString());
+    if (backupExists && keepExistingBackup) return;
+    if (backupExists && (GetFileAttributes(backup.GetString()) & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributes(backup.GetString(), FILE_ATTRIBUTE_NORMAL);
+    win32::CopyFileAtomically(codepage::ToFsPath(currentPath), codepage::ToFsPath(backup));
+}
+
+int CVNDataBase::SaveFile(const CString& path, bool background, bool show) {
+    return SaveFileMaybeInBackground(path, background, show, false);
+}
+
+int CVNDataBase::SaveFileMaybeInBackground(const CString& path, bool background, bool show,
+                                           bool keepExistingBackup) {
+    if (m_bSavingFile) return 0;
+    VnHostMessage(show ? kMessageInformation : kMessageDetail, "开始保存文件...");
+    if (GetCurCommandList()) {
+        VnHostMessage(show ? kMessageError : kMessageDetail, "数据同步未结束，保存文件失败。");
+        return 0;
+    }
+    if (!PreSaveFile()) return 0;
+    // One save at a time: a background save still running finishes first,
+    // so its file is complete before it is copied to the backup.
+    WaitForBackgroundSave();
+    const CString previousPath = GetFullPath();
+    MakeBackup(previousPath, path, keepExistingBackup);
+    SetFullPath(path);
+    if (background && !m_bTestMode) {
+        m_saveThread = std::thread(SaveFileThreadProc, this, path, previousPath, show);
+        return 1;
+    }
+    std::lock_guard lock(get_mutex_SaveFile());
+    const int result = SaveFileImplAt(path, show);
+    if (result == 0) SetFullPath(previousPath);
+    return result;
+}
+
+void CVNDataBase::SaveFileThreadProc(CVNDataBase* dataBase, CString path, CString previousPath, bool show) {
+    std::lock_guard lock(get_mutex_SaveFile());
+    if (dataBase->SaveFileImplAt(path, show) != 0) return;
+    // The save failed: the project belongs to its old file again, unless
+    // the path has been changed meanwhile.
+    std::lock_guard pathLock(dataBase->m_pathMutex);
+    if (dataBase->m_strFullPath == path) dataBase->m_strFullPath = previousPath;
+}
+
+int CVNDataBase::SaveFileImpl(bool show) {
+    std::lock_guard lock(get_mutex_SaveFile());
+    return SaveFileImplAt(GetFullPath(), show);
+}
+
+int CVNDataBase::WriteProjectFile(const CString& path, bool withInterchange) {
+    CMemFile memory;
+    CString errorText;
+    const bool packaged = CVNMObject::package_p1obj();
+    try {
+        CVNMObject::set_package_p1obj(withInterchange && packaged);
+        CArchive archive(&memory, CArchive::store, kArchiveBufferSize);
+        archive.m_strFileName = path;
+        m_pProject->Serialize(archive);
+        archive.Close();
+    } catch (CException* exception) {
+        errorText = ErrorText(exception);
+        exception->Delete();
+    } catch (...) {
+        errorText = "发生未知错误。";
+    }
+    CVNMObject::set_package_p1obj(packaged);
+    if (errorText.IsEmpty() && WriteWholeFile(path, MemoryBytes(memory), errorText)) return 1;
+    VnHostMessage(kMessageError, "%s", errorText.GetString());
+    return 0;
+}
+
+void CVNDataBase::WriteCacheFile(const CString& path) {
+    // The cache only saves rebuilding: when it cannot be written the old
+    // one stays, and its GUID no longer matches the project file.
+    CMemFile memory;
+    try {
+        CArchive archive(&memory, CArchive::store, kArchiveBufferSize);
+        archive.m_strFileName = path;
+        m_pProject->SerializeCacheData(archive);
+        archive.Close();
+    } catch (CException* exception) {
+        exception->Delete();
+        return;
+    } catch (...) {
+        return;
+    }
+    CString ignored;
+    WriteWholeFile(path, MemoryBytes(memory), ignored);
+}
+
+int CVNDataBase::SaveFileImplAt(const CString& path, bool show) {
+    SaveFileGuard guard(m_bSavingFile, show ? kMessageInformation : kMessageDetail);
+    if (HasExtension(path, "Json")) return SaveJsonFile(path);
+    if (!WriteProjectFile(path, true)) return 0;
+    WriteCacheFile(WithExtension(path, ".cache"));
+    m_nModified = 0;
+    if (!PostSaveFile()) return 0;
+    if (IniSwitch("save_as_P0")) SaveFileP0(WithExtension(path, ".P0"));
+    return 1;
+}
+
+int CVNDataBase::SaveFileNoModifyFullPath(const CString& path) {
+    const CString remembered = GetFullPath();
+    const int result = SaveFile(path, true, false);
+    SetFullPath(remembered);
+    return result;
+}
+
+int CVNDataBase::SaveFileP0(const CString& path) {
+    SaveFileGuard guard(m_bSavingFile, kMessageDetail);
+    if (GetCurCommandList() || !PreSaveFile()) return 0;
+    if (!WriteProjectFile(path, false)) return 0;
+    return PostSaveFile() ? 1 : 0;
+}
+
+int CVNDataBase::SaveJsonFile(const CString& path) {
+    const CString target = path;
+    std::string text;
+    try {
+        Json::Value value;
+        m_pProject->ToJsonValue(value);
+        text = JsonGbkToUtf8(value).toStyledString();
+    } catch (const std::exception& exception) {
+        VnError("写入JSON文件\"%s\"失败: %s", target.GetString(), exception.what());
+        return 0;
+    }
+    CString errorText;
+    if (!WriteWholeFile(target, text, errorText)) {
+        VnHostMessage(kMessageError, "%s", errorText.GetString());
+        return 0;
+    }
+    SetFullPath(target);
+    m_nModified = 0;
+    return PostSaveFile() ? 1 : 0;
+}
+
+int CVNDataBase::NewFile(const CString& path, const CString& unused, const CString& codeName) {
+    (void)unused;
+    if (!PreNewFile()) return 0;
+    SetFullPath(path);
+    if (!PostNewFile()) return 0;
+    m_pProject->m_GuiFan.RefreshGuiFan(codeName);
+    return 1;
+}

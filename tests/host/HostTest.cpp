@@ -1,0 +1,245 @@
+// The built host run as a user runs it: each job on files in a fresh folder,
+// its exit status and what it writes to stdout and stderr.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::Not;
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kFailed = 1;
+constexpr int kUsage = 2;
+constexpr int kCannotStart = 127;
+constexpr uid_t kNobody = 65534;
+
+// Narrow literals are GBK in memory; the host writes UTF-8.
+std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+std::string FileText(const fs::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+struct HostRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+struct Options {
+    std::string home;      // VARNEL_HOME of the run; the build's when empty
+    bool asNobody = false;  // drops root's rights before the host starts
+};
+
+// Runs the host with the arguments inside the folder, without a shell.
+HostRun RunHost(const fs::path& folder, std::vector<std::string> arguments, const Options& options = {}) {
+    const fs::path out = folder / ".stdout";
+    const fs::path err = folder / ".stderr";
+    std::vector<std::string> words{VARNEL_HOST};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int outFile = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (outFile < 0 || errFile < 0 || ::dup2(outFile, 1) < 0 || ::dup2(errFile, 2) < 0 ||
+            ::chdir(folder.c_str()) != 0)
+            ::_exit(kCannotStart);
+        if (!options.home.empty()) ::setenv("VARNEL_HOME", options.home.c_str(), 1);
+        if (options.asNobody && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(kCannotStart);
+        ::execv(argv[0], argv.data());
+        ::_exit(kCannotStart);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    HostRun run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = FileText(out);
+    run.err = FileText(err);
+    return run;
+}
+
+// A fresh folder holding a project "p.vnr" made by the host itself.
+class HostJobs : public testing::Test {
+protected:
+    void SetUp() override {
+        const HostRun made = RunHost(m_folder.path(), {"new", "p.vnr"});
+        ASSERT_EQ(made.status, kDone) << made.err;
+        m_project = FileText(m_folder / "p.vnr");
+        ASSERT_GT(m_project.size(), 100u);
+    }
+
+    TempFolder m_folder;
+    std::string m_project;
+};
+
+TEST_F(HostJobs, UsageErrorsExitWithTwo) {
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{}, "usage: varnel --version\n"},
+        {{"info"}, "error: job \"info\" takes FILE\n"},
+        {{"codes", "extra"}, "error: job \"codes\" takes no arguments\n"},
+        {{"bogus"}, "error: unknown job \"bogus\"; \"varnel help\" lists the jobs\n"},
+        {{"info", "\xFF.vnr"}, "error: argument 1 \"\\xFF.vnr\" is not valid UTF-8\n"},
+        {{"new", "a\xE4\xB8.vnr"}, "error: argument 1 \"a\\xE4\\xB8.vnr\" is not valid UTF-8\n"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.arguments));
+        const HostRun run = RunHost(m_folder.path(), test.arguments);
+        EXPECT_EQ(run.status, kUsage);
+        EXPECT_THAT(run.err, HasSubstr(test.message));
+    }
+    EXPECT_FALSE(fs::exists(m_folder / "?.vnr"));
+    EXPECT_FALSE(fs::exists(m_folder / "a?.vnr"));
+}
+
+TEST_F(HostJobs, JobsThatSucceedExitWithZero) {
+    const HostRun version = RunHost(m_folder.path(), {"--version"});
+    EXPECT_EQ(version.status, kDone);
+    EXPECT_THAT(version.out, HasSubstr("varnel "));
+    const HostRun help = RunHost(m_folder.path(), {"help"});
+    EXPECT_EQ(help.status, kDone);
+    EXPECT_THAT(help.out, HasSubstr("  codes    list the design codes"));
+    EXPECT_THAT(help.out, HasSubstr("--verbose"));
+
+    const HostRun info = RunHost(m_folder.path(), {"info", "p.vnr"});
+    EXPECT_EQ(info.status, kDone);
+    EXPECT_THAT(info.out, HasSubstr(Utf8(u8"项目: p.vnr\n版本: 411\n模型: 0\n")));
+    EXPECT_EQ(info.err, "");  // detail messages only with --verbose
+    const HostRun verbose = RunHost(m_folder.path(), {"info", "p.vnr", "--verbose"});
+    EXPECT_EQ(verbose.status, kDone);
+    EXPECT_THAT(verbose.err, HasSubstr(Utf8(u8"detail: 加载m_GuiFan完成\n")));
+
+    const HostRun json = RunHost(m_folder.path(), {"save-as", "p.vnr", "p.Json"});
+    EXPECT_EQ(json.status, kDone) << json.err;
+    EXPECT_EQ(RunHost(m_folder.path(), {"info", "p.Json"}).status, kDone);
+    const HostRun named = RunHost(m_folder.path(), {"new", Utf8(u8"桥梁.vnr")});
+    EXPECT_EQ(named.status, kDone) << named.err;
+    EXPECT_TRUE(fs::exists(m_folder / Utf8(u8"桥梁.vnr")));
+
+    const HostRun codes = RunHost(m_folder.path(), {"codes"});
+    EXPECT_EQ(codes.status, kDone) << codes.err;
+    EXPECT_THAT(codes.out, HasSubstr(Utf8(u8"\n  2018公路规范  JTG3362-2018.txt\n")));
+    EXPECT_THAT(codes.out, Not(HasSubstr(Utf8(u8"未加载"))));
+}
+
+// Files the host cannot take: exit status 1, and the message tells why.
+TEST_F(HostJobs, BadFilesFailWithTheirCause) {
+    WriteFile(m_folder / "truncated.vnr", m_project.substr(0, m_project.size() / 2));
+    WriteFile(m_folder / "empty.vnr", "");
+    WriteFile(m_folder / "foreign.vnr", std::string(200, '#') + "\nnot a project\n");
+    fs::create_directory(m_folder / "folder.vnr");
+    WriteFile(m_folder / "file", "x");
+    struct Case {
+        std::string job;
+        std::string file;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"info", "truncated.vnr", Utf8(u8"error: 项目文件打不开，错误原因是:\"读取时意外到达文件末尾，文件不完整：")},
+        {"info", "empty.vnr", Utf8(u8"error: 项目文件打不开，错误原因是:\"读取时意外到达文件末尾，文件不完整：")},
+        {"info", "foreign.vnr", Utf8(u8"error: 不是Varnel4文件，打开失败\n")},
+        {"info", "missing.vnr",
+         Utf8(u8"error: 读入文件\"missing.vnr\"错误，该文件可能正在被其他程序占用。(No such file or directory)\n")},
+        {"info", "folder.vnr",
+         Utf8(u8"error: 读入文件\"folder.vnr\"错误，该文件可能正在被其他程序占用。(Is a directory)\n")},
+        {"info", "missing.Json", Utf8(u8"error: 无法打开JSON文件\"missing.Json\" (No such file or directory)\n")},
+        {"new", "y.txt", Utf8(u8"error: 输出文件\"y.txt\"的扩展名应为 .vnr 或 .Json\n")},
+        {"new", "p.vnr", Utf8(u8"error: 文件\"p.vnr\"已存在，不会覆盖\n")},
+        {"new", "file/p.vnr", Utf8(u8"error: 路径无效：file/p.vnr (Not a directory)\n")},
+        {"new", "file/p.Json", Utf8(u8"error: 路径无效：file/p.Json (Not a directory)\n")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.job + " " + test.file);
+        const HostRun run = RunHost(m_folder.path(), {test.job, test.file});
+        EXPECT_EQ(run.status, kFailed);
+        EXPECT_THAT(run.err, HasSubstr(test.message));
+    }
+    EXPECT_FALSE(fs::exists(m_folder / "y.txt"));
+    EXPECT_EQ(FileText(m_folder / "p.vnr"), m_project);
+}
+
+// A folder the user cannot write and a file the user cannot read. Root
+// reads and writes anything, so as root the host runs as "nobody", for whom
+// they are read-only and unreadable as well.
+TEST_F(HostJobs, UnwritableFolderAndUnreadableFileFailWithPermissionDenied) {
+    const fs::path readOnly = m_folder / "readonly";
+    fs::create_directory(readOnly);
+    fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                  fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    WriteFile(m_folder / "locked.vnr", m_project);
+    fs::permissions(m_folder / "locked.vnr", fs::perms::none);
+    Options options;
+    options.asNobody = ::geteuid() == 0;
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"save-as", "p.vnr", "readonly/new.vnr"}, Utf8(u8"error: 拒绝访问文件：readonly/new.vnr (Permission denied)\n")},
+        {{"save-as", "p.vnr", "readonly/new.Json"}, Utf8(u8"error: 拒绝访问文件：readonly/new.Json (Permission denied)\n")},
+        {{"info", "locked.vnr"},
+         Utf8(u8"error: 读入文件\"locked.vnr\"错误，该文件可能正在被其他程序占用。(Permission denied)\n")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.arguments));
+        const HostRun run = RunHost(m_folder.path(), test.arguments, options);
+        if (run.status == kCannotStart && options.asNobody) GTEST_SKIP() << "\"nobody\" cannot run the host here";
+        EXPECT_EQ(run.status, kFailed);
+        EXPECT_THAT(run.err, HasSubstr(test.message));
+        EXPECT_THAT(run.err, Not(HasSubstr(Utf8(u8"找不到文件"))));
+    }
+    fs::permissions(readOnly, fs::perms::owner_all);
+}
+
+// A broken data file in the application folder is reported when the library
+// loads, and "codes" names it and fails; the sound code is still listed.
+TEST_F(HostJobs, CodesReportsARefusedDataFile) {
+    const fs::path home = m_folder / "home";
+    fs::create_directories(home / "config" / "guifan");
+    fs::copy_file(fs::path(VARNEL_APPDIR) / "config" / "guifan" / "JTG3362-2018.txt",
+                  home / "config" / "guifan" / "JTG3362-2018.txt");
+    WriteFile(home / "config" / "guifan" / "broken.txt", Utf8(u8"[规范]\nName=坏\n[混凝土]\nName,fck\nC30,20.1x\n"));
+    Options options;
+    options.home = home.string();
+    const std::string refused = Utf8(u8"规范库文件\"") + (home / "config" / "guifan" / "broken.txt").string() +
+                                Utf8(u8"\"未加载: 第5行fck列\"20.1x\"不是数值\n");
+
+    const HostRun codes = RunHost(m_folder.path(), {"codes"}, options);
+    EXPECT_EQ(codes.status, kFailed);
+    EXPECT_THAT(codes.out, HasSubstr(Utf8(u8"规范: 1\n  2018公路规范  JTG3362-2018.txt\n未加载: 1\n  ") + refused));
+    EXPECT_THAT(codes.err, HasSubstr("error: " + refused));
+
+    // Other jobs report it too, and fail only for errors of their own.
+    const HostRun info = RunHost(m_folder.path(), {"info", "p.vnr"}, options);
+    EXPECT_EQ(info.status, kDone);
+    EXPECT_THAT(info.err, HasSubstr("error: " + refused));
+}
+
+}  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "host/AddModelJob.h"
@@ -48,7 +49,9 @@ bool RunHelpJob(const std::vector<CString>&) {
                 VARNEL_VERSION);
     PrintUsage(stdout);
     std::printf("\njobs:\n");
-    for (const Job& job : kJobs) std::printf("  %-8s %s\n", job.name, job.summary);
+    int width = 0;
+    for (const Job& job : kJobs) width = std::max(width, static_cast<int>(std::strlen(job.name)));
+    for (const Job& job : kJobs) std::printf("  %-*s  %s\n", width, job.name, job.summary);
     std::printf("\nMessages go to stderr, each prefixed with its level; detail messages only with --verbose.\n"
                 "Ctrl-C asks the running job to stop.\n");
     return true;

@@ -17,7 +17,7 @@ CSectionProperties::CSectionProperties(const CSectionProperties& other)
     *this = other;
 }
 
-// Every engine owns its own solvers: a copy takes the results but no solver,
+// Every engine owns its own solver: a copy takes the results but no solver,
 // and assembles its stiffness again when it next needs one.
 CSectionProperties& CSectionProperties::operator=(const CSectionProperties& other)
 {
@@ -61,10 +61,12 @@ CSectionProperties& CSectionProperties::operator=(const CSectionProperties& othe
     m_bTorsion_OK = other.m_bTorsion_OK;
     m_bTao_3_OK = other.m_bTao_3_OK;
     m_dSizeScale = other.m_dSizeScale;
+    m_vecMeans = other.m_vecMeans;
+    m_vecMeansNoRota = other.m_vecMeansNoRota;
     m_pSolver.reset();
-    m_pSolver_NoRota.reset();
+    m_strSolverPath = CString();
+    m_bSolverFits = false;
     m_bK = m_bK_OK = false;
-    m_bK_NoRota = m_bK_NoRota_OK = false;
     return *this;
 }
 
@@ -120,9 +122,12 @@ bool CSectionProperties::CommitMesh(std::vector<node>&& vecNode, const std::vect
                 return false;
         }
     }
+    m_bSolverFits = m_bSolverFits && m_pSolver && SameConnectivity(nNodeNum, vecEle);
     m_vecNode = std::move(vecNode);
     m_vecNode[0] = node{};
     m_vecEle = vecEle;
+    m_vecMeans.clear();
+    m_vecMeansNoRota.clear();
     m_nNodeNum = nNodeNum;
     for (node& entry : m_vecNode)
     {
@@ -155,13 +160,16 @@ void CSectionProperties::ResetToEmpty()
     m_dIyy_NoRota = m_dIzz_NoRota = m_dIyz_NoRota = 0.0;
     m_dIYY = m_dIZZ = m_dIYZ = 0.0;
     m_dSizeScale = 0.0;
+    m_vecMeans.clear();
+    m_vecMeansNoRota.clear();
+    m_bSolverFits = false;
     ClearFlags();
 }
 
 void CSectionProperties::ClearFlags()
 {
-    m_bK = m_bK_NoRota = m_bAsY_Zs = m_bAsZ_Ys = m_bYs2_Zs2 = m_bTorsion = m_bTao_3 = false;
-    m_bK_OK = m_bK_NoRota_OK = m_bAsY_Zs_OK = m_bAsZ_Ys_OK = m_bYs2_Zs2_OK = m_bTorsion_OK = m_bTao_3_OK = false;
+    m_bK = m_bAsY_Zs = m_bAsZ_Ys = m_bYs2_Zs2 = m_bTorsion = m_bTao_3 = false;
+    m_bK_OK = m_bAsY_Zs_OK = m_bAsZ_Ys_OK = m_bYs2_Zs2_OK = m_bTorsion_OK = m_bTao_3_OK = false;
 }
 
 bool CSectionProperties::IsSet() const
@@ -189,6 +197,8 @@ void CSectionProperties::SetFullPath(const CString& strPath)
     m_strFullPath = strPath;
 }
 
+// Kept for the callers that give it: the centroidal system is solved on the
+// principal system's solver, which works under m_strFullPath.
 void CSectionProperties::SetFullPath_NoRota(const CString& strPath)
 {
     m_strFullPath_NoRota = strPath;
@@ -336,40 +346,59 @@ void CSectionProperties::Rota2NoRota(double& dY, double& dZ) const
 // ---------------------------------------------------------------------------
 // Stiffness and solutions
 
-bool CSectionProperties::AssembleStiffness(const std::vector<node>& vecNode, std::unique_ptr<CLinearES>& pSolver,
-                                           const CString& strPath, int nSystemFlag) const
+// A node that no triangle uses (the triangulator keeps repeated outline
+// points listed) has no stiffness of its own; it is held at zero by a
+// one-node spring so that the system stays regular.
+bool CSectionProperties::AssembleStiffness()
 {
-    // A node that no triangle uses (the triangulator keeps repeated outline
-    // points listed) has no stiffness of its own; it is held at zero by a
-    // one-node spring so that the system stays regular.
     const std::vector<int> vecUnusedNodes = UnusedNodes();
-    pSolver.reset();
+    // A solver built for this connectivity keeps its pattern, its ordering and
+    // its storage: only the matrix values are filled in again.
+    if (m_bSolverFits && m_strSolverPath == m_strFullPath && m_pSolver->clear_K())
+        return FillStiffness(vecUnusedNodes);
+    m_bSolverFits = false;
+    if (!CreateSolver(vecUnusedNodes))
+    {
+        m_pSolver.reset();
+        return false;
+    }
+    m_bSolverFits = true;
+    return FillStiffness(vecUnusedNodes);
+}
+
+bool CSectionProperties::CreateSolver(const std::vector<int>& vecUnusedNodes)
+{
+    m_pSolver.reset();
+    m_strSolverPath = m_strFullPath;
     const int nElementNum = static_cast<int>(m_vecEle.size() + vecUnusedNodes.size());
     if (m_nNodeNum <= kDenseNodeLimit)
-        pSolver = std::make_unique<CLinearES_linalg>(nElementNum, m_nNodeNum - 1);
+        m_pSolver = std::make_unique<CLinearES_linalg>(nElementNum, m_nNodeNum - 1);
     else
-        pSolver = std::make_unique<CLinearES_MVSS_CSFD_Parallel_N>(nElementNum, m_nNodeNum - 1, strPath, nSystemFlag,
-                                                                    1, 4);
-    if (!pSolver->initialize_LinSolver())
+        m_pSolver = std::make_unique<CLinearES_MVSS_CSFD_Parallel_N>(nElementNum, m_nNodeNum - 1, m_strFullPath, 0,
+                                                                      1, 4);
+    if (!m_pSolver->initialize_LinSolver())
         return false;
     for (const ele& element : m_vecEle)
     {
         const int positions[3] = {element.node1 - 1, element.node2 - 1, element.node3 - 1};
-        if (!pSolver->assemble_PosVec(3, positions, element.id))
+        if (!m_pSolver->assemble_PosVec(3, positions, element.id))
             return false;
     }
     for (const int nNode : vecUnusedNodes)
     {
         const int position = nNode - 1;
-        if (!pSolver->assemble_PosVec(1, &position, -nNode))
+        if (!m_pSolver->assemble_PosVec(1, &position, -nNode))
             return false;
     }
-    if (!pSolver->confirm_PosVec())
-        return false;
+    return m_pSolver->confirm_PosVec();
+}
+
+bool CSectionProperties::FillStiffness(const std::vector<int>& vecUnusedNodes)
+{
     double dDiagonalSum = 0.0;
     for (size_t e = 0; e < m_vecEle.size(); ++e)
     {
-        const ElementGeometry geometry(vecNode, m_vecEle[e]);
+        const ElementGeometry geometry(m_vecNode, m_vecEle[e]);
         const double dFactor = m_vecEle[e].weight / (4.0 * m_vecDelta[e]);
         double ke[6];
         int nPacked = 0;
@@ -379,17 +408,33 @@ bool CSectionProperties::AssembleStiffness(const std::vector<node>& vecNode, std
                 ke[nPacked++] = (geometry.b[i] * geometry.b[j] + geometry.c[i] * geometry.c[j]) * dFactor;
         }
         dDiagonalSum += ke[0] + ke[2] + ke[5];
-        if (!pSolver->assemble_K(3, ke, m_vecEle[e].id, false))
+        if (!m_pSolver->assemble_K(3, ke, m_vecEle[e].id, false))
             return false;
     }
     // The spring takes the mean diagonal stiffness, so the pivots keep their scale.
     const double dSpring = m_vecEle.empty() ? 1.0 : dDiagonalSum / (3.0 * static_cast<double>(m_vecEle.size()));
     for (const int nNode : vecUnusedNodes)
     {
-        if (!pSolver->assemble_K(1, &dSpring, -nNode, false))
+        if (!m_pSolver->assemble_K(1, &dSpring, -nNode, false))
             return false;
     }
-    return pSolver->confirm_K();
+    return m_pSolver->confirm_K();
+}
+
+// Whether a mesh of nNodeNum nodes and these elements gives the stiffness the
+// same positions, element by element, as the present one.
+bool CSectionProperties::SameConnectivity(int nNodeNum, const std::vector<ele>& vecEle) const
+{
+    if (nNodeNum != m_nNodeNum || vecEle.size() != m_vecEle.size())
+        return false;
+    for (size_t e = 0; e < vecEle.size(); ++e)
+    {
+        const ele& a = vecEle[e];
+        const ele& b = m_vecEle[e];
+        if (a.id != b.id || a.node1 != b.node1 || a.node2 != b.node2 || a.node3 != b.node3)
+            return false;
+    }
+    return true;
 }
 
 std::vector<int> CSectionProperties::UnusedNodes() const
@@ -413,16 +458,10 @@ std::vector<int> CSectionProperties::UnusedNodes() const
 void CSectionProperties::Calculate_K()
 {
     m_bK = true;
-    m_bK_OK = AssembleStiffness(m_vecNode, m_pSolver, m_strFullPath, 0);
+    m_bK_OK = AssembleStiffness();
 }
 
-void CSectionProperties::Calculate_K_NoRota()
-{
-    m_bK_NoRota = true;
-    m_bK_NoRota_OK = AssembleStiffness(m_vecNodeNoRota, m_pSolver_NoRota, m_strFullPath_NoRota, 1);
-}
-
-// Zeros the solution column and makes sure the principal stiffness exists.
+// Zeros the solution column and makes sure the stiffness exists.
 bool CSectionProperties::PrepareLoad(Eigen::MatrixXd& matVector)
 {
     matVector = Eigen::MatrixXd::Zero(m_nNodeNum, 1);
@@ -440,18 +479,33 @@ bool CSectionProperties::Calculated(bool bDone, const bool& bOK, void (CSectionP
     return bOK;
 }
 
+// The element means of both axis systems, integrated once per section.
+void CSectionProperties::IntegrateMeans()
+{
+    if (m_vecMeans.size() == m_vecEle.size() && m_vecMeansNoRota.size() == m_vecEle.size())
+        return;
+    m_vecMeans.resize(m_vecEle.size());
+    m_vecMeansNoRota.resize(m_vecEle.size());
+    for (size_t e = 0; e < m_vecEle.size(); ++e)
+    {
+        const ElementGeometry geometry(m_vecNode, m_vecEle[e]);
+        const ElementGeometry centroidal(m_vecNodeNoRota, m_vecEle[e]);
+        m_vecMeans[e] = triangle_integrals::Means(geometry.y, geometry.z);
+        m_vecMeansNoRota[e] = triangle_integrals::Means(centroidal.y, centroidal.z);
+    }
+}
+
 // Solves the load held in matVector (rows 1 to n - 1; node 1 carries no
 // equation) and writes the solution back, node 1 at zero.
-bool CSectionProperties::SolveLoad(CLinearES& solver, Eigen::MatrixXd& matVector)
+bool CSectionProperties::SolveLoad(Eigen::MatrixXd& matVector)
 {
     const Eigen::Index nEquations = matVector.rows() - 1;
-    const Eigen::MatrixXd matF = matVector.bottomRows(nEquations);
-    Eigen::MatrixXd matX;
-    if (!solver.set_F(matF) || !solver.solve() || !solver.get_X(matX))
+    m_matSolveF = matVector.bottomRows(nEquations);
+    if (!m_pSolver->set_F(m_matSolveF) || !m_pSolver->solve() || !m_pSolver->get_X(m_matSolveX))
         return false;
-    if (matX.rows() != nEquations || matX.cols() < 1)
+    if (m_matSolveX.rows() != nEquations || m_matSolveX.cols() < 1)
         return false;
-    matVector.bottomRows(nEquations) = matX.col(0);
+    matVector.bottomRows(nEquations) = m_matSolveX.col(0);
     matVector(0, 0) = 0.0;
     return true;
 }

@@ -1,12 +1,12 @@
 #include "curveworks/section/CSectionProperties.h"
 
 #include "curveworks/section/SectionEngineShared.h"
-#include "platform/solver/CLinearES.h"
 
 #include <cmath>
 
 using namespace section_engine;
 using triangle_integrals::Corner;
+using triangle_integrals::MonomialMeans;
 
 // ---------------------------------------------------------------------------
 // Flexural shear and torsion functions
@@ -30,12 +30,14 @@ void CSectionProperties::Calculate_QG_Shear(Axis axis, Eigen::MatrixXd& matShear
     bOK = false;
     if (!PrepareLoad(matShear))
         return;
+    IntegrateMeans();
     const bool bAlongY = axis == Axis::Y;
     const double dNu = m_dPryz;
-    for (const ele& element : m_vecEle)
+    for (size_t e = 0; e < m_vecEle.size(); ++e)
     {
+        const ele& element = m_vecEle[e];
         const ElementGeometry geometry(m_vecNode, element);
-        const QuadraticMeans mean(geometry);
+        const MonomialMeans& mean = m_vecMeans[e];
         const double dArea = geometry.CornerArea();
         const double dSquareAlong = bAlongY ? mean.yy : mean.zz;
         const double dSquareAcross = bAlongY ? mean.zz : mean.yy;
@@ -52,7 +54,7 @@ void CSectionProperties::Calculate_QG_Shear(Axis axis, Eigen::MatrixXd& matShear
         }
         AddToRows(matShear, geometry, load);
     }
-    bOK = SolveLoad(*m_pSolver, matShear);
+    bOK = SolveLoad(matShear);
 }
 
 bool CSectionProperties::HasShearFunction(Axis axis)
@@ -69,11 +71,13 @@ void CSectionProperties::Calculate_QG_Ys2_Zs2()
     if (!PrepareLoad(m_matYs2))
         return;
     m_matZs2 = Eigen::MatrixXd::Zero(m_nNodeNum, 1);
+    IntegrateMeans();
     const double dNu = m_dPryz;
-    for (const ele& element : m_vecEle)
+    for (size_t e = 0; e < m_vecEle.size(); ++e)
     {
+        const ele& element = m_vecEle[e];
         const ElementGeometry geometry(m_vecNode, element);
-        const QuadraticMeans mean(geometry);
+        const MonomialMeans& mean = m_vecMeans[e];
         const double dArea = geometry.CornerArea();
         const double dFluxZ = (1.0 + dNu) * mean.zz - dNu * mean.yy;  // of the first function, along z
         const double dFluxY = (1.0 + dNu) * mean.yy - dNu * mean.zz;  // of the second function, along y
@@ -92,9 +96,9 @@ void CSectionProperties::Calculate_QG_Ys2_Zs2()
         AddToRows(m_matYs2, geometry, loadY);
         AddToRows(m_matZs2, geometry, loadZ);
     }
-    if (!SolveLoad(*m_pSolver, m_matYs2))
+    if (!SolveLoad(m_matYs2))
         return;
-    m_bYs2_Zs2_OK = SolveLoad(*m_pSolver, m_matZs2);
+    m_bYs2_Zs2_OK = SolveLoad(m_matZs2);
 }
 
 void CSectionProperties::AddTorsionLoad(Eigen::MatrixXd& matLoad) const
@@ -116,7 +120,7 @@ void CSectionProperties::Calculate_QG_Torsion()
     if (!PrepareLoad(m_matTorsion))
         return;
     AddTorsionLoad(m_matTorsion);
-    m_bTorsion_OK = SolveLoad(*m_pSolver, m_matTorsion);
+    m_bTorsion_OK = SolveLoad(m_matTorsion);
 }
 
 bool CSectionProperties::HasYs2_Zs2()
@@ -151,6 +155,7 @@ bool CSectionProperties::ShearArea(Axis axis, double& dAs)
     const Eigen::MatrixXd& matShear = bAlongY ? m_matAsY_Zs : m_matAsZ_Ys;
     const double dIBending = bAlongY ? m_dIZZ : m_dIYY;
     const double dIOther = bAlongY ? m_dIYY : m_dIZZ;
+    IntegrateMeans();
     double dS = 0.0;
     for (size_t e = 0; e < m_vecEle.size(); ++e)
     {
@@ -158,8 +163,7 @@ bool CSectionProperties::ShearArea(Axis axis, double& dAs)
         const double dArea = m_vecDelta[e];
         const Linear x = geometry.Values(matShear);
         const Linear& along = bAlongY ? geometry.y : geometry.z;
-        dS += m_vecEle[e].weight * (Integrate(dArea, x, along) +
-                                    Integrate(dArea, geometry.y, geometry.y, geometry.z, geometry.z));
+        dS += m_vecEle[e].weight * (Integrate(dArea, x, along) + dArea * m_vecMeans[e].yyzz);
     }
     const double dNu = m_dPryz;
     if (std::abs((1.0 + dNu) * dIBending) < kMomentGuard * m_dSizeScale * m_dSizeScale)
@@ -192,8 +196,10 @@ bool CSectionProperties::Torsion(double& dJ)
 
 bool CSectionProperties::Shear_Area_AsY_AsZ_AsYZ_NoRota(double& dAsY, double& dAsZ, double& dAsYZ)
 {
-    if (!Calculated(m_bK_NoRota, m_bK_NoRota_OK, &CSectionProperties::Calculate_K_NoRota))
+    // The stiffness of the principal system is that of these axes too.
+    if (!Calculated(m_bK, m_bK_OK, &CSectionProperties::Calculate_K))
         return false;
+    IntegrateMeans();
 
     const double dNu = m_dPryz;
     const double dIyy = m_dIyy_NoRota;
@@ -205,8 +211,8 @@ bool CSectionProperties::Shear_Area_AsY_AsZ_AsYZ_NoRota(double& dAsY, double& dA
     {
         double d1, d2, h1, h2;
     };
-    auto fluxes = [&](const ElementGeometry& geometry) {
-        const QuadraticMeans mean(geometry);
+    auto fluxes = [&](size_t e) {
+        const MonomialMeans& mean = m_vecMeansNoRota[e];
         const double dR = mean.yy - mean.zz;
         const double dQ = 2.0 * mean.yz;
         return Fluxes{dIyy * dR - dIyz * dQ, dIyz * dR + dIyy * dQ, -dIyz * dR + dIzz * dQ, -dIzz * dR - dIyz * dQ};
@@ -214,10 +220,11 @@ bool CSectionProperties::Shear_Area_AsY_AsZ_AsYZ_NoRota(double& dAsY, double& dA
 
     Eigen::MatrixXd matFPsi = Eigen::MatrixXd::Zero(m_nNodeNum, 1);
     Eigen::MatrixXd matFPhi = Eigen::MatrixXd::Zero(m_nNodeNum, 1);
-    for (const ele& element : m_vecEle)
+    for (size_t e = 0; e < m_vecEle.size(); ++e)
     {
+        const ele& element = m_vecEle[e];
         const ElementGeometry geometry(m_vecNodeNoRota, element);
-        const Fluxes flux = fluxes(geometry);
+        const Fluxes flux = fluxes(e);
         const double dArea = geometry.CornerArea();
         double loadPsi[3];
         double loadPhi[3];
@@ -240,7 +247,7 @@ bool CSectionProperties::Shear_Area_AsY_AsZ_AsYZ_NoRota(double& dAsY, double& dA
 
     Eigen::MatrixXd matPsi = matFPsi;
     Eigen::MatrixXd matPhi = matFPhi;
-    if (!SolveLoad(*m_pSolver_NoRota, matPsi) || !SolveLoad(*m_pSolver_NoRota, matPhi))
+    if (!SolveLoad(matPsi) || !SolveLoad(matPhi))
         return false;
 
     double dSy = 0.0;
@@ -250,7 +257,7 @@ bool CSectionProperties::Shear_Area_AsY_AsZ_AsYZ_NoRota(double& dAsY, double& dA
     for (size_t e = 0; e < m_vecEle.size(); ++e)
     {
         const ElementGeometry geometry(m_vecNodeNoRota, m_vecEle[e]);
-        const Fluxes flux = fluxes(geometry);
+        const Fluxes flux = fluxes(e);
         const double dWeight = m_vecEle[e].weight;
         const Linear psi = geometry.Values(matPsi);
         const Linear phi = geometry.Values(matPhi);
@@ -262,11 +269,8 @@ bool CSectionProperties::Shear_Area_AsY_AsZ_AsYZ_NoRota(double& dAsY, double& dA
         dSy += dWeight * dNu / 2.0 * gradientDot(psi, flux.d1, flux.d2);
         dSz += dWeight * dNu / 2.0 * gradientDot(phi, flux.h1, flux.h2);
         dSyz += dWeight * dNu / 2.0 * (gradientDot(psi, flux.h1, flux.h2) + gradientDot(phi, flux.d1, flux.d2));
-        const double dArea = m_vecDelta[e];
-        const Linear& y = geometry.y;
-        const Linear& z = geometry.z;
-        dQuartic += dWeight * (Integrate(dArea, y, y, y, y) + 2.0 * Integrate(dArea, y, y, z, z) +
-                               Integrate(dArea, z, z, z, z));
+        const MonomialMeans& mean = m_vecMeansNoRota[e];
+        dQuartic += dWeight * m_vecDelta[e] * (mean.yyyy + 2.0 * mean.yyzz + mean.zzzz);
     }
 
     const double dNu2 = dNu * dNu / 4.0;

@@ -1,12 +1,12 @@
 #include "curveworks/section/CSectionProperties.h"
 
 #include "curveworks/section/SectionEngineShared.h"
-#include "platform/solver/CLinearES.h"
 
 #include <cmath>
 
 using namespace section_engine;
 using triangle_integrals::Corner;
+using triangle_integrals::MonomialMeans;
 
 // ---------------------------------------------------------------------------
 // Warping function of the shear-centre twist
@@ -29,7 +29,7 @@ void CSectionProperties::Calculate_QG_Tao_3(const double& dP, const double& dQ, 
             load[i] = -m_vecEle[e].weight * Integrate(m_vecDelta[e], Corner(i), v);
         AddToRows(m_matTao_3, geometry, load);
     }
-    m_bTao_3_OK = SolveLoad(*m_pSolver, m_matTao_3);
+    m_bTao_3_OK = SolveLoad(m_matTao_3);
 }
 
 // ---------------------------------------------------------------------------
@@ -74,12 +74,14 @@ bool CSectionProperties::Warp_Ys_Zs_Iww_wI_(double& dYs, double& dZs, double& dI
 // to z. Each coordinate is a weighted sum over the mesh of the integrand,
 // which is given the torsion load against its function (with dLoadSign in
 // the y sum, with the opposite sign in the z sum), the element area and the
-// coordinates along and across its axis; the sum is taken over 2 (1 + nu)
-// times the second moment.
+// element means of the cube of the coordinate along its axis and of that
+// coordinate times the square of the one across; the sum is taken over
+// 2 (1 + nu) times the second moment.
 template <class Integrand>
 bool CSectionProperties::ShearCentre(const Eigen::MatrixXd& matS, const Eigen::MatrixXd& matT, double dLoadSign,
-                                     Integrand integrand, double& dYs, double& dZs) const
+                                     Integrand integrand, double& dYs, double& dZs)
 {
+    IntegrateMeans();
     const double dNu = m_dPryz;
     double dSy = 0.0;
     double dSz = 0.0;
@@ -90,8 +92,9 @@ bool CSectionProperties::ShearCentre(const Eigen::MatrixXd& matS, const Eigen::M
         const Linear t = geometry.Values(matT);
         const Linear g = {geometry.TorsionLoad(0), geometry.TorsionLoad(1), geometry.TorsionLoad(2)};
         const double dArea = m_vecDelta[e];
-        dSy += m_vecEle[e].weight * integrand(dLoadSign * Dot(g, s), dArea, geometry.y, geometry.z);
-        dSz += m_vecEle[e].weight * integrand(-dLoadSign * Dot(g, t), dArea, geometry.z, geometry.y);
+        const MonomialMeans& mean = m_vecMeans[e];
+        dSy += m_vecEle[e].weight * integrand(dLoadSign * Dot(g, s), dArea, mean.yyy, mean.yzz);
+        dSz += m_vecEle[e].weight * integrand(-dLoadSign * Dot(g, t), dArea, mean.zzz, mean.yyz);
     }
     const double dGuard = kMomentGuard * m_dSizeScale * m_dSizeScale;
     if (std::abs((1.0 + dNu) * m_dIYY) < dGuard || std::abs((1.0 + dNu) * m_dIZZ) < dGuard)
@@ -106,9 +109,8 @@ bool CSectionProperties::Shear_Cent2(double& dYs, double& dZs)
     if (!HasYs2_Zs2())
         return false;
     const double dNu = m_dPryz;
-    auto integrand = [dNu](double dLoad, double dArea, const Linear& along, const Linear& across) {
-        return dLoad + dNu * Integrate(dArea, along, along, along) -
-               (1.0 + dNu) * Integrate(dArea, along, across, across);
+    auto integrand = [dNu](double dLoad, double dArea, double dCube, double dAlongAcross2) {
+        return dLoad + dNu * dArea * dCube - (1.0 + dNu) * dArea * dAlongAcross2;
     };
     return ShearCentre(m_matYs2, m_matZs2, -1.0, integrand, dYs, dZs);
 }
@@ -122,10 +124,8 @@ bool CSectionProperties::Shear_Cent(double& dYs, double& dZs)
     if (!bZ || !bY)
         return false;
     const double dNu = m_dPryz;
-    auto integrand = [dNu](double dLoad, double dArea, const Linear& along, const Linear& across) {
-        return dLoad + ((dNu - 2.0) * Integrate(dArea, along, along, along) +
-                        (4.0 + dNu) * Integrate(dArea, along, across, across)) /
-                           2.0;
+    auto integrand = [dNu](double dLoad, double dArea, double dCube, double dAlongAcross2) {
+        return dLoad + ((dNu - 2.0) * dArea * dCube + (4.0 + dNu) * dArea * dAlongAcross2) / 2.0;
     };
     return ShearCentre(m_matAsZ_Ys, m_matAsY_Zs, 1.0, integrand, dYs, dZs);
 }

@@ -91,22 +91,6 @@ struct ElementGeometry
     }
 };
 
-// Mean values over the element of the quadratic monomials (integrals divided
-// by the area), exact for the straight-sided triangle.
-struct QuadraticMeans
-{
-    double yy;
-    double zz;
-    double yz;
-
-    explicit QuadraticMeans(const ElementGeometry& geometry)
-        : yy(Integrate(1.0, geometry.y, geometry.y)),
-          zz(Integrate(1.0, geometry.z, geometry.z)),
-          yz(Integrate(1.0, geometry.y, geometry.z))
-    {
-    }
-};
-
 inline void AddToRows(Eigen::MatrixXd& matVector, const ElementGeometry& geometry, const double (&load)[3])
 {
     for (int i = 0; i < 3; ++i)

@@ -102,5 +102,4 @@ inline double Dot(const Linear& a, const Linear& b)
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
 
-
 }  // namespace section_engine

@@ -8,8 +8,8 @@
 //
 // The monomials of the coordinates up to the fourth degree are integrated in
 // closed form about the element's centroid: with y = yc + u and z = zc + v,
-// where u and v sum to zero over the corners, every term holding u or v once
-// vanishes, and the remaining central means are
+// where u and v sum to zero over the corners, the terms of the first degree in
+// u and v vanish, and the central means of higher degree are
 //     mean(u v)     = S(uv) / 12,
 //     mean(u v w)   = S(uvw) / 30,
 //     mean(u v w x) = (6 S(uvwx) + S(uv) S(wx) + S(uw) S(vx) + S(ux) S(vw)) / 360,

@@ -1,11 +1,24 @@
-// Full property set of a 20,000-triangle section: triangles per second and the
-// share of the time spent factorising the two stiffness matrices.
+// The full property set of a section against the bare work of its sparse
+// solver on the same mesh, at 5,000, 20,000 and 100,000 triangles.
+//
+// The bare work is what no engine can avoid: the assembly of the same
+// stiffness, its analysis and factorisation, and the eight solves of the
+// full set (torsion, two shear functions in the principal axes, two in the
+// centroidal axes, the two shear-centre functions, the warping function of
+// the shear-centre twist). The full set's rate is reported as triangles per
+// second, and its time over the bare work's time as "ratio_to_solver", both
+// timed as the minima of alternated runs so that a busy machine biases
+// neither.
 
 #include "curveworks/section/CSectionProperties.h"
 #include "platform/solver/CLinearES_MVSS_CSFD_Parallel_N.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <map>
 #include <time.h>
 #include <vector>
 
@@ -27,7 +40,7 @@ struct Mesh
     std::vector<CSectionProperties::ele> elements;
 };
 
-// A 2000 x 1000 mm rectangle of 100 x 100 cells, two triangles each.
+// A 2000 x 1000 mm rectangle of nY x nZ cells, two triangles each.
 Mesh GridSection(int nY, int nZ, double width, double height)
 {
     Mesh mesh;
@@ -47,50 +60,60 @@ Mesh GridSection(int nY, int nZ, double width, double height)
     return mesh;
 }
 
-const Mesh& BenchMesh()
+// A grid of exactly the given (even) number of triangles, its cells as near
+// square in number as the count allows.
+const Mesh& BenchMesh(int triangles)
 {
-    static const Mesh mesh = GridSection(100, 100, 2000.0, 1000.0);
-    return mesh;
+    static std::map<int, Mesh> meshes;
+    auto found = meshes.find(triangles);
+    if (found != meshes.end())
+        return found->second;
+    const int cells = triangles / 2;
+    int nZ = static_cast<int>(std::sqrt(static_cast<double>(cells)));
+    while (cells % nZ != 0)
+        --nZ;
+    return meshes.emplace(triangles, GridSection(cells / nZ, nZ, 2000.0, 1000.0)).first->second;
 }
 
-void FullPropertySet(const Mesh& mesh)
+bool FullPropertySet(const Mesh& mesh)
 {
     CSectionProperties engine;
     engine.Set_Pryz(0.0);
-    engine.Set_Section(mesh.nodes, mesh.elements);
+    bool ok = engine.Set_Section(mesh.nodes, mesh.elements);
     double a = 0, b = 0, c = 0, d = 0, j = 0;
     engine.Area(a);
-    engine.Torsion(j);
-    engine.Shear_Area_AsY(a);
-    engine.Shear_Area_AsZ(b);
-    engine.Shear_Area_AsY_AsZ_AsYZ_NoRota(a, b, c);
+    ok = engine.Torsion(j) && ok;
+    ok = engine.Shear_Area_AsY(a) && ok;
+    ok = engine.Shear_Area_AsZ(b) && ok;
+    ok = engine.Shear_Area_AsY_AsZ_AsYZ_NoRota(a, b, c) && ok;
     double ys = 0, zs = 0, iww = 0, wi = 0;
-    engine.Warp_Ys_Zs_Iww_wI_(ys, zs, iww, wi);
-    engine.Shear_Cent(a, b);
-    engine.Shear_Cent2(a, b);
-    engine.Taoxy_Taoxz(1000.0, 10.0, j, a, b);
-    engine.Shear_Taoxy_Taoxz(1000.0, 500.0, 0.0, 1.0, a, b);
-    engine.w_yz(10.0, 10.0, ys, zs, wi, a);
-    engine.Warp_Taoxy_Taoxz(10.0, 10.0, ys, zs, wi, a, b, c, d);
+    ok = engine.Warp_Ys_Zs_Iww_wI_(ys, zs, iww, wi) && ok;
+    ok = engine.Shear_Cent(a, b) && ok;
+    ok = engine.Shear_Cent2(a, b) && ok;
+    ok = engine.Taoxy_Taoxz(1000.0, 10.0, j, a, b) && ok;
+    ok = engine.Shear_Taoxy_Taoxz(1000.0, 500.0, 0.0, 1.0, a, b) && ok;
+    ok = engine.w_yz(10.0, 10.0, ys, zs, wi, a) && ok;
+    ok = engine.Warp_Taoxy_Taoxz(10.0, 10.0, ys, zs, wi, a, b, c, d) && ok;
     benchmark::DoNotOptimize(a);
+    return ok;
 }
 
-// Seconds spent in the symbolic and numeric factorisation of one stiffness of
-// the mesh, assembled as the engine assembles it.
-double FactorisationSeconds(const Mesh& mesh)
+constexpr int kEngineSolves = 8;
+
+// Assembles the mesh's stiffness as the engine does (node 1 carries no
+// equation), factorises it and solves kEngineSolves loads.
+bool BareSolverWork(const Mesh& mesh)
 {
     const int nEquations = static_cast<int>(mesh.nodes.size()) - 1;
     CLinearES_MVSS_CSFD_Parallel_N solver(static_cast<int>(mesh.elements.size()), nEquations, CString("outfile"), 0,
                                           1, 4);
-    solver.initialize_LinSolver();
+    bool ok = solver.initialize_LinSolver();
     for (const auto& e : mesh.elements)
     {
         const int positions[3] = {e.node1 - 1, e.node2 - 1, e.node3 - 1};
-        solver.assemble_PosVec(3, positions, e.id);
+        ok = solver.assemble_PosVec(3, positions, e.id) && ok;
     }
-    const double start = Now();
-    solver.confirm_PosVec();
-    double seconds = Now() - start;
+    ok = solver.confirm_PosVec() && ok;
     for (const auto& e : mesh.elements)
     {
         const auto& p1 = mesh.nodes[e.node1 - 1];
@@ -104,39 +127,80 @@ double FactorisationSeconds(const Mesh& mesh)
         for (int i = 0; i < 3; ++i)
             for (int k = 0; k <= i; ++k)
                 ke[n++] = (bs[i] * bs[k] + cs[i] * cs[k]) / (4.0 * area);
-        solver.assemble_K(3, ke, e.id, false);
+        ok = solver.assemble_K(3, ke, e.id, false) && ok;
     }
-    const double factorStart = Now();
-    solver.confirm_K();
-    seconds += Now() - factorStart;
-    return seconds;
+    ok = solver.confirm_K() && ok;
+    Eigen::MatrixXd load = Eigen::MatrixXd::Ones(nEquations, 1);
+    Eigen::MatrixXd solution;
+    for (int s = 0; s < kEngineSolves; ++s)
+    {
+        ok = solver.set_F(load) && solver.solve() && solver.get_X(solution) && ok;
+        load(s % nEquations, 0) += 1.0;
+    }
+    benchmark::DoNotOptimize(solution.data());
+    return ok;
 }
 
-void BM_SectionFullPropertySet(benchmark::State& state)
+template <class Work>
+double Seconds(Work work, const Mesh& mesh, bool& ok)
 {
-    const Mesh& mesh = BenchMesh();
-    double totalSeconds = 0.0;
-    for (auto _ : state)
-    {
-        const double start = Now();
-        FullPropertySet(mesh);
-        totalSeconds += Now() - start;
-    }
-    const double meanSeconds = totalSeconds / static_cast<double>(state.iterations());
-    double factorSeconds = 0.0;
-    const int repeats = 5;
-    for (int r = 0; r < repeats; ++r)
-        factorSeconds += FactorisationSeconds(mesh);
-    // The full set factorises two systems: the principal and the centroidal one.
-    const double factorShare = 2.0 * factorSeconds / repeats / meanSeconds;
+    const double start = Now();
+    ok = work(mesh);
+    return Now() - start;
+}
+
+void SetCounters(benchmark::State& state, const Mesh& mesh)
+{
     const double triangles = static_cast<double>(mesh.elements.size());
     state.counters["triangles"] = triangles;
     state.counters["triangles_per_second"] =
         benchmark::Counter(triangles, benchmark::Counter::kIsIterationInvariantRate);
-    state.counters["factorisation_share"] = factorShare;
 }
-BENCHMARK(BM_SectionFullPropertySet)->Unit(benchmark::kMillisecond);
+
+// The full property set; the bare solver work runs beside it, outside the
+// timing, for the ratio.
+void BM_SectionFullPropertySet(benchmark::State& state)
+{
+    const Mesh& mesh = BenchMesh(static_cast<int>(state.range(0)));
+    double fullBest = std::numeric_limits<double>::infinity();
+    double bareBest = std::numeric_limits<double>::infinity();
+    for (auto _ : state)
+    {
+        bool ok = false;
+        fullBest = std::min(fullBest, Seconds(FullPropertySet, mesh, ok));
+        state.PauseTiming();
+        bool bareOk = false;
+        bareBest = std::min(bareBest, Seconds(BareSolverWork, mesh, bareOk));
+        state.ResumeTiming();
+        if (!ok || !bareOk)
+        {
+            state.SkipWithError("a section computation failed");
+            break;
+        }
+    }
+    SetCounters(state, mesh);
+    state.counters["ratio_to_solver"] = fullBest / bareBest;
+}
+
+void BM_SectionSolverWork(benchmark::State& state)
+{
+    const Mesh& mesh = BenchMesh(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+    {
+        if (!BareSolverWork(mesh))
+        {
+            state.SkipWithError("the solver failed");
+            break;
+        }
+    }
+    SetCounters(state, mesh);
+}
 
 }  // namespace
+
+BENCHMARK(BM_SectionFullPropertySet)->ArgName("triangles")->Arg(5000)->Arg(20000)->Arg(100000)->Unit(
+    benchmark::kMillisecond);
+BENCHMARK(BM_SectionSolverWork)->ArgName("triangles")->Arg(5000)->Arg(20000)->Arg(100000)->Unit(
+    benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

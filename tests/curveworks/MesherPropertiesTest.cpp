@@ -150,10 +150,82 @@ TEST(MesherProperties, BoxGirderMatchesItsGrossProperties)
     const double across = iy0 - yc * yc * area;
     EXPECT_NEAR(iyy, about, 1e-9 * about);
     EXPECT_NEAR(izz, across, 1e-9 * across);
-    // A closed two-cell section: torsion far above the open-wall value.
+}
+
+// A thin-walled two-cell box of unequal cells (mm), every wall 20 mm thick.
+// Wall centre lines: the rectangle 0 <= y <= 2000, 0 <= z <= 1000 and an inner
+// web at y = 1200, so cell 1 is 1200 x 1000 and cell 2 is 800 x 1000.
+//
+// Second moments: the outer rectangle [-10, 2010] x [-10, 1010] less the cells
+// [10, 1190] x [10, 990] and [1210, 1990] x [10, 990]:
+//   area 2020*1020 - 1180*980 - 780*980 = 2060400 - 1156400 - 764400 = 139600,
+//   z_c = 500 by symmetry, y_c = (2060400*1000 - 1156400*600 - 764400*1600)
+//   / 139600 = 143520000 / 139600 = 1028.080...,
+//   Iyy = (2020*1020^3 - 1180*980^3 - 780*980^3) / 12 = 2.4909e10,
+//   Izz = the sum of b^3 h / 12 + A d^2 of the three rectangles about y_c
+//   = 6.7351e10.
+//
+// Torsion (Bredt-Batho, shear flows q1 and q2 per unit G theta):
+//   A1 = 1200*1000 = 1.2e6, A2 = 800*1000 = 0.8e6,
+//   d11 = (1200 + 1000 + 1200 + 1000) / 20 = 220, d22 = 3600 / 20 = 180,
+//   d12 = 1000 / 20 = 50 (the shared web);
+//   q1 d11 - q2 d12 = 2 A1:  220 q1 - 50 q2 = 2.4e6,
+//   -q1 d12 + q2 d22 = 2 A2: -50 q1 + 180 q2 = 1.6e6,
+//   so q1 = 512e6 / 37100 = 13800.5, q2 = 472e6 / 37100 = 12722.4 and
+//   J = 2 (A1 q1 + A2 q2) = 1984e12 / 37100 = 5.3477e10 mm^4.
+// The open-wall part, 7000 * 20^3 / 3 = 1.9e7, is below 0.04 % of it; the
+// mesh of 8,000 triangles gives 5.389e10, 0.8 % above the thin-wall value.
+TEST(MesherProperties, ThinTwoCellBoxMatchesBredtBatho)
+{
+    Outline box;
+    box.boundary = AddRing(box, {{-10, -10}, {2010, -10}, {2010, 1010}, {-10, 1010}});
+    box.holes.push_back(AddRing(box, {{10, 10}, {10, 990}, {1190, 990}, {1190, 10}}));
+    box.holes.push_back(AddRing(box, {{1210, 10}, {1210, 990}, {1990, 990}, {1990, 10}}));
+
+    struct Part
+    {
+        double width, height, yCentre, sign;
+    };
+    const Part parts[] = {{2020, 1020, 1000, 1}, {1180, 980, 600, -1}, {780, 980, 1600, -1}};
+    double area = 0.0;
+    double firstMoment = 0.0;
+    for (const Part& r : parts)
+    {
+        area += r.sign * r.width * r.height;
+        firstMoment += r.sign * r.width * r.height * r.yCentre;
+    }
+    const double yc = firstMoment / area;
+    double iyy = 0.0;
+    double izz = 0.0;
+    for (const Part& r : parts)
+    {
+        const double partArea = r.width * r.height;
+        iyy += r.sign * r.width * std::pow(r.height, 3) / 12.0;
+        izz += r.sign * (std::pow(r.width, 3) * r.height / 12.0 + partArea * std::pow(r.yCentre - yc, 2));
+    }
+    ASSERT_DOUBLE_EQ(area, 139600.0);
+
+    CSectionProperties engine;
+    ASSERT_TRUE(LoadEngine(engine, MeshOf(box, 8000)));
+    double engineArea = 0.0;
+    double engineYc = 0.0;
+    double engineZc = 0.0;
+    double engineIyy = 0.0;
+    double engineIzz = 0.0;
+    engine.Area(engineArea);
+    engine.Cent_Coor(engineYc, engineZc);
+    engine.Iner_Moment_IYY_NoRota(engineIyy);
+    engine.Iner_Moment_IZZ_NoRota(engineIzz);
+    EXPECT_NEAR(engineArea, area, 1e-9 * area);
+    EXPECT_NEAR(engineYc, yc, 1e-6);
+    EXPECT_NEAR(engineZc, 500.0, 1e-6);
+    EXPECT_NEAR(engineIyy, iyy, 1e-9 * iyy);
+    EXPECT_NEAR(engineIzz, izz, 1e-9 * izz);
+
+    const double bredt = 1984e12 / 37100.0;
     double j = 0.0;
     ASSERT_TRUE(engine.Torsion(j));
-    EXPECT_GT(j, about);
+    EXPECT_LT(RelativeError(j, bredt), 0.02) << j << " against " << bredt;
 }
 
 TEST(MesherProperties, SquareWithAHoleGrossAndMeshed)

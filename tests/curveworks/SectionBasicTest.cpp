@@ -20,7 +20,6 @@ class SectionProbe : public CSectionProperties
 {
 public:
     const CLinearES* Solver() const { return m_pSolver.get(); }
-    const CLinearES* SolverNoRota() const { return m_pSolver_NoRota.get(); }
     const Eigen::MatrixXd& TorsionSolution() const { return m_matTorsion; }
     double Angle() const { return m_dAngle; }
 };
@@ -227,23 +226,113 @@ TEST(SectionBasic, DenseUpToFiveHundredNodesSparseAbove)
         ASSERT_TRUE(engine.Torsion(j));
         ASSERT_TRUE(engine.Shear_Area_AsY_AsZ_AsYZ_NoRota(asy, asz, asyz));
         EXPECT_EQ(engine.TorsionSolution()(0, 0), 0.0);
+        // Both axis systems are solved on the one stiffness.
         const auto* sparse = dynamic_cast<const CLinearES_MVSS_CSFD_Parallel_N*>(engine.Solver());
-        const auto* sparseNoRota = dynamic_cast<const CLinearES_MVSS_CSFD_Parallel_N*>(engine.SolverNoRota());
         if (!c.sparse)
         {
             EXPECT_NE(dynamic_cast<const CLinearES_linalg*>(engine.Solver()), nullptr);
-            EXPECT_NE(dynamic_cast<const CLinearES_linalg*>(engine.SolverNoRota()), nullptr);
             continue;
         }
         ASSERT_NE(sparse, nullptr);
-        ASSERT_NE(sparseNoRota, nullptr);
         EXPECT_EQ(sparse->GetWorkPath(), CString("outfile"));
-        EXPECT_EQ(sparseNoRota->GetWorkPath(), CString("outfile_NoRota"));
         EXPECT_EQ(sparse->GetSystemFlag(), 0);
-        EXPECT_EQ(sparseNoRota->GetSystemFlag(), 1);
         EXPECT_EQ(sparse->GetOption1(), 1);
         EXPECT_EQ(sparse->GetOption2(), 4);
     }
+}
+
+// The same mesh with each cell's diagonal turned: the node count and the
+// element numbers stay, the connectivity does not.
+Mesh TurnedDiagonals(Mesh mesh)
+{
+    for (std::size_t e = 0; e + 1 < mesh.elements.size(); e += 2)
+    {
+        auto& first = mesh.elements[e];
+        auto& second = mesh.elements[e + 1];
+        const bool rising = first.node1 == second.node1;
+        const int n00 = first.node1;
+        const int n10 = first.node2;
+        const int n11 = rising ? first.node3 : second.node2;
+        const int n01 = rising ? second.node3 : first.node3;
+        if (rising)
+        {
+            first.node3 = n01;
+            second.node1 = n10;
+            second.node2 = n11;
+            second.node3 = n01;
+        }
+        else
+        {
+            first.node3 = n11;
+            second.node1 = n00;
+            second.node2 = n11;
+            second.node3 = n01;
+        }
+    }
+    return mesh;
+}
+
+struct Solved
+{
+    double j, asy, asz, asyz, ys, zs, iww, wi;
+};
+
+Solved SolvedOf(CSectionProperties& engine)
+{
+    Solved s{};
+    EXPECT_TRUE(engine.Torsion(s.j));
+    EXPECT_TRUE(engine.Shear_Area_AsY_AsZ_AsYZ_NoRota(s.asy, s.asz, s.asyz));
+    EXPECT_TRUE(engine.Warp_Ys_Zs_Iww_wI_(s.ys, s.zs, s.iww, s.wi));
+    return s;
+}
+
+TEST(SectionBasic, ANewSectionOfTheSameConnectivityRefillsTheSolver)
+{
+    // 625 nodes: the sparse solver.
+    const Mesh base = section_test::Rectangle(200, 100, 24, 24);
+    Mesh weighted = base;
+    for (auto& element : weighted.elements)
+        element.weight = 2.0;
+    struct Row
+    {
+        const char* name;
+        Mesh mesh;
+        bool kept;
+    };
+    const Row rows[] = {{"moved and turned", section_test::Placed(base, 0.3, 1.5, 10.0, 20.0), true},
+                        {"weighted", weighted, true},
+                        {"other diagonals", TurnedDiagonals(base), false},
+                        {"the first again", base, false}};
+    SectionProbe engine;
+    ASSERT_TRUE(engine.Set_Section(base.nodes, base.elements));
+    double j = 0.0;
+    ASSERT_TRUE(engine.Torsion(j));
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const CLinearES* before = engine.Solver();
+        ASSERT_TRUE(engine.Set_Section(row.mesh.nodes, row.mesh.elements));
+        const Solved reused = SolvedOf(engine);
+        if (row.kept)
+        {
+            EXPECT_EQ(engine.Solver(), before);
+        }
+        CSectionProperties fresh;
+        ASSERT_TRUE(fresh.Set_Section(row.mesh.nodes, row.mesh.elements));
+        const Solved expected = SolvedOf(fresh);
+        EXPECT_DOUBLE_EQ(reused.j, expected.j);
+        EXPECT_DOUBLE_EQ(reused.asy, expected.asy);
+        EXPECT_DOUBLE_EQ(reused.asz, expected.asz);
+        EXPECT_DOUBLE_EQ(reused.asyz, expected.asyz);
+        EXPECT_DOUBLE_EQ(reused.iww, expected.iww);
+    }
+    // A new work path takes effect at the next stiffness.
+    engine.SetFullPath(CString("elsewhere"));
+    ASSERT_TRUE(engine.Set_Section(base.nodes, base.elements));
+    ASSERT_TRUE(engine.Torsion(j));
+    const auto* sparse = dynamic_cast<const CLinearES_MVSS_CSFD_Parallel_N*>(engine.Solver());
+    ASSERT_NE(sparse, nullptr);
+    EXPECT_EQ(sparse->GetWorkPath(), CString("elsewhere"));
 }
 
 TEST(SectionBasic, ANewPoissonRatioKeepsTheAssembledSolver)

@@ -9,11 +9,15 @@
 // at points and the mean warping value stay in metre units.
 //
 // Area, centroid and second moments are computed when the mesh is set. The
-// shear and warping functions are solved on first request, on one stiffness
-// per axis system, and kept until the next Set_Section (the Poisson-dependent
-// ones until the next Set_Pryz).
+// shear and warping functions are solved on first request and kept until the
+// next Set_Section (the Poisson-dependent ones until the next Set_Pryz). The
+// linear-triangle stiffness does not change under the shift and rotation of
+// the section, so the principal and the centroidal systems share one
+// stiffness, assembled and factorised once per section; a new section of the
+// same connectivity refills that solver's matrix in place.
 
 #include "curveworks/section/SectionMeshRecords.h"
+#include "curveworks/section/TriangleIntegrals.h"
 #include "platform/afx/CString.h"
 
 #include <Eigen/Core>
@@ -122,21 +126,31 @@ protected:
     Eigen::MatrixXd m_matTorsion;
     Eigen::MatrixXd m_matTao_3;
     bool m_bK = false;
-    bool m_bK_NoRota = false;
     bool m_bAsY_Zs = false;
     bool m_bAsZ_Ys = false;
     bool m_bYs2_Zs2 = false;
     bool m_bTorsion = false;
     bool m_bTao_3 = false;
     bool m_bK_OK = false;
-    bool m_bK_NoRota_OK = false;
     bool m_bAsY_Zs_OK = false;
     bool m_bAsZ_Ys_OK = false;
     bool m_bYs2_Zs2_OK = false;
     bool m_bTorsion_OK = false;
     bool m_bTao_3_OK = false;
+    // The stiffness of both axis systems, the work path it was made with, and
+    // whether the mesh of the present section has the connectivity it was
+    // built for.
     std::unique_ptr<CLinearES> m_pSolver;
-    std::unique_ptr<CLinearES> m_pSolver_NoRota;
+    CString m_strSolverPath;
+    bool m_bSolverFits = false;
+    // Mean values of the monomials over each element, in the principal and
+    // in the centroidal axes: integrated once per section, on first need.
+    std::vector<triangle_integrals::MonomialMeans> m_vecMeans;
+    std::vector<triangle_integrals::MonomialMeans> m_vecMeansNoRota;
+    // The load and solution columns handed to and taken from the solver,
+    // kept between solves.
+    Eigen::MatrixXd m_matSolveF;
+    Eigen::MatrixXd m_matSolveX;
     // Unweighted mesh area (m^2): the size against which the engine's
     // tolerances are taken, so that small sections are treated like large ones.
     double m_dSizeScale = 0.0;
@@ -159,7 +173,6 @@ private:
                    const double& dZ3) const;
 
     void Calculate_K();
-    void Calculate_K_NoRota();
     void Calculate_QG_AsY_Zs();
     void Calculate_QG_AsZ_Ys();
     void Calculate_QG_Shear(Axis axis, Eigen::MatrixXd& matShear, bool& bDone, bool& bOK);
@@ -170,11 +183,14 @@ private:
     void Calculate_QG_Tao_3(const double& dP, const double& dQ, const double& dR);
 
     std::vector<int> UnusedNodes() const;
-    bool AssembleStiffness(const std::vector<node>& vecNode, std::unique_ptr<CLinearES>& pSolver,
-                           const CString& strPath, int nSystemFlag) const;
+    bool SameConnectivity(int nNodeNum, const std::vector<ele>& vecEle) const;
+    bool AssembleStiffness();
+    bool CreateSolver(const std::vector<int>& vecUnusedNodes);
+    bool FillStiffness(const std::vector<int>& vecUnusedNodes);
+    void IntegrateMeans();
     bool Calculated(bool bDone, const bool& bOK, void (CSectionProperties::*calculate)());
     bool PrepareLoad(Eigen::MatrixXd& matVector);
-    static bool SolveLoad(CLinearES& solver, Eigen::MatrixXd& matVector);
+    bool SolveLoad(Eigen::MatrixXd& matVector);
     void AddTorsionLoad(Eigen::MatrixXd& matLoad) const;
 
     void ToPrincipal(double dY, double dZ, double& dYp, double& dZp) const;
@@ -188,6 +204,6 @@ private:
     bool HasYs2_Zs2();
     template <class Integrand>
     bool ShearCentre(const Eigen::MatrixXd& matS, const Eigen::MatrixXd& matT, double dLoadSign, Integrand integrand,
-                     double& dYs, double& dZs) const;
+                     double& dYs, double& dZs);
     PointResult ShearStressAt(double dY, double dZ, double dVy, double dVz, double& dTaoxy, double& dTaoxz);
 };

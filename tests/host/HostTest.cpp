@@ -125,7 +125,9 @@ TEST_F(HostJobs, JobsThatSucceedExitWithZero) {
     EXPECT_THAT(version.out, HasSubstr("varnel "));
     const HostRun help = RunHost(m_folder.path(), {"help"});
     EXPECT_EQ(help.status, kDone);
-    EXPECT_THAT(help.out, HasSubstr("  codes    list the design codes"));
+    // Every job's summary stands in one column, after the longest name.
+    EXPECT_THAT(help.out, HasSubstr("  add-model  add a model"));
+    EXPECT_THAT(help.out, HasSubstr("  codes      list the design codes"));
     EXPECT_THAT(help.out, HasSubstr("--verbose"));
 
     const HostRun info = RunHost(m_folder.path(), {"info", "p.vnr"});

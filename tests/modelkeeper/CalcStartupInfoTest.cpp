@@ -3,7 +3,7 @@
 #include "support/ArchiveErrors.h"
 
 #include "RecordTestSupport.h"
-#include "modelkeeper/resulthubcenter/VnCalcStartupInfo.h"
+#include "modelkeeper/resulthubcenter/records/VnCalcStartupInfo.h"
 
 namespace {
 

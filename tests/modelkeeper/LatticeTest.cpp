@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "RecordTestSupport.h"
-#include "modelkeeper/resulthubcenter/VnLattice.h"
+#include "modelkeeper/resulthubcenter/records/VnLattice.h"
 
 namespace {
 

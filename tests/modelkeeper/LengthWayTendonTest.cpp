@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "modelkeeper/resulthubcenter/VnLengthWayTendon.h"
+#include "modelkeeper/resulthubcenter/records/VnLengthWayTendon.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/BlockBytes.h"
-#include "modelkeeper/resulthubcenter/VnLongitudinalSteelAndTendon.h"
+#include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "RecordTestSupport.h"
 #include "support/ArchiveErrors.h"
-#include "modelkeeper/resulthubcenter/CVnMomentAdjust.h"
+#include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
 
 namespace {
 

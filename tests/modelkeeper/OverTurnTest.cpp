@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "modelkeeper/resulthubcenter/VnOverTurn_JTG3362.h"
+#include "modelkeeper/resulthubcenter/records/VnOverTurn_JTG3362.h"
 
 namespace {
 

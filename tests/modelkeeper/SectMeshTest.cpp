@@ -4,7 +4,7 @@
 
 #include "modelkeeper/ArchiveBytes.h"
 #include "modelkeeper/BlockBytes.h"
-#include "modelkeeper/resulthubcenter/CVnSectMesh.h"
+#include "modelkeeper/resulthubcenter/records/CVnSectMesh.h"
 #include "platform/shapes/CVnPoint3D.h"
 
 namespace {

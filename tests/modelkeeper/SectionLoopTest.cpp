@@ -2,7 +2,7 @@
 
 #include "modelkeeper/ArchiveBytes.h"
 #include "modelkeeper/BlockBytes.h"
-#include "modelkeeper/resulthubcenter/VnSectionLoopRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
 #include "platform/shapes/CVnBoundingBox2D.h"
 
 namespace {

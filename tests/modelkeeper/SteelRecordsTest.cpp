@@ -5,8 +5,8 @@
 
 #include "modelkeeper/ArchiveBytes.h"
 #include "modelkeeper/BlockBytes.h"
-#include "modelkeeper/resulthubcenter/VnLongitudinalSteelAndTendon.h"
-#include "modelkeeper/resulthubcenter/VnSteelRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
+#include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordTestSupport.h"
-#include "modelkeeper/resulthubcenter/VnStrengthenSection.h"
+#include "modelkeeper/resulthubcenter/records/VnStrengthenSection.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/BlockBytes.h"
-#include "modelkeeper/resulthubcenter/VnStressPoint.h"
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "RecordTestSupport.h"
 #include "TraceCapture.h"
-#include "modelkeeper/resulthubcenter/VnComponent.h"
+#include "modelkeeper/resulthubcenter/records/VnComponent.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "modelkeeper/resulthubcenter/VnSteelRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "modelkeeper/resulthubcenter/VnLongitudinalSteelAndTendon.h"
+#include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CArchive.h"
 #include "platform/blockstore/CVnBlockFile.h"

@@ -1,7 +1,7 @@
-#include "modelkeeper/resulthubcenter/VnLattice.h"
+#include "modelkeeper/resulthubcenter/records/VnLattice.h"
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/resulthubcenter/VnRecordStreams.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 
 namespace Vn {
 

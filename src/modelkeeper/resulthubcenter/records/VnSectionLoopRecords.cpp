@@ -1,4 +1,4 @@
-#include "modelkeeper/resulthubcenter/VnSectionLoopRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "modelkeeper/resulthubcenter/CVnSectMesh.h"
+#include "modelkeeper/resulthubcenter/records/CVnSectMesh.h"
 
 #include <cmath>
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/blockstore/CVnBlockFile.h"
@@ -13,6 +14,9 @@ namespace Vn {
 namespace {
 
 constexpr std::size_t kPointBytes = 16;
+
+using vnrecord::ReadPoint;
+using vnrecord::WritePoint;
 
 }  // namespace
 
@@ -42,7 +46,7 @@ bool VnLoop::Read(CVnBlockFile* file) {
     }
     read.m_vecPoint.resize(static_cast<size_t>(count));
     for (CVnPoint2D& point : read.m_vecPoint) {
-        if (!file->ReadData(point.x) || !file->ReadData(point.y)) return false;
+        if (!ReadPoint(file, point)) return false;
     }
     if (!file->ReadData(read.m_nSubSection) || !file->ReadData(read.m_nMatID)) return false;
     *this = std::move(read);
@@ -52,10 +56,7 @@ bool VnLoop::Read(CVnBlockFile* file) {
 void VnLoop::Write(CVnBlockFile* file) const {
     file->WriteData(m_nKind);
     file->WriteData(static_cast<int>(m_vecPoint.size()));
-    for (const CVnPoint2D& point : m_vecPoint) {
-        file->WriteData(point.x);
-        file->WriteData(point.y);
-    }
+    for (const CVnPoint2D& point : m_vecPoint) WritePoint(file, point);
     file->WriteData(m_nSubSection);
     file->WriteData(m_nMatID);
 }

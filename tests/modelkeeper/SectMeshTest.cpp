@@ -1,4 +1,5 @@
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -158,6 +159,39 @@ TEST(CVnSectMesh, ArchiveBytesAndOlderVersions) {
     CVnSectMeshTriangle triangle = TriangleOf(4, 5, 6);
     const Bytes triangleBytes = StoreBytes([&](CArchive& ar) { triangle.Serialize(ar); });
     EXPECT_EQ(triangleBytes, ByteBuilder().Int32(1).Int32(4).Int32(5).Int32(6).Int32(1).bytes());
+}
+
+// Every cut of a stored mesh, of the current and of the oldest form, and a
+// negative count: the load raises the archive's error and the mesh it was
+// loading into keeps what it held.
+TEST(CVnSectMesh, DamagedArchiveLeavesTheMeshAsItWas) {
+    CVnSectMesh mesh = Rectangle();
+    const Bytes current = StoreBytes([&](CArchive& ar) { mesh.Serialize(ar); });
+    const Bytes oldest = ByteBuilder().Int32(1).Int32(5).Int32(1).Int32(1).Int32(1).Int32(2).Int32(3).Int32(1)
+                             .Int32(1).Int32(1).Append(Double(0)).Append(Double(0));
+    const Bytes negativeCount = ByteBuilder().Int32(3).Int32(2).Int32(-1);
+    std::vector<Bytes> damaged = {negativeCount};
+    for (const Bytes& whole : {current, oldest}) {
+        for (size_t keep = 0; keep < whole.size(); ++keep) damaged.push_back(whole.substr(0, keep));
+    }
+    CVnSectMesh before;
+    before.m_nMeshKind = 9;
+    before.m_vecNode = {{1, 5, 5}, {2, 6, 5}, {3, 6, 6}};
+    before.m_vecTriangle = {{1, 1, 2, 3, 1.0, 1}};
+    for (const Bytes& bytes : damaged) {
+        SCOPED_TRACE(testing::Message() << bytes.size() << " bytes");
+        CVnSectMesh kept = before;
+        EXPECT_TRUE(RaisesArchiveError(bytes, [&](CArchive& ar) { kept.Serialize(ar); }));
+        EXPECT_EQ(BlockOf(kept), BlockOf(before));
+    }
+
+    CVnSectMeshTriangle triangle = TriangleOf(4, 5, 6);
+    const Bytes triangleBytes = StoreBytes([&](CArchive& ar) { triangle.Serialize(ar); });
+    for (size_t keep = 0; keep < triangleBytes.size(); ++keep) {
+        CVnSectMeshTriangle kept = TriangleOf(7, 8, 9);
+        EXPECT_TRUE(RaisesArchiveError(triangleBytes.substr(0, keep), [&](CArchive& ar) { kept.Serialize(ar); }));
+        EXPECT_EQ(kept, TriangleOf(7, 8, 9));
+    }
 }
 
 TEST(CVnSectMesh, ReportText) {

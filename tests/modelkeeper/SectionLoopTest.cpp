@@ -57,6 +57,22 @@ TEST(VnLoop, BlockAndArchiveBytes) {
     EXPECT_EQ(loaded, loop);
 }
 
+TEST(VnLoop, DamagedArchiveLeavesTheLoopAsItWas) {
+    Vn::VnLoop stored = Triangle();
+    const Bytes archive = StoreBytes([&](CArchive& ar) { stored.Serialize(ar); });
+    std::vector<Bytes> damaged = {ByteBuilder().Int32(1).Int32(2).Int32(-1)};
+    for (size_t keep = 0; keep < archive.size(); ++keep) damaged.push_back(archive.substr(0, keep));
+    Vn::VnLoop before;
+    before.m_nKind = 4;
+    before.m_vecPoint = {{9, 9}};
+    for (const Bytes& bytes : damaged) {
+        SCOPED_TRACE(testing::Message() << bytes.size() << " bytes");
+        Vn::VnLoop kept = before;
+        EXPECT_TRUE(RaisesArchiveError(bytes, [&](CArchive& ar) { kept.Serialize(ar); }));
+        EXPECT_EQ(kept, before);
+    }
+}
+
 TEST(LengthwaySlab, BlockBytesAndReport) {
     Vn::LengthwaySlab slab;
     slab.m_nID = 3;

@@ -67,15 +67,18 @@ void VnLoop::Serialize(CArchive& ar) {
         for (const CVnPoint2D& point : m_vecPoint) ar << point.x << point.y;
         return;
     }
+    // Read into a copy, so that a truncated archive leaves the loop as it was.
+    VnLoop loaded = *this;
     int count = 0;
-    ar >> m_nKind >> m_nSubSection >> count;
+    ar >> loaded.m_nKind >> loaded.m_nSubSection >> count;
     if (count < 0) AfxThrowArchiveException(CArchiveException::badIndex);
-    m_vecPoint.clear();
+    loaded.m_vecPoint.clear();
     for (int i = 0; i < count; ++i) {
         CVnPoint2D point;
         ar >> point.x >> point.y;
-        m_vecPoint.push_back(point);
+        loaded.m_vecPoint.push_back(point);
     }
+    *this = std::move(loaded);
 }
 
 bool LengthwaySlab::Read(CVnBlockFile* file) {

@@ -10,39 +10,19 @@
 #include "curveworks/curves/CVND_Curve.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
-#include "platform/afx/CMemFile.h"
+#include "support/ArchiveBytes.h"
 
 using curvetest::Key;
 
 namespace {
 
-using Bytes = std::string;
-
 // Marks the end of a record, to show that a reader took exactly its fields.
 constexpr int kSentinel = 0x5EED;
-
-Bytes Store(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-    }
-    return Bytes(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetLength()));
-}
-
-void Load(const Bytes& bytes, const std::function<void(CArchive&)>& read)
-{
-    std::vector<BYTE> copy(bytes.begin(), bytes.end());
-    CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-}
 
 // Loads a curve record followed by the sentinel and checks the sentinel.
 CVND_Curve LoadCurve(const Bytes& bytes, CVND_Curve curve = CVND_Curve())
 {
-    Load(bytes, [&curve](CArchive& ar) {
+    LoadBytes(bytes, [&curve](CArchive& ar) {
         curve.Serialize(ar);
         int sentinel = 0;
         ar >> sentinel;
@@ -110,7 +90,7 @@ void WriteKeyPoints(CArchive& ar, std::vector<CVND_KeyPoint> points)
 
 Bytes OldCurve(int version, const OldRecord& old)
 {
-    return Store([&](CArchive& ar) {
+    return StoreBytes([&](CArchive& ar) {
         ar << version << old.length << old.flag;
         if (version >= 3) {
             ar << CString(old.type);
@@ -172,7 +152,7 @@ TEST(CurveArchive, StoresVersion15ByteForByte)
     curve.GetPointByLength(0.25);
     curve.GetPointByLength(-2);
 
-    const Bytes bytes = Store([&curve](CArchive& ar) { curve.Serialize(ar); });
+    const Bytes bytes = StoreBytes([&curve](CArchive& ar) { curve.Serialize(ar); });
 
     const Bytes straight = "\xD6\xB1\xCF\xDF";   // "直线" in GBK
     ASSERT_EQ(Text("直线"), "\x04" + straight);
@@ -227,7 +207,7 @@ TEST(CurveArchive, RoundTripKeepsEverythingButDerivedData)
         }
         curve.GetLength();
         const CVND_Curve loaded =
-            LoadCurve(Store([&curve](CArchive& ar) { curve.Serialize(ar); }) + Raw(kSentinel));
+            LoadCurve(StoreBytes([&curve](CArchive& ar) { curve.Serialize(ar); }) + Raw(kSentinel));
         EXPECT_EQ(loaded.m_dLength, -100);
         EXPECT_TRUE(loaded.m_vecSegmentLength.empty());
         EXPECT_EQ(loaded.m_bFlag, curve.m_bFlag);
@@ -326,7 +306,7 @@ TEST(CurveArchive, VersionOneFindsTheCoordinatePlaneOfItsPoints)
         CVND_Curve curve;
         curve.m_ptOrigin = CDblPoint3(0, 0, 9);
         curve.UpdateMatrix();
-        Load(OldCurve(1, old), [&curve](CArchive& ar) { curve.Serialize(ar); });
+        LoadBytes(OldCurve(1, old), [&curve](CArchive& ar) { curve.Serialize(ar); });
         ASSERT_EQ(curve.m_vecPoint.size(), 2u);
         EXPECT_EQ(curve.m_vecPoint[1].m_point, row.second);
         EXPECT_EQ(curve.m_vecPoint[1].m_strSegType, "直线");
@@ -356,7 +336,7 @@ TEST(CurveArchive, KeyPointVersions)
     };
     for (const Case& row : cases) {
         CVND_KeyPoint key;
-        Load(Raw(row.version) + row.fields + Raw(kSentinel), [&key](CArchive& ar) {
+        LoadBytes(Raw(row.version) + row.fields + Raw(kSentinel), [&key](CArchive& ar) {
             key.Serialize(ar);
             int sentinel = 0;
             ar >> sentinel;
@@ -370,7 +350,7 @@ TEST(CurveArchive, KeyPointVersions)
         EXPECT_EQ(key.m_strAxes, row.axes) << row.version;
     }
     CVND_KeyPoint unknown(4, 4, 4);
-    Load(Raw(6) + Raw(kSentinel), [&unknown](CArchive& ar) {
+    LoadBytes(Raw(6) + Raw(kSentinel), [&unknown](CArchive& ar) {
         unknown.Serialize(ar);
         int sentinel = 0;
         ar >> sentinel;
@@ -407,7 +387,7 @@ TEST(CurveArchive, PlanePointsThatDifferOnlyInZMergeOnTheFirstLoad)
         const CVND_Curve first = LoadCurve(OldCurve(version, old));
         EXPECT_EQ(first.m_vecPoint.size(), 2u) << version;
         CVND_Curve copy = first;
-        const CVND_Curve again = LoadCurve(Store([&copy](CArchive& ar) {
+        const CVND_Curve again = LoadCurve(StoreBytes([&copy](CArchive& ar) {
             copy.Serialize(ar);
             ar << kSentinel;
         }));
@@ -447,7 +427,7 @@ TEST(CurveArchive, TruncatedRecordEndsInTheArchiveException)
         CVND_Curve curve;
         int cause = -1;
         try {
-            Load(record.substr(0, keep), [&curve](CArchive& ar) { curve.Serialize(ar); });
+            LoadBytes(record.substr(0, keep), [&curve](CArchive& ar) { curve.Serialize(ar); });
         } catch (CArchiveException* e) {
             cause = e->m_cause;
             e->Delete();

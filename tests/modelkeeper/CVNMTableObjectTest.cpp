@@ -10,7 +10,6 @@
 
 #include <json/json.h>
 
-#include "ArchiveBytes.h"
 #include "TestObjects.h"
 #include "modelkeeper/core/CVNM_Block.h"
 #include "modelkeeper/core/CVNM_BlockTable.h"
@@ -20,6 +19,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
+#include "support/ArchiveBytes.h"
 
 namespace {
 

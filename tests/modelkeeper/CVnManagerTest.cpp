@@ -4,7 +4,6 @@
 
 #include <functional>
 
-#include "ArchiveBytes.h"
 #include "ProjectTestSupport.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnSectionExportList.h"
@@ -12,6 +11,7 @@
 #include "support/ArchiveErrors.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
+#include "support/ArchiveBytes.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -29,24 +28,6 @@ CVND_Curve LoadCurve(const Bytes& bytes, CVND_Curve curve = CVND_Curve())
         EXPECT_EQ(sentinel, kSentinel) << "the record was not read to its end";
     });
     return curve;
-}
-
-template <class T>
-Bytes Raw(T value)
-{
-    Bytes bytes(sizeof value, '\0');
-    std::memcpy(bytes.data(), &value, sizeof value);
-    return bytes;
-}
-
-Bytes Text(const char* text)
-{
-    return Bytes(1, static_cast<char>(std::strlen(text))) + text;
-}
-
-Bytes Point(double x, double y, double z)
-{
-    return Raw(x) + Raw(y) + Raw(z);
 }
 
 void ExpectSameKeyPoints(const std::vector<CVND_KeyPoint>& actual, const std::vector<CVND_KeyPoint>& expected)
@@ -155,20 +136,23 @@ TEST(CurveArchive, StoresVersion15ByteForByte)
     const Bytes bytes = StoreBytes([&curve](CArchive& ar) { curve.Serialize(ar); });
 
     const Bytes straight = "\xD6\xB1\xCF\xDF";   // "直线" in GBK
-    ASSERT_EQ(Text("直线"), "\x04" + straight);
-    const Bytes header = Raw(15) + Raw(-100.0) + Raw<BYTE>(0) + Text("2D") + Text("L") + Raw(1.0) + Raw(0.0) +
-                         Raw(-100.0) + Raw<BYTE>(0) + Point(0, 0, 0) + Point(0, 0, 0) + Point(1, 0, 0) +
-                         Point(0, 1, 0) + Point(0, 0, 1);
-    const Bytes keyPoints = Raw(2) + Raw(5) + Point(0, 0, 0) + Text("直线") + Text("") + Text("") + Raw(0.0) +
-                            Text("0,0,0,1,0,0,0,1,0") + Raw(5) + Point(10, 0, 0) + Text("圆弧") + Text("8,0") +
-                            Text("B") + Raw(2.5) + Text("0,0,0,1,0,0,0,1,0");
+    ASSERT_EQ(ByteBuilder().Text("直线").bytes(), "\x04" + straight);
+    const Bytes header = ByteBuilder()
+                             .Int32(15).F64(-100).U8(0).Text("2D").Text("L").F64(1).F64(0).F64(-100).U8(0)
+                             .F64s({0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1});
+    const Bytes keyPoints = ByteBuilder()
+                                .Int32(2)
+                                .Int32(5).F64s({0, 0, 0}).Text("直线").Text("").Text("").F64(0).Text("0,0,0,1,0,0,0,1,0")
+                                .Int32(5).F64s({10, 0, 0}).Text("圆弧").Text("8,0").Text("B").F64(2.5)
+                                .Text("0,0,0,1,0,0,0,1,0");
     const CDblPoint3 at = curve.m_mapPointCache.at(250);
-    const Bytes caches = Raw(0) + Raw(2) + Raw<LONGLONG>(-2000) + Point(0, 0, 0) + Raw<LONGLONG>(250) +
-                         Point(at.x, at.y, at.z) + Raw(0) + Raw(1000);
+    const Bytes caches = ByteBuilder()
+                             .Int32(0).Int32(2).I64(-2000).F64s({0, 0, 0}).I64(250).F64s({at.x, at.y, at.z})
+                             .Int32(0).Int32(1000);
     EXPECT_EQ(bytes.substr(0, header.size()), header);
     EXPECT_EQ(bytes, header + keyPoints + caches);
 
-    const CVND_Curve loaded = LoadCurve(bytes + Raw(kSentinel));
+    const CVND_Curve loaded = LoadCurve(ByteBuilder().Append(bytes).Int32(kSentinel));
     ExpectSameKeyPoints(loaded.m_vecPoint, curve.m_vecPoint);
     EXPECT_EQ(loaded.m_mapPointCache, curve.m_mapPointCache);
 }
@@ -207,7 +191,7 @@ TEST(CurveArchive, RoundTripKeepsEverythingButDerivedData)
         }
         curve.GetLength();
         const CVND_Curve loaded =
-            LoadCurve(StoreBytes([&curve](CArchive& ar) { curve.Serialize(ar); }) + Raw(kSentinel));
+            LoadCurve(ByteBuilder().Append(StoreBytes([&curve](CArchive& ar) { curve.Serialize(ar); })).Int32(kSentinel));
         EXPECT_EQ(loaded.m_dLength, -100);
         EXPECT_TRUE(loaded.m_vecSegmentLength.empty());
         EXPECT_EQ(loaded.m_bFlag, curve.m_bFlag);
@@ -325,18 +309,18 @@ TEST(CurveArchive, KeyPointVersions)
         double value;
         const char* axes;
     };
-    const Bytes position = Point(1, 2, 3);
-    const Bytes words = Text("圆弧") + Text("5,0");
+    const Bytes position = ByteBuilder().F64s({1, 2, 3});
+    const Bytes words = ByteBuilder().Text("圆弧").Text("5,0");
     const std::vector<Case> cases{
-        {1, position + Raw(77.0) + words, "", 0, "0,0,0,1,0,0,0,1,0"},
-        {2, position + words, "", 0, "0,0,0,1,0,0,0,1,0"},
-        {3, position + words + Text("A"), "A", 0, "0,0,0,1,0,0,0,1,0"},
-        {4, position + words + Text("A") + Raw(6.5), "A", 6.5, "0,0,0,1,0,0,0,1,0"},
-        {5, position + words + Text("A") + Raw(6.5) + Text("1,1,1"), "A", 6.5, "1,1,1"},
+        {1, ByteBuilder().Append(position).F64(77).Append(words), "", 0, "0,0,0,1,0,0,0,1,0"},
+        {2, ByteBuilder().Append(position).Append(words), "", 0, "0,0,0,1,0,0,0,1,0"},
+        {3, ByteBuilder().Append(position).Append(words).Text("A"), "A", 0, "0,0,0,1,0,0,0,1,0"},
+        {4, ByteBuilder().Append(position).Append(words).Text("A").F64(6.5), "A", 6.5, "0,0,0,1,0,0,0,1,0"},
+        {5, ByteBuilder().Append(position).Append(words).Text("A").F64(6.5).Text("1,1,1"), "A", 6.5, "1,1,1"},
     };
     for (const Case& row : cases) {
         CVND_KeyPoint key;
-        LoadBytes(Raw(row.version) + row.fields + Raw(kSentinel), [&key](CArchive& ar) {
+        LoadBytes(ByteBuilder().Int32(row.version).Append(row.fields).Int32(kSentinel), [&key](CArchive& ar) {
             key.Serialize(ar);
             int sentinel = 0;
             ar >> sentinel;
@@ -350,7 +334,7 @@ TEST(CurveArchive, KeyPointVersions)
         EXPECT_EQ(key.m_strAxes, row.axes) << row.version;
     }
     CVND_KeyPoint unknown(4, 4, 4);
-    LoadBytes(Raw(6) + Raw(kSentinel), [&unknown](CArchive& ar) {
+    LoadBytes(ByteBuilder().Int32(6).Int32(kSentinel), [&unknown](CArchive& ar) {
         unknown.Serialize(ar);
         int sentinel = 0;
         ar >> sentinel;
@@ -402,7 +386,7 @@ TEST(CurveArchive, CorruptCountsAndUnknownVersions)
     Bytes record = OldCurve(13, old);
     // The segment count sits just before the three doubles and the sentinel.
     const size_t countAt = record.size() - sizeof(int) - 3 * sizeof(double) - sizeof(int);
-    const Bytes huge = Raw(2000000);
+    const Bytes huge = ByteBuilder().Int32(2000000);
     record.replace(countAt, sizeof(int), huge);
     record.erase(countAt + sizeof(int), 3 * sizeof(double));
     EXPECT_EQ(LoadCurve(record).m_vecPoint.size(), 2u);
@@ -411,10 +395,10 @@ TEST(CurveArchive, CorruptCountsAndUnknownVersions)
     cached.SetPoint({Key(0, 0), Key(10, 0)});
     cached.GetPointByLength(3);
     cached.m_vecSegmentLength = {1, 2};
-    const CVND_Curve newer = LoadCurve(Raw(16) + Raw(kSentinel), cached);
+    const CVND_Curve newer = LoadCurve(ByteBuilder().Int32(16).Int32(kSentinel), cached);
     EXPECT_EQ(newer.m_mapPointCache.size(), 1u);
     EXPECT_EQ(newer.m_vecSegmentLength.size(), 2u);
-    const CVND_Curve zero = LoadCurve(Raw(0) + Raw(kSentinel), cached);
+    const CVND_Curve zero = LoadCurve(ByteBuilder().Int32(0).Int32(kSentinel), cached);
     EXPECT_TRUE(zero.m_mapPointCache.empty());
     EXPECT_TRUE(zero.m_vecSegmentLength.empty());
     EXPECT_EQ(zero.m_vecPoint.size(), 2u);

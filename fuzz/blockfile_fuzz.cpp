@@ -8,20 +8,20 @@
 #include <cstdlib>
 #include <vector>
 
-#include "modelkeeper/resulthubcenter/CVnMomentAdjust.h"
-#include "modelkeeper/resulthubcenter/CVnSectMesh.h"
+#include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
+#include "modelkeeper/resulthubcenter/records/CVnSectMesh.h"
 #include "modelkeeper/resulthubcenter/ResultHubCalcFlag.h"
-#include "modelkeeper/resulthubcenter/VnComponent.h"
-#include "modelkeeper/resulthubcenter/VnLattice.h"
-#include "modelkeeper/resulthubcenter/VnLengthWayTendon.h"
+#include "modelkeeper/resulthubcenter/records/VnComponent.h"
+#include "modelkeeper/resulthubcenter/records/VnLattice.h"
+#include "modelkeeper/resulthubcenter/records/VnLengthWayTendon.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
-#include "modelkeeper/resulthubcenter/VnLongitudinalSteelAndTendon.h"
-#include "modelkeeper/resulthubcenter/VnOverTurn_JTG3362.h"
-#include "modelkeeper/resulthubcenter/VnSectionLoopRecords.h"
-#include "modelkeeper/resulthubcenter/VnSectionRecords.h"
-#include "modelkeeper/resulthubcenter/VnSteelRecords.h"
-#include "modelkeeper/resulthubcenter/VnStrengthenSection.h"
-#include "modelkeeper/resulthubcenter/VnStressPoint.h"
+#include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
+#include "modelkeeper/resulthubcenter/records/VnOverTurn_JTG3362.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnStrengthenSection.h"
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "platform/blockstore/CVnBlockFile.h"
 
 namespace {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -10,63 +9,25 @@
 #include "curveworks/curves/CVND_Curve.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
-#include "platform/afx/CMemFile.h"
+#include "support/ArchiveBytes.h"
 
 using curvetest::Key;
 
 namespace {
 
-using Bytes = std::string;
-
 // Marks the end of a record, to show that a reader took exactly its fields.
 constexpr int kSentinel = 0x5EED;
-
-Bytes Store(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-    }
-    return Bytes(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetLength()));
-}
-
-void Load(const Bytes& bytes, const std::function<void(CArchive&)>& read)
-{
-    std::vector<BYTE> copy(bytes.begin(), bytes.end());
-    CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-}
 
 // Loads a curve record followed by the sentinel and checks the sentinel.
 CVND_Curve LoadCurve(const Bytes& bytes, CVND_Curve curve = CVND_Curve())
 {
-    Load(bytes, [&curve](CArchive& ar) {
+    LoadBytes(bytes, [&curve](CArchive& ar) {
         curve.Serialize(ar);
         int sentinel = 0;
         ar >> sentinel;
         EXPECT_EQ(sentinel, kSentinel) << "the record was not read to its end";
     });
     return curve;
-}
-
-template <class T>
-Bytes Raw(T value)
-{
-    Bytes bytes(sizeof value, '\0');
-    std::memcpy(bytes.data(), &value, sizeof value);
-    return bytes;
-}
-
-Bytes Text(const char* text)
-{
-    return Bytes(1, static_cast<char>(std::strlen(text))) + text;
-}
-
-Bytes Point(double x, double y, double z)
-{
-    return Raw(x) + Raw(y) + Raw(z);
 }
 
 void ExpectSameKeyPoints(const std::vector<CVND_KeyPoint>& actual, const std::vector<CVND_KeyPoint>& expected)
@@ -110,7 +71,7 @@ void WriteKeyPoints(CArchive& ar, std::vector<CVND_KeyPoint> points)
 
 Bytes OldCurve(int version, const OldRecord& old)
 {
-    return Store([&](CArchive& ar) {
+    return StoreBytes([&](CArchive& ar) {
         ar << version << old.length << old.flag;
         if (version >= 3) {
             ar << CString(old.type);
@@ -172,23 +133,26 @@ TEST(CurveArchive, StoresVersion15ByteForByte)
     curve.GetPointByLength(0.25);
     curve.GetPointByLength(-2);
 
-    const Bytes bytes = Store([&curve](CArchive& ar) { curve.Serialize(ar); });
+    const Bytes bytes = StoreBytes([&curve](CArchive& ar) { curve.Serialize(ar); });
 
     const Bytes straight = "\xD6\xB1\xCF\xDF";   // "直线" in GBK
-    ASSERT_EQ(Text("直线"), "\x04" + straight);
-    const Bytes header = Raw(15) + Raw(-100.0) + Raw<BYTE>(0) + Text("2D") + Text("L") + Raw(1.0) + Raw(0.0) +
-                         Raw(-100.0) + Raw<BYTE>(0) + Point(0, 0, 0) + Point(0, 0, 0) + Point(1, 0, 0) +
-                         Point(0, 1, 0) + Point(0, 0, 1);
-    const Bytes keyPoints = Raw(2) + Raw(5) + Point(0, 0, 0) + Text("直线") + Text("") + Text("") + Raw(0.0) +
-                            Text("0,0,0,1,0,0,0,1,0") + Raw(5) + Point(10, 0, 0) + Text("圆弧") + Text("8,0") +
-                            Text("B") + Raw(2.5) + Text("0,0,0,1,0,0,0,1,0");
+    ASSERT_EQ(ByteBuilder().Text("直线").bytes(), "\x04" + straight);
+    const Bytes header = ByteBuilder()
+                             .Int32(15).F64(-100).U8(0).Text("2D").Text("L").F64(1).F64(0).F64(-100).U8(0)
+                             .F64s({0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1});
+    const Bytes keyPoints = ByteBuilder()
+                                .Int32(2)
+                                .Int32(5).F64s({0, 0, 0}).Text("直线").Text("").Text("").F64(0).Text("0,0,0,1,0,0,0,1,0")
+                                .Int32(5).F64s({10, 0, 0}).Text("圆弧").Text("8,0").Text("B").F64(2.5)
+                                .Text("0,0,0,1,0,0,0,1,0");
     const CDblPoint3 at = curve.m_mapPointCache.at(250);
-    const Bytes caches = Raw(0) + Raw(2) + Raw<LONGLONG>(-2000) + Point(0, 0, 0) + Raw<LONGLONG>(250) +
-                         Point(at.x, at.y, at.z) + Raw(0) + Raw(1000);
+    const Bytes caches = ByteBuilder()
+                             .Int32(0).Int32(2).I64(-2000).F64s({0, 0, 0}).I64(250).F64s({at.x, at.y, at.z})
+                             .Int32(0).Int32(1000);
     EXPECT_EQ(bytes.substr(0, header.size()), header);
     EXPECT_EQ(bytes, header + keyPoints + caches);
 
-    const CVND_Curve loaded = LoadCurve(bytes + Raw(kSentinel));
+    const CVND_Curve loaded = LoadCurve(ByteBuilder().Append(bytes).Int32(kSentinel));
     ExpectSameKeyPoints(loaded.m_vecPoint, curve.m_vecPoint);
     EXPECT_EQ(loaded.m_mapPointCache, curve.m_mapPointCache);
 }
@@ -227,7 +191,7 @@ TEST(CurveArchive, RoundTripKeepsEverythingButDerivedData)
         }
         curve.GetLength();
         const CVND_Curve loaded =
-            LoadCurve(Store([&curve](CArchive& ar) { curve.Serialize(ar); }) + Raw(kSentinel));
+            LoadCurve(ByteBuilder().Append(StoreBytes([&curve](CArchive& ar) { curve.Serialize(ar); })).Int32(kSentinel));
         EXPECT_EQ(loaded.m_dLength, -100);
         EXPECT_TRUE(loaded.m_vecSegmentLength.empty());
         EXPECT_EQ(loaded.m_bFlag, curve.m_bFlag);
@@ -326,7 +290,7 @@ TEST(CurveArchive, VersionOneFindsTheCoordinatePlaneOfItsPoints)
         CVND_Curve curve;
         curve.m_ptOrigin = CDblPoint3(0, 0, 9);
         curve.UpdateMatrix();
-        Load(OldCurve(1, old), [&curve](CArchive& ar) { curve.Serialize(ar); });
+        LoadBytes(OldCurve(1, old), [&curve](CArchive& ar) { curve.Serialize(ar); });
         ASSERT_EQ(curve.m_vecPoint.size(), 2u);
         EXPECT_EQ(curve.m_vecPoint[1].m_point, row.second);
         EXPECT_EQ(curve.m_vecPoint[1].m_strSegType, "直线");
@@ -345,18 +309,18 @@ TEST(CurveArchive, KeyPointVersions)
         double value;
         const char* axes;
     };
-    const Bytes position = Point(1, 2, 3);
-    const Bytes words = Text("圆弧") + Text("5,0");
+    const Bytes position = ByteBuilder().F64s({1, 2, 3});
+    const Bytes words = ByteBuilder().Text("圆弧").Text("5,0");
     const std::vector<Case> cases{
-        {1, position + Raw(77.0) + words, "", 0, "0,0,0,1,0,0,0,1,0"},
-        {2, position + words, "", 0, "0,0,0,1,0,0,0,1,0"},
-        {3, position + words + Text("A"), "A", 0, "0,0,0,1,0,0,0,1,0"},
-        {4, position + words + Text("A") + Raw(6.5), "A", 6.5, "0,0,0,1,0,0,0,1,0"},
-        {5, position + words + Text("A") + Raw(6.5) + Text("1,1,1"), "A", 6.5, "1,1,1"},
+        {1, ByteBuilder().Append(position).F64(77).Append(words), "", 0, "0,0,0,1,0,0,0,1,0"},
+        {2, ByteBuilder().Append(position).Append(words), "", 0, "0,0,0,1,0,0,0,1,0"},
+        {3, ByteBuilder().Append(position).Append(words).Text("A"), "A", 0, "0,0,0,1,0,0,0,1,0"},
+        {4, ByteBuilder().Append(position).Append(words).Text("A").F64(6.5), "A", 6.5, "0,0,0,1,0,0,0,1,0"},
+        {5, ByteBuilder().Append(position).Append(words).Text("A").F64(6.5).Text("1,1,1"), "A", 6.5, "1,1,1"},
     };
     for (const Case& row : cases) {
         CVND_KeyPoint key;
-        Load(Raw(row.version) + row.fields + Raw(kSentinel), [&key](CArchive& ar) {
+        LoadBytes(ByteBuilder().Int32(row.version).Append(row.fields).Int32(kSentinel), [&key](CArchive& ar) {
             key.Serialize(ar);
             int sentinel = 0;
             ar >> sentinel;
@@ -370,7 +334,7 @@ TEST(CurveArchive, KeyPointVersions)
         EXPECT_EQ(key.m_strAxes, row.axes) << row.version;
     }
     CVND_KeyPoint unknown(4, 4, 4);
-    Load(Raw(6) + Raw(kSentinel), [&unknown](CArchive& ar) {
+    LoadBytes(ByteBuilder().Int32(6).Int32(kSentinel), [&unknown](CArchive& ar) {
         unknown.Serialize(ar);
         int sentinel = 0;
         ar >> sentinel;
@@ -407,7 +371,7 @@ TEST(CurveArchive, PlanePointsThatDifferOnlyInZMergeOnTheFirstLoad)
         const CVND_Curve first = LoadCurve(OldCurve(version, old));
         EXPECT_EQ(first.m_vecPoint.size(), 2u) << version;
         CVND_Curve copy = first;
-        const CVND_Curve again = LoadCurve(Store([&copy](CArchive& ar) {
+        const CVND_Curve again = LoadCurve(StoreBytes([&copy](CArchive& ar) {
             copy.Serialize(ar);
             ar << kSentinel;
         }));
@@ -422,7 +386,7 @@ TEST(CurveArchive, CorruptCountsAndUnknownVersions)
     Bytes record = OldCurve(13, old);
     // The segment count sits just before the three doubles and the sentinel.
     const size_t countAt = record.size() - sizeof(int) - 3 * sizeof(double) - sizeof(int);
-    const Bytes huge = Raw(2000000);
+    const Bytes huge = ByteBuilder().Int32(2000000);
     record.replace(countAt, sizeof(int), huge);
     record.erase(countAt + sizeof(int), 3 * sizeof(double));
     EXPECT_EQ(LoadCurve(record).m_vecPoint.size(), 2u);
@@ -431,10 +395,10 @@ TEST(CurveArchive, CorruptCountsAndUnknownVersions)
     cached.SetPoint({Key(0, 0), Key(10, 0)});
     cached.GetPointByLength(3);
     cached.m_vecSegmentLength = {1, 2};
-    const CVND_Curve newer = LoadCurve(Raw(16) + Raw(kSentinel), cached);
+    const CVND_Curve newer = LoadCurve(ByteBuilder().Int32(16).Int32(kSentinel), cached);
     EXPECT_EQ(newer.m_mapPointCache.size(), 1u);
     EXPECT_EQ(newer.m_vecSegmentLength.size(), 2u);
-    const CVND_Curve zero = LoadCurve(Raw(0) + Raw(kSentinel), cached);
+    const CVND_Curve zero = LoadCurve(ByteBuilder().Int32(0).Int32(kSentinel), cached);
     EXPECT_TRUE(zero.m_mapPointCache.empty());
     EXPECT_TRUE(zero.m_vecSegmentLength.empty());
     EXPECT_EQ(zero.m_vecPoint.size(), 2u);
@@ -447,7 +411,7 @@ TEST(CurveArchive, TruncatedRecordEndsInTheArchiveException)
         CVND_Curve curve;
         int cause = -1;
         try {
-            Load(record.substr(0, keep), [&curve](CArchive& ar) { curve.Serialize(ar); });
+            LoadBytes(record.substr(0, keep), [&curve](CArchive& ar) { curve.Serialize(ar); });
         } catch (CArchiveException* e) {
             cause = e->m_cause;
             e->Delete();

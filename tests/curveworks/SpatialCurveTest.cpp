@@ -1,7 +1,7 @@
 #include "curveworks/curves/CVND_3DCurve.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
-#include "platform/afx/CMemFile.h"
+#include "support/ArchiveBytes.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +19,6 @@ CVND_3DCurve Bent()
     curve.AddPoint(CVND_3DPoint(3, 4, 0));
     curve.AddPoint(CDblPoint3(3, 4, 12));
     return curve;
-}
-
-std::string Store(const std::function<void(CArchive&)>& write)
-{
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-    }
-    return std::string(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetLength()));
-}
-
-void Load(const std::string& bytes, const std::function<void(CArchive&)>& read)
-{
-    std::vector<BYTE> copy(bytes.begin(), bytes.end());
-    CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
-    CArchive ar(&file, CArchive::load);
-    read(ar);
 }
 
 void ExpectPoint(const CVND_3DPoint& p, double x, double y, double z)
@@ -121,23 +103,23 @@ TEST(SpatialCurve, EditingAndScaling)
 TEST(SpatialCurve, ArchiveRoundTripAndDamagedRecords)
 {
     CVND_3DCurve stored = Bent();
-    const std::string bytes = Store([&](CArchive& ar) { stored.Serialize(ar); });
+    const std::string bytes = StoreBytes([&](CArchive& ar) { stored.Serialize(ar); });
     // version, count, then per vertex three doubles and a version.
     EXPECT_EQ(bytes.size(), 4u + 4u + 3 * (24u + 4u));
     CVND_3DCurve loaded;
-    Load(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
+    LoadBytes(bytes, [&](CArchive& ar) { loaded.Serialize(ar); });
     ASSERT_EQ(loaded.m_vecPoint3D.size(), 3u);
     ExpectPoint(loaded.m_vecPoint3D[2], 3, 4, 12);
 
     // A count of 2,000,000 loads an empty curve.
-    const std::string huge = Store([](CArchive& ar) { ar << 1 << 2000000; });
-    Load(huge, [&](CArchive& ar) { loaded.Serialize(ar); });
+    const std::string huge = StoreBytes([](CArchive& ar) { ar << 1 << 2000000; });
+    LoadBytes(huge, [&](CArchive& ar) { loaded.Serialize(ar); });
     EXPECT_TRUE(loaded.IsEmpty());
 
     // Another version is skipped: the curve stays as it was.
     CVND_3DCurve kept = Bent();
-    const std::string other = Store([](CArchive& ar) { ar << 2 << 5; });
-    Load(other, [&](CArchive& ar) { kept.Serialize(ar); });
+    const std::string other = StoreBytes([](CArchive& ar) { ar << 2 << 5; });
+    LoadBytes(other, [&](CArchive& ar) { kept.Serialize(ar); });
     EXPECT_EQ(kept.m_vecPoint3D.size(), 3u);
 
     // A truncated record raises the archive error and changes nothing.
@@ -145,7 +127,7 @@ TEST(SpatialCurve, ArchiveRoundTripAndDamagedRecords)
     bool raised = false;
     try
     {
-        Load(truncated, [&](CArchive& ar) { kept.Serialize(ar); });
+        LoadBytes(truncated, [&](CArchive& ar) { kept.Serialize(ar); });
     }
     catch (CArchiveException* e)
     {

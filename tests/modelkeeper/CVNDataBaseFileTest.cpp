@@ -9,12 +9,12 @@
 
 #include <unistd.h>
 
-#include "ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "ProjectTestSupport.h"
 #include "support/TempFolder.h"
 #include "modelkeeper/core/CVnScriptInterface.h"
 #include "platform/hostlink/HostLink.h"
+#include "support/ByteBuilder.h"
 
 namespace fs = std::filesystem;
 using hostlink::kMessageDetail;

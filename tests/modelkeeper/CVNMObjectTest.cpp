@@ -4,7 +4,6 @@
 
 #include <memory>
 
-#include "ArchiveBytes.h"
 #include "TestObjects.h"
 #include "modelkeeper/core/CVNMTableObject.h"
 #include "modelkeeper/core/CVNM_Block.h"
@@ -13,6 +12,7 @@
 #include "modelkeeper/model/CVNM_Query.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "platform/afx/CException.h"
+#include "support/ArchiveBytes.h"
 
 namespace {
 

@@ -10,7 +10,6 @@
 
 #include <json/json.h>
 
-#include "ArchiveBytes.h"
 #include "TestObjects.h"
 #include "modelkeeper/core/CVNM_Block.h"
 #include "modelkeeper/core/CVNM_BlockTable.h"
@@ -20,6 +19,8 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
+#include "support/ArchiveBytes.h"
+#include "support/FileBytes.h"
 
 namespace {
 
@@ -42,13 +43,6 @@ void ExpectEntriesRegistered(const CVNMTableObject& table) {
         EXPECT_EQ(table[i]->GetParent(), &table);
         EXPECT_EQ(table.GetChlid(table[i]->GetMgrName()), table[i]);
     }
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
 }
 
 void WriteText(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }

@@ -4,8 +4,8 @@
 
 #include <json/json.h>
 
-#include "ArchiveBytes.h"
 #include "modelkeeper/core/CVNM_BlockTable.h"
+#include "support/ArchiveBytes.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ArchiveBytes.h"
+#include <functional>
+
 #include "ProjectTestSupport.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnSectionExportList.h"
@@ -10,6 +11,7 @@
 #include "support/ArchiveErrors.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
+#include "support/ArchiveBytes.h"
 
 namespace {
 
@@ -77,6 +79,54 @@ TEST(CVnManager, LightFormKeepsModelsAndLatestPath) {
     LoadBytes("XN4" + std::string(1, '\0'), [&](CArchive& ar) { other.Serialize_Lite(ar); });
     EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "不是Varnel4文件，打开失败"));
     EXPECT_TRUE(other.IsNotProjectFile());
+}
+
+// Two projects built alike are the same; each row changes one thing in the
+// second, which must make them differ.
+TEST(CVnManager, IsDataSameComparesTablesAndRelations) {
+    const auto build = [](CVNDataBase& db) {
+        AddModels(db, {"主桥", "引桥"});
+        CVnManager& project = *db.DirectGetProject();
+        project.m_vecModelRelation.resize(2);
+        CVnModelRelation& relation = project.m_vecModelRelation[1];
+        relation.m_strText2 = "连续梁";
+        relation.m_dValue3 = 2.5;
+        relation.m_vecText1 = {"a", "b"};
+        relation.m_vecValue = {1.0, 2.0};
+        relation.m_vecBridgeItem = {{"墩", 3.0, 4}};
+        return &project;
+    };
+    struct Case {
+        const char* change;
+        std::function<void(CVnManager&)> apply;
+    };
+    const Case cases[] = {
+        {"a relation text", [](CVnManager& p) { p.m_vecModelRelation[1].m_strText2 = "简支梁"; }},
+        {"a relation number", [](CVnManager& p) { p.m_vecModelRelation[1].m_dValue3 = 2.5 + 1e-5; }},
+        {"a relation list entry", [](CVnManager& p) { p.m_vecModelRelation[1].m_vecValue[1] = 3.0; }},
+        {"a relation list length", [](CVnManager& p) { p.m_vecModelRelation[1].m_vecText1.pop_back(); }},
+        {"a bridge item", [](CVnManager& p) { p.m_vecModelRelation[1].m_vecBridgeItem[0].m_nValue = 5; }},
+        {"a third relation", [](CVnManager& p) { p.m_vecModelRelation.emplace_back(); }},
+        {"a model's name", [](CVnManager& p) { p.GetModelTable()[1]->SetName("副桥"); }},
+        {"the latest model", [](CVnManager& p) { p.SetLatestModelPath("project\\m_ModelTable\\1"); }},
+    };
+    CVNDataBase firstDb;
+    const CVnManager* first = build(firstDb);
+    {
+        CVNDataBase secondDb;
+        CVnManager* second = build(secondDb);
+        EXPECT_TRUE(first->IsDataSame(second));
+        second->m_vecModelRelation[1].m_dValue3 += 1e-7;  // within the data tolerance
+        EXPECT_TRUE(first->IsDataSame(second));
+    }
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.change);
+        CVNDataBase secondDb;
+        CVnManager* second = build(secondDb);
+        test.apply(*second);
+        EXPECT_FALSE(first->IsDataSame(second));
+        EXPECT_FALSE(second->IsDataSame(first));
+    }
 }
 
 TEST(CVnModelRelation, TableAndRecordForms) {

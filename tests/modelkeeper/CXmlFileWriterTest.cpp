@@ -7,15 +7,9 @@
 #include <sstream>
 
 #include "support/TempFolder.h"
+#include "support/FileBytes.h"
 
 namespace {
-
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return bytes.str();
-}
 
 bool HasTool(const char* tool) {
     const std::string probe = std::string("command -v ") + tool + " >/dev/null 2>&1";

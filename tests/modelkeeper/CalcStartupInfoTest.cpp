@@ -2,8 +2,8 @@
 
 #include "support/ArchiveErrors.h"
 
-#include "RecordTestSupport.h"
-#include "modelkeeper/resulthubcenter/VnCalcStartupInfo.h"
+#include "modelkeeper/resulthubcenter/records/VnCalcStartupInfo.h"
+#include "support/ArchiveBytes.h"
 
 namespace {
 
@@ -69,16 +69,16 @@ CalcStartupInfo MakeInfo() {
 TEST(CalcStartupInfo, DefaultRecordInBothForms) {
     CalcStartupInfo info;
     const Bytes serialized = StoreBytes([&](CArchive& ar) { info.Serialize(ar); });
-    LeBytes expected;
-    expected.ArchiveText("").I32(2).I32(0).I32(0).I32(0);
-    expected.I32(0).I32(0).I32(0).I32(0);  // live-load types, adjustments, lattices, strengthening
-    expected.I32(1);                      // live-load layout
-    for (int i = 0; i < 10; ++i) expected.I32(0);
+    ByteBuilder expected;
+    expected.Text("").Int32(2).Int32(0).Int32(0).Int32(0);
+    expected.Int32(0).Int32(0).Int32(0).Int32(0);  // live-load types, adjustments, lattices, strengthening
+    expected.Int32(1);                      // live-load layout
+    for (int i = 0; i < 10; ++i) expected.Int32(0);
     EXPECT_EQ(serialized, Bytes(expected));
 
-    LeBytes expectedX;
-    expectedX.ArchiveText("").I32(2).I32(0).I32(0).I32(0).I32(1);
-    for (int i = 0; i < 12; ++i) expectedX.I32(0);
+    ByteBuilder expectedX;
+    expectedX.Text("").Int32(2).Int32(0).Int32(0).Int32(0).Int32(1);
+    for (int i = 0; i < 12; ++i) expectedX.Int32(0);
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { info.SerializeX(ar, 1); }), Bytes(expectedX));
 }
 

@@ -3,7 +3,7 @@
 // the name index.
 #include <gtest/gtest.h>
 
-#include "ArchiveBytes.h"
+#include "support/ArchiveBytes.h"
 #include "ProjectTestSupport.h"
 #include "modelkeeper/model/CVNM_GuiFan.h"
 #include "modelkeeper/model/CVNM_GuiFanTable.h"

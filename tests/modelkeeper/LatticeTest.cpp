@@ -2,8 +2,10 @@
 
 #include <cmath>
 
-#include "RecordTestSupport.h"
-#include "modelkeeper/resulthubcenter/VnLattice.h"
+#include "modelkeeper/resulthubcenter/records/VnLattice.h"
+#include "modelkeeper/RecordTestSupport.h"
+#include "support/ArchiveBytes.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -96,21 +98,21 @@ TEST(LatticeElementSection, Defaults) {
 
 TEST(LatticeElementSection, BlockAndArchiveBytes) {
     LatticeElementSection tube = MakeTube("上弦", 12, 1);
-    EXPECT_EQ(BlockBytes(tube), Bytes(LeBytes()
-                                          .BlockText("上弦").I32(12).F64s({0.5, -1.25, 2.5}).I32(1)
+    EXPECT_EQ(BlockOf(tube), Bytes(ByteBuilder()
+                                          .BlockText("上弦").Int32(12).F64s({0.5, -1.25, 2.5}).Int32(1)
                                           .F64s({8000, 9000, 350, 351, 1000, 10})
-                                          .I32(1).I32(4).I32(5).BlockText("Q345").BlockText("C50").I32(2)));
+                                          .Int32(1).Int32(4).Int32(5).BlockText("Q345").BlockText("C50").Int32(2)));
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { tube.SerializeX(ar, 3); }),
-              Bytes(LeBytes()
-                        .I32(12).F64s({0.5, -1.25, 2.5}).I32(1).F64s({8000, 9000, 1000, 10})
-                        .I32(1).I32(4).ArchiveText("Q345").I32(5).ArchiveText("C50").F64s({350, 351}).I32(2)));
+              Bytes(ByteBuilder()
+                        .Int32(12).F64s({0.5, -1.25, 2.5}).Int32(1).F64s({8000, 9000, 1000, 10})
+                        .Int32(1).Int32(4).Text("Q345").Int32(5).Text("C50").F64s({350, 351}).Int32(2)));
 }
 
 TEST(LatticeSection, SerializeAndSerializeXOrderTubesAndGeometry) {
     LatticeSection section;
     section.m_mapTube[1] = LatticeElementSection();
-    const Bytes geometry = LeBytes().F64s({0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0});
-    const Bytes tubes = Bytes(LeBytes().I32(1).I32(1)) +
+    const Bytes geometry = ByteBuilder().F64s({0, 0, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0});
+    const Bytes tubes = Bytes(ByteBuilder().Int32(1).Int32(1)) +
                         StoreBytes([](CArchive& ar) { LatticeElementSection().SerializeX(ar, 0); });
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { section.Serialize(ar); }), geometry + tubes);
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { section.SerializeX(ar, 0); }), tubes + geometry);
@@ -131,7 +133,7 @@ TEST(LatticeSection, NameLookups) {
 TEST(LatticeStruct, RoundTripsInEveryForm) {
     LatticeStruct lattice = MakeStruct();
     LatticeStruct fromBlock;
-    ASSERT_TRUE(ReadBlock(BlockBytes(lattice), fromBlock));
+    ASSERT_TRUE(ReadBlock(BlockOf(lattice), fromBlock));
     EXPECT_EQ(fromBlock, lattice);
 
     LatticeStruct expected = lattice;

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "RecordTestSupport.h"
-#include "modelkeeper/resulthubcenter/VnLengthWayTendon.h"
+#include "modelkeeper/resulthubcenter/records/VnLengthWayTendon.h"
+#include "modelkeeper/RecordTestSupport.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -40,11 +41,11 @@ VnAnchorElement MakeAnchor() {
 
 TEST(VnLengthWayTendon, BlockBytesAndRoundTrip) {
     const VnLengthWayTendon tendon = MakeTendon();
-    const Bytes bytes = BlockBytes(tendon);
-    EXPECT_EQ(bytes, Bytes(LeBytes()
-                               .I32(21).F64(140).I32(7).I32(3)
-                               .I32(1).I32(5).F64s({1, 2})
-                               .I32(2).I32(5).F64s({7, 8}).I32(9).F64s({0.25, 0.5})
+    const Bytes bytes = BlockOf(tendon);
+    EXPECT_EQ(bytes, Bytes(ByteBuilder()
+                               .Int32(21).F64(140).Int32(7).Int32(3)
+                               .Int32(1).Int32(5).F64s({1, 2})
+                               .Int32(2).Int32(5).F64s({7, 8}).Int32(9).F64s({0.25, 0.5})
                                .F64s({0.05, -0.05}).BlockText("S1").BlockText("S9").F64s({0.3, 0.4})));
     VnLengthWayTendon back;
     back.m_mapStartLoad[77] = {1, 1};
@@ -93,11 +94,11 @@ TEST(VnLengthWayTendon, Report) {
 
 TEST(VnAnchorElement, BlockBytesAndRoundTrip) {
     const VnAnchorElement anchor = MakeAnchor();
-    const Bytes bytes = BlockBytes(anchor);
-    EXPECT_EQ(bytes, Bytes(LeBytes()
-                               .BlockText("主梁").U32(1).I32(1).U32(10).I32(0).U32(1).U32(11)
-                               .I32(2).I32(1).F64s({0.5, 0.25}).I32(2).F64s({0.25, 0})
-                               .I32(1).I32(10).F64s({0.125, 0.5})));
+    const Bytes bytes = BlockOf(anchor);
+    EXPECT_EQ(bytes, Bytes(ByteBuilder()
+                               .BlockText("主梁").U32(1).Int32(1).U32(10).Int32(0).U32(1).U32(11)
+                               .Int32(2).Int32(1).F64s({0.5, 0.25}).Int32(2).F64s({0.25, 0})
+                               .Int32(1).Int32(10).F64s({0.125, 0.5})));
     VnAnchorElement back;
     ASSERT_TRUE(ReadBlock(bytes, back));
     EXPECT_EQ(back, anchor);
@@ -121,7 +122,7 @@ TEST(VnAnchorElement, ReportShowsOnlyTheSectionsThatExist) {
 }
 
 TEST(VnAnchorElement, CorruptedCountFails) {
-    const Bytes bytes = LeBytes().BlockText("x").U32(1).I32(1).U32(0).I32(0).U32(1).U32(2).I32(-3);
+    const Bytes bytes = ByteBuilder().BlockText("x").U32(1).Int32(1).U32(0).Int32(0).U32(1).U32(2).Int32(-3);
     VnAnchorElement back;
     EXPECT_FALSE(ReadBlock(bytes, back));
 }

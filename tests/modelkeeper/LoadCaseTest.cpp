@@ -5,35 +5,15 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ArchiveBytes.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/afx/CException.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "support/ArchiveBytes.h"
 
 namespace {
 
 using Vn::LoadCase;
-
-// Expected block payloads: ints as 4 bytes, texts as a 64-bit byte count and
-// their bytes, little-endian.
-class BlockBytes {
-public:
-    BlockBytes& Int32(std::int32_t value) {
-        for (int shift = 0; shift < 32; shift += 8) m_bytes.push_back(static_cast<BYTE>(value >> shift));
-        return *this;
-    }
-    BlockBytes& Text(const CString& text) {
-        const std::uint64_t size = text.str().size();
-        for (int shift = 0; shift < 64; shift += 8) m_bytes.push_back(static_cast<BYTE>(size >> shift));
-        m_bytes.insert(m_bytes.end(), text.str().begin(), text.str().end());
-        return *this;
-    }
-    const std::vector<BYTE>& bytes() const { return m_bytes; }
-
-private:
-    std::vector<BYTE> m_bytes;
-};
 
 LoadCase SampleLiveCase() {
     LoadCase loadCase("汽车荷载", -3);
@@ -116,21 +96,21 @@ TEST(LoadCase, BlockFormBytesPutSubNameBeforeSubIndexAndCarryStageCreep) {
     const LoadCase written = SampleLiveCase();
     CVnBlockFile block;
     written.Write(&block);
-    const BlockBytes expected = BlockBytes()
+    const ByteBuilder expected = ByteBuilder()
                                     .Int32(13)
-                                    .Text("汽车")
-                                    .Text("汽车荷载MIN_QZ")
+                                    .BlockText("汽车")
+                                    .BlockText("汽车荷载MIN_QZ")
                                     .Int32(2)
                                     .Int32(2)
-                                    .Text("汽车荷载MIN_QZ")
+                                    .BlockText("汽车荷载MIN_QZ")
                                     .Int32(5)
                                     .Int32(1)
-                                    .Text("组1")
-                                    .Text("公路-I级")
-                                    .Text("汽车")
+                                    .BlockText("组1")
+                                    .BlockText("公路-I级")
+                                    .BlockText("汽车")
                                     .Int32(-3)
                                     .Int32(1);
-    EXPECT_EQ(block.GetPayload(), expected.bytes());
+    EXPECT_EQ(block.GetPayload(), expected.payload());
 
     block.SeekToBegin();
     LoadCase read;
@@ -138,7 +118,7 @@ TEST(LoadCase, BlockFormBytesPutSubNameBeforeSubIndexAndCarryStageCreep) {
     ExpectSameStoredFields(read, written);
     EXPECT_EQ(read.m_bStageCreep, 1);
 
-    std::vector<BYTE> truncated = expected.bytes();
+    std::vector<BYTE> truncated = expected.payload();
     truncated.pop_back();
     CVnBlockFile shortBlock(truncated);
     LoadCase untouched("原有", Vn::STAGE_OPERATION);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "modelkeeper/BlockBytes.h"
-#include "modelkeeper/resulthubcenter/VnLongitudinalSteelAndTendon.h"
+#include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
+#include "modelkeeper/RecordTestSupport.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -59,18 +60,18 @@ TEST(VnLongitudinalSteelAndTendon, LookUpsByMaterialNumber) {
 
 TEST(VnLongitudinalSteelAndTendon, BlockBytesAndRoundTrip) {
     const Vn::VnLongitudinalSteelAndTendon table = Table();
-    BlockBytes expected;
-    expected.U64(1).I32(5).Text("钢筋1").I32(2).F64(28).I32(1).I32(0).I32(1).I32(11).F64(200000).F64(330).F64(0.5)
-        .Text("HRB400").Text("N1").F64(400);
-    expected.U64(1).I32(2).Text("钢绞线1860").F64(140).F64(195000).F64(7088.2).F64(1395).F64(0).I32(0).I32(9)
-        .F64(15.2).I32(1).Text("钢束1").Text("15-9").I32(21);
+    ByteBuilder expected;
+    expected.U64(1).Int32(5).BlockText("钢筋1").Int32(2).F64(28).Int32(1).Int32(0).Int32(1).Int32(11).F64(200000).F64(330).F64(0.5)
+        .BlockText("HRB400").BlockText("N1").F64(400);
+    expected.U64(1).Int32(2).BlockText("钢绞线1860").F64(140).F64(195000).F64(7088.2).F64(1395).F64(0).Int32(0).Int32(9)
+        .F64(15.2).Int32(1).BlockText("钢束1").BlockText("15-9").Int32(21);
     EXPECT_EQ(BlockOf(table), expected.bytes());
 
     // Entries are added to what the table holds, overwriting by number.
     Vn::VnLongitudinalSteelAndTendon read;
     read.m_mapBar[5].m_strGrade = "old";
     read.m_mapBar[8] = Bar();
-    CVnBlockFile file(expected.bytes());
+    CVnBlockFile file = BlockFileOf(expected.bytes());
     ASSERT_TRUE(read.Read(&file));
     EXPECT_EQ(read.m_mapBar.size(), 2u);
     EXPECT_EQ(read.m_mapBar[5], Bar());
@@ -78,9 +79,9 @@ TEST(VnLongitudinalSteelAndTendon, BlockBytesAndRoundTrip) {
 
     CVnBlockFile truncated = Truncated(expected.bytes());
     EXPECT_FALSE(Vn::VnLongitudinalSteelAndTendon().Read(&truncated));
-    std::vector<BYTE> corrupted = expected.bytes();
+    Bytes corrupted = expected.bytes();
     corrupted[7] = 0x40;  // a bar count no block can hold
-    CVnBlockFile bad(corrupted);
+    CVnBlockFile bad = BlockFileOf(corrupted);
     EXPECT_FALSE(Vn::VnLongitudinalSteelAndTendon().Read(&bad));
 }
 

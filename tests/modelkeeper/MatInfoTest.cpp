@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "modelkeeper/ArchiveBytes.h"
-#include "modelkeeper/BlockBytes.h"
 #include "modelkeeper/material/VND_MatInfo.h"
+#include "support/ArchiveBytes.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ TEST(VND_MatInfo, ArchiveBlockAndJsonForms) {
     EXPECT_EQ(LoadBytes(version1, [&](CArchive& ar) { old.Serialize(ar); }), 0u);
     EXPECT_TRUE(old.IsDataSame(VND_MatInfo("C40", VND_MAT_CONCRETE)));
 
-    EXPECT_EQ(BlockOf(info), BlockBytes().Text("HRB400").I32(3).bytes());
+    EXPECT_EQ(BlockOf(info), ByteBuilder().BlockText("HRB400").Int32(3).bytes());
 
     Json::Value value(Json::objectValue);
     info.ToJsonValue(value);
@@ -57,8 +57,8 @@ TEST(VND_MatInfo, ArchiveBlockAndJsonForms) {
 
 TEST(VND_MatInfo, UnknownTypeSurvivesEveryForm) {
     // A type from a newer or damaged file is kept as its number.
-    const std::vector<BYTE> block = BlockBytes().Text("X").I32(256).bytes();
-    CVnBlockFile file(block);
+    const Bytes block = ByteBuilder().BlockText("X").Int32(256);
+    CVnBlockFile file = BlockFileOf(block);
     VND_MatInfo read;
     read.Read(&file);
     EXPECT_EQ(BlockOf(read), block);

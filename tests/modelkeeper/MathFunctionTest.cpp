@@ -5,10 +5,10 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/CVND_MathFunction.h"
-#include "modelkeeper/ArchiveBytes.h"
 #include "platform/common/ExpressionTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
+#include "support/ArchiveBytes.h"
 
 namespace {
 
@@ -211,9 +211,9 @@ TEST(CVND_MathFunction, ArchiveBytesAndRoundTrip) {
     ByteBuilder expected;
     double b = 1.5, h = 2, constant = 0.25;
     expected.Int32(1).Int32(2);
-    expected.Int32(1).Text("b").Append(Bytes(reinterpret_cast<const char*>(&b), 8));
-    expected.Int32(1).Text("截面高").Append(Bytes(reinterpret_cast<const char*>(&h), 8));
-    expected.Int32(1).Text("b*截面高/2").Append(Bytes(reinterpret_cast<const char*>(&constant), 8)).Append(Bytes(1, '\0'));
+    expected.Int32(1).Text("b").F64(b);
+    expected.Int32(1).Text("截面高").F64(h);
+    expected.Int32(1).Text("b*截面高/2").F64(constant).U8(0);
     EXPECT_EQ(bytes, expected.bytes());
 
     CVND_MathFunction loaded(7.0);

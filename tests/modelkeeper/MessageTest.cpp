@@ -13,18 +13,12 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
+#include "support/FileBytes.h"
 
 namespace {
 
 using hostlink::RecordedMessage;
 using LogLine = FakeResultHub::LogLine;
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // A current model whose post-processor keeps its log lines, and a sink that
 // keeps what reaches the host.
@@ -106,7 +100,7 @@ TEST_F(MessageTest, RedirectionWritesPrintsIntoTheFileAndKeepsWarningsAtTheHost)
         VnTraceEx("a.cpp", 1, "跟踪");
         VnMessageBox("提示");
     }
-    EXPECT_EQ(ReadFile(PathOf("detail.txt")), CString("第1行\n100%").str());
+    EXPECT_EQ(ReadBytes(PathOf("detail.txt")), CString("第1行\n100%").str());
     const std::vector<RecordedMessage> host = {{hostlink::kMessageWarning, "警告"}, {hostlink::kMessageError, "错误"}};
     EXPECT_EQ(m_sink.Messages(), host);
     EXPECT_TRUE(m_hub.Lines().empty());
@@ -141,7 +135,7 @@ TEST_F(MessageTest, NestedRedirectionKeepsTheFirstFileUntilTheOuterEnds) {
         }
         VnPrint("C");
     }
-    EXPECT_EQ(ReadFile(PathOf("outer.txt")), "ABC");
+    EXPECT_EQ(ReadBytes(PathOf("outer.txt")), "ABC");
     EXPECT_FALSE(std::filesystem::exists(PathOf("inner.txt")));
     VnPrint("D");
     EXPECT_TRUE(m_sink.Contains(hostlink::kMessageInformation, "D"));
@@ -188,7 +182,7 @@ TEST_F(MessageTest, RedirectionAndCollectionNestEitherWay) {
         }
         VnPrint("5");
     }
-    EXPECT_EQ(ReadFile(PathOf("mixed.txt")), "135");
+    EXPECT_EQ(ReadBytes(PathOf("mixed.txt")), "135");
     EXPECT_EQ(collected, "\n2\n4");
     VnPrint("6");
     EXPECT_EQ(m_sink.Texts(hostlink::kMessageInformation), (std::vector<CString>{"6"}));
@@ -211,7 +205,7 @@ TEST_F(MessageTest, OneThreadsRedirectionLeavesOtherThreadsAlone) {
     printed.set_value();
     worker.join();
 
-    EXPECT_EQ(ReadFile(PathOf("worker.txt")), CString("工作线程").str());
+    EXPECT_EQ(ReadBytes(PathOf("worker.txt")), CString("工作线程").str());
     EXPECT_EQ(m_sink.Texts(hostlink::kMessageInformation), (std::vector<CString>{"主线程"}));
     const std::vector<LogLine> log = {{CVnResultHubBase::LOG_INFO, "主线程"}, {CVnResultHubBase::LOG_TRACE, "主线程跟踪"}};
     EXPECT_EQ(m_hub.Lines(), log);
@@ -229,7 +223,7 @@ TEST_F(MessageTest, TwoThreadsRedirectIntoTheirOwnFilesAtOnce) {
     for (const std::string name : {"a.txt", "b.txt"}) {
         std::string expected;
         for (int line = 0; line < 200; ++line) expected += name + std::to_string(line) + "\n";
-        EXPECT_EQ(ReadFile(PathOf(name)), expected);
+        EXPECT_EQ(ReadBytes(PathOf(name)), expected);
     }
     VnPrint("结束");
     EXPECT_EQ(m_sink.Texts(hostlink::kMessageInformation), (std::vector<CString>{"结束"}));

@@ -4,7 +4,7 @@
 
 #include <json/json.h>
 
-#include "ArchiveBytes.h"
+#include "support/ArchiveBytes.h"
 #include "FakeResultHub.h"
 #include "ProjectTestSupport.h"
 #include "modelkeeper/model/CVNM_EarthQuakeStage.h"

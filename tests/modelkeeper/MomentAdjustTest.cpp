@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "RecordTestSupport.h"
 #include "support/ArchiveErrors.h"
-#include "modelkeeper/resulthubcenter/CVnMomentAdjust.h"
+#include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
+#include "modelkeeper/RecordTestSupport.h"
+#include "support/ArchiveBytes.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -30,36 +32,36 @@ CVnMomentAdjust MakeAdjust() {
 
 TEST(CVnMomentAdjust, BlockBytesOfASupport) {
     const CVnMomentAdjustInfo support = MakeSupport(8, 0.4, 0.6);
-    const Bytes expected = LeBytes()
-                               .U32(3).U32(4).I32(0).I32(1).U32(8)
+    const Bytes expected = ByteBuilder()
+                               .U32(3).U32(4).Int32(0).Int32(1).U32(8)
                                .F64s({0.25, 0.5, 0.4, 0.6, 0.15})
                                .U64(2)
-                               .U32(3).U32(7).I32(1).F64(-0.4)
-                               .U32(4).U32(9).I32(0).F64(0.6);
-    EXPECT_EQ(BlockBytes(support), expected);
+                               .U32(3).U32(7).Int32(1).F64(-0.4)
+                               .U32(4).U32(9).Int32(0).F64(0.6);
+    EXPECT_EQ(BlockOf(support), expected);
 }
 
 TEST(CVnMomentAdjust, ArchiveBytesPutTheNodeFirstAndTheCoefficientLast) {
     CVnMomentAdjustInfo support = MakeSupport(8, 0.4, 0.6);
-    const Bytes fields = LeBytes()
-                             .I32(8).I32(3).I32(4).I32(0).I32(1)
+    const Bytes fields = ByteBuilder()
+                             .Int32(8).Int32(3).Int32(4).Int32(0).Int32(1)
                              .F64s({0.25, 0.5, 0.4, 0.6})
-                             .I32(2)
-                             .I32(3).I32(7).I32(1).F64(-0.4)
-                             .I32(4).I32(9).I32(0).F64(0.6)
+                             .Int32(2)
+                             .Int32(3).Int32(7).Int32(1).F64(-0.4)
+                             .Int32(4).Int32(9).Int32(0).F64(0.6)
                              .F64(0.15);
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { support.SerializeX(ar, 5); }), fields);
-    EXPECT_EQ(StoreBytes([&](CArchive& ar) { support.Serialize(ar); }), Bytes(LeBytes().I32(1)) + fields);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { support.Serialize(ar); }), Bytes(ByteBuilder().Int32(1)) + fields);
     // Any leading version loads the same fields.
     CVnMomentAdjustInfo back;
-    EXPECT_EQ(LoadBytes(Bytes(LeBytes().I32(9)) + fields, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    EXPECT_EQ(LoadBytes(Bytes(ByteBuilder().Int32(9)) + fields, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
     EXPECT_EQ(back, support);
 }
 
 TEST(CVnMomentAdjust, RoundTripsInEveryForm) {
     CVnMomentAdjust adjust = MakeAdjust();
     CVnMomentAdjust fromBlock;
-    ASSERT_TRUE(ReadBlock(BlockBytes(adjust), fromBlock));
+    ASSERT_TRUE(ReadBlock(BlockOf(adjust), fromBlock));
     EXPECT_EQ(fromBlock, adjust);
     EXPECT_EQ(ArchiveRoundTrip<CVnMomentAdjust>(adjust, [](CVnMomentAdjust& r, CArchive& ar) { r.Serialize(ar); }),
               adjust);
@@ -97,7 +99,7 @@ TEST(CVnMomentAdjust, DamagedArchiveLeavesTheListAsItWas) {
         single.m_vecInfo = {MakeSupport(8, 0.4, 0.6)};
         single.Serialize(ar);
     });
-    Bytes bigCount = Bytes(LeBytes().I32(999999)) + one.substr(4);
+    Bytes bigCount = Bytes(ByteBuilder().Int32(999999)) + one.substr(4);
     Bytes truncated = StoreBytes([](CArchive& ar) { MakeAdjust().Serialize(ar); });
     truncated.resize(truncated.size() - 4);
     for (const Bytes& bytes : {bigCount, truncated}) {
@@ -111,7 +113,7 @@ TEST(CVnMomentAdjust, DamagedArchiveLeavesTheListAsItWas) {
 }
 
 TEST(CVnMomentAdjust, TruncatedBlockFails) {
-    Bytes bytes = BlockBytes(MakeAdjust());
+    Bytes bytes = BlockOf(MakeAdjust());
     bytes.resize(bytes.size() - 4);
     CVnMomentAdjust back;
     EXPECT_FALSE(ReadBlock(bytes, back));

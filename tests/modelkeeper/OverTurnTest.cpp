@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "RecordTestSupport.h"
-#include "modelkeeper/resulthubcenter/VnOverTurn_JTG3362.h"
+#include "modelkeeper/resulthubcenter/records/VnOverTurn_JTG3362.h"
+#include "support/ArchiveBytes.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -27,17 +28,17 @@ VnOverTurnObject_JTG3362 MakeGroup() {
 
 TEST(VnOnePier_JTG3362, BlockAndArchiveBytes) {
     VnOnePier_JTG3362 body = MakeBody();
-    EXPECT_EQ(BlockBytes(body), Bytes(LeBytes()
-                                          .I32(3).I32(-5).BlockText("左").I32(6).BlockText("中").I32(7).BlockText("右")
+    EXPECT_EQ(BlockOf(body), Bytes(ByteBuilder()
+                                          .Int32(3).Int32(-5).BlockText("左").Int32(6).BlockText("中").Int32(7).BlockText("右")
                                           .BlockText("墩1")
-                                          .U64(2).I32(1).F64(2).I32(2).F64(5)
-                                          .U64(2).I32(0).F64(5).I32(1).F64(3)));
+                                          .U64(2).Int32(1).F64(2).Int32(2).F64(5)
+                                          .U64(2).Int32(0).F64(5).Int32(1).F64(3)));
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { body.Serialize(ar); }),
-              Bytes(LeBytes()
-                        .I32(3).I32(-5).ArchiveText("左").I32(6).ArchiveText("中").I32(7).ArchiveText("右")
-                        .ArchiveText("墩1")
-                        .I32(2).I32(1).F64(2).I32(2).F64(5)
-                        .I32(2).I32(0).F64(5).I32(1).F64(3)));
+              Bytes(ByteBuilder()
+                        .Int32(3).Int32(-5).Text("左").Int32(6).Text("中").Int32(7).Text("右")
+                        .Text("墩1")
+                        .Int32(2).Int32(1).F64(2).Int32(2).F64(5)
+                        .Int32(2).Int32(0).F64(5).Int32(1).F64(3)));
 }
 
 TEST(VnOverTurnObject_JTG3362, RoundTripsDropTheSupportPairs) {
@@ -47,7 +48,7 @@ TEST(VnOverTurnObject_JTG3362, RoundTripsDropTheSupportPairs) {
     VnOverTurnObject_JTG3362 fromBlock;
     fromBlock.m_vecPier.resize(2);
     fromBlock.m_vecPier[0].m_vecSupportPair = {{9, 9}};
-    ASSERT_TRUE(ReadBlock(BlockBytes(group), fromBlock));
+    ASSERT_TRUE(ReadBlock(BlockOf(group), fromBlock));
     EXPECT_EQ(fromBlock, expected);
     EXPECT_EQ(ArchiveRoundTrip<VnOverTurnObject_JTG3362>(
                   group, [](VnOverTurnObject_JTG3362& r, CArchive& ar) { r.Serialize(ar); }),
@@ -58,7 +59,7 @@ TEST(VnOverTurnObject_JTG3362, BlockOrderBodiesNameFlag) {
     VnOverTurnObject_JTG3362 group;
     group.m_strName = "L";
     group.m_nFlag = 1;
-    EXPECT_EQ(BlockBytes(group), Bytes(LeBytes().U64(0).BlockText("L").I32(1)));
+    EXPECT_EQ(BlockOf(group), Bytes(ByteBuilder().U64(0).BlockText("L").Int32(1)));
 }
 
 }  // namespace

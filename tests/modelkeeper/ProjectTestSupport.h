@@ -13,6 +13,7 @@
 #include "modelkeeper/core/ui_response_interface.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "platform/afx/CodePage.h"
+#include "support/FileBytes.h"
 
 inline const CString kModelTablePath = "project\\m_ModelTable";
 
@@ -78,12 +79,6 @@ inline CString InFolder(const std::filesystem::path& folder, const char* name) {
 
 inline bool FileExists(const CString& path) { return std::filesystem::exists(codepage::ToFsPath(path)); }
 
-inline std::string FileBytes(const CString& path) {
-    std::ifstream in(codepage::ToFsPath(path), std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
+inline std::string FileBytes(const CString& path) { return ReadBytes(codepage::ToFsPath(path)); }
 
-inline void WriteBytes(const CString& path, const std::string& bytes) {
-    std::ofstream out(codepage::ToFsPath(path), std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
+inline void WriteBytes(const CString& path, const std::string& bytes) { WriteBytes(codepage::ToFsPath(path), bytes); }

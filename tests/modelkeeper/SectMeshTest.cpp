@@ -1,11 +1,13 @@
 #include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/ArchiveBytes.h"
-#include "modelkeeper/BlockBytes.h"
-#include "modelkeeper/resulthubcenter/CVnSectMesh.h"
+#include "modelkeeper/resulthubcenter/records/CVnSectMesh.h"
 #include "platform/shapes/CVnPoint3D.h"
+#include "modelkeeper/RecordTestSupport.h"
+#include "support/ArchiveBytes.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -93,12 +95,12 @@ TEST(CVnSectMesh, AreaStaticMomentAndMove) {
 
 TEST(CVnSectMesh, BlockBytesAndRoundTrip) {
     const CVnSectMesh mesh = Rectangle();
-    BlockBytes expected;
-    expected.I32(2).I32(4);
-    expected.I32(1).F64(0).F64(0).I32(2).F64(4).F64(0).I32(3).F64(4).F64(3).I32(4).F64(0).F64(3);
-    expected.I32(2).I32(1).I32(1).I32(2).I32(3).F64(1).I32(1).I32(2).I32(1).I32(3).I32(4).F64(0.5).I32(0);
+    ByteBuilder expected;
+    expected.Int32(2).Int32(4);
+    expected.Int32(1).F64(0).F64(0).Int32(2).F64(4).F64(0).Int32(3).F64(4).F64(3).Int32(4).F64(0).F64(3);
+    expected.Int32(2).Int32(1).Int32(1).Int32(2).Int32(3).F64(1).Int32(1).Int32(2).Int32(1).Int32(3).Int32(4).F64(0.5).Int32(0);
     EXPECT_EQ(BlockOf(mesh), expected.bytes());
-    CVnBlockFile file(expected.bytes());
+    CVnBlockFile file = BlockFileOf(expected.bytes());
     CVnSectMesh read;
     ASSERT_TRUE(read.Read(&file));
     EXPECT_EQ(read.m_nMeshKind, 2);
@@ -112,21 +114,19 @@ TEST(CVnSectMesh, BlockBytesAndRoundTrip) {
     EXPECT_FALSE(kept.Read(&truncated));
     EXPECT_EQ(kept.m_nMeshKind, 9);
 
-    const BlockBytes triangle = BlockBytes().I32(1).I32(2).I32(3).I32(1);
+    const ByteBuilder triangle = ByteBuilder().Int32(1).Int32(2).Int32(3).Int32(1);
     EXPECT_EQ(BlockOf(TriangleOf(1, 2, 3)), triangle.bytes());
 }
-
-Bytes Double(double value) { return Bytes(reinterpret_cast<const char*>(&value), 8); }
 
 TEST(CVnSectMesh, ArchiveBytesAndOlderVersions) {
     CVnSectMesh mesh = Rectangle();
     const Bytes stored = StoreBytes([&](CArchive& ar) { mesh.Serialize(ar); });
     ByteBuilder nodes;
     nodes.Int32(4);
-    for (const auto& node : mesh.m_vecNode) nodes.Int32(node.id).Append(Double(node.y)).Append(Double(node.z));
+    for (const auto& node : mesh.m_vecNode) nodes.Int32(node.id).F64(node.y).F64(node.z);
     const Bytes expected = ByteBuilder().Int32(3).Int32(2).Append(nodes).Int32(2)
-                               .Int32(1).Int32(1).Int32(2).Int32(3).Append(Double(1)).Int32(1)
-                               .Int32(2).Int32(1).Int32(3).Int32(4).Append(Double(0.5)).Int32(0);
+                               .Int32(1).Int32(1).Int32(2).Int32(3).F64(1).Int32(1)
+                               .Int32(2).Int32(1).Int32(3).Int32(4).F64(0.5).Int32(0);
     EXPECT_EQ(stored, expected);
     CVnSectMesh loaded;
     EXPECT_EQ(LoadBytes(stored, [&](CArchive& ar) { loaded.Serialize(ar); }), 0u);
@@ -148,7 +148,7 @@ TEST(CVnSectMesh, ArchiveBytesAndOlderVersions) {
 
     // Version 2: entries without the constrained flag.
     const Bytes version2 = ByteBuilder().Int32(2).Int32(1).Append(nodes).Int32(1)
-                               .Int32(7).Int32(1).Int32(2).Int32(3).Append(Double(0.75));
+                               .Int32(7).Int32(1).Int32(2).Int32(3).F64(0.75);
     EXPECT_EQ(LoadBytes(version2, [&](CArchive& ar) { loaded.Serialize(ar); }), 0u);
     ASSERT_EQ(loaded.m_vecTriangle.size(), 1u);
     EXPECT_EQ(loaded.m_vecTriangle[0].id, 7);
@@ -158,6 +158,39 @@ TEST(CVnSectMesh, ArchiveBytesAndOlderVersions) {
     CVnSectMeshTriangle triangle = TriangleOf(4, 5, 6);
     const Bytes triangleBytes = StoreBytes([&](CArchive& ar) { triangle.Serialize(ar); });
     EXPECT_EQ(triangleBytes, ByteBuilder().Int32(1).Int32(4).Int32(5).Int32(6).Int32(1).bytes());
+}
+
+// Every cut of a stored mesh, of the current and of the oldest form, and a
+// negative count: the load raises the archive's error and the mesh it was
+// loading into keeps what it held.
+TEST(CVnSectMesh, DamagedArchiveLeavesTheMeshAsItWas) {
+    CVnSectMesh mesh = Rectangle();
+    const Bytes current = StoreBytes([&](CArchive& ar) { mesh.Serialize(ar); });
+    const Bytes oldest = ByteBuilder().Int32(1).Int32(5).Int32(1).Int32(1).Int32(1).Int32(2).Int32(3).Int32(1)
+                             .Int32(1).Int32(1).F64(0).F64(0);
+    const Bytes negativeCount = ByteBuilder().Int32(3).Int32(2).Int32(-1);
+    std::vector<Bytes> damaged = {negativeCount};
+    for (const Bytes& whole : {current, oldest}) {
+        for (size_t keep = 0; keep < whole.size(); ++keep) damaged.push_back(whole.substr(0, keep));
+    }
+    CVnSectMesh before;
+    before.m_nMeshKind = 9;
+    before.m_vecNode = {{1, 5, 5}, {2, 6, 5}, {3, 6, 6}};
+    before.m_vecTriangle = {{1, 1, 2, 3, 1.0, 1}};
+    for (const Bytes& bytes : damaged) {
+        SCOPED_TRACE(testing::Message() << bytes.size() << " bytes");
+        CVnSectMesh kept = before;
+        EXPECT_TRUE(RaisesArchiveError(bytes, [&](CArchive& ar) { kept.Serialize(ar); }));
+        EXPECT_EQ(BlockOf(kept), BlockOf(before));
+    }
+
+    CVnSectMeshTriangle triangle = TriangleOf(4, 5, 6);
+    const Bytes triangleBytes = StoreBytes([&](CArchive& ar) { triangle.Serialize(ar); });
+    for (size_t keep = 0; keep < triangleBytes.size(); ++keep) {
+        CVnSectMeshTriangle kept = TriangleOf(7, 8, 9);
+        EXPECT_TRUE(RaisesArchiveError(triangleBytes.substr(0, keep), [&](CArchive& ar) { kept.Serialize(ar); }));
+        EXPECT_EQ(kept, TriangleOf(7, 8, 9));
+    }
 }
 
 TEST(CVnSectMesh, ReportText) {

@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "modelkeeper/ArchiveBytes.h"
-#include "modelkeeper/BlockBytes.h"
-#include "modelkeeper/resulthubcenter/VnSectionLoopRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
 #include "platform/shapes/CVnBoundingBox2D.h"
+#include "modelkeeper/RecordTestSupport.h"
+#include "support/ArchiveBytes.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ Vn::VnLoop Triangle() {
     loop.m_nMatID = 17;
     return loop;
 }
-
-Bytes Double(double value) { return Bytes(reinterpret_cast<const char*>(&value), 8); }
 
 TEST(VnLoop, Bounds) {
     CVnBoundingBox2D box;
@@ -35,9 +34,9 @@ TEST(VnLoop, Bounds) {
 
 TEST(VnLoop, BlockAndArchiveBytes) {
     const Vn::VnLoop loop = Triangle();
-    const BlockBytes expected = BlockBytes().I32(1).I32(3).F64(0).F64(0).F64(4).F64(0).F64(0).F64(3).I32(2).I32(17);
+    const ByteBuilder expected = ByteBuilder().Int32(1).Int32(3).F64(0).F64(0).F64(4).F64(0).F64(0).F64(3).Int32(2).Int32(17);
     EXPECT_EQ(BlockOf(loop), expected.bytes());
-    CVnBlockFile file(expected.bytes());
+    CVnBlockFile file = BlockFileOf(expected.bytes());
     Vn::VnLoop read;
     ASSERT_TRUE(read.Read(&file));
     EXPECT_EQ(read, loop);
@@ -47,14 +46,30 @@ TEST(VnLoop, BlockAndArchiveBytes) {
 
     Vn::VnLoop stored = loop;
     const Bytes archive = StoreBytes([&](CArchive& ar) { stored.Serialize(ar); });
-    EXPECT_EQ(archive, ByteBuilder().Int32(1).Int32(2).Int32(3).Append(Double(0)).Append(Double(0)).Append(Double(4))
-                           .Append(Double(0)).Append(Double(0)).Append(Double(3)).bytes());
+    EXPECT_EQ(archive, ByteBuilder().Int32(1).Int32(2).Int32(3).F64(0).F64(0).F64(4)
+                           .F64(0).F64(0).F64(3).bytes());
     Vn::VnLoop loaded;
     loaded.m_vecPoint = {{9, 9}};
     EXPECT_EQ(LoadBytes(archive, [&](CArchive& ar) { loaded.Serialize(ar); }), 0u);
     EXPECT_EQ(loaded.m_nMatID, 0);
     loaded.m_nMatID = loop.m_nMatID;
     EXPECT_EQ(loaded, loop);
+}
+
+TEST(VnLoop, DamagedArchiveLeavesTheLoopAsItWas) {
+    Vn::VnLoop stored = Triangle();
+    const Bytes archive = StoreBytes([&](CArchive& ar) { stored.Serialize(ar); });
+    std::vector<Bytes> damaged = {ByteBuilder().Int32(1).Int32(2).Int32(-1)};
+    for (size_t keep = 0; keep < archive.size(); ++keep) damaged.push_back(archive.substr(0, keep));
+    Vn::VnLoop before;
+    before.m_nKind = 4;
+    before.m_vecPoint = {{9, 9}};
+    for (const Bytes& bytes : damaged) {
+        SCOPED_TRACE(testing::Message() << bytes.size() << " bytes");
+        Vn::VnLoop kept = before;
+        EXPECT_TRUE(RaisesArchiveError(bytes, [&](CArchive& ar) { kept.Serialize(ar); }));
+        EXPECT_EQ(kept, before);
+    }
 }
 
 TEST(LengthwaySlab, BlockBytesAndReport) {
@@ -67,9 +82,9 @@ TEST(LengthwaySlab, BlockBytesAndReport) {
     slab.m_dX2 = 1.5;
     slab.m_dY2 = 0.25;
     slab.m_dThickness = 0.016;
-    const BlockBytes expected = BlockBytes().U32(3).U32(12).U32(2).F64(-1.5).F64(0).F64(1.5).F64(0.25).F64(0.016);
+    const ByteBuilder expected = ByteBuilder().U32(3).U32(12).U32(2).F64(-1.5).F64(0).F64(1.5).F64(0.25).F64(0.016);
     EXPECT_EQ(BlockOf(slab), expected.bytes());
-    CVnBlockFile file(expected.bytes());
+    CVnBlockFile file = BlockFileOf(expected.bytes());
     Vn::LengthwaySlab read;
     ASSERT_TRUE(read.Read(&file));
     EXPECT_EQ(read, slab);

@@ -2,15 +2,17 @@
 
 #include <memory>
 
-#include "RecordTestSupport.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/loads/CVND_PlasticHinge.h"
-#include "modelkeeper/resulthubcenter/VnSectionRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
+#include "modelkeeper/RecordTestSupport.h"
+#include "support/ArchiveBytes.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -20,8 +22,8 @@ TEST(SectionProp, BlockPutsTheWarpingConstantBeforeTheCentroid) {
     SectionProp prop;
     prop.p0 = 10, prop.p1 = 11, prop.p2 = 12, prop.p3 = 13, prop.p4 = 14, prop.p5 = 15;
     prop.p6 = 1, prop.p7 = 2, prop.p8 = 3, prop.p9 = 19, prop.p10 = 20, prop.p11 = 21;
-    const Bytes bytes = BlockBytes(prop);
-    EXPECT_EQ(bytes, Bytes(LeBytes().F64s({10, 11, 12, 13, 14, 15, 3, 1, 2, 19, 20, 21})));
+    const Bytes bytes = BlockOf(prop);
+    EXPECT_EQ(bytes, Bytes(ByteBuilder().F64s({10, 11, 12, 13, 14, 15, 3, 1, 2, 19, 20, 21})));
     SectionProp back;
     ASSERT_TRUE(ReadBlock(bytes, back));
     EXPECT_EQ(back, prop);
@@ -29,7 +31,7 @@ TEST(SectionProp, BlockPutsTheWarpingConstantBeforeTheCentroid) {
 
 TEST(SectionProp, TruncatedBlockFailsToRead) {
     SectionProp prop;
-    Bytes bytes = BlockBytes(prop);
+    Bytes bytes = BlockOf(prop);
     bytes.resize(bytes.size() - 1);
     SectionProp back;
     EXPECT_FALSE(ReadBlock(bytes, back));
@@ -37,8 +39,8 @@ TEST(SectionProp, TruncatedBlockFailsToRead) {
 
 TEST(TorsionShearFactor, BlockRoundTrip) {
     TorsionShearFactor factor{0.25, -1.5};
-    const Bytes bytes = BlockBytes(factor);
-    EXPECT_EQ(bytes, Bytes(LeBytes().F64(0.25).F64(-1.5)));
+    const Bytes bytes = BlockOf(factor);
+    EXPECT_EQ(bytes, Bytes(ByteBuilder().F64(0.25).F64(-1.5)));
     TorsionShearFactor back;
     ASSERT_TRUE(ReadBlock(bytes, back));
     EXPECT_EQ(back, factor);
@@ -60,15 +62,15 @@ ShearSpanZone MakeZone(int kind) {
 
 TEST(ShearSpanZone, BlockBytesAndRoundTrip) {
     const ShearSpanZone zone = MakeZone(3);
-    const Bytes bytes = BlockBytes(zone);
-    EXPECT_EQ(bytes, Bytes(LeBytes().I32(3).U64(3).U32(4).U32(5).U32(6).U32(5).I32(1).U32(6).I32(0).F64(12.5).I32(-1).I32(1)));
+    const Bytes bytes = BlockOf(zone);
+    EXPECT_EQ(bytes, Bytes(ByteBuilder().Int32(3).U64(3).U32(4).U32(5).U32(6).U32(5).Int32(1).U32(6).Int32(0).F64(12.5).Int32(-1).Int32(1)));
     ShearSpanZone back;
     ASSERT_TRUE(ReadBlock(bytes, back));
     EXPECT_EQ(back, zone);
 }
 
 TEST(ShearSpanZone, BlockWithImpossibleCountFails) {
-    const Bytes bytes = LeBytes().I32(3).U64(1ull << 40);
+    const Bytes bytes = ByteBuilder().Int32(3).U64(1ull << 40);
     ShearSpanZone back;
     EXPECT_FALSE(ReadBlock(bytes, back));
 }
@@ -109,7 +111,7 @@ TEST(TransDiscountFactor, ArchiveBytesAndRoundTrip) {
     factor[3] = 0.78;
     factor[2] = 1.0;
     const Bytes bytes = StoreBytes([&](CArchive& ar) { factor.Serialize(ar); });
-    EXPECT_EQ(bytes, Bytes(LeBytes().I32(2).I32(2).F64(1.0).I32(3).F64(0.78)));
+    EXPECT_EQ(bytes, Bytes(ByteBuilder().Int32(2).Int32(2).F64(1.0).Int32(3).F64(0.78)));
     TransDiscountFactor back;
     back[9] = 9;
     LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); });
@@ -119,14 +121,14 @@ TEST(TransDiscountFactor, ArchiveBytesAndRoundTrip) {
 TEST(VnEarthquakeCase, ArchiveOrderListsThenName) {
     VnEarthquakeCase earthquake{"E2", {"X", "Y"}, {"Z"}};
     const Bytes bytes = StoreBytes([&](CArchive& ar) { earthquake.Serialize(ar); });
-    EXPECT_EQ(bytes, Bytes(LeBytes().I32(2).ArchiveText("X").ArchiveText("Y").I32(1).ArchiveText("Z").ArchiveText("E2")));
+    EXPECT_EQ(bytes, Bytes(ByteBuilder().Int32(2).Text("X").Text("Y").Int32(1).Text("Z").Text("E2")));
     const VnEarthquakeCase back =
         ArchiveRoundTrip<VnEarthquakeCase>(earthquake, [](VnEarthquakeCase& r, CArchive& ar) { r.Serialize(ar); });
     EXPECT_EQ(back, earthquake);
 }
 
 TEST(HingeID, ArchiveKeepsTheFirstOfTwoEqualNames) {
-    const Bytes bytes = LeBytes().I32(2).ArchiveText("铰1").I32(7).ArchiveText("铰1").I32(8);
+    const Bytes bytes = ByteBuilder().Int32(2).Text("铰1").Int32(7).Text("铰1").Int32(8);
     HingeID ids;
     ids["旧"] = 1;
     LoadBytes(bytes, [&](CArchive& ar) { ids.Serialize(ar); });

@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/ArchiveBytes.h"
-#include "modelkeeper/BlockBytes.h"
-#include "modelkeeper/resulthubcenter/VnLongitudinalSteelAndTendon.h"
-#include "modelkeeper/resulthubcenter/VnSteelRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
+#include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
+#include "modelkeeper/RecordTestSupport.h"
+#include "support/ArchiveBytes.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -104,9 +105,9 @@ TEST(VnBarAndTendon, BlockBytesAndRoundTrip) {
     Vn::VnBar bar;
     FillSteel(bar);
     bar.m_bInSection = 0;
-    const BlockBytes barBytes = BlockBytes().I32(0).I32(2).I32(12).U32(3).F64(0.5).F64(-1.5).I32(4).I32(2).U32(8);
+    const ByteBuilder barBytes = ByteBuilder().Int32(0).Int32(2).Int32(12).U32(3).F64(0.5).F64(-1.5).Int32(4).Int32(2).U32(8);
     EXPECT_EQ(BlockOf(bar), barBytes.bytes());
-    CVnBlockFile barFile(barBytes.bytes());
+    CVnBlockFile barFile = BlockFileOf(barBytes.bytes());
     Vn::VnBar readBar;
     ASSERT_TRUE(readBar.Read(&barFile));
     EXPECT_TRUE(readBar == bar);
@@ -117,10 +118,10 @@ TEST(VnBarAndTendon, BlockBytesAndRoundTrip) {
     tendon.m_dValue = 0.25;
     tendon.m_nStatus = 3;
     tendon.SetSigmaP0andEf(1395, 1100);
-    BlockBytes tendonBytes = BlockBytes().I32(6).F64(0.25).U8(3).U64(2).F64(1395).F64(1100);
-    tendonBytes.I32(12).U32(3).F64(0.5).F64(-1.5).I32(4).I32(2).U32(8);
+    ByteBuilder tendonBytes = ByteBuilder().Int32(6).F64(0.25).U8(3).U64(2).F64(1395).F64(1100);
+    tendonBytes.Int32(12).U32(3).F64(0.5).F64(-1.5).Int32(4).Int32(2).U32(8);
     EXPECT_EQ(BlockOf(tendon), tendonBytes.bytes());
-    CVnBlockFile tendonFile(tendonBytes.bytes());
+    CVnBlockFile tendonFile = BlockFileOf(tendonBytes.bytes());
     Vn::VnTendon readTendon;
     ASSERT_TRUE(readTendon.Read(&tendonFile));
     EXPECT_TRUE(readTendon == tendon);
@@ -140,10 +141,10 @@ TEST(VnVerSteel, BlockBytesAndRoundTrip) {
     steel.m_nLegs = 4;
     steel.m_nOption = 0;
     steel.m_nValue = 3;
-    const BlockBytes expected = BlockBytes().U32(2).F64(100).F64(113.1).F64(2500).I32(1).F64(12).I32(4).I32(0)
-                                    .Text("HPB300").I32(3);
+    const ByteBuilder expected = ByteBuilder().U32(2).F64(100).F64(113.1).F64(2500).Int32(1).F64(12).Int32(4).Int32(0)
+                                    .BlockText("HPB300").Int32(3);
     EXPECT_EQ(BlockOf(steel), expected.bytes());
-    CVnBlockFile file(expected.bytes());
+    CVnBlockFile file = BlockFileOf(expected.bytes());
     Vn::VnVerSteel read;
     ASSERT_TRUE(read.Read(&file));
     EXPECT_EQ(read, steel);
@@ -179,20 +180,19 @@ TEST(VnSteelTendonInfo, BlockAndArchiveBytes) {
     Vn::VnSteelTendonInfo info = Crossing();
     info.m_dDistance = 9;  // neither is stored in the block
     info.m_dShapePos = 3;
-    const BlockBytes expected = BlockBytes().I32(1).F64(25).Text("HRB400").I32(3).F64(490.9).I32(5).I32(1).F64(0.5)
-                                    .F64(1).F64(2).I32(6).I32(4).I32(7).I32(2);
+    const ByteBuilder expected = ByteBuilder().Int32(1).F64(25).BlockText("HRB400").Int32(3).F64(490.9).Int32(5).Int32(1).F64(0.5)
+                                    .F64(1).F64(2).Int32(6).Int32(4).Int32(7).Int32(2);
     EXPECT_EQ(BlockOf(info), expected.bytes());
-    CVnBlockFile file(expected.bytes());
+    CVnBlockFile file = BlockFileOf(expected.bytes());
     Vn::VnSteelTendonInfo read;
     ASSERT_TRUE(read.Read(&file));
     EXPECT_EQ(read, Crossing());
 
     const Bytes archive = StoreBytes([&](CArchive& ar) { info.Serialize(ar); });
     double values[] = {25, 490.9, 0.5, 1, 2};
-    auto asBytes = [](const double& value) { return Bytes(reinterpret_cast<const char*>(&value), 8); };
-    const Bytes expectedArchive = ByteBuilder().Int32(1).Append(asBytes(values[0])).Append(asBytes(values[1]))
-                                      .Text("HRB400").Int32(3).Int32(5).Int32(1).Append(asBytes(values[2]))
-                                      .Int32(6).Append(asBytes(values[3])).Append(asBytes(values[4])).Int32(2);
+    const Bytes expectedArchive = ByteBuilder().Int32(1).F64(values[0]).F64(values[1])
+                                      .Text("HRB400").Int32(3).Int32(5).Int32(1).F64(values[2])
+                                      .Int32(6).F64(values[3]).F64(values[4]).Int32(2);
     EXPECT_EQ(archive, expectedArchive);
     Vn::VnSteelTendonInfo loaded;
     EXPECT_EQ(LoadBytes(archive, [&](CArchive& ar) { loaded.Serialize(ar); }), 0u);
@@ -216,10 +216,10 @@ TEST(SectionTendon, BlockBytesReportAndFactor) {
     EXPECT_DOUBLE_EQ(tendon.GetUltraTensileFactor(), 0.9);
     EXPECT_DOUBLE_EQ(Vn::SectionTendon().GetUltraTensileFactor(), 1);
 
-    const BlockBytes expected = BlockBytes().I32(2).F64(500).F64(32).Text("JL32").F64(2800).F64(706.5).I32(1)
-                                    .F64(804.25).I32(9);
+    const ByteBuilder expected = ByteBuilder().Int32(2).F64(500).F64(32).BlockText("JL32").F64(2800).F64(706.5).Int32(1)
+                                    .F64(804.25).Int32(9);
     EXPECT_EQ(BlockOf(tendon), expected.bytes());
-    CVnBlockFile file(expected.bytes());
+    CVnBlockFile file = BlockFileOf(expected.bytes());
     Vn::SectionTendon read;
     ASSERT_TRUE(read.Read(&file));
     EXPECT_EQ(read, tendon);

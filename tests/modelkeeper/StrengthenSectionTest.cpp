@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "RecordTestSupport.h"
-#include "modelkeeper/resulthubcenter/VnStrengthenSection.h"
+#include "modelkeeper/resulthubcenter/records/VnStrengthenSection.h"
+#include "modelkeeper/RecordTestSupport.h"
+#include "support/ArchiveBytes.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -29,8 +31,8 @@ SimulateSupport MakeSupport() {
 
 TEST(StrengthenSection, BlockAndArchiveBytes) {
     StrengthenSection section{7, 1, 2, {"A", "B"}};
-    EXPECT_EQ(BlockBytes(section), Bytes(LeBytes().U32(7).I32(1).I32(2).U64(2).BlockText("A").BlockText("B")));
-    const Bytes archived = LeBytes().I32(7).I32(1).I32(2).I32(2).ArchiveText("A").ArchiveText("B");
+    EXPECT_EQ(BlockOf(section), Bytes(ByteBuilder().U32(7).Int32(1).Int32(2).U64(2).BlockText("A").BlockText("B")));
+    const Bytes archived = ByteBuilder().Int32(7).Int32(1).Int32(2).Int32(2).Text("A").Text("B");
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { section.Serialize(ar); }), archived);
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { section.SerializeX(ar, 4); }), archived);
 }
@@ -38,7 +40,7 @@ TEST(StrengthenSection, BlockAndArchiveBytes) {
 TEST(StrengthenSections, RoundTripsInEveryForm) {
     StrengthenSections sections = MakeSections();
     StrengthenSections fromBlock;
-    ASSERT_TRUE(ReadBlock(BlockBytes(sections), fromBlock));
+    ASSERT_TRUE(ReadBlock(BlockOf(sections), fromBlock));
     EXPECT_EQ(fromBlock, sections);
     EXPECT_EQ(ArchiveRoundTrip<StrengthenSections>(sections,
                                                    [](StrengthenSections& r, CArchive& ar) { r.Serialize(ar); }),
@@ -70,15 +72,15 @@ TEST(StrengthenSections, Report) {
 
 TEST(SimulateSupport, BlockBytesAndRoundTrips) {
     SimulateSupport support = MakeSupport();
-    EXPECT_EQ(BlockBytes(support), Bytes(LeBytes()
+    EXPECT_EQ(BlockOf(support), Bytes(ByteBuilder()
                                              .U64(2)
-                                             .I32(1).U64(1).I32(12).I32(1)
-                                             .I32(3).U64(2).I32(11).I32(3).I32(12).I32(3)));
+                                             .Int32(1).U64(1).Int32(12).Int32(1)
+                                             .Int32(3).U64(2).Int32(11).Int32(3).Int32(12).Int32(3)));
     SimulateSupport fromBlock;
-    ASSERT_TRUE(ReadBlock(BlockBytes(support), fromBlock));
+    ASSERT_TRUE(ReadBlock(BlockOf(support), fromBlock));
     EXPECT_EQ(fromBlock, support);
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { support.Serialize(ar); }),
-              Bytes(LeBytes().I32(2).I32(1).I32(1).I32(12).I32(1).I32(3).I32(2).I32(11).I32(3).I32(12).I32(3)));
+              Bytes(ByteBuilder().Int32(2).Int32(1).Int32(1).Int32(12).Int32(1).Int32(3).Int32(2).Int32(11).Int32(3).Int32(12).Int32(3)));
     SimulateSupport loaded;
     loaded[8] = SimulateSupportDirections();
     LoadBytes(StoreBytes([&](CArchive& ar) { support.Serialize(ar); }), [&](CArchive& ar) { loaded.Serialize(ar); });

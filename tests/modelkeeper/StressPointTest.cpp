@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/BlockBytes.h"
-#include "modelkeeper/resulthubcenter/VnStressPoint.h"
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -108,17 +108,17 @@ TEST(VnStressPoint, CopiesOwnTheirRecords) {
 
 TEST(VnStressPoint, BlockBytesAndRoundTrip) {
     const VnStressPoint point = FullPoint();
-    const BlockBytes expected = BlockBytes()
-                                    .I32(7).F64(1.25).F64(-0.5).Text("顶板1").I32(-3).I32(4)
-                                    .Text("C50").I32(1)
+    const ByteBuilder expected = ByteBuilder()
+                                    .Int32(7).F64(1.25).F64(-0.5).BlockText("顶板1").Int32(-3).Int32(4)
+                                    .BlockText("C50").Int32(1)
                                     .F64(3.45e10).F64(1.38e10).U8(7)
-                                    .F64(0.2).F64(0.3).I32(1).U64(5).F64(1).F64(2).F64(3).F64(4).F64(5)
+                                    .F64(0.2).F64(0.3).Int32(1).U64(5).F64(1).F64(2).F64(3).F64(4).F64(5)
                                     .F64(0).F64(0).F64(0).F64(9)
-                                    .I32(0).F64(0.8).U8(2)
-                                    .I32(1).F64(16).Text("腹板");
+                                    .Int32(0).F64(0.8).U8(2)
+                                    .Int32(1).F64(16).BlockText("腹板");
     EXPECT_EQ(BlockOf(point), expected.bytes());
 
-    CVnBlockFile file(expected.bytes());
+    CVnBlockFile file = BlockFileOf(expected.bytes());
     VnStressPoint read;
     ASSERT_TRUE(read.Read(&file));
     EXPECT_EQ(file.GetRemaining(), 0u);
@@ -129,7 +129,7 @@ TEST(VnStressPoint, ReadHoldsExactlyWhatTheBlockHolds) {
     VnStressPoint flagged = FullPoint();
     flagged.m_nFlags = VnStressPoint::FLAG_MAIN | VnStressPoint::FLAG_PLATE;
     flagged.m_pSteelData.reset();
-    CVnBlockFile file(BlockOf(flagged));
+    CVnBlockFile file = BlockFileOf(BlockOf(flagged));
 
     VnStressPoint fresh;
     ASSERT_TRUE(fresh.Read(&file));
@@ -148,7 +148,7 @@ TEST(VnStressPoint, ReadHoldsExactlyWhatTheBlockHolds) {
 }
 
 TEST(VnStressPoint, TruncatedBlockChangesNothing) {
-    const std::vector<BYTE> payload = BlockOf(FullPoint());
+    const Bytes payload = BlockOf(FullPoint());
     VnStressPoint point(3, "keep", 2);
     CVnBlockFile file = Truncated(payload);
     EXPECT_FALSE(point.Read(&file));
@@ -157,11 +157,11 @@ TEST(VnStressPoint, TruncatedBlockChangesNothing) {
     EXPECT_FALSE(point.m_pMainData);
 
     // A corrupted extra-data count is refused before anything is sized by it.
-    std::vector<BYTE> corrupted = payload;
-    const size_t countAt = BlockBytes().I32(7).F64(0).F64(0).Text("顶板1").I32(0).I32(0).Text("C50").I32(0)
-                               .F64(0).F64(0).U8(0).F64(0).F64(0).I32(0).bytes().size();
+    Bytes corrupted = payload;
+    const size_t countAt = ByteBuilder().Int32(7).F64(0).F64(0).BlockText("顶板1").Int32(0).Int32(0).BlockText("C50").Int32(0)
+                               .F64(0).F64(0).U8(0).F64(0).F64(0).Int32(0).bytes().size();
     corrupted[countAt + 7] = 0x7F;
-    CVnBlockFile bad(corrupted);
+    CVnBlockFile bad = BlockFileOf(corrupted);
     EXPECT_FALSE(point.Read(&bad));
     EXPECT_EQ(point.m_nID, 3);
 }

@@ -2,54 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <limits>
+#include <vector>
 
 namespace {
-
-struct EpsCase {
-    double a;
-    double b;
-    double eps;
-    bool equal;
-    bool greater;
-    bool greaterEqual;
-    bool less;
-    bool lessEqual;
-};
-
-TEST(VnCompare, ToleranceComparisonsFollowTheirBoundaries) {
-    const EpsCase cases[] = {
-        // A difference equal to the tolerance counts as a difference.
-        {1.0, 1.5, 0.5, false, false, false, true, true},
-        {1.5, 1.0, 0.5, false, true, true, false, false},
-        // The default tolerance of 1e-6.
-        {1.0, 1.0000005, -1, true, false, true, false, true},
-        {1.0, 1.000002, -1, false, false, false, true, true},
-        {1.0000005, 1.0, -1, true, false, true, false, true},
-        // An explicit zero makes equality impossible.
-        {2.0, 2.0, 0.0, false, false, true, false, true},
-        {2.0, 1.0, 0.0, false, true, true, false, false},
-    };
-    for (const EpsCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.a << " vs " << c.b << " eps " << c.eps);
-        EXPECT_EQ(IsEqualEps(c.a, c.b, c.eps), c.equal);
-        EXPECT_EQ(IsGreaterEps(c.a, c.b, c.eps), c.greater);
-        EXPECT_EQ(IsGreaterEqualEps(c.a, c.b, c.eps), c.greaterEqual);
-        EXPECT_EQ(IsLessEps(c.a, c.b, c.eps), c.less);
-        EXPECT_EQ(IsLessEqualEps(c.a, c.b, c.eps), c.lessEqual);
-    }
-}
-
-TEST(VnCompare, ExactlyOneOfLessEqualGreaterHolds) {
-    const double values[] = {0.0, 1e-7, 1e-6, 2e-6, -1e-6, 1.0, -3.5};
-    for (double a : values) {
-        for (double b : values) {
-            const int holds = IsLessEps(a, b, -1) + IsEqualEps(a, b, -1) + IsGreaterEps(a, b, -1);
-            EXPECT_EQ(holds, 1) << a << " vs " << b;
-        }
-    }
-}
 
 TEST(VnCompare, EqualityHelpersCountTheToleranceAsSame) {
     EXPECT_TRUE(IsSameDouble(1.0, 1.5, 0.5));

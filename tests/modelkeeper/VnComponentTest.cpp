@@ -3,9 +3,11 @@
 #include <cmath>
 #include <thread>
 
-#include "RecordTestSupport.h"
 #include "TraceCapture.h"
-#include "modelkeeper/resulthubcenter/VnComponent.h"
+#include "modelkeeper/resulthubcenter/records/VnComponent.h"
+#include "modelkeeper/RecordTestSupport.h"
+#include "support/ArchiveBytes.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -222,17 +224,17 @@ TEST(VnComponent, ZeroLengthsGiveNoInfiniteFactors) {
 
 TEST(VnComponent, BlockBytesOfAnElementAndRoundTripOfAComponent) {
     const VnElement element = MakeElement(11, 1, 2, 1000, {{"板", 2}});
-    EXPECT_EQ(BlockBytes(element), Bytes(LeBytes().I32(1).I32(2).I32(11).F64(1000).U64(1).BlockText("板").I32(2)));
+    EXPECT_EQ(BlockOf(element), Bytes(ByteBuilder().Int32(1).Int32(2).Int32(11).F64(1000).U64(1).BlockText("板").Int32(2)));
     const VnComponent component = MakeComponent();
     VnComponent back;
-    ASSERT_TRUE(ReadBlock(BlockBytes(component), back));
+    ASSERT_TRUE(ReadBlock(BlockOf(component), back));
     EXPECT_EQ(back, component);
 }
 
 TEST(VnComponent, ArchiveBytesOfAnElementAndRoundTripOfAComponent) {
     VnElement element = MakeElement(11, 1, 2, 1000, {{"板", 2}});
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { element.Serialize(ar); }),
-              Bytes(LeBytes().I32(1).I32(2).I32(11).F64(1000).I32(1).ArchiveText("板").I32(2)));
+              Bytes(ByteBuilder().Int32(1).Int32(2).Int32(11).F64(1000).Int32(1).Text("板").Int32(2)));
     VnComponent component = MakeComponent();
     const VnComponent back =
         ArchiveRoundTrip<VnComponent>(component, [](VnComponent& r, CArchive& ar) { r.Serialize(ar); });
@@ -260,7 +262,7 @@ TEST(VnComponents, FindsTheFirstComponentInNameOrder) {
 TEST(VnComponents, BlockAndArchiveRoundTrips) {
     VnComponents components = MakeComponents();
     VnComponents fromBlock;
-    ASSERT_TRUE(ReadBlock(BlockBytes(components), fromBlock));
+    ASSERT_TRUE(ReadBlock(BlockOf(components), fromBlock));
     EXPECT_EQ(fromBlock, components);
     const VnComponents fromArchive =
         ArchiveRoundTrip<VnComponents>(components, [](VnComponents& r, CArchive& ar) { r.Serialize(ar); });

@@ -6,11 +6,11 @@
 
 #include <memory>
 
-#include "ArchiveBytes.h"
 #include "modelkeeper/core/CVNM_Block.h"
 #include "platform/afx/CodePage.h"
 #include "platform/numerics/CDblPoint.h"
 #include "platform/shapes/CVnMatrix.h"
+#include "support/ArchiveBytes.h"
 
 namespace {
 

@@ -15,17 +15,11 @@
 #include "platform/win32/FileServices.h"
 #include "platform/win32/SystemServices.h"
 #include "support/TempFolder.h"
+#include "support/FileBytes.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void WriteBytes(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-}
 
 CString Gbk(const fs::path& path) { return codepage::FromFsPath(path); }
 

@@ -11,19 +11,11 @@
 #include "platform/afx/CodePage.h"
 #include "platform/win32/Profile.h"
 #include "support/TempFolder.h"
+#include "support/FileBytes.h"
 
 namespace {
 
 std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-}
 
 // An INI file in a fresh folder, named by its GBK path as callers name it.
 class ProfileTest : public testing::Test {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <regex>
 #include <set>
 #include <string>
@@ -8,7 +7,6 @@
 #include <vector>
 
 #include "platform/afx/CString.h"
-#include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
 
 namespace {
@@ -82,46 +80,6 @@ TEST(StringTools, GuidsAreFreshAndWellFormed) {
     CString other;
     std::thread([&other] { other = string_tools::generate_guid(); }).join();
     EXPECT_EQ(seen.count(other.str()), 0u);
-}
-
-TEST(CompareTools, TolerantComparisons) {
-    struct Case {
-        double a;
-        double b;
-        double precision;
-        bool equal, less, great, lessEqual, greatEqual;
-    };
-    const Case cases[] = {
-        {1.0, 1.0, 0.0, true, false, false, true, true},
-        {1.0, 1.05, 0.1, true, false, false, true, true},
-        {1.0, 1.2, 0.1, false, true, false, true, false},
-        {1.2, 1.0, 0.1, false, false, true, false, true},
-        {-99.91, -99.9100000001, 1e-6, true, false, false, true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::to_string(c.a) + " vs " + std::to_string(c.b));
-        EXPECT_EQ(compare_tools::is_equal(c.a, c.b, c.precision), c.equal);
-        EXPECT_EQ(compare_tools::is_not_equal(c.a, c.b, c.precision), !c.equal);
-        EXPECT_EQ(compare_tools::is_less(c.a, c.b, c.precision), c.less);
-        EXPECT_EQ(compare_tools::is_great(c.a, c.b, c.precision), c.great);
-        EXPECT_EQ(compare_tools::is_less_equal(c.a, c.b, c.precision), c.lessEqual);
-        EXPECT_EQ(compare_tools::is_great_equal(c.a, c.b, c.precision), c.greatEqual);
-    }
-    EXPECT_FALSE(compare_tools::is_equal(1.0, std::nan(""), 1.0));
-}
-
-TEST(CompareTools, PrecisionIsPerThreadAndScoped) {
-    const double common = compare_tools::m_precision;
-    EXPECT_TRUE(compare_tools::is_equal(1.0, 1.0 + common / 2));
-    EXPECT_FALSE(compare_tools::is_equal(1.0, 1.0 + common * 2));
-    {
-        compare_tools::precision_guard guard(0.5);
-        EXPECT_TRUE(compare_tools::is_equal(1.0, 1.4));
-        double seenByOtherThread = 0.0;
-        std::thread([&seenByOtherThread] { seenByOtherThread = compare_tools::m_precision; }).join();
-        EXPECT_EQ(seenByOtherThread, common);
-    }
-    EXPECT_EQ(compare_tools::m_precision, common);
 }
 
 }  // namespace

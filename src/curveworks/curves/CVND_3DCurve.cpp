@@ -1,6 +1,7 @@
 #include "curveworks/curves/CVND_3DCurve.h"
 
 #include "platform/afx/CArchive.h"
+#include "platform/common/CompareTools.h"
 #include "platform/routines/QVAlgorTempl.h"
 
 #include <boost/geometry.hpp>
@@ -24,16 +25,6 @@ constexpr int kMaxStoredVertices = 1000000;
 Point ToPoint(const CDblPoint3& p)
 {
     return Point(p.x, p.y, p.z);
-}
-
-bool IsLessEqualEps(double a, double b, double eps)
-{
-    return a <= b || std::abs(a - b) < eps;
-}
-
-bool IsGreaterEps(double a, double b, double eps)
-{
-    return a > b && std::abs(a - b) >= eps;
 }
 
 }  // namespace

@@ -246,8 +246,17 @@ void CVnManager::Copy(const CVNMObject& other) {
 bool CVnManager::IsDataSame(const CVNMObject* other) const {
     if (!other || !other->IsKindOf(RUNTIME_CLASS(CVnManager))) return false;
     const auto& project = static_cast<const CVnManager&>(*other);
-    return m_nIdCounter == project.m_nIdCounter && m_strLatestModelPath == project.m_strLatestModelPath &&
-           m_vecModelRelation.size() == project.m_vecModelRelation.size() && CVNMObject::IsDataSame(other);
+    if (m_nIdCounter != project.m_nIdCounter || m_strLatestModelPath != project.m_strLatestModelPath ||
+        m_vecModelRelation.size() != project.m_vecModelRelation.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < m_vecModelRelation.size(); ++i) {
+        if (!m_vecModelRelation[i].IsDataSame(project.m_vecModelRelation[i])) return false;
+    }
+    // The model and design-code tables and the two settings are the
+    // project's children: the base compares the key and each of them by its
+    // own comparison.
+    return CVNMObject::IsDataSame(other);
 }
 
 void CVnManager::ToJsonValue(Json::Value& value) const { m_ModelTable.ToJsonValue(value["m_ModelTable"]); }

@@ -1,6 +1,7 @@
 #include "modelkeeper/core/CVnModelRelation.h"
 
 #include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/VnCompare.h"
 #include "platform/afx/CArchive.h"
 
 namespace {
@@ -42,7 +43,36 @@ void SerializeBridgeItems(CArchive& ar, std::vector<BridgeItem>& items) {
     }
 }
 
+bool IsSameValue(double a, double b) { return IsSameDouble(a, b, kVnDefaultTolerance); }
+bool IsSameValue(const CString& a, const CString& b) { return IsSameString(a, b); }
+bool IsSameValue(const BridgeItem& a, const BridgeItem& b) { return a.IsDataSame(b); }
+
+template <class Value>
+bool IsSameList(const std::vector<Value>& a, const std::vector<Value>& b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!IsSameValue(a[i], b[i])) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool BridgeItem::IsDataSame(const BridgeItem& other) const {
+    return IsSameString(m_strName, other.m_strName) && IsSameValue(m_dValue, other.m_dValue) &&
+           IsSameInt(m_nValue, other.m_nValue);
+}
+
+bool CVnModelRelation::IsDataSame(const CVnModelRelation& other) const {
+    return IsSameList<CString>({m_strText1, m_strText2, m_strText3, m_strText4, m_strText5, m_strText6},
+                               {other.m_strText1, other.m_strText2, other.m_strText3, other.m_strText4,
+                                other.m_strText5, other.m_strText6}) &&
+           IsSameList<double>({m_dValue1, m_dValue2, m_dValue3, m_dValue4, m_dValue5},
+                              {other.m_dValue1, other.m_dValue2, other.m_dValue3, other.m_dValue4, other.m_dValue5}) &&
+           IsSameList(m_vecText1, other.m_vecText1) && IsSameList(m_vecValue, other.m_vecValue) &&
+           IsSameList(m_vecBridgeItem, other.m_vecBridgeItem) && IsSameList(m_vecText2, other.m_vecText2) &&
+           IsSameList(m_vecText3, other.m_vecText3);
+}
 
 void CVnModelRelation::Serialize(CArchive& ar) {
     int version = kRelationVersion;

@@ -11,11 +11,15 @@ struct BridgeItem {
     CString m_strName;
     double m_dValue = 0.0;
     int m_nValue = 0;
+
+    bool IsDataSame(const BridgeItem& other) const;
 };
 
 class CVnModelRelation {
 public:
     void Serialize(CArchive& ar);
+    // Texts exactly, numbers within the data tolerance, lists entry by entry.
+    bool IsDataSame(const CVnModelRelation& other) const;
 
     CString m_strText1;
     CString m_strText2;

@@ -5,8 +5,6 @@
 
 namespace {
 
-double EffectiveEps(double eps) { return eps < 0 ? kVnDefaultTolerance : eps; }
-
 template <typename Value>
 void KeepFirstOccurrences(std::vector<Value>& values) {
     std::set<Value> seen;
@@ -18,16 +16,6 @@ void KeepFirstOccurrences(std::vector<Value>& values) {
 }
 
 }  // namespace
-
-bool IsEqualEps(double a, double b, double eps) { return std::fabs(a - b) < EffectiveEps(eps); }
-
-bool IsGreaterEps(double a, double b, double eps) { return a > b && std::fabs(a - b) >= EffectiveEps(eps); }
-
-bool IsGreaterEqualEps(double a, double b, double eps) { return a >= b || std::fabs(a - b) < EffectiveEps(eps); }
-
-bool IsLessEps(double a, double b, double eps) { return a < b && std::fabs(a - b) >= EffectiveEps(eps); }
-
-bool IsLessEqualEps(double a, double b, double eps) { return a <= b || std::fabs(a - b) < EffectiveEps(eps); }
 
 bool IsSameString(const CString& a, const CString& b) { return a == b; }
 

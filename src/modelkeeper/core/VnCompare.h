@@ -1,22 +1,15 @@
 #pragma once
-// Tolerant comparisons of doubles and the equality helpers of IsDataSame.
+// The equality helpers of IsDataSame, beside the tolerant comparisons of
+// doubles that the model code uses with them.
 //
 // Two boundary rules on purpose: the Eps comparisons count a difference equal
 // to the tolerance as a difference, the IsSame helpers count it as equal.
-// A negative eps asks for the default tolerance (callers pass -1).
 #include <string>
 #include <vector>
 
 #include "platform/afx/CString.h"
+#include "platform/common/CompareTools.h"
 #include "platform/numerics/CDblPoint.h"
-
-constexpr double kVnDefaultTolerance = 1e-6;
-
-bool IsEqualEps(double a, double b, double eps = -1);
-bool IsGreaterEps(double a, double b, double eps = -1);
-bool IsGreaterEqualEps(double a, double b, double eps = -1);
-bool IsLessEps(double a, double b, double eps = -1);
-bool IsLessEqualEps(double a, double b, double eps = -1);
 
 bool IsSameString(const CString& a, const CString& b);
 bool IsSameInt(int a, int b);

@@ -8,7 +8,7 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/resulthubcenter/VnRecordStreams.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 #include "platform/afx/CException.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CVLGuiFanRule.h"

@@ -5,7 +5,7 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnUnbuiltJson.h"
-#include "modelkeeper/resulthubcenter/VnRecordStreams.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 
 namespace {
 

@@ -1,7 +1,14 @@
 #pragma once
-// Tolerant comparisons of doubles. The common tolerance is kept per thread,
-// because element-wise loops run in parallel; precision_guard changes it for
-// a scope and restores it afterwards.
+// Tolerant comparisons of doubles, in the two families the system calls.
+//
+// compare_tools: the common tolerance is kept per thread, because
+// element-wise loops run in parallel; precision_guard changes it for a scope
+// and restores it afterwards. Equal values are equal whatever the tolerance.
+//
+// The Eps comparisons take their tolerance with each call; a negative eps
+// asks for the default 1e-6 (callers pass -1). A difference equal to the
+// tolerance counts as a difference, so an eps of 0 makes IsEqualEps false
+// for every pair.
 namespace compare_tools {
 
 extern thread_local double m_precision;
@@ -28,3 +35,11 @@ private:
 };
 
 }  // namespace compare_tools
+
+constexpr double kVnDefaultTolerance = 1e-6;
+
+bool IsEqualEps(double a, double b, double eps = -1);
+bool IsGreaterEps(double a, double b, double eps = -1);
+bool IsGreaterEqualEps(double a, double b, double eps = -1);
+bool IsLessEps(double a, double b, double eps = -1);
+bool IsLessEqualEps(double a, double b, double eps = -1);

@@ -1,10 +1,11 @@
-#include "modelkeeper/resulthubcenter/VnSteelRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "modelkeeper/resulthubcenter/VnLongitudinalSteelAndTendon.h"
+#include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 #include "platform/afx/CArchive.h"
 #include "platform/blockstore/CVnBlockFile.h"
 
@@ -17,12 +18,8 @@ constexpr double kZero = 1e-30;
 // A quarter of pi, as the area of a bar of unit diameter.
 constexpr double kQuarterPi = 0.7853981633974483;
 
-bool ReadPoint(CVnBlockFile* file, CVnPoint2D& point) { return file->ReadData(point.x) && file->ReadData(point.y); }
-
-void WritePoint(CVnBlockFile* file, const CVnPoint2D& point) {
-    file->WriteData(point.x);
-    file->WriteData(point.y);
-}
+using vnrecord::ReadPoint;
+using vnrecord::WritePoint;
 
 }  // namespace
 

@@ -1,8 +1,9 @@
-#include "modelkeeper/resulthubcenter/VnSectionLoopRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
 
 #include <algorithm>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/blockstore/CVnBlockFile.h"
@@ -13,6 +14,9 @@ namespace Vn {
 namespace {
 
 constexpr std::size_t kPointBytes = 16;
+
+using vnrecord::ReadPoint;
+using vnrecord::WritePoint;
 
 }  // namespace
 
@@ -42,7 +46,7 @@ bool VnLoop::Read(CVnBlockFile* file) {
     }
     read.m_vecPoint.resize(static_cast<size_t>(count));
     for (CVnPoint2D& point : read.m_vecPoint) {
-        if (!file->ReadData(point.x) || !file->ReadData(point.y)) return false;
+        if (!ReadPoint(file, point)) return false;
     }
     if (!file->ReadData(read.m_nSubSection) || !file->ReadData(read.m_nMatID)) return false;
     *this = std::move(read);
@@ -52,10 +56,7 @@ bool VnLoop::Read(CVnBlockFile* file) {
 void VnLoop::Write(CVnBlockFile* file) const {
     file->WriteData(m_nKind);
     file->WriteData(static_cast<int>(m_vecPoint.size()));
-    for (const CVnPoint2D& point : m_vecPoint) {
-        file->WriteData(point.x);
-        file->WriteData(point.y);
-    }
+    for (const CVnPoint2D& point : m_vecPoint) WritePoint(file, point);
     file->WriteData(m_nSubSection);
     file->WriteData(m_nMatID);
 }
@@ -66,15 +67,18 @@ void VnLoop::Serialize(CArchive& ar) {
         for (const CVnPoint2D& point : m_vecPoint) ar << point.x << point.y;
         return;
     }
+    // Read into a copy, so that a truncated archive leaves the loop as it was.
+    VnLoop loaded = *this;
     int count = 0;
-    ar >> m_nKind >> m_nSubSection >> count;
+    ar >> loaded.m_nKind >> loaded.m_nSubSection >> count;
     if (count < 0) AfxThrowArchiveException(CArchiveException::badIndex);
-    m_vecPoint.clear();
+    loaded.m_vecPoint.clear();
     for (int i = 0; i < count; ++i) {
         CVnPoint2D point;
         ar >> point.x >> point.y;
-        m_vecPoint.push_back(point);
+        loaded.m_vecPoint.push_back(point);
     }
+    *this = std::move(loaded);
 }
 
 bool LengthwaySlab::Read(CVnBlockFile* file) {

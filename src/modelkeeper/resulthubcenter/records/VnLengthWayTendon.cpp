@@ -1,7 +1,7 @@
-#include "modelkeeper/resulthubcenter/VnLengthWayTendon.h"
+#include "modelkeeper/resulthubcenter/records/VnLengthWayTendon.h"
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/resulthubcenter/VnRecordStreams.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 
 namespace Vn {
 

@@ -1,4 +1,4 @@
-#include "modelkeeper/resulthubcenter/VnLongitudinalSteelAndTendon.h"
+#include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"

@@ -10,11 +10,11 @@
 #include <map>
 #include <vector>
 
-#include "modelkeeper/resulthubcenter/CVnMomentAdjust.h"
-#include "modelkeeper/resulthubcenter/VnComponent.h"
-#include "modelkeeper/resulthubcenter/VnLattice.h"
-#include "modelkeeper/resulthubcenter/VnSectionRecords.h"
-#include "modelkeeper/resulthubcenter/VnStrengthenSection.h"
+#include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
+#include "modelkeeper/resulthubcenter/records/VnComponent.h"
+#include "modelkeeper/resulthubcenter/records/VnLattice.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnStrengthenSection.h"
 #include "platform/afx/CString.h"
 
 class CArchive;

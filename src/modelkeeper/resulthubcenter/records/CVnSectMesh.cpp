@@ -1,6 +1,7 @@
-#include "modelkeeper/resulthubcenter/CVnSectMesh.h"
+#include "modelkeeper/resulthubcenter/records/CVnSectMesh.h"
 
 #include <cmath>
+#include <utility>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CArchive.h"
@@ -124,7 +125,9 @@ void CVnSectMeshTriangle::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << version << m_nN1 << m_nN2 << m_nN3 << m_nTriFlag;
     } else {
-        ar >> version >> m_nN1 >> m_nN2 >> m_nN3 >> m_nTriFlag;
+        CVnSectMeshTriangle loaded = *this;
+        ar >> version >> loaded.m_nN1 >> loaded.m_nN2 >> loaded.m_nN3 >> loaded.m_nTriFlag;
+        *this = loaded;
     }
 }
 
@@ -215,15 +218,19 @@ void CVnSectMesh::Serialize(CArchive& ar) {
         SerializeTriangles(ar, m_vecTriangle, true);
         return;
     }
+    // A truncated or damaged archive throws part-way through: the mesh is
+    // read into one of its own and replaces this one only once it is whole.
+    CVnSectMesh loaded;
     int version = 0;
-    ar >> version >> m_nMeshKind;
+    ar >> version >> loaded.m_nMeshKind;
     if (version < 2) {
-        LoadOldTriangles(ar, m_vecTriangle);
-        SerializeNodes(ar, m_vecNode);
-        return;
+        LoadOldTriangles(ar, loaded.m_vecTriangle);
+        SerializeNodes(ar, loaded.m_vecNode);
+    } else {
+        SerializeNodes(ar, loaded.m_vecNode);
+        SerializeTriangles(ar, loaded.m_vecTriangle, version >= 3);
     }
-    SerializeNodes(ar, m_vecNode);
-    SerializeTriangles(ar, m_vecTriangle, version >= 3);
+    *this = std::move(loaded);
 }
 
 bool CVnSectMesh::Read(CVnBlockFile* file) {

@@ -1,7 +1,7 @@
-#include "modelkeeper/resulthubcenter/CVnMomentAdjust.h"
+#include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/resulthubcenter/VnRecordStreams.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 
 using vnrecord::SerializeValue;
 

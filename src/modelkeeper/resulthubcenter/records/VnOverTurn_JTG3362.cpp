@@ -1,6 +1,6 @@
-#include "modelkeeper/resulthubcenter/VnOverTurn_JTG3362.h"
+#include "modelkeeper/resulthubcenter/records/VnOverTurn_JTG3362.h"
 
-#include "modelkeeper/resulthubcenter/VnRecordStreams.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 
 namespace Vn {
 

@@ -1,4 +1,4 @@
-#include "modelkeeper/resulthubcenter/VnComponent.h"
+#include "modelkeeper/resulthubcenter/records/VnComponent.h"
 
 #include <algorithm>
 #include <boost/thread/locks.hpp>
@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/resulthubcenter/VnRecordStreams.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 
 namespace Vn {
 

@@ -1,7 +1,7 @@
-#include "modelkeeper/resulthubcenter/VnLattice.h"
+#include "modelkeeper/resulthubcenter/records/VnLattice.h"
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/resulthubcenter/VnRecordStreams.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 
 namespace Vn {
 
@@ -9,23 +9,10 @@ namespace {
 
 constexpr double kQuarterPi = 0.7853981633974483;
 
+using vnrecord::ReadPoint;
+using vnrecord::SerializePoint;
 using vnrecord::SerializeValue;
-
-void WritePoint(CVnBlockFile* file, const CVnPoint3D& point) {
-    file->WriteData(point.x);
-    file->WriteData(point.y);
-    file->WriteData(point.z);
-}
-
-bool ReadPoint(CVnBlockFile* file, CVnPoint3D& point) {
-    return file->ReadData(point.x) && file->ReadData(point.y) && file->ReadData(point.z);
-}
-
-void SerializePoint(CArchive& ar, CVnPoint3D& point) {
-    SerializeValue(ar, point.x);
-    SerializeValue(ar, point.y);
-    SerializeValue(ar, point.z);
-}
+using vnrecord::WritePoint;
 
 }  // namespace
 

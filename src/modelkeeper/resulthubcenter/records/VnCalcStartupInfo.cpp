@@ -1,8 +1,8 @@
-#include "modelkeeper/resulthubcenter/VnCalcStartupInfo.h"
+#include "modelkeeper/resulthubcenter/records/VnCalcStartupInfo.h"
 
 #include <algorithm>
 
-#include "modelkeeper/resulthubcenter/VnRecordStreams.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 
 namespace Vn {
 

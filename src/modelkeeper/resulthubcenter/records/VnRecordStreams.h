@@ -18,6 +18,8 @@
 #include "platform/afx/CString.h"
 #include "platform/afx/afxtypes.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "platform/shapes/CVnPoint2D.h"
+#include "platform/shapes/CVnPoint3D.h"
 
 namespace vnrecord {
 
@@ -47,6 +49,26 @@ inline bool ReadIntCount(CVnBlockFile* file, int& count, std::size_t bytesEach =
     }
     count = stored;
     return true;
+}
+
+// A point in a block: its coordinates in order, each a double.
+inline void WritePoint(CVnBlockFile* file, const CVnPoint2D& point) {
+    file->WriteData(point.x);
+    file->WriteData(point.y);
+}
+
+inline void WritePoint(CVnBlockFile* file, const CVnPoint3D& point) {
+    file->WriteData(point.x);
+    file->WriteData(point.y);
+    file->WriteData(point.z);
+}
+
+inline bool ReadPoint(CVnBlockFile* file, CVnPoint2D& point) {
+    return file->ReadData(point.x) && file->ReadData(point.y);
+}
+
+inline bool ReadPoint(CVnBlockFile* file, CVnPoint3D& point) {
+    return file->ReadData(point.x) && file->ReadData(point.y) && file->ReadData(point.z);
 }
 
 // A block list of records with their own Write and Read.
@@ -105,6 +127,18 @@ void SerializeValue(CArchive& ar, T& value) {
     } else {
         ar >> value;
     }
+}
+
+// A point in either direction of the archive, its coordinates in order.
+inline void SerializePoint(CArchive& ar, CVnPoint2D& point) {
+    SerializeValue(ar, point.x);
+    SerializeValue(ar, point.y);
+}
+
+inline void SerializePoint(CArchive& ar, CVnPoint3D& point) {
+    SerializeValue(ar, point.x);
+    SerializeValue(ar, point.y);
+    SerializeValue(ar, point.z);
 }
 
 // An archive list of records, each written and read by `each`. Loading

@@ -1,7 +1,7 @@
-#include "modelkeeper/resulthubcenter/VnStrengthenSection.h"
+#include "modelkeeper/resulthubcenter/records/VnStrengthenSection.h"
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/resulthubcenter/VnRecordStreams.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 
 namespace Vn {
 

@@ -1,4 +1,4 @@
-#include "modelkeeper/resulthubcenter/VnStressPoint.h"
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 
 #include <tuple>
 

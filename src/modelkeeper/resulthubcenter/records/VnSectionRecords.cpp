@@ -1,4 +1,4 @@
-#include "modelkeeper/resulthubcenter/VnSectionRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 
 #include <cmath>
 
@@ -8,7 +8,7 @@
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/loads/CVND_PlasticHinge.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/resulthubcenter/VnRecordStreams.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 
 namespace Vn {
 

@@ -235,6 +235,9 @@ public:
     // models, and HasPlasticHinge answers from what it left.
     void FillHingeInfo();
     bool HasPlasticHinge(unsigned componentId, unsigned second) const;
+    // Component id to its marks: 1 for a component designated as a whole,
+    // else component element ids at hinges; sorted, each once.
+    const std::map<unsigned, std::vector<unsigned>>& GetPlasticHingeMap() const { return m_mapPlasticHinge; }
     // Whether a gradient of the operation or a construction stage acts on
     // the component (by name, or by id when it is not 0); out tells vertical
     // and transverse gradients apart.
@@ -336,8 +339,6 @@ private:
     // it design-code settings, whose messages ask the current model for its
     // post-processor again, and that request must not make another one.
     bool m_bBindingResultHub = false;
-    // Component id to the plastic-hinge marks of FillHingeInfo: 1 for a
-    // component designated as a whole, else component element ids; sorted,
-    // each once. Not stored.
+    // The plastic-hinge marks of FillHingeInfo. Not stored.
     std::map<unsigned, std::vector<unsigned>> m_mapPlasticHinge;
 };

@@ -4,6 +4,7 @@
 #include "host/AddModelJob.h"
 #include "host/DemoJob.h"
 #include "host/Job.h"
+#include "host/LoadCasesJob.h"
 #include "host/ProjectJobs.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
@@ -29,6 +30,8 @@ const Job kJobs[] = {
     {"save-as", "FILE OUT", "open a project and save it as OUT (.vnr, or .Json for the JSON form)", 2, 2,
      RunSaveAsJob},
     {"add-model", "FILE.vnr NAME [CODE]", "add a model on a design code to a project and save it", 2, 3, RunAddModelJob},
+    {"loadcases", "FILE.vnr MODEL KIND [NUMBER]", "print the load-case list of one analysis stage of a model", 3, 4,
+     RunLoadCasesJob},
 };
 
 void PrintUsage(std::FILE* stream) {

@@ -2,6 +2,8 @@
 // stages, and the load-type queries.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "LoadCaseListTestSupport.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "platform/hostlink/HostLink.h"
@@ -168,6 +170,28 @@ TEST_F(ConstructionListTest, InnerLoadsAreThoseTheStagesBuild) {
     AddConsStage(m_model, "五期").m_vecConcloadInner.push_back(UserLoad<CVND_Concload>("附加重力", "结构重力"));
     m_model.GetLoadCaseInner(names);
     EXPECT_EQ(names, (std::vector<CString>{"附加重力", "索夹重力"}));
+}
+
+// Post-processing loops ask for the lists from many threads at once: the
+// lists change nothing, so every thread gets the lists of a lone call.
+TEST_F(ConstructionListTest, ListsAskedFromParallelThreadsAgreeWithALoneCall) {
+    const std::vector<CString> construction = Rows(3);
+    std::vector<Vn::LoadCase> operation;
+    m_model.GetLoadCaseList(FemModelIndex(), operation);
+    std::vector<std::vector<CString>> found(8);
+    std::vector<std::thread> threads;
+    for (size_t thread = 0; thread < found.size(); ++thread) {
+        threads.emplace_back([&, thread] {
+            for (int repeat = 0; repeat < 50; ++repeat) {
+                std::vector<Vn::LoadCase> list;
+                m_model.GetLoadCaseList(thread % 2 ? FemModelIndex() : FemModelIndex(1, 3, 0), list);
+                found[thread] = CaseRows(list);
+            }
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (size_t thread = 0; thread < found.size(); ++thread)
+        EXPECT_EQ(found[thread], thread % 2 ? CaseRows(operation) : construction) << thread;
 }
 
 TEST(AddLoadCase, AddsOnceUnderTheLoadNamesTypeAndWarnsOfAMissingType) {

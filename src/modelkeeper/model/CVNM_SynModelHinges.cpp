@@ -61,7 +61,8 @@ void CVNM_SynModel::FillHingeInfo() {
         const CVNM_EarthQuakeStage* entry = EarthQuakeStageAt(m_EarthQuakeTable, number);
         if (!entry) continue;
         const CVND_EarthQuakeStage& stage = entry->GetEarthquakeStage();
-        if (stage.m_General.m_eNormSectCheck > 1) MarkSets(stage.m_General.m_sDynAnalysisCheck, m_ComponentTable, m_mapPlasticHinge);
+        if (stage.m_General.m_eNormSectCheck > 1)
+            MarkSets(stage.m_General.m_sDynAnalysisCheck, m_ComponentTable, m_mapPlasticHinge);
         for (const CVND_PlasticHinge& hinge : stage.m_ModelModify.m_vecPlasticHinge) {
             const CString message = "地震分析[" + entry->GetName() + "]塑性铰[" + hinge.m_strName + "]的位置";
             const CVNM_Component* component = hinge.m_Position.GetComponent(&m_ComponentTable, message);

@@ -7,6 +7,7 @@
 #include "host/DemoJob.h"
 #include "host/DesignCodeJobs.h"
 #include "host/Job.h"
+#include "host/LoadCasesJob.h"
 #include "host/ProjectJobs.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
@@ -34,6 +35,8 @@ const Job kJobs[] = {
      RunSaveAsJob},
     {"add-model", "FILE.vnr NAME [CODE]", "add a model on a design code to a project and save it", 2, 3, RunAddModelJob},
     {"codes", "", "list the design codes, their data files and the files refused with why", 0, 0, RunCodesJob},
+    {"loadcases", "FILE.vnr MODEL KIND [NUMBER]", "print the load-case list of one analysis stage of a model", 3, 4,
+     RunLoadCasesJob},
 };
 
 void PrintUsage(std::FILE* stream) {

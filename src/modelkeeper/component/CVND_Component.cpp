@@ -40,3 +40,13 @@ CVND_SectionInst* CVND_Component::GetSectionInst(unsigned id) const {
 }
 
 void CVND_Component::ClearCompSections() { m_mapCompSection.clear(); }
+
+CVND_CompNode* CVND_Component::GetCompNode(unsigned id) {
+    const auto found = m_mapCompNode.find(id);
+    return found == m_mapCompNode.end() ? nullptr : &found->second;
+}
+
+const CVND_CompNode* CVND_Component::GetCompNode(unsigned id) const {
+    const auto found = m_mapCompNode.find(id);
+    return found == m_mapCompNode.end() ? nullptr : &found->second;
+}

@@ -4,6 +4,9 @@
 // its display text and the stored forms come with the node and element sets.
 #include "platform/afx/CString.h"
 
+class CVNM_Component;
+class CVNM_ComponentTable;
+
 class CVND_ConstructSet {
 public:
     CVND_ConstructSet() = default;
@@ -11,6 +14,10 @@ public:
     CVND_ConstructSet(const CVND_ConstructSet&) = default;
     CVND_ConstructSet& operator=(const CVND_ConstructSet&) = default;
 
+    // The table entry of the set's component, by id and name; null when
+    // the table has none, reported with the caller's text when it is not
+    // empty.
+    CVNM_Component* GetComponent(const CVNM_ComponentTable* table, const CString& message) const;
     const CString& GetComponentName() const { return m_strComponentName; }
     // 0 when the set names its component by name only.
     unsigned component_id() const { return m_nComponentID; }

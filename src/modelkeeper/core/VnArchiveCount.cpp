@@ -1,7 +1,9 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 
+#include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
+#include "platform/hostlink/HostLink.h"
 
 int ReadStoredCount(CArchive& ar) {
     int count = 0;
@@ -20,4 +22,12 @@ void SerializeUnbuiltList(CArchive& ar) {
     } else {
         ReadExpectedCount(ar, 0);
     }
+}
+
+void SerializeUnbuiltList(CArchive& ar, std::size_t heldRecords, const char* owner) {
+    if (ar.IsStoring() && heldRecords > 0) {
+        VnHostMessage(hostlink::kMessageError, "%s的数据还不能保存到项目文件", owner);
+        AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+    }
+    SerializeUnbuiltList(ar);
 }

@@ -11,3 +11,8 @@ void CheckUnbuiltListJson(const Json::Value& owner, const char* key) {
     if (member.isNull() || (member.isArray() && member.empty())) return;
     throw Json::LogicError(std::string(key) + ": records of this list cannot be read yet");
 }
+
+void UnbuiltListToJson(Json::Value& value, std::size_t heldRecords, const char* key) {
+    if (heldRecords > 0) throw Json::LogicError(std::string(key) + ": records of this list cannot be written yet");
+    UnbuiltListToJson(value);
+}

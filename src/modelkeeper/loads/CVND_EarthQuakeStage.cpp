@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int kEarthQuakeStageVersion = 2;
+constexpr const char* kOwnerText = "地震分析";
 // The seismic waves, time histories, supplementary seismic forces and
 // push-over cases.
 constexpr const char* kListKeys[] = {"m_vecSeismicWave", "m_vecTimeHistory", "m_vecSupplementSeismicForce",
@@ -16,18 +17,26 @@ constexpr const char* kListKeys[] = {"m_vecSeismicWave", "m_vecTimeHistory", "m_
 
 }  // namespace
 
+std::vector<std::size_t> CVND_EarthQuakeStage::HeldRecordCounts() const {
+    const bool settings = m_General.m_nModeNum != 0 || m_General.m_eNormSectCheck != 0 ||
+                          !m_General.m_sDynAnalysisCheck.empty() || !m_ModelModify.m_vecPlasticHinge.empty() ||
+                          !m_ModelModify.m_vecBendRigiRdjust.empty() || !m_ResponseSpectrum.m_eEqDir.empty() ||
+                          m_ResponseSpectrum.m_eEffectNegativeRule != 0;
+    return {settings ? 1u : 0u, m_vecTimeHistory.size(), m_vecSupplementSeismicForce.size(), m_vecPushOver.size()};
+}
+
 void CVND_EarthQuakeStage::Serialize(CArchive& ar) {
+    const std::vector<std::size_t> held = HeldRecordCounts();
     const int version = SerializeVersion(ar, kEarthQuakeStageVersion);
-    for (const char* key : kListKeys) {
-        (void)key;
-        SerializeUnbuiltList(ar);
-    }
+    for (std::size_t list = 0; list < held.size(); ++list) SerializeUnbuiltList(ar, held[list], kOwnerText);
     // The expanded push-over cases.
     if (version >= 2) SerializeUnbuiltList(ar);
 }
 
 void CVND_EarthQuakeStage::ToJsonValue(Json::Value& value) const {
-    for (const char* key : kListKeys) UnbuiltListToJson(value[key]);
+    const std::vector<std::size_t> held = HeldRecordCounts();
+    for (std::size_t list = 0; list < held.size(); ++list)
+        UnbuiltListToJson(value[kListKeys[list]], held[list], kListKeys[list]);
 }
 
 void CVND_EarthQuakeStage::FromJsonValue(const Json::Value& value) {

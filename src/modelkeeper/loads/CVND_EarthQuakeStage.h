@@ -1,8 +1,15 @@
 #pragma once
-// The design object of one earthquake stage. Its seismic settings, model
-// modifications, spectrum, waves, time histories, supplementary forces and
-// push-over cases come with the seismic records; until then the lists are
-// empty, and a stored or JSON form holding any is refused.
+// The design object of one earthquake stage: its general data, model
+// modifications, response spectrum, time histories, supplementary forces and
+// push-over cases as the load-case lists and the plastic-hinge queries read
+// them. Their stored and JSON forms and the seismic waves come with the
+// seismic records; until then a stage holding any is refused on storing and
+// on writing its JSON form.
+#include <cstddef>
+#include <vector>
+
+#include "modelkeeper/loads/CVND_EarthQuakeRecords.h"
+
 namespace Json {
 class Value;
 }
@@ -27,7 +34,18 @@ public:
     CVNM_EarthQuakeStage* GetMEarthQuakeStage() const { return m_pMEarthQuakeStage; }
     void SetMEarthQuakeStage(CVNM_EarthQuakeStage* stage) { m_pMEarthQuakeStage = stage; }
 
+    CVND_EarthQuakeGeneral m_General;
+    CVND_EarthQuakeModelModify m_ModelModify;
+    CVND_ResponseSpectrum m_ResponseSpectrum;
+    std::vector<CVND_EarthQuakeTimeHistory> m_vecTimeHistory;
+    std::vector<CVND_SupplementSeismicForce> m_vecSupplementSeismicForce;
+    std::vector<CVND_PushOver> m_vecPushOver;
+
 private:
+    // The records held per stored list; the first also counts the settings
+    // that have no stored place yet.
+    std::vector<std::size_t> HeldRecordCounts() const;
+
     CVNM_SynModel* m_pModel = nullptr;
     CVNM_EarthQuakeStage* m_pMEarthQuakeStage = nullptr;
 };

@@ -1,6 +1,11 @@
 #include "modelkeeper/loads/CVND_OperStage.h"
 
+#include <algorithm>
+
 #include <json/json.h>
+
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
 
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
@@ -10,6 +15,7 @@
 namespace {
 
 constexpr int kOperStageVersion = 2;
+constexpr const char* kOwnerText = "运营分析";
 // The concentrated, linear, uniform, forced-displacement, temperature-
 // gradient, longitudinal and transverse live-load and influence-surface lists.
 constexpr const char* kLoadListKeys[] = {"m_vecConcload",          "m_vecLinearLoad",  "m_vecUniformLoad",
@@ -18,11 +24,23 @@ constexpr const char* kLoadListKeys[] = {"m_vecConcload",          "m_vecLinearL
 
 }  // namespace
 
+// The records held in memory per stored list, in the order of the lists.
+std::vector<std::size_t> CVND_OperStage::HeldRecordCounts() const {
+    return {m_vecConcload.size(),    m_vecLinearLoad.size(),          m_vecUniformLoad.size(),
+            m_vecForcedDisplace.size(), m_vecGradientTemperature.size(), m_vecZxLiveLoad.size(),
+            0,                       0};
+}
+
+bool CVND_OperStage::HoldsUnstoredSettings() const {
+    return m_General.m_dIncreTemp != 0.0 || m_General.m_dDecreTemp != 0.0 || m_Bucking.m_nModeNum != 0 ||
+           !m_Bucking.m_vecLoad.empty();
+}
+
 void CVND_OperStage::Serialize(CArchive& ar) {
+    const std::vector<std::size_t> held = HeldRecordCounts();
     const int version = SerializeVersion(ar, kOperStageVersion);
-    for (const char* key : kLoadListKeys) {
-        (void)key;
-        SerializeUnbuiltList(ar);
+    for (std::size_t list = 0; list < held.size(); ++list) {
+        SerializeUnbuiltList(ar, held[list] + (list == 0 && HoldsUnstoredSettings() ? 1 : 0), kOwnerText);
     }
     // The concurrent-reaction groups.
     SerializeUnbuiltList(ar);
@@ -30,7 +48,11 @@ void CVND_OperStage::Serialize(CArchive& ar) {
 }
 
 void CVND_OperStage::ToJsonValue(Json::Value& value) const {
-    for (const char* key : kLoadListKeys) UnbuiltListToJson(value[key]);
+    const std::vector<std::size_t> held = HeldRecordCounts();
+    for (std::size_t list = 0; list < held.size(); ++list) {
+        UnbuiltListToJson(value[kLoadListKeys[list]], held[list] + (list == 0 && HoldsUnstoredSettings() ? 1 : 0),
+                          kLoadListKeys[list]);
+    }
 }
 
 void CVND_OperStage::FromJsonValue(const Json::Value& value) {
@@ -42,21 +64,70 @@ bool CVND_OperStage::IsDataSame(const CVND_OperStage& other) const {
     return true;
 }
 
+namespace {
+
+bool IsBidirName(const std::vector<CString>& names, const CString& name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+template <typename Load>
+void SplitBidirLoads(std::vector<Load>& loads, const std::vector<CString>& names) {
+    std::vector<Load> negatives;
+    for (Load& load : loads) {
+        if (!IsBidirName(names, load.m_strLoadName)) continue;
+        Load negative = load;
+        negative.m_strLoadName += "_负向";
+        negatives.push_back(negative);
+        load.m_strLoadName += "_正向";
+    }
+    loads.insert(loads.end(), negatives.begin(), negatives.end());
+}
+
+}  // namespace
+
+void CVND_OperStage::BuildBidirLoad() {
+    SplitBidirLoads(m_vecConcload, m_vecBidirLoadName);
+    SplitBidirLoads(m_vecLinearLoad, m_vecBidirLoadName);
+}
+
 double CVND_OperStage::GetImpactFactor(const CString& liveLoadName) const {
-    (void)liveLoadName;
+    for (const CVND_ZXMovingLoad& load : m_vecZxLiveLoad) {
+        if (load.m_strName == liveLoadName) return load.m_dImpactFactor;
+    }
     return 0.0;
 }
 
-void CVND_OperStage::GetLiveLoadGroup(std::vector<CString>& names) const { names.clear(); }
-
-void CVND_OperStage::GetLiveLoadPattern(const CString& liveLoadName, std::vector<CString>& patterns) const {
-    (void)liveLoadName;
-    patterns.clear();
+void CVND_OperStage::GetLiveLoadGroup(std::vector<CString>& names) const {
+    names.clear();
+    if (m_pModel && m_pModel->GetSynModelGeneral().m_General.m_bLiveLoad == 0) return;
+    for (const CVND_ZXMovingLoad& load : m_vecZxLiveLoad) {
+        if (!IsBidirName(names, load.m_strName)) names.push_back(load.m_strName);
+    }
 }
 
-bool CVND_OperStage::GetLiveLoadType(CVNM_SynModel* model, const CString& liveLoadName, CString& text) const {
-    (void)model;
-    (void)liveLoadName;
-    (void)text;
-    return false;
+void CVND_OperStage::GetLiveLoadPattern(const CString& liveLoadName, std::vector<CString>& patterns) const {
+    patterns.clear();
+    for (const CVND_ZXMovingLoad& load : m_vecZxLiveLoad) {
+        if (load.m_strName != liveLoadName) continue;
+        for (const CVND_ZXfbLive& live : load.m_vecZxfbLive) {
+            if (!live.m_strLiveGuiFan.IsEmpty()) patterns.push_back(live.m_strLiveGuiFan);
+        }
+    }
+}
+
+bool CVND_OperStage::GetLiveLoadType(const CVNM_SynModel* model, const CString& liveLoadName, CString& text) const {
+    bool found = false;
+    for (const CVND_ZXMovingLoad& load : m_vecZxLiveLoad) {
+        if (load.m_strName != liveLoadName) continue;
+        for (const CVND_ZXfbLive& live : load.m_vecZxfbLive) {
+            if (live.m_strLiveGuiFan.IsEmpty() || !(text.IsEmpty() || text == live.m_strLiveGuiFan)) continue;
+            // The pattern's type replaces the text; a code without one leaves it empty.
+            const CString pattern = live.m_strLiveGuiFan;
+            text.Empty();
+            CCodeSettings::GetLiveLoadType(model, pattern, text);
+            found = true;
+            break;
+        }
+    }
+    return found;
 }

@@ -1,10 +1,18 @@
 #pragma once
-// The design object of a model's operation stage. Its load lists, live
-// loads, buckling, overturning and vibration definitions come with the load
-// records; until then every list is empty, and a stored form or JSON form
-// holding records is refused.
+// The design object of a model's operation stage: its general data, its
+// user loads, forced displacements, temperature gradients, buckling analysis
+// and longitudinal moving live loads, as the load-case lists read them. The
+// stored and JSON forms of these records, the transverse moving loads, the
+// influence surfaces and the overturning and vibration definitions come with
+// the load records; until then a stage holding any record is refused on
+// storing and on writing its JSON form.
 #include <vector>
 
+#include "modelkeeper/loads/CVND_GradientTemperature.h"
+#include "modelkeeper/loads/CVND_OperStageGeneral.h"
+#include "modelkeeper/loads/CVND_StageLoads.h"
+#include "modelkeeper/loads/CVND_ZXMovingLoad.h"
+#include "modelkeeper/stage/CVND_Buckling.h"
 #include "platform/afx/CString.h"
 
 namespace Json {
@@ -25,11 +33,17 @@ public:
     virtual void ToJsonValue(Json::Value& value) const;
     virtual void FromJsonValue(const Json::Value& value);
     // The records compare; the owning model and the bidirectional load names
-    // take no part. No records are held yet, so any two stages are the same.
+    // take no part. No stored records are built yet, so any two stages are
+    // the same.
     bool IsDataSame(const CVND_OperStage& other) const;
 
     CVNM_SynModel* GetModel() const { return m_pModel; }
     void SetModel(CVNM_SynModel* model) { m_pModel = model; }
+
+    // Splits every concentrated and linear load named in m_vecBidirLoadName
+    // into the load itself, renamed with "_正向", and a copy renamed with
+    // "_负向" behind all loads of its list. Only ever run on a copy.
+    void BuildBidirLoad();
 
     // The impact factor of the live load of that name; 0 when there is none.
     double GetImpactFactor(const CString& liveLoadName) const;
@@ -38,10 +52,22 @@ public:
     void GetLiveLoadGroup(std::vector<CString>& names) const;
     void GetLiveLoadPattern(const CString& liveLoadName, std::vector<CString>& patterns) const;
     // False when the stage has no live load of that name.
-    bool GetLiveLoadType(CVNM_SynModel* model, const CString& liveLoadName, CString& text) const;
+    bool GetLiveLoadType(const CVNM_SynModel* model, const CString& liveLoadName, CString& text) const;
 
     std::vector<CString> m_vecBidirLoadName;
 
+    CVND_OperStageGeneral m_General;
+    std::vector<CVND_Concload> m_vecConcload;
+    std::vector<CVND_LinearLoad> m_vecLinearLoad;
+    std::vector<CVND_UniformLoad> m_vecUniformLoad;
+    std::vector<CVND_ForcedDisplace> m_vecForcedDisplace;
+    std::vector<CVND_GradientTemperature> m_vecGradientTemperature;
+    CVND_Buckling m_Bucking;
+    std::vector<CVND_ZXMovingLoad> m_vecZxLiveLoad;
+
 private:
+    std::vector<std::size_t> HeldRecordCounts() const;
+    bool HoldsUnstoredSettings() const;
+
     CVNM_SynModel* m_pModel = nullptr;
 };

@@ -1,6 +1,8 @@
 #pragma once
-// A plastic hinge of an earthquake stage: a name and the element and node of
-// the stage model where it sits.
+// A plastic hinge of an earthquake stage: a name, its position among the
+// component nodes, and the element and node of the stage model where it
+// sits.
+#include "modelkeeper/component/CVND_NodeSet.h"
 #include "platform/afx/CString.h"
 
 class CVNF_Model;
@@ -8,6 +10,7 @@ class CVNF_Model;
 class CVND_PlasticHinge {
 public:
     CString m_strName;
+    CVND_NodeSet m_Position;
     // The finite-element ids that the hinge's element and node sets give.
     unsigned m_nFemElement = 0;
     int m_nFemNode = 0;

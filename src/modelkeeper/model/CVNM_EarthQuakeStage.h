@@ -20,6 +20,7 @@ public:
     void FromJsonValue(const Json::Value& value) override;
 
     CVND_EarthQuakeStage& GetEarthquakeStage() { return m_EarthquakeStage; }
+    const CVND_EarthQuakeStage& GetEarthquakeStage() const { return m_EarthquakeStage; }
 
     CVNM_Basic m_Basic;
 

@@ -21,6 +21,7 @@ public:
     void FromJsonValue(const Json::Value& value) override;
 
     CVND_ImpactStage& GetImpactStage() { return m_ImpactStage; }
+    const CVND_ImpactStage& GetImpactStage() const { return m_ImpactStage; }
 
     CVNM_Basic m_Basic;
     CVNM_StageTableSetting m_Setting;

@@ -28,7 +28,7 @@ public:
     void GetLiveLoadPattern(const CString& liveLoadName, std::vector<CString>& patterns) const {
         m_OperStage.GetLiveLoadPattern(liveLoadName, patterns);
     }
-    bool GetLiveLoadType(CVNM_SynModel* model, const CString& liveLoadName, CString& text) const {
+    bool GetLiveLoadType(const CVNM_SynModel* model, const CString& liveLoadName, CString& text) const {
         return m_OperStage.GetLiveLoadType(model, liveLoadName, text);
     }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/component/CVNM_CompTemplateTable.h"
@@ -13,6 +14,7 @@
 #include "modelkeeper/component/VND_Section3D.h"
 #include "modelkeeper/core/CVNM_Basic.h"
 #include "modelkeeper/core/CVNM_BlockTable.h"
+#include "modelkeeper/loads/CVND_StageLoads.h"
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/CVNM_CtrlLineTable.h"
 #include "modelkeeper/model/CVNM_DrillHole.h"
@@ -29,12 +31,15 @@
 #include "modelkeeper/model/CVNM_SectionTable.h"
 #include "modelkeeper/model/CVNM_SynModelGeneral.h"
 #include "modelkeeper/model/CVNM_Water.h"
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "modelkeeper/steel/CVNM_SteelTable.h"
 #include "modelkeeper/tendon/CVNM_TendonMaterial.h"
 #include "modelkeeper/tendon/CVNM_TendonTable.h"
 
+class CGuiFanJingZai;
 class CGuiFanP0;
+class CVND_ConstructStage;
 class CVLGuiFanRuleTool;
 class CVND_SynModel;
 class CVNF_Model;
@@ -182,6 +187,70 @@ public:
     void CreateModelCalcFolder() const;
     void CreateModelEarthQuakeCalcFolder(int stage) const;
 
+    // The load-case lists of the analysis stages, rebuilt from the switches,
+    // stage definitions, loads and design code on every request and never
+    // stored. They change nothing of the model, its code or its stages, so
+    // parallel post-processing loops may ask for them at the same time.
+    //
+    // The list of the index's stage, whose stage numbers it completes; true
+    // when the list is not empty. An unknown stage kind leaves the list as
+    // it came.
+    bool GetLoadCaseList(const FemModelIndex& index, std::vector<Vn::LoadCase>& list) const;
+    // Construction stage n (from 1) of the index. A number above the count
+    // accumulates every stage; one of 0 or below reads no stage at all.
+    void GetLoadCaseList_Construct(const FemModelIndex& index, std::vector<Vn::LoadCase>& list) const;
+    // With layerShear true the live loads are listed by their shear envelope
+    // alone. The index is not read.
+    void GetLoadCaseList_Operation(bool layerShear, const FemModelIndex& index, std::vector<Vn::LoadCase>& list) const;
+    // Appends the shear envelopes of every live load, emptying the list first
+    // when clear is true.
+    void GetLiveLoadCaseList_LayerShear(bool clear, std::vector<Vn::LoadCase>& list) const;
+    // Earthquake stage m (from 1) of the index, or its push-over case when the
+    // index carries one; empty for any number that names none.
+    void GetLoadCaseList_Earthquake(const FemModelIndex& index, std::vector<Vn::LoadCase>& list) const;
+    // Appends the impact stage's load cases the list does not hold yet.
+    void GetLoadCaseList_Impact(const FemModelIndex& index, std::vector<Vn::LoadCase>& list) const;
+    // The overload stages contribute no cases: always empty.
+    void GetLoadCaseList_OverLoad(const FemModelIndex& index, std::vector<Vn::LoadCase>& list) const;
+    // Adds the case of a system load name, named subName when that is not
+    // empty, with the code's load type of the load name. False, with a
+    // warning and nothing added, when the code has no such type or the model
+    // no code; true also when an equal case was already there.
+    bool AddLoadCase(const CString& loadName, Vn::STAGE_TYPE stage, std::vector<Vn::LoadCase>& list,
+                     Vn::VN_LOAD_PROP prop, const CString& subName) const;
+    // The load type of the case of that name in its stage's list; type keeps
+    // what it held when there is none. True when type is not empty.
+    bool GetLoadTypeName(Vn::LoadCase loadCase, CString& type) const;
+    // The code's load type of a load name; false without code or type.
+    bool GetSystemLoadCaseType(const CString& loadName, CString& type) const;
+    // "附加重力" and "索夹重力", those of them the construction stages build.
+    void GetLoadCaseInner(std::vector<CString>& names) const;
+    // The envelope member order: maxima before minima, each by ascending
+    // envelope selector (MAX_N ... MAX_MZ, MIN_N ... MIN_MZ).
+    static bool IsEnvelopeMemberBefore(const Vn::LoadCase& first, const Vn::LoadCase& second);
+
+    // Plastic hinges and temperature gradients, asked while sections and
+    // elements are built. FillHingeInfo rebuilds the hinge map from the
+    // earthquake stages; the model calls it when it rebuilds its stage
+    // models, and HasPlasticHinge answers from what it left.
+    void FillHingeInfo();
+    bool HasPlasticHinge(unsigned componentId, unsigned second) const;
+    // Component id to its marks: 1 for a component designated as a whole,
+    // else component element ids at hinges; sorted, each once.
+    const std::map<unsigned, std::vector<unsigned>>& GetPlasticHingeMap() const { return m_mapPlasticHinge; }
+    // Whether a gradient of the operation or a construction stage acts on
+    // the component (by name, or by id when it is not 0); out tells vertical
+    // and transverse gradients apart.
+    bool HasGradientTemperature(const CString& componentName, unsigned componentId,
+                                std::pair<bool, bool>& out) const;
+    // Whether an isotherm-based gradient acts on the component.
+    bool HasIsotherm(const CString& componentName, unsigned componentId) const;
+
+    // The process-wide switch, on while the host prepares an export to the
+    // outside analysis program.
+    static bool export_midas_model();
+    static void set_export_midas_model(bool on);
+
     // The 25 tables, in this order.
     CVNM_Basic m_Basic;
     CVNM_SynModelGeneral m_SynModelGeneral;
@@ -235,6 +304,25 @@ protected:
     void clear_vnf_model();
 
 private:
+    // The load cases of a stage's four user-load lists, one per distinct name
+    // and type, with the property of the type's row in the static table;
+    // none without a table.
+    void MakeUserLoadCases(const CGuiFanJingZai* table, std::vector<Vn::LoadCase>& out,
+                           const std::vector<CVND_Concload>& concLoads,
+                           const std::vector<CVND_Concload>& innerConcLoads,
+                           const std::vector<CVND_LinearLoad>& linearLoads,
+                           const std::vector<CVND_UniformLoad>& uniformLoads, Vn::STAGE_TYPE stage) const;
+    // Every case a construction stage contributes to later lists, of the
+    // given stage kind; previousMean is the mean temperature of the last
+    // construction stage before it, first whether it heads the table.
+    void MakeConsStageCases(const CGuiFanJingZai* table, const CVND_ConstructStage& stage, bool first,
+                            double previousMean, Vn::STAGE_TYPE kind, std::vector<Vn::LoadCase>& out) const;
+    // Steps of the operation list.
+    void AppendOperationBuckling(const CVND_OperStage& stage, std::vector<Vn::LoadCase>& list) const;
+    void AppendCarriedConsStageCases(const CGuiFanJingZai* table, std::vector<Vn::LoadCase>& list) const;
+    void AppendOperationUserLoads(const CGuiFanJingZai* table, const CVND_OperStage& stage,
+                                  std::vector<Vn::LoadCase>& list) const;
+    void AppendPierAbutForces(std::vector<Vn::LoadCase>& list) const;
     void AttachTable(CVNMObject& table, const char* key);
     void CopyTables(const CVNM_SynModel& other);
     void SerializeDesignModel(CArchive& ar);
@@ -251,4 +339,6 @@ private:
     // it design-code settings, whose messages ask the current model for its
     // post-processor again, and that request must not make another one.
     bool m_bBindingResultHub = false;
+    // The plastic-hinge marks of FillHingeInfo. Not stored.
+    std::map<unsigned, std::vector<unsigned>> m_mapPlasticHinge;
 };

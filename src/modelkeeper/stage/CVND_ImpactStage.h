@@ -1,7 +1,11 @@
 #pragma once
-// The design object of a model's impact (collision) stage. Its concentrated
-// loads come with the load records; until then the list is empty, and a
-// stored or JSON form holding loads is refused.
+// The design object of a model's impact (collision) stage: its concentrated
+// loads. Their stored and JSON forms come with the load records; until then
+// a stage holding loads is refused on storing and on writing its JSON form.
+#include <vector>
+
+#include "modelkeeper/loads/CVND_StageLoads.h"
+
 namespace Json {
 class Value;
 }
@@ -22,6 +26,8 @@ public:
 
     CVNM_SynModel* GetModel() const { return m_pModel; }
     void SetModel(CVNM_SynModel* model) { m_pModel = model; }
+
+    std::vector<CVND_Concload> m_vecConcload;
 
 private:
     CVNM_SynModel* m_pModel = nullptr;

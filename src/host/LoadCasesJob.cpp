@@ -1,0 +1,73 @@
+#include "host/LoadCasesJob.h"
+
+#include <charconv>
+#include <cstdio>
+#include <string>
+
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace host {
+
+namespace {
+
+void PrintLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
+
+// The whole text as an integer; false for anything else.
+bool ParseInt(const CString& text, int& value) {
+    const std::string digits = text.str();
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    return error == std::errc() && stop == end && !digits.empty();
+}
+
+// 1 to 5 as a number or as the stage's name; 0 for any other text.
+int ParseStageKind(const CString& text) {
+    int kind = 0;
+    if (!ParseInt(text, kind)) kind = Vn::GetStageType(text);
+    return kind >= Vn::STAGE_CONSTRUCTION && kind <= Vn::STAGE_OVERLOAD ? kind : 0;
+}
+
+void PrintCase(const Vn::LoadCase& item) {
+    CString line;
+    line.Format("%s\t%s\t%d\t%s %u\t%d", item.m_strName.GetString(), item.m_strLoadType.GetString(),
+                static_cast<int>(item.m_eLoadProp), Vn::GetStageName(item.m_eStageType).GetString(), item.m_nStageNo,
+                item.m_bStageCreep);
+    PrintLine(line);
+}
+
+}  // namespace
+
+bool RunLoadCasesJob(const std::vector<CString>& arguments) {
+    const int kind = ParseStageKind(arguments[2]);
+    if (kind == 0) {
+        vn_print_info(hostlink::kMessageError, "阶段类型\"%s\"不是1到5或阶段名称", arguments[2].GetString());
+        return false;
+    }
+    int number = 0;
+    if (arguments.size() > 3 && !ParseInt(arguments[3], number)) {
+        vn_print_info(hostlink::kMessageError, "阶段号\"%s\"不是整数", arguments[3].GetString());
+        return false;
+    }
+    CVNDataBase* db = GetWorkingDataBase();
+    if (db->OpenFile(arguments[0]) != 1) return false;
+    const CVNM_SynModel* model = db->DirectGetProject()->GetModelByName(arguments[1]);
+    if (!model) {
+        vn_print_info(hostlink::kMessageError, "项目中没有模型\"%s\"", arguments[1].GetString());
+        return false;
+    }
+    std::vector<Vn::LoadCase> list;
+    model->GetLoadCaseList(FemModelIndex(kind, number, 0), list);
+    PrintLine("名称\t荷载类型\t荷载性质\t阶段\t阶段徐变");
+    for (const Vn::LoadCase& item : list) PrintCase(item);
+    CString count;
+    count.Format("共%d个荷载工况", static_cast<int>(list.size()));
+    PrintLine(count);
+    return true;
+}
+
+}  // namespace host

@@ -1,0 +1,45 @@
+#pragma once
+// Helpers the load-case lists of the stages share: stage look-ups by
+// 1-based table position, name searches, the code's own row of a load type
+// and the making of plain cases.
+#include <vector>
+
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "platform/rules/CGuiFanLoads.h"
+
+class CVND_Buckling;
+class CVND_ConstructStage;
+class CVNM_ConstructStageTable;
+class CVNM_EarthQuakeStage;
+class CVNM_EarthQuakeStageTable;
+
+namespace loadcase_tools {
+
+// The properties that have no name of their own among the load properties.
+constexpr Vn::VN_LOAD_PROP kPropCableForce = static_cast<Vn::VN_LOAD_PROP>(10);
+constexpr Vn::VN_LOAD_PROP kPropPushOver = static_cast<Vn::VN_LOAD_PROP>(18);
+constexpr int kForceComponents = 6;
+
+// The stage at a 1-based table position; null for a position outside the
+// table or an entry of another kind.
+const CVND_ConstructStage* ConstructStageAt(const CVNM_ConstructStageTable& table, int number);
+const CVNM_EarthQuakeStage* EarthQuakeStageAt(const CVNM_EarthQuakeStageTable& table, int number);
+// Whether any construction stage among the first count has a cable-force
+// adjustment, respectively a form-traveller operation.
+bool AnyStageHasCableForce(const CVNM_ConstructStageTable& table, int count);
+bool AnyStageHasBasket(const CVNM_ConstructStageTable& table, int count);
+
+// The first case of that name; null when none.
+const Vn::LoadCase* FindByName(const std::vector<Vn::LoadCase>& list, const CString& name);
+bool HoldsName(const std::vector<Vn::LoadCase>& list, const CString& name);
+// The code's own row of a load type: the table answers a type it lacks with
+// a row of another type. False without a table.
+bool FindOwnRow(const CGuiFanJingZai* table, const CString& loadType, CGuiFanJingZaiRow& row);
+
+Vn::LoadCase MakeCase(const CString& name, const CString& loadType, Vn::VN_LOAD_PROP prop, Vn::STAGE_TYPE stage);
+// The cases of a buckling analysis: one per mode, then one per named
+// buckling load; none without a mode.
+void AppendBucklingCases(const CVND_Buckling& buckling, const CString& loadType, Vn::STAGE_TYPE stage,
+                         std::vector<Vn::LoadCase>& list);
+
+}  // namespace loadcase_tools

@@ -65,6 +65,27 @@ TEST_F(DataFileTest, BlocksRoundTripAcrossReopening) {
     EXPECT_EQ(sink.ErrorCount(), 1);
 }
 
+TEST_F(DataFileTest, AQueryFileSeesAWritersCommitsAfterItsNextRelease) {
+    const CString path = MakeThreeBlockFile("shared.vn");
+    CVnDataFile reader;
+    ASSERT_EQ(reader.OpenEx(path, CVnDataFile::modeQuery, kVersion), 1);
+    const CPathString later = MakePath({"\\", "later"});
+    EXPECT_EQ(reader.GetBlockInfo(later), nullptr);
+    {
+        CVnDataFile writer;
+        ASSERT_EQ(writer.OpenEx(path, CVnDataFile::modeCalculate, kVersion), 1);
+        StoreTestBlock block("后", {8});
+        ASSERT_NE(writer.WriteResult(later, &block, 0), 0);
+        writer.Clear();  // committed while the reader is open
+        EXPECT_EQ(reader.GetBlockInfo(later), nullptr);
+    }
+    reader.Clear();
+    EXPECT_NE(reader.GetBlockInfo(later), nullptr);
+    reader.Close();
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "shared.vn-wal"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "shared.vn-shm"));
+}
+
 TEST_F(DataFileTest, CreateRefusesAnExistingFileAndModesAreChecked) {
     const CString path = MakeThreeBlockFile("exists.vn");
     const std::string before = FileBytes(m_folder / "exists.vn");

@@ -1,6 +1,7 @@
 #include "platform/blockstore/CVnBlockTable.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -17,11 +18,22 @@ constexpr int kBusyTimeoutMilliseconds = 10000;
 constexpr std::array<char, 16> kSqliteHeader = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                                 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
-// One prepared statement, finalised when it goes out of scope.
+// One use of a prepared statement: a statement of the table's cache,
+// reset and unbound when the use ends, or one of its own, finalised then.
 class Statement {
 public:
-    Statement(sqlite3* db, const char* sql) { m_ok = sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) == SQLITE_OK; }
-    ~Statement() { sqlite3_finalize(m_statement); }
+    Statement(sqlite3* db, const char* sql) : m_owned(true) {
+        m_ok = sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) == SQLITE_OK;
+    }
+    explicit Statement(sqlite3_stmt* cached) : m_statement(cached), m_ok(cached != nullptr), m_owned(false) {}
+    ~Statement() {
+        if (m_owned) {
+            sqlite3_finalize(m_statement);
+        } else if (m_statement) {
+            sqlite3_reset(m_statement);
+            sqlite3_clear_bindings(m_statement);
+        }
+    }
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
 
@@ -30,10 +42,10 @@ public:
     bool BindBlob(int index, const void* bytes, std::size_t count) {
         // A zero-length blob is still a blob, never NULL.
         static const char nothing = 0;
-        return sqlite3_bind_blob64(m_statement, index, count ? bytes : &nothing, count, SQLITE_TRANSIENT) == SQLITE_OK;
+        return sqlite3_bind_blob64(m_statement, index, count ? bytes : &nothing, count, SQLITE_STATIC) == SQLITE_OK;
     }
     bool BindText(int index, const std::string& text) {
-        return sqlite3_bind_text64(m_statement, index, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8) ==
+        return sqlite3_bind_text64(m_statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
                SQLITE_OK;
     }
     std::string ColumnBytes(int column) const {
@@ -45,7 +57,12 @@ public:
 private:
     sqlite3_stmt* m_statement = nullptr;
     bool m_ok = false;
+    bool m_owned = true;
 };
+
+constexpr const char* kFindRow = "SELECT type, crc, payload FROM blocks WHERE key=?1";
+constexpr const char* kFindInfo = "SELECT type, crc, length(payload) FROM blocks WHERE key=?1";
+constexpr const char* kStoreRow = "INSERT OR REPLACE INTO blocks(key, path, type, crc, payload) VALUES(?1, ?2, ?3, ?4, ?5)";
 
 // Whether the file starts as every SQLite database does; nothing else is
 // handed to SQLite, which would take an empty file for a new database.
@@ -75,6 +92,7 @@ bool CVnBlockTable::OpenConnection(const CString& path, int flags) {
     }
     sqlite3_extended_result_codes(m_db, 1);
     sqlite3_busy_timeout(m_db, kBusyTimeoutMilliseconds);
+
     return true;
 }
 
@@ -113,6 +131,9 @@ bool CVnBlockTable::Create(const CString& path, ULONGLONG version) {
         return false;
     }
     if (!OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return false;
+    // Blocks run from a few bytes to megabytes: larger pages keep the trees
+    // shallow and most blocks on one page.
+    Execute("PRAGMA page_size=16384");
     SetDurability();
     CString sql;
     sql.Format(
@@ -157,13 +178,24 @@ bool CVnBlockTable::OpenExisting(const CString& path, bool writable, bool checkV
         Close();
         return false;
     }
-    if (!writable) return true;
     const ULONGLONG foundVersion = m_version;
     Close();
+    if (!writable) return OpenForQueries(path, foundVersion);
     if (!OpenConnection(path, SQLITE_OPEN_READWRITE)) return false;
     SetDurability();
     m_writable = true;
     m_version = foundVersion;
+    return true;
+}
+
+// A query connection writes no block. It opens the file for writing where
+// it may, so that its close can fold the write-ahead log back into the file
+// and remove "-wal" and "-shm", which a read-only connection leaves behind.
+bool CVnBlockTable::OpenForQueries(const CString& path, ULONGLONG version) {
+    const std::filesystem::path fsPath = codepage::ToFsPath(path);
+    const bool mayWrite = ::access(fsPath.c_str(), W_OK) == 0 && ::access(fsPath.parent_path().c_str(), W_OK) == 0;
+    if (!OpenConnection(path, mayWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY)) return false;
+    m_version = version;
     return true;
 }
 
@@ -200,19 +232,40 @@ bool CVnBlockTable::CheckMarks(bool checkVersion, ULONGLONG version) {
     return true;
 }
 
+sqlite3_stmt* CVnBlockTable::Cached(const char* sql) {
+    sqlite3_stmt*& statement = m_statements[sql];
+    if (!statement && sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    return statement;
+}
+
 void CVnBlockTable::Close() {
     if (!m_db) return;
-    if (m_inTransaction) Commit();
+    for (auto& [sql, statement] : m_statements) sqlite3_finalize(statement);
+    m_statements.clear();
+    Commit();
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_writable = false;
     m_inTransaction = false;
+    m_readTransaction = false;
     m_pendingBytes = 0;
+}
+
+// Queries share one read transaction until the next commit: taking the
+// file's lock for every statement would cost more than the look-up itself.
+// Under the write-ahead log it never keeps a writer waiting.
+void CVnBlockTable::BeginRead() {
+    if (m_writable || m_readTransaction) return;
+    m_readTransaction = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 std::optional<CVnBlockTable::Row> CVnBlockTable::Find(const std::string& key, bool& failed) {
     failed = false;
-    Statement statement(m_db, "SELECT type, crc, payload FROM blocks WHERE key=?1");
+    BeginRead();
+    Statement statement(Cached(kFindRow));
     if (!statement.ok() || !statement.BindBlob(1, key.data(), key.size())) {
         Report("不能读取");
         failed = true;
@@ -235,7 +288,8 @@ std::optional<CVnBlockTable::Row> CVnBlockTable::Find(const std::string& key, bo
 
 std::optional<VnData::DataBlockBaseInfo> CVnBlockTable::FindInfo(const std::string& key, bool& failed) {
     failed = false;
-    Statement statement(m_db, "SELECT type, crc, length(payload) FROM blocks WHERE key=?1");
+    BeginRead();
+    Statement statement(Cached(kFindInfo));
     if (!statement.ok() || !statement.BindBlob(1, key.data(), key.size())) {
         Report("不能读取");
         failed = true;
@@ -266,9 +320,10 @@ bool CVnBlockTable::BeginIfNeeded() {
 bool CVnBlockTable::Store(const std::string& key, const CString& pathText, const CString& type, std::uint32_t crc,
                           const std::vector<BYTE>& payload) {
     if (!m_writable || !BeginIfNeeded()) return false;
-    Statement statement(m_db, "INSERT OR REPLACE INTO blocks(key, path, type, crc, payload) VALUES(?1, ?2, ?3, ?4, ?5)");
+    Statement statement(Cached(kStoreRow));
+    const std::string utf8Path = codepage::GbkToUtf8(pathText.str());
     const bool bound = statement.ok() && statement.BindBlob(1, key.data(), key.size()) &&
-                       statement.BindText(2, codepage::GbkToUtf8(pathText.str())) &&
+                       statement.BindText(2, utf8Path) &&
                        statement.BindText(3, type.str()) &&
                        sqlite3_bind_int64(statement.get(), 4, crc) == SQLITE_OK &&
                        statement.BindBlob(5, payload.data(), payload.size());
@@ -282,6 +337,7 @@ bool CVnBlockTable::Store(const std::string& key, const CString& pathText, const
 
 std::vector<VnData::DataBlockBaseInfo> CVnBlockTable::List(const std::string& prefix) {
     std::vector<VnData::DataBlockBaseInfo> rows;
+    BeginRead();
     // Keys below the prefix lie between it and the same bytes with the last
     // 0 byte raised to 1.
     std::string upper = prefix;
@@ -308,6 +364,10 @@ std::vector<VnData::DataBlockBaseInfo> CVnBlockTable::List(const std::string& pr
 }
 
 bool CVnBlockTable::Commit() {
+    if (m_readTransaction) {
+        m_readTransaction = false;
+        return sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
     if (!m_inTransaction) return true;
     m_inTransaction = false;
     m_pendingBytes = 0;

@@ -6,6 +6,7 @@
 // Every failure is reported through the host's messages and answered with
 // false or an empty result; nothing here throws.
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "platform/blockstore/DataBlockBaseInfo.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 class CVnBlockTable {
 public:
@@ -54,7 +56,8 @@ public:
     // The rows whose key starts with the prefix, in key order.
     std::vector<VnData::DataBlockBaseInfo> List(const std::string& prefix);
 
-    // Writes go into the phase's transaction; Commit ends it.
+    // Writes go into the phase's transaction, queries into a read
+    // transaction; Commit ends either.
     bool Commit();
     // The payload bytes written since the last commit.
     ULONGLONG GetPendingBytes() const { return m_pendingBytes; }
@@ -66,12 +69,18 @@ private:
     bool QueryInteger(const char* sql, long long& value);
     void SetDurability();
     bool BeginIfNeeded();
+    void BeginRead();
+    bool OpenForQueries(const CString& path, ULONGLONG version);
     void Report(const char* what);
+    // The prepared statement of a text that lives as long as the program.
+    sqlite3_stmt* Cached(const char* sql);
 
     sqlite3* m_db = nullptr;
+    std::map<const char*, sqlite3_stmt*> m_statements;
     CString m_path;
     bool m_writable = false;
     bool m_inTransaction = false;
+    bool m_readTransaction = false;
     ULONGLONG m_pendingBytes = 0;
     ULONGLONG m_version = 0;
 };

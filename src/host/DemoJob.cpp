@@ -1,6 +1,7 @@
 #include "host/DemoJob.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <thread>
 
@@ -11,6 +12,11 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/ProgressSink.h"
 #include "platform/hostlink/vn_global_parameters.h"
+#include "resulthub/records/BlockTypes.h"
+#include "resulthub/records/ResultFlags.h"
+#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/CVnResultFile.h"
 
 namespace host {
 
@@ -107,11 +113,47 @@ bool WriteAndReadArchive(const CString& folder) {
            read.unsignedLongLongValue == written.unsignedLongLongValue;
 }
 
+// A filled block of every type that is built, each under "\演示\" and its key.
+bool FillDemoBlock(DataBlock& block) {
+    if (auto* flags = dynamic_cast<VnData::ResultFlags*>(&block)) {
+        flags->m_flag.Set(1);
+        flags->m_flag.m_nSubstructure = 0;
+        return true;
+    }
+    return false;
+}
+
+bool WriteResultFile(const CString& folder) {
+    const CString path = folder + "/demo.vn";
+    CVnDataFile::Remove(path);
+    CVnResultFile file;
+    if (!file.OpenEx(path, CVnDataFile::modeCalculate, CVnFileVersion::nVersion, CVnDataFile::flagCreate)) return false;
+    int written = 0;
+    for (const BlockType& type : BlockTypes()) {
+        if (!type.create) continue;
+        std::unique_ptr<CVnDataBlock> created(type.create());
+        auto* block = dynamic_cast<DataBlock*>(created.get());
+        if (!block || !FillDemoBlock(*block)) {
+            vn_print_info(hostlink::kMessageError, "演示结果块 %s 没有填写", type.key);
+            return false;
+        }
+        CVnDataIndex blockPath;
+        blockPath.AddField("演示");
+        blockPath.AddField(type.key);
+        if (!file.WriteObject(blockPath, *block)) return false;
+        ++written;
+    }
+    file.Close();
+    vn_print_info(hostlink::kMessageInformation, "结果文件 \"%s\": %d 个结果块", path.GetString(), written);
+    return true;
+}
+
 // The demonstration grows with the system: each new capability adds its step.
 const DemoStep kDemoSteps[] = {
     {"message output", ShowMessageLevels},
     {"progress and stop request", ShowProgressAndStop},
     {"archive of every supported type", WriteAndReadArchive},
+    {"result file of every built block type", WriteResultFile},
 };
 
 bool MakeFolder(const CString& folder) {

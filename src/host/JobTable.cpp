@@ -4,6 +4,7 @@
 #include "host/DemoJob.h"
 #include "host/Job.h"
 #include "host/ProjectJobs.h"
+#include "host/ResultsJob.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
@@ -27,6 +28,7 @@ const Job kJobs[] = {
     {"info", "FILE", "open a project and list its models and tables with their entry counts", 1, 1, RunInfoJob},
     {"save-as", "FILE OUT", "open a project and save it as OUT (.vnr, or .Json for the JSON form)", 2, 2,
      RunSaveAsJob},
+    {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
 };
 
 void PrintUsage(std::FILE* stream) {

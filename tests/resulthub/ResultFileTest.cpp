@@ -79,7 +79,12 @@ TEST_F(ResultFileTest, HandedOverBlocksReleaseThroughThePostProcessor) {
     EXPECT_EQ(hub.GetBufferSection(), nullptr);
     EXPECT_EQ(hub.GetStageSection(3), nullptr);
     VnData::ResultFlags other;
-    EXPECT_FALSE(hub.RemoveBuffer(&other));
+    hub.SetBufferStressSection(&other);
+    VnData::ResultFlags unbuffered;
+    EXPECT_FALSE(unbuffered.OnPreDelete(&hub, -1));
+    EXPECT_EQ(hub.GetBufferStressSection(), &other);  // nothing else changed
+    EXPECT_TRUE(other.OnPreDelete(&hub, -1));
+    EXPECT_EQ(hub.GetBufferStressSection(), nullptr);
 }
 
 TEST(ResultHub, MaterialKindsAndReportFormat) {

@@ -73,11 +73,11 @@ TEST_F(ResultFileTest, HandedOverBlocksReleaseThroughThePostProcessor) {
     auto* handed = new VnData::ResultFlags;
     ASSERT_NE(file.WritePointer(FlagsPath(), handed, -1), 0);
     hub.SetBufferSection(handed);
-    hub.SetStageSection(3, handed);
+    hub.SetPresStageStressSection(handed);
     EXPECT_EQ(file.ReadResult(FlagsPath(), -1), handed);
     file.Clear();  // OnPreDelete reaches RemoveBuffer before the block goes
     EXPECT_EQ(hub.GetBufferSection(), nullptr);
-    EXPECT_EQ(hub.GetStageSection(3), nullptr);
+    EXPECT_EQ(hub.GetPresStageStressSection(), nullptr);
     VnData::ResultFlags other;
     hub.SetBufferStressSection(&other);
     VnData::ResultFlags unbuffered;

@@ -193,7 +193,8 @@ bool CVnBlockTable::OpenExisting(const CString& path, bool writable, bool checkV
 // and remove "-wal" and "-shm", which a read-only connection leaves behind.
 bool CVnBlockTable::OpenForQueries(const CString& path, ULONGLONG version) {
     const std::filesystem::path fsPath = codepage::ToFsPath(path);
-    const bool mayWrite = ::access(fsPath.c_str(), W_OK) == 0 && ::access(fsPath.parent_path().c_str(), W_OK) == 0;
+    const std::filesystem::path folder = fsPath.has_parent_path() ? fsPath.parent_path() : std::filesystem::path(".");
+    const bool mayWrite = ::access(fsPath.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
     if (!OpenConnection(path, mayWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY)) return false;
     m_version = version;
     return true;

@@ -15,19 +15,13 @@ CVnResultHub::~CVnResultHub() {
 bool CVnResultHub::RemoveBuffer(const DataBlock* block) {
     if (!block) return false;
     bool held = false;
-    for (DataBlock** slot : {&m_pBufferSection, &m_pBufferStressSection, &m_pBufferVerticalSection,
-                             &m_pBufferSteelStage, &m_pBufferTendonStageRst, &m_pPresStageStressSection}) {
+    // The previous stage's stress section is a block of the file too: a
+    // release must not leave it dangling.
+    for (DataBlock** slot : {&m_pBufferSection, &m_pBufferStressSection, &m_pBufferBlock, &m_pBufferTendonStageRst,
+                             &m_pBufferVerticalSection, &m_pPreStageStressSection}) {
         if (*slot == block) {
             *slot = nullptr;
             held = true;
-        }
-    }
-    for (auto it = m_mapStageSection.begin(); it != m_mapStageSection.end();) {
-        if (it->second == block) {
-            it = m_mapStageSection.erase(it);
-            held = true;
-        } else {
-            ++it;
         }
     }
     return held;
@@ -36,9 +30,4 @@ bool CVnResultHub::RemoveBuffer(const DataBlock* block) {
 int CVnResultHub::IsXmlFormat() {
     const CString settings = file_tools::get_app_path_with_xg() + kSettingsFile;
     return static_cast<int>(GetPrivateProfileInt(kSettingsSection, "输出文本格式", 1, settings.GetString()));
-}
-
-DataBlock* CVnResultHub::GetStageSection(int stage) const {
-    const auto found = m_mapStageSection.find(stage);
-    return found == m_mapStageSection.end() ? nullptr : found->second;
 }

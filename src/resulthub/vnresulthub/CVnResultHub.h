@@ -2,8 +2,6 @@
 // The post-processor of a model. It keeps references to the blocks of the
 // current calculation (the blocks themselves belong to the result file)
 // and forgets them when the file releases a block.
-#include <map>
-
 #include "platform/afx/CString.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 
@@ -19,8 +17,7 @@ public:
     CVnResultHub();
     ~CVnResultHub() override;
 
-    // Clears every buffer slot and per-stage entry that refers to the
-    // block; true when any did.
+    // Clears every buffer slot that refers to the block; true when any did.
     bool RemoveBuffer(const DataBlock* block);
     // The report-format switch "输出文本格式": non-zero for the XML-like
     // report, 1 when the settings do not say.
@@ -34,17 +31,14 @@ public:
     DataBlock* GetBufferStressSection() const { return m_pBufferStressSection; }
     DataBlock* GetBufferVerticalSection() const { return m_pBufferVerticalSection; }
     DataBlock* GetBufferTendonStageRst() const { return m_pBufferTendonStageRst; }
-    DataBlock* GetPresStageStressSection() const { return m_pPresStageStressSection; }
+    DataBlock* GetPresStageStressSection() const { return m_pPreStageStressSection; }
 
     void SetBufferSection(DataBlock* block) { m_pBufferSection = block; }
     void SetBufferStressSection(DataBlock* block) { m_pBufferStressSection = block; }
     void SetBufferVerticalSection(DataBlock* block) { m_pBufferVerticalSection = block; }
     void SetBufferTendonStageRst(DataBlock* block) { m_pBufferTendonStageRst = block; }
-    void SetPresStageStressSection(DataBlock* block) { m_pPresStageStressSection = block; }
-    void SetBufferSteelStage(DataBlock* block) { m_pBufferSteelStage = block; }
-    // The check-section block buffered for one stage.
-    void SetStageSection(int stage, DataBlock* block) { m_mapStageSection[stage] = block; }
-    DataBlock* GetStageSection(int stage) const;
+    void SetPresStageStressSection(DataBlock* block) { m_pPreStageStressSection = block; }
+    void SetBufferBlock(DataBlock* block) { m_pBufferBlock = block; }
 
 protected:
     CGuiFanP0* m_pGuiFan = nullptr;
@@ -54,8 +48,7 @@ private:
     DataBlock* m_pBufferSection = nullptr;
     DataBlock* m_pBufferStressSection = nullptr;
     DataBlock* m_pBufferVerticalSection = nullptr;
-    DataBlock* m_pBufferSteelStage = nullptr;
+    DataBlock* m_pBufferBlock = nullptr;
     DataBlock* m_pBufferTendonStageRst = nullptr;
-    DataBlock* m_pPresStageStressSection = nullptr;
-    std::map<int, DataBlock*> m_mapStageSection;
+    DataBlock* m_pPreStageStressSection = nullptr;
 };

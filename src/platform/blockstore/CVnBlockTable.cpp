@@ -330,6 +330,13 @@ bool CVnBlockTable::Store(const std::string& key, const CString& pathText, const
                        statement.BindBlob(5, payload.data(), payload.size());
     if (!bound || sqlite3_step(statement.get()) != SQLITE_DONE) {
         Report("不能写入");
+        // Some failures (a full disk, for one) roll the whole phase back:
+        // its earlier blocks are lost too, and that must not pass unsaid.
+        if (sqlite3_get_autocommit(m_db)) {
+            m_inTransaction = false;
+            m_pendingBytes = 0;
+            vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 本阶段已写入的结果块均未保存", m_path.GetString());
+        }
         return false;
     }
     m_pendingBytes += payload.size();

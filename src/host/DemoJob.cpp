@@ -1,16 +1,25 @@
 #include "host/DemoJob.h"
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/afx/CFile.h"
 #include "platform/afx/CodePage.h"
+#include "platform/blockstore/CVnBlockFile.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/ProgressSink.h"
 #include "platform/hostlink/vn_global_parameters.h"
+#include "resulthub/records/BlockTypes.h"
+#include "resulthub/records/ResultFlags.h"
+#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/CVnResultFile.h"
 
 namespace host {
 
@@ -107,11 +116,72 @@ bool WriteAndReadArchive(const CString& folder) {
            read.unsignedLongLongValue == written.unsignedLongLongValue;
 }
 
+// A filled block of every type that is built, each under "\演示\" and its key.
+bool FillDemoBlock(DataBlock& block) {
+    if (auto* flags = dynamic_cast<VnData::ResultFlags*>(&block)) {
+        flags->m_flag.Set(1);
+        flags->m_flag.m_nSubstructure = 0;
+        return true;
+    }
+    return false;
+}
+
+CVnDataIndex DemoBlockPath(const char* key) {
+    CVnDataIndex path;
+    path.AddField("演示");
+    path.AddField(key);
+    return path;
+}
+
+std::vector<BYTE> BlockBytes(const CVnDataBlock& block) {
+    CVnBlockFile bytes;
+    block.Write(&bytes);
+    return bytes.GetPayload();
+}
+
+// Writes the blocks, then reads each back from the reopened file and
+// compares its bytes with those written.
+bool WriteResultFile(const CString& folder) {
+    const CString path = folder + "/demo.vn";
+    CVnDataFile::Remove(path);
+    std::vector<std::pair<const char*, std::vector<BYTE>>> written;
+    {
+        CVnResultFile file;
+        if (!file.OpenEx(path, CVnDataFile::modeCalculate, CVnFileVersion::nVersion, CVnDataFile::flagCreate)) {
+            return false;
+        }
+        for (const BlockType& type : BlockTypes()) {
+            if (!type.create) continue;
+            std::unique_ptr<CVnDataBlock> created(type.create());
+            auto* block = dynamic_cast<DataBlock*>(created.get());
+            if (!block || !FillDemoBlock(*block)) {
+                vn_print_info(hostlink::kMessageError, "演示结果块 %s 没有填写", type.key);
+                return false;
+            }
+            if (!file.WriteObject(DemoBlockPath(type.key), *block)) return false;
+            written.emplace_back(type.key, BlockBytes(*block));
+        }
+    }
+    CVnResultFile file;
+    if (!file.OpenEx(path, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
+    for (const auto& [key, bytes] : written) {
+        const DataBlock* read = file.ReadResult(DemoBlockPath(key), -1);
+        if (!read || BlockBytes(*read) != bytes) {
+            vn_print_info(hostlink::kMessageError, "演示结果块 %s 读回后与写入的不同", key);
+            return false;
+        }
+    }
+    vn_print_info(hostlink::kMessageInformation, "结果文件 \"%s\": %zu 个结果块, 读回无误", path.GetString(),
+                  written.size());
+    return true;
+}
+
 // The demonstration grows with the system: each new capability adds its step.
 const DemoStep kDemoSteps[] = {
     {"message output", ShowMessageLevels},
     {"progress and stop request", ShowProgressAndStop},
     {"archive of every supported type", WriteAndReadArchive},
+    {"result file of every built block type", WriteResultFile},
 };
 
 bool MakeFolder(const CString& folder) {

@@ -9,6 +9,7 @@
 #include "host/Job.h"
 #include "host/LoadCasesJob.h"
 #include "host/ProjectJobs.h"
+#include "host/ResultsJob.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
@@ -37,6 +38,7 @@ const Job kJobs[] = {
     {"codes", "", "list the design codes, their data files and the files refused with why", 0, 0, RunCodesJob},
     {"loadcases", "FILE.vnr MODEL KIND [NUMBER]", "print the load-case list of one analysis stage of a model", 3, 4,
      RunLoadCasesJob},
+    {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
 };
 
 void PrintUsage(std::FILE* stream) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/blockstore/CVnBlockFile.h"
+#include "platform/blockstore/VnDataPair.h"
 
 namespace {
 
@@ -172,6 +173,43 @@ TEST(BlockFile, RawBytesAndRewinding) {
     EXPECT_TRUE(file.ReadData(seven));
     EXPECT_EQ(seven, 7);
     EXPECT_EQ(file.Read(raw, 8), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BlockFile, PairsRoundTripAndAShortBlockKeepsThem) {
+    CVnBlockFile out;
+    VnData::pair(1.5, -2.25).Write(&out);
+    EXPECT_EQ(out.GetLength(), 16u);
+    CVnBlockFile in(out.GetPayload());
+    VnData::pair read;
+    ASSERT_TRUE(read.Read(&in));
+    EXPECT_EQ(read, VnData::pair(1.5, -2.25));
+
+    CVnBlockFile shortBlock(std::vector<BYTE>(out.GetPayload().begin(), out.GetPayload().begin() + 12));
+    VnData::pair kept(7, 8);
+    EXPECT_FALSE(kept.Read(&shortBlock));
+    EXPECT_EQ(kept, VnData::pair(7, 8));
+}
+
+TEST(BlockFile, IsAPlatformFileThatAWriterCanMarkFailed) {
+    CVnBlockFile file;
+    CFile& asFile = file;
+    asFile.Write("abcd", 4);
+    EXPECT_EQ(asFile.GetLength(), 4u);
+    EXPECT_EQ(asFile.Seek(1, CFile::begin), 1u);
+    char two[2] = {};
+    EXPECT_EQ(asFile.Read(two, 2), 2u);
+    EXPECT_EQ(std::string(two, 2), "bc");
+    asFile.SetLength(2);
+    EXPECT_EQ(file.GetPosition(), 2u);
+    EXPECT_FALSE(file.IsFailed());
+    file.MarkFailed();
+    EXPECT_TRUE(file.IsFailed());
+    int value = 0;
+    EXPECT_FALSE(file.ReadData(value));
 }
 
 }  // namespace

@@ -211,6 +211,24 @@ UINT CVnBlockFile::Read(void* buffer, UINT count) {
     return static_cast<UINT>(available);
 }
 
+ULONGLONG CVnBlockFile::Seek(LONGLONG offset, UINT from) {
+    LONGLONG base = 0;
+    if (from == CFile::current) base = static_cast<LONGLONG>(m_position);
+    else if (from == CFile::end) base = static_cast<LONGLONG>(m_payload.size());
+    const LONGLONG target = base + offset;
+    if (target < 0) {
+        m_failed = true;
+        return m_position;
+    }
+    m_position = static_cast<std::size_t>(target);
+    return m_position;
+}
+
+void CVnBlockFile::SetLength(ULONGLONG length) {
+    m_payload.resize(static_cast<std::size_t>(length));
+    m_position = std::min<std::size_t>(m_position, m_payload.size());
+}
+
 bool CVnBlockFile::CanHold(ULONGLONG count, std::size_t bytesEach) const {
     if (m_failed) {
         return false;

@@ -7,14 +7,19 @@
 // A read that would run past the end of the payload fails: it reports false,
 // leaves its destination as it was and marks the block failed, and every read
 // after it fails too, so a truncated or corrupted block can never deliver
-// values taken from the wrong place.
+// values taken from the wrong place. A record that cannot write itself marks
+// the block failed, and the store then refuses to keep it.
+//
+// It is a platform file over its payload, so records that write raw bytes
+// use the file operations they know.
 #include <cstddef>
 #include <vector>
 
+#include "platform/afx/CFile.h"
 #include "platform/afx/CString.h"
 #include "platform/afx/afxtypes.h"
 
-class CVnBlockFile {
+class CVnBlockFile : public CFile {
 public:
     CVnBlockFile() = default;
     explicit CVnBlockFile(std::vector<BYTE> payload);
@@ -45,8 +50,15 @@ public:
     bool ReadData(double* values, int count);
 
     // Raw bytes at the current position, as a platform file does.
-    void Write(const void* buffer, UINT count);
-    UINT Read(void* buffer, UINT count);
+    void Write(const void* buffer, UINT count) override;
+    UINT Read(void* buffer, UINT count) override;
+    // A position past the end is kept: the next write fills the gap with
+    // zeros, a read there delivers nothing.
+    ULONGLONG Seek(LONGLONG offset, UINT from) override;
+    void SetLength(ULONGLONG length) override;
+    void Flush() override {}
+    void Close() override {}
+    void Abort() override {}
 
     // Whether the rest of the payload can hold count elements of at least
     // bytesEach bytes: a list reader asks before it sizes its storage, so that
@@ -55,11 +67,14 @@ public:
 
     const std::vector<BYTE>& GetPayload() const { return m_payload; }
     void SetPayload(std::vector<BYTE> payload);
-    ULONGLONG GetLength() const { return m_payload.size(); }
-    ULONGLONG GetPosition() const { return m_position; }
-    ULONGLONG GetRemaining() const { return m_payload.size() - m_position; }
+    ULONGLONG GetLength() const override { return m_payload.size(); }
+    ULONGLONG GetPosition() const override { return m_position; }
+    ULONGLONG GetRemaining() const { return m_position < m_payload.size() ? m_payload.size() - m_position : 0; }
+    // Back to the start, and no longer failed.
     void SeekToBegin();
     bool IsFailed() const { return m_failed; }
+    // A writer that cannot give its record whole says so.
+    void MarkFailed() { m_failed = true; }
 
 private:
     void PutBytes(const void* bytes, std::size_t count);

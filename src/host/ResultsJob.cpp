@@ -1,0 +1,134 @@
+#include "host/ResultsJob.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
+#include "resulthub/records/DataBlock.h"
+#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/CVnResultFile.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace host {
+
+namespace {
+
+struct ResultsRequest {
+    CString file;
+    std::vector<CString> paths;
+    CString report;  // empty: the terminal
+};
+
+bool ParseRequest(const std::vector<CString>& arguments, ResultsRequest& request) {
+    request.file = arguments.at(0);
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        if (arguments[i] == "--out") {
+            if (i + 1 >= arguments.size() || !request.report.IsEmpty()) {
+                vn_print_info(hostlink::kMessageError, "--out takes one REPORT file");
+                return false;
+            }
+            request.report = arguments[++i];
+            continue;
+        }
+        request.paths.push_back(arguments[i]);
+    }
+    if (!request.report.IsEmpty() && request.paths.empty()) {
+        vn_print_info(hostlink::kMessageError, "--out needs the PATH of at least one block");
+        return false;
+    }
+    return true;
+}
+
+void ListBlocks(CVnResultFile& file) {
+    const std::vector<VnData::DataBlockBaseInfo> blocks = file.GetBlockList(CPathString());
+    for (const VnData::DataBlockBaseInfo& block : blocks) {
+        std::printf("%s\t%s\t%llu\n", codepage::GbkToUtf8(block.GetPath().c_str().str()).c_str(),
+                    codepage::GbkToUtf8(block.GetType().str()).c_str(),
+                    static_cast<unsigned long long>(block.GetByteCount()));
+    }
+    vn_print_info(hostlink::kMessageInformation, "%zu 个结果块", blocks.size());
+}
+
+// The report text of every block, framed as the report writers frame theirs,
+// through the report printing of the blocks into the file at textPath.
+bool PrintBlocks(CVnResultFile& file, const std::vector<CString>& paths, const std::filesystem::path& textPath) {
+    bool printed = true;
+    {
+        VnMsgFileDirect redirect(codepage::FromFsPath(textPath).str());
+        const bool xml = CVnResultHub::IsXmlFormat() != 0;
+        if (xml) VnPrint("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n");
+        for (const CString& path : paths) {
+            DataBlock* block = file.ReadResult(path, -1);
+            if (!block) {
+                vn_print_info(hostlink::kMessageError, "\"%s\" 处没有可读的结果块", path.GetString());
+                printed = false;
+                continue;
+            }
+            block->Print();
+        }
+        if (xml) VnPrint("</Root>\n");
+    }
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(textPath, error)) {
+        vn_print_info(hostlink::kMessageError, "cannot write \"%s\"", codepage::FromFsPath(textPath).GetString());
+        return false;
+    }
+    return printed;
+}
+
+bool PrintToTerminal(CVnResultFile& file, const std::vector<CString>& paths) {
+    const std::filesystem::path text =
+        std::filesystem::temp_directory_path() / ("varnel-results-" + std::to_string(::getpid()) + ".txt");
+    const bool printed = PrintBlocks(file, paths, text);
+    std::ifstream stream(text, std::ios::binary);
+    const std::string gbk((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    std::fputs(codepage::GbkToUtf8(gbk).c_str(), stdout);
+    std::error_code ignored;
+    std::filesystem::remove(text, ignored);
+    return printed;
+}
+
+// The report is written beside its place and renamed over it when whole.
+bool PrintToReport(CVnResultFile& file, const std::vector<CString>& paths, const CString& report) {
+    const std::filesystem::path target = codepage::ToFsPath(report);
+    std::filesystem::path partial = target;
+    partial += ".partial";
+    std::error_code error;
+    if (!PrintBlocks(file, paths, partial)) {
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    std::filesystem::rename(partial, target, error);
+    if (error) {
+        vn_print_info(hostlink::kMessageError, "cannot write \"%s\": %s", report.GetString(),
+                      codepage::Utf8ToGbk(error.message()).c_str());
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    vn_print_info(hostlink::kMessageInformation, "报告写入 \"%s\"", report.GetString());
+    return true;
+}
+
+}  // namespace
+
+bool RunResultsJob(const std::vector<CString>& arguments) {
+    ResultsRequest request;
+    if (!ParseRequest(arguments, request)) return false;
+    CVnResultFile file;
+    if (!file.OpenEx(request.file, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
+    if (request.paths.empty()) {
+        ListBlocks(file);
+        return true;
+    }
+    if (request.report.IsEmpty()) return PrintToTerminal(file, request.paths);
+    return PrintToReport(file, request.paths, request.report);
+}
+
+}  // namespace host

@@ -1,0 +1,385 @@
+#include "platform/blockstore/CVnBlockTable.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace {
+
+constexpr int kBusyTimeoutMilliseconds = 10000;
+constexpr std::array<char, 16> kSqliteHeader = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
+                                                'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
+
+// One use of a prepared statement: a statement of the table's cache,
+// reset and unbound when the use ends, or one of its own, finalised then.
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : m_owned(true) {
+        m_ok = sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr) == SQLITE_OK;
+    }
+    explicit Statement(sqlite3_stmt* cached) : m_statement(cached), m_ok(cached != nullptr), m_owned(false) {}
+    ~Statement() {
+        if (m_owned) {
+            sqlite3_finalize(m_statement);
+        } else if (m_statement) {
+            sqlite3_reset(m_statement);
+            sqlite3_clear_bindings(m_statement);
+        }
+    }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool ok() const { return m_ok; }
+    sqlite3_stmt* get() const { return m_statement; }
+    bool BindBlob(int index, const void* bytes, std::size_t count) {
+        // A zero-length blob is still a blob, never NULL.
+        static const char nothing = 0;
+        return sqlite3_bind_blob64(m_statement, index, count ? bytes : &nothing, count, SQLITE_STATIC) == SQLITE_OK;
+    }
+    bool BindText(int index, const std::string& text) {
+        return sqlite3_bind_text64(m_statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
+               SQLITE_OK;
+    }
+    std::string ColumnBytes(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(m_statement, column));
+        const int count = sqlite3_column_bytes(m_statement, column);
+        return bytes && count > 0 ? std::string(bytes, static_cast<std::size_t>(count)) : std::string();
+    }
+
+private:
+    sqlite3_stmt* m_statement = nullptr;
+    bool m_ok = false;
+    bool m_owned = true;
+};
+
+constexpr const char* kFindRow = "SELECT type, crc, payload FROM blocks WHERE key=?1";
+constexpr const char* kFindInfo = "SELECT type, crc, length(payload) FROM blocks WHERE key=?1";
+constexpr const char* kStoreRow = "INSERT OR REPLACE INTO blocks(key, path, type, crc, payload) VALUES(?1, ?2, ?3, ?4, ?5)";
+
+// Whether the file starts as every SQLite database does; nothing else is
+// handed to SQLite, which would take an empty file for a new database.
+bool HasSqliteHeader(const std::filesystem::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    std::array<char, 16> header{};
+    stream.read(header.data(), header.size());
+    return stream.gcount() == static_cast<std::streamsize>(header.size()) && header == kSqliteHeader;
+}
+
+}  // namespace
+
+CVnBlockTable::~CVnBlockTable() { Close(); }
+
+void CVnBlockTable::Report(const char* what) {
+    vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": %s: %s", m_path.GetString(), what,
+                  m_db ? sqlite3_errmsg(m_db) : "");
+}
+
+bool CVnBlockTable::OpenConnection(const CString& path, int flags) {
+    m_path = path;
+    const std::string fsPath = codepage::ToFsPath(path).string();
+    if (sqlite3_open_v2(fsPath.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+        Report("不能打开");
+        Close();
+        return false;
+    }
+    sqlite3_extended_result_codes(m_db, 1);
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMilliseconds);
+
+    return true;
+}
+
+bool CVnBlockTable::Execute(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(m_db, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
+    vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": %s", m_path.GetString(), error ? error : "");
+    sqlite3_free(error);
+    return false;
+}
+
+bool CVnBlockTable::QueryInteger(const char* sql, long long& value) {
+    Statement statement(m_db, sql);
+    if (!statement.ok() || sqlite3_step(statement.get()) != SQLITE_ROW) return false;
+    value = sqlite3_column_int64(statement.get(), 0);
+    return true;
+}
+
+// A write-ahead log keeps every committed phase whole when the writer dies;
+// where the file system cannot share its memory, a rollback journal with
+// the same synchronous writes does.
+void CVnBlockTable::SetDurability() {
+    Statement wal(m_db, "PRAGMA journal_mode=WAL");
+    const bool walSet = wal.ok() && sqlite3_step(wal.get()) == SQLITE_ROW &&
+                        std::strcmp(reinterpret_cast<const char*>(sqlite3_column_text(wal.get(), 0)), "wal") == 0;
+    if (!walSet) Execute("PRAGMA journal_mode=DELETE");
+    Execute("PRAGMA synchronous=FULL");
+}
+
+bool CVnBlockTable::Create(const CString& path, ULONGLONG version) {
+    Close();
+    const std::filesystem::path fsPath = codepage::ToFsPath(path);
+    std::error_code error;
+    if (std::filesystem::exists(fsPath, error) || error) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\" 已存在, 不能新建", path.GetString());
+        return false;
+    }
+    if (!OpenConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) return false;
+    // Blocks run from a few bytes to megabytes: larger pages keep the trees
+    // shallow and most blocks on one page.
+    Execute("PRAGMA page_size=16384");
+    SetDurability();
+    CString sql;
+    sql.Format(
+        "PRAGMA application_id=%d;"
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE blocks(key BLOB NOT NULL UNIQUE, path TEXT NOT NULL, type TEXT NOT NULL,"
+        " crc INTEGER NOT NULL, payload BLOB NOT NULL);"
+        "CREATE TABLE meta(name TEXT PRIMARY KEY, value INTEGER NOT NULL);"
+        "INSERT INTO meta VALUES('version', %lld);"
+        "INSERT INTO meta VALUES('store format', %d);"
+        "COMMIT;",
+        kApplicationId, static_cast<long long>(version), kStoreFormat);
+    if (!Execute(sql.GetString())) {
+        Close();
+        std::filesystem::remove(fsPath, error);
+        return false;
+    }
+    m_writable = true;
+    m_version = version;
+    return true;
+}
+
+bool CVnBlockTable::OpenExisting(const CString& path, bool writable, bool checkVersion, ULONGLONG version) {
+    Close();
+    const std::filesystem::path fsPath = codepage::ToFsPath(path);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(fsPath, error)) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\" 不存在", path.GetString());
+        return false;
+    }
+    if (std::filesystem::file_size(fsPath, error) == 0) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\" 是空文件", path.GetString());
+        return false;
+    }
+    if (!HasSqliteHeader(fsPath)) {
+        vn_print_info(hostlink::kMessageError, "\"%s\" 不是结果数据文件", path.GetString());
+        return false;
+    }
+    // The marks are checked on a connection that cannot write; only a file
+    // that passes is opened for writing.
+    if (!OpenConnection(path, SQLITE_OPEN_READONLY) || !CheckMarks(checkVersion, version)) {
+        Close();
+        return false;
+    }
+    const ULONGLONG foundVersion = m_version;
+    Close();
+    if (!writable) return OpenForQueries(path, foundVersion);
+    if (!OpenConnection(path, SQLITE_OPEN_READWRITE)) return false;
+    SetDurability();
+    m_writable = true;
+    m_version = foundVersion;
+    return true;
+}
+
+// A query connection writes no block. It opens the file for writing where
+// it may, so that its close can fold the write-ahead log back into the file
+// and remove "-wal" and "-shm", which a read-only connection leaves behind.
+bool CVnBlockTable::OpenForQueries(const CString& path, ULONGLONG version) {
+    const std::filesystem::path fsPath = codepage::ToFsPath(path);
+    const std::filesystem::path folder = fsPath.has_parent_path() ? fsPath.parent_path() : std::filesystem::path(".");
+    const bool mayWrite = ::access(fsPath.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
+    if (!OpenConnection(path, mayWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY)) return false;
+    m_version = version;
+    return true;
+}
+
+bool CVnBlockTable::CheckMarks(bool checkVersion, ULONGLONG version) {
+    long long applicationId = 0;
+    long long tables = 0;
+    if (!QueryInteger("PRAGMA application_id", applicationId)) {
+        Report("不能读取");
+        return false;
+    }
+    if (applicationId != kApplicationId ||
+        !QueryInteger("SELECT count(*) FROM sqlite_master WHERE type='table' AND name IN ('blocks','meta')", tables) ||
+        tables != 2) {
+        vn_print_info(hostlink::kMessageError, "\"%s\" 不是结果数据文件", m_path.GetString());
+        return false;
+    }
+    long long storedVersion = 0;
+    long long storeFormat = 0;
+    if (!QueryInteger("SELECT value FROM meta WHERE name='version'", storedVersion) ||
+        !QueryInteger("SELECT value FROM meta WHERE name='store format'", storeFormat)) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\" 缺少版本信息", m_path.GetString());
+        return false;
+    }
+    if (storeFormat != kStoreFormat) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\" 的存储格式 %lld 不受支持", m_path.GetString(), storeFormat);
+        return false;
+    }
+    if (checkVersion && static_cast<ULONGLONG>(storedVersion) != version) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\" 的版本 %lld 与所需版本 %llu 不符", m_path.GetString(),
+                      storedVersion, static_cast<unsigned long long>(version));
+        return false;
+    }
+    m_version = static_cast<ULONGLONG>(storedVersion);
+    return true;
+}
+
+sqlite3_stmt* CVnBlockTable::Cached(const char* sql) {
+    sqlite3_stmt*& statement = m_statements[sql];
+    if (!statement && sqlite3_prepare_v3(m_db, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(statement);
+        statement = nullptr;
+    }
+    return statement;
+}
+
+void CVnBlockTable::Close() {
+    if (!m_db) return;
+    for (auto& [sql, statement] : m_statements) sqlite3_finalize(statement);
+    m_statements.clear();
+    Commit();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_writable = false;
+    m_inTransaction = false;
+    m_readTransaction = false;
+    m_pendingBytes = 0;
+}
+
+// Queries share one read transaction until the next commit: taking the
+// file's lock for every statement would cost more than the look-up itself.
+// Under the write-ahead log it never keeps a writer waiting.
+void CVnBlockTable::BeginRead() {
+    if (m_writable || m_readTransaction) return;
+    m_readTransaction = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::optional<CVnBlockTable::Row> CVnBlockTable::Find(const std::string& key, bool& failed) {
+    failed = false;
+    BeginRead();
+    Statement statement(Cached(kFindRow));
+    if (!statement.ok() || !statement.BindBlob(1, key.data(), key.size())) {
+        Report("不能读取");
+        failed = true;
+        return std::nullopt;
+    }
+    const int step = sqlite3_step(statement.get());
+    if (step == SQLITE_DONE) return std::nullopt;
+    if (step != SQLITE_ROW) {
+        Report("不能读取");
+        failed = true;
+        return std::nullopt;
+    }
+    Row row;
+    row.type = CString(statement.ColumnBytes(0));
+    row.crc = static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 1));
+    const std::string payload = statement.ColumnBytes(2);
+    row.payload.assign(payload.begin(), payload.end());
+    return row;
+}
+
+std::optional<VnData::DataBlockBaseInfo> CVnBlockTable::FindInfo(const std::string& key, bool& failed) {
+    failed = false;
+    BeginRead();
+    Statement statement(Cached(kFindInfo));
+    if (!statement.ok() || !statement.BindBlob(1, key.data(), key.size())) {
+        Report("不能读取");
+        failed = true;
+        return std::nullopt;
+    }
+    const int step = sqlite3_step(statement.get());
+    if (step != SQLITE_ROW) {
+        if (step != SQLITE_DONE) {
+            Report("不能读取");
+            failed = true;
+        }
+        return std::nullopt;
+    }
+    CPathString path;
+    path.FromKey(key);
+    return VnData::DataBlockBaseInfo(path, CString(statement.ColumnBytes(0)),
+                                     static_cast<ULONGLONG>(sqlite3_column_int64(statement.get(), 2)),
+                                     static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 1)));
+}
+
+bool CVnBlockTable::BeginIfNeeded() {
+    if (m_inTransaction) return true;
+    if (!Execute("BEGIN IMMEDIATE")) return false;
+    m_inTransaction = true;
+    return true;
+}
+
+bool CVnBlockTable::Store(const std::string& key, const CString& pathText, const CString& type, std::uint32_t crc,
+                          const std::vector<BYTE>& payload) {
+    if (!m_writable || !BeginIfNeeded()) return false;
+    Statement statement(Cached(kStoreRow));
+    const std::string utf8Path = codepage::GbkToUtf8(pathText.str());
+    const bool bound = statement.ok() && statement.BindBlob(1, key.data(), key.size()) &&
+                       statement.BindText(2, utf8Path) &&
+                       statement.BindText(3, type.str()) &&
+                       sqlite3_bind_int64(statement.get(), 4, crc) == SQLITE_OK &&
+                       statement.BindBlob(5, payload.data(), payload.size());
+    if (!bound || sqlite3_step(statement.get()) != SQLITE_DONE) {
+        Report("不能写入");
+        // Some failures (a full disk, for one) roll the whole phase back:
+        // its earlier blocks are lost too, and that must not pass unsaid.
+        if (sqlite3_get_autocommit(m_db)) {
+            m_inTransaction = false;
+            m_pendingBytes = 0;
+            vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 本阶段已写入的结果块均未保存", m_path.GetString());
+        }
+        return false;
+    }
+    m_pendingBytes += payload.size();
+    return true;
+}
+
+std::vector<VnData::DataBlockBaseInfo> CVnBlockTable::List(const std::string& prefix) {
+    std::vector<VnData::DataBlockBaseInfo> rows;
+    BeginRead();
+    // Keys below the prefix lie between it and the same bytes with the last
+    // 0 byte raised to 1.
+    std::string upper = prefix;
+    const bool bounded = !upper.empty();
+    if (bounded) upper.back() = '\x01';
+    Statement statement(m_db, bounded ? "SELECT key, type, crc, length(payload) FROM blocks WHERE key>=?1 AND key<?2 "
+                                        "ORDER BY key"
+                                      : "SELECT key, type, crc, length(payload) FROM blocks ORDER BY key");
+    if (!statement.ok() || (bounded && (!statement.BindBlob(1, prefix.data(), prefix.size()) ||
+                                        !statement.BindBlob(2, upper.data(), upper.size())))) {
+        Report("不能列出");
+        return rows;
+    }
+    int step = SQLITE_ROW;
+    while ((step = sqlite3_step(statement.get())) == SQLITE_ROW) {
+        CPathString path;
+        if (!path.FromKey(statement.ColumnBytes(0))) continue;
+        rows.emplace_back(path, CString(statement.ColumnBytes(1)),
+                          static_cast<ULONGLONG>(sqlite3_column_int64(statement.get(), 3)),
+                          static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 2)));
+    }
+    if (step != SQLITE_DONE) Report("不能列出");
+    return rows;
+}
+
+bool CVnBlockTable::Commit() {
+    if (m_readTransaction) {
+        m_readTransaction = false;
+        return sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    if (!m_inTransaction) return true;
+    m_inTransaction = false;
+    m_pendingBytes = 0;
+    if (Execute("COMMIT")) return true;
+    Execute("ROLLBACK");
+    return false;
+}

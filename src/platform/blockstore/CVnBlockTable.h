@@ -1,0 +1,86 @@
+#pragma once
+// The SQLite side of the result data file: one connection, the "blocks" and
+// "meta" tables, and the write transaction of the current phase. The data
+// file serialises every call; this class holds no lock of its own.
+//
+// Every failure is reported through the host's messages and answered with
+// false or an empty result; nothing here throws.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/afx/CString.h"
+#include "platform/afx/afxtypes.h"
+#include "platform/blockstore/DataBlockBaseInfo.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+class CVnBlockTable {
+public:
+    // One stored row.
+    struct Row {
+        CString type;
+        std::uint32_t crc = 0;
+        std::vector<BYTE> payload;
+    };
+
+    // The marks that make a file a result data file of this store.
+    static constexpr std::int32_t kApplicationId = 0x566E5246;  // "VnRF"
+    static constexpr int kStoreFormat = 1;
+
+    CVnBlockTable() = default;
+    ~CVnBlockTable();
+    CVnBlockTable(const CVnBlockTable&) = delete;
+    CVnBlockTable& operator=(const CVnBlockTable&) = delete;
+
+    // A new file; refuses a path where anything exists.
+    bool Create(const CString& path, ULONGLONG version);
+    // An existing result data file of the version (any version when
+    // checkVersion is false); an empty, foreign or damaged file is refused
+    // before anything is written to it.
+    bool OpenExisting(const CString& path, bool writable, bool checkVersion, ULONGLONG version);
+    void Close();
+    bool IsOpen() const { return m_db != nullptr; }
+    bool IsWritable() const { return m_writable; }
+    ULONGLONG GetVersion() const { return m_version; }
+
+    // Nothing when no row has the key; a failed query reports and also
+    // gives nothing, with failed set.
+    std::optional<Row> Find(const std::string& key, bool& failed);
+    std::optional<VnData::DataBlockBaseInfo> FindInfo(const std::string& key, bool& failed);
+    bool Store(const std::string& key, const CString& pathText, const CString& type, std::uint32_t crc,
+               const std::vector<BYTE>& payload);
+    // The rows whose key starts with the prefix, in key order.
+    std::vector<VnData::DataBlockBaseInfo> List(const std::string& prefix);
+
+    // Writes go into the phase's transaction, queries into a read
+    // transaction; Commit ends either.
+    bool Commit();
+    // The payload bytes written since the last commit.
+    ULONGLONG GetPendingBytes() const { return m_pendingBytes; }
+
+private:
+    bool OpenConnection(const CString& path, int flags);
+    bool Execute(const char* sql);
+    bool CheckMarks(bool checkVersion, ULONGLONG version);
+    bool QueryInteger(const char* sql, long long& value);
+    void SetDurability();
+    bool BeginIfNeeded();
+    void BeginRead();
+    bool OpenForQueries(const CString& path, ULONGLONG version);
+    void Report(const char* what);
+    // The prepared statement of a text that lives as long as the program.
+    sqlite3_stmt* Cached(const char* sql);
+
+    sqlite3* m_db = nullptr;
+    std::map<const char*, sqlite3_stmt*> m_statements;
+    CString m_path;
+    bool m_writable = false;
+    bool m_inTransaction = false;
+    bool m_readTransaction = false;
+    ULONGLONG m_pendingBytes = 0;
+    ULONGLONG m_version = 0;
+};

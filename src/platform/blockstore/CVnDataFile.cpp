@@ -1,0 +1,275 @@
+#include "platform/blockstore/CVnDataFile.h"
+
+#include <boost/crc.hpp>
+
+#include <climits>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
+#include "platform/afx/CodePage.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "platform/blockstore/CVnBlockObjectManager.h"
+#include "platform/blockstore/CVnDataBlock.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace {
+
+std::uint32_t PayloadCrc(const std::vector<BYTE>& payload) {
+    boost::crc_32_type crc;
+    crc.process_bytes(payload.data(), payload.size());
+    return crc.checksum();
+}
+
+void TraceBlock(const char* format, const CPathString& path, const CString& type = CString()) {
+    vn_print_info(hostlink::kMessageDetail, format, path.c_str().GetString(), type.GetString());
+}
+
+}  // namespace
+
+CVnDataFile::CVnDataFile() = default;
+
+CVnDataFile::~CVnDataFile() { Close(); }
+
+int CVnDataFile::Open(const CString& path, int mode, int flag) { return OpenWith(path, mode, std::nullopt, flag); }
+
+int CVnDataFile::OpenEx(const CString& path, int mode, ULONGLONG version, int flag) {
+    return OpenWith(path, mode, version, flag);
+}
+
+int CVnDataFile::OpenWith(const CString& path, int mode, std::optional<ULONGLONG> version, int flag) {
+    std::lock_guard lock(m_mutex);
+    Close();
+    if (mode != modeQuery && mode != modeCalculate) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 不支持的打开方式 %d", path.GetString(), mode);
+        return 0;
+    }
+    bool opened = false;
+    if (flag & flagCreate) {
+        opened = mode == modeCalculate && m_table.Create(path, version.value_or(0));
+        if (mode != modeCalculate) {
+            vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 只读方式不能新建", path.GetString());
+        }
+    } else {
+        opened = m_table.OpenExisting(path, mode == modeCalculate, version.has_value(), version.value_or(0));
+    }
+    if (!opened) return 0;
+    m_strPath = path;
+    m_nMode = mode;
+    return 1;
+}
+
+bool CVnDataFile::IsOpen() const {
+    std::lock_guard lock(m_mutex);
+    return m_table.IsOpen();
+}
+
+void CVnDataFile::Close() {
+    std::lock_guard lock(m_mutex);
+    ReleaseAllLocked();
+    m_nTempDepth = 0;
+    CommitLocked();
+    m_table.Close();
+}
+
+bool CVnDataFile::Remove(const CString& path) {
+    bool gone = true;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code error;
+        const std::filesystem::path file = codepage::ToFsPath(path + suffix);
+        std::filesystem::remove(file, error);
+        if (std::filesystem::exists(file, error)) gone = false;
+    }
+    return gone;
+}
+
+CVnDataBlock* CVnDataFile::ReadResult(const CPathString& path, int stage) {
+    std::lock_guard lock(m_mutex);
+    return ReadLocked(path, stage);
+}
+
+CVnDataBlock* CVnDataFile::ReadResult(const std::string& pathText, int stage) {
+    CPathString path;
+    if (!path.fromFullPath(CString(pathText))) {
+        vn_print_info(hostlink::kMessageDetail, "结果块路径 \"%s\" 无法解析", pathText.c_str());
+        return nullptr;
+    }
+    return ReadResult(path, stage);
+}
+
+CVnDataBlock* CVnDataFile::ReadLocked(const CPathString& path, int stage) {
+    if (!m_table.IsOpen() || path.empty()) return nullptr;
+    const std::string key = path.GetKey();
+    const auto held = m_buffer.find({key, stage});
+    if (held != m_buffer.end()) return held->second.block;
+    bool failed = false;
+    const std::optional<CVnBlockTable::Row> row = m_table.Find(key, failed);
+    if (!row) return nullptr;
+    CVnDataBlock* block = MakeBlock(path, *row);
+    if (block) m_buffer[{key, stage}] = Held{block, stage, m_nTempDepth};
+    return block;
+}
+
+// Every count a record reads is bounded by its bytes; a block is handed out
+// only when its bytes are whole, match their checksum and are all read.
+CVnDataBlock* CVnDataFile::MakeBlock(const CPathString& path, const CVnBlockTable::Row& row) {
+    if (PayloadCrc(row.payload) != row.crc) {
+        TraceBlock("结果块 \"%s\" 已损坏: 校验和不符", path);
+        return nullptr;
+    }
+    std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(row.type));
+    if (!block) {
+        TraceBlock("结果块 \"%s\" 的类型 \"%s\" 无法创建", path, row.type);
+        return nullptr;
+    }
+    CVnBlockFile file(row.payload);
+    block->Read(&file);
+    if (file.IsFailed()) {
+        TraceBlock("结果块 \"%s\" (%s) 读取失败: 数据不完整", path, row.type);
+        return nullptr;
+    }
+    if (file.GetRemaining() != 0) {
+        TraceBlock("结果块 \"%s\" (%s) 读取失败: 有多余的字节", path, row.type);
+        return nullptr;
+    }
+    return block.release();
+}
+
+std::unique_ptr<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockInfo(const CPathString& path) {
+    std::lock_guard lock(m_mutex);
+    if (!m_table.IsOpen() || path.empty()) return nullptr;
+    bool failed = false;
+    std::optional<VnData::DataBlockBaseInfo> info = m_table.FindInfo(path.GetKey(), failed);
+    if (!info) return nullptr;
+    return std::make_unique<VnData::DataBlockBaseInfo>(std::move(*info));
+}
+
+std::vector<VnData::DataBlockBaseInfo> CVnDataFile::GetBlockList(const CPathString& prefix) {
+    std::lock_guard lock(m_mutex);
+    if (!m_table.IsOpen()) return {};
+    return m_table.List(prefix.GetKey());
+}
+
+int CVnDataFile::WriteResult(const CPathString& path, CVnDataBlock* block, int mode) {
+    std::lock_guard lock(m_mutex);
+    if (!block || (mode != writeCopy && mode != writeTake)) return 0;
+    if (!m_table.IsOpen() || !m_table.IsWritable()) {
+        vn_print_info(hostlink::kMessageError, "结果块 \"%s\" 不能写入: 结果文件未以写方式打开", path.c_str().GetString());
+        return 0;
+    }
+    if (path.empty() || !path.IsStorable()) {
+        vn_print_info(hostlink::kMessageError, "结果块路径 \"%s\" 为空或含有 0 字节, 不能写入", path.c_str().GetString());
+        return 0;
+    }
+    CVnBlockFile file;
+    block->Write(&file);
+    CString type;
+    block->GetDataType(type);
+    if (file.IsFailed() || type.IsEmpty()) {
+        vn_print_info(hostlink::kMessageError, "结果块 \"%s\" (%s) 写入失败", path.c_str().GetString(), type.GetString());
+        return 0;
+    }
+    const std::string key = path.GetKey();
+    if (!m_table.Store(key, path.c_str(), type, PayloadCrc(file.GetPayload()), file.GetPayload())) return 0;
+    RetireLocked(key, mode == writeTake ? block : nullptr);
+    if (mode == writeTake) m_buffer[{key, -1}] = Held{block, -1, m_nTempDepth};
+    if (m_table.GetPendingBytes() > kCommitBytes) CommitLocked();
+    return 1;
+}
+
+// Buffered objects of a path written again no longer show what is stored;
+// they move aside until the next release.
+void CVnDataFile::RetireLocked(const std::string& key, const CVnDataBlock* keep) {
+    for (auto it = m_buffer.lower_bound({key, INT_MIN}); it != m_buffer.end() && it->first.first == key;) {
+        if (it->second.block == keep) {
+            ++it;
+            continue;
+        }
+        m_retired.push_back(it->second);
+        it = m_buffer.erase(it);
+    }
+}
+
+void CVnDataFile::ReleaseLocked(std::vector<Held> blocks) {
+    std::set<const CVnDataBlock*> released;
+    for (Held& held : blocks) {
+        if (!released.insert(held.block).second) continue;
+        held.block->OnPreDelete(m_pResultHub, held.stage);
+        delete held.block;
+    }
+}
+
+void CVnDataFile::ReleaseAllLocked() {
+    std::vector<Held> blocks = std::move(m_retired);
+    m_retired.clear();
+    for (auto& [key, held] : m_buffer) blocks.push_back(held);
+    m_buffer.clear();
+    ReleaseLocked(std::move(blocks));
+}
+
+void CVnDataFile::CommitLocked() {
+    if (m_table.IsOpen() && !m_table.Commit()) {
+        vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 本阶段的结果未能保存", m_strPath.GetString());
+    }
+}
+
+void CVnDataFile::AttachDataCenter(CVnResultHub* resultHub) {
+    std::lock_guard lock(m_mutex);
+    m_pResultHub = resultHub;
+}
+
+void CVnDataFile::TempBufferStart() {
+    std::lock_guard lock(m_mutex);
+    ++m_nTempDepth;
+}
+
+// Ends the innermost phase: the blocks read in it (and in phases inside it)
+// are released, and its writes are committed.
+void CVnDataFile::TempBufferEnd() {
+    std::lock_guard lock(m_mutex);
+    if (m_nTempDepth == 0) return;
+    std::vector<Held> blocks = std::move(m_retired);
+    m_retired.clear();
+    for (auto it = m_buffer.begin(); it != m_buffer.end();) {
+        if (it->second.phase >= m_nTempDepth) {
+            blocks.push_back(it->second);
+            it = m_buffer.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    --m_nTempDepth;
+    ReleaseLocked(std::move(blocks));
+    CommitLocked();
+}
+
+void CVnDataFile::Clear() {
+    std::lock_guard lock(m_mutex);
+    ReleaseAllLocked();
+    CommitLocked();
+}
+
+bool CVnDataFile::ClearAsBuffer(const CPathString& path) {
+    std::lock_guard lock(m_mutex);
+    const std::string key = path.GetKey();
+    std::vector<Held> blocks = std::move(m_retired);
+    m_retired.clear();
+    bool found = false;
+    for (auto it = m_buffer.lower_bound({key, INT_MIN}); it != m_buffer.end() && it->first.first == key;) {
+        blocks.push_back(it->second);
+        it = m_buffer.erase(it);
+        found = true;
+    }
+    ReleaseLocked(std::move(blocks));
+    return found;
+}
+
+void CVnDataFile::GetBufferList(std::vector<CString>& names) const {
+    std::lock_guard lock(m_mutex);
+    names.clear();
+    for (const auto& [key, held] : m_buffer) {
+        CPathString path;
+        path.FromKey(key.first);
+        names.push_back(path.c_str());
+    }
+}

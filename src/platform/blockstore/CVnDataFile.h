@@ -1,0 +1,114 @@
+#pragma once
+// The analysis result data file: typed blocks under paths, kept in an
+// SQLite database (see CVnBlockTable).
+//
+// Modes: 0 serves queries and never writes; 2 serves a calculation that
+// writes. Open with the create flag makes a new file and refuses an
+// existing one; without it the file must exist and carry the version.
+//
+// The file keeps one object per (path, stage) for every thread: a block
+// read, or handed over by a mode-1 write, stays in the file's buffer until
+// it is released (Clear, ClearAsBuffer, the end of the temporary phase it
+// was read in, Close). Each release first calls the block's OnPreDelete
+// with the attached post-processor and the block's stage. A buffered block
+// whose path is written again lives on until the next release, so that a
+// caller holding it is not left with a dangling pointer.
+//
+// Writes of a phase form one transaction, committed at TempBufferEnd,
+// Clear, Close, and whenever more than 32 MB are pending; a writer that
+// dies mid-phase leaves every committed block readable.
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/afx/CString.h"
+#include "platform/afx/afxtypes.h"
+#include "platform/blockstore/CPathString.h"
+#include "platform/blockstore/CVnBlockTable.h"
+#include "platform/blockstore/DataBlockBaseInfo.h"
+
+class CVnDataBlock;
+class CVnResultHub;
+
+class CVnDataFile {
+public:
+    enum OpenMode { modeQuery = 0, modeCalculate = 2 };
+    enum OpenFlag { flagNone = 0, flagCreate = 1 };
+    enum WriteMode { writeCopy = 0, writeTake = 1 };
+    // Pending payload bytes past which the phase's transaction is committed.
+    static constexpr ULONGLONG kCommitBytes = 32ull << 20;
+
+    CVnDataFile();
+    virtual ~CVnDataFile();
+    // A file is one connection and one buffer: it is never copied.
+    CVnDataFile(const CVnDataFile&) = delete;
+    CVnDataFile& operator=(const CVnDataFile&) = delete;
+
+    // 1 on success, 0 with a message. Open accepts any version of an
+    // existing file and stamps a new one with version 0.
+    int Open(const CString& path, int mode, int flag = flagNone);
+    int OpenEx(const CString& path, int mode, ULONGLONG version, int flag = flagNone);
+    bool IsOpen() const;
+    void Close();
+    // Deletes the file with its "-wal" and "-shm" companions; true when none
+    // of them is left.
+    static bool Remove(const CString& path);
+
+    // The block at the path, created by its type's factory and read, or
+    // null: quietly when nothing is stored there, with a trace when the
+    // type is unknown or the bytes are damaged. The file keeps the block.
+    CVnDataBlock* ReadResult(const CPathString& path, int stage = -1);
+    CVnDataBlock* ReadResult(const std::string& pathText, int stage = -1);
+    // Null exactly when no block is stored at the path.
+    std::unique_ptr<VnData::DataBlockBaseInfo> GetBlockInfo(const CPathString& path);
+    // The blocks whose path begins with the prefix's fields, in key order.
+    std::vector<VnData::DataBlockBaseInfo> GetBlockList(const CPathString& prefix);
+
+    // Nonzero on success. Mode 0 stores the block's bytes and leaves the
+    // block with the caller; mode 1 also takes the block into the buffer,
+    // and a refused write leaves it with the caller.
+    int WriteResult(const CPathString& path, CVnDataBlock* block, int mode);
+
+    void AttachDataCenter(CVnResultHub* resultHub);
+    void TempBufferStart();
+    void TempBufferEnd();
+    void Clear();
+    // Releases the buffered blocks of the path (every stage); true when
+    // there was one.
+    bool ClearAsBuffer(const CPathString& path);
+    // The full texts of the buffered blocks' paths.
+    void GetBufferList(std::vector<CString>& names) const;
+
+    const CString& GetFilePath() const { return m_strPath; }
+
+private:
+    struct Held {
+        CVnDataBlock* block = nullptr;
+        int stage = -1;
+        int phase = 0;  // the temporary-phase depth it was read in
+    };
+    using BufferKey = std::pair<std::string, int>;
+
+    int OpenWith(const CString& path, int mode, std::optional<ULONGLONG> version, int flag);
+    CVnDataBlock* ReadLocked(const CPathString& path, int stage);
+    CVnDataBlock* MakeBlock(const CPathString& path, const CVnBlockTable::Row& row);
+    void RetireLocked(const std::string& key, const CVnDataBlock* keep);
+    // Takes the blocks out of the buffer first, so that an OnPreDelete
+    // which reaches the file again finds a consistent buffer.
+    void ReleaseLocked(std::vector<Held> blocks);
+    void ReleaseAllLocked();
+    void CommitLocked();
+
+    mutable std::recursive_mutex m_mutex;
+    CVnBlockTable m_table;
+    CString m_strPath;
+    int m_nMode = modeQuery;
+    CVnResultHub* m_pResultHub = nullptr;
+    int m_nTempDepth = 0;
+    std::map<BufferKey, Held> m_buffer;
+    std::vector<Held> m_retired;
+};

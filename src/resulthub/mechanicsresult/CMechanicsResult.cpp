@@ -1,0 +1,3 @@
+#include "resulthub/mechanicsresult/CMechanicsResult.h"
+
+CMechanicsResult::~CMechanicsResult() = default;

@@ -1,0 +1,89 @@
+#include "resulthub/records/BlockTypes.h"
+
+#include "platform/blockstore/CVnBlockObjectManager.h"
+#include "resulthub/records/ResultFlags.h"
+
+namespace {
+
+const BlockType kBlockTypes[] = {
+    {"SteelStageRes", nullptr},
+    {"DLiveLoadDistribute", nullptr},
+    {"Infp_ElementValue", nullptr},
+    {"SubStageCheckSection", nullptr},
+    {"VnStructElasticSingleStress", nullptr},
+    {"VnStructElasticCombStress", nullptr},
+    {"ElementResults", nullptr},
+    {"TendonBasicInfo", nullptr},
+    {"SubSectionCombForces", nullptr},
+    {"VnSteelTubeStability", nullptr},
+    {"LatticeStructForce", nullptr},
+    {"VnStageEnvelopStress", nullptr},
+    {"LatticeSectionCombForces", nullptr},
+    {"VnFlexIncreFactor", nullptr},
+    {"StageTorsionStrength", nullptr},
+    {"NeturalEnvelopStress", nullptr},
+    {"ConnectorStrResult", nullptr},
+    {"VnSubStageCrackStress", nullptr},
+    {"StructNeturalShearStress", nullptr},
+    {"AnchorLoadData", nullptr},
+    {"ShearSpanZoneResult", nullptr},
+    {"VnWrapStageEffect", nullptr},
+    {"VnStructWrapStress", nullptr},
+    {"ResultFlags", VnData::ResultFlags::createResultFlags},
+    {"SubStageStressSection", nullptr},
+    {"VnStructElasticMainStress", nullptr},
+    {"StgBasicRst", nullptr},
+    {"LiveLoadResult", nullptr},
+    {"NodeEffectResults", nullptr},
+    {"LiveLoadLines", nullptr},
+    {"StageNormalStrength", nullptr},
+    {"EnumNormalStrength", nullptr},
+    {"StageShearStrength", nullptr},
+    {"StageCrack", nullptr},
+    {"OperaStageSteelRate", nullptr},
+    {"ModalEffect", nullptr},
+    {"StageTimeEffect", nullptr},
+    {"ReactionRsts", nullptr},
+    {"StageTendonResult", nullptr},
+    {"TendonStageRst", nullptr},
+    {"StageElementProp", nullptr},
+    {"FemStructure", nullptr},
+    {"StageEffect", nullptr},
+    {"VnLiveLoadOverTurnRst", nullptr},
+    {"VnOverTurnStageRst", nullptr},
+    {"StagePlasticRotation", nullptr},
+    {"VnStageSupportDisEngaging", nullptr},
+    {"BuckEffect", nullptr},
+    {"StructVerticalTendon", nullptr},
+    {"VnStageSectionTendons", nullptr},
+    {"StructEccentricity", nullptr},
+    {"VnCalcModelItem", nullptr},
+    {"DisplaceSummary", nullptr},
+    {"PushStep", nullptr},
+    {"HingeStatus", nullptr},
+    {"HingeYieldSurface", nullptr},
+    {"NoneLinearTimeHistoryAngleChecks", nullptr},
+    {"VnCableShape", nullptr},
+    {"VnStructSelfStress", nullptr},
+    {"VnStructTorsionStress", nullptr},
+    {"LongiSteelAndTendonData", nullptr},
+    {"LengthWayShear", nullptr},
+    {"CableAssistResults", nullptr},
+    {"VnOverTurnCheckRes", nullptr},
+    {"VnStressAmplitudeStruct", nullptr},
+    {"VnHoopGapStruct", nullptr},
+    {"VnHingeResults", nullptr},
+    {"AxisLoadMomentRes", nullptr},
+    {"Infp_MomentValue", nullptr},
+    {"VnAmplitueStruct", nullptr},
+    {"EnumCrackWidth", nullptr},
+};
+
+}  // namespace
+
+std::span<const BlockType> BlockTypes() { return kBlockTypes; }
+
+void RegisterBlockTypes() {
+    CVnBlockObjectManager& manager = CVnBlockObjectManager::Inst();
+    for (const BlockType& type : kBlockTypes) manager.Register(type.key, type.create);
+}

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "StoreTestSupport.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class DataFileBufferTest : public testing::Test {
+protected:
+    void SetUp() override {
+        StoreTestBlock::RegisterOnce();
+        ASSERT_EQ(m_file.OpenEx(GbkPath(m_folder / "buffer.vn"), CVnDataFile::modeCalculate, 1, CVnDataFile::flagCreate), 1);
+        for (const char* name : {"a", "b", "c"}) {
+            StoreTestBlock block(name, {1});
+            ASSERT_NE(m_file.WriteResult(MakePath({"\\", name}), &block, 0), 0);
+        }
+        m_alive = StoreTestBlock::s_alive;
+        m_preDeletes = StoreTestBlock::s_preDeletes;
+    }
+
+    int Alive() const { return StoreTestBlock::s_alive - m_alive; }
+    int PreDeletes() const { return StoreTestBlock::s_preDeletes - m_preDeletes; }
+    CVnDataBlock* Read(const char* name, int stage = -1) { return m_file.ReadResult(MakePath({"\\", name}), stage); }
+
+    TempFolder m_folder;
+    CVnDataFile m_file;
+    int m_alive = 0;
+    int m_preDeletes = 0;
+};
+
+TEST_F(DataFileBufferTest, EightThreadsGetOneObject) {
+    CVnDataBlock* seen[8] = {};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < 8; ++i) {
+        threads.emplace_back([&, i] { seen[i] = Read("a", 3); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    ASSERT_NE(seen[0], nullptr);
+    for (CVnDataBlock* block : seen) EXPECT_EQ(block, seen[0]);
+    EXPECT_EQ(Alive(), 1);
+}
+
+TEST_F(DataFileBufferTest, EachReleaseCallsOnPreDeleteOncePerObject) {
+    auto* hub = reinterpret_cast<CVnResultHub*>(&m_preDeletes);  // only passed on, never followed
+    m_file.AttachDataCenter(hub);
+    CVnDataBlock* plain = Read("a");
+    CVnDataBlock* staged = Read("a", 4);
+    EXPECT_NE(plain, staged);  // one object per path and stage
+    Read("b");
+    EXPECT_EQ(Read("a", 4), staged);
+    std::vector<CString> names;
+    m_file.GetBufferList(names);
+    EXPECT_EQ(names, (std::vector<CString>{"\\a", "\\a", "\\b"}));
+    EXPECT_EQ(Alive(), 3);
+    m_file.Clear();
+    EXPECT_EQ(PreDeletes(), 3);
+    EXPECT_EQ(Alive(), 0);
+    EXPECT_EQ(StoreTestBlock::s_lastHub, hub);
+    m_file.Clear();
+    EXPECT_EQ(PreDeletes(), 3);
+}
+
+TEST_F(DataFileBufferTest, OverwrittenObjectsLiveToTheNextRelease) {
+    auto* old = dynamic_cast<StoreTestBlock*>(Read("a"));
+    ASSERT_NE(old, nullptr);
+    StoreTestBlock replacement("新", {2, 3});
+    ASSERT_NE(m_file.WriteResult(MakePath({"\\", "a"}), &replacement, 0), 0);
+    EXPECT_EQ(old->m_text, "a");  // still alive and unchanged
+    auto* fresh = dynamic_cast<StoreTestBlock*>(Read("a"));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_NE(fresh, old);
+    EXPECT_EQ(fresh->m_values, replacement.m_values);
+    EXPECT_EQ(Alive(), 3);  // the old, the fresh and the caller's replacement
+    EXPECT_TRUE(m_file.ClearAsBuffer(MakePath({"\\", "a"})));
+    EXPECT_EQ(Alive(), 1);
+    EXPECT_EQ(PreDeletes(), 2);
+    EXPECT_FALSE(m_file.ClearAsBuffer(MakePath({"\\", "a"})));
+}
+
+TEST_F(DataFileBufferTest, HandedOverBlocksBelongToTheFile) {
+    auto* handed = new StoreTestBlock("交", {4});
+    ASSERT_NE(m_file.WriteResult(MakePath({"\\", "d"}), handed, 1), 0);
+    EXPECT_EQ(Read("d"), handed);
+    ASSERT_NE(m_file.WriteResult(MakePath({"\\", "d"}), handed, 1), 0);  // the same block again stays
+    EXPECT_EQ(Alive(), 1);
+    m_file.Close();
+    EXPECT_EQ(Alive(), 0);
+    EXPECT_EQ(PreDeletes(), 1);
+}
+
+TEST_F(DataFileBufferTest, TemporaryPhasesNest) {
+    CVnDataBlock* outside = Read("a");
+    m_file.TempBufferStart();
+    Read("b");
+    m_file.TempBufferStart();
+    Read("c");
+    EXPECT_EQ(Read("a"), outside);
+    m_file.TempBufferEnd();
+    EXPECT_EQ(Alive(), 2);  // c went with the inner phase
+    m_file.TempBufferEnd();
+    EXPECT_EQ(Alive(), 1);  // b with the outer one; a stays
+    m_file.TempBufferEnd();  // no phase open: nothing happens
+    EXPECT_EQ(Alive(), 1);
+    EXPECT_EQ(PreDeletes(), 2);
+}
+
+}  // namespace

@@ -50,6 +50,7 @@ class ByteBuilder {
 public:
     ByteBuilder& Int32(std::int32_t value) { return Raw(&value, 4); }
     ByteBuilder& Word(std::uint16_t value) { return Raw(&value, 2); }
+    ByteBuilder& Double(double value) { return Raw(&value, 8); }
     // A short text: one length byte, then the bytes.
     ByteBuilder& Text(const std::string& text) {
         m_bytes += static_cast<char>(text.size());

@@ -4,6 +4,7 @@
 #include "host/AddModelJob.h"
 #include "host/DemoJob.h"
 #include "host/Job.h"
+#include "host/MaterialsJob.h"
 #include "host/ProjectJobs.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
@@ -29,6 +30,7 @@ const Job kJobs[] = {
     {"save-as", "FILE OUT", "open a project and save it as OUT (.vnr, or .Json for the JSON form)", 2, 2,
      RunSaveAsJob},
     {"add-model", "FILE.vnr NAME [CODE]", "add a model on a design code to a project and save it", 2, 3, RunAddModelJob},
+    {"materials", "FILE.vnr MODEL", "list a model's material definitions with their materials' values", 2, 2, RunMaterialsJob},
 };
 
 void PrintUsage(std::FILE* stream) {

@@ -8,6 +8,7 @@
 #include "host/DesignCodeJobs.h"
 #include "host/Job.h"
 #include "host/LoadCasesJob.h"
+#include "host/MaterialsJob.h"
 #include "host/ProjectJobs.h"
 #include "host/ResultsJob.h"
 #include "platform/afx/CodePage.h"
@@ -39,6 +40,7 @@ const Job kJobs[] = {
     {"loadcases", "FILE.vnr MODEL KIND [NUMBER]", "print the load-case list of one analysis stage of a model", 3, 4,
      RunLoadCasesJob},
     {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
+    {"materials", "FILE.vnr MODEL", "list a model's material definitions with their materials' values", 2, 2, RunMaterialsJob},
 };
 
 void PrintUsage(std::FILE* stream) {

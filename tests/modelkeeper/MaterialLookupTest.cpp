@@ -66,7 +66,7 @@ TEST(CVNM_Material, FindsByNameThenById) {
     const Case cases[] = {
         {"HRB400", VND_MAT_BAR, 0, 12},
         {"HRB400", VND_MAT_NONE, 0, 12},        // type 0 is any type
-        {"HRB400", VND_MAT_CONCRETE, 0, 12},    // the name index does not look at the type
+        {"HRB400", VND_MAT_CONCRETE, 0, 12},    // no concrete of the name: the name alone
         {"C50", VND_MAT_CONCRETE, 0, 14},       // of two of a name the later one
         {"C50", VND_MAT_NONE, 12, 14},          // a name found wins over the id
         {"钢板（高）", VND_MAT_STEEL, 0, 13},

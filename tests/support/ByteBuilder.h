@@ -18,6 +18,7 @@ public:
     ByteBuilder& U32(std::uint32_t value) { return Raw(&value, 4); }
     ByteBuilder& U64(std::uint64_t value) { return Raw(&value, 8); }
     ByteBuilder& I64(std::int64_t value) { return Raw(&value, 8); }
+    ByteBuilder& Double(double value) { return Raw(&value, 8); }
     ByteBuilder& F64(double value) { return Raw(&value, 8); }
     ByteBuilder& F64s(std::initializer_list<double> values) {
         for (double value : values) F64(value);

@@ -19,6 +19,8 @@ public:
     // when the component or the node is missing.
     CVND_CompNode* GetFirstNode(const CVNM_ComponentTable* table, const CString& message) const;
 
+    const CString& GetComponentName() const { return m_strComponentName; }
+
     CString m_strExpression;
     CString m_strComponentName;
     unsigned m_nComponentID = 0;

@@ -4,10 +4,11 @@
 #include <mutex>
 
 #include "modelkeeper/material/CVND_Material.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/hostlink/HostLink.h"
 
-IMPLEMENT_DYNCREATE(CVNM_Material, CVNMObject)
+IMPLEMENT_SERIAL(CVNM_Material, CVNMObject, 1)
 
 namespace {
 
@@ -20,6 +21,12 @@ std::mutex g_materialLookupLock;
 
 // Every change of any table's material list takes a stamp never used before.
 std::atomic<std::uint64_t> g_nextMaterialStamp{1};
+
+// Both types given and different: a bar reference must not take a concrete
+// of the same name.
+bool TypesConflict(VND_MatType first, VND_MatType second) {
+    return first != VND_MAT_NONE && second != VND_MAT_NONE && first != second;
+}
 
 }  // namespace
 
@@ -55,6 +62,83 @@ void CVNM_Material::MaterialsChanged() {
     m_nMaterialStamp = g_nextMaterialStamp++;
 }
 
+bool CVNM_Material::IsDataSame(const CVNMObject* other) const {
+    const auto* table = dynamic_cast<const CVNM_Material*>(other);
+    if (!table || table->m_vecMaterialDefine.size() != m_vecMaterialDefine.size()) return false;
+    for (size_t position = 0; position < m_vecMaterialDefine.size(); ++position) {
+        if (!m_vecMaterialDefine[position].IsDataSame(table->m_vecMaterialDefine[position])) return false;
+    }
+    return true;
+}
+
+void CVNM_Material::Copy(const CVNMObject& other) {
+    CVNMObject::Copy(other);
+    const auto* table = dynamic_cast<const CVNM_Material*>(&other);
+    if (!table || table == this) return;
+    m_vecMaterialDefine = table->m_vecMaterialDefine;
+    ClearVND_Material();
+    for (const CVND_Material* material : table->m_vecMaterial) {
+        CVND_Material* clone = material ? material->Clone() : nullptr;
+        if (clone) m_vecMaterial.push_back(clone);
+    }
+}
+
+CVNM_Material* CVNM_Material::Clone() const {
+    auto* clone = new CVNM_Material;
+    clone->Copy(*this);
+    return clone;
+}
+
+void CVNM_Material::Init() {
+    ReadInitMaterialConfig();
+    SetInitMaterialDefine();
+    UpdateMaterial();
+}
+
+void CVNM_Material::UpdateMaterial() {
+    CVNM_SynModel* model = GetModel();
+    if (!model) {
+        VnHostMessage(hostlink::kMessageError, "材料对应的模型不存在。");
+        return;
+    }
+    ClearVND_Material();
+    for (const CVND_MaterialDefine& define : m_vecMaterialDefine) {
+        CVND_Material* material = CVND_Material::CreateMaterialObject(define.m_MatInfo.m_MatType);
+        if (!material) continue;
+        material->SetModel(model);
+        material->SetGuifanName(define.m_strCodeName);
+        material->m_MatInfo.m_strName = define.m_MatInfo.m_strName;
+        material->m_fExtraValue = define.m_fExtraValue;
+        material->m_nFactorSwitch = define.m_nFactorSwitch;
+        material->m_strRemarks = define.m_strRemarks;
+        material->m_fFactor1 = define.m_fFactor1;
+        material->m_fFactor2 = define.m_fFactor2;
+        material->UpdateByGuiFan();
+        material->set_id(define.id());
+        material->m_MatInfo.set_id(define.id());
+        m_vecMaterial.push_back(material);
+    }
+}
+
+void CVNM_Material::UpdateByGuiFan() {
+    CVNM_SynModel* model = GetModel();
+    if (!model) {
+        VnHostMessage(hostlink::kMessageError, "材料对应的模型不存在。");
+        return;
+    }
+    for (CVND_Material* material : m_vecMaterial) {
+        if (!material) continue;
+        material->SetModel(model);
+        material->UpdateByGuiFan();
+    }
+}
+
+void CVNM_Material::PrepareCacheData() {
+    for (CVND_Material* material : m_vecMaterial) {
+        if (material) material->PrepareCacheData();
+    }
+}
+
 void CVNM_Material::VectorMaterialToMapMaterial() const {
     m_mapMaterial.clear();
     for (CVND_Material* material : m_vecMaterial) {
@@ -71,7 +155,9 @@ CVND_Material* CVNM_Material::GetMaterial(const VND_MatInfo& info, const CString
 CVND_Material* CVNM_Material::FindMaterialLocked(const VND_MatInfo& info) const {
     if (m_mapMaterial.empty()) VectorMaterialToMapMaterial();
     const auto indexed = m_mapMaterial.find(info);
-    if (indexed != m_mapMaterial.end() && indexed->second) return indexed->second;
+    if (indexed != m_mapMaterial.end() && indexed->second &&
+        !TypesConflict(indexed->second->m_MatInfo.m_MatType, info.m_MatType))
+        return indexed->second;
     for (CVND_Material* material : m_vecMaterial) {
         if (material && material->m_MatInfo == info) return material;
     }
@@ -99,4 +185,37 @@ unsigned CVNM_Material::GetMaterialID(const VND_MatInfo& info, const CString& ca
         VnHostMessage(hostlink::kMessageError, "%s：名称为\"%s\"的材料在总体信息-材料表中不存在。", caller.GetString(),
                       info.m_strName.GetString());
     return 0;
+}
+
+int CVNM_Material::GetMaterialInfo(VND_MatInfo& result, const VND_MatInfo& given) const {
+    if (given.m_MatType != VND_MAT_NONE) {
+        result = given;
+        return 1;
+    }
+    const CVND_Material* material = GetMaterial(given, CString());
+    if (!material) return 0;
+    result = material->m_MatInfo;
+    return 1;
+}
+
+void CVNM_Material::GetMatIDs(std::vector<unsigned>& ids, VND_MatType type) const {
+    ids.clear();
+    for (const CVND_Material* material : m_vecMaterial) {
+        if (material && (type == VND_MAT_NONE || material->GetEMatType() == type)) ids.push_back(material->id());
+    }
+}
+
+void CVNM_Material::GetMatNames(std::vector<CString>& names, VND_MatType type) const {
+    names.clear();
+    for (const CVND_MaterialDefine& define : m_vecMaterialDefine) {
+        if (type == VND_MAT_NONE || define.m_MatInfo.m_MatType == type) names.push_back(define.m_MatInfo.m_strName);
+    }
+}
+
+void CVNM_Material::GetMatNameMap(std::map<unsigned, CString>& names, VND_MatType type) const {
+    names.clear();
+    for (const CVND_MaterialDefine& define : m_vecMaterialDefine) {
+        if (type == VND_MAT_NONE || define.m_MatInfo.m_MatType == type)
+            names.emplace(define.id(), define.m_MatInfo.m_strName);
+    }
 }

@@ -1,0 +1,94 @@
+#include "host/MaterialsJob.h"
+
+#include <cstdio>
+
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/material/CVND_MaterialKinds.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "platform/afx/CodePage.h"
+#include "platform/common/StringTools.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanP0.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kThinPlate = 16.0;  // mm
+
+void PrintLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
+
+// A value the design code does not give (stored as 0) is shown as absent.
+CString Value(const char* name, double value) {
+    return CString(" ") + name + "=" + (value == 0.0 ? CString("无") : string_tools::num_to_string(value, 6));
+}
+
+// Structural steel strengths depend on the thickness: those of the thinnest
+// band, when the code gives them.
+CString PlateValues(const CVND_Material& material) {
+    const CGuiFanP0* code = material.GetModel() ? material.GetModel()->GetGuiFan() : nullptr;
+    const CCGuiFanMatGangban* band = code ? code->m_MatColl.GetGC(material.m_strCodeName, kThinPlate) : nullptr;
+    return Value("fd(≤16mm)", band ? band->m_dSigma : 0.0) + Value("fvd(≤16mm)", band ? band->m_dTau : 0.0);
+}
+
+// The strengths of the kind, in MPa.
+CString KindValues(const CVND_Material& material) {
+    if (const auto* concrete = dynamic_cast<const CVND_Concrete*>(&material))
+        return Value("fck", concrete->m_fFck) + Value("ftk", concrete->m_fFtk) + Value("fcd", concrete->m_fFcd) +
+               Value("ftd", concrete->m_fFtd);
+    if (const auto* bar = dynamic_cast<const CVND_BarSteel*>(&material))
+        return Value("fsk", bar->m_fFSk) + Value("fsd", bar->m_fFSd) + Value("fsd'", bar->m_fFSdp);
+    if (const auto* tendon = dynamic_cast<const CVND_PreStressSteel*>(&material))
+        return Value("fpk", tendon->m_fPk) + Value("fpd", tendon->m_fPd) + Value("fpd'", tendon->m_fPdp) +
+               Value("Ap", tendon->m_fNorminalArea);
+    if (dynamic_cast<const CVND_PlateSteel*>(&material)) return PlateValues(material);
+    if (const auto* masonry = dynamic_cast<const CVND_Masonry*>(&material))
+        return Value("fcd", masonry->m_fRaj);
+    if (const auto* cable = dynamic_cast<const CVND_LanSuo*>(&material)) return Value("fk", cable->m_fCodeValue1);
+    if (const auto* fibre = dynamic_cast<const CVND_XianWei*>(&material)) return Value("ffk", fibre->m_fCodeValue1);
+    return CString();
+}
+
+CString MaterialValues(const CVND_Material* material) {
+    if (!material) return "  (无材料对象)";
+    return Value("E", material->m_fE) + Value("G", material->m_fG) + Value("μ", material->m_fPossion) +
+           Value("α", material->m_fAlfa) + Value("γ", material->m_fGama) + KindValues(*material);
+}
+
+}  // namespace
+
+bool RunMaterialsJob(const std::vector<CString>& arguments) {
+    CVNDataBase* db = GetWorkingDataBase();
+    if (db->OpenFile(arguments[0]) != 1) return false;
+    CVNM_SynModel* model = db->DirectGetProject()->GetModelByName(arguments[1]);
+    if (!model) {
+        vn_print_info(hostlink::kMessageError, "项目中没有模型\"%s\"", arguments[1].GetString());
+        return false;
+    }
+    CVNM_Material& table = model->GetMaterial();
+    if (table.GetMaterialDefine().empty()) {
+        // The project file does not carry the material table yet: list the
+        // defaults of the model's design code, without saving anything.
+        vn_print_info(hostlink::kMessageInformation, "项目文件中没有模型\"%s\"的材料表，列出其规范的默认材料表",
+                      model->GetName().GetString());
+        table.Init();
+    }
+    PrintLine("模型: " + model->GetName() + "  规范: " + model->GetSynModelGeneral().m_General.m_strCurCode);
+    CString count;
+    count.Format("材料: %d (单位 MPa, kN/m3)", static_cast<int>(table.GetMaterialDefine().size()));
+    PrintLine(count);
+    for (const CVND_MaterialDefine& define : table.GetMaterialDefine()) {
+        CString typeText = "未知类型";
+        define.m_MatInfo.GetTypeName(typeText);
+        CString line;
+        line.Format("  %u %s [%s] %s", define.id(), define.m_MatInfo.m_strName.GetString(), typeText.GetString(),
+                    define.m_strCodeName.GetString());
+        const CVND_Material* material = table.GetMaterial(define.id());
+        PrintLine(line);
+        PrintLine("     " + MaterialValues(material));
+    }
+    return true;
+}
+
+}  // namespace host

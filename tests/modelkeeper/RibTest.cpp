@@ -1,0 +1,81 @@
+// The rib types and the model's rib table.
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "support/ArchiveBytes.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/section/CVND_Rib.h"
+
+namespace {
+
+ByteBuilder& Value(ByteBuilder& bytes, const std::string& text, double number, int flag) {
+    return bytes.Int32(1).Text(text).Double(number).Int32(flag);
+}
+
+TEST(Rib, APlateRibsArchiveHoldsItsFieldsAndDimensions) {
+    CVND_PlateRib rib;
+    rib.m_bRigid = 1;
+    rib.m_ts.SetValue(CString("t1"));
+    ByteBuilder expected;
+    expected.Int32(1).Text("板肋").Int32(0).Int32(1).Int32(1);
+    Value(expected, "", 120, 1);
+    Value(expected, "t1", 10, 0);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { rib.Serialize(ar); }), expected.bytes());
+}
+
+TEST(Rib, CopyTakesDimensionsOnlyFromItsOwnKindAndCloneKeepsFormulas) {
+    CVND_LShapeRib lRib;
+    lRib.m_strName = "L1";
+    CVND_TShapeRib tRib;
+    tRib.Copy(lRib);
+    EXPECT_EQ(tRib.m_strName, CString("L1"));
+    EXPECT_EQ(tRib.GetShapeType(), 1);
+    EXPECT_EQ(tRib.m_hs.GetValue(), 280.0);
+    CVND_UShapeRib uRib;
+    uRib.m_bs.SetValue(CString("B/2"));
+    std::unique_ptr<CVND_Rib> clone(uRib.Clone());
+    ASSERT_TRUE(clone->IsKindOf(RUNTIME_CLASS(CVND_UShapeRib)));
+    EXPECT_EQ(static_cast<CVND_UShapeRib&>(*clone).m_bs.m_strValue, CString("B/2"));
+    EXPECT_EQ(static_cast<CVND_UShapeRib&>(*clone).m_hs.GetValue(), 287.445647);
+}
+
+TEST(RibTable, InitGivesTheFourDefaultRibsAndANewModelHoldsThem) {
+    CVNM_SynModel model;
+    model.m_Rib.SetName("旧");
+    model.m_Rib.m_vecRib.push_back(new CVND_PlateRib);
+    model.m_Rib.Init();
+    EXPECT_EQ(model.m_Rib.GetName(), CString());
+    ASSERT_EQ(model.m_Rib.m_vecRib.size(), 4u);
+    const char* names[] = {"板肋", "L肋", "T肋", "U肋"};
+    for (int kind = 0; kind < 4; ++kind) {
+        EXPECT_EQ(model.m_Rib.m_vecRib[kind]->m_strName, CString(names[kind]));
+        EXPECT_EQ(model.m_Rib.m_vecRib[kind]->GetShapeType(), kind);
+    }
+    EXPECT_EQ(model.m_Rib.GetRibStruct("T肋"), model.m_Rib.m_vecRib[2]);
+    EXPECT_EQ(model.m_Rib.GetRibStruct("t肋"), nullptr);
+}
+
+TEST(RibTable, ANullRibIsStoredAsAFlagAndDroppedOnReading) {
+    CVNM_Rib table;
+    table.Init();
+    table.m_vecRib.insert(table.m_vecRib.begin() + 1, nullptr);
+    table.m_vecRib[3]->m_strName = "L肋";  // two of a name: the first is found
+    EXPECT_EQ(table.GetRibStruct("L肋"), table.m_vecRib[2]);
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { table.Serialize(ar); });
+    CVNM_Rib read;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    ASSERT_EQ(read.m_vecRib.size(), 4u);
+    EXPECT_TRUE(read.m_vecRib[0]->IsKindOf(RUNTIME_CLASS(CVND_PlateRib)));
+    EXPECT_TRUE(read.m_vecRib[3]->IsKindOf(RUNTIME_CLASS(CVND_UShapeRib)));
+    CVNM_Rib copy;
+    copy.Copy(table);
+    EXPECT_EQ(copy.m_vecRib.size(), 4u);
+    EXPECT_NE(copy.m_vecRib[0], table.m_vecRib[0]);
+
+    const Bytes tooMany = ByteBuilder().ObjectHeader().Int32(1).Append(
+        StoreBytes([&](CArchive& ar) { table.m_Basic.Serialize(ar); })).Int32(-5);
+    EXPECT_TRUE(RaisesArchiveError(tooMany, [&](CArchive& ar) { read.Serialize(ar); }));
+}
+
+}  // namespace

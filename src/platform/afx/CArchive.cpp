@@ -23,6 +23,8 @@ constexpr int kMaxObjectDepth = 1024;
 // Texts are read in pieces of this size, so that a corrupted length costs no
 // more memory than the bytes that are really there.
 constexpr size_t kReadPiece = size_t{1} << 20;
+// Blocks of values go through Read and Write in pieces they can count.
+constexpr size_t kBlockPiece = size_t{1} << 30;
 
 // UTF-16 little-endian code units to UTF-8, unpaired surrogates as '?'.
 std::string Utf16ToUtf8(const std::string& units) {
@@ -76,6 +78,14 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
       m_nBufSize(std::max(kMinimumBufferSize, static_cast<size_t>(std::max(nBufSize, 0)))) {
     if (!m_pFile) AfxThrowArchiveException(CArchiveException::genericException);
     m_strFileName = m_pFile->GetFilePath();
+    BYTE* start = nullptr;
+    BYTE* end = nullptr;
+    m_bDirect = m_pFile->LendBytes(IsStoring(), 0, start, end);
+    if (m_bDirect) {
+        m_lpBufStart = m_lpBufCur = start;
+        m_lpBufMax = end;
+        return;
+    }
     m_buffer.reset(new BYTE[m_nBufSize]);
     m_lpBufStart = m_buffer.get();
     m_lpBufCur = m_lpBufStart;
@@ -107,8 +117,41 @@ UINT CArchive::GetObjectSchema() {
 
 // ---- buffer -----------------------------------------------------------------
 
-void CArchive::FlushBuffer() {
+BYTE* CArchive::RoomFor(size_t nBytes) {
+    if (!IsStoring()) ThrowReadOnly();
+    FlushBuffer(nBytes);
+    return m_lpBufCur;
+}
+
+const BYTE* CArchive::BytesFor(size_t nBytes) {
+    if (!IsLoading()) ThrowWriteOnly();
+    FillBuffer(nBytes);
+    return m_lpBufCur;
+}
+
+void CArchive::ReturnWindow() {
+    const auto used = static_cast<size_t>(m_lpBufCur - m_lpBufStart);
+    // The window is dropped first: bytes given back once are never given
+    // back again, whatever the file answers.
+    m_lpBufStart = m_lpBufCur = m_lpBufMax = nullptr;
+    m_pFile->ReturnBytes(IsStoring(), used);
+}
+
+void CArchive::LendWindow(size_t nMinimum) {
+    BYTE* start = nullptr;
+    BYTE* end = nullptr;
+    m_pFile->LendBytes(IsStoring(), nMinimum, start, end);
+    m_lpBufStart = m_lpBufCur = start;
+    m_lpBufMax = end;
+}
+
+void CArchive::FlushBuffer(size_t nBytesNeeded) {
     if (!m_pFile) Throw(CArchiveException::genericException);
+    if (m_bDirect) {
+        ReturnWindow();
+        LendWindow(nBytesNeeded);
+        return;
+    }
     const auto used = static_cast<UINT>(m_lpBufCur - m_lpBufStart);
     // The buffer is emptied first: a failed write is not written twice.
     m_lpBufCur = m_lpBufStart;
@@ -117,6 +160,12 @@ void CArchive::FlushBuffer() {
 
 void CArchive::FillBuffer(size_t nBytesNeeded) {
     if (!m_pFile) Throw(CArchiveException::genericException);
+    if (m_bDirect) {
+        ReturnWindow();
+        LendWindow(0);
+        if (static_cast<size_t>(m_lpBufMax - m_lpBufCur) < nBytesNeeded) Throw(CArchiveException::endOfFile);
+        return;
+    }
     const auto left = static_cast<size_t>(m_lpBufMax - m_lpBufCur);
     if (left && m_lpBufCur != m_lpBufStart) std::memmove(m_lpBufStart, m_lpBufCur, left);
     m_lpBufCur = m_lpBufStart;
@@ -130,24 +179,46 @@ void CArchive::FillBuffer(size_t nBytesNeeded) {
 }
 
 int CArchive::PeekByte() {
-    if (m_lpBufCur == m_lpBufMax) {
+    if (m_lpBufCur == m_lpBufMax && m_bDirect) {
+        if (m_pFile) {
+            ReturnWindow();
+            LendWindow(0);
+        }
+    } else if (m_lpBufCur == m_lpBufMax) {
         const UINT got = m_pFile ? m_pFile->Read(m_lpBufStart, static_cast<UINT>(m_nBufSize)) : 0;
         m_lpBufCur = m_lpBufStart;
         m_lpBufMax = m_lpBufStart + got;
-        if (got == 0) return -1;
     }
+    if (m_lpBufCur == m_lpBufMax) return -1;
     return *m_lpBufCur;
+}
+
+ULONGLONG CArchive::BytesAhead() const {
+    ULONGLONG ahead = static_cast<ULONGLONG>(m_lpBufMax - m_lpBufCur);
+    if (!m_pFile) return ahead;
+    const ULONGLONG length = m_pFile->GetLength();
+    const ULONGLONG position = m_pFile->GetPosition();
+    // A lent window reaches the end of the file: the file's position is
+    // where the window starts.
+    if (m_bDirect) return length > position ? length - position - static_cast<ULONGLONG>(m_lpBufCur - m_lpBufStart) : 0;
+    if (length > position) ahead += length - position;
+    return ahead;
 }
 
 UINT CArchive::Read(void* lpBuf, UINT nMax) {
     if (!IsLoading()) ThrowWriteOnly();
     if (nMax == 0) return 0;
     auto* out = static_cast<BYTE*>(lpBuf);
+    if (m_bDirect && m_lpBufCur == m_lpBufMax && m_pFile) {
+        ReturnWindow();
+        LendWindow(0);
+    }
     const size_t fromBuffer = std::min<size_t>(nMax, static_cast<size_t>(m_lpBufMax - m_lpBufCur));
-    std::memcpy(out, m_lpBufCur, fromBuffer);
+    if (fromBuffer) std::memcpy(out, m_lpBufCur, fromBuffer);
     m_lpBufCur += fromBuffer;
     size_t done = fromBuffer;
-    if (done == nMax || !m_pFile) return static_cast<UINT>(done);
+    // A lent window runs to the end of the file: there is nothing after it.
+    if (done == nMax || !m_pFile || m_bDirect) return static_cast<UINT>(done);
     // Large reads go straight to the file, small ones through the buffer.
     if (nMax - done >= m_nBufSize) return static_cast<UINT>(done + m_pFile->Read(out + done, static_cast<UINT>(nMax - done)));
     while (done < nMax) {
@@ -173,8 +244,8 @@ void CArchive::Write(const void* lpBuf, UINT nMax) {
         m_lpBufCur += nMax;
         return;
     }
-    FlushBuffer();
-    if (nMax >= m_nBufSize) {
+    FlushBuffer(nMax);
+    if (nMax >= m_nBufSize && !m_bDirect) {
         m_pFile->Write(in, nMax);
         return;
     }
@@ -184,8 +255,12 @@ void CArchive::Write(const void* lpBuf, UINT nMax) {
 
 void CArchive::Flush() {
     if (!m_pFile) return;
+    if (m_bDirect) {
+        ReturnWindow();
+        return;
+    }
     if (IsStoring()) {
-        FlushBuffer();
+        FlushBuffer(0);
         return;
     }
     const auto unread = static_cast<LONGLONG>(m_lpBufMax - m_lpBufCur);
@@ -201,8 +276,39 @@ void CArchive::Close() {
 
 void CArchive::Abort() {
     m_pFile = nullptr;
+    if (m_bDirect) {
+        // What was written into the file's memory never becomes part of it.
+        m_lpBufStart = m_lpBufCur = m_lpBufMax = nullptr;
+        return;
+    }
     m_lpBufCur = m_lpBufStart;
     m_lpBufMax = IsStoring() ? m_lpBufStart + m_nBufSize : m_lpBufStart;
+}
+
+void CArchive::WriteBlock(const void* lpBuf, size_t nBytes) {
+    const auto* in = static_cast<const BYTE*>(lpBuf);
+    while (nBytes) {
+        const size_t piece = std::min(nBytes, kBlockPiece);
+        Write(in, static_cast<UINT>(piece));
+        in += piece;
+        nBytes -= piece;
+    }
+}
+
+void CArchive::RequireBytesAhead(size_t nCount, size_t nSize) const {
+    if (nCount <= static_cast<size_t>(m_lpBufMax - m_lpBufCur) / nSize) return;
+    if (nCount > BytesAhead() / nSize) Throw(CArchiveException::endOfFile);
+}
+
+void CArchive::ReadBlock(void* lpBuf, size_t nBytes) {
+    RequireBytesAhead(nBytes, 1);
+    auto* out = static_cast<BYTE*>(lpBuf);
+    while (nBytes) {
+        const size_t piece = std::min(nBytes, kBlockPiece);
+        if (Read(out, static_cast<UINT>(piece)) != piece) Throw(CArchiveException::endOfFile);
+        out += piece;
+        nBytes -= piece;
+    }
 }
 
 // ---- texts -------------------------------------------------------------------

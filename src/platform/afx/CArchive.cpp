@@ -83,14 +83,14 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
     m_bDirect = m_pFile->LendBytes(IsStoring(), 0, start, end);
     if (m_bDirect) {
         m_lpBufStart = m_lpBufCur = start;
-        m_lpBufMax = end;
+        SetBufferEnd(end);
         return;
     }
     m_buffer.reset(new BYTE[m_nBufSize]);
     m_lpBufStart = m_buffer.get();
     m_lpBufCur = m_lpBufStart;
     // A storing buffer is free up to its end; a loading one holds nothing yet.
-    m_lpBufMax = IsStoring() ? m_lpBufStart + m_nBufSize : m_lpBufStart;
+    SetBufferEnd(IsStoring() ? m_lpBufStart + m_nBufSize : m_lpBufStart);
 }
 
 CArchive::~CArchive() {
@@ -129,11 +129,19 @@ const BYTE* CArchive::BytesFor(size_t nBytes) {
     return m_lpBufCur;
 }
 
+void CArchive::SetBufferEnd(BYTE* pEnd) {
+    m_lpBufMax = pEnd;
+    const auto end = reinterpret_cast<std::uintptr_t>(pEnd);
+    m_nStoreEnd = IsStoring() ? end : 0;
+    m_nLoadEnd = IsLoading() ? end : 0;
+}
+
 void CArchive::ReturnWindow() {
     const auto used = static_cast<size_t>(m_lpBufCur - m_lpBufStart);
     // The window is dropped first: bytes given back once are never given
     // back again, whatever the file answers.
-    m_lpBufStart = m_lpBufCur = m_lpBufMax = nullptr;
+    m_lpBufStart = m_lpBufCur = nullptr;
+    SetBufferEnd(nullptr);
     m_pFile->ReturnBytes(IsStoring(), used);
 }
 
@@ -142,7 +150,7 @@ void CArchive::LendWindow(size_t nMinimum) {
     BYTE* end = nullptr;
     m_pFile->LendBytes(IsStoring(), nMinimum, start, end);
     m_lpBufStart = m_lpBufCur = start;
-    m_lpBufMax = end;
+    SetBufferEnd(end);
 }
 
 void CArchive::FlushBuffer(size_t nBytesNeeded) {
@@ -169,12 +177,12 @@ void CArchive::FillBuffer(size_t nBytesNeeded) {
     const auto left = static_cast<size_t>(m_lpBufMax - m_lpBufCur);
     if (left && m_lpBufCur != m_lpBufStart) std::memmove(m_lpBufStart, m_lpBufCur, left);
     m_lpBufCur = m_lpBufStart;
-    m_lpBufMax = m_lpBufStart + left;
+    SetBufferEnd(m_lpBufStart + left);
     while (static_cast<size_t>(m_lpBufMax - m_lpBufStart) < nBytesNeeded) {
         const auto room = static_cast<UINT>(m_nBufSize - static_cast<size_t>(m_lpBufMax - m_lpBufStart));
         const UINT got = m_pFile->Read(m_lpBufMax, room);
         if (got == 0) Throw(CArchiveException::endOfFile);
-        m_lpBufMax += got;
+        SetBufferEnd(m_lpBufMax + got);
     }
 }
 
@@ -187,7 +195,7 @@ int CArchive::PeekByte() {
     } else if (m_lpBufCur == m_lpBufMax) {
         const UINT got = m_pFile ? m_pFile->Read(m_lpBufStart, static_cast<UINT>(m_nBufSize)) : 0;
         m_lpBufCur = m_lpBufStart;
-        m_lpBufMax = m_lpBufStart + got;
+        SetBufferEnd(m_lpBufStart + got);
     }
     if (m_lpBufCur == m_lpBufMax) return -1;
     return *m_lpBufCur;
@@ -224,7 +232,7 @@ UINT CArchive::Read(void* lpBuf, UINT nMax) {
     while (done < nMax) {
         const UINT got = m_pFile->Read(m_lpBufStart, static_cast<UINT>(m_nBufSize));
         m_lpBufCur = m_lpBufStart;
-        m_lpBufMax = m_lpBufStart + got;
+        SetBufferEnd(m_lpBufStart + got);
         if (got == 0) break;
         const size_t take = std::min<size_t>(nMax - done, got);
         std::memcpy(out + done, m_lpBufCur, take);
@@ -264,7 +272,8 @@ void CArchive::Flush() {
         return;
     }
     const auto unread = static_cast<LONGLONG>(m_lpBufMax - m_lpBufCur);
-    m_lpBufCur = m_lpBufMax = m_lpBufStart;
+    m_lpBufCur = m_lpBufStart;
+    SetBufferEnd(m_lpBufStart);
     if (unread) m_pFile->Seek(-unread, 0x1 /* CFile::current */);
 }
 
@@ -278,11 +287,12 @@ void CArchive::Abort() {
     m_pFile = nullptr;
     if (m_bDirect) {
         // What was written into the file's memory never becomes part of it.
-        m_lpBufStart = m_lpBufCur = m_lpBufMax = nullptr;
+        m_lpBufStart = m_lpBufCur = nullptr;
+        SetBufferEnd(nullptr);
         return;
     }
     m_lpBufCur = m_lpBufStart;
-    m_lpBufMax = IsStoring() ? m_lpBufStart + m_nBufSize : m_lpBufStart;
+    SetBufferEnd(IsStoring() ? m_lpBufStart + m_nBufSize : m_lpBufStart);
 }
 
 void CArchive::WriteBlock(const void* lpBuf, size_t nBytes) {

@@ -175,8 +175,8 @@ private:
         bool isClass;
     };
 
-    // The fast path of every number: a local cursor and one copy while the
-    // buffer has room; the rest of the way is out of line. A number stored
+    // The fast path of every number: a local cursor, one comparison and one
+    // copy while the buffer has room; the rest of the way is out of line. A number stored
     // travels as an unsigned integer of its size, which stays in a register
     // across the slow path where a floating-point register would be spilled
     // on every call; a number read lands in a local first, so that storing
@@ -187,7 +187,7 @@ private:
         if constexpr (std::endian::native == std::endian::big && sizeof(T) > 1) value = ByteSwap(value);
         const auto bits = std::bit_cast<Bits<T>>(value);
         BYTE* cursor = m_lpBufCur;
-        if (!IsStoring() || m_lpBufMax - cursor < static_cast<std::ptrdiff_t>(sizeof(T))) [[unlikely]]
+        if (reinterpret_cast<std::uintptr_t>(cursor) + sizeof(T) > m_nStoreEnd) [[unlikely]]
             cursor = RoomFor(sizeof(T));
         std::memcpy(cursor, &bits, sizeof(T));
         m_lpBufCur = cursor + sizeof(T);
@@ -197,7 +197,7 @@ private:
     template <class T>
     CArchive& Get(T& value) {
         const BYTE* cursor = m_lpBufCur;
-        if (!IsLoading() || m_lpBufMax - cursor < static_cast<std::ptrdiff_t>(sizeof(T))) [[unlikely]]
+        if (reinterpret_cast<std::uintptr_t>(cursor) + sizeof(T) > m_nLoadEnd) [[unlikely]]
             cursor = BytesFor(sizeof(T));
         T read;
         std::memcpy(&read, cursor, sizeof(T));
@@ -236,6 +236,7 @@ private:
     // A file that lends its own bytes: the window used so far goes back to
     // it, and a new one starts where that ended.
     void ReturnWindow();
+    void SetBufferEnd(BYTE* pEnd);
     void LendWindow(size_t nMinimum);
     // The bytes still to be read: those in the buffer and those after the
     // file's position. RequireBytesAhead raises end of file unless nCount
@@ -267,6 +268,12 @@ private:
     BYTE* m_lpBufStart;
     BYTE* m_lpBufCur;
     BYTE* m_lpBufMax;
+    // The end of the buffer as an address, in the archive's direction only
+    // and 0 in the other, so that one comparison tells the fast paths both
+    // that the direction is right and that the bytes fit. SetBufferEnd
+    // keeps them with m_lpBufMax.
+    std::uintptr_t m_nStoreEnd = 0;
+    std::uintptr_t m_nLoadEnd = 0;
 
     UINT m_nObjectSchema = static_cast<UINT>(-1);
     DWORD m_nMapCount = 0;

@@ -109,6 +109,24 @@ void BM_DoublesStore(benchmark::State& state) {
     });
 }
 
+// What any path of one value at a time costs without an archive: a loop that
+// checks the room and copies each double into the same memory.
+void BM_DoublesOneByOneBare(benchmark::State& state) {
+    const std::vector<double> values = Doubles();
+    std::vector<BYTE> target(kDoubles * sizeof(double));
+    AgainstMemcpy(state, BytesOf(values), target, [&] {
+        BYTE* cursor = target.data();
+        BYTE* const end = target.data() + target.size();
+        for (double value : values) {
+            if (end - cursor < static_cast<std::ptrdiff_t>(sizeof value)) break;
+            std::memcpy(cursor, &value, sizeof value);
+            cursor += sizeof value;
+        }
+        benchmark::DoNotOptimize(cursor);
+        benchmark::ClobberMemory();
+    });
+}
+
 void BM_DoublesStoreBlock(benchmark::State& state) {
     const std::vector<double> values = Doubles();
     StoreInPlace(state, BytesOf(values), kDoubles * sizeof(double),
@@ -168,6 +186,7 @@ void BM_StringsLoad(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_DoublesStore)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoublesOneByOneBare)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DoublesStoreBlock)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DoublesStoreGrowing)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DoublesLoad)->UseManualTime()->Unit(benchmark::kMillisecond);

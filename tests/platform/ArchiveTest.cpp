@@ -242,11 +242,14 @@ TEST(Archive, LoadingCloseLeavesTheFileWhereReadingStopped) {
 }
 
 TEST(Archive, EveryRouteWritesAndReadsTheSameBytes) {
+    // Short texts on either side of the smallest buffer and of the one-byte length.
+    static constexpr int kShortLengths[] = {0, 14, 15, 16, 17, 254, 255, 1, 60, 61};
     const std::string block(5000, 'b');
     const auto write = [&](CArchive& ar) {
         ar << BYTE{1};
         for (int i = 0; i < 3000; ++i) ar << i << i * 0.5 << static_cast<short>(-i);
         ar << CString('x', 300) << CString('y', 70000) << "中文";
+        for (int length : kShortLengths) ar << CString('s', length);
         ar.Write(block.data(), static_cast<UINT>(block.size()));
         ar << 2.5f;
     };
@@ -269,6 +272,11 @@ TEST(Archive, EveryRouteWritesAndReadsTheSameBytes) {
         EXPECT_EQ(shortText, CString('x', 300));
         EXPECT_EQ(longText, CString('y', 70000));
         EXPECT_EQ(chinese, CString("中文"));
+        for (int length : kShortLengths) {
+            CString text;
+            ar >> text;
+            EXPECT_EQ(text, CString('s', length));
+        }
         std::string readBlock(block.size(), '\0');
         EXPECT_EQ(ar.Read(readBlock.data(), static_cast<UINT>(readBlock.size())), block.size());
         EXPECT_EQ(readBlock, block);
@@ -447,6 +455,21 @@ TEST(Archive, MemoryFilesTakeTheBytesWhereTheyStand) {
     }
     EXPECT_EQ(std::string(reinterpret_cast<char*>(given), 6), "ABcdef");
     EXPECT_EQ(fixed.GetLength(), 6u);
+
+    // A text that does not fit fixed bytes stops there: nothing lands past them.
+    BYTE tight[5] = {0, 0, 0, 0, '!'};
+    CMemFile tightFile(tight, 4);
+    {
+        CArchive ar(&tightFile, CArchive::store);
+        try {
+            ar << CString("abcd");
+            ADD_FAILURE() << "a text written past the end of fixed bytes";
+        } catch (CFileException* e) {
+            EXPECT_EQ(e->m_cause, CFileException::diskFull);
+            e->Delete();
+        }
+    }
+    EXPECT_EQ(tight[4], '!');
 
     // A loading archive reads on after a Flush from where the file stands.
     fixed.SeekToBegin();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/afx/CException.h"
@@ -380,7 +381,15 @@ void CArchive::ReadBytesInto(std::string& text, ULONGLONG nBytes) {
 }
 
 CArchive& CArchive::operator<<(const CString& text) {
-    WriteStringLength(static_cast<size_t>(text.GetLength()));
+    const auto length = static_cast<size_t>(text.GetLength());
+    // A short text whose length byte and bytes fit the buffer goes in at once.
+    if (length < 0xFF && reinterpret_cast<std::uintptr_t>(m_lpBufCur) + 1 + length <= m_nStoreEnd) {
+        *m_lpBufCur = static_cast<BYTE>(length);
+        if (length) std::memcpy(m_lpBufCur + 1, text.GetString(), length);
+        m_lpBufCur += 1 + length;
+        return *this;
+    }
+    WriteStringLength(length);
     Write(text.GetString(), static_cast<UINT>(text.GetLength()));
     return *this;
 }

@@ -1,8 +1,15 @@
 // Storing and loading through CArchive on CMemFile, each beside a plain
-// memcpy of the same bytes.
+// memcpy of the same bytes between the same memory. Every iteration times the
+// archive's work and then the memcpy, in turn, so that both see the same
+// machine and the same caches; the counter "memcpy_ratio" is the ratio of
+// their fastest passes.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <limits>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -37,61 +44,154 @@ std::vector<BYTE> Stored(const Values& values) {
     return std::vector<BYTE>(file.GetData(), file.GetData() + file.GetLength());
 }
 
-void MemcpyBaseline(benchmark::State& state, const std::vector<BYTE>& bytes) {
-    std::vector<BYTE> target(bytes.size());
-    for (auto _ : state) {
-        std::memcpy(target.data(), bytes.data(), bytes.size());
-        benchmark::DoNotOptimize(target.data());
-        benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+double Seconds(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-template <class Values>
-void StoreInPlace(benchmark::State& state, const Values& values, size_t size) {
-    std::vector<BYTE> target(size);
+// Runs work once per iteration, each time followed by a memcpy of the bytes
+// that work moves: from where it reads them to where it writes them.
+template <class Work>
+void AgainstMemcpy(benchmark::State& state, std::span<const BYTE> from, std::span<BYTE> to, Work work) {
+    const size_t nBytes = std::min(from.size(), to.size());
+    double fastest = std::numeric_limits<double>::infinity();
+    double fastestCopy = fastest;
     for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        work();
+        const double seconds = Seconds(start);
+        state.SetIterationTime(seconds);
+        fastest = std::min(fastest, seconds);
+
+        start = std::chrono::steady_clock::now();
+        std::memcpy(to.data(), from.data(), nBytes);
+        benchmark::DoNotOptimize(to.data());
+        benchmark::ClobberMemory();
+        fastestCopy = std::min(fastestCopy, Seconds(start));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * nBytes));
+    state.counters["memcpy_ratio"] = fastest / fastestCopy;
+}
+
+std::span<const BYTE> BytesOf(const std::vector<double>& values) {
+    return {reinterpret_cast<const BYTE*>(values.data()), values.size() * sizeof(double)};
+}
+
+std::span<BYTE> Writable(std::vector<double>& values) {
+    return {reinterpret_cast<BYTE*>(values.data()), values.size() * sizeof(double)};
+}
+
+// Stores into bytes given to the file, as a caller with a known size does.
+template <class Write>
+void StoreInPlace(benchmark::State& state, std::span<const BYTE> source, size_t nBytes, Write write) {
+    std::vector<BYTE> target(nBytes);
+    AgainstMemcpy(state, source, target, [&] {
         CMemFile file(target.data(), static_cast<UINT>(target.size()));
         CArchive ar(&file, CArchive::store);
-        for (const auto& value : values) ar << value;
+        write(ar);
         ar.Close();
         benchmark::ClobberMemory();
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * size));
+    });
 }
 
-template <class Value>
-void Load(benchmark::State& state, std::vector<BYTE> bytes, int count) {
-    std::vector<Value> values(static_cast<size_t>(count));
-    for (auto _ : state) {
+template <class Read>
+void Load(benchmark::State& state, std::vector<BYTE> bytes, std::span<BYTE> target, Read read) {
+    AgainstMemcpy(state, bytes, target, [&] {
         CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
         CArchive ar(&file, CArchive::load);
-        for (auto& value : values) ar >> value;
-        benchmark::DoNotOptimize(values.data());
-    }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes.size()));
+        read(ar);
+    });
 }
 
-void BM_DoublesMemcpy(benchmark::State& state) { MemcpyBaseline(state, Stored(Doubles())); }
-void BM_DoublesStore(benchmark::State& state) { StoreInPlace(state, Doubles(), kDoubles * sizeof(double)); }
+void BM_DoublesStore(benchmark::State& state) {
+    const std::vector<double> values = Doubles();
+    StoreInPlace(state, BytesOf(values), kDoubles * sizeof(double), [&](CArchive& ar) {
+        for (double value : values) ar << value;
+    });
+}
+
+// What any path of one value at a time costs without an archive: a loop that
+// checks the room and copies each double into the same memory.
+void BM_DoublesOneByOneBare(benchmark::State& state) {
+    const std::vector<double> values = Doubles();
+    std::vector<BYTE> target(kDoubles * sizeof(double));
+    AgainstMemcpy(state, BytesOf(values), target, [&] {
+        BYTE* cursor = target.data();
+        BYTE* const end = target.data() + target.size();
+        for (double value : values) {
+            if (end - cursor < static_cast<std::ptrdiff_t>(sizeof value)) break;
+            std::memcpy(cursor, &value, sizeof value);
+            cursor += sizeof value;
+        }
+        benchmark::DoNotOptimize(cursor);
+        benchmark::ClobberMemory();
+    });
+}
+
+void BM_DoublesStoreBlock(benchmark::State& state) {
+    const std::vector<double> values = Doubles();
+    StoreInPlace(state, BytesOf(values), kDoubles * sizeof(double),
+                 [&](CArchive& ar) { ar.WriteValues(std::span<const double>(values)); });
+}
+
+// A file that grows as it is written, as a project is saved.
 void BM_DoublesStoreGrowing(benchmark::State& state) {
     const std::vector<double> values = Doubles();
-    for (auto _ : state) benchmark::DoNotOptimize(Stored(values).data());
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * kDoubles * sizeof(double)));
+    std::vector<BYTE> target(kDoubles * sizeof(double));
+    AgainstMemcpy(state, BytesOf(values), target, [&] { benchmark::DoNotOptimize(Stored(values).data()); });
 }
-void BM_DoublesLoad(benchmark::State& state) { Load<double>(state, Stored(Doubles()), kDoubles); }
 
-void BM_StringsMemcpy(benchmark::State& state) { MemcpyBaseline(state, Stored(Strings())); }
-void BM_StringsStore(benchmark::State& state) { StoreInPlace(state, Strings(), Stored(Strings()).size()); }
-void BM_StringsLoad(benchmark::State& state) { Load<CString>(state, Stored(Strings()), kStrings); }
+void BM_DoublesLoad(benchmark::State& state) {
+    std::vector<double> values(kDoubles);
+    Load(state, Stored(Doubles()), Writable(values), [&](CArchive& ar) {
+        for (double& value : values) ar >> value;
+        benchmark::DoNotOptimize(values.data());
+    });
+}
+
+void BM_DoublesLoadBlock(benchmark::State& state) {
+    std::vector<double> values(kDoubles);
+    Load(state, Stored(Doubles()), Writable(values), [&](CArchive& ar) {
+        ar.ReadValues(std::span<double>(values));
+        benchmark::DoNotOptimize(values.data());
+    });
+}
+
+// The vector form allocates and fills a new vector for every load.
+void BM_DoublesLoadBlockVector(benchmark::State& state) {
+    std::vector<double> target(kDoubles);
+    Load(state, Stored(Doubles()), Writable(target), [&](CArchive& ar) {
+        std::vector<double> values;
+        ar.ReadValues(values, kDoubles);
+        benchmark::DoNotOptimize(values.data());
+    });
+}
+
+void BM_StringsStore(benchmark::State& state) {
+    const std::vector<CString> texts = Strings();
+    const std::vector<BYTE> bytes = Stored(texts);
+    StoreInPlace(state, bytes, bytes.size(), [&](CArchive& ar) {
+        for (const CString& text : texts) ar << text;
+    });
+}
+
+void BM_StringsLoad(benchmark::State& state) {
+    std::vector<CString> texts(kStrings);
+    std::vector<BYTE> target(Stored(Strings()).size());
+    Load(state, Stored(Strings()), target, [&](CArchive& ar) {
+        for (CString& text : texts) ar >> text;
+        benchmark::DoNotOptimize(texts.data());
+    });
+}
 
 }  // namespace
 
-BENCHMARK(BM_DoublesMemcpy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoublesStore)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoublesStoreGrowing)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DoublesLoad)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StringsMemcpy)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StringsStore)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_StringsLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoublesStore)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoublesOneByOneBare)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoublesStoreBlock)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoublesStoreGrowing)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoublesLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoublesLoadBlock)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DoublesLoadBlockVector)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StringsStore)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StringsLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

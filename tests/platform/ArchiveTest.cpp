@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -38,6 +41,51 @@ void Load(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
 int LoadCause(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
     try {
         Load(bytes, read);
+    } catch (CArchiveException* e) {
+        const int cause = e->m_cause;
+        e->Delete();
+        return cause;
+    }
+    return -1;
+}
+
+// A memory file that lends none of its bytes, as a file on disk: the archive
+// stages everything in its own buffer and refills it across every boundary.
+class CStagedFile : public CMemFile {
+public:
+    CStagedFile() = default;
+    CStagedFile(BYTE* lpBuffer, UINT nBufferSize) : CMemFile(lpBuffer, nBufferSize) {}
+    bool LendBytes(bool, size_t, BYTE*&, BYTE*&) override { return false; }
+};
+
+// How an archive meets its file: a memory file's own bytes, or its own
+// buffer of a given size over a file that lends none.
+struct Route {
+    const char* name;
+    bool direct;
+    int bufferSize;
+};
+const Route kRoutes[] = {{"memory file", true, 4096}, {"buffer of 16", false, 16}, {"buffer of 61", false, 61},
+                         {"buffer of 4096", false, 4096}};
+
+Bytes StoreVia(const Route& route, const std::function<void(CArchive&)>& write) {
+    if (route.direct) return Bytes(Store(write));
+    CStagedFile file;
+    {
+        CArchive ar(&file, CArchive::store, route.bufferSize);
+        write(ar);
+    }
+    return Bytes(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetLength()));
+}
+
+// The cause of the archive exception that reading raises; -1 when none.
+int LoadCauseVia(const Route& route, const Bytes& bytes, const std::function<void(CArchive&)>& read) {
+    std::vector<BYTE> copy(bytes.begin(), bytes.end());
+    CMemFile memory(copy.data(), static_cast<UINT>(copy.size()));
+    CStagedFile staged(copy.data(), static_cast<UINT>(copy.size()));
+    try {
+        CArchive ar(route.direct ? static_cast<CFile*>(&memory) : &staged, CArchive::load, route.bufferSize);
+        read(ar);
     } catch (CArchiveException* e) {
         const int cause = e->m_cause;
         e->Delete();
@@ -191,6 +239,250 @@ TEST(Archive, LoadingCloseLeavesTheFileWhereReadingStopped) {
         EXPECT_EQ(value, 1);
     }
     EXPECT_EQ(file.GetPosition(), 4u);
+}
+
+TEST(Archive, EveryRouteWritesAndReadsTheSameBytes) {
+    // Short texts on either side of the smallest buffer and of the one-byte length.
+    static constexpr int kShortLengths[] = {0, 14, 15, 16, 17, 254, 255, 1, 60, 61};
+    const std::string block(5000, 'b');
+    const auto write = [&](CArchive& ar) {
+        ar << BYTE{1};
+        for (int i = 0; i < 3000; ++i) ar << i << i * 0.5 << static_cast<short>(-i);
+        ar << CString('x', 300) << CString('y', 70000) << "中文";
+        for (int length : kShortLengths) ar << CString('s', length);
+        ar.Write(block.data(), static_cast<UINT>(block.size()));
+        ar << 2.5f;
+    };
+    const auto read = [&](CArchive& ar) {
+        BYTE first = 0;
+        ar >> first;
+        EXPECT_EQ(first, 1);
+        for (int i = 0; i < 3000; ++i) {
+            int n = 0;
+            double x = 0;
+            short w = 0;
+            ar >> n >> x >> w;
+            if (n != i || x != i * 0.5 || w != -i) {
+                ADD_FAILURE() << "value " << i;
+                return;
+            }
+        }
+        CString shortText, longText, chinese;
+        ar >> shortText >> longText >> chinese;
+        EXPECT_EQ(shortText, CString('x', 300));
+        EXPECT_EQ(longText, CString('y', 70000));
+        EXPECT_EQ(chinese, CString("中文"));
+        for (int length : kShortLengths) {
+            CString text;
+            ar >> text;
+            EXPECT_EQ(text, CString('s', length));
+        }
+        std::string readBlock(block.size(), '\0');
+        EXPECT_EQ(ar.Read(readBlock.data(), static_cast<UINT>(readBlock.size())), block.size());
+        EXPECT_EQ(readBlock, block);
+        float last = 0;
+        ar >> last;
+        EXPECT_EQ(last, 2.5f);
+        char after = 0;
+        EXPECT_EQ(ar.Read(&after, 1), 0u);
+    };
+    const Bytes expected = StoreVia(kRoutes[0], write);
+    for (const Route& route : kRoutes) {
+        SCOPED_TRACE(route.name);
+        EXPECT_EQ(StoreVia(route, write), expected);
+        EXPECT_EQ(LoadCauseVia(route, expected, read), -1);
+    }
+}
+
+// A block of values against the same values one by one: after an odd byte,
+// so that nothing lines up, and long enough to cross every buffer.
+template <class T>
+void CheckBlocksOf(const char* typeName) {
+    SCOPED_TRACE(typeName);
+    for (const size_t count : {size_t{0}, size_t{1}, size_t{5}, size_t{1000}}) {
+        std::vector<T> values(count);
+        for (size_t i = 0; i < count; ++i) {
+            if constexpr (std::is_floating_point_v<T>) values[i] = static_cast<T>(i * 0.1 - 3.0);
+            else values[i] = static_cast<T>(i * 37 + 1);
+        }
+        const auto oneByOne = [&](CArchive& ar) {
+            ar << BYTE{7};
+            for (const T& value : values) ar << value;
+            ar << -1;
+        };
+        const auto block = [&](CArchive& ar) {
+            ar << BYTE{7};
+            ar.WriteValues(std::span<const T>(values));
+            ar << -1;
+        };
+        const auto readVector = [&](CArchive& ar) {
+            BYTE first = 0;
+            int last = 0;
+            std::vector<T> read{T{9}};
+            ar >> first;
+            ar.ReadValues(read, count);
+            ar >> last;
+            EXPECT_EQ(read, values);
+            EXPECT_EQ(last, -1);
+        };
+        const auto readSpan = [&](CArchive& ar) {
+            BYTE first = 0;
+            int last = 0;
+            std::vector<T> read(count, T{9});
+            ar >> first;
+            ar.ReadValues(std::span<T>(read));
+            ar >> last;
+            EXPECT_EQ(read, values);
+            EXPECT_EQ(last, -1);
+        };
+        const Bytes expected = StoreVia(kRoutes[0], oneByOne);
+        ASSERT_EQ(expected.size(), 1 + count * sizeof(T) + 4);
+        for (const Route& route : kRoutes) {
+            SCOPED_TRACE(::testing::Message() << route.name << ", " << count << " values");
+            EXPECT_EQ(StoreVia(route, block), expected);
+            EXPECT_EQ(LoadCauseVia(route, expected, readVector), -1);
+            EXPECT_EQ(LoadCauseVia(route, expected, readSpan), -1);
+        }
+    }
+}
+
+TEST(Archive, BlocksAreTheBytesOfTheValuesOneByOne) {
+    CheckBlocksOf<double>("double");
+    CheckBlocksOf<float>("float");
+    CheckBlocksOf<int>("int");
+    CheckBlocksOf<WORD>("WORD");
+    CheckBlocksOf<BYTE>("BYTE");
+    CheckBlocksOf<LONGLONG>("LONGLONG");
+}
+
+TEST(Archive, TruncatedBlocksRaiseEndOfFileAndHandNothingBack) {
+    std::vector<double> values(600);
+    for (size_t i = 0; i < values.size(); ++i) values[i] = 1.0 / static_cast<double>(i + 1);
+    const Bytes bytes = Store([&](CArchive& ar) {
+        ar << BYTE{7};
+        ar.WriteValues(std::span<const double>(values));
+    });
+    const auto readVector = [&](size_t count) {
+        return [count](CArchive& ar) {
+            BYTE first = 0;
+            ar >> first;
+            std::vector<double> read{42.0};
+            try {
+                ar.ReadValues(read, count);
+            } catch (...) {
+                EXPECT_EQ(read, std::vector<double>{42.0});
+                throw;
+            }
+        };
+    };
+    const auto readSpan = [&](CArchive& ar) {
+        BYTE first = 0;
+        ar >> first;
+        std::vector<double> read(values.size(), 42.0);
+        try {
+            ar.ReadValues(std::span<double>(read));
+        } catch (...) {
+            EXPECT_TRUE(std::all_of(read.begin(), read.end(), [](double x) { return x == 42.0; }));
+            throw;
+        }
+    };
+    const auto readOneByOne = [&](CArchive& ar) {
+        BYTE first = 0;
+        ar >> first;
+        for (size_t i = 0; i < values.size(); ++i) {
+            double value = 0;
+            ar >> value;
+        }
+    };
+    for (const Route& route : kRoutes) {
+        for (const size_t length : {size_t{1}, size_t{2}, size_t{9}, size_t{4096}, size_t{4097}, bytes.size() - 1}) {
+            SCOPED_TRACE(::testing::Message() << route.name << ", " << length << " bytes");
+            const Bytes cut = bytes.substr(0, length);
+            EXPECT_EQ(LoadCauseVia(route, cut, readVector(values.size())), CArchiveException::endOfFile);
+            EXPECT_EQ(LoadCauseVia(route, cut, readSpan), CArchiveException::endOfFile);
+            EXPECT_EQ(LoadCauseVia(route, cut, readOneByOne), CArchiveException::endOfFile);
+        }
+        SCOPED_TRACE(route.name);
+        // A damaged count far beyond the bytes there asks for no memory.
+        EXPECT_EQ(LoadCauseVia(route, bytes, readVector(size_t{1} << 61)), CArchiveException::endOfFile);
+        EXPECT_EQ(LoadCauseVia(route, bytes, readVector(values.size())), -1);
+    }
+}
+
+TEST(Archive, BlocksKeepTheArchivesDirection) {
+    const std::vector<double> values{1.0, 2.0};
+    EXPECT_EQ(LoadCause("", [&](CArchive& ar) { ar.WriteValues(std::span<const double>(values)); }),
+              CArchiveException::readOnly);
+    try {
+        Store([](CArchive& ar) {
+            std::vector<double> read;
+            ar.ReadValues(read, 0);
+        });
+        ADD_FAILURE() << "reading a block from a storing archive";
+    } catch (CArchiveException* e) {
+        EXPECT_EQ(e->m_cause, CArchiveException::writeOnly);
+        e->Delete();
+    }
+}
+
+// A memory file lends its own bytes to the archive: what the archive writes
+// lands where the file stands, and the file is whole again after Flush.
+TEST(Archive, MemoryFilesTakeTheBytesWhereTheyStand) {
+    CMemFile growing;
+    growing.Seek(3, CFile::begin);
+    {
+        CArchive ar(&growing, CArchive::store);
+        ar << 5;
+        ar.Flush();
+        EXPECT_EQ(growing.GetLength(), 7u);
+        EXPECT_EQ(growing.GetPosition(), 7u);
+        ar << WORD{0x4241};
+    }
+    EXPECT_EQ(Bytes(reinterpret_cast<const char*>(growing.GetData()), 9), Bytes(3, '\0') + Dword(5) + "AB");
+
+    BYTE given[6] = {'a', 'b', 'c', 'd', 'e', 'f'};
+    CMemFile fixed(given, sizeof given);
+    {
+        CArchive ar(&fixed, CArchive::store);
+        ar << WORD{0x4241};
+        try {
+            ar << 1.0;
+            ADD_FAILURE() << "a value written past the end of fixed bytes";
+        } catch (CFileException* e) {
+            EXPECT_EQ(e->m_cause, CFileException::diskFull);
+            e->Delete();
+        }
+    }
+    EXPECT_EQ(std::string(reinterpret_cast<char*>(given), 6), "ABcdef");
+    EXPECT_EQ(fixed.GetLength(), 6u);
+
+    // A text that does not fit fixed bytes stops there: nothing lands past them.
+    BYTE tight[5] = {0, 0, 0, 0, '!'};
+    CMemFile tightFile(tight, 4);
+    {
+        CArchive ar(&tightFile, CArchive::store);
+        try {
+            ar << CString("abcd");
+            ADD_FAILURE() << "a text written past the end of fixed bytes";
+        } catch (CFileException* e) {
+            EXPECT_EQ(e->m_cause, CFileException::diskFull);
+            e->Delete();
+        }
+    }
+    EXPECT_EQ(tight[4], '!');
+
+    // A loading archive reads on after a Flush from where the file stands.
+    fixed.SeekToBegin();
+    CArchive ar(&fixed, CArchive::load);
+    WORD first = 0;
+    ar >> first;
+    ar.Flush();
+    EXPECT_EQ(fixed.GetPosition(), 2u);
+    fixed.Seek(1, CFile::current);
+    BYTE next = 0;
+    ar >> next;
+    EXPECT_EQ(first, 0x4241);
+    EXPECT_EQ(next, 'd');
 }
 
 TEST_F(ArchiveObjects, GraphWithSharedObjects) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/afx/CException.h"
@@ -23,6 +24,8 @@ constexpr int kMaxObjectDepth = 1024;
 // Texts are read in pieces of this size, so that a corrupted length costs no
 // more memory than the bytes that are really there.
 constexpr size_t kReadPiece = size_t{1} << 20;
+// Blocks of values go through Read and Write in pieces they can count.
+constexpr size_t kBlockPiece = size_t{1} << 30;
 
 // UTF-16 little-endian code units to UTF-8, unpaired surrogates as '?'.
 std::string Utf16ToUtf8(const std::string& units) {
@@ -76,11 +79,19 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void*)
       m_nBufSize(std::max(kMinimumBufferSize, static_cast<size_t>(std::max(nBufSize, 0)))) {
     if (!m_pFile) AfxThrowArchiveException(CArchiveException::genericException);
     m_strFileName = m_pFile->GetFilePath();
+    BYTE* start = nullptr;
+    BYTE* end = nullptr;
+    m_bDirect = m_pFile->LendBytes(IsStoring(), 0, start, end);
+    if (m_bDirect) {
+        m_lpBufStart = m_lpBufCur = start;
+        SetBufferEnd(end);
+        return;
+    }
     m_buffer.reset(new BYTE[m_nBufSize]);
     m_lpBufStart = m_buffer.get();
     m_lpBufCur = m_lpBufStart;
     // A storing buffer is free up to its end; a loading one holds nothing yet.
-    m_lpBufMax = IsStoring() ? m_lpBufStart + m_nBufSize : m_lpBufStart;
+    SetBufferEnd(IsStoring() ? m_lpBufStart + m_nBufSize : m_lpBufStart);
 }
 
 CArchive::~CArchive() {
@@ -107,8 +118,49 @@ UINT CArchive::GetObjectSchema() {
 
 // ---- buffer -----------------------------------------------------------------
 
-void CArchive::FlushBuffer() {
+BYTE* CArchive::RoomFor(size_t nBytes) {
+    if (!IsStoring()) ThrowReadOnly();
+    FlushBuffer(nBytes);
+    return m_lpBufCur;
+}
+
+const BYTE* CArchive::BytesFor(size_t nBytes) {
+    if (!IsLoading()) ThrowWriteOnly();
+    FillBuffer(nBytes);
+    return m_lpBufCur;
+}
+
+void CArchive::SetBufferEnd(BYTE* pEnd) {
+    m_lpBufMax = pEnd;
+    const auto end = reinterpret_cast<std::uintptr_t>(pEnd);
+    m_nStoreEnd = IsStoring() ? end : 0;
+    m_nLoadEnd = IsLoading() ? end : 0;
+}
+
+void CArchive::ReturnWindow() {
+    const auto used = static_cast<size_t>(m_lpBufCur - m_lpBufStart);
+    // The window is dropped first: bytes given back once are never given
+    // back again, whatever the file answers.
+    m_lpBufStart = m_lpBufCur = nullptr;
+    SetBufferEnd(nullptr);
+    m_pFile->ReturnBytes(IsStoring(), used);
+}
+
+void CArchive::LendWindow(size_t nMinimum) {
+    BYTE* start = nullptr;
+    BYTE* end = nullptr;
+    m_pFile->LendBytes(IsStoring(), nMinimum, start, end);
+    m_lpBufStart = m_lpBufCur = start;
+    SetBufferEnd(end);
+}
+
+void CArchive::FlushBuffer(size_t nBytesNeeded) {
     if (!m_pFile) Throw(CArchiveException::genericException);
+    if (m_bDirect) {
+        ReturnWindow();
+        LendWindow(nBytesNeeded);
+        return;
+    }
     const auto used = static_cast<UINT>(m_lpBufCur - m_lpBufStart);
     // The buffer is emptied first: a failed write is not written twice.
     m_lpBufCur = m_lpBufStart;
@@ -117,43 +169,71 @@ void CArchive::FlushBuffer() {
 
 void CArchive::FillBuffer(size_t nBytesNeeded) {
     if (!m_pFile) Throw(CArchiveException::genericException);
+    if (m_bDirect) {
+        ReturnWindow();
+        LendWindow(0);
+        if (static_cast<size_t>(m_lpBufMax - m_lpBufCur) < nBytesNeeded) Throw(CArchiveException::endOfFile);
+        return;
+    }
     const auto left = static_cast<size_t>(m_lpBufMax - m_lpBufCur);
     if (left && m_lpBufCur != m_lpBufStart) std::memmove(m_lpBufStart, m_lpBufCur, left);
     m_lpBufCur = m_lpBufStart;
-    m_lpBufMax = m_lpBufStart + left;
+    SetBufferEnd(m_lpBufStart + left);
     while (static_cast<size_t>(m_lpBufMax - m_lpBufStart) < nBytesNeeded) {
         const auto room = static_cast<UINT>(m_nBufSize - static_cast<size_t>(m_lpBufMax - m_lpBufStart));
         const UINT got = m_pFile->Read(m_lpBufMax, room);
         if (got == 0) Throw(CArchiveException::endOfFile);
-        m_lpBufMax += got;
+        SetBufferEnd(m_lpBufMax + got);
     }
 }
 
 int CArchive::PeekByte() {
-    if (m_lpBufCur == m_lpBufMax) {
+    if (m_lpBufCur == m_lpBufMax && m_bDirect) {
+        if (m_pFile) {
+            ReturnWindow();
+            LendWindow(0);
+        }
+    } else if (m_lpBufCur == m_lpBufMax) {
         const UINT got = m_pFile ? m_pFile->Read(m_lpBufStart, static_cast<UINT>(m_nBufSize)) : 0;
         m_lpBufCur = m_lpBufStart;
-        m_lpBufMax = m_lpBufStart + got;
-        if (got == 0) return -1;
+        SetBufferEnd(m_lpBufStart + got);
     }
+    if (m_lpBufCur == m_lpBufMax) return -1;
     return *m_lpBufCur;
+}
+
+ULONGLONG CArchive::BytesAhead() const {
+    ULONGLONG ahead = static_cast<ULONGLONG>(m_lpBufMax - m_lpBufCur);
+    if (!m_pFile) return ahead;
+    const ULONGLONG length = m_pFile->GetLength();
+    const ULONGLONG position = m_pFile->GetPosition();
+    // A lent window reaches the end of the file: the file's position is
+    // where the window starts.
+    if (m_bDirect) return length > position ? length - position - static_cast<ULONGLONG>(m_lpBufCur - m_lpBufStart) : 0;
+    if (length > position) ahead += length - position;
+    return ahead;
 }
 
 UINT CArchive::Read(void* lpBuf, UINT nMax) {
     if (!IsLoading()) ThrowWriteOnly();
     if (nMax == 0) return 0;
     auto* out = static_cast<BYTE*>(lpBuf);
+    if (m_bDirect && m_lpBufCur == m_lpBufMax && m_pFile) {
+        ReturnWindow();
+        LendWindow(0);
+    }
     const size_t fromBuffer = std::min<size_t>(nMax, static_cast<size_t>(m_lpBufMax - m_lpBufCur));
-    std::memcpy(out, m_lpBufCur, fromBuffer);
+    if (fromBuffer) std::memcpy(out, m_lpBufCur, fromBuffer);
     m_lpBufCur += fromBuffer;
     size_t done = fromBuffer;
-    if (done == nMax || !m_pFile) return static_cast<UINT>(done);
+    // A lent window runs to the end of the file: there is nothing after it.
+    if (done == nMax || !m_pFile || m_bDirect) return static_cast<UINT>(done);
     // Large reads go straight to the file, small ones through the buffer.
     if (nMax - done >= m_nBufSize) return static_cast<UINT>(done + m_pFile->Read(out + done, static_cast<UINT>(nMax - done)));
     while (done < nMax) {
         const UINT got = m_pFile->Read(m_lpBufStart, static_cast<UINT>(m_nBufSize));
         m_lpBufCur = m_lpBufStart;
-        m_lpBufMax = m_lpBufStart + got;
+        SetBufferEnd(m_lpBufStart + got);
         if (got == 0) break;
         const size_t take = std::min<size_t>(nMax - done, got);
         std::memcpy(out + done, m_lpBufCur, take);
@@ -173,8 +253,8 @@ void CArchive::Write(const void* lpBuf, UINT nMax) {
         m_lpBufCur += nMax;
         return;
     }
-    FlushBuffer();
-    if (nMax >= m_nBufSize) {
+    FlushBuffer(nMax);
+    if (nMax >= m_nBufSize && !m_bDirect) {
         m_pFile->Write(in, nMax);
         return;
     }
@@ -184,12 +264,17 @@ void CArchive::Write(const void* lpBuf, UINT nMax) {
 
 void CArchive::Flush() {
     if (!m_pFile) return;
+    if (m_bDirect) {
+        ReturnWindow();
+        return;
+    }
     if (IsStoring()) {
-        FlushBuffer();
+        FlushBuffer(0);
         return;
     }
     const auto unread = static_cast<LONGLONG>(m_lpBufMax - m_lpBufCur);
-    m_lpBufCur = m_lpBufMax = m_lpBufStart;
+    m_lpBufCur = m_lpBufStart;
+    SetBufferEnd(m_lpBufStart);
     if (unread) m_pFile->Seek(-unread, 0x1 /* CFile::current */);
 }
 
@@ -201,8 +286,40 @@ void CArchive::Close() {
 
 void CArchive::Abort() {
     m_pFile = nullptr;
+    if (m_bDirect) {
+        // What was written into the file's memory never becomes part of it.
+        m_lpBufStart = m_lpBufCur = nullptr;
+        SetBufferEnd(nullptr);
+        return;
+    }
     m_lpBufCur = m_lpBufStart;
-    m_lpBufMax = IsStoring() ? m_lpBufStart + m_nBufSize : m_lpBufStart;
+    SetBufferEnd(IsStoring() ? m_lpBufStart + m_nBufSize : m_lpBufStart);
+}
+
+void CArchive::WriteBlock(const void* lpBuf, size_t nBytes) {
+    const auto* in = static_cast<const BYTE*>(lpBuf);
+    while (nBytes) {
+        const size_t piece = std::min(nBytes, kBlockPiece);
+        Write(in, static_cast<UINT>(piece));
+        in += piece;
+        nBytes -= piece;
+    }
+}
+
+void CArchive::RequireBytesAhead(size_t nCount, size_t nSize) const {
+    if (nCount <= static_cast<size_t>(m_lpBufMax - m_lpBufCur) / nSize) return;
+    if (nCount > BytesAhead() / nSize) Throw(CArchiveException::endOfFile);
+}
+
+void CArchive::ReadBlock(void* lpBuf, size_t nBytes) {
+    RequireBytesAhead(nBytes, 1);
+    auto* out = static_cast<BYTE*>(lpBuf);
+    while (nBytes) {
+        const size_t piece = std::min(nBytes, kBlockPiece);
+        if (Read(out, static_cast<UINT>(piece)) != piece) Throw(CArchiveException::endOfFile);
+        out += piece;
+        nBytes -= piece;
+    }
 }
 
 // ---- texts -------------------------------------------------------------------
@@ -264,7 +381,15 @@ void CArchive::ReadBytesInto(std::string& text, ULONGLONG nBytes) {
 }
 
 CArchive& CArchive::operator<<(const CString& text) {
-    WriteStringLength(static_cast<size_t>(text.GetLength()));
+    const auto length = static_cast<size_t>(text.GetLength());
+    // A short text whose length byte and bytes fit the buffer goes in at once.
+    if (length < 0xFF && reinterpret_cast<std::uintptr_t>(m_lpBufCur) + 1 + length <= m_nStoreEnd) {
+        *m_lpBufCur = static_cast<BYTE>(length);
+        if (length) std::memcpy(m_lpBufCur + 1, text.GetString(), length);
+        m_lpBufCur += 1 + length;
+        return *this;
+    }
+    WriteStringLength(length);
     Write(text.GetString(), static_cast<UINT>(text.GetLength()));
     return *this;
 }

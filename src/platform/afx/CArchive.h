@@ -7,8 +7,12 @@
 // Errors throw CArchiveException (or the file's CFileException) by pointer.
 #include <bit>
 #include <concepts>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <memory>
+#include <span>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -17,6 +21,11 @@
 #include "platform/afx/afxtypes.h"
 
 class CFile;
+
+// Values an archive may store and load as one block of bytes: numbers (not
+// bool, whose stored byte is only read as zero or not).
+template <class T>
+inline constexpr bool kArchiveBlockValue = std::is_arithmetic_v<T> && !std::is_same_v<T, bool>;
 
 class CArchive {
 public:
@@ -57,6 +66,48 @@ public:
     // is dropped. Null at the end of the archive.
     LPTSTR ReadString(LPTSTR lpsz, UINT nMax);
     BOOL ReadString(CString& rString);
+
+    // Arrays of plain values as one block of bytes, the same bytes as the
+    // values inserted one by one. A record may admit its own point type
+    // by specialising kArchiveBlockValue when the type's bytes are its
+    // fields in order, with no padding.
+    template <class T>
+        requires kArchiveBlockValue<T>
+    void WriteValues(std::span<const T> values) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        if (!IsStoring()) ThrowReadOnly();
+        if constexpr (std::endian::native == std::endian::little) {
+            WriteBlock(values.data(), values.size_bytes());
+        } else {
+            static_assert(std::is_arithmetic_v<T>, "a block of this type needs little-endian bytes");
+            for (const T& value : values) Put(value);
+        }
+    }
+    // Fills the whole span, or raises end of file before any of it is
+    // written when the archive holds fewer bytes.
+    template <class T>
+        requires kArchiveBlockValue<T>
+    void ReadValues(std::span<T> values) {
+        static_assert(std::is_trivially_copyable_v<T>);
+        if (!IsLoading()) ThrowWriteOnly();
+        ReadBlock(values.data(), values.size_bytes());
+        if constexpr (std::endian::native == std::endian::big) {
+            static_assert(std::is_arithmetic_v<T>, "a block of this type needs little-endian bytes");
+            for (T& value : values) value = ByteSwap(value);
+        }
+    }
+    // nCount values in place of what values held; on any failure values is
+    // left as it was. A count beyond the bytes there raises end of file
+    // before anything is allocated for it.
+    template <class T>
+        requires kArchiveBlockValue<T>
+    void ReadValues(std::vector<T>& values, size_t nCount) {
+        if (!IsLoading()) ThrowWriteOnly();
+        RequireBytesAhead(nCount, sizeof(T));
+        std::vector<T> read(nCount);
+        ReadValues(std::span<T>(read));
+        values = std::move(read);
+    }
 
     // Objects: null tag, new class with the object, class back-reference
     // with the object, or object back-reference.
@@ -124,25 +175,42 @@ private:
         bool isClass;
     };
 
+    // The fast path of every number: a local cursor, one comparison and one
+    // copy while the buffer has room; the rest of the way is out of line. A number stored
+    // travels as an unsigned integer of its size, which stays in a register
+    // across the slow path where a floating-point register would be spilled
+    // on every call; a number read lands in a local first, so that storing
+    // it in the caller's variable cannot be taken to change the archive's
+    // own pointers.
     template <class T>
     CArchive& Put(T value) {
-        if (!IsStoring()) ThrowReadOnly();
-        if (static_cast<size_t>(m_lpBufMax - m_lpBufCur) < sizeof(T)) FlushBuffer();
         if constexpr (std::endian::native == std::endian::big && sizeof(T) > 1) value = ByteSwap(value);
-        std::memcpy(m_lpBufCur, &value, sizeof(T));
-        m_lpBufCur += sizeof(T);
+        const auto bits = std::bit_cast<Bits<T>>(value);
+        BYTE* cursor = m_lpBufCur;
+        if (reinterpret_cast<std::uintptr_t>(cursor) + sizeof(T) > m_nStoreEnd) [[unlikely]]
+            cursor = RoomFor(sizeof(T));
+        std::memcpy(cursor, &bits, sizeof(T));
+        m_lpBufCur = cursor + sizeof(T);
         return *this;
     }
 
     template <class T>
     CArchive& Get(T& value) {
-        if (!IsLoading()) ThrowWriteOnly();
-        if (static_cast<size_t>(m_lpBufMax - m_lpBufCur) < sizeof(T)) FillBuffer(sizeof(T));
-        std::memcpy(&value, m_lpBufCur, sizeof(T));
-        m_lpBufCur += sizeof(T);
-        if constexpr (std::endian::native == std::endian::big && sizeof(T) > 1) value = ByteSwap(value);
+        const BYTE* cursor = m_lpBufCur;
+        if (reinterpret_cast<std::uintptr_t>(cursor) + sizeof(T) > m_nLoadEnd) [[unlikely]]
+            cursor = BytesFor(sizeof(T));
+        T read;
+        std::memcpy(&read, cursor, sizeof(T));
+        m_lpBufCur = const_cast<BYTE*>(cursor) + sizeof(T);
+        if constexpr (std::endian::native == std::endian::big && sizeof(T) > 1) read = ByteSwap(read);
+        value = read;
         return *this;
     }
+
+    template <class T>
+    using Bits = std::conditional_t<sizeof(T) == 1, std::uint8_t,
+                                    std::conditional_t<sizeof(T) == 2, std::uint16_t,
+                                                       std::conditional_t<sizeof(T) == 4, std::uint32_t, std::uint64_t>>>;
 
     template <class T>
     static T ByteSwap(T value) {
@@ -156,10 +224,29 @@ private:
     [[noreturn]] void ThrowReadOnly() const;
     [[noreturn]] void ThrowWriteOnly() const;
     [[noreturn]] void Throw(int cause) const;
+    // The slow paths of Put and Get: the direction is checked, then the
+    // buffer is written out or refilled until it has nBytes of room or of
+    // data (end of file otherwise). The answer is the cursor.
+    BYTE* RoomFor(size_t nBytes);
+    const BYTE* BytesFor(size_t nBytes);
     // Storing: writes the buffer out. Loading: keeps the unread bytes and
     // reads until nBytesNeeded are there, else end of file.
-    void FlushBuffer();
+    void FlushBuffer(size_t nBytesNeeded);
     void FillBuffer(size_t nBytesNeeded);
+    // A file that lends its own bytes: the window used so far goes back to
+    // it, and a new one starts where that ended.
+    void ReturnWindow();
+    void SetBufferEnd(BYTE* pEnd);
+    void LendWindow(size_t nMinimum);
+    // The bytes still to be read: those in the buffer and those after the
+    // file's position. RequireBytesAhead raises end of file unless nCount
+    // values of nSize bytes are there, and asks the file only when the
+    // buffer holds fewer.
+    ULONGLONG BytesAhead() const;
+    void RequireBytesAhead(size_t nCount, size_t nSize) const;
+    void WriteBlock(const void* lpBuf, size_t nBytes);
+    // Exactly nBytes, or end of file before any of them is taken.
+    void ReadBlock(void* lpBuf, size_t nBytes);
     // The next byte without taking it; -1 at the end.
     int PeekByte();
 
@@ -175,10 +262,18 @@ private:
     CFile* m_pFile;
     UINT m_nMode;
     std::unique_ptr<BYTE[]> m_buffer;
+    // The buffer is a window on the file's own bytes, lent by the file.
+    bool m_bDirect = false;
     size_t m_nBufSize;
     BYTE* m_lpBufStart;
     BYTE* m_lpBufCur;
     BYTE* m_lpBufMax;
+    // The end of the buffer as an address, in the archive's direction only
+    // and 0 in the other, so that one comparison tells the fast paths both
+    // that the direction is right and that the bytes fit. SetBufferEnd
+    // keeps them with m_lpBufMax.
+    std::uintptr_t m_nStoreEnd = 0;
+    std::uintptr_t m_nLoadEnd = 0;
 
     UINT m_nObjectSchema = static_cast<UINT>(-1);
     DWORD m_nMapCount = 0;

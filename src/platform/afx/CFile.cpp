@@ -153,6 +153,10 @@ void CFile::Abort() {
     m_hFile = hFileNull;
 }
 
+bool CFile::LendBytes(bool, size_t, BYTE*&, BYTE*&) { return false; }
+
+void CFile::ReturnBytes(bool, size_t) {}
+
 CString CFile::GetFileName() const { return m_strFileName.Mid(LastSeparator(m_strFileName) + 1); }
 
 CString CFile::GetFileTitle() const {

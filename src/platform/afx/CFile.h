@@ -3,6 +3,8 @@
 // reach the system through codepage::ToFsPath. Failures of an open file
 // throw CFileException; Open itself answers FALSE and fills the exception
 // given to it.
+#include <cstddef>
+
 #include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
 #include "platform/afx/afxtypes.h"
@@ -53,6 +55,18 @@ public:
     virtual void Close();
     // Closes without reporting any failure.
     virtual void Abort();
+
+    // A file that holds its bytes in memory lends them to an archive, which
+    // then copies each value once instead of staging it in a buffer of its
+    // own. The window starts at the position: for reading it runs to the end
+    // of the file, for writing it has room for at least nMinimum bytes (the
+    // file grows to give them, or throws as Write would). Until the archive
+    // gives the window back, the file is the archive's alone. A file with no
+    // bytes in memory lends none and answers false.
+    virtual bool LendBytes(bool bForWrite, size_t nMinimum, BYTE*& pStart, BYTE*& pEnd);
+    // The archive used nCount bytes of the window it was lent: the position
+    // moves past them, and bytes written become part of the file.
+    virtual void ReturnBytes(bool bForWrite, size_t nCount);
 
     virtual CString GetFilePath() const { return m_strFileName; }
     virtual CString GetFileName() const;

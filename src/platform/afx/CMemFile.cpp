@@ -84,6 +84,31 @@ void CMemFile::Write(const void* lpBuf, UINT nCount) {
     m_nFileSize = std::max(m_nFileSize, end);
 }
 
+bool CMemFile::LendBytes(bool bForWrite, size_t nMinimum, BYTE*& pStart, BYTE*& pEnd) {
+    if (bForWrite && nMinimum) {
+        if (nMinimum > std::numeric_limits<size_t>::max() - m_nPosition)
+            AfxThrowFileException(CFileException::diskFull, -1, m_strFileName);
+        GrowFile(m_nPosition + nMinimum);
+    }
+    const size_t end = bForWrite ? m_nBufferSize : m_nFileSize;
+    // A position past the end (after a seek) lends nothing to read, and
+    // nothing to write until room is asked for.
+    if (m_nPosition >= end) {
+        pStart = pEnd = nullptr;
+        return true;
+    }
+    pStart = m_lpBuffer + m_nPosition;
+    pEnd = m_lpBuffer + end;
+    return true;
+}
+
+void CMemFile::ReturnBytes(bool bForWrite, size_t nCount) {
+    if (nCount == 0) return;
+    if (bForWrite && m_nPosition > m_nFileSize) std::memset(m_lpBuffer + m_nFileSize, 0, m_nPosition - m_nFileSize);
+    m_nPosition += nCount;
+    if (bForWrite) m_nFileSize = std::max(m_nFileSize, m_nPosition);
+}
+
 ULONGLONG CMemFile::Seek(LONGLONG lOff, UINT nFrom) {
     const LONGLONG origin = nFrom == begin ? 0 : nFrom == current ? static_cast<LONGLONG>(m_nPosition)
                                                                   : static_cast<LONGLONG>(m_nFileSize);

@@ -26,6 +26,8 @@ public:
     void Flush() override {}
     void Close() override;
     void Abort() override { Close(); }
+    bool LendBytes(bool bForWrite, size_t nMinimum, BYTE*& pStart, BYTE*& pEnd) override;
+    void ReturnBytes(bool bForWrite, size_t nCount) override;
 
     // The bytes written so far (GetLength() of them).
     const BYTE* GetData() const { return m_lpBuffer; }

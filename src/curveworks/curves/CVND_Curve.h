@@ -135,6 +135,24 @@ public:
     // direction word other than "L", "X" and "Y".
     int GetLocalPointByLength(double length, CDblPoint& point);
 
+    // Local axes. The unit direction of a section's main (local y) axis
+    // where the curve's tangent is the direction; with the reference flag
+    // on a "2D" or planar curve, angleOut receives the signed turn from the
+    // curve's horizontal axis to its plane normal.
+    CDblPoint3 getMainAxis(bool column, const CDblPoint3& direction, bool reference, double angle,
+                           double& angleOut) const;
+    // 1 exactly when getMainAxis computes an angle out.
+    int getMainAxisValid(bool column, bool reference) const;
+    // The plane normal, turned over for a "2D" curve drawn toward smaller x
+    // unless the flag is set.
+    CDblPoint3 getPlantNormal(bool flag) const;
+    // The position corrected for a transverse offset along an inclined
+    // tube; unchanged without the flag or along a vertical direction.
+    double GetRealPos(double position, double offset, const CDblPoint3& direction, bool flag) const;
+    // 1 when both curves lie in one plane system ("points" always, "2D" in
+    // the same plane), else 0.
+    int IsTheSameCoordSystem(CVND_Curve& other) const;
+
     // Stores the record of the current version under the lock, or loads any
     // earlier version and rebuilds the curve.
     void Serialize(CArchive& ar);

@@ -135,6 +135,14 @@ public:
     // direction word other than "L", "X" and "Y".
     int GetLocalPointByLength(double length, CDblPoint& point);
 
+    // Global points that follow the curve closely enough to draw or bound it:
+    // a "2D" curve's samples placed in space, the key points of a "points"
+    // curve, a "3D" curve at the breakpoints and samples of plan and
+    // elevation within the plan length; empty for other kinds.
+    std::vector<CDblPoint3> GetDrawPoints() const;
+    std::vector<CDblPoint3> GetDrawPointsImplements() const;
+    std::vector<CDblPoint3> GetDrawPointsBySegmentCount(int steps) const;
+
     // Local axes. The unit direction of a section's main (local y) axis
     // where the curve's tangent is the direction; with the reference flag
     // on a "2D" or planar curve, angleOut receives the signed turn from the
@@ -166,6 +174,7 @@ private:
     void CopyFrom(const CVND_Curve& other);
     void AppendMerged(const std::vector<CVND_KeyPoint>& points);
     void UpdatePlanarity();
+    std::vector<CDblPoint3> SpatialDrawPoints() const;
 
     double CachedLength() const;
     void StoreLength(double length) const;

@@ -35,6 +35,13 @@ void UpdateCurve3D(double unitFactor, double tolerance, const std::vector<CVND_K
 // no more than the compare tolerance gives the half circle.
 CQVCSArc2* GetArc(const CDblPoint& first, const CDblPoint& second, double radius, bool minorArc);
 
+// Draw points of a plane curve, z = 0. With a step count (taken as at least
+// 1) curved segments give count + 1 samples and a joint is listed once;
+// without one arcs are sampled every 5 degrees, parabolas and catenaries by
+// 20 abscissa steps, and every joint is listed twice.
+std::vector<osg::Vec3d> GetDrawPointsByCurvce(const CQVCurve& curve, int steps);
+std::vector<CDblPoint3> GetDrawPointsByCurvce(const CQVCurve& curve);
+
 // Local axes and global points. Angles are in degrees except where named;
 // every system is right-handed and a direction counts as vertical when the
 // sine of its angle to global Z is below 0.001.

@@ -143,6 +143,21 @@ public:
     std::vector<CDblPoint3> GetDrawPointsImplements() const;
     std::vector<CDblPoint3> GetDrawPointsBySegmentCount(int steps) const;
 
+    // Plan measures. The curve projected on the XOY plane: a "3D" curve's
+    // plan replaces the target, a "points" curve and a "2D" curve in a
+    // plane that is not horizontal append plan chords, a horizontal "2D"
+    // curve rebuilds the target from its placed key points. 0 when there is
+    // nothing to project.
+    int GetCurve_XOY(CQVCurve& target) const;
+    // The plan station of a point on or near the plan, less the start
+    // station; false when there is none or it is 0 or less.
+    bool GetLengthByXOYPoint(const CDblPoint& point, double& length);
+    // The spatial point a plan distance beyond the plan point's place on the
+    // curve; the curve's last point beyond its end, or the straight
+    // continuation of its end chords with extension.
+    CDblPoint3 GetPointByXOYLength(const CDblPoint& point, double distance);
+    CDblPoint3 GetPointByXOYLengthWithExtend(const CDblPoint& point, double distance);
+
     // Local axes. The unit direction of a section's main (local y) axis
     // where the curve's tangent is the direction; with the reference flag
     // on a "2D" or planar curve, angleOut receives the signed turn from the
@@ -175,6 +190,7 @@ private:
     void AppendMerged(const std::vector<CVND_KeyPoint>& points);
     void UpdatePlanarity();
     std::vector<CDblPoint3> SpatialDrawPoints() const;
+    CDblPoint3 SpatialPointByPlanDistance(const CDblPoint& point, double distance) const;
 
     double CachedLength() const;
     void StoreLength(double length) const;

@@ -17,6 +17,7 @@
 #include "platform/numerics/CDblPoint.h"
 
 class CArchive;
+class CLine2;
 
 // Shared to read a cache, exclusive to fill one or to change key points;
 // never taken recursively.
@@ -158,6 +159,25 @@ public:
     CDblPoint3 GetPointByXOYLength(const CDblPoint& point, double distance);
     CDblPoint3 GetPointByXOYLengthWithExtend(const CDblPoint& point, double distance);
 
+    // Tangents, normals and crossings. A tangent query gives 0 without a
+    // tangent, 1 for one tangent, 2 at a joint whose two directions were
+    // averaged; a "3D" curve gives the curve layer's code and always writes
+    // the unit vector. The constant forms change nothing in the curve.
+    int TangentLine(const CDblPoint3& point, CDblPoint3& tangent) const;
+    int TangentLineImplement(const CDblPoint3& point, CDblPoint3& tangent) const;
+    // Averages the directions at every joint; stations of a "points" curve
+    // go through the point cache.
+    int TangentLineMerge(const CDblPoint3& point, CDblPoint3& tangent);
+    // The unit normal at the station (from the start station); 1 when one
+    // was written.
+    int NorLine(double length, CDblPoint3& normal);
+    // The unit plan line from the point at the station along its tangent;
+    // the tangent query's result.
+    int GetTangentLine_XOY(CLine2& line, double length, double unused) const;
+    // The crossings with a curve of the same kind, "2D" or "points", in
+    // global coordinates; none for any other pair.
+    void IntersectWithTerminalCheck(const CVND_Curve& other, std::vector<CDblPoint3>& points);
+
     // Local axes. The unit direction of a section's main (local y) axis
     // where the curve's tangent is the direction; with the reference flag
     // on a "2D" or planar curve, angleOut receives the signed turn from the
@@ -191,6 +211,10 @@ private:
     void UpdatePlanarity();
     std::vector<CDblPoint3> SpatialDrawPoints() const;
     CDblPoint3 SpatialPointByPlanDistance(const CDblPoint& point, double distance) const;
+    CDblPoint3 Turned(const CDblPoint3& direction) const;
+    int PlaneTangent(const CDblPoint3& point, CDblPoint3& tangent, bool alwaysAverage) const;
+    int PolylineTangent(const CDblPoint3& point, CDblPoint3& tangent) const;
+    int PolylineTangentMerged(const CDblPoint3& point, CDblPoint3& tangent);
 
     double CachedLength() const;
     void StoreLength(double length) const;

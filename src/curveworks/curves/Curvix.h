@@ -87,5 +87,9 @@ CVnPoint3D GetElementMainAxis(int flag, const CVnPoint3D& direction);
 
 } // namespace Curvix
 
+// The plan crossings of two curves appended as (x, y, 0); 1 when there is
+// one, else 0 with the points unchanged. The int is not read.
+int IntersectImplementXOY(CVND_Curve& first, CVND_Curve& second, std::vector<osg::Vec3d>& points, int unused);
+
 CDblPoint3 GetPoint3ByVec(osg::Vec3d vector);
 osg::Vec3d GetVecByPoint3(CDblPoint3 point);

@@ -178,6 +178,17 @@ public:
     // global coordinates; none for any other pair.
     void IntersectWithTerminalCheck(const CVND_Curve& other, std::vector<CDblPoint3>& points);
 
+    // Derived curves. The piece between two station texts (a "3D" curve
+    // only whole: "0" or empty to "L"); a curve without key points when
+    // there is nothing to cut.
+    CVND_Curve CreateSubLine(const CString& startText, const CString& endText);
+    // Lengthens a straight end segment of a "2D" curve or the end chord of a
+    // "points" curve by |length|; false, unchanged, for anything else.
+    bool Extend(double length, bool atEnd);
+    // A copy of the other curve holding this "2D" curve's key points seen in
+    // its plane; a copy of this curve for other kinds.
+    CVND_Curve GetOffsetCurve(CVND_Curve& other);
+
     // Local axes. The unit direction of a section's main (local y) axis
     // where the curve's tangent is the direction; with the reference flag
     // on a "2D" or planar curve, angleOut receives the signed turn from the
@@ -215,6 +226,10 @@ private:
     int PlaneTangent(const CDblPoint3& point, CDblPoint3& tangent, bool alwaysAverage) const;
     int PolylineTangent(const CDblPoint3& point, CDblPoint3& tangent) const;
     int PolylineTangentMerged(const CDblPoint3& point, CDblPoint3& tangent);
+    std::vector<CVND_KeyPoint> PlaneSubPoints(double start, double end);
+    std::vector<CVND_KeyPoint> PolylineSubPoints(double start, double end);
+    bool ExtendPlane(double length, bool atEnd);
+    bool ExtendPolyline(double length, bool atEnd);
 
     double CachedLength() const;
     void StoreLength(double length) const;

@@ -189,6 +189,17 @@ public:
     // its plane; a copy of this curve for other kinds.
     CVND_Curve GetOffsetCurve(CVND_Curve& other);
 
+    // Reversal and scaling. Turns the key points end for end (a "3D" curve
+    // is refused with false); the elevation is not changed.
+    bool Reserve();
+    // A copy in another length unit: unit factor, extent, origin, key
+    // points and length parameters times the factor.
+    CVND_Curve GetCurveByFactor(double factor) const;
+    // The piece of a "2D" curve's plane curve from its start up to the
+    // length (flag 0) or the last length of it (any other flag), in plane
+    // coordinates; an empty curve for other kinds.
+    CQVCurve SplitLength(double length, int fromEnd) const;
+
     // Local axes. The unit direction of a section's main (local y) axis
     // where the curve's tangent is the direction; with the reference flag
     // on a "2D" or planar curve, angleOut receives the signed turn from the

@@ -35,6 +35,12 @@ void UpdateCurve3D(double unitFactor, double tolerance, const std::vector<CVND_K
 // no more than the compare tolerance gives the half circle.
 CQVCSArc2* GetArc(const CDblPoint& first, const CDblPoint& second, double radius, bool minorArc);
 
+// Turns a key-point list end for end. Every segment keeps its points, word
+// and parameter text: the run's new last point takes the word and the points
+// between keep "随后"; the turning sense of arcs and transition curves
+// changes sign. The new first point has an empty word and parameters.
+void ReserveCurve(std::vector<CVND_KeyPoint>& points);
+
 // Draw points of a plane curve, z = 0. With a step count (taken as at least
 // 1) curved segments give count + 1 samples and a joint is listed once;
 // without one arcs are sampled every 5 degrees, parabolas and catenaries by
@@ -90,6 +96,11 @@ CVnPoint3D GetElementMainAxis(int flag, const CVnPoint3D& direction);
 // The plan crossings of two curves appended as (x, y, 0); 1 when there is
 // one, else 0 with the points unchanged. The int is not read.
 int IntersectImplementXOY(CVND_Curve& first, CVND_Curve& second, std::vector<osg::Vec3d>& points, int unused);
+
+// Multiplies the positions and the length parameters of the key points by
+// the factor; the long-arc flag of an arc and the coefficient of an arch
+// axis stay.
+void setCurveUnitFactor(std::vector<CVND_KeyPoint>& points, double factor);
 
 CDblPoint3 GetPoint3ByVec(osg::Vec3d vector);
 osg::Vec3d GetVecByPoint3(CDblPoint3 point);

@@ -17,6 +17,7 @@
 #include "platform/numerics/CDblPoint.h"
 
 class CArchive;
+class CLine2;
 
 // Shared to read a cache, exclusive to fill one or to change key points;
 // never taken recursively.
@@ -135,6 +136,88 @@ public:
     // direction word other than "L", "X" and "Y".
     int GetLocalPointByLength(double length, CDblPoint& point);
 
+    // Global points that follow the curve closely enough to draw or bound it:
+    // a "2D" curve's samples placed in space, the key points of a "points"
+    // curve, a "3D" curve at the breakpoints and samples of plan and
+    // elevation within the plan length; empty for other kinds.
+    std::vector<CDblPoint3> GetDrawPoints() const;
+    std::vector<CDblPoint3> GetDrawPointsImplements() const;
+    std::vector<CDblPoint3> GetDrawPointsBySegmentCount(int steps) const;
+
+    // Plan measures. The curve projected on the XOY plane: a "3D" curve's
+    // plan replaces the target, a "points" curve and a "2D" curve in a
+    // plane that is not horizontal append plan chords, a horizontal "2D"
+    // curve rebuilds the target from its placed key points. 0 when there is
+    // nothing to project.
+    int GetCurve_XOY(CQVCurve& target) const;
+    // The plan station of a point on or near the plan, less the start
+    // station; false when there is none or it is 0 or less.
+    bool GetLengthByXOYPoint(const CDblPoint& point, double& length);
+    // The spatial point a plan distance beyond the plan point's place on the
+    // curve; the curve's last point beyond its end, or the straight
+    // continuation of its end chords with extension.
+    CDblPoint3 GetPointByXOYLength(const CDblPoint& point, double distance);
+    CDblPoint3 GetPointByXOYLengthWithExtend(const CDblPoint& point, double distance);
+
+    // Tangents, normals and crossings. A tangent query gives 0 without a
+    // tangent, 1 for one tangent, 2 at a joint whose two directions were
+    // averaged; a "3D" curve gives the curve layer's code and always writes
+    // the unit vector. The constant forms change nothing in the curve.
+    int TangentLine(const CDblPoint3& point, CDblPoint3& tangent) const;
+    int TangentLineImplement(const CDblPoint3& point, CDblPoint3& tangent) const;
+    // Averages the directions at every joint; stations of a "points" curve
+    // go through the point cache.
+    int TangentLineMerge(const CDblPoint3& point, CDblPoint3& tangent);
+    // The unit normal at the station (from the start station); 1 when one
+    // was written.
+    int NorLine(double length, CDblPoint3& normal);
+    // The unit plan line from the point at the station along its tangent;
+    // the tangent query's result.
+    int GetTangentLine_XOY(CLine2& line, double length, double unused) const;
+    // The crossings with a curve of the same kind, "2D" or "points", in
+    // global coordinates; none for any other pair.
+    void IntersectWithTerminalCheck(const CVND_Curve& other, std::vector<CDblPoint3>& points);
+
+    // Derived curves. The piece between two station texts (a "3D" curve
+    // only whole: "0" or empty to "L"); a curve without key points when
+    // there is nothing to cut.
+    CVND_Curve CreateSubLine(const CString& startText, const CString& endText);
+    // Lengthens a straight end segment of a "2D" curve or the end chord of a
+    // "points" curve by |length|; false, unchanged, for anything else.
+    bool Extend(double length, bool atEnd);
+    // A copy of the other curve holding this "2D" curve's key points seen in
+    // its plane; a copy of this curve for other kinds.
+    CVND_Curve GetOffsetCurve(CVND_Curve& other);
+
+    // Reversal and scaling. Turns the key points end for end (a "3D" curve
+    // is refused with false); the elevation is not changed.
+    bool Reserve();
+    // A copy in another length unit: unit factor, extent, origin, key
+    // points and length parameters times the factor.
+    CVND_Curve GetCurveByFactor(double factor) const;
+    // The piece of a "2D" curve's plane curve from its start up to the
+    // length (flag 0) or the last length of it (any other flag), in plane
+    // coordinates; an empty curve for other kinds.
+    CQVCurve SplitLength(double length, int fromEnd) const;
+
+    // Local axes. The unit direction of a section's main (local y) axis
+    // where the curve's tangent is the direction; with the reference flag
+    // on a "2D" or planar curve, angleOut receives the signed turn from the
+    // curve's horizontal axis to its plane normal.
+    CDblPoint3 getMainAxis(bool column, const CDblPoint3& direction, bool reference, double angle,
+                           double& angleOut) const;
+    // 1 exactly when getMainAxis computes an angle out.
+    int getMainAxisValid(bool column, bool reference) const;
+    // The plane normal, turned over for a "2D" curve drawn toward smaller x
+    // unless the flag is set.
+    CDblPoint3 getPlantNormal(bool flag) const;
+    // The position corrected for a transverse offset along an inclined
+    // tube; unchanged without the flag or along a vertical direction.
+    double GetRealPos(double position, double offset, const CDblPoint3& direction, bool flag) const;
+    // 1 when both curves lie in one plane system ("points" always, "2D" in
+    // the same plane), else 0.
+    int IsTheSameCoordSystem(CVND_Curve& other) const;
+
     // Stores the record of the current version under the lock, or loads any
     // earlier version and rebuilds the curve.
     void Serialize(CArchive& ar);
@@ -148,6 +231,16 @@ private:
     void CopyFrom(const CVND_Curve& other);
     void AppendMerged(const std::vector<CVND_KeyPoint>& points);
     void UpdatePlanarity();
+    std::vector<CDblPoint3> SpatialDrawPoints() const;
+    CDblPoint3 SpatialPointByPlanDistance(const CDblPoint& point, double distance) const;
+    CDblPoint3 Turned(const CDblPoint3& direction) const;
+    int PlaneTangent(const CDblPoint3& point, CDblPoint3& tangent, bool alwaysAverage) const;
+    int PolylineTangent(const CDblPoint3& point, CDblPoint3& tangent) const;
+    int PolylineTangentMerged(const CDblPoint3& point, CDblPoint3& tangent);
+    std::vector<CVND_KeyPoint> PlaneSubPoints(double start, double end);
+    std::vector<CVND_KeyPoint> PolylineSubPoints(double start, double end);
+    bool ExtendPlane(double length, bool atEnd);
+    bool ExtendPolyline(double length, bool atEnd);
 
     double CachedLength() const;
     void StoreLength(double length) const;

@@ -47,4 +47,10 @@ inline std::vector<double> ChordSums(const std::vector<CVND_KeyPoint>& points)
     return sums;
 }
 
+// first + t * (second - first), per coordinate.
+inline CDblPoint3 InterpolatePoint3(const CDblPoint3& first, const CDblPoint3& second, double t)
+{
+    return first + (second - first) * t;
+}
+
 } // namespace curve_query

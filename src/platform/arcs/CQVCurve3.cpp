@@ -117,6 +117,15 @@ int CQVCurve3::PointFromHPoint(const CDblPoint& planPoint, CDblPoint3& point) co
     return PointFromParameter(station, point, m_dTEpsilon) ? 1 : 0;
 }
 
+int CQVCurve3::TangentFromParameter(double t, CDblPoint3& vector, double tEpsilon) const
+{
+    if (!TangentFromParameter(t, vector)) {
+        return 0;
+    }
+    const double length = m_pHCurve->Curve().Length();
+    return t >= -tEpsilon && t <= length + tEpsilon ? 1 : 0;
+}
+
 int CQVCurve3::TangentFromParameter(double t, CDblPoint3& vector) const
 {
     if (!m_pHCurve || m_pHCurve->Curve().IsEmpty()) {

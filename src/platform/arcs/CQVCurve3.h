@@ -53,6 +53,10 @@ public:
     // Derivative of the spatial point by the plan station: the plan's unit
     // tangent with the elevation's slope as z.
     int TangentFromParameter(double t, CDblPoint3& vector) const;
+    // The same with the caller's parameter tolerance, so that a query never
+    // changes the curve's own: 0 when t lies beyond the plan by more than it
+    // (the vector is then that of the nearer end).
+    int TangentFromParameter(double t, CDblPoint3& vector, double tEpsilon) const;
 
     double Get_t_epsilon() const { return m_dTEpsilon; }
     void Set_t_epsilon(double eps) { m_dTEpsilon = eps; }

@@ -37,6 +37,17 @@ CString num_to_string(double x, int decimals) {
     return CString(text);
 }
 
+CString merge_string(const std::vector<CString>& pieces, const CString& separator) {
+    CString merged;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0) {
+            merged += separator;
+        }
+        merged += pieces[i];
+    }
+    return merged;
+}
+
 std::vector<CString> split_string(const CString& text, const CString& separators, bool skip_empty) {
     std::vector<CString> pieces;
     const std::string& bytes = text.str();

@@ -17,6 +17,10 @@ CString num_to_string(double x, int decimals);
 // columns keep their places; an empty text gives no piece.
 std::vector<CString> split_string(const CString& text, const CString& separators, bool skip_empty = false);
 
+// The pieces joined with the separator between each two: the inverse of
+// split_string for one separator.
+CString merge_string(const std::vector<CString>& pieces, const CString& separator);
+
 // A line of a UTF-8 text file as GBK. A line that is not valid UTF-8 is
 // taken to be GBK already and kept as it is.
 CString utf8_to_string(const CString& utf8);

@@ -1,11 +1,25 @@
 #pragma once
 // A local axis system: an origin and the three directions X, Y and Z. A new
 // one is the global system.
+#include <cmath>
+
 #include "platform/shapes/CVnPoint3D.h"
 
 class CVnAxis3D {
 public:
     friend bool operator==(const CVnAxis3D&, const CVnAxis3D&) = default;
+
+    // True when the three directions are of unit length and mutually
+    // perpendicular, each within 1e-6; a system with a zero axis fails.
+    bool IsValid() const
+    {
+        constexpr double tolerance = 1e-6;
+        const auto dot = [](const CVnPoint3D& a, const CVnPoint3D& b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
+        const auto unit = [&](const CVnPoint3D& a) { return std::fabs(a.Length() - 1) < tolerance; };
+        return unit(m_ptAxisX) && unit(m_ptAxisY) && unit(m_ptAxisZ) &&
+               std::fabs(dot(m_ptAxisX, m_ptAxisY)) < tolerance && std::fabs(dot(m_ptAxisY, m_ptAxisZ)) < tolerance &&
+               std::fabs(dot(m_ptAxisZ, m_ptAxisX)) < tolerance;
+    }
 
     CVnPoint3D m_ptOrigin;
     CVnPoint3D m_ptAxisX{1, 0, 0};

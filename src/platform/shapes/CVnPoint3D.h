@@ -1,11 +1,27 @@
 #pragma once
 // A spatial point of the shape library.
+#include <cmath>
+
 class CVnPoint3D {
 public:
     CVnPoint3D() = default;
     CVnPoint3D(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}
 
     friend bool operator==(const CVnPoint3D&, const CVnPoint3D&) = default;
+
+    double Length() const { return std::sqrt(x * x + y * y + z * z); }
+    // Scales the point to length 1 and returns its former length; a zero
+    // point stays zero.
+    double Normalize()
+    {
+        const double length = Length();
+        if (length > 0) {
+            x /= length;
+            y /= length;
+            z /= length;
+        }
+        return length;
+    }
 
     double x = 0;
     double y = 0;

@@ -109,20 +109,20 @@ void CVnDataIndex::SetStageSumPath(unsigned stageNo, int code, int stageCount) {
 
 void CVnDataIndex::SetEvenTemperaturePath(int code, const CString& name, unsigned stageNo, int withWord,
                                           int stageCount) {
-    AddStage(static_cast<int>(stageNo), static_cast<unsigned>(stageCount));
-    push("效应");
-    push("单项");
-    if (withWord) push("整体温度");
-    push(name);
-    AddIncField(code);
+    AddTemperatureCase(code, name, stageNo, withWord ? "整体温度" : nullptr, stageCount);
 }
 
 void CVnDataIndex::SetGradTemperaturePath(int code, const CString& name, unsigned stageNo, int withWord,
                                           int stageCount) {
+    AddTemperatureCase(code, name, stageNo, withWord ? "梯度温度" : nullptr, stageCount);
+}
+
+void CVnDataIndex::AddTemperatureCase(int code, const CString& name, unsigned stageNo, const char* word,
+                                      int stageCount) {
     AddStage(static_cast<int>(stageNo), static_cast<unsigned>(stageCount));
     push("效应");
     push("单项");
-    if (withWord) push("梯度温度");
+    if (word != nullptr) push(word);
     push(name);
     AddIncField(code);
 }

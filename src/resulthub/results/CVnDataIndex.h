@@ -143,4 +143,6 @@ private:
     // The load case's name in stress paths, and its total or incremental word.
     void AddStressCase(const Vn::LoadCase& loadCase);
     void AddAuxiliaryStress(const Vn::LoadCase& loadCase, const char* word);
+    // A single temperature case of a stage, under its kind's word when given.
+    void AddTemperatureCase(int code, const CString& name, unsigned stageNo, const char* word, int stageCount);
 };

@@ -9,6 +9,26 @@
 
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CString.h"
+#include "platform/numerics/CDblPoint.h"
+
+// A plane point: x, then y.
+inline void SerializeField(CArchive& ar, CDblPoint& point) {
+    if (ar.IsStoring()) {
+        ar << point.x << point.y;
+    } else {
+        ar >> point.x >> point.y;
+    }
+}
+
+// A pair of texts, first then second.
+inline void SerializeField(CArchive& ar, std::pair<CString, CString>& texts) {
+    if (ar.IsStoring()) {
+        ar << texts.first << texts.second;
+    } else {
+        ar >> texts.first >> texts.second;
+    }
+}
 
 template <class Record>
 void SerializeRecordList(CArchive& ar, std::vector<Record>& records);

@@ -4,6 +4,7 @@
 #include "RecordTestSupport.h"
 #include "modelkeeper/component/CVND_NodeSet.h"
 #include "modelkeeper/section/CVND_CompSectionItem.h"
+#include "modelkeeper/section/CVND_SubSectionSteel.h"
 #include "modelkeeper/section/CVND_SubSectionTendon.h"
 
 namespace {
@@ -43,6 +44,42 @@ TEST(SubSectionTendon, ArchiveBytesFollowTheStoredOrder) {
     EXPECT_EQ(back.m_nCount, 3);
     EXPECT_EQ(back.m_MatInfo.m_MatType, VND_MAT_PRESTRESS);
     EXPECT_EQ(back.m_nMaterialIntF, 9);
+}
+
+TEST(SubSectionSteel, CarriesItsBarMaterialAndReadsVersionOne) {
+    CVND_SubSectionSteel bar;
+    bar.m_Point = CDblPoint(50, 60);
+    bar.m_BarSteel.m_MatInfo = VND_MatInfo("HRB400", VND_MAT_BAR);
+    bar.m_BarSteel.m_fFSk = 400;
+    bar.m_BarSteel.m_fE = 2e5;
+    bar.m_strBarName = "N1";
+    bar.m_nItemInt2 = 5;
+    bar.m_nMaterialId = 8;
+    bar.m_nItemInt1 = 6;
+    bar.m_nItemInt3 = 7;
+    const CVND_SubSectionSteel copy = bar;
+    EXPECT_DOUBLE_EQ(copy.m_BarSteel.m_fFSk, 400);
+    EXPECT_EQ(copy.m_BarSteel.m_MatInfo.m_strName, CString("HRB400"));
+
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { bar.Serialize(ar); });
+    CVND_SubSectionSteel back;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    EXPECT_EQ(back.m_Point, bar.m_Point);
+    EXPECT_DOUBLE_EQ(back.m_BarSteel.m_fFSk, 400);
+    EXPECT_DOUBLE_EQ(back.m_BarSteel.m_fE, 2e5);
+    EXPECT_DOUBLE_EQ(back.m_BarSteel.m_fFactor1, -1);
+    EXPECT_EQ(back.m_nItemInt2, 5);
+    EXPECT_EQ(back.m_nItemInt3, 7);
+
+    // Version 1 ends with the bent-up flag.
+    Bytes version1 = bytes.substr(0, bytes.size() - 12);
+    version1[0] = 1;
+    CVND_SubSectionSteel old;
+    EXPECT_EQ(LoadBytes(version1, [&](CArchive& ar) { old.Serialize(ar); }), 0u);
+    EXPECT_EQ(old.m_nMaterialId, 0);
+    EXPECT_EQ(old.m_nItemInt1, 0);
+    EXPECT_EQ(old.m_nItemInt3, 2);
+    EXPECT_EQ(old.m_strBarName, CString("N1"));
 }
 
 CVND_NodeSet Nodes(const char* expression) {

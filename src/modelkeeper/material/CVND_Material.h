@@ -10,8 +10,7 @@
 class CVNM_SynModel;
 
 class CVND_Material : public CObject {
-    // Creatable by class name. Not archivable yet: until the material carries
-    // its stored form, writing one must fail instead of storing nothing.
+    // Creatable by class name.
     DECLARE_DYNCREATE(CVND_Material)
 
 public:
@@ -25,6 +24,11 @@ public:
     void SetGuifanName(const CString& name) { m_strCodeName = name; }
     VND_MatType GetEMatType() const { return m_MatInfo.m_MatType; }
 
+    // The base stored form: reference, texts, the five values, the id and
+    // the user values. Two factors of an archive before version 5 that are
+    // still -1 become 1 or 0 by the factor switch.
+    void Serialize(CArchive& ar) override;
+
     // The owning model; not owned.
     CVNM_SynModel* GetModel() const { return m_pModel; }
     void SetModel(CVNM_SynModel* model) { m_pModel = model; }
@@ -36,6 +40,17 @@ public:
     // Name, type and id of the material.
     VND_MatInfo m_MatInfo;
     CString m_strCodeName;
+    CString m_strRemarks;
+    double m_fExtraValue = 0;
+    int m_nFactorSwitch = -1;
+    double m_fE = 0;
+    double m_fG = 0;
+    double m_fAlfa = 0;
+    double m_fPossion = 0;
+    double m_fGama = 0;
+    // -1 stands for a factor not given.
+    double m_fFactor1 = -1;
+    double m_fFactor2 = -1;
 
 private:
     CVNM_SynModel* m_pModel = nullptr;

@@ -60,6 +60,16 @@ TEST(SectionEvaluation, ChineseVariablesAndTheLaterOfTwoNames) {
     EXPECT_DOUBLE_EQ(section.DoEval("梁高/2-顶板厚", "厚度"), 500);
 }
 
+TEST(SectionEvaluation, ARefusedVariableNameIsReportedAndLeftOut) {
+    CapturingSink sink;
+    CVND_Section section = MakeSection({CVND_SectVariable("2b", 1), CVND_SectVariable("b", 4)});
+    EXPECT_DOUBLE_EQ(section.DoEval("b*2", "宽度"), 8);
+    const std::vector<CString> errors = sink.Texts(kMessageError);
+    ASSERT_EQ(errors.size(), 1u);
+    const CString head = "宽度,截面\"主梁\"中的变量名称\"2b\"定义有误,错误为";
+    EXPECT_EQ(errors[0].Left(head.GetLength()), head);
+}
+
 TEST(SectionEvaluation, AnUndefinedNameIsReportedAtEveryEvaluation) {
     CapturingSink sink;
     CVND_Section section = MakeSection({});

@@ -1,14 +1,18 @@
 #include <cfenv>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include <gtest/gtest.h>
 #include <json/value.h>
 
 #include "RecordTestSupport.h"
+#include "modelkeeper/core/CXmlFileWriter.h"
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SectionCoor.h"
 #include "modelkeeper/section/CVND_SectVariable.h"
 #include "modelkeeper/section/SectionCoorValue.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -142,6 +146,29 @@ TEST(SectionCoorValue, ArchiveBytesArePinned) {
     EXPECT_EQ(LoadBytes(expected, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
     EXPECT_TRUE(back == corner);
     EXPECT_DOUBLE_EQ(back.GetY(), -2);
+}
+
+TEST(SectionCoor, XmlWritesTheFormulaTextsAndTheRadius) {
+    TempFolder folder;
+    const auto path = folder / "coor.xml";
+    {
+        CXmlFileWriter writer;
+        ASSERT_TRUE(writer.Open(path.string().c_str()));
+        writer.BeginElement("坐标", true);
+        CVND_SectionCoor("P1", CString("B/2"), CString("-H"), 0.5).ExportXmlFile(writer);
+        writer.EndElement();
+        writer.BeginElement("坐标", true);
+        CVND_SectionCoor("P2", 1.0, 2.0, 0).ExportXmlFile(writer);
+        writer.EndElement();
+    }
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    const std::string text = bytes.str();
+    EXPECT_NE(text.find(CString("<坐标 名称=\"P1\" X坐标=\"B/2\" Y坐标=\"-H\" 半径=\"0.5\"/>").str()),
+              std::string::npos);
+    EXPECT_NE(text.find(CString("<坐标 名称=\"P2\" X坐标=\"\" Y坐标=\"\" 半径=\"0\"/>").str()),
+              std::string::npos);
 }
 
 TEST(SectVariable, ArchiveReadsOldValuePointsAndRefusesDamagedCounts) {

@@ -5,6 +5,7 @@
 #include <json/json.h>
 
 #include <memory>
+#include <string>
 
 #include "support/ArchiveBytes.h"
 #include "LoadCaseListTestSupport.h"
@@ -29,7 +30,7 @@ CVND_PlasticHinge Hinge(const CString& name, const CString& component, unsigned 
     CVND_PlasticHinge hinge;
     hinge.m_strName = name;
     hinge.m_Position.m_strComponentName = component;
-    hinge.m_Position.m_vecNodeID = {node};
+    hinge.m_Position.m_vecNodeName = {CString(std::to_string(node).c_str())};
     return hinge;
 }
 

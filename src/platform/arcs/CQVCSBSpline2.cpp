@@ -1,6 +1,7 @@
 #include "platform/arcs/CQVCSBSpline2.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -147,4 +148,11 @@ CQVCurveSegment* CQVCSBSpline2::SubSegment(double ta, double tb) const
 int CQVCSBSpline2::PieceCount() const
 {
     return 4 * std::max(1, static_cast<int>(m_knots.size()) - 1);
+}
+
+bool CQVCSBSpline2::CheckValidity() const
+{
+    if (m_knotPoints.size() < 2) return false;
+    return std::all_of(m_points.begin(), m_points.end(),
+                       [](const CDblPoint& point) { return std::isfinite(point.x) && std::isfinite(point.y); });
 }

@@ -11,6 +11,9 @@ public:
                   const CDblPoint& endTangent, int option1 = 0, int option2 = 0, int option3 = 0, int option4 = 0);
     CQVCurveSegment* Clone() const override { return new CQVCSBSpline2(*this); }
 
+    // True when the spline is made: at least two distinct defining points,
+    // every coordinate finite.
+    bool CheckValidity() const;
     // The defining points as given.
     void GetInfo(CDblPointArray& points) const { points = m_points; }
 

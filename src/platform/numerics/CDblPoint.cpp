@@ -2,6 +2,18 @@
 
 #include "platform/afx/CArchive.h"
 
+thread_local double CDblPoint::s_epsilon = 1e-6;
+
+CArchive& operator<<(CArchive& ar, const CDblPoint& point)
+{
+    return ar << point.x << point.y;
+}
+
+CArchive& operator>>(CArchive& ar, CDblPoint& point)
+{
+    return ar >> point.x >> point.y;
+}
+
 void CDblPoint3::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

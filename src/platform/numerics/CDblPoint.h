@@ -8,6 +8,9 @@ class CArchive;
 class CDblPoint {
 public:
     static constexpr double m_dTolerance = 1e-6;
+    // The point tolerance that the numerics layer offers its callers; per
+    // thread (see NumericsTolerance.h). Equality keeps m_dTolerance.
+    static thread_local double s_epsilon;
 
     double x = 0;
     double y = 0;
@@ -40,6 +43,13 @@ public:
     // Turned a quarter turn counter-clockwise.
     CDblPoint LeftNormal() const { return {-y, x}; }
 };
+
+// The distance between two points.
+inline double Distance(const CDblPoint& first, const CDblPoint& second) { return first.DistanceTo(second); }
+
+// The archive form of a plane point: x, then y, as the archive's doubles.
+CArchive& operator<<(CArchive& ar, const CDblPoint& point);
+CArchive& operator>>(CArchive& ar, CDblPoint& point);
 
 class CDblPoint3 {
 public:

@@ -4,6 +4,20 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/numerics/NumericsTolerance.h"
+
+namespace {
+
+// Whether the parameter t of a segment of the given length lies on it,
+// within EqualDistance of its ends.
+bool OnSegment(double t, double length)
+{
+    const double slack = length > 0 ? EqualDistance / length : 0;
+    return t >= -slack && t <= 1 + slack;
+}
+
+} // namespace
+
 double CLine2::Distance(const CDblPoint& point) const
 {
     const CDblPoint direction = Direction();
@@ -62,4 +76,37 @@ void CLine2::LengthenEnd(double length)
     if (!IsNull()) {
         m_pt2 += Direction().Unit() * length;
     }
+}
+
+int CLine2::Intersection(const CLine2& other, CDblPoint& point, int mode) const
+{
+    if (mode != 0 && mode != 2) {
+        return 0;
+    }
+    const CDblPoint direction = Direction();
+    const CDblPoint otherDirection = other.Direction();
+    const double length = direction.Length();
+    const double otherLength = otherDirection.Length();
+    if (length <= EqualDistance || otherLength <= EqualDistance) {
+        return 0;
+    }
+    const double denominator = direction.Cross(otherDirection);
+    // Parallel when the sine of the angle between them vanishes.
+    if (std::fabs(denominator) <= 1e-12 * length * otherLength) {
+        return 0;
+    }
+    const CDblPoint start = other.m_pt1 - m_pt1;
+    const double t = start.Cross(otherDirection) / denominator;
+    const double u = start.Cross(direction) / denominator;
+    if (!OnSegment(t, length) || (mode == 0 && !OnSegment(u, otherLength))) {
+        return 0;
+    }
+    point = Point(t);
+    return 1;
+}
+
+CLine2 CLine2::OffsetLeft(double distance) const
+{
+    const CDblPoint shift = Direction().Unit().LeftNormal() * distance;
+    return CLine2(m_pt1 + shift, m_pt2 + shift);
 }

@@ -9,6 +9,11 @@ public:
 
     CLine2() = default;
     CLine2(const CDblPoint& first, const CDblPoint& second) : m_pt1(first), m_pt2(second) {}
+    CLine2(double x1, double y1, double x2, double y2) : m_pt1(x1, y1), m_pt2(x2, y2) {}
+
+    void Set(const CDblPoint& first, const CDblPoint& second) { m_pt1 = first; m_pt2 = second; }
+    void Set(double x1, double y1, double x2, double y2) { Set(CDblPoint(x1, y1), CDblPoint(x2, y2)); }
+    CDblPoint MidPoint() const { return (m_pt1 + m_pt2) / 2; }
 
     double Length() const { return m_pt1.DistanceTo(m_pt2); }
     CDblPoint Direction() const { return m_pt2 - m_pt1; }
@@ -33,4 +38,17 @@ public:
     // point lies: 1 left, -1 right, 0 within the tolerance of the line (or a
     // line of zero length).
     int WhichSide(const CDblPoint& point, double tolerance) const;
+
+    // Mode 0: the crossing point of the two segments. Mode 2: the point where
+    // this segment crosses the infinite line through the other. Ends count
+    // within EqualDistance. Non-zero when a point is found; parallel lines
+    // and segments of zero length have none. Other modes find nothing.
+    int Intersection(const CLine2& other, CDblPoint& point, int mode) const;
+
+    // The segment shifted by distance to the left or right of its running
+    // sense; a segment of zero length stays where it is.
+    CLine2 OffsetLeft(double distance) const;
+    CLine2 OffsetRight(double distance) const { return OffsetLeft(-distance); }
+    void SelfOffsetLeft(double distance) { *this = OffsetLeft(distance); }
+    void SelfOffsetRight(double distance) { *this = OffsetRight(distance); }
 };

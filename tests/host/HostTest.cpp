@@ -1,86 +1,24 @@
 // The built host run as a user runs it: each job on files in a fresh folder,
 // its exit status and what it writes to stdout and stderr.
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "HostRun.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
+using namespace host_test;
 using testing::HasSubstr;
 using testing::Not;
 
 namespace {
-
-constexpr int kDone = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
-constexpr int kCannotStart = 127;
-constexpr uid_t kNobody = 65534;
-
-// Narrow literals are GBK in memory; the host writes UTF-8.
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-std::string FileText(const fs::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-
-struct HostRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-struct Options {
-    std::string home;      // VARNEL_HOME of the run; the build's when empty
-    bool asNobody = false;  // drops root's rights before the host starts
-};
-
-// Runs the host with the arguments inside the folder, without a shell.
-HostRun RunHost(const fs::path& folder, std::vector<std::string> arguments, const Options& options = {}) {
-    const fs::path out = folder / ".stdout";
-    const fs::path err = folder / ".stderr";
-    std::vector<std::string> words{VARNEL_HOST};
-    words.insert(words.end(), arguments.begin(), arguments.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const pid_t child = ::fork();
-    if (child == 0) {
-        const int outFile = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
-        if (outFile < 0 || errFile < 0 || ::dup2(outFile, 1) < 0 || ::dup2(errFile, 2) < 0 ||
-            ::chdir(folder.c_str()) != 0)
-            ::_exit(kCannotStart);
-        if (!options.home.empty()) ::setenv("VARNEL_HOME", options.home.c_str(), 1);
-        if (options.asNobody && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(kCannotStart);
-        ::execv(argv[0], argv.data());
-        ::_exit(kCannotStart);
-    }
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    HostRun run;
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = FileText(out);
-    run.err = FileText(err);
-    return run;
-}
 
 // A fresh folder holding a project "p.vnr" made by the host itself.
 class HostJobs : public testing::Test {

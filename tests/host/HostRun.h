@@ -1,0 +1,79 @@
+#pragma once
+// The built host run as a user runs it, without a shell: each job inside a
+// given folder, its exit status and what it writes to stdout and stderr.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace host_test {
+
+namespace fs = std::filesystem;
+
+inline constexpr int kDone = 0;
+inline constexpr int kFailed = 1;
+inline constexpr int kUsage = 2;
+inline constexpr int kCannotStart = 127;
+inline constexpr uid_t kNobody = 65534;
+
+// Narrow literals are GBK in memory; the host writes UTF-8.
+inline std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+inline std::string FileText(const fs::path& path) {
+    std::ifstream stream(path, std::ios::binary);
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+inline void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+struct HostRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+struct Options {
+    std::string home;      // VARNEL_HOME of the run; the build's when empty
+    bool asNobody = false;  // drops root's rights before the host starts
+};
+
+// Runs the host with the arguments inside the folder, without a shell.
+inline HostRun RunHost(const fs::path& folder, std::vector<std::string> arguments, const Options& options = {}) {
+    const fs::path out = folder / ".stdout";
+    const fs::path err = folder / ".stderr";
+    std::vector<std::string> words{VARNEL_HOST};
+    words.insert(words.end(), arguments.begin(), arguments.end());
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const int outFile = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        const int errFile = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (outFile < 0 || errFile < 0 || ::dup2(outFile, 1) < 0 || ::dup2(errFile, 2) < 0 ||
+            ::chdir(folder.c_str()) != 0)
+            ::_exit(kCannotStart);
+        if (!options.home.empty()) ::setenv("VARNEL_HOME", options.home.c_str(), 1);
+        if (options.asNobody && (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)) ::_exit(kCannotStart);
+        ::execv(argv[0], argv.data());
+        ::_exit(kCannotStart);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    HostRun run;
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.out = FileText(out);
+    run.err = FileText(err);
+    return run;
+}
+
+}  // namespace host_test

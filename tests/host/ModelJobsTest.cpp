@@ -1,0 +1,133 @@
+// Jobs on a project holding one model "主桥" on the 2018 highway code, made
+// by the host itself: what they print and what they leave in the file.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HostRun.h"
+#include "support/TempFolder.h"
+
+using namespace host_test;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string kCode = Utf8(u8"2018公路规范");
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream stream(text);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+// The index of the first line ending with the text; the line count when none does.
+size_t LineEndingWith(const std::vector<std::string>& lines, const std::string& end) {
+    const auto found = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+        return line.size() >= end.size() && line.compare(line.size() - end.size(), end.size(), end) == 0;
+    });
+    return static_cast<size_t>(found - lines.begin());
+}
+
+class ModelJobs : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(Run({"new", "p.vnr"}).status, kDone);
+        const HostRun added = Run({"add-model", "p.vnr", Utf8(u8"主桥"), kCode});
+        ASSERT_EQ(added.status, kDone) << added.err;
+    }
+
+    HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments); }
+
+    TempFolder m_folder;
+};
+
+// The design-code part of the file: the version, the marker and the host code
+// manager's list of the codes in use, the name GBK as every stored text.
+TEST_F(ModelJobs, AddModelWritesTheDesignCodes) {
+    const std::string data = FileText(m_folder / "p.vnr");
+    const std::string name = "2018公路规范";
+    const std::string expected = std::string("\x01\0\0\0", 4) + "\x10hello,i m guifan" +
+                                 std::string("\x01\0\0\0\x01\0\0\0", 8) + static_cast<char>(name.size()) + name;
+    EXPECT_NE(data.find(expected), std::string::npos);
+
+    // A code the library lacks is refused and the file stays as it was.
+    EXPECT_EQ(Run({"add-model", "p.vnr", Utf8(u8"引桥"), Utf8(u8"无此规范")}).status, kFailed);
+    EXPECT_EQ(FileText(m_folder / "p.vnr"), data);
+    const HostRun info = Run({"info", "p.vnr"});
+    EXPECT_EQ(info.status, kDone);
+    EXPECT_THAT(info.out, HasSubstr(Utf8(u8"主桥  规范: ") + kCode));
+}
+
+TEST_F(ModelJobs, LoadCasesPrintsAStageList) {
+    // The operation list of a new model: its permanent effects, then the
+    // accumulated stage.
+    const HostRun done = Run({"loadcases", "p.vnr", Utf8(u8"主桥"), Utf8(u8"运营阶段")});
+    ASSERT_EQ(done.status, kDone) << done.err;
+    const std::vector<std::string> lines = Lines(done.out);
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(lines[0], Utf8(u8"名称\t荷载类型\t荷载性质\t阶段\t阶段徐变"));
+    EXPECT_EQ(lines[1], Utf8(u8"结构重力\t结构重力\t0\t运营 0\t1"));
+    EXPECT_THAT(lines, testing::Contains(Utf8(u8"预应力总效应_施工阶段\t预加力\t1\t施工 0\t1")));
+    EXPECT_EQ(lines[lines.size() - 2], Utf8(u8"阶段累计\t阶段累计\t19\t运营 0\t0"));
+    EXPECT_EQ(lines.back(), Utf8(u8"共") + std::to_string(lines.size() - 2) + Utf8(u8"个荷载工况"));
+
+    // A construction stage by number: every case carries it.
+    const HostRun stage = Run({"loadcases", "p.vnr", Utf8(u8"主桥"), "1", "3"});
+    EXPECT_EQ(stage.status, kDone);
+    EXPECT_THAT(stage.out, HasSubstr(Utf8(u8"结构重力\t结构重力\t0\t施工 3\t1")));
+    // An earthquake stage the model lacks gives an empty list.
+    const HostRun none = Run({"loadcases", "p.vnr", Utf8(u8"主桥"), "4", "1"});
+    EXPECT_EQ(none.status, kDone);
+    EXPECT_EQ(Lines(none.out).back(), Utf8(u8"共0个荷载工况"));
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case refused[] = {
+        {{Utf8(u8"主桥"), "9"}, Utf8(u8"阶段类型\"9\"不是1到5或阶段名称")},
+        {{Utf8(u8"主桥"), "2", "x"}, Utf8(u8"阶段号\"x\"不是整数")},
+        {{Utf8(u8"引桥"), "2"}, Utf8(u8"项目中没有模型\"引桥\"")},
+    };
+    for (const Case& test : refused) {
+        std::vector<std::string> arguments{"loadcases", "p.vnr"};
+        arguments.insert(arguments.end(), test.arguments.begin(), test.arguments.end());
+        const HostRun run = Run(arguments);
+        EXPECT_EQ(run.status, kFailed);
+        EXPECT_THAT(run.err, HasSubstr(test.message));
+    }
+}
+
+// The definitions with their materials' values from the design code.
+TEST_F(ModelJobs, MaterialsListsTheDefinitionsWithTheirValues) {
+    const HostRun listing = Run({"materials", "p.vnr", Utf8(u8"主桥")});
+    ASSERT_EQ(listing.status, kDone) << listing.err;
+    const std::vector<std::string> lines = Lines(listing.out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0], Utf8(u8"模型: 主桥  规范: ") + kCode);
+    EXPECT_EQ(lines[1].rfind(Utf8(u8"材料: 21 "), 0), 0u) << lines[1];
+    struct Case {
+        std::string definition;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {Utf8(u8" 主梁材料 [混凝土] C50"), {Utf8(u8"E=34500 G=13800 μ=0.2"), "fck=32.4"}},
+        {Utf8(u8" Q345 [钢材] Q345"), {Utf8(u8"fd(≤16mm)=275 fvd(≤16mm)=160")}},
+        {Utf8(u8" Q355 [钢材] Q355"), {Utf8(u8"fd(≤16mm)=无")}},
+    };
+    for (const Case& test : cases) {
+        const size_t line = LineEndingWith(lines, test.definition);
+        ASSERT_LT(line + 1, lines.size()) << test.definition;
+        for (const std::string& value : test.values) EXPECT_THAT(lines[line + 1], HasSubstr(value));
+    }
+    const HostRun unknown = Run({"materials", "p.vnr", Utf8(u8"引桥")});
+    EXPECT_EQ(unknown.status, kFailed);
+    EXPECT_THAT(unknown.err, HasSubstr(Utf8(u8"项目中没有模型\"引桥\"")));
+}
+
+}  // namespace

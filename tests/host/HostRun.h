@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "support/FileBytes.h"
+
 namespace host_test {
 
 namespace fs = std::filesystem;
@@ -25,15 +27,6 @@ inline constexpr uid_t kNobody = 65534;
 
 // Narrow literals are GBK in memory; the host writes UTF-8.
 inline std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
-
-inline std::string FileText(const fs::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
-inline void WriteFile(const fs::path& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 struct HostRun {
     int status = -1;
@@ -71,8 +64,8 @@ inline HostRun RunHost(const fs::path& folder, std::vector<std::string> argument
     ::waitpid(child, &status, 0);
     HostRun run;
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.out = FileText(out);
-    run.err = FileText(err);
+    run.out = ReadBytes(out);
+    run.err = ReadBytes(err);
     return run;
 }
 

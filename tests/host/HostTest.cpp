@@ -26,7 +26,7 @@ protected:
     void SetUp() override {
         const HostRun made = RunHost(m_folder.path(), {"new", "p.vnr"});
         ASSERT_EQ(made.status, kDone) << made.err;
-        m_project = FileText(m_folder / "p.vnr");
+        m_project = ReadBytes(m_folder / "p.vnr");
         ASSERT_GT(m_project.size(), 100u);
     }
 
@@ -91,11 +91,11 @@ TEST_F(HostJobs, JobsThatSucceedExitWithZero) {
 
 // Files the host cannot take: exit status 1, and the message tells why.
 TEST_F(HostJobs, BadFilesFailWithTheirCause) {
-    WriteFile(m_folder / "truncated.vnr", m_project.substr(0, m_project.size() / 2));
-    WriteFile(m_folder / "empty.vnr", "");
-    WriteFile(m_folder / "foreign.vnr", std::string(200, '#') + "\nnot a project\n");
+    WriteBytes(m_folder / "truncated.vnr", m_project.substr(0, m_project.size() / 2));
+    WriteBytes(m_folder / "empty.vnr", "");
+    WriteBytes(m_folder / "foreign.vnr", std::string(200, '#') + "\nnot a project\n");
     fs::create_directory(m_folder / "folder.vnr");
-    WriteFile(m_folder / "file", "x");
+    WriteBytes(m_folder / "file", "x");
     struct Case {
         std::string job;
         std::string file;
@@ -122,7 +122,7 @@ TEST_F(HostJobs, BadFilesFailWithTheirCause) {
         EXPECT_THAT(run.err, HasSubstr(test.message));
     }
     EXPECT_FALSE(fs::exists(m_folder / "y.txt"));
-    EXPECT_EQ(FileText(m_folder / "p.vnr"), m_project);
+    EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), m_project);
 }
 
 // A folder the user cannot write and a file the user cannot read. Root
@@ -133,7 +133,7 @@ TEST_F(HostJobs, UnwritableFolderAndUnreadableFileFailWithPermissionDenied) {
     fs::create_directory(readOnly);
     fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
                                   fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
-    WriteFile(m_folder / "locked.vnr", m_project);
+    WriteBytes(m_folder / "locked.vnr", m_project);
     fs::permissions(m_folder / "locked.vnr", fs::perms::none);
     Options options;
     options.asNobody = ::geteuid() == 0;
@@ -165,7 +165,7 @@ TEST_F(HostJobs, CodesReportsARefusedDataFile) {
     fs::create_directories(home / "config" / "guifan");
     fs::copy_file(fs::path(VARNEL_APPDIR) / "config" / "guifan" / "JTG3362-2018.txt",
                   home / "config" / "guifan" / "JTG3362-2018.txt");
-    WriteFile(home / "config" / "guifan" / "broken.txt", Utf8(u8"[规范]\nName=坏\n[混凝土]\nName,fck\nC30,20.1x\n"));
+    WriteBytes(home / "config" / "guifan" / "broken.txt", Utf8(u8"[规范]\nName=坏\n[混凝土]\nName,fck\nC30,20.1x\n"));
     Options options;
     options.home = home.string();
     const std::string refused = Utf8(u8"规范库文件\"") + (home / "config" / "guifan" / "broken.txt").string() +

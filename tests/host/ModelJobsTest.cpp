@@ -49,7 +49,7 @@ protected:
 // The design-code part of the file: the version, the marker and the host code
 // manager's list of the codes in use, the name GBK as every stored text.
 TEST_F(ModelJobs, AddModelWritesTheDesignCodes) {
-    const std::string data = FileText(m_folder / "p.vnr");
+    const std::string data = ReadBytes(m_folder / "p.vnr");
     const std::string name = "2018公路规范";
     const std::string expected = std::string("\x01\0\0\0", 4) + "\x10hello,i m guifan" +
                                  std::string("\x01\0\0\0\x01\0\0\0", 8) + static_cast<char>(name.size()) + name;
@@ -57,7 +57,7 @@ TEST_F(ModelJobs, AddModelWritesTheDesignCodes) {
 
     // A code the library lacks is refused and the file stays as it was.
     EXPECT_EQ(Run({"add-model", "p.vnr", Utf8(u8"引桥"), Utf8(u8"无此规范")}).status, kFailed);
-    EXPECT_EQ(FileText(m_folder / "p.vnr"), data);
+    EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), data);
     const HostRun info = Run({"info", "p.vnr"});
     EXPECT_EQ(info.status, kDone);
     EXPECT_THAT(info.out, HasSubstr(Utf8(u8"主桥  规范: ") + kCode));

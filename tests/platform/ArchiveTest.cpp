@@ -15,38 +15,14 @@
 #include "platform/afx/CMemFile.h"
 #include "platform/afx/CWnd.h"
 #include "platform/afx/CodePage.h"
+#include "support/ArchiveBytes.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-using Bytes = std::string;
-
-Bytes Store(const std::function<void(CArchive&)>& write) {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        write(ar);
-    }
-    return Bytes(reinterpret_cast<const char*>(file.GetData()), static_cast<size_t>(file.GetLength()));
-}
-
-void Load(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
-    std::vector<BYTE> copy(bytes.begin(), bytes.end());
-    CMemFile file(copy.data(), static_cast<UINT>(copy.size()));
-    CArchive ar(&file, CArchive::load);
-    read(ar);
-}
-
 // The cause of the archive exception that reading raises; -1 when none.
 int LoadCause(const Bytes& bytes, const std::function<void(CArchive&)>& read) {
-    try {
-        Load(bytes, read);
-    } catch (CArchiveException* e) {
-        const int cause = e->m_cause;
-        e->Delete();
-        return cause;
-    }
-    return -1;
+    return ArchiveErrorCause([&] { LoadBytes(bytes, read); });
 }
 
 // A memory file that lends none of its bytes, as a file on disk: the archive
@@ -69,7 +45,7 @@ const Route kRoutes[] = {{"memory file", true, 4096}, {"buffer of 16", false, 16
                          {"buffer of 4096", false, 4096}};
 
 Bytes StoreVia(const Route& route, const std::function<void(CArchive&)>& write) {
-    if (route.direct) return Bytes(Store(write));
+    if (route.direct) return Bytes(StoreBytes(write));
     CStagedFile file;
     {
         CArchive ar(&file, CArchive::store, route.bufferSize);
@@ -108,7 +84,7 @@ protected:
 static_assert(!std::is_base_of_v<std::exception, CException>, "the class library's exceptions stand apart");
 
 TEST(Archive, NumbersAreLittleEndianBytes) {
-    const Bytes bytes = Store([](CArchive& ar) {
+    const Bytes bytes = StoreBytes([](CArchive& ar) {
         ar << BYTE{0x12} << WORD{0x3456} << short{-2} << int{-3} << unsigned{0x89ABCDEF} << LONG{0x01020304}
            << DWORD{0x05060708} << LONGLONG{-5} << ULONGLONG{0x1122334455667788ull} << 1.5f << 2.5 << true << false
            << 'x';
@@ -119,7 +95,7 @@ TEST(Archive, NumbersAreLittleEndianBytes) {
                            Bytes("\x01\x00x", 3);
     EXPECT_EQ(bytes, expected);
 
-    Load(bytes, [](CArchive& ar) {
+    LoadBytes(bytes, [](CArchive& ar) {
         BYTE b = 0; WORD w = 0; short s = 0; int i = 0; unsigned u = 0; LONG l = 0; DWORD d = 0;
         LONGLONG ll = 0; ULONGLONG ull = 0; float f = 0; double x = 0; bool yes = false, no = true; char c = 0;
         ar >> b >> w >> s >> i >> u >> l >> d >> ll >> ull >> f >> x >> yes >> no >> c;
@@ -146,25 +122,25 @@ TEST(Archive, StringLengthPrefixes) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.length);
         const CString text('a', c.length);
-        const Bytes bytes = Store([&](CArchive& ar) { ar << text; });
+        const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << text; });
         EXPECT_EQ(bytes, c.prefix + text.str());
         CString read("old");
-        Load(bytes, [&](CArchive& ar) { ar >> read; });
+        LoadBytes(bytes, [&](CArchive& ar) { ar >> read; });
         EXPECT_EQ(read, text);
     }
 }
 
 TEST(Archive, ChineseTextIsItsGbkBytes) {
     const CString text("中文");
-    EXPECT_EQ(Store([&](CArchive& ar) { ar << text; }), Bytes("\x04\xD6\xD0\xCE\xC4"));
-    EXPECT_EQ(Store([](CArchive& ar) { ar << "中文"; }), Bytes("\x04\xD6\xD0\xCE\xC4"));
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { ar << text; }), Bytes("\x04\xD6\xD0\xCE\xC4"));
+    EXPECT_EQ(StoreBytes([](CArchive& ar) { ar << "中文"; }), Bytes("\x04\xD6\xD0\xCE\xC4"));
 }
 
 TEST(Archive, WideTextReadsAsGbk) {
     // 0xFF, the wide marker 0xFFFE, then two UTF-16 code units: 'A' and U+4E2D.
     const Bytes bytes = Bytes("\xFF") + Word(0xFFFE) + Bytes("\x02") + Word('A') + Word(0x4E2D);
     CString read;
-    Load(bytes, [&](CArchive& ar) { ar >> read; });
+    LoadBytes(bytes, [&](CArchive& ar) { ar >> read; });
     EXPECT_EQ(read, CString("A中"));
 }
 
@@ -193,15 +169,15 @@ TEST(Archive, GbkMessageThroughAFile) {
 }
 
 TEST(Archive, LinesWithWriteStringAndReadString) {
-    const Bytes bytes = Store([](CArchive& ar) { ar.WriteString("first\r\nsecond\nthird"); });
+    const Bytes bytes = StoreBytes([](CArchive& ar) { ar.WriteString("first\r\nsecond\nthird"); });
     EXPECT_EQ(bytes, "first\r\nsecond\nthird");
-    Load(bytes, [](CArchive& ar) {
+    LoadBytes(bytes, [](CArchive& ar) {
         CString line;
         std::vector<std::string> lines;
         while (ar.ReadString(line)) lines.push_back(line.str());
         EXPECT_EQ(lines, (std::vector<std::string>{"first", "second", "third"}));
     });
-    Load("abcdef\nxy", [](CArchive& ar) {
+    LoadBytes("abcdef\nxy", [](CArchive& ar) {
         char buffer[4];
         ASSERT_NE(ar.ReadString(buffer, sizeof buffer), nullptr);
         EXPECT_STREQ(buffer, "abc");
@@ -209,16 +185,16 @@ TEST(Archive, LinesWithWriteStringAndReadString) {
 }
 
 TEST(Archive, RawBytesAndWrongDirection) {
-    const Bytes bytes = Store([](CArchive& ar) { ar.Write("\x01\x02\x03", 3); });
+    const Bytes bytes = StoreBytes([](CArchive& ar) { ar.Write("\x01\x02\x03", 3); });
     EXPECT_EQ(bytes, "\x01\x02\x03");
-    Load(bytes, [](CArchive& ar) {
+    LoadBytes(bytes, [](CArchive& ar) {
         char buffer[8] = {};
         EXPECT_EQ(ar.Read(buffer, sizeof buffer), 3u);
         EXPECT_EQ(ar.Read(buffer, sizeof buffer), 0u);
     });
     EXPECT_EQ(LoadCause(bytes, [](CArchive& ar) { ar << 1; }), CArchiveException::readOnly);
     try {
-        Store([](CArchive& ar) {
+        StoreBytes([](CArchive& ar) {
             int value = 0;
             ar >> value;
         });
@@ -358,7 +334,7 @@ TEST(Archive, BlocksAreTheBytesOfTheValuesOneByOne) {
 TEST(Archive, TruncatedBlocksRaiseEndOfFileAndHandNothingBack) {
     std::vector<double> values(600);
     for (size_t i = 0; i < values.size(); ++i) values[i] = 1.0 / static_cast<double>(i + 1);
-    const Bytes bytes = Store([&](CArchive& ar) {
+    const Bytes bytes = StoreBytes([&](CArchive& ar) {
         ar << BYTE{7};
         ar.WriteValues(std::span<const double>(values));
     });
@@ -414,7 +390,7 @@ TEST(Archive, BlocksKeepTheArchivesDirection) {
     EXPECT_EQ(LoadCause("", [&](CArchive& ar) { ar.WriteValues(std::span<const double>(values)); }),
               CArchiveException::readOnly);
     try {
-        Store([](CArchive& ar) {
+        StoreBytes([](CArchive& ar) {
             std::vector<double> read;
             ar.ReadValues(read, 0);
         });
@@ -495,14 +471,14 @@ TEST_F(ArchiveObjects, GraphWithSharedObjects) {
     second->m_nId = 2;
     second->m_pLeaf = leaf;
 
-    const Bytes bytes = Store([&](CArchive& ar) { ar << first << second << static_cast<CObject*>(nullptr) << first; });
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << first << second << static_cast<CObject*>(nullptr) << first; });
     // Index 1 the holder class, 2 the first holder, 3 the leaf class, 4 the
     // leaf, 5 the second holder.
     const Bytes expected = NewClass(2, "CTestHolder") + Dword(1) + NewClass(1, "CTestLeaf") + Dword(7) +
                            Word(0x8001) + Dword(2) + Word(4) + Word(0) + Word(2);
     EXPECT_EQ(bytes, expected);
 
-    Load(bytes, [](CArchive& ar) {
+    LoadBytes(bytes, [](CArchive& ar) {
         CTestHolder* a = nullptr;
         CTestHolder* b = nullptr;
         CObject* none = reinterpret_cast<CObject*>(1);
@@ -527,7 +503,7 @@ TEST_F(ArchiveObjects, LargeIndicesUseTheEscape) {
     for (int i = 0; i < kLeaves; ++i) leaves.push_back(new CTestLeaf);
     CTestHolder* holder = new CTestHolder;
     CTestHolder* other = new CTestHolder;
-    const Bytes bytes = Store([&](CArchive& ar) {
+    const Bytes bytes = StoreBytes([&](CArchive& ar) {
         for (CTestLeaf* leaf : leaves) ar << leaf;
         ar << holder << other << leaves.back();
     });
@@ -538,7 +514,7 @@ TEST_F(ArchiveObjects, LargeIndicesUseTheEscape) {
     EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
 
     CTrackedObject::DeleteAll();
-    Load(bytes, [&](CArchive& ar) {
+    LoadBytes(bytes, [&](CArchive& ar) {
         CTestLeaf* last = nullptr;
         for (int i = 0; i < kLeaves; ++i) ar >> last;
         CTestHolder* a = nullptr;
@@ -556,7 +532,7 @@ TEST_F(ArchiveObjects, TruncatedArchivesRaiseEndOfFile) {
     CTestHolder holder;
     holder.m_pLeaf = &leaf;
     const CString text("现在处于后处理模式");
-    const Bytes bytes = Store([&](CArchive& ar) { ar << &holder << text << 2.5; });
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { ar << &holder << text << 2.5; });
     for (size_t length = 0; length < bytes.size(); ++length) {
         SCOPED_TRACE(length);
         EXPECT_EQ(LoadCause(bytes.substr(0, length),
@@ -659,7 +635,7 @@ TEST_F(ArchiveObjects, DeepNestingStopsCleanly) {
 TEST_F(ArchiveObjects, VersionableSchemaReportsTheSchemaRead) {
     for (WORD schema : {WORD{1}, WORD{2}, WORD{3}}) {
         SCOPED_TRACE(schema);
-        Load(NewClass(schema, "CTestVersioned") + Word(0x8001), [&](CArchive& ar) {
+        LoadBytes(NewClass(schema, "CTestVersioned") + Word(0x8001), [&](CArchive& ar) {
             auto* first = static_cast<CTestVersioned*>(ar.ReadObject(RUNTIME_CLASS(CTestVersioned)));
             auto* second = static_cast<CTestVersioned*>(ar.ReadObject(RUNTIME_CLASS(CTestVersioned)));
             EXPECT_EQ(first->m_nSchemaRead, schema);
@@ -668,16 +644,16 @@ TEST_F(ArchiveObjects, VersionableSchemaReportsTheSchemaRead) {
     }
     // Stored, the versionable flag is not part of the schema.
     CTestVersioned object;
-    EXPECT_EQ(Store([&](CArchive& ar) { ar << &object; }), NewClass(3, "CTestVersioned"));
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { ar << &object; }), NewClass(3, "CTestVersioned"));
 }
 
 TEST_F(ArchiveObjects, ClassesAlone) {
-    const Bytes bytes = Store([](CArchive& ar) {
+    const Bytes bytes = StoreBytes([](CArchive& ar) {
         ar.WriteClass(RUNTIME_CLASS(CTestLeaf));
         ar.SerializeClass(RUNTIME_CLASS(CTestLeaf));
     });
     EXPECT_EQ(bytes, NewClass(1, "CTestLeaf") + Word(0x8001));
-    Load(bytes, [](CArchive& ar) {
+    LoadBytes(bytes, [](CArchive& ar) {
         EXPECT_EQ(ar.ReadClass(RUNTIME_CLASS(CTrackedObject)), RUNTIME_CLASS(CTestLeaf));
         EXPECT_EQ(ar.GetObjectSchema(), 1u);
         EXPECT_EQ(ar.GetObjectSchema(), static_cast<UINT>(-1));
@@ -685,7 +661,7 @@ TEST_F(ArchiveObjects, ClassesAlone) {
     });
     CWnd window;
     try {
-        Store([&](CArchive& ar) { ar << &window; });
+        StoreBytes([&](CArchive& ar) { ar << &window; });
         ADD_FAILURE() << "a window was archived";
     } catch (CArchiveException* e) {
         EXPECT_EQ(e->m_cause, CArchiveException::badClass);

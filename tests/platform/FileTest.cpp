@@ -12,14 +12,10 @@
 #include "platform/afx/CMemFile.h"
 #include "platform/afx/CStdioFile.h"
 #include "platform/afx/CodePage.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The cause of the file exception the action raises; -1 when none.
 template <class Action>
@@ -61,7 +57,7 @@ TEST(File, ReadWriteSeekAndLength) {
     file.Flush();
     file.Close();
     EXPECT_FALSE(file.IsOpen());
-    EXPECT_EQ(ReadAll(folder.path() / std::filesystem::path(u8"数据.vnp")), "0123");
+    EXPECT_EQ(ReadBytes(folder.path() / std::filesystem::path(u8"数据.vnp")), "0123");
 }
 
 TEST(File, OpenModes) {
@@ -76,9 +72,9 @@ TEST(File, OpenModes) {
 
     { CFile(path, CFile::modeCreate | CFile::modeWrite).Write("abc", 3); }
     { CFile(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite).Write("X", 1); }
-    EXPECT_EQ(ReadAll(folder / "modes.bin"), "Xbc");
+    EXPECT_EQ(ReadBytes(folder / "modes.bin"), "Xbc");
     { CFile(path, CFile::modeCreate | CFile::modeWrite); }
-    EXPECT_EQ(ReadAll(folder / "modes.bin"), "");
+    EXPECT_EQ(ReadBytes(folder / "modes.bin"), "");
 
     EXPECT_EQ(FileCause([&] { CFile missing(codepage::FromFsPath(folder / "none"), CFile::modeRead); }),
               CFileException::fileNotFound);
@@ -135,7 +131,7 @@ TEST(StdioFile, LinesInBothForms) {
         file.WriteString("windows line\r\n");
         file.WriteString("last");
     }
-    EXPECT_EQ(ReadAll(folder / "lines.txt"), message.str() + "\nwindows line\r\nlast");
+    EXPECT_EQ(ReadBytes(folder / "lines.txt"), message.str() + "\nwindows line\r\nlast");
 
     CStdioFile file;
     ASSERT_TRUE(file.Open(path, CFile::modeRead));
@@ -167,7 +163,7 @@ TEST(StdioFile, AppendsWithoutTruncation) {
     const CString path = codepage::FromFsPath(folder / "log.txt");
     { CStdioFile(path, CFile::modeCreate | CFile::modeWrite).WriteString("one\n"); }
     { CStdioFile(path, CFile::modeCreate | CFile::modeNoTruncate | CFile::modeWrite).WriteString("two\n"); }
-    EXPECT_EQ(ReadAll(folder / "log.txt"), "one\ntwo\n");
+    EXPECT_EQ(ReadBytes(folder / "log.txt"), "one\ntwo\n");
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/hostlink/TerminalSink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "support/CapturingSink.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -114,13 +115,6 @@ TEST(HostLink, MessagesFromTwoThreadsAreAllRecorded) {
     }
 }
 
-std::string ReadAll(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 TEST(HostLink, TerminalSinkPrefixesTheLevelAndWritesUtf8) {
     TempFolder folder;
     const auto path = folder / "stderr.txt";
@@ -143,7 +137,7 @@ TEST(HostLink, TerminalSinkPrefixesTheLevelAndWritesUtf8) {
         progress.End();
     }
     std::fclose(stream);
-    EXPECT_EQ(ReadAll(path),
+    EXPECT_EQ(ReadBytes(path),
               "error: \xE4\xB8\x8D\xE6\x98\xAF" "Varnel4\xE6\x96\x87\xE4\xBB\xB6\xEF\xBC\x8C\xE6\x89\x93\xE5\xBC\x80\xE5\xA4\xB1\xE8\xB4\xA5\n"
               "warning: two\nlines\n"
               "data error: x\n"

@@ -2,6 +2,10 @@
 // transverse load distribution models with their tasks.
 #include <gtest/gtest.h>
 
+#include "modelkeeper/component/CVNM_CableShapeFindModel.h"
+#include "modelkeeper/component/CVNM_ColumnarPierModel.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/model/CVNM_TransLoadMission.h"
 #include "modelkeeper/model/CVNM_TransLoadModel.h"
 #include "modelkeeper/model/VNM_SeismicWaveModel.h"
@@ -180,6 +184,49 @@ TEST(TransLoadModel, InitAppendsDefaultTasksFoundByExactName) {
     copy.Copy(model);
     EXPECT_EQ(copy.GetName(), CString("横向分布"));
     EXPECT_EQ(copy.size(), 2);
+}
+
+// A path search stops at whichever kind of model holds the object.
+TEST(ModelKinds, PathSearchStopsAtEveryModelKind) {
+    CVnManager project;
+    auto* synthesis = new CVNM_SynModel;
+    auto* transLoad = new CVNM_TransLoadModel;
+    transLoad->Init();
+    auto* seismic = new VNM_SeismicWaveModel;
+    auto* shapeFinding = new CVNM_CableShapeFindModel;
+    auto* columnarPier = new CVNM_ColumnarPierModel;
+    auto* plain = new CVNMObject;
+    for (CVNMObject* model : std::initializer_list<CVNMObject*>{synthesis, transLoad, seismic, shapeFinding,
+                                                                columnarPier, plain})
+        project.GetModelTable().push_back(model);
+    auto* child = new CVNM_Basic;
+    child->AttachTo(shapeFinding);
+    auto* pierChild = new CVNM_Basic;
+    pierChild->AttachTo(columnarPier);
+    auto* plainChild = new CVNM_Basic;
+    plainChild->AttachTo(plain);
+    struct Case {
+        const char* path;
+        CVNMObject* expected;
+    };
+    const Case cases[] = {
+        {"project\\m_ModelTable\\0\\m_Basic", synthesis},
+        {"project\\m_ModelTable\\1\\0\\m_Basic", transLoad},
+        {"project\\m_ModelTable\\2\\m_Basic", seismic},
+        {"project\\m_ModelTable\\3\\m_Basic", shapeFinding},
+        {"project\\m_ModelTable\\4\\m_Basic", columnarPier},
+        // Another object is no model: the walk ends at the full path.
+        {"project\\m_ModelTable\\5\\m_Basic", plainChild},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.path);
+        EXPECT_EQ(project.GetModelManagerByPath(row.path), row.expected);
+    }
+    for (CVNMObject* holder : std::initializer_list<CVNMObject*>{shapeFinding, columnarPier, plain})
+        holder->RemoveAllChild();
+    delete child;
+    delete pierChild;
+    delete plainChild;
 }
 
 }  // namespace

@@ -175,6 +175,19 @@ TEST_F(FileServicesTest, CopyOverwritesUnlessToldOrReadOnly) {
     EXPECT_EQ(std::distance(fs::directory_iterator(m_folder.path()), {}), 3);
 }
 
+// Unlike a plain rename, a move never replaces what is already there.
+TEST_F(FileServicesTest, MoveNeverReplacesAnExistingFile) {
+    const CString source = Make("R.docx", "R");
+    const CString taken = Make("S.docx", "S");
+    EXPECT_FALSE(MoveFile(source, taken));
+    EXPECT_EQ(Bytes(taken), "S");
+    EXPECT_EQ(Bytes(source), "R");
+    EXPECT_TRUE(MoveFile(source, Path("新.docx")));
+    EXPECT_EQ(Bytes(Path("新.docx")), "R");
+    EXPECT_FALSE(PathFileExists(source));
+    EXPECT_FALSE(MoveFile(source, Path("T.docx")));
+}
+
 TEST_F(FileServicesTest, DeleteRemovesWritableFilesOnly) {
     const CString file = Make("x.cache", "x");
     const CString locked = Make("locked", "x");

@@ -6,7 +6,11 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnSectionExportList.h"
+#include "modelkeeper/component/CVNM_CableShapeFindModel.h"
+#include "modelkeeper/component/CVNM_ColumnarPierModel.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/CVNM_TransLoadModel.h"
+#include "modelkeeper/model/VNM_SeismicWaveModel.h"
 #include "modelkeeper/core/CVNP1Obj.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
@@ -47,6 +51,14 @@ bool SplitFirst(const CString& path, CString& first, CString& rest) {
 }
 
 bool IsModelManager(const CVNMObject* object) { return object && object->IsKindOf(RUNTIME_CLASS(CVNM_SynModel)); }
+
+// The kinds of model at which a path search stops.
+bool IsModelKind(const CVNMObject* object) {
+    return IsModelManager(object) || object->IsKindOf(RUNTIME_CLASS(CVNM_TransLoadModel)) ||
+           object->IsKindOf(RUNTIME_CLASS(VNM_SeismicWaveModel)) ||
+           object->IsKindOf(RUNTIME_CLASS(CVNM_CableShapeFindModel)) ||
+           object->IsKindOf(RUNTIME_CLASS(CVNM_ColumnarPierModel));
+}
 
 }  // namespace
 
@@ -101,7 +113,7 @@ CVNMObject* CVnManager::GetModelManagerByPath(const CString& path) const {
     while (SplitFirst(rest, component, rest)) {
         current = component == kProjectKey ? const_cast<CVnManager*>(this) : current->GetChlid(component);
         if (!current) return nullptr;
-        if (IsModelManager(current)) return current;
+        if (IsModelKind(current)) return current;
     }
     return current->GetChlid(rest);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The model's piers and abutments, its child "m_PierAbut", holding their
-// design object. Its further records and stored form come with the
-// substructure tables.
+// The model's piers and abutments, its child "m_PierAbut": one record of
+// their arrangement, loads and temperatures.
 #include "modelkeeper/component/CVND_PierAbut.h"
 #include "modelkeeper/core/CVNMObject.h"
 
@@ -12,7 +11,10 @@ public:
     CVNM_PierAbut() = default;
     ~CVNM_PierAbut() override = default;
 
+    void Serialize(CArchive& ar) override;
+    bool IsDataSame(const CVNMObject* other) const override;
     void Copy(const CVNMObject& other) override;
+    void ExportXml(CXmlFileWriter* writer) const override { m_PierAbut.ExportXmlFile(writer); }
 
     CVND_PierAbut& GetPierAbut() { return m_PierAbut; }
     const CVND_PierAbut& GetPierAbut() const { return m_PierAbut; }

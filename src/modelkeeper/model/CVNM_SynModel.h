@@ -341,4 +341,30 @@ private:
     bool m_bBindingResultHub = false;
     // The plastic-hinge marks of FillHingeInfo. Not stored.
     std::map<unsigned, std::vector<unsigned>> m_mapPlasticHinge;
+
+public:
+    // Export to the outside analysis program: the settings of this model, in
+    // stored order, read from the settings files by SetMidasDefault.
+    void SetMidasDefault();
+    bool m_bMidasBentupSteelbar = true;
+    bool m_bMidasVerticalTendon = true;
+    bool m_bMidasShearStirrup = true;
+    bool m_bMidasTorsionStirrup = true;
+    bool m_bMidasTransformedEffectiveWidth = false;
+    bool m_bMidasSrcUniformToGradientTemperature = false;
+    bool m_bMidasLoadCombination = false;
+    int m_nMidasCsStiffnessScaleMethod = 0;
+    bool m_bMidasExtraSwitch = false;
+    bool m_bMidasConstraintToGeneralLink = false;
+    bool m_bMidasArmToRigidLink = false;
+    bool m_bMidasPmAuto = false;
+    double m_dPmKPct = 0.7;
+    double m_dPmKyX2 = 0.7;
+    double m_dPmKzX2 = 0.7;
+    double m_dPmKPcby = 0.4;
+    double m_dPmKPcbz = 0.4;
+    double m_dPmKyt = 0.9;
+    double m_dPmKyc = 0.9;
+    double m_dPmKx = 0.9;
+    bool m_bMidasCableStayedBridgeByVnStiffnessMethod = false;
 };

@@ -1,5 +1,10 @@
 #include "platform/win32/FileServices.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -66,4 +71,20 @@ BOOL DeleteFile(LPCSTR path) {
     if (!StatusOf(path, status) || fs::is_directory(status) || IsReadOnlyStatus(status)) return FALSE;
     std::error_code error;
     return fs::remove(codepage::ToFsPath(path), error) && !error ? TRUE : FALSE;
+}
+
+BOOL MoveFile(LPCSTR existingPath, LPCSTR newPath) {
+    fs::file_status source;
+    if (!StatusOf(existingPath, source) || newPath == nullptr || *newPath == '\0') return FALSE;
+    const std::string from = codepage::ToFsPath(existingPath).string();
+    const std::string to = codepage::ToFsPath(newPath).string();
+    // The kernel checks and renames in one step, so a target that appears
+    // meanwhile is never replaced.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return TRUE;
+    if (errno != EINVAL && errno != ENOSYS) return FALSE;
+    // A file system without that rename: a hard link fails on an existing
+    // target just as well; folders are not moved there.
+    if (!fs::is_regular_file(source) || ::link(from.c_str(), to.c_str()) != 0) return FALSE;
+    ::unlink(from.c_str());
+    return TRUE;
 }

@@ -29,3 +29,8 @@ BOOL CopyFile(LPCSTR existingPath, LPCSTR newPath, BOOL failIfExists);
 
 // Deletes a file; fails for a folder, a missing file and a read-only file.
 BOOL DeleteFile(LPCSTR path);
+
+// Moves a file or folder to a new name. As on Windows it fails when anything
+// already exists at newPath: nothing is ever replaced, also not when another
+// process creates the target at the same moment.
+BOOL MoveFile(LPCSTR existingPath, LPCSTR newPath);

@@ -1,0 +1,3 @@
+#include "modelkeeper/component/CVNM_CableShapeFindModel.h"
+
+IMPLEMENT_SERIAL(CVNM_CableShapeFindModel, CVNMObject, 1)

@@ -1,0 +1,3 @@
+#include "modelkeeper/component/CVNM_ColumnarPierModel.h"
+
+IMPLEMENT_SERIAL(CVNM_ColumnarPierModel, CVNMObject, 1)

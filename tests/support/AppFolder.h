@@ -1,0 +1,37 @@
+#pragma once
+// A fresh application folder for one test: $VARNEL_HOME points at it while
+// the object lives and is restored afterwards. Files go under its "config"
+// folder as the settings readers expect them.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "support/TempFolder.h"
+
+class AppFolder {
+public:
+    AppFolder() {
+        std::filesystem::create_directories(m_folder / "config");
+        if (const char* old = std::getenv("VARNEL_HOME")) m_saved = old;
+        ::setenv("VARNEL_HOME", (m_folder.path().string() + "/").c_str(), 1);
+    }
+    ~AppFolder() {
+        if (m_saved)
+            ::setenv("VARNEL_HOME", m_saved->c_str(), 1);
+        else
+            ::unsetenv("VARNEL_HOME");
+    }
+    AppFolder(const AppFolder&) = delete;
+    AppFolder& operator=(const AppFolder&) = delete;
+
+    // Writes the bytes as config/name.
+    void WriteConfig(const std::string& name, const std::string& bytes) const {
+        std::ofstream(m_folder / "config" / name, std::ios::binary | std::ios::trunc) << bytes;
+    }
+
+private:
+    TempFolder m_folder;
+    std::optional<std::string> m_saved;
+};

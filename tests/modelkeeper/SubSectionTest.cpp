@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection.h"
@@ -348,6 +350,20 @@ TEST(SubSection, PrefixNamesTheComponentSectionAndSubSection) {
     instance.AddSubSection(std::move(part));
     EXPECT_EQ(held->GetSectionInst(), &instance);
     EXPECT_EQ(held->GetPrefix(), "-截面\"T梁\"-子截面\"腹板\"");
+
+    CVNM_SynModel model;
+    instance.SetModel(&model);
+    EXPECT_TRUE(held->IsCalcStressPointProperties());
+    model.m_SynModelGeneral.m_General.m_bCheck = 0;
+    EXPECT_FALSE(held->IsCalcStressPointProperties());
+
+    CVND_CurveComponent girder;
+    girder.SetName("主梁");
+    girder.m_General.m_dShrinkAge = 7.8;
+    instance.SetComponent(&girder);
+    held->SetComponent(&girder);
+    EXPECT_EQ(held->GetShrinkAge(), 7);
+    EXPECT_EQ(held->GetPrefix(), "构件[主梁]上截面[T梁]-截面\"T梁\"-子截面\"腹板\"");
 }
 
 TEST(SubSection, StirrupRegionsMarkTrianglesByIncentreAndSkipBrokenOnes) {
@@ -389,6 +405,35 @@ TEST(SubSection, InstancingEvaluatesFormulasButKeepsTheCentroidWords) {
     part.Instance(options, &section);
     EXPECT_EQ(part.m_mapProperty.at("面积A"), "800");
     EXPECT_EQ(part.m_mapProperty.at("惯性矩Ix"), "");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SubSection, MoveAndMirrorCarryTheStressPointsAndJoints) {
+    CVND_SubSection part;
+    part.m_StressPointList = {StressPoint("P1", "scx", "scy"), StressPoint("P2", "0", "0")};
+    part.m_StressPointList[1].m_X.SetValue(1.5);
+    part.m_StressPointList[1].m_Y.SetValue(2.0);
+    part.m_vecConsPoint.resize(1);
+    part.m_vecConsPoint[0].m_Pos.SetValue(2.0);
+    part.m_mapProperty = {{"形心Ox", "10"}, {"形心Oy", ""}};
+    part.Move(3, 4);
+    EXPECT_EQ(part.m_StressPointList[0].m_X.m_dValue, 0);
+    EXPECT_DOUBLE_EQ(part.m_StressPointList[1].m_X.m_dValue, 4.5);
+    EXPECT_DOUBLE_EQ(part.m_StressPointList[1].m_Y.m_dValue, 6);
+    EXPECT_DOUBLE_EQ(part.m_vecConsPoint[0].GetPos(), 5);
+    EXPECT_EQ(part.m_mapProperty.at("形心Ox"), "10");
+    part.m_bNumerical = true;
+    part.Move(1, 1);
+    EXPECT_EQ(part.m_mapProperty.at("形心Ox"), "11");
+    EXPECT_EQ(part.m_mapProperty.at("形心Oy"), "");
+    part.MirrirX(0);
+    EXPECT_DOUBLE_EQ(part.m_vecConsPoint[0].GetPos(), -6);
+    EXPECT_DOUBLE_EQ(part.m_StressPointList[1].m_X.m_dValue, -5.5);
+    part.MirrirY(1);
+    EXPECT_DOUBLE_EQ(part.m_StressPointList[1].m_Y.m_dValue, -5);
 }
 
 }  // namespace

@@ -4,6 +4,27 @@
 // base its own answers once they exist.
 #include "modelkeeper/section/CVND_SubSection.h"
 
+#include <cstdlib>
+#include <mutex>
+
+#include "platform/common/StringTools.h"
+
+namespace {
+
+// Guards every sub-section's outline polygons while they are moved.
+std::mutex g_polygonLock;
+
+constexpr int kPropertyDigits = 8;
+
+// A user-given centroid entry of a numerical cross-section moves with it.
+void ShiftProperty(std::map<CString, CString>& properties, const char* key, double delta) {
+    auto found = properties.find(key);
+    if (found == properties.end() || found->second.IsEmpty()) return;
+    found->second = string_tools::num_to_string(std::atof(found->second) + delta, kPropertyDigits);
+}
+
+}  // namespace
+
 bool CVND_SubSection::CalcProperties(const VnModelPreprocessingOptions&, const CMesh_SubSection&, CVNM_SynModel*,
                                      const CVND_SectionalProperties*) {
     return false;
@@ -59,11 +80,42 @@ void CVND_SubSection::GetValidPolygon2DList(std::vector<std::vector<CVnPolygon2D
 
 void CVND_SubSection::GetValidPolygon2DList(std::vector<CVnPolygon2D>&) const {}
 
-void CVND_SubSection::Move(double, double) {}
+// The formulas "scx" and "scy" stand for the centroid and stay; the stored
+// rectangle and properties are not moved.
+void CVND_SubSection::Move(double dx, double dy) {
+    std::lock_guard<std::mutex> guard(g_polygonLock);
+    for (CVND_SectionStressPoint& point : m_StressPointList) {
+        if (point.m_X.m_strValue != "scx") point.m_X.m_dValue += dx;
+        if (point.m_Y.m_strValue != "scy") point.m_Y.m_dValue += dy;
+    }
+    for (CVND_SectionConsPoint& joint : m_vecConsPoint) joint.m_Pos.m_dValue += dx;
+    for (CVnPolygon2D& polygon : m_vecPolygon) {
+        for (CVnPoint2D& point : polygon.m_vecPoint) {
+            point.x += dx;
+            point.y += dy;
+        }
+    }
+    if (!IsNumericalCrossSection()) return;
+    ShiftProperty(m_mapProperty, "形心Ox", dx);
+    ShiftProperty(m_mapProperty, "形心Oy", dy);
+}
 
-void CVND_SubSection::MirrirX(double) {}
+void CVND_SubSection::MirrirX(double x0) {
+    {
+        std::lock_guard<std::mutex> guard(g_polygonLock);
+        m_vecPolygon.clear();
+    }
+    for (CVND_SectionStressPoint& point : m_StressPointList) point.m_X.m_dValue = 2 * x0 - point.m_X.m_dValue;
+    for (CVND_SectionConsPoint& joint : m_vecConsPoint) joint.m_Pos.m_dValue = 2 * x0 - joint.m_Pos.m_dValue;
+}
 
-void CVND_SubSection::MirrirY(double) {}
+void CVND_SubSection::MirrirY(double y0) {
+    {
+        std::lock_guard<std::mutex> guard(g_polygonLock);
+        m_vecPolygon.clear();
+    }
+    for (CVND_SectionStressPoint& point : m_StressPointList) point.m_Y.m_dValue = 2 * y0 - point.m_Y.m_dValue;
+}
 
 bool CVND_SubSection::GetEdgeLineData(int, std::vector<CVnPoint2DEx>&, bool&, CString*) const { return false; }
 

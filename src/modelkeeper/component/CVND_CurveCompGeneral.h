@@ -14,4 +14,16 @@ public:
     CString m_strCheckType;
     // The name of the component template the settings are read from.
     CString m_strCompTemplate;
+    // The age in days at which the concrete of the component starts to
+    // shrink, read by the sub-sections of its section instances.
+    double m_dShrinkAge = 3;
+    // Concrete covers of the stirrups in millimetres: the rectangle's
+    // stirrup region, and their mean the inset of the other kinds' regions.
+    double m_dStirrupCoverTop = 0;
+    double m_dStirrupCoverBottom = 0;
+    double m_dStirrupCoverLeft = 0;
+    double m_dStirrupCoverRight = 0;
+    // Non-zero: the sub-sections keep the warping values of their stress
+    // points.
+    int m_nWarping = 0;
 };

@@ -139,13 +139,6 @@ CVND_Section* CVND_Section::Clone() const {
     return copy;
 }
 
-void CVND_Section::Copy(const CVND_Section& other) {
-    if (this == &other) return;
-    m_VarList = other.m_VarList;
-    m_PosVarList = other.m_PosVarList;
-    m_Basic = other.m_Basic;
-}
-
 void CVND_Section::InitVarList() {
     ClearMapParser();
     for (const CVND_SectVariable& variable : m_VarList) {

@@ -1,13 +1,29 @@
 #pragma once
-// A section template made concrete at one place of one component: its
-// sub-sections in order, main sub-section first. The instance owns its
-// sub-sections; model and component are links only.
+// A section template made concrete at one place of one component: copies
+// of the template's records and its own sub-sections, main sub-section
+// first. The instance owns its sub-sections and ribs; template, model and
+// component are links only.
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "modelkeeper/section/CVND_CorrugatedSteelWeb.h"
+#include "modelkeeper/section/CVND_SectPosVariable.h"
+#include "modelkeeper/section/CVND_SectVariable.h"
+#include "modelkeeper/section/CVND_SectionBasic.h"
+#include "modelkeeper/section/CVND_SectionFeaturePoints.h"
+#include "modelkeeper/section/CVND_SectionIsotherm.h"
+#include "modelkeeper/section/CVND_SectionScript.h"
+#include "modelkeeper/section/CVND_SectionStrengthening.h"
+#include "modelkeeper/section/CVND_SectionTorsion.h"
+#include "modelkeeper/section/CVND_SectionValidWidth.h"
+#include "modelkeeper/section/CVND_SubSectionInstall.h"
 #include "platform/afx/CObject.h"
+#include "platform/afx/CString.h"
 
 class CVND_Component;
+class CVND_Rib;
+class CVND_Section;
 class CVND_SubSection;
 class CVNM_SynModel;
 
@@ -27,16 +43,51 @@ public:
     CVNM_SynModel* GetModel() const { return m_pModel; }
     void SetComponent(CVND_Component* component) { m_pComponent = component; }
     CVND_Component* GetComponent() const { return m_pComponent; }
+    // The template the instance was made from.
+    void SetSection(CVND_Section* section) { m_pSection = section; }
+    CVND_Section* GetSection() const { return m_pSection; }
 
-    // Appends the sub-section, which the instance then owns; null is ignored.
+    // Appends the sub-section, which the instance then owns and which links
+    // back to it; null is ignored.
     void AddSubSection(std::unique_ptr<CVND_SubSection> subSection);
     int GetSubSectionCount() const { return static_cast<int>(m_vecSubSection.size()); }
     // Null when the index is negative or not below the count.
     CVND_SubSection* GetSubSection(int index) const;
     void ClearSubSections();
+    void ClearRibs();
+    // The first sub-section flagged as main; null when none is.
+    CVND_SubSection* GetMainSubSection() const;
+    // "构件[name]上截面[section]"; empty without a component.
+    CString GetCompElementPrefix() const;
+    // An empty install list receives one record per sub-section: its name
+    // ("主截面" for an unnamed one), installation 1, type 0.
+    void BuildSubSectionList();
+
+    std::vector<CVND_SectVariable> m_VarList;
+    std::vector<CVND_SectPosVariable> m_PosVarList;
+    std::vector<std::unique_ptr<CVND_SubSection>> m_vecSubSection;
+    CVND_SectionBasic m_Basic;
+    std::vector<CVND_SectionSeat> m_vecSeat;
+    std::vector<CVND_SectionCableAnchorPoint> m_vecAnchorPoint;
+    std::vector<CVND_SectionSteelReferPoint> m_vecSteelReferPoint;
+    std::vector<CVND_SectionValidWidth> m_vecValidWidth;
+    std::vector<CVND_SubSectionInstall> m_vecSubSectionInstall;
+    CVND_SectionScript m_Script;
+    std::vector<std::unique_ptr<CVND_Rib>> m_vecRib;
+    CVND_SectionTorsion m_Torsion;
+    std::vector<CVND_ObliqueSectionSteelPlate> m_vecObliqueSteelPlate;
+    std::vector<CVND_BondingFiberClothStrengthen> m_vecFiberCloth;
+    std::vector<CVND_PastedSection> m_vecPastedSection;
+    std::map<CString, CString> m_mapProperty;
+    // -999 a numerical cross-section, -1 a grillage section.
+    int m_nSectionKind = 7;
+    std::vector<CVND_SectionIsotherm> m_vecIsotherm;
+    std::vector<CVND_CorrugatedSteelWeb> m_vecCorrugatedSteelWeb;
+    bool m_bCorrugatedWebSection = false;
+    std::vector<CVND_SectionConsPoint> m_vecConsPoint;
 
 private:
-    std::vector<std::unique_ptr<CVND_SubSection>> m_vecSubSection;
+    CVND_Section* m_pSection = nullptr;
     CVNM_SynModel* m_pModel = nullptr;
     CVND_Component* m_pComponent = nullptr;
     int id_ = 0;

@@ -1,0 +1,25 @@
+#pragma once
+// How one sub-section is installed in construction: in which installation
+// of its component element (1 = the first) and of which install type.
+#include "platform/afx/CString.h"
+
+class CArchive;
+
+class CVND_SubSectionInstall {
+public:
+    CVND_SubSectionInstall() = default;
+    CVND_SubSectionInstall(const CString& subSection, int installIndex, int installType)
+        : m_strSubSection(subSection), m_nInstallIndex(installIndex), m_nInstallType(installType) {}
+
+    bool IsDataSame(const CVND_SubSectionInstall& other) const {
+        return m_strSubSection == other.m_strSubSection && m_nInstallIndex == other.m_nInstallIndex &&
+               m_nInstallType == other.m_nInstallType;
+    }
+    // Its own version int, the name, then both numbers.
+    void Serialize(CArchive& ar);
+
+    // The sub-section's name; "主截面" for one without a name.
+    CString m_strSubSection;
+    int m_nInstallIndex = 0;
+    int m_nInstallType = 0;
+};

@@ -6,6 +6,8 @@
 #include "ProjectTestSupport.h"
 #include "RecalcTestDoubles.h"
 #include "modelkeeper/core/CVnScriptInterface.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/model/CVNM_ModelTable.h"
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "support/CapturingSink.h"
@@ -166,6 +168,25 @@ TEST(StageReplaceProject, AScriptInterfaceKeepsTheAnalysisStagesAndTheBridgeDisp
     EXPECT_EQ(forces[0].m_dValue2, 20.0);
     EXPECT_EQ(forces[1].m_dValue1, 3.0);
     EXPECT_EQ(forces[2].m_dValue1, 5.0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ReInstallComponent, EveryModelOfTheProjectReinstallsItsComponentsInTableOrder) {
+    CapturingSink sink;
+    StopFlagGuard stop;
+    CVNDataBase& db = *GetWorkingDataBase();
+    ASSERT_EQ(db.NewFile("D:\\桥\\重装.vnr", "", ""), 1);
+    AddModels(db, {"甲", "乙"});
+    InstallLog log = std::make_shared<std::vector<std::string>>();
+    const CVNM_ModelTable& models = db.DirectGetProject()->GetModelTable();
+    AddRecordingComponent(*static_cast<CVNM_SynModel*>(models[0]), "甲梁", COMPONENT_CURVE, log);
+    AddRecordingComponent(*static_cast<CVNM_SynModel*>(models[1]), "乙塔", COMPONENT_DERRICK, log);
+    AddRecordingComponent(*static_cast<CVNM_SynModel*>(models[1]), "乙梁", COMPONENT_CURVE, log);
+    db.ReInstall_Component(VnModelPreprocessingOptions());
+    EXPECT_EQ(*log, (std::vector<std::string>{"甲梁", "乙梁", "乙塔"}));
 }
 
 }  // namespace

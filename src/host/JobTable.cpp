@@ -10,6 +10,7 @@
 #include "host/LoadCasesJob.h"
 #include "host/MaterialsJob.h"
 #include "host/ProjectJobs.h"
+#include "host/RecalcJob.h"
 #include "host/ResultsJob.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
@@ -41,6 +42,8 @@ const Job kJobs[] = {
      RunLoadCasesJob},
     {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
     {"materials", "FILE.vnr MODEL", "list a model's material definitions with their materials' values", 2, 2, RunMaterialsJob},
+    {"recalc", "FILE.vnr", "recalculate every model into its stage models and save the project with its cache", 1, 1,
+     RunRecalcJob},
 };
 
 void PrintUsage(std::FILE* stream) {

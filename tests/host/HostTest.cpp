@@ -183,3 +183,18 @@ TEST_F(HostJobs, CodesReportsARefusedDataFile) {
 }
 
 }  // namespace
+
+// A model without construction stages fails its check: the recalculation
+// still opens and closes with its timing, reports why, and saves.
+TEST_F(HostJobs, RecalcReportsTheCheckAndItsTimingsAndSaves) {
+    ASSERT_EQ(RunHost(m_folder.path(), {"add-model", "p.vnr", Utf8(u8"桥")}).status, kDone);
+    const HostRun run = RunHost(m_folder.path(), {"recalc", "p.vnr"});
+    EXPECT_EQ(run.status, kFailed) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(Utf8(u8"前处理生成有限元开始...")));
+    EXPECT_THAT(run.err, HasSubstr(Utf8(u8"模型\"桥\"施工分析中没有定义施工阶段，不能进行分析。")));
+    EXPECT_THAT(run.err, HasSubstr(Utf8(u8"前处理生成有限元结束: ")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"桥: 0\n")));
+    EXPECT_TRUE(fs::exists(m_folder / "p.vnr"));
+    EXPECT_EQ(RunHost(m_folder.path(), {"info", "p.vnr"}).status, kDone);
+    EXPECT_EQ(RunHost(m_folder.path(), {"recalc", "missing.vnr"}).status, kFailed);
+}

@@ -50,3 +50,5 @@ const CVND_CompNode* CVND_Component::GetCompNode(unsigned id) const {
     const auto found = m_mapCompNode.find(id);
     return found == m_mapCompNode.end() ? nullptr : &found->second;
 }
+
+void CVND_Component::Install(const VnModelPreprocessingOptions& options) { (void)options; }

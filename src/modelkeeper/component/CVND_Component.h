@@ -13,6 +13,7 @@
 #include "platform/rules/GuiFanConst.h"
 
 class CVND_SectionInst;
+struct VnModelPreprocessingOptions;
 class CVNM_Component;
 class CVNM_SynModel;
 
@@ -29,6 +30,10 @@ public:
     // The design code's component type of the check type; 0 without a model,
     // without a design code, or when the code has no such check type.
     virtual GuiFanConst::EComponentType GetECompType() const;
+
+    // Rebuilds the component's nodes, elements and section instances from
+    // its definition. The base defines none, so it has nothing to build.
+    virtual void Install(const VnModelPreprocessingOptions& options);
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }

@@ -11,6 +11,18 @@ public:
     ~CVND_CurveComponent() override;
 
     DComponentType GetComponentType() const override { return COMPONENT_CURVE; }
+    // The component takes the check type of its general data, which every
+    // element then carries. Nodes and elements come with the control-line
+    // geometry.
+    void Install(const VnModelPreprocessingOptions& options) override;
+    // The centre-line cache comes with the control-line geometry.
+    virtual void UpdateCenterlineCacheData() {}
+    // A length of the component of the given kind (2 along its axis); 0
+    // until the component's geometry is built.
+    virtual double GetLength(int lengthKind) const {
+        (void)lengthKind;
+        return 0.0;
+    }
 
     CVND_CurveCompGeneral m_General;
 };

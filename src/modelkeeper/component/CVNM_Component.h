@@ -1,7 +1,9 @@
 #pragma once
 // The table entry of one component: its name record and the design object
 // that does the real work, which the entry owns (it may have none).
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "modelkeeper/core/CVNM_Basic.h"
 
@@ -27,6 +29,10 @@ public:
     void SetComponent(std::unique_ptr<CVND_Component> component);
 
     CVNM_Basic m_Basic;
+    // The names its node features and its construction segments have had,
+    // oldest first, until the model replays them over the stages.
+    std::map<CString, std::vector<CString>> m_mapNodeFeatureNames;
+    std::map<CString, std::vector<CString>> m_mapConsNames;
 
 private:
     std::unique_ptr<CVND_Component> m_pComponent;

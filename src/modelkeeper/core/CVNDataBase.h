@@ -21,6 +21,7 @@ class CVnResultHubBase;
 class CVnScriptInterface;
 class CWnd;
 class ui_response_interface;
+struct VnModelPreprocessingOptions;
 
 // The process-wide save mutex: a save holds it for its whole write, and
 // commits, undos and redos wait for it.
@@ -72,6 +73,10 @@ public:
     int bContinueDispose(std::vector<CVNMObject*> objects, int check);
 
     void Clear();
+
+    // Re-installs the components of every synthesis model of the project,
+    // in table order.
+    void ReInstall_Component(const VnModelPreprocessingOptions& options);
 
     // Transactions, undo and redo.
     bool CanUndo() const;

@@ -5,6 +5,7 @@
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
 
 CVNF_Model::CVNF_Model() = default;
 CVNF_Model::~CVNF_Model() = default;
@@ -71,13 +72,28 @@ std::unique_ptr<CVNF_Model> CVNF_Model::Clone() const {
     copy->m_pModel = m_pModel;
     copy->m_Index = m_Index;
     copy->m_nPushOverKind = m_nPushOverKind;
-    for (const auto& [id, node] : m_mapNode) copy->AddFemNode(std::make_unique<CVNF_Node>(*node));
-    for (const auto& [id, section] : m_mapSection) copy->AddSection(id, std::make_unique<CVNF_Section>(*section));
-    for (const auto& [id, element] : m_mapElement) {
+    copy->CopyPartsFrom(*this);
+    return copy;
+}
+
+void CVNF_Model::CopyPartsFrom(const CVNF_Model& other) {
+    if (&other == this) return;
+    m_mapElement.clear();
+    m_mapSection.clear();
+    m_mapNode.clear();
+    for (const auto& [id, node] : other.m_mapNode) AddFemNode(std::make_unique<CVNF_Node>(*node));
+    for (const auto& [id, section] : other.m_mapSection) AddSection(id, std::make_unique<CVNF_Section>(*section));
+    for (const auto& [id, element] : other.m_mapElement) {
         const CVNF_Node* start = element->GetNode(true);
         const CVNF_Node* end = element->GetNode(false);
-        copy->AddFemElement(element->CloneOnto(start ? copy->GetFemNode(start->GetFemID()) : nullptr,
-                                               end ? copy->GetFemNode(end->GetFemID()) : nullptr));
+        AddFemElement(element->CloneOnto(start ? GetFemNode(start->GetFemID()) : nullptr,
+                                         end ? GetFemNode(end->GetFemID()) : nullptr));
     }
-    return copy;
+}
+
+void CVNF_Model::GetMomentAdjust(CVnMomentAdjust& adjust) const {
+    if (!m_pModel || !m_pModel->m_SynModelGeneral.m_General.m_bMomentReduce) return;
+    // The support nodes of the components come with the component supports;
+    // until then no component has one, and the adjustment holds none.
+    adjust.m_vecInfo.clear();
 }

@@ -7,6 +7,7 @@
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "platform/afx/CString.h"
 
+class CVnMomentAdjust;
 class CVNF_Element;
 class CVNF_Node;
 class CVNF_Section;
@@ -34,6 +35,13 @@ public:
     // A deep copy: nodes, elements and sections of its own, the same index,
     // kind and synthesis model.
     std::unique_ptr<CVNF_Model> Clone() const;
+    // Replaces the nodes, sections and elements by copies of the other
+    // model's; index, kind and synthesis model stay.
+    void CopyPartsFrom(const CVNF_Model& other);
+    // With the model's moment reduction ("是否考虑弯矩折减") on, the
+    // adjustment's supports become those of the components' support nodes;
+    // otherwise it is left as it is.
+    void GetMomentAdjust(CVnMomentAdjust& adjust) const;
     // Binds the internal links after filling; they are bound as the parts
     // are added, so nothing is left to do.
     void SetModelPointer() {}

@@ -16,6 +16,8 @@ public:
     // in the dynamic analysis.
     int m_eNormSectCheck = 0;
     std::vector<CVND_ConstructSet> m_sDynAnalysisCheck;
+    // How the effects of several waves combine; 0 their maximum.
+    int m_nMWaveCombPrinciple = 0;
 };
 
 // A bending-rigidity adjustment of the elements of one set.
@@ -49,6 +51,16 @@ public:
 class CVND_SupplementSeismicForce {
 public:
     CString m_sLoadCase;
+};
+
+// A push-over case as the stage builds it for the analysis: its name, its
+// hinges (1 strength hinges, otherwise displacement hinges) and whether its
+// stage model was generated.
+class CVND_PushOverCase {
+public:
+    CString m_strName;
+    int m_nKind = 0;
+    int m_bGenerated = 0;
 };
 
 class CVND_PushOver {

@@ -10,6 +10,7 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnUnbuiltJson.h"
+#include "modelkeeper/loads/StageComponentRenames.h"
 #include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 
 namespace {
@@ -130,4 +131,35 @@ bool CVND_OperStage::GetLiveLoadType(const CVNM_SynModel* model, const CString& 
         }
     }
     return found;
+}
+
+void CVND_OperStage::ReplaceStageComponent(const CString& oldName, const CString& newName, unsigned newId) {
+    for (CVND_GradientTemperature& gradient : m_vecGradientTemperature)
+        RenameSetComponent(gradient.m_sComponent, oldName, newName, newId);
+}
+
+void CVND_OperStage::ReplaceStageComponentConsNames(const CString& component, const CString& oldName,
+                                                    const CString& newName, int flag) {
+    (void)flag;
+    for (CVND_GradientTemperature& gradient : m_vecGradientTemperature)
+        RenameSetSegment(gradient.m_sComponent, component, oldName, newName);
+}
+
+// The stage's node sets come with the live-load records.
+void CVND_OperStage::ReplaceStageComponentNodeFeature(const CString& component, const CString& oldName,
+                                                      const CString& newName) {
+    (void)component;
+    (void)oldName;
+    (void)newName;
+}
+
+// Loads keep their place; only the sets of the stage's own lists go, and the
+// stage holds none yet beyond its loads.
+void CVND_OperStage::RemoveStageInvalidComponentName(const CVNM_ComponentTable* table) { (void)table; }
+
+void CVND_OperStage::CheckIdenticalLoad(std::unordered_map<std::string, CString>& loadTypes) const {
+    for (const CVND_Concload& load : m_vecConcload) loadTypes.emplace(load.m_strLoadName.str(), load.m_strLoadType);
+    for (const CVND_LinearLoad& load : m_vecLinearLoad) loadTypes.emplace(load.m_strLoadName.str(), load.m_strLoadType);
+    for (const CVND_UniformLoad& load : m_vecUniformLoad)
+        loadTypes.emplace(load.m_strLoadName.str(), load.m_strLoadType);
 }

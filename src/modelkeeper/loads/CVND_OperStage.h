@@ -6,6 +6,8 @@
 // influence surfaces and the overturning and vibration definitions come with
 // the load records; until then a stage holding any record is refused on
 // storing and on writing its JSON form.
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "modelkeeper/loads/CVND_GradientTemperature.h"
@@ -20,6 +22,7 @@ class Value;
 }
 
 class CArchive;
+class CVNM_ComponentTable;
 class CVNM_SynModel;
 
 class CVND_OperStage {
@@ -53,6 +56,16 @@ public:
     void GetLiveLoadPattern(const CString& liveLoadName, std::vector<CString>& patterns) const;
     // False when the stage has no live load of that name.
     bool GetLiveLoadType(const CVNM_SynModel* model, const CString& liveLoadName, CString& text) const;
+
+    // Component references follow renames and deletions.
+    void ReplaceStageComponent(const CString& oldName, const CString& newName, unsigned newId);
+    void ReplaceStageComponentConsNames(const CString& component, const CString& oldName, const CString& newName,
+                                        int flag);
+    void ReplaceStageComponentNodeFeature(const CString& component, const CString& oldName, const CString& newName);
+    void RemoveStageInvalidComponentName(const CVNM_ComponentTable* table);
+    // Remembers the type of every load name in the model-wide record that
+    // the construction stages filled before.
+    void CheckIdenticalLoad(std::unordered_map<std::string, CString>& loadTypes) const;
 
     std::vector<CString> m_vecBidirLoadName;
 

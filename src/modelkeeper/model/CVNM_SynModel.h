@@ -38,6 +38,12 @@
 #include "modelkeeper/tendon/CVNM_TendonTable.h"
 
 class CGuiFanJingZai;
+class CVNM_ConstructStage;
+class VnEffectiveWidthParameters;
+struct VnModelPreprocessingOptions;
+namespace Vn {
+struct CalcStartupInfo;
+}
 class CGuiFanP0;
 class CVND_ConstructStage;
 class CVLGuiFanRuleTool;
@@ -146,7 +152,6 @@ public:
     int GetConsInstIndex(int index);
     // Records the component's present name under its path, once.
     void AddComonentName(CVNM_Component* component);
-    bool IsNeedAutoReplace() const { return !m_mapCompNames.empty(); }
     void SteelTendonPostLoad() {}
 
     // The 3-D section outlines of an element, a cache the elements fill.
@@ -166,8 +171,6 @@ public:
     void SetResultHub();
     void DeleteResultHub();
     void CloseResultFile() const;
-    // Empties the process-wide effective-width cache.
-    static void clear_effective_widths();
 
     // Folders and the result file, all from the present project path and
     // model name.
@@ -296,6 +299,80 @@ public:
     std::map<CString, CString> m_mapMidasOperStageLoad;
     std::map<CString, CString> m_mapMidasLiveLoad;
     std::map<CString, CString> m_mapMidasMaterial;
+
+
+    // ---- Recalculation, stage maintenance, effective widths, start-up information ----
+    // The full recalculation into the stage models; one model at a time in
+    // the whole process. A model that is not modified is left as it is
+    // unless the options ask to rebuild everything.
+    void Recalc(const VnModelPreprocessingOptions& options);
+    // The components and the whole-model finite-element model alone.
+    void RecalcModelFem(const VnModelPreprocessingOptions& options);
+    void ReInstall(const VnModelPreprocessingOptions& options) { Recalc_Install(options); }
+    // The switches of section "前处理" of the settings file as the latest
+    // Recalc read them: tangents of the control lines for bars and tendons,
+    // and their parallel installation.
+    static bool steel_ctrl_line_tangent();
+    static bool steel_parallel_install();
+    static void ReadPreprocessingSwitches();
+    // Takes the design-model object, deleting the one held.
+    void SetDesignModel(CVND_SynModel* model);
+
+    // Stage maintenance: renames and deletions of components reach the
+    // stages, the reinforcement and the tendons here.
+    bool IsNeedAutoReplace() const;
+    void AutoReplaceStageSelectObjects();
+    void ReplaceStageComponent(const CString& oldName, const CString& newName);
+    void ReplaceStageComponentConsNames(const CString& component, const CString& oldName, const CString& newName);
+    void ReplaceStageComponentNodeFeature(const CString& component, const CString& oldName, const CString& newName);
+    void ReplaceSteelComponent(CVNMObject* component);
+    void ReplaceTendonComponent(CVNMObject* component);
+    void RemoveStageInvalidComponentName();
+    // Refreshes the analysis copy of one defined stage.
+    void UpdateConsStage(CVNM_ConstructStage* definition);
+    // full not 0 rebuilds the analysis stages, 0 refreshes them position by
+    // position.
+    void UpdateConsStageData(int full);
+
+    // The process-wide cache of effective widths, shared by every model.
+    static void AddEffectiveWidth(const VnEffectiveWidthParameters& parameters, double width);
+    static bool GetEffectiveWidth(const VnEffectiveWidthParameters& parameters, double& width);
+    static void clear_effective_widths();
+
+    // Fills what the host's analysis needs of the model besides its stage
+    // models; the host's own members are left as they are.
+    void GetExeStartupInfo(Vn::CalcStartupInfo& info) const;
+
+protected:
+    // 1 when the model can be analysed, 0 otherwise; reports why.
+    int Check();
+    void Recalc_Install(const VnModelPreprocessingOptions& options);
+    void Recalc_Install_Component(const VnModelPreprocessingOptions& options);
+    void Recalc_FemModel(const VnModelPreprocessingOptions& options);
+    void Recalc_FemModel_Model(const VnModelPreprocessingOptions& options);
+
+private:
+    void RecalcLocked(const VnModelPreprocessingOptions& options);
+    void RecalcEarthQuakeModels(const CVNF_Model& operationModel);
+    void InstallCurveComponentValues();
+    void ReportComponentsWithoutSteel();
+    void ClearSectionCaches();
+    void UpdateSegmentInstallInfo();
+    void RefreshStageInterchanges();
+    void CopyScriptCableForces();
+    // Makes a stage model bound to this model.
+    CVNF_Model* NewFemModel(const FemModelIndex& index) const;
+    // Startup-information steps.
+    void FillStrengthenSections(Vn::CalcStartupInfo& info) const;
+    void FillLiveLoadTypes(Vn::CalcStartupInfo& info) const;
+    void FillLattices(Vn::CalcStartupInfo& info) const;
+    void FillTransDiscounts(Vn::CalcStartupInfo& info) const;
+    void FillEarthQuakeSteps(Vn::CalcStartupInfo& info) const;
+    void FillMomentDiscountCases(Vn::CalcStartupInfo& info) const;
+    void FillHingeElements(Vn::CalcStartupInfo& info) const;
+
+    static std::vector<std::pair<VnEffectiveWidthParameters, double>>* effective_widths_;
+    // ---- end of recalculation block ----
 
 protected:
     int GetModelType() const { return m_SynModelGeneral.m_nModelType; }

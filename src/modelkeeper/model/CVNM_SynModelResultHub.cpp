@@ -68,5 +68,3 @@ void CVNM_SynModel::DeleteResultHub() {
 void CVNM_SynModel::CloseResultFile() const {
     if (m_pResultHub) m_pResultHub->CloseResult();
 }
-
-void CVNM_SynModel::clear_effective_widths() {}

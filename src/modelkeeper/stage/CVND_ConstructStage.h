@@ -3,6 +3,8 @@
 // its general data, its loads, temperatures, buckling analysis, form-
 // traveller operations and cable-force adjustments. The stage's supports,
 // tendons and further settings come with the construction stages.
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "modelkeeper/component/CVND_ConstructSet.h"
@@ -11,6 +13,9 @@
 #include "modelkeeper/stage/CVND_Buckling.h"
 #include "modelkeeper/stage/CVND_ConsStageGeneral.h"
 #include "modelkeeper/stage/CVND_StageOperations.h"
+#include "modelkeeper/stage/InstallSectionInfo.h"
+
+class CVNM_ComponentTable;
 
 class CVND_ConstructStage {
 public:
@@ -18,6 +23,28 @@ public:
     virtual ~CVND_ConstructStage() = default;
     CVND_ConstructStage(const CVND_ConstructStage&) = default;
     CVND_ConstructStage& operator=(const CVND_ConstructStage&) = default;
+
+    // Component references follow renames: every set of the stage naming
+    // the old component (or segment of the component) names the new one.
+    void ReplaceStageComponent(const CString& oldName, const CString& newName, unsigned newId);
+    void ReplaceStageComponentConsNames(const CString& component, const CString& oldName, const CString& newName,
+                                        int flag);
+    // The stage's node sets come with the node-set expressions; until then
+    // it holds no node-feature reference.
+    void ReplaceStageComponentNodeFeature(const CString& component, const CString& oldName, const CString& newName);
+    // Drops the sets whose component the table no longer has.
+    void RemoveStageInvalidComponentName(const CVNM_ComponentTable* table);
+    // The install flags per segment come with the segments; the installed
+    // list itself is kept as it is.
+    void clearFlags(const CVNM_ComponentTable* table) { (void)table; }
+    // The per-segment install information comes with the segments.
+    void RebuildSegmentInstallInfo() {}
+    void Refresh_SubSectionInfo(const std::vector<InstallSectionInfo>& info) { m_vecResInstallSection = info; }
+    // The supports of a stage come with the construction stages; nothing
+    // to compare yet.
+    void CheckIdenticalSupport(const CVND_ConstructStage& other) const { (void)other; }
+    // Remembers the type of every load name in the model-wide record.
+    void CheckIdenticalLoad(std::unordered_map<std::string, CString>& loadTypes) const;
 
     // The construction sets installed in this stage.
     std::vector<CVND_ConstructSet> m_vecInstalledComp;
@@ -34,4 +61,8 @@ public:
     CVND_Buckling m_Bucking;
     std::vector<CVND_BasketOperation> m_vecBasket;
     std::vector<CVND_CableForceAdjust> m_vecCableForce;
+    // What the stage itself installs at the finite elements.
+    std::vector<InstallSectionInfo> m_vecInstallSection;
+    // The installed-section information of the latest recalculation.
+    std::vector<InstallSectionInfo> m_vecResInstallSection;
 };

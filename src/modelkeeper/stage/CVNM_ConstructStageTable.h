@@ -1,9 +1,24 @@
 #pragma once
 // A table of construction stages: the model keeps the stages as the user
 // defines them ("m_ConsStageDefineTable") and as the analysis uses them
-// ("m_ConsStageTable"). The stored forms and the recalculation steps come
-// with the construction stages.
+// ("m_ConsStageTable"). The stored forms come with the construction stages.
+#include <map>
+#include <vector>
+
 #include "modelkeeper/core/CVNMTableObject.h"
+#include "modelkeeper/stage/InstallSectionInfo.h"
+
+class CVNF_Model;
+class CVNM_ConstructStage;
+
+// One cable force that the construction-stage script computed: the cable
+// and its group, and the two values.
+struct CableForceResult {
+    CString m_strCableName;
+    CString m_strGroupName;
+    double m_dValue1 = 0.0;
+    double m_dValue2 = 0.0;
+};
 
 class CVNM_ConstructStageTable : public CVNMTableObject {
     DECLARE_SERIAL(CVNM_ConstructStageTable)
@@ -11,4 +26,29 @@ class CVNM_ConstructStageTable : public CVNMTableObject {
 public:
     CVNM_ConstructStageTable() = default;
     ~CVNM_ConstructStageTable() override = default;
+
+    // The construction stage at the position; null for another entry or a
+    // position outside the table.
+    CVNM_ConstructStage* GetConstructStage(int position) const;
+
+    // Recalculation steps. The installed sections, query stages, inner point
+    // loads and master-plate constraints are derived data of the stage
+    // generation; until it lands they have nothing to rebuild.
+    void RecalcInstallSection() {}
+    void clear_query_stages() {}
+    void RecalcPointLoad_Inr() {}
+    void RecalcMasterPlateConstraint() {}
+    // The install-section records of construction stage number (from 1);
+    // empty for any other number.
+    std::vector<InstallSectionInfo> GetResInstallSectionInfo(int number) const;
+    void GetInstallSectionInfo_ConsSelf(std::vector<InstallSectionInfo>& out, int number,
+                                        const CVNF_Model* stageModel) const;
+    // Fills a stage model from the whole model: the stage takes the whole
+    // model's nodes, sections and elements. number is the 1-based stage, or
+    // the number of entries for the operation, impact and overload models.
+    void GetVNF_Model(CVNF_Model& stageModel, const CVNF_Model& wholeModel, int number) const;
+
+    // Of the definition table: the cable forces the construction-stage
+    // script computed, by analysis-stage position (from 0).
+    std::map<int, std::vector<CableForceResult>> m_mapCableForceResults;
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The model's table of ordinary reinforcement, its child "m_SteelTable". Its entries, checks,
 // installation and stored form come with the ordinary reinforcement.
+#include <vector>
+
 #include "modelkeeper/core/CVNMTableObject.h"
 
 class CVNM_SteelTable : public CVNMTableObject {
@@ -12,4 +14,13 @@ public:
 
     // After the model was copied: every entry binds its links to the copy.
     void PostCopy();
+    // Installs every bar into the component elements; the bars come with
+    // the reinforcement, so there is none to install yet.
+    void InstallAllSteels(bool reinstall) { (void)reinstall; }
+    // Checks the reinforcement data and reports; the names it returns are
+    // left empty until the bars are built.
+    void Check(std::vector<CString>& names, int pass) {
+        (void)pass;
+        names.clear();
+    }
 };

@@ -1,6 +1,8 @@
 #pragma once
 // The model's table of tendons, its child "m_TendonTable". Its entries, checks,
 // installation and stored form come with the tendons.
+#include <vector>
+
 #include "modelkeeper/core/CVNMTableObject.h"
 
 class CVNM_TendonTable : public CVNMTableObject {
@@ -12,4 +14,8 @@ public:
 
     // After the model was copied: every entry binds its links to the copy.
     void PostCopy();
+    // Installs every tendon into the component elements; the tendons come
+    // with their own subsystem, so there is none to install yet.
+    void InstallAllTendons(bool reinstallAll) { (void)reinstallAll; }
+    void Check(std::vector<CString>& names) { names.clear(); }
 };

@@ -1,0 +1,35 @@
+#include "host/RecalcJob.h"
+
+#include <cstdio>
+
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/model/CVNM_ModelTable.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "platform/afx/CodePage.h"
+#include "platform/hostlink/vn_global_parameters.h"
+
+namespace host {
+
+bool RunRecalcJob(const std::vector<CString>& arguments) {
+    const CString& path = arguments[0];
+    CVNDataBase* db = GetWorkingDataBase();
+    if (db->OpenFile(path) != 1) return false;
+    VnModelPreprocessingOptions options;
+    options.Set(true);
+    const CVNM_ModelTable& models = db->DirectGetProject()->GetModelTable();
+    for (int position = 0; position < models.size(); ++position) {
+        CVNMObject* entry = models[position];
+        if (!entry || !entry->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) continue;
+        auto* model = static_cast<CVNM_SynModel*>(entry);
+        model->Recalc(options);
+        if (vn_global_parameters::need_stop_calculate()) return false;
+        std::vector<CVNF_Model*> stageModels;
+        model->GetFModel(stageModels);
+        std::printf("%s: %zu\n", codepage::GbkToUtf8(model->GetName().str()).c_str(), stageModels.size());
+    }
+    return db->SaveFile(path, false, true) == 1;
+}
+
+}  // namespace host

@@ -1,0 +1,5 @@
+#include "modelkeeper/steel/CVNM_Steel.h"
+
+IMPLEMENT_SERIAL(CVNM_Steel, CVNMObject, 1)
+
+CVNM_Steel::CVNM_Steel() { m_Basic.AttachTo(this); }

@@ -1,0 +1,5 @@
+#include "modelkeeper/tendon/CVNM_Tendon.h"
+
+IMPLEMENT_SERIAL(CVNM_Tendon, CVNMObject, 1)
+
+CVNM_Tendon::CVNM_Tendon() { m_Basic.AttachTo(this); }

@@ -5,9 +5,11 @@
 // proper kind.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "modelkeeper/component/CVND_CompNode.h"
 #include "modelkeeper/component/DComponentType.h"
+#include "modelkeeper/material/VND_MatInfo.h"
 #include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
 #include "platform/rules/GuiFanConst.h"
@@ -29,6 +31,10 @@ public:
     // The design code's component type of the check type; 0 without a model,
     // without a design code, or when the code has no such check type.
     virtual GuiFanConst::EComponentType GetECompType() const;
+
+    // The material references the component itself holds, in order. Most
+    // kinds hold none: their materials live in their sections.
+    virtual std::vector<VND_MatInfo> GetUsedMaterials() const { return {}; }
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }

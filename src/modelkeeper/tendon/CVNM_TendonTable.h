@@ -1,6 +1,8 @@
 #pragma once
 // The model's table of tendons, its child "m_TendonTable". Its entries, checks,
 // installation and stored form come with the tendons.
+#include <map>
+
 #include "modelkeeper/core/CVNMTableObject.h"
 
 class CVNM_TendonTable : public CVNMTableObject {
@@ -12,4 +14,8 @@ public:
 
     // After the model was copied: every entry binds its links to the copy.
     void PostCopy();
+    // Material id to name of the tendon material of every tendon item of
+    // every entry, found by name in the model's tendon materials, a later
+    // name replacing an earlier one; emptied first.
+    void GetUsedMaterialInfo(std::map<unsigned, CString>& used) const;
 };

@@ -2,7 +2,9 @@
 // memcpy of the same bytes between the same memory. Every iteration times the
 // archive's work and then the memcpy, in turn, so that both see the same
 // machine and the same caches; the counter "memcpy_ratio" is the ratio of
-// their fastest passes.
+// their fastest passes. Beside the bare values, the records that store
+// arrays of numbers as one block: a section loop's points, a model
+// relation's values and a curve's segment lengths, each of 8 MB of numbers.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "curveworks/curves/CVND_Curve.h"
+#include "modelkeeper/core/CVnModelRelation.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
 
@@ -183,6 +188,61 @@ void BM_StringsLoad(benchmark::State& state) {
     });
 }
 
+// ---- records ---------------------------------------------------------------
+
+Vn::VnLoop LongLoop() {
+    Vn::VnLoop loop;
+    loop.m_vecPoint.reserve(kDoubles / 2);
+    for (int i = 0; i < kDoubles / 2; ++i) loop.m_vecPoint.emplace_back(i * 0.25 + 1e-3, i * -0.5);
+    return loop;
+}
+
+CVnModelRelation LongRelation() {
+    CVnModelRelation relation;
+    relation.m_vecValue = Doubles();
+    return relation;
+}
+
+CVND_Curve LongCurve() {
+    CVND_Curve curve;
+    curve.m_vecSegmentLength = Doubles();
+    return curve;
+}
+
+template <class Record>
+std::vector<BYTE> RecordBytes(Record& record) {
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        record.Serialize(ar);
+    }
+    return std::vector<BYTE>(file.GetData(), file.GetData() + file.GetLength());
+}
+
+// The record's numbers stand for what it moves: memcpy copies as many bytes.
+template <class Record>
+void RecordStore(benchmark::State& state, Record record) {
+    const std::vector<BYTE> bytes = RecordBytes(record);
+    StoreInPlace(state, bytes, bytes.size(), [&](CArchive& ar) { record.Serialize(ar); });
+}
+
+template <class Record>
+void RecordLoad(benchmark::State& state, Record stored) {
+    std::vector<BYTE> target(RecordBytes(stored).size());
+    Load(state, RecordBytes(stored), target, [&](CArchive& ar) {
+        Record record;
+        record.Serialize(ar);
+        benchmark::DoNotOptimize(&record);
+    });
+}
+
+void BM_LoopPointsStore(benchmark::State& state) { RecordStore(state, LongLoop()); }
+void BM_LoopPointsLoad(benchmark::State& state) { RecordLoad(state, LongLoop()); }
+void BM_RelationValuesStore(benchmark::State& state) { RecordStore(state, LongRelation()); }
+void BM_RelationValuesLoad(benchmark::State& state) { RecordLoad(state, LongRelation()); }
+void BM_CurveSegmentLengthsStore(benchmark::State& state) { RecordStore(state, LongCurve()); }
+void BM_CurveSegmentLengthsLoad(benchmark::State& state) { RecordLoad(state, LongCurve()); }
+
 }  // namespace
 
 BENCHMARK(BM_DoublesStore)->UseManualTime()->Unit(benchmark::kMillisecond);
@@ -194,4 +254,10 @@ BENCHMARK(BM_DoublesLoadBlock)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DoublesLoadBlockVector)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StringsStore)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StringsLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoopPointsStore)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoopPointsLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelationValuesStore)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RelationValuesLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurveSegmentLengthsStore)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CurveSegmentLengthsLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

@@ -157,6 +157,34 @@ TEST(CurveArchive, StoresVersion15ByteForByte)
     EXPECT_EQ(loaded.m_mapPointCache, curve.m_mapPointCache);
 }
 
+TEST(CurveArchive, SegmentLengthsStoreAsTheirDoublesOneByOne)
+{
+    CVND_Curve curve;
+    curve.SetPoint({Key(0, 0), Key(10, 0)});
+    const Bytes withoutLengths = StoreBytes([&curve](CArchive& ar) { curve.Serialize(ar); });
+    // Far more than the archive's buffer of 4096 bytes.
+    std::vector<double> lengths;
+    for (int i = 0; i < 1500; ++i) {
+        lengths.push_back(i * 0.125 - 7.3e-4);
+    }
+    curve.m_vecSegmentLength = lengths;
+    const Bytes bytes = StoreBytes([&curve](CArchive& ar) { curve.Serialize(ar); });
+
+    // The count of segment lengths and the scale end the record.
+    const size_t countAt = withoutLengths.size() - 2 * sizeof(int);
+    ByteBuilder expected;
+    expected.Append(withoutLengths.substr(0, countAt)).Int32(1500);
+    for (const double length : lengths) {
+        expected.F64(length);
+    }
+    expected.Append(withoutLengths.substr(countAt + sizeof(int)));
+    EXPECT_EQ(bytes, expected.bytes());
+
+    const CVND_Curve loaded = LoadCurve(ByteBuilder().Append(bytes).Int32(kSentinel));
+    EXPECT_TRUE(loaded.m_vecSegmentLength.empty());
+    EXPECT_EQ(loaded.m_nScale, curve.m_nScale);
+}
+
 TEST(CurveArchive, RoundTripKeepsEverythingButDerivedData)
 {
     std::vector<CVND_Curve> curves(3);
@@ -381,15 +409,28 @@ TEST(CurveArchive, PlanePointsThatDifferOnlyInZMergeOnTheFirstLoad)
 
 TEST(CurveArchive, CorruptCountsAndUnknownVersions)
 {
+    // Each list count of a version 13 record: a damaged one raises the
+    // archive's error instead of reading on from the wrong place.
     OldRecord old;
     old.segments.assign(3, 1.0);
-    Bytes record = OldCurve(13, old);
-    // The segment count sits just before the three doubles and the sentinel.
-    const size_t countAt = record.size() - sizeof(int) - 3 * sizeof(double) - sizeof(int);
-    const Bytes huge = ByteBuilder().Int32(2000000);
-    record.replace(countAt, sizeof(int), huge);
-    record.erase(countAt + sizeof(int), 3 * sizeof(double));
-    EXPECT_EQ(LoadCurve(record).m_vecPoint.size(), 2u);
+    const Bytes record = OldCurve(13, old);
+    // The segment count sits just before the three doubles and the sentinel;
+    // the cache count before its one entry (a key and three doubles).
+    const size_t segmentsAt = record.size() - sizeof(int) - 3 * sizeof(double) - sizeof(int);
+    const size_t cacheAt = segmentsAt - sizeof(unsigned) - 3 * sizeof(double) - sizeof(int);
+    const size_t elevationAt = cacheAt - sizeof(int);
+    for (const size_t countAt : {segmentsAt, cacheAt, elevationAt}) {
+        for (const int count : {-1, 1000001, 2000000}) {
+            SCOPED_TRACE(testing::Message() << "count " << count << " at " << countAt);
+            Bytes damaged = record;
+            damaged.replace(countAt, sizeof(int), ByteBuilder().Int32(count).bytes());
+            EXPECT_EQ(ArchiveErrorCause([&] { LoadCurve(damaged); }), CArchiveException::badIndex);
+        }
+    }
+    // A segment count beyond the bytes there ends the file before anything is taken.
+    Bytes beyond = record;
+    beyond.replace(segmentsAt, sizeof(int), ByteBuilder().Int32(1000000).bytes());
+    EXPECT_EQ(ArchiveErrorCause([&] { LoadCurve(beyond); }), CArchiveException::endOfFile);
 
     CVND_Curve cached;
     cached.SetPoint({Key(0, 0), Key(10, 0)});

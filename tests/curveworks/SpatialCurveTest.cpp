@@ -111,10 +111,14 @@ TEST(SpatialCurve, ArchiveRoundTripAndDamagedRecords)
     ASSERT_EQ(loaded.m_vecPoint3D.size(), 3u);
     ExpectPoint(loaded.m_vecPoint3D[2], 3, 4, 12);
 
-    // A count of 2,000,000 loads an empty curve.
-    const std::string huge = StoreBytes([](CArchive& ar) { ar << 1 << 2000000; });
-    LoadBytes(huge, [&](CArchive& ar) { loaded.Serialize(ar); });
-    EXPECT_TRUE(loaded.IsEmpty());
+    // A count of 2,000,000 (or a negative one) is a damaged record: it
+    // raises the archive error and leaves the curve as it was.
+    for (const int count : {2000000, -1}) {
+        const std::string huge = StoreBytes([count](CArchive& ar) { ar << 1 << count; });
+        EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(huge, [&](CArchive& ar) { loaded.Serialize(ar); }); }),
+                  CArchiveException::badIndex);
+        EXPECT_EQ(loaded.m_vecPoint3D.size(), 3u);
+    }
 
     // Another version is skipped: the curve stays as it was.
     CVND_3DCurve kept = Bent();

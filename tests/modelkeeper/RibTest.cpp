@@ -1,11 +1,14 @@
 // The rib types and the model's rib table.
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/ArchiveBytes.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_Rib.h"
+#include "modelkeeper/section/CVND_Section.h"
 
 namespace {
 
@@ -76,6 +79,78 @@ TEST(RibTable, ANullRibIsStoredAsAFlagAndDroppedOnReading) {
     const Bytes tooMany = ByteBuilder().ObjectHeader().Int32(1).Append(
         StoreBytes([&](CArchive& ar) { table.m_Basic.Serialize(ar); })).Int32(-5);
     EXPECT_TRUE(RaisesArchiveError(tooMany, [&](CArchive& ar) { read.Serialize(ar); }));
+}
+
+TEST(Rib, DoEvalTurnsEveryFormulaDimensionIntoItsValue) {
+    CVND_Section section;
+    section.m_Basic.SetName("钢箱梁");
+    section.m_VarList = {CVND_SectVariable("t", 16)};
+    section.InitVarList();
+
+    struct Case {
+        std::function<CVND_Rib*()> create;
+        std::function<std::vector<SectionCoorValue*>(CVND_Rib&)> dimensions;
+    };
+    const std::vector<Case> cases{
+        {[] { return new CVND_PlateRib; },
+         [](CVND_Rib& rib) {
+             auto& plate = static_cast<CVND_PlateRib&>(rib);
+             return std::vector<SectionCoorValue*>{&plate.m_hs, &plate.m_ts};
+         }},
+        {[] { return new CVND_LShapeRib; },
+         [](CVND_Rib& rib) {
+             auto& l = static_cast<CVND_LShapeRib&>(rib);
+             return std::vector<SectionCoorValue*>{&l.m_hs, &l.m_ts, &l.m_bs0, &l.m_ts0};
+         }},
+        {[] { return new CVND_TShapeRib; },
+         [](CVND_Rib& rib) {
+             auto& t = static_cast<CVND_TShapeRib&>(rib);
+             return std::vector<SectionCoorValue*>{&t.m_hs, &t.m_ts, &t.m_bs0, &t.m_ts0};
+         }},
+        {[] { return new CVND_UShapeRib; },
+         [](CVND_Rib& rib) {
+             auto& u = static_cast<CVND_UShapeRib&>(rib);
+             return std::vector<SectionCoorValue*>{&u.m_hs, &u.m_ts, &u.m_bs, &u.m_bsTop};
+         }},
+    };
+    for (const Case& row : cases) {
+        std::unique_ptr<CVND_Rib> rib(row.create());
+        SCOPED_TRACE(rib->m_strName.GetString());
+        // Every dimension but the last is a formula over the variable: the
+        // i-th one is t times (i + 1).
+        std::vector<SectionCoorValue*> dimensions = row.dimensions(*rib);
+        for (size_t i = 0; i + 1 < dimensions.size(); ++i) {
+            dimensions[i]->SetValue(CString("t*") + CString(std::to_string(i + 1).c_str()));
+        }
+        const double number = dimensions.back()->GetValue();
+
+        std::unique_ptr<CVND_Rib> unevaluated(rib->Clone());
+        unevaluated->DoEval(nullptr, "");
+        EXPECT_EQ(row.dimensions(*unevaluated)[0]->m_strValue, CString("t*1"));
+        EXPECT_FALSE(row.dimensions(*unevaluated)[0]->IsNumber());
+
+        rib->DoEval(&section, "");
+        for (size_t i = 0; i + 1 < dimensions.size(); ++i) {
+            EXPECT_TRUE(dimensions[i]->IsNumber()) << i;
+            EXPECT_EQ(dimensions[i]->m_strValue, CString()) << i;
+            EXPECT_EQ(dimensions[i]->GetValue(), 16.0 * static_cast<double>(i + 1)) << i;
+        }
+        EXPECT_EQ(dimensions.back()->GetValue(), number);
+
+        // Evaluated once: a changed variable no longer reaches it.
+        section.m_VarList = {CVND_SectVariable("t", 99)};
+        section.InitVarList();
+        rib->DoEval(&section, "");
+        EXPECT_EQ(dimensions[0]->GetValue(), 16.0);
+        section.m_VarList = {CVND_SectVariable("t", 16)};
+        section.InitVarList();
+    }
+
+    // The base kind has no dimensions: its name and flags stay.
+    CVND_Rib base;
+    base.m_strName = "肋";
+    base.DoEval(&section, "");
+    EXPECT_EQ(base.m_strName, CString("肋"));
 }
 
 }  // namespace

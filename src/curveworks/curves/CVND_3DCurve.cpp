@@ -1,5 +1,6 @@
 #include "curveworks/curves/CVND_3DCurve.h"
 
+#include "curveworks/curves/CurveStoredCount.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 #include "platform/routines/QVAlgorTempl.h"
@@ -19,8 +20,6 @@ using Point = bg::model::point<double, 3, bg::cs::cartesian>;
 using Segment = bg::model::segment<Point>;
 
 constexpr int kCurveVersion = 1;
-// A stored count above this is taken as a damaged record.
-constexpr int kMaxStoredVertices = 1000000;
 
 Point ToPoint(const CDblPoint3& p)
 {
@@ -145,10 +144,7 @@ void CVND_3DCurve::Serialize(CArchive& ar)
     ar >> version;
     if (version != kCurveVersion)
         return;
-    int count = 0;
-    ar >> count;
-    if (count < 0 || count > kMaxStoredVertices)
-        count = 0;
+    const int count = ReadCurveStoredCount(ar);
     // Read aside, so that a truncated archive leaves the curve as it was.
     std::vector<CVND_3DPoint> points(count);
     for (auto& p : points)

@@ -2,14 +2,14 @@
 
 #include <cmath>
 #include <mutex>
+#include <span>
 
+#include "curveworks/curves/CurveStoredCount.h"
 #include "platform/afx/CArchive.h"
 
 namespace {
 
 constexpr int kCurveVersion = 15;
-// A segment-length list longer than this is taken as corrupt and read as empty.
-constexpr int kLongestSegmentList = 1000000;
 // Below this sum of absolute coordinates the key points of a first-version
 // record lie in a coordinate plane.
 constexpr double kPlaneSum = 0.001;
@@ -25,8 +25,7 @@ void WriteKeyPoints(CArchive& ar, std::vector<CVND_KeyPoint>& points)
 
 std::vector<CVND_KeyPoint> ReadKeyPoints(CArchive& ar)
 {
-    int count = 0;
-    ar >> count;
+    const int count = ReadCurveStoredCount(ar);
     std::vector<CVND_KeyPoint> points;
     for (int i = 0; i < count; ++i) {
         CVND_KeyPoint point;
@@ -78,9 +77,7 @@ void CVND_Curve::Store(CArchive& ar)
         point.Serialize(ar);
     }
     ar << static_cast<int>(m_vecSegmentLength.size());
-    for (const double length : m_vecSegmentLength) {
-        ar << length;
-    }
+    ar.WriteValues(std::span<const double>(m_vecSegmentLength));
     ar << m_nScale;
 }
 
@@ -144,15 +141,9 @@ void CVND_Curve::Load(CArchive& ar)
         LoadPointCache(ar, version);
     }
     if (version >= 13) {
-        int count = 0;
-        ar >> count;
-        if (count > kLongestSegmentList) {
-            count = 0;
-        }
-        for (int i = 0; i < count; ++i) {
-            double dropped = 0;   // refilled on demand from the key points
-            ar >> dropped;
-        }
+        // Refilled on demand from the key points: read past and dropped.
+        std::vector<double> dropped;
+        ar.ReadValues(dropped, static_cast<size_t>(ReadCurveStoredCount(ar)));
     }
     if (version >= 15) {
         ar >> m_nScale;
@@ -165,8 +156,7 @@ void CVND_Curve::Load(CArchive& ar)
 
 void CVND_Curve::LoadPointCache(CArchive& ar, int version)
 {
-    int count = 0;
-    ar >> count;
+    const int count = ReadCurveStoredCount(ar);
     for (int i = 0; i < count; ++i) {
         long long key = 0;
         if (version == 9) {

@@ -5,9 +5,11 @@
 // proper kind.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "modelkeeper/component/CVND_CompNode.h"
 #include "modelkeeper/component/DComponentType.h"
+#include "modelkeeper/material/VND_MatInfo.h"
 #include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
 #include "platform/rules/GuiFanConst.h"
@@ -34,6 +36,9 @@ public:
     // Rebuilds the component's nodes, elements and section instances from
     // its definition. The base defines none, so it has nothing to build.
     virtual void Install(const VnModelPreprocessingOptions& options);
+    // The material references the component itself holds, in order. Most
+    // kinds hold none: their materials live in their sections.
+    virtual std::vector<VND_MatInfo> GetUsedMaterials() const { return {}; }
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }

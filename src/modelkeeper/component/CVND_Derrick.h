@@ -11,6 +11,7 @@ public:
     ~CVND_Derrick() override = default;
 
     DComponentType GetComponentType() const override { return COMPONENT_DERRICK; }
+    std::vector<VND_MatInfo> GetUsedMaterials() const override { return {m_DerrickNumber.m_Materail}; }
 
     CVND_DerrickNumber m_DerrickNumber;
 };

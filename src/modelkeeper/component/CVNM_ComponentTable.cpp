@@ -2,6 +2,8 @@
 
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/material/CVNM_Material.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
 
 IMPLEMENT_SERIAL(CVNM_ComponentTable, CVNMTableObject, 1)
 
@@ -46,4 +48,19 @@ void CVNM_ComponentTable::GetAllTypeComponent(std::vector<CVNM_Component*>& out,
 
 void CVNM_ComponentTable::GetNonTypeComponent(std::vector<CVNM_Component*>& out, DComponentType kind) const {
     CollectByKind(m_vecObject, out, kind, false);
+}
+
+void CVNM_ComponentTable::GetUsedMaterialInfo(std::map<unsigned, CString>& used) const {
+    used.clear();
+    CVNM_SynModel* model = GetModel();
+    if (!model) return;
+    const CVNM_Material& materials = model->GetMaterial();
+    for (CVNMObject* entry : m_vecObject) {
+        const CVNM_Component* component = AsComponent(entry);
+        const CVND_Component* design = component ? component->GetComponent() : nullptr;
+        if (!design) continue;
+        for (const VND_MatInfo& material : design->GetUsedMaterials()) {
+            used[materials.GetMaterialID(material, CString())] = material.m_strName;
+        }
+    }
 }

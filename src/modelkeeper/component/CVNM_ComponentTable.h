@@ -1,6 +1,7 @@
 #pragma once
 // The model's table of components. Every query skips entries that are not
 // components or have no design object.
+#include <map>
 #include <vector>
 
 #include "modelkeeper/component/DComponentType.h"
@@ -23,4 +24,9 @@ public:
     // the list is emptied first.
     void GetAllTypeComponent(std::vector<CVNM_Component*>& out, DComponentType kind) const;
     void GetNonTypeComponent(std::vector<CVNM_Component*>& out, DComponentType kind) const;
+    // Material id to name of every material reference the components hold
+    // themselves, by the model's material table; a reference without a
+    // material is entered under 0xFFFFFFFF, and a later name replaces an
+    // earlier one of the same id. Empty without a model.
+    void GetUsedMaterialInfo(std::map<unsigned, CString>& used) const;
 };

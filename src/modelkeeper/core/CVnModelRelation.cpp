@@ -1,5 +1,7 @@
 #include "modelkeeper/core/CVnModelRelation.h"
 
+#include <span>
+
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnCompare.h"
 #include "platform/afx/CArchive.h"
@@ -13,19 +15,29 @@ template <class Value>
 void SerializeList(CArchive& ar, std::vector<Value>& values) {
     if (ar.IsStoring()) {
         ar << static_cast<int>(values.size());
-        for (const Value& value : values) ar << value;
+        if constexpr (kArchiveBlockValue<Value>) {
+            ar.WriteValues(std::span<const Value>(values));
+        } else {
+            for (const Value& value : values) ar << value;
+        }
         return;
     }
     // A count beyond any real table means a damaged file: the archive error
-    // it raises fails the open instead of exhausting memory. The list grows
-    // only with what is read, so a damaged count below the limit costs no
-    // more than the bytes that are really there.
+    // it raises fails the open instead of exhausting memory.
     const int count = ReadStoredCount(ar);
-    values.clear();
-    for (int i = 0; i < count; ++i) {
-        Value value{};
-        ar >> value;
-        values.push_back(value);
+    if constexpr (kArchiveBlockValue<Value>) {
+        // Numbers come as one block: a count beyond the bytes there raises
+        // end of file before anything is allocated, and the list stays as it was.
+        ar.ReadValues(values, static_cast<size_t>(count));
+    } else {
+        // Texts grow the list only with what is read, so a damaged count
+        // below the limit costs no more than the bytes that are really there.
+        values.clear();
+        for (int i = 0; i < count; ++i) {
+            Value value{};
+            ar >> value;
+            values.push_back(value);
+        }
     }
 }
 

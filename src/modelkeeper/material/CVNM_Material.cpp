@@ -219,3 +219,32 @@ void CVNM_Material::GetMatNameMap(std::map<unsigned, CString>& names, VND_MatTyp
             names.emplace(define.id(), define.m_MatInfo.m_strName);
     }
 }
+
+namespace {
+
+// The table's used materials entered into used, a name of the table
+// replacing one held for the same id.
+template <class Table>
+void MergeUsedMaterials(std::map<unsigned, CString>& used, const Table& table) {
+    std::map<unsigned, CString> filled;
+    table.GetUsedMaterialInfo(filled);
+    for (const auto& [id, name] : filled) used[id] = name;
+}
+
+}  // namespace
+
+std::vector<const CVND_MaterialDefine*> CVNM_Material::GetUsedMaterialList() const {
+    std::vector<const CVND_MaterialDefine*> list;
+    CVNM_SynModel* model = GetModel();
+    if (!model) return list;
+    std::map<unsigned, CString> used;
+    // The sections first: a later table's name replaces theirs.
+    MergeUsedMaterials(used, model->GetSectionTable());
+    MergeUsedMaterials(used, model->GetComponentTable());
+    MergeUsedMaterials(used, model->GetSteelTable());
+    MergeUsedMaterials(used, model->GetTendonTable());
+    for (const CVND_MaterialDefine& define : m_vecMaterialDefine) {
+        if (used.count(define.id())) list.push_back(&define);
+    }
+    return list;
+}

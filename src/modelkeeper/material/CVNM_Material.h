@@ -72,6 +72,11 @@ public:
     // Id to name of the definitions of the type (all for 0); a repeated id
     // keeps its first name.
     void GetMatNameMap(std::map<unsigned, CString>& names, VND_MatType type) const;
+    // The definitions, in definition order, whose id a table of the model
+    // reports as used: the sections, the components, the reinforcement and
+    // the tendons. Empty without a model. The pointers stay valid until the
+    // definition list changes.
+    std::vector<const CVND_MaterialDefine*> GetUsedMaterialList() const;
 
     std::vector<CVND_MaterialDefine>& GetMaterialDefine() { return m_vecMaterialDefine; }
     const std::vector<CVND_MaterialDefine>& GetMaterialDefine() const { return m_vecMaterialDefine; }

@@ -21,6 +21,11 @@ void SerializeDimensions(CArchive& ar, std::initializer_list<SectionCoorValue*> 
     for (SectionCoorValue* dimension : dimensions) dimension->Serialize(ar);
 }
 
+void EvaluateDimensions(CVND_Section* section, const CString& name,
+                        std::initializer_list<SectionCoorValue*> dimensions) {
+    for (SectionCoorValue* dimension : dimensions) dimension->DoEval(section, name);
+}
+
 void CopyDimensions(std::initializer_list<std::pair<SectionCoorValue*, const SectionCoorValue*>> pairs) {
     for (const auto& [target, value] : pairs) *target = *value;
 }
@@ -43,6 +48,8 @@ void CVND_Rib::Copy(const CVND_Rib& other) {
     m_bRigid = other.m_bRigid;
 }
 
+void CVND_Rib::DoEval(CVND_Section*, const CString&) {}
+
 CVND_Rib* CVND_Rib::Clone() const {
     std::unique_ptr<CObject> created(GetRuntimeClass()->CreateObject());
     if (!created || !created->IsKindOf(RUNTIME_CLASS(CVND_Rib))) return nullptr;
@@ -61,6 +68,10 @@ void CVND_PlateRib::Serialize(CArchive& ar) {
     SerializeDimensions(ar, {&m_hs, &m_ts});
 }
 
+void CVND_PlateRib::DoEval(CVND_Section* section, const CString& name) {
+    EvaluateDimensions(section, name, {&m_hs, &m_ts});
+}
+
 void CVND_PlateRib::Copy(const CVND_Rib& other) {
     if (&other == this) return;
     CVND_Rib::Copy(other);
@@ -76,6 +87,10 @@ CVND_LShapeRib::CVND_LShapeRib() : m_hs(140.0), m_ts(12.0), m_bs0(128.0), m_ts0(
 void CVND_LShapeRib::Serialize(CArchive& ar) {
     CVND_Rib::Serialize(ar);
     SerializeDimensions(ar, {&m_hs, &m_ts, &m_bs0, &m_ts0});
+}
+
+void CVND_LShapeRib::DoEval(CVND_Section* section, const CString& name) {
+    EvaluateDimensions(section, name, {&m_hs, &m_ts, &m_bs0, &m_ts0});
 }
 
 void CVND_LShapeRib::Copy(const CVND_Rib& other) {
@@ -96,6 +111,10 @@ void CVND_TShapeRib::Serialize(CArchive& ar) {
     SerializeDimensions(ar, {&m_hs, &m_ts, &m_bs0, &m_ts0});
 }
 
+void CVND_TShapeRib::DoEval(CVND_Section* section, const CString& name) {
+    EvaluateDimensions(section, name, {&m_hs, &m_ts, &m_bs0, &m_ts0});
+}
+
 void CVND_TShapeRib::Copy(const CVND_Rib& other) {
     if (&other == this) return;
     CVND_Rib::Copy(other);
@@ -112,6 +131,10 @@ CVND_UShapeRib::CVND_UShapeRib() : m_hs(287.445647), m_ts(8.0), m_bs(170.0), m_b
 void CVND_UShapeRib::Serialize(CArchive& ar) {
     CVND_Rib::Serialize(ar);
     SerializeDimensions(ar, {&m_hs, &m_ts, &m_bs, &m_bsTop});
+}
+
+void CVND_UShapeRib::DoEval(CVND_Section* section, const CString& name) {
+    EvaluateDimensions(section, name, {&m_hs, &m_ts, &m_bs, &m_bsTop});
 }
 
 void CVND_UShapeRib::Copy(const CVND_Rib& other) {

@@ -21,6 +21,12 @@ public:
     // a rib of its own kind.
     virtual void Copy(const CVND_Rib& other);
 
+    // Evaluates every dimension still given as a formula against the
+    // template, in declaration order, so that it becomes a number and loses
+    // its text. Destructive: callers evaluate a copy. A null template, or a
+    // dimension already a number, is left alone; the base has none.
+    virtual void DoEval(CVND_Section* section, const CString& name);
+
     int GetShapeType() const { return m_nShapeType; }
     // A new rib of this one's class holding its values; the caller owns it.
     CVND_Rib* Clone() const;
@@ -37,6 +43,7 @@ public:
     CVND_PlateRib();
     void Serialize(CArchive& ar) override;
     void Copy(const CVND_Rib& other) override;
+    void DoEval(CVND_Section* section, const CString& name) override;
 
     SectionCoorValue m_hs;  // height
     SectionCoorValue m_ts;  // thickness
@@ -50,6 +57,7 @@ public:
     CVND_LShapeRib();
     void Serialize(CArchive& ar) override;
     void Copy(const CVND_Rib& other) override;
+    void DoEval(CVND_Section* section, const CString& name) override;
 
     SectionCoorValue m_hs;   // web height
     SectionCoorValue m_ts;   // web thickness
@@ -64,6 +72,7 @@ public:
     CVND_TShapeRib();
     void Serialize(CArchive& ar) override;
     void Copy(const CVND_Rib& other) override;
+    void DoEval(CVND_Section* section, const CString& name) override;
 
     SectionCoorValue m_hs;   // web height
     SectionCoorValue m_ts;   // web thickness
@@ -80,6 +89,7 @@ public:
     CVND_UShapeRib();
     void Serialize(CArchive& ar) override;
     void Copy(const CVND_Rib& other) override;
+    void DoEval(CVND_Section* section, const CString& name) override;
 
     SectionCoorValue m_hs;     // slant length of each web
     SectionCoorValue m_ts;     // plate thickness

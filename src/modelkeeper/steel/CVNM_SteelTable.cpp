@@ -7,3 +7,9 @@ void CVNM_SteelTable::PostCopy() {
         if (CVNMObject* entry = (*this)[position]) entry->SetRelationPointer();
     }
 }
+
+void CVNM_SteelTable::GetUsedMaterialInfo(std::map<unsigned, CString>& used) const {
+    // The entries' bar items come with the ordinary reinforcement: until then
+    // the table holds no entry that uses a material.
+    used.clear();
+}

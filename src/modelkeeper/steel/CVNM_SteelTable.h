@@ -2,6 +2,7 @@
 // The model's table of ordinary reinforcement, its child "m_SteelTable". Its entries, checks,
 // installation and stored form come with the ordinary reinforcement.
 #include <vector>
+#include <map>
 
 #include "modelkeeper/core/CVNMTableObject.h"
 
@@ -23,4 +24,7 @@ public:
         (void)pass;
         names.clear();
     }
+    // Material id to name of every bar item of every entry, a later name
+    // replacing an earlier one; emptied first.
+    void GetUsedMaterialInfo(std::map<unsigned, CString>& used) const;
 };

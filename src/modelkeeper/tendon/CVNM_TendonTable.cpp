@@ -7,3 +7,9 @@ void CVNM_TendonTable::PostCopy() {
         if (CVNMObject* entry = (*this)[position]) entry->SetRelationPointer();
     }
 }
+
+void CVNM_TendonTable::GetUsedMaterialInfo(std::map<unsigned, CString>& used) const {
+    // The entries' tendon items and the model's tendon materials come with
+    // the tendons: until then the table holds no entry that uses a material.
+    used.clear();
+}

@@ -2,6 +2,7 @@
 // The model's table of tendons, its child "m_TendonTable". Its entries, checks,
 // installation and stored form come with the tendons.
 #include <vector>
+#include <map>
 
 #include "modelkeeper/core/CVNMTableObject.h"
 
@@ -18,4 +19,8 @@ public:
     // with their own subsystem, so there is none to install yet.
     void InstallAllTendons(bool reinstallAll) { (void)reinstallAll; }
     void Check(std::vector<CString>& names) { names.clear(); }
+    // Material id to name of the tendon material of every tendon item of
+    // every entry, found by name in the model's tendon materials, a later
+    // name replacing an earlier one; emptied first.
+    void GetUsedMaterialInfo(std::map<unsigned, CString>& used) const;
 };

@@ -1,13 +1,25 @@
 #include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <span>
+#include <type_traits>
 
+#include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
 #include "platform/afx/CArchive.h"
-#include "platform/afx/CException.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/shapes/CVnBoundingBox2D.h"
+
+// A loop's points go through the archive as one block: the bytes of a
+// plane point are its x then its y, nothing between or after them, exactly
+// as the two doubles stored one by one. Only this record stores points so.
+static_assert(std::is_trivially_copyable_v<CVnPoint2D> && std::is_standard_layout_v<CVnPoint2D>);
+static_assert(sizeof(CVnPoint2D) == 2 * sizeof(double) && offsetof(CVnPoint2D, x) == 0 &&
+              offsetof(CVnPoint2D, y) == sizeof(double));
+template <>
+inline constexpr bool kArchiveBlockValue<CVnPoint2D> = true;
 
 namespace Vn {
 
@@ -64,20 +76,15 @@ void VnLoop::Write(CVnBlockFile* file) const {
 void VnLoop::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << m_nKind << m_nSubSection << static_cast<int>(m_vecPoint.size());
-        for (const CVnPoint2D& point : m_vecPoint) ar << point.x << point.y;
+        ar.WriteValues(std::span<const CVnPoint2D>(m_vecPoint));
         return;
     }
-    // Read into a copy, so that a truncated archive leaves the loop as it was.
+    // Read into a copy, so that a damaged or truncated archive leaves the
+    // loop as it was.
     VnLoop loaded = *this;
-    int count = 0;
-    ar >> loaded.m_nKind >> loaded.m_nSubSection >> count;
-    if (count < 0) AfxThrowArchiveException(CArchiveException::badIndex);
-    loaded.m_vecPoint.clear();
-    for (int i = 0; i < count; ++i) {
-        CVnPoint2D point;
-        ar >> point.x >> point.y;
-        loaded.m_vecPoint.push_back(point);
-    }
+    ar >> loaded.m_nKind >> loaded.m_nSubSection;
+    const int count = ReadStoredCount(ar);
+    ar.ReadValues(loaded.m_vecPoint, static_cast<size_t>(count));
     *this = std::move(loaded);
 }
 

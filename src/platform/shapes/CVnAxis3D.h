@@ -5,6 +5,8 @@
 
 #include "platform/shapes/CVnPoint3D.h"
 
+class CVnMatrix;
+
 class CVnAxis3D {
 public:
     friend bool operator==(const CVnAxis3D&, const CVnAxis3D&) = default;
@@ -20,6 +22,12 @@ public:
                std::fabs(dot(m_ptAxisX, m_ptAxisY)) < tolerance && std::fabs(dot(m_ptAxisY, m_ptAxisZ)) < tolerance &&
                std::fabs(dot(m_ptAxisZ, m_ptAxisX)) < tolerance;
     }
+
+    // The 3 × 3 rotation between this system and the global one. With
+    // toGlobal false it turns global components into local ones (its rows
+    // are the axes X, Y and Z); with toGlobal true it turns local components
+    // into global ones (its columns are the axes).
+    CVnMatrix GetTransferMatrix(bool toGlobal) const;
 
     CVnPoint3D m_ptOrigin;
     CVnPoint3D m_ptAxisX{1, 0, 0};

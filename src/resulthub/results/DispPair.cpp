@@ -1,0 +1,44 @@
+#include "resulthub/results/DispPair.h"
+
+#include "resulthub/results/PairEnvelop.h"
+
+namespace VnData {
+
+DispPair& DispPair::operator+=(const DispPair& other) {
+    first += other.first;
+    second += other.second;
+    return *this;
+}
+
+DispPair& DispPair::operator-=(const DispPair& other) {
+    first -= other.first;
+    second -= other.second;
+    return *this;
+}
+
+DispPair& DispPair::operator*=(double factor) {
+    first *= factor;
+    second *= factor;
+    return *this;
+}
+
+DispPair DispPair::operator+(const DispPair& other) const {
+    DispPair sum = *this;
+    return sum += other;
+}
+
+DispPair DispPair::operator-(const DispPair& other) const {
+    DispPair difference = *this;
+    return difference -= other;
+}
+
+void DispPair::Transfer(const CVnAxis3D& axis, bool toGlobal) {
+    first.Transfer(axis, toGlobal);
+    second.Transfer(axis, toGlobal);
+}
+
+bool DispPair::FromEnvelop(const std::vector<DispPair>& list, int index) {
+    return PairFromEnvelop(*this, list, index);
+}
+
+}  // namespace VnData

@@ -1,0 +1,7 @@
+#include "resulthub/stress/StressPair.h"
+
+namespace VnData {
+
+StressPair::StressPair() : first(true), second(true) {}
+
+}  // namespace VnData

@@ -1,0 +1,60 @@
+#include "resulthub/stress/VnPointElasticSingleStress.h"
+
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/stress/Stress.h"
+
+namespace VnData {
+
+VnPointElasticSingleStress::~VnPointElasticSingleStress() = default;
+
+void VnPointElasticSingleStress::Write(CVnBlockFile* file) const {
+    file->WriteData(static_cast<unsigned long long>(m_mapValue.size()));
+    for (const auto& [component, value] : m_mapValue) {
+        file->WriteData(component);
+        file->WriteData(value);
+    }
+}
+
+bool VnPointElasticSingleStress::Read(CVnBlockFile* file) {
+    unsigned long long count = 0;
+    constexpr std::size_t kEntryBytes = sizeof(unsigned char) + sizeof(double);
+    if (!file->ReadData(count)) {
+        return false;
+    }
+    if (!file->CanHold(count, kEntryBytes)) {
+        file->MarkFailed();
+        return false;
+    }
+    for (unsigned long long i = 0; i < count; ++i) {
+        unsigned char component = 0;
+        double value = 0.0;
+        if (!file->ReadData(component) || !file->ReadData(value)) {
+            return false;
+        }
+        m_mapValue[component] = value;
+    }
+    return true;
+}
+
+void VnPointElasticSingleStress::Copy(const VnPointElasticStress& other) {
+    if (const auto* single = dynamic_cast<const VnPointElasticSingleStress*>(&other)) {
+        m_mapValue = single->m_mapValue;
+    }
+}
+
+void VnPointElasticSingleStress::GetSingleStress(Stress& stress) const {
+    stress.SetDataSize(true);
+    bool anyComponent = false;
+    for (unsigned char component = 1; component <= 6; ++component) {
+        const auto found = m_mapValue.find(component);
+        if (found != m_mapValue.end()) {
+            stress[component - 1] = found->second;
+            anyComponent = true;
+        }
+    }
+    if (!anyComponent && m_mapValue.size() == 1) {
+        stress.SigmaX() = m_mapValue.begin()->second;
+    }
+}
+
+}  // namespace VnData

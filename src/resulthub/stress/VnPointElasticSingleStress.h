@@ -1,0 +1,38 @@
+#pragma once
+// The elastic stress of one stress point for a single load case: the
+// components that are not zero, by component number 1 to 6 (σx, σy, σz,
+// τxy, τyz, τzx). A point with a single normal stress keeps one entry.
+//
+// Stored form: unsigned 64-bit entry count, then per entry in key order the
+// component number (unsigned 8-bit) and its value (double).
+#include <map>
+
+#include "resulthub/stress/VnPointElasticStress.h"
+
+namespace VnData {
+
+class Stress;
+
+class VnPointElasticSingleStress : public VnPointElasticStress {
+public:
+    VnPointElasticSingleStress() = default;
+    VnPointElasticSingleStress(const VnPointElasticSingleStress&) = default;
+    VnPointElasticSingleStress& operator=(const VnPointElasticSingleStress&) = default;
+    ~VnPointElasticSingleStress() override;
+
+    void Write(CVnBlockFile* file) const override;
+    // Inserts the stored entries, a key stored again overwriting; a count
+    // larger than the rest of the block can hold fails before any entry.
+    bool Read(CVnBlockFile* file) override;
+    // The values of another single record; anything else changes nothing.
+    void Copy(const VnPointElasticStress& other) override;
+    bool IsSingleStress() const override { return true; }
+
+    // A full stress with the components of keys 1 to 6; when none of them is
+    // held and the map holds one entry, that entry is σx.
+    void GetSingleStress(Stress& stress) const;
+
+    std::map<unsigned char, double> m_mapValue;
+};
+
+}  // namespace VnData

@@ -1,0 +1,7 @@
+#include "resulthub/stress/VnPointElasticStress.h"
+
+namespace VnData {
+
+VnPointElasticStress::~VnPointElasticStress() = default;
+
+}  // namespace VnData

@@ -329,6 +329,13 @@ TEST(ElementEffect, TheReportOfASingleEffectPrintsTheValuesItHolds) {
     held.Format("左侧: %20.6E %20.6E %20.6E\n", 1.0, 2.0, 3.0);
     EXPECT_NE(report.Find(held), -1);
     EXPECT_NE(report.Find("DX"), -1);
+
+    // Eight stress values: the six of the table, no more.
+    const ElementEffect eight = Single(Count(1, 8), Count(1, 8));
+    const CString stresses = ReportOf([&] { eight.Print(4, true); });
+    CString six;
+    six.Format("右侧: %20.6E %20.6E %20.6E %20.6E %20.6E %20.6E\n", 1.0, 2.0, 3.0, 4.0, 5.0, 6.0);
+    EXPECT_EQ(stresses.Right(six.GetLength()), six);
 }
 
 TEST(ElementEffect, TheReportOfACombinedEffectTabulatesBothEnds) {

@@ -56,6 +56,7 @@ TEST(NodeSimpleEffect, ValuesAreStoredOnlyInsideTheMatrix) {
 
     effect = Simple(Count(1, 6));
     effect.Resize(0, true);
+    effect.Resize(-3, false);
     EXPECT_EQ(effect.m_matValue.GetRowCount(), 1);
     EXPECT_TRUE(effect.SetData(2, 3, 9.0));
     EXPECT_EQ(effect.m_matValue.GetRowCount(), 5);

@@ -17,7 +17,7 @@ constexpr int kThreeComponents[3] = {0, 4, 5};
 }  // namespace
 
 void NodeSimpleEffect::Resize(int n, bool typed) {
-    if (n == 0) return;
+    if (n <= 0) return;
     m_matValue.Resize(typed ? kTypeCount : 1, n);
 }
 

@@ -20,7 +20,7 @@ class NodeSimpleEffect {
 public:
     static constexpr int kTypeCount = 5;
 
-    // A width n of 0 changes nothing; otherwise one row (five when typed) of
+    // A width n of 0 (or less) changes nothing; otherwise one row (five when typed) of
     // n zero values.
     void Resize(int n, bool typed);
     // Stores a value of a type row; a type row other than 0 widens the

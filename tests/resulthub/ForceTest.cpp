@@ -8,6 +8,7 @@
 #include "platform/shapes/CVnAxis3D.h"
 #include "platform/shapes/CVnMatrix.h"
 #include "resulthub/results/DispPair.h"
+#include "resulthub/results/ElementSimpleEffect.h"
 #include "resulthub/results/ForcePair.h"
 #include "support/BlockBytes.h"
 
@@ -240,3 +241,38 @@ TEST(DispPair, ValueOperatorsTransferAndEnvelope) {
 }
 
 }  // namespace
+
+// Forces become effects of eight values (the last two zero), displacements of
+// six; a pair fills the element's left end from its first member.
+TEST(ForceEffects, ForcesDisplacementsAndPairsBecomeEffects) {
+    VnData::Force force;
+    VnData::Displace displace;
+    for (int i = 0; i < 6; ++i) {
+        force[i] = i + 1;
+        displace[i] = -(i + 1);
+    }
+    VnData::NodeSimpleEffect nodeEffect;
+    force.GetEffect(nodeEffect);
+    ASSERT_EQ(nodeEffect.GetEffectDim(), 8);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(nodeEffect.GetEffectData(i), i + 1);
+    EXPECT_EQ(nodeEffect.GetEffectData(6), 0);
+    EXPECT_EQ(nodeEffect.GetEffectData(7), 0);
+    displace.GetEffect(nodeEffect);
+    ASSERT_EQ(nodeEffect.GetEffectDim(), 6);
+    EXPECT_EQ(nodeEffect.GetEffectData(5), -6);
+
+    VnData::ForcePair forces;
+    forces.first = force;
+    forces.second = force * 2;
+    VnData::ElementSimpleEffect elementEffect;
+    forces.GetEffect(elementEffect);
+    ASSERT_EQ(elementEffect.m_Left.GetEffectDim(), 8);
+    EXPECT_EQ(elementEffect.m_Left.GetEffectData(4), 5);
+    EXPECT_EQ(elementEffect.m_Right.GetEffectData(4), 10);
+    VnData::DispPair displacements;
+    displacements.second = displace;
+    displacements.GetEffect(elementEffect);
+    ASSERT_EQ(elementEffect.m_Right.GetEffectDim(), 6);
+    EXPECT_EQ(elementEffect.m_Left.GetEffectData(0), 0);
+    EXPECT_EQ(elementEffect.m_Right.GetEffectData(0), -1);
+}

@@ -1,5 +1,6 @@
 #include "resulthub/results/DispPair.h"
 
+#include "resulthub/results/ElementSimpleEffect.h"
 #include "resulthub/results/PairEnvelop.h"
 
 namespace VnData {
@@ -39,6 +40,11 @@ void DispPair::Transfer(const CVnAxis3D& axis, bool toGlobal) {
 
 bool DispPair::FromEnvelop(const std::vector<DispPair>& list, int index) {
     return PairFromEnvelop(*this, list, index);
+}
+
+void DispPair::GetEffect(ElementSimpleEffect& effect) const {
+    first.GetEffect(effect.m_Left);
+    second.GetEffect(effect.m_Right);
 }
 
 }  // namespace VnData

@@ -7,6 +7,8 @@
 
 namespace VnData {
 
+class ElementSimpleEffect;
+
 class DispPair {
 public:
     DispPair& operator+=(const DispPair& other);
@@ -16,6 +18,10 @@ public:
     DispPair operator-(const DispPair& other) const;
 
     void Transfer(const CVnAxis3D& axis, bool toGlobal);
+    // The first member into the effect's left end, the second into its
+    // right end.
+    void GetEffect(ElementSimpleEffect& effect) const;
+
     // As for a force pair: both members from their own lists, true only when
     // both succeed.
     bool FromEnvelop(const std::vector<DispPair>& list, int index);

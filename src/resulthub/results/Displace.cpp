@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/shapes/CVnMatrix.h"
+#include "resulthub/results/NodeSimpleEffect.h"
 
 namespace VnData {
 
@@ -27,6 +28,11 @@ void Displace::GetTranslationMatrix(CVnMatrix& matrix, bool flag) const {
 
 void Displace::LeftMulti(const CVnMatrix& matrix) {
     Transfer(matrix);
+}
+
+void Displace::GetEffect(NodeSimpleEffect& effect) const {
+    effect.Resize(6, false);
+    for (int i = 0; i < 6; ++i) effect.SetEffectData(i, m_dValue[i]);
 }
 
 }  // namespace VnData

@@ -5,8 +5,14 @@
 
 namespace VnData {
 
+class NodeSimpleEffect;
+
 class Displace : public SixComponents<Displace> {
 public:
+    using SixComponents<Displace>::GetEffect;
+    // The effect becomes one row of the six components.
+    void GetEffect(NodeSimpleEffect& effect) const;
+
     // Per component, the other's value when its magnitude is greater (sign
     // included); equal magnitudes keep the own value.
     void CombineAbs(const Displace& other);

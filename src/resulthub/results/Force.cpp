@@ -4,6 +4,7 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CString.h"
+#include "resulthub/results/NodeSimpleEffect.h"
 
 namespace VnData {
 
@@ -61,6 +62,11 @@ void Force::GetMaxIndexString(int index, CString& out) {
         return;
     }
     out.Format(index % 2 == 1 ? "MAX_%s" : "MIN_%s", kComponents[(index + 1) / 2 - 1]);
+}
+
+void Force::GetEffect(NodeSimpleEffect& effect) const {
+    effect.Resize(8, false);
+    for (int i = 0; i < 6; ++i) effect.SetEffectData(i, m_dValue[i]);
 }
 
 }  // namespace VnData

@@ -8,6 +8,10 @@
 class CString;
 
 namespace VnData {
+class NodeSimpleEffect;
+}
+
+namespace VnData {
 
 class Force : public SixComponents<Force> {
 public:
@@ -16,6 +20,9 @@ public:
     // False, nothing taken, unless the list holds exactly six values.
     bool SetVect(const std::vector<double>& values);
     using SixComponents<Force>::GetEffect;
+    // The effect becomes one row of eight values: the six components, then
+    // two zeros.
+    void GetEffect(NodeSimpleEffect& effect) const;
 
     // The length of the six components as one vector.
     double GetNorm() const;

@@ -1,5 +1,6 @@
 #include "resulthub/results/ForcePair.h"
 
+#include "resulthub/results/ElementSimpleEffect.h"
 #include "resulthub/results/PairEnvelop.h"
 
 namespace VnData {
@@ -51,6 +52,11 @@ bool ForcePair::Read(CVnBlockFile* file) {
     }
     *this = read;
     return true;
+}
+
+void ForcePair::GetEffect(ElementSimpleEffect& effect) const {
+    first.GetEffect(effect.m_Left);
+    second.GetEffect(effect.m_Right);
 }
 
 }  // namespace VnData

@@ -7,6 +7,8 @@
 
 namespace VnData {
 
+class ElementSimpleEffect;
+
 class ForcePair {
 public:
     ForcePair& operator+=(const ForcePair& other);
@@ -22,6 +24,10 @@ public:
     // The first takes the envelope of the first members, the second that of
     // the second members; true only when both succeed.
     bool FromEnvelop(const std::vector<ForcePair>& list, int index);
+
+    // The first member into the effect's left end, the second into its
+    // right end.
+    void GetEffect(ElementSimpleEffect& effect) const;
 
     // The first force, then the second (twelve doubles).
     void Write(CVnBlockFile* file) const;

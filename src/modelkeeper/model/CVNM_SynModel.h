@@ -60,10 +60,13 @@ public:
     CVNM_SynModel();
     ~CVNM_SynModel() override;
 
-    // The stored form holds, so far, the header, the version, the
-    // design-model object, the name and the general information; the other
-    // tables join it with their stored forms.
+    // The model's part of the project file: its design data, the 24 tables
+    // but the analysis stages, and its own fields by version. A version below
+    // 1 is reported and raises the archive's error. After reading, the model
+    // counts as modified until its cache says otherwise.
     void Serialize(CArchive& ar) override;
+    // The model's part of the cache file: what a recalculation generated, the
+    // tables' caches and the shape-found copy.
     void SerializeCacheData(CArchive& ar) override;
     void Copy(const CVNMObject& other) override;
     CString GetName() const override { return m_Basic.GetName(); }
@@ -74,8 +77,15 @@ public:
     void Init() override;
     // 1 when the object belongs to this model and is no query object.
     int IsRelationObject(const CVNMObject* other) const override;
+    // The JSON form: the design-model object and 14 tables, each under its
+    // member name; reading takes those same members, a missing one as null.
     void ToJsonValue(Json::Value& value) const override;
     void FromJsonValue(const Json::Value& value) override;
+    // The readable summary of the main tables, in the model's result folder:
+    // named after the model's file name with "_Model.xml" when fileName is
+    // empty, else fileName, which must be a plain file name. False, with a
+    // message, when the name is refused or the file cannot be written.
+    bool ExportXmlFile(const CString& fileName = CString()) const;
 
     // After the host copied the model: back to data mode, and the
     // reinforcement and tendons link to the copy.
@@ -85,7 +95,8 @@ public:
     // that may depend on it.
     void NotifyObjectModified(CVNMObject* object);
 
-    // The tables.
+    // The 25 tables, in member order.
+    std::vector<CVNMObject*> Tables();
     CVNM_ComponentTable& GetComponentTable() { return m_ComponentTable; }
     CVNM_ConstructStageTable& GetConsStageDefineTable() { return m_ConsStageDefineTable; }
     CVNM_ConstructStageTable& GetConsStageTable() { return m_ConsStageTable; }
@@ -296,6 +307,29 @@ public:
     std::map<CString, CString> m_mapMidasOperStageLoad;
     std::map<CString, CString> m_mapMidasLiveLoad;
     std::map<CString, CString> m_mapMidasMaterial;
+    // Settings of the export to the outside analysis program, in the order
+    // the model archive holds them.
+    bool m_bMidasBentupSteelbar = true;
+    bool m_bMidasVerticalTendon = true;
+    bool m_bMidasShearStirrup = true;
+    bool m_bMidasTorsionStirrup = true;
+    bool m_bMidasTransformedEffectiveWidth = false;
+    bool m_bMidasSrcUniformToGradientTemperature = false;
+    bool m_bMidasLoadCombination = false;
+    int m_nMidasCsStiffnessScaleMethod = 0;
+    bool m_bMidasExtraSwitch = false;
+    bool m_bMidasConstraintToGeneralLink = false;
+    bool m_bMidasArmToRigidLink = false;
+    bool m_bMidasPmAuto = false;
+    double m_dPmKPct = 0.7;
+    double m_dPmKyX2 = 0.7;
+    double m_dPmKzX2 = 0.7;
+    double m_dPmKPcby = 0.4;
+    double m_dPmKPcbz = 0.4;
+    double m_dPmKyt = 0.9;
+    double m_dPmKyc = 0.9;
+    double m_dPmKx = 0.9;
+    bool m_bMidasCableStayedBridgeByVnStiffnessMethod = false;
 
 protected:
     int GetModelType() const { return m_SynModelGeneral.m_nModelType; }
@@ -326,6 +360,11 @@ private:
     void AttachTable(CVNMObject& table, const char* key);
     void CopyTables(const CVNM_SynModel& other);
     void SerializeDesignModel(CArchive& ar);
+    void SerializeTables(CArchive& ar);
+    void SerializeOwnFields(CArchive& ar, int version);
+    void SerializeExportSettings(CArchive& ar, int version);
+    void SerializeFemModels(CArchive& ar);
+    void SerializeMainCableShapeFindingModel(CArchive& ar);
 
     CVND_SynModel* m_pModel = nullptr;
     std::vector<CVNF_Model*> m_vecFemModel;

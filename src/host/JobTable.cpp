@@ -6,6 +6,7 @@
 #include "host/AddModelJob.h"
 #include "host/DemoJob.h"
 #include "host/DesignCodeJobs.h"
+#include "host/ExportXmlJob.h"
 #include "host/Job.h"
 #include "host/LoadCasesJob.h"
 #include "host/MaterialsJob.h"
@@ -42,6 +43,7 @@ const Job kJobs[] = {
      RunLoadCasesJob},
     {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
     {"materials", "FILE.vnr MODEL", "list a model's material definitions with their materials' values", 2, 2, RunMaterialsJob},
+    {"export-xml", "FILE.vnr MODEL [NAME]", "write a model's XML summary into its result folder", 2, 3, RunExportXmlJob},
     {"recalc", "FILE.vnr", "recalculate every model into its stage models and save the project with its cache", 1, 1,
      RunRecalcJob},
 };

@@ -25,15 +25,15 @@ CString Value(const char* name, double value) {
 }
 
 // Structural steel strengths depend on the thickness: those of the thinnest
-// band, when the code gives them.
-CString PlateValues(const CVND_Material& material) {
-    const CGuiFanP0* code = material.GetModel() ? material.GetModel()->GetGuiFan() : nullptr;
+// band, when the model's code gives them.
+CString PlateValues(const CVNM_SynModel& model, const CVND_Material& material) {
+    const CGuiFanP0* code = model.GetGuiFan();
     const CCGuiFanMatGangban* band = code ? code->m_MatColl.GetGC(material.m_strCodeName, kThinPlate) : nullptr;
     return Value("fd(≤16mm)", band ? band->m_dSigma : 0.0) + Value("fvd(≤16mm)", band ? band->m_dTau : 0.0);
 }
 
 // The strengths of the kind, in MPa.
-CString KindValues(const CVND_Material& material) {
+CString KindValues(const CVNM_SynModel& model, const CVND_Material& material) {
     if (const auto* concrete = dynamic_cast<const CVND_Concrete*>(&material))
         return Value("fck", concrete->m_fFck) + Value("ftk", concrete->m_fFtk) + Value("fcd", concrete->m_fFcd) +
                Value("ftd", concrete->m_fFtd);
@@ -42,7 +42,7 @@ CString KindValues(const CVND_Material& material) {
     if (const auto* tendon = dynamic_cast<const CVND_PreStressSteel*>(&material))
         return Value("fpk", tendon->m_fPk) + Value("fpd", tendon->m_fPd) + Value("fpd'", tendon->m_fPdp) +
                Value("Ap", tendon->m_fNorminalArea);
-    if (dynamic_cast<const CVND_PlateSteel*>(&material)) return PlateValues(material);
+    if (dynamic_cast<const CVND_PlateSteel*>(&material)) return PlateValues(model, material);
     if (const auto* masonry = dynamic_cast<const CVND_Masonry*>(&material))
         return Value("fcd", masonry->m_fRaj);
     if (const auto* cable = dynamic_cast<const CVND_LanSuo*>(&material)) return Value("fk", cable->m_fCodeValue1);
@@ -50,10 +50,10 @@ CString KindValues(const CVND_Material& material) {
     return CString();
 }
 
-CString MaterialValues(const CVND_Material* material) {
+CString MaterialValues(const CVNM_SynModel& model, const CVND_Material* material) {
     if (!material) return "  (无材料对象)";
     return Value("E", material->m_fE) + Value("G", material->m_fG) + Value("μ", material->m_fPossion) +
-           Value("α", material->m_fAlfa) + Value("γ", material->m_fGama) + KindValues(*material);
+           Value("α", material->m_fAlfa) + Value("γ", material->m_fGama) + KindValues(model, *material);
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ bool RunMaterialsJob(const std::vector<CString>& arguments) {
                     define.m_strCodeName.GetString());
         const CVND_Material* material = table.GetMaterial(define.id());
         PrintLine(line);
-        PrintLine("     " + MaterialValues(material));
+        PrintLine("     " + MaterialValues(*model, material));
     }
     return true;
 }

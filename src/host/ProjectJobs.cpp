@@ -5,6 +5,7 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/FileTools.h"
@@ -20,6 +21,25 @@ void PrintTable(const char* name, const CVNMTableObject& table) {
     CString line;
     line.Format("  %-22s %d", name, table.size());
     PrintLine(line);
+}
+
+// The entry count of a model's table: its entries, or the material
+// definitions of the material table; -1 for a record that has no entries.
+int EntryCount(const CVNMObject* table) {
+    if (table->IsKindOf(RUNTIME_CLASS(CVNMTableObject))) return static_cast<const CVNMTableObject*>(table)->size();
+    if (const auto* materials = dynamic_cast<const CVNM_Material*>(table))
+        return static_cast<int>(materials->GetMaterialDefine().size());
+    return -1;
+}
+
+void PrintModelTables(CVNM_SynModel& model) {
+    for (const CVNMObject* table : model.Tables()) {
+        const int count = EntryCount(table);
+        if (count < 0) continue;
+        CString line;
+        line.Format("    %-24s %d", table->GetMgrName().GetString(), count);
+        PrintLine(line);
+    }
 }
 
 // "  规范: NAME" for a synthesis model, else nothing.
@@ -64,7 +84,9 @@ bool RunInfoJob(const std::vector<CString>& arguments) {
     count.Format("模型: %d", models.size());
     PrintLine(count);
     for (int i = 0; i < models.size(); ++i) {
-        if (models[i]) PrintLine("  " + models[i]->GetName() + ModelCode(models[i]));
+        if (!models[i]) continue;
+        PrintLine("  " + models[i]->GetName() + ModelCode(models[i]));
+        if (models[i]->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) PrintModelTables(*static_cast<CVNM_SynModel*>(models[i]));
     }
     PrintLine("表:");
     PrintTable("m_ModelTable", project.m_ModelTable);

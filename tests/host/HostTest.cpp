@@ -64,8 +64,9 @@ TEST_F(HostJobs, JobsThatSucceedExitWithZero) {
     const HostRun help = RunHost(m_folder.path(), {"help"});
     EXPECT_EQ(help.status, kDone);
     // Every job's summary stands in one column, after the longest name.
-    EXPECT_THAT(help.out, HasSubstr("  add-model  add a model"));
-    EXPECT_THAT(help.out, HasSubstr("  codes      list the design codes"));
+    EXPECT_THAT(help.out, HasSubstr("  add-model   add a model"));
+    EXPECT_THAT(help.out, HasSubstr("  codes       list the design codes"));
+    EXPECT_THAT(help.out, HasSubstr("  export-xml  write a model's XML summary"));
     EXPECT_THAT(help.out, HasSubstr("--verbose"));
 
     const HostRun info = RunHost(m_folder.path(), {"info", "p.vnr"});
@@ -180,6 +181,45 @@ TEST_F(HostJobs, CodesReportsARefusedDataFile) {
     const HostRun info = RunHost(m_folder.path(), {"info", "p.vnr"}, options);
     EXPECT_EQ(info.status, kDone);
     EXPECT_THAT(info.err, HasSubstr("error: " + refused));
+}
+
+// A model's tables are listed with their entry counts, and its XML summary
+// lands in its result folder, named after the model's file name or the name
+// given, which may not lead out of that folder.
+TEST_F(HostJobs, ExportXmlWritesIntoTheModelsResultFolder) {
+    const std::string model = Utf8(u8"主桥");
+    ASSERT_EQ(RunHost(m_folder.path(), {"add-model", "p.vnr", model}).status, kDone);
+    const HostRun info = RunHost(m_folder.path(), {"info", "p.vnr"});
+    EXPECT_EQ(info.status, kDone) << info.err;
+    EXPECT_THAT(info.out, HasSubstr("    m_CtrlLineTable          0\n"));
+    EXPECT_THAT(info.out, HasSubstr("    m_CompTemplateTable"));
+    EXPECT_THAT(info.out, Not(HasSubstr("m_Basic ")));
+
+    const fs::path results = m_folder / "p" / model / Utf8(u8"计算结果");
+    const HostRun exported = RunHost(m_folder.path(), {"export-xml", "p.vnr", model});
+    EXPECT_EQ(exported.status, kDone) << exported.err;
+    const fs::path file = results / (model + "_Model.xml");
+    EXPECT_THAT(exported.out, HasSubstr(file.filename().string()));
+    const std::string xml = ReadBytes(file);
+    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>", 0), 0u);
+    EXPECT_EQ(RunHost(m_folder.path(), {"export-xml", "p.vnr", model, "named.xml"}).status, kDone);
+    EXPECT_TRUE(fs::exists(results / "named.xml"));
+
+    struct Case {
+        std::vector<std::string> arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"export-xml", "p.vnr", Utf8(u8"无此模型")}, Utf8(u8"error: 项目中没有模型\"无此模型\"\n")},
+        {{"export-xml", "p.vnr", model, "../../out.xml"}, Utf8(u8"error: XML文件名\"../../out.xml\"不能含有路径\n")},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::PrintToString(test.arguments));
+        const HostRun run = RunHost(m_folder.path(), test.arguments);
+        EXPECT_EQ(run.status, kFailed);
+        EXPECT_THAT(run.err, HasSubstr(test.message));
+    }
+    EXPECT_FALSE(fs::exists(m_folder / "p" / "out.xml"));
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "support/CapturingSink.h"
 #include "ProjectTestSupport.h"
+#include "platform/common/FileTools.h"
 #include "support/TempFolder.h"
 #include "modelkeeper/core/CVnScriptInterface.h"
 #include "platform/hostlink/HostLink.h"
@@ -27,7 +28,7 @@ namespace {
 // A database holding a saved project of two models.
 struct SavedProject {
     explicit SavedProject(const TempFolder& folder) : path(InFolder(folder.path(), "桥梁.vnr")) {
-        AddModels(db, {"主桥", "引桥"});
+        AddSavedModels(db, {"主桥", "引桥"});
         db.DirectGetProject()->createUniqueID();
         db.DirectGetProject()->createUniqueID();
         EXPECT_EQ(db.SaveFile(path, false, false), 1);
@@ -333,7 +334,7 @@ TEST(CVNDataBaseFile, BackgroundSaveFinishesBeforeCloseAndNeverOverlaps) {
     TempFolder folder;
     CapturingSink sink;
     CVNDataBase db;
-    AddModels(db, {"主桥"});
+    AddSavedModels(db, {"主桥"});
     const CString path = InFolder(folder.path(), "后台.vnr");
     EXPECT_EQ(db.SaveFile(path, true, false), 1);
     EXPECT_EQ(db.GetFullPath(), path);
@@ -344,9 +345,9 @@ TEST(CVNDataBaseFile, BackgroundSaveFinishesBeforeCloseAndNeverOverlaps) {
 
     // A commit waits for a running save (or runs before it starts): either
     // way the file holds a whole project.
-    AddModels(db, {"引桥"});
+    AddSavedModels(db, {"引桥"});
     EXPECT_EQ(db.SaveFile(path, true, false), 1);
-    AddModels(db, {"匝道"});
+    AddSavedModels(db, {"匝道"});
     db.WaitForBackgroundSave();
     CVNDataBase reopened;
     ASSERT_EQ(reopened.OpenFile(path), 1);
@@ -364,7 +365,7 @@ TEST(CVNDataBaseFile, JsonFormSavesAndOpensTheModelTable) {
     TempFolder folder;
     CapturingSink quiet;
     CVNDataBase db;
-    AddModels(db, {"主桥", "引桥"});
+    AddSavedModels(db, {"主桥", "引桥"});
     const CString path = InFolder(folder.path(), "桥.Json");
     ASSERT_EQ(db.SaveFile(path, false, false), 1);
     EXPECT_EQ(db.GetFullPath(), path);
@@ -386,13 +387,13 @@ TEST(CVNDataBaseFile, JsonFormSavesAndOpensTheModelTable) {
 
 TEST(CVNDataBaseFile, ScriptNeedsAnInterface) {
     CVNDataBase db;
-    AddModels(db, {"主桥"});
+    AddSavedModels(db, {"主桥"});
     EXPECT_EQ(db.OpenFile("a\\b.VNSCRIPT"), 0);
     EXPECT_EQ(ModelNames(db).size(), 1u);
 
     struct Script : CVnScriptInterface {
         bool OpenScriptFile(CVNDataBase* dataBase, const CString&) override {
-            AddModels(*dataBase, {"脚本模型"});
+            AddSavedModels(*dataBase, {"脚本模型"});
             return true;
         }
     };
@@ -466,10 +467,14 @@ namespace {
 TEST(CVNDataBaseFile, InterchangeFormIsWrittenWhenTheIniAsksForIt) {
     TempFolder folder;
     WriteBytes(InFolder(folder.path(), "varnel.ini"), "[varnel]\nsave_as_P0=1\n");
+    // The models' materials are bound to their design code as they are read.
+    fs::create_directories(folder.path() / "config");
+    fs::copy(codepage::ToFsPath(file_tools::get_app_path_with_xg() + "config/guifan"), folder.path() / "config" / "guifan",
+             fs::copy_options::recursive);
     ApplicationFolder home(folder.path());
     CapturingSink sink;
     CVNDataBase db;
-    AddModels(db, {"主桥"});
+    AddSavedModels(db, {"主桥"});
     ASSERT_EQ(db.SaveFile(InFolder(folder.path(), "桥.vnr"), false, false), 1);
     const CString p0 = InFolder(folder.path(), "桥.P0");
     ASSERT_TRUE(FileExists(p0));

@@ -132,7 +132,7 @@ TEST_F(ModelResultHubTest, OpeningAProjectGivesEveryModelAFreshPostProcessor) {
     const CString path = InFolder(folder.path(), "桥梁.vnr");
     {
         CVNDataBase saved;
-        AddModels(saved, {"主桥", "引桥"});
+        AddSavedModels(saved, {"主桥", "引桥"});
         ASSERT_EQ(saved.SaveFile(path, false, false), 1);
     }
     CVNDataBase reopened;

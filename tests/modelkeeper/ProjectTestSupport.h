@@ -58,12 +58,26 @@ inline CVNM_SynModel* NewModel(const CString& name) {
     return model;
 }
 
-// Adds named models to the project in one committed transaction.
-inline void AddModels(CVNDataBase& db, std::initializer_list<const char*> names) {
+// A model made new as the host makes one: with its design-model object,
+// whose absence a project file reports as an error.
+inline CVNM_SynModel* NewInitModel(const CString& name) {
+    CVNM_SynModel* model = NewModel(name);
+    model->Init();
+    OnRoadCode(*model);
+    return model;
+}
+
+// Adds named models to the project in one committed transaction; made new
+// as the host makes them (initModels) or bare.
+inline void AddModels(CVNDataBase& db, std::initializer_list<const char*> names, bool initModels = false) {
     db.BeginTransanction("添加模型");
-    for (const char* name : names) db.TransAddObject(NewModel(name), kModelTablePath, -1, 0, nullptr);
+    for (const char* name : names)
+        db.TransAddObject(initModels ? NewInitModel(name) : NewModel(name), kModelTablePath, -1, 0, nullptr);
     db.Commit();
 }
+
+// Models of a project that is saved and opened again.
+inline void AddSavedModels(CVNDataBase& db, std::initializer_list<const char*> names) { AddModels(db, names, true); }
 
 inline std::vector<CString> ModelNames(const CVNDataBase& db) {
     std::vector<CString> names;

@@ -1,12 +1,22 @@
 #include "modelkeeper/component/CVNM_Component.h"
 
 #include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 IMPLEMENT_SERIAL(CVNM_Component, CVNMObject, 1)
 
 CVNM_Component::CVNM_Component() { m_Basic.AttachTo(this); }
 
 CVNM_Component::~CVNM_Component() = default;
+
+void CVNM_Component::Serialize(CArchive& ar) {
+    CVNMObject::Serialize(ar);
+    SerializeVersion(ar, 1);
+    m_Basic.Serialize(ar);
+    const CString owner = "构件\"" + GetName() + "\"";
+    SerializeUnbuiltList(ar, m_pComponent ? 1 : 0, owner.GetString());
+}
 
 void CVNM_Component::SetName(const CString& name) {
     m_Basic.SetName(name);

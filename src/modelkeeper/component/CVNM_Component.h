@@ -16,6 +16,11 @@ public:
     CVNM_Component();
     ~CVNM_Component() override;
 
+    // The name; the design object has no stored form yet, so an entry that
+    // holds one refuses to be stored (reported, raising the archive's
+    // error) instead of losing it, and a stored entry holding one is refused
+    // on loading.
+    void Serialize(CArchive& ar) override;
     CString GetName() const override { return m_Basic.GetName(); }
     // Renames the design object too.
     void SetName(const CString& name) override;

@@ -13,12 +13,18 @@ inline int SerializeVersion(CArchive& ar, int version) {
     return version;
 }
 
+// A record of a version this build does not know cannot be read on: its
+// fields, and every field after it, would be taken from the wrong place.
+[[noreturn]] inline void ThrowUnknownVersion(CArchive& ar) {
+    AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+}
+
 // As SerializeVersion, for a class that knows no layout above the version
 // it writes: a larger stored version comes from a later build whose added
 // fields this one would leave unread, so that everything after them would
 // be read from the wrong place. It raises the archive's error instead.
 inline int SerializeKnownVersion(CArchive& ar, int version) {
     const int stored = SerializeVersion(ar, version);
-    if (ar.IsLoading() && stored > version) AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+    if (ar.IsLoading() && stored > version) ThrowUnknownVersion(ar);
     return stored;
 }

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
+#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "platform/afx/CArchive.h"
 
 IMPLEMENT_SERIAL(CVNM_GlobalDrawSetting, CVNMObject, 1)
@@ -11,6 +14,9 @@ namespace {
 
 constexpr int kDataVersion = 2;
 constexpr int kSettingVersion = 3;
+// The first version with the cycle-dialog record, and with the map.
+constexpr int kCycleDialogVersion = 2;
+constexpr int kCycleDialogMapVersion = 3;
 // Item 21 of the values joined the record with its second version.
 constexpr int kValueOfVersion2 = 21;
 
@@ -20,6 +26,27 @@ void Exchange(CArchive& ar, Value& value) {
         ar << value;
     else
         ar >> value;
+}
+
+// A key read twice keeps its later record.
+void SerializeCycleDialogMap(CArchive& ar, std::map<CString, CVND_ConsStageCycleDlg_Setting>& entries) {
+    if (ar.IsStoring()) {
+        ar << static_cast<int>(entries.size());
+        for (auto& [key, setting] : entries) {
+            ar << key;
+            setting.Serialize(ar);
+        }
+        return;
+    }
+    entries.clear();
+    const int count = ReadStoredCount(ar);
+    for (int i = 0; i < count; ++i) {
+        CString key;
+        ar >> key;
+        CVND_ConsStageCycleDlg_Setting setting;
+        setting.Serialize(ar);
+        entries.insert_or_assign(std::move(key), std::move(setting));
+    }
 }
 
 }  // namespace
@@ -37,7 +64,7 @@ GlobalDrawSettingData::GlobalDrawSettingData() {
 void GlobalDrawSettingData::Serialize(CArchive& ar) {
     int version = kDataVersion;
     Exchange(ar, version);
-    if (version != 1 && version != 2) return;
+    if (version != 1 && version != kDataVersion) ThrowUnknownVersion(ar);
     Exchange(ar, m_strHead);
     for (int& head : m_nHead) Exchange(ar, head);
     Exchange(ar, m_bHead);
@@ -57,12 +84,22 @@ CVNM_GlobalDrawSetting::CVNM_GlobalDrawSetting() { m_Basic.AttachTo(this); }
 
 void CVNM_GlobalDrawSetting::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
-    int version = kSettingVersion;
-    Exchange(ar, version);
-    if (version < 1 || version > 3) return;
+    const int version = SerializeVersion(ar, kSettingVersion);
+    if (version < 1 || version > kSettingVersion) ThrowUnknownVersion(ar);
     m_Basic.Serialize(ar);
     m_Data.Serialize(ar);
+    m_StageSetting.Serialize(ar);
+    m_ConsStageSetting.Serialize(ar);
+    m_OperStageSetting.Serialize(ar);
+    m_EarthStageSetting.Serialize(ar);
+    m_ImpactStageSetting.Serialize(ar);
+    m_OverLoadStageSetting.Serialize(ar);
+    SerializeQuerySettings(ar);
+    if (version >= kCycleDialogVersion) m_ConsStageCycleDlgSetting.Serialize(ar);
+    if (version >= kCycleDialogMapVersion) SerializeCycleDialogMap(ar, m_mapConsStageCycleDlgSetting);
 }
+
+void CVNM_GlobalDrawSetting::SerializeQuerySettings(CArchive&) {}
 
 void CVNM_GlobalDrawSetting::Copy(const CVNMObject& other) {
     CVNMObject::Copy(other);
@@ -70,4 +107,10 @@ void CVNM_GlobalDrawSetting::Copy(const CVNMObject& other) {
     const auto& setting = static_cast<const CVNM_GlobalDrawSetting&>(other);
     m_Basic.Copy(setting.m_Basic);
     m_Data = setting.m_Data;
+    m_StageSetting = setting.m_StageSetting;
+    m_ConsStageSetting = setting.m_ConsStageSetting;
+    m_OperStageSetting = setting.m_OperStageSetting;
+    m_EarthStageSetting = setting.m_EarthStageSetting;
+    m_ImpactStageSetting = setting.m_ImpactStageSetting;
+    m_OverLoadStageSetting = setting.m_OverLoadStageSetting;
 }

@@ -66,10 +66,13 @@ public:
     CVNM_SynModel();
     ~CVNM_SynModel() override;
 
-    // The stored form holds, so far, the header, the version, the
-    // design-model object, the name and the general information; the other
-    // tables join it with their stored forms.
+    // The model's part of the project file: its design data, the 24 tables
+    // but the analysis stages, and its own fields by version. A version below
+    // 1 is reported and raises the archive's error. After reading, the model
+    // counts as modified until its cache says otherwise.
     void Serialize(CArchive& ar) override;
+    // The model's part of the cache file: what a recalculation generated, the
+    // tables' caches and the shape-found copy.
     void SerializeCacheData(CArchive& ar) override;
     void Copy(const CVNMObject& other) override;
     CString GetName() const override { return m_Basic.GetName(); }
@@ -80,8 +83,15 @@ public:
     void Init() override;
     // 1 when the object belongs to this model and is no query object.
     int IsRelationObject(const CVNMObject* other) const override;
+    // The JSON form: the design-model object and 14 tables, each under its
+    // member name; reading takes those same members, a missing one as null.
     void ToJsonValue(Json::Value& value) const override;
     void FromJsonValue(const Json::Value& value) override;
+    // The readable summary of the main tables, in the model's result folder:
+    // named after the model's file name with "_Model.xml" when fileName is
+    // empty, else fileName, which must be a plain file name. False, with a
+    // message, when the name is refused or the file cannot be written.
+    bool ExportXmlFile(const CString& fileName = CString()) const;
 
     // After the host copied the model: back to data mode, and the
     // reinforcement and tendons link to the copy.
@@ -91,7 +101,8 @@ public:
     // that may depend on it.
     void NotifyObjectModified(CVNMObject* object);
 
-    // The tables.
+    // The 25 tables, in member order.
+    std::vector<CVNMObject*> Tables();
     CVNM_ComponentTable& GetComponentTable() { return m_ComponentTable; }
     CVNM_ConstructStageTable& GetConsStageDefineTable() { return m_ConsStageDefineTable; }
     CVNM_ConstructStageTable& GetConsStageTable() { return m_ConsStageTable; }
@@ -403,6 +414,11 @@ private:
     void AttachTable(CVNMObject& table, const char* key);
     void CopyTables(const CVNM_SynModel& other);
     void SerializeDesignModel(CArchive& ar);
+    void SerializeTables(CArchive& ar);
+    void SerializeOwnFields(CArchive& ar, int version);
+    void SerializeExportSettings(CArchive& ar, int version);
+    void SerializeFemModels(CArchive& ar);
+    void SerializeMainCableShapeFindingModel(CArchive& ar);
 
     CVND_SynModel* m_pModel = nullptr;
     std::vector<CVNF_Model*> m_vecFemModel;

@@ -1,0 +1,201 @@
+// Models in the project's files: project file and cache saved and reopened,
+// damaged files refused, the JSON form through jq and the XML export
+// through xmllint.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "ProjectTestSupport.h"
+#include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/command_line_interface.h"
+#include "support/ArchiveBytes.h"
+#include "support/CapturingSink.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+
+#include <json/json.h>
+
+namespace {
+
+bool HasTool(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
+
+class ModelFilesTest : public ::testing::Test {
+protected:
+    ModelFilesTest() { Db().Clear(); }
+    ~ModelFilesTest() override { Db().Clear(); }
+    static CVNDataBase& Db() { return *GetWorkingDataBase(); }
+    static CVNM_SynModel* Model(const char* name) { return Db().DirectGetProject()->GetModelByName(name); }
+
+    // A project of two models, each made new and given fields of its own,
+    // saved at the path.
+    void SaveTwoModels(const CString& path) {
+        ASSERT_EQ(Db().NewFile(path, CString(), CString()), 1);
+        Db().BeginTransanction("添加模型");
+        for (const char* name : {"主桥", "引桥"}) {
+            CVNM_SynModel* model = NewModel(name);
+            model->Init();
+            model->m_mapSelectSets["全部"] = {name};
+            model->m_ConsStageTable.push_back(new CVNM_ConstructStage);
+            Db().TransAddObject(model, kModelTablePath, -1, 0, nullptr);
+        }
+        Db().Commit();
+        Model("引桥")->SetCalcMode(1);
+        ASSERT_EQ(Db().SaveFile(path, false, false), 1);
+    }
+
+    static Bytes ModelBytes(const char* name) {
+        return StoreBytes([&](CArchive& ar) { Model(name)->Serialize(ar); });
+    }
+    static Bytes ModelCacheBytes(const char* name) {
+        return StoreBytes([&](CArchive& ar) { Model(name)->SerializeCacheData(ar); });
+    }
+    // The JSON members of the models. The material table's own JSON form
+    // keeps no material kinds yet, so its member is left out.
+    static Json::Value ModelsJson() {
+        Json::Value value;
+        Db().DirectGetProject()->GetModelTable().ToJsonValue(value);
+        for (Json::Value& model : value["m_vecObject"]) model.removeMember("m_Material");
+        return value;
+    }
+
+    CString Path(const char* name) const { return InFolder(m_folder.path(), name); }
+
+    CapturingSink m_sink;
+    TempFolder m_folder;
+};
+
+}  // namespace
+
+TEST_F(ModelFilesTest, TwoModelsReopenWithTheirArchiveAndCache) {
+    SaveTwoModels(Path("工程.vnr"));
+    // A read model counts as modified whatever its file held.
+    for (const char* name : {"主桥", "引桥"}) Model(name)->SetModifiedFlag(1);
+    const Bytes archives = ModelBytes("主桥") + ModelBytes("引桥");
+    const Bytes caches = ModelCacheBytes("主桥") + ModelCacheBytes("引桥");
+    Db().Clear();
+    ASSERT_EQ(Db().OpenFile(Path("工程.vnr")), 1);
+    ASSERT_NE(Model("主桥"), nullptr);
+    EXPECT_EQ(ModelBytes("主桥") + ModelBytes("引桥"), archives);
+    EXPECT_EQ(ModelCacheBytes("主桥") + ModelCacheBytes("引桥"), caches);
+    EXPECT_EQ(Model("引桥")->GetCalcMode(), 1);
+    EXPECT_EQ(Model("主桥")->m_ConsStageTable.size(), 1);
+}
+
+TEST_F(ModelFilesTest, ADamagedProjectFileFailsTheOpenAndKeepsTheOpenProject) {
+    SaveTwoModels(Path("工程.vnr"));
+    const std::string whole = ReadBytes(codepage::ToFsPath(Path("工程.vnr")));
+    const Bytes start = ByteBuilder().Int32(13).Int32(1).NewClass("CVND_SynModel");
+    const size_t version = whole.find(start);
+    ASSERT_NE(version, std::string::npos);
+    // The name of the second model, early in its tables.
+    const size_t second = whole.find(ByteBuilder().Int32(1).Text("引桥").bytes());
+    ASSERT_NE(second, std::string::npos);
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"cut in the first model", whole.substr(0, version + 200)},
+        {"cut in the second model", whole.substr(0, second + 200)},
+        {"model version 0", std::string(whole).replace(version, 4, ByteBuilder().Int32(0).bytes())},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(codepage::ToFsPath(Path("坏.vnr")), c.bytes);
+        GetCommandLineInterface()->reset_total_error_count();
+        ASSERT_EQ(Db().OpenFile(Path("工程.vnr")), 1);
+        m_sink.Clear();
+        EXPECT_EQ(Db().OpenFile(Path("坏.vnr")), 0);
+        bool reported = false;
+        for (const CString& text : m_sink.Texts(hostlink::kMessageError)) reported |= text.Find("项目文件打不开") == 0;
+        EXPECT_TRUE(reported);
+        EXPECT_EQ(Db().GetFullPath(), Path("工程.vnr"));
+        EXPECT_EQ(ModelNames(Db()), (std::vector<CString>{"主桥", "引桥"}));
+    }
+}
+
+TEST_F(ModelFilesTest, ADamagedCacheIsDroppedWholeAndTheModelsStayAsRead) {
+    SaveTwoModels(Path("工程.vnr"));
+    const auto cachePath = codepage::ToFsPath(Path("工程.cache"));
+    const std::string cache = ReadBytes(cachePath);
+    for (const std::string& damaged : {cache.substr(0, cache.size() - 7), cache.substr(0, cache.size() / 2)}) {
+        WriteBytes(cachePath, damaged);
+        m_sink.Clear();
+        Db().OpenFile(Path("工程.vnr"));
+        EXPECT_TRUE(m_sink.Contains(hostlink::kMessageWarning, "缓存数据文件打开失败"));
+        ASSERT_NE(Model("引桥"), nullptr);
+        EXPECT_EQ(Model("引桥")->GetCalcMode(), 0);
+        EXPECT_TRUE(Model("主桥")->m_ConsStageTable.empty());
+        EXPECT_EQ(Model("主桥")->GetModifiedFlag(), 1);
+    }
+}
+
+TEST_F(ModelFilesTest, TheJsonFormPassesThroughJqAndReopensEqual) {
+    if (!HasTool("jq")) GTEST_SKIP() << "jq is not installed";
+    SaveTwoModels(Path("工程.vnr"));
+    ASSERT_EQ(Db().SaveFile(Path("工程.Json"), false, false), 1);
+    const Json::Value saved = ModelsJson();
+    const std::string in = codepage::ToFsPath(Path("工程.Json")).string();
+    const std::string out = codepage::ToFsPath(Path("重排.Json")).string();
+    ASSERT_EQ(std::system(("jq -S . '" + in + "' > '" + out + "'").c_str()), 0);
+    const std::string names = (m_folder.path() / "names.txt").string();
+    ASSERT_EQ(std::system(("jq -r '.m_ModelTable.m_vecObject[].m_Basic.m_strName' '" + out + "' > '" + names + "'").c_str()), 0);
+    EXPECT_EQ(codepage::Utf8ToGbk(ReadBytes(names)), "主桥\n引桥\n");
+
+    Db().Clear();
+    ASSERT_EQ(Db().OpenFile(Path("重排.Json")), 1);
+    EXPECT_EQ(ModelNames(Db()), (std::vector<CString>{"主桥", "引桥"}));
+    EXPECT_EQ(ModelsJson(), saved);
+    EXPECT_NE(Model("主桥")->GetDesignModel(), nullptr);
+}
+
+TEST_F(ModelFilesTest, TheJsonFormHoldsTheDesignModelAndFourteenTables) {
+    SaveTwoModels(Path("工程.vnr"));
+    Json::Value value;
+    Model("主桥")->ToJsonValue(value);
+    const std::vector<std::string> expected = {
+        "m_Basic",        "m_ComponentTable", "m_ConsStageTable", "m_EarthQuakeTable", "m_Impact",
+        "m_Material",     "m_Operation",      "m_OverLoad",       "m_QueryTable",      "m_SectionTable",
+        "m_SteelTable",   "m_SynModelGeneral", "m_TendonMaterial", "m_TendonTable",    "m_pModel"};
+    EXPECT_EQ(value.getMemberNames(), expected);
+    EXPECT_FALSE(value["m_pModel"]["nullptr"].asBool());
+}
+
+TEST_F(ModelFilesTest, TheXmlExportIsWellFormedWithItsElementsInOrder) {
+    SaveTwoModels(Path("工程.vnr"));
+    CVNM_SynModel* model = Model("主桥");
+    model->SetName("主桥/../外");
+    model->CreateModelCalcFolder();
+    ASSERT_TRUE(model->ExportXmlFile());
+    const auto file = codepage::ToFsPath(model->GetModelCalcResultFullFolder() + "\\主桥..外_Model.xml");
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    const std::string xml = ReadBytes(file);
+    EXPECT_EQ(xml.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>", 0), 0u);
+    size_t at = 0;
+    for (const char* element : {"<总体信息>", "<地质>", "<钻孔信息>", "<墩台>", "<材料表>", "<构件表>", "<钢筋表>", "<钢束表>",
+                                "<截面表>"}) {
+        const size_t found = xml.find(element, at);
+        EXPECT_NE(found, std::string::npos) << element;
+        if (found != std::string::npos) at = found;
+    }
+    if (!HasTool("xmllint")) GTEST_SKIP() << "xmllint is not installed";
+    EXPECT_EQ(std::system(("xmllint --noout '" + file.string() + "'").c_str()), 0);
+}
+
+TEST_F(ModelFilesTest, AnXmlNameWithAFolderIsRefused) {
+    SaveTwoModels(Path("工程.vnr"));
+    CVNM_SynModel* model = Model("主桥");
+    model->CreateModelCalcFolder();
+    for (const char* name : {"../外.xml", "..", "子\\外.xml", "/tmp/外.xml"}) {
+        m_sink.Clear();
+        EXPECT_FALSE(model->ExportXmlFile(name)) << name;
+        EXPECT_TRUE(m_sink.Contains(hostlink::kMessageError, CString("XML文件名\"") + name + "\"不能含有路径")) << name;
+    }
+    EXPECT_TRUE(model->ExportXmlFile("汇总.xml"));
+    EXPECT_TRUE(std::filesystem::exists(codepage::ToFsPath(model->GetModelCalcResultFullFolder() + "\\汇总.xml")));
+    EXPECT_FALSE(std::filesystem::exists(codepage::ToFsPath(Path("工程/外.xml"))));
+}

@@ -80,7 +80,10 @@ void GlobalDrawSettingData::Serialize(CArchive& ar) {
     Exchange(ar, m_nTail);
 }
 
-CVNM_GlobalDrawSetting::CVNM_GlobalDrawSetting() { m_Basic.AttachTo(this); }
+CVNM_GlobalDrawSetting::CVNM_GlobalDrawSetting() {
+    m_Basic.AttachTo(this);
+    m_QueryGlobalSet.Init(this);
+}
 
 void CVNM_GlobalDrawSetting::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
@@ -94,12 +97,10 @@ void CVNM_GlobalDrawSetting::Serialize(CArchive& ar) {
     m_EarthStageSetting.Serialize(ar);
     m_ImpactStageSetting.Serialize(ar);
     m_OverLoadStageSetting.Serialize(ar);
-    SerializeQuerySettings(ar);
+    m_QueryGlobalSet.Serialize(ar);
     if (version >= kCycleDialogVersion) m_ConsStageCycleDlgSetting.Serialize(ar);
     if (version >= kCycleDialogMapVersion) SerializeCycleDialogMap(ar, m_mapConsStageCycleDlgSetting);
 }
-
-void CVNM_GlobalDrawSetting::SerializeQuerySettings(CArchive&) {}
 
 void CVNM_GlobalDrawSetting::Copy(const CVNMObject& other) {
     CVNMObject::Copy(other);

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "modelkeeper/core/CVNM_Basic.h"
+#include "modelkeeper/query/CVND_QueryGlobalSet.h"
 #include "modelkeeper/stage/CVND_ConsStageCycleDlg_Setting.h"
 #include "modelkeeper/stage/CVND_StageKindSettings.h"
 #include "modelkeeper/stage/CVND_StageSetting.h"
@@ -59,9 +60,9 @@ public:
     CVND_ConsStageCycleDlg_Setting m_ConsStageCycleDlgSetting;
     // Further cycle-dialog settings by name.
     std::map<CString, CVND_ConsStageCycleDlg_Setting> m_mapConsStageCycleDlgSetting;
+    CVND_QueryGlobalSet m_QueryGlobalSet;
 
 private:
     // The global query settings sit between the stage settings and the
     // cycle-dialog record; their class brings their stored form.
-    void SerializeQuerySettings(CArchive& ar);
 };

@@ -9,36 +9,14 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/blockstore/CVnBlockFile.h"
+#include "FuzzBlockRecord.h"
 #include "resulthub/results/ElementClassifiedEffect.h"
 #include "resulthub/results/NodeClassifiedEffect.h"
 #include "resulthub/results/PlasticRotation.h"
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
-
-template <class Record>
-Bytes Written(const Record& record) {
-    CVnBlockFile block;
-    record.Write(&block);
-    return block.GetPayload();
-}
-
-template <class Record>
-void ReadAndRewrite(Bytes bytes) {
-    CVnBlockFile block(std::move(bytes));
-    Record record;
-    if (!record.Read(&block)) return;
-
-    const Bytes first = Written(record);
-    CVnBlockFile again(first);
-    Record reread;
-    if (!reread.Read(&again) || again.GetRemaining() != 0) std::abort();
-    if (Written(reread) != first) std::abort();
-}
-
-using Fuzz = void (*)(Bytes);
+using namespace fuzz_block;
 
 const Fuzz kRecords[] = {
     ReadAndRewrite<VnData::NodeEffect>,
@@ -53,8 +31,5 @@ const Fuzz kRecords[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    constexpr std::size_t kCount = sizeof kRecords / sizeof kRecords[0];
-    kRecords[data[0] % kCount](Bytes(data + 1, data + size));
-    return 0;
+    return RunPicked(kRecords, data, size);
 }

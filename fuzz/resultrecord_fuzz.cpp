@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/blockstore/CVnBlockFile.h"
+#include "FuzzBlockRecord.h"
 #include "platform/shapes/CVnMatrix.h"
 #include "resulthub/records/ClassifiedEffect.h"
 #include "resulthub/records/MatrixBlock.h"
@@ -23,7 +23,7 @@
 
 namespace {
 
-using Bytes = std::vector<BYTE>;
+using namespace fuzz_block;
 
 // The containers and the matrix read through the block's failed state.
 template <class Container>
@@ -42,28 +42,6 @@ struct Matrix {
     CVnMatrix matrix;
 };
 
-template <class Record>
-Bytes Written(const Record& record) {
-    CVnBlockFile block;
-    record.Write(&block);
-    return block.GetPayload();
-}
-
-template <class Record>
-void ReadAndRewrite(Bytes bytes) {
-    CVnBlockFile block(std::move(bytes));
-    Record record;
-    if (!record.Read(&block)) return;
-
-    const Bytes first = Written(record);
-    CVnBlockFile again(first);
-    Record reread;
-    if (!reread.Read(&again) || again.GetRemaining() != 0) std::abort();
-    if (Written(reread) != first) std::abort();
-}
-
-using Fuzz = void (*)(Bytes);
-
 const Fuzz kRecords[] = {
     ReadAndRewrite<VnData::Force>,
     ReadAndRewrite<VnData::Displace>,
@@ -80,8 +58,5 @@ const Fuzz kRecords[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
-    constexpr std::size_t kCount = sizeof kRecords / sizeof kRecords[0];
-    kRecords[data[0] % kCount](Bytes(data + 1, data + size));
-    return 0;
+    return RunPicked(kRecords, data, size);
 }

@@ -12,6 +12,9 @@
 #include "modelkeeper/component/CVND_MainCable.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/material/CVNM_Material.h"
+#include "modelkeeper/model/CVNM_Section.h"
+#include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/CVND_SubSection.h"
 
 namespace {
 
@@ -80,6 +83,20 @@ TEST_F(UsedMaterialTest, UsedDefinitionsComeInDefinitionOrder) {
     const std::vector<const CVND_MaterialDefine*> list = m_model.m_Material.GetUsedMaterialList();
     const auto& defines = m_model.m_Material.GetMaterialDefine();
     EXPECT_EQ(list, (std::vector<const CVND_MaterialDefine*>{&defines[1], &defines[2]}));
+}
+
+// A section's material counts too: the pier definition joins the list in
+// its definition place.
+TEST_F(UsedMaterialTest, SectionMaterialsAreUsedToo) {
+    auto* entry = new CVNM_Section;
+    entry->SetName("墩身");
+    m_model.m_SectionTable.push_back(entry);
+    CVND_Section& section = *entry->GetSectionData();
+    section.m_vecSubSection.push_back(std::make_unique<CVND_SubSection>());
+    section.m_vecSubSection[0]->m_MatInfo = VND_MatInfo("墩柱", VND_MAT_CONCRETE);
+    const std::vector<const CVND_MaterialDefine*> list = m_model.m_Material.GetUsedMaterialList();
+    const auto& defines = m_model.m_Material.GetMaterialDefine();
+    EXPECT_EQ(list, (std::vector<const CVND_MaterialDefine*>{&defines[1], &defines[2], &defines[3]}));
 }
 
 TEST_F(UsedMaterialTest, ReinforcementAndTendonTablesEmptyTheMapFirst) {

@@ -4,6 +4,7 @@
 // or spatial outside curve built from them, its placement in space and
 // caches for its length and points. The caches and key-point lists of all
 // curves are guarded together by g_mtxCurveCache.
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -235,6 +236,9 @@ private:
     CDblPoint3 SpatialPointByPlanDistance(const CDblPoint& point, double distance) const;
     CDblPoint3 Turned(const CDblPoint3& direction) const;
     int PlaneTangent(const CDblPoint3& point, CDblPoint3& tangent, bool alwaysAverage) const;
+    // The unit tangent of the spatial curve at the point; with an epsilon it
+    // goes with the call, without one the curve's own is used.
+    int SpatialTangent(const CDblPoint3& point, CDblPoint3& tangent, std::optional<double> epsilon) const;
     int PolylineTangent(const CDblPoint3& point, CDblPoint3& tangent) const;
     int PolylineTangentMerged(const CDblPoint3& point, CDblPoint3& tangent);
     std::vector<CVND_KeyPoint> PlaneSubPoints(double start, double end);

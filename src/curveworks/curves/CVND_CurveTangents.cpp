@@ -91,6 +91,17 @@ int CVND_Curve::PolylineTangent(const CDblPoint3& point, CDblPoint3& tangent) co
     return 0;
 }
 
+int CVND_Curve::SpatialTangent(const CDblPoint3& point, CDblPoint3& tangent, std::optional<double> epsilon) const
+{
+    double parameter = 0;
+    m_curve3D.ParameterFromPoint(point, parameter, 0);
+    CDblPoint3 vector;
+    const int result = epsilon ? m_curve3D.TangentFromParameter(parameter, vector, *epsilon)
+                               : m_curve3D.TangentFromParameter(parameter, vector);
+    tangent = vector.Unit();
+    return result;
+}
+
 int CVND_Curve::TangentLineImplement(const CDblPoint3& point, CDblPoint3& tangent) const
 {
     if (m_strCurveType == "2D") {
@@ -99,12 +110,7 @@ int CVND_Curve::TangentLineImplement(const CDblPoint3& point, CDblPoint3& tangen
     if (m_strCurveType == "3D") {
         // The tolerance goes with the call: the curve's own is never
         // written, so that many threads may ask one curve.
-        double parameter = 0;
-        m_curve3D.ParameterFromPoint(point, parameter, 0);
-        CDblPoint3 vector;
-        const int result = m_curve3D.TangentFromParameter(parameter, vector, kSpatialTangentEpsilon);
-        tangent = vector.Unit();
-        return result;
+        return SpatialTangent(point, tangent, kSpatialTangentEpsilon);
     }
     if (m_strCurveType == "points") {
         return PolylineTangent(point, tangent);
@@ -146,12 +152,7 @@ int CVND_Curve::TangentLineMerge(const CDblPoint3& point, CDblPoint3& tangent)
         return PlaneTangent(point, tangent, true);
     }
     if (m_strCurveType == "3D") {
-        double parameter = 0;
-        m_curve3D.ParameterFromPoint(point, parameter, 0);
-        CDblPoint3 vector;
-        const int result = m_curve3D.TangentFromParameter(parameter, vector);
-        tangent = vector.Unit();
-        return result;
+        return SpatialTangent(point, tangent, std::nullopt);
     }
     if (m_strCurveType == "points") {
         return PolylineTangentMerged(point, tangent);

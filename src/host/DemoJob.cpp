@@ -20,6 +20,10 @@
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
+#include "resulthub/results/DisplaceSummary.h"
+#include "resulthub/results/ElementResults.h"
+#include "resulthub/results/ElementSimpleEffect.h"
+#include "resulthub/results/NodeEffectResults.h"
 
 namespace host {
 
@@ -121,6 +125,30 @@ bool FillDemoBlock(DataBlock& block) {
     if (auto* flags = dynamic_cast<VnData::ResultFlags*>(&block)) {
         flags->m_flag.Set(1);
         flags->m_flag.m_nSubstructure = 0;
+        return true;
+    }
+    // Blocks of the 10 m beam under 10 kN/m on supports at nodes 1 and 3.
+    if (auto* nodes = dynamic_cast<VnData::NodeEffectResults*>(&block)) {
+        VnData::NodeEffect reaction;
+        reaction.FromArray({0.0, 0.0, 50.0, 0.0, 0.0, 0.0}, 6);
+        for (int node : {1, 3}) nodes->Set(node, reaction, "");
+        return true;
+    }
+    if (auto* elements = dynamic_cast<VnData::ElementResults*>(&block)) {
+        VnData::ElementSimpleEffect state;
+        state.m_Left.SetEffectOnly({0.0, 0.0, 50.0, 0.0, 0.0, 0.0});
+        state.m_Right.SetEffectOnly({0.0, 0.0, 0.0, 0.0, 125.0, 0.0});
+        auto* effect = new VnData::ElementEffect;
+        effect->SetSimpleEffect(state);
+        elements->SetEffect(1, effect, "");
+        return true;
+    }
+    if (auto* summary = dynamic_cast<VnData::DisplaceSummary*>(&block)) {
+        // 5wL⁴/(384 EI) at mid-span, EI = 3.45e7 kN·m² (C50, I = 1 m⁴).
+        VnData::Displace sag;
+        sag[2] = -5 * 10.0 * 1e4 / (384 * 3.45e7);
+        summary->Combine(1, 1, true, VnData::Displace());
+        summary->Combine(1, 1, false, sag);
         return true;
     }
     return false;

@@ -2,6 +2,9 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/results/DisplaceSummary.h"
+#include "resulthub/results/ElementResults.h"
+#include "resulthub/results/NodeEffectResults.h"
 
 namespace {
 
@@ -12,7 +15,7 @@ const BlockType kBlockTypes[] = {
     {"SubStageCheckSection", nullptr},
     {"VnStructElasticSingleStress", nullptr},
     {"VnStructElasticCombStress", nullptr},
-    {"ElementResults", nullptr},
+    {"ElementResults", VnData::ElementResults::createElementResults},
     {"TendonBasicInfo", nullptr},
     {"SubSectionCombForces", nullptr},
     {"VnSteelTubeStability", nullptr},
@@ -34,7 +37,7 @@ const BlockType kBlockTypes[] = {
     {"VnStructElasticMainStress", nullptr},
     {"StgBasicRst", nullptr},
     {"LiveLoadResult", nullptr},
-    {"NodeEffectResults", nullptr},
+    {"NodeEffectResults", VnData::NodeEffectResults::createNodeEffectResults},
     {"LiveLoadLines", nullptr},
     {"StageNormalStrength", nullptr},
     {"EnumNormalStrength", nullptr},
@@ -58,7 +61,7 @@ const BlockType kBlockTypes[] = {
     {"VnStageSectionTendons", nullptr},
     {"StructEccentricity", nullptr},
     {"VnCalcModelItem", nullptr},
-    {"DisplaceSummary", nullptr},
+    {"DisplaceSummary", VnData::DisplaceSummary::createDisplaceSummary},
     {"PushStep", nullptr},
     {"HingeStatus", nullptr},
     {"HingeYieldSurface", nullptr},

@@ -17,6 +17,7 @@
 #include "platform/hostlink/vn_global_parameters.h"
 #include "resulthub/records/BlockTypes.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/results/ReactionRsts.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
@@ -121,6 +122,13 @@ bool FillDemoBlock(DataBlock& block) {
     if (auto* flags = dynamic_cast<VnData::ResultFlags*>(&block)) {
         flags->m_flag.Set(1);
         flags->m_flag.m_nSubstructure = 0;
+        return true;
+    }
+    if (auto* reactions = dynamic_cast<VnData::ReactionRsts*>(&block)) {
+        for (int node : {1, 3}) {  // a 10 m beam under 10 kN/m on two supports
+            reactions->m_mapReaction[node].m_nNodeID = node;
+            reactions->m_mapReaction[node].m_dForce[2] = 50.0;
+        }
         return true;
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/results/ReactionRsts.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ const BlockType kBlockTypes[] = {
     {"OperaStageSteelRate", nullptr},
     {"ModalEffect", nullptr},
     {"StageTimeEffect", nullptr},
-    {"ReactionRsts", nullptr},
+    {"ReactionRsts", VnData::ReactionRsts::createReactionRsts},
     {"StageTendonResult", nullptr},
     {"TendonStageRst", nullptr},
     {"StageElementProp", nullptr},

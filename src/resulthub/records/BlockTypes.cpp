@@ -2,6 +2,8 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/VnStructWrapStress.h"
+#include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/ReactionRsts.h"
 
 namespace {
@@ -28,8 +30,8 @@ const BlockType kBlockTypes[] = {
     {"StructNeturalShearStress", nullptr},
     {"AnchorLoadData", nullptr},
     {"ShearSpanZoneResult", nullptr},
-    {"VnWrapStageEffect", nullptr},
-    {"VnStructWrapStress", nullptr},
+    {"VnWrapStageEffect", VnData::VnWrapStageEffect::createVnWrapStageEffect},
+    {"VnStructWrapStress", VnData::VnStructWrapStress::createVnStructWrapStress},
     {"ResultFlags", VnData::ResultFlags::createResultFlags},
     {"SubStageStressSection", nullptr},
     {"VnStructElasticMainStress", nullptr},

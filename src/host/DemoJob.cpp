@@ -17,6 +17,8 @@
 #include "platform/hostlink/vn_global_parameters.h"
 #include "resulthub/records/BlockTypes.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/TendonStageRst.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/ReactionRsts.h"
@@ -139,6 +141,14 @@ bool FillDemoBlock(DataBlock& block) {
     }
     if (auto* warping = dynamic_cast<VnData::VnStructWrapStress*>(&block)) {
         warping->m_mapElement[1].m_Left.m_mapPoint[1] = {1.0, 0.0, 0.0, true};
+        return true;
+    }
+    if (auto* tendons = dynamic_cast<VnData::TendonStageRst*>(&block)) {
+        tendons->m_mapElement[1].m_mapLeft[1] = {1395.0, 1200.0};
+        return true;
+    }
+    if (auto* tendons = dynamic_cast<VnData::StageTendonResult*>(&block)) {
+        tendons->m_mapElement[1].m_LeftForce.m_dValue[0] = -1200.0;
         return true;
     }
     return false;

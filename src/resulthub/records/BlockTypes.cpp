@@ -2,6 +2,8 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/TendonStageRst.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/ReactionRsts.h"
@@ -47,8 +49,8 @@ const BlockType kBlockTypes[] = {
     {"ModalEffect", nullptr},
     {"StageTimeEffect", nullptr},
     {"ReactionRsts", VnData::ReactionRsts::createReactionRsts},
-    {"StageTendonResult", nullptr},
-    {"TendonStageRst", nullptr},
+    {"StageTendonResult", VnData::StageTendonResult::createStageTendonResult},
+    {"TendonStageRst", VnData::TendonStageRst::createTendonStageRst},
     {"StageElementProp", nullptr},
     {"FemStructure", nullptr},
     {"StageEffect", nullptr},

@@ -4,6 +4,7 @@
 #include "platform/afx/CString.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/ContainerRecords.h"
+#include "resulthub/records/TdBeamEffect.h"
 #include "resulthub/results/ForcePair.h"
 
 namespace VnData {
@@ -113,6 +114,10 @@ bool SectionForce::GetElementLayerShear(double& left, double& right) const {
     left = m_vecForces.front().GetLayerShear(true);
     right = m_vecForces.front().GetLayerShear(false);
     return true;
+}
+
+void SectionForce::Print(const TdBeamEffect* effect) const {
+    Print(effect ? effect->m_mapShearLoad : std::array<std::map<int, double>, 2>());
 }
 
 void SectionForce::Print(const std::array<std::map<int, double>, 2>& shearLoads) const {

@@ -75,6 +75,11 @@ public:
     // The layer shears of the first entry's two ends; false without entries.
     bool GetElementLayerShear(double& left, double& right) const;
 
+    // The report against the layer shear loads that the element record
+    // holds under this sub-section's id: the title line, then with one or
+    // two entries the first entry's ends.
+    void Print(const TdBeamEffect* effect) const;
+
     // Id (int), entry count (unsigned 64-bit), the entries.
     void Write(CVnBlockFile* file) const;
     // A count the block cannot hold fails it before anything is sized; a

@@ -18,6 +18,10 @@
 #include "resulthub/results/DPair.h"
 #include "resulthub/results/Displace.h"
 #include "resulthub/results/ForcePair.h"
+#include "resulthub/results/NodeLayerShears.h"
+#include "resulthub/results/ReactionRsts.h"
+#include "resulthub/results/SectionForce.h"
+#include "resulthub/results/SupportRst.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"
 
@@ -53,6 +57,10 @@ const Fuzz kRecords[] = {
     ReadAndRewrite<ReadsThroughFailure<VnResultArray<VnData::VnPointElasticSingleStress>>>,
     ReadAndRewrite<ReadsThroughFailure<VnResultMap<VnData::Stress>>>,
     ReadAndRewrite<ClassifiedEffect<VnData::Stress>>,
+    ReadAndRewrite<VnData::SupportRst>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::ReactionRsts>>,
+    ReadAndRewrite<VnData::SectionForce>,
+    ReadAndRewrite<VnData::CompNodeLayerShear>,
 };
 
 }  // namespace

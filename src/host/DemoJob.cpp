@@ -17,6 +17,11 @@
 #include "platform/hostlink/vn_global_parameters.h"
 #include "resulthub/records/BlockTypes.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/TendonStageRst.h"
+#include "resulthub/records/VnStructWrapStress.h"
+#include "resulthub/records/VnWrapStageEffect.h"
+#include "resulthub/results/ReactionRsts.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
@@ -151,6 +156,29 @@ bool FillDemoBlock(DataBlock& block) {
         summary->Combine(1, 1, false, sag);
         return true;
     }
+    if (auto* reactions = dynamic_cast<VnData::ReactionRsts*>(&block)) {
+        for (int node : {1, 3}) {  // a 10 m beam under 10 kN/m on two supports
+            reactions->m_mapReaction[node].m_nNodeID = node;
+            reactions->m_mapReaction[node].m_dForce[2] = 50.0;
+        }
+        return true;
+    }
+    if (auto* warping = dynamic_cast<VnData::VnWrapStageEffect*>(&block)) {
+        warping->m_mapElement[1].m_Left.T = 1.0;
+        return true;
+    }
+    if (auto* warping = dynamic_cast<VnData::VnStructWrapStress*>(&block)) {
+        warping->m_mapElement[1].m_Left.m_mapPoint[1] = {1.0, 0.0, 0.0, true};
+        return true;
+    }
+    if (auto* tendons = dynamic_cast<VnData::TendonStageRst*>(&block)) {
+        tendons->m_mapElement[1].m_mapLeft[1] = {1395.0, 1200.0};
+        return true;
+    }
+    if (auto* tendons = dynamic_cast<VnData::StageTendonResult*>(&block)) {
+        tendons->m_mapElement[1].m_LeftForce.m_dValue[0] = -1200.0;
+        return true;
+    }
     return false;
 }
 
@@ -165,6 +193,13 @@ std::vector<BYTE> BlockBytes(const CVnDataBlock& block) {
     CVnBlockFile bytes;
     block.Write(&bytes);
     return bytes.GetPayload();
+}
+
+// A block whose stored form is not built yet fails its own write.
+bool HasStoredForm(const CVnDataBlock& block) {
+    CVnBlockFile bytes;
+    block.Write(&bytes);
+    return !bytes.IsFailed();
 }
 
 // Writes the blocks, then reads each back from the reopened file and
@@ -185,6 +220,10 @@ bool WriteResultFile(const CString& folder) {
             if (!block || !FillDemoBlock(*block)) {
                 vn_print_info(hostlink::kMessageError, "演示结果块 %s 没有填写", type.key);
                 return false;
+            }
+            if (!HasStoredForm(*block)) {
+                vn_print_info(hostlink::kMessageInformation, "演示结果块 %s 的存储形式尚未建立, 不写入", type.key);
+                continue;
             }
             if (!file.WriteObject(DemoBlockPath(type.key), *block)) return false;
             written.emplace_back(type.key, BlockBytes(*block));

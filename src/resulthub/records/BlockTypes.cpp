@@ -2,9 +2,14 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/TendonStageRst.h"
+#include "resulthub/records/VnStructWrapStress.h"
+#include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
 #include "resulthub/results/ElementResults.h"
 #include "resulthub/results/NodeEffectResults.h"
+#include "resulthub/results/ReactionRsts.h"
 
 namespace {
 
@@ -30,8 +35,8 @@ const BlockType kBlockTypes[] = {
     {"StructNeturalShearStress", nullptr},
     {"AnchorLoadData", nullptr},
     {"ShearSpanZoneResult", nullptr},
-    {"VnWrapStageEffect", nullptr},
-    {"VnStructWrapStress", nullptr},
+    {"VnWrapStageEffect", VnData::VnWrapStageEffect::createVnWrapStageEffect},
+    {"VnStructWrapStress", VnData::VnStructWrapStress::createVnStructWrapStress},
     {"ResultFlags", VnData::ResultFlags::createResultFlags},
     {"SubStageStressSection", nullptr},
     {"VnStructElasticMainStress", nullptr},
@@ -46,9 +51,9 @@ const BlockType kBlockTypes[] = {
     {"OperaStageSteelRate", nullptr},
     {"ModalEffect", nullptr},
     {"StageTimeEffect", nullptr},
-    {"ReactionRsts", nullptr},
-    {"StageTendonResult", nullptr},
-    {"TendonStageRst", nullptr},
+    {"ReactionRsts", VnData::ReactionRsts::createReactionRsts},
+    {"StageTendonResult", VnData::StageTendonResult::createStageTendonResult},
+    {"TendonStageRst", VnData::TendonStageRst::createTendonStageRst},
     {"StageElementProp", nullptr},
     {"FemStructure", nullptr},
     {"StageEffect", nullptr},

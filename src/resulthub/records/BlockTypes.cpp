@@ -1,6 +1,7 @@
 #include "resulthub/records/BlockTypes.h"
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
+#include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/records/ResultFlags.h"
 
 namespace {
@@ -57,7 +58,7 @@ const BlockType kBlockTypes[] = {
     {"StructVerticalTendon", nullptr},
     {"VnStageSectionTendons", nullptr},
     {"StructEccentricity", nullptr},
-    {"VnCalcModelItem", nullptr},
+    {"VnCalcModelItem", VnData::VnCalcModelItem::createVnCalcModelItem},
     {"DisplaceSummary", nullptr},
     {"PushStep", nullptr},
     {"HingeStatus", nullptr},

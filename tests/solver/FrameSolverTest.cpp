@@ -122,6 +122,56 @@ TEST(FrameSolver, CantileverSectionForcesFollowTheSignConvention) {
     EXPECT_NEAR(result.supports[0].force[kMy], -P * L, 1e-6);  // the clamp holds the moment back
 }
 
+TEST(FrameSolver, UniformLoadsOnACantileverMatchHandFormulas) {
+    // Two elements, so that the fixed-end forces meet at an inner node.
+    const double L = 6.0, w = 2e4;
+    struct Row {
+        const char* what;
+        std::array<double, 3> perLength;
+        int component;
+        double tip;
+        int rootComponent;
+        double root;
+    };
+    const Row rows[] = {
+        {"vertical, wL⁴/8EIy", {0, 0, -w}, kDz, -w * L * L * L * L / (8 * kGirder.EIy), kMy, -w * L * L / 2},
+        {"sideways, wL⁴/8EIz", {0, w, 0}, 1, w * L * L * L * L / (8 * kGirder.EIz), 5, w * L * L / 2},
+        {"along the bar, wL²/2EA", {w, 0, 0}, kDx, w * L * L / (2 * kGirder.EA), kN, w * L},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        FrameModel model;
+        for (int i = 0; i < 3; ++i) model.nodes.push_back({i + 1, L / 2 * i, 0.0, 0.0});
+        model.elements.push_back({1, 1, 2, kGirder});
+        model.elements.push_back({2, 2, 3, kGirder});
+        model.supports.push_back({1, kClamped});
+        model.loadCases.push_back({"w", {}, {{1, row.perLength}, {2, row.perLength}}});
+        const LoadCaseResult result = SolveOne(model);
+        ASSERT_EQ(result.elements.size(), 2u);
+        EXPECT_NEAR(result.elements[1].right.displacement[row.component], row.tip, 1e-9 * std::abs(row.tip));
+        EXPECT_NEAR(result.elements[0].left.force[row.rootComponent], row.root, 1e-6 * std::abs(row.root));
+    }
+}
+
+TEST(FrameSolver, EveryLoadCaseIsSolvedOnTheOneStiffness) {
+    FrameModel model = TwoSpanGirder();
+    solver::LoadCase doubled = model.loadCases[0];
+    doubled.name = "二期恒载";
+    for (solver::UniformLoad& load : doubled.uniformLoads) load.perLength[2] *= 2.0;
+    doubled.nodalLoads.push_back({2, {0, 0, -1e5, 0, 0, 0}});
+    model.loadCases.push_back(doubled);
+    std::vector<LoadCaseResult> results;
+    ASSERT_TRUE(solver::SolveFrame(model, results));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1].name, "二期恒载");
+    EXPECT_NEAR(results[0].supports[1].force[kDz], 3750e3, 1e-3);
+    // Twice the gravity and a point load of 100 kN at 15 m: 13P/32 on the
+    // near abutment, 11P/16 on the pier, -3P/32 on the far abutment.
+    EXPECT_NEAR(results[1].supports[0].force[kDz], 2 * 1125e3 + 1e5 * 13.0 / 32.0, 1e-3);
+    EXPECT_NEAR(results[1].supports[1].force[kDz], 2 * 3750e3 + 1e5 * 11.0 / 16.0, 1e-3);
+    EXPECT_NEAR(results[1].supports[2].force[kDz], 2 * 1125e3 - 1e5 * 3.0 / 32.0, 1e-3);
+}
+
 TEST(FrameSolver, BadModelsAreReportedNeverSolved) {
     struct Row {
         const char* what;

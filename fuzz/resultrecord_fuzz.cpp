@@ -11,6 +11,7 @@
 
 #include "FuzzBlockRecord.h"
 #include "platform/shapes/CVnMatrix.h"
+#include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/records/ClassifiedEffect.h"
 #include "resulthub/records/MatrixBlock.h"
 #include "resulthub/records/VnResultArray.h"
@@ -53,6 +54,7 @@ const Fuzz kRecords[] = {
     ReadAndRewrite<ReadsThroughFailure<VnResultArray<VnData::VnPointElasticSingleStress>>>,
     ReadAndRewrite<ReadsThroughFailure<VnResultMap<VnData::Stress>>>,
     ReadAndRewrite<ClassifiedEffect<VnData::Stress>>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::VnCalcModelItem>>,
 };
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "FuzzBlockRecord.h"
 #include "platform/shapes/CVnMatrix.h"
+#include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/records/ClassifiedEffect.h"
 #include "resulthub/records/MatrixBlock.h"
 #include "resulthub/records/VnResultArray.h"
@@ -61,6 +62,7 @@ const Fuzz kRecords[] = {
     ReadAndRewrite<ReadsThroughFailure<VnData::ReactionRsts>>,
     ReadAndRewrite<VnData::SectionForce>,
     ReadAndRewrite<VnData::CompNodeLayerShear>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::VnCalcModelItem>>,
 };
 
 }  // namespace

@@ -78,6 +78,7 @@ bool PrintBlocks(CVnResultFile& file, const std::vector<CString>& paths, const s
     bool printed = true;
     {
         VnMsgFileDirect redirect(codepage::FromFsPath(textPath).str());
+        CVnResultHub::LoadReportFormat();
         const bool xml = CVnResultHub::IsXmlFormat() != 0;
         if (xml) VnPrint("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n");
         for (const CString& path : paths) {

@@ -83,3 +83,39 @@ TEST(StringTools, GuidsAreFreshAndWellFormed) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StringTools, ListTokensExpandIntoNumbers) {
+    using Texts = std::vector<CString>;
+    struct Case {
+        const char* token;
+        Texts numbers;
+    };
+    const Case cases[] = {
+        {"7", {"7"}},
+        {"-1", {"-1"}},
+        {"007", {"7"}},
+        {"3-5", {"3", "4", "5"}},
+        {"4-4", {"4"}},
+        {"5-3", {}},
+        {"", {}},
+        {"-", {}},
+        {"3-", {}},
+        {"-3-5", {}},
+        {"3-5-7", {}},
+        {"abc", {}},
+        {"12a", {}},
+        {" 3", {}},
+        {"2147483647", {"2147483647"}},
+        {"2147483648", {}},
+        {"0-1000000", {}},  // more numbers than a list may hold
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.token);
+        EXPECT_EQ(string_tools::parser_qv_string(c.token), c.numbers);
+    }
+    EXPECT_EQ(string_tools::parser_qv_string("1-1000000").size(), 1000000u);
+}
+
+}  // namespace

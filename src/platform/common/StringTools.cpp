@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "platform/afx/CodePage.h"
 
@@ -65,6 +67,45 @@ std::vector<CString> split_string(const CString& text, const CString& separators
     }
     if (!piece.empty() || !skip_empty) pieces.emplace_back(piece);
     return pieces;
+}
+
+namespace {
+
+// The whole text as an int, with an optional leading minus when signed.
+bool ParseWholeNumber(std::string_view text, bool allowSign, long long& value) {
+    if (allowSign && !text.empty() && text.front() == '-') {
+        if (!ParseWholeNumber(text.substr(1), false, value)) return false;
+        value = -value;
+        return true;
+    }
+    if (text.empty() || text.size() > 10) return false;
+    value = 0;
+    for (char ch : text) {
+        if (ch < '0' || ch > '9') return false;
+        value = value * 10 + (ch - '0');
+    }
+    return value <= std::numeric_limits<int>::max();
+}
+
+}  // namespace
+
+std::vector<CString> parser_qv_string(const CString& token) {
+    std::vector<CString> numbers;
+    const std::string_view text = token.str();
+    long long first = 0;
+    if (ParseWholeNumber(text, true, first)) {
+        numbers.emplace_back(std::to_string(first));
+        return numbers;
+    }
+    const size_t dash = text.find('-');
+    long long last = 0;
+    if (dash == std::string_view::npos || !ParseWholeNumber(text.substr(0, dash), false, first) ||
+        !ParseWholeNumber(text.substr(dash + 1), false, last) || last < first || last - first >= max_range_count) {
+        return numbers;
+    }
+    numbers.reserve(static_cast<size_t>(last - first + 1));
+    for (long long number = first; number <= last; ++number) numbers.emplace_back(std::to_string(number));
+    return numbers;
 }
 
 CString utf8_to_string(const CString& utf8) { return CString(codepage::DecodeText(utf8.str())); }

@@ -21,6 +21,14 @@ std::vector<CString> split_string(const CString& text, const CString& separators
 // split_string for one separator.
 CString merge_string(const std::vector<CString>& pieces, const CString& separator);
 
+// The numbers a list token stands for, as decimal texts: a whole number
+// ("7", "-1") gives itself, a range "a-b" of two unsigned numbers gives a,
+// a + 1, ..., b. Anything else gives nothing: an empty token, a reversed
+// range, other characters, a number beyond int, or a range of more than
+// max_range_count numbers.
+constexpr int max_range_count = 1000000;
+std::vector<CString> parser_qv_string(const CString& token);
+
 // A line of a UTF-8 text file as GBK. A line that is not valid UTF-8 is
 // taken to be GBK already and kept as it is.
 CString utf8_to_string(const CString& utf8);

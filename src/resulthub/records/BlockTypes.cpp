@@ -1,6 +1,7 @@
 #include "resulthub/records/BlockTypes.h"
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
+#include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageTendonResult.h"
 #include "resulthub/records/TendonStageRst.h"
@@ -65,7 +66,7 @@ const BlockType kBlockTypes[] = {
     {"StructVerticalTendon", nullptr},
     {"VnStageSectionTendons", nullptr},
     {"StructEccentricity", nullptr},
-    {"VnCalcModelItem", nullptr},
+    {"VnCalcModelItem", VnData::VnCalcModelItem::createVnCalcModelItem},
     {"DisplaceSummary", VnData::DisplaceSummary::createDisplaceSummary},
     {"PushStep", nullptr},
     {"HingeStatus", nullptr},

@@ -1,7 +1,10 @@
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
-#include "platform/common/FileTools.h"
-#include "platform/win32/Profile.h"
+#include <cstdarg>
+
+#include "resulthub/settings/CVnIniReader.h"
+
+int CVnResultHub::bOutputNewText = 1;
 
 CVnResultHub::CVnResultHub() { m_ResultFile.AttachDataCenter(this); }
 
@@ -27,7 +30,27 @@ bool CVnResultHub::RemoveBuffer(const DataBlock* block) {
     return held;
 }
 
-int CVnResultHub::IsXmlFormat() {
-    const CString settings = file_tools::get_app_path_with_xg() + kSettingsFile;
-    return static_cast<int>(GetPrivateProfileInt(kSettingsSection, "输出文本格式", 1, settings.GetString()));
+void CVnResultHub::LoadReportFormat() { bOutputNewText = CVnIniReader().ReadInt("输出文本格式"); }
+
+void CVnResultHub::WriteLog(CVnResultHubBase::CALC_LOG_LEVEL level, const char* format, ...) {
+    CVnCalcLogStream& log = m_bCalculating ? m_CalcLog : m_QueryLog;
+    if (!log.IsOpen()) return;
+    CString text;
+    va_list arguments;
+    va_start(arguments, format);
+    text.FormatV(format, arguments);
+    va_end(arguments);
+    switch (level) {
+    case CVnResultHubBase::LOG_WARNING:
+        log.WriteWarning(text);
+        break;
+    case CVnResultHubBase::LOG_ERROR:
+        log.WriteError(text);
+        break;
+    case CVnResultHubBase::LOG_TRACE:
+        log.WriteDebug(text);
+        break;
+    default:
+        break;
+    }
 }

@@ -2,7 +2,9 @@
 // The post-processor of a model. It keeps references to the blocks of the
 // current calculation (the blocks themselves belong to the result file)
 // and forgets them when the file releases a block.
+#include "modelkeeper/resulthubcenter/CVnResultHubBase.h"
 #include "platform/afx/CString.h"
+#include "resulthub/log/CVnCalcLogStream.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 
 class CGuiFanP0;
@@ -10,18 +12,24 @@ class DataBlock;
 
 class CVnResultHub : public CMechanicsResult {
 public:
-    // The post-processing settings, in the application folder.
-    static constexpr const char* kSettingsFile = "config\\VnResultHub.ini";
-    static constexpr const char* kSettingsSection = "文件标记";
-
     CVnResultHub();
     ~CVnResultHub() override;
 
     // Clears every buffer slot that refers to the block; true when any did.
     bool RemoveBuffer(const DataBlock* block);
-    // The report-format switch "输出文本格式": non-zero for the XML-like
-    // report, 1 when the settings do not say.
-    static int IsXmlFormat();
+    // The report text form of the whole process, loaded from the settings
+    // key "输出文本格式" at every reload: 1 XML-like, 0 plain text. Until
+    // then XML-like, as the settings give it when they do not say.
+    static int bOutputNewText;
+    static int IsXmlFormat() { return bOutputNewText; }
+    // Loads bOutputNewText from the default settings file.
+    static void LoadReportFormat();
+
+    // One line of the running calculation's log, else of the query log:
+    // warnings, errors and debug lines; information is not logged. The
+    // format is a format: the message functions double their "%".
+    void WriteLog(CVnResultHubBase::CALC_LOG_LEVEL level, const char* format, ...)
+        __attribute__((format(printf, 3, 4)));
 
     CGuiFanP0* GetGuiFan() const { return m_pGuiFan; }
     void ResetGuiFan(CGuiFanP0* code) { m_pGuiFan = code; }
@@ -43,6 +51,9 @@ public:
 protected:
     CGuiFanP0* m_pGuiFan = nullptr;
     CString m_strModelFolder;
+    CVnCalcLogStream m_CalcLog;   // "Calc.txt", during a run
+    CVnCalcLogStream m_QueryLog;  // "Query.txt", outside runs
+    int m_bCalculating = 0;
 
 private:
     DataBlock* m_pBufferSection = nullptr;

@@ -1,0 +1,104 @@
+#include "host/solver/BeamElement.h"
+
+#include <cmath>
+
+namespace solver {
+
+namespace {
+
+// Below this the element counts as vertical and takes global Y as its
+// local y axis.
+constexpr double kVerticalCosine = 1.0 - 1e-9;
+
+Eigen::Matrix3d LocalAxes(const Eigen::Vector3d& x) {
+    const Eigen::Vector3d globalY(0.0, 1.0, 0.0);
+    const Eigen::Vector3d globalZ(0.0, 0.0, 1.0);
+    Eigen::Vector3d y;
+    if (std::abs(x.dot(globalZ)) > kVerticalCosine) {
+        y = globalY;
+    } else {
+        y = globalZ.cross(x).normalized();
+    }
+    const Eigen::Vector3d z = x.cross(y);
+    Eigen::Matrix3d axes;
+    axes.row(0) = x;
+    axes.row(1) = y;
+    axes.row(2) = z;
+    return axes;
+}
+
+// Bending stiffness of one plane: the translation DOFs t1, t2 and rotation
+// DOFs r1, r2. sign is +1 when the rotation is +dv/dx (bending about z),
+// -1 when it is -dw/dx (bending about y).
+void AddBending(Matrix12& k, double EI, double L, int t1, int r1, int t2, int r2, double sign) {
+    const double a = 12.0 * EI / (L * L * L);
+    const double b = sign * 6.0 * EI / (L * L);
+    const double c = 4.0 * EI / L;
+    const double d = 2.0 * EI / L;
+    k(t1, t1) = a;  k(t1, r1) = b;  k(t1, t2) = -a; k(t1, r2) = b;
+    k(r1, t1) = b;  k(r1, r1) = c;  k(r1, t2) = -b; k(r1, r2) = d;
+    k(t2, t1) = -a; k(t2, r1) = -b; k(t2, t2) = a;  k(t2, r2) = -b;
+    k(r2, t1) = b;  k(r2, r1) = d;  k(r2, t2) = -b; k(r2, r2) = c;
+}
+
+}  // namespace
+
+BeamElement::BeamElement(const Eigen::Vector3d& left, const Eigen::Vector3d& right,
+                         const SectionStiffness& stiffness)
+    : m_length((right - left).norm()), m_axes(LocalAxes((right - left) / (right - left).norm())),
+      m_stiffness(stiffness) {}
+
+Matrix12 BeamElement::LocalStiffness() const {
+    const double L = m_length;
+    Matrix12 k = Matrix12::Zero();
+    const double axial = m_stiffness.EA / L;
+    k(0, 0) = axial;  k(0, 6) = -axial;
+    k(6, 0) = -axial; k(6, 6) = axial;
+    const double torsion = m_stiffness.GJ / L;
+    k(3, 3) = torsion;  k(3, 9) = -torsion;
+    k(9, 3) = -torsion; k(9, 9) = torsion;
+    AddBending(k, m_stiffness.EIz, L, 1, 5, 7, 11, 1.0);
+    AddBending(k, m_stiffness.EIy, L, 2, 4, 8, 10, -1.0);
+    return k;
+}
+
+Matrix12 BeamElement::Transformation() const {
+    Matrix12 t = Matrix12::Zero();
+    for (int block = 0; block < 4; ++block) t.block<3, 3>(3 * block, 3 * block) = m_axes;
+    return t;
+}
+
+Vector12 BeamElement::FixedEndForces(const Eigen::Vector3d& perLength) const {
+    const Eigen::Vector3d w = m_axes * perLength;
+    const double L = m_length;
+    const double moment = L * L / 12.0;
+    Vector12 f = Vector12::Zero();
+    // The ends carry half the load each, against it, and the end moments
+    // of a beam built in at both ends.
+    f(0) = f(6) = -w.x() * L / 2.0;
+    f(1) = f(7) = -w.y() * L / 2.0;
+    f(2) = f(8) = -w.z() * L / 2.0;
+    f(5) = -w.y() * moment;
+    f(11) = w.y() * moment;
+    f(4) = w.z() * moment;
+    f(10) = -w.z() * moment;
+    return f;
+}
+
+void BeamElement::SectionForces(const Vector12& endForces, Six& left, Six& right) {
+    // The left end force acts on the section's negative face, the right
+    // one on its positive face; sagging My and Qz = dMy/dx flip the sign
+    // of the moment about y and of both shears against the face's vector.
+    const auto section = [](const Vector12& f, int first, double face, Six& out) {
+        out[0] = face * f(first + 0);
+        out[1] = -face * f(first + 1);
+        out[2] = -face * f(first + 2);
+        out[3] = face * f(first + 3);
+        out[4] = -face * f(first + 4);
+        out[5] = face * f(first + 5);
+    };
+    section(endForces, 0, -1.0, left);
+    section(endForces, 6, 1.0, right);
+}
+
+}  // namespace solver

@@ -1,0 +1,72 @@
+#pragma once
+// The input of a linear frame solve in space: nodes, elements with their
+// section stiffness, nodal supports and load cases. Units N, N·m, m, rad.
+// Ids are the model's own numbers; they need not be dense or ordered.
+#include <array>
+#include <string>
+#include <vector>
+
+namespace solver {
+
+// Six values of a node or an element end: forces Fx, Fy, Fz, Mx, My, Mz or
+// displacements Dx, Dy, Dz, Rx, Ry, Rz.
+using Six = std::array<double, 6>;
+
+struct FrameNode {
+    int id = 0;
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+// Stiffness of a prismatic section: EA in N, the others in N·m². Bending
+// about the local y axis (EIy) carries loads along local z.
+struct SectionStiffness {
+    double EA = 0.0;
+    double GJ = 0.0;
+    double EIy = 0.0;
+    double EIz = 0.0;
+};
+
+// A straight two-node beam element. Its local x axis runs from the left
+// node to the right node; local z lies in the vertical plane through x,
+// pointing up (global Y for a vertical element gives local y), y = z × x.
+struct FrameElement {
+    int id = 0;
+    int leftNode = 0;
+    int rightNode = 0;
+    SectionStiffness stiffness;
+};
+
+// The restrained directions of a node, in the order of Six.
+struct FrameSupport {
+    int node = 0;
+    std::array<bool, 6> fixed{};
+};
+
+struct NodalLoad {
+    int node = 0;
+    Six values{};  // global Fx, Fy, Fz, Mx, My, Mz
+};
+
+// A load spread evenly over the whole element, per metre of its length, in
+// global directions (gravity on a girder is {0, 0, -w}).
+struct UniformLoad {
+    int element = 0;
+    std::array<double, 3> perLength{};
+};
+
+struct LoadCase {
+    std::string name;
+    std::vector<NodalLoad> nodalLoads;
+    std::vector<UniformLoad> uniformLoads;
+};
+
+struct FrameModel {
+    std::vector<FrameNode> nodes;
+    std::vector<FrameElement> elements;
+    std::vector<FrameSupport> supports;
+    std::vector<LoadCase> loadCases;
+};
+
+}  // namespace solver

@@ -1,0 +1,319 @@
+#include "host/solver/FrameSolver.h"
+
+#include <Eigen/Sparse>
+#include <cmath>
+#include <optional>
+#include <unordered_map>
+
+#include "host/solver/BeamElement.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace solver {
+
+namespace {
+
+constexpr int kDofs = 6;
+// A pivot this much smaller than its row's own stiffness means that the
+// structure can move without resistance in that direction.
+constexpr double kSingularPivotRatio = 1e-10;
+
+const char* const kDofNames[kDofs] = {"Dx", "Dy", "Dz", "Rx", "Ry", "Rz"};
+
+using SparseMatrix = Eigen::SparseMatrix<double>;
+
+bool IsPositive(double value) { return std::isfinite(value) && value > 0.0; }
+
+bool IsFinite(const Six& values) {
+    for (double value : values) {
+        if (!std::isfinite(value)) return false;
+    }
+    return true;
+}
+
+// The model with its ids resolved to positions and its elements built.
+class FrameSystem {
+public:
+    bool Build(const FrameModel& model);
+    bool Factorise();
+    bool SolveCase(const LoadCase& loadCase, LoadCaseResult& result) const;
+
+private:
+    bool IndexNodes();
+    bool BuildElements();
+    bool IndexSupports();
+    void Assemble();
+    bool LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) const;
+    void FillElements(const Eigen::VectorXd& displacements, const LoadCase& loadCase, LoadCaseResult& result) const;
+    void FillSupports(const Eigen::VectorXd& displacements, const Eigen::VectorXd& loads,
+                      LoadCaseResult& result) const;
+    std::optional<int> NodeIndex(int id) const;
+    Eigen::Matrix<int, 12, 1> ElementDofs(size_t element) const;
+    int Dof(int node, int direction) const { return node * kDofs + direction; }
+
+    const FrameModel* m_model = nullptr;
+    std::unordered_map<int, int> m_nodeIndex;
+    std::unordered_map<int, size_t> m_elementIndex;
+    std::vector<BeamElement> m_elements;
+    std::vector<bool> m_fixed;      // per global DOF
+    std::vector<int> m_freeIndex;   // per global DOF, -1 when fixed
+    std::vector<int> m_freeDofs;    // global DOF of each free unknown
+    SparseMatrix m_stiffness;       // all DOFs
+    SparseMatrix m_freeStiffness;   // free DOFs only
+    Eigen::SimplicialLDLT<SparseMatrix> m_factor;
+};
+
+std::optional<int> FrameSystem::NodeIndex(int id) const {
+    const auto found = m_nodeIndex.find(id);
+    if (found == m_nodeIndex.end()) return std::nullopt;
+    return found->second;
+}
+
+bool FrameSystem::IndexNodes() {
+    for (const FrameNode& node : m_model->nodes) {
+        if (!std::isfinite(node.x) || !std::isfinite(node.y) || !std::isfinite(node.z)) {
+            vn_print_info(hostlink::kMessageDataError, "节点 %d 的坐标不是有效数值", node.id);
+            return false;
+        }
+        if (!m_nodeIndex.emplace(node.id, static_cast<int>(m_nodeIndex.size())).second) {
+            vn_print_info(hostlink::kMessageDataError, "节点编号 %d 重复", node.id);
+            return false;
+        }
+    }
+    if (m_nodeIndex.empty()) {
+        vn_print_info(hostlink::kMessageDataError, "模型没有节点");
+        return false;
+    }
+    return true;
+}
+
+bool FrameSystem::BuildElements() {
+    for (const FrameElement& element : m_model->elements) {
+        const std::optional<int> left = NodeIndex(element.leftNode);
+        const std::optional<int> right = NodeIndex(element.rightNode);
+        if (!left || !right) {
+            vn_print_info(hostlink::kMessageDataError, "单元 %d 的节点 %d 不存在", element.id,
+                          left ? element.rightNode : element.leftNode);
+            return false;
+        }
+        const FrameNode& a = m_model->nodes[*left];
+        const FrameNode& b = m_model->nodes[*right];
+        const Eigen::Vector3d start(a.x, a.y, a.z);
+        const Eigen::Vector3d end(b.x, b.y, b.z);
+        if ((end - start).norm() <= 0.0) {
+            vn_print_info(hostlink::kMessageDataError, "单元 %d 的长度为零", element.id);
+            return false;
+        }
+        const SectionStiffness& s = element.stiffness;
+        if (!IsPositive(s.EA) || !IsPositive(s.GJ) || !IsPositive(s.EIy) || !IsPositive(s.EIz)) {
+            vn_print_info(hostlink::kMessageDataError, "单元 %d 的截面刚度必须为正数", element.id);
+            return false;
+        }
+        if (!m_elementIndex.emplace(element.id, m_elements.size()).second) {
+            vn_print_info(hostlink::kMessageDataError, "单元编号 %d 重复", element.id);
+            return false;
+        }
+        m_elements.emplace_back(start, end, s);
+    }
+    return true;
+}
+
+bool FrameSystem::IndexSupports() {
+    m_fixed.assign(m_nodeIndex.size() * kDofs, false);
+    for (const FrameSupport& support : m_model->supports) {
+        const std::optional<int> node = NodeIndex(support.node);
+        if (!node) {
+            vn_print_info(hostlink::kMessageDataError, "支座的节点 %d 不存在", support.node);
+            return false;
+        }
+        for (int direction = 0; direction < kDofs; ++direction) {
+            if (support.fixed[direction]) m_fixed[Dof(*node, direction)] = true;
+        }
+    }
+    m_freeIndex.assign(m_fixed.size(), -1);
+    m_freeDofs.clear();
+    for (size_t dof = 0; dof < m_fixed.size(); ++dof) {
+        if (m_fixed[dof]) continue;
+        m_freeIndex[dof] = static_cast<int>(m_freeDofs.size());
+        m_freeDofs.push_back(static_cast<int>(dof));
+    }
+    return true;
+}
+
+Eigen::Matrix<int, 12, 1> FrameSystem::ElementDofs(size_t element) const {
+    const FrameElement& e = m_model->elements[element];
+    const int left = *NodeIndex(e.leftNode);
+    const int right = *NodeIndex(e.rightNode);
+    Eigen::Matrix<int, 12, 1> dofs;
+    for (int direction = 0; direction < kDofs; ++direction) {
+        dofs(direction) = Dof(left, direction);
+        dofs(kDofs + direction) = Dof(right, direction);
+    }
+    return dofs;
+}
+
+void FrameSystem::Assemble() {
+    std::vector<Eigen::Triplet<double>> all;
+    std::vector<Eigen::Triplet<double>> free;
+    for (size_t element = 0; element < m_elements.size(); ++element) {
+        const BeamElement& beam = m_elements[element];
+        const Matrix12 t = beam.Transformation();
+        const Matrix12 k = t.transpose() * beam.LocalStiffness() * t;
+        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
+        for (int row = 0; row < 12; ++row) {
+            for (int column = 0; column < 12; ++column) {
+                if (k(row, column) == 0.0) continue;
+                all.emplace_back(dofs(row), dofs(column), k(row, column));
+                const int freeRow = m_freeIndex[dofs(row)];
+                const int freeColumn = m_freeIndex[dofs(column)];
+                if (freeRow >= 0 && freeColumn >= 0) free.emplace_back(freeRow, freeColumn, k(row, column));
+            }
+        }
+    }
+    const int size = static_cast<int>(m_fixed.size());
+    const int freeSize = static_cast<int>(m_freeDofs.size());
+    m_stiffness.resize(size, size);
+    m_stiffness.setFromTriplets(all.begin(), all.end());
+    m_freeStiffness.resize(freeSize, freeSize);
+    m_freeStiffness.setFromTriplets(free.begin(), free.end());
+}
+
+bool FrameSystem::Build(const FrameModel& model) {
+    m_model = &model;
+    if (!IndexNodes() || !BuildElements() || !IndexSupports()) return false;
+    Assemble();
+    return true;
+}
+
+bool FrameSystem::Factorise() {
+    const Eigen::VectorXd diagonal = m_freeStiffness.diagonal();
+    for (int i = 0; i < diagonal.size(); ++i) {
+        if (diagonal(i) > 0.0) continue;
+        const int dof = m_freeDofs[i];
+        vn_print_info(hostlink::kMessageDataError, "节点 %d 的 %s 方向没有刚度也没有约束, 结构可自由运动",
+                      m_model->nodes[dof / kDofs].id, kDofNames[dof % kDofs]);
+        return false;
+    }
+    if (diagonal.size() == 0) return true;
+    m_factor.compute(m_freeStiffness);
+    bool singular = m_factor.info() != Eigen::Success;
+    if (!singular) {
+        // The pivots come in the factorisation's own order.
+        const Eigen::VectorXd pivots = m_factor.vectorD();
+        const Eigen::VectorXd ordered = m_factor.permutationP() * diagonal;
+        for (int i = 0; i < pivots.size() && !singular; ++i) {
+            singular = !(pivots(i) > kSingularPivotRatio * ordered(i));
+        }
+    }
+    if (singular) {
+        vn_print_info(hostlink::kMessageDataError, "结构刚度矩阵奇异: 支座不足, 结构可自由运动");
+        return false;
+    }
+    return true;
+}
+
+bool FrameSystem::LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) const {
+    loads = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(m_fixed.size()));
+    for (const NodalLoad& load : loadCase.nodalLoads) {
+        const std::optional<int> node = NodeIndex(load.node);
+        if (!node || !IsFinite(load.values)) {
+            vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 的节点荷载无效: 节点 %d", loadCase.name.c_str(),
+                          load.node);
+            return false;
+        }
+        for (int direction = 0; direction < kDofs; ++direction) loads(Dof(*node, direction)) += load.values[direction];
+    }
+    for (const UniformLoad& load : loadCase.uniformLoads) {
+        const auto found = m_elementIndex.find(load.element);
+        const Eigen::Vector3d perLength(load.perLength[0], load.perLength[1], load.perLength[2]);
+        if (found == m_elementIndex.end() || !perLength.allFinite()) {
+            vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 的均布荷载无效: 单元 %d", loadCase.name.c_str(),
+                          load.element);
+            return false;
+        }
+        const BeamElement& beam = m_elements[found->second];
+        // The fixed ends' forces, turned round, are the loads on the nodes.
+        const Vector12 nodal = -(beam.Transformation().transpose() * beam.FixedEndForces(perLength));
+        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(found->second);
+        for (int i = 0; i < 12; ++i) loads(dofs(i)) += nodal(i);
+    }
+    return true;
+}
+
+void FrameSystem::FillElements(const Eigen::VectorXd& displacements, const LoadCase& loadCase,
+                               LoadCaseResult& result) const {
+    std::vector<Eigen::Vector3d> perLength(m_elements.size(), Eigen::Vector3d::Zero());
+    for (const UniformLoad& load : loadCase.uniformLoads) {
+        perLength[m_elementIndex.at(load.element)] += Eigen::Vector3d(load.perLength[0], load.perLength[1], load.perLength[2]);
+    }
+    result.elements.resize(m_elements.size());
+    for (size_t element = 0; element < m_elements.size(); ++element) {
+        const BeamElement& beam = m_elements[element];
+        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(element);
+        Vector12 global;
+        for (int i = 0; i < 12; ++i) global(i) = displacements(dofs(i));
+        const Vector12 local = beam.Transformation() * global;
+        const Vector12 endForces = beam.LocalStiffness() * local + beam.FixedEndForces(perLength[element]);
+        ElementResult& out = result.elements[element];
+        out.element = m_model->elements[element].id;
+        BeamElement::SectionForces(endForces, out.left.force, out.right.force);
+        for (int direction = 0; direction < kDofs; ++direction) {
+            out.left.displacement[direction] = global(direction);
+            out.right.displacement[direction] = global(kDofs + direction);
+        }
+    }
+}
+
+void FrameSystem::FillSupports(const Eigen::VectorXd& displacements, const Eigen::VectorXd& loads,
+                               LoadCaseResult& result) const {
+    // What the supports add to the applied loads to keep every node in
+    // equilibrium: K u = P + R.
+    const Eigen::VectorXd reactions = m_stiffness * displacements - loads;
+    result.supports.clear();
+    for (const FrameSupport& support : m_model->supports) {
+        const int node = *NodeIndex(support.node);
+        SupportResult out;
+        out.node = support.node;
+        for (int direction = 0; direction < kDofs; ++direction) {
+            const int dof = Dof(node, direction);
+            out.force[direction] = m_fixed[dof] ? reactions(dof) : 0.0;
+            out.displacement[direction] = displacements(dof);
+        }
+        result.supports.push_back(out);
+    }
+}
+
+bool FrameSystem::SolveCase(const LoadCase& loadCase, LoadCaseResult& result) const {
+    Eigen::VectorXd loads;
+    if (!LoadVector(loadCase, loads)) return false;
+    Eigen::VectorXd freeLoads(static_cast<Eigen::Index>(m_freeDofs.size()));
+    for (size_t i = 0; i < m_freeDofs.size(); ++i) freeLoads(static_cast<Eigen::Index>(i)) = loads(m_freeDofs[i]);
+    Eigen::VectorXd displacements = Eigen::VectorXd::Zero(loads.size());
+    if (freeLoads.size() > 0) {
+        const Eigen::VectorXd freeDisplacements = m_factor.solve(freeLoads);
+        if (m_factor.info() != Eigen::Success || !freeDisplacements.allFinite()) {
+            vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 求解失败", loadCase.name.c_str());
+            return false;
+        }
+        for (size_t i = 0; i < m_freeDofs.size(); ++i) displacements(m_freeDofs[i]) = freeDisplacements(i);
+    }
+    result.name = loadCase.name;
+    FillElements(displacements, loadCase, result);
+    FillSupports(displacements, loads, result);
+    return true;
+}
+
+}  // namespace
+
+bool SolveFrame(const FrameModel& model, std::vector<LoadCaseResult>& results) {
+    results.clear();
+    FrameSystem system;
+    if (!system.Build(model) || !system.Factorise()) return false;
+    std::vector<LoadCaseResult> solved(model.loadCases.size());
+    for (size_t i = 0; i < model.loadCases.size(); ++i) {
+        if (!system.SolveCase(model.loadCases[i], solved[i])) return false;
+    }
+    results = std::move(solved);
+    return true;
+}
+
+}  // namespace solver

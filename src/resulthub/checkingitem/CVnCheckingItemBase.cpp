@@ -1,0 +1,3 @@
+#include "resulthub/checkingitem/CVnCheckingItemBase.h"
+
+CVnCheckingItemBase* g_pCurrentCheckingItem = nullptr;

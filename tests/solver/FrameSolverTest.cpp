@@ -1,0 +1,207 @@
+#include "host/solver/FrameSolver.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/CapturingSink.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace {
+
+using solver::FrameModel;
+using solver::LoadCaseResult;
+
+constexpr int kN = 0, kQz = 2, kT = 3, kMy = 4;
+constexpr int kDx = 0, kDz = 2, kRx = 3;
+const solver::SectionStiffness kGirder{1e11, 5e9, 1e10, 2e10};  // EI = 1e7 kN·m²
+constexpr std::array<bool, 6> kClamped{true, true, true, true, true, true};
+
+// Two spans of 30 m, two elements each, 100 kN/m downward, on an abutment,
+// a pier and an abutment that hold the girder vertically, sideways and in
+// torsion; the first one also along it.
+FrameModel TwoSpanGirder() {
+    FrameModel model;
+    for (int i = 0; i < 5; ++i) model.nodes.push_back({i + 1, 15.0 * i, 0.0, 0.0});
+    for (int i = 0; i < 4; ++i) model.elements.push_back({i + 1, i + 1, i + 2, kGirder});
+    model.supports.push_back({1, {true, true, true, true, false, false}});
+    model.supports.push_back({3, {false, true, true, true, false, false}});
+    model.supports.push_back({5, {false, true, true, true, false, false}});
+    solver::LoadCase gravity{"结构重力", {}, {}};
+    for (int i = 0; i < 4; ++i) gravity.uniformLoads.push_back({i + 1, {0.0, 0.0, -1e5}});
+    model.loadCases.push_back(gravity);
+    return model;
+}
+
+LoadCaseResult SolveOne(const FrameModel& model) {
+    std::vector<LoadCaseResult> results;
+    EXPECT_TRUE(solver::SolveFrame(model, results));
+    EXPECT_EQ(results.size(), 1u);
+    return results.empty() ? LoadCaseResult{} : results.front();
+}
+
+TEST(FrameSolver, TwoSpanGirderMatchesContinuousBeamFormulas) {
+    const LoadCaseResult result = SolveOne(TwoSpanGirder());
+    ASSERT_EQ(result.supports.size(), 3u);
+    ASSERT_EQ(result.elements.size(), 4u);
+    EXPECT_EQ(result.name, "结构重力");
+    // 3wL/8, 10wL/8, 3wL/8
+    EXPECT_NEAR(result.supports[0].force[kDz], 1125e3, 1e-3);
+    EXPECT_NEAR(result.supports[1].force[kDz], 3750e3, 1e-3);
+    EXPECT_NEAR(result.supports[2].force[kDz], 1125e3, 1e-3);
+    EXPECT_NEAR(result.supports[0].force[kDx], 0.0, 1e-6);
+    // -wL²/8 on both sides of the pier, +5625 kN·m at 15 m
+    EXPECT_NEAR(result.elements[1].right.force[kMy], -11250e3, 1e-3);
+    EXPECT_NEAR(result.elements[2].left.force[kMy], -11250e3, 1e-3);
+    EXPECT_NEAR(result.elements[0].right.force[kMy], 5625e3, 1e-3);
+    EXPECT_NEAR(result.elements[1].left.force[kMy], 5625e3, 1e-3);
+    EXPECT_NEAR(result.elements[0].left.force[kMy], 0.0, 1e-3);
+    // Qz = dMy/dx: the abutment reaction at the start, falling by wL
+    EXPECT_NEAR(result.elements[0].left.force[kQz], 1125e3, 1e-3);
+    EXPECT_NEAR(result.elements[1].right.force[kQz], -1875e3, 1e-3);
+    EXPECT_NEAR(result.elements[2].left.force[kQz], 1875e3, 1e-3);
+    // wL⁴/192EI at 15 m, on the ends of both elements that meet there
+    EXPECT_NEAR(result.elements[0].right.displacement[kDz], -0.0421875, 1e-9);
+    EXPECT_NEAR(result.elements[1].left.displacement[kDz], -0.0421875, 1e-9);
+    EXPECT_NEAR(result.supports[1].displacement[kDz], 0.0, 1e-12);
+}
+
+// A 4 m cantilever clamped at its first node, along a direction, with a
+// load at its free end.
+FrameModel Cantilever(const std::array<double, 3>& direction, const solver::Six& tipLoad) {
+    const double length = 4.0;
+    const double norm = std::hypot(direction[0], direction[1], direction[2]);
+    FrameModel model;
+    model.nodes.push_back({1, 0.0, 0.0, 0.0});
+    model.nodes.push_back({2, length * direction[0] / norm, length * direction[1] / norm, length * direction[2] / norm});
+    model.elements.push_back({1, 1, 2, kGirder});
+    model.supports.push_back({1, kClamped});
+    model.loadCases.push_back({"tip", {{2, tipLoad}}, {}});
+    return model;
+}
+
+TEST(FrameSolver, CantileverTipLoadsMatchHandFormulas) {
+    const double L = 4.0, P = 1e4, T = 5e3;
+    struct Row {
+        const char* what;
+        std::array<double, 3> direction;
+        solver::Six load;
+        int component;
+        double expected;
+    };
+    const Row rows[] = {
+        {"bending along X, PL³/3EI", {1, 0, 0}, {0, 0, -P, 0, 0, 0}, kDz, -P * L * L * L / (3 * kGirder.EIy)},
+        {"bending along Y", {0, 1, 0}, {0, 0, -P, 0, 0, 0}, kDz, -P * L * L * L / (3 * kGirder.EIy)},
+        {"bending on a skew", {1, 1, 0}, {0, 0, -P, 0, 0, 0}, kDz, -P * L * L * L / (3 * kGirder.EIy)},
+        {"torsion, TL/GJ", {1, 0, 0}, {0, 0, 0, T, 0, 0}, kRx, T * L / kGirder.GJ},
+        {"axial bar, PL/EA", {1, 0, 0}, {P, 0, 0, 0, 0, 0}, kDx, P * L / kGirder.EA},
+        {"vertical column, PL/EA", {0, 0, 1}, {0, 0, -P, 0, 0, 0}, kDz, -P * L / kGirder.EA},
+        {"vertical column sideways", {0, 0, 1}, {P, 0, 0, 0, 0, 0}, kDx, P * L * L * L / (3 * kGirder.EIy)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const LoadCaseResult result = SolveOne(Cantilever(row.direction, row.load));
+        ASSERT_EQ(result.elements.size(), 1u);
+        EXPECT_NEAR(result.elements[0].right.displacement[row.component], row.expected,
+                    1e-9 * std::abs(row.expected));
+        // The clamp carries the whole load.
+        for (int c = 0; c < 3; ++c) EXPECT_NEAR(result.supports[0].force[c], -row.load[c], 1e-6);
+    }
+}
+
+TEST(FrameSolver, CantileverSectionForcesFollowTheSignConvention) {
+    const double L = 4.0, P = 1e4, T = 5e3;
+    const LoadCaseResult result = SolveOne(Cantilever({1, 0, 0}, {P, 0, -P, T, 0, 0}));
+    const solver::Six& root = result.elements[0].left.force;
+    const solver::Six& tip = result.elements[0].right.force;
+    EXPECT_NEAR(root[kN], P, 1e-6);  // pulled: tension
+    EXPECT_NEAR(root[kT], T, 1e-6);
+    EXPECT_NEAR(root[kMy], -P * L, 1e-6);  // hogging
+    EXPECT_NEAR(root[kQz], P, 1e-6);       // dMy/dx: from -PL up to 0
+    EXPECT_NEAR(tip[kMy], 0.0, 1e-6);
+    EXPECT_NEAR(result.supports[0].force[kMy], -P * L, 1e-6);  // the clamp holds the moment back
+}
+
+TEST(FrameSolver, UniformLoadsOnACantileverMatchHandFormulas) {
+    // Two elements, so that the fixed-end forces meet at an inner node.
+    const double L = 6.0, w = 2e4;
+    struct Row {
+        const char* what;
+        std::array<double, 3> perLength;
+        int component;
+        double tip;
+        int rootComponent;
+        double root;
+    };
+    const Row rows[] = {
+        {"vertical, wL⁴/8EIy", {0, 0, -w}, kDz, -w * L * L * L * L / (8 * kGirder.EIy), kMy, -w * L * L / 2},
+        {"sideways, wL⁴/8EIz", {0, w, 0}, 1, w * L * L * L * L / (8 * kGirder.EIz), 5, w * L * L / 2},
+        {"along the bar, wL²/2EA", {w, 0, 0}, kDx, w * L * L / (2 * kGirder.EA), kN, w * L},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        FrameModel model;
+        for (int i = 0; i < 3; ++i) model.nodes.push_back({i + 1, L / 2 * i, 0.0, 0.0});
+        model.elements.push_back({1, 1, 2, kGirder});
+        model.elements.push_back({2, 2, 3, kGirder});
+        model.supports.push_back({1, kClamped});
+        model.loadCases.push_back({"w", {}, {{1, row.perLength}, {2, row.perLength}}});
+        const LoadCaseResult result = SolveOne(model);
+        ASSERT_EQ(result.elements.size(), 2u);
+        EXPECT_NEAR(result.elements[1].right.displacement[row.component], row.tip, 1e-9 * std::abs(row.tip));
+        EXPECT_NEAR(result.elements[0].left.force[row.rootComponent], row.root, 1e-6 * std::abs(row.root));
+    }
+}
+
+TEST(FrameSolver, EveryLoadCaseIsSolvedOnTheOneStiffness) {
+    FrameModel model = TwoSpanGirder();
+    solver::LoadCase doubled = model.loadCases[0];
+    doubled.name = "二期恒载";
+    for (solver::UniformLoad& load : doubled.uniformLoads) load.perLength[2] *= 2.0;
+    doubled.nodalLoads.push_back({2, {0, 0, -1e5, 0, 0, 0}});
+    model.loadCases.push_back(doubled);
+    std::vector<LoadCaseResult> results;
+    ASSERT_TRUE(solver::SolveFrame(model, results));
+    ASSERT_EQ(results.size(), 2u);
+    EXPECT_EQ(results[1].name, "二期恒载");
+    EXPECT_NEAR(results[0].supports[1].force[kDz], 3750e3, 1e-3);
+    // Twice the gravity and a point load of 100 kN at 15 m: 13P/32 on the
+    // near abutment, 11P/16 on the pier, -3P/32 on the far abutment.
+    EXPECT_NEAR(results[1].supports[0].force[kDz], 2 * 1125e3 + 1e5 * 13.0 / 32.0, 1e-3);
+    EXPECT_NEAR(results[1].supports[1].force[kDz], 2 * 3750e3 + 1e5 * 11.0 / 16.0, 1e-3);
+    EXPECT_NEAR(results[1].supports[2].force[kDz], 2 * 1125e3 - 1e5 * 3.0 / 32.0, 1e-3);
+}
+
+TEST(FrameSolver, BadModelsAreReportedNeverSolved) {
+    struct Row {
+        const char* what;
+        void (*spoil)(FrameModel&);
+        const char* message;
+    };
+    const Row rows[] = {
+        {"no supports", [](FrameModel& m) { m.supports.clear(); }, "结构刚度矩阵奇异: 支座不足, 结构可自由运动"},
+        {"free along the girder", [](FrameModel& m) { m.supports[0].fixed[0] = false; },
+         "结构刚度矩阵奇异: 支座不足, 结构可自由运动"},
+        {"zero length", [](FrameModel& m) { m.nodes[1].x = m.nodes[0].x; }, "单元 1 的长度为零"},
+        {"unknown node", [](FrameModel& m) { m.elements[3].rightNode = 9; }, "单元 4 的节点 9 不存在"},
+        {"node outside the frame", [](FrameModel& m) { m.nodes.push_back({7, 0, 5, 0}); },
+         "节点 7 的 Dx 方向没有刚度也没有约束, 结构可自由运动"},
+        {"no stiffness", [](FrameModel& m) { m.elements[0].stiffness.EIy = 0.0; }, "单元 1 的截面刚度必须为正数"},
+        {"not a number", [](FrameModel& m) { m.elements[0].stiffness.EA = std::nan(""); }, "单元 1 的截面刚度必须为正数"},
+        {"unknown loaded element", [](FrameModel& m) { m.loadCases[0].uniformLoads[0].element = 8; },
+         "荷载工况 结构重力 的均布荷载无效: 单元 8"},
+        {"unknown support node", [](FrameModel& m) { m.supports[0].node = 6; }, "支座的节点 6 不存在"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CapturingSink sink;
+        FrameModel model = TwoSpanGirder();
+        row.spoil(model);
+        std::vector<LoadCaseResult> results(1);
+        EXPECT_FALSE(solver::SolveFrame(model, results));
+        EXPECT_TRUE(results.empty());
+        EXPECT_TRUE(sink.Contains(hostlink::kMessageDataError, row.message));
+    }
+}
+
+}  // namespace

@@ -10,6 +10,7 @@
 #include "resulthub/results/ElementResults.h"
 #include "resulthub/results/NodeEffectResults.h"
 #include "resulthub/results/ReactionRsts.h"
+#include "resulthub/results/StgBasicRst.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ const BlockType kBlockTypes[] = {
     {"ResultFlags", VnData::ResultFlags::createResultFlags},
     {"SubStageStressSection", nullptr},
     {"VnStructElasticMainStress", nullptr},
-    {"StgBasicRst", nullptr},
+    {"StgBasicRst", VnData::StgBasicRst::createStgBasicRst},
     {"LiveLoadResult", nullptr},
     {"NodeEffectResults", VnData::NodeEffectResults::createNodeEffectResults},
     {"LiveLoadLines", nullptr},

@@ -10,6 +10,7 @@
 #include "resulthub/results/Displace.h"
 #include "resulthub/results/Force.h"
 #include "resulthub/results/NodeEffect.h"
+#include "resulthub/results/NodeEffectResults.h"
 #include "resulthub/results/ReactionRsts.h"
 #include "resulthub/results/SupportRst.h"
 #include "resulthub/results/SupportRsts.h"
@@ -220,6 +221,33 @@ TEST(ReactionRsts, AMissingNodeAnswersZerosAndIsTraced) {
     EXPECT_EQ(found, ReactionRst());
     EXPECT_TRUE(block.Find(2, found));
     EXPECT_EQ(found, Reaction(2, 1.0));
+}
+
+TEST(ReactionRsts, BecomeNodeEffectsUnderTheEmptyName) {
+    ReactionRsts block;
+    block.m_mapReaction[3] = Reaction(3, 1.0);
+    block.m_mapReaction[1] = Reaction(1, 2.0);
+    VnData::NodeEffectResults effects;
+    VnData::NodeEffect stale;
+    stale.FromArray({1, 2, 3, 4, 5, 6}, 6);
+    effects.Set(9, stale, "自重");
+    block.To(false, effects);
+    ASSERT_EQ(effects.Nodes().size(), 2u);
+    for (int node : {1, 3}) {
+        VnData::NodeEffect effect;
+        ASSERT_TRUE(effects.Find(node, effect, "")) << node;
+        EXPECT_EQ(effect.IsSimpleEffect(), 1);
+        const ReactionRst& record = block.m_mapReaction[node];
+        EXPECT_EQ(EffectValues(effect), std::vector<double>(record.m_dDisplace, record.m_dDisplace + 6)) << node;
+    }
+
+    VnData::SupportRsts supports;
+    supports.m_mapSupport[4] = Support();
+    supports.To(true, effects);
+    ASSERT_EQ(effects.Nodes().size(), 1u);
+    VnData::NodeEffect force;
+    ASSERT_TRUE(effects.Find(4, force, ""));
+    EXPECT_EQ(EffectValues(force), (std::vector<double>{1, 2, 3, 4, 5, 6}));
 }
 
 TEST(ReactionRsts, ReportForcesOrDisplacementsPerNode) {

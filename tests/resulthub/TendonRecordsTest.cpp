@@ -70,6 +70,16 @@ TEST(TendonRecords, LayerShearOfAnAbsentComponentIsZeroAndAddsNothing) {
     EXPECT_EQ(block.GetLayerShear("主梁", 4, 1), 0.0);
     EXPECT_EQ(block.GetLayerShear("桥面板", 3, 1), 0.0);
     EXPECT_EQ(block.m_mapLayerShears.size(), 1u);
+
+    // Read as any element force collection: the tendon forces of the ends.
+    const VnData::_IEffectCollection& collection = block;
+    VnData::ForcePair pair;
+    ASSERT_TRUE(collection.GetElementForce(2, pair));
+    EXPECT_EQ(pair.first.m_dValue[0], -1500.0);
+    EXPECT_EQ(pair.second, VnData::Force());
+    pair.first.m_dValue[1] = 7.0;
+    EXPECT_FALSE(collection.GetElementForce(3, pair));
+    EXPECT_EQ(pair.first.m_dValue[1], 7.0);
 }
 
 // The report of a sub-section against the shear loads its element holds

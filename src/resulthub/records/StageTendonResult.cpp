@@ -8,6 +8,14 @@ void StageTendonResult::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file
 
 void StageTendonResult::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
 
+bool StageTendonResult::GetElementForce(unsigned int element, ForcePair& pair) const {
+    const auto found = m_mapElement.find(static_cast<int>(element));
+    if (found == m_mapElement.end()) return false;
+    pair.first = found->second.m_LeftForce;
+    pair.second = found->second.m_RightForce;
+    return true;
+}
+
 double StageTendonResult::GetLayerShear(const CString& component, int node, int subSection) const {
     const auto found = m_mapLayerShears.find(component);
     return found == m_mapLayerShears.end() ? 0.0 : found->second.GetLayerShear(node, subSection);

@@ -10,17 +10,22 @@
 #include "resulthub/records/TendonStRst.h"
 #include "resulthub/results/ForcePair.h"
 #include "resulthub/results/NodeLayerShears.h"
+#include "resulthub/results/_IEffectCollection.h"
 
 namespace VnData {
 
 // Its stored form is not built yet: writing and reading fail the block.
-class StageTendonResult : public DataBlock {
+class StageTendonResult : public DataBlock, public _IEffectCollection {
 public:
     static CVnDataBlock* createStageTendonResult() { return new StageTendonResult; }
 
     void GetDataType(CString& type) const override { type = "StageTendonResult"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+
+    // The tendon forces at the element's two ends; false for an element
+    // the block lacks.
+    bool GetElementForce(unsigned int element, ForcePair& pair) const override;
 
     // The layer shear of the component's node and sub-section number (from
     // 1); 0 for a component the block lacks, which adds nothing.

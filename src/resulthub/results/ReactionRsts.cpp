@@ -5,6 +5,8 @@
 #include "resulthub/records/ContainerRecords.h"
 #include "resulthub/results/Displace.h"
 #include "resulthub/results/Force.h"
+#include "resulthub/results/NodeEffect.h"
+#include "resulthub/results/NodeEffectResults.h"
 
 namespace VnData {
 
@@ -58,6 +60,15 @@ bool ReactionRsts::GetSupportDisplace(unsigned int node, Displace& out) const {
     const ReactionRst* record = FindOrTrace(node);
     (record ? *record : ReactionRst()).GetDisplace(out);
     return true;
+}
+
+void ReactionRsts::To(bool force, NodeEffectResults& out) const {
+    out.Clear();
+    for (const auto& [node, record] : m_mapReaction) {
+        NodeEffect effect;
+        record.To(force, effect);
+        out.Set(node, effect, CString());
+    }
 }
 
 void ReactionRsts::Print(bool force) const {

@@ -13,6 +13,7 @@ namespace VnData {
 
 class Displace;
 class Force;
+class NodeEffectResults;
 
 class ReactionRsts : public DataBlock {
 public:
@@ -29,6 +30,10 @@ public:
     // lacks as unloaded, so it gives zeros and true, and a trace names it.
     bool GetSupportForce(unsigned int node, Force& out) const;
     bool GetSupportDisplace(unsigned int node, Displace& out) const;
+
+    // Out is cleared, then holds every node's forces (force true) or
+    // displacements as a single effect under the empty load-type name.
+    void To(bool force, NodeEffectResults& out) const;
 
     using DataBlock::Print;
     // "<支座力>" (force true) or "<支座位移>" around every node's report.

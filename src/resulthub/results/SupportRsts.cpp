@@ -1,5 +1,9 @@
 #include "resulthub/results/SupportRsts.h"
 
+#include "platform/afx/CString.h"
+#include "resulthub/results/NodeEffect.h"
+#include "resulthub/results/NodeEffectResults.h"
+
 namespace VnData {
 
 bool SupportRsts::Find(unsigned int id, SupportRst& out) const {
@@ -7,6 +11,15 @@ bool SupportRsts::Find(unsigned int id, SupportRst& out) const {
     if (found == m_mapSupport.end()) return false;
     out = found->second;
     return true;
+}
+
+void SupportRsts::To(bool force, NodeEffectResults& out) const {
+    out.Clear();
+    for (const auto& [id, record] : m_mapSupport) {
+        NodeEffect effect;
+        record.To(force, effect);
+        out.Set(id, effect, CString());
+    }
 }
 
 }  // namespace VnData

@@ -18,10 +18,15 @@
 #include "resulthub/records/VnResultMap.h"
 #include "resulthub/results/DPair.h"
 #include "resulthub/results/Displace.h"
+#include "resulthub/results/DisplaceSummary.h"
+#include "resulthub/results/EleRst.h"
+#include "resulthub/results/ElementResults.h"
+#include "resulthub/results/NodeEffectResults.h"
 #include "resulthub/results/ForcePair.h"
 #include "resulthub/results/NodeLayerShears.h"
 #include "resulthub/results/ReactionRsts.h"
 #include "resulthub/results/SectionForce.h"
+#include "resulthub/results/StgBasicRst.h"
 #include "resulthub/results/SupportRst.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"
@@ -63,6 +68,11 @@ const Fuzz kRecords[] = {
     ReadAndRewrite<VnData::SectionForce>,
     ReadAndRewrite<VnData::CompNodeLayerShear>,
     ReadAndRewrite<ReadsThroughFailure<VnData::VnCalcModelItem>>,
+    ReadAndRewrite<VnData::EleRst>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::StgBasicRst>>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::NodeEffectResults>>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::ElementResults>>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::DisplaceSummary>>,
 };
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "resulthub/results/ElementResults.h"
 #include "resulthub/results/ElementSimpleEffect.h"
 #include "resulthub/results/NodeEffectResults.h"
+#include "resulthub/results/StgBasicRst.h"
 
 namespace host {
 
@@ -146,6 +147,24 @@ bool FillDemoBlock(DataBlock& block) {
         auto* effect = new VnData::ElementEffect;
         effect->SetSimpleEffect(state);
         elements->SetEffect(1, effect, "");
+        return true;
+    }
+    if (auto* stage = dynamic_cast<VnData::StgBasicRst*>(&block)) {
+        // Shear Qz and moment My at the ends of elements 1 (nodes 1, 2) and 2 (nodes 2, 3).
+        const double ends[2][4] = {{50.0, 0.0, 0.0, 125.0}, {0.0, 125.0, -50.0, 0.0}};
+        for (int element : {1, 2}) {
+            VnData::EleRst& result = stage->m_mapElements[element];
+            result.m_nID = element;
+            const double* values = ends[element - 1];
+            result.m_dForceLeft[2] = values[0];
+            result.m_dForceLeft[4] = values[1];
+            result.m_dForceRight[2] = values[2];
+            result.m_dForceRight[4] = values[3];
+        }
+        for (int node : {1, 3}) {
+            stage->m_mapReactions[node].m_nNodeID = node;
+            stage->m_mapReactions[node].m_dForce[2] = 50.0;
+        }
         return true;
     }
     if (auto* summary = dynamic_cast<VnData::DisplaceSummary*>(&block)) {

@@ -14,6 +14,7 @@
 #include "resulthub/records/DataBlock.h"
 #include "resulthub/results/ElementResults.h"
 #include "resulthub/results/NodeEffectResults.h"
+#include "resulthub/results/ReactionRsts.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
@@ -67,6 +68,8 @@ void PrintBlock(const DataBlock& block, const CString& path) {
         nodes->Print(forces);
     } else if (const auto* elements = dynamic_cast<const VnData::ElementResults*>(&block)) {
         elements->Print(forces);
+    } else if (const auto* reactions = dynamic_cast<const VnData::ReactionRsts*>(&block)) {
+        reactions->Print(forces);
     } else {
         block.Print();
     }

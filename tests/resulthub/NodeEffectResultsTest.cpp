@@ -7,6 +7,7 @@
 #include "modelkeeper/RecordTestSupport.h"
 #include "resulthub/results/NodeEffectResults.h"
 #include "resulthub/results/NodeSimpleEffect.h"
+#include "resulthub/results/ReactionRsts.h"
 #include "support/BlockBytes.h"
 
 namespace {
@@ -187,6 +188,34 @@ TEST(NodeEffectResults, ReportListsEveryNodesLoadTypes) {
     EXPECT_EQ(ReportOf([&] { block.Print(true); }), expected);
     // The block slot prints nothing: the report needs the force flag.
     EXPECT_EQ(ReportOf([&] { block.Print(); }), CString());
+}
+
+TEST(NodeEffectResults, ReactionsComeFromSingleEntriesOfTheName) {
+    NodeEffectResults block;
+    block.Set(1, Single({1, 2, 3, 4, 5, 6}), "");
+    block.Set(2, Combined(0), "");
+    block.Set(3, Single({7, 8, 9, 10, 11, 12}), "恒载");
+    VnData::ReactionRsts reactions;
+    reactions.m_mapReaction[9].m_nNodeID = 9;
+    block.GetRst(reactions, "");
+    // The combined entry of node 2 and node 3 without the name are left out.
+    ASSERT_EQ(reactions.m_mapReaction.size(), 1u);
+    const VnData::ReactionRst& first = reactions.m_mapReaction.at(1);
+    EXPECT_EQ(first.m_nNodeID, 1);
+    EXPECT_EQ(first.m_dForce[5], 6.0);
+    EXPECT_EQ(first.m_dDisplace[0], 0.0);
+
+    VnData::ReactionRst out;
+    out.m_nNodeID = 42;
+    out.m_dDisplace[1] = 0.5;
+    EXPECT_TRUE(block.GetNodeEffect(3, out, "恒载"));
+    EXPECT_EQ(out.m_dForce[0], 7.0);
+    EXPECT_EQ(out.m_nNodeID, 42);
+    EXPECT_EQ(out.m_dDisplace[1], 0.5);
+    out.m_dForce[0] = -1;
+    EXPECT_TRUE(block.GetNodeEffect(3, out, ""));
+    EXPECT_EQ(out.m_dForce[0], -1.0);
+    EXPECT_FALSE(block.GetNodeEffect(4, out, ""));
 }
 
 }  // namespace

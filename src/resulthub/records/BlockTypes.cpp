@@ -11,6 +11,7 @@
 #include "resulthub/results/ElementResults.h"
 #include "resulthub/results/NodeEffectResults.h"
 #include "resulthub/results/ReactionRsts.h"
+#include "resulthub/results/StgBasicRst.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ const BlockType kBlockTypes[] = {
     {"ResultFlags", VnData::ResultFlags::createResultFlags},
     {"SubStageStressSection", nullptr},
     {"VnStructElasticMainStress", nullptr},
-    {"StgBasicRst", nullptr},
+    {"StgBasicRst", VnData::StgBasicRst::createStgBasicRst},
     {"LiveLoadResult", nullptr},
     {"NodeEffectResults", VnData::NodeEffectResults::createNodeEffectResults},
     {"LiveLoadLines", nullptr},

@@ -7,6 +7,7 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/ContainerRecords.h"
 #include "resulthub/results/DispPair.h"
+#include "resulthub/results/StgBasicRst.h"
 
 namespace VnData {
 
@@ -46,6 +47,15 @@ void DisplaceSummary::Combine(int stage, int element, bool left, const Displace&
 void DisplaceSummary::Combine(int stage, int element, const DispPair& pair) {
     Combine(stage, element, true, pair.first);
     Combine(stage, element, false, pair.second);
+}
+
+void DisplaceSummary::Combine(int stage, const StgBasicRst* results) {
+    if (results == nullptr) return;
+    for (const auto& [element, result] : results->m_mapElements) {
+        DispPair pair;
+        result.GetDisplace(pair);
+        Combine(stage, element, pair);
+    }
 }
 
 bool DisplaceSummary::Find(unsigned element, bool left, MaxNodeDisplace& out) const {

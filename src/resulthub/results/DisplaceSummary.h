@@ -13,6 +13,7 @@
 namespace VnData {
 
 class DispPair;
+class StgBasicRst;
 
 class DisplaceSummary : public DataBlock {
 public:
@@ -24,6 +25,8 @@ public:
     void Combine(int stage, int element, bool left, const Displace& displace);
     // The pair's first displacement into the left end, its second into the right.
     void Combine(int stage, int element, const DispPair& pair);
+    // Every element result of the stage, in ascending element id.
+    void Combine(int stage, const StgBasicRst* results);
     // False, out unchanged, when the end's map lacks the element.
     bool Find(unsigned element, bool left, MaxNodeDisplace& out) const;
 

@@ -9,6 +9,7 @@
 #include "resulthub/results/DispPair.h"
 #include "resulthub/results/ElementSimpleEffect.h"
 #include "resulthub/results/ForcePair.h"
+#include "resulthub/results/StgBasicRst.h"
 
 namespace VnData {
 
@@ -166,6 +167,17 @@ void ElementResults::Envelop(const ElementResults& other) {
         const ElementEffect* added = other.GetEffect(element, CString());
         ElementEffect* own = record->Get(CString());
         if (added != nullptr && own != nullptr) own->MaxMinMerge(*added);
+    }
+}
+
+void ElementResults::From(const StgBasicRst& results, bool forces) {
+    Clear();
+    for (const auto& [element, result] : results.m_mapElements) {
+        auto effect = std::make_unique<ElementEffect>();
+        effect->SetEffect(forces, result);
+        auto classified = std::make_unique<ElementClassifiedEffect>();
+        classified->Set(effect.release(), CString());
+        m_mapEffects.emplace(static_cast<unsigned int>(element), std::move(classified));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/ContainerRecords.h"
 #include "resulthub/results/NodeSimpleEffect.h"
+#include "resulthub/results/ReactionRsts.h"
 
 namespace VnData {
 
@@ -92,6 +93,41 @@ const NodeEffect* NodeEffectResults::GetEffect(unsigned node, const CString& nam
 NodeEffect* NodeEffectResults::GetEffect(unsigned node, const CString& name) {
     const auto found = m_mapEffects.find(static_cast<int>(node));
     return found != m_mapEffects.end() ? found->second->Get(name) : nullptr;
+}
+
+namespace {
+
+// The first six values of the entry's single effect into the forces.
+void TakeForces(const NodeSimpleEffect& values, ReactionRst& out) {
+    for (int i = 0; i < 6; ++i) out.m_dForce[i] = values.GetEffectData(i);
+}
+
+}  // namespace
+
+bool NodeEffectResults::GetNodeEffect(int node, ReactionRst& out, const CString& name) const {
+    const auto found = m_mapEffects.find(node);
+    if (found == m_mapEffects.end()) return false;
+    if (const NodeEffect* effect = found->second->Get(name)) {
+        NodeSimpleEffect values;
+        effect->GetEffect(values);
+        if (values.IsValid()) TakeForces(values, out);
+    }
+    return true;
+}
+
+void NodeEffectResults::GetRst(ReactionRsts& out, const CString& name) const {
+    out.m_mapReaction.clear();
+    for (const auto& [node, record] : m_mapEffects) {
+        const NodeEffect* effect = record->Get(name);
+        if (effect == nullptr) continue;
+        NodeSimpleEffect values;
+        effect->GetEffect(values);
+        if (!values.IsValid()) continue;
+        ReactionRst reaction;
+        reaction.m_nNodeID = node;
+        TakeForces(values, reaction);
+        out.m_mapReaction[node] = reaction;
+    }
 }
 
 void NodeEffectResults::GetAsSingleEffect(int component, bool maximum, NodeEffectResults& out) const {

@@ -13,6 +13,9 @@
 
 namespace VnData {
 
+class ReactionRst;
+class ReactionRsts;
+
 class NodeEffectResults : public DataBlock {
 public:
     NodeEffectResults() = default;
@@ -44,6 +47,13 @@ public:
     const NodeEffect* GetEffect(unsigned node, const CString& name) const;
     NodeEffect* GetEffect(unsigned node, const CString& name);
 
+    // True when the node is held; then, when the name is held too, out's six
+    // forces take the entry's first six single values. Out's node id and
+    // displacements stay.
+    bool GetNodeEffect(int node, ReactionRst& out, const CString& name) const;
+    // Out holds a reaction (forces only) for every node whose entry under
+    // the name is a single effect with values.
+    void GetRst(ReactionRsts& out, const CString& name) const;
     // Out is cleared, then takes for every node with an entry under the
     // empty name the state where component (from 0) is at its maximum or
     // minimum, as a single effect under the empty name.

@@ -79,6 +79,7 @@ public:
     // holds under this sub-section's id: the title line, then with one or
     // two entries the first entry's ends.
     void Print(const TdBeamEffect* effect) const;
+    void Print(const EleRst* result) const;
 
     // Id (int), entry count (unsigned 64-bit), the entries.
     void Write(CVnBlockFile* file) const;

@@ -15,6 +15,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/ProgressSink.h"
 #include "platform/hostlink/vn_global_parameters.h"
+#include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/records/BlockTypes.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageTendonResult.h"
@@ -196,6 +197,15 @@ bool FillDemoBlock(DataBlock& block) {
     }
     if (auto* tendons = dynamic_cast<VnData::StageTendonResult*>(&block)) {
         tendons->m_mapElement[1].m_LeftForce.m_dValue[0] = -1200.0;
+        return true;
+    }
+    if (auto* items = dynamic_cast<VnData::VnCalcModelItem*>(&block)) {
+        VnData::VnCalcStageItem stage;
+        stage.m_eStageType = Vn::STAGE_OPERATION;
+        Vn::VnCombItem comb;
+        comb.m_strName = "频遇组合";
+        stage.m_vecCombItem.push_back(comb);
+        items->m_vecStageItem.push_back(stage);
         return true;
     }
     return false;

@@ -5,10 +5,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 
 #include "ProjectTestSupport.h"
+#include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/model/CVNM_GlobalDrawSetting.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
@@ -31,9 +34,10 @@ protected:
     static CVNDataBase& Db() { return *GetWorkingDataBase(); }
     static CVNM_SynModel* Model(const char* name) { return Db().DirectGetProject()->GetModelByName(name); }
 
-    // A project of two models, each made new and given fields of its own,
-    // saved at the path.
-    void SaveTwoModels(const CString& path) {
+    // A project of two models, each made new and given fields and a
+    // component of its own, saved at the path. As a project opened once,
+    // its models' query settings hold their component names unless told.
+    void SaveTwoModels(const CString& path, bool withComponentNames = true) {
         ASSERT_EQ(Db().NewFile(path, CString(), CString()), 1);
         Db().BeginTransanction("添加模型");
         for (const char* name : {"主桥", "引桥"}) {
@@ -41,11 +45,19 @@ protected:
             model->Init();
             model->m_mapSelectSets["全部"] = {name};
             model->m_ConsStageTable.push_back(new CVNM_ConstructStage);
+            auto* component = new CVNM_Component;
+            component->SetName(CString(name) + "主梁");
+            model->GetComponentTable().push_back(component);
             Db().TransAddObject(model, kModelTablePath, -1, 0, nullptr);
         }
         Db().Commit();
         Model("引桥")->SetCalcMode(1);
+        if (withComponentNames) Db().DirectGetProject()->m_GlobalDrawSetting.m_QueryGlobalSet.GetCompNames();
         ASSERT_EQ(Db().SaveFile(path, false, false), 1);
+    }
+
+    static std::map<CString, std::map<CString, QueryCompItem>>& ComponentNames(const char* model) {
+        return Model(model)->m_QueryTable.m_GlobalSet.m_mapCompNames;
     }
 
     static Bytes ModelBytes(const char* name) {
@@ -84,6 +96,35 @@ TEST_F(ModelFilesTest, TwoModelsReopenWithTheirArchiveAndCache) {
     EXPECT_EQ(ModelCacheBytes("主桥") + ModelCacheBytes("引桥"), caches);
     EXPECT_EQ(Model("引桥")->GetCalcMode(), 1);
     EXPECT_EQ(Model("主桥")->m_ConsStageTable.size(), 1);
+}
+
+TEST_F(ModelFilesTest, OpeningGivesEveryComponentAQuerySettingsEntryAndKeepsTheHeldOnes) {
+    SaveTwoModels(Path("工程.vnr"), false);
+    EXPECT_TRUE(ComponentNames("主桥").empty());
+    Db().Clear();
+    ASSERT_EQ(Db().OpenFile(Path("工程.vnr")), 1);
+    for (const char* name : {"主桥", "引桥"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(ComponentNames(name).size(), 1u);
+        const std::map<CString, QueryCompItem>& entries = ComponentNames(name).at(name);
+        ASSERT_EQ(entries.size(), 1u);
+        const QueryCompItem& entry = entries.at(CString(name) + "主梁");
+        EXPECT_TRUE(entry.m_bFlag);
+        EXPECT_EQ(entry.m_dValue, 0.0);
+    }
+    // What the host keeps in an entry, and the entry of a component gone
+    // since, survive the next save and open.
+    ComponentNames("主桥")["主桥"]["主桥主梁"].m_dValue = 4;
+    ComponentNames("主桥")["主桥"]["旧梁"].m_strText = "已删";
+    ASSERT_EQ(Db().SaveFile(Path("工程.vnr"), false, false), 1);
+    Db().Clear();
+    ASSERT_EQ(Db().OpenFile(Path("工程.vnr")), 1);
+    const std::map<CString, QueryCompItem>& entries = ComponentNames("主桥").at("主桥");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.at("主桥主梁").m_dValue, 4.0);
+    EXPECT_EQ(entries.at("旧梁").m_strText, "已删");
+    // The project's own settings are not filled.
+    EXPECT_TRUE(Db().DirectGetProject()->m_GlobalDrawSetting.m_QueryGlobalSet.m_mapCompNames.empty());
 }
 
 TEST_F(ModelFilesTest, ADamagedProjectFileFailsTheOpenAndKeepsTheOpenProject) {

@@ -7,12 +7,17 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ProjectTestSupport.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/fem/CVND_SynModel.h"
 #include "modelkeeper/model/CVNM_GlobalDrawSetting.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/CVNM_TransLoadMission.h"
+#include "modelkeeper/model/CVNM_TransLoadModel.h"
+#include "modelkeeper/model/VNM_SeismicWaveModel.h"
+#include "platform/macro/ModelScript.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
@@ -56,16 +61,52 @@ protected:
         ASSERT_EQ(Db().SaveFile(path, false, false), 1);
     }
 
+    // A seismic wave model and a transverse load model with the default
+    // task and one made from a script, added to the open project.
+    static void AddSeismicWaveAndTransLoadModels() {
+        auto* seismic = new VNM_SeismicWaveModel;
+        seismic->SetName("地震波");
+        auto* transLoad = new CVNM_TransLoadModel;
+        transLoad->SetName("横向分布");
+        transLoad->Init();
+        ModelScript::VN4TLModel script;
+        script.m_nKind = 101;
+        script.m_strName = "主梁";
+        script.m_vecEccData3 = {4};
+        script.m_LoadInfo.m_nLoadCode = 40002;
+        script.m_LoadInfo.m_vecDeckLayout = {ModelScript::TL_DeckLayout{"行车道", 3.5, 2, 1.2, 0}};
+        auto* task = new CVNM_TransLoadMission;
+        task->GenTranLoadMissionFromScript(script);
+        transLoad->push_back(task);
+        Db().BeginTransanction("添加模型");
+        Db().TransAddObject(seismic, kModelTablePath, -1, 0, nullptr);
+        Db().TransAddObject(transLoad, kModelTablePath, -1, 0, nullptr);
+        Db().Commit();
+    }
+
+    // The archive and cache bytes of every entry of the model table.
+    static std::vector<Bytes> EntryBytes() {
+        std::vector<Bytes> bytes;
+        const CVNM_ModelTable& table = Db().DirectGetProject()->GetModelTable();
+        for (int position = 0; position < table.size(); ++position) {
+            CVNMObject* entry = table[position];
+            bytes.push_back(StoreBytes([&](CArchive& ar) { entry->Serialize(ar); }) +
+                            StoreBytes([&](CArchive& ar) { entry->SerializeCacheData(ar); }));
+        }
+        return bytes;
+    }
+    static std::vector<std::string> EntryKinds() {
+        std::vector<std::string> kinds;
+        const CVNM_ModelTable& table = Db().DirectGetProject()->GetModelTable();
+        for (int position = 0; position < table.size(); ++position)
+            kinds.push_back(table[position]->GetRuntimeClass()->m_lpszClassName);
+        return kinds;
+    }
+
     static std::map<CString, std::map<CString, QueryCompItem>>& ComponentNames(const char* model) {
         return Model(model)->m_QueryTable.m_GlobalSet.m_mapCompNames;
     }
 
-    static Bytes ModelBytes(const char* name) {
-        return StoreBytes([&](CArchive& ar) { Model(name)->Serialize(ar); });
-    }
-    static Bytes ModelCacheBytes(const char* name) {
-        return StoreBytes([&](CArchive& ar) { Model(name)->SerializeCacheData(ar); });
-    }
     // The JSON members of the models. The material table's own JSON form
     // keeps no material kinds yet, so its member is left out.
     static Json::Value ModelsJson() {
@@ -83,19 +124,27 @@ protected:
 
 }  // namespace
 
-TEST_F(ModelFilesTest, TwoModelsReopenWithTheirArchiveAndCache) {
+TEST_F(ModelFilesTest, EveryModelKindReopensWithItsArchiveAndCache) {
     SaveTwoModels(Path("工程.vnr"));
+    AddSeismicWaveAndTransLoadModels();
+    ASSERT_EQ(Db().SaveFile(Path("工程.vnr"), false, false), 1);
     // A read model counts as modified whatever its file held.
     for (const char* name : {"主桥", "引桥"}) Model(name)->SetModifiedFlag(1);
-    const Bytes archives = ModelBytes("主桥") + ModelBytes("引桥");
-    const Bytes caches = ModelCacheBytes("主桥") + ModelCacheBytes("引桥");
+    const std::vector<Bytes> entries = EntryBytes();
+    ASSERT_EQ(entries.size(), 4u);
+    const std::vector<std::string> kinds = EntryKinds();
     Db().Clear();
     ASSERT_EQ(Db().OpenFile(Path("工程.vnr")), 1);
-    ASSERT_NE(Model("主桥"), nullptr);
-    EXPECT_EQ(ModelBytes("主桥") + ModelBytes("引桥"), archives);
-    EXPECT_EQ(ModelCacheBytes("主桥") + ModelCacheBytes("引桥"), caches);
+    EXPECT_EQ(EntryKinds(), kinds);
+    EXPECT_EQ(ModelNames(Db()), (std::vector<CString>{"主桥", "引桥", "地震波", "横向分布"}));
+    EXPECT_EQ(EntryBytes(), entries);
     EXPECT_EQ(Model("引桥")->GetCalcMode(), 1);
     EXPECT_EQ(Model("主桥")->m_ConsStageTable.size(), 1);
+    const CVNMObject* transLoad = Db().DirectGetProject()->GetModelTable()[3];
+    ASSERT_EQ(static_cast<const CVNMTableObject*>(transLoad)->size(), 2);
+    const auto* task = static_cast<const CVNM_TransLoadMission*>((*static_cast<const CVNMTableObject*>(transLoad))[1]);
+    EXPECT_EQ(task->GetName(), "偏压 主梁");
+    EXPECT_EQ(task->m_TransLoadMission.m_LiveLoad.m_nLoadCode, 40002);
 }
 
 TEST_F(ModelFilesTest, OpeningGivesEveryComponentAQuerySettingsEntryAndKeepsTheHeldOnes) {

@@ -164,7 +164,7 @@ TEST_F(SectionFileTest, TheOutlinesKeepTheirCoordinates) {
     EXPECT_EQ(ReadDrawing(FsPath("截面.dxf")).m_dLargestX, 31.0);
 }
 
-TEST_F(SectionFileTest, AWrongNodeNumberWritesNoFileAndNothingElseIsNoticed) {
+TEST_F(SectionFileTest, AWrongNodeNumberOrAnUnwritablePathWritesNoFile) {
     struct Case {
         const char* component;
         const char* numbers;
@@ -187,6 +187,11 @@ TEST_F(SectionFileTest, AWrongNodeNumberWritesNoFileAndNothingElseIsNoticed) {
         else
             EXPECT_TRUE(m_sink.Messages().empty());
     }
+    // A file that cannot be written is reported.
+    const CString missing = Path("无此目录/截面.dxf");
+    m_sink.Clear();
+    m_table.ExportSectionFile("主梁", "", "1", 1, missing);
+    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageError, "截面文件\"" + missing + "\"写入失败"));
 }
 
 TEST(SectionFileExport, TheProjectWritesEveryFileItsModelsList) {

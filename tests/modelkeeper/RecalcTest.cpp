@@ -10,9 +10,13 @@
 #include "modelkeeper/component/CVNM_CompTemplate.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/fem/CVND_ModelConfig.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/model/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/CVNM_Section.h"
+#include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/steel/CVNM_Steel.h"
+#include "support/AppFolder.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 
@@ -180,6 +184,54 @@ TEST_F(RecalcTest, AnUnmodifiedModelPrintsNothing) {
     m_sink.Clear();
     m_model.Recalc(VnModelPreprocessingOptions());
     EXPECT_TRUE(m_sink.Messages().empty());
+}
+
+TEST_F(RecalcTest, EverySectionChecksItselfWithoutChangingTheCheck) {
+    PrepareRecalcModel(m_model, {"一期"});
+    auto* entry = new CVNM_Section;
+    entry->SetName("S1");
+    m_model.m_SectionTable.push_back(entry);
+    entry->GetSectionData()->m_vecConsPoint.resize(2);
+    for (CVND_SectionConsPoint& joint : entry->GetSectionData()->m_vecConsPoint) joint.m_strName = "J1";
+    m_model.Recalc(AllOptions());
+    EXPECT_TRUE(m_sink.Contains(kError, "截面[S1]中存在重名的施工缝[J1], 请在结构建模-截面编辑器中修正"));
+    EXPECT_FALSE(Keys(m_model).empty());
+    EXPECT_EQ(m_model.GetModifiedFlag(), 0);
+}
+
+TEST_F(RecalcTest, AGenerationCountsItsSectionPropertyCalculationsFromOne) {
+    PrepareRecalcModel(m_model, {"一期"});
+    CVND_ModelConfig::InitPropCalc();
+    EXPECT_EQ(CVND_ModelConfig::GetPropCalc(), 1u);
+    EXPECT_EQ(CVND_ModelConfig::GetPropCalc(), 2u);
+    m_model.Recalc(AllOptions());
+    EXPECT_EQ(CVND_ModelConfig::GetPropCalc(), 1u);
+}
+
+TEST_F(RecalcTest, TheQueryCacheIsEmptiedForTheNewStages) {
+    PrepareRecalcModel(m_model, {"一期"});
+    m_model.m_QueryTable.m_QueryCache.intial(&m_model);
+    m_model.Recalc(AllOptions());
+    EXPECT_EQ(m_model.m_QueryTable.m_QueryCache.GetModel(), nullptr);
+}
+
+TEST_F(RecalcTest, TheExportSwitchReadsTheExportSettingsAfterTheGeneration) {
+    AppFolder app;
+    app.WriteConfig("bfem.ini", "[mct]\nmidas_pm_auto=1\n");
+    PrepareRecalcModel(m_model, {"一期"});
+    m_model.Recalc(AllOptions());
+    EXPECT_FALSE(m_model.m_bMidasPmAuto);
+    CVNM_SynModel::set_export_midas_model(true);
+    m_model.Recalc(AllOptions());
+    CVNM_SynModel::set_export_midas_model(false);
+    EXPECT_TRUE(m_model.m_bMidasPmAuto);
+    // Also when the check fails.
+    m_model.m_bMidasPmAuto = false;
+    m_model.m_ConsStageDefineTable.clear();
+    CVNM_SynModel::set_export_midas_model(true);
+    m_model.Recalc(AllOptions());
+    CVNM_SynModel::set_export_midas_model(false);
+    EXPECT_TRUE(m_model.m_bMidasPmAuto);
 }
 
 TEST(RecalcSwitches, TheSettingsFileCountsAValueOnlyWhenItIsOne) {

@@ -273,6 +273,8 @@ TEST(SynModelCache, GeneratedModelsAreNotStoredSoTheReadModelStaysModified) {
     ReadArchive(ArchiveOf(*model), back);
     ReadCache(cache, back);
     EXPECT_EQ(back.GetModifiedFlag(), 1);
+    // Only a model restored with its stage models binds its query cache.
+    EXPECT_EQ(back.m_QueryTable.m_QueryCache.GetModel(), nullptr);
     std::vector<CVNF_Model*> femModels;
     back.GetFModel(femModels);
     EXPECT_TRUE(femModels.empty());

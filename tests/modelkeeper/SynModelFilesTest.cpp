@@ -5,11 +5,19 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "ProjectTestSupport.h"
+#include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/model/CVNM_GlobalDrawSetting.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/CVNM_TransLoadMission.h"
+#include "modelkeeper/model/CVNM_TransLoadModel.h"
+#include "modelkeeper/model/VNM_SeismicWaveModel.h"
+#include "platform/macro/ModelScript.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
@@ -31,9 +39,10 @@ protected:
     static CVNDataBase& Db() { return *GetWorkingDataBase(); }
     static CVNM_SynModel* Model(const char* name) { return Db().DirectGetProject()->GetModelByName(name); }
 
-    // A project of two models, each made new and given fields of its own,
-    // saved at the path.
-    void SaveTwoModels(const CString& path) {
+    // A project of two models, each made new and given fields and a
+    // component of its own, saved at the path. As a project opened once,
+    // its models' query settings hold their component names unless told.
+    void SaveTwoModels(const CString& path, bool withComponentNames = true) {
         ASSERT_EQ(Db().NewFile(path, CString(), CString()), 1);
         Db().BeginTransanction("添加模型");
         for (const char* name : {"主桥", "引桥"}) {
@@ -41,19 +50,63 @@ protected:
             model->Init();
             model->m_mapSelectSets["全部"] = {name};
             model->m_ConsStageTable.push_back(new CVNM_ConstructStage);
+            auto* component = new CVNM_Component;
+            component->SetName(CString(name) + "主梁");
+            model->GetComponentTable().push_back(component);
             Db().TransAddObject(model, kModelTablePath, -1, 0, nullptr);
         }
         Db().Commit();
         Model("引桥")->SetCalcMode(1);
+        if (withComponentNames) Db().DirectGetProject()->m_GlobalDrawSetting.m_QueryGlobalSet.GetCompNames();
         ASSERT_EQ(Db().SaveFile(path, false, false), 1);
     }
 
-    static Bytes ModelBytes(const char* name) {
-        return StoreBytes([&](CArchive& ar) { Model(name)->Serialize(ar); });
+    // A seismic wave model and a transverse load model with the default
+    // task and one made from a script, added to the open project.
+    static void AddSeismicWaveAndTransLoadModels() {
+        auto* seismic = new VNM_SeismicWaveModel;
+        seismic->SetName("地震波");
+        auto* transLoad = new CVNM_TransLoadModel;
+        transLoad->SetName("横向分布");
+        transLoad->Init();
+        ModelScript::VN4TLModel script;
+        script.m_nKind = 101;
+        script.m_strName = "主梁";
+        script.m_vecEccData3 = {4};
+        script.m_LoadInfo.m_nLoadCode = 40002;
+        script.m_LoadInfo.m_vecDeckLayout = {ModelScript::TL_DeckLayout{"行车道", 3.5, 2, 1.2, 0}};
+        auto* task = new CVNM_TransLoadMission;
+        task->GenTranLoadMissionFromScript(script);
+        transLoad->push_back(task);
+        Db().BeginTransanction("添加模型");
+        Db().TransAddObject(seismic, kModelTablePath, -1, 0, nullptr);
+        Db().TransAddObject(transLoad, kModelTablePath, -1, 0, nullptr);
+        Db().Commit();
     }
-    static Bytes ModelCacheBytes(const char* name) {
-        return StoreBytes([&](CArchive& ar) { Model(name)->SerializeCacheData(ar); });
+
+    // The archive and cache bytes of every entry of the model table.
+    static std::vector<Bytes> EntryBytes() {
+        std::vector<Bytes> bytes;
+        const CVNM_ModelTable& table = Db().DirectGetProject()->GetModelTable();
+        for (int position = 0; position < table.size(); ++position) {
+            CVNMObject* entry = table[position];
+            bytes.push_back(StoreBytes([&](CArchive& ar) { entry->Serialize(ar); }) +
+                            StoreBytes([&](CArchive& ar) { entry->SerializeCacheData(ar); }));
+        }
+        return bytes;
     }
+    static std::vector<std::string> EntryKinds() {
+        std::vector<std::string> kinds;
+        const CVNM_ModelTable& table = Db().DirectGetProject()->GetModelTable();
+        for (int position = 0; position < table.size(); ++position)
+            kinds.push_back(table[position]->GetRuntimeClass()->m_lpszClassName);
+        return kinds;
+    }
+
+    static std::map<CString, std::map<CString, QueryCompItem>>& ComponentNames(const char* model) {
+        return Model(model)->m_QueryTable.m_GlobalSet.m_mapCompNames;
+    }
+
     // The JSON members of the models. The material table's own JSON form
     // keeps no material kinds yet, so its member is left out.
     static Json::Value ModelsJson() {
@@ -71,19 +124,56 @@ protected:
 
 }  // namespace
 
-TEST_F(ModelFilesTest, TwoModelsReopenWithTheirArchiveAndCache) {
+TEST_F(ModelFilesTest, EveryModelKindReopensWithItsArchiveAndCache) {
     SaveTwoModels(Path("工程.vnr"));
+    AddSeismicWaveAndTransLoadModels();
+    ASSERT_EQ(Db().SaveFile(Path("工程.vnr"), false, false), 1);
     // A read model counts as modified whatever its file held.
     for (const char* name : {"主桥", "引桥"}) Model(name)->SetModifiedFlag(1);
-    const Bytes archives = ModelBytes("主桥") + ModelBytes("引桥");
-    const Bytes caches = ModelCacheBytes("主桥") + ModelCacheBytes("引桥");
+    const std::vector<Bytes> entries = EntryBytes();
+    ASSERT_EQ(entries.size(), 4u);
+    const std::vector<std::string> kinds = EntryKinds();
     Db().Clear();
     ASSERT_EQ(Db().OpenFile(Path("工程.vnr")), 1);
-    ASSERT_NE(Model("主桥"), nullptr);
-    EXPECT_EQ(ModelBytes("主桥") + ModelBytes("引桥"), archives);
-    EXPECT_EQ(ModelCacheBytes("主桥") + ModelCacheBytes("引桥"), caches);
+    EXPECT_EQ(EntryKinds(), kinds);
+    EXPECT_EQ(ModelNames(Db()), (std::vector<CString>{"主桥", "引桥", "地震波", "横向分布"}));
+    EXPECT_EQ(EntryBytes(), entries);
     EXPECT_EQ(Model("引桥")->GetCalcMode(), 1);
     EXPECT_EQ(Model("主桥")->m_ConsStageTable.size(), 1);
+    const CVNMObject* transLoad = Db().DirectGetProject()->GetModelTable()[3];
+    ASSERT_EQ(static_cast<const CVNMTableObject*>(transLoad)->size(), 2);
+    const auto* task = static_cast<const CVNM_TransLoadMission*>((*static_cast<const CVNMTableObject*>(transLoad))[1]);
+    EXPECT_EQ(task->GetName(), "偏压 主梁");
+    EXPECT_EQ(task->m_TransLoadMission.m_LiveLoad.m_nLoadCode, 40002);
+}
+
+TEST_F(ModelFilesTest, OpeningGivesEveryComponentAQuerySettingsEntryAndKeepsTheHeldOnes) {
+    SaveTwoModels(Path("工程.vnr"), false);
+    EXPECT_TRUE(ComponentNames("主桥").empty());
+    Db().Clear();
+    ASSERT_EQ(Db().OpenFile(Path("工程.vnr")), 1);
+    for (const char* name : {"主桥", "引桥"}) {
+        SCOPED_TRACE(name);
+        ASSERT_EQ(ComponentNames(name).size(), 1u);
+        const std::map<CString, QueryCompItem>& entries = ComponentNames(name).at(name);
+        ASSERT_EQ(entries.size(), 1u);
+        const QueryCompItem& entry = entries.at(CString(name) + "主梁");
+        EXPECT_TRUE(entry.m_bFlag);
+        EXPECT_EQ(entry.m_dValue, 0.0);
+    }
+    // What the host keeps in an entry, and the entry of a component gone
+    // since, survive the next save and open.
+    ComponentNames("主桥")["主桥"]["主桥主梁"].m_dValue = 4;
+    ComponentNames("主桥")["主桥"]["旧梁"].m_strText = "已删";
+    ASSERT_EQ(Db().SaveFile(Path("工程.vnr"), false, false), 1);
+    Db().Clear();
+    ASSERT_EQ(Db().OpenFile(Path("工程.vnr")), 1);
+    const std::map<CString, QueryCompItem>& entries = ComponentNames("主桥").at("主桥");
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries.at("主桥主梁").m_dValue, 4.0);
+    EXPECT_EQ(entries.at("旧梁").m_strText, "已删");
+    // The project's own settings are not filled.
+    EXPECT_TRUE(Db().DirectGetProject()->m_GlobalDrawSetting.m_QueryGlobalSet.m_mapCompNames.empty());
 }
 
 TEST_F(ModelFilesTest, ADamagedProjectFileFailsTheOpenAndKeepsTheOpenProject) {

@@ -29,4 +29,12 @@ public:
     // material is entered under 0xFFFFFFFF, and a later name replaces an
     // earlier one of the same id. Empty without a model.
     void GetUsedMaterialInfo(std::map<unsigned, CString>& used) const;
+    // Draws the section instances of the named component at the listed
+    // component nodes, right-hand sides on the layers "<node>_R" and
+    // left-hand sides on "<node>_L", and writes the drawing as a DXF file.
+    // The side flag chooses the sides of interior nodes. A node number
+    // outside the component is reported and writes no file; an empty path,
+    // an unknown component or empty lists do nothing.
+    void ExportSectionFile(const CString& componentName, const CString& featureNames, const CString& numbersText,
+                           int sideFlag, const CString& dxfPath) const;
 };

@@ -12,6 +12,7 @@
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/CVnScriptInterface.h"
 #include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/model/CVNM_GlobalDrawSetting.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CArchive.h"
@@ -206,6 +207,9 @@ int CVNDataBase::OpenFile(const CString& path) {
         return 0;
     }
     ReplaceProject(project, path);
+    // Every model's query settings hold an entry per component once the
+    // project has been opened; they are stored with the model.
+    m_pProject->m_GlobalDrawSetting.m_QueryGlobalSet.GetCompNames();
     m_bCacheLoaded = false;
     if (m_pProject->vnver() == CVnManager::kAppVer) LoadCacheData();
     PostOpenFile();

@@ -302,7 +302,10 @@ void CVnManager::TestExportDataFile() {
             listPath.Format("%sexportsect_%s.txt", folder.GetString(), model->GetModelName_ForFile().GetString());
         std::vector<VnSectionExportEntry> sections;
         ReadSectionExportList(listPath, modelFolder, sections);
-        // The component table that writes the section files comes with the
-        // model's components; until then the list is only checked.
+        for (const VnSectionExportEntry& section : sections) {
+            model->m_ComponentTable.ExportSectionFile(section.m_strComponent, section.m_strNames, section.m_strNodes,
+                                                      section.m_nValue, section.m_strOutputPath);
+            vn_print_info(hostlink::kMessageInformation, "导出文件: %s", section.m_strOutputPath.GetString());
+        }
     }
 }

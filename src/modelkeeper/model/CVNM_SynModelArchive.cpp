@@ -216,8 +216,11 @@ void CVNM_SynModel::SerializeCacheData(CArchive& ar) {
     if (version >= kCalcModeCacheVersion) SerializeValue(ar, m_nCalcMode);
     if (ar.IsStoring()) return;
     SetRelationPointer();
-    // A restored model with its stage models counts as calculated.
-    if (!m_vecFemModel.empty() && !m_ConsStageTable.empty()) SetModifiedFlag(0);
+    // A restored model with its stage models counts as calculated, and the
+    // query functions may answer from its cache.
+    if (m_vecFemModel.empty() || m_ConsStageTable.empty()) return;
+    SetModifiedFlag(0);
+    m_QueryTable.m_QueryCache.intial(this);
 }
 
 void CVNM_SynModel::SerializeMainCableShapeFindingModel(CArchive& ar) {

@@ -11,8 +11,10 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/fem/CVND_SynModel.h"
 #include "modelkeeper/model/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
@@ -116,8 +118,8 @@ void CVNM_SynModel::RecalcLocked(const VnModelPreprocessingOptions& options) {
     AutoReplaceStageSelectObjects();
     const DWORD start = GetTickCount();
     VnHostMessage(kHostInfo, "前处理生成有限元开始...");
-    // The query cache and the export defaults belong to the query table and
-    // the export settings, which keep them themselves.
+    // The query functions must not answer from the stages of the last run.
+    m_QueryTable.m_QueryCache.Clear();
     UpdateConsStageData(1);
     ReadPreprocessingSwitches();
     const bool checked = Check() != 0;
@@ -149,6 +151,7 @@ void CVNM_SynModel::RecalcLocked(const VnModelPreprocessingOptions& options) {
         // check refuses.
         clear_vnf_model();
     }
+    if (export_midas_model()) SetMidasDefault();
     VnHostMessage(kHostInfo, "前处理生成有限元结束: %.3fs", (GetTickCount() - start) * kSecondsPerTick);
     ClearSectionCaches();
     if (!checked || StopRequested()) SetModifiedFlag(1);
@@ -165,6 +168,11 @@ int CVNM_SynModel::Check() {
     if (m_ConsStageTable.empty()) {
         VnHostMessage(kHostError, "模型\"%s\"施工分析中没有定义施工阶段，不能进行分析。", name.GetString());
         result = false;
+    }
+    for (int position = 0; position < m_SectionTable.size(); ++position) {
+        const CVNMObject* entry = m_SectionTable[position];
+        if (!entry || !entry->IsKindOf(RUNTIME_CLASS(CVNM_Section))) continue;
+        if (const CVND_Section* section = static_cast<const CVNM_Section*>(entry)->GetSectionData()) section->Check();
     }
     for (int first = 0; first < m_ConsStageTable.size(); ++first) {
         const CVNM_ConstructStage* stage = m_ConsStageTable.GetConstructStage(first);

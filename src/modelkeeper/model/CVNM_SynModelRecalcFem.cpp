@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/fem/CVND_ModelConfig.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
@@ -48,6 +49,7 @@ CVNF_Model* CVNM_SynModel::NewFemModel(const FemModelIndex& index) const {
 
 void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) {
     if (!m_pModel) return;
+    CVND_ModelConfig::InitPropCalc();
     clear_vnf_model();
     FillHingeInfo();
     CVNF_Model* whole = NewFemModel(FemModelIndex(kWholeModel, 0, 0));

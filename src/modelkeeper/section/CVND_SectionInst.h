@@ -18,6 +18,7 @@
 #include "modelkeeper/section/CVND_SectionTorsion.h"
 #include "modelkeeper/section/CVND_SectionValidWidth.h"
 #include "modelkeeper/section/CVND_SubSectionInstall.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
 #include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
 
@@ -62,6 +63,8 @@ public:
     // An empty install list receives one record per sub-section: its name
     // ("主截面" for an unnamed one), installation 1, type 0.
     void BuildSubSectionList();
+    // Empties the list, then one loop per outline edge of every sub-section, numbered from 1; true when any.
+    bool GetLoops(std::vector<Vn::VnLoop>& loops) const;
 
     std::vector<CVND_SectVariable> m_VarList;
     std::vector<CVND_SectPosVariable> m_PosVarList;

@@ -17,9 +17,13 @@
 #include "platform/hostlink/vn_global_parameters.h"
 #include "resulthub/records/BlockTypes.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/VnCableShape.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
+#include "resulthub/results/LiveLoadLines.h"
+#include "resulthub/results/LongiSteelAndTendonData.h"
+#include "resulthub/results/TendonBasicInfo.h"
 
 namespace host {
 
@@ -121,6 +125,30 @@ bool FillDemoBlock(DataBlock& block) {
     if (auto* flags = dynamic_cast<VnData::ResultFlags*>(&block)) {
         flags->m_flag.Set(1);
         flags->m_flag.m_nSubstructure = 0;
+        return true;
+    }
+    if (auto* lines = dynamic_cast<VnData::LiveLoadLines*>(&block)) {
+        VnData::LiveLoadLine line;
+        line.m_mapLine[1].m_vecLine.resize(2);
+        line.m_mapLine[1].m_vecLine[0].m_vecPoint = {{0, 1.5}, {30, 1.5}};
+        lines->AddData("公路-I级", line);
+        return true;
+    }
+    if (auto* tables = dynamic_cast<VnData::LongiSteelAndTendonData*>(&block)) {
+        tables->m_data.m_mapBar[1].m_strGrade = "HRB400";
+        tables->m_data.m_mapTendon[1].m_strMatName = "钢绞线1860";
+        return true;
+    }
+    if (auto* tendons = dynamic_cast<VnData::TendonBasicInfo*>(&block)) {
+        tendons->m_mapName = {{7, "N1"}, {3, "N2"}};
+        tendons->m_mapLength = {{7, 39.6}};
+        return true;
+    }
+    if (auto* cables = dynamic_cast<VnData::VnCableShape*>(&block)) {
+        VnData::CableShapeEleRes& element = cables->m_mapCable["主缆1"].m_vecElement.emplace_back();
+        element.m_nNodeID = 12;
+        element.m_ptNode = CDblPoint3(0, 0, 85.5);
+        element.m_bFlag = true;
         return true;
     }
     return false;

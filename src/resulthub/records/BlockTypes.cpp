@@ -2,6 +2,10 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/VnCableShape.h"
+#include "resulthub/results/LiveLoadLines.h"
+#include "resulthub/results/LongiSteelAndTendonData.h"
+#include "resulthub/results/TendonBasicInfo.h"
 
 namespace {
 
@@ -13,7 +17,7 @@ const BlockType kBlockTypes[] = {
     {"VnStructElasticSingleStress", nullptr},
     {"VnStructElasticCombStress", nullptr},
     {"ElementResults", nullptr},
-    {"TendonBasicInfo", nullptr},
+    {"TendonBasicInfo", VnData::TendonBasicInfo::createTendonBasicInfo},
     {"SubSectionCombForces", nullptr},
     {"VnSteelTubeStability", nullptr},
     {"LatticeStructForce", nullptr},
@@ -35,7 +39,7 @@ const BlockType kBlockTypes[] = {
     {"StgBasicRst", nullptr},
     {"LiveLoadResult", nullptr},
     {"NodeEffectResults", nullptr},
-    {"LiveLoadLines", nullptr},
+    {"LiveLoadLines", VnData::LiveLoadLines::createLiveLoadLines},
     {"StageNormalStrength", nullptr},
     {"EnumNormalStrength", nullptr},
     {"StageShearStrength", nullptr},
@@ -63,10 +67,10 @@ const BlockType kBlockTypes[] = {
     {"HingeStatus", nullptr},
     {"HingeYieldSurface", nullptr},
     {"NoneLinearTimeHistoryAngleChecks", nullptr},
-    {"VnCableShape", nullptr},
+    {"VnCableShape", VnData::VnCableShape::createVnCableShape},
     {"VnStructSelfStress", nullptr},
     {"VnStructTorsionStress", nullptr},
-    {"LongiSteelAndTendonData", nullptr},
+    {"LongiSteelAndTendonData", VnData::LongiSteelAndTendonData::createLongiSteelAndTendonData},
     {"LengthWayShear", nullptr},
     {"CableAssistResults", nullptr},
     {"VnOverTurnCheckRes", nullptr},

@@ -21,6 +21,8 @@
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
+#include "resulthub/results/Infp_ElementValue.h"
+#include "resulthub/results/Infp_MomentValue.h"
 #include "resulthub/results/LiveLoadLines.h"
 #include "resulthub/results/LongiSteelAndTendonData.h"
 #include "resulthub/results/TendonBasicInfo.h"
@@ -142,6 +144,15 @@ bool FillDemoBlock(DataBlock& block) {
     if (auto* tendons = dynamic_cast<VnData::TendonBasicInfo*>(&block)) {
         tendons->m_mapName = {{7, "N1"}, {3, "N2"}};
         tendons->m_mapLength = {{7, 39.6}};
+        return true;
+    }
+    if (auto* element = dynamic_cast<VnData::Infp_ElementValue*>(&block)) {
+        element->m_leftSection.m_vecValue[2] = {{0, 0, -0.25, 3, 2}, {10, 0, 0.5, 4, 3}};
+        element->m_rightSection.m_vecValue[4] = {{5, 0, 1.25, 4, 3}};
+        return true;
+    }
+    if (auto* moment = dynamic_cast<VnData::Infp_MomentValue*>(&block)) {
+        moment->m_vecValue = {{2.5, 1, 0.75, 7, 6}};
         return true;
     }
     if (auto* cables = dynamic_cast<VnData::VnCableShape*>(&block)) {

@@ -3,6 +3,8 @@
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/VnCableShape.h"
+#include "resulthub/results/Infp_ElementValue.h"
+#include "resulthub/results/Infp_MomentValue.h"
 #include "resulthub/results/LiveLoadLines.h"
 #include "resulthub/results/LongiSteelAndTendonData.h"
 #include "resulthub/results/TendonBasicInfo.h"
@@ -12,7 +14,7 @@ namespace {
 const BlockType kBlockTypes[] = {
     {"SteelStageRes", nullptr},
     {"DLiveLoadDistribute", nullptr},
-    {"Infp_ElementValue", nullptr},
+    {"Infp_ElementValue", VnData::Infp_ElementValue::createInfp_ElementValue},
     {"SubStageCheckSection", nullptr},
     {"VnStructElasticSingleStress", nullptr},
     {"VnStructElasticCombStress", nullptr},
@@ -78,7 +80,7 @@ const BlockType kBlockTypes[] = {
     {"VnHoopGapStruct", nullptr},
     {"VnHingeResults", nullptr},
     {"AxisLoadMomentRes", nullptr},
-    {"Infp_MomentValue", nullptr},
+    {"Infp_MomentValue", VnData::Infp_MomentValue::createInfp_MomentValue},
     {"VnAmplitueStruct", nullptr},
     {"EnumCrackWidth", nullptr},
 };

@@ -20,17 +20,23 @@
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageTendonResult.h"
 #include "resulthub/records/TendonStageRst.h"
+#include "resulthub/records/VnCableShape.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
-#include "resulthub/results/ReactionRsts.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
 #include "resulthub/results/DisplaceSummary.h"
 #include "resulthub/results/ElementResults.h"
 #include "resulthub/results/ElementSimpleEffect.h"
+#include "resulthub/results/Infp_ElementValue.h"
+#include "resulthub/results/Infp_MomentValue.h"
+#include "resulthub/results/LiveLoadLines.h"
+#include "resulthub/results/LongiSteelAndTendonData.h"
 #include "resulthub/results/NodeEffectResults.h"
+#include "resulthub/results/ReactionRsts.h"
 #include "resulthub/results/StgBasicRst.h"
+#include "resulthub/results/TendonBasicInfo.h"
 
 namespace host {
 
@@ -206,6 +212,39 @@ bool FillDemoBlock(DataBlock& block) {
         comb.m_strName = "频遇组合";
         stage.m_vecCombItem.push_back(comb);
         items->m_vecStageItem.push_back(stage);
+        return true;
+    }
+    if (auto* lines = dynamic_cast<VnData::LiveLoadLines*>(&block)) {
+        VnData::LiveLoadLine line;
+        line.m_mapLine[1].m_vecLine.resize(2);
+        line.m_mapLine[1].m_vecLine[0].m_vecPoint = {{0, 1.5}, {30, 1.5}};
+        lines->AddData("公路-I级", line);
+        return true;
+    }
+    if (auto* tables = dynamic_cast<VnData::LongiSteelAndTendonData*>(&block)) {
+        tables->m_data.m_mapBar[1].m_strGrade = "HRB400";
+        tables->m_data.m_mapTendon[1].m_strMatName = "钢绞线1860";
+        return true;
+    }
+    if (auto* tendons = dynamic_cast<VnData::TendonBasicInfo*>(&block)) {
+        tendons->m_mapName = {{7, "N1"}, {3, "N2"}};
+        tendons->m_mapLength = {{7, 39.6}};
+        return true;
+    }
+    if (auto* element = dynamic_cast<VnData::Infp_ElementValue*>(&block)) {
+        element->m_leftSection.m_vecValue[2] = {{0, 0, -0.25, 3, 2}, {10, 0, 0.5, 4, 3}};
+        element->m_rightSection.m_vecValue[4] = {{5, 0, 1.25, 4, 3}};
+        return true;
+    }
+    if (auto* moment = dynamic_cast<VnData::Infp_MomentValue*>(&block)) {
+        moment->m_vecValue = {{2.5, 1, 0.75, 7, 6}};
+        return true;
+    }
+    if (auto* cables = dynamic_cast<VnData::VnCableShape*>(&block)) {
+        VnData::CableShapeEleRes& element = cables->m_mapCable["主缆1"].m_vecElement.emplace_back();
+        element.m_nNodeID = 12;
+        element.m_ptNode = CDblPoint3(0, 0, 85.5);
+        element.m_bFlag = true;
         return true;
     }
     return false;

@@ -5,25 +5,31 @@
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageTendonResult.h"
 #include "resulthub/records/TendonStageRst.h"
+#include "resulthub/records/VnCableShape.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
 #include "resulthub/results/ElementResults.h"
+#include "resulthub/results/Infp_ElementValue.h"
+#include "resulthub/results/Infp_MomentValue.h"
+#include "resulthub/results/LiveLoadLines.h"
+#include "resulthub/results/LongiSteelAndTendonData.h"
 #include "resulthub/results/NodeEffectResults.h"
 #include "resulthub/results/ReactionRsts.h"
 #include "resulthub/results/StgBasicRst.h"
+#include "resulthub/results/TendonBasicInfo.h"
 
 namespace {
 
 const BlockType kBlockTypes[] = {
     {"SteelStageRes", nullptr},
     {"DLiveLoadDistribute", nullptr},
-    {"Infp_ElementValue", nullptr},
+    {"Infp_ElementValue", VnData::Infp_ElementValue::createInfp_ElementValue},
     {"SubStageCheckSection", nullptr},
     {"VnStructElasticSingleStress", nullptr},
     {"VnStructElasticCombStress", nullptr},
     {"ElementResults", VnData::ElementResults::createElementResults},
-    {"TendonBasicInfo", nullptr},
+    {"TendonBasicInfo", VnData::TendonBasicInfo::createTendonBasicInfo},
     {"SubSectionCombForces", nullptr},
     {"VnSteelTubeStability", nullptr},
     {"LatticeStructForce", nullptr},
@@ -45,7 +51,7 @@ const BlockType kBlockTypes[] = {
     {"StgBasicRst", VnData::StgBasicRst::createStgBasicRst},
     {"LiveLoadResult", nullptr},
     {"NodeEffectResults", VnData::NodeEffectResults::createNodeEffectResults},
-    {"LiveLoadLines", nullptr},
+    {"LiveLoadLines", VnData::LiveLoadLines::createLiveLoadLines},
     {"StageNormalStrength", nullptr},
     {"EnumNormalStrength", nullptr},
     {"StageShearStrength", nullptr},
@@ -73,10 +79,10 @@ const BlockType kBlockTypes[] = {
     {"HingeStatus", nullptr},
     {"HingeYieldSurface", nullptr},
     {"NoneLinearTimeHistoryAngleChecks", nullptr},
-    {"VnCableShape", nullptr},
+    {"VnCableShape", VnData::VnCableShape::createVnCableShape},
     {"VnStructSelfStress", nullptr},
     {"VnStructTorsionStress", nullptr},
-    {"LongiSteelAndTendonData", nullptr},
+    {"LongiSteelAndTendonData", VnData::LongiSteelAndTendonData::createLongiSteelAndTendonData},
     {"LengthWayShear", nullptr},
     {"CableAssistResults", nullptr},
     {"VnOverTurnCheckRes", nullptr},
@@ -84,7 +90,7 @@ const BlockType kBlockTypes[] = {
     {"VnHoopGapStruct", nullptr},
     {"VnHingeResults", nullptr},
     {"AxisLoadMomentRes", nullptr},
-    {"Infp_MomentValue", nullptr},
+    {"Infp_MomentValue", VnData::Infp_MomentValue::createInfp_MomentValue},
     {"VnAmplitueStruct", nullptr},
     {"EnumCrackWidth", nullptr},
 };

@@ -1,0 +1,79 @@
+#pragma once
+// The objects of a drawing: each sits on a named layer and writes itself as
+// one DXF entity. Lines, texts and light-weight polylines are what the
+// drawings of results and sections are made of; a filled disc is a closed
+// polyline of two half circles with a width.
+#include <utility>
+#include <vector>
+
+#include "platform/afx/CString.h"
+#include "platform/numerics/CDblPoint.h"
+
+class DL_Dxf;
+class DL_WriterA;
+
+class CDrawObj {
+public:
+    explicit CDrawObj(const CString& layer) : m_strLayer(layer) {}
+    virtual ~CDrawObj() = default;
+
+    // Writes the entity into the entities section being written.
+    virtual void ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const = 0;
+
+    const CString& GetLayer() const { return m_strLayer; }
+
+private:
+    CString m_strLayer;
+};
+
+class CDrawLine : public CDrawObj {
+public:
+    CDrawLine(const CDblPoint& start, const CDblPoint& end, const CString& layer)
+        : CDrawObj(layer), m_ptStart(start), m_ptEnd(end) {}
+
+    void ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const override;
+
+    CDblPoint m_ptStart;
+    CDblPoint m_ptEnd;
+};
+
+class CDrawText : public CDrawObj {
+public:
+    // The angle in degrees, counter-clockwise; an empty style is the
+    // drawing's standard style.
+    CDrawText(const CString& text, const CDblPoint& position, double height, double angle, const CString& layer,
+              const CString& style)
+        : CDrawObj(layer), m_strText(text), m_ptPosition(position), m_dHeight(height), m_dAngle(angle),
+          m_strStyle(style) {}
+
+    void ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const override;
+    // The style the text is written with.
+    CString GetStyleName() const;
+
+    CString m_strText;
+    CDblPoint m_ptPosition;
+    double m_dHeight;
+    double m_dAngle;
+    CString m_strStyle;
+};
+
+struct CDrawVertex {
+    CDblPoint m_pt;
+    // The tangent of a quarter of the arc's angle to the next vertex; 0 for
+    // a straight segment.
+    double m_dBulge = 0;
+};
+
+class CDrawLWPLine : public CDrawObj {
+public:
+    // The flag is the DXF polyline flag: 1 closes the polyline.
+    CDrawLWPLine(std::vector<CDrawVertex> vertices, int flag, double width, const CString& layer)
+        : CDrawObj(layer), m_vecVertex(std::move(vertices)), m_nFlag(flag), m_dWidth(width) {}
+
+    void ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const override;
+
+    std::vector<CDrawVertex> m_vecVertex;
+    int m_nFlag;
+    // The constant width of every segment.
+    double m_dWidth;
+};

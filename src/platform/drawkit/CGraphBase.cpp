@@ -1,0 +1,104 @@
+#include "platform/drawkit/CGraphBase.h"
+
+#include <dxflib/dl_dxf.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "platform/afx/CodePage.h"
+#include "platform/drawkit/DxfTables.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/win32/AtomicFile.h"
+
+namespace {
+
+// The layers the file declares: those of the drawing, then every layer an
+// object sits on that was not declared, in the colour of layer "0".
+std::vector<CGraphLayer> LayersToWrite(const CGraphBase& graph) {
+    std::vector<CGraphLayer> layers = graph.GetLayers();
+    auto declared = [&](const CString& name) {
+        return std::any_of(layers.begin(), layers.end(), [&](const CGraphLayer& layer) { return layer.m_strName == name; });
+    };
+    if (!declared("0")) layers.insert(layers.begin(), CGraphLayer{"0", 7, "Continuous", 0});
+    for (const auto& object : graph.GetObjects()) {
+        if (!declared(object->GetLayer())) layers.push_back(CGraphLayer{object->GetLayer(), 7, "Continuous", 0});
+    }
+    return layers;
+}
+
+std::set<std::string> TextStyles(const CGraphBase& graph) {
+    std::set<std::string> styles{"Standard"};
+    for (const auto& object : graph.GetObjects()) {
+        if (const auto* text = dynamic_cast<const CDrawText*>(object.get())) styles.insert(text->GetStyleName().GetString());
+    }
+    return styles;
+}
+
+void WriteDrawing(const CGraphBase& graph, const std::string& file) {
+    DL_Dxf dxf;
+    std::unique_ptr<DL_WriterA> writer(dxf.out(file.c_str(), DL_Codes::AC1015));
+    if (!writer) return;
+    drawkit::WriteHeader(dxf, *writer);
+    drawkit::WriteTables(dxf, *writer, LayersToWrite(graph), TextStyles(graph));
+    drawkit::WriteBlocks(dxf, *writer);
+    writer->sectionEntities();
+    for (const auto& object : graph.GetObjects()) object->ExportToDXF(dxf, *writer);
+    writer->sectionEnd();
+    dxf.writeObjects(*writer);
+    dxf.writeObjectsEnd(*writer);
+    writer->dxfEOF();
+    writer->close();
+}
+
+// dxflib writes only to a named file: the drawing goes to a fresh file in
+// the temporary folder first, and from there whole over the target.
+bool ExportThroughTemporaryFile(const CGraphBase& graph, const std::filesystem::path& target) {
+    std::string scratch = (std::filesystem::temp_directory_path() / "vndxf-XXXXXX").string();
+    const int descriptor = mkstemp(scratch.data());
+    if (descriptor < 0) return false;
+    close(descriptor);
+    WriteDrawing(graph, scratch);
+    std::string bytes;
+    const bool written = win32::ReadWholeFile(scratch, bytes) && bytes.find("EOF") != std::string::npos &&
+                         win32::WriteFileAtomically(target, bytes);
+    const int error = errno;
+    std::error_code ignored;
+    std::filesystem::remove(scratch, ignored);
+    errno = error;
+    return written;
+}
+
+}  // namespace
+
+void CGraphBase::AddLayer(const CString& name, int colour, const CString& lineType, int flags) {
+    for (CGraphLayer& layer : m_vecLayer) {
+        if (layer.m_strName == name) {
+            layer = CGraphLayer{name, colour, lineType, flags};
+            return;
+        }
+    }
+    m_vecLayer.push_back(CGraphLayer{name, colour, lineType, flags});
+}
+
+CDrawObj* CGraphBase::AddObject(std::unique_ptr<CDrawObj> object) {
+    m_vecObject.push_back(std::move(object));
+    return m_vecObject.back().get();
+}
+
+bool CGraphBase::ExportToDXF(const CString& path) const {
+    if (path.IsEmpty()) {
+        vn_print_info(hostlink::kMessageError, "没有指定DXF文件名, 图形未输出");
+        return false;
+    }
+    if (!ExportThroughTemporaryFile(*this, codepage::ToFsPath(path))) {
+        vn_print_info(hostlink::kMessageError, "DXF文件 \"%s\" 写入失败: %s", path.GetString(),
+                      codepage::Utf8ToGbk(std::strerror(errno)).c_str());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,71 @@
+#include "platform/drawkit/DxfTables.h"
+
+#include <dxflib/dl_dxf.h>
+
+namespace drawkit {
+
+namespace {
+
+void WriteLineTypes(DL_Dxf& dxf, DL_WriterA& writer) {
+    writer.tableLinetypes(3);
+    dxf.writeLinetype(writer, DL_LinetypeData("BYBLOCK", "BYBLOCK", 0, 0, 0.0));
+    dxf.writeLinetype(writer, DL_LinetypeData("BYLAYER", "BYLAYER", 0, 0, 0.0));
+    dxf.writeLinetype(writer, DL_LinetypeData("CONTINUOUS", "Continuous", 0, 0, 0.0));
+    writer.tableEnd();
+}
+
+void WriteLayers(DL_Dxf& dxf, DL_WriterA& writer, const std::vector<CGraphLayer>& layers) {
+    writer.tableLayers(static_cast<int>(layers.size()));
+    for (const CGraphLayer& layer : layers) {
+        dxf.writeLayer(writer, DL_LayerData(layer.m_strName.GetString(), layer.m_nFlags),
+                       DL_Attributes("", layer.m_nColour, 100, layer.m_strLineType.GetString(), 1.0));
+    }
+    writer.tableEnd();
+}
+
+void WriteStyles(DL_Dxf& dxf, DL_WriterA& writer, const std::set<std::string>& textStyles) {
+    writer.tableStyle(static_cast<int>(textStyles.size()));
+    for (const std::string& style : textStyles) {
+        dxf.writeStyle(writer, DL_StyleData(style, 0, 0.0, 1.0, 0.0, 0, 2.5, "txt", ""));
+    }
+    writer.tableEnd();
+}
+
+}  // namespace
+
+void WriteHeader(DL_Dxf& dxf, DL_WriterA& writer) {
+    dxf.writeHeader(writer);
+    // Texts and names are GBK; the code page tells readers so.
+    writer.dxfString(9, "$DWGCODEPAGE");
+    writer.dxfString(3, "ANSI_936");
+    writer.sectionEnd();
+}
+
+void WriteTables(DL_Dxf& dxf, DL_WriterA& writer, const std::vector<CGraphLayer>& layers,
+                 const std::set<std::string>& textStyles) {
+    writer.sectionTables();
+    dxf.writeVPort(writer);
+    WriteLineTypes(dxf, writer);
+    WriteLayers(dxf, writer, layers);
+    WriteStyles(dxf, writer, textStyles);
+    dxf.writeView(writer);
+    dxf.writeUcs(writer);
+    writer.tableAppid(1);
+    dxf.writeAppid(writer, "ACAD");
+    writer.tableEnd();
+    dxf.writeDimStyle(writer, 1, 1, 1, 1, 1);
+    dxf.writeBlockRecord(writer);
+    writer.tableEnd();
+    writer.sectionEnd();
+}
+
+void WriteBlocks(DL_Dxf& dxf, DL_WriterA& writer) {
+    writer.sectionBlocks();
+    for (const char* block : {"*Model_Space", "*Paper_Space", "*Paper_Space0"}) {
+        dxf.writeBlock(writer, DL_BlockData(block, 0, 0.0, 0.0, 0.0));
+        dxf.writeEndBlock(writer, block);
+    }
+    writer.sectionEnd();
+}
+
+}  // namespace drawkit

@@ -1,0 +1,3 @@
+#include "platform/templates/CalcGeneral.h"
+
+IMPLEMENT_DYNCREATE(CalcGeneral, CObject)

@@ -1,0 +1,84 @@
+#pragma once
+// A DXF file read back with dxflib: its code page, layers, lines, texts and
+// light-weight polylines with their widths, as the drawings wrote them.
+#include <dxflib/dl_creationadapter.h>
+#include <dxflib/dl_dxf.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct DxfLayer {
+    std::string name;
+    int colour = 0;
+    std::string lineType;
+};
+
+struct DxfPolyline {
+    std::string layer;
+    int flags = 0;
+    double width = 0;
+    std::vector<DL_VertexData> vertices;
+};
+
+struct DxfContents {
+    std::string codePage;
+    std::vector<DxfLayer> layers;
+    std::vector<std::pair<std::string, DL_LineData>> lines;
+    std::vector<std::pair<std::string, DL_TextData>> texts;
+    std::vector<DxfPolyline> polylines;
+
+    const DxfLayer* Layer(const std::string& name) const {
+        for (const DxfLayer& layer : layers) {
+            if (layer.name == name) return &layer;
+        }
+        return nullptr;
+    }
+};
+
+class DxfCollector : public DL_CreationAdapter {
+public:
+    explicit DxfCollector(DxfContents& contents) : m_contents(contents) {}
+
+    void setVariableString(const std::string& key, const std::string& value, int) override {
+        if (key == "$DWGCODEPAGE") m_contents.codePage = value;
+    }
+    void addLayer(const DL_LayerData& data) override {
+        m_contents.layers.push_back({data.name, attributes.getColor(), attributes.getLinetype()});
+    }
+    void addLine(const DL_LineData& data) override { m_contents.lines.emplace_back(attributes.getLayer(), data); }
+    void addText(const DL_TextData& data) override { m_contents.texts.emplace_back(attributes.getLayer(), data); }
+    void addPolyline(const DL_PolylineData& data) override {
+        m_contents.polylines.push_back({attributes.getLayer(), data.flags, 0, {}});
+    }
+    void addVertex(const DL_VertexData& data) override {
+        if (!m_contents.polylines.empty()) m_contents.polylines.back().vertices.push_back(data);
+    }
+    // The reader hands the constant width (group 43) of a polyline to no
+    // callback: it is taken from the raw groups, one per polyline in order.
+    void processCodeValuePair(unsigned int code, const std::string& value) override {
+        if (code == 0) m_inPolyline = value == "LWPOLYLINE";
+        if (code == 0 && m_inPolyline) m_widths.push_back(0);
+        if (code == 43 && m_inPolyline) m_widths.back() = std::atof(value.c_str());
+    }
+    void Finish() {
+        for (std::size_t i = 0; i < m_contents.polylines.size() && i < m_widths.size(); ++i) {
+            m_contents.polylines[i].width = m_widths[i];
+        }
+    }
+
+private:
+    DxfContents& m_contents;
+    bool m_inPolyline = false;
+    std::vector<double> m_widths;
+};
+
+// False when the file cannot be read as DXF.
+inline bool ReadDxf(const std::filesystem::path& path, DxfContents& contents) {
+    DxfCollector collector(contents);
+    DL_Dxf dxf;
+    if (!dxf.in(path.string(), &collector)) return false;
+    collector.Finish();
+    return true;
+}

@@ -1,5 +1,6 @@
 #include "curveworks/section/CSectionMesh.h"
 
+#include "platform/shapes/PolygonServices.h"
 #include "platform/triangle/Triangle.h"
 
 #include <algorithm>
@@ -156,9 +157,10 @@ void LowestNode(const Nodes& nodes, const IndexList& vecList, int& nNumber, int&
     nNumber = vecList.empty() ? 0 : vecList[nPosition];
 }
 
-SectionOutline OutlineOf(const NodeMap& mapNode, const IndexList& vecList, bool bSolid)
+// The boundary as a polygon of the shape library, x and y its y and z.
+CVnPolygon2D OutlineOf(const NodeMap& mapNode, const IndexList& vecList, bool bSolid)
 {
-    SectionOutline outline;
+    CVnPolygon2D outline;
     outline.m_bSolid = bSolid;
     for (int k : vecList)
         outline.m_vecPoint.emplace_back(mapNode.at(k).y, mapNode.at(k).z);
@@ -477,7 +479,7 @@ void CSectionMesh::CreateInputData3(const std::vector<CMesh_SubSection>& vecSubS
     for (std::size_t s = 0; s < vecSubSection.size(); ++s)
     {
         m_vecOuterPolygon.push_back(OutlineOf(merged, boundaries[s], true));
-        std::vector<SectionOutline> subHoles;
+        std::vector<CVnPolygon2D> subHoles;
         for (const auto& hole : holes[s])
             subHoles.push_back(OutlineOf(merged, hole, false));
         m_vecHolePolygon.push_back(std::move(subHoles));
@@ -734,11 +736,12 @@ void CSectionMesh::CreateOutputData3(std::vector<CMesh_SubSection>& vecResult) c
         {
             const ele element = TriangleOf(m_out, j);
             const node c = func_midpoint(element.node1, element.node2, element.node3);
-            if (!IsInnerPolygon(m_vecOuterPolygon[s], c.y, c.z))
+            const CVnPoint2D centre(c.y, c.z);
+            if (!IsInnerPolygon(m_vecOuterPolygon[s], centre))
                 continue;
             const auto& holes = m_vecHolePolygon[s];
             if (std::any_of(holes.begin(), holes.end(),
-                            [&c](const SectionOutline& hole) { return IsInnerHolePolygon(hole, c.y, c.z); }))
+                            [&centre](const CVnPolygon2D& hole) { return IsInnerHolePolygon(hole, centre); }))
                 continue;
             sub.m_mapEle.emplace_hint(sub.m_mapEle.end(), j, element);
         }

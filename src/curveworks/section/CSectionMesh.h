@@ -19,7 +19,7 @@
 
 #include "curveworks/section/CMesh_SubSection.h"
 #include "curveworks/section/CSectionProperties.h"
-#include "curveworks/section/SectionOutline.h"
+#include "platform/shapes/CVnPolygon2D.h"
 #include "platform/afx/CString.h"
 #include "platform/triangle/triangulateio.h"
 
@@ -103,8 +103,8 @@ protected:
 
     triangulateio m_in;
     triangulateio m_out;
-    std::vector<SectionOutline> m_vecOuterPolygon;
-    std::vector<std::vector<SectionOutline>> m_vecHolePolygon;
+    std::vector<CVnPolygon2D> m_vecOuterPolygon;
+    std::vector<std::vector<CVnPolygon2D>> m_vecHolePolygon;
 
 private:
     void ClearIn();

@@ -12,6 +12,7 @@
 #include "modelkeeper/core/ui_response_interface.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/section/CVND_SubSection.h"
 #include "platform/common/FileTools.h"
 
 CVNDataBase* CVNDataBase::m_pSingltonDataBase = nullptr;
@@ -175,8 +176,14 @@ bool CVNDataBase::PostOpenFile() {
 }
 
 void CVNDataBase::ClearSectionCaches() {
-    // The section classes keep their geometry and mesh caches with them;
-    // of those caches only the effective widths exist yet.
+    // In this order: the instances' multi-material geometries and meshes,
+    // the sub-sections' geometries, the kinds' meshes (circle, coordinate
+    // item, coordinate with the effective sections, ellipse, folded plate,
+    // rectangle, ring, steel plate, light section), then the effective
+    // widths. Each kind adds its own clear at its place.
+    CVND_SubSection::clear_conspoint_geometries();
+    CVND_SubSection::clear_coincidence_lengthes();
+    CVND_SubSection::clear_part_geometries();
     CVNM_SynModel::clear_effective_widths();
 }
 

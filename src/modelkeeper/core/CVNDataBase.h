@@ -124,6 +124,9 @@ public:
     bool PostSaveFile();
     bool PreCloseFile();
     bool PostCloseFile();
+    // Empties the class-wide geometry and mesh caches of the sections, as
+    // after a project is opened and at the end of a model recalculation.
+    static void ClearSectionCaches();
 
     // Written once by the post-processor library when it is loaded.
     CVnResultHubBase* (*m_pfnCreateResultHub)() = nullptr;
@@ -161,7 +164,6 @@ private:
     int SaveFileMaybeInBackground(const CString& path, bool background, bool show, bool keepExistingBackup);
     static void SaveFileThreadProc(CVNDataBase* dataBase, CString path, CString previousPath, bool show);
     void CreatePostProcessors();
-    void ClearSectionCaches();
 
     CVnManager* m_pProject;
     CVNUndoRedoManager* m_pUndoManager;

@@ -105,6 +105,8 @@ void CVND_SubSection::Copy(const CVND_SubSection& other) {
     m_pComponent = other.m_pComponent;
     m_pSectionInst = other.m_pSectionInst;
     m_vecPolygon = other.m_vecPolygon;
+    m_mapSolidHeight = other.m_mapSolidHeight;
+    m_mapSolidWidth = other.m_mapSolidWidth;
     CloneObjectList(other.m_vecValidItem, m_vecValidItem);
     install_index_ = other.install_index_;
     pouring_index_ = other.pouring_index_;
@@ -125,6 +127,12 @@ void CVND_SubSection::ClearCache() {
     m_vecPolygon.clear();
     m_pMaterial = nullptr;
     m_nMaterialStamp = 0;
+    m_vecStaticMoment.clear();
+    // Back to their first bucket tables, not only emptied.
+    PointAnswers().swap(m_mapInSection);
+    PointAnswers().swap(m_mapInValidSection);
+    m_mapSolidHeight.clear();
+    m_mapSolidWidth.clear();
 }
 
 bool CVND_SubSection::IsEqual(const CVND_SubSection&) const { return true; }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -39,6 +40,7 @@ class CVND_SectionalProperties;
 class CVND_SubSection_Coord;
 class CVNM_SynModel;
 class CVnPoint2D;
+class VnSectionGeometry;
 struct VnModelPreprocessingOptions;
 struct sectinstance;
 
@@ -143,7 +145,8 @@ public:
     // The target copies this sub-section, moved to its centroid when asked.
     virtual bool ToCoorSection(CVND_SubSection_Coord& target, bool flag, bool toCentroid) const;
     virtual bool SplitSection(double x1, double y1, double x2, double y2, int first, int second);
-    virtual void RecalcRect();
+    // Recomputes the stored rectangle from freshly built polygons.
+    virtual void RecalcRect() const;
     virtual void ExportToDxf(const CString& file) const;
     virtual void ExportToDxfGraph(CGraph* graph, const CString& layerPrefix) const;
     virtual void ExportToDxfGraph(CGraph* graph) const;
@@ -151,6 +154,14 @@ public:
 protected:
     // 250 for a count not above 0, at most 10000.
     virtual int GetTriangleNum() const;
+    // Additions to the class-wide geometry caches, made after a missed
+    // lookup; an entry added twice is harmless.
+    static void AddConsPointGeometry(const std::vector<CVnPolygon2D>& first, const std::vector<CVnPolygon2D>& second,
+                                     const std::vector<CVnPolygon2D>& result);
+    static void AddPartGeometry(const std::vector<CVnPolygon2D>& outline, const std::vector<CVnPolygon2D>& clip,
+                                const std::vector<CVnPolygon2D>& part);
+    static void AddCoincidenceLength(const std::vector<CVnPolygon2D>& first,
+                                     const std::vector<CVnPolygon2D>& second, bool coincident, double length);
 
 public:
     // A new sub-section of this one's kind holding its values; null when the
@@ -158,6 +169,49 @@ public:
     CVND_SubSection* Clone() const;
     // Drops the cached geometry answers and the material found.
     void ClearCache();
+
+    // The outline polygons, built from the loops on first use (with the
+    // loops' names).
+    const std::vector<CVnPolygon2D>& get_polygons() const;
+    // True; the bounding rectangle, recomputed when not computed yet.
+    bool GetRect2D(CVnRect2D& rect) const;
+    // The bounding rectangle grown by 0.001 on every side.
+    bool GetInflateRect2D(CVnRect2D& rect) const;
+    // Widens the four values by every outline point.
+    void UnionBoxExtremes(double& minX, double& maxX, double& minY, double& maxY) const;
+    // The sorted distinct horizontal (GetYs) or vertical (GetZs) coordinates
+    // of the outline points: mode 0 of the solid loops, 1 of the holes, any
+    // other of all.
+    void GetYs(std::vector<double>& values, int mode) const;
+    void GetZs(std::vector<double>& values, int mode) const;
+    // The sorted distinct y where the outline crosses the vertical line at x.
+    void GetIntersectionVer(double x, std::vector<double>& values) const;
+
+    // The solid length along the vertical line at x (the horizontal line at
+    // y): -1 no solid piece, 0 one piece, 1 two or more; count takes the
+    // number of pieces.
+    int GetSolidPartHeight(double x, double& height) const;
+    int GetSolidPartWidth(double y, double& width, int* count) const;
+    // The solid pieces along the line, in increasing order.
+    void GetSolidSegmentHor(double y, std::vector<std::pair<double, double>>* segments) const;
+    void GetSolidSegmentVer(double x, std::vector<std::pair<double, double>>* segments) const;
+    // The solid height of one loop at x, its segments given one by one (not
+    // merged), with the same codes.
+    static int GetSolidHeightAt(double& height, const std::vector<CLine2>& segments,
+                                const std::vector<CVnPolygon2D>& polygons, double x, bool solid, bool usePolygons);
+
+    // The class-wide geometry caches: looked up under their lock taken
+    // shared, the first entry whose key lists equal the given ones polygon
+    // by polygon answering. Emptied where no section computation runs.
+    static bool GetPartEdge(const std::vector<CVnPolygon2D>& outline, const std::vector<CVnPolygon2D>& clip,
+                            std::vector<CVnPolygon2D>& part);
+    static bool GetConsPointEdge(const std::vector<CVnPolygon2D>& first, const std::vector<CVnPolygon2D>& second,
+                                 std::vector<CVnPolygon2D>& result);
+    static bool GetCoincidenceLength(const std::vector<CVnPolygon2D>& first,
+                                     const std::vector<CVnPolygon2D>& second, bool& coincident, double& length);
+    static void clear_part_geometries();
+    static void clear_conspoint_geometries();
+    static void clear_coincidence_lengthes();
 
     CVND_SectionInst* GetSectionInst() const { return m_pSectionInst; }
     void SetSectionInst(CVND_SectionInst* instance) { m_pSectionInst = instance; }
@@ -261,7 +315,8 @@ public:
     double m_dLoadAge = 0;
     double m_dLoadAge2 = 0;
     double m_dAlfaERatio = 1.0;
-    CVnRect2D m_Rect;
+    // Kept by GetRect2D; both extents zero: not computed yet.
+    mutable CVnRect2D m_Rect;
     // One pair per stress point, in the order of m_StressPointList.
     std::vector<std::pair<double, double>> m_vecTorsionShearFactor;
     // One record per stress point, in the order of m_StressPointList.
@@ -281,7 +336,8 @@ public:
 protected:
     CVND_Component* m_pComponent = nullptr;
     CVND_SectionInst* m_pSectionInst = nullptr;
-    std::vector<CVnPolygon2D> m_vecPolygon;
+    // Built on first use from the loops (get_polygons).
+    mutable std::vector<CVnPolygon2D> m_vecPolygon;
 
 public:
     std::vector<std::unique_ptr<CVND_SubSection_CoordItem>> m_vecValidItem;
@@ -302,6 +358,13 @@ protected:
     bool is_auto_stresspoint_ = false;
 
 private:
+    // A copy of the outline polygons, taken under the polygon lock.
+    std::vector<CVnPolygon2D> CopyPolygons() const;
+    void CollectCoordinates(std::vector<double>& values, int mode, bool vertical) const;
+    // The effective-width lines of the instance that apply to this
+    // sub-section exist.
+    bool HasValidWidthLines() const;
+    bool IsInCompositeSection() const;
     void SerializeShared(CArchive& ar);
     void SerializeLater(CArchive& ar, int version);
     void SerializePropertyMap(CArchive& ar, int version);
@@ -311,4 +374,42 @@ private:
     // The material last found, valid while the table's stamp is the same.
     mutable CVND_Material* m_pMaterial = nullptr;
     mutable std::uint64_t m_nMaterialStamp = 0;
+
+    // Null until the first addition; kept, emptied, while the library is
+    // loaded.
+    static std::unique_ptr<std::vector<VnSectionGeometry>> part_geometries_;
+    static std::unique_ptr<std::vector<VnSectionGeometry>> conspoint_geometries_;
+    static std::unique_ptr<std::vector<VnSectionGeometry>> coincidence_lengthes_;
+
+protected:
+    // One static-moment question and its answer.
+    struct StaticMomentAnswer {
+        double x = 0;
+        double y = 0;
+        bool vertical = false;
+        bool above = false;
+        bool whole = false;
+        double moment = 0;
+        bool result = false;
+        double level = 0;
+    };
+    // Keyed by the rounded coordinates (x, then y) of the point asked.
+    using PointAnswers = std::unordered_map<int, std::unordered_map<int, bool>>;
+    struct SolidHeight {
+        double height = 0;
+        int code = -1;
+    };
+    struct SolidWidth {
+        double width = 0;
+        int count = 0;
+        int code = -1;
+    };
+
+    // The per-object caches of the geometry queries, guarded by the
+    // class-wide locks of the queries that fill them.
+    mutable std::vector<StaticMomentAnswer> m_vecStaticMoment;
+    mutable PointAnswers m_mapInSection;
+    mutable PointAnswers m_mapInValidSection;
+    mutable std::unordered_map<int, SolidHeight> m_mapSolidHeight;
+    mutable std::unordered_map<int, SolidWidth> m_mapSolidWidth;
 };

@@ -9,6 +9,7 @@
 #include "modelkeeper/section/CVND_SubSection.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/shapes/PolygonServices.h"
 
 namespace {
 

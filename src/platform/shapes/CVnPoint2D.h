@@ -7,6 +7,8 @@ public:
 
     friend bool operator==(const CVnPoint2D&, const CVnPoint2D&) = default;
 
+    double distance(const CVnPoint2D& other) const;
+
     double x = 0;
     double y = 0;
 };

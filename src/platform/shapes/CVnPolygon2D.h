@@ -12,15 +12,25 @@ public:
     CVnPolygon2D() = default;
     CVnPolygon2D(std::vector<CVnPoint2D> points, bool solid) : m_vecPoint(std::move(points)), m_bSolid(solid) {}
 
-    // The same points in the same order (and the same solid flag).
+    // The same points in the same order and the same solid flag, exactly:
+    // the geometry caches take equal inputs for equal results.
     bool IsEqual(const CVnPolygon2D& other) const;
     // The point lies inside the polygon; a point on the boundary counts.
     bool IsPointInside(const CVnPoint2D& point) const;
+
+    // The canonical form that every polygon the shape library returns has:
+    // repeated and collinear points dropped, a solid running
+    // counter-clockwise and a hole clockwise, starting at the vertex of
+    // least x (then least y), closed by repeating that vertex. A polygon of
+    // fewer than three distinct corners is left empty.
+    void NormalizeForVisualization();
+    // Normalises, then moves the boundary into the material by the distance
+    // (a solid shrinks, a hole grows; a negative distance does the reverse).
+    // Where the offset splits the polygon the largest piece is kept; where
+    // nothing is left the points are emptied.
+    void SelfOffset(double distance);
 
     std::vector<CVnPoint2D> m_vecPoint;
     bool m_bSolid = true;
     CString m_strName;
 };
-
-// The point lies in the region of the solid polygons less the holes.
-bool IsInnerPolygon2DList(const std::vector<CVnPolygon2D>& polygons, const CVnPoint2D& point);

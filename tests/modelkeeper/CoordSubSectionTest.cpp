@@ -337,3 +337,17 @@ TEST(CoordSubSection, MeshInputOfABadOrMultiSolidOutlineIsTheDataError) {
     EXPECT_EQ(sink.Texts(hostlink::kMessageError), (std::vector<CString>{dataError}));
     EXPECT_TRUE(points.empty() && outer.empty());
 }
+
+TEST(CoordSubSection, AreasAndPerimetersOfSolidsAndHoles) {
+    const CVND_SubSection_Coord coord = SquareWithHole();
+    double outer = -1, inner = -1;
+    EXPECT_TRUE(coord.GetArea2(outer, inner));
+    EXPECT_NEAR(outer, 100, 1e-9);
+    EXPECT_NEAR(inner, 36, 1e-9);
+    EXPECT_TRUE(coord.GetPerimeter(outer, inner));
+    EXPECT_NEAR(outer, 40, 1e-9);
+    EXPECT_NEAR(inner, 24, 1e-9);
+    EXPECT_TRUE(CVND_SubSection_Coord().GetArea2(outer, inner));
+    EXPECT_EQ(outer, 0);
+    EXPECT_EQ(inner, 0);
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/shapes/CVnRect2D.h"
+#include "platform/shapes/PolygonServices.h"
 
 IMPLEMENT_SERIAL(CVND_SubSection_Coord, CVND_SubSection, 1)
 
@@ -168,6 +169,18 @@ bool CVND_SubSection_Coord::GetSectCoord(double& minX, double& maxX, double& min
         maxY = std::max(maxY, point.GetY());
     }
     return !m_CoorList.empty();
+}
+
+bool CVND_SubSection_Coord::GetPerimeter(double& outer, double& inner) const {
+    outer = inner = 0;
+    perimeter(get_polygons(), outer, inner);
+    return true;
+}
+
+bool CVND_SubSection_Coord::GetArea2(double& outer, double& inner) const {
+    outer = inner = 0;
+    area(get_polygons(), outer, inner);
+    return true;
 }
 
 bool CVND_SubSection_Coord::IsHasEmptyHole() const {

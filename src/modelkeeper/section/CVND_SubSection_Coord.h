@@ -47,6 +47,9 @@ public:
     bool GetSectCoord(double& minX, double& maxX, double& minY, double& maxY) const override;
     // The stored numbers change; a point still holding a formula keeps its
     // text. The effective-section items stay where they are on a move.
+    // Of the outline polygons: the solid outlines' value, then the holes'.
+    bool GetPerimeter(double& outer, double& inner) const override;
+    bool GetArea2(double& outer, double& inner) const override;
     void Move(double dx, double dy) override;
     void MirrirX(double x0) override;
     void MirrirY(double y0) override;

@@ -1,13 +1,24 @@
 #include "modelkeeper/section/CVND_SectionInst.h"
 
+#include <algorithm>
+
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/section/CVND_Rib.h"
 #include "modelkeeper/section/CVND_SubSection.h"
+#include "platform/common/CompareTools.h"
+#include "platform/common/StringTools.h"
 
 IMPLEMENT_DYNCREATE(CVND_SectionInst, CObject)
 
 namespace {
 const char* const kMainSubSectionName = "主截面";
+const char* const kNameSeparators = " ,;";
+
+// The line names no sub-section, or names this one.
+bool AppliesTo(const CVND_SectionValidWidth& line, const CString& subSectionName) {
+    const std::vector<CString> names = string_tools::split_string(line.m_strApplySubSect, kNameSeparators, true);
+    return names.empty() || std::find(names.begin(), names.end(), subSectionName) != names.end();
+}
 }  // namespace
 
 CVND_SectionInst::CVND_SectionInst() = default;
@@ -52,5 +63,21 @@ void CVND_SectionInst::BuildSubSectionList() {
         if (!subSection) continue;
         const CString name = subSection->m_strName.IsEmpty() ? CString(kMainSubSectionName) : subSection->m_strName;
         m_vecSubSectionInstall.emplace_back(name, 1, 0);
+    }
+}
+
+void CVND_SectionInst::GetValidWidth(std::vector<CVND_SectionValidWidth>& lines, const CString& subSectionName) const {
+    lines.clear();
+    for (const CVND_SectionValidWidth& line : m_vecValidWidth) {
+        if (AppliesTo(line, subSectionName)) lines.push_back(line);
+    }
+    std::stable_sort(lines.begin(), lines.end(), [](const CVND_SectionValidWidth& a, const CVND_SectionValidWidth& b) {
+        return IsLessEps(a.GetTopPos(), b.GetTopPos());
+    });
+    const CString mode = m_Basic.GetValidWidthMode(subSectionName);
+    const bool girder = mode.Find("钢梁") >= 0 || mode.Find("组合梁") >= 0;
+    for (CVND_SectionValidWidth& line : lines) {
+        line.m_nWebAlignOrg = line.m_nWebAlign;
+        if (girder) line.m_nWebAlign = 1;
     }
 }

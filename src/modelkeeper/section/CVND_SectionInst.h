@@ -60,6 +60,16 @@ public:
     CVND_SubSection* GetMainSubSection() const;
     // "构件[name]上截面[section]"; empty without a component.
     CString GetCompElementPrefix() const;
+    // Copies of the effective-width lines that apply to the sub-section, by
+    // top position. The original web alignment is kept in m_nWebAlignOrg;
+    // a steel or composite girder mode centres every web on its line.
+    void GetValidWidth(std::vector<CVND_SectionValidWidth>& lines, const CString& subSectionName) const;
+    // The last whole-section computation over several sub-sections
+    // succeeded.
+    bool IsCompositeSection() const { return shape_ == 1; }
+    // 1 composite, 2 built-up, 3 corrugated-web section; 0 none of these.
+    int shape() const { return shape_; }
+    void set_shape(int shape) { shape_ = shape; }
     // An empty install list receives one record per sub-section: its name
     // ("主截面" for an unnamed one), installation 1, type 0.
     void BuildSubSectionList();
@@ -94,4 +104,5 @@ private:
     CVNM_SynModel* m_pModel = nullptr;
     CVND_Component* m_pComponent = nullptr;
     int id_ = 0;
+    int shape_ = 0;
 };

@@ -100,15 +100,21 @@ public:
     virtual double GetXs() const { return -m_fxs; }
     virtual double GetYs() const { return m_fys; }
     virtual double GetIww() const { return m_fIww; }
-    virtual bool CalcQbCoeff(double& top, double& bottom) const;
+    // The static moments of the parts above and right of the centroid over
+    // the width and the height there; a zero divisor leaves its output.
+    virtual bool CalcQbCoeff(double& vertical, double& horizontal) const;
     virtual double GetXTurningRadius() const;
     virtual double GetYTurningRadius() const;
     // Truncated toward zero: the first slot or the second.
     virtual int GetLoadAge(bool first) const;
     // The component's shrinkage age for a curve component, else 3 days.
     virtual int GetShrinkAge() const;
+    // Notional thickness 2A/u of concrete (and concrete masonry), u weighing
+    // the perimeter shared with other sub-sections by the contact factor; 0
+    // for other materials.
     virtual double GetTheoryThickness() const;
     virtual double GetIw() const { return 0.0; }
+    // Outer perimeter plus half the inner.
     virtual double AutoGetPerimeterLen() const;
     virtual void GetPolygon2DList(std::vector<CVnPolygon2D>& polygons) const;
     virtual void GetValidPolygon2DList(std::vector<std::vector<CVnPolygon2D>>& polygons) const;
@@ -140,8 +146,12 @@ public:
     virtual bool GetVerIntersectLine(CLine2& line, double x) const;
     virtual bool GetSectData(bool whole, CVND_SubSection& target) const;
     virtual void GetSectMesh(CVnSectMesh& mesh) const { mesh = m_Mesh; }
+    // The first moment, about the line x (vertical) or y = reference, of the
+    // part beyond the point on the side away from the reference. False, the
+    // moment unchanged, when there is no part or its moment cannot be taken.
+    // The answers are kept per sub-section.
     virtual bool GetStaticMoment(bool whole, CVNM_SynModel* model, const CVnPoint2D& point, double& moment,
-                                 bool above, double level) const;
+                                 bool vertical, double reference) const;
     // The target copies this sub-section, moved to its centroid when asked.
     virtual bool ToCoorSection(CVND_SubSection_Coord& target, bool flag, bool toCentroid) const;
     virtual bool SplitSection(double x1, double y1, double x2, double y2, int first, int second);
@@ -199,6 +209,16 @@ public:
     // merged), with the same codes.
     static int GetSolidHeightAt(double& height, const std::vector<CLine2>& segments,
                                 const std::vector<CVnPolygon2D>& polygons, double x, bool solid, bool usePolygons);
+
+    // The part of the whole (or effective) outline above (side) or below a
+    // horizontal line through the point, or left (side) or right of a
+    // vertical one; true when it is not empty.
+    bool GetPartPolygonList(bool whole, const CVnPoint2D& point, bool horizontal, bool side,
+                            std::vector<CVnPolygon2D>& part) const;
+    // The stress point's pair of torsion shear factors; by name false, and
+    // reported, for a name no stress point has.
+    bool GetTorsionShearFactor(const CString& pointName, double& first, double& second) const;
+    bool GetTorsionShearFactor(int index, double& first, double& second) const;
 
     // The class-wide geometry caches: looked up under their lock taken
     // shared, the first entry whose key lists equal the given ones polygon
@@ -358,6 +378,10 @@ protected:
     bool is_auto_stresspoint_ = false;
 
 private:
+    // Concrete, or masonry whose design-code grade is a concrete masonry.
+    bool HasNotionalThickness() const;
+    // The length of the outline that the instance's other sub-sections share.
+    double ContactLength() const;
     // A copy of the outline polygons, taken under the polygon lock.
     std::vector<CVnPolygon2D> CopyPolygons() const;
     void CollectCoordinates(std::vector<double>& values, int mode, bool vertical) const;

@@ -40,12 +40,6 @@ bool CVND_SubSection::GetPerimeter(double&, double&) const { return false; }
 
 bool CVND_SubSection::GetArea2(double&, double&) const { return false; }
 
-bool CVND_SubSection::CalcQbCoeff(double&, double&) const { return false; }
-
-double CVND_SubSection::GetTheoryThickness() const { return 0; }
-
-double CVND_SubSection::AutoGetPerimeterLen() const { return 0; }
-
 void CVND_SubSection::GetValidPolygon2DList(std::vector<std::vector<CVnPolygon2D>>&) const {}
 
 void CVND_SubSection::GetValidPolygon2DList(std::vector<CVnPolygon2D>&) const {}
@@ -69,11 +63,6 @@ void CVND_SubSection::GetSectionInfo(std::vector<CVnPoint2DEx>&, std::vector<int
 bool CVND_SubSection::GetHorIntersectLine(CLine2&, double) const { return true; }
 
 bool CVND_SubSection::GetVerIntersectLine(CLine2&, double) const { return true; }
-
-bool CVND_SubSection::GetStaticMoment(bool, CVNM_SynModel*, const CVnPoint2D&, double& moment, bool, double) const {
-    moment = 0;
-    return false;
-}
 
 // The coordinate kind gives the copy into itself; the base cannot.
 bool CVND_SubSection::ToCoorSection(CVND_SubSection_Coord&, bool, bool) const { return false; }

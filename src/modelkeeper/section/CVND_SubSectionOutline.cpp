@@ -276,7 +276,7 @@ void CVND_SubSection::GetWidths(Profile& widths) const {
 
 // The instance's section-type flag is not kept yet; until it is, no
 // instance is a composite section.
-bool CVND_SubSection::IsInCompositeSection() const { return false; }
+bool CVND_SubSection::IsInCompositeSection() const { return m_pSectionInst && m_pSectionInst->IsCompositeSection(); }
 
 // Crossings and points.
 
@@ -326,11 +326,9 @@ bool CVND_SubSection::PointInSection(double x, double y, bool whole) const {
 }
 
 bool CVND_SubSection::HasValidWidthLines() const {
-    for (const CVND_SectionValidWidth& line : m_pSectionInst->m_vecValidWidth) {
-        const std::vector<CString> names = string_tools::split_string(line.m_strApplySubSect, " ,;", true);
-        if (names.empty() || std::find(names.begin(), names.end(), m_strName) != names.end()) return true;
-    }
-    return false;
+    std::vector<CVND_SectionValidWidth> lines;
+    m_pSectionInst->GetValidWidth(lines, m_strName);
+    return !lines.empty();
 }
 
 bool CVND_SubSection::IsValidPolygonSameAsWhole() const {

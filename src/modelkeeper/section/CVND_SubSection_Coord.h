@@ -1,0 +1,133 @@
+#pragma once
+// The general sub-section: an outline given by named coordinate points and
+// by edges over them. A polygon edge lists 1-based point numbers; rectangle,
+// circle and ellipse edges carry their own centre and sizes. Each edge is a
+// solid area or a hole. Points may hold formulas of the template's
+// variables until the sub-section is instanced. The sub-section owns its
+// edges.
+//
+// A point number outside 1..(point count) gives no point to the queries
+// here; the outline check refuses it.
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "modelkeeper/section/CVND_SectionCoor.h"
+#include "modelkeeper/section/CVND_SectionEdge.h"
+#include "modelkeeper/section/CVND_SubSection.h"
+#include "platform/shapes/CVnPolygon2D.h"
+
+class CDblPoint;
+class CLine2;
+class CVnRect2D;
+
+class CVND_SubSection_Coord : public CVND_SubSection {
+    DECLARE_SERIAL(CVND_SubSection_Coord)
+
+public:
+    CVND_SubSection_Coord();
+    CVND_SubSection_Coord(const CVND_SubSection_Coord& other);
+    CVND_SubSection_Coord& operator=(const CVND_SubSection_Coord& other);
+    ~CVND_SubSection_Coord() override;
+
+    void Serialize(CArchive& ar) override;
+    // Points and clones of the edges when other is a coordinate sub-section;
+    // the cutting polygon is not copied.
+    void Copy(const CVND_SubSection& other) override;
+    // Same points, and the same edges by the edges' own equality.
+    bool IsEqual(const CVND_SubSection& other) const override;
+    bool IsDataSame(const CVND_SubSection& other) const override;
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
+    // Evaluates the point formulas against the template, rounds every point
+    // to 0.001 and instances the edges.
+    void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;
+    // Extents of all points, used by an edge or not; false without points.
+    bool GetSectCoord(double& minX, double& maxX, double& minY, double& maxY) const override;
+    // The stored numbers change; a point still holding a formula keeps its
+    // text. The effective-section items stay where they are on a move.
+    // Of the outline polygons: the solid outlines' value, then the holes'.
+    bool GetPerimeter(double& outer, double& inner) const override;
+    bool GetArea2(double& outer, double& inner) const override;
+    void Move(double dx, double dy) override;
+    void MirrirX(double x0) override;
+    void MirrirY(double y0) override;
+    bool GetEdgeLineData(int loop, std::vector<CVnPoint2DEx>& points, bool& solid, CString* name) const override;
+    int GetEdgeCount() const override { return static_cast<int>(m_EdgeList.size()); }
+    // Solid polygons numbered 1, 2, … in list order; with several, each hole
+    // takes the number of the first solid whose box holds its box.
+    void FillPartId() override;
+    // The outline in the numbering the mesher takes; see the source.
+    void GetSectionInfo(std::vector<CVnPoint2DEx>& points, std::vector<int>& outer,
+                        std::vector<std::vector<int>>& holes) const override;
+    bool IsHasEmptyHole() const override;
+    // The base's derived data, then every point and edge.
+    void Clear() override;
+    bool ToCoorSection(CVND_SubSection_Coord& target, bool flag, bool toCentroid) const override;
+
+    using CVND_SubSection::Check;
+    // Exactly one solid area (several in the multi-solid mode) of simple
+    // polygons. repeatedPoints receives the numbers of points that coincide
+    // with one seen before, to be left out of the mesh input. Every message
+    // begins with the prefix.
+    virtual bool Check(std::vector<int>& repeatedPoints, const CString& prefix) const;
+
+    // A point named by the decimal text of n, at (x, y), radius 0.
+    void AddCoor(int n, double x, double y);
+    // A polygon edge named by the decimal text of the new edge count.
+    void AddArea(const std::vector<unsigned>& pointNumbers, bool solid);
+    // The first point within 0.001 of (x, y) in both coordinates.
+    bool FindCoorIndex(unsigned& n, double x, double y) const;
+    bool FindSectionCoor(const CString& name, CVND_SectionCoor& out) const;
+    // By 0-based position.
+    bool FindSectionCoor(CVND_SectionCoor& out, int index) const;
+    // The points of the first edge that gives a solid loop.
+    bool GetSolidEdgeLineData(std::vector<CVnPoint2DEx>& points) const;
+    // Rebuilds the outline with every rectangle, circle and ellipse edge as a
+    // polygon through new unnamed points; existing points are not merged.
+    void ParametricEdgeToPolygonEdge();
+
+    const CVnPolygon2D& cut_polygon() const { return m_CutPolygon; }
+    void set_cut_polygon(const CVnPolygon2D& polygon) { m_CutPolygon = polygon; }
+
+    // True when the point keeps clear of every line: of its ends by 0.001
+    // and, unless onlyEnds, of the line itself.
+    static bool IsPointOffLines(const std::vector<CLine2>& lines, const CDblPoint& point, bool onlyEnds);
+    // True when the segment meets at most one line of the list (two when it
+    // closes its polygon): the predecessor it starts from, and the first
+    // segment for a closing one.
+    static bool IsLineCrossingFree(const std::vector<CLine2>& lines, const CLine2& segment, bool closing);
+    // The numbers renumbered for a point list without the removed numbers;
+    // removed numbers are dropped.
+    static void CompactIndices(std::vector<int>& out, const std::vector<unsigned>& pointNumbers,
+                               const std::vector<int>& removed);
+    // inner lies within outer, edges included.
+    static bool IsRectInside(const CVnRect2D& inner, const CVnRect2D& outer);
+    // The edge list's stored form: a count, then per entry a presence flag
+    // and the edge object.
+    static void SerializeObjectVector(CArchive& ar, std::vector<std::unique_ptr<CVND_SectionEdge>>& edges);
+
+    std::vector<CVND_SectionCoor> m_CoorList;
+    std::vector<std::unique_ptr<CVND_SectionEdge>> m_EdgeList;
+
+protected:
+    // 500 for a count not above 0, at most 10000.
+    int GetTriangleNum() const override;
+
+private:
+    // Closer than 0.001 in both coordinates: one point of the outline.
+    static bool IsSamePlace(double x1, double y1, double x2, double y2);
+    // The first of the registered points at the place of p; 0 for none.
+    static int RegisteredAt(const std::vector<std::pair<int, CDblPoint>>& registered, const CDblPoint& p);
+    // The check; placeOf, when given, receives for each coincident point the
+    // number of the point seen before at its place.
+    bool CheckOutline(std::vector<int>& repeatedPoints, const CString& prefix, std::map<int, int>* placeOf) const;
+    // A polygon's point numbers as the mesher numbers them.
+    void MeshBoundary(const CVND_SectionPolygon& polygon, const std::vector<int>& repeated,
+                      const std::map<int, int>& placeOf, std::vector<int>& boundary) const;
+
+    // The four-corner cut of a construction-joint part; neither copied nor
+    // stored.
+    CVnPolygon2D m_CutPolygon;
+};

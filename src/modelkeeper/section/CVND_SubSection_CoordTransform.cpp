@@ -1,0 +1,132 @@
+// Instancing, moves and mirrors of the coordinate sub-section, the turning
+// of parametric edges into polygons, and the part numbers of its areas.
+#include <algorithm>
+#include <cfloat>
+
+#include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "platform/shapes/CVnRect2D.h"
+
+namespace {
+
+constexpr size_t kFewestPolygonPoints = 3;
+
+// The box of the polygon edge's points; false when it has none.
+bool PolygonBox(const CVND_SubSection_Coord& coord, int loop, CVnRect2D& box) {
+    std::vector<CVnPoint2DEx> points;
+    bool solid = false;
+    if (!coord.GetEdgeLineData(loop, points, solid, nullptr) || points.empty()) return false;
+    double minX = DBL_MAX, minY = DBL_MAX, maxX = -DBL_MAX, maxY = -DBL_MAX;
+    for (const CVnPoint2DEx& point : points) {
+        minX = std::min(minX, point.x);
+        maxX = std::max(maxX, point.x);
+        minY = std::min(minY, point.y);
+        maxY = std::max(maxY, point.y);
+    }
+    box = CVnRect2D(minX, minY, maxX, maxY);
+    return true;
+}
+
+}  // namespace
+
+void CVND_SubSection_Coord::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {
+    CVND_SubSection::Instance(options, section);
+    if (!section) return;
+    for (CVND_SectionCoor& point : m_CoorList) {
+        point.m_X.DoEval(section, CString());
+        point.m_Y.DoEval(section, CString());
+    }
+    for (CVND_SectionCoor& point : m_CoorList) {
+        point.m_X.NearByInt();
+        point.m_Y.NearByInt();
+    }
+    for (std::unique_ptr<CVND_SectionEdge>& edge : m_EdgeList) {
+        if (edge) edge->Instance(section);
+    }
+}
+
+void CVND_SubSection_Coord::Move(double dx, double dy) {
+    CVND_SubSection::Move(dx, dy);
+    for (CVND_SectionCoor& point : m_CoorList) {
+        point.m_X.m_dValue += dx;
+        point.m_Y.m_dValue += dy;
+    }
+    for (std::unique_ptr<CVND_SectionEdge>& edge : m_EdgeList) {
+        if (edge) edge->Move(dx, dy);
+    }
+}
+
+void CVND_SubSection_Coord::MirrirX(double x0) {
+    CVND_SubSection::MirrirX(x0);
+    for (CVND_SectionCoor& point : m_CoorList) point.m_X.m_dValue = 2 * x0 - point.m_X.m_dValue;
+    for (std::unique_ptr<CVND_SectionEdge>& edge : m_EdgeList) {
+        if (edge) edge->MirrirX(x0);
+    }
+}
+
+void CVND_SubSection_Coord::MirrirY(double y0) {
+    CVND_SubSection::MirrirY(y0);
+    for (CVND_SectionCoor& point : m_CoorList) point.m_Y.m_dValue = 2 * y0 - point.m_Y.m_dValue;
+    for (std::unique_ptr<CVND_SectionEdge>& edge : m_EdgeList) {
+        if (edge) edge->MirrirY(y0);
+    }
+}
+
+void CVND_SubSection_Coord::ParametricEdgeToPolygonEdge() {
+    std::vector<CVND_SectionCoor> points = m_CoorList;
+    std::vector<std::unique_ptr<CVND_SectionEdge>> edges;
+    for (int loop = 0; loop < GetEdgeCount(); ++loop) {
+        const CVND_SectionEdge* edge = m_EdgeList[static_cast<size_t>(loop)].get();
+        if (!edge) continue;
+        if (dynamic_cast<const CVND_SectionPolygon*>(edge)) {
+            std::unique_ptr<CVND_SectionEdge> clone(edge->Clone());
+            if (clone) edges.push_back(std::move(clone));
+            continue;
+        }
+        const bool parametric = dynamic_cast<const CVND_SectionRect*>(edge) ||
+                                dynamic_cast<const CVND_SectionCircle*>(edge) ||
+                                dynamic_cast<const CVND_SectionEllipse*>(edge);
+        std::vector<CVnPoint2DEx> loopPoints;
+        bool solid = false;
+        if (!parametric || !GetEdgeLineData(loop, loopPoints, solid, nullptr)) continue;
+        if (loopPoints.size() < kFewestPolygonPoints) continue;
+        auto polygon = std::make_unique<CVND_SectionPolygon>();
+        polygon->m_strName = edge->m_strName;
+        polygon->m_bSolid = edge->m_bSolid;
+        for (const CVnPoint2DEx& point : loopPoints) {
+            points.emplace_back(CString(), point.x, point.y, 0);
+            polygon->m_nPointList.push_back(static_cast<unsigned>(points.size()));
+        }
+        edges.push_back(std::move(polygon));
+    }
+    Clear();
+    m_CoorList = std::move(points);
+    m_EdgeList = std::move(edges);
+}
+
+void CVND_SubSection_Coord::FillPartId() {
+    std::vector<int> solids;
+    std::vector<int> holes;
+    unsigned part = 0;
+    for (int loop = 0; loop < GetEdgeCount(); ++loop) {
+        auto* polygon = dynamic_cast<CVND_SectionPolygon*>(m_EdgeList[static_cast<size_t>(loop)].get());
+        if (!polygon) continue;
+        if (polygon->m_bSolid != 0) {
+            polygon->set_part_id(++part);
+            solids.push_back(loop);
+        } else {
+            holes.push_back(loop);
+        }
+    }
+    // With one solid area every hole already belongs to it.
+    if (solids.size() < 2) return;
+    for (int hole : holes) {
+        CVnRect2D holeBox;
+        if (!PolygonBox(*this, hole, holeBox)) continue;
+        for (int solid : solids) {
+            CVnRect2D solidBox;
+            if (!PolygonBox(*this, solid, solidBox) || !IsRectInside(holeBox, solidBox)) continue;
+            m_EdgeList[static_cast<size_t>(hole)]->set_part_id(m_EdgeList[static_cast<size_t>(solid)]->part_id());
+            break;
+        }
+    }
+}

@@ -20,6 +20,7 @@
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
+#include "resulthub/results/StageElementProp.h"
 
 namespace host {
 
@@ -121,6 +122,16 @@ bool FillDemoBlock(DataBlock& block) {
     if (auto* flags = dynamic_cast<VnData::ResultFlags*>(&block)) {
         flags->m_flag.Set(1);
         flags->m_flag.m_nSubstructure = 0;
+        return true;
+    }
+    if (auto* properties = dynamic_cast<VnData::StageElementProp*>(&block)) {
+        VnData::SectionPropBase full;
+        full.p0 = 6.25;
+        full.p3 = 2.5;
+        VnData::ElementProp& element = properties->m_mapElementProp[12];
+        element.m_LeftProp.m_strName = "腹板";
+        element.m_LeftProp.SetSectionProp(true, full);
+        element.m_RightProp.SetSectionProp(false, full);
         return true;
     }
     return false;

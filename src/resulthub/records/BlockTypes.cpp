@@ -2,6 +2,7 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/results/StageElementProp.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ const BlockType kBlockTypes[] = {
     {"ReactionRsts", nullptr},
     {"StageTendonResult", nullptr},
     {"TendonStageRst", nullptr},
-    {"StageElementProp", nullptr},
+    {"StageElementProp", VnData::StageElementProp::createStageElementProp},
     {"FemStructure", nullptr},
     {"StageEffect", nullptr},
     {"VnLiveLoadOverTurnRst", nullptr},

@@ -20,6 +20,7 @@
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
+#include "resulthub/results/FemStructure.h"
 #include "resulthub/results/StageElementProp.h"
 
 namespace host {
@@ -132,6 +133,13 @@ bool FillDemoBlock(DataBlock& block) {
         element.m_LeftProp.m_strName = "腹板";
         element.m_LeftProp.SetSectionProp(true, full);
         element.m_RightProp.SetSectionProp(false, full);
+        return true;
+    }
+    if (auto* structure = dynamic_cast<VnData::FemStructure*>(&block)) {
+        structure->m_mapBeamSectID[1] = {1, 2};
+        structure->m_mapElement[1] = {0, 1, 2, 0.0};
+        structure->m_mapComponent["主梁"] = {1};
+        structure->m_mapCreepModule[1].m_mapElementModule[1].m_Module = {3.45e4, 1.4e4};
         return true;
     }
     return false;

@@ -2,6 +2,7 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/results/FemStructure.h"
 #include "resulthub/results/StageElementProp.h"
 
 namespace {
@@ -48,7 +49,7 @@ const BlockType kBlockTypes[] = {
     {"StageTendonResult", nullptr},
     {"TendonStageRst", nullptr},
     {"StageElementProp", VnData::StageElementProp::createStageElementProp},
-    {"FemStructure", nullptr},
+    {"FemStructure", VnData::FemStructure::createFemStructure},
     {"StageEffect", nullptr},
     {"VnLiveLoadOverTurnRst", nullptr},
     {"VnOverTurnStageRst", nullptr},

@@ -21,7 +21,10 @@
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
 #include "resulthub/results/FemStructure.h"
+#include "resulthub/results/LatticeSectionCombForces.h"
+#include "resulthub/results/LatticeStructForce.h"
 #include "resulthub/results/StageElementProp.h"
+#include "resulthub/results/SubSectionCombForces.h"
 
 namespace host {
 
@@ -140,6 +143,24 @@ bool FillDemoBlock(DataBlock& block) {
         structure->m_mapElement[1] = {0, 1, 2, 0.0};
         structure->m_mapComponent["主梁"] = {1};
         structure->m_mapCreepModule[1].m_mapElementModule[1].m_Module = {3.45e4, 1.4e4};
+        return true;
+    }
+    if (auto* lattice = dynamic_cast<VnData::LatticeStructForce*>(&block)) {
+        lattice->m_mapComponent["拱肋"].m_mapForce[1] = {1200.0, 35.0, -8.0};
+        lattice->m_mapComponent["拱肋"].m_mapLiveLoad[2].Add({300.0, 4.0, 1.0});
+        return true;
+    }
+    if (auto* combined = dynamic_cast<VnData::LatticeSectionCombForces*>(&block)) {
+        VnData::NodeEffect effect;
+        effect.FromArray({1200.0, 35.0, -8.0}, 3);
+        combined->m_mapComponent.AnyGet("拱肋").m_mapEffect.AnyGet(1).SetData(effect, "");
+        return true;
+    }
+    if (auto* combined = dynamic_cast<VnData::SubSectionCombForces*>(&block)) {
+        VnData::ElementEffect effect;
+        effect.InitCombEffect(true, 3);
+        effect.InitCombEffect(false, 3);
+        combined->m_mapElement.AnyGet(1).m_mapEffect.AnyGet(2).SetData(effect, "");
         return true;
     }
     return false;

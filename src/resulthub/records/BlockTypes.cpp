@@ -3,7 +3,10 @@
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/results/FemStructure.h"
+#include "resulthub/results/LatticeSectionCombForces.h"
+#include "resulthub/results/LatticeStructForce.h"
 #include "resulthub/results/StageElementProp.h"
+#include "resulthub/results/SubSectionCombForces.h"
 
 namespace {
 
@@ -16,11 +19,11 @@ const BlockType kBlockTypes[] = {
     {"VnStructElasticCombStress", nullptr},
     {"ElementResults", nullptr},
     {"TendonBasicInfo", nullptr},
-    {"SubSectionCombForces", nullptr},
+    {"SubSectionCombForces", VnData::SubSectionCombForces::createSubSectionCombForces},
     {"VnSteelTubeStability", nullptr},
-    {"LatticeStructForce", nullptr},
+    {"LatticeStructForce", VnData::LatticeStructForce::createLatticeStructForce},
     {"VnStageEnvelopStress", nullptr},
-    {"LatticeSectionCombForces", nullptr},
+    {"LatticeSectionCombForces", VnData::LatticeSectionCombForces::createLatticeSectionCombForces},
     {"VnFlexIncreFactor", nullptr},
     {"StageTorsionStrength", nullptr},
     {"NeturalEnvelopStress", nullptr},

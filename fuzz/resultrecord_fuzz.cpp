@@ -17,7 +17,16 @@
 #include "resulthub/records/VnResultMap.h"
 #include "resulthub/results/DPair.h"
 #include "resulthub/results/Displace.h"
+#include "resulthub/results/DisplaceSummary.h"
+#include "resulthub/results/EleRst.h"
+#include "resulthub/results/ElementResults.h"
+#include "resulthub/results/NodeEffectResults.h"
 #include "resulthub/results/ForcePair.h"
+#include "resulthub/results/NodeLayerShears.h"
+#include "resulthub/results/ReactionRsts.h"
+#include "resulthub/results/SectionForce.h"
+#include "resulthub/results/StgBasicRst.h"
+#include "resulthub/results/SupportRst.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"
 
@@ -53,6 +62,15 @@ const Fuzz kRecords[] = {
     ReadAndRewrite<ReadsThroughFailure<VnResultArray<VnData::VnPointElasticSingleStress>>>,
     ReadAndRewrite<ReadsThroughFailure<VnResultMap<VnData::Stress>>>,
     ReadAndRewrite<ClassifiedEffect<VnData::Stress>>,
+    ReadAndRewrite<VnData::SupportRst>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::ReactionRsts>>,
+    ReadAndRewrite<VnData::SectionForce>,
+    ReadAndRewrite<VnData::CompNodeLayerShear>,
+    ReadAndRewrite<VnData::EleRst>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::StgBasicRst>>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::NodeEffectResults>>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::ElementResults>>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::DisplaceSummary>>,
 };
 
 }  // namespace

@@ -17,13 +17,23 @@
 #include "platform/hostlink/vn_global_parameters.h"
 #include "resulthub/records/BlockTypes.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/TendonStageRst.h"
+#include "resulthub/records/VnStructWrapStress.h"
+#include "resulthub/records/VnWrapStageEffect.h"
+#include "resulthub/results/ReactionRsts.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
+#include "resulthub/results/DisplaceSummary.h"
+#include "resulthub/results/ElementResults.h"
+#include "resulthub/results/ElementSimpleEffect.h"
 #include "resulthub/results/FemStructure.h"
 #include "resulthub/results/LatticeSectionCombForces.h"
 #include "resulthub/results/LatticeStructForce.h"
+#include "resulthub/results/NodeEffectResults.h"
 #include "resulthub/results/StageElementProp.h"
+#include "resulthub/results/StgBasicRst.h"
 #include "resulthub/results/SubSectionCombForces.h"
 
 namespace host {
@@ -163,6 +173,71 @@ bool FillDemoBlock(DataBlock& block) {
         combined->m_mapElement.AnyGet(1).m_mapEffect.AnyGet(2).SetData(effect, "");
         return true;
     }
+    // Blocks of the 10 m beam under 10 kN/m on supports at nodes 1 and 3.
+    if (auto* nodes = dynamic_cast<VnData::NodeEffectResults*>(&block)) {
+        VnData::NodeEffect reaction;
+        reaction.FromArray({0.0, 0.0, 50.0, 0.0, 0.0, 0.0}, 6);
+        for (int node : {1, 3}) nodes->Set(node, reaction, "");
+        return true;
+    }
+    if (auto* elements = dynamic_cast<VnData::ElementResults*>(&block)) {
+        VnData::ElementSimpleEffect state;
+        state.m_Left.SetEffectOnly({0.0, 0.0, 50.0, 0.0, 0.0, 0.0});
+        state.m_Right.SetEffectOnly({0.0, 0.0, 0.0, 0.0, 125.0, 0.0});
+        auto* effect = new VnData::ElementEffect;
+        effect->SetSimpleEffect(state);
+        elements->SetEffect(1, effect, "");
+        return true;
+    }
+    if (auto* stage = dynamic_cast<VnData::StgBasicRst*>(&block)) {
+        // Shear Qz and moment My at the ends of elements 1 (nodes 1, 2) and 2 (nodes 2, 3).
+        const double ends[2][4] = {{50.0, 0.0, 0.0, 125.0}, {0.0, 125.0, -50.0, 0.0}};
+        for (int element : {1, 2}) {
+            VnData::EleRst& result = stage->m_mapElements[element];
+            result.m_nID = element;
+            const double* values = ends[element - 1];
+            result.m_dForceLeft[2] = values[0];
+            result.m_dForceLeft[4] = values[1];
+            result.m_dForceRight[2] = values[2];
+            result.m_dForceRight[4] = values[3];
+        }
+        for (int node : {1, 3}) {
+            stage->m_mapReactions[node].m_nNodeID = node;
+            stage->m_mapReactions[node].m_dForce[2] = 50.0;
+        }
+        return true;
+    }
+    if (auto* summary = dynamic_cast<VnData::DisplaceSummary*>(&block)) {
+        // 5wL⁴/(384 EI) at mid-span, EI = 3.45e7 kN·m² (C50, I = 1 m⁴).
+        VnData::Displace sag;
+        sag[2] = -5 * 10.0 * 1e4 / (384 * 3.45e7);
+        summary->Combine(1, 1, true, VnData::Displace());
+        summary->Combine(1, 1, false, sag);
+        return true;
+    }
+    if (auto* reactions = dynamic_cast<VnData::ReactionRsts*>(&block)) {
+        for (int node : {1, 3}) {  // a 10 m beam under 10 kN/m on two supports
+            reactions->m_mapReaction[node].m_nNodeID = node;
+            reactions->m_mapReaction[node].m_dForce[2] = 50.0;
+        }
+        return true;
+    }
+    if (auto* warping = dynamic_cast<VnData::VnWrapStageEffect*>(&block)) {
+        warping->m_mapElement[1].m_Left.T = 1.0;
+        return true;
+    }
+    if (auto* warping = dynamic_cast<VnData::VnStructWrapStress*>(&block)) {
+        warping->m_mapElement[1].m_Left.m_mapPoint[1] = {1.0, 0.0, 0.0, true};
+        return true;
+    }
+    if (auto* tendons = dynamic_cast<VnData::TendonStageRst*>(&block)) {
+        tendons->m_mapElement[1].m_mapLeft[1] = {1395.0, 1200.0};
+        return true;
+    }
+    if (auto* tendons = dynamic_cast<VnData::StageTendonResult*>(&block)) {
+        tendons->m_mapElement[1].m_LeftForce.m_dValue[0] = -1200.0;
+        return true;
+    }
     return false;
 }
 
@@ -177,6 +252,13 @@ std::vector<BYTE> BlockBytes(const CVnDataBlock& block) {
     CVnBlockFile bytes;
     block.Write(&bytes);
     return bytes.GetPayload();
+}
+
+// A block whose stored form is not built yet fails its own write.
+bool HasStoredForm(const CVnDataBlock& block) {
+    CVnBlockFile bytes;
+    block.Write(&bytes);
+    return !bytes.IsFailed();
 }
 
 // Writes the blocks, then reads each back from the reopened file and
@@ -197,6 +279,10 @@ bool WriteResultFile(const CString& folder) {
             if (!block || !FillDemoBlock(*block)) {
                 vn_print_info(hostlink::kMessageError, "演示结果块 %s 没有填写", type.key);
                 return false;
+            }
+            if (!HasStoredForm(*block)) {
+                vn_print_info(hostlink::kMessageInformation, "演示结果块 %s 的存储形式尚未建立, 不写入", type.key);
+                continue;
             }
             if (!file.WriteObject(DemoBlockPath(type.key), *block)) return false;
             written.emplace_back(type.key, BlockBytes(*block));

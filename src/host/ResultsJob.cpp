@@ -12,6 +12,9 @@
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/records/DataBlock.h"
+#include "resulthub/results/ElementResults.h"
+#include "resulthub/results/NodeEffectResults.h"
+#include "resulthub/results/ReactionRsts.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
@@ -56,6 +59,22 @@ void ListBlocks(CVnResultFile& file) {
     vn_print_info(hostlink::kMessageInformation, "%zu 个结果块", blocks.size());
 }
 
+// Blocks whose report tells forces from displacements print forces, or
+// displacements when their path ends in "位移" as the displacement paths do.
+void PrintBlock(const DataBlock& block, const CString& path) {
+    const CString displacementWord("位移");
+    const bool forces = path.Right(displacementWord.GetLength()) != displacementWord;
+    if (const auto* nodes = dynamic_cast<const VnData::NodeEffectResults*>(&block)) {
+        nodes->Print(forces);
+    } else if (const auto* elements = dynamic_cast<const VnData::ElementResults*>(&block)) {
+        elements->Print(forces);
+    } else if (const auto* reactions = dynamic_cast<const VnData::ReactionRsts*>(&block)) {
+        reactions->Print(forces);
+    } else {
+        block.Print();
+    }
+}
+
 // The report text of every block, framed as the report writers frame theirs,
 // through the report printing of the blocks into the file at textPath.
 bool PrintBlocks(CVnResultFile& file, const std::vector<CString>& paths, const std::filesystem::path& textPath) {
@@ -71,7 +90,7 @@ bool PrintBlocks(CVnResultFile& file, const std::vector<CString>& paths, const s
                 printed = false;
                 continue;
             }
-            block->Print();
+            PrintBlock(*block, path);
         }
         if (xml) VnPrint("</Root>\n");
     }

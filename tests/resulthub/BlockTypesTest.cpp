@@ -40,7 +40,9 @@ TEST(BlockTypes, EachBuiltFactoryNamesItsKeyAndTheOthersAnswerNull) {
         CString key;
         block->GetDataType(key);
         EXPECT_EQ(key, type.key);
-        EXPECT_EQ(block->GetAttribute(), 0) << type.key;
+        const bool marked = key == "VnStructElasticSingleStress" || key == "VnStructWrapStress" ||
+                            key == "VnStructSelfStress" || key == "VnStructTorsionStress";
+        EXPECT_EQ(block->GetAttribute(), marked ? 2 : 0) << type.key;
     }
 }
 

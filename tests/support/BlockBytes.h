@@ -1,6 +1,7 @@
 #pragma once
 // Records in result blocks: the payload a record writes, a block of given
 // bytes, and reading a record back from one.
+#include <cstddef>
 #include <vector>
 
 #include "platform/afx/afxtypes.h"
@@ -26,4 +27,19 @@ template <class Record>
 bool ReadBlock(const Bytes& bytes, Record& record) {
     CVnBlockFile file = BlockFileOf(bytes);
     return record.Read(&file) && file.GetRemaining() == 0;
+}
+
+// The lengths shorter than the payload at which a fresh record reads that
+// much of it without failing the block. A stored form whose every cut is
+// noticed gives none.
+template <class Record>
+std::vector<std::size_t> CutsThatRead(const Bytes& payload) {
+    std::vector<std::size_t> unnoticed;
+    for (std::size_t cut = 0; cut < payload.size(); ++cut) {
+        CVnBlockFile file = BlockFileOf(payload.substr(0, cut));
+        Record record;
+        record.Read(&file);
+        if (!file.IsFailed()) unnoticed.push_back(cut);
+    }
+    return unnoticed;
 }

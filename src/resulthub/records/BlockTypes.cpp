@@ -2,10 +2,19 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/TendonStageRst.h"
+#include "resulthub/records/VnStructWrapStress.h"
+#include "resulthub/records/VnWrapStageEffect.h"
+#include "resulthub/results/DisplaceSummary.h"
+#include "resulthub/results/ElementResults.h"
 #include "resulthub/results/FemStructure.h"
 #include "resulthub/results/LatticeSectionCombForces.h"
 #include "resulthub/results/LatticeStructForce.h"
+#include "resulthub/results/NodeEffectResults.h"
+#include "resulthub/results/ReactionRsts.h"
 #include "resulthub/results/StageElementProp.h"
+#include "resulthub/results/StgBasicRst.h"
 #include "resulthub/results/SubSectionCombForces.h"
 
 namespace {
@@ -17,7 +26,7 @@ const BlockType kBlockTypes[] = {
     {"SubStageCheckSection", nullptr},
     {"VnStructElasticSingleStress", nullptr},
     {"VnStructElasticCombStress", nullptr},
-    {"ElementResults", nullptr},
+    {"ElementResults", VnData::ElementResults::createElementResults},
     {"TendonBasicInfo", nullptr},
     {"SubSectionCombForces", VnData::SubSectionCombForces::createSubSectionCombForces},
     {"VnSteelTubeStability", nullptr},
@@ -32,14 +41,14 @@ const BlockType kBlockTypes[] = {
     {"StructNeturalShearStress", nullptr},
     {"AnchorLoadData", nullptr},
     {"ShearSpanZoneResult", nullptr},
-    {"VnWrapStageEffect", nullptr},
-    {"VnStructWrapStress", nullptr},
+    {"VnWrapStageEffect", VnData::VnWrapStageEffect::createVnWrapStageEffect},
+    {"VnStructWrapStress", VnData::VnStructWrapStress::createVnStructWrapStress},
     {"ResultFlags", VnData::ResultFlags::createResultFlags},
     {"SubStageStressSection", nullptr},
     {"VnStructElasticMainStress", nullptr},
-    {"StgBasicRst", nullptr},
+    {"StgBasicRst", VnData::StgBasicRst::createStgBasicRst},
     {"LiveLoadResult", nullptr},
-    {"NodeEffectResults", nullptr},
+    {"NodeEffectResults", VnData::NodeEffectResults::createNodeEffectResults},
     {"LiveLoadLines", nullptr},
     {"StageNormalStrength", nullptr},
     {"EnumNormalStrength", nullptr},
@@ -48,9 +57,9 @@ const BlockType kBlockTypes[] = {
     {"OperaStageSteelRate", nullptr},
     {"ModalEffect", nullptr},
     {"StageTimeEffect", nullptr},
-    {"ReactionRsts", nullptr},
-    {"StageTendonResult", nullptr},
-    {"TendonStageRst", nullptr},
+    {"ReactionRsts", VnData::ReactionRsts::createReactionRsts},
+    {"StageTendonResult", VnData::StageTendonResult::createStageTendonResult},
+    {"TendonStageRst", VnData::TendonStageRst::createTendonStageRst},
     {"StageElementProp", VnData::StageElementProp::createStageElementProp},
     {"FemStructure", VnData::FemStructure::createFemStructure},
     {"StageEffect", nullptr},
@@ -63,7 +72,7 @@ const BlockType kBlockTypes[] = {
     {"VnStageSectionTendons", nullptr},
     {"StructEccentricity", nullptr},
     {"VnCalcModelItem", nullptr},
-    {"DisplaceSummary", nullptr},
+    {"DisplaceSummary", VnData::DisplaceSummary::createDisplaceSummary},
     {"PushStep", nullptr},
     {"HingeStatus", nullptr},
     {"HingeYieldSurface", nullptr},

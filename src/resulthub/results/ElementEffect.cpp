@@ -6,7 +6,10 @@
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/MatrixBlock.h"
+#include "resulthub/results/DispPair.h"
+#include "resulthub/results/EleRst.h"
 #include "resulthub/results/ElementSimpleEffect.h"
+#include "resulthub/results/ForcePair.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"
 
@@ -60,6 +63,21 @@ bool ElementEffect::IsSameShape(const ElementEffect& other) const {
         }
     }
     return true;
+}
+
+void ElementEffect::SetEffect(bool forces, const EleRst& result) {
+    ElementSimpleEffect state;
+    if (forces) {
+        ForcePair pair;
+        result.GetForce(pair);
+        state.SetForce(pair, false);
+    } else {
+        DispPair pair;
+        result.GetDisplace(pair);
+        state.SetDisplace(pair);
+    }
+    Clear();
+    SetSimpleEffect(state);
 }
 
 bool ElementEffect::SetSimpleEffect(const ElementSimpleEffect& effect) {

@@ -18,6 +18,7 @@ class CVnBlockFile;
 
 namespace VnData {
 
+class EleRst;
 class ElementSimpleEffect;
 class Stress;
 class VnPointElasticSingleStress;
@@ -81,7 +82,11 @@ public:
 
     ElementEffect* Clone() const { return new ElementEffect(*this); }
 
-    // Conversions of the result blocks. A single effect whose chosen end holds
+    // Conversions of the result blocks. The matrices emptied, then a single
+    // effect of width 6 of the element's end forces (forces true) or end
+    // displacements.
+    void SetEffect(bool forces, const EleRst& result);
+    // A single effect whose chosen end holds
     // the stress's values (the other end as it was).
     void SetSingleStress(bool left, const Stress& stress);
     // The point's single stress into the chosen end; a point that holds none

@@ -10,6 +10,8 @@
 #include "resulthub/records/MatrixBlock.h"
 #include "resulthub/results/EffectReport.h"
 #include "resulthub/results/NodeSimpleEffect.h"
+#include "resulthub/results/ReactionRst.h"
+#include "resulthub/results/SupportValues.h"
 #include "resulthub/stress/Stress.h"
 
 namespace VnData {
@@ -62,6 +64,10 @@ void NodeEffect::SetEffect(const Stress& stress, bool six) {
     NodeSimpleEffect values;
     stress.FillSimpleEffect(values, six);
     SetEffect(values);
+}
+
+void NodeEffect::SetEffect(bool force, const ReactionRst& reaction) {
+    support_values::ToNodeEffect(force ? reaction.m_dForce : reaction.m_dDisplace, *this);
 }
 
 bool NodeEffect::SetCombEffect(int k, bool maximum, const NodeSimpleEffect& effect) {

@@ -16,6 +16,7 @@ class CVnBlockFile;
 namespace VnData {
 
 class NodeSimpleEffect;
+class ReactionRst;
 class Stress;
 
 class NodeEffect {
@@ -34,6 +35,9 @@ public:
     void SetEffect(const NodeSimpleEffect& effect);
     // A single effect of the stress's values, in the form the flag asks.
     void SetEffect(const Stress& stress, bool six);
+    // A single effect of the reaction's six forces (force true) or six
+    // displacements.
+    void SetEffect(bool force, const ReactionRst& reaction);
     // Row k of the maximum or minimum matrix takes row 0 of the effect; false,
     // nothing changed, for a row that is not there or values of another width.
     bool SetCombEffect(int k, bool maximum, const NodeSimpleEffect& effect);

@@ -1,0 +1,24 @@
+#include "resulthub/records/StageTendonResult.h"
+
+#include "resulthub/records/UnbuiltForm.h"
+
+namespace VnData {
+
+void StageTendonResult::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+
+void StageTendonResult::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+
+bool StageTendonResult::GetElementForce(unsigned int element, ForcePair& pair) const {
+    const auto found = m_mapElement.find(static_cast<int>(element));
+    if (found == m_mapElement.end()) return false;
+    pair.first = found->second.m_LeftForce;
+    pair.second = found->second.m_RightForce;
+    return true;
+}
+
+double StageTendonResult::GetLayerShear(const CString& component, int node, int subSection) const {
+    const auto found = m_mapLayerShears.find(component);
+    return found == m_mapLayerShears.end() ? 0.0 : found->second.GetLayerShear(node, subSection);
+}
+
+}  // namespace VnData

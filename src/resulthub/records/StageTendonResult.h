@@ -1,0 +1,44 @@
+#pragma once
+// The tendon results of a stage: losses and stresses of each tendon, the
+// tendon effects on each element, the initial forces of the sub-sections
+// and the layer shears at the nodes of each component.
+#include <map>
+
+#include "platform/afx/CString.h"
+#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/TdBeamEffect.h"
+#include "resulthub/records/TendonStRst.h"
+#include "resulthub/results/ForcePair.h"
+#include "resulthub/results/NodeLayerShears.h"
+#include "resulthub/results/_IEffectCollection.h"
+
+namespace VnData {
+
+// Its stored form is not built yet: writing and reading fail the block.
+class StageTendonResult : public DataBlock, public _IEffectCollection {
+public:
+    static CVnDataBlock* createStageTendonResult() { return new StageTendonResult; }
+
+    void GetDataType(CString& type) const override { type = "StageTendonResult"; }
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
+
+    // The tendon forces at the element's two ends; false for an element
+    // the block lacks.
+    bool GetElementForce(unsigned int element, ForcePair& pair) const override;
+
+    // The layer shear of the component's node and sub-section number (from
+    // 1); 0 for a component the block lacks, which adds nothing.
+    double GetLayerShear(const CString& component, int node, int subSection) const;
+
+    // Copied with the block, neither stored nor printed.
+    int m_nReserved = 0;
+    std::map<int, TendonStRst> m_mapTendon;
+    std::map<int, TdBeamEffect> m_mapElement;
+    // Element id to sub-section id to the initial force pair.
+    std::map<int, std::map<int, ForcePair>> m_mapSubSectInitForce;
+    // Component name to the layer shears at its nodes.
+    std::map<CString, CompNodeLayerShear> m_mapLayerShears;
+};
+
+}  // namespace VnData

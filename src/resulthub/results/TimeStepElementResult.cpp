@@ -1,0 +1,7 @@
+#include "resulthub/results/TimeStepElementResult.h"
+
+namespace VnData {
+
+TimeStepElementResult::~TimeStepElementResult() = default;
+
+}  // namespace VnData

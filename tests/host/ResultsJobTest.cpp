@@ -1,0 +1,70 @@
+// The demonstration's result file, listed and printed by the results job.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "HostRun.h"
+#include "support/TempFolder.h"
+
+using namespace host_test;
+using testing::HasSubstr;
+
+namespace {
+
+// The path of the listed block of that type key, empty when none is listed.
+std::string ListedPath(const std::string& listing, const std::string& key) {
+    std::istringstream lines(listing);
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t tab = line.find('\t');
+        if (tab != std::string::npos && line.compare(tab + 1, key.size() + 1, key + "\t") == 0) return line.substr(0, tab);
+    }
+    return std::string();
+}
+
+class ResultsJob : public testing::Test {
+protected:
+    void SetUp() override {
+        const HostRun demo = RunHost(m_folder.path(), {"demo", "d"});
+        ASSERT_EQ(demo.status, kDone) << demo.err;
+        const HostRun listed = RunHost(m_folder.path(), {"results", "d/demo.vn"});
+        ASSERT_EQ(listed.status, kDone) << listed.err;
+        m_listing = listed.out;
+    }
+
+    // The report of the demonstration's block of that type key.
+    std::string Report(const std::string& key) {
+        const std::string path = ListedPath(m_listing, key);
+        EXPECT_FALSE(path.empty()) << key << " is not listed in\n" << m_listing;
+        const HostRun printed = RunHost(m_folder.path(), {"results", "d/demo.vn", path});
+        EXPECT_EQ(printed.status, kDone) << printed.err;
+        return printed.out;
+    }
+
+    TempFolder m_folder;
+    std::string m_listing;
+};
+
+TEST_F(ResultsJob, PrintsTheNodeElementAndSummaryBlocks) {
+    const std::string nodes = Report("NodeEffectResults");
+    EXPECT_THAT(nodes, HasSubstr("\nNode[1]:\n--------------------------\n\n" + Utf8(u8"荷载类型[1:1]=All")));
+    EXPECT_THAT(nodes, HasSubstr("Node[3]:"));
+    EXPECT_THAT(nodes, HasSubstr("5.000E+01"));
+    const std::string elements = Report("ElementResults");
+    EXPECT_THAT(elements, HasSubstr("\nElement:     1\n"));
+    EXPECT_THAT(elements, HasSubstr("1.250000E+02"));
+    EXPECT_THAT(Report("DisplaceSummary"), HasSubstr("<Element ID=\"1\"><Left>\n<Max>\n"));
+}
+
+TEST_F(ResultsJob, PrintsTheStageResultsAndTheReactions) {
+    const std::string stage = Report("StgBasicRst");
+    EXPECT_THAT(stage, HasSubstr("ID=2\n"));
+    EXPECT_THAT(stage, HasSubstr("-5.000000E+01"));
+    const std::string reactions = Report("ReactionRsts");
+    EXPECT_THAT(reactions, HasSubstr(Utf8(u8"<支座力>\n<结点 ID=\"1\">\n")));
+    EXPECT_THAT(reactions, HasSubstr("<Fz>5.000000E+01</Fz>"));
+}
+
+}  // namespace

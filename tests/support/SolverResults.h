@@ -1,0 +1,108 @@
+#pragma once
+// Solver results written as the host's solver writes them: a new result
+// file in the store's create mode, blocks under the paths of the result
+// path index. Later solver stand-ins and readers of results test against
+// the same files.
+//
+// The fixture is a simply supported beam, values worked out by hand from
+// statics: nodes 1, 2 and 3 along x at 0, 5 and 10 m, elements 1 (nodes 1,
+// 2) and 2 (nodes 2, 3), supports at nodes 1 and 3, a uniform load of
+// 10 kN/m downwards (-z) over the whole 10 m. Section forces in kN and
+// kN·m, N, Qy, Qz, T, My, Mz, with My > 0 sagging and Qz = dMy/dx; a
+// support's reaction upwards is Fz > 0. Displacements in m and rad for a
+// section of EI = 3.45e7 kN·m² (C50 concrete, Ec = 3.45e4 MPa, I = 1 m⁴).
+#include <memory>
+
+#include "platform/afx/CString.h"
+#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/CVnResultFile.h"
+#include "resulthub/results/DispPair.h"
+#include "resulthub/results/ForcePair.h"
+#include "resulthub/results/StgBasicRst.h"
+
+namespace solver_results {
+
+struct Beam {
+    static constexpr double kLoad = 10.0;     // kN/m
+    static constexpr double kSpan = 10.0;     // m
+    static constexpr double kStiffness = 3.45e7;  // EI, kN·m²
+    // wL/2 at each support.
+    static constexpr double kReaction = kLoad * kSpan / 2;
+    // wL²/8 at mid-span.
+    static constexpr double kMidMoment = kLoad * kSpan * kSpan / 8;
+    // 5wL⁴/(384 EI) at mid-span.
+    static constexpr double kMidDeflection = 5 * kLoad * kSpan * kSpan * kSpan * kSpan / (384 * kStiffness);
+    // wL³/(24 EI) at the supports.
+    static constexpr double kEndRotation = kLoad * kSpan * kSpan * kSpan / (24 * kStiffness);
+};
+
+inline VnData::EleRst BeamElement(int id, double leftShear, double leftMoment, double rightShear, double rightMoment,
+                                  double leftDz, double leftRy, double rightDz, double rightRy) {
+    VnData::EleRst element;
+    element.m_nID = id;
+    VnData::ForcePair force;
+    force.first[2] = leftShear;
+    force.first[4] = leftMoment;
+    force.second[2] = rightShear;
+    force.second[4] = rightMoment;
+    element.SetForce(force);
+    VnData::DispPair displace;
+    displace.first[2] = leftDz;
+    displace.first[4] = leftRy;
+    displace.second[2] = rightDz;
+    displace.second[4] = rightRy;
+    element.SetDisplace(displace);
+    return element;
+}
+
+inline VnData::ReactionRst BeamSupport(int node, double rotation) {
+    VnData::ReactionRst reaction;
+    reaction.m_nNodeID = node;
+    reaction.m_dForce[2] = Beam::kReaction;
+    reaction.m_dDisplace[4] = rotation;
+    return reaction;
+}
+
+// The beam's basic results of the load case: both elements and both supports.
+inline VnData::StgBasicRst BeamResults() {
+    VnData::StgBasicRst results;
+    const double dz = -Beam::kMidDeflection;
+    const double ry = Beam::kEndRotation;
+    results.m_mapElements[1] = BeamElement(1, Beam::kReaction, 0, 0, Beam::kMidMoment, 0, ry, dz, 0);
+    results.m_mapElements[2] = BeamElement(2, 0, Beam::kMidMoment, -Beam::kReaction, 0, dz, 0, 0, -ry);
+    results.m_mapReactions[1] = BeamSupport(1, ry);
+    results.m_mapReactions[3] = BeamSupport(3, -ry);
+    return results;
+}
+
+// Writes blocks into a new result file of the current version.
+class SolverResultWriter {
+public:
+    // A file already at the path is replaced.
+    explicit SolverResultWriter(const CString& path) {
+        CVnDataFile::Remove(path);
+        m_open = m_file.OpenEx(path, CVnDataFile::modeCalculate, CVnFileVersion::nVersion, CVnDataFile::flagCreate) != 0;
+    }
+    bool IsOpen() const { return m_open; }
+
+    bool Write(const CVnDataIndex& path, const DataBlock& block) { return m_open && m_file.WriteObject(path, block) != 0; }
+    // The stage's results of its self-weight load case, as the solver
+    // stores a single load case (code 0: the whole effect).
+    bool WriteSelfWeight(unsigned stage, int stageCount, const VnData::StgBasicRst& results) {
+        CVnDataIndex path;
+        path.SetSelfWeightPath(0, stage, CString(), stageCount);
+        return Write(path, results);
+    }
+    // Commits what was written; the writer writes nothing more.
+    void Close() {
+        m_file.Close();
+        m_open = false;
+    }
+
+private:
+    CVnResultFile m_file;
+    bool m_open = false;
+};
+
+}  // namespace solver_results

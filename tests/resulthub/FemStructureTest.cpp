@@ -4,6 +4,8 @@
 #include "resulthub/results/FemStructure.h"
 #include "resulthub/results/NodeSimpleEffect.h"
 #include "support/BlockBytes.h"
+#include "support/SolverResults.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -289,6 +291,42 @@ TEST(FemStructure, ReportWritesTheGroupsThatHoldEntriesInItsOrder) {
               Printed({"<主从约束>\n", "<主从约束单元>\n", "<约束 ID=\"8\" Ele=\"", " 7 ", "\"/>\n", "</主从约束单元>\n",
                        "</主从约束>\n"}));
     EXPECT_EQ(PrintedText([] { FemStructure().Print(); }), CString());
+}
+
+TEST(FemStructure, TheSolverWritesTheBeamsStructureAndPropertiesUnderTheirPaths) {
+    TempFolder folder;
+    const CString file((folder / "beam.vn").string());
+    {
+        solver_results::SolverResultWriter writer(file);
+        ASSERT_TRUE(writer.WriteStructure(solver_results::BeamStructure(1)));
+        ASSERT_TRUE(writer.WriteElementProps(1, 2, solver_results::BeamElementProps()));
+        writer.Close();
+    }
+    CVnResultFile reopened;
+    ASSERT_EQ(reopened.OpenEx(file, CVnDataFile::modeQuery, CVnFileVersion::nVersion), 1);
+    CVnDataIndex structurePath;
+    structurePath.SetFemStructurePath();
+    const auto* structure = dynamic_cast<const FemStructure*>(reopened.ReadResult(structurePath, -1));
+    ASSERT_NE(structure, nullptr);
+    EXPECT_EQ(BlockOf(*structure), BlockOf(solver_results::BeamStructure(1)));
+    unsigned left = 0;
+    unsigned right = 0;
+    ASSERT_TRUE(structure->GetElementNode(2, left, right));
+    EXPECT_EQ(left, 2u);
+    EXPECT_EQ(right, 3u);
+    double e = 0;
+    double g = 0;
+    ASSERT_TRUE(structure->GetCreepModule(0, 2, 0, true, e, g));
+    EXPECT_EQ(e, 3.45e4);
+    EXPECT_FALSE(structure->GetCreepModule(0, 2, 1, true, e, g));  // section 1 has no moduli of its own
+
+    CVnDataIndex propertyPath;
+    propertyPath.SetElementSectPropPath(1, 2);
+    const auto* properties = dynamic_cast<const VnData::StageElementProp*>(reopened.ReadResult(propertyPath, -1));
+    ASSERT_NE(properties, nullptr);
+    VnData::SectionProperty section;
+    ASSERT_TRUE(properties->Find(1, false, section));
+    EXPECT_NEAR(section.GetSection(true)->p3, 1.0, 1e-6);  // I = 1 m⁴
 }
 
 }  // namespace

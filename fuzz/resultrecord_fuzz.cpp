@@ -21,12 +21,17 @@
 #include "resulthub/results/DisplaceSummary.h"
 #include "resulthub/results/EleRst.h"
 #include "resulthub/results/ElementResults.h"
+#include "resulthub/results/FemStructure.h"
+#include "resulthub/results/LatticeSectionCombForces.h"
+#include "resulthub/results/LatticeStructForce.h"
 #include "resulthub/results/NodeEffectResults.h"
 #include "resulthub/results/ForcePair.h"
 #include "resulthub/results/NodeLayerShears.h"
 #include "resulthub/results/ReactionRsts.h"
 #include "resulthub/results/SectionForce.h"
+#include "resulthub/results/StageElementProp.h"
 #include "resulthub/results/StgBasicRst.h"
+#include "resulthub/results/SubSectionCombForces.h"
 #include "resulthub/results/SupportRst.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"
@@ -73,6 +78,11 @@ const Fuzz kRecords[] = {
     ReadAndRewrite<ReadsThroughFailure<VnData::NodeEffectResults>>,
     ReadAndRewrite<ReadsThroughFailure<VnData::ElementResults>>,
     ReadAndRewrite<ReadsThroughFailure<VnData::DisplaceSummary>>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::StageElementProp>>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::FemStructure>>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::LatticeStructForce>>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::LatticeSectionCombForces>>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::SubSectionCombForces>>,
 };
 
 }  // namespace

@@ -29,13 +29,18 @@
 #include "resulthub/results/DisplaceSummary.h"
 #include "resulthub/results/ElementResults.h"
 #include "resulthub/results/ElementSimpleEffect.h"
+#include "resulthub/results/FemStructure.h"
 #include "resulthub/results/Infp_ElementValue.h"
 #include "resulthub/results/Infp_MomentValue.h"
+#include "resulthub/results/LatticeSectionCombForces.h"
+#include "resulthub/results/LatticeStructForce.h"
 #include "resulthub/results/LiveLoadLines.h"
 #include "resulthub/results/LongiSteelAndTendonData.h"
 #include "resulthub/results/NodeEffectResults.h"
 #include "resulthub/results/ReactionRsts.h"
+#include "resulthub/results/StageElementProp.h"
 #include "resulthub/results/StgBasicRst.h"
+#include "resulthub/results/SubSectionCombForces.h"
 #include "resulthub/results/TendonBasicInfo.h"
 
 namespace host {
@@ -138,6 +143,41 @@ bool FillDemoBlock(DataBlock& block) {
     if (auto* flags = dynamic_cast<VnData::ResultFlags*>(&block)) {
         flags->m_flag.Set(1);
         flags->m_flag.m_nSubstructure = 0;
+        return true;
+    }
+    if (auto* properties = dynamic_cast<VnData::StageElementProp*>(&block)) {
+        VnData::SectionPropBase full;
+        full.p0 = 6.25;
+        full.p3 = 2.5;
+        VnData::ElementProp& element = properties->m_mapElementProp[12];
+        element.m_LeftProp.m_strName = "腹板";
+        element.m_LeftProp.SetSectionProp(true, full);
+        element.m_RightProp.SetSectionProp(false, full);
+        return true;
+    }
+    if (auto* structure = dynamic_cast<VnData::FemStructure*>(&block)) {
+        structure->m_mapBeamSectID[1] = {1, 2};
+        structure->m_mapElement[1] = {0, 1, 2, 0.0};
+        structure->m_mapComponent["主梁"] = {1};
+        structure->m_mapCreepModule[1].m_mapElementModule[1].m_Module = {3.45e4, 1.4e4};
+        return true;
+    }
+    if (auto* lattice = dynamic_cast<VnData::LatticeStructForce*>(&block)) {
+        lattice->m_mapComponent["拱肋"].m_mapForce[1] = {1200.0, 35.0, -8.0};
+        lattice->m_mapComponent["拱肋"].m_mapLiveLoad[2].Add({300.0, 4.0, 1.0});
+        return true;
+    }
+    if (auto* combined = dynamic_cast<VnData::LatticeSectionCombForces*>(&block)) {
+        VnData::NodeEffect effect;
+        effect.FromArray({1200.0, 35.0, -8.0}, 3);
+        combined->m_mapComponent.AnyGet("拱肋").m_mapEffect.AnyGet(1).SetData(effect, "");
+        return true;
+    }
+    if (auto* combined = dynamic_cast<VnData::SubSectionCombForces*>(&block)) {
+        VnData::ElementEffect effect;
+        effect.InitCombEffect(true, 3);
+        effect.InitCombEffect(false, 3);
+        combined->m_mapElement.AnyGet(1).m_mapEffect.AnyGet(2).SetData(effect, "");
         return true;
     }
     // Blocks of the 10 m beam under 10 kN/m on supports at nodes 1 and 3.

@@ -18,7 +18,9 @@
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
 #include "resulthub/results/DispPair.h"
+#include "resulthub/results/FemStructure.h"
 #include "resulthub/results/ForcePair.h"
+#include "resulthub/results/StageElementProp.h"
 #include "resulthub/results/StgBasicRst.h"
 
 namespace solver_results {
@@ -76,6 +78,39 @@ inline VnData::StgBasicRst BeamResults() {
     return results;
 }
 
+// The beam's structure: two beam elements of one section each, and the
+// moduli of C50 concrete (Ec = 3.45e4 MPa, Gc = 0.4 Ec) in the stage.
+inline VnData::FemStructure BeamStructure(int stage) {
+    VnData::FemStructure structure;
+    for (int element : {1, 2}) {
+        structure.m_mapBeamSectID[element] = {1};
+        structure.m_mapElement[element] = {0, element, element + 1, 0.0};
+        structure.m_mapCreepModule[stage].m_mapElementModule[element].m_Module = {3.45e4, 0.4 * 3.45e4};
+    }
+    structure.m_mapComponent["主梁"] = {1, 2};
+    return structure;
+}
+
+// The beam's section at both ends of both elements: a 1 m wide, 2.289 m
+// deep rectangle, whose I = b h³ / 12 is 1 m⁴, centroid at half depth.
+inline VnData::StageElementProp BeamElementProps() {
+    constexpr double kWidth = 1.0;
+    constexpr double kDepth = 2.289428;  // (12 I / b)^(1/3) for I = 1 m⁴
+    VnData::SectionPropBase section;
+    section.p0 = kWidth * kDepth;
+    section.p3 = kWidth * kDepth * kDepth * kDepth / 12;
+    section.p4 = kDepth * kWidth * kWidth * kWidth / 12;
+    section.p6 = kWidth / 2;
+    section.p7 = kDepth / 2;
+    VnData::StageElementProp properties;
+    for (int element : {1, 2}) {
+        VnData::ElementProp& ends = properties.m_mapElementProp[element];
+        ends.m_LeftProp.SetSectionProp(true, section);
+        ends.m_RightProp.SetSectionProp(true, section);
+    }
+    return properties;
+}
+
 // Writes blocks into a new result file of the current version.
 class SolverResultWriter {
 public:
@@ -93,6 +128,18 @@ public:
         CVnDataIndex path;
         path.SetSelfWeightPath(0, stage, CString(), stageCount);
         return Write(path, results);
+    }
+    // The structure block that serves the construction and operation stages.
+    bool WriteStructure(const VnData::FemStructure& structure) {
+        CVnDataIndex path;
+        path.SetFemStructurePath();
+        return Write(path, structure);
+    }
+    // The element section properties of a stage.
+    bool WriteElementProps(unsigned stage, int stageCount, const VnData::StageElementProp& properties) {
+        CVnDataIndex path;
+        path.SetElementSectPropPath(stage, stageCount);
+        return Write(path, properties);
     }
     // Commits what was written; the writer writes nothing more.
     void Close() {

@@ -10,13 +10,18 @@
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
 #include "resulthub/results/ElementResults.h"
+#include "resulthub/results/FemStructure.h"
 #include "resulthub/results/Infp_ElementValue.h"
 #include "resulthub/results/Infp_MomentValue.h"
+#include "resulthub/results/LatticeSectionCombForces.h"
+#include "resulthub/results/LatticeStructForce.h"
 #include "resulthub/results/LiveLoadLines.h"
 #include "resulthub/results/LongiSteelAndTendonData.h"
 #include "resulthub/results/NodeEffectResults.h"
 #include "resulthub/results/ReactionRsts.h"
+#include "resulthub/results/StageElementProp.h"
 #include "resulthub/results/StgBasicRst.h"
+#include "resulthub/results/SubSectionCombForces.h"
 #include "resulthub/results/TendonBasicInfo.h"
 
 namespace {
@@ -30,11 +35,11 @@ const BlockType kBlockTypes[] = {
     {"VnStructElasticCombStress", nullptr},
     {"ElementResults", VnData::ElementResults::createElementResults},
     {"TendonBasicInfo", VnData::TendonBasicInfo::createTendonBasicInfo},
-    {"SubSectionCombForces", nullptr},
+    {"SubSectionCombForces", VnData::SubSectionCombForces::createSubSectionCombForces},
     {"VnSteelTubeStability", nullptr},
-    {"LatticeStructForce", nullptr},
+    {"LatticeStructForce", VnData::LatticeStructForce::createLatticeStructForce},
     {"VnStageEnvelopStress", nullptr},
-    {"LatticeSectionCombForces", nullptr},
+    {"LatticeSectionCombForces", VnData::LatticeSectionCombForces::createLatticeSectionCombForces},
     {"VnFlexIncreFactor", nullptr},
     {"StageTorsionStrength", nullptr},
     {"NeturalEnvelopStress", nullptr},
@@ -62,8 +67,8 @@ const BlockType kBlockTypes[] = {
     {"ReactionRsts", VnData::ReactionRsts::createReactionRsts},
     {"StageTendonResult", VnData::StageTendonResult::createStageTendonResult},
     {"TendonStageRst", VnData::TendonStageRst::createTendonStageRst},
-    {"StageElementProp", nullptr},
-    {"FemStructure", nullptr},
+    {"StageElementProp", VnData::StageElementProp::createStageElementProp},
+    {"FemStructure", VnData::FemStructure::createFemStructure},
     {"StageEffect", nullptr},
     {"VnLiveLoadOverTurnRst", nullptr},
     {"VnOverTurnStageRst", nullptr},

@@ -13,6 +13,10 @@ class CVnBlockFile;
 
 namespace Vn {
 
+// The strengthening method of an element end, as stored with it: 0 when the
+// end is not strengthened; the checks tell the methods 2 to 5 apart.
+enum STRENGTHEN_METHOD : int { STRENGTHEN_NONE = 0 };
+
 struct StrengthenSection {
     unsigned m_nElementID = 0;
     int m_bLeft = 1;  // 1 the element's first end, 0 its second

@@ -1,0 +1,181 @@
+#include "host/DemoBlockFills.h"
+
+#include "resulthub/calcitems/VnCalcModelItem.h"
+#include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/TendonStageRst.h"
+#include "resulthub/records/VnCableShape.h"
+#include "resulthub/records/VnStructWrapStress.h"
+#include "resulthub/records/VnWrapStageEffect.h"
+#include "resulthub/results/DisplaceSummary.h"
+#include "resulthub/results/ElementResults.h"
+#include "resulthub/results/ElementSimpleEffect.h"
+#include "resulthub/results/FemStructure.h"
+#include "resulthub/results/Infp_ElementValue.h"
+#include "resulthub/results/Infp_MomentValue.h"
+#include "resulthub/results/LatticeSectionCombForces.h"
+#include "resulthub/results/LatticeStructForce.h"
+#include "resulthub/results/LiveLoadLines.h"
+#include "resulthub/results/LongiSteelAndTendonData.h"
+#include "resulthub/results/NodeEffectResults.h"
+#include "resulthub/results/ReactionRsts.h"
+#include "resulthub/results/StageElementProp.h"
+#include "resulthub/results/StgBasicRst.h"
+#include "resulthub/results/SubSectionCombForces.h"
+#include "resulthub/results/TendonBasicInfo.h"
+
+namespace host {
+
+// A filled block of every type that is built, each under "\演示\" and its key.
+bool FillDemoBlock(DataBlock& block) {
+    if (auto* flags = dynamic_cast<VnData::ResultFlags*>(&block)) {
+        flags->m_flag.Set(1);
+        flags->m_flag.m_nSubstructure = 0;
+        return true;
+    }
+    if (auto* properties = dynamic_cast<VnData::StageElementProp*>(&block)) {
+        VnData::SectionPropBase full;
+        full.p0 = 6.25;
+        full.p3 = 2.5;
+        VnData::ElementProp& element = properties->m_mapElementProp[12];
+        element.m_LeftProp.m_strName = "腹板";
+        element.m_LeftProp.SetSectionProp(true, full);
+        element.m_RightProp.SetSectionProp(false, full);
+        return true;
+    }
+    if (auto* structure = dynamic_cast<VnData::FemStructure*>(&block)) {
+        structure->m_mapBeamSectID[1] = {1, 2};
+        structure->m_mapElement[1] = {0, 1, 2, 0.0};
+        structure->m_mapComponent["主梁"] = {1};
+        structure->m_mapCreepModule[1].m_mapElementModule[1].m_Module = {3.45e4, 1.4e4};
+        return true;
+    }
+    if (auto* lattice = dynamic_cast<VnData::LatticeStructForce*>(&block)) {
+        lattice->m_mapComponent["拱肋"].m_mapForce[1] = {1200.0, 35.0, -8.0};
+        lattice->m_mapComponent["拱肋"].m_mapLiveLoad[2].Add({300.0, 4.0, 1.0});
+        return true;
+    }
+    if (auto* combined = dynamic_cast<VnData::LatticeSectionCombForces*>(&block)) {
+        VnData::NodeEffect effect;
+        effect.FromArray({1200.0, 35.0, -8.0}, 3);
+        combined->m_mapComponent.AnyGet("拱肋").m_mapEffect.AnyGet(1).SetData(effect, "");
+        return true;
+    }
+    if (auto* combined = dynamic_cast<VnData::SubSectionCombForces*>(&block)) {
+        VnData::ElementEffect effect;
+        effect.InitCombEffect(true, 3);
+        effect.InitCombEffect(false, 3);
+        combined->m_mapElement.AnyGet(1).m_mapEffect.AnyGet(2).SetData(effect, "");
+        return true;
+    }
+    // Blocks of the 10 m beam under 10 kN/m on supports at nodes 1 and 3.
+    if (auto* nodes = dynamic_cast<VnData::NodeEffectResults*>(&block)) {
+        VnData::NodeEffect reaction;
+        reaction.FromArray({0.0, 0.0, 50.0, 0.0, 0.0, 0.0}, 6);
+        for (int node : {1, 3}) nodes->Set(node, reaction, "");
+        return true;
+    }
+    if (auto* elements = dynamic_cast<VnData::ElementResults*>(&block)) {
+        VnData::ElementSimpleEffect state;
+        state.m_Left.SetEffectOnly({0.0, 0.0, 50.0, 0.0, 0.0, 0.0});
+        state.m_Right.SetEffectOnly({0.0, 0.0, 0.0, 0.0, 125.0, 0.0});
+        auto* effect = new VnData::ElementEffect;
+        effect->SetSimpleEffect(state);
+        elements->SetEffect(1, effect, "");
+        return true;
+    }
+    if (auto* stage = dynamic_cast<VnData::StgBasicRst*>(&block)) {
+        // Shear Qz and moment My at the ends of elements 1 (nodes 1, 2) and 2 (nodes 2, 3).
+        const double ends[2][4] = {{50.0, 0.0, 0.0, 125.0}, {0.0, 125.0, -50.0, 0.0}};
+        for (int element : {1, 2}) {
+            VnData::EleRst& result = stage->m_mapElements[element];
+            result.m_nID = element;
+            const double* values = ends[element - 1];
+            result.m_dForceLeft[2] = values[0];
+            result.m_dForceLeft[4] = values[1];
+            result.m_dForceRight[2] = values[2];
+            result.m_dForceRight[4] = values[3];
+        }
+        for (int node : {1, 3}) {
+            stage->m_mapReactions[node].m_nNodeID = node;
+            stage->m_mapReactions[node].m_dForce[2] = 50.0;
+        }
+        return true;
+    }
+    if (auto* summary = dynamic_cast<VnData::DisplaceSummary*>(&block)) {
+        // 5wL⁴/(384 EI) at mid-span, EI = 3.45e7 kN·m² (C50, I = 1 m⁴).
+        VnData::Displace sag;
+        sag[2] = -5 * 10.0 * 1e4 / (384 * 3.45e7);
+        summary->Combine(1, 1, true, VnData::Displace());
+        summary->Combine(1, 1, false, sag);
+        return true;
+    }
+    if (auto* reactions = dynamic_cast<VnData::ReactionRsts*>(&block)) {
+        for (int node : {1, 3}) {  // a 10 m beam under 10 kN/m on two supports
+            reactions->m_mapReaction[node].m_nNodeID = node;
+            reactions->m_mapReaction[node].m_dForce[2] = 50.0;
+        }
+        return true;
+    }
+    if (auto* warping = dynamic_cast<VnData::VnWrapStageEffect*>(&block)) {
+        warping->m_mapElement[1].m_Left.T = 1.0;
+        return true;
+    }
+    if (auto* warping = dynamic_cast<VnData::VnStructWrapStress*>(&block)) {
+        warping->m_mapElement[1].m_Left.m_mapPoint[1] = {1.0, 0.0, 0.0, true};
+        return true;
+    }
+    if (auto* tendons = dynamic_cast<VnData::TendonStageRst*>(&block)) {
+        tendons->m_mapElement[1].m_mapLeft[1] = {1395.0, 1200.0};
+        return true;
+    }
+    if (auto* tendons = dynamic_cast<VnData::StageTendonResult*>(&block)) {
+        tendons->m_mapElement[1].m_LeftForce.m_dValue[0] = -1200.0;
+        return true;
+    }
+    if (auto* items = dynamic_cast<VnData::VnCalcModelItem*>(&block)) {
+        VnData::VnCalcStageItem stage;
+        stage.m_eStageType = Vn::STAGE_OPERATION;
+        Vn::VnCombItem comb;
+        comb.m_strName = "频遇组合";
+        stage.m_vecCombItem.push_back(comb);
+        items->m_vecStageItem.push_back(stage);
+        return true;
+    }
+    if (auto* lines = dynamic_cast<VnData::LiveLoadLines*>(&block)) {
+        VnData::LiveLoadLine line;
+        line.m_mapLine[1].m_vecLine.resize(2);
+        line.m_mapLine[1].m_vecLine[0].m_vecPoint = {{0, 1.5}, {30, 1.5}};
+        lines->AddData("公路-I级", line);
+        return true;
+    }
+    if (auto* tables = dynamic_cast<VnData::LongiSteelAndTendonData*>(&block)) {
+        tables->m_data.m_mapBar[1].m_strGrade = "HRB400";
+        tables->m_data.m_mapTendon[1].m_strMatName = "钢绞线1860";
+        return true;
+    }
+    if (auto* tendons = dynamic_cast<VnData::TendonBasicInfo*>(&block)) {
+        tendons->m_mapName = {{7, "N1"}, {3, "N2"}};
+        tendons->m_mapLength = {{7, 39.6}};
+        return true;
+    }
+    if (auto* element = dynamic_cast<VnData::Infp_ElementValue*>(&block)) {
+        element->m_leftSection.m_vecValue[2] = {{0, 0, -0.25, 3, 2}, {10, 0, 0.5, 4, 3}};
+        element->m_rightSection.m_vecValue[4] = {{5, 0, 1.25, 4, 3}};
+        return true;
+    }
+    if (auto* moment = dynamic_cast<VnData::Infp_MomentValue*>(&block)) {
+        moment->m_vecValue = {{2.5, 1, 0.75, 7, 6}};
+        return true;
+    }
+    if (auto* cables = dynamic_cast<VnData::VnCableShape*>(&block)) {
+        VnData::CableShapeEleRes& element = cables->m_mapCable["主缆1"].m_vecElement.emplace_back();
+        element.m_nNodeID = 12;
+        element.m_ptNode = CDblPoint3(0, 0, 85.5);
+        element.m_bFlag = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace host

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "resulthub/records/DataBlock.h"
+
+namespace host {
+
+// Fills a block of every built type with a small sample, so that the demo
+// result file holds one readable block of each; false for a type it does not know.
+bool FillDemoBlock(DataBlock& block);
+
+}  // namespace host

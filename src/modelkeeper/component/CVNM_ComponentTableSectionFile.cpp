@@ -9,7 +9,6 @@
 #include "modelkeeper/component/CVNM_ComponentTable.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
-#include "platform/common/NumberListTools.h"
 #include "platform/common/StringTools.h"
 #include "platform/drawkit/CGraph.h"
 #include "platform/hostlink/HostLink.h"

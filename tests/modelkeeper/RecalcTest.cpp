@@ -17,6 +17,7 @@
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "support/AppFolder.h"
+#include "support/CachingSubSection.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 
@@ -232,6 +233,21 @@ TEST_F(RecalcTest, TheExportSwitchReadsTheExportSettingsAfterTheGeneration) {
     m_model.Recalc(AllOptions());
     CVNM_SynModel::set_export_midas_model(false);
     EXPECT_TRUE(m_model.m_bMidasPmAuto);
+}
+
+TEST_F(RecalcTest, TheSectionGeometryCachesAreEmptiedForTheNextRun) {
+    const std::vector<CVnPolygon2D> outline = {CVnPolygon2D({{0, 0}, {2, 0}, {2, 2}, {0, 2}}, true)};
+    const std::vector<CVnPolygon2D> clip = {CVnPolygon2D({{1, 1}, {3, 1}, {3, 3}, {1, 3}}, true)};
+    std::vector<CVnPolygon2D> part;
+    bool coincident = false;
+    double length = 0;
+    PrepareRecalcModel(m_model, {"一期"});
+    CachingSubSection::AddPartGeometry(outline, clip, outline);
+    CachingSubSection::AddCoincidenceLength(outline, clip, true, 2.0);
+    ASSERT_TRUE(CVND_SubSection::GetPartEdge(outline, clip, part));
+    m_model.Recalc(AllOptions());
+    EXPECT_FALSE(CVND_SubSection::GetPartEdge(outline, clip, part));
+    EXPECT_FALSE(CVND_SubSection::GetCoincidenceLength(outline, clip, coincident, length));
 }
 
 TEST(RecalcSwitches, TheSettingsFileCountsAValueOnlyWhenItIsOne) {

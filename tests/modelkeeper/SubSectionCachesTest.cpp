@@ -7,20 +7,13 @@
 #include "modelkeeper/section/SectionMeshCache.h"
 #include "modelkeeper/section/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/VnSectionMeshEx.h"
+#include "support/CachingSubSection.h"
 
 namespace {
 
 using Polygons = std::vector<CVnPolygon2D>;
 
 Polygons Square(double size) { return {CVnPolygon2D({{0, 0}, {size, 0}, {size, size}, {0, size}}, true)}; }
-
-// Reaches the sub-section's protected cache additions.
-class CachingSubSection : public CVND_SubSection {
-public:
-    using CVND_SubSection::AddCoincidenceLength;
-    using CVND_SubSection::AddConsPointGeometry;
-    using CVND_SubSection::AddPartGeometry;
-};
 
 VnSectionFeatureParameters Key(double shift, double pointShift, int triangles = 100) {
     VnSectionFeatureParameters key(1 + shift, 2, 3 + shift, 4);

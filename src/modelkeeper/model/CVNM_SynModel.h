@@ -367,7 +367,6 @@ private:
     void RecalcEarthQuakeModels(const CVNF_Model& operationModel);
     void InstallCurveComponentValues();
     void ReportComponentsWithoutSteel();
-    void ClearSectionCaches();
     void UpdateSegmentInstallInfo();
     void RefreshStageInterchanges();
     void CopyScriptCableForces();

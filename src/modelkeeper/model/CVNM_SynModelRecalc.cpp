@@ -8,6 +8,7 @@
 #include "modelkeeper/component/CVNM_CompTemplate.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/fem/CVND_SynModel.h"
 #include "modelkeeper/model/CVNM_EarthQuakeStage.h"
@@ -153,7 +154,8 @@ void CVNM_SynModel::RecalcLocked(const VnModelPreprocessingOptions& options) {
     }
     if (export_midas_model()) SetMidasDefault();
     VnHostMessage(kHostInfo, "前处理生成有限元结束: %.3fs", (GetTickCount() - start) * kSecondsPerTick);
-    ClearSectionCaches();
+    // The next run computes the section geometries anew from the new data.
+    CVNDataBase::ClearSectionCaches();
     if (!checked || StopRequested()) SetModifiedFlag(1);
 }
 
@@ -279,10 +281,4 @@ void CVNM_SynModel::RecalcModelFem(const VnModelPreprocessingOptions& options) {
     Recalc_Install_Component(options);
     Recalc_FemModel_Model(options);
     VnHostMessage(kHostInfo, "前处理生成全桥有限元结束。用时: %.3f s", (GetTickCount() - start) * kSecondsPerTick);
-}
-
-void CVNM_SynModel::ClearSectionCaches() {
-    // The section classes' own geometry and mesh caches are emptied by the
-    // section work when it lands; the model's own cache is emptied here.
-    clear_effective_widths();
 }

@@ -71,14 +71,19 @@ std::vector<CString> split_string(const CString& text, const CString& separators
 
 namespace {
 
-// The whole text as an int, with an optional leading minus when signed.
-bool ParseWholeNumber(std::string_view text, bool allowSign, long long& value) {
+// The list readers' limits on the digits of one unsigned number.
+constexpr size_t kTokenDigits = 10;
+constexpr size_t kListDigits = 9;
+
+// The whole text as an int of at most maxDigits digits, with an optional
+// leading minus when signed.
+bool ParseWholeNumber(std::string_view text, bool allowSign, size_t maxDigits, long long& value) {
     if (allowSign && !text.empty() && text.front() == '-') {
-        if (!ParseWholeNumber(text.substr(1), false, value)) return false;
+        if (!ParseWholeNumber(text.substr(1), false, maxDigits, value)) return false;
         value = -value;
         return true;
     }
-    if (text.empty() || text.size() > 10) return false;
+    if (text.empty() || text.size() > maxDigits) return false;
     value = 0;
     for (char ch : text) {
         if (ch < '0' || ch > '9') return false;
@@ -87,24 +92,60 @@ bool ParseWholeNumber(std::string_view text, bool allowSign, long long& value) {
     return value <= std::numeric_limits<int>::max();
 }
 
+// "a-b" split at its first dash into two unsigned numbers.
+bool ParseRange(std::string_view text, size_t maxDigits, long long& first, long long& last) {
+    const size_t dash = text.find('-');
+    return dash != std::string_view::npos && ParseWholeNumber(text.substr(0, dash), false, maxDigits, first) &&
+           ParseWholeNumber(text.substr(dash + 1), false, maxDigits, last);
+}
+
+// Whether the range from first to last in steps of step stays within the
+// numbers a list may hold.
+bool RangeFits(long long first, long long last, long long step) {
+    const long long span = last >= first ? last - first : first - last;
+    return span / step + 1 <= max_range_count;
+}
+
+// One piece of a number list: a number, "a-b" or "a-b/s".
+void AppendListPiece(std::string_view piece, std::vector<int>& numbers) {
+    long long first = 0;
+    if (piece.find('-') == std::string_view::npos) {
+        if (ParseWholeNumber(piece, false, kListDigits, first)) numbers.push_back(static_cast<int>(first));
+        return;
+    }
+    long long step = 1;
+    const size_t slash = piece.find('/', piece.find('-'));
+    if (slash != std::string_view::npos) {
+        if (!ParseWholeNumber(piece.substr(slash + 1), false, kListDigits, step) || step == 0) return;
+        piece = piece.substr(0, slash);
+    }
+    long long last = 0;
+    if (!ParseRange(piece, kListDigits, first, last) || !RangeFits(first, last, step)) return;
+    const long long direction = last >= first ? step : -step;
+    for (long long number = first; direction > 0 ? number <= last : number >= last; number += direction)
+        numbers.push_back(static_cast<int>(number));
+}
+
 }  // namespace
 
 std::vector<CString> parser_qv_string(const CString& token) {
     std::vector<CString> numbers;
     const std::string_view text = token.str();
     long long first = 0;
-    if (ParseWholeNumber(text, true, first)) {
+    if (ParseWholeNumber(text, true, kTokenDigits, first)) {
         numbers.emplace_back(std::to_string(first));
         return numbers;
     }
-    const size_t dash = text.find('-');
     long long last = 0;
-    if (dash == std::string_view::npos || !ParseWholeNumber(text.substr(0, dash), false, first) ||
-        !ParseWholeNumber(text.substr(dash + 1), false, last) || last < first || last - first >= max_range_count) {
-        return numbers;
-    }
+    if (!ParseRange(text, kTokenDigits, first, last) || last < first || !RangeFits(first, last, 1)) return numbers;
     numbers.reserve(static_cast<size_t>(last - first + 1));
     for (long long number = first; number <= last; ++number) numbers.emplace_back(std::to_string(number));
+    return numbers;
+}
+
+std::vector<int> CalQVNumber(const CString& text) {
+    std::vector<int> numbers;
+    for (const CString& piece : split_string(text, ", \t", true)) AppendListPiece(piece.str(), numbers);
     return numbers;
 }
 

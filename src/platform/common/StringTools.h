@@ -29,6 +29,13 @@ CString merge_string(const std::vector<CString>& pieces, const CString& separato
 constexpr int max_range_count = 1000000;
 std::vector<CString> parser_qv_string(const CString& token);
 
+// The numbers of a list as users type it, "1,3,5-8,10-20/5", in text order.
+// Pieces are separated by "," or blanks; a piece is an unsigned number of at
+// most nine digits, a range "a-b" of two such numbers (upwards or downwards)
+// or a range with a step "a-b/s". A piece of any other form, a step of 0 and
+// a range of more than max_range_count numbers are skipped.
+std::vector<int> CalQVNumber(const CString& text);
+
 // A line of a UTF-8 text file as GBK. A line that is not valid UTF-8 is
 // taken to be GBK already and kept as it is.
 CString utf8_to_string(const CString& utf8);

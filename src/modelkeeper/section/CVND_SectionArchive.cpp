@@ -3,6 +3,7 @@
 
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/SectionObjectList.h"
@@ -58,23 +59,7 @@ void SerializeKeyedTextMaps(CArchive& ar, std::map<Key, CVND_Section::TextMap>& 
 template <class Record>
 void RecordListToJson(Json::Value& value, const std::vector<Record>& records) {
     value = Json::Value();
-    for (const Record& record : records) {
-        Json::Value entry;
-        record.ToJsonValue(entry);
-        value.append(entry);
-    }
-}
-
-template <class Record>
-void RecordListFromJson(const Json::Value& value, std::vector<Record>& records) {
-    std::vector<Record> read;
-    if (value.isArray()) {
-        for (const Json::Value& entry : value) {
-            read.emplace_back();
-            read.back().FromJsonValue(entry);
-        }
-    }
-    records = std::move(read);
+    RecordList2Json(value, records);
 }
 
 }  // namespace
@@ -145,7 +130,7 @@ void CVND_Section::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_Section::FromJsonValue(const Json::Value& value) {
-    RecordListFromJson(value["m_VarList"], m_VarList);
+    Json2RecordList(value["m_VarList"], m_VarList);
     std::vector<std::unique_ptr<CVND_SubSection>> subSections;
     for (const Json::Value& entry : value["m_vecSubSection"]) {
         // A class this build does not know, or one that is no sub-section,
@@ -158,10 +143,10 @@ void CVND_Section::FromJsonValue(const Json::Value& value) {
     }
     m_vecSubSection = std::move(subSections);
     m_Basic.FromJsonValue(value["m_Basic"]);
-    RecordListFromJson(value["m_vecSeat"], m_vecSeat);
-    RecordListFromJson(value["m_vecAnchorPoint"], m_vecAnchorPoint);
-    RecordListFromJson(value["m_vecSteelReferPoint"], m_vecSteelReferPoint);
-    RecordListFromJson(value["m_vecStressPoint"], m_vecStressPoint);
+    Json2RecordList(value["m_vecSeat"], m_vecSeat);
+    Json2RecordList(value["m_vecAnchorPoint"], m_vecAnchorPoint);
+    Json2RecordList(value["m_vecSteelReferPoint"], m_vecSteelReferPoint);
+    Json2RecordList(value["m_vecStressPoint"], m_vecStressPoint);
     // Each effective-width definition keeps what its entry holds.
-    RecordListFromJson(value["m_vecValidWidth"], m_vecValidWidth);
+    Json2RecordList(value["m_vecValidWidth"], m_vecValidWidth);
 }

@@ -3,6 +3,7 @@
 
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/CVND_SubSection.h"
 #include "modelkeeper/section/SectionObjectList.h"
@@ -44,26 +45,11 @@ void SerializeFactorList(CArchive& ar, std::vector<std::pair<double, double>>& f
     factors = std::move(read);
 }
 
+// An empty list is an empty array.
 template <class Record>
 void RecordListToJson(Json::Value& value, const std::vector<Record>& records) {
     value = Json::Value(Json::arrayValue);
-    for (const Record& record : records) {
-        Json::Value entry;
-        record.ToJsonValue(entry);
-        value.append(entry);
-    }
-}
-
-template <class Record>
-void RecordListFromJson(const Json::Value& value, std::vector<Record>& records) {
-    std::vector<Record> read;
-    if (value.isArray()) {
-        for (const Json::Value& entry : value) {
-            read.emplace_back();
-            read.back().FromJsonValue(entry);
-        }
-    }
-    records = std::move(read);
+    RecordList2Json(value, records);
 }
 
 // The bar and tendon records have no JSON form: their count is kept, each
@@ -189,7 +175,7 @@ void CVND_SubSection::FromJsonValue(const Json::Value& value) {
     if (value.isMember("m_MatInfo")) m_MatInfo.FromJsonValue(value["m_MatInfo"]);
     m_dPerimeterLen = DoubleMember(value, "m_dPerimeterLen");
     m_bAntitorque = IntMember(value, "m_bAntitorque");
-    RecordListFromJson(value["m_StressPointList"], m_StressPointList);
+    Json2RecordList(value["m_StressPointList"], m_StressPointList);
     m_bMainSection = IntMember(value, "m_bMainSection");
     CountFromJson(value["m_ThroughtSteels"], m_ThroughtSteels);
     CountFromJson(value["m_ThroughtTendons"], m_ThroughtTendons);
@@ -203,7 +189,7 @@ void CVND_SubSection::FromJsonValue(const Json::Value& value) {
                                 "m_fRou",          "m_fxC",           "m_fyC"};
     for (size_t i = 0; i < std::size(keys); ++i) *numbers[i] = DoubleMember(value, keys[i]);
     // Older JSON lacks these: what the object held stays.
-    if (value.isMember("m_vecConsPoint")) RecordListFromJson(value["m_vecConsPoint"], m_vecConsPoint);
+    if (value.isMember("m_vecConsPoint")) Json2RecordList(value["m_vecConsPoint"], m_vecConsPoint);
     if (value.isMember("m_nAutoStressPoint")) m_nAutoStressPoint = IntMember(value, "m_nAutoStressPoint");
     if (value.isMember("m_mapProperty")) {
         m_mapProperty.clear();

@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/SectionObjectList.h"
@@ -28,11 +29,7 @@ void CVND_SubSection_Coord::ToJsonValue(Json::Value& value) const {
     CVND_SubSection::ToJsonValue(value);
     Json::Value& points = value["m_CoorList"];
     points = Json::Value(Json::arrayValue);
-    for (const CVND_SectionCoor& point : m_CoorList) {
-        Json::Value entry;
-        point.ToJsonValue(entry);
-        points.append(entry);
-    }
+    RecordList2Json(points, m_CoorList);
     Json::Value& edges = value["m_EdgeList"];
     edges = Json::Value(Json::arrayValue);
     for (const std::unique_ptr<CVND_SectionEdge>& edge : m_EdgeList) {
@@ -47,10 +44,7 @@ void CVND_SubSection_Coord::ToJsonValue(Json::Value& value) const {
 void CVND_SubSection_Coord::FromJsonValue(const Json::Value& value) {
     CVND_SubSection::FromJsonValue(value);
     std::vector<CVND_SectionCoor> points;
-    for (const Json::Value& entry : value["m_CoorList"]) {
-        points.emplace_back();
-        points.back().FromJsonValue(entry);
-    }
+    Json2RecordList(value["m_CoorList"], points);
     std::vector<std::unique_ptr<CVND_SectionEdge>> edges;
     for (const Json::Value& entry : value["m_EdgeList"]) {
         // A class this build does not know, or one that is no edge, is

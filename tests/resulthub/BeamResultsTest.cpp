@@ -1,6 +1,9 @@
 // The hand-worked beam written as the solver writes it and read back by path.
 #include <gtest/gtest.h>
 
+#include "host/solver/SolverResultWriter.h"
+#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/ElementResults.h"
 #include "resulthub/results/StgBasicRst.h"
 #include "support/CapturingSink.h"
@@ -15,7 +18,7 @@ TEST(BeamResults, ReadBackByPathGiveTheStaticsOfTheBeam) {
     TempFolder folder;
     const CString file((folder / "beam.vn").string());
     {
-        solver_results::SolverResultWriter writer(file);
+        solver::SolverResultWriter writer(file);
         ASSERT_TRUE(writer.IsOpen());
         VnData::StgBasicRst stage = solver_results::BeamResults();
         // A support element of the first support, held beside the elements.
@@ -74,7 +77,7 @@ TEST(BeamResults, ReadBackByPathGiveTheStaticsOfTheBeam) {
 TEST(BeamResults, TheWriterRefusesAFileItCannotCreate) {
     TempFolder folder;
     CapturingSink sink;
-    solver_results::SolverResultWriter writer(CString((folder / "missing" / "beam.vn").string()));
+    solver::SolverResultWriter writer(CString((folder / "missing" / "beam.vn").string()));
     EXPECT_FALSE(writer.IsOpen());
     EXPECT_FALSE(writer.WriteSelfWeight(1, 2, solver_results::BeamResults()));
     EXPECT_EQ(sink.ErrorCount(), 1);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "host/solver/SolverResultWriter.h"
 #include "modelkeeper/RecordTestSupport.h"
+#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/FemStructure.h"
 #include "resulthub/results/NodeSimpleEffect.h"
 #include "support/BlockBytes.h"
@@ -297,7 +300,7 @@ TEST(FemStructure, TheSolverWritesTheBeamsStructureAndPropertiesUnderTheirPaths)
     TempFolder folder;
     const CString file((folder / "beam.vn").string());
     {
-        solver_results::SolverResultWriter writer(file);
+        solver::SolverResultWriter writer(file);
         ASSERT_TRUE(writer.WriteStructure(solver_results::BeamStructure(1)));
         ASSERT_TRUE(writer.WriteElementProps(1, 2, solver_results::BeamElementProps()));
         writer.Close();

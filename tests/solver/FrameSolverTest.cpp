@@ -1,4 +1,5 @@
 #include "host/solver/FrameSolver.h"
+#include "host/solver/SampleModels.h"
 
 #include <gtest/gtest.h>
 
@@ -17,21 +18,7 @@ constexpr int kDx = 0, kDz = 2, kRx = 3;
 const solver::SectionStiffness kGirder{1e11, 5e9, 1e10, 2e10};  // EI = 1e7 kN·m²
 constexpr std::array<bool, 6> kClamped{true, true, true, true, true, true};
 
-// Two spans of 30 m, two elements each, 100 kN/m downward, on an abutment,
-// a pier and an abutment that hold the girder vertically, sideways and in
-// torsion; the first one also along it.
-FrameModel TwoSpanGirder() {
-    FrameModel model;
-    for (int i = 0; i < 5; ++i) model.nodes.push_back({i + 1, 15.0 * i, 0.0, 0.0});
-    for (int i = 0; i < 4; ++i) model.elements.push_back({i + 1, i + 1, i + 2, kGirder});
-    model.supports.push_back({1, {true, true, true, true, false, false}});
-    model.supports.push_back({3, {false, true, true, true, false, false}});
-    model.supports.push_back({5, {false, true, true, true, false, false}});
-    solver::LoadCase gravity{"结构重力", {}, {}};
-    for (int i = 0; i < 4; ++i) gravity.uniformLoads.push_back({i + 1, {0.0, 0.0, -1e5}});
-    model.loadCases.push_back(gravity);
-    return model;
-}
+using solver::TwoSpanGirder;
 
 LoadCaseResult SolveOne(const FrameModel& model) {
     std::vector<LoadCaseResult> results;

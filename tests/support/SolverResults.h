@@ -1,8 +1,6 @@
 #pragma once
-// Solver results written as the host's solver writes them: a new result
-// file in the store's create mode, blocks under the paths of the result
-// path index. Later solver stand-ins and readers of results test against
-// the same files.
+// Solver results worked out by hand, for the host's solver result writer
+// (host/solver/SolverResultWriter.h) to write and the readers to read.
 //
 // The fixture is a simply supported beam, values worked out by hand from
 // statics: nodes 1, 2 and 3 along x at 0, 5 and 10 m, elements 1 (nodes 1,
@@ -14,9 +12,6 @@
 #include <memory>
 
 #include "platform/afx/CString.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/CVnResultFile.h"
 #include "resulthub/results/DispPair.h"
 #include "resulthub/results/FemStructure.h"
 #include "resulthub/results/ForcePair.h"
@@ -110,46 +105,5 @@ inline VnData::StageElementProp BeamElementProps() {
     }
     return properties;
 }
-
-// Writes blocks into a new result file of the current version.
-class SolverResultWriter {
-public:
-    // A file already at the path is replaced.
-    explicit SolverResultWriter(const CString& path) {
-        CVnDataFile::Remove(path);
-        m_open = m_file.OpenEx(path, CVnDataFile::modeCalculate, CVnFileVersion::nVersion, CVnDataFile::flagCreate) != 0;
-    }
-    bool IsOpen() const { return m_open; }
-
-    bool Write(const CVnDataIndex& path, const DataBlock& block) { return m_open && m_file.WriteObject(path, block) != 0; }
-    // The stage's results of its self-weight load case, as the solver
-    // stores a single load case (code 0: the whole effect).
-    bool WriteSelfWeight(unsigned stage, int stageCount, const VnData::StgBasicRst& results) {
-        CVnDataIndex path;
-        path.SetSelfWeightPath(0, stage, CString(), stageCount);
-        return Write(path, results);
-    }
-    // The structure block that serves the construction and operation stages.
-    bool WriteStructure(const VnData::FemStructure& structure) {
-        CVnDataIndex path;
-        path.SetFemStructurePath();
-        return Write(path, structure);
-    }
-    // The element section properties of a stage.
-    bool WriteElementProps(unsigned stage, int stageCount, const VnData::StageElementProp& properties) {
-        CVnDataIndex path;
-        path.SetElementSectPropPath(stage, stageCount);
-        return Write(path, properties);
-    }
-    // Commits what was written; the writer writes nothing more.
-    void Close() {
-        m_file.Close();
-        m_open = false;
-    }
-
-private:
-    CVnResultFile m_file;
-    bool m_open = false;
-};
 
 }  // namespace solver_results

@@ -36,6 +36,7 @@ struct FrameElement {
     int leftNode = 0;
     int rightNode = 0;
     SectionStiffness stiffness;
+    int section = 1;  // the model's section id, carried into the result file
 };
 
 // The restrained directions of a node, in the order of Six.
@@ -63,6 +64,8 @@ struct LoadCase {
 };
 
 struct FrameModel {
+    // The component that the elements form, in their order.
+    std::string component = "主梁";
     std::vector<FrameNode> nodes;
     std::vector<FrameElement> elements;
     std::vector<FrameSupport> supports;

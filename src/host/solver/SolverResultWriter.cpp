@@ -1,0 +1,152 @@
+#include "host/solver/SolverResultWriter.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/hostlink/HostLink.h"
+#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/DispPair.h"
+#include "resulthub/results/FemStructure.h"
+#include "resulthub/results/ForcePair.h"
+#include "resulthub/results/StageElementProp.h"
+#include "resulthub/results/StgBasicRst.h"
+
+namespace solver {
+
+namespace {
+
+constexpr const char* kStructureWeight = "结构重力";
+constexpr double kMillimetresPerMetre = 1000.0;
+// The result fields of the element results: the stage's total and its increment.
+constexpr int kResultFields[] = {0, 1};
+
+template <class Pair>
+Pair MakePair(const Six& left, const Six& right) {
+    Pair pair;
+    for (int k = 0; k < 6; ++k) {
+        pair.first[k] = left[k];
+        pair.second[k] = right[k];
+    }
+    return pair;
+}
+
+double ElementLength(const FrameElement& element, const std::unordered_map<int, const FrameNode*>& nodes) {
+    const auto left = nodes.find(element.leftNode);
+    const auto right = nodes.find(element.rightNode);
+    if (left == nodes.end() || right == nodes.end()) return 0.0;
+    return std::hypot(right->second->x - left->second->x, right->second->y - left->second->y,
+                      right->second->z - left->second->z);
+}
+
+}  // namespace
+
+SolverResultWriter::SolverResultWriter(const CString& path) {
+    CVnDataFile::Remove(path);
+    m_open = m_file.OpenEx(path, CVnDataFile::modeCalculate, CVnFileVersion::nVersion, CVnDataFile::flagCreate) != 0;
+}
+
+bool SolverResultWriter::Write(const CVnDataIndex& path, const DataBlock& block) {
+    return m_open && m_file.WriteObject(path, block) != 0;
+}
+
+bool SolverResultWriter::WriteSelfWeight(unsigned stage, int stageCount, const VnData::StgBasicRst& results) {
+    CVnDataIndex path;
+    path.SetSelfWeightPath(0, stage, CString(), stageCount);
+    return Write(path, results);
+}
+
+bool SolverResultWriter::WriteStructure(const VnData::FemStructure& structure) {
+    CVnDataIndex path;
+    path.SetFemStructurePath();
+    return Write(path, structure);
+}
+
+bool SolverResultWriter::WriteElementProps(unsigned stage, int stageCount,
+                                           const VnData::StageElementProp& properties) {
+    CVnDataIndex path;
+    path.SetElementSectPropPath(stage, stageCount);
+    return Write(path, properties);
+}
+
+bool SolverResultWriter::WriteFrame(const FrameModel& model, const std::vector<LoadCaseResult>& results) {
+    if (!WriteStructure(MakeStructure(model))) return false;
+    for (const LoadCaseResult& result : results) {
+        const VnData::StgBasicRst stage = MakeStageResults(result);
+        for (int field : kResultFields) {
+            CVnDataIndex path;
+            LoadCasePath(result.name, field, path);
+            if (!Write(path, stage)) return false;
+        }
+    }
+    return true;
+}
+
+void SolverResultWriter::Close() {
+    m_file.Close();
+    m_open = false;
+}
+
+VnData::FemStructure SolverResultWriter::MakeStructure(const FrameModel& model) {
+    std::unordered_map<int, const FrameNode*> nodes;
+    for (const FrameNode& node : model.nodes) nodes.emplace(node.id, &node);
+    VnData::FemStructure structure;
+    Vn::VnComponent component;
+    std::vector<int>& componentElements = structure.m_mapComponent[CString(model.component.c_str())];
+    for (const FrameElement& element : model.elements) {
+        structure.m_mapBeamSectID[element.id] = {element.section};
+        VnData::VnElement& stored = structure.m_mapElement[element.id];
+        stored.m_nLeftNode = element.leftNode;
+        stored.m_nRightNode = element.rightNode;
+        componentElements.push_back(element.id);
+        Vn::VnElement part;
+        part.m_nID = element.id;
+        part.m_nLeftNode = element.leftNode;
+        part.m_nRightNode = element.rightNode;
+        part.m_dLength = ElementLength(element, nodes) * kMillimetresPerMetre;
+        component.m_vecElement.push_back(part);
+    }
+    component.UpdateDistance();
+    structure.m_mapComps[0].m_mapComponent[CString(model.component.c_str())] = component;
+    return structure;
+}
+
+VnData::StgBasicRst SolverResultWriter::MakeStageResults(const LoadCaseResult& result) {
+    VnData::StgBasicRst stage;
+    for (const ElementResult& element : result.elements) {
+        VnData::EleRst& stored = stage.m_mapElements[element.element];
+        stored.m_nID = element.element;
+        stored.SetForce(MakePair<VnData::ForcePair>(element.left.force, element.right.force));
+        stored.SetDisplace(MakePair<VnData::DispPair>(element.left.displacement, element.right.displacement));
+    }
+    for (const SupportResult& support : result.supports) {
+        VnData::ReactionRst& reaction = stage.m_mapReactions[support.node];
+        reaction.m_nNodeID = support.node;
+        for (int k = 0; k < 6; ++k) {
+            reaction.m_dForce[k] = support.force[k];
+            reaction.m_dDisplace[k] = support.displacement[k];
+        }
+    }
+    return stage;
+}
+
+void SolverResultWriter::LoadCasePath(const std::string& name, int field, CVnDataIndex& path) {
+    path.Clear();
+    if (name == kStructureWeight) {
+        path.SetSelfWeightPath(field, 0, CString(), 0);
+    } else {
+        path.SetUserDefinePath(CString(name.c_str()), field, Vn::STAGE_OPERATION, 0, CString());
+    }
+}
+
+bool WriteSolverResults(const CString& path, const FrameModel& model, const std::vector<LoadCaseResult>& results) {
+    SolverResultWriter writer(path);
+    const bool written = writer.IsOpen() && writer.WriteFrame(model, results);
+    writer.Close();
+    // A file that misses blocks is not left behind as if it were whole.
+    if (!written) CVnDataFile::Remove(path);
+    if (!written) vn_print_info(hostlink::kMessageError, "计算结果文件\"%s\"写入失败", path.GetString());
+    return written;
+}
+
+}  // namespace solver

@@ -1,0 +1,68 @@
+#pragma once
+// The solver's result file: a new file of the current result-file version,
+// written in the store's create mode, with its blocks under the paths of the
+// result path index. A solved frame gives the finite-element structure of
+// the operation stage and, per load case, its stage results both as the
+// stage's total ("单元"/"全量") and as its increment ("单元"/"增量"): a
+// linear frame has one stage, so the two are the same.
+#include <vector>
+
+#include "host/solver/FrameModel.h"
+#include "host/solver/FrameResult.h"
+#include "platform/afx/CString.h"
+#include "resulthub/results/CVnResultFile.h"
+
+class CVnDataIndex;
+class DataBlock;
+
+namespace VnData {
+class FemStructure;
+class StageElementProp;
+class StgBasicRst;
+}  // namespace VnData
+
+namespace solver {
+
+class SolverResultWriter {
+public:
+    // A file already at the path is replaced; a path that cannot be written
+    // leaves the writer closed.
+    explicit SolverResultWriter(const CString& path);
+    SolverResultWriter(const SolverResultWriter&) = delete;
+    SolverResultWriter& operator=(const SolverResultWriter&) = delete;
+
+    bool IsOpen() const { return m_open; }
+
+    bool Write(const CVnDataIndex& path, const DataBlock& block);
+    // The stage's results of its self-weight load case (code 0: the whole effect).
+    bool WriteSelfWeight(unsigned stage, int stageCount, const VnData::StgBasicRst& results);
+    // The structure block that serves the construction and operation stages.
+    bool WriteStructure(const VnData::FemStructure& structure);
+    // The element section properties of a stage.
+    bool WriteElementProps(unsigned stage, int stageCount, const VnData::StageElementProp& properties);
+    // The solved frame: its structure, then every load case's results in the
+    // operation stage, under both result fields.
+    bool WriteFrame(const FrameModel& model, const std::vector<LoadCaseResult>& results);
+    // Commits what was written; the writer writes nothing more.
+    void Close();
+
+    // The frame as the post-processor reads it: elements with their nodes and
+    // section ids, and one component of all elements with their lengths (mm).
+    static VnData::FemStructure MakeStructure(const FrameModel& model);
+    // End forces (N, N·m; My > 0 sagging, Qz = dMy/dx), end displacements
+    // (m, rad) and the reactions of the supports of one load case.
+    static VnData::StgBasicRst MakeStageResults(const LoadCaseResult& result);
+    // Where the operation stage's load case is stored: the structure's
+    // weight "结构重力" under its own path, any other case as user-defined.
+    static void LoadCasePath(const std::string& name, int field, CVnDataIndex& path);
+
+private:
+    CVnResultFile m_file;
+    bool m_open = false;
+};
+
+// Writes a new result file of the solved frame; false with a message when
+// the file cannot be written.
+bool WriteSolverResults(const CString& path, const FrameModel& model, const std::vector<LoadCaseResult>& results);
+
+}  // namespace solver

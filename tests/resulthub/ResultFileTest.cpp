@@ -66,7 +66,7 @@ TEST_F(ResultFileTest, InvalidBlocksAreNeverWritten) {
 
 TEST_F(ResultFileTest, HandedOverBlocksReleaseThroughThePostProcessor) {
     CVnResultHub hub;
-    CVnResultFile& file = hub.GetResultFile();
+    CVnResultFile& file = *hub.GetResultFile();
     ASSERT_EQ(file.OpenEx(CString((m_folder / "hub.vn").string()), CVnDataFile::modeCalculate,
                           CVnFileVersion::nVersion, CVnDataFile::flagCreate),
               1);

@@ -29,7 +29,7 @@ constexpr const char* kLoadListKeys[] = {"m_vecConcload",          "m_vecLinearL
 std::vector<std::size_t> CVND_OperStage::HeldRecordCounts() const {
     return {m_vecConcload.size(),    m_vecLinearLoad.size(),          m_vecUniformLoad.size(),
             m_vecForcedDisplace.size(), m_vecGradientTemperature.size(), m_vecZxLiveLoad.size(),
-            0,                       0};
+            m_vecHxLiveLoad.size(),  m_vecInfluenceSurface.size()};
 }
 
 bool CVND_OperStage::HoldsUnstoredSettings() const {

@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "modelkeeper/loads/CVND_GradientTemperature.h"
+#include "modelkeeper/loads/CVND_HXMovingLoad.h"
+#include "modelkeeper/loads/CVND_InfluenceSurface.h"
 #include "modelkeeper/loads/CVND_OperStageGeneral.h"
 #include "modelkeeper/loads/CVND_StageLoads.h"
 #include "modelkeeper/loads/CVND_ZXMovingLoad.h"
@@ -77,6 +79,8 @@ public:
     std::vector<CVND_GradientTemperature> m_vecGradientTemperature;
     CVND_Buckling m_Bucking;
     std::vector<CVND_ZXMovingLoad> m_vecZxLiveLoad;
+    std::vector<CVND_HXMovingLoad> m_vecHxLiveLoad;
+    std::vector<CVND_InfluenceSurface> m_vecInfluenceSurface;
 
 private:
     std::vector<std::size_t> HeldRecordCounts() const;

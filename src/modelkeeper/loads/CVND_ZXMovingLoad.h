@@ -5,6 +5,7 @@
 // records.
 #include <vector>
 
+#include "modelkeeper/loads/CVND_HxfbLive.h"
 #include "platform/afx/CString.h"
 
 class CVND_ZXfbLive {
@@ -16,6 +17,9 @@ public:
 class CVND_ZXMovingLoad {
 public:
     CString m_strName;
+    // The impact factors for positive and negative moments; 0 when unset.
     double m_dImpactFactor = 0.0;
+    double m_dImpactFactor_Ne = 0.0;
     std::vector<CVND_ZXfbLive> m_vecZxfbLive;
+    std::vector<CVND_HxfbLive> m_vecHxfbLive;
 };

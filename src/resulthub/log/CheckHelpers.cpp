@@ -61,3 +61,5 @@ void TrimAfterFirstDot(CString& text) {
     const std::vector<CString> parts = string_tools::split_string(text, ".");
     if (parts.size() > 1) text = parts.front();
 }
+
+bool IsLinkTypeElement(const CVNF_Element*) { return false; }

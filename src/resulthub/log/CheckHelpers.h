@@ -4,6 +4,8 @@
 
 #include "platform/afx/CString.h"
 
+class CVNF_Element;
+
 // Whether the calculation type is one of a railway design code.
 bool IsRailwayDesignCode(int calculationType);
 // The same, but false for calculation type 10.
@@ -23,3 +25,7 @@ double CalcFrpEffectiveStrain(double ultimateStrain, double a, double b, int env
 void FormatIntToStdString(unsigned value, std::string& out);
 // Cuts the text at its first ".".
 void TrimAfterFirstDot(CString& text);
+// Whether the element is a damper, plastic hinge, node connection,
+// nonlinear support or spring. The finite-element model has none of these
+// element classes yet, so no element is one.
+bool IsLinkTypeElement(const CVNF_Element* element);

@@ -1,3 +1,99 @@
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 
-CMechanicsResult::~CMechanicsResult() = default;
+#include <chrono>
+
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "resulthub/records/VnStructWrapStress.h"
+#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/settings/CVnIniReader.h"
+
+CMechanicsResult::CMechanicsResult() = default;
+
+CMechanicsResult::~CMechanicsResult() { CMechanicsResult::ClearBuffer(); }
+
+void CMechanicsResult::SetModel(CVNM_SynModel* model) {
+    m_pModel = model;
+    m_pCodeSetting.reset();
+    if (!model) return;
+    m_pCodeSetting = std::make_unique<CCodeSettings>();
+    m_pCodeSetting->Initialize(model);
+}
+
+long long CMechanicsResult::SteadyMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool CMechanicsResult::OpenFile(const CString& fileName, CVnDataFile::OpenMode mode) {
+    return m_ResultFile.Open(fileName, mode) == 1;
+}
+
+bool CMechanicsResult::OpenFileEx(const CString& fileName, CVnDataFile::OpenMode mode) {
+    return m_ResultFile.OpenEx(fileName, mode, CVnFileVersion::nVersion) == 1;
+}
+
+void CMechanicsResult::CloseResult() { m_ResultFile.Close(); }
+
+bool CMechanicsResult::DeleteResultFile() {
+    if (!m_pModel) return false;
+    const CString fileName = m_pModel->GetResultFileName();
+    m_ResultFile.Close();
+    const bool deleted = CVnDataFile::Remove(fileName);
+    m_nDeleteClock = SteadyMilliseconds();
+    return deleted;
+}
+
+double CMechanicsResult::GetTendonLength(unsigned tendon) const {
+    CVnDataIndex path;
+    path.SetTendonInfo();
+    const auto* info = dynamic_cast<const VnData::TendonBasicInfo*>(m_ResultFile.ReadResult(path, -1));
+    return info ? info->GetTendonLength(tendon) : 0.0;
+}
+
+bool CMechanicsResult::GetTendonName(unsigned tendon, CString& name) const {
+    CVnDataIndex path;
+    path.SetTendonInfo();
+    const auto* info = dynamic_cast<const VnData::TendonBasicInfo*>(m_ResultFile.ReadResult(path, -1));
+    return info && info->GetTendonName(tendon, name);
+}
+
+const VnData::VnStructWrapStress* CMechanicsResult::GetElementWrapStress(const CVnDataIndex& path) const {
+    return dynamic_cast<const VnData::VnStructWrapStress*>(m_ResultFile.ReadResult(path, -1));
+}
+
+int CMechanicsResult::IsSettingEnabled(const CString& key) const { return CVnIniReader().ReadBool(key.GetString()); }
+
+const VnData::FemStructure* CMechanicsResult::ReadFemStructure() const {
+    CVnDataIndex path;
+    path.SetFemStructurePath();
+    return dynamic_cast<const VnData::FemStructure*>(m_ResultFile.ReadResult(path, -1));
+}
+
+void CMechanicsResult::LoadBeamSectID() const {
+    if (const VnData::FemStructure* structure = ReadFemStructure()) m_FemStructure.Copy(*structure);
+}
+
+int CMechanicsResult::GetBeamSectionID(unsigned element, int n) const {
+    if (m_FemStructure.m_mapBeamSectID.empty()) LoadBeamSectID();
+    return m_FemStructure.FindSectionID(static_cast<int>(element), n);
+}
+
+bool CMechanicsResult::ReadTypedBlock(const CVnDataIndex& path, CString& type, const DataBlock*& block,
+                                      bool traceMissing) const {
+    const std::unique_ptr<VnData::DataBlockBaseInfo> info =
+        const_cast<CVnResultFile&>(m_ResultFile).GetBlockInfo(path);
+    if (!info) {
+        if (traceMissing) VnTrace("[%s]的数据类型是空字符串", path.c_str().GetString());
+        return false;
+    }
+    type = info->GetType();
+    block = m_ResultFile.ReadResult(path, -1);
+    // A block that the file names but cannot give is a failure, not an
+    // answer with untouched outputs.
+    if (!block) VnTrace("[%s]的%s数据块读取失败", path.c_str().GetString(), type.GetString());
+    return block != nullptr;
+}

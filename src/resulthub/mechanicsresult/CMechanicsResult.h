@@ -1,20 +1,174 @@
 #pragma once
 // The mechanics result reader: the base of the post-processor, which reads
-// every block of a model's result file through the one file it embeds.
+// every block of a model's result file through the one file it embeds. A
+// query builds the path of its block, asks the file what type is stored
+// there, reads the block and asks it; a missing block, a block of another
+// class or a block that cannot be read is a failure, and the outputs stay
+// as they were unless the query clears them first.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "modelkeeper/resulthubcenter/VnCombCase.h"
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "platform/afx/CString.h"
 #include "resulthub/results/CVnResultFile.h"
+#include "resulthub/results/FemStructure.h"
+
+class CCodeSettings;
+class CVnDataIndex;
+class CVNF_Element;
+class CVNM_SynModel;
+class DataBlock;
+struct ResultHubCalcFlag;
+
+namespace VnData {
+class DispPair;
+class Displace;
+class ElementEffect;
+class Force;
+class ForcePair;
+class NodeEffect;
+class ReactionRst;
+class VnStructWrapStress;
+struct VnSupportDisEngaging;
+}  // namespace VnData
 
 class CMechanicsResult {
 public:
-    CMechanicsResult() = default;
     virtual ~CMechanicsResult();
     // The embedded file is a database connection with its own buffer; a
     // reader is never copied.
     CMechanicsResult(const CMechanicsResult&) = delete;
     CMechanicsResult& operator=(const CMechanicsResult&) = delete;
 
-    CVnResultFile& GetResultFile() { return m_ResultFile; }
-    const CVnResultFile& GetResultFile() const { return m_ResultFile; }
+    // The virtual operations, in the order of the post-processor's table.
+    virtual void CloseResult();
+    // Closes and deletes the model's result file; false without a model or
+    // when the file stays.
+    virtual bool DeleteResultFile();
+    virtual const ResultHubCalcFlag* GetResultStatusFlags() const { return nullptr; }
+    virtual bool IsHaveVerticalTendon() const { return false; }
+    virtual const DataBlock* GetElementEffect(const Vn::LoadCase& loadCase) const;
+    // In mm, 0 for an unknown tendon.
+    virtual double GetTendonLength(unsigned tendon) const;
+    virtual const VnData::VnStructWrapStress* GetElementWrapStress(const CVnDataIndex& path) const;
 
 protected:
+    // Frees the influence-surface databases; touches no other cache.
+    virtual void ClearBuffer() {}
+
+public:
+    virtual void GetPushCombExtCaseList(std::vector<Vn::LoadCase>&) const {}
+    // A bare reader has no calculation buffer: the queries fall back to
+    // their caches and the file.
+    virtual const DataBlock* GetBufferSection() const { return nullptr; }
+    virtual const DataBlock* GetBufferStressSection() const { return nullptr; }
+    virtual const DataBlock* GetBufferVerticalSection() const { return nullptr; }
+    virtual const DataBlock* GetPresStageStressSection() const { return nullptr; }
+    // The switch of the settings file, 0 when absent.
+    virtual int IsSettingEnabled(const CString& key) const;
+    virtual bool GetTendonName(unsigned tendon, CString& name) const;
+
+    // The model whose results are read, with its design-code settings; null
+    // until set. The reader never frees the model.
+    void SetModel(CVNM_SynModel* model);
+    const CVNM_SynModel* GetModel() const { return m_pModel; }
+    const CCodeSettings* GetCodeSetting() const { return m_pCodeSetting.get(); }
+
+    // The name is opened as given: a Linux path is case-sensitive, and a
+    // GBK trail byte may be an ASCII letter.
+    bool OpenFile(const CString& fileName, CVnDataFile::OpenMode mode);
+    // The same at the current result-file version.
+    bool OpenFileEx(const CString& fileName, CVnDataFile::OpenMode mode);
+    CVnResultFile* GetResultFile() { return &m_ResultFile; }
+    const CVnResultFile* GetResultFile() const { return &m_ResultFile; }
+    // Steady-clock milliseconds of the last DeleteResultFile; 0 before.
+    long long GetDeleteClock() const { return m_nDeleteClock; }
+    // The steady clock in milliseconds that every timing of the reader uses.
+    static long long SteadyMilliseconds();
+
+    // The per-stage caches of check-section and stress-point blocks; the
+    // blocks belong to the file, which withdraws them before it frees them.
+    void DeletePointBuffer(int stage) { m_mapStressSection.erase(stage); }
+    void DeleteSectionBuffer(int stage) { m_mapCheckSection.erase(stage); }
+
+    // Copies the file's finite-element structure; keeps the copy it had
+    // when the file holds none.
+    void LoadBeamSectID() const;
+    // The section id of part n (from 1) of the element; 0 when absent.
+    int GetBeamSectionID(unsigned element, int n) const;
+    void SetBatQueryElements(const std::vector<CVNF_Element*>& elements) { m_vecBatQueryElement = elements; }
+    void ClearBatQueryElement() { m_vecBatQueryElement.clear(); }
+
+    // Load-case result paths and element effects.
+    bool DataIndexString(const Vn::LoadCase& loadCase, CVnDataIndex& path, bool force, bool element) const;
+    void GetElementEffectPath(const Vn::LoadCase& loadCase, bool force, CVnDataIndex& path) const;
+    const DataBlock* GetElementEffect(const Vn::LoadCase& loadCase, bool force) const;
+    bool GetElementEffect(unsigned element, const Vn::LoadCase& loadCase, VnData::ElementEffect& effect, bool force,
+                          const DataBlock* block) const;
+    bool ParseElementEffect(const DataBlock* block, const Vn::LoadCase& loadCase, int element, bool force,
+                            VnData::ElementEffect& effect) const;
+    // factorLeft and factorRight report the impact factor that governs each
+    // end of a live-load case; 1.0 for any other case.
+    bool GetElementForce(unsigned element, const Vn::LoadCase& loadCase, VnData::ForcePair& pair,
+                         const DataBlock* block, double& factorLeft, double& factorRight) const;
+    bool GetElementForce(unsigned element, const Vn::LoadCase& loadCase, VnData::ForcePair& pair,
+                         const DataBlock* block = nullptr) const;
+    bool DirectGetElementForce(unsigned element, const Vn::LoadCase& loadCase, VnData::ForcePair& pair) const;
+    bool GetElementDisplace(unsigned element, const Vn::LoadCase& loadCase, VnData::DispPair& pair) const;
+    bool GetElementSubSectEffect(unsigned element, const Vn::LoadCase& loadCase, int subSection,
+                                 VnData::ElementEffect& effect) const;
+    bool GetElementSubSectForce(unsigned element, const Vn::LoadCase& loadCase, int subSection,
+                                VnData::ForcePair& pair) const;
+    bool GetElementSubSectInitialForce(unsigned element, int subSection, const Vn::LoadCase& loadCase,
+                                       VnData::ForcePair& pair) const;
+    // The impact factors of the case's live load (positive and negative
+    // moment); 1.0 each without a model or a matching load.
+    void GetTrafficImpactFactor(const Vn::LoadCase& loadCase, double& positive, double& negative) const;
+    // In m; 1.0 when the structure does not know the element.
+    double GetElementLength(int key, unsigned element) const;
+    void GetElementConcreteList(int key, unsigned element, std::map<CString, int>& concretes) const;
+
+    // Support results.
+    bool GetSupportList(bool stageOnly, std::vector<unsigned>& supports, unsigned stage);
+    bool GetSupportEffect(int support, const Vn::LoadCase& loadCase, bool force, VnData::ReactionRst& reaction,
+                          unsigned simulatedElement = 0) const;
+    bool GetSupportEffect(int support, const Vn::LoadCase& loadCase, bool force, VnData::NodeEffect& effect,
+                          unsigned simulatedElement) const;
+    bool GetSupportForce(int support, const Vn::LoadCase& loadCase, VnData::Force& force,
+                         unsigned simulatedElement = 0) const;
+    bool GetSupportDisplace(int support, const Vn::LoadCase& loadCase, VnData::Displace& displace,
+                            unsigned simulatedElement = 0) const;
+    bool GetSupportCombEffect(int support, const Vn::CombCase& comb, bool force, VnData::NodeEffect& effect) const;
+    bool GetSupportCombForce(int support, const Vn::CombCase& comb, VnData::Force& force) const;
+    bool GetSupportCombDisplace(int support, const Vn::CombCase& comb, VnData::Displace& displace) const;
+    bool GetSupportDisEngagingForce(int support, const Vn::CombCase& comb, double& value) const;
+    // The result is filled whatever the lookups gave; true when both succeeded.
+    bool CalcSupportDisEngagingFactor(int support, unsigned stage, const CString& maxComb, const CString& minComb,
+                                      VnData::VnSupportDisEngaging& result) const;
+
+protected:
+    // A reader exists only as the base of the post-processor.
+    CMechanicsResult();
+
+    // The type stored at the path and the block there: false, traced, when
+    // the path holds no block or its block cannot be read.
+    bool ReadTypedBlock(const CVnDataIndex& path, CString& type, const DataBlock*& block, bool traceMissing) const;
+    // The case as the element queries read it: an earthquake-stage case of
+    // any type but the total action and supplements is an operation case.
+    static Vn::LoadCase OperationRead(const Vn::LoadCase& loadCase);
+    const VnData::FemStructure* ReadFemStructure() const;
+
     CVnResultFile m_ResultFile;
+    mutable VnData::FemStructure m_FemStructure;
+    long long m_nDeleteClock = 0;
+    std::vector<CVNF_Element*> m_vecBatQueryElement;
+    // Not owning: the blocks belong to the result file.
+    std::map<int, const DataBlock*> m_mapStressSection;
+    std::map<int, const DataBlock*> m_mapCheckSection;
+
+private:
+    CVNM_SynModel* m_pModel = nullptr;
+    std::unique_ptr<CCodeSettings> m_pCodeSetting;
 };

@@ -1,6 +1,8 @@
 #include "resulthub/records/StageTendonResult.h"
 
 #include "resulthub/records/UnbuiltForm.h"
+#include "resulthub/results/EleRst.h"
+#include "resulthub/results/ElementEffect.h"
 
 namespace VnData {
 
@@ -13,6 +15,24 @@ bool StageTendonResult::GetElementForce(unsigned int element, ForcePair& pair) c
     if (found == m_mapElement.end()) return false;
     pair.first = found->second.m_LeftForce;
     pair.second = found->second.m_RightForce;
+    return true;
+}
+
+bool StageTendonResult::GetEffect(bool forces, unsigned int element, ElementEffect& effect) const {
+    ForcePair pair;
+    if (!forces || !GetElementForce(element, pair)) return false;
+    EleRst result;
+    result.SetForce(pair);
+    effect.SetEffect(true, result);
+    return true;
+}
+
+bool StageTendonResult::GetSubSectInitialForce(int element, int subSection, ForcePair& pair) const {
+    const auto found = m_mapSubSectInitForce.find(element);
+    if (found == m_mapSubSectInitForce.end()) return false;
+    const auto part = found->second.find(subSection);
+    if (part == found->second.end()) return false;
+    pair = part->second;
     return true;
 }
 

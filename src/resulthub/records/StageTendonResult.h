@@ -14,6 +14,8 @@
 
 namespace VnData {
 
+class ElementEffect;
+
 // Its stored form is not built yet: writing and reading fail the block.
 class StageTendonResult : public DataBlock, public _IEffectCollection {
 public:
@@ -26,6 +28,12 @@ public:
     // The tendon forces at the element's two ends; false for an element
     // the block lacks.
     bool GetElementForce(unsigned int element, ForcePair& pair) const override;
+    // The element's tendon effect as a single effect of its end forces; the
+    // block holds no displacements, so false for them.
+    bool GetEffect(bool forces, unsigned int element, ElementEffect& effect) const;
+    // The initial force of a sub-section at both element ends; false, pair
+    // untouched, when the block lacks it.
+    bool GetSubSectInitialForce(int element, int subSection, ForcePair& pair) const;
 
     // The layer shear of the component's node and sub-section number (from
     // 1); 0 for a component the block lacks, which adds nothing.

@@ -1,0 +1,16 @@
+#pragma once
+// A transverse moving live load of the operation stage: its name, its
+// transverse-distribution groups and its impact factors for positive and
+// negative moments (0 when unset).
+#include <vector>
+
+#include "modelkeeper/loads/CVND_HxfbLive.h"
+#include "platform/afx/CString.h"
+
+class CVND_HXMovingLoad {
+public:
+    CString m_strName;
+    std::vector<CVND_HxfbLive> m_vecHxfbLive;
+    double m_dImpactFactor = 0.0;
+    double m_dImpactFactor_Ne = 0.0;
+};

@@ -1,0 +1,244 @@
+// The forces, displacements and effects of one element for one load case.
+#include <cmath>
+
+#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/StageTendonResult.h"
+#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/DispPair.h"
+#include "resulthub/results/ElementEffect.h"
+#include "resulthub/results/ElementResults.h"
+#include "resulthub/results/ElementSimpleEffect.h"
+#include "resulthub/results/ForcePair.h"
+#include "resulthub/results/StgBasicRst.h"
+
+namespace {
+
+constexpr double kZeroFactor = 1e-30;
+constexpr int kMyColumn = 4;
+
+bool IsZero(double factor) { return std::fabs(factor) <= kZeroFactor; }
+
+// Forces of both element ends from the blocks that share the effect
+// collection; live-load envelopes and shear-span zones have no block class
+// yet, so their blocks answer nothing.
+bool CollectionForce(const DataBlock& block, unsigned element, VnData::ForcePair& pair) {
+    const auto* collection = dynamic_cast<const VnData::_IEffectCollection*>(&block);
+    return collection && collection->GetElementForce(element, pair);
+}
+
+bool BlockEffect(const DataBlock& block, unsigned element, bool force, VnData::ElementEffect& effect) {
+    if (const auto* stage = dynamic_cast<const VnData::StgBasicRst*>(&block))
+        return stage->GetElementEffect(static_cast<int>(element), force, effect);
+    if (const auto* results = dynamic_cast<const VnData::ElementResults*>(&block))
+        return results->GetEffect(element, effect, CString());
+    if (const auto* tendons = dynamic_cast<const VnData::StageTendonResult*>(&block))
+        return tendons->GetEffect(force, element, effect);
+    return false;
+}
+
+// A row of forces is scaled by the negative-moment factor when its My is
+// below 0; a row of three values (N, My, Mz) keeps its first value and is
+// scaled by the sign of its second.
+void ScaleMatrixRowsByImpact(CVnMatrix& matrix, double positive, double negative) {
+    const int columns = matrix.GetColCount();
+    for (int row = 0; row < matrix.GetRowCount(); ++row) {
+        if (columns == 6) {
+            const double factor = matrix(row, kMyColumn) < 0 ? negative : positive;
+            for (int column = 0; column < 6; ++column) matrix(row, column) *= factor;
+        } else if (columns == 3) {
+            const double factor = matrix(row, 1) < 0 ? negative : positive;
+            for (int column = 1; column < 3; ++column) matrix(row, column) *= factor;
+        }
+    }
+}
+
+void ScaleEffectByImpact(VnData::ElementEffect& effect, double positive, double negative) {
+    for (auto* end : {&effect.m_matLeft, &effect.m_matRight}) {
+        for (CVnMatrix& matrix : *end) ScaleMatrixRowsByImpact(matrix, positive, negative);
+    }
+}
+
+// Takes the factors of a matching live load. A factor of 0 is one never
+// set: it would wipe the live load's effect, so it reads as 1.0.
+template <class Load>
+bool TakeImpactFactors(const Load& load, const CString& name, double& positive, double& negative) {
+    if (load.m_strName != name) return false;
+    positive = load.m_dImpactFactor;
+    negative = load.m_dImpactFactor_Ne;
+    if (IsZero(positive) || IsZero(negative)) {
+        VnWarn("活载[%s]的冲击系数为0,按1.0计算", name.GetString());
+        if (IsZero(positive)) positive = 1.0;
+        if (IsZero(negative)) negative = 1.0;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void CMechanicsResult::GetTrafficImpactFactor(const Vn::LoadCase& loadCase, double& positive,
+                                              double& negative) const {
+    positive = negative = 1.0;
+    if (!m_pModel) return;
+    const CVND_OperStage& stage = m_pModel->m_Operation.GetVNDOperStage();
+    const CString& name = loadCase.m_strLiveLoadGroup;
+    for (const CVND_ZXMovingLoad& load : stage.m_vecZxLiveLoad) {
+        if (!load.m_vecHxfbLive.empty() && TakeImpactFactors(load, name, positive, negative)) return;
+    }
+    for (const CVND_HXMovingLoad& load : stage.m_vecHxLiveLoad) {
+        if (!load.m_vecHxfbLive.empty() && TakeImpactFactors(load, name, positive, negative)) return;
+    }
+    for (const CVND_InfluenceSurface& load : stage.m_vecInfluenceSurface) {
+        if (TakeImpactFactors(load, name, positive, negative)) return;
+    }
+}
+
+bool CMechanicsResult::GetElementForce(unsigned element, const Vn::LoadCase& loadCase, VnData::ForcePair& pair,
+                                       const DataBlock* block, double& factorLeft, double& factorRight) const {
+    factorLeft = factorRight = 1.0;
+    if (!block) {
+        CVnDataIndex path;
+        DataIndexString(OperationRead(loadCase), path, true, true);
+        CString type;
+        if (!ReadTypedBlock(path, type, block, false)) return false;
+    }
+    VnData::ForcePair read = pair;
+    if (!CollectionForce(*block, element, read)) return false;
+    const int type = loadCase.m_eLoadProp;
+    if (type == Vn::LOAD_LIVE_EFFECT || type == Vn::LOAD_LIVE_EFFECT_IMPACT) {
+        double positive = 1.0;
+        double negative = 1.0;
+        GetTrafficImpactFactor(loadCase, positive, negative);
+        if (type == Vn::LOAD_LIVE_EFFECT_IMPACT) {
+            read.first.ImpactScale(positive, negative);
+            read.second.ImpactScale(positive, negative);
+        }
+        factorLeft = read.first[kMyColumn] > 0 ? positive : negative;
+        factorRight = read.second[kMyColumn] > 0 ? positive : negative;
+    }
+    pair = read;
+    return true;
+}
+
+bool CMechanicsResult::GetElementForce(unsigned element, const Vn::LoadCase& loadCase, VnData::ForcePair& pair,
+                                       const DataBlock* block) const {
+    double factorLeft = 1.0;
+    double factorRight = 1.0;
+    return GetElementForce(element, loadCase, pair, block, factorLeft, factorRight);
+}
+
+bool CMechanicsResult::DirectGetElementForce(unsigned element, const Vn::LoadCase& loadCase,
+                                             VnData::ForcePair& pair) const {
+    CVnDataIndex path;
+    DataIndexString(OperationRead(loadCase), path, true, true);
+    CString type;
+    const DataBlock* block = nullptr;
+    if (!ReadTypedBlock(path, type, block, false)) return false;
+    VnData::ForcePair read = pair;
+    if (!CollectionForce(*block, element, read)) return false;
+    if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) {
+        double positive = 1.0;
+        double negative = 1.0;
+        GetTrafficImpactFactor(loadCase, positive, negative);
+        read.ImpactScale(positive, negative);
+    }
+    pair = read;
+    return true;
+}
+
+bool CMechanicsResult::ParseElementEffect(const DataBlock* block, const Vn::LoadCase& loadCase, int element,
+                                          bool force, VnData::ElementEffect& effect) const {
+    if (!block) return false;
+    VnData::ElementEffect read;
+    if (!BlockEffect(*block, static_cast<unsigned>(element), force, read)) return false;
+    if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) {
+        double positive = 1.0;
+        double negative = 1.0;
+        GetTrafficImpactFactor(loadCase, positive, negative);
+        ScaleEffectByImpact(read, positive, negative);
+    }
+    effect = read;
+    return true;
+}
+
+bool CMechanicsResult::GetElementEffect(unsigned element, const Vn::LoadCase& loadCase, VnData::ElementEffect& effect,
+                                        bool force, const DataBlock* block) const {
+    if (!block) {
+        CVnDataIndex path;
+        DataIndexString(OperationRead(loadCase), path, force, true);
+        CString type;
+        if (!ReadTypedBlock(path, type, block, false)) return false;
+    }
+    return ParseElementEffect(block, loadCase, static_cast<int>(element), force, effect);
+}
+
+bool CMechanicsResult::GetElementDisplace(unsigned element, const Vn::LoadCase& loadCase,
+                                          VnData::DispPair& pair) const {
+    VnData::ElementEffect effect;
+    if (!GetElementEffect(element, loadCase, effect, false, nullptr)) return false;
+    VnData::ElementSimpleEffect simple;
+    return effect.GetSimpleEffect(simple) && simple.ToDispPair(pair);
+}
+
+bool CMechanicsResult::GetElementSubSectEffect(unsigned element, const Vn::LoadCase& loadCase, int subSection,
+                                               VnData::ElementEffect& effect) const {
+    CVnDataIndex path;
+    DataIndexString(OperationRead(loadCase), path, true, true);
+    CString type;
+    const DataBlock* block = nullptr;
+    if (!ReadTypedBlock(path, type, block, false)) return false;
+    // Only stage results carry sub-section forces so far.
+    const auto* stage = dynamic_cast<const VnData::StgBasicRst*>(block);
+    VnData::ElementEffect read;
+    if (!stage || !stage->GetElementSubSectEffect(static_cast<int>(element), subSection, read)) return false;
+    if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) {
+        double positive = 1.0;
+        double negative = 1.0;
+        GetTrafficImpactFactor(loadCase, positive, negative);
+        ScaleEffectByImpact(read, positive, negative);
+    }
+    effect = read;
+    return true;
+}
+
+bool CMechanicsResult::GetElementSubSectForce(unsigned element, const Vn::LoadCase& loadCase, int subSection,
+                                              VnData::ForcePair& pair) const {
+    VnData::ElementEffect effect;
+    if (!GetElementSubSectEffect(element, loadCase, subSection, effect)) return false;
+    VnData::ElementSimpleEffect simple;
+    return effect.GetSimpleEffect(simple) && simple.ToForcePair(pair, 6);
+}
+
+bool CMechanicsResult::GetElementSubSectInitialForce(unsigned element, int subSection, const Vn::LoadCase& loadCase,
+                                                     VnData::ForcePair& pair) const {
+    pair = VnData::ForcePair();
+    const int type = loadCase.m_eLoadProp;
+    if (type != Vn::LOAD_PRESTRESS_TOTAL && type != Vn::LOAD_PRESTRESS_PRIMARY) return true;
+    Vn::LoadCase primary = loadCase;
+    primary.m_eLoadProp = Vn::LOAD_PRESTRESS_PRIMARY;
+    CVnDataIndex path;
+    DataIndexString(primary, path, true, true);
+    CString blockType;
+    const DataBlock* block = nullptr;
+    if (!ReadTypedBlock(path, blockType, block, false)) return false;
+    const auto* tendons = dynamic_cast<const VnData::StageTendonResult*>(block);
+    return tendons && tendons->GetSubSectInitialForce(static_cast<int>(element), subSection, pair);
+}
+
+double CMechanicsResult::GetElementLength(int key, unsigned element) const {
+    const VnData::FemStructure* structure = ReadFemStructure();
+    const Vn::VnComponents* components = structure ? structure->FindComps(key) : nullptr;
+    const Vn::VnComponent* component = components ? components->FindComp(static_cast<int>(element)) : nullptr;
+    return component ? component->GetElementLength(static_cast<int>(element)) : 1.0;
+}
+
+void CMechanicsResult::GetElementConcreteList(int key, unsigned element, std::map<CString, int>& concretes) const {
+    concretes.clear();
+    const VnData::FemStructure* structure = ReadFemStructure();
+    const Vn::VnComponents* components = structure ? structure->FindComps(key) : nullptr;
+    const Vn::VnElement* found = components ? components->FindElement(static_cast<int>(element)) : nullptr;
+    if (found) concretes = found->m_mapSlab;
+}

@@ -13,6 +13,7 @@
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/StageTendonResult.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/DispPair.h"
 #include "resulthub/results/EleRst.h"
@@ -348,6 +349,28 @@ TEST_F(ReaderFileTest, SupportCasesOfPrestress) {
     std::vector<unsigned> supports{42};
     EXPECT_TRUE(m_reader.GetSupportList(true, supports, 3));
     EXPECT_EQ(supports, std::vector<unsigned>{42});
+}
+
+TEST_F(ReaderFileTest, TendonBlocksGiveTheirEndForces) {
+    WriteAndOpen({});
+    VnData::StageTendonResult tendons;
+    tendons.m_mapElement[4].m_LeftForce[0] = -2000.0;
+    tendons.m_mapElement[4].m_RightForce[4] = 300.0;
+    const Vn::LoadCase prestress = Case(1, "P", Vn::STAGE_OPERATION, 0, 0, 1);
+    VnData::ForcePair pair;
+    ASSERT_TRUE(m_reader.GetElementForce(4, prestress, pair, &tendons));
+    EXPECT_DOUBLE_EQ(pair.first[0], -2000.0);
+    EXPECT_FALSE(m_reader.GetElementForce(5, prestress, pair, &tendons));
+    VnData::ElementEffect effect;
+    ASSERT_TRUE(m_reader.ParseElementEffect(&tendons, prestress, 4, true, effect));
+    EXPECT_DOUBLE_EQ(effect.m_matRight[0](0, 4), 300.0);
+    EXPECT_FALSE(m_reader.ParseElementEffect(&tendons, prestress, 4, false, effect));  // no displacements
+    EXPECT_FALSE(m_reader.ParseElementEffect(nullptr, prestress, 4, true, effect));
+    // Only prestress has initial sub-section forces: any other case has none.
+    pair.first[0] = 1.0;
+    EXPECT_TRUE(m_reader.GetElementSubSectInitialForce(4, 1, Case(4, "S", Vn::STAGE_OPERATION, 0, 0, 1), pair));
+    EXPECT_DOUBLE_EQ(pair.first[0], 0.0);
+    EXPECT_FALSE(m_reader.GetElementSubSectInitialForce(4, 1, prestress, pair));
 }
 
 TEST_F(ReaderFileTest, DamagedAndForeignBlocksFailEveryQuery) {

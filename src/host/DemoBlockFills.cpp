@@ -1,6 +1,7 @@
 #include "host/DemoBlockFills.h"
 
 #include "resulthub/calcitems/VnCalcModelItem.h"
+#include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageTendonResult.h"
 #include "resulthub/records/TendonStageRst.h"
@@ -23,6 +24,7 @@
 #include "resulthub/results/StgBasicRst.h"
 #include "resulthub/results/SubSectionCombForces.h"
 #include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 
 namespace host {
 
@@ -173,6 +175,19 @@ bool FillDemoBlock(DataBlock& block) {
         element.m_nNodeID = 12;
         element.m_ptNode = CDblPoint3(0, 0, 85.5);
         element.m_bFlag = true;
+        return true;
+    }
+    if (auto* stresses = dynamic_cast<VnData::VnStructElasticSingleStress*>(&block)) {
+        auto* element = new VnData::VnElementElasticSingleStress;
+        element->m_LeftPoints.Init(1);
+        auto* point = new VnData::VnPointElasticSingleStress;
+        point->m_mapValue[1] = 2.5;
+        element->m_LeftPoints.SetAt(1, point);
+        stresses->SetAt(1, element);
+        return true;
+    }
+    if (auto* principal = dynamic_cast<VnData::VnStructElasticMainStress*>(&block)) {
+        principal->m_mapElement[1].m_mapLeft[1].m_mapPoint["上缘"].m_dCompressive = 2.5;
         return true;
     }
     return false;

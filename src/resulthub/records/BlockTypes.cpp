@@ -2,6 +2,7 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
+#include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageTendonResult.h"
 #include "resulthub/records/TendonStageRst.h"
@@ -23,6 +24,7 @@
 #include "resulthub/results/StgBasicRst.h"
 #include "resulthub/results/SubSectionCombForces.h"
 #include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 
 namespace {
 
@@ -31,7 +33,7 @@ const BlockType kBlockTypes[] = {
     {"DLiveLoadDistribute", nullptr},
     {"Infp_ElementValue", VnData::Infp_ElementValue::createInfp_ElementValue},
     {"SubStageCheckSection", nullptr},
-    {"VnStructElasticSingleStress", nullptr},
+    {"VnStructElasticSingleStress", VnData::VnStructElasticSingleStress::createVnStructElasticSingleStress},
     {"VnStructElasticCombStress", nullptr},
     {"ElementResults", VnData::ElementResults::createElementResults},
     {"TendonBasicInfo", VnData::TendonBasicInfo::createTendonBasicInfo},
@@ -52,7 +54,7 @@ const BlockType kBlockTypes[] = {
     {"VnStructWrapStress", VnData::VnStructWrapStress::createVnStructWrapStress},
     {"ResultFlags", VnData::ResultFlags::createResultFlags},
     {"SubStageStressSection", nullptr},
-    {"VnStructElasticMainStress", nullptr},
+    {"VnStructElasticMainStress", VnData::VnStructElasticMainStress::createVnStructElasticMainStress},
     {"StgBasicRst", VnData::StgBasicRst::createStgBasicRst},
     {"LiveLoadResult", nullptr},
     {"NodeEffectResults", VnData::NodeEffectResults::createNodeEffectResults},

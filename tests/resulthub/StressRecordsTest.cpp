@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <type_traits>
 
 #include "modelkeeper/RecordTestSupport.h"
 #include "modelkeeper/TraceCapture.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
+#include "resulthub/records/LengthWayShear.h"
+#include "resulthub/records/NeturalShearStress.h"
+#include "resulthub/records/SubStageStressSection.h"
 #include "resulthub/records/TendonStress.h"
+#include "resulthub/records/VnStageEnvelopStress.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
@@ -106,6 +112,90 @@ TEST(StressRecords, ElasticSingleStressesAreValidOnceAPointHoldsAStress) {
     EXPECT_EQ(copy.GetAttribute(), 2);
 }
 
+TEST(StressRecords, EnvelopesStartWithoutStagesAndCopyEveryMap) {
+    const VnData::VnPointEnvelopStress point;
+    EXPECT_EQ(point, VnData::VnPointEnvelopStress(-1, 0.0));
+    const VnData::VnSubSectEnvelopStress subSection;
+    for (const VnData::VnCharacterPoint& governing : subSection.m_CharacterPoint) {
+        EXPECT_EQ(governing.first, 0);
+        EXPECT_EQ(governing.second, point);
+    }
+    EXPECT_TRUE(subSection.m_mapMaxSigmaX.empty() && subSection.m_mapMinSigmaX.empty() && subSection.m_mapSteel.empty());
+
+    const VnData::ElementNeturalShearStress shear;
+    for (int i = 0; i < 12; ++i) EXPECT_EQ(shear.m_dLeft[i] + shear.m_dRight[i], 0.0) << i;
+    EXPECT_EQ(shear.m_nReserved, (std::array<int, 4>{-1, -1, -1, -1}));
+    const VnData::SectNeturalEnvelopStress envelope;
+    EXPECT_EQ(envelope.m_dMaxValue, 0.0);
+    EXPECT_EQ(envelope.m_nMaxIndex, 0);
+    EXPECT_EQ(envelope.m_nMaxStage, -1);
+    EXPECT_EQ(envelope.m_dMinValue, 0.0);
+    EXPECT_EQ(envelope.m_nMinIndex, 0);
+    EXPECT_EQ(envelope.m_nMinStage, -1);
+
+    VnData::VnElementEnvelopStress element;
+    element.m_Left.m_mapSubSect[1].m_mapMaxSigmaX[3] = {2, 5.5};
+    element.m_Right.m_mapMinTendon[7] = {4, -1.5};
+    element.m_Right.m_mapSubSect[2].m_mapSteel[9] = {1, 120.0};
+    const VnData::VnElementEnvelopStress copy(element);
+    element.m_Left.m_mapSubSect[1].m_mapMaxSigmaX[3].m_dValue = 0.0;
+    EXPECT_EQ(copy.m_Left.m_mapSubSect.at(1).m_mapMaxSigmaX.at(3), VnData::VnPointEnvelopStress(2, 5.5));
+    EXPECT_EQ(copy.m_Right.m_mapMinTendon.at(7).m_nStage, 4);
+    EXPECT_EQ(copy.m_Right.m_mapSubSect.at(2).m_mapSteel.at(9).m_dValue, 120.0);
+
+    VnData::StructNeturalShearStress block;
+    block.m_mapElement[3].m_dLeft[4] = 0.8;
+    const VnData::StructNeturalShearStress blockCopy(block);
+    CString key;
+    blockCopy.GetDataType(key);
+    EXPECT_EQ(key, "StructNeturalShearStress");
+    EXPECT_EQ(blockCopy.m_mapElement.at(3).m_dLeft[4], 0.8);
+}
+
+// The stage envelopes take additions from parallel groups under their mutex.
+static_assert(!std::is_copy_constructible_v<VnData::VnStageEnvelopStress> &&
+              !std::is_copy_assignable_v<VnData::VnStageEnvelopStress>);
+static_assert(!std::is_copy_constructible_v<VnData::NeturalEnvelopStress> &&
+              !std::is_copy_assignable_v<VnData::NeturalEnvelopStress>);
+
+TEST(StressRecords, LongitudinalShearTakesKindsZeroToTwoOnly) {
+    VnData::LengthwayShearElement element;
+    element.AddRes(true, 2, 2, 35.0, -12.0);
+    element.AddRes(true, 2, 3, 99.0, 99.0);   // kind 3 changes nothing
+    element.AddRes(false, 1, 3, 99.0, 99.0);  // nor makes an entry
+    element.AddRes(false, 1, -1, 99.0, 99.0);
+    ASSERT_EQ(element.m_mapLeft.size(), 1u);
+    EXPECT_TRUE(element.m_mapRight.empty());
+    const VnData::LengthwayShearSect& slab = element.m_mapLeft.at(2);
+    EXPECT_EQ(slab.m_dValue, (std::array<double, 6>{0.0, 0.0, 0.0, 0.0, 35.0, -12.0}));
+    EXPECT_EQ(slab.GetLayerShearLoad(true), 35.0);
+    EXPECT_EQ(slab.GetLayerShearLoad(false), -12.0);
+
+    VnData::LengthwayShearSect section;
+    EXPECT_TRUE(section.AddRes(0, 1.0, -1.0));
+    EXPECT_TRUE(section.AddRes(1, 2.0, -2.0));
+    EXPECT_FALSE(section.AddRes(3, 9.0, 9.0));
+    EXPECT_EQ(section.m_dValue, (std::array<double, 6>{1.0, -1.0, 2.0, -2.0, 0.0, 0.0}));
+}
+
+TEST(StressRecords, StressSectionBlocksCopyEverySlot) {
+    VnData::SubStageStressSection block;
+    block.Init(3);
+    auto* element = new VnData::StressElementSection;
+    element->m_pRight = std::make_unique<CVnStressPointSection>();
+    element->m_pRight->m_dEleMatE = 3.45e4;
+    ASSERT_TRUE(block.SetAt(2, element));
+    VnData::SubStageStressSection copy;
+    copy = block;
+    block.Clear();
+    EXPECT_EQ(copy.Size(), 3);
+    EXPECT_EQ(copy.GetAt(1), nullptr);
+    ASSERT_NE(copy.GetAt(2), nullptr);
+    ASSERT_NE(copy.GetAt(2)->m_pRight, nullptr);
+    EXPECT_EQ(copy.GetAt(2)->m_pRight->m_dEleMatE, 3.45e4);
+    EXPECT_TRUE(copy.IsDataValid());
+}
+
 // Until their stored forms exist, the store refuses the blocks.
 TEST(StressRecords, TheStoreRefusesTheStressBlocks) {
     TempFolder folder;
@@ -115,7 +205,9 @@ TEST(StressRecords, TheStoreRefusesTheStressBlocks) {
               1);
     TraceCapture traces;
     CapturingSink sink;
-    for (const char* key : {"VnStructElasticSingleStress", "VnStructElasticMainStress"}) {
+    for (const char* key : {"VnStructElasticSingleStress", "VnStructElasticMainStress", "VnStageEnvelopStress",
+                            "NeturalEnvelopStress", "StructNeturalShearStress", "LengthWayShear",
+                            "SubStageStressSection"}) {
         std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));
         auto* result = dynamic_cast<DataBlock*>(block.get());
         ASSERT_NE(result, nullptr) << key;

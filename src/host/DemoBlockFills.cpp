@@ -1,10 +1,17 @@
 #include "host/DemoBlockFills.h"
 
+#include <memory>
+
 #include "resulthub/calcitems/VnCalcModelItem.h"
+#include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "resulthub/records/LengthWayShear.h"
+#include "resulthub/records/NeturalShearStress.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/SubStageStressSection.h"
 #include "resulthub/records/TendonStageRst.h"
 #include "resulthub/records/VnCableShape.h"
+#include "resulthub/records/VnStageEnvelopStress.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
@@ -23,6 +30,7 @@
 #include "resulthub/results/StgBasicRst.h"
 #include "resulthub/results/SubSectionCombForces.h"
 #include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 
 namespace host {
 
@@ -173,6 +181,45 @@ bool FillDemoBlock(DataBlock& block) {
         element.m_nNodeID = 12;
         element.m_ptNode = CDblPoint3(0, 0, 85.5);
         element.m_bFlag = true;
+        return true;
+    }
+    if (auto* stresses = dynamic_cast<VnData::VnStructElasticSingleStress*>(&block)) {
+        auto* element = new VnData::VnElementElasticSingleStress;
+        element->m_LeftPoints.Init(1);
+        auto* point = new VnData::VnPointElasticSingleStress;
+        point->m_mapValue[1] = 2.5;
+        element->m_LeftPoints.SetAt(1, point);
+        stresses->SetAt(1, element);
+        return true;
+    }
+    if (auto* principal = dynamic_cast<VnData::VnStructElasticMainStress*>(&block)) {
+        principal->m_mapElement[1].m_mapLeft[1].m_mapPoint["上缘"].m_dCompressive = 2.5;
+        return true;
+    }
+    if (auto* envelopes = dynamic_cast<VnData::VnStageEnvelopStress*>(&block)) {
+        envelopes->m_mapComb[""].m_mapElement[1].m_Left.m_mapSubSect[1].m_mapMaxSigmaX[1] = {1, 2.5};
+        return true;
+    }
+    if (auto* shear = dynamic_cast<VnData::StructNeturalShearStress*>(&block)) {
+        shear->m_mapElement[1].m_dLeft[2] = 0.8;
+        return true;
+    }
+    if (auto* envelopes = dynamic_cast<VnData::NeturalEnvelopStress*>(&block)) {
+        VnData::SectNeturalEnvelopStress& left = envelopes->m_mapComb["基本组合"].m_mapElement[1].m_Left;
+        left.m_dMaxValue = 0.8;
+        left.m_nMaxIndex = 3;
+        left.m_nMaxStage = 1;
+        return true;
+    }
+    if (auto* shear = dynamic_cast<VnData::LengthWayShear*>(&block)) {
+        shear->m_mapElement[1].AddRes(true, 1, 2, 35.0, -12.0);
+        return true;
+    }
+    if (auto* sections = dynamic_cast<VnData::SubStageStressSection*>(&block)) {
+        sections->Init(1);
+        auto* element = new VnData::StressElementSection;
+        element->m_pLeft = std::make_unique<CVnStressPointSection>();
+        sections->SetAt(1, element);
         return true;
     }
     return false;

@@ -2,10 +2,15 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
+#include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "resulthub/records/LengthWayShear.h"
+#include "resulthub/records/NeturalShearStress.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/SubStageStressSection.h"
 #include "resulthub/records/TendonStageRst.h"
 #include "resulthub/records/VnCableShape.h"
+#include "resulthub/records/VnStageEnvelopStress.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
@@ -23,6 +28,7 @@
 #include "resulthub/results/StgBasicRst.h"
 #include "resulthub/results/SubSectionCombForces.h"
 #include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 
 namespace {
 
@@ -31,28 +37,28 @@ const BlockType kBlockTypes[] = {
     {"DLiveLoadDistribute", nullptr},
     {"Infp_ElementValue", VnData::Infp_ElementValue::createInfp_ElementValue},
     {"SubStageCheckSection", nullptr},
-    {"VnStructElasticSingleStress", nullptr},
+    {"VnStructElasticSingleStress", VnData::VnStructElasticSingleStress::createVnStructElasticSingleStress},
     {"VnStructElasticCombStress", nullptr},
     {"ElementResults", VnData::ElementResults::createElementResults},
     {"TendonBasicInfo", VnData::TendonBasicInfo::createTendonBasicInfo},
     {"SubSectionCombForces", VnData::SubSectionCombForces::createSubSectionCombForces},
     {"VnSteelTubeStability", nullptr},
     {"LatticeStructForce", VnData::LatticeStructForce::createLatticeStructForce},
-    {"VnStageEnvelopStress", nullptr},
+    {"VnStageEnvelopStress", VnData::VnStageEnvelopStress::createVnStageEnvelopStress},
     {"LatticeSectionCombForces", VnData::LatticeSectionCombForces::createLatticeSectionCombForces},
     {"VnFlexIncreFactor", nullptr},
     {"StageTorsionStrength", nullptr},
-    {"NeturalEnvelopStress", nullptr},
+    {"NeturalEnvelopStress", VnData::NeturalEnvelopStress::createNeturalEnvelopStress},
     {"ConnectorStrResult", nullptr},
     {"VnSubStageCrackStress", nullptr},
-    {"StructNeturalShearStress", nullptr},
+    {"StructNeturalShearStress", VnData::StructNeturalShearStress::createStructNeturalShearStress},
     {"AnchorLoadData", nullptr},
     {"ShearSpanZoneResult", nullptr},
     {"VnWrapStageEffect", VnData::VnWrapStageEffect::createVnWrapStageEffect},
     {"VnStructWrapStress", VnData::VnStructWrapStress::createVnStructWrapStress},
     {"ResultFlags", VnData::ResultFlags::createResultFlags},
-    {"SubStageStressSection", nullptr},
-    {"VnStructElasticMainStress", nullptr},
+    {"SubStageStressSection", VnData::SubStageStressSection::createSubStageStressSection},
+    {"VnStructElasticMainStress", VnData::VnStructElasticMainStress::createVnStructElasticMainStress},
     {"StgBasicRst", VnData::StgBasicRst::createStgBasicRst},
     {"LiveLoadResult", nullptr},
     {"NodeEffectResults", VnData::NodeEffectResults::createNodeEffectResults},
@@ -88,7 +94,7 @@ const BlockType kBlockTypes[] = {
     {"VnStructSelfStress", nullptr},
     {"VnStructTorsionStress", nullptr},
     {"LongiSteelAndTendonData", VnData::LongiSteelAndTendonData::createLongiSteelAndTendonData},
-    {"LengthWayShear", nullptr},
+    {"LengthWayShear", VnData::LengthWayShear::createLengthWayShear},
     {"CableAssistResults", nullptr},
     {"VnOverTurnCheckRes", nullptr},
     {"VnStressAmplitudeStruct", nullptr},

@@ -4,12 +4,19 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "platform/shapes/VnMath.h"
 
 namespace VnData {
 
 namespace {
 
 constexpr const char* kOverflow = "Stress Data Array Overflow!";
+
+// Below this a component is left out of a report that skips zeros.
+constexpr double kPrintedZero = 1e-30;
+
+// The report tags of the six components, in component order.
+constexpr const char* kComponentTags[6] = {"σx", "σy", "σz", "τy", "τx", "τz"};
 
 // Where a write goes that no record can take; element-wise loops run in
 // parallel, so each thread has its own.
@@ -103,6 +110,18 @@ void Stress::FillVector(std::vector<double>& values, bool six) const {
     values = m_values;
     if (IsFullData() && !six) {
         values.resize(8, 0.0);
+    }
+}
+
+void Stress::Print(int all) const {
+    if (m_values.empty()) return;
+    if (!IsFullData()) {
+        VnPrint("<σx>%.6G</σx>\n", m_values[0]);
+        return;
+    }
+    for (std::size_t i = 0; i < m_values.size() && i < 6; ++i) {
+        if (all == 0 && VnMath::IsNearZero(m_values[i], kPrintedZero)) continue;
+        VnPrint("<%s>%.6E</%s>\n", kComponentTags[i], m_values[i], kComponentTags[i]);
     }
 }
 

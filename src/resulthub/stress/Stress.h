@@ -65,6 +65,10 @@ public:
         effect.SetEffectOnly(values);
     }
 
+    // Report text: the single form as σx; the full form as six lines, or with
+    // all 0 only the components that are not zero.
+    void Print(int all) const;
+
     // The form as the char '1' (full) or '0', then its 6 or 1 doubles. A
     // record without values writes zeros, so the stored form always holds
     // what its flag announces.

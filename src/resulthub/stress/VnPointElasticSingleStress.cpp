@@ -1,6 +1,7 @@
 #include "resulthub/stress/VnPointElasticSingleStress.h"
 
 #include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/TendonStress.h"
 #include "resulthub/stress/Stress.h"
 
 namespace VnData {
@@ -40,6 +41,20 @@ void VnPointElasticSingleStress::Copy(const VnPointElasticStress& other) {
     if (const auto* single = dynamic_cast<const VnPointElasticSingleStress*>(&other)) {
         m_mapValue = single->m_mapValue;
     }
+}
+
+void VnPointElasticSingleStress::Print() const {
+    Stress stress;
+    GetSingleStress(stress);
+    stress.Print(0);
+}
+
+bool VnPointElasticSingleStress::ExtractTendonStress(bool left, ElementTendonStress& stress) const {
+    const double value = m_mapValue.empty() ? 0.0 : m_mapValue.begin()->second;
+    TendonStress& end = left ? stress.m_Left : stress.m_Right;
+    end.m_dMaxStress = value;
+    end.m_dMinStress = value;
+    return true;
 }
 
 void VnPointElasticSingleStress::GetSingleStress(Stress& stress) const {

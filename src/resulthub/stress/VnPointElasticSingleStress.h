@@ -24,9 +24,14 @@ public:
     // Inserts the stored entries, a key stored again overwriting; a count
     // larger than the rest of the block can hold fails before any entry.
     bool Read(CVnBlockFile* file) override;
+    // The stress of GetSingleStress, its zero components left out.
+    void Print() const override;
     // The values of another single record; anything else changes nothing.
     void Copy(const VnPointElasticStress& other) override;
     bool IsSingleStress() const override { return true; }
+    // The first entry's value (0 without entries) as both extremes of that
+    // end; always true.
+    bool ExtractTendonStress(bool left, ElementTendonStress& stress) const override;
 
     // A full stress with the components of keys 1 to 6; when none of them is
     // held and the map holds one entry, that entry is σx.

@@ -7,6 +7,8 @@ class CVnBlockFile;
 
 namespace VnData {
 
+class ElementTendonStress;
+
 class VnPointElasticStress {
 public:
     VnPointElasticStress() = default;
@@ -16,10 +18,15 @@ public:
 
     virtual void Write(CVnBlockFile* file) const = 0;
     virtual bool Read(CVnBlockFile* file) = 0;
+    // Report text of the stress.
+    virtual void Print() const = 0;
     // Takes the values of another record of the same kind; the name stays.
     virtual void Copy(const VnPointElasticStress& other) = 0;
     // Whether the record holds the stress of a single load case.
     virtual bool IsSingleStress() const = 0;
+    // The point's normal stress as the extremes of the left or right end of
+    // the element's tendon stresses; false when the record holds none.
+    virtual bool ExtractTendonStress(bool left, ElementTendonStress& stress) const = 0;
 
     CString m_strName;
 };

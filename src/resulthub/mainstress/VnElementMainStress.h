@@ -1,0 +1,53 @@
+#pragma once
+// The principal stresses of one element: per end and sub-section those of
+// every named stress point, and the points that govern the sub-section's
+// largest compression and smallest tension.
+#include <array>
+#include <map>
+#include <vector>
+
+#include "platform/afx/CString.h"
+
+namespace VnData {
+
+class CMainStress {
+public:
+    double m_dTensile = 0.0;
+    double m_dCompressive = 0.0;
+    double m_dAngle = 0.0;
+    // Per quantity 0 to 4, its maximum then its minimum: the five quantities
+    // of the combination state in which that quantity reaches the extreme.
+    std::array<std::vector<double>, 10> m_vecComponent;
+};
+
+// Point name to its principal stresses: the points of one sub-section at one
+// element end.
+class VnSectStress {
+public:
+    std::map<CString, CMainStress> m_mapPoint;
+};
+
+class EnvelopMainStressItem {
+public:
+    CString m_strName;
+    CMainStress m_Stress;
+};
+
+class VnEnvelopMainStress {
+public:
+    // The point of the largest principal compression.
+    EnvelopMainStressItem m_Compressive;
+    // The point of the smallest principal tension.
+    EnvelopMainStressItem m_Tensile;
+};
+
+// The maps are keyed by the sub-section id of the points.
+class VnElementMainStress {
+public:
+    std::map<int, VnSectStress> m_mapLeft;
+    std::map<int, VnSectStress> m_mapRight;
+    std::map<int, VnEnvelopMainStress> m_mapLeftEnvelop;
+    std::map<int, VnEnvelopMainStress> m_mapRightEnvelop;
+};
+
+}  // namespace VnData

@@ -1,0 +1,95 @@
+#pragma once
+// The stress envelopes of one stage: per stress point the extreme normal
+// stress with the stage that gave it, per sub-section the governing points of
+// its edges, per element end the extreme tendon stresses, collected per
+// element and per combination.
+//
+// Its stored form is not built yet: writing and reading fail the block.
+#include <array>
+#include <map>
+#include <mutex>
+#include <utility>
+
+#include "platform/afx/CString.h"
+#include "resulthub/records/DataBlock.h"
+
+namespace VnData {
+
+class VnPointEnvelopStress {
+public:
+    VnPointEnvelopStress() = default;
+    VnPointEnvelopStress(int stage, double value) : m_nStage(stage), m_dValue(value) {}
+
+    friend bool operator==(const VnPointEnvelopStress&, const VnPointEnvelopStress&) = default;
+
+    // -1 while no stage has given a value.
+    int m_nStage = -1;
+    double m_dValue = 0.0;
+};
+
+// A governing point of a sub-section: its stress-point id and its extreme.
+using VnCharacterPoint = std::pair<int, VnPointEnvelopStress>;
+
+class VnSubSectEnvelopStress {
+public:
+    // The governing points, in this order.
+    enum CharacterPoint { kTopMax = 0, kBottomMax, kWholeMax, kTopMin, kBottomMin, kWholeMin, kCharacterPoints };
+
+    friend bool operator==(const VnSubSectEnvelopStress&, const VnSubSectEnvelopStress&) = default;
+
+    // Stress-point id to its largest and its smallest σx.
+    std::map<int, VnPointEnvelopStress> m_mapMaxSigmaX;
+    std::map<int, VnPointEnvelopStress> m_mapMinSigmaX;
+    std::array<VnCharacterPoint, kCharacterPoints> m_CharacterPoint{};
+    // Bar position to the extreme stress of the reinforcement there.
+    std::map<int, VnPointEnvelopStress> m_mapSteel;
+};
+
+class VnSectEnvelopStress {
+public:
+    friend bool operator==(const VnSectEnvelopStress&, const VnSectEnvelopStress&) = default;
+
+    // Sub-section id to its envelope.
+    std::map<int, VnSubSectEnvelopStress> m_mapSubSect;
+    // Tendon id to its largest and its smallest stress.
+    std::map<int, VnPointEnvelopStress> m_mapMaxTendon;
+    std::map<int, VnPointEnvelopStress> m_mapMinTendon;
+};
+
+class VnElementEnvelopStress {
+public:
+    friend bool operator==(const VnElementEnvelopStress&, const VnElementEnvelopStress&) = default;
+
+    VnSectEnvelopStress m_Left;
+    VnSectEnvelopStress m_Right;
+};
+
+class VnStructEnvelopStress {
+public:
+    friend bool operator==(const VnStructEnvelopStress&, const VnStructEnvelopStress&) = default;
+
+    // Element id to its envelope.
+    std::map<int, VnElementEnvelopStress> m_mapElement;
+};
+
+// Filled from parallel element groups, each adding under the mutex; the
+// mutex makes the block neither copyable nor assignable.
+class VnStageEnvelopStress : public DataBlock {
+public:
+    VnStageEnvelopStress() = default;
+    VnStageEnvelopStress(const VnStageEnvelopStress&) = delete;
+    VnStageEnvelopStress& operator=(const VnStageEnvelopStress&) = delete;
+
+    static CVnDataBlock* createVnStageEnvelopStress() { return new VnStageEnvelopStress; }
+
+    void GetDataType(CString& type) const override { type = "VnStageEnvelopStress"; }
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
+
+    // Combination name to its envelope; the empty name holds the envelope of
+    // the single load cases.
+    std::map<CString, VnStructEnvelopStress> m_mapComb;
+    std::mutex m_mutex;
+};
+
+}  // namespace VnData

@@ -1,0 +1,3 @@
+#include "resulthub/stress/CVnStressPointSection.h"
+
+CVnStressPointSection::~CVnStressPointSection() = default;

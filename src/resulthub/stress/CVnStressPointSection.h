@@ -1,0 +1,40 @@
+#pragma once
+// The stress points of one element end with the section data that the
+// stress formulas need: the sub-section areas and modulus ratios by point,
+// the element's moduli and the section properties with the initial and with
+// the creep modulus.
+#include <map>
+#include <vector>
+
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
+#include "platform/afx/CString.h"
+#include "resulthub/results/SectionProperty.h"
+
+namespace VnData {
+class VnElementSectTendon;
+}
+
+class CVnStressPointSection {
+public:
+    CVnStressPointSection() = default;
+    CVnStressPointSection(const CVnStressPointSection&) = default;
+    CVnStressPointSection& operator=(const CVnStressPointSection&) = default;
+    virtual ~CVnStressPointSection();
+
+    int m_nKind = 0;
+    CString m_strCheckType;
+    // In the order the element's stress-point query gave them.
+    std::vector<Vn::VnStressPoint> m_vecPoint;
+    // Per sub-section (index = sub-section id - 1): point name to point id.
+    std::vector<std::map<CString, int>> m_vecPointName;
+    // By point id: the full area of the point's sub-section.
+    std::map<int, double> m_mapSubSectArea;
+    // By point id: the creep modulus over the initial one of its sub-section.
+    std::map<int, double> m_mapModulusRatio;
+    double m_dEleMatE = 0.0;
+    double m_dEleMatG = 0.0;
+    // The whole section with the initial modulus, then with the creep one.
+    VnData::SectionProperty m_SectionProp[2];
+    // Attached by the result reader, never stored; a copy refers to the same.
+    const VnData::VnElementSectTendon* m_pSectTendon = nullptr;
+};

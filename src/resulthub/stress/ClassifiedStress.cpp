@@ -1,0 +1,7 @@
+#include "resulthub/stress/ClassifiedStress.h"
+
+namespace VnData {
+
+ClassifiedStress::~ClassifiedStress() = default;
+
+}  // namespace VnData

@@ -1,0 +1,18 @@
+#pragma once
+// The stresses of one stress point by load-type name.
+#include "resulthub/records/ClassifiedEffect.h"
+#include "resulthub/stress/Stress.h"
+
+namespace VnData {
+
+class ClassifiedStress : public ClassifiedEffect<Stress> {
+public:
+    ClassifiedStress() = default;
+    ClassifiedStress(const ClassifiedStress&) = default;
+    ClassifiedStress(ClassifiedStress&&) noexcept = default;
+    ClassifiedStress& operator=(const ClassifiedStress&) = default;
+    ClassifiedStress& operator=(ClassifiedStress&&) noexcept = default;
+    ~ClassifiedStress() override;
+};
+
+}  // namespace VnData

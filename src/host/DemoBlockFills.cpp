@@ -175,7 +175,7 @@ bool FillDemoBlock(DataBlock& block) {
         element.m_bFlag = true;
         return true;
     }
-    return false;
+    return FillDemoCheckBlock(block);
 }
 
 }  // namespace host

@@ -15,6 +15,10 @@ public:
     CVnResultFile& GetResultFile() { return m_ResultFile; }
     const CVnResultFile& GetResultFile() const { return m_ResultFile; }
 
+    // Forgets the check sections cached for one stage, before the block
+    // that holds them is deleted.
+    virtual void DeleteSectionBuffer(int stage);
+
 protected:
     CVnResultFile m_ResultFile;
 };

@@ -2,10 +2,20 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
+#include "resulthub/records/EnumCrackWidth.h"
+#include "resulthub/records/EnumNormalStrength.h"
+#include "resulthub/records/OperaStageSteelRate.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/StageCrack.h"
+#include "resulthub/records/StageNormalStrength.h"
+#include "resulthub/records/StageShearStrength.h"
 #include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/StageTorsionStrength.h"
+#include "resulthub/records/StructEccentricity.h"
 #include "resulthub/records/TendonStageRst.h"
 #include "resulthub/records/VnCableShape.h"
+#include "resulthub/records/VnFlexIncreFactor.h"
+#include "resulthub/records/VnHoopGapStruct.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
@@ -23,6 +33,8 @@
 #include "resulthub/results/StgBasicRst.h"
 #include "resulthub/results/SubSectionCombForces.h"
 #include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 
 namespace {
 
@@ -30,9 +42,9 @@ const BlockType kBlockTypes[] = {
     {"SteelStageRes", nullptr},
     {"DLiveLoadDistribute", nullptr},
     {"Infp_ElementValue", VnData::Infp_ElementValue::createInfp_ElementValue},
-    {"SubStageCheckSection", nullptr},
+    {"SubStageCheckSection", VnData::SubStageCheckSection::createSubStageCheckSection},
     {"VnStructElasticSingleStress", nullptr},
-    {"VnStructElasticCombStress", nullptr},
+    {"VnStructElasticCombStress", VnData::VnStructElasticCombStress::createVnStructElasticCombStress},
     {"ElementResults", VnData::ElementResults::createElementResults},
     {"TendonBasicInfo", VnData::TendonBasicInfo::createTendonBasicInfo},
     {"SubSectionCombForces", VnData::SubSectionCombForces::createSubSectionCombForces},
@@ -40,8 +52,8 @@ const BlockType kBlockTypes[] = {
     {"LatticeStructForce", VnData::LatticeStructForce::createLatticeStructForce},
     {"VnStageEnvelopStress", nullptr},
     {"LatticeSectionCombForces", VnData::LatticeSectionCombForces::createLatticeSectionCombForces},
-    {"VnFlexIncreFactor", nullptr},
-    {"StageTorsionStrength", nullptr},
+    {"VnFlexIncreFactor", VnData::VnFlexIncreFactor::createVnFlexIncreFactor},
+    {"StageTorsionStrength", VnData::StageTorsionStrength::createStageTorsionStrength},
     {"NeturalEnvelopStress", nullptr},
     {"ConnectorStrResult", nullptr},
     {"VnSubStageCrackStress", nullptr},
@@ -57,11 +69,11 @@ const BlockType kBlockTypes[] = {
     {"LiveLoadResult", nullptr},
     {"NodeEffectResults", VnData::NodeEffectResults::createNodeEffectResults},
     {"LiveLoadLines", VnData::LiveLoadLines::createLiveLoadLines},
-    {"StageNormalStrength", nullptr},
-    {"EnumNormalStrength", nullptr},
-    {"StageShearStrength", nullptr},
-    {"StageCrack", nullptr},
-    {"OperaStageSteelRate", nullptr},
+    {"StageNormalStrength", VnData::StageNormalStrength::createStageNormalStrength},
+    {"EnumNormalStrength", VnData::EnumNormalStrength::createEnumNormalStrength},
+    {"StageShearStrength", VnData::StageShearStrength::createStageShearStrength},
+    {"StageCrack", VnData::StageCrack::createStageCrack},
+    {"OperaStageSteelRate", VnData::OperaStageSteelRate::createOperaStageSteelRate},
     {"ModalEffect", nullptr},
     {"StageTimeEffect", nullptr},
     {"ReactionRsts", VnData::ReactionRsts::createReactionRsts},
@@ -77,7 +89,7 @@ const BlockType kBlockTypes[] = {
     {"BuckEffect", nullptr},
     {"StructVerticalTendon", nullptr},
     {"VnStageSectionTendons", nullptr},
-    {"StructEccentricity", nullptr},
+    {"StructEccentricity", VnData::StructEccentricity::createStructEccentricity},
     {"VnCalcModelItem", VnData::VnCalcModelItem::createVnCalcModelItem},
     {"DisplaceSummary", VnData::DisplaceSummary::createDisplaceSummary},
     {"PushStep", nullptr},
@@ -92,12 +104,12 @@ const BlockType kBlockTypes[] = {
     {"CableAssistResults", nullptr},
     {"VnOverTurnCheckRes", nullptr},
     {"VnStressAmplitudeStruct", nullptr},
-    {"VnHoopGapStruct", nullptr},
+    {"VnHoopGapStruct", VnData::VnHoopGapStruct::createVnHoopGapStruct},
     {"VnHingeResults", nullptr},
     {"AxisLoadMomentRes", nullptr},
     {"Infp_MomentValue", VnData::Infp_MomentValue::createInfp_MomentValue},
     {"VnAmplitueStruct", nullptr},
-    {"EnumCrackWidth", nullptr},
+    {"EnumCrackWidth", VnData::EnumCrackWidth::createEnumCrackWidth},
 };
 
 }  // namespace

@@ -222,7 +222,7 @@ bool FillDemoBlock(DataBlock& block) {
         sections->SetAt(1, element);
         return true;
     }
-    return false;
+    return FillDemoCheckBlock(block);
 }
 
 }  // namespace host

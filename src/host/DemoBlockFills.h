@@ -7,5 +7,8 @@ namespace host {
 // Fills a block of every built type with a small sample, so that the demo
 // result file holds one readable block of each; false for a type it does not know.
 bool FillDemoBlock(DataBlock& block);
+// The same for the blocks of the strength, crack and serviceability checks
+// and of the check sections.
+bool FillDemoCheckBlock(DataBlock& block);
 
 }  // namespace host

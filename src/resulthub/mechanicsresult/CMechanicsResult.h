@@ -54,6 +54,10 @@ public:
     virtual double GetTendonLength(unsigned tendon) const;
     virtual const VnData::VnStructWrapStress* GetElementWrapStress(const CVnDataIndex& path) const;
 
+    // Forgets the check sections cached for one stage, before the block
+    // that holds them is deleted.
+    virtual void DeleteSectionBuffer(int stage);
+
 protected:
     // Frees the influence-surface databases; touches no other cache.
     virtual void ClearBuffer() {}

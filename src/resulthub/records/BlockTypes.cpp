@@ -3,13 +3,23 @@
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "resulthub/records/EnumCrackWidth.h"
+#include "resulthub/records/EnumNormalStrength.h"
 #include "resulthub/records/LengthWayShear.h"
 #include "resulthub/records/NeturalShearStress.h"
+#include "resulthub/records/OperaStageSteelRate.h"
 #include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/StageCrack.h"
+#include "resulthub/records/StageNormalStrength.h"
+#include "resulthub/records/StageShearStrength.h"
 #include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/StageTorsionStrength.h"
+#include "resulthub/records/StructEccentricity.h"
 #include "resulthub/records/SubStageStressSection.h"
 #include "resulthub/records/TendonStageRst.h"
 #include "resulthub/records/VnCableShape.h"
+#include "resulthub/records/VnFlexIncreFactor.h"
+#include "resulthub/records/VnHoopGapStruct.h"
 #include "resulthub/records/VnStageEnvelopStress.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
@@ -28,6 +38,8 @@
 #include "resulthub/results/StgBasicRst.h"
 #include "resulthub/results/SubSectionCombForces.h"
 #include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 
 namespace {
@@ -36,9 +48,9 @@ const BlockType kBlockTypes[] = {
     {"SteelStageRes", nullptr},
     {"DLiveLoadDistribute", nullptr},
     {"Infp_ElementValue", VnData::Infp_ElementValue::createInfp_ElementValue},
-    {"SubStageCheckSection", nullptr},
+    {"SubStageCheckSection", VnData::SubStageCheckSection::createSubStageCheckSection},
     {"VnStructElasticSingleStress", VnData::VnStructElasticSingleStress::createVnStructElasticSingleStress},
-    {"VnStructElasticCombStress", nullptr},
+    {"VnStructElasticCombStress", VnData::VnStructElasticCombStress::createVnStructElasticCombStress},
     {"ElementResults", VnData::ElementResults::createElementResults},
     {"TendonBasicInfo", VnData::TendonBasicInfo::createTendonBasicInfo},
     {"SubSectionCombForces", VnData::SubSectionCombForces::createSubSectionCombForces},
@@ -46,8 +58,8 @@ const BlockType kBlockTypes[] = {
     {"LatticeStructForce", VnData::LatticeStructForce::createLatticeStructForce},
     {"VnStageEnvelopStress", VnData::VnStageEnvelopStress::createVnStageEnvelopStress},
     {"LatticeSectionCombForces", VnData::LatticeSectionCombForces::createLatticeSectionCombForces},
-    {"VnFlexIncreFactor", nullptr},
-    {"StageTorsionStrength", nullptr},
+    {"VnFlexIncreFactor", VnData::VnFlexIncreFactor::createVnFlexIncreFactor},
+    {"StageTorsionStrength", VnData::StageTorsionStrength::createStageTorsionStrength},
     {"NeturalEnvelopStress", VnData::NeturalEnvelopStress::createNeturalEnvelopStress},
     {"ConnectorStrResult", nullptr},
     {"VnSubStageCrackStress", nullptr},
@@ -63,11 +75,11 @@ const BlockType kBlockTypes[] = {
     {"LiveLoadResult", nullptr},
     {"NodeEffectResults", VnData::NodeEffectResults::createNodeEffectResults},
     {"LiveLoadLines", VnData::LiveLoadLines::createLiveLoadLines},
-    {"StageNormalStrength", nullptr},
-    {"EnumNormalStrength", nullptr},
-    {"StageShearStrength", nullptr},
-    {"StageCrack", nullptr},
-    {"OperaStageSteelRate", nullptr},
+    {"StageNormalStrength", VnData::StageNormalStrength::createStageNormalStrength},
+    {"EnumNormalStrength", VnData::EnumNormalStrength::createEnumNormalStrength},
+    {"StageShearStrength", VnData::StageShearStrength::createStageShearStrength},
+    {"StageCrack", VnData::StageCrack::createStageCrack},
+    {"OperaStageSteelRate", VnData::OperaStageSteelRate::createOperaStageSteelRate},
     {"ModalEffect", nullptr},
     {"StageTimeEffect", nullptr},
     {"ReactionRsts", VnData::ReactionRsts::createReactionRsts},
@@ -83,7 +95,7 @@ const BlockType kBlockTypes[] = {
     {"BuckEffect", nullptr},
     {"StructVerticalTendon", nullptr},
     {"VnStageSectionTendons", nullptr},
-    {"StructEccentricity", nullptr},
+    {"StructEccentricity", VnData::StructEccentricity::createStructEccentricity},
     {"VnCalcModelItem", VnData::VnCalcModelItem::createVnCalcModelItem},
     {"DisplaceSummary", VnData::DisplaceSummary::createDisplaceSummary},
     {"PushStep", nullptr},
@@ -98,12 +110,12 @@ const BlockType kBlockTypes[] = {
     {"CableAssistResults", nullptr},
     {"VnOverTurnCheckRes", nullptr},
     {"VnStressAmplitudeStruct", nullptr},
-    {"VnHoopGapStruct", nullptr},
+    {"VnHoopGapStruct", VnData::VnHoopGapStruct::createVnHoopGapStruct},
     {"VnHingeResults", nullptr},
     {"AxisLoadMomentRes", nullptr},
     {"Infp_MomentValue", VnData::Infp_MomentValue::createInfp_MomentValue},
     {"VnAmplitueStruct", nullptr},
-    {"EnumCrackWidth", nullptr},
+    {"EnumCrackWidth", VnData::EnumCrackWidth::createEnumCrackWidth},
 };
 
 }  // namespace

@@ -1,0 +1,82 @@
+#include "host/DemoBlockFills.h"
+
+#include "resulthub/records/EnumCrackWidth.h"
+#include "resulthub/records/EnumNormalStrength.h"
+#include "resulthub/records/OperaStageSteelRate.h"
+#include "resulthub/records/StageCrack.h"
+#include "resulthub/records/StageNormalStrength.h"
+#include "resulthub/records/StageShearStrength.h"
+#include "resulthub/records/StageTorsionStrength.h"
+#include "resulthub/records/StructEccentricity.h"
+#include "resulthub/records/VnFlexIncreFactor.h"
+#include "resulthub/records/VnHoopGapStruct.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
+
+namespace host {
+
+namespace {
+
+// One sample per block; each says whether it knew the block.
+bool FillStrengthBlock(DataBlock& block) {
+    if (auto* normal = dynamic_cast<VnData::StageNormalStrength*>(&block)) {
+        normal->m_mapElement[8][1].m_Left.m_dSafetyX = 1.35;
+        return true;
+    }
+    if (auto* shear = dynamic_cast<VnData::StageShearStrength*>(&block)) {
+        shear->m_mapXOZ[0][1].m_Left.m_dUltimate = 2450.0;
+        return true;
+    }
+    if (auto* torsion = dynamic_cast<VnData::StageTorsionStrength*>(&block)) {
+        torsion->m_mapElement[2][1].m_Left.m_dTorsionStress = 1.2;
+        return true;
+    }
+    if (auto* enumerated = dynamic_cast<VnData::EnumNormalStrength*>(&block)) {
+        enumerated->m_vecResult.emplace_back().m_Strength.m_dSafetyX = 1.6;
+        return true;
+    }
+    return false;
+}
+
+bool FillServiceabilityBlock(DataBlock& block) {
+    if (auto* cracks = dynamic_cast<VnData::StageCrack*>(&block)) {
+        cracks->m_mapCrack[9][1].m_Left.m_dWidth[1] = 0.00012;
+        return true;
+    }
+    if (auto* enumerated = dynamic_cast<VnData::EnumCrackWidth*>(&block)) {
+        enumerated->m_vecCrack.emplace_back().m_dWidth[1] = 0.00012;
+        return true;
+    }
+    if (auto* eccentricity = dynamic_cast<VnData::StructEccentricity*>(&block)) {
+        eccentricity->m_mapElement[0][1].m_Left.m_dE = 0.15;
+        return true;
+    }
+    if (auto* hoops = dynamic_cast<VnData::VnHoopGapStruct*>(&block)) {
+        hoops->m_mapElement[0][1].m_Left = {100.0, 150.0};
+        return true;
+    }
+    if (auto* factors = dynamic_cast<VnData::VnFlexIncreFactor*>(&block)) {
+        factors->m_mapFactor[8]["主梁"].m_dFactor = 1.45;
+        return true;
+    }
+    if (auto* rates = dynamic_cast<VnData::OperaStageSteelRate*>(&block)) {
+        rates->m_mapComb["基本组合"].m_mapElement[0][1].m_Left.m_dTotalRate = 0.012;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool FillDemoCheckBlock(DataBlock& block) {
+    if (auto* sections = dynamic_cast<VnData::SubStageCheckSection*>(&block)) {
+        sections->m_mapElement[1] = std::make_unique<VnData::ElementCheckSection>();
+        return true;
+    }
+    if (auto* stresses = dynamic_cast<VnData::VnStructElasticCombStress*>(&block)) {
+        return stresses->SetAt(1, new VnData::VnElementElasticCombStress);
+    }
+    return FillStrengthBlock(block) || FillServiceabilityBlock(block);
+}
+
+}  // namespace host

@@ -1,0 +1,3 @@
+#include "platform/drawport/CGEBody.h"
+
+CGEBody::~CGEBody() = default;

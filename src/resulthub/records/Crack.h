@@ -1,0 +1,53 @@
+#pragma once
+// The crack widths of element ends: the widths at the four sides of one end
+// with the permitted width, the bar data and the governing combination of
+// each side; both ends of an element; and the direction of an inclined
+// crack.
+#include <numbers>
+
+namespace VnData {
+
+// Sides in the order top, bottom, left, right.
+class Crack {
+public:
+    friend bool operator==(const Crack&, const Crack&) = default;
+
+    // A negative permitted width marks a record without result.
+    bool IsEmpty() const { return m_dPermit < 0.0; }
+
+    double m_dWidth[4] = {0.0, 0.0, 0.0, 0.0};
+    double m_dPermit = 0.0002;
+    int m_bOK[4] = {1, 1, 1, 1};
+    double m_dDiameterTop = 0.0;
+    double m_dDiameterBottom = 0.0;
+    double m_dBarStressTop = 0.0;
+    double m_dBarStressBottom = 0.0;
+    double m_dDiameterLeft = 0.0;
+    double m_dDiameterRight = 0.0;
+    double m_dBarStressLeft = 0.0;
+    double m_dBarStressRight = 0.0;
+    double m_dNeutralAngle = 0.0;
+    // Envelope force index 0 to 11 of the governing combination per side.
+    int m_nIndex[4] = {0, 0, 0, 0};
+};
+
+struct CrackPair {
+    friend bool operator==(const CrackPair&, const CrackPair&) = default;
+
+    Crack m_Left;
+    Crack m_Right;
+};
+
+class CrackAngle {
+public:
+    // The crack spreads to the right for an angle in [-π/2, π/2].
+    bool IsToRight() const { return m_dAngle >= -std::numbers::pi / 2 && m_dAngle <= std::numbers::pi / 2; }
+
+    friend bool operator==(const CrackAngle&, const CrackAngle&) = default;
+
+    bool m_bFlag = false;
+    double m_dAngle = std::numbers::pi / 4;
+    double m_dValue = 0.0;
+};
+
+}  // namespace VnData

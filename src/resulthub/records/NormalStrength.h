@@ -1,0 +1,109 @@
+#pragma once
+// The normal-section (flexural and axial) strength of element ends: the
+// resistances of one end with their safety factors, the details of each
+// steel tube of a concrete-filled tube section by tube id, and the force
+// type, eccentricity and compression-zone values of both directions; and
+// both ends of an element, the left end first.
+#include <map>
+
+namespace VnData {
+
+// The force-type codes of the strength.
+enum NormalForceType : int {
+    FORCE_UNKNOWN = 0,
+    FORCE_IGNORED = 1,
+    FORCE_PURE_BENDING = 2,
+    FORCE_AXIAL_COMPRESSION = 3,
+    FORCE_AXIAL_TENSION = 4,
+    FORCE_ECCENTRIC_COMPRESSION = 5,
+    FORCE_LARGE_ECCENTRIC_COMPRESSION = 6,
+    FORCE_SMALL_ECCENTRIC_COMPRESSION = 7,
+    FORCE_ECCENTRIC_TENSION = 8,
+    FORCE_LARGE_ECCENTRIC_TENSION = 9,
+    FORCE_SMALL_ECCENTRIC_TENSION = 10,
+    FORCE_CONCRETE_BENDING = 11,
+    FORCE_PRESTRESS_A_BENDING = 12,
+    FORCE_PRESTRESS_B_BENDING = 13,
+    FORCE_PRESTRESS_Q_BENDING = 14,
+};
+
+class NormalStrength {
+public:
+    // The eccentricity of one tube.
+    struct Eccentricity {
+        // Kind 0 sets eX, 1 eY, 2 the permitted value; other kinds nothing.
+        void SetValue(int kind, double value);
+
+        friend bool operator==(const Eccentricity&, const Eccentricity&) = default;
+
+        double m_dX = 0.0;
+        double m_dY = 0.0;
+        double m_dPermit = 0.0;
+    };
+
+    // Neither computed nor satisfied: the checker could not compute it.
+    bool IsCalcFailed() const { return !m_bCalculated && !m_bOK; }
+
+    friend bool operator==(const NormalStrength&, const NormalStrength&) = default;
+
+    double m_N1 = 0.0;
+    double m_My1 = 0.0;
+    double m_Mz1 = 0.0;
+    double m_Mcr1 = 0.0;
+    double m_N2 = 0.0;
+    double m_My2 = 0.0;
+    double m_Mz2 = 0.0;
+    double m_Mcr2 = 0.0;
+    double m_N1_90 = 0.0;
+    double m_N2_90 = 0.0;
+    double m_Mcr1_90 = 0.0;
+    double m_Mcr2_90 = 0.0;
+    int m_bOK = 1;
+    int m_bOK_90 = 1;
+    int m_bMcrOK = 1;
+    double m_dSafetyX = 100.0;
+    double m_dSafetyY = 100.0;
+    int m_nReserved1 = 0;
+    std::map<int, double> m_mapCapacityNy;
+    std::map<int, double> m_mapCapacityNz;
+    std::map<int, double> m_mapForceNy;
+    std::map<int, double> m_mapForceNz;
+    std::map<int, int> m_mapNyOK;
+    std::map<int, int> m_mapNzOK;
+    std::map<int, double> m_mapStableCapacityNy;
+    std::map<int, double> m_mapStableCapacityNz;
+    std::map<int, int> m_mapSNyOK;
+    std::map<int, int> m_mapSNzOK;
+    std::map<int, Eccentricity> m_mapEccentricity;
+    std::map<int, double> m_mapInitStress;
+    int m_bCalculated = 0;
+    int m_nReserved2 = 0;
+    int m_nForceTypeX = FORCE_UNKNOWN;
+    int m_nForceTypeY = FORCE_UNKNOWN;
+    // Pairs in the order x, y.
+    double m_dInitEccentricity[2] = {0.0, 0.0};
+    double m_dMomentFactor[2] = {0.0, 0.0};
+    double m_dAxialReduction[2] = {0.0, 0.0};
+    double m_dHeight[2] = {0.0, 0.0};
+    double m_dH0[2] = {0.0, 0.0};
+    double m_dReserved[2] = {0.0, 0.0};
+    double m_dCompressHeight[2] = {0.0, 0.0};
+    double m_dPermitCompressHeight[2] = {0.0, 0.0};
+    double m_dHs[2] = {0.0, 0.0};
+    double m_dHp[2] = {0.0, 0.0};
+    double m_N0 = 0.0;
+    double m_N90 = 0.0;
+    double m_My = 0.0;
+    double m_MyMagnified = 0.0;
+    double m_Mz = 0.0;
+    double m_MzMagnified = 0.0;
+};
+
+struct ElementNormalStrength {
+    friend bool operator==(const ElementNormalStrength&, const ElementNormalStrength&) = default;
+
+    NormalStrength m_Left;
+    NormalStrength m_Right;
+};
+
+}  // namespace VnData

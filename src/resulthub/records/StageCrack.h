@@ -1,0 +1,25 @@
+#pragma once
+// The crack widths of all elements of one stage, per envelope force index
+// ("MAX_N", "MIN_N", "MAX_FY", ... "MIN_MZ"): map i holds index i, each by
+// element id. Its stored form belongs to the crack check and is not built
+// yet: writing or reading it fails the block.
+#include <array>
+#include <map>
+
+#include "resulthub/records/Crack.h"
+#include "resulthub/records/DataBlock.h"
+
+namespace VnData {
+
+class StageCrack : public DataBlock {
+public:
+    static CVnDataBlock* createStageCrack() { return new StageCrack; }
+
+    void GetDataType(CString& type) const override { type = "StageCrack"; }
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
+
+    std::array<std::map<int, CrackPair>, 12> m_mapCrack;
+};
+
+}  // namespace VnData

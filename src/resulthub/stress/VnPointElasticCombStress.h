@@ -1,0 +1,35 @@
+#pragma once
+// The combined elastic stress of one stress point for one load combination:
+// the maximum and minimum of σx, σz and τzx by component number (1 σx,
+// 3 σz, 6 τzx), and the stages of the maximum and the minimum when a stage
+// envelope set them. Its stored form belongs to the stress calculation and
+// is not built yet: writing or reading it fails the block.
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "resulthub/stress/VnPointElasticStress.h"
+
+namespace VnData {
+
+class VnPointElasticCombStress : public VnPointElasticStress {
+public:
+    VnPointElasticCombStress() = default;
+    // Through Copy: the name and the stage ids are not copied.
+    VnPointElasticCombStress(const VnPointElasticCombStress& other);
+    VnPointElasticCombStress& operator=(const VnPointElasticCombStress& other);
+    ~VnPointElasticCombStress() override;
+
+    void Write(CVnBlockFile* file) const override;
+    bool Read(CVnBlockFile* file) override;
+    // The extremes of another combined record; anything else changes nothing.
+    void Copy(const VnPointElasticStress& other) override;
+    bool IsSingleStress() const override { return false; }
+
+    // (maximum, minimum) by component number.
+    std::map<unsigned char, std::pair<double, double>> m_mapExtreme;
+    // Empty, or the stage of the maximum and of the minimum.
+    std::vector<int> m_vecStage;
+};
+
+}  // namespace VnData

@@ -1,0 +1,3 @@
+#include "resulthub/vnchecksection/CVnCheckSection.h"
+
+CVnCheckSection::~CVnCheckSection() = default;

@@ -1,0 +1,3 @@
+#include "resulthub/vnchecksection/CVnSteelTubeSection.h"
+
+CVnSteelTubeSection::~CVnSteelTubeSection() = default;

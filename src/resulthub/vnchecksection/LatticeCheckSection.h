@@ -1,0 +1,13 @@
+#pragma once
+// The check sections of one lattice member, by check-section id.
+#include <map>
+
+#include "resulthub/vnchecksection/CVnCheckSection.h"
+
+namespace VnData {
+
+struct LatticeCheckSection {
+    std::map<int, CVnCheckSection> m_mapSection;
+};
+
+}  // namespace VnData

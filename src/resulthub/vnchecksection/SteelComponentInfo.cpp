@@ -1,0 +1,7 @@
+#include "resulthub/vnchecksection/SteelComponentInfo.h"
+
+namespace Vn {
+
+SteelComponentInfo::~SteelComponentInfo() = default;
+
+}  // namespace Vn

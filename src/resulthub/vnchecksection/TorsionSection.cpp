@@ -1,0 +1,7 @@
+#include "resulthub/vnchecksection/TorsionSection.h"
+
+namespace Vn {
+
+TorsionSection::~TorsionSection() = default;
+
+}  // namespace Vn

@@ -1,0 +1,36 @@
+#pragma once
+// The simplified section of the torsion check: a rectangle or a box with
+// its dimensions (mm), its core, the materials of the section and of the
+// torsion hoops, and the hoops' diameter and spacing.
+#include <vector>
+
+#include "modelkeeper/material/VND_MatInfo.h"
+
+namespace Vn {
+
+class TorsionSection {
+public:
+    enum SectionType : int { SECTION_RECTANGLE = 0, SECTION_BOX = 1 };
+
+    TorsionSection() = default;
+    TorsionSection(const TorsionSection&) = default;
+    TorsionSection& operator=(const TorsionSection&) = default;
+    virtual ~TorsionSection();
+
+    int m_nType = SECTION_RECTANGLE;
+    double m_dHeight = 0.0;
+    double m_dWidth = 0.0;
+    double m_dTopThickness = 0.0;
+    double m_dBottomThickness = 0.0;
+    double m_dWebThickness = 0.0;
+    double m_dCoreWidth = 0.0;
+    double m_dCoreHeight = 0.0;
+    VND_MatInfo m_Material;
+    VND_MatInfo m_HoopMaterial;
+    double m_dHoopDiameter = 0.0;
+    double m_dHoopSpacing = 0.0;
+    std::vector<double> m_vecValue1;
+    std::vector<double> m_vecValue2;
+};
+
+}  // namespace Vn

@@ -1,0 +1,13 @@
+#include "resulthub/vnchecksection/VnRib.h"
+
+#include "resulthub/records/UnbuiltForm.h"
+
+namespace Vn {
+
+VnRib::~VnRib() = default;
+
+void VnRib::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, "VnRib", true); }
+
+void VnRib::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, "VnRib", false); }
+
+}  // namespace Vn

@@ -1,0 +1,13 @@
+#include "resulthub/vnchecksection/VnSteelMate.h"
+
+#include "resulthub/records/UnbuiltForm.h"
+
+namespace Vn {
+
+VnSteelMate::~VnSteelMate() = default;
+
+void VnSteelMate::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, "VnSteelMate", true); }
+
+void VnSteelMate::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, "VnSteelMate", false); }
+
+}  // namespace Vn

@@ -1,0 +1,34 @@
+#pragma once
+// The combined elastic stresses of one element for one combination: the
+// combined points of the left and of the right section by stress-point id
+// from 1, and per sub-section and envelope index 1 to 12 the governing
+// points of both sections. A copy owns copies of every point.
+#include <map>
+
+#include "resulthub/records/VnResultArray.h"
+#include "resulthub/stress/VnPointElasticCombStress.h"
+#include "resulthub/stress/VnPointElasticStressPair.h"
+
+namespace VnData {
+
+class VnElementElasticCombStress {
+public:
+    // Envelope index → governing pair.
+    using EnvelopePairs = std::map<unsigned char, VnPointElasticStressPair>;
+
+    VnElementElasticCombStress() = default;
+    VnElementElasticCombStress(const VnElementElasticCombStress&) = default;
+    VnElementElasticCombStress& operator=(const VnElementElasticCombStress&) = default;
+    virtual ~VnElementElasticCombStress();
+
+    // Its stored form is not built yet: both fail the block.
+    void Write(CVnBlockFile* file) const;
+    void Read(CVnBlockFile* file);
+
+    VnResultArray<VnPointElasticCombStress> m_LeftPoints;
+    VnResultArray<VnPointElasticCombStress> m_RightPoints;
+    // By sub-section id.
+    std::map<unsigned char, EnvelopePairs> m_mapEnvelope;
+};
+
+}  // namespace VnData

@@ -1,0 +1,27 @@
+#pragma once
+// The combined elastic stresses of all elements of one stage for one
+// combination, by element id. Its stored form is not built yet: writing or
+// reading it fails the block.
+#include <vector>
+
+#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/VnResultMap.h"
+#include "resulthub/vnelasticstress/VnElementElasticCombStress.h"
+
+namespace VnData {
+
+class VnStructElasticCombStress : public DataBlock, public VnResultMap<VnElementElasticCombStress> {
+public:
+    static CVnDataBlock* createVnStructElasticCombStress() { return new VnStructElasticCombStress; }
+
+    void GetDataType(CString& type) const override { type = "VnStructElasticCombStress"; }
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
+    using DataBlock::Print;
+    void Print(const std::vector<int>&) const override {}
+    // Without an element there is nothing to keep.
+    bool IsDataValid() const override { return VnResultMap<VnElementElasticCombStress>::IsValid(); }
+    void OnDraw(const CString&) override {}
+};
+
+}  // namespace VnData

@@ -16,6 +16,7 @@
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
 #include "resulthub/stress/ClassifiedStress.h"
+#include "resulthub/stress/VnPointElasticCombStress.h"
 #include "resulthub/stress/StressElementSection.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"
 #include "resulthub/stress/VnPointElasticStressWithID.h"
@@ -66,6 +67,22 @@ TEST(StressRecords, APointStressCopiesItsComponentsAndReportsThem) {
     // The reference outlives nothing: dropping it leaves the stress.
     { VnData::VnPointElasticStressWithID withID(&copy, 3); }
     EXPECT_EQ(copy.m_mapValue.size(), 2u);
+}
+
+TEST(StressRecords, ACombinedPointStressGivesItsSigmaXExtremesToTheTendonSide) {
+    VnData::VnPointElasticCombStress point;
+    VnData::ElementTendonStress tendon;
+    const VnData::VnPointElasticStress& base = point;
+    EXPECT_FALSE(base.ExtractTendonStress(true, tendon));
+    EXPECT_EQ(tendon.m_Left.m_dMaxStress, 1.0e9);
+
+    point.m_mapExtreme[3] = {4.0, -4.0};
+    EXPECT_FALSE(base.ExtractTendonStress(true, tendon));
+    point.m_mapExtreme[1] = {1.5, -3.25};
+    EXPECT_TRUE(base.ExtractTendonStress(true, tendon));
+    EXPECT_EQ(tendon.m_Left.m_dMaxStress, 1.5);
+    EXPECT_EQ(tendon.m_Left.m_dMinStress, -3.25);
+    EXPECT_EQ(tendon.m_Right.m_dMaxStress, 1.0e9);
 }
 
 TEST(StressRecords, ClassifiedStressesCopyEveryLoadType) {

@@ -56,7 +56,7 @@ public:
 
     // Forgets the check sections cached for one stage, before the block
     // that holds them is deleted.
-    virtual void DeleteSectionBuffer(int stage);
+    virtual void DeleteSectionBuffer(int stage) { m_mapCheckSection.erase(stage); }
 
 protected:
     // Frees the influence-surface databases; touches no other cache.
@@ -95,7 +95,6 @@ public:
     // The per-stage caches of check-section and stress-point blocks; the
     // blocks belong to the file, which withdraws them before it frees them.
     void DeletePointBuffer(int stage) { m_mapStressSection.erase(stage); }
-    void DeleteSectionBuffer(int stage) { m_mapCheckSection.erase(stage); }
 
     // Copies the file's finite-element structure; keeps the copy it had
     // when the file holds none.

@@ -1,5 +1,6 @@
 #include "resulthub/stress/VnPointElasticCombStress.h"
 
+#include "resulthub/records/TendonStress.h"
 #include "resulthub/records/UnbuiltForm.h"
 
 namespace VnData {
@@ -27,6 +28,25 @@ bool VnPointElasticCombStress::Read(CVnBlockFile* file) {
 
 void VnPointElasticCombStress::Copy(const VnPointElasticStress& other) {
     if (const auto* comb = dynamic_cast<const VnPointElasticCombStress*>(&other)) m_mapExtreme = comb->m_mapExtreme;
+}
+
+
+bool VnPointElasticCombStress::GetMaxAndMinSigmaX(double& max, double& min) const {
+    const auto found = m_mapExtreme.find(1);
+    if (found == m_mapExtreme.end()) return false;
+    max = found->second.first;
+    min = found->second.second;
+    return true;
+}
+
+bool VnPointElasticCombStress::ExtractTendonStress(bool left, ElementTendonStress& stress) const {
+    double max = 0.0;
+    double min = 0.0;
+    if (!GetMaxAndMinSigmaX(max, min)) return false;
+    TendonStress& end = left ? stress.m_Left : stress.m_Right;
+    end.m_dMaxStress = max;
+    end.m_dMinStress = min;
+    return true;
 }
 
 }  // namespace VnData

@@ -25,6 +25,13 @@ public:
     // The extremes of another combined record; anything else changes nothing.
     void Copy(const VnPointElasticStress& other) override;
     bool IsSingleStress() const override { return false; }
+    // The report text of combined stresses belongs to the stress
+    // calculation's reports, which are not built yet: it prints nothing.
+    void Print() const override {}
+    // The maximum and minimum σx into one side; false without a σx pair.
+    bool ExtractTendonStress(bool left, ElementTendonStress& stress) const override;
+    // The stored (maximum, minimum) of σx; false when absent.
+    bool GetMaxAndMinSigmaX(double& max, double& min) const;
 
     // (maximum, minimum) by component number.
     std::map<unsigned char, std::pair<double, double>> m_mapExtreme;

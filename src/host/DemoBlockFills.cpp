@@ -4,7 +4,9 @@
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageTendonResult.h"
 #include "resulthub/records/TendonStageRst.h"
+#include "resulthub/records/VnAmplitueStruct.h"
 #include "resulthub/records/VnCableShape.h"
+#include "resulthub/records/VnStressAmplitudeStruct.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
@@ -23,6 +25,7 @@
 #include "resulthub/results/StgBasicRst.h"
 #include "resulthub/results/SubSectionCombForces.h"
 #include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/stress/StressPair.h"
 
 namespace host {
 
@@ -173,6 +176,17 @@ bool FillDemoBlock(DataBlock& block) {
         element.m_nNodeID = 12;
         element.m_ptNode = CDblPoint3(0, 0, 85.5);
         element.m_bFlag = true;
+        return true;
+    }
+    if (auto* amplitudes = dynamic_cast<VnData::VnStressAmplitudeStruct*>(&block)) {
+        amplitudes->m_mapElement[0][1].m_Left.m_mapAmplitude[1] = 35.0;
+        return true;
+    }
+    if (auto* amplitudes = dynamic_cast<VnData::VnAmplitueStruct*>(&block)) {
+        VnData::StressPair pair;
+        pair.first.SigmaX() = 42.5;
+        pair.first.TaoZX() = 6.0;
+        amplitudes->AddAmplitude("疲劳组合", 1, 1, "P1", pair);
         return true;
     }
     return false;

@@ -5,7 +5,9 @@
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageTendonResult.h"
 #include "resulthub/records/TendonStageRst.h"
+#include "resulthub/records/VnAmplitueStruct.h"
 #include "resulthub/records/VnCableShape.h"
+#include "resulthub/records/VnStressAmplitudeStruct.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
@@ -91,12 +93,12 @@ const BlockType kBlockTypes[] = {
     {"LengthWayShear", nullptr},
     {"CableAssistResults", nullptr},
     {"VnOverTurnCheckRes", nullptr},
-    {"VnStressAmplitudeStruct", nullptr},
+    {"VnStressAmplitudeStruct", VnData::VnStressAmplitudeStruct::createVnStressAmplitudeStruct},
     {"VnHoopGapStruct", nullptr},
     {"VnHingeResults", nullptr},
     {"AxisLoadMomentRes", nullptr},
     {"Infp_MomentValue", VnData::Infp_MomentValue::createInfp_MomentValue},
-    {"VnAmplitueStruct", nullptr},
+    {"VnAmplitueStruct", VnData::VnAmplitueStruct::createVnAmplitueStruct},
     {"EnumCrackWidth", nullptr},
 };
 

@@ -3,9 +3,11 @@
 #include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/SteelStageRes.h"
 #include "resulthub/records/TendonStageRst.h"
 #include "resulthub/records/VnAmplitueStruct.h"
 #include "resulthub/records/VnCableShape.h"
+#include "resulthub/records/VnSubStageCrackStress.h"
 #include "resulthub/records/VnStressAmplitudeStruct.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
@@ -187,6 +189,17 @@ bool FillDemoBlock(DataBlock& block) {
         pair.first.SigmaX() = 42.5;
         pair.first.TaoZX() = 6.0;
         amplitudes->AddAmplitude("疲劳组合", 1, 1, "P1", pair);
+        return true;
+    }
+    if (auto* cracked = dynamic_cast<VnData::VnSubStageCrackStress*>(&block)) {
+        VnData::VnPointCrackStress& point = cracked->m_mapComb["标准组合"].m_mapElement[1].m_Left.m_vecPoint.emplace_back();
+        point.m_strName = "P1";
+        point.m_dMaxStress = 12.5;
+        return true;
+    }
+    if (auto* steel = dynamic_cast<VnData::SteelStageRes*>(&block)) {
+        steel->m_strComb = "基本组合";
+        steel->m_mapResult[1].m_mapElement[1].m_Left.m_mapPointStress["上翼缘"].m_dNormal = 180.0;
         return true;
     }
     return false;

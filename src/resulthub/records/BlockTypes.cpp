@@ -4,9 +4,11 @@
 #include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/SteelStageRes.h"
 #include "resulthub/records/TendonStageRst.h"
 #include "resulthub/records/VnAmplitueStruct.h"
 #include "resulthub/records/VnCableShape.h"
+#include "resulthub/records/VnSubStageCrackStress.h"
 #include "resulthub/records/VnStressAmplitudeStruct.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
@@ -29,7 +31,7 @@
 namespace {
 
 const BlockType kBlockTypes[] = {
-    {"SteelStageRes", nullptr},
+    {"SteelStageRes", VnData::SteelStageRes::createSteelStageRes},
     {"DLiveLoadDistribute", nullptr},
     {"Infp_ElementValue", VnData::Infp_ElementValue::createInfp_ElementValue},
     {"SubStageCheckSection", nullptr},
@@ -46,7 +48,7 @@ const BlockType kBlockTypes[] = {
     {"StageTorsionStrength", nullptr},
     {"NeturalEnvelopStress", nullptr},
     {"ConnectorStrResult", nullptr},
-    {"VnSubStageCrackStress", nullptr},
+    {"VnSubStageCrackStress", VnData::VnSubStageCrackStress::createVnSubStageCrackStress},
     {"StructNeturalShearStress", nullptr},
     {"AnchorLoadData", nullptr},
     {"ShearSpanZoneResult", nullptr},

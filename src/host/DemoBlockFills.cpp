@@ -9,6 +9,8 @@
 #include "resulthub/records/VnCableShape.h"
 #include "resulthub/records/VnSubStageCrackStress.h"
 #include "resulthub/records/VnStressAmplitudeStruct.h"
+#include "resulthub/records/VnStructSelfStress.h"
+#include "resulthub/records/VnStructTorsionStress.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
@@ -200,6 +202,14 @@ bool FillDemoBlock(DataBlock& block) {
     if (auto* steel = dynamic_cast<VnData::SteelStageRes*>(&block)) {
         steel->m_strComb = "基本组合";
         steel->m_mapResult[1].m_mapElement[1].m_Left.m_mapPointStress["上翼缘"].m_dNormal = 180.0;
+        return true;
+    }
+    if (auto* self = dynamic_cast<VnData::VnStructSelfStress*>(&block)) {
+        self->m_mapElement[1].m_Left.m_mapPoint[1] = VnData::VnPointSelfStress(-0.5);
+        return true;
+    }
+    if (auto* torsion = dynamic_cast<VnData::VnStructTorsionStress*>(&block)) {
+        torsion->m_mapElement[1].m_Left.m_mapPoint[1] = {0.0, 1.5};
         return true;
     }
     return false;

@@ -10,6 +10,8 @@
 #include "resulthub/records/VnCableShape.h"
 #include "resulthub/records/VnSubStageCrackStress.h"
 #include "resulthub/records/VnStressAmplitudeStruct.h"
+#include "resulthub/records/VnStructSelfStress.h"
+#include "resulthub/records/VnStructTorsionStress.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
@@ -89,8 +91,8 @@ const BlockType kBlockTypes[] = {
     {"HingeYieldSurface", nullptr},
     {"NoneLinearTimeHistoryAngleChecks", nullptr},
     {"VnCableShape", VnData::VnCableShape::createVnCableShape},
-    {"VnStructSelfStress", nullptr},
-    {"VnStructTorsionStress", nullptr},
+    {"VnStructSelfStress", VnData::VnStructSelfStress::createVnStructSelfStress},
+    {"VnStructTorsionStress", VnData::VnStructTorsionStress::createVnStructTorsionStress},
     {"LongiSteelAndTendonData", VnData::LongiSteelAndTendonData::createLongiSteelAndTendonData},
     {"LengthWayShear", nullptr},
     {"CableAssistResults", nullptr},

@@ -14,6 +14,7 @@
 #include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/records/ClassifiedEffect.h"
 #include "resulthub/records/MatrixBlock.h"
+#include "resulthub/records/VnAmplitueStruct.h"
 #include "resulthub/records/VnResultArray.h"
 #include "resulthub/records/VnResultMap.h"
 #include "resulthub/results/DPair.h"
@@ -83,6 +84,7 @@ const Fuzz kRecords[] = {
     ReadAndRewrite<ReadsThroughFailure<VnData::LatticeStructForce>>,
     ReadAndRewrite<ReadsThroughFailure<VnData::LatticeSectionCombForces>>,
     ReadAndRewrite<ReadsThroughFailure<VnData::SubSectionCombForces>>,
+    ReadAndRewrite<ReadsThroughFailure<VnData::VnAmplitueStruct>>,
 };
 
 }  // namespace

@@ -8,10 +8,16 @@
 #include "resulthub/records/NeturalShearStress.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/SteelStageRes.h"
 #include "resulthub/records/SubStageStressSection.h"
 #include "resulthub/records/TendonStageRst.h"
+#include "resulthub/records/VnAmplitueStruct.h"
 #include "resulthub/records/VnCableShape.h"
 #include "resulthub/records/VnStageEnvelopStress.h"
+#include "resulthub/records/VnStressAmplitudeStruct.h"
+#include "resulthub/records/VnStructSelfStress.h"
+#include "resulthub/records/VnStructTorsionStress.h"
+#include "resulthub/records/VnSubStageCrackStress.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
@@ -30,6 +36,7 @@
 #include "resulthub/results/StgBasicRst.h"
 #include "resulthub/results/SubSectionCombForces.h"
 #include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/stress/StressPair.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 
 namespace host {
@@ -220,6 +227,36 @@ bool FillDemoBlock(DataBlock& block) {
         auto* element = new VnData::StressElementSection;
         element->m_pLeft = std::make_unique<CVnStressPointSection>();
         sections->SetAt(1, element);
+        return true;
+    }
+    if (auto* amplitudes = dynamic_cast<VnData::VnStressAmplitudeStruct*>(&block)) {
+        amplitudes->m_mapElement[0][1].m_Left.m_mapAmplitude[1] = 35.0;
+        return true;
+    }
+    if (auto* amplitudes = dynamic_cast<VnData::VnAmplitueStruct*>(&block)) {
+        VnData::StressPair pair;
+        pair.first.SigmaX() = 42.5;
+        pair.first.TaoZX() = 6.0;
+        amplitudes->AddAmplitude("疲劳组合", 1, 1, "P1", pair);
+        return true;
+    }
+    if (auto* cracked = dynamic_cast<VnData::VnSubStageCrackStress*>(&block)) {
+        VnData::VnPointCrackStress& point = cracked->m_mapComb["标准组合"].m_mapElement[1].m_Left.m_vecPoint.emplace_back();
+        point.m_strName = "P1";
+        point.m_dMaxStress = 12.5;
+        return true;
+    }
+    if (auto* steel = dynamic_cast<VnData::SteelStageRes*>(&block)) {
+        steel->m_strComb = "基本组合";
+        steel->m_mapResult[1].m_mapElement[1].m_Left.m_mapPointStress["上翼缘"].m_dNormal = 180.0;
+        return true;
+    }
+    if (auto* self = dynamic_cast<VnData::VnStructSelfStress*>(&block)) {
+        self->m_mapElement[1].m_Left.m_mapPoint[1] = VnData::VnPointSelfStress(-0.5);
+        return true;
+    }
+    if (auto* torsion = dynamic_cast<VnData::VnStructTorsionStress*>(&block)) {
+        torsion->m_mapElement[1].m_Left.m_mapPoint[1] = {0.0, 1.5};
         return true;
     }
     return FillDemoCheckBlock(block);

@@ -67,4 +67,11 @@ TEST_F(ResultsJob, PrintsTheStageResultsAndTheReactions) {
     EXPECT_THAT(reactions, HasSubstr("<Fz>5.000000E+01</Fz>"));
 }
 
+TEST_F(ResultsJob, PrintsTheFatigueAmplitudes) {
+    const std::string amplitudes = Report("VnAmplitueStruct");
+    EXPECT_THAT(amplitudes, HasSubstr(Utf8(u8"<组合 name=\"疲劳组合\">\n<单元 ID=\"1\">\n<左截面>\n")));
+    EXPECT_THAT(amplitudes, HasSubstr("<Point name=\"P1\" sigma=\"42.5\"/>"));
+    EXPECT_THAT(amplitudes, HasSubstr(Utf8(u8"<剪应力 最大值=\"6\"/>")));
+}
+
 }  // namespace

@@ -14,13 +14,19 @@
 #include "resulthub/records/StageShearStrength.h"
 #include "resulthub/records/StageTendonResult.h"
 #include "resulthub/records/StageTorsionStrength.h"
+#include "resulthub/records/SteelStageRes.h"
 #include "resulthub/records/StructEccentricity.h"
 #include "resulthub/records/SubStageStressSection.h"
 #include "resulthub/records/TendonStageRst.h"
+#include "resulthub/records/VnAmplitueStruct.h"
 #include "resulthub/records/VnCableShape.h"
 #include "resulthub/records/VnFlexIncreFactor.h"
 #include "resulthub/records/VnHoopGapStruct.h"
 #include "resulthub/records/VnStageEnvelopStress.h"
+#include "resulthub/records/VnStressAmplitudeStruct.h"
+#include "resulthub/records/VnStructSelfStress.h"
+#include "resulthub/records/VnStructTorsionStress.h"
+#include "resulthub/records/VnSubStageCrackStress.h"
 #include "resulthub/records/VnStructWrapStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
@@ -45,7 +51,7 @@
 namespace {
 
 const BlockType kBlockTypes[] = {
-    {"SteelStageRes", nullptr},
+    {"SteelStageRes", VnData::SteelStageRes::createSteelStageRes},
     {"DLiveLoadDistribute", nullptr},
     {"Infp_ElementValue", VnData::Infp_ElementValue::createInfp_ElementValue},
     {"SubStageCheckSection", VnData::SubStageCheckSection::createSubStageCheckSection},
@@ -62,7 +68,7 @@ const BlockType kBlockTypes[] = {
     {"StageTorsionStrength", VnData::StageTorsionStrength::createStageTorsionStrength},
     {"NeturalEnvelopStress", VnData::NeturalEnvelopStress::createNeturalEnvelopStress},
     {"ConnectorStrResult", nullptr},
-    {"VnSubStageCrackStress", nullptr},
+    {"VnSubStageCrackStress", VnData::VnSubStageCrackStress::createVnSubStageCrackStress},
     {"StructNeturalShearStress", VnData::StructNeturalShearStress::createStructNeturalShearStress},
     {"AnchorLoadData", nullptr},
     {"ShearSpanZoneResult", nullptr},
@@ -103,18 +109,18 @@ const BlockType kBlockTypes[] = {
     {"HingeYieldSurface", nullptr},
     {"NoneLinearTimeHistoryAngleChecks", nullptr},
     {"VnCableShape", VnData::VnCableShape::createVnCableShape},
-    {"VnStructSelfStress", nullptr},
-    {"VnStructTorsionStress", nullptr},
+    {"VnStructSelfStress", VnData::VnStructSelfStress::createVnStructSelfStress},
+    {"VnStructTorsionStress", VnData::VnStructTorsionStress::createVnStructTorsionStress},
     {"LongiSteelAndTendonData", VnData::LongiSteelAndTendonData::createLongiSteelAndTendonData},
     {"LengthWayShear", VnData::LengthWayShear::createLengthWayShear},
     {"CableAssistResults", nullptr},
     {"VnOverTurnCheckRes", nullptr},
-    {"VnStressAmplitudeStruct", nullptr},
+    {"VnStressAmplitudeStruct", VnData::VnStressAmplitudeStruct::createVnStressAmplitudeStruct},
     {"VnHoopGapStruct", VnData::VnHoopGapStruct::createVnHoopGapStruct},
     {"VnHingeResults", nullptr},
     {"AxisLoadMomentRes", nullptr},
     {"Infp_MomentValue", VnData::Infp_MomentValue::createInfp_MomentValue},
-    {"VnAmplitueStruct", nullptr},
+    {"VnAmplitueStruct", VnData::VnAmplitueStruct::createVnAmplitueStruct},
     {"EnumCrackWidth", VnData::EnumCrackWidth::createEnumCrackWidth},
 };
 

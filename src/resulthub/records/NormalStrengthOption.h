@@ -6,6 +6,7 @@
 // factors of the check.
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "platform/afx/CString.h"
+#include "resulthub/results/VnPierCalcOption.h"
 #include "resulthub/vnchecksection/SteelComponentInfo.h"
 
 namespace VnData {
@@ -46,6 +47,7 @@ public:
     double m_dAlphaInput = 0.0;
     double m_dValue4 = 0.6;
     double m_dShapeFactor = 8.0;
+    VnPierCalcOption m_PierOption;
     int m_nStage = 0;
     CString m_strText2;
     int m_nValue4 = 0;

@@ -1,0 +1,17 @@
+#include "resulthub/records/SteelPlateEnvelopStress.h"
+
+#include "resulthub/records/SteelSectionRecords.h"
+
+namespace VnData {
+
+double SteelPlateEnvelopStress::GetDetailRatio() const {
+    const double detail = m_vecExtra.empty() ? 0.0 : m_vecExtra.front();
+    return OrderingRatio(detail, m_dValue);
+}
+
+bool SteelPlateEnvelopStress::operator<(const SteelPlateEnvelopStress& other) const {
+    if (m_bByValue) return m_dValue < other.m_dValue;
+    return GetDetailRatio() < other.GetDetailRatio();
+}
+
+}  // namespace VnData

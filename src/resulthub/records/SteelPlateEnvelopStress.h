@@ -1,0 +1,41 @@
+#pragma once
+// The envelope of one stress kind at the points of one steel plate.
+#include <map>
+#include <vector>
+
+#include "platform/afx/CString.h"
+
+namespace VnData {
+
+class SteelPlateEnvelopStress {
+public:
+    SteelPlateEnvelopStress() = default;
+    // The envelope of the given stress kind.
+    explicit SteelPlateEnvelopStress(int stressType) : m_nStressType(stressType), m_nTag(0) {}
+
+    // By value when m_bByValue is set, else by the first detail value over
+    // the value.
+    bool operator<(const SteelPlateEnvelopStress& other) const;
+
+    // The ratio of the first detail value to the value; a record without
+    // details counts as 0.
+    double GetDetailRatio() const;
+
+    bool m_bByValue = false;
+    int m_nStressType = 0;
+    int m_nTag = 1;
+    int m_nSide = 0;
+    // Coordinate of each point across the section.
+    std::map<CString, double> m_mapPointCoord;
+    // Position of the neutral axis.
+    double m_dAxis = 0.0;
+    double m_dValue = 0.0;
+    // For the equivalent stress its normal and shear parts.
+    std::vector<double> m_vecExtra;
+    int m_nCount = 0;
+    // The governing case.
+    CString m_strName;
+    int m_nIndex = -1;
+};
+
+}  // namespace VnData

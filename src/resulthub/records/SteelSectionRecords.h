@@ -1,0 +1,109 @@
+#pragma once
+// The small records of the steel and composite girder checks: the stresses
+// of one plate point, the bar and concrete stresses of a deck slab, and the
+// web, rib, plate-block, web-thickness and transverse-rib checks of one web
+// or plate.
+#include <map>
+
+namespace VnData {
+
+// The ratio by which the checks are ordered. An entry that was never
+// checked holds 0 over 0: it counts as 0, so that sorting stays a strict
+// order instead of meeting a NaN.
+double OrderingRatio(double numerator, double denominator);
+
+// The stresses of one steel-plate point for one combination, as a query
+// returns them.
+struct SteelPlateStress {
+    // Kept with the record; no check of this system fills them.
+    double m_dLeading[2] = {0.0, 0.0};
+    double m_dNormal = 0.0;
+    double m_dShear = 0.0;
+    // The equivalent stress, its normal part, its shear part.
+    double m_dEquivalent[3] = {0.0, 0.0, 0.0};
+    double m_dStability = 0.0;
+    double m_dInitNormal = 0.0;
+    double m_dInitShear = 0.0;
+};
+
+// The nine stresses of one plate point that a section result keeps.
+struct SteelPointStress {
+    friend bool operator==(const SteelPointStress&, const SteelPointStress&) = default;
+
+    double m_dNormal = 0.0;
+    double m_dShear = 0.0;
+    double m_dEquivalent = 0.0;
+    double m_dEquivNormal = 0.0;
+    double m_dEquivShear = 0.0;
+    double m_dStabilityZ = 0.0;
+    double m_dStabilityY = 0.0;
+    double m_dInitNormal = 0.0;
+    double m_dInitShear = 0.0;
+};
+
+// The stresses of the bars or tendons of one deck slab, by bar position
+// (or steel number).
+struct CompBarSteelStress {
+    friend bool operator==(const CompBarSteelStress&, const CompBarSteelStress&) = default;
+
+    std::map<int, double> m_mapStress;
+};
+
+// The concrete stresses of one deck slab, by stress point id.
+struct CompConcreteStress {
+    friend bool operator==(const CompConcreteStress&, const CompConcreteStress&) = default;
+
+    std::map<int, double> m_mapStress;
+};
+
+// The thickness check of one web; ordered by ascending thickness ratio.
+struct WebThickness {
+    friend bool operator==(const WebThickness&, const WebThickness&) = default;
+    bool operator<(const WebThickness& other) const { return m_dRatio < other.m_dRatio; }
+
+    double m_dThickness = 0.0;
+    double m_dMinThickness = 0.0;
+    double m_dRatio = 0.0;
+};
+
+// The spacing check of the transverse ribs of one web; the larger scale
+// orders first.
+struct TransRibGap {
+    friend bool operator==(const TransRibGap&, const TransRibGap&) = default;
+    // Spacing over the permitted spacing.
+    double GetScale() const { return OrderingRatio(m_dGap, m_dMaxGap); }
+    bool operator<(const TransRibGap& other) const { return GetScale() > other.GetScale(); }
+
+    double m_dGap = 0.0;
+    double m_dMaxGap = 1.0;
+};
+
+// The stiffness check of the ribs of one web.
+struct WebRibStifness {
+    friend bool operator==(const WebRibStifness&, const WebRibStifness&) = default;
+
+    double m_dLongStiffness = 0.0;
+    double m_dLongPermit = 0.0;
+    double m_dTransStiffness = 0.0;
+    double m_dTransPermit = 0.0;
+};
+
+// One side of the block check of a plate.
+struct BlockCheck {
+    friend bool operator==(const BlockCheck&, const BlockCheck&) = default;
+
+    double m_dLongRibArea = 0.0;
+    double m_dLongRibStiffness = 0.0;
+    double m_dTransRibStiffness = 0.0;
+    double m_dReduction = 0.0;
+};
+
+// The block check of one plate: what it has, then what it needs.
+struct BlockChecks {
+    friend bool operator==(const BlockChecks&, const BlockChecks&) = default;
+
+    BlockCheck m_actual;
+    BlockCheck m_required;
+};
+
+}  // namespace VnData

@@ -209,3 +209,23 @@ TEST(FileServices, TickCountAdvances) {
 }
 
 }  // namespace
+
+TEST(FileTools, CleanFileNameKeepsANameInsideItsFolder) {
+    struct Case {
+        const char* name;
+        const char* clean;
+    } cases[] = {
+        {"主梁1", "主梁1"},
+        {"../上层/梁", "___上层_梁"},
+        {"a\\b", "a_b"},
+        {"x<y>:\"|?*", "x_y______"},
+        {"1.5m", "1.5m"},
+        {"...", "__."},
+        {"tab\there", "tab_here"},
+        {"", ""},
+    };
+    for (const Case& item : cases) EXPECT_EQ(file_tools::clean_file_name(item.name), item.clean) << item.name;
+    // A GBK trail byte equal to '\\' (0x5C) is not a separator.
+    const CString gbk("\x95\x5C");
+    EXPECT_EQ(file_tools::clean_file_name(gbk), gbk);
+}

@@ -25,10 +25,19 @@ public:
     // held); null without an owner or an instance of that id.
     CVND_SectionInst* GetSectionInst(int side) const;
 
+    // The node's row data: a support (span divider) and a free cantilever
+    // end bound the spans of the component's group.
+    int IsZZ() const { return m_bSpanLine; }
+    int IsXB() const { return m_nXBFlag; }
+
     unsigned m_nID = 0;
     unsigned m_nFirstElement = 0;
     unsigned m_nSecondElement = 0;
     double m_dRealXStart = 0.0;
     std::vector<unsigned> m_vecCompSection;
     CVND_Component* m_pComponent = nullptr;
+    // The node's position along its component, millimetres.
+    double m_xStart = 0.0;
+    int m_bSpanLine = 0;
+    int m_nXBFlag = 0;
 };

@@ -15,6 +15,7 @@
 #include "platform/rules/GuiFanConst.h"
 
 class CVND_SectionInst;
+struct MutiCompSpanInfo;
 struct VnModelPreprocessingOptions;
 class CVNM_Component;
 class CVNM_SynModel;
@@ -39,6 +40,10 @@ public:
     // The material references the component itself holds, in order. Most
     // kinds hold none: their materials live in their sections.
     virtual std::vector<VND_MatInfo> GetUsedMaterials() const { return {}; }
+
+    // The spans of the component's chain; the base class has none and
+    // leaves the record as the caller filled it.
+    virtual void GetSpan(MutiCompSpanInfo& record) const { (void)record; }
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }

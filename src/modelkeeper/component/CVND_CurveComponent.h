@@ -24,5 +24,12 @@ public:
         return 0.0;
     }
 
+    // The spans of the component's group (the component alone outside any
+    // group), components taken in table order, bounded by the support and
+    // free-end nodes; positions along the whole chain.
+    void GetSpan(MutiCompSpanInfo& record) const override;
+    // The flag of the component's template; false without one.
+    bool IsCompositeBeam() const;
+
     CVND_CurveCompGeneral m_General;
 };

@@ -16,4 +16,6 @@ public:
 
     CVNM_Basic m_Basic;
     CString m_strElementKind;
+    // Its components are steel-concrete composite beams.
+    int m_bCompositeBeam = 0;
 };

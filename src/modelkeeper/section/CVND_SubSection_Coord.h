@@ -90,6 +90,11 @@ public:
 
     const CVnPolygon2D& cut_polygon() const { return m_CutPolygon; }
     void set_cut_polygon(const CVnPolygon2D& polygon) { m_CutPolygon = polygon; }
+    // Clips every effective item's flange widths to the cutting polygon of a
+    // construction-joint part (bottom-left, bottom-right, top-right, top-left)
+    // and recomputes the coefficients; nothing changes unless it has exactly
+    // four points. Neither argument is needed by the clipping.
+    void RecalcEffectiveWidth(const sectinstance& request, const CVND_SubSection_Coord& source);
 
     // True when the point keeps clear of every line: of its ends by 0.001
     // and, unless onlyEnds, of the line itself.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <string_view>
 #include <system_error>
 
 #include "platform/afx/CodePage.h"
@@ -50,6 +52,27 @@ bool create_directory_nested(const CString& folder) {
     std::error_code error;
     std::filesystem::create_directories(path, error);
     return std::filesystem::is_directory(path, error);
+}
+
+CString clean_file_name(const CString& name) {
+    const std::string& text = name.str();
+    std::string clean;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const auto byte = static_cast<unsigned char>(text[index]);
+        if (byte >= 0x81 && byte <= 0xFE && index + 1 < text.size()) {
+            clean += text.substr(index++, 2);
+            continue;
+        }
+        const bool unfit = byte < 0x20 || std::string_view("\\/<>:\"|?*").find(text[index]) != std::string_view::npos;
+        const bool parent = text[index] == '.' && index + 1 < text.size() && text[index + 1] == '.';
+        if (parent) {
+            clean += "__";
+            ++index;
+        } else {
+            clean += unfit ? '_' : text[index];
+        }
+    }
+    return CString(clean);
 }
 
 }  // namespace file_tools

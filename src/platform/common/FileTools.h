@@ -21,4 +21,10 @@ CString get_ext_from_file_path_name(const CString& path);
 // afterwards.
 bool create_directory_nested(const CString& folder);
 
+// The text made fit to be one file name: path separators, "..", control
+// characters and the characters a Windows file name cannot hold (<>:"|?*)
+// become '_', so that a name taken from user data never leaves its folder.
+// Double-byte characters are kept whole.
+CString clean_file_name(const CString& name);
+
 }  // namespace file_tools

@@ -6,7 +6,10 @@
 
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanPTIn.h"
+#include "platform/rules/CGuiFanPTOut.h"
 #include "platform/rules/CGuiFanTextFile.h"
+#include "platform/rules/EffectiveWidthRules.h"
 #include "platform/win32/SystemServices.h"
 
 std::vector<CString> CVLGuiFanRuleTool::GetHeZai(const CString& codeName, int kind,
@@ -39,6 +42,18 @@ std::vector<std::pair<double, double>> CVLGuiFanRuleTool::Divide2(const CString&
         }
     }
     return pairs;
+}
+
+double CVLGuiFanRuleTool::GetPTVal(const CGuiFanPTIn& input, double position, CGuiFanPTOut* out) const {
+    CGuiFanPTOut local;
+    CGuiFanPTOut& result = out != nullptr ? *out : local;
+    if (input.m_nKind != 2) {
+        CString message;
+        message.Format("规则\"%s\"的类型%d不受支持。", input.m_strName.GetString(), input.m_nKind);
+        result.Fail(message);
+        return effective_width_rules::kFailedValue;
+    }
+    return effective_width_rules::Evaluate(input, position, result);
 }
 
 const CVLGuiFanRule::Entry* CVLGuiFanRule::FindEntry(const CString& name) const {

@@ -13,6 +13,9 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/GuiFanConst.h"
 
+class CGuiFanPTIn;
+class CGuiFanPTOut;
+
 class CVLGuiFanRuleTool {
 public:
     explicit CVLGuiFanRuleTool(const CGuiFanP0* code) : m_pCode(code) {}
@@ -23,6 +26,11 @@ public:
 
     // "a,b;c,d" into (a, b), (c, d); pieces that are not two numbers are skipped.
     static std::vector<std::pair<double, double>> Divide2(const CString& text);
+
+    // The value of the rule the input names at the position (kind 2: the
+    // effective-width rules). A failure sets the output's flag and message
+    // and answers 0.123456; a null output is allowed.
+    double GetPTVal(const CGuiFanPTIn& input, double position, CGuiFanPTOut* out) const;
 
 private:
     const CGuiFanP0* m_pCode;

@@ -1,0 +1,96 @@
+// The span chain of a curve component: the supports and free cantilever
+// ends of the components of its group, laid end to end.
+#include <algorithm>
+#include <vector>
+
+#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/CVNM_CompTemplate.h"
+#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/MutiCompSpanInfo.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "platform/common/CompareTools.h"
+
+namespace {
+
+constexpr int kSupport = 1;
+constexpr int kFreeEnd = 2;
+
+struct Boundary {
+    double position;
+    int kind;
+};
+
+// The group's curve components in the order of the component table.
+std::vector<const CVND_CurveComponent*> GroupMembers(CVNM_SynModel& model, const CVND_CurveComponent& self) {
+    CString group;
+    std::vector<CString> names;
+    model.GetSynModelGeneral().m_General.GetComponentGroup(group, names, self.GetName());
+    if (names.empty()) return {&self};
+    std::vector<CVNM_Component*> entries;
+    model.GetComponentTable().GetAllTypeComponent(entries, COMPONENT_CURVE);
+    std::vector<const CVND_CurveComponent*> members;
+    for (CVNM_Component* entry : entries) {
+        const CVND_Component* design = entry->GetComponent();
+        if (!design || !design->IsKindOf(RUNTIME_CLASS(CVND_CurveComponent))) continue;
+        if (std::find(names.begin(), names.end(), entry->GetName()) == names.end()) continue;
+        members.push_back(static_cast<const CVND_CurveComponent*>(design));
+    }
+    return members;
+}
+
+// The component's nodes along it.
+std::vector<const CVND_CompNode*> NodesInOrder(const CVND_Component& component) {
+    std::vector<const CVND_CompNode*> nodes;
+    for (const auto& [id, node] : component.m_mapCompNode) nodes.push_back(&node);
+    std::stable_sort(nodes.begin(), nodes.end(),
+                     [](const CVND_CompNode* a, const CVND_CompNode* b) { return a->m_xStart < b->m_xStart; });
+    return nodes;
+}
+
+}  // namespace
+
+void CVND_CurveComponent::GetSpan(MutiCompSpanInfo& record) const {
+    record = MutiCompSpanInfo();
+    if (!m_pModel) return;
+    std::vector<Boundary> boundaries;
+    double passed = 0;
+    bool firstNode = true;
+    for (const CVND_CurveComponent* member : GroupMembers(*m_pModel, *this)) {
+        for (const CVND_CompNode* node : NodesInOrder(*member)) {
+            const double position = passed + node->m_xStart;
+            if (member == this) {
+                if (firstNode) record.m_dCompStart = position;
+                firstNode = false;
+                record.m_dCompEnd = position;
+            }
+            if (node->IsZZ()) {
+                boundaries.push_back({position, kSupport});
+            } else if (node->IsXB()) {
+                boundaries.push_back({position, kFreeEnd});
+            }
+        }
+        passed += member->GetLength(2);
+    }
+    bool first = true;
+    for (std::size_t index = 1; index < boundaries.size(); ++index) {
+        const Boundary& before = boundaries[index - 1];
+        const Boundary& after = boundaries[index];
+        const double length = after.position - before.position;
+        if (IsEqualEps(length, 0)) continue;
+        if (first) record.m_dSpanStart = before.position;
+        first = false;
+        record.m_vecSpanLength.push_back(length);
+        if (before.kind == kFreeEnd || after.kind == kFreeEnd)
+            record.m_vecXBSpan.push_back(static_cast<int>(record.m_vecSpanLength.size()));
+    }
+    record.m_dSpanEnd = record.m_dSpanStart;
+    for (double length : record.m_vecSpanLength) record.m_dSpanEnd += length;
+}
+
+bool CVND_CurveComponent::IsCompositeBeam() const {
+    if (m_General.m_strCompTemplate.IsEmpty() || !m_pModel) return false;
+    CString context;
+    const CVNM_CompTemplate* component = m_pModel->m_CompTemplateTable.GetCompTemplate(m_General.m_strCompTemplate, context);
+    return component != nullptr && component->m_bCompositeBeam != 0;
+}

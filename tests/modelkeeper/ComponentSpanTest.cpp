@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/CVNM_CompTemplate.h"
+#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/MutiCompSpanInfo.h"
+#include "modelkeeper/fem/CVND_ComponentGroup.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+
+namespace {
+
+// A girder of a given length with nodes (position, support, free end).
+class Girder : public CVND_CurveComponent {
+public:
+    explicit Girder(double length) : m_dLength(length) {}
+    double GetLength(int) const override { return m_dLength; }
+
+private:
+    double m_dLength;
+};
+
+struct NodeRow {
+    double position;
+    int support;
+    int freeEnd;
+};
+
+class ComponentSpanTest : public ::testing::Test {
+protected:
+    Girder* Add(const char* name, double length, const std::vector<NodeRow>& rows) {
+        auto girder = std::make_unique<Girder>(length);
+        girder->SetName(name);
+        unsigned id = 1;
+        for (const NodeRow& row : rows) {
+            CVND_CompNode& node = girder->m_mapCompNode[id];
+            node.m_nID = id++;
+            node.m_xStart = row.position;
+            node.m_bSpanLine = row.support;
+            node.m_nXBFlag = row.freeEnd;
+        }
+        Girder* added = girder.get();
+        auto* entry = new CVNM_Component;
+        entry->SetName(name);
+        entry->SetComponent(std::move(girder));
+        m_model.m_ComponentTable.push_back(entry);
+        added->SetModel(&m_model);
+        return added;
+    }
+
+    CVNM_SynModel m_model;
+};
+
+}  // namespace
+
+TEST_F(ComponentSpanTest, GroupSpansRunAlongTheChainInTableOrder) {
+    Girder* first = Add("边跨", 30000, {{0, 1, 0}, {10000, 0, 0}, {30000, 1, 0}});
+    Girder* second = Add("中跨", 50000, {{0, 1, 0}, {40000, 1, 0}, {50000, 0, 1}});
+    CVND_ComponentGroup group;
+    group.m_strName = "主梁";
+    group.m_vecComponent = {"中跨", "边跨"};
+    m_model.GetSynModelGeneral().m_General.m_vecComponentGroup.push_back(group);
+
+    MutiCompSpanInfo spans;
+    second->GetSpan(spans);
+    // The joint at 30 m is a boundary twice and counts once; the last span
+    // ends at the free cantilever end.
+    EXPECT_EQ(spans.m_vecSpanLength, (std::vector<double>{30000, 40000, 10000}));
+    EXPECT_EQ(spans.m_vecXBSpan, std::vector<int>{3});
+    EXPECT_DOUBLE_EQ(spans.m_dSpanStart, 0);
+    EXPECT_DOUBLE_EQ(spans.m_dSpanEnd, 80000);
+    EXPECT_DOUBLE_EQ(spans.m_dCompStart, 30000);
+    EXPECT_DOUBLE_EQ(spans.m_dCompEnd, 80000);
+
+    first->GetSpan(spans);
+    EXPECT_DOUBLE_EQ(spans.m_dCompStart, 0);
+    EXPECT_DOUBLE_EQ(spans.m_dCompEnd, 30000);
+    EXPECT_EQ(spans.m_vecSpanLength.size(), 3u);
+}
+
+TEST_F(ComponentSpanTest, AComponentOutsideAnyGroupIsItsOwnChain) {
+    Girder* girder = Add("引桥", 25000, {{0, 1, 0}, {5000, 0, 1}, {25000, 1, 0}});
+    MutiCompSpanInfo spans;
+    spans.m_vecSpanLength = {1, 2};
+    girder->GetSpan(spans);
+    EXPECT_EQ(spans.m_vecSpanLength, (std::vector<double>{5000, 20000}));
+    EXPECT_EQ(spans.m_vecXBSpan, (std::vector<int>{1, 2}));
+    EXPECT_DOUBLE_EQ(spans.m_dSpanEnd, 25000);
+
+    // Without a model nothing is known; the base class leaves the record.
+    Girder loose(10000);
+    loose.GetSpan(spans);
+    EXPECT_TRUE(spans.m_vecSpanLength.empty());
+    EXPECT_DOUBLE_EQ(spans.m_dSpanEnd, 0);
+    spans.m_vecSpanLength = {7};
+    CVND_Component().GetSpan(spans);
+    EXPECT_EQ(spans.m_vecSpanLength, std::vector<double>{7});
+}
+
+TEST_F(ComponentSpanTest, CompositeBeamFollowsTheTemplate) {
+    Girder* girder = Add("钢混梁", 30000, {});
+    EXPECT_FALSE(girder->IsCompositeBeam());
+    auto* composite = new CVNM_CompTemplate;
+    composite->SetName("组合梁模板");
+    composite->m_bCompositeBeam = 1;
+    m_model.m_CompTemplateTable.push_back(composite);
+    girder->m_General.m_strCompTemplate = "组合梁模板";
+    EXPECT_TRUE(girder->IsCompositeBeam());
+    girder->m_General.m_strCompTemplate = "无此模板";
+    EXPECT_FALSE(girder->IsCompositeBeam());
+}

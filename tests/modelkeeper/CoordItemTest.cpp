@@ -1,6 +1,7 @@
 // The effective-section item: its outline, check, properties and heights.
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -233,4 +234,31 @@ TEST(CoordItem, TriangleCountsAndPointLookups) {
     EXPECT_EQ(point.GetY(), 2);
     EXPECT_FALSE(item.FindSectionCoor(point, 4));
     EXPECT_FALSE(item.FindSectionCoor(point, -1));
+}
+
+// The polygon cache is built once even when several threads ask a fresh
+// item at the same time; an unguarded build could append twice.
+TEST(CoordItem, ConcurrentQueriesBuildThePolygonsOnce) {
+    for (int round = 0; round < 50; ++round) {
+        CVND_SubSection_CoordItem item = Item();
+        AddPolygon(item, Box(0, 0, 10, 5), true);
+        AddPolygon(item, Box(2, 1, 3, 2), false);
+        std::vector<size_t> counts(4);
+        std::vector<std::thread> threads;
+        for (size_t t = 0; t < counts.size(); ++t) {
+            threads.emplace_back([&, t] {
+                std::vector<CVnPolygon2D> polygons;
+                if (t % 2 == 0) {
+                    item.GetPolygon2DList(polygons);
+                } else {
+                    CVnRect2D rect;
+                    item.GetRect2D(rect);
+                    item.GetPolygon2DList(polygons);
+                }
+                counts[t] = polygons.size();
+            });
+        }
+        for (std::thread& thread : threads) thread.join();
+        EXPECT_EQ(counts, std::vector<size_t>(4, 2)) << round;
+    }
 }

@@ -12,7 +12,8 @@
 #include "modelkeeper/core/ui_response_interface.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/LiteCoordSection.h"
 #include "platform/common/FileTools.h"
 
 CVNDataBase* CVNDataBase::m_pSingltonDataBase = nullptr;
@@ -184,6 +185,8 @@ void CVNDataBase::ClearSectionCaches() {
     CVND_SubSection::clear_conspoint_geometries();
     CVND_SubSection::clear_coincidence_lengthes();
     CVND_SubSection::clear_part_geometries();
+    CVND_SubSection_Coord::clear_coord_meshes();
+    ClearLiteSectionMeshes();
     CVNM_SynModel::clear_effective_widths();
 }
 

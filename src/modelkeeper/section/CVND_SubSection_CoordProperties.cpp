@@ -11,6 +11,7 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/LiteCoordSection.h"
 #include "modelkeeper/section/SubSectionEngineRoute.h"
@@ -307,7 +308,11 @@ void CVND_SubSection_Coord::FillLitePart(const std::vector<const CVND_SectionEdg
     }
 }
 
-void CVND_SubSection_Coord::MoveToWholeCentroid(const CVND_SectionalProperties*) {
+void CVND_SubSection_Coord::MoveToWholeCentroid(const CVND_SectionalProperties* whole) {
     m_fyCOrg = m_fyC;
     m_fIyOrg = m_fIy;
+    if (!whole) return;
+    const double offset = m_fyC - whole->m_fyC;
+    m_fIy += m_fArea * offset * offset;
+    m_fyC = whole->m_fyC;
 }

@@ -399,3 +399,22 @@ TEST(LiteCoordSection, RefusedGroupsAreReported) {
     EXPECT_EQ(sink.Texts(hostlink::kMessageError), (std::vector<CString>{"截面[桥面板]数据有误，无法计算截面特性。"}));
     ClearLiteSectionMeshes();
 }
+
+TEST_F(CoordProperties, WithoutAMeshKeepingInstanceMeshesStayEmpty) {
+    CVNM_SynModel model;
+    CVND_SectionInst instance;
+    instance.SetModel(&model);
+    auto owned = std::make_unique<CVND_SubSection_Coord>(Rectangle(200, 100, -100, 0));
+    CVND_SubSection_Coord& rect = *owned;
+    instance.AddSubSection(std::move(owned));
+    ASSERT_TRUE(rect.CalcProperties(Options(true, true), CMesh_SubSection(), &model, nullptr));
+    EXPECT_TRUE(rect.m_Mesh.m_vecTriangle.empty());
+    CVnSectMesh part;
+    part.m_vecNode.resize(1);
+    EXPECT_TRUE(rect.GetPartMesh(&model, CVnPoint2D(0, 50), true, true, part));
+    EXPECT_TRUE(part.m_vecNode.empty() && part.m_vecTriangle.empty());
+    // A point outside the outline's box gives no part.
+    part.m_vecNode.resize(1);
+    EXPECT_TRUE(rect.GetPartMesh(&model, CVnPoint2D(500, 50), false, true, part));
+    EXPECT_TRUE(part.m_vecNode.empty());
+}

@@ -12,6 +12,7 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/LiteCoordSection.h"
@@ -99,6 +100,29 @@ TEST_F(CoordProperties, RectangleByCoordinatesMatchesTheClosedForms) {
     EXPECT_EQ(rect.spc_mothed(), 0);
     EXPECT_EQ(rect.m_fyCOrg, rect.m_fyC);
     EXPECT_EQ(rect.m_fIyOrg, rect.m_fIy);
+}
+
+TEST_F(CoordProperties, AWholeSectionCentroidMovesTheSecondMoment) {
+    CVND_SubSection_Coord alone = Rectangle(200, 100, -100, 0);
+    ASSERT_TRUE(Calc(alone));
+    CVND_SectionalProperties whole;
+    whole.m_fyC = 150;
+    CVND_SubSection_Coord part = Rectangle(200, 100, -100, 0);
+    CVND_SectionStressPoint centroid;
+    centroid.m_X = SectionCoorValue("scx");
+    centroid.m_Y = SectionCoorValue("scy");
+    part.m_StressPointList = {centroid};
+    ASSERT_TRUE(part.CalcProperties(Options(true, true), CMesh_SubSection(), nullptr, &whole));
+    EXPECT_EQ(part.m_fyC, 150);
+    ExpectRelative(part.m_fIy, alone.m_fIy + 20000.0 * 100 * 100, 1e-9);
+    EXPECT_EQ(part.m_fyCOrg, alone.m_fyC);
+    EXPECT_EQ(part.m_fIyOrg, alone.m_fIy);
+    // The distances are those of the section's centroid; the stress point
+    // keeps the sub-section's own.
+    EXPECT_NEAR(part.m_fUpDistance, -50, 1e-9);
+    EXPECT_NEAR(part.m_fDownDistance, 150, 1e-9);
+    EXPECT_NEAR(part.m_StressPointList[0].m_Y.GetValue(), 50, 1e-9);
+    EXPECT_TRUE(part.m_StressPointList[0].m_Y.IsNumber());
 }
 
 TEST_F(CoordProperties, PlateGirderAndHoleTouchingTheCorner) {
@@ -374,4 +398,23 @@ TEST(LiteCoordSection, RefusedGroupsAreReported) {
     EXPECT_FALSE(flat.CalcShearAndTorsion(Options(true, true)));
     EXPECT_EQ(sink.Texts(hostlink::kMessageError), (std::vector<CString>{"截面[桥面板]数据有误，无法计算截面特性。"}));
     ClearLiteSectionMeshes();
+}
+
+TEST_F(CoordProperties, WithoutAMeshKeepingInstanceMeshesStayEmpty) {
+    CVNM_SynModel model;
+    CVND_SectionInst instance;
+    instance.SetModel(&model);
+    auto owned = std::make_unique<CVND_SubSection_Coord>(Rectangle(200, 100, -100, 0));
+    CVND_SubSection_Coord& rect = *owned;
+    instance.AddSubSection(std::move(owned));
+    ASSERT_TRUE(rect.CalcProperties(Options(true, true), CMesh_SubSection(), &model, nullptr));
+    EXPECT_TRUE(rect.m_Mesh.m_vecTriangle.empty());
+    CVnSectMesh part;
+    part.m_vecNode.resize(1);
+    EXPECT_TRUE(rect.GetPartMesh(&model, CVnPoint2D(0, 50), true, true, part));
+    EXPECT_TRUE(part.m_vecNode.empty() && part.m_vecTriangle.empty());
+    // A point outside the outline's box gives no part.
+    part.m_vecNode.resize(1);
+    EXPECT_TRUE(rect.GetPartMesh(&model, CVnPoint2D(500, 50), false, true, part));
+    EXPECT_TRUE(part.m_vecNode.empty());
 }

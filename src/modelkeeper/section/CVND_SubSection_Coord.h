@@ -87,6 +87,12 @@ public:
     // outline point, and the triangle count (at least 50).
     void GetSectionFeatureParameters(VnSectionFeatureParameters& key) const;
 
+    // The mesh of the part on one side of the horizontal (or vertical) line
+    // through the point: above (or left of) it with side set. Empty when the
+    // point is outside the outline's box or the instance keeps no meshes.
+    bool GetPartMesh(CVNM_SynModel* model, const CVnPoint2D& point, bool horizontal, bool side,
+                     CVnSectMesh& mesh) override;
+
     // The kind's mesh cache: first entry of an equal key; appended without a
     // search; emptied when a project is opened and a model recalculated.
     static bool GetCoordMesh(const VnSectionFeatureParameters& key, VnSectionMeshEx& record);

@@ -5,12 +5,14 @@
 #include <map>
 #include <set>
 
+#include "curveworks/section/CMesh_SubSection.h"
 #include "curveworks/section/CSectionMesh.h"
 #include "curveworks/section/CSectionProperties.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/LiteCoordSection.h"
 #include "modelkeeper/section/SubSectionEngineRoute.h"
@@ -19,6 +21,8 @@
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/routines/QVAlgorTempl.h"
+#include "platform/shapes/CVnRect2D.h"
+#include "platform/shapes/PolygonServices.h"
 
 namespace {
 
@@ -77,7 +81,7 @@ bool CVND_SubSection_Coord::CalcProperties(const VnModelPreprocessingOptions& op
     set_spc_mothed(CountSolidPolygons() >= 2 ? 1 : 0);
     const bool multiSolid = spc_mothed() == 1;
     m_Mesh.Clear();
-    const bool keepMesh = false;
+    const bool keepMesh = m_pSectionInst && m_pSectionInst->IsNeedMesh();
     const CString prefix = m_pSectionInst ? m_pSectionInst->GetCompElementPrefix() : CString();
     const CString meshName = MeshName();
 
@@ -105,6 +109,9 @@ bool CVND_SubSection_Coord::CalcProperties(const VnModelPreprocessingOptions& op
         m_Mesh = record.m_Mesh;
         SetStirrupRegionMesh(StirrupRegion());
     }
+    if (options.m_bValidSectionProperty) CalcProperties_Valid(model, whole);
+    // User-given properties of a numerical sub-section override these.
+    ReArrangeNumericalSection();
     return true;
 }
 
@@ -307,7 +314,45 @@ void CVND_SubSection_Coord::FillLitePart(const std::vector<const CVND_SectionEdg
     }
 }
 
-void CVND_SubSection_Coord::MoveToWholeCentroid(const CVND_SectionalProperties*) {
+void CVND_SubSection_Coord::MoveToWholeCentroid(const CVND_SectionalProperties* whole) {
     m_fyCOrg = m_fyC;
     m_fIyOrg = m_fIy;
+    if (!whole) return;
+    const double offset = m_fyC - whole->m_fyC;
+    m_fIy += m_fArea * offset * offset;
+    m_fyC = whole->m_fyC;
+}
+
+// Part meshes.
+
+bool CVND_SubSection_Coord::GetPartMesh(CVNM_SynModel* model, const CVnPoint2D& point, bool horizontal, bool side,
+                                        CVnSectMesh& mesh) {
+    CVnRect2D box;
+    if (!GetRect2D(box)) return false;
+    mesh.Clear();
+    if (!contains(box, point)) return true;
+    const double minX = box.GetMinX(), maxX = box.GetMaxX(), minY = box.GetMinY(), maxY = box.GetMaxY();
+    const double x = point.x;
+    const double y = point.y;
+    std::vector<CVnPoint2D> corners;
+    if (horizontal) {
+        corners = side ? std::vector<CVnPoint2D>{{minX, y}, {maxX, y}, {maxX, maxY}, {minX, maxY}}
+                       : std::vector<CVnPoint2D>{{minX, minY}, {maxX, minY}, {maxX, y}, {minX, y}};
+    } else {
+        corners = side ? std::vector<CVnPoint2D>{{minX, minY}, {x, minY}, {x, maxY}, {minX, maxY}}
+                       : std::vector<CVnPoint2D>{{x, minY}, {maxX, minY}, {maxX, maxY}, {x, maxY}};
+    }
+    std::vector<CVnPolygon2D> part;
+    bool_yu(get_polygons(), {CVnPolygon2D(corners, true)}, part);
+    CVND_SubSection_Coord piece;
+    piece.Copy(*this);
+    // The cut length is not wanted here.
+    double length = 0;
+    Func_Polygon2DList2Section(piece, part, length, point, !horizontal);
+    VnModelPreprocessingOptions options;
+    options.m_bOption4 = true;
+    options.m_bSectionMesh = true;
+    piece.CalcProperties(options, CMesh_SubSection(), model, nullptr);
+    mesh = piece.m_Mesh;
+    return true;
 }

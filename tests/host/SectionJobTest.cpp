@@ -1,0 +1,112 @@
+// varnel section on the shipped box-girder template and on templates it
+// must refuse.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "HostRun.h"
+#include "support/TempFolder.h"
+
+using namespace host_test;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string kTemplate = std::string(VARNEL_APPDIR) + "/template/box-girder.json";
+
+// The number after "label = " in the block of the named sub-section.
+double Value(const std::string& out, const std::string& subSection, const std::string& label) {
+    const size_t block = out.find(Utf8(u8"子截面 \"") + subSection + "\"");
+    if (block == std::string::npos) return NAN;
+    const size_t line = out.find("  " + label + " = ", block);
+    if (line == std::string::npos) return NAN;
+    return std::strtod(out.c_str() + line + label.size() + 5, nullptr);
+}
+
+// The first number of the pair after "label = (".
+double First(const std::string& out, const std::string& subSection, const std::string& label) {
+    const size_t block = out.find(Utf8(u8"子截面 \"") + subSection + "\"");
+    const size_t line = out.find(label + " = (", block);
+    if (block == std::string::npos || line == std::string::npos) return NAN;
+    return std::strtod(out.c_str() + line + label.size() + 4, nullptr);
+}
+
+double Second(const std::string& out, const std::string& subSection, const std::string& label) {
+    const size_t block = out.find(Utf8(u8"子截面 \"") + subSection + "\"");
+    const size_t line = out.find(label + " = (", block);
+    if (block == std::string::npos || line == std::string::npos) return NAN;
+    const size_t comma = out.find(", ", line + label.size() + 4);
+    return std::strtod(out.c_str() + comma + 2, nullptr);
+}
+
+void ExpectRelative(double actual, double expected, double relative) {
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * relative);
+}
+
+}  // namespace
+
+TEST(SectionJob, ShippedBoxGirderPrintsItsProperties) {
+    TempFolder folder;
+    const HostRun run = RunHost(folder.path(), {"section", kTemplate});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"截面 \"单箱单室箱梁\"")));
+    const std::string box = Utf8(u8"箱梁");
+    const std::string xy = Utf8(u8"形心 (xc, yc)");
+    // Exact for the polygons: the outline less the cell.
+    ExpectRelative(Value(run.out, box, "A"), 6.5e6, 1e-9);
+    EXPECT_NEAR(First(run.out, box, xy), 0, 1e-3);
+    ExpectRelative(Second(run.out, box, xy), 1306.6667, 1e-7);
+    ExpectRelative(Value(run.out, box, "Iy"), 3.2826069444e12, 1e-9);
+    ExpectRelative(Value(run.out, box, "Iz"), 5.8005226667e13, 1e-9);
+    // The closed cell carries the torsion: Bredt's thin-walled value from
+    // the mid-line of webs and slabs is within a fifth.
+    const double torsion = Value(run.out, box, "J");
+    EXPECT_GT(torsion, 0.8 * 6.4e12);
+    EXPECT_LT(torsion, 1.2 * 6.4e12);
+    const std::string shear = Utf8(u8"剪切面积 (Asy, Asz)");
+    EXPECT_GT(First(run.out, box, shear), 0);
+    EXPECT_LT(First(run.out, box, shear), 6.5e6);
+    EXPECT_GT(Second(run.out, box, shear), 0);
+    EXPECT_LT(Second(run.out, box, shear), 6.5e6);
+    EXPECT_NEAR(First(run.out, box, Utf8(u8"剪心 (xs, ys)")), 0, 1);
+    // The pavement: 11000 × 100 on the deck.
+    const std::string pavement = Utf8(u8"铺装");
+    ExpectRelative(Value(run.out, pavement, "A"), 1.1e6, 1e-9);
+    ExpectRelative(Second(run.out, pavement, xy), 2050, 1e-9);
+    ExpectRelative(Value(run.out, pavement, "Iy"), 11000.0 * 1e6 / 12, 1e-9);
+    ExpectRelative(Value(run.out, pavement, "Iz"), 100.0 * std::pow(11000.0, 3) / 12, 1e-9);
+}
+
+TEST(SectionJob, ACrossingOutlineOrAMissingFileFails) {
+    TempFolder folder;
+    std::ofstream(folder / "crossing.json") << Utf8(u8R"({
+  "m_VarList": null,
+  "m_vecSubSection": [{
+    "classname": "CVND_SubSection_Coord", "m_strName": "腹板", "m_MatInfo": {"m_strName": "C50", "m_MatType": 1},
+    "m_CoorList": [
+      {"m_strName": "1", "m_X": {"m_dValue": 0, "m_bFlag": 1}, "m_Y": {"m_dValue": 0, "m_bFlag": 1}},
+      {"m_strName": "2", "m_X": {"m_dValue": 100, "m_bFlag": 1}, "m_Y": {"m_dValue": 100, "m_bFlag": 1}},
+      {"m_strName": "3", "m_X": {"m_dValue": 100, "m_bFlag": 1}, "m_Y": {"m_dValue": 0, "m_bFlag": 1}},
+      {"m_strName": "4", "m_X": {"m_dValue": 0, "m_bFlag": 1}, "m_Y": {"m_dValue": 100, "m_bFlag": 1}}],
+    "m_EdgeList": [{"classname": "CVND_SectionPolygon", "m_strName": "1", "m_bSolid": 1, "m_nPointList": [1, 2, 3, 4]}]
+  }],
+  "m_Basic": {"m_strName": "交叉"}
+})");
+    const HostRun crossing = RunHost(folder.path(), {"section", "crossing.json"});
+    EXPECT_EQ(crossing.status, kFailed);
+    EXPECT_THAT(crossing.err, HasSubstr(Utf8(u8",截面\"腹板\"数据有误，无法计算截面特性。")));
+    EXPECT_THAT(crossing.err, HasSubstr(Utf8(u8"不能与不相邻的边相交。")));
+    EXPECT_EQ(crossing.out, "");
+
+    const HostRun missing = RunHost(folder.path(), {"section", "none.json"});
+    EXPECT_EQ(missing.status, kFailed);
+    EXPECT_THAT(missing.err, HasSubstr(Utf8(u8"无法打开截面模板文件\"none.json\"")));
+    std::ofstream(folder / "broken.json") << "{\"m_vecSubSection\": [";
+    const HostRun broken = RunHost(folder.path(), {"section", "broken.json"});
+    EXPECT_EQ(broken.status, kFailed);
+    EXPECT_THAT(broken.err, HasSubstr(Utf8(u8"截面模板文件\"broken.json\"格式错误")));
+}

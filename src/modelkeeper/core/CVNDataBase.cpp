@@ -13,6 +13,10 @@
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/CVND_SubSection_Circle.h"
+#include "modelkeeper/section/CVND_SubSection_Ellipse.h"
+#include "modelkeeper/section/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/CVND_SubSection_Ring.h"
 #include "platform/common/FileTools.h"
 
 CVNDataBase* CVNDataBase::m_pSingltonDataBase = nullptr;
@@ -184,6 +188,10 @@ void CVNDataBase::ClearSectionCaches() {
     CVND_SubSection::clear_conspoint_geometries();
     CVND_SubSection::clear_coincidence_lengthes();
     CVND_SubSection::clear_part_geometries();
+    CVND_SubSection_Circle::clear_circle_meshes();
+    CVND_SubSection_Ellipse::clear_ellipse_meshes();
+    CVND_SubSection_Rect::clear_rect_meshes();
+    CVND_SubSection_Ring::clear_ring_meshes();
     CVNM_SynModel::clear_effective_widths();
 }
 

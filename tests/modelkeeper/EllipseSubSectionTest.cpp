@@ -76,6 +76,26 @@ TEST(EllipseSubSection, TakesItsPropertiesFromTheEngineOnItsPolygon) {
     EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "截面\"E\"三角形网格剖分失败，无法计算截面特性。"));
 }
 
+TEST(EllipseSubSection, FillsAMeshOnlyCacheEntryOnItsFirstPropertyCall) {
+    CVND_SubSection_Ellipse::clear_ellipse_meshes();
+    ASSERT_TRUE(Ellipse(100, 50)->CalcProperties(Options(true, false), {}, nullptr, nullptr));
+    VnSectionMeshEx entry;
+    ASSERT_TRUE(CVND_SubSection_Ellipse::GetEllipseMesh(KeyOf(100, 50), entry));
+    EXPECT_TRUE(entry.m_bMeshOnly);
+    EXPECT_FALSE(entry.m_Mesh.m_vecTriangle.empty());
+
+    auto ellipse = Ellipse(100, 50);
+    ASSERT_TRUE(ellipse->CalcProperties(Options(true, true), {}, nullptr, nullptr));
+    EXPECT_NEAR(ellipse->m_fArea, 15688.03, 0.01);
+    EXPECT_GT(ellipse->m_fJ, 0);
+    ASSERT_TRUE(CVND_SubSection_Ellipse::GetEllipseMesh(KeyOf(100, 50), entry));
+    EXPECT_FALSE(entry.m_bMeshOnly);
+    EXPECT_DOUBLE_EQ(entry.m_dJ, ellipse->m_fJ);
+    auto again = Ellipse(100, 50);
+    ASSERT_TRUE(again->CalcProperties(Options(true, true), {}, nullptr, nullptr));
+    EXPECT_DOUBLE_EQ(again->m_fShearAreaZ, ellipse->m_fShearAreaZ);
+}
+
 TEST(EllipseSubSection, MovesAndMirrorsWithItsStressPoints) {
     auto ellipse = Ellipse(100, 50);
     CVND_SectionStressPoint point;

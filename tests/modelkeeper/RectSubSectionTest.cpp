@@ -135,6 +135,20 @@ TEST(RectSubSection, ASecondEqualRectangleTakesTheCachedWarpingValues) {
     auto again = Rect(0, 0.00005, 200, 100);
     ASSERT_TRUE(again->CalcProperties(MeshAndProperties(), {}, nullptr, nullptr));
     EXPECT_DOUBLE_EQ(again->m_fIww, 12345);
+
+    // An entry of a mesh-only call holds no warping values to take.
+    CVND_SubSection_Rect::clear_rect_meshes();
+    VnModelPreprocessingOptions meshOnly;
+    meshOnly.m_bSectionMesh = true;
+    ASSERT_TRUE(Rect(0, 0, 200, 100)->CalcProperties(meshOnly, {}, nullptr, nullptr));
+    ASSERT_TRUE(CVND_SubSection_Rect::GetRectMesh(KeyOf(0, 0, 200, 100), entry));
+    EXPECT_TRUE(entry.m_bMeshOnly);
+    auto filled = Rect(0, 0, 200, 100);
+    ASSERT_TRUE(filled->CalcProperties(MeshAndProperties(), {}, nullptr, nullptr));
+    ASSERT_TRUE(CVND_SubSection_Rect::GetRectMesh(KeyOf(0, 0, 200, 100), entry));
+    EXPECT_FALSE(entry.m_bMeshOnly);
+    EXPECT_DOUBLE_EQ(entry.m_dIww, filled->m_fIww);
+    EXPECT_NE(filled->m_fIww, 0);
 }
 
 TEST(RectSubSection, RefusesSidesNotAboveZeroAndAMissingMesh) {

@@ -16,11 +16,16 @@
 #include "modelkeeper/section/CVND_SectionCoor.h"
 #include "modelkeeper/section/CVND_SectionEdge.h"
 #include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/SectionMeshCache.h"
 #include "platform/shapes/CVnPolygon2D.h"
 
 class CDblPoint;
 class CLine2;
+class CSectionProperties;
 class CVnRect2D;
+class LiteCoordSection;
+class VnSectionFeatureParameters;
+class VnSectionMeshEx;
 
 class CVND_SubSection_Coord : public CVND_SubSection {
     DECLARE_SERIAL(CVND_SubSection_Coord)
@@ -66,12 +71,40 @@ public:
     void Clear() override;
     bool ToCoorSection(CVND_SubSection_Coord& target, bool flag, bool toCentroid) const override;
 
+    // Meshes the outline (options' sixth switch) and computes its properties
+    // (seventh) on the section engine, or by the polygon formulas when it has
+    // several solid areas; the eighth starts the effective-section
+    // properties. whole, when given, is the whole section, whose centroid
+    // height the second moment is moved to. The mesh argument is not used.
+    bool CalcProperties(const VnModelPreprocessingOptions& options, const CMesh_SubSection& mesh,
+                        CVNM_SynModel* model, const CVND_SectionalProperties* whole) override;
+    // Shear areas, torsion constant and warping constant of a multi-solid
+    // outline as the sums over its parts, each computed as a light section;
+    // false when any part fails (the others still add theirs).
+    bool CalcPropertiesLiteEx(const VnModelPreprocessingOptions& options, CVNM_SynModel* model);
+    // The mesh-cache key: polygon, point, solid and hole counts, every
+    // outline point, and the triangle count (at least 50).
+    void GetSectionFeatureParameters(VnSectionFeatureParameters& key) const;
+
+    // The kind's mesh cache: first entry of an equal key; appended without a
+    // search; emptied when a project is opened and a model recalculated.
+    static bool GetCoordMesh(const VnSectionFeatureParameters& key, VnSectionMeshEx& record);
+    static void AddCoordMesh(const VnSectionFeatureParameters& key, const VnSectionMeshEx& record);
+    static void clear_coord_meshes();
+
     using CVND_SubSection::Check;
     // Exactly one solid area (several in the multi-solid mode) of simple
     // polygons. repeatedPoints receives the numbers of points that coincide
     // with one seen before, to be left out of the mesh input. Every message
     // begins with the prefix.
     virtual bool Check(std::vector<int>& repeatedPoints, const CString& prefix) const;
+
+    // The mesh input of the checked outline: the points not coinciding with
+    // an earlier one, and the boundaries in the mesher's numbering. False
+    // when the check fails (reported by it, with the prefix) or an outer
+    // boundary would have to hold several solid areas.
+    bool MeshInput(std::vector<CVnPoint2DEx>& points, std::vector<int>& outer, std::vector<std::vector<int>>& holes,
+                   const CString& prefix) const;
 
     // A point named by the decimal text of n, at (x, y), radius 0.
     void AddCoor(int n, double x, double y);
@@ -127,7 +160,32 @@ private:
     void MeshBoundary(const CVND_SectionPolygon& polygon, const std::vector<int>& repeated,
                       const std::map<int, int>& placeOf, std::vector<int>& boundary) const;
 
+    // The steps of CalcProperties.
+    int CountSolidPolygons() const;
+    bool MeshOutline(const CString& prefix, const CString& meshName, CVnSectMesh& mesh) const;
+    bool EngineProperties(CVNM_SynModel* model, const CVND_SectionalProperties* whole, const CString& meshName,
+                          bool fromCache, VnSectionMeshEx& record);
+    void TakeComputedValues(CSectionProperties& engine, VnSectionMeshEx& record);
+    void TakeCachedValues(const VnSectionMeshEx& record);
+    bool PolygonProperties(const VnModelPreprocessingOptions& options, CVNM_SynModel* model,
+                           const CVND_SectionalProperties* whole, const CString& prefix);
+    // The part's points, in ascending number order and renumbered from 1,
+    // and clones of its edges in that numbering.
+    void FillLitePart(const std::vector<const CVND_SectionEdge*>& edges, LiteCoordSection& lite) const;
+    // Keeps the unshifted centroid height and second moment, then moves the
+    // second moment to the whole section's centroid height.
+    void MoveToWholeCentroid(const CVND_SectionalProperties* whole);
+    // Edge and core distances; values below the tolerance count as 0.
+    void Distances(double tolerance);
+    // The outline offset inwards by the component's mean stirrup cover.
+    std::vector<CVnPolygon2D> StirrupRegion() const;
+    // The name the light sections and mesh messages carry: the section's
+    // name, "_" and the sub-section's, or the sub-section's alone.
+    CString MeshName() const;
+
     // The four-corner cut of a construction-joint part; neither copied nor
     // stored.
     CVnPolygon2D m_CutPolygon;
+
+    static inline SectionMeshCache<CVND_SubSection_Coord> coord_meshes_;
 };

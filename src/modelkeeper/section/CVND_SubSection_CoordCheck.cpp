@@ -185,25 +185,24 @@ void CVND_SubSection_Coord::MeshBoundary(const CVND_SectionPolygon& polygon, con
 
 void CVND_SubSection_Coord::GetSectionInfo(std::vector<CVnPoint2DEx>& points, std::vector<int>& outer,
                                            std::vector<std::vector<int>>& holes) const {
+    const CString prefix = m_pSectionInst ? m_pSectionInst->GetCompElementPrefix() : CString();
+    if (!MeshInput(points, outer, holes, prefix))
+        VnHostMessage(hostlink::kMessageError, "%s,截面\"%s\"数据有误，无法计算截面特性。", prefix.GetString(),
+                      m_strName.GetString());
+}
+
+bool CVND_SubSection_Coord::MeshInput(std::vector<CVnPoint2DEx>& points, std::vector<int>& outer,
+                                      std::vector<std::vector<int>>& holes, const CString& prefix) const {
     points.clear();
     outer.clear();
     holes.clear();
-    const CString prefix = m_pSectionInst ? m_pSectionInst->GetCompElementPrefix() : CString();
     std::vector<int> repeated;
     std::map<int, int> placeOf;
     bool valid = CheckOutline(repeated, prefix, &placeOf);
     // One outer boundary cannot hold several solid areas: meshing only one of
     // them would give the properties of a part as those of the whole.
-    int solids = 0;
-    for (const std::unique_ptr<CVND_SectionEdge>& edge : m_EdgeList) {
-        if (dynamic_cast<const CVND_SectionPolygon*>(edge.get()) && edge->m_bSolid != 0) ++solids;
-    }
-    if (solids > 1) valid = false;
-    if (!valid) {
-        VnHostMessage(hostlink::kMessageError, "%s,截面\"%s\"数据有误，无法计算截面特性。", prefix.GetString(),
-                      m_strName.GetString());
-        return;
-    }
+    if (CountSolidPolygons() > 1) valid = false;
+    if (!valid) return false;
     for (size_t i = 0; i < m_CoorList.size(); ++i) {
         if (Contains(repeated, static_cast<int>(i + 1))) continue;
         const CVND_SectionCoor& point = m_CoorList[i];
@@ -220,4 +219,13 @@ void CVND_SubSection_Coord::GetSectionInfo(std::vector<CVnPoint2DEx>& points, st
             holes.push_back(std::move(boundary));
         }
     }
+    return true;
+}
+
+int CVND_SubSection_Coord::CountSolidPolygons() const {
+    int solids = 0;
+    for (const std::unique_ptr<CVND_SectionEdge>& edge : m_EdgeList) {
+        if (dynamic_cast<const CVND_SectionPolygon*>(edge.get()) && edge->m_bSolid != 0) ++solids;
+    }
+    return solids;
 }

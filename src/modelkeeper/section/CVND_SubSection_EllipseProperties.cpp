@@ -7,7 +7,9 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/CVND_SubSection_Ellipse.h"
+#include "modelkeeper/section/SectionMeshCache.h"
 #include "modelkeeper/section/SimpleSubSectionRules.h"
+#include "modelkeeper/section/SubSectionEngineRoute.h"
 #include "modelkeeper/section/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/VnSectionMeshEx.h"
 #include "platform/common/CompareTools.h"
@@ -17,8 +19,7 @@
 namespace {
 
 constexpr int kFewestTriangles = 50;
-// Stored for a value the engine could not give.
-constexpr double kFailedValue = 1e9;
+constexpr double kFailedValue = SubSectionEngineRoute::kUncomputed;
 
 bool IsNotPositive(double value) { return value <= 0 || std::fabs(value) < QVAlgorTempl::GetQVAlgor_EPS(); }
 
@@ -37,19 +38,26 @@ bool CVND_SubSection_Ellipse::CalcProperties(const VnModelPreprocessingOptions& 
         cached = GetEllipseMesh(key, working);
         if (!cached) simple_subsection::MeshOutline(Outline(), {}, key.m_nTriangleNum, working.m_Mesh);
     }
+    // An entry a mesh-only calculation stored has its mesh but not its
+    // values: the first property calculation on it fills them in.
+    const bool fill = cached && working.m_bMeshOnly;
     if (options.m_bStirrupRegionMesh) {
         CSectionProperties engine;
         if (!simple_subsection::LoadEngine(*this, model, working.m_Mesh, engine)) return false;
-        if (cached) {
+        if (cached && !fill) {
             TakeCachedValues(working);
         } else if (!CalcEngineValues(engine, working)) {
             return false;
         }
+        working.m_bMeshOnly = false;
         m_fyCOrg = m_fyC;
         m_fIyOrg = m_fIy;
         CalcStressPoints(engine);
         simple_subsection::SetEdgeAndCoreDistances(*this);
+    } else {
+        working.m_bMeshOnly = true;
     }
+    if (fill && !working.m_bMeshOnly) SectionMeshCache<CVND_SubSection_Ellipse>::Fill(key, working);
     if (!cached && simple_subsection::HasMesh(working.m_Mesh)) AddEllipseMesh(key, working);
     // The effective section of an ellipse is the whole ellipse, as for the
     // circle.

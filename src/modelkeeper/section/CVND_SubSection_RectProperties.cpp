@@ -9,7 +9,9 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/SectionMeshCache.h"
 #include "modelkeeper/section/SimpleSubSectionRules.h"
+#include "modelkeeper/section/SubSectionEngineRoute.h"
 #include "modelkeeper/section/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/VnSectionMeshEx.h"
 #include "platform/hostlink/HostLink.h"
@@ -38,11 +40,18 @@ bool CVND_SubSection_Rect::CalcProperties(const VnModelPreprocessingOptions& opt
         cached = GetRectMesh(key, working);
         if (!cached) simple_subsection::MeshOutline(Corners(), {}, key.m_nTriangleNum, working.m_Mesh);
     }
+    // An entry a mesh-only calculation stored has its mesh but not its
+    // values: the first property calculation on it fills them in.
+    const bool fill = cached && working.m_bMeshOnly;
     if (options.m_bStirrupRegionMesh) {
         SetClosedForms(properties);
-        if (!CalcEngineProperties(model, working, cached)) return false;
+        if (!CalcEngineProperties(model, working, cached && !fill)) return false;
         simple_subsection::SetEdgeAndCoreDistances(*this);
+        working.m_bMeshOnly = false;
+    } else {
+        working.m_bMeshOnly = true;
     }
+    if (fill && !working.m_bMeshOnly) SectionMeshCache<CVND_SubSection_Rect>::Fill(key, working);
     if (!cached && simple_subsection::HasMesh(working.m_Mesh)) AddRectMesh(key, working);
     if (wantsMesh) {
         m_Mesh = working.m_Mesh;
@@ -71,22 +80,11 @@ void CVND_SubSection_Rect::SetClosedForms(const CVND_SectionalProperties* proper
 bool CVND_SubSection_Rect::CalcEngineProperties(CVNM_SynModel* model, VnSectionMeshEx& working, bool cached) {
     CSectionProperties engine;
     if (!simple_subsection::LoadEngine(*this, model, working.m_Mesh, engine)) return false;
-    double wI = 0;
-    if (cached) {
-        m_fxs = working.m_dxs;
-        m_fys = working.m_dys;
-        m_fIww = working.m_dIww;
-        wI = working.m_dwI;
-    } else {
-        if (!engine.Warp_Ys_Zs_Iww_wI_(m_fxs, m_fys, m_fIww, wI)) {
-            VnHostMessage(hostlink::kMessageError, "截面\"%s\"在计算翘曲惯矩时出错", m_strName.GetString());
-            return false;
-        }
-        working.m_dxs = m_fxs;
-        working.m_dys = m_fys;
-        working.m_dIww = m_fIww;
-        working.m_dwI = wI;
-    }
+    if (!cached && !SubSectionEngineRoute::Warping(engine, m_strName, working)) return false;
+    m_fxs = working.m_dxs;
+    m_fys = working.m_dys;
+    m_fIww = working.m_dIww;
+    const double wI = working.m_dwI;
     // The warping routines take the shear centre as the engine gives it.
     const double xs = m_fxs;
     const double ys = m_fys;

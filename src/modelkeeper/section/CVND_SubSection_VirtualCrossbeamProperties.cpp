@@ -4,11 +4,11 @@
 // length.
 #include <cmath>
 
-#include "curveworks/section/SectionCalcProp.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SubSection_VirtualCrossbeam.h"
 #include "modelkeeper/section/SimpleSubSectionRules.h"
+#include "modelkeeper/section/SubSectionEngineRoute.h"
 
 namespace {
 
@@ -60,17 +60,11 @@ bool CVND_SubSection_VirtualCrossbeam::CalcProperties(const VnModelPreprocessing
 }
 
 void CVND_SubSection_VirtualCrossbeam::SetClosedForms(const CVND_SectionalProperties* properties) {
-    std::vector<SectionCalcProp::Bound> bounds;
-    for (const CVnPolygon2D& polygon : get_polygons()) {
-        SectionCalcProp::Bound bound;
-        for (const CVnPoint2D& point : polygon.m_vecPoint) bound.m_vecPoint.emplace_back(point.x, point.y);
-        if (!polygon.m_vecPoint.empty()) bound.m_vecPoint.push_back(bound.m_vecPoint.front());
-        bound.m_bSolid = polygon.m_bSolid;
-        bounds.push_back(std::move(bound));
-    }
-    double area = 0, momentX = 0, momentY = 0, inertiaX = 0, inertiaY = 0, inertiaXY = 0;
-    SectionCalcProp::CalculateGenerSecProps(bounds, area, m_fxC, m_fyC, momentX, momentY, inertiaX, inertiaY,
-                                            inertiaXY);
+    // The plates' centroid, by the polygon formulas over the two plates.
+    double sums[8] = {};
+    SubSectionEngineRoute::PolygonSums(get_polygons(), sums);
+    m_fxC = sums[1];
+    m_fyC = sums[2];
     const double w = m_Width.GetValue();
     const double tt = m_TopThickness.GetValue();
     const double tb = m_BottomThickness.GetValue();

@@ -33,6 +33,19 @@ public:
         return false;
     }
 
+    // The first entry of an equal key takes the value: an entry stored by a
+    // mesh-only calculation receives the properties computed on its mesh.
+    // False when no entry has the key.
+    static bool Fill(const VnSectionFeatureParameters& key, const VnSectionMeshEx& mesh) {
+        if (!entries_) return false;
+        for (Entry& entry : *entries_) {
+            if (!entry.first.IsEqual(key)) continue;
+            entry.second = mesh;
+            return true;
+        }
+        return false;
+    }
+
     // Empties the list and releases its storage; the list stays.
     static void Clear() {
         if (entries_) std::vector<Entry>().swap(*entries_);

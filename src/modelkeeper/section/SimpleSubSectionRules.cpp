@@ -10,6 +10,7 @@
 #include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_SubSection.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/SubSectionEngineRoute.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -151,13 +152,11 @@ bool MeshOutline(const std::vector<CVnPoint2DEx>& outer, const std::vector<CVnPo
 
 bool HasMesh(const CVnSectMesh& mesh) { return !mesh.m_vecNode.empty() && !mesh.m_vecTriangle.empty(); }
 
-bool LoadEngine(const CVND_SubSection& subSection, CVNM_SynModel*, const CVnSectMesh& mesh,
+bool LoadEngine(const CVND_SubSection& subSection, CVNM_SynModel* model, const CVnSectMesh& mesh,
                 CSectionProperties& engine) {
-    if (engine.Set_Pryz(0) && engine.Set_Section(mesh.m_vecNode, mesh.m_vecTriangle)) return true;
     const CVND_SectionInst* instance = subSection.GetSectionInst();
     const CString name = instance ? instance->m_Basic.GetName() + "_" + subSection.m_strName : subSection.m_strName;
-    VnHostMessage(hostlink::kMessageError, "截面\"%s\"三角形网格剖分失败，无法计算截面特性。", name.GetString());
-    return false;
+    return SubSectionEngineRoute::SetUp(engine, model, mesh, name);
 }
 
 void ReportStressPointFailure(const CVND_SubSection& subSection, double x, double y) {

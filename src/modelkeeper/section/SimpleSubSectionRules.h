@@ -52,8 +52,9 @@ bool MeshOutline(const std::vector<CVnPoint2DEx>& outer, const std::vector<CVnPo
 // Nodes and triangles both.
 bool HasMesh(const CVnSectMesh& mesh);
 
-// Hands the mesh to the engine with Poisson's ratio 0; false, with the
-// meshing-failure message, when the engine refuses either.
+// Hands the mesh to the engine with its work paths and Poisson's ratio 0;
+// false, with the meshing-failure message headed by the section and
+// sub-section names, when the engine refuses either.
 bool LoadEngine(const CVND_SubSection& subSection, CVNM_SynModel* model, const CVnSectMesh& mesh,
                 CSectionProperties& engine);
 // The level-2 message of a stress point whose torsional stress failed.

@@ -24,4 +24,7 @@ public:
     double m_dIww = 0;
     // The warping routine's normalising constant for that shear centre.
     double m_dwI = 0;
+    // Stored by a calculation that made the mesh only: the values are not
+    // computed yet and a property calculation must not take them.
+    bool m_bMeshOnly = false;
 };

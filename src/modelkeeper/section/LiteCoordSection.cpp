@@ -1,0 +1,217 @@
+#include "modelkeeper/section/LiteCoordSection.h"
+
+#include <algorithm>
+
+#include "curveworks/section/CSectionMesh.h"
+#include "curveworks/section/CSectionProperties.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/CVND_SubSection_FoldedPlate.h"
+#include "modelkeeper/section/SubSectionEngineRoute.h"
+#include "modelkeeper/section/VnSectionFeatureParameters.h"
+#include "modelkeeper/section/VnSectionMeshEx.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/routines/QVAlgorTempl.h"
+
+namespace {
+
+constexpr int kFewestMeshTriangles = 50;
+
+}  // namespace
+
+LiteCoordSection::LiteCoordSection() = default;
+
+LiteCoordSection::~LiteCoordSection() {
+    m_vecEdge.clear();
+    m_vecCoor.clear();
+    m_vecPolygon.clear();
+    m_Mesh.Clear();
+}
+
+bool LiteCoordSection::GetEdgeLineData(int item, std::vector<CVnPoint2DEx>& points, bool& solid) const {
+    points.clear();
+    solid = false;
+    if (item < 0 || static_cast<size_t>(item) >= m_vecEdge.size() || !m_vecEdge[static_cast<size_t>(item)])
+        return false;
+    const CVND_SectionEdge* edge = m_vecEdge[static_cast<size_t>(item)].get();
+    if (const auto* polygon = dynamic_cast<const CVND_SectionPolygon*>(edge)) {
+        solid = polygon->m_bSolid == 1;
+        for (unsigned k : polygon->m_nPointList) {
+            if (k < 1 || k > m_vecCoor.size()) continue;
+            const CVND_SectionCoor& point = m_vecCoor[k - 1];
+            points.emplace_back(point.GetX(), point.GetY(), point.m_R);
+        }
+        return true;
+    }
+    if (const auto* rect = dynamic_cast<const CVND_SectionRect*>(edge)) return rect->GetEdgeLineData(points, solid);
+    if (const auto* circle = dynamic_cast<const CVND_SectionCircle*>(edge))
+        return circle->GetEdgeLineData(points, solid);
+    if (const auto* ellipse = dynamic_cast<const CVND_SectionEllipse*>(edge))
+        return ellipse->GetEdgeLineData(points, solid);
+    return false;
+}
+
+void LiteCoordSection::BuildPolygons() {
+    m_vecPolygon.clear();
+    for (int item = 0; item < static_cast<int>(m_vecEdge.size()); ++item) {
+        std::vector<CVnPoint2DEx> points;
+        bool solid = false;
+        if (!GetEdgeLineData(item, points, solid) || points.empty()) continue;
+        CVnPolygon2D polygon;
+        polygon.m_bSolid = solid;
+        for (const CVnPoint2DEx& point : points) polygon.m_vecPoint.emplace_back(point.x, point.y);
+        m_vecPolygon.push_back(std::move(polygon));
+    }
+}
+
+void LiteCoordSection::FillOutline(CVND_SubSection_Coord& outline) const {
+    outline.m_strName = m_strName;
+    outline.m_CoorList = m_vecCoor;
+    for (const std::unique_ptr<CVND_SectionEdge>& edge : m_vecEdge) {
+        if (!dynamic_cast<const CVND_SectionPolygon*>(edge.get())) continue;
+        outline.m_EdgeList.emplace_back(edge->Clone());
+    }
+}
+
+bool LiteCoordSection::CheckPolygons(std::vector<int>& repeated, const CString& prefix) const {
+    CVND_SubSection_Coord outline;
+    FillOutline(outline);
+    return outline.Check(repeated, prefix);
+}
+
+bool LiteCoordSection::IsFoldedPlateOwner() const {
+    return m_pOwner && m_pOwner->IsKindOf(RUNTIME_CLASS(CVND_SubSection_FoldedPlate));
+}
+
+void LiteCoordSection::FillFeatureParameters(VnSectionFeatureParameters& key) const {
+    key = VnSectionFeatureParameters();
+    size_t points = 0;
+    int solids = 0;
+    for (const CVnPolygon2D& polygon : m_vecPolygon) {
+        points += polygon.m_vecPoint.size();
+        if (polygon.m_bSolid) ++solids;
+        for (const CVnPoint2D& point : polygon.m_vecPoint) key.m_vecPoint.emplace_back(point.x, point.y);
+    }
+    key.m_dParam1 = static_cast<double>(m_vecPolygon.size());
+    key.m_dParam2 = static_cast<double>(points);
+    key.m_dParam3 = solids;
+    key.m_dParam4 = static_cast<double>(m_vecPolygon.size()) - solids;
+    const int count = std::max(m_nTriangleNum, kFewestMeshTriangles);
+    key.m_nTriangleNum = IsFoldedPlateOwner() ? -count : count;
+}
+
+bool LiteCoordSection::CalcShearAndTorsion(const VnModelPreprocessingOptions& options) {
+    // The sixth and seventh switches: mesh, properties.
+    const bool wantMesh = options.m_bSectionMesh;
+    const bool wantProperties = options.m_bStirrupRegionMesh;
+    m_Mesh.Clear();
+    VnSectionFeatureParameters key;
+    FillFeatureParameters(key);
+    VnSectionMeshEx record;
+    bool hit = false;
+    if (wantMesh) {
+        hit = lite_meshes_.Get(key, record);
+        if (hit) {
+            m_Mesh = record.m_Mesh;
+        } else if (!MeshGroup()) {
+            return false;
+        }
+    }
+    // An entry stored by a mesh-only call holds no values yet.
+    const bool cachedValues = hit && !record.m_bMeshOnly;
+    if (wantProperties && !Solve(cachedValues ? &record : nullptr)) return false;
+    if (cachedValues) return true;
+    Store(record);
+    record.m_bMeshOnly = !wantProperties;
+    if (hit) {
+        if (wantProperties) lite_meshes_.Fill(key, record);
+    } else if (!m_Mesh.m_vecNode.empty() && !m_Mesh.m_vecTriangle.empty() && !key.m_vecPoint.empty()) {
+        lite_meshes_.Add(key, record);
+    }
+    return true;
+}
+
+bool LiteCoordSection::MeshGroup() {
+    double sums[8] = {};
+    CVND_SubSection_Coord outline;
+    FillOutline(outline);
+    std::vector<CVnPoint2DEx> points;
+    std::vector<int> outer;
+    std::vector<std::vector<int>> holes;
+    // The polygon formulas refuse an outline without area: no mesh can stand
+    // for it.
+    if (!outline.MeshInput(points, outer, holes, CString()) || !SubSectionEngineRoute::PolygonSums(m_vecPolygon, sums)) {
+        VnHostMessage(hostlink::kMessageError, "截面[%s]数据有误，无法计算截面特性。", m_strName.GetString());
+        return false;
+    }
+    std::vector<CSectionMesh::node> nodes;
+    for (const CVnPoint2DEx& point : points) {
+        CSectionMesh::node node;
+        node.id = static_cast<int>(nodes.size()) + 1;
+        node.y = point.x;
+        node.z = point.y;
+        nodes.push_back(node);
+    }
+    std::vector<std::vector<int>> kept;
+    for (std::vector<int>& hole : holes) {
+        if (hole.size() >= 3) kept.push_back(std::move(hole));
+    }
+    std::vector<CSectionMesh::ele> triangles;
+    CSectionMesh mesher;
+    if (!mesher.Mesh(nodes, outer, kept, std::max(m_nTriangleNum, kFewestMeshTriangles), triangles,
+                     IsFoldedPlateOwner())) {
+        VnHostMessage(hostlink::kMessageError, "截面\"%s\"三角形网格剖分失败，无法计算截面特性。",
+                      m_strName.GetString());
+        return false;
+    }
+    m_Mesh.m_vecNode = std::move(nodes);
+    m_Mesh.m_vecTriangle = std::move(triangles);
+    return true;
+}
+
+bool LiteCoordSection::Solve(const VnSectionMeshEx* cached) {
+    CSectionProperties engine;
+    if (!SubSectionEngineRoute::SetUp(engine, m_pModel, m_Mesh, m_strName)) return false;
+    if (cached) {
+        m_dShearAreaY = cached->m_dShearAreaY;
+        m_dShearAreaZ = cached->m_dShearAreaZ;
+        m_dJ = cached->m_dJ;
+        m_dys = cached->m_dxs;
+        m_dzs = cached->m_dys;
+        m_dIww = cached->m_dIww;
+        m_dwI = cached->m_dwI;
+        return true;
+    }
+    const double tolerance = QVAlgorTempl::GetQVAlgor_EPS();
+    SubSectionEngineRoute::ShearAreas(engine, m_strName, tolerance, m_dShearAreaY, m_dShearAreaZ);
+    m_dJ = SubSectionEngineRoute::TorsionConstant(engine, m_strName, tolerance);
+    VnSectionMeshEx warping;
+    if (!SubSectionEngineRoute::Warping(engine, m_strName, warping)) return false;
+    m_dys = warping.m_dxs;
+    m_dzs = warping.m_dys;
+    m_dIww = warping.m_dIww;
+    m_dwI = warping.m_dwI;
+    return true;
+}
+
+void LiteCoordSection::Store(VnSectionMeshEx& record) const {
+    record.m_Mesh = m_Mesh;
+    record.m_dShearAreaY = m_dShearAreaY;
+    record.m_dShearAreaZ = m_dShearAreaZ;
+    record.m_dJ = m_dJ;
+    record.m_dxs = m_dys;
+    record.m_dys = m_dzs;
+    record.m_dIww = m_dIww;
+    record.m_dwI = m_dwI;
+}
+
+void LiteCoordSection::AddToSubSection(CVND_SubSection* owner) const {
+    if (!owner) return;
+    owner->m_fShearAreaY += m_dShearAreaY;
+    owner->m_fShearAreaZ += m_dShearAreaZ;
+    owner->m_fJ += m_dJ;
+    owner->m_fIww += m_dIww;
+}
+
+void ClearLiteSectionMeshes() { LiteCoordSection::lite_meshes_.Clear(); }

@@ -1,0 +1,79 @@
+#include "modelkeeper/section/SectionTemplateFile.h"
+
+#include <cerrno>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <json/json.h>
+
+#include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/material/CVND_Material.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/CVND_SubSection.h"
+#include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/win32/AtomicFile.h"
+#include "platform/win32/SystemServices.h"
+
+namespace {
+
+void AddMaterials(const CVND_Section& section, CVNM_SynModel& model) {
+    for (const std::unique_ptr<CVND_SubSection>& subSection : section.m_vecSubSection) {
+        if (!subSection || model.m_Material.GetMaterial(subSection->m_MatInfo, CString())) continue;
+        auto material = std::make_unique<CVND_Material>();
+        material->m_MatInfo = subSection->m_MatInfo;
+        if (model.m_Material.AddMaterial(material.get())) material.release();
+    }
+}
+
+}  // namespace
+
+bool SectionTemplateFile::Read(const CString& path, CVND_Section& section) {
+    std::string bytes;
+    errno = 0;
+    if (!win32::ReadWholeFile(codepage::ToFsPath(path), bytes)) {
+        VnHostMessage(hostlink::kMessageError, "无法打开截面模板文件\"%s\" (%s)", path.GetString(),
+                      win32::SystemErrorText(errno).GetString());
+        return false;
+    }
+    std::istringstream in(bytes);
+    Json::CharReaderBuilder builder;
+    Json::Value utf8Value;
+    std::string errors;
+    if (!Json::parseFromStream(builder, in, &utf8Value, &errors) || !utf8Value.isObject()) {
+        VnHostMessage(hostlink::kMessageError, "截面模板文件\"%s\"格式错误: %s", path.GetString(),
+                      codepage::Utf8ToGbk(errors).c_str());
+        return false;
+    }
+    // A fresh template reads the file, so that a failing read leaves the
+    // caller's as it was.
+    CVND_Section read;
+    try {
+        read.FromJsonValue(JsonUtf8ToGbk(utf8Value));
+    } catch (const std::exception& exception) {
+        VnHostMessage(hostlink::kMessageError, "读取截面模板文件\"%s\"失败: %s", path.GetString(), exception.what());
+        return false;
+    }
+    if (read.m_vecSubSection.empty()) {
+        VnHostMessage(hostlink::kMessageError, "截面\"%s\"的子截面的个数不能等于0。", read.m_Basic.GetName().GetString());
+        return false;
+    }
+    section.Copy(read);
+    return true;
+}
+
+void SectionTemplateFile::InstanceAtStart(CVND_Section& section, CVNM_SynModel& model, CVND_SectionInst& instance,
+                                          const VnModelPreprocessingOptions& options) {
+    AddMaterials(section, model);
+    section.InitVarList();
+    instance.SetModel(&model);
+    section.Transfer(&instance);
+    for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) {
+        subSection->Instance(options, &section);
+        subSection->Instance_basic(&section);
+    }
+}

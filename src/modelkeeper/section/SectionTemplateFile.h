@@ -1,0 +1,24 @@
+#pragma once
+// A section template kept as a file of its JSON form, and its instance at
+// the start of a scratch component: what the command-line host and the
+// benchmarks compute a section's properties from without a project.
+#include "platform/afx/CString.h"
+
+class CVND_Section;
+class CVND_SectionInst;
+class CVNM_SynModel;
+struct VnModelPreprocessingOptions;
+
+class SectionTemplateFile {
+public:
+    // The template read from the file; false, reported, when the file cannot
+    // be read, is no JSON object, or holds no sub-section.
+    static bool Read(const CString& path, CVND_Section& section);
+
+    // Gives the model one material per material reference that the
+    // sub-sections name, then instances the template into the instance at
+    // position 0: the variables' values, the transfer, and each
+    // sub-section's instancing against the template.
+    static void InstanceAtStart(CVND_Section& section, CVNM_SynModel& model, CVND_SectionInst& instance,
+                                const VnModelPreprocessingOptions& options);
+};

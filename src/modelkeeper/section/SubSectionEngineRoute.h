@@ -1,0 +1,61 @@
+#pragma once
+// The steps of a sub-section's property calculation on the finite-element
+// section engine that every meshing kind and the light section take alike:
+// setting the engine up on a mesh with its own work paths, the torsion
+// constant and shear areas with their stand-in value, the shear centre and
+// warping values, and the values at the stress points. Each step reports
+// its own failure, headed by the name it is given.
+#include <vector>
+
+#include "platform/afx/CString.h"
+#include "platform/shapes/CVnPolygon2D.h"
+
+class CSectionProperties;
+class CVND_SubSection;
+class CVNM_SynModel;
+class CVnSectMesh;
+class VnSectionMeshEx;
+
+class SubSectionEngineRoute {
+public:
+    // What a torsion constant or shear area that cannot be computed is
+    // stored as.
+    static constexpr double kUncomputed = 1e9;
+
+    // The polygon formulas over the outline polygons, each closed by its
+    // first point: area, centroid x and y, the first moments and the second
+    // moments about the axes, in the order of CalculateGenerSecProps. False
+    // when the formulas refuse the outline (too few points, no area).
+    static bool PolygonSums(const std::vector<CVnPolygon2D>& polygons, double (&sums)[8]);
+
+    // Gives the engine the work paths "\st" and "\stNoRota" with the next
+    // number of the process-wide count in the model's folder, so that
+    // engines of one run never share work files; nothing without a model.
+    static void SetSectionPropertiesFiles(CVNM_SynModel* model, CSectionProperties& engine);
+
+    // Work paths, Poisson's ratio 0 and the mesh; false, with the
+    // mesh-failure message, when the engine refuses either.
+    static bool SetUp(CSectionProperties& engine, CVNM_SynModel* model, const CVnSectMesh& mesh,
+                      const CString& name);
+
+    // The torsion constant, or the stand-in, reported, when the engine
+    // gives none above 0 (compared with the tolerance).
+    static double TorsionConstant(CSectionProperties& engine, const CString& name, double tolerance);
+
+    // The two shear areas, each replaced by the stand-in, reported, when it
+    // is not above 0: a bad one never hides behind a good one.
+    static void ShearAreas(CSectionProperties& engine, const CString& name, double tolerance, double& alongY,
+                           double& alongZ);
+
+    // The shear centre as the engine gives it (principal axes), the warping
+    // constant and the warping routine's constant, into values 10 to 13;
+    // false, reported, when the engine cannot give them.
+    static bool Warping(CSectionProperties& engine, const CString& name, VnSectionMeshEx& values);
+
+    // The torsion shear factors and, for a curve component with warping,
+    // the warping data at each stress point of the sub-section, after the
+    // centroid formulas "scx" and "scy" have become the centroid's numbers.
+    // values holds the shear centre and warping constant of Warping.
+    static void StressPointValues(CSectionProperties& engine, CVND_SubSection& subSection,
+                                  const VnSectionMeshEx& values);
+};

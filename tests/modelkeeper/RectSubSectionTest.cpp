@@ -13,6 +13,7 @@
 #include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/SectionPolygonEdges.h"
 #include "modelkeeper/section/SimpleSubSectionRules.h"
 #include "modelkeeper/section/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/VnSectionMeshEx.h"
@@ -119,6 +120,29 @@ TEST(RectSubSection, TakesItsInertiaAboutTheWholeSectionsCentroid) {
     EXPECT_DOUBLE_EQ(rect->m_fyC, 100);
     EXPECT_DOUBLE_EQ(rect->m_fyCOrg, 0);
     EXPECT_NEAR(rect->m_fIyOrg, 16666666.67, 0.01);
+}
+
+TEST(RectSubSection, SumsItsEffectiveValuesOverTheEffectiveItems) {
+    VnModelPreprocessingOptions options = MeshAndProperties();
+    options.m_bValidSectionProperty = true;
+    CVNM_SynModel model;
+    auto rect = Rect(0, 0, 200, 100);
+    ASSERT_TRUE(rect->CalcProperties(options, {}, &model, nullptr));
+    EXPECT_DOUBLE_EQ(rect->m_fValidArea, 20000);
+    EXPECT_DOUBLE_EQ(rect->m_fValidIy, rect->m_fIy);
+
+    // The upper half alone acts.
+    auto item = std::make_unique<CVND_SubSection_CoordItem>();
+    const CVnPolygon2D half({CVnPoint2D(-100, 0), CVnPoint2D(100, 0), CVnPoint2D(100, 50), CVnPoint2D(-100, 50),
+                             CVnPoint2D(-100, 0)},
+                            true);
+    Polygon2DList2CoordEdges(item->m_CoorList, item->m_EdgeList, {half}, {});
+    rect->m_vecValidItem.push_back(std::move(item));
+    ASSERT_TRUE(rect->CalcProperties(options, {}, &model, nullptr));
+    EXPECT_NEAR(rect->m_fValidArea, 10000, 1e-6);
+    EXPECT_NEAR(rect->m_fValidyC, 25, 1e-6);
+    EXPECT_NEAR(rect->m_fValidIy, 25.0 * 25 * 10000 + 200.0 * 50 * 50 * 50 / 12, 1e-3);
+    EXPECT_DOUBLE_EQ(rect->m_fValidAreaM, rect->m_fValidArea);
 }
 
 TEST(RectSubSection, ASecondEqualRectangleTakesTheCachedWarpingValues) {

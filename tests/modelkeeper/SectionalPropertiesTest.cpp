@@ -1,5 +1,11 @@
+#include <memory>
+
 #include <gtest/gtest.h>
 
+#include "LoadCaseListTestSupport.h"
+#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_StressPointTorsion.h"
 #include "support/ArchiveBytes.h"
@@ -109,4 +115,87 @@ TEST(StressPointTorsion, KeepsNamesAndValuesExactly) {
     CVND_StressPointTorsion back = ArchiveRoundTrip<CVND_StressPointTorsion>(
         torsion, [](CVND_StressPointTorsion& record, CArchive& ar) { record.Serialize(ar); });
     EXPECT_EQ(back, torsion);
+}
+
+namespace {
+
+// A model whose component "墩" (id 7) may be designated a plastic hinge.
+class SectionInstPropertiesTest : public ::testing::Test {
+protected:
+    SectionInstPropertiesTest() {
+        auto* entry = new CVNM_Component;
+        entry->SetName("墩");
+        entry->set_id(7);
+        auto design = std::make_unique<CVND_Component>();
+        m_component = design.get();
+        entry->SetComponent(std::move(design));
+        m_model.m_ComponentTable.push_back(entry);
+    }
+
+    void DesignateHinge() {
+        CVND_ConstructSet set;
+        set.m_strComponentName = "墩";
+        AddEarthQuakeStage(m_model, "E1").m_ModelModify.m_vecBendRigiRdjust.push_back(CVND_BendRigiAdjust{set});
+        m_model.FillHingeInfo();
+    }
+
+    CVNM_SynModel m_model;
+    CVND_Component* m_component = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SectionInstPropertiesTest, MeshesAreKeptOnlyOnAComponentWithAPlasticHinge) {
+    CVND_SectionInst instance;
+    EXPECT_FALSE(instance.IsNeedMesh());
+    instance.SetModel(&m_model);
+    EXPECT_FALSE(instance.IsNeedMesh());
+    instance.SetComponent(m_component);
+    EXPECT_FALSE(instance.IsNeedMesh());
+    DesignateHinge();
+    EXPECT_TRUE(instance.IsNeedMesh());
+    instance.SetModel(nullptr);
+    EXPECT_FALSE(instance.IsNeedMesh());
+}
+
+TEST(SectionInstProperties, StagesAreFoundByIndex) {
+    CVND_SectionInst instance;
+    instance.mutable_construct_stage_sectional_properties().resize(2);
+    instance.mutable_construct_stage_sectional_properties()[1].m_fArea = 8;
+    ASSERT_NE(instance.GetConstructStageSectionalProperties(1), nullptr);
+    EXPECT_EQ(instance.GetConstructStageSectionalProperties(1)->m_fArea, 8);
+    EXPECT_EQ(instance.GetConstructStageSectionalProperties(0), &instance.construct_stage_sectional_properties()[0]);
+    EXPECT_EQ(instance.GetConstructStageSectionalProperties(-1), nullptr);
+    EXPECT_EQ(instance.GetConstructStageSectionalProperties(2), nullptr);
+    instance.AddStressPointTorsion(Torsion("p", "s", 1));
+    EXPECT_EQ(instance.sectional_properties().m_vecStressPointTorsion, std::vector{Torsion("p", "s", 1)});
+}
+
+TEST(SectionInstProperties, TheWholeRecordThenTheStageListAreStored) {
+    CVND_SectionInst empty;
+    ByteBuilder expected;
+    expected.Int32(3);
+    for (int i = 0; i < 13; ++i) expected.F64(0);
+    expected.Int32(0).Int32(0);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { empty.SerializeSectionalProperties(ar); }), expected.bytes());
+
+    CVND_SectionInst instance;
+    instance.mutable_sectional_properties() = Filled();
+    instance.mutable_construct_stage_sectional_properties() = {CVND_SectionalProperties(), Filled()};
+    instance.mutable_construct_stage_sectional_properties()[0].m_fIy = 4;
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { instance.SerializeSectionalProperties(ar); });
+    CVND_SectionInst back;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.SerializeSectionalProperties(ar); }), 0u);
+    EXPECT_EQ(back.sectional_properties(), instance.sectional_properties());
+    EXPECT_EQ(back.construct_stage_sectional_properties(), instance.construct_stage_sectional_properties());
+
+    // A cut stage list changes neither record.
+    for (const Bytes& damaged : {bytes.substr(0, bytes.size() - 3), bytes.substr(0, 20)}) {
+        CVND_SectionInst target;
+        target.mutable_sectional_properties().m_fArea = 1;
+        target.mutable_construct_stage_sectional_properties().resize(3);
+        EXPECT_TRUE(RaisesArchiveError(damaged, [&](CArchive& ar) { target.SerializeSectionalProperties(ar); }));
+        EXPECT_EQ(target.sectional_properties().m_fArea, 1);
+        EXPECT_EQ(target.construct_stage_sectional_properties().size(), 3u);
+    }
 }

@@ -17,6 +17,7 @@
 #include "modelkeeper/section/CVND_SectionStrengthening.h"
 #include "modelkeeper/section/CVND_SectionTorsion.h"
 #include "modelkeeper/section/CVND_SectionValidWidth.h"
+#include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_SubSectionInstall.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
 #include "platform/afx/CObject.h"
@@ -75,6 +76,25 @@ public:
     void BuildSubSectionList();
     // Empties the list, then one loop per outline edge of every sub-section, numbered from 1; true when any.
     bool GetLoops(std::vector<Vn::VnLoop>& loops) const;
+    // A plastic hinge of the model lies on the instance's component: the
+    // sub-sections then keep their meshes.
+    bool IsNeedMesh() const;
+
+    // The properties of the whole section and of each construction stage.
+    const CVND_SectionalProperties& sectional_properties() const { return sectional_properties_; }
+    CVND_SectionalProperties& mutable_sectional_properties() { return sectional_properties_; }
+    const std::vector<CVND_SectionalProperties>& construct_stage_sectional_properties() const {
+        return construct_stage_sectional_properties_;
+    }
+    std::vector<CVND_SectionalProperties>& mutable_construct_stage_sectional_properties() {
+        return construct_stage_sectional_properties_;
+    }
+    // Null when i is negative or not below the number of stages.
+    const CVND_SectionalProperties* GetConstructStageSectionalProperties(int i) const;
+    void AddStressPointTorsion(const CVND_StressPointTorsion& torsion);
+    // The whole-section record, then the stage records as a counted list.
+    // A damaged or cut archive raises its error and changes neither.
+    void SerializeSectionalProperties(CArchive& ar);
 
     std::vector<CVND_SectVariable> m_VarList;
     std::vector<CVND_SectPosVariable> m_PosVarList;
@@ -105,4 +125,6 @@ private:
     CVND_Component* m_pComponent = nullptr;
     int id_ = 0;
     int shape_ = 0;
+    CVND_SectionalProperties sectional_properties_;
+    std::vector<CVND_SectionalProperties> construct_stage_sectional_properties_;
 };

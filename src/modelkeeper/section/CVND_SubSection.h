@@ -179,6 +179,11 @@ public:
     CVND_SubSection* Clone() const;
     // Drops the cached geometry answers and the material found.
     void ClearCache();
+    // The properties the user gave in m_mapProperty replace the computed
+    // ones: the sub-web torsion constant for any sub-section, the others
+    // for a numerical cross-section only. A given centroid outside the
+    // stored box is reported and still taken.
+    void ReArrangeNumericalSection();
 
     // The outline polygons, built from the loops on first use (with the
     // loops' names).

@@ -22,6 +22,7 @@
 class CDblPoint;
 class CLine2;
 class CSectionProperties;
+class CVnPoint2D;
 class CVnRect2D;
 class LiteCoordSection;
 class VnSectionFeatureParameters;
@@ -105,6 +106,31 @@ public:
     // boundary would have to hold several solid areas.
     bool MeshInput(std::vector<CVnPoint2DEx>& points, std::vector<int>& outer, std::vector<std::vector<int>>& holes,
                    const CString& prefix) const;
+
+    // The rings of the polygon edges over the points, as the outline check
+    // walks them: false, reported after lead, for a point that lies on a
+    // line it does not join or a side that crosses another; false without a
+    // message for a bad point number. registered receives the ring points
+    // in order with their numbers, solidAreas the count of solid polygons.
+    static bool CheckPolygonRings(const std::vector<CVND_SectionCoor>& coordinates,
+                                  const std::vector<std::unique_ptr<CVND_SectionEdge>>& edges, const CString& lead,
+                                  const CString& name, std::vector<int>& repeatedPoints, std::map<int, int>* placeOf,
+                                  std::vector<std::pair<int, CDblPoint>>& registered, int& solidAreas);
+
+    // Appends each polygon's corners (its closing repeat left out) as points
+    // named by their number within the polygon, and one polygon edge over
+    // the first point at each corner's place.
+    static void Func_Polygon2DList2Section(CVND_SubSection_Coord& target, const std::vector<CVnPolygon2D>& polygons);
+    // The same into the emptied target; adds to length the polygon sides
+    // that lie on the line x = point.x (onX) or y = point.y.
+    static void Func_Polygon2DList2Section(CVND_SubSection_Coord& target, const std::vector<CVnPolygon2D>& polygons,
+                                           double& length, const CVnPoint2D& point, bool onX);
+    // The effective area, centroid and inertia from the effective items,
+    // about the gross centroid height, then about the whole section's
+    // centroid when its properties are given; the gross values when the
+    // items have no area. Nothing without a model. False when an item's
+    // outline could not be computed (it is reported and left out).
+    bool CalcProperties_Valid(CVNM_SynModel* model, const CVND_SectionalProperties* whole);
 
     // A point named by the decimal text of n, at (x, y), radius 0.
     void AddCoor(int n, double x, double y);

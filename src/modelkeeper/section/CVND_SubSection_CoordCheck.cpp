@@ -22,13 +22,6 @@ bool Contains(const std::vector<int>& numbers, int number) {
     return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
 
-// The walk over one polygon's points: the ring built so far and the lines
-// shared by every polygon of the outline.
-struct OutlineWalk {
-    std::vector<std::pair<int, CDblPoint>> registered;
-    std::vector<CLine2> lines;
-};
-
 }  // namespace
 
 // The first registered point at the place of p; 0 when there is none.
@@ -46,73 +39,88 @@ bool CVND_SubSection_Coord::Check(std::vector<int>& repeatedPoints, const CStrin
 
 bool CVND_SubSection_Coord::CheckOutline(std::vector<int>& repeatedPoints, const CString& prefix,
                                          std::map<int, int>* placeOf) const {
-    repeatedPoints.clear();
     const bool multiSolid = spc_mothed() == 1;
+    const CString lead = prefix + ",";
     const char* const head = prefix.GetString();
     const char* const name = m_strName.GetString();
-    OutlineWalk walk;
+    std::vector<std::pair<int, CDblPoint>> registered;
     int solidAreas = 0;
-    for (const std::unique_ptr<CVND_SectionEdge>& edge : m_EdgeList) {
+    if (!CheckPolygonRings(m_CoorList, m_EdgeList, lead, m_strName, repeatedPoints, placeOf, registered, solidAreas))
+        return false;
+    if (solidAreas != 1) {
+        if (multiSolid) return true;
+        VnHostMessage(hostlink::kMessageError, "%s,截面\"%s\"，应该有且仅有一个实区。", head, name);
+        return false;
+    }
+    for (size_t i = 0; i < registered.size(); ++i) {
+        for (size_t j = i + 1; j < registered.size(); ++j) {
+            if (registered[i].second != registered[j].second) continue;
+            VnHostMessage(hostlink::kMessageError, "%s,截面\"%s\"，存在重复的点。", head, name);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CVND_SubSection_Coord::CheckPolygonRings(const std::vector<CVND_SectionCoor>& coordinates,
+                                              const std::vector<std::unique_ptr<CVND_SectionEdge>>& edges,
+                                              const CString& lead, const CString& name,
+                                              std::vector<int>& repeatedPoints, std::map<int, int>* placeOf,
+                                              std::vector<std::pair<int, CDblPoint>>& registered, int& solidAreas) {
+    repeatedPoints.clear();
+    registered.clear();
+    solidAreas = 0;
+    const char* const head = lead.GetString();
+    std::vector<CLine2> lines;
+    for (const std::unique_ptr<CVND_SectionEdge>& edge : edges) {
         const auto* polygon = dynamic_cast<const CVND_SectionPolygon*>(edge.get());
         if (!polygon) continue;
         std::vector<CDblPoint> ring;
         const size_t last = polygon->m_nPointList.size() - 1;
         for (size_t u = 0; u < polygon->m_nPointList.size(); ++u) {
             const unsigned number = polygon->m_nPointList[u];
-            if (number < 1 || number > m_CoorList.size()) return false;
+            if (number < 1 || number > coordinates.size()) return false;
             const int k = static_cast<int>(number);
-            const CVND_SectionCoor& coor = m_CoorList[number - 1];
+            const CVND_SectionCoor& coor = coordinates[number - 1];
             const CDblPoint p(coor.GetX(), coor.GetY());
-            if (const int earlier = RegisteredAt(walk.registered, p)) {
+            if (const int earlier = RegisteredAt(registered, p)) {
                 // A number used a second time is the same node, not a point
                 // to drop: leaving it out would drop its first use too.
                 if (earlier != k && !Contains(repeatedPoints, k)) repeatedPoints.push_back(k);
                 if (earlier != k && placeOf) placeOf->emplace(k, earlier);
                 continue;
             }
-            if (!IsPointOffLines(walk.lines, p, false)) {
+            if (!IsPointOffLines(lines, p, false)) {
                 VnHostMessage(hostlink::kMessageError,
-                              "%s,截面\"%s\"必须是依次相连的多边形，索引号[%d]的点不能落在不相邻的边上。", head, name,
-                              k);
+                              "%s截面\"%s\"必须是依次相连的多边形，索引号[%d]的点不能落在不相邻的边上。", head,
+                              name.GetString(), k);
                 VnHostMessage(hostlink::kMessageError,
-                              "%s,错误点的X坐标表达式\"%s\"数值[%f],Y坐标表达式\"%s\"数值[%f]。", head,
+                              "%s错误点的X坐标表达式\"%s\"数值[%f],Y坐标表达式\"%s\"数值[%f]。", head,
                               coor.m_X.m_strValue.GetString(), coor.GetX(), coor.m_Y.m_strValue.GetString(),
                               coor.GetY());
                 return false;
             }
             ring.push_back(p);
-            walk.registered.emplace_back(k, p);
+            registered.emplace_back(k, p);
             bool crossingFree = true;
             if (u > 0 && ring.size() >= 2) {
                 const CLine2 segment(ring[ring.size() - 2], p);
-                crossingFree = IsLineCrossingFree(walk.lines, segment, false);
-                if (crossingFree) walk.lines.push_back(segment);
+                crossingFree = IsLineCrossingFree(lines, segment, false);
+                if (crossingFree) lines.push_back(segment);
             }
             if (crossingFree && u == last && ring.size() >= 3) {
                 const CLine2 closing(p, ring.front());
-                crossingFree = IsLineCrossingFree(walk.lines, closing, true);
-                if (crossingFree) walk.lines.push_back(closing);
+                crossingFree = IsLineCrossingFree(lines, closing, true);
+                if (crossingFree) lines.push_back(closing);
             }
             if (!crossingFree) {
                 VnHostMessage(hostlink::kMessageError,
-                              "%s,截面\"%s\"必须是首尾相连的多边形，索引号[%d]与前一点的连线，不能与不相邻的边相交。",
-                              head, name, k);
+                              "%s截面\"%s\"必须是首尾相连的多边形，索引号[%d]与前一点的连线，不能与不相邻的边相交。",
+                              head, name.GetString(), k);
                 return false;
             }
         }
         if (polygon->m_bSolid != 0) ++solidAreas;
-    }
-    if (solidAreas != 1) {
-        if (multiSolid) return true;
-        VnHostMessage(hostlink::kMessageError, "%s,截面\"%s\"，应该有且仅有一个实区。", head, name);
-        return false;
-    }
-    for (size_t i = 0; i < walk.registered.size(); ++i) {
-        for (size_t j = i + 1; j < walk.registered.size(); ++j) {
-            if (walk.registered[i].second != walk.registered[j].second) continue;
-            VnHostMessage(hostlink::kMessageError, "%s,截面\"%s\"，存在重复的点。", head, name);
-            return false;
-        }
     }
     return true;
 }

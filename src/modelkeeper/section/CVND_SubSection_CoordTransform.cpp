@@ -4,11 +4,10 @@
 #include <cfloat>
 
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/SectionPolygonEdges.h"
 #include "platform/shapes/CVnRect2D.h"
 
 namespace {
-
-constexpr size_t kFewestPolygonPoints = 3;
 
 // The box of the polygon edge's points; false when it has none.
 bool PolygonBox(const CVND_SubSection_Coord& coord, int loop, CVnRect2D& box) {
@@ -88,15 +87,7 @@ void CVND_SubSection_Coord::ParametricEdgeToPolygonEdge() {
         std::vector<CVnPoint2DEx> loopPoints;
         bool solid = false;
         if (!parametric || !GetEdgeLineData(loop, loopPoints, solid, nullptr)) continue;
-        if (loopPoints.size() < kFewestPolygonPoints) continue;
-        auto polygon = std::make_unique<CVND_SectionPolygon>();
-        polygon->m_strName = edge->m_strName;
-        polygon->m_bSolid = edge->m_bSolid;
-        for (const CVnPoint2DEx& point : loopPoints) {
-            points.emplace_back(CString(), point.x, point.y, 0);
-            polygon->m_nPointList.push_back(static_cast<unsigned>(points.size()));
-        }
-        edges.push_back(std::move(polygon));
+        AppendPolygonEdge(points, edges, loopPoints, edge->m_bSolid, edge->m_strName);
     }
     Clear();
     m_CoorList = std::move(points);

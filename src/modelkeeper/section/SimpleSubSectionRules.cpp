@@ -3,8 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "curveworks/section/CMesh_SubSection.h"
 #include "curveworks/section/CSectionMesh.h"
 #include "curveworks/section/CSectionProperties.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SectionalProperties.h"
@@ -82,7 +84,7 @@ void ResolveStressPoint(CVND_SectionStressPoint& point, double centroidX, double
 
 bool InstanceWantsMesh(const CVND_SubSection& subSection) {
     const CVND_SectionInst* instance = subSection.GetSectionInst();
-    return instance && false;
+    return instance && instance->IsNeedMesh();
 }
 
 void SetCircularShearStresses(CVND_SubSection& subSection, double x0, double y0) {
@@ -173,11 +175,49 @@ void ShiftToWholeCentroid(CVND_SubSection& subSection, const CVND_SectionalPrope
 
 void CalcEffectiveFromItems(CVND_SubSection& subSection, CVNM_SynModel* model, const CVND_SectionalProperties*) {
     if (!model) return;
-    SetEffectiveAsGross(subSection);
+    VnModelPreprocessingOptions options;
+    options.m_bOption4 = options.m_bSectionMesh = options.m_bStirrupRegionMesh = true;
+    options.m_bValidSectionProperty = true;
+    double area = 0, inertia = 0, momentX = 0, momentY = 0;
+    for (const std::unique_ptr<CVND_SubSection_CoordItem>& item : subSection.m_vecValidItem) {
+        if (!item) continue;
+        CMesh_SubSection mesh;
+        if (!item->CalcProperties(options, mesh, model)) continue;
+        const double offset = subSection.m_fyC - item->m_fyC;
+        area += item->m_fArea;
+        momentX += item->m_fxC * item->m_fArea;
+        momentY += item->m_fyC * item->m_fArea;
+        inertia += offset * offset * item->m_fArea + item->m_fIy;
+    }
+    subSection.m_fValidArea = area;
+    subSection.m_fValidIy = inertia;
+    subSection.m_fValidxC = subSection.m_fValidyC = 0;
+    if (!IsEqualEps(area, 0)) {
+        subSection.m_fValidxC = momentX / area;
+        subSection.m_fValidyC = momentY / area;
+    }
+    if (IsLessEqualEps(area, 0)) {
+        subSection.m_fValidArea = subSection.m_fArea;
+        subSection.m_fValidIy = subSection.m_fIy;
+        subSection.m_fValidxC = subSection.m_fxC;
+        subSection.m_fValidyC = subSection.m_fyC;
+    }
+    subSection.m_fValidAreaM = subSection.m_fValidArea;
+    subSection.m_fValidyCOrg = subSection.m_fValidyC;
+    subSection.m_fValidIyOrg = subSection.m_fValidIy;
 }
 
-void MirrorEffectiveItems(CVND_SubSection&, bool, double) {}
+void MirrorEffectiveItems(CVND_SubSection& subSection, bool alongX, double at) {
+    for (const std::unique_ptr<CVND_SubSection_CoordItem>& item : subSection.m_vecValidItem) {
+        if (!item) continue;
+        if (alongX) {
+            item->MirrirX(at);
+        } else {
+            item->MirrirY(at);
+        }
+    }
+}
 
-void ApplyUserProperties(CVND_SubSection&) {}
+void ApplyUserProperties(CVND_SubSection& subSection) { subSection.ReArrangeNumericalSection(); }
 
 }  // namespace simple_subsection

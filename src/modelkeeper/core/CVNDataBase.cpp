@@ -12,7 +12,11 @@
 #include "modelkeeper/core/ui_response_interface.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/section/CVND_SubSection_Circle.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/CVND_SubSection_Ellipse.h"
+#include "modelkeeper/section/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/CVND_SubSection_Ring.h"
 #include "modelkeeper/section/LiteCoordSection.h"
 #include "platform/common/FileTools.h"
 
@@ -185,7 +189,11 @@ void CVNDataBase::ClearSectionCaches() {
     CVND_SubSection::clear_conspoint_geometries();
     CVND_SubSection::clear_coincidence_lengthes();
     CVND_SubSection::clear_part_geometries();
+    CVND_SubSection_Circle::clear_circle_meshes();
     CVND_SubSection_Coord::clear_coord_meshes();
+    CVND_SubSection_Ellipse::clear_ellipse_meshes();
+    CVND_SubSection_Rect::clear_rect_meshes();
+    CVND_SubSection_Ring::clear_ring_meshes();
     ClearLiteSectionMeshes();
     CVNM_SynModel::clear_effective_widths();
 }

@@ -3,7 +3,12 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/SectionMeshCache.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/SimpleSubSectionRules.h"
+#include "platform/hostlink/HostLink.h"
 
 IMPLEMENT_SERIAL(CVND_SubSection_VirtualCrossbeam, CVND_SubSection, 1)
 
@@ -12,6 +17,8 @@ namespace {
 constexpr int kVersion = 2;
 // The first stored form had no centre.
 constexpr int kCentreVersion = 2;
+
+using CrossbeamMeshes = SectionMeshCache<CVND_SubSection_VirtualCrossbeam>;
 
 }  // namespace
 
@@ -93,3 +100,92 @@ bool CVND_SubSection_VirtualCrossbeam::GetPerimeter(double& outer, double& inner
 }
 
 bool CVND_SubSection_VirtualCrossbeam::CalcQbCoeff(double&, double&) const { return true; }
+
+bool CVND_SubSection_VirtualCrossbeam::GetSectCoord(double&, double&, double&, double&) const { return true; }
+
+bool CVND_SubSection_VirtualCrossbeam::GetArea2(double&, double&) const { return true; }
+
+int CVND_SubSection_VirtualCrossbeam::GetHeight(double&, bool, double, int) const { return 0; }
+
+int CVND_SubSection_VirtualCrossbeam::GetWidth(double&, bool, double, int, int*) const { return 0; }
+
+bool CVND_SubSection_VirtualCrossbeam::ToCoorSection(CVND_SubSection_Coord&, bool, bool) const { return true; }
+
+void CVND_SubSection_VirtualCrossbeam::GetHeights(std::vector<std::pair<double, double>>& heights) const {
+    heights.clear();
+}
+
+void CVND_SubSection_VirtualCrossbeam::GetWidths(std::vector<std::pair<double, double>>& widths) const {
+    widths.clear();
+}
+
+bool CVND_SubSection_VirtualCrossbeam::GetEdgeLineData(int loop, std::vector<CVnPoint2DEx>& points, bool& solid,
+                                                       CString*) const {
+    const double x0 = m_Center.m_X.GetValue();
+    const double y0 = m_Center.m_Y.GetValue();
+    const double halfW = m_Width.GetValue() / 2;
+    const double halfH = m_Height.GetValue() / 2;
+    solid = true;
+    if (loop == 0) {
+        const double bottom = y0 + halfH - m_TopThickness.GetValue();
+        points = {CVnPoint2DEx(x0 - halfW, bottom), CVnPoint2DEx(x0 + halfW, bottom),
+                  CVnPoint2DEx(x0 + halfW, y0 + halfH), CVnPoint2DEx(x0 - halfW, y0 + halfH)};
+    } else {
+        const double top = y0 - halfH + m_BottomThickness.GetValue();
+        points = {CVnPoint2DEx(x0 - halfW, y0 - halfH), CVnPoint2DEx(x0 + halfW, y0 - halfH),
+                  CVnPoint2DEx(x0 + halfW, top), CVnPoint2DEx(x0 - halfW, top)};
+    }
+    return true;
+}
+
+void CVND_SubSection_VirtualCrossbeam::Move(double dx, double dy) {
+    CVND_SubSection::Move(dx, dy);
+    m_Center.m_X.m_dValue += dx;
+    m_Center.m_Y.m_dValue += dy;
+}
+
+void CVND_SubSection_VirtualCrossbeam::MirrirX(double x0) {
+    CVND_SubSection::MirrirX(x0);
+    m_Center.m_X.SetValue(2 * x0 - m_Center.m_X.GetValue());
+    simple_subsection::MirrorEffectiveItems(*this, true, x0);
+}
+
+void CVND_SubSection_VirtualCrossbeam::MirrirY(double y0) {
+    CVND_SubSection::MirrirY(y0);
+    m_Center.m_Y.SetValue(2 * y0 - m_Center.m_Y.GetValue());
+    simple_subsection::MirrorEffectiveItems(*this, false, y0);
+}
+
+void CVND_SubSection_VirtualCrossbeam::Clear() { CVND_SubSection::Clear(); }
+
+bool CVND_SubSection_VirtualCrossbeam::SplitSection(double, double, double, double, int, int) {
+    VnHostMessage(hostlink::kMessageError, "虚拟横梁截面不支持梁格自动剖分");
+    ClearCache();
+    return true;
+}
+
+bool CVND_SubSection_VirtualCrossbeam::GetValidSection(CVND_SubSection*&, double, double, double, double, int,
+                                                       int) {
+    return false;
+}
+
+void CVND_SubSection_VirtualCrossbeam::SetElementLength(CVND_SectionInst& instance, double start, double end) {
+    for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) {
+        auto* beam = dynamic_cast<CVND_SubSection_VirtualCrossbeam*>(subSection.get());
+        if (beam) beam->m_ElementLength.SetValue(end - start);
+    }
+}
+
+void CVND_SubSection_VirtualCrossbeam::AddCrossbeamMesh(const VnSectionFeatureParameters& key,
+                                                        const VnSectionMeshEx& mesh) {
+    CrossbeamMeshes::Add(key, mesh);
+}
+
+bool CVND_SubSection_VirtualCrossbeam::GetCrossbeamMesh(const VnSectionFeatureParameters& key,
+                                                        VnSectionMeshEx& mesh) {
+    return CrossbeamMeshes::Get(key, mesh);
+}
+
+void CVND_SubSection_VirtualCrossbeam::clear_crossbeam_meshes() { CrossbeamMeshes::Clear(); }
+
+double CVND_SubSection_VirtualCrossbeam::GetMaxH() const { return simple_subsection::MaxHeight(*this); }

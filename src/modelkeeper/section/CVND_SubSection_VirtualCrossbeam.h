@@ -8,6 +8,9 @@
 #include "modelkeeper/section/CVND_SubSection.h"
 #include "modelkeeper/section/SectionCoorValue.h"
 
+class VnSectionFeatureParameters;
+class VnSectionMeshEx;
+
 class CVND_SubSection_VirtualCrossbeam : public CVND_SubSection {
     DECLARE_SERIAL(CVND_SubSection_VirtualCrossbeam)
 
@@ -24,11 +27,53 @@ public:
     bool IsDataSame(const CVND_SubSection& other) const override;
     void ToJsonValue(Json::Value& value) const override;
     void FromJsonValue(const Json::Value& value) override;
+    // The centre brought to 0.001; the dimensions evaluated as they are.
+    void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;
+    // Closed forms of the two plates acting together; no mesh, no
+    // stress-point values.
+    bool CalcProperties(const VnModelPreprocessingOptions& options, const CMesh_SubSection& mesh,
+                        CVNM_SynModel* model, const CVND_SectionalProperties* properties) override;
     // The two plates: top plus bottom thickness, no inner part.
     bool GetPerimeter(double& outer, double& inner) const override;
-    // The shear flow of a grillage member is not asked for: true, nothing
-    // given.
+    // A grillage member is never checked: the bounds, areas, shear-flow
+    // coefficients, sizes and coordinate copy are not given (true, or 0,
+    // with nothing written).
     bool CalcQbCoeff(double& top, double& bottom) const override;
+    bool GetSectCoord(double& minX, double& maxX, double& minY, double& maxY) const override;
+    bool GetArea2(double& outer, double& inner) const override;
+    int GetHeight(double& height, bool all, double x, int mode) const override;
+    int GetWidth(double& width, bool all, double y, int mode, int* pieces) const override;
+    bool ToCoorSection(CVND_SubSection_Coord& target, bool flag, bool toCentroid) const override;
+    void GetHeights(std::vector<std::pair<double, double>>& heights) const override;
+    void GetWidths(std::vector<std::pair<double, double>>& widths) const override;
+    // Loop 0 the top plate, any other the bottom plate; the webs are not
+    // drawn.
+    bool GetEdgeLineData(int loop, std::vector<CVnPoint2DEx>& points, bool& solid, CString* name) const override;
+    int GetEdgeCount() const override { return 2; }
+    void Move(double dx, double dy) override;
+    void MirrirX(double x0) override;
+    void MirrirY(double y0) override;
+    void Clear() override;
+    // Reported and refused: the outline polygons are dropped.
+    bool SplitSection(double x1, double y1, double x2, double y2, int first, int second) override;
+
+    // The sub-section form of the effective-section cut: none.
+    using CVND_SubSection::GetValidSection;
+    virtual bool GetValidSection(CVND_SubSection*& section, double left, double right, double top,
+                                 double bottom, int first, int second);
+    void CalcProperties_Valid(CVNM_SynModel* model, const CVND_SectionalProperties* properties);
+
+    // The height of the bounding rectangle.
+    double GetMaxH() const;
+
+    // A component element installing its section gives every crossbeam of
+    // the instance its own length along the component (end minus start).
+    static void SetElementLength(CVND_SectionInst& instance, double start, double end);
+
+    // Part of the kind's interface; nothing fills or reads it yet.
+    static void AddCrossbeamMesh(const VnSectionFeatureParameters& key, const VnSectionMeshEx& mesh);
+    static bool GetCrossbeamMesh(const VnSectionFeatureParameters& key, VnSectionMeshEx& mesh);
+    static void clear_crossbeam_meshes();
 
     // w, h, tt, tb, the web thickness tw and the element length L.
     SectionCoorValue m_Width;
@@ -39,4 +84,9 @@ public:
     SectionCoorValue m_ElementLength;
     // The member's centre, its y at mid-height.
     CVND_SectionCoor m_Center;
+
+private:
+    // The six dimensions positive and the plates apart.
+    bool CheckDimensions() const;
+    void SetClosedForms(const CVND_SectionalProperties* properties);
 };

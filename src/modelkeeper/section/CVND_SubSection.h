@@ -31,7 +31,7 @@
 
 class CGraph;
 class CLine2;
-class CMesh_SubSection;
+struct CMesh_SubSection;
 class CVND_Component;
 class CVND_Material;
 class CVND_Section;

@@ -14,7 +14,7 @@
 #include "platform/afx/CString.h"
 #include "platform/shapes/CVnPolygon2D.h"
 
-class CMesh_SubSection;
+struct CMesh_SubSection;
 class CVNM_SynModel;
 class CVnRect2D;
 class CXmlFileWriter;

@@ -6,7 +6,6 @@
 #include <set>
 
 #include "curveworks/section/CMesh_SubSection.h"
-#include "curveworks/section/CSectionMesh.h"
 #include "curveworks/section/CSectionProperties.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
@@ -124,30 +123,10 @@ bool CVND_SubSection_Coord::MeshOutline(const CString& prefix, const CString& me
                       m_strName.GetString());
         return false;
     }
-    std::vector<CSectionMesh::node> nodes;
-    for (const CVnPoint2DEx& point : points) {
-        CSectionMesh::node node;
-        node.id = static_cast<int>(nodes.size()) + 1;
-        node.y = point.x;
-        node.z = point.y;
-        nodes.push_back(node);
-    }
-    std::vector<std::vector<int>> kept;
-    for (std::vector<int>& hole : holes) {
-        if (hole.size() >= 3) kept.push_back(std::move(hole));
-    }
-    std::vector<CSectionMesh::ele> triangles;
-    CSectionMesh mesher;
-    if (!mesher.Mesh(nodes, outer, kept, MeshTriangles(GetTriangleNum()), triangles, false)) {
-        // A mesh that cannot be made is the failure, whether or not
-        // properties were asked for.
-        VnHostMessage(hostlink::kMessageError, "截面\"%s\"三角形网格剖分失败，无法计算截面特性。",
-                      meshName.GetString());
-        return false;
-    }
-    mesh.m_vecNode = std::move(nodes);
-    mesh.m_vecTriangle = std::move(triangles);
-    return true;
+    // A mesh that cannot be made is the failure, whether or not properties
+    // were asked for.
+    return SubSectionEngineRoute::MeshOutline(points, outer, holes, MeshTriangles(GetTriangleNum()), false,
+                                              meshName, mesh);
 }
 
 bool CVND_SubSection_Coord::EngineProperties(CVNM_SynModel* model, const CVND_SectionalProperties* whole,

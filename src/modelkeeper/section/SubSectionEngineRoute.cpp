@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "curveworks/section/CSectionMesh.h"
 #include "curveworks/section/CSectionProperties.h"
 #include "curveworks/section/SectionCalcProp.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
@@ -48,6 +49,32 @@ bool SubSectionEngineRoute::PolygonSums(const std::vector<CVnPolygon2D>& polygon
     }
     return SectionCalcProp::CalculateGenerSecProps(bounds, sums[0], sums[1], sums[2], sums[3], sums[4], sums[5],
                                                    sums[6], sums[7]);
+}
+
+bool SubSectionEngineRoute::MeshOutline(const std::vector<CVnPoint2DEx>& points, std::vector<int>& outer,
+                                        std::vector<std::vector<int>>& holes, int triangles, bool foldedPlate,
+                                        const CString& name, CVnSectMesh& mesh) {
+    std::vector<CSectionMesh::node> nodes;
+    for (const CVnPoint2DEx& point : points) {
+        CSectionMesh::node node;
+        node.id = static_cast<int>(nodes.size()) + 1;
+        node.y = point.x;
+        node.z = point.y;
+        nodes.push_back(node);
+    }
+    std::vector<std::vector<int>> kept;
+    for (std::vector<int>& hole : holes) {
+        if (hole.size() >= 3) kept.push_back(std::move(hole));
+    }
+    std::vector<CSectionMesh::ele> elements;
+    CSectionMesh mesher;
+    if (!mesher.Mesh(nodes, outer, kept, triangles, elements, foldedPlate)) {
+        VnHostMessage(hostlink::kMessageError, "截面\"%s\"三角形网格剖分失败，无法计算截面特性。", name.GetString());
+        return false;
+    }
+    mesh.m_vecNode = std::move(nodes);
+    mesh.m_vecTriangle = std::move(elements);
+    return true;
 }
 
 void SubSectionEngineRoute::SetSectionPropertiesFiles(CVNM_SynModel* model, CSectionProperties& engine) {

@@ -49,19 +49,7 @@ void CVND_SubSection_Coord::AddCoordMesh(const VnSectionFeatureParameters& key, 
 void CVND_SubSection_Coord::clear_coord_meshes() { coord_meshes_.Clear(); }
 
 void CVND_SubSection_Coord::GetSectionFeatureParameters(VnSectionFeatureParameters& key) const {
-    key = VnSectionFeatureParameters();
-    const std::vector<CVnPolygon2D>& polygons = get_polygons();
-    size_t points = 0;
-    int solids = 0;
-    for (const CVnPolygon2D& polygon : polygons) {
-        points += polygon.m_vecPoint.size();
-        if (polygon.m_bSolid) ++solids;
-        for (const CVnPoint2D& point : polygon.m_vecPoint) key.m_vecPoint.emplace_back(point.x, point.y);
-    }
-    key.m_dParam1 = static_cast<double>(polygons.size());
-    key.m_dParam2 = static_cast<double>(points);
-    key.m_dParam3 = solids;
-    key.m_dParam4 = static_cast<double>(polygons.size()) - solids;
+    SubSectionEngineRoute::OutlineKey(get_polygons(), key);
     key.m_nTriangleNum = MeshTriangles(GetTriangleNum());
 }
 

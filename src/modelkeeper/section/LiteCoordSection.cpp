@@ -69,18 +69,7 @@ bool LiteCoordSection::IsFoldedPlateOwner() const {
 }
 
 void LiteCoordSection::FillFeatureParameters(VnSectionFeatureParameters& key) const {
-    key = VnSectionFeatureParameters();
-    size_t points = 0;
-    int solids = 0;
-    for (const CVnPolygon2D& polygon : m_vecPolygon) {
-        points += polygon.m_vecPoint.size();
-        if (polygon.m_bSolid) ++solids;
-        for (const CVnPoint2D& point : polygon.m_vecPoint) key.m_vecPoint.emplace_back(point.x, point.y);
-    }
-    key.m_dParam1 = static_cast<double>(m_vecPolygon.size());
-    key.m_dParam2 = static_cast<double>(points);
-    key.m_dParam3 = solids;
-    key.m_dParam4 = static_cast<double>(m_vecPolygon.size()) - solids;
+    SubSectionEngineRoute::OutlineKey(m_vecPolygon, key);
     const int count = std::max(m_nTriangleNum, kFewestMeshTriangles);
     key.m_nTriangleNum = IsFoldedPlateOwner() ? -count : count;
 }

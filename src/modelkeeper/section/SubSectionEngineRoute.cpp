@@ -10,6 +10,7 @@
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/VnSectionMeshEx.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
@@ -49,6 +50,21 @@ bool SubSectionEngineRoute::PolygonSums(const std::vector<CVnPolygon2D>& polygon
     }
     return SectionCalcProp::CalculateGenerSecProps(bounds, sums[0], sums[1], sums[2], sums[3], sums[4], sums[5],
                                                    sums[6], sums[7]);
+}
+
+void SubSectionEngineRoute::OutlineKey(const std::vector<CVnPolygon2D>& polygons, VnSectionFeatureParameters& key) {
+    key = VnSectionFeatureParameters();
+    size_t points = 0;
+    int solids = 0;
+    for (const CVnPolygon2D& polygon : polygons) {
+        points += polygon.m_vecPoint.size();
+        if (polygon.m_bSolid) ++solids;
+        for (const CVnPoint2D& point : polygon.m_vecPoint) key.m_vecPoint.emplace_back(point.x, point.y);
+    }
+    key.m_dParam1 = static_cast<double>(polygons.size());
+    key.m_dParam2 = static_cast<double>(points);
+    key.m_dParam3 = solids;
+    key.m_dParam4 = static_cast<double>(polygons.size()) - solids;
 }
 
 bool SubSectionEngineRoute::MeshOutline(const std::vector<CVnPoint2DEx>& points, std::vector<int>& outer,

@@ -16,6 +16,7 @@ class CSectionProperties;
 class CVND_SubSection;
 class CVNM_SynModel;
 class CVnSectMesh;
+class VnSectionFeatureParameters;
 class VnSectionMeshEx;
 
 class SubSectionEngineRoute {
@@ -34,6 +35,11 @@ public:
     // number of the process-wide count in the model's folder, so that
     // engines of one run never share work files; nothing without a model.
     static void SetSectionPropertiesFiles(CVNM_SynModel* model, CSectionProperties& engine);
+
+    // A fresh mesh-cache key of the outline polygons: counts of polygons,
+    // points, solid areas and holes, and every point in order. The caller
+    // sets the triangle count.
+    static void OutlineKey(const std::vector<CVnPolygon2D>& polygons, VnSectionFeatureParameters& key);
 
     // Meshes an outline given as points with the outer loop and the holes
     // as point numbers: each point becomes a node numbered from 1, holes of

@@ -1,5 +1,8 @@
 #include "modelkeeper/section/CVND_SectionCoor.h"
 
+#include <algorithm>
+#include <cfloat>
+
 #include <json/value.h>
 
 #include "modelkeeper/core/CXmlFileWriter.h"
@@ -36,6 +39,28 @@ void CVND_SectionCoor::ExportXmlFile(CXmlFileWriter& writer) const {
 
 bool CVND_SectionCoor::operator==(const CVND_SectionCoor& other) const {
     return m_strName == other.m_strName && m_X == other.m_X && m_Y == other.m_Y && IsEqualEps(m_R, other.m_R);
+}
+
+void CVND_SectionCoor::Move(double dx, double dy) {
+    m_X.m_dValue += dx;
+    m_Y.m_dValue += dy;
+}
+
+void CVND_SectionCoor::MirrirX(double x0) { m_X.SetValue(2 * x0 - m_X.GetValue()); }
+
+void CVND_SectionCoor::MirrirY(double y0) { m_Y.SetValue(2 * y0 - m_Y.GetValue()); }
+
+bool CVND_SectionCoor::Bounds(const std::vector<CVND_SectionCoor>& points, double& minX, double& maxX,
+                              double& minY, double& maxY) {
+    minX = minY = DBL_MAX;
+    maxX = maxY = -DBL_MAX;
+    for (const CVND_SectionCoor& point : points) {
+        minX = std::min(minX, point.GetX());
+        maxX = std::max(maxX, point.GetX());
+        minY = std::min(minY, point.GetY());
+        maxY = std::max(maxY, point.GetY());
+    }
+    return !points.empty();
 }
 
 void CVND_SectionCoor::Serialize(CArchive& ar) {

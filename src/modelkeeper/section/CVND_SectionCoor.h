@@ -1,6 +1,8 @@
 #pragma once
 // A named point of a section outline: X and Y as numbers or formula texts,
 // and the radius of the rounding at this corner (0: a sharp corner).
+#include <vector>
+
 #include <json/forwards.h>
 
 #include "modelkeeper/section/SectionCoorValue.h"
@@ -30,6 +32,16 @@ public:
     // The numbers of evaluated points; a formula text is not converted.
     double GetX() const { return m_X.m_dValue; }
     double GetY() const { return m_Y.m_dValue; }
+
+    // Moving shifts the numbers and keeps any formula text; mirroring about
+    // the line x = x0 or y = y0 sets the mirrored coordinate as a number.
+    void Move(double dx, double dy);
+    void MirrirX(double x0);
+    void MirrirY(double y0);
+
+    // The box of the points' numbers; false, the box inside out, for none.
+    static bool Bounds(const std::vector<CVND_SectionCoor>& points, double& minX, double& maxX, double& minY,
+                       double& maxY);
 
     void Serialize(CArchive& ar);
 

@@ -45,11 +45,6 @@ void SerializeCentred(CArchive& ar, CVND_SectionCoor& centre, SectionCoorValue& 
     if (second) second->Serialize(ar);
 }
 
-void MoveCentre(CVND_SectionCoor& centre, double dx, double dy) {
-    centre.m_X.m_dValue += dx;
-    centre.m_Y.m_dValue += dy;
-}
-
 // 72 points on the ellipse of half axes a and b, 5 degrees apart.
 void EllipsePoints(double cx, double cy, double a, double b, std::vector<CVnPoint2DEx>& points) {
     points.clear();
@@ -156,6 +151,17 @@ void CVND_SectionPolygon::FromJsonValue(const Json::Value& value) {
 
 void CVND_SectionPolygon::MirrirX(double) { std::reverse(m_nPointList.begin(), m_nPointList.end()); }
 
+bool CVND_SectionPolygon::GetOutline(const std::vector<CVND_SectionCoor>& coordinates,
+                                     std::vector<CVnPoint2DEx>& points, bool& solid) const {
+    solid = m_bSolid == 1;
+    for (unsigned number : m_nPointList) {
+        if (number < 1 || number > coordinates.size()) continue;
+        const CVND_SectionCoor& point = coordinates[number - 1];
+        points.emplace_back(point.GetX(), point.GetY(), point.m_R);
+    }
+    return true;
+}
+
 void CVND_SectionPolygon::ExportXmlFile(CXmlFileWriter& writer) const { writer.WriteItem("顶点ID", m_nPointList); }
 
 bool CVND_SectionPolygon::IsEqual(const CVND_SectionEdge& other) const {
@@ -200,11 +206,11 @@ void CVND_SectionCircle::Instance(CVND_Section* section) {
                   section->m_Basic.GetName().GetString(), x.GetString(), y.GetString());
 }
 
-void CVND_SectionCircle::Move(double dx, double dy) { MoveCentre(m_Center, dx, dy); }
+void CVND_SectionCircle::Move(double dx, double dy) { m_Center.Move(dx, dy); }
 
-void CVND_SectionCircle::MirrirX(double x0) { m_Center.m_X.SetValue(2 * x0 - m_Center.m_X.GetValue()); }
+void CVND_SectionCircle::MirrirX(double x0) { m_Center.MirrirX(x0); }
 
-void CVND_SectionCircle::MirrirY(double y0) { m_Center.m_Y.SetValue(2 * y0 - m_Center.m_Y.GetValue()); }
+void CVND_SectionCircle::MirrirY(double y0) { m_Center.MirrirY(y0); }
 
 bool CVND_SectionCircle::IsEqual(const CVND_SectionEdge& other) const {
     const auto* circle = dynamic_cast<const CVND_SectionCircle*>(&other);
@@ -252,11 +258,11 @@ void CVND_SectionEllipse::Instance(CVND_Section* section) {
     m_b.DoEval(section, CString());
 }
 
-void CVND_SectionEllipse::Move(double dx, double dy) { MoveCentre(m_Center, dx, dy); }
+void CVND_SectionEllipse::Move(double dx, double dy) { m_Center.Move(dx, dy); }
 
-void CVND_SectionEllipse::MirrirX(double x0) { m_Center.m_X.SetValue(2 * x0 - m_Center.m_X.GetValue()); }
+void CVND_SectionEllipse::MirrirX(double x0) { m_Center.MirrirX(x0); }
 
-void CVND_SectionEllipse::MirrirY(double y0) { m_Center.m_Y.SetValue(2 * y0 - m_Center.m_Y.GetValue()); }
+void CVND_SectionEllipse::MirrirY(double y0) { m_Center.MirrirY(y0); }
 
 bool CVND_SectionEllipse::IsEqual(const CVND_SectionEdge& other) const {
     const auto* ellipse = dynamic_cast<const CVND_SectionEllipse*>(&other);
@@ -304,11 +310,11 @@ void CVND_SectionRect::Instance(CVND_Section* section) {
     m_h.DoEval(section, CString());
 }
 
-void CVND_SectionRect::Move(double dx, double dy) { MoveCentre(m_Center, dx, dy); }
+void CVND_SectionRect::Move(double dx, double dy) { m_Center.Move(dx, dy); }
 
-void CVND_SectionRect::MirrirX(double x0) { m_Center.m_X.SetValue(2 * x0 - m_Center.m_X.GetValue()); }
+void CVND_SectionRect::MirrirX(double x0) { m_Center.MirrirX(x0); }
 
-void CVND_SectionRect::MirrirY(double y0) { m_Center.m_Y.SetValue(2 * y0 - m_Center.m_Y.GetValue()); }
+void CVND_SectionRect::MirrirY(double y0) { m_Center.MirrirY(y0); }
 
 bool CVND_SectionRect::IsEqual(const CVND_SectionEdge& other) const {
     const auto* rect = dynamic_cast<const CVND_SectionRect*>(&other);

@@ -38,6 +38,14 @@ public:
     virtual void ExportXmlFile(CXmlFileWriter& writer) const;
     // The part id never takes part.
     virtual bool IsEqual(const CVND_SectionEdge& other) const;
+    // Appends the outline's points, a polygon's taken from the owning
+    // sub-section's coordinate list, and says whether it bounds a solid
+    // area; false for an edge that draws no outline.
+    virtual bool GetOutline(const std::vector<CVND_SectionCoor>& coordinates, std::vector<CVnPoint2DEx>& points,
+                            bool& solid) const {
+        (void)coordinates, (void)points, (void)solid;
+        return false;
+    }
 
     // A new edge of this one's class holding its values; null when the class
     // makes no edge. The caller owns it.
@@ -72,6 +80,9 @@ public:
     void ExportXmlFile(CXmlFileWriter& writer) const override;
     // The counts of positions, not the positions, are compared.
     bool IsEqual(const CVND_SectionEdge& other) const override;
+    // Positions outside the coordinate list are skipped.
+    bool GetOutline(const std::vector<CVND_SectionCoor>& coordinates, std::vector<CVnPoint2DEx>& points,
+                    bool& solid) const override;
 
     std::vector<unsigned> m_nPointList;
 };
@@ -95,6 +106,10 @@ public:
 
     // 72 points counter-clockwise from the positive x side, not closed.
     bool GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const;
+    bool GetOutline(const std::vector<CVND_SectionCoor>&, std::vector<CVnPoint2DEx>& points,
+                    bool& solid) const override {
+        return GetEdgeLineData(points, solid);
+    }
 
     CVND_SectionCoor m_Center;
     SectionCoorValue m_r;
@@ -119,6 +134,10 @@ public:
 
     // The circle's 72 angles.
     bool GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const;
+    bool GetOutline(const std::vector<CVND_SectionCoor>&, std::vector<CVnPoint2DEx>& points,
+                    bool& solid) const override {
+        return GetEdgeLineData(points, solid);
+    }
 
     CVND_SectionCoor m_Center;
     SectionCoorValue m_a;
@@ -144,6 +163,10 @@ public:
 
     // The four corners counter-clockwise from the lower left.
     bool GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const;
+    bool GetOutline(const std::vector<CVND_SectionCoor>&, std::vector<CVnPoint2DEx>& points,
+                    bool& solid) const override {
+        return GetEdgeLineData(points, solid);
+    }
 
     CVND_SectionCoor m_Center;
     SectionCoorValue m_l;

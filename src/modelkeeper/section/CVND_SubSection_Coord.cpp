@@ -1,6 +1,5 @@
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
 
-#include <cfloat>
 #include <cmath>
 
 #include "platform/shapes/CVnRect2D.h"
@@ -132,21 +131,7 @@ bool CVND_SubSection_Coord::GetEdgeLineData(int loop, std::vector<CVnPoint2DEx>&
     const CVND_SectionEdge* edge = m_EdgeList[static_cast<size_t>(loop)].get();
     if (!edge) return false;
     if (name) *name = edge->m_strName;
-    if (const auto* polygon = dynamic_cast<const CVND_SectionPolygon*>(edge)) {
-        solid = polygon->m_bSolid == 1;
-        for (unsigned number : polygon->m_nPointList) {
-            if (number < 1 || number > m_CoorList.size()) continue;
-            const CVND_SectionCoor& point = m_CoorList[number - 1];
-            points.emplace_back(point.GetX(), point.GetY(), point.m_R);
-        }
-        return true;
-    }
-    if (const auto* rect = dynamic_cast<const CVND_SectionRect*>(edge)) return rect->GetEdgeLineData(points, solid);
-    if (const auto* circle = dynamic_cast<const CVND_SectionCircle*>(edge))
-        return circle->GetEdgeLineData(points, solid);
-    if (const auto* ellipse = dynamic_cast<const CVND_SectionEllipse*>(edge))
-        return ellipse->GetEdgeLineData(points, solid);
-    return false;
+    return edge->GetOutline(m_CoorList, points, solid);
 }
 
 bool CVND_SubSection_Coord::GetSolidEdgeLineData(std::vector<CVnPoint2DEx>& points) const {
@@ -160,15 +145,7 @@ bool CVND_SubSection_Coord::GetSolidEdgeLineData(std::vector<CVnPoint2DEx>& poin
 }
 
 bool CVND_SubSection_Coord::GetSectCoord(double& minX, double& maxX, double& minY, double& maxY) const {
-    minX = minY = DBL_MAX;
-    maxX = maxY = -DBL_MAX;
-    for (const CVND_SectionCoor& point : m_CoorList) {
-        minX = std::min(minX, point.GetX());
-        maxX = std::max(maxX, point.GetX());
-        minY = std::min(minY, point.GetY());
-        maxY = std::max(maxY, point.GetY());
-    }
-    return !m_CoorList.empty();
+    return CVND_SectionCoor::Bounds(m_CoorList, minX, maxX, minY, maxY);
 }
 
 bool CVND_SubSection_Coord::GetPerimeter(double& outer, double& inner) const {

@@ -1,7 +1,6 @@
 // The outline of an effective-section item: its edge points, polygons,
 // extents, mirrors, outline check and material heights.
 #include <algorithm>
-#include <cfloat>
 #include <map>
 #include <mutex>
 
@@ -51,14 +50,7 @@ bool CVND_SubSection_CoordItem::GetEdgeLineData(int i, std::vector<CVnPoint2DEx>
     solid = false;
     if (i < 0 || i >= GetEdgeCount()) return false;
     const auto* polygon = dynamic_cast<const CVND_SectionPolygon*>(m_EdgeList[static_cast<size_t>(i)].get());
-    if (!polygon) return false;
-    solid = polygon->m_bSolid == 1;
-    for (unsigned number : polygon->m_nPointList) {
-        if (number < 1 || number > m_CoorList.size()) continue;
-        const CVND_SectionCoor& point = m_CoorList[number - 1];
-        points.emplace_back(point.GetX(), point.GetY(), point.m_R);
-    }
-    return true;
+    return polygon && polygon->GetOutline(m_CoorList, points, solid);
 }
 
 void CVND_SubSection_CoordItem::BuildPolygons() const {
@@ -93,15 +85,7 @@ bool CVND_SubSection_CoordItem::GetRect2D(CVnRect2D& rect) const {
 }
 
 bool CVND_SubSection_CoordItem::GetSectCoord(double& minX, double& maxX, double& minY, double& maxY) const {
-    minX = minY = DBL_MAX;
-    maxX = maxY = -DBL_MAX;
-    for (const CVND_SectionCoor& point : m_CoorList) {
-        minX = std::min(minX, point.GetX());
-        maxX = std::max(maxX, point.GetX());
-        minY = std::min(minY, point.GetY());
-        maxY = std::max(maxY, point.GetY());
-    }
-    return !m_CoorList.empty();
+    return CVND_SectionCoor::Bounds(m_CoorList, minX, maxX, minY, maxY);
 }
 
 int CVND_SubSection_CoordItem::GetTriangleNum() const {

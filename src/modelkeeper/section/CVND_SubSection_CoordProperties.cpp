@@ -6,7 +6,6 @@
 #include <set>
 
 #include "curveworks/section/CMesh_SubSection.h"
-#include "curveworks/section/CSectionMesh.h"
 #include "curveworks/section/CSectionProperties.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
@@ -50,19 +49,7 @@ void CVND_SubSection_Coord::AddCoordMesh(const VnSectionFeatureParameters& key, 
 void CVND_SubSection_Coord::clear_coord_meshes() { coord_meshes_.Clear(); }
 
 void CVND_SubSection_Coord::GetSectionFeatureParameters(VnSectionFeatureParameters& key) const {
-    key = VnSectionFeatureParameters();
-    const std::vector<CVnPolygon2D>& polygons = get_polygons();
-    size_t points = 0;
-    int solids = 0;
-    for (const CVnPolygon2D& polygon : polygons) {
-        points += polygon.m_vecPoint.size();
-        if (polygon.m_bSolid) ++solids;
-        for (const CVnPoint2D& point : polygon.m_vecPoint) key.m_vecPoint.emplace_back(point.x, point.y);
-    }
-    key.m_dParam1 = static_cast<double>(polygons.size());
-    key.m_dParam2 = static_cast<double>(points);
-    key.m_dParam3 = solids;
-    key.m_dParam4 = static_cast<double>(polygons.size()) - solids;
+    SubSectionEngineRoute::OutlineKey(get_polygons(), key);
     key.m_nTriangleNum = MeshTriangles(GetTriangleNum());
 }
 
@@ -124,30 +111,10 @@ bool CVND_SubSection_Coord::MeshOutline(const CString& prefix, const CString& me
                       m_strName.GetString());
         return false;
     }
-    std::vector<CSectionMesh::node> nodes;
-    for (const CVnPoint2DEx& point : points) {
-        CSectionMesh::node node;
-        node.id = static_cast<int>(nodes.size()) + 1;
-        node.y = point.x;
-        node.z = point.y;
-        nodes.push_back(node);
-    }
-    std::vector<std::vector<int>> kept;
-    for (std::vector<int>& hole : holes) {
-        if (hole.size() >= 3) kept.push_back(std::move(hole));
-    }
-    std::vector<CSectionMesh::ele> triangles;
-    CSectionMesh mesher;
-    if (!mesher.Mesh(nodes, outer, kept, MeshTriangles(GetTriangleNum()), triangles, false)) {
-        // A mesh that cannot be made is the failure, whether or not
-        // properties were asked for.
-        VnHostMessage(hostlink::kMessageError, "截面\"%s\"三角形网格剖分失败，无法计算截面特性。",
-                      meshName.GetString());
-        return false;
-    }
-    mesh.m_vecNode = std::move(nodes);
-    mesh.m_vecTriangle = std::move(triangles);
-    return true;
+    // A mesh that cannot be made is the failure, whether or not properties
+    // were asked for.
+    return SubSectionEngineRoute::MeshOutline(points, outer, holes, MeshTriangles(GetTriangleNum()), false,
+                                              meshName, mesh);
 }
 
 bool CVND_SubSection_Coord::EngineProperties(CVNM_SynModel* model, const CVND_SectionalProperties* whole,

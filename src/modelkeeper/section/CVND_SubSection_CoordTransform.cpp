@@ -45,10 +45,7 @@ void CVND_SubSection_Coord::Instance(const VnModelPreprocessingOptions& options,
 
 void CVND_SubSection_Coord::Move(double dx, double dy) {
     CVND_SubSection::Move(dx, dy);
-    for (CVND_SectionCoor& point : m_CoorList) {
-        point.m_X.m_dValue += dx;
-        point.m_Y.m_dValue += dy;
-    }
+    for (CVND_SectionCoor& point : m_CoorList) point.Move(dx, dy);
     for (std::unique_ptr<CVND_SectionEdge>& edge : m_EdgeList) {
         if (edge) edge->Move(dx, dy);
     }

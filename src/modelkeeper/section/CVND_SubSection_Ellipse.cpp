@@ -128,18 +128,17 @@ bool CVND_SubSection_Ellipse::GetPerimeter(double& outer, double& inner) const {
 // stress points, joints and cached outline with the ellipse.
 void CVND_SubSection_Ellipse::Move(double dx, double dy) {
     CVND_SubSection::Move(dx, dy);
-    m_Center.m_X.m_dValue += dx;
-    m_Center.m_Y.m_dValue += dy;
+    m_Center.Move(dx, dy);
 }
 
 void CVND_SubSection_Ellipse::MirrirX(double x0) {
     CVND_SubSection::MirrirX(x0);
-    m_Center.m_X.SetValue(2 * x0 - m_Center.m_X.GetValue());
+    m_Center.MirrirX(x0);
 }
 
 void CVND_SubSection_Ellipse::MirrirY(double y0) {
     CVND_SubSection::MirrirY(y0);
-    m_Center.m_Y.SetValue(2 * y0 - m_Center.m_Y.GetValue());
+    m_Center.MirrirY(y0);
 }
 
 bool CVND_SubSection_Ellipse::GetEdgeLineData(int, std::vector<CVnPoint2DEx>& points, bool& solid, CString*) const {

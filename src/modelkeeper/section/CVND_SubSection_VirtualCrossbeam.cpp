@@ -140,19 +140,18 @@ bool CVND_SubSection_VirtualCrossbeam::GetEdgeLineData(int loop, std::vector<CVn
 
 void CVND_SubSection_VirtualCrossbeam::Move(double dx, double dy) {
     CVND_SubSection::Move(dx, dy);
-    m_Center.m_X.m_dValue += dx;
-    m_Center.m_Y.m_dValue += dy;
+    m_Center.Move(dx, dy);
 }
 
 void CVND_SubSection_VirtualCrossbeam::MirrirX(double x0) {
     CVND_SubSection::MirrirX(x0);
-    m_Center.m_X.SetValue(2 * x0 - m_Center.m_X.GetValue());
+    m_Center.MirrirX(x0);
     simple_subsection::MirrorEffectiveItems(*this, true, x0);
 }
 
 void CVND_SubSection_VirtualCrossbeam::MirrirY(double y0) {
     CVND_SubSection::MirrirY(y0);
-    m_Center.m_Y.SetValue(2 * y0 - m_Center.m_Y.GetValue());
+    m_Center.MirrirY(y0);
     simple_subsection::MirrorEffectiveItems(*this, false, y0);
 }
 

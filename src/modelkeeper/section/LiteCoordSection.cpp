@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "curveworks/section/CSectionMesh.h"
 #include "curveworks/section/CSectionProperties.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
@@ -34,22 +33,7 @@ bool LiteCoordSection::GetEdgeLineData(int item, std::vector<CVnPoint2DEx>& poin
     solid = false;
     if (item < 0 || static_cast<size_t>(item) >= m_vecEdge.size() || !m_vecEdge[static_cast<size_t>(item)])
         return false;
-    const CVND_SectionEdge* edge = m_vecEdge[static_cast<size_t>(item)].get();
-    if (const auto* polygon = dynamic_cast<const CVND_SectionPolygon*>(edge)) {
-        solid = polygon->m_bSolid == 1;
-        for (unsigned k : polygon->m_nPointList) {
-            if (k < 1 || k > m_vecCoor.size()) continue;
-            const CVND_SectionCoor& point = m_vecCoor[k - 1];
-            points.emplace_back(point.GetX(), point.GetY(), point.m_R);
-        }
-        return true;
-    }
-    if (const auto* rect = dynamic_cast<const CVND_SectionRect*>(edge)) return rect->GetEdgeLineData(points, solid);
-    if (const auto* circle = dynamic_cast<const CVND_SectionCircle*>(edge))
-        return circle->GetEdgeLineData(points, solid);
-    if (const auto* ellipse = dynamic_cast<const CVND_SectionEllipse*>(edge))
-        return ellipse->GetEdgeLineData(points, solid);
-    return false;
+    return m_vecEdge[static_cast<size_t>(item)]->GetOutline(m_vecCoor, points, solid);
 }
 
 void LiteCoordSection::BuildPolygons() {
@@ -85,18 +69,7 @@ bool LiteCoordSection::IsFoldedPlateOwner() const {
 }
 
 void LiteCoordSection::FillFeatureParameters(VnSectionFeatureParameters& key) const {
-    key = VnSectionFeatureParameters();
-    size_t points = 0;
-    int solids = 0;
-    for (const CVnPolygon2D& polygon : m_vecPolygon) {
-        points += polygon.m_vecPoint.size();
-        if (polygon.m_bSolid) ++solids;
-        for (const CVnPoint2D& point : polygon.m_vecPoint) key.m_vecPoint.emplace_back(point.x, point.y);
-    }
-    key.m_dParam1 = static_cast<double>(m_vecPolygon.size());
-    key.m_dParam2 = static_cast<double>(points);
-    key.m_dParam3 = solids;
-    key.m_dParam4 = static_cast<double>(m_vecPolygon.size()) - solids;
+    SubSectionEngineRoute::OutlineKey(m_vecPolygon, key);
     const int count = std::max(m_nTriangleNum, kFewestMeshTriangles);
     key.m_nTriangleNum = IsFoldedPlateOwner() ? -count : count;
 }
@@ -145,29 +118,8 @@ bool LiteCoordSection::MeshGroup() {
         VnHostMessage(hostlink::kMessageError, "截面[%s]数据有误，无法计算截面特性。", m_strName.GetString());
         return false;
     }
-    std::vector<CSectionMesh::node> nodes;
-    for (const CVnPoint2DEx& point : points) {
-        CSectionMesh::node node;
-        node.id = static_cast<int>(nodes.size()) + 1;
-        node.y = point.x;
-        node.z = point.y;
-        nodes.push_back(node);
-    }
-    std::vector<std::vector<int>> kept;
-    for (std::vector<int>& hole : holes) {
-        if (hole.size() >= 3) kept.push_back(std::move(hole));
-    }
-    std::vector<CSectionMesh::ele> triangles;
-    CSectionMesh mesher;
-    if (!mesher.Mesh(nodes, outer, kept, std::max(m_nTriangleNum, kFewestMeshTriangles), triangles,
-                     IsFoldedPlateOwner())) {
-        VnHostMessage(hostlink::kMessageError, "截面\"%s\"三角形网格剖分失败，无法计算截面特性。",
-                      m_strName.GetString());
-        return false;
-    }
-    m_Mesh.m_vecNode = std::move(nodes);
-    m_Mesh.m_vecTriangle = std::move(triangles);
-    return true;
+    return SubSectionEngineRoute::MeshOutline(points, outer, holes, std::max(m_nTriangleNum, kFewestMeshTriangles),
+                                              IsFoldedPlateOwner(), m_strName, m_Mesh);
 }
 
 bool LiteCoordSection::Solve(const VnSectionMeshEx* cached) {

@@ -189,18 +189,17 @@ void CalcEffectiveFromItems(CVND_SubSection& subSection, CVNM_SynModel* model, c
         momentY += item->m_fyC * item->m_fArea;
         inertia += offset * offset * item->m_fArea + item->m_fIy;
     }
+    // Items that give no area leave the whole section effective.
+    if (IsLessEqualEps(area, 0)) {
+        SetEffectiveAsGross(subSection);
+        return;
+    }
     subSection.m_fValidArea = area;
     subSection.m_fValidIy = inertia;
     subSection.m_fValidxC = subSection.m_fValidyC = 0;
     if (!IsEqualEps(area, 0)) {
         subSection.m_fValidxC = momentX / area;
         subSection.m_fValidyC = momentY / area;
-    }
-    if (IsLessEqualEps(area, 0)) {
-        subSection.m_fValidArea = subSection.m_fArea;
-        subSection.m_fValidIy = subSection.m_fIy;
-        subSection.m_fValidxC = subSection.m_fxC;
-        subSection.m_fValidyC = subSection.m_fyC;
     }
     subSection.m_fValidAreaM = subSection.m_fValidArea;
     subSection.m_fValidyCOrg = subSection.m_fValidyC;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "curveworks/section/CSectionMesh.h"
 #include "curveworks/section/CSectionProperties.h"
 #include "curveworks/section/SectionCalcProp.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
@@ -9,6 +10,7 @@
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/VnSectionMeshEx.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
@@ -48,6 +50,47 @@ bool SubSectionEngineRoute::PolygonSums(const std::vector<CVnPolygon2D>& polygon
     }
     return SectionCalcProp::CalculateGenerSecProps(bounds, sums[0], sums[1], sums[2], sums[3], sums[4], sums[5],
                                                    sums[6], sums[7]);
+}
+
+void SubSectionEngineRoute::OutlineKey(const std::vector<CVnPolygon2D>& polygons, VnSectionFeatureParameters& key) {
+    key = VnSectionFeatureParameters();
+    size_t points = 0;
+    int solids = 0;
+    for (const CVnPolygon2D& polygon : polygons) {
+        points += polygon.m_vecPoint.size();
+        if (polygon.m_bSolid) ++solids;
+        for (const CVnPoint2D& point : polygon.m_vecPoint) key.m_vecPoint.emplace_back(point.x, point.y);
+    }
+    key.m_dParam1 = static_cast<double>(polygons.size());
+    key.m_dParam2 = static_cast<double>(points);
+    key.m_dParam3 = solids;
+    key.m_dParam4 = static_cast<double>(polygons.size()) - solids;
+}
+
+bool SubSectionEngineRoute::MeshOutline(const std::vector<CVnPoint2DEx>& points, std::vector<int>& outer,
+                                        std::vector<std::vector<int>>& holes, int triangles, bool foldedPlate,
+                                        const CString& name, CVnSectMesh& mesh) {
+    std::vector<CSectionMesh::node> nodes;
+    for (const CVnPoint2DEx& point : points) {
+        CSectionMesh::node node;
+        node.id = static_cast<int>(nodes.size()) + 1;
+        node.y = point.x;
+        node.z = point.y;
+        nodes.push_back(node);
+    }
+    std::vector<std::vector<int>> kept;
+    for (std::vector<int>& hole : holes) {
+        if (hole.size() >= 3) kept.push_back(std::move(hole));
+    }
+    std::vector<CSectionMesh::ele> elements;
+    CSectionMesh mesher;
+    if (!mesher.Mesh(nodes, outer, kept, triangles, elements, foldedPlate)) {
+        VnHostMessage(hostlink::kMessageError, "截面\"%s\"三角形网格剖分失败，无法计算截面特性。", name.GetString());
+        return false;
+    }
+    mesh.m_vecNode = std::move(nodes);
+    mesh.m_vecTriangle = std::move(elements);
+    return true;
 }
 
 void SubSectionEngineRoute::SetSectionPropertiesFiles(CVNM_SynModel* model, CSectionProperties& engine) {

@@ -3,17 +3,20 @@
 // section engine that every meshing kind and the light section take alike:
 // setting the engine up on a mesh with its own work paths, the torsion
 // constant and shear areas with their stand-in value, the shear centre and
-// warping values, and the values at the stress points. Each step reports
+// warping values, and the values at the stress points. The coordinate
+// outlines also share the step that meshes their points. Each step reports
 // its own failure, headed by the name it is given.
 #include <vector>
 
 #include "platform/afx/CString.h"
+#include "platform/shapes/CVnPoint2DEx.h"
 #include "platform/shapes/CVnPolygon2D.h"
 
 class CSectionProperties;
 class CVND_SubSection;
 class CVNM_SynModel;
 class CVnSectMesh;
+class VnSectionFeatureParameters;
 class VnSectionMeshEx;
 
 class SubSectionEngineRoute {
@@ -32,6 +35,20 @@ public:
     // number of the process-wide count in the model's folder, so that
     // engines of one run never share work files; nothing without a model.
     static void SetSectionPropertiesFiles(CVNM_SynModel* model, CSectionProperties& engine);
+
+    // A fresh mesh-cache key of the outline polygons: counts of polygons,
+    // points, solid areas and holes, and every point in order. The caller
+    // sets the triangle count.
+    static void OutlineKey(const std::vector<CVnPolygon2D>& polygons, VnSectionFeatureParameters& key);
+
+    // Meshes an outline given as points with the outer loop and the holes
+    // as point numbers: each point becomes a node numbered from 1, holes of
+    // fewer than 3 points are left out. On success the mesh holds the nodes
+    // and triangles; otherwise the mesh-failure message is reported, headed
+    // by the name, and the mesh is left as it was.
+    static bool MeshOutline(const std::vector<CVnPoint2DEx>& points, std::vector<int>& outer,
+                            std::vector<std::vector<int>>& holes, int triangles, bool foldedPlate,
+                            const CString& name, CVnSectMesh& mesh);
 
     // Work paths, Poisson's ratio 0 and the mesh; false, with the
     // mesh-failure message, when the engine refuses either.

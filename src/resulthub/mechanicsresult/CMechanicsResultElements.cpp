@@ -61,6 +61,16 @@ void ScaleEffectByImpact(VnData::ElementEffect& effect, double positive, double 
     }
 }
 
+// An impact case's effect takes its live load's impact factors; any other
+// case's stays as read.
+void ScaleImpactCase(const CMechanicsResult& result, const Vn::LoadCase& loadCase, VnData::ElementEffect& effect) {
+    if (loadCase.m_eLoadProp != Vn::LOAD_LIVE_EFFECT_IMPACT) return;
+    double positive = 1.0;
+    double negative = 1.0;
+    result.GetTrafficImpactFactor(loadCase, positive, negative);
+    ScaleEffectByImpact(effect, positive, negative);
+}
+
 // Takes the factors of a matching live load. A factor of 0 is one never
 // set: it would wipe the live load's effect, so it reads as 1.0.
 template <class Load>
@@ -154,12 +164,7 @@ bool CMechanicsResult::ParseElementEffect(const DataBlock* block, const Vn::Load
     if (!block) return false;
     VnData::ElementEffect read;
     if (!BlockEffect(*block, static_cast<unsigned>(element), force, read)) return false;
-    if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) {
-        double positive = 1.0;
-        double negative = 1.0;
-        GetTrafficImpactFactor(loadCase, positive, negative);
-        ScaleEffectByImpact(read, positive, negative);
-    }
+    ScaleImpactCase(*this, loadCase, read);
     effect = read;
     return true;
 }
@@ -194,12 +199,7 @@ bool CMechanicsResult::GetElementSubSectEffect(unsigned element, const Vn::LoadC
     const auto* stage = dynamic_cast<const VnData::StgBasicRst*>(block);
     VnData::ElementEffect read;
     if (!stage || !stage->GetElementSubSectEffect(static_cast<int>(element), subSection, read)) return false;
-    if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) {
-        double positive = 1.0;
-        double negative = 1.0;
-        GetTrafficImpactFactor(loadCase, positive, negative);
-        ScaleEffectByImpact(read, positive, negative);
-    }
+    ScaleImpactCase(*this, loadCase, read);
     effect = read;
     return true;
 }

@@ -10,5 +10,7 @@ bool FillDemoBlock(DataBlock& block);
 // The same for the blocks of the strength, crack and serviceability checks
 // and of the check sections.
 bool FillDemoCheckBlock(DataBlock& block);
+// The same for the live-load blocks.
+bool FillDemoLiveLoadBlock(DataBlock& block);
 
 }  // namespace host

@@ -3,9 +3,12 @@
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "resulthub/records/AxisLoadMomentRes.h"
+#include "resulthub/records/DLiveLoadDistribute.h"
 #include "resulthub/records/EnumCrackWidth.h"
 #include "resulthub/records/EnumNormalStrength.h"
 #include "resulthub/records/LengthWayShear.h"
+#include "resulthub/records/LiveLoadResult.h"
 #include "resulthub/records/NeturalShearStress.h"
 #include "resulthub/records/OperaStageSteelRate.h"
 #include "resulthub/records/ResultFlags.h"
@@ -52,7 +55,7 @@ namespace {
 
 const BlockType kBlockTypes[] = {
     {"SteelStageRes", VnData::SteelStageRes::createSteelStageRes},
-    {"DLiveLoadDistribute", nullptr},
+    {"DLiveLoadDistribute", VnData::DLiveLoadDistribute::createDLiveLoadDistribute},
     {"Infp_ElementValue", VnData::Infp_ElementValue::createInfp_ElementValue},
     {"SubStageCheckSection", VnData::SubStageCheckSection::createSubStageCheckSection},
     {"VnStructElasticSingleStress", VnData::VnStructElasticSingleStress::createVnStructElasticSingleStress},
@@ -78,7 +81,7 @@ const BlockType kBlockTypes[] = {
     {"SubStageStressSection", VnData::SubStageStressSection::createSubStageStressSection},
     {"VnStructElasticMainStress", VnData::VnStructElasticMainStress::createVnStructElasticMainStress},
     {"StgBasicRst", VnData::StgBasicRst::createStgBasicRst},
-    {"LiveLoadResult", nullptr},
+    {"LiveLoadResult", VnData::LiveLoadResult::createLiveLoadResult},
     {"NodeEffectResults", VnData::NodeEffectResults::createNodeEffectResults},
     {"LiveLoadLines", VnData::LiveLoadLines::createLiveLoadLines},
     {"StageNormalStrength", VnData::StageNormalStrength::createStageNormalStrength},
@@ -118,7 +121,7 @@ const BlockType kBlockTypes[] = {
     {"VnStressAmplitudeStruct", VnData::VnStressAmplitudeStruct::createVnStressAmplitudeStruct},
     {"VnHoopGapStruct", VnData::VnHoopGapStruct::createVnHoopGapStruct},
     {"VnHingeResults", nullptr},
-    {"AxisLoadMomentRes", nullptr},
+    {"AxisLoadMomentRes", VnData::AxisLoadMomentRes::createAxisLoadMomentRes},
     {"Infp_MomentValue", VnData::Infp_MomentValue::createInfp_MomentValue},
     {"VnAmplitueStruct", VnData::VnAmplitueStruct::createVnAmplitueStruct},
     {"EnumCrackWidth", VnData::EnumCrackWidth::createEnumCrackWidth},

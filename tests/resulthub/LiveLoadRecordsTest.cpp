@@ -63,6 +63,10 @@ TEST(LiveLoadRecords, DefaultsOfTheLoadRecords) {
     EXPECT_EQ(line.m_nTag, 0);
     EXPECT_EQ(line.m_dReductionFactor, 0.0);
     EXPECT_FALSE(line.IsValid());
+    EXPECT_EQ(VnData::ConcurrencyLiveLoadShear().m_bMax, 1);
+    EXPECT_EQ(VnData::ConcurrencyLiveLoadAxialForce().m_bMax, 1);
+    EXPECT_EQ(VnData::SupportConForce(), (VnData::SupportConForce{0, 0, 0, 0.0, 0.0}));
+
     ActedLoad distributed;
     distributed.m_vecDistributedLoad.push_back({1.0, 2.0, 3.0});
     EXPECT_TRUE(distributed.IsValid());

@@ -5,18 +5,28 @@
 #include <map>
 #include <vector>
 
+class CVnBlockFile;
+
 namespace VnData {
 
-// A concentrated load.
+// A concentrated load. Stored as its two doubles in order, as every record
+// of two doubles is.
 struct CentralLoad {
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
     friend bool operator==(const CentralLoad&, const CentralLoad&) = default;
 
     double m_dPosition = 0.0;
     double m_dValue = 0.0;
 };
 
-// A load distributed from x1 to x2.
+// A load distributed from x1 to x2. Stored as its three doubles in order,
+// as every record of three doubles is.
 struct CDistributedLoad {
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
     friend bool operator==(const CDistributedLoad&, const CDistributedLoad&) = default;
 
     double m_dX1 = 0.0;

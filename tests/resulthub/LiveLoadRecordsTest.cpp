@@ -11,6 +11,7 @@
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"
+#include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 
@@ -189,6 +190,9 @@ TEST(LiveLoadRecords, TheStoreRefusesTheLiveLoadBlocks) {
         EXPECT_EQ(file.WriteObject(path, *block), 0) << key;
         EXPECT_EQ(file.GetBlockInfo(path), nullptr) << key;
         EXPECT_TRUE(traces.HasTrace(CString(key) + " 的存储形式尚未建立, 不能写入")) << key;
+        CString refused;
+        refused.Format("结果块 \"\\%s\" (%s) 写入失败", key, key);
+        EXPECT_TRUE(sink.Contains(hostlink::kMessageError, refused)) << key;
         CVnBlockFile stored(std::vector<BYTE>(8, 0));
         block->Read(&stored);
         EXPECT_TRUE(stored.IsFailed()) << key;

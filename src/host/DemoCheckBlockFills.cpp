@@ -76,7 +76,7 @@ bool FillDemoCheckBlock(DataBlock& block) {
     if (auto* stresses = dynamic_cast<VnData::VnStructElasticCombStress*>(&block)) {
         return stresses->SetAt(1, new VnData::VnElementElasticCombStress);
     }
-    return FillStrengthBlock(block) || FillServiceabilityBlock(block);
+    return FillStrengthBlock(block) || FillServiceabilityBlock(block) || FillDemoDynamicBlock(block);
 }
 
 }  // namespace host

@@ -3,16 +3,22 @@
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "resulthub/records/BuckEffect.h"
 #include "resulthub/records/EnumCrackWidth.h"
 #include "resulthub/records/EnumNormalStrength.h"
+#include "resulthub/records/HingeYieldSurface.h"
 #include "resulthub/records/LengthWayShear.h"
+#include "resulthub/records/ModalEffect.h"
 #include "resulthub/records/NeturalShearStress.h"
 #include "resulthub/records/OperaStageSteelRate.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageCrack.h"
+#include "resulthub/records/StageEffect.h"
 #include "resulthub/records/StageNormalStrength.h"
+#include "resulthub/records/StagePlasticRotation.h"
 #include "resulthub/records/StageShearStrength.h"
 #include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/StageTimeEffect.h"
 #include "resulthub/records/StageTorsionStrength.h"
 #include "resulthub/records/SteelStageRes.h"
 #include "resulthub/records/StructEccentricity.h"
@@ -26,8 +32,8 @@
 #include "resulthub/records/VnStressAmplitudeStruct.h"
 #include "resulthub/records/VnStructSelfStress.h"
 #include "resulthub/records/VnStructTorsionStress.h"
-#include "resulthub/records/VnSubStageCrackStress.h"
 #include "resulthub/records/VnStructWrapStress.h"
+#include "resulthub/records/VnSubStageCrackStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
 #include "resulthub/results/ElementResults.h"
@@ -86,19 +92,19 @@ const BlockType kBlockTypes[] = {
     {"StageShearStrength", VnData::StageShearStrength::createStageShearStrength},
     {"StageCrack", VnData::StageCrack::createStageCrack},
     {"OperaStageSteelRate", VnData::OperaStageSteelRate::createOperaStageSteelRate},
-    {"ModalEffect", nullptr},
-    {"StageTimeEffect", nullptr},
+    {"ModalEffect", VnData::ModalEffect::createModalEffect},
+    {"StageTimeEffect", VnData::StageTimeEffect::createStageTimeEffect},
     {"ReactionRsts", VnData::ReactionRsts::createReactionRsts},
     {"StageTendonResult", VnData::StageTendonResult::createStageTendonResult},
     {"TendonStageRst", VnData::TendonStageRst::createTendonStageRst},
     {"StageElementProp", VnData::StageElementProp::createStageElementProp},
     {"FemStructure", VnData::FemStructure::createFemStructure},
-    {"StageEffect", nullptr},
+    {"StageEffect", VnData::StageEffect::createStageEffect},
     {"VnLiveLoadOverTurnRst", nullptr},
     {"VnOverTurnStageRst", nullptr},
-    {"StagePlasticRotation", nullptr},
+    {"StagePlasticRotation", VnData::StagePlasticRotation::createStagePlasticRotation},
     {"VnStageSupportDisEngaging", nullptr},
-    {"BuckEffect", nullptr},
+    {"BuckEffect", VnData::BuckEffect::createBuckEffect},
     {"StructVerticalTendon", nullptr},
     {"VnStageSectionTendons", nullptr},
     {"StructEccentricity", VnData::StructEccentricity::createStructEccentricity},
@@ -106,7 +112,7 @@ const BlockType kBlockTypes[] = {
     {"DisplaceSummary", VnData::DisplaceSummary::createDisplaceSummary},
     {"PushStep", nullptr},
     {"HingeStatus", nullptr},
-    {"HingeYieldSurface", nullptr},
+    {"HingeYieldSurface", VnData::HingeYieldSurface::createHingeYieldSurface},
     {"NoneLinearTimeHistoryAngleChecks", nullptr},
     {"VnCableShape", VnData::VnCableShape::createVnCableShape},
     {"VnStructSelfStress", VnData::VnStructSelfStress::createVnStructSelfStress},

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "resulthub/records/BuckEffect.h"
+#include "resulthub/records/HingeYieldSurface.h"
+#include "resulthub/records/ModalEffect.h"
+#include "resulthub/records/PlasticHingeRecords.h"
+#include "resulthub/records/SeismicEffectRecords.h"
+#include "resulthub/records/StageTimeEffect.h"
+#include "resulthub/results/ElementEffect.h"
+#include "resulthub/results/NodeEffect.h"
+
+namespace {
+
+using namespace VnData;
+
+double Size(const auto& container) { return static_cast<double>(container.size()); }
+
+// Each row: a record's name, then the values its default constructor must
+// give, in the order the record declares them.
+struct DefaultRow {
+    const char* record;
+    std::function<std::vector<double>()> values;
+    std::vector<double> expected;
+};
+
+TEST(SeismicOverturnRecords, DefaultsGiveTheTablesValuesAndZeroWhatProducersSet) {
+    const DefaultRow rows[] = {
+        {"MomentPhaiParams",
+         [] {
+             const MomentPhaiParams p;
+             return std::vector<double>{double(p.m_nPointCount), p.m_dAxialForce, p.m_dAngle, Size(p.m_vecCurve),
+                                        double(p.m_Yield == pmPoint()), double(p.m_Ultimate == pmPoint()),
+                                        double(p.m_Equivalent == pmPoint()), p.m_dStiffnessFactor, p.m_dEc,
+                                        p.m_dEffectiveEI, p.m_dTransformedEI, double(p.IsValid())};
+         },
+         {10, 100.0, 0.0, 0, 1, 1, 1, 0.0, 0.0, 0.0, 0.0, 0}},
+        {"CapacitySurface",
+         [] {
+             const CapacitySurface s;
+             return std::vector<double>{double(s.m_nParam1), double(s.m_nParam2), Size(s.m_vecPoint)};
+         },
+         {10, 12, 0}},
+        {"PMCurve",
+         [] {
+             const PMCurve c;
+             return std::vector<double>{Size(c.m_vecPM0), Size(c.m_vecPM90), Size(c.m_vecMM), double(c.m_nFlag),
+                                        c.m_dP0, c.m_dPt, c.m_dMy0, c.m_dMz, c.m_dSigma[0], c.m_dSigma[3],
+                                        c.m_dB[0], c.m_dB[3], double(c.m_nFitType)};
+         },
+         {0, 0, 0, 0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 6}},
+        {"PlasticRotationData",
+         [] {
+             const PlasticRotationData d;
+             return std::vector<double>{double(d.m_nElementID), double(d.m_bLeft), d.m_Rotation.m_dMaxRotY,
+                                        d.m_Rotation.m_dMinRotZ};
+         },
+         {0, 0, 0.0, 0.0}},
+        {"WaveEffect",
+         [] {
+             const WaveEffect w;
+             return std::vector<double>{double(w.m_nComponentCount), Size(w.m_mapHistory), Size(w.m_Effect.m_vecMax),
+                                        double(w.m_Effect.m_MaxMatrix.GetLength())};
+         },
+         {0, 0, 0, 0}},
+        {"MultiWaveEffect",
+         [] {
+             const MultiWaveEffect w;
+             return std::vector<double>{double(w.m_nComponentCount), Size(w.m_vecWave)};
+         },
+         {0, 0}},
+        {"MultiDirectEffect",
+         [] {
+             const MultiDirectEffect d;
+             std::vector<double> values{double(d.m_nComponentCount), Size(d.m_vecX), Size(d.m_vecCounteract),
+                                        Size(d.m_vecY), Size(d.m_vecZ)};
+             for (int variant = 0; variant < 3; ++variant) {
+                 values.push_back(Size(d.m_vecCombMax[variant]));
+                 values.push_back(Size(d.m_vecCombMin[variant]));
+             }
+             return values;
+         },
+         {6, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
+        {"ModalEffect",
+         [] {
+             const ModalEffect m;
+             std::vector<double> values{m.m_dFrequency};
+             values.insert(values.end(), m.m_dValue1.begin(), m.m_dValue1.end());
+             values.insert(values.end(), m.m_dValue2.begin(), m.m_dValue2.end());
+             return values;
+         },
+         std::vector<double>(13, 0.0)},
+        {"BuckEffect", [] { return std::vector<double>{BuckEffect().m_dFactor}; }, {0.0}},
+    };
+    for (const DefaultRow& row : rows) EXPECT_EQ(row.values(), row.expected) << row.record;
+}
+
+TEST(SeismicOverturnRecords, CurvePointsGiveTheirStiffnessAndAnAngleOfNoneBendsAboutY) {
+    EXPECT_EQ(pmPoint(0.002, 50.0).GetStiffness(), 25000.0);
+    EXPECT_EQ(pmPoint(0.0, 50.0).GetStiffness(), 0.0);  // the curve's start defines none
+    MomentPhaiParams params;
+    EXPECT_TRUE(params.IsAboutY());
+    params.m_dAngle = 1e-31;
+    EXPECT_TRUE(params.IsAboutY());
+    params.m_dAngle = 1e-20;
+    EXPECT_FALSE(params.IsAboutY());
+    params.m_vecCurve.emplace_back(0.001, 20.0);
+    EXPECT_TRUE(params.IsValid());
+}
+
+TEST(SeismicOverturnRecords, AHingeSurfaceIsValidOnceAnyOfItsThreeMapsHoldsACurve) {
+    using Fill = std::function<void(HingeYieldSurface&)>;
+    const Fill fills[] = {
+        [](HingeYieldSurface& s) { s.m_mapTimeHistory["H1"]; },
+        [](HingeYieldSurface& s) { s.m_mapPushover[0]["H1"]; },
+        [](HingeYieldSurface& s) { s.m_mapPushover[1]["H1"]; },
+    };
+    for (const Fill& fill : fills) {
+        std::unique_ptr<CVnDataBlock> created(HingeYieldSurface::createHingeYieldSurface());
+        auto& surface = dynamic_cast<HingeYieldSurface&>(*created);
+        EXPECT_FALSE(surface.IsDataValid());
+        fill(surface);
+        EXPECT_TRUE(surface.IsDataValid());
+        const HingeYieldSurface copy = surface;
+        EXPECT_TRUE(copy.IsDataValid());
+    }
+}
+
+TEST(SeismicOverturnRecords, TimeEffectCopiesKeepBothGroupMaps) {
+    std::unique_ptr<CVnDataBlock> created(StageTimeEffect::createStageTimeEffect());
+    auto& stage = dynamic_cast<StageTimeEffect&>(*created);
+    EXPECT_EQ(stage.m_nStage, 0u);
+    EXPECT_TRUE(stage.m_ElementResults.Elements().empty());
+    EXPECT_TRUE(stage.m_NodeResults.Nodes().empty());
+    EXPECT_TRUE(stage.m_mapGroupElement.empty());
+    EXPECT_TRUE(stage.m_mapGroupNode.empty());
+
+    stage.m_nStage = 2;
+    stage.m_ElementResults.SetEffect(1, new ElementEffect, "");
+    stage.m_mapGroupElement["E1"].SetEffect(4, new ElementEffect, "");
+    stage.m_mapGroupNode["E1"].Set(9, NodeEffect(), "");
+    const StageTimeEffect copy = stage;
+    StageTimeEffect assigned;
+    assigned.m_mapGroupNode["旧"];
+    assigned = stage;
+    stage.m_mapGroupElement.clear();
+    stage.m_mapGroupNode.clear();
+    stage.m_ElementResults.Clear();
+    for (const StageTimeEffect* held : {&copy, static_cast<const StageTimeEffect*>(&assigned)}) {
+        EXPECT_EQ(held->m_nStage, 2u);
+        EXPECT_EQ(held->m_ElementResults.Elements().size(), 1u);
+        ASSERT_EQ(held->m_mapGroupElement.size(), 1u);
+        EXPECT_EQ(held->m_mapGroupElement.at("E1").Elements().count(4), 1u);
+        ASSERT_EQ(held->m_mapGroupNode.size(), 1u);
+        EXPECT_EQ(held->m_mapGroupNode.at("E1").Nodes().count(9), 1u);
+    }
+}
+
+}  // namespace

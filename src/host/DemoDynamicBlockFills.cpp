@@ -5,6 +5,10 @@
 #include "resulthub/records/ModalEffect.h"
 #include "resulthub/records/StagePlasticRotation.h"
 #include "resulthub/records/StageTimeEffect.h"
+#include "resulthub/records/VnLiveLoadOverTurnRst.h"
+#include "resulthub/records/VnOverTurnCheckRes.h"
+#include "resulthub/records/VnOverTurnStageRst.h"
+#include "resulthub/records/VnStageSupportDisEngaging.h"
 #include "resulthub/results/ElementEffect.h"
 
 namespace host {
@@ -46,8 +50,35 @@ bool FillSeismicBlock(DataBlock& block) {
     return false;
 }
 
+bool FillOverturnBlock(DataBlock& block) {
+    if (auto* stage = dynamic_cast<VnData::VnOverTurnStageRst*>(&block)) {
+        VnData::VnOverAxisRst& axis = stage->m_mapBody["主桥"].emplace_back();
+        axis.m_strAxisName = "1#墩轴线";
+        axis.m_mapFavourable["恒载"].push_back({0.0, -0.9, 11, 0.9, 5600.0, 5040.0});
+        axis.m_dSafety = 3.2;
+        return true;
+    }
+    if (auto* live = dynamic_cast<VnData::VnLiveLoadOverTurnRst*>(&block)) {
+        VnData::VnOverTurnItem& body = live->m_vecBody.emplace_back();
+        body.m_strName = "主桥";
+        body.m_mapLiveLoad["汽车"] = {1850.0, -420.0};
+        return true;
+    }
+    if (auto* check = dynamic_cast<VnData::VnOverTurnCheckRes*>(&block)) {
+        VnData::VnOverTurnCheckResOne& body = check->m_vecBody.emplace_back();
+        body.m_strBodyName = "主桥";
+        body.m_mapResult[0][11].m_dFactor = 2.9;
+        return true;
+    }
+    if (auto* uplift = dynamic_cast<VnData::VnStageSupportDisEngaging*>(&block)) {
+        uplift->m_vecSupport.push_back({"基本组合1", "基本组合2", 11, 5600.0, 1200.0, 4.67});
+        return true;
+    }
+    return false;
+}
+
 }  // namespace
 
-bool FillDemoDynamicBlock(DataBlock& block) { return FillSeismicBlock(block); }
+bool FillDemoDynamicBlock(DataBlock& block) { return FillSeismicBlock(block) || FillOverturnBlock(block); }
 
 }  // namespace host

@@ -2,14 +2,19 @@
 
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "resulthub/records/BuckEffect.h"
 #include "resulthub/records/HingeYieldSurface.h"
 #include "resulthub/records/ModalEffect.h"
+#include "resulthub/records/OverTurnAxisRecords.h"
+#include "resulthub/records/OverTurnCheckRecords.h"
 #include "resulthub/records/PlasticHingeRecords.h"
 #include "resulthub/records/SeismicEffectRecords.h"
 #include "resulthub/records/StageTimeEffect.h"
+#include "resulthub/records/VnOverTurnBodyCalc.h"
+#include "resulthub/records/VnOverTurnCheckRes.h"
 #include "resulthub/results/ElementEffect.h"
 #include "resulthub/results/NodeEffect.h"
 
@@ -94,6 +99,29 @@ TEST(SeismicOverturnRecords, DefaultsGiveTheTablesValuesAndZeroWhatProducersSet)
          },
          std::vector<double>(13, 0.0)},
         {"BuckEffect", [] { return std::vector<double>{BuckEffect().m_dFactor}; }, {0.0}},
+        {"VnOverAxisRst",
+         [] {
+             const VnOverAxisRst a;
+             return std::vector<double>{double(a.m_nSide),         double(a.m_nAxisIndex), a.m_dFavourableMax,
+                                        a.m_dUnfavourableMin,      a.m_dSafety,            double(a.m_nN1),
+                                        double(a.m_nN2),           Size(a.m_mapFavourable), Size(a.m_mapUnfavourable),
+                                        Size(a.m_LiveLoad.m_mapLiveLoad), double(a.GetSideText() == "右侧支座")};
+         },
+         {0, 0, 0.0, 0.0, 0.0, 0, 0, 0, 0, 0, 1}},
+        {"VnOverTurnCof",
+         [] {
+             const VnOverTurnCof c;
+             return std::vector<double>{c.m_dFactor, c.m_dStable, c.m_dOverturn};
+         },
+         {0.0, 0.0, 0.0}},
+        {"VnOverTurnBodyCalc",
+         [] {
+             const VnOverTurnBodyCalc b;
+             return std::vector<double>{double(b.m_pModel != nullptr), double(b.m_pResultHub != nullptr),
+                                        double(b.m_nCurrentID), double(b.m_bLeft), b.m_dStableMoment[1],
+                                        double(b.GetSupportID(0))};
+         },
+         {0, 0, 0, 0, 0.0, -1}},
     };
     for (const DefaultRow& row : rows) EXPECT_EQ(row.values(), row.expected) << row.record;
 }
@@ -157,6 +185,53 @@ TEST(SeismicOverturnRecords, TimeEffectCopiesKeepBothGroupMaps) {
         ASSERT_EQ(held->m_mapGroupNode.size(), 1u);
         EXPECT_EQ(held->m_mapGroupNode.at("E1").Nodes().count(9), 1u);
     }
+}
+
+TEST(SeismicOverturnRecords, AxisResultsTellTheirSideAndAssignWholeMaps) {
+    VnOverAxisRst axis;
+    for (const auto& [side, text] : {std::pair{-1, "左侧支座"}, std::pair{0, "右侧支座"}, std::pair{1, "右侧支座"}}) {
+        axis.m_nSide = side;
+        EXPECT_EQ(axis.GetSideText(), text) << side;
+    }
+
+    VnOverAxisRst source;
+    source.m_mapFavourable["恒载"].push_back({1.0, 2.0, 7, 0.5, 300.0, 150.0});
+    source.m_LiveLoad.m_mapLiveLoad["汽车"] = {900.0, -40.0};
+    source.m_nAxisIndex = 3;
+    VnOverAxisRst target;
+    target.m_mapFavourable["二期"].emplace_back();
+    target.m_mapUnfavourable["温度"].emplace_back();
+    target.m_LiveLoad.m_mapLiveLoad["人群"] = {1.0, 0.0};
+    target = source;
+    ASSERT_EQ(target.m_mapFavourable.size(), 1u);
+    EXPECT_EQ(target.m_mapFavourable.at("恒载").at(0).m_nSupportID, 7u);
+    EXPECT_TRUE(target.m_mapUnfavourable.empty());
+    ASSERT_EQ(target.m_LiveLoad.m_mapLiveLoad.size(), 1u);
+    EXPECT_EQ(target.m_LiveLoad.m_mapLiveLoad.at("汽车").m_dMax, 900.0);
+    EXPECT_EQ(target.m_nAxisIndex, 3);
+}
+
+TEST(SeismicOverturnRecords, ACopiedPierKeepsItsOwnerAndAnEmptyCheckIsInvalid) {
+    VnOverTurnBodyCalc body;
+    body.m_mapSupportColumn[2] = 41;
+    EXPECT_EQ(body.GetSupportID(2), 41);
+    EXPECT_EQ(body.GetSupportID(3), -1);
+    VnPier& pier = body.m_vecPier.emplace_back();
+    pier.m_strName = "1#墩";
+    pier.m_pOwner = &body;
+    pier.m_vecSupport.emplace_back().m_mapDeadForce["恒载"] = 1200.0;
+
+    const VnOverTurnBodyCalc copy = body;
+    EXPECT_EQ(copy.m_vecPier.at(0).m_pOwner, &body);  // the check sets it again
+    VnOverTurnCheckResOne one;
+    one.m_vecPier = body.m_vecPier;
+    EXPECT_EQ(one.m_vecPier.at(0).m_pOwner, &body);
+    EXPECT_EQ(one.m_vecPier.at(0).m_vecSupport.at(0).m_mapDeadForce.at("恒载"), 1200.0);
+
+    VnOverTurnCheckRes check;
+    EXPECT_FALSE(check.IsDataValid());
+    check.m_vecBody.push_back(one);
+    EXPECT_TRUE(check.IsDataValid());
 }
 
 }  // namespace

@@ -28,7 +28,11 @@
 #include "resulthub/records/VnCableShape.h"
 #include "resulthub/records/VnFlexIncreFactor.h"
 #include "resulthub/records/VnHoopGapStruct.h"
+#include "resulthub/records/VnLiveLoadOverTurnRst.h"
+#include "resulthub/records/VnOverTurnCheckRes.h"
+#include "resulthub/records/VnOverTurnStageRst.h"
 #include "resulthub/records/VnStageEnvelopStress.h"
+#include "resulthub/records/VnStageSupportDisEngaging.h"
 #include "resulthub/records/VnStressAmplitudeStruct.h"
 #include "resulthub/records/VnStructSelfStress.h"
 #include "resulthub/records/VnStructTorsionStress.h"
@@ -100,10 +104,10 @@ const BlockType kBlockTypes[] = {
     {"StageElementProp", VnData::StageElementProp::createStageElementProp},
     {"FemStructure", VnData::FemStructure::createFemStructure},
     {"StageEffect", VnData::StageEffect::createStageEffect},
-    {"VnLiveLoadOverTurnRst", nullptr},
-    {"VnOverTurnStageRst", nullptr},
+    {"VnLiveLoadOverTurnRst", VnData::VnLiveLoadOverTurnRst::createVnLiveLoadOverTurnRst},
+    {"VnOverTurnStageRst", VnData::VnOverTurnStageRst::createVnOverTurnStageRst},
     {"StagePlasticRotation", VnData::StagePlasticRotation::createStagePlasticRotation},
-    {"VnStageSupportDisEngaging", nullptr},
+    {"VnStageSupportDisEngaging", VnData::VnStageSupportDisEngaging::createVnStageSupportDisEngaging},
     {"BuckEffect", VnData::BuckEffect::createBuckEffect},
     {"StructVerticalTendon", nullptr},
     {"VnStageSectionTendons", nullptr},
@@ -120,7 +124,7 @@ const BlockType kBlockTypes[] = {
     {"LongiSteelAndTendonData", VnData::LongiSteelAndTendonData::createLongiSteelAndTendonData},
     {"LengthWayShear", VnData::LengthWayShear::createLengthWayShear},
     {"CableAssistResults", nullptr},
-    {"VnOverTurnCheckRes", nullptr},
+    {"VnOverTurnCheckRes", VnData::VnOverTurnCheckRes::createVnOverTurnCheckRes},
     {"VnStressAmplitudeStruct", VnData::VnStressAmplitudeStruct::createVnStressAmplitudeStruct},
     {"VnHoopGapStruct", VnData::VnHoopGapStruct::createVnHoopGapStruct},
     {"VnHingeResults", nullptr},

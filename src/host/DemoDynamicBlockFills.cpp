@@ -1,8 +1,11 @@
 #include "host/DemoBlockFills.h"
 
 #include "resulthub/records/BuckEffect.h"
+#include "resulthub/records/HingeStatus.h"
 #include "resulthub/records/HingeYieldSurface.h"
 #include "resulthub/records/ModalEffect.h"
+#include "resulthub/records/NoneLinearTimeHistoryAngleChecks.h"
+#include "resulthub/records/PushStep.h"
 #include "resulthub/records/StagePlasticRotation.h"
 #include "resulthub/records/StageTimeEffect.h"
 #include "resulthub/records/VnLiveLoadOverTurnRst.h"
@@ -50,6 +53,30 @@ bool FillSeismicBlock(DataBlock& block) {
     return false;
 }
 
+bool FillPushoverBlock(DataBlock& block) {
+    if (auto* steps = dynamic_cast<VnData::PushStep*>(&block)) {
+        VnData::PushStepData& step = steps->m_mapStep[12];
+        step.m_dLoadFactor = 0.46;
+        step.m_vecElement = {3, 8};
+        return true;
+    }
+    if (auto* status = dynamic_cast<VnData::HingeStatus*>(&block)) {
+        VnData::AllowedRotatePoints& governing = status->m_mapAllowed["E1"];
+        governing.m_Y.m_strHingeName = "墩底";
+        governing.m_Y.m_dRotation = 0.0042;
+        governing.m_Y.m_nLoadStep = 12;
+        status->m_mapAllHinge["E1"]["墩底"] = governing;
+        return true;
+    }
+    if (auto* angles = dynamic_cast<VnData::NoneLinearTimeHistoryAngleChecks*>(&block)) {
+        VnData::AngleCheckItems& hinge = angles->m_mapCase["时程1"].m_mapHinge["墩底"];
+        hinge.m_Envelope.m_Y = {118, 0.0031, 0.0125, 0.0024, 8500.0};
+        hinge.m_nHingeElementID = 3;
+        return true;
+    }
+    return false;
+}
+
 bool FillOverturnBlock(DataBlock& block) {
     if (auto* stage = dynamic_cast<VnData::VnOverTurnStageRst*>(&block)) {
         VnData::VnOverAxisRst& axis = stage->m_mapBody["主桥"].emplace_back();
@@ -79,6 +106,6 @@ bool FillOverturnBlock(DataBlock& block) {
 
 }  // namespace
 
-bool FillDemoDynamicBlock(DataBlock& block) { return FillSeismicBlock(block) || FillOverturnBlock(block); }
+bool FillDemoDynamicBlock(DataBlock& block) { return FillSeismicBlock(block) || FillPushoverBlock(block) || FillOverturnBlock(block); }
 
 }  // namespace host

@@ -2,15 +2,20 @@
 
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <utility>
 #include <vector>
 
+#include "resulthub/records/AngleCheckRecords.h"
 #include "resulthub/records/BuckEffect.h"
+#include "resulthub/records/HingeStatus.h"
 #include "resulthub/records/HingeYieldSurface.h"
 #include "resulthub/records/ModalEffect.h"
+#include "resulthub/records/NoneLinearTimeHistoryAngleChecks.h"
 #include "resulthub/records/OverTurnAxisRecords.h"
 #include "resulthub/records/OverTurnCheckRecords.h"
 #include "resulthub/records/PlasticHingeRecords.h"
+#include "resulthub/records/PushoverRecords.h"
 #include "resulthub/records/SeismicEffectRecords.h"
 #include "resulthub/records/StageTimeEffect.h"
 #include "resulthub/records/VnOverTurnBodyCalc.h"
@@ -122,6 +127,63 @@ TEST(SeismicOverturnRecords, DefaultsGiveTheTablesValuesAndZeroWhatProducersSet)
                                         double(b.GetSupportID(0))};
          },
          {0, 0, 0, 0, 0.0, -1}},
+        {"AllowedRotatePoint",
+         [] {
+             const AllowedRotatePoint p;
+             return std::vector<double>{p.m_dRotation,     p.m_dAllowed,          p.m_dTotalN,
+                                        p.m_dYieldMoment,  double(p.m_nLoadStep), double(p.m_nElementID),
+                                        double(p.m_bLeft), p.m_dHingeLength,     double(p.m_nHingeElementID),
+                                        double(p.m_nReserved), Size(p.m_mapPending)};
+         },
+         {0.0, 6.2831854, 0.0, 0.0, 1e9, 0, 1, 0.0, 0, 0, 0}},
+        {"AllowedRotatePoints",
+         [] {
+             const AllowedRotatePoints p;
+             return std::vector<double>{double(p.m_nYieldStep), double(p.m_Y.m_nLoadStep), double(p.m_Z.m_nLoadStep)};
+         },
+         {1e9, 1e9, 1e9}},
+        {"PushStepData",
+         [] {
+             const PushStepData d;
+             return std::vector<double>{d.m_dLoadFactor, Size(d.m_vecElement)};
+         },
+         {0.0, 0}},
+        {"HingeShear",
+         [] {
+             const HingeShear h;
+             return std::vector<double>{double(h.m_nCode), h.m_dVu,         double(h.m_nDirection), h.m_dMu,
+                                        double(h.m_nDemandStep), h.m_dSectionMoment[1], double(h.m_bHoopRate),
+                                        Size(h.m_mapAddForce), Size(h.m_vecHoopRate)};
+         },
+         {0, 0.0, 0, 0.0, 0, 0.0, 0, 0, 0}},
+        {"HingeInfo",
+         [] {
+             const HingeInfo h;
+             return std::vector<double>{double(h.m_pElement != nullptr), double(h.m_nElementID), double(h.m_nSide),
+                                        h.m_dHingeLength[0], h.m_dHingeLength[1], double(h.m_strName.GetLength())};
+         },
+         {0, 0, 0, 0.0, 0.0, 0}},
+        {"HingPropData",
+         [] {
+             const HingPropData d;
+             return std::vector<double>{double(d.m_bLeft), double(d.m_bSeismic), double(d.m_nCaseKind),
+                                        double(d.m_pStageModel != nullptr), double(d.m_pModel != nullptr),
+                                        double(d.m_pElement != nullptr)};
+         },
+         {1, 1, 0, 0, 0, 0}},
+        {"AngleCheckItems",
+         [] {
+             const AngleCheckItems i;
+             return std::vector<double>{Size(i.m_vecMoment), double(i.m_Envelope.m_Y.m_nTick), i.m_Envelope.m_Z.m_dThetaU,
+                                        double(i.m_nHingeElementID)};
+         },
+         {0, 0, 0.0, 0}},
+        {"HorizontalDisplaceCheck",
+         [] {
+             const HorizontalDisplaceCheck c;
+             return std::vector<double>{double(c.m_nDirection), c.m_dDemand1, c.m_dYield1, c.m_dDemand2, c.m_dYield2};
+         },
+         {0, 0.0, 0.0, 0.0, 0.0}},
     };
     for (const DefaultRow& row : rows) EXPECT_EQ(row.values(), row.expected) << row.record;
 }
@@ -232,6 +294,63 @@ TEST(SeismicOverturnRecords, ACopiedPierKeepsItsOwnerAndAnEmptyCheckIsInvalid) {
     EXPECT_FALSE(check.IsDataValid());
     check.m_vecBody.push_back(one);
     EXPECT_TRUE(check.IsDataValid());
+}
+
+AllowedRotatePoints Reached(int stepY, int stepZ) {
+    AllowedRotatePoints points;
+    points.m_Y.m_nLoadStep = stepY;
+    points.m_Z.m_nLoadStep = stepZ;
+    return points;
+}
+
+TEST(SeismicOverturnRecords, HingeRotationsOrderByTheirEarlierStep) {
+    struct Row {
+        AllowedRotatePoints first;
+        AllowedRotatePoints second;
+        bool firstBefore;
+        bool secondBefore;
+    };
+    const Row rows[] = {
+        {AllowedRotatePoints(), AllowedRotatePoints(), false, false},
+        {Reached(12, kStepNotReached), Reached(15, 20), true, false},
+        {Reached(kStepNotReached, 12), Reached(20, 15), true, false},
+        {Reached(15, 20), Reached(20, 15), false, false},
+        {Reached(15, 20), AllowedRotatePoints(), true, false},
+    };
+    for (const Row& row : rows) {
+        EXPECT_EQ(row.first < row.second, row.firstBefore) << row.first.GetFirstStep() << " " << row.second.GetFirstStep();
+        EXPECT_EQ(row.second < row.first, row.secondBefore) << row.first.GetFirstStep() << " " << row.second.GetFirstStep();
+    }
+    EXPECT_NE(AllowedRotatePoint().m_dAllowed, 2 * std::numbers::pi);
+}
+
+TEST(SeismicOverturnRecords, HingeBlocksAreValidByTheirGoverningEntries) {
+    HingeStatus status;
+    EXPECT_FALSE(status.IsDataValid());
+    status.m_mapAllHinge["E1"]["H1"] = Reached(3, 4);
+    EXPECT_FALSE(status.IsDataValid());  // every hinge, but no governing one
+    status.m_mapShear["E1"]["H1"].m_bHoopRate = true;
+    EXPECT_TRUE(status.IsDataValid());
+    status.m_mapShear.clear();
+    status.m_mapAllowed["E1"] = Reached(3, 4);
+    EXPECT_TRUE(status.IsDataValid());
+
+    NoneLinearTimeHistoryAngleChecks checks;
+    EXPECT_FALSE(checks.IsDataValid());
+    checks.m_mapCase["时程1"];
+    EXPECT_TRUE(checks.IsDataValid());
+    EXPECT_FALSE(checks.m_mapCase.at("时程1").IsValid());
+
+    AngleCheckItems items;
+    items.m_vecMoment.resize(3);
+    items.m_vecMoment[2].m_Z.m_nTick = 118;
+    items.m_nHingeElementID = 5;
+    checks.m_mapCase["时程1"].m_mapHinge["H1"] = items;
+    const NoneLinearTimeHistoryAngleChecks copy = checks;
+    const AngleCheckItems& held = copy.m_mapCase.at("时程1").m_mapHinge.at("H1");
+    ASSERT_EQ(held.m_vecMoment.size(), 3u);  // kept, though only four are reported
+    EXPECT_EQ(held.m_vecMoment[2].m_Z.m_nTick, 118);
+    EXPECT_EQ(held.m_nHingeElementID, 5);
 }
 
 }  // namespace

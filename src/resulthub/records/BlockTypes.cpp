@@ -6,11 +6,14 @@
 #include "resulthub/records/BuckEffect.h"
 #include "resulthub/records/EnumCrackWidth.h"
 #include "resulthub/records/EnumNormalStrength.h"
+#include "resulthub/records/HingeStatus.h"
 #include "resulthub/records/HingeYieldSurface.h"
 #include "resulthub/records/LengthWayShear.h"
 #include "resulthub/records/ModalEffect.h"
 #include "resulthub/records/NeturalShearStress.h"
+#include "resulthub/records/NoneLinearTimeHistoryAngleChecks.h"
 #include "resulthub/records/OperaStageSteelRate.h"
+#include "resulthub/records/PushStep.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageCrack.h"
 #include "resulthub/records/StageEffect.h"
@@ -114,10 +117,10 @@ const BlockType kBlockTypes[] = {
     {"StructEccentricity", VnData::StructEccentricity::createStructEccentricity},
     {"VnCalcModelItem", VnData::VnCalcModelItem::createVnCalcModelItem},
     {"DisplaceSummary", VnData::DisplaceSummary::createDisplaceSummary},
-    {"PushStep", nullptr},
-    {"HingeStatus", nullptr},
+    {"PushStep", VnData::PushStep::createPushStep},
+    {"HingeStatus", VnData::HingeStatus::createHingeStatus},
     {"HingeYieldSurface", VnData::HingeYieldSurface::createHingeYieldSurface},
-    {"NoneLinearTimeHistoryAngleChecks", nullptr},
+    {"NoneLinearTimeHistoryAngleChecks", VnData::NoneLinearTimeHistoryAngleChecks::createNoneLinearTimeHistoryAngleChecks},
     {"VnCableShape", VnData::VnCableShape::createVnCableShape},
     {"VnStructSelfStress", VnData::VnStructSelfStress::createVnStructSelfStress},
     {"VnStructTorsionStress", VnData::VnStructTorsionStress::createVnStructTorsionStress},

@@ -1,5 +1,6 @@
 #include "host/DemoBlockFills.h"
 
+#include "resulthub/dynamicresult/VnHingeResults.h"
 #include "resulthub/records/BuckEffect.h"
 #include "resulthub/records/HingeStatus.h"
 #include "resulthub/records/HingeYieldSurface.h"
@@ -13,6 +14,13 @@
 #include "resulthub/records/VnOverTurnStageRst.h"
 #include "resulthub/records/VnStageSupportDisEngaging.h"
 #include "resulthub/results/ElementEffect.h"
+#include "resulthub/steelcheck/AnchorLoadData.h"
+#include "resulthub/steelcheck/CableAssistResults.h"
+#include "resulthub/steelcheck/ConnectorStrResult.h"
+#include "resulthub/steelcheck/StructVerticalTendon.h"
+#include "resulthub/steelcheck/VnStageSectionTendons.h"
+#include "resulthub/strengthcheck/ShearSpanZoneResult.h"
+#include "resulthub/vnchecksection/VnSteelTubeStability.h"
 
 namespace host {
 
@@ -104,8 +112,19 @@ bool FillOverturnBlock(DataBlock& block) {
     return false;
 }
 
+// The blocks whose records are not built yet hold nothing to fill.
+bool IsEmptyBlock(const DataBlock& block) {
+    return dynamic_cast<const VnData::VnSteelTubeStability*>(&block) ||
+           dynamic_cast<const VnData::ShearSpanZoneResult*>(&block) ||
+           dynamic_cast<const VnData::CableAssistResults*>(&block) ||
+           dynamic_cast<const VnData::ConnectorStrResult*>(&block) ||
+           dynamic_cast<const VnData::StructVerticalTendon*>(&block) ||
+           dynamic_cast<const VnData::VnStageSectionTendons*>(&block) ||
+           dynamic_cast<const VnData::AnchorLoadData*>(&block) || dynamic_cast<const VnData::VnHingeResults*>(&block);
+}
+
 }  // namespace
 
-bool FillDemoDynamicBlock(DataBlock& block) { return FillSeismicBlock(block) || FillPushoverBlock(block) || FillOverturnBlock(block); }
+bool FillDemoDynamicBlock(DataBlock& block) { return FillSeismicBlock(block) || FillPushoverBlock(block) || FillOverturnBlock(block) || IsEmptyBlock(block); }
 
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
+#include "resulthub/dynamicresult/VnHingeResults.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/records/BuckEffect.h"
 #include "resulthub/records/EnumCrackWidth.h"
@@ -57,7 +58,14 @@
 #include "resulthub/results/StgBasicRst.h"
 #include "resulthub/results/SubSectionCombForces.h"
 #include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/steelcheck/AnchorLoadData.h"
+#include "resulthub/steelcheck/CableAssistResults.h"
+#include "resulthub/steelcheck/ConnectorStrResult.h"
+#include "resulthub/steelcheck/StructVerticalTendon.h"
+#include "resulthub/steelcheck/VnStageSectionTendons.h"
+#include "resulthub/strengthcheck/ShearSpanZoneResult.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "resulthub/vnchecksection/VnSteelTubeStability.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 
@@ -73,18 +81,18 @@ const BlockType kBlockTypes[] = {
     {"ElementResults", VnData::ElementResults::createElementResults},
     {"TendonBasicInfo", VnData::TendonBasicInfo::createTendonBasicInfo},
     {"SubSectionCombForces", VnData::SubSectionCombForces::createSubSectionCombForces},
-    {"VnSteelTubeStability", nullptr},
+    {"VnSteelTubeStability", VnData::VnSteelTubeStability::createVnSteelTubeStability},
     {"LatticeStructForce", VnData::LatticeStructForce::createLatticeStructForce},
     {"VnStageEnvelopStress", VnData::VnStageEnvelopStress::createVnStageEnvelopStress},
     {"LatticeSectionCombForces", VnData::LatticeSectionCombForces::createLatticeSectionCombForces},
     {"VnFlexIncreFactor", VnData::VnFlexIncreFactor::createVnFlexIncreFactor},
     {"StageTorsionStrength", VnData::StageTorsionStrength::createStageTorsionStrength},
     {"NeturalEnvelopStress", VnData::NeturalEnvelopStress::createNeturalEnvelopStress},
-    {"ConnectorStrResult", nullptr},
+    {"ConnectorStrResult", VnData::ConnectorStrResult::createConnectorStrResult},
     {"VnSubStageCrackStress", VnData::VnSubStageCrackStress::createVnSubStageCrackStress},
     {"StructNeturalShearStress", VnData::StructNeturalShearStress::createStructNeturalShearStress},
-    {"AnchorLoadData", nullptr},
-    {"ShearSpanZoneResult", nullptr},
+    {"AnchorLoadData", VnData::AnchorLoadData::createAnchorLoadData},
+    {"ShearSpanZoneResult", VnData::ShearSpanZoneResult::createShearSpanZoneResult},
     {"VnWrapStageEffect", VnData::VnWrapStageEffect::createVnWrapStageEffect},
     {"VnStructWrapStress", VnData::VnStructWrapStress::createVnStructWrapStress},
     {"ResultFlags", VnData::ResultFlags::createResultFlags},
@@ -112,8 +120,8 @@ const BlockType kBlockTypes[] = {
     {"StagePlasticRotation", VnData::StagePlasticRotation::createStagePlasticRotation},
     {"VnStageSupportDisEngaging", VnData::VnStageSupportDisEngaging::createVnStageSupportDisEngaging},
     {"BuckEffect", VnData::BuckEffect::createBuckEffect},
-    {"StructVerticalTendon", nullptr},
-    {"VnStageSectionTendons", nullptr},
+    {"StructVerticalTendon", VnData::StructVerticalTendon::createStructVerticalTendon},
+    {"VnStageSectionTendons", VnData::VnStageSectionTendons::createVnStageSectionTendons},
     {"StructEccentricity", VnData::StructEccentricity::createStructEccentricity},
     {"VnCalcModelItem", VnData::VnCalcModelItem::createVnCalcModelItem},
     {"DisplaceSummary", VnData::DisplaceSummary::createDisplaceSummary},
@@ -126,11 +134,11 @@ const BlockType kBlockTypes[] = {
     {"VnStructTorsionStress", VnData::VnStructTorsionStress::createVnStructTorsionStress},
     {"LongiSteelAndTendonData", VnData::LongiSteelAndTendonData::createLongiSteelAndTendonData},
     {"LengthWayShear", VnData::LengthWayShear::createLengthWayShear},
-    {"CableAssistResults", nullptr},
+    {"CableAssistResults", VnData::CableAssistResults::createCableAssistResults},
     {"VnOverTurnCheckRes", VnData::VnOverTurnCheckRes::createVnOverTurnCheckRes},
     {"VnStressAmplitudeStruct", VnData::VnStressAmplitudeStruct::createVnStressAmplitudeStruct},
     {"VnHoopGapStruct", VnData::VnHoopGapStruct::createVnHoopGapStruct},
-    {"VnHingeResults", nullptr},
+    {"VnHingeResults", VnData::VnHingeResults::createVnHingeResults},
     {"AxisLoadMomentRes", nullptr},
     {"Infp_MomentValue", VnData::Infp_MomentValue::createInfp_MomentValue},
     {"VnAmplitueStruct", VnData::VnAmplitueStruct::createVnAmplitueStruct},

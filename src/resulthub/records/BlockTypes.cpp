@@ -4,12 +4,15 @@
 #include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/dynamicresult/VnHingeResults.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "resulthub/records/AxisLoadMomentRes.h"
 #include "resulthub/records/BuckEffect.h"
+#include "resulthub/records/DLiveLoadDistribute.h"
 #include "resulthub/records/EnumCrackWidth.h"
 #include "resulthub/records/EnumNormalStrength.h"
 #include "resulthub/records/HingeStatus.h"
 #include "resulthub/records/HingeYieldSurface.h"
 #include "resulthub/records/LengthWayShear.h"
+#include "resulthub/records/LiveLoadResult.h"
 #include "resulthub/records/ModalEffect.h"
 #include "resulthub/records/NeturalShearStress.h"
 #include "resulthub/records/NoneLinearTimeHistoryAngleChecks.h"
@@ -73,7 +76,7 @@ namespace {
 
 const BlockType kBlockTypes[] = {
     {"SteelStageRes", VnData::SteelStageRes::createSteelStageRes},
-    {"DLiveLoadDistribute", nullptr},
+    {"DLiveLoadDistribute", VnData::DLiveLoadDistribute::createDLiveLoadDistribute},
     {"Infp_ElementValue", VnData::Infp_ElementValue::createInfp_ElementValue},
     {"SubStageCheckSection", VnData::SubStageCheckSection::createSubStageCheckSection},
     {"VnStructElasticSingleStress", VnData::VnStructElasticSingleStress::createVnStructElasticSingleStress},
@@ -99,7 +102,7 @@ const BlockType kBlockTypes[] = {
     {"SubStageStressSection", VnData::SubStageStressSection::createSubStageStressSection},
     {"VnStructElasticMainStress", VnData::VnStructElasticMainStress::createVnStructElasticMainStress},
     {"StgBasicRst", VnData::StgBasicRst::createStgBasicRst},
-    {"LiveLoadResult", nullptr},
+    {"LiveLoadResult", VnData::LiveLoadResult::createLiveLoadResult},
     {"NodeEffectResults", VnData::NodeEffectResults::createNodeEffectResults},
     {"LiveLoadLines", VnData::LiveLoadLines::createLiveLoadLines},
     {"StageNormalStrength", VnData::StageNormalStrength::createStageNormalStrength},
@@ -139,7 +142,7 @@ const BlockType kBlockTypes[] = {
     {"VnStressAmplitudeStruct", VnData::VnStressAmplitudeStruct::createVnStressAmplitudeStruct},
     {"VnHoopGapStruct", VnData::VnHoopGapStruct::createVnHoopGapStruct},
     {"VnHingeResults", VnData::VnHingeResults::createVnHingeResults},
-    {"AxisLoadMomentRes", nullptr},
+    {"AxisLoadMomentRes", VnData::AxisLoadMomentRes::createAxisLoadMomentRes},
     {"Infp_MomentValue", VnData::Infp_MomentValue::createInfp_MomentValue},
     {"VnAmplitueStruct", VnData::VnAmplitueStruct::createVnAmplitueStruct},
     {"EnumCrackWidth", VnData::EnumCrackWidth::createEnumCrackWidth},

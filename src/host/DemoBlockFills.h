@@ -12,5 +12,8 @@ bool FillDemoBlock(DataBlock& block);
 bool FillDemoCheckBlock(DataBlock& block);
 // The same for the live-load blocks.
 bool FillDemoLiveLoadBlock(DataBlock& block);
+// The same for the blocks of the seismic, pushover and overturning checks and
+// of the blocks other subsystems own.
+bool FillDemoDynamicBlock(DataBlock& block);
 
 }  // namespace host

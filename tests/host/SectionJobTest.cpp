@@ -136,7 +136,9 @@ TEST(SectionJob, DrawsEverySubSectionIntoOneDrawing) {
     }
     EXPECT_THAT(labels, testing::Contains(Utf8(u8"箱梁_顶板上缘")));
     EXPECT_EQ(contents.circles.size(), labels.size());
-    if (DxfAuditAvailable()) EXPECT_EQ(AuditDxf(folder / "box.dxf", {"箱梁", "铺装"}), DxfAudit::Sound);
+    if (DxfAuditAvailable()) {
+        EXPECT_EQ(AuditDxf(folder / "box.dxf", {"箱梁", "铺装"}), DxfAudit::Sound);
+    }
 }
 
 TEST(SectionJob, ADrawingThatCannotBeWrittenOrABadOptionFails) {

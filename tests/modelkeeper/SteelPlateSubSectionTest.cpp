@@ -6,12 +6,14 @@
 
 #include "curveworks/section/CMesh_SubSection.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/CVND_SubSection_SteelPlate.h"
+#include "modelkeeper/section/SectionPolygonEdges.h"
 #include "modelkeeper/section/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/VnSectionMeshEx.h"
 #include "platform/hostlink/HostLink.h"
@@ -75,7 +77,8 @@ TEST(SteelPlateSubSection, GivesTheBandsClosedFormsAndCachesItsMesh) {
     ASSERT_TRUE(CVND_SubSection_SteelPlate::GetSteelplateMesh(key, cached));
     EXPECT_FALSE(cached.m_Mesh.m_vecTriangle.empty());
     EXPECT_DOUBLE_EQ(cached.m_dIww, plate->m_fIww);
-    CVND_SubSection_SteelPlate::clear_steelplate_meshes();
+    // Emptied with the other kinds' caches when a project opens.
+    CVNDataBase::ClearSectionCaches();
     EXPECT_FALSE(CVND_SubSection_SteelPlate::GetSteelplateMesh(key, cached));
 }
 
@@ -172,6 +175,12 @@ TEST(SteelPlateSubSection, AnswersItsGeometry) {
     EXPECT_EQ(plate->GetEdgeCount(), 1);
     EXPECT_TRUE(plate->IsHasEmptyHole());
     EXPECT_DOUBLE_EQ(plate->GetMaxH(), 300);
+    plate->RecalcRect();
+    CVnRect2D rect;
+    ASSERT_TRUE(plate->GetRect2D(rect));
+    EXPECT_DOUBLE_EQ(rect.GetMinX(), 0);
+    EXPECT_DOUBLE_EQ(rect.GetMaxX(), 10);
+    EXPECT_DOUBLE_EQ(rect.GetMaxY(), 300);
     CVND_SubSection* none = plate.get();
     EXPECT_FALSE(plate->GetValidSection(none, 0, 1, 0, 1, 0, 0));
     EXPECT_EQ(none, nullptr);
@@ -213,6 +222,21 @@ TEST(SteelPlateSubSection, CutsItsEffectiveOutlineByStrips) {
     EXPECT_TRUE(coordinates.empty() && edges.empty());
     EXPECT_FALSE(plate->GetValidSection(coordinates, edges, 100, 300, 100, 0, 0, 0));
     EXPECT_TRUE(plate->GetValidSection(coordinates, edges, 100, 300, 100, 0, 1, 0));
+
+    // The effective outline is that of the items.
+    auto item = std::make_unique<CVND_SubSection_CoordItem>();
+    item->m_CoorList = coordinates;
+    item->m_EdgeList = std::move(edges);
+    plate->m_vecValidItem.push_back(std::move(item));
+    plate->m_vecValidItem.push_back(std::make_unique<CVND_SubSection_CoordItem>());
+    std::vector<std::vector<CVnPolygon2D>> perItem;
+    plate->GetValidPolygon2DList(perItem);
+    ASSERT_EQ(perItem.size(), 2u);
+    EXPECT_EQ(perItem[0].size(), 1u);
+    EXPECT_TRUE(perItem[1].empty());
+    std::vector<CVnPolygon2D> all;
+    plate->GetValidPolygon2DList(all);
+    EXPECT_EQ(all.size(), 1u);
 }
 
 TEST(SteelPlateSubSection, ComparesAndKeepsItsLineAndWidth) {

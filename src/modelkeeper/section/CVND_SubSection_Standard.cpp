@@ -10,6 +10,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/EffectiveItemPolygons.h"
 #include "modelkeeper/section/SectionObjectList.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 #include "modelkeeper/section/SimpleSubSectionRules.h"
@@ -192,6 +193,14 @@ bool CVND_SubSection_Standard::GetArea2(double& outer, double& inner) const {
     outer = inner = 0;
     area(get_polygons(), outer, inner);
     return true;
+}
+
+void CVND_SubSection_Standard::GetValidPolygon2DList(std::vector<std::vector<CVnPolygon2D>>& polygons) const {
+    EffectiveItemPolygons(*this, polygons);
+}
+
+void CVND_SubSection_Standard::GetValidPolygon2DList(std::vector<CVnPolygon2D>& polygons) const {
+    EffectiveItemPolygons(*this, polygons);
 }
 
 void CVND_SubSection_Standard::Move(double dx, double dy) {

@@ -43,6 +43,9 @@ public:
     bool GetSectCoord(double& minX, double& maxX, double& minY, double& maxY) const override;
     bool GetPerimeter(double& outer, double& inner) const override;
     bool GetArea2(double& outer, double& inner) const override;
+    // The polygons of the effective-section items.
+    void GetValidPolygon2DList(std::vector<std::vector<CVnPolygon2D>>& polygons) const override;
+    void GetValidPolygon2DList(std::vector<CVnPolygon2D>& polygons) const override;
     void Move(double dx, double dy) override;
     void MirrirX(double x0) override;
     void MirrirY(double y0) override;

@@ -11,6 +11,7 @@
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/EffectiveItemPolygons.h"
 #include "modelkeeper/section/SectionMeshCache.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 #include "modelkeeper/section/SimpleSubSectionRules.h"
@@ -153,6 +154,14 @@ bool CVND_SubSection_SteelPlate::CalcQbCoeff(double& across, double& along) cons
     across = width * width * kQbFactor;
     along = length * length * kQbFactor;
     return true;
+}
+
+void CVND_SubSection_SteelPlate::GetValidPolygon2DList(std::vector<std::vector<CVnPolygon2D>>& polygons) const {
+    EffectiveItemPolygons(*this, polygons);
+}
+
+void CVND_SubSection_SteelPlate::GetValidPolygon2DList(std::vector<CVnPolygon2D>& polygons) const {
+    EffectiveItemPolygons(*this, polygons);
 }
 
 void CVND_SubSection_SteelPlate::Move(double dx, double dy) {

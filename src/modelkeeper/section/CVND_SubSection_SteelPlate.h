@@ -42,6 +42,9 @@ public:
     bool GetArea2(double& outer, double& inner) const override;
     // t^2/8 and L^2/8.
     bool CalcQbCoeff(double& across, double& along) const override;
+    // The polygons of the effective-section items.
+    void GetValidPolygon2DList(std::vector<std::vector<CVnPolygon2D>>& polygons) const override;
+    void GetValidPolygon2DList(std::vector<CVnPolygon2D>& polygons) const override;
     void Move(double dx, double dy) override;
     void MirrirX(double x0) override;
     void MirrirY(double y0) override;

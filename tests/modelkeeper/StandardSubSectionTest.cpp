@@ -8,6 +8,7 @@
 #include "curveworks/section/CMesh_SubSection.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/CVND_SubSection_Standard.h"
 #include "platform/hostlink/HostLink.h"
@@ -333,4 +334,19 @@ TEST(ShapeCatalogue, RefusesMalformedRowsAndKeepsWhatItHeld) {
         EXPECT_FALSE(error.IsEmpty());
         EXPECT_TRUE(catalogue.IsEmpty());
     }
+}
+
+TEST(StandardSubSection, InstancesItsReferencePointWithoutRounding) {
+    CVND_Section section;
+    section.m_VarList = {CVND_SectVariable("B", 200)};
+    section.InitVarList();
+    auto shape = Shape("工字钢", "I20a", 0, 0);
+    shape->m_BasePoint.m_X = SectionCoorValue("B/3");
+    shape->m_BasePoint.m_Y = SectionCoorValue("B");
+    shape->m_Param = SectionCoorValue("B+1");
+    shape->Instance(VnModelPreprocessingOptions(), &section);
+    EXPECT_TRUE(shape->m_BasePoint.m_X.IsNumber());
+    EXPECT_DOUBLE_EQ(shape->m_BasePoint.GetX(), 200.0 / 3);
+    EXPECT_DOUBLE_EQ(shape->m_BasePoint.GetY(), 200);
+    EXPECT_DOUBLE_EQ(shape->m_Param.GetValue(), 201);
 }

@@ -10,6 +10,7 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
+#include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/CVND_SubSection_SteelPlate.h"
@@ -267,4 +268,36 @@ TEST(LengthwaySlab, TakesAPlatesWidthAndLine) {
     EXPECT_DOUBLE_EQ(slab.m_dY1, 2);
     EXPECT_DOUBLE_EQ(slab.m_dX2, 301);
     EXPECT_DOUBLE_EQ(slab.m_dY2, 4);
+}
+
+TEST(SteelPlateSubSection, InstancesItsFormulasOnlyWithinAModelsInstance) {
+    CVND_Section section;
+    section.m_VarList = {CVND_SectVariable("B", 600), CVND_SectVariable("T", 16)};
+    section.InitVarList();
+    const auto withFormulas = [] {
+        auto plate = Plate(0, 0, 0, 0, 0);
+        plate->m_EndPoint.m_X = SectionCoorValue("B");
+        plate->m_Width = SectionCoorValue("T");
+        return plate;
+    };
+    auto alone = withFormulas();
+    alone->Instance(VnModelPreprocessingOptions(), &section);
+    EXPECT_FALSE(alone->m_Width.IsNumber());
+
+    CVNM_SynModel model;
+    CVND_SectionInst instance;
+    instance.SetModel(&model);
+    auto owned = withFormulas();
+    CVND_SubSection_SteelPlate& plate = *owned;
+    instance.AddSubSection(std::move(owned));
+    // The plate has no material in the model: reported, and not our test.
+    CapturingSink sink;
+    plate.Instance(VnModelPreprocessingOptions(), &section);
+    EXPECT_TRUE(plate.m_Width.IsNumber());
+    EXPECT_DOUBLE_EQ(plate.m_Width.GetValue(), 16);
+    EXPECT_DOUBLE_EQ(plate.m_EndPoint.GetX(), 600);
+    CVnRect2D rect;
+    ASSERT_TRUE(plate.GetRect2D(rect));
+    EXPECT_DOUBLE_EQ(rect.GetMaxX(), 600);
+    EXPECT_DOUBLE_EQ(rect.GetMinY(), -8);
 }

@@ -350,3 +350,14 @@ TEST(StandardSubSection, InstancesItsReferencePointWithoutRounding) {
     EXPECT_DOUBLE_EQ(shape->m_BasePoint.GetY(), 200);
     EXPECT_DOUBLE_EQ(shape->m_Param.GetValue(), 201);
 }
+
+TEST(SteelSubSectionKinds, AreCreatedAndClonedByClassName) {
+    for (const char* name : {"CVND_SubSection_Standard", "CVND_SubSection_SteelPlate"}) {
+        std::unique_ptr<CObject> made(CRuntimeClass::CreateObject(name));
+        ASSERT_NE(made, nullptr) << name;
+        EXPECT_TRUE(made->IsKindOf(RUNTIME_CLASS(CVND_SubSection))) << name;
+        std::unique_ptr<CVND_SubSection> clone(static_cast<CVND_SubSection*>(made.get())->Clone());
+        ASSERT_NE(clone, nullptr) << name;
+        EXPECT_STREQ(clone->GetRuntimeClass()->m_lpszClassName, name);
+    }
+}

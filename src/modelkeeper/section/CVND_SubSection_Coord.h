@@ -26,6 +26,7 @@ class CVnPoint2D;
 class CVnRect2D;
 class LiteCoordSection;
 class VnSectionFeatureParameters;
+class VnSectionGeometry;
 class VnSectionMeshEx;
 
 class CVND_SubSection_Coord : public CVND_SubSection {
@@ -122,6 +123,44 @@ public:
                                   const std::vector<std::unique_ptr<CVND_SectionEdge>>& edges, const CString& lead,
                                   const CString& name, std::vector<int>& repeatedPoints, std::map<int, int>* placeOf,
                                   std::vector<std::pair<int, CDblPoint>>& registered, int& solidAreas);
+
+    // One effective item per web line of the instance's effective-width
+    // lines, or one of the whole outline when none applies.
+    void GenerateValidSection(const sectinstance& request) override;
+    // The outline part inside a web line's effective region (a top strip of
+    // topWidth from topLeftX, a bottom one of botWidth from botLeftX; one
+    // strip over the full height unless cutMode is 0), as unnamed points
+    // and polygon edges. False, both lists empty, without a bounding box or
+    // for a width the cut refuses; an empty intersection is true.
+    bool GetValidSection(std::vector<CVND_SectionCoor>& coordinates,
+                         std::vector<std::unique_ptr<CVND_SectionEdge>>& edges, double topLeftX, double topWidth,
+                         double botLeftX, double botWidth, int cutMode, int webSide) const;
+    // The same region as a new coordinate sub-section without name,
+    // component or material, which the caller owns; both widths must be
+    // positive in every cut mode.
+    using CVND_SubSection::GetValidSection;
+    virtual bool GetValidSection(CVND_SubSection*& result, double topLeftX, double topWidth, double botLeftX,
+                                 double botWidth, int cutMode, int webSide);
+    // Keeps only the region the list form of GetValidSection cuts; false,
+    // the outline unchanged, when it refuses.
+    bool SplitSection(double topLeftX, double topWidth, double botLeftX, double botWidth, int cutMode,
+                      int webSide) override;
+
+    // The process-wide cache of effective-region intersections: the first
+    // entry of equal outline and cutting polygons answers; additions are
+    // not searched first; emptied when a project is opened and a model
+    // recalculated.
+    static bool GetCoordValidEdge(const std::vector<CVnPolygon2D>& outline, const std::vector<CVnPolygon2D>& cutting,
+                                  std::vector<CVnPolygon2D>& result);
+    static void AddCoordValidGeometry(const std::vector<CVnPolygon2D>& outline,
+                                      const std::vector<CVnPolygon2D>& cutting,
+                                      const std::vector<CVnPolygon2D>& result);
+    static void clear_coord_valid_geometries();
+    // The intersection from the cache, or computed and, when not empty,
+    // added to it.
+    static void IntersectThroughCache(const std::vector<CVnPolygon2D>& outline,
+                                      const std::vector<CVnPolygon2D>& cutting,
+                                      std::vector<CVnPolygon2D>& intersection);
 
     // Appends each polygon's corners (its closing repeat left out) as points
     // named by their number within the polygon, and one polygon edge over
@@ -225,4 +264,6 @@ private:
     CVnPolygon2D m_CutPolygon;
 
     static inline SectionMeshCache<CVND_SubSection_Coord> coord_meshes_;
+    // Null until the first addition.
+    static std::unique_ptr<std::vector<VnSectionGeometry>> coord_valid_geometries_;
 };

@@ -146,6 +146,34 @@ public:
     bool SplitSection(double topLeftX, double topWidth, double botLeftX, double botWidth, int cutMode,
                       int webSide) override;
 
+    // The parts the construction joints cut the sub-section into (the joints
+    // sorted by position first), owned by the caller, with the effective
+    // items mapped onto them when the options ask for effective sections.
+    // Nothing without a section instance; a stop request ends the work with
+    // the parts made so far.
+    void GenerateValidSection_ConsPoint(const VnModelPreprocessingOptions& options, const sectinstance& request,
+                                        std::vector<CVND_SubSection*>& parts) override;
+    // The parts of the sorted joints and the remainder of the outline; no
+    // part at all when no joint cuts.
+    void Func_ConsPoint_Section(const std::vector<CVND_SectionConsPoint>& points,
+                                std::vector<CVND_SubSection*>& parts);
+    // One pass of cuts over the full height, the upper or the lower half of
+    // the box; the cutting polygons are added to used.
+    void Func_WholeConsPoint(std::vector<CVnPolygon2D>& used, std::vector<CVND_SubSection*>& parts,
+                             const std::vector<CVnPolygon2D>& outline,
+                             const std::vector<CVND_SectionConsPoint>& points, const CVnRect2D& box) const;
+    void Func_UpConsPoint(std::vector<CVnPolygon2D>& used, std::vector<CVND_SubSection*>& parts,
+                          const std::vector<CVnPolygon2D>& outline, const std::vector<CVND_SectionConsPoint>& points,
+                          const CVnRect2D& box) const;
+    void Func_DownConsPoint(std::vector<CVnPolygon2D>& used, std::vector<CVND_SubSection*>& parts,
+                            const std::vector<CVnPolygon2D>& outline,
+                            const std::vector<CVND_SectionConsPoint>& points, const CVnRect2D& box) const;
+    // One part of the outline inside the cutting polygons.
+    void Func_ConsPoint_GenerateSection(std::vector<CVnPolygon2D>& used, const std::vector<CVnPolygon2D>& cutting,
+                                        const std::vector<CVnPolygon2D>& outline,
+                                        std::vector<CVND_SubSection*>& parts, const CString& name,
+                                        const VND_MatInfo& material) const;
+
     // The process-wide cache of effective-region intersections: the first
     // entry of equal outline and cutting polygons answers; additions are
     // not searched first; emptied when a project is opened and a model

@@ -251,6 +251,7 @@ TEST_F(CoordConsPoint, EffectiveItemsAreMappedOntoThePartsAndClipped) {
 TEST_F(CoordConsPoint, APartMeetingNoItemBorrowsTheNearestItemsResult) {
     TwoWebLines(m_instance);
     m_options.m_bValidSection = true;
+    CapturingSink sink;
     const auto parts = Cut(Girder({Joint("湿接缝", 3000, kStart), Joint("湿接缝", 4000, kEnd)}));
     ASSERT_EQ(parts.size(), 2u);
     ASSERT_EQ(parts[0]->m_vecValidItem.size(), 1u);
@@ -299,4 +300,10 @@ TEST(ConsPointOrder, PositionsBeyondTheToleranceAndKindsSplit) {
     EXPECT_EQ(upper[0].m_strName, "u1");
     EXPECT_EQ(lower.size(), 1u);
     EXPECT_DOUBLE_EQ(RectMidDistance(CVnRect2D(0, 0, 2, 2), CVnRect2D(3, 4, 5, 6)), 5);
+}
+
+TEST_F(CoordConsPoint, AStopRequestBeforeTheCutLeavesNoParts) {
+    CVND_SubSection_Coord& girder = Girder({Joint("湿接缝", 2000, kStart), Joint("湿接缝", 5000, kEnd)});
+    vn_global_parameters::request_stop_calculate();
+    EXPECT_TRUE(Cut(girder).empty());
 }

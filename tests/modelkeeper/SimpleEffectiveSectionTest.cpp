@@ -152,3 +152,21 @@ TEST_F(SimpleEffectiveSection, ARectangleCutAtAWetJointGivesCoordinateParts) {
     EXPECT_EQ(parts[0]->m_vecValidItem[0]->m_strName, "箱梁_梁_有效截面1");
     EXPECT_NEAR(ItemArea(*parts[0]->m_vecValidItem[0]), 3e6, 1e-3);
 }
+
+TEST(SectionToPolygons, EveryEdgeWithPointsGivesAPolygonWithItsFlag) {
+    CVND_SubSection_VirtualCrossbeam beam;
+    beam.m_Width.SetValue(1000.0);
+    beam.m_Height.SetValue(2000.0);
+    beam.m_TopThickness.SetValue(250.0);
+    beam.m_BottomThickness.SetValue(200.0);
+    beam.m_WebThickness.SetValue(300.0);
+    std::vector<CVnPolygon2D> polygons = {CVnPolygon2D()};
+    CVND_SubSection_VirtualCrossbeam::Func_Section2Polygon2DList(polygons, beam);
+    ASSERT_EQ(polygons.size(), 2u);  // the two plates
+    double outer = 0, inner = 0;
+    area(polygons, outer, inner);
+    EXPECT_NEAR(outer, 1000 * 250 + 1000 * 200, 1e-6);
+    CVND_SubSection plain;
+    CVND_SubSection_VirtualCrossbeam::Func_Section2Polygon2DList(polygons, plain);
+    EXPECT_TRUE(polygons.empty());
+}

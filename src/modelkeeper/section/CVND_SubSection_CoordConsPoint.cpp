@@ -22,7 +22,7 @@ void CVND_SubSection_Coord::GenerateValidSection_ConsPoint(const VnModelPreproce
     if (!m_pSectionInst) return;
     if (options.m_bValidSection) GenerateValidSection(request);
     if (vn_global_parameters::need_stop_calculate()) return;
-    std::sort(m_vecConsPoint.begin(), m_vecConsPoint.end(), ConsPointPosLess);
+    std::stable_sort(m_vecConsPoint.begin(), m_vecConsPoint.end(), ConsPointPosLess);
     Func_ConsPoint_Section(m_vecConsPoint, parts);
     if (vn_global_parameters::need_stop_calculate()) return;
     ConsPointCutter(*this, kThroughCache).MapEffectiveItems(parts, options, request, true);

@@ -71,8 +71,8 @@ void SplitConsPointsByKind(ConsPoints& whole, ConsPoints& upper, ConsPoints& low
         else
             whole.push_back(point);
     }
-    std::sort(upper.begin(), upper.end(), ConsPointPosLess);
-    std::sort(lower.begin(), lower.end(), ConsPointPosLess);
+    std::stable_sort(upper.begin(), upper.end(), ConsPointPosLess);
+    std::stable_sort(lower.begin(), lower.end(), ConsPointPosLess);
 }
 
 double RectMidDistance(const CVnRect2D& a, const CVnRect2D& b) { return a.GetMidPoint().distance(b.GetMidPoint()); }

@@ -19,7 +19,9 @@ struct sectinstance;
 
 using ConsPoints = std::vector<CVND_SectionConsPoint>;
 
-// b lies beyond a by more than the tolerance.
+// b lies beyond a by more than the tolerance. Being tolerant, it is no
+// strict ordering: joints are sorted by it with a stable sort, which stays
+// within its range whatever the comparison answers.
 bool ConsPointPosLess(const CVND_SectionConsPoint& a, const CVND_SectionConsPoint& b);
 // Upper-half joints (kind 1) and lower-half joints (kind 2) sorted by
 // position; every other kind cuts the whole height, in the given order.

@@ -75,7 +75,7 @@ void GenerateConsPointParts(CVND_SubSection& subSection, const VnModelPreprocess
     parts.clear();
     if (!subSection.GetSectionInst()) return;
     if (options.m_bValidSection) subSection.GenerateValidSection(request);
-    std::sort(subSection.m_vecConsPoint.begin(), subSection.m_vecConsPoint.end(), ConsPointPosLess);
+    std::stable_sort(subSection.m_vecConsPoint.begin(), subSection.m_vecConsPoint.end(), ConsPointPosLess);
     MakeConsPointParts(subSection, subSection.m_vecConsPoint, parts, addRemainder);
     ConsPointCutter(subSection, kComputedEachTime).MapEffectiveItems(parts, options, request, false);
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "curveworks/section/CMesh_SubSection.h"
+#include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/sectinstance.h"
@@ -235,6 +236,9 @@ TEST_F(CoordEffectiveSection, EqualOutlinesCutByEqualRegionsTakeTheCachedInterse
     EXPECT_FALSE(CVND_SubSection_Coord::GetCoordValidEdge(outline, cutting, found));
     ASSERT_TRUE(square->GetValidSection(coordinates, edges, 100, 200, 0, 0, 1, 0));
     EXPECT_TRUE(CVND_SubSection_Coord::GetCoordValidEdge(outline, cutting, found));
+    // Opening a project or recalculating a model empties it with the others.
+    CVNDataBase::ClearSectionCaches();
+    EXPECT_FALSE(CVND_SubSection_Coord::GetCoordValidEdge(outline, cutting, found));
 }
 
 TEST_F(CoordEffectiveSection, SplitKeepsTheRegionOrNothingChanges) {

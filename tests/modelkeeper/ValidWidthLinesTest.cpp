@@ -9,39 +9,14 @@
 #include "modelkeeper/section/EffectiveWidthInput.h"
 #include "modelkeeper/section/ValidWidthFlanges.h"
 #include "modelkeeper/section/ValidWidthLines.h"
+#include "modelkeeper/section/sectinstance.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
+#include "support/ValidWidthLineRows.h"
 
 namespace {
 
-constexpr int kCantilever = 0;
-constexpr int kWeb = 1;
-constexpr int kDivision = 2;
-
-CVND_SectionValidWidth Line(int type, double top, double web = 0, int align = 0) {
-    CVND_SectionValidWidth line;
-    line.m_nLineType = type;
-    line.m_TopPos.SetValue(top);
-    line.m_nBotType = type == kCantilever ? 0 : 1;
-    line.m_TopFBWidth.SetValue(web);
-    line.m_bBotFBWidthSame = 1;
-    line.m_nWebAlign = align;
-    line.m_nWebAlignOrg = align;
-    return line;
-}
-
-void Flanges(CVND_SectionValidWidth& line, double topLeft, double topRight, double botLeft, double botRight) {
-    line.m_WebLeftTop.SetValue(topLeft);
-    line.m_WebRightTop.SetValue(topRight);
-    line.m_WebLeftBot.SetValue(botLeft);
-    line.m_WebRightBot.SetValue(botRight);
-}
-
-// Cantilever, two webs around a division line, cantilever.
-std::vector<CVND_SectionValidWidth> TwoWebs(int align) {
-    return {Line(kCantilever, -3000), Line(kWeb, -1000, 200, align), Line(kDivision, 0), Line(kWeb, 1000, 200, align),
-            Line(kCantilever, 3000)};
-}
+const sectinstance kComposite{0.0, 0.0, true};
 
 }  // namespace
 
@@ -144,7 +119,7 @@ TEST(ValidWidthFlanges, NumericFlangesOfABoxGirderWeb) {
     std::vector<std::pair<double, double>> pairs;
     ValidWidthRegion region;
     CapturingSink sink;
-    const ValidWidthResult result = CalcValidWidthResult(1, lines, input, &subSection, false, pairs, region);
+    const ValidWidthResult result = CalcValidWidthResult(1, lines, input, &subSection, sectinstance(), pairs, region);
 
     EXPECT_DOUBLE_EQ(result.m_dTopLeft, 1900);  // 2000 less half the web
     EXPECT_DOUBLE_EQ(result.m_dTopLeftValid, 1000);
@@ -185,7 +160,7 @@ TEST(ValidWidthFlanges, CompositeBeamParts) {
 
     // Concrete deck of a composite beam, bottom only: its top flanges whole.
     subSection.m_MatInfo.m_MatType = VND_MAT_CONCRETE;
-    ValidWidthResult result = CalcValidWidthResult(1, lines, input, &subSection, true, pairs, region);
+    ValidWidthResult result = CalcValidWidthResult(1, lines, input, &subSection, kComposite, pairs, region);
     EXPECT_DOUBLE_EQ(result.m_dTopLeftValid, 1900);
     EXPECT_DOUBLE_EQ(result.m_dTopRightValid, 900);
     EXPECT_DOUBLE_EQ(region.m_dTopWidth, 1900 + 200 + 900);
@@ -194,7 +169,7 @@ TEST(ValidWidthFlanges, CompositeBeamParts) {
     // Steel main girder: the top widths shape the region but are not stored.
     subSection.m_MatInfo.m_MatType = VND_MAT_STEEL;
     subSection.m_bMainSection = 1;
-    result = CalcValidWidthResult(1, lines, input, &subSection, true, pairs, region);
+    result = CalcValidWidthResult(1, lines, input, &subSection, kComposite, pairs, region);
     EXPECT_DOUBLE_EQ(result.m_dTopLeft, 0);
     EXPECT_DOUBLE_EQ(region.m_dTopWidth, 1900 + 200 + 900);
     EXPECT_EQ(region.m_nCutMode, 0);
@@ -202,7 +177,7 @@ TEST(ValidWidthFlanges, CompositeBeamParts) {
 
     // Steel main girder computing its top flanges: warned per top flange.
     subSection.m_SubBasic.m_nValidWidthSide = 0;
-    CalcValidWidthResult(1, lines, input, &subSection, true, pairs, region);
+    CalcValidWidthResult(1, lines, input, &subSection, kComposite, pairs, region);
     EXPECT_EQ(sink.Texts(hostlink::kMessageWarning),
               std::vector<CString>(2, "组合梁中材料为钢材的子截面应选只计算[下缘]有效宽度"));
 }
@@ -217,7 +192,7 @@ TEST(ValidWidthFlanges, ByCodeBottomNextToACantileverWithoutBottom) {
     EffectiveWidthInput input;
     std::vector<std::pair<double, double>> pairs;
     ValidWidthRegion region;
-    const ValidWidthResult result = CalcValidWidthResult(1, lines, input, &subSection, false, pairs, region);
+    const ValidWidthResult result = CalcValidWidthResult(1, lines, input, &subSection, sectinstance(), pairs, region);
     EXPECT_DOUBLE_EQ(result.m_dBotLeft, 0);
     EXPECT_DOUBLE_EQ(result.m_dBotLeftValid, 0);
     EXPECT_DOUBLE_EQ(region.m_dBotWidth, 1900 + 200);
@@ -237,13 +212,6 @@ ValidWidthResult LeftWebResult() {
     result.m_dBotLeftX = result.m_dBotValidLeftX = -1100, result.m_dBotRightX = 0, result.m_dBotValidRightX = -500;
     result.m_dBotPos = -1000;
     return result;
-}
-
-// The clipping reads nothing of the instancing request, whose type this
-// test does not need to know.
-const sectinstance& AnyRequest() {
-    alignas(std::max_align_t) static const unsigned char storage[256] = {};
-    return *reinterpret_cast<const sectinstance*>(storage);
 }
 
 CVnPolygon2D Part(double left, double right) {
@@ -275,7 +243,7 @@ TEST(ValidWidthRecalc, FlangesAreClippedToTheJointPart) {
         part.m_vecValidItem.push_back(nullptr);
         part.m_vecValidItem[0]->m_ValidWidthResult = LeftWebResult();
         part.set_cut_polygon(item.part);
-        part.RecalcEffectiveWidth(AnyRequest(), part);
+        part.RecalcEffectiveWidth(sectinstance(), part);
         const ValidWidthResult& result = part.m_vecValidItem[0]->m_ValidWidthResult;
         const double got[7] = {result.m_dTopLeft,  result.m_dTopLeftValid, result.m_dTopRight, result.m_dTopRightValid,
                                result.m_dBotRight, result.m_dBotRightValid, result.m_dTopWeb};

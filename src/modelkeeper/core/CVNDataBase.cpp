@@ -192,6 +192,7 @@ void CVNDataBase::ClearSectionCaches() {
     CVND_SubSection::clear_part_geometries();
     CVND_SubSection_Circle::clear_circle_meshes();
     CVND_SubSection_Coord::clear_coord_meshes();
+    CVND_SubSection_Coord::clear_coord_valid_geometries();
     CVND_SubSection_Ellipse::clear_ellipse_meshes();
     CVND_SubSection_Rect::clear_rect_meshes();
     CVND_SubSection_Ring::clear_ring_meshes();

@@ -28,6 +28,8 @@ class CVND_Rib;
 class CVND_Section;
 class CVND_SubSection;
 class CVNM_SynModel;
+struct VnModelPreprocessingOptions;
+struct sectinstance;
 
 class CVND_SectionInst : public CObject {
     DECLARE_DYNCREATE(CVND_SectionInst)
@@ -80,6 +82,20 @@ public:
     // sub-sections then keep their meshes.
     bool IsNeedMesh() const;
 
+    // Builds the effective sections (with the options' effective-section
+    // switch) and replaces each sub-section that has construction joints by
+    // the parts it is cut into. A sub-section that gives no part, or whose
+    // cut a stop request interrupts, stays as it was.
+    void Instance_ValidSection(const VnModelPreprocessingOptions& options, const sectinstance& request);
+    // Clones of the sub-sections as they were before the joints cut them;
+    // empty when no sub-section has joints.
+    const std::vector<std::unique_ptr<CVND_SubSection>>& origin_subsections() const { return origin_subsections_; }
+    // A model export's clone of the only sub-section when that one has
+    // joints; null otherwise.
+    CVND_SubSection* total_cross_section() const { return total_cross_section_.get(); }
+    // The whole-width parts a model export adds; the instance owns them.
+    std::vector<std::unique_ptr<CVND_SubSection>>& mutable_cross_section_sums() { return cross_section_sums_; }
+
     // The properties of the whole section and of each construction stage.
     const CVND_SectionalProperties& sectional_properties() const { return sectional_properties_; }
     CVND_SectionalProperties& mutable_sectional_properties() { return sectional_properties_; }
@@ -127,4 +143,7 @@ private:
     int shape_ = 0;
     CVND_SectionalProperties sectional_properties_;
     std::vector<CVND_SectionalProperties> construct_stage_sectional_properties_;
+    std::vector<std::unique_ptr<CVND_SubSection>> origin_subsections_;
+    std::unique_ptr<CVND_SubSection> total_cross_section_;
+    std::vector<std::unique_ptr<CVND_SubSection>> cross_section_sums_;
 };

@@ -40,9 +40,22 @@ bool CVND_SubSection::GetPerimeter(double&, double&) const { return false; }
 
 bool CVND_SubSection::GetArea2(double&, double&) const { return false; }
 
-void CVND_SubSection::GetValidPolygon2DList(std::vector<std::vector<CVnPolygon2D>>&) const {}
+// One body for every kind whose effective section is a list of items; a kind
+// without items answers with empty lists.
+void CVND_SubSection::GetValidPolygon2DList(std::vector<std::vector<CVnPolygon2D>>& polygons) const {
+    polygons.clear();
+    for (const std::unique_ptr<CVND_SubSection_CoordItem>& item : m_vecValidItem)
+        if (item) polygons.push_back(item->get_polygons());
+}
 
-void CVND_SubSection::GetValidPolygon2DList(std::vector<CVnPolygon2D>&) const {}
+void CVND_SubSection::GetValidPolygon2DList(std::vector<CVnPolygon2D>& polygons) const {
+    polygons.clear();
+    for (const std::unique_ptr<CVND_SubSection_CoordItem>& item : m_vecValidItem) {
+        if (!item) continue;
+        const std::vector<CVnPolygon2D>& itemPolygons = item->get_polygons();
+        polygons.insert(polygons.end(), itemPolygons.begin(), itemPolygons.end());
+    }
+}
 
 bool CVND_SubSection::GetEdgeLineData(int, std::vector<CVnPoint2DEx>&, bool&, CString*) const { return false; }
 

@@ -26,6 +26,7 @@ class CVnPoint2D;
 class CVnRect2D;
 class LiteCoordSection;
 class VnSectionFeatureParameters;
+class VnSectionGeometry;
 class VnSectionMeshEx;
 
 class CVND_SubSection_Coord : public CVND_SubSection {
@@ -125,6 +126,72 @@ public:
                                   const std::vector<std::unique_ptr<CVND_SectionEdge>>& edges, const CString& lead,
                                   const CString& name, std::vector<int>& repeatedPoints, std::map<int, int>* placeOf,
                                   std::vector<std::pair<int, CDblPoint>>& registered, int& solidAreas);
+
+    // One effective item per web line of the instance's effective-width
+    // lines, or one of the whole outline when none applies.
+    void GenerateValidSection(const sectinstance& request) override;
+    // The outline part inside a web line's effective region (a top strip of
+    // topWidth from topLeftX, a bottom one of botWidth from botLeftX; one
+    // strip over the full height unless cutMode is 0), as unnamed points
+    // and polygon edges. False, both lists empty, without a bounding box or
+    // for a width the cut refuses; an empty intersection is true.
+    bool GetValidSection(std::vector<CVND_SectionCoor>& coordinates,
+                         std::vector<std::unique_ptr<CVND_SectionEdge>>& edges, double topLeftX, double topWidth,
+                         double botLeftX, double botWidth, int cutMode, int webSide) const;
+    // The same region as a new coordinate sub-section without name,
+    // component or material, which the caller owns; both widths must be
+    // positive in every cut mode.
+    using CVND_SubSection::GetValidSection;
+    virtual bool GetValidSection(CVND_SubSection*& result, double topLeftX, double topWidth, double botLeftX,
+                                 double botWidth, int cutMode, int webSide);
+    // Keeps only the region the list form of GetValidSection cuts; false,
+    // the outline unchanged, when it refuses.
+    bool SplitSection(double topLeftX, double topWidth, double botLeftX, double botWidth, int cutMode,
+                      int webSide) override;
+
+    // The parts the construction joints cut the sub-section into (the joints
+    // sorted by position first), owned by the caller, with the effective
+    // items mapped onto them when the options ask for effective sections.
+    // Nothing without a section instance; a stop request ends the work with
+    // the parts made so far.
+    void GenerateValidSection_ConsPoint(const VnModelPreprocessingOptions& options, const sectinstance& request,
+                                        std::vector<CVND_SubSection*>& parts) override;
+    // The parts of the sorted joints and the remainder of the outline; no
+    // part at all when no joint cuts.
+    void Func_ConsPoint_Section(const std::vector<CVND_SectionConsPoint>& points,
+                                std::vector<CVND_SubSection*>& parts);
+    // One pass of cuts over the full height, the upper or the lower half of
+    // the box; the cutting polygons are added to used.
+    void Func_WholeConsPoint(std::vector<CVnPolygon2D>& used, std::vector<CVND_SubSection*>& parts,
+                             const std::vector<CVnPolygon2D>& outline,
+                             const std::vector<CVND_SectionConsPoint>& points, const CVnRect2D& box) const;
+    void Func_UpConsPoint(std::vector<CVnPolygon2D>& used, std::vector<CVND_SubSection*>& parts,
+                          const std::vector<CVnPolygon2D>& outline, const std::vector<CVND_SectionConsPoint>& points,
+                          const CVnRect2D& box) const;
+    void Func_DownConsPoint(std::vector<CVnPolygon2D>& used, std::vector<CVND_SubSection*>& parts,
+                            const std::vector<CVnPolygon2D>& outline,
+                            const std::vector<CVND_SectionConsPoint>& points, const CVnRect2D& box) const;
+    // One part of the outline inside the cutting polygons.
+    void Func_ConsPoint_GenerateSection(std::vector<CVnPolygon2D>& used, const std::vector<CVnPolygon2D>& cutting,
+                                        const std::vector<CVnPolygon2D>& outline,
+                                        std::vector<CVND_SubSection*>& parts, const CString& name,
+                                        const VND_MatInfo& material) const;
+
+    // The process-wide cache of effective-region intersections: the first
+    // entry of equal outline and cutting polygons answers; additions are
+    // not searched first; emptied when a project is opened and a model
+    // recalculated.
+    static bool GetCoordValidEdge(const std::vector<CVnPolygon2D>& outline, const std::vector<CVnPolygon2D>& cutting,
+                                  std::vector<CVnPolygon2D>& result);
+    static void AddCoordValidGeometry(const std::vector<CVnPolygon2D>& outline,
+                                      const std::vector<CVnPolygon2D>& cutting,
+                                      const std::vector<CVnPolygon2D>& result);
+    static void clear_coord_valid_geometries();
+    // The intersection from the cache, or computed and, when not empty,
+    // added to it.
+    static void IntersectThroughCache(const std::vector<CVnPolygon2D>& outline,
+                                      const std::vector<CVnPolygon2D>& cutting,
+                                      std::vector<CVnPolygon2D>& intersection);
 
     // Appends each polygon's corners (its closing repeat left out) as points
     // named by their number within the polygon, and one polygon edge over
@@ -228,4 +295,6 @@ private:
     CVnPolygon2D m_CutPolygon;
 
     static inline SectionMeshCache<CVND_SubSection_Coord> coord_meshes_;
+    // Null until the first addition.
+    static std::unique_ptr<std::vector<VnSectionGeometry>> coord_valid_geometries_;
 };

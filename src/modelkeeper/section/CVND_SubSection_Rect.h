@@ -5,9 +5,11 @@
 // shear centre, warping and the stresses at its stress points come from the
 // section engine on its mesh, which equal rectangles share through the
 // kind's mesh cache.
+#include <memory>
 #include <vector>
 
 #include "modelkeeper/section/CVND_SectionCoor.h"
+#include "modelkeeper/section/CVND_SectionEdge.h"
 #include "modelkeeper/section/CVND_SubSection.h"
 #include "modelkeeper/section/SectionCoorValue.h"
 
@@ -58,6 +60,15 @@ public:
     // stays whole.
     bool SplitSection(double x1, double y1, double x2, double y2, int first, int second) override;
 
+    // The effective section and the construction-joint parts this kind
+    // shares with the virtual crossbeam; see SimpleEffectiveSection.h.
+    void GenerateValidSection(const sectinstance& request) override;
+    void GenerateValidSection_ConsPoint(const VnModelPreprocessingOptions& options, const sectinstance& request,
+                                        std::vector<CVND_SubSection*>& parts) override;
+    // The outline part inside one web line's effective region.
+    virtual bool GetValidSection(std::vector<CVND_SectionCoor>& coordinates,
+                                 std::vector<std::unique_ptr<CVND_SectionEdge>>& edges, double topLeftX,
+                                 double topWidth, double botLeftX, double botWidth, int cutMode, int webSide) const;
     // The sub-section form of the effective-section cut: a rectangle gives
     // none.
     using CVND_SubSection::GetValidSection;

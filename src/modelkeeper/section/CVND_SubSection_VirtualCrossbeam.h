@@ -4,7 +4,11 @@
 // its properties come from closed forms in its six dimensions; it carries
 // no mass. Dimensions in millimetres, each a number or a formula of the
 // template until the sub-section is instanced.
+#include <memory>
+#include <vector>
+
 #include "modelkeeper/section/CVND_SectionCoor.h"
+#include "modelkeeper/section/CVND_SectionEdge.h"
 #include "modelkeeper/section/CVND_SubSection.h"
 #include "modelkeeper/section/SectionCoorValue.h"
 
@@ -57,6 +61,20 @@ public:
     // Reported and refused: the outline polygons are dropped.
     bool SplitSection(double x1, double y1, double x2, double y2, int first, int second) override;
 
+    // The effective section and the construction-joint parts this kind
+    // shares with the rectangle; see SimpleEffectiveSection.h.
+    void GenerateValidSection(const sectinstance& request) override;
+    void GenerateValidSection_ConsPoint(const VnModelPreprocessingOptions& options, const sectinstance& request,
+                                        std::vector<CVND_SubSection*>& parts) override;
+    // The outline part inside one web line's effective region.
+    virtual bool GetValidSection(std::vector<CVND_SectionCoor>& coordinates,
+                                 std::vector<std::unique_ptr<CVND_SectionEdge>>& edges, double topLeftX,
+                                 double topWidth, double botLeftX, double botWidth, int cutMode, int webSide) const;
+    // The polygons of any sub-section's own edges, each with its edge's flag.
+    static void Func_Section2Polygon2DList(std::vector<CVnPolygon2D>& polygons, const CVND_SubSection& subSection);
+    // The joint parts of the sorted points.
+    void Func_ConsPoint_Section(const std::vector<CVND_SectionConsPoint>& points,
+                                std::vector<CVND_SubSection*>& parts) const;
     // The sub-section form of the effective-section cut: none.
     using CVND_SubSection::GetValidSection;
     virtual bool GetValidSection(CVND_SubSection*& section, double left, double right, double top,

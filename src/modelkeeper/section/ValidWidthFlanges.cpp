@@ -4,6 +4,7 @@
 #include "modelkeeper/section/CVND_SubSection.h"
 #include "modelkeeper/section/EffectiveWidthInput.h"
 #include "modelkeeper/section/ValidWidthLines.h"
+#include "modelkeeper/section/sectinstance.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
@@ -99,10 +100,11 @@ double BottomFlange(FlangeStep& step, const SectionCoorValue& value, double dist
 }  // namespace
 
 ValidWidthResult CalcValidWidthResult(int index, const std::vector<CVND_SectionValidWidth>& entries,
-                                      const EffectiveWidthInput& input, CVND_SubSection* subSection, bool composite,
+                                      const EffectiveWidthInput& input, CVND_SubSection* subSection, const sectinstance& request,
                                       std::vector<std::pair<double, double>>& pairs, ValidWidthRegion& region) {
     const CVND_SectionValidWidth& web = entries.at(static_cast<std::size_t>(index));
     const VND_MatType material = subSection->m_MatInfo.m_MatType;
+    const bool composite = request.m_bCompositeBeam;
     FlangeStep step{index,
                     entries,
                     web,

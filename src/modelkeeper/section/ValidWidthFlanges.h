@@ -10,6 +10,7 @@
 class CVND_SectionValidWidth;
 class CVND_SubSection;
 class EffectiveWidthInput;
+struct sectinstance;
 
 // The effective region at a web line, handed to the cut of the outline.
 struct ValidWidthRegion {
@@ -24,8 +25,8 @@ struct ValidWidthRegion {
 };
 
 // The result of the web line at index, which has a neighbour on each side.
-// composite: the component is a composite beam. Every coefficient decided is
-// appended to pairs with its full width.
+// The request tells whether the component is a composite beam. Every
+// coefficient decided is appended to pairs with its full width.
 ValidWidthResult CalcValidWidthResult(int index, const std::vector<CVND_SectionValidWidth>& entries,
-                                      const EffectiveWidthInput& input, CVND_SubSection* subSection, bool composite,
+                                      const EffectiveWidthInput& input, CVND_SubSection* subSection, const sectinstance& request,
                                       std::vector<std::pair<double, double>>& pairs, ValidWidthRegion& region);

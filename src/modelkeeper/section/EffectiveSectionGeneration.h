@@ -1,0 +1,45 @@
+#pragma once
+// The effective-section generation that the coordinate, rectangular and
+// virtual-crossbeam sub-sections share: one effective item per web line
+// whose effective region the kind cuts out of its outline, or one item of
+// the whole outline when no effective width applies. The kinds differ in
+// how they fill the whole-outline item, how they cut a region, and in two
+// messages.
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "modelkeeper/section/CVND_SectionCoor.h"
+#include "modelkeeper/section/CVND_SectionEdge.h"
+#include "platform/shapes/CVnPolygon2D.h"
+#include "platform/shapes/CVnRect2D.h"
+
+class CVND_SubSection;
+class CVND_SubSection_CoordItem;
+struct ValidWidthRegion;
+struct sectinstance;
+
+using SectionCoordinates = std::vector<CVND_SectionCoor>;
+using SectionEdges = std::vector<std::unique_ptr<CVND_SectionEdge>>;
+
+struct EffectiveSectionSteps {
+    // The coordinate kind asks for the editor in the same-type message and
+    // reports a generation that decided no width at all.
+    bool coordinateMessages = true;
+    // Fills the item that stands for the whole outline.
+    std::function<void(CVND_SubSection_CoordItem&)> fillWholeOutline;
+    // The outline part inside the region; false when the region is refused.
+    std::function<bool(SectionCoordinates&, SectionEdges&, const ValidWidthRegion&)> cut;
+};
+
+// Rebuilds the sub-section's effective items. Nothing happens without a
+// section instance and a component.
+void GenerateEffectiveItems(CVND_SubSection& subSection, const sectinstance& request,
+                            const EffectiveSectionSteps& steps);
+
+// The cutting polygons of a region over the box, each counter-clockwise
+// from its lower-left corner; false when the widths refuse the region (the
+// bottom width matters only in cut mode 0). widenBySide lets the lower half
+// reach the upper half's end on the side where the web bounds the region.
+bool EffectiveCuttingPolygons(const CVnRect2D& box, const ValidWidthRegion& region, bool widenBySide,
+                              std::vector<CVnPolygon2D>& cutting);

@@ -70,7 +70,7 @@ void CVND_SectionInst::Instance_ValidSection(const VnModelPreprocessingOptions& 
         m_vecSubSection.erase(m_vecSubSection.begin() + static_cast<std::ptrdiff_t>(it->first));
     for (std::pair<size_t, SubSections>& entry : replaced) {
         for (std::unique_ptr<CVND_SubSection>& part : entry.second) {
-            // part->AutoStressPoints();  waits for the automatic stress points
+            part->AutoStressPoints();
             AddSubSection(std::move(part));
         }
     }

@@ -15,6 +15,7 @@
 #include "resulthub/records/VnStructSelfStress.h"
 #include "resulthub/records/VnStructTorsionStress.h"
 #include "resulthub/records/VnStructWrapStress.h"
+#include "resulthub/log/ShardedSharedMutex.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
@@ -23,8 +24,8 @@
 namespace {
 
 // Shared to look a slot up, exclusive to record one; no block is read while
-// it is held.
-boost::shared_mutex s_mutexStressBuffer;
+// it is held. Sharded: every check's worker threads look slots up at once.
+ShardedSharedMutex s_mutexStressBuffer;
 boost::shared_mutex s_mutexSelfStrain;
 
 int Column(const Vn::LoadCase& loadCase) { return loadCase.m_nSubIndex != 0 ? 1 : 0; }
@@ -37,7 +38,7 @@ boost::shared_mutex& CVnResultHub::SelfStrainMutex() { return s_mutexSelfStrain;
 
 bool CVnResultHub::FindBuffered(const Vn::LoadCase& loadCase, int row, BufferSlot slot,
                                 const DataBlock*& block) const {
-    boost::shared_lock<boost::shared_mutex> lock(s_mutexStressBuffer);
+    std::shared_lock lock(s_mutexStressBuffer);
     const StressBufferMap& buffer = m_mapStressBuffer[Row(row)][Column(loadCase)];
     const auto found = buffer.find(loadCase.m_strName);
     if (found == buffer.end() || !found->second.slots[slot].first) return false;
@@ -47,7 +48,7 @@ bool CVnResultHub::FindBuffered(const Vn::LoadCase& loadCase, int row, BufferSlo
 
 const DataBlock* CVnResultHub::RecordBuffered(const Vn::LoadCase& loadCase, int row, BufferSlot slot,
                                               const DataBlock* block) const {
-    boost::unique_lock<boost::shared_mutex> lock(s_mutexStressBuffer);
+    std::unique_lock lock(s_mutexStressBuffer);
     // Two threads may have read the same block: the second stores it again.
     m_mapStressBuffer[Row(row)][Column(loadCase)][loadCase.m_strName].slots[slot] = {true, block};
     return block;
@@ -142,7 +143,7 @@ void CVnResultHub::ClearSingleBlocks() {
 }
 
 void CVnResultHub::ClearStressBuffer() {
-    boost::unique_lock<boost::shared_mutex> lock(s_mutexStressBuffer);
+    std::unique_lock lock(s_mutexStressBuffer);
     for (auto& row : m_mapStressBuffer) {
         for (StressBufferMap& buffer : row) buffer.clear();
     }
@@ -174,7 +175,7 @@ void CVnResultHub::TempBufferEnd(int stage) {
     DeletePointBuffer(stage);
     DeleteSectionBuffer(stage);
     {
-        boost::unique_lock<boost::shared_mutex> lock(s_mutexStressBuffer);
+        std::unique_lock lock(s_mutexStressBuffer);
         for (int column = 0; column < 2; ++column) {
             m_mapStressBuffer[0][column] = std::move(m_mapStressBuffer[1][column]);
             m_mapStressBuffer[1][column].clear();
@@ -217,7 +218,7 @@ bool CVnResultHub::RemoveBuffer(const DataBlock* block) {
     }
     // Every slot that holds it: once the rows have rolled the same block
     // may be held by both rows.
-    boost::unique_lock<boost::shared_mutex> lock(s_mutexStressBuffer);
+    std::unique_lock lock(s_mutexStressBuffer);
     for (auto& row : m_mapStressBuffer) {
         for (StressBufferMap& buffer : row) {
             for (auto& [name, entry] : buffer) {

@@ -8,6 +8,7 @@
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 
 class CGuiFanP0;
+class CProgressWnd;
 class DataBlock;
 
 class CVnResultHub : public CMechanicsResult {
@@ -62,4 +63,22 @@ private:
     DataBlock* m_pBufferBlock = nullptr;
     DataBlock* m_pBufferTendonStageRst = nullptr;
     DataBlock* m_pPreStageStressSection = nullptr;
+
+public:
+    // Progress and cancel of the running stage loop. The forwarding acts
+    // only while the loop's window exists and progress display is on; the
+    // caption needs the window alone.
+    void BeginProgress(const CString& title, int steps) const;
+    void StepProgress() const;
+    void EndProgress() const;
+    void BeginTasks();
+    void SetProgressText(const CString& text);
+    // False once the host asked to stop.
+    static bool IsCaculationContinue();
+    // False as well when the window was cancelled or the run checks nothing.
+    bool IsCaculationContinueEx() const;
+
+    CProgressWnd* m_pProgress = nullptr;  // borrowed, set while the stage loop runs
+    int m_bShowProgress = 0;              // settings key "显示进度条"
+    bool m_bNoCheckRun = false;           // the run was started without structural checking
 };

@@ -4,7 +4,6 @@
 
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "platform/afx/CObject.h"
-#include "platform/hostlink/vn_global_parameters.h"
 #include "resulthub/records/DataBlock.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/settings/CVnIniReader.h"
@@ -34,10 +33,6 @@ bool CVnResultHub::IsNeedCalculate() const {
 bool CVnResultHub::IsReGenerateModel() const { return m_TestConfigure.IsEnabled("重新生成模型", 0) != 0; }
 
 int CVnResultHub::IsSettingEnabled(const CString& key) const { return m_TestConfigure.IsEnabled(key, 0); }
-
-bool CVnResultHub::IsCaculationContinue() { return !vn_global_parameters::need_stop_calculate(); }
-
-bool CVnResultHub::IsCaculationContinueEx() const { return IsCaculationContinue() && !m_bNoCheckRun; }
 
 bool CVnResultHub::IsTargetStage(Vn::STAGE_TYPE type, int stage) const {
     if (m_TestConfigure.IsEnabled("StageAll", 0) == 1) return true;

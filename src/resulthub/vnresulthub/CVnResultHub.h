@@ -90,11 +90,6 @@ public:
     int WriteObject(const CVnDataIndex& path, const DataBlock* block);
     int WritePointer(const CVnDataIndex& path, const DataBlock* block, int mode);
 
-    // False once the host asked to stop.
-    static bool IsCaculationContinue();
-    // Also false when the progress window was cancelled or the run checks
-    // nothing.
-    bool IsCaculationContinueEx() const;
     bool IsNoCheckRun() const { return m_bNoCheckRun; }
     bool IsCalculating() const { return m_bCalculating != 0; }
     bool IsCalcCrackWidth() const { return true; }
@@ -181,7 +176,6 @@ protected:
     CVnCalcLogStream m_CalcLog;   // "Calc.txt", during a run
     CVnCalcLogStream m_QueryLog;  // "Query.txt", outside runs
     int m_bCalculating = 0;
-    bool m_bNoCheckRun = false;
     bool m_bCheckCalcOnly = false;
 
 private:
@@ -205,12 +199,10 @@ private:
     int m_bOutputCalcFile = 0;
     std::map<CString, std::array<int, 3>> m_mapKeyPosition;
     std::vector<CString> m_vecElementCombName;
-    CProgressWnd* m_pProgress = nullptr;
     CString m_strStressPoint;
     CString m_strStressCase;
     int m_nStressPointSection = 1;
     CString m_strCodeName;
-    int m_bShowProgress = 0;
     std::map<CString, std::vector<Vn::LoadCase>> m_mapLoadCaseBuffer;
     DataBlock* m_pBufferSection = nullptr;
     DataBlock* m_pBufferStressSection = nullptr;
@@ -229,4 +221,22 @@ private:
     std::vector<CString> m_vecCombName;
     std::map<int, std::vector<CString>> m_mapTKOnlyCombList;
     std::pair<double, double> m_dShearOutputRange{0.0, 0.0};
+
+public:
+    // Progress and cancel of the running stage loop. The forwarding acts
+    // only while the loop's window exists and progress display is on; the
+    // caption needs the window alone.
+    void BeginProgress(const CString& title, int steps) const;
+    void StepProgress() const;
+    void EndProgress() const;
+    void BeginTasks();
+    void SetProgressText(const CString& text);
+    // False once the host asked to stop.
+    static bool IsCaculationContinue();
+    // False as well when the window was cancelled or the run checks nothing.
+    bool IsCaculationContinueEx() const;
+
+    CProgressWnd* m_pProgress = nullptr;  // borrowed, set while the stage loop runs
+    int m_bShowProgress = 0;              // settings key "显示进度条"
+    bool m_bNoCheckRun = false;           // the run was started without structural checking
 };

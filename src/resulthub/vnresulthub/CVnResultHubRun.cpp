@@ -19,6 +19,7 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/win32/AtomicFile.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
+#include "resulthub/checking/CVnCheckingItemManager.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/settings/CVnIniReader.h"
@@ -121,6 +122,10 @@ void CVnResultHub::CalcAll(bool full) {
     if (!full) {
         m_CalcFlag.m_nCheckSection = 1;
         m_CalcFlag.m_nEarthquakeAction = 1;
+    }
+    {
+        CVnCheckingItemManager manager(m_pModel);
+        manager.Run();
     }
     m_ResultFile.Close();
     if (m_pModel &&

@@ -246,6 +246,14 @@ public:
     bool IsHaveTorsionSection() const { return m_bHaveTorsionSection; }
     // The foundation check after the stage loop.
     void FdnCheck();
+    // What decides which checking items a run builds.
+    bool IsRailwayCode() const;
+    bool IsHaveCombComp() const;
+    bool IsHaveStrengthenSection() const;
+    bool IsCalcElasticStress() const;
+    bool IsCalcCrackStress() const;
+    bool IsCalcMainTensileStress() const { return IsCalcCrackStress(); }
+    bool IsCalcOverturn(bool operationOnly) const;
 
 private:
     bool m_bHaveTorsionSection = false;  // set by the check-section preparation

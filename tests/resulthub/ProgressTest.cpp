@@ -211,7 +211,7 @@ TEST(ResultHubProgress, ForwardsToTheWindowOnlyWhenShown) {
     CVnResultHub hub;
     hub.BeginProgress("none", 5);  // no window: nothing happens
     CProgressWnd window(nullptr, "结构验算", 1, 2);
-    hub.m_pProgress = &window;
+    hub.SetProgress(&window);
     const CMultiProgressCtrl& bars = window.GetProgressCtrl();
 
     hub.BeginProgress("效应组合", 4);
@@ -220,7 +220,7 @@ TEST(ResultHubProgress, ForwardsToTheWindowOnlyWhenShown) {
     hub.SetProgressText("弹性应力");  // the caption needs the window only
     EXPECT_EQ(bars.GetBar(1).caption, CString("弹性应力"));
 
-    hub.m_bShowProgress = 1;
+    hub.SetShowProgress(1);
     hub.BeginProgress("效应组合", 4);
     hub.StepProgress();
     hub.StepProgress();
@@ -233,7 +233,7 @@ TEST(ResultHubProgress, ForwardsToTheWindowOnlyWhenShown) {
     EXPECT_TRUE(bars.GetBar(1).caption.IsEmpty());
     hub.BeginProgress("开裂应力", 2);
     EXPECT_EQ(bars.GetBar(2).caption, CString("开裂应力"));
-    hub.m_pProgress = nullptr;
+    hub.SetProgress(nullptr);
 }
 
 TEST(ResultHubProgress, ContinueExStopsOnCancelStopAndNoCheckRun) {
@@ -246,15 +246,15 @@ TEST(ResultHubProgress, ContinueExStopsOnCancelStopAndNoCheckRun) {
         EXPECT_FALSE(CVnResultHub::IsCaculationContinue());
         EXPECT_FALSE(hub.IsCaculationContinueEx());
     }
-    hub.m_bNoCheckRun = true;
+    hub.SetNoCheckRun(true);
     EXPECT_TRUE(CVnResultHub::IsCaculationContinue());
     EXPECT_FALSE(hub.IsCaculationContinueEx());
-    hub.m_bNoCheckRun = false;
+    hub.SetNoCheckRun(false);
     CProgressWnd window(nullptr, "结构验算", 1, 1);
-    hub.m_pProgress = &window;
+    hub.SetProgress(&window);
     window.OnCancel();
     EXPECT_FALSE(hub.IsCaculationContinueEx());
-    hub.m_pProgress = nullptr;
+    hub.SetProgress(nullptr);
 }
 
 TEST(ProgressWnd, WithNobodyToAskAStopRequestCancels) {

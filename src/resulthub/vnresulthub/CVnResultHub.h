@@ -90,6 +90,11 @@ public:
     int WriteObject(const CVnDataIndex& path, const DataBlock* block);
     int WritePointer(const CVnDataIndex& path, const DataBlock* block, int mode);
 
+    // False once the host asked to stop.
+    static bool IsCaculationContinue();
+    // Also false when the progress window was cancelled or the run checks
+    // nothing.
+    bool IsCaculationContinueEx() const;
     bool IsNoCheckRun() const { return m_bNoCheckRun; }
     bool IsCalculating() const { return m_bCalculating != 0; }
     bool IsCalcCrackWidth() const { return true; }
@@ -176,6 +181,7 @@ protected:
     CVnCalcLogStream m_CalcLog;   // "Calc.txt", during a run
     CVnCalcLogStream m_QueryLog;  // "Query.txt", outside runs
     int m_bCalculating = 0;
+    bool m_bNoCheckRun = false;
     bool m_bCheckCalcOnly = false;
 
 private:
@@ -199,10 +205,12 @@ private:
     int m_bOutputCalcFile = 0;
     std::map<CString, std::array<int, 3>> m_mapKeyPosition;
     std::vector<CString> m_vecElementCombName;
+    CProgressWnd* m_pProgress = nullptr;
     CString m_strStressPoint;
     CString m_strStressCase;
     int m_nStressPointSection = 1;
     CString m_strCodeName;
+    int m_bShowProgress = 0;
     std::map<CString, std::vector<Vn::LoadCase>> m_mapLoadCaseBuffer;
     DataBlock* m_pBufferSection = nullptr;
     DataBlock* m_pBufferStressSection = nullptr;
@@ -223,20 +231,30 @@ private:
     std::pair<double, double> m_dShearOutputRange{0.0, 0.0};
 
 public:
-    // Progress and cancel of the running stage loop. The forwarding acts
-    // only while the loop's window exists and progress display is on; the
-    // caption needs the window alone.
+    // Progress of the running stage loop. The forwarding acts only while the
+    // loop's window exists and progress display is on; the caption needs the
+    // window alone.
     void BeginProgress(const CString& title, int steps) const;
     void StepProgress() const;
     void EndProgress() const;
     void BeginTasks();
     void SetProgressText(const CString& text);
-    // False once the host asked to stop.
-    static bool IsCaculationContinue();
-    // False as well when the window was cancelled or the run checks nothing.
-    bool IsCaculationContinueEx() const;
+    int IsShowProgress() const { return m_bShowProgress; }
+    void SetShowProgress(int show) { m_bShowProgress = show; }
+    void SetNoCheckRun(bool noCheck) { m_bNoCheckRun = noCheck; }
+    bool IsHavePlateSection() const { return m_bHavePlateSection; }
+    bool IsHaveTorsionSection() const { return m_bHaveTorsionSection; }
+    // The foundation check after the stage loop.
+    void FdnCheck();
+    // What decides which checking items a run builds.
+    bool IsRailwayCode() const;
+    bool IsHaveCombComp() const;
+    bool IsHaveStrengthenSection() const;
+    bool IsCalcElasticStress() const;
+    bool IsCalcCrackStress() const;
+    bool IsCalcMainTensileStress() const { return IsCalcCrackStress(); }
+    bool IsCalcOverturn(bool operationOnly) const;
 
-    CProgressWnd* m_pProgress = nullptr;  // borrowed, set while the stage loop runs
-    int m_bShowProgress = 0;              // settings key "显示进度条"
-    bool m_bNoCheckRun = false;           // the run was started without structural checking
+private:
+    bool m_bHaveTorsionSection = false;  // set by the check-section preparation
 };

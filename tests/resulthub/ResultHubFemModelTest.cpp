@@ -9,6 +9,8 @@
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "resulthub/checksections/_FemModelFilter.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {
@@ -128,6 +130,41 @@ TEST_F(ResultHubFemModelTest, NoModelOrNoComponentElementsAnswerFalse) {
     EXPECT_EQ(untouched.size(), 2u);
     CVnResultHub bare;
     EXPECT_FALSE(bare.VnGetFemModel(Vn::STAGE_OPERATION, 0, femModel, true, true));
+}
+
+TEST_F(ResultHubFemModelTest, TheFilterKeepsTheComponentsOfTheModelThatItAdmits) {
+    auto* hub = new CVnResultHub;  // the model's post-processor, owned by the model
+    ASSERT_TRUE(m_model.SetResultHubBase(hub));
+    CGuiFanP0 code;
+    hub->ResetGuiFan(&code);
+    CVNF_Model* stage = AddModel(FemModelIndex(2, 0, 0), {{2, "主梁", 0}, {1, "主梁", 0}, {3, "桥墩", 0}, {4, "引桥", 0}});
+    _FemModelFilter filter;
+    filter.m_eStageType = Vn::STAGE_OPERATION;
+    std::map<CString, _CompFemModel> out;
+    ASSERT_TRUE(hub->FilterGetFemModel(filter, out, false));
+    ASSERT_EQ(out.size(), 2u);  // "引桥" is not a component of the model
+    EXPECT_EQ(Ids(out["主梁"].m_vecElement), (std::vector<unsigned>{1, 2}));
+    EXPECT_NE(out["主梁"].m_pComponent, nullptr);
+    EXPECT_EQ(out["桥墩"].m_pFemModel, stage);
+
+    const struct {
+        const char* comb;
+        bool strict;
+        bool withKinds;
+        bool admitted;
+    } rows[] = {{"", false, true, true}, {"基本组合", false, false, true}, {"基本组合", false, true, false},
+                {"基本组合", true, false, false}, {"", true, false, false}};
+    for (const auto& row : rows) {
+        filter.m_strCombName = row.comb;
+        filter.m_bStrict = row.strict;
+        filter.m_vecCheckType.assign(row.withKinds ? 1 : 0, static_cast<GuiFanConst::EYansuanType>(5));
+        EXPECT_EQ(hub->FilterGetFemModel(filter, out, false), row.admitted) << row.comb << row.strict << row.withKinds;
+        EXPECT_EQ(out.empty(), !row.admitted);
+    }
+    hub->ResetGuiFan(nullptr);
+    filter = _FemModelFilter();
+    filter.m_eStageType = Vn::STAGE_OPERATION;
+    EXPECT_FALSE(hub->FilterGetFemModel(filter, out, false));  // no design code
 }
 
 }  // namespace

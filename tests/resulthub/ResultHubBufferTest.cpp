@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "resulthub/records/VnStructTorsionStress.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/VnStructSelfStress.h"
 #include "resulthub/results/CVnDataIndex.h"
@@ -36,6 +39,10 @@ public:
     const VnData::VnStructSelfStress* GetElementSelfStress(const CVnDataIndex& path) const override {
         ++m_nReads;
         return path == SelfStressPath(Case("自重")) ? &m_selfStress : nullptr;
+    }
+    const VnData::VnStructTorsionStress* GetElementTorsionStress(const CVnDataIndex&) const override {
+        ++m_nReads;
+        return nullptr;
     }
     // The element-effect slot of a case in a row.
     std::pair<bool, const DataBlock*> EffectSlot(int row, const char* name) const {
@@ -140,6 +147,22 @@ TEST_F(ResultHubBufferTest, ClearingBetweenItemsEmptiesBothRows) {
     m_hub.GetElementForceBuffer(Case("二期"));
     EXPECT_EQ(m_hub.m_nReads, 2);
     EXPECT_EQ(m_hub.EffectSlot(0, "自重").first, false);
+}
+
+TEST(ResultHubBuffer, TorsionOfAnEarlierStageHasNoPreviousStage) {
+    CVNM_SynModel model;
+    for (int stage = 0; stage < 5; ++stage) model.m_ConsStageTable.push_back(new CVNM_ConstructStage);
+    CountingHub hub;
+    hub.SetModel(&model);
+    Vn::LoadCase second = Case("自重");
+    second.m_nStageNo = 2;
+    EXPECT_EQ(hub.GetElementTorsionStressBuffer(second, 0), nullptr);
+    EXPECT_EQ(hub.m_nReads, 0);  // answered at once, nothing read
+    EXPECT_EQ(hub.GetElementTorsionStressBuffer(second, 1), nullptr);
+    second.m_nStageNo = 5;
+    EXPECT_EQ(hub.GetElementTorsionStressBuffer(second, 0), nullptr);
+    EXPECT_EQ(hub.m_nReads, 2);
+    hub.SetModel(nullptr);
 }
 
 }  // namespace

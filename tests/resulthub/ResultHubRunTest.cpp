@@ -46,8 +46,8 @@ protected:
         GetWorkingDataBase()->Clear();
     }
 
-    void Settings(int calcLog) {
-        m_app.WriteConfig("VnResultHub.ini", "[文件标记]\n计算日志=" + std::to_string(calcLog) + "\n");
+    void Settings(int calcLog, const std::string& more = "") {
+        m_app.WriteConfig("VnResultHub.ini", "[文件标记]\n计算日志=" + std::to_string(calcLog) + "\n" + more);
     }
     void CreateResultFile() {
         CVnDataFile file;
@@ -132,6 +132,21 @@ TEST_F(ResultHubRunTest, TheCalculationLogIsWrittenOnlyWithItsSwitch) {
     EXPECT_EQ(query.find("不记录的信息"), std::string::npos);
 }
 
+TEST_F(ResultHubRunTest, TheShearOutputRangeIsTakenOnlyFromTwoNumbers) {
+    CreateResultFile();
+    const struct {
+        const char* text;
+        double inside;
+        double outside;
+    } rows[] = {{"10-20", 20.0, 20.5}, {"10", 20.0, 20.5}, {"5-6-7", 10.0, 6.0}, {"30-40", 30.0, 20.0}};
+    for (const auto& row : rows) {
+        Settings(0, std::string("抗剪验算输出范围=") + row.text + "\n");
+        ASSERT_TRUE(m_hub->ReloadResult(true)) << row.text;
+        EXPECT_TRUE(m_hub->IsTargetElement(Vn::STAGE_OPERATION, row.inside)) << row.text;
+        EXPECT_FALSE(m_hub->IsTargetElement(Vn::STAGE_OPERATION, row.outside)) << row.text;
+    }
+}
+
 TEST_F(ResultHubRunTest, AStoppedRunSaysSoAndStillCopiesTheLog) {
     CreateResultFile();
     WriteBytes(ResultFolder() / "Log.txt", "上次的日志\n");
@@ -162,6 +177,47 @@ TEST_F(ResultHubRunTest, ADamagedResultFileIsReportedByWhatWasAsked) {
         EXPECT_FALSE(m_hub->GetResultFile()->IsOpen());
     }
     EXPECT_EQ(ReadBytes(codepage::ToFsPath(m_model->GetResultFileName())), "不是结果文件");
+}
+
+}  // namespace
+
+namespace {
+
+// A hub whose switches are loaded from the given settings text.
+class SwitchHub : public CVnResultHub {
+public:
+    explicit SwitchHub(const std::string& settings) {
+        WriteBytes(m_folder / "switches.ini", "[文件标记]\n" + settings);
+        m_TestConfigure.Initialize(CString((m_folder / "switches.ini").string()));
+    }
+
+private:
+    TempFolder m_folder;
+};
+
+TEST(ResultHubSwitches, TargetStagesAndElementsFollowTheSettings) {
+    struct Row {
+        const char* settings;
+        Vn::STAGE_TYPE type;
+        int stage;
+        bool target;
+    };
+    const Row rows[] = {
+        {"StageAll=1\n", Vn::STAGE_CONSTRUCTION, 7, true}, {"StageAll=2\n", Vn::STAGE_CONSTRUCTION, 7, false},
+        {"StageCon=-1\n", Vn::STAGE_CONSTRUCTION, 4, true}, {"StageCon=3\n", Vn::STAGE_CONSTRUCTION, 3, true},
+        {"StageCon=3\n", Vn::STAGE_CONSTRUCTION, 4, false}, {"StageRare=2\n", Vn::STAGE_EARTHQUAKE, 2, true},
+        {"StageOpera=1\n", Vn::STAGE_OPERATION, 0, true},   {"", Vn::STAGE_OPERATION, 0, false},
+        {"StageImpact=1\n", Vn::STAGE_IMPACT, 0, true},     {"", Vn::STAGE_OVERLOAD, 0, true},
+    };
+    for (const Row& row : rows) {
+        const SwitchHub hub(row.settings);
+        EXPECT_EQ(hub.IsTargetStage(row.type, row.stage), row.target) << row.settings << row.type << row.stage;
+    }
+    const SwitchHub listed("StageAll=1\nElement=3 7-9\n");
+    EXPECT_TRUE(listed.IsTargetElement(Vn::STAGE_OPERATION, 0, 8));
+    EXPECT_FALSE(listed.IsTargetElement(Vn::STAGE_OPERATION, 0, 4));
+    const SwitchHub empty("StageAll=1\n");
+    for (int element : {0, 1, 3}) EXPECT_FALSE(empty.IsTargetElement(Vn::STAGE_OPERATION, 0, element));
 }
 
 }  // namespace

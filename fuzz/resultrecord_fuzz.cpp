@@ -13,6 +13,7 @@
 #include "platform/shapes/CVnMatrix.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/records/ClassifiedEffect.h"
+#include "resulthub/records/ConcurrencySupportForce.h"
 #include "resulthub/records/MatrixBlock.h"
 #include "resulthub/records/VnAmplitueStruct.h"
 #include "resulthub/records/VnResultArray.h"
@@ -85,6 +86,7 @@ const Fuzz kRecords[] = {
     ReadAndRewrite<ReadsThroughFailure<VnData::LatticeSectionCombForces>>,
     ReadAndRewrite<ReadsThroughFailure<VnData::SubSectionCombForces>>,
     ReadAndRewrite<ReadsThroughFailure<VnData::VnAmplitueStruct>>,
+    ReadAndRewrite<VnData::ConcurrencySupportForce>,
 };
 
 }  // namespace

@@ -10,5 +10,10 @@ bool FillDemoBlock(DataBlock& block);
 // The same for the blocks of the strength, crack and serviceability checks
 // and of the check sections.
 bool FillDemoCheckBlock(DataBlock& block);
+// The same for the live-load blocks.
+bool FillDemoLiveLoadBlock(DataBlock& block);
+// The same for the blocks of the seismic, pushover and overturning checks and
+// of the blocks other subsystems own.
+bool FillDemoDynamicBlock(DataBlock& block);
 
 }  // namespace host

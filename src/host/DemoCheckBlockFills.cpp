@@ -76,7 +76,8 @@ bool FillDemoCheckBlock(DataBlock& block) {
     if (auto* stresses = dynamic_cast<VnData::VnStructElasticCombStress*>(&block)) {
         return stresses->SetAt(1, new VnData::VnElementElasticCombStress);
     }
-    return FillStrengthBlock(block) || FillServiceabilityBlock(block);
+    return FillStrengthBlock(block) || FillServiceabilityBlock(block) || FillDemoLiveLoadBlock(block) ||
+           FillDemoDynamicBlock(block);
 }
 
 }  // namespace host

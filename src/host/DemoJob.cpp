@@ -155,7 +155,6 @@ bool WriteResultFile(const CString& folder) {
             return false;
         }
         for (const BlockType& type : BlockTypes()) {
-            if (!type.create) continue;
             std::unique_ptr<CVnDataBlock> created(type.create());
             auto* block = dynamic_cast<DataBlock*>(created.get());
             if (!block || !FillDemoBlock(*block)) {

@@ -12,6 +12,8 @@
 #include "modelkeeper/section/SectionTemplateFile.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
+#include "platform/drawkit/CGraph.h"
+#include "platform/hostlink/HostLink.h"
 
 namespace host {
 
@@ -36,9 +38,32 @@ void PrintSubSection(const CVND_SubSection& subSection) {
     PrintLine("  剪心 (xs, ys) = " + Pair(subSection.m_fxs, subSection.m_fys) + " mm");
 }
 
+// The drawing file of "--dxf OUT.dxf", empty without it; false, reported,
+// for any other form of the arguments after the template.
+bool DrawingFile(const std::vector<CString>& arguments, CString& drawing) {
+    if (arguments.size() == 1) return true;
+    if (arguments.size() != 3 || arguments[1] != "--dxf" || arguments[2].IsEmpty()) {
+        vn_print_info(hostlink::kMessageError, "--dxf takes one OUT.dxf file after the template");
+        return false;
+    }
+    drawing = arguments[2];
+    return true;
+}
+
+// Every sub-section on the layers of its own name, in one drawing.
+bool WriteDrawing(const CVND_SectionInst& instance, const CString& drawing) {
+    CGraph graph;
+    for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) {
+        subSection->ExportToDxfGraph(&graph);
+    }
+    return graph.ExportToDXF(drawing);
+}
+
 }  // namespace
 
 bool RunSectionJob(const std::vector<CString>& arguments) {
+    CString drawing;
+    if (!DrawingFile(arguments, drawing)) return false;
     CVND_Section section;
     if (!SectionTemplateFile::Read(arguments[0], section)) return false;
     VnModelPreprocessingOptions options;
@@ -55,7 +80,7 @@ bool RunSectionJob(const std::vector<CString>& arguments) {
     if (!done) return false;
     PrintLine("截面 \"" + instance.m_Basic.GetName() + "\"");
     for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) PrintSubSection(*subSection);
-    return true;
+    return drawing.IsEmpty() || WriteDrawing(instance, drawing);
 }
 
 }  // namespace host

@@ -1,5 +1,5 @@
-// varnel section on the shipped box-girder template and on templates it
-// must refuse.
+// varnel section on the shipped box-girder template, its drawing, and
+// templates and arguments it must refuse.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +9,9 @@
 #include <string>
 
 #include "HostRun.h"
+#include "platform/afx/CodePage.h"
+#include "support/DxfAudit.h"
+#include "support/DxfContents.h"
 #include "support/TempFolder.h"
 
 using namespace host_test;
@@ -109,4 +112,45 @@ TEST(SectionJob, ACrossingOutlineOrAMissingFileFails) {
     const HostRun broken = RunHost(folder.path(), {"section", "broken.json"});
     EXPECT_EQ(broken.status, kFailed);
     EXPECT_THAT(broken.err, HasSubstr(Utf8(u8"截面模板文件\"broken.json\"格式错误")));
+}
+
+TEST(SectionJob, DrawsEverySubSectionIntoOneDrawing) {
+    TempFolder folder;
+    const HostRun run = RunHost(folder.path(), {"section", kTemplate, "--dxf", "box.dxf"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"子截面 \"铺装\"")));
+    DxfContents contents;
+    ASSERT_TRUE(ReadDxf(folder / "box.dxf", contents));
+    // Layer names are GBK in the file, as the narrow literals are.
+    int box = 0;
+    int pavement = 0;
+    for (const auto& [layer, line] : contents.lines) {
+        box += layer == "箱梁";
+        pavement += layer == "铺装";
+    }
+    EXPECT_EQ(box, 8 + 6);  // the outline and the cell
+    EXPECT_EQ(pavement, 4);
+    std::vector<std::string> labels;
+    for (const auto& [layer, text] : contents.texts) {
+        if (layer == "箱梁_checkpoint") labels.push_back(codepage::GbkToUtf8(text.text));
+    }
+    EXPECT_THAT(labels, testing::Contains(Utf8(u8"箱梁_顶板上缘")));
+    EXPECT_EQ(contents.circles.size(), labels.size());
+    if (DxfAuditAvailable()) {
+        EXPECT_EQ(AuditDxf(folder / "box.dxf", {"箱梁", "铺装"}), DxfAudit::Sound);
+    }
+}
+
+TEST(SectionJob, ADrawingThatCannotBeWrittenOrABadOptionFails) {
+    TempFolder folder;
+    const HostRun missing = RunHost(folder.path(), {"section", kTemplate, "--dxf", "none/box.dxf"});
+    EXPECT_EQ(missing.status, kFailed);
+    EXPECT_THAT(missing.err, HasSubstr(Utf8(u8"DXF文件 \"none/box.dxf\" 写入失败")));
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"section", kTemplate, "--dxf"}, {"section", kTemplate, "--dfx", "box.dxf"}}) {
+        const HostRun bad = RunHost(folder.path(), arguments);
+        EXPECT_NE(bad.status, kDone) << arguments[2];
+        EXPECT_EQ(bad.out, "") << arguments[2];
+    }
+    EXPECT_FALSE(fs::exists(folder / "box.dxf"));
 }

@@ -15,17 +15,23 @@ public:
     TraceCapture& operator=(const TraceCapture&) = delete;
 
     // Whether a trace line ends with the text.
-    bool HasTrace(const CString& text) const {
-        const auto lines = m_hub.Lines();
-        return std::any_of(lines.begin(), lines.end(), [&](const FakeResultHub::LogLine& line) {
-            const std::string& whole = line.text.str();
-            return line.level == CVnResultHubBase::LOG_TRACE && whole.size() >= text.str().size() &&
-                   whole.compare(whole.size() - text.str().size(), std::string::npos, text.str()) == 0;
-        });
-    }
+    bool HasTrace(const CString& text) const { return TraceCount(text) > 0; }
     size_t TraceCount() const { return m_hub.Lines().size(); }
+    // How many trace lines end with the text.
+    size_t TraceCount(const CString& text) const {
+        const auto lines = m_hub.Lines();
+        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [&](const FakeResultHub::LogLine& line) {
+            return line.level == CVnResultHubBase::LOG_TRACE && EndsWith(line.text, text);
+        }));
+    }
 
 private:
+    static bool EndsWith(const CString& line, const CString& text) {
+        const std::string& whole = line.str();
+        return whole.size() >= text.str().size() &&
+               whole.compare(whole.size() - text.str().size(), std::string::npos, text.str()) == 0;
+    }
+
     FakeResultHub m_hub;
     ResultHubAccessorScope m_accessor;
     CVNM_SynModel m_model;

@@ -103,3 +103,30 @@ TEST(AtomicFile, ReadWholeFileTellsWhyItCannot) {
 }
 
 }  // namespace
+
+// A writer that only writes to a named file writes beside the target; what
+// it leaves half-written never replaces the target.
+TEST(AtomicFile, AWriterThroughANamedFileReplacesTheTargetOnlyWhenItSucceeds) {
+    TempFolder folder;
+    const fs::path target = folder / "drawing.dxf";
+    Write(target, "old");
+    fs::path used;
+    const bool failed = win32::WriteFileThrough(target, [&](const fs::path& temporary) {
+        used = temporary;
+        Write(temporary, "half");
+        errno = ENOSPC;
+        return false;
+    });
+    EXPECT_FALSE(failed);
+    EXPECT_EQ(errno, ENOSPC);
+    EXPECT_EQ(used.parent_path(), folder.path());
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(EntriesIn(folder.path()), 1u);
+
+    EXPECT_TRUE(win32::WriteFileThrough(target, [](const fs::path& temporary) {
+        Write(temporary, "new");
+        return true;
+    }));
+    EXPECT_EQ(Read(target), "new");
+    EXPECT_EQ(EntriesIn(folder.path()), 1u);
+}

@@ -6,6 +6,7 @@
 
 #include "platform/afx/CodePage.h"
 #include "platform/drawkit/CGraph.h"
+#include "platform/drawkit/DxfLayerName.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/DxfContents.h"
@@ -104,6 +105,40 @@ TEST(DrawKit, DonutsAreClosedWidthPolylinesOfTwoHalfCircles) {
     EXPECT_EQ(outline.width, 0);
     ASSERT_EQ(outline.vertices.size(), 3u);
     EXPECT_DOUBLE_EQ(outline.vertices[2].y, 1);
+}
+
+TEST(DrawKit, CirclesKeepTheirCentreRadiusAndLayer) {
+    TempFolder folder;
+    CGraph graph;
+    graph.GetObjFactory()->AddCircle(CDblPoint(3, -4), 10, "钢筋");
+    graph.GetObjFactory()->AddCircle(CDblPoint(0, 0), 0.5, kLayer);
+    const DxfContents contents = Exported(graph, folder);
+    ASSERT_EQ(contents.circles.size(), 2u);
+    EXPECT_EQ(contents.circles[0].first, "钢筋");
+    EXPECT_DOUBLE_EQ(contents.circles[0].second.cx, 3);
+    EXPECT_DOUBLE_EQ(contents.circles[0].second.cy, -4);
+    EXPECT_DOUBLE_EQ(contents.circles[0].second.radius, 10);
+    EXPECT_EQ(contents.circles[1].first, kLayer.GetString());
+    EXPECT_DOUBLE_EQ(contents.circles[1].second.radius, 0.5);
+    ASSERT_NE(contents.Layer("钢筋"), nullptr);  // made on first use
+}
+
+TEST(DrawKit, LayerNamesLoseReservedCharactersButKeepTwoByteCharacters) {
+    const struct {
+        const char* given;
+        const char* cleaned;
+    } cases[] = {
+        {" a/b ", "ab"},
+        {"\\/:*?\"<>|=`", ""},
+        {"", ""},
+        {"  ", ""},
+        {"腹板=1", "腹板1"},
+        {"淺", "淺"},  // GBK 9C 5C: the second byte is no backslash
+        {"深淺\\", "深淺"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(drawkit::CleanLayerName(c.given), CString(c.cleaned)) << c.given;
+    EXPECT_EQ(CString("淺").GetLength(), 2);
+    EXPECT_EQ(static_cast<unsigned char>(CString("淺").GetAt(1)), 0x5C);
 }
 
 TEST(DrawKit, AnEmptyDrawingIsAValidFile) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 
 #include "platform/afx/CWinApp.h"
@@ -263,4 +265,23 @@ TEST(ProgressWnd, WithNobodyToAskAStopRequestCancels) {
     StopRequest stop;
     window.PeekAndPump(true);
     EXPECT_TRUE(window.Cancelled());
+}
+
+TEST(MultiProgressCtrl, ThreadsArrivingTogetherGetDistinctBars) {
+    CMultiProgressCtrl control;
+    constexpr int kThreads = 12;
+    std::atomic<int> waiting{kThreads};
+    std::vector<int> bars(kThreads);
+    std::vector<std::thread> threads;
+    for (int index = 0; index < kThreads; ++index) {
+        threads.emplace_back([&, index] {
+            --waiting;
+            while (waiting > 0) std::this_thread::yield();
+            bars[index] = control.GetThreadBar();
+            EXPECT_EQ(control.GetThreadBar(), bars[index]);
+        });
+    }
+    for (std::thread& thread : threads) thread.join();
+    std::sort(bars.begin(), bars.end());
+    EXPECT_EQ(bars, (std::vector<int>{-1, -1, -1, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
 }

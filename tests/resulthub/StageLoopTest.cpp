@@ -239,3 +239,35 @@ TEST(CheckingItemManager, WithoutModelOrHubNothingRuns) {
     noModel.Run();
     EXPECT_EQ(g_pCurrentCheckingItem.load(), nullptr);
 }
+
+namespace {
+
+// A hub whose loaded switches a test can reload, as a run does.
+class SwitchHub : public CVnResultHub {
+public:
+    void LoadSwitches() { m_TestConfigure.Initialize(CString()); }
+};
+
+}  // namespace
+
+TEST_F(StageLoop, EfficiencyTestTimesEveryItemAndTheFoundationCheck) {
+    m_folder.WriteConfig("VnResultHub.ini", "[文件标记]\n效率测试=1\n");
+    auto* hub = new SwitchHub;
+    m_model.SetResultHubBase(hub);
+    hub->ResetGuiFan(&m_code);
+    hub->LoadSwitches();
+    hub->m_CalcFlag.m_nSubstructure = 1;
+    hub->m_CalcFlag.m_uStageFilter = ~0u;
+    ProbeManager manager(&m_model);
+    ProbeItem* probe = manager.AddProbe();
+    probe->onRun = [](int, int) { std::this_thread::sleep_for(std::chrono::milliseconds(3)); };
+    manager.Run();
+    // Six stage passes of at least 3 ms each, added up under the item's key.
+    ASSERT_EQ(manager.m_mapItemTime.count("Probe"), 1u);
+    EXPECT_GE(manager.m_mapItemTime["Probe"], 0.006);
+    EXPECT_EQ(manager.m_mapItemTime.count("Fdn"), 1u);
+    EXPECT_TRUE(Printed(m_messages, "计算时间组成:"));
+    CString line;
+    line.Format("%30s: %.3f\n", "Probe", manager.m_mapItemTime["Probe"]);
+    EXPECT_TRUE(Printed(m_messages, line));
+}

@@ -1,6 +1,6 @@
 #pragma once
-// A DXF file read back with dxflib: its code page, layers, lines, texts and
-// light-weight polylines with their widths, as the drawings wrote them.
+// A DXF file read back with dxflib: its code page, layers, lines, circles,
+// texts and light-weight polylines with their widths, as the drawings wrote them.
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
@@ -26,6 +26,7 @@ struct DxfContents {
     std::string codePage;
     std::vector<DxfLayer> layers;
     std::vector<std::pair<std::string, DL_LineData>> lines;
+    std::vector<std::pair<std::string, DL_CircleData>> circles;
     std::vector<std::pair<std::string, DL_TextData>> texts;
     std::vector<DxfPolyline> polylines;
 
@@ -48,6 +49,7 @@ public:
         m_contents.layers.push_back({data.name, attributes.getColor(), attributes.getLinetype()});
     }
     void addLine(const DL_LineData& data) override { m_contents.lines.emplace_back(attributes.getLayer(), data); }
+    void addCircle(const DL_CircleData& data) override { m_contents.circles.emplace_back(attributes.getLayer(), data); }
     void addText(const DL_TextData& data) override { m_contents.texts.emplace_back(attributes.getLayer(), data); }
     void addPolyline(const DL_PolylineData& data) override {
         m_contents.polylines.push_back({attributes.getLayer(), data.flags, 0, {}});

@@ -17,6 +17,7 @@
 #include "modelkeeper/section/CVND_SubSection_Ellipse.h"
 #include "modelkeeper/section/CVND_SubSection_Rect.h"
 #include "modelkeeper/section/CVND_SubSection_Ring.h"
+#include "modelkeeper/section/CVND_SubSection_SteelPlate.h"
 #include "modelkeeper/section/LiteCoordSection.h"
 #include "platform/common/FileTools.h"
 
@@ -194,6 +195,7 @@ void CVNDataBase::ClearSectionCaches() {
     CVND_SubSection_Ellipse::clear_ellipse_meshes();
     CVND_SubSection_Rect::clear_rect_meshes();
     CVND_SubSection_Ring::clear_ring_meshes();
+    CVND_SubSection_SteelPlate::clear_steelplate_meshes();
     ClearLiteSectionMeshes();
     CVNM_SynModel::clear_effective_widths();
 }

@@ -292,6 +292,10 @@ public:
     // Evaluates the stress points and construction joints against the
     // template; "scx" and "scy" wait for the centroid.
     void Instance_basic(CVND_Section* section);
+    // Default stress points for a sub-section with an automatic count above
+    // 0 and none of its own (not a corrugated steel web): the extremes and
+    // neutral axis of steel, else a vertical row of the count (at most 100).
+    void AutoStressPoints();
 
     // The name; an empty name is the main sub-section.
     CString m_strName;
@@ -399,6 +403,9 @@ private:
     void SerializePropertyMap(CArchive& ar, int version);
     // The name of the section that holds the sub-section, for messages.
     CString GetSectionName() const;
+    void AutoSteelStressPoints();
+    void AutoOutlineStressPoints();
+    void AutoRowStressPoints();
 
     // The material last found, valid while the table's stamp is the same.
     mutable CVND_Material* m_pMaterial = nullptr;

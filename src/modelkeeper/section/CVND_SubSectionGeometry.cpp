@@ -1,4 +1,4 @@
-// The base answers of the geometry, meshing, effective-section and drawing
+// The base answers of the geometry, meshing and effective-section
 // operations. A base sub-section has no outline loops: the kinds give these
 // their bodies, and the outline-polygon queries built on the loops give the
 // base its own answers once they exist.
@@ -68,9 +68,3 @@ bool CVND_SubSection::GetVerIntersectLine(CLine2&, double) const { return true; 
 bool CVND_SubSection::ToCoorSection(CVND_SubSection_Coord&, bool, bool) const { return false; }
 
 bool CVND_SubSection::SplitSection(double, double, double, double, int, int) { return false; }
-
-void CVND_SubSection::ExportToDxf(const CString&) const {}
-
-void CVND_SubSection::ExportToDxfGraph(CGraph*, const CString&) const {}
-
-void CVND_SubSection::ExportToDxfGraph(CGraph*) const {}

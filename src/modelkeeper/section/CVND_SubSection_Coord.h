@@ -71,6 +71,9 @@ public:
     // The base's derived data, then every point and edge.
     void Clear() override;
     bool ToCoorSection(CVND_SubSection_Coord& target, bool flag, bool toCentroid) const override;
+    // The base's drawing, then each effective-section item on its own layer.
+    using CVND_SubSection::ExportToDxfGraph;
+    void ExportToDxfGraph(CGraph* graph) const override;
 
     // Meshes the outline (options' sixth switch) and computes its properties
     // (seventh) on the section engine, or by the polygon formulas when it has

@@ -15,6 +15,7 @@
 #include "platform/shapes/CVnPolygon2D.h"
 
 struct CMesh_SubSection;
+class CGraph;
 class CVNM_SynModel;
 class CVnRect2D;
 class CXmlFileWriter;
@@ -80,6 +81,12 @@ public:
     // solid polygons count. The code of the last polygon that gave one
     // otherwise; -1 when none did.
     int GetHeight(double& height, bool all, double x, int mode) const;
+    // The outline as lines on the layer, or on the item's name when the
+    // layer is empty, cleaned as layer names are; "主截面有效截面" when
+    // nothing is left. Nothing without a graph.
+    void ExportToDxfGraph(CGraph* graph, const CString& layer) const;
+    // A drawing of the item alone written to the file.
+    void ExportToDxf(const CString& file) const;
 
     std::vector<CVND_SectionCoor> m_CoorList;
     std::vector<std::unique_ptr<CVND_SectionEdge>> m_EdgeList;

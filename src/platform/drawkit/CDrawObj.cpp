@@ -20,6 +20,10 @@ void CDrawLine::ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const {
                   AttributesOn(GetLayer()));
 }
 
+void CDrawCircle::ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const {
+    dxf.writeCircle(writer, DL_CircleData(m_ptCentre.x, m_ptCentre.y, 0.0, m_dRadius), AttributesOn(GetLayer()));
+}
+
 CString CDrawText::GetStyleName() const { return m_strStyle.IsEmpty() ? CString("Standard") : m_strStyle; }
 
 void CDrawText::ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const {

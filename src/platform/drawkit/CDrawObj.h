@@ -1,8 +1,9 @@
 #pragma once
 // The objects of a drawing: each sits on a named layer and writes itself as
 // one DXF entity. Lines, texts and light-weight polylines are what the
-// drawings of results and sections are made of; a filled disc is a closed
-// polyline of two half circles with a width.
+// drawings of results and sections are made of, with circles for bars,
+// tendons and points; a filled disc is a closed polyline of two half
+// circles with a width.
 #include <utility>
 #include <vector>
 
@@ -35,6 +36,17 @@ public:
 
     CDblPoint m_ptStart;
     CDblPoint m_ptEnd;
+};
+
+class CDrawCircle : public CDrawObj {
+public:
+    CDrawCircle(const CDblPoint& centre, double radius, const CString& layer)
+        : CDrawObj(layer), m_ptCentre(centre), m_dRadius(radius) {}
+
+    void ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const override;
+
+    CDblPoint m_ptCentre;
+    double m_dRadius;
 };
 
 class CDrawText : public CDrawObj {

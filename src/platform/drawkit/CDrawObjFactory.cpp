@@ -22,6 +22,10 @@ CDrawLine* CDrawObjFactory::AddLine(const CDblPoint& start, const CDblPoint& end
     return Add(m_graph, std::make_unique<CDrawLine>(start, end, layer));
 }
 
+CDrawCircle* CDrawObjFactory::AddCircle(const CDblPoint& centre, double radius, const CString& layer) const {
+    return Add(m_graph, std::make_unique<CDrawCircle>(centre, radius, layer));
+}
+
 CDrawText* CDrawObjFactory::AddText(const CString& text, const CDblPoint& position, double height, double angle,
                                     const CString& layer, const CString& style) const {
     return Add(m_graph, std::make_unique<CDrawText>(text, position, height, angle, layer, style));

@@ -5,6 +5,7 @@
 
 class CGraphBase;
 class CDrawLine;
+class CDrawCircle;
 class CDrawText;
 class CDrawLWPLine;
 
@@ -13,6 +14,7 @@ public:
     explicit CDrawObjFactory(CGraphBase& graph) : m_graph(graph) {}
 
     CDrawLine* AddLine(const CDblPoint& start, const CDblPoint& end, const CString& layer) const;
+    CDrawCircle* AddCircle(const CDblPoint& centre, double radius, const CString& layer) const;
     // The angle in degrees; an empty style is the standard one.
     CDrawText* AddText(const CString& text, const CDblPoint& position, double height, double angle,
                        const CString& layer, const CString& style) const;

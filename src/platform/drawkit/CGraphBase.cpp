@@ -1,12 +1,12 @@
 #include "platform/drawkit/CGraphBase.h"
 
 #include <dxflib/dl_dxf.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -39,10 +39,21 @@ std::set<std::string> TextStyles(const CGraphBase& graph) {
     return styles;
 }
 
-void WriteDrawing(const CGraphBase& graph, const std::string& file) {
+// The file ends with the end-of-file marker when every group reached it.
+bool EndsWithEof(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.seekg(-8, std::ios::end)) return false;
+    std::string tail(8, '\0');
+    stream.read(tail.data(), static_cast<std::streamsize>(tail.size()));
+    return stream && tail.find("EOF") != std::string::npos;
+}
+
+// dxflib writes only to a named file: it writes the temporary file beside
+// the target, which then replaces the target whole.
+bool WriteDrawing(const CGraphBase& graph, const std::filesystem::path& file) {
     DL_Dxf dxf;
     std::unique_ptr<DL_WriterA> writer(dxf.out(file.c_str(), DL_Codes::AC1015));
-    if (!writer) return;
+    if (!writer) return false;
     drawkit::WriteHeader(dxf, *writer);
     drawkit::WriteTables(dxf, *writer, LayersToWrite(graph), TextStyles(graph));
     drawkit::WriteBlocks(dxf, *writer);
@@ -53,24 +64,9 @@ void WriteDrawing(const CGraphBase& graph, const std::string& file) {
     dxf.writeObjectsEnd(*writer);
     writer->dxfEOF();
     writer->close();
-}
-
-// dxflib writes only to a named file: the drawing goes to a fresh file in
-// the temporary folder first, and from there whole over the target.
-bool ExportThroughTemporaryFile(const CGraphBase& graph, const std::filesystem::path& target) {
-    std::string scratch = (std::filesystem::temp_directory_path() / "vndxf-XXXXXX").string();
-    const int descriptor = mkstemp(scratch.data());
-    if (descriptor < 0) return false;
-    close(descriptor);
-    WriteDrawing(graph, scratch);
-    std::string bytes;
-    const bool written = win32::ReadWholeFile(scratch, bytes) && bytes.find("EOF") != std::string::npos &&
-                         win32::WriteFileAtomically(target, bytes);
-    const int error = errno;
-    std::error_code ignored;
-    std::filesystem::remove(scratch, ignored);
-    errno = error;
-    return written;
+    if (EndsWithEof(file)) return true;
+    errno = EIO;
+    return false;
 }
 
 }  // namespace
@@ -95,7 +91,8 @@ bool CGraphBase::ExportToDXF(const CString& path) const {
         vn_print_info(hostlink::kMessageError, "没有指定DXF文件名, 图形未输出");
         return false;
     }
-    if (!ExportThroughTemporaryFile(*this, codepage::ToFsPath(path))) {
+    const auto write = [this](const std::filesystem::path& temporary) { return WriteDrawing(*this, temporary); };
+    if (!win32::WriteFileThrough(codepage::ToFsPath(path), write)) {
         vn_print_info(hostlink::kMessageError, "DXF文件 \"%s\" 写入失败: %s", path.GetString(),
                       codepage::Utf8ToGbk(std::strerror(errno)).c_str());
         return false;

@@ -50,3 +50,8 @@ bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
            m_CalERatio.Load(file, error) && m_MaoguFactor.Load(file, error) &&
            m_FactorColl.Load(file, error) && m_FormulaColl.Load(file, error);
 }
+
+const CGuiFanXingGColl& CGuiFanP0::GetXingGColl() const {
+    static const CGuiFanXingGColl empty;
+    return m_pXingGColl ? *m_pXingGColl : empty;
+}

@@ -1,12 +1,15 @@
 #pragma once
 // One design code: its edition, a few plain values and the tables that the
 // checks and the model read. Read-only once loaded.
+#include <memory>
+
 #include "platform/afx/CString.h"
 #include "platform/rules/CGuiFanFactorColl.h"
 #include "platform/rules/CGuiFanFormulaColl.h"
 #include "platform/rules/CGuiFanLimits.h"
 #include "platform/rules/CGuiFanLoads.h"
 #include "platform/rules/CGuiFanMatColl.h"
+#include "platform/rules/CGuiFanXingGColl.h"
 #include "platform/rules/CGuiFanYansuan.h"
 #include "platform/rules/GuiFanConst.h"
 
@@ -44,4 +47,13 @@ public:
     // Fills the code from its data; false with the reason when the data is
     // incomplete or malformed.
     bool Load(const CGuiFanTextFile& file, CString& error);
+
+    // The rolled steel shape catalogue; the codes of one library share it.
+    // Empty until one is given.
+    const CGuiFanXingGColl& GetXingGColl() const;
+    std::shared_ptr<const CGuiFanXingGColl> GetSharedXingGColl() const { return m_pXingGColl; }
+    void SetXingGColl(std::shared_ptr<const CGuiFanXingGColl> catalogue) { m_pXingGColl = std::move(catalogue); }
+
+private:
+    std::shared_ptr<const CGuiFanXingGColl> m_pXingGColl;
 };

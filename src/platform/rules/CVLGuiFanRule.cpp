@@ -12,6 +12,13 @@
 #include "platform/rules/EffectiveWidthRules.h"
 #include "platform/win32/SystemServices.h"
 
+namespace {
+
+// The sub-folder of the code folder that holds the shape catalogue.
+const char* const kShapeFolder = "shapes";
+
+}  // namespace
+
 std::vector<CString> CVLGuiFanRuleTool::GetHeZai(const CString& codeName, int kind,
                                                  GuiFanConst::EHuozaiType type) const {
     std::vector<CString> names;
@@ -100,6 +107,10 @@ bool CVLGuiFanRule::Load(const std::filesystem::path& folder) {
         return false;
     }
     std::sort(files.begin(), files.end());
+    // The shape catalogue belongs to no single code: every code shares it.
+    auto catalogue = std::make_shared<CGuiFanXingGColl>();
+    CString catalogueError;
+    if (!catalogue->LoadFolder(folder / kShapeFolder, catalogueError)) m_vecLoadErrors.push_back(catalogueError);
     for (const std::filesystem::path& path : files) {
         CGuiFanTextFile file;
         CString reason;
@@ -113,6 +124,7 @@ bool CVLGuiFanRule::Load(const std::filesystem::path& folder) {
             m_vecLoadErrors.push_back(message);
             continue;
         }
+        code->SetXingGColl(catalogue);
         auto tool = std::make_unique<CVLGuiFanRuleTool>(code.get());
         m_vecCodes.push_back({std::move(code), std::move(tool), path});
     }

@@ -3,7 +3,8 @@
 // "config/guifan" folder, one data file per code ("*.txt", UTF-8 or GBK), in
 // the order of the file names. A file that cannot be read or is malformed is
 // left out as a whole and its reason kept, so that no check ever runs on half
-// a code.
+// a code. The rolled steel shape catalogue that every code shares is read
+// from the files of its sub-folder "shapes".
 #include <filesystem>
 #include <memory>
 #include <utility>

@@ -92,6 +92,13 @@ bool WriteFileAtomically(const std::filesystem::path& target, std::string_view b
     return MoveIntoPlace(temporary, target);
 }
 
+bool WriteFileThrough(const std::filesystem::path& target,
+                      const std::function<bool(const std::filesystem::path& temporary)>& write) {
+    const std::filesystem::path temporary = TemporaryNameBeside(target);
+    if (!write(temporary) || !SyncFile(temporary)) return Discard(temporary);
+    return MoveIntoPlace(temporary, target);
+}
+
 bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target) {
     const std::filesystem::path temporary = TemporaryNameBeside(target);
     std::error_code error;

@@ -2,17 +2,30 @@
 
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
+#include "resulthub/dynamicresult/VnHingeResults.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "resulthub/records/AxisLoadMomentRes.h"
+#include "resulthub/records/BuckEffect.h"
+#include "resulthub/records/DLiveLoadDistribute.h"
 #include "resulthub/records/EnumCrackWidth.h"
 #include "resulthub/records/EnumNormalStrength.h"
+#include "resulthub/records/HingeStatus.h"
+#include "resulthub/records/HingeYieldSurface.h"
 #include "resulthub/records/LengthWayShear.h"
+#include "resulthub/records/LiveLoadResult.h"
+#include "resulthub/records/ModalEffect.h"
 #include "resulthub/records/NeturalShearStress.h"
+#include "resulthub/records/NoneLinearTimeHistoryAngleChecks.h"
 #include "resulthub/records/OperaStageSteelRate.h"
+#include "resulthub/records/PushStep.h"
 #include "resulthub/records/ResultFlags.h"
 #include "resulthub/records/StageCrack.h"
+#include "resulthub/records/StageEffect.h"
 #include "resulthub/records/StageNormalStrength.h"
+#include "resulthub/records/StagePlasticRotation.h"
 #include "resulthub/records/StageShearStrength.h"
 #include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/StageTimeEffect.h"
 #include "resulthub/records/StageTorsionStrength.h"
 #include "resulthub/records/SteelStageRes.h"
 #include "resulthub/records/StructEccentricity.h"
@@ -22,12 +35,16 @@
 #include "resulthub/records/VnCableShape.h"
 #include "resulthub/records/VnFlexIncreFactor.h"
 #include "resulthub/records/VnHoopGapStruct.h"
+#include "resulthub/records/VnLiveLoadOverTurnRst.h"
+#include "resulthub/records/VnOverTurnCheckRes.h"
+#include "resulthub/records/VnOverTurnStageRst.h"
 #include "resulthub/records/VnStageEnvelopStress.h"
+#include "resulthub/records/VnStageSupportDisEngaging.h"
 #include "resulthub/records/VnStressAmplitudeStruct.h"
 #include "resulthub/records/VnStructSelfStress.h"
 #include "resulthub/records/VnStructTorsionStress.h"
-#include "resulthub/records/VnSubStageCrackStress.h"
 #include "resulthub/records/VnStructWrapStress.h"
+#include "resulthub/records/VnSubStageCrackStress.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/DisplaceSummary.h"
 #include "resulthub/results/ElementResults.h"
@@ -44,7 +61,14 @@
 #include "resulthub/results/StgBasicRst.h"
 #include "resulthub/results/SubSectionCombForces.h"
 #include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/steelcheck/AnchorLoadData.h"
+#include "resulthub/steelcheck/CableAssistResults.h"
+#include "resulthub/steelcheck/ConnectorStrResult.h"
+#include "resulthub/steelcheck/StructVerticalTendon.h"
+#include "resulthub/steelcheck/VnStageSectionTendons.h"
+#include "resulthub/strengthcheck/ShearSpanZoneResult.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "resulthub/vnchecksection/VnSteelTubeStability.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 
@@ -52,7 +76,7 @@ namespace {
 
 const BlockType kBlockTypes[] = {
     {"SteelStageRes", VnData::SteelStageRes::createSteelStageRes},
-    {"DLiveLoadDistribute", nullptr},
+    {"DLiveLoadDistribute", VnData::DLiveLoadDistribute::createDLiveLoadDistribute},
     {"Infp_ElementValue", VnData::Infp_ElementValue::createInfp_ElementValue},
     {"SubStageCheckSection", VnData::SubStageCheckSection::createSubStageCheckSection},
     {"VnStructElasticSingleStress", VnData::VnStructElasticSingleStress::createVnStructElasticSingleStress},
@@ -60,25 +84,25 @@ const BlockType kBlockTypes[] = {
     {"ElementResults", VnData::ElementResults::createElementResults},
     {"TendonBasicInfo", VnData::TendonBasicInfo::createTendonBasicInfo},
     {"SubSectionCombForces", VnData::SubSectionCombForces::createSubSectionCombForces},
-    {"VnSteelTubeStability", nullptr},
+    {"VnSteelTubeStability", VnData::VnSteelTubeStability::createVnSteelTubeStability},
     {"LatticeStructForce", VnData::LatticeStructForce::createLatticeStructForce},
     {"VnStageEnvelopStress", VnData::VnStageEnvelopStress::createVnStageEnvelopStress},
     {"LatticeSectionCombForces", VnData::LatticeSectionCombForces::createLatticeSectionCombForces},
     {"VnFlexIncreFactor", VnData::VnFlexIncreFactor::createVnFlexIncreFactor},
     {"StageTorsionStrength", VnData::StageTorsionStrength::createStageTorsionStrength},
     {"NeturalEnvelopStress", VnData::NeturalEnvelopStress::createNeturalEnvelopStress},
-    {"ConnectorStrResult", nullptr},
+    {"ConnectorStrResult", VnData::ConnectorStrResult::createConnectorStrResult},
     {"VnSubStageCrackStress", VnData::VnSubStageCrackStress::createVnSubStageCrackStress},
     {"StructNeturalShearStress", VnData::StructNeturalShearStress::createStructNeturalShearStress},
-    {"AnchorLoadData", nullptr},
-    {"ShearSpanZoneResult", nullptr},
+    {"AnchorLoadData", VnData::AnchorLoadData::createAnchorLoadData},
+    {"ShearSpanZoneResult", VnData::ShearSpanZoneResult::createShearSpanZoneResult},
     {"VnWrapStageEffect", VnData::VnWrapStageEffect::createVnWrapStageEffect},
     {"VnStructWrapStress", VnData::VnStructWrapStress::createVnStructWrapStress},
     {"ResultFlags", VnData::ResultFlags::createResultFlags},
     {"SubStageStressSection", VnData::SubStageStressSection::createSubStageStressSection},
     {"VnStructElasticMainStress", VnData::VnStructElasticMainStress::createVnStructElasticMainStress},
     {"StgBasicRst", VnData::StgBasicRst::createStgBasicRst},
-    {"LiveLoadResult", nullptr},
+    {"LiveLoadResult", VnData::LiveLoadResult::createLiveLoadResult},
     {"NodeEffectResults", VnData::NodeEffectResults::createNodeEffectResults},
     {"LiveLoadLines", VnData::LiveLoadLines::createLiveLoadLines},
     {"StageNormalStrength", VnData::StageNormalStrength::createStageNormalStrength},
@@ -86,39 +110,39 @@ const BlockType kBlockTypes[] = {
     {"StageShearStrength", VnData::StageShearStrength::createStageShearStrength},
     {"StageCrack", VnData::StageCrack::createStageCrack},
     {"OperaStageSteelRate", VnData::OperaStageSteelRate::createOperaStageSteelRate},
-    {"ModalEffect", nullptr},
-    {"StageTimeEffect", nullptr},
+    {"ModalEffect", VnData::ModalEffect::createModalEffect},
+    {"StageTimeEffect", VnData::StageTimeEffect::createStageTimeEffect},
     {"ReactionRsts", VnData::ReactionRsts::createReactionRsts},
     {"StageTendonResult", VnData::StageTendonResult::createStageTendonResult},
     {"TendonStageRst", VnData::TendonStageRst::createTendonStageRst},
     {"StageElementProp", VnData::StageElementProp::createStageElementProp},
     {"FemStructure", VnData::FemStructure::createFemStructure},
-    {"StageEffect", nullptr},
-    {"VnLiveLoadOverTurnRst", nullptr},
-    {"VnOverTurnStageRst", nullptr},
-    {"StagePlasticRotation", nullptr},
-    {"VnStageSupportDisEngaging", nullptr},
-    {"BuckEffect", nullptr},
-    {"StructVerticalTendon", nullptr},
-    {"VnStageSectionTendons", nullptr},
+    {"StageEffect", VnData::StageEffect::createStageEffect},
+    {"VnLiveLoadOverTurnRst", VnData::VnLiveLoadOverTurnRst::createVnLiveLoadOverTurnRst},
+    {"VnOverTurnStageRst", VnData::VnOverTurnStageRst::createVnOverTurnStageRst},
+    {"StagePlasticRotation", VnData::StagePlasticRotation::createStagePlasticRotation},
+    {"VnStageSupportDisEngaging", VnData::VnStageSupportDisEngaging::createVnStageSupportDisEngaging},
+    {"BuckEffect", VnData::BuckEffect::createBuckEffect},
+    {"StructVerticalTendon", VnData::StructVerticalTendon::createStructVerticalTendon},
+    {"VnStageSectionTendons", VnData::VnStageSectionTendons::createVnStageSectionTendons},
     {"StructEccentricity", VnData::StructEccentricity::createStructEccentricity},
     {"VnCalcModelItem", VnData::VnCalcModelItem::createVnCalcModelItem},
     {"DisplaceSummary", VnData::DisplaceSummary::createDisplaceSummary},
-    {"PushStep", nullptr},
-    {"HingeStatus", nullptr},
-    {"HingeYieldSurface", nullptr},
-    {"NoneLinearTimeHistoryAngleChecks", nullptr},
+    {"PushStep", VnData::PushStep::createPushStep},
+    {"HingeStatus", VnData::HingeStatus::createHingeStatus},
+    {"HingeYieldSurface", VnData::HingeYieldSurface::createHingeYieldSurface},
+    {"NoneLinearTimeHistoryAngleChecks", VnData::NoneLinearTimeHistoryAngleChecks::createNoneLinearTimeHistoryAngleChecks},
     {"VnCableShape", VnData::VnCableShape::createVnCableShape},
     {"VnStructSelfStress", VnData::VnStructSelfStress::createVnStructSelfStress},
     {"VnStructTorsionStress", VnData::VnStructTorsionStress::createVnStructTorsionStress},
     {"LongiSteelAndTendonData", VnData::LongiSteelAndTendonData::createLongiSteelAndTendonData},
     {"LengthWayShear", VnData::LengthWayShear::createLengthWayShear},
-    {"CableAssistResults", nullptr},
-    {"VnOverTurnCheckRes", nullptr},
+    {"CableAssistResults", VnData::CableAssistResults::createCableAssistResults},
+    {"VnOverTurnCheckRes", VnData::VnOverTurnCheckRes::createVnOverTurnCheckRes},
     {"VnStressAmplitudeStruct", VnData::VnStressAmplitudeStruct::createVnStressAmplitudeStruct},
     {"VnHoopGapStruct", VnData::VnHoopGapStruct::createVnHoopGapStruct},
-    {"VnHingeResults", nullptr},
-    {"AxisLoadMomentRes", nullptr},
+    {"VnHingeResults", VnData::VnHingeResults::createVnHingeResults},
+    {"AxisLoadMomentRes", VnData::AxisLoadMomentRes::createAxisLoadMomentRes},
     {"Infp_MomentValue", VnData::Infp_MomentValue::createInfp_MomentValue},
     {"VnAmplitueStruct", VnData::VnAmplitueStruct::createVnAmplitueStruct},
     {"EnumCrackWidth", VnData::EnumCrackWidth::createEnumCrackWidth},

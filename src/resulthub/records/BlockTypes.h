@@ -8,7 +8,6 @@ class CVnDataBlock;
 
 struct BlockType {
     const char* key;
-    // Null while the key's class is not built: its blocks cannot be read.
     CVnDataBlock* (*create)();
 };
 

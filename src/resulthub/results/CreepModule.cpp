@@ -3,6 +3,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/ContainerRecords.h"
+#include "resulthub/records/DoubleFields.h"
 
 namespace VnData {
 
@@ -15,12 +16,9 @@ constexpr std::size_t kElementEntryBytes = sizeof(int) + 2 * sizeof(double) + si
 
 }  // namespace
 
-void CreepModule::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dE);
-    file->WriteData(m_dG);
-}
+void CreepModule::Write(CVnBlockFile* file) const { WriteDoubleFields(file, {m_dE, m_dG}); }
 
-bool CreepModule::Read(CVnBlockFile* file) { return file->ReadData(m_dE) && file->ReadData(m_dG); }
+bool CreepModule::Read(CVnBlockFile* file) { return ReadDoubleFields(file, {&m_dE, &m_dG}); }
 
 void SectionCreepModule::Write(CVnBlockFile* file) const {
     m_Left.Write(file);

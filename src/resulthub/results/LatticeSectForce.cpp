@@ -4,6 +4,7 @@
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/ContainerRecords.h"
+#include "resulthub/records/DoubleFields.h"
 #include "resulthub/results/Force.h"
 
 namespace VnData {
@@ -39,15 +40,9 @@ void LatticeSectForce::ToForce(Force& out) const {
     out.m_dValue[kMz] = m_dMz;
 }
 
-void LatticeSectForce::Write(CVnBlockFile* file) const {
-    file->WriteData(m_dN);
-    file->WriteData(m_dMy);
-    file->WriteData(m_dMz);
-}
+void LatticeSectForce::Write(CVnBlockFile* file) const { WriteDoubleFields(file, {m_dN, m_dMy, m_dMz}); }
 
-bool LatticeSectForce::Read(CVnBlockFile* file) {
-    return file->ReadData(m_dN) && file->ReadData(m_dMy) && file->ReadData(m_dMz);
-}
+bool LatticeSectForce::Read(CVnBlockFile* file) { return ReadDoubleFields(file, {&m_dN, &m_dMy, &m_dMz}); }
 
 void LatticeSectForce::Print() const {
     VnPrint("<N>%.6E</N>", m_dN);

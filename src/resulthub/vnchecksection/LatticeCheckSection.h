@@ -7,6 +7,9 @@
 namespace VnData {
 
 struct LatticeCheckSection {
+    // The check sections of a lattice member have no report text.
+    void Print() const {}
+
     std::map<int, CVnCheckSection> m_mapSection;
 };
 

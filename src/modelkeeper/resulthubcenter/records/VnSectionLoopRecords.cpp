@@ -8,6 +8,7 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
+#include "modelkeeper/section/CVND_SubSection_SteelPlate.h"
 #include "platform/afx/CArchive.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/shapes/CVnBoundingBox2D.h"
@@ -86,6 +87,15 @@ void VnLoop::Serialize(CArchive& ar) {
     const int count = ReadStoredCount(ar);
     ar.ReadValues(loaded.m_vecPoint, static_cast<size_t>(count));
     *this = std::move(loaded);
+}
+
+bool LengthwaySlab::From(const CVND_SubSection_SteelPlate& plate) {
+    m_dThickness = plate.m_Width.GetValue();
+    m_dX1 = plate.m_StartPoint.m_X.GetValue();
+    m_dY1 = plate.m_StartPoint.m_Y.GetValue();
+    m_dX2 = plate.m_EndPoint.m_X.GetValue();
+    m_dY2 = plate.m_EndPoint.m_Y.GetValue();
+    return true;
 }
 
 bool LengthwaySlab::Read(CVnBlockFile* file) {

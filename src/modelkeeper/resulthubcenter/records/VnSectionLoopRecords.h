@@ -9,6 +9,7 @@
 class CArchive;
 class CVnBlockFile;
 class CVnBoundingBox2D;
+class CVND_SubSection_SteelPlate;
 
 namespace Vn {
 
@@ -39,6 +40,9 @@ struct LengthwaySlab {
     double m_dY2 = 0;
     double m_dThickness = 0;
 
+    // The plate's width as the thickness and its given line's two ends, as
+    // they stand; true.
+    bool From(const CVND_SubSection_SteelPlate& plate);
     bool Read(CVnBlockFile* file);
     void Write(CVnBlockFile* file) const;
     void Print() const;

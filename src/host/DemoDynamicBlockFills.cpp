@@ -1,0 +1,130 @@
+#include "host/DemoBlockFills.h"
+
+#include "resulthub/dynamicresult/VnHingeResults.h"
+#include "resulthub/records/BuckEffect.h"
+#include "resulthub/records/HingeStatus.h"
+#include "resulthub/records/HingeYieldSurface.h"
+#include "resulthub/records/ModalEffect.h"
+#include "resulthub/records/NoneLinearTimeHistoryAngleChecks.h"
+#include "resulthub/records/PushStep.h"
+#include "resulthub/records/StagePlasticRotation.h"
+#include "resulthub/records/StageTimeEffect.h"
+#include "resulthub/records/VnLiveLoadOverTurnRst.h"
+#include "resulthub/records/VnOverTurnCheckRes.h"
+#include "resulthub/records/VnOverTurnStageRst.h"
+#include "resulthub/records/VnStageSupportDisEngaging.h"
+#include "resulthub/results/ElementEffect.h"
+#include "resulthub/steelcheck/AnchorLoadData.h"
+#include "resulthub/steelcheck/CableAssistResults.h"
+#include "resulthub/steelcheck/ConnectorStrResult.h"
+#include "resulthub/steelcheck/StructVerticalTendon.h"
+#include "resulthub/steelcheck/VnStageSectionTendons.h"
+#include "resulthub/strengthcheck/ShearSpanZoneResult.h"
+#include "resulthub/vnchecksection/VnSteelTubeStability.h"
+
+namespace host {
+
+namespace {
+
+// One sample per block; each says whether it knew the block.
+bool FillSeismicBlock(DataBlock& block) {
+    if (auto* surface = dynamic_cast<VnData::HingeYieldSurface*>(&block)) {
+        VnData::PMCurve& curve = surface->m_mapPushover[1]["墩底"];
+        curve.m_vecPM0 = {{-12000.0, 0.0}, {0.0, 8500.0}, {45000.0, 0.0}};
+        curve.m_dP0 = 45000.0;
+        return true;
+    }
+    if (auto* rotations = dynamic_cast<VnData::StagePlasticRotation*>(&block)) {
+        VnData::PlasticRotationData& rotation = rotations->m_vecRotation.emplace_back();
+        rotation.m_nElementID = 3;
+        rotation.m_bLeft = 1;
+        rotation.m_Rotation.m_dMaxRotY = 0.0042;
+        return true;
+    }
+    if (auto* history = dynamic_cast<VnData::StageTimeEffect*>(&block)) {
+        history->m_nStage = 1;
+        history->m_ElementResults.SetEffect(1, new VnData::ElementEffect, "");
+        return true;
+    }
+    if (auto* modal = dynamic_cast<VnData::ModalEffect*>(&block)) {
+        modal->m_dFrequency = 1.85;
+        return true;
+    }
+    if (auto* buckling = dynamic_cast<VnData::BuckEffect*>(&block)) {
+        buckling->m_dFactor = 12.4;
+        return true;
+    }
+    if (auto* stage = dynamic_cast<VnData::StageEffect*>(&block)) {
+        stage->m_Forces.SetEffect(1, new VnData::ElementEffect, "");
+        return true;
+    }
+    return false;
+}
+
+bool FillPushoverBlock(DataBlock& block) {
+    if (auto* steps = dynamic_cast<VnData::PushStep*>(&block)) {
+        VnData::PushStepData& step = steps->m_mapStep[12];
+        step.m_dLoadFactor = 0.46;
+        step.m_vecElement = {3, 8};
+        return true;
+    }
+    if (auto* status = dynamic_cast<VnData::HingeStatus*>(&block)) {
+        VnData::AllowedRotatePoints& governing = status->m_mapAllowed["E1"];
+        governing.m_Y.m_strHingeName = "墩底";
+        governing.m_Y.m_dRotation = 0.0042;
+        governing.m_Y.m_nLoadStep = 12;
+        status->m_mapAllHinge["E1"]["墩底"] = governing;
+        return true;
+    }
+    if (auto* angles = dynamic_cast<VnData::NoneLinearTimeHistoryAngleChecks*>(&block)) {
+        VnData::AngleCheckItems& hinge = angles->m_mapCase["时程1"].m_mapHinge["墩底"];
+        hinge.m_Envelope.m_Y = {118, 0.0031, 0.0125, 0.0024, 8500.0};
+        hinge.m_nHingeElementID = 3;
+        return true;
+    }
+    return false;
+}
+
+bool FillOverturnBlock(DataBlock& block) {
+    if (auto* stage = dynamic_cast<VnData::VnOverTurnStageRst*>(&block)) {
+        VnData::VnOverAxisRst& axis = stage->m_mapBody["主桥"].emplace_back();
+        axis.m_strAxisName = "1#墩轴线";
+        axis.m_mapFavourable["恒载"].push_back({0.0, -0.9, 11, 0.9, 5600.0, 5040.0});
+        axis.m_dSafety = 3.2;
+        return true;
+    }
+    if (auto* live = dynamic_cast<VnData::VnLiveLoadOverTurnRst*>(&block)) {
+        VnData::VnOverTurnItem& body = live->m_vecBody.emplace_back();
+        body.m_strName = "主桥";
+        body.m_mapLiveLoad["汽车"] = {1850.0, -420.0};
+        return true;
+    }
+    if (auto* check = dynamic_cast<VnData::VnOverTurnCheckRes*>(&block)) {
+        VnData::VnOverTurnCheckResOne& body = check->m_vecBody.emplace_back();
+        body.m_strBodyName = "主桥";
+        body.m_mapResult[0][11].m_dFactor = 2.9;
+        return true;
+    }
+    if (auto* uplift = dynamic_cast<VnData::VnStageSupportDisEngaging*>(&block)) {
+        uplift->m_vecSupport.push_back({"基本组合1", "基本组合2", 11, 5600.0, 1200.0, 4.67});
+        return true;
+    }
+    return false;
+}
+
+// The blocks whose records are not built yet hold nothing to fill.
+bool IsEmptyBlock(const DataBlock& block) {
+    return dynamic_cast<const VnData::VnSteelTubeStability*>(&block) ||
+           dynamic_cast<const VnData::ShearSpanZoneResult*>(&block) ||
+           dynamic_cast<const VnData::CableAssistResults*>(&block) ||
+           dynamic_cast<const VnData::ConnectorStrResult*>(&block) ||
+           dynamic_cast<const VnData::StructVerticalTendon*>(&block) ||
+           dynamic_cast<const VnData::VnStageSectionTendons*>(&block) ||
+           dynamic_cast<const VnData::AnchorLoadData*>(&block) || dynamic_cast<const VnData::VnHingeResults*>(&block);
+}
+
+}  // namespace
+
+bool FillDemoDynamicBlock(DataBlock& block) { return FillSeismicBlock(block) || FillPushoverBlock(block) || FillOverturnBlock(block) || IsEmptyBlock(block); }
+
+}  // namespace host

@@ -1,0 +1,27 @@
+#include "modelkeeper/section/EffectiveStrips.h"
+
+#include "platform/common/CompareTools.h"
+
+namespace {
+
+CVnPolygon2D Strip(double left, double width, double bottom, double top) {
+    const double right = left + width;
+    return CVnPolygon2D({CVnPoint2D(left, bottom), CVnPoint2D(right, bottom), CVnPoint2D(right, top),
+                         CVnPoint2D(left, top), CVnPoint2D(left, bottom)},
+                        true);
+}
+
+}  // namespace
+
+std::vector<CVnPolygon2D> EffectiveCutStrips(const CVnRect2D& bounds, double topLeft, double topWidth,
+                                             double bottomLeft, double bottomWidth, int cutMode) {
+    if (IsLessEqualEps(topWidth, 0)) return {};
+    const double bottom = bounds.GetMinY();
+    const double top = bounds.GetMaxY();
+    if (cutMode != 0) return {Strip(topLeft, topWidth, bottom, top)};
+    if (IsLessEqualEps(bottomWidth, 0)) return {};
+    if (IsEqualEps(topLeft, bottomLeft) && IsEqualEps(topWidth, bottomWidth))
+        return {Strip(topLeft, topWidth, bottom, top)};
+    const double middle = (bottom + top) / 2;
+    return {Strip(topLeft, topWidth, middle, top), Strip(bottomLeft, bottomWidth, bottom, middle)};
+}

@@ -1,0 +1,23 @@
+#pragma once
+// The loads acting on the elements of a stage when a live-load extreme
+// occurs, by element id.
+#include <map>
+
+#include "resulthub/records/ActedLoad.h"
+#include "resulthub/records/DataBlock.h"
+
+namespace VnData {
+
+// Its stored form is not built yet: writing and reading fail the block.
+class DLiveLoadDistribute : public DataBlock {
+public:
+    static CVnDataBlock* createDLiveLoadDistribute() { return new DLiveLoadDistribute; }
+
+    void GetDataType(CString& type) const override { type = "DLiveLoadDistribute"; }
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
+
+    std::map<int, ActedLoads> m_mapElement;
+};
+
+}  // namespace VnData

@@ -1,0 +1,115 @@
+#pragma once
+// The overturning check of a body after the 2018 highway concrete code: its
+// piers and supports with the support forces of every load case, the
+// stability factor of every support per turning direction, and the records
+// in which the mechanics result reader hands the stored outcome on. The
+// overturning check fills, stores and reports them. Where a record keeps a
+// pair of values per turning direction, the first belongs to turning to the
+// left ("向左"), the second to the right ("向右").
+#include <array>
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "platform/afx/CString.h"
+
+class CVnBlockFile;
+
+namespace VnData {
+
+class VnOverTurnBodyCalc;
+
+// Forces recorded by name, then by support id, then by key.
+using NamedSupportForces = std::map<CString, std::map<int, std::map<int, double>>>;
+
+// One support of a pier.
+struct VnSingleSupport {
+    CString m_strName;
+    // Non-zero for an elastic link.
+    int m_bElasticLink = 0;
+    int m_nSupportID = 0;
+    // L1 for turning to the left, L2 for turning to the right.
+    std::array<double, 2> m_dLever{};
+    // Load-case name to the support force of that single case.
+    std::map<CString, double> m_mapDeadForce;
+    // By support id: the concurrent forces of the live load, of the
+    // stabilising and of the overturning side (left, right), and the lever
+    // arm printed beside each.
+    std::map<int, double> m_mapLiveForce;
+    std::map<int, double> m_mapStableForce;
+    std::array<std::map<int, double>, 2> m_mapOverturnForce;
+    std::map<int, double> m_mapConcurrentLever;
+    // The forces the check records by name.
+    std::map<CString, std::map<int, double>> m_mapNamedForce;
+};
+
+// One pier of a body. The owner is the body calculation that handed the
+// pier a force, null until then; a copy refers to the same body
+// calculation, so a check that copies piers between bodies sets it again.
+struct VnPier {
+    CString m_strName;
+    std::vector<VnSingleSupport> m_vecSupport;
+    VnOverTurnBodyCalc* m_pOwner = nullptr;
+};
+
+// The stability of one support in one direction.
+class VnOverTurnCof {
+public:
+    virtual ~VnOverTurnCof() = default;
+    VnOverTurnCof() = default;
+    VnOverTurnCof(const VnOverTurnCof&) = default;
+    VnOverTurnCof& operator=(const VnOverTurnCof&) = default;
+
+    // The stored form belongs to the overturning check and is not built
+    // yet: both fail the block file.
+    virtual void Write(CVnBlockFile* file) const;
+    virtual void Read(CVnBlockFile* file);
+    // Prints nothing: the body's report prints the values.
+    virtual void Print() const {}
+
+    // "稳定系数", "稳定效应", "失稳效应"
+    double m_dFactor = 0.0;
+    double m_dStable = 0.0;
+    double m_dOverturn = 0.0;
+};
+
+// The check of one body.
+struct VnOverTurnCheckResOne {
+    CString m_strBodyName;
+    // Turning to the left, to the right: id to its stability. A negative id
+    // is an elastic link element ("连接单元"), any other a support ("支座");
+    // the two maps may hold the same id with different results.
+    std::array<std::map<int, VnOverTurnCof>, 2> m_mapResult;
+    std::vector<VnPier> m_vecPier;
+    NamedSupportForces m_mapNamedForce;
+};
+
+// The outcome for one support as the result queries hand it out.
+struct VnOverTurnSupportRes {
+    long long m_nReserved = 0;
+    CString m_strName;
+    bool m_bElasticLink = false;
+    // The lever arm of the asked direction.
+    double m_dLever = 0.0;
+    // The concurrent force shared by all load cases when they agree.
+    double m_dForce = 0.0;
+    std::map<CString, std::vector<std::pair<int, double>>> m_mapEffect;
+    std::map<CString, std::vector<std::pair<int, double>>> m_mapEffect2;
+    std::map<int, double> m_mapCombForce;
+    // The lever arm times the shared concurrent force.
+    double m_dMoment = 0.0;
+    // Each concurrent force times the lever arm.
+    std::vector<std::pair<int, double>> m_vecMoment;
+    std::map<int, VnOverTurnCof> m_mapCof;
+};
+
+// The supports of one pier by id, with the valid ids in the check's order.
+struct VnOverTurnPierRes {
+    std::map<int, VnOverTurnSupportRes> m_mapSupport;
+    std::vector<int> m_vecValidID;
+};
+
+// Pier name to its outcome.
+using VnOverTurnRes = std::map<CString, VnOverTurnPierRes>;
+
+}  // namespace VnData

@@ -157,6 +157,17 @@ TEST_F(ResultHubRunTest, AStoppedRunSaysSoAndStillCopiesTheLog) {
     EXPECT_TRUE(m_hub->GetResultFile()->IsOpen());
 }
 
+TEST_F(ResultHubRunTest, DeletingTheResultsLeavesNeitherFileNorLog) {
+    CreateResultFile();
+    ASSERT_TRUE(m_hub->ReloadResult(false));
+    EXPECT_TRUE(m_hub->DeleteResultFile());
+    EXPECT_FALSE(m_hub->GetResultFile()->IsOpen());
+    EXPECT_FALSE(std::filesystem::exists(codepage::ToFsPath(m_model->GetResultFileName())));
+    m_hub->WriteLog(CVnResultHubBase::LOG_WARNING, "删除之后");
+    const std::filesystem::path query = ResultFolder() / "Query.txt";
+    EXPECT_EQ(ReadBytes(query).find("删除之后"), std::string::npos);
+}
+
 TEST_F(ResultHubRunTest, ADamagedResultFileIsReportedByWhatWasAsked) {
     WriteBytes(codepage::ToFsPath(m_model->GetResultFileName()), "不是结果文件");
     struct Row {

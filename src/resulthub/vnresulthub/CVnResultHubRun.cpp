@@ -20,6 +20,7 @@
 #include "platform/win32/AtomicFile.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/checking/CVnCheckingItemManager.h"
+#include "resulthub/log/DataExplorer.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/settings/CVnIniReader.h"
@@ -179,6 +180,7 @@ bool CVnResultHub::DeleteResultFile() {
     OnPostCalc();
     m_CalcLog.Close();
     m_QueryLog.Close();
+    if (m_pModel) NotifyDataExplorerClose(m_pModel->GetResultFileName());
     std::error_code error;
     std::filesystem::remove(std::filesystem::temp_directory_path(error) / "Varnel_DataFile_Log.txt", error);
     return CMechanicsResult::DeleteResultFile();

@@ -10,6 +10,7 @@
 #include "host/Job.h"
 #include "host/LoadCasesJob.h"
 #include "host/MaterialsJob.h"
+#include "host/PostProcessJob.h"
 #include "host/ProjectJobs.h"
 #include "host/RecalcJob.h"
 #include "host/ResultsJob.h"
@@ -50,6 +51,8 @@ const Job kJobs[] = {
      RunSectionJob},
     {"recalc", "FILE.vnr", "recalculate every model into its stage models and save the project with its cache", 1, 1,
      RunRecalcJob},
+    {"postprocess", "FILE.vnr [MODEL]", "reload every model's results (or MODEL's) with a post-processing calculation",
+     1, 2, RunPostProcessJob},
 };
 
 void PrintUsage(std::FILE* stream) {

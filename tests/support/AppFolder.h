@@ -26,6 +26,8 @@ public:
     AppFolder(const AppFolder&) = delete;
     AppFolder& operator=(const AppFolder&) = delete;
 
+    const std::filesystem::path& path() const { return m_folder.path(); }
+
     // Writes the bytes as config/name.
     void WriteConfig(const std::string& name, const std::string& bytes) const {
         std::ofstream(m_folder / "config" / name, std::ios::binary | std::ios::trunc) << bytes;

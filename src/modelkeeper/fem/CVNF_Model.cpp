@@ -45,6 +45,13 @@ void CVNF_Model::GetMapElement(std::map<unsigned, CVNF_Element*>& out) const {
     }
 }
 
+void CVNF_Model::GetComponentElements(const CString& componentName, std::vector<CVNF_Element*>& out) const {
+    out.clear();
+    for (const auto& [id, element] : m_mapElement) {
+        if (element->GetComponentName() == componentName) out.push_back(element.get());
+    }
+}
+
 void CVNF_Model::AddSection(unsigned id, std::unique_ptr<CVNF_Section> section) {
     if (!section) return;
     section->SetFModel(this);

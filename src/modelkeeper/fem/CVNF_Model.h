@@ -3,6 +3,7 @@
 // finite-element id. The model owns them.
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "platform/afx/CString.h"
@@ -60,6 +61,11 @@ public:
     CVNF_Node* GetFemNode(int id) const;
     // Fills the map with the elements by id.
     void GetMapElement(std::map<unsigned, CVNF_Element*>& out) const;
+    // The elements of the component of that name, by id; the list is
+    // replaced.
+    void GetComponentElements(const CString& componentName, std::vector<CVNF_Element*>& out) const;
+    // The largest element id; 0 without elements.
+    unsigned GetMaxElementID() const { return m_mapElement.empty() ? 0 : m_mapElement.rbegin()->first; }
 
     // Takes the section under the id and makes this model its owner; a
     // section held under that id is deleted. Null is ignored.

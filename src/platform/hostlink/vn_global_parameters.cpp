@@ -7,6 +7,7 @@ namespace {
 // A signal handler may only touch a lock-free atomic.
 static_assert(std::atomic<bool>::is_always_lock_free);
 std::atomic<bool> g_stopRequested{false};
+std::atomic<bool> g_calculating{false};
 
 }  // namespace
 
@@ -22,6 +23,14 @@ void request_stop_calculate() {
 
 void clear_stop_calculate() {
     g_stopRequested.store(false, std::memory_order_relaxed);
+}
+
+bool is_calculating() {
+    return g_calculating.load(std::memory_order_relaxed);
+}
+
+void set_calculating(bool calculating) {
+    g_calculating.store(calculating, std::memory_order_relaxed);
 }
 
 }  // namespace vn_global_parameters

@@ -10,4 +10,9 @@ bool need_stop_calculate();
 void request_stop_calculate();
 void clear_stop_calculate();
 
+// Whether a post-processing calculation is running; the host asks it to
+// tell a stop request that ends a calculation from one that ends a job.
+bool is_calculating();
+void set_calculating(bool calculating);
+
 }  // namespace vn_global_parameters

@@ -25,6 +25,10 @@ public:
     // stress: tensioned once, and over-tensioned.
     double m_dRelaxation1 = 0.0;
     double m_dRelaxation2 = 0.0;
+    // How live loads combine: 0 as the code gives it, 1 as the foundation
+    // check asks while it runs.
+    int m_nLiveLoadCombRule = 0;
+    void ModifyLiveLoadCombRule(int rule) { m_nLiveLoadCombRule = rule; }
 
     CGuiFanMatColl m_MatColl;
     CGuiFanYansuanColl m_YansuanColl;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "platform/common/StringTools.h"
 
@@ -62,4 +63,7 @@ void TrimAfterFirstDot(CString& text) {
     if (parts.size() > 1) text = parts.front();
 }
 
-bool IsLinkTypeElement(const CVNF_Element*) { return false; }
+// Of the link kinds the stage models hold only plastic hinges so far.
+bool IsLinkTypeElement(const CVNF_Element* element) {
+    return dynamic_cast<const CVNF_PlasticHingeElement*>(element) != nullptr;
+}

@@ -26,6 +26,6 @@ void FormatIntToStdString(unsigned value, std::string& out);
 // Cuts the text at its first ".".
 void TrimAfterFirstDot(CString& text);
 // Whether the element is a damper, plastic hinge, node connection,
-// nonlinear support or spring. The finite-element model has none of these
-// element classes yet, so no element is one.
+// nonlinear support or spring. Of these the finite-element model has only
+// the plastic-hinge element class yet.
 bool IsLinkTypeElement(const CVNF_Element* element);

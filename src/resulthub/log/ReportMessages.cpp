@@ -4,7 +4,7 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CString.h"
-#include "resulthub/checkingitem/CVnCheckingItemBase.h"
+#include "resulthub/checking/CVnCheckingItemBase.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {

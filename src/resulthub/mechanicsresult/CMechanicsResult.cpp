@@ -5,7 +5,10 @@
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "resulthub/records/VnStructSelfStress.h"
+#include "resulthub/records/VnStructTorsionStress.h"
 #include "resulthub/records/VnStructWrapStress.h"
+#include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/TendonBasicInfo.h"
@@ -14,14 +17,6 @@
 CMechanicsResult::CMechanicsResult() = default;
 
 CMechanicsResult::~CMechanicsResult() { CMechanicsResult::ClearBuffer(); }
-
-void CMechanicsResult::SetModel(CVNM_SynModel* model) {
-    m_pModel = model;
-    m_pCodeSetting.reset();
-    if (!model) return;
-    m_pCodeSetting = std::make_unique<CCodeSettings>();
-    m_pCodeSetting->Initialize(model);
-}
 
 long long CMechanicsResult::SteadyMilliseconds() {
     using namespace std::chrono;
@@ -63,6 +58,18 @@ bool CMechanicsResult::GetTendonName(unsigned tendon, CString& name) const {
 
 const VnData::VnStructWrapStress* CMechanicsResult::GetElementWrapStress(const CVnDataIndex& path) const {
     return dynamic_cast<const VnData::VnStructWrapStress*>(m_ResultFile.ReadResult(path, -1));
+}
+
+const VnData::VnStructSelfStress* CMechanicsResult::GetElementSelfStress(const CVnDataIndex& path) const {
+    return dynamic_cast<const VnData::VnStructSelfStress*>(m_ResultFile.ReadResult(path, -1));
+}
+
+const VnData::VnStructTorsionStress* CMechanicsResult::GetElementTorsionStress(const CVnDataIndex& path) const {
+    return dynamic_cast<const VnData::VnStructTorsionStress*>(m_ResultFile.ReadResult(path, -1));
+}
+
+const VnData::VnStructElasticSingleStress* CMechanicsResult::GetSectionStress(const CVnDataIndex& path) const {
+    return dynamic_cast<const VnData::VnStructElasticSingleStress*>(m_ResultFile.ReadResult(path, -1));
 }
 
 int CMechanicsResult::IsSettingEnabled(const CString& key) const { return CVnIniReader().ReadBool(key.GetString()); }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "modelkeeper/resulthubcenter/CVnResultHubBase.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/afx/CString.h"
@@ -30,29 +31,45 @@ class Force;
 class ForcePair;
 class NodeEffect;
 class ReactionRst;
+class VnStructElasticSingleStress;
+class VnStructSelfStress;
+class VnStructTorsionStress;
 class VnStructWrapStress;
 struct VnSupportDisEngaging;
 }  // namespace VnData
 
-class CMechanicsResult {
+class CMechanicsResult : public CVnResultHubBase {
 public:
-    virtual ~CMechanicsResult();
+    ~CMechanicsResult() override;
     // The embedded file is a database connection with its own buffer; a
     // reader is never copied.
     CMechanicsResult(const CMechanicsResult&) = delete;
     CMechanicsResult& operator=(const CMechanicsResult&) = delete;
 
     // The virtual operations, in the order of the post-processor's table.
-    virtual void CloseResult();
+    // The reader alone neither reloads nor calculates: those answers belong
+    // to the post-processor, and a bare reader gives the plain ones.
+    bool ReloadResult(bool) override { return false; }
+    void CloseResult() override;
+    bool IsShowOptionDialog() const override { return false; }
+    bool IsNeedCalculate() const override { return false; }
+    bool IsCheckCalcOnly() const override { return false; }
+    void SetCheckCalcOnly(bool) override {}
+    bool IsReGenerateModel() const override { return false; }
     // Closes and deletes the model's result file; false without a model or
     // when the file stays.
-    virtual bool DeleteResultFile();
-    virtual const ResultHubCalcFlag* GetResultStatusFlags() const { return nullptr; }
+    bool DeleteResultFile() override;
+    const ResultHubCalcFlag* GetResultStatusFlags() const override { return nullptr; }
+    void WriteLog(CALC_LOG_LEVEL, const char*, ...) override {}
     virtual bool IsHaveVerticalTendon() const { return false; }
     virtual const DataBlock* GetElementEffect(const Vn::LoadCase& loadCase) const;
     // In mm, 0 for an unknown tendon.
     virtual double GetTendonLength(unsigned tendon) const;
     virtual const VnData::VnStructWrapStress* GetElementWrapStress(const CVnDataIndex& path) const;
+    virtual const VnData::VnStructSelfStress* GetElementSelfStress(const CVnDataIndex& path) const;
+    virtual const VnData::VnStructTorsionStress* GetElementTorsionStress(const CVnDataIndex& path) const;
+    // The single-case section stresses stored at the path; null when absent.
+    const VnData::VnStructElasticSingleStress* GetSectionStress(const CVnDataIndex& path) const;
 
     // Forgets the check sections cached for one stage, before the block
     // that holds them is deleted.
@@ -73,12 +90,6 @@ public:
     // The switch of the settings file, 0 when absent.
     virtual int IsSettingEnabled(const CString& key) const;
     virtual bool GetTendonName(unsigned tendon, CString& name) const;
-
-    // The model whose results are read, with its design-code settings; null
-    // until set. The reader never frees the model.
-    void SetModel(CVNM_SynModel* model);
-    const CVNM_SynModel* GetModel() const { return m_pModel; }
-    const CCodeSettings* GetCodeSetting() const { return m_pCodeSetting.get(); }
 
     // The name is opened as given: a Linux path is case-sensitive, and a
     // GBK trail byte may be an ASCII letter.
@@ -170,8 +181,4 @@ protected:
     // Not owning: the blocks belong to the result file.
     std::map<int, const DataBlock*> m_mapStressSection;
     std::map<int, const DataBlock*> m_mapCheckSection;
-
-private:
-    CVNM_SynModel* m_pModel = nullptr;
-    std::unique_ptr<CCodeSettings> m_pCodeSetting;
 };

@@ -1,45 +1,153 @@
 #pragma once
-// The post-processor of a model. It keeps references to the blocks of the
-// current calculation (the blocks themselves belong to the result file)
-// and forgets them when the file releases a block.
-#include "modelkeeper/resulthubcenter/CVnResultHubBase.h"
+// The post-processor of one model. ModelKeeper drives it through the
+// virtual operations of its base: reload the results, with a calculation
+// or without. A calculation runs the checking items stage by stage; during
+// it the hub keeps references to the blocks of the running stage (the
+// blocks themselves belong to the result file) and forgets them when the
+// file releases a block.
+#include <array>
+#include <map>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/afx/CString.h"
+#include "resulthub/checksections/_FemModel.h"
 #include "resulthub/log/CVnCalcLogStream.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/settings/CVnTestConfigure.h"
 
+class CCGuiFanMatGangban;
+class CCGuiFanMatPreSteel;
 class CGuiFanP0;
+class CObject;
+class CProgressWnd;
+class CVnDataIndex;
+class CVNF_Element;
+class CVNF_Model;
 class DataBlock;
+struct _FemModelFilter;
+
+namespace boost {
+class shared_mutex;
+}
+
+namespace VnData {
+class VnCalcModelItem;
+class VnStructElasticSingleStress;
+class VnStructSelfStress;
+class VnStructTorsionStress;
+}  // namespace VnData
+
+// The load types of the system load cases "预应力总效应_运营阶段" and
+// "预应力总效应_施工阶段", taken at the start of every run.
+extern CString g_strPreStressTypeOperation;
+extern CString g_strPreStressTypeConstruction;
 
 class CVnResultHub : public CMechanicsResult {
 public:
     CVnResultHub();
     ~CVnResultHub() override;
 
+    // The virtual operations of the post-processor.
+    bool ReloadResult(bool calculate) override;
+    bool IsShowOptionDialog() const override;
+    bool IsNeedCalculate() const override;
+    bool IsCheckCalcOnly() const override { return m_bCheckCalcOnly; }
+    void SetCheckCalcOnly(bool only) override { m_bCheckCalcOnly = only; }
+    bool IsReGenerateModel() const override;
+    bool DeleteResultFile() override;
+    void SetConfigureFileName(const CString& fileName) override { m_strConfigFile = fileName; }
+    // One line of the running calculation's log, else of the query log:
+    // warnings, errors and debug lines; information is not logged. The
+    // format is a format: the message functions double their "%".
+    void WriteLog(CALC_LOG_LEVEL level, const char* format, ...) override __attribute__((format(printf, 3, 4)));
+    bool IsHaveVerticalTendon() const override { return m_bHaveVerticalTendon; }
+    int IsSettingEnabled(const CString& key) const override;
+    const DataBlock* GetBufferSection() const override { return m_pBufferSection; }
+    const DataBlock* GetBufferStressSection() const override { return m_pBufferStressSection; }
+    const DataBlock* GetBufferVerticalSection() const override { return m_pBufferVerticalSection; }
+    const DataBlock* GetPresStageStressSection() const override { return m_pPreStageStressSection; }
+    virtual const DataBlock* GetBufferTendonStageRst() const { return m_pBufferTendonStageRst; }
+
+    // The run.
+    // The frame around CalcAll: the logs, the messages, the log copy.
+    void CalcBuffer(bool full);
+    // Preparation, the checking items stage by stage, the file reopened.
+    void CalcAll(bool full);
+    void OnPreCalcAll();
+    // Frees the run's self-strain data and the per-stage section caches.
+    void OnPostCalc();
+    // Builds and writes the calculation-item block.
+    void CalcItems();
+    // Read back from the result file; null when absent.
+    const VnData::VnCalcModelItem* GetCalcItem() const;
+    // Stores a valid block at the path (listing the path first); the result
+    // file's answer.
+    int WriteObject(const CVnDataIndex& path, const DataBlock* block);
+    int WritePointer(const CVnDataIndex& path, const DataBlock* block, int mode);
+
+    // False once the host asked to stop.
+    static bool IsCaculationContinue();
+    // Also false when the progress window was cancelled or the run checks
+    // nothing.
+    bool IsCaculationContinueEx() const;
+    bool IsNoCheckRun() const { return m_bNoCheckRun; }
+    bool IsCalculating() const { return m_bCalculating != 0; }
+    bool IsCalcCrackWidth() const { return true; }
+    // Detail output: the settings' target stages and elements.
+    bool IsTargetStage(Vn::STAGE_TYPE type, int stage) const;
+    bool IsTargetElement(Vn::STAGE_TYPE type, int stage, int element) const;
+    bool IsTargetElement(Vn::STAGE_TYPE type, double position) const;
+    int IsCalcNonCheckComp() const { return m_bCalcNonCheckComp; }
+    double GetMinStress() const { return m_dMinStress; }
+    const CVnTestConfigure& GetTestConfigure() const { return m_TestConfigure; }
+    const std::vector<CString>& GetCombNames() const { return m_vecCombName; }
+
+    // The calculation buffers.
+    // The element effect of the load case in the running stage, or null.
+    virtual const DataBlock* GetElementForceBuffer(const Vn::LoadCase& loadCase) const;
+    // Row 0 the previous construction stage, 1 the running stage.
+    const VnData::VnStructElasticSingleStress* GetSectionStressBuffer(const Vn::LoadCase& loadCase, int row) const;
+    const VnData::VnStructSelfStress* GetElementSelfStressBuffer(const Vn::LoadCase& loadCase, int row) const;
+    const VnData::VnStructWrapStress* GetElementWrapStressBuffer(const Vn::LoadCase& loadCase, int row) const;
+    const VnData::VnStructTorsionStress* GetElementTorsionStressBuffer(const Vn::LoadCase& loadCase, int row) const;
+    void ClearCalcBuffer();
+    void ClearDataBlockBuffer();
+    void TempBufferStart();
+    void TempBufferEnd(int stage);
+    void AddSelfStrainBuffer(int stage, const CString& key);
+    // -1 frees every stage's.
+    void ClearSelfStrainBuffer(int stage);
     // Clears every buffer slot that refers to the block; true when any did.
     bool RemoveBuffer(const DataBlock* block);
+    static boost::shared_mutex& SelfStrainMutex();
+
+    // The stage models as the checks walk them.
+    bool VnGetFemModel(Vn::STAGE_TYPE type, unsigned stage, _FemModel& out, bool mainOnly, bool useCache) const;
+    bool FilterGetFemModel(const _FemModelFilter& filter, std::map<CString, _CompFemModel>& out, bool flag) const;
+    CVNF_Model* _GetFemElementList(Vn::STAGE_TYPE type, unsigned stage, std::vector<CVNF_Element*>& out,
+                                   bool mainOnly) const;
+    int GetFemID(const CVNF_Element* element, int stage) const;
+
     // The report text form of the whole process, loaded from the settings
     // key "输出文本格式" at every reload: 1 XML-like, 0 plain text. Until
     // then XML-like, as the settings give it when they do not say.
     static int bOutputNewText;
+    // "组合算法": which combination engine the run uses.
+    static int m_bNewCombMethod;
     static int IsXmlFormat() { return bOutputNewText; }
     // Loads bOutputNewText from the default settings file.
     static void LoadReportFormat();
 
-    // One line of the running calculation's log, else of the query log:
-    // warnings, errors and debug lines; information is not logged. The
-    // format is a format: the message functions double their "%".
-    void WriteLog(CVnResultHubBase::CALC_LOG_LEVEL level, const char* format, ...)
-        __attribute__((format(printf, 3, 4)));
-
     CGuiFanP0* GetGuiFan() const { return m_pGuiFan; }
     void ResetGuiFan(CGuiFanP0* code) { m_pGuiFan = code; }
     void GetModelFolder(CString& folder) const { folder = m_strModelFolder; }
-
-    DataBlock* GetBufferSection() const { return m_pBufferSection; }
-    DataBlock* GetBufferStressSection() const { return m_pBufferStressSection; }
-    DataBlock* GetBufferVerticalSection() const { return m_pBufferVerticalSection; }
-    DataBlock* GetBufferTendonStageRst() const { return m_pBufferTendonStageRst; }
-    DataBlock* GetPresStageStressSection() const { return m_pPreStageStressSection; }
+    CProgressWnd* GetProgress() const { return m_pProgress; }
+    void SetProgress(CProgressWnd* progress) { m_pProgress = progress; }
 
     void SetBufferSection(DataBlock* block) { m_pBufferSection = block; }
     void SetBufferStressSection(DataBlock* block) { m_pBufferStressSection = block; }
@@ -49,17 +157,104 @@ public:
     void SetBufferBlock(DataBlock* block) { m_pBufferBlock = block; }
 
 protected:
-    CGuiFanP0* m_pGuiFan = nullptr;
+    // The per-run reset before a calculation.
+    void ClearBuffer() override;
+    void GetLogFileName(bool calculation, CString& out) const;
+
+    // One load case's buffered blocks: element effect, section single
+    // stress, self stress, warping stress, torsion stress. Each slot records
+    // whether it was looked up; a looked-up null is a block that does not
+    // exist.
+    enum BufferSlot { kSlotEffect, kSlotSingleStress, kSlotSelfStress, kSlotWrapStress, kSlotTorsionStress, kSlotCount };
+    struct BufferEntry {
+        std::array<std::pair<bool, const DataBlock*>, kSlotCount> slots{};
+    };
+    using StressBufferMap = std::map<CString, BufferEntry>;
+
+    // [row][column]: row 0 the previous construction stage, 1 the running
+    // one; column the load case's incremental flag.
+    mutable StressBufferMap m_mapStressBuffer[2][2];
+    CVnTestConfigure m_TestConfigure;
+    CString m_strConfigFile;
     CString m_strModelFolder;
+    CGuiFanP0* m_pGuiFan = nullptr;
     CVnCalcLogStream m_CalcLog;   // "Calc.txt", during a run
     CVnCalcLogStream m_QueryLog;  // "Query.txt", outside runs
     int m_bCalculating = 0;
+    bool m_bNoCheckRun = false;
+    bool m_bCheckCalcOnly = false;
 
 private:
+    const DataBlock* RecordBuffered(const Vn::LoadCase& loadCase, int row, BufferSlot slot,
+                                    const DataBlock* block) const;
+    bool FindBuffered(const Vn::LoadCase& loadCase, int row, BufferSlot slot, const DataBlock*& block) const;
+    void ClearStressBuffer();
+    void ClearSingleBlocks();
+    void ClearFemModels();
+    void ReadRunSettings();
+    void CopyApplicationLog() const;
+
+    std::map<CString, const CCGuiFanMatGangban*> m_mapSteelPlateMat;
+    std::map<CString, const CCGuiFanMatPreSteel*> m_mapPreStressSteel;
+    // Self-strain data by file path; and the keys each stage added.
+    std::map<CString, std::unique_ptr<CObject>> m_mapSelfStrain;
+    std::map<int, std::set<CString>> m_mapSelfStrainKeys;
+    bool m_bHavePlateSection = false;
+    double m_dMinStress = 0.001;
+    bool m_bHaveVerticalTendon = false;
+    int m_bOutputCalcFile = 0;
+    std::map<CString, std::array<int, 3>> m_mapKeyPosition;
+    std::vector<CString> m_vecElementCombName;
+    CProgressWnd* m_pProgress = nullptr;
+    CString m_strStressPoint;
+    CString m_strStressCase;
+    int m_nStressPointSection = 1;
+    CString m_strCodeName;
+    int m_bShowProgress = 0;
+    std::map<CString, std::vector<Vn::LoadCase>> m_mapLoadCaseBuffer;
     DataBlock* m_pBufferSection = nullptr;
     DataBlock* m_pBufferStressSection = nullptr;
     DataBlock* m_pBufferVerticalSection = nullptr;
     DataBlock* m_pBufferBlock = nullptr;
     DataBlock* m_pBufferTendonStageRst = nullptr;
     DataBlock* m_pPreStageStressSection = nullptr;
+    unsigned m_nMaxElementID = 0;
+    int m_bHaveCombComp = 0;
+    int m_bCalcNonCheckComp = 0;
+    std::map<CString, int> m_mapEffectType;
+    int m_bShearByElementSection = 0;
+    // The cached stage models: read under a shared lock, stored under an
+    // exclusive one.
+    mutable std::map<unsigned, _FemModel> m_mapFemModel;
+    std::vector<CString> m_vecCombName;
+    std::map<int, std::vector<CString>> m_mapTKOnlyCombList;
+    std::pair<double, double> m_dShearOutputRange{0.0, 0.0};
+
+public:
+    // Progress of the running stage loop. The forwarding acts only while the
+    // loop's window exists and progress display is on; the caption needs the
+    // window alone.
+    void BeginProgress(const CString& title, int steps) const;
+    void StepProgress() const;
+    void EndProgress() const;
+    void BeginTasks();
+    void SetProgressText(const CString& text);
+    int IsShowProgress() const { return m_bShowProgress; }
+    void SetShowProgress(int show) { m_bShowProgress = show; }
+    void SetNoCheckRun(bool noCheck) { m_bNoCheckRun = noCheck; }
+    bool IsHavePlateSection() const { return m_bHavePlateSection; }
+    bool IsHaveTorsionSection() const { return m_bHaveTorsionSection; }
+    // The foundation check after the stage loop.
+    void FdnCheck();
+    // What decides which checking items a run builds.
+    bool IsRailwayCode() const;
+    bool IsHaveCombComp() const;
+    bool IsHaveStrengthenSection() const;
+    bool IsCalcElasticStress() const;
+    bool IsCalcCrackStress() const;
+    bool IsCalcMainTensileStress() const { return IsCalcCrackStress(); }
+    bool IsCalcOverturn(bool operationOnly) const;
+
+private:
+    bool m_bHaveTorsionSection = false;  // set by the check-section preparation
 };

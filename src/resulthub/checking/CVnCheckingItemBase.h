@@ -2,6 +2,8 @@
 // The base of the checking items that a post-processing run hands each
 // stage to. The item's post-processor and model are borrowed; the manager
 // sets them when it registers the item.
+#include <atomic>
+
 #include "platform/afx/CString.h"
 
 class CVnResultHub;
@@ -30,4 +32,4 @@ public:
 // The item whose Run is executing, null outside the stage loop. Written
 // only by the loop's thread between items; the message router reads it
 // from any thread.
-extern CVnCheckingItemBase* g_pCurrentCheckingItem;
+extern std::atomic<CVnCheckingItemBase*> g_pCurrentCheckingItem;

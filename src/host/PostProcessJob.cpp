@@ -1,0 +1,53 @@
+#include "host/PostProcessJob.h"
+
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/model/CVNM_ModelTable.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/CVnResultHubBase.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/vn_global_parameters.h"
+
+namespace host {
+
+namespace {
+
+// The project's models in table order, or the one named; empty, reported,
+// when the name is not a model of the project.
+std::vector<CVNM_SynModel*> ChosenModels(const CVnManager& project, const std::vector<CString>& arguments) {
+    std::vector<CVNM_SynModel*> models;
+    if (arguments.size() > 1) {
+        CVNM_SynModel* model = project.GetModelByName(arguments[1]);
+        if (model) {
+            models.push_back(model);
+        } else {
+            vn_print_info(hostlink::kMessageError, "项目中没有模型\"%s\"", arguments[1].GetString());
+        }
+        return models;
+    }
+    const CVNM_ModelTable& table = project.GetModelTable();
+    for (int position = 0; position < table.size(); ++position) {
+        CVNMObject* entry = table[position];
+        if (entry && entry->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) models.push_back(static_cast<CVNM_SynModel*>(entry));
+    }
+    return models;
+}
+
+}  // namespace
+
+bool RunPostProcessJob(const std::vector<CString>& arguments) {
+    CVNDataBase* db = GetWorkingDataBase();
+    if (db->OpenFile(arguments[0]) != 1) return false;
+    const std::vector<CVNM_SynModel*> models = ChosenModels(*db->DirectGetProject(), arguments);
+    if (models.empty()) return arguments.size() == 1;
+    bool done = true;
+    for (CVNM_SynModel* model : models) {
+        vn_print_info(hostlink::kMessageInformation, "模型\"%s\"后处理计算", model->GetName().GetString());
+        CVnResultHubBase* hub = model->GetResultHubBase();
+        if (!hub || !hub->ReloadResult(true)) done = false;
+        if (vn_global_parameters::need_stop_calculate()) return false;
+    }
+    return done;
+}
+
+}  // namespace host

@@ -1,0 +1,3 @@
+#include "resulthub/checking/CVnCheckingItemBase.h"
+
+std::atomic<CVnCheckingItemBase*> g_pCurrentCheckingItem{nullptr};

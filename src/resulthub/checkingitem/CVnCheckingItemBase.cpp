@@ -1,3 +1,0 @@
-#include "resulthub/checkingitem/CVnCheckingItemBase.h"
-
-CVnCheckingItemBase* g_pCurrentCheckingItem = nullptr;

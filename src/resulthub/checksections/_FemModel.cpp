@@ -1,0 +1,108 @@
+#include "resulthub/checksections/_FemModel.h"
+
+#include <algorithm>
+#include <set>
+
+#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
+#include "resulthub/checksections/_FemModelFilter.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace {
+
+using Kinds = std::vector<GuiFanConst::EYansuanType>;
+
+Kinds MakeKinds(std::initializer_list<int> kinds) {
+    Kinds out;
+    for (int kind : kinds) out.push_back(static_cast<GuiFanConst::EYansuanType>(kind));
+    return out;
+}
+
+// The check kinds that a filter mode stands for with a component check
+// type: mode 1 the cracked-section checks, mode 0 the others; -1 keeps the
+// filter's own list.
+Kinds ModeKinds(int mode, int compType, const Kinds& own) {
+    if (mode == 1) {
+        const bool cracked = compType == 1 || compType == 2 || compType == 11 || (compType >= 25 && compType <= 28);
+        return cracked ? MakeKinds({4, 5, 7, 8, 9}) : Kinds();
+    }
+    if (mode == 0) {
+        if (compType == 4 || compType == 5) return MakeKinds({27, 28, 5, 7, 33, 31, 9, 8});
+        if (compType == 9 || compType == 10) return MakeKinds({29});
+        return MakeKinds({5, 7, 8, 9, 25, 26});
+    }
+    return own;
+}
+
+// The component type that is checked only when asked for.
+constexpr int kNonCheckCompType = 22;
+
+bool Admits(const CCodeSettings& settings, const _FemModelFilter& filter, const CString& checkType) {
+    std::vector<CString> assist;
+    settings.GetAssistCombList(filter.m_eStageType, filter.m_nAssistKind - 1, assist);
+    if (std::find(assist.begin(), assist.end(), filter.m_strCombName) != assist.end()) return true;
+    if (!filter.m_bStrict && (filter.m_strCombName.IsEmpty() || filter.m_vecCheckType.empty())) return true;
+    return std::any_of(filter.m_vecCheckType.begin(), filter.m_vecCheckType.end(), [&](auto kind) {
+        return settings.IsCombRelateTo(filter.m_eStageType, checkType, filter.m_strCombName, kind, 2);
+    });
+}
+
+CString KindsText(const Kinds& kinds) {
+    CString text;
+    for (auto kind : kinds) {
+        if (!text.IsEmpty()) text += ",";
+        text.AppendFormat("%d", static_cast<int>(kind));
+    }
+    return text;
+}
+
+}  // namespace
+
+bool _FemModel::Filter(CVNM_SynModel* model, const _FemModelFilter& filter, std::map<CString, _CompFemModel>& out,
+                       bool) const {
+    out.clear();
+    if (!model) return false;
+    auto* hub = dynamic_cast<CVnResultHub*>(model->GetResultHubBase());
+    const CCodeSettings* settings = hub ? hub->GetCodeSetting() : nullptr;
+    if (!settings || !hub->GetGuiFan()) return false;
+    const bool trace = filter.m_bTrace && !filter.m_strCombName.IsEmpty() && hub->IsSettingEnabled("组合工况过滤");
+    for (const auto& [name, elements] : m_mapComponent) {
+        const CVNM_Component* entry = model->GetComponentTable().GetComponent(name, 0);
+        if (!entry || !entry->GetComponent()) continue;
+        std::map<CString, std::vector<CVNF_Element*>> byCheckType;
+        for (CVNF_Element* element : elements) {
+            CString checkType;
+            element->GetCheckType(checkType);
+            byCheckType[checkType].push_back(element);
+        }
+        for (const auto& [checkType, typed] : byCheckType) {
+            _FemModelFilter copy = filter;
+            const int compType = static_cast<int>(settings->GetCompGJType(checkType));
+            copy.m_vecCheckType = ModeKinds(filter.m_nMode, compType, filter.m_vecCheckType);
+            const bool stored = compType == kNonCheckCompType ? hub->IsCalcNonCheckComp() != 0
+                                                               : Admits(*settings, copy, checkType);
+            if (!stored) continue;
+            out[name] = _CompFemModel{entry->GetComponent(), typed, checkType, compType, m_pFemModel};
+            if (trace) {
+                hub->WriteLog(CVnResultHubBase::LOG_TRACE,
+                              "组合工况过滤通过: 阶段=[%d],构件=[%s],类型=[%s],组合=[%s],验算=[%s]",
+                              filter.m_nStageNo, name.GetString(), checkType.GetString(),
+                              filter.m_strCombName.GetString(), KindsText(copy.m_vecCheckType).GetString());
+            }
+        }
+    }
+    return !out.empty();
+}
+
+void _FemModel::GetFemElements(std::vector<CVNF_Element*>& out) const {
+    std::map<unsigned, CVNF_Element*> byId;
+    for (const auto& [name, elements] : m_mapComponent) {
+        for (CVNF_Element* element : elements) byId.emplace(element->GetFemID(), element);
+    }
+    out.clear();
+    out.reserve(byId.size());
+    for (const auto& [id, element] : byId) out.push_back(element);
+}

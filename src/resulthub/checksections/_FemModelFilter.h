@@ -1,0 +1,25 @@
+#pragma once
+// Which components of a stage model a check wants: the stage, the
+// combination and the check kinds it runs, and how strictly the
+// combination has to relate to a component's check type.
+#include <vector>
+
+#include "modelkeeper/resulthubcenter/vndefine.h"
+#include "platform/afx/CString.h"
+#include "platform/rules/GuiFanConst.h"
+
+struct _FemModelFilter {
+    bool m_bMainElementOnly = true;
+    Vn::STAGE_TYPE m_eStageType = Vn::STAGE_NONE;
+    int m_nStageNo = 0;
+    CString m_strCombName;
+    std::vector<GuiFanConst::EYansuanType> m_vecCheckType;
+    // -1 keeps the check kinds; 0 and 1 replace them by the component check
+    // type's kinds (see SetExcludeFlag).
+    int m_nMode = -1;
+    bool m_bStrict = false;
+    bool m_bTrace = true;
+    int m_nAssistKind = 0;
+
+    void SetExcludeFlag(bool exclude) { m_nMode = exclude ? 0 : 1; }
+};

@@ -1,0 +1,28 @@
+#include "resulthub/startup/ResultHubStartup.h"
+
+#include <new>
+
+#include "modelkeeper/core/CVNDataBase.h"
+#include "resulthub/permitvalue/OperatorPriority.h"
+#include "resulthub/records/BlockTypes.h"
+#include "resulthub/records/CDataIndex.h"
+#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+CVnResultHubBase* CreateResultHub() { return new (std::nothrow) CVnResultHub; }
+
+bool StartResultHub() {
+    // Creates the working database when no model exists yet.
+    GetWorkingDataBase()->m_pfnCreateResultHub = CreateResultHub;
+    RegisterBlockTypes();
+    InitOperatorPriority();
+    CVnFileVersion::nVersion = CVnFileVersion::kCurrentVersion;
+    CDataIndex::IntegerTexts();
+    return true;
+}
+
+namespace {
+
+[[maybe_unused]] const bool g_started = StartResultHub();
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace {
+// The component type of composite components.
+constexpr int kCompositeComponent = 4;
+}  // namespace
+
+// The foundation check has no body yet: the stage loop calls it, times it
+// and puts the live-load rule back afterwards.
+void CVnResultHub::FdnCheck() {}
+
+bool CVnResultHub::IsRailwayCode() const { return m_pGuiFan && CCodeSettings::IsRailwayCode(m_pGuiFan->m_eCalType); }
+
+bool CVnResultHub::IsHaveCombComp() const {
+    if (!m_pModel || !m_pCodeSetting) return false;
+    return m_pCodeSetting->IsHaveSpecifiedTypeComp(m_pModel, static_cast<GuiFanConst::EComponentType>(kCompositeComponent));
+}
+
+bool CVnResultHub::IsHaveStrengthenSection() const {
+    const VnData::FemStructure* structure = ReadFemStructure();
+    return structure && !structure->m_mapStrengthen.empty();
+}
+
+// The stress switches come with the stress calculation; until then no run
+// asks for the stresses, and the items that compute them are not built.
+bool CVnResultHub::IsCalcElasticStress() const { return false; }
+bool CVnResultHub::IsCalcCrackStress() const { return false; }
+bool CVnResultHub::IsCalcOverturn(bool operationOnly) const {
+    (void)operationOnly;
+    return false;
+}

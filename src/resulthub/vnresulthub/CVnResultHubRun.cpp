@@ -1,0 +1,214 @@
+// The post-processing run: reload, the calculation frame, the calculation
+// itself with its preparation, and the clean-up after it.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/afx/CObject.h"
+#include "platform/afx/CodePage.h"
+#include "platform/common/FileTools.h"
+#include "platform/common/StringTools.h"
+#include "platform/hostlink/command_line_interface.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/vn_global_parameters.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "platform/win32/AtomicFile.h"
+#include "resulthub/calcitems/VnCalcModelItem.h"
+#include "resulthub/checking/CVnCheckingItemManager.h"
+#include "resulthub/log/DataExplorer.h"
+#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/settings/CVnIniReader.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace {
+
+const char kInvalidFile[] = "结果文件已经无效,请重新执行结构计算后再进行后处理计算.";
+
+// Sets the host's "calculating" flag for the frame of a run.
+class CalculatingScope {
+public:
+    CalculatingScope() { vn_global_parameters::set_calculating(true); }
+    ~CalculatingScope() { vn_global_parameters::set_calculating(false); }
+    CalculatingScope(const CalculatingScope&) = delete;
+    CalculatingScope& operator=(const CalculatingScope&) = delete;
+};
+
+}  // namespace
+
+bool CVnResultHub::ReloadResult(bool calculate) {
+    if (!m_pModel) return false;
+    if (m_ResultFile.IsOpen()) CloseResult();
+    VnCurrentModel(m_pModel);
+    m_TestConfigure.Initialize(m_strConfigFile);
+    m_pGuiFan = m_pModel->GetGuiFan();
+    const CString fileName = m_pModel->GetResultFileName();
+    m_strModelFolder = m_pModel->GetModelFullFolder();
+    std::error_code error;
+    if (!std::filesystem::exists(codepage::ToFsPath(fileName), error)) {
+        if (!calculate) return true;
+        VnError("结果文件不存在,原因可能是结构分析不成功,无法启动后处理计算.");
+        return false;
+    }
+    const bool need = IsNeedCalculate();
+    if (calculate) {
+        if (!OpenFileEx(fileName, CVnDataFile::modeCalculate)) {
+            VnWarn("%s", kInvalidFile);
+            return false;
+        }
+        CalcBuffer(need);
+        return true;
+    }
+    if (!OpenFileEx(fileName, CVnDataFile::modeQuery)) {
+        if (need) {
+            VnError("打开计算后处理数据文件失败,请重新计算后再查询计算结果");
+        } else {
+            VnWarn("打开计算后处理数据文件失败.");
+        }
+        return false;
+    }
+    CString logName;
+    GetLogFileName(false, logName);
+    m_QueryLog.Open(logName, 1);
+    if (!need) VnWarn("提示: 由于没有选择[结构验算],后处理计算不予启动,只能查看力学分析结果.");
+    return true;
+}
+
+void CVnResultHub::CalcBuffer(bool full) {
+    if (!m_pCodeSetting || !m_pModel) return;
+    const CalculatingScope calculating;
+    m_TestConfigure.Initialize(m_strConfigFile);
+    m_QueryLog.Close();
+    CString logName;
+    GetLogFileName(true, logName);
+    m_CalcLog.Open(logName, m_TestConfigure.IsEnabled("计算日志", 0));
+    m_bCalculating = 1;
+    VnPrint("开始结构验算…");
+    ClearBuffer();
+    CalcAll(full);
+    OnPostCalc();
+    if (!IsCaculationContinue()) {
+        GetCommandLineInterface()->print_info(hostlink::kMessageWarning, "模型计算取消,部分计算结果可能无法查询");
+    }
+    m_CalcLog.Close();
+    GetLogFileName(false, logName);
+    m_QueryLog.Open(logName, 1);
+    m_bCalculating = 0;
+    CopyApplicationLog();
+}
+
+void CVnResultHub::CopyApplicationLog() const {
+    CString source;
+    source.Format("%svarnel_log.txt", file_tools::get_app_path_with_xg().GetString());
+    CString target;
+    target.Format("%s\\Log.txt", m_pModel->GetModelCalcResultFullFolder().GetString());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(codepage::ToFsPath(source), error)) return;
+    // Through a temporary file: the earlier copy stays whole until the new
+    // one replaces it.
+    win32::CopyFileAtomically(codepage::ToFsPath(source), codepage::ToFsPath(target));
+}
+
+void CVnResultHub::CalcAll(bool full) {
+    OnPreCalcAll();
+    // Wall time on a steady clock: the run spreads over many threads and
+    // the processor clock would sum them.
+    const auto start = std::chrono::steady_clock::now();
+    m_bNoCheckRun = !full;
+    if (!full) {
+        m_CalcFlag.m_nCheckSection = 1;
+        m_CalcFlag.m_nEarthquakeAction = 1;
+    }
+    {
+        CVnCheckingItemManager manager(m_pModel);
+        manager.Run();
+    }
+    m_ResultFile.Close();
+    if (m_pModel &&
+        m_ResultFile.OpenEx(m_pModel->GetResultFileName(), CVnDataFile::modeQuery, CVnFileVersion::nVersion) != 1) {
+        VnError("打开计算结果文件失败");
+    }
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    VnPrint("后处理计算结束,用时: %.3fs\n", elapsed.count());
+    ClearCalcBuffer();
+}
+
+void CVnResultHub::OnPreCalcAll() {
+    m_bHaveVerticalTendon = false;  // the model's tendons carry no vertical tendons yet
+    CalcItems();
+    VnCurrentModel(m_pModel);
+    if (m_pModel) m_pModel->m_QueryTable.m_QueryCache.Clear();
+    if (m_pModel) {
+        m_pModel->GetSystemLoadCaseType("预应力总效应_运营阶段", g_strPreStressTypeOperation);
+        m_pModel->GetSystemLoadCaseType("预应力总效应_施工阶段", g_strPreStressTypeConstruction);
+    }
+    ReadRunSettings();
+    ClearSingleBlocks();
+    const CVNF_Model* whole = m_pModel ? m_pModel->GetFemModel(FemModelIndex(Vn::STAGE_MODEL, 0, 0)) : nullptr;
+    m_nMaxElementID = whole ? whole->GetMaxElementID() : 0;
+    LoadBeamSectID();
+    m_strCodeName = m_pGuiFan ? m_pGuiFan->m_strName : CString();
+}
+
+void CVnResultHub::ReadRunSettings() {
+    const CVnIniReader settings(m_strConfigFile);
+    m_bShowProgress = settings.ReadBool("显示进度条");
+    m_strStressPoint = settings.ReadString("应力点");
+    m_strStressCase = settings.ReadString("应力工况");
+    m_bNewCombMethod = settings.ReadBool("组合算法");
+    m_nStressPointSection = settings.ReadInt("应力点截面编号");
+    m_bShearByElementSection = settings.ReadBool("按单元截面位置验算抗剪");
+    bOutputNewText = settings.ReadInt("输出文本格式");
+    m_bCalcNonCheckComp = settings.ReadBool("计算非验算构件截面");
+    const std::vector<CString> range = string_tools::split_string(settings.ReadString("抗剪验算输出范围"), "-");
+    if (range.size() == 2) m_dShearOutputRange = {std::atof(range[0]), std::atof(range[1])};
+}
+
+void CVnResultHub::OnPostCalc() {
+    ClearSelfStrainBuffer(-1);
+    m_mapStressSection.clear();
+    m_mapCheckSection.clear();
+}
+
+bool CVnResultHub::DeleteResultFile() {
+    VnCurrentModel(m_pModel);
+    OnPostCalc();
+    m_CalcLog.Close();
+    m_QueryLog.Close();
+    if (m_pModel) NotifyDataExplorerClose(m_pModel->GetResultFileName());
+    std::error_code error;
+    std::filesystem::remove(std::filesystem::temp_directory_path(error) / "Varnel_DataFile_Log.txt", error);
+    return CMechanicsResult::DeleteResultFile();
+}
+
+void CVnResultHub::CalcItems() {
+    m_vecCombName.clear();
+    if (!m_pCodeSetting) return;
+    VnData::VnCalcModelItem modelItem;
+    for (Vn::STAGE_TYPE type : {Vn::STAGE_CONSTRUCTION, Vn::STAGE_OPERATION, Vn::STAGE_IMPACT, Vn::STAGE_EARTHQUAKE}) {
+        VnData::VnCalcStageItem stageItem;
+        stageItem.m_eStageType = type;
+        // The combination items the component check types need come with
+        // the combination subsystem; until then a stage item holds only the
+        // code's combination list.
+        stageItem.UpdateCombList(type, *m_pCodeSetting);
+        std::vector<CString> names;
+        stageItem.GetCombList(names);
+        m_vecCombName.insert(m_vecCombName.end(), names.begin(), names.end());
+        modelItem.m_vecStageItem.push_back(std::move(stageItem));
+    }
+    CVnDataIndex path;
+    path.SetCalcItem();
+    WriteObject(path, &modelItem);
+}
+
+const VnData::VnCalcModelItem* CVnResultHub::GetCalcItem() const {
+    CVnDataIndex path;
+    path.SetCalcItem();
+    return dynamic_cast<const VnData::VnCalcModelItem*>(m_ResultFile.ReadResult(path, -1));
+}

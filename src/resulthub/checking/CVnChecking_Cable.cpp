@@ -1,11 +1,9 @@
 #include "resulthub/checking/CVnChecking_Cable.h"
 
-#include <memory>
-
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "resulthub/checking/CableAssistCalc.h"
-#include "resulthub/records/DataBlock.h"
 #include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/steelcheck/CableAssistResults.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 int CVnChecking_Cable::Run(int stageKind, int stageNumber) {
@@ -15,10 +13,10 @@ int CVnChecking_Cable::Run(int stageKind, int stageNumber) {
         stage = stageNumber;
     else if (stageKind != Vn::STAGE_OPERATION)
         return false;
-    const std::unique_ptr<DataBlock> results = CalcCableAssistResults(m_pHub, stage);
-    if (!results) return false;
+    VnData::CableAssistResults results;
+    if (!CalcCableAssistResults(results, m_pHub, stage)) return false;
     CVnDataIndex path;
     path.SetCableAssist(stage);
-    m_pHub->WriteObject(path, results.get());
+    m_pHub->WriteObject(path, &results);
     return true;
 }

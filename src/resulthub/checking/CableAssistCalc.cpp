@@ -1,8 +1,8 @@
 #include "resulthub/checking/CableAssistCalc.h"
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/steelcheck/CableAssistResults.h"
 
-std::unique_ptr<DataBlock> CalcCableAssistResults(CVnResultHub* hub, int stage) {
-    (void)hub, (void)stage;
-    return nullptr;
+bool CalcCableAssistResults(VnData::CableAssistResults& results, CVnResultHub* hub, int stage) {
+    (void)results, (void)hub, (void)stage;
+    return false;
 }

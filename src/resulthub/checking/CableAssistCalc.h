@@ -1,11 +1,12 @@
 #pragma once
-// The cable assist results of one stage (0 the operation stage), as the
-// construction-stage data item files them: the block, or null when the
-// stage's results could not be computed. The block that computes them
-// comes with the cable checks; until then no stage has any.
-#include <memory>
-
+// The computation of a stage's cable assist results (0 the operation stage)
+// into their block: true when they were computed. It belongs to the block
+// and comes with the cable checks; until then no stage's results can be
+// computed.
 class CVnResultHub;
-class DataBlock;
 
-std::unique_ptr<DataBlock> CalcCableAssistResults(CVnResultHub* hub, int stage);
+namespace VnData {
+class CableAssistResults;
+}
+
+bool CalcCableAssistResults(VnData::CableAssistResults& results, CVnResultHub* hub, int stage);

@@ -31,6 +31,14 @@ TEST(ExpressionTools, EvaluatesFormulasWithAndWithoutVariables) {
         {"x*2+y", {{"x", 3}, {"y", 1}}, 7},
         {"宽度/2", {{"宽度", 1200}}, 600},
         {"x>1 ? 10 : 20", {{"x", 2}}, 10},
+        // The operators of the permitted-value formulas.
+        {"fabs(-2.5)*2", {}, 5},
+        {"7%3+1", {}, 2},
+        {"-7.5%2", {}, -1.5},
+        {"log(100)", {}, std::log(100.0)},
+        {"0.5*fck", {{"fck", 32.4}}, 16.2},
+        {"-2^2", {}, -4},
+        {"1<2 && 3>=3 || 0", {}, 1},
     };
     CapturingSink sink;
     for (const ExpressionCase& row : cases) {
@@ -121,6 +129,12 @@ TEST(CVND_MathFunction, ValueOfConstantsAndFormulas) {
     constant.SetExpr("1+1");
     EXPECT_FALSE(constant.m_bConstant);
     EXPECT_DOUBLE_EQ(constant.Value(), 2);
+
+    // Bound variables with the operators of the permitted-value formulas.
+    CVND_MathFunction limit(CString("fabs(minusfck)%7 + log(r)"));
+    limit["minusfck"] = -32.4;
+    limit["r"] = 1;
+    EXPECT_NEAR(limit.Value(), 4.4, 1e-12);
 }
 
 TEST(CVND_MathFunction, MathValueBeforeAndAfterBindingVariables) {

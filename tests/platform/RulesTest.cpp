@@ -84,6 +84,43 @@ TEST(Rules, HighwayConcreteGrades) {
     EXPECT_TRUE(Highway().m_MatColl.Get(GuiFanConst::MAT_Masonry).empty());
 }
 
+TEST(Rules, GradePropertiesByTheirColumnNamesAndTheStrengthRatioByAge) {
+    struct Row {
+        GuiFanConst::EMatType type;
+        const char* grade;
+        const char* property;
+        std::optional<double> value;
+    };
+    const Row rows[] = {
+        {GuiFanConst::MAT_Concrete, "C50", "fck", 32.4},   {GuiFanConst::MAT_Concrete, "C50", "R", 50},
+        {GuiFanConst::MAT_Concrete, "C50", "E", 34500},    {GuiFanConst::MAT_Concrete, "C50", "FCK", std::nullopt},
+        {GuiFanConst::MAT_Concrete, "C50", "fsd", std::nullopt},
+        {GuiFanConst::MAT_BarSteel, "HRB500", "fsd'", 400}, {GuiFanConst::MAT_BarSteel, "HRB500", "fck", std::nullopt},
+        {GuiFanConst::MAT_PreStressSteel, "钢绞线d=15.2_fpk=1860", "fpk", 1860},
+    };
+    for (const Row& row : rows) {
+        const CGuiFanMatBase* grade = Highway().m_MatColl.Find(row.type, row.grade);
+        ASSERT_NE(grade, nullptr) << row.grade;
+        double value = -1;
+        EXPECT_EQ(grade->GetVal(value, row.property, 0.0), row.value.has_value()) << row.property;
+        EXPECT_DOUBLE_EQ(value, row.value.value_or(-1)) << row.property;
+    }
+    // The thickness band of a plate answers by the band table's names.
+    const CCGuiFanMatGangban* plate = Highway().m_MatColl.GetGC("Q345", 20);
+    ASSERT_NE(plate, nullptr);
+    double fd = 0;
+    EXPECT_TRUE(plate->GetVal(fd, "fd", 0.0));
+    EXPECT_DOUBLE_EQ(fd, 270);
+
+    const auto* c50 = FindGrade<CGuiFanMatHNT>(Highway(), GuiFanConst::MAT_Concrete, "C50");
+    ASSERT_NE(c50, nullptr);
+    EXPECT_DOUBLE_EQ(c50->GetrByt(7), std::exp(0.25 * (1 - 2.0)));
+    EXPECT_DOUBLE_EQ(c50->GetrByt(28), 1.0);
+    EXPECT_DOUBLE_EQ(c50->GetrByt(3650), 1.0);
+    EXPECT_DOUBLE_EQ(c50->GetrByt(0), 0.0);
+    EXPECT_DOUBLE_EQ(c50->GetrByt(-5), 0.0);
+}
+
 TEST(Rules, HighwaySteelGrades) {
     const auto* hrb400 = FindGrade<CGuiFanMatSteel>(Highway(), GuiFanConst::MAT_BarSteel, "HRB400");
     ASSERT_NE(hrb400, nullptr);

@@ -1,5 +1,6 @@
 #include "platform/common/ExpressionParser.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -12,11 +13,21 @@ std::string NameCharacters() {
     return characters;
 }
 
+double Remainder(double dividend, double divisor) { return std::fmod(dividend, divisor); }
+
+double Absolute(double value) { return std::fabs(value); }
+
 }  // namespace
 
 void ConfigureExpressionParser(mu::Parser& parser) {
     static const std::string characters = NameCharacters();
     parser.DefineNameChars(characters.c_str());
+    // The operators and functions of the formula texts that the parser does
+    // not have by itself: "%" the remainder (as fmod, with the
+    // multiplicative operators) and "fabs". "log" is the natural logarithm,
+    // as the parser already has it.
+    parser.DefineFun("fabs", Absolute);
+    parser.DefineOprt("%", Remainder, mu::prMUL_DIV);
 }
 
 mu::Parser MakeExpressionParser() {

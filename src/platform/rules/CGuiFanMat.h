@@ -21,6 +21,10 @@ public:
     double m_dGamma = 0.0;
 
     virtual void ReadRow(const CGuiFanRowReader& row);
+    // The property of that name, named as the code's data names its column
+    // ("E", "fck", "fsd'", ...; exact text); false, value unchanged, for a
+    // name the grade has no property of. The last argument is not used.
+    virtual bool GetVal(double& value, const CString& name, double unused) const;
 };
 
 class CGuiFanMatHNT : public CGuiFanMatBase {
@@ -33,6 +37,12 @@ public:
     CString m_strCodeText1, m_strCodeText2;
 
     void ReadRow(const CGuiFanRowReader& row) override;
+    bool GetVal(double& value, const CString& name, double unused) const override;
+    // The strength at an age in days as a fraction of the 28-day strength:
+    // exp(s (1 - sqrt(28 / t))) with s = 0.25 for normal-hardening cement
+    // (CEB-FIP Model Code 1990, 2.1.6.1), 1 from 28 days on, since the code's
+    // strengths are 28-day values, and 0 for an age that is not positive.
+    double GetrByt(double age) const;
 };
 
 class CGuiFanMatSteel : public CGuiFanMatBase {
@@ -44,6 +54,7 @@ public:
     double m_dCodeValue1 = 0.0, m_dCodeValue2 = 0.0, m_dCodeValue3 = 0.0, m_dCodeValue4 = 0.0;
 
     void ReadRow(const CGuiFanRowReader& row) override;
+    bool GetVal(double& value, const CString& name, double unused) const override;
 };
 
 // Prestressing steel; m_nType 1 strand, 2 threaded bar, 3 wire.
@@ -57,6 +68,7 @@ public:
     int m_bEpoxyResin = 0;
 
     void ReadRow(const CGuiFanRowReader& row) override;
+    bool GetVal(double& value, const CString& name, double unused) const override;
 };
 
 // Structural steel. Its design strengths depend on the plate thickness: the
@@ -68,6 +80,7 @@ public:
     double m_dCodeValue1 = 0.0, m_dCodeValue2 = 0.0, m_dCodeValue3 = 0.0;
 
     void ReadRow(const CGuiFanRowReader& row) override;
+    bool GetVal(double& value, const CString& name, double unused) const override;
 };
 
 class CCGuiFanMatWugong : public CGuiFanMatBase {
@@ -78,6 +91,7 @@ public:
     CString m_strCodeText1, m_strCodeText2;
 
     void ReadRow(const CGuiFanRowReader& row) override;
+    bool GetVal(double& value, const CString& name, double unused) const override;
 };
 
 class CGuiFanMatLanSuo : public CGuiFanMatBase {
@@ -85,6 +99,7 @@ public:
     double m_dCodeValue1 = 0.0, m_dCodeValue2 = 0.0;
 
     void ReadRow(const CGuiFanRowReader& row) override;
+    bool GetVal(double& value, const CString& name, double unused) const override;
 };
 
 class CGuiFanMatXianWei : public CGuiFanMatBase {
@@ -93,4 +108,5 @@ public:
     CString m_strFiberKind;
 
     void ReadRow(const CGuiFanRowReader& row) override;
+    bool GetVal(double& value, const CString& name, double unused) const override;
 };

@@ -48,6 +48,9 @@ bool CGuiFanYansuanColl::Load(const CGuiFanTextFile& file, CString& error) {
         item.m_strValue1 = reader.Text("Value1");
         item.m_strValue2 = reader.Text("Value2");
         item.m_strValue3 = reader.Text("Value3");
+        item.m_strLimitName1 = reader.Text("LimitName1");
+        item.m_strLimitName2 = reader.Text("LimitName2");
+        item.m_strMatKind = reader.Text("MatKind");
         if (!error.IsEmpty()) {
             return false;
         }

@@ -20,6 +20,13 @@ public:
     CString m_strZuHeName2;
     int m_nSubKind = 0;
     CString m_strValue1, m_strValue2, m_strValue3;
+    // The quantities whose permitted values the item gives: the first (the
+    // tension side) by the formula m_strValue1, the second (the compression
+    // side, written as a magnitude) by m_strValue2; empty where the item
+    // names none. m_strMatKind restricts the item to a material kind by its
+    // word ("混凝土", "圬工", "钢材"); empty for every material.
+    CString m_strLimitName1, m_strLimitName2;
+    CString m_strMatKind;
 
     const CString& ZuHeName2() const { return m_strZuHeName2; }
 };

@@ -18,6 +18,11 @@ public:
     CVnSteelTubeSection& operator=(const CVnSteelTubeSection&) = default;
     virtual ~CVnSteelTubeSection();
 
+    // Steel area over core concrete area: of the tube at that position of
+    // m_vecTube (0 when there is none), or for a lattice section of all its
+    // tubes together (0 when they have no core).
+    double GetSteelRate(int tube) const;
+
     std::vector<VnData::SectionProperty> m_vecSubSectProp;
     CString m_strName;
     int m_nType = TUBE_SINGLE;

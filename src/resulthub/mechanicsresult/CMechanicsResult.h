@@ -16,7 +16,10 @@
 #include "resulthub/results/FemStructure.h"
 
 class CCodeSettings;
+class CVnCheckSection;
 class CVnDataIndex;
+class CVnFoldedPlateCheckSection;
+class CVnStressPointSection;
 class CVNF_Element;
 class CVNM_SynModel;
 class DataBlock;
@@ -30,6 +33,12 @@ class Force;
 class ForcePair;
 class NodeEffect;
 class ReactionRst;
+class SectionPropBase;
+class SectionProperty;
+class SubStageCheckSection;
+class SubStageStressSection;
+class VnElementSectTendon;
+class VnStageSectionTendons;
 class VnStructWrapStress;
 struct VnSupportDisEngaging;
 }  // namespace VnData
@@ -56,7 +65,7 @@ public:
 
     // Forgets the check sections cached for one stage, before the block
     // that holds them is deleted.
-    virtual void DeleteSectionBuffer(int stage) { m_mapCheckSection.erase(stage); }
+    virtual void DeleteSectionBuffer(int stage);
 
 protected:
     // Frees the influence-surface databases; touches no other cache.
@@ -94,7 +103,7 @@ public:
 
     // The per-stage caches of check-section and stress-point blocks; the
     // blocks belong to the file, which withdraws them before it frees them.
-    void DeletePointBuffer(int stage) { m_mapStressSection.erase(stage); }
+    void DeletePointBuffer(int stage);
 
     // Copies the file's finite-element structure; keeps the copy it had
     // when the file holds none.
@@ -133,6 +142,36 @@ public:
     double GetElementLength(int key, unsigned element) const;
     void GetElementConcreteList(int key, unsigned element, std::map<CString, int>& concretes) const;
 
+    // Check sections and section properties. The per-stage caches serve
+    // parallel element loops: each is guarded by one process-wide lock.
+    const CVnCheckSection* GetCheckSection(unsigned element, bool left, int stage, bool withStressPoints) const;
+    // Read from the file every time, past the buffer and the cache.
+    const CVnCheckSection* DirectGetCheckSection(unsigned element, bool left, int stage) const;
+    const CVnCheckSection* GetCheckSectionAtAnchor(unsigned element, bool left, int stage) const;
+    const CVnStressPointSection* GetStressPointSection(unsigned element, bool left, bool withVerticalTendon,
+                                                       int stage) const;
+    const CVnStressPointSection* GetStressPointSection(const CVNF_Element* element, bool left,
+                                                       bool withVerticalTendon, int stage, int tendonStage) const;
+    const CVnFoldedPlateCheckSection* GetPlateCheckSection(unsigned element, bool left, int stage) const;
+    // Stage 0 reads the last construction stage's lattice sections.
+    const CVnCheckSection* GetLatticeSteelTubeSection(const CString& lattice, int member, int stage) const;
+    bool GetFullSectionProp(unsigned element, bool left, VnData::SectionProperty& out, int stage) const;
+    bool GetSubSectionProp(unsigned element, bool left, const CString& subSection, bool effective,
+                           VnData::SectionPropBase& out, int stage) const;
+
+    // Stress points and vertical tendons of check sections.
+    bool GetBotAndTopStressPoint(unsigned element, bool left, unsigned stage, CString& top, CString& bottom,
+                                 int& topId, int& bottomId, int subSection) const;
+    // 0 when the section or the name is missing.
+    int GetStressPointID(unsigned element, bool left, const CString& name, int subSection, int stage) const;
+    // Leaves out as it was for an id outside the section's points.
+    void GetStressPointName(unsigned element, bool left, int id, int stage, CString& out) const;
+    // 0 without vertical tendons; the given stage when nothing is stored.
+    unsigned GetSectionTendonStageID(unsigned element, unsigned stage, bool hasVerticalTendons) const;
+    // The stage's layout block is read when none is handed in.
+    const VnData::VnElementSectTendon* GetVerticalTendonLayout(unsigned element, int stage,
+                                                               const VnData::VnStageSectionTendons* block) const;
+
     // Support results.
     bool GetSupportList(bool stageOnly, std::vector<unsigned>& supports, unsigned stage);
     bool GetSupportEffect(int support, const Vn::LoadCase& loadCase, bool force, VnData::ReactionRst& reaction,
@@ -167,11 +206,19 @@ protected:
     mutable VnData::FemStructure m_FemStructure;
     long long m_nDeleteClock = 0;
     std::vector<CVNF_Element*> m_vecBatQueryElement;
-    // Not owning: the blocks belong to the result file.
-    std::map<int, const DataBlock*> m_mapStressSection;
-    std::map<int, const DataBlock*> m_mapCheckSection;
+    // Not owning: the blocks belong to the result file. Null entries are
+    // misses. Guarded by the process-wide locks of the section queries.
+    mutable std::map<int, const DataBlock*> m_mapStressSection;
+    mutable std::map<int, const DataBlock*> m_mapCheckSection;
 
 private:
+    const VnData::SubStageCheckSection* FindStageCheckSections(int stage, bool storeMisses) const;
+    const VnData::SubStageStressSection* FindStageStressSections(int stage) const;
+    const CVnStressPointSection* FindStressPointSection(unsigned element, bool left, int stage,
+                                                        const DataBlock* buffered) const;
+    const CVnCheckSection* GetCheckSectionUnguarded(unsigned element, bool left, int stage,
+                                                    bool withStressPoints) const;
+
     CVNM_SynModel* m_pModel = nullptr;
     std::unique_ptr<CCodeSettings> m_pCodeSetting;
 };

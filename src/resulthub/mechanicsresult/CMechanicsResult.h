@@ -29,6 +29,7 @@ namespace VnData {
 class DispPair;
 class Displace;
 class ElementEffect;
+class ElementResults;
 class Force;
 class ForcePair;
 class NodeEffect;
@@ -39,6 +40,11 @@ class SubStageCheckSection;
 class SubStageStressSection;
 class VnElementSectTendon;
 class VnStageSectionTendons;
+class VnAdjustCombFactors;
+class VnElementElasticCombStress;
+class VnPointElasticCombStress;
+class VnPointElasticStressPair;
+class VnStructElasticCombStress;
 class VnStructWrapStress;
 struct VnSupportDisEngaging;
 }  // namespace VnData
@@ -172,6 +178,45 @@ public:
     const VnData::VnElementSectTendon* GetVerticalTendonLayout(unsigned element, int stage,
                                                                const VnData::VnStageSectionTendons* block) const;
 
+    // Combined effects of a combination: its load-type sub-item, or the
+    // whole combination for an empty one. A construction-stage combination
+    // of stage 0 envelopes its stages.
+    bool GetCombEffect(unsigned element, const Vn::CombCase& comb, bool force, VnData::ElementEffect& out,
+                       const VnData::ElementResults* block = nullptr) const;
+    // Left and right force of the state that governs the selector.
+    bool GetCombForce(unsigned element, const Vn::CombCase& comb, VnData::ForcePair& out,
+                      const VnData::ElementResults* unused = nullptr) const;
+    // True with out untouched when the displacement is not stored at all.
+    bool GetCombDisplace(unsigned element, const Vn::CombCase& comb, VnData::DispPair& out) const;
+    // The whole section's force when the combination has no sub-section block.
+    bool GetSubSectCombForce(unsigned element, int subSection, const Vn::CombCase& comb,
+                             VnData::ForcePair& out) const;
+    bool GetCombEffectFactor(unsigned element, const Vn::CombCase& comb, bool force,
+                             VnData::VnAdjustCombFactors& out) const;
+    bool GetCombEffectSubItemList(unsigned element, const Vn::CombCase& comb, bool force,
+                                  std::vector<CString>& names) const;
+
+    // Combined elastic stresses.
+    const VnData::VnElementElasticCombStress* GetElementCombStress(unsigned element, const Vn::CombCase& comb) const;
+    const VnData::VnPointElasticCombStress* DirectGetElementCombStress(
+        unsigned element, const Vn::CombCase& comb, int pointId, bool left,
+        const VnData::VnStructElasticCombStress* block = nullptr) const;
+    // The named point ("TOP" and "BOT" resolved per end; "ALL" or empty the
+    // governing points of the sub-section) of both ends. The pair always
+    // receives its own copies, named; the block is never changed, so that
+    // parallel callers can share it.
+    bool GetElementCombStress(unsigned element, const Vn::CombCase& comb, int subSection, const CString& point,
+                              VnData::VnPointElasticStressPair& out,
+                              const VnData::VnStructElasticCombStress* block = nullptr) const;
+    // The stored results give no safety factor of a combined stress: false,
+    // both 0.
+    bool GetElementCombStressSaftyFac(unsigned element, const Vn::CombCase& comb, int subSection,
+                                      const CString& point, double& first, double& second) const;
+    // The two factors for selectors 1 and 2, four values; sets the
+    // combination's selector.
+    bool GetElementCombStressSaftyFacv(unsigned element, Vn::CombCase& comb, int subSection, const CString& point,
+                                       std::vector<double>& values) const;
+
     // Support results.
     bool GetSupportList(bool stageOnly, std::vector<unsigned>& supports, unsigned stage);
     bool GetSupportEffect(int support, const Vn::LoadCase& loadCase, bool force, VnData::ReactionRst& reaction,
@@ -212,6 +257,12 @@ protected:
     mutable std::map<int, const DataBlock*> m_mapCheckSection;
 
 private:
+    const VnData::ElementResults* ReadCombEffects(const Vn::CombCase& comb, bool force) const;
+    const VnData::VnStructElasticCombStress* ReadCombStresses(const Vn::CombCase& comb) const;
+    bool IsStageEnvelope(const Vn::CombCase& comb) const;
+    // The point names of both ends, "TOP" and "BOT" resolved per end.
+    void ResolvePointNames(unsigned element, const Vn::CombCase& comb, int subSection, const CString& point,
+                           CString& left, CString& right) const;
     const VnData::SubStageCheckSection* FindStageCheckSections(int stage, bool storeMisses) const;
     const VnData::SubStageStressSection* FindStageStressSections(int stage) const;
     const CVnStressPointSection* FindStressPointSection(unsigned element, bool left, int stage,

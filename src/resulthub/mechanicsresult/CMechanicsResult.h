@@ -29,7 +29,11 @@ namespace VnData {
 class DispPair;
 class Displace;
 class ElementEffect;
+class ElementNormalStrength;
 class ElementResults;
+class ElementSimpleEffect;
+class NormalStrength;
+struct CrackPair;
 class Force;
 class ForcePair;
 class NodeEffect;
@@ -216,6 +220,24 @@ public:
     // combination's selector.
     bool GetElementCombStressSaftyFacv(unsigned element, Vn::CombCase& comb, int subSection, const CString& point,
                                        std::vector<double>& values) const;
+
+    // Strength and crack-width results of a combination.
+    bool GetNormalStrength(unsigned element, const Vn::CombCase& comb, VnData::ElementNormalStrength& out) const;
+    bool GetPushNormalStrength(int quakeStage, const CString& pushover, const CString& comb, unsigned element,
+                               VnData::ElementNormalStrength& out) const;
+    bool GetLatticeNormalStrength(const CString& lattice, unsigned member, const Vn::CombCase& comb,
+                                  VnData::NormalStrength& out) const;
+    bool GetAntiTorsionCheck(unsigned element, const Vn::CombCase& comb, VnData::ElementSimpleEffect& out) const;
+    // Always read from the operation stage. Selector 0 merges every table
+    // that holds the element and leaves the last one's selector in comb.
+    bool GetCrackWidth(unsigned element, Vn::CombCase& comb, VnData::CrackPair& out) const;
+    // The stored results give no safety factors: false, both 0.
+    bool GetNormalStrengthSaftyFactor(unsigned element, const Vn::CombCase& comb, double& first, double& second,
+                                      bool unused) const;
+    bool GetAntiShearCheckSaftyFac(unsigned element, const Vn::CombCase& comb, bool unused, double& first,
+                                   double& second) const;
+    bool GetAntiTorsionCheckSaftyFac(unsigned element, const Vn::CombCase& comb, double& first,
+                                     double& second) const;
 
     // Support results.
     bool GetSupportList(bool stageOnly, std::vector<unsigned>& supports, unsigned stage);

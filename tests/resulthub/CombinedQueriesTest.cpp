@@ -5,6 +5,7 @@
 
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "resulthub/records/VnSubStageCrackStress.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/DispPair.h"
 #include "resulthub/results/ElementEffect.h"
@@ -64,6 +65,7 @@ protected:
     static void SetUpTestSuite() {
         RegisterBlocks();
         FixtureBlock<VnData::VnStructElasticCombStress>::Register("TestCombStresses");
+        FixtureBlock<VnData::VnSubStageCrackStress>::Register("TestCrackStresses");
     }
 
     void SetUp() override {
@@ -255,6 +257,45 @@ TEST_F(CombinedQueries, NamedPointsGoIntoTheCallersPairAndNeverIntoTheBlock) {
     EXPECT_FALSE(m_reader.GetElementCombStress(2, comb, 1, "TOP", none));
     EXPECT_EQ(m_reader.DirectGetElementCombStress(1, comb, 2, false), stored->Find(false, 2));
     EXPECT_EQ(m_reader.GetElementCombStress(1, comb), stored);
+}
+
+VnData::VnPointCrackStress CrackPoint(const char* name, double maximum, double minimum) {
+    VnData::VnPointCrackStress point;
+    point.m_strName = name;
+    point.m_dMaxStress = maximum;
+    point.m_dMinStress = minimum;
+    return point;
+}
+
+TEST_F(CombinedQueries, CrackedSectionStressesMergeIntoTheEnvelope) {
+    HandOverSections(0);
+    CVnDataIndex path;
+    path.SetElementCrackStress(Vn::STAGE_OPERATION, "R", 0);
+    ASSERT_NE(HandOver<VnData::VnSubStageCrackStress>(File(), path,
+                                                      [](VnData::VnSubStageCrackStress& block) {
+                                                          block.m_mapComb["R"].m_mapElement[1].m_Left.m_vecPoint = {
+                                                              CrackPoint("T", 3.0, -1.0), CrackPoint("B", 2.0, -4.0)};
+                                                      }),
+              nullptr);
+    const Vn::CombCase comb = Comb(Vn::STAGE_OPERATION, 0, "R", 1);
+    EXPECT_TRUE(m_reader.IsCrackStressComb(comb));
+    EXPECT_FALSE(m_reader.IsCrackStressComb(Comb(Vn::STAGE_OPERATION, 0, "other", 1)));
+
+    VnData::VnEnvelopCrackStressPair envelope;
+    EXPECT_FALSE(m_reader.GetElementCombCrackStress(1, comb, true, 1, "ALL", envelope, Vn::PointType{}));
+    EXPECT_FALSE(m_reader.GetElementCombCrackStress(1, comb, false, 1, "TOP", envelope, Vn::PointType{}));
+    ASSERT_TRUE(m_reader.GetElementCombCrackStress(1, comb, true, 1, "TOP", envelope, Vn::PointType{}));
+    EXPECT_EQ(envelope.m_Max.m_dValue, 3.0);
+    EXPECT_EQ(envelope.m_Min.m_dValue, -1.0);
+    ASSERT_TRUE(m_reader.GetElementCombCrackStress(1, comb, true, 1, "BOT", envelope, Vn::PointType{}));
+    EXPECT_EQ(envelope.m_Max.m_strName, "T");
+    EXPECT_EQ(envelope.m_Min.m_dValue, -4.0);
+    EXPECT_EQ(envelope.m_Min.m_strName, "B");
+    EXPECT_EQ(envelope.m_Min.m_nStage, 0);
+    // A stage envelope without its block leaves a fresh pair invalid.
+    VnData::VnEnvelopCrackStressPair fresh;
+    EXPECT_FALSE(
+        m_reader.GetElementCombCrackStress(1, Comb(Vn::STAGE_CONSTRUCTION, 0, "R", 2), true, 1, "TOP", fresh, {}));
 }
 
 TEST_F(CombinedQueries, CombinedStressSafetyFactorsAreNotDerived) {

@@ -45,6 +45,8 @@ class SubStageStressSection;
 class VnElementSectTendon;
 class VnStageSectionTendons;
 class VnAdjustCombFactors;
+class VnEnvelopCrackStressPair;
+class VnSubStageCrackStress;
 class VnElementElasticCombStress;
 class VnPointElasticCombStress;
 class VnPointElasticStressPair;
@@ -212,6 +214,14 @@ public:
     bool GetElementCombStress(unsigned element, const Vn::CombCase& comb, int subSection, const CString& point,
                               VnData::VnPointElasticStressPair& out,
                               const VnData::VnStructElasticCombStress* block = nullptr) const;
+    // Cracked-section stresses: the named point ("TOP" and "BOT" resolved
+    // for the end) merged into the stage envelope out; true when either side
+    // of out is set.
+    bool GetElementCombCrackStress(unsigned element, const Vn::CombCase& comb, bool left, int subSection,
+                                   const CString& point, VnData::VnEnvelopCrackStressPair& out,
+                                   Vn::PointType unused) const;
+    bool IsCrackStressComb(const Vn::CombCase& comb) const;
+
     // The stored results give no safety factor of a combined stress: false,
     // both 0.
     bool GetElementCombStressSaftyFac(unsigned element, const Vn::CombCase& comb, int subSection,
@@ -258,6 +268,10 @@ public:
                                       VnData::VnSupportDisEngaging& result) const;
 
 protected:
+    bool GetElementCombCrackStageStress(unsigned element, const Vn::CombCase& comb, int subSection,
+                                        const CString& point, bool left, VnData::VnEnvelopCrackStressPair& out,
+                                        const VnData::VnSubStageCrackStress* block = nullptr) const;
+
     // A reader exists only as the base of the post-processor.
     CMechanicsResult();
 

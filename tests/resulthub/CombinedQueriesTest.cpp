@@ -127,6 +127,14 @@ TEST_F(CombinedQueries, ConstructionStagesAreEnvelopedEndByEnd) {
     listed.m_vecStage = {1};
     ASSERT_TRUE(m_reader.GetCombForce(1, listed, pair));
     EXPECT_EQ(pair.first[4], 10.0);
+    // A listed stage 0 would be the envelope again: it is passed over.
+    listed.m_vecStage = {0, 3};
+    ASSERT_TRUE(m_reader.GetCombForce(1, listed, pair));
+    EXPECT_EQ(pair.first[4], 30.0);
+    listed.m_vecStage = {0};
+    EXPECT_FALSE(m_reader.GetCombForce(1, listed, pair));
+    VnData::DispPair displace;
+    EXPECT_FALSE(m_reader.GetCombDisplace(1, listed, displace));
 
     VnData::ForcePair untouched;
     untouched.first[3] = 7.0;

@@ -50,6 +50,8 @@ bool CMechanicsResult::GetCombForce(unsigned element, const Vn::CombCase& comb, 
         Vn::CombCase stageComb = comb;
         std::vector<VnData::ForcePair> collected;
         for (unsigned stage : stages) {
+            // Stage 0 of a construction combination is the envelope itself.
+            if (stage == 0) continue;
             stageComb.m_nStageNo = static_cast<int>(stage);
             VnData::ForcePair pair;
             if (GetCombForce(element, stageComb, pair)) collected.push_back(pair);
@@ -75,6 +77,7 @@ bool CMechanicsResult::GetCombDisplace(unsigned element, const Vn::CombCase& com
         Vn::CombCase stageComb = comb;
         std::vector<VnData::DispPair> collected;
         for (unsigned stage : stages) {
+            if (stage == 0) continue;
             stageComb.m_nStageNo = static_cast<int>(stage);
             VnData::DispPair pair = out;
             if (GetCombDisplace(element, stageComb, pair)) collected.push_back(pair);

@@ -17,7 +17,10 @@
 #include "resulthub/results/FemStructure.h"
 
 class CCodeSettings;
+class CVnCheckSection;
 class CVnDataIndex;
+class CVnFoldedPlateCheckSection;
+class CVnStressPointSection;
 class CVNF_Element;
 class CVNM_SynModel;
 class DataBlock;
@@ -27,6 +30,11 @@ namespace VnData {
 class DispPair;
 class Displace;
 class ElementEffect;
+class ElementNormalStrength;
+class ElementResults;
+class ElementSimpleEffect;
+class NormalStrength;
+struct CrackPair;
 class Force;
 class ForcePair;
 class NodeEffect;
@@ -34,6 +42,19 @@ class ReactionRst;
 class VnStructElasticSingleStress;
 class VnStructSelfStress;
 class VnStructTorsionStress;
+class SectionPropBase;
+class SectionProperty;
+class SubStageCheckSection;
+class SubStageStressSection;
+class VnElementSectTendon;
+class VnStageSectionTendons;
+class VnAdjustCombFactors;
+class VnEnvelopCrackStressPair;
+class VnSubStageCrackStress;
+class VnElementElasticCombStress;
+class VnPointElasticCombStress;
+class VnPointElasticStressPair;
+class VnStructElasticCombStress;
 class VnStructWrapStress;
 struct VnSupportDisEngaging;
 }  // namespace VnData
@@ -73,7 +94,7 @@ public:
 
     // Forgets the check sections cached for one stage, before the block
     // that holds them is deleted.
-    virtual void DeleteSectionBuffer(int stage) { m_mapCheckSection.erase(stage); }
+    virtual void DeleteSectionBuffer(int stage);
 
 protected:
     // Frees the influence-surface databases; touches no other cache.
@@ -105,7 +126,7 @@ public:
 
     // The per-stage caches of check-section and stress-point blocks; the
     // blocks belong to the file, which withdraws them before it frees them.
-    void DeletePointBuffer(int stage) { m_mapStressSection.erase(stage); }
+    void DeletePointBuffer(int stage);
 
     // Copies the file's finite-element structure; keeps the copy it had
     // when the file holds none.
@@ -144,6 +165,101 @@ public:
     double GetElementLength(int key, unsigned element) const;
     void GetElementConcreteList(int key, unsigned element, std::map<CString, int>& concretes) const;
 
+    // Check sections and section properties. The per-stage caches serve
+    // parallel element loops: each is guarded by one process-wide lock.
+    const CVnCheckSection* GetCheckSection(unsigned element, bool left, int stage, bool withStressPoints) const;
+    // Read from the file every time, past the buffer and the cache.
+    const CVnCheckSection* DirectGetCheckSection(unsigned element, bool left, int stage) const;
+    const CVnCheckSection* GetCheckSectionAtAnchor(unsigned element, bool left, int stage) const;
+    const CVnStressPointSection* GetStressPointSection(unsigned element, bool left, bool withVerticalTendon,
+                                                       int stage) const;
+    const CVnStressPointSection* GetStressPointSection(const CVNF_Element* element, bool left,
+                                                       bool withVerticalTendon, int stage, int tendonStage) const;
+    const CVnFoldedPlateCheckSection* GetPlateCheckSection(unsigned element, bool left, int stage) const;
+    // Stage 0 reads the last construction stage's lattice sections.
+    const CVnCheckSection* GetLatticeSteelTubeSection(const CString& lattice, int member, int stage) const;
+    bool GetFullSectionProp(unsigned element, bool left, VnData::SectionProperty& out, int stage) const;
+    bool GetSubSectionProp(unsigned element, bool left, const CString& subSection, bool effective,
+                           VnData::SectionPropBase& out, int stage) const;
+
+    // Stress points and vertical tendons of check sections.
+    bool GetBotAndTopStressPoint(unsigned element, bool left, unsigned stage, CString& top, CString& bottom,
+                                 int& topId, int& bottomId, int subSection) const;
+    // 0 when the section or the name is missing.
+    int GetStressPointID(unsigned element, bool left, const CString& name, int subSection, int stage) const;
+    // Leaves out as it was for an id outside the section's points.
+    void GetStressPointName(unsigned element, bool left, int id, int stage, CString& out) const;
+    // 0 without vertical tendons; the given stage when nothing is stored.
+    unsigned GetSectionTendonStageID(unsigned element, unsigned stage, bool hasVerticalTendons) const;
+    // The stage's layout block is read when none is handed in.
+    const VnData::VnElementSectTendon* GetVerticalTendonLayout(unsigned element, int stage,
+                                                               const VnData::VnStageSectionTendons* block) const;
+
+    // Combined effects of a combination: its load-type sub-item, or the
+    // whole combination for an empty one. A construction-stage combination
+    // of stage 0 envelopes its stages.
+    bool GetCombEffect(unsigned element, const Vn::CombCase& comb, bool force, VnData::ElementEffect& out,
+                       const VnData::ElementResults* block = nullptr) const;
+    // Left and right force of the state that governs the selector.
+    bool GetCombForce(unsigned element, const Vn::CombCase& comb, VnData::ForcePair& out,
+                      const VnData::ElementResults* unused = nullptr) const;
+    // True with out untouched when the displacement is not stored at all.
+    bool GetCombDisplace(unsigned element, const Vn::CombCase& comb, VnData::DispPair& out) const;
+    // The whole section's force when the combination has no sub-section block.
+    bool GetSubSectCombForce(unsigned element, int subSection, const Vn::CombCase& comb,
+                             VnData::ForcePair& out) const;
+    bool GetCombEffectFactor(unsigned element, const Vn::CombCase& comb, bool force,
+                             VnData::VnAdjustCombFactors& out) const;
+    bool GetCombEffectSubItemList(unsigned element, const Vn::CombCase& comb, bool force,
+                                  std::vector<CString>& names) const;
+
+    // Combined elastic stresses.
+    const VnData::VnElementElasticCombStress* GetElementCombStress(unsigned element, const Vn::CombCase& comb) const;
+    const VnData::VnPointElasticCombStress* DirectGetElementCombStress(
+        unsigned element, const Vn::CombCase& comb, int pointId, bool left,
+        const VnData::VnStructElasticCombStress* block = nullptr) const;
+    // The named point ("TOP" and "BOT" resolved per end; "ALL" or empty the
+    // governing points of the sub-section) of both ends. The pair always
+    // receives its own copies, named; the block is never changed, so that
+    // parallel callers can share it.
+    bool GetElementCombStress(unsigned element, const Vn::CombCase& comb, int subSection, const CString& point,
+                              VnData::VnPointElasticStressPair& out,
+                              const VnData::VnStructElasticCombStress* block = nullptr) const;
+    // Cracked-section stresses: the named point ("TOP" and "BOT" resolved
+    // for the end) merged into the stage envelope out; true when either side
+    // of out is set.
+    bool GetElementCombCrackStress(unsigned element, const Vn::CombCase& comb, bool left, int subSection,
+                                   const CString& point, VnData::VnEnvelopCrackStressPair& out,
+                                   Vn::PointType unused) const;
+    bool IsCrackStressComb(const Vn::CombCase& comb) const;
+
+    // The stored results give no safety factor of a combined stress: false,
+    // both 0.
+    bool GetElementCombStressSaftyFac(unsigned element, const Vn::CombCase& comb, int subSection,
+                                      const CString& point, double& first, double& second) const;
+    // The two factors for selectors 1 and 2, four values; sets the
+    // combination's selector.
+    bool GetElementCombStressSaftyFacv(unsigned element, Vn::CombCase& comb, int subSection, const CString& point,
+                                       std::vector<double>& values) const;
+
+    // Strength and crack-width results of a combination.
+    bool GetNormalStrength(unsigned element, const Vn::CombCase& comb, VnData::ElementNormalStrength& out) const;
+    bool GetPushNormalStrength(int quakeStage, const CString& pushover, const CString& comb, unsigned element,
+                               VnData::ElementNormalStrength& out) const;
+    bool GetLatticeNormalStrength(const CString& lattice, unsigned member, const Vn::CombCase& comb,
+                                  VnData::NormalStrength& out) const;
+    bool GetAntiTorsionCheck(unsigned element, const Vn::CombCase& comb, VnData::ElementSimpleEffect& out) const;
+    // Always read from the operation stage. Selector 0 merges every table
+    // that holds the element and leaves the last one's selector in comb.
+    bool GetCrackWidth(unsigned element, Vn::CombCase& comb, VnData::CrackPair& out) const;
+    // The stored results give no safety factors: false, both 0.
+    bool GetNormalStrengthSaftyFactor(unsigned element, const Vn::CombCase& comb, double& first, double& second,
+                                      bool unused) const;
+    bool GetAntiShearCheckSaftyFac(unsigned element, const Vn::CombCase& comb, bool unused, double& first,
+                                   double& second) const;
+    bool GetAntiTorsionCheckSaftyFac(unsigned element, const Vn::CombCase& comb, double& first,
+                                     double& second) const;
+
     // Support results.
     bool GetSupportList(bool stageOnly, std::vector<unsigned>& supports, unsigned stage);
     bool GetSupportEffect(int support, const Vn::LoadCase& loadCase, bool force, VnData::ReactionRst& reaction,
@@ -163,6 +279,10 @@ public:
                                       VnData::VnSupportDisEngaging& result) const;
 
 protected:
+    bool GetElementCombCrackStageStress(unsigned element, const Vn::CombCase& comb, int subSection,
+                                        const CString& point, bool left, VnData::VnEnvelopCrackStressPair& out,
+                                        const VnData::VnSubStageCrackStress* block = nullptr) const;
+
     // A reader exists only as the base of the post-processor.
     CMechanicsResult();
 
@@ -178,7 +298,22 @@ protected:
     mutable VnData::FemStructure m_FemStructure;
     long long m_nDeleteClock = 0;
     std::vector<CVNF_Element*> m_vecBatQueryElement;
-    // Not owning: the blocks belong to the result file.
-    std::map<int, const DataBlock*> m_mapStressSection;
-    std::map<int, const DataBlock*> m_mapCheckSection;
+    // Not owning: the blocks belong to the result file. Null entries are
+    // misses. Guarded by the process-wide locks of the section queries.
+    mutable std::map<int, const DataBlock*> m_mapStressSection;
+    mutable std::map<int, const DataBlock*> m_mapCheckSection;
+
+private:
+    const VnData::ElementResults* ReadCombEffects(const Vn::CombCase& comb, bool force) const;
+    const VnData::VnStructElasticCombStress* ReadCombStresses(const Vn::CombCase& comb) const;
+    bool IsStageEnvelope(const Vn::CombCase& comb) const;
+    // The point names of both ends, "TOP" and "BOT" resolved per end.
+    void ResolvePointNames(unsigned element, const Vn::CombCase& comb, int subSection, const CString& point,
+                           CString& left, CString& right) const;
+    const VnData::SubStageCheckSection* FindStageCheckSections(int stage, bool storeMisses) const;
+    const VnData::SubStageStressSection* FindStageStressSections(int stage) const;
+    const CVnStressPointSection* FindStressPointSection(unsigned element, bool left, int stage,
+                                                        const DataBlock* buffered) const;
+    const CVnCheckSection* GetCheckSectionUnguarded(unsigned element, bool left, int stage,
+                                                    bool withStressPoints) const;
 };

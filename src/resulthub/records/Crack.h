@@ -14,6 +14,21 @@ public:
 
     // A negative permitted width marks a record without result.
     bool IsEmpty() const { return m_dPermit < 0.0; }
+    // The crack holds a result.
+    bool IsValid() const { return !IsEmpty(); }
+    // A crack without result, as a query hands out when it finds none.
+    static Crack Empty() {
+        Crack crack;
+        crack.m_dPermit = -1.0;
+        return crack;
+    }
+    // Sets the governing slot of an edge 0 to 3; another edge is ignored.
+    void FillMaxIndex(int edge, int slot) {
+        if (edge >= 0 && edge < 4) m_nIndex[edge] = slot;
+    }
+    // Keeps the wider crack of each edge with what governs it: at the top
+    // and bottom also the other's permitted width.
+    void Merge(const Crack& other);
 
     double m_dWidth[4] = {0.0, 0.0, 0.0, 0.0};
     double m_dPermit = 0.0002;
@@ -33,6 +48,17 @@ public:
 
 struct CrackPair {
     friend bool operator==(const CrackPair&, const CrackPair&) = default;
+
+    static CrackPair Empty() { return {Crack::Empty(), Crack::Empty()}; }
+    bool IsValid() const { return m_Left.IsValid() || m_Right.IsValid(); }
+    void FillMaxIndex(int edge, int slot) {
+        m_Left.FillMaxIndex(edge, slot);
+        m_Right.FillMaxIndex(edge, slot);
+    }
+    void Merge(const CrackPair& other) {
+        m_Left.Merge(other.m_Left);
+        m_Right.Merge(other.m_Right);
+    }
 
     Crack m_Left;
     Crack m_Right;

@@ -19,6 +19,10 @@ public:
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
 
+    // Copies the element's pair of a slot 0 to 11 with the slot as the
+    // governing slot of every edge; false outside or for an absent element.
+    bool Find(int slot, unsigned element, CrackPair& out) const;
+
     std::array<std::map<int, CrackPair>, 12> m_mapCrack;
 };
 

@@ -1,5 +1,7 @@
 #include "resulthub/records/StageNormalStrength.h"
 
+#include <climits>
+
 #include "resulthub/records/UnbuiltForm.h"
 
 namespace VnData {
@@ -28,6 +30,26 @@ const std::map<CString, LatticeStrength>* StageNormalStrength::GetLatticeStrengt
 
 std::map<CString, LatticeStrength>* StageNormalStrength::GetLatticeStrength(int code) {
     return IsSlot(code - 1) ? &m_mapLattice[code - 1] : nullptr;
+}
+
+bool StageNormalStrength::Find(int slot, unsigned element, ElementNormalStrength& out) const {
+    const std::map<unsigned, ElementNormalStrength>* table = GetElementStrength(slot);
+    if (!table) return false;
+    const auto found = table->find(element);
+    if (found == table->end()) return false;
+    out = found->second;
+    return true;
+}
+
+bool StageNormalStrength::FindLattice(const CString& lattice, int code, unsigned member, NormalStrength& out) const {
+    const std::map<CString, LatticeStrength>* table = GetLatticeStrength(code);
+    if (!table || member > static_cast<unsigned>(INT_MAX)) return false;
+    const auto found = table->find(lattice);
+    if (found == table->end()) return false;
+    const auto strength = found->second.m_mapStrength.find(static_cast<int>(member));
+    if (strength == found->second.m_mapStrength.end()) return false;
+    out = strength->second;
+    return true;
 }
 
 }  // namespace VnData

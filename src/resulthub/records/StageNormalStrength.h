@@ -33,6 +33,10 @@ public:
     // The lattice map of a combination code 1 to 12; null outside.
     const std::map<CString, LatticeStrength>* GetLatticeStrength(int code) const;
     std::map<CString, LatticeStrength>* GetLatticeStrength(int code);
+    // Copies the element's record of a slot 0 to 11; false outside.
+    bool Find(int slot, unsigned element, ElementNormalStrength& out) const;
+    // Copies the member's record of the lattice for a combination code 1 to 12.
+    bool FindLattice(const CString& lattice, int code, unsigned member, NormalStrength& out) const;
 
     std::array<std::map<unsigned, ElementNormalStrength>, kSlots> m_mapElement;
     std::array<std::map<CString, LatticeStrength>, kSlots> m_mapLattice;

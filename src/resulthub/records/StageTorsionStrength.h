@@ -12,6 +12,9 @@
 
 namespace VnData {
 
+class ElementSimpleEffect;
+class NodeSimpleEffect;
+
 struct SectTorsionStrength {
     double m_dLowerLimit = 0.0;
     double m_dUpperLimit = 0.0;
@@ -28,9 +31,17 @@ struct SectTorsionStrength {
     unsigned m_bStandardValue = 0;
     // Kept with the record; neither stored nor printed.
     CString m_strText;
+
+    // The query table: six columns of the typed rows; row 0 the torsion and
+    // shear resistances, the upper and lower limits, the torsion stress and
+    // the strength ratio, row 4 the pass flags, row 2 the ratio's bound 0.6.
+    void Fill(NodeSimpleEffect& effect) const;
 };
 
 struct ElementTorsionStrength {
+    // The left section into the left end, the right into the right end.
+    void Fill(ElementSimpleEffect& effect) const;
+
     SectTorsionStrength m_Left;
     SectTorsionStrength m_Right;
 };
@@ -42,6 +53,10 @@ public:
     void GetDataType(CString& type) const override { type = "StageTorsionStrength"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+
+    // Copies the element's record for the selectors 5 to 8 (maximum and
+    // minimum Qz, maximum and minimum T); false for any other selector.
+    bool Find(int selector, int element, ElementTorsionStrength& out) const;
 
     std::array<std::map<unsigned, ElementTorsionStrength>, 4> m_mapElement;
     // Copied with the block, never stored.

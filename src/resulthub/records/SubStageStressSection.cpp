@@ -8,4 +8,11 @@ void SubStageStressSection::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(
 
 void SubStageStressSection::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
 
+const CVnStressPointSection* SubStageStressSection::Find(unsigned element, bool left) const {
+    const StressElementSection* sections = GetAt(static_cast<int>(element));
+    if (!sections) return nullptr;
+    if (left || !sections->m_pRight) return sections->m_pLeft.get();
+    return sections->m_pRight.get();
+}
+
 }  // namespace VnData

@@ -8,4 +8,39 @@ void VnSubStageCrackStress::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(
 
 void VnSubStageCrackStress::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
 
+bool VnElementCrackStress::Find(bool left, const CString& point, int subSection, double& maximum,
+                                double& minimum) const {
+    for (const VnPointCrackStress& stress : (left ? m_Left : m_Right).m_vecPoint) {
+        if (stress.m_strName != point || stress.m_nPartID != subSection) continue;
+        maximum = stress.m_dMaxStress;
+        minimum = stress.m_dMinStress;
+        return true;
+    }
+    return false;
+}
+
+bool VnSubStageCrackStress::Find(const CString& comb, unsigned element, VnElementCrackStress& out) const {
+    const auto stresses = m_mapComb.find(comb);
+    if (stresses == m_mapComb.end()) return false;
+    const auto found = stresses->second.m_mapElement.find(element);
+    if (found == stresses->second.m_mapElement.end()) return false;
+    out = found->second;
+    return true;
+}
+
+namespace {
+
+void Take(VnEnvelopCrackStress& side, double value, int stage, const CString& name) {
+    side.m_dValue = value;
+    side.m_nStage = stage;
+    side.m_strName = name;
+}
+
+}  // namespace
+
+void VnEnvelopCrackStressPair::Update(double value, int stage, const CString& name) {
+    if (!m_Max.IsValid() || m_Max.m_dValue < value) Take(m_Max, value, stage, name);
+    if (!m_Min.IsValid() || m_Min.m_dValue > value) Take(m_Min, value, stage, name);
+}
+
 }  // namespace VnData

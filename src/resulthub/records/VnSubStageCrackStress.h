@@ -40,6 +40,10 @@ class VnElementCrackStress {
 public:
     friend bool operator==(const VnElementCrackStress&, const VnElementCrackStress&) = default;
 
+    // The maximum and the minimum stress of the named point of the
+    // sub-section at that end; false, both untouched, when absent.
+    bool Find(bool left, const CString& point, int subSection, double& maximum, double& minimum) const;
+
     VnSectCrackStress m_Left;
     VnSectCrackStress m_Right;
 };
@@ -59,6 +63,9 @@ public:
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
 
+    // Copies the element's stresses of the combination; false when absent.
+    bool Find(const CString& comb, unsigned element, VnElementCrackStress& out) const;
+
     // Combination name to its stresses.
     std::map<CString, VnStructCrackStress> m_mapComb;
 };
@@ -72,6 +79,18 @@ public:
     double m_dValue = 0.0;
     int m_nStage = -1;
     CString m_strName;
+};
+
+// The stage envelope of one cracked-section stress: its largest and its
+// smallest value, each with the stage and the point that gave it.
+class VnEnvelopCrackStressPair {
+public:
+    // An unset side always takes the value; a set one only a more extreme one.
+    void Update(double value, int stage, const CString& name);
+    bool IsValid() const { return m_Max.IsValid() || m_Min.IsValid(); }
+
+    VnEnvelopCrackStress m_Max;
+    VnEnvelopCrackStress m_Min;
 };
 
 }  // namespace VnData

@@ -21,6 +21,17 @@ public:
     CVnStressPointSection& operator=(const CVnStressPointSection&) = default;
     virtual ~CVnStressPointSection();
 
+    // The id of the named point in the name table of the sub-section; for a
+    // sub-section outside the tables the first positive id over all of them
+    // in order. 0 when absent.
+    int FindPointID(const CString& name, int subSection) const;
+    // The name of point id (from 1); false, out untouched, outside the list.
+    bool GetPointName(int id, CString& out) const;
+    // The vertical-tendon layout the section's stresses use; null clears it.
+    // The reader sets it on sections inside shared blocks under its lock.
+    void SetVerticalTendonLayout(const VnData::VnElementSectTendon* layout) const { m_pSectTendon = layout; }
+    const VnData::VnElementSectTendon* GetVerticalTendonLayout() const { return m_pSectTendon; }
+
     int m_nKind = 0;
     CString m_strCheckType;
     // In the order the element's stress-point query gave them.
@@ -36,5 +47,5 @@ public:
     // The whole section with the initial modulus, then with the creep one.
     VnData::SectionProperty m_SectionProp[2];
     // Attached by the result reader, never stored; a copy refers to the same.
-    const VnData::VnElementSectTendon* m_pSectTendon = nullptr;
+    mutable const VnData::VnElementSectTendon* m_pSectTendon = nullptr;
 };

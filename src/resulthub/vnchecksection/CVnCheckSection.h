@@ -8,6 +8,7 @@
 // ones and holds its own copy of everything else, the section tendons
 // among them.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/resulthubcenter/records/CVnSectMesh.h"
@@ -16,10 +17,12 @@
 #include "platform/shapes/CVnPoint2D.h"
 #include "resulthub/records/CorrugatedSteelWeb.h"
 #include "resulthub/results/SectionProperty.h"
+#include "resulthub/vnchecksection/CVnFoldedPlateCheckSection.h"
 #include "resulthub/vnchecksection/CVnSteelTubeSection.h"
 
 class CVND_SectionInst;
 class CVNF_Model;
+class CVNM_Material;
 class CVnStressPointSection;
 
 class CVnCheckSection {
@@ -40,6 +43,30 @@ public:
     // Null when the section has none.
     const Vn::SectionTendon* GetSectionTendon() const { return m_SectionTendon ? &*m_SectionTendon : nullptr; }
 
+    // The reader attaches stress points and binds the model's materials to
+    // sections that live in shared blocks, so both are callable on a
+    // constant section; a null stress-point section detaches. Attaching is
+    // serialised by the reader's lock, binding may race with itself and
+    // stores atomically.
+    void AttachStressPoint(const CVnStressPointSection* points) const { m_pStressPointSection = points; }
+    void BindMaterial(const CVNM_Material* material) const;
+    const CVNM_Material* GetBoundMaterial() const;
+
+    // The first folded-plate part; null when the section has none.
+    const CVnFoldedPlateCheckSection* GetPlateCheckSection() const;
+    // The sub-section's effective (flag set) or full properties; a
+    // sub-section with one property record gives it either way. False,
+    // out untouched, for an unknown sub-section.
+    bool FindSubSectProp(int number, bool effective, VnData::SectionPropBase& out) const;
+    bool FindSubSectProp(const CString& name, bool effective, VnData::SectionPropBase& out) const;
+    // The named sub-section's whole record, whose id the readers take.
+    bool FindSubSectProp(const CString& name, VnData::SectionProperty& out) const;
+    // The top and bottom stress points: sub-section 0 gives those stored with
+    // the section, any other the highest and lowest points of that
+    // sub-section in the stress-point section. False when there are none.
+    bool GetBotAndTopStressPoint(CString& top, CString& bottom, int& topId, int& bottomId,
+                                 const CVnStressPointSection* points, int subSection) const;
+
     CString m_strName;
     int m_nElementID = 0;
     int m_bLeft = 1;
@@ -52,11 +79,18 @@ public:
     VnData::SectionProperty m_GrossSection;
     CVnSteelTubeSection m_SteelTube;
     VnData::CorrugatedSteelWeb m_CorrugatedWeb;
-    const CVnStressPointSection* m_pStressPointSection = nullptr;
+    // By sub-section id (m_nSubSectID), in the order of the sub-sections.
+    std::vector<VnData::SectionProperty> m_vecSubSectProp;
+    std::vector<CVnFoldedPlateCheckSection> m_vecPlateSection;
+    // Id and name of the section's own top and bottom stress points.
+    std::pair<int, CString> m_TopPoint{0, CString()};
+    std::pair<int, CString> m_BottomPoint{0, CString()};
+    mutable const CVnStressPointSection* m_pStressPointSection = nullptr;
     const Vn::VnLongitudinalSteelAndTendon* m_pMaterialTable = nullptr;
     const CVNF_Model* m_pFemModel = nullptr;
 
 private:
     std::optional<Vn::SectionTendon> m_SectionTendon;
     mutable CVND_SectionInst* m_pSectionInst = nullptr;
+    mutable const CVNM_Material* m_pBoundMaterial = nullptr;
 };

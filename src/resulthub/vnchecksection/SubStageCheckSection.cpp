@@ -1,5 +1,6 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 
+#include "modelkeeper/model/CVNM_SynModel.h"
 #include "resulthub/records/UnbuiltForm.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
@@ -17,6 +18,21 @@ bool SubStageCheckSection::OnPreDelete(CVnResultHub* resultHub, int stage) {
     DataBlock::OnPreDelete(resultHub, stage);
     if (resultHub) resultHub->DeleteSectionBuffer(stage);
     return true;
+}
+
+const CVnCheckSection* SubStageCheckSection::Find(unsigned element, bool left, const CVNM_SynModel* model,
+                                                  bool ordinary) const {
+    const auto& table = ordinary ? m_mapElement : m_mapAnchor;
+    const auto found = table.find(element);
+    if (found == table.end() || !found->second) return nullptr;
+    const CVnCheckSection& section = found->second->Get(left);
+    if (model) section.BindMaterial(&model->m_Material);
+    return &section;
+}
+
+const CVnCheckSection* SubStageCheckSection::FindLattice(const CString& lattice, int member) const {
+    const auto found = m_mapLattice.find(lattice);
+    return found == m_mapLattice.end() ? nullptr : found->second.Find(member);
 }
 
 void SubStageCheckSection::Clear() {

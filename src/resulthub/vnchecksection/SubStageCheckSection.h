@@ -17,6 +17,8 @@
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/LatticeCheckSection.h"
 
+class CVNM_SynModel;
+
 namespace VnData {
 
 class SubStageStressSection;
@@ -41,6 +43,13 @@ public:
 
     // Frees the element and anchor check sections and empties every map.
     void Clear();
+
+    // The element's section of that end from the ordinary table (flag set)
+    // or the tendon-anchor table; bound to the model's materials when a
+    // model is given. Null when the element is absent.
+    const CVnCheckSection* Find(unsigned element, bool left, const CVNM_SynModel* model, bool ordinary) const;
+    // The member's section of the named lattice; null when either is absent.
+    const CVnCheckSection* FindLattice(const CString& lattice, int member) const;
 
     std::map<unsigned, std::unique_ptr<ElementCheckSection>> m_mapElement;
     std::map<CString, LatticeCheckSection> m_mapLattice;

@@ -25,6 +25,12 @@ public:
     void Write(CVnBlockFile* file) const;
     void Read(CVnBlockFile* file);
 
+    // The point of that end; null when absent.
+    const VnPointElasticCombStress* Find(bool left, int pointId) const;
+    // The governing points of the sub-section for the envelope index; null
+    // when absent.
+    const VnPointElasticStressPair* GetElementAllPoint(int selector, int subSection) const;
+
     VnResultArray<VnPointElasticCombStress> m_LeftPoints;
     VnResultArray<VnPointElasticCombStress> m_RightPoints;
     // By sub-section id.

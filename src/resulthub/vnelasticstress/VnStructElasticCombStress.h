@@ -2,6 +2,7 @@
 // The combined elastic stresses of all elements of one stage for one
 // combination, by element id. Its stored form is not built yet: writing or
 // reading it fails the block.
+#include <climits>
 #include <vector>
 
 #include "resulthub/records/DataBlock.h"
@@ -22,6 +23,11 @@ public:
     // Without an element there is nothing to keep.
     bool IsDataValid() const override { return VnResultMap<VnElementElasticCombStress>::IsValid(); }
     void OnDraw(const CString&) override {}
+
+    // Null when the element is absent.
+    const VnElementElasticCombStress* FindElementStress(unsigned element) const {
+        return element > static_cast<unsigned>(INT_MAX) ? nullptr : GetAt(static_cast<int>(element));
+    }
 };
 
 }  // namespace VnData

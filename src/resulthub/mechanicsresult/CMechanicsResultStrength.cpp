@@ -1,0 +1,100 @@
+// Strength and crack-width results: each query reads one block of the
+// combination and copies a record out of it.
+#include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/Crack.h"
+#include "resulthub/records/StageCrack.h"
+#include "resulthub/records/StageNormalStrength.h"
+#include "resulthub/records/StageTorsionStrength.h"
+#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/ElementSimpleEffect.h"
+
+namespace {
+
+template <class Block>
+const Block* ReadBlock(const CVnResultFile& file, const CVnDataIndex& path) {
+    return dynamic_cast<const Block*>(file.ReadResult(path, -1));
+}
+
+bool NoSafetyFactor(double& first, double& second) {
+    first = 0.0;
+    second = 0.0;
+    return false;
+}
+
+}  // namespace
+
+bool CMechanicsResult::GetNormalStrength(unsigned element, const Vn::CombCase& comb,
+                                         VnData::ElementNormalStrength& out) const {
+    CVnDataIndex path;
+    path.SetNormalStrengthPath(comb.GetStageTypeName(), comb.m_strName, static_cast<unsigned>(comb.m_nStageNo));
+    const auto* block = ReadBlock<VnData::StageNormalStrength>(m_ResultFile, path);
+    return block && block->Find(comb.m_nEnvelopeIndex - 1, element, out);
+}
+
+bool CMechanicsResult::GetPushNormalStrength(int quakeStage, const CString& pushover, const CString& comb,
+                                             unsigned element, VnData::ElementNormalStrength& out) const {
+    CVnDataIndex path;
+    path.SetPushNormalStrength(pushover, comb, static_cast<unsigned>(quakeStage));
+    const auto* block = ReadBlock<VnData::StageNormalStrength>(m_ResultFile, path);
+    return block && block->Find(0, element, out);
+}
+
+bool CMechanicsResult::GetLatticeNormalStrength(const CString& lattice, unsigned member, const Vn::CombCase& comb,
+                                                VnData::NormalStrength& out) const {
+    CVnDataIndex path;
+    path.SetNormalStrengthPath(comb.GetStageTypeName(), comb.m_strName, static_cast<unsigned>(comb.m_nStageNo));
+    const auto* block = ReadBlock<VnData::StageNormalStrength>(m_ResultFile, path);
+    return block && block->FindLattice(lattice, comb.m_nEnvelopeIndex, member, out);
+}
+
+bool CMechanicsResult::GetAntiTorsionCheck(unsigned element, const Vn::CombCase& comb,
+                                           VnData::ElementSimpleEffect& out) const {
+    CVnDataIndex path;
+    path.SetTorsionStrengthPath(comb.GetStageTypeName(), comb.m_strName, static_cast<unsigned>(comb.m_nStageNo));
+    const auto* block = ReadBlock<VnData::StageTorsionStrength>(m_ResultFile, path);
+    VnData::ElementTorsionStrength record;
+    if (!block || !block->Find(comb.m_nEnvelopeIndex, static_cast<int>(element), record)) return false;
+    record.Fill(out);
+    return true;
+}
+
+bool CMechanicsResult::GetCrackWidth(unsigned element, Vn::CombCase& comb, VnData::CrackPair& out) const {
+    CVnDataIndex path;
+    path.SetCrackWidthPath("运营", comb.m_strName, 0);
+    const auto* block = ReadBlock<VnData::StageCrack>(m_ResultFile, path);
+    if (!block) return out.IsValid();
+    VnData::CrackPair pair = VnData::CrackPair::Empty();
+    if (comb.m_nEnvelopeIndex != 0) {
+        block->Find(comb.m_nEnvelopeIndex - 1, element, pair);
+    } else {
+        bool first = true;
+        for (int slot = 0; slot < static_cast<int>(block->m_mapCrack.size()); ++slot) {
+            VnData::CrackPair found;
+            if (!block->Find(slot, element, found)) continue;
+            if (first) {
+                pair = found;
+            } else {
+                pair.Merge(found);
+            }
+            first = false;
+            comb.m_nEnvelopeIndex = slot + 1;
+        }
+    }
+    out = pair;
+    return out.IsValid();
+}
+
+bool CMechanicsResult::GetNormalStrengthSaftyFactor(unsigned, const Vn::CombCase&, double& first, double& second,
+                                                    bool) const {
+    return NoSafetyFactor(first, second);
+}
+
+bool CMechanicsResult::GetAntiShearCheckSaftyFac(unsigned, const Vn::CombCase&, bool, double& first,
+                                                 double& second) const {
+    return NoSafetyFactor(first, second);
+}
+
+bool CMechanicsResult::GetAntiTorsionCheckSaftyFac(unsigned, const Vn::CombCase&, double& first,
+                                                   double& second) const {
+    return NoSafetyFactor(first, second);
+}

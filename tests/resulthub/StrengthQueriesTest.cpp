@@ -1,0 +1,168 @@
+// The reader's strength and crack-width queries: the table a selector
+// reads, the merged crack widths of all tables, and the safety factors that
+// the stored results do not give.
+#include <gtest/gtest.h>
+
+#include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/StageCrack.h"
+#include "resulthub/records/StageNormalStrength.h"
+#include "resulthub/records/StageTorsionStrength.h"
+#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/ElementSimpleEffect.h"
+#include "support/FixtureBlocks.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+class Reader : public CMechanicsResult {};
+
+Vn::CombCase Comb(Vn::STAGE_TYPE type, int stage, const char* name, int selector) {
+    Vn::CombCase comb;
+    comb.m_eStageType = type;
+    comb.m_nStageNo = stage;
+    comb.m_strName = name;
+    comb.m_nEnvelopeIndex = selector;
+    return comb;
+}
+
+VnData::Crack CrackOf(double top, double bottom, double permit) {
+    VnData::Crack crack;
+    crack.m_dWidth[0] = top;
+    crack.m_dWidth[1] = bottom;
+    crack.m_dDiameterTop = top * 100.0;
+    crack.m_dPermit = permit;
+    return crack;
+}
+
+// Element 4 in the MAX_N, MAX_MY and MIN_MZ tables, element 5 in MAX_N only.
+void AddCracks(VnData::StageCrack& block) {
+    block.m_mapCrack[0][4] = {CrackOf(0.10, 0.05, 0.2), CrackOf(0.01, 0.01, 0.2)};
+    block.m_mapCrack[8][4] = {CrackOf(0.30, 0.02, 0.3), CrackOf(0.02, 0.01, 0.2)};
+    block.m_mapCrack[11][4] = {CrackOf(0.20, 0.08, 0.4), CrackOf(0.01, 0.03, 0.2)};
+    block.m_mapCrack[0][5] = {CrackOf(0.1, 0.1, 0.2), CrackOf(0.1, 0.1, 0.2)};
+}
+
+void AddStrengths(VnData::StageNormalStrength& block) {
+    block.m_mapElement[2][4].m_Left.m_N1 = 3.0;
+    (*block.GetLatticeStrength(5))["G"].m_mapStrength[2].m_My1 = 5.0;
+}
+
+void AddTorsion(VnData::StageTorsionStrength& block) {
+    block.m_mapElement[2][4].m_Left.m_dTorsionCapacity = 7.0;
+    block.m_mapElement[2][4].m_Right.m_dShearCapacity = 8.0;
+}
+
+class StrengthQueries : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        FixtureBlock<VnData::StageCrack>::Register("TestCracks");
+        FixtureBlock<VnData::StageNormalStrength>::Register("TestNormalStrengths");
+        FixtureBlock<VnData::StageTorsionStrength>::Register("TestTorsionStrengths");
+    }
+
+    void SetUp() override {
+        CVnResultFile& file = *m_reader.GetResultFile();
+        ASSERT_EQ(file.OpenEx(CString((m_folder / "strength.vn").string()), CVnDataFile::modeCalculate,
+                              CVnFileVersion::nVersion, CVnDataFile::flagCreate),
+                  1);
+        CVnDataIndex crack;
+        crack.SetCrackWidthPath("运营", "K", 0);
+        ASSERT_NE(HandOver<VnData::StageCrack>(file, crack, AddCracks), nullptr);
+        CVnDataIndex normal;
+        normal.SetNormalStrengthPath("施工", "N", 2);
+        ASSERT_NE(HandOver<VnData::StageNormalStrength>(file, normal, AddStrengths), nullptr);
+        CVnDataIndex torsion;
+        torsion.SetTorsionStrengthPath("运营", "T", 0);
+        ASSERT_NE(HandOver<VnData::StageTorsionStrength>(file, torsion, AddTorsion), nullptr);
+    }
+
+    TempFolder m_folder;
+    Reader m_reader;
+};
+
+TEST_F(StrengthQueries, CrackWidthsOfOneTableOrMergedOverAll) {
+    // Whatever the combination's stage, the operation stage's block answers.
+    Vn::CombCase maxN = Comb(Vn::STAGE_CONSTRUCTION, 3, "K", 1);
+    VnData::CrackPair pair;
+    ASSERT_TRUE(m_reader.GetCrackWidth(4, maxN, pair));
+    EXPECT_EQ(pair.m_Left.m_dWidth[0], 0.10);
+    EXPECT_EQ(pair.m_Left.m_nIndex[3], 0);
+
+    Vn::CombCase all = Comb(Vn::STAGE_OPERATION, 0, "K", 0);
+    ASSERT_TRUE(m_reader.GetCrackWidth(4, all, pair));
+    EXPECT_EQ(all.m_nEnvelopeIndex, 12);  // the MIN_MZ table holds the element last
+    // Each edge keeps its widest crack with its diameter, slot and, at the
+    // top and bottom, its permitted width.
+    EXPECT_EQ(pair.m_Left.m_dWidth[0], 0.30);
+    EXPECT_EQ(pair.m_Left.m_dDiameterTop, 30.0);
+    EXPECT_EQ(pair.m_Left.m_nIndex[0], 8);
+    EXPECT_EQ(pair.m_Left.m_dWidth[1], 0.08);
+    EXPECT_EQ(pair.m_Left.m_nIndex[1], 11);
+    EXPECT_EQ(pair.m_Left.m_dPermit, 0.4);
+    EXPECT_EQ(pair.m_Right.m_dWidth[1], 0.03);
+    EXPECT_EQ(pair.m_Right.m_nIndex[0], 8);
+
+    Vn::CombCase onlyMaxN = Comb(Vn::STAGE_OPERATION, 0, "K", 0);
+    ASSERT_TRUE(m_reader.GetCrackWidth(5, onlyMaxN, pair));
+    EXPECT_EQ(onlyMaxN.m_nEnvelopeIndex, 1);
+}
+
+TEST_F(StrengthQueries, CrackWidthsThatAreNotThere) {
+    // An element in no table: an empty pair, the selector as it was.
+    Vn::CombCase all = Comb(Vn::STAGE_OPERATION, 0, "K", 0);
+    VnData::CrackPair pair;
+    EXPECT_FALSE(m_reader.GetCrackWidth(9, all, pair));
+    EXPECT_EQ(pair, VnData::CrackPair::Empty());
+    EXPECT_EQ(all.m_nEnvelopeIndex, 0);
+    Vn::CombCase maxMy = Comb(Vn::STAGE_OPERATION, 0, "K", 9);
+    EXPECT_FALSE(m_reader.GetCrackWidth(5, maxMy, pair));
+
+    // No block: the pair stays and answers for itself.
+    Vn::CombCase absent = Comb(Vn::STAGE_OPERATION, 0, "none", 1);
+    VnData::CrackPair empty = VnData::CrackPair::Empty();
+    EXPECT_FALSE(m_reader.GetCrackWidth(4, absent, empty));
+    EXPECT_EQ(empty, VnData::CrackPair::Empty());
+    VnData::CrackPair given;
+    given.m_Left.m_dWidth[0] = 0.7;
+    EXPECT_TRUE(m_reader.GetCrackWidth(4, absent, given));
+    EXPECT_EQ(given.m_Left.m_dWidth[0], 0.7);
+}
+
+TEST_F(StrengthQueries, EachSelectorReadsItsTable) {
+    VnData::ElementNormalStrength strength;
+    EXPECT_FALSE(m_reader.GetNormalStrength(4, Comb(Vn::STAGE_CONSTRUCTION, 2, "N", 0), strength));
+    EXPECT_FALSE(m_reader.GetNormalStrength(4, Comb(Vn::STAGE_CONSTRUCTION, 2, "N", 13), strength));
+    EXPECT_FALSE(m_reader.GetNormalStrength(4, Comb(Vn::STAGE_CONSTRUCTION, 2, "N", 2), strength));
+    ASSERT_TRUE(m_reader.GetNormalStrength(4, Comb(Vn::STAGE_CONSTRUCTION, 2, "N", 3), strength));
+    EXPECT_EQ(strength.m_Left.m_N1, 3.0);
+
+    VnData::NormalStrength lattice;
+    ASSERT_TRUE(m_reader.GetLatticeNormalStrength("G", 2, Comb(Vn::STAGE_CONSTRUCTION, 2, "N", 5), lattice));
+    EXPECT_EQ(lattice.m_My1, 5.0);
+    EXPECT_FALSE(m_reader.GetLatticeNormalStrength("G", 3, Comb(Vn::STAGE_CONSTRUCTION, 2, "N", 5), lattice));
+    EXPECT_FALSE(m_reader.GetLatticeNormalStrength("G", 2, Comb(Vn::STAGE_CONSTRUCTION, 2, "N", 6), lattice));
+
+    // Torsion has tables for the selectors 5 to 8 only; 7 is the third.
+    VnData::ElementSimpleEffect effect;
+    EXPECT_FALSE(m_reader.GetAntiTorsionCheck(4, Comb(Vn::STAGE_OPERATION, 0, "T", 1), effect));
+    ASSERT_TRUE(m_reader.GetAntiTorsionCheck(4, Comb(Vn::STAGE_OPERATION, 0, "T", 7), effect));
+    EXPECT_EQ(effect.m_Left.GetData(0, 0), 7.0);
+    EXPECT_EQ(effect.m_Right.GetData(0, 1), 8.0);
+    EXPECT_EQ(effect.m_Left.GetData(4, 0), 1.0);  // passes
+    EXPECT_EQ(effect.m_Left.GetData(2, 5), 0.6);
+}
+
+TEST_F(StrengthQueries, SafetyFactorsAreNotDerived) {
+    const Vn::CombCase comb = Comb(Vn::STAGE_OPERATION, 0, "T", 7);
+    double first = 9.0, second = 9.0;
+    EXPECT_FALSE(m_reader.GetNormalStrengthSaftyFactor(4, comb, first, second, true));
+    EXPECT_EQ(first + second, 0.0);
+    first = second = 9.0;
+    EXPECT_FALSE(m_reader.GetAntiShearCheckSaftyFac(4, comb, true, first, second));
+    EXPECT_EQ(first + second, 0.0);
+    first = second = 9.0;
+    EXPECT_FALSE(m_reader.GetAntiTorsionCheckSaftyFac(4, comb, first, second));
+    EXPECT_EQ(first + second, 0.0);
+}
+
+}  // namespace

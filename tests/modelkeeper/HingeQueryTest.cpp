@@ -38,7 +38,10 @@ class HingeQueryTest : public ::testing::Test {
 protected:
     HingeQueryTest() {
         auto pier = std::make_unique<CVND_Component>();
-        pier->m_mapCompNode[3] = CVND_CompNode{3, 4, 5};
+        CVND_CompNode& node = pier->m_mapCompNode[3];
+        node.m_nID = 3;
+        node.m_nFirstElement = 4;
+        node.m_nSecondElement = 5;
         AddComponent("墩", 7, std::move(pier));
         AddComponent("梁", 8, std::make_unique<CVND_Component>());
         AddComponent("拱", 9, std::make_unique<CVND_Component>());

@@ -4,7 +4,7 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
-#include "resulthub/permitvalue/OperatorPriority.h"
+#include "platform/common/OperatorPriority.h"
 #include "resulthub/records/BlockTypes.h"
 #include "resulthub/records/CDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
@@ -53,10 +53,10 @@ TEST(Startup, OperatorTableHoldsTheTwentyFiveOperators) {
                 {"==", 7}, {"!=", 7}, {"&&", 11},   {"||", 12}};
     static_assert(std::size(rows) == 25);
     for (const auto& row : rows) {
-        EXPECT_TRUE(IsOperatorToken(row.token)) << row.token;
-        EXPECT_EQ(OperatorPriority(row.token), row.priority) << row.token;
+        EXPECT_TRUE(VnTool::IsOperatorToken(row.token)) << row.token;
+        EXPECT_EQ(VnTool::GetOperatorPriority(row.token), row.priority) << row.token;
     }
-    for (const char* variable : {"r", "fck", "sqrt", "=", "|", "&", ""}) EXPECT_FALSE(IsOperatorToken(variable));
+    for (const char* variable : {"r", "fck", "sqrt", "=", "|", "&", ""}) EXPECT_FALSE(VnTool::IsOperatorToken(variable));
 }
 
 }  // namespace

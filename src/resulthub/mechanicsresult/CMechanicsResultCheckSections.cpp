@@ -17,7 +17,7 @@
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/StageElementProp.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
-#include "resulthub/vnchecksection/VnStageSectionTendons.h"
+#include "resulthub/steelcheck/VnStageSectionTendons.h"
 
 namespace {
 

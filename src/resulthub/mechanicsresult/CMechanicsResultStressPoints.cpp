@@ -3,9 +3,9 @@
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/stress/CVnStressPointSection.h"
-#include "resulthub/stress/StructVerticalTendon.h"
+#include "resulthub/steelcheck/StructVerticalTendon.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
-#include "resulthub/vnchecksection/VnStageSectionTendons.h"
+#include "resulthub/steelcheck/VnStageSectionTendons.h"
 
 bool CMechanicsResult::GetBotAndTopStressPoint(unsigned element, bool left, unsigned stage, CString& top,
                                                CString& bottom, int& topId, int& bottomId, int subSection) const {

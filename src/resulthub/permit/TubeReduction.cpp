@@ -1,6 +1,7 @@
 #include "resulthub/permit/TubeReduction.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
@@ -8,6 +9,7 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/permit/PermitValueQuery.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {
 
@@ -33,10 +35,11 @@ double TubeSteelStrength(const CGuiFanP0* code, const Vn::LatticeElementSection&
 }
 
 // The check section of the query's element end and stage, without stress
-// points. The reader's check-section query is not available to this library
-// yet; until it is, no section is found and k stays 1.
-const CVnCheckSection* FindTubeCheckSection(CVnResultHub* /*hub*/, const PermitValueQuery& /*query*/) {
-    return nullptr;
+// points; a negative element selects the end the query's end flag takes.
+const CVnCheckSection* FindTubeCheckSection(CVnResultHub* hub, const PermitValueQuery& query) {
+    if (hub == nullptr) return nullptr;
+    const unsigned element = static_cast<unsigned>(std::abs(query.m_nElement));
+    return hub->GetCheckSection(element, query.m_nElement < 0, query.m_nStage, false);
 }
 
 bool IsTubeQuery(const CVNM_SynModel* model, const PermitValueQuery& query) {

@@ -3,7 +3,7 @@
 #include <new>
 
 #include "modelkeeper/core/CVNDataBase.h"
-#include "resulthub/permitvalue/OperatorPriority.h"
+#include "platform/common/OperatorPriority.h"
 #include "resulthub/records/BlockTypes.h"
 #include "resulthub/records/CDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
@@ -15,7 +15,7 @@ bool StartResultHub() {
     // Creates the working database when no model exists yet.
     GetWorkingDataBase()->m_pfnCreateResultHub = CreateResultHub;
     RegisterBlockTypes();
-    InitOperatorPriority();
+    VnTool::InitOperatorPriority();
     CVnFileVersion::nVersion = CVnFileVersion::kCurrentVersion;
     CDataIndex::IntegerTexts();
     return true;

@@ -8,4 +8,11 @@ void StructVerticalTendon::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(f
 
 void StructVerticalTendon::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
 
+bool StructVerticalTendon::FindElement(unsigned element, Record& out, int effectType) const {
+    const auto found = m_mapRecord.find({effectType, element});
+    if (found == m_mapRecord.end()) return false;
+    out = found->second;
+    return true;
+}
+
 }  // namespace VnData

@@ -8,4 +8,9 @@ void VnStageSectionTendons::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(
 
 void VnStageSectionTendons::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
 
+const VnElementSectTendon* VnStageSectionTendons::Find(unsigned element) const {
+    const auto found = m_mapElement.find(element);
+    return found == m_mapElement.end() ? nullptr : &found->second;
+}
+
 }  // namespace VnData

@@ -1,11 +1,20 @@
 #pragma once
-// The vertical tendons through the two end sections of each element of a
-// stage. Only its key is here: its records and stored form belong to the
-// prestress checks and are not built yet, so writing and reading the block
-// fail it.
+// The vertical-tendon layout of one stage: per element the section tendons
+// of its left and its right side. Its stored form belongs to the vertical
+// prestress check and is not built yet: writing or reading it fails the
+// block.
+#include <map>
+
+#include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "resulthub/records/DataBlock.h"
 
 namespace VnData {
+
+class VnElementSectTendon {
+public:
+    Vn::SectionTendon m_Left;
+    Vn::SectionTendon m_Right;
+};
 
 class VnStageSectionTendons : public DataBlock {
 public:
@@ -14,6 +23,11 @@ public:
     void GetDataType(CString& type) const override { type = "VnStageSectionTendons"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+
+    // Null when the element has no layout.
+    const VnElementSectTendon* Find(unsigned element) const;
+
+    std::map<unsigned, VnElementSectTendon> m_mapElement;
 };
 
 }  // namespace VnData

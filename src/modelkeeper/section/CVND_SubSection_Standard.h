@@ -64,6 +64,9 @@ public:
     bool ToCoorSection(CVND_SubSection_Coord& target, bool flag, bool toCentroid) const override;
     // The outline replaced by its cut by the effective strips; false, the
     // outline unchanged, when the cut fails.
+    // One effective item per web line cut out of the outline; the flange
+    // ends and web positions are not kept in the items' results.
+    void GenerateValidSection(const sectinstance& request) override;
     bool SplitSection(double topLeft, double topWidth, double bottomLeft, double bottomWidth, int cutMode,
                       int webSide) override;
 

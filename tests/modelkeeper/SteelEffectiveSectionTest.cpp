@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "curveworks/section/CMesh_SubSection.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_SubSection_Standard.h"
 #include "modelkeeper/section/CVND_SubSection_SteelPlate.h"
 #include "modelkeeper/section/sectinstance.h"
@@ -40,6 +43,14 @@ std::unique_ptr<CVND_SubSection_SteelPlate> Plate(const char* name, double lengt
     plate->m_EndPoint.m_X.SetValue(length);
     plate->m_Width.SetValue(width);
     return plate;
+}
+
+double PartArea(const CVND_SubSection& part) {
+    std::vector<CVnPolygon2D> polygons;
+    part.GetPolygon2DList(polygons);
+    double outer = 0, inner = 0;
+    area(polygons, outer, inner);
+    return outer - inner;
 }
 
 double ItemArea(const CVND_SubSection_CoordItem& item) {
@@ -113,4 +124,50 @@ TEST_F(SteelEffectiveSection, APlateKeepsItsStripAndAsksForTheEditorOnARepeatedT
     EXPECT_EQ(dynamic_cast<const CVND_SectionPolygon&>(*whole.m_EdgeList[0]).m_nPointList,
               (std::vector<unsigned>{1, 2, 3, 4}));
     EXPECT_NEAR(ItemArea(whole), 20000, 1e-6);
+}
+
+TEST_F(SteelEffectiveSection, AnIBeamCutAtAJointGivesStandardPiecesWithoutKeys) {
+    m_instance.m_Basic.m_ValidWidthMode = "不计算";
+    CVND_SubSection_Standard& shape = Add(IBeam("工字钢"));
+    shape.m_strShapeType = "工字钢";
+    shape.m_strShapeName = "I20a";
+    shape.m_MatInfo = VND_MatInfo("Q345", VND_MAT_STEEL);
+    shape.m_nStrengthenType = 1;
+    CVND_SectionConsPoint start, end;
+    start.m_strName = end.m_strName = "加劲";
+    start.m_Pos.SetValue(-20.0);
+    end.m_Pos.SetValue(20.0);
+    end.m_nSide = 1;
+    shape.m_vecConsPoint = {end, start};
+    VnModelPreprocessingOptions options;
+    options.m_bValidSection = true;
+    std::vector<CVND_SubSection*> raw;
+    shape.GenerateValidSection_ConsPoint(options, m_request, raw);
+    std::vector<std::unique_ptr<CVND_SubSection>> parts(raw.begin(), raw.end());
+    ASSERT_EQ(parts.size(), 2u);
+    auto* piece = dynamic_cast<CVND_SubSection_Standard*>(parts[0].get());
+    auto* remainder = dynamic_cast<CVND_SubSection_Standard*>(parts[1].get());
+    ASSERT_TRUE(piece && remainder);
+    EXPECT_EQ(piece->m_strName, "加劲");
+    EXPECT_EQ(piece->m_MatInfo.m_strName, "Q345");
+    EXPECT_TRUE(piece->m_strShapeType.IsEmpty() && piece->m_strShapeName.IsEmpty());
+    // Both flanges 40 wide and the whole web; the four flange ends 30 × 11.4.
+    EXPECT_NEAR(PartArea(*piece), 2 * 40 * 11.4 + 7 * 177.2, 1e-6);
+    EXPECT_EQ(remainder->m_strName, "工字钢");
+    EXPECT_NEAR(PartArea(*remainder), 4 * 30 * 11.4, 1e-6);
+    EXPECT_EQ(remainder->m_nStrengthenType, CVND_SubSection().m_nStrengthenType);
+    // The whole-outline item cut to each piece, its result unclipped.
+    ASSERT_EQ(piece->m_vecValidItem.size(), 1u);
+    EXPECT_EQ(piece->m_vecValidItem[0]->m_strName, "箱梁_工字钢_有效截面1");
+    EXPECT_NEAR(ItemArea(*piece->m_vecValidItem[0]), PartArea(*piece), 1e-6);
+    EXPECT_EQ(piece->m_vecValidItem[0]->m_ValidWidthResult.m_nSideMode, -1);
+
+    // A piece the catalogue cannot know is refused, not given zero properties.
+    CVNM_SynModel model;
+    model.m_SynModelGeneral.m_General.m_strCurCode = "2018公路规范";
+    VnModelPreprocessingOptions properties;
+    properties.m_bStirrupRegionMesh = true;
+    CapturingSink sink;
+    EXPECT_FALSE(piece->CalcProperties(properties, {}, &model, nullptr));
+    EXPECT_EQ(sink.Texts(hostlink::kMessageError).size(), 1u);
 }

@@ -180,6 +180,13 @@ TEST(ValidWidthFlanges, CompositeBeamParts) {
     CalcValidWidthResult(1, lines, input, &subSection, kComposite, pairs, region);
     EXPECT_EQ(sink.Texts(hostlink::kMessageWarning),
               std::vector<CString>(2, "组合梁中材料为钢材的子截面应选只计算[下缘]有效宽度"));
+
+    // A side outside 0 to 2 warns only where any side warns.
+    subSection.m_SubBasic.m_nValidWidthSide = 3;
+    CalcValidWidthResult(1, lines, input, &subSection, kComposite, pairs, region, false);
+    EXPECT_EQ(sink.Texts(hostlink::kMessageWarning).size(), 2u);
+    CalcValidWidthResult(1, lines, input, &subSection, kComposite, pairs, region, true);
+    EXPECT_EQ(sink.Texts(hostlink::kMessageWarning).size(), 4u);
 }
 
 TEST(ValidWidthFlanges, ByCodeBottomNextToACantileverWithoutBottom) {

@@ -64,6 +64,13 @@ public:
     bool ToCoorSection(CVND_SubSection_Coord& target, bool flag, bool toCentroid) const override;
     // The outline replaced by its cut by the effective strips; false, the
     // outline unchanged, when the cut fails.
+    // One effective item per web line cut out of the outline; the flange
+    // ends and web positions are not kept in the items' results.
+    void GenerateValidSection(const sectinstance& request) override;
+    // The pieces its joints cut it into, standard shapes without catalogue
+    // keys; the caller owns them.
+    void GenerateValidSection_ConsPoint(const VnModelPreprocessingOptions& options, const sectinstance& request,
+                                        std::vector<CVND_SubSection*>& parts) override;
     bool SplitSection(double topLeft, double topWidth, double bottomLeft, double bottomWidth, int cutMode,
                       int webSide) override;
 
@@ -110,6 +117,8 @@ protected:
                                            const std::vector<CVnPolygon2D>& polygons);
 
 private:
+    // A joint piece holding the polygons as its outline.
+    static CVND_SubSection* NewJointPiece(const std::vector<CVnPolygon2D>& polygons);
     // Drops the polygons and rectangle built from the old outline.
     void OutlineChanged();
     // The catalogue's values into the gross properties.

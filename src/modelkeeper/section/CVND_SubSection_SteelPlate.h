@@ -56,6 +56,10 @@ public:
                         std::vector<std::vector<int>>& loops) const override;
     bool IsHasEmptyHole() const override { return true; }
     void Clear() override;
+    // The rectangle's effective section over this plate's cut, the flange
+    // ends and web positions not kept in the items' results. Joint parts
+    // are not made for a plate.
+    void GenerateValidSection(const sectinstance& request) override;
     bool ToCoorSection(CVND_SubSection_Coord& target, bool flag, bool toCentroid) const override;
     // Reported and refused: the outline polygons are dropped, the plate
     // stays whole.

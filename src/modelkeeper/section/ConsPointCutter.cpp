@@ -55,6 +55,12 @@ void TakeStressPoints(const CVND_SubSection& source, CVND_SubSection& part) {
 
 }  // namespace
 
+CVND_SubSection* ConsPointPartKind::NewCoordinatePart(const Polygons& polygons) {
+    auto* part = new CVND_SubSection_Coord;
+    CVND_SubSection_Coord::Func_Polygon2DList2Section(*part, polygons);
+    return part;
+}
+
 bool ConsPointPosLess(const CVND_SectionConsPoint& a, const CVND_SectionConsPoint& b) {
     return IsGreaterEps(b.GetPos(), a.GetPos());
 }
@@ -100,7 +106,7 @@ void ConsPointCutter::MakeParts(const ConsPoints& points, std::vector<CVND_SubSe
 // one's place.
 void ConsPointCutter::AddExportSum(const ConsPoints& whole, const Polygons& outline, const CVnRect2D& box) const {
     CVND_SectionInst* instance = m_source.GetSectionInst();
-    if (!CVNM_SynModel::export_midas_model() || whole.size() <= 1 || !instance || !instance->total_cross_section())
+    if (!m_kind.makesExportSums || !CVNM_SynModel::export_midas_model() || whole.size() <= 1 || !instance || !instance->total_cross_section())
         return;
     ConsPoints single = {whole.front()};
     single.front().m_Pos.SetValue(whole.back().GetPos());
@@ -137,9 +143,9 @@ void ConsPointCutter::GeneratePart(Polygons& used, const Polygons& cutting, cons
     if (cutting.empty()) return;
     Polygons intersection;
     Intersect(outline, cutting, intersection);
-    CVND_SubSection_Coord* part = NewPart(intersection, name);
+    CVND_SubSection* part = NewPart(intersection, name);
     part->m_MatInfo = material.m_strName.IsEmpty() ? m_source.m_MatInfo : material;
-    part->set_cut_polygon(cutting.front());
+    if (auto* coordinate = dynamic_cast<CVND_SubSection_Coord*>(part)) coordinate->set_cut_polygon(cutting.front());
     CVND_SectionInst* instance = m_source.GetSectionInst();
     CVND_SectionBasic_subsection record;
     if (instance && instance->m_Basic.getSectionBasic_subsection(name, record)) {
@@ -151,17 +157,19 @@ void ConsPointCutter::GeneratePart(Polygons& used, const Polygons& cutting, cons
     used.insert(used.end(), cutting.begin(), cutting.end());
 }
 
-CVND_SubSection_Coord* ConsPointCutter::Remainder(const Polygons& remainder) const {
-    CVND_SubSection_Coord* part = NewPart(remainder, m_source.m_strName);
+CVND_SubSection* ConsPointCutter::Remainder(const Polygons& remainder) const {
+    CVND_SubSection* part = NewPart(remainder, m_source.m_strName);
     part->m_MatInfo = m_source.m_MatInfo;
     part->m_bMainSection = m_source.m_bMainSection;
     part->m_dPerimeterLen = m_source.m_dPerimeterLen;
     part->m_bAntitorque = m_source.m_bAntitorque;
     part->m_nAutoStressPoint = m_source.m_nAutoStressPoint;
-    part->m_nStrengthenType = m_source.m_nStrengthenType;
-    CVnRect2D box;
-    part->GetRect2D(box);
-    part->set_cut_polygon(Band(box.GetMinX(), box.GetMaxX(), box.GetMinY(), box.GetMaxY()));
+    if (m_kind.remainderTakesStrengthening) part->m_nStrengthenType = m_source.m_nStrengthenType;
+    if (auto* coordinate = dynamic_cast<CVND_SubSection_Coord*>(part)) {
+        CVnRect2D box;
+        part->GetRect2D(box);
+        coordinate->set_cut_polygon(Band(box.GetMinX(), box.GetMaxX(), box.GetMinY(), box.GetMaxY()));
+    }
     return part;
 }
 
@@ -174,9 +182,8 @@ void ConsPointCutter::Intersect(const Polygons& outline, const Polygons& cutting
     bool_yu(outline, cutting, result);
 }
 
-CVND_SubSection_Coord* ConsPointCutter::NewPart(const Polygons& polygons, const CString& name) const {
-    auto* part = new CVND_SubSection_Coord;
-    CVND_SubSection_Coord::Func_Polygon2DList2Section(*part, polygons);
+CVND_SubSection* ConsPointCutter::NewPart(const Polygons& polygons, const CString& name) const {
+    CVND_SubSection* part = m_kind.make(polygons);
     part->m_strName = name;
     part->SetComponent(m_source.GetComponent());
     part->SetSectionInst(m_source.GetSectionInst());
@@ -197,21 +204,21 @@ bool ConsPointCutter::MapEffectiveItems(const std::vector<CVND_SubSection*>& par
                                         const VnModelPreprocessingOptions& options, const sectinstance& request,
                                         bool byExtents) const {
     const auto* coordSource = dynamic_cast<const CVND_SubSection_Coord*>(&m_source);
-    for (CVND_SubSection* subSection : parts) {
-        auto* part = dynamic_cast<CVND_SubSection_Coord*>(subSection);
-        if (part) {
-            part->m_vecValidItem.clear();
-            if (options.m_bValidSection) {
-                if (!MapOntoPart(*part, byExtents)) return false;
-                part->RecalcEffectiveWidth(request, coordSource ? *coordSource : *part);
-            }
+    for (CVND_SubSection* part : parts) {
+        if (!part) continue;
+        part->m_vecValidItem.clear();
+        if (options.m_bValidSection) {
+            if (!MapOntoPart(*part, byExtents)) return false;
+            auto* coordinate = dynamic_cast<CVND_SubSection_Coord*>(part);
+            if (coordinate && m_kind.fitsItemsToPart)
+                coordinate->RecalcEffectiveWidth(request, coordSource ? *coordSource : *coordinate);
         }
         if (IsStopRequested()) return false;
     }
     return true;
 }
 
-bool ConsPointCutter::MapOntoPart(CVND_SubSection_Coord& part, bool byExtents) const {
+bool ConsPointCutter::MapOntoPart(CVND_SubSection& part, bool byExtents) const {
     Polygons outline;
     part.GetPolygon2DList(outline);
     CVnRect2D partBox;
@@ -242,7 +249,7 @@ bool ConsPointCutter::MapOntoPart(CVND_SubSection_Coord& part, bool byExtents) c
         mapped->m_nTriangleNum = m_source.m_nTriangleNum;
         part.m_vecValidItem.push_back(std::move(mapped));
     }
-    if (part.m_vecValidItem.empty() && !byDistance.empty()) {
+    if (m_kind.fitsItemsToPart && part.m_vecValidItem.empty() && !byDistance.empty()) {
         // The nearest item lends its result to a part it does not meet.
         auto nearest = std::make_unique<CVND_SubSection_CoordItem>();
         nearest->m_strName = ItemName(static_cast<int>(items.size()) + 1);

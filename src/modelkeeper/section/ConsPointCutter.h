@@ -1,8 +1,9 @@
 #pragma once
 // Cutting a sub-section into parts at its construction joints: rectangles
 // between matching start and end joints over the whole height, the upper or
-// the lower half of its box, each part a new coordinate sub-section; and
-// the mapping of the sub-section's effective items onto the parts. The
+// the lower half of its box, each part a new sub-section of the kind the
+// cutter is given (a coordinate one unless told); and the mapping of the
+// sub-section's effective items onto the parts. The
 // coordinate kind takes its intersections through the effective-region
 // cache; the rectangle and the virtual crossbeam compute them every time.
 #include <vector>
@@ -31,10 +32,25 @@ double RectMidDistance(const CVnRect2D& a, const CVnRect2D& b);
 
 enum class ConsPointBand { kWhole, kUpper, kLower };
 
+// The kind of part a cutter makes and what its kind leaves out. The
+// coordinate parts are the default.
+struct ConsPointPartKind {
+    // A new part (the caller owns it) holding the polygons as its outline.
+    using PartMaker = CVND_SubSection* (*)(const std::vector<CVnPolygon2D>& polygons);
+    static CVND_SubSection* NewCoordinatePart(const std::vector<CVnPolygon2D>& polygons);
+
+    PartMaker make = &NewCoordinatePart;
+    bool remainderTakesStrengthening = true;
+    bool makesExportSums = true;
+    // An item that meets no effective item takes the nearest one's result,
+    // and the items' widths are clipped to the part.
+    bool fitsItemsToPart = true;
+};
+
 class ConsPointCutter {
 public:
-    ConsPointCutter(const CVND_SubSection& source, bool throughCache)
-        : m_source(source), m_throughCache(throughCache) {}
+    ConsPointCutter(const CVND_SubSection& source, bool throughCache, const ConsPointPartKind& kind = {})
+        : m_source(source), m_throughCache(throughCache), m_kind(kind) {}
 
     // Adds a remainder to the class-wide construction-joint cache.
     using RemainderCacheAdder = void (*)(const std::vector<CVnPolygon2D>& outline,
@@ -59,7 +75,7 @@ public:
                       const std::vector<CVnPolygon2D>& outline, std::vector<CVND_SubSection*>& parts,
                       const CString& name, const VND_MatInfo& material) const;
     // What is left after the cuts, under the source's own name and data.
-    CVND_SubSection_Coord* Remainder(const std::vector<CVnPolygon2D>& remainder) const;
+    CVND_SubSection* Remainder(const std::vector<CVnPolygon2D>& remainder) const;
     // Each part takes the source's effective items that it meets (or an
     // empty one carrying the nearest item's result) and clips their widths
     // to itself. byExtents: the item boxes come from the item polygons'
@@ -72,11 +88,12 @@ private:
     void AddExportSum(const ConsPoints& whole, const std::vector<CVnPolygon2D>& outline, const CVnRect2D& box) const;
     void Intersect(const std::vector<CVnPolygon2D>& outline, const std::vector<CVnPolygon2D>& cutting,
                    std::vector<CVnPolygon2D>& result) const;
-    CVND_SubSection_Coord* NewPart(const std::vector<CVnPolygon2D>& polygons, const CString& name) const;
+    CVND_SubSection* NewPart(const std::vector<CVnPolygon2D>& polygons, const CString& name) const;
     CString ItemName(int number) const;
     // False when a stop request ended the work.
-    bool MapOntoPart(CVND_SubSection_Coord& part, bool byExtents) const;
+    bool MapOntoPart(CVND_SubSection& part, bool byExtents) const;
 
     const CVND_SubSection& m_source;
     bool m_throughCache;
+    ConsPointPartKind m_kind;
 };

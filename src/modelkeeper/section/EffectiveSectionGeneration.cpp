@@ -94,13 +94,22 @@ bool IsPlaceableWebLine(const Generation& generation, int index) {
     return true;
 }
 
+void ClearPositions(ValidWidthResult& result) {
+    result.m_dTopLeftX = result.m_dTopValidLeftX = result.m_dTopRightX = result.m_dTopValidRightX = 0;
+    result.m_dBotLeftX = result.m_dBotValidLeftX = result.m_dBotRightX = result.m_dBotValidRightX = 0;
+    result.m_dTopPos = result.m_dBotPos = 0;
+    result.m_nWebSide = -1;
+}
+
 void AddWebItem(Generation& generation, int index) {
     const CVND_SectionValidWidth& entry = generation.entries[static_cast<std::size_t>(index)];
     const EffectiveWidthInput input(generation.spans, generation.height, generation.mode, generation.position,
                                     generation.entries, index);
     ValidWidthRegion region;
-    const ValidWidthResult result = CalcValidWidthResult(index, generation.entries, input, &generation.subSection,
-                                                         generation.request, generation.pairs, region);
+    ValidWidthResult result = CalcValidWidthResult(index, generation.entries, input, &generation.subSection,
+                                                   generation.request, generation.pairs, region,
+                                                   generation.steps.compositeWarningOnAnySide);
+    if (!generation.steps.keepPositions) ClearPositions(result);
     auto item = std::make_unique<CVND_SubSection_CoordItem>();
     if (!generation.steps.cut(item->m_CoorList, item->m_EdgeList, region)) {
         const CString text = "截面[" + generation.sectionName + "]的腹板[" + entry.m_strName +
@@ -121,7 +130,7 @@ void GenerateWebItems(Generation& generation) {
     for (int index = 0; index < static_cast<int>(entries.size()); ++index) {
         const CVND_SectionValidWidth& entry = entries[static_cast<std::size_t>(index)];
         if (index > 0 && entry.m_nLineType == entries[static_cast<std::size_t>(index - 1)].m_nLineType) {
-            const char* format = generation.steps.coordinateMessages
+            const char* format = generation.steps.sameTypeAsksEditor
                                      ? "截面\"%s\"的有效分布宽度[%d]与[%d]类型相同，都为\"%s\"，请在截面编辑器中改正。"
                                      : "截面\"%s\"的有效分布宽度[%d]与[%d]类型相同，都为\"%s\"。";
             vn_print_info(hostlink::kMessageError, format, generation.sectionName.GetString(), index + 1, index,

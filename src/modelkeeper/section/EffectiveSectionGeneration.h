@@ -26,6 +26,15 @@ struct EffectiveSectionSteps {
     // The coordinate kind asks for the editor in the same-type message and
     // reports a generation that decided no width at all.
     bool coordinateMessages = true;
+    // The same-type message asks for the editor; apart from coordinateMessages
+    // for the kinds that take only this one of the coordinate kind's texts.
+    bool sameTypeAsksEditor = true;
+    // The ends of the full and effective flanges and the web positions are
+    // kept in each item's result; kinds that do not keep them leave them 0.
+    bool keepPositions = true;
+    // The composite beam's steel warning for any effective-width side rather
+    // than only for sides 0 and 1.
+    bool compositeWarningOnAnySide = true;
     // Fills the item that stands for the whole outline.
     std::function<void(CVND_SubSection_CoordItem&)> fillWholeOutline;
     // The outline part inside the region; false when the region is refused.

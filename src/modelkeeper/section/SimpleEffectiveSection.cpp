@@ -42,13 +42,19 @@ void AppendOnce(const CVnPolygon2D& polygon, SectionCoordinates& coordinates, Se
 
 }  // namespace
 
-void GenerateEffectiveSection(CVND_SubSection& subSection, const sectinstance& request,
-                              const std::function<bool(SectionCoordinates&, SectionEdges&, const ValidWidthRegion&)>& cut) {
+EffectiveSectionSteps EffectiveSteps(const CVND_SubSection& subSection,
+                                     const std::function<bool(SectionCoordinates&, SectionEdges&, const ValidWidthRegion&)>& cut) {
     EffectiveSectionSteps steps;
     steps.coordinateMessages = false;
+    steps.sameTypeAsksEditor = false;
     steps.fillWholeOutline = [&subSection](CVND_SubSection_CoordItem& item) { FillWholeOutline(subSection, item); };
     steps.cut = cut;
-    GenerateEffectiveItems(subSection, request, steps);
+    return steps;
+}
+
+void GenerateEffectiveSection(CVND_SubSection& subSection, const sectinstance& request,
+                              const std::function<bool(SectionCoordinates&, SectionEdges&, const ValidWidthRegion&)>& cut) {
+    GenerateEffectiveItems(subSection, request, EffectiveSteps(subSection, cut));
 }
 
 bool CutEffectiveRegion(const CVND_SubSection& subSection, SectionCoordinates& coordinates, SectionEdges& edges,

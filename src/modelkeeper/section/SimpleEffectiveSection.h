@@ -17,6 +17,10 @@ struct sectinstance;
 
 namespace simple_subsection {
 
+// The steps these kinds share; cut is the kind's own region cut.
+EffectiveSectionSteps EffectiveSteps(const CVND_SubSection& subSection,
+                                     const std::function<bool(SectionCoordinates&, SectionEdges&, const ValidWidthRegion&)>& cut);
+
 // Rebuilds the effective items; cut is the kind's own region cut.
 void GenerateEffectiveSection(CVND_SubSection& subSection, const sectinstance& request,
                               const std::function<bool(SectionCoordinates&, SectionEdges&, const ValidWidthRegion&)>& cut);

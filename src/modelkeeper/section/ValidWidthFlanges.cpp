@@ -27,6 +27,7 @@ struct FlangeStep {
     int sideMode;
     bool compositeConcrete;
     bool compositeSteelMain;
+    bool compositeWarning;
     std::vector<std::pair<double, double>>& pairs;
 
     double Start(double distance, double width) const {
@@ -67,7 +68,7 @@ double TopFlange(FlangeStep& step, const SectionCoorValue& value, double distanc
         }
         return used;
     }
-    if (step.compositeSteelMain)
+    if (step.compositeSteelMain && step.compositeWarning)
         vn_print_info(hostlink::kMessageWarning, "组合梁中材料为钢材的子截面应选只计算[下缘]有效宽度");
     if (IsByCode(value)) {
         full = distance;
@@ -101,9 +102,11 @@ double BottomFlange(FlangeStep& step, const SectionCoorValue& value, double dist
 
 ValidWidthResult CalcValidWidthResult(int index, const std::vector<CVND_SectionValidWidth>& entries,
                                       const EffectiveWidthInput& input, CVND_SubSection* subSection, const sectinstance& request,
-                                      std::vector<std::pair<double, double>>& pairs, ValidWidthRegion& region) {
+                                      std::vector<std::pair<double, double>>& pairs, ValidWidthRegion& region,
+                                      bool compositeWarningOnAnySide) {
     const CVND_SectionValidWidth& web = entries.at(static_cast<std::size_t>(index));
     const VND_MatType material = subSection->m_MatInfo.m_MatType;
+    const int sideMode = subSection->m_SubBasic.m_nValidWidthSide;
     const bool composite = request.m_bCompositeBeam;
     FlangeStep step{index,
                     entries,
@@ -112,9 +115,10 @@ ValidWidthResult CalcValidWidthResult(int index, const std::vector<CVND_SectionV
                     entries.at(static_cast<std::size_t>(index + 1)),
                     input,
                     subSection,
-                    subSection->m_SubBasic.m_nValidWidthSide,
+                    sideMode,
                     composite && material == VND_MAT_CONCRETE,
                     composite && material == VND_MAT_STEEL && subSection->IsMainSection() != 0,
+                    compositeWarningOnAnySide || sideMode == 0 || sideMode == 1,
                     pairs};
     const double tw = web.GetTopFBWidth();
     const double bw = web.GetBotFBWidth();

@@ -26,7 +26,10 @@ struct ValidWidthRegion {
 
 // The result of the web line at index, which has a neighbour on each side.
 // The request tells whether the component is a composite beam. Every
-// coefficient decided is appended to pairs with its full width.
+// coefficient decided is appended to pairs with its full width. Without
+// compositeWarningOnAnySide the composite beam's steel warning is given
+// only for the sides 0 and 1.
 ValidWidthResult CalcValidWidthResult(int index, const std::vector<CVND_SectionValidWidth>& entries,
                                       const EffectiveWidthInput& input, CVND_SubSection* subSection, const sectinstance& request,
-                                      std::vector<std::pair<double, double>>& pairs, ValidWidthRegion& region);
+                                      std::vector<std::pair<double, double>>& pairs, ValidWidthRegion& region,
+                                      bool compositeWarningOnAnySide = true);

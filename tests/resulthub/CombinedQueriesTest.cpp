@@ -51,15 +51,6 @@ VnData::ElementSimpleEffect ForceState(int row, bool maximum, double left, doubl
     return state;
 }
 
-Vn::CombCase Comb(Vn::STAGE_TYPE type, int stage, const char* name, int selector) {
-    Vn::CombCase comb;
-    comb.m_eStageType = type;
-    comb.m_nStageNo = stage;
-    comb.m_strName = name;
-    comb.m_nEnvelopeIndex = selector;
-    return comb;
-}
-
 class CombinedQueries : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {

@@ -10,20 +10,14 @@
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/ElementSimpleEffect.h"
 #include "support/FixtureBlocks.h"
+#include "support/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-class Reader : public CMechanicsResult {};
+using section_fixtures::Comb;
 
-Vn::CombCase Comb(Vn::STAGE_TYPE type, int stage, const char* name, int selector) {
-    Vn::CombCase comb;
-    comb.m_eStageType = type;
-    comb.m_nStageNo = stage;
-    comb.m_strName = name;
-    comb.m_nEnvelopeIndex = selector;
-    return comb;
-}
+class Reader : public CMechanicsResult {};
 
 VnData::Crack CrackOf(double top, double bottom, double permit) {
     VnData::Crack crack;

@@ -95,4 +95,14 @@ inline CVnDataIndex StressPath(unsigned stage) {
     return path;
 }
 
+// A combination case of a stage kind and number with its envelope selector.
+inline Vn::CombCase Comb(Vn::STAGE_TYPE type, int stage, const char* name, int selector) {
+    Vn::CombCase comb;
+    comb.m_eStageType = type;
+    comb.m_nStageNo = stage;
+    comb.m_strName = name;
+    comb.m_nEnvelopeIndex = selector;
+    return comb;
+}
+
 }  // namespace section_fixtures

@@ -17,12 +17,7 @@ constexpr bool kThroughCache = true;
 void CVND_SubSection_Coord::GenerateValidSection_ConsPoint(const VnModelPreprocessingOptions& options,
                                                            const sectinstance& request,
                                                            std::vector<CVND_SubSection*>& parts) {
-    for (CVND_SubSection* part : parts) delete part;
-    parts.clear();
-    if (!m_pSectionInst) return;
-    if (options.m_bValidSection) GenerateValidSection(request);
-    if (vn_global_parameters::need_stop_calculate()) return;
-    std::stable_sort(m_vecConsPoint.begin(), m_vecConsPoint.end(), ConsPointPosLess);
+    if (!BeginConsPointCut(*this, m_vecConsPoint, options, request, parts)) return;
     Func_ConsPoint_Section(m_vecConsPoint, parts);
     if (vn_global_parameters::need_stop_calculate()) return;
     ConsPointCutter(*this, kThroughCache).MapEffectiveItems(parts, options, request, true);

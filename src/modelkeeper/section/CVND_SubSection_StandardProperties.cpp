@@ -79,18 +79,8 @@ bool CVND_SubSection_Standard::GetValidSection(std::vector<CVND_SectionCoor>& co
                                                std::vector<std::unique_ptr<CVND_SectionEdge>>& edges,
                                                double topLeft, double topWidth, double bottomLeft,
                                                double bottomWidth, int cutMode, int) const {
-    coordinates.clear();
-    edges.clear();
-    const std::vector<CVnPolygon2D> outline = get_polygons();
-    CVnRect2D bounds;
-    if (outline.empty() || !extents(outline, bounds, false)) return false;
-    const std::vector<CVnPolygon2D> strips =
-        EffectiveCutStrips(bounds, topLeft, topWidth, bottomLeft, bottomWidth, cutMode);
-    if (strips.empty()) return false;
-    std::vector<CVnPolygon2D> pieces;
-    if (!bool_yu(outline, strips, pieces)) return false;
-    Polygon2DList2CoordEdges(coordinates, edges, pieces, {});
-    return true;
+    return CutEffectiveOutline(get_polygons(), false, coordinates, edges, topLeft, topWidth, bottomLeft, bottomWidth,
+                               cutMode);
 }
 
 bool CVND_SubSection_Standard::GetValidSection(CVND_SubSection*& section, double topLeft, double topWidth,

@@ -35,12 +35,7 @@ void CVND_SubSection_Standard::GenerateValidSection(const sectinstance& request)
 void CVND_SubSection_Standard::GenerateValidSection_ConsPoint(const VnModelPreprocessingOptions& options,
                                                               const sectinstance& request,
                                                               std::vector<CVND_SubSection*>& parts) {
-    for (CVND_SubSection* part : parts) delete part;
-    parts.clear();
-    if (!m_pSectionInst) return;
-    if (options.m_bValidSection) GenerateValidSection(request);
-    if (vn_global_parameters::need_stop_calculate()) return;
-    std::stable_sort(m_vecConsPoint.begin(), m_vecConsPoint.end(), ConsPointPosLess);
+    if (!BeginConsPointCut(*this, m_vecConsPoint, options, request, parts)) return;
     CVnRect2D box;
     GetRect2D(box);
     if (box.IsEmpty()) return;

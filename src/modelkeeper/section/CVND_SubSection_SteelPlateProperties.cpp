@@ -108,16 +108,6 @@ bool CVND_SubSection_SteelPlate::GetValidSection(std::vector<CVND_SectionCoor>& 
                                                  std::vector<std::unique_ptr<CVND_SectionEdge>>& edges,
                                                  double topLeft, double topWidth, double bottomLeft,
                                                  double bottomWidth, int cutMode, int) {
-    coordinates.clear();
-    edges.clear();
-    const std::vector<CVnPolygon2D> outline = get_polygons();
-    CVnRect2D bounds;
-    if (outline.empty() || !extents(outline, bounds, true)) return false;
-    const std::vector<CVnPolygon2D> strips =
-        EffectiveCutStrips(bounds, topLeft, topWidth, bottomLeft, bottomWidth, cutMode);
-    if (strips.empty()) return false;
-    std::vector<CVnPolygon2D> pieces;
-    if (!bool_yu(outline, strips, pieces)) return false;
-    Polygon2DList2CoordEdges(coordinates, edges, pieces, {});
-    return true;
+    return CutEffectiveOutline(get_polygons(), true, coordinates, edges, topLeft, topWidth, bottomLeft, bottomWidth,
+                               cutMode);
 }

@@ -55,6 +55,17 @@ void TakeStressPoints(const CVND_SubSection& source, CVND_SubSection& part) {
 
 }  // namespace
 
+bool BeginConsPointCut(CVND_SubSection& subSection, ConsPoints& points, const VnModelPreprocessingOptions& options,
+                       const sectinstance& request, std::vector<CVND_SubSection*>& parts) {
+    for (CVND_SubSection* part : parts) delete part;
+    parts.clear();
+    if (!subSection.GetSectionInst()) return false;
+    if (options.m_bValidSection) subSection.GenerateValidSection(request);
+    if (vn_global_parameters::need_stop_calculate()) return false;
+    std::stable_sort(points.begin(), points.end(), ConsPointPosLess);
+    return true;
+}
+
 CVND_SubSection* ConsPointPartKind::NewCoordinatePart(const Polygons& polygons) {
     auto* part = new CVND_SubSection_Coord;
     CVND_SubSection_Coord::Func_Polygon2DList2Section(*part, polygons);

@@ -30,6 +30,13 @@ void SplitConsPointsByKind(ConsPoints& whole, ConsPoints& upper, ConsPoints& low
 // The distance between the mid points of the boxes.
 double RectMidDistance(const CVnRect2D& a, const CVnRect2D& b);
 
+// The steps before a sub-section is cut at its joints: the parts list
+// emptied, the effective section generated when the options ask for it and
+// the joints sorted. False when there is nothing to cut (no instance) or a
+// stop request came.
+bool BeginConsPointCut(CVND_SubSection& subSection, ConsPoints& points, const VnModelPreprocessingOptions& options,
+                       const sectinstance& request, std::vector<CVND_SubSection*>& parts);
+
 enum class ConsPointBand { kWhole, kUpper, kLower };
 
 // The kind of part a cutter makes and what its kind leaves out. The

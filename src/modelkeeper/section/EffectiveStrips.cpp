@@ -1,6 +1,10 @@
 #include "modelkeeper/section/EffectiveStrips.h"
 
+#include "modelkeeper/section/CVND_SectionCoor.h"
+#include "modelkeeper/section/CVND_SectionEdge.h"
+#include "modelkeeper/section/SectionPolygonEdges.h"
 #include "platform/common/CompareTools.h"
+#include "platform/shapes/PolygonServices.h"
 
 namespace {
 
@@ -24,4 +28,21 @@ std::vector<CVnPolygon2D> EffectiveCutStrips(const CVnRect2D& bounds, double top
         return {Strip(topLeft, topWidth, bottom, top)};
     const double middle = (bottom + top) / 2;
     return {Strip(topLeft, topWidth, middle, top), Strip(bottomLeft, bottomWidth, bottom, middle)};
+}
+
+bool CutEffectiveOutline(const std::vector<CVnPolygon2D>& outline, bool solidOnly,
+                         std::vector<CVND_SectionCoor>& coordinates,
+                         std::vector<std::unique_ptr<CVND_SectionEdge>>& edges, double topLeft, double topWidth,
+                         double bottomLeft, double bottomWidth, int cutMode) {
+    coordinates.clear();
+    edges.clear();
+    CVnRect2D bounds;
+    if (outline.empty() || !extents(outline, bounds, solidOnly)) return false;
+    const std::vector<CVnPolygon2D> strips =
+        EffectiveCutStrips(bounds, topLeft, topWidth, bottomLeft, bottomWidth, cutMode);
+    if (strips.empty()) return false;
+    std::vector<CVnPolygon2D> pieces;
+    if (!bool_yu(outline, strips, pieces)) return false;
+    Polygon2DList2CoordEdges(coordinates, edges, pieces, {});
+    return true;
 }

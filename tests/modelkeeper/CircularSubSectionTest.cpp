@@ -18,16 +18,10 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"
+#include "support/SectionOptions.h"
 #include "support/XmlText.h"
 
 namespace {
-
-VnModelPreprocessingOptions MeshAndProperties() {
-    VnModelPreprocessingOptions options;
-    options.m_bSectionMesh = true;
-    options.m_bStirrupRegionMesh = true;
-    return options;
-}
 
 std::unique_ptr<CVND_SubSection_Circle> Circle(double r) {
     auto circle = std::make_unique<CVND_SubSection_Circle>();

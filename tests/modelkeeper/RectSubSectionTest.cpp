@@ -20,15 +20,9 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"
+#include "support/SectionOptions.h"
 
 namespace {
-
-VnModelPreprocessingOptions MeshAndProperties() {
-    VnModelPreprocessingOptions options;
-    options.m_bSectionMesh = true;
-    options.m_bStirrupRegionMesh = true;
-    return options;
-}
 
 std::unique_ptr<CVND_SubSection_Rect> Rect(double x0, double y0, double l, double h) {
     auto rect = std::make_unique<CVND_SubSection_Rect>();

@@ -21,15 +21,9 @@
 #include "platform/numerics/CLine2.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"
+#include "support/SectionOptions.h"
 
 namespace {
-
-VnModelPreprocessingOptions MeshAndProperties() {
-    VnModelPreprocessingOptions options;
-    options.m_bSectionMesh = true;
-    options.m_bStirrupRegionMesh = true;
-    return options;
-}
 
 std::unique_ptr<CVND_SubSection_SteelPlate> Plate(double x1, double y1, double x2, double y2, double width,
                                                   int linePos = 0) {

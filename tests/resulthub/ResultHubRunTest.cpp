@@ -1,16 +1,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <regex>
 
 #include "modelkeeper/ProjectTestSupport.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/afx/CodePage.h"
+#include "platform/hostlink/AskHook.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
+#include "resulthub/calcitems/VnCalcModelItem.h"
+#include "resulthub/checking/CVnCheckingItemManager.h"
+#include "resulthub/progress/CProgressWnd.h"
+#include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"
 #include "support/CapturingSink.h"
 #include "support/FileBytes.h"
+#include "support/ProbeItem.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -18,11 +27,36 @@ namespace {
 const char kMissing[] = "结果文件不存在,原因可能是结构分析不成功,无法启动后处理计算.";
 const char kInvalid[] = "结果文件已经无效,请重新执行结构计算后再进行后处理计算.";
 const char kNoCheck[] = "提示: 由于没有选择[结构验算],后处理计算不予启动,只能查看力学分析结果.";
+const char kCancelled[] = "模型计算取消,部分计算结果可能无法查询";
 
-// The hub with what a run leaves behind open to the test.
+// The run's manager with a probe after the items it builds; what the probe
+// saw is kept for the test when the manager goes.
+class ProbeRunManager : public CVnCheckingItemManager {
+public:
+    ProbeRunManager(CVNM_SynModel* model, std::vector<ProbeCall>& record, std::function<void(int, int)> onRun)
+        : CVnCheckingItemManager(model), m_record(record), m_probe(new ProbeItem) {
+        m_probe->onRun = std::move(onRun);
+        Register(m_probe);
+    }
+    ~ProbeRunManager() override { m_record = m_probe->calls; }
+
+private:
+    std::vector<ProbeCall>& m_record;
+    ProbeItem* m_probe;
+};
+
+// The hub with what a run leaves behind open to the test, running a probe
+// in every stage its loop visits.
 class RunHub : public CVnResultHub {
 public:
     using CVnResultHub::m_bNoCheckRun;
+    std::vector<ProbeCall> probeCalls;
+    std::function<void(int, int)> onProbeRun;
+
+protected:
+    std::unique_ptr<CVnCheckingItemManager> CreateCheckingItemManager() override {
+        return std::make_unique<ProbeRunManager>(m_pModel, probeCalls, onProbeRun);
+    }
 };
 
 // A project with one model, its result folder and the application folder
@@ -35,6 +69,7 @@ protected:
         AddModels(*GetWorkingDataBase(), {"主桥"});
         m_model = static_cast<CVNM_SynModel*>(GetWorkingDataBase()->DirectGetProject()->GetModelTable()[0]);
         m_model->CreateModelCalcFolder();
+        for (int stage = 0; stage < kStages; ++stage) m_model->m_ConsStageTable.push_back(new CVNM_ConstructStage);
         m_hub = new RunHub;
         ASSERT_TRUE(m_model->SetResultHubBase(m_hub));
         WriteBytes(m_app.path() / "varnel_log.txt", "本次运行的日志\n");
@@ -64,6 +99,18 @@ protected:
         return false;
     }
 
+    // The line that ends every run, its time with three decimals.
+    bool PrintedEndOfRun() const {
+        const std::string start = CString("后处理计算结束,用时: ").str();
+        const std::regex seconds("[0-9]+\\.[0-9]{3}s\n");
+        for (const CString& text : m_sink.Texts(hostlink::kMessageInformation)) {
+            const std::string& line = text.str();
+            if (line.rfind(start, 0) == 0 && std::regex_match(line.substr(start.size()), seconds)) return true;
+        }
+        return false;
+    }
+
+    static constexpr int kStages = 5;
     AppFolder m_app;
     TempFolder m_project;
     CapturingSink m_sink;
@@ -110,13 +157,66 @@ TEST_F(ResultHubRunTest, ARunWithoutCheckingForcesSectionsAndEarthquakeAndReopen
     EXPECT_FALSE(m_hub->IsCalculating());
     EXPECT_FALSE(vn_global_parameters::is_calculating());
     EXPECT_TRUE(Printed("开始结构验算…"));
-    EXPECT_TRUE(Printed("后处理计算结束,用时: "));
+    // No item runs in any stage; the run is not a cancelled one.
+    EXPECT_TRUE(m_hub->probeCalls.empty());
+    EXPECT_TRUE(PrintedEndOfRun());
+    EXPECT_FALSE(m_sink.Contains(hostlink::kMessageWarning, kCancelled));
     EXPECT_EQ(ReadBytes(ResultFolder() / "Log.txt"), "本次运行的日志\n");
     EXPECT_FALSE(std::filesystem::exists(ResultFolder() / "Calc.txt"));
 
     SetCheck(true);
     EXPECT_TRUE(m_hub->ReloadResult(true));
     EXPECT_FALSE(m_hub->m_bNoCheckRun);
+}
+
+TEST_F(ResultHubRunTest, ARunCutShortReopensTheFileAndOnlyACancelSaysSo) {
+    CreateResultFile();
+    hostlink::AskHookScope yes([](const CString&) { return hostlink::kAnswerYes; });
+    const struct Row {
+        const char* name;
+        bool check;
+        std::string settings;
+        std::function<void(RunHub&, int, int)> inRun;
+        std::vector<ProbeCall> calls;
+        bool cancelLine;
+    } rows[] = {
+        {"stop request", true, "",
+         [](RunHub&, int kind, int number) {
+             if (kind == 1 && number == 2) vn_global_parameters::request_stop_calculate();
+         },
+         {{1, 1}, {1, 2}}, true},
+        {"cancel button", true, "显示进度条=1\n",
+         [](RunHub& hub, int kind, int number) {
+             if (kind == 1 && number == 3) hub.GetProgress()->OnCancel();
+         },
+         {{1, 1}, {1, 2}, {1, 3}}, true},
+        {"no checking", false, "", {}, {}, false},
+    };
+    for (const Row& row : rows) {
+        vn_global_parameters::clear_stop_calculate();
+        std::filesystem::remove(ResultFolder() / "Log.txt");
+        Settings(0, row.settings);
+        SetCheck(row.check);
+        m_hub->onProbeRun = [this, &row](int kind, int number) {
+            if (row.inRun) row.inRun(*m_hub, kind, number);
+        };
+        m_sink.Clear();
+        EXPECT_TRUE(m_hub->ReloadResult(true)) << row.name;
+        EXPECT_EQ(m_hub->probeCalls, row.calls) << row.name;
+        EXPECT_EQ(m_sink.Contains(hostlink::kMessageWarning, kCancelled), row.cancelLine) << row.name;
+        // Reopened for queries: what the run wrote reads back, and nothing
+        // more can be written.
+        EXPECT_TRUE(m_hub->GetResultFile()->IsOpen()) << row.name;
+        const VnData::VnCalcModelItem* written = m_hub->GetCalcItem();
+        ASSERT_NE(written, nullptr) << row.name;
+        CVnDataIndex path;
+        path.SetCalcItem();
+        EXPECT_EQ(m_hub->WriteObject(path, written), 0) << row.name;
+        EXPECT_TRUE(PrintedEndOfRun()) << row.name;
+        EXPECT_EQ(ReadBytes(ResultFolder() / "Log.txt"), "本次运行的日志\n") << row.name;
+        EXPECT_EQ(m_hub->GetProgress(), nullptr) << row.name;
+        EXPECT_FALSE(vn_global_parameters::is_calculating()) << row.name;
+    }
 }
 
 TEST_F(ResultHubRunTest, TheCalculationLogIsWrittenOnlyWithItsSwitch) {

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <thread>
-#include <tuple>
 
 #include "modelkeeper/model/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -11,38 +10,17 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "platform/rules/CGuiFanP0.h"
-#include "resulthub/checking/CVnCheckingItemBase.h"
 #include "resulthub/checking/CVnCheckingItemManager.h"
 #include "resulthub/progress/CProgressWnd.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"
 #include "support/CapturingSink.h"
+#include "support/ProbeItem.h"
 #include "support/RecordingProgress.h"
 
 namespace {
 
-// One call of the probe: the hook is recorded as kind 0.
-using Call = std::tuple<int, int>;
-
-// An item that records what the loop hands it, and on which thread.
-class ProbeItem : public CVnCheckingItemBase {
-public:
-    CString GetKeyName() const override { return "Probe"; }
-    CString GetDisplayName() const override { return "探针"; }
-    int Run(int kind, int number) override {
-        calls.emplace_back(kind, number);
-        threads.push_back(std::this_thread::get_id());
-        sawItself = sawItself && g_pCurrentCheckingItem == this;
-        if (onRun) onRun(kind, number);
-        return false;
-    }
-    void OnLastConsStageDone() override { calls.emplace_back(0, 0); }
-
-    std::vector<Call> calls;
-    std::vector<std::thread::id> threads;
-    bool sawItself = true;
-    std::function<void(int, int)> onRun;
-};
+using Call = ProbeCall;
 
 class ProbeManager : public CVnCheckingItemManager {
 public:

@@ -101,6 +101,7 @@ void CVnCheckingItemManager::CreateProgress() {
 
 void CVnCheckingItemManager::DestroyProgress() {
     if (CProgressWnd* progress = m_pHub->GetProgress()) {
+        if (progress->Cancelled()) m_pHub->NoteRunCancelled();
         progress->DestroyWindow();
         delete progress;
     }

@@ -28,6 +28,7 @@ class CProgressWnd;
 class CVnDataIndex;
 class CVNF_Element;
 class CVNF_Model;
+class CVnCheckingItemManager;
 class DataBlock;
 struct _FemModelFilter;
 
@@ -96,6 +97,9 @@ public:
     // nothing.
     bool IsCaculationContinueEx() const;
     bool IsNoCheckRun() const { return m_bNoCheckRun; }
+    // The running stage loop's window was cancelled: the run ends as one
+    // that the host asked to stop.
+    void NoteRunCancelled() { m_bRunCancelled = true; }
     bool IsCalculating() const { return m_bCalculating != 0; }
     bool IsCalcCrackWidth() const { return true; }
     // Detail output: the settings' target stages and elements.
@@ -160,6 +164,9 @@ protected:
     // The per-run reset before a calculation.
     void ClearBuffer() override;
     void GetLogFileName(bool calculation, CString& out) const;
+    // The manager whose stage loop the run drives, built for the model: a
+    // derived hub may hand the run a manager with items of its own.
+    virtual std::unique_ptr<CVnCheckingItemManager> CreateCheckingItemManager();
 
     // One load case's buffered blocks: element effect, section single
     // stress, self stress, warping stress, torsion stress. Each slot records
@@ -182,6 +189,7 @@ protected:
     CVnCalcLogStream m_QueryLog;  // "Query.txt", outside runs
     int m_bCalculating = 0;
     bool m_bNoCheckRun = false;
+    bool m_bRunCancelled = false;
     bool m_bCheckCalcOnly = false;
 
 private:

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 
 #include "modelkeeper/component/CVNM_ComponentTable.h"
 #include "modelkeeper/fem/CVNF_Model.h"
@@ -90,9 +91,13 @@ void CVnResultHub::CalcBuffer(bool full) {
     m_bCalculating = 1;
     VnPrint("开始结构验算…");
     ClearBuffer();
+    m_bRunCancelled = false;
     CalcAll(full);
     OnPostCalc();
-    if (!IsCaculationContinue()) {
+    // A run cut short by the user leaves results missing, whether the host
+    // asked to stop or the progress window was cancelled; a run without
+    // checking was not cut short.
+    if (!IsCaculationContinue() || m_bRunCancelled) {
         GetCommandLineInterface()->print_info(hostlink::kMessageWarning, "模型计算取消,部分计算结果可能无法查询");
     }
     m_CalcLog.Close();
@@ -124,10 +129,7 @@ void CVnResultHub::CalcAll(bool full) {
         m_CalcFlag.m_nCheckSection = 1;
         m_CalcFlag.m_nEarthquakeAction = 1;
     }
-    {
-        CVnCheckingItemManager manager(m_pModel);
-        manager.Run();
-    }
+    CreateCheckingItemManager()->Run();
     m_ResultFile.Close();
     if (m_pModel &&
         m_ResultFile.OpenEx(m_pModel->GetResultFileName(), CVnDataFile::modeQuery, CVnFileVersion::nVersion) != 1) {
@@ -136,6 +138,10 @@ void CVnResultHub::CalcAll(bool full) {
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     VnPrint("后处理计算结束,用时: %.3fs\n", elapsed.count());
     ClearCalcBuffer();
+}
+
+std::unique_ptr<CVnCheckingItemManager> CVnResultHub::CreateCheckingItemManager() {
+    return std::make_unique<CVnCheckingItemManager>(m_pModel);
 }
 
 void CVnResultHub::OnPreCalcAll() {

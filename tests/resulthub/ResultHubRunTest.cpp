@@ -29,19 +29,32 @@ const char kInvalid[] = "结果文件已经无效,请重新执行结构计算后
 const char kNoCheck[] = "提示: 由于没有选择[结构验算],后处理计算不予启动,只能查看力学分析结果.";
 const char kCancelled[] = "模型计算取消,部分计算结果可能无法查询";
 
-// The run's manager with a probe after the items it builds; what the probe
-// saw is kept for the test when the manager goes.
+// What the run's stage loop handed the probe and the construction-stage
+// data item, kept for the test when the manager goes.
+struct RunRecord {
+    std::vector<ProbeCall> probe;
+    std::vector<ProbeCall> cable;
+};
+
+// The run's manager with a probe after the items it builds.
 class ProbeRunManager : public CVnCheckingItemManager {
 public:
-    ProbeRunManager(CVNM_SynModel* model, std::vector<ProbeCall>& record, std::function<void(int, int)> onRun)
+    ProbeRunManager(CVNM_SynModel* model, RunRecord& record, std::function<void(int, int)> onRun)
         : CVnCheckingItemManager(model), m_record(record), m_probe(new ProbeItem) {
+        m_record = RunRecord();
         m_probe->onRun = std::move(onRun);
         Register(m_probe);
     }
-    ~ProbeRunManager() override { m_record = m_probe->calls; }
+    ~ProbeRunManager() override { m_record.probe = m_probe->calls; }
+
+protected:
+    void RunCableStage(int stageKind, int stageNumber) override {
+        m_record.cable.emplace_back(stageKind, stageNumber);
+        CVnCheckingItemManager::RunCableStage(stageKind, stageNumber);
+    }
 
 private:
-    std::vector<ProbeCall>& m_record;
+    RunRecord& m_record;
     ProbeItem* m_probe;
 };
 
@@ -50,12 +63,12 @@ private:
 class RunHub : public CVnResultHub {
 public:
     using CVnResultHub::m_bNoCheckRun;
-    std::vector<ProbeCall> probeCalls;
+    RunRecord record;
     std::function<void(int, int)> onProbeRun;
 
 protected:
     std::unique_ptr<CVnCheckingItemManager> CreateCheckingItemManager() override {
-        return std::make_unique<ProbeRunManager>(m_pModel, probeCalls, onProbeRun);
+        return std::make_unique<ProbeRunManager>(m_pModel, record, onProbeRun);
     }
 };
 
@@ -157,8 +170,10 @@ TEST_F(ResultHubRunTest, ARunWithoutCheckingForcesSectionsAndEarthquakeAndReopen
     EXPECT_FALSE(m_hub->IsCalculating());
     EXPECT_FALSE(vn_global_parameters::is_calculating());
     EXPECT_TRUE(Printed("开始结构验算…"));
-    // No item runs in any stage; the run is not a cancelled one.
-    EXPECT_TRUE(m_hub->probeCalls.empty());
+    // No item runs in any stage, but the construction-stage data of every
+    // stage is made; the run is not a cancelled one.
+    EXPECT_TRUE(m_hub->record.probe.empty());
+    EXPECT_EQ(m_hub->record.cable, (std::vector<ProbeCall>{{2, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}));
     EXPECT_TRUE(PrintedEndOfRun());
     EXPECT_FALSE(m_sink.Contains(hostlink::kMessageWarning, kCancelled));
     EXPECT_EQ(ReadBytes(ResultFolder() / "Log.txt"), "本次运行的日志\n");
@@ -202,7 +217,8 @@ TEST_F(ResultHubRunTest, ARunCutShortReopensTheFileAndOnlyACancelSaysSo) {
         };
         m_sink.Clear();
         EXPECT_TRUE(m_hub->ReloadResult(true)) << row.name;
-        EXPECT_EQ(m_hub->probeCalls, row.calls) << row.name;
+        EXPECT_EQ(m_hub->record.probe, row.calls) << row.name;
+        EXPECT_EQ(m_hub->record.cable.size(), kStages + 1u) << row.name;
         EXPECT_EQ(m_sink.Contains(hostlink::kMessageWarning, kCancelled), row.cancelLine) << row.name;
         // Reopened for queries: what the run wrote reads back, and nothing
         // more can be written.

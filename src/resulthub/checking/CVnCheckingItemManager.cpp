@@ -70,14 +70,18 @@ bool CVnCheckingItemManager::IsSeismic() const {
 void CVnCheckingItemManager::RunCableItem() {
     const int stages = ConstructionStageCount();
     for (int stage = 0; stage <= stages; ++stage) {
-        CVnChecking_Cable cable;
-        cable.m_pHub = m_pHub;
-        cable.m_pModel = m_pModel;
         if (stage == 0)
-            cable.Run(Vn::STAGE_OPERATION, 0);
+            RunCableStage(Vn::STAGE_OPERATION, 0);
         else
-            cable.Run(Vn::STAGE_CONSTRUCTION, stage);
+            RunCableStage(Vn::STAGE_CONSTRUCTION, stage);
     }
+}
+
+void CVnCheckingItemManager::RunCableStage(int stageKind, int stageNumber) {
+    CVnChecking_Cable cable;
+    cable.m_pHub = m_pHub;
+    cable.m_pModel = m_pModel;
+    cable.Run(stageKind, stageNumber);
 }
 
 int CVnCheckingItemManager::ProgressRange() const {

@@ -31,6 +31,9 @@ protected:
     // The construction-stage data item for the operation stage and every
     // construction stage, whatever the filter and the cancel state.
     void RunCableItem();
+    // One stage of it: a fresh item, stage kind 2 with number 0 for the
+    // operation stage, else kind 1 with the construction stage's number.
+    virtual void RunCableStage(int stageKind, int stageNumber);
     // "计算时间组成:" with the items above 0.001 s, their total and the
     // combination call count.
     void PrintItemTimes() const;

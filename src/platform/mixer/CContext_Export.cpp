@@ -96,25 +96,24 @@ bool CContext_Export::getLsetIDs(const std::string& codeName, std::map<std::stri
     return true;
 }
 
-bool CContext_Export::getLoadTypes(const std::string& codeName, std::vector<std::string>& loadTypes) const {
+bool CContext_Export::CopyList(const std::string& codeName, std::vector<std::string> Context::*list,
+                               std::vector<std::string>& out) const {
     std::lock_guard lock(m_mutex);
     const Context* context = Find(codeName);
-    loadTypes = context == nullptr ? std::vector<std::string>() : context->loadTypes;
+    out = context == nullptr ? std::vector<std::string>() : context->*list;
     return context != nullptr;
+}
+
+bool CContext_Export::getLoadTypes(const std::string& codeName, std::vector<std::string>& loadTypes) const {
+    return CopyList(codeName, &Context::loadTypes, loadTypes);
 }
 
 bool CContext_Export::getCombinations(const std::string& codeName, std::vector<std::string>& combinations) const {
-    std::lock_guard lock(m_mutex);
-    const Context* context = Find(codeName);
-    combinations = context == nullptr ? std::vector<std::string>() : context->combinations;
-    return context != nullptr;
+    return CopyList(codeName, &Context::combinations, combinations);
 }
 
 bool CContext_Export::getEffectTypes(const std::string& codeName, std::vector<std::string>& effectTypes) const {
-    std::lock_guard lock(m_mutex);
-    const Context* context = Find(codeName);
-    effectTypes = context == nullptr ? std::vector<std::string>() : context->effectTypes;
-    return context != nullptr;
+    return CopyList(codeName, &Context::effectTypes, effectTypes);
 }
 
 bool CContext_Export::findEffectType(const std::string& codeName, const std::string& components,

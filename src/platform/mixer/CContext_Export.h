@@ -65,6 +65,9 @@ private:
         std::map<std::string, User_response> responses;
     };
     const Context* Find(const std::string& codeName) const;
+    // Copies one list of the code's context; false, with out empty, without one.
+    bool CopyList(const std::string& codeName, std::vector<std::string> Context::*list,
+                  std::vector<std::string>& out) const;
     static bool IsAcceptable(const Context* context, const std::vector<std::string>& loadTypes,
                              const std::vector<std::string>& effectTypes, bool replace);
 

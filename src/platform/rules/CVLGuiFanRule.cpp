@@ -146,6 +146,35 @@ std::filesystem::path CVLGuiFanRule::DefaultFolder() {
     return codepage::ToFsPath(win32::ApplicationFolder()) / "config" / "guifan";
 }
 
+void CVLGuiFanRule::ClearZuHeUI() {
+    std::unique_lock lock(m_mutexZuHeProps);
+    m_vecZuHeProps.clear();
+}
+
+void CVLGuiFanRule::AddZuHeCalUIProp(std::unique_ptr<CZuHeCalUIProp> property) {
+    if (property == nullptr) {
+        return;
+    }
+    std::unique_lock lock(m_mutexZuHeProps);
+    for (std::unique_ptr<CZuHeCalUIProp>& known : m_vecZuHeProps) {
+        if (known->GetModelName() == property->GetModelName()) {
+            known = std::move(property);
+            return;
+        }
+    }
+    m_vecZuHeProps.push_back(std::move(property));
+}
+
+CZuHeCalUIProp* CVLGuiFanRule::FindZuHeCalUIProp(const CString& modelName) const {
+    std::shared_lock lock(m_mutexZuHeProps);
+    for (const std::unique_ptr<CZuHeCalUIProp>& property : m_vecZuHeProps) {
+        if (property->GetModelName() == modelName) {
+            return property.get();
+        }
+    }
+    return nullptr;
+}
+
 CVLGuiFanRule* GetVLGuiFanRule() {
     static CVLGuiFanRule library;
     static std::once_flag loaded;

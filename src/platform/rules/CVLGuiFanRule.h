@@ -7,11 +7,13 @@
 // from the files of its sub-folder "shapes".
 #include <filesystem>
 #include <memory>
+#include <shared_mutex>
 #include <utility>
 #include <vector>
 
 #include "platform/afx/CString.h"
 #include "platform/rules/CGuiFanP0.h"
+#include "platform/rules/CZuHeCalUIProp.h"
 #include "platform/rules/GuiFanConst.h"
 
 class CGuiFanPTIn;
@@ -58,6 +60,16 @@ public:
 
     static std::filesystem::path DefaultFolder();
 
+    // The combination properties of the models, one per model name. The
+    // library owns a property once it is added; a property added under a
+    // name already held replaces the earlier one. Finding is safe from
+    // worker threads while the run's driver adds or clears.
+    void ClearZuHeUI();
+    void AddZuHeCalUIProp(std::unique_ptr<CZuHeCalUIProp> property);
+    // Null for a model without property. The pointer stays valid until the
+    // property is replaced or the properties are cleared.
+    CZuHeCalUIProp* FindZuHeCalUIProp(const CString& modelName) const;
+
 private:
     struct Entry {
         std::unique_ptr<CGuiFanP0> code;
@@ -68,6 +80,8 @@ private:
 
     std::vector<Entry> m_vecCodes;
     std::vector<CString> m_vecLoadErrors;
+    std::vector<std::unique_ptr<CZuHeCalUIProp>> m_vecZuHeProps;
+    mutable std::shared_mutex m_mutexZuHeProps;
 };
 
 // The process-wide library, loaded from the default folder on first use; the

@@ -44,6 +44,10 @@ enum EMatType : int {
     MAT_Fibre = 9,
 };
 
+// How finely a combination engine compares the values of an effect kind:
+// by the code's digits for forces, for displacements or for stresses.
+enum EPresionType : int { PRE_None = 0, PRE_Force = 1, PRE_Displace = 2, PRE_Stress = 3 };
+
 // Live-load types of a code's live-load collection; 0 asks for all of them.
 enum EHuozaiType : int { HZ_All = 0, HZ_Lane = 1, HZ_Crowd = 2 };
 

@@ -3,8 +3,9 @@
 //
 // So far it holds what the combination factors read after a combination:
 // the outside engine, its load ids, the kind of effect combined and the
-// governing envelope rows of the compound load cases. The combination itself
-// is not built yet.
+// governing envelope rows of the compound load cases, and the process-wide
+// registry of the effect kinds the outside engine knows. The combination
+// itself is not built yet.
 #include <array>
 #include <cstdint>
 #include <map>
@@ -17,6 +18,17 @@ struct CombEffectType;
 
 class CEffectCombTool {
 public:
+    // The registry of effect kinds, by the text of their component list
+    // (compared case-sensitively). Registering stores a copy of the kind with
+    // that text as its component list, replacing an earlier kind of the text
+    // in place. The registry is filled by the run's driver before any
+    // combination and read from worker threads; a found kind stays valid
+    // until the registry is cleared.
+    static void RegisterEffectType(const CString& components, const CombEffectType& type);
+    static void ClearEffectTypes();
+    // Null for a component list not registered.
+    static const CombEffectType* FindEffectType(const CString& components);
+
     // The kind of effect being combined; null when the outside engine is not
     // in use or the component list is not known.
     const CombEffectType* m_pEffectType = nullptr;

@@ -2,8 +2,12 @@
 // the reader's choice of database and surface for a live-load group.
 #include <gtest/gtest.h>
 
+#include <boost/crc.hpp>
+
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -14,9 +18,11 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/owndata/CInfSurfVN_Vrnl3d.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/ActedLoad.h"
 #include "resulthub/records/InfluenceIndex.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/FemStructure.h"
+#include "resulthub/results/Infp_ElementValue.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 
@@ -42,6 +48,12 @@ CInfSurfVN_Vrnl3d::InfSymb Symbol(int code) { return static_cast<CInfSurfVN_Vrnl
 std::string ReadBytes(const std::filesystem::path& path) {
     std::ifstream stream(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t Crc32(const std::string& bytes) {
+    boost::crc_32_type crc;
+    crc.process_bytes(bytes.data(), bytes.size());
+    return crc.checksum();
 }
 
 void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
@@ -83,6 +95,11 @@ TEST(InfluenceSurfaceFile, DamagedFilesAreReportedAndServeNothing) {
     };
     std::string flipped = whole;
     flipped[20] ^= 0x40;
+    // A surface count past the bytes, under a checksum that matches it.
+    std::string overrun = whole.substr(0, whole.size() - 4);
+    overrun[8] = '\x7f';
+    const std::uint32_t crc = Crc32(overrun);
+    overrun.append(reinterpret_cast<const char*>(&crc), sizeof(crc));
     std::string wrongMagic = whole;
     wrongMagic[0] = 'X';
     const std::vector<Row> rows = {
@@ -91,6 +108,7 @@ TEST(InfluenceSurfaceFile, DamagedFilesAreReportedAndServeNothing) {
         {"a changed byte", flipped, "已损坏: 校验和不符"},
         {"another format", wrongMagic, "不完整或格式不符"},
         {"empty", std::string(), "不完整或格式不符"},
+        {"a count past the end", overrun, "超出文件长度"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -144,17 +162,21 @@ protected:
         m_model.m_Operation.GetVNDOperStage().m_vecZxLiveLoad.push_back(load);
     }
 
-    void OpenStructure(const VnData::FemStructure& structure) {
+    void OpenBlocks(const std::vector<std::pair<CVnDataIndex, const DataBlock*>>& blocks) {
         const CString name = m_model.GetResultFileName();
         {
             solver::SolverResultWriter writer(name);
             ASSERT_TRUE(writer.IsOpen());
-            CVnDataIndex path;
-            path.SetFemStructurePath();
-            ASSERT_TRUE(writer.Write(path, structure));
+            for (const auto& [path, block] : blocks) ASSERT_TRUE(writer.Write(path, *block));
             writer.Close();
         }
         ASSERT_TRUE(m_reader.OpenFileEx(name, CVnDataFile::modeQuery));
+    }
+
+    void OpenStructure(const VnData::FemStructure& structure) {
+        CVnDataIndex path;
+        path.SetFemStructurePath();
+        OpenBlocks({{path, &structure}});
     }
 
     static VnData::SupportForceInfluenceIndex Support(const char* liveLoad, int support, int component) {
@@ -230,6 +252,59 @@ TEST_F(InfluenceReaderTest, SupportsAskTheirSimulatedElementOrComponentPlusTwelv
     EXPECT_EQ(m_reader.m_mapInfluenceSurface.size(), 1u);
 }
 
+VnData::Infp_NodeValue NodeValue(unsigned element, unsigned node, double value) {
+    VnData::Infp_NodeValue nodeValue;
+    nodeValue.m_nElementID = element;
+    nodeValue.m_nNodeID = node;
+    nodeValue.m_dValue = value;
+    return nodeValue;
+}
+
+TEST_F(InfluenceReaderTest, StoredValuesOfElementsAndSupports) {
+    VnData::Infp_ElementValue element;
+    element.m_leftSection.m_vecValue[4] = {NodeValue(3, 8, 0.25)};
+    element.m_rightSection.m_vecValue[4] = {NodeValue(3, 8, -0.75), NodeValue(3, 9, 1.5)};
+    VnData::Infp_ElementValue support;
+    support.m_rightSection.m_vecValue[2] = {NodeValue(6, 8, 2.0)};
+    CVnDataIndex elementPath;
+    elementPath.SetInfluenceDataPath(Vn::STAGE_OPERATION, 0, "汽车", 1, 3);
+    CVnDataIndex supportPath;
+    supportPath.SetInfluenceNodeDataPath(Vn::STAGE_OPERATION, 0, "汽车", 2, 6, 6);
+    OpenBlocks({{elementPath, &element}, {supportPath, &support}});
+
+    VnData::DispInfluenceIndex disp;
+    disp.m_strName = "汽车";
+    disp.m_nObjectID = 3;
+    disp.m_nComponent = 4;
+    struct Row {
+        int side;
+        unsigned node;
+        bool found;
+        double value;
+    };
+    for (const Row& row : {Row{1, 8, true, 0.25}, Row{0, 8, true, -0.75}, Row{0, 9, true, 1.5}, Row{1, 9, false, 9.0}}) {
+        SCOPED_TRACE(row.side * 100 + row.node);
+        disp.m_nSubID = row.side;
+        double value = 9.0;
+        EXPECT_EQ(m_reader.GetElementDispInfluence(disp, 3, row.node, value), row.found);
+        EXPECT_EQ(value, row.value);
+    }
+    disp.m_nObjectID = 4;  // no block stored for the element
+    double untouched = 9.0;
+    EXPECT_FALSE(m_reader.GetElementDispInfluence(disp, 3, 8, untouched));
+    EXPECT_EQ(untouched, 9.0);
+
+    VnData::SupportForceInfluenceIndex reaction = Support("汽车", 6, 2);
+    double value = 0.0;
+    EXPECT_TRUE(m_reader.GetSupportForceInfluence(reaction, 6, 8, value));
+    EXPECT_EQ(value, 2.0);
+    // The block query answers the stored block and loads the group's surfaces.
+    EXPECT_EQ(m_reader.GetInfluenceDataBlock(reaction, 2), m_reader.GetInfluenceDataBlock(reaction, 2));
+    EXPECT_NE(m_reader.GetInfluenceDataBlock(reaction, 2), nullptr);
+    EXPECT_EQ(m_reader.GetInfluenceDataBlock(reaction, 0), nullptr);
+    EXPECT_EQ(m_reader.m_mapInfluenceSurface.count("0"), 1u);
+}
+
 TEST(InfluenceReader, WithoutAModelNoDatabaseIsBuilt) {
     ReaderDouble reader;
     VnData::SupportForceInfluenceIndex index;
@@ -239,6 +314,14 @@ TEST(InfluenceReader, WithoutAModelNoDatabaseIsBuilt) {
     double value = 1.0;
     EXPECT_FALSE(reader.GetElementForceInfluence(force, 1, 1, value));
     EXPECT_TRUE(reader.m_mapInfluenceSurface.empty());
+    // No arrangement stored: false, the loads kept and no load number.
+    std::map<int, VnData::ActedLoad> loads;
+    loads[2].m_dResult = 4.0;
+    int loadNumber = 5;
+    EXPECT_FALSE(reader.GetEleLiveLoadDistribute(VnData::LiveLoadDistributeIndex(), loads, loadNumber));
+    EXPECT_EQ(loadNumber, -1);
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[2].m_dResult, 4.0);
 }
 
 }  // namespace

@@ -64,7 +64,8 @@ TEST(InfluenceSurfaceFile, SurfacesReadBackByTheirThreeIds) {
     CapturingSink sink;
     TempFolder folder;
     const CString out((folder.path().string() + "/").c_str());
-    const std::vector<InfSurf_Vrnl3d> surfaces = {Surface(5, 7, 2, 0.8), Surface(5, 7, 14, -1.25), Surface(9, 0, 0, 3.0)};
+    const std::vector<InfSurf_Vrnl3d> surfaces = {Surface(5, 7, 2, 0.8), Surface(5, 7, 14, -1.25),
+                                                  Surface(9, 0, 0, 3.0)};
     ASSERT_TRUE(CInfSurfVN_Vrnl3d::WriteFile(out, "3", surfaces));
     EXPECT_TRUE(std::filesystem::exists(folder / "InfSurf3.vnis"));
     EXPECT_FALSE(std::filesystem::exists(folder / "InfSurf3.vnis.tmp"));
@@ -282,7 +283,8 @@ TEST_F(InfluenceReaderTest, StoredValuesOfElementsAndSupports) {
         bool found;
         double value;
     };
-    for (const Row& row : {Row{1, 8, true, 0.25}, Row{0, 8, true, -0.75}, Row{0, 9, true, 1.5}, Row{1, 9, false, 9.0}}) {
+    const std::vector<Row> rows = {{1, 8, true, 0.25}, {0, 8, true, -0.75}, {0, 9, true, 1.5}, {1, 9, false, 9.0}};
+    for (const Row& row : rows) {
         SCOPED_TRACE(row.side * 100 + row.node);
         disp.m_nSubID = row.side;
         double value = 9.0;

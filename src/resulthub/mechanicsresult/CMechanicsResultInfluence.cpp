@@ -103,7 +103,8 @@ InfSurf_Vrnl3d* CMechanicsResult::DirectGetInfluenceDataBlock(VnData::SupportFor
     if (!m_pModel) return nullptr;
     std::vector<CString> groups;
     m_pModel->m_Operation.GetLiveLoadGroup(groups);
-    CInfSurfVN_Vrnl3d& database = InfluenceSurface(InfluenceFolder(*m_pModel), InfluenceSurfaceKey(groups, index.m_strName));
+    CInfSurfVN_Vrnl3d& database =
+        InfluenceSurface(InfluenceFolder(*m_pModel), InfluenceSurfaceKey(groups, index.m_strName));
     int first = index.m_nObjectID;
     int symbol = index.m_nComponent;
     if (kind == kSupportReactions) {

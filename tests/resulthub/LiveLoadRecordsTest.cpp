@@ -199,4 +199,31 @@ TEST(LiveLoadRecords, TheStoreRefusesTheLiveLoadBlocks) {
     }
 }
 
+// The tables are laid out by extreme, then end, then component; each
+// lookup must land on its own table and refuse what lies outside them.
+TEST(LiveLoadRecords, ExtremeTablesAreFoundByExtremeEndAndComponent) {
+    VnData::LiveLoadResult result;
+    result.m_mapEleForce[12 + 6 + 4][3].m_nLoadNumber = 7;  // minimum, right end, My
+    result.m_mapNodeDisplace[6 + 2][5].m_Left.m_nLoadNumber = 9;  // minimum Dz
+    result.m_mapNodeForce[5][5].m_Right.m_nLoadNumber = 11;  // maximum Mz
+    ASSERT_NE(result.GetEleForce(false, false, 4), nullptr);
+    EXPECT_EQ(result.GetEleForce(false, false, 4)->at(3).m_nLoadNumber, 7);
+    EXPECT_EQ(result.GetEleForce(true, false, 4), nullptr);
+    EXPECT_EQ(result.GetEleForce(false, true, 4), nullptr);
+    EXPECT_EQ(result.GetEleForce(false, false, 6), nullptr);
+    EXPECT_EQ(result.GetEleForce(false, false, -1), nullptr);
+    ASSERT_NE(result.GetNodeDisplace(false, 2), nullptr);
+    EXPECT_EQ(result.GetNodeDisplace(false, 2)->at(5).m_Left.m_nLoadNumber, 9);
+    EXPECT_EQ(result.GetNodeDisplace(true, 2), nullptr);
+    ASSERT_NE(result.GetNodeForce(true, 5), nullptr);
+    EXPECT_EQ(result.GetNodeForce(true, 5)->at(5).m_Right.m_nLoadNumber, 11);
+    EXPECT_EQ(result.GetNodeForce(true, 6), nullptr);
+
+    VnData::DLiveLoadDistribute distribute;
+    distribute.m_mapElement[3].m_mapLoad[1].m_dResult = 2.5;
+    ASSERT_NE(distribute.Find(3), nullptr);
+    EXPECT_EQ(distribute.Find(3)->m_mapLoad.at(1).m_dResult, 2.5);
+    EXPECT_EQ(distribute.Find(4), nullptr);
+}
+
 }  // namespace

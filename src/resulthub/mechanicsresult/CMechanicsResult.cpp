@@ -5,6 +5,7 @@
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/owndata/CInfSurfVN_Vrnl3d.h"
 #include "resulthub/records/VnStructSelfStress.h"
 #include "resulthub/records/VnStructTorsionStress.h"
 #include "resulthub/records/VnStructWrapStress.h"

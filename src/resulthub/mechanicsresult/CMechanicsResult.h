@@ -17,6 +17,8 @@
 #include "resulthub/results/FemStructure.h"
 
 class CCodeSettings;
+class CInfSurfVN_Vrnl3d;
+struct InfSurf_Vrnl3d;
 class CVnCheckSection;
 class CVnDataIndex;
 class CVnFoldedPlateCheckSection;
@@ -27,6 +29,15 @@ class DataBlock;
 struct ResultHubCalcFlag;
 
 namespace VnData {
+class ActedLoad;
+struct DispInfluenceIndex;
+class EnumCrackWidth;
+class EnumNormalStrength;
+struct ForceInflenceIndex;
+class Infp_ElementValue;
+class Infp_MomentValue;
+struct LiveLoadDistributeIndex;
+struct SupportForceInfluenceIndex;
 class DispPair;
 class Displace;
 class ElementEffect;
@@ -98,7 +109,7 @@ public:
 
 protected:
     // Frees the influence-surface databases; touches no other cache.
-    virtual void ClearBuffer() {}
+    virtual void ClearBuffer();
 
 public:
     virtual void GetPushCombExtCaseList(std::vector<Vn::LoadCase>&) const {}
@@ -278,6 +289,35 @@ public:
     bool CalcSupportDisEngagingFactor(int support, unsigned stage, const CString& maxComb, const CString& minComb,
                                       VnData::VnSupportDisEngaging& result) const;
 
+    // Influence values, influence surfaces and live-load arrangements. The
+    // surface databases are built on first use and kept until ClearBuffer;
+    // they are not guarded, and the parallel element loops never ask them.
+    bool GetElementDispInfluence(const VnData::DispInfluenceIndex& index, unsigned i, unsigned j,
+                                 double& value) const;
+    bool GetSupportForceInfluence(const VnData::SupportForceInfluenceIndex& index, unsigned i, unsigned j,
+                                  double& value) const;
+    // Also loads the index's surface database.
+    const VnData::Infp_ElementValue* GetInfluenceDataBlock(VnData::SupportForceInfluenceIndex& index,
+                                                           int kind) const;
+    // The surface of the live-load group named by the index; for support
+    // reactions (kind 2) that of the stage's simulated support element, or
+    // component + 12 of the support without one. Null without a model.
+    InfSurf_Vrnl3d* DirectGetInfluenceDataBlock(VnData::SupportForceInfluenceIndex& index, int kind) const;
+    // Loads the database of the index's name and asks it; the reader serves
+    // no element-force influence value, so the answer is always false.
+    bool GetElementForceInfluence(const VnData::ForceInflenceIndex& index, unsigned i, unsigned j,
+                                  double& value) const;
+    const VnData::Infp_MomentValue* GetMomentInfluence(const CString& name, const CString& secondName) const;
+    const VnData::EnumNormalStrength* GetEnumStrength(int element, bool left, const CString& name) const;
+    const VnData::EnumCrackWidth* GetEnumCrack(int element, bool left, const CString& name) const;
+    // True with loads copied when the object has acted loads; loadNumber is
+    // -1 unless the live-load results name the load of the extreme.
+    bool GetEleLiveLoadDistribute(const VnData::LiveLoadDistributeIndex& index, std::map<int, VnData::ActedLoad>& loads,
+                                  int& loadNumber) const;
+    // The key of a live-load group's database: the position (from 0) of the
+    // last group of the name, "" when none has it.
+    static CString InfluenceSurfaceKey(const std::vector<CString>& groups, const CString& name);
+
 protected:
     bool GetElementCombCrackStageStress(unsigned element, const Vn::CombCase& comb, int subSection,
                                         const CString& point, bool left, VnData::VnEnvelopCrackStressPair& out,
@@ -302,6 +342,8 @@ protected:
     // misses. Guarded by the process-wide locks of the section queries.
     mutable std::map<int, const DataBlock*> m_mapStressSection;
     mutable std::map<int, const DataBlock*> m_mapCheckSection;
+    // Key text to its influence-surface database, owned.
+    mutable std::map<CString, std::unique_ptr<CInfSurfVN_Vrnl3d>> m_mapInfluenceSurface;
 
 private:
     const VnData::ElementResults* ReadCombEffects(const Vn::CombCase& comb, bool force) const;
@@ -314,6 +356,7 @@ private:
     const VnData::SubStageStressSection* FindStageStressSections(int stage) const;
     const CVnStressPointSection* FindStressPointSection(unsigned element, bool left, int stage,
                                                         const DataBlock* buffered) const;
+    CInfSurfVN_Vrnl3d& InfluenceSurface(const CString& folder, const CString& key) const;
     const CVnCheckSection* GetCheckSectionUnguarded(unsigned element, bool left, int stage,
                                                     bool withStressPoints) const;
 };

@@ -17,6 +17,12 @@ public:
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
 
+    // The acted loads of the element; null when it has none.
+    const ActedLoads* Find(int id) const {
+        const auto found = m_mapElement.find(id);
+        return found == m_mapElement.end() ? nullptr : &found->second;
+    }
+
     std::map<int, ActedLoads> m_mapElement;
 };
 

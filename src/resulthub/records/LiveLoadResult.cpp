@@ -8,4 +8,31 @@ void LiveLoadResult::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *
 
 void LiveLoadResult::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
 
+namespace {
+
+template <typename Map, std::size_t N>
+const Map* TableOf(const std::array<Map, N>& tables, std::size_t index) {
+    if (index >= N || tables[index].empty()) return nullptr;
+    return &tables[index];
+}
+
+bool IsComponent(int component) { return component >= 0 && component < 6; }
+
+}  // namespace
+
+const std::map<int, DPair>* LiveLoadResult::GetEleForce(bool left, bool maximum, int component) const {
+    if (!IsComponent(component)) return nullptr;
+    return TableOf(m_mapEleForce, 12 * (maximum ? 0 : 1) + 6 * (left ? 0 : 1) + component);
+}
+
+const std::map<int, DPairs>* LiveLoadResult::GetNodeDisplace(bool maximum, int component) const {
+    if (!IsComponent(component)) return nullptr;
+    return TableOf(m_mapNodeDisplace, 6 * (maximum ? 0 : 1) + component);
+}
+
+const std::map<int, DPairs>* LiveLoadResult::GetNodeForce(bool maximum, int component) const {
+    if (!IsComponent(component)) return nullptr;
+    return TableOf(m_mapNodeForce, 6 * (maximum ? 0 : 1) + component);
+}
+
 }  // namespace VnData

@@ -31,6 +31,13 @@ public:
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
 
+    // The extreme forces of the left end (left true) or the right end; null
+    // for a component outside 0 to 5 or an empty map.
+    const std::map<int, DPair>* GetEleForce(bool left, bool maximum, int component) const;
+    // The extreme displacements and forces of nodes; null likewise.
+    const std::map<int, DPairs>* GetNodeDisplace(bool maximum, int component) const;
+    const std::map<int, DPairs>* GetNodeForce(bool maximum, int component) const;
+
     // By element id; map 12 × extreme + 6 × end + component.
     std::array<std::map<int, DPair>, 24> m_mapEleForce;
     // By element id; map 6 × extreme + 3 × end + k, k 0 N, 1 My, 2 Mz.

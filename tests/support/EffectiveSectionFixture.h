@@ -6,8 +6,31 @@
 #include <vector>
 
 #include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
+
+// A pair of joints named name from one position to another, the end joint
+// listed first so that the cut has to sort them.
+inline std::vector<CVND_SectionConsPoint> JointPair(const char* name, double from, double to) {
+    CVND_SectionConsPoint start, end;
+    start.m_strName = end.m_strName = name;
+    start.m_Pos.SetValue(from);
+    end.m_Pos.SetValue(to);
+    end.m_nSide = 1;
+    return {end, start};
+}
+
+// The parts the sub-section is cut into at its joints, its effective section
+// generated first.
+inline std::vector<std::unique_ptr<CVND_SubSection>> CutAtJoints(CVND_SubSection& subSection,
+                                                                 const sectinstance& request) {
+    VnModelPreprocessingOptions options;
+    options.m_bValidSection = true;
+    std::vector<CVND_SubSection*> raw;
+    subSection.GenerateValidSection_ConsPoint(options, request, raw);
+    return {raw.begin(), raw.end()};
+}
 
 struct OutlinePoint {
     double x;

@@ -41,7 +41,7 @@ struct SupportForceInfluenceIndex;
 class DispPair;
 class Displace;
 class ElementEffect;
-class ElementNormalStrength;
+struct ElementNormalStrength;
 class ElementResults;
 class ElementSimpleEffect;
 class NormalStrength;

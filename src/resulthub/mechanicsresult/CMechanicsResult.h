@@ -95,7 +95,7 @@ public:
     void WriteLog(CALC_LOG_LEVEL, const char*, ...) override {}
     virtual bool IsHaveVerticalTendon() const { return false; }
     virtual const DataBlock* GetElementEffect(const Vn::LoadCase& loadCase) const;
-    // In mm, 0 for an unknown tendon.
+    // In m: the tendon block keeps millimetres. 0 for an unknown tendon.
     virtual double GetTendonLength(unsigned tendon) const;
     virtual const VnData::VnStructWrapStress* GetElementWrapStress(const CVnDataIndex& path) const;
     virtual const VnData::VnStructSelfStress* GetElementSelfStress(const CVnDataIndex& path) const;
@@ -122,6 +122,9 @@ public:
     // The switch of the settings file, 0 when absent.
     virtual int IsSettingEnabled(const CString& key) const;
     virtual bool GetTendonName(unsigned tendon, CString& name) const;
+    // The method stored with the element end in the finite-element
+    // structure; none without the block.
+    virtual Vn::STRENGTHEN_METHOD GetStrengthenType(unsigned element, bool left) const;
 
     // The name is opened as given: a Linux path is case-sensitive, and a
     // GBK trail byte may be an ASCII letter.

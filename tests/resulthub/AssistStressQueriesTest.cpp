@@ -249,10 +249,34 @@ TEST_F(AssistStressQueries, WarpingEffectsAreReadAsTheirIncrementWithDesignCodeS
         EXPECT_EQ(effect.m_Right.D3, 4.0);
     }
 
+    // A traffic live-load case: scaled by its live load's positive-moment
+    // impact factor.
+    CVND_ZXMovingLoad load;
+    load.m_strName = "公路-I级";
+    load.m_dImpactFactor = 1.3;
+    load.m_dImpactFactor_Ne = 1.1;
+    load.m_vecHxfbLive.resize(1);
+    m_model.m_Operation.GetVNDOperStage().m_vecZxLiveLoad.push_back(load);
+    Vn::LoadCase live = Case(Vn::LOAD_LIVE_EFFECT_IMPACT, "公路-I级");
+    live.m_nSubIndex = 4;
+    CVnDataIndex livePath;
+    ASSERT_TRUE(m_reader.DataIndexString(live, livePath, true, true));
+    ASSERT_NE(HandOver<VnData::VnWrapStageEffect>(File(), livePath, AddWrapEffects), nullptr);
+    live.m_nSubIndex = 1;
+    VnData::VnWrapElementEffect scaled;
+    ASSERT_TRUE(m_reader.GetElementWrapEffect(1, live, scaled));
+    EXPECT_DOUBLE_EQ(scaled.m_Left.T, 13.0);
+    EXPECT_DOUBLE_EQ(scaled.m_Right.D3, 4.0 * 1.3);
+
     VnData::VnWrapElementEffect untouched;
     untouched.m_Left.T = 7.0;
     EXPECT_FALSE(m_reader.GetElementWrapEffect(2, total, untouched));
     EXPECT_FALSE(m_reader.GetElementWrapEffect(1, Case(Vn::LOAD_OTHER, "absent"), untouched));
+    // A block of another class holds no warping effect.
+    CVnDataIndex foreign;
+    foreign.SetUserDefinePath("F", 4, Vn::STAGE_OPERATION, 0, CString());
+    ASSERT_NE(HandOver<VnData::VnStructWrapStress>(File(), foreign, AddWrapStresses), nullptr);
+    EXPECT_FALSE(m_reader.GetElementWrapEffect(1, Case(Vn::LOAD_OTHER, "F"), untouched));
     EXPECT_EQ(untouched.m_Left.T, 7.0);
 }
 

@@ -211,7 +211,8 @@ TEST_F(StrengthQueries, ShearChecksOfEachPlaneAndExtreme) {
         double ultimate;
     };
     const Vn::CombCase comb = Comb(Vn::STAGE_OPERATION, 0, "S", 3);
-    for (const Row& row : {Row{true, true, 1.0}, Row{true, false, 2.0}, Row{false, true, 3.0}, Row{false, false, 4.0}}) {
+    for (const Row& row :
+         {Row{true, true, 1.0}, Row{true, false, 2.0}, Row{false, true, 3.0}, Row{false, false, 4.0}}) {
         VnData::ElementSimpleEffect effect;
         ASSERT_TRUE(m_reader.GetAntiShearCheck(4, comb, row.maximum, row.xoz, effect)) << row.ultimate;
         EXPECT_EQ(effect.m_Right.GetData(0, 0), row.ultimate);

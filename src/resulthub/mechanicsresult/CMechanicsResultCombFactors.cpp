@@ -13,7 +13,8 @@ namespace {
 // The slot (the point id) that holds the record; 0 when none does.
 int PointIdOf(const VnData::VnElementElasticCombStress& stresses, bool left,
               const VnData::VnPointElasticCombStress* record) {
-    const VnResultArray<VnData::VnPointElasticCombStress>& points = left ? stresses.m_LeftPoints : stresses.m_RightPoints;
+    const VnResultArray<VnData::VnPointElasticCombStress>& points =
+        left ? stresses.m_LeftPoints : stresses.m_RightPoints;
     for (int id = 1; id <= points.Size(); ++id) {
         if (points.GetAt(id) == record) return id;
     }

@@ -24,7 +24,8 @@ bool ReadPointStress(const VnData::VnStructElasticSingleStress& block, const CVn
     const VnData::VnElementElasticSingleStress* stresses = block.GetAt(static_cast<int>(element));
     if (!stresses) return false;
     if (points.m_vecPoint[static_cast<std::size_t>(id - 1)].IsTendonPoint()) return true;
-    const VnData::VnPointElasticSingleStress* point = (left ? stresses->m_LeftPoints : stresses->m_RightPoints).GetAt(id);
+    const VnData::VnPointElasticSingleStress* point =
+        (left ? stresses->m_LeftPoints : stresses->m_RightPoints).GetAt(id);
     if (!point || !point->IsSingleStress()) return false;
     point->GetSingleStress(out);
     if (impact) {

@@ -6,9 +6,15 @@
 
 namespace VnData {
 
+class MainStressPair;
+
 class StressPair {
 public:
     StressPair();
+
+    // The plane principal stresses of each end. Compression is positive, so
+    // the smaller one is the principal tension.
+    void GetMainStressPair(MainStressPair& out) const;
 
     Stress first;
     Stress second;

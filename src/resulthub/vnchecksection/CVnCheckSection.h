@@ -13,6 +13,7 @@
 
 #include "modelkeeper/resulthubcenter/records/CVnSectMesh.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "platform/afx/CString.h"
 #include "platform/shapes/CVnPoint2D.h"
 #include "resulthub/records/CorrugatedSteelWeb.h"
@@ -66,6 +67,11 @@ public:
     // sub-section in the stress-point section. False when there are none.
     bool GetBotAndTopStressPoint(CString& top, CString& bottom, int& topId, int& bottomId,
                                  const CVnStressPointSection* points, int subSection) const;
+    // The attached stress points: those of the kind, a bar point by its
+    // position, a tendon's point. False without attached points or a match.
+    bool GetStressPoints(std::vector<Vn::VnStressPoint>& out, Vn::PointType kind) const;
+    bool GetSteelBarPoint(int unused, Vn::STEEL_POSITION position, Vn::VnStressPoint& out) const;
+    bool GetTendonPoint(int tendon, Vn::VnStressPoint& out) const;
 
     CString m_strName;
     int m_nElementID = 0;

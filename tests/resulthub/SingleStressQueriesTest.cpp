@@ -343,6 +343,9 @@ TEST_F(SingleStressQueries, GoverningPointsOfTheSubSection) {
     EXPECT_EQ(pair.first.GetDataSize(), 1);
 
     VnData::MainStressPair main;
+    main.first.m_dTensile = 9.0;
+    EXPECT_FALSE(m_reader.GetElementMainStress(kTwoEnds, kAbsent, 1, "TOP", main));
+    EXPECT_EQ(main.first.m_dTensile, 9.0);
     ASSERT_TRUE(m_reader.GetElementMainStress(kTwoEnds, kDead, 1, "TOP", main));
     EXPECT_EQ(main.first.m_dCompressive, 1.0);
     EXPECT_EQ(main.first.m_dTensile, 0.0);
@@ -446,14 +449,16 @@ TEST_F(SingleStressQueries, CombinedBarStressesOfOnePointOrTheEnvelope) {
 TEST_F(SingleStressQueries, StageEnvelopeOfTheReinforcement) {
     CVnDataIndex path;
     path.SetStageEnvelopStressPath(300, 1);
-    ASSERT_NE(HandOver<VnData::VnStageEnvelopStress>(File(), path,
-                                                     [](VnData::VnStageEnvelopStress& block) {
-                                                         block.m_mapComb["C"]
-                                                             .m_mapElement[kFourBars]
-                                                             .m_Left.m_mapSubSect[1]
-                                                             .m_mapSteel = {{1, {2, -5.0}}, {3, {1, -9.0}}};
-                                                     }),
-              nullptr);
+    // Bars 1 and 3 of element 4 hold reinforcement envelopes; bar 2 is the
+    // top point, bar 4 the stored point of "BOT", which lies outside.
+    const auto* block = HandOver<VnData::VnStageEnvelopStress>(File(), path, [](VnData::VnStageEnvelopStress& block) {
+        VnData::VnSubSectEnvelopStress& sub = block.m_mapComb["C"].m_mapElement[kFourBars].m_Left.m_mapSubSect[1];
+        sub.m_mapSteel = {{1, {2, -5.0}}, {3, {1, -9.0}}};
+        sub.m_mapMaxSigmaX = {{3, {1, 7.0}}};
+        sub.m_CharacterPoint[VnData::VnSubSectEnvelopStress::kTopMax] = {2, {2, 11.0}};
+        sub.m_CharacterPoint[VnData::VnSubSectEnvelopStress::kBottomMax] = {5, {2, 12.0}};
+    });
+    ASSERT_NE(block, nullptr);
     const Vn::CombCase comb = Comb(Vn::STAGE_CONSTRUCTION, 0, "C", 2);
     struct Row {
         int position;
@@ -478,6 +483,25 @@ TEST_F(SingleStressQueries, StageEnvelopeOfTheReinforcement) {
                                                             out));
     EXPECT_FALSE(m_reader.GetCombSteelBarPointEnvelopStress(kFourBars, comb, 1, true, true, Vn::STEEL_POSITION_ANY,
                                                             out));
+
+    // The point envelopes: "TOP" names its point, a name is looked up, and
+    // an entry whose point the section lacks is none.
+    const CVnStressPointSection* points = m_reader.GetStressPointSection(kFourBars, true, false, 0);
+    CString point = "TOP";
+    VnData::VnPointEnvelopStress envelope;
+    ASSERT_TRUE(block->Find(points, kFourBars, "C", true, true, 1, point, envelope));
+    EXPECT_EQ(point, "[2]");
+    EXPECT_EQ(envelope.m_dValue, 11.0);
+    point = "[3]";
+    ASSERT_TRUE(block->Find(points, kFourBars, "C", true, true, 1, point, envelope));
+    EXPECT_EQ(envelope.m_dValue, 7.0);
+    point = "BOT";
+    EXPECT_FALSE(block->Find(points, kFourBars, "C", true, true, 1, point, envelope));
+    EXPECT_EQ(point, "BOT");
+    point = "[3]";
+    EXPECT_FALSE(block->Find(points, kFourBars, "C", true, false, 1, point, envelope));
+    EXPECT_FALSE(block->Find(points, kFourBars, "C", false, true, 1, point, envelope));
+    EXPECT_FALSE(block->Find(points, kFourBars, "other", true, true, 1, point, envelope));
 }
 
 TEST_F(SingleStressQueries, FatigueAmplitudesNameTheLeftEndsTopPoint) {

@@ -186,9 +186,11 @@ bool CMechanicsResult::DirectGetElementStress(unsigned element, const VnData::Vn
 bool CMechanicsResult::GetElementMainStress(unsigned element, const Vn::LoadCase& loadCase, int subSection,
                                             const CString& point, VnData::MainStressPair& out) const {
     VnData::StressPair pair;
-    const bool found = GetElementStress(element, loadCase, subSection, point, pair);
+    // Without a point the pair may hold cleared one-value stresses, which
+    // have no plane to turn: out keeps what it held.
+    if (!GetElementStress(element, loadCase, subSection, point, pair)) return false;
     pair.GetMainStressPair(out);
-    return found;
+    return true;
 }
 
 bool CMechanicsResult::GetElementMaxMinStress(unsigned element, const Vn::LoadCase& loadCase, int subSection,

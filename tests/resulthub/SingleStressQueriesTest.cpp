@@ -12,6 +12,7 @@
 #include "resulthub/records/SubStageStressSection.h"
 #include "resulthub/records/VnAmplitueStruct.h"
 #include "resulthub/records/VnStageEnvelopStress.h"
+#include "resulthub/records/VnSubStageCrackStress.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/ElementEffect.h"
@@ -165,6 +166,7 @@ protected:
         SingleStresses::Register("TestSingleStresses");
         FixtureBlock<VnData::VnStructElasticCombStress>::Register("TestCombStresses");
         FixtureBlock<VnData::VnStageEnvelopStress>::Register("TestEnvelopStresses");
+        FixtureBlock<VnData::VnSubStageCrackStress>::Register("TestCrackStresses");
     }
 
     void SetUp() override {
@@ -444,6 +446,50 @@ TEST_F(SingleStressQueries, CombinedBarStressesOfOnePointOrTheEnvelope) {
     EXPECT_FALSE(m_reader.GetCombSteelBarPointStress(kEightBars, comb, 1, false, true,
                                                      static_cast<Vn::STEEL_POSITION>(7), out));
     EXPECT_FALSE(m_reader.GetCombSteelBarPointStress(99, comb, 1, false, true, Vn::STEEL_POSITION_ANY, out));
+}
+
+VnData::VnPointCrackStress CrackPoint(const char* name, double maximum, double minimum) {
+    VnData::VnPointCrackStress point;
+    point.m_strName = name;
+    point.m_dMaxStress = maximum;
+    point.m_dMinStress = minimum;
+    return point;
+}
+
+// Bars "[1]" and "[3]" of element 4 and bar "[2]" of element 3 are cracked.
+void AddCrackStresses(VnData::VnSubStageCrackStress& block) {
+    VnData::VnStructCrackStress& structure = block.m_mapComb["K"];
+    structure.m_mapElement[kFourBars].m_Left.m_vecPoint = {CrackPoint("[1]", 3.0, -1.0), CrackPoint("[3]", 6.0, -7.0)};
+    structure.m_mapElement[kTwoBars].m_Left.m_vecPoint = {CrackPoint("[2]", 4.0, -2.0)};
+}
+
+TEST_F(SingleStressQueries, CrackedBarStressesOfOnePointOrTheEnvelope) {
+    CVnDataIndex path;
+    path.SetElementCrackStress(Vn::STAGE_OPERATION, "K", 0);
+    ASSERT_NE(HandOver<VnData::VnSubStageCrackStress>(File(), path, AddCrackStresses), nullptr);
+    const Vn::CombCase comb = Comb(Vn::STAGE_OPERATION, 0, "K", 1);
+    struct Row {
+        unsigned element;
+        int position;
+        double maximum;
+        double minimum;
+        double z;
+    };
+    // Both extremes of a cracked point are listed; the envelope names the
+    // point where they lie.
+    for (const Row& row : {Row{kFourBars, 1, 3.0, -1.0, 300.0}, Row{kFourBars, 9, 6.0, -7.0, -100.0},
+                           Row{kTwoBars, 2, 4.0, -2.0, 0.0}}) {
+        VnData::SteelBarSectElasticStress out;
+        ASSERT_TRUE(m_reader.GetCombSteelBarPointStress(row.element, comb, 1, true, true,
+                                                        static_cast<Vn::STEEL_POSITION>(row.position), out))
+            << row.position;
+        EXPECT_EQ(out.first.m_dStress, row.maximum) << row.position;
+        EXPECT_EQ(out.second.m_dStress, row.minimum) << row.position;
+        EXPECT_EQ(out.second.m_Location.y, row.z) << row.position;
+    }
+    VnData::SteelBarSectElasticStress out;
+    EXPECT_FALSE(m_reader.GetCombSteelBarPointStress(kTwoBars, comb, 1, true, true,
+                                                     static_cast<Vn::STEEL_POSITION>(1), out));
 }
 
 TEST_F(SingleStressQueries, StageEnvelopeOfTheReinforcement) {

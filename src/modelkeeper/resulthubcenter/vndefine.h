@@ -76,6 +76,12 @@ enum PointType : int {
     POINT_NO_MATERIAL = 6,
 };
 
+// The place of a bar point among the bar points of a section: 1 to 8 by
+// its order there; in a query 9 stands for any bar point.
+enum STEEL_POSITION : int {
+    STEEL_POSITION_ANY = 9,
+};
+
 // The 13 envelope force texts, index = value; they live as long as the library.
 const char* const* EnvelopeForceTexts();
 

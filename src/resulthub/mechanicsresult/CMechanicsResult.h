@@ -28,6 +28,10 @@ class CVNM_SynModel;
 class DataBlock;
 struct ResultHubCalcFlag;
 
+namespace Vn {
+class VnStressPoint;
+}
+
 namespace VnData {
 class ActedLoad;
 struct DispInfluenceIndex;
@@ -51,6 +55,10 @@ class ForcePair;
 class NodeEffect;
 class ReactionRst;
 class VnStructElasticSingleStress;
+class MainStressPair;
+class SteelBarSectElasticStress;
+class Stress;
+class StressPair;
 class VnStructSelfStress;
 class VnStructTorsionStress;
 class SectionPropBase;
@@ -264,6 +272,68 @@ public:
     bool GetElementCombStressSaftyFacv(unsigned element, Vn::CombCase& comb, int subSection, const CString& point,
                                        std::vector<double>& values) const;
 
+    // Single-case stresses at the stress points of element ends, read from
+    // the case's block unless one is handed in. A tendon point answers the
+    // stress of its tendon; a traffic live-load case (type 14) is scaled by
+    // the impact factor of the element end, except for tendon points asked
+    // by index or by name. "TOP" and "BOT" name the top and bottom point of
+    // each end in the pair forms.
+    bool GetSectionStress(unsigned element, const Vn::LoadCase& loadCase, int pointIndex, bool left,
+                          VnData::Stress& out, const VnData::VnStructElasticSingleStress* block = nullptr) const;
+    bool GetSectionStress(unsigned element, const Vn::LoadCase& loadCase, const Vn::VnStressPoint& point, bool left,
+                          VnData::Stress& out, const VnData::VnStructElasticSingleStress* block = nullptr) const;
+    bool GetSectionStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, const CString& point,
+                          bool left, VnData::Stress& out,
+                          const VnData::VnStructElasticSingleStress* block = nullptr) const;
+    // Without the case's block both ends become cleared one-value stresses.
+    bool GetElementStress(unsigned element, const Vn::LoadCase& loadCase, int pointIndex,
+                          VnData::StressPair& out) const;
+    // True when either end knows the point; an end that does not keeps its
+    // stress.
+    bool GetElementStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, const CString& point,
+                          VnData::StressPair& out) const;
+    // Sets the single stress of each end found; always true.
+    bool GetElementStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, const CString& point,
+                          VnData::ElementEffect& out) const;
+    // The block's stresses as an operation-stage case with no impact factor.
+    bool DirectGetElementStress(unsigned element, const VnData::VnStructElasticSingleStress* block, int pointIndex,
+                                VnData::StressPair& out) const;
+    bool GetElementMainStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, const CString& point,
+                              VnData::MainStressPair& out) const;
+    // The governing point of the sub-section at each end (largest or
+    // smallest σx or |τzx| by the selectors) with its name; always true.
+    bool GetElementMaxMinStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, bool unused,
+                                bool sigma, bool max, VnData::StressPair& out, CString& leftPoint,
+                                CString& rightPoint) const;
+    // The stress of the top (or bottom) point of each end; always true.
+    bool GetElementEdgeStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, bool top,
+                              VnData::StressPair& out) const;
+    bool GetStressPoint(unsigned element, bool left, int subSection, const CString& name, Vn::VnStressPoint& out,
+                        int stage) const;
+    // From the operation stage's check section.
+    bool GetSteelBarPoint(unsigned element, bool left, int unused, Vn::STEEL_POSITION position,
+                          Vn::VnStressPoint& out) const;
+    bool GetTendPoint(unsigned element, bool left, int tendon, Vn::VnStressPoint& out) const;
+    // The σx of the bar point at the position, as both values; a section
+    // of neither 2 nor 8 bar points, or a position outside them, answers
+    // zeros and true.
+    bool GetSteelBarPointStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, bool left,
+                                Vn::STEEL_POSITION position, VnData::SteelBarSectElasticStress& out) const;
+    // The stage envelope of the reinforcement into the second record.
+    bool GetCombSteelBarPointEnvelopStress(unsigned element, const Vn::CombCase& comb, int subSection, bool cracked,
+                                           bool left, Vn::STEEL_POSITION position,
+                                           VnData::SteelBarSectElasticStress& out) const;
+    // The combined stress of the bar point at the position, or the envelope
+    // over the bar points (position 1 those above the neutral axis, 2 those
+    // below) with where its extremes lie.
+    bool GetCombSteelBarPointStress(unsigned element, const Vn::CombCase& comb, int subSection, bool cracked,
+                                    bool left, Vn::STEEL_POSITION position,
+                                    VnData::SteelBarSectElasticStress& out) const;
+    bool GetFatigueStressAmplitude(const CString& comb, unsigned element, Vn::STAGE_TYPE unused, int subSection,
+                                   const CString& point, VnData::StressPair& out) const;
+    // Null when absent.
+    const VnData::VnStructElasticCombStress* GetCombStress(int stage, const CString& comb) const;
+
     // Strength and crack-width results of a combination.
     bool GetNormalStrength(unsigned element, const Vn::CombCase& comb, VnData::ElementNormalStrength& out) const;
     bool GetPushNormalStrength(int quakeStage, const CString& pushover, const CString& comb, unsigned element,
@@ -315,10 +385,6 @@ public:
     // The point's stress with its warping and self stresses taken off.
     bool GetElementPureStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, const CString& point,
                               VnData::StressPair& out) const;
-    // The single-case stress of the named point ("TOP" and "BOT" resolved
-    // per end) at both ends; true when either end knows the point.
-    bool GetElementStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, const CString& point,
-                          VnData::StressPair& out) const;
 
     // Adjustment factors of combined stresses and the governing points of
     // a stress envelope. The factors of the named point ("TOP" and "BOT"

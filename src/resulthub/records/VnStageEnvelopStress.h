@@ -11,9 +11,14 @@
 #include <utility>
 
 #include "platform/afx/CString.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "resulthub/records/DataBlock.h"
 
+class CVnStressPointSection;
+
 namespace VnData {
+
+class SteelBarElasticStress;
 
 class VnPointEnvelopStress {
 public:
@@ -85,6 +90,18 @@ public:
     void GetDataType(CString& type) const override { type = "VnStageEnvelopStress"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+
+    // The envelope of a point of the sub-section at the element end: "TOP",
+    // "BOT" and "ALL" (or empty) take the governing top, bottom or whole
+    // entry and name the point found, any other name is looked up in the
+    // section. False when the combination, element, sub-section or entry is
+    // missing.
+    bool Find(const CVnStressPointSection* section, unsigned element, const CString& comb, bool left, bool max,
+              int subSection, CString& point, VnPointEnvelopStress& out) const;
+    // The envelope of the reinforcement at the position: STEEL_POSITION_ANY
+    // takes the lowest entry of all positions. False when missing.
+    bool FindSteelStress(unsigned element, const CString& comb, bool left, int subSection,
+                         Vn::STEEL_POSITION position, SteelBarElasticStress& out) const;
 
     // Combination name to its envelope; the empty name holds the envelope of
     // the single load cases.

@@ -27,6 +27,21 @@ public:
     int FindPointID(const CString& name, int subSection) const;
     // The name of point id (from 1); false, out untouched, outside the list.
     bool GetPointName(int id, CString& out) const;
+    // Point indexes count from 1 in list order.
+    // Null outside 1 to the point count.
+    const Vn::VnStressPoint* GetPoint(int index) const;
+    bool IsAssistPoint(int index) const;
+    // The points of the kind in list order (10: all); true when any.
+    bool GetPoints(int kind, std::vector<Vn::VnStressPoint>& out) const;
+    // The point of the name in the sub-section; failing that, among the
+    // sub-section's points in point order the last for "TOP" and the first
+    // for any other name, or the section's first point when the sub-section
+    // has none. False only for a section without points.
+    bool FindPoint(int subSection, const CString& name, Vn::VnStressPoint& out) const;
+    // Among the reinforcing-bar points in list order: the one at the
+    // position, the first for STEEL_POSITION_ANY. The integer is not used.
+    bool GetSteelBarPoint(int, Vn::STEEL_POSITION position, Vn::VnStressPoint& out) const;
+
     // The vertical-tendon layout the section's stresses use; null clears it.
     // The reader sets it on sections inside shared blocks under its lock.
     void SetVerticalTendonLayout(const VnData::VnElementSectTendon* layout) const { m_pSectTendon = layout; }

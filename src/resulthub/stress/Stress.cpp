@@ -1,6 +1,7 @@
 #include "resulthub/stress/Stress.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
@@ -106,6 +107,19 @@ Stress& Stress::operator-=(const Stress& other) {
     const std::size_t shared = std::min(m_values.size(), other.m_values.size());
     for (std::size_t i = 0; i < shared; ++i) m_values[i] -= other.m_values[i];
     return *this;
+}
+
+Stress& Stress::operator*=(double factor) {
+    for (double& value : m_values) value *= factor;
+    return *this;
+}
+
+void Stress::GetPlainMainStress(double& major, double& minor) const {
+    const double centre = (SigmaX() + SigmaZ()) * 0.5;
+    const double half = (SigmaX() - SigmaZ()) * 0.5;
+    const double radius = std::sqrt(half * half + TaoZX() * TaoZX());
+    major = centre + radius;
+    minor = centre - radius;
 }
 
 Stress* Stress::Clone() const {

@@ -52,6 +52,12 @@ public:
     Stress& operator+=(const Stress& other);
     // Subtracts in the same way.
     Stress& operator-=(const Stress& other);
+    // Scales every held value.
+    Stress& operator*=(double factor);
+
+    // The principal stresses in the plane of σx, σz and τzx; a record of
+    // one value reports the missing components and takes them as 0.
+    void GetPlainMainStress(double& major, double& minor) const;
 
     // A new record of the same form and values, owned by the caller.
     Stress* Clone() const;

@@ -6,12 +6,17 @@
 
 namespace VnData {
 
+class MainStressPair;
+
 class StressPair {
 public:
     StressPair();
 
     // Member by member.
     StressPair& operator-=(const StressPair& other);
+    // The plane principal stresses of each end. Compression is positive, so
+    // the smaller one is the principal tension.
+    void GetMainStressPair(MainStressPair& out) const;
 
     Stress first;
     Stress second;

@@ -13,8 +13,11 @@
 
 #include "resulthub/stress/VnPointElasticStress.h"
 
+class CVNM_SynModel;
+
 namespace VnData {
 
+class Stress;
 class VnAdjustCombFactor;
 
 class VnPointElasticCombStress : public VnPointElasticStress {
@@ -39,6 +42,18 @@ public:
     bool ExtractTendonStress(bool left, ElementTendonStress& stress) const override;
     // The stored (maximum, minimum) of σx; false when absent.
     bool GetMaxAndMinSigmaX(double& max, double& min) const;
+    // A full stress holding the maximum (odd selector) or minimum of
+    // component (selector + 1) / 2 alone; σy and τyz are never stored and
+    // answer true with zeros, any other component that is not stored false.
+    bool GetCombStress(int selector, Stress& out) const;
+    // The prestress level λ = σp / −s of the point at the element end: σp
+    // is the σx of the primary prestress effect in the last construction
+    // stage, plus that of the operation stage unless it is positive; s is
+    // the combined σx of the selector, less σp when subtract is set. 0 for a
+    // selector below 1, for a model without its post-processor and when s
+    // is zero.
+    double GetPrestressLevel(CVNM_SynModel* model, int selector, int element, bool left, int subSection,
+                             const CString& point, bool subtract) const;
 
     // (maximum, minimum) by component number.
     std::map<unsigned char, std::pair<double, double>> m_mapExtreme;

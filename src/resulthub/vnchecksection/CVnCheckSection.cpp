@@ -72,3 +72,22 @@ bool CVnCheckSection::GetBotAndTopStressPoint(CString& top, CString& bottom, int
     bottomId = lowest->m_nID;
     return true;
 }
+
+bool CVnCheckSection::GetStressPoints(std::vector<Vn::VnStressPoint>& out, Vn::PointType kind) const {
+    return m_pStressPointSection && m_pStressPointSection->GetPoints(kind, out);
+}
+
+bool CVnCheckSection::GetSteelBarPoint(int unused, Vn::STEEL_POSITION position, Vn::VnStressPoint& out) const {
+    return m_pStressPointSection && m_pStressPointSection->GetSteelBarPoint(unused, position, out);
+}
+
+bool CVnCheckSection::GetTendonPoint(int tendon, Vn::VnStressPoint& out) const {
+    if (!m_pStressPointSection) return false;
+    for (const Vn::VnStressPoint& point : m_pStressPointSection->m_vecPoint) {
+        if (point.GetPointType() == Vn::POINT_TENDON && point.GetLinkedID() == tendon) {
+            out = point;
+            return true;
+        }
+    }
+    return false;
+}

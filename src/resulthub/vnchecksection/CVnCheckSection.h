@@ -14,6 +14,7 @@
 
 #include "modelkeeper/resulthubcenter/records/CVnSectMesh.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "platform/afx/CString.h"
 #include "platform/shapes/CVnPoint2D.h"
 #include "resulthub/records/CorrugatedSteelWeb.h"
@@ -70,6 +71,11 @@ public:
     // The model material id of the sub-section (numbered from 1); 1 when
     // the section does not list the sub-section.
     int GetSubSectionMatID(int subSection) const;
+    // The attached stress points: those of the kind, a bar point by its
+    // position, a tendon's point. False without attached points or a match.
+    bool GetStressPoints(std::vector<Vn::VnStressPoint>& out, Vn::PointType kind) const;
+    bool GetSteelBarPoint(int unused, Vn::STEEL_POSITION position, Vn::VnStressPoint& out) const;
+    bool GetTendonPoint(int tendon, Vn::VnStressPoint& out) const;
 
     CString m_strName;
     int m_nElementID = 0;

@@ -5,6 +5,7 @@
 //
 // Its stored form is not built yet: writing and reading fail the block.
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "resulthub/records/VnResultArray.h"
@@ -12,6 +13,7 @@
 #include "resulthub/stress/doublePair.h"
 
 class CVnBlockFile;
+class CVnStressPointSection;
 
 namespace VnData {
 
@@ -28,6 +30,20 @@ public:
 
     void Write(CVnBlockFile* file) const;
     bool Read(CVnBlockFile* file);
+
+    // The point record of the end; null when absent.
+    const VnPointElasticSingleStress* Find(bool left, int pointId) const;
+    // The tendon's stress at the end; 0 for a tendon the element lacks.
+    double GetTendonSingleStress(int tendon, bool left) const;
+    // The end's factor when both ends have one, else 1.
+    double GetImpactFactor(bool left) const;
+    // Among the main points of the sub-section (0 means 1) that hold a
+    // stress, assist points left out: the largest (max) or smallest σx
+    // (sigma) or |τzx|, as the record and the point index; (null, 0) when
+    // none. A tie goes to the later point for the maximum, the earlier for
+    // the minimum.
+    std::pair<const VnPointElasticSingleStress*, int> FindMaxMin(int subSection, bool left, bool sigma, bool max,
+                                                                  const CVnStressPointSection* section) const;
 
     // Slot = stress-point id of the end's section; an empty slot holds no
     // stress.

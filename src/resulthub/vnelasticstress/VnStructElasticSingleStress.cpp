@@ -1,5 +1,7 @@
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 
+#include <climits>
+
 #include "resulthub/records/UnbuiltForm.h"
 
 namespace VnData {
@@ -7,5 +9,25 @@ namespace VnData {
 void VnStructElasticSingleStress::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
 
 void VnStructElasticSingleStress::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+
+const VnElementElasticSingleStress* VnStructElasticSingleStress::FindElementStress(unsigned element) const {
+    return element > static_cast<unsigned>(INT_MAX) ? nullptr : GetAt(static_cast<int>(element));
+}
+
+const VnPointElasticSingleStress* VnStructElasticSingleStress::FindPointStress(unsigned element, int pointId,
+                                                                               bool left,
+                                                                               double& impactFactor) const {
+    const VnElementElasticSingleStress* stresses = FindElementStress(element);
+    if (!stresses) return nullptr;
+    impactFactor = stresses->GetImpactFactor(left);
+    return stresses->Find(left, pointId);
+}
+
+std::pair<const VnPointElasticSingleStress*, int> VnStructElasticSingleStress::FindMaxMin(
+    unsigned element, int subSection, bool left, bool sigma, bool max, const CVnStressPointSection* section) const {
+    const VnElementElasticSingleStress* stresses = FindElementStress(element);
+    if (!stresses) return {nullptr, 0};
+    return stresses->FindMaxMin(subSection, left, sigma, max, section);
+}
 
 }  // namespace VnData

@@ -19,6 +19,18 @@ public:
     void Read(CVnBlockFile* file) override;
     // A block without elements is never written.
     bool IsDataValid() const override { return IsValid(); }
+
+    // Null when the element is absent.
+    const VnElementElasticSingleStress* FindElementStress(unsigned element) const;
+    // The point record of the end, null when absent; an element that exists
+    // sets impactFactor to its factor of that end, found point or not.
+    const VnPointElasticSingleStress* FindPointStress(unsigned element, int pointId, bool left,
+                                                      double& impactFactor) const;
+    // The element's governing point of the sub-section; (null, 0) for an
+    // absent element.
+    std::pair<const VnPointElasticSingleStress*, int> FindMaxMin(unsigned element, int subSection, bool left,
+                                                                  bool sigma, bool max,
+                                                                  const CVnStressPointSection* section) const;
 };
 
 }  // namespace VnData

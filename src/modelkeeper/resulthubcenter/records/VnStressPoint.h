@@ -77,6 +77,9 @@ public:
     // 1 without steel-point data.
     double GetPointAlphaP() const;
     int GetPartID() const { return m_nPartID < 0 ? -m_nPartID : m_nPartID; }
+    // The id of the tendon or bar the point belongs to, kept first in its
+    // steel-point data; 0 without that data.
+    int GetLinkedID() const { return m_pSteelData ? m_pSteelData->m_nKind : 0; }
     bool IsInCrackZone() const { return m_nPartID < 0; }
 
     // Only a point with main-point data keeps extra data.

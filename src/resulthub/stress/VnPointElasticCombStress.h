@@ -8,7 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/afx/CString.h"
 #include "resulthub/stress/VnPointElasticStress.h"
+
+class CVNM_SynModel;
 
 namespace VnData {
 
@@ -32,6 +35,13 @@ public:
     bool ExtractTendonStress(bool left, ElementTendonStress& stress) const override;
     // The stored (maximum, minimum) of σx; false when absent.
     bool GetMaxAndMinSigmaX(double& max, double& min) const;
+    // The prestress level of the point: the primary prestress stress σp of
+    // the last construction stage plus that of the operation stage (only
+    // when not positive) over the combined σx of the extreme index, less σp
+    // when subtract is set. 0 for an index below 1, without the model's
+    // post-processor or for a zero denominator.
+    double GetPrestressLevel(const CVNM_SynModel* model, int index, int element, bool left, int subSection,
+                             const CString& point, bool subtract) const;
 
     // (maximum, minimum) by component number.
     std::map<unsigned char, std::pair<double, double>> m_mapExtreme;

@@ -19,6 +19,9 @@
 #include "resulthub/records/VnStageSupportDisEngaging.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/DispPair.h"
+#include "resulthub/results/ElementEffect.h"
+#include "resulthub/results/ElementResults.h"
+#include "resulthub/results/ElementSimpleEffect.h"
 #include "resulthub/results/FemStructure.h"
 #include "resulthub/results/NodeSimpleEffect.h"
 #include "resulthub/results/StgBasicRst.h"
@@ -433,6 +436,48 @@ TEST_F(OtherQueries, SupportDisengagingOfTheStage) {
     EXPECT_FALSE(m_reader.GetSupportDisEngagingFactor(4, 4, out));
     EXPECT_FALSE(m_reader.GetSupportDisEngagingFactor(3, 5, out));
     EXPECT_EQ(out.m_dFactor, 5.0);
+}
+
+// Element 2's displacements under an earthquake combination: the state of
+// each component's maximum holds max at that component of both ends (the
+// right end ten times as much), the minimum's state min.
+void WriteQuakeDisplacements(CVnResultFile& file, const char* comb, const double (&max)[2], const double (&min)[2]) {
+    VnData::ElementEffect effect;
+    effect.InitCombEffect(true, 6);
+    effect.InitCombEffect(false, 6);
+    for (int row = 0; row < 6; ++row) {
+        for (bool maximum : {true, false}) {
+            VnData::DispPair pair;
+            const double value = row < 2 ? (maximum ? max : min)[row] : 0.0;
+            pair.first[row] = value;
+            pair.second[row] = 10.0 * value;
+            VnData::ElementSimpleEffect state;
+            state.SetDisplace(pair);
+            effect.SetCombEffect(row, maximum, state);
+        }
+    }
+    VnData::ElementResults block;
+    block.SetEffect(2, effect.Clone(), CString());
+    CVnDataIndex path;
+    path.SetElementCombEffectPath(Vn::GetStageName(Vn::STAGE_EARTHQUAKE), comb, 0, 1);
+    ASSERT_NE(file.WriteObject(path, block), 0);
+}
+
+TEST_F(OtherQueries, SeismicDisplacementsAreTheLargerMagnitudeOfTheEnd) {
+    WriteQuakeDisplacements(File(), "E2", {0.012, 0.005}, {-0.020, -0.001});
+    struct Row {
+        bool left;
+        double dx, dy;
+    };
+    for (const Row& row : {Row{true, 0.020, 0.005}, Row{false, 0.200, 0.050}}) {
+        VnData::Displace displace;
+        displace[5] = 3.0;
+        EXPECT_TRUE(m_reader.GetAseismicMaxDisplace(2, row.left, 1, "E2", displace));
+        EXPECT_DOUBLE_EQ(displace[0], row.dx) << row.left;
+        EXPECT_DOUBLE_EQ(displace[1], row.dy) << row.left;
+        EXPECT_EQ(displace[2], 0.0);
+        EXPECT_EQ(displace[5], 3.0);
+    }
 }
 
 TEST_F(OtherQueries, MissingBlocksAnswerFalseAndLeaveTheOutputs) {

@@ -227,10 +227,13 @@ bool CMechanicsResult::GetPreStressLevel(unsigned element, const Vn::CombCase& c
     right = 0.0;
     VnData::VnPointElasticStressPair pair;
     if (!GetElementCombStress(element, comb, subSection, point, pair)) return false;
+    // Each end asks by the name its record was found under: "TOP", "BOT" and
+    // "ALL" stand for a point of that end.
     const auto level = [&](const VnData::VnPointElasticStress* record, bool leftEnd, double& out) {
         if (const auto* combined = dynamic_cast<const VnData::VnPointElasticCombStress*>(record)) {
+            const CString& name = combined->m_strName.IsEmpty() ? point : combined->m_strName;
             out = combined->GetPrestressLevel(GetModel(), comb.m_nEnvelopeIndex, static_cast<int>(element), leftEnd,
-                                              subSection, point, subtract);
+                                              subSection, name, subtract);
         }
     };
     level(pair.m_pLeft.get(), true, left);

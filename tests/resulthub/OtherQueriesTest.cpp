@@ -226,7 +226,9 @@ TEST_F(OtherQueries, PrincipalStressEnvelopeOverTheConstructionStages) {
     for (int i = 0; i < 3; ++i) model.m_ConsStageTable.push_back(new CVNM_ConstructStage);
     m_reader.SetModel(&model);
     // Stage 1 gives both ends, stage 2 nothing, stage 3 only the left end.
-    HandOverMainStresses(File(), 1, MainStresses("S1", -0.5, 6.0, true));
+    // The right end's largest compression is negative: an end without the
+    // sub-section must not compete with an empty record.
+    HandOverMainStresses(File(), 1, MainStresses("S1", -1.5, -3.0, true));
     HandOverMainStresses(File(), 3, MainStresses("S3", -1.2, 3.0, false));
 
     struct Row {
@@ -235,8 +237,9 @@ TEST_F(OtherQueries, PrincipalStressEnvelopeOverTheConstructionStages) {
         int leftSource;
         const char* right;
         int rightSource;
+        double rightValue;  // the governing principal stress of the right end
     };
-    for (const Row& row : {Row{1, "S1", 0, "S1", 0}, Row{2, "S3", 1, "S1", 0}}) {
+    for (const Row& row : {Row{1, "S3", 1, "S1", 0, -2.0}, Row{2, "S1", 0, "S1", 0, -2.5}}) {
         VnData::MainStressPairWithName out;
         int left = -9;
         int right = -9;
@@ -247,6 +250,8 @@ TEST_F(OtherQueries, PrincipalStressEnvelopeOverTheConstructionStages) {
         EXPECT_EQ(left, row.leftSource) << row.selector;
         EXPECT_EQ(out.second.m_strName, CString(row.right)) << row.selector;
         EXPECT_EQ(right, row.rightSource) << row.selector;
+        const VnData::CMainStress& governing = out.second.m_Stress;
+        EXPECT_EQ(row.selector == 1 ? governing.m_dCompressive : governing.m_dTensile, row.rightValue) << row.selector;
     }
     // An element of no stage, or no model: false, the ints the stage number.
     VnData::MainStressPairWithName out;

@@ -8,7 +8,7 @@
 
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
-#include "resulthub/mainstress/MainStressPair.h"
+#include "resulthub/mainstress/MainStressPairs.h"
 #include "resulthub/records/SubStageStressSection.h"
 #include "resulthub/records/VnAmplitueStruct.h"
 #include "resulthub/records/VnStageEnvelopStress.h"
@@ -570,7 +570,7 @@ TEST_F(SingleStressQueries, FatigueAmplitudesNameTheLeftEndsTopPoint) {
 // The primary prestress effects of element 1's left end: in the last
 // construction stage σx 6 at "LT" and "LB", in the operation stage 2 at
 // "LT" and −1 at "LB".
-class PrestressLevel : public ::testing::Test {
+class CombinedPrestressLevel : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         RegisterBlocks();
@@ -616,7 +616,7 @@ protected:
     CVnResultHub* m_hub = nullptr;  // the model's
 };
 
-TEST_F(PrestressLevel, APositiveOperationStagePrestressIsLeftOut) {
+TEST_F(CombinedPrestressLevel, APositiveOperationStagePrestressIsLeftOut) {
     VnData::VnPointElasticCombStress combined;
     combined.m_mapExtreme[1] = {4.0, -8.0};
     struct Row {

@@ -1,9 +1,14 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 
+#include <cmath>
+
+#include "curveworks/curves/CVND_Curve.h"
+#include "curveworks/curves/Curvix.h"
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_Section.h"
+#include "platform/shapes/CVnAxis3D.h"
 
 bool CVNF_Element::GetPoint(CDblPoint3& out, int end) const {
     const CVNF_Node* node = GetNode(end != 0);
@@ -12,6 +17,42 @@ bool CVNF_Element::GetPoint(CDblPoint3& out, int end) const {
     }
     node->GetPoint(out, CString(), 0);
     return true;
+}
+
+namespace {
+
+// The element kinds from the node connection to the spring.
+constexpr int kFirstLinkKind = 5;
+constexpr int kLastLinkKind = 9;
+// Below this length (mm) a beam has no direction.
+constexpr double kShortestAxis = 0.001;
+// Ends this close in plan make a vertical member.
+constexpr double kVerticalTolerance = 1e-6;
+// The local-axis modes: y horizontal, or y from global Y for a vertical member.
+constexpr int kHorizontalMode = 0;
+constexpr int kVerticalMode = 2;
+
+CVnPoint3D ToPoint(const CDblPoint3& point) { return {point.x, point.y, point.z}; }
+
+}  // namespace
+
+int CVNF_Element::GetAxis(CVnAxis3D& out) const {
+    CDblPoint3 start;
+    CDblPoint3 end;
+    if (!GetPoint(start, 1) || !GetPoint(end, 0)) return 0;
+    if (m_nKind >= kFirstLinkKind && m_nKind <= kLastLinkKind) {
+        out = CVnAxis3D();
+        out.m_ptOrigin = ToPoint(start);
+        return 1;
+    }
+    const double dx = end.x - start.x;
+    const double dy = end.y - start.y;
+    const double dz = end.z - start.z;
+    if (std::sqrt(dx * dx + dy * dy + dz * dz) <= kShortestAxis) return 0;
+    const bool vertical = std::fabs(dx) <= kVerticalTolerance && std::fabs(dy) <= kVerticalTolerance;
+    out = Curvix::GetLocalCoordSystem(ToPoint(start), ToPoint(end), CVND_Curve(), 0.0,
+                                      vertical ? kVerticalMode : kHorizontalMode);
+    return 1;
 }
 
 CVND_Component* CVNF_Element::GetComponent() const {

@@ -5,6 +5,7 @@
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 
+class CVnAxis3D;
 class CVND_Component;
 class CVND_SectionInst;
 class CVNF_Model;
@@ -33,6 +34,12 @@ public:
     // The point of the start node for a non-zero end, of the end node for 0;
     // false without that node.
     bool GetPoint(CDblPoint3& out, int end) const;
+    // The element's local axes at its start point: 1 when out was set, 0
+    // (out untouched) without both nodes or for a beam whose nodes lie
+    // within 0.001 of each other. A beam's x runs from start to end; the
+    // link kinds (node connection, nonlinear support, damper, plastic
+    // hinge, spring) keep the global directions.
+    int GetAxis(CVnAxis3D& out) const;
 
     // Where the element came from: its component, found by name and id, the
     // component element inside it and the component's segment.

@@ -24,6 +24,9 @@ public:
 // element end.
 class VnSectStress {
 public:
+    // False, out untouched, for a name that is not there.
+    bool Find(const CString& name, CMainStress& out) const;
+
     std::map<CString, CMainStress> m_mapPoint;
 };
 
@@ -41,9 +44,21 @@ public:
     EnvelopMainStressItem m_Tensile;
 };
 
+struct MainStressPair;
+struct MainStressPairWithName;
+
 // The maps are keyed by the sub-section id of the points.
 class VnElementMainStress {
 public:
+    // The named point of the sub-section at the left end into first, at the
+    // right end into second; an end without it leaves its half untouched.
+    // True when either end has it.
+    bool Find(int subSection, const CString& point, MainStressPair& out) const;
+    // The sub-section's governing record of each end with its point name:
+    // that of the largest principal compression (compressive set) or of the
+    // smallest principal tension. True when either end has the sub-section.
+    bool FindAll(int subSection, bool compressive, MainStressPairWithName& out) const;
+
     std::map<int, VnSectStress> m_mapLeft;
     std::map<int, VnSectStress> m_mapRight;
     std::map<int, VnEnvelopMainStress> m_mapLeftEnvelop;

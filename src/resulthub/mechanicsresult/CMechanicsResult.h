@@ -55,7 +55,7 @@ class ForcePair;
 class NodeEffect;
 class ReactionRst;
 class VnStructElasticSingleStress;
-class MainStressPair;
+struct MainStressPair;
 class SteelBarSectElasticStress;
 class Stress;
 class StressPair;
@@ -84,6 +84,14 @@ class VnPointElasticStressPair;
 class VnStructElasticCombStress;
 class VnStructWrapStress;
 struct VnSupportDisEngaging;
+}  // namespace VnData
+
+// The records of the other result queries.
+namespace VnData {
+class ElementNeturalShearStress;
+struct MainStressPairWithName;
+class NodeSimpleEffect;
+struct VnOverTurnPierRes;
 }  // namespace VnData
 
 class CMechanicsResult : public CVnResultHubBase {
@@ -462,6 +470,41 @@ public:
     // The key of a live-load group's database: the position (from 0) of the
     // last group of the name, "" when none has it.
     static CString InfluenceSurfaceKey(const std::vector<CString>& groups, const CString& name);
+
+    // Other result queries.
+    // Body name to its piers' outcome (pier name to its supports).
+    using AntiOverTurnResults = std::map<CString, std::map<CString, VnData::VnOverTurnPierRes>>;
+    // Kind at 2, left node at 3 and right node at 4, zeros for an element
+    // the structure lacks; true when it has the element.
+    bool GetElementProp(unsigned element, VnData::NodeSimpleEffect& out) const;
+    // The combination's stage, or with envelope set the stage envelope.
+    bool GetNeturalShearStress(unsigned element, const Vn::CombCase& comb, VnData::ElementNeturalShearStress& out,
+                               bool envelope) const;
+    // The governing principal stresses of the sub-section at both ends:
+    // the largest compression for selector 1, else the smallest tension.
+    // The ints get the combination's stage; over a construction-stage
+    // envelope the position (from 0) of each end's governing record among
+    // those gathered stage by stage.
+    bool GetPointEnvelopMain(unsigned element, const Vn::CombCase& comb, int subSection,
+                             VnData::MainStressPairWithName& out, int& leftSource, int& rightSource) const;
+    bool GetLiveLoadOverTurn(const CString& axis, const CString& liveLoad, double& maxMoment,
+                             double& minMoment) const;
+    // Every body of the stage's check into the map, which is not cleared;
+    // left chooses turning to the left. True when a support was read.
+    bool GetAntiOverTurnResult(Vn::STAGE_TYPE unused, unsigned stage, bool left, AntiOverTurnResults& out) const;
+    // Both levels start at 0; the result is that of the combined stress.
+    bool GetPreStressLevel(unsigned element, const Vn::CombCase& comb, int subSection, const CString& point,
+                           double& left, double& right, bool subtract) const;
+    // The largest magnitudes of Dx and of Dy of the end under the
+    // earthquake stage's combination; the other components stay. Always
+    // true: a missing combination gives zeros.
+    bool GetAseismicMaxDisplace(unsigned element, bool left, int quakeStage, const CString& comb,
+                                VnData::Displace& out) const;
+    // The right end's displacement less the left end's in the element's
+    // axes; zeros and false without element, model, axes or displacement.
+    bool GetLinkElementDeformation(const CVNF_Element* element, const Vn::LoadCase& loadCase,
+                                   VnData::Displace& out) const;
+    bool GetSupportDisEngagingFactor(int support, unsigned stage, VnData::VnSupportDisEngaging& out) const;
 
 protected:
     bool GetElementCombCrackStageStress(unsigned element, const Vn::CombCase& comb, int subSection,

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
-#include "resulthub/mainstress/MainStressPair.h"
+#include "resulthub/mainstress/MainStressPairs.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/VnAmplitueStruct.h"
 #include "resulthub/records/VnStageEnvelopStress.h"

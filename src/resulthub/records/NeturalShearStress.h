@@ -20,7 +20,10 @@ public:
     // Index i holds envelope force index i + 1.
     std::array<double, 12> m_dLeft{};
     std::array<double, 12> m_dRight{};
-    // Kept with the record, neither stored with the stresses nor reported.
+    // The force index and the stage of the envelope maximum, left end then
+    // right end: selectors at 0 and 1, stages at 2 and 3. Only the envelope
+    // lookup sets them; they are neither stored with the stresses nor
+    // reported.
     std::array<int, 4> m_nReserved{-1, -1, -1, -1};
 };
 
@@ -31,6 +34,9 @@ public:
     void GetDataType(CString& type) const override { type = "StructNeturalShearStress"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+
+    // Copies the element's record; false when absent.
+    bool FindStress(unsigned element, ElementNeturalShearStress& out) const;
 
     // Element id to its stresses.
     std::map<int, ElementNeturalShearStress> m_mapElement;
@@ -68,6 +74,11 @@ class StructNeturalEnvelopStress {
 public:
     friend bool operator==(const StructNeturalEnvelopStress&, const StructNeturalEnvelopStress&) = default;
 
+    // The envelope in the places of the shear extremes ("MAX_QZ", "MIN_QZ")
+    // of each end, with the maximum's force index and stage; the other
+    // values of out stay as they were. False when absent.
+    bool FindStress(int element, ElementNeturalShearStress& out) const;
+
     // Element id to its envelope.
     std::map<int, ElementNeturalEnvelopStress> m_mapElement;
 };
@@ -85,6 +96,9 @@ public:
     void GetDataType(CString& type) const override { type = "NeturalEnvelopStress"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+
+    // False when the combination or the element is absent.
+    bool FindStress(const CString& comb, int element, ElementNeturalShearStress& out) const;
 
     std::mutex m_mutex;
     // Combination name to its envelope.

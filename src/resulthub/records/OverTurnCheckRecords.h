@@ -22,6 +22,16 @@ class VnOverTurnBodyCalc;
 // Forces recorded by name, then by support id, then by key.
 using NamedSupportForces = std::map<CString, std::map<int, std::map<int, double>>>;
 
+// (support id, force) pairs in the order the piers give them.
+using SupportForceList = std::vector<std::pair<int, double>>;
+// Label to its list of pairs.
+using LabelledSupportForces = std::map<CString, SupportForceList>;
+
+// The labels of the concurrent reactions of the stabilising and of the
+// overturning side, under which the queries hand them out.
+inline constexpr const char* kStableConcurrentLabel = "稳定效应对应\n并发支反力";
+inline constexpr const char* kUnstableConcurrentLabel = "失稳效应对应\n并发支反力";
+
 // One support of a pier.
 struct VnSingleSupport {
     CString m_strName;
@@ -47,6 +57,18 @@ struct VnSingleSupport {
 // pier a force, null until then; a copy refers to the same body
 // calculation, so a check that copies piers between bodies sets it again.
 struct VnPier {
+    // left chooses the direction: true turning to the left. For every
+    // support whose stabilising forces hold the id, (its id, the force) when
+    // the force times its lever arm is not zero; raw is not read.
+    void GetStableConEffect(bool left, bool raw, int id, SupportForceList& out) const;
+    // For every support whose overturning forces of the direction hold the
+    // id, (its id, the force), or the force times its lever arm when raw is
+    // false.
+    void GetUnStableConEffect(bool left, bool raw, int id, SupportForceList& out) const;
+    // out[support id] for every support that recorded a force of the
+    // combination under the id.
+    void GetTkCombForce(const CString& comb, int id, std::map<int, double>& out) const;
+
     CString m_strName;
     std::vector<VnSingleSupport> m_vecSupport;
     VnOverTurnBodyCalc* m_pOwner = nullptr;
@@ -75,6 +97,24 @@ public:
 
 // The check of one body.
 struct VnOverTurnCheckResOne {
+    // The stability of the support in the direction; null when none.
+    const VnOverTurnCof* GetResult(int id, bool left) const;
+    // Every pier in order appends its pairs.
+    void GetStableConEffect(bool left, bool raw, int id, SupportForceList& out) const;
+    void GetUnStableConEffect(bool left, bool raw, int id, SupportForceList& out) const;
+    // Every pier in order; the direction is not read.
+    void GetTkCombForce(bool left, const CString& comb, int id, std::map<int, double>& out) const;
+    // Appends the support each pier turns about: its first support turning
+    // to the left, its last turning to the right; a pier without supports
+    // gives none.
+    void GetValidSupportList(bool left, std::vector<int>& out) const;
+    // The concurrent reactions of the support's stabilising (stable set) or
+    // overturning side under their label, replacing an entry there. The
+    // stabilising list is stored only when it holds more than one pair, the
+    // overturning one always. The supports are not read.
+    void GetConForce(bool left, const std::vector<int>& supports, int id, LabelledSupportForces& out,
+                     bool stable) const;
+
     CString m_strBodyName;
     // Turning to the left, to the right: id to its stability. A negative id
     // is an elastic link element ("连接单元"), any other a support ("支座");
@@ -93,13 +133,14 @@ struct VnOverTurnSupportRes {
     double m_dLever = 0.0;
     // The concurrent force shared by all load cases when they agree.
     double m_dForce = 0.0;
-    std::map<CString, std::vector<std::pair<int, double>>> m_mapEffect;
-    std::map<CString, std::vector<std::pair<int, double>>> m_mapEffect2;
+    // The stabilising, then the overturning side's reactions by label.
+    LabelledSupportForces m_mapEffect;
+    LabelledSupportForces m_mapEffect2;
     std::map<int, double> m_mapCombForce;
     // The lever arm times the shared concurrent force.
     double m_dMoment = 0.0;
     // Each concurrent force times the lever arm.
-    std::vector<std::pair<int, double>> m_vecMoment;
+    SupportForceList m_vecMoment;
     std::map<int, VnOverTurnCof> m_mapCof;
 };
 

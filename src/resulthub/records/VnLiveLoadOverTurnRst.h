@@ -17,6 +17,10 @@ public:
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
 
+    // The moments of the live load in the first item of the axis name that
+    // holds that live load; null when none does.
+    const VnOverTurnSingleRst* Find(const CString& axis, const CString& liveLoad) const;
+
     std::vector<VnOverTurnItem> m_vecBody;
 };
 

@@ -8,4 +8,13 @@ void VnStageSupportDisEngaging::Write(CVnBlockFile* file) const { RefuseUnbuiltF
 
 void VnStageSupportDisEngaging::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
 
+bool VnStageSupportDisEngaging::Find(unsigned support, VnSupportDisEngaging& out) const {
+    for (const VnSupportDisEngaging& record : m_vecSupport) {
+        if (record.m_nSupportID != static_cast<int>(support)) continue;
+        out = record;
+        return true;
+    }
+    return false;
+}
+
 }  // namespace VnData

@@ -19,6 +19,9 @@ public:
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
 
+    // The first record of the support; false, out untouched, when none.
+    bool Find(unsigned support, VnSupportDisEngaging& out) const;
+
     // Copied with the block, neither stored nor printed.
     int m_nReserved = 0;
     std::vector<VnSupportDisEngaging> m_vecSupport;

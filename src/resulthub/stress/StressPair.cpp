@@ -1,6 +1,6 @@
 #include "resulthub/stress/StressPair.h"
 
-#include "resulthub/mainstress/MainStressPair.h"
+#include "resulthub/mainstress/MainStressPairs.h"
 
 namespace VnData {
 

@@ -6,7 +6,7 @@
 
 namespace VnData {
 
-class MainStressPair;
+struct MainStressPair;
 
 class StressPair {
 public:

@@ -61,13 +61,15 @@ bool VnPointElasticCombStress::GetCombStress(int selector, Stress& out) const {
     return true;
 }
 
-double VnPointElasticCombStress::GetPrestressLevel(CVNM_SynModel* model, int selector, int element, bool left,
+double VnPointElasticCombStress::GetPrestressLevel(const CVNM_SynModel* model, int selector, int element, bool left,
                                                    int subSection, const CString& point, bool subtract) const {
     if (selector < 1) return 0.0;
     Stress combined;
     GetCombStress(selector, combined);
     const double sigma = combined.SigmaX();
-    const auto* hub = model ? dynamic_cast<const CVnResultHub*>(model->GetResultHubBase()) : nullptr;
+    // The model's post-processor: during a run, the one asking.
+    const auto* hub =
+        model ? dynamic_cast<const CVnResultHub*>(const_cast<CVNM_SynModel*>(model)->GetResultHubBase()) : nullptr;
     if (!hub) return 0.0;
     const bool detail = hub->GetTestConfigure().IsEnabled("输出验算位置", 0) &&
                         hub->IsTargetElement(Vn::STAGE_OPERATION, 0, element);
@@ -86,7 +88,7 @@ double VnPointElasticCombStress::GetPrestressLevel(CVNM_SynModel* model, int sel
             continue;
         }
         Vn::LoadCase& primary = cases.front();
-        if (i == 0) primary.m_nStageNo = static_cast<unsigned>(model->GetConsStageTable().size());
+        if (i == 0) primary.m_nStageNo = static_cast<unsigned>(model->m_ConsStageTable.size());
         StressPair pair;
         hub->GetElementStress(static_cast<unsigned>(element), primary, subSection, point, pair);
         const double value = (left ? pair.first : pair.second).SigmaX();

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/afx/CString.h"
 #include "resulthub/stress/VnPointElasticStress.h"
 
 class CVNM_SynModel;
@@ -52,7 +53,7 @@ public:
     // the combined σx of the selector, less σp when subtract is set. 0 for a
     // selector below 1, for a model without its post-processor and when s
     // is zero.
-    double GetPrestressLevel(CVNM_SynModel* model, int selector, int element, bool left, int subSection,
+    double GetPrestressLevel(const CVNM_SynModel* model, int selector, int element, bool left, int subSection,
                              const CString& point, bool subtract) const;
 
     // (maximum, minimum) by component number.

@@ -18,6 +18,8 @@
 #include "resulthub/combination/CombEffectType.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/ElementEffect.h"
+#include "resulthub/results/ElementResults.h"
 #include "support/CombinationListsFixture.h"
 #include "support/TempFolder.h"
 
@@ -300,6 +302,23 @@ TEST_F(CalcItemLists, PushoverCombinationsComeFromTheItemsElseFromTheDesignCode)
     Hub().GetPushCombExtCaseList(cases);
     ASSERT_EQ(cases.size(), 1u);  // untouched
     EXPECT_EQ(cases[0].m_strName, "旧");
+}
+
+TEST_F(CalcItemLists, ALiveLoadSubItemListStartsWithTheLiveGroupAndAddsTheElementsLiveSubItems) {
+    Vn::CombCase comb;
+    comb.m_eStageType = Vn::STAGE_OPERATION;
+    comb.m_strName = "基本组合";
+    VnData::ElementResults block;
+    for (const char* subItem : {"", "风荷载", "汽车荷载"}) block.SetEffect(7, VnData::ElementEffect().Clone(), subItem);
+    CVnDataIndex path;
+    path.SetElementCombEffectPath(comb.GetStageTypeName(), comb.m_strName, 1, 0);
+    ASSERT_NE(Hub().GetResultFile()->WriteObject(path, block), 0);
+
+    Names out{"旧"};
+    Hub().GetLiveLoadSubItemList(7, comb, true, out);
+    EXPECT_EQ(out, (Names{"汽车荷载", "汽车荷载"}));  // a name already listed comes again
+    Hub().GetLiveLoadSubItemList(8, comb, true, out);
+    EXPECT_EQ(out, (Names{"汽车荷载"}));
 }
 
 class CheckCombLists : public ResultHubListsFixture {

@@ -1,6 +1,7 @@
 // The load-case lists of the stages: buffered per stage index for a run,
 // narrowed to the load types of one combination and stamped with the index
 // under which the combination engine knows each case's load type.
+#include <algorithm>
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
 

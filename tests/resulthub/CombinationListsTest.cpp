@@ -164,6 +164,19 @@ TEST_F(CombinationLists, TheSetUpTellsEveryStagesCasesAndTheirLoadTypes) {
     EXPECT_TRUE(m_sink.Texts(hostlink::kMessageWarning).empty());
 }
 
+TEST_F(CombinationLists, ACombinationTheCodeDoesNotDefineIsLeftOutOfTheOutsideEngineWithAWarning) {
+    MixerSwitch mixer(1);
+    Hub().m_vecCombName = {"基本组合", "未知组合", "偶然组合"};
+    Hub().SetCombinationInfo();
+    EXPECT_EQ(m_sink.Texts(hostlink::kMessageWarning),
+              (Names{"未定义的荷载组合[未知组合],请检查规范库设置"}));
+    std::vector<std::string> combinations;
+    ASSERT_TRUE(CContext_Export::getContentPtr()->getCombinations(kCodeName, combinations));
+    EXPECT_EQ(EngineNames(combinations), (Names{"基本组合", "偶然组合"}));
+    EXPECT_FALSE(Hub().LsetIds().empty());  // the set-up went on
+    EXPECT_EQ(Hub().FindCombUiProp()->GetValidCombinationList(), Hub().m_vecCombName);
+}
+
 TEST_F(CombinationLists, WithoutADesignCodeTheOutsideEngineIsToldNothingAndWarned) {
     MixerSwitch mixer(1);
     Hub().ResetGuiFan(nullptr);

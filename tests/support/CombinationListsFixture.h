@@ -56,6 +56,7 @@ private:
 class ListsHub : public CVnResultHub {
 public:
     using CVnResultHub::ClearBuffer;
+    using CVnResultHub::m_vecCombName;
     bool IsHaveVerticalTendon() const override { return m_bVerticalTendons; }
     const std::map<std::string, std::uint64_t>& LsetIds() const { return m_mapLsetID; }
     const std::vector<std::string>& EffectTypeNames() const { return m_vecEffectTypeName; }

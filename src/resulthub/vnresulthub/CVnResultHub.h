@@ -244,7 +244,6 @@ private:
     // The cached stage models: read under a shared lock, stored under an
     // exclusive one.
     mutable std::map<unsigned, _FemModel> m_mapFemModel;
-    std::vector<CString> m_vecCombName;
     std::map<int, std::vector<CString>> m_mapTKOnlyCombList;
     std::pair<double, double> m_dShearOutputRange{0.0, 0.0};
 
@@ -369,6 +368,9 @@ public:
     void GetPushCombExtCaseList(std::vector<Vn::LoadCase>& out) const override;
 
 protected:
+    // The combinations of the calculation items, the valid ones of both
+    // engines.
+    std::vector<CString> m_vecCombName;
     // What the outside engine was told: load-type keys, the component texts
     // of the effect kinds, and its load-set id of every load type.
     std::set<std::string> m_setLoadType;

@@ -546,6 +546,7 @@ TEST_F(RulesLoading, MalformedFilesAreLeftOutWholeAndNamed) {
         {"o.txt",
          "[规范]\nName=禁止又有限值\n[裂缝宽度]\nEnvironment,Component,Width,Forbidden\nⅤ类环境,B类构件,0.1,1\n",
          "不应有裂缝宽度限值"},
+        {"p.txt", "[规范]\nName=坏位数\nStressDigits=-1\n", "StressDigits=\"-1\"不是非负整数"},
     };
     for (const Case& row : cases) {
         Write(row.file, row.text);

@@ -28,6 +28,20 @@ bool ReadInteger(const CGuiFanTextFile& file, const char* key, int& value, CStri
     return true;
 }
 
+// Absent: -1, the code does not say.
+bool ReadDigits(const CGuiFanTextFile& file, const char* key, int& value, CString& error) {
+    const CString text = file.GetSetting(key);
+    value = -1;
+    if (text.IsEmpty()) {
+        return true;
+    }
+    if (!ParseGuiFanInteger(text, value) || value < 0) {
+        error.Format("%s=\"%s\"不是非负整数", key, text.GetString());
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
@@ -40,7 +54,10 @@ bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
     if (!ReadInteger(file, "CalType", calType, error) || !ReadInteger(file, "CodeKind", m_nCodeKind, error) ||
         !ReadInteger(file, "SupportMomentReduction", m_bSupportMomentReduction, error) ||
         !ReadNumber(file, "Relaxation1", m_dRelaxation1, error) ||
-        !ReadNumber(file, "Relaxation2", m_dRelaxation2, error)) {
+        !ReadNumber(file, "Relaxation2", m_dRelaxation2, error) ||
+        !ReadDigits(file, "ForceDigits", m_nForceDigits, error) ||
+        !ReadDigits(file, "DisplaceDigits", m_nDisplaceDigits, error) ||
+        !ReadDigits(file, "StressDigits", m_nStressDigits, error)) {
         return false;
     }
     m_eCalType = static_cast<GuiFanConst::ECalType>(calType);

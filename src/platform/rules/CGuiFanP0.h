@@ -30,6 +30,11 @@ public:
     // check asks while it runs.
     int m_nLiveLoadCombRule = 0;
     void ModifyLiveLoadCombRule(int rule) { m_nLiveLoadCombRule = rule; }
+    // The decimal digits to which the code compares combined forces,
+    // displacements and stresses; -1 where the code does not say.
+    int m_nForceDigits = -1;
+    int m_nDisplaceDigits = -1;
+    int m_nStressDigits = -1;
 
     CGuiFanMatColl m_MatColl;
     CGuiFanYansuanColl m_YansuanColl;

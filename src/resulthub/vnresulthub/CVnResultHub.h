@@ -6,15 +6,18 @@
 // blocks themselves belong to the result file) and forgets them when the
 // file releases a block.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/afx/CString.h"
+#include "platform/rules/GuiFanConst.h"
 #include "resulthub/checksections/_FemModel.h"
 #include "resulthub/log/CVnCalcLogStream.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
@@ -29,11 +32,17 @@ class CVnDataIndex;
 class CVNF_Element;
 class CVNF_Model;
 class CVnCheckingItemManager;
+class CZuHeCalUIProp;
 class DataBlock;
+struct FemModelIndex;
 struct _FemModelFilter;
 
 namespace boost {
 class shared_mutex;
+}
+
+namespace Vn {
+struct VnCombItem;
 }
 
 namespace VnData {
@@ -148,7 +157,8 @@ public:
     static void LoadReportFormat();
 
     CGuiFanP0* GetGuiFan() const { return m_pGuiFan; }
-    void ResetGuiFan(CGuiFanP0* code) { m_pGuiFan = code; }
+    // The design code and its name, the key of the outside engine's context.
+    void ResetGuiFan(CGuiFanP0* code);
     void GetModelFolder(CString& folder) const { folder = m_strModelFolder; }
     CProgressWnd* GetProgress() const { return m_pProgress; }
     void SetProgress(CProgressWnd* progress) { m_pProgress = progress; }
@@ -219,7 +229,7 @@ private:
     int m_nStressPointSection = 1;
     CString m_strCodeName;
     int m_bShowProgress = 0;
-    std::map<CString, std::vector<Vn::LoadCase>> m_mapLoadCaseBuffer;
+    mutable std::map<CString, std::vector<Vn::LoadCase>> m_mapLoadCaseBuffer;
     DataBlock* m_pBufferSection = nullptr;
     DataBlock* m_pBufferStressSection = nullptr;
     DataBlock* m_pBufferVerticalSection = nullptr;
@@ -234,7 +244,6 @@ private:
     // The cached stage models: read under a shared lock, stored under an
     // exclusive one.
     mutable std::map<unsigned, _FemModel> m_mapFemModel;
-    std::vector<CString> m_vecCombName;
     std::map<int, std::vector<CString>> m_mapTKOnlyCombList;
     std::pair<double, double> m_dShearOutputRange{0.0, 0.0};
 
@@ -304,4 +313,75 @@ private:
     std::map<unsigned, double> m_mapTendonLength;  // mm
     std::vector<CString> m_vecTendonIdText;
     std::map<CString, double> m_mapCompMat;
+
+    // The load-case lists of the stages and the combination set-up that the
+    // engines read before any effect is combined.
+public:
+    // The cases of one stage as the model lists them, read once per run and
+    // handed out as copies; safe from worker threads. False without a model,
+    // true for an empty list.
+    bool BufferGetLoadCase(const FemModelIndex& index, std::vector<Vn::LoadCase>& out) const;
+    // The cases of the stage whose load type takes part in the combination
+    // (an impact stage adds the operation stage's behind its own), each
+    // stamped with the type index of the engine the switch names (non-zero:
+    // the outside engine). An empty combination name gives every case of
+    // the stage unstamped. True when the list is not empty.
+    bool GetLoadCaseListExt(const FemModelIndex& index, std::vector<Vn::LoadCase>& out, const CString& comb,
+                            int newCombMethod) const;
+    bool GetLoadCaseList(const FemModelIndex& index, std::vector<Vn::LoadCase>& out, const CString& comb) const;
+    // Appends the cases of the pattern's stage and load type that are dead
+    // loads or the stage sum; true when out is not empty.
+    bool GetSpecifiedLoadList(const Vn::LoadCase& pattern, std::vector<Vn::LoadCase>& out) const;
+    // Stamps the outside engine's load-set id of the case's load type; false,
+    // the case unchanged, when the engine has none.
+    bool UpdateLoadcaseTypeIndex(Vn::LoadCase& loadCase) const;
+    int GetSubStageCount(Vn::STAGE_TYPE type) const;
+    // The live-load group's load types, then the element's combined-effect
+    // sub-items that are live-load combination kinds.
+    void GetLiveLoadSubItemList(unsigned element, const Vn::CombCase& comb, bool force,
+                                std::vector<CString>& out) const;
+    // The part of a load-type name before its first "." (a live load's type
+    // carries its load's name behind it).
+    static CString GetLoadTypeKey(const CString& loadType);
+
+    // Describes the model to both engines: the load type of every case, the
+    // dependent cases, the effect kinds and the valid combinations.
+    void SetCombinationInfo();
+    void SetHzType(const FemModelIndex& index, CZuHeCalUIProp* property);
+    void SetEffectType(CZuHeCalUIProp* property);
+    // The property registered for the model's name; null without one.
+    CZuHeCalUIProp* FindCombUiProp() const;
+    bool IsEffectTypeHaveDefine(const CString& name) const { return m_mapEffectType.count(name) != 0; }
+    bool GetCombList(Vn::STAGE_TYPE type, std::vector<CString>& out) const;
+    bool IsCombItem(Vn::STAGE_TYPE type, const CString& componentType, bool force, const CString& comb) const;
+    // The lists of the calculation items: names, or result texts with their
+    // prefixes; false without calculation items.
+    bool GetValidStressCombList(Vn::STAGE_TYPE type, std::vector<CString>& out) const;
+    bool GetValidLengthShearCombList(Vn::STAGE_TYPE type, std::vector<CString>& out) const;
+    bool GetValidCombList(Vn::STAGE_TYPE type, std::vector<CString>& out, bool withLinks, bool withInterfaceShear,
+                          bool withPushover) const;
+    // The combinations the design code names for the check kind and the
+    // check types of the stage's elements, each once.
+    void GetCheckCombList(Vn::STAGE_TYPE type, int stage, GuiFanConst::EYansuanType kind,
+                          std::vector<CString>& out) const;
+    void GetPushCombList(std::vector<CString>& out) const;
+    void GetPushCombExtCaseList(std::vector<Vn::LoadCase>& out) const override;
+
+protected:
+    // The combinations of the calculation items, the valid ones of both
+    // engines.
+    std::vector<CString> m_vecCombName;
+    // What the outside engine was told: load-type keys, the component texts
+    // of the effect kinds, and its load-set id of every load type.
+    std::set<std::string> m_setLoadType;
+    std::vector<std::string> m_vecEffectTypeName;
+    std::map<std::string, std::uint64_t> m_mapLsetID;
+
+private:
+    void RegisterCaseType(const Vn::LoadCase& loadCase, CZuHeCalUIProp* property, bool withDependency);
+    void RegisterLoadType(const Vn::LoadCase& loadCase);
+    void StampTypeIndices(std::vector<Vn::LoadCase>& list, int newCombMethod) const;
+    void HandCombinationsToEngine();
+    void AppendValidCombTexts(const std::vector<Vn::VnCombItem>& items, std::vector<CString>& out, bool withLinks,
+                              bool withInterfaceShear, bool withPushover) const;
 };

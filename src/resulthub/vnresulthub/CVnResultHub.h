@@ -25,6 +25,8 @@ class CCGuiFanMatPreSteel;
 class CGuiFanP0;
 class CObject;
 class CProgressWnd;
+class CSecSelfStrainPvd;
+class CVnPoint3D;
 class CVnDataIndex;
 class CVNF_Element;
 class CVNF_Model;
@@ -34,6 +36,10 @@ struct _FemModelFilter;
 
 namespace boost {
 class shared_mutex;
+}
+
+namespace Vn {
+class VnStressPoint;
 }
 
 namespace VnData {
@@ -262,6 +268,21 @@ public:
     bool IsCalcCrackStress() const;
     bool IsCalcMainTensileStress() const { return IsCalcCrackStress(); }
     bool IsCalcOverturn(bool operationOnly) const;
+
+public:
+    // Calculation switches, self-strain and effect stresses.
+    bool IsNeedCalcElementComb(Vn::STAGE_TYPE type, const CString& comb) const;
+    // The strain that the case's shrinkage, creep or temperature file leaves
+    // at the point; other cases leave none. The file is read once and kept
+    // until its stage's data are freed.
+    bool GetPointSelfStrain(bool otherPoint, const CString& folder, const Vn::LoadCase& loadCase, int element,
+                            const Vn::VnStressPoint& point, const CVnPoint3D& coordinates, double& strain);
+
+private:
+    const CSecSelfStrainPvd* FindSelfStrain(const CString& key) const;
+    // Reads the file into m_mapSelfStrain under the key; the caller holds the
+    // self-strain lock exclusively.
+    void LoadSelfStrain(const CString& key, const CString& file, int bufferStage);
 
 private:
     bool m_bHaveTorsionSection = false;  // set by the check-section preparation

@@ -1,5 +1,6 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 
+#include "modelkeeper/component/CVND_CompElement.h"
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
@@ -16,6 +17,17 @@ bool CVNF_Element::GetPoint(CDblPoint3& out, int end) const {
 
 CVND_Component* CVNF_Element::GetComponent() const {
     return m_pFModel ? m_pFModel->FindDesignComponent(m_strComponentName, m_nComponentID) : nullptr;
+}
+
+const CVND_CompElement* CVNF_Element::GetCompElement() const {
+    const CVND_Component* component = GetComponent();
+    return component ? component->GetCompElement(m_nCompElementID) : nullptr;
+}
+
+unsigned CVNF_Element::GetCompNodeId(int start) const {
+    const CVND_CompElement* element = GetCompElement();
+    if (!element) return 0;
+    return start != 0 ? element->m_LeftNode : element->m_RightNode;
 }
 
 bool CVNF_Element::GetCheckType(CString& out) const {

@@ -6,6 +6,7 @@
 #include <boost/thread/shared_mutex.hpp>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <system_error>
 
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -78,6 +79,10 @@ void CVnResultHub::LoadSelfStrain(const CString& key, const CString& file, int b
         archive.Close();
     } catch (CException* exception) {
         exception->Delete();
+        provider.reset();
+        VnError("读取自应变数据文件[%s]失败,文件已损坏", file.GetString());
+    } catch (const std::bad_alloc&) {
+        // A corrupted length asked for more than there is.
         provider.reset();
         VnError("读取自应变数据文件[%s]失败,文件已损坏", file.GetString());
     }

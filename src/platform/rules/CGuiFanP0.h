@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/afx/CString.h"
+#include "platform/rules/CGuiFanCompMat.h"
 #include "platform/rules/CGuiFanFactorColl.h"
 #include "platform/rules/CGuiFanFormulaColl.h"
 #include "platform/rules/CGuiFanLimits.h"
@@ -44,6 +45,7 @@ public:
     CGuiFanYSPeijinlv m_YSPeijinlv;
     CGuiFanCalERatio m_CalERatio;
     CGuiFanMaoguFactor m_MaoguFactor;
+    CGuiFanCompMat m_CompMat;
     CGuiFanFactorColl m_FactorColl;
     CGuiFanFormulaColl m_FormulaColl;
 

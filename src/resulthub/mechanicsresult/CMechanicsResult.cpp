@@ -47,7 +47,7 @@ double CMechanicsResult::GetTendonLength(unsigned tendon) const {
     CVnDataIndex path;
     path.SetTendonInfo();
     const auto* info = dynamic_cast<const VnData::TendonBasicInfo*>(m_ResultFile.ReadResult(path, -1));
-    return info ? info->GetTendonLength(tendon) : 0.0;
+    return info ? info->GetTendonLength(tendon) * 0.001 : 0.0;
 }
 
 bool CMechanicsResult::GetTendonName(unsigned tendon, CString& name) const {
@@ -74,6 +74,11 @@ const VnData::VnStructElasticSingleStress* CMechanicsResult::GetSectionStress(co
 }
 
 int CMechanicsResult::IsSettingEnabled(const CString& key) const { return CVnIniReader().ReadBool(key.GetString()); }
+
+Vn::STRENGTHEN_METHOD CMechanicsResult::GetStrengthenType(unsigned element, bool left) const {
+    const VnData::FemStructure* structure = ReadFemStructure();
+    return structure ? structure->GetStrengthenType(element, left) : Vn::STRENGTHEN_NONE;
+}
 
 const VnData::FemStructure* CMechanicsResult::ReadFemStructure() const {
     CVnDataIndex path;

@@ -57,9 +57,17 @@ class SectionPropBase;
 class SectionProperty;
 class SubStageCheckSection;
 class SubStageStressSection;
+class StressPair;
+struct VnPointAssistStressAll;
+class VnPointSelfStress;
+class VnPointTorsionStress;
+class VnPointWrapStress;
+class VnWrapElementEffect;
 class VnElementSectTendon;
 class VnStageSectionTendons;
+class VnAdjustCombFactor;
 class VnAdjustCombFactors;
+struct LatticeSubSectSumRes;
 class VnEnvelopCrackStressPair;
 class VnSubStageCrackStress;
 class VnElementElasticCombStress;
@@ -95,7 +103,7 @@ public:
     void WriteLog(CALC_LOG_LEVEL, const char*, ...) override {}
     virtual bool IsHaveVerticalTendon() const { return false; }
     virtual const DataBlock* GetElementEffect(const Vn::LoadCase& loadCase) const;
-    // In mm, 0 for an unknown tendon.
+    // In m: the tendon block keeps millimetres. 0 for an unknown tendon.
     virtual double GetTendonLength(unsigned tendon) const;
     virtual const VnData::VnStructWrapStress* GetElementWrapStress(const CVnDataIndex& path) const;
     virtual const VnData::VnStructSelfStress* GetElementSelfStress(const CVnDataIndex& path) const;
@@ -122,6 +130,9 @@ public:
     // The switch of the settings file, 0 when absent.
     virtual int IsSettingEnabled(const CString& key) const;
     virtual bool GetTendonName(unsigned tendon, CString& name) const;
+    // The method stored with the element end in the finite-element
+    // structure; none without the block.
+    virtual Vn::STRENGTHEN_METHOD GetStrengthenType(unsigned element, bool left) const;
 
     // The name is opened as given: a Linux path is case-sensitive, and a
     // GBK trail byte may be an ASCII letter.
@@ -271,6 +282,74 @@ public:
     bool GetAntiTorsionCheckSaftyFac(unsigned element, const Vn::CombCase& comb, double& first,
                                      double& second) const;
 
+    // Warping, self and torsion (assist) stresses of a load case at a stress
+    // point. A live-load case reads them scaled by its impact factors. The
+    // point forms read the case's block unless one is handed in, and leave
+    // out as it was when the point is missing; the pair forms give the left
+    // end first and convert a missing end's default record.
+    bool GetElementWrapEffect(unsigned element, const Vn::LoadCase& loadCase, VnData::VnWrapElementEffect& out) const;
+    bool GetElementWrapStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, const CString& point,
+                              VnData::StressPair& out) const;
+    bool GetElementWrapStress(unsigned element, bool left, const Vn::LoadCase& loadCase, int subSection,
+                              const CString& point, VnData::VnPointWrapStress& out,
+                              const VnData::VnStructWrapStress* block) const;
+    bool GetElementWrapStress(unsigned element, bool left, const Vn::LoadCase& loadCase, int pointId,
+                              VnData::VnPointWrapStress& out, const VnData::VnStructWrapStress* block = nullptr) const;
+    // Every self-stress form is false for a case that causes no self stress.
+    bool GetElementSelfStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, const CString& point,
+                              VnData::StressPair& out) const;
+    bool GetElementSelfStress(unsigned element, bool left, const Vn::LoadCase& loadCase, int pointId,
+                              VnData::VnPointSelfStress& out, const VnData::VnStructSelfStress* block = nullptr) const;
+    bool GetElementSelfStress(unsigned element, bool left, const Vn::LoadCase& loadCase, int subSection,
+                              const CString& point, VnData::VnPointSelfStress& out) const;
+    bool GetElementTorsionStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, const CString& point,
+                                 VnData::StressPair& out) const;
+    bool GetElementTorsionStress(unsigned element, bool left, const Vn::LoadCase& loadCase, int pointId,
+                                 VnData::VnPointTorsionStress& out,
+                                 const VnData::VnStructTorsionStress* block = nullptr) const;
+    bool GetElementTorsionStress(unsigned element, bool left, const Vn::LoadCase& loadCase, int subSection,
+                                 const CString& point, VnData::VnPointTorsionStress& out) const;
+    // All three kinds; true whatever was found.
+    bool GetElementAssistStress(unsigned element, bool left, const Vn::LoadCase& loadCase, int subSection,
+                                const CString& point, VnData::VnPointAssistStressAll& out) const;
+    // The point's stress with its warping and self stresses taken off.
+    bool GetElementPureStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, const CString& point,
+                              VnData::StressPair& out) const;
+    // The single-case stress of the named point ("TOP" and "BOT" resolved
+    // per end) at both ends; true when either end knows the point.
+    bool GetElementStress(unsigned element, const Vn::LoadCase& loadCase, int subSection, const CString& point,
+                          VnData::StressPair& out) const;
+
+    // Adjustment factors of combined stresses and the governing points of
+    // a stress envelope. The factors of the named point ("TOP" and "BOT"
+    // resolved per end) go into the end of out whose point keeps them; true
+    // when the element has combined stresses.
+    const VnData::VnAdjustCombFactor* GetElementCombStressFactor(
+        unsigned element, const Vn::CombCase& comb, bool left, int pointId,
+        const VnData::VnStructElasticCombStress* block = nullptr) const;
+    bool GetElementCombStressFactor(unsigned element, const Vn::CombCase& comb, int subSection, const CString& point,
+                                    VnData::VnAdjustCombFactors& out,
+                                    const VnData::VnStructElasticCombStress* block = nullptr) const;
+    // Shear strengths of a combination or a pushover case: the plane (XOZ
+    // or XOY) and the extreme (maximum or minimum shear) choose the table.
+    bool GetAntiShearCheck(unsigned element, const Vn::CombCase& comb, bool maximum, bool xoz,
+                           VnData::ElementSimpleEffect& out) const;
+    bool GetPushShearCheck(int quakeStage, const CString& pushover, const CString& comb, unsigned element,
+                           bool maximum, bool xoz, VnData::ElementSimpleEffect& out) const;
+    // The member's strength per steel tube, in the order of the tube
+    // section's sub-sections; true when a tube has one.
+    bool GetLatticeNormalStrength_Sub(const CString& lattice, unsigned member, const Vn::CombCase& comb,
+                                      std::vector<VnData::LatticeSubSectSumRes>& out) const;
+
+protected:
+    // The governing point of each end's check section (its points of the
+    // filter's side of the neutral axis); warns for an end without one.
+    // True when the left end and, where it has a check section, the right
+    // end have one. out receives copies.
+    bool GetElementCombEnvelopStress(unsigned element, const Vn::CombCase& comb, int subSection, bool upper,
+                                     VnData::VnPointElasticStressPair& out) const;
+
+public:
     // Support results.
     bool GetSupportList(bool stageOnly, std::vector<unsigned>& supports, unsigned stage);
     bool GetSupportEffect(int support, const Vn::LoadCase& loadCase, bool force, VnData::ReactionRst& reaction,

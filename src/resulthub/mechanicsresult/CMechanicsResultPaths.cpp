@@ -9,6 +9,11 @@ namespace {
 constexpr const char* kStageSum = "阶段累计";
 // The cable-force adjustment, a code the load properties do not name.
 constexpr int kCableAdjust = 10;
+// The result fields of warping effects, total and increment.
+constexpr int kWarpingTotal = 3;
+constexpr int kWarpingIncrement = 4;
+
+bool IsWarpingField(int field) { return field == kWarpingTotal || field == kWarpingIncrement; }
 
 // The operation-stage word that a construction-stage case of codes 1 to 5
 // must not be read under: its results are the construction stages' own.
@@ -57,7 +62,10 @@ bool CMechanicsResult::DataIndexString(const Vn::LoadCase& loadCase, CVnDataInde
     const unsigned stage = loadCase.m_nStageNo;
     // With design-code settings a single case is read as its increment in
     // the stage, except the stage's accumulated case and the stage-creep loads.
-    if (GetCodeSetting() && loadCase.m_strName != kStageSum && loadCase.m_bStageCreep == 0) field = 1;
+    // A warping field stays a warping field: its increment is its own.
+    if (GetCodeSetting() && loadCase.m_strName != kStageSum && loadCase.m_bStageCreep == 0) {
+        field = IsWarpingField(field) ? kWarpingIncrement : 1;
+    }
     CString userName;
     loadCase.GetUserDefineCaseName(userName);
     switch (static_cast<int>(loadCase.m_eLoadProp)) {

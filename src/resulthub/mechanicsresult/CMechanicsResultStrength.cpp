@@ -2,17 +2,28 @@
 // combination and copies a record out of it.
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/Crack.h"
+#include "resulthub/records/LatticeSubSectSumRes.h"
 #include "resulthub/records/StageCrack.h"
 #include "resulthub/records/StageNormalStrength.h"
+#include "resulthub/records/StageShearStrength.h"
 #include "resulthub/records/StageTorsionStrength.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/ElementSimpleEffect.h"
+#include "resulthub/vnchecksection/CVnCheckSection.h"
 
 namespace {
 
 template <class Block>
 const Block* ReadBlock(const CVnResultFile& file, const CVnDataIndex& path) {
     return dynamic_cast<const Block*>(file.ReadResult(path, -1));
+}
+
+bool FillShearCheck(const VnData::StageShearStrength* block, unsigned element, bool maximum, bool xoz,
+                    VnData::ElementSimpleEffect& out) {
+    const VnData::ElementShearStrength* record = block ? block->Find(element, xoz, maximum) : nullptr;
+    if (!record) return false;
+    record->Fill(out);
+    return true;
 }
 
 bool NoSafetyFactor(double& first, double& second) {
@@ -45,6 +56,38 @@ bool CMechanicsResult::GetLatticeNormalStrength(const CString& lattice, unsigned
     path.SetNormalStrengthPath(comb.GetStageTypeName(), comb.m_strName, static_cast<unsigned>(comb.m_nStageNo));
     const auto* block = ReadBlock<VnData::StageNormalStrength>(m_ResultFile, path);
     return block && block->FindLattice(lattice, comb.m_nEnvelopeIndex, member, out);
+}
+
+bool CMechanicsResult::GetLatticeNormalStrength_Sub(const CString& lattice, unsigned member, const Vn::CombCase& comb,
+                                                    std::vector<VnData::LatticeSubSectSumRes>& out) const {
+    VnData::NormalStrength strength;
+    const bool found = GetLatticeNormalStrength(lattice, member, comb, strength);
+    out.clear();
+    if (!found) return false;
+    const CVnCheckSection* section = GetLatticeSteelTubeSection(lattice, static_cast<int>(member), comb.m_nStageNo);
+    if (!section) return false;
+    for (const VnData::SectionProperty& tube : section->m_SteelTube.m_vecSubSectProp) {
+        VnData::LatticeSubSectSumRes sum;
+        if (!sum.From(strength, tube.m_nSubSectID)) continue;
+        sum.m_strName = tube.m_strName;
+        out.push_back(sum);
+    }
+    return !out.empty();
+}
+
+bool CMechanicsResult::GetAntiShearCheck(unsigned element, const Vn::CombCase& comb, bool maximum, bool xoz,
+                                         VnData::ElementSimpleEffect& out) const {
+    CVnDataIndex path;
+    path.SetShearStrengthPath(comb.GetStageTypeName(), comb.m_strName, static_cast<unsigned>(comb.m_nStageNo));
+    return FillShearCheck(ReadBlock<VnData::StageShearStrength>(m_ResultFile, path), element, maximum, xoz, out);
+}
+
+bool CMechanicsResult::GetPushShearCheck(int quakeStage, const CString& pushover, const CString& comb,
+                                         unsigned element, bool maximum, bool xoz,
+                                         VnData::ElementSimpleEffect& out) const {
+    CVnDataIndex path;
+    path.SetPushShearStrength("地震", pushover, comb, static_cast<unsigned>(quakeStage));
+    return FillShearCheck(ReadBlock<VnData::StageShearStrength>(m_ResultFile, path), element, maximum, xoz, out);
 }
 
 bool CMechanicsResult::GetAntiTorsionCheck(unsigned element, const Vn::CombCase& comb,

@@ -10,6 +10,10 @@
 namespace VnData {
 
 struct LatticeSubSectSumRes {
+    // The tube's values from the strength's tube maps, each only when the
+    // map holds the tube; false when none does.
+    bool From(const NormalStrength& strength, int tube);
+
     friend bool operator==(const LatticeSubSectSumRes&, const LatticeSubSectSumRes&) = default;
 
     CString m_strName;

@@ -15,6 +15,9 @@ struct _CompFemModel;
 
 namespace VnData {
 
+class ElementSimpleEffect;
+class NodeSimpleEffect;
+
 // One input of the prestress-degree computation.
 struct PrestressDegreeItem {
     friend bool operator==(const PrestressDegreeItem&, const PrestressDegreeItem&) = default;
@@ -37,6 +40,20 @@ public:
 
     virtual void Write(CVnBlockFile* file) const;
     virtual void Read(CVnBlockFile* file);
+
+    // Whether the inclined crack is a sound one: no span boundary lies in
+    // its range and the shear keeps its sign there. (m_bValid says whether
+    // the section was calculated at all.)
+    bool IsValid() const { return m_bSpanLine == 0 && m_bShearSignChange == 0; }
+    // The query table: row 0 of eleven columns the resistance, the design
+    // shear, the largest shear in the crack range, the upper limit, the
+    // lower limit, the upper and the lower limit again, the resistances of
+    // concrete with stirrups, of bent bars and of bent tendons, and the
+    // safety factor (the resistance, the shear and the factor 1e30 for an
+    // unsound crack); row 4 the pass flags of the resistance (column 0), the
+    // upper limit (3 and 6) and the lower limit (4), or -1e30 for a section
+    // that was not calculated.
+    void Fill(NodeSimpleEffect& effect) const;
 
     double m_dLowerLimit = 0.0;
     double m_dUpperLimit = 0.0;
@@ -68,6 +85,9 @@ public:
 };
 
 struct ElementShearStrength {
+    // The left section into the left end, the right into the right end.
+    void Fill(ElementSimpleEffect& effect) const;
+
     SectShearStrength m_Left;
     SectShearStrength m_Right;
 };

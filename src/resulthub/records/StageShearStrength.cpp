@@ -8,4 +8,10 @@ void StageShearStrength::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(fil
 
 void StageShearStrength::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
 
+const ElementShearStrength* StageShearStrength::Find(unsigned element, bool xoz, bool maximum) const {
+    const std::map<unsigned, ElementShearStrength>& table = (xoz ? m_mapXOZ : m_mapXOY)[maximum ? 0 : 1];
+    const auto found = table.find(element);
+    return found == table.end() ? nullptr : &found->second;
+}
+
 }  // namespace VnData

@@ -22,6 +22,10 @@ public:
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
 
+    // The element's record in the table of the plane (XOZ or XOY) and the
+    // extreme (maximum or minimum shear); null when absent.
+    const ElementShearStrength* Find(unsigned element, bool xoz, bool maximum) const;
+
     // Maximum shear, then minimum shear.
     std::map<unsigned, ElementShearStrength> m_mapXOZ[2];
     std::map<unsigned, ElementShearStrength> m_mapXOY[2];

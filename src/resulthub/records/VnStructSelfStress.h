@@ -64,6 +64,10 @@ public:
     void Read(CVnBlockFile* file) override;
     // Whether any element holds self-stresses.
     bool IsValid() const { return !m_mapElement.empty(); }
+    // The point's self-stress at both ends; an end without the point gives a
+    // default record. False when the element is absent or neither end has
+    // the point.
+    bool FindSelfStress(int element, int pointId, VnPointSelfStress& left, VnPointSelfStress& right) const;
 
     std::map<unsigned int, VnElementSelfStress> m_mapElement;
 };

@@ -37,6 +37,30 @@ double VnElementTorsionStress::GetImpactFactor(bool left) const {
     return left ? m_vecImpactFactor[0] : m_vecImpactFactor[1];
 }
 
+namespace {
+
+bool FindEnd(const VnSectTorsionStress& end, int pointId, double factor, VnPointTorsionStress& out) {
+    out = VnPointTorsionStress();
+    const auto found = end.m_mapPoint.find(pointId);
+    if (found == end.m_mapPoint.end()) return false;
+    out = found->second;
+    out *= factor;
+    return true;
+}
+
+}  // namespace
+
+bool VnStructTorsionStress::FindTorsionStress(bool impact, int element, int pointId, VnPointTorsionStress& left,
+                                              VnPointTorsionStress& right) const {
+    if (element < 0) return false;
+    const auto found = m_mapElement.find(static_cast<unsigned>(element));
+    if (found == m_mapElement.end()) return false;
+    const VnElementTorsionStress& stresses = found->second;
+    const bool atLeft = FindEnd(stresses.m_Left, pointId, impact ? stresses.GetImpactFactor(true) : 1.0, left);
+    const bool atRight = FindEnd(stresses.m_Right, pointId, impact ? stresses.GetImpactFactor(false) : 1.0, right);
+    return atLeft || atRight;
+}
+
 void VnStructTorsionStress::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
 
 void VnStructTorsionStress::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }

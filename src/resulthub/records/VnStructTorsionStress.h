@@ -70,6 +70,12 @@ public:
     void Read(CVnBlockFile* file) override;
     // Worth writing once it holds an element.
     bool IsDataValid() const override { return !m_mapElement.empty(); }
+    // The point's torsion shear stresses at both ends, with impact scaled by
+    // the element's impact factor of each end. An end without the point
+    // gives a default record; false when the element is absent or neither
+    // end has the point.
+    bool FindTorsionStress(bool impact, int element, int pointId, VnPointTorsionStress& left,
+                           VnPointTorsionStress& right) const;
 
     std::map<unsigned int, VnElementTorsionStress> m_mapElement;
 };

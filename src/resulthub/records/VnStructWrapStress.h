@@ -9,11 +9,15 @@
 
 namespace VnData {
 
+class Stress;
+
 class VnPointWrapStress {
 public:
     // False when the point is not marked valid or its three values all lie
     // within 1e-30 of zero.
     bool HasStress() const;
+    // A full stress: the warping normal stress as σx, the shears as τxy and τzx.
+    void ToStress(Stress& stress) const;
 
     friend bool operator==(const VnPointWrapStress&, const VnPointWrapStress&) = default;
 
@@ -54,6 +58,11 @@ public:
     void GetDataType(CString& type) const override { type = "VnStructWrapStress"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+
+    // The point's stresses at both ends, with impact scaled by the element's
+    // impact factor of each end. An end without the point gives a default
+    // record; false when the element is absent or neither end has the point.
+    bool Find(bool impact, int element, int pointId, VnPointWrapStress& left, VnPointWrapStress& right) const;
 
     std::map<int, VnElementWrapStress> m_mapElement;
 };

@@ -22,6 +22,9 @@ public:
 
 class VnWrapElementEffect {
 public:
+    // Scales both ends.
+    VnWrapElementEffect& operator*=(double factor);
+
     friend bool operator==(const VnWrapElementEffect&, const VnWrapElementEffect&) = default;
 
     VnWrapSectEffect m_Left;
@@ -36,6 +39,9 @@ public:
     void GetDataType(CString& type) const override { type = "VnWrapStageEffect"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+
+    // A copy of the element's effect; false, out unchanged, when absent.
+    bool Find(int element, VnWrapElementEffect& out) const;
 
     std::map<int, VnWrapElementEffect> m_mapElement;
 };

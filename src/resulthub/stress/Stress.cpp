@@ -102,6 +102,12 @@ Stress& Stress::operator+=(const Stress& other) {
     return *this;
 }
 
+Stress& Stress::operator-=(const Stress& other) {
+    const std::size_t shared = std::min(m_values.size(), other.m_values.size());
+    for (std::size_t i = 0; i < shared; ++i) m_values[i] -= other.m_values[i];
+    return *this;
+}
+
 Stress* Stress::Clone() const {
     return new Stress(*this);
 }

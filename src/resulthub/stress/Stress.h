@@ -50,6 +50,8 @@ public:
     // Adds component by component over the values both hold; the forms stay
     // as they are.
     Stress& operator+=(const Stress& other);
+    // Subtracts in the same way.
+    Stress& operator-=(const Stress& other);
 
     // A new record of the same form and values, owned by the caller.
     Stress* Clone() const;

@@ -10,6 +10,9 @@ class StressPair {
 public:
     StressPair();
 
+    // Member by member.
+    StressPair& operator-=(const StressPair& other);
+
     Stress first;
     Stress second;
 };

@@ -2,6 +2,7 @@
 
 #include "resulthub/records/TendonStress.h"
 #include "resulthub/records/UnbuiltForm.h"
+#include "resulthub/results/VnAdjustCombFactor.h"
 
 namespace VnData {
 
@@ -15,6 +16,8 @@ VnPointElasticCombStress& VnPointElasticCombStress::operator=(const VnPointElast
     return *this;
 }
 
+VnPointElasticCombStress::VnPointElasticCombStress() = default;
+
 VnPointElasticCombStress::~VnPointElasticCombStress() = default;
 
 void VnPointElasticCombStress::Write(CVnBlockFile* file) const {
@@ -27,7 +30,10 @@ bool VnPointElasticCombStress::Read(CVnBlockFile* file) {
 }
 
 void VnPointElasticCombStress::Copy(const VnPointElasticStress& other) {
-    if (const auto* comb = dynamic_cast<const VnPointElasticCombStress*>(&other)) m_mapExtreme = comb->m_mapExtreme;
+    const auto* comb = dynamic_cast<const VnPointElasticCombStress*>(&other);
+    if (!comb || comb == this) return;
+    m_mapExtreme = comb->m_mapExtreme;
+    m_pAdjustFactor = comb->m_pAdjustFactor ? std::make_unique<VnAdjustCombFactor>(*comb->m_pAdjustFactor) : nullptr;
 }
 
 

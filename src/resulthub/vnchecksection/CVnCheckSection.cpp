@@ -1,6 +1,7 @@
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 
 #include <atomic>
+#include <cstdlib>
 
 #include "resulthub/stress/CVnStressPointSection.h"
 
@@ -12,6 +13,11 @@ void CVnCheckSection::BindMaterial(const CVNM_Material* material) const {
 
 const CVNM_Material* CVnCheckSection::GetBoundMaterial() const {
     return std::atomic_ref<const CVNM_Material*>(m_pBoundMaterial).load(std::memory_order_relaxed);
+}
+
+int CVnCheckSection::GetSubSectionMatID(int subSection) const {
+    const auto found = m_mapSubSectMat.find(subSection);
+    return found == m_mapSubSectMat.end() ? 1 : std::abs(found->second);
 }
 
 const CVnFoldedPlateCheckSection* CVnCheckSection::GetPlateCheckSection() const {

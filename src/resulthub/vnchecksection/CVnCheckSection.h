@@ -7,6 +7,7 @@
 // are references the check section does not own; a copy refers to the same
 // ones and holds its own copy of everything else, the section tendons
 // among them.
+#include <map>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -66,11 +67,20 @@ public:
     // sub-section in the stress-point section. False when there are none.
     bool GetBotAndTopStressPoint(CString& top, CString& bottom, int& topId, int& bottomId,
                                  const CVnStressPointSection* points, int subSection) const;
+    // The model material id of the sub-section (numbered from 1); 1 when
+    // the section does not list the sub-section.
+    int GetSubSectionMatID(int subSection) const;
 
     CString m_strName;
     int m_nElementID = 0;
     int m_bLeft = 1;
     CVnSectMesh m_SectMesh;
+    // Sub-section number (from 1) to its model material id, negated for a
+    // folded-plate sub-section.
+    std::map<int, int> m_mapSubSectMat;
+    // 0 not strengthened, 2 strengthening sub-sections, 3 bonded steel
+    // plates, 4 bonded fibre sheets.
+    int m_nStrengthenType = 0;
     CVnPoint2D m_ptCentroid;
     // The origin of the stress points' coordinates (mm).
     CVnPoint2D m_ptStressPointOrg;

@@ -1,8 +1,35 @@
 #include "resulthub/vnelasticstress/VnElementElasticCombStress.h"
 
+#include <algorithm>
+
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "resulthub/records/UnbuiltForm.h"
+#include "resulthub/stress/CVnStressPointSection.h"
+#include "resulthub/vnchecksection/CVnCheckSection.h"
 
 namespace VnData {
+
+namespace {
+
+// The materials whose points govern a section's stress envelope.
+bool IsEnvelopeMaterial(const Vn::VnStressPoint& point) {
+    const VND_MatType type = point.m_MatInfo.m_MatType;
+    return type == VND_MAT_CONCRETE || type == VND_MAT_MASONRY || type == VND_MAT_STEEL;
+}
+
+// A point's option number marks it above the neutral axis (non-zero) or
+// below it.
+bool IsAboveNeutralAxis(const Vn::VnStressPoint& point) { return point.m_nOption != 0; }
+
+// The combined stress of the selector's component: its maximum for an odd
+// selector, else its minimum; 0 when the record holds no such component.
+double SelectedStress(const VnPointElasticCombStress& record, int selector) {
+    const auto found = record.m_mapExtreme.find(static_cast<unsigned char>(Vn::PIndex(selector)));
+    if (found == record.m_mapExtreme.end()) return 0.0;
+    return Vn::IsMax(selector) ? found->second.first : found->second.second;
+}
+
+}  // namespace
 
 VnElementElasticCombStress::~VnElementElasticCombStress() = default;
 
@@ -16,6 +43,28 @@ void VnElementElasticCombStress::Read(CVnBlockFile* file) {
 
 const VnPointElasticCombStress* VnElementElasticCombStress::Find(bool left, int pointId) const {
     return (left ? m_LeftPoints : m_RightPoints).GetAt(pointId);
+}
+
+const VnPointElasticCombStress* VnElementElasticCombStress::FindEnvelop(bool upper, int selector, int, bool left,
+                                                                        const CVnCheckSection& section) const {
+    const CVnStressPointSection* points = section.m_pStressPointSection;
+    if (!points || selector < 1 || selector > 12) return nullptr;
+    const VnResultArray<VnPointElasticCombStress>& records = left ? m_LeftPoints : m_RightPoints;
+    const bool maximum = Vn::IsMax(selector);
+    const VnPointElasticCombStress* governing = nullptr;
+    double governingValue = 0.0;
+    const int count = std::min(records.Size(), static_cast<int>(points->m_vecPoint.size()));
+    for (int id = 1; id <= count; ++id) {
+        const VnPointElasticCombStress* record = records.GetAt(id);
+        const Vn::VnStressPoint& point = points->m_vecPoint[static_cast<std::size_t>(id - 1)];
+        if (!record || !IsEnvelopeMaterial(point) || IsAboveNeutralAxis(point) != upper) continue;
+        const double value = SelectedStress(*record, selector);
+        if (!governing || (maximum ? value >= governingValue : value < governingValue)) {
+            governing = record;
+            governingValue = value;
+        }
+    }
+    return governing;
 }
 
 const VnPointElasticStressPair* VnElementElasticCombStress::GetElementAllPoint(int selector, int subSection) const {

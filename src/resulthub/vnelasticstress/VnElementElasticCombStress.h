@@ -9,6 +9,8 @@
 #include "resulthub/stress/VnPointElasticCombStress.h"
 #include "resulthub/stress/VnPointElasticStressPair.h"
 
+class CVnCheckSection;
+
 namespace VnData {
 
 class VnElementElasticCombStress {
@@ -27,6 +29,15 @@ public:
 
     // The point of that end; null when absent.
     const VnPointElasticCombStress* Find(bool left, int pointId) const;
+    // Among the end's points that the check section's stress points know as
+    // concrete, masonry or structural steel on the asked side of the neutral
+    // axis (upper), the record with the largest (odd selector) or smallest
+    // combined stress of the selector's component; a tie goes to the higher
+    // point id for a largest, the lower for a smallest. Null when none, or
+    // for a selector outside 1 to 12. The sub-section does not narrow the
+    // search.
+    const VnPointElasticCombStress* FindEnvelop(bool upper, int selector, int subSection, bool left,
+                                                const CVnCheckSection& section) const;
     // The governing points of the sub-section for the envelope index; null
     // when absent.
     const VnPointElasticStressPair* GetElementAllPoint(int selector, int subSection) const;

@@ -217,7 +217,7 @@ private:
     void ReadRunSettings();
     void CopyApplicationLog() const;
 
-    std::map<CString, const CCGuiFanMatGangban*> m_mapSteelPlateMat;
+    mutable std::map<CString, const CCGuiFanMatGangban*> m_mapSteelPlateMat;
     std::map<CString, const CCGuiFanMatPreSteel*> m_mapPreStressSteel;
     // Self-strain data by file path; and the keys each stage added.
     std::map<CString, std::unique_ptr<CObject>> m_mapSelfStrain;
@@ -358,4 +358,43 @@ private:
 
 private:
     bool m_bHaveTorsionSection = false;  // set by the check-section preparation
+
+public:
+    // Tendon names and lengths, steel-plate grades, strengthening and the
+    // material of each component, answered from the result file where it can
+    // and from the model's tables otherwise.
+    // The result file's tendon block first, then the model's tendons.
+    bool GetTendonName(unsigned tendon, CString& name) const override;
+    // The text of an id as the id texts write it, "{7}"; false for a text of
+    // fewer than three characters.
+    bool GetTendonName(const CString& idText, CString& name) const;
+    // Rebuilds the tendon tables from the model's tendon objects. A length
+    // that a tendon object cannot give is traced and taken from the result
+    // file's tendon block; unknown there too, it stays unknown.
+    void UpdateTendonName();
+    // In m; the result file's tendon block for a tendon the model's tables
+    // have no length of, 0 when it is unknown there too.
+    double GetTendonLength(unsigned tendon) const override;
+    // "{%d}" of every tendon id, in the order the tendon objects gave them.
+    const std::vector<CString>& GetTendonIdTexts() const { return m_vecTendonIdText; }
+    // The design code's grade of the thickness band, cached by the thickness
+    // rounded to whole millimetres and the grade: a miss is cached too. Null
+    // without a design code. Safe from parallel check loops.
+    const CCGuiFanMatGangban* GetSteelMaterialProp(const CString& grade, double thickness) const;
+    // The method of the finite-element structure, refined by the end's
+    // check section of the operation stage or the running stage.
+    Vn::STRENGTHEN_METHOD GetStrengthenType(unsigned element, bool left) const override;
+    // Tells the combination rules the material of every component of the
+    // stage and records each component's factor of the design code's
+    // component-material table.
+    void SetCompMat(Vn::STAGE_TYPE type, int stage);
+    // Component name to its factor, for the stage last prepared; a component
+    // without entry takes 1.
+    const std::map<CString, double>& GetCompMat() const { return m_mapCompMat; }
+
+private:
+    std::map<unsigned, CString> m_mapTendonName;
+    std::map<unsigned, double> m_mapTendonLength;  // mm
+    std::vector<CString> m_vecTendonIdText;
+    std::map<CString, double> m_mapCompMat;
 };

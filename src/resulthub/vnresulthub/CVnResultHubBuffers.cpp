@@ -119,6 +119,7 @@ void CVnResultHub::ClearBuffer() {
     }
     ClearFemModels();
     m_bHavePlateSection = false;
+    if (m_pModel && m_pModel->GetSynModelGeneral().m_General.m_bPreStress) UpdateTendonName();
     m_pGuiFan = m_pModel ? m_pModel->GetGuiFan() : nullptr;
     const CVnIniReader settings;
     m_dMinStress = settings.ReadDouble("文件标记", "应力最小值", 0.001);

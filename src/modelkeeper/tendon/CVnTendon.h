@@ -1,0 +1,34 @@
+#pragma once
+// The longitudinal tendons of one tendon entry: every tendon instance with
+// its id, its name and, once the instance's shape has been worked out, its
+// length. The items, bends, caches, installation and stored form come with
+// the tendons; until then the object holds the instances it is given.
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "platform/afx/CString.h"
+
+class CVnTendon {
+public:
+    // Adds an instance in layout order; its length stays unknown until its
+    // shape is given one.
+    void AddInstance(unsigned id, const CString& name);
+    // The length (mm) of the worked-out shape of every instance of the id.
+    void SetShapeLength(unsigned id, double length);
+
+    // Adds the id and name of every instance; an id already in the map keeps
+    // its name, and the map is not cleared.
+    void GetTendonIDMap(std::map<unsigned, CString>& out) const;
+    // The length (mm) of the instance's shape; false, length untouched, for
+    // an unknown id or an instance whose shape has not been worked out.
+    bool FindTendonLength(unsigned id, double& length) const;
+
+private:
+    struct Instance {
+        unsigned id = 0;
+        CString name;
+        std::optional<double> length;
+    };
+    std::vector<Instance> m_vecInstance;
+};

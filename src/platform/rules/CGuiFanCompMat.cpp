@@ -1,0 +1,42 @@
+#include "platform/rules/CGuiFanCompMat.h"
+
+#include "platform/rules/CGuiFanLimits.h"
+#include "platform/rules/CGuiFanTextFile.h"
+
+namespace {
+
+bool MatchesOrAny(const CString& rowText, const CString& wanted) { return rowText.IsEmpty() || rowText == wanted; }
+
+}  // namespace
+
+double CGuiFanCompMat::GetChazhi(const CString& compName, const CString& material, const CString& bar,
+                                 const CGuiFanMatColl& materials) const {
+    for (const Row& row : m_vecRows) {
+        if (MatchesOrAny(row.compName, compName) && MatchesOrAny(row.material, material)) {
+            double factor = 1.0;
+            return EvaluateGuiFanFormula(row.formula, bar, material, materials, factor) ? factor : 1.0;
+        }
+    }
+    return 1.0;
+}
+
+bool CGuiFanCompMat::Load(const CGuiFanTextFile& file, CString& error) {
+    m_vecRows.clear();
+    const CGuiFanTable* table = file.GetTable("构件材料");
+    if (table == nullptr) {
+        return true;
+    }
+    for (const CGuiFanTable::Row& row : table->m_vecRows) {
+        CGuiFanRowReader reader(*table, row, error);
+        Row factor{reader.Text("Component"), reader.Text("Material"), reader.Text("Formula")};
+        if (!error.IsEmpty()) {
+            return false;
+        }
+        if (!IsGuiFanFormulaValid(factor.formula)) {
+            error.Format("第%d行的构件材料系数公式\"%s\"无法计算", row.line, factor.formula.GetString());
+            return false;
+        }
+        m_vecRows.push_back(factor);
+    }
+    return true;
+}

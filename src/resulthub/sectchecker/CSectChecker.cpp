@@ -1,0 +1,3 @@
+#include "resulthub/sectchecker/CSectChecker.h"
+
+CSectChecker::~CSectChecker() = default;

@@ -1,0 +1,156 @@
+// Tendon names and lengths, steel-plate grades, strengthening methods and
+// the material of each component: model facts that the checks and reports
+// need and that the result file does not always carry.
+#include <boost/thread/locks.hpp>
+#include <boost/thread/shared_mutex.hpp>
+#include <cstdlib>
+
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/material/CVND_Material.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/tendon/CVNM_Tendon.h"
+#include "modelkeeper/tendon/CVNM_TendonTable.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "platform/rules/CVLGuiFanRule.h"
+#include "platform/rules/CZuHeCalUIProp.h"
+#include "resulthub/checksections/_FemModelFilter.h"
+#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/sectchecker/CSectChecker.h"
+#include "resulthub/vnchecksection/CVnCheckSection.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace {
+
+// Shared to look a grade up, exclusive to store one; the parallel check
+// loops ask it element by element.
+boost::shared_mutex s_mutexSteelMat;
+
+// The material the combination rules take for a component whose check
+// section names none.
+const char* const kDefaultConcrete = "C50";
+
+// The length (mm) that the result file's tendon block keeps; 0 when the
+// block or the tendon is missing.
+double StoredTendonLength(const CVnResultFile& file, unsigned tendon) {
+    CVnDataIndex path;
+    path.SetTendonInfo();
+    const auto* info = dynamic_cast<const VnData::TendonBasicInfo*>(file.ReadResult(path, -1));
+    return info ? info->GetTendonLength(tendon) : 0.0;
+}
+
+}  // namespace
+
+bool CVnResultHub::GetTendonName(unsigned tendon, CString& name) const {
+    if (CMechanicsResult::GetTendonName(tendon, name)) return true;
+    const auto found = m_mapTendonName.find(tendon);
+    if (found == m_mapTendonName.end()) return false;
+    name = found->second;
+    return true;
+}
+
+bool CVnResultHub::GetTendonName(const CString& idText, CString& name) const {
+    if (idText.GetLength() < 3) return false;
+    const CString id = idText.Mid(1, idText.GetLength() - 2);
+    return GetTendonName(static_cast<unsigned>(std::atoi(id.GetString())), name);
+}
+
+void CVnResultHub::UpdateTendonName() {
+    if (!m_pModel) return;
+    m_mapTendonName.clear();
+    m_vecTendonIdText.clear();
+    m_mapTendonLength.clear();
+    const CVNM_TendonTable& table = m_pModel->m_TendonTable;
+    for (int position = 0; position < table.size(); ++position) {
+        const auto* entry = dynamic_cast<const CVNM_Tendon*>(table[position]);
+        const CVnTendon* tendons = entry ? entry->GetTendon() : nullptr;
+        if (!tendons) continue;
+        std::map<unsigned, CString> names;
+        tendons->GetTendonIDMap(names);
+        for (const auto& [id, name] : names) {
+            m_mapTendonName[id] = name;
+            double length = 0.0;
+            if (!tendons->FindTendonLength(id, length)) {
+                VnTraceEx(__FILE__, __LINE__, "钢束[%s]长度查询错误", name.GetString());
+                // No length is made up: an earlier run's stored length, or
+                // none, so that the queries answer 0.
+                length = StoredTendonLength(m_ResultFile, id);
+            }
+            if (length > 0.0) m_mapTendonLength[id] = length;
+            CString text;
+            text.Format("{%u}", id);
+            m_vecTendonIdText.push_back(text);
+        }
+    }
+}
+
+double CVnResultHub::GetTendonLength(unsigned tendon) const {
+    const auto found = m_mapTendonLength.find(tendon);
+    return found != m_mapTendonLength.end() ? found->second * 0.001 : CMechanicsResult::GetTendonLength(tendon);
+}
+
+const CCGuiFanMatGangban* CVnResultHub::GetSteelMaterialProp(const CString& grade, double thickness) const {
+    CString key;
+    key.Format("%.0f,%s", thickness, grade.GetString());
+    {
+        boost::shared_lock<boost::shared_mutex> lock(s_mutexSteelMat);
+        const auto found = m_mapSteelPlateMat.find(key);
+        if (found != m_mapSteelPlateMat.end()) return found->second;
+    }
+    if (!m_pGuiFan) return nullptr;
+    const CCGuiFanMatGangban* band = m_pGuiFan->m_MatColl.GetGC(grade, thickness);
+    // Two threads that missed together both asked; the later store wins.
+    boost::unique_lock<boost::shared_mutex> lock(s_mutexSteelMat);
+    m_mapSteelPlateMat[key] = band;
+    return band;
+}
+
+Vn::STRENGTHEN_METHOD CVnResultHub::GetStrengthenType(unsigned element, bool left) const {
+    const Vn::STRENGTHEN_METHOD method = CMechanicsResult::GetStrengthenType(element, left);
+    const CVnCheckSection* section = GetCheckSection(element, left, 0, false);
+    if (method == 2 || method == 5 || !section) return method;
+    switch (section->m_nStrengthenType) {
+        case 0:
+            return method;
+        case 3:
+        case 4:
+            return static_cast<Vn::STRENGTHEN_METHOD>(section->m_nStrengthenType);
+        default:
+            return static_cast<Vn::STRENGTHEN_METHOD>(2);
+    }
+}
+
+void CVnResultHub::SetCompMat(Vn::STAGE_TYPE type, int stage) {
+    if (!m_pModel || !m_pGuiFan) return;
+    CZuHeCalUIProp* property = GetVLGuiFanRule()->FindZuHeCalUIProp(m_pModel->GetName());
+    if (!property) return;
+    _FemModelFilter filter;
+    filter.m_bMainElementOnly = false;
+    filter.m_eStageType = type;
+    filter.m_nStageNo = stage;
+    std::map<CString, _CompFemModel> components;
+    FilterGetFemModel(filter, components, false);
+    const CSectChecker checker(this, nullptr);
+    m_mapCompMat.clear();
+    for (const auto& [name, component] : components) {
+        if (component.m_vecElement.empty()) continue;
+        const CVnCheckSection* section =
+            GetCheckSection(static_cast<unsigned>(GetFemID(component.m_vecElement.front(), stage)), true, stage, false);
+        if (!section) continue;
+        const CVND_Material* material = checker.GetMaterial(section, 0);
+        std::vector<CString> checkTypes;
+        component.GetElementCheckTypes(this, stage, checkTypes);
+        for (const CString& checkType : checkTypes) {
+            if (!material) {
+                property->SetComp(checkType, kDefaultConcrete);
+                continue;
+            }
+            const CString grade = material->GetGuifanName();
+            property->SetComp(checkType, grade);
+            m_mapCompMat[name] = m_pGuiFan->m_CompMat.GetChazhi(checkType, grade, CString(), m_pGuiFan->m_MatColl);
+            break;
+        }
+    }
+    property->DoUI(true);
+}

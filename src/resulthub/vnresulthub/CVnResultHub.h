@@ -332,11 +332,12 @@ public:
 
 protected:
     // Where these services read what other parts of the reader and the hub
-    // answer. The single-case point stresses by kind (0 to 4 as above) and
-    // the section stress at a named point come with the stress queries, the
-    // load cases of a combination and the live-load sub-items with the
-    // load-case lists, the table of bar and tendon materials with the
-    // reinforcement and tendon materials: until then they answer nothing.
+    // answer. The single-case point stresses by kind (0 to 4 as above) are
+    // the reader's. The section stress at a named point comes with the
+    // single-case stress queries, the load cases of a combination and the
+    // live-load sub-items with the load-case lists, the table of bar and
+    // tendon materials with the reinforcement and tendon materials: until
+    // then these answer nothing.
     virtual bool ReadCaseStressPair(int kind, unsigned element, const Vn::LoadCase& loadCase, int side,
                                     const CString& point, VnData::StressPair& out) const;
     virtual bool ReadSectionPointStress(unsigned element, const Vn::LoadCase& loadCase, int subSection,

@@ -208,9 +208,16 @@ double CVnResultHub::GetEffectStress(const _CompFemModel* component, double posi
     return VnMath::Interploate(leftDistance, leftStress, rightDistance, rightStress, distance);
 }
 
-bool CVnResultHub::ReadCaseStressPair(int, unsigned, const Vn::LoadCase&, int, const CString&,
-                                      VnData::StressPair&) const {
-    return false;
+bool CVnResultHub::ReadCaseStressPair(int kind, unsigned element, const Vn::LoadCase& loadCase, int side,
+                                      const CString& point, VnData::StressPair& out) const {
+    switch (kind) {
+    case 0: return GetElementStress(element, loadCase, side, point, out);
+    case 1: return GetElementWrapStress(element, loadCase, side, point, out);
+    case 2: return GetElementTorsionStress(element, loadCase, side, point, out);
+    case 3: return GetElementSelfStress(element, loadCase, side, point, out);
+    case 4: return GetElementPureStress(element, loadCase, side, point, out);
+    default: return false;
+    }
 }
 
 bool CVnResultHub::ReadSectionPointStress(unsigned, const Vn::LoadCase&, int, const CString&, bool,

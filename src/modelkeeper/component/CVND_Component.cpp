@@ -52,3 +52,10 @@ const CVND_CompNode* CVND_Component::GetCompNode(unsigned id) const {
 }
 
 void CVND_Component::Install(const VnModelPreprocessingOptions& options) { (void)options; }
+
+const CVND_CompElement* CVND_Component::GetCompElement(unsigned id) const {
+    for (const CVND_CompElement& element : m_vecCompElement) {
+        if (element.GetID() == id) return &element;
+    }
+    return nullptr;
+}

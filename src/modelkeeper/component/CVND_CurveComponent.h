@@ -28,6 +28,10 @@ public:
     // group), components taken in table order, bounded by the support and
     // free-end nodes; positions along the whole chain.
     void GetSpan(MutiCompSpanInfo& record) const override;
+    // The length between the supports of the group that enclose the element;
+    // beyond the outermost support twice the overhang, with the flag set; 0
+    // without the element, its nodes, the model or two supports.
+    double GetSpan(const CVND_CompElement* element, bool* cantilever) const override;
     // The flag of the component's template; false without one.
     bool IsCompositeBeam() const;
 

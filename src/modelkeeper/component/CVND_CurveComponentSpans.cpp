@@ -88,6 +88,50 @@ void CVND_CurveComponent::GetSpan(MutiCompSpanInfo& record) const {
     for (double length : record.m_vecSpanLength) record.m_dSpanEnd += length;
 }
 
+double CVND_CurveComponent::GetSpan(const CVND_CompElement* element, bool* cantilever) const {
+    if (cantilever) *cantilever = false;
+    if (!element || !m_pModel) return 0.0;
+    const CVND_CompNode* left = GetCompNode(element->m_LeftNode);
+    const CVND_CompNode* right = GetCompNode(element->m_RightNode);
+    if (!left || !right) return 0.0;
+    std::vector<double> supports;
+    double passed = 0;
+    double ownOffset = 0;
+    for (const CVND_CurveComponent* member : GroupMembers(*m_pModel, *this)) {
+        if (member == this) ownOffset = passed;
+        for (const CVND_CompNode* node : NodesInOrder(*member)) {
+            if (node->IsZZ()) supports.push_back(passed + node->m_xStart);
+        }
+        passed += member->GetLength(2);
+    }
+    if (supports.empty()) return 0.0;
+    const double start = left->m_xStart + ownOffset;
+    const double end = right->m_xStart + ownOffset;
+    const double first = supports.front();
+    const double last = supports.back();
+    if (IsGreaterEqualEps(start, first) && IsLessEqualEps(end, last)) {
+        for (std::size_t index = 1; index < supports.size(); ++index) {
+            const double gap = supports[index] - supports[index - 1];
+            if (IsGreaterEps(gap, 0) && IsLessEqualEps(supports[index - 1], start) &&
+                IsGreaterEqualEps(supports[index], end)) {
+                return gap;
+            }
+        }
+        return 0.0;
+    }
+    if (IsEqualEps(first, last)) return 0.0;
+    const std::vector<const CVND_CompNode*> nodes = NodesInOrder(*this);
+    if (IsLessEqualEps(start, first)) {
+        if (cantilever) *cantilever = true;
+        return 2 * (first - (nodes.front()->m_xStart + ownOffset));
+    }
+    if (IsGreaterEqualEps(end, last)) {
+        if (cantilever) *cantilever = true;
+        return 2 * ((nodes.back()->m_xStart + ownOffset) - last);
+    }
+    return 0.0;
+}
+
 bool CVND_CurveComponent::IsCompositeBeam() const {
     if (m_General.m_strCompTemplate.IsEmpty() || !m_pModel) return false;
     CString context;

@@ -4,6 +4,7 @@
 
 #include "curveworks/curves/CVND_Curve.h"
 #include "curveworks/curves/Curvix.h"
+#include "modelkeeper/component/CVND_CompElement.h"
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
@@ -57,6 +58,17 @@ int CVNF_Element::GetAxis(CVnAxis3D& out) const {
 
 CVND_Component* CVNF_Element::GetComponent() const {
     return m_pFModel ? m_pFModel->FindDesignComponent(m_strComponentName, m_nComponentID) : nullptr;
+}
+
+const CVND_CompElement* CVNF_Element::GetCompElement() const {
+    const CVND_Component* component = GetComponent();
+    return component ? component->GetCompElement(m_nCompElementID) : nullptr;
+}
+
+unsigned CVNF_Element::GetCompNodeId(int start) const {
+    const CVND_CompElement* element = GetCompElement();
+    if (!element) return 0;
+    return start != 0 ? element->m_LeftNode : element->m_RightNode;
 }
 
 bool CVNF_Element::GetCheckType(CString& out) const {

@@ -5,6 +5,7 @@
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 
+class CVND_CompElement;
 class CVnAxis3D;
 class CVND_Component;
 class CVND_SectionInst;
@@ -62,6 +63,12 @@ public:
     // model's synthesis model and its component table; null at any missing
     // link.
     CVND_Component* GetComponent() const;
+    // The component element of the element's component element id; null
+    // when the component or the element is missing.
+    const CVND_CompElement* GetCompElement() const;
+    // The component node id of the start (non-zero) or end; 0 without the
+    // component element.
+    unsigned GetCompNodeId(int start) const;
     // The element's own check type, else its component's; true when the
     // result is not empty.
     bool GetCheckType(CString& out) const;

@@ -1,5 +1,8 @@
 #pragma once
 // One node of a finite-element model.
+#include <vector>
+
+#include "modelkeeper/fem/CVNF_CompNodeData.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 
@@ -13,7 +16,12 @@ public:
     // The node's point; the component name and the flag choose among the
     // points of a node shared by several components, a plain node has one.
     void GetPoint(CDblPoint3& out, const CString& component, int flag) const;
+    // The first component node of the component carried here, of that node
+    // id unless the id is 0 or all ones; false when there is none.
+    bool FindCompNode(const CString& component, unsigned compNodeId, CVNF_CompNodeData& out) const;
 
     int m_nFemID = 0;
     CDblPoint3 m_Point;
+    // The component nodes merged into this node, the first the master.
+    std::vector<CVNF_CompNodeData> m_vecCompNodeData;
 };

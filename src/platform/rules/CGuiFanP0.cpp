@@ -42,6 +42,13 @@ bool ReadDigits(const CGuiFanTextFile& file, const char* key, int& value, CStrin
     return true;
 }
 
+// Absent, the total effect.
+bool ReadPreStressEffect(const CGuiFanTextFile& file, int& value, CString& error) {
+    value = 1;
+    if (file.GetSetting("PreStressEffect").IsEmpty()) return true;
+    return ReadInteger(file, "PreStressEffect", value, error);
+}
+
 }  // namespace
 
 bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
@@ -53,6 +60,7 @@ bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
     int calType = 0;
     if (!ReadInteger(file, "CalType", calType, error) || !ReadInteger(file, "CodeKind", m_nCodeKind, error) ||
         !ReadInteger(file, "SupportMomentReduction", m_bSupportMomentReduction, error) ||
+        !ReadPreStressEffect(file, m_nPreStressEffect, error) ||
         !ReadNumber(file, "Relaxation1", m_dRelaxation1, error) ||
         !ReadNumber(file, "Relaxation2", m_dRelaxation2, error) ||
         !ReadDigits(file, "ForceDigits", m_nForceDigits, error) ||

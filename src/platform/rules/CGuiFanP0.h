@@ -22,6 +22,9 @@ public:
     GuiFanConst::ECalType m_eCalType = GuiFanConst::CAL_None;
     int m_nCodeKind = 0;
     int m_bSupportMomentReduction = 0;
+    // Which prestress effect the stresses at the section edges take: 1 the
+    // total effect (primary and secondary), any other value the primary one.
+    int m_nPreStressEffect = 1;
     // Relaxation of threaded prestressing bars as a fraction of the control
     // stress: tensioned once, and over-tensioned.
     double m_dRelaxation1 = 0.0;

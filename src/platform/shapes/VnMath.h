@@ -7,4 +7,8 @@ namespace VnMath {
 // equal to the tolerance is near zero).
 bool IsNearZero(double value, double tolerance);
 
+// The value at x of the line through (x1, y1) and (x2, y2); two points at
+// one abscissa give their mean, there being no line through them.
+double Interploate(double x1, double y1, double x2, double y2, double x);
+
 }  // namespace VnMath

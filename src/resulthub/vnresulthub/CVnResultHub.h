@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/afx/CString.h"
 #include "platform/rules/GuiFanConst.h"
@@ -22,12 +23,17 @@
 #include "resulthub/log/CVnCalcLogStream.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/settings/CVnTestConfigure.h"
+#include "resulthub/vnresulthub/_KeySection.h"
 
 class CCGuiFanMatGangban;
 class CCGuiFanMatPreSteel;
 class CGuiFanP0;
+class CGuiFanYansuanBase;
 class CObject;
 class CProgressWnd;
+class CSecSelfStrainPvd;
+class CVnPoint3D;
+class CVnCheckSection;
 class CVnDataIndex;
 class CVNF_Element;
 class CVNF_Model;
@@ -35,6 +41,7 @@ class CVnCheckingItemManager;
 class CZuHeCalUIProp;
 class DataBlock;
 struct FemModelIndex;
+struct _CompFemModel;
 struct _FemModelFilter;
 
 namespace boost {
@@ -43,9 +50,14 @@ class shared_mutex;
 
 namespace Vn {
 struct VnCombItem;
+class VnStressPoint;
 }
 
 namespace VnData {
+class AnchorLoadData;
+class Force;
+class Stress;
+class StressPair;
 class VnCalcModelItem;
 class VnStructElasticSingleStress;
 class VnStructSelfStress;
@@ -221,7 +233,7 @@ private:
     double m_dMinStress = 0.001;
     bool m_bHaveVerticalTendon = false;
     int m_bOutputCalcFile = 0;
-    std::map<CString, std::array<int, 3>> m_mapKeyPosition;
+    std::map<CString, _KeySection> m_mapKeyPosition;
     std::vector<CString> m_vecElementCombName;
     CProgressWnd* m_pProgress = nullptr;
     CString m_strStressPoint;
@@ -271,6 +283,85 @@ public:
     bool IsCalcCrackStress() const;
     bool IsCalcMainTensileStress() const { return IsCalcCrackStress(); }
     bool IsCalcOverturn(bool operationOnly) const;
+
+public:
+    // Calculation switches, self-strain and effect stresses.
+    bool IsNeedCalcElementComb(Vn::STAGE_TYPE type, const CString& comb) const;
+    // The strain that the case's shrinkage, creep or temperature file leaves
+    // at the point; other cases leave none. The file is read once and kept
+    // until its stage's data are freed.
+    bool GetPointSelfStrain(bool otherPoint, const CString& folder, const Vn::LoadCase& loadCase, int element,
+                            const Vn::VnStressPoint& point, const CVnPoint3D& coordinates, double& strain);
+
+    // The railway crack-width factor K2 = 1 + α·|M1/M| + 0.5·|M2/M| of the
+    // element's combined moment M and its live (M1) and dead (M2) parts.
+    double GetLoadInfluenceFactor(unsigned element, const Vn::CombCase& comb, bool alpha, bool maximum) const;
+    bool GetRailWayCombForce(unsigned element, const Vn::CombCase& comb, bool maximum, VnData::Force& dead,
+                             VnData::Force& live) const;
+    // A combined stress rebuilt from the single cases of the combination and
+    // the element's combination factors; kind 0 elastic, 1 warping, 2
+    // torsion, 3 self, 4 pure stress.
+    bool CalcCombStressByForceCombFactor(const Vn::CombCase& comb, unsigned element, int side, const CString& point,
+                                         int kind, VnData::StressPair& out) const;
+    // The effective prestress of the tendon at the distance along it, in the
+    // element of the component that holds the position; a negative distance
+    // asks for the mean of the element's two ends.
+    double GetEffectStress(const _CompFemModel* component, double position, int tendon, double distance) const;
+
+    // Element position, span and setting queries. Positions in millimetres.
+    // -1 when the end has no node or no place on a curve component.
+    double GetElementPosition(const CVNF_Element* element, bool left) const;
+    bool IsCantilever(const CVNF_Element* element, bool left) const;
+    // The effective span in metres between the supports of the element's
+    // component; 0 when none.
+    double GetElementValidSpan(const CVNF_Element* element, bool left) const;
+    bool GetConnectorShearSetting(Vn::STAGE_TYPE type, const CString& checkType, const CString& comb, int& option,
+                                  double& value) const;
+    bool GetMosonryBiasFactor(Vn::STAGE_TYPE type, const CString& checkType, const CString& comb,
+                              double& factor) const;
+    bool GetMosonryPressComb(Vn::STAGE_TYPE type, const CString& checkType, const CString& comb,
+                             CString& pressComb) const;
+    bool IsNeedShearSpanZone(Vn::STAGE_TYPE type) const;
+    // The prestress stresses at the section's top and bottom edges: those of
+    // the construction and the operation case of the prestress effect.
+    void GetEdgeStress(const CVnCheckSection* section, unsigned element, bool left, double& top,
+                       double& bottom) const;
+    const VnData::AnchorLoadData* GetAnchorLoad(unsigned stage, int selector) const;
+    void LoadPreStageSection(int stage);
+    void UnLoadPreStageSection(int stage);
+    // Built once, whichever thread asks first; never null.
+    const Vn::VnLongitudinalSteelAndTendon* GetLongiSteelAndTendon() const;
+    bool IsHaveConcreteFillTube() const;
+    void CalcKeyPosition();
+    // Leaves out as it was for a component without key sections; true.
+    bool FindKeyPosition(const CString& component, _KeySection& out) const;
+
+protected:
+    // Where these services read what other parts of the reader and the hub
+    // answer: the single-case point stresses by kind (0 to 4 as above) and
+    // the section stress at a named point are the reader's, the load cases
+    // of a combination and the live-load sub-items the load-case lists'.
+    // Tests feed them through these seams. The table of bar and tendon
+    // materials comes with the reinforcement and tendon materials: until
+    // then it stays empty.
+    virtual bool ReadCaseStressPair(int kind, unsigned element, const Vn::LoadCase& loadCase, int side,
+                                    const CString& point, VnData::StressPair& out) const;
+    virtual bool ReadSectionPointStress(unsigned element, const Vn::LoadCase& loadCase, int subSection,
+                                        const CString& point, bool left, VnData::Stress& out) const;
+    virtual bool ListCombLoadCases(const Vn::CombCase& comb, std::vector<Vn::LoadCase>& out) const;
+    virtual void ListLiveLoadSubItems(unsigned element, const Vn::CombCase& comb, std::vector<CString>& out) const;
+    virtual void BuildLongiSteelAndTendon(Vn::VnLongitudinalSteelAndTendon& table) const;
+
+private:
+    const CSecSelfStrainPvd* FindSelfStrain(const CString& key) const;
+    // Reads the file into m_mapSelfStrain under the key; the caller holds the
+    // self-strain lock exclusively.
+    void LoadSelfStrain(const CString& key, const CString& file, int bufferStage);
+    const CGuiFanYansuanBase* FindCheckRow(int checkType, Vn::STAGE_TYPE type, const CString& compType,
+                                           const CString& comb) const;
+
+    mutable Vn::VnLongitudinalSteelAndTendon m_LongiSteelAndTendon;
+    mutable bool m_bLongiSteelReady = false;
 
 private:
     bool m_bHaveTorsionSection = false;  // set by the check-section preparation

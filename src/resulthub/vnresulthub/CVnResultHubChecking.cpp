@@ -22,12 +22,3 @@ bool CVnResultHub::IsHaveStrengthenSection() const {
     const VnData::FemStructure* structure = ReadFemStructure();
     return structure && !structure->m_mapStrengthen.empty();
 }
-
-// The stress switches come with the stress calculation; until then no run
-// asks for the stresses, and the items that compute them are not built.
-bool CVnResultHub::IsCalcElasticStress() const { return false; }
-bool CVnResultHub::IsCalcCrackStress() const { return false; }
-bool CVnResultHub::IsCalcOverturn(bool operationOnly) const {
-    (void)operationOnly;
-    return false;
-}

@@ -104,7 +104,7 @@ const KeyRow kKeyRows[] = {
     {"VnOverTurnCheckRes", "records", false, 0, kPending},
     {"VnStressAmplitudeStruct", "records", true, 0, kPending},
     {"VnHoopGapStruct", "records", true, 0, kPending},
-    {"VnHingeResults", "dynamicresult", false, 0, kPending},
+    {"VnHingeResults", "dynamicresult", false, 0, kFormHere},
     {"AxisLoadMomentRes", "records", true, 0, kPending},
     {"Infp_MomentValue", "results", true, 0, kFormHere},
     {"VnAmplitueStruct", "records", false, 0, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 22);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 23);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

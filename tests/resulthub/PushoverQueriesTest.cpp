@@ -97,12 +97,26 @@ protected:
             // The operation stage's accumulated effect and the initial state.
             WriteOperationCase(writer, "阶段累计", ElementResult(0.0, 100.0, 50.0));
             WriteOperationCase(writer, "恒载", ElementResult(0.0, 40.0, 7.0));
+            // The total seismic action's MAX_MY.
+            CVnDataIndex total;
+            m_reader.GetElementEffectPath(SeismicTotal("地震总作用MAX_MY"), true, total);
+            ASSERT_TRUE(writer.Write(total, solver::SolverResultWriter::MakeStageResults(ElementResult(0.0, -3.0, 90.0))));
             writer.Close();
         }
         ASSERT_TRUE(m_reader.OpenFileEx(name, CVnDataFile::modeCalculate));
     }
 
     void TearDown() override { m_reader.SetModel(nullptr); }
+
+    static Vn::LoadCase SeismicTotal(const char* name) {
+        Vn::LoadCase total;
+        total.m_eLoadProp = Vn::LOAD_EARTHQUAKE_TOTAL;
+        total.m_strLoadType = "地震总作用";
+        total.m_strName = name;
+        total.m_eStageType = Vn::STAGE_EARTHQUAKE;
+        total.m_nStageNo = kQuakeStage;
+        return total;
+    }
 
     void AddEarthQuakeStage() {
         auto* entry = new CVNM_EarthQuakeStage;
@@ -244,6 +258,15 @@ TEST_F(PushoverQueries, TheInitialForceSumsTheInitialCasesWhateverTheSignOfTheId
     EXPECT_EQ(force[0], 40.0);
     EXPECT_EQ(force[4], 7.0);
     EXPECT_EQ(force[2], 0.0);
+}
+
+TEST_F(PushoverQueries, TheTotalSeismicActionIsReadUnderItsSelectorsName) {
+    VnData::Force force;
+    ASSERT_TRUE(m_reader.GetElementAseismicForce(kElement, false, kQuakeStage, 9, force));
+    EXPECT_EQ(force[0], -3.0);
+    EXPECT_EQ(force[4], 90.0);
+    EXPECT_FALSE(m_reader.GetElementAseismicForce(kElement, false, kQuakeStage, 10, force));
+    EXPECT_FALSE(m_reader.GetElementAseismicForce(kElement, false, kQuakeStage, 0, force));
 }
 
 }  // namespace

@@ -7,6 +7,9 @@
 #include <algorithm>
 
 #include "host/solver/SolverResultWriter.h"
+#include "modelkeeper/model/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "resulthub/dynamicresult/VnHingeResults.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/BuckEffect.h"
 #include "resulthub/records/ModalEffect.h"
@@ -15,8 +18,16 @@
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/DispPair.h"
 #include "resulthub/results/Displace.h"
+#include "resulthub/results/DisplaceEnvelop.h"
 #include "resulthub/results/Force.h"
+#include "resulthub/results/ElementEffect.h"
+#include "resulthub/results/ElementSimpleEffect.h"
 #include "resulthub/results/ForcePair.h"
+#include "resulthub/results/NodeEffect.h"
+#include "resulthub/results/NodeEffectResults.h"
+#include "resulthub/results/PlasticRotation.h"
+#include "resulthub/results/StgBasicRst.h"
+#include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -27,8 +38,9 @@ constexpr unsigned kElement = 7;
 constexpr unsigned kSupport = 1;
 constexpr unsigned kQuakeStage = 1;
 
-// Element 7 with the axial force n at both ends and the displacement Dx of
-// 0.001 n at the left end, and support 1 with the reaction Fz = n.
+// Element 7 with the axial force n at both ends and the displacements Dx of
+// 0.001 n and Ry of -0.0001 n at the left end, and support 1 with the
+// reaction Fz = n.
 solver::LoadCaseResult StepResult(double n) {
     solver::LoadCaseResult result;
     solver::ElementResult element;
@@ -36,6 +48,7 @@ solver::LoadCaseResult StepResult(double n) {
     element.left.force[0] = n;
     element.right.force[0] = n;
     element.left.displacement[0] = 0.001 * n;
+    element.left.displacement[4] = -0.0001 * n;
     result.elements.push_back(element);
     solver::SupportResult support;
     support.node = static_cast<int>(kSupport);
@@ -68,9 +81,68 @@ protected:
                 ASSERT_TRUE(writer.WriteBucklingMode(
                     0, mode, solver::SolverResultWriter::MakeBuckEffect(StepResult(mode), 4.5 * mode)));
             }
+            WriteEnvelopes(writer);
             writer.Close();
         }
         ASSERT_TRUE(m_reader.OpenFileEx(name, CVnDataFile::modeQuery));
+    }
+
+    // Of case "G": the MAX_MY envelope of element 7 (N = 8) and support 1
+    // (Fz = 8, Dz = -0.5); of the angle envelope "E": the MAX_MY row of
+    // element 7 over all ticks and its hinge histories; the total seismic
+    // action's MAX_MY.
+    void WriteEnvelopes(solver::SolverResultWriter& writer) {
+        constexpr int kMaxMy = 9;
+        const VnData::StgBasicRst stage = solver::SolverResultWriter::MakeStageResults(StepResult(8));
+        for (int force : {1, 0}) {
+            VnData::ElementResults elements;
+            elements.From(stage, force != 0);
+            CVnDataIndex path;
+            path.SetTimeEnvelopPath(1, "G", Vn::TransferMaxIndex(kMaxMy), kQuakeStage, force);
+            ASSERT_TRUE(writer.Write(path, elements));
+            VnData::ReactionRst reaction;
+            reaction.m_dForce[2] = 8.0;
+            reaction.m_dDisplace[2] = -0.5;
+            VnData::NodeEffect effect;
+            effect.SetEffect(force != 0, reaction);
+            VnData::NodeEffectResults supports;
+            supports.Set(static_cast<int>(kSupport), effect, CString());
+            path.Clear();
+            path.SetTimeEnvelopPath(0, "G", Vn::TransferMaxIndex(kMaxMy), kQuakeStage, force);
+            ASSERT_TRUE(writer.Write(path, supports));
+        }
+        VnData::ForcePair row;
+        row.first[4] = 60.0;
+        row.second[4] = 61.0;
+        VnData::ElementSimpleEffect state;
+        state.SetForce(row, false);
+        auto* combined = new VnData::ElementEffect;
+        combined->InitCombEffect(true, 6);
+        combined->InitCombEffect(false, 6);
+        ASSERT_TRUE(combined->SetCombEffect(4, true, state));
+        VnData::ElementResults angles;
+        angles.SetEffect(kElement, combined, CString());
+        CVnDataIndex path;
+        path.SetTimeAngleEnvelopPath(kQuakeStage, "E", 0, true, false);
+        ASSERT_TRUE(writer.Write(path, angles));
+
+        VnData::VnHingeResults displaces;
+        displaces.m_nKind = 0;
+        VnData::VnHingeResults forces;
+        for (int tick = 1; tick <= 3; ++tick) {
+            VnData::DispPair displace;
+            displace.second[5] = 0.01 * tick;
+            displaces.AddDisplace(tick, {{static_cast<int>(kElement), displace}}, 3);
+            VnData::ForcePair force;
+            force.first[0] = -100.0 * tick;
+            forces.AddForce(tick, {{static_cast<int>(kElement), force}}, 3);
+        }
+        path.Clear();
+        path.SetHingeHistory(true, kQuakeStage, "E", false);
+        ASSERT_TRUE(writer.Write(path, displaces));
+        path.Clear();
+        path.SetHingeHistory(true, kQuakeStage, "E", true);
+        ASSERT_TRUE(writer.Write(path, forces));
     }
 
     static VnData::StageEffect Step(double n) { return solver::SolverResultWriter::MakeStageEffect(StepResult(n)); }
@@ -206,6 +278,81 @@ TEST_F(TimeHistoryQueries, BucklingModesOfTheOperationStage) {
     EXPECT_DOUBLE_EQ(shape.first[0], 0.002);
     VnData::Force support;
     EXPECT_FALSE(m_reader.GetSupportBucklingForce(kSupport, 0, 1, support));
+}
+
+TEST_F(TimeHistoryQueries, EnvelopesOverTimeAnswerTheStoredStateOrLeaveTheOutputs) {
+    constexpr int kMaxMy = 9;
+    VnData::ForcePair forces;
+    ASSERT_TRUE(m_reader.GetElementTimeEnvelopForce(kElement, kQuakeStage, "G", kMaxMy, forces));
+    EXPECT_EQ(forces.second[0], 8.0);
+    VnData::DispPair displaces;
+    ASSERT_TRUE(m_reader.GetElementTimeEnvelopDisp(kElement, kQuakeStage, "G", kMaxMy, displaces));
+    EXPECT_DOUBLE_EQ(displaces.first[0], 0.008);
+    VnData::Force reaction;
+    ASSERT_TRUE(m_reader.GetSupportTimeEnvelopForce(kSupport, kQuakeStage, "G", kMaxMy, reaction));
+    EXPECT_EQ(reaction[2], 8.0);
+    VnData::Displace displace;
+    ASSERT_TRUE(m_reader.GetSupportTimeEnvelopDisp(kSupport, kQuakeStage, "G", kMaxMy, displace));
+    EXPECT_EQ(displace[2], -0.5);
+
+    // Nothing stored for the selector: true, the outputs as they were.
+    VnData::Displace untouched;
+    untouched[2] = 3.0;
+    EXPECT_TRUE(m_reader.GetSupportTimeEnvelopDisp(kSupport, kQuakeStage, "G", 1, untouched));
+    EXPECT_EQ(untouched[2], 3.0);
+    forces.second[0] = 4.0;
+    EXPECT_TRUE(m_reader.GetElementTimeEnvelopForce(kElement, kQuakeStage, "Gap", kMaxMy, forces));
+    EXPECT_EQ(forces.second[0], 4.0);
+}
+
+TEST_F(TimeHistoryQueries, AnAngleEnvelopeGivesTheSelectorsRow) {
+    VnData::Force force;
+    ASSERT_TRUE(m_reader.GetElementTimeEnvForce(kElement, false, kQuakeStage, "E", 0, 9, force));
+    EXPECT_EQ(force[4], 61.0);
+    EXPECT_FALSE(m_reader.GetElementTimeEnvForce(kElement, false, kQuakeStage, "E", 0, 13, force));
+    EXPECT_FALSE(m_reader.GetElementTimeEnvForce(99, false, kQuakeStage, "E", 0, 9, force));
+    EXPECT_FALSE(m_reader.GetElementTimeEnvForce(kElement, false, kQuakeStage, "E", 4, 9, force));
+}
+
+TEST_F(TimeHistoryQueries, HingeHistoriesByTick) {
+    VnData::Displace displace;
+    ASSERT_TRUE(m_reader.GetElementHingeDisplace(true, kElement, false, kQuakeStage, "E", 2, displace));
+    EXPECT_DOUBLE_EQ(displace[5], 0.02);
+    EXPECT_FALSE(m_reader.GetElementHingeDisplace(true, kElement, false, kQuakeStage, "E", 0, displace));
+    EXPECT_FALSE(m_reader.GetElementHingeDisplace(false, kElement, false, kQuakeStage, "E", 2, displace));
+    std::vector<VnData::Displace> history;
+    ASSERT_TRUE(m_reader.GetHingeTimeDisplaces(kElement, false, kQuakeStage, "E", history));
+    ASSERT_EQ(history.size(), 3u);
+    EXPECT_DOUBLE_EQ(history[2][5], 0.03);
+    VnData::Force force;
+    ASSERT_TRUE(m_reader.GetElementHingeForce(kElement, true, kQuakeStage, "E", 3, force));
+    EXPECT_EQ(force[0], -300.0);
+    EXPECT_FALSE(m_reader.GetElementHingeForce(kElement, true, kQuakeStage, "E", 4, force));
+    EXPECT_EQ(m_reader.GetHingeMaxN(kElement, true, kQuakeStage, "E"), 0.0);
+}
+
+// Over the stage's group cases "G" (200 steps) and "Gap" (56 steps).
+TEST_F(TimeHistoryQueries, TheGroupCaseEnvelopeGivesThePlasticRotations) {
+    CapturingSink sink;
+    CVNM_SynModel model;
+    auto* entry = new CVNM_EarthQuakeStage;
+    for (const char* name : {"Gap", "G"}) {
+        CVND_EarthQuakeTimeHistory history;
+        history.m_sLoadCase = name;
+        entry->GetEarthquakeStage().m_vecTimeHistory.push_back(history);
+    }
+    model.m_EarthQuakeTable.push_back(entry);
+    m_reader.SetModel(&model);
+    VnData::DisplaceEnvelop envelope;
+    ASSERT_TRUE(m_reader.GetElementTimeDisplaces(kElement, true, kQuakeStage, envelope));
+    EXPECT_DOUBLE_EQ(envelope.m_vecMax[0][0], 0.2);
+    EXPECT_DOUBLE_EQ(envelope.m_vecMin[0][0], 0.001);
+    VnData::PlasticRotation rotation;
+    ASSERT_TRUE(m_reader.CalcPlasticRotation(kElement, true, kQuakeStage, rotation));
+    EXPECT_DOUBLE_EQ(rotation.m_dMaxRotY, -0.0001);
+    EXPECT_DOUBLE_EQ(rotation.m_dMinRotY, -0.02);
+    EXPECT_FALSE(m_reader.CalcPlasticRotation(kElement, true, 2, rotation));
+    m_reader.SetModel(nullptr);
 }
 
 }  // namespace

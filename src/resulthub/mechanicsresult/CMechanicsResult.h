@@ -75,6 +75,7 @@ class DisplaceEnvelop;
 class PlasticRotation;
 struct PushStepData;
 class StageEffect;
+class VnHingeResults;
 }  // namespace VnData
 
 class CMechanicsResult : public CVnResultHubBase {
@@ -375,6 +376,17 @@ public:
                                 int selector, VnData::Force& out) const;
     bool GetElementTimeEnvelopDisp(unsigned element, int quakeStage, const CString& envelope, int tick, int selector,
                                    VnData::DispPair& out) const;
+    // Plastic-hinge histories of a case, of the angle envelope or (for the
+    // displacements, when angle is false) of the group case.
+    bool GetElementHingeForce(unsigned element, bool left, int quakeStage, const CString& name, int tick,
+                              VnData::Force& out) const;
+    // 0 when the history is not stored.
+    double GetHingeMaxN(unsigned element, bool left, int quakeStage, const CString& name) const;
+    double GetHingeTickN(int tick, unsigned element, bool left, int quakeStage, const CString& name) const;
+    bool GetElementHingeDisplace(bool angle, unsigned element, bool left, int quakeStage, const CString& name,
+                                 int tick, VnData::Displace& out) const;
+    bool GetHingeTimeDisplaces(unsigned element, bool left, int quakeStage, const CString& name,
+                               std::vector<VnData::Displace>& out) const;
     // Response spectra: directions 0 and 1 of a spectrum case, direction 2
     // without one.
     bool GetElementSpectrumForce(unsigned element, int quakeStage, int spectrumCase, int direction,
@@ -443,6 +455,8 @@ private:
     // The earthquake stage's definition; null without a model or for a
     // number outside its table.
     const CVND_EarthQuakeStage* FindEarthQuakeStage(int quakeStage) const;
+    const VnData::VnHingeResults* ReadHingeHistory(bool angle, int quakeStage, const CString& name,
+                                                   bool force) const;
 
 protected:
     bool GetElementCombCrackStageStress(unsigned element, const Vn::CombCase& comb, int subSection,

@@ -3,6 +3,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/model/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
+#include "resulthub/dynamicresult/VnHingeResults.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/BuckEffect.h"
 #include "resulthub/records/ModalEffect.h"
@@ -264,6 +265,42 @@ bool CMechanicsResult::GetElementTimeEnvelopDisp(unsigned element, int quakeStag
     const VnData::ElementEffect* effect = results ? results->GetEffect(element, CString()) : nullptr;
     VnData::ElementSimpleEffect row;
     return effect && EnvelopeRow(*effect, selector, row) && row.ToDispPair(out);
+}
+
+const VnData::VnHingeResults* CMechanicsResult::ReadHingeHistory(bool angle, int quakeStage, const CString& name,
+                                                                 bool force) const {
+    CVnDataIndex path;
+    path.SetHingeHistory(angle, quakeStage, name, force);
+    return dynamic_cast<const VnData::VnHingeResults*>(m_ResultFile.ReadResult(path, -1));
+}
+
+bool CMechanicsResult::GetElementHingeForce(unsigned element, bool left, int quakeStage, const CString& name,
+                                            int tick, VnData::Force& out) const {
+    const VnData::VnHingeResults* history = ReadHingeHistory(true, quakeStage, name, true);
+    return history && history->GetForce(element, left, tick, out);
+}
+
+double CMechanicsResult::GetHingeMaxN(unsigned element, bool left, int quakeStage, const CString& name) const {
+    const VnData::VnHingeResults* history = ReadHingeHistory(true, quakeStage, name, true);
+    return history ? history->GetMaxN(element, left) : 0.0;
+}
+
+double CMechanicsResult::GetHingeTickN(int tick, unsigned element, bool left, int quakeStage,
+                                       const CString& name) const {
+    const VnData::VnHingeResults* history = ReadHingeHistory(true, quakeStage, name, true);
+    return history ? history->GetTickN(tick, element, left) : 0.0;
+}
+
+bool CMechanicsResult::GetElementHingeDisplace(bool angle, unsigned element, bool left, int quakeStage,
+                                               const CString& name, int tick, VnData::Displace& out) const {
+    const VnData::VnHingeResults* history = ReadHingeHistory(angle, quakeStage, name, false);
+    return history && history->GetDisplace(element, left, tick, out);
+}
+
+bool CMechanicsResult::GetHingeTimeDisplaces(unsigned element, bool left, int quakeStage, const CString& name,
+                                             std::vector<VnData::Displace>& out) const {
+    const VnData::VnHingeResults* history = ReadHingeHistory(true, quakeStage, name, false);
+    return history && history->GetElementDisplace(static_cast<int>(element), left, out);
 }
 
 bool CMechanicsResult::GetElementSpectrumForce(unsigned element, int quakeStage, int spectrumCase, int direction,

@@ -7,6 +7,8 @@
 #include <algorithm>
 
 #include "host/solver/SolverResultWriter.h"
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/model/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "resulthub/dynamicresult/VnHingeResults.h"
@@ -233,6 +235,31 @@ TEST_F(TimeHistoryQueries, AStepAnswersForAnElementOrSupportItLacksWithZeros) {
     ASSERT_TRUE(m_reader.GetSupportTimeForce(kSupport, kQuakeStage, "G", 5, reaction));
     EXPECT_EQ(reaction[2], 5.0);
     EXPECT_FALSE(m_reader.GetSupportTimeForce(kSupport, kQuakeStage, "G", 201, reaction));
+}
+
+// The batch elements in order: a null entry is passed over; an element the
+// step lacks gives no force entry, but a zero displacement entry, as the
+// step's displacements answer for every element.
+TEST_F(TimeHistoryQueries, ABatchStepListsTheQueryElementsTheStepHolds) {
+    CVNF_Node node(1, CDblPoint3());
+    CVNF_Element held(kElement, &node, &node);
+    CVNF_Element absent(99, &node, &node);
+    m_reader.SetBatQueryElements({&absent, nullptr, &held});
+    std::vector<CMechanicsResult::TimeForce> forces;
+    ASSERT_TRUE(m_reader.GetElementTimeForces(12u, kQuakeStage, "G", forces));
+    ASSERT_EQ(forces.size(), 1u);
+    EXPECT_EQ(std::get<0>(forces[0]), kElement);
+    EXPECT_EQ(std::get<1>(forces[0]), 12u);
+    EXPECT_EQ(std::get<2>(forces[0]).second[0], 12.0);
+    std::vector<CMechanicsResult::TimeDisplace> displaces;
+    ASSERT_TRUE(m_reader.GetElementTimeDisplaces(12u, kQuakeStage, "G", displaces));
+    ASSERT_EQ(displaces.size(), 2u);
+    EXPECT_EQ(std::get<0>(displaces[0]), 99u);
+    EXPECT_EQ(std::get<2>(displaces[0]).first[0], 0.0);
+    EXPECT_DOUBLE_EQ(std::get<2>(displaces[1]).first[0], 0.012);
+    EXPECT_FALSE(m_reader.GetElementTimeForces(201u, kQuakeStage, "G", forces));
+    EXPECT_TRUE(forces.empty());
+    m_reader.ClearBatQueryElement();
 }
 
 TEST_F(TimeHistoryQueries, SpectrumDirectionTwoHasNoCaseNumber) {

@@ -46,6 +46,13 @@ bool FillSeismicBlock(DataBlock& block) {
         history->m_ElementResults.SetEffect(1, new VnData::ElementEffect, "");
         return true;
     }
+    if (auto* hinges = dynamic_cast<VnData::VnHingeResults*>(&block)) {
+        VnData::ForcePair force;
+        force.first[0] = -2400.0;
+        force.second[0] = -2400.0;
+        hinges->AddForce(1, {{30, force}}, 2);
+        return true;
+    }
     if (auto* modal = dynamic_cast<VnData::ModalEffect*>(&block)) {
         modal->m_dFrequency = 1.85;
         return true;
@@ -120,7 +127,7 @@ bool IsEmptyBlock(const DataBlock& block) {
            dynamic_cast<const VnData::ConnectorStrResult*>(&block) ||
            dynamic_cast<const VnData::StructVerticalTendon*>(&block) ||
            dynamic_cast<const VnData::VnStageSectionTendons*>(&block) ||
-           dynamic_cast<const VnData::AnchorLoadData*>(&block) || dynamic_cast<const VnData::VnHingeResults*>(&block);
+           dynamic_cast<const VnData::AnchorLoadData*>(&block);
 }
 
 }  // namespace

@@ -73,25 +73,25 @@ const KeyRow kKeyRows[] = {
     {"StageShearStrength", "records", true, 0, kPending},
     {"StageCrack", "records", true, 0, kPending},
     {"OperaStageSteelRate", "records", true, 0, kPending},
-    {"ModalEffect", "records", true, 0, kPending},
+    {"ModalEffect", "records", true, 0, kFormHere},
     {"StageTimeEffect", "records", true, 0, kPending},
     {"ReactionRsts", "results", true, 0, kFormHere},
     {"StageTendonResult", "records", true, 0, kPending},
     {"TendonStageRst", "records", true, 0, kPending},
     {"StageElementProp", "results", true, 0, kFormHere},
     {"FemStructure", "results", true, 0, kFormHere},
-    {"StageEffect", "records", true, 0, kPending},
+    {"StageEffect", "records", true, 0, kFormHere},
     {"VnLiveLoadOverTurnRst", "records", true, 0, kPending},
     {"VnOverTurnStageRst", "records", true, 0, kPending},
     {"StagePlasticRotation", "records", true, 0, kPending},
     {"VnStageSupportDisEngaging", "records", true, 0, kPending},
-    {"BuckEffect", "records", true, 0, kPending},
+    {"BuckEffect", "records", true, 0, kFormHere},
     {"StructVerticalTendon", "steelcheck", true, 0, kPending},
     {"VnStageSectionTendons", "steelcheck", true, 0, kPending},
     {"StructEccentricity", "records", true, 0, kPending},
     {"VnCalcModelItem", "calcitems", true, 0, kFormOfItsOwner},
     {"DisplaceSummary", "results", true, 0, kFormHere},
-    {"PushStep", "records", true, 0, kPending},
+    {"PushStep", "records", true, 0, kFormHere},
     {"HingeStatus", "records", false, 0, kPending},
     {"HingeYieldSurface", "records", false, 0, kPending},
     {"NoneLinearTimeHistoryAngleChecks", "records", false, 0, kPending},
@@ -104,7 +104,7 @@ const KeyRow kKeyRows[] = {
     {"VnOverTurnCheckRes", "records", false, 0, kPending},
     {"VnStressAmplitudeStruct", "records", true, 0, kPending},
     {"VnHoopGapStruct", "records", true, 0, kPending},
-    {"VnHingeResults", "dynamicresult", false, 0, kPending},
+    {"VnHingeResults", "dynamicresult", false, 0, kFormHere},
     {"AxisLoadMomentRes", "records", true, 0, kPending},
     {"Infp_MomentValue", "results", true, 0, kFormHere},
     {"VnAmplitueStruct", "records", false, 0, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 18);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 23);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

@@ -4,6 +4,10 @@
 #include <unordered_map>
 
 #include "platform/hostlink/HostLink.h"
+#include "resulthub/records/BuckEffect.h"
+#include "resulthub/records/ModalEffect.h"
+#include "resulthub/records/PushStep.h"
+#include "resulthub/records/StageEffect.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/DispPair.h"
@@ -82,6 +86,45 @@ bool SolverResultWriter::WriteFrame(const FrameModel& model, const std::vector<L
     return true;
 }
 
+bool SolverResultWriter::WriteTimeStep(unsigned quakeStage, const CString& group, int tick,
+                                       const VnData::StageEffect& step) {
+    CVnDataIndex path;
+    path.SetTimeHistoryPath(group, tick, quakeStage);
+    return Write(path, step);
+}
+
+bool SolverResultWriter::WriteSpectrum(unsigned quakeStage, int direction, int spectrumCase,
+                                       const VnData::StageEffect& spectrum) {
+    CVnDataIndex path;
+    path.SetSpectrumPath(direction, spectrumCase, quakeStage);
+    return Write(path, spectrum);
+}
+
+bool SolverResultWriter::WritePushoverStep(unsigned quakeStage, const CString& pushover, int step,
+                                           const VnData::StageEffect& effect) {
+    CVnDataIndex path;
+    path.SetPushOverPath(pushover, step, quakeStage);
+    return Write(path, effect);
+}
+
+bool SolverResultWriter::WritePushSteps(unsigned quakeStage, const CString& pushover, const VnData::PushStep& steps) {
+    CVnDataIndex path;
+    path.SetPushOverStep(pushover, quakeStage);
+    return Write(path, steps);
+}
+
+bool SolverResultWriter::WriteMode(unsigned quakeStage, int mode, const VnData::ModalEffect& modal) {
+    CVnDataIndex path;
+    path.SetModalPath(mode, quakeStage);
+    return Write(path, modal);
+}
+
+bool SolverResultWriter::WriteBucklingMode(unsigned stage, int mode, const VnData::BuckEffect& buckling) {
+    CVnDataIndex path;
+    path.SetBucklingPath(mode, stage);
+    return Write(path, buckling);
+}
+
 void SolverResultWriter::Close() {
     m_file.Close();
     m_open = false;
@@ -128,6 +171,28 @@ VnData::StgBasicRst SolverResultWriter::MakeStageResults(const LoadCaseResult& r
         }
     }
     return stage;
+}
+
+VnData::StageEffect SolverResultWriter::MakeStageEffect(const LoadCaseResult& result) {
+    VnData::StageEffect effect;
+    effect.From(MakeStageResults(result));
+    return effect;
+}
+
+VnData::ModalEffect SolverResultWriter::MakeModalEffect(const LoadCaseResult& shape, double frequency,
+                                                        const std::array<double, 6>& massFactors) {
+    VnData::ModalEffect modal;
+    modal.m_Forces.From(MakeStageResults(shape), false);
+    modal.m_dFrequency = frequency;
+    modal.m_dValue1 = massFactors;
+    return modal;
+}
+
+VnData::BuckEffect SolverResultWriter::MakeBuckEffect(const LoadCaseResult& shape, double factor) {
+    VnData::BuckEffect buckling;
+    buckling.StageEffect::From(MakeStageResults(shape));
+    buckling.m_dFactor = factor;
+    return buckling;
 }
 
 void SolverResultWriter::LoadCasePath(const std::string& name, int field, CVnDataIndex& path) {

@@ -5,6 +5,7 @@
 // the operation stage and, per load case, its stage results both as the
 // stage's total ("单元"/"全量") and as its increment ("单元"/"增量"): a
 // linear frame has one stage, so the two are the same.
+#include <array>
 #include <vector>
 
 #include "host/solver/FrameModel.h"
@@ -16,7 +17,11 @@ class CVnDataIndex;
 class DataBlock;
 
 namespace VnData {
+class BuckEffect;
 class FemStructure;
+class ModalEffect;
+class PushStep;
+class StageEffect;
 class StageElementProp;
 class StgBasicRst;
 }  // namespace VnData
@@ -43,6 +48,18 @@ public:
     // The solved frame: its structure, then every load case's results in the
     // operation stage, under both result fields.
     bool WriteFrame(const FrameModel& model, const std::vector<LoadCaseResult>& results);
+    // The dynamic and pushover results, as the outside solver's analyses
+    // hand them over: the effects of one time step of a group case, of one
+    // spectrum direction (directions 0 and 1 of a spectrum case, direction 2
+    // without one) and of one pushover step; a pushover case's yield
+    // sequence; one vibration mode of an earthquake stage (0 the operation
+    // stage) and one buckling mode of a stage.
+    bool WriteTimeStep(unsigned quakeStage, const CString& group, int tick, const VnData::StageEffect& step);
+    bool WriteSpectrum(unsigned quakeStage, int direction, int spectrumCase, const VnData::StageEffect& spectrum);
+    bool WritePushoverStep(unsigned quakeStage, const CString& pushover, int step, const VnData::StageEffect& effect);
+    bool WritePushSteps(unsigned quakeStage, const CString& pushover, const VnData::PushStep& steps);
+    bool WriteMode(unsigned quakeStage, int mode, const VnData::ModalEffect& modal);
+    bool WriteBucklingMode(unsigned stage, int mode, const VnData::BuckEffect& buckling);
     // Commits what was written; the writer writes nothing more.
     void Close();
 
@@ -52,6 +69,16 @@ public:
     // End forces (N, N·m; My > 0 sagging, Qz = dMy/dx), end displacements
     // (m, rad) and the reactions of the supports of one load case.
     static VnData::StgBasicRst MakeStageResults(const LoadCaseResult& result);
+    // The effects of one result as a dynamic step or pushover step holds them.
+    static VnData::StageEffect MakeStageEffect(const LoadCaseResult& result);
+    // A vibration mode: the shape's end displacements, which the solver
+    // keeps in the mode's first element results, its frequency (Hz) and its
+    // mass factors per direction.
+    static VnData::ModalEffect MakeModalEffect(const LoadCaseResult& shape, double frequency,
+                                               const std::array<double, 6>& massFactors);
+    // A buckling mode: the shape's end displacements and forces, and the
+    // stability factor.
+    static VnData::BuckEffect MakeBuckEffect(const LoadCaseResult& shape, double factor);
     // Where the operation stage's load case is stored: the structure's
     // weight "结构重力" under its own path, any other case as user-defined.
     static void LoadCasePath(const std::string& name, int field, CVnDataIndex& path);

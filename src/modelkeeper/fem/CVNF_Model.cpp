@@ -3,6 +3,7 @@
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Node.h"
+#include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
@@ -37,6 +38,14 @@ CVNF_Element* CVNF_Model::GetFemElement(unsigned id) const {
 CVNF_Node* CVNF_Model::GetFemNode(int id) const {
     const auto found = m_mapNode.find(id);
     return found != m_mapNode.end() ? found->second.get() : nullptr;
+}
+
+int CVNF_Model::GetHingeFemID(const CString& hingeName) const {
+    for (const auto& [id, element] : m_mapElement) {
+        const auto* hinge = dynamic_cast<const CVNF_PlasticHingeElement*>(element.get());
+        if (hinge && hinge->GetPlasticHinge() && hinge->GetHingeName() == hingeName) return static_cast<int>(id);
+    }
+    return 0;
 }
 
 void CVNF_Model::GetMapElement(std::map<unsigned, CVNF_Element*>& out) const {

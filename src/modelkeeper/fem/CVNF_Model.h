@@ -59,6 +59,9 @@ public:
     // Null when absent.
     CVNF_Element* GetFemElement(unsigned id) const;
     CVNF_Node* GetFemNode(int id) const;
+    // The id of the plastic-hinge element made from the hinge of that name;
+    // 0 when the model has none.
+    int GetHingeFemID(const CString& hingeName) const;
     // Fills the map with the elements by id.
     void GetMapElement(std::map<unsigned, CVNF_Element*>& out) const;
     // The elements of the component of that name, by id; the list is

@@ -223,6 +223,11 @@ void CVnDataFile::TempBufferStart() {
     ++m_nTempDepth;
 }
 
+int CVnDataFile::GetTempBufferDepth() const {
+    std::lock_guard lock(m_mutex);
+    return m_nTempDepth;
+}
+
 // Ends the innermost phase: the blocks read in it (and in phases inside it)
 // are released, and its writes are committed.
 void CVnDataFile::TempBufferEnd() {

@@ -76,6 +76,8 @@ public:
     void AttachDataCenter(CVnResultHub* resultHub);
     void TempBufferStart();
     void TempBufferEnd();
+    // How many temporary phases are open; 0 outside every phase.
+    int GetTempBufferDepth() const;
     void Clear();
     // Releases the buffered blocks of the path (every stage); true when
     // there was one.

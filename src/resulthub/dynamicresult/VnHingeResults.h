@@ -1,12 +1,64 @@
 #pragma once
 // The time history of the plastic-hinge elements of a nonlinear time-history
-// analysis. Only its key and validity are here: its records and stored form
-// belong to the dynamic results and are not built yet, so writing and
-// reading the block fail it, and it is valid once it holds an element,
-// which it cannot hold yet.
+// analysis: for every hinge element and each of its two end sections one
+// record per time tick, of forces or of displacements as the block's kind
+// says. The solver's side fills it tick by tick; the reader's hinge queries
+// read it.
+//
+// Stored form: the kind (int), unsigned 64-bit element count, then per
+// element in ascending id the id (int), the left records and the right
+// records, each list an unsigned 64-bit count followed by its records; a
+// record is its mode (int), then its 144 values in mode 1, else its first 12.
+#include <array>
+#include <map>
+#include <vector>
+
 #include "resulthub/records/DataBlock.h"
+#include "resulthub/results/DispPair.h"
+#include "resulthub/results/Displace.h"
+#include "resulthub/results/Force.h"
+#include "resulthub/results/ForcePair.h"
 
 namespace VnData {
+
+// One tick of one end section. Mode 0 holds one state in values 1 to 6
+// (7 to 12 are carried along); mode 1 one row per extreme selector 1 to 12,
+// the force rows in values 1 to 72 and the displacement rows in 73 to 144.
+class VnHingeTickResult {
+public:
+    void SetSameForce(const Force& force);
+    void SetSameDisplace(const Displace& displace);
+    // Row k (1 to 12); for k above 1 the record turns to mode 1.
+    void SetForce(int k, const Force& force);
+    void SetDisplace(int k, const Displace& displace);
+    // Row k in mode 1, the one state in mode 0.
+    void GetForce(int k, Force& out) const;
+    void GetDisplace(int k, Displace& out) const;
+
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
+    std::array<double, 144> m_dValue{};
+    int m_nMode = 0;
+};
+
+// Both end sections of one hinge element, tick 1 first.
+class VnHingeResult {
+public:
+    // Both lists get n records, new ones zero.
+    void SetTotalTimeTick(int n);
+    // False for a tick outside 1 to the list length.
+    bool GetForce(bool left, int tick, Force& out) const;
+    bool GetDisplace(bool left, int tick, Displace& out) const;
+    // One value per tick.
+    void GetDisplace(bool left, std::vector<Displace>& out) const;
+
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
+    std::vector<VnHingeTickResult> m_vecLeft;
+    std::vector<VnHingeTickResult> m_vecRight;
+};
 
 class VnHingeResults : public DataBlock {
 public:
@@ -15,7 +67,29 @@ public:
     void GetDataType(CString& type) const override { type = "VnHingeResults"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
-    bool IsDataValid() const override { return false; }
+    bool IsDataValid() const override { return !m_mapElement.empty(); }
+
+    // One tick of every element: the first call fixes the elements and the
+    // number of ticks; later calls ignore the elements it did not bring.
+    void AddForce(int tick, const std::map<int, ForcePair>& forces, int totalTicks);
+    void AddDisplace(int tick, const std::map<int, DispPair>& displaces, int totalTicks);
+
+    // False for an element the block lacks or a tick outside its history.
+    bool GetForce(unsigned element, bool left, int tick, Force& out) const;
+    bool GetDisplace(unsigned element, bool left, int tick, Displace& out) const;
+    bool GetElementDisplace(int element, bool left, std::vector<Displace>& out) const;
+    // The history keeps no axial-force extremes: always 0.
+    double GetMaxN(unsigned, bool) const { return 0.0; }
+    double GetTickN(int, unsigned, bool) const { return 0.0; }
+
+    // 1 forces, any other value displacements.
+    int m_nKind = 1;
+    std::map<int, VnHingeResult> m_mapElement;
+
+private:
+    template <class Pair, class Setter>
+    void AddTick(int tick, const std::map<int, Pair>& pairs, int totalTicks, Setter set);
+    const VnHingeResult* Find(int element) const;
 };
 
 }  // namespace VnData

@@ -7,6 +7,7 @@
 // as they were unless the query clears them first.
 #include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "modelkeeper/resulthubcenter/CVnResultHubBase.h"
@@ -21,6 +22,7 @@ class CInfSurfVN_Vrnl3d;
 struct InfSurf_Vrnl3d;
 class CVnCheckSection;
 class CVnDataIndex;
+class CVND_EarthQuakeStage;
 class CVnFoldedPlateCheckSection;
 class CVnStressPointSection;
 class CVNF_Element;
@@ -84,6 +86,12 @@ class VnPointElasticStressPair;
 class VnStructElasticCombStress;
 class VnStructWrapStress;
 struct VnSupportDisEngaging;
+struct AllowedRotatePoints;
+class DisplaceEnvelop;
+class PlasticRotation;
+struct PushStepData;
+class StageEffect;
+class VnHingeResults;
 }  // namespace VnData
 
 // The records of the other result queries.
@@ -505,6 +513,134 @@ public:
     bool GetLinkElementDeformation(const CVNF_Element* element, const Vn::LoadCase& loadCase,
                                    VnData::Displace& out) const;
     bool GetSupportDisEngagingFactor(int support, unsigned stage, VnData::VnSupportDisEngaging& out) const;
+    // Time-history, spectrum, modal, buckling and pushover results of the
+    // earthquake stages (numbered from 1 by their place in the model's
+    // table). Every step of a history is read inside a temporary phase of
+    // its own, nested in any phase the caller holds.
+    using TimeForce = std::tuple<unsigned, unsigned, VnData::ForcePair>;
+    using TimeDisplace = std::tuple<unsigned, unsigned, VnData::DispPair>;
+    // One step of a group case: true whenever the step is stored (an element
+    // or support the step lacks gives zeros). A displacement step missing
+    // under the case name is looked for once under the name with "_0".
+    bool GetElementTimeForce(unsigned element, bool left, int quakeStage, const CString& group, int tick,
+                             VnData::Force& out) const;
+    bool GetElementTimeDisplace(unsigned element, bool left, int quakeStage, const CString& group, int tick,
+                                VnData::Displace& out) const;
+    bool GetSupportTimeForce(unsigned support, int quakeStage, const CString& group, int tick,
+                             VnData::Force& out) const;
+    bool GetSupportTimeDisplace(unsigned support, int quakeStage, const CString& group, int tick,
+                                VnData::Displace& out) const;
+    // Steps 1, 2, ... up to the first one missing; true when any was read.
+    bool GetElementTimeForces(unsigned element, bool left, int quakeStage, const CString& group,
+                              std::vector<VnData::Force>& out) const;
+    bool GetElementTimeDisplaces(unsigned element, bool left, int quakeStage, const CString& group,
+                                 std::vector<VnData::Displace>& out) const;
+    bool GetSupportTimeForce(unsigned support, int quakeStage, const CString& group,
+                             std::vector<VnData::Force>& out) const;
+    // One step of every batch-query element: (element id, tick, both ends).
+    bool GetElementTimeForces(unsigned tick, int quakeStage, const CString& group, std::vector<TimeForce>& out) const;
+    bool GetElementTimeDisplaces(unsigned tick, int quakeStage, const CString& group,
+                                 std::vector<TimeDisplace>& out) const;
+    // The envelope over all group cases of the stage, and the plastic
+    // rotations it gives.
+    bool GetElementTimeDisplaces(unsigned element, bool left, int quakeStage, VnData::DisplaceEnvelop& out) const;
+    bool CalcPlasticRotation(unsigned element, bool left, int quakeStage, VnData::PlasticRotation& out) const;
+    // Envelopes over time of a group case: always true, out untouched when
+    // nothing is stored.
+    bool GetElementTimeEnvelopForce(unsigned element, int quakeStage, const CString& group, int selector,
+                                    VnData::ForcePair& out) const;
+    bool GetElementTimeEnvelopDisp(unsigned element, int quakeStage, const CString& group, int selector,
+                                   VnData::DispPair& out) const;
+    bool GetSupportTimeEnvelopForce(unsigned support, int quakeStage, const CString& group, int selector,
+                                    VnData::Force& out) const;
+    bool GetSupportTimeEnvelopDisp(unsigned support, int quakeStage, const CString& group, int selector,
+                                   VnData::Displace& out) const;
+    // Envelopes over the excitation angles, of one tick or (tick 0) of all.
+    bool GetElementTimeEnvForce(unsigned element, bool left, int quakeStage, const CString& envelope, int tick,
+                                int selector, VnData::Force& out) const;
+    bool GetElementTimeEnvelopDisp(unsigned element, int quakeStage, const CString& envelope, int tick, int selector,
+                                   VnData::DispPair& out) const;
+    // Plastic-hinge histories of a case, of the angle envelope or (for the
+    // displacements, when angle is false) of the group case.
+    bool GetElementHingeForce(unsigned element, bool left, int quakeStage, const CString& name, int tick,
+                              VnData::Force& out) const;
+    // 0 when the history is not stored.
+    double GetHingeMaxN(unsigned element, bool left, int quakeStage, const CString& name) const;
+    double GetHingeTickN(int tick, unsigned element, bool left, int quakeStage, const CString& name) const;
+    bool GetElementHingeDisplace(bool angle, unsigned element, bool left, int quakeStage, const CString& name,
+                                 int tick, VnData::Displace& out) const;
+    bool GetHingeTimeDisplaces(unsigned element, bool left, int quakeStage, const CString& name,
+                               std::vector<VnData::Displace>& out) const;
+    // Response spectra: directions 0 and 1 of a spectrum case, direction 2
+    // without one.
+    bool GetElementSpectrumForce(unsigned element, int quakeStage, int spectrumCase, int direction,
+                                 VnData::ForcePair& out) const;
+    bool GetElementSpectrumForce(unsigned element, bool left, int quakeStage, int spectrumCase, int direction,
+                                 VnData::Force& out) const;
+    bool GetElementSpectrumDisplace(unsigned element, bool left, int quakeStage, int spectrumCase, int direction,
+                                    VnData::Displace& out) const;
+    bool GetSupportSpectrumForce(unsigned support, int quakeStage, int spectrumCase, int direction,
+                                 VnData::Force& out) const;
+    bool GetSupportSpectrumDisplace(unsigned support, int quakeStage, int spectrumCase, int direction,
+                                    VnData::Displace& out) const;
+    // Modes of an earthquake stage (0 the operation stage) and buckling
+    // modes of a stage.
+    bool GetElementModalDisplace(unsigned element, int quakeStage, int mode, VnData::DispPair& out) const;
+    bool GetElementBucklingDisplace(unsigned element, int stage, int mode, VnData::DispPair& out) const;
+    bool GetElementBucklingForce(unsigned element, int stage, int mode, VnData::ForcePair& out) const;
+    bool GetBucklingFactor(int stage, int mode, double& out) const;
+    // No support forces are kept for buckling modes: always false.
+    bool GetSupportBucklingForce(unsigned support, int stage, int mode, VnData::Force& out) const;
+    // The modes 1, 2, ... stored before the first one missing.
+    int GetModalNum(int stage, bool buckling) const;
+
+    // Pushover cases of an earthquake stage, by name; their id is their
+    // place among the stage's cases, from 1, and 0 is unknown.
+    unsigned GetPushID(int quakeStage, const CString& pushover) const;
+    bool GetPushoverCaseList(int quakeStage, std::vector<CString>& out) const;
+    int GetPushStepCount(int quakeStage, const CString& pushover) const;
+    const VnData::PushStepData* GetPushStepData(int quakeStage, const CString& pushover, int step) const;
+    // -1 not yielded, 0 yielded, 2 allowed rotation reached (also for a step
+    // or stage model that is not known).
+    int GetHingeStatus(int quakeStage, const CString& pushover, const CString& hinge, int step) const;
+    bool GetHingeMaxAllowedRotation(int quakeStage, const CString& pushover, VnData::AllowedRotatePoints& out,
+                                    const CString& hinge) const;
+    bool GetElementPushDisplace(unsigned element, bool left, int quakeStage, const CString& pushover, int step,
+                                VnData::Displace& out) const;
+    // Over the steps 1, 2, ... up to the first one missing: the envelope, or
+    // per component the value of largest magnitude.
+    bool GetElementPushDisplace(unsigned element, bool left, int quakeStage, const CString& pushover,
+                                VnData::DisplaceEnvelop& out) const;
+    bool GetElementPushDisplace(unsigned element, bool left, int quakeStage, const CString& pushover,
+                                VnData::Displace& out) const;
+    // Over every case of the stage.
+    bool GetElementPushDisplace(unsigned element, bool left, int quakeStage, VnData::DisplaceEnvelop& out) const;
+    bool GetElementPushMaxDisplace(unsigned element, bool left, int quakeStage, VnData::Displace& out) const;
+    // With addStageSum the axial force of the operation stage's accumulated
+    // effect is added, and nothing else.
+    bool GetElementPushForce(unsigned element, bool left, int quakeStage, const CString& pushover, int step,
+                             bool addStageSum, VnData::Force& out) const;
+    bool GetElementPushCombForce(unsigned element, bool left, int quakeStage, const CString& pushover,
+                                 const CString& comb, VnData::Force& out) const;
+    const VnData::ElementEffect* DirectGetElementPushForce(unsigned element, int quakeStage, const CString& pushover,
+                                                           int step) const;
+    bool GetSupportPushForce(unsigned support, int quakeStage, const CString& pushover, int step,
+                             VnData::Force& out) const;
+    // The sum of the cases of the pushover's initial state; always true.
+    bool GetHingeInitialForce(int element, bool left, VnData::Force& out) const;
+    // The total seismic action of the selector 1 to 12.
+    bool GetElementAseismicForce(unsigned element, bool left, int quakeStage, int selector, VnData::Force& out) const;
+
+private:
+    // The dynamic blocks at a path, null when absent or of another class.
+    const VnData::StageEffect* ReadStageEffect(const CVnDataIndex& path) const;
+    const VnData::StageEffect* ReadTimeStep(int quakeStage, const CString& group, int tick) const;
+    const VnData::StageEffect* ReadPushStep(int quakeStage, const CString& pushover, int step) const;
+    // The earthquake stage's definition; null without a model or for a
+    // number outside its table.
+    const CVND_EarthQuakeStage* FindEarthQuakeStage(int quakeStage) const;
+    const VnData::VnHingeResults* ReadHingeHistory(bool angle, int quakeStage, const CString& name,
+                                                   bool force) const;
 
 protected:
     bool GetElementCombCrackStageStress(unsigned element, const Vn::CombCase& comb, int subSection,

@@ -1,7 +1,8 @@
 #pragma once
 // One buckling mode: the mode shape as stage results and its stability
-// factor. Its stored form is the solver's and is not built yet: writing and
-// reading the block fail it, as for the stage effect.
+// factor.
+//
+// Stored form: the factor, then the stage results.
 #include "resulthub/records/StageEffect.h"
 
 namespace VnData {
@@ -11,6 +12,8 @@ public:
     static CVnDataBlock* createBuckEffect() { return new BuckEffect; }
 
     void GetDataType(CString& type) const override { type = "BuckEffect"; }
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
 
     double m_dFactor = 0.0;
 };

@@ -20,6 +20,13 @@ public:
     void Read(CVnBlockFile* file) override;
     bool IsDataValid() const override { return !m_mapAllowed.empty() || !m_mapShear.empty(); }
 
+    // The governing hinge of the case; false, out untouched, when the case
+    // is absent.
+    bool Find(const CString& pushover, AllowedRotatePoints& out) const;
+    // The named hinge's record of the case; false, out untouched, when the
+    // case or the hinge is absent.
+    bool FindHinge(const CString& pushover, const CString& hinge, AllowedRotatePoints& out) const;
+
     std::map<CString, AllRotatedPoints> m_mapAllHinge;
     std::map<CString, AllowedRotatePoints> m_mapAllowed;
     std::map<CString, HingeShears> m_mapShear;

@@ -1,8 +1,10 @@
 #pragma once
 // One vibration mode: the mode shape as stage results, its frequency (the
 // period is its reciprocal) and two sets of six values that the solver
-// stores with the mode. Its stored form is the solver's and is not built
-// yet: writing and reading the block fail it, as for the stage effect.
+// stores with the mode, the first being the mode's mass factors.
+//
+// Stored form: the frequency, the two sets of six doubles, then the stage
+// results.
 #include <array>
 
 #include "resulthub/records/StageEffect.h"
@@ -14,6 +16,11 @@ public:
     static CVnDataBlock* createModalEffect() { return new ModalEffect; }
 
     void GetDataType(CString& type) const override { type = "ModalEffect"; }
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
+
+    // 1 / frequency: a mode of frequency 0 has an infinite period.
+    double GetPeriod() const { return 1.0 / m_dFrequency; }
 
     double m_dFrequency = 0.0;
     // The solver's own; carried unchanged.

@@ -25,6 +25,8 @@ constexpr int kStepNotReached = 1000000000;
 
 // One displacement step of a pushover case.
 struct PushStepData {
+    bool IsYield(int element) const;
+
     double m_dLoadFactor = 0.0;
     // The elements that yield at this step.
     std::vector<int> m_vecElement;
@@ -39,6 +41,8 @@ struct HingeTempCheck {
 
 // The rotation check of one hinge about one axis.
 struct AllowedRotatePoint {
+    bool IsReach() const { return m_nLoadStep != kStepNotReached; }
+
     // <实际角度>, <容许转角>
     double m_dRotation = 0.0;
     // Not 2π to full precision: the value the checks have always compared with.

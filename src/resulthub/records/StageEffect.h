@@ -1,14 +1,17 @@
 #pragma once
 // The results of one analysis stage: element forces, element displacements
 // and reactions. The combination item keeps one per pushover step, and the
-// modal and buckling modes extend it with their mode shapes. Its stored form
-// is the solver's and is not built yet: writing and reading the block (and
-// the modal and buckling blocks) fail it.
+// modal and buckling modes extend it with their mode shapes.
+//
+// Stored form: the forces, the displacements and the reactions, each as its
+// block writes itself.
 #include "resulthub/records/DataBlock.h"
 #include "resulthub/results/ElementResults.h"
 #include "resulthub/results/ReactionRsts.h"
 
 namespace VnData {
+
+class StgBasicRst;
 
 class StageEffect : public DataBlock {
 public:
@@ -17,6 +20,17 @@ public:
     void GetDataType(CString& type) const override { type = "StageEffect"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+
+    // Rebuilds the three parts from a stage's results: the element forces,
+    // the element displacements (single effects) and the reactions.
+    void From(const StgBasicRst& stage);
+
+protected:
+    // The three bodies, for the modes that store them after their own values.
+    void WriteEffects(CVnBlockFile* file) const;
+    void ReadEffects(CVnBlockFile* file);
+
+public:
 
     ElementResults m_Forces;
     ElementResults m_Displaces;

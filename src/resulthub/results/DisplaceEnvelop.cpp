@@ -12,4 +12,18 @@ bool DisplaceEnvelop::GetDisp(int envelope, Displace& d) const {
     return true;
 }
 
+bool DisplaceEnvelop::From(const std::vector<Displace>& states) {
+    if (states.empty()) return false;
+    m_vecMax.assign(6, states.front());
+    m_vecMin.assign(6, states.front());
+    for (const Displace& state : states) {
+        for (int k = 0; k < 6; ++k) {
+            const auto row = static_cast<std::size_t>(k);
+            if (state[k] > m_vecMax[row][k]) m_vecMax[row] = state;
+            if (state[k] < m_vecMin[row][k]) m_vecMin[row] = state;
+        }
+    }
+    return true;
+}
+
 }  // namespace VnData

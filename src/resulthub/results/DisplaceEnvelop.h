@@ -13,6 +13,9 @@ public:
     // The state of an envelope selector; false, d unchanged, for vectors of
     // unequal length or a selector outside them.
     bool GetDisp(int envelope, Displace& d) const;
+    // Both tables from the states: row k the first state with the largest
+    // (smallest) component k. False, the tables untouched, without states.
+    bool From(const std::vector<Displace>& states);
 
     std::vector<Displace> m_vecMax;
     std::vector<Displace> m_vecMin;

@@ -9,6 +9,7 @@
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection_Ring.h"
+#include "modelkeeper/section/SectionPolygonEdges.h"
 #include "modelkeeper/section/sectinstance.h"
 #include "platform/drawkit/CGraph.h"
 #include "platform/hostlink/HostLink.h"
@@ -213,6 +214,21 @@ TEST(SectionInstQueries, TheBoxIsComputedOnceAndKept) {
     instance.MirrorY();
     instance.GetRect2D(box);
     EXPECT_EQ(box.GetMaxX(), 150);
+}
+
+TEST(SectionInstQueries, TheEffectiveBoxHoldsTheSolidEffectiveParts) {
+    CVND_SectionInst instance;
+    instance.AddSubSection(RectPart("梁", 0, 50, 200, 100, 1));
+    auto item = std::make_unique<CVND_SubSection_CoordItem>();
+    const std::vector<CVnPolygon2D> parts = {
+        CVnPolygon2D({{-50, 10}, {50, 10}, {50, 90}, {-50, 90}, {-50, 10}}, true),
+        CVnPolygon2D({{-300, 0}, {300, 0}, {300, 5}, {-300, 5}, {-300, 0}}, false)};
+    Polygon2DList2CoordEdges(item->m_CoorList, item->m_EdgeList, parts, {});
+    instance.GetSubSection(0)->m_vecValidItem.push_back(std::move(item));
+    CVnRect2D box;
+    EXPECT_TRUE(instance.GetRect2D_valid(box));
+    EXPECT_EQ(box, CVnRect2D(-50, 10, 50, 90));
+    EXPECT_EQ(instance.m_Rect, CVnRect2D());
 }
 
 TEST(SectionInstQueries, ThreadsAskingOneInstanceForItsBoxAgree) {

@@ -76,7 +76,8 @@ public:
     void ClearRibs();
     // The first sub-section flagged as main; null when none is.
     CVND_SubSection* GetMainSubSection() const;
-    // "构件[name]上截面[section]"; empty without a component.
+    // "构件[component]", then "上截面[template's section name]" when the
+    // instance has a template; empty without a component.
     CString GetCompElementPrefix() const;
     // Copies of the effective-width lines that apply to the sub-section, by
     // top position. The original web alignment is kept in m_nWebAlignOrg;

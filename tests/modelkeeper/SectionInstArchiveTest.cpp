@@ -42,6 +42,34 @@ void ClearAfterVersion8(CVND_SectionInst& instance) {
     instance.set_xstart(0);
 }
 
+template <class Record>
+Bytes RecordBytes(Record record) {
+    return StoreBytes([&](CArchive& ar) { record.Serialize(ar); });
+}
+
+TEST(SectionInstArchive, FieldsAreStoredInTheirOrder) {
+    CVND_SectionInst instance;
+    instance.set_id(17);
+    instance.m_nSectionKind = -999;
+    instance.m_Rect = CVnRect2D(-1, -2, 3, 4);
+    instance.set_shape(1);
+    instance.m_bCorrugatedWebSection = true;
+    instance.set_midas_params(1, 2, 3, 4, 5, 6, 7);
+    instance.set_xstart(2500);
+    ByteBuilder expected;
+    expected.Int32(13).Int32(0).Int32(0).Int32(0).Append(RecordBytes(CVND_SectionBasic()));
+    for (int list = 0; list < 5; ++list) expected.Int32(0);
+    expected.Append(RecordBytes(CVnSectMesh()));
+    // The rectangle's version, then its corners, each with its version.
+    expected.Int32(1);
+    for (const auto& [x, y] : {std::pair{-1.0, 4.0}, {-1.0, -2.0}, {3.0, 4.0}, {3.0, -2.0}}) expected.Int32(1).F64(x).F64(y);
+    expected.Append(RecordBytes(CVND_SectionScript())).Int32(0).Append(RecordBytes(CVND_SectionTorsion()));
+    expected.Int32(0).Int32(0).Int32(17).Int32(0).Int32(-999).Append(RecordBytes(CVND_SectionalProperties()));
+    expected.Int32(0).Int32(0).Int32(1).Int32(0).U8(1).Int32(0).F64s({1, 2, 3, 4, 5, 6, 7});
+    expected.Int32(0).Int32(0).Int32(0).F64(2500);
+    EXPECT_EQ(Stored(instance), expected.bytes());
+}
+
 TEST(SectionInstArchive, RoundTripKeepsEveryStoredMember) {
     CVND_SectionInst instance;
     FillInstance(instance);

@@ -12,7 +12,6 @@
 #include "modelkeeper/section/SectionTemplateFile.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
-#include "platform/drawkit/CGraph.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {
@@ -50,15 +49,6 @@ bool DrawingFile(const std::vector<CString>& arguments, CString& drawing) {
     return true;
 }
 
-// Every sub-section on the layers of its own name, in one drawing.
-bool WriteDrawing(const CVND_SectionInst& instance, const CString& drawing) {
-    CGraph graph;
-    for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) {
-        subSection->ExportToDxfGraph(&graph);
-    }
-    return graph.ExportToDXF(drawing);
-}
-
 }  // namespace
 
 bool RunSectionJob(const std::vector<CString>& arguments) {
@@ -80,7 +70,7 @@ bool RunSectionJob(const std::vector<CString>& arguments) {
     if (!done) return false;
     PrintLine("截面 \"" + instance.m_Basic.GetName() + "\"");
     for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) PrintSubSection(*subSection);
-    return drawing.IsEmpty() || WriteDrawing(instance, drawing);
+    return drawing.IsEmpty() || instance.ExportToDxf(drawing);
 }
 
 }  // namespace host

@@ -175,7 +175,7 @@ TEST(SectionTransfer, RecordsRibsAndPropertiesAreCopied) {
     section.Transfer(&instance);
     ASSERT_EQ(instance.m_vecRib.size(), 1u);
     EXPECT_NE(dynamic_cast<CVND_UShapeRib*>(instance.m_vecRib[0].get()), nullptr);
-    EXPECT_EQ(instance.m_mapProperty, section.m_mapProperty);
+    EXPECT_EQ(instance.m_mapUserProperty, section.m_mapProperty);
     EXPECT_EQ(instance.m_nSectionKind, -999);
     EXPECT_EQ(instance.m_vecIsotherm.size(), 2u);
     EXPECT_EQ(instance.m_vecConsPoint.size(), 1u);

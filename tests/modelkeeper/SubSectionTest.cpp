@@ -361,9 +361,14 @@ TEST(SubSection, PrefixNamesTheComponentSectionAndSubSection) {
     girder.SetName("主梁");
     girder.m_General.m_dShrinkAge = 7.8;
     instance.SetComponent(&girder);
-    held->SetComponent(&girder);
+    EXPECT_EQ(held->GetComponent(), &girder);
     EXPECT_EQ(held->GetShrinkAge(), 7);
-    EXPECT_EQ(held->GetPrefix(), "构件[主梁]上截面[T梁]-截面\"T梁\"-子截面\"腹板\"");
+    EXPECT_EQ(held->GetPrefix(), "构件[主梁]-截面\"T梁\"-子截面\"腹板\"");
+    // The template's name follows the component's.
+    CVND_Section templateSection;
+    templateSection.m_Basic.SetName("T梁模板");
+    instance.SetSection(&templateSection);
+    EXPECT_EQ(held->GetPrefix(), "构件[主梁]上截面[T梁模板]-截面\"T梁\"-子截面\"腹板\"");
 }
 
 TEST(SubSection, StirrupRegionsMarkTrianglesByIncentreAndSkipBrokenOnes) {

@@ -17,6 +17,13 @@ void RecordList2Json(Json::Value& value, const std::vector<Record>& records) {
     }
 }
 
+// The list in place of what the value held: null when the list is empty.
+template <class Record>
+void RecordList2JsonOrNull(Json::Value& value, const std::vector<Record>& records) {
+    value = Json::Value();
+    RecordList2Json(value, records);
+}
+
 // Anything but an array reads as an empty list; the list is replaced only
 // once every entry is read.
 template <class Record>

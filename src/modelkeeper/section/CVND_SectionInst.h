@@ -5,7 +5,12 @@
 // component are links only.
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <utility>
 #include <vector>
+
+#include <json/forwards.h>
 
 #include "modelkeeper/section/CVND_CorrugatedSteelWeb.h"
 #include "modelkeeper/section/CVND_SectPosVariable.h"
@@ -19,10 +24,15 @@
 #include "modelkeeper/section/CVND_SectionValidWidth.h"
 #include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_SubSectionInstall.h"
+#include "modelkeeper/resulthubcenter/records/CVnSectMesh.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
 #include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
+#include "platform/shapes/CVnPolygon2D.h"
+#include "platform/shapes/CVnRect2D.h"
 
+class CGraph;
+class CVnPoint2D;
 class CVND_Component;
 class CVND_Rib;
 class CVND_Section;
@@ -45,7 +55,9 @@ public:
 
     void SetModel(CVNM_SynModel* model) { m_pModel = model; }
     CVNM_SynModel* GetModel() const { return m_pModel; }
-    void SetComponent(CVND_Component* component) { m_pComponent = component; }
+    // Stores the component and links every sub-section to it and to the
+    // instance again.
+    void SetComponent(CVND_Component* component);
     CVND_Component* GetComponent() const { return m_pComponent; }
     // The template the instance was made from.
     void SetSection(CVND_Section* section) { m_pSection = section; }
@@ -57,11 +69,15 @@ public:
     int GetSubSectionCount() const { return static_cast<int>(m_vecSubSection.size()); }
     // Null when the index is negative or not below the count.
     CVND_SubSection* GetSubSection(int index) const;
+    // Deletes the sub-sections, the clones made before joint cutting, the
+    // merged sub-sections and the whole-section one, and empties the stage
+    // properties.
     void ClearSubSections();
     void ClearRibs();
     // The first sub-section flagged as main; null when none is.
     CVND_SubSection* GetMainSubSection() const;
-    // "构件[name]上截面[section]"; empty without a component.
+    // "构件[component]", then "上截面[template's section name]" when the
+    // instance has a template; empty without a component.
     CString GetCompElementPrefix() const;
     // Copies of the effective-width lines that apply to the sub-section, by
     // top position. The original web alignment is kept in m_nWebAlignOrg;
@@ -88,12 +104,13 @@ public:
     // cut a stop request interrupts, stays as it was.
     void Instance_ValidSection(const VnModelPreprocessingOptions& options, const sectinstance& request);
     // Clones of the sub-sections as they were before the joints cut them;
-    // empty when no sub-section has joints.
-    const std::vector<std::unique_ptr<CVND_SubSection>>& origin_subsections() const { return origin_subsections_; }
+    // empty when no sub-section has joints. The instance keeps them.
+    std::vector<CVND_SubSection*> origin_subsections() const;
     // A model export's clone of the only sub-section when that one has
     // joints; null otherwise.
     CVND_SubSection* total_cross_section() const { return total_cross_section_.get(); }
     // The whole-width parts a model export adds; the instance owns them.
+    const std::vector<std::unique_ptr<CVND_SubSection>>& cross_section_sums() const { return cross_section_sums_; }
     std::vector<std::unique_ptr<CVND_SubSection>>& mutable_cross_section_sums() { return cross_section_sums_; }
 
     // The properties of the whole section and of each construction stage.
@@ -112,8 +129,171 @@ public:
     // A damaged or cut archive raises its error and changes neither.
     void SerializeSectionalProperties(CArchive& ar);
 
+    // The data model: copying, comparison, clearing, links and flags.
+    // Copy is deep: sub-sections, ribs and the whole-section and merged
+    // sub-sections are cloned; the links are shared; the clones made before
+    // joint cutting are not copied. Copying an instance onto itself does
+    // nothing.
+    virtual void Copy(const CVND_SectionInst& other);
+    // Same section name and, index by index, sub-sections that are both
+    // present and equal.
+    bool IsEqual(const CVND_SectionInst& other) const;
+    void Clear();
+    // Empties the template's variables and position variables.
+    void ClearSectionTemplateBuffer();
+    // Every sub-section learns its instance and component again.
+    void SetSubSectionInstPointer();
+    bool IsGrillageSection() const { return m_nSectionKind == -1; }
+    bool IsNumericalCrossSection() const { return m_nSectionKind == -999; }
+    bool IsBuildupSection() const { return shape_ == 2; }
+    bool IsCorrugatedSteelWebSection() const { return m_bCorrugatedWebSection && !m_vecCorrugatedWeb.empty(); }
+    int IsMainSectionVertical() const { return m_Basic.m_bVertSection; }
+    void SetVertSection(int vertical) { m_Basic.m_bVertSection = vertical; }
+    const CString& positon() const { return position_; }
+    void set_position(const CString& position) { position_ = position; }
+    double xstart() const { return xstart_; }
+    void set_xstart(double xstart) { xstart_ = xstart; }
+    // The model-export parameters are evaluated while the flag is -1.
+    int midas_param_flag() const { return midas_param_flag_; }
+    void set_midas_param_flag(int flag) { midas_param_flag_ = flag; }
+    double midas_t1() const { return midas_t1_; }
+    double midas_t2() const { return midas_t2_; }
+    double midas_bt() const { return midas_bt_; }
+    double midas_ht() const { return midas_ht_; }
+    double midas_tw() const { return midas_tw_; }
+    double midas_z1() const { return midas_z1_; }
+    double midas_z3() const { return midas_z3_; }
+    // In the order t1, t2, bt, ht, tw, z1, z3.
+    void set_midas_params(double t1, double t2, double bt, double ht, double tw, double z1, double z3);
+    const std::set<CString>& midas_param_names() const { return midas_param_names_; }
+    std::set<CString>& mutable_midas_param_names() { return midas_param_names_; }
+    void set_total_cross_section(std::unique_ptr<CVND_SubSection> subSection);
+
+    // The stored forms. The archive holds version 13; a later version, or
+    // any damaged count, raises the archive's error. Model, component,
+    // template, the clones made before joint cutting, the position text and
+    // the model-export names are not stored. JSON keeps the variables, the
+    // sub-sections (each with its "classname"), the basic data, the seats,
+    // anchor and steel reference points and the effective-width lines; an
+    // empty list is null.
+    void Serialize(CArchive& ar) override;
+    virtual void ToJsonValue(Json::Value& value) const;
+    virtual void FromJsonValue(const Json::Value& value);
+
+    // Look-ups.
+    CVND_SubSection* GetSubSection(const CString& name) const;
+    // The target copies the sub-section at the index; false when there is
+    // none there.
+    bool GetCoordSection(int index, CVND_SubSection* target, bool unused) const;
+    // The index of the first sub-section whose solid part holds the point;
+    // -1 and false when none does.
+    bool PointInSection(double x, double y, int& index) const;
+    CVND_Rib* GetLongiRib(const CString& name) const;
+    bool HasLongiRib(const CString& name) const { return GetLongiRib(name) != nullptr; }
+
+    // The value getters. A composite section (shape 1) with a positive
+    // whole-section area answers from the whole-section properties (a
+    // getter with a bool only when it is true); any other asks the main
+    // sub-section. Without a main sub-section a number is 0 and outputs
+    // stay as they were.
+    double GetArea(bool whole) const;
+    double GetArea_M_K(bool whole) const;
+    double GetIx(bool whole) const;
+    double GetIy() const;
+    double GetJ() const;
+    double GetShearAreaY() const;
+    double GetShearAreaZ() const;
+    double GetIww() const;
+    // The whole section's shear centre x with its sign reversed, as the
+    // sub-sections give theirs.
+    double GetXs() const;
+    double GetYs() const;
+    void GetCentroid(double& x, double& y, bool whole) const;
+    // From the main sub-section only.
+    double GetIw() const;
+    double GetUpDistance() const;
+    double GetDownDistance() const;
+    double GetLeftDistance() const;
+    double GetRightDistance() const;
+    double GetCoreDistance(bool upper) const;
+    double GetRou() const;
+    double GetXTurningRadius() const;
+    double GetYTurningRadius() const;
+    void GetPseudoCenter(double& x, double& y) const;
+    double GetHeight(bool all, double x) const;
+    double GetWidth(bool all, double y) const;
+    void GetHeights(std::vector<std::pair<double, double>>& heights) const;
+    void GetWidths(std::vector<std::pair<double, double>>& widths) const;
+
+    // Whole-section and alignment values.
+    void GetCentroidX(double& x, double& y, bool unused) const;
+    // The alignment point less the whole-section centroid.
+    void GetAlignUpDistanceX(double& dx, double& dy, bool unused) const;
+    // The alignment point less the main sub-section's centroid; 0 and 0
+    // without a main sub-section.
+    void GetAlignUpDistance(double& dx, double& dy, bool whole) const;
+    // Adds the main sub-section's two areas to a and b; always false.
+    bool GetArea2(double& a, double& b) const;
+    // Summed over the concrete sub-sections.
+    double GetTheoryThickness() const;
+    // The outer diameter of the first ring sub-section; 0 without one.
+    double GetPipeDiameter() const;
+    // The distance between the first and the last effective-width line, at
+    // the top or at the bottom; 0 with fewer than two lines.
+    double GetFlangeWidth(bool top, bool unused) const;
+
+    // The outline box, computed from the sub-sections (pasted sections left
+    // out) when the kept one is degenerate. Safe to ask from several
+    // threads at once.
+    bool GetRect2D(CVnRect2D& rect) const;
+    // The box of the solid effective-section polygons; never kept.
+    bool GetRect2D_valid(CVnRect2D& rect) const;
+    double GetMaxB() const;
+    double GetMaxH() const;
+
+    // Points and names.
+    // The anchor point's x and y, its height above the alignment point and
+    // its method (0 "偏位法", 1 "截取法", 2 any other); 1 when found, else 0
+    // with every output 0.
+    int GetAnchorPoint(double& x, double& y, int& method, double& height, const CString& name) const;
+    // The steel reference points, dropping (with a warning) those without a
+    // name and the repeats of a name.
+    void GetNonSameNameSteelReferPoint(std::vector<CVND_SectionSteelReferPoint>& points) const;
+    // All five built-in reference points "PHT", "PHB", "PCL", "LHT", "LHB".
+    bool IsWholeBuiltinSteelReferPoint() const;
+    // A numerical cross-section's user-given property texts become the
+    // whole-section properties; a given centroid outside the box is
+    // reported and kept.
+    void ReArrangeNumericalSection();
+
+    // Edits and drawings.
+    // Mirrors about the vertical line through the alignment point's x: the
+    // sub-sections, seats, anchor and steel reference points, effective-width
+    // positions, isotherms and the clones made before joint cutting (whose
+    // joints change side).
+    void MirrorX();
+    // Mirrors about the horizontal line through the alignment point's y:
+    // the sub-sections, seats, anchor and steel reference points.
+    void MirrorY();
+    // Every sub-section drawn into a new drawing written to the path; false
+    // when it cannot be written.
+    bool ExportToDxf(const CString& path) const;
+    // Every sub-section drawn into the drawing on the layer.
+    void ExportToDxfOnSepcialLayer(CGraph* graph, const CString& layer) const;
+    void ExportToDWG(CGraph* graph, const CString& layer) const;
+
+    // Stubs of the interface.
+    int GetShapeType() const { return 0; }
+    CVND_Rib* GetRibStruct(const CString& name) const {
+        (void)name;
+        return nullptr;
+    }
+    void GenerateValidSection(const sectinstance& request) { (void)request; }
+    bool GetStaticMoment() const { return false; }
+    int IsNodeAlignedMainSectTopEdge() const { return 1; }
+
     std::vector<CVND_SectVariable> m_VarList;
-    std::vector<CVND_SectPosVariable> m_PosVarList;
+    std::vector<CVND_SectPosVariable> m_vecPosVar;
     std::vector<std::unique_ptr<CVND_SubSection>> m_vecSubSection;
     CVND_SectionBasic m_Basic;
     std::vector<CVND_SectionSeat> m_vecSeat;
@@ -124,26 +304,63 @@ public:
     CVND_SectionScript m_Script;
     std::vector<std::unique_ptr<CVND_Rib>> m_vecRib;
     CVND_SectionTorsion m_Torsion;
-    std::vector<CVND_ObliqueSectionSteelPlate> m_vecObliqueSteelPlate;
+    std::vector<CVND_ObliqueSectionSteelPlate> m_vecObliquePlate;
     std::vector<CVND_BondingFiberClothStrengthen> m_vecFiberCloth;
     std::vector<CVND_PastedSection> m_vecPastedSection;
-    std::map<CString, CString> m_mapProperty;
-    // -999 a numerical cross-section, -1 a grillage section.
-    int m_nSectionKind = 7;
     std::vector<CVND_SectionIsotherm> m_vecIsotherm;
-    std::vector<CVND_CorrugatedSteelWeb> m_vecCorrugatedSteelWeb;
+    std::vector<CVND_CorrugatedSteelWeb> m_vecCorrugatedWeb;
     bool m_bCorrugatedWebSection = false;
     std::vector<CVND_SectionConsPoint> m_vecConsPoint;
+    // User-given property texts of a numerical cross-section by label
+    // ("面积A", "惯性矩Ix", ...).
+    std::map<CString, CString> m_mapUserProperty;
+    // -999 a numerical cross-section, -1 a grillage section.
+    int m_nSectionKind = 7;
+    CVnSectMesh m_Mesh;
+    // Kept by GetRect2D under m_RectLock; all zero: not computed yet.
+    mutable CVnRect2D m_Rect;
+
+protected:
+    // The sub-sections' own rectangles recomputed and their outlines'
+    // extents kept; the caller holds m_RectLock.
+    void RecalcRect() const;
+    CVND_SubSection* GetFirstSubSection() const;
+    // The part of the polygons inside a window: the band x from a to a + b
+    // over their whole height when flag is set or both bands are the same,
+    // else that band above their middle height and x from c to c + d below
+    // it, as a new coordinate sub-section the caller owns. False, section
+    // null, for a band that is not wider than 0 or polygons without points.
+    bool GetValidSection(CVND_SubSection*& section, const std::vector<CVnPolygon2D>& polygons, double a, double b,
+                         double c, double d, int flag) const;
 
 private:
-    CVND_Section* m_pSection = nullptr;
+    void SerializeLater(CArchive& ar, int version);
+    void SerializeUserProperties(CArchive& ar, int version);
+    void SerializeTotalCrossSection(CArchive& ar);
+    // The composite rule of the value getters.
+    bool UsesWholeSection() const;
+    void ResetRect();
+
     CVNM_SynModel* m_pModel = nullptr;
     CVND_Component* m_pComponent = nullptr;
+    CVND_Section* m_pSection = nullptr;
     int id_ = 0;
-    int shape_ = 0;
     CVND_SectionalProperties sectional_properties_;
-    std::vector<CVND_SectionalProperties> construct_stage_sectional_properties_;
+    int shape_ = 0;
     std::vector<std::unique_ptr<CVND_SubSection>> origin_subsections_;
+    CString position_;
+    int midas_param_flag_ = -1;
+    double midas_t1_ = 0;
+    double midas_t2_ = 0;
+    double midas_bt_ = 0;
+    double midas_ht_ = 0;
+    double midas_tw_ = 0;
+    double midas_z1_ = 0;
+    double midas_z3_ = 0;
     std::unique_ptr<CVND_SubSection> total_cross_section_;
     std::vector<std::unique_ptr<CVND_SubSection>> cross_section_sums_;
+    std::set<CString> midas_param_names_;
+    std::vector<CVND_SectionalProperties> construct_stage_sectional_properties_;
+    double xstart_ = 0;
+    mutable std::mutex m_RectLock;
 };

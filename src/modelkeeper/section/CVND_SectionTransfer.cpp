@@ -81,7 +81,7 @@ void CVND_Section::Transfer(CVND_SectionInst* instance) {
     if (!instance) return;
     instance->SetSection(this);
     instance->m_VarList = m_VarList;
-    instance->m_PosVarList = m_PosVarList;
+    instance->m_vecPosVar = m_PosVarList;
     instance->ClearSubSections();
     bool corrugatedWeb = false;
     for (const std::unique_ptr<CVND_SubSection>& subSection : m_vecSubSection) {
@@ -104,7 +104,7 @@ void CVND_Section::Transfer(CVND_SectionInst* instance) {
     instance->m_vecSubSectionInstall = m_vecSubSectionInstall;
     instance->m_Script = m_Script;
     instance->m_Torsion = m_Torsion;
-    instance->m_vecObliqueSteelPlate = m_vecObliqueSteelPlate;
+    instance->m_vecObliquePlate = m_vecObliqueSteelPlate;
     instance->m_vecFiberCloth = m_vecFiberCloth;
     instance->m_vecPastedSection = m_vecPastedSection;
     instance->BuildSubSectionList();
@@ -112,10 +112,10 @@ void CVND_Section::Transfer(CVND_SectionInst* instance) {
     for (const std::unique_ptr<CVND_Rib>& rib : m_vecRib) {
         if (rib) instance->m_vecRib.emplace_back(rib->Clone());
     }
-    instance->m_mapProperty = m_mapProperty;
+    instance->m_mapUserProperty = m_mapProperty;
     instance->m_nSectionKind = m_nSectionKind;
     instance->m_vecIsotherm = m_vecIsotherm;
-    instance->m_vecCorrugatedSteelWeb = m_vecCorrugatedSteelWeb;
+    instance->m_vecCorrugatedWeb = m_vecCorrugatedSteelWeb;
     instance->m_vecConsPoint = m_vecConsPoint;
     instance->m_bCorrugatedWebSection = corrugatedWeb && m_bCorrugatedWebSection;
 }

@@ -18,21 +18,6 @@ constexpr int kVersion = 12;
 constexpr int kNumericPropertyVersion = 1;
 constexpr int kPropertyDigits = 8;
 
-void SerializeTextMap(CArchive& ar, std::map<CString, CString>& map) {
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(map.size());
-        for (const auto& [key, value] : map) ar << key << value;
-        return;
-    }
-    const int count = ReadStoredCount(ar);
-    for (int i = 0; i < count; ++i) {
-        CString key;
-        CString value;
-        ar >> key >> value;
-        map[key] = value;
-    }
-}
-
 // A pair of doubles per entry.
 void SerializeFactorList(CArchive& ar, std::vector<std::pair<double, double>>& factors) {
     if (ar.IsStoring()) {
@@ -96,7 +81,6 @@ void CVND_SubSection::SerializeShared(CArchive& ar) {
 
 void CVND_SubSection::SerializePropertyMap(CArchive& ar, int version) {
     if (ar.IsStoring() || version != kNumericPropertyVersion) {
-        if (ar.IsLoading()) m_mapProperty.clear();
         SerializeTextMap(ar, m_mapProperty);
         return;
     }

@@ -4,6 +4,7 @@
 // an int count and then each record in its own form; the count goes through
 // ReadStoredCount, so a damaged one raises the archive's error, and a list
 // is replaced only once every record has been read.
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -32,6 +33,15 @@ inline void SerializeField(CArchive& ar, std::pair<CString, CString>& texts) {
 
 template <class Record>
 void SerializeRecordList(CArchive& ar, std::vector<Record>& records);
+
+// A map of texts: an int count, then the key and the value of each entry.
+// Loading replaces the map once every entry is read.
+void SerializeTextMap(CArchive& ar, std::map<CString, CString>& map);
+// Loads the first stored form of user-given properties, which held a
+// double per key: each becomes the text the user would have entered
+// (num_to_string with 8 decimals). Replaces the map once every entry is
+// read.
+void LoadNumericTextMap(CArchive& ar, std::map<CString, CString>& map);
 
 // A record member by its own Serialize, anything else by the archive's
 // operators.

@@ -6,6 +6,7 @@
 #include "platform/afx/CString.h"
 #include "platform/rules/CGuiFanFactorColl.h"
 #include "platform/rules/CGuiFanFormulaColl.h"
+#include "platform/rules/CGuiFanGradientColl.h"
 #include "platform/rules/CGuiFanLimits.h"
 #include "platform/rules/CGuiFanLoads.h"
 #include "platform/rules/CGuiFanMatColl.h"
@@ -43,6 +44,7 @@ public:
     CGuiFanMaoguFactor m_MaoguFactor;
     CGuiFanFactorColl m_FactorColl;
     CGuiFanFormulaColl m_FormulaColl;
+    CGuiFanGradientColl m_GradientColl;
 
     // Fills the code from its data; false with the reason when the data is
     // incomplete or malformed.

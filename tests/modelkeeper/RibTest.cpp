@@ -43,6 +43,30 @@ TEST(Rib, CopyTakesDimensionsOnlyFromItsOwnKindAndCloneKeepsFormulas) {
     EXPECT_EQ(static_cast<CVND_UShapeRib&>(*clone).m_hs.GetValue(), 287.445647);
 }
 
+TEST(Rib, TheBaseMadeByClassNameIsEmptyAndStoresNoDimensions) {
+    const CRuntimeClass* base = CRuntimeClass::FromName("CVND_Rib");
+    ASSERT_NE(base, nullptr);
+    std::unique_ptr<CObject> created(base->CreateObject());
+    auto* rib = dynamic_cast<CVND_Rib*>(created.get());
+    ASSERT_NE(rib, nullptr);
+    EXPECT_EQ(rib->m_strName, CString());
+    EXPECT_EQ(rib->GetShapeType(), 0);
+    EXPECT_EQ(rib->m_bRigid, 0);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { rib->Serialize(ar); }),
+              ByteBuilder().Int32(1).Text("").Int32(0).Int32(0).bytes());
+
+    // A later version number is read and passed over.
+    CVND_PlateRib plate;
+    ByteBuilder stored;
+    stored.Int32(2).Text("肋2").Int32(0).Int32(1).Int32(3);
+    Value(stored, "", 90, 1);
+    Value(stored, "t", 8, 0);
+    EXPECT_EQ(LoadBytes(stored.bytes(), [&](CArchive& ar) { plate.Serialize(ar); }), 0u);
+    EXPECT_EQ(plate.m_strName, CString("肋2"));
+    EXPECT_EQ(plate.m_hs.GetValue(), 90.0);
+    EXPECT_EQ(plate.m_ts.m_strValue, CString("t"));
+}
+
 TEST(RibTable, InitGivesTheFourDefaultRibsAndANewModelHoldsThem) {
     CVNM_SynModel model;
     model.m_Rib.SetName("旧");

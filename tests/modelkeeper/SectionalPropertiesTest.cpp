@@ -7,8 +7,10 @@
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SectionalProperties.h"
+#include "modelkeeper/section/CVND_SubSection.h"
 #include "modelkeeper/section/CVND_StressPointTorsion.h"
 #include "support/ArchiveBytes.h"
+#include "support/ComponentInstance.h"
 #include "support/ByteBuilder.h"
 
 namespace {
@@ -122,16 +124,6 @@ namespace {
 // A model whose component "墩" (id 7) may be designated a plastic hinge.
 class SectionInstPropertiesTest : public ::testing::Test {
 protected:
-    SectionInstPropertiesTest() {
-        auto* entry = new CVNM_Component;
-        entry->SetName("墩");
-        entry->set_id(7);
-        auto design = std::make_unique<CVND_Component>();
-        m_component = design.get();
-        entry->SetComponent(std::move(design));
-        m_model.m_ComponentTable.push_back(entry);
-    }
-
     void DesignateHinge() {
         CVND_ConstructSet set;
         set.m_strComponentName = "墩";
@@ -139,8 +131,9 @@ protected:
         m_model.FillHingeInfo();
     }
 
-    CVNM_SynModel m_model;
-    CVND_Component* m_component = nullptr;
+    ComponentModel m_fixture;
+    CVNM_SynModel& m_model = m_fixture.model;
+    CVND_Component* m_component = m_fixture.component;
 };
 
 }  // namespace
@@ -156,6 +149,38 @@ TEST_F(SectionInstPropertiesTest, MeshesAreKeptOnlyOnAComponentWithAPlasticHinge
     EXPECT_TRUE(instance.IsNeedMesh());
     instance.SetModel(nullptr);
     EXPECT_FALSE(instance.IsNeedMesh());
+}
+
+TEST_F(SectionInstPropertiesTest, UnusedMeshesAreClearedUnlessAHingeNeedsThem) {
+    CVnSectMesh mesh;
+    mesh.m_vecNode.resize(3);
+    mesh.m_vecTriangle.resize(1);
+    CVND_SectionInst instance;
+    instance.m_Mesh = mesh;
+    instance.AddSubSection(std::make_unique<CVND_SubSection>());
+    instance.GetSubSection(0)->m_Mesh = mesh;
+    instance.GetSubSection(0)->m_vecValidItem.push_back(std::make_unique<CVND_SubSection_CoordItem>());
+    instance.GetSubSection(0)->m_vecValidItem[0]->m_Mesh = mesh;
+    const auto meshCounts = [&] {
+        return std::vector<size_t>{instance.m_Mesh.m_vecNode.size(), instance.GetSubSection(0)->m_Mesh.m_vecNode.size(),
+                                   instance.GetSubSection(0)->m_vecValidItem[0]->m_Mesh.m_vecTriangle.size()};
+    };
+    instance.SetModel(&m_model);
+    instance.ClearUnusedMesh();  // no component: nothing is cleared
+    EXPECT_EQ(meshCounts(), (std::vector<size_t>{3, 3, 1}));
+    instance.SetComponent(m_component);
+    DesignateHinge();
+    instance.ClearUnusedMesh();
+    EXPECT_EQ(meshCounts(), (std::vector<size_t>{3, 3, 1}));
+    CVnSectMesh copy;
+    EXPECT_TRUE(instance.GetMesh(copy, false));
+    EXPECT_EQ(copy.m_vecNode.size(), 3u);
+
+    ComponentModel plain;
+    instance.SetModel(&plain.model);
+    instance.SetComponent(plain.component);
+    instance.ClearUnusedMesh();
+    EXPECT_EQ(meshCounts(), (std::vector<size_t>{0, 0, 0}));
 }
 
 TEST(SectionInstProperties, StagesAreFoundByIndex) {

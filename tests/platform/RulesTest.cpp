@@ -3,12 +3,17 @@
 #include <cmath>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanPTIn.h"
+#include "platform/rules/CGuiFanPTOut.h"
+#include "platform/rules/CGuiFanTextFile.h"
+#include "platform/rules/CQBGuiFanRuleTool.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
@@ -507,6 +512,51 @@ TEST(Rules, RailwayCodeHoldsOnlyWhatItPublishes) {
     EXPECT_EQ(railway->m_MatColl.GetGC("Q345", 20), nullptr);
 }
 
+TEST(Rules, GradientPatternsAnswerFromTheCodesOwnData) {
+    CGuiFanTextFile file;
+    CString error;
+    CGuiFanP0 code;
+    ASSERT_TRUE(file.Parse("[规范]\nName=梯度规范\n[温度梯度]\nName,Arguments,Positions,Temperatures\n"
+                           "甲,H,0;H-100,12;0\n",
+                           error) &&
+                code.Load(file, error))
+        << error.str();
+    const CQBGuiFanRuleTool tool(&code);
+    EXPECT_EQ(Texts(tool.GetSysVarUI("甲", CQBGuiFanRuleTool::kGradientPattern, CString())), Texts({CString("H")}));
+    EXPECT_TRUE(tool.GetSysVarUI("甲", 2, CString()).empty());
+    EXPECT_TRUE(tool.GetSysVarUI("乙", CQBGuiFanRuleTool::kGradientPattern, CString()).empty());
+
+    CGuiFanPTIn input(CQBGuiFanRuleTool::kGradientPattern, "甲");
+    input.AddVar("H", 300, CString());
+    std::map<double, double> profile;
+    CGuiFanPTOut out;
+    ASSERT_TRUE(tool.GetPTVal(input, profile, &out));
+    EXPECT_EQ(profile, (std::map<double, double>{{0, 12}, {200, 0}}));
+    EXPECT_TRUE(out.m_bSuccess);
+
+    struct Case {
+        const char* what;
+        CGuiFanPTIn input;
+        const CGuiFanP0* code;
+    } const failures[] = {
+        {"another kind", CGuiFanPTIn(2, "甲"), &code},
+        {"a variable missing", CGuiFanPTIn(CQBGuiFanRuleTool::kGradientPattern, "甲"), &code},
+        {"a pattern the code lacks", CGuiFanPTIn(CQBGuiFanRuleTool::kGradientPattern, "乙"), &code},
+        {"no code", input, nullptr},
+        // The shipped codes carry no gradient pattern whose values have not
+        // been checked against the published clause.
+        {"unconfirmed", CGuiFanPTIn(CQBGuiFanRuleTool::kGradientPattern, "JTG D60-2015"), &Highway()},
+    };
+    for (const Case& row : failures) {
+        CGuiFanPTOut failed;
+        profile = {{1, 1}};
+        EXPECT_FALSE(CQBGuiFanRuleTool(row.code).GetPTVal(row.input, profile, &failed)) << row.what;
+        EXPECT_FALSE(failed.m_bSuccess) << row.what;
+        EXPECT_FALSE(failed.m_strMessage.IsEmpty()) << row.what;
+        EXPECT_TRUE(profile.empty()) << row.what;
+    }
+}
+
 class RulesLoading : public ::testing::Test {
 protected:
     void Write(const std::string& name, const std::string& text) {
@@ -547,6 +597,10 @@ TEST_F(RulesLoading, MalformedFilesAreLeftOutWholeAndNamed) {
          "[规范]\nName=禁止又有限值\n[裂缝宽度]\nEnvironment,Component,Width,Forbidden\nⅤ类环境,B类构件,0.1,1\n",
          "不应有裂缝宽度限值"},
         {"p.txt", "[规范]\nName=坏位数\nStressDigits=-1\n", "StressDigits=\"-1\"不是非负整数"},
+        {"q1.txt", "[规范]\nName=梯度个数\n[温度梯度]\nName,Arguments,Positions,Temperatures\n甲,H,0;100,20\n",
+         "位置与温度的个数不同"},
+        {"q2.txt", "[规范]\nName=梯度公式\n[温度梯度]\nName,Arguments,Positions,Temperatures\n甲,H,0;A,20;0\n",
+         "温度梯度模式\"甲\"无法计算"},
     };
     for (const Case& row : cases) {
         Write(row.file, row.text);

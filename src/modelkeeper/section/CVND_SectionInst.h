@@ -37,7 +37,10 @@ class CVND_Component;
 class CVND_Rib;
 class CVND_Section;
 class CVND_SubSection;
+class CVND_SubSection_Coord;
 class CVNM_SynModel;
+class CVnPolygon2D;
+class CVnRect2D;
 struct VnModelPreprocessingOptions;
 struct sectinstance;
 
@@ -93,7 +96,8 @@ public:
     // ("主截面" for an unnamed one), installation 1, type 0.
     void BuildSubSectionList();
     // Empties the list, then one loop per outline edge of every sub-section, numbered from 1; true when any.
-    bool GetLoops(std::vector<Vn::VnLoop>& loops) const;
+    // The flag changes nothing.
+    bool GetLoops(std::vector<Vn::VnLoop>& loops, bool flag = false) const;
     // A plastic hinge of the model lies on the instance's component: the
     // sub-sections then keep their meshes.
     bool IsNeedMesh() const;
@@ -332,6 +336,78 @@ protected:
     // null, for a band that is not wider than 0 or polygons without points.
     bool GetValidSection(CVND_SubSection*& section, const std::vector<CVnPolygon2D>& polygons, double a, double b,
                          double c, double d, int flag) const;
+
+public:
+    // Recompositions, section services and isotherms.
+
+    // The modulus-weighted centroid of the gross section. False without
+    // sub-sections or model, when the first sub-section has no material,
+    // and when the reference modulus or the summed weight is zero (the
+    // outputs then hold 0).
+    bool CalcGrossSectionShapeCenter(double& x, double& y) const;
+    // Fills the coordinate sub-section's points and edges from the polygons,
+    // points within 0.001 taken as one; a point met again joins a later edge
+    // only with reuseCoordinates, and an edge of fewer than 3 points is
+    // dropped.
+    static void FillCoordSubSection(CVND_SubSection_Coord& target, const std::vector<CVnPolygon2D>& polygons,
+                                    bool reuseCoordinates);
+    // Copies of the whole section's mesh; GetMesh ignores its flag and is true.
+    bool GetMesh(CVnSectMesh& mesh, bool flag) const;
+    void GetSectMesh(CVnSectMesh& mesh) const;
+    // Empties the meshes of the instance, its sub-sections and their
+    // effective parts unless a plastic hinge of the model lies on the
+    // component; nothing without model or component.
+    void ClearUnusedMesh();
+    // The model checks its sections.
+    bool IsCalcStressPointProperties() const;
+
+    // The sorted distinct x (Ys) or y (Zs) of the points of the isotherms
+    // that belong to the gradient case; a model export adds the third
+    // points between neighbours.
+    void GetIsothermYs(const CString& name, std::vector<double>& values) const;
+    void GetIsothermZs(const CString& name, std::vector<double>& values) const;
+    // Coordinate along the line to temperature.
+    using TemperatureProfile = std::map<double, double>;
+    // The temperature profiles along the horizontal line at y (the vertical
+    // line at x), one per range that an isotherm of the case reaches.
+    void GetIsothermHor(const CString& name, double y, const std::vector<std::pair<double, double>>& ranges,
+                        std::vector<TemperatureProfile>& profiles) const;
+    void GetIsothermVer(const CString& name, double x, const std::vector<std::pair<double, double>>& ranges,
+                        std::vector<TemperatureProfile>& profiles) const;
+    // The x (Ys) or y (Zs) at which the design code's gradient patterns of
+    // the component's gradient loads give temperatures.
+    void GetTemperatureYs(std::vector<double>& values) const;
+    void GetTemperatureZs(std::vector<double>& values) const;
+    // The same isotherms in the same order.
+    bool IsIsothermEqual(const CVND_SectionInst& other) const;
+
+protected:
+    // Sub-section index to ratio; a missing index is ratio 1.
+    using RatioMap = std::map<int, double>;
+    // Area, centroid and centroidal moments of the whole from the
+    // sub-sections weighted by the ratios, into sectional_properties_ (from
+    // m_vecSubSection) or into the record; the other values stay, and so
+    // does everything when the weighted area sums to zero.
+    void RecalcMultieSectionalProperties(const RatioMap& ratios);
+    void RecalcMultieSectionalProperties(const RatioMap& ratios, const std::vector<CVND_SubSection*>& list,
+                                         CVND_SectionalProperties& record) const;
+    // The same with mass ratios for the mass area and the sub-sections' user
+    // factors; pasted strengthening parts are left out and batten-plate
+    // concrete and corrugated webs count in the mass area only.
+    void RecalcMultieSectionalPropertiesCS(const RatioMap& stiffness, const RatioMap& mass,
+                                           const std::vector<CVND_SubSection*>& list,
+                                           CVND_SectionalProperties& record) const;
+    // Adds the sub-sections' shear areas, torsion and warping constants to
+    // the record, then recomposes it with the ratios of their materials to
+    // the main sub-section's.
+    void CalcCrossSectionalPropertiesLiteEx(const std::vector<CVND_SubSection*>& list,
+                                            CVND_SectionalProperties& record) const;
+
+private:
+    void GetTemperatureValues(bool vertical, std::vector<double>& values) const;
+    void GetIsothermProfiles(bool horizontal, const CString& name, double level,
+                             const std::vector<std::pair<double, double>>& ranges,
+                             std::vector<TemperatureProfile>& profiles) const;
 
 private:
     void SerializeLater(CArchive& ar, int version);

@@ -4,7 +4,7 @@
 #include "modelkeeper/section/CVND_SubSection.h"
 #include "platform/shapes/CVnPoint2DEx.h"
 
-bool CVND_SectionInst::GetLoops(std::vector<Vn::VnLoop>& loops) const {
+bool CVND_SectionInst::GetLoops(std::vector<Vn::VnLoop>& loops, bool /*flag*/) const {
     loops.clear();
     for (std::size_t index = 0; index < m_vecSubSection.size(); ++index) {
         const CVND_SubSection* subSection = m_vecSubSection[index].get();

@@ -74,7 +74,7 @@ std::vector<double> SampleParas(const CQVCurveSegment& segment)
 CQVCurve::CQVCurve() = default;
 
 CQVCurve::CQVCurve(const CQVCurve& other)
-    : m_names(other.m_names), m_starts(other.m_starts), m_dLength(other.m_dLength)
+    : m_names(other.m_names), m_starts(other.m_starts), m_dLength(other.m_dLength), m_strName(other.m_strName)
 {
     m_segments.reserve(other.m_segments.size());
     for (const auto& segment : other.m_segments) {

@@ -1,7 +1,11 @@
 #pragma once
 // A plane curve: an ordered list of segments that it owns, each starting
-// where the previous one ends. Stations are lengths along the curve from its
-// start. A copy owns copies of the segments.
+// where the previous one ends (the parts cut out by InnerCurveX and
+// InnerCurveY may leave gaps between them). Stations are lengths along the
+// curve from its start. A copy owns copies of the segments.
+//
+// Offsets follow the library's one convention: a positive distance goes to
+// the left of the direction of travel, a negative one to the right.
 #include <memory>
 #include <vector>
 
@@ -12,7 +16,13 @@ class CQVCurveSegment;
 class CQVCSLine2;
 
 // What part of a line takes part in IntersectWithExtendedLine.
-enum QVCS_LINE_EXTENDED_TYPE { QVCS_LINE_SEGMENT = 0, QVCS_LINE_RAY = 1, QVCS_LINE_INFINITE = 2 };
+// Every other value (the callers' 3 among them) takes the line infinite too.
+enum QVCS_LINE_EXTENDED_TYPE {
+    QVCS_LINE_SEGMENT = 0,
+    QVCS_LINE_RAY = 1,
+    QVCS_LINE_INFINITE = 2,
+    QVCS_LINE_BOTH_WAYS = 3
+};
 // What part of the curve TrimLength keeps.
 enum QVCS_TRIM_TYPE { QVCS_TRIM_KEEP_START = 0, QVCS_TRIM_KEEP_END = 1 };
 
@@ -27,8 +37,11 @@ public:
 
     // A new copy, owned by the caller.
     CQVCurve* Clone() const { return new CQVCurve(*this); }
+    // Empties the segments; the name stays.
     void Clear();
     bool IsEmpty() const { return m_segments.empty(); }
+    const CString& GetName() const { return m_strName; }
+    void SetName(const CString& name) { m_strName = name; }
 
     // Appends the segment. With takeOwnership 1 the curve owns the given
     // segment from then on; with 0 it appends a copy and the caller keeps
@@ -92,7 +105,41 @@ public:
     // nothing is left.
     int TrimLength(int kind, double length, CQVCurve& part) const;
 
+    // The edits below work on straight segments, the only kind the sections
+    // build. A curve that holds another kind answers 0 and stays unchanged
+    // (the output curve empty), and so does an empty curve.
+
+    // The parallel curve at the signed distance (positive to the left),
+    // neighbouring segments meeting at mitres: the crossing of their offset
+    // lines. A joint where the curve runs straight on needs no mitre.
+    int Offset(double distance, CQVCurve& result) const;
+    // Moves the start back along the first segment and the end on along the
+    // last by the distance.
+    int SelfTangentExtend(double distance);
+    int SelfMove(double dx, double dy);
+    // Mirrors about the infinite line through the segment; a segment of zero
+    // length mirrors nothing.
+    int SelfMirror(const CQVCSLine2& axis);
+
+    // The pieces below work on every kind of segment.
+
+    // The part between the nearest points of the two points on the curve, in
+    // the curve's running sense whatever order they come in. Returns 1, or 0
+    // when nothing is left.
+    int InnerCurveBetweenPoints(const CDblPoint& first, const CDblPoint& second, CQVCurve& part) const;
+    // The pieces of the curve whose x (y) lies between the two values, in
+    // curve order; a piece of a segment that only touches the band is left
+    // out. Returns 1, or 0 when nothing is left.
+    int InnerCurveX(double x1, double x2, CQVCurve& part) const;
+    int InnerCurveY(double y1, double y2, CQVCurve& part) const;
+
 private:
+    // Replaces the segments and recomputes the stations.
+    void Assign(std::vector<std::unique_ptr<CQVCurveSegment>> segments, std::vector<CString> names);
+    // Every segment is straight; false for an empty curve.
+    bool IsPolyline() const;
+    int InnerCurveBand(bool alongX, double from, double to, CQVCurve& part) const;
+
     struct Place {
         int index = -1;
         double para = 0;
@@ -106,4 +153,5 @@ private:
     std::vector<CString> m_names;
     std::vector<double> m_starts;   // station at which each segment starts
     double m_dLength = 0;
+    CString m_strName;
 };

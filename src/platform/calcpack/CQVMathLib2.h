@@ -2,6 +2,8 @@
 // Spatial vectors of doubles and their arithmetic.
 #include <cmath>
 
+#include "platform/numerics/CDblPoint.h"
+
 namespace CQVMathLib2 {
 
 class Vector3d {
@@ -12,10 +14,16 @@ public:
 
     Vector3d() = default;
     Vector3d(double xValue, double yValue, double zValue) : x(xValue), y(yValue), z(zValue) {}
+    // The vector from the first point to the second.
+    Vector3d(const CDblPoint3& from, const CDblPoint3& to) : x(to.x - from.x), y(to.y - from.y), z(to.z - from.z) {}
 
     Vector3d operator+(const Vector3d& other) const { return {x + other.x, y + other.y, z + other.z}; }
     Vector3d operator-(const Vector3d& other) const { return {x - other.x, y - other.y, z - other.z}; }
     Vector3d operator*(double factor) const { return {x * factor, y * factor, z * factor}; }
+    Vector3d& operator*=(double factor) { x *= factor; y *= factor; z *= factor; return *this; }
+    double X() const { return x; }
+    double Y() const { return y; }
+    double Z() const { return z; }
     double Dot(const Vector3d& other) const { return x * other.x + y * other.y + z * other.z; }
     Vector3d Cross(const Vector3d& other) const {
         return {y * other.z - z * other.y, z * other.x - x * other.z, x * other.y - y * other.x};

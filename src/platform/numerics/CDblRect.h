@@ -22,4 +22,14 @@ public:
     double Height() const;
     // Non-zero when the point lies inside or within s_epsilon of an edge.
     int PtInRect(const CDblPoint& point) const;
+    // Moves every edge outwards by dx (left and right) and dy (top and
+    // bottom); negative values shrink the rectangle. The result keeps
+    // left <= right and bottom <= top, a rectangle shrunk past nothing
+    // collapsing onto its centre.
+    void InflateRect(double dx, double dy);
+    // Becomes the overlap of the two rectangles, ordered as InflateRect
+    // leaves it; false, with all four at 0, when they do not overlap (a
+    // shared edge or corner is an overlap of zero extent).
+    bool IntersectRect(const CDblRect& first, const CDblRect& second);
+    CDblPoint CenterPoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
 };

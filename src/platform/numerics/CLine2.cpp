@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
+#include "platform/afx/CArchive.h"
 #include "platform/numerics/NumericsTolerance.h"
 
 namespace {
@@ -80,7 +82,7 @@ void CLine2::LengthenEnd(double length)
 
 int CLine2::Intersection(const CLine2& other, CDblPoint& point, int mode) const
 {
-    if (mode != 0 && mode != 2) {
+    if (mode != 0 && mode != 2 && mode != 3) {
         return 0;
     }
     const CDblPoint direction = Direction();
@@ -98,7 +100,7 @@ int CLine2::Intersection(const CLine2& other, CDblPoint& point, int mode) const
     const CDblPoint start = other.m_pt1 - m_pt1;
     const double t = start.Cross(otherDirection) / denominator;
     const double u = start.Cross(direction) / denominator;
-    if (!OnSegment(t, length) || (mode == 0 && !OnSegment(u, otherLength))) {
+    if (mode != 3 && (!OnSegment(t, length) || (mode == 0 && !OnSegment(u, otherLength)))) {
         return 0;
     }
     point = Point(t);
@@ -109,4 +111,56 @@ CLine2 CLine2::OffsetLeft(double distance) const
 {
     const CDblPoint shift = Direction().Unit().LeftNormal() * distance;
     return CLine2(m_pt1 + shift, m_pt2 + shift);
+}
+
+void CLine2::Lengthen(double length)
+{
+    LengthenStart(length);
+    LengthenEnd(length);
+}
+
+bool CLine2::ExTrimStart(const CLine2& other)
+{
+    CDblPoint crossing;
+    if (!Intersection(other, crossing, 3)) {
+        return false;
+    }
+    m_pt1 = crossing;
+    return true;
+}
+
+bool CLine2::ExTrimEnd(const CLine2& other)
+{
+    CDblPoint crossing;
+    if (!Intersection(other, crossing, 3)) {
+        return false;
+    }
+    m_pt2 = crossing;
+    return true;
+}
+
+void CLine2::SelfMove(double dx, double dy)
+{
+    const CDblPoint shift(dx, dy);
+    m_pt1 += shift;
+    m_pt2 += shift;
+}
+
+void CLine2::Normalize()
+{
+    const CDblPoint direction = Direction();
+    const bool vertical = std::fabs(direction.x) < CDblPoint::m_dTolerance;
+    if ((vertical && direction.y < 0) || (!vertical && direction.x < 0)) {
+        std::swap(m_pt1, m_pt2);
+    }
+}
+
+CArchive& operator<<(CArchive& ar, const CLine2& line)
+{
+    return ar << line.m_pt1 << line.m_pt2;
+}
+
+CArchive& operator>>(CArchive& ar, CLine2& line)
+{
+    return ar >> line.m_pt1 >> line.m_pt2;
 }

@@ -1,5 +1,7 @@
 #pragma once
-// A plane line segment from m_pt1 to m_pt2.
+// A plane line segment from m_pt1 to m_pt2. Offsets follow the library's
+// one convention: a positive distance goes to the left of the direction of
+// travel (from m_pt1 towards m_pt2), a negative one to the right.
 #include "platform/numerics/CDblPoint.h"
 
 class CLine2 {
@@ -10,6 +12,8 @@ public:
     CLine2() = default;
     CLine2(const CDblPoint& first, const CDblPoint& second) : m_pt1(first), m_pt2(second) {}
     CLine2(double x1, double y1, double x2, double y2) : m_pt1(x1, y1), m_pt2(x2, y2) {}
+    // The line from the point at the angle (radians) with the length.
+    CLine2(double angle, const CDblPoint& start, double length) { Set(start, angle, length); }
 
     void Set(const CDblPoint& first, const CDblPoint& second) { m_pt1 = first; m_pt2 = second; }
     void Set(double x1, double y1, double x2, double y2) { Set(CDblPoint(x1, y1), CDblPoint(x2, y2)); }
@@ -24,10 +28,24 @@ public:
     double Angle() const;
     // The line from the point at the angle (radians) with the length.
     void Set(const CDblPoint& start, double angle, double length);
+    void Set(double angle, double length, const CDblPoint& start) { Set(start, angle, length); }
     // Moves the start back, or the end on, along the line by the length (a
     // negative length shortens it); a null line stays as it is.
     void LengthenStart(double length);
     void LengthenEnd(double length);
+    // Both ends at once; Shorten is Lengthen by the negative length.
+    void Lengthen(double length);
+    void Shorten(double length) { Lengthen(-length); }
+    void ShortenEnd(double length) { LengthenEnd(-length); }
+    // Moves the start (the end) onto the crossing of the two lines taken
+    // infinite, which extends or trims this one; false, the line unchanged,
+    // when they are parallel or either has zero length.
+    bool ExTrimStart(const CLine2& other);
+    bool ExTrimEnd(const CLine2& other);
+    void SelfMove(double dx, double dy);
+    // Makes the line run towards increasing x; a vertical line (within the
+    // point tolerance) runs upwards.
+    void Normalize();
     // The point at the parameter t: m_pt1 at 0, m_pt2 at 1.
     CDblPoint Point(double t) const { return m_pt1 + (m_pt2 - m_pt1) * t; }
     // True when the point lies within the tolerance of the segment.
@@ -40,9 +58,10 @@ public:
     int WhichSide(const CDblPoint& point, double tolerance) const;
 
     // Mode 0: the crossing point of the two segments. Mode 2: the point where
-    // this segment crosses the infinite line through the other. Ends count
-    // within EqualDistance. Non-zero when a point is found; parallel lines
-    // and segments of zero length have none. Other modes find nothing.
+    // this segment crosses the infinite line through the other. Mode 3: the
+    // crossing of both lines taken infinite. Ends count within
+    // EqualDistance. Non-zero when a point is found; parallel lines and
+    // segments of zero length have none. Other modes find nothing.
     int Intersection(const CLine2& other, CDblPoint& point, int mode) const;
 
     // The segment shifted by distance to the left or right of its running
@@ -52,3 +71,7 @@ public:
     void SelfOffsetLeft(double distance) { *this = OffsetLeft(distance); }
     void SelfOffsetRight(double distance) { *this = OffsetRight(distance); }
 };
+
+// The archive form of a line: its start, then its end, as plane points.
+CArchive& operator<<(CArchive& ar, const CLine2& line);
+CArchive& operator>>(CArchive& ar, CLine2& line);

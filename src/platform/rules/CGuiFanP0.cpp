@@ -73,7 +73,7 @@ bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
            m_JieDuanOut.Load(file, error) && m_HuozaiColl.Load(file, error) && m_JingZai.Load(file, error) &&
            m_ZuHeColl.Load(file, error) && m_YSLiefeng.Load(file, error) && m_YSPeijinlv.Load(file, error) &&
            m_CalERatio.Load(file, error) && m_MaoguFactor.Load(file, error) && m_CompMat.Load(file, error) &&
-           m_FactorColl.Load(file, error) && m_FormulaColl.Load(file, error);
+           m_FactorColl.Load(file, error) && m_FormulaColl.Load(file, error) && m_GradientColl.Load(file, error);
 }
 
 const CGuiFanXingGColl& CGuiFanP0::GetXingGColl() const {

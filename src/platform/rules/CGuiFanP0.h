@@ -7,6 +7,7 @@
 #include "platform/rules/CGuiFanCompMat.h"
 #include "platform/rules/CGuiFanFactorColl.h"
 #include "platform/rules/CGuiFanFormulaColl.h"
+#include "platform/rules/CGuiFanGradientColl.h"
 #include "platform/rules/CGuiFanLimits.h"
 #include "platform/rules/CGuiFanLoads.h"
 #include "platform/rules/CGuiFanMatColl.h"
@@ -53,6 +54,7 @@ public:
     CGuiFanCompMat m_CompMat;
     CGuiFanFactorColl m_FactorColl;
     CGuiFanFormulaColl m_FormulaColl;
+    CGuiFanGradientColl m_GradientColl;
 
     // Fills the code from its data; false with the reason when the data is
     // incomplete or malformed.

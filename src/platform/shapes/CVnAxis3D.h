@@ -29,6 +29,12 @@ public:
     // into global ones (its columns are the axes).
     CVnMatrix GetTransferMatrix(bool toGlobal) const;
 
+    // Each sets one direction (as given: the caller normalises) or the origin.
+    void SetXDir(double x, double y, double z) { m_ptAxisX = CVnPoint3D(x, y, z); }
+    void SetYDir(double x, double y, double z) { m_ptAxisY = CVnPoint3D(x, y, z); }
+    void SetZDir(double x, double y, double z) { m_ptAxisZ = CVnPoint3D(x, y, z); }
+    void SetOrg(double x, double y, double z) { m_ptOrigin = CVnPoint3D(x, y, z); }
+
     CVnPoint3D m_ptOrigin;
     CVnPoint3D m_ptAxisX{1, 0, 0};
     CVnPoint3D m_ptAxisY{0, 1, 0};

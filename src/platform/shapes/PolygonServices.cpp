@@ -7,6 +7,7 @@
 #include <boost/geometry.hpp>
 #include <boost/geometry/geometries/point_xy.hpp>
 #include <boost/geometry/geometries/ring.hpp>
+#include <boost/geometry/geometries/segment.hpp>
 
 #include "platform/shapes/ShapeClipping.h"
 
@@ -64,6 +65,15 @@ bool bool_yu(const std::vector<CVnPolygon2D>& a, const std::vector<CVnPolygon2D>
 bool bool_div(const std::vector<CVnPolygon2D>& a, const std::vector<CVnPolygon2D>& b,
               std::vector<CVnPolygon2D>& result) {
     return shape_clipping::Clip(shape_clipping::Operation::kDifference, a, b, result);
+}
+
+bool bool_add(const std::vector<CVnPolygon2D>& a, const std::vector<CVnPolygon2D>& b,
+              std::vector<CVnPolygon2D>& result) {
+    return shape_clipping::Clip(shape_clipping::Operation::kUnion, a, b, result);
+}
+
+bool BoolYu(const CVnPolygon2D& a, const CVnPolygon2D& b, std::vector<CVnPolygon2D>& result) {
+    return bool_yu(std::vector<CVnPolygon2D>{a}, std::vector<CVnPolygon2D>{b}, result);
 }
 
 bool extents(const std::vector<CVnPolygon2D>& polygons, CVnRect2D& rect, bool solidOnly) {
@@ -132,6 +142,16 @@ bool contains(const CVnRect2D& rect, const CVnPoint2D& point) {
 bool IsPointInsidePolygon(const CVnPolygon2D& polygon, const CVnPoint2D& point) {
     if (polygon.m_vecPoint.size() < 3) return false;
     return bg::covered_by(GeometryOf(point), RingOf(polygon.m_vecPoint));
+}
+
+bool IsInnerPolygonEx(const CVnPolygon2D& polygon, const CVnPoint2D& point, double tolerance) {
+    if (IsPointInsidePolygon(polygon, point)) return true;
+    bool near = false;
+    ForEachEdge(polygon, [&](const CVnPoint2D& from, const CVnPoint2D& to) {
+        using Segment = bg::model::segment<GeometryPoint>;
+        near = near || bg::distance(GeometryOf(point), Segment(GeometryOf(from), GeometryOf(to))) <= tolerance;
+    });
+    return near;
 }
 
 bool IsInnerPolygon(const CVnPolygon2D& polygon, const CVnPoint2D& point) {

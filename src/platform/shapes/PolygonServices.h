@@ -27,6 +27,12 @@ bool bool_yu(const std::vector<CVnPolygon2D>& a, const std::vector<CVnPolygon2D>
              std::vector<CVnPolygon2D>& result);
 bool bool_div(const std::vector<CVnPolygon2D>& a, const std::vector<CVnPolygon2D>& b,
               std::vector<CVnPolygon2D>& result);
+// The union of two regions, under the same rules; a shared edge leaves no
+// seam, so two solids that touch along an edge become one.
+bool bool_add(const std::vector<CVnPolygon2D>& a, const std::vector<CVnPolygon2D>& b,
+              std::vector<CVnPolygon2D>& result);
+// The intersection of two single polygons, each taken as its flag says.
+bool BoolYu(const CVnPolygon2D& a, const CVnPolygon2D& b, std::vector<CVnPolygon2D>& result);
 
 // The smallest rectangle that holds the polygons (only the solid ones when
 // solidOnly is set). False, the rectangle untouched, when there is no point.
@@ -53,6 +59,9 @@ bool IsInnerPolygon2DList(const std::vector<CVnPolygon2D>& polygons, const CVnPo
 bool IsInnerPolygon(const CVnPolygon2D& polygon, const CVnPoint2D& point);
 bool IsInnerHolePolygon(const CVnPolygon2D& polygon, const CVnPoint2D& point);
 bool IsPointInsidePolygon(const CVnPolygon2D& polygon, const CVnPoint2D& point);
+// Inside the polygon (its flag not consulted) or within the tolerance of
+// its boundary.
+bool IsInnerPolygonEx(const CVnPolygon2D& polygon, const CVnPoint2D& point, double tolerance);
 // Every corner and edge midpoint of inner lies in or on outer: for outlines
 // that do not cross, as section outlines do not, inner lies inside outer.
 bool IsOutlineCoveredBy(const CVnPolygon2D& inner, const CVnPolygon2D& outer);

@@ -154,8 +154,16 @@ bool Clip(Operation operation, const std::vector<CVnPolygon2D>& subject, const s
     Paths subjectPaths;
     Paths clipPaths;
     if (!ToPaths(subject, subjectPaths) || !ToPaths(clip, clipPaths)) return false;
-    const ClipperLib::ClipType type =
-        operation == Operation::kIntersection ? ClipperLib::ctIntersection : ClipperLib::ctDifference;
+    // A union is of everything given, whichever list it came in.
+    if (operation == Operation::kUnion) {
+        subjectPaths.insert(subjectPaths.end(), clipPaths.begin(), clipPaths.end());
+        clipPaths.clear();
+    }
+    // The clipper refuses to run on nothing; nothing in gives nothing out.
+    if (subjectPaths.empty()) return true;
+    const ClipperLib::ClipType type = operation == Operation::kIntersection ? ClipperLib::ctIntersection
+                                      : operation == Operation::kUnion      ? ClipperLib::ctUnion
+                                                                            : ClipperLib::ctDifference;
     try {
         ClipperLib::Clipper clipper;
         clipper.AddPaths(subjectPaths, ClipperLib::ptSubject, true);

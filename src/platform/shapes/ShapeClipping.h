@@ -9,7 +9,7 @@
 
 namespace shape_clipping {
 
-enum class Operation { kIntersection, kDifference };
+enum class Operation { kIntersection, kDifference, kUnion };
 
 // Puts the points into the canonical form (see CVnPolygon2D).
 void MakeCanonical(std::vector<CVnPoint2D>& points, bool solid);

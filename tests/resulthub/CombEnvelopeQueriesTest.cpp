@@ -10,6 +10,7 @@
 #include "resulthub/stress/VnPointElasticStressPair.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "support/CapturingSink.h"
+#include "support/CombStressPoints.h"
 #include "support/FixtureBlocks.h"
 #include "support/SectionFixtures.h"
 #include "support/TempFolder.h"
@@ -45,12 +46,6 @@ void AddMaterialPoints(VnData::SubStageStressSection& block) {
         (left ? sections->m_pLeft : sections->m_pRight) = std::move(points);
     }
     block.SetAt(1, sections);
-}
-
-VnData::VnPointElasticCombStress* CombPoint(double maximum, double minimum) {
-    auto* point = new VnData::VnPointElasticCombStress;
-    point->m_mapExtreme[1] = {maximum, minimum};
-    return point;
 }
 
 // Element 1: at the left end σx extremes per point, point 1 with its

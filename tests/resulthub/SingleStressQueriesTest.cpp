@@ -25,6 +25,7 @@
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/CombStressPoints.h"
 #include "support/FixtureBlocks.h"
 #include "support/SectionFixtures.h"
 #include "support/TempFolder.h"
@@ -384,12 +385,6 @@ TEST_F(SingleStressQueries, StressPointsFallBackWithinTheSubSection) {
     EXPECT_EQ(point.m_strName, "P");
     EXPECT_FALSE(m_reader.GetTendPoint(kTwoEnds, false, kTendon, point));
     EXPECT_FALSE(m_reader.GetTendPoint(kTwoEnds, true, kTendon + 1, point));
-}
-
-VnData::VnPointElasticCombStress* CombPoint(double maximum, double minimum) {
-    auto* point = new VnData::VnPointElasticCombStress;
-    point->m_mapExtreme[1] = {maximum, minimum};
-    return point;
 }
 
 // The four bars of element 4, top to bottom: σx extremes (5, −4), (8, −3),

@@ -473,6 +473,9 @@ private:
     void RegisterLoadType(const Vn::LoadCase& loadCase);
     void StampTypeIndices(std::vector<Vn::LoadCase>& list, int newCombMethod) const;
     void HandCombinationsToEngine();
+    // The combinations of the calculation items of the stage type; false
+    // without calculation items or code settings.
+    bool GetCalcItemCombs(Vn::STAGE_TYPE type, std::vector<Vn::VnCombItem>& out) const;
     void AppendValidCombTexts(const std::vector<Vn::VnCombItem>& items, std::vector<CString>& out, bool withLinks,
                               bool withInterfaceShear, bool withPushover) const;
 };

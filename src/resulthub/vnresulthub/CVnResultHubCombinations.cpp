@@ -224,12 +224,17 @@ bool CVnResultHub::IsCombItem(Vn::STAGE_TYPE type, const CString& componentType,
     return items && m_pCodeSetting && items->IsCombItem(*m_pCodeSetting, type, componentType, force, type, comb);
 }
 
-bool CVnResultHub::GetValidStressCombList(Vn::STAGE_TYPE type, std::vector<CString>& out) const {
-    out.clear();
+bool CVnResultHub::GetCalcItemCombs(Vn::STAGE_TYPE type, std::vector<Vn::VnCombItem>& out) const {
     const VnData::VnCalcModelItem* items = GetCalcItem();
     if (!items || !m_pCodeSetting) return false;
+    items->GetCombList(*m_pCodeSetting, type, out, CString());
+    return true;
+}
+
+bool CVnResultHub::GetValidStressCombList(Vn::STAGE_TYPE type, std::vector<CString>& out) const {
+    out.clear();
     std::vector<Vn::VnCombItem> combs;
-    items->GetCombList(*m_pCodeSetting, type, combs, CString());
+    if (!GetCalcItemCombs(type, combs)) return false;
     for (const Vn::VnCombItem& comb : combs) {
         if (comb.m_nStress && !comb.m_nFatigueOnly) out.push_back(comb.m_strName);
     }
@@ -238,10 +243,8 @@ bool CVnResultHub::GetValidStressCombList(Vn::STAGE_TYPE type, std::vector<CStri
 
 bool CVnResultHub::GetValidLengthShearCombList(Vn::STAGE_TYPE type, std::vector<CString>& out) const {
     out.clear();
-    const VnData::VnCalcModelItem* items = GetCalcItem();
-    if (!items || !m_pCodeSetting) return false;
     std::vector<Vn::VnCombItem> combs;
-    items->GetCombList(*m_pCodeSetting, type, combs, CString());
+    if (!GetCalcItemCombs(type, combs)) return false;
     for (const Vn::VnCombItem& comb : combs) {
         if (comb.m_nLengthShear) out.push_back(comb.m_strName);
     }
@@ -251,10 +254,8 @@ bool CVnResultHub::GetValidLengthShearCombList(Vn::STAGE_TYPE type, std::vector<
 bool CVnResultHub::GetValidCombList(Vn::STAGE_TYPE type, std::vector<CString>& out, bool withLinks,
                                     bool withInterfaceShear, bool withPushover) const {
     out.clear();
-    const VnData::VnCalcModelItem* items = GetCalcItem();
-    if (!items || !m_pCodeSetting) return false;
     std::vector<Vn::VnCombItem> combs;
-    items->GetCombList(*m_pCodeSetting, type, combs, CString());
+    if (!GetCalcItemCombs(type, combs)) return false;
     AppendValidCombTexts(combs, out, withLinks, withInterfaceShear, withPushover);
     return true;
 }

@@ -14,10 +14,13 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
+#include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/loads/CVND_PlasticHinge.h"
 #include "modelkeeper/model/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
+#include "platform/rules/CGuiFanMat.h"
+#include "platform/rules/CVLGuiFanRule.h"
 #include "resulthub/records/PlasticHingeRecords.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
@@ -90,6 +93,61 @@ TEST_F(HubHinges, AHingeIsFoundByItsExactNameInItsStage) {
     EXPECT_EQ(hinge->m_nFemElement, 10u);
     EXPECT_EQ(m_hub.GetHinge(1, "h1"), nullptr);
     EXPECT_EQ(m_hub.GetHinge(2, "H1"), nullptr);
+}
+
+// Hinge "H1" sits at the start of element 10 in push-over model 0; "H2" on
+// element 11 only in push-over model 2, behind a missing model 1.
+TEST(HubLinkHinges, AHingeLinksItsElementOnTheSideOfItsNodeUpToTheFirstMissingModel) {
+    CVNM_SynModel model;
+    CVnResultHub hub;
+    hub.SetModel(&model);
+    auto* stage = new CVNM_EarthQuakeStage;
+    auto& hinges = stage->GetEarthquakeStage().m_ModelModify.m_vecPlasticHinge;
+    hinges.resize(2);
+    hinges[0].m_strName = "H1";
+    hinges[0].m_nFemElement = 10;
+    hinges[0].m_nFemNode = 1;
+    hinges[1].m_strName = "H2";
+    hinges[1].m_nFemElement = 11;
+    hinges[1].m_nFemNode = 1;
+    model.m_EarthQuakeTable.push_back(stage);
+    const auto addModel = [&](int pushOver, unsigned element, const CVND_PlasticHinge& hinge) {
+        auto* fem = new CVNF_Model;
+        fem->SetFemModelIndex(FemModelIndex(4, 1, pushOver));
+        CVNF_Node* start = fem->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3(0, 0, 0)));
+        CVNF_Node* end = fem->AddFemNode(std::make_unique<CVNF_Node>(2, CDblPoint3(1000, 0, 0)));
+        fem->AddFemElement(std::make_unique<CVNF_Element>(element, start, end, 0));
+        fem->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(90, start, start, &hinge));
+        model.AddFemModel(fem);
+    };
+    addModel(0, 10, hinges[0]);
+    addModel(2, 11, hinges[1]);
+    EXPECT_TRUE(hub.IsLinkHinge(10, true));
+    EXPECT_TRUE(hub.IsLinkHinge(-10, true));
+    EXPECT_FALSE(hub.IsLinkHinge(10, false));
+    EXPECT_FALSE(hub.IsLinkHinge(11, true));
+    EXPECT_FALSE(hub.IsLinkHinge(12, true));
+    hub.SetModel(nullptr);
+}
+
+TEST(HubPrestressSteel, TheCodesGradeIsFoundAndCachedAndAnUnknownOneIsNull) {
+    CVnResultHub hub;
+    EXPECT_EQ(hub.GetPreStressSteel("钢绞线d=15.2_fpk=1860"), nullptr);  // no design code
+    CGuiFanP0* code = GetVLGuiFanRule()->GetGuiFan("2018公路规范");
+    ASSERT_NE(code, nullptr);
+    hub.ResetGuiFan(code);
+    const CCGuiFanMatPreSteel* strand = hub.GetPreStressSteel("钢绞线d=15.2_fpk=1860");
+    ASSERT_NE(strand, nullptr);
+    EXPECT_DOUBLE_EQ(strand->m_dFpk, 1860.0);
+    std::vector<std::thread> threads;
+    std::vector<const CCGuiFanMatPreSteel*> answers(4);
+    for (std::size_t i = 0; i < answers.size(); ++i) {
+        threads.emplace_back([&, i] { answers[i] = hub.GetPreStressSteel("钢绞线d=15.2_fpk=1860"); });
+    }
+    for (std::thread& thread : threads) thread.join();
+    for (const CCGuiFanMatPreSteel* answer : answers) EXPECT_EQ(answer, strand);
+    EXPECT_EQ(hub.GetPreStressSteel("无此钢材"), nullptr);
+    hub.ResetGuiFan(nullptr);
 }
 
 TEST(HubReportFormat, AThreadsFormIsItsOwnAndComesBackOnEveryPath) {

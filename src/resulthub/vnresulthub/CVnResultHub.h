@@ -227,7 +227,7 @@ private:
     void CopyApplicationLog() const;
 
     mutable std::map<CString, const CCGuiFanMatGangban*> m_mapSteelPlateMat;
-    std::map<CString, const CCGuiFanMatPreSteel*> m_mapPreStressSteel;
+    mutable std::map<CString, const CCGuiFanMatPreSteel*> m_mapPreStressSteel;
     // Self-strain data by file path; and the keys each stage added.
     std::map<CString, std::unique_ptr<CObject>> m_mapSelfStrain;
     std::map<int, std::set<CString>> m_mapSelfStrainKeys;
@@ -515,6 +515,9 @@ public:
     // point for a positive moment, else at the top; 0 when nothing is found.
     double GetSectionPrestressLevel(const Vn::CombCase& comb, const CString& checkType, int element, bool left,
                                     double moment, CString& governing) const;
+    // The design code's prestressing-steel grade, cached once found; safe
+    // from parallel section preparation. Null when the code has none.
+    const CCGuiFanMatPreSteel* GetPreStressSteel(const CString& name) const;
 
 protected:
     // The prestress level's seams: the section's top and bottom points and

@@ -1,6 +1,7 @@
 // The hub's services for the seismic and plastic-hinge checks and for the
 // railway prestress-level check.
 #include <algorithm>
+#include <mutex>
 #include <set>
 #include <utility>
 
@@ -20,6 +21,11 @@
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 thread_local int CVnResultHub::t_nThreadOutputNewText = -1;
+
+namespace {
+// Guards every hub's prestressing-steel cache.
+std::mutex s_mutexPreStressSteel;
+}  // namespace
 
 namespace {
 
@@ -164,4 +170,13 @@ double CVnResultHub::GetSectionPrestressLevel(const Vn::CombCase& comb, const CS
                                            [](const auto& a, const auto& b) { return a.first < b.first; });
     governing = smallest->second;
     return smallest->first;
+}
+
+const CCGuiFanMatPreSteel* CVnResultHub::GetPreStressSteel(const CString& name) const {
+    std::lock_guard lock(s_mutexPreStressSteel);
+    const auto found = m_mapPreStressSteel.find(name);
+    if (found != m_mapPreStressSteel.end()) return found->second;
+    const CCGuiFanMatPreSteel* steel = CSectCheckerBase::GetPreStressSteel(m_pGuiFan, name);
+    if (steel) m_mapPreStressSteel[name] = steel;
+    return steel;
 }

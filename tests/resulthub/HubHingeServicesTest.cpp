@@ -271,4 +271,11 @@ TEST(HubPrestressLevel, WithoutPointsOrCombinationsTheLevelIsZeroAndTheNameStays
     EXPECT_EQ(governing, "unchanged");
 }
 
+TEST(HubPrestressLevel, WithoutDesignCodeSettingsTheCombinationListStays) {
+    CVnResultHub hub;
+    std::vector<CString> combs{"组合A"};
+    hub.GetPrestressLevelCombList(Vn::STAGE_OPERATION, "主梁", combs);
+    EXPECT_EQ(combs, (std::vector<CString>{"组合A"}));
+}
+
 }  // namespace

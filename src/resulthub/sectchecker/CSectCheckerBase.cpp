@@ -2,6 +2,8 @@
 
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
+#include "platform/rules/CGuiFanMat.h"
+#include "platform/rules/CGuiFanP0.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
@@ -26,4 +28,9 @@ const CVND_Material* CSectCheckerBase::GetMaterial(const CVnCheckSection* sectio
     if (!materials) return nullptr;
     if (id == 0) id = static_cast<unsigned>(section->GetSubSectionMatID(1));
     return materials->GetMaterial(id);
+}
+
+const CCGuiFanMatPreSteel* CSectCheckerBase::GetPreStressSteel(const CGuiFanP0* code, const CString& name) {
+    if (!code) return nullptr;
+    return dynamic_cast<const CCGuiFanMatPreSteel*>(code->m_MatColl.Find(GuiFanConst::MAT_PreStressSteel, name));
 }

@@ -4,11 +4,13 @@
 // message callback that the design-code engines report through. A checker
 // lives for one check on one thread; it holds only pointers that it shares
 // read-only with the other checkers of a run.
+class CCGuiFanMatPreSteel;
 class CGuiFanP0;
 class CVND_Material;
 class CVNM_Material;
 class CVnCheckSection;
 class CVnResultHub;
+class CString;
 
 class CSectCheckerBase {
 public:
@@ -34,6 +36,9 @@ public:
     // checker's when the section has none; id 0 stands for the material of
     // the section's first sub-section. Null without a table or material.
     const CVND_Material* GetMaterial(const CVnCheckSection* section, unsigned id) const;
+    // The design code's prestressing-steel grade of that name; null without
+    // a code or grade.
+    static const CCGuiFanMatPreSteel* GetPreStressSteel(const CGuiFanP0* code, const CString& name);
 
 protected:
     CVnResultHub* m_pResultHub = nullptr;

@@ -37,6 +37,7 @@ class CVnCheckSection;
 class CVnDataIndex;
 class CVNF_Element;
 class CVNF_Model;
+class CVND_PlasticHinge;
 class CVnCheckingItemManager;
 class CZuHeCalUIProp;
 class DataBlock;
@@ -55,6 +56,7 @@ class VnStressPoint;
 
 namespace VnData {
 class AnchorLoadData;
+struct MomentPhaiParams;
 class Force;
 class Stress;
 class StressPair;
@@ -164,7 +166,7 @@ public:
     static int bOutputNewText;
     // "组合算法": which combination engine the run uses.
     static int m_bNewCombMethod;
-    static int IsXmlFormat() { return bOutputNewText; }
+    static int IsXmlFormat() { return t_nThreadOutputNewText >= 0 ? t_nThreadOutputNewText : bOutputNewText; }
     // Loads bOutputNewText from the default settings file.
     static void LoadReportFormat();
 
@@ -225,7 +227,7 @@ private:
     void CopyApplicationLog() const;
 
     mutable std::map<CString, const CCGuiFanMatGangban*> m_mapSteelPlateMat;
-    std::map<CString, const CCGuiFanMatPreSteel*> m_mapPreStressSteel;
+    mutable std::map<CString, const CCGuiFanMatPreSteel*> m_mapPreStressSteel;
     // Self-strain data by file path; and the keys each stage added.
     std::map<CString, std::unique_ptr<CObject>> m_mapSelfStrain;
     std::map<int, std::set<CString>> m_mapSelfStrainKeys;
@@ -478,4 +480,57 @@ private:
     bool GetCalcItemCombs(Vn::STAGE_TYPE type, std::vector<Vn::VnCombItem>& out) const;
     void AppendValidCombTexts(const std::vector<Vn::VnCombItem>& items, std::vector<CString>& out, bool withLinks,
                               bool withInterfaceShear, bool withPushover) const;
+
+public:
+    // Hinges of the earthquake stages, moment-curvature parameters and the
+    // prestress level of the railway check. Stage numbers count from 1;
+    // missing models, stages, hinges and sections answer false, null or 0.
+    // True at the first hinge of any earthquake stage and push-over model
+    // whose link element is the id, negative for side true.
+    bool IsLinkHinge(int element, bool side) const;
+    const CVND_PlasticHinge* GetHinge(int quakeStage, const CString& name) const;
+    // The hinges of the stage grouped by the component of their element; the
+    // first group by component name that holds the hinge answers.
+    virtual bool GetHingeGroup(int quakeStage, const CString& name, std::vector<CString>& group,
+                               CString& component) const;
+    // Sets the report text form (1 XML-like, 0 plain) of the calling thread
+    // alone for its lifetime; the thread's previous form comes back however
+    // the scope ends. Other threads keep the process-wide form.
+    class ThreadReportFormat {
+    public:
+        explicit ThreadReportFormat(int form) : m_nSaved(t_nThreadOutputNewText) { t_nThreadOutputNewText = form; }
+        ~ThreadReportFormat() { t_nThreadOutputNewText = m_nSaved; }
+        ThreadReportFormat(const ThreadReportFormat&) = delete;
+        ThreadReportFormat& operator=(const ThreadReportFormat&) = delete;
+
+    private:
+        int m_nSaved;
+    };
+    // The report text form is switched for the calling thread alone while
+    // the detail file is written.
+    virtual bool GetMomentPhaiParams(int seismicKey, const CString& seismicText, unsigned element, bool left,
+                                     VnData::MomentPhaiParams& params, const CString& dumpFile) const;
+    // The combinations of the prestress-level check (kind 26) of the stage
+    // and check type, each once in text order; unchanged without settings.
+    virtual void GetPrestressLevelCombList(Vn::STAGE_TYPE type, const CString& checkType,
+                                           std::vector<CString>& out) const;
+    // The smallest prestress level of the check's combinations at the bottom
+    // point for a positive moment, else at the top; 0 when nothing is found.
+    double GetSectionPrestressLevel(const Vn::CombCase& comb, const CString& checkType, int element, bool left,
+                                    double moment, CString& governing) const;
+    // The design code's prestressing-steel grade, cached once found; safe
+    // from parallel section preparation. Null when the code has none.
+    const CCGuiFanMatPreSteel* GetPreStressSteel(const CString& name) const;
+
+protected:
+    // The prestress level's seams: the section's top and bottom points and
+    // the reader's level of a point.
+    virtual bool FindPrestressLevelPoints(unsigned element, bool left, unsigned stage, CString& top,
+                                          CString& bottom) const;
+    virtual bool ReadPrestressLevel(unsigned element, const Vn::CombCase& comb, const CString& point, double& left,
+                                    double& right) const;
+
+private:
+    // -1 while the calling thread follows the process-wide form.
+    static thread_local int t_nThreadOutputNewText;
 };

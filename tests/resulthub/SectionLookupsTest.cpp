@@ -19,8 +19,14 @@
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/FemStructure.h"
+#include "resulthub/results/StressCombFactor.h"
+#include "resulthub/results/VnAdjustCombFactor.h"
+#include "resulthub/stress/VnPointElasticCombStress.h"
+#include "resulthub/vnelasticstress/VnElementElasticCombStress.h"
+#include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "support/CapturingSink.h"
 #include "support/FixtureBlocks.h"
+#include "support/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -209,6 +215,35 @@ TEST_F(SectionLookups, LiveLoadMomentNegatesTheLeftMoment) {
     EXPECT_EQ(moment.m_dMmax, 80.0);
     EXPECT_FALSE(m_reader.GetStabilityMomentLoad("A2", "汽车", false, moment));
     EXPECT_EQ(moment.m_strName, "A1_R");
+}
+
+TEST_F(SectionLookups, CombStressFactorTableFollowsTheEnvelopeType) {
+    VnData::VnStructElasticCombStress block;
+    auto* element = new VnData::VnElementElasticCombStress;
+    element->m_LeftPoints.Init(1);
+    auto* point = new VnData::VnPointElasticCombStress;
+    point->m_pAdjustFactor = std::make_unique<VnData::VnAdjustCombFactor>();
+    point->m_pAdjustFactor->m_mapStressFactor[1]["自重"] = VnData::StressCombFactor(1.2, 1.1);
+    point->m_pAdjustFactor->m_mapStressFactor[0]["自重"] = VnData::StressCombFactor(1.0, 0.9);
+    element->m_LeftPoints.SetAt(1, point);
+    block.SetAt(1, element);
+    const Vn::CombCase comb = section_fixtures::Comb(Vn::STAGE_OPERATION, 0, "E", 1);
+
+    struct Row {
+        int type;
+        VnData::StressCombFactor factor;
+    };
+    for (const Row& row : {Row{Vn::MAX_N, {1.2, 1.1}}, Row{Vn::MAX_MZ, {1.2, 1.1}}, Row{Vn::MIN_N, {1.0, 0.9}},
+                           Row{Vn::MAX_MY, {1.0, 0.9}}}) {
+        VnData::StressCombFactor factor;
+        ASSERT_TRUE(m_reader.GetCombStressFactor(1, comb, true, 1, "自重", row.type, factor, &block)) << row.type;
+        EXPECT_EQ(factor, row.factor) << row.type;
+    }
+    VnData::StressCombFactor factor(7.0, 7.0);
+    EXPECT_FALSE(m_reader.GetCombStressFactor(1, comb, true, 1, "温度", Vn::MAX_N, factor, &block));
+    EXPECT_FALSE(m_reader.GetCombStressFactor(1, comb, false, 1, "自重", Vn::MAX_N, factor, &block));
+    EXPECT_FALSE(m_reader.GetCombStressFactor(2, comb, true, 1, "自重", Vn::MAX_N, factor, &block));
+    EXPECT_EQ(factor, VnData::StressCombFactor(7.0, 7.0));
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ class CableShapeRes;
 struct HingeShear;
 struct MomentPhaiParams;
 struct PMCurve;
+class StressCombFactor;
 }  // namespace VnData
 
 class CMechanicsResult : public CVnResultHubBase {
@@ -661,6 +662,11 @@ public:
     const VnData::FemStructure* GetFemModel(Vn::STAGE_TYPE type, unsigned number, unsigned pushover) const;
     bool GetSystemConstrainElements(unsigned constraint, std::vector<int>& out) const;
     bool GetCableShapeRes(const CString& cable, VnData::CableShapeRes& out);
+    // The factor stored under the load name in the point's factor record:
+    // its maximum table for the types 1 and 11, else its minimum table.
+    bool GetCombStressFactor(unsigned element, const Vn::CombCase& comb, bool left, int pointId, const CString& name,
+                             int type, VnData::StressCombFactor& out,
+                             const VnData::VnStructElasticCombStress* block = nullptr) const;
     // The reader keeps no moment-curvature parameters.
     virtual bool GetMomentPhaiParams(int, const CString&, unsigned, bool, VnData::MomentPhaiParams&,
                                      const CString&) const {

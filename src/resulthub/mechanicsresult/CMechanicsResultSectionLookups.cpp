@@ -17,6 +17,8 @@
 #include "resulthub/records/SubStageStressSection.h"
 #include "resulthub/records/VnCableShape.h"
 #include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/StressCombFactor.h"
+#include "resulthub/results/VnAdjustCombFactor.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 
 namespace {
@@ -128,6 +130,13 @@ bool CMechanicsResult::GetCableShapeRes(const CString& cable, VnData::CableShape
     const std::string path(VnData::VnCableShape::m_saveLoadStrindex.GetString());
     const auto* shape = dynamic_cast<const VnData::VnCableShape*>(m_ResultFile.ReadResult(path, -1));
     return shape && CopyEntry(shape->m_mapCable, cable, out);
+}
+
+bool CMechanicsResult::GetCombStressFactor(unsigned element, const Vn::CombCase& comb, bool left, int pointId,
+                                           const CString& name, int type, VnData::StressCombFactor& out,
+                                           const VnData::VnStructElasticCombStress* block) const {
+    const VnData::VnAdjustCombFactor* factors = GetElementCombStressFactor(element, comb, left, pointId, block);
+    return factors && factors->FindStressCombFactor(name, type, out);
 }
 
 bool CMechanicsResult::GetConcurrencyForce(const Vn::LoadCase& loadCase, int nodeGroup, int component, bool maximum,

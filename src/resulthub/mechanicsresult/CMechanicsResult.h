@@ -102,6 +102,17 @@ class NodeSimpleEffect;
 struct VnOverTurnPierRes;
 }  // namespace VnData
 
+// The records of the hinge, constraint, cable and overturning lookups.
+namespace VnData {
+struct AngleCheckItems;
+class AxisLoadMoment;
+class CableShapeRes;
+struct HingeShear;
+struct MomentPhaiParams;
+struct PMCurve;
+class StressCombFactor;
+}  // namespace VnData
+
 class CMechanicsResult : public CVnResultHubBase {
 public:
     ~CMechanicsResult() override;
@@ -630,6 +641,48 @@ public:
     bool GetHingeInitialForce(int element, bool left, VnData::Force& out) const;
     // The total seismic action of the selector 1 to 12.
     bool GetElementAseismicForce(unsigned element, bool left, int quakeStage, int selector, VnData::Force& out) const;
+
+    // Plastic-hinge checks of an earthquake stage; a pushover case unknown
+    // to the stage has no shear check. The yield surface kind 0 is the
+    // time-history hinges', 1 and 2 the pushover displacement and strength
+    // hinges'.
+    bool GetHingeShear(int quakeStage, const CString& pushover, const CString& hinge, VnData::HingeShear& out) const;
+    bool GetNoneLinearHistoryRotateCheck(int quakeStage, const CString& timeHistory, const CString& hinge,
+                                         VnData::AngleCheckItems& out) const;
+    bool GetYieldSurface(int quakeStage, int kind, const CString& hinge, VnData::PMCurve& out) const;
+    // 0 when the steps, the stage model or the hinge are unknown.
+    int GetHingYieldStep(int quakeStage, const CString& pushover, const CString& hinge) const;
+    // Constraints and links of the finite-element structure blocks; the
+    // operation stage's constraints are looked up under number 0.
+    bool GetConstrainElements(Vn::STAGE_TYPE type, unsigned number, const CString& name, std::vector<int>& out,
+                              unsigned pushover) const;
+    int GetLinkElementID(Vn::STAGE_TYPE type, unsigned number, const CString& name, unsigned pushover) const;
+    // The operation model's structure block, or the stage's; null when absent.
+    const VnData::FemStructure* GetFemModel() const;
+    const VnData::FemStructure* GetFemModel(Vn::STAGE_TYPE type, unsigned number, unsigned pushover) const;
+    bool GetSystemConstrainElements(unsigned constraint, std::vector<int>& out) const;
+    bool GetCableShapeRes(const CString& cable, VnData::CableShapeRes& out);
+    // The factor stored under the load name in the point's factor record:
+    // its maximum table for the types 1 and 11, else its minimum table.
+    bool GetCombStressFactor(unsigned element, const Vn::CombCase& comb, bool left, int pointId, const CString& name,
+                             int type, VnData::StressCombFactor& out,
+                             const VnData::VnStructElasticCombStress* block = nullptr) const;
+    // The reader keeps no moment-curvature parameters.
+    virtual bool GetMomentPhaiParams(int, const CString&, unsigned, bool, VnData::MomentPhaiParams&,
+                                     const CString&) const {
+        return false;
+    }
+    // The support force of the node that occurs with the extreme of the
+    // component at the governing node of the live-load case.
+    bool GetConcurrencyForce(const Vn::LoadCase& loadCase, int nodeGroup, int component, bool maximum, int node,
+                             VnData::Force& out) const;
+    // 0 without the previous stage's stress points or the name.
+    int GetStressPointIDofPreStage(unsigned element, bool left, const CString& name, int subSection) const;
+    // Moments about the overturning axis of the block named name; a left
+    // moment is negated, and a missing entry gives 0.
+    double GetLiveLoadMoment(const CString& axis, const CString& name, bool left);
+    bool GetStabilityMomentLoad(const CString& axis, const CString& name, bool left,
+                                VnData::AxisLoadMoment& out) const;
 
 private:
     // The dynamic blocks at a path, null when absent or of another class.

@@ -102,6 +102,10 @@ class NodeSimpleEffect;
 struct VnOverTurnPierRes;
 }  // namespace VnData
 
+namespace VnData {
+struct ElementSteelRate;
+}  // namespace VnData
+
 class CMechanicsResult : public CVnResultHubBase {
 public:
     ~CMechanicsResult() override;
@@ -630,6 +634,16 @@ public:
     bool GetHingeInitialForce(int element, bool left, VnData::Force& out) const;
     // The total seismic action of the selector 1 to 12.
     bool GetElementAseismicForce(unsigned element, bool left, int quakeStage, int selector, VnData::Force& out) const;
+
+    // Tendon, modal and reinforcement-ratio queries.
+    // The period of the mode; 0 for a mode not stored. Always true.
+    bool GetModalPeriod(int stage, int mode, double& period) const;
+    // The mode's six mass factors as stored; empty for a mode not stored.
+    // Always true.
+    bool GetMassFactor(int stage, int mode, std::vector<double>& factors) const;
+    // Envelope selector 0 takes, per end and ratio, the smallest over the
+    // selectors with a record, each with the minimum required for it.
+    bool GetSteelRate(unsigned element, const Vn::CombCase& comb, VnData::ElementSteelRate& rate) const;
 
 private:
     // The dynamic blocks at a path, null when absent or of another class.

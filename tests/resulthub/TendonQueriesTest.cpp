@@ -1,4 +1,4 @@
-// The reader's tendon, modal and reinforcement-ratio queries over blocks
+// The reader's tendon, modal, reinforcement-ratio and overturning queries over blocks
 // stored in a result file.
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/ModalEffect.h"
 #include "resulthub/records/OperaStageSteelRate.h"
+#include "resulthub/records/VnOverTurnCheckRes.h"
+#include "resulthub/records/VnOverTurnStageRst.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/TendonBasicInfo.h"
@@ -56,9 +58,43 @@ Vn::CombCase Combination(const char* name, int selector) {
     return comb;
 }
 
+VnData::VnOverTurnCof Cof(double factor) {
+    VnData::VnOverTurnCof cof;
+    cof.m_dFactor = factor;
+    return cof;
+}
+
+// Two bodies: "B1" with both directions under 0, "B2" with only the right
+// one under 0 (its left one under 3).
+void AddOverTurnChecks(VnData::VnOverTurnCheckRes& block) {
+    VnData::VnOverTurnCheckResOne first;
+    first.m_strBodyName = "B1";
+    first.m_mapResult[0][0] = Cof(2.5);
+    first.m_mapResult[1][0] = Cof(3.5);
+    VnData::VnOverTurnCheckResOne second;
+    second.m_strBodyName = "B2";
+    second.m_mapResult[0][3] = Cof(9.0);
+    second.m_mapResult[1][0] = Cof(4.5);
+    block.m_vecBody = {first, second};
+}
+
+void AddOverTurnAxes(VnData::VnOverTurnStageRst& block) {
+    VnData::VnOverAxisRst first;
+    first.m_strAxisName = "A1";
+    first.m_dSafety = 2.0;
+    VnData::VnOverAxisRst second;
+    second.m_strAxisName = "A2";
+    second.m_dSafety = 3.0;
+    block.m_mapBody["B1"] = {first, second};
+}
+
 class TendonQueries : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { FixtureBlock<VnData::OperaStageSteelRate>::Register("TestSteelRates"); }
+    static void SetUpTestSuite() {
+        FixtureBlock<VnData::OperaStageSteelRate>::Register("TestSteelRates");
+        FixtureBlock<VnData::VnOverTurnCheckRes>::Register("TestOverTurnChecks");
+        FixtureBlock<VnData::VnOverTurnStageRst>::Register("TestOverTurnAxes");
+    }
 
     void SetUp() override {
         ASSERT_EQ(File().OpenEx(CString((m_folder / "tendons.vn").string()), CVnDataFile::modeCalculate,
@@ -161,6 +197,35 @@ TEST_F(TendonQueries, AChosenSelectorAnswersItsOwnRecord) {
 TEST_F(TendonQueries, RatiosWithoutTheirBlockAreMissing) {
     VnData::ElementSteelRate rate;
     EXPECT_FALSE(m_reader.GetSteelRate(kElement, Combination("C", 0), rate));
+}
+
+TEST_F(TendonQueries, OverturningAxisOfANamedBody) {
+    CVnDataIndex path;
+    path.SetOverTurnPath(Vn::STAGE_CONSTRUCTION, 2);
+    ASSERT_NE(HandOver<VnData::VnOverTurnStageRst>(File(), path, AddOverTurnAxes), nullptr);
+    VnData::VnOverAxisRst axis;
+    ASSERT_TRUE(m_reader.GetAntiOverTurnFactor(Vn::STAGE_CONSTRUCTION, 2, "B1", "A2", axis));
+    EXPECT_EQ(axis.m_dSafety, 3.0);
+    axis.m_dSafety = 42.0;
+    EXPECT_FALSE(m_reader.GetAntiOverTurnFactor(Vn::STAGE_CONSTRUCTION, 2, "B1", "A3", axis));
+    EXPECT_FALSE(m_reader.GetAntiOverTurnFactor(Vn::STAGE_CONSTRUCTION, 2, "B9", "A1", axis));
+    EXPECT_FALSE(m_reader.GetAntiOverTurnFactor(Vn::STAGE_CONSTRUCTION, 3, "B1", "A1", axis));
+    EXPECT_EQ(axis.m_dSafety, 42.0);
+}
+
+TEST_F(TendonQueries, OverturningFactorsOfStageZeroReadTheOperationStage) {
+    CVnDataIndex path;
+    path.SetOverTurnPath(Vn::STAGE_OPERATION, 0);
+    ASSERT_NE(HandOver<VnData::VnOverTurnCheckRes>(File(), path, AddOverTurnChecks), nullptr);
+    std::vector<VnData::VnOverTurnCof> factors{Cof(-1.0)};
+    ASSERT_TRUE(m_reader.GetAntiOverTurnFactor_1(Vn::STAGE_CONSTRUCTION, 0, factors));
+    ASSERT_EQ(factors.size(), 3u);
+    EXPECT_EQ(factors[0].m_dFactor, 2.5);
+    EXPECT_EQ(factors[1].m_dFactor, 3.5);
+    EXPECT_EQ(factors[2].m_dFactor, 4.5);
+    // Stage 1 is a construction stage, which holds no check here.
+    EXPECT_FALSE(m_reader.GetAntiOverTurnFactor_1(Vn::STAGE_OPERATION, 1, factors));
+    EXPECT_TRUE(factors.empty());
 }
 
 }  // namespace

@@ -104,6 +104,8 @@ struct VnOverTurnPierRes;
 
 namespace VnData {
 struct ElementSteelRate;
+struct VnOverAxisRst;
+class VnOverTurnCof;
 }  // namespace VnData
 
 class CMechanicsResult : public CVnResultHubBase {
@@ -644,6 +646,13 @@ public:
     // Envelope selector 0 takes, per end and ratio, the smallest over the
     // selectors with a record, each with the minimum required for it.
     bool GetSteelRate(unsigned element, const Vn::CombCase& comb, VnData::ElementSteelRate& rate) const;
+    // The named axis of the named body in the stage's overturning results.
+    bool GetAntiOverTurnFactor(Vn::STAGE_TYPE type, unsigned stage, const CString& body, const CString& axis,
+                               VnData::VnOverAxisRst& result) const;
+    // Of every body of the stage's overturning check, the results stored
+    // under 0 turning either way; the stage kind follows from the stage
+    // number, whatever kind is passed. True when any was found.
+    bool GetAntiOverTurnFactor_1(Vn::STAGE_TYPE, unsigned stage, std::vector<VnData::VnOverTurnCof>& out) const;
 
 private:
     // The dynamic blocks at a path, null when absent or of another class.

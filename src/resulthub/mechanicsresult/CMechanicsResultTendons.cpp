@@ -1,8 +1,10 @@
-// The reader's modal and reinforcement-ratio queries.
+// The reader's modal, reinforcement-ratio and overturning queries.
 #include "platform/common/CompareTools.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/ModalEffect.h"
 #include "resulthub/records/OperaStageSteelRate.h"
+#include "resulthub/records/VnOverTurnCheckRes.h"
+#include "resulthub/records/VnOverTurnStageRst.h"
 #include "resulthub/results/CVnDataIndex.h"
 
 namespace {
@@ -71,3 +73,36 @@ bool CMechanicsResult::GetSteelRate(unsigned element, const Vn::CombCase& comb, 
     return block && FindSteelRate(*block, element, comb, rate);
 }
 
+
+bool CMechanicsResult::GetAntiOverTurnFactor(Vn::STAGE_TYPE type, unsigned stage, const CString& body,
+                                             const CString& axis, VnData::VnOverAxisRst& result) const {
+    CVnDataIndex path;
+    path.SetOverTurnPath(type, stage);
+    const auto* block = dynamic_cast<const VnData::VnOverTurnStageRst*>(m_ResultFile.ReadResult(path, -1));
+    if (!block) return false;
+    const auto bodyEntry = block->m_mapBody.find(body);
+    if (bodyEntry == block->m_mapBody.end()) return false;
+    for (const VnData::VnOverAxisRst& axisResult : bodyEntry->second) {
+        if (axisResult.m_strAxisName != axis) continue;
+        result = axisResult;
+        return true;
+    }
+    return false;
+}
+
+bool CMechanicsResult::GetAntiOverTurnFactor_1(Vn::STAGE_TYPE, unsigned stage,
+                                               std::vector<VnData::VnOverTurnCof>& out) const {
+    out.clear();
+    // The stage number alone decides the stage kind.
+    CVnDataIndex path;
+    path.SetOverTurnPath(stage != 0 ? Vn::STAGE_CONSTRUCTION : Vn::STAGE_OPERATION, stage);
+    const auto* block = dynamic_cast<const VnData::VnOverTurnCheckRes*>(m_ResultFile.ReadResult(path, -1));
+    if (!block) return false;
+    for (const VnData::VnOverTurnCheckResOne& body : block->m_vecBody) {
+        for (const auto& results : body.m_mapResult) {
+            const auto found = results.find(0);
+            if (found != results.end()) out.push_back(found->second);
+        }
+    }
+    return !out.empty();
+}

@@ -69,7 +69,9 @@ protected:
             for (int tick = 1; tick <= 200; ++tick) {
                 ASSERT_TRUE(writer.WriteTimeStep(kQuakeStage, "G", tick, Step(tick)));
                 // Case "Gap" lacks step 57.
-                if (tick != 57 && tick <= 60) ASSERT_TRUE(writer.WriteTimeStep(kQuakeStage, "Gap", tick, Step(tick)));
+                if (tick != 57 && tick <= 60) {
+                    ASSERT_TRUE(writer.WriteTimeStep(kQuakeStage, "Gap", tick, Step(tick)));
+                }
             }
             // Case "W" is stored under "W_0" only.
             for (int tick = 1; tick <= 3; ++tick) ASSERT_TRUE(writer.WriteTimeStep(kQuakeStage, "W_0", tick, Step(tick)));

@@ -102,7 +102,8 @@ class NodeSimpleEffect;
 struct VnOverTurnPierRes;
 }  // namespace VnData
 
-// The records of the hinge, constraint, cable and overturning lookups.
+// The records of the hinge, constraint, cable, overturning, modal and
+// reinforcement-ratio lookups.
 namespace VnData {
 struct AngleCheckItems;
 class AxisLoadMoment;
@@ -111,6 +112,9 @@ struct HingeShear;
 struct MomentPhaiParams;
 struct PMCurve;
 class StressCombFactor;
+struct ElementSteelRate;
+struct VnOverAxisRst;
+class VnOverTurnCof;
 }  // namespace VnData
 
 class CMechanicsResult : public CVnResultHubBase {
@@ -683,6 +687,22 @@ public:
     double GetLiveLoadMoment(const CString& axis, const CString& name, bool left);
     bool GetStabilityMomentLoad(const CString& axis, const CString& name, bool left,
                                 VnData::AxisLoadMoment& out) const;
+    // Tendon, modal and reinforcement-ratio queries.
+    // The period of the mode; 0 for a mode not stored. Always true.
+    bool GetModalPeriod(int stage, int mode, double& period) const;
+    // The mode's six mass factors as stored; empty for a mode not stored.
+    // Always true.
+    bool GetMassFactor(int stage, int mode, std::vector<double>& factors) const;
+    // Envelope selector 0 takes, per end and ratio, the smallest over the
+    // selectors with a record, each with the minimum required for it.
+    bool GetSteelRate(unsigned element, const Vn::CombCase& comb, VnData::ElementSteelRate& rate) const;
+    // The named axis of the named body in the stage's overturning results.
+    bool GetAntiOverTurnFactor(Vn::STAGE_TYPE type, unsigned stage, const CString& body, const CString& axis,
+                               VnData::VnOverAxisRst& result) const;
+    // Of every body of the stage's overturning check, the results stored
+    // under 0 turning either way; the stage kind follows from the stage
+    // number, whatever kind is passed. True when any was found.
+    bool GetAntiOverTurnFactor_1(Vn::STAGE_TYPE, unsigned stage, std::vector<VnData::VnOverTurnCof>& out) const;
 
 private:
     // The dynamic blocks at a path, null when absent or of another class.

@@ -63,6 +63,10 @@ public:
     // The block has no report of its own.
     void Print() const override {}
 
+    // The element's ratios under the combination and the envelope selector
+    // 1 to 11; false when absent or for a selector outside that range.
+    bool Find(const CString& comb, int selector, unsigned element, ElementSteelRate& out) const;
+
     std::map<CString, StructSteelRate> m_mapComb;
 };
 

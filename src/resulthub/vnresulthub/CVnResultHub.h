@@ -508,8 +508,8 @@ public:
     };
     // The report text form is switched for the calling thread alone while
     // the detail file is written.
-    virtual bool GetMomentPhaiParams(int seismicKey, const CString& seismicText, unsigned element, bool left,
-                                     VnData::MomentPhaiParams& params, const CString& dumpFile) const;
+    bool GetMomentPhaiParams(int seismicKey, const CString& seismicText, unsigned element, bool left,
+                             VnData::MomentPhaiParams& params, const CString& dumpFile) const override;
     // The combinations of the prestress-level check (kind 26) of the stage
     // and check type, each once in text order; unchanged without settings.
     virtual void GetPrestressLevelCombList(Vn::STAGE_TYPE type, const CString& checkType,

@@ -22,6 +22,7 @@
 #include "resulthub/results/Force.h"
 #include "resulthub/results/StgBasicRst.h"
 #include "support/CapturingSink.h"
+#include "support/PushoverStage.h"
 #include "support/FixtureBlocks.h"
 #include "support/TempFolder.h"
 
@@ -118,23 +119,9 @@ protected:
         return total;
     }
 
+    // The stage model of "P1" holds two hinges, of which "H1" yields.
     void AddEarthQuakeStage() {
-        auto* entry = new CVNM_EarthQuakeStage;
-        for (const char* name : {"P1", "P2"}) {
-            CVND_PushOver pushover;
-            pushover.m_sLoadCase = name;
-            entry->GetEarthquakeStage().m_vecPushOver.push_back(pushover);
-        }
-        m_model.m_EarthQuakeTable.push_back(entry);
-        // The stage model of "P1" with two hinges, of which "H1" yields.
-        m_hinges[0].m_strName = "H1";
-        m_hinges[1].m_strName = "H2";
-        auto* model = new CVNF_Model;
-        model->SetFemModelIndex(FemModelIndex(Vn::STAGE_EARTHQUAKE, kQuakeStage, 1));
-        CVNF_Node* node = model->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3()));
-        model->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(kYieldingHinge, node, node, &m_hinges[0]));
-        model->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(kStiffHinge, node, node, &m_hinges[1]));
-        m_model.AddFemModel(model);
+        AddPushoverStage(m_model, {"P1", "P2"}, kQuakeStage, m_hinges, kYieldingHinge, kStiffHinge);
     }
 
     void WriteOperationCase(solver::SolverResultWriter& writer, const char* name,

@@ -25,6 +25,7 @@
 #include "resulthub/vnelasticstress/VnElementElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "support/CapturingSink.h"
+#include "support/PushoverStage.h"
 #include "support/FixtureBlocks.h"
 #include "support/SectionFixtures.h"
 #include "support/TempFolder.h"
@@ -58,19 +59,7 @@ protected:
     // Earthquake stage 1 with the pushover case "P1", whose stage model
     // holds the hinges "H1" (element 30) and "H2" (element 31).
     void AddEarthQuakeStage() {
-        auto* entry = new CVNM_EarthQuakeStage;
-        CVND_PushOver pushover;
-        pushover.m_sLoadCase = "P1";
-        entry->GetEarthquakeStage().m_vecPushOver.push_back(pushover);
-        m_model.m_EarthQuakeTable.push_back(entry);
-        m_hinges[0].m_strName = "H1";
-        m_hinges[1].m_strName = "H2";
-        auto* model = new CVNF_Model;
-        model->SetFemModelIndex(FemModelIndex(Vn::STAGE_EARTHQUAKE, kQuakeStage, 1));
-        CVNF_Node* node = model->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3()));
-        model->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(kYieldingHinge, node, node, &m_hinges[0]));
-        model->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(kStiffHinge, node, node, &m_hinges[1]));
-        m_model.AddFemModel(model);
+        AddPushoverStage(m_model, {"P1"}, kQuakeStage, m_hinges, kYieldingHinge, kStiffHinge);
         m_reader.SetModel(&m_model);
     }
 

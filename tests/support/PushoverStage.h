@@ -1,0 +1,31 @@
+#pragma once
+// An earthquake stage of the model with the given pushover cases, and the
+// stage model of the first case holding two plastic-hinge elements, "H1"
+// and "H2", on one node.
+#include <initializer_list>
+#include <memory>
+
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/CVNF_Node.h"
+#include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
+#include "modelkeeper/model/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+
+inline void AddPushoverStage(CVNM_SynModel& synModel, std::initializer_list<const char*> cases, int quakeStage,
+                             CVND_PlasticHinge (&hinges)[2], int firstElement, int secondElement) {
+    auto* entry = new CVNM_EarthQuakeStage;
+    for (const char* name : cases) {
+        CVND_PushOver pushover;
+        pushover.m_sLoadCase = name;
+        entry->GetEarthquakeStage().m_vecPushOver.push_back(pushover);
+    }
+    synModel.m_EarthQuakeTable.push_back(entry);
+    hinges[0].m_strName = "H1";
+    hinges[1].m_strName = "H2";
+    auto* model = new CVNF_Model;
+    model->SetFemModelIndex(FemModelIndex(Vn::STAGE_EARTHQUAKE, quakeStage, 1));
+    CVNF_Node* node = model->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3()));
+    model->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(firstElement, node, node, &hinges[0]));
+    model->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(secondElement, node, node, &hinges[1]));
+    synModel.AddFemModel(model);
+}

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 
 #include <json/json.h>
@@ -30,6 +31,22 @@ void AddMaterials(const CVND_Section& section, CVNM_SynModel& model) {
     }
 }
 
+// The basic data's JSON form has no per-sub-section records, so a template
+// file carries them beside it: name, construction-stage text and material.
+void ReadSubSectionBasics(const Json::Value& value, CVND_Section& section) {
+    const Json::Value& list = value["m_vecSubSectBasic"];
+    if (list.isNull()) return;
+    if (!list.isArray()) throw std::runtime_error("m_vecSubSectBasic is no list");
+    for (const Json::Value& item : list) {
+        if (!item.isObject()) throw std::runtime_error("m_vecSubSectBasic holds an entry that is no object");
+        CVND_SectionBasic_subsection record;
+        record.m_strName = JsonText(item.get("m_strName", ""));
+        record.m_strInstallOrder = JsonText(item.get("m_strInstallOrder", ""));
+        if (item.isMember("m_MatInfo")) record.m_MatInfo.FromJsonValue(item["m_MatInfo"]);
+        section.m_Basic.m_vecSubSectBasic.push_back(record);
+    }
+}
+
 }  // namespace
 
 bool SectionTemplateFile::Read(const CString& path, CVND_Section& section) {
@@ -53,7 +70,9 @@ bool SectionTemplateFile::Read(const CString& path, CVND_Section& section) {
     // caller's as it was.
     CVND_Section read;
     try {
-        read.FromJsonValue(JsonUtf8ToGbk(utf8Value));
+        const Json::Value value = JsonUtf8ToGbk(utf8Value);
+        read.FromJsonValue(value);
+        ReadSubSectionBasics(value, read);
     } catch (const std::exception& exception) {
         VnHostMessage(hostlink::kMessageError, "读取截面模板文件\"%s\"失败: %s", path.GetString(), exception.what());
         return false;

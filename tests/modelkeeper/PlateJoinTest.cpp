@@ -8,6 +8,7 @@
 #include "modelkeeper/section/foldedplate/MasterPlateGeometry.h"
 #include "modelkeeper/section/foldedplate/PlateJoins.h"
 #include "platform/drawkit/CDrawObj.h"
+#include "platform/arcs/QVTolerance.h"
 #include "platform/drawkit/CGraph.h"
 #include "support/ArchiveBytes.h"
 
@@ -233,6 +234,30 @@ TEST(PlateJoin, PlatesApartOrAlreadyOverlappingAreLeftAlone) {
     EXPECT_FALSE(JoinPlatePair({&top}, {}, through, top));
     EXPECT_EQ(top.m_vecOutline, topBefore.m_vecOutline);
     EXPECT_EQ(through.m_vecFaceLines1.back().m_pt2.y, -4);
+}
+
+TEST(PlateJoin, AWebTouchingACornerAndThePlateEndingThereAreExtendedToEachOthersMidLine) {
+    MasterPlateGeometry top = Plate("顶板", 0, 16, {{-1000, 0}, {0, 0}});
+    // A slanted web whose upper left corner touches the top plate's lower
+    // face: the faces meet, the outlines touch once, the mid lines do not.
+    const CDblPoint run(300, 1000);
+    const double length = run.Length();
+    const CDblPoint end(0, -8 - 6 * run.x / length);
+    MasterPlateGeometry web = Plate("腹板", 2, 12, {end - run, end});
+    const double tolerance = GetDistanceEpsilon();
+    ASSERT_TRUE(JoinPlatePair({&top}, {}, web, top));
+    EXPECT_EQ(GetDistanceEpsilon(), tolerance);
+    // The web reaches the top plate's mid line.
+    EXPECT_NEAR(web.m_vecFaceLines1.back().m_pt2.y, 0, 1e-9);
+    EXPECT_NEAR(web.m_vecFaceLines2.back().m_pt2.y, 0, 1e-9);
+    EXPECT_EQ(web.m_vecOutline.front(), web.m_vecFaceLines2.front().m_pt1);
+    ASSERT_EQ(web.m_vecOutline.size(), 4u);
+    // The top plate's faces end on the web's mid line, extended.
+    const CLine2 webMid(end - run, end);
+    for (const std::vector<CLine2>* face : {&top.m_vecFaceLines1, &top.m_vecFaceLines2}) {
+        EXPECT_EQ(webMid.WhichSide(face->back().m_pt2, 1e-9), 0);
+        EXPECT_EQ(face->front().m_pt1.x, -1000);
+    }
 }
 
 }  // namespace

@@ -133,13 +133,11 @@ void AddLShapeRibGeometry(const RibPlacement& placement, double h, double t, dou
     const std::optional<RibFrame> frame = StartPlacement(placement, t);
     if (!frame) return;
     const CDblPoint inward = -frame->outward;
-    CLine2 foot = frame->foot;
     CLine2 base = frame->base;
-    CLine2 top = Shifted(foot, frame->outward * h);
+    CLine2 top = Shifted(frame->foot, frame->outward * h);
     // A flange pointing against the face: the lines run the other way, the
     // base line with them, so that the outline stays one closed ring.
     if (!forward) {
-        foot = Reversed(foot);
         base = Reversed(base);
         top = Reversed(top);
     }

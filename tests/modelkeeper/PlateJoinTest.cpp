@@ -145,6 +145,14 @@ TEST(PlateGeometry, TheDrawingPutsMidLinesAndStripsApartFromTheOutline) {
     EXPECT_EQ(closing.m_ptEnd, plate.m_vecOutline.front());
 }
 
+TEST(PlateGeometry, TheOutlineRunsAlongTheSecondFaceAndBackAlongTheFirst) {
+    MasterPlateGeometry plate;
+    plate.m_vecFaceLines1 = {CLine2(0, 8, 1000, 8)};
+    plate.RefineOutline(Polyline({{0, 8}, {500, 8}, {1000, 18}}), Polyline({{0, -8}, {1000, -8}}));
+    EXPECT_EQ(plate.m_vecOutline, (std::vector<CDblPoint>{{0, -8}, {1000, -8}, {1000, 18}, {500, 8}, {0, 8}}));
+    EXPECT_EQ(plate.m_vecFaceLines1.size(), 1u);
+}
+
 TEST(PlateGeometry, AWebIsTrimmedAndExtendedToTheMidLinesOfItsPlates) {
     const MasterPlateGeometry top = Plate("顶板", 0, 16, {{-1000, 0}, {1000, 0}});
     const MasterPlateGeometry bottom = Plate("底板", 1, 16, {{-1000, -1000}, {1000, -1000}});

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/MessageBox.h"
 #include "platform/hostlink/StopOnInterrupt.h"
 #include "platform/hostlink/TerminalProgress.h"
 #include "platform/hostlink/TerminalSink.h"
@@ -93,6 +94,25 @@ TEST(HostLink, ScopedSinkRestoresThePreviousOne) {
         EXPECT_NE(hostlink::GetMessageSink(), installed);
     }
     EXPECT_EQ(hostlink::GetMessageSink(), installed);
+}
+
+TEST(HostLink, AMessageBoxIsRecordedAndAnsweredWithoutWaiting) {
+    CapturingSink sink;
+    EXPECT_EQ(hostlink::ShowMessageBox("100% wrong"), hostlink::kAnswerOk);
+    EXPECT_EQ(sink.Messages(), (std::vector<RecordedMessage>{{hostlink::kMessageWarning, "100% wrong"}}));
+
+    std::vector<std::pair<CString, int>> shown;
+    {
+        hostlink::MessageBoxHookScope hook([&](const CString& text, int buttons) {
+            shown.emplace_back(text, buttons);
+            return 7;
+        });
+        EXPECT_EQ(hostlink::ShowMessageBox("asked", hostlink::kButtonsOk), 7);
+    }
+    EXPECT_EQ(shown, (std::vector<std::pair<CString, int>>{{"asked", hostlink::kButtonsOk}}));
+    EXPECT_EQ(sink.Messages().size(), 1u);
+    EXPECT_EQ(hostlink::ShowMessageBox("again"), hostlink::kAnswerOk);
+    EXPECT_EQ(sink.Messages().size(), 2u);
 }
 
 TEST(HostLink, MessagesFromTwoThreadsAreAllRecorded) {

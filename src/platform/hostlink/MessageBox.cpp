@@ -1,0 +1,38 @@
+#include "platform/hostlink/MessageBox.h"
+
+#include <mutex>
+
+#include "platform/hostlink/HostLink.h"
+
+namespace hostlink {
+
+namespace {
+
+std::mutex g_boxMutex;
+
+MessageBoxHook& CurrentHook() {
+    static MessageBoxHook hook;
+    return hook;
+}
+
+}  // namespace
+
+int ShowMessageBox(const CString& text, int buttons) {
+    MessageBoxHook hook;
+    {
+        std::lock_guard lock(g_boxMutex);
+        hook = CurrentHook();
+    }
+    // The hook runs outside the lock: a real box waits for the user.
+    if (hook) return hook(text, buttons);
+    vn_print_info(kMessageWarning, "%s", text.GetString());
+    return kAnswerOk;
+}
+
+MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
+    std::lock_guard lock(g_boxMutex);
+    CurrentHook().swap(hook);
+    return hook;
+}
+
+}  // namespace hostlink

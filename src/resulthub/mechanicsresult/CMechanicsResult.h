@@ -16,6 +16,7 @@
 #include "platform/afx/CString.h"
 #include "resulthub/results/CVnResultFile.h"
 #include "resulthub/results/FemStructure.h"
+#include "resulthub/steelcheck/StructVerticalTendon.h"
 
 class CCodeSettings;
 class CInfSurfVN_Vrnl3d;
@@ -32,6 +33,7 @@ struct ResultHubCalcFlag;
 
 namespace Vn {
 class VnStressPoint;
+struct SectionProp;
 }
 
 namespace VnData {
@@ -75,6 +77,7 @@ class VnPointWrapStress;
 class VnWrapElementEffect;
 class VnElementSectTendon;
 class VnStageSectionTendons;
+struct ElementEccentricity;
 class VnAdjustCombFactor;
 class VnAdjustCombFactors;
 struct LatticeSubSectSumRes;
@@ -255,6 +258,40 @@ public:
     // The stage's layout block is read when none is handed in.
     const VnData::VnElementSectTendon* GetVerticalTendonLayout(unsigned element, int stage,
                                                                const VnData::VnStageSectionTendons* block) const;
+
+    // Tendon amplitudes, section queries and corrugated webs: the answers
+    // of the fatigue, detailing and web checks. The amplitude, hoop and
+    // eccentricity blocks are those of the operation stage by combination.
+    // 0 without vertical tendons or a stored record.
+    double GetVerTendonStress(unsigned element, unsigned stage, bool left, bool incremental,
+                              VnData::StructVerticalTendon::EFFECT_TYPE type, bool hasVerticalTendons) const;
+    double GetTendonMaxAmplitude(unsigned element, bool left, const CString& comb) const;
+    // The amplitude of the tendon's or the bar's stress point; out is 0
+    // unless it is found.
+    bool GetTendonAmplitude(unsigned element, unsigned tendon, bool left, const CString& comb, double& out) const;
+    bool GetSteelBarAmplitude(unsigned element, int bar, bool left, Vn::STEEL_POSITION position, const CString& comb,
+                              double& out) const;
+    bool GetHoopGapCheck(unsigned element, bool left, const CString& comb, double& gap, double& maxGap) const;
+    // 0 when the section or the sub-section is missing.
+    int GetSubSectionID(unsigned element, bool left, int stage, const CString& subSection) const;
+    bool CalcGrossSectionProp(int stage, unsigned element, bool left, bool full, Vn::SectionProp& out,
+                              int subSection) const;
+    bool GetEccentricity(unsigned element, const Vn::CombCase& comb, VnData::ElementEccentricity& out) const;
+    // τ (× 1e6) of the web over the twelve envelope selectors: the largest
+    // for the combination's selector 11 (MAX_MZ), else the smallest, with
+    // the selector that gave it; a selector whose force cannot be read
+    // gives no τ. 0, selector untouched, without a web or any force.
+    double GetCorrugatedSteelWebTau(unsigned element, const Vn::CombCase& comb, bool left, int& selector) const;
+    // The design shear strength fvd of the web's steel at its thickness, as
+    // the hub's design code gives it, and the web's shear buckling stress
+    // (× 1e6) from it; 0 when the web, the code or the grade is missing.
+    double GetCorrugatedSteelWebfvd(unsigned element, int stage, bool left) const;
+    double GetCorrugatedSteelWebTauStability(unsigned element, int stage, bool left) const;
+    // The tendon's governing stress in the accumulated or the combination's
+    // stress envelope, with the stage and the signed element (negative for
+    // a left end) where it occurs; false without the envelope.
+    bool GetTendonStressMax(unsigned tendon, int& stage, int& element, double& value) const;
+    bool GetCombTendonStressMax(unsigned tendon, const CString& comb, int& stage, int& element, double& value) const;
 
     // Combined effects of a combination: its load-type sub-item, or the
     // whole combination for an empty one. A construction-stage combination

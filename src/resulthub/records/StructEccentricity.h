@@ -34,6 +34,10 @@ public:
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
 
+    // The element's checks under the selector 1 to 12; false, out
+    // untouched, for another selector or an element without an entry.
+    bool Find(int selector, unsigned element, ElementEccentricity& out) const;
+
     std::array<std::map<int, ElementEccentricity>, 12> m_mapElement;
 };
 

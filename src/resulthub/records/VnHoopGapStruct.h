@@ -12,6 +12,9 @@
 namespace VnData {
 
 struct VnHoopGapSect {
+    // Spacing over the largest spacing allowed.
+    double GetScale() const;
+
     double m_dGap = 0.0;
     double m_dMaxGap = 0.0;
 };
@@ -28,6 +31,11 @@ public:
     void GetDataType(CString& type) const override { type = "VnHoopGapStruct"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+
+    // The spacing and allowed spacing of the end's governing check, the one
+    // of largest scale over the selectors that hold the element; false,
+    // outputs untouched, when none does.
+    bool GetMaxHoopGap(unsigned element, bool left, double& gap, double& maxGap) const;
 
     std::array<std::map<int, VnHoopGapElement>, 12> m_mapElement;
 };

@@ -1,6 +1,7 @@
 #include "resulthub/records/VnStageEnvelopStress.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "resulthub/records/UnbuiltForm.h"
 #include "resulthub/stress/CVnStressPointSection.h"
@@ -75,6 +76,54 @@ bool VnStageEnvelopStress::FindSteelStress(unsigned element, const CString& comb
     out.m_nStage = found->second.m_nStage;
     out.m_ePosition = static_cast<Vn::STEEL_POSITION>(found->first);
     return true;
+}
+
+}  // namespace VnData
+
+namespace VnData {
+
+namespace {
+
+// Smaller by more than this the minimum of a later end replaces the one held.
+constexpr double kTendonStressMargin = 0.01;
+constexpr double kSameStress = 1e-30;
+
+struct TendonCandidate {
+    int stage = 0;
+    int element = 0;  // signed: negative for a left end; 0 while none is held
+    double value = 0.0;
+};
+
+bool Replaces(const TendonCandidate& candidate, const TendonCandidate& best) {
+    if (best.element == 0) return true;
+    if (best.value - candidate.value > kTendonStressMargin) return true;
+    return std::abs(best.value - candidate.value) <= kSameStress &&
+           std::abs(candidate.element) < std::abs(best.element);
+}
+
+}  // namespace
+
+bool VnStructEnvelopStress::GetTendonStressMax(unsigned tendon, int& stage, int& element, double& value) const {
+    TendonCandidate best;
+    for (const auto& [id, ends] : m_mapElement) {
+        for (bool left : {true, false}) {
+            const std::map<int, VnPointEnvelopStress>& minima = (left ? ends.m_Left : ends.m_Right).m_mapMinTendon;
+            const auto found = minima.find(static_cast<int>(tendon));
+            if (found == minima.end()) continue;
+            const TendonCandidate candidate{found->second.m_nStage, left ? -id : id, found->second.m_dValue};
+            if (Replaces(candidate, best)) best = candidate;
+        }
+    }
+    stage = best.stage;
+    element = best.element;
+    value = best.value;
+    return true;
+}
+
+bool VnStageEnvelopStress::GetTendonStressMax(unsigned tendon, int& stage, int& element, double& value,
+                                              const CString& comb) const {
+    const auto found = m_mapComb.find(comb);
+    return found != m_mapComb.end() && found->second.GetTendonStressMax(tendon, stage, element, value);
 }
 
 }  // namespace VnData

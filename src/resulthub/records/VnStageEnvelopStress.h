@@ -73,6 +73,14 @@ class VnStructEnvelopStress {
 public:
     friend bool operator==(const VnStructEnvelopStress&, const VnStructEnvelopStress&) = default;
 
+    // The governing stress of the tendon over every element end (left end
+    // before right, elements in id order): the smallest of its minimum
+    // entries, an entry only 0.01 or less below the one held not taking
+    // its place unless it ties exactly at a lower element. The element is
+    // signed, negative for a left end; a tendon no end holds gives stage 0,
+    // element 0 and value 0. Always true.
+    bool GetTendonStressMax(unsigned tendon, int& stage, int& element, double& value) const;
+
     // Element id to its envelope.
     std::map<int, VnElementEnvelopStress> m_mapElement;
 };
@@ -102,6 +110,10 @@ public:
     // takes the lowest entry of all positions. False when missing.
     bool FindSteelStress(unsigned element, const CString& comb, bool left, int subSection,
                          Vn::STEEL_POSITION position, SteelBarElasticStress& out) const;
+
+    // The structure's GetTendonStressMax in the combination's envelope (the
+    // empty name the accumulated one); false when the combination is missing.
+    bool GetTendonStressMax(unsigned tendon, int& stage, int& element, double& value, const CString& comb) const;
 
     // Combination name to its envelope; the empty name holds the envelope of
     // the single load cases.

@@ -13,6 +13,10 @@ namespace VnData {
 
 class VnStressAmplitudeSect {
 public:
+    // The stress of the point stored under the id or its negative (the
+    // first in id order); false, stress 0, when there is none.
+    bool GetAmplitude(int point, double& stress) const;
+
     friend bool operator==(const VnStressAmplitudeSect&, const VnStressAmplitudeSect&) = default;
 
     // Kept and stored with the record; no check of this system fills them.
@@ -43,6 +47,15 @@ public:
     void GetDataType(CString& type) const override { type = "VnStressAmplitudeStruct"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+
+    // The range of the point's stresses over the selectors that hold the
+    // element (a selector without the point counting 0), times 1.5 when
+    // either extreme comes from a section in tension. False, amplitude 0,
+    // when no selector has the point.
+    bool GetPointAmplitude(unsigned element, bool left, int point, double& amplitude) const;
+    // The largest amplitude of the end's bar and tendon points (positive
+    // ids); 0 when there is none.
+    double GetMaxAmplitude(unsigned element, bool left) const;
 
     // Element id to its amplitudes, per selector.
     std::array<std::map<int, VnStressAmplitudeElement>, kSelectorCount> m_mapElement;

@@ -47,6 +47,65 @@ bool CVnCheckSection::FindSubSectProp(const CString& name, VnData::SectionProper
     return false;
 }
 
+namespace {
+
+// One transformed part of the gross section: its area, centroid and own
+// second moments.
+struct GrossPiece {
+    double area, x, y, ix, iy;
+};
+
+void SumGrossSection(const std::vector<VnData::SectionProperty>& records, bool full, Vn::SectionProp& out) {
+    std::vector<GrossPiece> pieces;
+    double momentX = 0.0, momentY = 0.0;
+    for (const VnData::SectionProperty& record : records) {
+        const VnData::SectionPropBase* properties = record.GetSection(full);
+        const double ratio = record.m_dERatio;
+        if (!properties || ratio < 0.0) continue;
+        const double area = properties->p0 * ratio;
+        out.p0 += area;
+        out.p1 += properties->p1 * ratio;
+        out.p2 += properties->p2 * ratio;
+        out.p8 += properties->p8;
+        out.p9 += properties->p9;
+        momentX += area * properties->p6;
+        momentY += area * properties->p7;
+        pieces.push_back({area, properties->p6, properties->p7, properties->p3 * ratio, properties->p4 * ratio});
+    }
+    if (out.p0 != 0.0) {
+        out.p6 = momentX / out.p0;
+        out.p7 = momentY / out.p0;
+    }
+    for (const GrossPiece& piece : pieces) {
+        out.p3 += piece.ix + piece.area * (piece.y - out.p7) * (piece.y - out.p7);
+        out.p4 += piece.iy + piece.area * (piece.x - out.p6) * (piece.x - out.p6);
+    }
+}
+
+}  // namespace
+
+bool CVnCheckSection::CalcGrossSectionProp(bool full, Vn::SectionProp& out, int subSection) const {
+    out = Vn::SectionProp();
+    if (m_vecSubSectProp.empty()) return false;
+    if (subSection < 0) {
+        SumGrossSection(m_vecSubSectProp, full, out);
+        return true;
+    }
+    for (const VnData::SectionProperty& record : m_vecSubSectProp) {
+        if (record.m_nSubSectID != subSection) continue;
+        const VnData::SectionPropBase* properties = record.GetSection(full);
+        const VnData::SectionPropBase* whole = record.GetSection(true);
+        if (!properties || !whole) return false;
+        out = *properties;
+        out.p1 = whole->p1;
+        out.p4 = whole->p4;
+        out.p6 = whole->p6;
+        out.p10 = whole->p10;
+        return true;
+    }
+    return false;
+}
+
 bool CVnCheckSection::GetBotAndTopStressPoint(CString& top, CString& bottom, int& topId, int& bottomId,
                                               const CVnStressPointSection* points, int subSection) const {
     if (subSection == 0) {

@@ -54,6 +54,21 @@ public:
     void BindMaterial(const CVNM_Material* material) const;
     const CVNM_Material* GetBoundMaterial() const;
 
+    // The section's corrugated steel web (its first, should a file give
+    // more); null when the section has none.
+    void SetCorrugatedSteelWeb(const VnData::CorrugatedSteelWeb& web) { m_vecCorrugatedWeb = {web}; }
+    const VnData::CorrugatedSteelWeb* GetCorrugatedSteelWeb() const {
+        return m_vecCorrugatedWeb.empty() ? nullptr : &m_vecCorrugatedWeb.front();
+    }
+
+    // Gross properties from the sub-section records, full (flag set) or
+    // effective: sub-section -1 sums the whole section as transformed by
+    // each record's modulus ratio (cracked records, of negative ratio,
+    // left out; J left 0), any other number gives that sub-section's own,
+    // with its shear area x, Iy, centroid x and shear centre x always of
+    // the full section. False without records; out is reset first.
+    bool CalcGrossSectionProp(bool full, Vn::SectionProp& out, int subSection) const;
+
     // The first folded-plate part; null when the section has none.
     const CVnFoldedPlateCheckSection* GetPlateCheckSection() const;
     // The sub-section's effective (flag set) or full properties; a
@@ -94,7 +109,7 @@ public:
     std::vector<Vn::VnTendon> m_vecTendon;
     VnData::SectionProperty m_GrossSection;
     CVnSteelTubeSection m_SteelTube;
-    VnData::CorrugatedSteelWeb m_CorrugatedWeb;
+    std::vector<VnData::CorrugatedSteelWeb> m_vecCorrugatedWeb;
     // By sub-section id (m_nSubSectID), in the order of the sub-sections.
     std::vector<VnData::SectionProperty> m_vecSubSectProp;
     std::vector<CVnFoldedPlateCheckSection> m_vecPlateSection;

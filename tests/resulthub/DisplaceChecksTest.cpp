@@ -29,7 +29,9 @@
 #include "resulthub/results/Displace.h"
 #include "resulthub/results/DisplaceSummary.h"
 #include "resulthub/results/ElementResults.h"
+#include "resulthub/results/MaxAbsLocalDisplace.h"
 #include "resulthub/results/StgBasicRst.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
 #include "support/FixtureBlocks.h"
 #include "support/TempFolder.h"
@@ -346,6 +348,75 @@ TEST_F(DisplaceChecks, AHingeHistoryLastsAsLongAsBothEnds) {
     EXPECT_FALSE(m_reader.GetHingeTimeDeformations(kHingeElement, kQuakeStage, "T1", "H9", history));
     EXPECT_TRUE(history.empty());
     EXPECT_FALSE(m_reader.GetHingeTimeDeformations(kHingeElement, kQuakeStage, "T2", "H1", history));
+}
+
+// The operation model's piers "墩" (elements 10 and 12, both upright) and
+// "台"; the total seismic action moves the right end of 10 by Dx 0.03 in
+// the minimum envelope of N and the left end of 12 by Dy -0.05 in the
+// maximum envelope of Mz.
+TEST(HubLocalSeismicDisplace, TheLargestLocalDisplacementsOfAComponentAreFound) {
+    CapturingSink sink;
+    TempFolder folder;
+    CVNM_SynModel model;
+    for (const char* name : {"墩", "台"}) {
+        auto* entry = new CVNM_Component;
+        entry->SetName(name);
+        entry->SetComponent(std::make_unique<CVND_CurveComponent>());
+        model.m_ComponentTable.push_back(entry);
+    }
+    auto* operation = new CVNF_Model;
+    operation->SetFemModelIndex(FemModelIndex(Vn::STAGE_OPERATION, 0, 0));
+    CVNF_Node* bottom = operation->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3(0, 0, 0)));
+    CVNF_Node* top = operation->AddFemNode(std::make_unique<CVNF_Node>(2, CDblPoint3(0, 0, 5000)));
+    for (unsigned id : {10u, 12u}) {
+        auto element = std::make_unique<CVNF_Element>(id, bottom, top, 0);
+        element->SetComponentName("墩");
+        operation->AddFemElement(std::move(element));
+    }
+    model.AddFemModel(operation);
+    CVnResultHub hub;
+    hub.SetModel(&model);
+    VnData::MaxAbsLocalDisplace y;
+    VnData::MaxAbsLocalDisplace z;
+    EXPECT_FALSE(hub.GetAbsMaxOfLocalAseimicDisplace(kQuakeStage, "墩", y, z));  // no result file
+
+    const CString name((folder / "local.vn").string());
+    {
+        solver::SolverResultWriter writer(name);
+        ASSERT_TRUE(writer.IsOpen());
+        for (const bool maximum : {false, true}) {
+            for (int component = 1; component <= 6; ++component) {
+                solver::LoadCaseResult result;
+                for (int id : {10, 12}) {
+                    solver::ElementResult element;
+                    element.element = id;
+                    element.left.displacement = {0.001, 0.002};
+                    element.right.displacement = {-0.002, 0.001};
+                    if (id == 10 && !maximum && component == 1) element.right.displacement[0] = 0.03;
+                    if (id == 12 && maximum && component == 6) element.left.displacement[1] = -0.05;
+                    result.elements.push_back(element);
+                }
+                VnData::ElementResults block;
+                block.From(solver::SolverResultWriter::MakeStageResults(result), false);
+                CVnDataIndex path;
+                path.SetEarthQuakeSummaryPath(component, maximum, true, false, kQuakeStage);
+                ASSERT_TRUE(writer.Write(path, block));
+            }
+        }
+        writer.Close();
+    }
+    ASSERT_TRUE(hub.OpenFileEx(name, CVnDataFile::modeCalculate));
+    ASSERT_TRUE(hub.GetAbsMaxOfLocalAseimicDisplace(kQuakeStage, "墩", y, z));
+    EXPECT_EQ(y.m_nElement, 12);
+    EXPECT_TRUE(y.m_bLeft);
+    EXPECT_NEAR(y.m_dValue, -0.05, 1e-12);
+    EXPECT_EQ(z.m_nElement, 10);
+    EXPECT_FALSE(z.m_bLeft);
+    EXPECT_NEAR(z.m_dValue, -0.03, 1e-12);  // local z is global -X up a pier
+    // A component without elements, or a stage without results.
+    EXPECT_FALSE(hub.GetAbsMaxOfLocalAseimicDisplace(kQuakeStage, "台", y, z));
+    EXPECT_FALSE(hub.GetAbsMaxOfLocalAseimicDisplace(2, "墩", y, z));
+    hub.SetModel(nullptr);
 }
 
 TEST(ConcurrentDisplaces, EachComponentsExtremeBringsItsWholeRecord) {

@@ -5,6 +5,8 @@
 // deformations of plastic hinges in their own axes.
 #include <algorithm>
 #include <array>
+#include <map>
+#include <vector>
 
 #include "modelkeeper/component/CVND_CompElement.h"
 #include "modelkeeper/component/CVND_CompNode.h"

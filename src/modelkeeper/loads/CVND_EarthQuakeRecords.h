@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modelkeeper/component/CVND_ConstructSet.h"
+#include "modelkeeper/component/CVND_NodeSet.h"
 #include "modelkeeper/loads/CVND_PlasticHinge.h"
 #include "platform/afx/CString.h"
 
@@ -32,11 +33,33 @@ public:
     std::vector<CVND_BendRigiAdjust> m_vecBendRigiRdjust;
 };
 
+// One response-spectrum case as the post-processor runs it: which of the
+// directions 0 (longitudinal), 1 (transverse) and 2 (vertical) are loaded,
+// the case's value and its number, from 1.
+struct VND_SpectrumCase {
+    int m_bX = 0;
+    int m_bY = 0;
+    int m_bZ = 0;
+    double m_dValue = 0.0;
+    int m_nIndex = 0;
+};
+
 class CVND_ResponseSpectrum {
 public:
+    // One case per entry of m_vecCaseValue, each loading the directions
+    // that m_eEqDir names; the list is replaced.
+    void GetSpectrums(std::vector<VND_SpectrumCase>& out) const;
+    // The share of the other directions' effects in a direction
+    // combination: the 100 % + 30 % rule of the seismic design codes.
+    double GetDirectionCombFactor() const { return 0.3; }
+
     // "0" longitudinal, "1" transverse, any other text vertical.
     std::vector<CString> m_eEqDir;
+    // How the directions' effects combine; handed on to the combination.
+    int m_eDirCombMethod = 0;
     int m_eEffectNegativeRule = 0;
+    // One entry per spectrum case.
+    std::vector<double> m_vecCaseValue;
 };
 
 class CVND_EarthQuakeTimeHistory {
@@ -63,9 +86,21 @@ public:
     int m_bGenerated = 0;
 };
 
+// A node whose displacement a push-over case checks: the node, the
+// direction, the target displacement, and the factor on the seismic
+// displacement compared with the push-over one there.
+class CVND_MonitoredNode {
+public:
+    CVND_NodeSet m_MonitoredNodeID;
+    int m_Monitoredir = 0;
+    double m_DispMag = 0.0;
+    double m_dAuxFactor = 1.0;
+};
+
 class CVND_PushOver {
 public:
     CString m_sLoadCase;
+    std::vector<CVND_MonitoredNode> m_vecDispCheckNode;
     int m_eNormSectCheck = 0;
     std::vector<CVND_ConstructSet> m_sDuctile;
 };

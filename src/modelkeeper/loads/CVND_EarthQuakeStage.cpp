@@ -23,7 +23,8 @@ std::vector<std::size_t> CVND_EarthQuakeStage::HeldRecordCounts() const {
     const bool settings = m_General.m_nModeNum != 0 || m_General.m_eNormSectCheck != 0 ||
                           !m_General.m_sDynAnalysisCheck.empty() || !m_ModelModify.m_vecPlasticHinge.empty() ||
                           !m_ModelModify.m_vecBendRigiRdjust.empty() || !m_ResponseSpectrum.m_eEqDir.empty() ||
-                          m_ResponseSpectrum.m_eEffectNegativeRule != 0 || m_General.m_nMWaveCombPrinciple != 0;
+                          m_ResponseSpectrum.m_eEffectNegativeRule != 0 || m_General.m_nMWaveCombPrinciple != 0 ||
+                          m_ResponseSpectrum.m_eDirCombMethod != 0 || !m_ResponseSpectrum.m_vecCaseValue.empty();
     return {settings ? 1u : 0u, m_vecTimeHistory.size(), m_vecSupplementSeismicForce.size(), m_vecPushOver.size()};
 }
 

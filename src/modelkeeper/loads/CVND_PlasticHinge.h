@@ -5,6 +5,7 @@
 #include "modelkeeper/component/CVND_NodeSet.h"
 #include "platform/afx/CString.h"
 
+class CVnAxis3D;
 class CVNF_Model;
 
 class CVND_PlasticHinge {
@@ -20,4 +21,9 @@ public:
     unsigned GetFemElementID(const CVNF_Model* model) const;
     // The finite-element id of the hinge node; 0, reported, when absent.
     int GetFemNodeID(const CVNF_Model* model) const;
+    // The local axes of the element the hinge sits on (x from its start to
+    // its end), the origin at (0, 0, 0). False, out untouched, when the
+    // model lacks the element or its nodes, when the element belongs to no
+    // curve component, or when its nodes (nearly) coincide.
+    bool getLocalAxis3D(CVnAxis3D& out, const CVNF_Model& model) const;
 };

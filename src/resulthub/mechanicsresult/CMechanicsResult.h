@@ -120,6 +120,13 @@ struct VnOverAxisRst;
 class VnOverTurnCof;
 }  // namespace VnData
 
+// The records of the displacement checks and hinge deformations.
+namespace VnData {
+struct HorizontalDisplaceCheck;
+class MaxAbsLocalDisplace;
+class MaxNodeDisplace;
+}  // namespace VnData
+
 class CMechanicsResult : public CVnResultHubBase {
 public:
     ~CMechanicsResult() override;
@@ -740,6 +747,45 @@ public:
     // under 0 turning either way; the stage kind follows from the stage
     // number, whatever kind is passed. True when any was found.
     bool GetAntiOverTurnFactor_1(Vn::STAGE_TYPE, unsigned stage, std::vector<VnData::VnOverTurnCof>& out) const;
+
+    // Displacement checks and hinge deformations of the earthquake stages.
+    // The extremes of the element end's displacements over all stages.
+    bool GetElementDisplaceMax(unsigned element, bool left, VnData::MaxNodeDisplace& out, bool unused) const;
+    // The check's yield pair becomes the push-over displacement at the step
+    // where the case's allowed rotation is first reached, and its demand
+    // component (the check's direction) the governing total seismic
+    // displacement of the end, scaled by the factor of a monitored node
+    // there and of the push-over displacement's sign. False without a model.
+    bool GetElementCheckDisplace(unsigned element, bool left, int quakeStage, const CString& pushover,
+                                 VnData::HorizontalDisplaceCheck& check) const;
+    // The push-over displacement at the earliest yield step of the hinge's
+    // group; false, out untouched, when the group never yields.
+    bool GetElementCheckYieldDisplace(unsigned element, bool left, int quakeStage, const CString& pushover,
+                                      const CString& hinge, VnData::Displace& out) const;
+    // Per translation the largest direction-combined response over the
+    // stage's spectrum cases; rotations stay. False only without the stage.
+    bool GetSpectrumCombDisplace(unsigned element, bool left, int quakeStage, VnData::Displace& out) const;
+    // Record k of maximum (minimum) is the whole record of the series at
+    // which component k is largest (smallest); false, both untouched, for an
+    // empty series.
+    static bool CollectConcurrentDisplaces(const std::vector<VnData::Displace>& series,
+                                           std::vector<VnData::Displace>& maximum,
+                                           std::vector<VnData::Displace>& minimum);
+    // The reader groups no hinges and keeps no local seismic displacements.
+    virtual bool GetHingeGroup(int, const CString&, std::vector<CString>&, CString&) const { return false; }
+    virtual bool GetAbsMaxOfLocalAseimicDisplace(int, const CString&, VnData::MaxAbsLocalDisplace&,
+                                                 VnData::MaxAbsLocalDisplace&) const {
+        return false;
+    }
+    // The deformation of the named hinge (right end less left end of its
+    // hinge element) in the hinge's axes, at a push-over step or at a tick
+    // of a time history (of the angle envelope when angle is set).
+    bool GetHingeDeformation(int quakeStage, const CString& name, bool pushover, const CString& hinge, int step,
+                             VnData::Displace& out, bool angle) const;
+    // The same over the ticks of the angle envelope's history of the hinge
+    // element, as long as both ends' histories last.
+    bool GetHingeTimeDeformations(unsigned element, int quakeStage, const CString& name, const CString& hinge,
+                                  std::vector<VnData::Displace>& out) const;
 
 private:
     // The dynamic blocks at a path, null when absent or of another class.

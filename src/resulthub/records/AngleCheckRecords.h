@@ -9,6 +9,8 @@
 
 namespace VnData {
 
+class Displace;
+
 // The rotation of one hinge about one axis at one moment of the history.
 struct AngleCheckItem {
     // The time step (Tick ID).
@@ -47,6 +49,11 @@ struct NoneLinearTimeHistoryAngleCheck {
 // two horizontal components; a component's ductility is its demand over its
 // yield displacement.
 struct HorizontalDisplaceCheck {
+    // Stores two components of the displacement, Dx and Dy with xy set, else
+    // Dy and Dz: as the yield (push-over) pair when yield is set, else as
+    // the demand (seismic) pair.
+    void SetDisplace(bool yield, const Displace& displace, bool xy);
+
     // Set by the caller: 0 checks the x displacement, any other the y one.
     int m_nDirection = 0;
     double m_dDemand1 = 0.0;

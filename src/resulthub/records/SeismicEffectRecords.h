@@ -12,6 +12,8 @@
 
 namespace VnData {
 
+class Displace;
+
 using EffectVector = std::vector<double>;
 
 // The envelope of one dynamic response.
@@ -47,6 +49,24 @@ struct MultiWaveEffect {
 // The directional combination of the response-spectrum effects of one
 // section or node.
 struct MultiDirectEffect {
+    // Kind 0 sets the X values, 1 the Y values, 2 the Z values, 3 the
+    // counteracting values; any other kind is ignored.
+    void SetDisplace(int kind, const Displace& displace);
+    // Value i of the X (0), Y (1) or Z (2) values; 0 for another kind or an
+    // index outside them.
+    double GetEffect(int kind, int i) const;
+    // Combines the directions of the variant mode (0 X with Z, 1 Y with Z,
+    // 2 all three) by the design code's spectrum combination rule, with the
+    // method, the negative-effect setting and the direction factor of the
+    // stage's response spectrum. That rule belongs to the design-code
+    // library and is not here yet: the variant's rows are emptied, so that
+    // no result stands that the rule did not give.
+    void UpdateMultiDirection(int method, int setting, double factor, int mode);
+    // The largest magnitudes of Dx, Dy and Dz over the extremes of the
+    // three-direction variant: the diagonals (0, 0), (1, 1), (2, 2) of its
+    // maximum and minimum rows, 0 where a row is missing or too short.
+    void GetMaxDisplace(double& x, double& y, double& z) const;
+
     int m_nComponentCount = 6;
     EffectVector m_vecX;
     // The counteracting effect (kind 3).

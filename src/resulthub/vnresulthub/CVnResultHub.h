@@ -491,8 +491,13 @@ public:
     const CVND_PlasticHinge* GetHinge(int quakeStage, const CString& name) const;
     // The hinges of the stage grouped by the component of their element; the
     // first group by component name that holds the hinge answers.
-    virtual bool GetHingeGroup(int quakeStage, const CString& name, std::vector<CString>& group,
-                               CString& component) const;
+    bool GetHingeGroup(int quakeStage, const CString& name, std::vector<CString>& group,
+                       CString& component) const override;
+    // The largest magnitudes of the local y and of the local z displacement
+    // over both ends of the component's operation-stage elements under the
+    // stage's total seismic action; true when any end was read.
+    bool GetAbsMaxOfLocalAseimicDisplace(int quakeStage, const CString& component, VnData::MaxAbsLocalDisplace& y,
+                                         VnData::MaxAbsLocalDisplace& z) const override;
     // Sets the report text form (1 XML-like, 0 plain) of the calling thread
     // alone for its lifetime; the thread's previous form comes back however
     // the scope ends. Other threads keep the process-wide form.

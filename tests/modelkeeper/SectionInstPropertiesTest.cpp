@@ -163,6 +163,38 @@ TEST_F(InstanceProperties, CompositeGirderTakesTheTransformedSectionAndItsStages
     EXPECT_EQ(girder.sectional_properties().m_fArea, -1);
 }
 
+TEST_F(InstanceProperties, StressPointsTakeTheMergedSectionsTorsionValues) {
+    CVND_SectionInst girder;
+    MakeGirder(girder);
+    CVND_SectionStressPoint centroid;
+    centroid.m_strName = "形心";
+    centroid.m_X = SectionCoorValue("scx");
+    centroid.m_Y = SectionCoorValue(790.0);
+    girder.GetSubSection(0)->m_StressPointList = {centroid};
+    ASSERT_TRUE(girder.CalcProperties(MeshAndProperties()));
+    const auto& points = girder.sectional_properties().m_vecStressPointTorsion;
+    ASSERT_EQ(points.size(), 1u);
+    EXPECT_EQ(points[0].m_strPointName, "形心");
+    EXPECT_EQ(points[0].m_strSubSection, "钢梁");
+    EXPECT_NEAR(points[0].m_dX, 0, 1e-9);
+    EXPECT_EQ(points[0].m_dY, 790);
+    EXPECT_NE(points[0].m_dTaoxy, 0);
+    // The formula became the centroid's number.
+    EXPECT_TRUE(girder.GetSubSection(0)->m_StressPointList[0].m_X.IsNumber());
+    // The steel's own stage takes the values the steel holds for its point.
+    const auto& steelAlone = girder.construct_stage_sectional_properties()[0].m_vecStressPointTorsion;
+    ASSERT_EQ(steelAlone.size(), 1u);
+    EXPECT_EQ(steelAlone[0].m_dTaoxy, girder.GetSubSection(0)->m_vecTorsionShearFactor[0].first);
+
+    // A second instance answers from the cached mesh with the same values.
+    CVND_SectionInst second;
+    MakeGirder(second);
+    second.GetSubSection(0)->m_StressPointList = {centroid};
+    ASSERT_TRUE(second.CalcProperties(MeshAndProperties()));
+    ASSERT_EQ(second.sectional_properties().m_vecStressPointTorsion.size(), 1u);
+    EXPECT_DOUBLE_EQ(second.sectional_properties().m_vecStressPointTorsion[0].m_dTaoxy, points[0].m_dTaoxy);
+}
+
 TEST_F(InstanceProperties, ASecondInstanceTakesTheMergedOutlineAndTheMeshFromTheCaches) {
     CVND_SectionInst first;
     MakeGirder(first);

@@ -279,6 +279,12 @@ void TakeValues(const VnSectionMeshEx& values, CVND_SectionalProperties& record)
     record.m_fIww = values.m_dIww;
 }
 
+bool HasStressPoints(const std::vector<CVND_SubSection*>& list) {
+    return std::any_of(list.begin(), list.end(), [](const CVND_SubSection* subSection) {
+        return subSection && !subSection->m_StressPointList.empty();
+    });
+}
+
 // A coordinate of a stress point: a centroid formula stands for the
 // sub-section's centroid.
 double PointCoordinate(const SectionCoorValue& value, const char* formula, double centroid) {
@@ -402,7 +408,8 @@ bool CVND_SectionInst::CalcMultimatProperties(const VnModelPreprocessingOptions&
     const int triangles = GetTriangleNum(materials);
     // A mesh made without angle quality is another mesh.
     key.m_nTriangleNum = walk.foldedPlate ? -triangles : triangles;
-    const bool stressPoints = IsCalcStressPointProperties();
+    // Without a stress point there is nothing to solve for.
+    const bool stressPoints = IsCalcStressPointProperties() && HasStressPoints(list);
 
     VnSectionMeshEx values;
     if (GetMultimatMesh(key, values)) {

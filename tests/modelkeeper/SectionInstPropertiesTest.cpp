@@ -311,6 +311,36 @@ TEST_F(InstanceProperties, ThreeMaterialsAskForAtLeastAThousandTriangles) {
     EXPECT_NEAR(most, 1.0, 1e-9);
 }
 
+TEST_F(InstanceProperties, AStageOfSomeSubSectionsMergesThoseAlone) {
+    CVND_SectionInst layers;
+    layers.SetModel(&m_model);
+    layers.m_Basic.SetName("分层");
+    // Steel under concrete, the third layer installed later; then a stage
+    // whose two parts do not touch.
+    const double centres[] = {50, 150, 350};
+    const int stages[] = {0, 0, 1};
+    for (unsigned material : {kSteel, kConcrete, 3u}) {
+        const int i = static_cast<int>(material) - 1;
+        layers.AddSubSection(RectPart("层", 0, centres[i], 400, 100, material == kSteel));
+        Use(*layers.GetSubSection(i), material);
+        layers.GetSubSection(i)->set_install_index(stages[i]);
+    }
+    ASSERT_TRUE(layers.CalcProperties(MeshAndProperties()));
+    const auto& records = layers.construct_stage_sectional_properties();
+    ASSERT_EQ(records.size(), 2u);
+    const double area = 40000 + 40000.0 / 6;
+    ExpectRelative(records[0].m_fArea, area, 1e-9);
+    ExpectRelative(records[0].m_fyC, (40000 * 50 + 40000.0 / 6 * 150) / area, 1e-9);
+    // The unit weights weigh the mass area: 26 against the steel's 78.5.
+    ExpectRelative(records[0].m_fAreaM, 40000 + 40000 * 26 / 78.5, 1e-9);
+    EXPECT_GT(records[0].m_fJ, 0);
+    EXPECT_EQ(records[0].m_fTheoryThickness, 0);
+    // The whole section is not one region: it warns and so does its stage.
+    EXPECT_EQ(layers.sectional_properties().m_fArea, -1);
+    EXPECT_EQ(records[1].m_fArea, -1);
+    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageWarning, "截面\"分层\"为非单连通域的组合截面。"));
+}
+
 TEST_F(InstanceProperties, OneSubSectionGivesItsOwnValuesOnlyWhenItIsMain) {
     PropertiesInstance single;
     single.SetModel(&m_model);

@@ -14,7 +14,7 @@
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/CVND_SubSection_FoldedPlate.h"
+#include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/LiteCoordSection.h"
 #include "modelkeeper/section/SubSectionEngineRoute.h"
 #include "modelkeeper/section/VnSectionFeatureParameters.h"

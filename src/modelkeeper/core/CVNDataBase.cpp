@@ -12,6 +12,7 @@
 #include "modelkeeper/core/ui_response_interface.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection_Circle.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/CVND_SubSection_Ellipse.h"
@@ -187,6 +188,8 @@ void CVNDataBase::ClearSectionCaches() {
     // item, coordinate with the effective sections, ellipse, folded plate,
     // rectangle, ring, steel plate, light section), then the effective
     // widths. Each kind adds its own clear at its place.
+    CVND_SectionInst::clear_multimat_geometries();
+    CVND_SectionInst::clear_multimat_meshes();
     CVND_SubSection::clear_conspoint_geometries();
     CVND_SubSection::clear_coincidence_lengthes();
     CVND_SubSection::clear_part_geometries();

@@ -24,6 +24,9 @@
 #include "modelkeeper/section/CVND_SectionValidWidth.h"
 #include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_SubSectionInstall.h"
+#include "modelkeeper/section/VnSectionFeatureParameters.h"
+#include "modelkeeper/section/VnSectionGeometry.h"
+#include "modelkeeper/section/VnSectionMeshEx.h"
 #include "modelkeeper/resulthubcenter/records/CVnSectMesh.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
 #include "platform/afx/CObject.h"
@@ -439,4 +442,93 @@ private:
     std::vector<CVND_SectionalProperties> construct_stage_sectional_properties_;
     double xstart_ = 0;
     mutable std::mutex m_RectLock;
+
+    // ---- Whole-section and construction-stage properties ----
+public:
+    // Polygons with the modulus of the material they belong to.
+    using MaterialPolygons = std::vector<std::pair<CVnPolygon2D, double>>;
+    // The point tolerance (CDblPoint::s_epsilon) while sub-sections of
+    // several materials are merged and meshed together.
+    static constexpr double kMultimatPointTolerance = 1e-4;
+    // The design code's kind under which the built-up steel sections are not
+    // weighted by modulus.
+    static constexpr int kUnweightedBuiltUpCodeKind = 21;
+
+    // Every sub-section's properties, then the whole section's and, with the
+    // properties switch (the seventh), those of every construction stage.
+    // When a plastic hinge lies on the component the instance's mesh holds
+    // the meshes of all sub-sections merged. False when a sub-section or the
+    // whole-section computation fails; the values reached stay.
+    bool CalcProperties(const VnModelPreprocessingOptions& options);
+    // Each sub-section's loading age: the age at its pouring stage when that
+    // is positive, else the last one; an empty list changes nothing. The
+    // mode chooses the age slot as CVND_SubSection::SetLoadAge does.
+    void ApplyUserLoadAge(const std::vector<double>& ages, int mode);
+    void SetLoadAge(double age, int mode);
+
+    // The class-wide caches of merged outlines and of meshes with their
+    // properties, shared by the instances of one recalculation. Looked up
+    // under their lock taken shared, added to exclusively; the first entry
+    // of an equal key answers. Emptied, without locking, where no section
+    // computation runs (CVNDataBase::ClearSectionCaches).
+    static bool GetMultimatEdge(const std::vector<CVnPolygon2D>& mainPolygons,
+                                const std::vector<CVnPolygon2D>& otherPolygons, std::vector<CVnPolygon2D>& united);
+    static void AddMultimatGeometry(const std::vector<CVnPolygon2D>& mainPolygons,
+                                    const std::vector<CVnPolygon2D>& otherPolygons,
+                                    const std::vector<CVnPolygon2D>& united);
+    static bool GetMultimatMesh(const VnSectionFeatureParameters& key, VnSectionMeshEx& mesh);
+    static void AddMultimatMesh(const VnSectionFeatureParameters& key, const VnSectionMeshEx& mesh);
+    static void clear_multimat_geometries();
+    static void clear_multimat_meshes();
+    // The mesh key: the union's polygon, point, solid and hole counts, its
+    // points, then each material polygon's points followed by (E, 0). The
+    // caller sets the triangle count.
+    static void GetMultimatFeatureParameters(const std::vector<CVnPolygon2D>& united,
+                                             const MaterialPolygons& materialPolygons,
+                                             VnSectionFeatureParameters& key);
+
+protected:
+    // The whole-section properties into sectional_properties_. In place the
+    // sub-sections are taken as they stand and the stage properties follow;
+    // otherwise prepared copies are computed and the instance's sub-sections
+    // stay untouched.
+    bool CalcCrossSectionalProperties(const VnModelPreprocessingOptions& options, bool inPlace);
+    // The triangle count of a merged mesh: the largest any sub-section asks
+    // for, at least 1000 for several materials.
+    int GetTriangleNum(int materialCount) const;
+    // One record per construction stage, each from the sub-sections
+    // installed by then.
+    void CalcConstructStageSectionalProperties();
+    // Each value over the reference; without a positive reference none, so
+    // that every ratio is 1 rather than a division by a stand-in.
+    static RatioMap RatiosOver(const RatioMap& values, double reference, bool hasReference);
+
+private:
+    struct RecompositionRatios {
+        RatioMap moduli;
+        RatioMap unitWeights;
+    };
+    // The moduli and unit weights of the list's materials, by position, over
+    // those of its main sub-section.
+    RecompositionRatios StageRatios(const std::vector<CVND_SubSection*>& list) const;
+    // The merged mesh of the sub-sections of the list and the properties
+    // computed on it, into the record. A stage run changes neither the
+    // section type flag nor the theoretical thickness, keys its ratio
+    // tables by position in the list and recomposes with mass ratios.
+    bool CalcMultimatProperties(const VnModelPreprocessingOptions& options, const std::vector<CVND_SubSection*>& list,
+                                CVND_SectionalProperties& record, bool inPlace, bool stage);
+    // The single sub-section's own values into the record.
+    static void CopySubSectionValues(const CVND_SubSection& subSection, CVND_SectionalProperties& record);
+    // A clone of the sub-section instanced against the template at the
+    // section's outline values and moved to the alignment origin; the
+    // caller owns it.
+    std::unique_ptr<CVND_SubSection> PrepareCopy(const CVND_SubSection& source);
+    // The sub-section's mesh appended to m_Mesh, renumbered after it.
+    void MergeSubSectionMesh(const CVND_SubSection& subSection);
+    void CheckMidasParameters();
+
+    static std::unique_ptr<std::vector<VnSectionGeometry>> multimat_geometries_;
+    using MultimatMeshEntry = std::pair<VnSectionFeatureParameters, VnSectionMeshEx>;
+    static std::unique_ptr<std::vector<MultimatMeshEntry>> multimat_meshes_;
+    // ---- end of whole-section and construction-stage properties ----
 };

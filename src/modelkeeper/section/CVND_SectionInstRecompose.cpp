@@ -18,9 +18,6 @@
 
 namespace {
 
-// The design code's kind under which the built-up steel sections are not
-// weighted by modulus.
-constexpr int kUnweightedBuiltUpCodeKind = 21;
 // Where a modulus or unit-weight reference starts before the main
 // sub-section gives its own.
 constexpr double kInitialReference = 1e-6;

@@ -161,9 +161,12 @@ public:
     virtual void ExportToDxfGraph(CGraph* graph, const CString& layerPrefix) const;
     virtual void ExportToDxfGraph(CGraph* graph) const;
 
-protected:
-    // 250 for a count not above 0, at most 10000.
+    // The triangle count the kind asks its mesh for: 250 for a count not
+    // above 0, at most 10000. Public so that a section meshing several
+    // sub-sections together can ask each of them.
     virtual int GetTriangleNum() const;
+
+protected:
     // Additions to the class-wide geometry caches, made after a missed
     // lookup; an entry added twice is harmless.
     static void AddConsPointGeometry(const std::vector<CVnPolygon2D>& first, const std::vector<CVnPolygon2D>& second,

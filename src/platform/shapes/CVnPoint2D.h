@@ -8,6 +8,8 @@ public:
     friend bool operator==(const CVnPoint2D&, const CVnPoint2D&) = default;
 
     double distance(const CVnPoint2D& other) const;
+    // Both coordinates differ by at most the tolerance.
+    bool IsEqual(const CVnPoint2D& other, double tolerance) const;
 
     double x = 0;
     double y = 0;

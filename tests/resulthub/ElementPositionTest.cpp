@@ -14,65 +14,11 @@
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/GirderModel.h"
 #include "support/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {
-
-// A girder whose axis is as long as its last node lies from its first.
-class Girder : public CVND_CurveComponent {
-public:
-    double GetLength(int) const override { return m_mapCompNode.empty() ? 0 : m_mapCompNode.rbegin()->second.m_xStart; }
-};
-
-// One girder "主梁" with nodes at the positions (m), the support nodes
-// among them, and the operation-stage model of its elements: element i
-// between nodes i and i + 1, finite-element id 100 + i, each finite-element
-// node carrying its component node.
-class GirderModel {
-public:
-    GirderModel(std::initializer_list<double> metres, std::initializer_list<double> supports) {
-        auto* entry = new CVNM_Component;
-        entry->SetName("主梁");
-        auto design = std::make_unique<Girder>();
-        m_pGirder = design.get();
-        design->SetName("主梁");
-        design->SetModel(&m_model);
-        unsigned id = 0;
-        for (double at : metres) {
-            CVND_CompNode& node = design->m_mapCompNode[++id];
-            node.m_nID = id;
-            node.m_xStart = at * 1000;
-            for (double support : supports) node.m_bSpanLine |= support == at ? 1 : 0;
-        }
-        for (unsigned element = 1; element < id; ++element) design->m_vecCompElement.emplace_back(element, element, element + 1);
-        entry->SetComponent(std::move(design));
-        m_model.m_ComponentTable.push_back(entry);
-
-        m_pStage = new CVNF_Model;
-        m_pStage->SetFemModelIndex(FemModelIndex(2, 0, 0));
-        for (const auto& [nodeId, compNode] : m_pGirder->m_mapCompNode) {
-            auto node = std::make_unique<CVNF_Node>(static_cast<int>(nodeId), CDblPoint3());
-            node->m_vecCompNodeData.push_back({"主梁", nodeId, compNode.m_xStart});
-            m_pStage->AddFemNode(std::move(node));
-        }
-        for (const CVND_CompElement& element : m_pGirder->m_vecCompElement) {
-            auto femElement = std::make_unique<CVNF_Element>(100 + element.GetID(),
-                                                             m_pStage->GetFemNode(element.m_LeftNode),
-                                                             m_pStage->GetFemNode(element.m_RightNode));
-            femElement->SetComponentName("主梁");
-            femElement->SetCompElementID(element.GetID());
-            m_pStage->AddFemElement(std::move(femElement));
-        }
-        m_model.AddFemModel(m_pStage);
-    }
-
-    const CVNF_Element* Element(unsigned compElement) const { return m_pStage->GetFemElement(100 + compElement); }
-
-    CVNM_SynModel m_model;
-    Girder* m_pGirder = nullptr;
-    CVNF_Model* m_pStage = nullptr;
-};
 
 TEST(ElementPosition, EndsLieWhereTheirComponentNodesLie) {
     GirderModel girder({0, 12, 24}, {0, 24});

@@ -1,7 +1,13 @@
 #pragma once
 // A component laid along a control line: girders, piers, arch ribs.
+#include <vector>
+
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVND_CurveCompGeneral.h"
+
+namespace Vn {
+struct VnVerSteel;
+}  // namespace Vn
 
 class CVND_CurveComponent : public CVND_Component {
     DECLARE_DYNCREATE(CVND_CurveComponent)
@@ -34,6 +40,11 @@ public:
     double GetSpan(const CVND_CompElement* element, bool* cantilever) const override;
     // The flag of the component's template; false without one.
     bool IsCompositeBeam() const;
+    // The hoops that act between the two positions along the component
+    // (mm), of its main parts or, with sideParts, of its other parts; out is
+    // emptied first. The hoop layouts come with the reinforcement: until
+    // then a component has none.
+    virtual void GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out, bool sideParts) const;
 
     CVND_CurveCompGeneral m_General;
 };

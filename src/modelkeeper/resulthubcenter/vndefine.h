@@ -74,6 +74,17 @@ enum PointType : int {
     POINT_MASONRY = 4,
     POINT_OTHER_MATERIAL = 5,
     POINT_NO_MATERIAL = 6,
+    // In a query: a point of any kind.
+    POINT_ALL = 10,
+};
+
+// The kind of effect a result query asks for, by the code the effect
+// dictionary gives it; the effects the code names so far.
+enum EFFECT_TYPE : int {
+    EFFECT_ELASTIC_STRESS = 300,
+    EFFECT_CRACKED_STRESS = 301,
+    EFFECT_NEUTRAL_AXIS_SHEAR = 308,
+    EFFECT_EQUIVALENT_STRESS = 313,
 };
 
 // The place of a bar point among the bar points of a section: 1 to 8 by

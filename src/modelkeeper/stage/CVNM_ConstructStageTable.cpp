@@ -1,5 +1,7 @@
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 
+#include <set>
+
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 
@@ -21,6 +23,18 @@ void CVNM_ConstructStageTable::GetInstallSectionInfo_ConsSelf(std::vector<Instal
                                                               const CVNF_Model* stageModel) const {
     (void)stageModel;
     out = GetResInstallSectionInfo(number);
+}
+
+void CVNM_ConstructStageTable::GetInstalledCheckType(int number, std::vector<CString>& out) const {
+    out.clear();
+    if (number < 1 || number > size()) return;
+    std::set<CString> types;
+    for (int stage = 1; stage <= number; ++stage) {
+        for (const InstallSectionInfo& record : GetResInstallSectionInfo(stage)) {
+            if (!record.m_strCheckType.IsEmpty()) types.insert(record.m_strCheckType);
+        }
+    }
+    out.assign(types.begin(), types.end());
 }
 
 void CVNM_ConstructStageTable::GetVNF_Model(CVNF_Model& stageModel, const CVNF_Model& wholeModel,

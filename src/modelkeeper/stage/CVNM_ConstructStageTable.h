@@ -43,6 +43,10 @@ public:
     std::vector<InstallSectionInfo> GetResInstallSectionInfo(int number) const;
     void GetInstallSectionInfo_ConsSelf(std::vector<InstallSectionInfo>& out, int number,
                                         const CVNF_Model* stageModel) const;
+    // The check types of the sections installed by the end of construction
+    // stage number (from 1): each once, in text order, never empty. The
+    // list is replaced; empty for any other number.
+    void GetInstalledCheckType(int number, std::vector<CString>& out) const;
     // Fills a stage model from the whole model: the stage takes the whole
     // model's nodes, sections and elements. number is the 1-based stage, or
     // the number of entries for the operation, impact and overload models.

@@ -731,6 +731,18 @@ public:
     double GetLiveLoadMoment(const CString& axis, const CString& name, bool left);
     bool GetStabilityMomentLoad(const CString& axis, const CString& name, bool left,
                                 VnData::AxisLoadMoment& out) const;
+
+    // Concurrent live-load axial forces and the part of a named stress point.
+    // The left-end axial force (third component) of the target element while
+    // the origin element is at its extreme; out untouched when not stored.
+    bool GetConcurrencyAxialForce(const Vn::LoadCase& loadCase, int origin, bool maximum, int target,
+                                  VnData::Force& out) const;
+    // The part of the named point at the element end, among its steel points
+    // for the equivalent-stress effect and its points of any kind else: the
+    // last part a point of the name lies in, provided none lies in the part
+    // given. False, part untouched, otherwise.
+    bool GetStressPointPartID(Vn::EFFECT_TYPE effect, unsigned element, bool left, const CString& name,
+                              int& part) const;
     // Tendon, modal and reinforcement-ratio queries.
     // The period of the mode; 0 for a mode not stored. Always true.
     bool GetModalPeriod(int stage, int mode, double& period) const;

@@ -1,8 +1,11 @@
 // Plastic-hinge checks of the earthquake stages, the constraints and links
 // of the finite-element structure blocks, the main-cable form-finding
-// result, concurrent live-load support forces, the previous stage's stress
-// points and the live-load moments about the overturning axes.
+// result, concurrent live-load support and axial forces, the previous
+// stage's stress points, the part of a named point and the live-load
+// moments about the overturning axes.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
@@ -17,9 +20,11 @@
 #include "resulthub/records/SubStageStressSection.h"
 #include "resulthub/records/VnCableShape.h"
 #include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/ForcePair.h"
 #include "resulthub/results/StressCombFactor.h"
 #include "resulthub/results/VnAdjustCombFactor.h"
 #include "resulthub/stress/CVnStressPointSection.h"
+#include "resulthub/vnchecksection/CVnCheckSection.h"
 
 namespace {
 
@@ -145,6 +150,38 @@ bool CMechanicsResult::GetConcurrencyForce(const Vn::LoadCase& loadCase, int nod
     if (!DataIndexString(loadCase, path, true, true)) return false;
     const auto* live = dynamic_cast<const VnData::LiveLoadResult*>(m_ResultFile.ReadResult(path, -1));
     return live && live->m_ConcurrencySupportForce.GetForce(nodeGroup, component, maximum, node, out);
+}
+
+bool CMechanicsResult::GetConcurrencyAxialForce(const Vn::LoadCase& loadCase, int origin, bool maximum, int target,
+                                                VnData::Force& out) const {
+    CVnDataIndex path;
+    if (!DataIndexString(loadCase, path, true, true)) return false;
+    const auto* live = dynamic_cast<const VnData::LiveLoadResult*>(m_ResultFile.ReadResult(path, -1));
+    VnData::ForcePair pair;
+    if (!live || !live->GetConcurrencyAxialForce(static_cast<unsigned>(origin), maximum,
+                                                 static_cast<unsigned>(target), pair)) {
+        return false;
+    }
+    out = pair.first;
+    return true;
+}
+
+bool CMechanicsResult::GetStressPointPartID(Vn::EFFECT_TYPE effect, unsigned element, bool left, const CString& name,
+                                            int& part) const {
+    const CVnCheckSection* section = m_pModel ? GetCheckSection(element, left, 0, true) : nullptr;
+    if (!section) return false;
+    std::vector<Vn::VnStressPoint> points;
+    section->GetStressPoints(points, effect == Vn::EFFECT_EQUIVALENT_STRESS ? Vn::POINT_STEEL : Vn::POINT_ALL);
+    std::optional<int> found;
+    for (const Vn::VnStressPoint& point : points) {
+        if (point.m_strName != name) continue;
+        // A point of the name already in the part given: the part stands.
+        if (point.GetPartID() == part) return false;
+        found = point.GetPartID();
+    }
+    if (!found) return false;
+    part = *found;
+    return true;
 }
 
 int CMechanicsResult::GetStressPointIDofPreStage(unsigned element, bool left, const CString& name,

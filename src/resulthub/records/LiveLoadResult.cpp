@@ -1,6 +1,7 @@
 #include "resulthub/records/LiveLoadResult.h"
 
 #include "resulthub/records/UnbuiltForm.h"
+#include "resulthub/results/ForcePair.h"
 
 namespace VnData {
 
@@ -33,6 +34,19 @@ const std::map<int, DPairs>* LiveLoadResult::GetNodeDisplace(bool maximum, int c
 const std::map<int, DPairs>* LiveLoadResult::GetNodeForce(bool maximum, int component) const {
     if (!IsComponent(component)) return nullptr;
     return TableOf(m_mapNodeForce, 6 * (maximum ? 0 : 1) + component);
+}
+
+bool LiveLoadResult::GetConcurrencyAxialForce(unsigned origin, bool maximum, unsigned target, ForcePair& out) const {
+    for (const ConcurrencyLiveLoadAxialForce& record : m_vecConcurrencyAxialForce) {
+        if (static_cast<unsigned>(record.m_nSourceElement) != origin || (record.m_bMax != 0) != maximum ||
+            static_cast<unsigned>(record.m_nTargetElement) != target) {
+            continue;
+        }
+        out.first[2] = record.m_dNL;
+        out.second[2] = record.m_dNR;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace VnData

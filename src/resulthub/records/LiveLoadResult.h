@@ -19,6 +19,8 @@
 
 namespace VnData {
 
+class ForcePair;
+
 // Layer id to layer shear.
 using stdIntDoubleMap = std::map<int, double>;
 
@@ -37,6 +39,11 @@ public:
     // The extreme displacements and forces of nodes; null likewise.
     const std::map<int, DPairs>* GetNodeDisplace(bool maximum, int component) const;
     const std::map<int, DPairs>* GetNodeForce(bool maximum, int component) const;
+    // The axial forces of the target element while the origin element is at
+    // its maximum or minimum: the left end's into the third component of
+    // the first force, the right end's into that of the second; nothing
+    // else of out is touched. False, out untouched, without the record.
+    bool GetConcurrencyAxialForce(unsigned origin, bool maximum, unsigned target, ForcePair& out) const;
 
     // By element id; map 12 × extreme + 6 × end + component.
     std::array<std::map<int, DPair>, 24> m_mapEleForce;

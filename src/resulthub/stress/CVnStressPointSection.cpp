@@ -41,7 +41,7 @@ bool CVnStressPointSection::IsAssistPoint(int index) const {
 bool CVnStressPointSection::GetPoints(int kind, std::vector<Vn::VnStressPoint>& out) const {
     out.clear();
     for (const Vn::VnStressPoint& point : m_vecPoint) {
-        if (kind == 10 || point.GetPointType() == kind) out.push_back(point);
+        if (kind == Vn::POINT_ALL || point.GetPointType() == kind) out.push_back(point);
     }
     return !out.empty();
 }

@@ -1,9 +1,17 @@
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 
+#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "platform/shapes/VnMath.h"
 #include "resulthub/stress/CVnStressPointSection.h"
+
+namespace {
+// A stretch shorter than this has no length to spread the hoops over.
+constexpr double kNoStretch = 1e-30;
+}  // namespace
 
 CVnCheckSection::~CVnCheckSection() = default;
 
@@ -149,4 +157,16 @@ bool CVnCheckSection::GetTendonPoint(int tendon, Vn::VnStressPoint& out) const {
         }
     }
     return false;
+}
+
+void CVnCheckSection::FillVerSteel(double from, double to, const CVND_CurveComponent* component) {
+    const double low = std::min(from, to);
+    const double high = std::max(from, to);
+    for (std::size_t kind = 0; kind < m_vecHoopSteel.size(); ++kind) {
+        std::vector<Vn::VnVerSteel>& hoops = m_vecHoopSteel[kind];
+        hoops.clear();
+        if (component) component->GetHoopingSteel(low, high, hoops, kind == 1);
+        if (VnMath::IsNearZero(high - low, kNoStretch)) continue;
+        for (Vn::VnVerSteel& hoop : hoops) hoop.m_dLength /= high - low;
+    }
 }

@@ -7,6 +7,7 @@
 // are references the check section does not own; a copy refers to the same
 // ones and holds its own copy of everything else, the section tendons
 // among them.
+#include <array>
 #include <map>
 #include <optional>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "resulthub/vnchecksection/CVnFoldedPlateCheckSection.h"
 #include "resulthub/vnchecksection/CVnSteelTubeSection.h"
 
+class CVND_CurveComponent;
 class CVND_SectionInst;
 class CVNF_Model;
 class CVNM_Material;
@@ -91,6 +93,11 @@ public:
     bool GetStressPoints(std::vector<Vn::VnStressPoint>& out, Vn::PointType kind) const;
     bool GetSteelBarPoint(int unused, Vn::STEEL_POSITION position, Vn::VnStressPoint& out) const;
     bool GetTendonPoint(int tendon, Vn::VnStressPoint& out) const;
+    bool IsLeftSide() const { return m_bLeft != 0; }
+    // The hoops of the component over the stretch between the two positions
+    // (mm, either order) replace those of the section, each length taken per
+    // millimetre of the stretch; without a component the section has none.
+    void FillVerSteel(double from, double to, const CVND_CurveComponent* component);
 
     CString m_strName;
     int m_nElementID = 0;
@@ -113,6 +120,9 @@ public:
     // By sub-section id (m_nSubSectID), in the order of the sub-sections.
     std::vector<VnData::SectionProperty> m_vecSubSectProp;
     std::vector<CVnFoldedPlateCheckSection> m_vecPlateSection;
+    // The hoops of the stretch around the section: [0] those of the
+    // component's main parts, [1] those of its other parts.
+    std::array<std::vector<Vn::VnVerSteel>, 2> m_vecHoopSteel;
     // Id and name of the section's own top and bottom stress points.
     std::pair<int, CString> m_TopPoint{0, CString()};
     std::pair<int, CString> m_BottomPoint{0, CString()};

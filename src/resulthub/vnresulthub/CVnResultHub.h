@@ -52,6 +52,7 @@ class shared_mutex;
 namespace Vn {
 struct VnCombItem;
 class VnStressPoint;
+struct VnVerSteel;
 }
 
 namespace VnData {
@@ -526,6 +527,16 @@ public:
     // The design code's prestressing-steel grade, cached once found; safe
     // from parallel section preparation. Null when the code has none.
     const CCGuiFanMatPreSteel* GetPreStressSteel(const CString& name) const;
+
+    // The stirrups of a plastic-hinge zone and the check types that the
+    // construction stages install.
+    // The first hoop within a metre either side of the section's place on
+    // its curve component in the operation model; false when there is none.
+    bool GetHingeHoop(const CVnCheckSection* section, Vn::VnVerSteel& hoop) const;
+    // The check types installed by the end of the construction stage; stage 0
+    // appends those of every stage not yet in the list, in stage order.
+    // Nothing without a model.
+    void GetSubSectionCheckTypeList(int stage, std::vector<CString>& out) const;
 
 protected:
     // The prestress level's seams: the section's top and bottom points and

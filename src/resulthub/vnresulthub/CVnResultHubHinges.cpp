@@ -1,10 +1,13 @@
-// The hub's services for the seismic and plastic-hinge checks and for the
-// railway prestress-level check.
+// The hub's services for the seismic and plastic-hinge checks, for the
+// railway prestress-level check and the check types the construction stages
+// install.
 #include <algorithm>
+#include <cstdlib>
 #include <mutex>
 #include <set>
 #include <utility>
 
+#include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
@@ -14,10 +17,13 @@
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
+#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "resulthub/log/ReportMessages.h"
 #include "resulthub/records/PlasticHingeRecords.h"
 #include "resulthub/sectchecker/CSectChecker.h"
 #include "resulthub/settings/CVnIniReader.h"
+#include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 thread_local int CVnResultHub::t_nThreadOutputNewText = -1;
@@ -33,6 +39,8 @@ constexpr int kEarthquakeStageType = 4;
 constexpr int kPushOverCaseLimit = 100;
 constexpr int kPrestressLevelCheck = 26;
 constexpr int kMinNormalForce = 2;  // "MIN_N"
+// The hinge zone reaches this far (mm) either side of the section.
+constexpr double kHingeZoneHalfLength = 1000.0;
 
 const CVND_EarthQuakeStage* QuakeStageAt(const CVNM_SynModel* model, int quakeStage) {
     if (!model || quakeStage < 1 || quakeStage > static_cast<int>(model->m_EarthQuakeTable.size())) return nullptr;
@@ -179,4 +187,42 @@ const CCGuiFanMatPreSteel* CVnResultHub::GetPreStressSteel(const CString& name) 
     const CCGuiFanMatPreSteel* steel = CSectCheckerBase::GetPreStressSteel(m_pGuiFan, name);
     if (steel) m_mapPreStressSteel[name] = steel;
     return steel;
+}
+
+bool CVnResultHub::GetHingeHoop(const CVnCheckSection* section, Vn::VnVerSteel& hoop) const {
+    if (!section) return false;
+    _FemModel operation;
+    if (!VnGetFemModel(Vn::STAGE_OPERATION, 0, operation, true, true)) return false;
+    const auto found = operation.m_mapElement.find(static_cast<unsigned>(std::abs(section->m_nElementID)));
+    const CVNF_Element* element = found == operation.m_mapElement.end() ? nullptr : found->second;
+    const auto* component =
+        element ? dynamic_cast<const CVND_CurveComponent*>(element->GetComponent()) : nullptr;
+    if (!component) return false;
+    const double position = GetElementPosition(element, section->IsLeftSide());
+    // An end without a place on its component has no zone to take hoops from.
+    if (position < 0) return false;
+    CVnCheckSection zone(*section);
+    zone.FillVerSteel(position - kHingeZoneHalfLength, position + kHingeZoneHalfLength, component);
+    for (const std::vector<Vn::VnVerSteel>& hoops : zone.m_vecHoopSteel) {
+        if (hoops.empty()) continue;
+        hoop = hoops.front();
+        return true;
+    }
+    return false;
+}
+
+void CVnResultHub::GetSubSectionCheckTypeList(int stage, std::vector<CString>& out) const {
+    if (!m_pModel) return;
+    const CVNM_ConstructStageTable& stages = m_pModel->m_ConsStageTable;
+    if (stage != 0) {
+        stages.GetInstalledCheckType(stage, out);
+        return;
+    }
+    std::vector<CString> installed;
+    for (int number = 1; number <= stages.size(); ++number) {
+        stages.GetInstalledCheckType(number, installed);
+        for (const CString& type : installed) {
+            if (std::find(out.begin(), out.end(), type) == out.end()) out.push_back(type);
+        }
+    }
 }

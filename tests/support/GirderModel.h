@@ -1,0 +1,83 @@
+#pragma once
+// One girder "主梁" with its operation-stage model: nodes at the positions
+// (m), the support nodes among them, element i between nodes i and i + 1
+// with finite-element id 100 + i, each finite-element node carrying its
+// component node. The girder answers the hoops a test gives it.
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/CVNF_Node.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
+
+// A girder whose axis is as long as its last node lies from its first.
+class Girder : public CVND_CurveComponent {
+public:
+    struct Stretch {
+        double start = 0;
+        double end = 0;
+    };
+
+    double GetLength(int) const override { return m_mapCompNode.empty() ? 0 : m_mapCompNode.rbegin()->second.m_xStart; }
+    // The hoops of its main parts ([0]) or other parts ([1]), whatever the
+    // stretch; the stretches asked for are kept in that order.
+    void GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out, bool sideParts) const override {
+        m_vecAsked.push_back({start, end});
+        out = m_vecHoops[sideParts ? 1 : 0];
+    }
+
+    std::array<std::vector<Vn::VnVerSteel>, 2> m_vecHoops;
+    mutable std::vector<Stretch> m_vecAsked;
+};
+
+class GirderModel {
+public:
+    GirderModel(std::initializer_list<double> metres, std::initializer_list<double> supports) {
+        auto* entry = new CVNM_Component;
+        entry->SetName("主梁");
+        auto design = std::make_unique<Girder>();
+        m_pGirder = design.get();
+        design->SetName("主梁");
+        design->SetModel(&m_model);
+        unsigned id = 0;
+        for (double at : metres) {
+            CVND_CompNode& node = design->m_mapCompNode[++id];
+            node.m_nID = id;
+            node.m_xStart = at * 1000;
+            for (double support : supports) node.m_bSpanLine |= support == at ? 1 : 0;
+        }
+        for (unsigned element = 1; element < id; ++element) design->m_vecCompElement.emplace_back(element, element, element + 1);
+        entry->SetComponent(std::move(design));
+        m_model.m_ComponentTable.push_back(entry);
+
+        m_pStage = new CVNF_Model;
+        m_pStage->SetFemModelIndex(FemModelIndex(2, 0, 0));
+        for (const auto& [nodeId, compNode] : m_pGirder->m_mapCompNode) {
+            auto node = std::make_unique<CVNF_Node>(static_cast<int>(nodeId), CDblPoint3());
+            node->m_vecCompNodeData.push_back({"主梁", nodeId, compNode.m_xStart});
+            m_pStage->AddFemNode(std::move(node));
+        }
+        for (const CVND_CompElement& element : m_pGirder->m_vecCompElement) {
+            auto femElement = std::make_unique<CVNF_Element>(100 + element.GetID(),
+                                                             m_pStage->GetFemNode(element.m_LeftNode),
+                                                             m_pStage->GetFemNode(element.m_RightNode));
+            femElement->SetComponentName("主梁");
+            femElement->SetCompElementID(element.GetID());
+            m_pStage->AddFemElement(std::move(femElement));
+        }
+        m_model.AddFemModel(m_pStage);
+    }
+
+    const CVNF_Element* Element(unsigned compElement) const { return m_pStage->GetFemElement(100 + compElement); }
+
+    CVNM_SynModel m_model;
+    Girder* m_pGirder = nullptr;
+    CVNF_Model* m_pStage = nullptr;
+};

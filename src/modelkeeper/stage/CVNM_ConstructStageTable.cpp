@@ -1,5 +1,7 @@
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 
+#include <algorithm>
+
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 
@@ -21,6 +23,17 @@ void CVNM_ConstructStageTable::GetInstallSectionInfo_ConsSelf(std::vector<Instal
                                                               const CVNF_Model* stageModel) const {
     (void)stageModel;
     out = GetResInstallSectionInfo(number);
+}
+
+void CVNM_ConstructStageTable::GetInstallSectionInfo(std::vector<InstallSectionInfo>& out, int number,
+                                                     const CVNF_Model* stageModel) const {
+    out.clear();
+    std::vector<InstallSectionInfo> stage;
+    const int last = std::min(number, size());
+    for (int each = 1; each <= last; ++each) {
+        GetInstallSectionInfo_ConsSelf(stage, each, stageModel);
+        out.insert(out.end(), stage.begin(), stage.end());
+    }
 }
 
 void CVNM_ConstructStageTable::GetVNF_Model(CVNF_Model& stageModel, const CVNF_Model& wholeModel,

@@ -43,6 +43,8 @@ public:
     std::vector<InstallSectionInfo> GetResInstallSectionInfo(int number) const;
     void GetInstallSectionInfo_ConsSelf(std::vector<InstallSectionInfo>& out, int number,
                                         const CVNF_Model* stageModel) const;
+    // The records of construction stages 1 to number, stage after stage.
+    void GetInstallSectionInfo(std::vector<InstallSectionInfo>& out, int number, const CVNF_Model* stageModel) const;
     // Fills a stage model from the whole model: the stage takes the whole
     // model's nodes, sections and elements. number is the 1-based stage, or
     // the number of entries for the operation, impact and overload models.

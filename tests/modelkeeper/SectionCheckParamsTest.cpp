@@ -20,6 +20,7 @@
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
+#include "support/CodeLibraryScope.h"
 #include "support/ModelMaterials.h"
 #include "support/SectionInstFixture.h"
 
@@ -282,6 +283,25 @@ TEST_F(TransformedSectionTest, BarsAddTheirModulusLessTheConcreteTheyDisplace) {
     EXPECT_EQ(cy, 8);
     ASSERT_TRUE(instance.TransformedSectionInertia(&model, list, "L", false, ix, cy));
     EXPECT_NEAR(cy, 5, 1e-12);
+}
+
+// A code may leave the bars outside a sub-section's effective part out of
+// its effective section; this bar lies outside the outline-less concrete.
+TEST_F(TransformedSectionTest, ACodeMaySkipBarsOutsideTheEffectivePart) {
+    CodeLibraryScope library({"[规范]\nName=跳过规范\nSkipBarsOutsideEffective=1\n", "[规范]\nName=计入规范\n"});
+    AddBar();
+    struct Case {
+        const char* code;
+        bool gross;
+        bool barCounts;
+    };
+    const Case cases[] = {{"跳过规范", false, false}, {"跳过规范", true, true}, {"计入规范", false, true}};
+    for (const Case& each : cases) {
+        model.m_SynModelGeneral.m_General.m_strCurCode = each.code;
+        double ix = -1, cy = -1;
+        ASSERT_TRUE(instance.TransformedSectionInertia(&model, list, "L", each.gross, ix, cy)) << each.code;
+        EXPECT_EQ(cy != 5, each.barCounts) << each.code << each.gross;
+    }
 }
 
 TEST_F(TransformedSectionTest, NeedsAMainPartWithAModulus) {

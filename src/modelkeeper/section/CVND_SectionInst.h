@@ -461,9 +461,9 @@ public:
 protected:
     // Ix about the centroid and the centroid's y of the sub-sections made
     // one material by the main sub-section's modulus, gross or effective,
-    // with their bars (and with prestress their tendons) when the model
-    // counts reinforcement. The mode's "C" drops the concrete, "F" weighs
-    // every part alike and "L" takes the bars of the element's first end.
+    // with their bars when the model counts reinforcement. The mode's "C"
+    // drops the concrete (its bars then count whole), "F" weighs every part
+    // alike and "L" takes the bars of the element's first end.
     // False for an empty list, without a main sub-section with a material
     // and modulus, or when nothing weighs.
     bool TransformedSectionInertia(CVNM_SynModel* model, const std::vector<CVND_SubSection*>& list,

@@ -1,5 +1,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 
+#include <algorithm>
+
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Node.h"
@@ -89,6 +91,8 @@ std::unique_ptr<CVNF_Model> CVNF_Model::Clone() const {
     copy->m_Index = m_Index;
     copy->m_nPushOverKind = m_nPushOverKind;
     copy->CopyPartsFrom(*this);
+    copy->m_mapStageElement = m_mapStageElement;
+    copy->m_mapInstalledSection = m_mapInstalledSection;
     return copy;
 }
 
@@ -105,6 +109,18 @@ void CVNF_Model::CopyPartsFrom(const CVNF_Model& other) {
         AddFemElement(element->CloneOnto(start ? GetFemNode(start->GetFemID()) : nullptr,
                                          end ? GetFemNode(end->GetFemID()) : nullptr));
     }
+}
+
+void CVNF_Model::AddStageElement(unsigned id, std::vector<CString> installedSections) {
+    m_mapStageElement[id] = id;
+    m_mapInstalledSection[id] = std::move(installedSections);
+}
+
+bool CVNF_Model::IsSectionInstalled(unsigned elementId, const CString& subSectionName) const {
+    if (m_mapStageElement.find(elementId) == m_mapStageElement.end()) return false;
+    const auto installed = m_mapInstalledSection.find(elementId);
+    if (installed == m_mapInstalledSection.end()) return false;
+    return std::find(installed->second.begin(), installed->second.end(), subSectionName) != installed->second.end();
 }
 
 void CVNF_Model::GetMomentAdjust(CVnMomentAdjust& adjust) const {

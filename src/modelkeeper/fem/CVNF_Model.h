@@ -81,6 +81,13 @@ public:
     // The model's own sections, for the elements' end sections.
     const std::map<unsigned, std::unique_ptr<CVNF_Section>>& getMapSection() const { return m_mapSection; }
 
+    // A stage model's installed elements, each with the names of the
+    // sub-sections installed on it; the whole model installs none.
+    void AddStageElement(unsigned id, std::vector<CString> installedSections);
+    // The element is installed in this stage model and the sub-section of
+    // that name (exact text) is among its installed ones.
+    bool IsSectionInstalled(unsigned elementId, const CString& subSectionName) const;
+
 private:
     CVNM_SynModel* m_pModel = nullptr;
     FemModelIndex m_Index;
@@ -88,4 +95,6 @@ private:
     std::map<int, std::unique_ptr<CVNF_Node>> m_mapNode;
     std::map<unsigned, std::unique_ptr<CVNF_Element>> m_mapElement;
     std::map<unsigned, std::unique_ptr<CVNF_Section>> m_mapSection;
+    std::map<unsigned, unsigned> m_mapStageElement;
+    std::map<unsigned, std::vector<CString>> m_mapInstalledSection;
 };

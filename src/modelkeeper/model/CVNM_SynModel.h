@@ -124,6 +124,10 @@ public:
     CGuiFanP0* GetGuiFan() const;
     // The library's rule tool of that code; null when it has none.
     const CVLGuiFanRuleTool* GetVLGuiFanTool() const;
+    // Ordinary bars (and, with the prestress setting, tendons) count in the
+    // transformed sections of the checks. Not stored; while it is off the
+    // gross transformed section is the stored whole-section one.
+    bool m_bSteelInSectionProperties = false;
 
     // The design-model object; null before Init or reading.
     CVND_SynModel* GetDesignModel() const { return m_pModel; }

@@ -41,11 +41,16 @@ class CVND_Rib;
 class CVND_Section;
 class CVND_SubSection;
 class CVND_SubSection_Coord;
+class CVNF_Model;
 class CVNM_SynModel;
 class CVnPolygon2D;
 class CVnRect2D;
 struct VnModelPreprocessingOptions;
 struct sectinstance;
+struct InstallSectionInfo;
+namespace Vn {
+struct SectionProp;
+}
 
 class CVND_SectionInst : public CObject {
     DECLARE_DYNCREATE(CVND_SectionInst)
@@ -411,6 +416,64 @@ private:
     void GetIsothermProfiles(bool horizontal, const CString& name, double level,
                              const std::vector<std::pair<double, double>>& ranges,
                              std::vector<TemperatureProfile>& profiles) const;
+
+public:
+    // ---- Check parameters, effective widths and materials ----
+
+    // The model-export parameters of a one-part section that the template
+    // did not give: height, width, no flange or web thickness, and the
+    // fibres 0.001 inside the top and the bottom. A section of another
+    // number of parts is left as it is (true); false when the part has no
+    // outline.
+    bool CalcCheckParam();
+    // The ratios of the effective to the gross transformed section of the
+    // sub-sections installed at the stage index (-1 installs at every
+    // stage): of Ix, and of the distances from the centroid to the top and
+    // to the bottom; all three 1 when the effective Ix is the greater. False
+    // without effective-width lines, sub-sections or effective parts, when
+    // a transformed section cannot be had, and when the gross Ix or a gross
+    // distance is 0, which leaves a ratio without meaning.
+    bool CalcEffectiveWidthCoef(const CString& mode, int stage, double& ixRatio, double& topRatio,
+                                double& bottomRatio) const;
+    // The property record (A, Ax, Ay, Ix, Iy, J, cx, cy, Iww, H, xs, ys) of
+    // the element's section: with selector -1 the sub-sections installed on
+    // the element in the model (all without a model) put together, a
+    // composite gross section taking its stage record; with k >= 1 the k-th
+    // sub-section's own values. Another selector gives zeros. False only
+    // without sub-sections.
+    bool CalcGrossSectionProp(const CVNF_Model* model, unsigned elementId, bool gross, Vn::SectionProp& record,
+                              int selector) const;
+    // The moduli of a concrete-filled steel tube from the design code, with
+    // the thermal coefficient 1.2e-5. False, reported when the code gives no
+    // modulus, without a model or a code. The text is not read.
+    bool GetEG(double& e, double& g, double& alpha, const CString& unused) const;
+    // The main sub-section's shear-flow factors; 0 without one. Always true.
+    bool GetQb(double& vertical, double& horizontal) const;
+    // The outer and inner perimeters of the whole-section sub-section, else
+    // summed over the concrete sub-sections. Always true.
+    bool GetPerimeterX(double& outer, double& inner) const;
+    // The main sub-section's; 0 without one.
+    double AutoGetPerimeterLen() const;
+    // The stage index whose record applies to an element on which the listed
+    // sub-sections are installed: the latest install index of those installed
+    // when a composite section has two or more of them; else -1. The model
+    // is not read.
+    static int GetMaxInstallStageIndex(const CVND_SectionInst& instance, const CVNF_Model* model,
+                                       const std::vector<InstallSectionInfo>& installed);
+
+protected:
+    // Ix about the centroid and the centroid's y of the sub-sections made
+    // one material by the main sub-section's modulus, gross or effective,
+    // with their bars when the model counts reinforcement. The mode's "C"
+    // drops the concrete (its bars then count whole), "F" weighs every part
+    // alike and "L" takes the bars of the element's first end.
+    // False for an empty list, without a main sub-section with a material
+    // and modulus, or when nothing weighs.
+    bool TransformedSectionInertia(CVNM_SynModel* model, const std::vector<CVND_SubSection*>& list,
+                                   const CString& mode, bool gross, double& ix, double& cy) const;
+    // The box of the listed sub-sections' outlines, pasted parts left out;
+    // false, the box untouched, when they have no outline.
+    static bool InstalledSubSectionsExtent(const std::vector<CVND_SubSection*>& list, CVnRect2D& rect);
 
 private:
     void SerializeLater(CArchive& ar, int version);

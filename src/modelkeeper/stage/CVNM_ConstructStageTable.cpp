@@ -1,5 +1,6 @@
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 
+#include <algorithm>
 #include <set>
 
 #include "modelkeeper/fem/CVNF_Model.h"
@@ -35,6 +36,17 @@ void CVNM_ConstructStageTable::GetInstalledCheckType(int number, std::vector<CSt
         }
     }
     out.assign(types.begin(), types.end());
+}
+
+void CVNM_ConstructStageTable::GetInstallSectionInfo(std::vector<InstallSectionInfo>& out, int number,
+                                                     const CVNF_Model* stageModel) const {
+    out.clear();
+    std::vector<InstallSectionInfo> stage;
+    const int last = std::min(number, size());
+    for (int each = 1; each <= last; ++each) {
+        GetInstallSectionInfo_ConsSelf(stage, each, stageModel);
+        out.insert(out.end(), stage.begin(), stage.end());
+    }
 }
 
 void CVNM_ConstructStageTable::GetVNF_Model(CVNF_Model& stageModel, const CVNF_Model& wholeModel,

@@ -47,6 +47,8 @@ public:
     // stage number (from 1): each once, in text order, never empty. The
     // list is replaced; empty for any other number.
     void GetInstalledCheckType(int number, std::vector<CString>& out) const;
+    // The records of construction stages 1 to number, stage after stage.
+    void GetInstallSectionInfo(std::vector<InstallSectionInfo>& out, int number, const CVNF_Model* stageModel) const;
     // Fills a stage model from the whole model: the stage takes the whole
     // model's nodes, sections and elements. number is the 1-based stage, or
     // the number of entries for the operation, impact and overload models.

@@ -32,6 +32,22 @@ const CCGuiFanMatGangban* CGuiFanMatColl::GetGC(const CString& name, double thic
     return nullptr;
 }
 
+// The codes of the library, the road code for reinforced and prestressed
+// concrete and the railway limit-state code, have no clause for the modulus
+// of a concrete-filled steel tube; their material data carry none, so no
+// grade pair has one.
+bool CGuiFanMatColl::GetEG(double& e, double& g, const CString& concrete, const CString& steel, double steelRatio,
+                           double thickness, double unused) const {
+    (void)concrete;
+    (void)steel;
+    (void)steelRatio;
+    (void)thickness;
+    (void)unused;
+    e = 0.0;
+    g = 0.0;
+    return false;
+}
+
 bool CGuiFanMatColl::Load(const CGuiFanTextFile& file, CString& error) {
     using namespace GuiFanConst;
     struct Kind {

@@ -20,6 +20,13 @@ public:
     // bound included); null when the code gives no strengths for the grade or
     // for that thickness.
     const CCGuiFanMatGangban* GetGC(const CString& name, double thickness) const;
+    // The elastic and shear moduli of a concrete-filled steel tube of the
+    // concrete and steel grades, with the steel ratio (steel area over
+    // concrete area) and the wall thickness; the last argument is not read.
+    // E and G are 0 and the answer false where the code publishes no such
+    // modulus.
+    bool GetEG(double& e, double& g, const CString& concrete, const CString& steel, double steelRatio,
+               double thickness, double unused) const;
 
     bool Load(const CGuiFanTextFile& file, CString& error);
 

@@ -60,6 +60,7 @@ bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
     int calType = 0;
     if (!ReadInteger(file, "CalType", calType, error) || !ReadInteger(file, "CodeKind", m_nCodeKind, error) ||
         !ReadInteger(file, "SupportMomentReduction", m_bSupportMomentReduction, error) ||
+        !ReadInteger(file, "SkipBarsOutsideEffective", m_bSkipBarsOutsideEffective, error) ||
         !ReadPreStressEffect(file, m_nPreStressEffect, error) ||
         !ReadNumber(file, "Relaxation1", m_dRelaxation1, error) ||
         !ReadNumber(file, "Relaxation2", m_dRelaxation2, error) ||

@@ -39,6 +39,9 @@ public:
     int m_nForceDigits = -1;
     int m_nDisplaceDigits = -1;
     int m_nStressDigits = -1;
+    // Bars that lie outside the effective part of their sub-section take no
+    // part in its effective transformed section ("SkipBarsOutsideEffective").
+    int m_bSkipBarsOutsideEffective = 0;
 
     CGuiFanMatColl m_MatColl;
     CGuiFanYansuanColl m_YansuanColl;

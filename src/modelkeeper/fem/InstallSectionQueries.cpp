@@ -1,0 +1,25 @@
+#include "modelkeeper/fem/InstallSectionQueries.h"
+
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+
+namespace {
+// The install kind of a record that installs nothing new.
+constexpr int kNothingInstalled = 2;
+}  // namespace
+
+void Func_GetInstallSectionInfo(const CVNF_Model& model, unsigned stage, std::vector<InstallSectionInfo>& out) {
+    CVNM_SynModel* synModel = model.GetModel();
+    if (!synModel) return;
+    out.clear();
+    synModel->GetConsStageTable().GetInstallSectionInfo(out, static_cast<int>(stage), &model);
+}
+
+bool Func_IsSubSectionInInstallSection(const std::vector<InstallSectionInfo>& infos, const CString& subSectionName,
+                                       bool strict) {
+    for (const InstallSectionInfo& info : infos) {
+        if (info.m_strStartSection != subSectionName && info.m_strEndSection != subSectionName) continue;
+        if (!strict || info.m_nInstallKind == 0 || info.m_nInstallKind == 1) return true;
+    }
+    return false;
+}

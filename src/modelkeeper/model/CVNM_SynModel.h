@@ -298,7 +298,9 @@ public:
     // Named selection sets: set name to member names.
     std::map<CString, std::vector<CString>> m_mapSelectSets;
     std::vector<NamedValue> m_vecNamedValues;
-    // Formula texts per section-table entry id.
+    // The model-export formulas per section-table entry id: the texts of
+    // "midasT1", "midasT2", "midasBT", "midasHT", "midasTW", "midasZ1" and
+    // "midasZ3" in this order, an empty text for one not given.
     std::map<int, std::vector<CString>> m_mapSectionFormulas;
     // Kept for the host.
     int m_nHostSetting = 2019;

@@ -1,8 +1,13 @@
+#include <map>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnScriptInterface.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -10,6 +15,7 @@
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/CVND_SubSection_SteelPlate.h"
 #include "modelkeeper/section/SubSectionOrder.h"
 #include "modelkeeper/section/ToleranceSort.h"
 #include "modelkeeper/section/sectinstance.h"
@@ -342,6 +348,298 @@ TEST(SubSectionOrder, EffectiveWidthLinesOfASubSectionKeepTheirOrderWithinTheTol
     std::vector<CString> names;
     for (const CVND_SectionValidWidth& line : lines) names.push_back(line.m_strName);
     EXPECT_EQ(names, (std::vector<CString>{"D", "A", "B", "C"}));
+}
+
+}  // namespace
+
+namespace {
+
+std::unique_ptr<CVND_SubSection_SteelPlate> Plate(const std::vector<std::pair<CString, CString>>& ranges) {
+    auto plate = std::make_unique<CVND_SubSection_SteelPlate>();
+    plate->m_strName = "钢板";
+    plate->m_StartPoint = CVND_SectionCoor("1", 0.0, -10.0, 0.0);
+    plate->m_EndPoint = CVND_SectionCoor("2", 100.0, -10.0, 0.0);
+    plate->m_Width.SetValue(10.0);
+    plate->m_nStrengthenType = 1;
+    plate->m_vecStrengthenRange = ranges;
+    return plate;
+}
+
+TEST_F(Instancing, APlateLaidAlongRangesHasNoWidthOutsideThem) {
+    struct Case {
+        std::vector<std::pair<CString, CString>> ranges;
+        double position;
+        double width;
+    };
+    const Case cases[] = {
+        {{{"10", "20"}}, 25000, 1e-6},
+        {{{"10", "20"}}, 15000, 10},
+        {{{"10", "20"}, {"24", "26"}}, 25000, 10},
+        {{}, 25000, 10},
+    };
+    for (const Case& row : cases) {
+        CVND_Section section;
+        section.m_vecSubSection.push_back(RectPart("主", 0, 50, 100, 100, 1));
+        section.m_vecSubSection.push_back(Plate(row.ranges));
+        section.InitVarList();
+        CVND_SectionInst instance;
+        section.Transfer(&instance);
+        sectinstance request;
+        request.m_dPos = row.position;
+        instance.Instance(m_options, request);
+        const auto* plate = dynamic_cast<const CVND_SubSection_SteelPlate*>(instance.GetSubSection("钢板"));
+        ASSERT_NE(plate, nullptr);
+        EXPECT_DOUBLE_EQ(plate->m_Width.GetValue(), row.width) << row.position;
+        EXPECT_DOUBLE_EQ(instance.xstart(), row.position);
+    }
+}
+
+// A variable that follows the feature point "L1" along the component: the
+// point's position comes from the request in millimetres, or from the
+// template's default when the component has no such point.
+TEST_F(Instancing, FeaturePointsSetThePositionVariablesInMetres) {
+    AddPart(RectPart("主", 0, 0, 100, 100, 1));
+    m_section.m_PosVarList = {CVND_SectPosVariable("L1", 7.0), CVND_SectPosVariable("L2", 3.0)};
+    CVND_SectVariable variable("B", 0);
+    CVND_SectVarValue first;
+    first.m_strPos = "L1";
+    first.m_nTag = 1;
+    CVND_SectVarValue second;
+    second.m_strPos = " 12 ";
+    variable.m_Values = {first, second};
+    m_section.m_VarList = {variable};
+    m_request.m_mapFeaturePos = {{"L1", 4000.0}, {"新点", 500.0}};
+    Transfer();
+    std::map<CString, double> completed = m_request.m_mapFeaturePos;
+    m_instance.CompletePosVar(completed);
+    EXPECT_EQ(completed, (std::map<CString, double>{{"L1", 4000.0}, {"L2", 3.0}, {"新点", 500.0}}));
+    m_instance.Instance(m_options, m_request);
+    EXPECT_DOUBLE_EQ(m_section.m_mapPosVarValue["L1"], 4.0);
+    EXPECT_DOUBLE_EQ(m_section.m_mapPosVarValue["L2"], 0.003);
+    EXPECT_DOUBLE_EQ(m_section.m_mapPosVarValue["新点"], 0.5) << "created when missing";
+    EXPECT_TRUE(m_sink.Texts(hostlink::kMessageError).empty());
+}
+
+TEST_F(Instancing, FeaturePointNamesOfTheVariablesAreChecked) {
+    struct Case {
+        const char* text;
+        int kind;
+        bool component;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"1a", 0, false, "截面[梁]的参数[B]中的特征点名称[1a]不符合变量命名规则"},
+        {"12", 1, false, "截面[梁]的参数[B]中的特征点名称[12]不符合变量命名规则"},
+        {"L9", 0, true, "截面[梁]的参数[B]中的特征点名称[L9]对应的节点没有找到, 请检查构件[主梁]的节点特征名称"},
+        {"L9", 0, false, nullptr},
+        {"-2.5", -999, true, nullptr},
+    };
+    for (const Case& row : cases) {
+        m_sink.Clear();
+        CVND_Section section;
+        section.m_Basic.SetName("梁");
+        CVND_SectVariable variable("B", 0);
+        CVND_SectVarValue value;
+        value.m_strPos = row.text;
+        value.m_nTag = row.kind;
+        variable.m_Values = {value};
+        section.m_VarList = {variable};
+        section.InitVarList();
+        CVND_SectionInst instance;
+        section.Transfer(&instance);
+        CVND_Component component;
+        component.SetName("主梁");
+        if (row.component) instance.SetComponent(&component);
+        instance.InstanceVarList({});
+        const std::vector<CString> errors = m_sink.Texts(hostlink::kMessageError);
+        if (row.message) {
+            EXPECT_EQ(errors, std::vector<CString>{row.message}) << row.text;
+        } else {
+            EXPECT_TRUE(errors.empty()) << row.text;
+        }
+        if (CString(row.text) == "-2.5") {
+            EXPECT_DOUBLE_EQ(instance.m_VarList[0].m_Values[0].m_dPos, -2.5);
+        }
+    }
+}
+
+TEST_F(Instancing, StageTextsGiveThePouringAndInstallIndices) {
+    struct Case {
+        const char* text;
+        int pouring;
+        int install;
+    };
+    const Case cases[] = {
+        {"1", 0, 0}, {"2 3", 1, 2}, {"2,;3", 1, 2}, {"x", -1, -1}, {"1 2 3", 7, 8}, {"", 7, 8},
+    };
+    for (const Case& row : cases) {
+        CVND_SectionInst instance;
+        instance.AddSubSection(RectPart("板", 0, 0, 1, 1, 1));
+        instance.AddSubSection(RectPart("无记录", 0, 0, 1, 1, 0));
+        for (int i = 0; i < 2; ++i) {
+            instance.GetSubSection(i)->set_pouring_index(7);
+            instance.GetSubSection(i)->set_install_index(8);
+        }
+        CVND_SectionBasic_subsection record;
+        record.m_strName = "板";
+        record.m_strInstallOrder = row.text;
+        instance.m_Basic.m_vecSubSectBasic = {record};
+        instance.AutoSetInstallIndex();
+        EXPECT_EQ(instance.GetSubSection(0)->pouring_index(), row.pouring) << row.text;
+        EXPECT_EQ(instance.GetSubSection(0)->install_index(), row.install) << row.text;
+        EXPECT_EQ(instance.GetSubSection(1)->pouring_index(), 7) << "a sub-section without a record keeps its";
+    }
+}
+
+TEST_F(Instancing, PointsAndNamesThatCannotStandAreReported) {
+    AddPart(RectPart("主", 0, 0, 100, 100, 1));
+    CVND_SectionSteelReferPoint both = ReferPoint("P2", 2, 0, 0);
+    both.m_strAngle = "30";
+    m_section.m_vecSteelReferPoint = {both};
+    m_section.m_vecSubSectionInstall = {CVND_SubSectionInstall("主", 1, 0), CVND_SubSectionInstall("桥面", 2, 0)};
+    m_section.m_vecCorrugatedSteelWeb.resize(1);
+    CVND_SectionStressPoint point;
+    point.m_strName = "S1";
+    point.m_ApplySect = "主";
+    point.m_nShearWebMode = 1;
+    m_section.m_vecStressPoint = {point};
+    m_options.m_bReinstallAll = true;
+    Transfer();
+    // As the transfer marks a section with a corrugated-web sub-section.
+    m_instance.m_bCorrugatedWebSection = true;
+    m_instance.Instance(m_options, m_request);
+    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageDataError,
+                                "截面\"梁\"中定义的钢束参考点\"P2\"为横竖向时，不能再定义夹角，自动置为0。"));
+    EXPECT_EQ(FindReferPoint(m_instance, "P2")->m_strAngle, "0");
+    const std::vector<CString> errors = m_sink.Texts(hostlink::kMessageError);
+    EXPECT_EQ(errors, (std::vector<CString>{
+                          "截面[梁]中应力点[S1]的剪应力计算腹板宽度不能指定为取腹板线定义的宽度, "
+                          "该截面中没有定义腹板线对象",
+                          "截面\"梁\"为波形钢腹板截面, 必须输入腹板线。",
+                          "截面\"梁\"中不存在名称为\"桥面\"的子截面，无法施工，请在结构建模-截面视图中，"
+                          "使用安装顺序命令更改。",
+                      }));
+}
+
+TEST_F(Instancing, CorrugatedWebsAreMeasuredOnTheirWebLines) {
+    AddPart(RectPart("主", 0, 0, 1000, 1000, 1));
+    m_section.m_vecValidWidth = {Line("W2", 400, 1), Line("W1", -400, 1), Line("C", 0, 0)};
+    m_section.m_vecCorrugatedSteelWeb.resize(1);
+    CVND_CorrugatedSteelWeb& web = m_section.m_vecCorrugatedSteelWeb[0];
+    web.m_bw.SetValue(CString("30*4"));
+    web.m_dw.SetValue(50.0);
+    Run();
+    const CVND_CorrugatedSteelWeb& placed = m_instance.m_vecCorrugatedWeb[0];
+    EXPECT_EQ(placed.m_nWebCount, 2);
+    EXPECT_DOUBLE_EQ(placed.m_TopWebDist.GetValue(), 800);
+    EXPECT_DOUBLE_EQ(placed.m_BotWebDist.GetValue(), 800);
+    EXPECT_DOUBLE_EQ(placed.m_b0.GetValue(), 800);
+    EXPECT_DOUBLE_EQ(placed.m_cw.GetValue(), 130);
+    EXPECT_TRUE(m_sink.Texts(hostlink::kMessageError).empty());
+}
+
+// Adds a joint for the deck, as a section script may.
+class JointScript : public CVnScriptInterface {
+public:
+    bool RunSectionScript(CVND_SectionInst* section) override {
+        CVND_SectionConsPoint joint;
+        joint.m_strName = "湿接缝";
+        joint.m_strExtra = "桥面板,横梁";
+        section->m_vecConsPoint.push_back(joint);
+        return false;
+    }
+};
+
+TEST_F(Instancing, TheScriptsJointsGoToTheSubSectionsTheyName) {
+    AddPart(RectPart("主梁", 0, 0, 100, 100, 1));
+    AddPart(RectPart("桥面板", 0, 100, 400, 20, 0));
+    Transfer();
+    m_instance.ScriptSection(m_request);
+    EXPECT_TRUE(m_instance.m_vecConsPoint.empty()) << "no script text, no script";
+    m_instance.m_Script.m_vecScript = {"joints()"};
+    m_instance.ScriptSection(m_request);
+    EXPECT_TRUE(m_instance.m_vecConsPoint.empty()) << "no script engine";
+    GetWorkingDataBase()->SetVnScript(new JointScript);
+    m_instance.ScriptSection(m_request);
+    GetWorkingDataBase()->SetVnScript(nullptr);
+    EXPECT_FALSE(m_instance.GetSubSection("主梁")->IsConsPoint());
+    ASSERT_EQ(m_instance.GetSubSection("桥面板")->m_vecConsPoint.size(), 1u);
+    EXPECT_EQ(m_instance.GetSubSection("桥面板")->m_vecConsPoint[0].m_strName, "湿接缝");
+}
+
+TEST_F(Instancing, AModelExportTakesTheParametersFromVariablesAndTheModelsFormulas) {
+    CVNM_SynModel::set_export_midas_model(true);
+    AddPart(RectPart("主", 0, 50, 100, 100, 1));
+    m_section.m_Basic.m_Y.SetValue(CString("Hmin"));
+    m_section.m_VarList = {CVND_SectVariable("midasT1", 250), CVND_SectVariable("midasZ1", 30),
+                           CVND_SectVariable("W", 5)};
+    Run();
+    CVNM_SynModel::set_export_midas_model(false);
+    EXPECT_DOUBLE_EQ(m_instance.midas_t1(), 250);
+    EXPECT_DOUBLE_EQ(m_instance.midas_z1(), 30) << "plus dy = 0";
+    EXPECT_DOUBLE_EQ(m_instance.midas_bt(), 0);
+    EXPECT_EQ(m_instance.midas_param_names(), (std::set<CString>{"midasT1", "midasZ1"}));
+
+    CVND_SectionInst copy;
+    m_section.Transfer(&copy);
+    copy.set_midas_param_flag(1);
+    CVNM_SynModel::set_export_midas_model(true);
+    copy.Instance(m_options, m_request);
+    CVNM_SynModel::set_export_midas_model(false);
+    EXPECT_DOUBLE_EQ(copy.midas_t1(), 0) << "an instance built from two others keeps its";
+}
+
+TEST(SubSectionOrder, ACoordinateSubSectionIsPutInItsNormalForm) {
+    // A hole listed before the outline, the outline starting at its top
+    // right corner; point 5 is used by no edge.
+    auto coord = PolygonPart("主", {{100, 100}, {0, 100}, {0, 0}, {100, 0}, {500, 500}});
+    auto outline = std::move(coord->m_EdgeList[0]);
+    dynamic_cast<CVND_SectionPolygon&>(*outline).m_nPointList = {1, 2, 3, 4};
+    coord->m_EdgeList.clear();
+    auto hole = std::make_unique<CVND_SectionPolygon>();
+    hole->m_bSolid = 0;
+    coord->m_CoorList.emplace_back("6", 40.0, 40.0, 0.0);
+    coord->m_CoorList.emplace_back("7", 60.0, 40.0, 0.0);
+    coord->m_CoorList.emplace_back("8", 50.0, 60.0, 0.0);
+    hole->m_nPointList = {6, 7, 8};
+    coord->m_EdgeList.push_back(std::move(hole));
+    coord->m_EdgeList.push_back(std::move(outline));
+    CVND_SectionInst instance;
+    instance.m_Basic.m_nSortType = 1;
+    CVND_SubSection_Coord* part = coord.get();
+    instance.AddSubSection(std::move(coord));
+
+    sortSingleSubSection(part);
+    ASSERT_EQ(part->m_EdgeList.size(), 2u);
+    EXPECT_TRUE(part->m_EdgeList[0]->m_bSolid) << "the solid edge first";
+    const auto& first = dynamic_cast<const CVND_SectionPolygon&>(*part->m_EdgeList[0]);
+    const auto& second = dynamic_cast<const CVND_SectionPolygon&>(*part->m_EdgeList[1]);
+    EXPECT_EQ(first.m_nPointList, (std::vector<unsigned>{1, 2, 3, 4}));
+    EXPECT_EQ(second.m_nPointList, (std::vector<unsigned>{5, 6, 7}));
+    ASSERT_EQ(part->m_CoorList.size(), 7u) << "the unused point is gone";
+    // Mode 1: the least x among the points not above the middle (y = 50),
+    // then the least y: (0, 0), followed by (100, 0), (100, 100), (0, 100).
+    EXPECT_DOUBLE_EQ(part->m_CoorList[0].GetX(), 0);
+    EXPECT_DOUBLE_EQ(part->m_CoorList[0].GetY(), 0);
+    EXPECT_DOUBLE_EQ(part->m_CoorList[1].GetX(), 100);
+    EXPECT_DOUBLE_EQ(part->m_CoorList[3].GetY(), 100);
+    // The hole starts at its lowest left point (40, 40).
+    EXPECT_DOUBLE_EQ(part->m_CoorList[4].GetX(), 40);
+    EXPECT_DOUBLE_EQ(part->m_CoorList[6].GetY(), 60);
+}
+
+TEST(SubSectionOrder, TwoSolidPolygonsKeepTheirOrderAndNumbers) {
+    auto coord = PolygonPart("主", {{10, 0}, {20, 0}, {20, 10}, {0, 0}, {5, 0}, {5, 5}});
+    auto& outline = dynamic_cast<CVND_SectionPolygon&>(*coord->m_EdgeList[0]);
+    outline.m_nPointList = {1, 2, 3};
+    auto other = std::make_unique<CVND_SectionPolygon>();
+    other->m_nPointList = {4, 5, 6};
+    coord->m_EdgeList.push_back(std::move(other));
+    sortSingleSubSection(coord.get());
+    EXPECT_EQ(dynamic_cast<CVND_SectionPolygon&>(*coord->m_EdgeList[0]).m_nPointList,
+              (std::vector<unsigned>{1, 2, 3}));
+    EXPECT_DOUBLE_EQ(coord->m_CoorList[0].GetX(), 10);
+    sortSingleSubSection(nullptr);
 }
 
 }  // namespace

@@ -298,9 +298,7 @@ public:
     // Named selection sets: set name to member names.
     std::map<CString, std::vector<CString>> m_mapSelectSets;
     std::vector<NamedValue> m_vecNamedValues;
-    // The model-export formulas per section-table entry id: the texts of
-    // "midasT1", "midasT2", "midasBT", "midasHT", "midasTW", "midasZ1" and
-    // "midasZ3" in this order, an empty text for one not given.
+    // Model-export formulas by section entry id: "midasT1" to "midasZ3" in stored order.
     std::map<int, std::vector<CString>> m_mapSectionFormulas;
     // Kept for the host.
     int m_nHostSetting = 2019;

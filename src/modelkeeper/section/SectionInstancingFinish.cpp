@@ -25,6 +25,9 @@ namespace {
 const std::array<const char*, 7> kExportParameterNames = {"midasT1", "midasT2", "midasBT", "midasHT",
                                                           "midasTW", "midasZ1", "midasZ3"};
 constexpr size_t kFirstHeightParameter = 5;
+// The design code's component type of a member without code check
+// ("非验算构件").
+constexpr int kNoCheckMemberType = 22;
 
 // A curve component whose check type is the member without code check.
 const CVND_CurveComponent* NoCheckMember(const CVND_SectionInst& instance) {
@@ -35,7 +38,7 @@ const CVND_CurveComponent* NoCheckMember(const CVND_SectionInst& instance) {
     const CString& checkType = component->m_General.m_strCheckType;
     if (!code || checkType.IsEmpty()) return nullptr;
     const CGuiFanYansuanCompRow* row = code->m_YansuanComp.Get(checkType);
-    return row && row->m_eCompType == GuiFanConst::COMP_NoCheck ? component : nullptr;
+    return row && static_cast<int>(row->m_eCompType) == kNoCheckMemberType ? component : nullptr;
 }
 
 struct ExportParameters {

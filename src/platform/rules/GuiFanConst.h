@@ -19,8 +19,7 @@ enum EGongkuangType : int {
 };
 
 // Component check types of a code's component table.
-// 22 is the member without code check ("非验算构件").
-enum EComponentType : int { COMP_None = 0, COMP_NoCheck = 22 };
+enum EComponentType : int { COMP_None = 0 };
 
 // Code editions.
 enum ECalType : int {

@@ -117,6 +117,16 @@ TEST_F(InstanceValidSection, ASubSectionWithoutPartsOrCutShortByAStopStays) {
     }
 }
 
+// The parts of a finished cut are not put in when a later cut stops.
+TEST_F(InstanceValidSection, AStopAfterAFinishedCutLeavesTheListAsItWas) {
+    JointedStub& girder = Add(std::make_unique<JointedStub>("梁", std::vector<const char*>{"湿接缝", "梁"}));
+    JointedStub& deck = Add(std::make_unique<JointedStub>("板", std::vector<const char*>{"板1"}, true));
+    m_instance.Instance_ValidSection(m_options, m_request);
+    EXPECT_EQ(Names(m_instance), (std::vector<CString>{"梁", "板"}));
+    EXPECT_EQ(m_instance.m_vecSubSection[0].get(), &girder);
+    EXPECT_EQ(m_instance.m_vecSubSection[1].get(), &deck);
+}
+
 TEST_F(InstanceValidSection, WithoutTheEffectiveSwitchOnlyTheJointsCut) {
     PlainStub& deck = Add(std::make_unique<PlainStub>("顶板"));
     Add(std::make_unique<JointedStub>("梁", std::vector<const char*>{"湿接缝"}));

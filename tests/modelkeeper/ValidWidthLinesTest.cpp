@@ -16,7 +16,11 @@
 
 namespace {
 
-const sectinstance kComposite{0.0, 0.0, true};
+const sectinstance kComposite = [] {
+    sectinstance request;
+    request.m_bCompositeBeam = true;
+    return request;
+}();
 
 }  // namespace
 

@@ -34,4 +34,8 @@ public:
     // Non-zero: the sub-sections keep the warping values of their stress
     // points.
     int m_nWarping = 0;
+    // Non-zero: a member of the check type without code check ("非验算构件")
+    // still has its stresses calculated, so its sections keep their stress
+    // points.
+    int m_nNoCheckStress = 0;
 };

@@ -302,7 +302,7 @@ public:
     // Named selection sets: set name to member names.
     std::map<CString, std::vector<CString>> m_mapSelectSets;
     std::vector<NamedValue> m_vecNamedValues;
-    // Formula texts per section-table entry id.
+    // Model-export formulas by section entry id: "midasT1" to "midasZ3" in stored order.
     std::map<int, std::vector<CString>> m_mapSectionFormulas;
     // Kept for the host.
     int m_nHostSetting = 2019;

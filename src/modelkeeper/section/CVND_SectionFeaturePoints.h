@@ -116,6 +116,7 @@ public:
     // 0 a part starts here, 1 a part ends here.
     int m_nSide = 0;
     VND_MatInfo m_Material;
+    // The names of the sub-sections the joint cuts, found in it as substrings.
     CString m_strExtra;
 
 private:

@@ -7,6 +7,7 @@
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SubSection.h"
 #include "modelkeeper/section/SectionObjectList.h"
+#include "modelkeeper/section/ToleranceSort.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
 
@@ -195,7 +196,7 @@ void CVND_SectionInst::GetValidWidth(std::vector<CVND_SectionValidWidth>& lines,
     for (const CVND_SectionValidWidth& line : m_vecValidWidth) {
         if (AppliesTo(line, subSectionName)) lines.push_back(line);
     }
-    std::stable_sort(lines.begin(), lines.end(), [](const CVND_SectionValidWidth& a, const CVND_SectionValidWidth& b) {
+    InsertionSort(lines.begin(), lines.end(), [](const CVND_SectionValidWidth& a, const CVND_SectionValidWidth& b) {
         return IsLessEps(a.GetTopPos(), b.GetTopPos());
     });
     const CString mode = m_Basic.GetValidWidthMode(subSectionName);

@@ -112,8 +112,8 @@ public:
 
     // Builds the effective sections (with the options' effective-section
     // switch) and replaces each sub-section that has construction joints by
-    // the parts it is cut into. A sub-section that gives no part, or whose
-    // cut a stop request interrupts, stays as it was.
+    // the parts it is cut into. A sub-section that gives no part stays; a
+    // stop request leaves the list as it was.
     void Instance_ValidSection(const VnModelPreprocessingOptions& options, const sectinstance& request);
     // Clones of the sub-sections as they were before the joints cut them;
     // empty when no sub-section has joints. The instance keeps them.
@@ -474,6 +474,43 @@ protected:
     // The box of the listed sub-sections' outlines, pasted parts left out;
     // false, the box untouched, when they have no outline.
     static bool InstalledSubSectionsExtent(const std::vector<CVND_SubSection*>& list, CVnRect2D& rect);
+
+public:
+    // ---- Instancing: the template made concrete at the request's place ----
+    // Evaluates the template's variables and feature points at the
+    // request's position, builds, aligns (the alignment point becomes the
+    // origin), orders and numbers the sub-sections, places the section's
+    // points with them and generates the effective sections. Problems are
+    // messages; a stop request leaves the instance part-way, for the caller
+    // to discard. Run once on a freshly transferred instance.
+    void Instance(const VnModelPreprocessingOptions& options, const sectinstance& request);
+    // The effective-section step alone, for instances built between two
+    // others.
+    void InstanceBlock(const VnModelPreprocessingOptions& options, const sectinstance& request);
+    // Evaluates the positions of the variables' value points against the
+    // template's position variables; the map is not read.
+    void InstanceVarList(const std::map<CString, double>& positions);
+    // Adds each position variable the map lacks, at its default position.
+    void CompletePosVar(std::map<CString, double>& positions) const;
+    // Runs the section's script on the instance, then hands each
+    // construction joint to the sub-sections its text names.
+    void ScriptSection(const sectinstance& request);
+    // Cuts the instance to the slice of the request's grillage beam; removed
+    // receives the names of the sub-sections that went. False when nothing
+    // was cut.
+    bool SplitSection(const VnModelPreprocessingOptions& options, const sectinstance& request,
+                      std::vector<CString>& removed);
+    // Each sub-section's pouring and install index from the stage text of
+    // its basic-settings record (1-based stage numbers): one number for
+    // both, or the pouring stage then the install stage. Without a record,
+    // or with another count of numbers, the indices stay.
+    void AutoSetInstallIndex();
+
+private:
+    // With the effective-section switch: the clones of the sub-sections as
+    // they are before construction joints cut them.
+    void ResetOriginSubsection(const VnModelPreprocessingOptions& options);
+    // ---- end of instancing ----
 
 private:
     void SerializeLater(CArchive& ar, int version);

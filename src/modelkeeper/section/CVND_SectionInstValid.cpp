@@ -39,16 +39,18 @@ SubSections Owned(const std::vector<CVND_SubSection*>& parts) {
 
 }  // namespace
 
+void CVND_SectionInst::ResetOriginSubsection(const VnModelPreprocessingOptions& options) {
+    if (!options.m_bValidSection) return;
+    origin_subsections_.clear();
+    if (!AnyHasJoints(m_vecSubSection)) return;
+    CloneInto(m_vecSubSection, origin_subsections_);
+    if (CVNM_SynModel::export_midas_model() && m_vecSubSection.size() == 1 && m_vecSubSection.front())
+        total_cross_section_.reset(m_vecSubSection.front()->Clone());
+}
+
 void CVND_SectionInst::Instance_ValidSection(const VnModelPreprocessingOptions& options,
                                              const sectinstance& request) {
-    if (options.m_bValidSection) {
-        origin_subsections_.clear();
-        if (AnyHasJoints(m_vecSubSection)) {
-            CloneInto(m_vecSubSection, origin_subsections_);
-            if (CVNM_SynModel::export_midas_model() && m_vecSubSection.size() == 1 && m_vecSubSection.front())
-                total_cross_section_.reset(m_vecSubSection.front()->Clone());
-        }
-    }
+    ResetOriginSubsection(options);
     // Each replaced sub-section's index with its parts.
     std::vector<std::pair<size_t, SubSections>> replaced;
     for (size_t index = 0; index < m_vecSubSection.size(); ++index) {
@@ -56,14 +58,15 @@ void CVND_SectionInst::Instance_ValidSection(const VnModelPreprocessingOptions& 
         if (!subSection) continue;
         if (!subSection->IsConsPoint()) {
             if (options.m_bValidSection) subSection->GenerateValidSection(request);
-            if (vn_global_parameters::need_stop_calculate()) break;
+            // The parts cut so far are let go with the list as it was.
+            if (vn_global_parameters::need_stop_calculate()) return;
             continue;
         }
         std::vector<CVND_SubSection*> parts;
         subSection->GenerateValidSection_ConsPoint(options, request, parts);
         SubSections owned = Owned(parts);
-        // Parts of an interrupted cut may be missing: the sub-section stays.
-        if (vn_global_parameters::need_stop_calculate()) break;
+        if (vn_global_parameters::need_stop_calculate()) return;
+        // A sub-section that gives no part stays, rather than leave a gap.
         if (!owned.empty()) replaced.emplace_back(index, std::move(owned));
     }
     for (auto it = replaced.rbegin(); it != replaced.rend(); ++it)

@@ -42,7 +42,7 @@ struct BoxGirder {
         options.m_bStirrupRegionMesh = true;
         const CString path = file_tools::get_app_path_with_xg() + "template/box-girder.json";
         if (!SectionTemplateFile::Read(path, section)) std::abort();
-        SectionTemplateFile::InstanceAtStart(section, model, instance, options);
+        SectionTemplateFile::InstanceAt(section, model, instance, options);
         girder = dynamic_cast<CVND_SubSection_Coord*>(instance.GetMainSubSection());
         if (!girder) std::abort();
     }

@@ -46,8 +46,10 @@ const Job kJobs[] = {
     {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
     {"materials", "FILE.vnr MODEL", "list a model's material definitions with their materials' values", 2, 2, RunMaterialsJob},
     {"export-xml", "FILE.vnr MODEL [NAME]", "write a model's XML summary into its result folder", 2, 3, RunExportXmlJob},
-    {"section", "TEMPLATE.json [--dxf OUT.dxf]",
-     "instance a section template given as JSON, print its sub-sections' properties and draw them into OUT.dxf", 1, 3,
+    {"section", "TEMPLATE.json [--at X] [--stages] [--dxf OUT.dxf]",
+     "instance a section template given as JSON at X mm, print its properties (with --stages those of its "
+     "construction stages) and draw its sub-sections into OUT.dxf",
+     1, 6,
      RunSectionJob},
     {"recalc", "FILE.vnr", "recalculate every model into its stage models and save the project with its cache", 1, 1,
      RunRecalcJob},

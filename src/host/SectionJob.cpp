@@ -1,6 +1,8 @@
 #include "host/SectionJob.h"
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "curveworks/section/CMesh_SubSection.h"
@@ -8,6 +10,7 @@
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_SubSection.h"
 #include "modelkeeper/section/SectionTemplateFile.h"
 #include "platform/afx/CodePage.h"
@@ -37,23 +40,67 @@ void PrintSubSection(const CVND_SubSection& subSection) {
     PrintLine("  剪心 (xs, ys) = " + Pair(subSection.m_fxs, subSection.m_fys) + " mm");
 }
 
-// The drawing file of "--dxf OUT.dxf", empty without it; false, reported,
-// for any other form of the arguments after the template.
-bool DrawingFile(const std::vector<CString>& arguments, CString& drawing) {
-    if (arguments.size() == 1) return true;
-    if (arguments.size() != 3 || arguments[1] != "--dxf" || arguments[2].IsEmpty()) {
-        vn_print_info(hostlink::kMessageError, "--dxf takes one OUT.dxf file after the template");
-        return false;
+void PrintProperties(const CVND_SectionalProperties& record) {
+    PrintLine("  A = " + Number(record.m_fArea) + " mm2");
+    PrintLine("  形心 (xc, yc) = " + Pair(record.m_fxC, record.m_fyC) + " mm");
+    PrintLine("  Iy = " + Number(record.m_fIy) + " mm4");
+    PrintLine("  Iz = " + Number(record.m_fIz) + " mm4");
+    PrintLine("  J = " + Number(record.m_fJ) + " mm4");
+}
+
+void PrintStages(const CVND_SectionInst& instance) {
+    const std::vector<CVND_SectionalProperties>& stages = instance.construct_stage_sectional_properties();
+    for (size_t index = 0; index < stages.size(); ++index) {
+        PrintLine("施工阶段记录 " + CString(std::to_string(index).c_str()));
+        // An area of -1 marks a stage that no sub-section joins.
+        if (stages[index].m_fArea < 0) {
+            PrintLine("  无截面特性");
+            continue;
+        }
+        PrintProperties(stages[index]);
     }
-    drawing = arguments[2];
+}
+
+// The whole text read as a number; false for anything else.
+bool ReadNumber(const CString& text, double& value) {
+    char* end = nullptr;
+    value = std::strtod(text.GetString(), &end);
+    return end != text.GetString() && *end == '\0' && std::isfinite(value);
+}
+
+struct SectionArguments {
+    CString drawing;
+    double position = 0.0;
+    bool stages = false;
+};
+
+// What follows the template: "--at X" (millimetres along the component),
+// "--stages" and "--dxf OUT.dxf", each at most once; false, reported, for
+// anything else.
+bool ParseArguments(const std::vector<CString>& arguments, SectionArguments& parsed) {
+    for (size_t index = 1; index < arguments.size(); ++index) {
+        const CString& option = arguments[index];
+        const bool hasValue = index + 1 < arguments.size() && !arguments[index + 1].IsEmpty();
+        if (option == "--stages") {
+            parsed.stages = true;
+        } else if (option == "--dxf" && hasValue && parsed.drawing.IsEmpty()) {
+            parsed.drawing = arguments[++index];
+        } else if (option == "--at" && hasValue && ReadNumber(arguments[index + 1], parsed.position)) {
+            ++index;
+        } else {
+            vn_print_info(hostlink::kMessageError,
+                          "after the template come --at X (a number), --stages and --dxf OUT.dxf, each once");
+            return false;
+        }
+    }
     return true;
 }
 
 }  // namespace
 
 bool RunSectionJob(const std::vector<CString>& arguments) {
-    CString drawing;
-    if (!DrawingFile(arguments, drawing)) return false;
+    SectionArguments parsed;
+    if (!ParseArguments(arguments, parsed)) return false;
     CVND_Section section;
     if (!SectionTemplateFile::Read(arguments[0], section)) return false;
     VnModelPreprocessingOptions options;
@@ -62,15 +109,16 @@ bool RunSectionJob(const std::vector<CString>& arguments) {
     options.m_bStirrupRegionMesh = true;
     CVNM_SynModel model;
     CVND_SectionInst instance;
-    SectionTemplateFile::InstanceAtStart(section, model, instance, options);
-    bool done = true;
-    for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) {
-        if (!subSection->CalcProperties(options, CMesh_SubSection(), &model, nullptr)) done = false;
-    }
-    if (!done) return false;
+    SectionTemplateFile::InstanceAt(section, model, instance, options, parsed.position);
+    if (!instance.CalcProperties(options)) return false;
     PrintLine("截面 \"" + instance.m_Basic.GetName() + "\"");
     for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) PrintSubSection(*subSection);
-    return drawing.IsEmpty() || instance.ExportToDxf(drawing);
+    if (instance.IsCompositeSection()) {
+        PrintLine("全截面 (按主截面弹性模量换算)");
+        PrintProperties(instance.sectional_properties());
+    }
+    if (parsed.stages) PrintStages(instance);
+    return parsed.drawing.IsEmpty() || instance.ExportToDxf(parsed.drawing);
 }
 
 }  // namespace host

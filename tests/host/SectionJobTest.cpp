@@ -20,6 +20,7 @@ using testing::HasSubstr;
 namespace {
 
 const std::string kTemplate = std::string(VARNEL_APPDIR) + "/template/box-girder.json";
+const std::string kComposite = std::string(VARNEL_APPDIR) + "/template/composite-girder.json";
 
 // The number after "label = " in the block of the named sub-section.
 double Value(const std::string& out, const std::string& subSection, const std::string& label) {
@@ -62,7 +63,8 @@ TEST(SectionJob, ShippedBoxGirderPrintsItsProperties) {
     // Exact for the polygons: the outline less the cell.
     ExpectRelative(Value(run.out, box, "A"), 6.5e6, 1e-9);
     EXPECT_NEAR(First(run.out, box, xy), 0, 1e-3);
-    ExpectRelative(Second(run.out, box, xy), 1306.6667, 1e-7);
+    // The template aligns at its top: the pavement's top is the origin.
+    ExpectRelative(Second(run.out, box, xy), 1306.6667 - 2100, 1e-7);
     ExpectRelative(Value(run.out, box, "Iy"), 3.2826069444e12, 1e-9);
     ExpectRelative(Value(run.out, box, "Iz"), 5.8005226667e13, 1e-9);
     // The closed cell carries the torsion: Bredt's thin-walled value from
@@ -79,9 +81,51 @@ TEST(SectionJob, ShippedBoxGirderPrintsItsProperties) {
     // The pavement: 11000 × 100 on the deck.
     const std::string pavement = Utf8(u8"铺装");
     ExpectRelative(Value(run.out, pavement, "A"), 1.1e6, 1e-9);
-    ExpectRelative(Second(run.out, pavement, xy), 2050, 1e-9);
+    ExpectRelative(Second(run.out, pavement, xy), -50, 1e-9);
     ExpectRelative(Value(run.out, pavement, "Iy"), 11000.0 * 1e6 / 12, 1e-9);
     ExpectRelative(Value(run.out, pavement, "Iz"), 100.0 * std::pow(11000.0, 3) / 12, 1e-9);
+}
+
+// The number after "label = " in the block that starts with the heading.
+double RecordValue(const std::string& out, const std::string& heading, const std::string& label) {
+    const size_t block = out.find(heading);
+    if (block == std::string::npos) return NAN;
+    const size_t line = out.find("  " + label + " = ", block);
+    if (line == std::string::npos) return NAN;
+    return std::strtod(out.c_str() + line + label.size() + 5, nullptr);
+}
+
+TEST(SectionJob, CompositeGirderPrintsItsWholeSectionAndStageRecords) {
+    TempFolder folder;
+    const HostRun run = RunHost(folder.path(), {"section", kComposite, "--at", "5000", "--stages"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_EQ(run.err, "");
+    // The slab in steel units by the code's moduli of Q345 and C50
+    // (2.06e5 / 3.45e4, close to 6): by hand with the ratio 6, A 87786.67,
+    // yc 779.708 and Iy 6.49652e9.
+    const std::string whole = Utf8(u8"全截面");
+    ExpectRelative(RecordValue(run.out, whole, "A"), 87786.67, 5e-3);
+    ExpectRelative(RecordValue(run.out, whole, "Iy"), 6.49652e9, 5e-3);
+    const std::string centroid = Utf8(u8"形心 (xc, yc) = (");
+    const size_t comma = run.out.find(", ", run.out.find(centroid, run.out.find(whole)) + centroid.size());
+    ExpectRelative(std::strtod(run.out.c_str() + comma + 2, nullptr), 779.708, 5e-3);
+    // Stage 1 sets the girder, stage 2 pours the slab that acts from stage 3.
+    const std::string first = Utf8(u8"施工阶段记录 0");
+    ExpectRelative(RecordValue(run.out, first, "A"), 21120, 1e-9);
+    ExpectRelative(RecordValue(run.out, first, "Iy"), 2.264576e9, 1e-9);
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"施工阶段记录 1\n  无截面特性\n")));
+    ExpectRelative(RecordValue(run.out, Utf8(u8"施工阶段记录 2"), "A"), RecordValue(run.out, whole, "A"), 1e-12);
+}
+
+TEST(SectionJob, RefusesABadPositionOrOption) {
+    TempFolder folder;
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"section", kComposite, "--at"}, {"section", kComposite, "--at", "x"},
+          {"section", kComposite, "--at", "5m"}, {"section", kComposite, "--stage"}}) {
+        const HostRun bad = RunHost(folder.path(), arguments);
+        EXPECT_NE(bad.status, kDone) << arguments.back();
+        EXPECT_EQ(bad.out, "") << arguments.back();
+    }
 }
 
 TEST(SectionJob, ACrossingOutlineOrAMissingFileFails) {

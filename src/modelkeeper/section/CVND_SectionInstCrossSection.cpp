@@ -121,8 +121,8 @@ void CVND_SectionInst::MergeSubSectionMesh(const CVND_SubSection& subSection) {
 }
 
 void CVND_SectionInst::CheckMidasParameters() {
-    // The check parameters of the model export come with their own
-    // computation; the heights are checked against the outline here.
+    // The heights only report: the properties stand whatever they say.
+    CalcCheckParam();
     CVnRect2D rect;
     GetRect2D(rect);
     const double bottom = rect.GetMinY();

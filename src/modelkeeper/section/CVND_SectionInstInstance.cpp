@@ -11,7 +11,7 @@
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/CVND_SubSection_FoldedPlate.h"
+#include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/CVND_SubSection_SteelPlate.h"
 #include "modelkeeper/section/SectionInstancingSteps.h"
 #include "modelkeeper/section/SubSectionOrder.h"

@@ -15,6 +15,7 @@
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/sectinstance.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/win32/AtomicFile.h"
@@ -22,12 +23,17 @@
 
 namespace {
 
+// Each material takes its values from the model's design code under its
+// own name as the grade; a grade the code lacks is reported there.
 void AddMaterials(const CVND_Section& section, CVNM_SynModel& model) {
     for (const std::unique_ptr<CVND_SubSection>& subSection : section.m_vecSubSection) {
         if (!subSection || model.m_Material.GetMaterial(subSection->m_MatInfo, CString())) continue;
-        auto material = std::make_unique<CVND_Material>();
+        std::unique_ptr<CVND_Material> material(CVND_Material::CreateMaterialObject(subSection->m_MatInfo.m_MatType));
+        if (!material) material = std::make_unique<CVND_Material>();
         material->m_MatInfo = subSection->m_MatInfo;
-        if (model.m_Material.AddMaterial(material.get())) material.release();
+        material->SetGuifanName(subSection->m_MatInfo.m_strName);
+        if (!model.m_Material.AddMaterial(material.get())) continue;
+        material.release()->UpdateByGuiFan();
     }
 }
 
@@ -85,14 +91,14 @@ bool SectionTemplateFile::Read(const CString& path, CVND_Section& section) {
     return true;
 }
 
-void SectionTemplateFile::InstanceAtStart(CVND_Section& section, CVNM_SynModel& model, CVND_SectionInst& instance,
-                                          const VnModelPreprocessingOptions& options) {
+void SectionTemplateFile::InstanceAt(CVND_Section& section, CVNM_SynModel& model, CVND_SectionInst& instance,
+                                     const VnModelPreprocessingOptions& options, double position) {
+    model.Init();
     AddMaterials(section, model);
     section.InitVarList();
     instance.SetModel(&model);
     section.Transfer(&instance);
-    for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) {
-        subSection->Instance(options, &section);
-        subSection->Instance_basic(&section);
-    }
+    sectinstance request;
+    request.m_dPos = position;
+    instance.Instance(options, request);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A section template kept as a file of its JSON form, and its instance at
-// the start of a scratch component: what the command-line host and the
+// a place along a scratch component: what the command-line host and the
 // benchmarks compute a section's properties from without a project.
 #include "platform/afx/CString.h"
 
@@ -17,8 +17,7 @@ public:
 
     // Gives the model one material per material reference that the
     // sub-sections name, then instances the template into the instance at
-    // position 0: the variables' values, the transfer, and each
-    // sub-section's instancing against the template.
-    static void InstanceAtStart(CVND_Section& section, CVNM_SynModel& model, CVND_SectionInst& instance,
-                                const VnModelPreprocessingOptions& options);
+    // the position along a scratch component (millimetres).
+    static void InstanceAt(CVND_Section& section, CVNM_SynModel& model, CVND_SectionInst& instance,
+                           const VnModelPreprocessingOptions& options, double position = 0.0);
 };

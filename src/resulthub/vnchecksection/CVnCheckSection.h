@@ -76,6 +76,9 @@ public:
     bool GetStressPoints(std::vector<Vn::VnStressPoint>& out, Vn::PointType kind) const;
     bool GetSteelBarPoint(int unused, Vn::STEEL_POSITION position, Vn::VnStressPoint& out) const;
     bool GetTendonPoint(int tendon, Vn::VnStressPoint& out) const;
+    // The first of the section's tendons with the id; false, out untouched,
+    // when the tendon does not cross the section.
+    bool FindTendonPoint(unsigned tendon, Vn::VnTendon& out) const;
 
     CString m_strName;
     int m_nElementID = 0;

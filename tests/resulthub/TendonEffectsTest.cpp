@@ -12,6 +12,9 @@
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/tendon/CVNM_Tendon.h"
+#include "resulthub/records/TendonProp.h"
+#include "resulthub/results/TendonBasicInfo.h"
 #include "resulthub/records/OperaStageSteelRate.h"
 #include "resulthub/records/StageTendonResult.h"
 #include "resulthub/records/TendonStageRst.h"
@@ -258,6 +261,70 @@ TEST_F(TendonEffects, AMissingBlockOrTendonLeavesTheOutputs) {
     EXPECT_EQ(value, -1.0);
     EXPECT_EQ(left, -1.0);
     EXPECT_EQ(right, -1.0);
+}
+
+// Tendon 7 of the model's tendon table, two side by side, of material
+// "15-7"; tendon 8 is in the table without a material.
+void AddModelTendons(CVNM_SynModel& model) {
+    auto tendons = std::make_unique<CVnTendon>();
+    tendons->AddInstance(kTendon, "N7");
+    tendons->AddInstance(kTendon + 1, "N8");
+    CVND_TendonMaterial material;
+    material.m_strMaterialName = "15-7";
+    material.m_strGuiFanMatName = "钢绞线1860";
+    material.m_nStrandCount = 7;
+    material.m_dE = 1.95e11;
+    material.m_dArea = 140.0;
+    material.m_dFrictionCoff = 0.25;
+    material.m_dLocalCoff = 0.0015;
+    CVnLayoutItem layout;
+    layout.m_nCatenation = 2;
+    tendons->SetInstanceProp(kTendon, material, layout);
+    auto* entry = new CVNM_Tendon;
+    entry->SetTendon(std::move(tendons));
+    model.m_TendonTable.push_back(entry);
+}
+
+TEST_F(TendonEffects, TendonPropertiesJoinTheModelsMaterialWithTheStagesElongations) {
+    AddModelTendons(m_model);
+    HandOverTendonEffects(2, 0, 0.0);
+    VnData::TendonBasicInfo info;
+    info.m_mapName = {{kTendon, "N7"}};
+    info.m_mapLength = {{kTendon, 12500.0}};
+    CVnDataIndex path;
+    path.SetTendonInfo();
+    ASSERT_NE(File().WriteObject(path, info), 0);
+
+    VnData::TendonProp prop;
+    prop.m_dTensionStage = 3.0;
+    ASSERT_TRUE(m_reader.GetTendonProp(kTendon, 2, prop));
+    EXPECT_EQ(prop.m_nTendonCount, 2);
+    EXPECT_EQ(prop.m_nStrandCount, 7);
+    EXPECT_EQ(prop.m_dControlStress, 1395.0);
+    EXPECT_EQ(prop.m_dLeftElongation, 80.0);
+    EXPECT_EQ(prop.m_dRightElongation, 75.0);
+    EXPECT_EQ(prop.m_dTotalElongation, 155.0);
+    EXPECT_EQ(prop.m_dElasticModulus, 1.95e11);
+    EXPECT_EQ(prop.m_dArea, 140.0);
+    EXPECT_EQ(prop.m_dFrictionFactor, 0.25);
+    EXPECT_EQ(prop.m_dDeviationFactor, 0.0015);
+    EXPECT_DOUBLE_EQ(prop.m_dTotalLength, 12.5);
+    EXPECT_EQ(prop.m_dTensionStage, 0.0);
+    EXPECT_EQ(prop.m_strMaterial, "15-7");
+    EXPECT_EQ(prop.m_strCodeMaterial, "钢绞线1860");
+
+    // A stage without elongations leaves them and their sum as they were.
+    VnData::TendonProp other;
+    other.m_dTotalElongation = -1.0;
+    ASSERT_TRUE(m_reader.GetTendonProp(kTendon, 3, other));
+    EXPECT_EQ(other.m_dLeftElongation, 0.0);
+    EXPECT_EQ(other.m_dTotalElongation, -1.0);
+    EXPECT_EQ(other.m_nTendonCount, 2);
+
+    EXPECT_FALSE(m_reader.GetTendonProp(kTendon + 1, 2, other));
+    EXPECT_FALSE(m_reader.GetTendonProp(kTendon + 2, 2, other));
+    SectionReader withoutModel;
+    EXPECT_FALSE(withoutModel.GetTendonProp(kTendon, 2, other));
 }
 
 // Element 5 holds tendon 7 at its right section only.

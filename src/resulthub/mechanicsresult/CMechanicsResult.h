@@ -107,6 +107,7 @@ namespace VnData {
 class ElementTendonStress;
 struct PcSteelRate;
 class TendonPointRst;
+class TendonProp;
 class TendonStageRst;
 class TendonStress;
 }  // namespace VnData
@@ -727,6 +728,10 @@ public:
     bool GetStressSingleLoss(unsigned tendon, unsigned stage, int code, int item,
                              std::vector<std::pair<double, double>>& out) const;
     bool GetTendonExtension(unsigned tendon, unsigned stage, double& left, double& right) const;
+    // The tendon's material and layout from the model's tendon table, its
+    // elongations in the stage (left as they were when none are stored) and
+    // its length; false without a model or for a tendon the table lacks.
+    bool GetTendonProp(unsigned tendon, unsigned stage, VnData::TendonProp& out) const;
     // The stage's tendon stresses at element ends are read when no block is
     // handed in.
     bool GetTendonSectStress(unsigned stage, unsigned element, bool left, unsigned tendon, VnData::TendonPointRst& out,

@@ -7,11 +7,15 @@
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
+#include "modelkeeper/steel/CVnLayoutItem.h"
+#include "modelkeeper/tendon/CVND_TendonMaterial.h"
+#include "modelkeeper/tendon/CVNM_TendonTable.h"
 #include "platform/rules/CGuiFanMat.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/OperaStageSteelRate.h"
 #include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/TendonProp.h"
 #include "resulthub/records/TendonStageRst.h"
 #include "resulthub/records/TendonStress.h"
 #include "resulthub/records/VnSubStageCrackStress.h"
@@ -152,6 +156,29 @@ bool CMechanicsResult::GetTendonExtension(unsigned tendon, unsigned stage, doubl
     if (!block || !block->FindRst(static_cast<int>(tendon), record)) return false;
     left = record.m_Lost.m_dLeftElongation;
     right = record.m_Lost.m_dRightElongation;
+    return true;
+}
+
+bool CMechanicsResult::GetTendonProp(unsigned tendon, unsigned stage, VnData::TendonProp& out) const {
+    const CVNM_SynModel* model = GetModel();
+    CVND_TendonMaterial material;
+    CVnLayoutItem layout;
+    if (!model || !model->m_TendonTable.FindTendonProp(tendon, material, layout)) return false;
+    out.m_nTendonCount = layout.m_nCatenation;
+    out.m_nStrandCount = material.m_nStrandCount;
+    out.m_dControlStress = material.m_dControlStress;
+    if (GetTendonExtension(tendon, stage, out.m_dLeftElongation, out.m_dRightElongation))
+        out.m_dTotalElongation = out.m_dLeftElongation + out.m_dRightElongation;
+    out.m_dElasticModulus = material.GetE();
+    out.m_dArea = material.GetArea();
+    out.m_dFrictionFactor = material.GetFrictionCoff();
+    out.m_dDeviationFactor = material.GetLocalCoff();
+    // Virtual: the post-processor answers from the model's tendon shapes.
+    out.m_dTotalLength = GetTendonLength(tendon);
+    out.m_dTensionStage = 0.0;
+    out.m_dGroutStage = 0.0;
+    out.m_strMaterial = material.GetMaterialName();
+    out.m_strCodeMaterial = material.GetGuiFanMatName();
     return true;
 }
 

@@ -4,6 +4,8 @@
 
 #include <map>
 
+#include "modelkeeper/tendon/CVNM_Tendon.h"
+#include "modelkeeper/tendon/CVNM_TendonTable.h"
 #include "modelkeeper/tendon/CVnTendon.h"
 
 namespace {
@@ -30,6 +32,31 @@ TEST(TendonObject, OnlyAWorkedOutShapeGivesALength) {
     EXPECT_FALSE(tendons.FindTendonLength(2, length));  // no shape yet
     EXPECT_FALSE(tendons.FindTendonLength(3, length));  // unknown id
     EXPECT_DOUBLE_EQ(length, -1.0);
+}
+
+TEST(TendonObject, TheTableFindsAnInstancesMaterialInTheEntryThatKnowsIt) {
+    CVNM_TendonTable table;
+    table.push_back(new CVNM_Tendon);  // no tendon object
+    auto tendons = std::make_unique<CVnTendon>();
+    tendons->AddInstance(3, "N3");
+    tendons->AddInstance(5, "N5");
+    CVND_TendonMaterial material;
+    material.m_strMaterialName = "15-7";
+    CVnLayoutItem layout;
+    layout.m_nCatenation = 2;
+    tendons->SetInstanceProp(5, material, layout);
+    auto* entry = new CVNM_Tendon;
+    entry->SetTendon(std::move(tendons));
+    table.push_back(entry);
+
+    CVND_TendonMaterial found;
+    CVnLayoutItem foundLayout;
+    ASSERT_TRUE(table.FindTendonProp(5, found, foundLayout));
+    EXPECT_EQ(found.GetMaterialName(), "15-7");
+    EXPECT_EQ(foundLayout.m_nCatenation, 2);
+    // An instance without a material, and an unknown one, are not found.
+    EXPECT_FALSE(table.FindTendonProp(3, found, foundLayout));
+    EXPECT_FALSE(table.FindTendonProp(9, found, foundLayout));
 }
 
 }  // namespace

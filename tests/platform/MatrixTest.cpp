@@ -154,4 +154,14 @@ TEST(VnMath, NearZeroIncludesTheTolerance) {
     EXPECT_FALSE(VnMath::IsNearZero(1e-29, 1e-30));
 }
 
+TEST(VnMath, PointListsInterpolatePiecewiseAndHoldTheirEnds) {
+    const std::vector<std::pair<double, double>> points{{0.0, 10.0}, {100.0, 20.0}, {300.0, 0.0}};
+    const struct {
+        double x, y;
+    } rows[] = {{-5.0, 10.0}, {0.0, 10.0}, {50.0, 15.0}, {100.0, 20.0}, {200.0, 10.0}, {300.0, 0.0}, {400.0, 0.0}};
+    for (const auto& row : rows) EXPECT_DOUBLE_EQ(VnMath::Interploate(points, row.x), row.y) << row.x;
+    EXPECT_EQ(VnMath::Interploate({}, 1.0), 0.0);
+    EXPECT_EQ(VnMath::Interploate({{2.0, 7.0}}, 1.0), 7.0);
+}
+
 }  // namespace

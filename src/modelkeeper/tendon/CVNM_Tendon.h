@@ -27,6 +27,11 @@ public:
     // The entry's tendon object; null when it has none.
     CVnTendon* GetTendon() const { return m_pTendon.get(); }
     void SetTendon(std::unique_ptr<CVnTendon> tendon) { m_pTendon = std::move(tendon); }
+    // The material and layout of the tendon instance; false without a
+    // tendon object or for an instance it does not know.
+    bool FindTendonProp(unsigned id, CVND_TendonMaterial& material, CVnLayoutItem& layout) const {
+        return m_pTendon && m_pTendon->FindTendonProp(id, material, layout);
+    }
 
     CVNM_Basic m_Basic;
 

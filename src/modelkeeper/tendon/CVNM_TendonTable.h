@@ -6,6 +6,9 @@
 
 #include "modelkeeper/core/CVNMTableObject.h"
 
+class CVND_TendonMaterial;
+class CVnLayoutItem;
+
 class CVNM_TendonTable : public CVNMTableObject {
     DECLARE_SERIAL(CVNM_TendonTable)
 
@@ -23,4 +26,7 @@ public:
     // every entry, found by name in the model's tendon materials, a later
     // name replacing an earlier one; emptied first.
     void GetUsedMaterialInfo(std::map<unsigned, CString>& used) const;
+    // The material and layout of a tendon instance, from the first entry
+    // that knows it; false when none does.
+    bool FindTendonProp(unsigned id, CVND_TendonMaterial& material, CVnLayoutItem& layout) const;
 };

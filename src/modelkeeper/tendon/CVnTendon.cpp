@@ -1,6 +1,8 @@
 #include "modelkeeper/tendon/CVnTendon.h"
 
-void CVnTendon::AddInstance(unsigned id, const CString& name) { m_vecInstance.push_back({id, name, std::nullopt}); }
+void CVnTendon::AddInstance(unsigned id, const CString& name) {
+    m_vecInstance.push_back({id, name, std::nullopt, std::nullopt, CVnLayoutItem()});
+}
 
 void CVnTendon::SetShapeLength(unsigned id, double length) {
     for (Instance& instance : m_vecInstance) {
@@ -16,6 +18,24 @@ bool CVnTendon::FindTendonLength(unsigned id, double& length) const {
     for (const Instance& instance : m_vecInstance) {
         if (instance.id != id || !instance.length) continue;
         length = *instance.length;
+        return true;
+    }
+    return false;
+}
+
+void CVnTendon::SetInstanceProp(unsigned id, const CVND_TendonMaterial& material, const CVnLayoutItem& layout) {
+    for (Instance& instance : m_vecInstance) {
+        if (instance.id != id) continue;
+        instance.material = material;
+        instance.layout = layout;
+    }
+}
+
+bool CVnTendon::FindTendonProp(unsigned id, CVND_TendonMaterial& material, CVnLayoutItem& layout) const {
+    for (const Instance& instance : m_vecInstance) {
+        if (instance.id != id || !instance.material) continue;
+        material = *instance.material;
+        layout = instance.layout;
         return true;
     }
     return false;

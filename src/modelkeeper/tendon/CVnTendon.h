@@ -7,6 +7,8 @@
 #include <optional>
 #include <vector>
 
+#include "modelkeeper/steel/CVnLayoutItem.h"
+#include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "platform/afx/CString.h"
 
 class CVnTendon {
@@ -16,6 +18,8 @@ public:
     void AddInstance(unsigned id, const CString& name);
     // The length (mm) of the worked-out shape of every instance of the id.
     void SetShapeLength(unsigned id, double length);
+    // The material and the layout of every instance of the id.
+    void SetInstanceProp(unsigned id, const CVND_TendonMaterial& material, const CVnLayoutItem& layout);
 
     // Adds the id and name of every instance; an id already in the map keeps
     // its name, and the map is not cleared.
@@ -23,12 +27,17 @@ public:
     // The length (mm) of the instance's shape; false, length untouched, for
     // an unknown id or an instance whose shape has not been worked out.
     bool FindTendonLength(unsigned id, double& length) const;
+    // The material and layout of the first instance of the id that has
+    // them; false, both untouched, when none has.
+    bool FindTendonProp(unsigned id, CVND_TendonMaterial& material, CVnLayoutItem& layout) const;
 
 private:
     struct Instance {
         unsigned id = 0;
         CString name;
         std::optional<double> length;
+        std::optional<CVND_TendonMaterial> material;
+        CVnLayoutItem layout;
     };
     std::vector<Instance> m_vecInstance;
 };

@@ -1,6 +1,9 @@
 #pragma once
 // Small numeric tests of the shape library.
 
+#include <utility>
+#include <vector>
+
 namespace VnMath {
 
 // True when the value's magnitude lies within the tolerance (a magnitude
@@ -10,5 +13,9 @@ bool IsNearZero(double value, double tolerance);
 // The value at x of the line through (x1, y1) and (x2, y2); two points at
 // one abscissa give their mean, there being no line through them.
 double Interploate(double x1, double y1, double x2, double y2, double x);
+
+// Piecewise-linear interpolation over (x, y) points in ascending x. Outside
+// the points the nearest end's value holds; no points give 0.
+double Interploate(const std::vector<std::pair<double, double>>& points, double x);
 
 }  // namespace VnMath

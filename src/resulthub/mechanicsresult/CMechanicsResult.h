@@ -105,6 +105,16 @@ class NodeSimpleEffect;
 struct VnOverTurnPierRes;
 }  // namespace VnData
 
+// The records of the tendon-effect queries.
+namespace VnData {
+class ElementTendonStress;
+struct PcSteelRate;
+class TendonPointRst;
+class TendonProp;
+class TendonStageRst;
+class TendonStress;
+}  // namespace VnData
+
 // The records of the hinge, constraint, cable, overturning, modal and
 // reinforcement-ratio lookups.
 namespace VnData {
@@ -798,6 +808,48 @@ public:
     // element, as long as both ends' histories last.
     bool GetHingeTimeDeformations(unsigned element, int quakeStage, const CString& name, const CString& hinge,
                                   std::vector<VnData::Displace>& out) const;
+    // Tendon effects: the stresses, losses and elongations along a tendon
+    // (the stage's tendon-effect block of the field code, 0 for the *Ex
+    // queries and the elongations), tendon stresses at element ends, and
+    // the reinforcement-ratio check of a prestressed section. Curves are
+    // (distance, value) per tendon point; a missing block or tendon is
+    // false.
+    bool GetStressEffect(unsigned tendon, unsigned stage, int code, std::vector<std::pair<double, double>>& out) const;
+    bool GetStressEffectEx(unsigned tendon, unsigned stage, double distance, double& out) const;
+    bool GetSigmaP0(unsigned tendon, unsigned stage, int code, std::vector<std::pair<double, double>>& out) const;
+    bool GetSigmaP0Ex(unsigned tendon, unsigned stage, double distance, double& out) const;
+    // Loss item 0 to 5, the first to the sixth loss.
+    bool GetStressSingleLoss(unsigned tendon, unsigned stage, int code, int item,
+                             std::vector<std::pair<double, double>>& out) const;
+    bool GetTendonExtension(unsigned tendon, unsigned stage, double& left, double& right) const;
+    // The tendon's material and layout from the model's tendon table, its
+    // elongations in the stage (left as they were when none are stored) and
+    // its length; false without a model or for a tendon the table lacks.
+    bool GetTendonProp(unsigned tendon, unsigned stage, VnData::TendonProp& out) const;
+    // The stage's tendon stresses at element ends are read when no block is
+    // handed in.
+    bool GetTendonSectStress(unsigned stage, unsigned element, bool left, unsigned tendon, VnData::TendonPointRst& out,
+                             const VnData::TendonStageRst* block = nullptr) const;
+    // The tendon's stresses at the ends of the elements it stresses under
+    // the load case, appended to out; with batch elements set, their
+    // entries replace the list when the tendon crosses both ends of one of
+    // them. True when out is not empty.
+    bool GetTendonStress(unsigned tendon, const Vn::LoadCase& loadCase,
+                         std::vector<VnData::ElementTendonStress>& out) const;
+    // The same under a combination, from its combined stresses or else its
+    // cracked-section stresses; each entry placed along the tendon.
+    bool GetCombTendonStress(unsigned tendon, const Vn::CombCase& comb,
+                             std::vector<VnData::ElementTendonStress>& out) const;
+    // The end with the smallest minimum and the end with the largest
+    // maximum over those entries, each with its element id signed for its
+    // end (the first such entry on a tie); both untouched when there is none.
+    bool GetCombTendonMaxMinStress(unsigned tendon, const Vn::CombCase& comb, VnData::TendonStress& minimum,
+                                   VnData::TendonStress& maximum) const;
+    // The top and bottom ratios and combined stresses of the element end,
+    // checked against the sub-section's concrete grade; out untouched on
+    // failure.
+    bool GetPcSteelRate(unsigned element, const Vn::CombCase& comb, bool left, int subSection,
+                        VnData::PcSteelRate& out) const;
 
 private:
     // The dynamic blocks at a path, null when absent or of another class.

@@ -70,7 +70,18 @@ public:
     std::map<CString, StructSteelRate> m_mapComb;
 };
 
+// The ratio check of a prestressed section at its top (1) and bottom (2):
+// the ratio, the normal stress (Pa, compression positive), the pass flag,
+// and the concrete's compressive (1) and tensile (2) strength (Pa).
 struct PcSteelRate {
+    // Both pass flags from the stresses, ratios and strengths.
+    void UpdateCheck();
+    // A compressed side passes below 0.7 of the compressive strength; a
+    // tensioned side fails above 1.15 of the tensile strength and otherwise
+    // needs a ratio of 0.002, rising linearly to 0.004 from 0.7 to 1.15 of
+    // the tensile strength.
+    bool UpdateCheck(double stress, double ratio) const;
+
     double m_dRate1 = 0.0;
     double m_dRate2 = 0.0;
     double m_dStress1 = 0.0;

@@ -36,6 +36,37 @@ bool StageTendonResult::GetSubSectInitialForce(int element, int subSection, Forc
     return true;
 }
 
+const TendonStRst* StageTendonResult::FindTendon(int tendon) const {
+    const auto found = m_mapTendon.find(tendon);
+    return found == m_mapTendon.end() ? nullptr : &found->second;
+}
+
+bool StageTendonResult::FindRst(int tendon, TendonStRst& out) const {
+    const TendonStRst* record = FindTendon(tendon);
+    if (record) out = *record;
+    return record != nullptr;
+}
+
+bool StageTendonResult::GetEffectStress(int tendon, TendonStRst::Curve& out) const {
+    const TendonStRst* record = FindTendon(tendon);
+    return record && record->GetEffectStress(out);
+}
+
+bool StageTendonResult::GetSigmaP0(int tendon, TendonStRst::Curve& out) const {
+    const TendonStRst* record = FindTendon(tendon);
+    return record && record->GetSigmaP0(out);
+}
+
+bool StageTendonResult::GetEffectStressEx(int tendon, double distance, double& out) const {
+    const TendonStRst* record = FindTendon(tendon);
+    return record && record->GetEffectStressEx(distance, out);
+}
+
+bool StageTendonResult::GetSigmaP0Ex(int tendon, double distance, double& out) const {
+    const TendonStRst* record = FindTendon(tendon);
+    return record && record->GetSigmaP0Ex(distance, out);
+}
+
 double StageTendonResult::GetLayerShear(const CString& component, int node, int subSection) const {
     const auto found = m_mapLayerShears.find(component);
     return found == m_mapLayerShears.end() ? 0.0 : found->second.GetLayerShear(node, subSection);

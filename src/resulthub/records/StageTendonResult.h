@@ -35,6 +35,14 @@ public:
     // untouched, when the block lacks it.
     bool GetSubSectInitialForce(int element, int subSection, ForcePair& pair) const;
 
+    // The tendon's record and its curves along the tendon; false, outputs
+    // untouched, for a tendon the block lacks.
+    bool FindRst(int tendon, TendonStRst& out) const;
+    bool GetEffectStress(int tendon, TendonStRst::Curve& out) const;
+    bool GetSigmaP0(int tendon, TendonStRst::Curve& out) const;
+    bool GetEffectStressEx(int tendon, double distance, double& out) const;
+    bool GetSigmaP0Ex(int tendon, double distance, double& out) const;
+
     // The layer shear of the component's node and sub-section number (from
     // 1); 0 for a component the block lacks, which adds nothing.
     double GetLayerShear(const CString& component, int node, int subSection) const;
@@ -47,6 +55,9 @@ public:
     std::map<int, std::map<int, ForcePair>> m_mapSubSectInitForce;
     // Component name to the layer shears at its nodes.
     std::map<CString, CompNodeLayerShear> m_mapLayerShears;
+
+private:
+    const TendonStRst* FindTendon(int tendon) const;
 };
 
 }  // namespace VnData

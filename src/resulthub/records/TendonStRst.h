@@ -2,6 +2,7 @@
 // The results of one prestressing tendon along its points: the six
 // prestress losses, the effective prestress and the stress σp0. The lists
 // are read together by point index; nothing forces equal lengths.
+#include <utility>
 #include <vector>
 
 class CVnBlockFile;
@@ -44,6 +45,19 @@ public:
     virtual void Read(CVnBlockFile* file);
 
     friend bool operator==(const TendonStRst&, const TendonStRst&) = default;
+
+    // (distance, value) per point; a value list shorter than the distances
+    // gives 0 for the points it lacks.
+    using Curve = std::vector<std::pair<double, double>>;
+
+    // The loss item 0 to 5 (the first to the sixth loss) along the tendon.
+    // False for another item, with the list filled with zeros all the same.
+    bool GetLoss(int item, Curve& out) const;
+    bool GetEffectStress(Curve& out) const;
+    bool GetSigmaP0(Curve& out) const;
+    // The value interpolated at the distance along the tendon; true.
+    bool GetEffectStressEx(double distance, double& out) const;
+    bool GetSigmaP0Ex(double distance, double& out) const;
 
     // Position of each tendon point along the tendon.
     std::vector<double> m_vecDistance;

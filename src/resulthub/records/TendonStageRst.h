@@ -20,6 +20,10 @@ class TendonElementRst {
 public:
     friend bool operator==(const TendonElementRst&, const TendonElementRst&) = default;
 
+    // The tendon's stresses at the left (or right) section; false, out
+    // untouched, when that section lacks the tendon.
+    bool GetStress(bool left, unsigned tendon, TendonPointRst& out) const;
+
     // Tendon id to its stresses.
     std::map<int, TendonPointRst> m_mapLeft;
     std::map<int, TendonPointRst> m_mapRight;
@@ -33,6 +37,9 @@ public:
     void GetDataType(CString& type) const override { type = "TendonStageRst"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+
+    // False, out untouched, for an element or tendon the block lacks.
+    bool GetStress(unsigned element, bool left, unsigned tendon, TendonPointRst& out) const;
 
     std::map<int, TendonElementRst> m_mapElement;
 };

@@ -22,6 +22,11 @@ public:
 
 class ElementTendonStress {
 public:
+    // The end with the larger maximum stress and the end with the smaller
+    // minimum stress, the right end on a tie, each with the element id
+    // signed for its end.
+    void GetMaxMin(TendonStress& max, TendonStress& min) const;
+
     unsigned int m_nElementID = 0;
     TendonStress m_Left;
     TendonStress m_Right;

@@ -1,5 +1,6 @@
 #include "resulthub/records/VnSubStageCrackStress.h"
 
+#include "resulthub/records/TendonStress.h"
 #include "resulthub/records/UnbuiltForm.h"
 
 namespace VnData {
@@ -17,6 +18,36 @@ bool VnElementCrackStress::Find(bool left, const CString& point, int subSection,
         return true;
     }
     return false;
+}
+
+bool VnSectCrackStress::ExtractTendonStress(const CString& name, TendonStress& out) const {
+    for (const VnPointCrackStress& stress : m_vecPoint) {
+        if (stress.m_strName != name) continue;
+        out.m_dMaxStress = stress.m_dMaxStress;
+        out.m_dMinStress = stress.m_dMinStress;
+        return true;
+    }
+    return false;
+}
+
+bool VnElementCrackStress::ExtractTendonStress(const CString& name, ElementTendonStress& out) const {
+    const bool left = m_Left.ExtractTendonStress(name, out.m_Left);
+    const bool right = m_Right.ExtractTendonStress(name, out.m_Right);
+    return left && right;
+}
+
+void VnStructCrackStress::ExtractTendonStress(const CString& name, std::vector<ElementTendonStress>& out) const {
+    for (const auto& [id, element] : m_mapElement) {
+        ElementTendonStress stress;
+        stress.m_nElementID = id;
+        if (element.ExtractTendonStress(name, stress)) out.push_back(stress);
+    }
+}
+
+void VnSubStageCrackStress::ExtractTendonStress(const CString& name, const CString& comb,
+                                                std::vector<ElementTendonStress>& out) const {
+    const auto stresses = m_mapComb.find(comb);
+    if (stresses != m_mapComb.end()) stresses->second.ExtractTendonStress(name, out);
 }
 
 bool VnSubStageCrackStress::Find(const CString& comb, unsigned element, VnElementCrackStress& out) const {

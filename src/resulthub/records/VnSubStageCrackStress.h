@@ -12,6 +12,9 @@
 
 namespace VnData {
 
+class ElementTendonStress;
+class TendonStress;
+
 class VnPointCrackStress {
 public:
     friend bool operator==(const VnPointCrackStress&, const VnPointCrackStress&) = default;
@@ -33,6 +36,10 @@ class VnSectCrackStress {
 public:
     friend bool operator==(const VnSectCrackStress&, const VnSectCrackStress&) = default;
 
+    // The first point of that name, of any part, gives the tendon stress
+    // its maximum and its minimum; false, out untouched, when none.
+    bool ExtractTendonStress(const CString& name, TendonStress& out) const;
+
     std::vector<VnPointCrackStress> m_vecPoint;
 };
 
@@ -43,6 +50,8 @@ public:
     // The maximum and the minimum stress of the named point of the
     // sub-section at that end; false, both untouched, when absent.
     bool Find(bool left, const CString& point, int subSection, double& maximum, double& minimum) const;
+    // True only when both ends hold the named point.
+    bool ExtractTendonStress(const CString& name, ElementTendonStress& out) const;
 
     VnSectCrackStress m_Left;
     VnSectCrackStress m_Right;
@@ -51,6 +60,10 @@ public:
 class VnStructCrackStress {
 public:
     friend bool operator==(const VnStructCrackStress&, const VnStructCrackStress&) = default;
+
+    // Appends, in ascending element id, the elements whose both ends hold
+    // the named point.
+    void ExtractTendonStress(const CString& name, std::vector<ElementTendonStress>& out) const;
 
     std::map<unsigned int, VnElementCrackStress> m_mapElement;
 };
@@ -65,6 +78,9 @@ public:
 
     // Copies the element's stresses of the combination; false when absent.
     bool Find(const CString& comb, unsigned element, VnElementCrackStress& out) const;
+    // The tendon point's stresses of the combination's elements; nothing
+    // for a combination the block lacks.
+    void ExtractTendonStress(const CString& name, const CString& comb, std::vector<ElementTendonStress>& out) const;
 
     // Combination name to its stresses.
     std::map<CString, VnStructCrackStress> m_mapComb;

@@ -148,6 +148,15 @@ bool CVnCheckSection::GetSteelBarPoint(int unused, Vn::STEEL_POSITION position, 
     return m_pStressPointSection && m_pStressPointSection->GetSteelBarPoint(unused, position, out);
 }
 
+bool CVnCheckSection::FindTendonPoint(unsigned tendon, Vn::VnTendon& out) const {
+    for (const Vn::VnTendon& crossing : m_vecTendon) {
+        if (crossing.m_nID < 0 || static_cast<unsigned>(crossing.m_nID) != tendon) continue;
+        out = crossing;
+        return true;
+    }
+    return false;
+}
+
 bool CVnCheckSection::GetTendonPoint(int tendon, Vn::VnStressPoint& out) const {
     if (!m_pStressPointSection) return false;
     for (const Vn::VnStressPoint& point : m_pStressPointSection->m_vecPoint) {

@@ -98,6 +98,9 @@ public:
     // (mm, either order) replace those of the section, each length taken per
     // millimetre of the stretch; without a component the section has none.
     void FillVerSteel(double from, double to, const CVND_CurveComponent* component);
+    // The first of the section's tendons with the id; false, out untouched,
+    // when the tendon does not cross the section.
+    bool FindTendonPoint(unsigned tendon, Vn::VnTendon& out) const;
 
     CString m_strName;
     int m_nElementID = 0;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "modelkeeper/resulthubcenter/vndefine.h"
+#include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/TendonStress.h"
 #include "resulthub/records/UnbuiltForm.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
@@ -27,6 +29,18 @@ double SelectedStress(const VnPointElasticCombStress& record, int selector) {
     const auto found = record.m_mapExtreme.find(static_cast<unsigned char>(Vn::PIndex(selector)));
     if (found == record.m_mapExtreme.end()) return 0.0;
     return Vn::IsMax(selector) ? found->second.first : found->second.second;
+}
+
+// The end's first point record named so fills the end of out.
+bool ExtractEnd(const VnResultArray<VnPointElasticCombStress>& records, const CVnStressPointSection* points,
+                const CString& pointName, bool left, ElementTendonStress& out) {
+    if (!points) return false;
+    for (int id = 1; id <= records.Size(); ++id) {
+        const Vn::VnStressPoint* point = points->GetPoint(id);
+        const VnPointElasticCombStress* record = records.GetAt(id);
+        if (point && record && point->m_strName == pointName) return record->ExtractTendonStress(left, out);
+    }
+    return false;
 }
 
 }  // namespace
@@ -65,6 +79,16 @@ const VnPointElasticCombStress* VnElementElasticCombStress::FindEnvelop(bool upp
         }
     }
     return governing;
+}
+
+bool VnElementElasticCombStress::ExtractTendonStress(const CMechanicsResult& reader, const CString& pointName, bool,
+                                                     int stage, ElementTendonStress& out) const {
+    const unsigned element = out.m_nElementID;
+    const bool left = ExtractEnd(m_LeftPoints, reader.GetStressPointSection(element, true, false, stage), pointName,
+                                 true, out);
+    const bool right = ExtractEnd(m_RightPoints, reader.GetStressPointSection(element, false, false, stage),
+                                  pointName, false, out);
+    return left && right;
 }
 
 const VnPointElasticStressPair* VnElementElasticCombStress::GetElementAllPoint(int selector, int subSection) const {

@@ -9,9 +9,12 @@
 #include "resulthub/stress/VnPointElasticCombStress.h"
 #include "resulthub/stress/VnPointElasticStressPair.h"
 
+class CMechanicsResult;
 class CVnCheckSection;
 
 namespace VnData {
+
+class ElementTendonStress;
 
 class VnElementElasticCombStress {
 public:
@@ -41,6 +44,13 @@ public:
     // The governing points of the sub-section for the envelope index; null
     // when absent.
     const VnPointElasticStressPair* GetElementAllPoint(int selector, int subSection) const;
+
+    // Each end's first combined point named as the tendon's point, in the
+    // element's stress-point sections of the stage (the element id is the
+    // output's), fills that end's tendon stresses; true only when both
+    // ends did. The flag is not used.
+    bool ExtractTendonStress(const CMechanicsResult& reader, const CString& pointName, bool flag, int stage,
+                             ElementTendonStress& out) const;
 
     VnResultArray<VnPointElasticCombStress> m_LeftPoints;
     VnResultArray<VnPointElasticCombStress> m_RightPoints;

@@ -1,7 +1,10 @@
 #include "resulthub/vnelasticstress/VnElementElasticSingleStress.h"
 
 #include <cmath>
+#include <cstdlib>
 
+#include "platform/afx/CString.h"
+#include "resulthub/records/TendonStress.h"
 #include "resulthub/records/UnbuiltForm.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/stress/Stress.h"
@@ -32,6 +35,19 @@ double VnElementElasticSingleStress::GetTendonSingleStress(int tendon, bool left
 double VnElementElasticSingleStress::GetImpactFactor(bool left) const {
     if (m_vecImpactFactor.size() != 2) return 1.0;
     return left ? m_vecImpactFactor[0] : m_vecImpactFactor[1];
+}
+
+bool VnElementElasticSingleStress::ExtractTendonStress(const CString& tendonName, bool withImpact,
+                                                       ElementTendonStress& out) const {
+    // The id stands between the name's brackets.
+    const int tendon = std::atoi(tendonName.Mid(1, tendonName.GetLength() - 2));
+    const auto found = m_mapTendonStress.find(tendon);
+    if (found == m_mapTendonStress.end()) return false;
+    const double left = found->second.first * (withImpact ? GetImpactFactor(true) : 1.0);
+    const double right = found->second.second * (withImpact ? GetImpactFactor(false) : 1.0);
+    out.m_Left.m_dMaxStress = out.m_Left.m_dMinStress = left;
+    out.m_Right.m_dMaxStress = out.m_Right.m_dMinStress = right;
+    return std::fabs(left) > 1e-30 || std::fabs(right) > 1e-30;
 }
 
 std::pair<const VnPointElasticSingleStress*, int> VnElementElasticSingleStress::FindMaxMin(

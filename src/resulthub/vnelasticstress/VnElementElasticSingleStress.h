@@ -13,9 +13,12 @@
 #include "resulthub/stress/doublePair.h"
 
 class CVnBlockFile;
+class CString;
 class CVnStressPointSection;
 
 namespace VnData {
+
+class ElementTendonStress;
 
 class VnElementElasticSingleStress {
 public:
@@ -44,6 +47,11 @@ public:
     // the minimum.
     std::pair<const VnPointElasticSingleStress*, int> FindMaxMin(int subSection, bool left, bool sigma, bool max,
                                                                   const CVnStressPointSection* section) const;
+
+    // The stresses of the tendon named "{id}" (or "[id]") at both ends,
+    // with the ends' impact factors when asked; true when either end
+    // carries a stress.
+    bool ExtractTendonStress(const CString& tendonName, bool withImpact, ElementTendonStress& out) const;
 
     // Slot = stress-point id of the end's section; an empty slot holds no
     // stress.

@@ -9,7 +9,11 @@
 #include "resulthub/records/VnResultMap.h"
 #include "resulthub/vnelasticstress/VnElementElasticCombStress.h"
 
+class CMechanicsResult;
+
 namespace VnData {
+
+class ElementTendonStress;
 
 class VnStructElasticCombStress : public DataBlock, public VnResultMap<VnElementElasticCombStress> {
 public:
@@ -28,6 +32,10 @@ public:
     const VnElementElasticCombStress* FindElementStress(unsigned element) const {
         return element > static_cast<unsigned>(INT_MAX) ? nullptr : GetAt(static_cast<int>(element));
     }
+    // Appends, element by element in ascending id, the tendon stresses of
+    // the elements whose both ends hold the tendon's point.
+    void ExtractTendonStress(const CMechanicsResult& reader, const CString& pointName, bool flag, int stage,
+                             std::vector<ElementTendonStress>& out) const;
 };
 
 }  // namespace VnData

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "resulthub/records/TendonStress.h"
 #include "resulthub/records/UnbuiltForm.h"
 
 namespace VnData {
@@ -28,6 +29,18 @@ std::pair<const VnPointElasticSingleStress*, int> VnStructElasticSingleStress::F
     const VnElementElasticSingleStress* stresses = FindElementStress(element);
     if (!stresses) return {nullptr, 0};
     return stresses->FindMaxMin(subSection, left, sigma, max, section);
+}
+
+void VnStructElasticSingleStress::ExtractTendonStress(const CMechanicsResult*, const CString& tendonName,
+                                                      bool withImpact, bool, int,
+                                                      std::vector<ElementTendonStress>& out) const {
+    std::vector<int> ids;
+    GetIDList(ids);
+    for (int id : ids) {
+        ElementTendonStress stress;
+        stress.m_nElementID = static_cast<unsigned>(id);
+        if (GetAt(id)->ExtractTendonStress(tendonName, withImpact, stress)) out.push_back(stress);
+    }
 }
 
 }  // namespace VnData

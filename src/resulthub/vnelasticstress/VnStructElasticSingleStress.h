@@ -6,7 +6,13 @@
 #include "resulthub/records/VnResultMap.h"
 #include "resulthub/vnelasticstress/VnElementElasticSingleStress.h"
 
+#include <vector>
+
+class CMechanicsResult;
+
 namespace VnData {
+
+class ElementTendonStress;
 
 class VnStructElasticSingleStress : public DataBlock, public VnResultMap<VnElementElasticSingleStress> {
 public:
@@ -31,6 +37,11 @@ public:
     std::pair<const VnPointElasticSingleStress*, int> FindMaxMin(unsigned element, int subSection, bool left,
                                                                   bool sigma, bool max,
                                                                   const CVnStressPointSection* section) const;
+    // Appends, element by element in ascending id, the stresses of the
+    // named tendon where it stresses the element. The reader, the flag and
+    // the stage are not needed by the single-case records.
+    void ExtractTendonStress(const CMechanicsResult* reader, const CString& tendonName, bool withImpact, bool flag,
+                             int stage, std::vector<ElementTendonStress>& out) const;
 };
 
 }  // namespace VnData

@@ -111,6 +111,111 @@ TEST(ComponentBase, CacheOfVersionOneHasNoTrailerAndKeysMayHoldNoInstance) {
     EXPECT_TRUE(json["m_mapCompSection"].isNull());
 }
 
+// Three nodes at 0, 1000 and 2000 mm, elements 1 and 2 between them; node 1
+// holds instance 5 alone, node 2 instances 5 and 6; key 7 holds none.
+void FillChain(CVND_Component& component) {
+    for (unsigned id = 1; id <= 3; ++id) {
+        auto node = std::make_unique<CVND_CompNode>();
+        node->m_nID = id;
+        node->m_xStart = 1000.0 * (id - 1);
+        node->m_data.m_sFeatureName = id == 3 ? "跨中" : "A";
+        if (id == 1) node->m_vecCompSection = {5};
+        if (id == 2) node->m_vecCompSection = {5, 6};
+        component.AddCompNode(std::move(node));
+    }
+    for (unsigned id = 1; id <= 2; ++id) {
+        auto element = std::make_unique<CVND_CompElement>(id, id, id + 1);
+        element->m_LeftSection = 5;
+        element->m_RightSection = 6;
+        component.AddCompElement(std::move(element));
+    }
+    component.SetSectionInst(5, std::make_unique<CVND_SectionInst>());
+    component.SetSectionInst(6, std::make_unique<CVND_SectionInst>());
+    component.SetSectionInst(7, nullptr);
+}
+
+// Exposes the protected index builder.
+class IndexedComponent : public CVND_Component {
+public:
+    explicit IndexedComponent(DComponentType kind) : m_eKind(kind) {}
+    DComponentType GetComponentType() const override { return m_eKind; }
+    using CVND_Component::BuildNodeIndexMap;
+
+private:
+    DComponentType m_eKind;
+};
+
+TEST(ComponentBase, LinksAndLookUpsFollowTheIds) {
+    CVND_Component component;
+    FillChain(component);
+    component.SetComponentPointer();
+    const CVND_CompNode& first = *component.m_vecCompNode[0];
+    EXPECT_EQ(first.GetSectionInst(1), component.GetSectionInst(5));
+    EXPECT_EQ(first.GetSectionInst(0), component.GetSectionInst(5));
+    EXPECT_EQ(component.m_vecCompNode[1]->GetSectionInst(0), component.GetSectionInst(6));
+    EXPECT_EQ(component.m_vecCompElement[1]->GetLeftCompNode(), component.m_vecCompNode[1].get());
+    EXPECT_EQ(component.GetCompNode(*component.m_vecCompElement[1], 0), component.m_vecCompNode[2].get());
+    EXPECT_EQ(component.GetCompNode(9u), nullptr);
+    EXPECT_EQ(component.GetCompNode(1000.0, ""), component.m_vecCompNode[1].get());
+
+    double relative = -1;
+    EXPECT_EQ(component.GetCompElement(relative, 1500.0), component.m_vecCompElement[1].get());
+    EXPECT_DOUBLE_EQ(relative, 0.5);
+    EXPECT_EQ(component.GetCompElement(relative, 2500.0), nullptr);
+
+    component.m_vecConsElements = {CVND_ConsElements{"S1", 1, {2, 9}}};
+    std::vector<ConsElements> segments;
+    component.GetConsElement(segments);
+    ASSERT_EQ(segments.size(), 1u);
+    EXPECT_EQ(segments[0].m_vecElement, std::vector<CVND_CompElement*>{component.m_vecCompElement[1].get()});
+}
+
+TEST(ComponentBase, CopyIsDeepAndSkipsKeysWithoutInstances) {
+    CVND_Component component;
+    FillChain(component);
+    component.m_strName = "主梁";
+    component.m_vecConsElements = {CVND_ConsElements{"S1", 1, {1, 2}}};
+    component.Copy(component);
+    EXPECT_EQ(component.m_vecCompNode.size(), 3u);
+
+    std::unique_ptr<CVND_Component> copy(component.Clone());
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->m_mapCompSection.size(), 2u);
+    EXPECT_EQ(copy->m_mapCompSection.count(7), 0u);
+    EXPECT_NE(copy->GetSectionInst(5), component.GetSectionInst(5));
+    EXPECT_EQ(copy->GetSectionInst(5)->GetComponent(), copy.get());
+    EXPECT_EQ(copy->m_vecCompElement[0]->GetRightCompNode(), copy->m_vecCompNode[1].get());
+    EXPECT_TRUE(copy->IsDataSame(component));
+    // Generated data takes no part in the comparison, the cached segments do.
+    copy->ClearCompNodes();
+    copy->set_id(99);
+    EXPECT_TRUE(copy->IsDataSame(component));
+    copy->m_vecConsElements[0].m_vecElementID.push_back(3);
+    EXPECT_FALSE(copy->IsDataSame(component));
+}
+
+TEST(ComponentBase, FeatureIndexOfCurveComponentsAndMainCablesOnly) {
+    CapturingSink sink;
+    IndexedComponent curve(COMPONENT_CURVE);
+    FillChain(curve);
+    curve.m_strName = "主梁";
+    curve.BuildNodeIndexMap();
+    EXPECT_EQ(sink.Texts(hostlink::kMessageError),
+              std::vector<CString>{"构件[主梁]存在重名的节点, 其特征名为[A]"});
+    EXPECT_EQ(curve.GetCompNodeByFeature("A"), curve.m_vecCompNode[1].get());
+
+    CapturingSink quiet;
+    IndexedComponent traveller(COMPONENT_BASKET);
+    FillChain(traveller);
+    traveller.BuildNodeIndexMap();
+    EXPECT_TRUE(quiet.Texts(hostlink::kMessageError).empty());
+    // Without an index the first node of the name is found by the scan.
+    EXPECT_EQ(traveller.GetCompNodeByFeature("A"), traveller.m_vecCompNode[0].get());
+    // Clearing the nodes clears the indexes with them.
+    traveller.ClearCompNodes();
+    EXPECT_EQ(traveller.GetCompNode(1u), nullptr);
+}
+
 // The stored forms of the records, each written at its latest version and
 // cut back to older ones.
 TEST(ComponentRecords, OlderElementsAndNodesKeepTheDefaultsOfLaterFields) {

@@ -35,11 +35,11 @@ protected:
         girder->SetName(name);
         unsigned id = 1;
         for (const NodeRow& row : rows) {
-            CVND_CompNode& node = girder->m_mapCompNode[id];
+            CVND_CompNode& node = *girder->AddCompNode(std::make_unique<CVND_CompNode>());
             node.m_nID = id++;
             node.m_xStart = row.position;
-            node.m_bSpanLine = row.support;
-            node.m_nXBFlag = row.freeEnd;
+            node.m_data.m_bSpanLine = row.support;
+            node.m_data.m_nXBFlag = row.freeEnd;
         }
         Girder* added = girder.get();
         auto* entry = new CVNM_Component;

@@ -29,8 +29,7 @@ CVND_ConstructSet Set(const CString& component, unsigned id = 0) {
 CVND_PlasticHinge Hinge(const CString& name, const CString& component, unsigned node) {
     CVND_PlasticHinge hinge;
     hinge.m_strName = name;
-    hinge.m_Position.m_strComponentName = component;
-    hinge.m_Position.m_vecNodeName = {CString(std::to_string(node).c_str())};
+    hinge.m_Position.SetExpression(component, "", CString(std::to_string(node).c_str()), 0, 0);
     return hinge;
 }
 
@@ -38,10 +37,9 @@ class HingeQueryTest : public ::testing::Test {
 protected:
     HingeQueryTest() {
         auto pier = std::make_unique<CVND_Component>();
-        CVND_CompNode& node = pier->m_mapCompNode[3];
+        CVND_CompNode& node = *pier->AddCompNode(std::make_unique<CVND_CompNode>());
         node.m_nID = 3;
-        node.m_nFirstElement = 4;
-        node.m_nSecondElement = 5;
+        node.m_vecCompElement = {4, 5};
         AddComponent("墩", 7, std::move(pier));
         AddComponent("梁", 8, std::make_unique<CVND_Component>());
         AddComponent("拱", 9, std::make_unique<CVND_Component>());
@@ -80,8 +78,10 @@ TEST_F(HingeQueryTest, HingeMarksCollectWholeComponentsAndHingeElementsOnce) {
     EXPECT_FALSE(m_model.HasPlasticHinge(10, 0));
     // The positions that name no node or component are reported by the
     // look-ups with the hinge's text.
-    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageError, "地震分析[E1]塑性铰[H2]的位置: 构件\"墩\"中找不到节点"));
-    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageError, "地震分析[E1]塑性铰[H3]的位置: 构件\"无\"不存在"));
+    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageError,
+                                "地震分析[E1]塑性铰[H2]的位置：构件\"墩\"段\"\"节点[99(序号)]找不到对应的节点。"));
+    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageError,
+                                "地震分析[E1]塑性铰[H3]的位置：构件\"无\"不存在,构件\"无\"段\"\"节点[3(序号)]。"));
 }
 
 TEST_F(HingeQueryTest, AWholeDesignationAndAHingeGiveOneFourFive) {

@@ -102,9 +102,8 @@ DrawingReader ReadDrawing(const std::filesystem::path& file) {
 void AddFiveNodeGirder(CVNM_ComponentTable& table) {
     auto design = std::make_unique<CVND_Component>();
     for (unsigned id = 1; id <= 5; ++id) {
-        CVND_CompNode& node = design->m_mapCompNode[id];
+        CVND_CompNode& node = *design->AddCompNode(std::make_unique<CVND_CompNode>());
         node.m_nID = id;
-        node.SetComponent(design.get());
         if (id == 2) continue;
         design->SetSectionInst(id * 10, SquareSection(10.0 * id));
         node.m_vecCompSection.push_back(id * 10);

@@ -25,7 +25,7 @@ public:
         double end = 0;
     };
 
-    double GetLength(int) const override { return m_mapCompNode.empty() ? 0 : m_mapCompNode.rbegin()->second.m_xStart; }
+    double GetLength(int) const override { return m_vecCompNode.empty() ? 0 : m_vecCompNode.back()->m_xStart; }
     // The hoops of its main parts ([0]) or other parts ([1]), whatever the
     // stretch; the stretches asked for are kept in that order.
     void GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out, bool sideParts) const override {
@@ -48,28 +48,30 @@ public:
         design->SetModel(&m_model);
         unsigned id = 0;
         for (double at : metres) {
-            CVND_CompNode& node = design->m_mapCompNode[++id];
-            node.m_nID = id;
+            CVND_CompNode& node = *design->AddCompNode(std::make_unique<CVND_CompNode>());
+            node.m_nID = ++id;
             node.m_xStart = at * 1000;
-            for (double support : supports) node.m_bSpanLine |= support == at ? 1 : 0;
+            for (double support : supports) node.m_data.m_bSpanLine |= support == at ? 1 : 0;
         }
-        for (unsigned element = 1; element < id; ++element) design->m_vecCompElement.emplace_back(element, element, element + 1);
+        for (unsigned element = 1; element < id; ++element)
+            design->AddCompElement(std::make_unique<CVND_CompElement>(element, element, element + 1));
         entry->SetComponent(std::move(design));
         m_model.m_ComponentTable.push_back(entry);
 
         m_pStage = new CVNF_Model;
         m_pStage->SetFemModelIndex(FemModelIndex(2, 0, 0));
-        for (const auto& [nodeId, compNode] : m_pGirder->m_mapCompNode) {
+        for (const auto& compNode : m_pGirder->m_vecCompNode) {
+            const unsigned nodeId = compNode->m_nID;
             auto node = std::make_unique<CVNF_Node>(static_cast<int>(nodeId), CDblPoint3());
-            node->m_vecCompNodeData.push_back({"主梁", nodeId, compNode.m_xStart});
+            node->m_vecCompNodeData.push_back({"主梁", nodeId, compNode->m_xStart});
             m_pStage->AddFemNode(std::move(node));
         }
-        for (const CVND_CompElement& element : m_pGirder->m_vecCompElement) {
-            auto femElement = std::make_unique<CVNF_Element>(100 + element.GetID(),
-                                                             m_pStage->GetFemNode(element.m_LeftNode),
-                                                             m_pStage->GetFemNode(element.m_RightNode));
+        for (const auto& element : m_pGirder->m_vecCompElement) {
+            auto femElement = std::make_unique<CVNF_Element>(100 + element->GetID(),
+                                                             m_pStage->GetFemNode(element->m_LeftNode),
+                                                             m_pStage->GetFemNode(element->m_RightNode));
             femElement->SetComponentName("主梁");
-            femElement->SetCompElementID(element.GetID());
+            femElement->SetCompElementID(element->GetID());
             m_pStage->AddFemElement(std::move(femElement));
         }
         m_model.AddFemModel(m_pStage);

@@ -1,43 +1,94 @@
 #pragma once
-// A node of a component: its id, the ids of the component elements that
-// adjoin it, the element on its first side first (0 where it has none), and
-// the ids of the section instances at it, the one left of the node first.
+// A node of a component: its id inside the component, its global point, its
+// position along the component, the ids of the elements and section
+// instances that meet at it, and a copy of the definition row it was made
+// from. Ids are resolved through the owning component, so a node restored
+// from the cache answers like a freshly installed one.
 #include <vector>
 
+#include <json/forwards.h>
+
+#include "modelkeeper/component/VnCompNodeData.h"
+#include "platform/afx/CString.h"
+#include "platform/numerics/CDblPoint.h"
+
+class CArchive;
+class CVND_CompElement;
 class CVND_Component;
 class CVND_SectionInst;
 
 class CVND_CompNode {
 public:
+    CVND_CompNode() = default;
+    // Copies every member except the two section links, which keep theirs.
+    CVND_CompNode(const CVND_CompNode& other) { Copy(other); }
+    CVND_CompNode& operator=(const CVND_CompNode& other) {
+        Copy(other);
+        return *this;
+    }
+    virtual ~CVND_CompNode() = default;
+
+    void Copy(const CVND_CompNode& other);
+    void Serialize(CArchive& ar);
+    // The cable, owner and tube names and the reference id and auxiliary
+    // integer have no keys; reading leaves them as they are.
+    virtual void ToJsonValue(Json::Value& value) const;
+    virtual void FromJsonValue(const Json::Value& value);
+    // Ids, points within 1e-6, rows, id lists and references; the
+    // finite-element id and the links take no part.
+    bool IsDataSame(const CVND_CompNode& other) const;
+
+    unsigned GetID() const { return m_nID; }
     unsigned id() const { return m_nID; }
-    // Side 0 the first side, any other the second.
-    unsigned GetCompElement(int side) const { return side == 0 ? m_nFirstElement : m_nSecondElement; }
-
-    // The node's real start position along its component.
-    double GetRealXStart() const { return m_dRealXStart; }
-
-    // The component that holds the node; its section instances are found
-    // through it.
+    CDblPoint3 GetPoint() const { return {m_x, m_y, m_z}; }
     void SetComponent(CVND_Component* component) { m_pComponent = component; }
     CVND_Component* GetComponent() const { return m_pComponent; }
-    // Any non-zero side the instance left of the node (the first id), side
-    // 0 the one right of it (the second id, the first when only one is
-    // held); null without an owner or an instance of that id.
-    CVND_SectionInst* GetSectionInst(int side) const;
+    // The owner's name; empty without an owner.
+    CString GetComponentName() const;
+    // The owner's real position of the node; the stored position without
+    // an owner.
+    double GetRealXStart() const;
 
-    // The node's row data: a support (span divider) and a free cantilever
-    // end bound the spans of the component's group.
-    int IsZZ() const { return m_bSpanLine; }
-    int IsXB() const { return m_nXBFlag; }
+    // Side non-zero the element of the first id, side 0 of the second (the
+    // first when only one is held); null without an owner or an id.
+    CVND_CompElement* GetCompElement(int side) const;
+    // Side non-zero the instance left of the node, side 0 the one right of
+    // it: the link when set, else by id with the rule of GetCompElement.
+    CVND_SectionInst* GetSectionInst(int side) const;
+    void set_left_section(CVND_SectionInst* section) { m_pLeftSection = section; }
+    void set_right_section(CVND_SectionInst* section) { m_pRightSection = section; }
+
+    int IsValidFeatureName() const { return m_data.m_sFeatureName.IsEmpty() ? 0 : 1; }
+    int IsKZ() const;
+    // A support (span divider) and an overhang end bound the spans of the
+    // component's group.
+    int IsZZ() const { return m_data.m_bSpanLine; }
+    int IsXB() const { return m_data.m_nXBFlag; }
+    // 1 at a construction joint.
+    int IsSGF() const { return m_data.m_sConsStageName.IsEmpty() && m_data.m_sConsStageName2.IsEmpty() ? 0 : 1; }
 
     unsigned m_nID = 0;
-    unsigned m_nFirstElement = 0;
-    unsigned m_nSecondElement = 0;
-    double m_dRealXStart = 0.0;
-    std::vector<unsigned> m_vecCompSection;
-    CVND_Component* m_pComponent = nullptr;
+    double m_x = 0;
+    double m_y = 0;
+    double m_z = 0;
     // The node's position along its component, millimetres.
-    double m_xStart = 0.0;
-    int m_bSpanLine = 0;
-    int m_nXBFlag = 0;
+    double m_xStart = 0;
+    VnCompNodeData m_data;
+    std::vector<unsigned> m_vecCompElement;
+    std::vector<unsigned> m_vecCompSection;
+    // The node of another component that this one stands on.
+    CString m_strRefComponent;
+    unsigned m_nRefCompNode = 0;
+    CString m_strCableName;
+    CString m_strOwnerName;
+    CString m_strTubeName;
+    // 0 makes look-ups of the referred component go by its name.
+    unsigned m_nRefComponentID = 0;
+    unsigned m_nRefAux = 0;
+    unsigned m_nFemID = 0;
+
+private:
+    CVND_Component* m_pComponent = nullptr;
+    CVND_SectionInst* m_pLeftSection = nullptr;
+    CVND_SectionInst* m_pRightSection = nullptr;
 };

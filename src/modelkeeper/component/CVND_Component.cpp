@@ -1,19 +1,101 @@
 #include "modelkeeper/component/CVND_Component.h"
 
+#include <algorithm>
+
+#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
+#include "platform/common/CompareTools.h"
+#include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
 
-IMPLEMENT_DYNCREATE(CVND_Component, CObject)
+IMPLEMENT_SERIAL(CVND_Component, CObject, 1)
+
+namespace {
+
+// Node positions bracket a distance within this.
+constexpr double kBracketTolerance = 0.001;
+
+}  // namespace
 
 CVND_Component::CVND_Component() = default;
 
-CVND_Component::~CVND_Component() { ClearCompSections(); }
+CVND_Component::~CVND_Component() {
+    ClearCompNodes();
+    ClearCompElements();
+    ClearCompSections();
+}
 
 GuiFanConst::EComponentType CVND_Component::GetECompType() const {
     const CGuiFanP0* code = m_pModel ? VnGetModelDesignCode(m_pModel) : nullptr;
     const CGuiFanYansuanCompRow* row = code ? code->m_YansuanComp.Get(m_strCheckType) : nullptr;
     return row ? row->m_eCompType : GuiFanConst::COMP_None;
+}
+
+void CVND_Component::Install(const VnModelPreprocessingOptions& options) { (void)options; }
+
+CVND_Component* CVND_Component::Clone() const {
+    CObject* created = GetRuntimeClass()->CreateObject();
+    if (!created) return nullptr;
+    if (!created->IsKindOf(RUNTIME_CLASS(CVND_Component))) {
+        delete created;
+        return nullptr;
+    }
+    auto* copy = static_cast<CVND_Component*>(created);
+    copy->Copy(*this);
+    return copy;
+}
+
+void CVND_Component::Copy(const CVND_Component& other) {
+    if (&other == this) return;
+    ClearCompNodes();
+    ClearCompElements();
+    ClearCompSections();
+    m_strName = other.m_strName;
+    CopyGeneratedData(other);
+    m_pModel = other.m_pModel;
+    m_pMComponent = other.m_pMComponent;
+    m_vecConsElements = other.m_vecConsElements;
+    m_vecConsElementsLoadAge = other.m_vecConsElementsLoadAge;
+    m_Setting = other.m_Setting;
+    m_nID = other.m_nID;
+    m_strCheckType = other.m_strCheckType;
+    SetComponentPointer();
+}
+
+void CVND_Component::CopyGeneratedData(const CVND_Component& other) {
+    for (const auto& node : other.m_vecCompNode) {
+        if (node) m_vecCompNode.push_back(std::make_unique<CVND_CompNode>(*node));
+    }
+    for (const auto& element : other.m_vecCompElement) {
+        if (element) m_vecCompElement.push_back(std::make_unique<CVND_CompElement>(*element));
+    }
+    for (const auto& [id, section] : other.m_mapCompSection) {
+        if (!section) continue;
+        auto copy = std::make_unique<CVND_SectionInst>();
+        copy->Copy(*section);
+        copy->set_id(static_cast<int>(id));
+        m_mapCompSection[id] = std::move(copy);
+    }
+}
+
+bool CVND_Component::IsDataSame(const CVND_Component& other) const {
+    if (m_strName != other.m_strName) return false;
+    const auto sameLoadAge = [](const CVND_ConsElementsLoadAge& a, const CVND_ConsElementsLoadAge& b) {
+        return a.IsDataSame(b);
+    };
+    const auto sameSegment = [](const CVND_ConsElements& a, const CVND_ConsElements& b) { return a.IsDataSame(b); };
+    return std::ranges::equal(m_vecConsElementsLoadAge, other.m_vecConsElementsLoadAge, sameLoadAge) &&
+           std::ranges::equal(m_vecConsElements, other.m_vecConsElements, sameSegment) &&
+           m_strCheckType == other.m_strCheckType && m_Setting.IsDataSame(other.m_Setting);
+}
+
+int CVND_Component::GetMCompMoFlag() const { return m_pMComponent ? m_pMComponent->GetModifiedFlag() : 1; }
+
+void CVND_Component::ResetMCompMoFlag() {
+    if (m_pMComponent) m_pMComponent->SetModifiedFlag(0);
 }
 
 void CVND_Component::SetModel(CVNM_SynModel* model) {
@@ -22,6 +104,25 @@ void CVND_Component::SetModel(CVNM_SynModel* model) {
         if (!section) continue;
         section->SetModel(model);
         section->SetComponent(this);
+    }
+}
+
+void CVND_Component::SetComponentPointer() {
+    SetModel(m_pModel);
+    for (const auto& node : m_vecCompNode) {
+        node->SetComponent(this);
+        if (node->m_vecCompSection.empty()) continue;
+        const std::vector<unsigned>& ids = node->m_vecCompSection;
+        node->set_left_section(GetSectionInst(ids[0]));
+        node->set_right_section(GetSectionInst(ids.size() >= 2 ? ids[1] : ids[0]));
+    }
+    for (const auto& element : m_vecCompElement) {
+        element->SetComponent(this);
+        element->set_left_node(GetCompNode(element->m_LeftNode));
+        element->set_right_node(GetCompNode(element->m_RightNode));
+        // By the map only: a missing key leaves no instance and keeps the id.
+        element->set_left_section(GetSectionInst(element->m_LeftSection));
+        element->set_right_section(GetSectionInst(element->m_RightSection));
     }
 }
 
@@ -39,23 +140,124 @@ CVND_SectionInst* CVND_Component::GetSectionInst(unsigned id) const {
     return found != m_mapCompSection.end() ? found->second.get() : nullptr;
 }
 
+CVND_CompNode* CVND_Component::AddCompNode(std::unique_ptr<CVND_CompNode> node) {
+    node->SetComponent(this);
+    m_vecCompNode.push_back(std::move(node));
+    return m_vecCompNode.back().get();
+}
+
+CVND_CompElement* CVND_Component::AddCompElement(std::unique_ptr<CVND_CompElement> element) {
+    element->SetComponent(this);
+    m_vecCompElement.push_back(std::move(element));
+    return m_vecCompElement.back().get();
+}
+
+void CVND_Component::ClearCompNodes() {
+    // The indexes point into the list: they go with it.
+    ClearNodeIndexMaps();
+    m_vecCompNode.clear();
+}
+
+void CVND_Component::ClearCompElements() { m_vecCompElement.clear(); }
+
 void CVND_Component::ClearCompSections() { m_mapCompSection.clear(); }
 
-CVND_CompNode* CVND_Component::GetCompNode(unsigned id) {
-    const auto found = m_mapCompNode.find(id);
-    return found == m_mapCompNode.end() ? nullptr : &found->second;
+void CVND_Component::ClearNodeIndexMaps() {
+    m_mapIdNode.clear();
+    m_mapFeatureNode.clear();
 }
 
-const CVND_CompNode* CVND_Component::GetCompNode(unsigned id) const {
-    const auto found = m_mapCompNode.find(id);
-    return found == m_mapCompNode.end() ? nullptr : &found->second;
+void CVND_Component::BuildNames() {
+    if (!m_pModel || !m_pMComponent) return;
+    m_pModel->AddComonentName(m_pMComponent);
 }
 
-void CVND_Component::Install(const VnModelPreprocessingOptions& options) { (void)options; }
+void CVND_Component::BuildNodeIndexMap() {
+    ClearNodeIndexMaps();
+    const DComponentType kind = GetComponentType();
+    const bool indexFeatures = kind == COMPONENT_CURVE || kind == COMPONENT_MAIN_CABLE;
+    for (const auto& node : m_vecCompNode) {
+        if (!node) continue;
+        m_mapIdNode[node->m_nID] = node.get();
+        const CString& feature = node->m_data.m_sFeatureName;
+        if (feature.IsEmpty() || !indexFeatures) continue;
+        auto [place, added] = m_mapFeatureNode.try_emplace(feature.GetString(), node.get());
+        if (added) continue;
+        VnHostMessage(hostlink::kMessageError, "%s", ("构件[" + m_strName + "]存在重名的节点, 其特征名为[" + feature +
+                                                       "]").GetString());
+        place->second = node.get();
+    }
+}
 
-const CVND_CompElement* CVND_Component::GetCompElement(unsigned id) const {
-    for (const CVND_CompElement& element : m_vecCompElement) {
-        if (element.GetID() == id) return &element;
+CVND_CompNode* CVND_Component::GetCompNode(unsigned id) const {
+    if (const auto found = m_mapIdNode.find(id); found != m_mapIdNode.end()) return found->second;
+    if (id >= 1 && id <= m_vecCompNode.size() && m_vecCompNode[id - 1]->m_nID == id) return m_vecCompNode[id - 1].get();
+    for (const auto& node : m_vecCompNode) {
+        if (node->m_nID == id) return node.get();
     }
     return nullptr;
+}
+
+CVND_CompNode* CVND_Component::GetCompNode(const CVND_CompElement& element, int side) const {
+    return GetCompNode(side != 0 ? element.m_LeftNode : element.m_RightNode);
+}
+
+CVND_CompNode* CVND_Component::GetCompNode(double distance, const CString& text) const {
+    (void)text;
+    for (const auto& node : m_vecCompNode) {
+        if (compare_tools::is_equal(node->m_xStart, distance)) return node.get();
+    }
+    return nullptr;
+}
+
+CVND_CompNode* CVND_Component::GetCompNodeByFeature(const CString& featureName) const {
+    if (const auto found = m_mapFeatureNode.find(featureName.GetString()); found != m_mapFeatureNode.end())
+        return found->second;
+    for (const auto& node : m_vecCompNode) {
+        if (node->m_data.m_sFeatureName == featureName) return node.get();
+    }
+    return nullptr;
+}
+
+CVND_CompElement* CVND_Component::GetCompElement(unsigned id) const {
+    for (const auto& element : m_vecCompElement) {
+        if (element->GetID() == id) return element.get();
+    }
+    return nullptr;
+}
+
+CVND_CompElement* CVND_Component::GetCompElement(double& relative, double distance) const {
+    for (size_t index = 1; index < m_vecCompNode.size(); ++index) {
+        const CVND_CompNode& first = *m_vecCompNode[index - 1];
+        const CVND_CompNode& second = *m_vecCompNode[index];
+        const double x1 = first.m_xStart;
+        const double x2 = second.m_xStart;
+        if (!IsLessEqualEps(x1, distance, kBracketTolerance) || !IsLessEqualEps(distance, x2, kBracketTolerance))
+            continue;
+        if (IsEqualEps(x1, x2, kBracketTolerance)) return nullptr;
+        for (const auto& element : m_vecCompElement) {
+            if (element->m_LeftNode != first.m_nID) continue;
+            relative = std::clamp((distance - x1) / (x2 - x1), 0.0, 1.0);
+            return element.get();
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+void CVND_Component::GetNodeList(std::vector<CVND_CompNode*>& nodes) const {
+    nodes.clear();
+    for (const auto& node : m_vecCompNode) nodes.push_back(node.get());
+}
+
+void CVND_Component::GetConsElement(std::vector<ConsElements>& segments) const {
+    segments.clear();
+    for (const CVND_ConsElements& cached : m_vecConsElements) {
+        ConsElements& segment = segments.emplace_back();
+        segment.m_strName = cached.m_strName;
+        segment.m_nID = cached.m_nID;
+        for (unsigned id : cached.m_vecElementID) {
+            if (CVND_CompElement* element = GetCompElement(id)) segment.m_vecElement.push_back(element);
+        }
+    }
 }

@@ -1,14 +1,25 @@
 #pragma once
-// The design object of a component: what the user defines of it and what
-// its installation generates, here its name, id, check type and section
-// instances. Each entry of the model's component table owns one, of the
-// proper kind.
+// The design object of a component: its design data (name, construction
+// segment settings, check type, setting record, id), kept by the project
+// archive, and the data its installation generates (nodes, elements,
+// section instances by id, the construction-segment cache), kept by the
+// cache archive. Each entry of the model's component table owns one, of the
+// proper kind. Segments and block instances come with their classes; until
+// then their lists are stored empty and a stored one is refused.
 #include <map>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
+
+#include <json/forwards.h>
 
 #include "modelkeeper/component/CVND_CompElement.h"
 #include "modelkeeper/component/CVND_CompNode.h"
+#include "modelkeeper/component/CVND_ComponentSetting.h"
+#include "modelkeeper/component/CVND_ConsElements.h"
+#include "modelkeeper/component/CVND_ConsElementsLoadAge.h"
+#include "modelkeeper/component/ConsElements.h"
 #include "modelkeeper/component/DComponentType.h"
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "platform/afx/CObject.h"
@@ -16,13 +27,14 @@
 #include "platform/rules/GuiFanConst.h"
 
 class CVND_SectionInst;
+class CVNMObject;
 struct MutiCompSpanInfo;
 struct VnModelPreprocessingOptions;
 class CVNM_Component;
 class CVNM_SynModel;
 
 class CVND_Component : public CObject {
-    DECLARE_DYNCREATE(CVND_Component)
+    DECLARE_SERIAL(CVND_Component)
 
 public:
     CVND_Component();
@@ -30,21 +42,55 @@ public:
     CVND_Component(const CVND_Component&) = delete;
     CVND_Component& operator=(const CVND_Component&) = delete;
 
-    virtual DComponentType GetComponentType() const { return COMPONENT_BASE; }
-    // The design code's component type of the check type; 0 without a model,
-    // without a design code, or when the code has no such check type.
-    virtual GuiFanConst::EComponentType GetECompType() const;
+    // The virtual operations, in their slot order.
 
+    // The design data; reading ends by linking what was read.
+    void Serialize(CArchive& ar) override;
+    // The generated data; reading replaces it and ends by linking it.
+    virtual void SerializeCacheData(CArchive& ar);
+    // Deep: nodes, elements and section instances are copied, the model and
+    // the table entry taken over; nothing when the other is this one.
+    virtual void Copy(const CVND_Component& other);
+    // The name, the segment and block-instance lists, the nodes, elements and
+    // section instances; the construction-segment records, the setting, the
+    // id and the check type have no keys and keep their values on reading.
+    virtual void ToJsonValue(Json::Value& value) const;
+    virtual void FromJsonValue(const Json::Value& value);
+    virtual DComponentType GetComponentType() const { return COMPONENT_BASE; }
+    // The design data: name, construction-segment settings and cache, check
+    // type and setting record. Nodes, elements, section instances and the id
+    // take no part.
+    virtual bool IsDataSame(const CVND_Component& other) const;
+    virtual int GetRelationMoFlag(CVNMObject* object) const {
+        (void)object;
+        return 0;
+    }
+    virtual int IsPreSteel() const { return 0; }
+    virtual bool CanReinforcingBar() const { return false; }
+    virtual bool CanReinforcingRib() const { return false; }
+    virtual bool IsCircleSection() const { return false; }
+    // The node definition rows as resolved along the component and as
+    // defined; the base has none and empties the list.
+    virtual void GetNodeDist(std::vector<VnCompNodeData>& rows) const { rows.clear(); }
+    virtual void GetNodeDataDefine(std::vector<VnCompNodeData>& rows) const { rows.clear(); }
+    // The first node at the distance within the global tolerance; null when
+    // none. The text is for kinds that tell nodes at one place apart.
+    virtual CVND_CompNode* GetCompNode(double distance, const CString& text) const;
     // Rebuilds the component's nodes, elements and section instances from
     // its definition. The base defines none, so it has nothing to build.
     virtual void Install(const VnModelPreprocessingOptions& options);
-    // The material references the component itself holds, in order. Most
-    // kinds hold none: their materials live in their sections.
-    virtual std::vector<VND_MatInfo> GetUsedMaterials() const { return {}; }
-
-    // The spans of the component's chain; the base class has none and
-    // leaves the record as the caller filled it.
-    virtual void GetSpan(MutiCompSpanInfo& record) const { (void)record; }
+    // A length of the component of the given kind (2 along its axis).
+    virtual double GetLength(int lengthKind) const {
+        (void)lengthKind;
+        return 0.0;
+    }
+    virtual double GetRealLength() const { return 0.0; }
+    // The real position of a point at the distance along the component.
+    virtual double GetRealPos(double distance, const CDblPoint3& point) const {
+        (void)distance;
+        (void)point;
+        return 0.0;
+    }
     // The span that holds the element, in millimetres; the cantilever flag,
     // when given, is cleared first. The base class has no spans.
     virtual double GetSpan(const CVND_CompElement* element, bool* cantilever) const {
@@ -52,6 +98,36 @@ public:
         if (cantilever) *cantilever = false;
         return 0.0;
     }
+    // The spans of the component's chain; the base class has none and
+    // leaves the record as the caller filled it.
+    virtual void GetSpan(MutiCompSpanInfo& record) const { (void)record; }
+    // The design code's component type of the check type; 0 without a model,
+    // without a design code, or when the code has no such check type.
+    virtual GuiFanConst::EComponentType GetECompType() const;
+    virtual double GetSelfWeightCoeff() const { return 0.0; }
+    virtual double GetBotLinePosLineAngle(double distance) const {
+        (void)distance;
+        return 0.0;
+    }
+    // Plate names by section name of the component's steel sections; the
+    // base has none and empties the map.
+    virtual void GetSteelSectionPlateNames(std::map<CString, std::vector<CString>>& names) const { names.clear(); }
+    // The material references the component itself holds, in order. Most
+    // kinds hold none: their materials live in their sections.
+    virtual std::vector<VND_MatInfo> GetUsedMaterials() const { return {}; }
+
+    // A new deep copy of the same class; null when the class cannot be
+    // created or is no component.
+    CVND_Component* Clone() const;
+    // The table entry's modified flag; 1 without an entry. Resetting clears
+    // it and does nothing without an entry.
+    int GetMCompMoFlag() const;
+    void ResetMCompMoFlag();
+    // The design object's part of a table entry's cache: a presence flag and,
+    // when present, the cache form. A stored entry flagged present while the
+    // entry has no design object raises the archive's error: skipping it
+    // would take every later entry from the wrong place.
+    static void SerializeCacheEntry(CArchive& ar, CVND_Component* component);
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
@@ -65,6 +141,10 @@ public:
     void set_id(unsigned id) { m_nID = id; }
     CString check_type() const { return m_strCheckType; }
     void set_check_type(const CString& checkType) { m_strCheckType = checkType; }
+    // Restores every back-link and id link: the instances' model and
+    // component, the owner of every node and element, the nodes' section
+    // links from their id lists and the elements' node and section links.
+    void SetComponentPointer();
 
     // Stores the instance under the id, which it takes as its own, and links
     // it to this component and its model; an instance held under that id is
@@ -72,25 +152,69 @@ public:
     void SetSectionInst(unsigned id, std::unique_ptr<CVND_SectionInst> section);
     // Null when the id is absent or holds no instance.
     CVND_SectionInst* GetSectionInst(unsigned id) const;
+    // Appends a node or element the component owns from then on.
+    CVND_CompNode* AddCompNode(std::unique_ptr<CVND_CompNode> node);
+    CVND_CompElement* AddCompElement(std::unique_ptr<CVND_CompElement> element);
+    void ClearCompNodes();
+    void ClearCompElements();
     void ClearCompSections();
 
-    // The component node of that id; null when the component has none.
-    CVND_CompNode* GetCompNode(unsigned id);
-    const CVND_CompNode* GetCompNode(unsigned id) const;
+    // The node of that id: through the id index, then the node at place
+    // id - 1 when it has that id, then a search; null when none.
+    CVND_CompNode* GetCompNode(unsigned id) const;
+    // The element's left node (side non-zero) or right node (side 0).
+    CVND_CompNode* GetCompNode(const CVND_CompElement& element, int side) const;
     // The component element of that id; null when the component has none.
-    const CVND_CompElement* GetCompElement(unsigned id) const;
+    CVND_CompElement* GetCompElement(unsigned id) const;
+    // The element between the two consecutive nodes that bracket the
+    // distance (within 0.001), with the relative place along it clamped to
+    // 0..1; null when no pair brackets it or the pair coincides.
+    CVND_CompElement* GetCompElement(double& relative, double distance) const;
+    // All nodes in order.
+    void GetNodeList(std::vector<CVND_CompNode*>& nodes) const;
+    // The cached construction segments with their elements; ids that name
+    // no element are left out.
+    void GetConsElement(std::vector<ConsElements>& segments) const;
+    // The node of that feature name: through the feature index, else the
+    // first node in order that has it; null when none.
+    CVND_CompNode* GetCompNodeByFeature(const CString& featureName) const;
 
     CString m_strName;
-    // The component's nodes by id, generated by the installation.
-    std::map<unsigned, CVND_CompNode> m_mapCompNode;
-    // The component's elements in order, generated by the installation.
-    std::vector<CVND_CompElement> m_vecCompElement;
-    // Generated by the installation, keyed by the instances' ids.
+    std::vector<CVND_ConsElementsLoadAge> m_vecConsElementsLoadAge;
+    // Generated by the installation, in order along the component. The node
+    // indexes point into the node list: replace or empty it through
+    // ClearCompNodes (or a stored form), never by hand, once they are built.
+    std::vector<std::unique_ptr<CVND_CompNode>> m_vecCompNode;
+    std::vector<std::unique_ptr<CVND_CompElement>> m_vecCompElement;
+    // Generated by the installation, keyed by the instances' ids; a key may
+    // hold no instance.
     std::map<unsigned, std::unique_ptr<CVND_SectionInst>> m_mapCompSection;
+    std::vector<CVND_ConsElements> m_vecConsElements;
     CString m_strCheckType;
+    CVND_ComponentSetting m_Setting;
 
 protected:
+    // For installing kinds: registers the entry's name, its nodes' feature
+    // names and its segments' names with the model; nothing without a model
+    // or an entry.
+    void BuildNames();
+    // Rebuilds the id and feature indexes of the nodes; a later node with an
+    // id or (for curve components and main cables) a feature name already
+    // indexed replaces the earlier one, a repeated feature name reported.
+    void BuildNodeIndexMap();
+    // The nodes, elements, section instances and construction-segment
+    // cache in their cache form, without the version and trailer around
+    // them; reading replaces them and links them.
+    void SerializeGeneratedData(CArchive& ar);
+
     CVNM_SynModel* m_pModel = nullptr;
     CVNM_Component* m_pMComponent = nullptr;
     unsigned m_nID = 0;
+
+private:
+    void CopyGeneratedData(const CVND_Component& other);
+    void ClearNodeIndexMaps();
+
+    std::unordered_map<std::string, CVND_CompNode*> m_mapFeatureNode;
+    std::unordered_map<unsigned, CVND_CompNode*> m_mapIdNode;
 };

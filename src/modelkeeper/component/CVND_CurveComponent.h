@@ -23,12 +23,6 @@ public:
     void Install(const VnModelPreprocessingOptions& options) override;
     // The centre-line cache comes with the control-line geometry.
     virtual void UpdateCenterlineCacheData() {}
-    // A length of the component of the given kind (2 along its axis); 0
-    // until the component's geometry is built.
-    virtual double GetLength(int lengthKind) const {
-        (void)lengthKind;
-        return 0.0;
-    }
 
     // The spans of the component's group (the component alone outside any
     // group), components taken in table order, bounded by the support and

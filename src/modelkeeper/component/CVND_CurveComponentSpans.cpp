@@ -42,7 +42,7 @@ std::vector<const CVND_CurveComponent*> GroupMembers(CVNM_SynModel& model, const
 // The component's nodes along it.
 std::vector<const CVND_CompNode*> NodesInOrder(const CVND_Component& component) {
     std::vector<const CVND_CompNode*> nodes;
-    for (const auto& [id, node] : component.m_mapCompNode) nodes.push_back(&node);
+    for (const auto& node : component.m_vecCompNode) nodes.push_back(node.get());
     std::stable_sort(nodes.begin(), nodes.end(),
                      [](const CVND_CompNode* a, const CVND_CompNode* b) { return a->m_xStart < b->m_xStart; });
     return nodes;

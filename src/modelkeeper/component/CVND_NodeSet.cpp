@@ -11,11 +11,26 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CArchive.h"
+#include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
 
 constexpr int kVersion = 2;
+// Node names are separated by blanks, commas and semicolons.
+constexpr const char* kNameSeparators = " ,;";
+
+CString PieceAt(const std::vector<CString>& pieces, size_t index) {
+    return index < pieces.size() ? pieces[index] : CString();
+}
+
+// "text|kind": the text before the bar, the number at the start of what
+// follows it (0 when none).
+void SplitFlagged(const CString& piece, CString& text, int& kind) {
+    const std::vector<CString> parts = string_tools::split_string(piece, "|");
+    text = PieceAt(parts, 0);
+    kind = std::atoi(PieceAt(parts, 1).GetString());
+}
 
 }  // namespace
 
@@ -50,28 +65,141 @@ void CVND_NodeSet::FromJsonValue(const Json::Value& value) {
     m_strExpression = JsonText(value.get("m_strExpression", ""));
 }
 
-CVNM_Component* CVND_NodeSet::GetComponent(const CVNM_ComponentTable* table, const CString& message) const {
-    CVNM_Component* component = table ? table->GetComponent(m_strComponentName, m_nComponentID) : nullptr;
-    if (!component && !message.IsEmpty())
-        VnHostMessage(hostlink::kMessageError, "%s: 构件\"%s\"不存在", message.GetString(),
-                      m_strComponentName.GetString());
+CString CVND_NodeSet::GetComponentName() const {
+    if (!m_strComponentName.IsEmpty()) return m_strComponentName;
+    CString component, part, nodes;
+    int nodeKind = 0;
+    int partKind = 0;
+    SplitExpression(component, part, nodes, nodeKind, partKind);
     return component;
 }
 
-CVND_CompNode* CVND_NodeSet::GetFirstNode(const CVNM_ComponentTable* table, const CString& message) const {
-    CVNM_Component* entry = GetComponent(table, message);
-    CVND_Component* component = entry ? entry->GetComponent() : nullptr;
-    if (!component) return nullptr;
-    // Node numbers only: looking nodes up by feature name needs the
-    // component's feature table.
-    CVND_CompNode* node = nullptr;
-    if (!m_bFeatureName && !m_vecNodeName.empty()) {
-        char* end = nullptr;
-        const unsigned long number = std::strtoul(m_vecNodeName.front().GetString(), &end, 10);
-        if (end && *end == '\0') node = component->GetCompNode(static_cast<unsigned>(number));
+void CVND_NodeSet::SetExpression(const CString& component, const CString& part, const CString& nodes, int nodeKind,
+                                 int partKind) {
+    m_strExpression.Format("%s@%s|%d@%s|%d", component.GetString(), part.GetString(), partKind, nodes.GetString(),
+                           nodeKind);
+    m_strDisplay.Format("构件\"%s\"%s\"%s\"节点[%s(%s)]", component.GetString(), partKind == 1 ? "块" : "段",
+                        part.GetString(), nodes.GetString(), nodeKind == 1 ? "特征名" : "序号");
+    m_strComponentName = component;
+    m_strSegmentName = part;
+    m_strNodeList = nodes;
+    m_bFeatureName = nodeKind;
+    m_nBlockType = partKind;
+    m_vecNodeName = string_tools::split_string(nodes, kNameSeparators);
+}
+
+void CVND_NodeSet::SplitExpression(CString& component, CString& part, CString& nodes, int& nodeKind,
+                                   int& partKind) const {
+    if (!m_strComponentName.IsEmpty()) {
+        component = m_strComponentName;
+        part = m_strSegmentName;
+        nodes = m_strNodeList;
+        nodeKind = m_bFeatureName;
+        partKind = m_nBlockType;
+        return;
     }
-    if (!node && !message.IsEmpty())
-        VnHostMessage(hostlink::kMessageError, "%s: 构件\"%s\"中找不到节点", message.GetString(),
-                      m_strComponentName.GetString());
-    return node;
+    const std::vector<CString> pieces = string_tools::split_string(m_strExpression, "@");
+    component = PieceAt(pieces, 0);
+    SplitFlagged(PieceAt(pieces, 1), part, partKind);
+    SplitFlagged(PieceAt(pieces, 2), nodes, nodeKind);
+}
+
+CVNM_Component* CVND_NodeSet::GetComponent(const CVNM_ComponentTable* table, const CString& prefix) const {
+    if (!table) return nullptr;
+    CString component, part, nodes;
+    int nodeKind = 0;
+    int partKind = 0;
+    SplitExpression(component, part, nodes, nodeKind, partKind);
+    if (component.IsEmpty() && part.IsEmpty() && nodes.IsEmpty()) {
+        VnHostMessage(hostlink::kMessageError, "%s,节点为空，请检查输入。", prefix.GetString());
+        return nullptr;
+    }
+    if (component.IsEmpty() && nodes.IsEmpty()) {
+        VnHostMessage(hostlink::kMessageError, "%s,%s不正确。", prefix.GetString(), GetUserExpression().GetString());
+        return nullptr;
+    }
+    CVNM_Component* entry = table->GetComponent(component, m_nComponentID);
+    if (!entry)
+        VnHostMessage(hostlink::kMessageError, "%s：构件\"%s\"不存在,%s。", prefix.GetString(), component.GetString(),
+                      GetUserExpression().GetString());
+    return entry;
+}
+
+void CVND_NodeSet::GetNodeList(std::vector<CVND_CompNode*>& nodes, const CVNM_ComponentTable* table,
+                               const CString& prefix) const {
+    nodes.clear();
+    if (!table) {
+        VnHostMessage(hostlink::kMessageError, "%s：构件表为空。", prefix.GetString());
+        return;
+    }
+    CString componentName, part, nodeText;
+    int nodeKind = 0;
+    int partKind = 0;
+    SplitExpression(componentName, part, nodeText, nodeKind, partKind);
+    if (componentName.IsEmpty()) return;
+    const CString user = GetUserExpression();
+    CVNM_Component* entry = table->GetComponent(componentName, m_nComponentID);
+    CVND_Component* component = entry ? entry->GetComponent() : nullptr;
+    if (!component) {
+        VnHostMessage(hostlink::kMessageError, entry ? "%s：%s的构件\"%s\"的数据不存在。" : "%s：%s的构件\"%s\"不存在。",
+                      prefix.GetString(), user.GetString(), componentName.GetString());
+        return;
+    }
+    if (!part.IsEmpty()) {
+        // Segments and block instances come with their classes: no part can
+        // be found yet.
+        VnHostMessage(hostlink::kMessageError,
+                      partKind == 1 ? "%s：表达式的\"%s\"构件\"%s\"的块\"%s\"不存在。"
+                                    : "%s：表达式的\"%s\"构件\"%s\"的段\"%s\"不存在。",
+                      prefix.GetString(), user.GetString(), componentName.GetString(), part.GetString());
+        return;
+    }
+    std::vector<CVND_CompNode*> candidates;
+    component->GetNodeList(candidates);
+    if (nodeText.IsEmpty()) {
+        nodes = candidates;
+    } else if (nodeKind != 0) {
+        SelectByFeature(*component, candidates, nodeKind, nodeText, nodes);
+    } else {
+        for (int number : string_tools::CalQVNumber(nodeText)) {
+            if (CVND_CompNode* node = component->GetCompNode(static_cast<unsigned>(number))) nodes.push_back(node);
+        }
+    }
+    if (nodes.empty())
+        VnHostMessage(hostlink::kMessageError, "%s：%s找不到对应的节点。", prefix.GetString(), user.GetString());
+}
+
+void CVND_NodeSet::SelectByFeature(const CVND_Component& component, const std::vector<CVND_CompNode*>& candidates,
+                                   int nodeKind, const CString& nodeText, std::vector<CVND_CompNode*>& nodes) const {
+    if (nodeKind != 1) {
+        VnHostMessage(hostlink::kMessageError, "当前版本的节点选择仅支持特征名");
+    } else {
+        const std::vector<CString> names =
+            m_vecNodeName.empty() ? string_tools::split_string(nodeText, kNameSeparators) : m_vecNodeName;
+        for (const CString& name : names) {
+            if (CVND_CompNode* node = component.GetCompNodeByFeature(name)) nodes.push_back(node);
+        }
+    }
+    if (!nodes.empty() || candidates.empty()) return;
+    // "L" and "R" name the ends of the candidates; on a stay cable a cable
+    // name before them picks that cable's nodes first.
+    const std::vector<CString> pieces = string_tools::split_string(nodeText, ".");
+    std::vector<CVND_CompNode*> ends = candidates;
+    CString end = pieces.empty() ? CString() : pieces.back();
+    if (component.GetComponentType() == COMPONENT_DERRICK) {
+        if (pieces.size() != 2) return;
+        ends.clear();
+        for (CVND_CompNode* node : candidates) {
+            if (node->m_strCableName == pieces[0]) ends.push_back(node);
+        }
+        if (ends.size() < 2) return;
+    }
+    if (end == "L") nodes.push_back(ends.front());
+    if (end == "R") nodes.push_back(ends.back());
+}
+
+CVND_CompNode* CVND_NodeSet::GetFirstNode(const CVNM_ComponentTable* table, const CString& prefix) const {
+    std::vector<CVND_CompNode*> nodes;
+    GetNodeList(nodes, table, prefix);
+    return nodes.empty() ? nullptr : nodes.front();
 }

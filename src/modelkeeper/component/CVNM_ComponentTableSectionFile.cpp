@@ -50,7 +50,7 @@ void CVNM_ComponentTable::ExportSectionFile(const CString& componentName, const 
     // holds yet; so they add no number.
     std::sort(numbers.begin(), numbers.end());
     numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
-    const int nodeCount = static_cast<int>(design->m_mapCompNode.size());
+    const int nodeCount = static_cast<int>(design->m_vecCompNode.size());
     CGraph graph;
     for (const int number : numbers) {
         if (number <= 0 || number > nodeCount) {

@@ -69,8 +69,10 @@ void CVNM_SynModel::FillHingeInfo() {
             const CVND_CompNode* node = hinge.m_Position.GetFirstNode(&m_ComponentTable, message);
             if (!component || !node) continue;
             std::vector<unsigned>& marks = m_mapPlasticHinge[component->id()];
-            for (const int side : {0, 1}) {
-                if (node->GetCompElement(side) != 0) marks.push_back(node->GetCompElement(side));
+            // The elements on both sides of the hinge's node.
+            const std::vector<unsigned>& elements = node->m_vecCompElement;
+            for (size_t side = 0; side < elements.size() && side < 2; ++side) {
+                if (elements[side] != 0) marks.push_back(elements[side]);
             }
         }
         for (const CVND_PushOver& pushOver : stage.m_vecPushOver) {

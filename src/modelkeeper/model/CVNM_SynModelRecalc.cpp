@@ -240,9 +240,9 @@ void CVNM_SynModel::InstallCurveComponentValues() {
         if (!curve) continue;
         double startX = 0.0;
         double endX = 0.0;
-        if (!curve->m_mapCompNode.empty()) {
-            startX = curve->m_mapCompNode.begin()->second.GetRealXStart();
-            endX = curve->m_mapCompNode.rbegin()->second.GetRealXStart();
+        if (!curve->m_vecCompNode.empty()) {
+            startX = curve->m_vecCompNode.front()->GetRealXStart();
+            endX = curve->m_vecCompNode.back()->GetRealXStart();
         } else if (curve->GetComponentType() == COMPONENT_CURVE) {
             endX = curve->GetLength(2);
         }

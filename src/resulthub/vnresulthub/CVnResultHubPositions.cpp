@@ -44,8 +44,8 @@ constexpr double kSupportZoneShare = 0.2;
 
 std::vector<const CVND_CompNode*> SupportsInOrder(const CVND_Component& component) {
     std::vector<const CVND_CompNode*> supports;
-    for (const auto& [id, node] : component.m_mapCompNode) {
-        if (node.IsZZ()) supports.push_back(&node);
+    for (const auto& node : component.m_vecCompNode) {
+        if (node->IsZZ()) supports.push_back(node.get());
     }
     std::stable_sort(supports.begin(), supports.end(),
                      [](const CVND_CompNode* a, const CVND_CompNode* b) { return a->m_xStart < b->m_xStart; });
@@ -68,14 +68,14 @@ std::vector<double> SpanZoneBoundaries(const std::vector<const CVND_CompNode*>& 
 }
 
 // The id of the node whose position lies nearest the target; 0 without
-// nodes. Of equally near nodes the first in id order.
+// nodes. Of equally near nodes the first in the component's order.
 unsigned NearestNode(const CVND_Component& component, double target) {
     unsigned nearest = 0;
     double distance = 0;
-    for (const auto& [id, node] : component.m_mapCompNode) {
-        const double gap = std::fabs(node.m_xStart - target);
+    for (const auto& node : component.m_vecCompNode) {
+        const double gap = std::fabs(node->m_xStart - target);
         if (nearest == 0 || gap < distance) {
-            nearest = id;
+            nearest = node->m_nID;
             distance = gap;
         }
     }
@@ -86,10 +86,10 @@ unsigned NearestNode(const CVND_Component& component, double target) {
 // order, that starts (or ends) at the node; 0 when there is none.
 int KeyElement(const _CompFemModel& model, unsigned node, bool starts) {
     if (node == 0) return 0;
-    for (const CVND_CompElement& element : model.m_pComponent->m_vecCompElement) {
-        if ((starts ? element.m_LeftNode : element.m_RightNode) != node) continue;
+    for (const auto& element : model.m_pComponent->m_vecCompElement) {
+        if ((starts ? element->m_LeftNode : element->m_RightNode) != node) continue;
         for (const CVNF_Element* femElement : model.m_vecElement) {
-            if (femElement->GetCompElementID() == element.GetID()) return static_cast<int>(femElement->GetFemID());
+            if (femElement->GetCompElementID() == element->GetID()) return static_cast<int>(femElement->GetFemID());
         }
         return 0;
     }

@@ -1,0 +1,103 @@
+#include "modelkeeper/component/VnCompNodeData.h"
+
+#include <json/value.h>
+
+#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/core/VnCompare.h"
+#include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/section/SectionRecordArchive.h"
+
+namespace {
+
+constexpr int kVersion = 6;
+constexpr double kSameTolerance = 1e-6;
+
+// A direction as its three components, in the order x, y, z.
+void SerializeVector(CArchive& ar, CQVMathLib2::Vector3d& vector) {
+    SerializeFields(ar, vector.x, vector.y, vector.z);
+}
+
+bool IsSameVector(const CQVMathLib2::Vector3d& a, const CQVMathLib2::Vector3d& b) {
+    return IsSameDouble(a.x, b.x, kSameTolerance) && IsSameDouble(a.y, b.y, kSameTolerance) &&
+           IsSameDouble(a.z, b.z, kSameTolerance);
+}
+
+}  // namespace
+
+void VnCompNodeData::Serialize(CArchive& ar) {
+    const int version = SerializeVersion(ar, kVersion);
+    SerializeFields(ar, m_strPos, m_sFeatureName, m_sConsStageName, m_sConsStageName2, m_strJointFlag,
+                    m_strBorderFlag, m_strOutputFlag);
+    SerializeFields(ar, m_bSpanLine, m_bMomentDisCount, m_dSuppordWidth, m_dSuppordWidth2, m_nRowSwitch,
+                    m_bLocCoordSys);
+    SerializeDblPoint(ar, m_ptLocOrigin);
+    SerializeVector(ar, m_vLocAxisX);
+    SerializeVector(ar, m_vLocAxisY);
+    SerializeFields(ar, m_nXBFlag, m_strSectVarName, m_nConsDirection, m_nBlockMirrorX, m_vecSectPosVariable);
+    SerializeFields(ar, m_strLeftSection, m_strRightSection, m_nFitMode);
+    SerializeFields(ar, m_dPos, m_bInBlockL, m_bInBlockR, m_strAuxText);
+    if (version >= 5) SerializeFields(ar, m_strSectComponent);
+    // The deduction comes before its side, as the first stored rows had it.
+    SerializeFields(ar, m_dBlockPos, m_bBlockMirror, m_dWeightDeduct, m_dWeightSide);
+    SerializeFields(ar, m_strLeftSectPos, m_strRightSectPos, m_nRowNo);
+    if (version >= 2) SerializeFields(ar, m_nLeftSectionID, m_nRightSectionID, m_nAuxInt1, m_nAuxInt2);
+    if (version >= 3) SerializeFields(ar, m_dAuxValue);
+    if (version >= 4) SerializeFields(ar, m_dLeftBeta, m_dRightBeta);
+    if (version >= 6) SerializeFields(ar, m_vecPolyPoint);
+}
+
+void VnCompNodeData::ToJsonValue(Json::Value& value) const {
+    value["m_strPos"] = m_strPos.GetString();
+    value["m_sFeatureName"] = m_sFeatureName.GetString();
+    value["m_sConsStageName"] = m_sConsStageName.GetString();
+    value["m_strJointFlag"] = m_strJointFlag.GetString();
+    value["m_strBorderFlag"] = m_strBorderFlag.GetString();
+    value["m_strOutputFlag"] = m_strOutputFlag.GetString();
+    value["m_bSpanLine"] = m_bSpanLine;
+    value["m_bMomentDisCount"] = m_bMomentDisCount;
+    value["m_dSuppordWidth"] = m_dSuppordWidth;
+    value["m_dPos"] = m_dPos;
+}
+
+void VnCompNodeData::FromJsonValue(const Json::Value& value) {
+    m_strPos = JsonText(value.get("m_strPos", ""));
+    m_sFeatureName = JsonText(value.get("m_sFeatureName", ""));
+    m_sConsStageName = JsonText(value.get("m_sConsStageName", ""));
+    m_strJointFlag = JsonText(value.get("m_strJointFlag", ""));
+    m_strBorderFlag = JsonText(value.get("m_strBorderFlag", ""));
+    m_strOutputFlag = JsonText(value.get("m_strOutputFlag", ""));
+    m_bSpanLine = value["m_bSpanLine"].asInt();
+    m_bMomentDisCount = value["m_bMomentDisCount"].asInt();
+    m_dSuppordWidth = value["m_dSuppordWidth"].asDouble();
+    m_dPos = value["m_dPos"].asDouble();
+}
+
+bool VnCompNodeData::IsDataSame(const VnCompNodeData& other) const {
+    const bool textsSame =
+        m_strPos == other.m_strPos && m_sFeatureName == other.m_sFeatureName &&
+        m_sConsStageName == other.m_sConsStageName && m_sConsStageName2 == other.m_sConsStageName2 &&
+        m_strJointFlag == other.m_strJointFlag && m_strBorderFlag == other.m_strBorderFlag &&
+        m_strOutputFlag == other.m_strOutputFlag && m_strSectVarName == other.m_strSectVarName &&
+        m_strLeftSection == other.m_strLeftSection && m_strRightSection == other.m_strRightSection &&
+        m_strLeftSectPos == other.m_strLeftSectPos && m_strRightSectPos == other.m_strRightSectPos &&
+        m_strAuxText == other.m_strAuxText && m_strSectComponent == other.m_strSectComponent;
+    const bool integersSame =
+        m_bSpanLine == other.m_bSpanLine && m_bMomentDisCount == other.m_bMomentDisCount &&
+        m_nRowSwitch == other.m_nRowSwitch && m_bLocCoordSys == other.m_bLocCoordSys &&
+        m_nXBFlag == other.m_nXBFlag && m_nConsDirection == other.m_nConsDirection &&
+        m_nBlockMirrorX == other.m_nBlockMirrorX && m_nFitMode == other.m_nFitMode &&
+        m_bInBlockL == other.m_bInBlockL && m_bInBlockR == other.m_bInBlockR &&
+        m_bBlockMirror == other.m_bBlockMirror && m_nLeftSectionID == other.m_nLeftSectionID &&
+        m_nRightSectionID == other.m_nRightSectionID && m_nAuxInt1 == other.m_nAuxInt1 &&
+        m_nAuxInt2 == other.m_nAuxInt2;
+    const double doubles[][2] = {{m_dSuppordWidth, other.m_dSuppordWidth}, {m_dSuppordWidth2, other.m_dSuppordWidth2},
+                                 {m_dWeightSide, other.m_dWeightSide},     {m_dWeightDeduct, other.m_dWeightDeduct},
+                                 {m_dAuxValue, other.m_dAuxValue},         {m_dBlockPos, other.m_dBlockPos},
+                                 {m_dLeftBeta, other.m_dLeftBeta},         {m_dRightBeta, other.m_dRightBeta}};
+    for (const auto& pair : doubles) {
+        if (!IsSameDouble(pair[0], pair[1], kSameTolerance)) return false;
+    }
+    return textsSame && integersSame && IsSamePoint3(m_ptLocOrigin, other.m_ptLocOrigin) &&
+           IsSameVector(m_vLocAxisX, other.m_vLocAxisX) && IsSameVector(m_vLocAxisY, other.m_vLocAxisY) &&
+           IsSameRecordList(m_vecSectPosVariable, other.m_vecSectPosVariable);
+}

@@ -2,6 +2,7 @@
 // A component laid along a control line: girders, piers, arch ribs.
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVND_CurveCompGeneral.h"
+#include "curveworks/curves/CVND_Curve.h"
 
 class CVND_CurveComponent : public CVND_Component {
     DECLARE_DYNCREATE(CVND_CurveComponent)
@@ -36,4 +37,7 @@ public:
     bool IsCompositeBeam() const;
 
     CVND_CurveCompGeneral m_General;
+    // The centre line in global coordinates; stations along the component
+    // are distances along it.
+    CVND_Curve m_CenterLine;
 };

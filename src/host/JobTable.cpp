@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "host/AddModelJob.h"
+#include "host/ComponentsJob.h"
 #include "host/DemoJob.h"
 #include "host/DesignCodeJobs.h"
 #include "host/ExportXmlJob.h"
@@ -45,6 +46,9 @@ const Job kJobs[] = {
      RunLoadCasesJob},
     {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
     {"materials", "FILE.vnr MODEL", "list a model's material definitions with their materials' values", 2, 2, RunMaterialsJob},
+    {"components", "FILE.vnr MODEL [NAME]",
+     "list a model's components with their kind and node, element and section counts, or NAME's parts", 2, 3,
+     RunComponentsJob},
     {"export-xml", "FILE.vnr MODEL [NAME]", "write a model's XML summary into its result folder", 2, 3, RunExportXmlJob},
     {"section", "TEMPLATE.json [--at X] [--stages] [--dxf OUT.dxf]",
      "instance a section template given as JSON at X mm, print its properties (with --stages those of its "

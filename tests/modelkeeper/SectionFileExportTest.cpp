@@ -135,13 +135,14 @@ TEST_F(SectionFileTest, NodesAreDrawnSortedOnceWithTheirSidesOnLayersOfTheirOwn)
         int side;
         std::vector<std::string> layers;
     } const cases[] = {
-        // Node 1 draws its right side and keeps the right side for the
-        // nodes after it; node 5, the last, draws its left side.
-        {"3,1,3", 0, {"0", "1_R", "3_R"}},
+        // Node 1 draws its right side, node 5, the last, its left side;
+        // every other node follows the caller's flag, whatever came before.
+        {"3,1,3", 0, {"0", "1_R", "3_L"}},
         {"3", 0, {"0", "3_L"}},
         {"3", 1, {"0", "3_R"}},
         {"3-5", 0, {"0", "3_L", "4_L", "5_L"}},
-        {"1-5", 0, {"0", "1_R", "3_R", "4_R", "5_L"}},
+        {"1-5", 0, {"0", "1_R", "3_L", "4_L", "5_L"}},
+        {"1-5", 1, {"0", "1_R", "3_R", "4_R", "5_L"}},
         // A node without instances is left out; one instance serves both.
         {"2,4", 1, {"0", "4_R"}},
         {"", 0, {"0"}},
@@ -208,7 +209,7 @@ TEST(SectionFileExport, TheProjectWritesEveryFileItsModelsList) {
     WriteBytes(modelFolder + "\\exportsect.txt", "主梁;;3,1;0;截面.dxf\n");
     db.DirectGetProject()->TestExportDataFile();
     const CString output = modelFolder + "\\截面.dxf";
-    EXPECT_EQ(ReadDrawing(codepage::ToFsPath(output)).m_vecLayer, (std::vector<std::string>{"0", "1_R", "3_R"}));
+    EXPECT_EQ(ReadDrawing(codepage::ToFsPath(output)).m_vecLayer, (std::vector<std::string>{"0", "1_R", "3_L"}));
     EXPECT_TRUE(sink.Contains(hostlink::kMessageInformation, "导出文件: " + output));
     db.Clear();
 }

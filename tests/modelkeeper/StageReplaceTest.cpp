@@ -94,8 +94,8 @@ TEST_F(StageReplaceTest, AChainOfRenamesIsReplayedOnceFromTheFirstToTheLastName)
 }
 
 TEST_F(StageReplaceTest, RenameRecordsOfComponentsAreEmptiedEvenWhenNothingChanges) {
-    m_component->m_mapNodeFeatureNames["支点"] = {"支点"};
-    m_component->m_mapConsNames["1"] = {"段1", "段2"};
+    m_component->m_mapNodeFeatureNames[3] = {"支点"};
+    m_component->m_mapConsNames[{1, 2}] = {"段1", "段2"};
     m_model.AutoReplaceStageSelectObjects();
     EXPECT_TRUE(m_component->m_mapNodeFeatureNames.empty());
     EXPECT_TRUE(m_component->m_mapConsNames.empty());

@@ -11,6 +11,7 @@
 
 #include "ProjectTestSupport.h"
 #include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/CVNM_ComponentTable.h"
 #include "modelkeeper/fem/CVND_SynModel.h"
 #include "modelkeeper/model/CVNM_GlobalDrawSetting.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -129,7 +130,13 @@ TEST_F(ModelFilesTest, EveryModelKindReopensWithItsArchiveAndCache) {
     AddSeismicWaveAndTransLoadModels();
     ASSERT_EQ(Db().SaveFile(Path("工程.vnr"), false, false), 1);
     // A read model counts as modified whatever its file held.
-    for (const char* name : {"主桥", "引桥"}) Model(name)->SetModifiedFlag(1);
+    // So does a read component entry, until its cache restores what its
+    // installation made.
+    for (const char* name : {"主桥", "引桥"}) {
+        Model(name)->SetModifiedFlag(1);
+        CVNM_ComponentTable& components = Model(name)->GetComponentTable();
+        for (int position = 0; position < components.size(); ++position) components[position]->SetModifiedFlag(1);
+    }
     const std::vector<Bytes> entries = EntryBytes();
     ASSERT_EQ(entries.size(), 4u);
     const std::vector<std::string> kinds = EntryKinds();

@@ -4,6 +4,7 @@
 
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVND_CurveCompGeneral.h"
+#include "curveworks/curves/CVND_Curve.h"
 
 namespace Vn {
 struct VnVerSteel;
@@ -41,4 +42,7 @@ public:
     virtual void GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out, bool sideParts) const;
 
     CVND_CurveCompGeneral m_General;
+    // The centre line in global coordinates; stations along the component
+    // are distances along it.
+    CVND_Curve m_CenterLine;
 };

@@ -134,7 +134,6 @@ double CVND_CurveComponent::GetSpan(const CVND_CompElement* element, bool* canti
 
 bool CVND_CurveComponent::IsCompositeBeam() const {
     if (m_General.m_strCompTemplate.IsEmpty() || !m_pModel) return false;
-    CString context;
-    const CVNM_CompTemplate* component = m_pModel->m_CompTemplateTable.GetCompTemplate(m_General.m_strCompTemplate, context);
+    const CVNM_CompTemplate* component = m_pModel->m_CompTemplateTable.GetCompTemplate(m_General.m_strCompTemplate, GetName());
     return component != nullptr && component->m_bCompositeBeam != 0;
 }

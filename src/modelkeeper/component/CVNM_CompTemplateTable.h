@@ -1,7 +1,7 @@
 #pragma once
 // The model's table of component templates, its child "m_CompTemplateTable".
-// The templates, their defaults and the stored form come with the
-// components.
+// A new table, and one that is empty after loading, holds the default
+// templates of the application's "default.csv".
 #include "modelkeeper/core/CVNMTableObject.h"
 
 class CVNM_CompTemplate;
@@ -13,7 +13,16 @@ public:
     CVNM_CompTemplateTable() = default;
     ~CVNM_CompTemplateTable() override = default;
 
-    // The template of that name (exact text); null when there is none. The
-    // text is the caller's context and is not changed.
-    const CVNM_CompTemplate* GetCompTemplate(const CString& name, CString& text) const;
+    void Serialize(CArchive& ar) override;
+    // Replaces the content by the default templates; a missing or unreadable
+    // file leaves the table empty.
+    void Init() override;
+    // Reads the templates from a default file: the header row is skipped,
+    // every further row is one template.
+    void LoadDefaultFile(const CString& path);
+
+    // The first template of that name (exact text). An empty name is
+    // reported as detail, an unknown one as an error, both naming the
+    // component that asked; null then.
+    const CVNM_CompTemplate* GetCompTemplate(const CString& name, const CString& componentName) const;
 };

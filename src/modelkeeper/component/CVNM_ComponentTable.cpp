@@ -1,9 +1,14 @@
 #include "modelkeeper/component/CVNM_ComponentTable.h"
 
+#include <algorithm>
+
 #include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
+#include "platform/common/CompareTools.h"
 
 IMPLEMENT_SERIAL(CVNM_ComponentTable, CVNMTableObject, 1)
 
@@ -12,6 +17,19 @@ namespace {
 CVNM_Component* AsComponent(CVNMObject* entry) {
     return entry && entry->IsKindOf(RUNTIME_CLASS(CVNM_Component)) ? static_cast<CVNM_Component*>(entry)
                                                                     : nullptr;
+}
+
+CVND_Component* DesignOf(CVNMObject* entry) {
+    CVNM_Component* component = AsComponent(entry);
+    return component ? component->GetComponent() : nullptr;
+}
+
+// The length along the axis (length kind 2); only curve components have
+// a geometry that gives one.
+double AxisLength(const CVND_Component& design) {
+    constexpr int kAxisLength = 2;
+    const auto* curve = dynamic_cast<const CVND_CurveComponent*>(&design);
+    return curve ? curve->GetLength(kAxisLength) : 0.0;
 }
 
 bool IsRealId(unsigned id) { return id != 0 && id != 0xFFFFFFFFu; }
@@ -30,6 +48,16 @@ void CollectByKind(const std::vector<CVNMObject*>& entries, std::vector<CVNM_Com
 
 }  // namespace
 
+void CVNM_ComponentTable::Serialize(CArchive& ar) {
+    CVNMTableObject::Serialize(ar);
+    SerializeVersion(ar, 1);
+}
+
+void CVNM_ComponentTable::SerializeCacheData(CArchive& ar) {
+    CVNMTableObject::SerializeCacheData(ar);
+    SerializeVersion(ar, 1);
+}
+
 CVNM_Component* CVNM_ComponentTable::GetComponent(const CString& name, unsigned id) const {
     if (IsRealId(id)) {
         if (CVNM_Component* byId = AsComponent(GetObjectById(id))) return byId;
@@ -40,6 +68,36 @@ CVNM_Component* CVNM_ComponentTable::GetComponent(const CString& name, unsigned 
         if (component && component->GetName() == name) return component;
     }
     return nullptr;
+}
+
+CVNM_Component* CVNM_ComponentTable::GetComponent(const std::vector<CString>& names, double station) const {
+    std::vector<CVNM_Component*> chain;
+    GetComponentList(chain, names);
+    double end = 0.0;
+    for (CVNM_Component* component : chain) {
+        end += AxisLength(*component->GetComponent());
+        if (IsLessEqualEps(station, end)) return component;
+    }
+    return nullptr;
+}
+
+void CVNM_ComponentTable::GetComponentList(std::vector<CVNM_Component*>& out,
+                                           const std::vector<CString>& names) const {
+    out.clear();
+    const bool all = names.empty() || names.size() >= m_vecObject.size();
+    for (CVNMObject* entry : m_vecObject) {
+        const CVND_Component* design = DesignOf(entry);
+        if (!design) continue;
+        if (all || std::find(names.begin(), names.end(), design->GetName()) != names.end())
+            out.push_back(AsComponent(entry));
+    }
+}
+
+void CVNM_ComponentTable::GetAllComponents(std::unordered_map<std::string, CVNM_Component*>& out) const {
+    out.clear();
+    for (CVNMObject* entry : m_vecObject) {
+        if (const CVND_Component* design = DesignOf(entry)) out[design->GetName().str()] = AsComponent(entry);
+    }
 }
 
 void CVNM_ComponentTable::GetAllTypeComponent(std::vector<CVNM_Component*>& out, DComponentType kind) const {

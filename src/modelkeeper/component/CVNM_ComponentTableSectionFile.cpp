@@ -57,19 +57,18 @@ void CVNM_ComponentTable::ExportSectionFile(const CString& componentName, const 
             VnHostMessage(hostlink::kMessageError, "节点序号输入错误, 请输入1-%d范围的数字", nodeCount);
             return;
         }
-        if (number == nodeCount)
-            sideFlag = 0;
-        else if (number == 1)
-            sideFlag = 1;
+        // The ends have one side only; each number is judged on its own, so
+        // the first node does not turn the interior nodes after it.
+        const int side = number == nodeCount ? 0 : number == 1 ? 1 : sideFlag;
         const CVND_CompNode* node = design->GetCompNode(static_cast<unsigned>(number));
         if (!node) continue;
         const CString label = string_tools::num_to_string(number, 0);
-        if (number == 1 || sideFlag) {
+        if (number == 1 || side) {
             const CVND_SectionInst* right = node->GetSectionInst(kRightSide);
             if (!right) continue;
             DrawSection(graph, label + "_R", *right);
         }
-        if (number == nodeCount || sideFlag != 1) {
+        if (number == nodeCount || side != 1) {
             if (const CVND_SectionInst* left = node->GetSectionInst(kLeftSide)) DrawSection(graph, label + "_L", *left);
         }
     }

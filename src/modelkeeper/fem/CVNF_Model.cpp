@@ -98,6 +98,8 @@ std::unique_ptr<CVNF_Model> CVNF_Model::Clone() const {
 
 void CVNF_Model::CopyPartsFrom(const CVNF_Model& other) {
     if (&other == this) return;
+    m_mapCompNodeFemID = other.m_mapCompNodeFemID;
+    m_mapCompEleFemID = other.m_mapCompEleFemID;
     m_mapElement.clear();
     m_mapSection.clear();
     m_mapNode.clear();
@@ -128,4 +130,28 @@ void CVNF_Model::GetMomentAdjust(CVnMomentAdjust& adjust) const {
     // The support nodes of the components come with the component supports;
     // until then no component has one, and the adjustment holds none.
     adjust.m_vecInfo.clear();
+}
+
+CString CVNF_Model::ComponentObjectKey(const CString& componentName, unsigned id) {
+    CString key;
+    key.Format("%s@%u", componentName.GetString(), id);
+    return key;
+}
+
+namespace {
+
+unsigned FindFemID(const std::map<CString, unsigned>& ids, const CString& componentName, unsigned id) {
+    if (componentName.IsEmpty()) return 0;
+    const auto found = ids.find(CVNF_Model::ComponentObjectKey(componentName, id));
+    return found == ids.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+unsigned CVNF_Model::GetFemNodeID(const CString& componentName, unsigned nodeId) const {
+    return FindFemID(m_mapCompNodeFemID, componentName, nodeId);
+}
+
+unsigned CVNF_Model::GetFemElementID(const CString& componentName, unsigned elementId) const {
+    return FindFemID(m_mapCompEleFemID, componentName, elementId);
 }

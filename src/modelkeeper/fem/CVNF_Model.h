@@ -52,6 +52,18 @@ public:
     // id, which elements and sections lead back to; null at any missing link.
     CVND_Component* FindDesignComponent(const CString& name, unsigned id) const;
 
+    // The finite-element node and element generated for a component node or
+    // element, by the component's name and the object's id; 0 for an empty
+    // name or one the model did not generate.
+    unsigned GetFemNodeID(const CString& componentName, unsigned nodeId) const;
+    unsigned GetFemElementID(const CString& componentName, unsigned elementId) const;
+    // The key of those maps: name and id joined by "@".
+    static CString ComponentObjectKey(const CString& componentName, unsigned id);
+
+    // Finite-element ids by ComponentObjectKey, filled by the generation.
+    std::map<CString, unsigned> m_mapCompNodeFemID;
+    std::map<CString, unsigned> m_mapCompEleFemID;
+
     // Takes the node or element; one with an id already present replaces it.
     CVNF_Node* AddFemNode(std::unique_ptr<CVNF_Node> node);
     CVNF_Element* AddFemElement(std::unique_ptr<CVNF_Element> element);

@@ -200,8 +200,7 @@ int CVNM_SynModel::Check() {
             if (!curve) continue;
             const CString& templateName = curve->m_General.m_strCompTemplate;
             if (templateName.Find("空间") < 0 && templateName.Find("梁格") < 0) continue;
-            CString text;
-            const CVNM_CompTemplate* compTemplate = m_CompTemplateTable.GetCompTemplate(templateName, text);
+            const CVNM_CompTemplate* compTemplate = m_CompTemplateTable.GetCompTemplate(templateName, curve->GetName());
             if (!compTemplate || compTemplate->m_strElementKind != "梁单元") continue;
             VnHostMessage(kHostWarning, "模型中存在空间构件, 使用平面杆系进行计算可能有误, 在总体信息中修改模型类别");
             break;

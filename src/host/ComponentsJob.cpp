@@ -1,0 +1,102 @@
+#include "host/ComponentsJob.h"
+
+#include <cstdio>
+
+#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/section/CVND_SectionInst.h"
+#include "platform/afx/CodePage.h"
+#include "platform/common/StringTools.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace host {
+
+namespace {
+
+void PrintLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
+
+const char* KindName(DComponentType kind) {
+    switch (kind) {
+        case COMPONENT_BASE: return "构件";
+        case COMPONENT_CURVE: return "梁构件";
+        case COMPONENT_ELASTIC_LINK: return "弹性连接";
+        case COMPONENT_BASKET: return "挂篮";
+        case COMPONENT_BELLY_BAR: return "体外束";
+        case COMPONENT_CABLE_GROUP: return "索群";
+        case COMPONENT_DERRICK: return "斜拉索";
+        case COMPONENT_MAIN_CABLE: return "主缆";
+        case COMPONENT_SPACE_MAIN_CABLE: return "空间主缆";
+        case COMPONENT_CAP_PILE_FDN: return "承台桩基础";
+        case COMPONENT_USER_DEFINED: return "自定义构件";
+    }
+    return "未知类型";
+}
+
+CString Summary(const CVNM_Component& entry) {
+    const CVND_Component* design = entry.GetComponent();
+    CString line;
+    if (!design) {
+        line.Format("  %u %s [无设计对象]", entry.id(), entry.GetName().GetString());
+        return line;
+    }
+    line.Format("  %u %s [%s] 节点 %d  单元 %d  截面 %d", entry.id(), entry.GetName().GetString(),
+                KindName(design->GetComponentType()), static_cast<int>(design->m_mapCompNode.size()),
+                static_cast<int>(design->m_vecCompElement.size()), static_cast<int>(design->m_mapCompSection.size()));
+    return line;
+}
+
+void PrintDetails(const CVND_Component& design) {
+    for (const auto& [id, node] : design.m_mapCompNode) {
+        CString line;
+        line.Format("  节点 %u  位置 %s  单元 %u/%u", id, string_tools::num_to_string(node.m_xStart, 6).GetString(),
+                    node.GetCompElement(0), node.GetCompElement(1));
+        PrintLine(line);
+    }
+    for (const CVND_CompElement& element : design.m_vecCompElement) {
+        CString line;
+        line.Format("  单元 %u  节点 %u-%u", element.GetID(), element.m_LeftNode, element.m_RightNode);
+        PrintLine(line);
+    }
+    for (const auto& [id, section] : design.m_mapCompSection) {
+        CString line;
+        line.Format("  截面 %u%s", id, section ? "" : "  (空)");
+        PrintLine(line);
+    }
+}
+
+}  // namespace
+
+bool RunComponentsJob(const std::vector<CString>& arguments) {
+    CVNDataBase* db = GetWorkingDataBase();
+    if (db->OpenFile(arguments[0]) != 1) return false;
+    CVNM_SynModel* model = db->DirectGetProject()->GetModelByName(arguments[1]);
+    if (!model) {
+        vn_print_info(hostlink::kMessageError, "项目中没有模型\"%s\"", arguments[1].GetString());
+        return false;
+    }
+    const CVNM_ComponentTable& table = model->GetComponentTable();
+    if (arguments.size() < 3) {
+        CString count;
+        count.Format("模型: %s  构件: %d", model->GetName().GetString(), table.size());
+        PrintLine(count);
+        for (int position = 0; position < table.size(); ++position) {
+            if (const auto* entry = dynamic_cast<const CVNM_Component*>(table[position])) PrintLine(Summary(*entry));
+        }
+        return true;
+    }
+    const CVNM_Component* entry = table.GetComponent(arguments[2], 0);
+    if (!entry) {
+        vn_print_info(hostlink::kMessageError, "模型\"%s\"中没有构件\"%s\"", model->GetName().GetString(),
+                      arguments[2].GetString());
+        return false;
+    }
+    PrintLine(Summary(*entry));
+    if (entry->GetComponent()) PrintDetails(*entry->GetComponent());
+    return true;
+}
+
+}  // namespace host

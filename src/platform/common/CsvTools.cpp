@@ -1,0 +1,72 @@
+#include "platform/common/CsvTools.h"
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/afx/CodePage.h"
+
+namespace csv_tools {
+
+namespace {
+
+bool IsBlankRow(const std::vector<CString>& row) { return row.size() == 1 && row.front().IsEmpty(); }
+
+void EndRow(std::vector<std::vector<CString>>& rows, std::vector<CString>& row, std::string& cell, int option) {
+    row.emplace_back(cell);
+    cell.clear();
+    if (!(option == 1 && IsBlankRow(row))) rows.push_back(row);
+    row.clear();
+}
+
+}  // namespace
+
+void parse_csv_text(const std::string& text, std::vector<std::vector<CString>>& rows, int option) {
+    rows.clear();
+    std::vector<CString> row;
+    std::string cell;
+    bool quoted = false;
+    bool pending = false;  // something of the current line was read
+    for (std::size_t position = 0; position < text.size(); ++position) {
+        const char character = text[position];
+        pending = true;
+        if (quoted) {
+            if (character != '"') {
+                cell += character;
+            } else if (position + 1 < text.size() && text[position + 1] == '"') {
+                cell += '"';
+                ++position;
+            } else {
+                quoted = false;
+            }
+            continue;
+        }
+        if (character == '"' && cell.empty()) {
+            quoted = true;
+        } else if (character == ',') {
+            row.emplace_back(cell);
+            cell.clear();
+        } else if (character == '\r' || character == '\n') {
+            if (character == '\r' && position + 1 < text.size() && text[position + 1] == '\n') ++position;
+            EndRow(rows, row, cell, option);
+            pending = false;
+        } else {
+            cell += character;
+        }
+    }
+    if (pending) EndRow(rows, row, cell, option);
+}
+
+bool import_data_from_csv(const CString& path, std::vector<std::vector<CString>>& rows, int option) {
+    rows.clear();
+    std::ifstream file(codepage::ToFsPath(path), std::ios::binary);
+    if (!file) return false;
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) return false;
+    // A byte-order mark would otherwise stick to the first cell.
+    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
+    parse_csv_text(codepage::DecodeText(bytes), rows, option);
+    return true;
+}
+
+}  // namespace csv_tools

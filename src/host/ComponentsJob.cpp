@@ -44,21 +44,24 @@ CString Summary(const CVNM_Component& entry) {
         return line;
     }
     line.Format("  %u %s [%s] 节点 %d  单元 %d  截面 %d", entry.id(), entry.GetName().GetString(),
-                KindName(design->GetComponentType()), static_cast<int>(design->m_mapCompNode.size()),
+                KindName(design->GetComponentType()), static_cast<int>(design->m_vecCompNode.size()),
                 static_cast<int>(design->m_vecCompElement.size()), static_cast<int>(design->m_mapCompSection.size()));
     return line;
 }
 
+// 0 for no element.
+unsigned ElementId(const CVND_CompElement* element) { return element ? element->GetID() : 0; }
+
 void PrintDetails(const CVND_Component& design) {
-    for (const auto& [id, node] : design.m_mapCompNode) {
+    for (const auto& node : design.m_vecCompNode) {
         CString line;
-        line.Format("  节点 %u  位置 %s  单元 %u/%u", id, string_tools::num_to_string(node.m_xStart, 6).GetString(),
-                    node.GetCompElement(0), node.GetCompElement(1));
+        line.Format("  节点 %u  位置 %s  单元 %u/%u", node->GetID(), string_tools::num_to_string(node->m_xStart, 6).GetString(),
+                    ElementId(node->GetCompElement(0)), ElementId(node->GetCompElement(1)));
         PrintLine(line);
     }
-    for (const CVND_CompElement& element : design.m_vecCompElement) {
+    for (const auto& element : design.m_vecCompElement) {
         CString line;
-        line.Format("  单元 %u  节点 %u-%u", element.GetID(), element.m_LeftNode, element.m_RightNode);
+        line.Format("  单元 %u  节点 %u-%u", element->GetID(), element->m_LeftNode, element->m_RightNode);
         PrintLine(line);
     }
     for (const auto& [id, section] : design.m_mapCompSection) {

@@ -189,17 +189,13 @@ TEST_F(BasketTest, FiniteElementAnswersGoThroughTheComponentKeys) {
     EXPECT_EQ(m_basket->GetBasketFemElement(ids, &fem), 1);
     EXPECT_EQ(ids, (std::vector<unsigned>{31, 32}));
 
-    m_basket->m_mapCompNode[1].m_nID = 1;
-    m_basket->m_mapCompNode[2].m_nID = 2;
+    m_basket->AddCompNode(std::make_unique<CVND_CompNode>())->m_nID = 1;
+    m_basket->AddCompNode(std::make_unique<CVND_CompNode>())->m_nID = 2;
     fem.m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey("挂篮", 1)] = 101;
     fem.m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey("挂篮", 2)] = 102;
-    for (CVND_NodeSet* set : {&m_basket->m_FrontSupport, &m_basket->m_RearSupport, &m_basket->m_ThrustPoint}) {
-        set->m_strComponentName = "挂篮";
-        set->m_strExpression = "挂篮:1";
-    }
-    m_basket->m_FrontSupport.m_vecNodeName = {"2"};
-    m_basket->m_RearSupport.m_vecNodeName = {"1"};
-    m_basket->m_ThrustPoint.m_vecNodeName = {"1"};
+    m_basket->m_FrontSupport.SetExpression("挂篮", "", "2", 0, 0);
+    m_basket->m_RearSupport.SetExpression("挂篮", "", "1", 0, 0);
+    m_basket->m_ThrustPoint.SetExpression("挂篮", "", "1", 0, 0);
     unsigned front = 0, rear = 0, thrust = 0;
     EXPECT_EQ(m_basket->GetBasketFemNodes(front, rear, &fem), 1);
     EXPECT_EQ(front, 102u);

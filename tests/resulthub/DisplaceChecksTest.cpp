@@ -125,11 +125,10 @@ protected:
         auto pier = std::make_unique<CVND_CurveComponent>();
         pier->SetName("墩");
         pier->set_id(7);
-        pier->m_vecCompElement.emplace_back(kCompElement, 1, 2);
-        CVND_CompNode& bottom = pier->m_mapCompNode[1];
+        pier->AddCompElement(std::make_unique<CVND_CompElement>(kCompElement, 1, 2));
+        CVND_CompNode& bottom = *pier->AddCompNode(std::make_unique<CVND_CompNode>());
         bottom.m_nID = 1;
-        bottom.m_nSecondElement = kCompElement;
-        bottom.SetComponent(pier.get());
+        bottom.m_vecCompElement = {kCompElement};
         entry->SetComponent(std::move(pier));
         m_model.m_ComponentTable.push_back(entry);
     }

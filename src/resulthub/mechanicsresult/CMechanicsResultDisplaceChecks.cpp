@@ -67,10 +67,10 @@ double MonitoredNodeFactor(const CVNM_SynModel& model, const CVND_EarthQuakeStag
         const CVND_CompNode* node = monitored.m_MonitoredNodeID.GetFirstNode(&model.m_ComponentTable, CString());
         const CVND_Component* component = node ? node->GetComponent() : nullptr;
         if (!component) continue;
-        unsigned compElement = node->GetCompElement(1);
-        if (compElement == 0) compElement = node->GetCompElement(0);
-        const CVND_CompElement* adjoining = compElement ? component->GetCompElement(compElement) : nullptr;
+        const CVND_CompElement* adjoining = node->GetCompElement(1);
+        if (!adjoining) adjoining = node->GetCompElement(0);
         if (!adjoining) continue;
+        const unsigned compElement = adjoining->GetID();
         // The node is the start of an element that leaves it.
         const bool start = adjoining->m_LeftNode == node->id();
         if (start == left && FemElementOf(fem, component->GetName(), compElement) == element)

@@ -184,7 +184,7 @@ TEST(FoldedPlateSubSection, OutlineQueriesAndPartNumbers) {
     EXPECT_EQ(plate.m_vecSectionEdge[2]->part_id(), 2u);
 }
 
-TEST(FoldedPlateSubSection, MoveCarriesAllNumericGeometry) {
+TEST(FoldedPlateSubSection, MoveAndMirrorCarryAllNumericGeometry) {
     CVND_SubSection_FoldedPlate plate = TwoBoxesWithHole();
     plate.m_vecMasterPlate.push_back(TopPlate());
     MasterPlateGeometry geometry;
@@ -205,6 +205,14 @@ TEST(FoldedPlateSubSection, MoveCarriesAllNumericGeometry) {
     }
     EXPECT_EQ(plate.m_vecPolygonOrg[0].m_vecPoint[0].x, 11);
     EXPECT_EQ(plate.m_vecPolygonAux[0].m_vecPoint[0].y, -19);
+
+    plate.MirrirX(0);
+    EXPECT_EQ(plate.m_vecMasterPlate[0].m_vecCoor[1].GetX(), -1010);
+    EXPECT_EQ(plate.m_vecSectionCoor[1].GetX(), -110);
+    for (const MasterPlateGeometry* mirrored : {&plate.m_vecGeometry[0], &plate.m_vecValidGeometry[0]})
+        EXPECT_EQ(mirrored->m_vecOutline[0].x, -15);
+    EXPECT_EQ(plate.m_vecPolygonOrg[0].m_vecPoint[0].x, -11);
+    EXPECT_EQ(plate.m_vecPolygonAux[0].m_vecPoint[0].x, -11);
 }
 
 TEST(FoldedPlateSubSectionCaches, EightThreadsLookUpAndAddAtOnce) {

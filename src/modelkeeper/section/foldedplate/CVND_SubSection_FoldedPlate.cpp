@@ -190,6 +190,27 @@ void CVND_SubSection_FoldedPlate::Move(double dx, double dy) {
     OffsetPolygons(m_vecPolygonAux, -dx, -dy);
 }
 
+void CVND_SubSection_FoldedPlate::MirrirX(double x0) {
+    CVND_SubSection::MirrirX(x0);
+    for (CVND_MasterPlate& plate : m_vecMasterPlate) {
+        for (CVND_SectionCoor& point : plate.m_vecCoor) point.m_X.m_dValue = 2 * x0 - point.m_X.m_dValue;
+    }
+    for (CVND_SectionCoor& point : m_vecSectionCoor) point.m_X.m_dValue = 2 * x0 - point.m_X.m_dValue;
+    for (std::unique_ptr<CVND_SectionEdge>& edge : m_vecSectionEdge) {
+        if (edge) edge->MirrirX(x0);
+    }
+    for (std::unique_ptr<CVND_SubSection_CoordItem>& item : m_vecValidItem) {
+        if (item) item->MirrirX(x0);
+    }
+    for (MasterPlateGeometry& geometry : m_vecGeometry) geometry.MirrorX(x0);
+    for (MasterPlateGeometry& geometry : m_vecValidGeometry) geometry.MirrorX(x0);
+    for (std::vector<CVnPolygon2D>* polygons : {&m_vecPolygonOrg, &m_vecPolygonAux}) {
+        for (CVnPolygon2D& polygon : *polygons) {
+            for (CVnPoint2D& point : polygon.m_vecPoint) point.x = 2 * x0 - point.x;
+        }
+    }
+}
+
 // Seam helpers.
 
 void CVND_SubSection_FoldedPlate::MergeCoincidentPoints(std::vector<CVnPolygon2D>& polygons) {

@@ -66,6 +66,8 @@ public:
     // The stored numbers of every point, plate geometry and polygon list
     // move along; formula texts keep their text.
     void Move(double dx, double dy) override;
+    // About the line x = x0, the same data and the effective items.
+    void MirrirX(double x0) override;
     // With a web count asked for on a steel sub-section: the thickness sum
     // of the webs whose height range holds y (within 0.001), 0 for one web
     // and 1 for more; otherwise, or without such a web, the base's answer.

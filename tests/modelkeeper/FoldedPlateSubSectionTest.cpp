@@ -2,6 +2,8 @@
 // triangle count and mesh key, the outline queries and the shared caches.
 #include <memory>
 #include <thread>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>

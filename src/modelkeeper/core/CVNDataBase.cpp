@@ -19,6 +19,7 @@
 #include "modelkeeper/section/CVND_SubSection_Rect.h"
 #include "modelkeeper/section/CVND_SubSection_Ring.h"
 #include "modelkeeper/section/CVND_SubSection_SteelPlate.h"
+#include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/LiteCoordSection.h"
 #include "platform/common/FileTools.h"
 
@@ -197,6 +198,9 @@ void CVNDataBase::ClearSectionCaches() {
     CVND_SubSection_Coord::clear_coord_meshes();
     CVND_SubSection_Coord::clear_coord_valid_geometries();
     CVND_SubSection_Ellipse::clear_ellipse_meshes();
+    CVND_SubSection_FoldedPlate::clear_foldedplate_geometries();
+    CVND_SubSection_FoldedPlate::clear_foldedplate_meshes();
+    CVND_SubSection_FoldedPlate::clear_foldedplate_valid_geometries();
     CVND_SubSection_Rect::clear_rect_meshes();
     CVND_SubSection_Ring::clear_ring_meshes();
     CVND_SubSection_SteelPlate::clear_steelplate_meshes();

@@ -1,19 +1,217 @@
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 
-#include <cmath>
+#include <algorithm>
+#include <cfloat>
 
-IMPLEMENT_DYNCREATE(CVND_SubSection_FoldedPlate, CVND_SubSection)
+#include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/SubSectionEngineRoute.h"
+#include "modelkeeper/section/VnSectionFeatureParameters.h"
+#include "platform/shapes/CVnRect2D.h"
+#include "platform/shapes/PolygonServices.h"
+
+IMPLEMENT_SERIAL(CVND_SubSection_FoldedPlate, CVND_SubSection, 1)
+
+namespace {
+
+constexpr int kDefaultTriangles = 750;
+constexpr int kMostTriangles = 10000;
+// The mesher is never asked for fewer triangles than this, whatever the
+// sub-section requests.
+constexpr int kFewestKeyTriangles = 200;
+
+}  // namespace
 
 CVND_SubSection_FoldedPlate::CVND_SubSection_FoldedPlate() = default;
 
-CVND_SubSection_FoldedPlate::~CVND_SubSection_FoldedPlate() = default;
+CVND_SubSection_FoldedPlate::CVND_SubSection_FoldedPlate(const CVND_SubSection_FoldedPlate& other)
+    : CVND_SubSection() {
+    Copy(other);
+}
+
+CVND_SubSection_FoldedPlate& CVND_SubSection_FoldedPlate::operator=(const CVND_SubSection_FoldedPlate& other) {
+    if (this != &other) Copy(other);
+    return *this;
+}
+
+CVND_SubSection_FoldedPlate::~CVND_SubSection_FoldedPlate() { CVND_SubSection_FoldedPlate::Clear(); }
 
 void CVND_SubSection_FoldedPlate::Copy(const CVND_SubSection& other) {
     if (&other == this) return;
+    Clear();
     CVND_SubSection::Copy(other);
-    if (const auto* plate = dynamic_cast<const CVND_SubSection_FoldedPlate*>(&other))
-        m_vecPolygonOrg = plate->m_vecPolygonOrg;
+    const auto* plate = dynamic_cast<const CVND_SubSection_FoldedPlate*>(&other);
+    if (!plate) return;
+    m_vecMasterPlate = plate->m_vecMasterPlate;
+    m_vecGeometry = plate->m_vecGeometry;
+    m_vecSectionCoor = plate->m_vecSectionCoor;
+    for (const std::unique_ptr<CVND_SectionEdge>& edge : plate->m_vecSectionEdge) {
+        if (!edge) continue;
+        std::unique_ptr<CVND_SectionEdge> clone(edge->Clone());
+        if (clone) m_vecSectionEdge.push_back(std::move(clone));
+    }
+    m_vecValidGeometry = plate->m_vecValidGeometry;
+    m_vecPolygonOrg = plate->m_vecPolygonOrg;
+    m_vecPolygonAux = plate->m_vecPolygonAux;
 }
+
+void CVND_SubSection_FoldedPlate::Clear() {
+    CVND_SubSection::Clear();
+    m_vecMasterPlate.clear();
+    m_vecGeometry.clear();
+    m_vecSectionCoor.clear();
+    m_vecSectionEdge.clear();
+    m_vecValidGeometry.clear();
+}
+
+bool CVND_SubSection_FoldedPlate::IsEqual(const CVND_SubSection& other) const {
+    const auto* plate = dynamic_cast<const CVND_SubSection_FoldedPlate*>(&other);
+    return plate && plate->m_vecMasterPlate == m_vecMasterPlate;
+}
+
+bool CVND_SubSection_FoldedPlate::IsDataSame(const CVND_SubSection& other) const {
+    return IsEqual(other) && CVND_SubSection::IsDataSame(other);
+}
+
+int CVND_SubSection_FoldedPlate::GetTriangleNum() const {
+    if (m_nTriangleNum <= 0) return kDefaultTriangles;
+    return m_nTriangleNum > kMostTriangles ? kMostTriangles : m_nTriangleNum;
+}
+
+void CVND_SubSection_FoldedPlate::GetSectionFeatureParameters(VnSectionFeatureParameters& key) const {
+    SubSectionEngineRoute::OutlineKey(get_polygons(), key);
+    const int triangles = GetTriangleNum();
+    key.m_nTriangleNum = triangles < kFewestKeyTriangles ? kFewestKeyTriangles : triangles;
+}
+
+bool CVND_SubSection_FoldedPlate::ToCoorSection(CVND_SubSection_Coord&, bool, bool) const { return true; }
+
+// Queries.
+
+bool CVND_SubSection_FoldedPlate::GetSectCoord(double& minX, double& maxX, double& minY, double& maxY) const {
+    return CVND_SectionCoor::Bounds(m_vecSectionCoor, minX, maxX, minY, maxY);
+}
+
+bool CVND_SubSection_FoldedPlate::GetPerimeter(double&, double&) const { return false; }
+
+bool CVND_SubSection_FoldedPlate::GetArea2(double& outer, double& inner) const {
+    outer = inner = 0;
+    area(get_polygons(), outer, inner);
+    return true;
+}
+
+bool CVND_SubSection_FoldedPlate::GetEdgeLineData(int loop, std::vector<CVnPoint2DEx>& points, bool& solid,
+                                                  CString* name) const {
+    points.clear();
+    if (loop < 0 || loop >= GetEdgeCount()) return false;
+    const auto* polygon = dynamic_cast<const CVND_SectionPolygon*>(m_vecSectionEdge[static_cast<size_t>(loop)].get());
+    if (!polygon) return false;
+    solid = polygon->m_bSolid == 1;
+    for (unsigned number : polygon->m_nPointList) {
+        if (number < 1 || number > m_vecSectionCoor.size()) continue;
+        const CVND_SectionCoor& point = m_vecSectionCoor[number - 1];
+        points.emplace_back(point.GetX(), point.GetY(), point.m_R);
+    }
+    if (name) *name = polygon->m_strName;
+    return true;
+}
+
+namespace {
+
+bool LoopBox(const CVND_SubSection& subSection, int loop, CVnRect2D& box) {
+    std::vector<CVnPoint2DEx> points;
+    bool solid = false;
+    if (!subSection.GetEdgeLineData(loop, points, solid, nullptr) || points.empty()) return false;
+    double minX = DBL_MAX, minY = DBL_MAX, maxX = -DBL_MAX, maxY = -DBL_MAX;
+    for (const CVnPoint2DEx& point : points) {
+        minX = std::min(minX, point.x);
+        maxX = std::max(maxX, point.x);
+        minY = std::min(minY, point.y);
+        maxY = std::max(maxY, point.y);
+    }
+    box = CVnRect2D(minX, minY, maxX, maxY);
+    return true;
+}
+
+}  // namespace
+
+void CVND_SubSection_FoldedPlate::FillPartId() {
+    std::vector<int> solids;
+    std::vector<int> holes;
+    unsigned part = 0;
+    for (int loop = 0; loop < GetEdgeCount(); ++loop) {
+        auto* polygon = dynamic_cast<CVND_SectionPolygon*>(m_vecSectionEdge[static_cast<size_t>(loop)].get());
+        if (!polygon) continue;
+        if (polygon->m_bSolid != 0) {
+            polygon->set_part_id(++part);
+            solids.push_back(loop);
+        } else {
+            holes.push_back(loop);
+        }
+    }
+    // With one solid area every hole already belongs to it.
+    if (solids.size() < 2) return;
+    for (int hole : holes) {
+        CVnRect2D holeBox;
+        if (!LoopBox(*this, hole, holeBox)) continue;
+        for (int solid : solids) {
+            CVnRect2D solidBox;
+            if (!LoopBox(*this, solid, solidBox) || !CVND_SubSection_Coord::IsRectInside(holeBox, solidBox)) continue;
+            m_vecSectionEdge[static_cast<size_t>(hole)]->set_part_id(
+                m_vecSectionEdge[static_cast<size_t>(solid)]->part_id());
+            break;
+        }
+    }
+}
+
+// Edits.
+
+void CVND_SubSection_FoldedPlate::Move(double dx, double dy) {
+    CVND_SubSection::Move(dx, dy);
+    for (CVND_MasterPlate& plate : m_vecMasterPlate) {
+        for (CVND_SectionCoor& point : plate.m_vecCoor) point.Move(dx, dy);
+    }
+    for (CVND_SectionCoor& point : m_vecSectionCoor) point.Move(dx, dy);
+    for (std::unique_ptr<CVND_SectionEdge>& edge : m_vecSectionEdge) {
+        if (edge) edge->Move(dx, dy);
+    }
+    for (std::vector<MasterPlateGeometry>* geometries : {&m_vecGeometry, &m_vecValidGeometry}) {
+        for (MasterPlateGeometry& geometry : *geometries) {
+            geometry.m_MidLine.SelfMove(dx, dy);
+            for (CLine2& line : geometry.m_vecFaceLines1) line.SelfMove(dx, dy);
+            for (CLine2& line : geometry.m_vecFaceLines2) line.SelfMove(dx, dy);
+            for (MasterPlateGeometry::Strip& strip : geometry.m_vecStrip) strip.second.SelfMove(dx, dy);
+            for (CDblPoint& point : geometry.m_vecOutline) {
+                point.x += dx;
+                point.y += dy;
+            }
+        }
+    }
+    OffsetPolygons(m_vecPolygonOrg, -dx, -dy);
+    OffsetPolygons(m_vecPolygonAux, -dx, -dy);
+}
+
+void CVND_SubSection_FoldedPlate::MirrirX(double x0) {
+    CVND_SubSection::MirrirX(x0);
+    for (CVND_MasterPlate& plate : m_vecMasterPlate) {
+        for (CVND_SectionCoor& point : plate.m_vecCoor) point.m_X.m_dValue = 2 * x0 - point.m_X.m_dValue;
+    }
+    for (CVND_SectionCoor& point : m_vecSectionCoor) point.m_X.m_dValue = 2 * x0 - point.m_X.m_dValue;
+    for (std::unique_ptr<CVND_SectionEdge>& edge : m_vecSectionEdge) {
+        if (edge) edge->MirrirX(x0);
+    }
+    for (std::unique_ptr<CVND_SubSection_CoordItem>& item : m_vecValidItem) {
+        if (item) item->MirrirX(x0);
+    }
+    for (MasterPlateGeometry& geometry : m_vecGeometry) geometry.MirrorX(x0);
+    for (MasterPlateGeometry& geometry : m_vecValidGeometry) geometry.MirrorX(x0);
+    for (std::vector<CVnPolygon2D>* polygons : {&m_vecPolygonOrg, &m_vecPolygonAux}) {
+        for (CVnPolygon2D& polygon : *polygons) {
+            for (CVnPoint2D& point : polygon.m_vecPoint) point.x = 2 * x0 - point.x;
+        }
+    }
+}
+
+// Seam helpers.
 
 void CVND_SubSection_FoldedPlate::MergeCoincidentPoints(std::vector<CVnPolygon2D>& polygons) {
     // The representatives are copies: a member moved onto its group's

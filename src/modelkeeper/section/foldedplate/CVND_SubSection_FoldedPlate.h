@@ -1,23 +1,99 @@
 #pragma once
-// The folded-plate sub-section, as far as the other kinds meet it: a kind
-// of its own that the light section recognises by its run-time class, to
-// mesh the plates without angle quality and keep their meshes apart, and
-// that hands the whole-section computation its plate and rib outlines as
-// they were before their union.
+// The steel folded-plate sub-section: master plates carrying stiffening
+// ribs, which instancing turns into plate geometries and unites into one
+// numbered point-and-edge outline (the form a coordinate sub-section has).
+// The light section recognises the kind by its run-time class, to mesh the
+// plates without angle quality and keep their meshes apart, and takes the
+// plate and rib outlines as they were before their union. The sub-section
+// owns its edges; everything else is held by value.
+//
+// Three process-wide caches let sections that repeat along a girder share
+// their united outline, effective outline and mesh. Each has a
+// shared-exclusive lock of its own (lookups shared, additions exclusive),
+// the mesh cache included, since properties may run on several threads.
+#include <memory>
 #include <vector>
 
+#include "modelkeeper/section/CVND_SectionCoor.h"
+#include "modelkeeper/section/CVND_SectionEdge.h"
 #include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/foldedplate/CVND_MasterPlate.h"
+#include "modelkeeper/section/foldedplate/MasterPlateGeometry.h"
 #include "platform/shapes/CVnPolygon2D.h"
 
+class VnSectionFeatureParameters;
+class VnSectionMeshEx;
+
 class CVND_SubSection_FoldedPlate : public CVND_SubSection {
-    DECLARE_DYNCREATE(CVND_SubSection_FoldedPlate)
+    DECLARE_SERIAL(CVND_SubSection_FoldedPlate)
 
 public:
     CVND_SubSection_FoldedPlate();
+    CVND_SubSection_FoldedPlate(const CVND_SubSection_FoldedPlate& other);
+    CVND_SubSection_FoldedPlate& operator=(const CVND_SubSection_FoldedPlate& other);
     ~CVND_SubSection_FoldedPlate() override;
 
-    // The base data, then the polygons before union of another folded plate.
+    void Serialize(CArchive& ar) override;
+    // Cleared, then the base data and, from another folded plate, every
+    // member: clones of its edges, both polygon lists.
     void Copy(const CVND_SubSection& other) override;
+    // The same master plates in the same order; geometries, points and
+    // edges are derived and not compared.
+    bool IsEqual(const CVND_SubSection& other) const override;
+    bool IsDataSame(const CVND_SubSection& other) const override;
+    // The base's keys only.
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
+
+    // Extents of all outline points; false without points.
+    bool GetSectCoord(double& minX, double& maxX, double& minY, double& maxY) const override;
+    bool GetPerimeter(double& outer, double& inner) const override;
+    // Of the outline polygons: the solid outlines' area, then the holes'.
+    bool GetArea2(double& outer, double& inner) const override;
+    int GetEdgeCount() const override { return static_cast<int>(m_vecSectionEdge.size()); }
+    // The points of a polygon edge, numbers outside 1..(point count)
+    // skipped; false for another edge kind or an index out of range.
+    bool GetEdgeLineData(int loop, std::vector<CVnPoint2DEx>& points, bool& solid, CString* name) const override;
+    // Solid polygons numbered 1, 2, … in list order; with several, each hole
+    // takes the number of the first solid whose box holds its box.
+    void FillPartId() override;
+    bool IsHasEmptyHole() const override { return true; }
+    // The base's derived data, then the master plates, geometries, points,
+    // edges and effective geometries; the polygon lists stay.
+    void Clear() override;
+    // Converts nothing.
+    bool ToCoorSection(CVND_SubSection_Coord& target, bool flag, bool toCentroid) const override;
+    // The stored numbers of every point, plate geometry and polygon list
+    // move along; formula texts keep their text.
+    void Move(double dx, double dy) override;
+    // About the line x = x0, the same data and the effective items.
+    void MirrirX(double x0) override;
+    // With a web count asked for on a steel sub-section: the thickness sum
+    // of the webs whose height range holds y (within 0.001), 0 for one web
+    // and 1 for more; otherwise, or without such a web, the base's answer.
+    int GetWidth(double& width, bool all, double y, int mode, int* pieces) const override;
+    // The outline part inside an effective region (a top strip of topWidth
+    // from topLeftX, a bottom one of botWidth from botLeftX; one strip over
+    // the full height unless cutMode is 0, or when both strips agree), as
+    // unnamed points and polygon edges, through the effective-outline cache.
+    // False, both lists empty, without a box, for widths the cut refuses and
+    // for an empty intersection.
+    bool GetValidSection(std::vector<CVND_SectionCoor>& coordinates,
+                         std::vector<std::unique_ptr<CVND_SectionEdge>>& edges, double topLeftX, double topWidth,
+                         double botLeftX, double botWidth, int cutMode, int webSide) const;
+    // The base's form that makes a sub-section answers false for this kind.
+    using CVND_SubSection::GetValidSection;
+    // Keeps only the outline part the list form of GetValidSection cuts;
+    // true when the split range overlaps the outline's x-range. False, the
+    // outline unchanged, when the cut refuses or leaves nothing. Master
+    // plates and plate geometries are not touched.
+    bool SplitSection(double x1, double w1, double x2, double w2, int cutMode, int webSide) override;
+    // 750 for a count not above 0, at most 10000.
+    int GetTriangleNum() const override;
+
+    // The mesh-cache key: polygon, point, solid and hole counts, every
+    // outline point, and the triangle count (at least 200).
+    void GetSectionFeatureParameters(VnSectionFeatureParameters& key) const;
 
     // The plate polygons followed by the rib polygons, before their union.
     const std::vector<CVnPolygon2D>& get_polygons_org() const { return m_vecPolygonOrg; }
@@ -29,7 +105,36 @@ public:
     // Subtracts (dx, dy) from every point.
     static void OffsetPolygons(std::vector<CVnPolygon2D>& polygons, double dx, double dy);
 
+    // The united plate outlines: the first entry whose two key lists hold
+    // the same polygons in the same order answers; additions are made after
+    // a missed lookup and not searched first.
+    static bool GetFoldedPlateEdge(const std::vector<CVnPolygon2D>& plates, const std::vector<CVnPolygon2D>& ribs,
+                                   std::vector<CVnPolygon2D>& united);
+    static void AddFoldedPlateGeometry(const std::vector<CVnPolygon2D>& plates, const std::vector<CVnPolygon2D>& ribs,
+                                       const std::vector<CVnPolygon2D>& united);
+    static void clear_foldedplate_geometries();
+    // The effective outlines, in the same way.
+    static bool GetFoldedPlateValidEdge(const std::vector<CVnPolygon2D>& first,
+                                        const std::vector<CVnPolygon2D>& second, std::vector<CVnPolygon2D>& result);
+    static void AddFoldedPlateValidGeometry(const std::vector<CVnPolygon2D>& first,
+                                            const std::vector<CVnPolygon2D>& second,
+                                            const std::vector<CVnPolygon2D>& result);
+    static void clear_foldedplate_valid_geometries();
+    // The meshes with their properties, by the first entry of an equal key.
+    static bool GetFoldedPlateMesh(const VnSectionFeatureParameters& key, VnSectionMeshEx& mesh);
+    static void AddFoldedPlateMesh(const VnSectionFeatureParameters& key, const VnSectionMeshEx& mesh);
+    static void clear_foldedplate_meshes();
+
     static constexpr double kCoincidentPointDistance = 0.001;
 
+    std::vector<CVND_MasterPlate> m_vecMasterPlate;
+    // Every master plate's geometry, then one record per placed rib.
+    std::vector<MasterPlateGeometry> m_vecGeometry;
+    // The united outline's points; point number = position + 1.
+    std::vector<CVND_SectionCoor> m_vecSectionCoor;
+    std::vector<std::unique_ptr<CVND_SectionEdge>> m_vecSectionEdge;
+    std::vector<MasterPlateGeometry> m_vecValidGeometry;
     std::vector<CVnPolygon2D> m_vecPolygonOrg;
+    // Emptied by every instancing; copied and moved along, never stored.
+    std::vector<CVnPolygon2D> m_vecPolygonAux;
 };

@@ -1,0 +1,29 @@
+// The stored forms of the folded-plate sub-section: the project archive
+// and JSON, each after the base's.
+#include <json/value.h>
+
+#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/section/SectionObjectList.h"
+#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
+
+namespace {
+constexpr int kVersion = 1;
+}  // namespace
+
+// Every count, the edges' included, goes through the stored-count rule: a
+// damaged count fails the load instead of reading as an empty list. The
+// polygon lists are rebuilt by instancing and not stored.
+void CVND_SubSection_FoldedPlate::Serialize(CArchive& ar) {
+    CVND_SubSection::Serialize(ar);
+    SerializeKnownVersion(ar, kVersion);
+    SerializeRecordList(ar, m_vecMasterPlate);
+    SerializeRecordList(ar, m_vecGeometry);
+    SerializeRecordList(ar, m_vecSectionCoor);
+    SerializeObjectList(ar, m_vecSectionEdge);
+    SerializeRecordList(ar, m_vecValidGeometry);
+}
+
+void CVND_SubSection_FoldedPlate::ToJsonValue(Json::Value& value) const { CVND_SubSection::ToJsonValue(value); }
+
+void CVND_SubSection_FoldedPlate::FromJsonValue(const Json::Value& value) { CVND_SubSection::FromJsonValue(value); }

@@ -8,27 +8,23 @@
 #include "resulthub/records/VnStageEnvelopStress.h"
 #include "resulthub/records/VnStressAmplitudeStruct.h"
 #include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/ReadResultBlock.h"
 
 namespace {
 
 // The fatigue and detailing checks run on the operation stage only.
 constexpr int kOperationStage = 0;
 
-template <class Block>
-const Block* ReadBlock(const CVnResultFile& file, const CVnDataIndex& path) {
-    return dynamic_cast<const Block*>(file.ReadResult(path, -1));
-}
-
 const VnData::VnStressAmplitudeStruct* ReadAmplitudes(const CVnResultFile& file, const CString& comb) {
     CVnDataIndex path;
     path.SetSteelStressAmplitude(kOperationStage, comb);
-    return ReadBlock<VnData::VnStressAmplitudeStruct>(file, path);
+    return ReadResultBlock<VnData::VnStressAmplitudeStruct>(file, path);
 }
 
 const VnData::VnStageEnvelopStress* ReadStressEnvelope(const CVnResultFile& file, bool combined) {
     CVnDataIndex path;
     path.SetStageEnvelopStressPath(CVnDataIndex::kElasticStressEffect, combined ? 1 : 0);
-    return ReadBlock<VnData::VnStageEnvelopStress>(file, path);
+    return ReadResultBlock<VnData::VnStageEnvelopStress>(file, path);
 }
 
 }  // namespace
@@ -39,7 +35,7 @@ double CMechanicsResult::GetVerTendonStress(unsigned element, unsigned stage, bo
     if (!hasVerticalTendons) return 0.0;
     CVnDataIndex path;
     path.SetVerticalTendon(static_cast<int>(stage), incremental ? 1 : 0);
-    const auto* block = ReadBlock<VnData::StructVerticalTendon>(m_ResultFile, path);
+    const auto* block = ReadResultBlock<VnData::StructVerticalTendon>(m_ResultFile, path);
     VnData::StructVerticalTendon::Record record;
     if (!block || !block->FindElement(element, record, type)) return 0.0;
     return left ? record.m_dLeft : record.m_dRight;
@@ -72,7 +68,7 @@ bool CMechanicsResult::GetHoopGapCheck(unsigned element, bool left, const CStrin
                                        double& maxGap) const {
     CVnDataIndex path;
     path.SetSteelHoopGap(kOperationStage, comb);
-    const auto* block = ReadBlock<VnData::VnHoopGapStruct>(m_ResultFile, path);
+    const auto* block = ReadResultBlock<VnData::VnHoopGapStruct>(m_ResultFile, path);
     return block && block->GetMaxHoopGap(element, left, gap, maxGap);
 }
 
@@ -80,7 +76,7 @@ bool CMechanicsResult::GetEccentricity(unsigned element, const Vn::CombCase& com
                                        VnData::ElementEccentricity& out) const {
     CVnDataIndex path;
     path.SetEccentricity(kOperationStage, comb.m_strName);
-    const auto* block = ReadBlock<VnData::StructEccentricity>(m_ResultFile, path);
+    const auto* block = ReadResultBlock<VnData::StructEccentricity>(m_ResultFile, path);
     return block && block->Find(comb.m_nEnvelopeIndex, element, out);
 }
 

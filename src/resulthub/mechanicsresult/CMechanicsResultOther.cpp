@@ -17,6 +17,7 @@
 #include "resulthub/records/VnOverTurnCheckRes.h"
 #include "resulthub/records/VnStageSupportDisEngaging.h"
 #include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/ReadResultBlock.h"
 #include "resulthub/results/DispPair.h"
 #include "resulthub/results/NodeSimpleEffect.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"
@@ -31,11 +32,6 @@ constexpr int kMaxDx = 1;
 constexpr int kMaxDy = 3;
 // The selector that asks for the largest principal compression.
 constexpr int kCompressiveSelector = 1;
-
-template <class Block>
-const Block* ReadStageBlock(const CVnResultFile& file, const CVnDataIndex& path) {
-    return dynamic_cast<const Block*>(file.ReadResult(path, -1));
-}
 
 // The stage type of the overturning and disengaging blocks follows from
 // the stage number.
@@ -134,11 +130,11 @@ bool CMechanicsResult::GetNeturalShearStress(unsigned element, const Vn::CombCas
     CVnDataIndex path;
     if (envelope) {
         path.SetStageEnvelopStressPath(CVnDataIndex::kNeutralShearEffect, 1);
-        const auto* block = ReadStageBlock<VnData::NeturalEnvelopStress>(m_ResultFile, path);
+        const auto* block = ReadResultBlock<VnData::NeturalEnvelopStress>(m_ResultFile, path);
         return block && block->FindStress(comb.m_strName, static_cast<int>(element), out);
     }
     path.SetNeturalStress(comb.GetStageTypeName(), comb.m_strName, static_cast<unsigned>(comb.m_nStageNo));
-    const auto* block = ReadStageBlock<VnData::StructNeturalShearStress>(m_ResultFile, path);
+    const auto* block = ReadResultBlock<VnData::StructNeturalShearStress>(m_ResultFile, path);
     return block && block->FindStress(element, out);
 }
 
@@ -151,7 +147,7 @@ bool CMechanicsResult::GetPointEnvelopMain(unsigned element, const Vn::CombCase&
     const auto readStage = [&](unsigned stage) {
         CVnDataIndex path;
         path.SetElementCombMainStressPath(comb.m_strName, stage);
-        return FindMainStresses(ReadStageBlock<VnData::VnStructElasticMainStress>(m_ResultFile, path), element);
+        return FindMainStresses(ReadResultBlock<VnData::VnStructElasticMainStress>(m_ResultFile, path), element);
     };
     if (!IsStageEnvelope(comb)) {
         const VnData::VnElementMainStress* stresses = readStage(static_cast<unsigned>(comb.m_nStageNo));
@@ -182,7 +178,7 @@ bool CMechanicsResult::GetLiveLoadOverTurn(const CString& axis, const CString& l
                                            double& minMoment) const {
     CVnDataIndex path;
     path.SetOverTurnLiveLoad();
-    const auto* block = ReadStageBlock<VnData::VnLiveLoadOverTurnRst>(m_ResultFile, path);
+    const auto* block = ReadResultBlock<VnData::VnLiveLoadOverTurnRst>(m_ResultFile, path);
     const VnData::VnOverTurnSingleRst* moments = block ? block->Find(axis, liveLoad) : nullptr;
     if (!moments) return false;
     maxMoment = moments->m_dMax;
@@ -194,7 +190,7 @@ bool CMechanicsResult::GetAntiOverTurnResult(Vn::STAGE_TYPE, unsigned stage, boo
                                              AntiOverTurnResults& out) const {
     CVnDataIndex path;
     path.SetOverTurnPath(CheckStageType(stage), stage);
-    const auto* block = ReadStageBlock<VnData::VnOverTurnCheckRes>(m_ResultFile, path);
+    const auto* block = ReadResultBlock<VnData::VnOverTurnCheckRes>(m_ResultFile, path);
     if (!block) return false;
     bool read = false;
     for (const VnData::VnOverTurnCheckResOne& body : block->m_vecBody) {
@@ -280,6 +276,6 @@ bool CMechanicsResult::GetSupportDisEngagingFactor(int support, unsigned stage,
                                                    VnData::VnSupportDisEngaging& out) const {
     CVnDataIndex path;
     path.SetSupportDisEngaging(CheckStageType(stage), stage);
-    const auto* block = ReadStageBlock<VnData::VnStageSupportDisEngaging>(m_ResultFile, path);
+    const auto* block = ReadResultBlock<VnData::VnStageSupportDisEngaging>(m_ResultFile, path);
     return block && block->Find(static_cast<unsigned>(support), out);
 }

@@ -8,15 +8,11 @@
 #include "resulthub/records/StageShearStrength.h"
 #include "resulthub/records/StageTorsionStrength.h"
 #include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/ReadResultBlock.h"
 #include "resulthub/results/ElementSimpleEffect.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 
 namespace {
-
-template <class Block>
-const Block* ReadBlock(const CVnResultFile& file, const CVnDataIndex& path) {
-    return dynamic_cast<const Block*>(file.ReadResult(path, -1));
-}
 
 bool FillShearCheck(const VnData::StageShearStrength* block, unsigned element, bool maximum, bool xoz,
                     VnData::ElementSimpleEffect& out) {
@@ -38,7 +34,7 @@ bool CMechanicsResult::GetNormalStrength(unsigned element, const Vn::CombCase& c
                                          VnData::ElementNormalStrength& out) const {
     CVnDataIndex path;
     path.SetNormalStrengthPath(comb.GetStageTypeName(), comb.m_strName, static_cast<unsigned>(comb.m_nStageNo));
-    const auto* block = ReadBlock<VnData::StageNormalStrength>(m_ResultFile, path);
+    const auto* block = ReadResultBlock<VnData::StageNormalStrength>(m_ResultFile, path);
     return block && block->Find(comb.m_nEnvelopeIndex - 1, element, out);
 }
 
@@ -46,7 +42,7 @@ bool CMechanicsResult::GetPushNormalStrength(int quakeStage, const CString& push
                                              unsigned element, VnData::ElementNormalStrength& out) const {
     CVnDataIndex path;
     path.SetPushNormalStrength(pushover, comb, static_cast<unsigned>(quakeStage));
-    const auto* block = ReadBlock<VnData::StageNormalStrength>(m_ResultFile, path);
+    const auto* block = ReadResultBlock<VnData::StageNormalStrength>(m_ResultFile, path);
     return block && block->Find(0, element, out);
 }
 
@@ -54,7 +50,7 @@ bool CMechanicsResult::GetLatticeNormalStrength(const CString& lattice, unsigned
                                                 VnData::NormalStrength& out) const {
     CVnDataIndex path;
     path.SetNormalStrengthPath(comb.GetStageTypeName(), comb.m_strName, static_cast<unsigned>(comb.m_nStageNo));
-    const auto* block = ReadBlock<VnData::StageNormalStrength>(m_ResultFile, path);
+    const auto* block = ReadResultBlock<VnData::StageNormalStrength>(m_ResultFile, path);
     return block && block->FindLattice(lattice, comb.m_nEnvelopeIndex, member, out);
 }
 
@@ -79,7 +75,7 @@ bool CMechanicsResult::GetAntiShearCheck(unsigned element, const Vn::CombCase& c
                                          VnData::ElementSimpleEffect& out) const {
     CVnDataIndex path;
     path.SetShearStrengthPath(comb.GetStageTypeName(), comb.m_strName, static_cast<unsigned>(comb.m_nStageNo));
-    return FillShearCheck(ReadBlock<VnData::StageShearStrength>(m_ResultFile, path), element, maximum, xoz, out);
+    return FillShearCheck(ReadResultBlock<VnData::StageShearStrength>(m_ResultFile, path), element, maximum, xoz, out);
 }
 
 bool CMechanicsResult::GetPushShearCheck(int quakeStage, const CString& pushover, const CString& comb,
@@ -87,14 +83,14 @@ bool CMechanicsResult::GetPushShearCheck(int quakeStage, const CString& pushover
                                          VnData::ElementSimpleEffect& out) const {
     CVnDataIndex path;
     path.SetPushShearStrength("地震", pushover, comb, static_cast<unsigned>(quakeStage));
-    return FillShearCheck(ReadBlock<VnData::StageShearStrength>(m_ResultFile, path), element, maximum, xoz, out);
+    return FillShearCheck(ReadResultBlock<VnData::StageShearStrength>(m_ResultFile, path), element, maximum, xoz, out);
 }
 
 bool CMechanicsResult::GetAntiTorsionCheck(unsigned element, const Vn::CombCase& comb,
                                            VnData::ElementSimpleEffect& out) const {
     CVnDataIndex path;
     path.SetTorsionStrengthPath(comb.GetStageTypeName(), comb.m_strName, static_cast<unsigned>(comb.m_nStageNo));
-    const auto* block = ReadBlock<VnData::StageTorsionStrength>(m_ResultFile, path);
+    const auto* block = ReadResultBlock<VnData::StageTorsionStrength>(m_ResultFile, path);
     VnData::ElementTorsionStrength record;
     if (!block || !block->Find(comb.m_nEnvelopeIndex, static_cast<int>(element), record)) return false;
     record.Fill(out);
@@ -104,7 +100,7 @@ bool CMechanicsResult::GetAntiTorsionCheck(unsigned element, const Vn::CombCase&
 bool CMechanicsResult::GetCrackWidth(unsigned element, Vn::CombCase& comb, VnData::CrackPair& out) const {
     CVnDataIndex path;
     path.SetCrackWidthPath("运营", comb.m_strName, 0);
-    const auto* block = ReadBlock<VnData::StageCrack>(m_ResultFile, path);
+    const auto* block = ReadResultBlock<VnData::StageCrack>(m_ResultFile, path);
     if (!block) return out.IsValid();
     VnData::CrackPair pair = VnData::CrackPair::Empty();
     if (comb.m_nEnvelopeIndex != 0) {

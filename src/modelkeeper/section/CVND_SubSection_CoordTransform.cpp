@@ -7,26 +7,6 @@
 #include "modelkeeper/section/SectionPolygonEdges.h"
 #include "platform/shapes/CVnRect2D.h"
 
-namespace {
-
-// The box of the polygon edge's points; false when it has none.
-bool PolygonBox(const CVND_SubSection_Coord& coord, int loop, CVnRect2D& box) {
-    std::vector<CVnPoint2DEx> points;
-    bool solid = false;
-    if (!coord.GetEdgeLineData(loop, points, solid, nullptr) || points.empty()) return false;
-    double minX = DBL_MAX, minY = DBL_MAX, maxX = -DBL_MAX, maxY = -DBL_MAX;
-    for (const CVnPoint2DEx& point : points) {
-        minX = std::min(minX, point.x);
-        maxX = std::max(maxX, point.x);
-        minY = std::min(minY, point.y);
-        maxY = std::max(maxY, point.y);
-    }
-    box = CVnRect2D(minX, minY, maxX, maxY);
-    return true;
-}
-
-}  // namespace
-
 void CVND_SubSection_Coord::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {
     CVND_SubSection::Instance(options, section);
     if (!section) return;
@@ -91,30 +71,4 @@ void CVND_SubSection_Coord::ParametricEdgeToPolygonEdge() {
     m_EdgeList = std::move(edges);
 }
 
-void CVND_SubSection_Coord::FillPartId() {
-    std::vector<int> solids;
-    std::vector<int> holes;
-    unsigned part = 0;
-    for (int loop = 0; loop < GetEdgeCount(); ++loop) {
-        auto* polygon = dynamic_cast<CVND_SectionPolygon*>(m_EdgeList[static_cast<size_t>(loop)].get());
-        if (!polygon) continue;
-        if (polygon->m_bSolid != 0) {
-            polygon->set_part_id(++part);
-            solids.push_back(loop);
-        } else {
-            holes.push_back(loop);
-        }
-    }
-    // With one solid area every hole already belongs to it.
-    if (solids.size() < 2) return;
-    for (int hole : holes) {
-        CVnRect2D holeBox;
-        if (!PolygonBox(*this, hole, holeBox)) continue;
-        for (int solid : solids) {
-            CVnRect2D solidBox;
-            if (!PolygonBox(*this, solid, solidBox) || !IsRectInside(holeBox, solidBox)) continue;
-            m_EdgeList[static_cast<size_t>(hole)]->set_part_id(m_EdgeList[static_cast<size_t>(solid)]->part_id());
-            break;
-        }
-    }
-}
+void CVND_SubSection_Coord::FillPartId() { FillPolygonPartIds(*this, m_EdgeList); }

@@ -1,6 +1,9 @@
 #include "modelkeeper/section/SectionPolygonEdges.h"
 
+#include "modelkeeper/section/CVND_SubSection_Coord.h"
+
 #include <algorithm>
+#include <cfloat>
 
 #include "platform/common/CompareTools.h"
 
@@ -56,4 +59,53 @@ void AppendPolygonEdge(std::vector<CVND_SectionCoor>& coordinates,
     for (const CVnPoint2DEx& point : points)
         edge->m_nPointList.push_back(AppendCoordinate(coordinates, point.x, point.y));
     edges.push_back(std::move(edge));
+}
+
+namespace {
+
+// The box of the polygon edge's points; false when it has none.
+bool PolygonBox(const CVND_SubSection& subSection, int loop, CVnRect2D& box) {
+    std::vector<CVnPoint2DEx> points;
+    bool solid = false;
+    if (!subSection.GetEdgeLineData(loop, points, solid, nullptr) || points.empty()) return false;
+    double minX = DBL_MAX, minY = DBL_MAX, maxX = -DBL_MAX, maxY = -DBL_MAX;
+    for (const CVnPoint2DEx& point : points) {
+        minX = std::min(minX, point.x);
+        maxX = std::max(maxX, point.x);
+        minY = std::min(minY, point.y);
+        maxY = std::max(maxY, point.y);
+    }
+    box = CVnRect2D(minX, minY, maxX, maxY);
+    return true;
+}
+
+}  // namespace
+
+void FillPolygonPartIds(const CVND_SubSection& subSection, std::vector<std::unique_ptr<CVND_SectionEdge>>& edges) {
+    std::vector<int> solids;
+    std::vector<int> holes;
+    unsigned part = 0;
+    for (int loop = 0; loop < static_cast<int>(edges.size()); ++loop) {
+        auto* polygon = dynamic_cast<CVND_SectionPolygon*>(edges[static_cast<size_t>(loop)].get());
+        if (!polygon) continue;
+        if (polygon->m_bSolid != 0) {
+            polygon->set_part_id(++part);
+            solids.push_back(loop);
+        } else {
+            holes.push_back(loop);
+        }
+    }
+    // With one solid area every hole already belongs to it.
+    if (solids.size() < 2) return;
+    for (int hole : holes) {
+        CVnRect2D holeBox;
+        if (!PolygonBox(subSection, hole, holeBox)) continue;
+        for (int solid : solids) {
+            CVnRect2D solidBox;
+            if (!PolygonBox(subSection, solid, solidBox) || !CVND_SubSection_Coord::IsRectInside(holeBox, solidBox))
+                continue;
+            edges[static_cast<size_t>(hole)]->set_part_id(edges[static_cast<size_t>(solid)]->part_id());
+            break;
+        }
+    }
 }

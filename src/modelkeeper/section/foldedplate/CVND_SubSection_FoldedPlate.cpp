@@ -1,4 +1,5 @@
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
+#include "modelkeeper/section/SectionPolygonEdges.h"
 
 #include <algorithm>
 #include <cfloat>
@@ -115,53 +116,7 @@ bool CVND_SubSection_FoldedPlate::GetEdgeLineData(int loop, std::vector<CVnPoint
     return true;
 }
 
-namespace {
-
-bool LoopBox(const CVND_SubSection& subSection, int loop, CVnRect2D& box) {
-    std::vector<CVnPoint2DEx> points;
-    bool solid = false;
-    if (!subSection.GetEdgeLineData(loop, points, solid, nullptr) || points.empty()) return false;
-    double minX = DBL_MAX, minY = DBL_MAX, maxX = -DBL_MAX, maxY = -DBL_MAX;
-    for (const CVnPoint2DEx& point : points) {
-        minX = std::min(minX, point.x);
-        maxX = std::max(maxX, point.x);
-        minY = std::min(minY, point.y);
-        maxY = std::max(maxY, point.y);
-    }
-    box = CVnRect2D(minX, minY, maxX, maxY);
-    return true;
-}
-
-}  // namespace
-
-void CVND_SubSection_FoldedPlate::FillPartId() {
-    std::vector<int> solids;
-    std::vector<int> holes;
-    unsigned part = 0;
-    for (int loop = 0; loop < GetEdgeCount(); ++loop) {
-        auto* polygon = dynamic_cast<CVND_SectionPolygon*>(m_vecSectionEdge[static_cast<size_t>(loop)].get());
-        if (!polygon) continue;
-        if (polygon->m_bSolid != 0) {
-            polygon->set_part_id(++part);
-            solids.push_back(loop);
-        } else {
-            holes.push_back(loop);
-        }
-    }
-    // With one solid area every hole already belongs to it.
-    if (solids.size() < 2) return;
-    for (int hole : holes) {
-        CVnRect2D holeBox;
-        if (!LoopBox(*this, hole, holeBox)) continue;
-        for (int solid : solids) {
-            CVnRect2D solidBox;
-            if (!LoopBox(*this, solid, solidBox) || !CVND_SubSection_Coord::IsRectInside(holeBox, solidBox)) continue;
-            m_vecSectionEdge[static_cast<size_t>(hole)]->set_part_id(
-                m_vecSectionEdge[static_cast<size_t>(solid)]->part_id());
-            break;
-        }
-    }
-}
+void CVND_SubSection_FoldedPlate::FillPartId() { FillPolygonPartIds(*this, m_vecSectionEdge); }
 
 // Edits.
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "host/ProjectModel.h"
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
@@ -74,13 +75,8 @@ void PrintDetails(const CVND_Component& design) {
 }  // namespace
 
 bool RunComponentsJob(const std::vector<CString>& arguments) {
-    CVNDataBase* db = GetWorkingDataBase();
-    if (db->OpenFile(arguments[0]) != 1) return false;
-    CVNM_SynModel* model = db->DirectGetProject()->GetModelByName(arguments[1]);
-    if (!model) {
-        vn_print_info(hostlink::kMessageError, "项目中没有模型\"%s\"", arguments[1].GetString());
-        return false;
-    }
+    CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
+    if (!model) return false;
     const CVNM_ComponentTable& table = model->GetComponentTable();
     if (arguments.size() < 3) {
         CString count;

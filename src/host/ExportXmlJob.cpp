@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -11,13 +12,8 @@
 namespace host {
 
 bool RunExportXmlJob(const std::vector<CString>& arguments) {
-    CVNDataBase* db = GetWorkingDataBase();
-    if (db->OpenFile(arguments[0]) != 1) return false;
-    CVNM_SynModel* model = db->DirectGetProject()->GetModelByName(arguments[1]);
-    if (!model) {
-        vn_print_info(hostlink::kMessageError, "项目中没有模型\"%s\"", arguments[1].GetString());
-        return false;
-    }
+    CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
+    if (!model) return false;
     const CString name = arguments.size() > 2 ? arguments[2] : CString();
     // The export writes into the result folder and leaves making it to the
     // caller, as the host does before a calculation.

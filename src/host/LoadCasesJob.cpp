@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/fem/FemModelIndex.h"
@@ -53,13 +54,8 @@ bool RunLoadCasesJob(const std::vector<CString>& arguments) {
         vn_print_info(hostlink::kMessageError, "阶段号\"%s\"不是整数", arguments[3].GetString());
         return false;
     }
-    CVNDataBase* db = GetWorkingDataBase();
-    if (db->OpenFile(arguments[0]) != 1) return false;
-    const CVNM_SynModel* model = db->DirectGetProject()->GetModelByName(arguments[1]);
-    if (!model) {
-        vn_print_info(hostlink::kMessageError, "项目中没有模型\"%s\"", arguments[1].GetString());
-        return false;
-    }
+    const CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
+    if (!model) return false;
     std::vector<Vn::LoadCase> list;
     model->GetLoadCaseList(FemModelIndex(kind, number, 0), list);
     PrintLine("名称\t荷载类型\t荷载性质\t阶段\t阶段徐变");

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
@@ -59,13 +60,8 @@ CString MaterialValues(const CVNM_SynModel& model, const CVND_Material* material
 }  // namespace
 
 bool RunMaterialsJob(const std::vector<CString>& arguments) {
-    CVNDataBase* db = GetWorkingDataBase();
-    if (db->OpenFile(arguments[0]) != 1) return false;
-    CVNM_SynModel* model = db->DirectGetProject()->GetModelByName(arguments[1]);
-    if (!model) {
-        vn_print_info(hostlink::kMessageError, "项目中没有模型\"%s\"", arguments[1].GetString());
-        return false;
-    }
+    CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
+    if (!model) return false;
     CVNM_Material& table = model->GetMaterial();
     if (table.GetMaterialDefine().empty()) {
         // The project file does not carry the material table yet: list the

@@ -1,0 +1,14 @@
+#pragma once
+// The project file opened as the working project and one of its models
+// found by name: what the jobs that read one model start with.
+#include "platform/afx/CString.h"
+
+class CVNM_SynModel;
+
+namespace host {
+
+// Null when the file does not open (reported by the opening) or the project
+// has no model of the name (reported here).
+CVNM_SynModel* OpenProjectModel(const CString& file, const CString& modelName);
+
+}  // namespace host

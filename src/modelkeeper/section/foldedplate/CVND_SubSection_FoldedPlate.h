@@ -41,7 +41,8 @@ public:
     // edges are derived and not compared.
     bool IsEqual(const CVND_SubSection& other) const override;
     bool IsDataSame(const CVND_SubSection& other) const override;
-    // The base's keys only.
+    // The base's keys, then "m_vecMasterPlate": every master plate with its
+    // groups and lays. Without that key the plates stay as they are.
     void ToJsonValue(Json::Value& value) const override;
     void FromJsonValue(const Json::Value& value) override;
 

@@ -96,6 +96,12 @@ public:
     // outline point, and the triangle count (at least 200).
     void GetSectionFeatureParameters(VnSectionFeatureParameters& key) const;
 
+    // The first plate geometry named name (exact, case-sensitive), or null.
+    // Rib pieces carry no name and are passed over, so that an empty name
+    // never finds a rib. The number (the post-processor passes the plate's
+    // id) is not used.
+    const MasterPlateGeometry* GetMasterPlateGeometry(const CString& name, unsigned number = 0) const;
+
     // The plate polygons followed by the rib polygons, before their union.
     const std::vector<CVnPolygon2D>& get_polygons_org() const { return m_vecPolygonOrg; }
 

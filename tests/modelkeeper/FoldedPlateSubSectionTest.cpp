@@ -1,5 +1,6 @@
 // The folded-plate sub-section: copy and comparison, its archive, the
-// triangle count and mesh key, the outline queries and the shared caches.
+// triangle count and mesh key, the outline queries, the plate look-up and
+// the shared caches.
 #include <memory>
 #include <thread>
 #include <tuple>
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/VnSectionMeshEx.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
@@ -313,4 +315,24 @@ TEST(FoldedPlateSubSection, WidthThroughWebsCountsAWebAtItsTopEnd) {
     EXPECT_EQ(plate.GetWidth(width, false, 1000, 0, &webs), 1);
     EXPECT_EQ(webs, 2);
     EXPECT_EQ(width, 30);
+}
+
+TEST(FoldedPlateSubSection, PlateGeometriesAreFoundByExactNameAndTheInstanceAnswersForThem) {
+    auto plate = std::make_unique<CVND_SubSection_FoldedPlate>();
+    plate->m_vecGeometry.push_back(Web(0, -1500, 0, 16));
+    plate->m_vecGeometry.back().m_strName = "腹板";
+    plate->m_vecGeometry.push_back(Web(500, -1500, 0, 16));
+    plate->m_vecGeometry.back().m_strName = "腹板";
+    plate->m_vecGeometry.emplace_back();  // a rib piece: no name, no plate
+    EXPECT_EQ(plate->GetMasterPlateGeometry("腹板", 3), &plate->m_vecGeometry[0]);
+    EXPECT_EQ(plate->GetMasterPlateGeometry("Web"), nullptr);
+    EXPECT_EQ(plate->GetMasterPlateGeometry(""), nullptr);
+
+    CVND_SectionInst instance;
+    instance.m_vecSubSection.push_back(std::make_unique<CVND_SubSection>());
+    instance.m_vecSubSection.push_back(nullptr);
+    EXPECT_FALSE(instance.HasMasterPlate("腹板"));
+    instance.m_vecSubSection.push_back(std::move(plate));
+    EXPECT_TRUE(instance.HasMasterPlate("腹板"));
+    EXPECT_FALSE(instance.HasMasterPlate("顶板"));
 }

@@ -202,6 +202,8 @@ public:
     bool PointInSection(double x, double y, int& index) const;
     CVND_Rib* GetLongiRib(const CString& name) const;
     bool HasLongiRib(const CString& name) const { return GetLongiRib(name) != nullptr; }
+    // Whether a folded-plate sub-section has a plate geometry of that name.
+    bool HasMasterPlate(const CString& name) const;
 
     // The value getters. A composite section (shape 1) with a positive
     // whole-section area answers from the whole-section properties (a

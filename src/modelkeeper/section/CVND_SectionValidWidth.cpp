@@ -3,25 +3,12 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/section/SectionJsonMembers.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 
 namespace {
 
 constexpr int kVersion = 3;
-
-void ValueToJson(Json::Value& value, const char* key, const SectionCoorValue& field) {
-    field.ToJsonValue(value[key]);
-}
-
-void ValueFromJson(const Json::Value& value, const char* key, SectionCoorValue& field) {
-    if (value.isMember(key)) field.FromJsonValue(value[key]);
-}
-
-void TextFromJson(const Json::Value& value, const char* key, CString& field) {
-    field = JsonText(value.get(key, field.GetString()));
-}
-
-void IntFromJson(const Json::Value& value, const char* key, int& field) { field = value.get(key, field).asInt(); }
 
 }  // namespace
 

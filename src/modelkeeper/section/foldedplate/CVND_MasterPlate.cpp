@@ -1,6 +1,7 @@
 #include "modelkeeper/section/foldedplate/CVND_MasterPlate.h"
 
 #include "modelkeeper/core/PlaneGeometryTools.h"
+#include "modelkeeper/section/SectionJsonMembers.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/hostlink/HostLink.h"
@@ -108,4 +109,44 @@ void CVND_MasterPlate::Serialize(CArchive& ar) {
     }
     if (ar.IsStoring() || version >= kVersionWithId) SerializeField(ar, m_nId);
     if (ar.IsStoring() || version >= kVersionWithOffsetSide) SerializeField(ar, m_nOffsetSide);
+}
+
+void CVND_MasterPlate::ToJsonValue(Json::Value& value) const {
+    value["m_nType"] = m_nType;
+    ValueToJson(value, "m_Thickness", m_Thickness);
+    RecordListMemberToJson(value, "m_vecCoor", m_vecCoor);
+    RecordListMemberToJson(value, "m_vecRibLayGroup", m_vecRibLayGroup);
+    RecordListMemberToJson(value, "m_vecRibLay", m_vecRibLay);
+    value["m_nAttribute"] = m_nAttribute;
+    value["m_nLongiRibStiffType"] = m_nLongiRibStiffType;
+    value["m_bStartConstrained"] = m_bStartConstrained;
+    value["m_bEndConstrained"] = m_bEndConstrained;
+    value["m_strName"] = m_strName.GetString();
+    RecordListMemberToJson(value, "m_vecValidWidth", m_vecValidWidth);
+    value["m_nStableReductionFactor"] = m_nStableReductionFactor;
+    value["m_nAttribute2"] = m_nAttribute2;
+    value["m_nAttribute3"] = m_nAttribute3;
+    value["m_nOffsetSide"] = m_nOffsetSide;
+    value["m_nId"] = m_nId;
+}
+
+// The stable reduction factor is taken as stored, without the check the
+// user's input gets: a message box has no place in reading a file.
+void CVND_MasterPlate::FromJsonValue(const Json::Value& value) {
+    IntFromJson(value, "m_nType", m_nType);
+    ValueFromJson(value, "m_Thickness", m_Thickness);
+    RecordListMemberFromJson(value, "m_vecCoor", m_vecCoor);
+    RecordListMemberFromJson(value, "m_vecRibLayGroup", m_vecRibLayGroup);
+    RecordListMemberFromJson(value, "m_vecRibLay", m_vecRibLay);
+    IntFromJson(value, "m_nAttribute", m_nAttribute);
+    IntFromJson(value, "m_nLongiRibStiffType", m_nLongiRibStiffType);
+    IntFromJson(value, "m_bStartConstrained", m_bStartConstrained);
+    IntFromJson(value, "m_bEndConstrained", m_bEndConstrained);
+    TextFromJson(value, "m_strName", m_strName);
+    RecordListMemberFromJson(value, "m_vecValidWidth", m_vecValidWidth);
+    IntFromJson(value, "m_nStableReductionFactor", m_nStableReductionFactor);
+    IntFromJson(value, "m_nAttribute2", m_nAttribute2);
+    IntFromJson(value, "m_nAttribute3", m_nAttribute3);
+    IntFromJson(value, "m_nOffsetSide", m_nOffsetSide);
+    IntFromJson(value, "m_nId", m_nId);
 }

@@ -4,6 +4,7 @@
 // the stiffening ribs its rib lays place. The rib lays are derived: each
 // instancing rebuilds them from the groups; the effective-width ranges are
 // written by the effective-width section.
+#include <json/forwards.h>
 #include <vector>
 
 #include "modelkeeper/section/CVND_SectionCoor.h"
@@ -68,6 +69,10 @@ public:
     void ExpandRibLayGroups();
 
     virtual void Serialize(CArchive& ar);
+    // Every member under its own name, the effective-width ranges and the id
+    // included, so that a plate read back is the plate written.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     int m_nType = 0;  // 0 top plate, 1 bottom plate, 2 web
     SectionCoorValue m_Thickness{0.0};

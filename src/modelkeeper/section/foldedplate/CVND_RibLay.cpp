@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "modelkeeper/section/SectionJsonMembers.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 #include "platform/common/CompareTools.h"
 
@@ -26,4 +27,18 @@ void SortRibLaysByPosition(std::vector<CVND_RibLay>& lays) {
         }
         lays[place] = std::move(lay);
     }
+}
+
+void CVND_RibLay::ToJsonValue(Json::Value& value) const {
+    ValueToJson(value, "m_Position", m_Position);
+    value["m_strRibName"] = m_strRibName.GetString();
+    value["m_nSide"] = m_nSide;
+    value["m_bForward"] = m_bForward;
+}
+
+void CVND_RibLay::FromJsonValue(const Json::Value& value) {
+    ValueFromJson(value, "m_Position", m_Position);
+    TextFromJson(value, "m_strRibName", m_strRibName);
+    IntFromJson(value, "m_nSide", m_nSide);
+    IntFromJson(value, "m_bForward", m_bForward);
 }

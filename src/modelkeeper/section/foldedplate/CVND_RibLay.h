@@ -2,6 +2,7 @@
 // One rib on a master plate: its distance from the start of the plate's
 // polyline, measured along it, the rib type by name, the face (0 and 1 the
 // two faces, 2 both) and the flange direction an L rib takes.
+#include <json/forwards.h>
 #include <vector>
 
 #include "modelkeeper/section/SectionCoorValue.h"
@@ -20,6 +21,8 @@ public:
     bool IsDataSame(const CVND_RibLay& other) const { return *this == other; }
 
     void Serialize(CArchive& ar);
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     SectionCoorValue m_Position;
     CString m_strRibName;

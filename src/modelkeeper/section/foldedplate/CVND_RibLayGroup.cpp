@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/section/SectionJsonMembers.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -51,4 +52,20 @@ void CVND_RibLayGroup::Expand(std::vector<CVND_RibLay>& lays, const CString& pla
 void CVND_RibLayGroup::Serialize(CArchive& ar) {
     int version = 1;
     SerializeFields(ar, version, m_Start, m_vecItem, m_strRibName, m_nSide, m_bForward);
+}
+
+void CVND_RibLayGroup::ToJsonValue(Json::Value& value) const {
+    ValueToJson(value, "m_Start", m_Start);
+    RecordListMemberToJson(value, "m_vecItem", m_vecItem);
+    value["m_strRibName"] = m_strRibName.GetString();
+    value["m_nSide"] = m_nSide;
+    value["m_bForward"] = m_bForward;
+}
+
+void CVND_RibLayGroup::FromJsonValue(const Json::Value& value) {
+    ValueFromJson(value, "m_Start", m_Start);
+    RecordListMemberFromJson(value, "m_vecItem", m_vecItem);
+    TextFromJson(value, "m_strRibName", m_strRibName);
+    IntFromJson(value, "m_nSide", m_nSide);
+    IntFromJson(value, "m_bForward", m_bForward);
 }

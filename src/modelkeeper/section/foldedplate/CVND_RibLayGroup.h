@@ -2,6 +2,7 @@
 // A run of equally spaced ribs as the user defines it: the first rib at
 // Start, then the ribs of each item in turn, the position running on from
 // item to item, growing along the plate (m_bForward 1) or shrinking (0).
+#include <json/forwards.h>
 #include <vector>
 
 #include "modelkeeper/section/SectionCoorValue.h"
@@ -28,6 +29,8 @@ public:
     void Expand(std::vector<CVND_RibLay>& lays, const CString& plateName) const;
 
     void Serialize(CArchive& ar);
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     SectionCoorValue m_Start;
     std::vector<CVND_RibLayGroup_Item> m_vecItem;

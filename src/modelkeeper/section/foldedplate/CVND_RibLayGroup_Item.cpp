@@ -1,8 +1,19 @@
 #include "modelkeeper/section/foldedplate/CVND_RibLayGroup_Item.h"
 
+#include "modelkeeper/section/SectionJsonMembers.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 
 void CVND_RibLayGroup_Item::Serialize(CArchive& ar) {
     int version = 1;
     SerializeFields(ar, version, m_Count, m_Spacing);
+}
+
+void CVND_RibLayGroup_Item::ToJsonValue(Json::Value& value) const {
+    ValueToJson(value, "m_Count", m_Count);
+    ValueToJson(value, "m_Spacing", m_Spacing);
+}
+
+void CVND_RibLayGroup_Item::FromJsonValue(const Json::Value& value) {
+    ValueFromJson(value, "m_Count", m_Count);
+    ValueFromJson(value, "m_Spacing", m_Spacing);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // One run of a rib-lay group: Count further ribs (the number truncated to
 // an integer), each Spacing beyond the one before.
+#include <json/forwards.h>
+
 #include "modelkeeper/section/SectionCoorValue.h"
 
 class CArchive;
@@ -18,6 +20,8 @@ public:
     bool IsDataSame(const CVND_RibLayGroup_Item& other) const { return *this == other; }
 
     void Serialize(CArchive& ar);
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
 
     SectionCoorValue m_Count;
     SectionCoorValue m_Spacing;

@@ -41,7 +41,8 @@ public:
     // edges are derived and not compared.
     bool IsEqual(const CVND_SubSection& other) const override;
     bool IsDataSame(const CVND_SubSection& other) const override;
-    // The base's keys only.
+    // The base's keys, then "m_vecMasterPlate": every master plate with its
+    // groups and lays. Without that key the plates stay as they are.
     void ToJsonValue(Json::Value& value) const override;
     void FromJsonValue(const Json::Value& value) override;
 
@@ -94,6 +95,12 @@ public:
     // The mesh-cache key: polygon, point, solid and hole counts, every
     // outline point, and the triangle count (at least 200).
     void GetSectionFeatureParameters(VnSectionFeatureParameters& key) const;
+
+    // The first plate geometry named name (exact, case-sensitive), or null.
+    // Rib pieces carry no name and are passed over, so that an empty name
+    // never finds a rib. The number (the post-processor passes the plate's
+    // id) is not used.
+    const MasterPlateGeometry* GetMasterPlateGeometry(const CString& name, unsigned number = 0) const;
 
     // The plate polygons followed by the rib polygons, before their union.
     const std::vector<CVnPolygon2D>& get_polygons_org() const { return m_vecPolygonOrg; }

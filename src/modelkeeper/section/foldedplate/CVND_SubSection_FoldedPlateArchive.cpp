@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/section/SectionJsonMembers.h"
 #include "modelkeeper/section/SectionObjectList.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
@@ -24,6 +25,18 @@ void CVND_SubSection_FoldedPlate::Serialize(CArchive& ar) {
     SerializeRecordList(ar, m_vecValidGeometry);
 }
 
-void CVND_SubSection_FoldedPlate::ToJsonValue(Json::Value& value) const { CVND_SubSection::ToJsonValue(value); }
+// The master plates follow the base's keys, so that a template saved as
+// JSON keeps its plates; the geometries, outline and edges are rebuilt by
+// instancing and not written.
+void CVND_SubSection_FoldedPlate::ToJsonValue(Json::Value& value) const {
+    CVND_SubSection::ToJsonValue(value);
+    RecordListMemberToJson(value, "m_vecMasterPlate", m_vecMasterPlate);
+}
 
-void CVND_SubSection_FoldedPlate::FromJsonValue(const Json::Value& value) { CVND_SubSection::FromJsonValue(value); }
+// JSON written without the plates leaves them as they are. The plates are
+// read in full before they replace the held ones, so a damaged entry fails
+// the read without a half-read plate list.
+void CVND_SubSection_FoldedPlate::FromJsonValue(const Json::Value& value) {
+    CVND_SubSection::FromJsonValue(value);
+    RecordListMemberFromJson(value, "m_vecMasterPlate", m_vecMasterPlate);
+}

@@ -21,6 +21,14 @@ bool IsPositiveWidth(double width) { return width > 0 && !IsEqualEps(width, 0); 
 
 }  // namespace
 
+const MasterPlateGeometry* CVND_SubSection_FoldedPlate::GetMasterPlateGeometry(const CString& name,
+                                                                             unsigned) const {
+    for (const MasterPlateGeometry& geometry : m_vecGeometry) {
+        if (geometry.m_bPlate && geometry.m_strName == name) return &geometry;
+    }
+    return nullptr;
+}
+
 int CVND_SubSection_FoldedPlate::GetWidth(double& width, bool all, double y, int mode, int* pieces) const {
     if (pieces && m_MatInfo.m_MatType == VND_MAT_STEEL) {
         width = 0;

@@ -136,7 +136,9 @@ TEST(PlateGeometry, TheDrawingPutsMidLinesAndStripsApartFromTheOutline) {
     for (const auto& object : graph.GetObjects()) {
         ASSERT_NE(dynamic_cast<const CDrawLine*>(object.get()), nullptr);
         (object->GetLayer() == CString("midline") ? midlines : outlines) += 1;
-        if (object->GetLayer() != CString("midline")) EXPECT_EQ(object->GetLayer(), CString("outline"));
+        if (object->GetLayer() != CString("midline")) {
+            EXPECT_EQ(object->GetLayer(), CString("outline"));
+        }
     }
     EXPECT_EQ(midlines, 3);
     EXPECT_EQ(outlines, 6);

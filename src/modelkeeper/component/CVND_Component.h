@@ -126,8 +126,9 @@ public:
     // The design object's part of a table entry's cache: a presence flag and,
     // when present, the cache form. A stored entry flagged present while the
     // entry has no design object raises the archive's error: skipping it
-    // would take every later entry from the wrong place.
-    static void SerializeCacheEntry(CArchive& ar, CVND_Component* component);
+    // would take every later entry from the wrong place. True when a cache
+    // form was written or read.
+    static bool SerializeCacheEntry(CArchive& ar, CVND_Component* component);
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }

@@ -24,13 +24,21 @@ public:
     CVNM_Component();
     ~CVNM_Component() override;
 
-    // The name, the design object, the name histories and the point pairs.
-    // The design object has no stored form yet, so an entry that holds one
-    // refuses to be stored (reported, raising the archive's error) instead
-    // of losing it, and a stored entry holding one is refused on loading.
-    // A loaded entry is marked modified, so that the next recalculation
-    // installs it again.
+    // The name, the design object (a presence flag, then the object with its
+    // class), the name histories and the point pairs. A loaded entry is
+    // marked modified, so that the next recalculation installs it again.
     void Serialize(CArchive& ar) override;
+    // The same names, and both entries hold design objects that are the
+    // same; two entries without one are not the same. Histories and point
+    // pairs take no part.
+    bool IsDataSame(const CVNMObject* other) const override;
+    // The design object's generated data behind a presence flag. When a read
+    // cache gives the design object nodes, elements and section instances,
+    // the entry is clean again: the restored data needs no installation.
+    void SerializeCacheData(CArchive& ar) override;
+    // The name, the histories, the point pairs and a deep copy of the other
+    // entry's design object (none when it has none).
+    void Copy(const CVNMObject& other) override;
     CString GetName() const override { return m_Basic.GetName(); }
     // Renames the design object too.
     void SetName(const CString& name) override;
@@ -40,6 +48,11 @@ public:
     // With an owning model and a design object: gives the design object the
     // entry's name, the model and the link back to this entry.
     void SetRelationPointer() override;
+    // "m_Basic", and "m_pComponent" with "nullptr" and, for a design object,
+    // its "classname" beside its own keys. Reading replaces the design object
+    // by one of the class named; a class that is no component gives none.
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
 
     CVND_Component* GetComponent() const { return m_pComponent.get(); }
     // Takes the design object, deleting the one held, links it back to this

@@ -7,6 +7,8 @@
 #include "modelkeeper/component/CVND_UserDefinedComponent.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/VnArchiveLists.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
 #include "support/ArchiveBytes.h"
 #include "support/ComponentFrameFixture.h"
 
@@ -170,6 +172,41 @@ TEST(ComponentEntry, CopyAndJsonCarryTheDesignObject) {
     json["m_pComponent"]["classname"] = "CVNM_Basic";
     back.FromJsonValue(json);
     EXPECT_EQ(back.GetComponent(), nullptr);
+}
+
+// Installing registers the nodes' feature names under their row numbers
+// and the segment under the rows of its end nodes; an end inside a block
+// instance has no number, and the joint names at its ends then tell the
+// segment apart.
+TEST(ComponentEntry, InstallingRecordsNodeAndSegmentNames) {
+    CVNM_SynModel model;
+    auto* entry = new CVNM_Component;
+    model.m_ComponentTable.push_back(entry);
+    CVND_UserDefinedComponent* design = FillUserEntry(*entry);
+    entry->m_mapNodeFeatureNames.clear();
+    entry->m_mapConsNames.clear();
+    for (unsigned row = 1; row <= 3; ++row) design->m_vecCompNode[row - 1]->m_data.m_nRowNo = static_cast<int>(row);
+    VnModelPreprocessingOptions options;
+    options.m_bReinstallAll = true;
+    design->Install(options);
+    EXPECT_EQ(entry->m_mapNodeFeatureNames, (std::map<unsigned, std::vector<CString>>{{2, {"跨中"}}}));
+    EXPECT_EQ(entry->m_mapConsNames, (std::map<CVNM_Component::SegmentKey, std::vector<CString>>{{{1, 3}, {"S1"}}}));
+
+    VnCompNodeData& start = design->m_vecCompNode[0]->m_data;
+    VnCompNodeData& end = design->m_vecCompNode[2]->m_data;
+    start.m_bInBlockR = end.m_bInBlockL = 1;
+    start.m_sConsStageName2 = "甲";
+    end.m_sConsStageName = "甲";
+    design->m_vecConsElements[0].m_strName = "S2";
+    design->Install(options);  // equal joint names tell nothing
+    end.m_sConsStageName = "乙";
+    design->m_vecConsElements[0].m_strName = "S3";
+    design->Install(options);
+    design->m_vecConsElements[0].m_vecElementID = {9};  // no such element
+    design->m_vecConsElements[0].m_strName = "S4";
+    design->Install(options);
+    EXPECT_EQ(entry->m_mapConsNames, (std::map<CVNM_Component::SegmentKey, std::vector<CString>>{
+                                         {{1, 3}, {"S1"}}, {{kNone, kNone}, {"S3"}}}));
 }
 
 TEST(ComponentEntry, EditsInheritTheHistories) {

@@ -169,3 +169,22 @@ void CVNM_Component::AddConsName(const SegmentKey& key, const CString& startText
         return;
     AppendOnce(m_mapConsNames[key], name);
 }
+
+void CVNM_Component::AddNodeName(const CVND_CompNode* node) {
+    if (!node) return;
+    AddNodeName(static_cast<unsigned>(node->m_data.m_nRowNo), node->m_data.m_sFeatureName);
+}
+
+void CVNM_Component::AddConsName(const CVND_ConsElements& segment) {
+    if (!m_pComponent || segment.m_vecElementID.empty()) return;
+    const CVND_CompElement* first = m_pComponent->GetCompElement(segment.m_vecElementID.front());
+    const CVND_CompElement* last = m_pComponent->GetCompElement(segment.m_vecElementID.back());
+    const CVND_CompNode* start = first ? m_pComponent->GetCompNode(*first, 1) : nullptr;
+    const CVND_CompNode* end = last ? m_pComponent->GetCompNode(*last, 0) : nullptr;
+    if (!start || !end) return;
+    const VnCompNodeData& startRow = start->m_data;
+    const VnCompNodeData& endRow = end->m_data;
+    const SegmentKey key{startRow.m_bInBlockR ? kNoNumber : static_cast<unsigned>(startRow.m_nRowNo),
+                         endRow.m_bInBlockL ? kNoNumber : static_cast<unsigned>(endRow.m_nRowNo)};
+    AddConsName(key, startRow.m_sConsStageName2, endRow.m_sConsStageName, segment.m_strName);
+}

@@ -10,7 +10,9 @@
 #include "modelkeeper/core/CVNM_Basic.h"
 #include "platform/numerics/CDblPoint.h"
 
+class CVND_CompNode;
 class CVND_Component;
+class CVND_ConsElements;
 
 class CVNM_Component : public CVNMObject {
     DECLARE_SERIAL(CVNM_Component)
@@ -66,6 +68,14 @@ public:
     // number is 0, nor when both are "no number" and the two end texts are
     // empty or equal (the key would not tell the segment).
     void AddConsName(const SegmentKey& key, const CString& startText, const CString& endText, const CString& name);
+    // The node's feature name under the number of its definition row.
+    void AddNodeName(const CVND_CompNode* node);
+    // The segment's name under the row numbers of the start node of its
+    // first element and the end node of its last, "no number" for an end
+    // that lies inside a block instance; the joint names on the segment's
+    // side of those nodes tell such segments apart. Nothing without a design
+    // object, without elements, or when either node cannot be found.
+    void AddConsName(const CVND_ConsElements& segment);
 
     CVNM_Basic m_Basic;
     // The names node features and construction segments have had, oldest

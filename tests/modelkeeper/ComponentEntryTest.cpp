@@ -207,6 +207,12 @@ TEST(ComponentEntry, InstallingRecordsNodeAndSegmentNames) {
     design->Install(options);
     EXPECT_EQ(entry->m_mapConsNames, (std::map<CVNM_Component::SegmentKey, std::vector<CString>>{
                                          {{1, 3}, {"S1"}}, {{kNone, kNone}, {"S3"}}}));
+
+    // An edit records the current names before handing the histories on.
+    design->m_vecCompNode[1]->m_data.m_sFeatureName = "中点";
+    CVNM_Component edited;
+    entry->PreUpdate(&edited);
+    EXPECT_EQ(edited.m_mapNodeFeatureNames, (std::map<unsigned, std::vector<CString>>{{2, {"跨中", "中点"}}}));
 }
 
 TEST(ComponentEntry, EditsInheritTheHistories) {

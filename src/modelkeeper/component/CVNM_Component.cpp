@@ -135,6 +135,7 @@ void CVNM_Component::SetName(const CString& name) {
 
 void CVNM_Component::PreUpdate(const CVNMObject* newData) {
     auto* incoming = const_cast<CVNM_Component*>(dynamic_cast<const CVNM_Component*>(newData));
+    if (m_pComponent) m_pComponent->BuildNames();
     if (!incoming || incoming == this) return;
     incoming->m_mapNodeFeatureNames = m_mapNodeFeatureNames;
     incoming->m_mapConsNames = m_mapConsNames;

@@ -44,8 +44,9 @@ public:
     CString GetName() const override { return m_Basic.GetName(); }
     // Renames the design object too.
     void SetName(const CString& name) override;
-    // The incoming edit of this entry receives its name histories and point
-    // pairs, so that they survive the edit.
+    // The design object first records its current names; the incoming edit
+    // of this entry then receives the name histories and point pairs, so
+    // that they survive the edit.
     void PreUpdate(const CVNMObject* newData) override;
     // With an owning model and a design object: gives the design object the
     // entry's name, the model and the link back to this entry.

@@ -283,23 +283,33 @@ TEST(SynModelCache, GeneratedModelsAreNotStoredSoTheReadModelStaysModified) {
                                    [&](CArchive& ar) { back.SerializeCacheData(ar); }));
 }
 
-TEST(SynModelArchive, AComponentWithADesignObjectRefusesToBeStored) {
+TEST(SynModelArchive, ComponentTableKeepsEntriesWithAndWithoutDesignObject) {
     CVNM_ComponentTable table;
     auto* named = new CVNM_Component;
     named->SetName("桥墩");
     table.push_back(named);
+    auto* designed = new CVNM_Component;
+    designed->SetName("主梁");
+    designed->SetComponent(std::make_unique<CVND_Component>());
+    designed->GetComponent()->m_strCheckType = "钢筋混凝土梁";
+    table.push_back(designed);
     CVNM_ComponentTable back;
     EXPECT_EQ(LoadBytes(StoreBytes([&](CArchive& ar) { table.Serialize(ar); }),
                         [&](CArchive& ar) { back.Serialize(ar); }),
               0u);
-    ASSERT_EQ(back.size(), 1);
+    ASSERT_EQ(back.size(), 2);
     EXPECT_EQ(back[0]->GetName(), "桥墩");
+    EXPECT_EQ(static_cast<CVNM_Component*>(back[0])->GetComponent(), nullptr);
+    EXPECT_TRUE(back[1]->IsDataSame(designed));
 
-    auto* designed = new CVNM_Component;
-    designed->SetName("主梁");
-    designed->SetComponent(std::make_unique<CVND_Component>());
-    table.push_back(designed);
-    CapturingSink sink;
-    EXPECT_GE(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { table.Serialize(ar); }); }), 0);
-    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "构件\"主梁\"的数据还不能保存到项目文件"));
+    // A cache whose first entry holds a design object the reading table's
+    // first entry lacks is refused whole instead of read from the wrong place.
+    const Bytes cache = StoreBytes([&](CArchive& ar) { back.SerializeCacheData(ar); });
+    EXPECT_EQ(LoadBytes(cache, [&](CArchive& ar) { table.SerializeCacheData(ar); }), 0u);
+    CVNM_ComponentTable swapped;
+    swapped.push_back(new CVNM_Component);
+    swapped.push_back(new CVNM_Component);
+    static_cast<CVNM_Component*>(swapped[0])->SetComponent(std::make_unique<CVND_Component>());
+    const Bytes swappedCache = StoreBytes([&](CArchive& ar) { swapped.SerializeCacheData(ar); });
+    EXPECT_TRUE(RaisesArchiveError(swappedCache, [&](CArchive& ar) { back.SerializeCacheData(ar); }));
 }

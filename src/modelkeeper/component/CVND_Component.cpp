@@ -170,6 +170,8 @@ void CVND_Component::ClearNodeIndexMaps() {
 void CVND_Component::BuildNames() {
     if (!m_pModel || !m_pMComponent) return;
     m_pModel->AddComonentName(m_pMComponent);
+    for (const auto& node : m_vecCompNode) m_pMComponent->AddNodeName(node.get());
+    for (const CVND_ConsElements& segment : m_vecConsElements) m_pMComponent->AddConsName(segment);
 }
 
 void CVND_Component::BuildNodeIndexMap() {

@@ -123,11 +123,17 @@ public:
     // it and does nothing without an entry.
     int GetMCompMoFlag() const;
     void ResetMCompMoFlag();
+    // Registers the entry's name with the model and its nodes' feature names
+    // and its segments' names in the entry's histories; nothing without a
+    // model or an entry. Installing kinds call it, and so does an edit of
+    // the entry, before the histories go to the edited copy.
+    void BuildNames();
     // The design object's part of a table entry's cache: a presence flag and,
     // when present, the cache form. A stored entry flagged present while the
     // entry has no design object raises the archive's error: skipping it
-    // would take every later entry from the wrong place.
-    static void SerializeCacheEntry(CArchive& ar, CVND_Component* component);
+    // would take every later entry from the wrong place. True when a cache
+    // form was written or read.
+    static bool SerializeCacheEntry(CArchive& ar, CVND_Component* component);
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
@@ -194,10 +200,6 @@ public:
     CVND_ComponentSetting m_Setting;
 
 protected:
-    // For installing kinds: registers the entry's name, its nodes' feature
-    // names and its segments' names with the model; nothing without a model
-    // or an entry.
-    void BuildNames();
     // Rebuilds the id and feature indexes of the nodes; a later node with an
     // id or (for curve components and main cables) a feature name already
     // indexed replaces the earlier one, a repeated feature name reported.

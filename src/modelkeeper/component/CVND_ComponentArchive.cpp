@@ -135,17 +135,18 @@ void CVND_Component::SerializeGeneratedData(CArchive& ar) {
     if (ar.IsLoading()) SetComponentPointer();
 }
 
-void CVND_Component::SerializeCacheEntry(CArchive& ar, CVND_Component* component) {
+bool CVND_Component::SerializeCacheEntry(CArchive& ar, CVND_Component* component) {
     if (ar.IsStoring()) {
         ar << (component ? 1 : 0);
         if (component) component->SerializeCacheData(ar);
-        return;
+        return component != nullptr;
     }
     int present = 0;
     ar >> present;
-    if (!present) return;
+    if (!present) return false;
     if (!component) AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
     component->SerializeCacheData(ar);
+    return true;
 }
 
 void CVND_Component::ToJsonValue(Json::Value& value) const {

@@ -2,16 +2,20 @@
 
 #include <algorithm>
 
+#include <json/value.h>
+
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/VnArchiveLists.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/core/VnJsonTools.h"
 
 IMPLEMENT_SERIAL(CVNM_Component, CVNMObject, 1)
 
 namespace {
 
 constexpr int kVersion = 2;
+constexpr int kCacheVersion = 1;
 
 void AppendOnce(std::vector<CString>& names, const CString& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
@@ -27,10 +31,56 @@ void CVNM_Component::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
     const int version = SerializeKnownVersion(ar, kVersion);
     m_Basic.Serialize(ar);
-    const CString owner = "构件\"" + GetName() + "\"";
-    SerializeUnbuiltList(ar, m_pComponent ? 1 : 0, owner.GetString());
+    if (ar.IsStoring()) {
+        ar << (m_pComponent ? 1 : 0);
+        if (m_pComponent) ar.WriteObject(m_pComponent.get());
+        SerializeHistories(ar, version);
+        return;
+    }
+    int present = 0;
+    ar >> present;
+    std::unique_ptr<CVND_Component> design;
+    if (present != 0) design.reset(static_cast<CVND_Component*>(ar.ReadOwnedObject(RUNTIME_CLASS(CVND_Component))));
     SerializeHistories(ar, version);
-    if (ar.IsLoading()) SetModifiedFlag(1);
+    SetComponent(std::move(design));
+    SetModifiedFlag(1);
+}
+
+bool CVNM_Component::IsDataSame(const CVNMObject* other) const {
+    const auto* entry = dynamic_cast<const CVNM_Component*>(other);
+    if (!entry || !m_Basic.IsDataSame(&entry->m_Basic)) return false;
+    return m_pComponent && entry->m_pComponent && m_pComponent->IsDataSame(*entry->m_pComponent);
+}
+
+void CVNM_Component::SerializeCacheData(CArchive& ar) {
+    CVNMObject::SerializeCacheData(ar);
+    SerializeKnownVersion(ar, kCacheVersion);
+    const bool read = CVND_Component::SerializeCacheEntry(ar, m_pComponent.get());
+    if (!read || ar.IsStoring()) return;
+    if (!m_pComponent->m_vecCompNode.empty() && !m_pComponent->m_vecCompElement.empty() &&
+        !m_pComponent->m_mapCompSection.empty())
+        SetModifiedFlag(0);
+}
+
+void CVNM_Component::Copy(const CVNMObject& other) {
+    CVNMObject::Copy(other);
+    const auto* entry = dynamic_cast<const CVNM_Component*>(&other);
+    if (!entry || entry == this) return;
+    m_Basic.Copy(entry->m_Basic);
+    m_mapNodeFeatureNames = entry->m_mapNodeFeatureNames;
+    m_mapConsNames = entry->m_mapConsNames;
+    m_mapPointPairs = entry->m_mapPointPairs;
+    SetComponent(std::unique_ptr<CVND_Component>(entry->m_pComponent ? entry->m_pComponent->Clone() : nullptr));
+}
+
+void CVNM_Component::ToJsonValue(Json::Value& value) const {
+    m_Basic.ToJsonValue(value["m_Basic"]);
+    ObjectPointer2Json(value["m_pComponent"], m_pComponent.get());
+}
+
+void CVNM_Component::FromJsonValue(const Json::Value& value) {
+    m_Basic.FromJsonValue(value["m_Basic"]);
+    SetComponent(std::unique_ptr<CVND_Component>(Json2ObjectPointer<CVND_Component>(value["m_pComponent"])));
 }
 
 // Node histories by data number, segment histories by their pair of
@@ -85,6 +135,7 @@ void CVNM_Component::SetName(const CString& name) {
 
 void CVNM_Component::PreUpdate(const CVNMObject* newData) {
     auto* incoming = const_cast<CVNM_Component*>(dynamic_cast<const CVNM_Component*>(newData));
+    if (m_pComponent) m_pComponent->BuildNames();
     if (!incoming || incoming == this) return;
     incoming->m_mapNodeFeatureNames = m_mapNodeFeatureNames;
     incoming->m_mapConsNames = m_mapConsNames;
@@ -118,4 +169,23 @@ void CVNM_Component::AddConsName(const SegmentKey& key, const CString& startText
         (startText.IsEmpty() || endText.IsEmpty() || startText == endText))
         return;
     AppendOnce(m_mapConsNames[key], name);
+}
+
+void CVNM_Component::AddNodeName(const CVND_CompNode* node) {
+    if (!node) return;
+    AddNodeName(static_cast<unsigned>(node->m_data.m_nRowNo), node->m_data.m_sFeatureName);
+}
+
+void CVNM_Component::AddConsName(const CVND_ConsElements& segment) {
+    if (!m_pComponent || segment.m_vecElementID.empty()) return;
+    const CVND_CompElement* first = m_pComponent->GetCompElement(segment.m_vecElementID.front());
+    const CVND_CompElement* last = m_pComponent->GetCompElement(segment.m_vecElementID.back());
+    const CVND_CompNode* start = first ? m_pComponent->GetCompNode(*first, 1) : nullptr;
+    const CVND_CompNode* end = last ? m_pComponent->GetCompNode(*last, 0) : nullptr;
+    if (!start || !end) return;
+    const VnCompNodeData& startRow = start->m_data;
+    const VnCompNodeData& endRow = end->m_data;
+    const SegmentKey key{startRow.m_bInBlockR ? kNoNumber : static_cast<unsigned>(startRow.m_nRowNo),
+                         endRow.m_bInBlockL ? kNoNumber : static_cast<unsigned>(endRow.m_nRowNo)};
+    AddConsName(key, startRow.m_sConsStageName2, endRow.m_sConsStageName, segment.m_strName);
 }

@@ -67,6 +67,7 @@ public:
     // 1 when the object is the template beam's or the working component's
     // entry, or either entry is marked modified.
     int GetRelationMoFlag(const CVNMObject* object) const;
+    using CVND_Component::GetRelationMoFlag;
     bool IsSameDirectionWithTemplate() const { return m_bSameDirection; }
 
     // The segment of the ordered list that carries the station: towards

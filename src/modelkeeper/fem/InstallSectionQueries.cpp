@@ -3,11 +3,6 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 
-namespace {
-// The install kind of a record that installs nothing new.
-constexpr int kNothingInstalled = 2;
-}  // namespace
-
 void Func_GetInstallSectionInfo(const CVNF_Model& model, unsigned stage, std::vector<InstallSectionInfo>& out) {
     CVNM_SynModel* synModel = model.GetModel();
     if (!synModel) return;
@@ -19,6 +14,7 @@ bool Func_IsSubSectionInInstallSection(const std::vector<InstallSectionInfo>& in
                                        bool strict) {
     for (const InstallSectionInfo& info : infos) {
         if (info.m_strStartSection != subSectionName && info.m_strEndSection != subSectionName) continue;
+        // Strictly, only records that install (kinds 0 and 1) count.
         if (!strict || info.m_nInstallKind == 0 || info.m_nInstallKind == 1) return true;
     }
     return false;

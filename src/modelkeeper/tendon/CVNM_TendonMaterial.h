@@ -12,7 +12,7 @@ public:
     ~CVNM_TendonMaterial() override = default;
 
     // The default materials come with the tendons; Init has nothing to add.
-    void Init() {}
+    void Init() override {}
     // The factor the prestress losses of the design code's kind take.
     void SetSFactor(double factor) { m_dSFactor = factor; }
     double GetSFactor() const { return m_dSFactor; }

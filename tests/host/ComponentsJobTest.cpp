@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "HostRun.h"
+#include "modelkeeper/component/CVND_UserDefinedComponent.h"
+#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "support/ComponentFrameFixture.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -34,6 +40,32 @@ TEST_F(ComponentsJob, UnknownModelOrComponentFails) {
     const HostRun component = Run({"components", "p.vnr", Utf8(u8"主桥"), Utf8(u8"拱肋")});
     EXPECT_EQ(component.status, kFailed);
     EXPECT_NE(component.err.find(Utf8(u8"模型\"主桥\"中没有构件\"拱肋\"")), std::string::npos) << component.err;
+}
+
+// The project's design-code rules are stored by the host's code manager,
+// which this process registers too: without it the rules the host wrote
+// could not be read here.
+TEST_F(ComponentsJob, ListsAUserDefinedComponentAddedToTheHostsProject) {
+    const CString path = (m_folder.path() / "p.vnr").string().c_str();
+    CVNDataBase* db = GetWorkingDataBase();
+    ASSERT_EQ(db->OpenFile(path), 1);
+    CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+    ASSERT_NE(model, nullptr);
+    auto* entry = new CVNM_Component;
+    entry->SetName("主梁");
+    auto design = std::make_unique<CVND_UserDefinedComponent>();
+    design->m_strName = "主梁";
+    component_frame_fixture::FillFrame(*design);
+    entry->SetComponent(std::move(design));
+    model->GetComponentTable().push_back(entry);
+    ASSERT_EQ(db->SaveFile(path, false, false), 1);
+
+    const HostRun listing = Run({"components", "p.vnr", Utf8(u8"主桥")});
+    ASSERT_EQ(listing.status, kDone) << listing.err;
+    EXPECT_NE(listing.out.find(Utf8(u8"主梁 [自定义构件] 节点 3  单元 2  截面 2")), std::string::npos) << listing.out;
+    const HostRun details = Run({"components", "p.vnr", Utf8(u8"主桥"), Utf8(u8"主梁")});
+    ASSERT_EQ(details.status, kDone) << details.err;
+    EXPECT_NE(details.out.find(Utf8(u8"单元 2  节点 2-3")), std::string::npos) << details.out;
 }
 
 }  // namespace

@@ -6,10 +6,14 @@
 #include "modelkeeper/component/CVND_Basket.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/CVND_UserDefinedComponent.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
+#include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -224,6 +228,188 @@ TEST_F(BasketTest, CopyAndComparisonCoverTheDesignFields) {
     EXPECT_EQ(m_basket->GetComponentType(), COMPONENT_BASKET);
     EXPECT_EQ(m_basket->GetWorkingComponent()->GetName(), "主梁");
     EXPECT_EQ(m_basket->GetBeamComponent(), nullptr);
+}
+
+// A template beam "模板": rear support node 1 at the origin, front support
+// node 2 at x = 5, a top node 3 at (2, 0, 3); elements 1-2 and 2-3 on
+// section instance 7.
+class BasketInstallTest : public BasketTest {
+protected:
+    BasketInstallTest() {
+        auto beam = std::make_unique<CVND_UserDefinedComponent>();
+        const CDblPoint3 points[] = {{0, 0, 0}, {5, 0, 0}, {2, 0, 3}};
+        for (unsigned id = 1; id <= 3; ++id) {
+            CVND_CompNode* node = beam->AddCompNode(std::make_unique<CVND_CompNode>());
+            node->m_nID = id;
+            node->m_x = points[id - 1].x;
+            node->m_y = points[id - 1].y;
+            node->m_z = points[id - 1].z;
+        }
+        for (unsigned id = 1; id <= 2; ++id) {
+            auto element = std::make_unique<CVND_CompElement>(id, id, id + 1);
+            element->m_LeftSection = element->m_RightSection = 7;
+            beam->AddCompElement(std::move(element));
+        }
+        beam->SetSectionInst(7, std::make_unique<CVND_SectionInst>());
+        Add("模板", 4, std::move(beam));
+        m_basket->m_strBeamComponent = "模板";
+        m_basket->m_strTemplateName = "挂篮模板";
+        m_basket->m_FrontSupport.SetExpression("模板", "", "2", 0, 0);
+        m_basket->m_RearSupport.SetExpression("模板", "", "1", 0, 0);
+        m_basket->m_bThrust = 1;
+    }
+
+    std::vector<CDblPoint3> NodePoints() const {
+        std::vector<CDblPoint3> points;
+        for (const auto& node : m_basket->m_vecCompNode) points.push_back(node->GetPoint());
+        return points;
+    }
+
+    CVNM_Component& Entry() { return *m_model.m_ComponentTable.GetComponent("挂篮", 0); }
+};
+
+TEST_F(BasketInstallTest, CopiesTheTemplateOntoTheFirstPositionAndTurnsItAgainstTheTravel) {
+    struct Case {
+        int direction;  // stations 10, 13 (0) or 10, 7 (1)
+        bool same;
+        CDblPoint3 rear, front, top;
+    } const cases[] = {{0, true, {5, 0, 0}, {10, 0, 0}, {7, 0, 3}}, {1, false, {15, 0, 0}, {10, 0, 0}, {13, 0, 3}}};
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.direction);
+        m_basket->m_nDirection = row.direction;
+        Entry().SetModifiedFlag(1);
+        m_basket->Install(VnModelPreprocessingOptions());
+        EXPECT_EQ(m_basket->IsSameDirectionWithTemplate(), row.same);
+        const std::vector<CDblPoint3> points = NodePoints();
+        ASSERT_EQ(points.size(), 3u);
+        ExpectPoint(points[0], row.rear);
+        ExpectPoint(points[1], row.front);
+        ExpectPoint(points[2], row.top);
+        ASSERT_EQ(m_basket->m_vecCompElement.size(), 2u);
+        for (const auto& element : m_basket->m_vecCompElement) {
+            EXPECT_EQ(element->m_nElementType, 10);
+            EXPECT_EQ(element->GetComponent(), m_basket);
+        }
+        ASSERT_EQ(m_basket->m_mapCompSection.count(7), 1u);
+        EXPECT_EQ(m_basket->m_mapCompSection.at(7)->GetComponent(), m_basket);
+        EXPECT_EQ(m_basket->m_vecCompNode.front()->GetComponent(), m_basket);
+        EXPECT_EQ(Entry().GetModifiedFlag(), 0);
+    }
+    EXPECT_TRUE(m_sink.Messages().empty());
+}
+
+TEST_F(BasketInstallTest, AnUnchangedTravellerStaysAndAMissingBeamKeepsTheMark) {
+    Entry().SetModifiedFlag(1);
+    m_basket->Install(VnModelPreprocessingOptions());
+    m_basket->m_vecCompNode.front()->m_x = 99;
+    m_basket->Install(VnModelPreprocessingOptions());
+    EXPECT_EQ(m_basket->m_vecCompNode.front()->m_x, 99);
+
+    m_basket->m_strBeamComponent = "无此梁";
+    VnModelPreprocessingOptions forced;
+    forced.m_bReinstallAll = true;
+    Entry().SetModifiedFlag(1);
+    m_basket->Install(forced);
+    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageError, "挂蓝\"挂篮\"的组成梁\"无此梁\"不存在。"));
+    EXPECT_TRUE(m_basket->m_vecCompNode.empty() && m_basket->m_vecCompElement.empty());
+    EXPECT_EQ(Entry().GetModifiedFlag(), 1);
+}
+
+TEST_F(BasketInstallTest, CoincidingSupportsAreReportedAndAnEmptyThrustSetTakesTheFront) {
+    m_basket->m_RearSupport.SetExpression("模板", "", "2", 0, 0);
+    m_basket->m_bThrust = 0;
+    VnModelPreprocessingOptions forced;
+    forced.m_bReinstallAll = true;
+    m_basket->Install(forced);
+    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageError, "挂蓝模板\"挂篮模板\"的前支点和后支点重合。"));
+    EXPECT_EQ(m_basket->m_ThrustPoint.m_strExpression, m_basket->m_FrontSupport.m_strExpression);
+    EXPECT_EQ(m_basket->m_vecCompNode.size(), 3u);
+}
+
+TEST_F(BasketTest, ElementScalesTakeTheSegmentThatCarriesTheStep) {
+    CVND_Component& girder = *m_model.m_ComponentTable.GetComponent("主梁", 0)->GetComponent();
+    CVNF_Model fem;
+    for (unsigned id = 1; id <= 3; ++id) {
+        auto element = std::make_unique<CVND_CompElement>(id, id, id + 1);
+        element->m_dLeftPos = 5.0 * (id - 1);
+        element->m_dRightPos = 5.0 * id;
+        girder.AddCompElement(std::move(element));
+        fem.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("主梁", id)] = 100 + id;
+    }
+    girder.m_vecConsElements.resize(2);
+    girder.m_vecConsElements[0].m_vecElementID = {1, 2};
+    girder.m_vecConsElements[1].m_vecElementID = {3};
+    CVND_BasketScaleCoeff group;
+    group.m_vecRows = {{0.5}, {0.6}, {0.7}};
+    group.m_strComponent = "主梁";
+    m_basket->m_vecScaleCoeff = {group};
+    m_basket->m_nDirection = 1;  // stations 10, 7, 4
+    std::vector<unsigned> ids;
+    std::vector<double> scales;
+    EXPECT_EQ(m_basket->GetElementScale(ids, scales, &fem, 0), 1);
+    EXPECT_EQ(ids, (std::vector<unsigned>{101, 102}));
+    EXPECT_EQ(scales, std::vector<double>{0.5});
+    // At station 7 no segment ends at or before the traveller.
+    EXPECT_EQ(m_basket->GetElementScale(ids, scales, &fem, 1), 0);
+    std::vector<ComponentFemEleScale> groups;
+    EXPECT_EQ(m_basket->GetElementScale(groups, &fem, 0), 1);
+    ASSERT_EQ(groups.size(), 1u);
+    EXPECT_EQ(groups[0].m_vecFemElement, (std::vector<unsigned>{101, 102}));
+}
+
+TEST_F(BasketTest, ArchiveKeepsEveryFieldAndOlderVersionsTheirDefaults) {
+    m_basket->m_bThrust = 1;
+    m_basket->m_ConstructSet.m_strExpression = "主梁@@1-2|0";
+    m_basket->m_ConstructSet.m_nComponentID = 1;
+    m_basket->m_FrontSupport.SetExpression("主梁", "", "2", 0, 0);
+    m_basket->m_vecPoint = {CDblPoint3(1, 2, 3)};
+    m_basket->m_strBeamComponent = "模板";
+    m_basket->m_vecTextL = {"甲", "乙"};
+    CVND_BasketScaleCoeff group;
+    group.m_vecRows = {{0.5, 0.25}};
+    group.m_strComponent = "主梁";
+    m_basket->m_vecScaleCoeff = {group};
+    m_basket->m_ThrustPoint.SetExpression("主梁", "", "1", 0, 0);
+    m_basket->m_dValueM = 2.5;
+    m_basket->m_bSameDirection = false;
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { m_basket->Serialize(ar); });
+    CVND_Basket back;
+    ASSERT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    EXPECT_TRUE(back.IsDataSame(*m_basket));
+    EXPECT_EQ(back.m_vecPoint, m_basket->m_vecPoint);
+    EXPECT_EQ(back.m_ConstructSet.m_strExpression, "主梁@@1-2|0");
+    EXPECT_EQ(back.m_ConstructSet.m_nComponentID, 1u);
+
+    // The version sits right after the base's form.
+    const size_t versionAt = StoreBytes([&](CArchive& ar) { m_basket->CVND_Component::Serialize(ar); }).size();
+    const size_t thrustSize = StoreBytes([&](CArchive& ar) { m_basket->m_ThrustPoint.Serialize(ar); }).size();
+    Bytes version2(bytes.begin(), bytes.end() - 1);
+    version2[versionAt] = 2;
+    CVND_Basket older;
+    older.m_bSameDirection = false;
+    ASSERT_EQ(LoadBytes(version2, [&](CArchive& ar) { older.Serialize(ar); }), 0u);
+    EXPECT_TRUE(older.IsSameDirectionWithTemplate());
+    EXPECT_EQ(older.m_dValueM, 2.5);
+    Bytes version1(version2.begin(), version2.end() - static_cast<std::ptrdiff_t>(thrustSize + sizeof(double)));
+    version1[versionAt] = 1;
+    CVND_Basket oldest;
+    oldest.m_dValueM = 7;
+    ASSERT_EQ(LoadBytes(version1, [&](CArchive& ar) { oldest.Serialize(ar); }), 0u);
+    EXPECT_EQ(oldest.m_dValueM, 0.0);
+    EXPECT_TRUE(oldest.m_ThrustPoint.m_strExpression.IsEmpty());
+    EXPECT_EQ(oldest.m_vecTextL, m_basket->m_vecTextL);
+}
+
+TEST_F(BasketTest, ATravellerEntryRoundTripsThroughTheProjectArchive) {
+    m_basket->m_strBeamComponent = "模板";
+    CVNM_Component& entry = *m_model.m_ComponentTable.GetComponent("挂篮", 0);
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { entry.Serialize(ar); });
+    CVNM_Component back;
+    ASSERT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    const auto* basket = dynamic_cast<const CVND_Basket*>(back.GetComponent());
+    ASSERT_NE(basket, nullptr);
+    EXPECT_EQ(basket->m_strBeamComponent, "模板");
+    EXPECT_TRUE(basket->IsDataSame(*m_basket));
 }
 
 }  // namespace

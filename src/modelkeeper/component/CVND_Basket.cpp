@@ -13,7 +13,7 @@
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 
-IMPLEMENT_DYNCREATE(CVND_Basket, CVND_Component)
+IMPLEMENT_SERIAL(CVND_Basket, CVND_Component, 1)
 
 namespace {
 
@@ -36,11 +36,19 @@ CString Formatted(const char* format, const CString& name) {
 }
 
 // The construction segments of a component, each by its first element's
-// start and its last element's end. The component base holds no segment
-// list yet, so every component answers none.
+// start and its last element's end.
 std::vector<BasketSegment> ConstructionSegments(const CVND_Component& component) {
-    (void)component;
-    return {};
+    std::vector<ConsElements> segments;
+    component.GetConsElement(segments);
+    std::vector<BasketSegment> answer;
+    for (const ConsElements& segment : segments) {
+        BasketSegment& entry = answer.emplace_back();
+        if (segment.m_vecElement.empty()) continue;
+        entry.m_dStart = segment.m_vecElement.front()->m_dLeftPos;
+        entry.m_dEnd = segment.m_vecElement.back()->m_dRightPos;
+        for (const CVND_CompElement* element : segment.m_vecElement) entry.m_vecElement.push_back(element->GetID());
+    }
+    return answer;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // carries it at each step.
 #include <vector>
 
+#include "modelkeeper/component/BasketPlacement.h"
 #include "modelkeeper/component/CVND_BasketScaleCoeff.h"
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVND_ConstructSet.h"
@@ -25,13 +26,25 @@ struct BasketSegment {
 };
 
 class CVND_Basket : public CVND_Component {
-    DECLARE_DYNCREATE(CVND_Basket)
+    DECLARE_SERIAL(CVND_Basket)
 
 public:
     CVND_Basket() = default;
     ~CVND_Basket() override = default;
 
+    // Version 3: the base's form, then every field in declaration order; a
+    // version-1 traveller has no thrust-point set and value M, a version-2
+    // one no same-direction flag.
+    void Serialize(CArchive& ar) override;
+    void SerializeCacheData(CArchive& ar) override;
+    void Copy(const CVND_Component& other) override;
     DComponentType GetComponentType() const override { return COMPONENT_BASKET; }
+    bool IsDataSame(const CVND_Component& other) const override;
+    int GetRelationMoFlag(CVNMObject* object) const override;
+    // Rebuilds the traveller as a copy of the template beam placed at its
+    // first position, turned round when it travels against the template's
+    // direction. The modified mark is cleared only once the copy is whole.
+    void Install(const VnModelPreprocessingOptions& options) override;
     // Every field but the generated nodes, elements and section instances.
     void CopyBasket(const CVND_Basket& other);
     // Every field but the construction set, node set A and the point list:
@@ -67,7 +80,6 @@ public:
     // 1 when the object is the template beam's or the working component's
     // entry, or either entry is marked modified.
     int GetRelationMoFlag(const CVNMObject* object) const;
-    using CVND_Component::GetRelationMoFlag;
     bool IsSameDirectionWithTemplate() const { return m_bSameDirection; }
 
     // The segment of the ordered list that carries the station: towards
@@ -111,6 +123,12 @@ public:
     bool m_bSameDirection = true;
 
 private:
+    // The point of a support set's first node; the origin when the set
+    // names none (reported by the set).
+    CDblPoint3 SupportPoint(const CVND_NodeSet& set, const char* what) const;
+    // The template beam's nodes, elements and section instances copied onto
+    // the traveller, each node put in its place.
+    void CopyTemplate(const CVND_Component& beam, const BasketPlacement& placement);
     // The shared checks of the step operations: a working component named,
     // a step within the positions; reported, false when either fails.
     bool CheckStep(const CString& workName, int step) const;

@@ -1,9 +1,10 @@
 #pragma once
 // A set of component elements given by an expression (component, segment and
-// elements). Only the cached parts are held so far; the expression grammar,
-// its display text and the stored forms come with the node and element sets.
+// elements). The cached parts and their stored form are held so far; the
+// expression grammar and its display text come with the node sets'.
 #include "platform/afx/CString.h"
 
+class CArchive;
 class CVNM_Component;
 class CVNM_ComponentTable;
 
@@ -18,6 +19,8 @@ public:
     // the table has none, reported with the caller's text when it is not
     // empty.
     CVNM_Component* GetComponent(const CVNM_ComponentTable* table, const CString& message) const;
+    // Version 1, then every member in order; the version read is not used.
+    void Serialize(CArchive& ar);
     const CString& GetComponentName() const { return m_strComponentName; }
     // 0 when the set names its component by name only.
     unsigned component_id() const { return m_nComponentID; }

@@ -7,6 +7,7 @@
 #include "host/ComponentsJob.h"
 #include "host/DemoJob.h"
 #include "host/DesignCodeJobs.h"
+#include "host/ExportChecksJob.h"
 #include "host/ExportXmlJob.h"
 #include "host/Job.h"
 #include "host/LoadCasesJob.h"
@@ -49,6 +50,10 @@ const Job kJobs[] = {
     {"components", "FILE.vnr MODEL [NAME]",
      "list a model's components with their kind and node, element and section counts, or NAME's parts", 2, 3,
      RunComponentsJob},
+    {"export-checks", "FILE.vnr OUT.csv",
+     "write the checks that the first design code of the project's models prescribes, by stage and member type, "
+     "into OUT.csv",
+     2, 2, RunExportChecksJob},
     {"export-xml", "FILE.vnr MODEL [NAME]", "write a model's XML summary into its result folder", 2, 3, RunExportXmlJob},
     {"section", "TEMPLATE.json [--at X] [--stages] [--dxf OUT.dxf]",
      "instance a section template given as JSON at X mm, print its properties (with --stages those of its "

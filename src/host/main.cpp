@@ -1,5 +1,6 @@
 // The command-line host: it shows the libraries' messages on the terminal,
-// turns Ctrl-C into the stop request and runs one job.
+// turns Ctrl-C into the stop request, names on stdout the files it would
+// open, and runs one job.
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -7,8 +8,10 @@
 #include <vector>
 
 #include "host/Job.h"
+#include "platform/afx/CodePage.h"
 #include "platform/hostlink/MessageSink.h"
 #include "platform/hostlink/ProgressSink.h"
+#include "platform/hostlink/ShellOpen.h"
 #include "platform/hostlink/StopOnInterrupt.h"
 #include "platform/hostlink/TerminalProgress.h"
 #include "platform/hostlink/TerminalSink.h"
@@ -21,5 +24,12 @@ int main(int argc, char** argv) {
     hostlink::MessageSinkScope messages(terminal);
     std::optional<hostlink::ProgressSinkScope> progress;
     if (terminal->IsTerminal()) progress.emplace(std::make_shared<hostlink::TerminalProgress>(terminal));
+    // No shell is run from the terminal: a file the program would show the
+    // user is named on stdout instead.
+    hostlink::ShellOpenHookScope shell([](const CString& verb, const CString& path) {
+        std::printf("would %s: %s\n", codepage::GbkToUtf8(verb.GetString()).c_str(),
+                    codepage::GbkToUtf8(path.GetString()).c_str());
+        return true;
+    });
     return host::RunCommandLine(arguments);
 }

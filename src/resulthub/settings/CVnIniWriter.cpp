@@ -2,20 +2,24 @@
 
 #include "platform/win32/Profile.h"
 
+void CVnIniWriter::Write(const char* section, const char* key, const char* value) const {
+    if (!WritePrivateProfileString(section, key, value, m_szFileName)) m_bFailed = true;
+}
+
 void CVnIniWriter::WriteInteger(const char* section, const char* key, int value) const {
     CString text;
     text.Format("%d", value);
-    WritePrivateProfileString(section, key, text, m_szFileName);
+    Write(section, key, text);
 }
 
 void CVnIniWriter::WriteFloat(const char* section, const char* key, float value) const {
     CString text;
     text.Format("%G", static_cast<double>(value));
-    WritePrivateProfileString(section, key, text, m_szFileName);
+    Write(section, key, text);
 }
 
 void CVnIniWriter::WriteBoolean(const char* section, const char* key, bool value) const {
-    WritePrivateProfileString(section, key, value ? "True" : "False", m_szFileName);
+    Write(section, key, value ? "True" : "False");
 }
 
 int CVnIniWriter::WriteBool(const char* key, int value) const {
@@ -29,5 +33,5 @@ int CVnIniWriter::WriteInt(const char* key, int value) const {
 }
 
 void CVnIniWriter::WriteString(const char* key, const CString& value) const {
-    WritePrivateProfileString(kSection, key, value, m_szFileName);
+    Write(kSection, key, value);
 }

@@ -1,0 +1,28 @@
+#include "host/ExportChecksJob.h"
+
+#include "modelkeeper/core/CVNDataBase.h"
+#include "platform/afx/CDialog.h"
+#include "platform/hostlink/FileDialog.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/do_command.h"
+#include "resulthub/dialogs/CCodeQueryDialog.h"
+
+namespace host {
+
+bool RunExportChecksJob(const std::vector<CString>& arguments) {
+    CVNDataBase* db = GetWorkingDataBase();
+    if (db->OpenFile(arguments[0]) != 1) return false;
+    const CString& target = arguments[1];
+    bool asked = false;
+    hostlink::FileDialogHookScope fileDialog([&](const hostlink::FileDialogRequest&, CString& path) {
+        asked = true;
+        path = target;
+        return true;
+    });
+    CModalDriverScope driver([](CDialog& dialog) { dialog.ClickButton(CCodeQueryDialog::IDC_EXPORT_ALL); });
+    if (run_command("CQueryCodeCommand") != 1) return false;
+    if (!asked) vn_print_info(hostlink::kMessageError, "构件验算配置没有导出");
+    return asked;
+}
+
+}  // namespace host

@@ -1,0 +1,3 @@
+#include "platform/afx/CButton.h"
+
+IMPLEMENT_DYNAMIC(CButton, CWnd)

@@ -188,9 +188,32 @@ TEST(FoldedPlateProperties, AUserPointOffEveryPlateIsReportedOnceAndDropped) {
 
 TEST(FoldedPlateProperties, ARepeatedSectionTakesItsMeshAndValuesFromTheCache) {
     CVND_SubSection_FoldedPlate::clear_foldedplate_meshes();
+    CVND_SectionStressPoint point;
+    point.m_strName = "P";
+    point.m_X.SetValue(-1250.0);
+    point.m_Y.SetValue(2000.0);
     FoldedPlateSection first(TwoCellBox());
     first.Instance(true);
+    first.plate().m_StressPointList = {point};
     ASSERT_TRUE(first.Properties(true));
+    // The same mesh and points: the stresses are the ones stored.
+    FoldedPlateSection again(TwoCellBox());
+    again.Instance(true);
+    again.plate().m_StressPointList = {point};
+    ASSERT_TRUE(again.Properties(true));
+    ASSERT_EQ(first.plate().m_vecTorsionShearFactor.size(), 1u);
+    EXPECT_NE(first.plate().m_vecTorsionShearFactor[0].first, 0);
+    EXPECT_EQ(again.plate().m_vecTorsionShearFactor, first.plate().m_vecTorsionShearFactor);
+    // Another point on the same mesh is computed for itself: in the bottom
+    // plate the cell's shear flow runs the other way, and the stress is the
+    // flow over the thinner plate.
+    FoldedPlateSection other(TwoCellBox());
+    other.Instance(true);
+    point.m_Y.SetValue(0.0);
+    other.plate().m_StressPointList = {point};
+    ASSERT_TRUE(other.Properties(true));
+    const double deck = first.plate().m_vecTorsionShearFactor[0].first;
+    EXPECT_LT(Relative(other.plate().m_vecTorsionShearFactor[0].first, -deck * kDeckT / kBottomT), 0.05);
     FoldedPlateSection second(TwoCellBox());
     second.Instance(true);
     // A value the cache holds comes back even when the engine is not asked.

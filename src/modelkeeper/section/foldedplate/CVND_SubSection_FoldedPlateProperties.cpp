@@ -21,6 +21,7 @@
 #include "modelkeeper/section/VnSectionFeatureParameters.h"
 #include "modelkeeper/section/VnSectionMeshEx.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
+#include "modelkeeper/section/foldedplate/PlateStressPointCache.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/routines/QVAlgorTempl.h"
@@ -143,6 +144,40 @@ void DropPointsOffPlates(CVND_SubSection& part) {
     part.m_vecExtData = std::move(extras);
 }
 
+bool KeepsWarping(const CVND_SubSection& part) {
+    const auto* curve = dynamic_cast<const CVND_CurveComponent*>(part.GetComponent());
+    return curve && curve->m_General.m_nWarping != 0;
+}
+
+// The stress points' torsion and warping values; on a cached mesh (key
+// given) those stored for the same points are taken, or the ones computed
+// are stored.
+void StressPointValues(CSectionProperties& engine, CVND_SubSection& part, const VnSectionMeshEx& record,
+                       const VnSectionFeatureParameters* key) {
+    if (!key || !part.IsCalcStressPointProperties()) {
+        SubSectionEngineRoute::StressPointValues(engine, part, record);
+        return;
+    }
+    PlateStressPointValues values;
+    values.warping = KeepsWarping(part);
+    for (CVND_SectionStressPoint& point : part.m_StressPointList) {
+        // The centroid's formulas become its numbers, as the computation
+        // would make them.
+        if (point.m_X.m_bFlag == 0 && point.m_X.m_strValue == "scx") point.m_X.SetValue(part.m_fxC);
+        if (point.m_Y.m_bFlag == 0 && point.m_Y.m_strValue == "scy") point.m_Y.SetValue(part.m_fyCOrg);
+        values.points.emplace_back(point.m_X.GetValue(), point.m_Y.GetValue());
+    }
+    if (FindPlateStressPointValues(*key, values)) {
+        part.m_vecTorsionShearFactor = values.factors;
+        part.m_vecExtData = values.extras;
+        return;
+    }
+    SubSectionEngineRoute::StressPointValues(engine, part, record);
+    values.factors = part.m_vecTorsionShearFactor;
+    values.extras = part.m_vecExtData;
+    AddPlateStressPointValues(*key, values);
+}
+
 // The outline checked and meshed as a coordinate sub-section would be:
 // points that repeat an earlier one are left out and the boundaries
 // renumbered over those kept. No angle quality: plates are thin.
@@ -171,7 +206,7 @@ bool MeshOutline(const CVND_SubSection_FoldedPlate& plate, const CString& prefix
 // has them.
 bool EngineProperties(CVND_SubSection_FoldedPlate& plate, CVNM_SynModel* model,
                       const CVND_SectionalProperties* whole, const CString& engineName, bool fromCache,
-                      VnSectionMeshEx& record) {
+                      const VnSectionFeatureParameters& key, VnSectionMeshEx& record) {
     CSectionProperties engine;
     if (!SubSectionEngineRoute::SetUp(engine, model, record.m_Mesh, engineName)) return false;
     if (fromCache) {
@@ -188,7 +223,7 @@ bool EngineProperties(CVND_SubSection_FoldedPlate& plate, CVNM_SynModel* model,
     plate.m_vecTorsionShearFactor.clear();
     if (plate.is_auto_stresspoint() && !plate.m_StressPointList.empty() && plate.m_MatInfo.m_MatType == VND_MAT_STEEL)
         plate.ResetWebStressPoint(plate.m_fxC, plate.m_fyCOrg);
-    SubSectionEngineRoute::StressPointValues(engine, plate, record);
+    StressPointValues(engine, plate, record, fromCache ? &key : nullptr);
     return true;
 }
 
@@ -249,7 +284,7 @@ bool CVND_SubSection_FoldedPlate::CalcProperties_MethodPolygon(const VnModelPrep
     const bool cachedValues = hit && !record.m_bMeshOnly;
     if (wantProperties) {
         const bool done = multiSolid ? PolygonProperties(*this, options, model, whole, prefix)
-                                     : EngineProperties(*this, model, whole, engineName, cachedValues, record);
+                                     : EngineProperties(*this, model, whole, engineName, cachedValues, key, record);
         if (!done) return false;
         const CString position = m_pSectionInst ? m_pSectionInst->positon() : CString();
         const CString section = m_pSectionInst ? m_pSectionInst->m_Basic.GetName() : m_strName;

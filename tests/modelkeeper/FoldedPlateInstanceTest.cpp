@@ -151,7 +151,9 @@ TEST(FoldedPlateInstance, MergeModeUnitesTheOutline) {
         for (const std::unique_ptr<CVND_SectionEdge>& edge : plate.m_vecSectionEdge) {
             const auto* polygon = dynamic_cast<const CVND_SectionPolygon*>(edge.get());
             ASSERT_NE(polygon, nullptr);
-            if (row.polygons == 5) EXPECT_EQ(polygon->m_nPointList.size(), 4u);
+            if (row.polygons == 5) {
+                EXPECT_EQ(polygon->m_nPointList.size(), 4u);
+            }
         }
         // One sub-section: the plate polygons before the union are not kept.
         EXPECT_TRUE(plate.get_polygons_org().empty());

@@ -136,6 +136,9 @@ public:
     // included) of the effective geometries when effective is set, else of
     // the plate geometries.
     void CalCentroid(double& x, double& y, int effective) const;
+    // The thin-walled centroid of the geometries; an area of 0 is reported
+    // (level 1) and taken as 1e-10.
+    static void CalCentroid(const std::vector<MasterPlateGeometry>& geometries, double& x, double& y);
     // The last stress point replaced by three per web that the horizontal
     // line at y crosses: "中性轴_", "腹板上_" and "腹板下_" with the web's
     // name, in name order.

@@ -29,7 +29,19 @@ constexpr int kWeb = 2;
 // The line taken infinite both ways.
 constexpr int kExtendedBothWays = 3;
 
-void CentroidOf(const std::vector<MasterPlateGeometry>& geometries, double& x, double& y) {
+std::vector<CDblPoint> ExtendedFace(const std::vector<CLine2>& face) {
+    CQVCurve curve;
+    SetCurveLines(curve, face);
+    curve.SelfTangentExtend(kFaceExtension);
+    std::vector<CDblPoint> points;
+    GetCurveLinePoints(curve, points);
+    return points;
+}
+
+}  // namespace
+
+void CVND_SubSection_FoldedPlate::CalCentroid(const std::vector<MasterPlateGeometry>& geometries, double& x,
+                                              double& y) {
     double area = 0, momentX = 0, momentY = 0;
     const auto add = [&](const CLine2& line, double thickness) {
         const double piece = line.Length() * thickness;
@@ -52,19 +64,8 @@ void CentroidOf(const std::vector<MasterPlateGeometry>& geometries, double& x, d
     y = momentY / area;
 }
 
-std::vector<CDblPoint> ExtendedFace(const std::vector<CLine2>& face) {
-    CQVCurve curve;
-    SetCurveLines(curve, face);
-    curve.SelfTangentExtend(kFaceExtension);
-    std::vector<CDblPoint> points;
-    GetCurveLinePoints(curve, points);
-    return points;
-}
-
-}  // namespace
-
 void CVND_SubSection_FoldedPlate::CalCentroid(double& x, double& y, int effective) const {
-    CentroidOf(effective ? m_vecValidGeometry : m_vecGeometry, x, y);
+    CalCentroid(effective ? m_vecValidGeometry : m_vecGeometry, x, y);
 }
 
 void CVND_SubSection_FoldedPlate::ResetWebStressPoint(double x, double y) {

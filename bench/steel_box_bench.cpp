@@ -2,8 +2,8 @@
 // positions along a component, as a girder's recalculation makes them:
 // cold, every section cache emptied before each position (each unites its
 // plates and ribs, meshes and solves), against warm, the caches holding
-// the box from an earlier run (each position takes its united outline and
-// its mesh with the values). "speedup" is cold over warm, both the minima
+// the box from an earlier run (each position takes its united outline, its
+// mesh with the values and its stress-point stresses). "speedup" is cold over warm, both the minima
 // of alternated runs so that a busy machine biases neither; the caches are
 // meant to make the warm run at least five times faster.
 #include <benchmark/benchmark.h>

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/section/CVND_Rib.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
@@ -137,12 +138,17 @@ TEST(FoldedPlateInstance, MergeModeUnitesTheOutline) {
     struct Case {
         bool option;
         const char* alignment;
+        bool curve;
         size_t polygons;
     };
-    // The fourth switch or a centroid alignment of the template.
-    for (const Case& row : {Case{true, "", 3}, Case{false, "形心", 3}, Case{false, "左对齐", 5}}) {
+    // The fourth switch, a centroid alignment of the template, or a curve
+    // component.
+    for (const Case& row : {Case{true, "", false, 3}, Case{false, "形心", false, 3}, Case{false, "", true, 3},
+                            Case{false, "左对齐", false, 5}}) {
         FoldedPlateSection section(TwoCellBox());
         section.section().m_Basic.m_X = SectionCoorValue(row.alignment);
+        CVND_CurveComponent component;
+        if (row.curve) section.plate().SetComponent(&component);
         section.Instance(row.option);
         const CVND_SubSection_FoldedPlate& plate = section.plate();
         EXPECT_EQ(plate.get_polygons().size(), row.polygons) << row.alignment;

@@ -172,9 +172,13 @@ TEST(FoldedPlateProperties, AUserPointOffEveryPlateIsReportedOnceAndDropped) {
         stress.m_Y.SetValue(y);
         return stress;
     };
-    // The middle one lies inside the first cell, on no plate.
+    // The middle one lies inside the first cell, on no plate; the first
+    // stands on the deck above the centroid.
     plate.m_StressPointList = {point("A", -1000, 2000), point("B", -1250, 1000), point("C", 1000, 0)};
+    plate.m_StressPointList[0].m_X = SectionCoorValue("scx");
     ASSERT_TRUE(box.Properties(true));
+    EXPECT_TRUE(plate.m_StressPointList[0].m_X.IsNumber());
+    EXPECT_DOUBLE_EQ(plate.m_StressPointList[0].m_X.GetValue(), plate.m_fxC);
 
     ASSERT_EQ(plate.m_StressPointList.size(), 2u);
     EXPECT_EQ(plate.m_StressPointList[0].m_strName, "A");

@@ -105,6 +105,53 @@ public:
     // The plate polygons followed by the rib polygons, before their union.
     const std::vector<CVnPolygon2D>& get_polygons_org() const { return m_vecPolygonOrg; }
 
+    // Instancing and properties
+    //
+    // Evaluates the plates against the template, checks them, builds their
+    // geometries and ribs (recorded with the section instance once per
+    // name), joins them and makes the outline's points and edges. Nothing
+    // without a section instance with a model; with a null template only
+    // the base's instancing.
+    void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;
+    // The plates' formulas evaluated, their rib lays expanded, plate ends
+    // within 0.1 of each other brought together and every point put on
+    // the 0.001 grid. Nothing for a null template.
+    void Instance_DoEval(CVND_Section* section);
+    // The mesh (sixth switch) and gross properties (seventh) by the
+    // section engine for one solid area, by the polygon formulas and the
+    // parts' light sections for several; the effective properties (eighth).
+    // False, reported, when the outline or the engine fails.
+    bool CalcProperties(const VnModelPreprocessingOptions& options, const CMesh_SubSection& mesh,
+                        CVNM_SynModel* model, const CVND_SectionalProperties* whole) override;
+    bool CalcProperties_MethodPolygon(const VnModelPreprocessingOptions& options, const CMesh_SubSection& mesh,
+                                      CVNM_SynModel* model, const CVND_SectionalProperties* whole);
+    // Shear areas, torsion and warping constants summed over the outline's
+    // parts (by part id); false when a part fails, true without edges.
+    bool CalcPropertiesLiteEx(const VnModelPreprocessingOptions& options, CVNM_SynModel* model);
+    void CalcProperties_Valid(CVNM_SynModel* model, const CVND_SectionalProperties* whole);
+    // The effective block from the effective items; the gross values when
+    // the items give no area.
+    void CalcProperties_Valid_MethodPolygon(CVNM_SynModel* model, const CVND_SectionalProperties* whole);
+    // The thin-walled centroid (mid lines times thicknesses, rib walls
+    // included) of the effective geometries when effective is set, else of
+    // the plate geometries.
+    void CalCentroid(double& x, double& y, int effective) const;
+    // The thin-walled centroid of the geometries; an area of 0 is reported
+    // (level 1) and taken as 1e-10.
+    static void CalCentroid(const std::vector<MasterPlateGeometry>& geometries, double& x, double& y);
+    // The last stress point replaced by three per web that the horizontal
+    // line at y crosses: "中性轴_", "腹板上_" and "腹板下_" with the web's
+    // name, in name order.
+    void ResetWebStressPoint(double x, double y);
+    // Gives every stress point the name of the first plate whose outline
+    // holds it (within 1); true when a point lies on no plate, each such
+    // point reported.
+    bool AssignStressPointPlates(const std::vector<MasterPlateGeometry>& plates, const CString& position,
+                                 const CString& sectionName);
+    // The closed solid outline of one plate from its two faces, each
+    // lengthened by 0.001 at both ends.
+    static void GetPlatePolygon(const MasterPlateGeometry& plate, CVnPolygon2D& polygon);
+
     // Vertices within kCoincidentPointDistance of a group's first vertex
     // take exactly its coordinates, so that plates meeting at a corner
     // unite without slivers. Groups are founded in walking order.

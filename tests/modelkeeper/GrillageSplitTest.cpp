@@ -17,6 +17,7 @@
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/sectinstance.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/vn_global_parameters.h"
 #include "platform/numerics/CLine2.h"
 #include "support/CapturingSink.h"
 #include "support/SectionInstFixture.h"
@@ -72,7 +73,10 @@ std::unique_ptr<CVND_SubSection_Coord> Girder(bool boxed) {
 class GrillageSplit : public testing::Test {
 protected:
     GrillageSplit() { CVNDataBase::ClearSectionCaches(); }
-    ~GrillageSplit() override { CVNDataBase::ClearSectionCaches(); }
+    ~GrillageSplit() override {
+        vn_global_parameters::clear_stop_calculate();
+        CVNDataBase::ClearSectionCaches();
+    }
 
     // Lines out of order: the split sorts them by their top positions.
     void MakeGirder(CVND_SectionInst& instance, bool boxed) {
@@ -172,6 +176,24 @@ TEST_F(GrillageSplit, TheBeamsSliceTakesItsPropertySetAndTheCutWebsTorsion) {
     EXPECT_EQ(other.GetSubSection(0)->m_mapProperty.count("子腹板扭转惯量J"), 0u);
 }
 
+TEST_F(GrillageSplit, ACutWebWithoutSlabsToMeasureTakesTheDefaultThicknesses) {
+    CVND_SectionInst instance;
+    instance.m_Basic.SetName("梁格");
+    auto web = PolygonPart("腹板", {{-1650, 0}, {-1350, 0}, {-1350, 2000}, {-1650, 2000}});
+    web->m_bMainSection = 1;
+    instance.AddSubSection(std::move(web));
+    instance.m_vecValidWidth = {Line("左边缘", 0, -3000), Line("A", 1, -1500), Line("分隔", 0, 0),
+                                Line("B", 1, 1500), Line("右边缘", 0, 3000)};
+    instance.m_Basic.m_nSplitOption = 1;
+    std::vector<CString> removed;
+    ASSERT_TRUE(Split(instance, "A", removed));
+    // Nothing at x -675 to measure: slabs 200 and 300 thick, 2000 deep.
+    const double width = 1350.0 / 2, height = 2000 - 100 - 150;
+    const double expected = 2 * width * height * height * 200 * 300 / (200 + 300);
+    const CVND_SubSection& slice = *instance.GetSubSection(0);
+    EXPECT_NEAR(std::stod(slice.m_mapProperty.at("子腹板扭转惯量J").GetString()), expected, 1e-6);
+}
+
 TEST_F(GrillageSplit, HamblysMethodCutsTheSlabsWhereTheirShearFlowChangesSign) {
     struct Case {
         const char* piece;
@@ -241,6 +263,18 @@ TEST_F(GrillageSplit, AGapWithoutASignChangeIsReportedAndTheLinesStay) {
     EXPECT_EQ(instance.m_vecValidWidth.size(), 5u);
     EXPECT_NE(FindLine(instance, "旧切分"), nullptr);
     EXPECT_EQ(FindLine(instance, "A_HamblyR"), nullptr);
+}
+
+TEST_F(GrillageSplit, AStopRequestEndsTheCutAfterTheCurrentSubSection) {
+    CVND_SectionInst instance;
+    MakeGirder(instance, false);
+    instance.m_vecValidWidth.push_back(Line("分隔", 0, 0));
+    vn_global_parameters::request_stop_calculate();
+    std::vector<CString> removed;
+    EXPECT_FALSE(Split(instance, "A", removed));
+    EXPECT_NEAR(Extent(*instance.GetSubSection(0)).GetMaxX(), 0, 1e-6);
+    EXPECT_EQ(instance.GetSubSectionCount(), 2);
+    EXPECT_TRUE(removed.empty());
 }
 
 TEST_F(GrillageSplit, SectionWideLinesSpanTheInstancesBox) {

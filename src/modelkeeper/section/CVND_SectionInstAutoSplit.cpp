@@ -242,7 +242,8 @@ void CVND_SectionInst::AutoSplitSection(const VnModelPreprocessingOptions& /*opt
         const double own = OwnFactor(beam, j, count);
         Window left, right;
         if (j > 0) left = WindowBetween(slabs, beams[j - 1], LeftNeighbourFactor(beams[j - 1], j), beam, own);
-        if (j + 1 < count) right = WindowBetween(slabs, beam, own, beams[j + 1], RightNeighbourFactor(beams[j + 1], j, count));
+        if (j + 1 < count)
+            right = WindowBetween(slabs, beam, own, beams[j + 1], RightNeighbourFactor(beams[j + 1], j, count));
         if (left.top.IsEmpty() && right.top.IsEmpty()) continue;
         if (!left.top.IsEmpty()) {
             std::optional<CVND_SectionValidWidth> cut = CutIn(engine, left, beam.m_strName + "_HamblyL", name);
@@ -271,7 +272,8 @@ void CVND_SectionInst::AutoSplitSection(const VnModelPreprocessingOptions& /*opt
     }
     for (const CVND_SectionValidWidth& line : m_vecValidWidth)
         if (line.m_nLineType == 0) lines.push_back(line);
-    std::stable_sort(lines.begin(), lines.end(),
-                     [](const auto& left, const auto& right) { return IsLessEps(left.GetTopPos(), right.GetTopPos()); });
+    std::stable_sort(lines.begin(), lines.end(), [](const auto& left, const auto& right) {
+        return IsLessEps(left.GetTopPos(), right.GetTopPos());
+    });
     m_vecValidWidth = std::move(lines);
 }

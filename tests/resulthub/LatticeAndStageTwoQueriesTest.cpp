@@ -9,6 +9,7 @@
 #include "modelkeeper/TraceCapture.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/StageTendonResult.h"
 #include "resulthub/results/CVnDataIndex.h"
@@ -42,7 +43,10 @@ Vn::LoadCase OtherCase(const char* name) {
 
 class LatticeAndStageTwoQueries : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { FixtureBlock<VnData::StageTendonResult>::Register("TestTendonEffects"); }
+    static void SetUpTestSuite() {
+        FixtureBlock<VnData::StageTendonResult>::Register("TestTendonEffects");
+        FixtureBlock<VnData::VnStructElasticMainStress>::Register("TestCombMainStresses");
+    }
 
     void SetUp() override {
         ASSERT_EQ(File().OpenEx(FileName(), CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
@@ -165,6 +169,38 @@ TEST_F(LatticeAndStageTwoQueries, AConstructionCaseOfStageZeroReadsTheLastConstr
     EXPECT_EQ(force.first[0], 42.0);
     m_reader.SetModel(nullptr);  // without a model stage 0 stays stage 0
     EXPECT_FALSE(m_reader.GetStrengthenForceII(6, loadCase, force));
+}
+
+VnData::EnvelopMainStressItem Tension(double tensile) {
+    VnData::EnvelopMainStressItem item;
+    item.m_strName = "P";
+    item.m_Stress.m_dTensile = tensile;
+    return item;
+}
+
+TEST_F(LatticeAndStageTwoQueries, TheLargestPrincipalTensionOfAnEndOverItsSubSections) {
+    CVnDataIndex path;
+    path.SetElementCombMainStressPath("C", 0);
+    ASSERT_NE(HandOver<VnData::VnStructElasticMainStress>(File(), path,
+                                                          [](VnData::VnStructElasticMainStress& block) {
+                                                              VnData::VnElementMainStress& element =
+                                                                  block.m_mapElement[6];
+                                                              element.m_mapLeftEnvelop[1] = {{}, Tension(-0.8)};
+                                                              element.m_mapLeftEnvelop[2] = {{}, Tension(-1.5)};
+                                                              // after the gap at 3: never read
+                                                              element.m_mapLeftEnvelop[4] = {{}, Tension(-9.0)};
+                                                              element.m_mapRightEnvelop[1] = {{}, Tension(0.4)};
+                                                          }),
+              nullptr);
+    const Vn::CombCase comb = Comb(Vn::STAGE_OPERATION, 0, "C", 1);
+    double tension = 5.0;
+    EXPECT_TRUE(m_reader.GetCombMainStressMaxTensile(6, comb, true, tension));
+    EXPECT_EQ(tension, -1.5);
+    EXPECT_TRUE(m_reader.GetCombMainStressMaxTensile(6, comb, false, tension));
+    EXPECT_EQ(tension, 0.0);  // no tension below 0 at the right end
+    tension = 5.0;
+    EXPECT_FALSE(m_reader.GetCombMainStressMaxTensile(7, comb, true, tension));
+    EXPECT_EQ(tension, 0.0);
 }
 
 TEST_F(LatticeAndStageTwoQueries, TendonEffectiveStressesLiveLinesAndPrincipalFactors) {

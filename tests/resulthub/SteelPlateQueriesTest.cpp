@@ -6,6 +6,7 @@
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/SteelPlateEnvelopStress.h"
 #include "resulthub/records/SteelStageRes.h"
+#include "resulthub/records/VnStageEnvelopStress.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/stress/SteelBarElasticStress.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-using section_fixtures::Comb;
+using namespace section_fixtures;
 using VnData::SteelSectRes;
 
 class Reader : public CMechanicsResult {};
@@ -91,7 +92,11 @@ void AddSteelResults(VnData::SteelStageRes& block) {
 
 class SteelPlateQueries : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { FixtureBlock<VnData::SteelStageRes>::Register("TestSteelStage"); }
+    static void SetUpTestSuite() {
+        RegisterBlocks();
+        FixtureBlock<VnData::SteelStageRes>::Register("TestSteelStage");
+        FixtureBlock<VnData::VnStageEnvelopStress>::Register("TestStageEnvelopes");
+    }
 
     void SetUp() override {
         ASSERT_EQ(File().OpenEx(CString((m_folder / "steel.vn").string()), CVnDataFile::modeCalculate,
@@ -207,6 +212,41 @@ TEST_F(SteelPlateQueries, PlateEnvelopesOfANamedPointAndOfAllPoints) {
     EXPECT_FALSE(m_reader.GetSteelPlateStressDetail(kGirder, Steel(2), "Z", true, detail));
     EXPECT_EQ(m_reader.GetSteelPlateSectionCheck(kGirder, Steel(12), true)->m_nWebCheckForm, 1);
     EXPECT_EQ(m_reader.GetSteelPlateSectionCheck(kGirder, Steel(11), true), nullptr);
+}
+
+// The accumulated construction combination reads the stage envelope of the
+// point; its value is the extreme the selector asks for, whatever selector.
+TEST_F(SteelPlateQueries, TheAccumulatedConstructionEnvelopeGivesTheSelectorsExtreme) {
+    ASSERT_NE(HandOver<VnData::SubStageCheckSection>(
+                  File(), CheckPath(0), [](VnData::SubStageCheckSection& block) { AddElements(block, "s"); }),
+              nullptr);
+    ASSERT_NE(HandOver<VnData::SubStageStressSection>(File(), StressPath(0), AddStressPoints), nullptr);
+    CVnDataIndex path;
+    path.SetStageEnvelopStressPath(CVnDataIndex::kElasticStressEffect, 1);
+    ASSERT_NE(HandOver<VnData::VnStageEnvelopStress>(File(), path,
+                                                     [](VnData::VnStageEnvelopStress& block) {
+                                                         using Sub = VnData::VnSubSectEnvelopStress;
+                                                         Sub& sub = block.m_mapComb["C"].m_mapElement[1]
+                                                                        .m_Left.m_mapSubSect[1];
+                                                         sub.m_CharacterPoint[Sub::kWholeMax] = {1, {2, 55.0}};
+                                                         sub.m_CharacterPoint[Sub::kWholeMin] = {2, {3, -12.0}};
+                                                     }),
+              nullptr);
+    const struct {
+        int selector;
+        double value;
+        const char* point;
+        int stage;
+    } rows[] = {{1, 55.0, "T", 2}, {2, -12.0, "B", 3}, {11, -12.0, "B", 3}};
+    for (const auto& row : rows) {
+        VnData::SteelPlateEnvelopStress out(0);
+        ASSERT_TRUE(
+            m_reader.GetSteelPlateStress(1, Comb(Vn::STAGE_CONSTRUCTION, 0, "C", row.selector), 1, "ALL", true, out))
+            << row.selector;
+        EXPECT_EQ(out.m_dValue, row.value) << row.selector;
+        EXPECT_EQ(out.m_strName, row.point) << row.selector;
+        EXPECT_EQ(out.m_nIndex, row.stage) << row.selector;
+    }
 }
 
 TEST_F(SteelPlateQueries, TheDeckConcreteEnvelopeIsTheExtremeOverTheKeys) {

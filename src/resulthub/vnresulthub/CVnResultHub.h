@@ -281,7 +281,6 @@ public:
     // What decides which checking items a run builds.
     bool IsRailwayCode() const;
     bool IsHaveCombComp() const;
-    bool IsHaveStrengthenSection() const;
     bool IsCalcElasticStress() const;
     bool IsCalcCrackStress() const;
     bool IsCalcMainTensileStress() const { return IsCalcCrackStress(); }

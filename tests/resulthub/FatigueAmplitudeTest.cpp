@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/fem/FemModelIndex.h"
@@ -58,11 +59,20 @@ void AddPoints(VnData::SubStageStressSection& block) {
     block.SetAt(101, sections);
 }
 
-VnData::VnPointElasticSingleStress* SigmaX(double value) {
+// σx alone, or σx and τzx.
+VnData::VnPointElasticSingleStress* PointStress(double sigma, double tau = 0.0) {
     auto* point = new VnData::VnPointElasticSingleStress;
-    point->m_mapValue[1] = value;
+    point->m_mapValue[1] = sigma;
+    if (tau != 0.0) point->m_mapValue[6] = tau;
     return point;
 }
+
+// The stresses of one end: σx at "B", τzx at "T" and at "B".
+struct EndStress {
+    double sigmaB;
+    double tauT;
+    double tauB;
+};
 
 class FatigueAmplitude : public ::testing::Test {
 protected:
@@ -94,7 +104,9 @@ protected:
     }
 
     // σx at "B" of both ends under the vehicle live-load case "L".
-    void CaseStress(double left, double right) {
+    void CaseStress(double left, double right) { CaseStress(EndStress{left, 0.0, 0.0}, EndStress{right, 0.0, 0.0}); }
+
+    void CaseStress(EndStress left, EndStress right) {
         std::vector<Vn::LoadCase> cases;
         m_hub->GetLoadCaseList(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), cases, CString());
         const auto live = std::find_if(cases.begin(), cases.end(), [](const Vn::LoadCase& each) {
@@ -108,10 +120,12 @@ protected:
                       *m_hub->GetResultFile(), path,
                       [left, right](VnData::VnStructElasticSingleStress& block) {
                           auto* element = new VnData::VnElementElasticSingleStress;
-                          element->m_LeftPoints.Init(2);
-                          element->m_LeftPoints.SetAt(2, SigmaX(left));
-                          element->m_RightPoints.Init(2);
-                          element->m_RightPoints.SetAt(2, SigmaX(right));
+                          for (auto [points, end] : {std::pair{&element->m_LeftPoints, left},
+                                                     std::pair{&element->m_RightPoints, right}}) {
+                              points->Init(2);
+                              points->SetAt(1, PointStress(0.0, end.tauT));
+                              points->SetAt(2, PointStress(end.sigmaB, end.tauB));
+                          }
                           block.SetAt(101, element);
                       }),
                   nullptr);
@@ -148,6 +162,20 @@ TEST_F(FatigueAmplitude, OneCaseGivesTheMagnitudeAndNoCaseLeavesZero) {
     EXPECT_EQ(crowd.first.SigmaX(), 0.0);
     EXPECT_EQ(crowd.second.SigmaX(), 0.0);
     EXPECT_EQ(m_sink.ErrorCount(), 0);
+}
+
+TEST_F(FatigueAmplitude, TheShearRangeIsTheLargestOverTheMainPointsOfEachEnd) {
+    CaseStress(EndStress{-5.0, 4.0, 1.0}, EndStress{3.0, -2.0, 6.0});
+    std::map<CString, VnData::StressPair> amplitudes;
+    ASSERT_TRUE(m_hub->CalcFatigueStressAmplitude(Element("两项钢构件"), Vn::STAGE_OPERATION, 1, "B", amplitudes));
+    const VnData::StressPair& vehicle = amplitudes.at("疲劳组合");
+    EXPECT_DOUBLE_EQ(vehicle.first.SigmaX(), 5.0);
+    EXPECT_DOUBLE_EQ(vehicle.first.TaoZX(), 4.0);   // "T" of the left end
+    EXPECT_DOUBLE_EQ(vehicle.second.TaoZX(), 6.0);  // "B" of the right end
+    EXPECT_DOUBLE_EQ(
+        m_hub->CalcFatigueStressAmplitude_Tau(Element("两项钢构件"), Vn::STAGE_OPERATION, "疲劳组合", 1, false, "T"),
+        2.0);
+    EXPECT_EQ(amplitudes.at("人群疲劳组合").first.TaoZX(), 0.0);
 }
 
 TEST_F(FatigueAmplitude, ACombinationWithoutLoadTypesEndsWithFalse) {

@@ -138,7 +138,8 @@ void AddWebItem(Generation& generation, int index) {
         return;
     }
     CString tail;
-    tail.Format("%s%d", generation.steps.webItemPrefix, static_cast<int>(generation.subSection.m_vecValidItem.size()) + 1);
+    const int number = static_cast<int>(generation.subSection.m_vecValidItem.size()) + 1;
+    tail.Format("%s%d", generation.steps.webItemPrefix, number);
     item->m_strName = generation.ItemName(tail);
     item->m_ValidWidthResult = result;
     item->m_nTriangleNum = generation.subSection.m_nTriangleNum;

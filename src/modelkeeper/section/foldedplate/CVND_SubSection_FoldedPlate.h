@@ -191,4 +191,31 @@ public:
     std::vector<CVnPolygon2D> m_vecPolygonOrg;
     // Emptied by every instancing; copied and moved along, never stored.
     std::vector<CVnPolygon2D> m_vecPolygonAux;
+
+    // Effective-width section and edits
+    // One effective item per web line, cut from the outline; the effective
+    // stretches of every master plate; the effective plate geometries with
+    // the ribs that stand on effective stretches. Nothing without a section
+    // instance, a component and a model.
+    void GenerateValidSection(const sectinstance& request) override;
+    // The outline as the mesher takes it, points that the coordinate check
+    // finds repeated left out and the edges renumbered; all three empty,
+    // reported, when the check fails.
+    void GetSectionInfo(std::vector<CVnPoint2DEx>& points, std::vector<int>& solids,
+                        std::vector<std::vector<int>>& loops) const override;
+    // The rectangle of freshly built outline polygons, holes included.
+    void RecalcRect() const override;
+    // About the line y = y0, the same data as MirrirX.
+    void MirrirY(double y0) override;
+    // Without effective items, one solid polygon per plate geometry that has
+    // an outline; otherwise the items' polygons.
+    void GetValidPolygon2DList(std::vector<std::vector<CVnPolygon2D>>& polygons) const override;
+    void GetValidPolygon2DList(std::vector<CVnPolygon2D>& polygons) const override;
+    // Every plate geometry drawn into a new drawing written to the file;
+    // false when it cannot be written.
+    bool ExportToDxf_Geometry(const CString& file) const;
+    // The geometry instancing made for the master plate at the index, found
+    // by the plate's name and its place among the plates of that name that
+    // have a thickness; null when there is none.
+    const MasterPlateGeometry* GetPlateGeometryOf(size_t plateIndex) const;
 };

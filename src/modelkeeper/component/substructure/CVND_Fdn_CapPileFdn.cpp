@@ -230,11 +230,9 @@ void CVND_Fdn_CapPileFdn::GetConsStageName_Inner(std::vector<std::tuple<CString,
 }
 
 void CVND_Fdn_CapPileFdn::GetConsElement_Inner(std::vector<ConsElements>& groups) const {
-    groups.clear();
-    ConsElements& group = groups.emplace_back();
-    group.m_strName = kGroupName;
-    group.m_nID = 1;
-    for (const auto& element : m_vecCompElement) group.m_vecElement.push_back(element.get());
+    std::vector<CVND_CompElement*> elements;
+    for (const auto& element : m_vecCompElement) elements.push_back(element.get());
+    groups.assign(1, ConsElements{CString(kGroupName), 1, std::move(elements)});
 }
 
 void CVND_Fdn_CapPileFdn::GetElementList_Cons_Inner(std::vector<CVND_CompElement*>& elements, const CString& name,

@@ -11,8 +11,6 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/resulthubcenter/CCodeManagerBase.h"
-#include "platform/afx/CArchive.h"
 #include "support/CapturingSink.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -21,32 +19,6 @@ namespace {
 
 using namespace host_test;
 using testing::HasSubstr;
-
-// Carries the project's design-code names as the host does (int32 1, a
-// count and the names), so that this process and the host read each other's
-// files; registered for one test.
-class CodeNames : public CCodeManagerBase {
-public:
-    CodeNames() : m_previous(GetAccessoryManager()) { SetAccessoryManager(this); }
-    ~CodeNames() override { SetAccessoryManager(m_previous); }
-    void SetUsingRules(const std::vector<CString>& names) override { m_names = names; }
-    void LoadRules(CArchive& ar, bool) override {
-        int version = 0;
-        int count = 0;
-        ar >> version >> count;
-        m_names.assign(static_cast<size_t>(count), CString());
-        for (CString& name : m_names) ar >> name;
-    }
-    void StoreRules(CArchive& ar) override {
-        ar << 1 << static_cast<int>(m_names.size());
-        for (const CString& name : m_names) ar << name;
-    }
-    void ClearRules() override { m_names.clear(); }
-
-private:
-    CCodeManagerBase* m_previous;
-    std::vector<CString> m_names;
-};
 
 bool HasXmllint() { return std::system("command -v xmllint >/dev/null 2>&1") == 0; }
 
@@ -91,7 +63,6 @@ TEST(SubstructureXmlJob, ExportsGeologyDrillHolesAndPiersAsWellFormedXml) {
     ASSERT_EQ(RunHost(folder.path(), {"new", "p.vnr"}).status, kDone);
     ASSERT_EQ(RunHost(folder.path(), {"add-model", "p.vnr", Utf8(u8"主桥")}).status, kDone);
     {
-        CodeNames codes;
         CapturingSink sink;
         CVNDataBase& db = *GetWorkingDataBase();
         const CString project = (folder / "p.vnr").string().c_str();

@@ -12,6 +12,7 @@
 #include "modelkeeper/component/CVND_NodeSet.h"
 #include "modelkeeper/component/CVND_UserDefinedComponent.h"
 #include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_Section.h"
@@ -61,15 +62,32 @@ inline CVND_UserDefinedComponent* AddChord(CVNM_SynModel& model, const char* nam
     return chord;
 }
 
+// The concrete of the sections, entered in the model's material table on
+// first use.
+inline VND_MatInfo Concrete(CVNM_SynModel& model) {
+    VND_MatInfo info;
+    info.m_strName = "C50";
+    info.m_MatType = VND_MAT_CONCRETE;
+    if (!model.m_Material.GetMaterial(info, "")) {
+        auto material = std::make_unique<CVND_Material>();
+        material->m_MatInfo = info;
+        material->m_fE = 34500;
+        if (model.m_Material.AddMaterial(material.get())) material.release();
+    }
+    return info;
+}
+
 // A template of one solid rectangle l wide and h high about the origin,
-// main, entered in the model's section table under the name.
+// main, of concrete, entered in the model's section table under the name.
 inline CVND_Section* AddRectSection(CVNM_SynModel& model, const char* name, double l, double h) {
     auto* entry = new CVNM_Section;
     entry->SetName(name);
     model.m_SectionTable.push_back(entry);
     CVND_Section* section = entry->GetSectionData();
     section->m_Basic.SetName(name);
-    section->m_vecSubSection.push_back(section_inst_fixture::RectPart(name, 0, 0, l, h, 1));
+    auto rect = section_inst_fixture::RectPart(name, 0, 0, l, h, 1);
+    rect->m_MatInfo = Concrete(model);
+    section->m_vecSubSection.push_back(std::move(rect));
     return section;
 }
 

@@ -9,6 +9,7 @@
 
 #include "modelkeeper/component/DComponentType.h"
 #include "platform/afx/CString.h"
+#include "platform/numerics/CDblPoint.h"
 
 class CArchive;
 class CVND_CompNode;
@@ -55,6 +56,13 @@ public:
     // The links only; the node ids are left as they are.
     void set_left_node(CVND_CompNode* node) { m_pLeftNode = node; }
     void set_right_node(CVND_CompNode* node) { m_pRightNode = node; }
+
+    // The global point of a point of the section plane (x across, y up) at
+    // the left end (side non-zero) or the right end (side 0). Cables offset
+    // the end node's point by (0, x, y); belly bars place the point in the
+    // plane across the bar, turned by the element's rotation. Elements of
+    // other kinds give (0, x, y) until their components map points.
+    CDblPoint3 GetGlobalPoint(const CDblPoint& point, int side) const;
 
     const CString& check_type() const { return m_strCheckType; }
     void set_check_type(const CString& checkType) { m_strCheckType = checkType; }

@@ -46,6 +46,28 @@ void ForEachKeySection(const VnData::SteelStageRes& block, unsigned element, boo
     }
 }
 
+// The web check that comes first in its order over the web keys, with its
+// key and web name; the first of equal checks stays. False when no key has
+// one.
+template <class Check>
+bool BestWebCheck(const VnData::SteelStageRes* block, unsigned element, bool left,
+                  bool (VnData::SteelSectRes::*get)(CString&, Check&) const, int& key, CString& web, Check& out) {
+    if (!block) return false;
+    bool any = false;
+    for (const int candidateKey : kWebCheckKeys) {
+        const VnData::SteelSectRes* section = block->GetSteelCheck(candidateKey, element, left);
+        CString name;
+        Check check;
+        if (!section || !(section->*get)(name, check)) continue;
+        if (any && !(check < out)) continue;
+        any = true;
+        key = candidateKey;
+        web = name;
+        out = check;
+    }
+    return any;
+}
+
 }  // namespace
 
 const VnData::SteelStageRes* CMechanicsResult::ReadSteelStage(const Vn::CombCase& comb) const {
@@ -141,43 +163,15 @@ const VnData::SteelSectRes* CMechanicsResult::GetSteelPlateSectionCheck(unsigned
 
 bool CMechanicsResult::GetSteelWebThicknessCheck(unsigned element, const Vn::CombCase& comb, bool left, int& key,
                                                  CString& web, VnData::WebThickness& out) const {
-    const VnData::SteelStageRes* block = ReadSteelStage(comb);
-    if (!block) return false;
-    bool any = false;
-    for (const int candidateKey : kWebCheckKeys) {
-        const VnData::SteelSectRes* section = block->GetSteelCheck(candidateKey, element, left);
-        CString name;
-        VnData::WebThickness check;
-        if (!section || !section->GetMinWebThicknessCheck(name, check)) continue;
-        // The first of equal ratios stays.
-        if (any && !(check < out)) continue;
-        any = true;
-        key = candidateKey;
-        web = name;
-        out = check;
-    }
-    return any;
+    return BestWebCheck(ReadSteelStage(comb), element, left, &VnData::SteelSectRes::GetMinWebThicknessCheck, key, web,
+                        out);
 }
 
+// TransRibGap orders the larger scale first.
 bool CMechanicsResult::GetSteelWebTransRibGapCheck(unsigned element, const Vn::CombCase& comb, bool left, int& key,
                                                    CString& web, VnData::TransRibGap& out) const {
-    const VnData::SteelStageRes* block = ReadSteelStage(comb);
-    if (!block) return false;
-    bool any = false;
-    for (const int candidateKey : kWebCheckKeys) {
-        const VnData::SteelSectRes* section = block->GetSteelCheck(candidateKey, element, left);
-        CString name;
-        VnData::TransRibGap check;
-        if (!section || !section->GetMaxTransRibGapCheck(name, check)) continue;
-        // TransRibGap orders the larger scale first; the first of equal
-        // scales stays.
-        if (any && !(check < out)) continue;
-        any = true;
-        key = candidateKey;
-        web = name;
-        out = check;
-    }
-    return any;
+    return BestWebCheck(ReadSteelStage(comb), element, left, &VnData::SteelSectRes::GetMaxTransRibGapCheck, key, web,
+                        out);
 }
 
 const VnData::SteelStageRes* CMechanicsResult::GetSteelPlateStressPointer(unsigned,

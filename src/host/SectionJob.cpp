@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "curveworks/section/CMesh_SubSection.h"
+#include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_Section.h"
@@ -48,6 +49,15 @@ void PrintProperties(const CVND_SectionalProperties& record) {
     PrintLine("  Iy = " + Number(record.m_fIy) + " mm4");
     PrintLine("  Iz = " + Number(record.m_fIz) + " mm4");
     PrintLine("  J = " + Number(record.m_fJ) + " mm4");
+}
+
+// A sub-section's effective section gives its area, centroid and Iy; with
+// no effective-width lines it is the whole sub-section.
+void PrintEffective(const CVND_SubSection& subSection) {
+    PrintLine("有效截面 \"" + subSection.m_strName + "\"");
+    PrintLine("  A = " + Number(subSection.m_fValidArea) + " mm2");
+    PrintLine("  形心 (xc, yc) = " + Pair(subSection.m_fValidxC, subSection.m_fValidyC) + " mm");
+    PrintLine("  Iy = " + Number(subSection.m_fValidIy) + " mm4");
 }
 
 void PrintStages(const CVND_SectionInst& instance) {
@@ -124,8 +134,18 @@ bool RunSectionJob(const std::vector<CString>& arguments) {
     // The sixth and seventh switches: mesh and properties.
     options.m_bSectionMesh = true;
     options.m_bStirrupRegionMesh = true;
+    // The effective sections and their properties.
+    options.m_bValidSection = true;
+    options.m_bValidSectionProperty = true;
     CVNM_SynModel model;
     CVND_SectionInst instance;
+    // The effective sections need a component. The scratch one has no
+    // spans: a template without effective-width lines keeps its whole
+    // sub-sections, and widths by the design code are reported as having
+    // no spans to go by.
+    CVND_Component component;
+    component.SetName("构件");
+    instance.SetComponent(&component);
     SectionTemplateFile::InstanceAt(section, model, instance, options, parsed.position);
     if (!instance.CalcProperties(options)) return false;
     PrintLine("截面 \"" + instance.m_Basic.GetName() + "\"");
@@ -134,8 +154,7 @@ bool RunSectionJob(const std::vector<CString>& arguments) {
         PrintLine("全截面 (按主截面弹性模量换算)");
         PrintProperties(instance.sectional_properties());
     }
-    // The effective-width section's properties belong here, beside the
-    // gross ones, once sub-sections generate it in the section job.
+    for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) PrintEffective(*subSection);
     if (parsed.stages) PrintStages(instance);
     return parsed.drawing.IsEmpty() || DrawSection(instance, parsed.drawing);
 }

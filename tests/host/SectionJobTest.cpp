@@ -236,3 +236,39 @@ TEST(SectionJob, ShippedSteelBoxPrintsItsPropertiesAndDrawsItsPlatesAndRibs) {
     EXPECT_EQ(outlines, 5 * 4 + 6 * 8);
     EXPECT_GT(united, 0);
 }
+
+// The number after "label = " in the effective section of the named
+// sub-section, which follows every gross block.
+double EffectiveValue(const std::string& out, const std::string& subSection, const std::string& label) {
+    return RecordValue(out, Utf8(u8"有效截面 \"") + subSection + "\"", label);
+}
+
+TEST(SectionJob, EffectiveSectionsFollowTheGrossOnes) {
+    TempFolder folder;
+    const std::string steelBox = std::string(VARNEL_APPDIR) + "/template/steel-box.json";
+    const HostRun run = RunHost(folder.path(), {"section", steelBox});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    // The scratch component has no spans, and the template no effective-width
+    // lines: no message, and the whole box with its troughs counts.
+    EXPECT_EQ(run.err, "");
+    const std::string part = Utf8(u8"钢箱梁");
+    const size_t gross = run.out.find(Utf8(u8"子截面 \"") + part + "\"");
+    const size_t effective = run.out.find(Utf8(u8"有效截面 \"") + part + "\"");
+    ASSERT_NE(effective, std::string::npos) << run.out;
+    EXPECT_LT(gross, effective);
+    EXPECT_GT(Value(run.out, part, "A"), 0);
+    EXPECT_DOUBLE_EQ(EffectiveValue(run.out, part, "A"), Value(run.out, part, "A"));
+    EXPECT_DOUBLE_EQ(EffectiveValue(run.out, part, "Iy"), Value(run.out, part, "Iy"));
+    const std::string centroid = Utf8(u8"形心 (xc, yc) = (");
+    const size_t line = run.out.find(centroid, effective);
+    ASSERT_NE(line, std::string::npos);
+    const size_t comma = run.out.find(", ", line + centroid.size());
+    EXPECT_NEAR(std::strtod(run.out.c_str() + comma + 2, nullptr), Second(run.out, part, Utf8(u8"形心 (xc, yc)")),
+                1e-4);
+
+    // Each sub-section of the composite girder has its own effective block.
+    const HostRun composite = RunHost(folder.path(), {"section", kComposite});
+    ASSERT_EQ(composite.status, kDone) << composite.err;
+    EXPECT_DOUBLE_EQ(EffectiveValue(composite.out, Utf8(u8"桥面板"), "A"), 400000);
+    EXPECT_DOUBLE_EQ(EffectiveValue(composite.out, Utf8(u8"钢梁"), "A"), 21120);
+}

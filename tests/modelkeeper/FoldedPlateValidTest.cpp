@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_Rib.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
@@ -16,6 +17,7 @@
 #include "platform/shapes/PolygonServices.h"
 #include "support/CapturingSink.h"
 #include "support/EffectiveSectionFixture.h"
+#include "support/FoldedPlateFixture.h"
 #include "support/FoldedPlateSections.h"
 #include "support/ValidWidthLineRows.h"
 
@@ -235,4 +237,48 @@ TEST_F(FoldedPlateValid, ARibWithoutHeightOrAnUnknownRibIsLeftOut) {
     m_section->GenerateValidSection(m_request);
     EXPECT_EQ(RibCount(m_section->m_vecValidGeometry), 1);  // the U rib on the deck
     EXPECT_EQ(sink.Texts(hostlink::kMessageError), std::vector<CString>{"板肋厚度、高度都应大于0。"});
+}
+
+// The ribs of a really instanced plate: without effective-width lines the
+// effective geometry places every lay again, and each rib piece lies where
+// instancing put it, on both faces for side 2.
+TEST(FoldedPlateValidInstanced, WithoutLinesTheRibsLieWhereInstancingPutThem) {
+    using namespace folded_plate_fixture;
+    CVND_MasterPlate deck = Plate("顶板", kTop, 16, {{-1000, 0}, {1000, 0}});
+    deck.m_nOffsetSide = -1;
+    AddRibs(deck, "U肋", 300, 1, 600, 2);
+    AddRibs(deck, "板肋", 1500, 0, 0, 1);
+    FoldedPlateSection section({deck});
+    CVND_Component component;
+    component.SetName("主梁");
+    section.instance().SetComponent(&component);
+    CapturingSink sink;
+    section.Instance(false);
+    section.plate().GenerateValidSection(sectinstance());
+    EXPECT_TRUE(sink.Messages().empty());
+
+    const auto ribsOf = [](const std::vector<MasterPlateGeometry>& list) {
+        std::vector<const MasterPlateGeometry*> ribs;
+        for (const MasterPlateGeometry& geometry : list)
+            if (!geometry.m_bPlate) ribs.push_back(&geometry);
+        return ribs;
+    };
+    const std::vector<const MasterPlateGeometry*> instanced = ribsOf(section.plate().m_vecGeometry);
+    const std::vector<const MasterPlateGeometry*> effective = ribsOf(section.plate().m_vecValidGeometry);
+    ASSERT_EQ(instanced.size(), 5u);
+    ASSERT_EQ(effective.size(), instanced.size());
+    for (size_t i = 0; i < instanced.size(); ++i) {
+        EXPECT_EQ(effective[i]->m_nType, instanced[i]->m_nType) << i;
+        ASSERT_EQ(effective[i]->m_vecOutline.size(), instanced[i]->m_vecOutline.size()) << i;
+        for (size_t j = 0; j < instanced[i]->m_vecOutline.size(); ++j) {
+            EXPECT_NEAR(effective[i]->m_vecOutline[j].x, instanced[i]->m_vecOutline[j].x, 1e-9) << i;
+            EXPECT_NEAR(effective[i]->m_vecOutline[j].y, instanced[i]->m_vecOutline[j].y, 1e-9) << i;
+        }
+    }
+    // The deck's polyline is its upper face, so its lower face lies at -16
+    // and the 280 deep trough under it reaches -296.
+    double lowest = 0;
+    for (const CDblPoint& point : effective[1]->m_vecOutline) lowest = std::min(lowest, point.y);
+    EXPECT_NEAR(lowest, -296, 1e-6);
+    ASSERT_EQ(section.instance().m_vecRib.size(), 2u);
 }

@@ -1,5 +1,8 @@
 #include "modelkeeper/section/foldedplate/CVND_MasterPlate.h"
 
+#include <cmath>
+#include <utility>
+
 #include "modelkeeper/core/PlaneGeometryTools.h"
 #include "modelkeeper/section/SectionJsonMembers.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
@@ -76,6 +79,13 @@ void CVND_MasterPlate::GetPolyLine(CQVCurve& curve) const {
     std::vector<CDblPoint> points;
     GetPolyLine(points);
     SetCurvePoints(curve, points, false);
+}
+
+void CVND_MasterPlate::MoveToMidLine(CQVCurve& polyline) const {
+    if (m_nOffsetSide == 0) return;
+    CQVCurve moved;
+    polyline.Offset(m_nOffsetSide * std::fabs(m_Thickness.GetValue()) / 2, moved);
+    if (!moved.IsEmpty()) polyline = std::move(moved);
 }
 
 void CVND_MasterPlate::GetStartEndPoint(CDblPoint& start, CDblPoint& end) const {

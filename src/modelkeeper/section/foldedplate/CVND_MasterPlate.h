@@ -52,6 +52,10 @@ public:
     // An open polyline through the points of the first form, with its
     // messages.
     void GetPolyLine(CQVCurve& curve) const;
+    // The polyline moved onto the plate's mid-surface by the offset side x
+    // |thickness| / 2; kept as it is when the side is 0 or the offset comes
+    // out empty.
+    void MoveToMidLine(CQVCurve& polyline) const;
     // The evaluated first and last point; both left as they are when the
     // plate has fewer than two points.
     void GetStartEndPoint(CDblPoint& start, CDblPoint& end) const;

@@ -20,7 +20,7 @@
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/foldedplate/PlateEndClusters.h"
 #include "modelkeeper/section/foldedplate/PlateJoins.h"
-#include "modelkeeper/section/foldedplate/RibPlacement.h"
+#include "modelkeeper/section/foldedplate/RibLayPlacement.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/PolygonServices.h"
@@ -46,17 +46,6 @@ CString SectionName(const CVND_SectionInst* instance) {
 void PlateError(const CString& section, const CString& plate, const char* rest) {
     const CString text = "截面[" + section + "]中板件[" + plate + "]" + rest;
     VnHostMessage(hostlink::kMessageError, "%s", text.GetString());
-}
-
-// The plate's polyline as a curve, moved onto its mid-surface when the
-// points lie on a face.
-CQVCurve PlateMidLine(const CVND_MasterPlate& plate, double thickness) {
-    CQVCurve line;
-    plate.GetPolyLine(line);
-    if (plate.m_nOffsetSide == 0) return line;
-    CQVCurve offset;
-    line.Offset(plate.m_nOffsetSide * thickness / 2, offset);
-    return offset.IsEmpty() ? line : offset;
 }
 
 CQVCurve OffsetCurve(const CQVCurve& curve, double distance) {
@@ -89,11 +78,8 @@ void CheckAndBuildPlate(const CVND_MasterPlate& plate, const CString& section,
         const CString text = "截面[" + section + "]中板件[" + name + "]的长度小于10mm";
         VnHostMessage(hostlink::kMessageWarning, "%s", text.GetString());
     }
+    plate.MoveToMidLine(polyline);
     geometry.m_MidLine = std::move(polyline);
-    if (plate.m_nOffsetSide != 0) {
-        CQVCurve offset = OffsetCurve(geometry.m_MidLine, plate.m_nOffsetSide * thickness / 2);
-        if (!offset.IsEmpty()) geometry.m_MidLine = std::move(offset);
-    }
     GetCurveLines(OffsetCurve(geometry.m_MidLine, thickness / 2), geometry.m_vecFaceLines1);
     GetCurveLines(OffsetCurve(geometry.m_MidLine, -thickness / 2), geometry.m_vecFaceLines2);
     geometry.m_strName = name;
@@ -104,49 +90,9 @@ void CheckAndBuildPlate(const CVND_MasterPlate& plate, const CString& section,
     geometries.push_back(std::move(geometry));
 }
 
-// A local copy of the rib type of the class its shape type names; null when
-// the type is not of that class.
-std::unique_ptr<CVND_Rib> RibOfItsKind(const CVND_Rib& rib) {
-    const int shape = rib.m_nShapeType;
-    const bool fits = shape == 0   ? dynamic_cast<const CVND_PlateRib*>(&rib) != nullptr
-                      : shape == 1 ? dynamic_cast<const CVND_LShapeRib*>(&rib) != nullptr
-                      : shape == 2 ? dynamic_cast<const CVND_TShapeRib*>(&rib) != nullptr
-                                   : dynamic_cast<const CVND_UShapeRib*>(&rib) != nullptr;
-    if (!fits) return nullptr;
-    return std::unique_ptr<CVND_Rib>(rib.Clone());
-}
-
-bool AllPositive(std::initializer_list<double> values) {
-    return std::all_of(values.begin(), values.end(), [](double value) { return IsGreaterEps(value, 0); });
-}
-
-// The evaluated dimensions checked, then the rib placed on the face; false,
-// reported, when a dimension is not positive.
-bool PlaceRib(const CVND_Rib& rib, const RibPlacement& placement, int forward, std::vector<MasterPlateGeometry>& list) {
-    if (const auto* plate = dynamic_cast<const CVND_PlateRib*>(&rib)) {
-        const double h = plate->m_hs.GetValue(), t = plate->m_ts.GetValue();
-        if (!AllPositive({t, h})) return VnHostMessage(hostlink::kMessageError, "板肋厚度、高度都应大于0。"), false;
-        AddPlateRibGeometry(placement, h, t, list);
-    } else if (const auto* angle = dynamic_cast<const CVND_LShapeRib*>(&rib)) {
-        const double h = angle->m_hs.GetValue(), t = angle->m_ts.GetValue();
-        if (!AllPositive({t, h})) return VnHostMessage(hostlink::kMessageError, "L形肋厚度、高度都应大于0。"), false;
-        AddLShapeRibGeometry(placement, h, t, angle->m_bs0.GetValue(), angle->m_ts0.GetValue(), forward, list);
-    } else if (const auto* tee = dynamic_cast<const CVND_TShapeRib*>(&rib)) {
-        const double h = tee->m_hs.GetValue(), t = tee->m_ts.GetValue();
-        if (!AllPositive({t, h})) return VnHostMessage(hostlink::kMessageError, "T形肋厚度、高度都应大于0。"), false;
-        AddTShapeRibGeometry(placement, h, t, tee->m_bs0.GetValue(), tee->m_ts0.GetValue(), list);
-    } else if (const auto* trough = dynamic_cast<const CVND_UShapeRib*>(&rib)) {
-        const double c = trough->m_hs.GetValue(), t = trough->m_ts.GetValue();
-        const double e = trough->m_bs.GetValue(), f = trough->m_bsTop.GetValue();
-        if (!AllPositive({t, c, e, f}))
-            return VnHostMessage(hostlink::kMessageError, "U形肋厚度、高度都应大于0。"), false;
-        AddUShapeRibGeometry(placement, c, t, e, f, list);
-    }
-    return true;
-}
-
-// Step 9 for one plate: every rib lay looked up, recorded once per name
-// with the section instance, checked and placed on its face or faces.
+// Step 9 for one plate: every rib lay looked up, placed on its face or
+// faces, and its evaluated rib recorded once per name with the section
+// instance, whether its dimensions allowed it to be placed or not.
 void PlaceRibs(const CVND_MasterPlate& plate, CVND_SectionInst& instance, CVND_Section* section,
                std::vector<MasterPlateGeometry>& geometries) {
     const double thickness = std::fabs(plate.m_Thickness.GetValue());
@@ -154,9 +100,11 @@ void PlaceRibs(const CVND_MasterPlate& plate, CVND_SectionInst& instance, CVND_S
         VnHostMessage(hostlink::kMessageError, "板板厚度应大于0。");
         return;
     }
-    const CQVCurve mid = PlateMidLine(plate, thickness);
-    const CQVCurve firstFace = OffsetCurve(mid, thickness / 2);
-    const CQVCurve secondFace = OffsetCurve(mid, -thickness / 2);
+    // Built again with its messages, as the plate geometry was.
+    CQVCurve midLine;
+    plate.GetPolyLine(midLine);
+    plate.MoveToMidLine(midLine);
+    const PlateFaces faces = FacesAbout(midLine, thickness);
     const CString sectionName = SectionName(&instance);
     const CVNM_SynModel* model = instance.GetModel();
     for (const CVND_RibLay& lay : plate.m_vecRibLay) {
@@ -166,29 +114,8 @@ void PlaceRibs(const CVND_MasterPlate& plate, CVND_SectionInst& instance, CVND_S
                           sectionName.GetString(), plate.m_strName.GetString(), lay.m_strRibName.GetString());
             continue;
         }
-        std::unique_ptr<CVND_Rib> rib = RibOfItsKind(*type);
-        if (!rib) continue;
-        rib->DoEval(section, CString());
-        if (!instance.HasLongiRib(rib->m_strName)) instance.m_vecRib.emplace_back(rib->Clone());
-        const double position = lay.m_Position.GetValue();
-        const auto placeOn = [&](const CQVCurve& face, int sideFlag) {
-            const RibPlacement placement{.face = face,
-                                         .position = position,
-                                         .plateThickness = thickness,
-                                         .sideFlag = sideFlag,
-                                         .plate = plate,
-                                         .rib = *rib,
-                                         .sectionName = sectionName};
-            return PlaceRib(*rib, placement, lay.m_bForward, geometries);
-        };
-        if (lay.m_nSide == 1) {
-            placeOn(secondFace, 0);
-        } else if (lay.m_nSide == 2) {
-            placeOn(firstFace, 1);
-            placeOn(secondFace, 0);
-        } else {
-            placeOn(firstFace, 1);
-        }
+        std::unique_ptr<CVND_Rib> rib = PlaceRibLay(lay, *type, section, faces, plate, sectionName, geometries);
+        if (rib && !instance.HasLongiRib(rib->m_strName)) instance.m_vecRib.push_back(std::move(rib));
     }
 }
 

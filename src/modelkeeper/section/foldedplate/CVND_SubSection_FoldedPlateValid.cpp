@@ -8,6 +8,7 @@
 
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/section/CVND_Rib.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SectionValidWidth.h"
 #include "modelkeeper/section/EffectiveSectionGeneration.h"
@@ -42,12 +43,10 @@ CQVCurve Polyline(const CVND_MasterPlate& plate) {
 // The mid line as instancing makes it: the polyline moved by the plate's
 // offset side, so that the effective flanges and their ribs lie where the
 // plate does.
-CQVCurve MidLine(const CVND_MasterPlate& plate, double thickness) {
-    CQVCurve polyline = Polyline(plate);
-    if (plate.m_nOffsetSide == 0) return polyline;
-    CQVCurve moved;
-    polyline.Offset(plate.m_nOffsetSide * thickness / 2, moved);
-    return moved.IsEmpty() ? polyline : moved;
+CQVCurve MidLine(const CVND_MasterPlate& plate) {
+    CQVCurve midLine = Polyline(plate);
+    plate.MoveToMidLine(midLine);
+    return midLine;
 }
 
 std::vector<CLine2> OffsetLines(const CQVCurve& curve, double distance) {
@@ -116,7 +115,7 @@ bool FlangePiece(const CVND_MasterPlate& plate, double thickness, const CVND_Pla
     piece.m_bPlate = 1;
     piece.m_nType = plate.m_nType;
     piece.m_dThickness = thickness;
-    if (MidLine(plate, thickness).InnerCurveBetweenPoints(from, to, piece.m_MidLine) == 0) return false;
+    if (MidLine(plate).InnerCurveBetweenPoints(from, to, piece.m_MidLine) == 0) return false;
     piece.m_vecFaceLines1 = OffsetLines(piece.m_MidLine, thickness / 2);
     piece.m_vecFaceLines2 = OffsetLines(piece.m_MidLine, -thickness / 2);
     return true;
@@ -188,11 +187,7 @@ void PlaceValidRibs(CVND_SubSection_FoldedPlate& section, const CVND_SectionInst
             vn_print_info(hostlink::kMessageError, "%s", kNoThickness);
             continue;
         }
-        const CQVCurve midLine = MidLine(plate, thickness);
-        CQVCurve first, second;
-        midLine.Offset(thickness / 2, first);
-        midLine.Offset(-thickness / 2, second);
-        const PlateFaces faces{first, second, thickness};
+        const PlateFaces faces = FacesAbout(MidLine(plate), thickness);
         // A web counts whole, as its geometry does, and so do its ribs:
         // web lines give a web no stretches of its own.
         const bool whole = plate.m_nType == kWeb;

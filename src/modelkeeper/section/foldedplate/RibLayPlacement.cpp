@@ -59,16 +59,26 @@ void PlaceOnFace(const RibPlacement& placement, const CVND_Rib& rib, int forward
 
 }  // namespace
 
-void PlaceRibLay(const CVND_RibLay& lay, const CVND_Rib& type, CVND_Section* section, const PlateFaces& faces,
-                 const CVND_MasterPlate& plate, const CString& sectionName, std::vector<MasterPlateGeometry>& list) {
-    if (!IsOfShapeClass(type)) return;
+PlateFaces FacesAbout(const CQVCurve& midLine, double thickness) {
+    PlateFaces faces;
+    midLine.Offset(thickness / 2, faces.first);
+    midLine.Offset(-thickness / 2, faces.second);
+    faces.thickness = thickness;
+    return faces;
+}
+
+std::unique_ptr<CVND_Rib> PlaceRibLay(const CVND_RibLay& lay, const CVND_Rib& type, CVND_Section* section,
+                                      const PlateFaces& faces, const CVND_MasterPlate& plate,
+                                      const CString& sectionName, std::vector<MasterPlateGeometry>& list) {
+    if (!IsOfShapeClass(type)) return nullptr;
     // The type stays as the rib table holds it; its copy takes the numbers.
-    const std::unique_ptr<CVND_Rib> rib(type.Clone());
-    if (!rib) return;
+    std::unique_ptr<CVND_Rib> rib(type.Clone());
+    if (!rib) return nullptr;
     rib->DoEval(section, CString());
+    // Checked once for the lay, however many faces it stands on.
     if (const char* fault = DimensionFault(*rib)) {
         vn_print_info(hostlink::kMessageError, "%s", fault);
-        return;
+        return rib;
     }
     const double position = lay.m_Position.GetValue();
     const auto place = [&](const CQVCurve& face, int sideFlag) {
@@ -81,6 +91,8 @@ void PlaceRibLay(const CVND_RibLay& lay, const CVND_Rib& type, CVND_Section* sec
                                      .sectionName = sectionName};
         PlaceOnFace(placement, *rib, lay.m_bForward, list);
     };
-    if (lay.m_nSide == 0 || lay.m_nSide == 2) place(faces.first, 1);
+    // A side of no meaning stands for the first face, as side 0 does.
+    if (lay.m_nSide != 1) place(faces.first, 1);
     if (lay.m_nSide == 1 || lay.m_nSide == 2) place(faces.second, 0);
+    return rib;
 }

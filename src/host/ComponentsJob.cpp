@@ -26,7 +26,7 @@ const char* KindName(DComponentType kind) {
         case COMPONENT_CURVE: return "梁构件";
         case COMPONENT_ELASTIC_LINK: return "弹性连接";
         case COMPONENT_BASKET: return "挂篮";
-        case COMPONENT_BELLY_BAR: return "体外束";
+        case COMPONENT_BELLY_BAR: return "腹杆";
         case COMPONENT_CABLE_GROUP: return "索群";
         case COMPONENT_DERRICK: return "斜拉索";
         case COMPONENT_MAIN_CABLE: return "主缆";

@@ -13,8 +13,10 @@
 #include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_SubSection.h"
 #include "modelkeeper/section/SectionTemplateFile.h"
+#include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
+#include "platform/drawkit/CGraph.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {
@@ -59,6 +61,21 @@ void PrintStages(const CVND_SectionInst& instance) {
         }
         PrintProperties(stages[index]);
     }
+}
+
+// Every sub-section's outline, and a folded plate's plates and ribs one by
+// one with their mid lines, into one drawing; false when it cannot be
+// written.
+bool DrawSection(const CVND_SectionInst& instance, const CString& path) {
+    CGraph graph;
+    for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) {
+        if (!subSection) continue;
+        subSection->ExportToDxfGraph(&graph);
+        const auto* plate = dynamic_cast<const CVND_SubSection_FoldedPlate*>(subSection.get());
+        if (!plate) continue;
+        for (const MasterPlateGeometry& geometry : plate->m_vecGeometry) geometry.ExportToDxfGraph(&graph);
+    }
+    return graph.ExportToDXF(path);
 }
 
 // The whole text read as a number; false for anything else.
@@ -117,8 +134,10 @@ bool RunSectionJob(const std::vector<CString>& arguments) {
         PrintLine("全截面 (按主截面弹性模量换算)");
         PrintProperties(instance.sectional_properties());
     }
+    // The effective-width section's properties belong here, beside the
+    // gross ones, once sub-sections generate it in the section job.
     if (parsed.stages) PrintStages(instance);
-    return parsed.drawing.IsEmpty() || instance.ExportToDxf(parsed.drawing);
+    return parsed.drawing.IsEmpty() || DrawSection(instance, parsed.drawing);
 }
 
 }  // namespace host

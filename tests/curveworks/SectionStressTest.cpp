@@ -137,3 +137,19 @@ TEST(SectionStress, ZeroNodesOfTheFlangeShearLieAtTheWeb)
     ASSERT_TRUE(engine.Shear_Taoxy_Zero_Nodes({{20.0, 97.5}, {25.0, 97.5}}, zeros));
     EXPECT_TRUE(zeros.empty());
 }
+
+TEST(SectionStress, ZeroNodesAreFoundAlongTheOutlineItself)
+{
+    // The automatic grillage cut samples on the slab's outline: a point on
+    // the boundary of the mesh is inside it, or no sample would count.
+    CSectionProperties engine = Engine(section_test::ISection(200, 100, 5, 5, 4, 2.5));
+    std::vector<std::pair<double, double>> zeros;
+    ASSERT_TRUE(engine.Shear_Taoxy_Zero_Nodes({{-50.0, 100.0}, {50.0, 100.0}}, zeros));
+    ASSERT_FALSE(zeros.empty());
+    for (const auto& point : zeros)
+        EXPECT_NEAR(point.first, 0.0, 5.0);
+    // A corner of the outline is inside; half a millimetre beyond is not.
+    double taoxy = 0.0, taoxz = 0.0;
+    EXPECT_TRUE(engine.Shear_Taoxy_Taoxz(-50.0, 100.0, 0.0, 1.0, taoxy, taoxz));
+    EXPECT_FALSE(engine.Shear_Taoxy_Taoxz(-50.0, 100.5, 0.0, 1.0, taoxy, taoxz));
+}

@@ -198,3 +198,41 @@ TEST(SectionJob, ADrawingThatCannotBeWrittenOrABadOptionFails) {
     }
     EXPECT_FALSE(fs::exists(folder / "box.dxf"));
 }
+
+TEST(SectionJob, ShippedSteelBoxPrintsItsPropertiesAndDrawsItsPlatesAndRibs) {
+    TempFolder folder;
+    const std::string steelBox = std::string(VARNEL_APPDIR) + "/template/steel-box.json";
+    const HostRun run = RunHost(folder.path(), {"section", steelBox, "--dxf", "steel-box.dxf"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"截面 \"双室钢箱梁\"")));
+    const std::string part = Utf8(u8"钢箱梁");
+    // The united box (deck 6000 x 16, bottom 5000 x 14, three webs 12 thick
+    // between them) and six troughs of 8 mm walls: two webs of 287.4 and a
+    // bottom of 170 each.
+    const double box = 96000 + 70000 + 3 * 12 * 1985 + 2 * 6 * 7;
+    const double troughs = 6 * 8 * (2 * 287.445647 + 170);
+    ExpectRelative(Value(run.out, part, "A"), box + troughs, 0.01);
+    // Two cells of 2500 x 2000 sharing the middle web (Bredt-Batho): the
+    // shear flow q = 2 A / (own - shared) with own = 2500/16 + 2500/14 +
+    // 2 x 2000/12 and shared = 2000/12, and J = 2 (A q + A q).
+    const double cell = 2500.0 * 2000.0;
+    const double flow = 2 * cell / (2500.0 / 16 + 2500.0 / 14 + 2000.0 / 12);
+    ExpectRelative(Value(run.out, part, "J"), 4 * cell * flow, 0.05);
+    // Aligned on its thin-walled centroid.
+    EXPECT_NEAR(First(run.out, part, Utf8(u8"形心 (xc, yc)")), 0, 1e-3);
+    EXPECT_NEAR(Second(run.out, part, Utf8(u8"形心 (xc, yc)")), 0, 10);
+
+    DxfContents contents;
+    ASSERT_TRUE(ReadDxf(folder / "steel-box.dxf", contents));
+    int midLines = 0, outlines = 0, united = 0;
+    for (const auto& [layer, line] : contents.lines) {
+        midLines += layer == "midline";
+        outlines += layer == "outline";
+        united += layer == "钢箱梁";
+    }
+    // Five plates of one segment and six troughs of three walls; the
+    // plates' outlines of four sides and the troughs' of eight.
+    EXPECT_EQ(midLines, 5 + 6 * 3);
+    EXPECT_EQ(outlines, 5 * 4 + 6 * 8);
+    EXPECT_GT(united, 0);
+}

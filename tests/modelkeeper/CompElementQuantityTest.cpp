@@ -5,6 +5,7 @@
 
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/CVND_BellyBar.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/component/CVND_Derrick.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -195,6 +196,21 @@ TEST(CompElementQuantity, PointsOfCableEndsAndAtOneStation) {
         held->m_vecCompElement[0]->GetGlobalPoint(CDblPoint(3, 4), 0.0, COMP_LENGTH_CONTROL_LINE);
     EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z));
     EXPECT_EQ(point, CDblPoint3(0, 3, 4));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CompElementQuantity, ABellyBarAlongZTakesTheGlobalYAcross) {
+    CVND_BellyBar bar;
+    FillElement(bar, Section({{1, 1}}), Section({{1, 1}}));
+    bar.m_vecCompNode[1]->m_x = 0;
+    bar.m_vecCompNode[1]->m_z = 1000;
+    const CVND_CompElement& element = *bar.m_vecCompElement[0];
+    // Y = (0, 1, 0), Z = X × Y = (-1, 0, 0): a local (x, y) lies at -x Y + y Z.
+    EXPECT_EQ(element.GetGlobalPoint(CDblPoint(2, 3), 1), CDblPoint3(-3, -2, 0));
+    EXPECT_EQ(element.GetGlobalPoint(CDblPoint(2, 3), 0), CDblPoint3(-3, -2, 1000));
 }
 
 }  // namespace

@@ -138,8 +138,8 @@ TEST_F(OperationListTest, ABidirectionalLoadIsListedInBothDirectionsAndTheStageS
 TEST_F(OperationListTest, HorizontalForcesStopAtTheFirstNamelessLoad) {
     m_model.m_SynModelGeneral.m_General.m_bLongForce = 1;
     CVND_PierAbut& pierAbut = m_model.m_PierAbut.GetPierAbut();
-    pierAbut.m_vecLoad = {CVND_PierAbutLoad{"制动", "汽车荷载", "正向"}, CVND_PierAbutLoad{"", "风荷载", "双向"},
-                          CVND_PierAbutLoad{"风", "风荷载", "双向"}};
+    pierAbut.m_vecLoad = {CVND_PierAbut_Load{"制动", "汽车荷载", 0}, CVND_PierAbut_Load{"", "风荷载", 2},
+                          CVND_PierAbut_Load{"风", "风荷载", 2}};
     pierAbut.m_Temperature.m_dIncreTempDiff = 10.0;
     pierAbut.m_Temperature.m_dShrinkCreepTemp = 15.0;
     EXPECT_EQ(CaseRows(List()), (std::vector<CString>{

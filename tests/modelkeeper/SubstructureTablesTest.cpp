@@ -7,8 +7,6 @@
 #include "modelkeeper/model/CVNM_PierAbut.h"
 #include "modelkeeper/model/CVNM_Water.h"
 #include "support/ArchiveBytes.h"
-#include "platform/hostlink/HostLink.h"
-#include "support/CapturingSink.h"
 #include "support/XmlText.h"
 
 namespace {
@@ -235,7 +233,7 @@ void FillPierAbut(CVNM_PierAbut& table) {
     support.m_nKind = 2;
     support.m_dHorizontalStiffness = 1.5e4;
     pierAbut.m_vecSupport = {support};
-    pierAbut.m_vecLoad = {CVND_PierAbutLoad{"制动", "汽车荷载", "负向"}};
+    pierAbut.m_vecLoad = {CVND_PierAbut_Load{"制动", "汽车荷载", 1}};
     CVND_PierAbut_SuperStructHorLoad load;
     load.m_nUnit = 1;
     load.m_dLoad[8] = 9;
@@ -251,26 +249,10 @@ TEST(PierAbut, RoundTripsItsLoadsAndTemperatures) {
     CVNM_PierAbut copy;
     copy.Copy(table);
     EXPECT_TRUE(copy.IsDataSame(&table));
-    copy.GetPierAbut().m_vecLoad[0].m_strDirection = "双向";
+    copy.GetPierAbut().m_vecLoad[0].m_nDirection = 2;
     EXPECT_FALSE(copy.IsDataSame(&table));
     CVNM_Water water;
     EXPECT_FALSE(copy.IsDataSame(&water));
-}
-
-TEST(PierAbut, RefusesWhatItCannotStoreFaithfully) {
-    // A direction that is none of the three words would change on storing.
-    CapturingSink sink;
-    CVNM_PierAbut table;
-    FillPierAbut(table);
-    table.GetPierAbut().m_vecLoad[0].m_strDirection = "向上";
-    EXPECT_GE(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { table.Serialize(ar); }); }), 0);
-    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "墩台荷载\"制动\"的方向\"向上\"无效"));
-    // Stored arrangements of the piers cannot be read yet.
-    CVNM_PierAbut empty;
-    Bytes bytes = StoreBytes([&](CArchive& ar) { empty.Serialize(ar); });
-    // After the header: the two versions and the bearing count.
-    bytes[ByteBuilder().ObjectHeader().bytes().size() + 4 + 4 + 4] = 1;
-    EXPECT_TRUE(RaisesArchiveError(bytes, [&](CArchive& ar) { empty.Serialize(ar); }));
 }
 
 TEST(PierAbut, WritesPrinciplesTablesAndTemperature) {

@@ -76,7 +76,7 @@ TEST(CheckRecords, DefaultsMarkValuesNotSetYet) {
          [] {
              const CrackCheck c;
              return std::vector<double>{c.m_dC1, double(c.m_nEdgeValue), double(c.m_nVerticalEdges),
-                                        c.m_dRailValue4, c.m_dRailValue6, double(c.m_bTailFlag2)};
+                                        c.m_dA2, c.m_dMu, double(c.m_bLeftEnd)};
          },
          {1.0, -1, -99999, 1.8, 0.04, 1}},
         {"CheckSectShearStrength",

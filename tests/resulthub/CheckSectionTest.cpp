@@ -91,6 +91,30 @@ SteelSubPoint Entry(double position, double stress) {
     return entry;
 }
 
+TEST(CheckSectionMembers, HeightsAndEffectiveDepthsFallBackToTheOtherEdge) {
+    CVnCheckSection section;
+    EXPECT_EQ(section.GetHeight(true), 0.0);
+    EXPECT_EQ(section.GetHeight(false), 0.0);
+    section.m_dXMin = 100;
+    section.m_dXMax = -300;
+    section.m_dYMin = -500;
+    section.m_dYMax = 700;
+    EXPECT_EQ(section.GetHeight(true), 1200.0);
+    EXPECT_EQ(section.GetHeight(false), 400.0);
+    // Top, bottom, right, left; a depth of 0 takes the other edge's.
+    section.m_dValidHeight = {900, 0, 0, 350};
+    const struct {
+        bool positive, vertical;
+        double depth;
+    } rows[] = {{true, true, 900}, {false, true, 900}, {true, false, 350}, {false, false, 350}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(section.GetValidHeight(row.positive, row.vertical), row.depth) << row.positive << row.vertical;
+    }
+    section.m_dValidHeight = {900, 800, 300, 350};
+    EXPECT_EQ(section.GetValidHeight(false, true), 800.0);
+    EXPECT_EQ(section.GetValidHeight(true, false), 300.0);
+}
+
 TEST(CheckSectionMembers, SteelComponentStressArraysCopyWithTheirLengths) {
     SteelComponentInfo info;
     EXPECT_TRUE(info.m_bInitFlag);

@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/CVND_CompNode.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/CVND_SectionInst.h"

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "curveworks/curves/CVND_Curve.h"
+#include "curveworks/curves/CurveRotation.h"
+#include "curveworks/curves/Curvix.h"
 #include "curveworks/curves/CVND_KeyPoint.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVND_Basket.h"
@@ -65,6 +67,20 @@ void OrientPolygon(std::vector<CVnPoint2D>& points, bool outer) {
     if (!keep) std::reverse(points.begin(), points.end());
 }
 
+// The axes across a straight bar from a to b: y horizontal (global y for a
+// vertical bar), turned about the bar by the angle, z completing them.
+void BarAxes(const CDblPoint3& a, const CDblPoint3& b, double degrees, osg::Vec3d& across, osg::Vec3d& up) {
+    osg::Vec3d along(b.x - a.x, b.y - a.y, b.z - a.z);
+    if (along.length() > 0) along.normalize();
+    across = curve_rotation::kGlobalZ ^ along;
+    if (across.length2() < curve_rotation::kParallelSquared)
+        across = curve_rotation::kGlobalY;
+    else
+        across.normalize();
+    if (degrees != 0.0) across = curve_rotation::Rotate(across, along, curve_rotation::Radians(degrees));
+    up = along ^ across;
+}
+
 }  // namespace
 
 unsigned CVND_CompElement::GetFemID(const CVNF_Model& model) const {
@@ -86,13 +102,9 @@ CDblPoint3 CVND_CompElement::GetGlobalPoint(const CDblPoint& point, int side) co
         return curve->GetGlobalPoint_BranchPipe(first, left->GetPoint(), right->GetPoint(), CDblPoint(),
                                                 curve->GetSectionBeta(*this), point, line, curve->GetSectionDirType());
     }
-    if (curve && hasSection) {
+    if (curve && hasSection && !dynamic_cast<const CVND_Derrick*>(curve)) {
         return curve->GetGlobalPoint(m_LeftNode, m_RightNode, first, left->GetPoint(), right->GetPoint(), CDblPoint(),
                                      curve->GetSectionBeta(*this), point, curve->GetSectionDirType());
-    }
-    if (dynamic_cast<const CVND_Derrick*>(m_pComponent)) {
-        const CDblPoint3 end = side != 0 ? left->GetPoint() : right->GetPoint();
-        return {end.x, end.y + point.x, end.z + point.y};
     }
     if (const auto* basket = dynamic_cast<const CVND_Basket*>(m_pComponent)) {
         const auto* beam = dynamic_cast<const CVND_CurveComponent*>(basket->GetBeamComponent());
@@ -100,7 +112,18 @@ CDblPoint3 CVND_CompElement::GetGlobalPoint(const CDblPoint& point, int side) co
         return beam->GetGlobalPoint(m_LeftNode, m_RightNode, first, left->GetPoint(), right->GetPoint(), CDblPoint(),
                                     beam->GetSectionBeta(*this), point, beam->GetSectionDirType());
     }
-    return StartValue(point);
+    const CDblPoint3 end = side != 0 ? left->GetPoint() : right->GetPoint();
+    const DComponentType kind = m_pComponent ? m_pComponent->GetComponentType() : COMPONENT_BASE;
+    // Cables offset the end node's point by (0, x, y).
+    if (kind == COMPONENT_CABLE_GROUP || kind == COMPONENT_DERRICK) return end + StartValue(point);
+    if (kind != COMPONENT_BELLY_BAR) return StartValue(point);
+    // Belly bars place the point in the plane across the bar, turned by the
+    // element's rotation.
+    osg::Vec3d across;
+    osg::Vec3d up;
+    BarAxes(left->GetPoint(), right->GetPoint(), m_dSectionBeta, across, up);
+    const osg::Vec3d offset = across * -point.x + up * point.y;
+    return end + CDblPoint3(offset.x(), offset.y(), offset.z());
 }
 
 // The point at a distance along a curve component: the placement at the two
@@ -200,7 +223,8 @@ void CVND_CompElement::GetSection_3DPolygonSub(std::vector<VND_Section3D>& out, 
     const CVND_CompNode* leftNode = GetLeftCompNode();
     const CVND_CompNode* rightNode = GetRightCompNode();
     const auto* curve = dynamic_cast<const CVND_CurveComponent*>(m_pComponent);
-    if (!section || !leftNode || !rightNode || !curve) return;
+    const bool bellyBar = m_pComponent && m_pComponent->GetComponentType() == COMPONENT_BELLY_BAR;
+    if (!section || !leftNode || !rightNode || (!curve && !bellyBar)) return;
     const CVnPoint3D origin = ToPoint3D(left ? leftNode->GetPoint() : rightNode->GetPoint());
     const CVnPoint3D direction = ToPoint3D(rightNode->GetPoint()) - ToPoint3D(leftNode->GetPoint());
     for (const auto& part : section->m_vecSubSection) {
@@ -210,6 +234,12 @@ void CVND_CompElement::GetSection_3DPolygonSub(std::vector<VND_Section3D>& out, 
         for (int loop = 0; loop < part->GetEdgeCount(); ++loop) {
             std::vector<CVnPoint2DEx> points;
             bool outer = false;
+            if (!curve) {
+                // A belly bar's sections stand across the bar, unturned.
+                if (!part->GetEdgeLineData(loop, points, outer, nullptr)) continue;
+                AddLoop(record, Curvix::GetGlobalPoints2(PlanePoints(points), origin, direction, 0.0, 0), outer);
+                continue;
+            }
             if (!part->GetSimpleEdgeLineData(loop, points, outer)) continue;
             const std::vector<CVnPoint2D> plane = PlanePoints(points);
             AddLoop(record,

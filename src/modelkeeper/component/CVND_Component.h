@@ -27,6 +27,7 @@
 #include "modelkeeper/component/ConsElements.h"
 #include "modelkeeper/component/CVND_Segment.h"
 #include "modelkeeper/component/DComponentType.h"
+#include "modelkeeper/component/ReferVecPoint.h"
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
@@ -89,6 +90,29 @@ public:
     virtual bool CanReinforcingBar() const { return false; }
     virtual bool CanReinforcingRib() const { return false; }
     virtual bool IsCircleSection() const { return false; }
+    // The reference lines of the component by name, for the mode the caller
+    // hands on: through its sections' steel reference points, in elevation,
+    // in plan, and in the cross-section at its own station (the extra map
+    // filled as the kind chooses). The base has none and empties the maps.
+    virtual void GetTendonReferLine(std::map<CString, ReferVecPoint>& lines, int mode) const {
+        (void)mode;
+        lines.clear();
+    }
+    virtual void GetTendonReferLine_LM(std::map<CString, ReferVecPoint>& lines, int mode) const {
+        (void)mode;
+        lines.clear();
+    }
+    virtual void GetTendonReferLine_PM(std::map<CString, ReferVecPoint>& lines, int mode) const {
+        (void)mode;
+        lines.clear();
+    }
+    virtual void GetTendonReferLine_DM(double station, std::map<CString, ReferVecPoint>& lines, int mode,
+                                       std::map<CString, ReferVecPoint>* extra) const {
+        (void)station;
+        (void)mode;
+        lines.clear();
+        if (extra) extra->clear();
+    }
     // The node definition rows as resolved along the component and as
     // defined; the base has none and empties the list.
     virtual void GetNodeDist(std::vector<VnCompNodeData>& rows) const { rows.clear(); }

@@ -38,4 +38,7 @@ public:
     // still has its stresses calculated, so its sections keep their stress
     // points.
     int m_nNoCheckStress = 0;
+    // 1: the member is a bent plate (a plate-type flexural member), as its
+    // component template says.
+    int m_nBendPlate = 0;
 };

@@ -38,6 +38,8 @@ public:
     double GetSpan(const CVND_CompElement* element, bool* cantilever) const override;
     // The flag of the component's template; false without one.
     bool IsCompositeBeam() const;
+    // The member is set up as a plate-type flexural member.
+    bool IsBendPlate() const { return m_General.m_nBendPlate == 1; }
     // The hoops that act between the two positions along the component
     // (mm), of its main parts or, with sideParts, of its other parts; out is
     // emptied first. The hoop layouts come with the reinforcement: until

@@ -4,9 +4,12 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/component/DComponentType.h"
+#include "modelkeeper/component/ReferLine.h"
+#include "modelkeeper/component/ReferVecPoint.h"
 #include "modelkeeper/core/CVNMTableObject.h"
 
 class CVNM_Component;
@@ -54,4 +57,49 @@ public:
     // an unknown component or empty lists do nothing.
     void ExportSectionFile(const CString& componentName, const CString& featureNames, const CString& numbersText,
                            int sideFlag, const CString& dxfPath) const;
+
+    // Along a chain of components (GetComponentList of the names), each
+    // placed where the real lengths of those before it end. The stations of
+    // the nodes with a feature name, at midspan (half the chain's length
+    // when none is), at construction joints and at supports, in chain and
+    // node order.
+    void GetFeaturePos(const std::vector<CString>& names, std::vector<double>& out) const;
+    void GetKZPos(const std::vector<CString>& names, std::vector<double>& out) const;
+    void GetSGFPos(const std::vector<CString>& names, std::vector<double>& out) const;
+    void GetZZPos(const std::vector<CString>& names, std::vector<double>& out) const;
+    // The chain's named reference lines in plan and in elevation, each
+    // component installed first (when marked modified): the start line of
+    // the first component that has one, the end line of the last, the other
+    // lines of later components under "entry.line"; mode 0 adds the lines
+    // through the sections' reference points. Lines with fewer than two
+    // points are left out.
+    void GetTendonReferLine_PW(const std::vector<CString>& names, std::map<CString, ReferLine>& out, int mode) const;
+    void GetTendonReferLine_SW(const std::vector<CString>& names, std::map<CString, ReferLine>& out, int mode) const;
+    // The lines of the cross-section at the chain station, from the
+    // component that holds it, asked at its own station.
+    void GetTendonReferLine_DM(const std::vector<CString>& names, double station, std::map<CString, ReferLine>& out,
+                               int mode, std::map<CString, ReferVecPoint>* extra = nullptr) const;
+    // Per node with a section on its right: a vertical line over the
+    // section's height at the node's own station, with the section's name.
+    void GetTendonReferLine_Ele(const std::vector<CString>& names,
+                                std::vector<std::pair<ReferLine, CString>>& out) const;
+    // The elevation lines of every bar of the belly bar of that name, by
+    // sub-component name; empty for any other kind.
+    void GetBllyBarReferLine_SW(const CString& name, std::map<CString, std::map<CString, ReferLine>>& out,
+                                int mode) const;
+    // The master-plate names the chain's components give for the section,
+    // each once, in the order first met.
+    std::vector<CString> GetTemplateList(const std::vector<CString>& names, const CString& section) const;
+    // The outlines of the master plates of the folded-plate sub-sections of
+    // the section's instance in the last named component that has one.
+    std::vector<CQVCurve> GetTemplateShapeList(const std::vector<CString>& names, const CString& section) const;
+
+protected:
+    // The lines through the sections' reference points along the chain.
+    void GetTendonReferLine(const std::vector<CVNM_Component*>& entries, std::map<CString, ReferVecPoint>& out,
+                            int mode) const;
+
+private:
+    void GetPlanOrElevationLines(const std::vector<CString>& names, std::map<CString, ReferLine>& out, int mode,
+                                 bool elevation) const;
 };

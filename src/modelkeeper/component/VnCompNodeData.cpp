@@ -12,16 +12,6 @@ namespace {
 constexpr int kVersion = 6;
 constexpr double kSameTolerance = 1e-6;
 
-// A direction as its three components, in the order x, y, z.
-void SerializeVector(CArchive& ar, CQVMathLib2::Vector3d& vector) {
-    SerializeFields(ar, vector.x, vector.y, vector.z);
-}
-
-bool IsSameVector(const CQVMathLib2::Vector3d& a, const CQVMathLib2::Vector3d& b) {
-    return IsSameDouble(a.x, b.x, kSameTolerance) && IsSameDouble(a.y, b.y, kSameTolerance) &&
-           IsSameDouble(a.z, b.z, kSameTolerance);
-}
-
 }  // namespace
 
 void VnCompNodeData::Serialize(CArchive& ar) {
@@ -31,8 +21,8 @@ void VnCompNodeData::Serialize(CArchive& ar) {
     SerializeFields(ar, m_bSpanLine, m_bMomentDisCount, m_dSuppordWidth, m_dSuppordWidth2, m_nRowSwitch,
                     m_bLocCoordSys);
     SerializeDblPoint(ar, m_ptLocOrigin);
-    SerializeVector(ar, m_vLocAxisX);
-    SerializeVector(ar, m_vLocAxisY);
+    m_vLocAxisX.Serialize(ar);
+    m_vLocAxisY.Serialize(ar);
     SerializeFields(ar, m_nXBFlag, m_strSectVarName, m_nConsDirection, m_nBlockMirrorX, m_vecSectPosVariable);
     SerializeFields(ar, m_strLeftSection, m_strRightSection, m_nFitMode);
     SerializeFields(ar, m_dPos, m_bInBlockL, m_bInBlockR, m_strAuxText);
@@ -98,7 +88,7 @@ bool VnCompNodeData::IsDataSame(const VnCompNodeData& other) const {
         if (!IsSameDouble(pair[0], pair[1], kSameTolerance)) return false;
     }
     return textsSame && integersSame && IsSamePoint3(m_ptLocOrigin, other.m_ptLocOrigin) &&
-           IsSameVector(m_vLocAxisX, other.m_vLocAxisX) && IsSameVector(m_vLocAxisY, other.m_vLocAxisY) &&
+           IsSameVector3d(m_vLocAxisX, other.m_vLocAxisX) && IsSameVector3d(m_vLocAxisY, other.m_vLocAxisY) &&
            IsSameRecordList(m_vecSectPosVariable, other.m_vecSectPosVariable);
 }
 

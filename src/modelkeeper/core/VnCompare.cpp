@@ -30,6 +30,11 @@ bool IsSamePoint3(const CDblPoint3& a, const CDblPoint3& b) {
            IsSameDouble(a.z, b.z, kVnDefaultTolerance);
 }
 
+bool IsSameVector3d(const CQVMathLib2::Vector3d& a, const CQVMathLib2::Vector3d& b) {
+    return IsSameDouble(a.x, b.x, kVnDefaultTolerance) && IsSameDouble(a.y, b.y, kVnDefaultTolerance) &&
+           IsSameDouble(a.z, b.z, kVnDefaultTolerance);
+}
+
 void RemoveDuplicatesKeepOrder(std::vector<CString>& values) { KeepFirstOccurrences(values); }
 
 void RemoveDuplicatesKeepOrder(std::vector<int>& values) { KeepFirstOccurrences(values); }

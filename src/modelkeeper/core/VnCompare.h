@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/afx/CString.h"
+#include "platform/calcpack/CQVMathLib2.h"
 #include "platform/common/CompareTools.h"
 #include "platform/numerics/CDblPoint.h"
 
@@ -16,6 +17,8 @@ bool IsSameInt(int a, int b);
 bool IsSameBool(bool a, bool b);
 bool IsSameDouble(double a, double b, double tolerance);
 bool IsSamePoint3(const CDblPoint3& a, const CDblPoint3& b);
+// Component by component within 1e-6.
+bool IsSameVector3d(const CQVMathLib2::Vector3d& a, const CQVMathLib2::Vector3d& b);
 
 // Keeps the first occurrence of every value, in the order of first occurrences.
 void RemoveDuplicatesKeepOrder(std::vector<CString>& values);

@@ -247,7 +247,7 @@ void CVNM_SynModel::AppendOperationUserLoads(const CGuiFanJingZai* table, const 
 
 void CVNM_SynModel::AppendPierAbutForces(std::vector<LoadCase>& list) const {
     const CVND_PierAbut& pierAbut = m_PierAbut.GetPierAbut();
-    for (const CVND_PierAbutLoad& load : pierAbut.m_vecLoad) {
+    for (const CVND_PierAbut_Load& load : pierAbut.m_vecLoad) {
         if (load.m_strLoadName.IsEmpty()) break;
         for (const char* direction : {"正向", "负向"}) {
             CString name;
@@ -255,7 +255,7 @@ void CVNM_SynModel::AppendPierAbutForces(std::vector<LoadCase>& list) const {
             list.push_back(MakeCase(name, load.m_strLoadType, Vn::LOAD_OTHER, Vn::STAGE_OPERATION));
         }
     }
-    const CVND_PierAbutTemperature& temperature = pierAbut.m_Temperature;
+    const CVND_PierAbut_Temperature& temperature = pierAbut.m_Temperature;
     const std::pair<double, const char*> kTemperatureCases[] = {{temperature.m_dIncreTempDiff, "水平力_升温"},
                                                                 {temperature.m_dDecreTempDiff, "水平力_降温"},
                                                                 {temperature.m_dShrinkCreepTemp, "水平力_收缩徐变"}};

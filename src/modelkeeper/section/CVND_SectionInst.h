@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "platform/shapes/CVnRect2D.h"
 
 class CGraph;
+class CLine2;
 class CVnPoint2D;
 class CVND_Component;
 class CVND_Rib;
@@ -502,6 +504,10 @@ public:
     // was cut.
     bool SplitSection(const VnModelPreprocessingOptions& options, const sectinstance& request,
                       std::vector<CString>& removed);
+    // The horizontal line at y across the instance's box (the vertical one
+    // at x from its bottom to its top); always true.
+    bool GetHorIntersectLine(CLine2& line, double y) const;
+    bool GetVerIntersectLine(CLine2& line, double x) const;
     // Each sub-section's pouring and install index from the stage text of
     // its basic-settings record (1-based stage numbers): one number for
     // both, or the pouring stage then the install stage. Without a record,
@@ -512,6 +518,14 @@ private:
     // With the effective-section switch: the clones of the sub-sections as
     // they are before construction joints cut them.
     void ResetOriginSubsection(const VnModelPreprocessingOptions& options);
+    // Replaces the automatic cut lines by those the Hambly method finds
+    // between neighbouring grillage beams: where the horizontal shear stress
+    // of the slabs under a unit vertical shear changes sign. Any failure
+    // leaves the lines as they were.
+    void AutoSplitSection(const VnModelPreprocessingOptions& options, const sectinstance& request);
+    // A kept slice takes the beam's property set from the template when the
+    // beam's line names it.
+    void TakeBeamProperties(CVND_SubSection& subSection, const CVND_SectionValidWidth& beam);
     // ---- end of instancing ----
 
 private:
@@ -555,6 +569,12 @@ public:
     // The design code's kind under which the built-up steel sections are not
     // weighted by modulus.
     static constexpr int kUnweightedBuiltUpCodeKind = 21;
+    // The outline values a prepared copy's formulas see; a value without a
+    // number leaves the template's variable as it is.
+    struct OutlineValues {
+        std::optional<double> minX, maxX, minY, maxY;
+        double centreX = 0;
+    };
 
     // Every sub-section's properties, then the whole section's and, with the
     // properties switch (the seventh), those of every construction stage.
@@ -582,6 +602,12 @@ public:
     static void AddMultimatMesh(const VnSectionFeatureParameters& key, const VnSectionMeshEx& mesh);
     static void clear_multimat_geometries();
     static void clear_multimat_meshes();
+    // The listed sub-sections merged into the coordinate sub-section (the
+    // main one's outline first) and computed as one section with every
+    // switch on; a composite section's first-stage sub-sections take the
+    // first stage's record. False for fewer than two sub-sections (the
+    // target untouched) or when the computation fails.
+    bool CalcCompsiteSectionalProperties(const std::vector<CVND_SubSection*>& list, CVND_SubSection_Coord& target);
     // The mesh key: the union's polygon, point, solid and hole counts, its
     // points, then each material polygon's points followed by (E, 0). The
     // caller sets the triangle count.
@@ -601,6 +627,14 @@ protected:
     // One record per construction stage, each from the sub-sections
     // installed by then.
     void CalcConstructStageSectionalProperties();
+    // A box girder with corrugated steel webs: in place, the main
+    // sub-section's torsion constant and vertical shear area from the closed
+    // formulas over the first corrugated web's record (when the main
+    // sub-section's property method asks for them); otherwise the main
+    // sub-section's own values from a prepared copy into the whole-section
+    // record. False without the main sub-section, a folded-plate web or its
+    // record, and, reported, for data that would divide by zero.
+    bool CalcCSWSectionalProperties(const VnModelPreprocessingOptions& options, bool inPlace);
     // Each value over the reference; without a positive reference none, so
     // that every ratio is 1 rather than a division by a stand-in.
     static RatioMap RatiosOver(const RatioMap& values, double reference, bool hasReference);
@@ -625,6 +659,7 @@ private:
     // section's outline values and moved to the alignment origin; the
     // caller owns it.
     std::unique_ptr<CVND_SubSection> PrepareCopy(const CVND_SubSection& source);
+    std::unique_ptr<CVND_SubSection> PrepareCopy(const CVND_SubSection& source, const OutlineValues& outline);
     // The sub-section's mesh appended to m_Mesh, renumbered after it.
     void MergeSubSectionMesh(const CVND_SubSection& subSection);
     void CheckMidasParameters();

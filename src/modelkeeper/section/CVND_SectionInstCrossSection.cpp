@@ -2,6 +2,7 @@
 // section's (one sub-section's own values, or the merged computation of
 // several) and the checks of the model-export heights.
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "curveworks/section/CMesh_SubSection.h"
@@ -158,8 +159,7 @@ bool CVND_SectionInst::CalcCrossSectionalProperties(const VnModelPreprocessingOp
                     if (taken) CopySubSectionValues(*taken, sectional_properties_);
                 }
             } else if (m_bCorrugatedWebSection) {
-                // The corrugated-web computation comes with the corrugated
-                // webs' properties; until then the record holds nothing.
+                result = CalcCSWSectionalProperties(options, inPlace);
             } else {
                 std::vector<CVND_SubSection*> list;
                 for (const std::unique_ptr<CVND_SubSection>& subSection : m_vecSubSection)
@@ -189,22 +189,36 @@ void CVND_SectionInst::CopySubSectionValues(const CVND_SubSection& subSection, C
 }
 
 std::unique_ptr<CVND_SubSection> CVND_SectionInst::PrepareCopy(const CVND_SubSection& source) {
+    double minX = kFarAway, maxX = -kFarAway, minY = kFarAway, maxY = -kFarAway;
+    source.UnionBoxExtremes(minX, maxX, minY, maxY);
+    OutlineValues outline;
+    outline.minX = minX;
+    outline.maxX = maxX;
+    outline.minY = minY;
+    outline.maxY = maxY;
+    outline.centreX = (minX + maxX) / 2;
+    return PrepareCopy(source, outline);
+}
+
+std::unique_ptr<CVND_SubSection> CVND_SectionInst::PrepareCopy(const CVND_SubSection& source,
+                                                               const OutlineValues& outline) {
     std::unique_ptr<CVND_SubSection> copy(source.Clone());
     if (!copy) return nullptr;
     copy->SetSectionInst(this);
     copy->SetComponent(m_pComponent);
     double scx = 0, scy = 0;
     CalcGrossSectionShapeCenter(scx, scy);
-    double minX = kFarAway, maxX = -kFarAway, minY = kFarAway, maxY = -kFarAway;
-    copy->UnionBoxExtremes(minX, maxX, minY, maxY);
     CVND_SectionBasic basic = m_Basic;
     if (m_pSection) {
         // The formulas evaluated below see the outline's values.
-        SetTemplateVariable(*m_pSection, "Hmin", minY);
-        SetTemplateVariable(*m_pSection, "Hmax", maxY);
-        SetTemplateVariable(*m_pSection, "Cmin", minX);
-        SetTemplateVariable(*m_pSection, "Cmax", maxX);
-        SetTemplateVariable(*m_pSection, "cx", (minX + maxX) / 2);
+        const auto set = [this](const char* name, const std::optional<double>& value) {
+            if (value) SetTemplateVariable(*m_pSection, name, *value);
+        };
+        set("Hmin", outline.minY);
+        set("Hmax", outline.maxY);
+        set("Cmin", outline.minX);
+        set("Cmax", outline.maxX);
+        SetTemplateVariable(*m_pSection, "cx", outline.centreX);
         SetTemplateVariable(*m_pSection, "scx", scx);
         SetTemplateVariable(*m_pSection, "scy", scy);
         basic.m_X.DoEval(m_pSection, "对齐点");

@@ -13,6 +13,7 @@
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/shapes/CVnPolygon2D.h"
 
@@ -203,8 +204,13 @@ void CVND_SectionInst::CalcCrossSectionalPropertiesLiteEx(const std::vector<CVND
 
 bool CVND_SectionInst::CalcGrossSectionShapeCenter(double& x, double& y) const {
     if (m_vecSubSection.empty() || !m_pModel) return false;
-    // A single folded-plate sub-section answers with its plates' centroid;
-    // that branch comes with the folded-plate properties.
+    // A single folded plate answers with its plates' thin-walled centroid.
+    if (m_vecSubSection.size() == 1) {
+        if (const auto* plate = dynamic_cast<const CVND_SubSection_FoldedPlate*>(m_vecSubSection.front().get())) {
+            plate->CalCentroid(x, y, 0);
+            return true;
+        }
+    }
     x = y = 0;
     const CVND_SubSection* first = m_vecSubSection.front().get();
     const CVND_Material* reference = first ? first->GetMaterial(m_pModel) : nullptr;

@@ -62,6 +62,9 @@ public:
     bool FindSectionCoor(CVND_SectionCoor& out, int i) const;
     void MirrirX(double x0);
     void MirrirY(double y0);
+    // The stored numbers of the points and the edges' own data move; the
+    // values, the mesh and the result stay as they were computed.
+    void Move(double dx, double dy);
 
     // The coordinate outline check over the polygon edges, its messages
     // under the item's name; the count of solid areas is not checked.

@@ -115,6 +115,14 @@ void CVND_SubSection_CoordItem::MirrirY(double y0) {
     m_vecPolygon.clear();
 }
 
+void CVND_SubSection_CoordItem::Move(double dx, double dy) {
+    for (CVND_SectionCoor& point : m_CoorList) point.Move(dx, dy);
+    for (std::unique_ptr<CVND_SectionEdge>& edge : m_EdgeList) {
+        if (edge) edge->Move(dx, dy);
+    }
+    m_vecPolygon.clear();
+}
+
 bool CVND_SubSection_CoordItem::Check(std::vector<int>& repeatedPoints) const {
     std::vector<std::pair<int, CDblPoint>> registered;
     int solidAreas = 0;

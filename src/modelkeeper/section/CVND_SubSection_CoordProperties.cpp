@@ -253,32 +253,7 @@ bool CVND_SubSection_Coord::CalcPropertiesLiteEx(const VnModelPreprocessingOptio
 
 void CVND_SubSection_Coord::FillLitePart(const std::vector<const CVND_SectionEdge*>& edges,
                                          LiteCoordSection& lite) const {
-    std::set<unsigned> used;
-    for (const CVND_SectionEdge* edge : edges) {
-        const auto* polygon = dynamic_cast<const CVND_SectionPolygon*>(edge);
-        if (!polygon) continue;
-        for (unsigned number : polygon->m_nPointList) {
-            if (number >= 1 && number <= m_CoorList.size()) used.insert(number);
-        }
-    }
-    std::map<unsigned, unsigned> renumbered;
-    for (unsigned number : used) {
-        lite.m_vecCoor.push_back(m_CoorList[number - 1]);
-        renumbered[number] = static_cast<unsigned>(lite.m_vecCoor.size());
-    }
-    for (const CVND_SectionEdge* edge : edges) {
-        std::unique_ptr<CVND_SectionEdge> clone(edge->Clone());
-        if (!clone) continue;
-        if (auto* polygon = dynamic_cast<CVND_SectionPolygon*>(clone.get())) {
-            std::vector<unsigned> numbers;
-            for (unsigned number : polygon->m_nPointList) {
-                const auto found = renumbered.find(number);
-                if (found != renumbered.end()) numbers.push_back(found->second);
-            }
-            polygon->m_nPointList = std::move(numbers);
-        }
-        lite.m_vecEdge.push_back(std::move(clone));
-    }
+    ::FillLitePart(m_CoorList, edges, lite);
 }
 
 void CVND_SubSection_Coord::MoveToWholeCentroid(const CVND_SectionalProperties* whole) {

@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kWebLine = 1;
 const char* const kNotComputed = "不计算";
+const char* const kHighwaySteel = "公路钢梁";
 
 const char* LineTypeName(int type) {
     switch (type) {
@@ -57,6 +58,7 @@ double ChainPosition(const MutiCompSpanInfo& spans, double instancePosition) {
 }
 
 void AddWholeOutlineItem(Generation& generation) {
+    if (!generation.steps.fillWholeOutline) return;
     auto item = std::make_unique<CVND_SubSection_CoordItem>();
     item->m_strName = generation.ItemName("有效截面");
     generation.steps.fillWholeOutline(*item);
@@ -101,15 +103,33 @@ void ClearPositions(ValidWidthResult& result) {
     result.m_nWebSide = -1;
 }
 
+// The lines as the web line at index sees them: in the highway steel-girder
+// mode its web widths are dropped (reported), so that the flanges reach
+// the line itself.
+std::vector<CVND_SectionValidWidth> LinesForWeb(const Generation& generation, int index) {
+    std::vector<CVND_SectionValidWidth> entries = generation.entries;
+    CVND_SectionValidWidth& web = entries[static_cast<std::size_t>(index)];
+    if (!generation.steps.highwaySteelDropsWebs || generation.mode != kHighwaySteel) return entries;
+    if (web.GetTopFBWidth() == 0 && web.GetBotFBWidth() == 0) return entries;
+    vn_print_info(hostlink::kMessageDetail,
+                  "截面[%s]中子截面[%s]的有效宽度模式为[公路钢梁], 程序计算有效分布宽度时自动忽略其腹板宽度",
+                  generation.sectionName.GetString(), generation.subSection.m_strName.GetString());
+    web.m_TopFBWidth.SetValue(0.0);
+    web.m_BotFBWidth.SetValue(0.0);
+    return entries;
+}
+
 void AddWebItem(Generation& generation, int index) {
-    const CVND_SectionValidWidth& entry = generation.entries[static_cast<std::size_t>(index)];
+    const std::vector<CVND_SectionValidWidth> entries = LinesForWeb(generation, index);
+    const CVND_SectionValidWidth& entry = entries[static_cast<std::size_t>(index)];
     const EffectiveWidthInput input(generation.spans, generation.height, generation.mode, generation.position,
-                                    generation.entries, index);
+                                    entries, index);
     ValidWidthRegion region;
-    ValidWidthResult result = CalcValidWidthResult(index, generation.entries, input, &generation.subSection,
+    ValidWidthResult result = CalcValidWidthResult(index, entries, input, &generation.subSection,
                                                    generation.request, generation.pairs, region,
                                                    generation.steps.compositeWarningOnAnySide);
     if (!generation.steps.keepPositions) ClearPositions(result);
+    if (generation.steps.regionDecided) generation.steps.regionDecided(region);
     auto item = std::make_unique<CVND_SubSection_CoordItem>();
     if (!generation.steps.cut(item->m_CoorList, item->m_EdgeList, region)) {
         const CString text = "截面[" + generation.sectionName + "]的腹板[" + entry.m_strName +
@@ -118,7 +138,8 @@ void AddWebItem(Generation& generation, int index) {
         return;
     }
     CString tail;
-    tail.Format("腹板%d", static_cast<int>(generation.subSection.m_vecValidItem.size()) + 1);
+    const int number = static_cast<int>(generation.subSection.m_vecValidItem.size()) + 1;
+    tail.Format("%s%d", generation.steps.webItemPrefix, number);
     item->m_strName = generation.ItemName(tail);
     item->m_ValidWidthResult = result;
     item->m_nTriangleNum = generation.subSection.m_nTriangleNum;

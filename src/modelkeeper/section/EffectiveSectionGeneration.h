@@ -35,10 +35,19 @@ struct EffectiveSectionSteps {
     // The composite beam's steel warning for any effective-width side rather
     // than only for sides 0 and 1.
     bool compositeWarningOnAnySide = true;
-    // Fills the item that stands for the whole outline.
+    // In the mode "公路钢梁" a web line's web widths are left out of its
+    // flange widths and regions, with a detail message.
+    bool highwaySteelDropsWebs = false;
+    // What a web item's name puts before the item's 1-based number.
+    const char* webItemPrefix = "腹板";
+    // Fills the item that stands for the whole outline; without it no such
+    // item is made.
     std::function<void(CVND_SubSection_CoordItem&)> fillWholeOutline;
     // The outline part inside the region; false when the region is refused.
     std::function<bool(SectionCoordinates&, SectionEdges&, const ValidWidthRegion&)> cut;
+    // Told the region of every web line that may take one, whether or not
+    // the cut then gives an item.
+    std::function<void(const ValidWidthRegion&)> regionDecided;
 };
 
 // Rebuilds the sub-section's effective items. Nothing happens without a

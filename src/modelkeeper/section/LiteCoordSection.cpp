@@ -1,6 +1,8 @@
 #include "modelkeeper/section/LiteCoordSection.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
 
 #include "curveworks/section/CSectionProperties.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
@@ -167,3 +169,33 @@ void LiteCoordSection::AddToSubSection(CVND_SubSection* owner) const {
 }
 
 void ClearLiteSectionMeshes() { LiteCoordSection::lite_meshes_.Clear(); }
+
+void FillLitePart(const std::vector<CVND_SectionCoor>& points, const std::vector<const CVND_SectionEdge*>& edges,
+                  LiteCoordSection& lite) {
+    std::set<unsigned> used;
+    for (const CVND_SectionEdge* edge : edges) {
+        const auto* polygon = dynamic_cast<const CVND_SectionPolygon*>(edge);
+        if (!polygon) continue;
+        for (unsigned number : polygon->m_nPointList) {
+            if (number >= 1 && number <= points.size()) used.insert(number);
+        }
+    }
+    std::map<unsigned, unsigned> renumbered;
+    for (unsigned number : used) {
+        lite.m_vecCoor.push_back(points[number - 1]);
+        renumbered[number] = static_cast<unsigned>(lite.m_vecCoor.size());
+    }
+    for (const CVND_SectionEdge* edge : edges) {
+        std::unique_ptr<CVND_SectionEdge> clone(edge->Clone());
+        if (!clone) continue;
+        if (auto* polygon = dynamic_cast<CVND_SectionPolygon*>(clone.get())) {
+            std::vector<unsigned> numbers;
+            for (unsigned number : polygon->m_nPointList) {
+                const auto found = renumbered.find(number);
+                if (found != renumbered.end()) numbers.push_back(found->second);
+            }
+            polygon->m_nPointList = std::move(numbers);
+        }
+        lite.m_vecEdge.push_back(std::move(clone));
+    }
+}

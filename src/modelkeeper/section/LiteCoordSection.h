@@ -85,3 +85,9 @@ private:
 
 // Empties the light sections' mesh cache and releases its storage.
 void ClearLiteSectionMeshes();
+
+// The light section of one part of an outline: the points the part's edges
+// use, renumbered 1, 2, ... in ascending old number, and clones of the
+// edges with their point numbers rewritten to the new ones.
+void FillLitePart(const std::vector<CVND_SectionCoor>& points, const std::vector<const CVND_SectionEdge*>& edges,
+                  LiteCoordSection& lite);

@@ -69,7 +69,7 @@ void SubSectionEngineRoute::OutlineKey(const std::vector<CVnPolygon2D>& polygons
 
 bool SubSectionEngineRoute::MeshOutline(const std::vector<CVnPoint2DEx>& points, std::vector<int>& outer,
                                         std::vector<std::vector<int>>& holes, int triangles, bool foldedPlate,
-                                        const CString& name, CVnSectMesh& mesh) {
+                                        const CString& name, CVnSectMesh& mesh, const char* failure) {
     std::vector<CSectionMesh::node> nodes;
     for (const CVnPoint2DEx& point : points) {
         CSectionMesh::node node;
@@ -85,7 +85,7 @@ bool SubSectionEngineRoute::MeshOutline(const std::vector<CVnPoint2DEx>& points,
     std::vector<CSectionMesh::ele> elements;
     CSectionMesh mesher;
     if (!mesher.Mesh(nodes, outer, kept, triangles, elements, foldedPlate)) {
-        VnHostMessage(hostlink::kMessageError, "截面\"%s\"三角形网格剖分失败，无法计算截面特性。", name.GetString());
+        if (failure) VnHostMessage(hostlink::kMessageError, failure, name.GetString());
         return false;
     }
     mesh.m_vecNode = std::move(nodes);

@@ -24,6 +24,8 @@ public:
     // What a torsion constant or shear area that cannot be computed is
     // stored as.
     static constexpr double kUncomputed = 1e9;
+    // What a mesh the mesher or the engine refuses is reported as.
+    static constexpr const char* kMeshFailure = "截面\"%s\"三角形网格剖分失败，无法计算截面特性。";
 
     // The polygon formulas over the outline polygons, each closed by its
     // first point: area, centroid x and y, the first moments and the second
@@ -44,11 +46,12 @@ public:
     // Meshes an outline given as points with the outer loop and the holes
     // as point numbers: each point becomes a node numbered from 1, holes of
     // fewer than 3 points are left out. On success the mesh holds the nodes
-    // and triangles; otherwise the mesh-failure message is reported, headed
-    // by the name, and the mesh is left as it was.
+    // and triangles; otherwise the failure format (the mesh-failure message
+    // unless given another; null for none) is reported, headed by the name,
+    // and the mesh is left as it was.
     static bool MeshOutline(const std::vector<CVnPoint2DEx>& points, std::vector<int>& outer,
                             std::vector<std::vector<int>>& holes, int triangles, bool foldedPlate,
-                            const CString& name, CVnSectMesh& mesh);
+                            const CString& name, CVnSectMesh& mesh, const char* failure = kMeshFailure);
 
     // Work paths, Poisson's ratio 0 and the mesh; false, with the
     // mesh-failure message, when the engine refuses either.

@@ -4,6 +4,8 @@
 
 #include "platform/numerics/CDblPoint.h"
 
+class CArchive;
+
 namespace CQVMathLib2 {
 
 class Vector3d {
@@ -31,6 +33,8 @@ public:
     Vector3d Cross(const Vector3d& other) const {
         return {y * other.z - z * other.y, z * other.x - x * other.z, x * other.y - y * other.x};
     }
+    // The same as Cross, under the name the substructure code calls.
+    Vector3d CrossProduct(const Vector3d& other) const { return Cross(other); }
     double Length() const { return std::sqrt(x * x + y * y + z * z); }
     double SquaredLength() const { return x * x + y * y + z * z; }
     // Scales the vector to unit length; a zero vector stays zero. Returns the
@@ -44,6 +48,9 @@ public:
         }
         return length;
     }
+
+    // Writes or reads x, y and z as the archive's doubles.
+    void Serialize(CArchive& ar);
 };
 
 } // namespace CQVMathLib2

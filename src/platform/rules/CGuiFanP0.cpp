@@ -70,11 +70,15 @@ bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
         return false;
     }
     m_eCalType = static_cast<GuiFanConst::ECalType>(calType);
-    return m_MatColl.Load(file, error) && m_YansuanColl.Load(file, error) && m_YansuanComp.Load(file, error) &&
-           m_JieDuanOut.Load(file, error) && m_HuozaiColl.Load(file, error) && m_JingZai.Load(file, error) &&
-           m_ZuHeColl.Load(file, error) && m_YSLiefeng.Load(file, error) && m_YSPeijinlv.Load(file, error) &&
-           m_CalERatio.Load(file, error) && m_MaoguFactor.Load(file, error) && m_CompMat.Load(file, error) &&
-           m_FactorColl.Load(file, error) && m_FormulaColl.Load(file, error) && m_GradientColl.Load(file, error);
+    if (!(m_MatColl.Load(file, error) && m_YansuanColl.Load(file, error) && m_YansuanComp.Load(file, error) &&
+          m_JieDuanOut.Load(file, error) && m_HuozaiColl.Load(file, error) && m_JingZai.Load(file, error) &&
+          m_ZuHeColl.Load(file, error) && m_YSLiefeng.Load(file, error) && m_YSPeijinlv.Load(file, error) &&
+          m_CalERatio.Load(file, error) && m_MaoguFactor.Load(file, error) && m_CompMat.Load(file, error) &&
+          m_FactorColl.Load(file, error) && m_FormulaColl.Load(file, error) && m_GradientColl.Load(file, error))) {
+        return false;
+    }
+    m_CrackFactors.Load(m_FactorColl);
+    return true;
 }
 
 const CGuiFanXingGColl& CGuiFanP0::GetXingGColl() const {

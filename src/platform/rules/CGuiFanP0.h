@@ -5,6 +5,7 @@
 
 #include "platform/afx/CString.h"
 #include "platform/rules/CGuiFanCompMat.h"
+#include "platform/rules/CGuiFanCrackFactors.h"
 #include "platform/rules/CGuiFanFactorColl.h"
 #include "platform/rules/CGuiFanFormulaColl.h"
 #include "platform/rules/CGuiFanGradientColl.h"
@@ -58,6 +59,8 @@ public:
     CGuiFanFactorColl m_FactorColl;
     CGuiFanFormulaColl m_FormulaColl;
     CGuiFanGradientColl m_GradientColl;
+    // Taken from the named factors when the code is loaded.
+    CGuiFanCrackFactors m_CrackFactors;
 
     // Fills the code from its data; false with the reason when the data is
     // incomplete or malformed.

@@ -15,6 +15,7 @@
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/afx/CString.h"
 #include "resulthub/mechanicsresult/CMechanicsResultRecords.h"
+#include "resulthub/records/LengthWayShear.h"
 #include "resulthub/results/CVnResultFile.h"
 #include "resulthub/results/FemStructure.h"
 #include "resulthub/steelcheck/StructVerticalTendon.h"
@@ -770,6 +771,8 @@ protected:
     mutable std::map<int, const DataBlock*> m_mapCheckSection;
     // Key text to its influence-surface database, owned.
     mutable std::map<CString, std::unique_ptr<CInfSurfVN_Vrnl3d>> m_mapInfluenceSurface;
+
+#include "resulthub/mechanicsresult/CMechanicsResultCheckQueries.h"
 
 private:
     const VnData::ElementResults* ReadCombEffects(const Vn::CombCase& comb, bool force) const;

@@ -119,3 +119,20 @@ struct HorizontalDisplaceCheck;
 class MaxAbsLocalDisplace;
 class MaxNodeDisplace;
 }  // namespace VnData
+
+// The records of the steel-plate, lattice, cable, strengthening, deflection,
+// layer-shear and connector queries.
+namespace VnData {
+class CableAssistResult;
+class ConnectorEleResult;
+struct ElementShearStrength;
+class LiveLoadLineDatas;
+class MainCableAssistResult;
+class SteelPlateEnvelopStress;
+struct SteelPlateStress;
+class SteelSectRes;
+class SteelStageRes;
+struct TransRibGap;
+class VnPointEnvelopStress;
+struct WebThickness;
+}  // namespace VnData

@@ -22,14 +22,16 @@ public:
     double m_dC3Moment = 0.0;
     double m_dC3MomentKind3 = 0.0;
     double m_dCoefValue = 0.0;
-    bool m_bCoefFlag = false;
+    // A plate-type flexural member.
+    bool m_bBendPlate = false;
     // Combination forces.
     Force m_ForceLong;
     Force m_ForceShort;
     // Settings.
     bool m_bSetting1 = true;
     bool m_bSetting2 = false;
-    int m_nCodeID = 0;
+    // The design code's edition (GuiFanConst::ECalType).
+    int m_nCodeType = 0;
     CString m_strName;
     int m_nSettingValue = 0;
     // Widths: top, bottom, left, right.
@@ -39,9 +41,11 @@ public:
     int m_nVerticalEdges = EDGES_NOT_SET;
     int m_nHorizontalEdges = EDGES_NOT_SET;
     // Results.
-    double m_dPermit = 0.0;
+    // The permitted crack width, in metres.
+    double m_dPermitWidth = 0.0;
     double m_dNeutralAngle = 0.0;
-    bool m_bResult1 = false;
+    // A railway member whose crack width takes A2, A3 and mu.
+    bool m_bRailFactors = false;
     bool m_bResult2 = true;
     int m_nResultValue = 1;
     // Railway coefficients.
@@ -52,9 +56,9 @@ public:
     double m_dRailValue3 = 0.0;
     Force m_RailForce1;
     Force m_RailForce2;
-    double m_dRailValue4 = 1.8;
-    double m_dRailValue5 = 1.5;
-    double m_dRailValue6 = 0.04;
+    double m_dA2 = 1.8;
+    double m_dA3 = 1.5;
+    double m_dMu = 0.04;
     // Per-position values.
     long long m_nPositionValue = 0;
     double m_dPositionValue[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
@@ -63,17 +67,22 @@ public:
     long long m_nMomentKind = 0;
     // Material values.
     double m_dEpoxyFactor = 0.0;
-    double m_dMaterialValue = 0.0;
-    double m_dPlainBarCoef = 0.0;
-    double m_dRibbedBarCoef = 0.0;
-    // Slenderness = 1000 × the first / the second.
-    double m_dSlenderLength = 0.0;
-    double m_dSlenderRadius = 0.0;
+    // Es / Ec of the bars and the concrete.
+    double m_dModulusRatio = 0.0;
+    // Bar-surface factors of plain and of ribbed bars.
+    double m_dPlainBarFactor = 0.0;
+    double m_dRibbedBarFactor = 0.0;
+    // The span of the member at the element (m) and the height of the check
+    // section (mm): slenderness = 1000 × span / height.
+    double m_dSpan = 0.0;
+    double m_dSectHeight = 0.0;
     // Tail.
     int m_bHasSlenderness = 0;
-    bool m_bTailFlag1 = false;
-    bool m_bTailFlag2 = true;
-    long long m_nTailValue = 0;
+    // The element lies in a cantilever.
+    bool m_bCantilever = false;
+    // The element end and the stage whose check section is meant.
+    bool m_bLeftEnd = true;
+    int m_nStage = 0;
 };
 
 }  // namespace VnData

@@ -8,6 +8,12 @@
 namespace VnData {
 
 struct LatticeShearStrength {
+    // The resistance of the member's section; 0 for one the lattice lacks.
+    double GetShearValue(int member) const {
+        const auto found = m_mapStrength.find(member);
+        return found == m_mapStrength.end() ? 0.0 : found->second.m_dUltimate;
+    }
+
     std::map<int, SectShearStrength> m_mapStrength;
 };
 

@@ -6,9 +6,19 @@
 #include <array>
 #include <map>
 
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "resulthub/records/DataBlock.h"
 
+class CVnResultHub;
+class CVNF_Element;
+
 namespace VnData {
+
+class ShearSpanZoneResult;
+
+// The layer shear a query asks for: per unit length, the difference of the
+// load and the per-length shear, or the layer shear load.
+enum LAYER_SHEAR_TYPE : int { LAYER_SHEAR_PER_LENGTH = 0, LAYER_SHEAR_DIFFERENCE = 1, LAYER_SHEAR_LOAD = 2 };
 
 // The shear of one slab at one element end: a (maximum, minimum) pair per
 // kind 0 to 2. The checks fill and read kind 2, the combined shear intensity
@@ -51,6 +61,26 @@ public:
     void GetDataType(CString& type) const override { type = "LengthWayShear"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+
+    // The combined shear of the slab (sub-section) at both ends, the
+    // maximum or the minimum; false without the element. A slab an end
+    // lacks gives 0 there.
+    bool FindLayerShearLoad(int element, int subSection, bool maximum, double& first, double& second) const;
+
+    // The shear of the first zone (components and zones in order) that
+    // holds the element: its left-end (left set) or right-end value.
+    static bool FindElementShear(const ShearSpanZoneResult& zones, int element, bool left, double& value);
+
+    // The longitudinal shear of an element for a load case from its
+    // vertical shear, from the tendon anchor loads and from the other load
+    // cases. The calculation of the longitudinal shear is not built yet:
+    // each answers false with the outputs untouched.
+    static bool CalcShearLengthWayShear(const CVnResultHub* hub, const CVNF_Element* element,
+                                        const Vn::LoadCase& loadCase, double& first, double& second);
+    static bool CalcTendonLengthWayShear(const CVnResultHub* hub, const CVNF_Element* element,
+                                         const Vn::LoadCase& loadCase, double& first, double& second);
+    static bool CalcOtherLoadCaseLengthWayShear(const CVnResultHub* hub, const CVNF_Element* element,
+                                                const Vn::LoadCase& loadCase, double& first, double& second);
 
     // Element id to its shear.
     std::map<int, LengthwayShearElement> m_mapElement;

@@ -44,6 +44,12 @@ public:
     // the first force, the right end's into that of the second; nothing
     // else of out is touched. False, out untouched, without the record.
     bool GetConcurrencyAxialForce(unsigned origin, bool maximum, unsigned target, ForcePair& out) const;
+    // The layer shear of the element's layer (node clear; left is then not
+    // used) or at its left or right node; 0 when absent.
+    double GetLayerShear(int element, bool maximum, bool left, bool node, int layer) const;
+    // The layer shear load of the element's layer at its left or right end;
+    // 0 when absent.
+    double GetLayerShearLoad(int element, bool maximum, bool left, int layer) const;
 
     // By element id; map 12 × extreme + 6 × end + component.
     std::array<std::map<int, DPair>, 24> m_mapEleForce;

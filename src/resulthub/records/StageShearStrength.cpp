@@ -14,4 +14,10 @@ const ElementShearStrength* StageShearStrength::Find(unsigned element, bool xoz,
     return found == table.end() ? nullptr : &found->second;
 }
 
+const LatticeShearStrength* StageShearStrength::Find_Lattice(const CString& lattice, bool xoz) const {
+    const std::map<CString, LatticeShearStrength>& table = xoz ? m_mapLatticeXOZ : m_mapLatticeXOY;
+    const auto found = table.find(lattice);
+    return found == table.end() ? nullptr : &found->second;
+}
+
 }  // namespace VnData

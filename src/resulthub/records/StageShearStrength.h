@@ -25,6 +25,8 @@ public:
     // The element's record in the table of the plane (XOZ or XOY) and the
     // extreme (maximum or minimum shear); null when absent.
     const ElementShearStrength* Find(unsigned element, bool xoz, bool maximum) const;
+    // The lattice's strengths in the XOZ or the XOY table; null when absent.
+    const LatticeShearStrength* Find_Lattice(const CString& lattice, bool xoz) const;
 
     // Maximum shear, then minimum shear.
     std::map<unsigned, ElementShearStrength> m_mapXOZ[2];

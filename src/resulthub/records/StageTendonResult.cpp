@@ -72,4 +72,26 @@ double StageTendonResult::GetLayerShear(const CString& component, int node, int 
     return found == m_mapLayerShears.end() ? 0.0 : found->second.GetLayerShear(node, subSection);
 }
 
+double StageTendonResult::GetElementLayerShear(int element, int subSection) const {
+    const auto found = m_mapElement.find(element);
+    if (found == m_mapElement.end()) return 0.0;
+    const std::vector<SectionForce>& forces = found->second.m_vecSubForces;
+    if (subSection < 1 || subSection > static_cast<int>(forces.size())) return 0.0;
+    double left = 0.0;
+    double right = 0.0;
+    return forces[static_cast<std::size_t>(subSection - 1)].GetElementLayerShear(left, right) ? left : 0.0;
+}
+
+bool StageTendonResult::GetLayerShearLoad(int element, int subSection, double& left, double& right) const {
+    const auto found = m_mapElement.find(element);
+    if (found == m_mapElement.end()) return false;
+    const auto load = [subSection](const std::map<int, double>& loads) {
+        const auto entry = loads.find(subSection);
+        return entry != loads.end() ? entry->second : 0.0;
+    };
+    left = load(found->second.m_mapShearLoad[0]);
+    right = load(found->second.m_mapShearLoad[1]);
+    return true;
+}
+
 }  // namespace VnData

@@ -46,6 +46,12 @@ public:
     // The layer shear of the component's node and sub-section number (from
     // 1); 0 for a component the block lacks, which adds nothing.
     double GetLayerShear(const CString& component, int node, int subSection) const;
+    // The element's own layer shear of the sub-section (from 1): the left
+    // value of its sub-section force; 0 when the block lacks it.
+    double GetElementLayerShear(int element, int subSection) const;
+    // The element's layer shear loads of the sub-section, 0 for a side
+    // without one; false, both untouched, for an element the block lacks.
+    bool GetLayerShearLoad(int element, int subSection, double& left, double& right) const;
 
     // Copied with the block, neither stored nor printed.
     int m_nReserved = 0;

@@ -14,4 +14,14 @@ bool SteelPlateEnvelopStress::operator<(const SteelPlateEnvelopStress& other) co
     return GetDetailRatio() < other.GetDetailRatio();
 }
 
+bool SteelPlateEnvelopStress::IsAboveAxis(const CString& point) const {
+    const auto coordinate = m_mapPointCoord.find(point);
+    return coordinate != m_mapPointCoord.end() && coordinate->second >= m_dAxis;
+}
+
+bool SteelPlateEnvelopStress::IsBelowAxis(const CString& point) const {
+    const auto coordinate = m_mapPointCoord.find(point);
+    return coordinate != m_mapPointCoord.end() && m_dAxis >= coordinate->second;
+}
+
 }  // namespace VnData

@@ -21,10 +21,20 @@ public:
     // details counts as 0.
     double GetDetailRatio() const;
 
+    // Whether the point lies on or above (below) the axis; false for a
+    // point without a coordinate.
+    bool IsAboveAxis(const CString& point) const;
+    bool IsBelowAxis(const CString& point) const;
+
     bool m_bByValue = false;
     int m_nStressType = 0;
+    // Set: the reader fills the axis and the point coordinates of the
+    // sub-section m_nSubSection before it searches.
     int m_nTag = 1;
+    // -1 the points on or below the axis, 1 those on or above it, any other
+    // value all points.
     int m_nSide = 0;
+    int m_nSubSection = 0;
     // Coordinate of each point across the section.
     std::map<CString, double> m_mapPointCoord;
     // Position of the neutral axis.

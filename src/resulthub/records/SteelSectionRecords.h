@@ -26,9 +26,31 @@ struct SteelPlateStress {
     double m_dInitShear = 0.0;
 };
 
+// The stress kinds of a plate point, a web and a section result.
+enum STEEL_STRESS_TYPE : int {
+    STEEL_NORMAL = 0,
+    STEEL_SHEAR = 1,
+    STEEL_EQUIVALENT = 2,
+    STEEL_STABILITY = 3,
+    STEEL_WEB_STABILITY = 4,
+    STEEL_EQUIV_NORMAL = 6,
+    STEEL_EQUIV_SHEAR = 7,
+    STEEL_WEB_NORMAL = 8,
+    STEEL_WEB_SHEAR = 9,
+    STEEL_STABILITY_Y = 10,
+    STEEL_WEB_SHEAR_EFFECTIVE = 11,
+    STEEL_INIT_NORMAL = 12,
+    STEEL_INIT_SHEAR = 13,
+};
+
 // The nine stresses of one plate point that a section result keeps.
 struct SteelPointStress {
     friend bool operator==(const SteelPointStress&, const SteelPointStress&) = default;
+
+    // The value of the kind; the stability stress is the larger of its Z
+    // and Y values with maximum set, else the smaller (Y on a tie). Kinds
+    // the point does not keep read 0.
+    double GetValue(int kind, bool maximum) const;
 
     double m_dNormal = 0.0;
     double m_dShear = 0.0;
@@ -46,12 +68,23 @@ struct SteelPointStress {
 struct CompBarSteelStress {
     friend bool operator==(const CompBarSteelStress&, const CompBarSteelStress&) = default;
 
+    // The stress at the position, found set. A slab of one bar answers that
+    // bar's stress for any position with found clear; an empty record and
+    // a position it lacks answer 0, found clear.
+    double GetStress(int position, bool& found) const;
+
     std::map<int, double> m_mapStress;
 };
 
 // The concrete stresses of one deck slab, by stress point id.
 struct CompConcreteStress {
     friend bool operator==(const CompConcreteStress&, const CompConcreteStress&) = default;
+
+    // False, out untouched, for a point the record lacks.
+    bool GetStress(int point, double& out) const;
+    // The point of the largest (maximum set) or smallest stress, the lowest
+    // id among equal ones; false for an empty record.
+    bool GetMaxMin(bool maximum, int& point, double& value) const;
 
     std::map<int, double> m_mapStress;
 };

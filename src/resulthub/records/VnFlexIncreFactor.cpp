@@ -8,4 +8,13 @@ void VnFlexIncreFactor::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file
 
 void VnFlexIncreFactor::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
 
+bool VnFlexIncreFactor::Find(const CString& component, int selector, VnCompFlexIncreFactor& out) const {
+    if (selector < 1 || selector > static_cast<int>(m_mapFactor.size())) return false;
+    const auto& table = m_mapFactor[static_cast<std::size_t>(selector - 1)];
+    const auto found = table.find(component);
+    if (found == table.end()) return false;
+    out = found->second;
+    return true;
+}
+
 }  // namespace VnData

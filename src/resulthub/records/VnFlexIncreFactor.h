@@ -53,6 +53,10 @@ public:
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
 
+    // The component's record of the selector 1 to 12; false, out untouched,
+    // for another selector or a component the table lacks.
+    bool Find(const CString& component, int selector, VnCompFlexIncreFactor& out) const;
+
     std::array<std::map<CString, VnCompFlexIncreFactor>, 12> m_mapFactor;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdlib>
 
 #include "modelkeeper/component/CVND_CurveComponent.h"
@@ -11,6 +12,8 @@
 namespace {
 // A stretch shorter than this has no length to spread the hoops over.
 constexpr double kNoStretch = 1e-30;
+// An effective depth smaller than this is not set.
+constexpr double kNoDepth = 1e-30;
 }  // namespace
 
 CVnCheckSection::~CVnCheckSection() = default;
@@ -26,6 +29,17 @@ const CVNM_Material* CVnCheckSection::GetBoundMaterial() const {
 int CVnCheckSection::GetSubSectionMatID(int subSection) const {
     const auto found = m_mapSubSectMat.find(subSection);
     return found == m_mapSubSectMat.end() ? 1 : std::abs(found->second);
+}
+
+double CVnCheckSection::GetHeight(bool vertical) const {
+    return vertical ? std::fabs(m_dYMin - m_dYMax) : std::fabs(m_dXMin - m_dXMax);
+}
+
+double CVnCheckSection::GetValidHeight(bool positive, bool vertical) const {
+    // Top, bottom, right, left.
+    const std::size_t chosen = (vertical ? 0 : 2) + (positive ? 0 : 1);
+    const std::size_t other = (vertical ? 0 : 2) + (positive ? 1 : 0);
+    return std::fabs(m_dValidHeight[chosen]) < kNoDepth ? m_dValidHeight[other] : m_dValidHeight[chosen];
 }
 
 const CVnFoldedPlateCheckSection* CVnCheckSection::GetPlateCheckSection() const {

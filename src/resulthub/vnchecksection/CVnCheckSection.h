@@ -94,6 +94,13 @@ public:
     bool GetSteelBarPoint(int unused, Vn::STEEL_POSITION position, Vn::VnStressPoint& out) const;
     bool GetTendonPoint(int tendon, Vn::VnStressPoint& out) const;
     bool IsLeftSide() const { return m_bLeft != 0; }
+    // The extent of the section's bounding rectangle: vertical (flag set) or
+    // horizontal.
+    double GetHeight(bool vertical) const;
+    // The effective depth h0 with the top (positive set) or bottom edge in
+    // compression, vertical; with the right or left edge, horizontal. A
+    // depth of 0 gives the opposite edge's of the same direction.
+    double GetValidHeight(bool positive, bool vertical) const;
     // The hoops of the component over the stretch between the two positions
     // (mm, either order) replace those of the section, each length taken per
     // millimetre of the stretch; without a component the section has none.
@@ -115,6 +122,19 @@ public:
     CVnPoint2D m_ptCentroid;
     // The origin of the stress points' coordinates (mm).
     CVnPoint2D m_ptStressPointOrg;
+    // Effective depths h0 with the top, the bottom, the right and the left
+    // edge in compression (mm).
+    std::array<double, 4> m_dValidHeight{0.0, 0.0, 0.0, 0.0};
+    // The bounding rectangle of the section instance (mm).
+    double m_dXMin = 0.0;
+    double m_dXMax = 0.0;
+    double m_dYMin = 0.0;
+    double m_dYMax = 0.0;
+    // The total web width (mm); 0 when not set.
+    double m_dWebWidth = 0.0;
+    // The widths at the section centre, horizontal and vertical, when the
+    // section has them.
+    std::vector<double> m_vecCenterWidth;
     std::vector<Vn::VnBar> m_vecBar;
     std::vector<Vn::VnTendon> m_vecTendon;
     VnData::SectionProperty m_GrossSection;

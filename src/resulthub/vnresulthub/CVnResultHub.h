@@ -23,6 +23,7 @@
 #include "resulthub/log/CVnCalcLogStream.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/settings/CVnTestConfigure.h"
+#include "resulthub/vnresulthub/CR93002018_Section.h"
 #include "resulthub/vnresulthub/_KeySection.h"
 
 class CCGuiFanMatGangban;
@@ -57,6 +58,7 @@ struct VnVerSteel;
 
 namespace VnData {
 class AnchorLoadData;
+class CrackCheck;
 struct MomentPhaiParams;
 class Force;
 class Stress;
@@ -281,7 +283,6 @@ public:
     // What decides which checking items a run builds.
     bool IsRailwayCode() const;
     bool IsHaveCombComp() const;
-    bool IsHaveStrengthenSection() const;
     bool IsCalcElasticStress() const;
     bool IsCalcCrackStress() const;
     bool IsCalcMainTensileStress() const { return IsCalcCrackStress(); }
@@ -545,6 +546,50 @@ protected:
                                           CString& bottom) const;
     virtual bool ReadPrestressLevel(unsigned element, const Vn::CombCase& comb, const CString& point, double& left,
                                     double& right) const;
+
+public:
+    // Crack-width parameters, fatigue amplitudes and range searches along
+    // elements, for the checks of the sections.
+    // The design code's crack factors, the member's kind, the modulus ratio
+    // and the permitted width of the element under the short-term
+    // combination. False, with the missing figure reported, when the design
+    // code lacks a figure the check needs; false and the record untouched
+    // without a code, a model, code settings or a curve component.
+    bool GetCrackCalcParam(const CVNF_Element* element, const CString& shortComb, VnData::CrackCheck& check) const;
+    // The span (m), the cantilever flag and the section height (mm) of the
+    // element end; nothing is written for a span of 0.
+    void FillCrackParam(const CVNF_Element* element, bool left, VnData::CrackCheck& check) const;
+
+    // The ranges of the normal stress at the stress point through which the
+    // fatigue live load moves it, by fatigue combination, then the shear
+    // ranges raised to the largest over the section's main points. The
+    // result is that of the normal-stress pass.
+    bool CalcFatigueStressAmplitude(const CVNF_Element* element, Vn::STAGE_TYPE type, int subSection,
+                                    const CString& point, std::map<CString, VnData::StressPair>& out) const;
+    // True when at least one combination was entered; a combination without
+    // load types ends the pass with false.
+    bool CalcFatigueStressAmplitude_Sigma(const CVNF_Element* element, Vn::STAGE_TYPE type, int subSection,
+                                          const CString& point, std::map<CString, VnData::StressPair>& out) const;
+    // The range of the shear stress at the point and end; 0 when it cannot
+    // be formed.
+    double CalcFatigueStressAmplitude_Tau(const CVNF_Element* element, Vn::STAGE_TYPE type, const CString& comb,
+                                          int subSection, bool left, const CString& point) const;
+
+    // The smallest effective width b0 and depth h0 over the range of element
+    // ends; an abrupt change of height at one position splits the range and
+    // only the segment that holds xi is searched. The range becomes the
+    // positions searched. True when the range was split.
+    bool GetRangeMinB0H0(CVNF_Model* model, double xi, double& start, double& end, int stage, bool side,
+                         bool width, const std::vector<std::pair<int, bool>>& entries, double& b0, double& h0,
+                         bool& variableHeight) const;
+    // The shear of largest magnitude over the range, with its sign; 0 for an
+    // empty range. Qz with the shear-plane flag, else Qy.
+    double GetRangeMaxShear(int element, CVNF_Model* model, double start, double end, const Vn::CombCase& comb,
+                            const std::vector<std::pair<int, bool>>& entries, bool shearZ) const;
+    // The ends of largest and smallest moment (My with the flag, else Mz) of
+    // the elements and their prestress levels; true when any end was read.
+    bool GetRangePrestressLevel(CVNF_Model* model, const Vn::CombCase& comb, const std::vector<int>& elements,
+                                bool momentY, CR93002018_Section& largest, CR93002018_Section& smallest) const;
 
 private:
     // -1 while the calling thread follows the process-wide form.

@@ -17,8 +17,3 @@ bool CVnResultHub::IsHaveCombComp() const {
     if (!m_pModel || !m_pCodeSetting) return false;
     return m_pCodeSetting->IsHaveSpecifiedTypeComp(m_pModel, static_cast<GuiFanConst::EComponentType>(kCompositeComponent));
 }
-
-bool CVnResultHub::IsHaveStrengthenSection() const {
-    const VnData::FemStructure* structure = ReadFemStructure();
-    return structure && !structure->m_mapStrengthen.empty();
-}

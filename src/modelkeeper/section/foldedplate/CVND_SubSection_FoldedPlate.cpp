@@ -129,6 +129,9 @@ void CVND_SubSection_FoldedPlate::Move(double dx, double dy) {
     for (std::unique_ptr<CVND_SectionEdge>& edge : m_vecSectionEdge) {
         if (edge) edge->Move(dx, dy);
     }
+    for (std::unique_ptr<CVND_SubSection_CoordItem>& item : m_vecValidItem) {
+        if (item) item->Move(dx, dy);
+    }
     for (std::vector<MasterPlateGeometry>* geometries : {&m_vecGeometry, &m_vecValidGeometry}) {
         for (MasterPlateGeometry& geometry : *geometries) {
             geometry.m_MidLine.SelfMove(dx, dy);

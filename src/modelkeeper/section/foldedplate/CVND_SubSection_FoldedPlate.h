@@ -105,6 +105,53 @@ public:
     // The plate polygons followed by the rib polygons, before their union.
     const std::vector<CVnPolygon2D>& get_polygons_org() const { return m_vecPolygonOrg; }
 
+    // Instancing and properties
+    //
+    // Evaluates the plates against the template, checks them, builds their
+    // geometries and ribs (recorded with the section instance once per
+    // name), joins them and makes the outline's points and edges. Nothing
+    // without a section instance with a model; with a null template only
+    // the base's instancing.
+    void Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) override;
+    // The plates' formulas evaluated, their rib lays expanded, plate ends
+    // within 0.1 of each other brought together and every point put on
+    // the 0.001 grid. Nothing for a null template.
+    void Instance_DoEval(CVND_Section* section);
+    // The mesh (sixth switch) and gross properties (seventh) by the
+    // section engine for one solid area, by the polygon formulas and the
+    // parts' light sections for several; the effective properties (eighth).
+    // False, reported, when the outline or the engine fails.
+    bool CalcProperties(const VnModelPreprocessingOptions& options, const CMesh_SubSection& mesh,
+                        CVNM_SynModel* model, const CVND_SectionalProperties* whole) override;
+    bool CalcProperties_MethodPolygon(const VnModelPreprocessingOptions& options, const CMesh_SubSection& mesh,
+                                      CVNM_SynModel* model, const CVND_SectionalProperties* whole);
+    // Shear areas, torsion and warping constants summed over the outline's
+    // parts (by part id); false when a part fails, true without edges.
+    bool CalcPropertiesLiteEx(const VnModelPreprocessingOptions& options, CVNM_SynModel* model);
+    void CalcProperties_Valid(CVNM_SynModel* model, const CVND_SectionalProperties* whole);
+    // The effective block from the effective items; the gross values when
+    // the items give no area.
+    void CalcProperties_Valid_MethodPolygon(CVNM_SynModel* model, const CVND_SectionalProperties* whole);
+    // The thin-walled centroid (mid lines times thicknesses, rib walls
+    // included) of the effective geometries when effective is set, else of
+    // the plate geometries.
+    void CalCentroid(double& x, double& y, int effective) const;
+    // The thin-walled centroid of the geometries; an area of 0 is reported
+    // (level 1) and taken as 1e-10.
+    static void CalCentroid(const std::vector<MasterPlateGeometry>& geometries, double& x, double& y);
+    // The last stress point replaced by three per web that the horizontal
+    // line at y crosses: "中性轴_", "腹板上_" and "腹板下_" with the web's
+    // name, in name order.
+    void ResetWebStressPoint(double x, double y);
+    // Gives every stress point the name of the first plate whose outline
+    // holds it (within 1); true when a point lies on no plate, each such
+    // point reported.
+    bool AssignStressPointPlates(const std::vector<MasterPlateGeometry>& plates, const CString& position,
+                                 const CString& sectionName);
+    // The closed solid outline of one plate from its two faces, each
+    // lengthened by 0.001 at both ends.
+    static void GetPlatePolygon(const MasterPlateGeometry& plate, CVnPolygon2D& polygon);
+
     // Vertices within kCoincidentPointDistance of a group's first vertex
     // take exactly its coordinates, so that plates meeting at a corner
     // unite without slivers. Groups are founded in walking order.
@@ -144,4 +191,31 @@ public:
     std::vector<CVnPolygon2D> m_vecPolygonOrg;
     // Emptied by every instancing; copied and moved along, never stored.
     std::vector<CVnPolygon2D> m_vecPolygonAux;
+
+    // Effective-width section and edits
+    // One effective item per web line, cut from the outline; the effective
+    // stretches of every master plate; the effective plate geometries with
+    // the ribs that stand on effective stretches. Nothing without a section
+    // instance, a component and a model.
+    void GenerateValidSection(const sectinstance& request) override;
+    // The outline as the mesher takes it, points that the coordinate check
+    // finds repeated left out and the edges renumbered; all three empty,
+    // reported, when the check fails.
+    void GetSectionInfo(std::vector<CVnPoint2DEx>& points, std::vector<int>& solids,
+                        std::vector<std::vector<int>>& loops) const override;
+    // The rectangle of freshly built outline polygons, holes included.
+    void RecalcRect() const override;
+    // About the line y = y0, the same data as MirrirX.
+    void MirrirY(double y0) override;
+    // Without effective items, one solid polygon per plate geometry that has
+    // an outline; otherwise the items' polygons.
+    void GetValidPolygon2DList(std::vector<std::vector<CVnPolygon2D>>& polygons) const override;
+    void GetValidPolygon2DList(std::vector<CVnPolygon2D>& polygons) const override;
+    // Every plate geometry drawn into a new drawing written to the file;
+    // false when it cannot be written.
+    bool ExportToDxf_Geometry(const CString& file) const;
+    // The geometry instancing made for the master plate at the index, found
+    // by the plate's name and its place among the plates of that name that
+    // have a thickness; null when there is none.
+    const MasterPlateGeometry* GetPlateGeometryOf(size_t plateIndex) const;
 };

@@ -12,6 +12,7 @@
 #include "modelkeeper/section/VnSectionGeometry.h"
 #include "modelkeeper/section/VnSectionMeshEx.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
+#include "modelkeeper/section/foldedplate/PlateStressPointCache.h"
 
 namespace {
 
@@ -122,4 +123,8 @@ void CVND_SubSection_FoldedPlate::AddFoldedPlateMesh(const VnSectionFeatureParam
     Meshes().Add(key, mesh);
 }
 
-void CVND_SubSection_FoldedPlate::clear_foldedplate_meshes() { Meshes().Clear(); }
+// The stress-point values belong to the meshes they were computed on.
+void CVND_SubSection_FoldedPlate::clear_foldedplate_meshes() {
+    Meshes().Clear();
+    ClearPlateStressPointValues();
+}

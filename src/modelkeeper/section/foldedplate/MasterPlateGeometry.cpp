@@ -99,6 +99,22 @@ void MasterPlateGeometry::MirrorX(double x0) {
     m_bMirrored = 1;
 }
 
+void MasterPlateGeometry::MirrorY(double y0) {
+    m_MidLine.SelfMirror(CQVCSLine2("horline", CDblPoint(-1e8, y0), CDblPoint(1e8, y0)));
+    const auto mirror = [y0](CDblPoint& point) { point.y = 2 * y0 - point.y; };
+    for (std::vector<CLine2>* face : {&m_vecFaceLines1, &m_vecFaceLines2}) {
+        for (CLine2& line : *face) {
+            mirror(line.m_pt1);
+            mirror(line.m_pt2);
+        }
+    }
+    for (Strip& strip : m_vecStrip) {
+        mirror(strip.second.m_pt1);
+        mirror(strip.second.m_pt2);
+    }
+    for (CDblPoint& point : m_vecOutline) mirror(point);
+}
+
 void MasterPlateGeometry::ExportToDxfGraph(CGraph* graph) const {
     if (!graph) return;
     const CDrawObjFactory& factory = *graph->GetObjFactory();

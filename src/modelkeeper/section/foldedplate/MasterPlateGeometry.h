@@ -39,6 +39,9 @@ public:
     // Mirrors every coordinate about the vertical line x = x0 and marks the
     // geometry mirrored.
     void MirrorX(double x0);
+    // Mirrors every coordinate about the horizontal line y = y0; the
+    // mirrored mark, which tells a mirror about a vertical line, stays.
+    void MirrorY(double y0);
     // On layer "midline" a line per straight segment of the mid line and per
     // strip; on layer "outline" the outline's edges, the closing one
     // included when there are at least 3 points. Nothing for a null graph.

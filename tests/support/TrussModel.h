@@ -1,0 +1,111 @@
+#pragma once
+// A small truss for the tests of belly bars, cable groups and component
+// chains: chord components given as user-defined components with their
+// nodes, section templates of one rectangle, and the kinds under test as
+// entries of the model's component table.
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "modelkeeper/component/CVND_CompNode.h"
+#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/CVND_NodeSet.h"
+#include "modelkeeper/component/CVND_UserDefinedComponent.h"
+#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/material/CVND_Material.h"
+#include "modelkeeper/model/CVNM_Section.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/section/CVND_Section.h"
+#include "support/SectionInstFixture.h"
+
+namespace truss_model {
+
+struct Point {
+    double x = 0.0;
+    double y = 0.0;
+    double z = 0.0;
+};
+
+// The entry's design object of the kind, under the name, appended to the
+// table.
+template <class Kind>
+Kind* AddComponent(CVNM_SynModel& model, const char* name) {
+    auto* entry = new CVNM_Component;
+    entry->SetName(name);
+    auto design = std::make_unique<Kind>();
+    Kind* kind = design.get();
+    entry->SetComponent(std::move(design));
+    model.m_ComponentTable.push_back(entry);
+    kind->SetModel(&model);
+    return kind;
+}
+
+// A chord: nodes numbered from 1 at the points, stations along x, one
+// element between each pair of neighbours.
+inline CVND_UserDefinedComponent* AddChord(CVNM_SynModel& model, const char* name, const std::vector<Point>& points) {
+    auto* chord = AddComponent<CVND_UserDefinedComponent>(model, name);
+    unsigned id = 0;
+    for (const Point& point : points) {
+        auto node = std::make_unique<CVND_CompNode>();
+        node->m_nID = ++id;
+        node->m_x = point.x;
+        node->m_y = point.y;
+        node->m_z = point.z;
+        node->m_xStart = point.x;
+        if (id > 1) node->m_vecCompElement.push_back(id - 1);
+        if (id < points.size()) node->m_vecCompElement.push_back(id);
+        chord->AddCompNode(std::move(node));
+    }
+    for (unsigned element = 1; element < id; ++element)
+        chord->AddCompElement(std::make_unique<CVND_CompElement>(element, element, element + 1));
+    chord->SetComponentPointer();
+    return chord;
+}
+
+// The concrete of the sections, entered in the model's material table on
+// first use.
+inline VND_MatInfo Concrete(CVNM_SynModel& model) {
+    VND_MatInfo info;
+    info.m_strName = "C50";
+    info.m_MatType = VND_MAT_CONCRETE;
+    if (!model.m_Material.GetMaterial(info, "")) {
+        auto material = std::make_unique<CVND_Material>();
+        material->m_MatInfo = info;
+        material->m_fE = 34500;
+        if (model.m_Material.AddMaterial(material.get())) material.release();
+    }
+    return info;
+}
+
+// A template of one solid rectangle l wide and h high about the origin,
+// main, of concrete, entered in the model's section table under the name.
+inline CVND_Section* AddRectSection(CVNM_SynModel& model, const char* name, double l, double h) {
+    auto* entry = new CVNM_Section;
+    entry->SetName(name);
+    model.m_SectionTable.push_back(entry);
+    CVND_Section* section = entry->GetSectionData();
+    section->m_Basic.SetName(name);
+    auto rect = section_inst_fixture::RectPart(name, 0, 0, l, h, 1);
+    rect->m_MatInfo = Concrete(model);
+    section->m_vecSubSection.push_back(std::move(rect));
+    return section;
+}
+
+// A node set of the component's nodes by their numbers ("1", "1 2").
+inline CVND_NodeSet Nodes(const char* component, const char* numbers) {
+    CVND_NodeSet set;
+    set.SetExpression(component, "", numbers, 0, 0);
+    return set;
+}
+
+// A definition row at the position text (metres).
+inline VnCompNodeData Row(const char* position, const char* left = "", const char* right = "", int fitMode = 0) {
+    VnCompNodeData row;
+    row.m_strPos = position;
+    row.m_strLeftSection = left;
+    row.m_strRightSection = right;
+    row.m_nFitMode = fitMode;
+    return row;
+}
+
+}  // namespace truss_model

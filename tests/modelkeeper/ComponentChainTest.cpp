@@ -25,7 +25,7 @@ ReferVecPoint Line(std::vector<CDblPoint> points, int kind = 0) {
 // its plate names; it remembers the station its cross-section was asked at.
 class ChainPiece : public CVND_CurveComponent {
 public:
-    double GetLength(int) const override { return m_dLength; }
+    double GetLength(COMP_LENGTH_TYPE) const override { return m_dLength; }
     double GetRealLength() const override { return m_dLength; }
     void GetTendonReferLine_PM(Lines& lines, int mode) const override { lines = mode == 0 ? m_side : m_ends; }
     void GetTendonReferLine(Lines& lines, int) const override { lines = m_points; }

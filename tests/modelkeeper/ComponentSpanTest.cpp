@@ -16,7 +16,7 @@ namespace {
 class Girder : public CVND_CurveComponent {
 public:
     explicit Girder(double length) : m_dLength(length) {}
-    double GetLength(int) const override { return m_dLength; }
+    double GetLength(COMP_LENGTH_TYPE) const override { return m_dLength; }
 
 private:
     double m_dLength;

@@ -14,7 +14,9 @@ using Strings = std::vector<CString>;
 class FixedLengthCurve : public CVND_CurveComponent {
 public:
     explicit FixedLengthCurve(double length) : m_dLength(length) {}
-    double GetLength(int lengthKind) const override { return lengthKind == 2 ? m_dLength : -1.0; }
+    double GetLength(COMP_LENGTH_TYPE lengthKind) const override {
+        return lengthKind == COMP_LENGTH_CONTROL_LINE ? m_dLength : -1.0;
+    }
 
 private:
     double m_dLength;

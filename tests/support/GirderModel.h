@@ -25,7 +25,7 @@ public:
         double end = 0;
     };
 
-    double GetLength(int) const override { return m_vecCompNode.empty() ? 0 : m_vecCompNode.back()->m_xStart; }
+    double GetLength(COMP_LENGTH_TYPE) const override { return m_vecCompNode.empty() ? 0 : m_vecCompNode.back()->m_xStart; }
     // The hoops of its main parts ([0]) or other parts ([1]), whatever the
     // stretch; the stretches asked for are kept in that order.
     void GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out, bool sideParts) const override {

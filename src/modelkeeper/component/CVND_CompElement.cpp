@@ -2,7 +2,6 @@
 
 #include <json/value.h>
 
-#include "curveworks/curves/CurveRotation.h"
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVND_CompNode.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
@@ -119,38 +118,4 @@ void CVND_CompElement::set_left_section(CVND_SectionInst* section) {
 void CVND_CompElement::set_right_section(CVND_SectionInst* section) {
     m_pRightSection = section;
     if (section) m_RightSection = static_cast<unsigned>(section->id());
-}
-
-namespace {
-
-// The axes across a straight bar from a to b: y horizontal (global y for a
-// vertical bar), turned about the bar by the angle, z completing them.
-void BarAxes(const CDblPoint3& a, const CDblPoint3& b, double degrees, osg::Vec3d& across, osg::Vec3d& up) {
-    osg::Vec3d along(b.x - a.x, b.y - a.y, b.z - a.z);
-    if (along.length() > 0) along.normalize();
-    across = curve_rotation::kGlobalZ ^ along;
-    if (across.length2() < curve_rotation::kParallelSquared)
-        across = curve_rotation::kGlobalY;
-    else
-        across.normalize();
-    if (degrees != 0.0) across = curve_rotation::Rotate(across, along, curve_rotation::Radians(degrees));
-    up = along ^ across;
-}
-
-}  // namespace
-
-CDblPoint3 CVND_CompElement::GetGlobalPoint(const CDblPoint& point, int side) const {
-    const CDblPoint3 start(0.0, point.x, point.y);
-    const CVND_CompNode* left = GetLeftCompNode();
-    const CVND_CompNode* right = GetRightCompNode();
-    if (!m_pComponent || !left || !right) return start;
-    const CDblPoint3 end = side != 0 ? left->GetPoint() : right->GetPoint();
-    const DComponentType kind = m_pComponent->GetComponentType();
-    if (kind == COMPONENT_CABLE_GROUP || kind == COMPONENT_DERRICK) return end + start;
-    if (kind != COMPONENT_BELLY_BAR) return start;
-    osg::Vec3d across;
-    osg::Vec3d up;
-    BarAxes(left->GetPoint(), right->GetPoint(), m_dSectionBeta, across, up);
-    const osg::Vec3d offset = across * -point.x + up * point.y;
-    return end + CDblPoint3(offset.x(), offset.y(), offset.z());
 }

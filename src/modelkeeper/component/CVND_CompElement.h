@@ -5,16 +5,24 @@
 // has an id twin; a query uses the link when it is set and otherwise
 // resolves the id through the owning component, so an element restored from
 // the cache answers the same.
+#include <cstddef>
+#include <vector>
+
 #include <json/forwards.h>
 
+#include "modelkeeper/component/COMP_LENGTH_TYPE.h"
 #include "modelkeeper/component/DComponentType.h"
+#include "modelkeeper/component/VND_Section3D.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
+#include "platform/shapes/CVnPoint3D.h"
 
 class CArchive;
 class CVND_CompNode;
 class CVND_Component;
 class CVND_SectionInst;
+class CVNF_Model;
+class CVNM_ComponentTable;
 
 class CVND_CompElement {
 public:
@@ -57,12 +65,47 @@ public:
     void set_left_node(CVND_CompNode* node) { m_pLeftNode = node; }
     void set_right_node(CVND_CompNode* node) { m_pRightNode = node; }
 
-    // The global point of a point of the section plane (x across, y up) at
-    // the left end (side non-zero) or the right end (side 0). Cables offset
-    // the end node's point by (0, x, y); belly bars place the point in the
-    // plane across the bar, turned by the element's rotation. Elements of
-    // other kinds give (0, x, y) until their components map points.
+    unsigned GetFemID(const CVNF_Model& model) const;
+
+    // The global point of a section-local point at an end (side 1 left, 0
+    // right), as the owner's kind places its sections; the start value
+    // (0, x, y) when the owner cannot place it.
     CDblPoint3 GetGlobalPoint(const CDblPoint& point, int side) const;
+    // The same at a distance along a curve component, between the ends or,
+    // extended, beyond them; the length kind takes no part.
+    CDblPoint3 GetGlobalPoint(const CDblPoint& point, double distance, COMP_LENGTH_TYPE kind) const;
+    CDblPoint3 GetGlobalPointWithExtend(const CDblPoint& point, double distance, COMP_LENGTH_TYPE kind) const;
+    // The point at the distance from the start (end) node's real position
+    // and the offsets across the section; the node point for offsets all
+    // below 1e-6. The int and the table take no part.
+    CDblPoint3 GetPointToStart(int unused, double distance, double dy, double dz,
+                               const CVNM_ComponentTable* table) const;
+    CDblPoint3 GetPointToEnd(int unused, double distance, double dy, double dz,
+                             const CVNM_ComponentTable* table) const;
+    // The unit vector from the left node to the right one; zero without both.
+    CVnPoint3D GetElementVector() const;
+    // The force the latest construction stage gives the element's cable; 0
+    // when none does, without an owner or without a model.
+    double GetF() const;
+
+    // The outlines of the section at one end in global points, one record
+    // per sub-section (of that name only, when a name is given); empty for
+    // owners that do not place outlines.
+    void GetSection_3DPolygon(std::vector<VND_Section3D>& out, bool left) const;
+    void GetSection_3DPolygonSub(std::vector<VND_Section3D>& out, bool left, const CString& name) const;
+    // The valid polygons of the sub-sections, solids counter-clockwise and
+    // holes clockwise by their first three points, one record per group.
+    void GetSection_3DPolygon_Valid(std::vector<VND_Section3D>& out, bool left) const;
+
+    // The frustum volume between the net areas of the two end sections
+    // (mm³), of all of them or of one sub-section. The owner is refreshed
+    // first, which may replace its elements: the answer comes from the
+    // element of this id in the refreshed list, never from a replaced one.
+    double GetVolume() const;
+    double GetSubVolume(size_t index) const;
+    // The self-weight of the element from its sections' materials, less the
+    // deductions its end nodes give it.
+    double GetWeight() const;
 
     const CString& check_type() const { return m_strCheckType; }
     void set_check_type(const CString& checkType) { m_strCheckType = checkType; }

@@ -7,6 +7,7 @@
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
+#include "platform/shapes/CVnAxis3D.h"
 
 namespace {
 
@@ -113,3 +114,17 @@ CVND_SectionInst* CVND_CompNode::GetSectionInst(int side) const {
 }
 
 int CVND_CompNode::IsKZ() const { return m_data.m_sFeatureName == "跨中" ? 1 : 0; }
+
+CVnAxis3D CVND_CompNode::GetAxis3D() const {
+    CVnAxis3D axis;
+    axis.SetOrg(m_data.m_ptLocOrigin.x, m_data.m_ptLocOrigin.y, m_data.m_ptLocOrigin.z);
+    if (!m_data.m_bLocCoordSys) return axis;
+    const CQVMathLib2::Vector3d& x = m_data.m_vLocAxisX;
+    const CQVMathLib2::Vector3d& y = m_data.m_vLocAxisY;
+    CQVMathLib2::Vector3d z = x.Cross(y);
+    z.Normalize();
+    axis.SetXDir(x.x, x.y, x.z);
+    axis.SetYDir(y.x, y.y, y.z);
+    axis.SetZDir(z.x, z.y, z.z);
+    return axis;
+}

@@ -9,13 +9,16 @@
 #include <json/forwards.h>
 
 #include "modelkeeper/component/VnCompNodeData.h"
+#include "platform/calcpack/CQVMathLib2.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 
 class CArchive;
+class CVnAxis3D;
 class CVND_CompElement;
 class CVND_Component;
 class CVND_SectionInst;
+class CVNF_Model;
 
 class CVND_CompNode {
 public:
@@ -55,10 +58,47 @@ public:
     // Side non-zero the instance left of the node, side 0 the one right of
     // it: the link when set, else by id with the rule of GetCompElement.
     CVND_SectionInst* GetSectionInst(int side) const;
+    // The owner's instances of the node's section ids, each once, in order.
+    void GetSectionInst(std::vector<CVND_SectionInst*>& sections) const;
     void set_left_section(CVND_SectionInst* section) { m_pLeftSection = section; }
     void set_right_section(CVND_SectionInst* section) { m_pRightSection = section; }
 
+    // The row's origin with its own directions when it gives them (Z = X ×
+    // Y, normalised; X and Y as given), else with the global directions.
+    CVnAxis3D GetAxis3D() const;
+    // The global point of a section-local point at the node, through the
+    // element that starts or ends here; (0, 0, 0) without an element or a
+    // section instance on that side (1 left, 0 right).
+    CDblPoint3 GetGlobalPoint(const CDblPoint& point, int side) const;
+    // The section-local point of the named seat of the instance on that
+    // side, the instance's alignment point for an empty name; (0, 0) without
+    // an instance or a seat of that name.
+    CDblPoint GetSeatDblPoint(const CString& seat, int side) const;
+    // The global point of that seat; the node point when the node has no
+    // element, no instance on that side or no such seat.
+    CDblPoint3 GetSeatPoint(const CString& seat, int side) const;
+    // The node point, or the seat's point for a seat name, moved one unit
+    // along the node's local X.
+    CDblPoint3 GetPointXVecUnitLength(const CString& seat, int side) const;
+    // The id of the first seat of that name; false (id 0) without an
+    // instance, for an empty name or when no seat has it.
+    bool GetSeatIdByName(const CString& name, unsigned& id, int side) const;
+    // The name of the first seat of that id; false (name empty) without an
+    // instance, for the ids 0 and 0xFFFFFFFF or when no seat has it.
+    bool GetSeatNameById(unsigned id, CString& name, int side) const;
+    // The named seats of the instance on that side, with their ids when
+    // asked.
+    void GetSeatNames(std::vector<CString>& names, std::vector<unsigned>* ids, int side) const;
+    // The tangent of a curve component's centre line at the node, always
+    // normalised; the line's answer, 0 for other owners or when the line
+    // has none (the vector then only normalised).
+    int GetTangentVector(CQVMathLib2::Vector3d& tangent) const;
+    // The finite-element node the stage model generated for this node; 0
+    // without an owner.
+    unsigned GetFemID(const CVNF_Model& model) const;
+
     int IsValidFeatureName() const { return m_data.m_sFeatureName.IsEmpty() ? 0 : 1; }
+    int IsValidOutputFlag() const { return m_data.m_strOutputFlag.IsEmpty() ? 0 : 1; }
     int IsKZ() const;
     // A support (span divider) and an overhang end bound the spans of the
     // component's group.
@@ -66,6 +106,13 @@ public:
     int IsXB() const { return m_data.m_nXBFlag; }
     // 1 at a construction joint.
     int IsSGF() const { return m_data.m_sConsStageName.IsEmpty() && m_data.m_sConsStageName2.IsEmpty() ? 0 : 1; }
+    CString getSGF() const { return m_data.m_sConsStageName; }
+    int IsMasterNode() const { return 1; }
+    int IsRigidConnection() const { return 1; }
+    int IsCoordinateSystemConsistent() const { return 1; }
+    // 5 a feature name starting with Z or z, else 2 a construction joint,
+    // else 1 another feature name, else 0.
+    int getNodeType() const;
 
     unsigned m_nID = 0;
     double m_x = 0;

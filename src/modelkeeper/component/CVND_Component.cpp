@@ -10,6 +10,7 @@
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
+#include "platform/shapes/CVnAxis3D.h"
 
 IMPLEMENT_SERIAL(CVND_Component, CObject, 1)
 
@@ -23,6 +24,8 @@ constexpr double kBracketTolerance = 0.001;
 CVND_Component::CVND_Component() = default;
 
 CVND_Component::~CVND_Component() {
+    ClearSegments();
+    ClearBlockInsts();
     ClearCompNodes();
     ClearCompElements();
     ClearCompSections();
@@ -50,10 +53,18 @@ CVND_Component* CVND_Component::Clone() const {
 
 void CVND_Component::Copy(const CVND_Component& other) {
     if (&other == this) return;
+    ClearSegments();
+    ClearBlockInsts();
     ClearCompNodes();
     ClearCompElements();
     ClearCompSections();
     m_strName = other.m_strName;
+    for (const auto& segment : other.m_vecSegment) {
+        if (segment) m_vecSegment.push_back(std::make_unique<CVND_Segment>(*segment));
+    }
+    for (const auto& block : other.m_vecBlockInst) {
+        if (block) m_vecBlockInst.push_back(std::make_unique<CVND_BlockInst>(*block));
+    }
     CopyGeneratedData(other);
     m_pModel = other.m_pModel;
     m_pMComponent = other.m_pMComponent;
@@ -83,6 +94,9 @@ void CVND_Component::CopyGeneratedData(const CVND_Component& other) {
 
 bool CVND_Component::IsDataSame(const CVND_Component& other) const {
     if (m_strName != other.m_strName) return false;
+    const auto sameOwned = [](const auto& a, const auto& b) { return a && b ? a->IsDataSame(*b) : !a && !b; };
+    if (!std::ranges::equal(m_vecSegment, other.m_vecSegment, sameOwned)) return false;
+    if (!std::ranges::equal(m_vecBlockInst, other.m_vecBlockInst, sameOwned)) return false;
     const auto sameLoadAge = [](const CVND_ConsElementsLoadAge& a, const CVND_ConsElementsLoadAge& b) {
         return a.IsDataSame(b);
     };
@@ -108,6 +122,12 @@ void CVND_Component::SetModel(CVNM_SynModel* model) {
 }
 
 void CVND_Component::SetComponentPointer() {
+    for (const auto& segment : m_vecSegment) {
+        if (segment) segment->SetComponent(this);
+    }
+    for (const auto& block : m_vecBlockInst) {
+        if (block) block->SetComponent(this);
+    }
     SetModel(m_pModel);
     for (const auto& node : m_vecCompNode) {
         node->SetComponent(this);
@@ -152,6 +172,10 @@ CVND_CompElement* CVND_Component::AddCompElement(std::unique_ptr<CVND_CompElemen
     return m_vecCompElement.back().get();
 }
 
+void CVND_Component::ClearSegments() { m_vecSegment.clear(); }
+
+void CVND_Component::ClearBlockInsts() { m_vecBlockInst.clear(); }
+
 void CVND_Component::ClearCompNodes() {
     // The indexes point into the list: they go with it.
     ClearNodeIndexMaps();
@@ -165,6 +189,25 @@ void CVND_Component::ClearCompSections() { m_mapCompSection.clear(); }
 void CVND_Component::ClearNodeIndexMaps() {
     m_mapIdNode.clear();
     m_mapFeatureNode.clear();
+}
+
+void CVND_Component::UpdateNodeSectionInst() {
+    for (size_t index = 0; index < m_vecCompElement.size(); ++index) {
+        const CVND_CompElement* element = m_vecCompElement[index].get();
+        if (!element) continue;
+        CVND_CompNode* left = element->GetLeftCompNode();
+        CVND_CompNode* right = element->GetRightCompNode();
+        CVND_SectionInst* start = element->GetSectionInst(1);
+        CVND_SectionInst* end = element->GetSectionInst(0);
+        if (left) {
+            if (index == 0) left->set_left_section(start);
+            left->set_right_section(start);
+        }
+        if (right) {
+            right->set_left_section(end);
+            if (index + 1 == m_vecCompElement.size()) right->set_right_section(end);
+        }
+    }
 }
 
 void CVND_Component::BuildNames() {
@@ -222,6 +265,9 @@ CVND_CompNode* CVND_Component::GetCompNodeByFeature(const CString& featureName) 
 }
 
 CVND_CompElement* CVND_Component::GetCompElement(unsigned id) const {
+    // Ids normally follow the places: try the place first.
+    if (id >= 1 && id <= m_vecCompElement.size() && m_vecCompElement[id - 1] && m_vecCompElement[id - 1]->GetID() == id)
+        return m_vecCompElement[id - 1].get();
     for (const auto& element : m_vecCompElement) {
         if (element->GetID() == id) return element.get();
     }
@@ -245,6 +291,25 @@ CVND_CompElement* CVND_Component::GetCompElement(double& relative, double distan
         return nullptr;
     }
     return nullptr;
+}
+
+bool CVND_Component::GetLocalAxis(unsigned nodeId, double distance, CVnAxis3D& axis) const {
+    (void)distance;
+    if (const CVND_CompNode* node = GetCompNode(nodeId)) {
+        axis = node->GetAxis3D();
+        return true;
+    }
+    axis = CVnAxis3D();
+    return false;
+}
+
+void CVND_Component::GetFeatureName(std::vector<CString>& names) const {
+    names.clear();
+    for (const auto& node : m_vecCompNode) {
+        if (node && !node->m_data.m_sFeatureName.IsEmpty()) names.push_back(node->m_data.m_sFeatureName);
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
 }
 
 void CVND_Component::GetNodeList(std::vector<CVND_CompNode*>& nodes) const {

@@ -4,22 +4,28 @@
 // archive, and the data its installation generates (nodes, elements,
 // section instances by id, the construction-segment cache), kept by the
 // cache archive. Each entry of the model's component table owns one, of the
-// proper kind. Segments and block instances come with their classes; until
-// then their lists are stored empty and a stored one is refused.
+// proper kind. Segments and block instances are copied and compared with
+// the component; their stored forms come with the rest of their classes:
+// until then their lists are stored empty and a stored one is refused.
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <json/forwards.h>
 
+#include "modelkeeper/component/COMP_LENGTH_TYPE.h"
+#include "modelkeeper/component/CVND_BlockInst.h"
 #include "modelkeeper/component/CVND_CompElement.h"
 #include "modelkeeper/component/CVND_CompNode.h"
 #include "modelkeeper/component/CVND_ComponentSetting.h"
 #include "modelkeeper/component/CVND_ConsElements.h"
 #include "modelkeeper/component/CVND_ConsElementsLoadAge.h"
 #include "modelkeeper/component/ConsElements.h"
+#include "modelkeeper/component/CVND_Segment.h"
 #include "modelkeeper/component/DComponentType.h"
 #include "modelkeeper/component/ReferVecPoint.h"
 #include "modelkeeper/material/VND_MatInfo.h"
@@ -27,8 +33,15 @@
 #include "platform/afx/CString.h"
 #include "platform/rules/GuiFanConst.h"
 
+class CVND_3DPoint;
 class CVND_SectionInst;
 class CVNMObject;
+class CVnAxis3D;
+class CXmlFileWriter;
+struct ReferVecPoint;
+namespace Vn {
+struct StabilityParam;
+}
 struct MutiCompSpanInfo;
 struct VnModelPreprocessingOptions;
 class CVNM_Component;
@@ -49,14 +62,21 @@ public:
     void Serialize(CArchive& ar) override;
     // The generated data; reading replaces it and ends by linking it.
     virtual void SerializeCacheData(CArchive& ar);
-    // Deep: nodes, elements and section instances are copied, the model and
-    // the table entry taken over; nothing when the other is this one.
+    // Deep: segments, block instances, nodes, elements and section
+    // instances are copied, the model and the table entry taken over;
+    // nothing when the other is this one.
     virtual void Copy(const CVND_Component& other);
+    // The axes of the node of that id and true; the global axes and false
+    // when the component has no such node. The distance is for kinds that
+    // give axes between nodes.
+    virtual bool GetLocalAxis(unsigned nodeId, double distance, CVnAxis3D& axis) const;
     // The name, the segment and block-instance lists, the nodes, elements and
     // section instances; the construction-segment records, the setting, the
     // id and the check type have no keys and keep their values on reading.
     virtual void ToJsonValue(Json::Value& value) const;
     virtual void FromJsonValue(const Json::Value& value);
+    // The component's part of the model export; the base exports nothing.
+    virtual void ExportXmlFile(CXmlFileWriter* writer) const { (void)writer; }
     virtual DComponentType GetComponentType() const { return COMPONENT_BASE; }
     // The design data: name, construction-segment settings and cache, check
     // type and setting record. Nodes, elements, section instances and the id
@@ -100,11 +120,45 @@ public:
     // The first node at the distance within the global tolerance; null when
     // none. The text is for kinds that tell nodes at one place apart.
     virtual CVND_CompNode* GetCompNode(double distance, const CString& text) const;
+    // The nodes' non-empty feature names, sorted and each once.
+    virtual void GetFeatureName(std::vector<CString>& names) const;
+    // The section instance a kind places at the distance; the base places
+    // none.
+    virtual CVND_SectionInst* FindSectionInst(CVND_Component* component, double distance, int side) const {
+        (void)component;
+        (void)distance;
+        (void)side;
+        return nullptr;
+    }
+    // The tendon reference lines by name, of every kind, of the kinds L, P
+    // and D (at the distance); the base has none and leaves the map alone.
+    virtual void GetTendonReferLine(std::map<CString, ReferVecPoint>& lines) const { (void)lines; }
+    virtual void GetTendonReferLine_LM(std::map<CString, ReferVecPoint>& lines) const { (void)lines; }
+    virtual void GetTendonReferLine_PM(std::map<CString, ReferVecPoint>& lines) const { (void)lines; }
+    virtual void GetTendonReferLine_DM(double distance, std::map<CString, ReferVecPoint>& lines) const {
+        (void)distance;
+        (void)lines;
+    }
+    // The checking flags, scales and calculation lengths of kinds that
+    // have them; the outputs keep what the caller put in them.
+    virtual void GetCheckFlag(int& first, int& second, int& third) const {
+        (void)first;
+        (void)second;
+        (void)third;
+    }
+    virtual void GetCheckScale(double& first, double& second) const {
+        (void)first;
+        (void)second;
+    }
+    virtual void GetCalcLength(double& first, double& second) const {
+        (void)first;
+        (void)second;
+    }
     // Rebuilds the component's nodes, elements and section instances from
     // its definition. The base defines none, so it has nothing to build.
     virtual void Install(const VnModelPreprocessingOptions& options);
     // A length of the component of the given kind (2 along its axis).
-    virtual double GetLength(int lengthKind) const {
+    virtual double GetLength(COMP_LENGTH_TYPE lengthKind) const {
         (void)lengthKind;
         return 0.0;
     }
@@ -114,6 +168,11 @@ public:
         (void)distance;
         (void)point;
         return 0.0;
+    }
+    // The point of the component at the distance; the base leaves it.
+    virtual void GetPoint(CVND_3DPoint& point, double distance) const {
+        (void)point;
+        (void)distance;
     }
     // The span that holds the element, in millimetres; the cantilever flag,
     // when given, is cleared first. The base class has no spans.
@@ -133,9 +192,43 @@ public:
         (void)distance;
         return 0.0;
     }
-    // Plate names by section name of the component's steel sections; the
-    // base has none and empties the map.
+    virtual double GetBendingMomentInfluCoeff(double distance) const {
+        (void)distance;
+        return 0.0;
+    }
+    virtual double GetPrestressIncCoeff(double distance) const {
+        (void)distance;
+        return 0.0;
+    }
+    // The stability parameters of kinds that check stability; the base has
+    // none and leaves the list alone.
+    virtual void GetStabilityParams(std::vector<Vn::StabilityParam>& params) const { (void)params; }
+    // The construction segments as (name, first node id, last node id), as
+    // records with their elements, and the elements a joint-name expression
+    // selects. The segments are derived with the construction segments of
+    // components; until then the base gives none.
+    virtual void GetConsStageName_Inner(std::vector<std::tuple<CString, unsigned, unsigned>>& segments) const {
+        segments.clear();
+    }
+    virtual void GetConsElement_Inner(std::vector<ConsElements>& segments) const { segments.clear(); }
+    virtual void GetElementList_Cons_Inner(std::vector<CVND_CompElement*>& elements, const CString& expression,
+                                           unsigned id) const {
+        (void)expression;
+        (void)id;
+        elements.clear();
+    }
+    // Refreshes the plate names and ids of the component's steel sections;
+    // the base has none.
+    virtual void UpdateSectionPlateNameID() {}
+    // Plate names of the component's steel sections: by section name, as
+    // (name, id), and with their kinds; the base has none and empties the
+    // output.
     virtual void GetSteelSectionPlateNames(std::map<CString, std::vector<CString>>& names) const { names.clear(); }
+    virtual void GetSteelSectionPlateNames(std::vector<std::pair<CString, unsigned>>& names) const { names.clear(); }
+    virtual void GetSteelSectionPlateNamesEx(std::map<CString, std::vector<std::pair<CString, int>>>& names) const {
+        names.clear();
+    }
+    virtual void GetSteelSectionPlateNamesEx(std::vector<std::pair<CString, int>>& names) const { names.clear(); }
     // The material references the component itself holds, in order. Most
     // kinds hold none: their materials live in their sections.
     virtual std::vector<VND_MatInfo> GetUsedMaterials() const { return {}; }
@@ -185,6 +278,8 @@ public:
     // Appends a node or element the component owns from then on.
     CVND_CompNode* AddCompNode(std::unique_ptr<CVND_CompNode> node);
     CVND_CompElement* AddCompElement(std::unique_ptr<CVND_CompElement> element);
+    void ClearSegments();
+    void ClearBlockInsts();
     void ClearCompNodes();
     void ClearCompElements();
     void ClearCompSections();
@@ -210,6 +305,8 @@ public:
     CVND_CompNode* GetCompNodeByFeature(const CString& featureName) const;
 
     CString m_strName;
+    std::vector<std::unique_ptr<CVND_Segment>> m_vecSegment;
+    std::vector<std::unique_ptr<CVND_BlockInst>> m_vecBlockInst;
     std::vector<CVND_ConsElementsLoadAge> m_vecConsElementsLoadAge;
     // Generated by the installation, in order along the component. The node
     // indexes point into the node list: replace or empty it through
@@ -224,6 +321,11 @@ public:
     CVND_ComponentSetting m_Setting;
 
 protected:
+    // Gives every node the section instances of the elements beside it: an
+    // inner node the end of the element before it on its left and the start
+    // of the element after it on its right, an end node its one adjacent
+    // instance on both sides.
+    void UpdateNodeSectionInst();
     // Rebuilds the id and feature indexes of the nodes; a later node with an
     // id or (for curve components and main cables) a feature name already
     // indexed replaces the earlier one, a repeated feature name reported.

@@ -2,6 +2,9 @@
 // A component laid along a control line: girders, piers, arch ribs.
 #include <vector>
 
+#include "platform/shapes/CVnPoint2D.h"
+#include "platform/shapes/CVnPoint3D.h"
+
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVND_CurveCompGeneral.h"
 #include "curveworks/curves/CVND_Curve.h"
@@ -42,6 +45,38 @@ public:
     // emptied first. The hoop layouts come with the reinforcement: until
     // then a component has none.
     virtual void GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out, bool sideParts) const;
+
+    // The placement of sections along the component, which its elements map
+    // section-local points and outlines with. The section directions, the
+    // beta of the sections and the install directions come with the
+    // curve-component geometry: until then a point maps to its start value
+    // (0, x, y) and an outline is placed across the element direction with
+    // the global vertical as up.
+    int GetSectionDirType() const { return 0; }
+    double GetSectionBeta(const CVND_CompElement& element) const {
+        (void)element;
+        return 0.0;
+    }
+    CDblPoint3 GetGlobalPoint(unsigned leftNode, unsigned rightNode, bool first, const CDblPoint3& leftPoint,
+                              const CDblPoint3& rightPoint, const CDblPoint& origin, double beta,
+                              const CDblPoint& point, int dirType) const;
+    CDblPoint3 GetGlobalPoint2(unsigned leftNode, unsigned rightNode, bool first, const CDblPoint3& base,
+                               const CDblPoint3& before, const CDblPoint3& after, const CDblPoint& origin,
+                               double beta, const CDblPoint& point, int dirType) const;
+    CDblPoint3 GetGlobalPoint_BranchPipe(bool first, const CDblPoint3& leftPoint, const CDblPoint3& rightPoint,
+                                         const CDblPoint& origin, double beta, const CDblPoint& point,
+                                         const CVND_Curve& line, int dirType) const;
+    std::vector<CVnPoint3D> GetGlobalPoints2(const std::vector<CVnPoint2D>& points, const CVnPoint3D& origin,
+                                             const CVnPoint3D& direction, double beta, int dirType) const;
+    std::vector<CVnPoint3D> GetGlobalPoints2_BranchPipe(const std::vector<CVnPoint2D>& points,
+                                                        const CVnPoint3D& origin,
+                                                        const CVnPoint3D& direction) const;
+    // The centre line's point at the distance; the extended form continues
+    // the line straight beyond its ends.
+    CDblPoint3 GetRealPoint(double distance) const { return m_CenterLine.GetPointByDistance(distance); }
+    CDblPoint3 GetRealPointWithExtend(double distance) const {
+        return m_CenterLine.GetPointByDistanceWithExtend(distance);
+    }
 
     CVND_CurveCompGeneral m_General;
     // The centre line in global coordinates; stations along the component

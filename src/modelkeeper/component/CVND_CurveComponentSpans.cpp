@@ -70,7 +70,7 @@ void CVND_CurveComponent::GetSpan(MutiCompSpanInfo& record) const {
                 boundaries.push_back({position, kFreeEnd});
             }
         }
-        passed += member->GetLength(2);
+        passed += member->GetLength(COMP_LENGTH_CONTROL_LINE);
     }
     bool first = true;
     for (std::size_t index = 1; index < boundaries.size(); ++index) {
@@ -102,7 +102,7 @@ double CVND_CurveComponent::GetSpan(const CVND_CompElement* element, bool* canti
         for (const CVND_CompNode* node : NodesInOrder(*member)) {
             if (node->IsZZ()) supports.push_back(passed + node->m_xStart);
         }
-        passed += member->GetLength(2);
+        passed += member->GetLength(COMP_LENGTH_CONTROL_LINE);
     }
     if (supports.empty()) return 0.0;
     const double start = left->m_xStart + ownOffset;

@@ -128,6 +128,16 @@ void CVNM_Component::SerializeHistories(CArchive& ar, int version) {
     m_mapPointPairs = std::move(pointPairs);
 }
 
+int CVNM_Component::IsRelationObject(const CVNMObject* other) const {
+    // The design object's query takes the object as it is and changes
+    // nothing in it.
+    return m_pComponent ? m_pComponent->GetRelationMoFlag(const_cast<CVNMObject*>(other)) : 0;
+}
+
+void CVNM_Component::ExportXml(CXmlFileWriter* writer) const {
+    if (m_pComponent) m_pComponent->ExportXmlFile(writer);
+}
+
 void CVNM_Component::SetName(const CString& name) {
     m_Basic.SetName(name);
     if (m_pComponent) m_pComponent->SetName(name);

@@ -51,6 +51,11 @@ public:
     // With an owning model and a design object: gives the design object the
     // entry's name, the model and the link back to this entry.
     void SetRelationPointer() override;
+    // Whether the design object depends on the object (its relation
+    // modified flag); 0 without a design object.
+    int IsRelationObject(const CVNMObject* other) const override;
+    // The design object's part of the model export; nothing without one.
+    void ExportXml(CXmlFileWriter* writer) const override;
     // "m_Basic", and "m_pComponent" with "nullptr" and, for a design object,
     // its "classname" beside its own keys. Reading replaces the design object
     // by one of the class named; a class that is no component gives none.

@@ -27,9 +27,8 @@ CVND_Component* DesignOf(CVNMObject* entry) {
 // The length along the axis (length kind 2); only curve components have
 // a geometry that gives one.
 double AxisLength(const CVND_Component& design) {
-    constexpr int kAxisLength = 2;
     const auto* curve = dynamic_cast<const CVND_CurveComponent*>(&design);
-    return curve ? curve->GetLength(kAxisLength) : 0.0;
+    return curve ? curve->GetLength(COMP_LENGTH_CONTROL_LINE) : 0.0;
 }
 
 bool IsRealId(unsigned id) { return id != 0 && id != 0xFFFFFFFFu; }

@@ -1,12 +1,14 @@
 #pragma once
-// One three-dimensional section outline at an element end: a name and its
-// point lists, as the component elements produce them.
+// One sub-section outline at an element end in global points: the name of
+// the sub-section, its outer loops one after the other, and one point list
+// per hole in the order found.
 #include <vector>
 
 #include "platform/afx/CString.h"
-#include "platform/numerics/CDblPoint.h"
+#include "platform/shapes/CVnPoint3D.h"
 
 struct VND_Section3D {
     CString m_strName;
-    std::vector<std::vector<CDblPoint3>> m_vecPointLists;
+    std::vector<CVnPoint3D> m_vecOuter;
+    std::vector<std::vector<CVnPoint3D>> m_vecInner;
 };

@@ -91,3 +91,13 @@ bool VnCompNodeData::IsDataSame(const VnCompNodeData& other) const {
            IsSameVector3d(m_vLocAxisX, other.m_vLocAxisX) && IsSameVector3d(m_vLocAxisY, other.m_vLocAxisY) &&
            IsSameRecordList(m_vecSectPosVariable, other.m_vecSectPosVariable);
 }
+
+int VnCompNodeData::IsLocCoordSys() const {
+    CQVMathLib2::Vector3d x = m_vLocAxisX;
+    CQVMathLib2::Vector3d y = m_vLocAxisY;
+    x.Normalize();
+    y.Normalize();
+    return x == CQVMathLib2::Vector3d(1, 0, 0) && y == CQVMathLib2::Vector3d(0, 1, 0) ? 0 : 1;
+}
+
+bool LessNodeDataByPos(const VnCompNodeData& a, const VnCompNodeData& b) { return a.m_dPos < b.m_dPos; }

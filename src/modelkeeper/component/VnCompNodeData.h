@@ -28,6 +28,8 @@ public:
     // value, the row number, the point list and the memory-only vectors take
     // no part: rows at different places with the same attributes are alike.
     bool IsDataSame(const VnCompNodeData& other) const;
+    // 1 when the row's directions, normalised, are not the global X and Y.
+    int IsLocCoordSys() const;
     // 1 when the row names a section on either side of the node.
     int IsSectPosNode() const { return !m_strLeftSection.IsEmpty() || !m_strRightSection.IsEmpty() ? 1 : 0; }
 
@@ -82,3 +84,8 @@ public:
     CQVMathLib2::Vector3d m_vAux1;
     CQVMathLib2::Vector3d m_vAux2;
 };
+
+// Orders rows by their exact positions: a strict order, as the standard
+// sorts need. Sorts of rows are stable sorts, so rows at one position keep
+// their order.
+bool LessNodeDataByPos(const VnCompNodeData& a, const VnCompNodeData& b);

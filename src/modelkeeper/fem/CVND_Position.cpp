@@ -28,7 +28,7 @@ constexpr double kTextToModelUnit = 1000.0;
 // An x offset below this is no offset at all.
 constexpr double kNoOffset = 0.001;
 // The length of a component along its axis.
-constexpr int kAxisLength = 2;
+constexpr COMP_LENGTH_TYPE kAxisLength = COMP_LENGTH_CONTROL_LINE;
 
 CString PartAt(const std::vector<CString>& parts, size_t index) {
     return index < parts.size() ? parts[index] : CString();

@@ -243,7 +243,7 @@ void CVNM_SynModel::InstallCurveComponentValues() {
             startX = curve->m_vecCompNode.front()->GetRealXStart();
             endX = curve->m_vecCompNode.back()->GetRealXStart();
         } else if (curve->GetComponentType() == COMPONENT_CURVE) {
-            endX = curve->GetLength(2);
+            endX = curve->GetLength(COMP_LENGTH_CONTROL_LINE);
         }
         curve->m_General.FillValueFromSteel(this, entry->GetName(), startX, endX);
     }

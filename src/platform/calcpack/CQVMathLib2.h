@@ -19,6 +19,9 @@ public:
     // The vector from the first point to the second.
     Vector3d(const CDblPoint3& from, const CDblPoint3& to) : x(to.x - from.x), y(to.y - from.y), z(to.z - from.z) {}
 
+    // Component by component, exactly.
+    friend bool operator==(const Vector3d&, const Vector3d&) = default;
+
     Vector3d operator+(const Vector3d& other) const { return {x + other.x, y + other.y, z + other.z}; }
     Vector3d operator-(const Vector3d& other) const { return {x - other.x, y - other.y, z - other.z}; }
     Vector3d operator*(double factor) const { return {x * factor, y * factor, z * factor}; }

@@ -215,7 +215,7 @@ void CVnResultHub::CalcKeyPosition() {
         // Only a component along a line has a length to find its middle by.
         if (!model.m_pComponent || !model.m_pComponent->IsKindOf(RUNTIME_CLASS(CVND_CurveComponent))) continue;
         const auto& curve = static_cast<const CVND_CurveComponent&>(*model.m_pComponent);
-        const double length = curve.GetLength(2);
+        const double length = curve.GetLength(COMP_LENGTH_CONTROL_LINE);
         _KeySection key;
         key.m_nStart = KeyElement(model, NearestNode(curve, 0), true);
         key.m_nMiddle = KeyElement(model, NearestNode(curve, length * 0.5), true);

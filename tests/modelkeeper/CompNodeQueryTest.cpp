@@ -177,7 +177,9 @@ TEST(CompNodeQuery, RowSortsAreStableOnTheExactPositions) {
     std::stable_sort(rows.begin(), rows.end(), LessNodeDataByPos);
     for (size_t index = 1; index < rows.size(); ++index) {
         ASSERT_LE(rows[index - 1].m_dPos, rows[index].m_dPos);
-        if (rows[index - 1].m_dPos == rows[index].m_dPos) EXPECT_LT(rows[index - 1].m_nRowNo, rows[index].m_nRowNo);
+        if (rows[index - 1].m_dPos == rows[index].m_dPos) {
+            EXPECT_LT(rows[index - 1].m_nRowNo, rows[index].m_nRowNo);
+        }
     }
     VnCompNodeData a;
     VnCompNodeData b;

@@ -28,6 +28,19 @@ TEST(ComponentBase, StoredSegmentsAndBlockInstancesAreRefusedUntilTheirClassesCo
     EXPECT_TRUE(RaisesArchiveError(block, [&](CArchive& ar) { component.Serialize(ar); }));
 }
 
+TEST(ComponentBase, HeldSegmentsAndBlockInstancesRefuseTheSaveInsteadOfBeingDropped) {
+    CVND_Component component;
+    component.m_vecSegment.push_back(std::make_unique<CVND_Segment>());
+    CapturingSink sink;
+    EXPECT_ANY_THROW(StoreBytes([&](CArchive& ar) { component.Serialize(ar); }));
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "构件段的数据还不能保存到项目文件"));
+    Json::Value value;
+    EXPECT_THROW(component.ToJsonValue(value), Json::LogicError);
+    component.m_vecSegment.clear();
+    component.m_vecBlockInst.push_back(std::make_unique<CVND_BlockInst>());
+    EXPECT_ANY_THROW(StoreBytes([&](CArchive& ar) { component.Serialize(ar); }));
+}
+
 TEST(ComponentBase, CountsAboveAMillionAreRefused) {
     constexpr int kTooMany = 1000001;
     CVND_Component component;

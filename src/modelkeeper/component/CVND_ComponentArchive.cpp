@@ -98,9 +98,10 @@ std::vector<std::unique_ptr<Record>> Json2OwnedList(const Json::Value& value) {
 void CVND_Component::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, kArchiveVersion);
     SerializeFields(ar, m_strName);
-    // The segments and the block instances.
-    SerializeUnbuiltList(ar);
-    SerializeUnbuiltList(ar);
+    // The segments and the block instances have no stored form yet: a
+    // component holding some refuses the save rather than dropping them.
+    SerializeUnbuiltList(ar, m_vecSegment.size(), "构件段");
+    SerializeUnbuiltList(ar, m_vecBlockInst.size(), "构件块实例");
     SerializeFields(ar, m_vecConsElementsLoadAge, m_nID);
     if (ar.IsStoring() || version >= 2) {
         m_Setting.Serialize(ar);
@@ -151,8 +152,8 @@ bool CVND_Component::SerializeCacheEntry(CArchive& ar, CVND_Component* component
 
 void CVND_Component::ToJsonValue(Json::Value& value) const {
     value["m_strName"] = m_strName.GetString();
-    UnbuiltListToJson(value["m_vecSegment"]);
-    UnbuiltListToJson(value["m_vecBlockInst"]);
+    UnbuiltListToJson(value["m_vecSegment"], m_vecSegment.size(), "m_vecSegment");
+    UnbuiltListToJson(value["m_vecBlockInst"], m_vecBlockInst.size(), "m_vecBlockInst");
     OwnedList2Json(value["m_vecCompNode"], m_vecCompNode);
     OwnedList2Json(value["m_vecCompElement"], m_vecCompElement);
     Json::Value& sections = value["m_mapCompSection"];

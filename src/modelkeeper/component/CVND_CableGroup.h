@@ -41,9 +41,10 @@ public:
     // (cable name, left node id, right node id) of every element; one
     // segment per element, named by its cable, numbered by its place from
     // 1; the first element of the cable name (the number is not used).
-    void GetConsStageName_Inner(std::vector<std::tuple<CString, unsigned, unsigned>>& out) const;
-    void GetConsElement_Inner(std::vector<ConsElements>& out) const;
-    void GetElementList_Cons_Inner(std::vector<CVND_CompElement*>& out, const CString& name, unsigned number) const;
+    void GetConsStageName_Inner(std::vector<std::tuple<CString, unsigned, unsigned>>& out) const override;
+    void GetConsElement_Inner(std::vector<ConsElements>& out) const override;
+    void GetElementList_Cons_Inner(std::vector<CVND_CompElement*>& out, const CString& name,
+                                   unsigned number) const override;
 
     std::vector<CVND_CableNumber> m_vecCableNumber;
 

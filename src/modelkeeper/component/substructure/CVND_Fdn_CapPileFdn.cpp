@@ -236,9 +236,9 @@ void CVND_Fdn_CapPileFdn::GetConsElement_Inner(std::vector<ConsElements>& groups
 }
 
 void CVND_Fdn_CapPileFdn::GetElementList_Cons_Inner(std::vector<CVND_CompElement*>& elements, const CString& name,
-                                                    int flag) const {
+                                                    unsigned id) const {
     (void)name;
-    (void)flag;
+    (void)id;
     elements.clear();
     for (const auto& element : m_vecCompElement) elements.push_back(element.get());
 }

@@ -56,13 +56,14 @@ public:
     // The node's axes: X the second horizontal axis, Y the foundation
     // direction, Z upwards, at the node's point. False, with the global
     // axes at the origin, when no node has the id.
-    bool GetLocalAxis(unsigned nodeId, double distance, CVnAxis3D& axis) const;
+    bool GetLocalAxis(unsigned nodeId, double distance, CVnAxis3D& axis) const override;
     // The one construction piece "R" from node 1 to node 1.
-    void GetConsStageName_Inner(std::vector<std::tuple<CString, unsigned, unsigned>>& pieces) const;
+    void GetConsStageName_Inner(std::vector<std::tuple<CString, unsigned, unsigned>>& pieces) const override;
     // The one group "R" with every element of the foundation.
-    void GetConsElement_Inner(std::vector<ConsElements>& groups) const;
+    void GetConsElement_Inner(std::vector<ConsElements>& groups) const override;
     // Every element, whatever the construction name.
-    void GetElementList_Cons_Inner(std::vector<CVND_CompElement*>& elements, const CString& name, int flag) const;
+    void GetElementList_Cons_Inner(std::vector<CVND_CompElement*>& elements, const CString& name,
+                                   unsigned id) const override;
 
     // Stored for the host; nothing reads it.
     int m_nSetting = 0;

@@ -277,26 +277,31 @@ void CVND_BellyBar::Install_Section(const VnModelPreprocessingOptions& options, 
         CVND_CompNode* right = element->GetRightCompNode();
         if (!left || !right) continue;
         const int number = static_cast<int>(i + 1);
-        const double x = element->m_dLeftPos;
-        if (!IsSectPosNode(left->m_data, x)) {
-            const sectinstance request = Request(length, x, *left, featurePos, left->m_data.m_strRightSectPos);
-            std::unique_ptr<CVND_SectionInst> fitted = GenerateNodeSectionInst(options, anchors, request);
+        // The fitted section of one end, unless a section position defines
+        // it; false (reported) when no range fits, which skips the rest of
+        // the element.
+        const auto fitEnd = [&](const CVND_CompNode& node, double pos, const CString& piece, const char* side,
+                                CVND_SectionInst*& stored) {
+            stored = nullptr;
+            if (IsSectPosNode(node.m_data, pos)) return true;
+            std::unique_ptr<CVND_SectionInst> fitted =
+                GenerateNodeSectionInst(options, anchors, Request(length, pos, node, featurePos, piece));
             if (!fitted) {
-                vn_print_info(hostlink::kMessageError, "构件\"%s\"单元[%d]的左节点无匹配的截面", name, number);
-                continue;
+                vn_print_info(hostlink::kMessageError, "构件\"%s\"单元[%d]的%s节点无匹配的截面", name, number, side);
+                return false;
             }
-            element->set_left_section(StoreSectionInst(std::move(fitted), counter));
+            stored = StoreSectionInst(std::move(fitted), counter);
+            return true;
+        };
+        CVND_SectionInst* stored = nullptr;
+        if (!fitEnd(*left, element->m_dLeftPos, left->m_data.m_strRightSectPos, "左", stored)) continue;
+        if (stored) {
+            element->set_left_section(stored);
             left->m_vecCompSection.push_back(element->m_LeftSection);
         }
-        const double y = element->m_dRightPos;
-        if (!IsSectPosNode(right->m_data, y)) {
-            const sectinstance request = Request(length, y, *right, featurePos, right->m_data.m_strLeftSectPos);
-            std::unique_ptr<CVND_SectionInst> fitted = GenerateNodeSectionInst(options, anchors, request);
-            if (!fitted) {
-                vn_print_info(hostlink::kMessageError, "构件\"%s\"单元[%d]的右节点无匹配的截面", name, number);
-                continue;
-            }
-            element->set_right_section(StoreSectionInst(std::move(fitted), counter));
+        if (!fitEnd(*right, element->m_dRightPos, right->m_data.m_strLeftSectPos, "右", stored)) continue;
+        if (stored) {
+            element->set_right_section(stored);
             right->m_vecCompSection.push_back(element->m_RightSection);
         }
     }

@@ -13,6 +13,7 @@
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"
+#include "support/ArchiveErrors.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -32,13 +33,13 @@ TEST(ComponentBase, HeldSegmentsAndBlockInstancesRefuseTheSaveInsteadOfBeingDrop
     CVND_Component component;
     component.m_vecSegment.push_back(std::make_unique<CVND_Segment>());
     CapturingSink sink;
-    EXPECT_ANY_THROW(StoreBytes([&](CArchive& ar) { component.Serialize(ar); }));
+    EXPECT_GE(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { component.Serialize(ar); }); }), 0);
     EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "构件段的数据还不能保存到项目文件"));
     Json::Value value;
     EXPECT_THROW(component.ToJsonValue(value), Json::LogicError);
     component.m_vecSegment.clear();
     component.m_vecBlockInst.push_back(std::make_unique<CVND_BlockInst>());
-    EXPECT_ANY_THROW(StoreBytes([&](CArchive& ar) { component.Serialize(ar); }));
+    EXPECT_GE(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { component.Serialize(ar); }); }), 0);
 }
 
 TEST(ComponentBase, CountsAboveAMillionAreRefused) {

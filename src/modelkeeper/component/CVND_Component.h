@@ -303,6 +303,11 @@ public:
     // The node of that feature name: through the feature index, else the
     // first node in order that has it; null when none.
     CVND_CompNode* GetCompNodeByFeature(const CString& featureName) const;
+    // The segment of that name, else of that segment id; reported when
+    // neither matches.
+    CVND_Segment* GetSegment(const CString& name, unsigned id) const;
+    // The first block instance of that name; null when none.
+    CVND_BlockInst* GetBlockInst(const CString& name) const;
 
     CString m_strName;
     std::vector<std::unique_ptr<CVND_Segment>> m_vecSegment;

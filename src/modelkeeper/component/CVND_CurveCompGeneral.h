@@ -2,7 +2,13 @@
 // The general checking and design settings of a curve component.
 #include "platform/afx/CString.h"
 
+namespace Json {
+class Value;
+}  // namespace Json
+
+class CArchive;
 class CVNM_SynModel;
+class CXmlFileWriter;
 
 class CVND_CurveCompGeneral {
 public:
@@ -10,6 +16,14 @@ public:
     virtual ~CVND_CurveCompGeneral();
     CVND_CurveCompGeneral(const CVND_CurveCompGeneral&) = default;
     CVND_CurveCompGeneral& operator=(const CVND_CurveCompGeneral&) = default;
+
+    // The stored forms of the settings.
+    virtual void Serialize(CArchive& ar);
+    virtual void ToJsonValue(Json::Value& value) const;
+    virtual void FromJsonValue(const Json::Value& value);
+    virtual void ExportXmlFile(CXmlFileWriter* writer) const;
+    bool IsDataSame(const CVND_CurveCompGeneral& other) const;
+    void Copy(const CVND_CurveCompGeneral& other);
 
     // Fills the checking attributes from the model's reinforcement and
     // tendons between the two positions; they come with the reinforcement.

@@ -1,5 +1,5 @@
 // The quantities of a component element: the volume between its end
-// sections and its self-weight.
+// sections, its self-weight and the force its cable is given.
 #include <cmath>
 
 #include "modelkeeper/component/CVND_CompElement.h"
@@ -7,8 +7,10 @@
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/common/CompareTools.h"
 
 namespace {
@@ -144,4 +146,18 @@ double CVND_CompElement::GetWeight() const {
         weight += part->GetArea(true) / kMm2PerM2 * material->m_fGama * length * factor;
     }
     return weight + deduction;
+}
+
+double CVND_CompElement::GetF() const {
+    const CVND_Component* owner = GetComponent();
+    const CVNM_SynModel* model = owner ? owner->GetModel() : nullptr;
+    if (!model) return 0.0;
+    const CVNM_ConstructStageTable& stages = model->m_ConsStageTable;
+    for (int position = stages.size() - 1; position >= 0; --position) {
+        const CVNM_ConstructStage* stage = stages.GetConstructStage(position);
+        if (!stage) continue;
+        const CVND_CableForce& forces = stage->GetConstructStage().m_StageCableForce;
+        if (forces.IsExisted(m_strCableGroup, m_strCableNumber)) return forces.GetForce(m_strCableGroup, m_strCableNumber);
+    }
+    return 0.0;
 }

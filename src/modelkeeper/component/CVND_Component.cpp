@@ -316,15 +316,3 @@ void CVND_Component::GetNodeList(std::vector<CVND_CompNode*>& nodes) const {
     nodes.clear();
     for (const auto& node : m_vecCompNode) nodes.push_back(node.get());
 }
-
-void CVND_Component::GetConsElement(std::vector<ConsElements>& segments) const {
-    segments.clear();
-    for (const CVND_ConsElements& cached : m_vecConsElements) {
-        ConsElements& segment = segments.emplace_back();
-        segment.m_strName = cached.m_strName;
-        segment.m_nID = cached.m_nID;
-        for (unsigned id : cached.m_vecElementID) {
-            if (CVND_CompElement* element = GetCompElement(id)) segment.m_vecElement.push_back(element);
-        }
-    }
-}

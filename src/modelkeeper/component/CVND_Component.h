@@ -203,20 +203,19 @@ public:
     // The stability parameters of kinds that check stability; the base has
     // none and leaves the list alone.
     virtual void GetStabilityParams(std::vector<Vn::StabilityParam>& params) const { (void)params; }
-    // The construction segments as (name, first node id, last node id), as
-    // records with their elements, and the elements a joint-name expression
-    // selects. The segments are derived with the construction segments of
-    // components; until then the base gives none.
-    virtual void GetConsStageName_Inner(std::vector<std::tuple<CString, unsigned, unsigned>>& segments) const {
-        segments.clear();
-    }
-    virtual void GetConsElement_Inner(std::vector<ConsElements>& segments) const { segments.clear(); }
+    // The construction segments as (name, first node id, last node id), from
+    // the joints at the nodes: each runs from a joint, or the first node, to
+    // the next joint, or the last node, and is named after the joint it ends
+    // at (an empty name is reported and kept).
+    virtual void GetConsStageName_Inner(std::vector<std::tuple<CString, unsigned, unsigned>>& segments) const;
+    // The construction segments with their elements, each name once (a
+    // repeat is reported and dropped), sorted by id: the id the user's
+    // loading-age record of that name gives, else the running number.
+    virtual void GetConsElement_Inner(std::vector<ConsElements>& segments) const;
+    // The elements a joint-name expression selects over the component's
+    // nodes and elements; the number takes no part.
     virtual void GetElementList_Cons_Inner(std::vector<CVND_CompElement*>& elements, const CString& expression,
-                                           unsigned id) const {
-        (void)expression;
-        (void)id;
-        elements.clear();
-    }
+                                           unsigned id) const;
     // Refreshes the plate names and ids of the component's steel sections;
     // the base has none.
     virtual void UpdateSectionPlateNameID() {}
@@ -297,9 +296,35 @@ public:
     CVND_CompElement* GetCompElement(double& relative, double distance) const;
     // All nodes in order.
     void GetNodeList(std::vector<CVND_CompNode*>& nodes) const;
-    // The cached construction segments with their elements; ids that name
-    // no element are left out.
+    // The construction segments. GetConsElement (list), GetConsStageName and
+    // GetElementList_Cons first install the component with default options,
+    // so that a modified component is rebuilt, and fill the segment cache
+    // when it is empty; the other queries read the cache as it is. So these
+    // const queries may change the component.
+    //
+    // The cached segments with their elements; ids that name no element are
+    // left out, and a segment left without elements is reported.
     void GetConsElement(std::vector<ConsElements>& segments) const;
+    // The first cached segment that holds the element, and 1; 0 when none
+    // does, the cache is empty or the element is null.
+    int GetConsElement(CVND_ConsElements& segment, const CVND_CompElement* element) const;
+    // The names of the cached segments in order, and their ids when asked.
+    void GetConsStageName(std::vector<CString>& names, std::vector<unsigned>* ids) const;
+    // The id of the first cached segment of that name; false when none.
+    bool GetConsStageIdByName(const CString& name, unsigned& id) const;
+    // The name of the first cached segment of that id; true without a change
+    // when the name already names a cached segment; false for ids 0 and
+    // 0xFFFFFFFF or when no segment has the id.
+    bool GetConsStageNameById(unsigned id, CString& name) const;
+    // The elements of one cached segment: the one of that id and name, else
+    // the one of that name, else (when no segment has the name) the one of
+    // that id; ids 0 and 0xFFFFFFFF name none. Empty when none matches.
+    void GetElementList_Cons(std::vector<CVND_CompElement*>& elements, const CString& name, unsigned id) const;
+    // The loading age and check type the user set for the element's segment
+    // at the installation step (from 0), and 1; 0 when the element is in no
+    // cached segment or the segment has no setting. A step beyond the ages
+    // leaves the age at 0; beyond the check types gives the first one.
+    int GetConsEleLoadAge(double& age, CString& checkType, const CVND_CompElement* element, int step) const;
     // The node of that feature name: through the feature index, else the
     // first node in order that has it; null when none.
     CVND_CompNode* GetCompNodeByFeature(const CString& featureName) const;
@@ -346,6 +371,10 @@ protected:
 
 private:
     void CopyGeneratedData(const CVND_Component& other);
+    // Installs with default options and fills an empty segment cache.
+    void RefreshConsElements() const;
+    void FillConsElementsCache() const;
+    void CachedElements(const CVND_ConsElements& segment, std::vector<CVND_CompElement*>& elements) const;
     void ClearNodeIndexMaps();
 
     std::unordered_map<std::string, CVND_CompNode*> m_mapFeatureNode;

@@ -11,6 +11,7 @@
 #include "modelkeeper/loads/CVND_GradientTemperature.h"
 #include "modelkeeper/loads/CVND_StageLoads.h"
 #include "modelkeeper/stage/CVND_Buckling.h"
+#include "modelkeeper/stage/CVND_CableForce.h"
 #include "modelkeeper/stage/CVND_ConsStageGeneral.h"
 #include "modelkeeper/stage/CVND_StageOperations.h"
 #include "modelkeeper/stage/InstallSectionInfo.h"
@@ -61,6 +62,9 @@ public:
     CVND_Buckling m_Bucking;
     std::vector<CVND_BasketOperation> m_vecBasket;
     std::vector<CVND_CableForceAdjust> m_vecCableForce;
+    // The forces the stage gives its cables; the cable elements take the
+    // force of the latest stage that names them.
+    CVND_CableForce m_StageCableForce;
     // What the stage itself installs at the finite elements.
     std::vector<InstallSectionInfo> m_vecInstallSection;
     // The installed-section information of the latest recalculation.

@@ -66,7 +66,7 @@ TEST_F(HingeQueryTest, HingeMarksCollectWholeComponentsAndHingeElementsOnce) {
     pushOver.m_eNormSectCheck = 1;  // not above 1: its sets count for nothing
     pushOver.m_sDuctile = {Set("梁")};
     stage.m_vecPushOver.push_back(pushOver);
-    stage.m_ModelModify.m_vecBendRigiRdjust.push_back(CVND_BendRigiAdjust{Set("", 9)});
+    stage.m_ModelModify.m_vecBendRigiRdjust.push_back(CVND_BendRigiAdjust{Set("改名前", 9)});
     CVND_EarthQuakeStage& checkless = AddEarthQuakeStage(m_model, "E2");
     checkless.m_General.m_eNormSectCheck = 1;
     checkless.m_General.m_sDynAnalysisCheck = {Set("梁")};

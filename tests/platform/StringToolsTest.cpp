@@ -133,12 +133,18 @@ TEST(StringTools, NumberListsInTextOrder) {
         {"1,,2", {1, 2}},
         // Pieces of another form are skipped.
         {"a,-3,4-,1-2/0,1.5,7", {7}},
-        {"1-2000000", {}},
+        {"1-10/2", {1, 3, 5, 7, 9}},
         {"12345678901", {}},
+        // Beyond a million numbers in all the whole list stands for none,
+        // whether one range or several pieces pass the limit.
+        {"1-2000000", {}},
+        {"1-2000000,5", {}},
+        {"5,1-600000,1-400000", {}},
         // A list number has at most nine digits, a list token ten.
         {"123456789,1234567890", {123456789}},
     };
     for (const Case& row : cases) EXPECT_EQ(string_tools::CalQVNumber(row.text), row.numbers) << row.text;
+    EXPECT_EQ(string_tools::CalQVNumber("1-600000,1-400000").size(), 1000000u);
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 #include "platform/shapes/CVnAxis3D.h"
 
@@ -127,4 +130,18 @@ CVnAxis3D CVND_CompNode::GetAxis3D() const {
     axis.SetYDir(y.x, y.y, y.z);
     axis.SetZDir(z.x, z.y, z.z);
     return axis;
+}
+
+bool CVND_CompNode::HasSupport() const {
+    const CVNM_SynModel* model = m_pComponent ? m_pComponent->GetModel() : nullptr;
+    if (!model) return false;
+    const CVNM_ConstructStageTable& stages = model->m_ConsStageTable;
+    for (int position = 0; position < stages.size(); ++position) {
+        const CVNM_ConstructStage* stage = stages.GetConstructStage(position);
+        if (!stage) continue;
+        for (const CVND_Support& support : stage->GetConstructStage().m_vecSupportConstrian) {
+            if (support.GetCompNode_Pre(model, CString()) == this) return true;
+        }
+    }
+    return false;
 }

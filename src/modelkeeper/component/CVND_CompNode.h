@@ -96,6 +96,10 @@ public:
     // The finite-element node the stage model generated for this node; 0
     // without an owner.
     unsigned GetFemID(const CVNF_Model& model) const;
+    // Whether a support of a construction stage of the owner's model stands
+    // on this node; false without an owner or a model. The supports' node
+    // sets report their resolution failures at every call.
+    bool HasSupport() const;
 
     int IsValidFeatureName() const { return m_data.m_sFeatureName.IsEmpty() ? 0 : 1; }
     int IsValidOutputFlag() const { return m_data.m_strOutputFlag.IsEmpty() ? 0 : 1; }

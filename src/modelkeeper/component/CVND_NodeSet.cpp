@@ -1,14 +1,19 @@
 #include "modelkeeper/component/CVND_NodeSet.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <unordered_set>
 
 #include <json/value.h>
 
+#include "modelkeeper/component/CVND_BlockInst.h"
 #include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/CVND_Segment.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/SetExpressionForms.h"
 #include "modelkeeper/core/VnArchiveCount.h"
-#include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/StringTools.h"
@@ -19,6 +24,18 @@ namespace {
 constexpr int kVersion = 2;
 // Node names are separated by blanks, commas and semicolons.
 constexpr const char* kNameSeparators = " ,;";
+
+std::vector<CString> SplitNames(const CString& text) { return string_tools::split_string(text, kNameSeparators, true); }
+
+// The owner's nodes whose ids the list holds, in the owner's order.
+std::vector<CVND_CompNode*> OwnedNodes(const CVND_Component& component, const std::vector<unsigned>& ids) {
+    const std::unordered_set<unsigned> wanted(ids.begin(), ids.end());
+    std::vector<CVND_CompNode*> nodes;
+    for (const auto& node : component.m_vecCompNode) {
+        if (node && wanted.contains(node->m_nID)) nodes.push_back(node.get());
+    }
+    return nodes;
+}
 
 CString PieceAt(const std::vector<CString>& pieces, size_t index) {
     return index < pieces.size() ? pieces[index] : CString();
@@ -59,11 +76,17 @@ void CVND_NodeSet::Serialize(CArchive& ar) {
     m_vecNodeName = std::move(names);
 }
 
-void CVND_NodeSet::ToJsonValue(Json::Value& value) const { value["m_strExpression"] = m_strExpression.GetString(); }
+void CVND_NodeSet::ToJsonValue(Json::Value& value) const { WriteExpressionJson(value, m_strExpression); }
 
 void CVND_NodeSet::FromJsonValue(const Json::Value& value) {
-    m_strExpression = JsonText(value.get("m_strExpression", ""));
+    const int side = m_nSide;
+    *this = CVND_NodeSet();
+    m_strExpression = ReadExpressionJson(value);
+    // The side belongs to the set's owner, not to the expression.
+    m_nSide = side;
 }
+
+CString CVND_NodeSet::GetUserExpression() const { return UserExpressionText(m_strDisplay, m_strExpression); }
 
 CString CVND_NodeSet::GetComponentName() const {
     if (!m_strComponentName.IsEmpty()) return m_strComponentName;
@@ -85,7 +108,7 @@ void CVND_NodeSet::SetExpression(const CString& component, const CString& part, 
     m_strNodeList = nodes;
     m_bFeatureName = nodeKind;
     m_nBlockType = partKind;
-    m_vecNodeName = string_tools::split_string(nodes, kNameSeparators);
+    m_vecNodeName = SplitNames(nodes);
 }
 
 void CVND_NodeSet::SplitExpression(CString& component, CString& part, CString& nodes, int& nodeKind,
@@ -145,17 +168,8 @@ void CVND_NodeSet::GetNodeList(std::vector<CVND_CompNode*>& nodes, const CVNM_Co
                       prefix.GetString(), user.GetString(), componentName.GetString());
         return;
     }
-    if (!part.IsEmpty()) {
-        // Segments and block instances come with their classes: no part can
-        // be found yet.
-        VnHostMessage(hostlink::kMessageError,
-                      partKind == 1 ? "%s：表达式的\"%s\"构件\"%s\"的块\"%s\"不存在。"
-                                    : "%s：表达式的\"%s\"构件\"%s\"的段\"%s\"不存在。",
-                      prefix.GetString(), user.GetString(), componentName.GetString(), part.GetString());
-        return;
-    }
     std::vector<CVND_CompNode*> candidates;
-    component->GetNodeList(candidates);
+    if (!GetCandidates(*component, componentName, part, partKind, prefix, candidates)) return;
     if (nodeText.IsEmpty()) {
         nodes = candidates;
     } else if (nodeKind != 0) {
@@ -169,13 +183,37 @@ void CVND_NodeSet::GetNodeList(std::vector<CVND_CompNode*>& nodes, const CVNM_Co
         VnHostMessage(hostlink::kMessageError, "%s：%s找不到对应的节点。", prefix.GetString(), user.GetString());
 }
 
+bool CVND_NodeSet::GetCandidates(const CVND_Component& component, const CString& componentName, const CString& part,
+                                 int partKind, const CString& prefix,
+                                 std::vector<CVND_CompNode*>& candidates) const {
+    if (part.IsEmpty()) {
+        component.GetNodeList(candidates);
+        return true;
+    }
+    const std::vector<unsigned>* ids = nullptr;
+    if (partKind == 1) {
+        if (const CVND_BlockInst* block = component.GetBlockInst(part)) ids = &block->m_NodeList;
+    } else if (const CVND_Segment* segment = component.GetSegment(part, m_nSegmentID)) {
+        ids = &segment->m_NodeList;
+    }
+    if (!ids) {
+        VnHostMessage(hostlink::kMessageError,
+                      partKind == 1 ? "%s：表达式的\"%s\"构件\"%s\"的块\"%s\"不存在。"
+                                    : "%s：表达式的\"%s\"构件\"%s\"的段\"%s\"不存在。",
+                      prefix.GetString(), GetUserExpression().GetString(), componentName.GetString(),
+                      part.GetString());
+        return false;
+    }
+    candidates = OwnedNodes(component, *ids);
+    return true;
+}
+
 void CVND_NodeSet::SelectByFeature(const CVND_Component& component, const std::vector<CVND_CompNode*>& candidates,
                                    int nodeKind, const CString& nodeText, std::vector<CVND_CompNode*>& nodes) const {
     if (nodeKind != 1) {
         VnHostMessage(hostlink::kMessageError, "当前版本的节点选择仅支持特征名");
     } else {
-        const std::vector<CString> names =
-            m_vecNodeName.empty() ? string_tools::split_string(nodeText, kNameSeparators) : m_vecNodeName;
+        const std::vector<CString> names = m_vecNodeName.empty() ? SplitNames(nodeText) : m_vecNodeName;
         for (const CString& name : names) {
             if (CVND_CompNode* node = component.GetCompNodeByFeature(name)) nodes.push_back(node);
         }
@@ -202,4 +240,65 @@ CVND_CompNode* CVND_NodeSet::GetFirstNode(const CVNM_ComponentTable* table, cons
     std::vector<CVND_CompNode*> nodes;
     GetNodeList(nodes, table, prefix);
     return nodes.empty() ? nullptr : nodes.front();
+}
+
+void CVND_NodeSet::GetNodeList(std::vector<VnCompNodeData>& rows, const CVNM_ComponentTable* table,
+                               const CString& prefix) const {
+    std::vector<CVND_CompNode*> nodes;
+    GetNodeList(nodes, table, prefix);
+    rows.clear();
+    for (const CVND_CompNode* node : nodes) rows.push_back(node->m_data);
+}
+
+CVnAxis3D CVND_NodeSet::GetNodeAxis(const CVNM_ComponentTable* table, const CString& prefix) const {
+    const CVND_CompNode* node = GetFirstNode(table, prefix);
+    return node ? node->GetAxis3D() : CVnAxis3D();
+}
+
+void CVND_NodeSet::GetFemNodeIdList(std::vector<unsigned>& ids, const CVNM_ComponentTable* table,
+                                    const CVNF_Model& model, const CString& prefix) const {
+    ids.clear();
+    std::vector<CVND_CompNode*> nodes;
+    GetNodeList(nodes, table, prefix);
+    for (const CVND_CompNode* node : nodes) {
+        if (!node) continue;
+        const CVND_Component* owner = node->GetComponent();
+        ids.push_back(model.GetFemNodeID(owner ? owner->GetName() : CString(), node->m_nID));
+    }
+}
+
+int CVND_NodeSet::IsValidComponent(const CVNM_ComponentTable* table) const {
+    if (!table) return 0;
+    std::vector<CVND_CompNode*> nodes;
+    GetNodeList(nodes, table, CString());
+    return nodes.empty() ? 0 : 1;
+}
+
+void CVND_NodeSet::ReplaceComponentName(const CString& oldName, const CString& newName, unsigned id) {
+    CString component, part, nodes;
+    int nodeKind = 0;
+    int partKind = 0;
+    SplitExpression(component, part, nodes, nodeKind, partKind);
+    // Only a set of the renamed component takes its id: another set would
+    // otherwise be looked up by the id of the renamed one.
+    if (component != oldName) return;
+    SetExpression(newName, part, nodes, nodeKind, partKind);
+    m_nComponentID = id;
+}
+
+void CVND_NodeSet::ReplaceComponentNodeFeature(const CString& component, const CString& oldFeature,
+                                               const CString& newFeature) {
+    CString name, part, nodes;
+    int nodeKind = 0;
+    int partKind = 0;
+    SplitExpression(name, part, nodes, nodeKind, partKind);
+    if (name != component || nodeKind != 1) return;
+    std::vector<CString> pieces = SplitNames(nodes);
+    bool replaced = false;
+    for (CString& piece : pieces) {
+        if (piece != oldFeature) continue;
+        piece = newFeature;
+        replaced = true;
+    }
+    if (replaced) SetExpression(name, part, string_tools::merge_string(pieces, ","), 1, partKind);
 }

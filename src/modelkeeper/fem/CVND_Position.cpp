@@ -13,9 +13,9 @@
 #include "modelkeeper/component/CVND_NodeSet.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/SetExpressionForms.h"
 #include "modelkeeper/core/CVND_MathFunction.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 #include "platform/common/StringTools.h"
@@ -39,11 +39,9 @@ double LeadingNumber(const CString& text) { return std::strtod(text.GetString(),
 
 }  // namespace
 
-void CVND_Position::ToJsonValue(Json::Value& value) const { value["m_strExpression"] = m_strExpression.GetString(); }
+void CVND_Position::ToJsonValue(Json::Value& value) const { WriteExpressionJson(value, m_strExpression); }
 
-void CVND_Position::FromJsonValue(const Json::Value& value) {
-    if (value.isObject() && value.isMember("m_strExpression")) m_strExpression = JsonText(value["m_strExpression"]);
-}
+void CVND_Position::FromJsonValue(const Json::Value& value) { m_strExpression = ReadExpressionJson(value); }
 
 bool CVND_Position::IsDataSame(const CVND_Position& other) const {
     return m_strExpression == other.m_strExpression && m_strUserExpression == other.m_strUserExpression &&

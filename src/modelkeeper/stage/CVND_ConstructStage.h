@@ -1,7 +1,7 @@
 #pragma once
 // The design object of one construction stage: its installed components,
 // its general data, its loads, temperatures, buckling analysis, form-
-// traveller operations and cable-force adjustments. The stage's supports,
+// traveller operations, cable-force adjustments and supports. The stage's
 // tendons and further settings come with the construction stages.
 #include <string>
 #include <unordered_map>
@@ -14,6 +14,7 @@
 #include "modelkeeper/stage/CVND_CableForce.h"
 #include "modelkeeper/stage/CVND_ConsStageGeneral.h"
 #include "modelkeeper/stage/CVND_StageOperations.h"
+#include "modelkeeper/stage/CVND_Support.h"
 #include "modelkeeper/stage/InstallSectionInfo.h"
 
 class CVNM_ComponentTable;
@@ -49,6 +50,8 @@ public:
 
     // The construction sets installed in this stage.
     std::vector<CVND_ConstructSet> m_vecInstalledComp;
+    // The supports (bearings) of the stage, in order.
+    std::vector<CVND_Support> m_vecSupportConstrian;
 
     CVND_ConsStageGeneral m_General;
     std::vector<CVND_Concload> m_vecConcload;

@@ -106,23 +106,36 @@ bool RangeFits(long long first, long long last, long long step) {
     return span / step + 1 <= max_range_count;
 }
 
-// One piece of a number list: a number, "a-b" or "a-b/s".
-void AppendListPiece(std::string_view piece, std::vector<int>& numbers) {
+// One piece of a number list: a number, "a-b" or "a-b/s", as its first and
+// last number and its step (a single number is a range of one).
+struct ListRange {
     long long first = 0;
-    if (piece.find('-') == std::string_view::npos) {
-        if (ParseWholeNumber(piece, false, kListDigits, first)) numbers.push_back(static_cast<int>(first));
-        return;
-    }
+    long long last = 0;
     long long step = 1;
+
+    long long Count() const { return (last >= first ? last - first : first - last) / step + 1; }
+};
+
+// False for a piece of any other form and for a step of 0.
+bool ParseListPiece(std::string_view piece, ListRange& range) {
+    if (piece.find('-') == std::string_view::npos) {
+        if (!ParseWholeNumber(piece, false, kListDigits, range.first)) return false;
+        range.last = range.first;
+        return true;
+    }
     const size_t slash = piece.find('/', piece.find('-'));
     if (slash != std::string_view::npos) {
-        if (!ParseWholeNumber(piece.substr(slash + 1), false, kListDigits, step) || step == 0) return;
+        if (!ParseWholeNumber(piece.substr(slash + 1), false, kListDigits, range.step) || range.step == 0)
+            return false;
         piece = piece.substr(0, slash);
     }
-    long long last = 0;
-    if (!ParseRange(piece, kListDigits, first, last) || !RangeFits(first, last, step)) return;
-    const long long direction = last >= first ? step : -step;
-    for (long long number = first; direction > 0 ? number <= last : number >= last; number += direction)
+    return ParseRange(piece, kListDigits, range.first, range.last);
+}
+
+void AppendRange(const ListRange& range, std::vector<int>& numbers) {
+    const long long direction = range.last >= range.first ? range.step : -range.step;
+    for (long long number = range.first; direction > 0 ? number <= range.last : number >= range.last;
+         number += direction)
         numbers.push_back(static_cast<int>(number));
 }
 
@@ -144,8 +157,22 @@ std::vector<CString> parser_qv_string(const CString& token) {
 }
 
 std::vector<int> CalQVNumber(const CString& text) {
+    // The whole list is counted before anything is expanded, so that a text
+    // such as "1-999999,1-999999" cannot make the reader allocate without
+    // bound: a list standing for more numbers than a list may hold stands
+    // for none.
+    std::vector<ListRange> ranges;
+    long long count = 0;
+    for (const CString& piece : split_string(text, ", \t", true)) {
+        ListRange range;
+        if (!ParseListPiece(piece.str(), range)) continue;
+        count += range.Count();
+        if (count > max_range_count) return {};
+        ranges.push_back(range);
+    }
     std::vector<int> numbers;
-    for (const CString& piece : split_string(text, ", \t", true)) AppendListPiece(piece.str(), numbers);
+    numbers.reserve(static_cast<size_t>(count));
+    for (const ListRange& range : ranges) AppendRange(range, numbers);
     return numbers;
 }
 

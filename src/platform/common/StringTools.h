@@ -32,8 +32,9 @@ std::vector<CString> parser_qv_string(const CString& token);
 // The numbers of a list as users type it, "1,3,5-8,10-20/5", in text order.
 // Pieces are separated by "," or blanks; a piece is an unsigned number of at
 // most nine digits, a range "a-b" of two such numbers (upwards or downwards)
-// or a range with a step "a-b/s". A piece of any other form, a step of 0 and
-// a range of more than max_range_count numbers are skipped.
+// or a range with a step "a-b/s" ("1-10/2" gives 1, 3, 5, 7, 9). A piece of
+// any other form and a step of 0 are skipped. A list standing for more than
+// max_range_count numbers in all gives no number at all.
 std::vector<int> CalQVNumber(const CString& text);
 
 // A line of a UTF-8 text file as GBK. A line that is not valid UTF-8 is

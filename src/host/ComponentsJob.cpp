@@ -4,6 +4,7 @@
 
 #include "host/ProjectModel.h"
 #include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
 #include "modelkeeper/core/CVNDataBase.h"
@@ -47,6 +48,8 @@ CString Summary(const CVNM_Component& entry) {
     line.Format("  %u %s [%s] 节点 %d  单元 %d  截面 %d", entry.id(), entry.GetName().GetString(),
                 KindName(design->GetComponentType()), static_cast<int>(design->m_vecCompNode.size()),
                 static_cast<int>(design->m_vecCompElement.size()), static_cast<int>(design->m_mapCompSection.size()));
+    if (const auto* curve = dynamic_cast<const CVND_CurveComponent*>(design))
+        line += "  长度 " + string_tools::num_to_string(curve->m_CtrlLine.m_Curve.GetLength(), 6) + " mm";
     return line;
 }
 
@@ -72,6 +75,21 @@ void PrintDetails(const CVND_Component& design) {
     }
 }
 
+// A curve component's definition and computed node rows and its section
+// assignments.
+void PrintCurveDetails(const CVND_CurveComponent& curve) {
+    CString line;
+    line.Format("  节点定义 %d  节点数据 %d  截面分配 %d", static_cast<int>(curve.m_vecCompNodeDataDefine.size()),
+                static_cast<int>(curve.m_vecCompNodeData.size()), static_cast<int>(curve.m_vecCompSection.size()));
+    PrintLine(line);
+    for (const CVND_CompSectionItem& item : curve.m_vecCompSection) {
+        CString assignment;
+        assignment.Format("  截面分配 %s  %s - %s", item.m_SectName.GetString(),
+                          item.m_StartPos.m_strExpression.GetString(), item.m_EndPos.m_strExpression.GetString());
+        PrintLine(assignment);
+    }
+}
+
 }  // namespace
 
 bool RunComponentsJob(const std::vector<CString>& arguments) {
@@ -94,7 +112,10 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
         return false;
     }
     PrintLine(Summary(*entry));
-    if (entry->GetComponent()) PrintDetails(*entry->GetComponent());
+    const CVND_Component* design = entry->GetComponent();
+    if (!design) return true;
+    if (const auto* curve = dynamic_cast<const CVND_CurveComponent*>(design)) PrintCurveDetails(*curve);
+    PrintDetails(*design);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <optional>
 
+#include "host/AddComponentJob.h"
 #include "host/AddModelJob.h"
 #include "host/ComponentsJob.h"
 #include "host/DemoJob.h"
@@ -42,6 +43,9 @@ const Job kJobs[] = {
     {"save-as", "FILE OUT", "open a project and save it as OUT (.vnr, or .Json for the JSON form)", 2, 2,
      RunSaveAsJob},
     {"add-model", "FILE.vnr NAME [CODE]", "add a model on a design code to a project and save it", 2, 3, RunAddModelJob},
+    {"add-component", "FILE.vnr MODEL COMPONENT.json",
+     "add a component given in its JSON form (\"classname\" and the class's keys) to a model and save the project",
+     3, 3, RunAddComponentJob},
     {"codes", "", "list the design codes, their data files and the files refused with why", 0, 0, RunCodesJob},
     {"loadcases", "FILE.vnr MODEL KIND [NUMBER]", "print the load-case list of one analysis stage of a model", 3, 4,
      RunLoadCasesJob},

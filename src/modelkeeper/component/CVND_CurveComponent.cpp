@@ -2,13 +2,22 @@
 
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 
-IMPLEMENT_DYNCREATE(CVND_CurveComponent, CVND_Component)
+IMPLEMENT_SERIAL(CVND_CurveComponent, CVND_Component, 1)
+
+namespace {
+
+// Stations along the installed curve are arc lengths measured at this
+// scale.
+constexpr int kInstalledCurveScale = 100000;
+
+}  // namespace
 
 CVND_CurveComponent::CVND_CurveComponent() = default;
 
 CVND_CurveComponent::~CVND_CurveComponent() = default;
 
 void CVND_CurveComponent::Install(const VnModelPreprocessingOptions& options) {
+    RestMainAxisFlag();
     CVND_Component::Install(options);
     set_check_type(m_General.m_strCheckType);
 }
@@ -19,4 +28,43 @@ void CVND_CurveComponent::GetHoopingSteel(double start, double end, std::vector<
     (void)end;
     (void)sideParts;
     out.clear();
+}
+
+bool CVND_CurveComponent::GetPierTopAndBottom(std::pair<unsigned, int>& top, std::pair<unsigned, int>& bottom,
+                                              const CVNF_Model& model) const {
+    (void)top, (void)bottom, (void)model;
+    return false;
+}
+
+bool CVND_CurveComponent::GetPierEvenSection(std::pair<unsigned, int>& section, const CVNF_Model& model) const {
+    (void)section, (void)model;
+    return false;
+}
+
+// The check and the set-up run under the lock, so that two queries never
+// copy into the curve at once nor read it half copied; once the curve has
+// a length the queries read it without the lock.
+const CVND_Curve& CVND_CurveComponent::InstalledCurve() const {
+    if (m_bInstalledCurveChecked.load(std::memory_order_acquire)) return m_CenterLine;
+    std::lock_guard lock(m_mtxInstalledCurve);
+    if (m_bInstalledCurveChecked.load(std::memory_order_relaxed)) return m_CenterLine;
+    if (!(m_CenterLine.GetLength() > 0.0)) {
+        m_CenterLine = m_CtrlLine.m_Curve;
+        m_CenterLine.ClearCache();
+        m_CenterLine.SetScale(kInstalledCurveScale);
+        m_CenterLine.m_strCurveDir = "L";
+        m_CenterLine.m_dLength = CVND_Curve::kLengthNotComputed;
+    }
+    // A curve still without length is set up again by the next query: the
+    // control line may have been given its points meanwhile.
+    if (m_CenterLine.GetLength() > 0.0) m_bInstalledCurveChecked.store(true, std::memory_order_release);
+    return m_CenterLine;
+}
+
+CDblPoint3 CVND_CurveComponent::GetRealPoint(double distance) const {
+    return InstalledCurve().GetPointByDistance(distance);
+}
+
+CDblPoint3 CVND_CurveComponent::GetRealPointWithExtend(double distance) const {
+    return InstalledCurve().GetPointByDistanceWithExtend(distance);
 }

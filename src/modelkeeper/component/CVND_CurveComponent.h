@@ -1,26 +1,55 @@
 #pragma once
 // A component laid along a control line: girders, piers, arch ribs.
+#include <atomic>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 #include "platform/shapes/CVnPoint2D.h"
 #include "platform/shapes/CVnPoint3D.h"
 
+#include "modelkeeper/component/CVND_Coeff.h"
 #include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/CVND_CtrlLine.h"
 #include "modelkeeper/component/CVND_CurveCompGeneral.h"
+#include "modelkeeper/component/VnCompNodeData.h"
+#include "modelkeeper/section/CVND_CompSectionItem.h"
 #include "curveworks/curves/CVND_Curve.h"
 
 namespace Vn {
 struct VnVerSteel;
 }  // namespace Vn
+class CVNF_Model;
 
 class CVND_CurveComponent : public CVND_Component {
-    DECLARE_DYNCREATE(CVND_CurveComponent)
+    DECLARE_SERIAL(CVND_CurveComponent)
 
 public:
     CVND_CurveComponent();
     ~CVND_CurveComponent() override;
 
+    // The design data after the base's: the control line, the settings, the
+    // section assignments, the length kind and the node definition rows.
+    void Serialize(CArchive& ar) override;
+    // The base's generated data, the computed node rows and the installed
+    // curve.
+    void SerializeCacheData(CArchive& ar) override;
+    // The design data and the computed rows; the installed curve, the
+    // caches and the main-axis state stay as they are.
+    void Copy(const CVND_Component& other) override;
+    // "m_CtrlLine" stays null, as the control line has no JSON form of its
+    // own: the curve, the line's name and the definition rows follow the
+    // other keys under their member names, so a project kept as JSON keeps
+    // its girders. JSON without them reads as before.
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
+    // The element "基本信息" with the settings' items.
+    void ExportXmlFile(CXmlFileWriter* writer) const override;
     DComponentType GetComponentType() const override { return COMPONENT_CURVE; }
+    // The own data first, the base's last.
+    bool IsDataSame(const CVND_Component& other) const override;
+    void GetNodeDist(std::vector<VnCompNodeData>& rows) const override { rows = m_vecCompNodeData; }
+    void GetNodeDataDefine(std::vector<VnCompNodeData>& rows) const override { rows = m_vecCompNodeDataDefine; }
     // The component takes the check type of its general data, which every
     // element then carries. Nodes and elements come with the control-line
     // geometry.
@@ -73,13 +102,63 @@ public:
                                                         const CVnPoint3D& direction) const;
     // The centre line's point at the distance; the extended form continues
     // the line straight beyond its ends.
-    CDblPoint3 GetRealPoint(double distance) const { return m_CenterLine.GetPointByDistance(distance); }
-    CDblPoint3 GetRealPointWithExtend(double distance) const {
-        return m_CenterLine.GetPointByDistanceWithExtend(distance);
-    }
+    CDblPoint3 GetRealPoint(double distance) const;
+    CDblPoint3 GetRealPointWithExtend(double distance) const;
 
+    // The node rows are made from the definition rows at installation; the
+    // rows come with the node layout.
+    virtual void ReCalcCompNodeData() {}
+    // The finite-element section ids and end flags (1 the left end) of a
+    // pier's top and bottom, and of its mid-height section; they come with
+    // the checking data: until then a component answers none.
+    virtual bool GetPierTopAndBottom(std::pair<unsigned, int>& top, std::pair<unsigned, int>& bottom,
+                                     const CVNF_Model& model) const;
+    virtual bool GetPierEvenSection(std::pair<unsigned, int>& section, const CVNF_Model& model) const;
+
+    void RestMainAxisFlag() { m_nMainAxisFlag = 0; }
+    void ReCalcCompSectionItem() {}
+
+    // Set to 0 by construction and at every installation; read by no
+    // operation of the component.
+    int m_nMainAxisFlag = 0;
+    CVnPoint3D m_ptMainAxis;
+    CVND_CtrlLine m_CtrlLine;
     CVND_CurveCompGeneral m_General;
-    // The centre line in global coordinates; stations along the component
-    // are distances along it.
-    CVND_Curve m_CenterLine;
+    std::vector<CVND_CompSectionItem> m_vecCompSection;
+    // The COMP_LENGTH_TYPE the installation asks the length of.
+    int m_LengthType = 0;
+    // The node rows computed from the definition rows at installation.
+    std::vector<VnCompNodeData> m_vecCompNodeData;
+    // The node rows the user defines.
+    std::vector<VnCompNodeData> m_vecCompNodeDataDefine;
+    // The installed curve: the control line's copy, measured along ("L") at
+    // the scale 100000, made by the installation or by the first point
+    // query that finds it without length. Stations along the component are
+    // distances along it.
+    mutable CVND_Curve m_CenterLine;
+
+protected:
+    // The coefficient of the rows at the station x (mm): the value of a
+    // single row everywhere; otherwise the rows' positions, their
+    // expressions in metres taken to millimetres, bound x in their stored
+    // order, the first row's value up to the first position, the last row's
+    // from the last, linear between the two rows that enclose x, and 0 when
+    // none do (rows out of order) or there are no rows.
+    double GetCoeff(double x, std::vector<CVND_Coeff> rows) const;
+    // GetCoeff, after the message when there are no rows.
+    double GetCoeffReporting(double x, const std::vector<CVND_Coeff>& rows, const char* emptyMessage) const;
+    // The value in metres of a position expression: a number or a formula
+    // whose names are the feature names of the definition rows (a name no
+    // row has counts 0).
+    double CalcPositionExpressionValue(const CString& expression) const;
+    // The installed curve, set up when it has no length yet. Several
+    // threads may ask at once: one sets it up while the others wait.
+    const CVND_Curve& InstalledCurve() const;
+    // The installed curve was replaced (read, installed): the next point
+    // query checks it again.
+    void ResetInstalledCurveCheck() { m_bInstalledCurveChecked.store(false, std::memory_order_release); }
+
+private:
+    mutable std::mutex m_mtxInstalledCurve;
+    mutable std::atomic<bool> m_bInstalledCurveChecked{false};
 };

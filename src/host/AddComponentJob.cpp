@@ -1,0 +1,105 @@
+#include "host/AddComponentJob.h"
+
+#include <cerrno>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <json/json.h>
+
+#include "host/ProjectModel.h"
+#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "platform/afx/CException.h"
+#include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/win32/AtomicFile.h"
+#include "platform/win32/SystemServices.h"
+
+namespace host {
+
+namespace {
+
+// The file's JSON tree in GBK; null after the message when it cannot be read
+// or holds no object.
+std::unique_ptr<Json::Value> ReadComponentFile(const CString& path) {
+    std::string bytes;
+    errno = 0;
+    if (!win32::ReadWholeFile(codepage::ToFsPath(path), bytes)) {
+        vn_print_info(hostlink::kMessageError, "无法打开构件文件\"%s\" (%s)", path.GetString(),
+                      win32::SystemErrorText(errno).GetString());
+        return nullptr;
+    }
+    std::istringstream in(bytes);
+    Json::CharReaderBuilder builder;
+    Json::Value utf8Value;
+    std::string errors;
+    if (!Json::parseFromStream(builder, in, &utf8Value, &errors) || !utf8Value.isObject()) {
+        vn_print_info(hostlink::kMessageError, "构件文件\"%s\"格式错误: %s", path.GetString(),
+                      errors.empty() ? "不是JSON对象" : codepage::Utf8ToGbk(errors).c_str());
+        return nullptr;
+    }
+    return std::make_unique<Json::Value>(JsonUtf8ToGbk(utf8Value));
+}
+
+// The design object the value describes; null after the message when its
+// class is no component class or its keys do not fit the class.
+std::unique_ptr<CVND_Component> ReadComponent(const Json::Value& value, const CString& path) {
+    const Json::Value& className = value["classname"];
+    std::unique_ptr<CVND_Component> component(CreateJsonObject<CVND_Component>(className));
+    if (!component) {
+        vn_print_info(hostlink::kMessageError, "构件文件\"%s\"的类名\"%s\"不是构件类", path.GetString(),
+                      className.isString() ? className.asCString() : "");
+        return nullptr;
+    }
+    try {
+        component->FromJsonValue(value);
+        return component;
+    } catch (const std::exception& exception) {
+        vn_print_info(hostlink::kMessageError, "读取构件文件\"%s\"失败: %s", path.GetString(), exception.what());
+    } catch (CException* exception) {
+        exception->Delete();
+        vn_print_info(hostlink::kMessageError, "读取构件文件\"%s\"失败", path.GetString());
+    }
+    return nullptr;
+}
+
+bool CheckComponentName(CVNM_SynModel& model, const CString& name) {
+    if (name.IsEmpty()) {
+        vn_print_info(hostlink::kMessageError, "构件名不能为空");
+        return false;
+    }
+    if (model.GetComponentTable().GetComponent(name, 0)) {
+        vn_print_info(hostlink::kMessageError, "模型\"%s\"中已有构件\"%s\"", model.GetName().GetString(),
+                      name.GetString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RunAddComponentJob(const std::vector<CString>& arguments) {
+    const CString& path = arguments[0];
+    CVNM_SynModel* model = OpenProjectModel(path, arguments[1]);
+    if (!model) return false;
+    const std::unique_ptr<Json::Value> value = ReadComponentFile(arguments[2]);
+    if (!value) return false;
+    std::unique_ptr<CVND_Component> design = ReadComponent(*value, arguments[2]);
+    if (!design || !CheckComponentName(*model, design->GetName())) return false;
+    auto entry = std::make_unique<CVNM_Component>();
+    const CString name = design->GetName();
+    entry->SetComponent(std::move(design));
+    entry->SetName(name);
+    CVNDataBase* db = GetWorkingDataBase();
+    if (!db->BeginTransanction("添加构件")) return false;
+    const bool added = db->TransAddObject(entry.release(), model->GetComponentTable().GetPath(), -1, 0, nullptr);
+    db->Commit();
+    return added && db->SaveFile(path, false, true) == 1;
+}
+
+}  // namespace host

@@ -209,9 +209,15 @@ struct GappedTable {
             .ObjectHeader(1, 0, 0)  // m_Basic
             .Int32(1)
             .Text(name)
-            .Int32(1)  // m_Block: version, name, no segments
+            .Int32(1)  // m_Block: version, name, empty node set, no segments, reference
             .Text("")
-            .Int32(0);
+            .Append(EmptyNodeSetBytes())
+            .Int32(0)
+            .Double(0);
+    }
+    static Bytes EmptyNodeSetBytes() {
+        CVND_NodeSet nodes;
+        return StoreBytes([&](CArchive& ar) { nodes.Serialize(ar); });
     }
     static Bytes Expected() {
         return ByteBuilder()

@@ -39,6 +39,7 @@ TEST(CVNM_Block, ArchiveRestoresNameAndDefinition) {
     block.m_Block.m_strName = "0#块";
     block.m_Block.m_SegmentList = {"S1", "节段2"};
     const Bytes bytes = StoreBytes([&](CArchive& ar) { block.Serialize(ar); });
+    CVND_NodeSet noNodes;
     EXPECT_EQ(bytes, ByteBuilder()
                          .ObjectHeader()
                          .Int32(1)
@@ -47,9 +48,11 @@ TEST(CVNM_Block, ArchiveRestoresNameAndDefinition) {
                          .Text("0#块")
                          .Int32(1)
                          .Text("0#块")
+                         .Append(StoreBytes([&](CArchive& ar) { noNodes.Serialize(ar); }))
                          .Int32(2)
                          .Text("S1")
                          .Text("节段2")
+                         .Double(0)
                          .bytes());
     CVNM_Block read;
     EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);

@@ -21,25 +21,33 @@ namespace {
 // The base's archive up to the segment list: version 3 and an empty name.
 ByteBuilder ArchiveHead() { return std::move(ByteBuilder().Int32(3).Text("")); }
 
-TEST(ComponentBase, StoredSegmentsAndBlockInstancesAreRefusedUntilTheirClassesCome) {
-    CVND_Component component;
-    const Bytes segment = ArchiveHead().Int32(1).Int32(1);
-    const Bytes block = ArchiveHead().Int32(0).Int32(1).Int32(1);
-    EXPECT_TRUE(RaisesArchiveError(segment, [&](CArchive& ar) { component.Serialize(ar); }));
-    EXPECT_TRUE(RaisesArchiveError(block, [&](CArchive& ar) { component.Serialize(ar); }));
-}
-
-TEST(ComponentBase, HeldSegmentsAndBlockInstancesRefuseTheSaveInsteadOfBeingDropped) {
+TEST(ComponentBase, StoredSegmentAndBlockInstanceEntriesWithoutAnObjectAreSkipped) {
+    CVND_Segment segment;
+    segment.m_strName = "S1";
+    CVND_BlockInst block;
+    block.m_strName = "K1";
+    CVND_Component empty;
+    const Bytes head = ArchiveHead();
+    // After the two empty lists: the load ages, the id, the setting and the
+    // check type.
+    const Bytes tail = StoreBytes([&](CArchive& ar) { empty.Serialize(ar); }).substr(head.size() + 8);
+    const Bytes bytes = ArchiveHead()
+                            .Int32(2)
+                            .Int32(0)
+                            .Int32(1)
+                            .Append(StoreBytes([&](CArchive& ar) { segment.Serialize(ar); }))
+                            .Int32(2)
+                            .Int32(1)
+                            .Append(StoreBytes([&](CArchive& ar) { block.Serialize(ar); }))
+                            .Int32(0)
+                            .Append(tail);
     CVND_Component component;
     component.m_vecSegment.push_back(std::make_unique<CVND_Segment>());
-    CapturingSink sink;
-    EXPECT_GE(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { component.Serialize(ar); }); }), 0);
-    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "构件段的数据还不能保存到项目文件"));
-    Json::Value value;
-    EXPECT_THROW(component.ToJsonValue(value), Json::LogicError);
-    component.m_vecSegment.clear();
-    component.m_vecBlockInst.push_back(std::make_unique<CVND_BlockInst>());
-    EXPECT_GE(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { component.Serialize(ar); }); }), 0);
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { component.Serialize(ar); }), 0u);
+    ASSERT_EQ(component.m_vecSegment.size(), 1u);
+    EXPECT_EQ(component.m_vecSegment[0]->m_strName, "S1");
+    ASSERT_EQ(component.m_vecBlockInst.size(), 1u);
+    EXPECT_EQ(component.m_vecBlockInst[0]->GetComponent(), &component);
 }
 
 TEST(ComponentBase, CountsAboveAMillionAreRefused) {
@@ -206,6 +214,83 @@ TEST(ComponentBase, CopyIsDeepAndSkipsKeysWithoutInstances) {
     EXPECT_TRUE(copy->IsDataSame(component));
     copy->m_vecConsElements[0].m_vecElementID.push_back(3);
     EXPECT_FALSE(copy->IsDataSame(component));
+}
+
+// Two segments over the chain of FillChain and a block instance on it.
+void FillParts(CVND_Component& component) {
+    component.m_strName = "主梁";
+    component.m_strCheckType = "钢筋混凝土梁";
+    for (unsigned id = 1; id <= 2; ++id) {
+        auto segment = std::make_unique<CVND_Segment>();
+        segment->m_strName.Format("S%u", id);
+        segment->m_strDir = "正向";
+        segment->SetStartEndX(1000.0 * (id - 1), 1000.0 * id);
+        segment->m_NodeList = {id, id + 1};
+        segment->m_ElemList = {id};
+        segment->m_nID = id;
+        component.m_vecSegment.push_back(std::move(segment));
+    }
+    auto block = std::make_unique<CVND_BlockInst>();
+    block->m_strName = "K1";
+    block->m_strOrigin = "L/2";
+    block->m_BlockName = "0#块";
+    block->m_bMirror = 1;
+    block->m_dStartPos = 1000;
+    block->m_dEndPos = 2000;
+    block->m_NodeList = {2, 3};
+    block->m_ElemList = {2};
+    component.m_vecBlockInst.push_back(std::move(block));
+}
+
+TEST(ComponentBase, AWholeComponentComesBackFromItsArchiveCacheAndJson) {
+    CVND_Component written;
+    FillChain(written);
+    FillParts(written);
+    written.SetComponentPointer();
+    const Bytes archive = StoreBytes([&](CArchive& ar) { written.Serialize(ar); });
+    const Bytes cache = StoreBytes([&](CArchive& ar) { written.SerializeCacheData(ar); });
+
+    CVND_Component back;
+    EXPECT_EQ(LoadBytes(archive, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    EXPECT_EQ(LoadBytes(cache, [&](CArchive& ar) { back.SerializeCacheData(ar); }), 0u);
+    EXPECT_TRUE(back.IsDataSame(written));
+    ASSERT_EQ(back.m_vecSegment.size(), 2u);
+    ASSERT_EQ(back.m_vecBlockInst.size(), 1u);
+    EXPECT_EQ(back.GetSegment("", 2), back.m_vecSegment[1].get());
+    std::vector<CVND_CompNode*> nodes;
+    back.m_vecSegment[1]->GetNodeList(nodes);
+    EXPECT_EQ(nodes, (std::vector<CVND_CompNode*>{back.m_vecCompNode[1].get(), back.m_vecCompNode[2].get()}));
+    back.m_vecBlockInst[0]->GetNodeList(nodes);
+    EXPECT_EQ(nodes.size(), 2u);
+    EXPECT_EQ(back.m_vecBlockInst[0]->GetComponent(), &back);
+    EXPECT_EQ(back.m_vecCompElement[1]->GetLeftCompNode(), back.m_vecCompNode[1].get());
+    EXPECT_EQ(back.m_vecCompNode[1]->GetSectionInst(0), back.GetSectionInst(6));
+    EXPECT_EQ(back.GetSectionInst(5)->GetComponent(), &back);
+
+    // A form cut anywhere in the middle raises instead of reading a part.
+    for (const size_t cut : {archive.size() - 1, archive.size() / 2, size_t{20}}) {
+        CVND_Component partial;
+        EXPECT_TRUE(RaisesArchiveError(archive.substr(0, cut), [&](CArchive& ar) { partial.Serialize(ar); }))
+            << cut;
+    }
+    for (const size_t cut : {cache.size() - 1, cache.size() / 2}) {
+        CVND_Component partial;
+        EXPECT_TRUE(RaisesArchiveError(cache.substr(0, cut), [&](CArchive& ar) { partial.SerializeCacheData(ar); }))
+            << cut;
+    }
+
+    Json::Value json;
+    written.ToJsonValue(json);
+    CVND_Component fromJson;
+    fromJson.m_Setting = written.m_Setting;
+    fromJson.m_strCheckType = written.m_strCheckType;
+    fromJson.FromJsonValue(json);
+    EXPECT_TRUE(fromJson.IsDataSame(written));
+    ASSERT_EQ(fromJson.m_vecSegment.size(), 2u);
+    EXPECT_EQ(fromJson.m_vecSegment[0]->GetComponent(), &fromJson);
+    EXPECT_EQ(fromJson.m_vecSegment[1]->m_nID, 2u);
+    EXPECT_EQ(fromJson.m_vecBlockInst[0]->m_strOrigin, "L/2");
+    EXPECT_EQ(fromJson.m_vecCompElement[0]->GetRightCompNode(), fromJson.m_vecCompNode[1].get());
 }
 
 TEST(ComponentBase, FeatureIndexOfCurveComponentsAndMainCablesOnly) {

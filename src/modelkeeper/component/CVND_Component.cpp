@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/core/CVND_MathFunction.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
@@ -18,6 +19,17 @@ namespace {
 
 // Node positions bracket a distance within this.
 constexpr double kBracketTolerance = 0.001;
+
+// A segment distance given as a formula in the component length "L"
+// becomes its value.
+void FixSegmentDistance(SectionCoorValue& distance, double length) {
+    if (distance.IsNumber()) return;
+    CVND_MathFunction formula;
+    formula["L"] = length;
+    formula.m_strExpression = distance.m_strValue;
+    formula.m_bConstant = false;
+    distance.SetValue(formula.Value());
+}
 
 }  // namespace
 
@@ -173,6 +185,31 @@ CVND_CompElement* CVND_Component::AddCompElement(std::unique_ptr<CVND_CompElemen
 }
 
 void CVND_Component::ClearSegments() { m_vecSegment.clear(); }
+
+void CVND_Component::ReCalcSegment() {
+    const double length = GetLength(COMP_LENGTH_CONTROL_LINE);
+    if (m_vecSegment.empty()) {
+        auto segment = std::make_unique<CVND_Segment>();
+        segment->m_strName = "默认段";
+        segment->m_nID = 1;
+        segment->SetStartEndX(0.0, length);
+        segment->SetComponent(this);
+        m_vecSegment.push_back(std::move(segment));
+        return;
+    }
+    for (const auto& segment : m_vecSegment) {
+        if (!segment) continue;
+        segment->SetComponent(this);
+        FixSegmentDistance(segment->m_dStartX, length);
+        FixSegmentDistance(segment->m_dEndX, length);
+    }
+    // Exact starts and a stable order: segments that start together keep
+    // the user's order at every installation.
+    std::stable_sort(m_vecSegment.begin(), m_vecSegment.end(), [](const auto& a, const auto& b) {
+        if (!a || !b) return a && !b;
+        return a->m_dStartX.GetValue() < b->m_dStartX.GetValue();
+    });
+}
 
 void CVND_Component::ClearBlockInsts() { m_vecBlockInst.clear(); }
 

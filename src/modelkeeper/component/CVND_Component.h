@@ -4,9 +4,8 @@
 // archive, and the data its installation generates (nodes, elements,
 // section instances by id, the construction-segment cache), kept by the
 // cache archive. Each entry of the model's component table owns one, of the
-// proper kind. Segments and block instances are copied and compared with
-// the component; their stored forms come with the rest of their classes:
-// until then their lists are stored empty and a stored one is refused.
+// proper kind. Segments and block instances are design data: copied,
+// compared and stored with the component.
 #include <map>
 #include <memory>
 #include <string>
@@ -278,6 +277,12 @@ public:
     CVND_CompNode* AddCompNode(std::unique_ptr<CVND_CompNode> node);
     CVND_CompElement* AddCompElement(std::unique_ptr<CVND_CompElement> element);
     void ClearSegments();
+    // Prepares the segments for an installation: a component without any
+    // gets "默认段" (id 1) over its length along the control line; otherwise
+    // every segment is linked to the component, a distance given as a
+    // formula in the length "L" becomes its value once, for good, and the
+    // segments are ordered by start, stably, null entries last.
+    void ReCalcSegment();
     void ClearBlockInsts();
     void ClearCompNodes();
     void ClearCompElements();

@@ -6,7 +6,6 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/core/VnUnbuiltJson.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 #include "platform/afx/CException.h"
@@ -98,10 +97,8 @@ std::vector<std::unique_ptr<Record>> Json2OwnedList(const Json::Value& value) {
 void CVND_Component::Serialize(CArchive& ar) {
     const int version = SerializeVersion(ar, kArchiveVersion);
     SerializeFields(ar, m_strName);
-    // The segments and the block instances have no stored form yet: a
-    // component holding some refuses the save rather than dropping them.
-    SerializeUnbuiltList(ar, m_vecSegment.size(), "构件段");
-    SerializeUnbuiltList(ar, m_vecBlockInst.size(), "构件块实例");
+    SerializeOwnedList(ar, m_vecSegment);
+    SerializeOwnedList(ar, m_vecBlockInst);
     SerializeFields(ar, m_vecConsElementsLoadAge, m_nID);
     if (ar.IsStoring() || version >= 2) {
         m_Setting.Serialize(ar);
@@ -152,8 +149,8 @@ bool CVND_Component::SerializeCacheEntry(CArchive& ar, CVND_Component* component
 
 void CVND_Component::ToJsonValue(Json::Value& value) const {
     value["m_strName"] = m_strName.GetString();
-    UnbuiltListToJson(value["m_vecSegment"], m_vecSegment.size(), "m_vecSegment");
-    UnbuiltListToJson(value["m_vecBlockInst"], m_vecBlockInst.size(), "m_vecBlockInst");
+    OwnedList2Json(value["m_vecSegment"], m_vecSegment);
+    OwnedList2Json(value["m_vecBlockInst"], m_vecBlockInst);
     OwnedList2Json(value["m_vecCompNode"], m_vecCompNode);
     OwnedList2Json(value["m_vecCompElement"], m_vecCompElement);
     Json::Value& sections = value["m_mapCompSection"];
@@ -169,10 +166,10 @@ void CVND_Component::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_Component::FromJsonValue(const Json::Value& value) {
-    CheckUnbuiltListJson(value, "m_vecSegment");
-    CheckUnbuiltListJson(value, "m_vecBlockInst");
     // Everything is read before anything held is replaced.
     const CString name = JsonText(value.get("m_strName", ""));
+    auto segments = Json2OwnedList<CVND_Segment>(value["m_vecSegment"]);
+    auto blocks = Json2OwnedList<CVND_BlockInst>(value["m_vecBlockInst"]);
     auto nodes = Json2OwnedList<CVND_CompNode>(value["m_vecCompNode"]);
     auto elements = Json2OwnedList<CVND_CompElement>(value["m_vecCompElement"]);
     std::map<unsigned, std::unique_ptr<CVND_SectionInst>> sections;
@@ -183,6 +180,8 @@ void CVND_Component::FromJsonValue(const Json::Value& value) {
         sections[entry["id"].asUInt()] = std::move(section);
     }
     m_strName = name;
+    m_vecSegment = std::move(segments);
+    m_vecBlockInst = std::move(blocks);
     ClearCompNodes();
     m_vecCompNode = std::move(nodes);
     m_vecCompElement = std::move(elements);

@@ -4,10 +4,16 @@
 // component owns its segments; the installation fills the id lists.
 #include <vector>
 
+#include <json/forwards.h>
+
 #include "modelkeeper/section/SectionCoorValue.h"
 #include "platform/afx/CString.h"
 
+class CArchive;
+class CVND_CompElement;
+class CVND_CompNode;
 class CVND_Component;
+class VnCompNodeData;
 
 class CVND_Segment {
 public:
@@ -25,6 +31,27 @@ public:
     CVND_Component* GetComponent() const { return m_pComponent; }
     void SetComponent(CVND_Component* component) { m_pComponent = component; }
 
+    // The two distances as numbers (a formula's text read as a number).
+    void GetStartEndX(double& start, double& end) const;
+    void SetStartEndX(double start, double end);
+
+    // The owner's nodes and elements whose ids the segment lists, in the
+    // owner's order; empty without an owner.
+    void GetNodeList(std::vector<CVND_CompNode*>& nodes) const;
+    void GetElementList(std::vector<CVND_CompElement*>& elements) const;
+    // The owner's node rows as defined, or as resolved along it, whose
+    // distance lies in the segment (global tolerance at both ends); empty
+    // without an owner.
+    void GetNodeDefine(std::vector<VnCompNodeData>& rows) const;
+    void GetNodeDist(std::vector<VnCompNodeData>& rows) const;
+
+    // A stored version above the one written raises the archive's error.
+    void Serialize(CArchive& ar);
+    // The id follows the listed members, so that a read-back segment is
+    // still found by it; a form without it leaves the id as it is.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
+
     CString m_strName;
     // Stored, copied and compared; not interpreted.
     CString m_strDir;
@@ -35,4 +62,7 @@ public:
     std::vector<unsigned> m_ElemList;
     CVND_Component* m_pComponent = nullptr;
     unsigned m_nID = 0;
+
+private:
+    void SelectRows(const std::vector<VnCompNodeData>& all, std::vector<VnCompNodeData>& rows) const;
 };

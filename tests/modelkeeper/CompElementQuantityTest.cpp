@@ -118,6 +118,16 @@ TEST_F(QuantityTest, UnequalSectionsCountTheStartPartsAndTheDeductionOnce) {
     EXPECT_DOUBLE_EQ(unbound.m_vecCompElement[0]->GetVolume(), 2e10);
 }
 
+TEST_F(QuantityTest, ACurveComponentScalesTheWeightByItsFactorButNotTheDeduction) {
+    CVND_CurveComponent girder;
+    girder.SetModel(&m_model);
+    girder.m_General.m_dWeightFactor = 1.5;
+    FillElement(girder, Section({{1000, 2000}}), Section({{1000, 2000}}));
+    girder.m_vecCompNode[0]->m_data.m_dWeightSide = 1;
+    girder.m_vecCompNode[0]->m_data.m_dWeightDeduct = 10;
+    EXPECT_NEAR(girder.m_vecCompElement[0]->GetWeight(), 520 * 1.5 - 10, 1e-9);
+}
+
 // Rebuilds its element with narrower sections at its first refresh: the
 // element asked before is deleted by it.
 class RebuildingComponent : public CVND_Component {
@@ -195,7 +205,7 @@ TEST(CompElementQuantity, PointsOfCableEndsAndAtOneStation) {
     const CDblPoint3 point =
         held->m_vecCompElement[0]->GetGlobalPoint(CDblPoint(3, 4), 0.0, COMP_LENGTH_CONTROL_LINE);
     EXPECT_TRUE(std::isfinite(point.x) && std::isfinite(point.y) && std::isfinite(point.z));
-    EXPECT_EQ(point, CDblPoint3(0, 3, 4));
+    EXPECT_EQ(point, CDblPoint3(-3, 4, 0)) << "the start node's stored directions";
 }
 
 }  // namespace

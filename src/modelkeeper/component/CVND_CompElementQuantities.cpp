@@ -5,6 +5,7 @@
 #include "modelkeeper/component/CVND_CompElement.h"
 #include "modelkeeper/component/CVND_CompNode.h"
 #include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -114,8 +115,8 @@ double CVND_CompElement::GetWeight() const {
     CVNM_SynModel* model = m_pComponent ? m_pComponent->GetModel() : nullptr;
     ElementEnds ends;
     if (!model || !GetEnds(*this, ends)) return 0.0;
-    // The curve components' weight factor comes with their general settings.
-    const double factor = 1.0;
+    const auto* curve = dynamic_cast<const CVND_CurveComponent*>(m_pComponent);
+    const double factor = curve ? curve->m_General.m_dWeightFactor : 1.0;
     const double deduction = Deduction(*ends.left, *ends.right);
     const double length = (IsEqualEps(ends.left->m_xStart, ends.right->m_xStart)
                                ? std::sqrt(std::pow(ends.right->m_x - ends.left->m_x, 2) +

@@ -7,6 +7,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "platform/shapes/CVnAxis3D.h"
+#include "platform/shapes/CVnRect2D.h"
 
 namespace {
 
@@ -49,7 +50,15 @@ CDblPoint3 CVND_CompNode::GetGlobalPoint(const CDblPoint& point, int side) const
 CDblPoint CVND_CompNode::GetSeatDblPoint(const CString& seat, int side) const {
     const CVND_SectionInst* section = GetSectionInst(side);
     if (!section) return {};
-    if (seat.IsEmpty()) return {section->m_Basic.m_X.GetValue(), section->m_Basic.m_Y.GetValue()};
+    if (seat.IsEmpty()) {
+        const CDblPoint alignment(section->m_Basic.m_X.GetValue(), section->m_Basic.m_Y.GetValue());
+        // A girder sits on the bottom of its section.
+        const auto* curve = dynamic_cast<const CVND_CurveComponent*>(m_pComponent);
+        if (!curve || curve->m_General.m_strForceType != "梁构件") return alignment;
+        CVnRect2D rect;
+        section->GetRect2D(rect);
+        return {alignment.x, rect.GetMinY()};
+    }
     const CVND_SectionSeat* found = FindSeat(*section, seat);
     return found ? CDblPoint(found->m_X.GetValue(), found->m_Y.GetValue()) : CDblPoint();
 }
@@ -103,10 +112,9 @@ void CVND_CompNode::GetSeatNames(std::vector<CString>& names, std::vector<unsign
 
 int CVND_CompNode::GetTangentVector(CQVMathLib2::Vector3d& tangent) const {
     int answer = 0;
-    // The centre line is the control line placed in global coordinates.
     if (auto* curve = dynamic_cast<CVND_CurveComponent*>(m_pComponent)) {
         CDblPoint3 direction(tangent.x, tangent.y, tangent.z);
-        answer = curve->m_CenterLine.TangentLineMerge(GetPoint(), direction);
+        answer = curve->m_CtrlLine.m_Curve.TangentLineMerge(GetPoint(), direction);
         if (answer) tangent = {direction.x, direction.y, direction.z};
     }
     tangent.Normalize();

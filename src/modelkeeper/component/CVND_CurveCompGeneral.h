@@ -55,4 +55,23 @@ public:
     // 1: the member is a bent plate (a plate-type flexural member), as its
     // component template says.
     int m_nBendPlate = 0;
+
+    // Force type of the member: a text containing "柱" makes it vertical and
+    // turns its section direction type over; "柱构件" marks a column for the
+    // main axis.
+    CString m_strForceType;
+    // Self-weight factor.
+    double m_dWeightFactor = 1.0;
+    // Calculation lengths for the x and y directions.
+    double m_dCalcLength = 0;
+    double m_dCalcLength_Y = 0;
+    // Constant section beta angle, degrees.
+    double m_fBeta = 0;
+    // Vertical-section switch, the section direction type before the column
+    // rule.
+    int m_bVerticalSect = 0;
+    // 0: every element takes m_fBeta; otherwise the beta of the element's
+    // section, which the installation sets from the node rows (1 and above 1
+    // differ only in the main-axis query).
+    int m_nBetaSource = 1;
 };

@@ -12,8 +12,10 @@
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVND_CtrlLine.h"
 #include "modelkeeper/component/CVND_CurveCompGeneral.h"
+#include "modelkeeper/component/TangentCacheItem.h"
 #include "modelkeeper/component/VnCompNodeData.h"
 #include "modelkeeper/section/CVND_CompSectionItem.h"
+#include "platform/calcpack/CQVMathLib2.h"
 #include "curveworks/curves/CVND_Curve.h"
 
 namespace Vn {
@@ -75,35 +77,92 @@ public:
     // then a component has none.
     virtual void GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out, bool sideParts) const;
 
-    // The placement of sections along the component, which its elements map
-    // section-local points and outlines with. The section directions, the
-    // beta of the sections and the install directions come with the
-    // curve-component geometry: until then a point maps to its start value
-    // (0, x, y) and an outline is placed across the element direction with
-    // the global vertical as up.
-    int GetSectionDirType() const { return 0; }
-    double GetSectionBeta(const CVND_CompElement& element) const {
-        (void)element;
-        return 0.0;
-    }
+    // The geometry along the control line: section directions and betas,
+    // the directions in space sections are installed in, the mapping of
+    // section-local points (x, y in the section's plane) to global points,
+    // local axis systems, lengths and points. Every mapping places a point
+    // Q2 relative to the reference point Q at base - u * (Q2.x - Q.x) +
+    // v * (Q2.y - Q.y), u and v being the section's x and y in space.
+
+    // The beta (degrees) at the distance: the section beta of the element
+    // there when the beta source says so, else the component's constant.
+    double GetBetaAngle(double distance) const;
+    // The settings' vertical-section switch, turned over (3 - switch) for a
+    // member whose force type names a column: 1 a vertical section, 2 the
+    // global vertical as reference, anything else normal to the axis.
+    int GetSectionDirType() const;
+    // The beta an element's sections are placed with.
+    double GetSectionBeta(const CVND_CompElement& element) const { return element.section_beta(); }
+    // The unit main axis of a section on an axis along the direction.
+    CDblPoint3 GetMainAxis(const CDblPoint3& direction, double angle) const;
+    CDblPoint3 GetMainAxisConsiderAngle(const CDblPoint3& direction, int unused, double angle) const;
+    void GetSectionInstallDir(CQVMathLib2::Vector3d& u, CQVMathLib2::Vector3d& v,
+                              const CQVMathLib2::Vector3d& direction, int dirType, double angle) const;
+    // A branch pipe's section stands along the pipe.
+    void GetSectionInstallDir_BranchPipe(CQVMathLib2::Vector3d& u, CQVMathLib2::Vector3d& v,
+                                         const CQVMathLib2::Vector3d& direction) const;
+
+    // The point of a section at the start (first) or end node of the element
+    // between the two nodes; the entry's stored install directions of that
+    // node, when it holds them, take the place of the computed ones.
     CDblPoint3 GetGlobalPoint(unsigned leftNode, unsigned rightNode, bool first, const CDblPoint3& leftPoint,
                               const CDblPoint3& rightPoint, const CDblPoint& origin, double beta,
                               const CDblPoint& point, int dirType) const;
+    // The same placement at any base point.
     CDblPoint3 GetGlobalPoint2(unsigned leftNode, unsigned rightNode, bool first, const CDblPoint3& base,
                                const CDblPoint3& before, const CDblPoint3& after, const CDblPoint& origin,
                                double beta, const CDblPoint& point, int dirType) const;
+    // As GetGlobalPoint with the x component of the result mirrored about
+    // the base's x.
+    CDblPoint3 GetGlobalPoint3(unsigned leftNode, unsigned rightNode, bool first, const CDblPoint3& leftPoint,
+                               const CDblPoint3& rightPoint, const CDblPoint& origin, double beta,
+                               const CDblPoint& point, int dirType) const;
     CDblPoint3 GetGlobalPoint_BranchPipe(bool first, const CDblPoint3& leftPoint, const CDblPoint3& rightPoint,
                                          const CDblPoint& origin, double beta, const CDblPoint& point,
                                          const CVND_Curve& line, int dirType) const;
+    // Section-local points placed at the origin for an axis along the
+    // direction; stored install directions do not take part.
     std::vector<CVnPoint3D> GetGlobalPoints2(const std::vector<CVnPoint2D>& points, const CVnPoint3D& origin,
                                              const CVnPoint3D& direction, double beta, int dirType) const;
     std::vector<CVnPoint3D> GetGlobalPoints2_BranchPipe(const std::vector<CVnPoint2D>& points,
                                                         const CVnPoint3D& origin,
                                                         const CVnPoint3D& direction) const;
-    // The centre line's point at the distance; the extended form continues
-    // the line straight beyond its ends.
+    // The placement at the base with the axis taken from the tangent cache
+    // of a polyline control line, smoothed at its corners: 1 with the point
+    // written, 0 (the point untouched) when the cache does not apply.
+    int GetGlobalPoint2Ex(const CDblPoint3& base, const CDblPoint& origin, double angle, const CDblPoint& point,
+                          int dirType, CDblPoint3& global) const;
+
+    // The local axis system at the distance along the control line.
+    CVnAxis3D GetVnAxis(double distance) const;
+    // The local axis system at the distance past the node: false with the
+    // unit axes at the origin for an unknown node, false with the node's own
+    // axes (reported) when no system could be built.
+    bool GetLocalAxis(unsigned nodeId, double distance, CVnAxis3D& axis) const override;
+    void GetCalcLength(double& lengthX, double& lengthY) const override;
+    // The control line's length; a length of 0 is reported.
+    double GetLength(COMP_LENGTH_TYPE lengthKind) const override;
+    // The arc length between the first and last definition rows, or the
+    // control line's real length when they lie within 0.001; 0 is reported.
+    double GetRealLength() const override;
+    double GetRealPos(double distance, const CDblPoint3& point) const override;
+    void GetPoint(CVND_3DPoint& point, double distance) const override;
+    // The installed curve's point at the arc length (set up from the control
+    // line when it is still empty); the extended form continues the curve
+    // straight beyond its ends. The forms with an output always answer true.
     CDblPoint3 GetRealPoint(double distance) const;
     CDblPoint3 GetRealPointWithExtend(double distance) const;
+    bool GetRealPoint(double distance, CDblPoint3& point) const;
+    bool GetRealPointWithExtend(double distance, CDblPoint3& point) const;
+    // The crossing of the line through the two points (extended as the type
+    // says) with the curve nearest the reference point in plan, the first
+    // one among equally near crossings; false without a crossing.
+    static bool IntersectLineCurve(CDblPoint& point, QVCS_LINE_EXTENDED_TYPE type, const CQVCurve& curve,
+                                   const CDblPoint& lineStart, const CDblPoint& lineEnd, const CDblPoint& reference);
+
+    // One record per key point of a polyline control line, in key-point
+    // order.
+    std::vector<TangentCacheItem> m_vecTangentCache;
 
     // The node rows are made from the definition rows at installation; the
     // rows come with the node layout.

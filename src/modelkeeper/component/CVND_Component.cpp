@@ -273,9 +273,11 @@ void CVND_Component::BuildNodeIndexMap() {
 
 CVND_CompNode* CVND_Component::GetCompNode(unsigned id) const {
     if (const auto found = m_mapIdNode.find(id); found != m_mapIdNode.end()) return found->second;
-    if (id >= 1 && id <= m_vecCompNode.size() && m_vecCompNode[id - 1]->m_nID == id) return m_vecCompNode[id - 1].get();
+    // Ids normally follow the places: try the place first.
+    if (id >= 1 && id <= m_vecCompNode.size() && m_vecCompNode[id - 1] && m_vecCompNode[id - 1]->m_nID == id)
+        return m_vecCompNode[id - 1].get();
     for (const auto& node : m_vecCompNode) {
-        if (node->m_nID == id) return node.get();
+        if (node && node->m_nID == id) return node.get();
     }
     return nullptr;
 }
@@ -287,7 +289,7 @@ CVND_CompNode* CVND_Component::GetCompNode(const CVND_CompElement& element, int 
 CVND_CompNode* CVND_Component::GetCompNode(double distance, const CString& text) const {
     (void)text;
     for (const auto& node : m_vecCompNode) {
-        if (compare_tools::is_equal(node->m_xStart, distance)) return node.get();
+        if (node && IsEqualEps(node->m_xStart, distance)) return node.get();
     }
     return nullptr;
 }
@@ -296,7 +298,7 @@ CVND_CompNode* CVND_Component::GetCompNodeByFeature(const CString& featureName) 
     if (const auto found = m_mapFeatureNode.find(featureName.GetString()); found != m_mapFeatureNode.end())
         return found->second;
     for (const auto& node : m_vecCompNode) {
-        if (node->m_data.m_sFeatureName == featureName) return node.get();
+        if (node && node->m_data.m_sFeatureName == featureName) return node.get();
     }
     return nullptr;
 }
@@ -306,26 +308,25 @@ CVND_CompElement* CVND_Component::GetCompElement(unsigned id) const {
     if (id >= 1 && id <= m_vecCompElement.size() && m_vecCompElement[id - 1] && m_vecCompElement[id - 1]->GetID() == id)
         return m_vecCompElement[id - 1].get();
     for (const auto& element : m_vecCompElement) {
-        if (element->GetID() == id) return element.get();
+        if (element && element->GetID() == id) return element.get();
     }
     return nullptr;
 }
 
 CVND_CompElement* CVND_Component::GetCompElement(double& relative, double distance) const {
     for (size_t index = 1; index < m_vecCompNode.size(); ++index) {
-        const CVND_CompNode& first = *m_vecCompNode[index - 1];
-        const CVND_CompNode& second = *m_vecCompNode[index];
-        const double x1 = first.m_xStart;
-        const double x2 = second.m_xStart;
-        if (!IsLessEqualEps(x1, distance, kBracketTolerance) || !IsLessEqualEps(distance, x2, kBracketTolerance))
+        const CVND_CompNode* first = m_vecCompNode[index - 1].get();
+        const CVND_CompNode* second = m_vecCompNode[index].get();
+        if (!first || !second) continue;
+        if (!IsGreaterEqualEps(distance, first->m_xStart, kBracketTolerance) ||
+            !IsLessEqualEps(distance, second->m_xStart, kBracketTolerance))
             continue;
-        if (IsEqualEps(x1, x2, kBracketTolerance)) return nullptr;
-        for (const auto& element : m_vecCompElement) {
-            if (element->m_LeftNode != first.m_nID) continue;
-            relative = std::clamp((distance - x1) / (x2 - x1), 0.0, 1.0);
-            return element.get();
-        }
-        return nullptr;
+        // Nodes closer than the bracket still make an element; only a pair
+        // at one station, or running backwards, has no place along it.
+        const double length = second->m_xStart - first->m_xStart;
+        if (!IsGreaterEps(length, 0.0)) return nullptr;
+        relative = std::clamp((distance - first->m_xStart) / length, 0.0, 1.0);
+        return GetCompElement(first->m_nID, 1);
     }
     return nullptr;
 }

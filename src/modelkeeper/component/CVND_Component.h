@@ -44,7 +44,9 @@ struct StabilityParam;
 struct MutiCompSpanInfo;
 struct VnModelPreprocessingOptions;
 class CVNM_Component;
+class CVNM_Steel;
 class CVNM_SynModel;
+class CVNM_Tendon;
 
 class CVND_Component : public CObject {
     DECLARE_SERIAL(CVND_Component)
@@ -299,7 +301,8 @@ public:
     // distance (within 0.001), with the relative place along it clamped to
     // 0..1; null when no pair brackets it or the pair coincides.
     CVND_CompElement* GetCompElement(double& relative, double distance) const;
-    // All nodes in order.
+    // All nodes in order, as they stand: a const component cannot install
+    // first (the non-const form below does).
     void GetNodeList(std::vector<CVND_CompNode*>& nodes) const;
     // The construction segments. GetConsElement (list), GetConsStageName and
     // GetElementList_Cons first install the component with default options,
@@ -338,6 +341,48 @@ public:
     CVND_Segment* GetSegment(const CString& name, unsigned id) const;
     // The first block instance of that name; null when none.
     CVND_BlockInst* GetBlockInst(const CString& name) const;
+
+    // The element's left node (side non-zero) or right node (side 0); null
+    // for a null element.
+    CVND_CompNode* GetCompNode(const CVND_CompElement* element, int side) const;
+    // The entry after the first node of that id; null when that node is the
+    // last one or no node has the id.
+    CVND_CompNode* GetNextCompNode(unsigned id) const;
+    // The first element that starts (side non-zero) or ends (side 0) at the
+    // node of that id; null when none.
+    CVND_CompElement* GetCompElement(unsigned nodeId, int side) const;
+    // Installs with the default options first, so that a component marked
+    // modified is rebuilt before it is read; then all nodes (elements) in
+    // order.
+    void GetNodeList(std::vector<CVND_CompNode*>& nodes);
+    void GetElementList(std::vector<CVND_CompElement*>& elements);
+    // The instance at the start of the element at the distance; null when no
+    // element holds the distance.
+    CVND_SectionInst* GetSectionInstByDist(double distance) const;
+    // The first element end, in element order and the start before the end,
+    // that carries the instance: 1 with its id and the side (1 start, 0 end);
+    // 0 with id 0 and side 1 when no element carries it or the component
+    // does not hold it.
+    int GetSectionElement(unsigned& elementId, int& side, const CVND_SectionInst* section) const;
+    // Volume (m3) and weight of the parts made of the material: prisms where
+    // an element's end sections differ in their number of parts, frustums
+    // part by part where they agree. The weight scales with the kind's
+    // self-weight coefficient.
+    void GetSubVolumeAndWeight(const VND_MatInfo& material, double& volume, double& weight) const;
+    // The model's reinforcement (tendon) entries whose bars (tendons) run
+    // through this component, in table order; empty without a model.
+    void GetSteelBarList(std::vector<CVNM_Steel*>& entries) const;
+    void GetTendonList(std::vector<CVNM_Tendon*>& entries) const;
+    // Installs with the default options first; then the names of the parts
+    // of the nodes' section instances, each once, in order of appearance.
+    void GetSubSectionNames(std::vector<CString>& names);
+
+protected:
+    static double getLength(const CDblPoint3& first, const CDblPoint3& second);
+    // The frustum of end areas first and second over the length.
+    static double getVolume(double first, double second, double length);
+
+public:
 
     CString m_strName;
     std::vector<std::unique_ptr<CVND_Segment>> m_vecSegment;

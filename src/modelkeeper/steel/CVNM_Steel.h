@@ -1,15 +1,19 @@
 #pragma once
 // One entry of the model's steel table: the ordinary reinforcement of one component, whose
-// name the entry bears. Its items, layout and stored form come with the
-// ordinary reinforcement.
+// name the entry bears, held by its steel object. Its items, layout and
+// stored form come with the ordinary reinforcement; until then the steel
+// object is neither stored nor copied.
+#include <memory>
+
 #include "modelkeeper/core/CVNM_Basic.h"
+#include "modelkeeper/steel/CVnSteel.h"
 
 class CVNM_Steel : public CVNMObject {
     DECLARE_SERIAL(CVNM_Steel)
 
 public:
     CVNM_Steel();
-    ~CVNM_Steel() override = default;
+    ~CVNM_Steel() override;
 
     CString GetName() const override { return m_Basic.GetName(); }
     void SetName(const CString& name) override { m_Basic.SetName(name); }
@@ -20,5 +24,12 @@ public:
         return 1;
     }
 
+    // The entry's steel object; null when it has none.
+    CVnSteel* GetSteel() const { return m_pSteel.get(); }
+    void SetSteel(std::unique_ptr<CVnSteel> steel) { m_pSteel = std::move(steel); }
+
     CVNM_Basic m_Basic;
+
+private:
+    std::unique_ptr<CVnSteel> m_pSteel;
 };

@@ -1,17 +1,19 @@
 #pragma once
 // The longitudinal tendons of one tendon entry: every tendon instance with
 // its id, its name and, once the instance's shape has been worked out, its
-// length. The items, bends, caches, installation and stored form come with
-// the tendons; until then the object holds the instances it is given.
+// length, and the components they run through. The items, bends, caches,
+// installation and stored form come with the tendons; until then the object
+// holds the instances it is given.
 #include <map>
 #include <optional>
 #include <vector>
 
 #include "modelkeeper/steel/CVnLayoutItem.h"
+#include "modelkeeper/steel/CVnSteel.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "platform/afx/CString.h"
 
-class CVnTendon {
+class CVnTendon : public CVnSteel {
 public:
     // Adds an instance in layout order; its length stays unknown until its
     // shape is given one.

@@ -285,7 +285,7 @@ TEST_F(Girder, BetaComesFromTheElementOrTheSettings) {
     m_girder.m_General.m_fBeta = 5;
     EXPECT_EQ(m_girder.GetBetaAngle(5000), 30);
     EXPECT_EQ(m_girder.GetBetaAngle(20000), 5) << "no element there";
-    m_girder.m_General.m_nBetaSource = 0;
+    m_girder.m_General.m_nBetaType = 0;
     EXPECT_EQ(m_girder.GetBetaAngle(5000), 5);
 }
 

@@ -15,7 +15,7 @@ constexpr double kValueTolerance = 1e-6;
 }  // namespace
 
 void CVND_Coeff::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kVersion);
     if (ar.IsStoring()) {
         ar << m_dPos << m_dValue << m_strPos;
     } else {

@@ -12,7 +12,8 @@ class CArchive;
 class CVND_Coeff {
 public:
     // Version 2: position, value, expression, node set; a version-1 row has
-    // no node set and keeps the one it holds.
+    // no node set and keeps the one it holds; a later version raises the
+    // archive's error.
     void Serialize(CArchive& ar);
     // Position and value within 1e-6, expression and node set exactly.
     bool IsDataSame(const CVND_Coeff& other) const;

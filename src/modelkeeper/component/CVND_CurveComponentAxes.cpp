@@ -48,7 +48,7 @@ bool CVND_CurveComponent::GetLocalAxis(unsigned nodeId, double distance, CVnAxis
     const bool tangentFound = m_CtrlLine.m_Curve.TangentLine(point, tangent) != 0;
     if (!tangentFound) vn_print_info(hostlink::kMessageError, "没有求出切线");
     double beta = m_General.m_fBeta;
-    if (m_General.m_nBetaSource != 0) {
+    if (m_General.m_nBetaType != 0) {
         const int side = distance > 0 ? 1 : 0;
         const CVND_CompElement* element = ElementAtNode(*this, nodeId, side);
         if (!element) element = ElementAtNode(*this, nodeId, 1 - side);

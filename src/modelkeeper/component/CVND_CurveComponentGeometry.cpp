@@ -119,7 +119,7 @@ Vector3d CachedAxis(const std::vector<TangentCacheItem>& cache, const std::vecto
 }  // namespace
 
 double CVND_CurveComponent::GetBetaAngle(double distance) const {
-    if (m_General.m_nBetaSource != 0) {
+    if (m_General.m_nBetaType != 0) {
         double relative = 0;
         if (const CVND_CompElement* element = GetCompElement(relative, distance)) return element->section_beta();
     }
@@ -133,7 +133,7 @@ int CVND_CurveComponent::GetSectionDirType() const {
 
 CDblPoint3 CVND_CurveComponent::GetMainAxis(const CDblPoint3& direction, double angle) const {
     const bool column = m_General.m_strForceType == "柱构件";
-    const int source = m_General.m_nBetaSource;
+    const int source = m_General.m_nBetaType;
     double unused = 0;
     return m_CtrlLine.m_Curve.getMainAxis(column, direction, source > 1, source == 1 ? angle : m_General.m_fBeta,
                                           unused);

@@ -91,7 +91,6 @@ void FillElement(CVND_Component& component, std::unique_ptr<CVND_SectionInst> st
 }
 
 unsigned IdOf(const CVND_CompElement* element) { return element ? element->m_nID : 0; }
-unsigned IdOf(const CVND_CompNode* node) { return node ? node->m_nID : 0; }
 
 TEST(ComponentLookup, ElementAtADistanceAndItsPlaceOnIt) {
     const struct {
@@ -209,7 +208,7 @@ TEST(ComponentLookup, ListsInstallWithTheDefaultOptionsFirst) {
     std::vector<CString> names{"旧"};
     component.GetCompNode(1u);
     double relative = 0;
-    component.GetCompElement(relative, 500);
+    component.GetCompElement(relative, 500.0);
     std::as_const(component).GetNodeList(nodes);
     EXPECT_EQ(component.m_nInstalls, 0) << "the other look-ups read what is there";
 

@@ -148,7 +148,7 @@ TEST(ComponentLookup, NodesAndElementsById) {
     EXPECT_EQ(component.GetCompElement(2u, 0), component.m_vecCompElement[0].get()) << "ends at node 2";
     EXPECT_EQ(component.GetCompElement(1u, 0), nullptr);
     EXPECT_EQ(component.GetCompNode(static_cast<const CVND_CompElement*>(nullptr), 1), nullptr);
-    EXPECT_EQ(component.GetCompNode(component.m_vecCompElement[1].get(), 0), nodes[2].get());
+    EXPECT_EQ(component.GetCompNode(component.m_vecCompElement[0].get(), 1), nodes[0].get());
 }
 
 TEST(ComponentLookup, SegmentsByNameThenByIdElseReported) {

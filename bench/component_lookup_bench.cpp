@@ -100,3 +100,4 @@ void BM_NodeByFeatureScan(benchmark::State& state) {
 BENCHMARK(BM_NodeByFeatureScan)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+BENCHMARK_MAIN();

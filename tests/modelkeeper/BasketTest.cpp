@@ -193,6 +193,9 @@ TEST_F(BasketTest, FiniteElementAnswersGoThroughTheComponentKeys) {
     EXPECT_EQ(m_basket->GetBasketFemElement(ids, &fem), 1);
     EXPECT_EQ(ids, (std::vector<unsigned>{31, 32}));
 
+    // Nodes as an installation left them: node lists install a component
+    // still marked modified, which would rebuild these from its beam.
+    m_basket->ResetMCompMoFlag();
     m_basket->AddCompNode(std::make_unique<CVND_CompNode>())->m_nID = 1;
     m_basket->AddCompNode(std::make_unique<CVND_CompNode>())->m_nID = 2;
     fem.m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey("挂篮", 1)] = 101;

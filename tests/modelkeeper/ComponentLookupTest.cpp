@@ -91,7 +91,6 @@ void FillElement(CVND_Component& component, std::unique_ptr<CVND_SectionInst> st
 }
 
 unsigned IdOf(const CVND_CompElement* element) { return element ? element->m_nID : 0; }
-unsigned IdOf(const CVND_CompNode* node) { return node ? node->m_nID : 0; }
 
 TEST(ComponentLookup, ElementAtADistanceAndItsPlaceOnIt) {
     const struct {
@@ -149,7 +148,7 @@ TEST(ComponentLookup, NodesAndElementsById) {
     EXPECT_EQ(component.GetCompElement(2u, 0), component.m_vecCompElement[0].get()) << "ends at node 2";
     EXPECT_EQ(component.GetCompElement(1u, 0), nullptr);
     EXPECT_EQ(component.GetCompNode(static_cast<const CVND_CompElement*>(nullptr), 1), nullptr);
-    EXPECT_EQ(component.GetCompNode(component.m_vecCompElement[1].get(), 0), nodes[2].get());
+    EXPECT_EQ(component.GetCompNode(component.m_vecCompElement[0].get(), 1), nodes[0].get());
 }
 
 TEST(ComponentLookup, SegmentsByNameThenByIdElseReported) {
@@ -209,7 +208,7 @@ TEST(ComponentLookup, ListsInstallWithTheDefaultOptionsFirst) {
     std::vector<CString> names{"旧"};
     component.GetCompNode(1u);
     double relative = 0;
-    component.GetCompElement(relative, 500);
+    component.GetCompElement(relative, 500.0);
     std::as_const(component).GetNodeList(nodes);
     EXPECT_EQ(component.m_nInstalls, 0) << "the other look-ups read what is there";
 

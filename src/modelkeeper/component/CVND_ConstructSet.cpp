@@ -48,45 +48,6 @@ std::vector<CVND_CompElement*> AllElements(const CVND_Component& component) {
     return elements;
 }
 
-// The elements of the component's construction segment of that name and id:
-// by id and name, else by name, else by id.
-std::vector<CVND_CompElement*> ConsSegmentElements(const CVND_Component& component, const CString& name,
-                                                   unsigned id) {
-    std::vector<ConsElements> segments;
-    component.GetConsElement(segments);
-    const auto named = [&](const CString& wanted) {
-        return std::find_if(segments.begin(), segments.end(),
-                            [&](const ConsElements& segment) { return segment.m_strName == wanted; });
-    };
-    CString wanted = name;
-    if (IsRealId(id)) {
-        const auto byBoth = std::find_if(segments.begin(), segments.end(), [&](const ConsElements& segment) {
-            return segment.m_strName == name && static_cast<unsigned>(segment.m_nID) == id;
-        });
-        if (byBoth != segments.end()) return byBoth->m_vecElement;
-        const auto byId = std::find_if(segments.begin(), segments.end(), [&](const ConsElements& segment) {
-            return static_cast<unsigned>(segment.m_nID) == id;
-        });
-        if (named(name) == segments.end() && byId != segments.end()) wanted = byId->m_strName;
-    }
-    if (wanted.IsEmpty()) return {};
-    const auto found = named(wanted);
-    return found == segments.end() ? std::vector<CVND_CompElement*>() : found->m_vecElement;
-}
-
-// The elements of a segment that a joint-name expression selects: those of
-// the expression over the component that lie in the segment.
-std::vector<CVND_CompElement*> SegmentConsElements(const CVND_Component& component, const CVND_Segment& segment,
-                                                   const CString& expression, unsigned id) {
-    std::vector<CVND_CompElement*> selected;
-    component.GetElementList_Cons_Inner(selected, expression, id);
-    const std::unordered_set<unsigned> inSegment(segment.m_ElemList.begin(), segment.m_ElemList.end());
-    std::erase_if(selected, [&](const CVND_CompElement* element) {
-        return !element || !inSegment.contains(element->m_nID);
-    });
-    return selected;
-}
-
 // The candidates at the places (counted from 1) that the number list names,
 // in their own order, each once.
 std::vector<CVND_CompElement*> ElementsAtPlaces(const std::vector<CVND_CompElement*>& candidates,
@@ -252,8 +213,11 @@ void CVND_ConstructSet::SelectElements(const CVND_Component& component, const CV
     } else if (elementKind == 1) {
         // "L-R" spans the whole component: its construction segment is "R".
         const CString name = text == "L-R" ? CString("R") : text;
-        elements = segment ? SegmentConsElements(component, *segment, name, m_nSegmentID)
-                           : ConsSegmentElements(component, name, m_nSegmentID);
+        if (segment) {
+            segment->GetElementList_Cons(elements, name, m_nSegmentID);
+        } else {
+            component.GetElementList_Cons(elements, name, m_nSegmentID);
+        }
     } else {
         elements = ElementsAtPlaces(candidates(), text);
     }

@@ -14,6 +14,7 @@
 #include "modelkeeper/component/CVND_CurveCompGeneral.h"
 #include "modelkeeper/component/TangentCacheItem.h"
 #include "modelkeeper/component/VnCompNodeData.h"
+#include "modelkeeper/fem/CVND_MeshInfo.h"
 #include "modelkeeper/section/CVND_CompSectionItem.h"
 #include "platform/calcpack/CQVMathLib2.h"
 #include "curveworks/curves/CVND_Curve.h"
@@ -71,6 +72,13 @@ public:
     bool IsCompositeBeam() const;
     // The member is set up as a plate-type flexural member.
     bool IsBendPlate() const { return m_General.m_nBendPlate == 1; }
+    double GetSelfWeightCoeff() const override { return m_General.m_dWeightFactor; }
+    // The settings' coefficient rows at the station (mm); an empty list of
+    // the first two is reported as an error and gives 0.
+    double GetBendingMomentInfluCoeff(double distance) const override;
+    double GetPrestressIncCoeff(double distance) const override;
+    double GetShearPhycs(double distance) const { return GetCoeff(distance, m_General.m_vecShearCoeff); }
+    double GetVolumeHoopingRate(double distance) const { return GetCoeff(distance, m_General.m_vecVolumeHoopingRate); }
     // The hoops that act between the two positions along the component
     // (mm), of its main parts or, with sideParts, of its other parts; out is
     // emptied first. The hoop layouts come with the reinforcement: until
@@ -184,6 +192,9 @@ public:
     CVND_CtrlLine m_CtrlLine;
     CVND_CurveCompGeneral m_General;
     std::vector<CVND_CompSectionItem> m_vecCompSection;
+    // Divides the length into node positions when there are no definition
+    // rows.
+    CVND_MeshInfo m_MeshInfo;
     // The COMP_LENGTH_TYPE the installation asks the length of.
     int m_LengthType = 0;
     // The node rows computed from the definition rows at installation.

@@ -133,7 +133,9 @@ void CVND_CurveComponent::Serialize(CArchive& ar) {
     SerializeKnownVersion(ar, kArchiveVersion);
     m_CtrlLine.Serialize(ar);
     m_General.Serialize(ar);
-    SerializeFields(ar, m_vecCompSection, m_LengthType, m_vecCompNodeDataDefine);
+    SerializeFields(ar, m_vecCompSection);
+    m_MeshInfo.Serialize(ar);
+    SerializeFields(ar, m_LengthType, m_vecCompNodeDataDefine);
 }
 
 void CVND_CurveComponent::SerializeCacheData(CArchive& ar) {
@@ -155,6 +157,10 @@ void CVND_CurveComponent::Copy(const CVND_Component& other) {
     m_CtrlLine.m_strName = source->m_CtrlLine.m_strName;
     m_General.Copy(source->m_General);
     m_vecCompSection = source->m_vecCompSection;
+    m_MeshInfo.m_nNum = source->m_MeshInfo.m_nNum;
+    m_MeshInfo.m_dEqualLen = source->m_MeshInfo.m_dEqualLen;
+    m_MeshInfo.m_Lens = source->m_MeshInfo.m_Lens;
+    m_MeshInfo.m_Mode = source->m_MeshInfo.m_Mode;
     m_LengthType = source->m_LengthType;
     m_vecCompNodeDataDefine = source->m_vecCompNodeDataDefine;
     m_vecCompNodeData = source->m_vecCompNodeData;
@@ -165,6 +171,7 @@ void CVND_CurveComponent::ToJsonValue(Json::Value& value) const {
     value["m_CtrlLine"] = Json::Value();
     m_General.ToJsonValue(value["m_General"]);
     Records2Json(value["m_vecCompSection"], m_vecCompSection);
+    m_MeshInfo.ToJsonValue(value);
     value["m_LengthType"] = m_LengthType;
     Records2Json(value["m_vecCompNodeData"], m_vecCompNodeData);
     Curve2Json(value[kCtrlLineCurveKey], m_CtrlLine.m_Curve);
@@ -180,6 +187,8 @@ void CVND_CurveComponent::FromJsonValue(const Json::Value& value) {
     general.Copy(m_General);
     general.FromJsonValue(value["m_General"]);
     auto sections = Json2Records<CVND_CompSectionItem>(value["m_vecCompSection"]);
+    CVND_MeshInfo meshInfo;
+    meshInfo.FromJsonValue(value);
     const int lengthType = value.get("m_LengthType", 0).asInt();
     auto computedRows = Json2Records<VnCompNodeData>(value["m_vecCompNodeData"]);
     CVND_CtrlLine line = m_CtrlLine;
@@ -191,6 +200,7 @@ void CVND_CurveComponent::FromJsonValue(const Json::Value& value) {
     CVND_Component::FromJsonValue(value);
     m_General.Copy(general);
     m_vecCompSection = std::move(sections);
+    m_MeshInfo = meshInfo;
     m_LengthType = lengthType;
     m_vecCompNodeData = std::move(computedRows);
     m_CtrlLine = line;
@@ -208,7 +218,8 @@ bool CVND_CurveComponent::IsDataSame(const CVND_Component& other) const {
     const auto* curve = dynamic_cast<const CVND_CurveComponent*>(&other);
     if (!curve) return CVND_Component::IsDataSame(other);
     if (!m_CtrlLine.IsDataSame(curve->m_CtrlLine) || !m_General.IsDataSame(curve->m_General) ||
-        !SameRecords(m_vecCompSection, curve->m_vecCompSection) || m_LengthType != curve->m_LengthType ||
+        !SameRecords(m_vecCompSection, curve->m_vecCompSection) || !m_MeshInfo.IsDataSame(curve->m_MeshInfo) ||
+        m_LengthType != curve->m_LengthType ||
         !SameRecords(m_vecCompNodeData, curve->m_vecCompNodeData) ||
         !SameRecords(m_vecCompNodeDataDefine, curve->m_vecCompNodeDataDefine))
         return false;

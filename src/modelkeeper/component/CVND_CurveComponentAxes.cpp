@@ -18,14 +18,6 @@ CVnPoint3D ToPoint3D(const CDblPoint3& point) { return {point.x, point.y, point.
 
 void ReportZeroLength(const CString& name) { vn_print_info(hostlink::kMessageError, "构件\"%s\"的长度不能为0", name.GetString()); }
 
-// The first element that starts (side non-zero) or ends (side 0) at the node.
-const CVND_CompElement* ElementAtNode(const CVND_Component& component, unsigned nodeId, int side) {
-    for (const auto& element : component.m_vecCompElement) {
-        if (element && (side != 0 ? element->m_LeftNode : element->m_RightNode) == nodeId) return element.get();
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 CVnAxis3D CVND_CurveComponent::GetVnAxis(double distance) const {
@@ -50,8 +42,8 @@ bool CVND_CurveComponent::GetLocalAxis(unsigned nodeId, double distance, CVnAxis
     double beta = m_General.m_fBeta;
     if (m_General.m_nBetaType != 0) {
         const int side = distance > 0 ? 1 : 0;
-        const CVND_CompElement* element = ElementAtNode(*this, nodeId, side);
-        if (!element) element = ElementAtNode(*this, nodeId, 1 - side);
+        const CVND_CompElement* element = GetCompElement(nodeId, side);
+        if (!element) element = GetCompElement(nodeId, 1 - side);
         if (element) beta = element->section_beta();
     }
     const CVnAxis3D local =

@@ -47,6 +47,15 @@ double CVND_CurveComponent::GetCoeffReporting(double x, const std::vector<CVND_C
     return GetCoeff(x, rows);
 }
 
+double CVND_CurveComponent::GetBendingMomentInfluCoeff(double distance) const {
+    return GetCoeffReporting(distance, m_General.m_vecBendingMomentInfluCoeff,
+                             "异号弯矩影响系数为空，请在结构建模窗口填写。");
+}
+
+double CVND_CurveComponent::GetPrestressIncCoeff(double distance) const {
+    return GetCoeffReporting(distance, m_General.m_vecPrestressIncCoeff, "预应力提高系数为空，请在结构建模窗口填写。");
+}
+
 double CVND_CurveComponent::CalcPositionExpressionValue(const CString& expression) const {
     std::vector<CVND_MathVariable> variables;
     for (const CString& piece : string_tools::split_string(expression, " +-*/", true)) {

@@ -4,6 +4,7 @@
 
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/ComponentPartMembers.h"
+#include "modelkeeper/component/JointNameExpression.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
@@ -47,6 +48,16 @@ void CVND_Segment::GetNodeList(std::vector<CVND_CompNode*>& nodes) const {
 
 void CVND_Segment::GetElementList(std::vector<CVND_CompElement*>& elements) const {
     SelectListedElements(m_pComponent, m_ElemList, elements);
+}
+
+void CVND_Segment::GetElementList_Cons(std::vector<CVND_CompElement*>& elements, const CString& expression,
+                                       unsigned id) const {
+    (void)id;
+    std::vector<CVND_CompNode*> nodes;
+    std::vector<CVND_CompElement*> owned;
+    GetNodeList(nodes);
+    GetElementList(owned);
+    SelectElementsByJointExpression(expression, nodes, owned, elements);
 }
 
 void CVND_Segment::GetNodeDefine(std::vector<VnCompNodeData>& rows) const {

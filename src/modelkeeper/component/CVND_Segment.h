@@ -39,6 +39,9 @@ public:
     // owner's order; empty without an owner.
     void GetNodeList(std::vector<CVND_CompNode*>& nodes) const;
     void GetElementList(std::vector<CVND_CompElement*>& elements) const;
+    // The elements a joint-name expression selects over the segment's own
+    // nodes and elements; the id takes no part.
+    void GetElementList_Cons(std::vector<CVND_CompElement*>& elements, const CString& expression, unsigned id) const;
     // The owner's node rows as defined, or as resolved along it, whose
     // distance lies in the segment (global tolerance at both ends); empty
     // without an owner.

@@ -46,6 +46,7 @@ public:
         section.m_EndPos.m_strExpression = "ZD2";
         section.m_dEndPos = kGirderLength;
         m_vecCompSection.push_back(section);
+        m_MeshInfo.m_nNum = 4;
         m_LengthType = COMP_LENGTH_CONTROL_LINE;
         m_vecCompNodeDataDefine = {NodeRow("0", 0, "ZD1"), NodeRow("20", kGirderLength, "ZD2")};
         m_vecCompNodeData = m_vecCompNodeDataDefine;
@@ -96,6 +97,22 @@ TEST(CurveComponentCoeff, AnEmptyListIsReportedAsAnError) {
     sink.Clear();
     EXPECT_DOUBLE_EQ(girder.GetCoeffReporting(5000, {Row("0", 0.9)}, "预应力提高系数为空，请在结构建模窗口填写。"), 0.9);
     EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST(CurveComponentCoeff, TheSlotsReadTheSettingsLists) {
+    Girder girder;
+    girder.m_General.m_dWeightFactor = 1.05;
+    girder.m_General.m_vecShearCoeff = {Row("0", 1), Row("10", 3)};
+    CapturingSink sink;
+    EXPECT_DOUBLE_EQ(girder.GetSelfWeightCoeff(), 1.05);
+    EXPECT_DOUBLE_EQ(girder.GetBendingMomentInfluCoeff(5000), 1.0) << "the default row";
+    EXPECT_DOUBLE_EQ(girder.GetPrestressIncCoeff(5000), 0.9) << "the default row";
+    EXPECT_DOUBLE_EQ(girder.GetShearPhycs(5000), 2);
+    EXPECT_DOUBLE_EQ(girder.GetVolumeHoopingRate(5000), 0) << "no rows, no message";
+    EXPECT_TRUE(sink.Messages().empty());
+    girder.m_General.m_vecPrestressIncCoeff.clear();
+    EXPECT_DOUBLE_EQ(girder.GetPrestressIncCoeff(5000), 0);
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "预应力提高系数为空，请在结构建模窗口填写。"));
 }
 
 TEST(CurveComponentCoeff, PositionExpressionsTakeFeatureNamesInMetres) {
@@ -206,6 +223,7 @@ TEST(CurveComponentCopy, CopiesTheDesignDataAndComparesEveryPart) {
              c.m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(kGirderLength, 1, 0)});
          }},
         {"section", [](CVND_CurveComponent& c) { c.m_vecCompSection[0].m_SectName = "T梁"; }},
+        {"mesh settings", [](CVND_CurveComponent& c) { c.m_MeshInfo.m_nNum = 5; }},
         {"length type", [](CVND_CurveComponent& c) { c.m_LengthType = 0; }},
         {"definition row", [](CVND_CurveComponent& c) { c.m_vecCompNodeDataDefine[1].m_sFeatureName = "ZD3"; }},
         {"computed rows", [](CVND_CurveComponent& c) { c.m_vecCompNodeData.pop_back(); }},

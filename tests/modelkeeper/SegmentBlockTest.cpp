@@ -142,6 +142,25 @@ TEST(Segment, SelectsTheOwnersRowsNodesAndElementsInItsRange) {
     EXPECT_EQ(elements, std::vector<CVND_CompElement*>{component.m_vecCompElement[1].get()});
 }
 
+TEST(Segment, AJointExpressionSelectsOverTheSegmentsOwnNodesAndElements) {
+    RowComponent component;
+    for (unsigned id = 1; id <= 4; ++id) {
+        auto node = std::make_unique<CVND_CompNode>();
+        node->m_nID = id;
+        component.AddCompNode(std::move(node));
+        if (id < 4) component.AddCompElement(std::make_unique<CVND_CompElement>(id, id, id + 1));
+    }
+    auto segment = Segment("S", SectionCoorValue(0.0), SectionCoorValue(3000.0));
+    segment->m_NodeList = {2, 3, 4};
+    segment->m_ElemList = {1, 2, 3};
+    segment->SetComponent(&component);
+    std::vector<CVND_CompElement*> elements;
+    segment->GetElementList_Cons(elements, "L-R", 0);
+    EXPECT_EQ(elements, (std::vector<CVND_CompElement*>{component.m_vecCompElement[1].get(),
+                                                        component.m_vecCompElement[2].get()}))
+        << "element 1 starts at a node the segment does not hold";
+}
+
 TEST(Segment, CopyArchiveAndJsonKeepTheWholeSegment) {
     RowComponent owner;
     auto segment = Segment("边跨", SectionCoorValue("L/4"), SectionCoorValue(8000.0), 3);

@@ -26,10 +26,6 @@ constexpr unsigned kNoId = 0xFFFFFFFFu;
 
 bool IsRealId(unsigned id) { return id != 0 && id != kNoId; }
 
-CString PieceAt(const std::vector<CString>& pieces, size_t index) {
-    return index < pieces.size() ? pieces[index] : CString();
-}
-
 // The owner's elements whose ids the list holds, in the owner's order.
 std::vector<CVND_CompElement*> OwnedElements(const CVND_Component& component, const std::vector<unsigned>& ids) {
     const std::unordered_set<unsigned> wanted(ids.begin(), ids.end());

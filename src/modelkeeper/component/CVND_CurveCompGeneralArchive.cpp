@@ -1,7 +1,5 @@
 #include "modelkeeper/component/CVND_CurveCompGeneral.h"
 
-#include <cmath>
-
 #include <json/value.h>
 
 #include "modelkeeper/core/CXmlFileWriter.h"
@@ -11,13 +9,11 @@
 #include "modelkeeper/section/SectionObjectList.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 #include "platform/afx/CArchive.h"
+#include "platform/common/CompareTools.h"
 
 namespace {
 
 constexpr int kVersion = 5;
-constexpr double kValueTolerance = 1e-6;
-
-bool Near(double first, double second) { return std::fabs(first - second) <= kValueTolerance; }
 
 }  // namespace
 
@@ -218,16 +214,16 @@ bool CVND_CurveCompGeneral::IsDataSame(const CVND_CurveCompGeneral& other) const
                        m_strCheckType == other.m_strCheckType && m_strCompTemplate == other.m_strCompTemplate &&
                        m_strSpare == other.m_strSpare && m_strElementType == other.m_strElementType;
     const bool doubles =
-        Near(m_dWeightFactor, other.m_dWeightFactor) && Near(m_dLoadAge, other.m_dLoadAge) &&
-        Near(m_dCalcLength, other.m_dCalcLength) && Near(m_dCalcLength_Y, other.m_dCalcLength_Y) &&
-        Near(m_fBeta, other.m_fBeta) && Near(m_dStartShearTransferLength, other.m_dStartShearTransferLength) &&
-        Near(m_dEndShearTransferLength, other.m_dEndShearTransferLength) && Near(m_dShrinkAge, other.m_dShrinkAge) &&
-        Near(m_dSpare1, other.m_dSpare1) && Near(m_dTopFlangeCoeff, other.m_dTopFlangeCoeff) &&
-        Near(m_dBottomFlangeCoeff, other.m_dBottomFlangeCoeff) && Near(m_dSpare2, other.m_dSpare2) &&
-        Near(m_dSpare3, other.m_dSpare3) && Near(m_dSpare4, other.m_dSpare4) && Near(m_dSpare5, other.m_dSpare5) &&
-        Near(m_dStirrupCoverTop, other.m_dStirrupCoverTop) &&
-        Near(m_dStirrupCoverBottom, other.m_dStirrupCoverBottom) &&
-        Near(m_dStirrupCoverLeft, other.m_dStirrupCoverLeft) && Near(m_dStirrupCoverRight, other.m_dStirrupCoverRight);
+        IsEqualEps(m_dWeightFactor, other.m_dWeightFactor) && IsEqualEps(m_dLoadAge, other.m_dLoadAge) &&
+        IsEqualEps(m_dCalcLength, other.m_dCalcLength) && IsEqualEps(m_dCalcLength_Y, other.m_dCalcLength_Y) &&
+        IsEqualEps(m_fBeta, other.m_fBeta) && IsEqualEps(m_dStartShearTransferLength, other.m_dStartShearTransferLength) &&
+        IsEqualEps(m_dEndShearTransferLength, other.m_dEndShearTransferLength) && IsEqualEps(m_dShrinkAge, other.m_dShrinkAge) &&
+        IsEqualEps(m_dSpare1, other.m_dSpare1) && IsEqualEps(m_dTopFlangeCoeff, other.m_dTopFlangeCoeff) &&
+        IsEqualEps(m_dBottomFlangeCoeff, other.m_dBottomFlangeCoeff) && IsEqualEps(m_dSpare2, other.m_dSpare2) &&
+        IsEqualEps(m_dSpare3, other.m_dSpare3) && IsEqualEps(m_dSpare4, other.m_dSpare4) && IsEqualEps(m_dSpare5, other.m_dSpare5) &&
+        IsEqualEps(m_dStirrupCoverTop, other.m_dStirrupCoverTop) &&
+        IsEqualEps(m_dStirrupCoverBottom, other.m_dStirrupCoverBottom) &&
+        IsEqualEps(m_dStirrupCoverLeft, other.m_dStirrupCoverLeft) && IsEqualEps(m_dStirrupCoverRight, other.m_dStirrupCoverRight);
     const bool ints =
         m_bVerticalSect == other.m_bVerticalSect && m_nBetaType == other.m_nBetaType &&
         m_bStartShearTransfer == other.m_bStartShearTransfer && m_bEndShearTransfer == other.m_bEndShearTransfer &&

@@ -37,10 +37,6 @@ std::vector<CVND_CompNode*> OwnedNodes(const CVND_Component& component, const st
     return nodes;
 }
 
-CString PieceAt(const std::vector<CString>& pieces, size_t index) {
-    return index < pieces.size() ? pieces[index] : CString();
-}
-
 // "text|kind": the text before the bar, the number at the start of what
 // follows it (0 when none).
 void SplitFlagged(const CString& piece, CString& text, int& kind) {

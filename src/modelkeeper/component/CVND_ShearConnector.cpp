@@ -1,19 +1,15 @@
 #include "modelkeeper/component/CVND_ShearConnector.h"
 
-#include <cmath>
-
 #include <json/value.h>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/section/SectionJsonMembers.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
+#include "platform/common/CompareTools.h"
 
 namespace {
 
 constexpr int kVersion = 3;
-constexpr double kValueTolerance = 1e-6;
-
-bool Near(double first, double second) { return std::fabs(first - second) <= kValueTolerance; }
 
 }  // namespace
 
@@ -28,12 +24,12 @@ void CVND_ShearConnector::Serialize(CArchive& ar) {
 }
 
 bool CVND_ShearConnector::IsDataSame(const CVND_ShearConnector& other) const {
-    return Near(m_dStartPos, other.m_dStartPos) && Near(m_dEndPos, other.m_dEndPos) &&
-           Near(m_dCount, other.m_dCount) && Near(m_dSpacing, other.m_dSpacing) && Near(m_dValue1, other.m_dValue1) &&
-           m_nType == other.m_nType && Near(m_dPlateStrength, other.m_dPlateStrength) &&
-           Near(m_dValue2, other.m_dValue2) && Near(m_dValue3, other.m_dValue3) &&
-           Near(m_dBarStrength, other.m_dBarStrength) && m_strName == other.m_strName && m_nItem == other.m_nItem &&
-           Near(m_dValue4, other.m_dValue4);
+    return IsEqualEps(m_dStartPos, other.m_dStartPos) && IsEqualEps(m_dEndPos, other.m_dEndPos) &&
+           IsEqualEps(m_dCount, other.m_dCount) && IsEqualEps(m_dSpacing, other.m_dSpacing) && IsEqualEps(m_dValue1, other.m_dValue1) &&
+           m_nType == other.m_nType && IsEqualEps(m_dPlateStrength, other.m_dPlateStrength) &&
+           IsEqualEps(m_dValue2, other.m_dValue2) && IsEqualEps(m_dValue3, other.m_dValue3) &&
+           IsEqualEps(m_dBarStrength, other.m_dBarStrength) && m_strName == other.m_strName && m_nItem == other.m_nItem &&
+           IsEqualEps(m_dValue4, other.m_dValue4);
 }
 
 void CVND_ShearConnector::ToJsonValue(Json::Value& value) const {

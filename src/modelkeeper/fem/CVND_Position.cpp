@@ -30,10 +30,6 @@ constexpr double kNoOffset = 0.001;
 // The length of a component along its axis.
 constexpr COMP_LENGTH_TYPE kAxisLength = COMP_LENGTH_CONTROL_LINE;
 
-CString PartAt(const std::vector<CString>& parts, size_t index) {
-    return index < parts.size() ? parts[index] : CString();
-}
-
 // The leading number of a text; 0 when it has none.
 double LeadingNumber(const CString& text) { return std::strtod(text.GetString(), nullptr); }
 
@@ -87,19 +83,19 @@ void CVND_Position::SplitExpression(CString& component, CString& segment, CStrin
         return;
     }
     const std::vector<CString> parts = string_tools::split_string(m_strExpression, "@");
-    component = PartAt(parts, 0);
-    segment = PartAt(parts, 1);
-    const std::vector<CString> nodePart = string_tools::split_string(PartAt(parts, 2), "|");
-    nodes = PartAt(nodePart, 0);
-    selectType = std::atoi(PartAt(nodePart, 1).GetString());
-    x = PartAt(parts, 3);
-    y = PartAt(parts, 4);
-    z = PartAt(parts, 5);
+    component = PieceAt(parts, 0);
+    segment = PieceAt(parts, 1);
+    const std::vector<CString> nodePart = string_tools::split_string(PieceAt(parts, 2), "|");
+    nodes = PieceAt(nodePart, 0);
+    selectType = std::atoi(PieceAt(nodePart, 1).GetString());
+    x = PieceAt(parts, 3);
+    y = PieceAt(parts, 4);
+    z = PieceAt(parts, 5);
 }
 
 CString CVND_Position::GetComponentName() const {
     if (!m_strComponentName.IsEmpty()) return m_strComponentName;
-    return PartAt(string_tools::split_string(m_strExpression, "@"), 0);
+    return PieceAt(string_tools::split_string(m_strExpression, "@"), 0);
 }
 
 void CVND_Position::Get(const CVNM_ComponentTable* table, int kind, CVNM_Component*& entry, CVND_CompNode*& node,

@@ -51,7 +51,7 @@ void CVND_Component::GetConsElement_Inner(std::vector<ConsElements>& segments) c
     GetConsStageName_Inner(stretches);
     int running = 0;
     for (const auto& [name, first, last] : stretches) {
-        const auto sameName = [&name](const ConsElements& segment) { return segment.m_strName == name; };
+        const auto sameName = [&stretchName = name](const ConsElements& segment) { return segment.m_strName == stretchName; };
         if (std::ranges::any_of(segments, sameName)) {
             vn_print_info(hostlink::kMessageError, "构件\"%s\"施工段\"%s\"名称有重复，请在结构建模窗口检查。",
                           m_strName.GetString(), name.GetString());

@@ -12,6 +12,7 @@
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVND_CtrlLine.h"
 #include "modelkeeper/component/CVND_CurveCompGeneral.h"
+#include "modelkeeper/component/SectionRangeItem.h"
 #include "modelkeeper/component/TangentCacheItem.h"
 #include "modelkeeper/component/VnCompNodeData.h"
 #include "modelkeeper/fem/CVND_MeshInfo.h"
@@ -57,8 +58,8 @@ public:
     // element then carries. Nodes and elements come with the control-line
     // geometry.
     void Install(const VnModelPreprocessingOptions& options) override;
-    // The centre-line cache comes with the control-line geometry.
-    virtual void UpdateCenterlineCacheData() {}
+    // Refreshes the cached centre line from the control line.
+    virtual void UpdateCenterlineCacheData();
 
     // The spans of the component's group (the component alone outside any
     // group), components taken in table order, bounded by the support and
@@ -172,9 +173,13 @@ public:
     // order.
     std::vector<TangentCacheItem> m_vecTangentCache;
 
-    // The node rows are made from the definition rows at installation; the
-    // rows come with the node layout.
-    virtual void ReCalcCompNodeData() {}
+    // Rebuilds the node rows from the definition rows (filled from the mesh
+    // settings when there are none) with every block instance cut into the
+    // line; sets the block instances' start and end positions.
+    virtual void ReCalcCompNodeData();
+    // Rebuilds the tangent cache of a polyline control line: 1 when it was
+    // computed, 0 (the cache empty) when it does not apply.
+    int CalcTangentCache();
     // The finite-element section ids and end flags (1 the left end) of a
     // pier's top and bottom, and of its mid-height section; they come with
     // the checking data: until then a component answers none.
@@ -207,7 +212,18 @@ public:
     // distances along it.
     mutable CVND_Curve m_CenterLine;
 
+    // Sections are installed along the component from the node rows; the
+    // ranges between rows that name sections are rebuilt at every run.
+    std::vector<SectionRangeItem> m_vecSectionRange;
+
 protected:
+    // Whether the node of the row at x needs a section instance of its own.
+    int IsSectPosNode(const VnCompNodeData& row, double x) const;
+    // Refreshes the cached elevation lines and the tangent cache.
+    void UpdateCacheData();
+    // Gives every element end a section instance.
+    void Install_Section(const VnModelPreprocessingOptions& options);
+
     // The coefficient of the rows at the station x (mm): the value of a
     // single row everywhere; otherwise the rows' positions, their
     // expressions in metres taken to millimetres, bound x in their stored

@@ -7,6 +7,8 @@
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/CVND_ConstructSet.h"
+#include "modelkeeper/component/CVND_NodeSet.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -90,6 +92,41 @@ void PrintCurveDetails(const CVND_CurveComponent& curve) {
     }
 }
 
+// A node set writes its part with its kind ("part|kind") before the node
+// list; an element set's second piece is a bare segment name.
+bool IsNodeSetExpression(const CString& expression) {
+    const std::vector<CString> pieces = string_tools::split_string(expression, "@");
+    return pieces.size() >= 3 && pieces[1].Find('|') >= 0;
+}
+
+// The nodes or elements the expression names, one line each; false when it
+// names none (the sets report why).
+bool PrintSelection(const CVNM_ComponentTable& table, const CString& expression) {
+    const CString prefix = "选择\"" + expression + "\"";
+    if (IsNodeSetExpression(expression)) {
+        CVND_NodeSet set;
+        set.m_strExpression = expression;
+        std::vector<CVND_CompNode*> nodes;
+        set.GetNodeList(nodes, &table, prefix);
+        for (const CVND_CompNode* node : nodes) {
+            CString line;
+            line.Format("  节点 %u  位置 %s", node->GetID(), string_tools::num_to_string(node->m_xStart, 6).GetString());
+            PrintLine(line);
+        }
+        return !nodes.empty();
+    }
+    CVND_ConstructSet set;
+    set.m_strExpression = expression;
+    std::vector<CVND_CompElement*> elements;
+    set.GetElementList(elements, &table, prefix);
+    for (const CVND_CompElement* element : elements) {
+        CString line;
+        line.Format("  单元 %u  节点 %u-%u", element->GetID(), element->m_LeftNode, element->m_RightNode);
+        PrintLine(line);
+    }
+    return !elements.empty();
+}
+
 }  // namespace
 
 bool RunComponentsJob(const std::vector<CString>& arguments) {
@@ -105,6 +142,11 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
         }
         return true;
     }
+    const bool selecting = arguments.size() == 5 && arguments[3] == "--select";
+    if (arguments.size() > 3 && !selecting) {
+        vn_print_info(hostlink::kMessageError, "用法: components FILE.vnr MODEL [NAME [--select EXPR]]");
+        return false;
+    }
     const CVNM_Component* entry = table.GetComponent(arguments[2], 0);
     if (!entry) {
         vn_print_info(hostlink::kMessageError, "模型\"%s\"中没有构件\"%s\"", model->GetName().GetString(),
@@ -112,6 +154,7 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
         return false;
     }
     PrintLine(Summary(*entry));
+    if (selecting) return PrintSelection(table, arguments[4]);
     const CVND_Component* design = entry->GetComponent();
     if (!design) return true;
     if (const auto* curve = dynamic_cast<const CVND_CurveComponent*>(design)) PrintCurveDetails(*curve);

@@ -1,7 +1,9 @@
 #pragma once
-// varnel components FILE.vnr MODEL [NAME]: lists the model's components
-// with their kind and their node, element and section-instance counts; with
-// a name, that component's nodes, elements and section instances.
+// varnel components FILE.vnr MODEL [NAME [--select EXPR]]: lists the
+// model's components with their kind and their node, element and
+// section-instance counts; with a name, that component's nodes, elements
+// and section instances; with a selection, the nodes of the node set or the
+// elements of the element set that the expression writes.
 #include <vector>
 
 #include "platform/afx/CString.h"

@@ -5,6 +5,7 @@
 
 #include "host/AddComponentJob.h"
 #include "host/AddModelJob.h"
+#include "host/AddSectionJob.h"
 #include "host/ComponentsJob.h"
 #include "host/DemoJob.h"
 #include "host/DesignCodeJobs.h"
@@ -51,9 +52,13 @@ const Job kJobs[] = {
      RunLoadCasesJob},
     {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
     {"materials", "FILE.vnr MODEL", "list a model's material definitions with their materials' values", 2, 2, RunMaterialsJob},
-    {"components", "FILE.vnr MODEL [NAME]",
-     "list a model's components with their kind and node, element and section counts, or NAME's parts", 2, 3,
-     RunComponentsJob},
+    {"add-section", "FILE.vnr MODEL TEMPLATE.json",
+     "add a section template given in its JSON form to a model's section table and save the project", 3, 3,
+     RunAddSectionJob},
+    {"components", "FILE.vnr MODEL [NAME [--select EXPR]]",
+     "list a model's components with their kind and node, element and section counts, or NAME's parts, or the "
+     "nodes or elements that the set expression EXPR names",
+     2, 5, RunComponentsJob},
     {"export-checks", "FILE.vnr OUT.csv",
      "write the checks that the first design code of the project's models prescribes, by stage and member type, "
      "into OUT.csv",

@@ -204,6 +204,43 @@ TEST(CurveComponentJson, JsonWithoutTheAddedKeysReadsAsBefore) {
     EXPECT_EQ(reader.m_vecCompSection.size(), 1u);
 }
 
+// A girder kept as JSON keeps what its rows say beyond the first keys: the
+// sections, their fit, joints on the right, betas, local axes.
+TEST(CurveComponentJson, DefinitionRowsKeepTheirSectionsJointsAndAxes) {
+    Girder girder;
+    VnCompNodeData& row = girder.m_vecCompNodeDataDefine.front();
+    row.m_strLeftSection = "端截面";
+    row.m_strRightSection = "墩顶";
+    row.m_nFitMode = 2;
+    row.m_strRightSectPos = "0.5";
+    row.m_sConsStageName2 = "J1";
+    row.m_dSuppordWidth2 = 800;
+    row.m_dLeftBeta = 1.5;
+    row.m_strSectVarName = "h1";
+    row.m_bLocCoordSys = 1;
+    row.m_ptLocOrigin = CDblPoint3(1, 2, 3);
+    row.m_vLocAxisX = {0, 1, 0};
+    row.m_vecSectPosVariable = {CVND_SectPosVariable("H", 2.5)};
+    row.m_vecPolyPoint = {CDblPoint(1, 2), CDblPoint(3, 4)};
+    Json::Value value;
+    girder.ToJsonValue(value);
+    const Json::Value& written = value["m_vecCompNodeDataDefine"][0];
+    EXPECT_EQ(written["m_strRightSection"].asString(), "墩顶");
+
+    CVND_CurveComponent back;
+    back.FromJsonValue(value);
+    ASSERT_EQ(back.m_vecCompNodeDataDefine.size(), 2u);
+    EXPECT_TRUE(back.m_vecCompNodeDataDefine.front().IsDataSame(row));
+    EXPECT_EQ(back.m_vecCompNodeDataDefine.front().m_vecPolyPoint.size(), 2u);
+
+    // A row written with the first keys only leaves the rest as it was.
+    Json::Value firstKeysOnly;
+    for (const char* key : {"m_strPos", "m_sFeatureName", "m_dPos"}) firstKeysOnly[key] = written[key];
+    VnCompNodeData reader = row;
+    reader.FromJsonValue(firstKeysOnly);
+    EXPECT_TRUE(reader.IsDataSame(row));
+}
+
 TEST(CurveComponentCopy, CopiesTheDesignDataAndComparesEveryPart) {
     Girder girder;
     girder.GetRealPoint(0);

@@ -12,6 +12,100 @@ namespace {
 constexpr int kVersion = 6;
 constexpr double kSameTolerance = 1e-6;
 
+// The members beyond the row's first keys, written after them under their
+// member names, so that a project kept as JSON keeps its sections, joints,
+// betas and local axes. Each is read only when present: JSON written with
+// the first keys alone reads as before.
+struct TextKey {
+    const char* key;
+    CString VnCompNodeData::*member;
+};
+struct IntegerKey {
+    const char* key;
+    int VnCompNodeData::*member;
+};
+struct DoubleKey {
+    const char* key;
+    double VnCompNodeData::*member;
+};
+
+const TextKey kTextKeys[] = {
+    {"m_sConsStageName2", &VnCompNodeData::m_sConsStageName2}, {"m_strSectVarName", &VnCompNodeData::m_strSectVarName},
+    {"m_strLeftSection", &VnCompNodeData::m_strLeftSection},   {"m_strRightSection", &VnCompNodeData::m_strRightSection},
+    {"m_strLeftSectPos", &VnCompNodeData::m_strLeftSectPos},   {"m_strRightSectPos", &VnCompNodeData::m_strRightSectPos},
+    {"m_strAuxText", &VnCompNodeData::m_strAuxText},           {"m_strSectComponent", &VnCompNodeData::m_strSectComponent},
+};
+const IntegerKey kIntegerKeys[] = {
+    {"m_nRowSwitch", &VnCompNodeData::m_nRowSwitch},       {"m_bLocCoordSys", &VnCompNodeData::m_bLocCoordSys},
+    {"m_nXBFlag", &VnCompNodeData::m_nXBFlag},             {"m_nConsDirection", &VnCompNodeData::m_nConsDirection},
+    {"m_nBlockMirrorX", &VnCompNodeData::m_nBlockMirrorX}, {"m_nFitMode", &VnCompNodeData::m_nFitMode},
+    {"m_nRowNo", &VnCompNodeData::m_nRowNo},               {"m_bInBlockL", &VnCompNodeData::m_bInBlockL},
+    {"m_bInBlockR", &VnCompNodeData::m_bInBlockR},         {"m_bBlockMirror", &VnCompNodeData::m_bBlockMirror},
+    {"m_nLeftSectionID", &VnCompNodeData::m_nLeftSectionID}, {"m_nRightSectionID", &VnCompNodeData::m_nRightSectionID},
+    {"m_nAuxInt1", &VnCompNodeData::m_nAuxInt1},           {"m_nAuxInt2", &VnCompNodeData::m_nAuxInt2},
+};
+const DoubleKey kDoubleKeys[] = {
+    {"m_dSuppordWidth2", &VnCompNodeData::m_dSuppordWidth2}, {"m_dWeightSide", &VnCompNodeData::m_dWeightSide},
+    {"m_dWeightDeduct", &VnCompNodeData::m_dWeightDeduct},   {"m_dAuxValue", &VnCompNodeData::m_dAuxValue},
+    {"m_dBlockPos", &VnCompNodeData::m_dBlockPos},           {"m_dLeftBeta", &VnCompNodeData::m_dLeftBeta},
+    {"m_dRightBeta", &VnCompNodeData::m_dRightBeta},
+};
+
+Json::Value VectorJson(const CQVMathLib2::Vector3d& vector) {
+    Json::Value value(Json::arrayValue);
+    value.append(vector.x);
+    value.append(vector.y);
+    value.append(vector.z);
+    return value;
+}
+
+void ReadVector(const Json::Value& value, CQVMathLib2::Vector3d& vector) {
+    if (!value.isArray() || value.size() != 3) return;
+    vector = {value[0].asDouble(), value[1].asDouble(), value[2].asDouble()};
+}
+
+void WriteFurtherKeys(const VnCompNodeData& row, Json::Value& value) {
+    for (const TextKey& entry : kTextKeys) value[entry.key] = (row.*entry.member).GetString();
+    for (const IntegerKey& entry : kIntegerKeys) value[entry.key] = row.*entry.member;
+    for (const DoubleKey& entry : kDoubleKeys) value[entry.key] = row.*entry.member;
+    DblPoint2Json(value["m_ptLocOrigin"], row.m_ptLocOrigin);
+    value["m_vLocAxisX"] = VectorJson(row.m_vLocAxisX);
+    value["m_vLocAxisY"] = VectorJson(row.m_vLocAxisY);
+    Json::Value& variables = value["m_vecSectPosVariable"] = Json::Value(Json::arrayValue);
+    for (const CVND_SectPosVariable& variable : row.m_vecSectPosVariable) {
+        Json::Value item;
+        item["m_strName"] = variable.m_strName.GetString();
+        item["m_dValue"] = variable.m_dValue;
+        variables.append(item);
+    }
+    Json::Value& points = value["m_vecPolyPoint"] = Json::Value(Json::arrayValue);
+    for (const CDblPoint& point : row.m_vecPolyPoint) DblPoint2Json(points.append(Json::Value()), point);
+}
+
+void ReadFurtherKeys(const Json::Value& value, VnCompNodeData& row) {
+    for (const TextKey& entry : kTextKeys) {
+        if (value.isMember(entry.key)) row.*entry.member = JsonText(value[entry.key]);
+    }
+    for (const IntegerKey& entry : kIntegerKeys) {
+        if (value.isMember(entry.key)) row.*entry.member = value[entry.key].asInt();
+    }
+    for (const DoubleKey& entry : kDoubleKeys) {
+        if (value.isMember(entry.key)) row.*entry.member = value[entry.key].asDouble();
+    }
+    if (value.isMember("m_ptLocOrigin")) Json2DblPoint(value["m_ptLocOrigin"], row.m_ptLocOrigin);
+    ReadVector(value["m_vLocAxisX"], row.m_vLocAxisX);
+    ReadVector(value["m_vLocAxisY"], row.m_vLocAxisY);
+    if (value["m_vecSectPosVariable"].isArray()) {
+        row.m_vecSectPosVariable.clear();
+        for (const Json::Value& item : value["m_vecSectPosVariable"])
+            row.m_vecSectPosVariable.emplace_back(JsonText(item.get("m_strName", "")), item["m_dValue"].asDouble());
+    }
+    if (value["m_vecPolyPoint"].isArray()) {
+        row.m_vecPolyPoint.clear();
+        for (const Json::Value& item : value["m_vecPolyPoint"]) Json2DblPoint(item, row.m_vecPolyPoint.emplace_back());
+    }
+}
+
 }  // namespace
 
 void VnCompNodeData::Serialize(CArchive& ar) {
@@ -47,6 +141,7 @@ void VnCompNodeData::ToJsonValue(Json::Value& value) const {
     value["m_bMomentDisCount"] = m_bMomentDisCount;
     value["m_dSuppordWidth"] = m_dSuppordWidth;
     value["m_dPos"] = m_dPos;
+    WriteFurtherKeys(*this, value);
 }
 
 void VnCompNodeData::FromJsonValue(const Json::Value& value) {
@@ -60,6 +155,7 @@ void VnCompNodeData::FromJsonValue(const Json::Value& value) {
     m_bMomentDisCount = value["m_bMomentDisCount"].asInt();
     m_dSuppordWidth = value["m_dSuppordWidth"].asDouble();
     m_dPos = value["m_dPos"].asDouble();
+    ReadFurtherKeys(value, *this);
 }
 
 bool VnCompNodeData::IsDataSame(const VnCompNodeData& other) const {

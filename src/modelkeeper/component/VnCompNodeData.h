@@ -18,9 +18,9 @@ class CArchive;
 class VnCompNodeData {
 public:
     void Serialize(CArchive& ar);
-    // Only the position, the feature and joint names, the flags, the left
-    // support width and the position value have keys; reading leaves the
-    // other members as they are.
+    // The position, the feature and joint names, the flags, the left support
+    // width and the position value first, then every further stored member
+    // under its name; a key that is absent leaves its member as it is.
     void ToJsonValue(Json::Value& value) const;
     void FromJsonValue(const Json::Value& value);
     // Texts and integers exactly, doubles, the origin and the directions

@@ -23,9 +23,8 @@
 
 namespace {
 
-// Each material takes its values from the model's design code under its
-// own name as the grade; a grade the code lacks is reported there.
-void AddMaterials(const CVND_Section& section, CVNM_SynModel& model) {
+// A grade the design code lacks is reported there.
+void AddMaterialsOf(const CVND_Section& section, CVNM_SynModel& model) {
     for (const std::unique_ptr<CVND_SubSection>& subSection : section.m_vecSubSection) {
         if (!subSection || model.m_Material.GetMaterial(subSection->m_MatInfo, CString())) continue;
         std::unique_ptr<CVND_Material> material(CVND_Material::CreateMaterialObject(subSection->m_MatInfo.m_MatType));
@@ -91,10 +90,14 @@ bool SectionTemplateFile::Read(const CString& path, CVND_Section& section) {
     return true;
 }
 
+void SectionTemplateFile::AddMaterials(const CVND_Section& section, CVNM_SynModel& model) {
+    AddMaterialsOf(section, model);
+}
+
 void SectionTemplateFile::InstanceAt(CVND_Section& section, CVNM_SynModel& model, CVND_SectionInst& instance,
                                      const VnModelPreprocessingOptions& options, double position) {
     model.Init();
-    AddMaterials(section, model);
+    AddMaterialsOf(section, model);
     section.InitVarList();
     instance.SetModel(&model);
     section.Transfer(&instance);

@@ -15,6 +15,11 @@ public:
     // be read, is no JSON object, or holds no sub-section.
     static bool Read(const CString& path, CVND_Section& section);
 
+    // Gives the model one material per material reference of the
+    // sub-sections that it does not define yet, each with the design code's
+    // values of its name as the grade.
+    static void AddMaterials(const CVND_Section& section, CVNM_SynModel& model);
+
     // Gives the model one material per material reference that the
     // sub-sections name, then instances the template into the instance at
     // the position along a scratch component (millimetres).

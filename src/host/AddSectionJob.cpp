@@ -1,0 +1,52 @@
+#include "host/AddSectionJob.h"
+
+#include <memory>
+
+#include "host/ProjectModel.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/model/CVNM_Section.h"
+#include "modelkeeper/model/CVNM_SectionTable.h"
+#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/SectionTemplateFile.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace host {
+
+namespace {
+
+bool CheckSectionName(CVNM_SynModel& model, const CString& name) {
+    if (name.IsEmpty()) {
+        vn_print_info(hostlink::kMessageError, "截面名不能为空");
+        return false;
+    }
+    if (model.GetSectionTable().GetSection(name)) {
+        vn_print_info(hostlink::kMessageError, "模型\"%s\"中已有截面\"%s\"", model.GetName().GetString(),
+                      name.GetString());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool RunAddSectionJob(const std::vector<CString>& arguments) {
+    const CString& path = arguments[0];
+    CVNM_SynModel* model = OpenProjectModel(path, arguments[1]);
+    if (!model) return false;
+    auto section = std::make_unique<CVND_Section>();
+    if (!SectionTemplateFile::Read(arguments[2], *section)) return false;
+    const CString name = section->m_Basic.GetName();
+    if (!CheckSectionName(*model, name)) return false;
+    CVNDataBase* db = GetWorkingDataBase();
+    if (!db->BeginTransanction("添加截面")) return false;
+    SectionTemplateFile::AddMaterials(*section, *model);
+    auto entry = std::make_unique<CVNM_Section>();
+    entry->SetSectionData(std::move(section));
+    entry->SetName(name);
+    const bool added = db->TransAddObject(entry.release(), model->GetSectionTable().GetPath(), -1, 0, nullptr);
+    db->Commit();
+    return added && db->SaveFile(path, false, true) == 1;
+}
+
+}  // namespace host

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/arcs/CQVCSBSpline2.h"
+#include "platform/numerics/CArc2.h"
 #include "platform/numerics/CDblRect.h"
 #include "platform/numerics/CLine2.h"
 #include "platform/numerics/NumericsTolerance.h"
@@ -83,6 +84,79 @@ TEST(LineAndPoint, PointInRectangleWithItsTolerance) {
     }
     EXPECT_EQ(rect.PtInRect(CDblPoint(-1, 5)), 0);
     EXPECT_NE(CDblRect(20, 0, 0, 10).PtInRect(CDblPoint(5, 5)), 0);
+}
+
+TEST(LineAndPoint, TheAngleBetweenTwoLinesIsTheUnsignedDeflection) {
+    constexpr double pi = 3.14159265358979323846;
+    const CLine2 east(0, 0, 10, 0);
+    const struct {
+        const char* what;
+        CLine2 other;
+        double angle;
+    } rows[] = {
+        {"straight on", CLine2(10, 0, 30, 0), 0},
+        {"a left quarter turn", CLine2(10, 0, 10, 5), pi / 2},
+        {"a right quarter turn, the same", CLine2(10, 0, 10, -5), pi / 2},
+        {"30 degrees to the right", CLine2(10, 0, 10 + std::sqrt(3.0), -1), pi / 6},
+        {"turning back", CLine2(10, 0, 0, 0), pi},
+        {"a null line", CLine2(10, 0, 10, 0), 0},
+    };
+    for (const auto& row : rows) {
+        EXPECT_NEAR(east.Angle(row.other), row.angle, 1e-12) << row.what;
+        EXPECT_NEAR(row.other.Angle(east), row.angle, 1e-12) << row.what << ", the other way round";
+    }
+}
+
+TEST(LineAndPoint, RotateTurnsAboutTheStart) {
+    constexpr double quarter = 1.5707963267948966;
+    const CLine2 line(1, 1, 4, 5);
+    const CLine2 right = line.Rotate(-quarter);
+    EXPECT_EQ(right.m_pt1, CDblPoint(1, 1));
+    EXPECT_EQ(right.m_pt2, CDblPoint(5, -2));
+    EXPECT_EQ(line.Rotate(quarter).m_pt2, CDblPoint(-3, 4));
+    CLine2 turned = line;
+    turned.SelfRotate(-quarter);
+    EXPECT_EQ(turned.m_pt2, right.m_pt2);
+    EXPECT_NEAR(turned.Length(), 5, 1e-12);
+}
+
+TEST(LineAndPoint, TheFilletArcTouchesBothLinesInsideTheBend) {
+    constexpr double pi = 3.14159265358979323846;
+    const struct {
+        const char* what;
+        CLine2 first, second;
+        CDblPoint center;
+        double start, sweep;
+    } rows[] = {
+        {"left turn", CLine2(0, 0, 10, 0), CLine2(10, 0, 10, 10), {8, 2}, -pi / 2, pi / 2},
+        {"right turn", CLine2(0, 0, 10, 0), CLine2(10, 0, 10, -10), {8, -2}, pi / 2, -pi / 2},
+        // The lines are taken infinite: the second need not start where the
+        // first ends.
+        {"lines apart", CLine2(0, 0, 5, 0), CLine2(10, 3, 10, 10), {8, 2}, -pi / 2, pi / 2},
+    };
+    for (const auto& row : rows) {
+        const CArc2 arc(row.first, row.second, 2);
+        EXPECT_EQ(arc.m_ptCenter, row.center) << row.what;
+        EXPECT_DOUBLE_EQ(arc.m_dRadius, 2) << row.what;
+        EXPECT_NEAR(arc.StartAngle(), row.start, 1e-12) << row.what;
+        EXPECT_NEAR(arc.Sweep(), row.sweep, 1e-12) << row.what;
+    }
+
+    // A bend of 60 degrees: the centre on the bisector at r / cos(phi / 2)
+    // from the corner, the arc's ends on the lines.
+    const CLine2 first(0, 0, 10, 0);
+    const CLine2 second(10, 0, 10 + 5, 5 * std::sqrt(3.0));
+    const CArc2 arc(first, second, 3);
+    EXPECT_NEAR(arc.m_ptCenter.DistanceTo(CDblPoint(10, 0)), 3 / std::cos(pi / 6), 1e-9);
+    EXPECT_NEAR(first.Distance(arc.m_ptCenter), 3, 1e-9);
+    EXPECT_NEAR(arc.m_ptCenter.y, 3, 1e-9);
+    EXPECT_NEAR(first.Distance(arc.StartPoint()), 0, 1e-9);
+    EXPECT_NEAR(CLine2(10, 0, 20, 10 * std::sqrt(3.0)).Distance(arc.EndPoint()), 0, 1e-9);
+
+    const CArc2 straight(first, CLine2(10, 0, 20, 0), 3);
+    EXPECT_EQ(straight.m_ptCenter, CDblPoint(10, 0)) << "parallel lines have no fillet";
+    EXPECT_EQ(straight.m_dRadius, 0);
+    EXPECT_EQ(straight.Sweep(), 0);
 }
 
 TEST(BSpline, ValidityNeedsTwoDistinctFinitePoints) {

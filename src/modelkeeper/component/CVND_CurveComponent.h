@@ -9,6 +9,7 @@
 #include "platform/shapes/CVnPoint3D.h"
 
 #include "modelkeeper/component/CVND_Coeff.h"
+#include "modelkeeper/component/CachedLine.h"
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVND_CtrlLine.h"
 #include "modelkeeper/component/CVND_CurveCompGeneral.h"
@@ -172,6 +173,14 @@ public:
     // One record per key point of a polyline control line, in key-point
     // order.
     std::vector<TangentCacheItem> m_vecTangentCache;
+    // The elevation lines as the last installation left them: top and
+    // bottom edge, start and end line; the centroid line as the last model
+    // recalculation left it. Neither stored, copied nor compared.
+    CachedLine m_TopLineCache;
+    CachedLine m_BotLineCache;
+    CachedLine m_LeftLineCache;
+    CachedLine m_RightLineCache;
+    CachedLine m_CenterLineCache;
 
     // Rebuilds the node rows from the definition rows (filled from the mesh
     // settings when there are none) with every block instance cut into the
@@ -221,6 +230,15 @@ protected:
     int IsSectPosNode(const VnCompNodeData& row, double x) const;
     // Refreshes the cached elevation lines and the tangent cache.
     void UpdateCacheData();
+    // The reference lines in elevation, each emptied first: the top and
+    // bottom edge, the start and end line (two points each) and the
+    // centroid line. They come with the reference lines: until then every
+    // line is empty.
+    void GetTopLine_LM(std::vector<CDblPoint>& points) const;
+    void GetBotLine_LM(std::vector<CDblPoint>& points) const;
+    void GetLeftLine_LM(std::vector<CDblPoint>& points) const;
+    void GetRightLine_LM(std::vector<CDblPoint>& points) const;
+    void GetCenterLine_LM(std::vector<CDblPoint>& points) const;
     // Gives every element end a section instance.
     void Install_Section(const VnModelPreprocessingOptions& options);
 

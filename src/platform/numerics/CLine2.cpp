@@ -60,6 +60,27 @@ double CLine2::Angle() const
     return angle < 0 ? angle + 2 * std::numbers::pi : angle;
 }
 
+double CLine2::Angle(const CLine2& other) const
+{
+    const CDblPoint direction = Direction();
+    const CDblPoint otherDirection = other.Direction();
+    if (direction.Length() <= 0 || otherDirection.Length() <= 0) {
+        return 0;
+    }
+    // atan2 of the cross and dot products stays accurate near 0 and pi,
+    // where the arc cosine of the dot product loses its digits.
+    return std::fabs(std::atan2(direction.Cross(otherDirection), direction.Dot(otherDirection)));
+}
+
+CLine2 CLine2::Rotate(double angle) const
+{
+    const CDblPoint direction = Direction();
+    const double cosine = std::cos(angle);
+    const double sine = std::sin(angle);
+    const CDblPoint turned(direction.x * cosine - direction.y * sine, direction.x * sine + direction.y * cosine);
+    return CLine2(m_pt1, m_pt1 + turned);
+}
+
 void CLine2::Set(const CDblPoint& start, double angle, double length)
 {
     m_pt1 = start;

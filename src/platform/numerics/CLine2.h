@@ -26,6 +26,16 @@ public:
     // The direction angle from m_pt1 to m_pt2 in radians, 0 to 2 pi; 0 for a
     // null line.
     double Angle() const;
+    // The angle between the two directions in radians, 0 to pi, whichever
+    // way one turns into the other: the deflection at a bend of a polyline
+    // running along this line and then the other, so that its sine is
+    // positive at every bend and 0 where the line runs straight on or turns
+    // back. 0 when either line is null.
+    double Angle(const CLine2& other) const;
+    // The line turned by the angle (radians, counter-clockwise positive)
+    // about its start.
+    CLine2 Rotate(double angle) const;
+    void SelfRotate(double angle) { *this = Rotate(angle); }
     // The line from the point at the angle (radians) with the length.
     void Set(const CDblPoint& start, double angle, double length);
     void Set(double angle, double length, const CDblPoint& start) { Set(start, angle, length); }

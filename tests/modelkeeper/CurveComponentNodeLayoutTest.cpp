@@ -36,9 +36,9 @@ public:
     double m_dLength = -1;
 };
 
-VnCompNodeData Defined(const char* metres, const char* feature = "") {
+VnCompNodeData Defined(const char* millimetres, const char* feature = "") {
     VnCompNodeData row;
-    row.m_strPos = metres;
+    row.m_strPos = millimetres;
     row.m_sFeatureName = feature;
     return row;
 }
@@ -56,7 +56,7 @@ TEST(CurveComponentNodeLayout, MeshRowsBecomeTheDefinitionAndKeepTheirPlaces) {
     line.ReCalcCompNodeData();
     const std::vector<VnCompNodeData> first = line.m_vecCompNodeDataDefine;
     ASSERT_EQ(first.size(), 4u);
-    const char* texts[] = {"0", "3.33333333", "6.66666667", "10"};
+    const char* texts[] = {"0", "3333.33333333", "6666.66666667", "10000"};
     for (size_t i = 0; i < first.size(); ++i) {
         EXPECT_EQ(first[i].m_strPos, texts[i]) << i;
         EXPECT_EQ(first[i].m_nRowNo, static_cast<int>(i) + 1) << i;
@@ -76,14 +76,14 @@ TEST(CurveComponentNodeLayout, MeshRowsBecomeTheDefinitionAndKeepTheirPlaces) {
 TEST(CurveComponentNodeLayout, DefinitionRowsAreCleanedNumberedAndOrdered) {
     Line line;
     line.m_dLength = 30000;
-    VnCompNodeData rightOnly = Defined("20", "B");
+    VnCompNodeData rightOnly = Defined("20000", "B");
     rightOnly.m_strRightSection = "R截面";
     rightOnly.m_strRightSectPos = "x";
-    VnCompNodeData leftOnly = Defined("10", "A");
+    VnCompNodeData leftOnly = Defined("10000", "A");
     leftOnly.m_strLeftSection = "L截面";
     leftOnly.m_strLeftSectPos = "y";
     leftOnly.m_nRowNo = 7;
-    line.m_vecCompNodeDataDefine = {Defined("30abc"), rightOnly, leftOnly, Defined("墩顶"), Defined("0")};
+    line.m_vecCompNodeDataDefine = {Defined("30000abc"), rightOnly, leftOnly, Defined("墩顶"), Defined("0")};
     line.ReCalcCompNodeData();
     const std::vector<VnCompNodeData>& rows = line.m_vecCompNodeDataDefine;
     // A text that starts with no number is at 0; rows at one place keep
@@ -113,7 +113,7 @@ TEST(CurveComponentNodeLayout, EndJointsOnlyWhereBothTextsAreEmpty) {
         const char* first[2];
         const char* last[2];
     } cases[] = {
-        {"two rows", {Defined("0"), Defined("10")}, {"L", "L"}, {"R", "R"}},
+        {"two rows", {Defined("0"), Defined("10000")}, {"L", "L"}, {"R", "R"}},
         {"a single row gets neither", {Defined("0")}, {"", ""}, {"", ""}},
     };
     for (const auto& row : cases) {
@@ -132,7 +132,7 @@ TEST(CurveComponentNodeLayout, EndJointsOnlyWhereBothTextsAreEmpty) {
     line.m_dLength = 10000;
     VnCompNodeData joint = Defined("0");
     joint.m_sConsStageName2 = "J1";
-    line.m_vecCompNodeDataDefine = {joint, Defined("10")};
+    line.m_vecCompNodeDataDefine = {joint, Defined("10000")};
     line.ReCalcCompNodeData();
     EXPECT_EQ(line.m_vecCompNodeDataDefine[0].m_sConsStageName, "") << "one joint text keeps the row's own";
     EXPECT_EQ(line.m_vecCompNodeDataDefine[0].m_sConsStageName2, "J1");
@@ -186,7 +186,7 @@ protected:
         m_line.m_strName = "次梁";
         m_line.m_dLength = 20000;
         m_line.SetModel(&m_model);
-        VnCompNodeData h5 = Defined("5", "H5");
+        VnCompNodeData h5 = Defined("5000", "H5");
         h5.m_strLeftSection = "HL";
         h5.m_strRightSection = "HR";
         h5.m_strLeftSectPos = "HLP";
@@ -194,9 +194,9 @@ protected:
         h5.m_dSuppordWidth2 = 8;
         h5.m_sConsStageName = "HJ1";
         h5.m_sConsStageName2 = "HJ2";
-        VnCompNodeData h10 = Defined("10", "H10");
+        VnCompNodeData h10 = Defined("10000", "H10");
         h10.m_strRightSection = "H10R";
-        m_line.m_vecCompNodeDataDefine = {Defined("0"), h5, h10, Defined("20")};
+        m_line.m_vecCompNodeDataDefine = {Defined("0"), h5, h10, Defined("20000")};
     }
 
     static VnCompNodeData SourceRow(double position, const char* feature, int number) {

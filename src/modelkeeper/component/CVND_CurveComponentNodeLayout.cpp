@@ -14,10 +14,9 @@
 
 namespace {
 
-// Position texts are metres, positions millimetres.
-constexpr double kMillimetresPerMetre = 1000.0;
-// A generated row writes its position text with as many decimals, in
-// metres, so that reading the text back gives the position to 1e-5 mm.
+// A generated row writes its position text (millimetres, as every row's
+// text) with as many decimals, so that reading the text back gives the
+// position to 1e-8 mm.
 constexpr int kPositionTextDecimals = 8;
 // Row numbers of block rows carry the instance's place in the list.
 constexpr int kBlockRowNumberStep = 10000;
@@ -26,16 +25,14 @@ constexpr int kBlockRowNumberStep = 10000;
 constexpr double kEmptyRangeStart = 0.0;
 constexpr double kEmptyRangeEnd = -1.0;
 
-// The position (mm) that the number at the start of the text (m) gives; 0
-// when the text does not start with a finite number.
+// The position (mm) that the number at the start of the text gives; 0 when
+// the text does not start with a finite number.
 double PositionFromText(const CString& text) {
-    const double metres = std::strtod(text.GetString(), nullptr);
-    return std::isfinite(metres) ? metres * kMillimetresPerMetre : 0.0;
+    const double position = std::strtod(text.GetString(), nullptr);
+    return std::isfinite(position) ? position : 0.0;
 }
 
-CString PositionText(double position) {
-    return string_tools::num_to_string(position / kMillimetresPerMetre, kPositionTextDecimals);
-}
+CString PositionText(double position) { return string_tools::num_to_string(position, kPositionTextDecimals); }
 
 void CopyWhereEmpty(CString& left, CString& right) {
     if (left.IsEmpty() && !right.IsEmpty()) left = right;

@@ -1,7 +1,8 @@
 // Straight-line fitting of a section instance between two others.
+#include "modelkeeper/component/SectionInstInterpolation.h"
+
 #include <algorithm>
 
-#include "modelkeeper/component/SectionInstInterpolation.h"
 #include "modelkeeper/component/SectionInstInterpolationSteps.h"
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SectionEdge.h"

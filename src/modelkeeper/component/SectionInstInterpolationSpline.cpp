@@ -1,8 +1,9 @@
 // Fitting of a section instance along one spline through a list of others.
+#include "modelkeeper/component/SectionInstInterpolation.h"
+
 #include <algorithm>
 #include <initializer_list>
 
-#include "modelkeeper/component/SectionInstInterpolation.h"
 #include "modelkeeper/component/SectionInstInterpolationSteps.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection.h"

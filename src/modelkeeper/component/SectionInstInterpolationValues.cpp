@@ -1,7 +1,8 @@
+#include "modelkeeper/component/SectionInstInterpolation.h"
+
 #include <algorithm>
 #include <cstddef>
 
-#include "modelkeeper/component/SectionInstInterpolation.h"
 #include "modelkeeper/section/CVND_SectVariable.h"
 #include "modelkeeper/section/SectionCoorValue.h"
 #include "platform/common/CompareTools.h"

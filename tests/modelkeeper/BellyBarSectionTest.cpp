@@ -96,9 +96,10 @@ TEST_F(BellyBarSectionTest, ModeTwoFitsThroughTheInnerDefiningPositionAndSharesI
     EXPECT_DOUBLE_EQ(Width(0, 0), 500);
     EXPECT_EQ(m_bar->m_vecCompElement[0]->GetSectionInst(0), m_bar->m_vecCompElement[1]->GetSectionInst(1))
         << "one instance where both sides name the same template";
-    // 7 m lies half way between C at 4 m and B at 10 m.
-    EXPECT_DOUBLE_EQ(Width(1, 0), 400);
-    EXPECT_DOUBLE_EQ(Width(2, 1), 400);
+    // One spline through A at 0 m, C at 4 m and B at 10 m: about 490 at 7 m
+    // (the natural cubic), where the straight line from C to B gives 400.
+    EXPECT_NEAR(Width(1, 0), 490, 3);
+    EXPECT_NEAR(Width(2, 1), 490, 3);
     EXPECT_DOUBLE_EQ(Width(2, 0), 300);
 }
 
@@ -115,7 +116,7 @@ TEST_F(BellyBarSectionTest, RowsWithoutSectionsReportEveryEnd) {
     EXPECT_TRUE(m_bar->m_mapCompSection.empty());
 }
 
-TEST(SectionInstInterpolation, ValuesFollowTheLineBetweenTheEntriesAndStopAtTheirEnds) {
+TEST(SectionInstInterpolation, TheBellyBarFormsFitBetweenTheEndsOrThroughAllEntries) {
     CVNM_SynModel model;
     CVND_SectionInst first;
     first.AddSubSection(section_inst_fixture::RectPart("R", 0, 0, 100, 200, 1));
@@ -129,8 +130,10 @@ TEST(SectionInstInterpolation, ValuesFollowTheLineBetweenTheEntriesAndStopAtThei
     };
     EXPECT_DOUBLE_EQ(width(InterpolateSectionInst("", 5000, entries)), 200);
     EXPECT_DOUBLE_EQ(width(InterpolateSectionInst("", 12000, entries)), 300);
-    EXPECT_DOUBLE_EQ(width(GetSectionInstAtPos("", 7000, entries)), 400);
-    EXPECT_DOUBLE_EQ(width(GetSectionInstAtPos("", 2000, entries)), 300);
+    // Through all three along one spline, not straight between neighbours
+    // (which would give 400 and 300).
+    EXPECT_NEAR(width(GetSectionInstAtPos("", 7000, entries)), 490, 3);
+    EXPECT_NEAR(width(GetSectionInstAtPos("", 2000, entries)), 340, 3);
     EXPECT_EQ(InterpolateSectionInst("", 0, {}), nullptr);
     CVND_SectionInst empty;
     EXPECT_EQ(GetSectionInstAtPos("", 0, {{0, &first}, {1, &empty}}), nullptr) << "sub-section counts differ";

@@ -10,9 +10,10 @@
 #include <memory>
 #include <vector>
 
-#include "modelkeeper/component/BellyBarSectionRange.h"
 #include "modelkeeper/component/CVND_BellyBarNumber.h"
 #include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/NodeSectionPosItem.h"
+#include "modelkeeper/component/SectionRangeItem.h"
 
 class CVND_CurveComponent;
 class CVND_Section;
@@ -22,14 +23,6 @@ class CVND_BellyBar : public CVND_Component {
     DECLARE_SERIAL(CVND_BellyBar)
 
 public:
-    // A position along the bar with the instances that end and start an
-    // element there (0 for none).
-    struct SectionAnchor {
-        double m_dPos = 0.0;
-        unsigned m_nEndId = 0;
-        unsigned m_nStartId = 0;
-    };
-
     CVND_BellyBar();
     ~CVND_BellyBar() override;
 
@@ -85,7 +78,7 @@ public:
     double m_dBeta = 0.0;
     CString m_strTemplate;
     // The section ranges of the bar number being installed; working data.
-    std::vector<BellyBarSectionRange> m_vecSectionRange;
+    std::vector<SectionRangeItem> m_vecSectionRange;
 
 private:
     // The installation of one bar number; false when it was skipped with a
@@ -106,7 +99,7 @@ private:
     CVND_Section* FindNodePosSection(const std::vector<VnCompNodeData>& rows, double x, int side,
                                      CString& piece) const;
     std::unique_ptr<CVND_SectionInst> GenerateNodeSectionInst(const VnModelPreprocessingOptions& options,
-                                                              const std::vector<SectionAnchor>& anchors,
+                                                              const std::vector<NodeSectionPosItem>& anchors,
                                                               const sectinstance& request) const;
     // A new instance of the template at the request's place, stored under
     // the next counter value.

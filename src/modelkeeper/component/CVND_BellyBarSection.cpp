@@ -20,123 +20,23 @@ namespace {
 
 constexpr int kModeInterpolate = 1;
 constexpr int kModeThroughAll = 2;
-constexpr int kModeInnerPoint = 3;
 constexpr int kNumberDigits = 8;
 constexpr int kSideRight = 0;
 constexpr int kSideLeft = 1;
-
-// A defining row as the ranges see it: the names on both sides, each side
-// standing in for an empty other.
-struct RowAnchor {
-    double m_dPos = 0.0;
-    CString m_strLeft;
-    CString m_strRight;
-    int m_nFitMode = 0;
-    CString m_strLeftPiece;
-    CString m_strRightPiece;
-};
-
-const CString& Either(const CString& first, const CString& second) { return first.IsEmpty() ? second : first; }
-
-std::vector<RowAnchor> RowAnchors(const std::vector<VnCompNodeData>& rows) {
-    std::vector<RowAnchor> anchors;
-    for (std::size_t index = 0; index < rows.size(); ++index) {
-        const VnCompNodeData& row = rows[index];
-        if (index != 0 && index + 1 != rows.size() && !row.IsSectPosNode()) continue;
-        anchors.push_back({row.m_dPos, Either(row.m_strLeftSection, row.m_strRightSection),
-                           Either(row.m_strRightSection, row.m_strLeftSection), row.m_nFitMode, row.m_strLeftSectPos,
-                           row.m_strRightSectPos});
-    }
-    if (anchors.empty()) return anchors;
-    RowAnchor& first = anchors.front();
-    if (first.m_strRight.IsEmpty()) {
-        auto named = std::find_if(anchors.begin(), anchors.end(), [](const RowAnchor& a) { return !a.m_strLeft.IsEmpty(); });
-        if (named != anchors.end()) {
-            first.m_strRight = named->m_strLeft;
-            first.m_nFitMode = named->m_nFitMode;
-            first.m_strRightPiece = named->m_strLeftPiece;
-        }
-    }
-    RowAnchor& last = anchors.back();
-    if (last.m_strLeft.IsEmpty()) {
-        auto named = std::find_if(anchors.rbegin(), anchors.rend(), [](const RowAnchor& a) { return !a.m_strRight.IsEmpty(); });
-        if (named != anchors.rend()) {
-            last.m_strLeft = named->m_strRight;
-            last.m_nFitMode = named->m_nFitMode;
-            last.m_strLeftPiece = named->m_strRightPiece;
-        }
-    }
-    if (last.m_nFitMode == kModeInnerPoint) last.m_nFitMode = kModeInterpolate;
-    return anchors;
-}
-
-BellyBarSectionRange RangeBetween(const RowAnchor& start, const RowAnchor& end, int mode) {
-    BellyBarSectionRange range;
-    range.m_dStart = start.m_dPos;
-    range.m_dEnd = end.m_dPos;
-    range.m_strStartName = Either(start.m_strRight, end.m_strLeft);
-    range.m_strEndName = Either(end.m_strLeft, start.m_strRight);
-    range.m_strStartPiece = Either(start.m_strRightPiece, end.m_strLeftPiece);
-    range.m_strEndPiece = Either(end.m_strLeftPiece, start.m_strRightPiece);
-    range.m_nFitMode = mode;
-    return range;
-}
-
-bool Holds(const BellyBarSectionRange& range, double x) {
-    return IsGreaterEqualEps(x, range.m_dStart) && IsLessEqualEps(x, range.m_dEnd);
-}
-
-// The name of the first inner anchor at x; empty when none is there.
-CString InnerAt(const std::vector<std::pair<double, CString>>& inner, double x) {
-    for (const auto& [position, name] : inner) {
-        if (IsEqualEps(position, x)) return name;
-    }
-    return CString();
-}
-
-CVND_BellyBar::SectionAnchor& AnchorAt(std::vector<CVND_BellyBar::SectionAnchor>& table, double x) {
-    for (CVND_BellyBar::SectionAnchor& anchor : table) {
-        if (IsEqualEps(anchor.m_dPos, x)) return anchor;
-    }
-    table.push_back({x, 0, 0});
-    return table.back();
-}
 
 }  // namespace
 
 void CVND_BellyBar::ResetElementSection(const std::vector<VnCompNodeData>& rows) {
     m_vecSectionRange.clear();
-    if (!m_pModel) return;
-    const std::vector<RowAnchor> anchors = RowAnchors(rows);
-    std::vector<std::size_t> boundaries;
-    for (std::size_t index = 0; index < anchors.size(); ++index) {
-        if (index == 0 || index + 1 == anchors.size() || anchors[index].m_nFitMode != kModeInnerPoint)
-            boundaries.push_back(index);
-    }
-    for (std::size_t pair = 0; pair + 1 < boundaries.size(); ++pair) {
-        const std::size_t c = boundaries[pair];
-        const std::size_t d = boundaries[pair + 1];
-        const int mode = anchors[d].m_nFitMode;
-        if (mode != kModeThroughAll) {
-            for (std::size_t a = c; a < d; ++a) m_vecSectionRange.push_back(RangeBetween(anchors[a], anchors[a + 1], mode));
-            continue;
-        }
-        BellyBarSectionRange range = RangeBetween(anchors[c], anchors[d], mode);
-        for (std::size_t m = c + 1; m < d; ++m) {
-            range.m_vecInnerSection.emplace_back(anchors[m].m_dPos, Either(anchors[m].m_strRight, anchors[m].m_strLeft));
-            range.m_vecInnerPiece.emplace_back(anchors[m].m_dPos,
-                                               Either(anchors[m].m_strRightPiece, anchors[m].m_strLeftPiece));
-        }
-        m_vecSectionRange.push_back(std::move(range));
-    }
+    if (m_pModel) m_vecSectionRange = BuildSectionRanges(rows);
 }
 
 int CVND_BellyBar::IsSectPosNode(const VnCompNodeData& row, double x) const {
     if (row.IsSectPosNode()) return 1;
-    for (const BellyBarSectionRange& range : m_vecSectionRange) {
-        if (!Holds(range, x)) continue;
+    for (const SectionRangeItem& range : m_vecSectionRange) {
+        if (!range.Holds(x)) continue;
         return IsEqualEps(x, range.m_dStart) || IsEqualEps(x, range.m_dEnd) ||
-                       range.m_strStartName == range.m_strEndName
+                       range.m_strStartSection == range.m_strEndSection
                    ? 1
                    : 0;
     }
@@ -146,30 +46,7 @@ int CVND_BellyBar::IsSectPosNode(const VnCompNodeData& row, double x) const {
 CVND_Section* CVND_BellyBar::FindNodePosSection(const std::vector<VnCompNodeData>& rows, double x, int side,
                                                 CString& piece) const {
     CString name;
-    piece.Empty();
-    const auto choose = [&](const BellyBarSectionRange& range) {
-        const bool same = range.m_strStartName == range.m_strEndName;
-        if (side == kSideRight && (IsEqualEps(x, range.m_dStart) || same)) {
-            name = range.m_strStartName;
-            piece = range.m_strStartPiece;
-        } else if (side != kSideRight && (IsEqualEps(x, range.m_dEnd) || same)) {
-            name = range.m_strEndName;
-            piece = range.m_strEndPiece;
-        } else {
-            name = InnerAt(range.m_vecInnerSection, x);
-            piece = InnerAt(range.m_vecInnerPiece, x);
-        }
-    };
-    bool held = false;
-    if (side == kSideRight) {
-        for (auto range = m_vecSectionRange.rbegin(); range != m_vecSectionRange.rend() && !held; ++range) {
-            if ((held = Holds(*range, x))) choose(*range);
-        }
-    } else {
-        for (auto range = m_vecSectionRange.begin(); range != m_vecSectionRange.end() && !held; ++range) {
-            if ((held = Holds(*range, x))) choose(*range);
-        }
-    }
+    const bool held = FindRangeSection(m_vecSectionRange, x, side, name, piece);
     if (!held) {
         auto left = std::find_if(rows.begin(), rows.end(), [](const VnCompNodeData& r) { return !r.m_strLeftSection.IsEmpty(); });
         auto right = std::find_if(rows.begin(), rows.end(), [](const VnCompNodeData& r) { return !r.m_strRightSection.IsEmpty(); });
@@ -223,7 +100,7 @@ void CVND_BellyBar::Install_Section(const VnModelPreprocessingOptions& options, 
                                     unsigned& counter, double length, const std::map<CString, double>& featurePos,
                                     const std::vector<CVND_CompElement*>& elements) {
     ResetElementSection(rows);
-    std::vector<SectionAnchor> anchors;
+    std::vector<NodeSectionPosItem> anchors;
     std::vector<CVND_Section*> used;
     const char* const name = m_strName.GetString();
     for (std::size_t i = 0; i < elements.size(); ++i) {
@@ -252,7 +129,7 @@ void CVND_BellyBar::Install_Section(const VnModelPreprocessingOptions& options, 
                     NewSectionInst(options, *section, Request(length, x, *left, featurePos, piece), counter));
             }
             left->m_vecCompSection.push_back(element->m_LeftSection);
-            AnchorAt(anchors, x).m_nStartId = element->m_LeftSection;
+            SectionInstItemAt(anchors, x).m_nRightId = element->m_LeftSection;
         }
         const double y = element->m_dRightPos;
         if (IsSectPosNode(right->m_data, y)) {
@@ -266,11 +143,10 @@ void CVND_BellyBar::Install_Section(const VnModelPreprocessingOptions& options, 
             element->set_right_section(
                 NewSectionInst(options, *section, Request(length, y, *right, featurePos, piece), counter));
             right->m_vecCompSection.push_back(element->m_RightSection);
-            AnchorAt(anchors, y).m_nEndId = element->m_RightSection;
+            SectionInstItemAt(anchors, y).m_nLeftId = element->m_RightSection;
         }
     }
-    std::stable_sort(anchors.begin(), anchors.end(),
-                     [](const SectionAnchor& a, const SectionAnchor& b) { return a.m_dPos < b.m_dPos; });
+    SortSectionInstItems(anchors);
     for (std::size_t i = 0; i < elements.size(); ++i) {
         CVND_CompElement* element = elements[i];
         CVND_CompNode* left = element->GetLeftCompNode();
@@ -308,26 +184,16 @@ void CVND_BellyBar::Install_Section(const VnModelPreprocessingOptions& options, 
 }
 
 std::unique_ptr<CVND_SectionInst> CVND_BellyBar::GenerateNodeSectionInst(const VnModelPreprocessingOptions& options,
-                                                                          const std::vector<SectionAnchor>& anchors,
+                                                                          const std::vector<NodeSectionPosItem>& anchors,
                                                                           const sectinstance& request) const {
     const double x = request.m_dPos;
-    auto range = std::find_if(m_vecSectionRange.begin(), m_vecSectionRange.end(), [&](const BellyBarSectionRange& r) {
+    auto range = std::find_if(m_vecSectionRange.begin(), m_vecSectionRange.end(), [&](const SectionRangeItem& r) {
         return IsGreaterEps(x, r.m_dStart) && IsLessEps(x, r.m_dEnd);
     });
     if (range == m_vecSectionRange.end()) return nullptr;
     std::vector<SectionInstAtPos> pairs;
-    const auto add = [&](double position, unsigned id) {
+    for (const auto& [position, id] : RangeAnchorIds(*range, anchors)) {
         if (CVND_SectionInst* section = GetSectionInst(id)) pairs.emplace_back(position, section);
-    };
-    for (const SectionAnchor& anchor : anchors) {
-        if (IsEqualEps(anchor.m_dPos, range->m_dStart)) {
-            add(anchor.m_dPos, anchor.m_nStartId);
-        } else if (IsEqualEps(anchor.m_dPos, range->m_dEnd)) {
-            add(anchor.m_dPos, anchor.m_nEndId);
-            break;
-        } else if (anchor.m_dPos > range->m_dStart && anchor.m_dPos < range->m_dEnd) {
-            add(anchor.m_dPos, anchor.m_nEndId);
-        }
     }
     std::unique_ptr<CVND_SectionInst> fitted;
     if (range->m_nFitMode == kModeInterpolate) {

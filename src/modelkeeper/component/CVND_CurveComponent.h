@@ -1,6 +1,7 @@
 #pragma once
 // A component laid along a control line: girders, piers, arch ribs.
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <utility>
 #include <vector>
@@ -13,7 +14,9 @@
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVND_CtrlLine.h"
 #include "modelkeeper/component/CVND_CurveCompGeneral.h"
+#include "modelkeeper/component/NodeSectionPosItem.h"
 #include "modelkeeper/component/SectionRangeItem.h"
+#include "modelkeeper/component/TempInsSection.h"
 #include "modelkeeper/component/TangentCacheItem.h"
 #include "modelkeeper/component/VnCompNodeData.h"
 #include "modelkeeper/fem/CVND_MeshInfo.h"
@@ -25,6 +28,8 @@ namespace Vn {
 struct VnVerSteel;
 }  // namespace Vn
 class CVNF_Model;
+class CVND_Section;
+struct sectinstance;
 
 class CVND_CurveComponent : public CVND_Component {
     DECLARE_SERIAL(CVND_CurveComponent)
@@ -241,6 +246,47 @@ protected:
     void GetCenterLine_LM(std::vector<CDblPoint>& points) const;
     // Gives every element end a section instance.
     void Install_Section(const VnModelPreprocessingOptions& options);
+    // The steps of Install_Section: the element ends at rows that name a
+    // section (shared by neighbouring elements when nothing changes there),
+    // the ends fitted between them, and the ends inside blocks, copied from
+    // the block's own component.
+    void Install_SectionStep1(const VnModelPreprocessingOptions& options, TempInsSection& run);
+    void Install_SectionStep2(const VnModelPreprocessingOptions& options, TempInsSection& run);
+    void Install_SectionStep3(const VnModelPreprocessingOptions& options, TempInsSection& run);
+    // Rebuilds the section ranges from the node rows; none without a model.
+    void ResetElementSection();
+    // The answer of the instance of the smallest id; 0 without instances.
+    int IsWholeBuiltinSteelReferPoint() const;
+
+public:
+    // The template valid at x on the side (0 the element starting at x,
+    // non-zero the one ending there), with its position text; the offset is
+    // 0. Null without a model or when the section table has no such
+    // section. The shared template itself is left as it is.
+    CVND_Section* FindNodePosSection(double& offset, double x, int side, CString& text) const;
+    // The instance fitted at the request's position between the instances
+    // of the range that holds it, instanced; null (reported for a range
+    // that does not fit) when there is none. The caller owns it.
+    std::unique_ptr<CVND_SectionInst> GenerateNodeSectionInst(const VnModelPreprocessingOptions& options,
+                                                              const sectinstance& request);
+    // The instance at the element end at x within 0.1 mm: side non-zero
+    // looks at the elements' left ends first, 0 at their right ends; then
+    // any end there. Another component asking installs this one first.
+    CVND_SectionInst* FindSectionInst(CVND_Component* component, double x, int side) const override;
+    // The instance at the element end at x within 0.1 mm (with the flag the
+    // right end wins, without it the left), else the nearest element end's.
+    CVND_SectionInst* GenerateSection(const VnModelPreprocessingOptions& options, double x, bool rightEnd) const;
+    // The folded plates of every instance take the ids (or names) of the
+    // plates of the same name (or id) in the instance's template.
+    void UpdateSectionPlateNameID() override;
+    // Every virtual-crossbeam part of the instance spans the element.
+    static void SetVirtualCrossbeamLength(const CVND_CompElement* element, CVND_SectionInst* section);
+
+    // The element ends with instances of their own, by position; rebuilt
+    // by every section installation.
+    std::vector<NodeSectionPosItem> m_vecNodeSectionPos;
+
+protected:
 
     // The coefficient of the rows at the station x (mm): the value of a
     // single row everywhere; otherwise the rows' positions, their

@@ -1,0 +1,21 @@
+#pragma once
+// The working record of one section installation of a curve component,
+// handed through its steps.
+#include <map>
+#include <vector>
+
+#include "platform/afx/CString.h"
+
+class CVND_Section;
+
+struct TempInsSection {
+    // The last instance id given; every new instance takes the next.
+    int m_nCounter = 0;
+    // The templates instanced in this run, each once.
+    std::vector<CVND_Section*> m_vecUsedSection;
+    // The component's length along its control line, millimetres.
+    double m_dLength = 0;
+    // The rows' section variable names with their positions (millimetres),
+    // offered to the templates' formulas.
+    std::map<CString, double> m_mapNodeVariable;
+};

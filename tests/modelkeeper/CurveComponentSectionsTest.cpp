@@ -221,8 +221,10 @@ TEST_F(CurveComponentSectionsTest, RangesFollowTheKeyRowsAndTheirFitModes) {
     }
     Install(*m_beam, {Row(0, "", "A"), Row(4000, "C", "C", 3), Row(7000), Row(kLength, "B", "", 2)});
     EXPECT_TRUE(Errors().empty());
-    // 7 m lies half way between C at 4 m and B at 10 m.
-    EXPECT_DOUBLE_EQ(Width(Element(1), 0), 400);
+    // One natural spline through A (100) at 0, C (500) at 4 m and B (300)
+    // at 10 m: by hand 490 at 7 m, where a straight line from C to B would
+    // give 400.
+    EXPECT_NEAR(Width(Element(1), 0), 490, 1e-5);
     EXPECT_EQ(Element(0).GetSectionInst(0), Element(1).GetSectionInst(1));
 }
 

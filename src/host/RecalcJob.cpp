@@ -12,6 +12,26 @@
 
 namespace host {
 
+namespace {
+
+// Marks the host as calculating for its lifetime, so that the components
+// install their sections whatever their rows name, and puts back what it
+// found, also when the job ends early.
+class CalculatingScope {
+public:
+    CalculatingScope() : m_previous(vn_global_parameters::is_calculating()) {
+        vn_global_parameters::set_calculating(true);
+    }
+    ~CalculatingScope() { vn_global_parameters::set_calculating(m_previous); }
+    CalculatingScope(const CalculatingScope&) = delete;
+    CalculatingScope& operator=(const CalculatingScope&) = delete;
+
+private:
+    bool m_previous;
+};
+
+}  // namespace
+
 bool RunRecalcJob(const std::vector<CString>& arguments) {
     const CString& path = arguments[0];
     CVNDataBase* db = GetWorkingDataBase();
@@ -23,7 +43,10 @@ bool RunRecalcJob(const std::vector<CString>& arguments) {
         CVNMObject* entry = models[position];
         if (!entry || !entry->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) continue;
         auto* model = static_cast<CVNM_SynModel*>(entry);
-        model->Recalc(options);
+        {
+            const CalculatingScope calculating;
+            model->Recalc(options);
+        }
         if (vn_global_parameters::need_stop_calculate()) return false;
         std::vector<CVNF_Model*> stageModels;
         model->GetFModel(stageModels);

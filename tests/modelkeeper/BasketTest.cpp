@@ -331,6 +331,9 @@ TEST_F(BasketInstallTest, CoincidingSupportsAreReportedAndAnEmptyThrustSetTakesT
 
 TEST_F(BasketTest, ElementScalesTakeTheSegmentThatCarriesTheStep) {
     CVND_Component& girder = *m_model.m_ComponentTable.GetComponent("主梁", 0)->GetComponent();
+    // The girder's elements are laid by hand: installed, it would rebuild
+    // them from its (empty) rows.
+    girder.ResetMCompMoFlag();
     CVNF_Model fem;
     for (unsigned id = 1; id <= 3; ++id) {
         auto element = std::make_unique<CVND_CompElement>(id, id, id + 1);

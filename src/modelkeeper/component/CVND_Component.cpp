@@ -221,6 +221,16 @@ void CVND_Component::ClearCompNodes() {
 
 void CVND_Component::ClearCompElements() { m_vecCompElement.clear(); }
 
+void CVND_Component::CompNodeBestMatching(std::vector<std::unique_ptr<CVND_CompNode>> nodes) {
+    ClearCompNodes();
+    m_vecCompNode = std::move(nodes);
+}
+
+void CVND_Component::CompElementBestMatching(std::vector<std::unique_ptr<CVND_CompElement>> elements) {
+    ClearCompElements();
+    m_vecCompElement = std::move(elements);
+}
+
 void CVND_Component::ClearCompSections() { m_mapCompSection.clear(); }
 
 void CVND_Component::ClearNodeIndexMaps() {

@@ -401,6 +401,12 @@ public:
     CVND_ComponentSetting m_Setting;
 
 protected:
+    // Every old node (element) is destroyed and the new ones, which the
+    // component owns from then on, take their place, in their order; the
+    // node indexes go with the old nodes. The kinds that rebuild their nodes
+    // and elements at installation hand them over this way.
+    void CompNodeBestMatching(std::vector<std::unique_ptr<CVND_CompNode>> nodes);
+    void CompElementBestMatching(std::vector<std::unique_ptr<CVND_CompElement>> elements);
     // Gives every node the section instances of the elements beside it: an
     // inner node the end of the element before it on its left and the start
     // of the element after it on its right, an end node its one adjacent

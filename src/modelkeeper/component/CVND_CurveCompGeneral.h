@@ -11,6 +11,7 @@
 #include "modelkeeper/component/CVND_ShearConnector.h"
 #include "modelkeeper/component/CVND_TransRibsLay.h"
 #include "modelkeeper/section/CVND_Rib.h"
+#include "modelkeeper/steel/CVnKangJianItem.h"
 #include "platform/afx/CString.h"
 
 namespace Json {
@@ -56,11 +57,24 @@ public:
     void SetBendingMomentInfluCoeff(const std::vector<CVND_Coeff>& in);
     void SetPrestressIncCoeff(const std::vector<CVND_Coeff>& in);
 
-    // Fills the checking attributes from the model's reinforcement and
-    // tendons between the two positions; they come with the reinforcement.
-    void FillValueFromSteel(CVNM_SynModel* model, const CString& component, double startX, double endX) {
-        (void)model, (void)component, (void)startX, (void)endX;
-    }
+    // Takes the element type, the switches, the bending plane and the
+    // strength-check mode from the component template the settings name;
+    // nothing without a model or a template (the template table reports a
+    // missing one).
+    void FillValue(CVNM_SynModel* model, const CString& component);
+    // Takes the covers, shear connectors, ribs, transverse rib layouts and
+    // hoop ratios from the reinforcement of the component, which runs from
+    // startX to endX (mm); nothing without a model or the component's bar
+    // set.
+    void FillValueFromSteel(CVNM_SynModel* model, const CString& component, double startX, double endX);
+    // Appends the runs of one shear-connector set, its items in increasing
+    // start, to the shear-connector list: one run per item, with a filling
+    // run wherever the set leaves a gap of at most two spacings before its
+    // first item (from startX), between two items or after its last item
+    // (to endX). The model gives a perforated plate its strengths; it may
+    // be null.
+    void AppendShearConnectorSet(CVNM_SynModel* model, const std::vector<CVnKangJianItem>& items,
+                                 double startX, double endX);
 
     // The force type; a text holding "柱" makes the member vertical, "柱构件"
     // marks a column.

@@ -60,10 +60,35 @@ public:
     bool IsDataSame(const CVND_Component& other) const override;
     void GetNodeDist(std::vector<VnCompNodeData>& rows) const override { rows = m_vecCompNodeData; }
     void GetNodeDataDefine(std::vector<VnCompNodeData>& rows) const override { rows = m_vecCompNodeDataDefine; }
-    // The component takes the check type of its general data, which every
-    // element then carries. Nodes and elements come with the control-line
-    // geometry.
+    // Rebuilds the component when it is marked modified or the options
+    // force it: the settings from its template, the node rows, the
+    // installed curve, one node per row and one element between each two
+    // (numbered from 1), their segment and block membership, the section
+    // instances, the construction-segment groups, the name and node
+    // indexes, the design-code checks and the caches. The mark is cleared
+    // only once all of it ran to the end.
     void Install(const VnModelPreprocessingOptions& options) override;
+    // Whether the installation builds section instances: always while the
+    // host calculates, otherwise only when the model has sections and a
+    // node row names one.
+    bool IsSectionInstallNeeded() const;
+    // Refill the node and element ids of every segment (block instance)
+    // with the nodes and elements that lie within its start and end, within
+    // 0.001 mm, in list order.
+    void NodeElementMatchingSegment();
+    void NodeElementMatchingBlock();
+    // The node nearest the position (mm) among those that carry a section
+    // instance: one at the position itself at once, else the nearest, an
+    // earlier node kept against a later one no nearer by more than the
+    // tolerance; null when no node carries one.
+    CVND_CompNode* FindNearestNode(double x) const;
+    // Reports, without stopping anything, what of the installed component
+    // the design code or the checks cannot take: a check type the code does
+    // not list (only while the post-processor must calculate), empty
+    // coefficient lists, flange coefficients not above 0, section materials
+    // the check type does not admit, zero calculation lengths of a plain
+    // concrete pier and virtual crossbeams in a checked component.
+    void Check();
     // Refreshes the cached centre line from the control line.
     virtual void UpdateCenterlineCacheData();
 

@@ -177,6 +177,11 @@ public:
     // the post-processor library registered with the working database. Null,
     // with a message, when it cannot be made.
     CVnResultHubBase* GetResultHubBase();
+    // Whether GetResultHubBase can give one: the model has its post-processor
+    // or the post-processor library registered its creator. Callers that
+    // merely consult a post-processor ask this first, so that a run without
+    // the library reports nothing.
+    bool CanGetResultHubBase() const;
     // Binds the given post-processor to the model, which then owns it; false
     // for null.
     bool SetResultHubBase(CVnResultHubBase* resultHub);

@@ -42,6 +42,11 @@ CVnResultHubBase* CVNM_SynModel::GetResultHubBase() {
     return m_pResultHub;
 }
 
+bool CVNM_SynModel::CanGetResultHubBase() const {
+    const CVNDataBase* dataBase = GetWorkingDataBase();
+    return m_pResultHub || (dataBase && dataBase->m_pfnCreateResultHub);
+}
+
 bool CVNM_SynModel::SetResultHubBase(CVnResultHubBase* resultHub) {
     if (!resultHub) return false;
     BindingGuard binding(m_bBindingResultHub);

@@ -13,3 +13,18 @@ void CVNM_SteelTable::GetUsedMaterialInfo(std::map<unsigned, CString>& used) con
     // the table holds no entry that uses a material.
     used.clear();
 }
+
+std::vector<CVnKangJian> CVNM_SteelTable::FindKangJian(const CString& component) const {
+    (void)component;
+    return {};
+}
+
+std::vector<CVnJiaJinLei> CVNM_SteelTable::FindJiaJinLei(const CString& component) const {
+    (void)component;
+    return {};
+}
+
+std::map<double, double> CVNM_SteelTable::GetSteelRatio(const CString& component) const {
+    (void)component;
+    return {};
+}

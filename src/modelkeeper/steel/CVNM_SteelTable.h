@@ -5,6 +5,9 @@
 #include <map>
 
 #include "modelkeeper/core/CVNMTableObject.h"
+#include "modelkeeper/steel/CVnJiaJinLei.h"
+#include "modelkeeper/steel/CVnKangJian.h"
+#include "modelkeeper/steel/CVn_Rib.h"
 
 class CVNM_SteelTable : public CVNMTableObject {
     DECLARE_SERIAL(CVNM_SteelTable)
@@ -27,4 +30,15 @@ public:
     // Material id to name of every bar item of every entry, a later name
     // replacing an earlier one; emptied first.
     void GetUsedMaterialInfo(std::map<unsigned, CString>& used) const;
+
+    // What the reinforcement lays on a component: its shear-connector sets
+    // and its stiffener sets in table order, and its volumetric hoop ratios
+    // by position. The sets and ratios come with the reinforcement items:
+    // until then a component has none.
+    std::vector<CVnKangJian> FindKangJian(const CString& component) const;
+    std::vector<CVnJiaJinLei> FindJiaJinLei(const CString& component) const;
+    std::map<double, double> GetSteelRatio(const CString& component) const;
+
+    // The rib types the reinforcement data defines, in order.
+    std::vector<CVn_Rib> m_vecRibType;
 };

@@ -84,6 +84,7 @@ bool CGuiFanYansuanComp::Load(const CGuiFanTextFile& file, CString& error) {
         comp.m_strName = reader.Text("Name");
         comp.m_eCompType = static_cast<GuiFanConst::EComponentType>(reader.Integer("CompType"));
         comp.m_strStrengthType = reader.Text("StrengthType");
+        comp.m_strAllowedMaterials = reader.Text("Materials");
         if (!error.IsEmpty()) {
             return false;
         }

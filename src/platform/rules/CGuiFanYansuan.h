@@ -52,6 +52,11 @@ public:
     CString m_strName;
     GuiFanConst::EComponentType m_eCompType = GuiFanConst::COMP_None;
     CString m_strStrengthType;
+    // The material kinds the check type admits in a member's sections, by
+    // their words ("混凝土", "钢束", "钢筋", "圬工", "钢材", "缆索",
+    // "纤维复合") anywhere in the text; empty where the code does not
+    // restrict them, and then the sections are not checked against it.
+    CString m_strAllowedMaterials;
 };
 
 class CGuiFanYansuanComp {

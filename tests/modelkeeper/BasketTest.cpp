@@ -95,6 +95,9 @@ TEST_F(BasketTest, StepChecksReportAndFindNothing) {
 }
 
 TEST_F(BasketTest, ElementScalesNeedTheWorkingComponentsSegments) {
+    // A girder without segments: installed, it would lay nodes and a
+    // segment from its mesh settings.
+    m_model.m_ComponentTable.GetComponent("主梁", 0)->GetComponent()->ResetMCompMoFlag();
     CVND_BasketScaleCoeff group;
     group.m_vecRows = {{0.5}};
     group.m_strComponent = "主梁";

@@ -7,6 +7,7 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_ModelTable.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
@@ -46,6 +47,10 @@ bool RunRecalcJob(const std::vector<CString>& arguments) {
         {
             const CalculatingScope calculating;
             model->Recalc(options);
+            // A model without construction stages cannot be analysed, but
+            // its components are still laid out, so that their nodes,
+            // elements and sections can be listed and checked.
+            if (model->GetConsStageTable().empty()) model->ReInstall(options);
         }
         if (vn_global_parameters::need_stop_calculate()) return false;
         std::vector<CVNF_Model*> stageModels;

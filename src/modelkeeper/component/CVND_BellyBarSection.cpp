@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "modelkeeper/component/AddUsedSection.h"
+#include "modelkeeper/component/NodeSectionRequest.h"
 #include "modelkeeper/component/CVND_BellyBar.h"
 #include "modelkeeper/component/SectionInstInterpolation.h"
 #include "modelkeeper/model/CVNM_Section.h"
@@ -79,23 +80,6 @@ CVND_SectionInst* CVND_BellyBar::NewSectionInst(const VnModelPreprocessingOption
     return StoreSectionInst(std::move(instance), counter);
 }
 
-namespace {
-
-sectinstance Request(double length, double x, const CVND_CompNode& node, const std::map<CString, double>& featurePos,
-                     const CString& piece) {
-    sectinstance request;
-    request.m_dLength = length;
-    request.m_dPos = x;
-    request.m_dX = node.m_x;
-    request.m_dY = node.m_y;
-    request.m_dZ = node.m_z;
-    request.m_mapFeaturePos = featurePos;
-    request.m_strPieceName = piece;
-    return request;
-}
-
-}  // namespace
-
 void CVND_BellyBar::Install_Section(const VnModelPreprocessingOptions& options, const std::vector<VnCompNodeData>& rows,
                                     unsigned& counter, double length, const std::map<CString, double>& featurePos,
                                     const std::vector<CVND_CompElement*>& elements) {
@@ -126,7 +110,7 @@ void CVND_BellyBar::Install_Section(const VnModelPreprocessingOptions& options, 
             } else {
                 AddUsedSection(used, section);
                 element->set_left_section(
-                    NewSectionInst(options, *section, Request(length, x, *left, featurePos, piece), counter));
+                    NewSectionInst(options, *section, NodeSectionRequest(length, x, *left, featurePos, piece), counter));
             }
             left->m_vecCompSection.push_back(element->m_LeftSection);
             SectionInstItemAt(anchors, x).m_nRightId = element->m_LeftSection;
@@ -141,7 +125,7 @@ void CVND_BellyBar::Install_Section(const VnModelPreprocessingOptions& options, 
             }
             AddUsedSection(used, section);
             element->set_right_section(
-                NewSectionInst(options, *section, Request(length, y, *right, featurePos, piece), counter));
+                NewSectionInst(options, *section, NodeSectionRequest(length, y, *right, featurePos, piece), counter));
             right->m_vecCompSection.push_back(element->m_RightSection);
             SectionInstItemAt(anchors, y).m_nLeftId = element->m_RightSection;
         }
@@ -161,7 +145,7 @@ void CVND_BellyBar::Install_Section(const VnModelPreprocessingOptions& options, 
             stored = nullptr;
             if (IsSectPosNode(node.m_data, pos)) return true;
             std::unique_ptr<CVND_SectionInst> fitted =
-                GenerateNodeSectionInst(options, anchors, Request(length, pos, node, featurePos, piece));
+                GenerateNodeSectionInst(options, anchors, NodeSectionRequest(length, pos, node, featurePos, piece));
             if (!fitted) {
                 vn_print_info(hostlink::kMessageError, "构件\"%s\"单元[%d]的%s节点无匹配的截面", name, number, side);
                 return false;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "modelkeeper/component/AddUsedSection.h"
+#include "modelkeeper/component/NodeSectionRequest.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
@@ -34,21 +35,6 @@ const char* const kNoLeftNode = "单元[%d]的左节点不存在。";
 const char* const kNoRightNode = "单元[%d]的右节点不存在。";
 const char* const kNoLeftSection = "构件\"%s\"单元[%d]的左节点无匹配的截面";
 const char* const kNoRightSection = "构件\"%s\"单元[%d]的右节点无匹配的截面";
-
-sectinstance Request(double length, double x, const CVND_CompNode& node, const std::map<CString, double>& variables,
-                     const CString& text, bool composite, const CString& label) {
-    sectinstance request;
-    request.m_dLength = length;
-    request.m_dPos = x;
-    request.m_dX = node.m_x;
-    request.m_dY = node.m_y;
-    request.m_dZ = node.m_z;
-    request.m_mapFeaturePos = variables;
-    request.m_strPieceName = text;
-    request.m_bCompositeBeam = composite;
-    request.m_strText = label;
-    return request;
-}
 
 bool HasVirtualCrossbeam(const CVND_Section& section) {
     for (const auto& subSection : section.m_vecSubSection) {
@@ -150,7 +136,7 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
             } else {
                 AddUsedSection(run.m_vecUsedSection, section);
                 const sectinstance request =
-                    Request(run.m_dLength, xL - offset, *left, run.m_mapNodeVariable, text, composite, CString());
+                    NodeSectionRequest(run.m_dLength, xL - offset, *left, run.m_mapNodeVariable, text, composite, CString());
                 element->set_left_section(NewSectionInst(*this, options, *section, request, *element, run));
             }
             left->m_vecCompSection.push_back(element->m_LeftSection);
@@ -167,7 +153,7 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
             }
             AddUsedSection(run.m_vecUsedSection, section);
             const sectinstance request =
-                Request(run.m_dLength, xR - offset, *right, run.m_mapNodeVariable, text, composite, CString());
+                NodeSectionRequest(run.m_dLength, xR - offset, *right, run.m_mapNodeVariable, text, composite, CString());
             element->set_right_section(NewSectionInst(*this, options, *section, request, *element, run));
             right->m_vecCompSection.push_back(element->m_RightSection);
             SectionInstItemAt(m_vecNodeSectionPos, xR).m_nLeftId = element->m_RightSection;
@@ -191,7 +177,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
             CString label;
             label.Format("构件[%s]单元[%d]的左节点处", name, number);
             std::unique_ptr<CVND_SectionInst> fitted = GenerateNodeSectionInst(
-                options, Request(run.m_dLength, xL, *left, run.m_mapNodeVariable, left->m_data.m_strRightSectPos,
+                options, NodeSectionRequest(run.m_dLength, xL, *left, run.m_mapNodeVariable, left->m_data.m_strRightSectPos,
                                  composite, label));
             if (!fitted) {
                 vn_print_info(hostlink::kMessageError, kNoLeftSection, name, number);
@@ -206,7 +192,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
             CString label;
             label.Format("构件[%s]单元[%d]的右节点处", name, number);
             std::unique_ptr<CVND_SectionInst> fitted = GenerateNodeSectionInst(
-                options, Request(run.m_dLength, xR, *right, run.m_mapNodeVariable, right->m_data.m_strLeftSectPos,
+                options, NodeSectionRequest(run.m_dLength, xR, *right, run.m_mapNodeVariable, right->m_data.m_strLeftSectPos,
                                  composite, label));
             if (!fitted) {
                 vn_print_info(hostlink::kMessageError, kNoRightSection, name, number);
@@ -280,7 +266,7 @@ CVND_SectionInst* CopyBlockSection(CVND_CurveComponent& component, const VnModel
     copy->SetComponent(&component);
     CVND_CurveComponent::SetVirtualCrossbeamLength(&element, copy.get());
     if (!copy->m_vecValidWidth.empty()) {
-        copy->InstanceBlock(options, Request(run.m_dLength, x, node, {}, CString(), component.IsCompositeBeam(),
+        copy->InstanceBlock(options, NodeSectionRequest(run.m_dLength, x, node, {}, CString(), component.IsCompositeBeam(),
                                              CString()));
     }
     copy->set_position(CString());

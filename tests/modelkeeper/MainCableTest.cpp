@@ -7,6 +7,7 @@
 
 #include "modelkeeper/component/CVND_CableGroup.h"
 #include "modelkeeper/component/CVND_MainCable.h"
+#include "modelkeeper/component/CableSegmentRequest.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
@@ -294,6 +295,24 @@ TEST_F(MainCableTest, AMissingAreaOrMaterialIsReportedOrTakenFromTheLists) {
     Install();
     EXPECT_EQ(m_cable->m_dArea, 2000);
     EXPECT_EQ(m_cable->m_Material.m_strName, "钢绞线");
+}
+
+TEST(CableSegmentRequestTest, TheFinderGivesTheLengthInMetresAndZeroWhenItFindsNone) {
+    CableSegmentRequest request;
+    request.kind = 7;  // taken as along x
+    request.E = 1e15;
+    request.area = 1;
+    request.weight = -1e4;
+    request.start = {0, 5, 0};
+    request.end = {100, 5, 0};
+    request.H = 1.25e6;
+    request.normal = {0, -1, 0};
+    double length = -1;
+    ASSERT_TRUE(CalcUnstressedLength(request, length));
+    EXPECT_NEAR(length, 102.688081, 1e-6);
+    request.H = 0;
+    EXPECT_FALSE(CalcUnstressedLength(request, length));
+    EXPECT_EQ(length, 0);
 }
 
 // Every member set apart from its default.

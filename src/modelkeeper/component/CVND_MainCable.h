@@ -20,6 +20,7 @@ public:
     int m_bAutoShapeFind = 1;
     // The material of the whole cable.
     VND_MatInfo m_Material;
+    int m_bNodeInfoMode = 0;
 
 private:
     int m_nShapeFindingStatus = -1;

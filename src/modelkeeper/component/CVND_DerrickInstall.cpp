@@ -209,7 +209,8 @@ void InstallCable(CVND_Derrick& component, std::size_t index, CableEnd left, Cab
     // Two ends at one point make no cable.
     if (IsEqualEps(length, 0.0)) return;
 
-    if (component.m_vecCompNode.size() >= 2) run.distance += (first - component.m_vecCompNode.back()->GetPoint()).Length();
+    if (component.m_vecCompNode.size() >= 2)
+        run.distance += (first - component.m_vecCompNode.back()->GetPoint()).Length();
     CVND_CompNode* leftNode = component.AddCompNode(EndNode(left, run.nextNode, run.distance, first, cable));
     component.m_vecCompNodeData.push_back(leftNode->m_data);
     run.distance += length;
@@ -268,7 +269,8 @@ void CVND_Derrick::Install(const VnModelPreprocessingOptions& options) {
     const std::vector<CString> names = Func_StringNum(record.m_strNumber);
     ResizeKeepingLast(record.m_vecStartDist, names.size());
     ResizeKeepingLast(record.m_vecEndDist, names.size());
-    const std::vector<CVND_CompNode*> left = CollectEnds(record.m_bLeftUserNode, record.m_vecLeftUserNode, record.m_LeftNode);
+    const std::vector<CVND_CompNode*> left =
+        CollectEnds(record.m_bLeftUserNode, record.m_vecLeftUserNode, record.m_LeftNode);
     const std::vector<CVND_CompNode*> right =
         CollectEnds(record.m_bRightUserNode, record.m_vecRightUserNode, record.m_RightNode);
     if (!CheckLists(names, left, right)) return;

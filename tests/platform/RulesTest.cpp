@@ -490,6 +490,10 @@ TEST(Rules, HighwayCheckItemsAndStageOutputs) {
     ASSERT_NE(comp, nullptr);
     EXPECT_EQ(comp->m_eCompType, 27);
     EXPECT_EQ(Highway().m_YansuanComp.Get("钢管混凝土构件"), nullptr);
+    // Stay cables take the check type of the code's cable kind.
+    const CGuiFanYansuanCompRow* cable = Highway().m_YansuanComp.Get("拉索");
+    ASSERT_NE(cable, nullptr);
+    EXPECT_EQ(cable->m_eCompType, 9);
 
     const auto outputs = Highway().m_JieDuanOut.Get(GuiFanConst::GK_Operation);
     ASSERT_EQ(outputs.size(), 1u);

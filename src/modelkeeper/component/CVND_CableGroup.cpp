@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/CableConsSegments.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
@@ -92,33 +93,13 @@ int CVND_CableGroup::GetCableNumber(CVND_CableNumber& out, const CString& name) 
 }
 
 void CVND_CableGroup::GetConsStageName_Inner(std::vector<std::tuple<CString, unsigned, unsigned>>& out) const {
-    out.clear();
-    for (const auto& element : m_vecCompElement) {
-        if (element) out.emplace_back(element->m_strCableNumber, element->m_LeftNode, element->m_RightNode);
-    }
+    GetCableConsStageNames(*this, out);
 }
 
-void CVND_CableGroup::GetConsElement_Inner(std::vector<ConsElements>& out) const {
-    out.clear();
-    for (std::size_t index = 0; index < m_vecCompElement.size(); ++index) {
-        CVND_CompElement* element = m_vecCompElement[index].get();
-        if (!element) continue;
-        ConsElements segment;
-        segment.m_strName = element->m_strCableNumber;
-        segment.m_nID = static_cast<int>(index + 1);
-        segment.m_vecElement = {element};
-        out.push_back(std::move(segment));
-    }
-}
+void CVND_CableGroup::GetConsElement_Inner(std::vector<ConsElements>& out) const { GetCableConsElements(*this, out); }
 
 void CVND_CableGroup::GetElementList_Cons_Inner(std::vector<CVND_CompElement*>& out, const CString& name,
                                                 unsigned number) const {
     (void)number;
-    out.clear();
-    for (const auto& element : m_vecCompElement) {
-        if (element && element->m_strCableNumber == name) {
-            out.push_back(element.get());
-            return;
-        }
-    }
+    GetCableElementList(*this, out, name);
 }

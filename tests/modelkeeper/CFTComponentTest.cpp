@@ -23,97 +23,26 @@
 #include "platform/common/MathTools.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"
-#include "support/ModelMaterials.h"
+#include "support/LatticeModel.h"
 #include "support/TrussModel.h"
 
 namespace {
 
-constexpr double kTubeRadius = 300;
-constexpr double kTubeWall = 12;
+using namespace lattice_model;
 
-struct TubeDef {
-    const char* name;
-    int group;
-    int number;
-    double x;
-    double y;
-};
-
-// T1 and T2 above (group 1), B1 and B2 below (group 2), 2 m apart.
-const std::vector<TubeDef> kFourTubes = {
-    {"T1", 1, 1, -1000, 1000}, {"T2", 1, 2, 1000, 1000}, {"B1", 2, 1, -1000, -1000}, {"B2", 2, 2, 1000, -1000}};
-
-void AddTube(CVND_Section& section, const TubeDef& tube, bool withCore = true) {
-    auto ring = std::make_unique<CVND_SubSection_Ring>();
-    ring->m_strName = tube.name;
-    ring->m_Center.m_X.SetValue(tube.x);
-    ring->m_Center.m_Y.SetValue(tube.y);
-    ring->m_r.SetValue(kTubeRadius);
-    ring->m_t.SetValue(kTubeWall);
-    ring->m_nOption1 = tube.group;
-    ring->m_nOption2 = tube.number;
-    model_materials::UseMaterial(*ring, "Q345", 1, VND_MAT_STEEL);
-    section.m_vecSubSection.push_back(std::move(ring));
-    if (!withCore) return;
-    auto core = std::make_unique<CVND_SubSection_Circle>();
-    core->m_strName = CString(tube.name) + "芯";
-    core->m_Center.m_X.SetValue(tube.x);
-    core->m_Center.m_Y.SetValue(tube.y);
-    core->m_r.SetValue(kTubeRadius - kTubeWall);
-    core->m_nOption1 = tube.group;
-    core->m_nOption2 = tube.number;
-    model_materials::UseMaterial(*core, "C50", 2, VND_MAT_CONCRETE);
-    section.m_vecSubSection.push_back(std::move(core));
+double PipeArea(double radius) {
+    const double inner = radius - kPipeWall;
+    return std::numbers::pi * (radius * radius - inner * inner);
 }
 
-CVND_CFTLayoutItem Layout(std::vector<double> positions, int kind = 1) {
-    CVND_CFTLayoutItem item;
-    item.m_vecPos = std::move(positions);
-    item.m_nPosType = kind;
-    return item;
-}
-
-CVND_CFTBranchPipeItem Pipe(const char* name, const char* start, const char* end, double radius, int type) {
-    CVND_CFTBranchPipeItem pipe;
-    pipe.m_strName = name;
-    pipe.m_strStartEnd = start;
-    pipe.m_strEndEnd = end;
-    pipe.m_dRadius = radius;
-    pipe.m_dThickness = 8;
-    pipe.m_nBranchType = type;
-    return pipe;
-}
-
-double PipeArea(double radius) { return std::numbers::pi * (radius * radius - (radius - 8) * (radius - 8)); }
-
-// The member runs along x from 0 to its length; the lattice section
-// "格构" holds the tubes; panel points 0, 5 and 10 m for the upper tubes,
-// 2.5 and 7.5 m for the lower ones; node rows at both ends.
+// The four-tube lattice, installed by the tests.
 struct LatticeModel {
     LatticeModel() {
-        model_materials::AddMaterial(m_model, "Q345", 1, VND_MAT_STEEL, 206000, "Q345");
-        model_materials::AddMaterial(m_model, "C50", 2, VND_MAT_CONCRETE, 34500, "C50");
-        auto* entry = new CVNM_Section;
-        entry->SetName("格构");
-        m_model.m_SectionTable.push_back(entry);
-        m_section = entry->GetSectionData();
-        m_section->m_Basic.SetName("格构");
-        m_section->m_Basic.m_nSectType = 1;
-        for (const TubeDef& tube : kFourTubes) AddTube(*m_section, tube);
-
-        m_lattice = truss_model::AddComponent<CVND_CFTComponent>(m_model, "拱肋");
-        m_lattice->m_strName = "拱肋";
-        SetLength(10000);
-        m_lattice->m_vecCompNodeDataDefine = {truss_model::Row("0", "格构", "格构"),
-                                              truss_model::Row("10000", "格构", "格构")};
-        m_lattice->m_vecLayoutItem1 = {Layout({0, 5000, 10000})};
-        m_lattice->m_vecLayoutItem2 = {Layout({2500, 7500})};
+        m_section = AddLatticeSection(m_model);
+        m_lattice = AddLattice(m_model, "拱肋");
     }
 
-    void SetLength(double length) {
-        m_lattice->m_CtrlLine.m_Curve.m_strCurveType = "points";
-        m_lattice->m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(length, 0, 0)});
-    }
+    void SetLength(double length) { SetStraightLine(*m_lattice, length); }
 
     void Install() {
         VnModelPreprocessingOptions options;
@@ -608,6 +537,21 @@ TEST_F(CFTLattice, TheArchiveKeepsTheRecordsAndReplacesTheCache) {
     damaged[countAt + 3] = static_cast<char>(0x7F);
     CVND_CFTComponent fresh;
     EXPECT_TRUE(RaisesArchiveError(damaged, [&](CArchive& ar) { fresh.Serialize(ar); }));
+}
+
+TEST_F(CFTLattice, ItsTableEntryStoresAndRecreatesIt) {
+    Install();
+    CVNM_Component* entry = m_lattice->GetComponent();
+    ASSERT_NE(entry, nullptr);
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { entry->Serialize(ar); });
+    CVNM_Component back;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    const auto* lattice = dynamic_cast<const CVND_CFTComponent*>(back.GetComponent());
+    ASSERT_NE(lattice, nullptr);
+    EXPECT_EQ(lattice->m_vecLayoutItem2[0].m_vecPos, (std::vector<double>{2500, 7500}));
+    ASSERT_EQ(lattice->m_vecCacheSectionInst.size(), 5u);
+    EXPECT_EQ(lattice->m_vecCacheSectionInst[4].first, 10000);
+    EXPECT_EQ(lattice->m_vecCacheSectionInst[4].second->GetSubSectionCount(), 8);
 }
 
 TEST_F(CFTLattice, ComparisonToleratesOnlyTheRatioAndTheSpan) {

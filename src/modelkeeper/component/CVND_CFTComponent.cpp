@@ -14,7 +14,8 @@
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 
-IMPLEMENT_DYNCREATE(CVND_CFTComponent, CVND_CurveComponent)
+// Serializable: the component table stores it by its class name.
+IMPLEMENT_SERIAL(CVND_CFTComponent, CVND_CurveComponent, 1)
 
 namespace {
 

@@ -25,7 +25,7 @@ struct LatticeSection;
 struct CFTInstallRun;
 
 class CVND_CFTComponent : public CVND_CurveComponent {
-    DECLARE_DYNCREATE(CVND_CFTComponent)
+    DECLARE_SERIAL(CVND_CFTComponent)
 
 public:
     CVND_CFTComponent();

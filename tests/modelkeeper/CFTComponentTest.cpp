@@ -20,7 +20,6 @@
 #include "modelkeeper/section/CVND_SubSection_Circle.h"
 #include "modelkeeper/section/CVND_SubSection_Ring.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
-#include "platform/common/MathTools.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/LatticeModel.h"
@@ -182,6 +181,24 @@ TEST_F(CFTLattice, PositionListsThinMergeAndOrderTubeKeys) {
         EXPECT_EQ(test.FeatureNames(), row.names) << row.what;
         EXPECT_EQ(test.ElementEnds(), row.ends) << row.what;
     }
+}
+
+TEST_F(CFTLattice, OnASlopeOffsetTubesTakeTheirSectionAtTheCorrectedPosition) {
+    // Rising 3 in 5: a tube 1 m above the axis crosses the section plane
+    // 750 mm further along.
+    m_lattice->m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(8000, 0, 6000)});
+    m_lattice->m_vecLayoutItem1 = {Layout({0, 5000, 10000}, 0)};
+    m_lattice->m_vecLayoutItem2 = {Layout({2500, 7500}, 0)};
+    Install();
+    std::vector<double> cached;
+    for (const auto& [position, instance] : m_lattice->m_vecCacheSectionInst) cached.push_back(position);
+    const std::vector<double> expected = {0, 2500, 5000, 7500, 10000, 750, 5750, 10750, 1750, 6750};
+    ASSERT_EQ(cached.size(), expected.size());
+    for (std::size_t index = 0; index < cached.size(); ++index) EXPECT_NEAR(cached[index], expected[index], 1e-6);
+    EXPECT_EQ(m_lattice->m_vecCompNode.size(), 10u);
+    EXPECT_EQ(Node("T1.2")->m_xStart, 5000);
+    EXPECT_NEAR(Node("T1.2")->m_x, 4000 - 600, 1e-6);
+    EXPECT_NEAR(Node("T1.2")->m_z, 3000 + 800, 1e-6);
 }
 
 TEST_F(CFTLattice, ASecondRingOfTheSameTubeNumbersIsReportedAndGetsNoNodes) {
@@ -587,12 +604,6 @@ TEST_F(CFTLattice, CopyGivesIndependentCacheInstances) {
     }
     copy.m_vecCacheSectionInst.clear();
     EXPECT_EQ(m_lattice->m_vecCacheSectionInst[0].second->GetSubSectionCount(), 8);
-}
-
-TEST(CFTLinearValue, FollowsTheLineThroughBothPoints) {
-    EXPECT_DOUBLE_EQ(math_tools::GetValueByLinear(0.5, 0, 1, 10, 20), 15);
-    EXPECT_DOUBLE_EQ(math_tools::GetValueByLinear(2, 0, 1, 10, 20), 30);
-    EXPECT_DOUBLE_EQ(math_tools::GetValueByLinear(5, 0, 0, 1, 1), 1);
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "host/ComponentsJob.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "host/ProjectModel.h"
+#include "modelkeeper/component/CVND_CFTComponent.h"
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/component/CVNM_Component.h"
@@ -92,6 +94,43 @@ void PrintCurveDetails(const CVND_CurveComponent& curve) {
     }
 }
 
+// A lattice by tube: the positions its lattice section is kept at, the
+// chord nodes of every tube, and the elements of every branch-pipe group.
+void PrintLatticeDetails(const CVND_CFTComponent& lattice) {
+    CString cache;
+    cache.Format("  格构截面位置 %d:", static_cast<int>(lattice.m_vecCacheSectionInst.size()));
+    for (const auto& [position, instance] : lattice.m_vecCacheSectionInst)
+        cache += " " + string_tools::num_to_string(position, 6);
+    PrintLine(cache);
+    std::vector<CString> pipes;
+    for (const CVND_CFTBranchPipeItem& item : lattice.m_vecBranchPipe) pipes.push_back(item.m_strName);
+    const auto isPipe = [&](const CString& name) { return std::find(pipes.begin(), pipes.end(), name) != pipes.end(); };
+    std::vector<std::pair<CString, CString>> tubes;
+    for (const auto& node : lattice.m_vecCompNode) {
+        if (isPipe(node->m_strTubeName)) continue;
+        auto tube = std::find_if(tubes.begin(), tubes.end(), [&](const auto& entry) { return entry.first == node->m_strTubeName; });
+        if (tube == tubes.end()) tube = tubes.insert(tubes.end(), {node->m_strTubeName, CString()});
+        CString entry;
+        entry.Format(" %s(%u)", node->m_data.m_sFeatureName.GetString(), node->GetID());
+        tube->second += entry;
+    }
+    for (const auto& [name, nodes] : tubes) PrintLine("  钢管 " + name + "  节点" + nodes);
+    for (const CVND_CFTBranchPipeItem& item : lattice.m_vecBranchPipe) {
+        CString line;
+        line.Format("  腹杆 %s  类型 %d  单元", item.m_strName.GetString(), item.m_nBranchType);
+        for (const auto& element : lattice.m_vecCompElement) {
+            if (!element->m_bBranchPipe || element->m_strTubeName != item.m_strName) continue;
+            const CVND_CompNode* left = element->GetLeftCompNode();
+            const CVND_CompNode* right = element->GetRightCompNode();
+            CString entry;
+            entry.Format(" %u(%s-%s)", element->GetID(), left ? left->m_data.m_sFeatureName.GetString() : "",
+                         right ? right->m_data.m_sFeatureName.GetString() : "");
+            line += entry;
+        }
+        PrintLine(line);
+    }
+}
+
 // A node set writes its part with its kind ("part|kind") before the node
 // list; an element set's second piece is a bare segment name.
 bool IsNodeSetExpression(const CString& expression) {
@@ -158,6 +197,7 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
     const CVND_Component* design = entry->GetComponent();
     if (!design) return true;
     if (const auto* curve = dynamic_cast<const CVND_CurveComponent*>(design)) PrintCurveDetails(*curve);
+    if (const auto* lattice = dynamic_cast<const CVND_CFTComponent*>(design)) PrintLatticeDetails(*lattice);
     PrintDetails(*design);
     return true;
 }

@@ -175,6 +175,27 @@ TEST(ElasticLink, StoresItsValuesAndPolylineAfterTheCurveComponentsForm) {
     EXPECT_EQ(read.m_3dcurve.m_vecPoint3D[1], CDblPoint3(6, 8, 0));
 }
 
+// The table entry stores its design object by class name.
+TEST(ElasticLink, ATableEntryStoresAndClonesItAsALink) {
+    CVNM_Component entry;
+    entry.SetName("弹簧");
+    auto design = std::make_unique<CVND_ElasticLink>();
+    FillLink(*design);
+    entry.SetComponent(std::move(design));
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { entry.Serialize(ar); });
+    CVNM_Component read;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    const auto* link = dynamic_cast<const CVND_ElasticLink*>(read.GetComponent());
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->m_kRx, 4.0);
+    EXPECT_EQ(link->m_3dcurve.m_vecPoint3D.size(), 2u);
+    std::unique_ptr<CVND_Component> clone(link->Clone());
+    const auto* cloned = dynamic_cast<const CVND_ElasticLink*>(clone.get());
+    ASSERT_NE(cloned, nullptr);
+    EXPECT_EQ(cloned->m_L2, 8.0);
+    EXPECT_EQ(cloned->m_3dcurve.m_vecPoint3D.size(), 2u);
+}
+
 TEST(ElasticLink, CachesTheCurveComponentsFormThenTheLatticeTrailer) {
     CVND_ElasticLink link;
     FillLink(link);

@@ -7,6 +7,7 @@
 #include "modelkeeper/component/CVND_CFTComponent.h"
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/CVND_ElasticLink.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
 #include "modelkeeper/component/CVND_ConstructSet.h"
@@ -131,6 +132,22 @@ void PrintLatticeDetails(const CVND_CFTComponent& lattice) {
     }
 }
 
+// An elastic link's six spring stiffnesses, its two lengths and its
+// polyline.
+void PrintElasticLinkDetails(const CVND_ElasticLink& link) {
+    auto number = [](double value) { return string_tools::num_to_string(value, 6); };
+    CString springs;
+    springs.Format("  弹簧刚度 kDx %s  kDy %s  kDz %s  kRx %s  kRy %s  kRz %s", number(link.m_kDx).GetString(),
+                   number(link.m_kDy).GetString(), number(link.m_kDz).GetString(), number(link.m_kRx).GetString(),
+                   number(link.m_kRy).GetString(), number(link.m_kRz).GetString());
+    PrintLine(springs);
+    CString lengths;
+    lengths.Format("  L1 %s  L2 %s  折线点 %d  折线长度 %s mm", number(link.m_L1).GetString(),
+                   number(link.m_L2).GetString(), static_cast<int>(link.m_3dcurve.m_vecPoint3D.size()),
+                   number(link.m_3dcurve.GetLength(0)).GetString());
+    PrintLine(lengths);
+}
+
 // A node set writes its part with its kind ("part|kind") before the node
 // list; an element set's second piece is a bare segment name.
 bool IsNodeSetExpression(const CString& expression) {
@@ -198,6 +215,7 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
     if (!design) return true;
     if (const auto* curve = dynamic_cast<const CVND_CurveComponent*>(design)) PrintCurveDetails(*curve);
     if (const auto* lattice = dynamic_cast<const CVND_CFTComponent*>(design)) PrintLatticeDetails(*lattice);
+    if (const auto* link = dynamic_cast<const CVND_ElasticLink*>(design)) PrintElasticLinkDetails(*link);
     PrintDetails(*design);
     return true;
 }

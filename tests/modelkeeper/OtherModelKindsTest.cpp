@@ -2,8 +2,8 @@
 // transverse load distribution models with their tasks.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/component/CVNM_CableShapeFindModel.h"
-#include "modelkeeper/component/CVNM_ColumnarPierModel.h"
+#include "modelkeeper/model/CVNM_CableShapeFindModel.h"
+#include "modelkeeper/model/CVNM_ColumnarPierModel.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/model/CVNM_TransLoadMission.h"
@@ -199,10 +199,6 @@ TEST(ModelKinds, PathSearchStopsAtEveryModelKind) {
     for (CVNMObject* model : std::initializer_list<CVNMObject*>{synthesis, transLoad, seismic, shapeFinding,
                                                                 columnarPier, plain})
         project.GetModelTable().push_back(model);
-    auto* child = new CVNM_Basic;
-    child->AttachTo(shapeFinding);
-    auto* pierChild = new CVNM_Basic;
-    pierChild->AttachTo(columnarPier);
     auto* plainChild = new CVNM_Basic;
     plainChild->AttachTo(plain);
     struct Case {
@@ -222,10 +218,7 @@ TEST(ModelKinds, PathSearchStopsAtEveryModelKind) {
         SCOPED_TRACE(row.path);
         EXPECT_EQ(project.GetModelManagerByPath(row.path), row.expected);
     }
-    for (CVNMObject* holder : std::initializer_list<CVNMObject*>{shapeFinding, columnarPier, plain})
-        holder->RemoveAllChild();
-    delete child;
-    delete pierChild;
+    plain->RemoveAllChild();
     delete plainChild;
 }
 

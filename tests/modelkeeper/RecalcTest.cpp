@@ -70,7 +70,7 @@ TEST_F(RecalcTest, ComponentsInstallKindByKindInTableOrder) {
         {"主缆", COMPONENT_MAIN_CABLE}, {"梁2", COMPONENT_CURVE},     {"弹性", COMPONENT_ELASTIC_LINK}};
     for (const auto& [name, kind] : components) AddRecordingComponent(m_model, name, kind, m_log);
     m_model.Recalc(AllOptions());
-    EXPECT_EQ(*m_log, (std::vector<std::string>{"梁1", "梁2", "承台", "挂篮", "主缆", "索群", "斜拉索", "腹杆"}));
+    EXPECT_EQ(*m_log, (std::vector<std::string>{"梁1", "梁2", "承台", "挂篮", "主缆", "索群", "斜拉索", "腹杆", "弹性"}));
     EXPECT_TRUE(m_sink.Contains(kInfo, "    构件结构离散结束。"));
 }
 

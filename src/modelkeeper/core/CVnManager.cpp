@@ -6,8 +6,8 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnSectionExportList.h"
-#include "modelkeeper/component/CVNM_CableShapeFindModel.h"
-#include "modelkeeper/component/CVNM_ColumnarPierModel.h"
+#include "modelkeeper/model/CVNM_CableShapeFindModel.h"
+#include "modelkeeper/model/CVNM_ColumnarPierModel.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/model/CVNM_TransLoadModel.h"
 #include "modelkeeper/model/VNM_SeismicWaveModel.h"

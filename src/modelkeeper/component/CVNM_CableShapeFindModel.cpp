@@ -1,3 +1,0 @@
-#include "modelkeeper/component/CVNM_CableShapeFindModel.h"
-
-IMPLEMENT_SERIAL(CVNM_CableShapeFindModel, CVNMObject, 1)

@@ -1,3 +1,0 @@
-#include "modelkeeper/component/CVNM_ColumnarPierModel.h"
-
-IMPLEMENT_SERIAL(CVNM_ColumnarPierModel, CVNMObject, 1)

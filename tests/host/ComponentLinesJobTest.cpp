@@ -42,4 +42,13 @@ TEST(ComponentLinesJob, PrintsTheGirdersReferenceLinesInElevationAndPlan) {
     EXPECT_THAT(lines.out, HasSubstr(Utf8(u8"平面 PCL  类型 12  (0, 0)")));
 }
 
+TEST(ComponentLinesJob, AComponentNotLaidAlongALineHasNone) {
+    TempFolder folder;
+    const fs::path truss = kSamples / "truss.Json";
+    ASSERT_EQ(RunHost(folder.path(), {"save-as", truss.string(), "truss.vnr"}).status, kDone);
+    const HostRun lines = RunHost(folder.path(), {"components", "truss.vnr", Utf8(u8"桁架"), Utf8(u8"上弦"), "--lines"});
+    EXPECT_EQ(lines.status, kFailed);
+    EXPECT_THAT(lines.err, HasSubstr(Utf8(u8"构件\"上弦\"不是梁构件，没有参考线")));
+}
+
 }  // namespace

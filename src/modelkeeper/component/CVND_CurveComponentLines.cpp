@@ -71,12 +71,8 @@ void NodeSpan(const CVND_CompNode* node, RectSpan span, std::vector<CDblPoint>& 
 const CVND_CompNode* FirstNode(const NodeList& nodes) { return nodes.empty() ? nullptr : nodes.front().get(); }
 const CVND_CompNode* LastNode(const NodeList& nodes) { return nodes.empty() ? nullptr : nodes.back().get(); }
 
-bool IsJoint(const CVND_CompNode& node) {
-    return !node.m_data.m_sConsStageName.IsEmpty() || !node.m_data.m_sConsStageName2.IsEmpty();
-}
-
 bool IsFeatureConsidered(const CVND_CompNode& node, int mode) {
-    if (mode == 0) return node.IsZZ() || node.IsKZ() || IsJoint(node) || node.IsValidFeatureName();
+    if (mode == 0) return node.IsZZ() || node.IsKZ() || node.IsSGF() || node.IsValidFeatureName();
     if (mode == 1) return node.IsZZ();
     return true;
 }
@@ -105,7 +101,7 @@ void FeatureLines(const NodeList& nodes, int mode, RectSpan span, Lines& lines) 
         } else if (!name.IsEmpty()) {
             ReferVecPoint& line = lines[name];
             line.m_vecPoint = points;
-            if (IsJoint(*node)) {
+            if (node->IsSGF()) {
                 line.m_nType = 8;
                 line.m_strStage1 = node->m_data.m_sConsStageName;
                 line.m_strStage2 = node->m_data.m_sConsStageName2;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "host/ProjectModel.h"
 #include "modelkeeper/component/CVND_CFTComponent.h"
@@ -183,6 +184,42 @@ bool PrintSelection(const CVNM_ComponentTable& table, const CString& expression)
     return !elements.empty();
 }
 
+// --lines: a curve component's named reference lines in elevation, then in
+// plan: the ends and feature lines, the side lines, and the lines through
+// its sections' steel reference points (which stand for the side lines when
+// every section carries all five of its own).
+void PrintReferLines(const char* form, const std::map<CString, ReferVecPoint>& lines) {
+    for (const auto& [name, line] : lines) {
+        CString text;
+        text.Format("  %s %s  类型 %d ", form, name.GetString(), line.m_nType);
+        for (const CDblPoint& point : line.m_vecPoint)
+            text += " (" + string_tools::num_to_string(point.x, 3) + ", " + string_tools::num_to_string(point.y, 3) + ")";
+        PrintLine(text);
+    }
+}
+
+bool PrintCurveReferLines(const CVND_Component* design) {
+    const auto* curve = dynamic_cast<const CVND_CurveComponent*>(design);
+    if (!curve) {
+        vn_print_info(hostlink::kMessageError, "构件\"%s\"不是梁构件，没有参考线", design ? design->GetName().GetString() : "");
+        return false;
+    }
+    std::map<CString, ReferVecPoint> lines;
+    for (int mode : {1, 0}) {
+        curve->GetTendonReferLine_LM(lines, mode);
+        PrintReferLines("立面", lines);
+    }
+    curve->GetTendonReferLine(lines, 1);
+    PrintReferLines("立面", lines);
+    for (int mode : {1, 0}) {
+        curve->GetTendonReferLine_PM(lines, mode);
+        PrintReferLines("平面", lines);
+    }
+    curve->GetTendonReferLine(lines, 0);
+    PrintReferLines("平面", lines);
+    return true;
+}
+
 }  // namespace
 
 bool RunComponentsJob(const std::vector<CString>& arguments) {
@@ -199,8 +236,9 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
         return true;
     }
     const bool selecting = arguments.size() == 5 && arguments[3] == "--select";
-    if (arguments.size() > 3 && !selecting) {
-        vn_print_info(hostlink::kMessageError, "用法: components FILE.vnr MODEL [NAME [--select EXPR]]");
+    const bool listingLines = arguments.size() == 4 && arguments[3] == "--lines";
+    if (arguments.size() > 3 && !selecting && !listingLines) {
+        vn_print_info(hostlink::kMessageError, "用法: components FILE.vnr MODEL [NAME [--select EXPR | --lines]]");
         return false;
     }
     const CVNM_Component* entry = table.GetComponent(arguments[2], 0);
@@ -211,6 +249,7 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
     }
     PrintLine(Summary(*entry));
     if (selecting) return PrintSelection(table, arguments[4]);
+    if (listingLines) return PrintCurveReferLines(entry->GetComponent());
     const CVND_Component* design = entry->GetComponent();
     if (!design) return true;
     if (const auto* curve = dynamic_cast<const CVND_CurveComponent*>(design)) PrintCurveDetails(*curve);

@@ -1,9 +1,10 @@
 #pragma once
-// varnel components FILE.vnr MODEL [NAME [--select EXPR]]: lists the
-// model's components with their kind and their node, element and
+// varnel components FILE.vnr MODEL [NAME [--select EXPR | --lines]]: lists
+// the model's components with their kind and their node, element and
 // section-instance counts; with a name, that component's nodes, elements
 // and section instances; with a selection, the nodes of the node set or the
-// elements of the element set that the expression writes.
+// elements of the element set that the expression writes; with --lines, a
+// curve component's named reference lines in elevation and plan.
 #include <vector>
 
 #include "platform/afx/CString.h"

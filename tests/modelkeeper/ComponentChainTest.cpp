@@ -29,7 +29,7 @@ public:
     double GetRealLength() const override { return m_dLength; }
     void GetTendonReferLine_PM(Lines& lines, int mode) const override { lines = mode == 0 ? m_side : m_ends; }
     void GetTendonReferLine(Lines& lines, int) const override { lines = m_points; }
-    void GetTendonReferLine_DM(double station, Lines& lines, int, Lines*) const override {
+    void GetTendonReferLine_DM(double station, Lines& lines, int, std::map<CString, CString>*) const override {
         m_dAskedAt = station;
         lines = {{"DM", Line({{0, 0}, {100, 0}})}};
     }

@@ -93,8 +93,8 @@ public:
     virtual bool IsCircleSection() const { return false; }
     // The reference lines of the component by name, for the mode the caller
     // hands on: through its sections' steel reference points, in elevation,
-    // in plan, and in the cross-section at its own station (the extra map
-    // filled as the kind chooses). The base has none and empties the maps.
+    // in plan, and in the cross-section at its own station (the extra map,
+    // when given, filled with the names of outline loops by number). The base has none and empties the maps.
     virtual void GetTendonReferLine(std::map<CString, ReferVecPoint>& lines, int mode) const {
         (void)mode;
         lines.clear();
@@ -108,7 +108,7 @@ public:
         lines.clear();
     }
     virtual void GetTendonReferLine_DM(double station, std::map<CString, ReferVecPoint>& lines, int mode,
-                                       std::map<CString, ReferVecPoint>* extra) const {
+                                       std::map<CString, CString>* extra) const {
         (void)station;
         (void)mode;
         lines.clear();

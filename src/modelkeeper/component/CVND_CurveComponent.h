@@ -1,6 +1,7 @@
 #pragma once
 // A component laid along a control line: girders, piers, arch ribs.
 #include <atomic>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <utility>
@@ -200,6 +201,63 @@ public:
     static bool IntersectLineCurve(CDblPoint& point, QVCS_LINE_EXTENDED_TYPE type, const CQVCurve& curve,
                                    const CDblPoint& lineStart, const CDblPoint& lineEnd, const CDblPoint& reference);
 
+    // Reference and feature lines. Points are (real distance of a node
+    // along the component, a section coordinate at that node): the height
+    // in elevation (_LM), the section x in plan (_PM). A node gives a point
+    // only when its left-hand section instance (the right-hand one for the
+    // second point of a bottom-line step) has a rectangle; every output is
+    // emptied first.
+    // The top edge, the centroid line (the centroid needs no rectangle)
+    // and the mid-height line, one point per node.
+    void GetTopLine_LM(std::vector<CDblPoint>& points) const;
+    void GetCenterLine_LM(std::vector<CDblPoint>& points) const;
+    void GetMidLine_LM(std::vector<CDblPoint>& points) const;
+    // The bottom edge: at a node where the section changes a second point
+    // of the same x when the right-hand bottom differs from the left-hand
+    // one by more than 0.001.
+    void GetBotLine_LM(std::vector<CDblPoint>& points) const;
+    // Bottom then top of the first (last) node; empty without one.
+    void GetLeftLine_LM(std::vector<CDblPoint>& points) const;
+    void GetRightLine_LM(std::vector<CDblPoint>& points) const;
+    // Left x then right x of the first (last) node; empty without one.
+    void GetStartLine_PM(std::vector<CDblPoint>& points) const;
+    void GetEndLine_PM(std::vector<CDblPoint>& points) const;
+    // The right x (GetLeftLine_PM), the left x (GetRightLine_PM) and the
+    // mid x of every node.
+    void GetLeftLine_PM(std::vector<CDblPoint>& points) const;
+    void GetRightLine_PM(std::vector<CDblPoint>& points) const;
+    void GetMidLine_PM(std::vector<CDblPoint>& points) const;
+    // The lines across the component at its supports ("支座%d" with the
+    // node's place, from 1, when it has no feature name), mid-span, joints
+    // and named nodes (mode 0), its supports only (mode 1), or every node
+    // with a feature name or a support flag (any other mode).
+    void GetFeatureLine_LM(std::map<CString, ReferVecPoint>& lines, int mode) const;
+    void GetFeatureLine_PM(std::map<CString, ReferVecPoint>& lines, int mode) const;
+    // The lines through the sections' steel reference points: the vertical
+    // ones' heights (mode non-zero) or the horizontal ones' x (mode 0).
+    void GetTendonReferLine(std::map<CString, ReferVecPoint>& lines, int mode) const override;
+    // Mode non-zero: "L", "R" and the feature lines; mode 0: "LHT" and
+    // "LHB" (elevation), "PHB", "PHT" and "PCL" (plan), unless the first
+    // section carries all five itself. A component without nodes installs
+    // itself first; still without nodes it reports and gives none.
+    void GetTendonReferLine_LM(std::map<CString, ReferVecPoint>& lines, int mode) const override;
+    void GetTendonReferLine_PM(std::map<CString, ReferVecPoint>& lines, int mode) const override;
+    // The lines in the plane of the section nearest the position: the
+    // rectangle's side lines (mode non-zero) or top and bottom (mode 0),
+    // the lines through its steel reference points and its sub-sections'
+    // outline loops; aliases maps a loop's key by number to its key by name.
+    void GetTendonReferLine_DM(double position, std::map<CString, ReferVecPoint>& lines, int mode,
+                               std::map<CString, CString>* aliases) const override;
+    // The direction angle (radians, 0 to 2 pi) of the cached bottom line's
+    // segment that holds the position; 0 outside it.
+    double GetBotLinePosLineAngle(double position) const override;
+    // From the bottom to the top edge at each position, in global
+    // coordinates; a position where either edge has no height gives none.
+    void GetVerLine(const std::vector<double>& positions, std::vector<std::pair<CDblPoint3, CDblPoint3>>& lines) const;
+    // The computed node rows' non-empty feature names in row order, each
+    // once.
+    void GetFeatureName(std::vector<CString>& names) const override;
+
     // One record per key point of a polyline control line, in key-point
     // order.
     std::vector<TangentCacheItem> m_vecTangentCache;
@@ -260,15 +318,6 @@ protected:
     int IsSectPosNode(const VnCompNodeData& row, double x) const;
     // Refreshes the cached elevation lines and the tangent cache.
     void UpdateCacheData();
-    // The reference lines in elevation, each emptied first: the top and
-    // bottom edge, the start and end line (two points each) and the
-    // centroid line. They come with the reference lines: until then every
-    // line is empty.
-    void GetTopLine_LM(std::vector<CDblPoint>& points) const;
-    void GetBotLine_LM(std::vector<CDblPoint>& points) const;
-    void GetLeftLine_LM(std::vector<CDblPoint>& points) const;
-    void GetRightLine_LM(std::vector<CDblPoint>& points) const;
-    void GetCenterLine_LM(std::vector<CDblPoint>& points) const;
     // Gives every element end a section instance.
     void Install_Section(const VnModelPreprocessingOptions& options);
     // The steps of Install_Section: the element ends at rows that name a

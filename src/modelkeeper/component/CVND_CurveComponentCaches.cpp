@@ -54,12 +54,6 @@ void CVND_CurveComponent::UpdateCenterlineCacheData() {
     Refresh(m_CenterLineCache, points);
 }
 
-void CVND_CurveComponent::GetTopLine_LM(std::vector<CDblPoint>& points) const { points.clear(); }
-void CVND_CurveComponent::GetBotLine_LM(std::vector<CDblPoint>& points) const { points.clear(); }
-void CVND_CurveComponent::GetLeftLine_LM(std::vector<CDblPoint>& points) const { points.clear(); }
-void CVND_CurveComponent::GetRightLine_LM(std::vector<CDblPoint>& points) const { points.clear(); }
-void CVND_CurveComponent::GetCenterLine_LM(std::vector<CDblPoint>& points) const { points.clear(); }
-
 // At an inner key point where the line bends and a section stands, the
 // record is the centre of the corner's arc: the corner is smoothed over
 // sin(phi) times the section's width, no further than the nearer

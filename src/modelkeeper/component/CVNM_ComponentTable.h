@@ -78,7 +78,7 @@ public:
     // The lines of the cross-section at the chain station, from the
     // component that holds it, asked at its own station.
     void GetTendonReferLine_DM(const std::vector<CString>& names, double station, std::map<CString, ReferLine>& out,
-                               int mode, std::map<CString, ReferVecPoint>* extra = nullptr) const;
+                               int mode, std::map<CString, CString>* extra = nullptr) const;
     // Per node with a section on its right: a vertical line over the
     // section's height at the node's own station, with the section's name.
     void GetTendonReferLine_Ele(const std::vector<CString>& names,

@@ -43,8 +43,8 @@ ReferLine LineOf(const ReferVecPoint& points, bool merge) {
     SetCurvePoints(line, points.m_vecPoint, merge);
     line.m_nType = points.m_nType;
     line.m_dValue = points.m_dValue;
-    line.m_strText1 = points.m_strText1;
-    line.m_strText2 = points.m_strText2;
+    line.m_strText1 = points.m_strStage1;
+    line.m_strText2 = points.m_strStage2;
     return line;
 }
 
@@ -126,8 +126,8 @@ void CVNM_ComponentTable::GetPlanOrElevationLines(const std::vector<CString>& na
             ReferVecPoint& chained = merged[key];
             for (const CDblPoint& point : line.m_vecPoint) chained.m_vecPoint.emplace_back(offset + point.x, point.y);
             chained.m_nType = line.m_nType;
-            chained.m_strText1 = line.m_strText1;
-            chained.m_strText2 = line.m_strText2;
+            chained.m_strStage1 = line.m_strStage1;
+            chained.m_strStage2 = line.m_strStage2;
         }
         offset += design->GetRealLength();
     }
@@ -154,7 +154,7 @@ void CVNM_ComponentTable::GetTendonReferLine_SW(const std::vector<CString>& name
 
 void CVNM_ComponentTable::GetTendonReferLine_DM(const std::vector<CString>& names, double station,
                                                 std::map<CString, ReferLine>& out, int mode,
-                                                std::map<CString, ReferVecPoint>* extra) const {
+                                                std::map<CString, CString>* extra) const {
     out.clear();
     if (extra) extra->clear();
     const CVNM_Component* found = GetComponent(names, station);
@@ -176,8 +176,8 @@ void CVNM_ComponentTable::GetTendonReferLine_DM(const std::vector<CString>& name
         ReferLine line = LineOf(points, true);
         if (line.IsEmpty()) continue;
         line.m_ptRefer = points.m_ptRefer;
-        line.m_nFlag = points.m_nFlag;
-        line.m_bMark = points.m_bMark;
+        line.m_nFlag = points.m_nDirection;
+        line.m_bMark = points.m_bSteel;
         out[name] = std::move(line);
     }
 }

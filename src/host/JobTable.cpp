@@ -55,9 +55,10 @@ const Job kJobs[] = {
     {"add-section", "FILE.vnr MODEL TEMPLATE.json",
      "add a section template given in its JSON form to a model's section table and save the project", 3, 3,
      RunAddSectionJob},
-    {"components", "FILE.vnr MODEL [NAME [--select EXPR]]",
+    {"components", "FILE.vnr MODEL [NAME [--select EXPR | --spans]]",
      "list a model's components with their kind and node, element and section counts, or NAME's parts, or the "
-     "nodes or elements that the set expression EXPR names",
+     "nodes or elements that the set expression EXPR names, or (--spans) each element's span, overhang flag and "
+     "Kd at its ends and the spans of NAME's group",
      2, 5, RunComponentsJob},
     {"export-checks", "FILE.vnr OUT.csv",
      "write the checks that the first design code of the project's models prescribes, by stage and member type, "

@@ -296,6 +296,15 @@ TEST_F(CheckingGirder, TheDesignCodesTypeDecidesTheSwitches) {
     EXPECT_EQ(second, -1);
 }
 
+TEST(DesignCodeCheckScales, AScaleThatIsNoNumberRefusesTheCode) {
+    CGuiFanTextFile file;
+    CString error;
+    ASSERT_TRUE(file.Parse("[规范]\nName=坏规范\nCheckScale1=八成\n", error)) << error.str();
+    CGuiFanP0 code;
+    EXPECT_FALSE(code.Load(file, error));
+    EXPECT_NE(error.Find("CheckScale1"), -1) << error.str();
+}
+
 TEST(CurveComponentSwitches, CheckFlagsVerticalAndIdentifiers) {
     CVND_CurveComponent component;
     const int modes[][4] = {{0, 1, 0, 0}, {1, 0, 0, 0}, {2, 0, 1, 1}, {3, 1, 1, 1}, {-1, 1, 1, 1}};

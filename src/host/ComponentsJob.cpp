@@ -13,6 +13,7 @@
 #include "modelkeeper/component/CVNM_ComponentTable.h"
 #include "modelkeeper/component/CVND_ConstructSet.h"
 #include "modelkeeper/component/CVND_NodeSet.h"
+#include "modelkeeper/component/MutiCompSpanInfo.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -220,6 +221,38 @@ bool PrintCurveReferLines(const CVND_Component* design) {
     return true;
 }
 
+// Each element's span with its overhang flag and Kd at its two ends, then
+// the spans of the component's group; false for a component that is no
+// curve component.
+bool PrintSpans(const CVND_Component& design) {
+    const auto* curve = dynamic_cast<const CVND_CurveComponent*>(&design);
+    if (!curve) {
+        vn_print_info(hostlink::kMessageError, "构件\"%s\"不是梁构件，没有跨径", design.GetName().GetString());
+        return false;
+    }
+    const auto number = [](double value) { return string_tools::num_to_string(value, 6); };
+    for (const auto& element : curve->m_vecCompElement) {
+        bool overhang = false;
+        const double span = curve->GetSpan(element.get(), &overhang);
+        double kdStart = 0, kdEnd = 0;
+        curve->GetSteelTubeKdFactor(element->m_dLeftPos, kdStart);
+        curve->GetSteelTubeKdFactor(element->m_dRightPos, kdEnd);
+        CString line;
+        line.Format("  单元 %u  跨径 %s  悬臂 %s  Kd %s/%s", element->GetID(), number(span).GetString(),
+                    overhang ? "是" : "否", number(kdStart).GetString(), number(kdEnd).GetString());
+        PrintLine(line);
+    }
+    MutiCompSpanInfo group;
+    curve->GetSpan(group);
+    CString spans;
+    for (double length : group.m_vecSpanLength) spans += " " + number(length);
+    CString line;
+    line.Format("  构件组跨径%s  起点 %s  终点 %s", spans.IsEmpty() ? " 无" : spans.GetString(),
+                number(group.m_dSpanStart).GetString(), number(group.m_dSpanEnd).GetString());
+    PrintLine(line);
+    return true;
+}
+
 }  // namespace
 
 bool RunComponentsJob(const std::vector<CString>& arguments) {
@@ -237,8 +270,9 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
     }
     const bool selecting = arguments.size() == 5 && arguments[3] == "--select";
     const bool listingLines = arguments.size() == 4 && arguments[3] == "--lines";
-    if (arguments.size() > 3 && !selecting && !listingLines) {
-        vn_print_info(hostlink::kMessageError, "用法: components FILE.vnr MODEL [NAME [--select EXPR | --lines]]");
+    const bool spans = arguments.size() == 4 && arguments[3] == "--spans";
+    if (arguments.size() > 3 && !selecting && !listingLines && !spans) {
+        vn_print_info(hostlink::kMessageError, "用法: components FILE.vnr MODEL [NAME [--select EXPR | --lines | --spans]]");
         return false;
     }
     const CVNM_Component* entry = table.GetComponent(arguments[2], 0);
@@ -251,6 +285,7 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
     if (selecting) return PrintSelection(table, arguments[4]);
     if (listingLines) return PrintCurveReferLines(entry->GetComponent());
     const CVND_Component* design = entry->GetComponent();
+    if (spans) return design && PrintSpans(*design);
     if (!design) return true;
     if (const auto* curve = dynamic_cast<const CVND_CurveComponent*>(design)) PrintCurveDetails(*curve);
     if (const auto* lattice = dynamic_cast<const CVND_CFTComponent*>(design)) PrintLatticeDetails(*lattice);

@@ -261,10 +261,13 @@ TEST_F(ComponentLinkTest, DesignCodeComponentTypeOfTheCheckType) {
         {"无此验算类型", 0},
         {"", 0},
     };
+    // A curve component's type follows the check type of its settings.
     for (const Case& c : cases) {
-        m_girder->set_check_type(c.checkType);
+        m_girder->m_General.m_strCheckType = c.checkType;
         EXPECT_EQ(m_girder->GetECompType(), c.expected) << c.checkType;
     }
+    const CVND_Component* pier = m_model.GetComponentTable().GetComponent("桥墩", 0)->GetComponent();
+    EXPECT_EQ(pier->GetECompType(), 22) << "any other kind follows its own check type";
     CVND_Component unbound;
     unbound.set_check_type("钢筋混凝土构件");
     EXPECT_EQ(unbound.GetECompType(), 0) << "a component without a model";

@@ -41,6 +41,9 @@ protected:
             node.m_data.m_bSpanLine = row.support;
             node.m_data.m_nXBFlag = row.freeEnd;
         }
+        for (unsigned element = 1; element < id - 1; ++element)
+            girder->AddCompElement(std::make_unique<CVND_CompElement>(element, element, element + 1));
+        girder->SetComponentPointer();
         Girder* added = girder.get();
         auto* entry = new CVNM_Component;
         entry->SetName(name);
@@ -110,4 +113,61 @@ TEST_F(ComponentSpanTest, CompositeBeamFollowsTheTemplate) {
     EXPECT_TRUE(girder->IsCompositeBeam());
     girder->m_General.m_strCompTemplate = "无此模板";
     EXPECT_FALSE(girder->IsCompositeBeam());
+}
+
+namespace {
+
+struct ElementSpan {
+    double span;
+    bool overhang;
+    bool operator==(const ElementSpan&) const = default;
+};
+
+std::vector<ElementSpan> ElementSpans(const CVND_Component& component) {
+    std::vector<ElementSpan> spans;
+    for (const auto& element : component.m_vecCompElement) {
+        bool overhang = false;
+        const double span = component.GetSpan(element.get(), &overhang);
+        spans.push_back({span, overhang});
+    }
+    return spans;
+}
+
+}  // namespace
+
+TEST_F(ComponentSpanTest, ElementSpansFollowTheGroupsSupports) {
+    Girder* first = Add("边跨", 30000, {{0, 1, 0}, {10000, 0, 0}, {30000, 1, 0}});
+    Girder* second = Add("中跨", 50000, {{0, 1, 0}, {40000, 1, 0}, {50000, 0, 1}});
+    CVND_ComponentGroup group;
+    group.m_strName = "主梁";
+    group.m_vecComponent = {"中跨", "边跨"};
+    m_model.GetSynModelGeneral().m_General.m_vecComponentGroup.push_back(group);
+    EXPECT_EQ(ElementSpans(*first), (std::vector<ElementSpan>{{30000, false}, {30000, false}}));
+    // The second girder's stations lie 30 m along the chain; its element
+    // past the last support is an overhang of 10 m.
+    EXPECT_EQ(ElementSpans(*second), (std::vector<ElementSpan>{{40000, false}, {20000, true}}));
+}
+
+TEST_F(ComponentSpanTest, OverhangsAndSingleSupports) {
+    Girder* cantilever = Add("挑臂", 25000, {{0, 0, 0}, {5000, 1, 0}, {25000, 1, 0}});
+    EXPECT_EQ(ElementSpans(*cantilever), (std::vector<ElementSpan>{{10000, true}, {20000, false}}));
+    Girder* single = Add("独柱", 20000, {{0, 0, 0}, {10000, 1, 0}, {20000, 0, 0}});
+    EXPECT_EQ(ElementSpans(*single), (std::vector<ElementSpan>{{0, false}, {0, false}}));
+    Girder* none = Add("无支座", 20000, {{0, 0, 0}, {20000, 0, 0}});
+    EXPECT_EQ(ElementSpans(*none), (std::vector<ElementSpan>{{0, false}}));
+}
+
+// A group that names a component the table lacks still joins only its own
+// members, however many names it lists.
+TEST_F(ComponentSpanTest, AGroupJoinsOnlyTheComponentsItNames) {
+    Girder* girder = Add("边跨", 30000, {{0, 1, 0}, {30000, 1, 0}});
+    Add("引桥", 20000, {{0, 1, 0}, {20000, 1, 0}});
+    CVND_ComponentGroup group;
+    group.m_strName = "主梁";
+    group.m_vecComponent = {"边跨", "已删除"};
+    m_model.GetSynModelGeneral().m_General.m_vecComponentGroup.push_back(group);
+    MutiCompSpanInfo spans;
+    girder->GetSpan(spans);
+    EXPECT_EQ(spans.m_vecSpanLength, std::vector<double>{30000});
+    EXPECT_EQ(ElementSpans(*girder), (std::vector<ElementSpan>{{30000, false}}));
 }

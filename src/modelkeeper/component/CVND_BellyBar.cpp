@@ -5,6 +5,7 @@
 #include <json/value.h>
 
 #include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/CheckComponentKinds.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
 #include "modelkeeper/core/VnArchiveCount.h"
@@ -24,17 +25,6 @@ namespace {
 constexpr int kVersion = 3;
 constexpr int kCacheVersion = 1;
 constexpr double kValueTolerance = 1e-6;
-
-// The design code's kinds of checked component that allow each kind of
-// steel in a bar.
-bool AllowsBars(int kind) { return kind == 2 || kind == 3 || kind == 4 || kind == 8 || kind == 11 || (kind >= 22 && kind <= 29); }
-
-bool AllowsRibs(int kind) { return kind == 4 || kind == 5 || kind == 29; }
-
-bool AllowsPrestress(int kind) {
-    return (kind >= 2 && kind <= 5) || kind == 11 || kind == 22 || kind == 23 || kind == 24 || kind == 27 ||
-           kind == 28 || kind == 29;
-}
 
 // The entry of the chord component the node set names, found without a
 // message: a missing entry only means that nothing depends on it.

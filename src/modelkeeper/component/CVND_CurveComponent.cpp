@@ -24,17 +24,6 @@ void CVND_CurveComponent::GetHoopingSteel(double start, double end, std::vector<
     out.clear();
 }
 
-bool CVND_CurveComponent::GetPierTopAndBottom(std::pair<unsigned, int>& top, std::pair<unsigned, int>& bottom,
-                                              const CVNF_Model& model) const {
-    (void)top, (void)bottom, (void)model;
-    return false;
-}
-
-bool CVND_CurveComponent::GetPierEvenSection(std::pair<unsigned, int>& section, const CVNF_Model& model) const {
-    (void)section, (void)model;
-    return false;
-}
-
 // The check and the set-up run under the lock, so that two queries never
 // copy into the curve at once nor read it half copied; once the curve has
 // a length the queries read it without the lock.

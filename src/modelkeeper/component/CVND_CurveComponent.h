@@ -26,6 +26,7 @@
 #include "curveworks/curves/CVND_Curve.h"
 
 namespace Vn {
+struct ShearSpanZone;
 struct VnVerSteel;
 }  // namespace Vn
 class CVNF_Model;
@@ -105,6 +106,78 @@ public:
     bool IsCompositeBeam() const;
     // The member is set up as a plate-type flexural member.
     bool IsBendPlate() const { return m_General.m_nBendPlate == 1; }
+
+    // The checking data that the post-processor and the finite-element
+    // generation read: layout only, never results, from the nodes and
+    // elements as the last installation left them. Missing data (model,
+    // design code, element, node, section) gives a neutral answer; only
+    // the node sets and lookups these queries use report anything.
+
+    // One zone per cut of the settings' shear-span list, from the previous
+    // cut's end (the first node for the first cut) to this cut's end, with
+    // the finite-element ids (in the stage model) of the elements inside
+    // it and of the elements at its positive- and negative-moment sections.
+    // A cut whose end or moment sections name no node is dropped; the next
+    // zone still starts at its end. True when at least one zone was made.
+    bool GetShearSpanZones(std::vector<Vn::ShearSpanZone>& zones, const CVNF_Model& model) const;
+    // One record per element beside the node of each row of the stability
+    // coefficient lists, in the whole finite-element model: end 1 for the
+    // element that starts at the node, end 0 for the one that ends there.
+    // Nothing without rows or a whole model.
+    void GetStabilityParams(std::vector<Vn::StabilityParam>& params) const override;
+    // A pier's (design-code type 26) top and bottom element ends as the
+    // stage model's element ids and end flags (1 the left end): the higher
+    // end of the component is its top. False for other types or without
+    // elements and their end nodes.
+    virtual bool GetPierTopAndBottom(std::pair<unsigned, int>& top, std::pair<unsigned, int>& bottom,
+                                     const CVNF_Model& model) const;
+    // The element end at the node nearest to half the length (the later
+    // node of two as near): the element starting there (1), else the one
+    // ending there (0). True whenever the component has nodes and elements.
+    virtual bool GetPierEvenSection(std::pair<unsigned, int>& section, const CVNF_Model& model) const;
+    // Every element with an end in [from, to] (mm), twice: (its
+    // finite-element id, true) and (the id, false).
+    void GetRangeElements(const CVNF_Model& model, double from, double to,
+                          std::vector<std::pair<int, bool>>& elements) const;
+    // The design code's type of the settings' check type.
+    GuiFanConst::EComponentType GetECompType() const override;
+    // What the member's type lets it hold.
+    int IsPreSteel() const override;
+    bool CanReinforcingBar() const override;
+    bool CanReinforcingRib() const override;
+    // A section of the component has a circle as its main part.
+    bool IsCircleSection() const override;
+    // The force type names a column ("柱").
+    bool IsVerticalComponent() const;
+    // The forces held fixed (axial force, the two moments) in the
+    // normal-section strength search, by the settings' check mode.
+    void GetCheckFlag(int& axial, int& momentY, int& momentZ) const override;
+    // The design code's second and first checking scales; outputs the
+    // code does not give stay as they are.
+    void GetCheckScale(double& first, double& second) const override;
+    // The steel-tube factor Kd at the position (mm): 1.0 at the ends, 0.95
+    // at the quarter points, 0.9 at mid-length, linear between and
+    // symmetric about the middle. Always true.
+    bool GetSteelTubeKdFactor(double distance, double& factor) const;
+    // The cracked ranges (start, end in mm) of a composite beam; none for
+    // other members. The list is emptied first.
+    void GetCROBDScope(std::vector<std::pair<double, double>>& ranges) const;
+    // The concrete part of that name is cracked at the position: the
+    // position lies strictly inside a cracked range, and the section at
+    // the start of its element has the part, of concrete, not below the
+    // first steel part of the section.
+    bool IsCracking(double distance, const CString& subSectionName) const;
+    // 1 when a computed node row names the section of the model's section
+    // table that is the object, or a block instance takes its block from
+    // the component that is the object (another table entry); else 0.
+    int GetRelationMoFlag(CVNMObject* object) const override;
+    // The master-plate names of the folded-plate parts of the sections:
+    // by section name, each name once; as (name, id) pairs, each pair once;
+    // with their plate types, each name once per section and overall.
+    void GetSteelSectionPlateNames(std::map<CString, std::vector<CString>>& names) const override;
+    void GetSteelSectionPlateNames(std::vector<std::pair<CString, unsigned>>& names) const override;
+    void GetSteelSectionPlateNamesEx(std::map<CString, std::vector<std::pair<CString, int>>>& names) const override;
+    void GetSteelSectionPlateNamesEx(std::vector<std::pair<CString, int>>& names) const override;
     double GetSelfWeightCoeff() const override { return m_General.m_dWeightFactor; }
     // The settings' coefficient rows at the station (mm); an empty list of
     // the first two is reported as an error and gives 0.
@@ -277,13 +350,6 @@ public:
     // Rebuilds the tangent cache of a polyline control line: 1 when it was
     // computed, 0 (the cache empty) when it does not apply.
     int CalcTangentCache();
-    // The finite-element section ids and end flags (1 the left end) of a
-    // pier's top and bottom, and of its mid-height section; they come with
-    // the checking data: until then a component answers none.
-    virtual bool GetPierTopAndBottom(std::pair<unsigned, int>& top, std::pair<unsigned, int>& bottom,
-                                     const CVNF_Model& model) const;
-    virtual bool GetPierEvenSection(std::pair<unsigned, int>& section, const CVNF_Model& model) const;
-
     void RestMainAxisFlag() { m_nMainAxisFlag = 0; }
     void ReCalcCompSectionItem() {}
 

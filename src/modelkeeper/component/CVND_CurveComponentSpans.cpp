@@ -21,32 +21,27 @@ struct Boundary {
     int kind;
 };
 
-// The group's curve components in the order of the component table.
-std::vector<const CVND_CurveComponent*> GroupMembers(CVNM_SynModel& model, const CVND_CurveComponent& self) {
+// The components of the group, in the order of the component table; the
+// component alone outside any group. A group's list of names is matched
+// name by name, so that a name the table lacks never draws other
+// components into the chain.
+std::vector<const CVND_Component*> GroupMembers(CVNM_SynModel& model, const CVND_CurveComponent& self) {
     CString group;
     std::vector<CString> names;
     model.GetSynModelGeneral().m_General.GetComponentGroup(group, names, self.GetName());
     if (names.empty()) return {&self};
     std::vector<CVNM_Component*> entries;
-    model.GetComponentTable().GetAllTypeComponent(entries, COMPONENT_CURVE);
-    std::vector<const CVND_CurveComponent*> members;
-    for (CVNM_Component* entry : entries) {
+    model.GetComponentTable().GetComponentList(entries, names);
+    std::vector<const CVND_Component*> members;
+    for (const CVNM_Component* entry : entries) {
         const CVND_Component* design = entry->GetComponent();
-        if (!design || !design->IsKindOf(RUNTIME_CLASS(CVND_CurveComponent))) continue;
-        if (std::find(names.begin(), names.end(), entry->GetName()) == names.end()) continue;
-        members.push_back(static_cast<const CVND_CurveComponent*>(design));
+        if (std::find(names.begin(), names.end(), design->GetName()) == names.end()) continue;
+        members.push_back(design->GetName() == self.GetName() ? &self : design);
     }
     return members;
 }
 
-// The component's nodes along it.
-std::vector<const CVND_CompNode*> NodesInOrder(const CVND_Component& component) {
-    std::vector<const CVND_CompNode*> nodes;
-    for (const auto& node : component.m_vecCompNode) nodes.push_back(node.get());
-    std::stable_sort(nodes.begin(), nodes.end(),
-                     [](const CVND_CompNode* a, const CVND_CompNode* b) { return a->m_xStart < b->m_xStart; });
-    return nodes;
-}
+bool IsSelf(const CVND_Component& member, const CVND_Component& self) { return member.GetName() == self.GetName(); }
 
 }  // namespace
 
@@ -56,10 +51,10 @@ void CVND_CurveComponent::GetSpan(MutiCompSpanInfo& record) const {
     std::vector<Boundary> boundaries;
     double passed = 0;
     bool firstNode = true;
-    for (const CVND_CurveComponent* member : GroupMembers(*m_pModel, *this)) {
-        for (const CVND_CompNode* node : NodesInOrder(*member)) {
+    for (const CVND_Component* member : GroupMembers(*m_pModel, *this)) {
+        for (const auto& node : member->m_vecCompNode) {
             const double position = passed + node->m_xStart;
-            if (member == this) {
+            if (IsSelf(*member, *this)) {
                 if (firstNode) record.m_dCompStart = position;
                 firstNode = false;
                 record.m_dCompEnd = position;
@@ -97,9 +92,9 @@ double CVND_CurveComponent::GetSpan(const CVND_CompElement* element, bool* canti
     std::vector<double> supports;
     double passed = 0;
     double ownOffset = 0;
-    for (const CVND_CurveComponent* member : GroupMembers(*m_pModel, *this)) {
-        if (member == this) ownOffset = passed;
-        for (const CVND_CompNode* node : NodesInOrder(*member)) {
+    for (const CVND_Component* member : GroupMembers(*m_pModel, *this)) {
+        if (IsSelf(*member, *this)) ownOffset = passed;
+        for (const auto& node : member->m_vecCompNode) {
             if (node->IsZZ()) supports.push_back(passed + node->m_xStart);
         }
         passed += member->GetLength(COMP_LENGTH_CONTROL_LINE);
@@ -120,14 +115,13 @@ double CVND_CurveComponent::GetSpan(const CVND_CompElement* element, bool* canti
         return 0.0;
     }
     if (IsEqualEps(first, last)) return 0.0;
-    const std::vector<const CVND_CompNode*> nodes = NodesInOrder(*this);
     if (IsLessEqualEps(start, first)) {
         if (cantilever) *cantilever = true;
-        return 2 * (first - (nodes.front()->m_xStart + ownOffset));
+        return 2 * (first - (m_vecCompNode.front()->m_xStart + ownOffset));
     }
     if (IsGreaterEqualEps(end, last)) {
         if (cantilever) *cantilever = true;
-        return 2 * ((nodes.back()->m_xStart + ownOffset) - last);
+        return 2 * ((m_vecCompNode.back()->m_xStart + ownOffset) - last);
     }
     return 0.0;
 }

@@ -37,8 +37,8 @@ public:
     // 0 without a model or with a rigid stiffness factor not above 0
     // (reported); 1 otherwise.
     int Check() const;
-    // The first group holding the component: its name and members; both
-    // empty when no group holds it.
+    // The group holding the component, the last one when several do: its
+    // name and members; both empty when no group holds it.
     void GetComponentGroup(CString& groupName, std::vector<CString>& members, const CString& component) const;
     bool IsDataSame(const CVND_SynModelGeneral& other) const;
 

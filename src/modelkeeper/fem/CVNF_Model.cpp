@@ -155,3 +155,15 @@ unsigned CVNF_Model::GetFemNodeID(const CString& componentName, unsigned nodeId)
 unsigned CVNF_Model::GetFemElementID(const CString& componentName, unsigned elementId) const {
     return FindFemID(m_mapCompEleFemID, componentName, elementId);
 }
+
+const CVNF_Model* CVNF_Model::WholeModelOfStage() const {
+    const int kind = m_Index.m_nStageType;
+    if (!m_pModel || !(kind == 1 || kind == 2 || kind == 3 || kind == 5)) return nullptr;
+    const CVNF_Model* whole = m_pModel->GetFemModel(FemModelIndex(FemModelIndex::kSingleStage, 0, 0));
+    return whole != this ? whole : nullptr;
+}
+
+unsigned CVNF_Model::GetFemSectionID(const CString& componentName, unsigned id) const {
+    if (const CVNF_Model* whole = WholeModelOfStage()) return whole->GetFemSectionID(componentName, id);
+    return FindFemID(m_mapCompSectionFemID, componentName, id);
+}

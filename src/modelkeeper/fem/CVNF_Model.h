@@ -57,12 +57,18 @@ public:
     // name or one the model did not generate.
     unsigned GetFemNodeID(const CString& componentName, unsigned nodeId) const;
     unsigned GetFemElementID(const CString& componentName, unsigned elementId) const;
+    // The finite-element section generated for a component's section
+    // instance, by the component's name and the instance's id; a stage
+    // model (kinds 1 to 3 and 5) asks the whole model when there is one.
+    // 0 for an empty name or one the model did not generate.
+    unsigned GetFemSectionID(const CString& componentName, unsigned id) const;
     // The key of those maps: name and id joined by "@".
     static CString ComponentObjectKey(const CString& componentName, unsigned id);
 
     // Finite-element ids by ComponentObjectKey, filled by the generation.
     std::map<CString, unsigned> m_mapCompNodeFemID;
     std::map<CString, unsigned> m_mapCompEleFemID;
+    std::map<CString, unsigned> m_mapCompSectionFemID;
 
     // Takes the node or element; one with an id already present replaces it.
     CVNF_Node* AddFemNode(std::unique_ptr<CVNF_Node> node);
@@ -101,6 +107,11 @@ public:
     bool IsSectionInstalled(unsigned elementId, const CString& subSectionName) const;
 
 private:
+    // The synthesis model's whole model (kind 100) that a stage model of
+    // kinds 1 to 3 and 5 asks for its ids; null for other kinds, without
+    // one, or when this is that model.
+    const CVNF_Model* WholeModelOfStage() const;
+
     CVNM_SynModel* m_pModel = nullptr;
     FemModelIndex m_Index;
     int m_nPushOverKind = 0;

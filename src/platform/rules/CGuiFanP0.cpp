@@ -49,6 +49,16 @@ bool ReadPreStressEffect(const CGuiFanTextFile& file, int& value, CString& error
     return ReadInteger(file, "PreStressEffect", value, error);
 }
 
+// Absent: no value.
+bool ReadOptionalNumber(const CGuiFanTextFile& file, const char* key, std::optional<double>& value, CString& error) {
+    value.reset();
+    if (file.GetSetting(key).IsEmpty()) return true;
+    double number = 0.0;
+    if (!ReadNumber(file, key, number, error)) return false;
+    value = number;
+    return true;
+}
+
 }  // namespace
 
 bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
@@ -66,7 +76,9 @@ bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
         !ReadNumber(file, "Relaxation2", m_dRelaxation2, error) ||
         !ReadDigits(file, "ForceDigits", m_nForceDigits, error) ||
         !ReadDigits(file, "DisplaceDigits", m_nDisplaceDigits, error) ||
-        !ReadDigits(file, "StressDigits", m_nStressDigits, error)) {
+        !ReadDigits(file, "StressDigits", m_nStressDigits, error) ||
+        !ReadOptionalNumber(file, "CheckScale1", m_dCheckScale1, error) ||
+        !ReadOptionalNumber(file, "CheckScale2", m_dCheckScale2, error)) {
         return false;
     }
     m_eCalType = static_cast<GuiFanConst::ECalType>(calType);

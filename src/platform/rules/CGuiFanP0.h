@@ -2,6 +2,7 @@
 // One design code: its edition, a few plain values and the tables that the
 // checks and the model read. Read-only once loaded.
 #include <memory>
+#include <optional>
 
 #include "platform/afx/CString.h"
 #include "platform/rules/CGuiFanCompMat.h"
@@ -43,6 +44,11 @@ public:
     // Bars that lie outside the effective part of their sub-section take no
     // part in its effective transformed section ("SkipBarsOutsideEffective").
     int m_bSkipBarsOutsideEffective = 0;
+    // The two checking scales that the normal-section strength engines take
+    // with a member ("CheckScale1", "CheckScale2"); absent where the code's
+    // data does not give them.
+    std::optional<double> m_dCheckScale1;
+    std::optional<double> m_dCheckScale2;
 
     CGuiFanMatColl m_MatColl;
     CGuiFanYansuanColl m_YansuanColl;

@@ -72,6 +72,15 @@ const CGuiFanYansuanCompRow* CGuiFanYansuanComp::Get(const CString& name) const 
     return nullptr;
 }
 
+const CGuiFanYansuanCompRow* CGuiFanYansuanComp::Get(GuiFanConst::EComponentType type) const {
+    for (const CGuiFanYansuanCompRow& row : m_vecRows) {
+        if (row.m_eCompType == type) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
 bool CGuiFanYansuanComp::Load(const CGuiFanTextFile& file, CString& error) {
     m_vecRows.clear();
     const CGuiFanTable* table = file.GetTable("构件验算类型");

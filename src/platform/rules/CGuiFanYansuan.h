@@ -62,6 +62,8 @@ public:
 class CGuiFanYansuanComp {
 public:
     const CGuiFanYansuanCompRow* Get(const CString& name) const;  // null when absent
+    // The first row of that component type; null when none has it.
+    const CGuiFanYansuanCompRow* Get(GuiFanConst::EComponentType type) const;
     const std::vector<CGuiFanYansuanCompRow>& GetRows() const { return m_vecRows; }
 
     bool Load(const CGuiFanTextFile& file, CString& error);

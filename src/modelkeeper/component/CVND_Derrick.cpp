@@ -10,7 +10,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 
-IMPLEMENT_DYNCREATE(CVND_Derrick, CVND_CurveComponent)
+IMPLEMENT_SERIAL(CVND_Derrick, CVND_CurveComponent, 1)
 
 namespace {
 

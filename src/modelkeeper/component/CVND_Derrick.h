@@ -12,7 +12,7 @@
 class CVNM_ComponentTable;
 
 class CVND_Derrick : public CVND_CurveComponent {
-    DECLARE_DYNCREATE(CVND_Derrick)
+    DECLARE_SERIAL(CVND_Derrick)
 
 public:
     CVND_Derrick() = default;

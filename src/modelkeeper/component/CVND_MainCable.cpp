@@ -11,7 +11,7 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 
-IMPLEMENT_DYNCREATE(CVND_MainCable, CVND_CurveComponent)
+IMPLEMENT_SERIAL(CVND_MainCable, CVND_CurveComponent, 1)
 
 namespace {
 

@@ -14,7 +14,7 @@ struct CableSegmentRequest;
 class CVND_Material;
 
 class CVND_MainCable : public CVND_CurveComponent {
-    DECLARE_DYNCREATE(CVND_MainCable)
+    DECLARE_SERIAL(CVND_MainCable)
 
 public:
     CVND_MainCable();

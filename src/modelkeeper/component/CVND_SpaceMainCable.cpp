@@ -6,7 +6,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 
-IMPLEMENT_DYNCREATE(CVND_SpaceMainCable, CVND_CurveComponent)
+IMPLEMENT_SERIAL(CVND_SpaceMainCable, CVND_CurveComponent, 1)
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "modelkeeper/component/CVND_SMCNodeInfo.h"
 
 class CVND_SpaceMainCable : public CVND_CurveComponent {
-    DECLARE_DYNCREATE(CVND_SpaceMainCable)
+    DECLARE_SERIAL(CVND_SpaceMainCable)
 
 public:
     CVND_SpaceMainCable();

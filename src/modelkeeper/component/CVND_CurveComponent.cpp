@@ -16,14 +16,6 @@ CVND_CurveComponent::CVND_CurveComponent() = default;
 
 CVND_CurveComponent::~CVND_CurveComponent() = default;
 
-void CVND_CurveComponent::GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out,
-                                          bool sideParts) const {
-    (void)start;
-    (void)end;
-    (void)sideParts;
-    out.clear();
-}
-
 bool CVND_CurveComponent::GetPierTopAndBottom(std::pair<unsigned, int>& top, std::pair<unsigned, int>& bottom,
                                               const CVNF_Model& model) const {
     (void)top, (void)bottom, (void)model;

@@ -40,3 +40,9 @@ bool CVnTendon::FindTendonProp(unsigned id, CVND_TendonMaterial& material, CVnLa
     }
     return false;
 }
+
+void CVnTendon::GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const CLine2& line,
+                                const CQVCurve& reference, bool elevation) const {
+    (void)out, (void)reference, (void)elevation;
+    m_vecCrossLine.push_back(line);
+}

@@ -154,7 +154,7 @@ bool CVND_CurveComponent::GetConnector(double position, std::map<CString, Vn::Sh
         const CVND_SubSection* part = section ? section->GetSubSection(name) : nullptr;
         const CVND_Material* material = part && m_pModel ? part->GetMaterial(m_pModel) : nullptr;
         const auto* concrete = dynamic_cast<const CVND_Concrete*>(material);
-        if (concrete && part->m_MatInfo.m_MatType == VND_MAT_CONCRETE) {
+        if (concrete && concrete->GetEMatType() == VND_MAT_CONCRETE) {
             record.m_strSubSection = name;
             record.m_strConcrete = concrete->m_MatInfo.m_strName;
             record.m_dConcreteE = concrete->GetE() / 1000000;

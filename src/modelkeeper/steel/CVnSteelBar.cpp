@@ -1,5 +1,7 @@
 #include "modelkeeper/steel/CVnSteelBar.h"
 
+#include <mutex>
+
 std::vector<double> CVnSteelBar::GetProtectiveLayerThicknessVec() const {
     if (m_vecProtectiveLayerThickness.empty()) return {0.0};
     return m_vecProtectiveLayerThickness;
@@ -8,5 +10,8 @@ std::vector<double> CVnSteelBar::GetProtectiveLayerThicknessVec() const {
 void CVnSteelBar::GetCrossSteels(std::vector<Vn::VnSteelTendonInfo>& out, const CLine2& line,
                                  const CQVCurve& reference, bool elevation) const {
     (void)out, (void)reference, (void)elevation;
+    // The checks ask from several threads at once.
+    static std::mutex recording;
+    std::lock_guard lock(recording);
     m_vecCrossLine.push_back(line);
 }

@@ -16,14 +16,6 @@ CVND_CurveComponent::CVND_CurveComponent() = default;
 
 CVND_CurveComponent::~CVND_CurveComponent() = default;
 
-void CVND_CurveComponent::GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out,
-                                          bool sideParts) const {
-    (void)start;
-    (void)end;
-    (void)sideParts;
-    out.clear();
-}
-
 // The check and the set-up run under the lock, so that two queries never
 // copy into the curve at once nor read it half copied; once the curve has
 // a length the queries read it without the lock.

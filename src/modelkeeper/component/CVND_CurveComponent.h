@@ -26,10 +26,18 @@
 #include "curveworks/curves/CVND_Curve.h"
 
 namespace Vn {
+struct AntiShearSteelSlab;
+struct FiberReinforcePolymer;
+struct SectionTendon;
+struct ShearConnector;
 struct ShearSpanZone;
+struct VnSteelTendonInfo;
+struct VnTransRib;
 struct VnVerSteel;
 }  // namespace Vn
+class CLine2;
 class CVNF_Model;
+class CVnSteel;
 class CVND_Section;
 struct sectinstance;
 
@@ -185,11 +193,6 @@ public:
     double GetPrestressIncCoeff(double distance) const override;
     double GetShearPhycs(double distance) const { return GetCoeff(distance, m_General.m_vecShearCoeff); }
     double GetVolumeHoopingRate(double distance) const { return GetCoeff(distance, m_General.m_vecVolumeHoopingRate); }
-    // The hoops that act between the two positions along the component
-    // (mm), of its main parts or, with sideParts, of its other parts; out is
-    // emptied first. The hoop layouts come with the reinforcement: until
-    // then a component has none.
-    virtual void GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out, bool sideParts) const;
 
     // The geometry along the control line: section directions and betas,
     // the directions in space sections are installed in, the mapping of
@@ -425,6 +428,53 @@ public:
     // The element ends with instances of their own, by position; rebuilt
     // by every section installation.
     std::vector<NodeSectionPosItem> m_vecNodeSectionPos;
+
+    // What acts at a check position or within a stretch of the component
+    // (positions along it, mm): stirrups, vertical tendons, the bars and
+    // tendons an inclined crack crosses, transverse stiffeners, shear
+    // connectors and shear strengthening. Every output is emptied first.
+    //
+    // The rows of a stirrup or tendon set run from the component's ends
+    // when they begin (end) within two spacings of them, and a row reaches
+    // to the next (back to the previous) row across a gap of more than 1 and
+    // at most two spacings when it is the sparser of the two.
+
+    // The stirrups of the main parts or, with sideParts, of the other
+    // (strengthening) parts within the stretch, one record per leg group;
+    // ordinary stirrups in a circular section are reported and kept.
+    virtual void GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out, bool sideParts) const;
+    // The vertical tendon rows within the stretch.
+    void GetPlaneTendons(double start, double end, std::vector<Vn::VnVerSteel>& out) const;
+    // The vertical tendon row at the position, or the sparser of the two
+    // rows beside a gap the position lies in; false when no tendon has one.
+    bool GetPlaneTendons(double position, bool unused, Vn::SectionTendon& tendon) const;
+    // The bars, and with prestress the tendons, that the inclined crack at
+    // the position crosses: the crack starts at the offset from the bottom
+    // (or top) edge and runs at the angle (radians) to the other edge, or
+    // to the end line it meets first. False without a model or a crack line.
+    bool GetIntersectSteelTendon(bool elevation, std::vector<Vn::VnSteelTendonInfo>& out, double position,
+                                 double angle, bool fromTop, double offset) const;
+    // Per master plate, the segment between diaphragms that holds the
+    // position (looking after it or before it) with its stiffeners.
+    void GetTransRibData(double position, bool after, std::vector<Vn::VnTransRib>& out) const;
+    // The governing (densest) connector run at the position per part of the
+    // section, keyed by the part's name; true when there is one.
+    bool GetConnector(double position, std::map<CString, Vn::ShearConnector>& out) const;
+    // The bonded steel plates and fibre cloths of the first section that
+    // reach into the stretch; true when there is one.
+    bool GetShearStrengthenObject(double start, double end, std::vector<Vn::AntiShearSteelSlab>& plates,
+                                  std::vector<Vn::FiberReinforcePolymer>& cloths) const;
+
+protected:
+    // The real positions of the first and the last node; 0 and the length
+    // without nodes.
+    std::pair<double, double> GetEndStations() const;
+    // The crack line from its bottom point to its top point between the
+    // named edge curves "LHT", "LHB", "L" and "R"; false without one.
+    static bool GetCrackLine(const std::map<CString, CQVCurve>& edges, double position, double angle, bool fromTop,
+                             double offset, CLine2& crack);
+    // The crack line moved along x into the stations of the bar or tendon.
+    CLine2 ShiftedToSteel(const CLine2& crack, const CVnSteel& steel) const;
 
 protected:
 

@@ -3,8 +3,10 @@
 // installation and stored form come with the ordinary reinforcement.
 #include <vector>
 #include <map>
+#include <set>
 
 #include "modelkeeper/core/CVNMTableObject.h"
+#include "modelkeeper/steel/CVnGuJin.h"
 #include "modelkeeper/steel/CVnJiaJinLei.h"
 #include "modelkeeper/steel/CVnKangJian.h"
 #include "modelkeeper/steel/CVn_Rib.h"
@@ -38,6 +40,10 @@ public:
     std::vector<CVnKangJian> FindKangJian(const CString& component) const;
     std::vector<CVnJiaJinLei> FindJiaJinLei(const CString& component) const;
     std::map<double, double> GetSteelRatio(const CString& component) const;
+    // Appends the stirrup sets of the bar sets of the entries that bear the
+    // component's name whose sub-section is one of the names, in table
+    // order; the count appended.
+    int FindGuJin(const CString& component, std::vector<CVnGuJin>& sets, const std::set<CString>& subSections) const;
 
     // The rib types the reinforcement data defines, in order.
     std::vector<CVn_Rib> m_vecRibType;

@@ -20,13 +20,17 @@ public:
     CString GetMaterialName() const { return m_strMaterialName; }
     // The design-code name of the prestressing steel.
     CString GetGuiFanMatName() const { return m_strGuiFanMatName; }
+    // Whether the tendons are stressed beyond the control stress.
+    int IsChaoZhangLa() const { return m_bChaoZhangLa; }
 
+    unsigned m_nID = 0;
     CString m_strMaterialName;
     CString m_strGuiFanMatName;
     // "编束根数".
     int m_nStrandCount = 0;
     // MPa.
     double m_dControlStress = 1395.0;
+    int m_bChaoZhangLa = 0;
     double m_dE = 0.0;
     double m_dArea = 0.0;
     double m_dFrictionCoff = 0.0;

@@ -23,3 +23,13 @@ bool CVNM_TendonTable::FindTendonProp(unsigned id, CVND_TendonMaterial& material
     }
     return false;
 }
+
+void CVNM_TendonTable::FindVerTendon(const CString& component, std::vector<CVnVerticalTendon>& tendons) const {
+    tendons.clear();
+    for (int position = 0; position < size(); ++position) {
+        const auto* entry = dynamic_cast<const CVNM_Tendon*>((*this)[position]);
+        if (!entry || entry->GetName() != component || !entry->GetTendon()) continue;
+        const std::vector<CVnVerticalTendon>& own = entry->GetTendon()->m_vecVerTendon;
+        tendons.insert(tendons.end(), own.begin(), own.end());
+    }
+}

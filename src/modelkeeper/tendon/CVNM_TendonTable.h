@@ -5,6 +5,7 @@
 #include <map>
 
 #include "modelkeeper/core/CVNMTableObject.h"
+#include "modelkeeper/tendon/CVnVerticalTendon.h"
 
 class CVND_TendonMaterial;
 class CVnLayoutItem;
@@ -29,4 +30,7 @@ public:
     // The material and layout of a tendon instance, from the first entry
     // that knows it; false when none does.
     bool FindTendonProp(unsigned id, CVND_TendonMaterial& material, CVnLayoutItem& layout) const;
+    // The vertical tendons of the entries that bear the component's name, in
+    // table order; emptied first.
+    void FindVerTendon(const CString& component, std::vector<CVnVerticalTendon>& tendons) const;
 };

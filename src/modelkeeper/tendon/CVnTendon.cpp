@@ -1,5 +1,7 @@
 #include "modelkeeper/tendon/CVnTendon.h"
 
+#include <mutex>
+
 void CVnTendon::AddInstance(unsigned id, const CString& name) {
     m_vecInstance.push_back({id, name, std::nullopt, std::nullopt, CVnLayoutItem()});
 }
@@ -39,4 +41,13 @@ bool CVnTendon::FindTendonProp(unsigned id, CVND_TendonMaterial& material, CVnLa
         return true;
     }
     return false;
+}
+
+void CVnTendon::GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const CLine2& line,
+                                const CQVCurve& reference, bool elevation) const {
+    (void)out, (void)reference, (void)elevation;
+    // The checks ask from several threads at once.
+    static std::mutex recording;
+    std::lock_guard lock(recording);
+    m_vecCrossLine.push_back(line);
 }

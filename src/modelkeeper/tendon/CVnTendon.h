@@ -11,7 +11,14 @@
 #include "modelkeeper/steel/CVnLayoutItem.h"
 #include "modelkeeper/steel/CVnSteel.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
+#include "modelkeeper/tendon/CVnVerticalTendon.h"
 #include "platform/afx/CString.h"
+#include "platform/numerics/CLine2.h"
+
+class CQVCurve;
+namespace Vn {
+struct VnSteelTendonInfo;
+}  // namespace Vn
 
 class CVnTendon : public CVnSteel {
 public:
@@ -32,6 +39,17 @@ public:
     // The material and layout of the first instance of the id that has
     // them; false, both untouched, when none has.
     bool FindTendonProp(unsigned id, CVND_TendonMaterial& material, CVnLayoutItem& layout) const;
+
+    // Appends the tendons that the cutting line crosses, measured from the
+    // reference curve, in elevation or in plan. The tendon shapes come with
+    // the tendons: until then the object crosses nothing, and it keeps
+    // every line it was asked about, in order.
+    void GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const CLine2& line, const CQVCurve& reference,
+                         bool elevation) const;
+
+    // The vertical tendons of the entry's component, in order.
+    std::vector<CVnVerticalTendon> m_vecVerTendon;
+    mutable std::vector<CLine2> m_vecCrossLine;
 
 private:
     struct Instance {

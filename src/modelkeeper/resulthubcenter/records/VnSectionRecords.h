@@ -94,6 +94,21 @@ struct FiberReinforcePolymer {
     friend bool operator==(const FiberReinforcePolymer&, const FiberReinforcePolymer&) = default;
 };
 
+// Bonded steel plates that strengthen the shear capacity of a member.
+struct AntiShearSteelSlab {
+    double m_dThickness = 0;
+    double m_dPlateWidth = 0;
+    double m_dAngle = 0;  // inclination
+    double m_dSpacing = 0;
+    double m_dLength = 0;  // within the stretch asked about
+    int m_nTransverseCount = 0;
+    int m_nItem = 0;
+    int m_nMaterialID = 0;
+    int m_nItem2 = 0;
+
+    friend bool operator==(const AntiShearSteelSlab&, const AntiShearSteelSlab&) = default;
+};
+
 struct VnEarthquakeCase {
     CString m_strName;
     std::vector<CString> m_vecList1;

@@ -56,8 +56,8 @@ struct ShearSpanZone {
 };
 
 // The stability parameters of a member at one element: the element, whether
-// it is the element ending at the node, and the coefficients the component
-// gives for it.
+// it is the element starting at the node (false: the one ending there), and
+// the coefficients the component gives for it.
 struct StabilityParam {
     static constexpr int kValueCount = 8;
 

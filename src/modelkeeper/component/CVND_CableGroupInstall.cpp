@@ -8,6 +8,7 @@
 #include "curveworks/curves/CVND_Curve.h"
 #include "modelkeeper/component/CVND_CableGroup.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/ComponentConsSegments.h"
 #include "modelkeeper/component/Func_NodeElementSide.h"
 #include "modelkeeper/component/Func_StringNum.h"
 #include "modelkeeper/component/NewCircleMainSection.h"
@@ -73,18 +74,7 @@ void CVND_CableGroup::Install(const VnModelPreprocessingOptions& options) {
     for (std::size_t index = 0; index < m_vecCableNumber.size(); ++index)
         InstallRow(m_vecCableNumber[index], static_cast<int>(index), nextNode, nextElement, materials);
     InstallSections(options, materials);
-    m_vecConsElements.clear();
-    std::vector<ConsElements> segments;
-    GetConsElement_Inner(segments);
-    for (const ConsElements& segment : segments) {
-        CVND_ConsElements stored;
-        stored.m_strName = segment.m_strName;
-        stored.m_nID = segment.m_nID;
-        for (const CVND_CompElement* element : segment.m_vecElement) {
-            if (element) stored.m_vecElementID.push_back(element->GetID());
-        }
-        m_vecConsElements.push_back(std::move(stored));
-    }
+    RefillConsElements(*this);
     BuildNames();
     BuildNodeIndexMap();
     ResetMCompMoFlag();

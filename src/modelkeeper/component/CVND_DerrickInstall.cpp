@@ -11,6 +11,7 @@
 #include "modelkeeper/component/CVND_MainCable.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/ComponentConsSegments.h"
 #include "modelkeeper/component/Func_NodeElementSide.h"
 #include "modelkeeper/component/Func_StringNum.h"
 #include "modelkeeper/component/NewCircleMainSection.h"
@@ -290,7 +291,7 @@ void CVND_Derrick::Install(const VnModelPreprocessingOptions& options) {
         vn_print_info(hostlink::kMessageWarning,
                       "文件锚固点数据损坏！修复方式：双击“结构建模”->点击右上角“重新生成”控件->保存文件");
     InstallSections(options);
-    InstallConsSegments();
+    RefillNamedConsElements(*this);
     BuildNames();
     BuildNodeIndexMap();
     // A stop while the sections were instanced leaves them incomplete: the
@@ -410,23 +411,6 @@ void CVND_Derrick::InstallSections(const VnModelPreprocessingOptions& options) {
         left->set_right_section(element->GetSectionInst(1));
         right->set_left_section(element->GetSectionInst(0));
         right->set_right_section(element->GetSectionInst(0));
-    }
-}
-
-void CVND_Derrick::InstallConsSegments() {
-    m_vecConsElements.clear();
-    std::vector<ConsElements> segments;
-    GetConsElement_Inner(segments);
-    for (const ConsElements& segment : segments) {
-        CVND_ConsElements stored;
-        stored.m_strName = segment.m_strName;
-        stored.m_nID = segment.m_nID;
-        for (CVND_CompElement* element : segment.m_vecElement) {
-            if (!element) continue;
-            element->set_segment_name(segment.m_strName);
-            stored.m_vecElementID.push_back(element->m_nID);
-        }
-        m_vecConsElements.push_back(std::move(stored));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "curveworks/curves/CVND_3DPoint.h"
 #include "modelkeeper/component/CVND_MainCable.h"
 #include "modelkeeper/component/CableSegmentRequest.h"
+#include "modelkeeper/component/ComponentConsSegments.h"
 #include "modelkeeper/component/ComponentPartMembers.h"
 #include "modelkeeper/component/NewCircleMainSection.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
@@ -156,7 +157,7 @@ void CVND_MainCable::Install(const VnModelPreprocessingOptions& options) {
     MakeNodesAndElements();
     InstallSections(options);
     CalcUnstressedLengths();
-    BuildConsElements();
+    RefillNamedConsElements(*this);
     BuildNames();
     BuildNodeIndexMap();
     if (!vn_global_parameters::need_stop_calculate()) ResetMCompMoFlag();
@@ -378,21 +379,4 @@ CableSegmentRequest CVND_MainCable::MakeRequest(const CVND_CompElement& element,
     request.H = horizontal;
     request.normal = PlaneNormal(request.start, request.end);
     return request;
-}
-
-void CVND_MainCable::BuildConsElements() {
-    m_vecConsElements.clear();
-    std::vector<ConsElements> segments;
-    GetConsElement_Inner(segments);
-    for (const ConsElements& segment : segments) {
-        CVND_ConsElements stored;
-        stored.m_strName = segment.m_strName;
-        stored.m_nID = segment.m_nID;
-        for (CVND_CompElement* element : segment.m_vecElement) {
-            if (!element) continue;
-            element->set_segment_name(segment.m_strName);
-            stored.m_vecElementID.push_back(element->m_nID);
-        }
-        m_vecConsElements.push_back(std::move(stored));
-    }
 }

@@ -8,18 +8,16 @@
 
 #include "curveworks/curves/CVND_3DPoint.h"
 #include "modelkeeper/component/CVND_MainCable.h"
+#include "modelkeeper/component/CableSection.h"
 #include "modelkeeper/component/CableSegmentRequest.h"
 #include "modelkeeper/component/ComponentConsSegments.h"
 #include "modelkeeper/component/ComponentPartMembers.h"
-#include "modelkeeper/component/NewCircleMainSection.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection.h"
-#include "modelkeeper/section/CVND_SubSection_Circle.h"
-#include "modelkeeper/section/sectinstance.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -28,7 +26,6 @@
 namespace {
 
 constexpr int kNumberDigits = 8;
-constexpr double kPi = 3.141592653589793;
 constexpr int kMainCableElement = 2;
 constexpr int kLoadAgeMode = 2;
 constexpr double kGravity = 9.81;
@@ -261,36 +258,15 @@ void CVND_MainCable::InstallSections(const VnModelPreprocessingOptions& options)
         auto found = shared.find(areaText);
         if (found == shared.end()) {
             CVND_Section circle;
-            circle.m_Basic.SetName("主缆" + areaText);
             // A missing area is reported; its section stays a point.
-            circle.m_vecSubSection.push_back(NewCircleMainSection(std::sqrt(std::fmax(m_dArea, 0.0) / kPi), m_Material));
-            circle.InitVarList();
-            sectinstance request;
-            request.m_dLength = element->m_dRightPos - element->m_dLeftPos;
-            request.m_dPos = element->m_dLeftPos;
-            request.m_dX = left->m_x;
-            request.m_dY = left->m_y;
-            request.m_dZ = left->m_z;
-            auto section = std::make_unique<CVND_SectionInst>();
-            section->SetModel(m_pModel);
-            section->SetComponent(this);
-            circle.Transfer(section.get());
-            section->Instance(options, request);
+            MakeCableSection(circle, "主缆" + areaText, m_dArea, m_Material);
+            auto section = InstanceCableSection(*this, circle, options, *element, element->m_dLeftPos, *left);
             section->SetLoadAge(m_General.m_dLoadAge, kLoadAgeMode);
             section->SetVertSection(m_General.m_bVerticalSect);
-            // The template is this installation's own and goes with it.
-            section->SetSection(nullptr);
             SetSectionInst(++counter, std::move(section));
             found = shared.emplace(areaText, counter).first;
         }
-        const unsigned id = found->second;
-        CVND_SectionInst* section = GetSectionInst(id);
-        element->m_LeftSection = id;
-        element->m_RightSection = id;
-        element->set_left_section(section);
-        element->set_right_section(section);
-        left->m_vecCompSection.push_back(id);
-        right->m_vecCompSection.push_back(id);
+        ShareCableSection(*this, *element, *left, *right, found->second);
     }
     UpdateNodeSectionInst();
 }

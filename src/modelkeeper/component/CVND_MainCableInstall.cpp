@@ -2,7 +2,6 @@
 // between each two, one circular section of the cable's area for all of
 // them, and every element's unstressed length from the initial condition.
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <memory>
 
@@ -11,7 +10,7 @@
 #include "modelkeeper/component/CableSection.h"
 #include "modelkeeper/component/CableSegmentRequest.h"
 #include "modelkeeper/component/ComponentConsSegments.h"
-#include "modelkeeper/component/ComponentPartMembers.h"
+#include "modelkeeper/component/DefinitionRows.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -37,29 +36,6 @@ constexpr double kNewtonsPerKiloNewton = 1000.0;
 constexpr double kKeyPointValueScale = 0.001;
 // The cross product of a vertical chord with the vertical.
 constexpr double kZeroVector = 1e-30;
-
-double PositionFromText(const CString& text) {
-    const double position = std::strtod(text.GetString(), nullptr);
-    return std::isfinite(position) ? position : 0.0;
-}
-
-void CopyWhereEmpty(CString& left, CString& right) {
-    if (left.IsEmpty() && !right.IsEmpty()) left = right;
-    if (right.IsEmpty() && !left.IsEmpty()) right = left;
-}
-
-void CleanDefinitionRow(VnCompNodeData& row, int index) {
-    CopyWhereEmpty(row.m_strLeftSection, row.m_strRightSection);
-    CopyWhereEmpty(row.m_strLeftSectPos, row.m_strRightSectPos);
-    row.m_dPos = PositionFromText(row.m_strPos);
-    if (row.m_nRowNo == 0) row.m_nRowNo = index + 1;
-}
-
-void MarkEndJoint(VnCompNodeData& row, const char* name) {
-    if (!row.m_sConsStageName.IsEmpty() || !row.m_sConsStageName2.IsEmpty()) return;
-    row.m_sConsStageName = name;
-    row.m_sConsStageName2 = name;
-}
 
 VnCompNodeData KeyPointRow(const CVND_SMCNodeInfo& info, double position, int number) {
     VnCompNodeData row;
@@ -100,24 +76,9 @@ CVnPoint3D PlaneNormal(const CDblPoint3& start, const CDblPoint3& end) {
 void CVND_MainCable::ReCalcCompNodeData() {
     const double length = GetLength(COMP_LENGTH_CONTROL_LINE);
     if (m_vecCompNodeDataDefine.empty() && m_bNodeInfoMode != 0) AppendNodeInformationRows();
-    if (m_vecCompNodeDataDefine.empty()) {
-        std::vector<double> positions;
-        m_MeshInfo.Mesh(length, positions);
-        for (double position : positions) {
-            VnCompNodeData& row = m_vecCompNodeDataDefine.emplace_back();
-            row.m_dPos = position;
-            row.m_strPos = string_tools::num_to_string(position, kNumberDigits);
-        }
-    }
-    for (size_t i = 0; i < m_vecCompNodeDataDefine.size(); ++i)
-        CleanDefinitionRow(m_vecCompNodeDataDefine[i], static_cast<int>(i));
-    // Exactly and stably: rows within the tolerance of each other keep their
-    // order, as a tolerant comparison would leave them.
-    SortRowsByDistance(m_vecCompNodeDataDefine);
-    if (m_vecCompNodeDataDefine.size() > 1) {
-        MarkEndJoint(m_vecCompNodeDataDefine.front(), "L");
-        MarkEndJoint(m_vecCompNodeDataDefine.back(), "R");
-    }
+    if (m_vecCompNodeDataDefine.empty()) AppendMeshRows(m_MeshInfo, length, m_vecCompNodeDataDefine);
+    // The rows keep their section names as they stand: no table refreshes them.
+    CleanDefinitionRows(m_vecCompNodeDataDefine, nullptr);
     m_vecCompNodeData = m_vecCompNodeDataDefine;
 }
 

@@ -5,12 +5,12 @@
 #include <map>
 #include <memory>
 
-#include "curveworks/curves/CVND_3DPoint.h"
 #include "modelkeeper/component/CVND_MainCable.h"
 #include "modelkeeper/component/CableSection.h"
 #include "modelkeeper/component/CableSegmentRequest.h"
 #include "modelkeeper/component/ComponentConsSegments.h"
 #include "modelkeeper/component/DefinitionRows.h"
+#include "modelkeeper/component/NodeChain.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -161,36 +161,7 @@ void CVND_MainCable::CheckAreaAndMaterial() {
 void CVND_MainCable::MakeNodesAndElements() {
     std::vector<std::unique_ptr<CVND_CompNode>> nodes;
     std::vector<std::unique_ptr<CVND_CompElement>> elements;
-    const auto makeNode = [&](const VnCompNodeData& row) {
-        auto node = std::make_unique<CVND_CompNode>();
-        node->m_nID = static_cast<unsigned>(nodes.size() + 1);
-        node->m_xStart = row.m_dPos;
-        CVND_3DPoint point;
-        GetPoint(point, row.m_dPos);
-        node->m_x = point.x;
-        node->m_y = point.y;
-        node->m_z = point.z;
-        node->m_data = row;
-        node->SetComponent(this);
-        nodes.push_back(std::move(node));
-        return nodes.back().get();
-    };
-    for (size_t k = 1; k < m_vecCompNodeData.size(); ++k) {
-        CVND_CompNode* left = nodes.empty() ? makeNode(m_vecCompNodeData.front()) : nodes.back().get();
-        CVND_CompNode* right = makeNode(m_vecCompNodeData[k]);
-        const auto number = static_cast<unsigned>(elements.size() + 1);
-        auto element = std::make_unique<CVND_CompElement>(number, left->m_nID, right->m_nID);
-        element->m_dLeftPos = left->m_xStart;
-        element->m_dRightPos = right->m_xStart;
-        element->m_nElementType = kMainCableElement;
-        left->m_vecCompElement.push_back(number);
-        right->m_vecCompElement.push_back(number);
-        element->SetComponent(this);
-        element->set_left_node(left);
-        element->set_right_node(right);
-        element->set_check_type(m_strCheckType);
-        elements.push_back(std::move(element));
-    }
+    MakeNodeChain(*this, kMainCableElement, true, nodes, elements);
     CompNodeBestMatching(std::move(nodes));
     CompElementBestMatching(std::move(elements));
     NodeElementMatchingSegment();

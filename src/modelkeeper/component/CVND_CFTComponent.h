@@ -125,5 +125,4 @@ private:
     CDblPoint3 ReferencePoint(const std::vector<CDblPoint3>& references, std::size_t place, double cx,
                               double cy) const;
     CVND_CompElement* AddLatticeElement(CFTInstallRun& run, CVND_CompNode& left, CVND_CompNode& right);
-    void BuildConsSegments();
 };

@@ -12,6 +12,7 @@
 
 #include "curveworks/curves/CVND_3DPoint.h"
 #include "modelkeeper/component/CVND_CFTComponent.h"
+#include "modelkeeper/component/ComponentConsSegments.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
@@ -205,7 +206,7 @@ void CVND_CFTComponent::Install(const VnModelPreprocessingOptions& options) {
     BuildChordNodes(run);
     BuildChordElements(run);
     BuildBranchPipes(run);
-    BuildConsSegments();
+    RefillConsElements(*this);
     BuildNames();
     BuildNodeIndexMap();
     // A stop on the way leaves the lattice incomplete: the mark stays, so
@@ -464,21 +465,6 @@ void CVND_CFTComponent::BuildBranchPipes(CFTInstallRun& run) {
                 right->m_vecCompSection.push_back(id);
             }
         }
-    }
-}
-
-void CVND_CFTComponent::BuildConsSegments() {
-    m_vecConsElements.clear();
-    std::vector<ConsElements> groups;
-    GetConsElement_Inner(groups);
-    for (const ConsElements& group : groups) {
-        CVND_ConsElements segment;
-        segment.m_strName = group.m_strName;
-        segment.m_nID = group.m_nID;
-        for (const CVND_CompElement* element : group.m_vecElement) {
-            if (element) segment.m_vecElementID.push_back(element->m_nID);
-        }
-        m_vecConsElements.push_back(segment);
     }
 }
 

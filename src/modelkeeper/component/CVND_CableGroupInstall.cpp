@@ -1,22 +1,20 @@
 // The installation of a cable group: two nodes and one element per cable,
 // a circular section of the cable's area and material at both ends, one
 // construction segment per cable.
-#include <cmath>
 #include <map>
 #include <memory>
 
 #include "curveworks/curves/CVND_Curve.h"
 #include "modelkeeper/component/CVND_CableGroup.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/CableSection.h"
+#include "modelkeeper/component/ComponentConsSegments.h"
 #include "modelkeeper/component/Func_NodeElementSide.h"
 #include "modelkeeper/component/Func_StringNum.h"
-#include "modelkeeper/component/NewCircleMainSection.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Circle.h"
-#include "modelkeeper/section/sectinstance.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -24,7 +22,6 @@
 namespace {
 
 constexpr int kNumberDigits = 8;
-constexpr double kPi = 3.14159265358979323846;
 // The anchor method that cuts the cable's line at the anchor's height.
 constexpr int kCutMethod = 1;
 constexpr int kCableElement = 3;
@@ -73,18 +70,7 @@ void CVND_CableGroup::Install(const VnModelPreprocessingOptions& options) {
     for (std::size_t index = 0; index < m_vecCableNumber.size(); ++index)
         InstallRow(m_vecCableNumber[index], static_cast<int>(index), nextNode, nextElement, materials);
     InstallSections(options, materials);
-    m_vecConsElements.clear();
-    std::vector<ConsElements> segments;
-    GetConsElement_Inner(segments);
-    for (const ConsElements& segment : segments) {
-        CVND_ConsElements stored;
-        stored.m_strName = segment.m_strName;
-        stored.m_nID = segment.m_nID;
-        for (const CVND_CompElement* element : segment.m_vecElement) {
-            if (element) stored.m_vecElementID.push_back(element->GetID());
-        }
-        m_vecConsElements.push_back(std::move(stored));
-    }
+    RefillConsElements(*this);
     BuildNames();
     BuildNodeIndexMap();
     ResetMCompMoFlag();
@@ -244,31 +230,13 @@ void CVND_CableGroup::InstallSections(const VnModelPreprocessingOptions& options
         const CString key = SectionKey(area, material);
         const auto found = shared.find(key);
         if (found != shared.end()) {
-            element.set_left_section(GetSectionInst(found->second));
-            element.set_right_section(GetSectionInst(found->second));
-            element.m_LeftSection = element.m_RightSection = found->second;
-            left->m_vecCompSection.push_back(found->second);
-            right->m_vecCompSection.push_back(found->second);
+            ShareCableSection(*this, element, *left, *right, found->second);
             continue;
         }
         CVND_Section circle;
-        circle.m_vecSubSection.push_back(NewCircleMainSection(std::sqrt(area / kPi), material));
-        circle.InitVarList();
+        MakeCableSection(circle, CString(), area, material);
         const auto instance = [&](double position, const CVND_CompNode& node) {
-            sectinstance request;
-            request.m_dLength = element.m_dRightPos - element.m_dLeftPos;
-            request.m_dPos = position;
-            request.m_dX = node.m_x;
-            request.m_dY = node.m_y;
-            request.m_dZ = node.m_z;
-            auto section = std::make_unique<CVND_SectionInst>();
-            section->SetModel(m_pModel);
-            section->SetComponent(this);
-            circle.Transfer(section.get());
-            section->Instance(options, request);
-            // The template is this installation's own and goes with it.
-            section->SetSection(nullptr);
-            SetSectionInst(++counter, std::move(section));
+            SetSectionInst(++counter, InstanceCableSection(*this, circle, options, element, position, node));
             return counter;
         };
         const unsigned leftId = instance(element.m_dLeftPos, *left);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/ComponentConsSegments.h"
 #include "modelkeeper/component/JointNameExpression.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "platform/hostlink/HostLink.h"
@@ -99,17 +100,7 @@ void CVND_Component::RefreshConsElements() const {
 
 void CVND_Component::FillConsElementsCache() const {
     if (!m_vecConsElements.empty()) return;
-    std::vector<ConsElements> segments;
-    GetConsElement_Inner(segments);
-    auto& cache = const_cast<CVND_Component*>(this)->m_vecConsElements;
-    for (const ConsElements& segment : segments) {
-        CVND_ConsElements& cached = cache.emplace_back();
-        cached.m_strName = segment.m_strName;
-        cached.m_nID = segment.m_nID;
-        for (const CVND_CompElement* element : segment.m_vecElement) {
-            if (element) cached.m_vecElementID.push_back(element->m_nID);
-        }
-    }
+    RefillConsElements(const_cast<CVND_Component&>(*this));
 }
 
 void CVND_Component::CachedElements(const CVND_ConsElements& segment, std::vector<CVND_CompElement*>& elements) const {

@@ -8,8 +8,8 @@
 #include <mutex>
 #include <vector>
 
-#include "curveworks/curves/CVND_3DPoint.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/NodeChain.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SectionTable.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -50,48 +50,17 @@ void FillMembers(const CVND_Component& component, double start, double end, Owne
     }
 }
 
-std::unique_ptr<CVND_CompNode> MakeCompNode(CVND_CurveComponent& component, unsigned id, const VnCompNodeData& row) {
-    auto node = std::make_unique<CVND_CompNode>();
-    node->m_nID = id;
-    node->m_xStart = row.m_dPos;
-    CVND_3DPoint point;
-    component.GetPoint(point, row.m_dPos);
-    node->m_x = point.x;
-    node->m_y = point.y;
-    node->m_z = point.z;
-    node->m_data = row;
-    node->SetComponent(&component);
-    return node;
-}
-
-// Node k at row k, element k between nodes k and k + 1, numbered from 1.
+// The chain of the rows; element k, between rows k and k + 1, takes the
+// mean of their betas or the general beta.
 void MakeNodesAndElements(CVND_CurveComponent& component, std::vector<std::unique_ptr<CVND_CompNode>>& nodes,
                           std::vector<std::unique_ptr<CVND_CompElement>>& elements) {
     const CVND_CurveCompGeneral& general = component.m_General;
     const std::vector<VnCompNodeData>& rows = component.m_vecCompNodeData;
     const int elementType = general.m_strElementType == kTrussElementType ? kTrussElement : kBeamElement;
-    unsigned nextNode = 1;
-    unsigned nextElement = 1;
-    for (std::size_t row = 1; row < rows.size(); ++row) {
-        if (nodes.empty()) nodes.push_back(MakeCompNode(component, nextNode++, rows[row - 1]));
-        CVND_CompNode* left = nodes.back().get();
-        nodes.push_back(MakeCompNode(component, nextNode++, rows[row]));
-        CVND_CompNode* right = nodes.back().get();
-
-        auto element = std::make_unique<CVND_CompElement>(nextElement++, left->m_nID, right->m_nID);
-        element->m_dLeftPos = left->m_xStart;
-        element->m_dRightPos = right->m_xStart;
-        element->m_nElementType = elementType;
-        left->m_vecCompElement.push_back(element->m_nID);
-        right->m_vecCompElement.push_back(element->m_nID);
-        element->SetComponent(&component);
-        element->set_left_node(left);
-        element->set_right_node(right);
-        element->set_check_type(component.m_strCheckType);
-        element->set_section_beta(general.m_nBetaType != 0
-                                      ? (rows[row].m_dLeftBeta + rows[row - 1].m_dRightBeta) * 0.5
-                                      : general.m_fBeta);
-        elements.push_back(std::move(element));
+    MakeNodeChain(component, elementType, true, nodes, elements);
+    for (std::size_t k = 0; k < elements.size(); ++k) {
+        elements[k]->set_section_beta(general.m_nBetaType != 0 ? (rows[k + 1].m_dLeftBeta + rows[k].m_dRightBeta) * 0.5
+                                                               : general.m_fBeta);
     }
 }
 

@@ -1,60 +1,23 @@
 // The node rows of a curve component: the definition rows cleaned and
 // ordered, with every block instance cut into the line.
-#include <cmath>
-#include <cstdlib>
 #include <utility>
 
 #include "modelkeeper/component/CVND_BlockInst.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/component/ComponentPartMembers.h"
+#include "modelkeeper/component/DefinitionRows.h"
 #include "modelkeeper/model/CVNM_SectionTable.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "platform/common/CompareTools.h"
-#include "platform/common/StringTools.h"
 
 namespace {
 
-// A generated row writes its position text (millimetres, as every row's
-// text) with as many decimals, so that reading the text back gives the
-// position to 1e-8 mm.
-constexpr int kPositionTextDecimals = 8;
 // Row numbers of block rows carry the instance's place in the list.
 constexpr int kBlockRowNumberStep = 10000;
 // The range of an instance that places no row: no distance lies in it, so
 // that it claims no node of the line.
 constexpr double kEmptyRangeStart = 0.0;
 constexpr double kEmptyRangeEnd = -1.0;
-
-// The position (mm) that the number at the start of the text gives; 0 when
-// the text does not start with a finite number.
-double PositionFromText(const CString& text) {
-    const double position = std::strtod(text.GetString(), nullptr);
-    return std::isfinite(position) ? position : 0.0;
-}
-
-CString PositionText(double position) { return string_tools::num_to_string(position, kPositionTextDecimals); }
-
-void CopyWhereEmpty(CString& left, CString& right) {
-    if (left.IsEmpty() && !right.IsEmpty()) left = right;
-    if (right.IsEmpty() && !left.IsEmpty()) right = left;
-}
-
-void CleanDefinitionRow(VnCompNodeData& row, int index, const CVNM_SectionTable* sections) {
-    if (sections) {
-        sections->UpdateSectionName(static_cast<unsigned>(row.m_nLeftSectionID), row.m_strLeftSection);
-        sections->UpdateSectionName(static_cast<unsigned>(row.m_nRightSectionID), row.m_strRightSection);
-    }
-    CopyWhereEmpty(row.m_strLeftSection, row.m_strRightSection);
-    CopyWhereEmpty(row.m_strLeftSectPos, row.m_strRightSectPos);
-    row.m_dPos = PositionFromText(row.m_strPos);
-    if (row.m_nRowNo == 0) row.m_nRowNo = index + 1;
-}
-
-void MarkEndJoint(VnCompNodeData& row, const char* name) {
-    if (!row.m_sConsStageName.IsEmpty() || !row.m_sConsStageName2.IsEmpty()) return;
-    row.m_sConsStageName = name;
-    row.m_sConsStageName2 = name;
-}
 
 void Prefix(CString& text, const CString& prefix) {
     if (!text.IsEmpty()) text = prefix + "." + text;
@@ -173,25 +136,8 @@ void PlaceBlockInstance(CVND_CurveComponent& owner, CVND_BlockInst& instance, si
 // the text back to the very same positions, and both give the same rows.
 void CVND_CurveComponent::ReCalcCompNodeData() {
     const double length = GetLength(static_cast<COMP_LENGTH_TYPE>(m_LengthType));
-    if (m_vecCompNodeDataDefine.empty()) {
-        std::vector<double> positions;
-        m_MeshInfo.Mesh(length, positions);
-        for (double position : positions) {
-            VnCompNodeData& row = m_vecCompNodeDataDefine.emplace_back();
-            row.m_dPos = position;
-            row.m_strPos = PositionText(position);
-        }
-    }
-    const CVNM_SectionTable* sections = m_pModel ? &m_pModel->GetSectionTable() : nullptr;
-    for (size_t i = 0; i < m_vecCompNodeDataDefine.size(); ++i)
-        CleanDefinitionRow(m_vecCompNodeDataDefine[i], static_cast<int>(i), sections);
-    SortRowsByDistance(m_vecCompNodeDataDefine);
-    // The joints at the ends go to the rows at the ends of the line, also
-    // when the user's rows are out of order.
-    if (m_vecCompNodeDataDefine.size() > 1) {
-        MarkEndJoint(m_vecCompNodeDataDefine.front(), "L");
-        MarkEndJoint(m_vecCompNodeDataDefine.back(), "R");
-    }
+    if (m_vecCompNodeDataDefine.empty()) AppendMeshRows(m_MeshInfo, length, m_vecCompNodeDataDefine);
+    CleanDefinitionRows(m_vecCompNodeDataDefine, m_pModel ? &m_pModel->GetSectionTable() : nullptr);
     m_vecCompNodeData = m_vecCompNodeDataDefine;
     for (size_t k = 0; k < m_vecBlockInst.size(); ++k) {
         if (CVND_BlockInst* instance = m_vecBlockInst[k].get()) PlaceBlockInstance(*this, *instance, k, length);

@@ -69,5 +69,4 @@ private:
     bool CheckLists(const std::vector<CString>& names, const std::vector<CVND_CompNode*>& left,
                     const std::vector<CVND_CompNode*>& right) const;
     void InstallSections(const VnModelPreprocessingOptions& options);
-    void InstallConsSegments();
 };

@@ -2,7 +2,6 @@
 // a right node and one element between them, anchored on the sections of
 // the components at both ends or on the user's points; a solid circular
 // section per cable area; one construction segment per cable.
-#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -11,16 +10,15 @@
 #include "modelkeeper/component/CVND_MainCable.h"
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/CableSection.h"
+#include "modelkeeper/component/ComponentConsSegments.h"
 #include "modelkeeper/component/Func_NodeElementSide.h"
 #include "modelkeeper/component/Func_StringNum.h"
-#include "modelkeeper/component/NewCircleMainSection.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Circle.h"
-#include "modelkeeper/section/sectinstance.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -30,7 +28,6 @@
 namespace {
 
 constexpr int kNumberDigits = 8;
-constexpr double kPi = 3.141592653589793;
 // The design code's component kind of cables.
 constexpr int kCableComponentKind = 9;
 // The anchor method that cuts the cable's line at the anchor's height.
@@ -290,7 +287,7 @@ void CVND_Derrick::Install(const VnModelPreprocessingOptions& options) {
         vn_print_info(hostlink::kMessageWarning,
                       "文件锚固点数据损坏！修复方式：双击“结构建模”->点击右上角“重新生成”控件->保存文件");
     InstallSections(options);
-    InstallConsSegments();
+    RefillNamedConsElements(*this);
     BuildNames();
     BuildNodeIndexMap();
     // A stop while the sections were instanced leaves them incomplete: the
@@ -367,34 +364,14 @@ void CVND_Derrick::InstallSections(const VnModelPreprocessingOptions& options) {
         const CString text = string_tools::num_to_string(area, kNumberDigits);
         const auto found = shared.find(text);
         if (found != shared.end()) {
-            element->m_LeftSection = element->m_RightSection = found->second;
-            if (CVND_SectionInst* section = GetSectionInst(found->second)) {
-                element->set_left_section(section);
-                element->set_right_section(section);
-            }
-            left->m_vecCompSection.push_back(found->second);
-            right->m_vecCompSection.push_back(found->second);
+            ShareCableSection(*this, *element, *left, *right, found->second);
         } else {
             CVND_Section circle;
-            circle.m_Basic.SetName("拉索" + text);
-            circle.m_vecSubSection.push_back(NewCircleMainSection(std::sqrt(area / kPi), m_DerrickNumber.m_Materail));
-            circle.InitVarList();
+            MakeCableSection(circle, "拉索" + text, area, m_DerrickNumber.m_Materail);
             const auto instance = [&](double position, const CVND_CompNode& node) {
-                sectinstance request;
-                request.m_dLength = element->m_dRightPos - element->m_dLeftPos;
-                request.m_dPos = position;
-                request.m_dX = node.m_x;
-                request.m_dY = node.m_y;
-                request.m_dZ = node.m_z;
-                auto section = std::make_unique<CVND_SectionInst>();
-                section->SetModel(m_pModel);
-                section->SetComponent(this);
-                circle.Transfer(section.get());
-                section->Instance(options, request);
+                auto section = InstanceCableSection(*this, circle, options, *element, position, node);
                 section->SetLoadAge(m_General.m_dLoadAge, kSectionLoadAgeMode);
                 section->SetVertSection(m_General.m_bVerticalSect);
-                // The template is this installation's own and goes with it.
-                section->SetSection(nullptr);
                 SetSectionInst(++counter, std::move(section));
                 return counter;
             };
@@ -410,23 +387,6 @@ void CVND_Derrick::InstallSections(const VnModelPreprocessingOptions& options) {
         left->set_right_section(element->GetSectionInst(1));
         right->set_left_section(element->GetSectionInst(0));
         right->set_right_section(element->GetSectionInst(0));
-    }
-}
-
-void CVND_Derrick::InstallConsSegments() {
-    m_vecConsElements.clear();
-    std::vector<ConsElements> segments;
-    GetConsElement_Inner(segments);
-    for (const ConsElements& segment : segments) {
-        CVND_ConsElements stored;
-        stored.m_strName = segment.m_strName;
-        stored.m_nID = segment.m_nID;
-        for (CVND_CompElement* element : segment.m_vecElement) {
-            if (!element) continue;
-            element->set_segment_name(segment.m_strName);
-            stored.m_vecElementID.push_back(element->m_nID);
-        }
-        m_vecConsElements.push_back(std::move(stored));
     }
 }
 

@@ -9,6 +9,7 @@
 
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/LatticeCacheForm.h"
+#include "modelkeeper/component/NodeChain.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
@@ -36,18 +37,6 @@ std::array<double*, 8> Values(CVND_ElasticLink& link) {
 
 std::array<double, 8> Values(const CVND_ElasticLink& link) {
     return {link.m_kDx, link.m_kDy, link.m_kDz, link.m_kRx, link.m_kRy, link.m_kRz, link.m_L1, link.m_L2};
-}
-
-std::unique_ptr<CVND_CompNode> MakeNode(const CVND_ElasticLink& link, unsigned id, const VnCompNodeData& row) {
-    auto node = std::make_unique<CVND_CompNode>();
-    node->m_nID = id;
-    node->m_xStart = row.m_dPos;
-    CVND_3DPoint point;
-    link.GetPoint(point, row.m_dPos);
-    node->m_x = point.x;
-    node->m_y = point.y;
-    node->m_z = point.z;
-    return node;
 }
 
 }  // namespace
@@ -160,27 +149,8 @@ void CVND_ElasticLink::Install(const VnModelPreprocessingOptions& options) {
 
     std::vector<std::unique_ptr<CVND_CompNode>> nodes;
     std::vector<std::unique_ptr<CVND_CompElement>> elements;
-    unsigned nextNode = 1;
-    unsigned nextElement = 1;
-    for (std::size_t row = 1; row < m_vecCompNodeData.size(); ++row) {
-        if (nodes.empty()) nodes.push_back(MakeNode(*this, nextNode++, m_vecCompNodeData[row - 1]));
-        CVND_CompNode* left = nodes.back().get();
-        nodes.push_back(MakeNode(*this, nextNode++, m_vecCompNodeData[row]));
-        CVND_CompNode* right = nodes.back().get();
-
-        auto element = std::make_unique<CVND_CompElement>(nextElement++, left->m_nID, right->m_nID);
-        element->m_dLeftPos = left->m_xStart;
-        element->m_dRightPos = right->m_xStart;
-        element->m_nElementType = kElasticLinkElement;
-        left->m_vecCompElement.push_back(element->m_nID);
-        right->m_vecCompElement.push_back(element->m_nID);
-        element->set_left_node(left);
-        element->set_right_node(right);
-        element->set_check_type(m_strCheckType);
-        elements.push_back(std::move(element));
-    }
-    for (const auto& node : nodes) node->SetComponent(this);
-    for (const auto& element : elements) element->SetComponent(this);
+    // Its nodes take no row data, only the rows' positions.
+    MakeNodeChain(*this, kElasticLinkElement, false, nodes, elements);
     CompNodeBestMatching(std::move(nodes));
     CompElementBestMatching(std::move(elements));
     BuildNames();

@@ -95,7 +95,6 @@ private:
     void MakeNodesAndElements();
     void InstallSections(const VnModelPreprocessingOptions& options);
     void CalcUnstressedLengths();
-    void BuildConsElements();
     // The unstressed length of the element at place i from the initial
     // condition.
     void CalcElementLength(CVND_CompElement& element, size_t i);

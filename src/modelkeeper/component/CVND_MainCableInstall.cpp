@@ -2,23 +2,21 @@
 // between each two, one circular section of the cable's area for all of
 // them, and every element's unstressed length from the initial condition.
 #include <cmath>
-#include <cstdlib>
 #include <map>
 #include <memory>
 
-#include "curveworks/curves/CVND_3DPoint.h"
 #include "modelkeeper/component/CVND_MainCable.h"
+#include "modelkeeper/component/CableSection.h"
 #include "modelkeeper/component/CableSegmentRequest.h"
-#include "modelkeeper/component/ComponentPartMembers.h"
-#include "modelkeeper/component/NewCircleMainSection.h"
+#include "modelkeeper/component/ComponentConsSegments.h"
+#include "modelkeeper/component/DefinitionRows.h"
+#include "modelkeeper/component/NodeChain.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection.h"
-#include "modelkeeper/section/CVND_SubSection_Circle.h"
-#include "modelkeeper/section/sectinstance.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -27,7 +25,6 @@
 namespace {
 
 constexpr int kNumberDigits = 8;
-constexpr double kPi = 3.141592653589793;
 constexpr int kMainCableElement = 2;
 constexpr int kLoadAgeMode = 2;
 constexpr double kGravity = 9.81;
@@ -39,29 +36,6 @@ constexpr double kNewtonsPerKiloNewton = 1000.0;
 constexpr double kKeyPointValueScale = 0.001;
 // The cross product of a vertical chord with the vertical.
 constexpr double kZeroVector = 1e-30;
-
-double PositionFromText(const CString& text) {
-    const double position = std::strtod(text.GetString(), nullptr);
-    return std::isfinite(position) ? position : 0.0;
-}
-
-void CopyWhereEmpty(CString& left, CString& right) {
-    if (left.IsEmpty() && !right.IsEmpty()) left = right;
-    if (right.IsEmpty() && !left.IsEmpty()) right = left;
-}
-
-void CleanDefinitionRow(VnCompNodeData& row, int index) {
-    CopyWhereEmpty(row.m_strLeftSection, row.m_strRightSection);
-    CopyWhereEmpty(row.m_strLeftSectPos, row.m_strRightSectPos);
-    row.m_dPos = PositionFromText(row.m_strPos);
-    if (row.m_nRowNo == 0) row.m_nRowNo = index + 1;
-}
-
-void MarkEndJoint(VnCompNodeData& row, const char* name) {
-    if (!row.m_sConsStageName.IsEmpty() || !row.m_sConsStageName2.IsEmpty()) return;
-    row.m_sConsStageName = name;
-    row.m_sConsStageName2 = name;
-}
 
 VnCompNodeData KeyPointRow(const CVND_SMCNodeInfo& info, double position, int number) {
     VnCompNodeData row;
@@ -102,24 +76,9 @@ CVnPoint3D PlaneNormal(const CDblPoint3& start, const CDblPoint3& end) {
 void CVND_MainCable::ReCalcCompNodeData() {
     const double length = GetLength(COMP_LENGTH_CONTROL_LINE);
     if (m_vecCompNodeDataDefine.empty() && m_bNodeInfoMode != 0) AppendNodeInformationRows();
-    if (m_vecCompNodeDataDefine.empty()) {
-        std::vector<double> positions;
-        m_MeshInfo.Mesh(length, positions);
-        for (double position : positions) {
-            VnCompNodeData& row = m_vecCompNodeDataDefine.emplace_back();
-            row.m_dPos = position;
-            row.m_strPos = string_tools::num_to_string(position, kNumberDigits);
-        }
-    }
-    for (size_t i = 0; i < m_vecCompNodeDataDefine.size(); ++i)
-        CleanDefinitionRow(m_vecCompNodeDataDefine[i], static_cast<int>(i));
-    // Exactly and stably: rows within the tolerance of each other keep their
-    // order, as a tolerant comparison would leave them.
-    SortRowsByDistance(m_vecCompNodeDataDefine);
-    if (m_vecCompNodeDataDefine.size() > 1) {
-        MarkEndJoint(m_vecCompNodeDataDefine.front(), "L");
-        MarkEndJoint(m_vecCompNodeDataDefine.back(), "R");
-    }
+    if (m_vecCompNodeDataDefine.empty()) AppendMeshRows(m_MeshInfo, length, m_vecCompNodeDataDefine);
+    // The rows keep their section names as they stand: no table refreshes them.
+    CleanDefinitionRows(m_vecCompNodeDataDefine, nullptr);
     m_vecCompNodeData = m_vecCompNodeDataDefine;
 }
 
@@ -156,7 +115,7 @@ void CVND_MainCable::Install(const VnModelPreprocessingOptions& options) {
     MakeNodesAndElements();
     InstallSections(options);
     CalcUnstressedLengths();
-    BuildConsElements();
+    RefillNamedConsElements(*this);
     BuildNames();
     BuildNodeIndexMap();
     if (!vn_global_parameters::need_stop_calculate()) ResetMCompMoFlag();
@@ -202,36 +161,7 @@ void CVND_MainCable::CheckAreaAndMaterial() {
 void CVND_MainCable::MakeNodesAndElements() {
     std::vector<std::unique_ptr<CVND_CompNode>> nodes;
     std::vector<std::unique_ptr<CVND_CompElement>> elements;
-    const auto makeNode = [&](const VnCompNodeData& row) {
-        auto node = std::make_unique<CVND_CompNode>();
-        node->m_nID = static_cast<unsigned>(nodes.size() + 1);
-        node->m_xStart = row.m_dPos;
-        CVND_3DPoint point;
-        GetPoint(point, row.m_dPos);
-        node->m_x = point.x;
-        node->m_y = point.y;
-        node->m_z = point.z;
-        node->m_data = row;
-        node->SetComponent(this);
-        nodes.push_back(std::move(node));
-        return nodes.back().get();
-    };
-    for (size_t k = 1; k < m_vecCompNodeData.size(); ++k) {
-        CVND_CompNode* left = nodes.empty() ? makeNode(m_vecCompNodeData.front()) : nodes.back().get();
-        CVND_CompNode* right = makeNode(m_vecCompNodeData[k]);
-        const auto number = static_cast<unsigned>(elements.size() + 1);
-        auto element = std::make_unique<CVND_CompElement>(number, left->m_nID, right->m_nID);
-        element->m_dLeftPos = left->m_xStart;
-        element->m_dRightPos = right->m_xStart;
-        element->m_nElementType = kMainCableElement;
-        left->m_vecCompElement.push_back(number);
-        right->m_vecCompElement.push_back(number);
-        element->SetComponent(this);
-        element->set_left_node(left);
-        element->set_right_node(right);
-        element->set_check_type(m_strCheckType);
-        elements.push_back(std::move(element));
-    }
+    MakeNodeChain(*this, kMainCableElement, true, nodes, elements);
     CompNodeBestMatching(std::move(nodes));
     CompElementBestMatching(std::move(elements));
     NodeElementMatchingSegment();
@@ -260,36 +190,15 @@ void CVND_MainCable::InstallSections(const VnModelPreprocessingOptions& options)
         auto found = shared.find(areaText);
         if (found == shared.end()) {
             CVND_Section circle;
-            circle.m_Basic.SetName("主缆" + areaText);
             // A missing area is reported; its section stays a point.
-            circle.m_vecSubSection.push_back(NewCircleMainSection(std::sqrt(std::fmax(m_dArea, 0.0) / kPi), m_Material));
-            circle.InitVarList();
-            sectinstance request;
-            request.m_dLength = element->m_dRightPos - element->m_dLeftPos;
-            request.m_dPos = element->m_dLeftPos;
-            request.m_dX = left->m_x;
-            request.m_dY = left->m_y;
-            request.m_dZ = left->m_z;
-            auto section = std::make_unique<CVND_SectionInst>();
-            section->SetModel(m_pModel);
-            section->SetComponent(this);
-            circle.Transfer(section.get());
-            section->Instance(options, request);
+            MakeCableSection(circle, "主缆" + areaText, m_dArea, m_Material);
+            auto section = InstanceCableSection(*this, circle, options, *element, element->m_dLeftPos, *left);
             section->SetLoadAge(m_General.m_dLoadAge, kLoadAgeMode);
             section->SetVertSection(m_General.m_bVerticalSect);
-            // The template is this installation's own and goes with it.
-            section->SetSection(nullptr);
             SetSectionInst(++counter, std::move(section));
             found = shared.emplace(areaText, counter).first;
         }
-        const unsigned id = found->second;
-        CVND_SectionInst* section = GetSectionInst(id);
-        element->m_LeftSection = id;
-        element->m_RightSection = id;
-        element->set_left_section(section);
-        element->set_right_section(section);
-        left->m_vecCompSection.push_back(id);
-        right->m_vecCompSection.push_back(id);
+        ShareCableSection(*this, *element, *left, *right, found->second);
     }
     UpdateNodeSectionInst();
 }
@@ -378,21 +287,4 @@ CableSegmentRequest CVND_MainCable::MakeRequest(const CVND_CompElement& element,
     request.H = horizontal;
     request.normal = PlaneNormal(request.start, request.end);
     return request;
-}
-
-void CVND_MainCable::BuildConsElements() {
-    m_vecConsElements.clear();
-    std::vector<ConsElements> segments;
-    GetConsElement_Inner(segments);
-    for (const ConsElements& segment : segments) {
-        CVND_ConsElements stored;
-        stored.m_strName = segment.m_strName;
-        stored.m_nID = segment.m_nID;
-        for (CVND_CompElement* element : segment.m_vecElement) {
-            if (!element) continue;
-            element->set_segment_name(segment.m_strName);
-            stored.m_vecElementID.push_back(element->m_nID);
-        }
-        m_vecConsElements.push_back(std::move(stored));
-    }
 }

@@ -4,6 +4,7 @@
 
 #include <json/value.h>
 
+#include "modelkeeper/component/ComponentConsSegments.h"
 #include "modelkeeper/component/substructure/FdnRecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
@@ -104,7 +105,7 @@ void CVND_Fdn_CapPileFdn::Install(const VnModelPreprocessingOptions& options) {
     ClearCompElements();
     ClearCompSections();
     BuildNodeAndElement();
-    BuildConsElements();
+    RefillConsElements(*this);
     BuildNames();
     BuildNodeIndexMap();
     ResetMCompMoFlag();
@@ -134,20 +135,6 @@ void CVND_Fdn_CapPileFdn::BuildNodeAndElement() {
     element->set_right_node(added);
     element->set_check_type(m_strCheckType);
     AddCompElement(std::move(element));
-}
-
-void CVND_Fdn_CapPileFdn::BuildConsElements() {
-    m_vecConsElements.clear();
-    std::vector<ConsElements> groups;
-    GetConsElement_Inner(groups);
-    for (const ConsElements& group : groups) {
-        CVND_ConsElements& stored = m_vecConsElements.emplace_back();
-        stored.m_strName = group.m_strName;
-        stored.m_nID = group.m_nID;
-        for (const CVND_CompElement* element : group.m_vecElement) {
-            if (element) stored.m_vecElementID.push_back(element->m_nID);
-        }
-    }
 }
 
 std::vector<VND_MatInfo> CVND_Fdn_CapPileFdn::GetUsedMaterials() const {

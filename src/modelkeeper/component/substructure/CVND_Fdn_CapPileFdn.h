@@ -89,5 +89,4 @@ private:
     CDblPoint3 PileHead(const std::pair<double, double>& pile, const CQVMathLib2::Vector3d& direction,
                         const CQVMathLib2::Vector3d& second) const;
     void BuildNodeAndElement();
-    void BuildConsElements();
 };

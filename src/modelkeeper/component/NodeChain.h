@@ -1,0 +1,19 @@
+#pragma once
+// The chain of nodes and elements a line component installs along its node
+// rows.
+#include <memory>
+#include <vector>
+
+class CVND_CompElement;
+class CVND_CompNode;
+class CVND_CurveComponent;
+
+// Node k at row k and element k between nodes k and k + 1, both numbered
+// from 1; nothing for fewer than two rows. A node lies at its row's
+// position (m_xStart) and at the component's point there, and keeps its row
+// when keepRows is set; an element has its nodes' positions, the type and
+// the component's check type, links to both nodes and is listed at both.
+// Nodes and elements link to the component.
+void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRows,
+                   std::vector<std::unique_ptr<CVND_CompNode>>& nodes,
+                   std::vector<std::unique_ptr<CVND_CompElement>>& elements);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/NewCircleMainSection.h"
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "modelkeeper/section/CVND_Section.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
@@ -12,17 +13,6 @@
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
-
-std::unique_ptr<CVND_SubSection_Circle> NewCircleMainSection(double radius, const VND_MatInfo& material) {
-    auto circle = std::make_unique<CVND_SubSection_Circle>();
-    circle->m_strName = "主截面";
-    circle->m_Center.m_X.SetValue(0.0);
-    circle->m_Center.m_Y.SetValue(0.0);
-    circle->m_r.SetValue(radius);
-    circle->m_bMainSection = 1;
-    circle->m_MatInfo = material;
-    return circle;
-}
 
 }  // namespace
 

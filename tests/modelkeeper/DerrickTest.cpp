@@ -23,31 +23,9 @@
 
 namespace {
 
+using truss_model::AddLine;
 using truss_model::Nodes;
 using truss_model::Point;
-
-// A straight member of the kind with nodes numbered from 1 at the points
-// and one element between each pair of neighbours.
-template <class Kind>
-Kind* AddLine(CVNM_SynModel& model, const char* name, const std::vector<Point>& points) {
-    auto* line = truss_model::AddComponent<Kind>(model, name);
-    unsigned id = 0;
-    for (const Point& point : points) {
-        auto node = std::make_unique<CVND_CompNode>();
-        node->m_nID = ++id;
-        node->m_x = point.x;
-        node->m_y = point.y;
-        node->m_z = point.z;
-        node->m_xStart = point.x;
-        if (id > 1) node->m_vecCompElement.push_back(id - 1);
-        if (id < points.size()) node->m_vecCompElement.push_back(id);
-        line->AddCompNode(std::move(node));
-    }
-    for (unsigned element = 1; element < id; ++element)
-        line->AddCompElement(std::make_unique<CVND_CompElement>(element, element, element + 1));
-    line->SetComponentPointer();
-    return line;
-}
 
 // One section at every node, its reference point at (0, 0), with the
 // anchors "C" 500 above it cut along the cable, "P" 300 above it by

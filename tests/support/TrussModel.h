@@ -40,10 +40,11 @@ Kind* AddComponent(CVNM_SynModel& model, const char* name) {
     return kind;
 }
 
-// A chord: nodes numbered from 1 at the points, stations along x, one
-// element between each pair of neighbours.
-inline CVND_UserDefinedComponent* AddChord(CVNM_SynModel& model, const char* name, const std::vector<Point>& points) {
-    auto* chord = AddComponent<CVND_UserDefinedComponent>(model, name);
+// A straight member of the kind: nodes numbered from 1 at the points,
+// stations along x, one element between each pair of neighbours.
+template <class Kind>
+Kind* AddLine(CVNM_SynModel& model, const char* name, const std::vector<Point>& points) {
+    auto* chord = AddComponent<Kind>(model, name);
     unsigned id = 0;
     for (const Point& point : points) {
         auto node = std::make_unique<CVND_CompNode>();
@@ -62,20 +63,31 @@ inline CVND_UserDefinedComponent* AddChord(CVNM_SynModel& model, const char* nam
     return chord;
 }
 
-// The concrete of the sections, entered in the model's material table on
-// first use.
-inline VND_MatInfo Concrete(CVNM_SynModel& model) {
+// A chord: a straight user-defined component.
+inline CVND_UserDefinedComponent* AddChord(CVNM_SynModel& model, const char* name, const std::vector<Point>& points) {
+    return AddLine<CVND_UserDefinedComponent>(model, name, points);
+}
+
+// The material of the name and kind, entered in the model's material
+// table with the modulus on first use.
+inline VND_MatInfo Material(CVNM_SynModel& model, const char* name, VND_MatType kind, double modulus) {
     VND_MatInfo info;
-    info.m_strName = "C50";
-    info.m_MatType = VND_MAT_CONCRETE;
+    info.m_strName = name;
+    info.m_MatType = kind;
     if (!model.m_Material.GetMaterial(info, "")) {
         auto material = std::make_unique<CVND_Material>();
         material->m_MatInfo = info;
-        material->m_fE = 34500;
+        material->m_fE = modulus;
         if (model.m_Material.AddMaterial(material.get())) material.release();
     }
     return info;
 }
+
+// The concrete of the sections.
+inline VND_MatInfo Concrete(CVNM_SynModel& model) { return Material(model, "C50", VND_MAT_CONCRETE, 34500); }
+
+// The steel of composite sections.
+inline VND_MatInfo Steel(CVNM_SynModel& model) { return Material(model, "Q345", VND_MAT_STEEL, 206000); }
 
 // A template of one solid rectangle l wide and h high about the origin,
 // main, of concrete, entered in the model's section table under the name.

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/component/CVNM_Component.h"
@@ -47,28 +48,28 @@ void SetStraightLine(CVND_Component& component, double length) {
     curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(length, 0, 0)});
 }
 
-// A reinforcement entry of the components under the name; the model owns
-// it.
-CVnSteelBar& AddBarEntry(CVNM_SynModel& model, const char* name, std::vector<CString> components) {
-    auto* entry = new CVNM_Steel;
+// An entry of the kind under the name, holding reinforcement of the type
+// for the components, appended to the table, which owns it.
+template <class Entry, class Held, class Base>
+Held& AddEntry(CVNMTableObject& table, const char* name, std::vector<CString> components,
+               void (Entry::*hold)(std::unique_ptr<Base>)) {
+    auto* entry = new Entry;
     entry->SetName(name);
-    auto bars = std::make_unique<CVnSteelBar>();
-    bars->SetComponentList(components);
-    CVnSteelBar& held = *bars;
-    entry->SetSteel(std::move(bars));
-    model.m_SteelTable.push_back(entry);
-    return held;
+    auto held = std::make_unique<Held>();
+    held->SetComponentList(components);
+    Held& reference = *held;
+    (entry->*hold)(std::move(held));
+    table.push_back(entry);
+    return reference;
+}
+
+CVnSteelBar& AddBarEntry(CVNM_SynModel& model, const char* name, std::vector<CString> components) {
+    return AddEntry<CVNM_Steel, CVnSteelBar>(model.m_SteelTable, name, std::move(components), &CVNM_Steel::SetSteel);
 }
 
 CVnTendon& AddTendonEntry(CVNM_SynModel& model, const char* name, std::vector<CString> components) {
-    auto* entry = new CVNM_Tendon;
-    entry->SetName(name);
-    auto tendons = std::make_unique<CVnTendon>();
-    tendons->SetComponentList(components);
-    CVnTendon& held = *tendons;
-    entry->SetTendon(std::move(tendons));
-    model.m_TendonTable.push_back(entry);
-    return held;
+    return AddEntry<CVNM_Tendon, CVnTendon>(model.m_TendonTable, name, std::move(components),
+                                            &CVNM_Tendon::SetTendon);
 }
 
 // A girder "梁" 1000 long in model m_model: nodes at 0 and 1000 with one

@@ -1,7 +1,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -31,21 +30,8 @@ using truss_model::Point;
 // anchors "C" 500 above it cut along the cable, "P" 300 above it by
 // offset and "O" 200 above it by another method.
 void GiveAnchors(CVND_Component& member) {
-    auto section = std::make_unique<CVND_SectionInst>();
-    section->m_Basic.SetName("锚固截面");
-    section->m_Basic.m_X.SetValue(0.0);
-    section->m_Basic.m_Y.SetValue(0.0);
-    for (const auto& [name, y, method] : {std::tuple<const char*, double, const char*>{"C", 500, "截取法"},
-                                          {"P", 300, "偏位法"},
-                                          {"O", 200, "其他"}}) {
-        CVND_SectionCableAnchorPoint anchor;
-        anchor.m_Identi = name;
-        anchor.m_X.SetValue(0.0);
-        anchor.m_Y.SetValue(y);
-        anchor.m_YMethod = method;
-        section->m_vecAnchorPoint.push_back(anchor);
-    }
-    member.SetSectionInst(1, std::move(section));
+    member.SetSectionInst(1, truss_model::AnchorSection("锚固截面", {{"C", 500, "截取法"}, {"P", 300, "偏位法"},
+                                                                  {"O", 200, "其他"}}));
     for (const auto& node : member.m_vecCompNode) node->m_vecCompSection = {1};
     for (const auto& element : member.m_vecCompElement) element->m_LeftSection = element->m_RightSection = 1;
     member.SetComponentPointer();

@@ -16,6 +16,7 @@
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/CVND_SectionInst.h"
 #include "support/SectionInstFixture.h"
 
 namespace truss_model {
@@ -100,6 +101,30 @@ inline CVND_Section* AddRectSection(CVNM_SynModel& model, const char* name, doub
     auto rect = section_inst_fixture::RectPart(name, 0, 0, l, h, 1);
     rect->m_MatInfo = Concrete(model);
     section->m_vecSubSection.push_back(std::move(rect));
+    return section;
+}
+
+struct Anchor {
+    const char* name;
+    double y;
+    const char* method;  // how the cable reaches it: "截取法", "偏位法", ...
+};
+
+// A section of the name whose reference point lies at (0, 0), with the
+// cable anchors the height above (below) it.
+inline std::unique_ptr<CVND_SectionInst> AnchorSection(const char* name, const std::vector<Anchor>& anchors) {
+    auto section = std::make_unique<CVND_SectionInst>();
+    section->m_Basic.SetName(name);
+    section->m_Basic.m_X.SetValue(0.0);
+    section->m_Basic.m_Y.SetValue(0.0);
+    for (const Anchor& given : anchors) {
+        CVND_SectionCableAnchorPoint anchor;
+        anchor.m_Identi = given.name;
+        anchor.m_X.SetValue(0.0);
+        anchor.m_Y.SetValue(given.y);
+        anchor.m_YMethod = given.method;
+        section->m_vecAnchorPoint.push_back(anchor);
+    }
     return section;
 }
 

@@ -349,6 +349,29 @@ void ExpectLine(const CLine2& line, const CLine2& expected, const char* what) {
     EXPECT_NEAR(line.m_pt2.y, expected.m_pt2.y, 1e-6) << what;
 }
 
+struct CrackCase {
+    const char* what;
+    double position, angle;
+    bool fromTop;
+    double offset;
+    CLine2 crack;
+};
+
+// Each case's crack in elevation or plan, as the bars record it; the first
+// case without one ends the checks.
+void ExpectCracks(const CVND_CurveComponent& component, bool elevation, const CVnSteelBar& bars,
+                  const std::vector<CrackCase>& cases) {
+    for (const CrackCase& case_ : cases) {
+        std::vector<Vn::VnSteelTendonInfo> crossed;
+        bars.m_vecCrossLine.clear();
+        ASSERT_TRUE(component.GetIntersectSteelTendon(elevation, crossed, case_.position, case_.angle,
+                                                      case_.fromTop, case_.offset))
+            << case_.what;
+        ASSERT_EQ(bars.m_vecCrossLine.size(), 1u) << case_.what;
+        ExpectLine(bars.m_vecCrossLine[0], case_.crack, case_.what);
+    }
+}
+
 // The girder's elevation: top at 0, bottom at -1000, end lines at 0 and
 // 1000, centroid line at -500.
 class CrackLines : public CurveComponentSteel {
@@ -365,27 +388,13 @@ protected:
 TEST_F(CrackLines, TheCrackRunsFromItsBottomToItsTopPoint) {
     const CVnSteelBar& bars = AddBars();
     const double pi = std::numbers::pi;
-    const struct {
-        const char* what;
-        double position, angle;
-        bool fromTop;
-        double offset;
-        CLine2 crack;
-    } rows[] = {
+    const std::vector<CrackCase> rows = {
         {"from the bottom to the top edge", 200, pi / 3, false, 0, {200, -1000, 200 + 1000 / std::sqrt(3.0), 0}},
         {"from the bottom out through the end: on R", 500, pi / 4, false, -100, {500, -900, 1000, -400}},
         {"from the top out through the end", 800, -pi / 4, true, 0, {1000, -200, 800, 0}},
         {"backwards out through the start: on L", 100, 3 * pi / 4, false, 0, {100, -1000, 0, -900}},
     };
-    for (const auto& case_ : rows) {
-        std::vector<Vn::VnSteelTendonInfo> crossed;
-        bars.m_vecCrossLine.clear();
-        ASSERT_TRUE(m_beam.GetIntersectSteelTendon(true, crossed, case_.position, case_.angle, case_.fromTop,
-                                                   case_.offset))
-            << case_.what;
-        ASSERT_EQ(bars.m_vecCrossLine.size(), 1u) << case_.what;
-        ExpectLine(bars.m_vecCrossLine[0], case_.crack, case_.what);
-    }
+    ExpectCracks(m_beam, true, bars, rows);
 }
 
 TEST_F(CrackLines, NoCrackWithoutTheEdgesItEndsOn) {
@@ -612,26 +621,12 @@ TEST_F(InstalledGirderSteel, ACrackInPlanEndsOnThePlanLines) {
     const double pi = std::numbers::pi;
     // In plan the girder's sides lie at -500 and 500 across it, its ends at
     // 0 and 100000 along it.
-    const struct {
-        const char* what;
-        double position, angle;
-        bool fromTop;
-        double offset;
-        CLine2 crack;
-    } rows[] = {
+    const std::vector<CrackCase> rows = {
         {"from one side to the other", 50000, pi / 4, false, -100, {50000, -400, 50900, 500}},
         {"out through the end line", 99800, -pi / 4, true, 0, {100000, 300, 99800, 500}},
         {"backwards out through the start line", 300, 3 * pi / 4, false, 0, {300, -500, 0, -200}},
     };
-    for (const auto& case_ : rows) {
-        std::vector<Vn::VnSteelTendonInfo> crossed;
-        bars.m_vecCrossLine.clear();
-        ASSERT_TRUE(m_girder->GetIntersectSteelTendon(false, crossed, case_.position, case_.angle, case_.fromTop,
-                                                      case_.offset))
-            << case_.what;
-        ASSERT_EQ(bars.m_vecCrossLine.size(), 1u) << case_.what;
-        ExpectLine(bars.m_vecCrossLine[0], case_.crack, case_.what);
-    }
+    ExpectCracks(*m_girder, false, bars, rows);
 }
 
 }  // namespace

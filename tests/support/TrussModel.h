@@ -1,8 +1,8 @@
 #pragma once
-// A small truss for the tests of belly bars, cable groups and component
-// chains: chord components given as user-defined components with their
-// nodes, section templates of one rectangle, and the kinds under test as
-// entries of the model's component table.
+// A small truss for the tests of belly bars, cable groups, derricks and
+// component chains: straight members with their nodes (chords as
+// user-defined components), section templates of one rectangle, and the
+// kinds under test as entries of the model's component table.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -45,7 +45,7 @@ Kind* AddComponent(CVNM_SynModel& model, const char* name) {
 // stations along x, one element between each pair of neighbours.
 template <class Kind>
 Kind* AddLine(CVNM_SynModel& model, const char* name, const std::vector<Point>& points) {
-    auto* chord = AddComponent<Kind>(model, name);
+    auto* member = AddComponent<Kind>(model, name);
     unsigned id = 0;
     for (const Point& point : points) {
         auto node = std::make_unique<CVND_CompNode>();
@@ -56,12 +56,12 @@ Kind* AddLine(CVNM_SynModel& model, const char* name, const std::vector<Point>& 
         node->m_xStart = point.x;
         if (id > 1) node->m_vecCompElement.push_back(id - 1);
         if (id < points.size()) node->m_vecCompElement.push_back(id);
-        chord->AddCompNode(std::move(node));
+        member->AddCompNode(std::move(node));
     }
     for (unsigned element = 1; element < id; ++element)
-        chord->AddCompElement(std::make_unique<CVND_CompElement>(element, element, element + 1));
-    chord->SetComponentPointer();
-    return chord;
+        member->AddCompElement(std::make_unique<CVND_CompElement>(element, element, element + 1));
+    member->SetComponentPointer();
+    return member;
 }
 
 // A chord: a straight user-defined component.

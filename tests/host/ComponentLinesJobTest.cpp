@@ -8,6 +8,7 @@
 #include <string>
 
 #include "HostRun.h"
+#include "support/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -15,21 +16,13 @@ namespace {
 using namespace host_test;
 using testing::HasSubstr;
 
-const fs::path kSamples = fs::path(VARNEL_APPDIR) / "samples";
-const std::string kModel = Utf8(u8"主桥");
-const std::string kGirder = Utf8(u8"主梁");
-
 TEST(ComponentLinesJob, PrintsTheGirdersReferenceLinesInElevationAndPlan) {
     TempFolder folder;
     const auto run = [&](const std::vector<std::string>& arguments) { return RunHost(folder.path(), arguments); };
-    ASSERT_EQ(run({"new", "g.vnr"}).status, kDone);
-    ASSERT_EQ(run({"add-model", "g.vnr", kModel}).status, kDone);
-    for (const char* file : {"girder-end-section.json", "girder-pier-section.json"})
-        ASSERT_EQ(run({"add-section", "g.vnr", kModel, (kSamples / file).string()}).status, kDone) << file;
-    ASSERT_EQ(run({"add-component", "g.vnr", kModel, (kSamples / "girder.json").string()}).status, kDone);
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
     run({"recalc", "g.vnr"});
 
-    const HostRun lines = run({"components", "g.vnr", kModel, kGirder, "--lines"});
+    const HostRun lines = run({"components", "g.vnr", kSampleModel, kSampleGirder, "--lines"});
     ASSERT_EQ(lines.status, kDone) << lines.err;
     // End sections 1000 wide and 2000 high about their origin, pier
     // sections 3000 high.

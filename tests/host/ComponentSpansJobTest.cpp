@@ -7,6 +7,7 @@
 #include <string>
 
 #include "HostRun.h"
+#include "support/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -14,27 +15,20 @@ namespace {
 using namespace host_test;
 using testing::HasSubstr;
 
-const fs::path kSamples = fs::path(VARNEL_APPDIR) / "samples";
-const std::string kModel = Utf8(u8"主桥");
-
 TEST(ComponentSpansJob, PrintsTheGirdersSpansAndKd) {
     TempFolder folder;
     const auto run = [&](const std::vector<std::string>& arguments) { return RunHost(folder.path(), arguments); };
-    ASSERT_EQ(run({"new", "g.vnr"}).status, kDone);
-    ASSERT_EQ(run({"add-model", "g.vnr", kModel}).status, kDone);
-    for (const char* file : {"girder-end-section.json", "girder-pier-section.json"})
-        ASSERT_EQ(run({"add-section", "g.vnr", kModel, (kSamples / file).string()}).status, kDone) << file;
-    ASSERT_EQ(run({"add-component", "g.vnr", kModel, (kSamples / "girder.json").string()}).status, kDone);
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
     run({"recalc", "g.vnr"});  // lays the girder out; the model has no stages to analyse
 
-    const HostRun spans = run({"components", "g.vnr", kModel, Utf8(u8"主梁"), "--spans"});
+    const HostRun spans = run({"components", "g.vnr", kSampleModel, Utf8(u8"主梁"), "--spans"});
     ASSERT_EQ(spans.status, kDone) << spans.err;
     EXPECT_THAT(spans.out, HasSubstr(Utf8(u8"单元 1  跨径 30000  悬臂 否  Kd 1/0.98")));
     EXPECT_THAT(spans.out, HasSubstr(Utf8(u8"单元 4  跨径 40000  悬臂 否  Kd 0.92/0.9")));
     EXPECT_THAT(spans.out, HasSubstr(Utf8(u8"单元 8  跨径 30000  悬臂 否  Kd 0.98/1")));
     EXPECT_THAT(spans.out, HasSubstr(Utf8(u8"构件组跨径 30000 40000 30000  起点 0  终点 100000")));
 
-    const HostRun usage = run({"components", "g.vnr", kModel, Utf8(u8"主梁"), "--span"});
+    const HostRun usage = run({"components", "g.vnr", kSampleModel, Utf8(u8"主梁"), "--span"});
     EXPECT_EQ(usage.status, kFailed);
     EXPECT_THAT(usage.err, HasSubstr("--spans"));
 }

@@ -245,12 +245,7 @@ TEST_F(CFTLattice, BranchPipesJoinChordNodesWithTheirOwnRing) {
 
 TEST_F(CFTLattice, ACableNodeSplitsItsPairAtTheRatio) {
     m_lattice->m_vecBranchPipe = {Pipe("斜腹杆", "T1.1,2", "B1.1,2", 100, 0)};
-    CVND_CFTCableNode cable;
-    cable.m_strNodeName = "M1";
-    cable.m_strBranchPipe = "斜腹杆";
-    cable.m_nIndex = 1;
-    cable.m_dRatio = 0.5;
-    m_lattice->m_vecCableNode = {cable};
+    m_lattice->m_vecCableNode = {CableNode("M1", "斜腹杆", 1, 0.5)};
     Install();
     const CVND_CompNode* start = Node("T1.1");
     const CVND_CompNode* end = Node("B1.1");
@@ -507,12 +502,7 @@ TEST_F(CFTLattice, SpanNotAboveZeroIsReportedAndReturned) {
 
 TEST_F(CFTLattice, TheArchiveKeepsTheRecordsAndReplacesTheCache) {
     m_lattice->m_vecBranchPipe = {Pipe("斜腹杆", "T1.1,2", "B1.1,2", 100, 1)};
-    CVND_CFTCableNode cable;
-    cable.m_strNodeName = "M1";
-    cable.m_strBranchPipe = "斜腹杆";
-    cable.m_nIndex = 2;
-    cable.m_dRatio = 0.25;
-    m_lattice->m_vecCableNode = {cable};
+    m_lattice->m_vecCableNode = {CableNode("M1", "斜腹杆", 2, 0.25)};
     CVND_CFTCheckingSectionItem checks;
     checks.m_vecPos = {2500, 5000};
     m_lattice->m_vecCheckingSection = {checks};

@@ -22,19 +22,8 @@ using truss_model::Nodes;
 // A chord's section at every node: its reference point at (0, 0), anchor
 // "T" 300 above it and "B" 200 below it, both cut along the cable.
 void GiveAnchors(CVND_Component& chord) {
-    auto section = std::make_unique<CVND_SectionInst>();
-    section->m_Basic.SetName("弦杆");
-    section->m_Basic.m_X.SetValue(0.0);
-    section->m_Basic.m_Y.SetValue(0.0);
-    for (const auto& [name, y] : {std::pair<const char*, double>{"T", 300}, {"B", -200}, {"P", 50}}) {
-        CVND_SectionCableAnchorPoint anchor;
-        anchor.m_Identi = name;
-        anchor.m_X.SetValue(0.0);
-        anchor.m_Y.SetValue(y);
-        anchor.m_YMethod = CString(name) == "P" ? "偏位法" : "截取法";
-        section->m_vecAnchorPoint.push_back(anchor);
-    }
-    chord.SetSectionInst(1, std::move(section));
+    chord.SetSectionInst(1, truss_model::AnchorSection("弦杆", {{"T", 300, "截取法"}, {"B", -200, "截取法"},
+                                                               {"P", 50, "偏位法"}}));
     for (const auto& node : chord.m_vecCompNode) node->m_vecCompSection = {1};
     chord.SetComponentPointer();
 }

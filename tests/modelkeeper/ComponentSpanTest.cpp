@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/component/CVND_CurveComponent.h"
@@ -53,18 +54,30 @@ protected:
         return added;
     }
 
+    // The component group "主梁" of the members, in the order given.
+    void AddGroup(std::vector<CString> members) {
+        CVND_ComponentGroup group;
+        group.m_strName = "主梁";
+        group.m_vecComponent = std::move(members);
+        m_model.GetSynModelGeneral().m_General.m_vecComponentGroup.push_back(group);
+    }
+
+    // "边跨" (supports at 0 and 30 m) and "中跨" (supports at 0 and 40 m,
+    // its end at 50 m free) in the group "主梁", which lists "中跨" first.
+    std::pair<Girder*, Girder*> AddChain() {
+        Girder* side = Add("边跨", 30000, {{0, 1, 0}, {10000, 0, 0}, {30000, 1, 0}});
+        Girder* middle = Add("中跨", 50000, {{0, 1, 0}, {40000, 1, 0}, {50000, 0, 1}});
+        AddGroup({"中跨", "边跨"});
+        return {side, middle};
+    }
+
     CVNM_SynModel m_model;
 };
 
 }  // namespace
 
 TEST_F(ComponentSpanTest, GroupSpansRunAlongTheChainInTableOrder) {
-    Girder* first = Add("边跨", 30000, {{0, 1, 0}, {10000, 0, 0}, {30000, 1, 0}});
-    Girder* second = Add("中跨", 50000, {{0, 1, 0}, {40000, 1, 0}, {50000, 0, 1}});
-    CVND_ComponentGroup group;
-    group.m_strName = "主梁";
-    group.m_vecComponent = {"中跨", "边跨"};
-    m_model.GetSynModelGeneral().m_General.m_vecComponentGroup.push_back(group);
+    const auto [first, second] = AddChain();
 
     MutiCompSpanInfo spans;
     second->GetSpan(spans);
@@ -136,12 +149,7 @@ std::vector<ElementSpan> ElementSpans(const CVND_Component& component) {
 }  // namespace
 
 TEST_F(ComponentSpanTest, ElementSpansFollowTheGroupsSupports) {
-    Girder* first = Add("边跨", 30000, {{0, 1, 0}, {10000, 0, 0}, {30000, 1, 0}});
-    Girder* second = Add("中跨", 50000, {{0, 1, 0}, {40000, 1, 0}, {50000, 0, 1}});
-    CVND_ComponentGroup group;
-    group.m_strName = "主梁";
-    group.m_vecComponent = {"中跨", "边跨"};
-    m_model.GetSynModelGeneral().m_General.m_vecComponentGroup.push_back(group);
+    const auto [first, second] = AddChain();
     EXPECT_EQ(ElementSpans(*first), (std::vector<ElementSpan>{{30000, false}, {30000, false}}));
     // The second girder's stations lie 30 m along the chain; its element
     // past the last support is an overhang of 10 m.
@@ -162,10 +170,7 @@ TEST_F(ComponentSpanTest, OverhangsAndSingleSupports) {
 TEST_F(ComponentSpanTest, AGroupJoinsOnlyTheComponentsItNames) {
     Girder* girder = Add("边跨", 30000, {{0, 1, 0}, {30000, 1, 0}});
     Add("引桥", 20000, {{0, 1, 0}, {20000, 1, 0}});
-    CVND_ComponentGroup group;
-    group.m_strName = "主梁";
-    group.m_vecComponent = {"边跨", "已删除"};
-    m_model.GetSynModelGeneral().m_General.m_vecComponentGroup.push_back(group);
+    AddGroup({"边跨", "已删除"});
     MutiCompSpanInfo spans;
     girder->GetSpan(spans);
     EXPECT_EQ(spans.m_vecSpanLength, std::vector<double>{30000});

@@ -15,7 +15,6 @@
 #include "modelkeeper/component/CVNM_CompTemplate.h"
 #include "modelkeeper/component/IsIdentifierName.h"
 #include "modelkeeper/component/MutiCompSpanInfo.h"
-#include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
@@ -24,6 +23,7 @@
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "DesignCodeTestSupport.h"
 #include "support/CapturingSink.h"
+#include "support/ThreeSpanGirder.h"
 #include "support/TrussModel.h"
 
 namespace {
@@ -32,36 +32,12 @@ using truss_model::Nodes;
 
 constexpr unsigned kFemOffset = 100;
 
-VnCompNodeData GirderRow(const char* position, const char* feature = "", const char* section = "") {
-    VnCompNodeData row;
-    row.m_strPos = position;
-    row.m_sFeatureName = feature;
-    row.m_strLeftSection = section;
-    row.m_strRightSection = section;
-    row.m_nFitMode = 1;
-    row.m_bSpanLine = CString(feature).Left(2) == "ZD" ? 1 : 0;
-    return row;
-}
-
-VND_MatInfo Steel(CVNM_SynModel& model) {
-    VND_MatInfo info;
-    info.m_strName = "Q345";
-    info.m_MatType = VND_MAT_STEEL;
-    if (!model.m_Material.GetMaterial(info, "")) {
-        auto material = std::make_unique<CVND_Material>();
-        material->m_MatInfo = info;
-        material->m_fE = 206000;
-        if (model.m_Material.AddMaterial(material.get())) material.release();
-    }
-    return info;
-}
-
 // A steel girder h high with a concrete deck slab on it and a concrete
 // bottom slab hung below it.
 void AddCompositeSection(CVNM_SynModel& model, const char* name, double h) {
     CVND_Section* section = truss_model::AddRectSection(model, name, 1000, h);
     section->m_vecSubSection.front()->m_strName = "钢梁";
-    section->m_vecSubSection.front()->m_MatInfo = Steel(model);
+    section->m_vecSubSection.front()->m_MatInfo = truss_model::Steel(model);
     auto deck = section_inst_fixture::RectPart("桥面板", 0, h / 2 + 100, 3000, 200, 0);
     deck->m_MatInfo = truss_model::Concrete(model);
     section->m_vecSubSection.push_back(std::move(deck));
@@ -77,18 +53,7 @@ protected:
     CheckingGirder() {
         AddCompositeSection(m_model, "端截面", 2000);
         AddCompositeSection(m_model, "墩顶", 3000);
-        m_girder = truss_model::AddComponent<CVND_CurveComponent>(m_model, "主梁");
-        m_girder->m_strName = "主梁";
-        m_girder->m_CtrlLine.m_Curve.m_strCurveType = "points";
-        m_girder->m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(80000, 60000, 0)});
-        m_girder->m_vecCompNodeDataDefine = {
-            GirderRow("0", "ZD0", "端截面"), GirderRow("10000"), GirderRow("30000", "ZD1", "墩顶"),
-            GirderRow("40000"),              GirderRow("50000", "跨中", "端截面"), GirderRow("60000"),
-            GirderRow("70000", "ZD2", "墩顶"), GirderRow("90000"), GirderRow("100000", "ZD3", "端截面"),
-        };
-        VnModelPreprocessingOptions options;
-        options.m_bReinstallAll = true;
-        m_girder->Install(options);
+        m_girder = three_span_girder::InstallGirder(m_model);
         for (unsigned id = 1; id <= 8; ++id)
             m_stage.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("主梁", id)] = kFemOffset + id;
     }

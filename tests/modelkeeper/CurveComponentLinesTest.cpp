@@ -25,6 +25,7 @@ namespace {
 
 using Lines = std::map<CString, ReferVecPoint>;
 using Points = std::vector<CDblPoint>;
+using section_inst_fixture::LoopsPart;
 
 // A girder laid out by hand: its stations are real distances, its axis
 // runs along x at the height 500, and its nodes carry the instances given.
@@ -65,31 +66,6 @@ CVND_SectionSteelReferPoint ReferPoint(const char* name, int type, double x, dou
     point.m_Y.SetValue(y);
     point.m_strAngle = text;
     return point;
-}
-
-struct Loop {
-    const char* name;
-    std::vector<std::pair<double, double>> points;
-};
-
-// A coordinate sub-section with one edge per loop, in order.
-std::unique_ptr<CVND_SubSection_Coord> LoopsPart(const char* name, const std::vector<Loop>& loops) {
-    auto coord = std::make_unique<CVND_SubSection_Coord>();
-    coord->m_strName = name;
-    unsigned number = 0;
-    for (const Loop& loop : loops) {
-        auto edge = std::make_unique<CVND_SectionPolygon>();
-        edge->m_strName = loop.name;
-        edge->m_bSolid = 1;
-        for (const auto& [x, y] : loop.points) {
-            CString pointName;
-            pointName.Format("%u", ++number);
-            coord->m_CoorList.emplace_back(pointName, x, y, 0.0);
-            edge->m_nPointList.push_back(number);
-        }
-        coord->m_EdgeList.push_back(std::move(edge));
-    }
-    return coord;
 }
 
 void ExpectPoints(const Points& actual, const Points& expected, const char* what) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/component/CVNM_Component.h"
@@ -24,6 +25,8 @@
 #include "support/CapturingSink.h"
 #include "support/ModelMaterials.h"
 #include "support/SectionInstFixture.h"
+#include "support/ThreeSpanGirder.h"
+#include "support/TrussModel.h"
 
 namespace {
 
@@ -43,6 +46,30 @@ void SetStraightLine(CVND_Component& component, double length) {
     auto& curve = dynamic_cast<CVND_CurveComponent&>(component).m_CtrlLine.m_Curve;
     curve.m_strCurveType = "points";
     curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(length, 0, 0)});
+}
+
+// An entry of the kind under the name, holding reinforcement of the type
+// for the components, appended to the table, which owns it.
+template <class Entry, class Held, class Base>
+Held& AddEntry(CVNMTableObject& table, const char* name, std::vector<CString> components,
+               void (Entry::*hold)(std::unique_ptr<Base>)) {
+    auto* entry = new Entry;
+    entry->SetName(name);
+    auto held = std::make_unique<Held>();
+    held->SetComponentList(components);
+    Held& reference = *held;
+    (entry->*hold)(std::move(held));
+    table.push_back(entry);
+    return reference;
+}
+
+CVnSteelBar& AddBarEntry(CVNM_SynModel& model, const char* name, std::vector<CString> components) {
+    return AddEntry<CVNM_Steel, CVnSteelBar>(model.m_SteelTable, name, std::move(components), &CVNM_Steel::SetSteel);
+}
+
+CVnTendon& AddTendonEntry(CVNM_SynModel& model, const char* name, std::vector<CString> components) {
+    return AddEntry<CVNM_Tendon, CVnTendon>(model.m_TendonTable, name, std::move(components),
+                                            &CVNM_Tendon::SetTendon);
 }
 
 // A girder "梁" 1000 long in model m_model: nodes at 0 and 1000 with one
@@ -77,25 +104,11 @@ protected:
 
     // A reinforcement entry of the girder; the model owns it.
     CVnSteelBar& AddBars(std::vector<CString> components = {"梁"}) {
-        auto* entry = new CVNM_Steel;
-        entry->SetName("梁");
-        auto bars = std::make_unique<CVnSteelBar>();
-        bars->SetComponentList(components);
-        CVnSteelBar& held = *bars;
-        entry->SetSteel(std::move(bars));
-        m_model.m_SteelTable.push_back(entry);
-        return held;
+        return AddBarEntry(m_model, "梁", std::move(components));
     }
 
     CVnTendon& AddTendons(std::vector<CString> components = {"梁"}) {
-        auto* entry = new CVNM_Tendon;
-        entry->SetName("梁");
-        auto tendons = std::make_unique<CVnTendon>();
-        tendons->SetComponentList(components);
-        CVnTendon& held = *tendons;
-        entry->SetTendon(std::move(tendons));
-        m_model.m_TendonTable.push_back(entry);
-        return held;
+        return AddTendonEntry(m_model, "梁", std::move(components));
     }
 
     void AddStirrups(const char* subSection, std::vector<CVnDistributedSteel> rows) {
@@ -329,6 +342,36 @@ TEST_F(VerticalTendons, TheRowAtAPositionOrTheSparserAcrossAGap) {
     EXPECT_EQ(tendon.m_bOverTension, 0);
 }
 
+void ExpectLine(const CLine2& line, const CLine2& expected, const char* what) {
+    EXPECT_NEAR(line.m_pt1.x, expected.m_pt1.x, 1e-6) << what;
+    EXPECT_NEAR(line.m_pt1.y, expected.m_pt1.y, 1e-6) << what;
+    EXPECT_NEAR(line.m_pt2.x, expected.m_pt2.x, 1e-6) << what;
+    EXPECT_NEAR(line.m_pt2.y, expected.m_pt2.y, 1e-6) << what;
+}
+
+struct CrackCase {
+    const char* what;
+    double position, angle;
+    bool fromTop;
+    double offset;
+    CLine2 crack;
+};
+
+// Each case's crack in elevation or plan, as the bars record it; the first
+// case without one ends the checks.
+void ExpectCracks(const CVND_CurveComponent& component, bool elevation, const CVnSteelBar& bars,
+                  const std::vector<CrackCase>& cases) {
+    for (const CrackCase& case_ : cases) {
+        std::vector<Vn::VnSteelTendonInfo> crossed;
+        bars.m_vecCrossLine.clear();
+        ASSERT_TRUE(component.GetIntersectSteelTendon(elevation, crossed, case_.position, case_.angle,
+                                                      case_.fromTop, case_.offset))
+            << case_.what;
+        ASSERT_EQ(bars.m_vecCrossLine.size(), 1u) << case_.what;
+        ExpectLine(bars.m_vecCrossLine[0], case_.crack, case_.what);
+    }
+}
+
 // The girder's elevation: top at 0, bottom at -1000, end lines at 0 and
 // 1000, centroid line at -500.
 class CrackLines : public CurveComponentSteel {
@@ -340,39 +383,18 @@ protected:
         SetCurvePoints(m_beam.m_RightLineCache.m_Curve, {{1000, -1000}, {1000, 0}}, true);
         SetCurvePoints(m_beam.m_CenterLineCache.m_Curve, {{0, -500}, {1000, -500}}, true);
     }
-
-    static void ExpectLine(const CLine2& line, const CLine2& expected, const char* what) {
-        EXPECT_NEAR(line.m_pt1.x, expected.m_pt1.x, 1e-6) << what;
-        EXPECT_NEAR(line.m_pt1.y, expected.m_pt1.y, 1e-6) << what;
-        EXPECT_NEAR(line.m_pt2.x, expected.m_pt2.x, 1e-6) << what;
-        EXPECT_NEAR(line.m_pt2.y, expected.m_pt2.y, 1e-6) << what;
-    }
 };
 
 TEST_F(CrackLines, TheCrackRunsFromItsBottomToItsTopPoint) {
     const CVnSteelBar& bars = AddBars();
     const double pi = std::numbers::pi;
-    const struct {
-        const char* what;
-        double position, angle;
-        bool fromTop;
-        double offset;
-        CLine2 crack;
-    } rows[] = {
+    const std::vector<CrackCase> rows = {
         {"from the bottom to the top edge", 200, pi / 3, false, 0, {200, -1000, 200 + 1000 / std::sqrt(3.0), 0}},
         {"from the bottom out through the end: on R", 500, pi / 4, false, -100, {500, -900, 1000, -400}},
         {"from the top out through the end", 800, -pi / 4, true, 0, {1000, -200, 800, 0}},
         {"backwards out through the start: on L", 100, 3 * pi / 4, false, 0, {100, -1000, 0, -900}},
     };
-    for (const auto& case_ : rows) {
-        std::vector<Vn::VnSteelTendonInfo> crossed;
-        bars.m_vecCrossLine.clear();
-        ASSERT_TRUE(m_beam.GetIntersectSteelTendon(true, crossed, case_.position, case_.angle, case_.fromTop,
-                                                   case_.offset))
-            << case_.what;
-        ASSERT_EQ(bars.m_vecCrossLine.size(), 1u) << case_.what;
-        ExpectLine(bars.m_vecCrossLine[0], case_.crack, case_.what);
-    }
+    ExpectCracks(m_beam, true, bars, rows);
 }
 
 TEST_F(CrackLines, NoCrackWithoutTheEdgesItEndsOn) {
@@ -558,6 +580,53 @@ TEST_F(CurveComponentSteel, ShearStrengtheningReachingIntoTheStretch) {
     }
     EXPECT_FALSE(m_beam.GetShearStrengthenObject(0, 100, plates, cloths));
     EXPECT_TRUE(plates.empty() && cloths.empty());
+}
+
+// The three-span girder installed from its rows, sections 1000 wide about
+// its axis; its reinforcement and tendons read the elevation and plan
+// lines of the sections it was given.
+class InstalledGirderSteel : public ::testing::Test {
+protected:
+    InstalledGirderSteel() {
+        truss_model::AddRectSection(m_model, "端截面", 1000, 2000);
+        truss_model::AddRectSection(m_model, "墩顶", 1000, 3000);
+        m_girder = three_span_girder::InstallGirder(m_model);
+    }
+
+    CapturingSink m_sink;
+    CVNM_SynModel m_model;
+    CVND_CurveComponent* m_girder = nullptr;
+};
+
+TEST_F(InstalledGirderSteel, AVerticalTendonSpansTheSectionHeightLessItsEndDistances) {
+    CVnDistributedSteel row = Row(0, 500, 201, 32, 1);
+    row.m_dEndDistance1 = 100;
+    row.m_dEndDistance2 = 150;
+    AddTendonEntry(m_model, "主梁", {"主梁"}).m_vecVerTendon.push_back({{row}});
+    // Heights: 3000 over the pier at 30 m, 2000 at mid-span, fitted
+    // linearly between (2500 at 40 m), the edges straight between nodes.
+    const struct {
+        double position;
+        double length;
+    } rows[] = {{30000, 2750}, {35000, 2500}, {40000, 2250}, {50000, 1750}};
+    for (const auto& case_ : rows) {
+        Vn::SectionTendon tendon;
+        ASSERT_TRUE(m_girder->GetPlaneTendons(case_.position, false, tendon)) << case_.position;
+        EXPECT_NEAR(tendon.m_dLength, case_.length, 1e-6) << case_.position;
+    }
+}
+
+TEST_F(InstalledGirderSteel, ACrackInPlanEndsOnThePlanLines) {
+    const CVnSteelBar& bars = AddBarEntry(m_model, "主梁", {"主梁"});
+    const double pi = std::numbers::pi;
+    // In plan the girder's sides lie at -500 and 500 across it, its ends at
+    // 0 and 100000 along it.
+    const std::vector<CrackCase> rows = {
+        {"from one side to the other", 50000, pi / 4, false, -100, {50000, -400, 50900, 500}},
+        {"out through the end line", 99800, -pi / 4, true, 0, {100000, 300, 99800, 500}},
+        {"backwards out through the start line", 300, 3 * pi / 4, false, 0, {300, -500, 0, -200}},
+    };
+    ExpectCracks(*m_girder, false, bars, rows);
 }
 
 }  // namespace

@@ -8,27 +8,13 @@
 
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/component/CVND_NodeSet.h"
-#include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection_Rect.h"
 #include "support/CapturingSink.h"
+#include "support/ThreeSpanGirder.h"
 #include "support/TrussModel.h"
 
 namespace {
-
-VnCompNodeData GirderRow(const char* position, const char* feature = "", const char* section = "",
-                         const char* joint = "") {
-    VnCompNodeData row;
-    row.m_strPos = position;
-    row.m_sFeatureName = feature;
-    row.m_strLeftSection = section;
-    row.m_strRightSection = section;
-    row.m_nFitMode = 1;
-    row.m_sConsStageName = joint;
-    row.m_sConsStageName2 = joint;
-    row.m_bSpanLine = CString(feature).Left(2) == "ZD" ? 1 : 0;
-    return row;
-}
 
 // Spans of 30, 40 and 30 m along a straight line from (0, 0, 0) to
 // (80000, 60000, 0): end sections 2 m high at the ends and at mid-span,
@@ -38,19 +24,7 @@ protected:
     CurveGirder() {
         truss_model::AddRectSection(m_model, "端截面", 1000, 2000);
         truss_model::AddRectSection(m_model, "墩顶", 1000, 3000);
-        m_girder = truss_model::AddComponent<CVND_CurveComponent>(m_model, "主梁");
-        m_girder->m_strName = "主梁";
-        m_girder->m_CtrlLine.m_Curve.m_strCurveType = "points";
-        m_girder->m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(80000, 60000, 0)});
-        m_girder->m_vecCompNodeDataDefine = {
-            GirderRow("0", "ZD0", "端截面"),   GirderRow("10000"), GirderRow("30000", "ZD1", "墩顶"),
-            GirderRow("40000"),                GirderRow("50000", "跨中", "端截面", "J1"),
-            GirderRow("60000"),                GirderRow("70000", "ZD2", "墩顶"),
-            GirderRow("90000"),                GirderRow("100000", "ZD3", "端截面"),
-        };
-        VnModelPreprocessingOptions options;
-        options.m_bReinstallAll = true;
-        m_girder->Install(options);
+        m_girder = three_span_girder::InstallGirder(m_model, "J1");
     }
 
     double Height(unsigned id) const {

@@ -1,7 +1,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -23,51 +22,16 @@
 
 namespace {
 
+using truss_model::AddLine;
 using truss_model::Nodes;
 using truss_model::Point;
-
-// A straight member of the kind with nodes numbered from 1 at the points
-// and one element between each pair of neighbours.
-template <class Kind>
-Kind* AddLine(CVNM_SynModel& model, const char* name, const std::vector<Point>& points) {
-    auto* line = truss_model::AddComponent<Kind>(model, name);
-    unsigned id = 0;
-    for (const Point& point : points) {
-        auto node = std::make_unique<CVND_CompNode>();
-        node->m_nID = ++id;
-        node->m_x = point.x;
-        node->m_y = point.y;
-        node->m_z = point.z;
-        node->m_xStart = point.x;
-        if (id > 1) node->m_vecCompElement.push_back(id - 1);
-        if (id < points.size()) node->m_vecCompElement.push_back(id);
-        line->AddCompNode(std::move(node));
-    }
-    for (unsigned element = 1; element < id; ++element)
-        line->AddCompElement(std::make_unique<CVND_CompElement>(element, element, element + 1));
-    line->SetComponentPointer();
-    return line;
-}
 
 // One section at every node, its reference point at (0, 0), with the
 // anchors "C" 500 above it cut along the cable, "P" 300 above it by
 // offset and "O" 200 above it by another method.
 void GiveAnchors(CVND_Component& member) {
-    auto section = std::make_unique<CVND_SectionInst>();
-    section->m_Basic.SetName("锚固截面");
-    section->m_Basic.m_X.SetValue(0.0);
-    section->m_Basic.m_Y.SetValue(0.0);
-    for (const auto& [name, y, method] : {std::tuple<const char*, double, const char*>{"C", 500, "截取法"},
-                                          {"P", 300, "偏位法"},
-                                          {"O", 200, "其他"}}) {
-        CVND_SectionCableAnchorPoint anchor;
-        anchor.m_Identi = name;
-        anchor.m_X.SetValue(0.0);
-        anchor.m_Y.SetValue(y);
-        anchor.m_YMethod = method;
-        section->m_vecAnchorPoint.push_back(anchor);
-    }
-    member.SetSectionInst(1, std::move(section));
+    member.SetSectionInst(1, truss_model::AnchorSection("锚固截面", {{"C", 500, "截取法"}, {"P", 300, "偏位法"},
+                                                                  {"O", 200, "其他"}}));
     for (const auto& node : member.m_vecCompNode) node->m_vecCompSection = {1};
     for (const auto& element : member.m_vecCompElement) element->m_LeftSection = element->m_RightSection = 1;
     member.SetComponentPointer();

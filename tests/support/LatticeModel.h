@@ -74,6 +74,17 @@ inline CVND_CFTBranchPipeItem Pipe(const char* name, const char* start, const ch
     return pipe;
 }
 
+// A cable node named as given on the pair of the branch pipe group, at
+// the ratio along it.
+inline CVND_CFTCableNode CableNode(const char* name, const char* pipe, int pair, double ratio) {
+    CVND_CFTCableNode cable;
+    cable.m_strNodeName = name;
+    cable.m_strBranchPipe = pipe;
+    cable.m_nIndex = pair;
+    cable.m_dRatio = ratio;
+    return cable;
+}
+
 inline void SetStraightLine(CVND_CFTComponent& lattice, double length) {
     lattice.m_CtrlLine.m_Curve.m_strCurveType = "points";
     lattice.m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(length, 0, 0)});

@@ -3,6 +3,8 @@
 // rectangular and polygonal sub-sections, and an instance holding
 // something in every member that is stored.
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "modelkeeper/section/CVND_Rib.h"
 #include "modelkeeper/section/CVND_SectionInst.h"
@@ -24,23 +26,36 @@ inline std::unique_ptr<CVND_SubSection_Rect> RectPart(const char* name, double x
     return rect;
 }
 
-// A solid polygon through the points, numbered from 1.
-inline std::unique_ptr<CVND_SubSection_Coord> PolygonPart(const char* name,
-                                                          const std::vector<std::pair<double, double>>& points) {
+struct Loop {
+    const char* name;
+    std::vector<std::pair<double, double>> points;
+};
+
+// A coordinate sub-section with one solid edge per loop, in order, its
+// points numbered from 1 across all loops.
+inline std::unique_ptr<CVND_SubSection_Coord> LoopsPart(const char* name, const std::vector<Loop>& loops) {
     auto coord = std::make_unique<CVND_SubSection_Coord>();
     coord->m_strName = name;
-    auto edge = std::make_unique<CVND_SectionPolygon>();
-    edge->m_strName = "外轮廓";
-    edge->m_bSolid = 1;
     unsigned number = 0;
-    for (const auto& [x, y] : points) {
-        CString pointName;
-        pointName.Format("%u", ++number);
-        coord->m_CoorList.emplace_back(pointName, x, y, 0.0);
-        edge->m_nPointList.push_back(number);
+    for (const Loop& loop : loops) {
+        auto edge = std::make_unique<CVND_SectionPolygon>();
+        edge->m_strName = loop.name;
+        edge->m_bSolid = 1;
+        for (const auto& [x, y] : loop.points) {
+            CString pointName;
+            pointName.Format("%u", ++number);
+            coord->m_CoorList.emplace_back(pointName, x, y, 0.0);
+            edge->m_nPointList.push_back(number);
+        }
+        coord->m_EdgeList.push_back(std::move(edge));
     }
-    coord->m_EdgeList.push_back(std::move(edge));
     return coord;
+}
+
+// A solid polygon "外轮廓" through the points.
+inline std::unique_ptr<CVND_SubSection_Coord> PolygonPart(const char* name,
+                                                          const std::vector<std::pair<double, double>>& points) {
+    return LoopsPart(name, {{"外轮廓", points}});
 }
 
 // Two sub-sections (a main rectangle and a polygonal slab), a plate rib and

@@ -1,8 +1,8 @@
 #pragma once
-// A small truss for the tests of belly bars, cable groups and component
-// chains: chord components given as user-defined components with their
-// nodes, section templates of one rectangle, and the kinds under test as
-// entries of the model's component table.
+// A small truss for the tests of belly bars, cable groups, derricks and
+// component chains: straight members with their nodes (chords as
+// user-defined components), section templates of one rectangle, and the
+// kinds under test as entries of the model's component table.
 #include <memory>
 #include <utility>
 #include <vector>
@@ -16,6 +16,7 @@
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/CVND_SectionInst.h"
 #include "support/SectionInstFixture.h"
 
 namespace truss_model {
@@ -40,10 +41,11 @@ Kind* AddComponent(CVNM_SynModel& model, const char* name) {
     return kind;
 }
 
-// A chord: nodes numbered from 1 at the points, stations along x, one
-// element between each pair of neighbours.
-inline CVND_UserDefinedComponent* AddChord(CVNM_SynModel& model, const char* name, const std::vector<Point>& points) {
-    auto* chord = AddComponent<CVND_UserDefinedComponent>(model, name);
+// A straight member of the kind: nodes numbered from 1 at the points,
+// stations along x, one element between each pair of neighbours.
+template <class Kind>
+Kind* AddLine(CVNM_SynModel& model, const char* name, const std::vector<Point>& points) {
+    auto* member = AddComponent<Kind>(model, name);
     unsigned id = 0;
     for (const Point& point : points) {
         auto node = std::make_unique<CVND_CompNode>();
@@ -54,28 +56,39 @@ inline CVND_UserDefinedComponent* AddChord(CVNM_SynModel& model, const char* nam
         node->m_xStart = point.x;
         if (id > 1) node->m_vecCompElement.push_back(id - 1);
         if (id < points.size()) node->m_vecCompElement.push_back(id);
-        chord->AddCompNode(std::move(node));
+        member->AddCompNode(std::move(node));
     }
     for (unsigned element = 1; element < id; ++element)
-        chord->AddCompElement(std::make_unique<CVND_CompElement>(element, element, element + 1));
-    chord->SetComponentPointer();
-    return chord;
+        member->AddCompElement(std::make_unique<CVND_CompElement>(element, element, element + 1));
+    member->SetComponentPointer();
+    return member;
 }
 
-// The concrete of the sections, entered in the model's material table on
-// first use.
-inline VND_MatInfo Concrete(CVNM_SynModel& model) {
+// A chord: a straight user-defined component.
+inline CVND_UserDefinedComponent* AddChord(CVNM_SynModel& model, const char* name, const std::vector<Point>& points) {
+    return AddLine<CVND_UserDefinedComponent>(model, name, points);
+}
+
+// The material of the name and kind, entered in the model's material
+// table with the modulus on first use.
+inline VND_MatInfo Material(CVNM_SynModel& model, const char* name, VND_MatType kind, double modulus) {
     VND_MatInfo info;
-    info.m_strName = "C50";
-    info.m_MatType = VND_MAT_CONCRETE;
+    info.m_strName = name;
+    info.m_MatType = kind;
     if (!model.m_Material.GetMaterial(info, "")) {
         auto material = std::make_unique<CVND_Material>();
         material->m_MatInfo = info;
-        material->m_fE = 34500;
+        material->m_fE = modulus;
         if (model.m_Material.AddMaterial(material.get())) material.release();
     }
     return info;
 }
+
+// The concrete of the sections.
+inline VND_MatInfo Concrete(CVNM_SynModel& model) { return Material(model, "C50", VND_MAT_CONCRETE, 34500); }
+
+// The steel of composite sections.
+inline VND_MatInfo Steel(CVNM_SynModel& model) { return Material(model, "Q345", VND_MAT_STEEL, 206000); }
 
 // A template of one solid rectangle l wide and h high about the origin,
 // main, of concrete, entered in the model's section table under the name.
@@ -88,6 +101,30 @@ inline CVND_Section* AddRectSection(CVNM_SynModel& model, const char* name, doub
     auto rect = section_inst_fixture::RectPart(name, 0, 0, l, h, 1);
     rect->m_MatInfo = Concrete(model);
     section->m_vecSubSection.push_back(std::move(rect));
+    return section;
+}
+
+struct Anchor {
+    const char* name;
+    double y;
+    const char* method;  // how the cable reaches it: "截取法", "偏位法", ...
+};
+
+// A section of the name whose reference point lies at (0, 0), with the
+// cable anchors the height above (below) it.
+inline std::unique_ptr<CVND_SectionInst> AnchorSection(const char* name, const std::vector<Anchor>& anchors) {
+    auto section = std::make_unique<CVND_SectionInst>();
+    section->m_Basic.SetName(name);
+    section->m_Basic.m_X.SetValue(0.0);
+    section->m_Basic.m_Y.SetValue(0.0);
+    for (const Anchor& given : anchors) {
+        CVND_SectionCableAnchorPoint anchor;
+        anchor.m_Identi = given.name;
+        anchor.m_X.SetValue(0.0);
+        anchor.m_Y.SetValue(given.y);
+        anchor.m_YMethod = given.method;
+        section->m_vecAnchorPoint.push_back(anchor);
+    }
     return section;
 }
 

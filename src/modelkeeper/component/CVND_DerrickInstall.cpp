@@ -349,17 +349,9 @@ void CVND_Derrick::InstallSections(const VnModelPreprocessingOptions& options) {
     for (std::size_t k = 0; k < m_vecCompElement.size(); ++k) {
         CVND_CompElement* element = m_vecCompElement[k].get();
         if (!element) continue;
-        CVND_CompNode* left = element->GetLeftCompNode();
-        CVND_CompNode* right = element->GetRightCompNode();
-        const int number = static_cast<int>(k + 1);
-        if (!left) {
-            vn_print_info(hostlink::kMessageError, "单元[%d]的左节点不存在", number);
-            continue;
-        }
-        if (!right) {
-            vn_print_info(hostlink::kMessageError, "单元[%d]的右节点不存在", number);
-            continue;
-        }
+        CVND_CompNode* left = nullptr;
+        CVND_CompNode* right = nullptr;
+        if (!CableElementNodes(*element, static_cast<int>(k + 1), left, right)) continue;
         const double area = element->GetCableArea();
         const CString text = string_tools::num_to_string(area, kNumberDigits);
         const auto found = shared.find(text);

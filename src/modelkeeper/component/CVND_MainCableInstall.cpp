@@ -175,17 +175,9 @@ void CVND_MainCable::InstallSections(const VnModelPreprocessingOptions& options)
     for (size_t j = 0; j < m_vecCompElement.size(); ++j) {
         CVND_CompElement* element = m_vecCompElement[j].get();
         if (!element) continue;
-        CVND_CompNode* left = element->GetLeftCompNode();
-        CVND_CompNode* right = element->GetRightCompNode();
-        const int number = static_cast<int>(j + 1);
-        if (!left) {
-            vn_print_info(hostlink::kMessageError, "单元[%d]的左节点不存在", number);
-            continue;
-        }
-        if (!right) {
-            vn_print_info(hostlink::kMessageError, "单元[%d]的右节点不存在", number);
-            continue;
-        }
+        CVND_CompNode* left = nullptr;
+        CVND_CompNode* right = nullptr;
+        if (!CableElementNodes(*element, static_cast<int>(j + 1), left, right)) continue;
         const CString areaText = string_tools::num_to_string(m_dArea, kNumberDigits);
         auto found = shared.find(areaText);
         if (found == shared.end()) {

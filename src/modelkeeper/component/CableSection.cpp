@@ -9,6 +9,7 @@
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SubSection_Circle.h"
 #include "modelkeeper/section/sectinstance.h"
+#include "platform/hostlink/HostLink.h"
 
 namespace {
 
@@ -50,4 +51,18 @@ void ShareCableSection(CVND_Component& component, CVND_CompElement& element, CVN
     element.set_right_section(instance);
     left.m_vecCompSection.push_back(id);
     right.m_vecCompSection.push_back(id);
+}
+
+bool CableElementNodes(CVND_CompElement& element, int number, CVND_CompNode*& left, CVND_CompNode*& right) {
+    left = element.GetLeftCompNode();
+    right = element.GetRightCompNode();
+    if (!left) {
+        vn_print_info(hostlink::kMessageError, "单元[%d]的左节点不存在", number);
+        return false;
+    }
+    if (!right) {
+        vn_print_info(hostlink::kMessageError, "单元[%d]的右节点不存在", number);
+        return false;
+    }
+    return true;
 }

@@ -28,3 +28,6 @@ std::unique_ptr<CVND_SectionInst> InstanceCableSection(CVND_Component& component
 // instance of that id.
 void ShareCableSection(CVND_Component& component, CVND_CompElement& element, CVND_CompNode& left,
                        CVND_CompNode& right, unsigned id);
+// The element's two nodes; false, with the message naming the element by its
+// 1-based place in the component, when one of them is missing.
+bool CableElementNodes(CVND_CompElement& element, int number, CVND_CompNode*& left, CVND_CompNode*& right);

@@ -120,11 +120,15 @@ TEST(SpatialCurve, ArchiveRoundTripAndDamagedRecords)
         EXPECT_EQ(loaded.m_vecPoint3D.size(), 3u);
     }
 
-    // Another version is skipped: the curve stays as it was.
+    // Another version raises the archive error: the rest of the project
+    // cannot be found after it. The curve stays as it was.
     CVND_3DCurve kept = Bent();
-    const std::string other = StoreBytes([](CArchive& ar) { ar << 2 << 5; });
-    LoadBytes(other, [&](CArchive& ar) { kept.Serialize(ar); });
-    EXPECT_EQ(kept.m_vecPoint3D.size(), 3u);
+    for (const int version : {0, 2}) {
+        const std::string other = StoreBytes([version](CArchive& ar) { ar << version << 5; });
+        EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(other, [&](CArchive& ar) { kept.Serialize(ar); }); }),
+                  CArchiveException::badSchema);
+        EXPECT_EQ(kept.m_vecPoint3D.size(), 3u);
+    }
 
     // A truncated record raises the archive error and changes nothing.
     const std::string truncated = bytes.substr(0, bytes.size() - 10);

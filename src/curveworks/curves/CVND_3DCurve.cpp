@@ -2,6 +2,7 @@
 
 #include "curveworks/curves/CurveStoredCount.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
 #include "platform/common/CompareTools.h"
 #include "platform/routines/QVAlgorTempl.h"
 
@@ -142,8 +143,10 @@ void CVND_3DCurve::Serialize(CArchive& ar)
     }
     int version = 0;
     ar >> version;
+    // A polyline of another form cannot be skipped: what follows it would be
+    // read from the wrong place.
     if (version != kCurveVersion)
-        return;
+        AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
     const int count = ReadCurveStoredCount(ar);
     // Read aside, so that a truncated archive leaves the curve as it was.
     std::vector<CVND_3DPoint> points(count);

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 #include <map>
 #include <memory>
 #include <utility>
@@ -367,6 +368,34 @@ TEST_F(DerrickTest, StartAndEndDistancesCutTheCableOnItsAnchorLine) {
     ExpectPoint(NodePoint(2), {10000, 0, 300}, "a start of 0 stays");
     ExpectPoint(NodePoint(3), {10000, 0, 10300}, "an end at the line's length stays");
     EXPECT_NEAR(m_cable->m_vecCompElement[0]->m_dNonStrsL, 8000, 1e-6);
+}
+
+TEST_F(DerrickTest, DistancesAndStoredAnchorsThatAreNoNumbersPutNoCableEndAtNoPoint) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    CVND_DerrickNumber& record = m_cable->m_DerrickNumber;
+    // The anchor line runs 10000 from z = 200 to z = 10200: a distance that
+    // is no number leaves its end there.
+    Cables("S1-2", "2 2", "2 2", "O", "O");
+    record.m_vecStartDist = {nan, 0};
+    record.m_vecEndDist = {0, nan};
+    Install();
+    ASSERT_EQ(m_cable->m_vecCompNode.size(), 4u);
+    ExpectPoint(NodePoint(0), {10000, 0, 200}, "start");
+    ExpectPoint(NodePoint(3), {10000, 0, 10200}, "end");
+    for (const auto& element : m_cable->m_vecCompElement) EXPECT_NEAR(element->m_dNonStrsL, 10000, 1e-6);
+
+    // A stored anchor point that is no number makes no cable.
+    record.m_vecStartDist = {0, 0};
+    record.m_vecEndDist = {0, 0};
+    record.m_vecLeftAnchorPoint = {{nan, 0, 0}, {10, 0, 1}};
+    record.m_vecRightAnchorPoint = {{10, 0, 9}, {10, 0, 9}};
+    Install();
+    ASSERT_EQ(m_cable->m_vecCompElement.size(), 1u);
+    EXPECT_EQ(m_cable->m_vecCompElement[0]->m_strCableNumber, "S2");
+    EXPECT_NEAR(m_cable->m_vecCompElement[0]->m_dNonStrsL, 8000, 1e-6);
+    ASSERT_EQ(m_cable->m_vecCompNode.size(), 2u);
+    ExpectPoint(NodePoint(0), {10000, 0, 1000}, "stored start");
+    EXPECT_DOUBLE_EQ(m_cable->m_vecCompNode[1]->m_xStart, 8000);
 }
 
 TEST_F(DerrickTest, ARightFeatureNameEqualToTheLeftOneTakesItsComponentsName) {

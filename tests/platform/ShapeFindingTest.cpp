@@ -83,6 +83,24 @@ TEST(ShapeFindingTest, TheUnstressedLengthOfStiffAndElasticCablesOnLevelAndIncli
     EXPECT_NEAR(length, std::hypot(20.0, 102.688081), 1e-5);
 }
 
+TEST(ShapeFindingTest, ASteepTautCableIsFoundWhicheverEndIsHigher) {
+    // 20 m across and 200 m up or down, 10 kN/m under 100 kN: the parabola's
+    // start lies far off, and the full Newton step overshoots downhill.
+    const double catenary = std::hypot(200.0, 2 * 1e5 / 1e4 * std::sinh(1e4 * 20 / (2 * 1e5)));
+    for (double endHeight : {200.0, -200.0}) {
+        Cable cable;
+        cable.end = {20, 0, endHeight};
+        cable.horizontal = 1e5;
+        cable.stiffness = 1e11;
+        double length = 0;
+        ASSERT_TRUE(Solve(cable, length)) << endHeight;
+        EXPECT_NEAR(length, 201.373699632, 1e-6) << endHeight;
+        CShape_Finding_3D finder;
+        ASSERT_TRUE(Solve(cable, length, finder, true)) << endHeight;
+        EXPECT_NEAR(length, catenary, 1e-8) << endHeight;
+    }
+}
+
 TEST(ShapeFindingTest, AWeightlessCableIsAStraightBarUnderTheChordForce) {
     Cable cable;
     cable.weight = 0;
@@ -120,9 +138,13 @@ TEST(ShapeFindingTest, ACableWithoutAPlaneOrForceOrStiffnessIsNotFound) {
     notFinite.end.z() = nan;
     Cable coincident;
     coincident.end = coincident.start;
+    // A force so small that the closure overflows is no solution, though the
+    // iterations never start.
+    Cable overflowing;
+    overflowing.horizontal = 1e-160;
     for (const Case& row : {Case{"vertical chord", vertical}, Case{"H = 0", noForce},
-                            Case{"EA = 0", noStiffness},
-                            Case{"not finite", notFinite}, Case{"no chord", coincident}}) {
+                            Case{"EA = 0", noStiffness}, Case{"not finite", notFinite},
+                            Case{"no chord", coincident}, Case{"closure overflows", overflowing}}) {
         double length = -1;
         EXPECT_FALSE(Solve(row.cable, length)) << row.name;
     }

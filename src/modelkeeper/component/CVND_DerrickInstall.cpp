@@ -2,6 +2,7 @@
 // a right node and one element between them, anchored on the sections of
 // the components at both ends or on the user's points; a solid circular
 // section per cable area; one construction segment per cable.
+#include <cmath>
 #include <map>
 #include <memory>
 #include <optional>
@@ -103,10 +104,11 @@ std::optional<std::pair<CDblPoint3, CDblPoint3>> AnchorLine(const CableEnd& left
 }
 
 // The point at the distance along the line from its start when the
-// distance lies strictly inside it, else the fallback.
+// distance lies strictly inside it, else the fallback (also for a distance
+// that is no number).
 CDblPoint3 PointOnLine(const CDblPoint3& start, const CDblPoint3& end, double distance, const CDblPoint3& fallback) {
     const double length = (end - start).Length();
-    if (distance <= kDistanceTolerance || distance >= length) return fallback;
+    if (!(distance > kDistanceTolerance && distance < length)) return fallback;
     return start + (end - start).Unit() * distance;
 }
 
@@ -203,8 +205,9 @@ void InstallCable(CVND_Derrick& component, std::size_t index, CableEnd left, Cab
     const CDblPoint3 first = PointOnLine(start, end, record.m_vecStartDist[index], start);
     const CDblPoint3 second = PointOnLine(start, end, record.m_vecEndDist[index], end);
     const double length = (second - first).Length();
-    // Two ends at one point make no cable.
-    if (IsEqualEps(length, 0.0)) return;
+    // Two ends at one point make no cable, nor do ends that are no points
+    // (a damaged stored anchor or end node).
+    if (!std::isfinite(length) || IsEqualEps(length, 0.0)) return;
 
     if (component.m_vecCompNode.size() >= 2)
         run.distance += (first - component.m_vecCompNode.back()->GetPoint()).Length();

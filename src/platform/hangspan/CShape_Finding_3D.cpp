@@ -20,7 +20,8 @@ constexpr int kMaxSteps = 50;
 constexpr double kClosureRatio = 1e-10;
 // A span across up shorter than this part of the chord has no plane.
 constexpr double kShortestSpanRatio = 1e-9;
-// A step that would make the length negative is halved at most this often.
+// A step that would make the length negative, or would not bring the
+// closure down, is halved at most this often.
 constexpr int kMaxHalvings = 60;
 
 struct Span {
@@ -69,24 +70,37 @@ Closure Evaluate(const Span& span, double V, double S0) {
     return closure;
 }
 
-// Newton from the parabola; false when a step cannot be taken.
+// The state a step of delta leads to, when it keeps the length positive
+// and brings the closure down; halved until it does. Steep, slack chords
+// start far from their solution, where a full step overshoots.
+bool TakeStep(const Span& span, Eigen::Vector2d delta, double& V, double& S0, Closure& state, double& closure) {
+    for (int halvings = 0; halvings <= kMaxHalvings; ++halvings, delta *= 0.5) {
+        if (S0 + delta(1) <= 0.0) continue;
+        const Closure next = Evaluate(span, V + delta(0), S0 + delta(1));
+        const double nextClosure = next.residual.norm();
+        if (!(nextClosure < closure)) continue;
+        V += delta(0);
+        S0 += delta(1);
+        state = next;
+        closure = nextClosure;
+        return true;
+    }
+    return false;
+}
+
+// Newton from the parabola; false when a step cannot be taken. A closure
+// that is no number is no solution.
 bool SolveCatenary(const Span& span, double chord, double& V, double& S0, double& closure) {
     V = span.w * span.l / 2.0 + span.H * span.h / span.l;
     S0 = chord;
     Closure state = Evaluate(span, V, S0);
     closure = state.residual.norm();
+    if (!std::isfinite(closure)) return false;
     for (int step = 0; step < kMaxSteps && closure >= kClosureRatio * chord; ++step) {
         const auto lu = state.jacobian.fullPivLu();
         if (!lu.isInvertible()) return false;
-        Eigen::Vector2d delta = lu.solve(-state.residual);
-        int halvings = 0;
-        while (S0 + delta(1) <= 0.0 && halvings++ < kMaxHalvings) delta *= 0.5;
-        if (S0 + delta(1) <= 0.0) return false;
-        V += delta(0);
-        S0 += delta(1);
-        state = Evaluate(span, V, S0);
-        closure = state.residual.norm();
-        if (!std::isfinite(closure)) return false;
+        // No step brings it down any further: the closure decides.
+        if (!TakeStep(span, lu.solve(-state.residual), V, S0, state, closure)) break;
     }
     return true;
 }
@@ -160,7 +174,7 @@ bool CShape_Finding_3D::Solve_side_anchor(const cable_info& info, const span_dir
     } else if (!SolveCatenary(span, chord, V, S0, closure)) {
         return false;
     }
-    if (!std::isfinite(S0) || !std::isfinite(V) || !(S0 > 0.0) || closure > m_dEps) return false;
+    if (!std::isfinite(S0) || !std::isfinite(V) || !(S0 > 0.0) || !(closure <= m_dEps)) return false;
 
     cable_result& result = cables[segment.number()];
     result.segment = segment.number();

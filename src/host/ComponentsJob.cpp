@@ -199,10 +199,10 @@ void PrintReferLines(const char* form, const std::map<CString, ReferVecPoint>& l
     }
 }
 
-bool PrintCurveReferLines(const CVND_Component* design) {
+bool PrintCurveReferLines(const CVND_Component* design, const CString& name) {
     const auto* curve = dynamic_cast<const CVND_CurveComponent*>(design);
     if (!curve) {
-        vn_print_info(hostlink::kMessageError, "构件\"%s\"不是梁构件，没有参考线", design ? design->GetName().GetString() : "");
+        vn_print_info(hostlink::kMessageError, "构件\"%s\"不是梁构件，没有参考线", name.GetString());
         return false;
     }
     std::map<CString, ReferVecPoint> lines;
@@ -224,10 +224,10 @@ bool PrintCurveReferLines(const CVND_Component* design) {
 // Each element's span with its overhang flag and Kd at its two ends, then
 // the spans of the component's group; false for a component that is no
 // curve component.
-bool PrintSpans(const CVND_Component& design) {
-    const auto* curve = dynamic_cast<const CVND_CurveComponent*>(&design);
+bool PrintSpans(const CVND_Component* design, const CString& name) {
+    const auto* curve = dynamic_cast<const CVND_CurveComponent*>(design);
     if (!curve) {
-        vn_print_info(hostlink::kMessageError, "构件\"%s\"不是梁构件，没有跨径", design.GetName().GetString());
+        vn_print_info(hostlink::kMessageError, "构件\"%s\"不是梁构件，没有跨径", name.GetString());
         return false;
     }
     const auto number = [](double value) { return string_tools::num_to_string(value, 6); };
@@ -283,9 +283,9 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
     }
     PrintLine(Summary(*entry));
     if (selecting) return PrintSelection(table, arguments[4]);
-    if (listingLines) return PrintCurveReferLines(entry->GetComponent());
     const CVND_Component* design = entry->GetComponent();
-    if (spans) return design && PrintSpans(*design);
+    if (listingLines) return PrintCurveReferLines(design, arguments[2]);
+    if (spans) return PrintSpans(design, arguments[2]);
     if (!design) return true;
     if (const auto* curve = dynamic_cast<const CVND_CurveComponent*>(design)) PrintCurveDetails(*curve);
     if (const auto* lattice = dynamic_cast<const CVND_CFTComponent*>(design)) PrintLatticeDetails(*lattice);

@@ -42,6 +42,9 @@ TEST(ComponentLinesJob, AComponentNotLaidAlongALineHasNone) {
     const HostRun lines = RunHost(folder.path(), {"components", "truss.vnr", Utf8(u8"桁架"), Utf8(u8"上弦"), "--lines"});
     EXPECT_EQ(lines.status, kFailed);
     EXPECT_THAT(lines.err, HasSubstr(Utf8(u8"构件\"上弦\"不是梁构件，没有参考线")));
+    const HostRun spans = RunHost(folder.path(), {"components", "truss.vnr", Utf8(u8"桁架"), Utf8(u8"上弦"), "--spans"});
+    EXPECT_EQ(spans.status, kFailed);
+    EXPECT_THAT(spans.err, HasSubstr(Utf8(u8"构件\"上弦\"不是梁构件，没有跨径")));
 }
 
 }  // namespace

@@ -96,6 +96,20 @@ TEST_F(ComponentSpanTest, GroupSpansRunAlongTheChainInTableOrder) {
     EXPECT_EQ(spans.m_vecSpanLength.size(), 3u);
 }
 
+// The first member's last support lies past its 20 m length, so the
+// second's first support comes 10 m behind it along the chain: no span of
+// negative length.
+TEST_F(ComponentSpanTest, ASupportBehindTheOneBeforeItStartsNoSpan) {
+    Add("边跨", 20000, {{0, 1, 0}, {30000, 1, 0}});
+    Girder* second = Add("中跨", 40000, {{0, 1, 0}, {40000, 1, 0}});
+    AddGroup({"边跨", "中跨"});
+    MutiCompSpanInfo spans;
+    second->GetSpan(spans);
+    EXPECT_EQ(spans.m_vecSpanLength, (std::vector<double>{30000, 40000}));
+    EXPECT_DOUBLE_EQ(spans.m_dSpanStart, 0);
+    EXPECT_DOUBLE_EQ(spans.m_dSpanEnd, 70000);
+}
+
 TEST_F(ComponentSpanTest, AComponentOutsideAnyGroupIsItsOwnChain) {
     Girder* girder = Add("引桥", 25000, {{0, 1, 0}, {5000, 0, 1}, {25000, 1, 0}});
     MutiCompSpanInfo spans;

@@ -128,10 +128,10 @@ TEST(SynModelGeneral, ComponentGroupsCheckAndDamagedForms) {
     general.m_vecComponentGroup = {{"甲", {"主梁"}}, {"乙", {"主梁", "桥墩"}}};
     CString group;
     std::vector<CString> members;
-    // Of two groups that list the component, the later one answers.
+    // Of two groups that list the component, the first one answers.
     general.GetComponentGroup(group, members, "主梁");
-    EXPECT_EQ(group, "乙");
-    EXPECT_EQ(members, (std::vector<CString>{"主梁", "桥墩"}));
+    EXPECT_EQ(group, "甲");
+    EXPECT_EQ(members, (std::vector<CString>{"主梁"}));
     general.GetComponentGroup(group, members, "拱肋");
     EXPECT_TRUE(group.IsEmpty() && members.empty());
 

@@ -72,7 +72,9 @@ void CVND_CurveComponent::GetSpan(MutiCompSpanInfo& record) const {
         const Boundary& before = boundaries[index - 1];
         const Boundary& after = boundaries[index];
         const double length = after.position - before.position;
-        if (IsEqualEps(length, 0)) continue;
+        // A boundary at or behind the one before it (the nodes of a member
+        // reaching past its length) closes no span.
+        if (!IsGreaterEps(length, 0)) continue;
         if (first) record.m_dSpanStart = before.position;
         first = false;
         record.m_vecSpanLength.push_back(length);

@@ -212,6 +212,7 @@ void CVND_SynModelGeneral::GetComponentGroup(CString& groupName, std::vector<CSt
         if (std::find(list.begin(), list.end(), component) == list.end()) continue;
         groupName = group.m_strName;
         members = list;
+        return;
     }
 }
 

@@ -11,7 +11,7 @@ class CVND_Component;
 class CVND_Section;
 class CVND_SectionInst;
 class VND_MatInfo;
-class VnModelPreprocessingOptions;
+struct VnModelPreprocessingOptions;
 
 // The template named name, its one sub-section "主截面", main, centred at
 // (0, 0), of the material and of the radius that gives the area (a point

@@ -313,6 +313,47 @@ TEST_F(CurveComponentSectionsTest, EndsInsideABlockCopyTheBlockComponentsInstanc
     EXPECT_EQ(Errors(), (std::vector<CString>{"单元[2]的左截面位于块上，但求不到，请检查块的属性。"}));
 }
 
+// A girder whose node rows are its definition rows as they stand.
+class RowBeam : public Beam {
+public:
+    void ReCalcCompNodeData() override { m_vecCompNodeData = m_vecCompNodeDataDefine; }
+};
+
+TEST_F(CurveComponentSectionsTest, TwoGirdersTakingBlocksFromEachOtherAreEachInstalledOnce) {
+    // Each girder's second element lies in a block of the other, which is
+    // itself modified: asking it for its sections installs it, and it asks
+    // back while the first is still being installed.
+    const auto girder = [this](const char* name, const char* other) {
+        RowBeam* beam = truss_model::AddComponent<RowBeam>(m_model, name);
+        beam->m_strName = name;
+        beam->m_CtrlLine.m_Curve.m_strCurveType = "points";
+        beam->m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(kLength, 0, 0)});
+        std::vector<VnCompNodeData> rows = {Row(0, "", "A"), Row(5000, "A", ""), Row(kLength)};
+        rows[1].m_bInBlockR = 1;
+        rows[1].m_strSectComponent = other;
+        rows[1].m_dBlockPos = 0;
+        rows[2].m_bInBlockL = 1;
+        rows[2].m_strSectComponent = other;
+        rows[2].m_dBlockPos = 5000;
+        beam->m_vecCompNodeDataDefine = rows;
+        beam->GetComponent()->SetModifiedFlag(1);
+        return beam;
+    };
+    RowBeam* first = girder("甲", "乙");
+    RowBeam* second = girder("乙", "甲");
+    first->Install(VnModelPreprocessingOptions());
+    // The rows name no construction stages, which the component's check
+    // reports apart.
+    for (const CString& text : Errors()) EXPECT_LT(text.Find("截面"), 0);
+    for (const RowBeam* beam : {first, second}) {
+        ASSERT_EQ(beam->m_vecCompElement.size(), 2u) << beam->m_strName.GetString();
+        const CVND_CompElement& inBlock = *beam->m_vecCompElement[1];
+        EXPECT_DOUBLE_EQ(Width(inBlock, 1), 100) << beam->m_strName.GetString();
+        EXPECT_DOUBLE_EQ(Width(inBlock, 0), 100) << beam->m_strName.GetString();
+        EXPECT_EQ(beam->GetMCompMoFlag(), 0) << beam->m_strName.GetString();
+    }
+}
+
 TEST_F(CurveComponentSectionsTest, TheExclusionSwitchMarksEverySubSection) {
     m_beam->m_General.m_nExclude = 1;
     Install(*m_beam, {Row(0, "", "A"), Row(kLength, "A", "")});

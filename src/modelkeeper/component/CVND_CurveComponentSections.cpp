@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <vector>
 
 #include "modelkeeper/component/AddUsedSection.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
@@ -62,9 +63,33 @@ void RenamePlate(CVND_MasterPlate& plate, const std::vector<std::pair<CString, i
     }
 }
 
+// The components whose sections this thread is installing. A component
+// asked for its sections while it installs them (two girders taking blocks
+// from each other) answers with what it has so far instead of starting
+// over: the asker would ask back without end, and the first installation's
+// nodes and elements would be replaced under it.
+std::vector<const CVND_CurveComponent*>& InstallingComponents() {
+    thread_local std::vector<const CVND_CurveComponent*> installing;
+    return installing;
+}
+
+bool IsInstalling(const CVND_CurveComponent* component) {
+    const auto& installing = InstallingComponents();
+    return std::find(installing.begin(), installing.end(), component) != installing.end();
+}
+
+class InstallingMark {
+public:
+    explicit InstallingMark(const CVND_CurveComponent* component) { InstallingComponents().push_back(component); }
+    ~InstallingMark() { InstallingComponents().pop_back(); }
+    InstallingMark(const InstallingMark&) = delete;
+    InstallingMark& operator=(const InstallingMark&) = delete;
+};
+
 }  // namespace
 
 void CVND_CurveComponent::Install_Section(const VnModelPreprocessingOptions& options) {
+    const InstallingMark mark(this);
     TempInsSection run;
     run.m_dLength = GetLength(COMP_LENGTH_CONTROL_LINE);
     CString badName;
@@ -143,7 +168,7 @@ CVND_Section* CVND_CurveComponent::FindNodePosSection(double& offset, double x, 
 }
 
 CVND_SectionInst* CVND_CurveComponent::FindSectionInst(CVND_Component* component, double x, int side) const {
-    if (component && component != this) const_cast<CVND_CurveComponent*>(this)->Install(VnModelPreprocessingOptions());
+    if (component && component != this && !IsInstalling(this)) const_cast<CVND_CurveComponent*>(this)->Install(VnModelPreprocessingOptions());
     for (const auto& element : m_vecCompElement) {
         if (!element) continue;
         const double position = side != 0 ? element->m_dLeftPos : element->m_dRightPos;

@@ -8,6 +8,7 @@
 
 #include "modelkeeper/component/LatticeCacheForm.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/SectionRecordArchive.h"
 
@@ -32,33 +33,6 @@ bool SamePoints(const std::vector<CDblPoint3>& a, const std::vector<CDblPoint3>&
 
 bool SameForces(const CVND_CableForce& a, const CVND_CableForce& b) {
     return IsSameRecordList(a.m_vecForceItem, b.m_vecForceItem);
-}
-
-template <class Record>
-void Records2Json(Json::Value& value, const std::vector<Record>& records) {
-    value = Json::Value(Json::arrayValue);
-    for (const Record& record : records) record.ToJsonValue(value.append(Json::Value(Json::objectValue)));
-}
-
-// A missing key keeps the list.
-template <class Record>
-void Json2Records(const Json::Value& value, const char* key, std::vector<Record>& records) {
-    if (!value.isMember(key)) return;
-    std::vector<Record> read;
-    for (const Json::Value& entry : value[key]) read.emplace_back().FromJsonValue(entry);
-    records = std::move(read);
-}
-
-void Points2Json(Json::Value& value, const std::vector<CDblPoint3>& points) {
-    value = Json::Value(Json::arrayValue);
-    for (const CDblPoint3& point : points) DblPoint2Json(value.append(Json::Value()), point);
-}
-
-void Json2Points(const Json::Value& value, const char* key, std::vector<CDblPoint3>& points) {
-    if (!value.isMember(key)) return;
-    std::vector<CDblPoint3> read;
-    for (const Json::Value& entry : value[key]) Json2DblPoint(entry, read.emplace_back());
-    points = std::move(read);
 }
 
 void CableForceItem2Json(Json::Value& value, const CVND_CableForceItem& item) {
@@ -181,7 +155,7 @@ void CVND_MainCable::ToJsonValue(Json::Value& value) const {
     value["m_dInitParam"] = m_dInitParam;
     Vector2Json(value["m_vecInitValue"] = Json::Value(Json::arrayValue), m_vecInitValue);
     Vector2Json(value["m_vecSaddleName"] = Json::Value(Json::arrayValue), m_vecSaddleName);
-    Points2Json(value["m_vecShapePoint"], m_vecShapePoint);
+    DblPoints2Json(value["m_vecShapePoint"] = Json::Value(Json::arrayValue), m_vecShapePoint);
     Vector2Json(value["m_vecExtraValue"] = Json::Value(Json::arrayValue), m_vecExtraValue);
     Json::Value& forces = value["m_CableForce"] = Json::Value(Json::arrayValue);
     for (const CVND_CableForceItem& item : m_CableForce.m_vecForceItem)
@@ -195,13 +169,13 @@ void CVND_MainCable::ToJsonValue(Json::Value& value) const {
     value["m_dParam2"] = m_dParam2;
     value["m_dParam3"] = m_dParam3;
     value["m_bAutoShapeFind"] = m_bAutoShapeFind;
-    Records2Json(value["m_vecUnstressedLength"], m_vecUnstressedLength);
+    RecordList2Json(value["m_vecUnstressedLength"] = Json::Value(Json::arrayValue), m_vecUnstressedLength);
     value["m_bNodeInfoMode"] = m_bNodeInfoMode;
     value["m_nInitValueType"] = m_nInitValueType;
     value["m_strNodeInfoParam"] = m_strNodeInfoParam.GetString();
     value["m_dNodeInfoParam"] = m_dNodeInfoParam;
-    Records2Json(value["m_vecNodeInfo"], m_vecNodeInfo);
-    Records2Json(value["m_vecDerrickInfo"], m_vecDerrickInfo);
+    RecordList2Json(value["m_vecNodeInfo"] = Json::Value(Json::arrayValue), m_vecNodeInfo);
+    RecordList2Json(value["m_vecDerrickInfo"] = Json::Value(Json::arrayValue), m_vecDerrickInfo);
 }
 
 // The own members are read into a copy first, so that a value of the wrong
@@ -217,7 +191,7 @@ void CVND_MainCable::FromJsonValue(const Json::Value& value) {
     read.m_dInitParam = value.get("m_dInitParam", m_dInitParam).asDouble();
     Json2List(value, "m_vecInitValue", read.m_vecInitValue);
     Json2List(value, "m_vecSaddleName", read.m_vecSaddleName);
-    Json2Points(value, "m_vecShapePoint", read.m_vecShapePoint);
+    if (value.isMember("m_vecShapePoint")) Json2DblPoints(value["m_vecShapePoint"], read.m_vecShapePoint);
     Json2List(value, "m_vecExtraValue", read.m_vecExtraValue);
     if (value.isMember("m_CableForce")) {
         read.m_CableForce.m_vecForceItem.clear();
@@ -233,13 +207,14 @@ void CVND_MainCable::FromJsonValue(const Json::Value& value) {
     read.m_dParam2 = value.get("m_dParam2", m_dParam2).asDouble();
     read.m_dParam3 = value.get("m_dParam3", m_dParam3).asDouble();
     read.m_bAutoShapeFind = value.get("m_bAutoShapeFind", m_bAutoShapeFind).asInt();
-    Json2Records(value, "m_vecUnstressedLength", read.m_vecUnstressedLength);
+    if (value.isMember("m_vecUnstressedLength"))
+        Json2RecordList(value["m_vecUnstressedLength"], read.m_vecUnstressedLength);
     read.m_bNodeInfoMode = value.get("m_bNodeInfoMode", m_bNodeInfoMode).asInt();
     read.m_nInitValueType = value.get("m_nInitValueType", m_nInitValueType).asInt();
     read.m_strNodeInfoParam = TextOr(value, "m_strNodeInfoParam", m_strNodeInfoParam);
     read.m_dNodeInfoParam = value.get("m_dNodeInfoParam", m_dNodeInfoParam).asDouble();
-    Json2Records(value, "m_vecNodeInfo", read.m_vecNodeInfo);
-    Json2Records(value, "m_vecDerrickInfo", read.m_vecDerrickInfo);
+    if (value.isMember("m_vecNodeInfo")) Json2RecordList(value["m_vecNodeInfo"], read.m_vecNodeInfo);
+    if (value.isMember("m_vecDerrickInfo")) Json2RecordList(value["m_vecDerrickInfo"], read.m_vecDerrickInfo);
 
     CVND_CurveComponent::FromJsonValue(value);
     CopyOwnMembers(read);

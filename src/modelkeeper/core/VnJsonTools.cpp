@@ -1,6 +1,7 @@
 #include "modelkeeper/core/VnJsonTools.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "modelkeeper/core/CVNMObject.h"
 #include "platform/afx/CArchive.h"
@@ -116,6 +117,53 @@ void Json2DblPoint(const Json::Value& value, CDblPoint3& point) {
     point.y = value["y"].asDouble();
     point.z = value["z"].asDouble();
 }
+
+void DblPoints2Json(Json::Value& value, const std::vector<CDblPoint3>& points) {
+    for (const CDblPoint3& point : points) DblPoint2Json(value.append(Json::Value()), point);
+}
+
+void Json2DblPoints(const Json::Value& value, std::vector<CDblPoint3>& points) {
+    std::vector<CDblPoint3> read;
+    for (const Json::Value& entry : value) Json2DblPoint(entry, read.emplace_back());
+    points = std::move(read);
+}
+
+namespace {
+
+Json::Value KeyJson(int key) { return key; }
+Json::Value KeyJson(const CString& key) { return key.GetString(); }
+void JsonKey(const Json::Value& value, int& key) { key = value.asInt(); }
+void JsonKey(const Json::Value& value, CString& key) { key = JsonText(value); }
+
+template <class Key>
+void AppendValueMap(Json::Value& value, const std::map<Key, double>& map) {
+    for (const auto& [key, number] : map) {
+        Json::Value& entry = value.append(Json::Value());
+        entry["key"] = KeyJson(key);
+        entry["value"] = number;
+    }
+}
+
+template <class Key>
+void ReadValueMap(const Json::Value& value, std::map<Key, double>& map) {
+    std::map<Key, double> read;
+    for (const Json::Value& entry : value) {
+        Key key{};
+        JsonKey(entry["key"], key);
+        read.emplace(key, entry["value"].asDouble());
+    }
+    map = std::move(read);
+}
+
+}  // namespace
+
+void ValueMap2Json(Json::Value& value, const std::map<int, double>& map) { AppendValueMap(value, map); }
+
+void ValueMap2Json(Json::Value& value, const std::map<CString, double>& map) { AppendValueMap(value, map); }
+
+void Json2ValueMap(const Json::Value& value, std::map<int, double>& map) { ReadValueMap(value, map); }
+
+void Json2ValueMap(const Json::Value& value, std::map<CString, double>& map) { ReadValueMap(value, map); }
 
 void VnMatrix2Json(Json::Value& value, const CVnMatrix& matrix) {
     value["m_nRow"] = matrix.GetRowCount();

@@ -40,6 +40,17 @@ void DblPoint2Json(Json::Value& value, const CDblPoint& point);
 void DblPoint2Json(Json::Value& value, const CDblPoint3& point);
 void Json2DblPoint(const Json::Value& value, CDblPoint& point);
 void Json2DblPoint(const Json::Value& value, CDblPoint3& point);
+void DblPoints2Json(Json::Value& value, const std::vector<CDblPoint3>& points);
+// Replaces the points by those of the array.
+void Json2DblPoints(const Json::Value& value, std::vector<CDblPoint3>& points);
+
+// A map as {"key", "value"} entries in key order.
+void ValueMap2Json(Json::Value& value, const std::map<int, double>& map);
+void ValueMap2Json(Json::Value& value, const std::map<CString, double>& map);
+// Replaces the map by the entries of the array; of a repeated key the first
+// entry stays, as in the archive form.
+void Json2ValueMap(const Json::Value& value, std::map<int, double>& map);
+void Json2ValueMap(const Json::Value& value, std::map<CString, double>& map);
 
 void VnMatrix2Json(Json::Value& value, const CVnMatrix& matrix);
 void Json2VnMatrix(const Json::Value& value, CVnMatrix& matrix);

@@ -88,6 +88,33 @@ TEST(BlockFile, ArraysCarryNoCount) {
     EXPECT_EQ(readDoubles[1], -1e300);
 }
 
+// Arrays go out as their values one after another, little-endian; a write
+// after a seek back overwrites in place, one past the end leaves zeros.
+TEST(BlockFile, ArrayBytesAndOverwritesArePinned) {
+    const int ints[2] = {1, -2};
+    const double doubles[1] = {-2.0};
+    CVnBlockFile out;
+    out.WriteData(ints, 2);
+    out.WriteData(doubles, 1);
+    out.Seek(4, CFile::begin);
+    out.WriteData(3);
+    out.Seek(18, CFile::begin);
+    out.Write("\x7F", 1);
+    const std::vector<BYTE> expected = {
+        0x01, 0x00, 0x00, 0x00,                                      // 1
+        0x03, 0x00, 0x00, 0x00,                                      // -2 overwritten by 3
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0xC0,              // -2.0
+        0x00, 0x00, 0x7F};                                           // a gap, then the byte
+    EXPECT_EQ(out.GetPayload(), expected);
+    CVnBlockFile in(out.GetPayload());
+    int readInts[2] = {};
+    double readDouble[1] = {};
+    ASSERT_TRUE(in.ReadData(readInts, 2));
+    ASSERT_TRUE(in.ReadData(readDouble, 1));
+    EXPECT_EQ(readInts[1], 3);
+    EXPECT_EQ(readDouble[0], -2.0);
+}
+
 // A record as the result blocks hold them: an int, a text, an unsigned, a
 // list (64-bit count and its doubles) and a flag.
 TEST(BlockFile, MixedRecordBytesArePinned) {

@@ -9,13 +9,6 @@
 namespace codepage {
 namespace {
 
-struct IconvCloser {
-    void operator()(void* handle) const { iconv_close(static_cast<iconv_t>(handle)); }
-};
-
-// Converts with one iconv descriptor per call, so threads never share state.
-// A byte sequence the source cannot hold, or a character the target cannot
-// hold, becomes '?' and the conversion goes on after it.
 // Byte length of the UTF-8 sequence that starts with lead (1 for a stray byte).
 size_t Utf8SequenceLength(unsigned char lead) {
     if ((lead & 0xE0) == 0xC0) return 2;
@@ -24,10 +17,47 @@ size_t Utf8SequenceLength(unsigned char lead) {
     return 1;
 }
 
-std::string Convert(std::string_view input, const char* from, const char* to, bool fromUtf8) {
-    iconv_t raw = iconv_open(to, from);
-    if (raw == reinterpret_cast<iconv_t>(-1)) return std::string(input);
-    std::unique_ptr<void, IconvCloser> handle(raw);
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
+
+// One descriptor per direction and thread, opened on first use, so threads
+// never share state and a conversion costs no opening: that takes longer
+// than converting a path.
+class Converter {
+public:
+    Converter(const char* from, const char* to) : m_from(from), m_to(to) {}
+    ~Converter() {
+        if (m_handle != kNoConverter) iconv_close(m_handle);
+    }
+    Converter(const Converter&) = delete;
+    Converter& operator=(const Converter&) = delete;
+
+    // Ready in its initial state; kNoConverter when the pair is unknown.
+    iconv_t Get() {
+        if (m_handle == kNoConverter) m_handle = iconv_open(m_to, m_from);
+        if (m_handle != kNoConverter) iconv(m_handle, nullptr, nullptr, nullptr, nullptr);
+        return m_handle;
+    }
+
+private:
+    const char* m_from;
+    const char* m_to;
+    iconv_t m_handle = kNoConverter;
+};
+
+thread_local Converter t_gbkToUtf8("GBK", "UTF-8");
+thread_local Converter t_utf8ToGbk("UTF-8", "GBK");
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A byte sequence the source cannot hold, or a character the target cannot
+// hold, becomes '?' and the conversion goes on after it. Both encodings
+// hold ASCII as it is.
+std::string Convert(std::string_view input, Converter& converter, bool fromUtf8) {
+    if (IsAscii(input)) return std::string(input);
+    const iconv_t raw = converter.Get();
+    if (raw == kNoConverter) return std::string(input);
 
     std::string output;
     output.reserve(input.size() * 3 / 2 + 4);
@@ -54,10 +84,10 @@ std::string Convert(std::string_view input, const char* from, const char* to, bo
 
 }  // namespace
 
-std::string GbkToUtf8(std::string_view gbk) { return Convert(gbk, "GBK", "UTF-8", false); }
+std::string GbkToUtf8(std::string_view gbk) { return Convert(gbk, t_gbkToUtf8, false); }
 
 // A character that GBK cannot hold becomes one '?', not one per UTF-8 byte.
-std::string Utf8ToGbk(std::string_view utf8) { return Convert(utf8, "UTF-8", "GBK", true); }
+std::string Utf8ToGbk(std::string_view utf8) { return Convert(utf8, t_utf8ToGbk, true); }
 
 bool IsValidUtf8(std::string_view bytes) {
     size_t i = 0;

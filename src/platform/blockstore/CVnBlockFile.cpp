@@ -1,6 +1,7 @@
 #include "platform/blockstore/CVnBlockFile.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <limits>
 #include <type_traits>
@@ -9,6 +10,9 @@ static_assert(sizeof(int) == 4 && sizeof(unsigned int) == 4, "ints are stored as
 static_assert(sizeof(double) == 8, "doubles are stored as IEEE 754 binary64");
 
 namespace {
+
+// On a little-endian machine memory already holds the stored form.
+constexpr bool kNativeIsStored = std::endian::native == std::endian::little;
 
 // Integer of the same width, through which a value goes byte by byte.
 template <typename T>
@@ -33,10 +37,14 @@ void CVnBlockFile::PutBytes(const void* bytes, std::size_t count) {
     if (count == 0) {
         return;
     }
-    if (m_position + count > m_payload.size()) {
-        m_payload.resize(m_position + count);
+    const auto* first = static_cast<const BYTE*>(bytes);
+    if (m_position == m_payload.size()) {
+        // Appending, as a record writes: no zero fill before the copy.
+        m_payload.insert(m_payload.end(), first, first + count);
+    } else {
+        if (m_position + count > m_payload.size()) m_payload.resize(m_position + count);
+        std::memcpy(m_payload.data() + m_position, first, count);
     }
-    std::memcpy(m_payload.data() + m_position, bytes, count);
     m_position += count;
 }
 
@@ -54,6 +62,10 @@ bool CVnBlockFile::TakeBytes(void* bytes, std::size_t count) {
 
 template <typename T>
 void CVnBlockFile::PutLittleEndian(T value) {
+    if constexpr (kNativeIsStored) {
+        PutBytes(&value, sizeof(T));
+        return;
+    }
     BitsOf<T> bits;
     std::memcpy(&bits, &value, sizeof(T));
     BYTE bytes[sizeof(T)];
@@ -65,6 +77,12 @@ void CVnBlockFile::PutLittleEndian(T value) {
 
 template <typename T>
 bool CVnBlockFile::TakeLittleEndian(T& value) {
+    if constexpr (kNativeIsStored) {
+        T read;
+        if (!TakeBytes(&read, sizeof(T))) return false;
+        value = read;
+        return true;
+    }
     BYTE bytes[sizeof(T)];
     if (!TakeBytes(bytes, sizeof(T))) {
         return false;
@@ -98,6 +116,10 @@ bool CVnBlockFile::WriteData(const int* values, int count) {
     if (count < 0 || (count > 0 && values == nullptr)) {
         return false;
     }
+    if constexpr (kNativeIsStored) {
+        PutBytes(values, sizeof(int) * static_cast<std::size_t>(count));
+        return true;
+    }
     for (int i = 0; i < count; ++i) {
         PutLittleEndian(values[i]);
     }
@@ -107,6 +129,10 @@ bool CVnBlockFile::WriteData(const int* values, int count) {
 bool CVnBlockFile::WriteData(const double* values, int count) {
     if (count < 0 || (count > 0 && values == nullptr)) {
         return false;
+    }
+    if constexpr (kNativeIsStored) {
+        PutBytes(values, sizeof(double) * static_cast<std::size_t>(count));
+        return true;
     }
     for (int i = 0; i < count; ++i) {
         PutLittleEndian(values[i]);
@@ -167,9 +193,9 @@ bool CVnBlockFile::ReadData(CString& value) {
         m_failed = true;
         return false;
     }
-    std::string text(static_cast<std::size_t>(length), '\0');
-    TakeBytes(text.data(), text.size());
-    value = CString(std::move(text));
+    const auto* first = reinterpret_cast<const char*>(m_payload.data() + m_position);
+    value = CString(std::string_view(first, static_cast<std::size_t>(length)));
+    m_position += static_cast<std::size_t>(length);
     return true;
 }
 
@@ -178,6 +204,7 @@ bool CVnBlockFile::ReadData(int* values, int count) {
         m_failed = true;
         return false;
     }
+    if constexpr (kNativeIsStored) return TakeBytes(values, sizeof(int) * static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         TakeLittleEndian(values[i]);
     }
@@ -189,6 +216,7 @@ bool CVnBlockFile::ReadData(double* values, int count) {
         m_failed = true;
         return false;
     }
+    if constexpr (kNativeIsStored) return TakeBytes(values, sizeof(double) * static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         TakeLittleEndian(values[i]);
     }

@@ -15,6 +15,9 @@
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 10000;
+// Query connections read the file through a memory map up to this size:
+// pages then come without a read call and a copy each.
+constexpr long long kQueryMapBytes = 1ll << 30;
 constexpr std::array<char, 16> kSqliteHeader = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                                 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
@@ -196,6 +199,9 @@ bool CVnBlockTable::OpenForQueries(const CString& path, ULONGLONG version) {
     const std::filesystem::path folder = fsPath.has_parent_path() ? fsPath.parent_path() : std::filesystem::path(".");
     const bool mayWrite = ::access(fsPath.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
     if (!OpenConnection(path, mayWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY)) return false;
+    CString mapping;
+    mapping.Format("PRAGMA mmap_size=%lld", kQueryMapBytes);
+    Execute(mapping.GetString());
     m_version = version;
     return true;
 }
@@ -282,8 +288,10 @@ std::optional<CVnBlockTable::Row> CVnBlockTable::Find(const std::string& key, bo
     Row row;
     row.type = CString(statement.ColumnBytes(0));
     row.crc = static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 1));
-    const std::string payload = statement.ColumnBytes(2);
-    row.payload.assign(payload.begin(), payload.end());
+    // The row's bytes go straight into the buffer the block is read from.
+    const auto* payload = static_cast<const BYTE*>(sqlite3_column_blob(statement.get(), 2));
+    const int count = sqlite3_column_bytes(statement.get(), 2);
+    if (payload && count > 0) row.payload.assign(payload, payload + count);
     return row;
 }
 

@@ -1,6 +1,6 @@
 #include "platform/blockstore/CVnDataFile.h"
 
-#include <boost/crc.hpp>
+#include <zlib.h>
 
 #include <climits>
 #include <filesystem>
@@ -15,10 +15,10 @@
 
 namespace {
 
+// The CRC-32 of zip and PNG (reflected polynomial 0xEDB88320, all ones in
+// and out), the checksum every stored block carries.
 std::uint32_t PayloadCrc(const std::vector<BYTE>& payload) {
-    boost::crc_32_type crc;
-    crc.process_bytes(payload.data(), payload.size());
-    return crc.checksum();
+    return static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), payload.data(), payload.size()));
 }
 
 void TraceBlock(const char* format, const CPathString& path, const CString& type = CString()) {
@@ -112,7 +112,7 @@ CVnDataBlock* CVnDataFile::ReadLocked(const CPathString& path, int stage) {
 
 // Every count a record reads is bounded by its bytes; a block is handed out
 // only when its bytes are whole, match their checksum and are all read.
-CVnDataBlock* CVnDataFile::MakeBlock(const CPathString& path, const CVnBlockTable::Row& row) {
+CVnDataBlock* CVnDataFile::MakeBlock(const CPathString& path, CVnBlockTable::Row row) {
     if (PayloadCrc(row.payload) != row.crc) {
         TraceBlock("结果块 \"%s\" 已损坏: 校验和不符", path);
         return nullptr;
@@ -122,7 +122,7 @@ CVnDataBlock* CVnDataFile::MakeBlock(const CPathString& path, const CVnBlockTabl
         TraceBlock("结果块 \"%s\" 的类型 \"%s\" 无法创建", path, row.type);
         return nullptr;
     }
-    CVnBlockFile file(row.payload);
+    CVnBlockFile file(std::move(row.payload));
     block->Read(&file);
     if (file.IsFailed()) {
         TraceBlock("结果块 \"%s\" (%s) 读取失败: 数据不完整", path, row.type);

@@ -97,7 +97,7 @@ private:
 
     int OpenWith(const CString& path, int mode, std::optional<ULONGLONG> version, int flag);
     CVnDataBlock* ReadLocked(const CPathString& path, int stage);
-    CVnDataBlock* MakeBlock(const CPathString& path, const CVnBlockTable::Row& row);
+    CVnDataBlock* MakeBlock(const CPathString& path, CVnBlockTable::Row row);
     void RetireLocked(const std::string& key, const CVnDataBlock* keep);
     // Takes the blocks out of the buffer first, so that an OnPreDelete
     // which reaches the file again finds a consistent buffer.

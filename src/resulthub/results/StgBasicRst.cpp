@@ -39,7 +39,8 @@ bool ReadMap(CVnBlockFile* file, std::map<int, Record>& records, std::size_t ent
         int id = 0;
         Record record;
         if (!file->ReadData(id) || !vncontainer::ReadRecord(record, file)) return false;
-        records[id] = std::move(record);
+        // Stored in ascending key: the hint makes each insertion constant.
+        records.insert_or_assign(records.end(), id, std::move(record));
     }
     return true;
 }

@@ -188,6 +188,45 @@ void BM_StringsLoad(benchmark::State& state) {
     });
 }
 
+// Loading the texts into a new list beside the fair reference: building a
+// std::vector<std::string> from the same bytes, reading each one-byte length
+// (every text here is shorter than 255 bytes) and its bytes. Both sides
+// make their list inside the timing; "strings_ratio_to_vector" is the ratio
+// of their fastest passes, taken in turn.
+void BM_StringsLoadAgainstVector(benchmark::State& state) {
+    std::vector<BYTE> bytes = Stored(Strings());
+    double fastest = std::numeric_limits<double>::infinity();
+    double fastestVector = fastest;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        {
+            CMemFile file(bytes.data(), static_cast<UINT>(bytes.size()));
+            CArchive ar(&file, CArchive::load);
+            std::vector<CString> texts(kStrings);
+            for (CString& text : texts) ar >> text;
+            benchmark::DoNotOptimize(texts.data());
+        }
+        const double seconds = Seconds(start);
+        state.SetIterationTime(seconds);
+        fastest = std::min(fastest, seconds);
+
+        start = std::chrono::steady_clock::now();
+        {
+            std::vector<std::string> texts;
+            texts.reserve(kStrings);
+            const BYTE* cursor = bytes.data();
+            const BYTE* const end = bytes.data() + bytes.size();
+            while (cursor < end && static_cast<std::size_t>(end - cursor) > *cursor) {
+                texts.emplace_back(reinterpret_cast<const char*>(cursor + 1), *cursor);
+                cursor += 1 + *cursor;
+            }
+            benchmark::DoNotOptimize(texts.data());
+        }
+        fastestVector = std::min(fastestVector, Seconds(start));
+    }
+    state.counters["strings_ratio_to_vector"] = fastest / fastestVector;
+}
+
 // ---- records ---------------------------------------------------------------
 
 Vn::VnLoop LongLoop() {
@@ -254,6 +293,7 @@ BENCHMARK(BM_DoublesLoadBlock)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DoublesLoadBlockVector)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StringsStore)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StringsLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StringsLoadAgainstVector)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoopPointsStore)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoopPointsLoad)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RelationValuesStore)->UseManualTime()->Unit(benchmark::kMillisecond);

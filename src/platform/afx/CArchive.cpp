@@ -398,6 +398,15 @@ CArchive& CArchive::operator<<(LPCSTR text) { return *this << CString(text); }
 
 CArchive& CArchive::operator>>(CString& text) {
     if (!IsLoading()) ThrowWriteOnly();
+    // A short text whose length byte and bytes are in the buffer comes out
+    // at once, as it went in.
+    const auto inBuffer = static_cast<size_t>(m_lpBufMax - m_lpBufCur);
+    if (inBuffer > 0 && *m_lpBufCur < 0xFF && *m_lpBufCur < inBuffer) {
+        const size_t length = *m_lpBufCur;
+        text = CString(std::string_view(reinterpret_cast<const char*>(m_lpBufCur + 1), length));
+        m_lpBufCur += 1 + length;
+        return *this;
+    }
     bool wide = false;
     const ULONGLONG length = ReadStringLength(wide);
     if (wide && length > 0x3FFFFFFF) Throw(CArchiveException::genericException);

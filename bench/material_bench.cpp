@@ -1,10 +1,15 @@
 // Look-up of a material by reference in a table of 500, a hit and a miss,
 // beside a plain std::map find of the name: a hit should stay within three
-// times the plain find (the table adds its lock and the type test).
+// times the plain find (the table adds its lock and the type test), and a
+// miss within three times a hit ("miss_ratio_to_hit", the ratio of the
+// fastest of alternated batches).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <limits>
 #include <map>
 #include <string>
+#include <time.h>
 #include <vector>
 
 #include "modelkeeper/material/CVND_MaterialKinds.h"
@@ -56,6 +61,38 @@ void BM_PlainMapFind(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(names.find(name));
 }
 BENCHMARK(BM_PlainMapFind);
+
+// <chrono> cannot be compiled with the GBK execution character set, so the
+// clock is read directly.
+double Now() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+template <class LookUp>
+double BatchSeconds(LookUp lookUp) {
+    constexpr int kBatch = 20000;
+    const double start = Now();
+    for (int i = 0; i < kBatch; ++i) benchmark::DoNotOptimize(lookUp());
+    return Now() - start;
+}
+
+void BM_LookupMissAgainstHit(benchmark::State& state) {
+    const CVNM_Material& table = SharedTable().model.m_Material;
+    const VND_MatInfo hit(MaterialName(kMaterials / 2), VND_MAT_CONCRETE);
+    const VND_MatInfo miss("未知材料", VND_MAT_CONCRETE);
+    double hitBest = std::numeric_limits<double>::infinity();
+    double missBest = hitBest;
+    for (auto _ : state) {
+        hitBest = std::min(hitBest, BatchSeconds([&] { return table.GetMaterial(hit, CString()); }));
+        missBest = std::min(missBest, BatchSeconds([&] { return table.GetMaterial(miss, CString()); }));
+    }
+    state.counters["hit_ns"] = hitBest / 20000 * 1e9;
+    state.counters["miss_ns"] = missBest / 20000 * 1e9;
+    state.counters["miss_ratio_to_hit"] = missBest / hitBest;
+}
+BENCHMARK(BM_LookupMissAgainstHit)->Iterations(20);
 
 }  // namespace
 

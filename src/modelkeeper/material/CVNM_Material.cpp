@@ -1,7 +1,10 @@
 #include "modelkeeper/material/CVNM_Material.h"
 
+#include <boost/thread/shared_mutex.hpp>
+
 #include <atomic>
 #include <mutex>
+#include <shared_mutex>
 
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
@@ -15,9 +18,10 @@ namespace {
 constexpr const char* kMaterialKey = "m_Material";
 constexpr unsigned kNoMaterialId = 0xFFFFFFFFu;
 
-// One lock for the look-ups of every material table: the look-up builds the
-// name index on first use, and look-ups run from parallel element loops.
-std::mutex g_materialLookupLock;
+// One lock for the name indexes of every material table: a look-up builds
+// its table's index on first use, and look-ups run from parallel element
+// loops. Look-ups share it; building and clearing an index take it alone.
+boost::shared_mutex g_materialLookupLock;
 
 // Every change of any table's material list takes a stamp never used before.
 std::atomic<std::uint64_t> g_nextMaterialStamp{1};
@@ -58,6 +62,7 @@ void CVNM_Material::ClearVND_Material() {
 }
 
 void CVNM_Material::MaterialsChanged() {
+    std::unique_lock lock(g_materialLookupLock);
     m_mapMaterial.clear();
     m_nMaterialStamp = g_nextMaterialStamp++;
 }
@@ -148,21 +153,28 @@ void CVNM_Material::VectorMaterialToMapMaterial() const {
 
 CVND_Material* CVNM_Material::GetMaterial(const VND_MatInfo& info, const CString& caller) const {
     (void)caller;
-    std::lock_guard lock(g_materialLookupLock);
+    {
+        std::shared_lock lock(g_materialLookupLock);
+        if (!m_mapMaterial.empty()) return FindMaterialLocked(info);
+    }
+    std::unique_lock lock(g_materialLookupLock);
+    if (m_mapMaterial.empty()) VectorMaterialToMapMaterial();
     return FindMaterialLocked(info);
 }
 
+// The index holds every name of the list, so a name it lacks can match no
+// material by name: only the id is left to try.
 CVND_Material* CVNM_Material::FindMaterialLocked(const VND_MatInfo& info) const {
-    if (m_mapMaterial.empty()) VectorMaterialToMapMaterial();
     const auto indexed = m_mapMaterial.find(info);
-    if (indexed != m_mapMaterial.end() && indexed->second &&
-        !TypesConflict(indexed->second->m_MatInfo.m_MatType, info.m_MatType))
-        return indexed->second;
-    for (CVND_Material* material : m_vecMaterial) {
-        if (material && material->m_MatInfo == info) return material;
-    }
-    for (CVND_Material* material : m_vecMaterial) {
-        if (material && material->m_MatInfo.m_strName == info.m_strName) return material;
+    if (indexed != m_mapMaterial.end()) {
+        if (indexed->second && !TypesConflict(indexed->second->m_MatInfo.m_MatType, info.m_MatType))
+            return indexed->second;
+        for (CVND_Material* material : m_vecMaterial) {
+            if (material && material->m_MatInfo == info) return material;
+        }
+        for (CVND_Material* material : m_vecMaterial) {
+            if (material && material->m_MatInfo.m_strName == info.m_strName) return material;
+        }
     }
     if (info.id() == 0 || info.id() == kNoMaterialId) return nullptr;
     return GetMaterial(info.id());

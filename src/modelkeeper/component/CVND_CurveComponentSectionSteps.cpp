@@ -9,6 +9,7 @@
 #include "modelkeeper/component/CVNM_ComponentTable.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/component/SectionInstInterpolation.h"
+#include "modelkeeper/component/SectionRangeSearch.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/CVND_Section.h"
@@ -208,10 +209,8 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
 std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(const VnModelPreprocessingOptions& options,
                                                                                const sectinstance& request) {
     const double x = request.m_dPos;
-    const auto range = std::find_if(m_vecSectionRange.begin(), m_vecSectionRange.end(), [x](const SectionRangeItem& r) {
-        return IsGreaterEps(x, r.m_dStart) && IsLessEps(x, r.m_dEnd);
-    });
-    if (range == m_vecSectionRange.end()) return nullptr;
+    const SectionRangeItem* range = FindRangeInside(m_vecSectionRange, x);
+    if (!range) return nullptr;
     std::vector<SectionInstAtPos> anchors;
     for (const auto& anchor : RangeAnchorIds(*range, m_vecNodeSectionPos)) {
         if (CVND_SectionInst* section = GetSectionInst(anchor.second)) anchors.emplace_back(anchor.first, section);

@@ -8,6 +8,7 @@
 #include "modelkeeper/component/AddUsedSection.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/component/IsIdentifierName.h"
+#include "modelkeeper/component/SectionRangeSearch.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SectionTable.h"
@@ -105,6 +106,7 @@ void CVND_CurveComponent::Install_Section(const VnModelPreprocessingOptions& opt
         }
     }
     ResetElementSection();
+    const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
     ClearCompSections();
     // The links of the old instances would dangle, and their ids would name
     // the new ones.

@@ -1,4 +1,5 @@
 #include "modelkeeper/component/SectionRangeItem.h"
+#include "modelkeeper/component/SectionRangeSearch.h"
 
 #include <algorithm>
 
@@ -122,22 +123,86 @@ std::vector<SectionRangeItem> BuildSectionRanges(const std::vector<VnCompNodeDat
     return ranges;
 }
 
+namespace {
+
+// The ranges of the open scope on this thread, when they run along the
+// component.
+thread_local const std::vector<SectionRangeItem>* t_ascendingRanges = nullptr;
+
+bool RunsAlong(const std::vector<SectionRangeItem>& ranges) {
+    for (std::size_t k = 1; k < ranges.size(); ++k) {
+        if (ranges[k].m_dStart < ranges[k - 1].m_dStart || ranges[k].m_dEnd < ranges[k - 1].m_dEnd) return false;
+    }
+    return true;
+}
+
+bool Ascending(const std::vector<SectionRangeItem>& ranges) { return t_ascendingRanges == &ranges; }
+
+// Over ranges that run along, "x is not below the start" holds for a first
+// stretch of them and "x is not beyond the end" for a last one; a range
+// holds x where both do.
+std::size_t FirstNotEndingBefore(const std::vector<SectionRangeItem>& ranges, double x) {
+    return static_cast<std::size_t>(
+        std::partition_point(ranges.begin(), ranges.end(),
+                             [x](const SectionRangeItem& r) { return !IsLessEqualEps(x, r.m_dEnd); }) -
+        ranges.begin());
+}
+
+std::size_t FirstStartingAfter(const std::vector<SectionRangeItem>& ranges, double x) {
+    return static_cast<std::size_t>(
+        std::partition_point(ranges.begin(), ranges.end(),
+                             [x](const SectionRangeItem& r) { return IsGreaterEqualEps(x, r.m_dStart); }) -
+        ranges.begin());
+}
+
+// The first range holding x, or the last when side is the starting one.
+const SectionRangeItem* RangeHolding(const std::vector<SectionRangeItem>& ranges, double x, int side) {
+    if (Ascending(ranges)) {
+        const std::size_t from = FirstNotEndingBefore(ranges, x);
+        const std::size_t to = FirstStartingAfter(ranges, x);
+        if (from >= to) return nullptr;
+        return side == kSideStarting ? &ranges[to - 1] : &ranges[from];
+    }
+    if (side == kSideStarting) {
+        for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
+            if (range->Holds(x)) return &*range;
+        }
+        return nullptr;
+    }
+    for (const SectionRangeItem& range : ranges) {
+        if (range.Holds(x)) return &range;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+SectionRangeSearchScope::SectionRangeSearchScope(const std::vector<SectionRangeItem>& ranges)
+    : m_pSaved(t_ascendingRanges) {
+    t_ascendingRanges = RunsAlong(ranges) ? &ranges : nullptr;
+}
+
+SectionRangeSearchScope::~SectionRangeSearchScope() { t_ascendingRanges = m_pSaved; }
+
+const SectionRangeItem* FindRangeInside(const std::vector<SectionRangeItem>& ranges, double x) {
+    const auto inside = [x](const SectionRangeItem& r) { return IsGreaterEps(x, r.m_dStart) && IsLessEps(x, r.m_dEnd); };
+    if (!Ascending(ranges)) {
+        const auto found = std::find_if(ranges.begin(), ranges.end(), inside);
+        return found != ranges.end() ? &*found : nullptr;
+    }
+    // "x beyond the start" holds for a first stretch, "x before the end" for
+    // a last one.
+    const auto from = std::partition_point(ranges.begin(), ranges.end(),
+                                           [x](const SectionRangeItem& r) { return !IsLessEps(x, r.m_dEnd); });
+    return from != ranges.end() && inside(*from) ? &*from : nullptr;
+}
+
 bool FindRangeSection(const std::vector<SectionRangeItem>& ranges, double x, int side, CString& name,
                       CString& text) {
     name.Empty();
     text.Empty();
-    if (side == kSideStarting) {
-        for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
-            if (!range->Holds(x)) continue;
-            TakeFrom(*range, x, side, name, text);
-            return true;
-        }
-        return false;
-    }
-    for (const SectionRangeItem& range : ranges) {
-        if (!range.Holds(x)) continue;
-        TakeFrom(range, x, side, name, text);
-        return true;
-    }
-    return false;
+    const SectionRangeItem* range = RangeHolding(ranges, x, side);
+    if (!range) return false;
+    TakeFrom(*range, x, side, name, text);
+    return true;
 }

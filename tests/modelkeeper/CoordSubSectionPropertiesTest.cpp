@@ -14,6 +14,7 @@
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/CoordEngineValueCache.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/LiteCoordSection.h"
 #include "modelkeeper/section/SubSectionEngineRoute.h"
@@ -417,4 +418,102 @@ TEST_F(CoordProperties, WithoutAMeshKeepingInstanceMeshesStayEmpty) {
     part.m_vecNode.resize(1);
     EXPECT_TRUE(rect.GetPartMesh(&model, CVnPoint2D(500, 50), false, true, part));
     EXPECT_TRUE(part.m_vecNode.empty());
+}
+
+namespace {
+
+// A 200 x 100 rectangle of an instance of the model, with stress points at
+// the centroid and at the middle of its top edge, or at the given points.
+struct StressPointRectangle {
+    explicit StressPointRectangle(CVNM_SynModel& model, std::vector<Point> points = {}) {
+        instance.SetModel(&model);
+        auto owned = std::make_unique<CVND_SubSection_Coord>(Rectangle(200, 100, -100, 0));
+        rect = owned.get();
+        instance.AddSubSection(std::move(owned));
+        if (points.empty()) {
+            CVND_SectionStressPoint centroid;
+            centroid.m_X = SectionCoorValue("scx");
+            centroid.m_Y = SectionCoorValue("scy");
+            rect->m_StressPointList.push_back(centroid);
+            points = {{0.0, 100.0}};
+        }
+        for (const Point& at : points) {
+            CVND_SectionStressPoint point;
+            point.m_X = SectionCoorValue(at.x);
+            point.m_Y = SectionCoorValue(at.y);
+            rect->m_StressPointList.push_back(point);
+        }
+    }
+    CoordEngineValues Key() {
+        CoordEngineValues values;
+        values.points = SubSectionEngineRoute::StressPointCoordinates(*rect, values.factors, values.warping);
+        return values;
+    }
+
+    CVND_SectionInst instance;
+    CVND_SubSection_Coord* rect = nullptr;
+};
+
+}  // namespace
+
+// A cache hit takes the shear centre and the stress points' values kept by
+// the calculation that made the mesh, for the same points only.
+TEST_F(CoordProperties, AHitTakesTheStressPointValuesKeptForTheSamePoints) {
+    CVNM_SynModel model;
+    StressPointRectangle first(model);
+    ASSERT_TRUE(first.rect->CalcProperties(Options(true, true), CMesh_SubSection(), &model, nullptr));
+    ASSERT_EQ(first.rect->m_vecTorsionShearFactor.size(), 2u);
+    VnSectionFeatureParameters key;
+    first.rect->GetSectionFeatureParameters(key);
+    CoordEngineValues kept = first.Key();
+    ASSERT_TRUE(FindCoordEngineValues(key, kept));
+    EXPECT_EQ(kept.shearFactors, first.rect->m_vecTorsionShearFactor);
+    EXPECT_EQ(kept.xs, first.rect->m_fxs);
+
+    StressPointRectangle second(model);
+    ASSERT_TRUE(second.rect->CalcProperties(Options(true, true), CMesh_SubSection(), &model, nullptr));
+    EXPECT_EQ(second.rect->m_vecTorsionShearFactor, first.rect->m_vecTorsionShearFactor);
+    EXPECT_EQ(second.rect->m_fxs, first.rect->m_fxs);
+    EXPECT_EQ(second.rect->m_fys, first.rect->m_fys);
+    EXPECT_EQ(second.rect->m_StressPointList[0].m_Y.GetValue(), 50);  // the centroid formula became its number
+
+    // Values no engine gives show that a hit computes nothing.
+    kept.shearFactors = {{7, 7}, {8, 8}};
+    kept.xs = 99;
+    ClearCoordEngineValues();
+    AddCoordEngineValues(key, kept);
+    StressPointRectangle third(model);
+    ASSERT_TRUE(third.rect->CalcProperties(Options(true, true), CMesh_SubSection(), &model, nullptr));
+    EXPECT_EQ(third.rect->m_vecTorsionShearFactor, kept.shearFactors);
+    EXPECT_EQ(third.rect->m_fxs, 99);
+
+    // Other points are computed on the engine.
+    StressPointRectangle other(model, {{0.0, 0.0}});
+    ASSERT_TRUE(other.rect->CalcProperties(Options(true, true), CMesh_SubSection(), &model, nullptr));
+    ASSERT_EQ(other.rect->m_vecTorsionShearFactor.size(), 1u);
+    const auto& computed = other.rect->m_vecTorsionShearFactor[0];
+    EXPECT_NE(computed, (std::pair<double, double>(7, 7)));
+    // The middle of the bottom edge mirrors that of the top.
+    EXPECT_NEAR(std::hypot(computed.first, computed.second),
+                std::hypot(first.rect->m_vecTorsionShearFactor[1].first, first.rect->m_vecTorsionShearFactor[1].second),
+                0.05 * std::hypot(computed.first, computed.second));
+    EXPECT_EQ(other.rect->m_fxs, first.rect->m_fxs);
+}
+
+// A point whose values fail is reported on every calculation: such values
+// are never kept.
+TEST_F(CoordProperties, FailedStressPointValuesAreNotKept) {
+    CVNM_SynModel model;
+    for (int round = 0; round < 2; ++round) {
+        StressPointRectangle rect(model, {{500.0, 500.0}});
+        CapturingSink sink;
+        ASSERT_TRUE(rect.rect->CalcProperties(Options(true, true), CMesh_SubSection(), &model, nullptr));
+        EXPECT_TRUE(sink.Contains(hostlink::kMessageDataError,
+                                  rect.rect->GetPrefix() + "，点(500,500)在计算扭转剪应力时出错，自动等于0。"))
+            << round;
+        VnSectionFeatureParameters key;
+        rect.rect->GetSectionFeatureParameters(key);
+        CoordEngineValues kept = rect.Key();
+        EXPECT_FALSE(FindCoordEngineValues(key, kept));
+    }
 }

@@ -13,6 +13,7 @@
 #include "modelkeeper/section/CVND_SectionInst.h"
 #include "modelkeeper/section/CVND_SectionalProperties.h"
 #include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/CoordEngineValueCache.h"
 #include "modelkeeper/section/LiteCoordSection.h"
 #include "modelkeeper/section/SubSectionEngineRoute.h"
 #include "modelkeeper/section/VnSectionFeatureParameters.h"
@@ -46,7 +47,10 @@ void CVND_SubSection_Coord::AddCoordMesh(const VnSectionFeatureParameters& key, 
     coord_meshes_.Add(key, record);
 }
 
-void CVND_SubSection_Coord::clear_coord_meshes() { coord_meshes_.Clear(); }
+void CVND_SubSection_Coord::clear_coord_meshes() {
+    coord_meshes_.Clear();
+    ClearCoordEngineValues();
+}
 
 void CVND_SubSection_Coord::GetSectionFeatureParameters(VnSectionFeatureParameters& key) const {
     SubSectionEngineRoute::OutlineKey(get_polygons(), key);
@@ -119,21 +123,48 @@ bool CVND_SubSection_Coord::MeshOutline(const CString& prefix, const CString& me
 
 bool CVND_SubSection_Coord::EngineProperties(CVNM_SynModel* model, const CVND_SectionalProperties* whole,
                                              const CString& meshName, bool fromCache, VnSectionMeshEx& record) {
-    CSectionProperties engine;
-    if (!SubSectionEngineRoute::SetUp(engine, model, record.m_Mesh, meshName)) return false;
     if (fromCache) {
         TakeCachedValues(record);
-    } else {
-        TakeComputedValues(engine, record);
+        MoveToWholeCentroid(whole);
+        Distances(kDefaultTolerance);
     }
-    MoveToWholeCentroid(whole);
-    Distances(kDefaultTolerance);
-    if (!fromCache && !SubSectionEngineRoute::Warping(engine, m_strName, record)) return false;
+    // What the engine would give for this mesh and these stress points may
+    // have been kept by an earlier calculation: then none is set up.
+    // The points are read only once the centroid is final: reading turns
+    // their centroid formulas into its numbers.
+    VnSectionFeatureParameters key;
+    GetSectionFeatureParameters(key);
+    CoordEngineValues kept;
+    if (fromCache) kept.points = SubSectionEngineRoute::StressPointCoordinates(*this, kept.factors, kept.warping);
+    if (fromCache && FindCoordEngineValues(key, kept)) {
+        m_fxs = kept.xs;
+        m_fys = kept.ys;
+        m_fIww = record.m_dIww;
+        m_vecTorsionShearFactor = kept.shearFactors;
+        m_vecExtData = kept.extras;
+        return true;
+    }
+    CSectionProperties engine;
+    if (!SubSectionEngineRoute::SetUp(engine, model, record.m_Mesh, meshName)) return false;
+    if (!fromCache) {
+        TakeComputedValues(engine, record);
+        MoveToWholeCentroid(whole);
+        Distances(kDefaultTolerance);
+        if (!SubSectionEngineRoute::Warping(engine, m_strName, record)) return false;
+        kept.points = SubSectionEngineRoute::StressPointCoordinates(*this, kept.factors, kept.warping);
+    }
     m_fxs = record.m_dxs;
     m_fys = record.m_dys;
     engine.Rota2NoRota(m_fxs, m_fys);
     m_fIww = record.m_dIww;
-    SubSectionEngineRoute::StressPointValues(engine, *this, record);
+    // Values with a failed point are not kept: the next calculation reports
+    // it again.
+    if (!SubSectionEngineRoute::StressPointValues(engine, *this, record) || key.m_vecPoint.empty()) return true;
+    kept.xs = m_fxs;
+    kept.ys = m_fys;
+    kept.shearFactors = m_vecTorsionShearFactor;
+    kept.extras = m_vecExtData;
+    AddCoordEngineValues(key, kept);
     return true;
 }
 

@@ -142,8 +142,9 @@ bool SubSectionEngineRoute::Warping(CSectionProperties& engine, const CString& n
     return false;
 }
 
-void SubSectionEngineRoute::StressPointValues(CSectionProperties& engine, CVND_SubSection& subSection,
+bool SubSectionEngineRoute::StressPointValues(CSectionProperties& engine, CVND_SubSection& subSection,
                                               const VnSectionMeshEx& values) {
+    bool whole = true;
     subSection.m_vecTorsionShearFactor.clear();
     subSection.m_vecExtData.clear();
     const bool factors = subSection.IsCalcStressPointProperties();
@@ -159,6 +160,7 @@ void SubSectionEngineRoute::StressPointValues(CSectionProperties& engine, CVND_S
                           subSection.GetPrefix().GetString(), string_tools::num_to_string(x, kPointDigits).GetString(),
                           string_tools::num_to_string(y, kPointDigits).GetString());
             first = second = 0;
+            whole = false;
         }
         subSection.m_vecTorsionShearFactor.emplace_back(first, second);
         if (!warping) continue;
@@ -171,4 +173,17 @@ void SubSectionEngineRoute::StressPointValues(CSectionProperties& engine, CVND_S
             data.m_dShear1 = data.m_dShear2 = data.m_dShear3 = data.m_dShear4 = 0;
         subSection.m_vecExtData.push_back(data);
     }
+    return whole;
+}
+
+std::vector<std::pair<double, double>> SubSectionEngineRoute::StressPointCoordinates(CVND_SubSection& subSection,
+                                                                                    bool& factors, bool& warping) {
+    factors = subSection.IsCalcStressPointProperties();
+    warping = factors && KeepsWarping(subSection);
+    std::vector<std::pair<double, double>> points;
+    for (CVND_SectionStressPoint& point : subSection.m_StressPointList) {
+        const double x = PointValue(point.m_X, kCentroidX, subSection.m_fxC);
+        points.emplace_back(x, PointValue(point.m_Y, kCentroidY, subSection.m_fyCOrg));
+    }
+    return points;
 }

@@ -6,6 +6,7 @@
 // warping values, and the values at the stress points. The coordinate
 // outlines also share the step that meshes their points. Each step reports
 // its own failure, headed by the name it is given.
+#include <utility>
 #include <vector>
 
 #include "platform/afx/CString.h"
@@ -75,7 +76,13 @@ public:
     // The torsion shear factors and, for a curve component with warping,
     // the warping data at each stress point of the sub-section, after the
     // centroid formulas "scx" and "scy" have become the centroid's numbers.
-    // values holds the shear centre and warping constant of Warping.
-    static void StressPointValues(CSectionProperties& engine, CVND_SubSection& subSection,
+    // values holds the shear centre and warping constant of Warping. False
+    // when a point's values could not be computed (reported, taken as 0).
+    static bool StressPointValues(CSectionProperties& engine, CVND_SubSection& subSection,
                                   const VnSectionMeshEx& values);
+    // The stress points (x, y) as StressPointValues reads them, after the
+    // centroid formulas have become numbers, and whether it computes shear
+    // factors and warping records for them.
+    static std::vector<std::pair<double, double>> StressPointCoordinates(CVND_SubSection& subSection,
+                                                                         bool& factors, bool& warping);
 };

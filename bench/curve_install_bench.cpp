@@ -17,8 +17,8 @@
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 #include "platform/hostlink/MessageSink.h"
 #include "platform/hostlink/RecordingSink.h"
 

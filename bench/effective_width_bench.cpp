@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/VnEffectiveWidthParameters.h"
+#include "modelkeeper/section/effective/VnEffectiveWidthParameters.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"

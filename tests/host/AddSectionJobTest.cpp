@@ -13,7 +13,7 @@
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SectionTable.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/section/CVND_SubSection_Circle.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/CVND_SubSection_Ellipse.h"
-#include "modelkeeper/section/CVND_SubSection_Rect.h"
-#include "modelkeeper/section/CVND_SubSection_Ring.h"
-#include "modelkeeper/section/CVND_SubSection_SteelPlate.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Ellipse.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Ring.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_SteelPlate.h"
 #include "support/CapturingSink.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVND_UserDefinedComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/CVNM_SynModel.h"

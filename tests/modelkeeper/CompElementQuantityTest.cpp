@@ -9,8 +9,8 @@
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/component/CVND_Derrick.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 #include "platform/shapes/CVnPolygon2D.h"
 #include "support/ModelMaterials.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/shapes/CVnAxis3D.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "modelkeeper/component/CVND_NodeSet.h"
 #include "modelkeeper/component/Func_StringNum.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"
 #include "support/ArchiveErrors.h"

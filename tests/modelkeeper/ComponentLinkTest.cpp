@@ -11,8 +11,8 @@
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
 

@@ -7,7 +7,7 @@
 
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"
 #include "support/ArchiveBytes.h"

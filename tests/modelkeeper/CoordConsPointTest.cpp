@@ -7,8 +7,8 @@
 
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/ConsPointCutter.h"
-#include "modelkeeper/section/sectinstance.h"
+#include "modelkeeper/section/subsection/ConsPointCutter.h"
+#include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "platform/shapes/PolygonServices.h"
 #include "support/CapturingSink.h"

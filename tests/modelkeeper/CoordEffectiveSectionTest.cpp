@@ -11,7 +11,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/sectinstance.h"
+#include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/PolygonServices.h"
 #include "support/CapturingSink.h"

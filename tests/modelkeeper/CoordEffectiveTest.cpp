@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionalProperties.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/SectionPolygonEdges.h"
+#include "modelkeeper/section/instance/CVND_SectionalProperties.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/subsection/SectionPolygonEdges.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnPoint2D.h"
 #include "support/CapturingSink.h"

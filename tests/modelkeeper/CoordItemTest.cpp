@@ -7,7 +7,7 @@
 
 #include "curveworks/section/CMesh_SubSection.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/section/CVND_SubSection_CoordItem.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_CoordItem.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnRect2D.h"
 #include "support/CapturingSink.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/numerics/CLine2.h"
 #include "support/ArchiveBytes.h"

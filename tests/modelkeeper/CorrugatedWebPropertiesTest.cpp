@@ -9,8 +9,8 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/numerics/CDblPoint.h"

@@ -6,9 +6,9 @@
 
 #include "curveworks/section/CMesh_SubSection.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Rect.h"
-#include "modelkeeper/section/CVND_SubSection_VirtualCrossbeam.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"

@@ -10,7 +10,7 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "support/ArchiveBytes.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"

@@ -8,7 +8,7 @@
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"

@@ -13,7 +13,7 @@
 #include "modelkeeper/core/CVNM_Block.h"
 #include "modelkeeper/core/CVNM_BlockTable.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/AppFolder.h"
 #include "support/CapturingSink.h"

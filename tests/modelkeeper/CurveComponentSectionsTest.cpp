@@ -5,9 +5,9 @@
 
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Rect.h"
-#include "modelkeeper/section/CVND_SubSection_VirtualCrossbeam.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"

@@ -8,8 +8,8 @@
 
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/component/CVND_NodeSet.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 #include "support/CapturingSink.h"
 #include "support/ThreeSpanGirder.h"
 #include "support/TrussModel.h"

@@ -7,9 +7,9 @@
 
 #include "curveworks/section/CMesh_SubSection.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/section/CVND_SubSection_Ellipse.h"
-#include "modelkeeper/section/VnSectionFeatureParameters.h"
-#include "modelkeeper/section/VnSectionMeshEx.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Ellipse.h"
+#include "modelkeeper/section/template/VnSectionFeatureParameters.h"
+#include "modelkeeper/section/subsection/VnSectionMeshEx.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"

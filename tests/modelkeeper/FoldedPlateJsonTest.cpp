@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "modelkeeper/section/SubSectionJsonList.h"
+#include "modelkeeper/section/subsection/SubSectionJsonList.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 
 namespace {

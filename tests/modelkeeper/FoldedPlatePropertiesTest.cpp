@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/section/CVND_SectionalProperties.h"
-#include "modelkeeper/section/SubSectionEngineRoute.h"
+#include "modelkeeper/section/instance/CVND_SectionalProperties.h"
+#include "modelkeeper/section/subsection/SubSectionEngineRoute.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/FoldedPlateFixture.h"

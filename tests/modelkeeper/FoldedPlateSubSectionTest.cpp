@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/VnSectionFeatureParameters.h"
-#include "modelkeeper/section/VnSectionMeshEx.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/template/VnSectionFeatureParameters.h"
+#include "modelkeeper/section/subsection/VnSectionMeshEx.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "support/ArchiveBytes.h"

@@ -10,9 +10,9 @@
 
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Rib.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
-#include "modelkeeper/section/sectinstance.h"
+#include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/PolygonServices.h"
 #include "support/CapturingSink.h"

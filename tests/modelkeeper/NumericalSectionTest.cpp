@@ -1,8 +1,8 @@
 // Properties the user gives a sub-section win over the computed ones.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnRect2D.h"
 #include "support/CapturingSink.h"

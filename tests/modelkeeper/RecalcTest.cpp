@@ -14,7 +14,7 @@
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/model/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/CVNM_Section.h"
-#include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "support/AppFolder.h"
 #include "support/CachingSubSection.h"

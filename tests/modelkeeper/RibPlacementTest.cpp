@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/core/PlaneGeometryTools.h"
-#include "modelkeeper/section/CVND_Rib.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/foldedplate/CVND_MasterPlate.h"
 #include "modelkeeper/section/foldedplate/MasterPlateGeometry.h"
 #include "modelkeeper/section/foldedplate/RibPlacement.h"

@@ -7,8 +7,8 @@
 
 #include "support/ArchiveBytes.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Rib.h"
-#include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 
 namespace {
 

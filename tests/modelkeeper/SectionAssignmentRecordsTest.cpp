@@ -4,9 +4,9 @@
 #include "support/ArchiveBytes.h"
 #include "support/ByteBuilder.h"
 #include "modelkeeper/component/CVND_NodeSet.h"
-#include "modelkeeper/section/CVND_CompSectionItem.h"
-#include "modelkeeper/section/CVND_SubSectionSteel.h"
-#include "modelkeeper/section/CVND_SubSectionTendon.h"
+#include "modelkeeper/section/template/CVND_CompSectionItem.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionSteel.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionTendon.h"
 
 namespace {
 

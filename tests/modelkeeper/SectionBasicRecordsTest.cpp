@@ -3,11 +3,11 @@
 
 #include "support/ArchiveBytes.h"
 #include "support/ByteBuilder.h"
-#include "modelkeeper/section/CVND_CorrugatedSteelWeb.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SectionBasic.h"
-#include "modelkeeper/section/CVND_SectionScript.h"
-#include "modelkeeper/section/CVND_SectionStrengthening.h"
+#include "modelkeeper/section/template/CVND_CorrugatedSteelWeb.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/template/CVND_SectionBasic.h"
+#include "modelkeeper/section/template/CVND_SectionScript.h"
+#include "modelkeeper/section/template/CVND_SectionStrengthening.h"
 
 namespace {
 

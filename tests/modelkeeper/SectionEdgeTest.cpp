@@ -4,8 +4,8 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/CXmlFileWriter.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SectionEdge.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/template/CVND_SectionEdge.h"
 #include "support/ArchiveBytes.h"
 #include "support/ByteBuilder.h"
 #include "support/CapturingSink.h"

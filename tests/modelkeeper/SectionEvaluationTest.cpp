@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 

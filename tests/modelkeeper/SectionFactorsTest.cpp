@@ -5,8 +5,8 @@
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 

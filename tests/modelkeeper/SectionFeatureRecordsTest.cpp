@@ -3,11 +3,11 @@
 
 #include "support/ArchiveBytes.h"
 #include "support/ByteBuilder.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SectionFeaturePoints.h"
-#include "modelkeeper/section/CVND_SectionIsotherm.h"
-#include "modelkeeper/section/CVND_SectionTorsion.h"
-#include "modelkeeper/section/CVND_SectionValidWidth.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/template/CVND_SectionFeaturePoints.h"
+#include "modelkeeper/section/instance/CVND_SectionIsotherm.h"
+#include "modelkeeper/section/template/CVND_SectionTorsion.h"
+#include "modelkeeper/section/effective/CVND_SectionValidWidth.h"
 #include "platform/arcs/CQVCurve.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "support/ArchiveBytes.h"
 #include "support/ByteBuilder.h"
 #include "support/SectionInstFixture.h"

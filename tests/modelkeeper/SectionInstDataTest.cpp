@@ -2,8 +2,8 @@
 
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "support/ArchiveBytes.h"
 #include "support/SectionInstFixture.h"
 

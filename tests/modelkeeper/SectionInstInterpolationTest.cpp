@@ -6,13 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Circle.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/CVND_SubSection_Ellipse.h"
-#include "modelkeeper/section/CVND_SubSection_Rect.h"
-#include "modelkeeper/section/CVND_SubSection_Ring.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Ellipse.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Ring.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"

@@ -6,8 +6,8 @@
 
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/sectinstance.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "support/CapturingSink.h"

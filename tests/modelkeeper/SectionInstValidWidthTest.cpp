@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_VirtualCrossbeam.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
 #include "support/ArchiveBytes.h"
 
 namespace {

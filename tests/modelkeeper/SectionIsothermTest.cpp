@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "LoadCaseListTestSupport.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
 #include "support/ComponentInstance.h"

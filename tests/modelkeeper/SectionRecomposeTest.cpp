@@ -8,11 +8,11 @@
 
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionEdge.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/CVND_SubSection_SteelPlate.h"
+#include "modelkeeper/section/template/CVND_SectionEdge.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_SteelPlate.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
 

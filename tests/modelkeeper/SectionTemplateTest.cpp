@@ -5,7 +5,7 @@
 
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 #include "support/ArchiveBytes.h"
 #include "support/ByteBuilder.h"
 #include "support/CapturingSink.h"

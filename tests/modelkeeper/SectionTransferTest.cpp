@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/model/CVNM_Section.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "support/CapturingSink.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include "support/ArchiveBytes.h"
 #include "support/ByteBuilder.h"
 #include "modelkeeper/core/CXmlFileWriter.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SectionCoor.h"
-#include "modelkeeper/section/CVND_SectVariable.h"
-#include "modelkeeper/section/SectionCoorValue.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/template/CVND_SectionCoor.h"
+#include "modelkeeper/section/template/CVND_SectVariable.h"
+#include "modelkeeper/section/template/SectionCoorValue.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/core/CVNDataBase.h"
-#include "modelkeeper/section/CVND_SubSection.h"
-#include "modelkeeper/section/SectionMeshCache.h"
-#include "modelkeeper/section/VnSectionFeatureParameters.h"
-#include "modelkeeper/section/VnSectionMeshEx.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/SectionMeshCache.h"
+#include "modelkeeper/section/template/VnSectionFeatureParameters.h"
+#include "modelkeeper/section/subsection/VnSectionMeshEx.h"
 #include "support/CachingSubSection.h"
 
 namespace {

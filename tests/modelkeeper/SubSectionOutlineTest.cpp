@@ -6,8 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "platform/numerics/CLine2.h"
 
 namespace {

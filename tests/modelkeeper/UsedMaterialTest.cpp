@@ -13,8 +13,8 @@
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/CVNM_Section.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 
 namespace {
 

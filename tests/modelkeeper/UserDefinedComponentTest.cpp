@@ -9,7 +9,7 @@
 #include "modelkeeper/component/CVNM_ComponentTable.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "support/ArchiveBytes.h"
 #include "support/ComponentFrameFixture.h"
 #include "support/SectionInstFixture.h"

@@ -4,12 +4,12 @@
 #include <memory>
 #include <vector>
 
-#include "modelkeeper/section/CVND_SectionValidWidth.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/EffectiveWidthInput.h"
-#include "modelkeeper/section/ValidWidthFlanges.h"
-#include "modelkeeper/section/ValidWidthLines.h"
-#include "modelkeeper/section/sectinstance.h"
+#include "modelkeeper/section/effective/CVND_SectionValidWidth.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/effective/EffectiveWidthInput.h"
+#include "modelkeeper/section/effective/ValidWidthFlanges.h"
+#include "modelkeeper/section/effective/ValidWidthLines.h"
+#include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/ValidWidthLineRows.h"

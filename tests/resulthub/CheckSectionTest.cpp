@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnchecksection/CVnSteelTubeSection.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"

@@ -7,7 +7,7 @@
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/CVND_CorrugatedSteelWeb.h"
+#include "modelkeeper/section/template/CVND_CorrugatedSteelWeb.h"
 #include "resulthub/records/CorrugatedSteelWeb.h"
 #include "resulthub/results/Force.h"
 #include "support/BlockBytes.h"

@@ -8,9 +8,9 @@
 #include "modelkeeper/component/CVND_CFTComponent.h"
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SubSection_Circle.h"
-#include "modelkeeper/section/CVND_SubSection_Ring.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Ring.h"
 #include "support/ModelMaterials.h"
 #include "support/TrussModel.h"
 

@@ -15,8 +15,8 @@
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "support/SectionInstFixture.h"
 
 namespace truss_model {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 
 void AddUsedSection(std::vector<CVND_Section*>& used, CVND_Section* section) {
     if (!section || std::find(used.begin(), used.end(), section) != used.end()) return;

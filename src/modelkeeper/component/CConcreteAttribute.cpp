@@ -1,8 +1,8 @@
 #include "modelkeeper/component/CConcreteAttribute.h"
 
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/SectionJsonMembers.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 void CConcreteAttribute::Serialize(CArchive& ar) {
     SerializeKnownVersion(ar, 1);

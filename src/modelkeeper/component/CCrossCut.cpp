@@ -2,8 +2,8 @@
 
 #include "modelkeeper/component/NodeSetJsonMember.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/SectionJsonMembers.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 void CCrossCut::Serialize(CArchive& ar) {
     SerializeKnownVersion(ar, 1);

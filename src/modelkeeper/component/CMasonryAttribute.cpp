@@ -4,8 +4,8 @@
 
 #include "modelkeeper/component/NodeSetJsonMember.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/SectionJsonMembers.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 

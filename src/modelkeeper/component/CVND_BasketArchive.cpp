@@ -1,7 +1,7 @@
 #include "modelkeeper/component/CVND_Basket.h"
 
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CArchive.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "modelkeeper/model/CVNM_SectionTable.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/rules/CGuiFanP0.h"
 
 IMPLEMENT_SERIAL(CVND_BellyBar, CVND_Component, 1)

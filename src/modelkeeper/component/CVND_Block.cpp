@@ -10,7 +10,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CArchive.h"
 
 namespace {

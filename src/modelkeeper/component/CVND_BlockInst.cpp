@@ -13,7 +13,7 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "modelkeeper/component/CVND_CompNode.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/component/CVND_Derrick.h"
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "platform/common/CompareTools.h"
 #include "platform/shapes/CVnPolygon2D.h"
 

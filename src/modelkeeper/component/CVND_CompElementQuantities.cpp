@@ -9,8 +9,8 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/common/CompareTools.h"
 

@@ -9,7 +9,7 @@
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/shapes/CVnAxis3D.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "modelkeeper/component/CVND_CompNode.h"
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/shapes/CVnAxis3D.h"
 #include "platform/shapes/CVnRect2D.h"
 

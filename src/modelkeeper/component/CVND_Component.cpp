@@ -7,7 +7,7 @@
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"

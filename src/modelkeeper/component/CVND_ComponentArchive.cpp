@@ -6,8 +6,8 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CException.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "modelkeeper/component/CVND_Segment.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
 
 CVND_Segment* CVND_Component::GetSegment(const CString& name, unsigned id) const {

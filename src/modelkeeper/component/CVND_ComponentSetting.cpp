@@ -2,7 +2,7 @@
 
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnCompare.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 

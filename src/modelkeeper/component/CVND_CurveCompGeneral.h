@@ -10,7 +10,7 @@
 #include "modelkeeper/component/CVND_Scope.h"
 #include "modelkeeper/component/CVND_ShearConnector.h"
 #include "modelkeeper/component/CVND_TransRibsLay.h"
-#include "modelkeeper/section/CVND_Rib.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/steel/CVnKangJianItem.h"
 #include "platform/afx/CString.h"
 

@@ -5,9 +5,9 @@
 #include "modelkeeper/core/CXmlFileWriter.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/SectionJsonMembers.h"
-#include "modelkeeper/section/SectionObjectList.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
+#include "modelkeeper/section/template/SectionObjectList.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"
 

@@ -21,7 +21,7 @@
 #include "modelkeeper/component/TangentCacheItem.h"
 #include "modelkeeper/component/VnCompNodeData.h"
 #include "modelkeeper/fem/CVND_MeshInfo.h"
-#include "modelkeeper/section/CVND_CompSectionItem.h"
+#include "modelkeeper/section/template/CVND_CompSectionItem.h"
 #include "platform/calcpack/CQVMathLib2.h"
 #include "curveworks/curves/CVND_Curve.h"
 

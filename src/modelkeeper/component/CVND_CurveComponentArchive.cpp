@@ -7,7 +7,7 @@
 #include "modelkeeper/core/CXmlFileWriter.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "modelkeeper/component/CVND_CurveComponent.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/common/CompareTools.h"
 #include "platform/numerics/CArc2.h"
 #include "platform/numerics/CLine2.h"

@@ -13,7 +13,7 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SectionTable.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/vn_global_parameters.h"
 

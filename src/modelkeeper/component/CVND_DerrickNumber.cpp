@@ -10,7 +10,7 @@
 #include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 IMPLEMENT_SERIAL(CVND_MainCable, CVND_CurveComponent, 1)
 

@@ -8,7 +8,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/SectionJsonMembers.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 void CVND_Scope::Serialize(CArchive& ar) {
     SerializeKnownVersion(ar, 1);

@@ -6,7 +6,7 @@
 
 #include <json/forwards.h>
 
-#include "modelkeeper/section/SectionCoorValue.h"
+#include "modelkeeper/section/template/SectionCoorValue.h"
 #include "platform/afx/CString.h"
 
 class CArchive;

@@ -4,7 +4,7 @@
 
 #include "modelkeeper/component/LatticeCacheForm.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 IMPLEMENT_SERIAL(CVND_SpaceMainCable, CVND_CurveComponent, 1)
 

@@ -3,8 +3,8 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/SectionJsonMembers.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "modelkeeper/component/CVNM_ComponentTable.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/shapes/CVnRect2D.h"
 

@@ -8,7 +8,7 @@
 #include "modelkeeper/component/CVNM_Component.h"
 #include "modelkeeper/component/CVNM_ComponentTable.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/common/StringTools.h"
 #include "platform/drawkit/CGraph.h"
 #include "platform/hostlink/HostLink.h"

@@ -5,10 +5,10 @@
 #include "modelkeeper/component/CVND_Component.h"
 #include "modelkeeper/component/NewCircleMainSection.h"
 #include "modelkeeper/material/VND_MatInfo.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Circle.h"
-#include "modelkeeper/section/sectinstance.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
+#include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "modelkeeper/component/NewCircleMainSection.h"
 
 #include "modelkeeper/material/VND_MatInfo.h"
-#include "modelkeeper/section/CVND_SubSection_Circle.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
 
 std::unique_ptr<CVND_SubSection_Circle> NewCircleMainSection(double radius, const VND_MatInfo& material) {
     auto circle = std::make_unique<CVND_SubSection_Circle>();

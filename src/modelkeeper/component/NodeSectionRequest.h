@@ -5,7 +5,7 @@
 // position where the caller has them.
 #include <map>
 
-#include "modelkeeper/section/sectinstance.h"
+#include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/afx/CString.h"
 
 class CVND_CompNode;

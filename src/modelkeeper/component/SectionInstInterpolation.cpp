@@ -1,9 +1,9 @@
 #include "modelkeeper/component/SectionInstInterpolation.h"
 
 #include "modelkeeper/component/SectionInstInterpolationSteps.h"
-#include "modelkeeper/section/CVND_Rib.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/SectionObjectList.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/template/SectionObjectList.h"
 
 namespace section_interpolation {
 

@@ -5,14 +5,14 @@
 #include <initializer_list>
 
 #include "modelkeeper/component/SectionInstInterpolationSteps.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection.h"
-#include "modelkeeper/section/CVND_SubSection_Circle.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/CVND_SubSection_Ellipse.h"
-#include "modelkeeper/section/CVND_SubSection_Rect.h"
-#include "modelkeeper/section/CVND_SubSection_Ring.h"
-#include "modelkeeper/section/SubSectionOrder.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Ellipse.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Ring.h"
+#include "modelkeeper/section/subsection/SubSectionOrder.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 
 using namespace section_interpolation;

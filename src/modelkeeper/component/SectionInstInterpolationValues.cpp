@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "modelkeeper/section/CVND_SectVariable.h"
-#include "modelkeeper/section/SectionCoorValue.h"
+#include "modelkeeper/section/template/CVND_SectVariable.h"
+#include "modelkeeper/section/template/SectionCoorValue.h"
 #include "platform/common/CompareTools.h"
 
 namespace {

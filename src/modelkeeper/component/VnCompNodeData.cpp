@@ -5,7 +5,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 

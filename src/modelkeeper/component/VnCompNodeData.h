@@ -8,7 +8,7 @@
 
 #include <json/forwards.h>
 
-#include "modelkeeper/section/CVND_SectPosVariable.h"
+#include "modelkeeper/section/template/CVND_SectPosVariable.h"
 #include "platform/afx/CString.h"
 #include "platform/calcpack/CQVMathLib2.h"
 #include "platform/numerics/CDblPoint.h"

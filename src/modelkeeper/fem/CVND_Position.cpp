@@ -17,7 +17,7 @@
 #include "modelkeeper/core/CVND_MathFunction.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 

@@ -1,7 +1,7 @@
 #include "modelkeeper/model/CVNM_CableShapeFindModel.h"
 
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CArchive.h"
 
 IMPLEMENT_SERIAL(CVNM_CableShapeFindModel, CVNMObject, 1)

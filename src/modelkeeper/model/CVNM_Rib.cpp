@@ -6,7 +6,7 @@
 
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/CVND_Rib.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
 #include "platform/afx/CArchive.h"
 
 IMPLEMENT_SERIAL(CVNM_Rib, CVNMObject, 1)

@@ -5,7 +5,7 @@
 #include "modelkeeper/core/CXmlFileWriter.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CRuntimeClass.h"
 

@@ -6,7 +6,7 @@
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 
 IMPLEMENT_SERIAL(CVNM_SectionTable, CVNMTableObject, 1)
 

@@ -5,7 +5,7 @@
 #include <shared_mutex>
 
 #include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/VnEffectiveWidthParameters.h"
+#include "modelkeeper/section/effective/VnEffectiveWidthParameters.h"
 
 std::vector<std::pair<VnEffectiveWidthParameters, double>>* CVNM_SynModel::effective_widths_ = nullptr;
 

@@ -15,7 +15,7 @@
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/CVND_Section.h"
+#include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"

@@ -6,7 +6,7 @@
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/win32/SystemServices.h"
 #include "resulthub/checking/CVnCheckingItemBase.h"

@@ -9,7 +9,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"
 

@@ -11,8 +11,8 @@
 #include <memory>
 #include <time.h>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_Section.h"

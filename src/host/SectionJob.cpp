@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "curveworks/section/CMesh_SubSection.h"
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"

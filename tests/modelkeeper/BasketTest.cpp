@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "modelkeeper/component/BasketPlacement.h"
-#include "modelkeeper/component/CVND_Basket.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVND_UserDefinedComponent.h"
+#include "modelkeeper/component/general/BasketPlacement.h"
+#include "modelkeeper/component/general/CVND_Basket.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/general/CVND_UserDefinedComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/fem/CVNF_Element.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "modelkeeper/component/CVND_BellyBar.h"
+#include "modelkeeper/component/general/CVND_BellyBar.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "support/ArchiveBytes.h"
 #include "support/ByteBuilder.h"

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/component/CVND_BellyBar.h"
-#include "modelkeeper/component/SectionInstInterpolation.h"
+#include "modelkeeper/component/general/CVND_BellyBar.h"
+#include "modelkeeper/component/curve/SectionInstInterpolation.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"

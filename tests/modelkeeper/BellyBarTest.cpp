@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/component/CVND_BellyBar.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVNM_CompTemplate.h"
+#include "modelkeeper/component/general/CVND_BellyBar.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_CompTemplate.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"

@@ -11,8 +11,8 @@
 #include <thread>
 #include <vector>
 
-#include "modelkeeper/component/CVND_CFTComponent.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/lattice/CVND_CFTComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/resulthubcenter/records/VnLattice.h"

@@ -5,12 +5,12 @@
 #include <functional>
 #include <memory>
 
-#include "modelkeeper/component/CVND_CFTComponent.h"
-#include "modelkeeper/component/CVND_Derrick.h"
-#include "modelkeeper/component/CVND_ElasticLink.h"
-#include "modelkeeper/component/CVND_MainCable.h"
-#include "modelkeeper/component/CVND_SpaceMainCable.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/lattice/CVND_CFTComponent.h"
+#include "modelkeeper/component/general/CVND_Derrick.h"
+#include "modelkeeper/component/cable/CVND_ElasticLink.h"
+#include "modelkeeper/component/cable/CVND_MainCable.h"
+#include "modelkeeper/component/cable/CVND_SpaceMainCable.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/model/CVNM_CableShapeFindModel.h"
 #include "support/ArchiveBytes.h"
 #include "support/LatticeModel.h"

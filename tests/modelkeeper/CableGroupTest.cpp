@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "modelkeeper/component/CVND_CableGroup.h"
-#include "modelkeeper/component/Func_NodeElementSide.h"
+#include "modelkeeper/component/general/CVND_CableGroup.h"
+#include "modelkeeper/component/base/Func_NodeElementSide.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"

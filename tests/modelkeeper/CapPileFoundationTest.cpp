@@ -7,7 +7,7 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/substructure/CVND_Fdn_CapPileFdn.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "DesignCodeTestSupport.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Section.h"

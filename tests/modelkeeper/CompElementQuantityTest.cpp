@@ -3,11 +3,11 @@
 #include <cmath>
 #include <memory>
 
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVND_BellyBar.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVND_Derrick.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/general/CVND_BellyBar.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/general/CVND_Derrick.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/shapes/CVnAxis3D.h"
 

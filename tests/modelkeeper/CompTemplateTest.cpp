@@ -5,8 +5,8 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/CVNM_CompTemplate.h"
-#include "modelkeeper/component/CVNM_CompTemplateTable.h"
+#include "modelkeeper/component/base/CVNM_CompTemplate.h"
+#include "modelkeeper/component/base/CVNM_CompTemplateTable.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/CsvTools.h"
 #include "platform/hostlink/HostLink.h"

@@ -4,11 +4,11 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
-#include "modelkeeper/component/CVND_NodeSet.h"
-#include "modelkeeper/component/Func_StringNum.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
+#include "modelkeeper/component/general/CVND_NodeSet.h"
+#include "modelkeeper/component/base/Func_StringNum.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"

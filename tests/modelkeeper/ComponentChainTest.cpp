@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
 #include "support/TrussModel.h"
 

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"

@@ -5,8 +5,8 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"

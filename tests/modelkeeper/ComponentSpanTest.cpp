@@ -4,10 +4,10 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVNM_CompTemplate.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/MutiCompSpanInfo.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_CompTemplate.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/MutiCompSpanInfo.h"
 #include "modelkeeper/fem/CVND_ComponentGroup.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 

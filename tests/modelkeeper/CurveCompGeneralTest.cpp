@@ -1,6 +1,6 @@
 // The general settings of a curve component: defaults, the stored form with
 // the items each version adds, the JSON and XML forms, comparison and copy.
-#include "modelkeeper/component/CVND_CurveCompGeneral.h"
+#include "modelkeeper/component/curve/CVND_CurveCompGeneral.h"
 
 #include <gtest/gtest.h>
 

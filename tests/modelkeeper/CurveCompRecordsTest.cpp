@@ -8,15 +8,15 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/CConcreteAttribute.h"
-#include "modelkeeper/component/CCrossCut.h"
-#include "modelkeeper/component/CMasonryAttribute.h"
-#include "modelkeeper/component/CVND_CFTBranchPipeItem.h"
-#include "modelkeeper/component/CVND_CFTLayoutItem.h"
-#include "modelkeeper/component/CVND_Coeff.h"
-#include "modelkeeper/component/CVND_Scope.h"
-#include "modelkeeper/component/CVND_ShearConnector.h"
-#include "modelkeeper/component/CVND_TransRibsLay.h"
+#include "modelkeeper/component/curve/CConcreteAttribute.h"
+#include "modelkeeper/component/curve/CCrossCut.h"
+#include "modelkeeper/component/curve/CMasonryAttribute.h"
+#include "modelkeeper/component/lattice/CVND_CFTBranchPipeItem.h"
+#include "modelkeeper/component/lattice/CVND_CFTLayoutItem.h"
+#include "modelkeeper/component/base/CVND_Coeff.h"
+#include "modelkeeper/component/curve/CVND_Scope.h"
+#include "modelkeeper/component/curve/CVND_ShearConnector.h"
+#include "modelkeeper/component/curve/CVND_TransRibsLay.h"
 #include "support/ArchiveBytes.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVNM_CompTemplate.h"
-#include "modelkeeper/component/IsIdentifierName.h"
-#include "modelkeeper/component/MutiCompSpanInfo.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_CompTemplate.h"
+#include "modelkeeper/component/base/IsIdentifierName.h"
+#include "modelkeeper/component/base/MutiCompSpanInfo.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"

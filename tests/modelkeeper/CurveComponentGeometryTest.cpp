@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "curveworks/curves/CVND_3DPoint.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/arcs/CQVCSLine2.h"

@@ -8,9 +8,9 @@
 
 #include "DesignCodeTestSupport.h"
 #include "FakeResultHub.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVNM_CompTemplate.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_CompTemplate.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_Section.h"

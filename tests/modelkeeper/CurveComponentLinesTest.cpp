@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "curveworks/curves/CVND_3DPoint.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/section/template/CVND_SectionEdge.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/CVNM_SynModel.h"

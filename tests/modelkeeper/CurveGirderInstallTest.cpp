@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVND_NodeSet.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 #include "support/CapturingSink.h"

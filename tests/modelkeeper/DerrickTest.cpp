@@ -10,9 +10,9 @@
 
 #include "DesignCodeTestSupport.h"
 
-#include "modelkeeper/component/CVND_Derrick.h"
-#include "modelkeeper/component/CVND_MainCable.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/general/CVND_Derrick.h"
+#include "modelkeeper/component/cable/CVND_MainCable.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "ProjectTestSupport.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/MutiCompSpanInfo.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/MutiCompSpanInfo.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/effective/CVND_SectionValidWidth.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"

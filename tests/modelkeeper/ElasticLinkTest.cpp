@@ -4,8 +4,8 @@
 
 #include <json/json.h>
 
-#include "modelkeeper/component/CVND_ElasticLink.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/cable/CVND_ElasticLink.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"

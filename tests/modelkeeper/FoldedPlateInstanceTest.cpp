@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/section/template/CVND_Rib.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"

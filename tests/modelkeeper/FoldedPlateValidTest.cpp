@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"

@@ -9,8 +9,8 @@
 
 #include "support/ArchiveBytes.h"
 #include "LoadCaseListTestSupport.h"
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/model/GetHingElementID.h"

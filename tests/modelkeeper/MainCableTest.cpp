@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "modelkeeper/component/CVND_CableGroup.h"
-#include "modelkeeper/component/CVND_MainCable.h"
-#include "modelkeeper/component/CableSegmentRequest.h"
+#include "modelkeeper/component/general/CVND_CableGroup.h"
+#include "modelkeeper/component/cable/CVND_MainCable.h"
+#include "modelkeeper/component/cable/CableSegmentRequest.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"

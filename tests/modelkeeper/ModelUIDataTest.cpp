@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "modelkeeper/component/CP1_ModelUIData.h"
+#include "modelkeeper/component/base/CP1_ModelUIData.h"
 #include "support/ArchiveBytes.h"
 
 namespace {

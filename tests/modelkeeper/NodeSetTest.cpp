@@ -9,11 +9,11 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVND_ConstructSet.h"
-#include "modelkeeper/component/CVND_NodeSet.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/Func_StringNum.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/general/CVND_ConstructSet.h"
+#include "modelkeeper/component/general/CVND_NodeSet.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/Func_StringNum.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"

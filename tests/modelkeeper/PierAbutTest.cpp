@@ -2,7 +2,7 @@
 // the finite-element model, and the stored and XML forms of its records.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/component/CVND_PierAbut.h"
+#include "modelkeeper/component/substructure/CVND_PierAbut.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/CVNM_Query.h"
 #include "modelkeeper/model/CVNM_QueryTable.h"

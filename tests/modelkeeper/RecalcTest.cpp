@@ -7,8 +7,8 @@
 #include <fstream>
 
 #include "RecalcTestDoubles.h"
-#include "modelkeeper/component/CVNM_CompTemplate.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_CompTemplate.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/fem/CVND_ModelConfig.h"
 #include "modelkeeper/fem/FemModelIndex.h"

@@ -3,7 +3,7 @@
 
 #include "support/ArchiveBytes.h"
 #include "support/ByteBuilder.h"
-#include "modelkeeper/component/CVND_NodeSet.h"
+#include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "modelkeeper/section/template/CVND_CompSectionItem.h"
 #include "modelkeeper/section/subsection/CVND_SubSectionSteel.h"
 #include "modelkeeper/section/subsection/CVND_SubSectionTendon.h"

@@ -1,4 +1,4 @@
-#include "modelkeeper/component/SectionInstInterpolation.h"
+#include "modelkeeper/component/curve/SectionInstInterpolation.h"
 
 #include <functional>
 #include <memory>

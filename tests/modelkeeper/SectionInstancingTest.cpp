@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnScriptInterface.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "LoadCaseListTestSupport.h"
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/instance/CVND_SectionalProperties.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"

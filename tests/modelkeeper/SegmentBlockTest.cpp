@@ -6,11 +6,11 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/CVND_Block.h"
-#include "modelkeeper/component/CVND_BlockInst.h"
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVND_Segment.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/general/CVND_Block.h"
+#include "modelkeeper/component/general/CVND_BlockInst.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/general/CVND_Segment.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/CVNM_Block.h"
 #include "modelkeeper/core/CVNM_BlockTable.h"
 #include "modelkeeper/model/CVNM_SynModel.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "modelkeeper/component/CVND_SpaceMainCable.h"
+#include "modelkeeper/component/cable/CVND_SpaceMainCable.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "support/ArchiveBytes.h"
 #include "support/TrussModel.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "curveworks/section/CMesh_SubSection.h"
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "ProjectTestSupport.h"
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVND_SynModel.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/CVNM_SynModel.h"

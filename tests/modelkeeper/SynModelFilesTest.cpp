@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "ProjectTestSupport.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/fem/CVND_SynModel.h"
 #include "modelkeeper/model/CVNM_GlobalDrawSetting.h"
 #include "modelkeeper/model/CVNM_SynModel.h"

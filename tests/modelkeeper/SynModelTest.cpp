@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "ProjectTestSupport.h"
-#include "modelkeeper/component/CVND_Derrick.h"
-#include "modelkeeper/component/CVND_MainCable.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/general/CVND_Derrick.h"
+#include "modelkeeper/component/cable/CVND_MainCable.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVND_SynModel.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"

@@ -7,10 +7,10 @@
 #include <gtest/gtest.h>
 
 #include "ProjectTestSupport.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVND_Derrick.h"
-#include "modelkeeper/component/CVND_MainCable.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/general/CVND_Derrick.h"
+#include "modelkeeper/component/cable/CVND_MainCable.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/section/template/CVND_Section.h"

@@ -4,9 +4,9 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/CVND_UserDefinedComponent.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/general/CVND_UserDefinedComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "support/ArchiveBytes.h"
 #include "support/SectionInstFixture.h"

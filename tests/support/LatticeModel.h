@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "modelkeeper/component/CVND_CFTComponent.h"
+#include "modelkeeper/component/lattice/CVND_CFTComponent.h"
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"

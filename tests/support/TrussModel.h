@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/component/CVND_CompNode.h"
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVND_NodeSet.h"
-#include "modelkeeper/component/CVND_UserDefinedComponent.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/general/CVND_NodeSet.h"
+#include "modelkeeper/component/general/CVND_UserDefinedComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_Section.h"
 #include "modelkeeper/model/CVNM_SynModel.h"

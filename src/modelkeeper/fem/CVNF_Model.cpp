@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"

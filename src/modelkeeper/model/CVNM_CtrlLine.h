@@ -1,6 +1,6 @@
 #pragma once
 // The model-table entry of one control line.
-#include "modelkeeper/component/CVND_CtrlLine.h"
+#include "modelkeeper/component/curve/CVND_CtrlLine.h"
 #include "modelkeeper/core/CVNM_Basic.h"
 
 class CVNM_CtrlLine : public CVNMObject {

@@ -2,7 +2,7 @@
 // The model's drill holes, its child "m_DrillHole", in input order.
 #include <vector>
 
-#include "modelkeeper/component/CVND_DrillHole.h"
+#include "modelkeeper/component/substructure/CVND_DrillHole.h"
 #include "modelkeeper/core/CVNMObject.h"
 
 class CVNM_DrillHole : public CVNMObject {

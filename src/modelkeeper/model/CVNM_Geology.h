@@ -2,7 +2,7 @@
 // The model's geology, its child "m_Geology": one geology record.
 #include <vector>
 
-#include "modelkeeper/component/CVND_Geology.h"
+#include "modelkeeper/component/substructure/CVND_Geology.h"
 #include "modelkeeper/core/CVNMObject.h"
 
 class CVNM_Geology : public CVNMObject {

@@ -1,7 +1,7 @@
 #pragma once
 // The model's piers and abutments, its child "m_PierAbut": one record of
 // their arrangement, loads and temperatures.
-#include "modelkeeper/component/CVND_PierAbut.h"
+#include "modelkeeper/component/substructure/CVND_PierAbut.h"
 #include "modelkeeper/core/CVNMObject.h"
 
 class CVNM_PierAbut : public CVNMObject {

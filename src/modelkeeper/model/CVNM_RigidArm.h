@@ -2,7 +2,7 @@
 // One rigid arm of a model: a named group of node sets joined by rigid arms.
 #include <vector>
 
-#include "modelkeeper/component/CVND_NodeSet.h"
+#include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "modelkeeper/core/CVNMObject.h"
 #include "modelkeeper/core/CVNM_Basic.h"
 

@@ -9,9 +9,9 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/component/CVNM_CompTemplateTable.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
-#include "modelkeeper/component/VND_Section3D.h"
+#include "modelkeeper/component/base/CVNM_CompTemplateTable.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
+#include "modelkeeper/component/base/VND_Section3D.h"
 #include "modelkeeper/core/CVNM_Basic.h"
 #include "modelkeeper/core/CVNM_BlockTable.h"
 #include "modelkeeper/loads/CVND_StageLoads.h"

@@ -3,10 +3,10 @@
 // caches of component names and element outlines.
 #include <algorithm>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVND_Derrick.h"
-#include "modelkeeper/component/CVND_MainCable.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/general/CVND_Derrick.h"
+#include "modelkeeper/component/cable/CVND_MainCable.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"

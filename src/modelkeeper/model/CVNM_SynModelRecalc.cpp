@@ -5,9 +5,9 @@
 #include <mutex>
 #include <set>
 
-#include "modelkeeper/component/CVNM_CompTemplate.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_CompTemplate.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/fem/CVND_SynModel.h"

@@ -2,8 +2,8 @@
 // components are replayed over every stage definition, the reinforcement and
 // the tendons, and the analysis copy of the construction stages follows the
 // definitions.
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVNP1Obj.h"
 #include "modelkeeper/core/CVnManager.h"

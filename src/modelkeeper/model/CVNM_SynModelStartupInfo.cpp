@@ -6,8 +6,8 @@
 #include <map>
 #include <set>
 
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVND_CFTComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/lattice/CVND_CFTComponent.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"

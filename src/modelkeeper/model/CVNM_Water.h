@@ -2,7 +2,7 @@
 // The model's water records, its child "m_Water", in user order.
 #include <vector>
 
-#include "modelkeeper/component/CVND_Water.h"
+#include "modelkeeper/component/substructure/CVND_Water.h"
 #include "modelkeeper/core/CVNMObject.h"
 
 class CVNM_Water : public CVNMObject {

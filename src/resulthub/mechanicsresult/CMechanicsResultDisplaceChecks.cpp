@@ -8,9 +8,9 @@
 #include <map>
 #include <vector>
 
-#include "modelkeeper/component/CVND_CompElement.h"
-#include "modelkeeper/component/CVND_CompNode.h"
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"

@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "modelkeeper/component/CVND_CFTComponent.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/lattice/CVND_CFTComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/model/CVNM_SynModel.h"

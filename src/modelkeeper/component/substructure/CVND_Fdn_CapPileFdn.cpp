@@ -4,7 +4,7 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/ComponentConsSegments.h"
+#include "modelkeeper/component/general/ComponentConsSegments.h"
 #include "modelkeeper/component/substructure/FdnRecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/MutiCompSpanInfo.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/MutiCompSpanInfo.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/effective/CVND_SectionValidWidth.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"

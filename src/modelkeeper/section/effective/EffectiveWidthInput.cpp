@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/MutiCompSpanInfo.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/MutiCompSpanInfo.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/effective/CVND_SectionValidWidth.h"

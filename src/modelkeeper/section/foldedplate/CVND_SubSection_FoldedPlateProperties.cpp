@@ -8,7 +8,7 @@
 
 #include "curveworks/section/CMesh_SubSection.h"
 #include "curveworks/section/CSectionProperties.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"

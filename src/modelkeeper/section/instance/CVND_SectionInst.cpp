@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"

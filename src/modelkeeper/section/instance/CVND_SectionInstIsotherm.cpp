@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/model/LoadCaseTools.h"

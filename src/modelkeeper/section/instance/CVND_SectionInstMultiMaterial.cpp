@@ -11,7 +11,7 @@
 
 #include "curveworks/section/CMesh_SubSection.h"
 #include "curveworks/section/CSectionProperties.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"

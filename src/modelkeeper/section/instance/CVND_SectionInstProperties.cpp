@@ -2,8 +2,8 @@
 // stage, and whether its sub-sections keep their meshes.
 #include <utility>
 
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"

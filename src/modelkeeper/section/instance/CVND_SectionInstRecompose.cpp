@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "curveworks/section/SectionCalcProp.h"
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_SectionEdge.h"

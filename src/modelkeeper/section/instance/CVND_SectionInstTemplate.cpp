@@ -4,8 +4,8 @@
 // step alone.
 #include <map>
 
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/IsIdentifierName.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/IsIdentifierName.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnScriptInterface.h"
 #include "modelkeeper/section/template/CVND_Section.h"

@@ -6,7 +6,7 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/CXmlFileWriter.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"

@@ -7,7 +7,7 @@
 
 #include "curveworks/section/CMesh_SubSection.h"
 #include "curveworks/section/CSectionProperties.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"

@@ -5,7 +5,7 @@
 
 #include "curveworks/section/CSectionMesh.h"
 #include "curveworks/section/CSectionProperties.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"

@@ -5,7 +5,7 @@
 #include "curveworks/section/CSectionMesh.h"
 #include "curveworks/section/CSectionProperties.h"
 #include "curveworks/section/SectionCalcProp.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVND_ModelConfig.h"
 #include "modelkeeper/model/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"

@@ -3,7 +3,7 @@
 // the insertion point, start and end as node expressions and as numbers.
 #include <json/forwards.h>
 
-#include "modelkeeper/component/CVND_NodeSet.h"
+#include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "platform/afx/CString.h"
 
 class CArchive;

@@ -13,7 +13,7 @@
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CException.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"

@@ -16,7 +16,7 @@
 #include "modelkeeper/component/base/MutiCompSpanInfo.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"

@@ -15,7 +15,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/CapturingSink.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"

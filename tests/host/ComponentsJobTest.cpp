@@ -5,7 +5,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/ComponentFrameFixture.h"
 #include "support/TempFolder.h"
 

@@ -4,7 +4,7 @@
 #include <json/value.h>
 
 #include "modelkeeper/component/general/CVND_BellyBar.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/ArchiveBytes.h"
 #include "support/ByteBuilder.h"
 #include "support/TrussModel.h"

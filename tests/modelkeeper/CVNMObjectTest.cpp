@@ -9,8 +9,8 @@
 #include "modelkeeper/core/CVNM_Block.h"
 #include "modelkeeper/core/CVNM_BlockTable.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_Query.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/tables/CVNM_Query.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CException.h"
 #include "support/ArchiveBytes.h"
 

@@ -11,7 +11,7 @@
 #include "modelkeeper/component/cable/CVND_MainCable.h"
 #include "modelkeeper/component/cable/CVND_SpaceMainCable.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
-#include "modelkeeper/model/CVNM_CableShapeFindModel.h"
+#include "modelkeeper/model/submodels/CVNM_CableShapeFindModel.h"
 #include "support/ArchiveBytes.h"
 #include "support/LatticeModel.h"
 

@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "modelkeeper/model/CVNM_CableShapeFindModel.h"
-#include "modelkeeper/model/CVNM_ColumnarPierModel.h"
+#include "modelkeeper/model/submodels/CVNM_CableShapeFindModel.h"
+#include "modelkeeper/model/submodels/CVNM_ColumnarPierModel.h"
 #include "support/ArchiveBytes.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/substructure/CVND_Fdn_CapPileFdn.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"
 #include "support/ArchiveBytes.h"

@@ -4,7 +4,7 @@
 
 #include "DesignCodeTestSupport.h"
 #include "FakeResultHub.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeManagerBase.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"

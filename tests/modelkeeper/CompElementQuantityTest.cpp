@@ -8,7 +8,7 @@
 #include "modelkeeper/component/general/CVND_BellyBar.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/general/CVND_Derrick.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 #include "platform/shapes/CVnPolygon2D.h"

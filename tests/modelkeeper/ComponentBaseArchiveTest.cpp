@@ -9,7 +9,7 @@
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "modelkeeper/component/base/Func_StringNum.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"

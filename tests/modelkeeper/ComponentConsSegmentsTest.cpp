@@ -7,7 +7,7 @@
 
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"

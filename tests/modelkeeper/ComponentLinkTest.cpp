@@ -9,7 +9,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Section.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"

@@ -8,7 +8,7 @@
 
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 #include "modelkeeper/steel/CVNM_Steel.h"

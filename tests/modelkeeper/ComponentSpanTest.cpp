@@ -9,7 +9,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/MutiCompSpanInfo.h"
 #include "modelkeeper/fem/CVND_ComponentGroup.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 namespace {
 

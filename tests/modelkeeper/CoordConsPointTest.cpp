@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/subsection/ConsPointCutter.h"
 #include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/hostlink/vn_global_parameters.h"

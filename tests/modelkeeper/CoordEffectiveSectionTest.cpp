@@ -10,7 +10,7 @@
 #include "curveworks/section/CMesh_SubSection.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/PolygonServices.h"

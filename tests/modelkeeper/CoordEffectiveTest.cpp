@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionalProperties.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/subsection/SectionPolygonEdges.h"

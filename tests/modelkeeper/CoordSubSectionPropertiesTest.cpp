@@ -10,7 +10,7 @@
 #include "curveworks/section/CSectionProperties.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/instance/CVND_SectionalProperties.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/core/CVNDataBase.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"

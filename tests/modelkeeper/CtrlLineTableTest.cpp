@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/model/CVNM_CtrlLine.h"
-#include "modelkeeper/model/CVNM_CtrlLineTable.h"
+#include "modelkeeper/model/tables/CVNM_CtrlLine.h"
+#include "modelkeeper/model/tables/CVNM_CtrlLineTable.h"
 #include "support/ArchiveBytes.h"
 
 namespace {

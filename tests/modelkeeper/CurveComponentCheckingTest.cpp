@@ -16,7 +16,7 @@
 #include "modelkeeper/component/base/IsIdentifierName.h"
 #include "modelkeeper/component/base/MutiCompSpanInfo.h"
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/model/CVNM_Section.h"
+#include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"

@@ -7,7 +7,7 @@
 #include "curveworks/curves/CVND_3DPoint.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/hostlink/HostLink.h"

@@ -11,7 +11,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnPlateDetailRecords.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"

@@ -6,7 +6,7 @@
 #include <thread>
 #include <vector>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/effective/VnEffectiveWidthParameters.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "ProjectTestSupport.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/base/MutiCompSpanInfo.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/effective/CVND_SectionValidWidth.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/effective/EffectiveWidthInput.h"

@@ -8,7 +8,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/component/base/CVND_Component.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/instance/sectinstance.h"

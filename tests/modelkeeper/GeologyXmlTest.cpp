@@ -3,7 +3,7 @@
 // attribute only when it is set.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/model/CVNM_Geology.h"
+#include "modelkeeper/model/tables/CVNM_Geology.h"
 #include "support/XmlText.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "modelkeeper/model/CVNM_GlobalDrawSetting.h"
+#include "modelkeeper/model/tables/CVNM_GlobalDrawSetting.h"
 #include "support/ArchiveBytes.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "support/ArchiveBytes.h"
 #include "ProjectTestSupport.h"
-#include "modelkeeper/model/CVNM_GuiFan.h"
-#include "modelkeeper/model/CVNM_GuiFanTable.h"
+#include "modelkeeper/model/tables/CVNM_GuiFan.h"
+#include "modelkeeper/model/tables/CVNM_GuiFanTable.h"
 #include "modelkeeper/resulthubcenter/CCodeManagerBase.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"

@@ -13,7 +13,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
-#include "modelkeeper/model/GetHingElementID.h"
+#include "modelkeeper/model/synmodel/GetHingElementID.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 

@@ -6,7 +6,7 @@
 
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/material/CVNM_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
 #include "platform/hostlink/HostLink.h"

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "FakeResultHub.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"

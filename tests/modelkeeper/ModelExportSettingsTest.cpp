@@ -1,7 +1,7 @@
 // The settings of a model's export to the outside analysis program.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/AppFolder.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/Func_StringNum.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"

@@ -2,13 +2,13 @@
 // transverse load distribution models with their tasks.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/model/CVNM_CableShapeFindModel.h"
-#include "modelkeeper/model/CVNM_ColumnarPierModel.h"
+#include "modelkeeper/model/submodels/CVNM_CableShapeFindModel.h"
+#include "modelkeeper/model/submodels/CVNM_ColumnarPierModel.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/model/CVNM_TransLoadMission.h"
-#include "modelkeeper/model/CVNM_TransLoadModel.h"
-#include "modelkeeper/model/VNM_SeismicWaveModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/model/stages/CVNM_TransLoadMission.h"
+#include "modelkeeper/model/stages/CVNM_TransLoadModel.h"
+#include "modelkeeper/model/stages/VNM_SeismicWaveModel.h"
 #include "platform/macro/ModelScript.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"

@@ -6,9 +6,9 @@
 
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_Query.h"
-#include "modelkeeper/model/CVNM_QueryTable.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/tables/CVNM_Query.h"
+#include "modelkeeper/model/tables/CVNM_QueryTable.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/AppFolder.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"

@@ -2,8 +2,8 @@
 // follows a renamed report.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/model/CVNM_Report.h"
-#include "modelkeeper/model/CVNM_ReportTable.h"
+#include "modelkeeper/model/tables/CVNM_Report.h"
+#include "modelkeeper/model/tables/CVNM_ReportTable.h"
 #include "ProjectTestSupport.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "support/ArchiveBytes.h"
-#include "modelkeeper/model/CVNM_RigidArm.h"
-#include "modelkeeper/model/CVNM_RigidArmTable.h"
+#include "modelkeeper/model/tables/CVNM_RigidArm.h"
+#include "modelkeeper/model/tables/CVNM_RigidArmTable.h"
 
 namespace {
 

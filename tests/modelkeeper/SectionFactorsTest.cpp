@@ -4,7 +4,7 @@
 
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/material/CVNM_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "platform/hostlink/HostLink.h"

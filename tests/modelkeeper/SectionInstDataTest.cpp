@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/component/base/CVND_Component.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "support/ArchiveBytes.h"

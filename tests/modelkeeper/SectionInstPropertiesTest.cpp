@@ -15,7 +15,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"

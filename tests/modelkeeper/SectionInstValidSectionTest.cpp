@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/hostlink/HostLink.h"

@@ -10,7 +10,7 @@
 #include "modelkeeper/core/CVnScriptInterface.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"

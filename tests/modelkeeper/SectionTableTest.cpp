@@ -5,9 +5,9 @@
 #include <json/value.h>
 
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_Section.h"
-#include "modelkeeper/model/CVNM_SectionTable.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/tables/CVNM_Section.h"
+#include "modelkeeper/model/tables/CVNM_SectionTable.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"

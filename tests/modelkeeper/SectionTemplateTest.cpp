@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
-#include "modelkeeper/model/CVNM_Section.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/tables/CVNM_Section.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "support/ArchiveBytes.h"
 #include "support/ByteBuilder.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/model/CVNM_Section.h"
+#include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "support/CapturingSink.h"

@@ -13,7 +13,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/CVNM_Block.h"
 #include "modelkeeper/core/CVNM_BlockTable.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"

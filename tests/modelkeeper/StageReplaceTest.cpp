@@ -7,7 +7,7 @@
 #include "RecalcTestDoubles.h"
 #include "modelkeeper/core/CVnScriptInterface.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_ModelTable.h"
+#include "modelkeeper/model/tables/CVNM_ModelTable.h"
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "support/CapturingSink.h"

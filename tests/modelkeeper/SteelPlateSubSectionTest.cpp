@@ -8,7 +8,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"

@@ -12,7 +12,7 @@
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_CoordItem.h"
 #include "modelkeeper/section/kinds/LiteCoordSection.h"

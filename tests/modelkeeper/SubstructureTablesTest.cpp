@@ -2,10 +2,10 @@
 // model tables that hold them.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/model/CVNM_DrillHole.h"
-#include "modelkeeper/model/CVNM_Geology.h"
-#include "modelkeeper/model/CVNM_PierAbut.h"
-#include "modelkeeper/model/CVNM_Water.h"
+#include "modelkeeper/model/tables/CVNM_DrillHole.h"
+#include "modelkeeper/model/tables/CVNM_Geology.h"
+#include "modelkeeper/model/tables/CVNM_PierAbut.h"
+#include "modelkeeper/model/tables/CVNM_Water.h"
 #include "support/ArchiveBytes.h"
 #include "support/XmlText.h"
 

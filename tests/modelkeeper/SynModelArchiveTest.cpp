@@ -10,7 +10,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVND_SynModel.h"
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"

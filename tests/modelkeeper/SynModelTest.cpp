@@ -11,7 +11,7 @@
 #include "modelkeeper/fem/CVND_SynModel.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"

@@ -12,7 +12,7 @@
 #include "modelkeeper/component/cable/CVND_MainCable.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/material/CVNM_Material.h"
-#include "modelkeeper/model/CVNM_Section.h"
+#include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 

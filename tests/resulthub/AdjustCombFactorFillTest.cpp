@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "modelkeeper/model/LoadCaseTools.h"
+#include "modelkeeper/model/synmodel/LoadCaseTools.h"
 #include "resulthub/CombFactorEngines.h"
 #include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/combination/CombEffectType.h"

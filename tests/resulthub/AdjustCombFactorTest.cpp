@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/RecordTestSupport.h"
-#include "modelkeeper/model/LoadCaseTools.h"
+#include "modelkeeper/model/synmodel/LoadCaseTools.h"
 #include "resulthub/CombFactorEngines.h"
 #include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/combination/CombEffectType.h"

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/records/StructEccentricity.h"
 #include "resulthub/records/VnHoopGapStruct.h"
 #include "resulthub/records/VnStageEnvelopStress.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/TraceCapture.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/records/VnPointAssistStressAll.h"
 #include "resulthub/records/VnWrapStageEffect.h"
 #include "resulthub/results/CVnFileVersion.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "modelkeeper/DesignCodeTestSupport.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"

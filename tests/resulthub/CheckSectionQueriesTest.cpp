@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "modelkeeper/fem/CVNF_Element.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/SubStageStressSection.h"

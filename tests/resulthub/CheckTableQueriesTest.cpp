@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "modelkeeper/DesignCodeTestSupport.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/stress/Stress.h"

@@ -8,7 +8,7 @@
 #include "modelkeeper/ProjectTestSupport.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CComboBox.h"
 #include "platform/afx/CListCtrl.h"
 #include "platform/afx/CodePage.h"

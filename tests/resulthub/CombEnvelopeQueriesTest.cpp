@@ -2,7 +2,7 @@
 // points of an element's combined-stress envelope.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/VnAdjustCombFactors.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <tbb/parallel_for.h>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "resulthub/records/VnSubStageCrackStress.h"
 #include "resulthub/results/CVnFileVersion.h"

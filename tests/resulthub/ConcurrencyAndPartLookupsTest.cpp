@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/records/LiveLoadResult.h"
 #include "resulthub/records/SubStageStressSection.h"
 #include "resulthub/results/CVnDataIndex.h"

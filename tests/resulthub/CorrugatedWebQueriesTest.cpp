@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "modelkeeper/DesignCodeTestSupport.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "platform/shapes/CVnMatrix.h"

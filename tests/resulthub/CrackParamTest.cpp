@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/records/CrackCheck.h"

@@ -7,7 +7,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_CompFemModel.h"

@@ -11,7 +11,7 @@
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/loads/CVND_ZXMovingLoad.h"
-#include "modelkeeper/model/CVNM_OperationStage.h"
+#include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/stress/StressPair.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"

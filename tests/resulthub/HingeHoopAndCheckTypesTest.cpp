@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"

@@ -13,7 +13,7 @@
 
 #include "host/solver/SolverResultWriter.h"
 #include "modelkeeper/core/CVNDataBase.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/owndata/CInfSurfVN_Vrnl3d.h"

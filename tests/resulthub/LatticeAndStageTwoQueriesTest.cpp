@@ -7,7 +7,7 @@
 #include <numeric>
 
 #include "modelkeeper/TraceCapture.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"

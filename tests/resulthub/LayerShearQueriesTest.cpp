@@ -9,7 +9,7 @@
 #include "modelkeeper/TraceCapture.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/records/LengthWayShear.h"
 #include "resulthub/records/LiveLoadResult.h"

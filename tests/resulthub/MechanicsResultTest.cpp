@@ -10,7 +10,7 @@
 #include "host/solver/SolverResultWriter.h"
 #include "modelkeeper/TraceCapture.h"
 #include "modelkeeper/core/CVNDataBase.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/StageTendonResult.h"

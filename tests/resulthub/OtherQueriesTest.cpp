@@ -7,7 +7,7 @@
 
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Node.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "resulthub/mainstress/MainStressPairs.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"

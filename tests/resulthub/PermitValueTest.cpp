@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "modelkeeper/DesignCodeTestSupport.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "resulthub/permit/PermitFormula.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"

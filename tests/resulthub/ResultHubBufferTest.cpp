@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "resulthub/records/VnStructTorsionStress.h"
 #include "resulthub/records/ResultFlags.h"

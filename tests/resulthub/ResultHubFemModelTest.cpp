@@ -8,7 +8,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_FemModelFilter.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"

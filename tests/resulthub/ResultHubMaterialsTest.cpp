@@ -18,7 +18,7 @@
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"

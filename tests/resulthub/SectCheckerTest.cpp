@@ -4,7 +4,7 @@
 
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/material/CVNM_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/sectchecker/CSectChecker.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/actions/CSecSelfStrainPvd.h"

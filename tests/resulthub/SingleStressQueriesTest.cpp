@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "resulthub/mainstress/MainStressPairs.h"
 #include "resulthub/records/SubStageStressSection.h"

@@ -3,8 +3,8 @@
 #include <functional>
 #include <thread>
 
-#include "modelkeeper/model/CVNM_EarthQuakeStage.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/AskHook.h"
 #include "platform/hostlink/HostLink.h"

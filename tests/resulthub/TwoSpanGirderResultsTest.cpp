@@ -9,7 +9,7 @@
 #include "host/solver/FrameSolver.h"
 #include "host/solver/SampleModels.h"
 #include "host/solver/SolverResultWriter.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/DispPair.h"

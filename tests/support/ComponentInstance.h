@@ -5,7 +5,7 @@
 
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 struct ComponentModel {
     explicit ComponentModel(const char* name = "墩", unsigned id = 7) {

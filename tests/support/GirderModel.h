@@ -14,7 +14,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 
 // A girder whose axis is as long as its last node lies from its first.

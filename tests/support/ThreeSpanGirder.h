@@ -7,7 +7,7 @@
 // fitted linearly between. The model supplies the two templates.
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/TrussModel.h"
 
 namespace three_span_girder {

@@ -10,7 +10,7 @@
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/CVnScriptInterface.h"
 #include "modelkeeper/core/ui_response_interface.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"

@@ -7,7 +7,7 @@
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/fem/CVNF_Section.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
 
 CVNF_Model::CVNF_Model() = default;

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "modelkeeper/model/CVNM_EarthQuakeStage.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"

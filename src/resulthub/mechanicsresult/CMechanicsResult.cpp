@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/owndata/CInfSurfVN_Vrnl3d.h"

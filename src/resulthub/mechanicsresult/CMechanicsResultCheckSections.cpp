@@ -10,7 +10,7 @@
 #include <shared_mutex>
 
 #include "modelkeeper/fem/CVNF_Element.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CException.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/SubStageStressSection.h"

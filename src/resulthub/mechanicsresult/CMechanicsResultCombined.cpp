@@ -1,6 +1,6 @@
 // Combined element effects, sub-section forces and elastic stresses of load
 // combinations, as the combination and stress items stored them.
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/DispPair.h"

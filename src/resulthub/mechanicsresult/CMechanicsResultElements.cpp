@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "modelkeeper/loads/CVND_OperStage.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/StageTendonResult.h"

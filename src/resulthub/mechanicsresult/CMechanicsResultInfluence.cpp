@@ -1,6 +1,6 @@
 // Influence values and surfaces, exhaustive-method results and the live-load
 // arrangements behind live-load extremes.
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/owndata/CInfSurfVN_Vrnl3d.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/DLiveLoadDistribute.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "modelkeeper/fem/CVNF_Element.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/shapes/CVnAxis3D.h"
 #include "resulthub/mainstress/MainStressPairs.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"

@@ -9,7 +9,7 @@
 
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/AxisLoadMomentRes.h"
 #include "resulthub/records/HingeStatus.h"

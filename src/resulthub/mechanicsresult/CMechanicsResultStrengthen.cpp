@@ -1,7 +1,7 @@
 // Cable stresses, the strengthening data of the finite-element structure
 // with the stage-II effects of strengthened sections, live-load lines and
 // the stay-cable and main-cable assist results.
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/DispPair.h"

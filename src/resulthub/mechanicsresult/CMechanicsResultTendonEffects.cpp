@@ -5,7 +5,7 @@
 
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/steel/CVnLayoutItem.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"

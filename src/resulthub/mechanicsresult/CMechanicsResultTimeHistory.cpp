@@ -1,8 +1,8 @@
 // Time-history, response-spectrum, modal and buckling results of the
 // earthquake stages, as the solver and the seismic items stored them.
 #include "modelkeeper/fem/CVNF_Element.h"
-#include "modelkeeper/model/CVNM_EarthQuakeStage.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/dynamicresult/VnHingeResults.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/BuckEffect.h"

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CGuiFanYansuan.h"

@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/template/CVND_CorrugatedSteelWeb.h"
 #include "platform/blockstore/CVnBlockFile.h"

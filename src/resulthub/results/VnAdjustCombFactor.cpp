@@ -1,6 +1,6 @@
 #include "resulthub/results/VnAdjustCombFactor.h"
 
-#include "modelkeeper/model/LoadCaseTools.h"
+#include "modelkeeper/model/synmodel/LoadCaseTools.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/blockstore/CVnBlockFile.h"
 

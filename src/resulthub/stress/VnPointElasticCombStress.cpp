@@ -1,6 +1,6 @@
 #include "resulthub/stress/VnPointElasticCombStress.h"
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/shapes/VnMath.h"
 #include "resulthub/records/TendonStress.h"
 #include "resulthub/records/UnbuiltForm.h"

@@ -1,6 +1,6 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/records/UnbuiltForm.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 

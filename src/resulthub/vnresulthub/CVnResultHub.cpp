@@ -2,7 +2,7 @@
 
 #include <cstdarg>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CObject.h"
 #include "resulthub/records/DataBlock.h"
 #include "resulthub/results/CVnDataIndex.h"

@@ -7,7 +7,7 @@
 #include <mutex>
 #include <shared_mutex>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/combination/CombCallCounters.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"

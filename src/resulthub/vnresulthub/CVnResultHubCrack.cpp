@@ -8,7 +8,7 @@
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Element.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"

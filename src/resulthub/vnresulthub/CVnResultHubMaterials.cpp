@@ -7,7 +7,7 @@
 
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "modelkeeper/tendon/CVNM_TendonTable.h"

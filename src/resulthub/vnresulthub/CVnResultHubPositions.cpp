@@ -15,7 +15,7 @@
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Node.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"

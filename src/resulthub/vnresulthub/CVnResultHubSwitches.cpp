@@ -10,7 +10,7 @@
 
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/CVNF_Element.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "resulthub/checksections/_CompFemModel.h"

@@ -8,7 +8,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"

@@ -6,7 +6,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"

@@ -7,7 +7,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/material/CVNM_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/common/CompareTools.h"
 
 IMPLEMENT_SERIAL(CVNM_ComponentTable, CVNMTableObject, 1)

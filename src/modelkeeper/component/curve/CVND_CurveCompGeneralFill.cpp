@@ -9,7 +9,7 @@
 #include "modelkeeper/component/base/CVNM_CompTemplate.h"
 #include "modelkeeper/component/base/CVNM_CompTemplateTable.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
 #include "modelkeeper/steel/CVNM_Steel.h"

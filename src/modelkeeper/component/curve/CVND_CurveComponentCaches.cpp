@@ -5,7 +5,7 @@
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/common/CompareTools.h"
 #include "platform/numerics/CArc2.h"

@@ -10,7 +10,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/steel/CVnSteelBar.h"

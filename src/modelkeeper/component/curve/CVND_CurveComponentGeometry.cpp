@@ -7,7 +7,7 @@
 #include "curveworks/curves/Curvix.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/routines/QVAlgorTempl.h"
 
 using CQVMathLib2::Vector3d;

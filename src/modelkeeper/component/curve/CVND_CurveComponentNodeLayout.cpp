@@ -6,8 +6,8 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/base/ComponentPartMembers.h"
 #include "modelkeeper/component/base/DefinitionRows.h"
-#include "modelkeeper/model/CVNM_SectionTable.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/tables/CVNM_SectionTable.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/common/CompareTools.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"

@@ -11,8 +11,8 @@
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/component/base/IsIdentifierName.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SectionTable.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/tables/CVNM_SectionTable.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 

@@ -9,7 +9,7 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CArchive.h"
 

@@ -7,7 +7,7 @@
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 IMPLEMENT_SERIAL(CVND_CableGroup, CVND_Component, 1)
 

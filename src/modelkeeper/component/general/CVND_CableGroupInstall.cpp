@@ -12,7 +12,7 @@
 #include "modelkeeper/component/base/Func_NodeElementSide.h"
 #include "modelkeeper/component/base/Func_StringNum.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/common/CompareTools.h"

@@ -8,7 +8,7 @@
 #include "modelkeeper/component/base/Func_StringNum.h"
 #include "modelkeeper/component/lattice/LatticeCacheForm.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 IMPLEMENT_SERIAL(CVND_Derrick, CVND_CurveComponent, 1)
 

@@ -9,7 +9,7 @@
 #include "modelkeeper/component/lattice/CVND_CFTComponent.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnLattice.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"

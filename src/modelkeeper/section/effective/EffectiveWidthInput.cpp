@@ -6,7 +6,7 @@
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/MutiCompSpanInfo.h"
 #include "modelkeeper/core/CVNDataBase.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/effective/CVND_SectionValidWidth.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/effective/VnEffectiveWidthParameters.h"

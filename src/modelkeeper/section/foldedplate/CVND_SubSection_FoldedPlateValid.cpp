@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "modelkeeper/component/base/CVND_Component.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/effective/CVND_SectionValidWidth.h"

@@ -12,7 +12,7 @@
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/material/VND_MatInfo.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"

@@ -9,8 +9,8 @@
 
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/model/LoadCaseTools.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/LoadCaseTools.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"

@@ -4,7 +4,7 @@
 
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 

@@ -6,8 +6,8 @@
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_Section.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/tables/CVNM_Section.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"

@@ -2,7 +2,7 @@
 // its effective cuts and its part meshes.
 #include "curveworks/section/CMesh_SubSection.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Standard.h"

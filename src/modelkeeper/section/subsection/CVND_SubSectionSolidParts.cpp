@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <map>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/subsection/SubSectionLocks.h"

@@ -5,7 +5,7 @@
 #include <mutex>
 
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/subsection/SectionPolygonEdges.h"

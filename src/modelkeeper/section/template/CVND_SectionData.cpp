@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "modelkeeper/model/CVNM_Section.h"
+#include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/template/SectionObjectList.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"

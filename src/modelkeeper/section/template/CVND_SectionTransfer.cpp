@@ -2,7 +2,7 @@
 // template's records in which the alignment words become formulas over the
 // built-in variables, two generated seats, the stress points handed to the
 // sub-sections they name, and default install records.
-#include "modelkeeper/model/CVNM_Section.h"
+#include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/common/StringTools.h"

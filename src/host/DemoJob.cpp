@@ -23,7 +23,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/ProgressSink.h"
 #include "platform/hostlink/vn_global_parameters.h"
-#include "resulthub/records/BlockTypes.h"
+#include "resulthub/records/containers/BlockTypes.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"

@@ -11,7 +11,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/ElementResults.h"
 #include "resulthub/results/NodeEffectResults.h"
 #include "resulthub/results/ReactionRsts.h"

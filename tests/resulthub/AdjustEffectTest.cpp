@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "resulthub/calcitems/VnCombItem.h"
-#include "resulthub/records/VnAdjustEffect.h"
+#include "resulthub/records/effects/VnAdjustEffect.h"
 
 namespace {
 

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "resulthub/records/StructEccentricity.h"
-#include "resulthub/records/VnHoopGapStruct.h"
-#include "resulthub/records/VnStageEnvelopStress.h"
-#include "resulthub/records/VnStressAmplitudeStruct.h"
+#include "resulthub/records/effects/StructEccentricity.h"
+#include "resulthub/records/strengths/VnHoopGapStruct.h"
+#include "resulthub/records/stresses/VnStageEnvelopStress.h"
+#include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "support/CapturingSink.h"
 #include "support/FixtureBlocks.h"

@@ -4,8 +4,8 @@
 
 #include "modelkeeper/RecordTestSupport.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
-#include "resulthub/records/VnAmplitueStruct.h"
-#include "resulthub/records/VnStressAmplitudeStruct.h"
+#include "resulthub/records/stresses/VnAmplitueStruct.h"
+#include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"

@@ -5,8 +5,8 @@
 
 #include "modelkeeper/TraceCapture.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "resulthub/records/VnPointAssistStressAll.h"
-#include "resulthub/records/VnWrapStageEffect.h"
+#include "resulthub/records/stresses/VnPointAssistStressAll.h"
+#include "resulthub/records/effects/VnWrapStageEffect.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/stress/StressPair.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"

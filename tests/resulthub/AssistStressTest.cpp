@@ -4,11 +4,11 @@
 
 #include "modelkeeper/TraceCapture.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
-#include "resulthub/records/SteelStageRes.h"
-#include "resulthub/records/VnStressAmplitudeStruct.h"
-#include "resulthub/records/VnStructSelfStress.h"
-#include "resulthub/records/VnStructTorsionStress.h"
-#include "resulthub/records/VnSubStageCrackStress.h"
+#include "resulthub/records/steel/SteelStageRes.h"
+#include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
+#include "resulthub/records/stresses/VnStructSelfStress.h"
+#include "resulthub/records/stresses/VnStructTorsionStress.h"
+#include "resulthub/records/stresses/VnSubStageCrackStress.h"
 #include "resulthub/stress/Stress.h"
 #include "support/BlockBytes.h"
 

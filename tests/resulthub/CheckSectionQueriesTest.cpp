@@ -10,7 +10,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/SubStageStressSection.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/stress/CVnStressPointSection.h"

@@ -5,7 +5,7 @@
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
-#include "resulthub/records/VnSubStageCrackStress.h"
+#include "resulthub/records/stresses/VnSubStageCrackStress.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/DispPair.h"
 #include "resulthub/results/ElementEffect.h"

@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "resulthub/records/LiveLoadResult.h"
-#include "resulthub/records/SubStageStressSection.h"
+#include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/Force.h"

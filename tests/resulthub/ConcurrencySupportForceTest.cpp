@@ -2,7 +2,7 @@
 
 #include "modelkeeper/RecordTestSupport.h"
 #include "modelkeeper/TraceCapture.h"
-#include "resulthub/records/ConcurrencySupportForce.h"
+#include "resulthub/records/effects/ConcurrencySupportForce.h"
 #include "support/BlockBytes.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/ClassifiedEffect.h"
-#include "resulthub/records/SplitKeyLists.h"
-#include "resulthub/records/VnResultArray.h"
-#include "resulthub/records/VnResultMap.h"
+#include "resulthub/records/effects/ClassifiedEffect.h"
+#include "resulthub/records/containers/SplitKeyLists.h"
+#include "resulthub/records/containers/VnResultArray.h"
+#include "resulthub/records/containers/VnResultMap.h"
 #include "support/BlockBytes.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/template/CVND_CorrugatedSteelWeb.h"
-#include "resulthub/records/CorrugatedSteelWeb.h"
+#include "resulthub/records/strengths/CorrugatedSteelWeb.h"
 #include "resulthub/results/Force.h"
 #include "support/BlockBytes.h"
 

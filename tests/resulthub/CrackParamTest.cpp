@@ -8,7 +8,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
 #include "platform/hostlink/HostLink.h"
-#include "resulthub/records/CrackCheck.h"
+#include "resulthub/records/strengths/CrackCheck.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/VnFlexIncreFactor.h"
+#include "resulthub/records/effects/VnFlexIncreFactor.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/DispPair.h"

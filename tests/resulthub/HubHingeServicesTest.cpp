@@ -21,7 +21,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/rules/CGuiFanMat.h"
 #include "platform/rules/CVLGuiFanRule.h"
-#include "resulthub/records/PlasticHingeRecords.h"
+#include "resulthub/records/seismic/PlasticHingeRecords.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/SectionFixtures.h"

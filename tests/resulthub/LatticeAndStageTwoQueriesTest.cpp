@@ -11,7 +11,7 @@
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/steel/StageTendonResult.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/Force.h"

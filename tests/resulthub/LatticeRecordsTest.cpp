@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "resulthub/records/ActedLoad.h"
-#include "resulthub/records/LatticeShearStrength.h"
-#include "resulthub/records/LatticeStrength.h"
-#include "resulthub/records/LatticeSubSectSumRes.h"
+#include "resulthub/records/effects/ActedLoad.h"
+#include "resulthub/records/strengths/LatticeShearStrength.h"
+#include "resulthub/records/strengths/LatticeStrength.h"
+#include "resulthub/records/strengths/LatticeSubSectSumRes.h"
 #include "resulthub/results/CreepModule.h"
 #include "resulthub/results/LatticeSectForce.h"
 #include "support/BlockBytes.h"

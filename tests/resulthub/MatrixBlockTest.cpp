@@ -2,7 +2,7 @@
 
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/shapes/CVnMatrix.h"
-#include "resulthub/records/MatrixBlock.h"
+#include "resulthub/records/containers/MatrixBlock.h"
 #include "support/BlockBytes.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/StageTendonResult.h"
+#include "resulthub/records/steel/StageTendonResult.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/DispPair.h"
 #include "resulthub/results/EleRst.h"

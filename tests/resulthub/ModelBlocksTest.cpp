@@ -4,7 +4,7 @@
 
 #include "modelkeeper/RecordTestSupport.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
-#include "resulthub/records/VnCableShape.h"
+#include "resulthub/records/effects/VnCableShape.h"
 #include "resulthub/results/LiveLoadLines.h"
 #include "resulthub/results/LongiSteelAndTendonData.h"
 #include "resulthub/results/TendonBasicInfo.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/TraceCapture.h"
-#include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/containers/ResultFlags.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/CVnResultFile.h"

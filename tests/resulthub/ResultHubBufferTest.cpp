@@ -2,9 +2,9 @@
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
-#include "resulthub/records/VnStructTorsionStress.h"
-#include "resulthub/records/ResultFlags.h"
-#include "resulthub/records/VnStructSelfStress.h"
+#include "resulthub/records/stresses/VnStructTorsionStress.h"
+#include "resulthub/records/containers/ResultFlags.h"
+#include "resulthub/records/stresses/VnStructSelfStress.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"

@@ -7,10 +7,10 @@
 
 #include "modelkeeper/TraceCapture.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
-#include "resulthub/records/CrackStressOption.h"
-#include "resulthub/records/SteelPlateEnvelopStress.h"
-#include "resulthub/records/SteelStageRes.h"
-#include "resulthub/records/VnSubStageCrackStress.h"
+#include "resulthub/records/stresses/CrackStressOption.h"
+#include "resulthub/records/stresses/SteelPlateEnvelopStress.h"
+#include "resulthub/records/steel/SteelStageRes.h"
+#include "resulthub/records/stresses/VnSubStageCrackStress.h"
 #include "support/BlockBytes.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // kind, web stability envelopes, and the deck-slab bar and concrete records.
 #include <gtest/gtest.h>
 
-#include "resulthub/records/SteelPlateEnvelopStress.h"
-#include "resulthub/records/SteelStageRes.h"
+#include "resulthub/records/stresses/SteelPlateEnvelopStress.h"
+#include "resulthub/records/steel/SteelStageRes.h"
 
 namespace {
 

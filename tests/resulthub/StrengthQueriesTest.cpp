@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/LatticeSubSectSumRes.h"
-#include "resulthub/records/StageCrack.h"
-#include "resulthub/records/StageNormalStrength.h"
-#include "resulthub/records/StageShearStrength.h"
-#include "resulthub/records/StageTorsionStrength.h"
+#include "resulthub/records/strengths/LatticeSubSectSumRes.h"
+#include "resulthub/records/strengths/StageCrack.h"
+#include "resulthub/records/strengths/StageNormalStrength.h"
+#include "resulthub/records/strengths/StageShearStrength.h"
+#include "resulthub/records/strengths/StageTorsionStrength.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/ElementSimpleEffect.h"
 #include "support/FixtureBlocks.h"

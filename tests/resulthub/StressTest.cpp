@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "resulthub/records/ClassifiedEffect.h"
-#include "resulthub/records/VnResultArray.h"
+#include "resulthub/records/effects/ClassifiedEffect.h"
+#include "resulthub/records/containers/VnResultArray.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/StressPair.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"

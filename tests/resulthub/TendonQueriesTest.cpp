@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/ModalEffect.h"
-#include "resulthub/records/OperaStageSteelRate.h"
-#include "resulthub/records/VnOverTurnCheckRes.h"
-#include "resulthub/records/VnOverTurnStageRst.h"
+#include "resulthub/records/seismic/ModalEffect.h"
+#include "resulthub/records/steel/OperaStageSteelRate.h"
+#include "resulthub/records/overturning/VnOverTurnCheckRes.h"
+#include "resulthub/records/overturning/VnOverTurnStageRst.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/TendonBasicInfo.h"

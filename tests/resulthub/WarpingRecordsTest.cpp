@@ -4,8 +4,8 @@
 
 #include "modelkeeper/TraceCapture.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
-#include "resulthub/records/VnStructWrapStress.h"
-#include "resulthub/records/VnWrapStageEffect.h"
+#include "resulthub/records/stresses/VnStructWrapStress.h"
+#include "resulthub/records/effects/VnWrapStageEffect.h"
 #include "support/BlockBytes.h"
 
 namespace {

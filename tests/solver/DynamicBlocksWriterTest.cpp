@@ -5,10 +5,10 @@
 #include <memory>
 
 #include "host/solver/SolverResultWriter.h"
-#include "resulthub/records/BuckEffect.h"
-#include "resulthub/records/ModalEffect.h"
-#include "resulthub/records/PushStep.h"
-#include "resulthub/records/StageEffect.h"
+#include "resulthub/records/seismic/BuckEffect.h"
+#include "resulthub/records/seismic/ModalEffect.h"
+#include "resulthub/records/seismic/PushStep.h"
+#include "resulthub/records/effects/StageEffect.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/Displace.h"

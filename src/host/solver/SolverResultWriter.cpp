@@ -4,10 +4,10 @@
 #include <unordered_map>
 
 #include "platform/hostlink/HostLink.h"
-#include "resulthub/records/BuckEffect.h"
-#include "resulthub/records/ModalEffect.h"
-#include "resulthub/records/PushStep.h"
-#include "resulthub/records/StageEffect.h"
+#include "resulthub/records/seismic/BuckEffect.h"
+#include "resulthub/records/seismic/ModalEffect.h"
+#include "resulthub/records/seismic/PushStep.h"
+#include "resulthub/records/effects/StageEffect.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/CVnFileVersion.h"
 #include "resulthub/results/DispPair.h"

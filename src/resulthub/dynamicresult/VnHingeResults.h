@@ -13,7 +13,7 @@
 #include <map>
 #include <vector>
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/DispPair.h"
 #include "resulthub/results/Displace.h"
 #include "resulthub/results/Force.h"

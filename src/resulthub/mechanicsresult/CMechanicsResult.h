@@ -15,7 +15,7 @@
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/afx/CString.h"
 #include "resulthub/mechanicsresult/CMechanicsResultRecords.h"
-#include "resulthub/records/LengthWayShear.h"
+#include "resulthub/records/strengths/LengthWayShear.h"
 #include "resulthub/results/CVnResultFile.h"
 #include "resulthub/results/FemStructure.h"
 #include "resulthub/steelcheck/StructVerticalTendon.h"

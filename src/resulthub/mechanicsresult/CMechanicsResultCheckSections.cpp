@@ -13,7 +13,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CException.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/SubStageStressSection.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/StageElementProp.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"

@@ -1,6 +1,6 @@
 // Cracked-section stresses of combinations, merged into stage envelopes.
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/VnSubStageCrackStress.h"
+#include "resulthub/records/stresses/VnSubStageCrackStress.h"
 #include "resulthub/results/CVnDataIndex.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/VnFlexIncreFactor.h"
+#include "resulthub/records/effects/VnFlexIncreFactor.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/DispPair.h"
 #include "resulthub/results/ReadResultBlock.h"

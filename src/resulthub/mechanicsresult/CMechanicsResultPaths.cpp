@@ -1,7 +1,7 @@
 // The paths of a load case's results.
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/CVnDataIndex.h"
 
 namespace {

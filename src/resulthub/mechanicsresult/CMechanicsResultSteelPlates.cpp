@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/SteelPlateEnvelopStress.h"
-#include "resulthub/records/SteelStageRes.h"
-#include "resulthub/records/VnStageEnvelopStress.h"
+#include "resulthub/records/stresses/SteelPlateEnvelopStress.h"
+#include "resulthub/records/steel/SteelStageRes.h"
+#include "resulthub/records/stresses/VnStageEnvelopStress.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/results/ReadResultBlock.h"
 #include "resulthub/results/SectionPropBase.h"

@@ -4,7 +4,7 @@
 // of block after whatever the path holds, so a complete path is one setter
 // on a fresh path or right after Clear.
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
-#include "resulthub/records/CDataIndex.h"
+#include "resulthub/records/containers/CDataIndex.h"
 
 class CVnDataIndex : public CDataIndex {
 public:

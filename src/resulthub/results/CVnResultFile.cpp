@@ -2,7 +2,7 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CException.h"
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/CVnDataIndex.h"
 
 namespace {

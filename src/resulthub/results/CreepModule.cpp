@@ -2,8 +2,8 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/ContainerRecords.h"
-#include "resulthub/records/DoubleFields.h"
+#include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/DoubleFields.h"
 
 namespace VnData {
 

@@ -7,7 +7,7 @@
 // end's summary.
 #include <map>
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/MaxNodeDisplace.h"
 
 namespace VnData {

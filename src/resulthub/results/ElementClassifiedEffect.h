@@ -2,7 +2,7 @@
 // The element effects of one element by load-type name (the empty name is
 // the element's own effect), with the element's adjustment combination
 // factors of both ends.
-#include "resulthub/records/ClassifiedEffect.h"
+#include "resulthub/records/effects/ClassifiedEffect.h"
 #include "resulthub/results/ElementEffect.h"
 #include "resulthub/results/VnAdjustCombFactors.h"
 

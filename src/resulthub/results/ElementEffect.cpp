@@ -5,7 +5,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/MatrixBlock.h"
+#include "resulthub/records/containers/MatrixBlock.h"
 #include "resulthub/results/DispPair.h"
 #include "resulthub/results/EleRst.h"
 #include "resulthub/results/ElementSimpleEffect.h"

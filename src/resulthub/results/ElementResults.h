@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/ElementClassifiedEffect.h"
 #include "resulthub/results/_IEffectCollection.h"
 

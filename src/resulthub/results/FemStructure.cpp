@@ -3,7 +3,7 @@
 #include <new>
 
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/ContainerRecords.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 
 namespace VnData {
 

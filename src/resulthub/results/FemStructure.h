@@ -23,7 +23,7 @@
 #include "modelkeeper/resulthubcenter/records/VnLattice.h"
 #include "modelkeeper/resulthubcenter/records/VnStrengthenSection.h"
 #include "platform/afx/CString.h"
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/CreepModule.h"
 #include "resulthub/results/VnElement.h"
 #include "resulthub/results/VnSupportElement.h"

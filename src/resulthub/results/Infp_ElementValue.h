@@ -1,6 +1,6 @@
 #pragma once
 // The influence values of an element's two end sections (or of a support).
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/Infp_SectValue.h"
 
 namespace VnData {

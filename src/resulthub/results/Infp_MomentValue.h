@@ -2,7 +2,7 @@
 // The influence values of an overturning moment.
 #include <vector>
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/Infp_SectValue.h"
 
 namespace VnData {

@@ -3,8 +3,8 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/ContainerRecords.h"
-#include "resulthub/records/DoubleFields.h"
+#include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/DoubleFields.h"
 #include "resulthub/results/Force.h"
 
 namespace VnData {

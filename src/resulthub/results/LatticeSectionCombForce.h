@@ -8,7 +8,7 @@
 // the id (int) and its classified effect.
 #include <vector>
 
-#include "resulthub/records/OwnedRecordMap.h"
+#include "resulthub/records/containers/OwnedRecordMap.h"
 #include "resulthub/results/NodeClassifiedEffect.h"
 
 namespace VnData {

@@ -5,7 +5,7 @@
 //
 // Stored form: an unsigned 64-bit count, then per component in name order
 // its name and its record.
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/LatticeSectionCombForce.h"
 
 namespace VnData {

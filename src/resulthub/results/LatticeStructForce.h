@@ -7,7 +7,7 @@
 #include <map>
 
 #include "platform/afx/CString.h"
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/LatticeSectForce.h"
 
 namespace VnData {

@@ -2,7 +2,7 @@
 // The loading lines of every live load of a model, by live-load name.
 #include <map>
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/LiveLoadLine.h"
 
 namespace VnData {

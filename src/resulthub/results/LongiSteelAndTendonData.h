@@ -3,7 +3,7 @@
 // result file so that results read without the model can name their
 // materials. Stored and printed exactly as the tables themselves are.
 #include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 
 namespace VnData {
 

@@ -2,7 +2,7 @@
 // The node effects of one node by load-type name (the empty name is the
 // combination itself), with the adjustment combination factors of the
 // combination that produced them.
-#include "resulthub/records/ClassifiedEffect.h"
+#include "resulthub/records/effects/ClassifiedEffect.h"
 #include "resulthub/results/NodeEffect.h"
 #include "resulthub/results/VnAdjustCombFactor.h"
 

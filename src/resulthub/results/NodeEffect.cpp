@@ -7,7 +7,7 @@
 #include "platform/afx/CString.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/common/CompareTools.h"
-#include "resulthub/records/MatrixBlock.h"
+#include "resulthub/records/containers/MatrixBlock.h"
 #include "resulthub/results/EffectReport.h"
 #include "resulthub/results/NodeSimpleEffect.h"
 #include "resulthub/results/ReactionRst.h"

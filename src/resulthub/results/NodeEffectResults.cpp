@@ -6,7 +6,7 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/ContainerRecords.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/results/NodeSimpleEffect.h"
 #include "resulthub/results/ReactionRsts.h"
 

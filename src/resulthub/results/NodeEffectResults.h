@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/NodeClassifiedEffect.h"
 
 namespace VnData {

@@ -2,7 +2,7 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/ContainerRecords.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/results/Displace.h"
 #include "resulthub/results/Force.h"
 #include "resulthub/results/NodeEffect.h"

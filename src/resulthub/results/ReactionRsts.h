@@ -6,7 +6,7 @@
 // the node id (int) and the record's own form.
 #include <map>
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/ReactionRst.h"
 
 namespace VnData {

@@ -3,8 +3,8 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CString.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/ContainerRecords.h"
-#include "resulthub/records/TdBeamEffect.h"
+#include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/effects/TdBeamEffect.h"
 #include "resulthub/results/ForcePair.h"
 
 namespace VnData {

@@ -6,7 +6,7 @@
 // the id (int) and its properties.
 #include <map>
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/ElementProp.h"
 
 namespace VnData {

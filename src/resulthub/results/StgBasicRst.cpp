@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/ContainerRecords.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/results/DispPair.h"
 #include "resulthub/results/ElementEffect.h"
 #include "resulthub/results/ElementSimpleEffect.h"

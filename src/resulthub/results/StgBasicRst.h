@@ -12,8 +12,8 @@
 #include <map>
 #include <vector>
 
-#include "resulthub/records/DataBlock.h"
-#include "resulthub/records/VnWrapStageEffect.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/records/effects/VnWrapStageEffect.h"
 #include "resulthub/results/EleRst.h"
 #include "resulthub/results/NodeLayerShears.h"
 #include "resulthub/results/ReactionRst.h"

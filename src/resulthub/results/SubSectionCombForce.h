@@ -5,7 +5,7 @@
 //
 // Stored form: an unsigned 64-bit count, then per sub-section in id order
 // the id (int) and its classified effect.
-#include "resulthub/records/OwnedRecordMap.h"
+#include "resulthub/records/containers/OwnedRecordMap.h"
 #include "resulthub/results/ElementClassifiedEffect.h"
 
 namespace VnData {

@@ -4,7 +4,7 @@
 //
 // Stored form: an unsigned 64-bit count, then per element in id order the
 // id (unsigned 32-bit) and its record.
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/SubSectionCombForce.h"
 
 namespace VnData {

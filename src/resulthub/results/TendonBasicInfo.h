@@ -3,7 +3,7 @@
 // tendon id. The two maps are independent: an id may stand in one only.
 #include <map>
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 
 namespace VnData {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "resulthub/records/ContainerRecords.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 
 namespace VnData {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "resulthub/records/ContainerRecords.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 
 namespace VnData {
 

@@ -7,7 +7,7 @@
 #include <map>
 
 #include "platform/shapes/CVnPoint3D.h"
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/ForcePair.h"
 
 namespace VnData {

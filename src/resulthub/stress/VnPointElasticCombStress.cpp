@@ -2,8 +2,8 @@
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/shapes/VnMath.h"
-#include "resulthub/records/TendonStress.h"
-#include "resulthub/records/UnbuiltForm.h"
+#include "resulthub/records/steel/TendonStress.h"
+#include "resulthub/records/containers/UnbuiltForm.h"
 #include "resulthub/results/VnAdjustCombFactor.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/StressPair.h"

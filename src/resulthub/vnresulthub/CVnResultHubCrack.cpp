@@ -13,7 +13,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
 #include "platform/rules/CGuiFanP0.h"
-#include "resulthub/records/CrackCheck.h"
+#include "resulthub/records/strengths/CrackCheck.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 

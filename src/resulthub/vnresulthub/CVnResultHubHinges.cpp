@@ -20,7 +20,7 @@
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "resulthub/log/ReportMessages.h"
-#include "resulthub/records/PlasticHingeRecords.h"
+#include "resulthub/records/seismic/PlasticHingeRecords.h"
 #include "resulthub/sectchecker/CSectChecker.h"
 #include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"

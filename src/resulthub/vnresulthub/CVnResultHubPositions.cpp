@@ -23,7 +23,7 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/checksections/_FemModelFilter.h"
-#include "resulthub/records/SubStageStressSection.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/CVnDataIndex.h"
 #include "resulthub/steelcheck/AnchorLoadData.h"
 #include "resulthub/stress/Stress.h"

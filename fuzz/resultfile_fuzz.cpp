@@ -18,8 +18,8 @@
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/containers/BlockTypes.h"
 #include "resulthub/records/containers/DataBlock.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/CVnResultFile.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
 
 namespace {
 

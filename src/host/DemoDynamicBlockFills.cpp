@@ -13,7 +13,7 @@
 #include "resulthub/records/overturning/VnOverTurnCheckRes.h"
 #include "resulthub/records/overturning/VnOverTurnStageRst.h"
 #include "resulthub/records/effects/VnStageSupportDisEngaging.h"
-#include "resulthub/results/ElementEffect.h"
+#include "resulthub/results/effects/ElementEffect.h"
 #include "resulthub/steelcheck/AnchorLoadData.h"
 #include "resulthub/steelcheck/CableAssistResults.h"
 #include "resulthub/steelcheck/ConnectorStrResult.h"

@@ -24,9 +24,9 @@
 #include "platform/hostlink/ProgressSink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "resulthub/records/containers/BlockTypes.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/CVnResultFile.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
 
 namespace host {
 

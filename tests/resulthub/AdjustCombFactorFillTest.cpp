@@ -6,8 +6,8 @@
 #include "resulthub/CombFactorEngines.h"
 #include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/combination/CombEffectType.h"
-#include "resulthub/results/VnAdjustCombFactor.h"
-#include "resulthub/results/VnCombFactorTypeInfo.h"
+#include "resulthub/results/combfactors/VnAdjustCombFactor.h"
+#include "resulthub/results/combfactors/VnCombFactorTypeInfo.h"
 
 namespace {
 

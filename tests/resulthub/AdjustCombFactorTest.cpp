@@ -5,9 +5,9 @@
 #include "resulthub/CombFactorEngines.h"
 #include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/combination/CombEffectType.h"
-#include "resulthub/results/VnAdjustCombFactor.h"
-#include "resulthub/results/VnAdjustCombFactors.h"
-#include "resulthub/results/VnCombFactorTypeInfo.h"
+#include "resulthub/results/combfactors/VnAdjustCombFactor.h"
+#include "resulthub/results/combfactors/VnAdjustCombFactors.h"
+#include "resulthub/results/combfactors/VnCombFactorTypeInfo.h"
 #include "support/BlockBytes.h"
 
 namespace {

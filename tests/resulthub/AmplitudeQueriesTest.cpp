@@ -13,7 +13,7 @@
 #include "resulthub/records/strengths/VnHoopGapStruct.h"
 #include "resulthub/records/stresses/VnStageEnvelopStress.h"
 #include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
-#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "support/CapturingSink.h"
 #include "support/FixtureBlocks.h"
 #include "support/SectionFixtures.h"

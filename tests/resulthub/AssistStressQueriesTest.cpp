@@ -7,7 +7,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
 #include "resulthub/records/effects/VnWrapStageEffect.h"
-#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/stress/StressPair.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "support/CapturingSink.h"

@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "host/solver/SolverResultWriter.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/ElementResults.h"
-#include "resulthub/results/StgBasicRst.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/StgBasicRst.h"
 #include "support/CapturingSink.h"
 #include "support/SolverResults.h"
 #include "support/TempFolder.h"

@@ -3,7 +3,7 @@
 // the query.
 #include <gtest/gtest.h>
 
-#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnElementElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"

@@ -3,9 +3,9 @@
 #include <memory>
 
 #include "modelkeeper/RecordTestSupport.h"
-#include "resulthub/results/ElementClassifiedEffect.h"
-#include "resulthub/results/ElementSimpleEffect.h"
-#include "resulthub/results/NodeClassifiedEffect.h"
+#include "resulthub/results/effects/ElementClassifiedEffect.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/effects/NodeClassifiedEffect.h"
 #include "support/BlockBytes.h"
 
 namespace {

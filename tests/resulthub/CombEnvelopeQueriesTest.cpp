@@ -4,8 +4,8 @@
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/VnAdjustCombFactors.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/combfactors/VnAdjustCombFactors.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"
 #include "resulthub/stress/VnPointElasticStressPair.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"

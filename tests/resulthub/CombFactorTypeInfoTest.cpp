@@ -2,7 +2,7 @@
 
 #include "modelkeeper/model/synmodel/LoadCaseTools.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
-#include "resulthub/results/VnCombFactorTypeInfo.h"
+#include "resulthub/results/combfactors/VnCombFactorTypeInfo.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/template/CVND_CorrugatedSteelWeb.h"
 #include "resulthub/records/strengths/CorrugatedSteelWeb.h"
-#include "resulthub/results/Force.h"
+#include "resulthub/results/forces/Force.h"
 #include "support/BlockBytes.h"
 
 namespace {

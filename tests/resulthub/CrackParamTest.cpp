@@ -9,7 +9,7 @@
 #include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/records/strengths/CrackCheck.h"
-#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"

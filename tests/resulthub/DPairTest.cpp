@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "resulthub/results/DPair.h"
-#include "resulthub/results/SubSectForce.h"
+#include "resulthub/results/forces/DPair.h"
+#include "resulthub/results/forces/SubSectForce.h"
 #include "support/BlockBytes.h"
 
 namespace {

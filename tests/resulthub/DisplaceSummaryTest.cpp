@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "modelkeeper/RecordTestSupport.h"
-#include "resulthub/results/DispPair.h"
-#include "resulthub/results/DisplaceSummary.h"
-#include "resulthub/results/MaxAbsLocalDisplace.h"
+#include "resulthub/results/forces/DispPair.h"
+#include "resulthub/results/forces/DisplaceSummary.h"
+#include "resulthub/results/forces/MaxAbsLocalDisplace.h"
 #include "support/BlockBytes.h"
 
 namespace {

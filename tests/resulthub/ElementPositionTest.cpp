@@ -11,7 +11,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_CompFemModel.h"
-#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
 #include "support/GirderModel.h"

@@ -6,10 +6,10 @@
 
 #include "modelkeeper/RecordTestSupport.h"
 #include "modelkeeper/TraceCapture.h"
-#include "resulthub/results/DispPair.h"
-#include "resulthub/results/ElementResults.h"
-#include "resulthub/results/ElementSimpleEffect.h"
-#include "resulthub/results/ForcePair.h"
+#include "resulthub/results/forces/DispPair.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/forces/ForcePair.h"
 #include "support/BlockBytes.h"
 
 namespace {

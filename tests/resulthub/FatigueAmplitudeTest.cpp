@@ -12,7 +12,7 @@
 #include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/loads/CVND_ZXMovingLoad.h"
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
-#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/stress/StressPair.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"
 #include "resulthub/vnelasticstress/VnElementElasticSingleStress.h"

@@ -7,9 +7,9 @@
 #include "platform/afx/CString.h"
 #include "platform/shapes/CVnAxis3D.h"
 #include "platform/shapes/CVnMatrix.h"
-#include "resulthub/results/DispPair.h"
-#include "resulthub/results/ElementSimpleEffect.h"
-#include "resulthub/results/ForcePair.h"
+#include "resulthub/results/forces/DispPair.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/forces/ForcePair.h"
 #include "support/BlockBytes.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/RecordTestSupport.h"
-#include "resulthub/results/VnSphere.h"
+#include "resulthub/results/structure/VnSphere.h"
 #include "support/BlockBytes.h"
 
 namespace {

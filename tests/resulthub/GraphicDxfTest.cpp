@@ -2,8 +2,8 @@
 
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
-#include "resulthub/results/CVnGraphicDxf.h"
-#include "resulthub/results/Infp_SectValue.h"
+#include "resulthub/results/file/CVnGraphicDxf.h"
+#include "resulthub/results/effects/Infp_SectValue.h"
 #include "support/CapturingSink.h"
 #include "support/DxfContents.h"
 #include "support/TempFolder.h"

@@ -20,9 +20,9 @@
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/effects/ActedLoad.h"
 #include "resulthub/records/liveload/InfluenceIndex.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/FemStructure.h"
-#include "resulthub/results/Infp_ElementValue.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/structure/FemStructure.h"
+#include "resulthub/results/effects/Infp_ElementValue.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 

@@ -4,9 +4,9 @@
 
 #include "modelkeeper/RecordTestSupport.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
-#include "resulthub/results/InfVal_NodeEx.h"
-#include "resulthub/results/Infp_ElementValue.h"
-#include "resulthub/results/Infp_MomentValue.h"
+#include "resulthub/results/effects/InfVal_NodeEx.h"
+#include "resulthub/results/effects/Infp_ElementValue.h"
+#include "resulthub/results/effects/Infp_MomentValue.h"
 #include "support/BlockBytes.h"
 
 namespace {

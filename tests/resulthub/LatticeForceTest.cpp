@@ -5,11 +5,11 @@
 
 #include "modelkeeper/RecordTestSupport.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "resulthub/results/ElementSimpleEffect.h"
-#include "resulthub/results/ForcePair.h"
-#include "resulthub/results/LatticeSectionCombForces.h"
-#include "resulthub/results/LatticeStructForce.h"
-#include "resulthub/results/SubSectionCombForces.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/results/forces/LatticeSectionCombForces.h"
+#include "resulthub/results/forces/LatticeStructForce.h"
+#include "resulthub/results/forces/SubSectionCombForces.h"
 #include "support/BlockBytes.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "resulthub/records/strengths/LatticeShearStrength.h"
 #include "resulthub/records/strengths/LatticeStrength.h"
 #include "resulthub/records/strengths/LatticeSubSectSumRes.h"
-#include "resulthub/results/CreepModule.h"
-#include "resulthub/results/LatticeSectForce.h"
+#include "resulthub/results/structure/CreepModule.h"
+#include "resulthub/results/forces/LatticeSectForce.h"
 #include "support/BlockBytes.h"
 
 namespace {

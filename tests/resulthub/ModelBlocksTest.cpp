@@ -5,9 +5,9 @@
 #include "modelkeeper/RecordTestSupport.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/effects/VnCableShape.h"
-#include "resulthub/results/LiveLoadLines.h"
-#include "resulthub/results/LongiSteelAndTendonData.h"
-#include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/results/forces/LiveLoadLines.h"
+#include "resulthub/results/structure/LongiSteelAndTendonData.h"
+#include "resulthub/results/structure/TendonBasicInfo.h"
 #include "support/BlockBytes.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "modelkeeper/RecordTestSupport.h"
-#include "resulthub/results/NodeEffectResults.h"
-#include "resulthub/results/NodeSimpleEffect.h"
-#include "resulthub/results/ReactionRsts.h"
+#include "resulthub/results/effects/NodeEffectResults.h"
+#include "resulthub/results/effects/NodeSimpleEffect.h"
+#include "resulthub/results/forces/ReactionRsts.h"
 #include "support/BlockBytes.h"
 
 namespace {

@@ -4,10 +4,10 @@
 
 #include "modelkeeper/RecordTestSupport.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "resulthub/results/Displace.h"
-#include "resulthub/results/Force.h"
-#include "resulthub/results/NodeEffect.h"
-#include "resulthub/results/NodeSimpleEffect.h"
+#include "resulthub/results/forces/Displace.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/effects/NodeEffect.h"
+#include "resulthub/results/effects/NodeSimpleEffect.h"
 #include "support/BlockBytes.h"
 
 namespace {

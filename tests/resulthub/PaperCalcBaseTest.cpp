@@ -4,7 +4,7 @@
 
 #include "modelkeeper/core/CVNMTableObject.h"
 #include "modelkeeper/core/CVNM_Block.h"
-#include "resulthub/results/CVnPaperCalcBase.h"
+#include "resulthub/results/file/CVnPaperCalcBase.h"
 
 namespace {
 

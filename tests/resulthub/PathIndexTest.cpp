@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 
 namespace {
 

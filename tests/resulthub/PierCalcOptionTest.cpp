@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "resulthub/results/VnPierCalcOption.h"
+#include "resulthub/results/structure/VnPierCalcOption.h"
 
 namespace {
 

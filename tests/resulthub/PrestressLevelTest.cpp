@@ -7,7 +7,7 @@
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
-#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"
 #include "resulthub/stress/VnPointElasticStressPair.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/ElementEffect.h"
-#include "resulthub/results/ElementResults.h"
-#include "resulthub/results/ElementSimpleEffect.h"
-#include "resulthub/results/ForcePair.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"

@@ -2,10 +2,10 @@
 
 #include "modelkeeper/TraceCapture.h"
 #include "resulthub/records/containers/ResultFlags.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/CVnResultFile.h"
-#include "resulthub/results/IsMaterialOfKind.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/results/structure/IsMaterialOfKind.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/TempFolder.h"
 

@@ -5,8 +5,8 @@
 #include "resulthub/records/stresses/VnStructTorsionStress.h"
 #include "resulthub/records/containers/ResultFlags.h"
 #include "resulthub/records/stresses/VnStructSelfStress.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/TempFolder.h"
 

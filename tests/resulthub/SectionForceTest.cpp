@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/RecordTestSupport.h"
-#include "resulthub/results/ForcePair.h"
-#include "resulthub/results/NodeLayerShears.h"
-#include "resulthub/results/SectionForce.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/results/forces/NodeLayerShears.h"
+#include "resulthub/results/forces/SectionForce.h"
 #include "support/BlockBytes.h"
 
 namespace {

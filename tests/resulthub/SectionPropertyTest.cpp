@@ -4,9 +4,9 @@
 
 #include "modelkeeper/RecordTestSupport.h"
 #include "platform/shapes/CVnBoundingBox2D.h"
-#include "resulthub/results/CreepModule.h"
-#include "resulthub/results/NodeSimpleEffect.h"
-#include "resulthub/results/StageElementProp.h"
+#include "resulthub/results/structure/CreepModule.h"
+#include "resulthub/results/effects/NodeSimpleEffect.h"
+#include "resulthub/results/structure/StageElementProp.h"
 #include "support/BlockBytes.h"
 
 namespace {

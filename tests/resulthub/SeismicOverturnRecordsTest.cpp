@@ -20,8 +20,8 @@
 #include "resulthub/records/effects/StageTimeEffect.h"
 #include "resulthub/records/overturning/VnOverTurnBodyCalc.h"
 #include "resulthub/records/overturning/VnOverTurnCheckRes.h"
-#include "resulthub/results/ElementEffect.h"
-#include "resulthub/results/NodeEffect.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/NodeEffect.h"
 
 namespace {
 

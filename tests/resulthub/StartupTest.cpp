@@ -7,7 +7,7 @@
 #include "platform/common/OperatorPriority.h"
 #include "resulthub/records/containers/BlockTypes.h"
 #include "resulthub/records/containers/CDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/startup/ResultHubStartup.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 

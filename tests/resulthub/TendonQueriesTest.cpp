@@ -9,9 +9,9 @@
 #include "resulthub/records/steel/OperaStageSteelRate.h"
 #include "resulthub/records/overturning/VnOverTurnCheckRes.h"
 #include "resulthub/records/overturning/VnOverTurnStageRst.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/structure/TendonBasicInfo.h"
 #include "support/FixtureBlocks.h"
 #include "support/TempFolder.h"
 

@@ -8,9 +8,9 @@
 #include "resulthub/records/steel/StageTendonResult.h"
 #include "resulthub/records/steel/TendonProp.h"
 #include "resulthub/records/steel/TendonStageRst.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/CVnResultFile.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
 #include "support/BlockBytes.h"
 #include "support/TempFolder.h"
 

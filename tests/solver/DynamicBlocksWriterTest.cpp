@@ -9,10 +9,10 @@
 #include "resulthub/records/seismic/ModalEffect.h"
 #include "resulthub/records/seismic/PushStep.h"
 #include "resulthub/records/effects/StageEffect.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/Displace.h"
-#include "resulthub/results/Force.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/forces/Displace.h"
+#include "resulthub/results/forces/Force.h"
 #include "support/TempFolder.h"
 
 namespace {

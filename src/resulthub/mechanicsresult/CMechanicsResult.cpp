@@ -10,9 +10,9 @@
 #include "resulthub/records/stresses/VnStructTorsionStress.h"
 #include "resulthub/records/stresses/VnStructWrapStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/structure/TendonBasicInfo.h"
 #include "resulthub/settings/CVnIniReader.h"
 
 CMechanicsResult::CMechanicsResult() = default;

@@ -7,8 +7,8 @@
 #include "resulthub/records/strengths/VnHoopGapStruct.h"
 #include "resulthub/records/stresses/VnStageEnvelopStress.h"
 #include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/ReadResultBlock.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/ReadResultBlock.h"
 
 namespace {
 

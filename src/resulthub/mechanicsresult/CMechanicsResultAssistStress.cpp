@@ -5,7 +5,7 @@
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
 #include "resulthub/records/effects/VnWrapStageEffect.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/stress/StressPair.h"
 
 namespace {

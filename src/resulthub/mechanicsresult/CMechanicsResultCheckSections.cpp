@@ -14,8 +14,8 @@
 #include "platform/afx/CException.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/StageElementProp.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/structure/StageElementProp.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/steelcheck/VnStageSectionTendons.h"
 

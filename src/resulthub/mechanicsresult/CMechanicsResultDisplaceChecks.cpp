@@ -24,13 +24,13 @@
 #include "resulthub/records/seismic/AngleCheckRecords.h"
 #include "resulthub/records/seismic/PushoverRecords.h"
 #include "resulthub/records/seismic/SeismicEffectRecords.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/DispPair.h"
-#include "resulthub/results/Displace.h"
-#include "resulthub/results/DisplaceSummary.h"
-#include "resulthub/results/ElementEffect.h"
-#include "resulthub/results/ElementResults.h"
-#include "resulthub/results/ElementSimpleEffect.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/forces/DispPair.h"
+#include "resulthub/results/forces/Displace.h"
+#include "resulthub/results/forces/DisplaceSummary.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include "resulthub/records/strengths/EnumNormalStrength.h"
 #include "resulthub/records/liveload/InfluenceIndex.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/Infp_ElementValue.h"
-#include "resulthub/results/Infp_MomentValue.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/effects/Infp_ElementValue.h"
+#include "resulthub/results/effects/Infp_MomentValue.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 
 #include "resulthub/records/containers/DataBlock.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 
 namespace {
 

@@ -11,13 +11,13 @@
 #include "resulthub/records/seismic/HingeStatus.h"
 #include "resulthub/records/seismic/PushStep.h"
 #include "resulthub/records/effects/StageEffect.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/Displace.h"
-#include "resulthub/results/DisplaceEnvelop.h"
-#include "resulthub/results/ElementEffect.h"
-#include "resulthub/results/ElementSimpleEffect.h"
-#include "resulthub/results/Force.h"
-#include "resulthub/results/ForcePair.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/forces/Displace.h"
+#include "resulthub/results/forces/DisplaceEnvelop.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/forces/ForcePair.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "resulthub/records/strengths/StageNormalStrength.h"
 #include "resulthub/records/strengths/StageShearStrength.h"
 #include "resulthub/records/strengths/StageTorsionStrength.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/ReadResultBlock.h"
-#include "resulthub/results/ElementSimpleEffect.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/ReadResultBlock.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 
 namespace {

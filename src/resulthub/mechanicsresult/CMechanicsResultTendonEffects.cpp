@@ -19,7 +19,7 @@
 #include "resulthub/records/steel/TendonStageRst.h"
 #include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/records/stresses/VnSubStageCrackStress.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"
 #include "resulthub/stress/VnPointElasticStressPair.h"

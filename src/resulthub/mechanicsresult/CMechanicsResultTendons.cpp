@@ -5,7 +5,7 @@
 #include "resulthub/records/steel/OperaStageSteelRate.h"
 #include "resulthub/records/overturning/VnOverTurnCheckRes.h"
 #include "resulthub/records/overturning/VnOverTurnStageRst.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "platform/rules/CGuiFanYansuan.h"
 #include "resulthub/permit/PermitFormula.h"
 #include "resulthub/permit/TubeReduction.h"
-#include "resulthub/results/IsMaterialOfKind.h"
+#include "resulthub/results/structure/IsMaterialOfKind.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 const double PermitValueQuery::Max_Allowed = 1e30;

@@ -8,7 +8,7 @@
 
 #include "platform/shapes/CVnPoint3D.h"
 #include "resulthub/records/containers/DataBlock.h"
-#include "resulthub/results/ForcePair.h"
+#include "resulthub/results/forces/ForcePair.h"
 
 namespace VnData {
 

@@ -4,7 +4,7 @@
 #include "platform/shapes/VnMath.h"
 #include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/records/containers/UnbuiltForm.h"
-#include "resulthub/results/VnAdjustCombFactor.h"
+#include "resulthub/results/combfactors/VnAdjustCombFactor.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/StressPair.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"

@@ -19,7 +19,7 @@
 #include "platform/afx/CString.h"
 #include "platform/shapes/CVnPoint2D.h"
 #include "resulthub/records/strengths/CorrugatedSteelWeb.h"
-#include "resulthub/results/SectionProperty.h"
+#include "resulthub/results/structure/SectionProperty.h"
 #include "resulthub/vnchecksection/CVnFoldedPlateCheckSection.h"
 #include "resulthub/vnchecksection/CVnSteelTubeSection.h"
 

@@ -16,7 +16,7 @@
 #include "resulthub/records/stresses/VnStructTorsionStress.h"
 #include "resulthub/records/stresses/VnStructWrapStress.h"
 #include "resulthub/log/ShardedSharedMutex.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"

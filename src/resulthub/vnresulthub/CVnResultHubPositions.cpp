@@ -24,7 +24,7 @@
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/checksections/_FemModelFilter.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/steelcheck/AnchorLoadData.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"

@@ -22,8 +22,8 @@
 #include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/checking/CVnCheckingItemManager.h"
 #include "resulthub/log/DataExplorer.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 

@@ -7,7 +7,7 @@
 #include <map>
 #include <vector>
 
-#include "resulthub/results/Force.h"
+#include "resulthub/results/forces/Force.h"
 
 class CVnBlockFile;
 

@@ -1,7 +1,7 @@
 #include "resulthub/records/effects/StageEffect.h"
 
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/results/StgBasicRst.h"
+#include "resulthub/results/effects/StgBasicRst.h"
 
 namespace VnData {
 

@@ -6,8 +6,8 @@
 // Stored form: the forces, the displacements and the reactions, each as its
 // block writes itself.
 #include "resulthub/records/containers/DataBlock.h"
-#include "resulthub/results/ElementResults.h"
-#include "resulthub/results/ReactionRsts.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/forces/ReactionRsts.h"
 
 namespace VnData {
 

@@ -7,8 +7,8 @@
 
 #include "platform/afx/CString.h"
 #include "resulthub/records/containers/DataBlock.h"
-#include "resulthub/results/ElementResults.h"
-#include "resulthub/results/NodeEffectResults.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/NodeEffectResults.h"
 
 namespace VnData {
 

@@ -6,8 +6,8 @@
 #include <map>
 #include <vector>
 
-#include "resulthub/results/Force.h"
-#include "resulthub/results/SectionForce.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/forces/SectionForce.h"
 
 namespace VnData {
 

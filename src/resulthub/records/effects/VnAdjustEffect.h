@@ -6,9 +6,9 @@
 #include <set>
 
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
-#include "resulthub/results/DispPair.h"
-#include "resulthub/results/ForcePair.h"
-#include "resulthub/results/VnAdjustCombFactors.h"
+#include "resulthub/results/forces/DispPair.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/results/combfactors/VnAdjustCombFactors.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/StressPair.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "resulthub/records/containers/DataBlock.h"
-#include "resulthub/results/VnSupportDisEngaging.h"
+#include "resulthub/results/structure/VnSupportDisEngaging.h"
 
 namespace VnData {
 

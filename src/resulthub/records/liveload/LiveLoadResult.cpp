@@ -1,7 +1,7 @@
 #include "resulthub/records/liveload/LiveLoadResult.h"
 
 #include "resulthub/records/containers/UnbuiltForm.h"
-#include "resulthub/results/ForcePair.h"
+#include "resulthub/results/forces/ForcePair.h"
 
 namespace VnData {
 

@@ -14,8 +14,8 @@
 #include "resulthub/records/effects/ConcurrencyRecords.h"
 #include "resulthub/records/effects/ConcurrencySupportForce.h"
 #include "resulthub/records/containers/DataBlock.h"
-#include "resulthub/results/DPair.h"
-#include "resulthub/results/SubSectForce.h"
+#include "resulthub/results/forces/DPair.h"
+#include "resulthub/results/forces/SubSectForce.h"
 
 namespace VnData {
 

@@ -1,6 +1,6 @@
 #include "resulthub/records/seismic/AngleCheckRecords.h"
 
-#include "resulthub/results/Displace.h"
+#include "resulthub/results/forces/Displace.h"
 
 namespace VnData {
 

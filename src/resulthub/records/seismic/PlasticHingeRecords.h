@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/shapes/CVnPoint2D.h"
-#include "resulthub/results/Force.h"
-#include "resulthub/results/PlasticRotation.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/forces/PlasticRotation.h"
 
 namespace VnData {
 

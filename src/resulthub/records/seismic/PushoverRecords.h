@@ -11,7 +11,7 @@
 
 #include "platform/afx/CString.h"
 #include "platform/blockstore/VnDataPair.h"
-#include "resulthub/results/ForcePair.h"
+#include "resulthub/results/forces/ForcePair.h"
 
 class CVNF_Element;
 class CVNF_Model;

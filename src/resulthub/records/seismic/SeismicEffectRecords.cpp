@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "resulthub/results/Displace.h"
+#include "resulthub/results/forces/Displace.h"
 
 namespace VnData {
 

@@ -11,7 +11,7 @@
 
 #include "platform/afx/CString.h"
 #include "resulthub/records/containers/DataBlock.h"
-#include "resulthub/results/Force.h"
+#include "resulthub/results/forces/Force.h"
 
 namespace VnData {
 

@@ -1,8 +1,8 @@
 #include "resulthub/records/steel/StageTendonResult.h"
 
 #include "resulthub/records/containers/UnbuiltForm.h"
-#include "resulthub/results/EleRst.h"
-#include "resulthub/results/ElementEffect.h"
+#include "resulthub/results/effects/EleRst.h"
+#include "resulthub/results/effects/ElementEffect.h"
 
 namespace VnData {
 

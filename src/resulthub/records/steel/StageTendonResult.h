@@ -8,9 +8,9 @@
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/effects/TdBeamEffect.h"
 #include "resulthub/records/steel/TendonStRst.h"
-#include "resulthub/results/ForcePair.h"
-#include "resulthub/results/NodeLayerShears.h"
-#include "resulthub/results/_IEffectCollection.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/results/forces/NodeLayerShears.h"
+#include "resulthub/results/effects/_IEffectCollection.h"
 
 namespace VnData {
 

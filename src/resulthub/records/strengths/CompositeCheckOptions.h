@@ -3,7 +3,7 @@
 // (steel-concrete) sections, as the steel and composite checks hand them to
 // the section checker.
 #include "platform/afx/CString.h"
-#include "resulthub/results/Force.h"
+#include "resulthub/results/forces/Force.h"
 #include "resulthub/vnchecksection/SteelComponentInfo.h"
 
 class PlateGroupCheckTable;

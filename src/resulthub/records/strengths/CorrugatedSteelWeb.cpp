@@ -9,7 +9,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/template/CVND_CorrugatedSteelWeb.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/results/Force.h"
+#include "resulthub/results/forces/Force.h"
 
 namespace VnData {
 

@@ -3,7 +3,7 @@
 // end under one combination, as the crack check hands them to the section
 // checker and takes them back.
 #include "platform/afx/CString.h"
-#include "resulthub/results/Force.h"
+#include "resulthub/results/forces/Force.h"
 
 namespace VnData {
 

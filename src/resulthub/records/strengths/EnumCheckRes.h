@@ -11,8 +11,8 @@
 #include "platform/afx/CString.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/containers/Polygon.h"
-#include "resulthub/results/Force.h"
-#include "resulthub/results/Point3D.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/forces/Point3D.h"
 
 class CGEBody;
 

@@ -6,7 +6,7 @@
 
 #include "resulthub/records/strengths/EnumCheckRes.h"
 #include "resulthub/records/strengths/NormalStrength.h"
-#include "resulthub/results/VnSphere.h"
+#include "resulthub/results/structure/VnSphere.h"
 
 namespace VnData {
 

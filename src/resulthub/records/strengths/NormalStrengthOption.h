@@ -6,7 +6,7 @@
 // factors of the check.
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "platform/afx/CString.h"
-#include "resulthub/results/VnPierCalcOption.h"
+#include "resulthub/results/structure/VnPierCalcOption.h"
 #include "resulthub/vnchecksection/SteelComponentInfo.h"
 
 namespace VnData {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/afx/CString.h"
-#include "resulthub/results/Force.h"
+#include "resulthub/results/forces/Force.h"
 
 class CVnBlockFile;
 struct _CompFemModel;

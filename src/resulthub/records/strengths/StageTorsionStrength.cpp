@@ -1,8 +1,8 @@
 #include "resulthub/records/strengths/StageTorsionStrength.h"
 
 #include "resulthub/records/containers/UnbuiltForm.h"
-#include "resulthub/results/ElementSimpleEffect.h"
-#include "resulthub/results/NodeSimpleEffect.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/effects/NodeSimpleEffect.h"
 
 namespace VnData {
 

@@ -5,7 +5,7 @@
 
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "platform/afx/CString.h"
-#include "resulthub/results/Force.h"
+#include "resulthub/results/forces/Force.h"
 #include "resulthub/vnchecksection/SteelComponentInfo.h"
 
 class CVNF_Element;

@@ -3,8 +3,8 @@
 // code's engine and the point stresses it delivers.
 #include <map>
 
-#include "resulthub/results/Force.h"
-#include "resulthub/results/VnPierCalcOption.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/structure/VnPierCalcOption.h"
 
 namespace VnData {
 

@@ -41,7 +41,7 @@
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "platform/blockstore/CVnDataBlock.h"
 #include "platform/blockstore/CVnDataFile.h"
-#include "resulthub/results/StgBasicRst.h"
+#include "resulthub/results/effects/StgBasicRst.h"
 
 namespace {
 

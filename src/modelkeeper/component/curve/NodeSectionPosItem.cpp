@@ -1,0 +1,63 @@
+#include "modelkeeper/component/curve/NodeSectionPosItem.h"
+
+#include <algorithm>
+
+#include "modelkeeper/component/curve/SectionRangeItem.h"
+#include "platform/common/CompareTools.h"
+
+void SortSectionInstItems(std::vector<NodeSectionPosItem>& items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const NodeSectionPosItem& a, const NodeSectionPosItem& b) { return a.m_dPos < b.m_dPos; });
+}
+
+namespace {
+
+bool ByPosition(const NodeSectionPosItem& a, const NodeSectionPosItem& b) { return a.m_dPos < b.m_dPos; }
+
+// In a sorted list, the first item not below x by more than the tolerance:
+// the first at x when there is one.
+template <class Iterator>
+Iterator FirstNotBelow(Iterator first, Iterator last, double x) {
+    return std::partition_point(first, last, [x](const NodeSectionPosItem& item) {
+        return item.m_dPos < x && !IsEqualEps(item.m_dPos, x);
+    });
+}
+
+}  // namespace
+
+// The list is kept sorted by the installation, so the sort is mostly a
+// check, and the search a bisection.
+std::vector<NodeSectionPosItem>::iterator FindSectionInstAtPos(std::vector<NodeSectionPosItem>& items, double x) {
+    if (!std::is_sorted(items.begin(), items.end(), ByPosition)) SortSectionInstItems(items);
+    const auto found = FirstNotBelow(items.begin(), items.end(), x);
+    return found != items.end() && IsEqualEps(found->m_dPos, x) ? found : items.end();
+}
+
+// A new item goes where the sort would put it: after those of its position.
+NodeSectionPosItem& SectionInstItemAt(std::vector<NodeSectionPosItem>& items, double x) {
+    const auto found = FindSectionInstAtPos(items, x);
+    if (found != items.end()) return *found;
+    const NodeSectionPosItem item{x, 0, 0};
+    return *items.insert(std::upper_bound(items.begin(), items.end(), item, ByPosition), item);
+}
+
+std::vector<std::pair<double, unsigned>> RangeAnchorIds(const SectionRangeItem& range,
+                                                        const std::vector<NodeSectionPosItem>& items) {
+    std::vector<std::pair<double, unsigned>> anchors;
+    // In a sorted list no item below the start can be an anchor of a range
+    // that runs forwards: the walk starts at the start.
+    auto first = items.begin();
+    if (range.m_dStart <= range.m_dEnd && std::is_sorted(items.begin(), items.end(), ByPosition))
+        first = FirstNotBelow(items.begin(), items.end(), range.m_dStart);
+    for (auto item = first; item != items.end(); ++item) {
+        if (IsEqualEps(item->m_dPos, range.m_dStart)) {
+            anchors.emplace_back(range.m_dStart, item->m_nRightId);
+        } else if (IsEqualEps(item->m_dPos, range.m_dEnd)) {
+            anchors.emplace_back(range.m_dEnd, item->m_nLeftId);
+            break;
+        } else if (item->m_dPos > range.m_dStart && item->m_dPos < range.m_dEnd) {
+            anchors.emplace_back(item->m_dPos, item->m_nLeftId);
+        }
+    }
+    return anchors;
+}

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "platform/hostlink/HostLink.h"
 #include "support/TempFolder.h"
 
 namespace {

@@ -9,7 +9,12 @@ class CQVCSBSpline2 : public CQVCSParameterized {
 public:
     CQVCSBSpline2(const CString& name, const CDblPointArray& points, const CDblPoint& startTangent,
                   const CDblPoint& endTangent, int option1 = 0, int option2 = 0, int option3 = 0, int option4 = 0);
+    CQVCSBSpline2() : CQVCSBSpline2(CString(), CDblPointArray(), CDblPoint(), CDblPoint()) {}
     CQVCurveSegment* Clone() const override { return new CQVCSBSpline2(*this); }
+    int GetType() const override { return QV_CURVE_SEGMENT_BSPLINE; }
+    // The defining points, the two end tangents, then the parameter range
+    // of the part in use.
+    void SerializeGeometry(CArchive& ar) override;
 
     // True when the spline is made: at least two distinct defining points,
     // every coordinate finite.
@@ -29,6 +34,8 @@ private:
     int SpanAt(double t) const;
 
     CDblPointArray m_points;
+    CDblPoint m_ptStartTangent;
+    CDblPoint m_ptEndTangent;
     std::vector<CDblPoint> m_knotPoints;   // the distinct points, in order
     std::vector<double> m_knots;           // chord-length parameter of each
     std::vector<CDblPoint> m_moments;      // second derivative at each knot

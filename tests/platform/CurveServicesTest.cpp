@@ -11,8 +11,8 @@
 #include "platform/arcs/CQVCSBSpline2.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurve.h"
+#include "platform/arcs/CQVCurveServices.h"
 #include "platform/arcs/QVMonitor.h"
-#include "platform/numerics/CLine2.h"
 #include "support/ArchiveBytes.h"
 
 namespace {
@@ -79,27 +79,27 @@ TEST(CurveServices, MovesMirrorsAndTangentExtensionsTakeArcs) {
 
 TEST(CurveServices, ExtentsTangentsAndPointsOnTheCurve) {
     const CQVCurve curve = LineArcLine();
-    const CDblRect box = curve.Extent();
+    const CDblRect box = qv::Extent(curve);
     EXPECT_NEAR(box.left, 0, 1e-9);
     EXPECT_NEAR(box.right, 200, 1e-9);
     EXPECT_NEAR(box.bottom, 0, 1e-9);
     EXPECT_NEAR(box.top, 200, 1e-9);
     CQVCurve full;
     full.AddCurveSegment(new CQVCSArc2("", {0, 0}, 10, 0.1, pi), "", 1);
-    EXPECT_NEAR(full.Extent().top, 10, 1e-12);   // passes the top quarter point
+    EXPECT_NEAR(qv::Extent(full).top, 10, 1e-12);   // passes the top quarter point
 
-    EXPECT_EQ(curve.StartTangent(), CDblPoint(1, 0));
-    EXPECT_EQ(curve.EndTangent(), CDblPoint(0, 1));
-    EXPECT_TRUE(curve.IsPointOnCurve({50, 0}));
-    EXPECT_FALSE(curve.IsPointOnCurve({50, 1}));
-    EXPECT_TRUE(curve.IsPointOnCurve({50, 1}, 2));
+    EXPECT_EQ(qv::StartTangent(curve), CDblPoint(1, 0));
+    EXPECT_EQ(qv::EndTangent(curve), CDblPoint(0, 1));
+    EXPECT_TRUE(qv::IsPointOnCurve(curve, {50, 0}));
+    EXPECT_FALSE(qv::IsPointOnCurve(curve, {50, 1}));
+    EXPECT_TRUE(qv::IsPointOnCurve(curve, {50, 1}, 2));
     CQVCSLine2 tangent;
-    ASSERT_TRUE(curve.TangentLine({200, 150}, tangent));
+    ASSERT_TRUE(qv::TangentLine(curve, {200, 150}, tangent));
     EXPECT_EQ(tangent.Direction(), CDblPoint(0, 1));
-    EXPECT_FALSE(curve.TangentLine({150, 150}, tangent));
+    EXPECT_FALSE(qv::TangentLine(curve, {150, 150}, tangent));
     // Before the start the extension along -x is 3 away.
-    EXPECT_NEAR(curve.ShortestDistance_Extend({-500, 3}), 3, 1e-9);
-    EXPECT_NEAR(curve.ShortestDistance_Extend({203, 900}), 3, 1e-9);
+    EXPECT_NEAR(qv::ShortestDistance_Extend(curve, {-500, 3}), 3, 1e-9);
+    EXPECT_NEAR(qv::ShortestDistance_Extend(curve, {203, 900}), 3, 1e-9);
 }
 
 TEST(CurveServices, ExtensionsAndCrossings) {
@@ -108,29 +108,30 @@ TEST(CurveServices, ExtensionsAndCrossings) {
     CQVCurve wall;
     wall.AddCurveSegment(new CQVCSLine2("", {300, -50}, {300, 50}), "", 1);
     CQVCurve extended;
-    EXPECT_FALSE(line.Extend(wall, QVCS_EXTEND_START, extended));
+    EXPECT_FALSE(qv::Extend(line, wall, QVCS_EXTEND_START, extended));
     EXPECT_EQ(extended.EndPoint(), CDblPoint(100, 0));
-    ASSERT_TRUE(line.Extend(wall, QVCS_EXTEND_END, extended));
+    ASSERT_TRUE(qv::Extend(line, wall, QVCS_EXTEND_END, extended));
     EXPECT_EQ(extended.EndPoint(), CDblPoint(300, 0));
     EXPECT_EQ(extended.GetSegmentCount(), 1);
 
     std::vector<CDblPoint> points;
-    EXPECT_EQ(line.Intersect(CQVCSLine2("", {50, -5}, {50, 5}), points), 1);
+    EXPECT_EQ(qv::Intersect(line, CQVCSLine2("", {50, -5}, {50, 5}), points), 1);
     EXPECT_EQ(points.front(), CDblPoint(50, 0));
     points.clear();
-    EXPECT_EQ(line.ExtendIntersectWithExtendedLine(CQVCSLine2("", {900, 5}, {900, 6}), QVCS_LINE_INFINITE, points), 1);
+    EXPECT_EQ(qv::ExtendIntersectWithExtendedLine(line, CQVCSLine2("", {900, 5}, {900, 6}), QVCS_LINE_INFINITE, points),
+              1);
     EXPECT_EQ(points.front(), CDblPoint(900, 0));
 
     CQVCurve part;
     CQVCurve across1, across2;
     across1.AddCurveSegment(new CQVCSLine2("", {20, -5}, {20, 5}), "", 1);
     across2.AddCurveSegment(new CQVCSLine2("", {70, -5}, {70, 5}), "", 1);
-    ASSERT_TRUE(line.InnerCurveCURVE(across2, across1, part));
+    ASSERT_TRUE(qv::InnerCurveCURVE(line, across2, across1, part));
     EXPECT_EQ(part.StartPoint(), CDblPoint(20, 0));
     EXPECT_EQ(part.EndPoint(), CDblPoint(70, 0));
-    EXPECT_FALSE(line.InnerCurveCURVE(across1, wall, part));
+    EXPECT_FALSE(qv::InnerCurveCURVE(line, across1, wall, part));
 
-    std::unique_ptr<CQVCurveSegment> longer(line.GetSegment(0)->Extend(5, 1));
+    std::unique_ptr<CQVCurveSegment> longer(qv::Extend(*line.GetSegment(0), 5, 1));
     EXPECT_EQ(longer->StartPoint(), CDblPoint(-5, 0));
     double t0 = 0, t1 = 0;
     CQVCSArc2(CString(), {0, 0}, 10, 0, pi).GetParameterRange(t0, t1);
@@ -140,12 +141,12 @@ TEST(CurveServices, ExtensionsAndCrossings) {
 TEST(CurveServices, AppendingAndClosingGaps) {
     CQVCurve curve;
     curve.AddCurveSegment(new CQVCSLine2("", {0, 0}, {100, 0}), "", 1);
-    curve.AddCurveSegmentNotCheck(new CQVCSLine2("", {130, 0}, {200, 0}), "gap");
-    curve.AddCurveSegmentNotCheck(new CQVCSLine2("", {300, 0}, {400, 0}), "far");
+    qv::AddCurveSegmentNotCheck(curve, new CQVCSLine2("", {130, 0}, {200, 0}), "gap");
+    qv::AddCurveSegmentNotCheck(curve, new CQVCSLine2("", {300, 0}, {400, 0}), "far");
     CQVCurve copy;
-    copy.UnionCurve(curve);
+    qv::UnionCurve(copy, curve);
     EXPECT_EQ(copy.GetSegmentCount(), 3);
-    EXPECT_EQ(curve.MakeContinuous(), 1);   // 30 closes, 100 stays
+    EXPECT_EQ(qv::MakeContinuous(curve), 1);   // 30 closes, 100 stays
     EXPECT_EQ(curve.GetSegment(1)->StartPoint(), CDblPoint(100, 0));
     EXPECT_EQ(curve.GetSegment(2)->StartPoint(), CDblPoint(300, 0));
 }
@@ -153,27 +154,28 @@ TEST(CurveServices, AppendingAndClosingGaps) {
 TEST(CurveServices, ArchiveFormTagsEachKind) {
     CQVCurve curve = LineArcLine();
     curve.AddCurveSegment(new CQVCSBSpline2("d", CDblPointArray{{200, 200}, {250, 260}, {300, 200}}, {}, {}), "", 1);
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { curve.Serialize(ar); });
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { qv::Serialize(ar, curve); });
     const Bytes head = ByteBuilder().Int32(1).Text("中线").Int32(4).Int32(0).Text("a").bytes();
     EXPECT_EQ(bytes.substr(0, head.size()), head);
     CQVCurve back;
-    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { qv::Serialize(ar, back); }), 0u);
     ASSERT_EQ(back.GetSegmentCount(), 4);
-    EXPECT_EQ(back.GetSegment(1)->GetType(), QV_CURVE_SEGMENT_ARC);
-    EXPECT_EQ(back.GetSegment(3)->GetType(), QV_CURVE_SEGMENT_BSPLINE);
+    EXPECT_EQ(qv::GetType(*back.GetSegment(1)), QV_CURVE_SEGMENT_ARC);
+    EXPECT_EQ(qv::GetType(*back.GetSegment(3)), QV_CURVE_SEGMENT_BSPLINE);
     EXPECT_NEAR(back.Length(), curve.Length(), 1e-9);
-    EXPECT_EQ(StoreBytes([&](CArchive& ar) { back.Serialize(ar); }), bytes);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { qv::Serialize(ar, back); }), bytes);
 
     CQVCSLine2 line("L", {1, 2}, {3, 4});
-    const Bytes lineBytes = StoreBytes([&](CArchive& ar) { line.Serialize(ar); });
+    const Bytes lineBytes = StoreBytes([&](CArchive& ar) { qv::Serialize(ar, line); });
     EXPECT_EQ(lineBytes, ByteBuilder().Int32(0).Text("L").Double(1).Double(2).Double(3).Double(4).bytes());
-    const Bytes wrongKind = ByteBuilder().Int32(1).Text("L").bytes();
-    EXPECT_TRUE(RaisesArchiveError(wrongKind, [&](CArchive& ar) { line.Serialize(ar); }));
+    // A whole arc where a straight segment is asked for.
+    const Bytes wrongKind = ByteBuilder().Int32(1).Text("L").Double(0).Double(0).Double(1).Double(0).Double(1).bytes();
+    EXPECT_TRUE(RaisesArchiveError(wrongKind, [&](CArchive& ar) { qv::Serialize(ar, line); }));
 }
 
 TEST(CurveServices, TheDebugDisplayRecordsWhatItIsGiven) {
     QVMonitorTakeItems();
-    LineArcLine().Monitor(0, 1e-4, 1);
+    qv::Monitor(LineArcLine(), 0, 1e-4, 1);
     MonitorAddText2({1, 2}, "PHB", 0, 0, 0);
     MonitorAddPoint2({3, 4}, "7", 255);
     const std::vector<QVMonitorItem> items = QVMonitorTakeItems();
@@ -183,13 +185,6 @@ TEST(CurveServices, TheDebugDisplayRecordsWhatItIsGiven) {
     EXPECT_EQ(items[1].m_strText, CString("PHB"));
     EXPECT_EQ(items[2].m_nColour, 255);
     EXPECT_TRUE(QVMonitorTakeItems().empty());
-}
-
-TEST(CurveServices, LinesMirrorPointsAndMeasureTheirRun) {
-    const CLine2 axis({0, 0}, {10, 10});
-    EXPECT_EQ(axis.MirrorPoint({5, 0}), CDblPoint(0, 5));
-    EXPECT_EQ(axis.Dx(), 10);
-    EXPECT_EQ(CLine2({3, 3}, {3, 3}).MirrorPoint({1, 0}), CDblPoint(1, 0));
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "platform/afx/CArchive.h"
-
 CQVCSArc2::CQVCSArc2(const CString& name, const CDblPoint& center, double radius, double startAngle, double sweep)
     : CQVCurveSegment(name), m_ptCenter(center), m_dRadius(std::fabs(radius)), m_dStartAngle(startAngle),
       m_dSweep(sweep)
@@ -87,27 +85,4 @@ CQVCurveSegment* CQVCSArc2::SubSegment(double ta, double tb) const
 int CQVCSArc2::PieceCount() const
 {
     return 1 + static_cast<int>(std::ceil(std::fabs(m_dSweep) / (std::numbers::pi / 4)));
-}
-
-CQVCurveSegment* CQVCSArc2::Extend(double length, int atStart) const
-{
-    if (m_dRadius <= 0 || m_dSweep == 0) {
-        return nullptr;
-    }
-    const double sense = m_dSweep < 0 ? -1 : 1;
-    const double turn = length / m_dRadius;
-    const double sweep = sense * std::min(std::fabs(m_dSweep) + turn, 2 * std::numbers::pi);
-    const double added = std::fabs(sweep) - std::fabs(m_dSweep);
-    const double start = atStart ? m_dStartAngle - sense * added : m_dStartAngle;
-    return new CQVCSArc2(GetName(), m_ptCenter, m_dRadius, start, sweep);
-}
-
-void CQVCSArc2::SerializeGeometry(CArchive& ar)
-{
-    if (ar.IsStoring()) {
-        ar << m_ptCenter << m_dRadius << m_dStartAngle << m_dSweep;
-        return;
-    }
-    ar >> m_ptCenter >> m_dRadius >> m_dStartAngle >> m_dSweep;
-    m_dRadius = std::fabs(m_dRadius);
 }

@@ -7,15 +7,8 @@
 
 class CQVCSArc2 : public CQVCurveSegment {
 public:
-    CQVCSArc2() : CQVCSArc2(CString(), CDblPoint(), 0, 0, 0) {}
     CQVCSArc2(const CString& name, const CDblPoint& center, double radius, double startAngle, double sweep);
     CQVCurveSegment* Clone() const override { return new CQVCSArc2(*this); }
-    int GetType() const override { return QV_CURVE_SEGMENT_ARC; }
-    // The arc going on round its circle by the length; the sweep never
-    // passes a full turn.
-    CQVCurveSegment* Extend(double length, int atStart) const override;
-    // Centre, radius, start angle, sweep.
-    void SerializeGeometry(CArchive& ar) override;
     // The arc's parameter is the length from its start: [0, length].
     void GetParameterRange(double& t0, double& t1) const { ParaRange(t0, t1); }
 

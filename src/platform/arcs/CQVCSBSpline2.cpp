@@ -3,14 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/afx/CArchive.h"
-#include "platform/afx/CException.h"
-
 namespace {
-
-// No spline of a stored curve has more defining points; a larger count
-// means a damaged archive.
-constexpr int kMaxSplinePoints = 1000000;
 
 // Thomas algorithm for a tridiagonal system; b is the diagonal, a the lower
 // and c the upper band; the right sides are points, solved coordinate-wise.
@@ -162,32 +155,4 @@ bool CQVCSBSpline2::CheckValidity() const
     if (m_knotPoints.size() < 2) return false;
     return std::all_of(m_points.begin(), m_points.end(),
                        [](const CDblPoint& point) { return std::isfinite(point.x) && std::isfinite(point.y); });
-}
-
-void CQVCSBSpline2::SerializeGeometry(CArchive& ar)
-{
-    if (ar.IsStoring()) {
-        ar << static_cast<int>(m_points.size());
-        for (const CDblPoint& point : m_points) {
-            ar << point;
-        }
-        ar << m_ptStartTangent << m_ptEndTangent << m_dFrom << m_dTo;
-        return;
-    }
-    int count = 0;
-    ar >> count;
-    if (count < 0 || count > kMaxSplinePoints) {
-        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-    }
-    CDblPointArray points(static_cast<size_t>(count));
-    for (CDblPoint& point : points) {
-        ar >> point;
-    }
-    CDblPoint startTangent, endTangent;
-    double from = 0, to = 0;
-    ar >> startTangent >> endTangent >> from >> to;
-    CQVCSBSpline2 read(GetName(), points, startTangent, endTangent);
-    read.m_dFrom = std::clamp(from, 0.0, read.m_dTo);
-    read.m_dTo = std::clamp(to, read.m_dFrom, read.m_dTo);
-    *this = read;
 }

@@ -9,18 +9,18 @@ class CQVCSBSpline2 : public CQVCSParameterized {
 public:
     CQVCSBSpline2(const CString& name, const CDblPointArray& points, const CDblPoint& startTangent,
                   const CDblPoint& endTangent, int option1 = 0, int option2 = 0, int option3 = 0, int option4 = 0);
-    CQVCSBSpline2() : CQVCSBSpline2(CString(), CDblPointArray(), CDblPoint(), CDblPoint()) {}
     CQVCurveSegment* Clone() const override { return new CQVCSBSpline2(*this); }
-    int GetType() const override { return QV_CURVE_SEGMENT_BSPLINE; }
-    // The defining points, the two end tangents, then the parameter range
-    // of the part in use.
-    void SerializeGeometry(CArchive& ar) override;
 
     // True when the spline is made: at least two distinct defining points,
     // every coordinate finite.
     bool CheckValidity() const;
     // The defining points as given.
     void GetInfo(CDblPointArray& points) const { points = m_points; }
+    // The end tangents as given (zero for a free end).
+    void GetEndTangents(CDblPoint& start, CDblPoint& end) const {
+        start = m_ptStartTangent;
+        end = m_ptEndTangent;
+    }
 
     void ParaRange(double& t0, double& t1) const override;
     CDblPoint ParaPoint(double t) const override;

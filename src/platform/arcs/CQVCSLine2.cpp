@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/afx/CArchive.h"
 #include "platform/arcs/QVTolerance.h"
 
 CQVCSLine2::CQVCSLine2(const CString& name, const CDblPoint& start, const CDblPoint& end)
@@ -71,26 +70,4 @@ std::vector<double> CQVCSLine2::CrossLine(const CDblPoint& origin, const CDblPoi
 CQVCurveSegment* CQVCSLine2::SubSegment(double ta, double tb) const
 {
     return new CQVCSLine2(GetName(), ParaPoint(ta), ParaPoint(tb));
-}
-
-CQVCurveSegment* CQVCSLine2::Extend(double length, int atStart) const
-{
-    if (m_dLength <= 0) {
-        return nullptr;
-    }
-    if (atStart) {
-        return new CQVCSLine2(GetName(), m_ptStart - m_ptUnit * length, m_ptEnd);
-    }
-    return new CQVCSLine2(GetName(), m_ptStart, m_ptEnd + m_ptUnit * length);
-}
-
-void CQVCSLine2::SerializeGeometry(CArchive& ar)
-{
-    if (ar.IsStoring()) {
-        ar << m_ptStart << m_ptEnd;
-        return;
-    }
-    CDblPoint start, end;
-    ar >> start >> end;
-    *this = CQVCSLine2(GetName(), start, end);
 }

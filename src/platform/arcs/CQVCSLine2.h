@@ -8,10 +8,6 @@ public:
     CQVCSLine2() = default;
     CQVCSLine2(const CString& name, const CDblPoint& start, const CDblPoint& end);
     CQVCurveSegment* Clone() const override { return new CQVCSLine2(*this); }
-    int GetType() const override { return QV_CURVE_SEGMENT_LINE; }
-    CQVCurveSegment* Extend(double length, int atStart) const override;
-    // Start point, then end point.
-    void SerializeGeometry(CArchive& ar) override;
 
     void GetInfo(CLine2& line) const { line = CLine2(m_ptStart, m_ptEnd); }
     const CDblPoint& GetStart() const { return m_ptStart; }

@@ -11,9 +11,7 @@
 
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
-#include "platform/numerics/CDblRect.h"
 
-class CArchive;
 class CQVCurveSegment;
 class CQVCSLine2;
 
@@ -25,8 +23,6 @@ enum QVCS_LINE_EXTENDED_TYPE {
     QVCS_LINE_INFINITE = 2,
     QVCS_LINE_BOTH_WAYS = 3
 };
-// Which end Extend lengthens.
-enum QVCS_EXTEND_TYPE { QVCS_EXTEND_START = 0, QVCS_EXTEND_END = 1 };
 // What part of the curve TrimLength keeps.
 enum QVCS_TRIM_TYPE { QVCS_TRIM_KEEP_START = 0, QVCS_TRIM_KEEP_END = 1 };
 
@@ -51,16 +47,6 @@ public:
     // segment from then on; with 0 it appends a copy and the caller keeps
     // the segment. Returns the segment's index, or -1 for a null segment.
     int AddCurveSegment(CQVCurveSegment* segment, const CString& name, int takeOwnership);
-    // Appends the segment, which the curve owns from then on, whether or not
-    // it starts where the curve ends.
-    int AddCurveSegmentNotCheck(CQVCurveSegment* segment, const CString& name = CString());
-    // Appends copies of the other curve's segments, in order.
-    void UnionCurve(const CQVCurve& other);
-    // Closes every gap up to the tolerance between a segment's end and the
-    // next one's start: a straight next segment starts at the end instead,
-    // any other kind is joined by a short straight segment. Wider gaps stay.
-    // Returns the number of gaps closed.
-    int MakeContinuous(double tolerance = 50);
     int GetSegmentCount() const { return static_cast<int>(m_segments.size()); }
     // A copy of the segment at the index, owned by the caller; null when the
     // index is out of range.
@@ -89,23 +75,6 @@ public:
     // negative when the curve is empty.
     double ShortestDistance(const CDblPoint& point, CDblPoint& nearest) const;
 
-    // The bounding rectangle, left <= right and bottom <= top; all zero for
-    // an empty curve.
-    CDblRect Extent() const;
-    // The point lies within the tolerance (the distance tolerance when
-    // negative) of the curve.
-    int IsPointOnCurve(const CDblPoint& point, double tolerance = -1) const;
-    // Unit tangents in the running sense at the two ends; zero for an empty
-    // curve.
-    CDblPoint StartTangent() const;
-    CDblPoint EndTangent() const;
-    // Distance from the point to the curve taken on beyond both ends along
-    // its end tangents; negative for an empty curve.
-    double ShortestDistance_Extend(const CDblPoint& point) const;
-    // The tangent at a point on the curve, as a unit line from it; 0 when
-    // the point lies off the curve.
-    int TangentLine(const CDblPoint& point, CQVCSLine2& line) const;
-
     // Every ordinate of the curve at the abscissa, in curve order; a joint
     // met at the abscissa counts once. Returns the count.
     int EvaluateY(double x, std::vector<double>& ys) const;
@@ -125,12 +94,7 @@ public:
     // stations on both curves are written when asked for. Returns the count.
     int Intersect(const CQVCurve& other, std::vector<CDblPoint>& points, std::vector<double>* stations = nullptr,
                   std::vector<double>* otherStations = nullptr) const;
-    // Crossings with one segment, in the order of this curve, appended.
-    int Intersect(const CQVCurveSegment& segment, std::vector<CDblPoint>& points) const;
-    // Crossings of the curve taken on beyond its ends along its end
-    // tangents with the line taken as the kind says, in curve order.
-    int ExtendIntersectWithExtendedLine(const CQVCSLine2& line, int kind, std::vector<CDblPoint>& points) const;
-    // The crossings with the line taken as QVCS_LINE_EXTENDED_TYPE says. With
+    // Crossings with the line taken as QVCS_LINE_EXTENDED_TYPE says. With
     // curveOrder 1 they come in curve order, with 0 in the line's order;
     // a reference point orders them by their distance from it instead.
     int IntersectWithExtendedLine(const CQVCSLine2& line, int kind, std::vector<CDblPoint>& points, int curveOrder,
@@ -141,30 +105,21 @@ public:
     // nothing is left.
     int TrimLength(int kind, double length, CQVCurve& part) const;
 
-    // The edits below work on straight segments and arcs. A curve that
-    // holds another kind answers 0 and stays unchanged (the output curve
-    // empty), and so does an empty curve.
+    // The edits below work on straight segments, the only kind the sections
+    // build. A curve that holds another kind answers 0 and stays unchanged
+    // (the output curve empty), and so does an empty curve.
 
     // The parallel curve at the signed distance (positive to the left),
-    // neighbouring straight segments meeting at mitres: the crossing of
-    // their offset lines. A joint where the curve runs straight on needs no
-    // mitre. An arc keeps its centre and its radius changes by the
-    // distance; where it meets a neighbour at an angle the two offset
-    // pieces are joined by a straight segment, so the result stays joined.
-    // 0, the result empty, when an arc's radius would not stay positive.
+    // neighbouring segments meeting at mitres: the crossing of their offset
+    // lines. A joint where the curve runs straight on needs no mitre.
     int Offset(double distance, CQVCurve& result) const;
-    // Lengthens the curve by the distance at both ends along its end
-    // tangents: a straight end segment grows, an arc end gets a straight
-    // tangent segment before (after) it.
+    // Moves the start back along the first segment and the end on along the
+    // last by the distance.
     int SelfTangentExtend(double distance);
     int SelfMove(double dx, double dy);
     // Mirrors about the infinite line through the segment; a segment of zero
     // length mirrors nothing.
     int SelfMirror(const CQVCSLine2& axis);
-    // This curve lengthened at its start (QVCS_EXTEND_START) or end along
-    // the end tangent to its nearest crossing with the target, into result.
-    // 0, with result a copy, when the tangent ray never meets the target.
-    int Extend(const CQVCurve& target, int type, CQVCurve& result) const;
 
     // The pieces below work on every kind of segment.
 
@@ -177,25 +132,12 @@ public:
     // out. Returns 1, or 0 when nothing is left.
     int InnerCurveX(double x1, double x2, CQVCurve& part) const;
     int InnerCurveY(double y1, double y2, CQVCurve& part) const;
-    // The part between the first crossings with the two curves; 0, the
-    // part empty, when the curve does not cross both.
-    int InnerCurveCURVE(const CQVCurve& first, const CQVCurve& second, CQVCurve& part) const;
-
-    // The archive form: int 1, the name, the segment count, then each
-    // segment's own form (CQVCurveSegment::Serialize). Loading replaces the
-    // curve only once every segment has been read.
-    virtual void Serialize(CArchive& ar);
-    // Shows the curve on the debug display (see QVMonitor.h).
-    void Monitor(int mode, double tolerance, int refresh) const;
 
 private:
     // Replaces the segments and recomputes the stations.
     void Assign(std::vector<std::unique_ptr<CQVCurveSegment>> segments, std::vector<CString> names);
     // Every segment is straight; false for an empty curve.
     bool IsPolyline() const;
-    // Every segment is straight or an arc; false for an empty curve.
-    bool IsLinesAndArcs() const;
-    int OffsetWithArcs(double distance, CQVCurve& result) const;
     int InnerCurveBand(bool alongX, double from, double to, CQVCurve& part) const;
 
     struct Place {

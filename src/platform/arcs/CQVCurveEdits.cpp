@@ -91,20 +91,38 @@ bool CQVCurve::IsPolyline() const
     });
 }
 
-bool CQVCurve::IsLinesAndArcs() const
+namespace {
+
+bool IsLinesAndArcs(const CQVCurve& curve)
 {
-    return !IsEmpty() && std::all_of(m_segments.begin(), m_segments.end(), [](const auto& segment) {
-        return dynamic_cast<const CQVCSLine2*>(segment.get()) || AsArc(*segment);
-    });
+    if (curve.IsEmpty()) {
+        return false;
+    }
+    for (int i = 0; i < curve.GetSegmentCount(); ++i) {
+        const CQVCurveSegment* segment = curve.GetSegment(i);
+        if (!dynamic_cast<const CQVCSLine2*>(segment) && !AsArc(*segment)) {
+            return false;
+        }
+    }
+    return true;
 }
 
-int CQVCurve::OffsetWithArcs(double distance, CQVCurve& result) const
+// The unit tangent at the start (end) of the curve's first (last) segment.
+CDblPoint EndDirection(const CQVCurve& curve, bool atStart)
+{
+    const CQVCurveSegment* segment = curve.GetSegment(atStart ? 0 : curve.GetSegmentCount() - 1);
+    double t0 = 0, t1 = 0;
+    segment->ParaRange(t0, t1);
+    return segment->TangentAtPara(atStart ? t0 : t1);
+}
+
+int OffsetWithArcs(const CQVCurve& curve, const std::vector<CString>& curveNames, double distance, CQVCurve& result)
 {
     const double eps = GetDistanceEpsilon();
     std::vector<std::unique_ptr<CQVCurveSegment>> pieces;
     std::vector<CString> names;
-    for (size_t i = 0; i < m_segments.size(); ++i) {
-        const CQVCurveSegment& segment = *m_segments[i];
+    for (int i = 0; i < curve.GetSegmentCount(); ++i) {
+        const CQVCurveSegment& segment = *curve.GetSegment(i);
         if (segment.Length() <= eps) {
             continue;
         }
@@ -118,7 +136,7 @@ int CQVCurve::OffsetWithArcs(double distance, CQVCurve& result) const
             const CLine2 line = LineOf(segment).OffsetLeft(distance);
             pieces.emplace_back(new CQVCSLine2(segment.GetName(), line.m_pt1, line.m_pt2));
         }
-        names.push_back(m_names[i]);
+        names.push_back(curveNames[static_cast<size_t>(i)]);
     }
     // Straight neighbours meet at their mitre; every other open joint is
     // bridged.
@@ -141,15 +159,17 @@ int CQVCurve::OffsetWithArcs(double distance, CQVCurve& result) const
         }
         result.AddCurveSegment(pieces[i].release(), names[i], 1);
     }
-    result.SetName(m_strName);
+    result.SetName(curve.GetName());
     return result.IsEmpty() ? 0 : 1;
 }
+
+} // namespace
 
 int CQVCurve::Offset(double distance, CQVCurve& result) const
 {
     result.Clear();
     if (!IsPolyline()) {
-        return IsLinesAndArcs() ? OffsetWithArcs(distance, result) : 0;
+        return IsLinesAndArcs(*this) ? OffsetWithArcs(*this, m_names, distance, result) : 0;
     }
     const double eps = GetDistanceEpsilon();
     std::vector<CLine2> lines;
@@ -182,13 +202,13 @@ int CQVCurve::Offset(double distance, CQVCurve& result) const
 int CQVCurve::SelfTangentExtend(double distance)
 {
     if (!IsPolyline()) {
-        if (!IsLinesAndArcs()) {
+        if (!IsLinesAndArcs(*this)) {
             return 0;
         }
         const CDblPoint start = StartPoint();
         const CDblPoint end = EndPoint();
-        const CDblPoint before = StartTangent();
-        const CDblPoint after = EndTangent();
+        const CDblPoint before = EndDirection(*this, true);
+        const CDblPoint after = EndDirection(*this, false);
         std::vector<std::unique_ptr<CQVCurveSegment>> segments;
         std::vector<CString> names;
         for (size_t i = 0; i < m_segments.size(); ++i) {
@@ -226,7 +246,7 @@ int CQVCurve::SelfTangentExtend(double distance)
 
 int CQVCurve::SelfMove(double dx, double dy)
 {
-    if (!IsLinesAndArcs()) {
+    if (!IsLinesAndArcs(*this)) {
         return 0;
     }
     std::vector<std::unique_ptr<CQVCurveSegment>> segments;
@@ -240,7 +260,7 @@ int CQVCurve::SelfMove(double dx, double dy)
 int CQVCurve::SelfMirror(const CQVCSLine2& axis)
 {
     const CDblPoint unit = axis.Direction().Unit();
-    if (!IsLinesAndArcs() || unit.Length() <= 0) {
+    if (!IsLinesAndArcs(*this) || unit.Length() <= 0) {
         return 0;
     }
     std::vector<std::unique_ptr<CQVCurveSegment>> segments;

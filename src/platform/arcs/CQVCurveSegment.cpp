@@ -4,13 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include <memory>
-
-#include "platform/afx/CArchive.h"
-#include "platform/afx/CException.h"
-#include "platform/arcs/CQVCSArc2.h"
-#include "platform/arcs/CQVCSBSpline2.h"
-#include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/QVNumerics.h"
 
 double CQVCurveSegment::Length() const
@@ -154,52 +147,4 @@ std::vector<double> CQVCurveSegment::CrossLine(const CDblPoint& origin, const CD
     const auto f = [this, &origin, &unit](double t) { return unit.Cross(ParaPoint(t) - origin); };
     const auto df = [this, &unit](double t) { return unit.Cross(ParaDerivative(t)); };
     return QVNumerics::FindRoots(f, df, t0, t1, PieceCount());
-}
-
-CQVCurveSegment* CQVCurveSegment::Extend(double, int) const { return nullptr; }
-
-void CQVCurveSegment::Serialize(CArchive& ar)
-{
-    if (ar.IsStoring()) {
-        ar << GetType() << m_strName;
-        SerializeGeometry(ar);
-        return;
-    }
-    int type = -1;
-    ar >> type;
-    if (type != GetType()) {
-        AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
-    }
-    ar >> m_strName;
-    SerializeGeometry(ar);
-}
-
-CQVCurveSegment* CQVCurveSegment::Load(CArchive& ar)
-{
-    int type = -1;
-    ar >> type;
-    std::unique_ptr<CQVCurveSegment> segment;
-    switch (type) {
-    case QV_CURVE_SEGMENT_LINE:
-        segment = std::make_unique<CQVCSLine2>();
-        break;
-    case QV_CURVE_SEGMENT_ARC:
-        segment = std::make_unique<CQVCSArc2>();
-        break;
-    case QV_CURVE_SEGMENT_BSPLINE:
-        segment = std::make_unique<CQVCSBSpline2>();
-        break;
-    default:
-        AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
-    }
-    CString name;
-    ar >> name;
-    segment->SetName(name);
-    segment->SerializeGeometry(ar);
-    return segment.release();
-}
-
-void CQVCurveSegment::SerializeGeometry(CArchive& ar)
-{
-    AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
 }

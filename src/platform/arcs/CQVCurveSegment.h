@@ -10,17 +10,6 @@
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 
-class CArchive;
-
-// The kinds of segment, as GetType answers them and the archive tags them.
-enum QV_CURVE_SEGMENT_TYPE {
-    QV_CURVE_SEGMENT_LINE = 0,
-    QV_CURVE_SEGMENT_ARC = 1,
-    QV_CURVE_SEGMENT_BSPLINE = 2,
-    // Every kind that has no stored form of its own.
-    QV_CURVE_SEGMENT_OTHER = 9
-};
-
 class CQVCurveSegment {
 public:
     explicit CQVCurveSegment(const CString& name = CString()) : m_strName(name) {}
@@ -29,23 +18,6 @@ public:
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
-    virtual int GetType() const { return QV_CURVE_SEGMENT_OTHER; }
-
-    // A new segment of the same kind lengthened by the length at its start
-    // (atStart non-zero) or at its end, owned by the caller; null when the
-    // kind cannot be lengthened or the segment has no direction there.
-    virtual CQVCurveSegment* Extend(double length, int atStart) const;
-
-    // The archive form: the kind as an int tag, the name, then the
-    // geometry. Loading reads into this segment and raises the archive's
-    // error when the stored tag is another kind.
-    void Serialize(CArchive& ar);
-    // Reads one stored segment of any kind, owned by the caller; an unknown
-    // tag raises the archive's error.
-    static CQVCurveSegment* Load(CArchive& ar);
-    // The geometry alone, in the kind's own field order; a kind without a
-    // stored form raises the archive's error.
-    virtual void SerializeGeometry(CArchive& ar);
 
     virtual void ParaRange(double& t0, double& t1) const = 0;
     virtual CDblPoint ParaPoint(double t) const = 0;

@@ -1,15 +1,15 @@
-// The queries and joins of a curve that the reinforcement and tendons lean
-// on: building by appending, closing gaps, extents and tangents, crossings
-// with segments and with the curve taken on beyond its ends, the archive
-// form and the debug display.
+#include "platform/arcs/CQVCurveServices.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <memory>
 #include <numbers>
 
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/arcs/CQVCSArc2.h"
+#include "platform/arcs/CQVCSBSpline2.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/arcs/CQVCurveSegment.h"
@@ -21,8 +21,8 @@ namespace {
 // The curve is taken this far on beyond its ends where a crossing with its
 // extension is asked for: farther than any bridge model reaches.
 constexpr double kExtendedReach = 1.0e8;
-// A stored curve never holds more segments; a larger count is damage.
-constexpr int kMaxStoredSegments = 1000000;
+// A stored curve or spline never holds more; a larger count is damage.
+constexpr int kMaxStoredCount = 1000000;
 constexpr int kArchiveVersion = 1;
 
 void Widen(CDblRect& rect, bool& any, const CDblPoint& point)
@@ -72,33 +72,192 @@ double RayDistance(const CDblPoint& point, const CDblPoint& origin, const CDblPo
     return std::fabs(direction.Cross(relative));
 }
 
+std::vector<std::unique_ptr<CQVCurveSegment>> Copies(const CQVCurve& curve, std::vector<CString>& names)
+{
+    std::vector<std::unique_ptr<CQVCurveSegment>> segments;
+    for (int i = 0; i < curve.GetSegmentCount(); ++i) {
+        segments.emplace_back(curve.GetSegment_copy(i));
+        names.push_back(curve.GetSegment(i)->GetName());
+    }
+    return segments;
+}
+
+void Rebuild(CQVCurve& curve, std::vector<std::unique_ptr<CQVCurveSegment>> segments, const std::vector<CString>& names)
+{
+    curve.Clear();
+    for (size_t i = 0; i < segments.size(); ++i) {
+        curve.AddCurveSegment(segments[i].release(), names[i], 1);
+    }
+}
+
+void CheckCount(CArchive& ar, int count)
+{
+    if (count < 0 || count > kMaxStoredCount) {
+        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
+    }
+}
+
 } // namespace
 
-int CQVCurve::AddCurveSegmentNotCheck(CQVCurveSegment* segment, const CString& name)
+namespace qv {
+
+int GetType(const CQVCurveSegment& segment)
 {
-    return AddCurveSegment(segment, name, 1);
+    if (dynamic_cast<const CQVCSLine2*>(&segment)) {
+        return QV_CURVE_SEGMENT_LINE;
+    }
+    if (dynamic_cast<const CQVCSArc2*>(&segment)) {
+        return QV_CURVE_SEGMENT_ARC;
+    }
+    if (dynamic_cast<const CQVCSBSpline2*>(&segment)) {
+        return QV_CURVE_SEGMENT_BSPLINE;
+    }
+    return QV_CURVE_SEGMENT_OTHER;
 }
 
-void CQVCurve::UnionCurve(const CQVCurve& other)
+CQVCurveSegment* Extend(const CQVCurveSegment& segment, double length, int atStart)
 {
-    if (&other == this) {
-        const CQVCurve copy(other);
-        UnionCurve(copy);
+    if (const auto* line = dynamic_cast<const CQVCSLine2*>(&segment)) {
+        const CDblPoint unit = line->Direction().Unit();
+        if (unit.Length() <= 0) {
+            return nullptr;
+        }
+        return atStart ? new CQVCSLine2(line->GetName(), line->GetStart() - unit * length, line->GetEnd())
+                       : new CQVCSLine2(line->GetName(), line->GetStart(), line->GetEnd() + unit * length);
+    }
+    if (const auto* arc = dynamic_cast<const CQVCSArc2*>(&segment)) {
+        if (arc->GetRadius() <= 0 || arc->GetSweep() == 0) {
+            return nullptr;
+        }
+        const double sense = arc->GetSweep() < 0 ? -1 : 1;
+        const double sweep =
+            sense * std::min(std::fabs(arc->GetSweep()) + length / arc->GetRadius(), 2 * std::numbers::pi);
+        const double added = std::fabs(sweep) - std::fabs(arc->GetSweep());
+        const double start = atStart ? arc->GetStartAngle() - sense * added : arc->GetStartAngle();
+        return new CQVCSArc2(arc->GetName(), arc->GetCenter(), arc->GetRadius(), start, sweep);
+    }
+    return nullptr;
+}
+
+void Store(CArchive& ar, const CQVCurveSegment& segment)
+{
+    const int type = GetType(segment);
+    if (type == QV_CURVE_SEGMENT_OTHER) {
+        AfxThrowArchiveException(CArchiveException::genericException, ar.m_strFileName);
+    }
+    ar << type << segment.GetName();
+    if (const auto* line = dynamic_cast<const CQVCSLine2*>(&segment)) {
+        ar << line->GetStart() << line->GetEnd();
+    } else if (const auto* arc = dynamic_cast<const CQVCSArc2*>(&segment)) {
+        ar << arc->GetCenter() << arc->GetRadius() << arc->GetStartAngle() << arc->GetSweep();
+    } else if (const auto* spline = dynamic_cast<const CQVCSBSpline2*>(&segment)) {
+        CDblPointArray points;
+        spline->GetInfo(points);
+        CDblPoint startTangent, endTangent;
+        spline->GetEndTangents(startTangent, endTangent);
+        double from = 0, to = 0;
+        spline->ParaRange(from, to);
+        ar << points.GetSize();
+        for (const CDblPoint& point : points) {
+            ar << point;
+        }
+        ar << startTangent << endTangent << from << to;
+    }
+}
+
+CQVCurveSegment* Load(CArchive& ar)
+{
+    int type = -1;
+    CString name;
+    ar >> type >> name;
+    if (type == QV_CURVE_SEGMENT_LINE) {
+        CDblPoint start, end;
+        ar >> start >> end;
+        return new CQVCSLine2(name, start, end);
+    }
+    if (type == QV_CURVE_SEGMENT_ARC) {
+        CDblPoint centre;
+        double radius = 0, startAngle = 0, sweep = 0;
+        ar >> centre >> radius >> startAngle >> sweep;
+        return new CQVCSArc2(name, centre, radius, startAngle, sweep);
+    }
+    if (type == QV_CURVE_SEGMENT_BSPLINE) {
+        int count = 0;
+        ar >> count;
+        CheckCount(ar, count);
+        CDblPointArray points(static_cast<size_t>(count));
+        for (CDblPoint& point : points) {
+            ar >> point;
+        }
+        CDblPoint startTangent, endTangent;
+        double from = 0, to = 0;
+        ar >> startTangent >> endTangent >> from >> to;
+        const CQVCSBSpline2 whole(name, points, startTangent, endTangent);
+        return whole.SubSegment(from, to);
+    }
+    AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
+}
+
+void Serialize(CArchive& ar, CQVCSLine2& line)
+{
+    if (ar.IsStoring()) {
+        Store(ar, line);
         return;
     }
-    for (int i = 0; i < other.GetSegmentCount(); ++i) {
-        AddCurveSegment(other.GetSegment_copy(i), other.m_names[static_cast<size_t>(i)], 1);
+    std::unique_ptr<CQVCurveSegment> read(Load(ar));
+    auto* loaded = dynamic_cast<CQVCSLine2*>(read.get());
+    if (!loaded) {
+        AfxThrowArchiveException(CArchiveException::badClass, ar.m_strFileName);
+    }
+    line = *loaded;
+}
+
+void Serialize(CArchive& ar, CQVCurve& curve)
+{
+    if (ar.IsStoring()) {
+        ar << kArchiveVersion << curve.GetName() << curve.GetSegmentCount();
+        for (int i = 0; i < curve.GetSegmentCount(); ++i) {
+            Store(ar, *curve.GetSegment(i));
+        }
+        return;
+    }
+    int version = 0;
+    int count = 0;
+    CString name;
+    ar >> version >> name >> count;
+    if (version != kArchiveVersion) {
+        AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+    }
+    CheckCount(ar, count);
+    CQVCurve read;
+    read.SetName(name);
+    for (int i = 0; i < count; ++i) {
+        read.AddCurveSegment(Load(ar), CString(), 1);
+    }
+    curve = std::move(read);
+}
+
+int AddCurveSegmentNotCheck(CQVCurve& curve, CQVCurveSegment* segment, const CString& name)
+{
+    return curve.AddCurveSegment(segment, name, 1);
+}
+
+void UnionCurve(CQVCurve& curve, const CQVCurve& other)
+{
+    const CQVCurve copy(other);
+    for (int i = 0; i < copy.GetSegmentCount(); ++i) {
+        curve.AddCurveSegment(copy.GetSegment_copy(i), copy.GetSegment(i)->GetName(), 1);
     }
 }
 
-int CQVCurve::MakeContinuous(double tolerance)
+int MakeContinuous(CQVCurve& curve, double tolerance)
 {
     const double eps = GetDistanceEpsilon();
     int closed = 0;
     std::vector<std::unique_ptr<CQVCurveSegment>> segments;
     std::vector<CString> names;
-    for (size_t i = 0; i < m_segments.size(); ++i) {
-        std::unique_ptr<CQVCurveSegment> segment(m_segments[i]->Clone());
+    for (int i = 0; i < curve.GetSegmentCount(); ++i) {
+        std::unique_ptr<CQVCurveSegment> segment(curve.GetSegment_copy(i));
         if (!segments.empty()) {
             const CDblPoint end = segments.back()->EndPoint();
             const double gap = end.DistanceTo(segment->StartPoint());
@@ -112,110 +271,114 @@ int CQVCurve::MakeContinuous(double tolerance)
                 }
             }
         }
+        names.push_back(segment->GetName());
         segments.push_back(std::move(segment));
-        names.push_back(m_names[i]);
     }
     if (closed > 0) {
-        Assign(std::move(segments), std::move(names));
+        Rebuild(curve, std::move(segments), names);
     }
     return closed;
 }
 
-CDblRect CQVCurve::Extent() const
+CDblRect Extent(const CQVCurve& curve)
 {
     CDblRect rect;
     bool any = false;
-    for (const auto& segment : m_segments) {
-        for (const CDblPoint& point : BoundingPoints(*segment)) {
+    for (int i = 0; i < curve.GetSegmentCount(); ++i) {
+        for (const CDblPoint& point : BoundingPoints(*curve.GetSegment(i))) {
             Widen(rect, any, point);
         }
     }
     return rect;
 }
 
-int CQVCurve::IsPointOnCurve(const CDblPoint& point, double tolerance) const
+int IsPointOnCurve(const CQVCurve& curve, const CDblPoint& point, double tolerance)
 {
     CDblPoint nearest;
-    const double distance = ShortestDistance(point, nearest);
+    const double distance = curve.ShortestDistance(point, nearest);
     return distance >= 0 && distance <= (tolerance < 0 ? GetDistanceEpsilon() : tolerance) ? 1 : 0;
 }
 
-CDblPoint CQVCurve::StartTangent() const
+CDblPoint StartTangent(const CQVCurve& curve)
 {
-    if (IsEmpty()) {
+    const CQVCurveSegment* first = curve.GetSegment(0);
+    if (!first) {
         return {};
     }
     double t0 = 0, t1 = 0;
-    m_segments.front()->ParaRange(t0, t1);
-    return m_segments.front()->TangentAtPara(t0);
+    first->ParaRange(t0, t1);
+    return first->TangentAtPara(t0);
 }
 
-CDblPoint CQVCurve::EndTangent() const
+CDblPoint EndTangent(const CQVCurve& curve)
 {
-    if (IsEmpty()) {
+    const CQVCurveSegment* last = curve.GetSegment(curve.GetSegmentCount() - 1);
+    if (!last) {
         return {};
     }
     double t0 = 0, t1 = 0;
-    m_segments.back()->ParaRange(t0, t1);
-    return m_segments.back()->TangentAtPara(t1);
+    last->ParaRange(t0, t1);
+    return last->TangentAtPara(t1);
 }
 
-double CQVCurve::ShortestDistance_Extend(const CDblPoint& point) const
+double ShortestDistance_Extend(const CQVCurve& curve, const CDblPoint& point)
 {
     CDblPoint nearest;
-    const double onCurve = ShortestDistance(point, nearest);
+    const double onCurve = curve.ShortestDistance(point, nearest);
     if (onCurve < 0) {
         return onCurve;
     }
-    return std::min({onCurve, RayDistance(point, StartPoint(), -StartTangent()),
-                     RayDistance(point, EndPoint(), EndTangent())});
+    return std::min({onCurve, RayDistance(point, curve.StartPoint(), -StartTangent(curve)),
+                     RayDistance(point, curve.EndPoint(), EndTangent(curve))});
 }
 
-int CQVCurve::TangentLine(const CDblPoint& point, CQVCSLine2& line) const
+int TangentLine(const CQVCurve& curve, const CDblPoint& point, CQVCSLine2& line)
 {
-    if (!IsPointOnCurve(point)) {
+    if (!IsPointOnCurve(curve, point)) {
         return 0;
     }
     CQVCSLine2 second;
     bool joint = false;
-    return TangentLineWithoutPointCheck(point, line, second, joint);
+    return curve.TangentLineWithoutPointCheck(point, line, second, joint);
 }
 
-int CQVCurve::Intersect(const CQVCurveSegment& segment, std::vector<CDblPoint>& points) const
+int Intersect(const CQVCurve& curve, const CQVCurveSegment& segment, std::vector<CDblPoint>& points)
 {
     CQVCurve single;
     single.AddCurveSegment(segment.Clone(), segment.GetName(), 1);
-    return Intersect(single, points);
+    return curve.Intersect(single, points);
 }
 
-int CQVCurve::ExtendIntersectWithExtendedLine(const CQVCSLine2& line, int kind, std::vector<CDblPoint>& points) const
+int ExtendIntersectWithExtendedLine(const CQVCurve& curve, const CQVCSLine2& line, int kind,
+                                    std::vector<CDblPoint>& points)
 {
-    if (IsEmpty()) {
+    if (curve.IsEmpty()) {
         return 0;
     }
     CQVCurve extended;
-    const CDblPoint start = StartPoint();
-    const CDblPoint end = EndPoint();
-    if (StartTangent().Length() > 0) {
-        extended.AddCurveSegment(new CQVCSLine2(CString(), start - StartTangent() * kExtendedReach, start), CString(),
-                                 1);
+    const CDblPoint start = curve.StartPoint();
+    const CDblPoint end = curve.EndPoint();
+    if (StartTangent(curve).Length() > 0) {
+        extended.AddCurveSegment(new CQVCSLine2(CString(), start - StartTangent(curve) * kExtendedReach, start),
+                                 CString(), 1);
     }
-    extended.UnionCurve(*this);
-    if (EndTangent().Length() > 0) {
-        extended.AddCurveSegment(new CQVCSLine2(CString(), end, end + EndTangent() * kExtendedReach), CString(), 1);
+    UnionCurve(extended, curve);
+    if (EndTangent(curve).Length() > 0) {
+        extended.AddCurveSegment(new CQVCSLine2(CString(), end, end + EndTangent(curve) * kExtendedReach), CString(),
+                                 1);
     }
     return extended.IntersectWithExtendedLine(line, kind, points, 1, nullptr);
 }
 
-int CQVCurve::Extend(const CQVCurve& target, int type, CQVCurve& result) const
+int Extend(const CQVCurve& curve, const CQVCurve& target, int type, CQVCurve& result)
 {
-    result = *this;
-    if (IsEmpty()) {
+    result = curve;
+    if (curve.IsEmpty()) {
         return 0;
     }
     const bool atStart = type == QVCS_EXTEND_START;
-    const CDblPoint origin = atStart ? StartPoint() : EndPoint();
-    const CDblPoint direction = atStart ? -StartTangent() : EndTangent();
+    const CDblPoint origin = atStart ? curve.StartPoint() : curve.EndPoint();
+    const CDblPoint direction = atStart ? -StartTangent(curve) : EndTangent(curve);
     if (direction.Length() <= 0) {
         return 0;
     }
@@ -229,12 +392,8 @@ int CQVCurve::Extend(const CQVCurve& target, int type, CQVCurve& result) const
     if (reach.DistanceTo(origin) <= GetDistanceEpsilon()) {
         return 1;
     }
-    std::vector<std::unique_ptr<CQVCurveSegment>> segments;
     std::vector<CString> names;
-    for (size_t i = 0; i < m_segments.size(); ++i) {
-        segments.emplace_back(m_segments[i]->Clone());
-        names.push_back(m_names[i]);
-    }
+    std::vector<std::unique_ptr<CQVCurveSegment>> segments = Copies(curve, names);
     if (atStart) {
         if (auto* first = dynamic_cast<CQVCSLine2*>(segments.front().get())) {
             *first = CQVCSLine2(first->GetName(), reach, first->GetEnd());
@@ -248,50 +407,23 @@ int CQVCurve::Extend(const CQVCurve& target, int type, CQVCurve& result) const
         segments.emplace_back(new CQVCSLine2(CString(), origin, reach));
         names.emplace_back();
     }
-    result.Assign(std::move(segments), std::move(names));
-    result.SetName(m_strName);
+    Rebuild(result, std::move(segments), names);
     return 1;
 }
 
-int CQVCurve::InnerCurveCURVE(const CQVCurve& first, const CQVCurve& second, CQVCurve& part) const
+int InnerCurveCURVE(const CQVCurve& curve, const CQVCurve& first, const CQVCurve& second, CQVCurve& part)
 {
     part.Clear();
     std::vector<CDblPoint> a, b;
-    if (!Intersect(first, a) || !Intersect(second, b)) {
+    if (!curve.Intersect(first, a) || !curve.Intersect(second, b)) {
         return 0;
     }
-    return InnerCurveBetweenPoints(a.front(), b.front(), part);
+    return curve.InnerCurveBetweenPoints(a.front(), b.front(), part);
 }
 
-void CQVCurve::Serialize(CArchive& ar)
+void Monitor(const CQVCurve& curve, int mode, double tolerance, int refresh)
 {
-    if (ar.IsStoring()) {
-        ar << kArchiveVersion << m_strName << GetSegmentCount();
-        for (const auto& segment : m_segments) {
-            std::unique_ptr<CQVCurveSegment> copy(segment->Clone());
-            copy->Serialize(ar);
-        }
-        return;
-    }
-    int version = 0;
-    int count = 0;
-    CString name;
-    ar >> version >> name >> count;
-    if (version != kArchiveVersion) {
-        AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
-    }
-    if (count < 0 || count > kMaxStoredSegments) {
-        AfxThrowArchiveException(CArchiveException::badIndex, ar.m_strFileName);
-    }
-    CQVCurve read;
-    read.SetName(name);
-    for (int i = 0; i < count; ++i) {
-        read.AddCurveSegment(CQVCurveSegment::Load(ar), CString(), 1);
-    }
-    *this = std::move(read);
+    QVMonitorAddCurve(curve, mode, tolerance, refresh);
 }
 
-void CQVCurve::Monitor(int mode, double tolerance, int refresh) const
-{
-    QVMonitorAddCurve(*this, mode, tolerance, refresh);
-}
+} // namespace qv

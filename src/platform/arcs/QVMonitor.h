@@ -28,5 +28,5 @@ void MonitorAddPoint2(const CDblPoint& at, const CString& text, int colour);
 // What the display has been given since the last call, which empties it.
 std::vector<QVMonitorItem> QVMonitorTakeItems();
 
-// Records one curve; called by CQVCurve::Monitor.
+// Records one curve; called by qv::Monitor.
 void QVMonitorAddCurve(const CQVCurve& curve, int mode, double tolerance, int refresh);

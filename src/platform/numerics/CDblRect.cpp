@@ -43,25 +43,3 @@ bool CDblRect::IntersectRect(const CDblRect& first, const CDblRect& second) {
     *this = CDblRect(minX, maxY, maxX, minY);
     return true;
 }
-
-void CDblRect::NormalizeRect()
-{
-    if (left > right) {
-        std::swap(left, right);
-    }
-    if (bottom > top) {
-        std::swap(bottom, top);
-    }
-}
-
-void CDblRect::UnionRect(const CDblRect& first, const CDblRect& second)
-{
-    CDblRect a = first;
-    CDblRect b = second;
-    a.NormalizeRect();
-    b.NormalizeRect();
-    left = std::min(a.left, b.left);
-    right = std::max(a.right, b.right);
-    bottom = std::min(a.bottom, b.bottom);
-    top = std::max(a.top, b.top);
-}

@@ -31,9 +31,5 @@ public:
     // leaves it; false, with all four at 0, when they do not overlap (a
     // shared edge or corner is an overlap of zero extent).
     bool IntersectRect(const CDblRect& first, const CDblRect& second);
-    // Orders the edges: left <= right and bottom <= top.
-    void NormalizeRect();
-    // Becomes the smallest rectangle holding both normalised rectangles.
-    void UnionRect(const CDblRect& first, const CDblRect& second);
     CDblPoint CenterPoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
 };

@@ -185,13 +185,3 @@ CArchive& operator>>(CArchive& ar, CLine2& line)
 {
     return ar >> line.m_pt1 >> line.m_pt2;
 }
-
-CDblPoint CLine2::MirrorPoint(const CDblPoint& point) const
-{
-    const CDblPoint unit = Direction().Unit();
-    if (unit.Length() <= 0) {
-        return point;
-    }
-    const CDblPoint relative = point - m_pt1;
-    return m_pt1 + unit * (2 * relative.Dot(unit)) - relative;
-}

@@ -20,11 +20,6 @@ public:
     CDblPoint MidPoint() const { return (m_pt1 + m_pt2) / 2; }
 
     double Length() const { return m_pt1.DistanceTo(m_pt2); }
-    // The run of the line along x: the end's x less the start's.
-    double Dx() const { return m_pt2.x - m_pt1.x; }
-    // The mirror image of the point about the infinite line; the point
-    // itself for a line of zero length.
-    CDblPoint MirrorPoint(const CDblPoint& point) const;
     CDblPoint Direction() const { return m_pt2 - m_pt1; }
     // A line whose ends coincide within the point tolerance.
     bool IsNull() const { return m_pt1 == m_pt2; }

@@ -10,10 +10,10 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/ThreeSpanGirder.h"
 
 namespace steel_girder {

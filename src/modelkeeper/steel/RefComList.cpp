@@ -7,12 +7,12 @@
 #include <climits>
 #include <cmath>
 
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/steel/SteelArchive.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/CompareTools.h"

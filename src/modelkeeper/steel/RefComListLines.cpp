@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <set>
 
-#include "modelkeeper/component/CVND_BellyBar.h"
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/component/general/CVND_BellyBar.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/steel/CurveLineTools.h"
 #include "modelkeeper/steel/RefComList.h"
 #include "platform/arcs/CQVCurveServices.h"

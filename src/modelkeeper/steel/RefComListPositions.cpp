@@ -4,15 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modelkeeper/component/COMP_LENGTH_TYPE.h"
-#include "modelkeeper/component/CVND_CompElement.h"
-#include "modelkeeper/component/CVND_CompNode.h"
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/component/base/COMP_LENGTH_TYPE.h"
+#include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/steel/RefComList.h"
 #include "platform/common/CompareTools.h"
 

@@ -3,9 +3,9 @@
 // positions along the components, rows, and the stored form.
 #include <gtest/gtest.h>
 
-#include "modelkeeper/component/CVND_BellyBar.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/component/general/CVND_BellyBar.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/steel/RefComList.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"

@@ -29,8 +29,10 @@ TEST(ComponentSteelLinesJob, PrintsThePlanesLinesAndTheXGroups) {
     EXPECT_THAT(lines.out, HasSubstr(Utf8(u8"立面 顶缘线  类型 2  方向 2  起点 (0, 1000)")));
     EXPECT_THAT(lines.out, HasSubstr(Utf8(u8"立面 底缘线  类型 3  方向 2  起点 (0, -1000)")));
     EXPECT_THAT(lines.out, Not(HasSubstr(Utf8(u8"立面 L  "))));
+    // The sections carry the five built-in steel reference points: the
+    // plan's side lines and the section's lines run through them.
     EXPECT_THAT(lines.out, HasSubstr(Utf8(u8"平面 PHB  类型 3  方向 2")));
-    EXPECT_THAT(lines.out, HasSubstr(Utf8(u8"截面 PCL  类型 6  方向 1")));
+    EXPECT_THAT(lines.out, HasSubstr(Utf8(u8"截面 PCL  类型 12  方向 1")));
     // Supports open the groups; the mid-span line lies in the second span.
     EXPECT_THAT(lines.out, HasSubstr(Utf8(u8"立面X组 ZD0 [0, 30000]")));
     EXPECT_THAT(lines.out, HasSubstr(Utf8(u8"立面X组 ZD1 [30000, 70000]  50000: 跨中")));

@@ -93,6 +93,9 @@ public:
     int GetInElementStartEnd(const CVND_CompElement* element, std::pair<double, double>& range) const;
     void GetEleStartEndMap(const CString& componentName, std::map<unsigned, std::pair<double, double>>& out) const;
 
+    // The section lines at the distance, without renames, laid on their
+    // common rectangle as the rebuild lays the section plane.
+    void GetSectionLinesAt(const CVNM_ComponentTable& table, double x, ConstructionLineMap& out) const;
     // The template line names of a section, fetched once per section.
     void GetEleSecLine(CVNM_SynModel* model, const CString& section, std::vector<CString>& names);
     void AddEleSecLine(const CConstructionLine& line, const CString& section);

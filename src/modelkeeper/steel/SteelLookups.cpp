@@ -1,0 +1,34 @@
+#include "modelkeeper/steel/SteelLookups.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/steel/CVnSteel.h"
+#include "modelkeeper/steel/RefComList.h"
+
+double GetSteelRefValue(const CVnSteel* steel, const CString& name) {
+    if (!steel) return 0;
+    const ConstructionLineMap& lines = steel->GetPMRefPlaneList();
+    const auto found = lines.find(name);
+    if (found == lines.end() || found->second.m_nKind != kLineInclined) return 0;
+    return found->second.m_dAngle;
+}
+
+double GetRefComponentStartDist(const RefComList& list, const CString& componentName) {
+    const std::vector<CString>& names = list.GetComponentNames();
+    if (names.size() < 2) return 0;
+    const auto found = std::find(names.begin(), names.end(), componentName);
+    if (found == names.end()) return 0;
+    std::vector<double> lengths;
+    list.GetCompLenVec(lengths);
+    const std::size_t before = std::min(static_cast<std::size_t>(found - names.begin()), lengths.size());
+    double start = 0;
+    for (std::size_t i = 0; i < before; ++i) start += lengths[i];
+    return start;
+}
+
+double GetRefComponentStartDist(const RefComList& list, const CVND_CompElement* element) {
+    if (!element || !element->GetComponent() || list.GetComponentNames().size() < 2) return 0;
+    return GetRefComponentStartDist(list, element->GetComponentName());
+}

@@ -16,6 +16,13 @@ class CArchive;
 class CQVCurve;
 class CVNM_SynModel;
 class RefComList;
+class CVND_SectionInst;
+
+// The sub-section of the section instance that holds the section point (z
+// across, y up): the first that contains it; else, with the fallback flag,
+// the main one; else the concrete one whose vertical extent lies nearest
+// to y (the main one when there is no concrete one). Empty when none is.
+CString GetAnchorSubSectionName(const CDblPoint& point, const CVND_SectionInst& section, int mainFallback);
 
 class CVnLayoutObject {
 public:
@@ -62,6 +69,10 @@ public:
     // The x of the ends of the cached elevation curve.
     bool GetOneTendonFromCompStartDistance(unsigned id, double& start, double& end) const;
     void ClearCacheData() { m_mapShape.clear(); }
+    // Fills the anchorage data of the layout's cached shape: at each end the
+    // generated section's id and the sub-section that holds the end point,
+    // the end heights and the end directions of the elevation curve.
+    void FillItemMaoGuInfo(const CVnLayoutItem& layout, const RefComList& list, int mainFallback);
 
     void AddErrorMessage(int kind, const CString& text) { m_vecErrorMessage.emplace_back(kind, text); }
     void ClearErrorMessage() { m_vecErrorMessage.clear(); }

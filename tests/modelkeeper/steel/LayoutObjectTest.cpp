@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "modelkeeper/steel/CVnLayoutObject.h"
 #include "modelkeeper/steel/CurveLineTools.h"
@@ -183,6 +184,37 @@ TEST_F(LayoutOnGirder, ABarAlongTheBottomTakesAPointAtEveryElementEnd) {
     ASSERT_EQ(m_item.GetErrorMessage().size(), 1u);
     EXPECT_EQ(m_item.GetErrorMessage()[0].second, CString("主梁中竖弯名<远>的钢束<ZJ0_1>计算三维形状失败"));
     EXPECT_EQ(m_item.GetErrorMessage()[0].first, 0);
+}
+
+TEST_F(LayoutOnGirder, AnchoragesTakeTheSectionAndSubSectionAtBothEnds) {
+    m_item.AddLay("PHB", -50, "N1", 1);
+    const CVnLayoutItem layout = m_item.GetLayout()[0];
+    std::unique_ptr<CQVCurve> elevation(NewPolylineCurve({{50, 60}, {15000, 600}, {29950, 60}}));
+    elevation->SetName("N");
+    CQVCurve side = m_list.GetRefLineMap(kPlanePlan).at("PHB").m_Curve;
+    side.SelfMove(0, -50);
+    CQVCurve plan;
+    ClipCurveToRange(plan, side, *elevation);
+    m_item.CalcOneItemShape(layout, m_list, *elevation, plan, 0, 1);
+    m_item.FillItemMaoGuInfo(layout, m_list, 0);
+    ShapeData shape;
+    ASSERT_TRUE(m_item.GetItemShapeData(layout.m_nInstanceID, shape));
+    EXPECT_GT(shape.m_dLength, 29900);
+    EXPECT_EQ(shape.m_strStartSubSection, CString("矩形"));
+    EXPECT_EQ(shape.m_strEndSubSection, CString("矩形"));
+    EXPECT_EQ(shape.m_dStartHeight, 60);
+    EXPECT_EQ(shape.m_dEndHeight, 60);
+    EXPECT_NEAR(shape.m_dStartAngle, std::atan2(540.0, 14950.0), 1e-12);
+    EXPECT_NEAR(shape.m_dEndAngle, std::atan2(-540.0, 14950.0), 1e-12);
+    EXPECT_NE(shape.m_nStartSectionID, 0);
+
+    // A point outside every sub-section: the main one, or the nearest
+    // concrete one.
+    std::vector<CVND_CompElement*> elements;
+    m_list.GetElementList(&m_model, elements);
+    const CVND_SectionInst& section = *elements[0]->GetSectionInst(1);
+    EXPECT_EQ(GetAnchorSubSectionName(CDblPoint(0, 2000), section, 1), CString("矩形"));
+    EXPECT_EQ(GetAnchorSubSectionName(CDblPoint(0, 2000), section, 0), CString("矩形"));
 }
 
 TEST_F(LayoutOnGirder, AnInclinedLayoutShiftsByItsHeightAboveTheLine) {

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/fem/NameIDStruc.h"
+#include "modelkeeper/material/CVND_Material.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/steel/CVnSteel.h"
 #include "modelkeeper/steel/RefComList.h"
 
@@ -31,4 +34,39 @@ double GetRefComponentStartDist(const RefComList& list, const CString& component
 double GetRefComponentStartDist(const RefComList& list, const CVND_CompElement* element) {
     if (!element || !element->GetComponent() || list.GetComponentNames().size() < 2) return 0;
     return GetRefComponentStartDist(list, element->GetComponentName());
+}
+
+namespace {
+
+bool SyncTendonMaterial(NameIDStruc& material, const CVNM_TendonMaterial& table) {
+    CVND_TendonMaterial found;
+    if (table.FindTendonMaterial(material.m_strName, found)) {
+        material.m_nID = found.m_nID;
+        return true;
+    }
+    for (const CVND_TendonMaterial& candidate : table.m_vecMaterial) {
+        if (candidate.m_nID != material.m_nID) continue;
+        material.m_strName = candidate.m_strMaterialName;
+        return true;
+    }
+    return false;
+}
+
+bool SyncBarMaterial(NameIDStruc& material, const CVNM_Material& table) {
+    if (const CVND_Material* found = table.GetMaterial(VND_MatInfo(material.m_strName, VND_MAT_BAR), CString())) {
+        material.m_nID = found->id();
+        return true;
+    }
+    if (const CVND_Material* found = table.GetMaterial(material.m_nID)) {
+        material.m_strName = found->m_MatInfo.m_strName;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool SyncMaterialNameID(NameIDStruc& material, int isTendon, CVNM_SynModel* model) {
+    if (!model) return false;
+    return isTendon ? SyncTendonMaterial(material, model->m_TendonMaterial) : SyncBarMaterial(material, model->m_Material);
 }

@@ -7,6 +7,8 @@
 class CVnSteel;
 class RefComList;
 class CVND_CompElement;
+class CVNM_SynModel;
+class NameIDStruc;
 
 // The angle kept with the plan line of that name when it is an inclined
 // line (kind 12); 0 otherwise, for a null object or an unknown name.
@@ -17,3 +19,10 @@ double GetRefComponentStartDist(const RefComList& list, const CString& component
 // The same for the element's component; 0 for fewer than two components or
 // an element without component.
 double GetRefComponentStartDist(const RefComList& list, const CVND_CompElement* element);
+
+// Brings a material reference into line with the model's tables: by name
+// first (the id refreshed), else by id (the name refreshed); tendon
+// materials (isTendon set) from the tendon-material table, bar steels from
+// the material table. False, the reference unchanged, when neither is found
+// or there is no model.
+bool SyncMaterialNameID(NameIDStruc& material, int isTendon, CVNM_SynModel* model);

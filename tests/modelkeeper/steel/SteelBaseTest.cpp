@@ -3,6 +3,8 @@
 // stored form.
 #include <gtest/gtest.h>
 
+#include "modelkeeper/fem/NameIDStruc.h"
+#include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/steel/CVnSteel.h"
 #include "modelkeeper/steel/SteelLookups.h"
 #include "support/ArchiveBytes.h"
@@ -146,6 +148,50 @@ TEST(SteelLookups, StartDistancesAlongTheComponents) {
     EXPECT_EQ(GetRefComponentStartDist(list, "丁"), 0);
     list.m_vecCompName = {"甲"};
     EXPECT_EQ(GetRefComponentStartDist(list, "甲"), 0);
+}
+
+TEST(SteelLookups, MaterialReferencesFollowTheModelsTables) {
+    CapturingSink sink;
+    CVNM_SynModel model;
+    truss_model::Material(model, "HRB400", VND_MAT_BAR, 200000);
+    model.m_Material.GetMaterial(VND_MatInfo("HRB400", VND_MAT_BAR), "")->set_id(42);
+    CVND_TendonMaterial strand;
+    strand.m_nID = 7;
+    strand.m_strMaterialName = "M1";
+    model.m_TendonMaterial.m_vecMaterial.push_back(strand);
+    struct Row {
+        const char* name;
+        unsigned id;
+        int tendon;
+        bool found;
+        const char* syncedName;
+        unsigned syncedId;
+    } rows[] = {
+        {"未知", 42, 0, true, "HRB400", 42},  // by id: the name follows
+        {"HRB400", 5, 0, true, "HRB400", 42}, // by name: the id follows
+        {"未知", 5, 0, false, "未知", 5},
+        {"未知", 7, 1, true, "M1", 7},
+        {"M1", 9, 1, true, "M1", 7},
+        {"未知", 9, 1, false, "未知", 9},
+    };
+    for (const Row& row : rows) {
+        NameIDStruc material(row.name, row.id);
+        EXPECT_EQ(SyncMaterialNameID(material, row.tendon, &model), row.found) << row.name << row.id;
+        EXPECT_EQ(material, NameIDStruc(row.syncedName, row.syncedId)) << row.name << row.id;
+    }
+    NameIDStruc material("HRB400", 1);
+    EXPECT_FALSE(SyncMaterialNameID(material, 0, nullptr));
+    EXPECT_EQ(material.m_nID, 1u);
+}
+
+TEST(SteelLookups, NameAndIdStoredForm) {
+    NameIDStruc written("C50", 3);
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { written.Serialize(ar); });
+    EXPECT_EQ(bytes, ByteBuilder().Int32(1).Text("C50").Int32(3).bytes());
+    NameIDStruc read;
+    EXPECT_EQ(read.m_nID, NameIDStruc::kNoID);
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    EXPECT_EQ(read, written);
 }
 
 }  // namespace

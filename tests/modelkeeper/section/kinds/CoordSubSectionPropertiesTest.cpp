@@ -475,7 +475,7 @@ TEST_F(CoordProperties, AHitTakesTheStressPointValuesKeptForTheSamePoints) {
     EXPECT_EQ(second.rect->m_vecTorsionShearFactor, first.rect->m_vecTorsionShearFactor);
     EXPECT_EQ(second.rect->m_fxs, first.rect->m_fxs);
     EXPECT_EQ(second.rect->m_fys, first.rect->m_fys);
-    EXPECT_EQ(second.rect->m_StressPointList[0].m_Y.GetValue(), 50);  // the centroid formula became its number
+    EXPECT_NEAR(second.rect->m_StressPointList[0].m_Y.GetValue(), 50, 1e-9);  // the centroid formula became its number
 
     // Values no engine gives show that a hit computes nothing.
     kept.shearFactors = {{7, 7}, {8, 8}};

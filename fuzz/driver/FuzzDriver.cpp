@@ -24,9 +24,11 @@
 #include <string_view>
 #include <vector>
 
-#include <sanitizer/common_interface_defs.h>
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
+
+// The sanitizers' runtime calls this back before it ends the process; weak,
+// so that the driver also links without the sanitizers.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace {
 
@@ -52,6 +54,8 @@ void WriteCurrentInput() {
         std::fprintf(stderr, "fuzz driver: the failing input (%zu bytes) is in %s\n", current->size(),
                      crashFile.c_str());
     }
+    // The abort that follows a sanitizer's report comes here again.
+    current = nullptr;
 }
 
 extern "C" void OnFatalSignal(int signal) {
@@ -183,7 +187,7 @@ int main(int argc, char** argv) {
     Options options;
     if (!ParseOptions(argc, argv, options)) return 2;
     crashFile = "crash-" + std::filesystem::path(argv[0]).filename().string();
-    __sanitizer_set_death_callback(WriteCurrentInput);
+    if (__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(WriteCurrentInput);
     std::signal(SIGABRT, OnFatalSignal);
     std::signal(SIGSEGV, OnFatalSignal);
 

@@ -42,6 +42,14 @@ function(varnel_library name)
   target_link_libraries(${name} PUBLIC ${ARG_LINKS})
 endfunction()
 
+# How ctest runs a test executable: by default each test in a process of its
+# own (found by running the executable after it is linked); with
+# VARNEL_TEST_SHARDS at N > 0, as N shards that each run a share of its tests
+# in one process. Under the sanitizers a process takes about half a second
+# to start and to check for leaks at its end, several times what most tests
+# take, so the sanitizer build runs shards; every test still runs once.
+set(VARNEL_TEST_SHARDS 0 CACHE STRING "Shards per test executable (0: one process per test)")
+
 # One GoogleTest executable of every test source below its folder.
 function(varnel_test name)
   cmake_parse_arguments(ARG "" "" "LINKS" ${ARGN})
@@ -52,8 +60,18 @@ function(varnel_test name)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_link_libraries(${name} PRIVATE ${ARG_LINKS} GTest::gtest GTest::gmock)
   add_dependencies(${name} appdir)
-  gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "VARNEL_HOME=${CMAKE_BINARY_DIR}/bin/")
+  if(VARNEL_TEST_SHARDS GREATER 0)
+    # Each shard runs its share of the executable's tests in one process.
+    math(EXPR last_shard "${VARNEL_TEST_SHARDS} - 1")
+    foreach(shard RANGE ${last_shard})
+      add_test(NAME ${name}.shard${shard} COMMAND ${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+      set_tests_properties(${name}.shard${shard} PROPERTIES ENVIRONMENT
+        "VARNEL_HOME=${CMAKE_BINARY_DIR}/bin/;GTEST_TOTAL_SHARDS=${VARNEL_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
+    endforeach()
+  else()
+    gtest_discover_tests(${name} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/bin DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "VARNEL_HOME=${CMAKE_BINARY_DIR}/bin/")
+  endif()
 endfunction()
 
 # Sources that a unity build compiles alone, because a file-local name of

@@ -13,7 +13,7 @@
 #include "resulthub/combination/CombCallCounters.h"
 #include "resulthub/combination/CombEffectType.h"
 #include "resulthub/log/ReportMessages.h"
-#include "resulthub/results/VnAdjustCombFactor.h"
+#include "resulthub/results/combfactors/VnAdjustCombFactor.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {

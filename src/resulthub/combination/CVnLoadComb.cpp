@@ -9,10 +9,10 @@
 #include "platform/shapes/VnMath.h"
 #include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/combination/DetailEffects.h"
-#include "resulthub/results/ElementClassifiedEffect.h"
-#include "resulthub/results/NodeClassifiedEffect.h"
-#include "resulthub/results/NodeSimpleEffect.h"
-#include "resulthub/results/VnCombFactorTypeInfo.h"
+#include "resulthub/results/effects/ElementClassifiedEffect.h"
+#include "resulthub/results/effects/NodeClassifiedEffect.h"
+#include "resulthub/results/effects/NodeSimpleEffect.h"
+#include "resulthub/results/combfactors/VnCombFactorTypeInfo.h"
 
 namespace {
 

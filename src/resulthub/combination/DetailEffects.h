@@ -9,8 +9,8 @@
 
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/afx/CString.h"
-#include "resulthub/results/ElementEffect.h"
-#include "resulthub/results/NodeEffect.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/NodeEffect.h"
 
 namespace VnData {
 

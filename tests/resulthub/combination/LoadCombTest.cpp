@@ -7,10 +7,10 @@
 #include "platform/rules/CombinationRules.h"
 #include "resulthub/combination/CVnLoadComb.h"
 #include "resulthub/combination/DetailEffects.h"
-#include "resulthub/results/ElementClassifiedEffect.h"
-#include "resulthub/results/ElementSimpleEffect.h"
-#include "resulthub/results/NodeClassifiedEffect.h"
-#include "resulthub/results/NodeSimpleEffect.h"
+#include "resulthub/results/effects/ElementClassifiedEffect.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/effects/NodeClassifiedEffect.h"
+#include "resulthub/results/effects/NodeSimpleEffect.h"
 #include "support/CombinationBench.h"
 
 namespace {

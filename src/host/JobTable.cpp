@@ -56,11 +56,12 @@ const Job kJobs[] = {
     {"add-section", "FILE.vnr MODEL TEMPLATE.json",
      "add a section template given in its JSON form to a model's section table and save the project", 3, 3,
      RunAddSectionJob},
-    {"components", "FILE.vnr MODEL [NAME [--select EXPR | --lines | --spans]]",
+    {"components", "FILE.vnr MODEL [NAME [--select EXPR | --lines | --spans | --steel-lines]]",
      "list a model's components with their kind and node, element and section counts, or NAME's parts, or the "
      "nodes or elements that the set expression EXPR names, or with --lines NAME's named reference lines in "
      "elevation and plan, or (--spans) each element's span, overhang flag and Kd at its ends and the spans of "
-     "NAME's group",
+     "NAME's group, or (--steel-lines) NAME's lines as reinforcement sees them: each plane's lines with kind, "
+     "direction and start, and the X groups with their members",
      2, 5, RunComponentsJob},
     {"export-checks", "FILE.vnr OUT.csv",
      "write the checks that the first design code of the project's models prescribes, by stage and member type, "

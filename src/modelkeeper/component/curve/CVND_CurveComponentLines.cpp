@@ -133,14 +133,21 @@ void RectangleLines(const CVND_SectionInst& section, int mode, Lines& lines) {
     CVnRect2D rect;
     if (!section.GetRect2D(rect)) return;
     const double left = rect.GetMinX(), right = rect.GetMaxX(), top = rect.GetMaxY(), bottom = rect.GetMinY();
+    // Each line's reference point is its start: a side line keeps its x
+    // and an edge its height wherever the lines are laid again.
+    const auto line = [](std::vector<CDblPoint> points, int kind) {
+        ReferVecPoint made = MakeLine(std::move(points), kind);
+        made.m_ptRefer = made.m_vecPoint.front();
+        return made;
+    };
     if (mode != 0) {
         const double mid = rect.GetMidPoint().x;
-        lines["PHT"] = MakeLine({{left, bottom}, {left, top}}, 0);
-        lines["PHB"] = MakeLine({{right, bottom}, {right, top}}, 1);
-        lines["PCL"] = MakeLine({{mid, bottom}, {mid, top}}, 6);
+        lines["PHT"] = line({{left, bottom}, {left, top}}, 0);
+        lines["PHB"] = line({{right, bottom}, {right, top}}, 1);
+        lines["PCL"] = line({{mid, bottom}, {mid, top}}, 6);
     } else {
-        lines["LHT"] = MakeLine({{left, top}, {right, top}}, 2);
-        lines["LHB"] = MakeLine({{left, bottom}, {right, bottom}}, 3);
+        lines["LHT"] = line({{left, top}, {right, top}}, 2);
+        lines["LHB"] = line({{left, bottom}, {right, bottom}}, 3);
     }
 }
 

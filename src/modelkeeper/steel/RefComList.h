@@ -23,6 +23,7 @@ class CArchive;
 class CVNM_SynModel;
 class CVNM_ComponentTable;
 class CVND_CompElement;
+class CVnLayoutItem;
 
 // The reference planes, as an int selects them: 0 elevation, 1 plan, any
 // other value the section.
@@ -93,6 +94,16 @@ public:
     int GetInElementStartEnd(const CVND_CompElement* element, std::pair<double, double>& range) const;
     void GetEleStartEndMap(const CString& componentName, std::map<unsigned, std::pair<double, double>>& out) const;
 
+    // The section lines at the distance, without renames, laid on their
+    // common rectangle as the rebuild lays the section plane.
+    void GetSectionLinesAt(const CVNM_ComponentTable& table, double x, ConstructionLineMap& out) const;
+    // The sideways shift of an inclined layout at a point of its instance
+    // (section point: z across, y up) at x within the element: tan of the
+    // inclination times the point's height above the line's base, that
+    // base taken from the sections at the element's ends when both name
+    // the line. False, the shift 0, for an upright layout or a missing line.
+    int GetItemPointOnElement(const CVnLayoutItem& layout, const CVND_CompElement* element, double x,
+                              const CDblPoint3& point, double& shift) const;
     // The template line names of a section, fetched once per section.
     void GetEleSecLine(CVNM_SynModel* model, const CString& section, std::vector<CString>& names);
     void AddEleSecLine(const CConstructionLine& line, const CString& section);

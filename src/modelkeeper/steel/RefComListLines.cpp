@@ -196,6 +196,16 @@ void RefComList::RebuildSectionPlane(const CVNM_ComponentTable& table) {
     ConvertLines(along, kDirectionHeight, m_mapRefLineDM);
 }
 
+void RefComList::GetSectionLinesAt(const CVNM_ComponentTable& table, double x, ConstructionLineMap& out) const {
+    out.clear();
+    ReferLines across, along;
+    table.GetTendonReferLine_DM(m_vecCompName, x, across, 1);
+    table.GetTendonReferLine_DM(m_vecCompName, x, along, 0);
+    NormaliseSectionLines(across, along);
+    ConvertLines(across, kDirectionAcross, out);
+    ConvertLines(along, kDirectionHeight, out);
+}
+
 void RefComList::GetMidSpanPositions(const CVNM_ComponentTable& table, std::vector<double>& positions) const {
     table.GetKZPos(m_vecCompName, positions);
 }

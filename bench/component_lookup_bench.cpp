@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 
 namespace {
 

@@ -11,14 +11,14 @@
 #include <memory>
 #include <time.h>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_Section.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SubSection_Rect.h"
+#include "modelkeeper/model/tables/CVNM_Section.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 #include "platform/hostlink/MessageSink.h"
 #include "platform/hostlink/RecordingSink.h"
 

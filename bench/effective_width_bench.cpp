@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/VnEffectiveWidthParameters.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/effective/VnEffectiveWidthParameters.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/material/CVNM_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // look-up. Compare the items per second of 8 threads with 1.
 #include <benchmark/benchmark.h>
 
-#include "resulthub/records/ResultFlags.h"
+#include "resulthub/records/containers/ResultFlags.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {

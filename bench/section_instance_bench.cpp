@@ -18,11 +18,11 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionEdge.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/CVND_SubSection_Rect.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/template/CVND_SectionEdge.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 
 namespace {
 

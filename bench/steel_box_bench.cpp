@@ -15,11 +15,11 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/SectionTemplateFile.h"
-#include "modelkeeper/section/sectinstance.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/template/SectionTemplateFile.h"
+#include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/win32/SystemServices.h"
 
 namespace {

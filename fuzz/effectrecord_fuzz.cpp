@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "FuzzBlockRecord.h"
-#include "resulthub/results/ElementClassifiedEffect.h"
-#include "resulthub/results/NodeClassifiedEffect.h"
-#include "resulthub/results/PlasticRotation.h"
+#include "resulthub/results/effects/ElementClassifiedEffect.h"
+#include "resulthub/results/effects/NodeClassifiedEffect.h"
+#include "resulthub/results/forces/PlasticRotation.h"
 
 namespace {
 

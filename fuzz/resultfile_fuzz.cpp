@@ -16,10 +16,10 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
-#include "resulthub/records/BlockTypes.h"
-#include "resulthub/records/DataBlock.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/CVnResultFile.h"
+#include "resulthub/records/containers/BlockTypes.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
 
 namespace {
 

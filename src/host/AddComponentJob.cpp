@@ -8,12 +8,12 @@
 #include <json/json.h>
 
 #include "host/ProjectModel.h"
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CException.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"

@@ -4,7 +4,7 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CVLGuiFanRule.h"
 

@@ -4,11 +4,11 @@
 
 #include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
-#include "modelkeeper/model/CVNM_Section.h"
-#include "modelkeeper/model/CVNM_SectionTable.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/SectionTemplateFile.h"
+#include "modelkeeper/model/tables/CVNM_Section.h"
+#include "modelkeeper/model/tables/CVNM_SectionTable.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/template/SectionTemplateFile.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {

@@ -5,19 +5,20 @@
 #include <map>
 
 #include "host/ProjectModel.h"
-#include "modelkeeper/component/CVND_CFTComponent.h"
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVND_ElasticLink.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
-#include "modelkeeper/component/CVND_ConstructSet.h"
-#include "modelkeeper/component/CVND_NodeSet.h"
-#include "modelkeeper/component/MutiCompSpanInfo.h"
+#include "modelkeeper/component/lattice/CVND_CFTComponent.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/cable/CVND_ElasticLink.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
+#include "modelkeeper/component/general/CVND_ConstructSet.h"
+#include "modelkeeper/component/general/CVND_NodeSet.h"
+#include "modelkeeper/component/base/MutiCompSpanInfo.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/steel/RefComList.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -253,6 +254,44 @@ bool PrintSpans(const CVND_Component* design, const CString& name) {
     return true;
 }
 
+// --steel-lines: the component's lines as reinforcement laid along it sees
+// them: each plane's lines with kind, direction and start, then the X
+// groups of the elevation and the plan with their members.
+bool PrintSteelLines(CVNM_SynModel& model, const CString& name) {
+    RefComList list;
+    list.SetComponentList(&model, {name});
+    list.UpdateFrameRefLines(&model);
+    const auto number = [](double value) { return string_tools::num_to_string(value, 3); };
+    const std::pair<int, const char*> planes[] = {{kPlaneElevation, "立面"}, {kPlanePlan, "平面"}, {kPlaneSection, "截面"}};
+    for (const auto& [plane, form] : planes) {
+        for (const auto& [lineName, line] : list.GetRefLineMap(plane)) {
+            const CDblPoint start = line.m_Curve.StartPoint();
+            CString text;
+            text.Format("  %s %s  类型 %d  方向 %d  起点 (%s, %s)", form, lineName.GetString(), line.m_nKind,
+                        line.m_nDirection, number(start.x).GetString(), number(start.y).GetString());
+            PrintLine(text);
+        }
+    }
+    for (const auto& [plane, form] : planes) {
+        if (plane == kPlaneSection) continue;
+        std::vector<ReflineGroup> groups;
+        list.GetOrderlyRefLineX(groups, plane);
+        for (const ReflineGroup& group : groups) {
+            CString text;
+            text.Format("  %sX组 %s [%s, %s]", form, group.m_strName.GetString(), number(group.m_dStart).GetString(),
+                        number(group.m_dEnd).GetString());
+            for (const auto& [key, members] : group.m_mapMember) {
+                CString at;
+                at.Format("  %d:", key);
+                for (const CString& member : members) at += " " + member;
+                text += at;
+            }
+            PrintLine(text);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 bool RunComponentsJob(const std::vector<CString>& arguments) {
@@ -271,8 +310,10 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
     const bool selecting = arguments.size() == 5 && arguments[3] == "--select";
     const bool listingLines = arguments.size() == 4 && arguments[3] == "--lines";
     const bool spans = arguments.size() == 4 && arguments[3] == "--spans";
-    if (arguments.size() > 3 && !selecting && !listingLines && !spans) {
-        vn_print_info(hostlink::kMessageError, "用法: components FILE.vnr MODEL [NAME [--select EXPR | --lines | --spans]]");
+    const bool steelLines = arguments.size() == 4 && arguments[3] == "--steel-lines";
+    if (arguments.size() > 3 && !selecting && !listingLines && !spans && !steelLines) {
+        vn_print_info(hostlink::kMessageError,
+                      "用法: components FILE.vnr MODEL [NAME [--select EXPR | --lines | --spans | --steel-lines]]");
         return false;
     }
     const CVNM_Component* entry = table.GetComponent(arguments[2], 0);
@@ -286,6 +327,7 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
     const CVND_Component* design = entry->GetComponent();
     if (listingLines) return PrintCurveReferLines(design, arguments[2]);
     if (spans) return PrintSpans(design, arguments[2]);
+    if (steelLines) return PrintSteelLines(*model, arguments[2]);
     if (!design) return true;
     if (const auto* curve = dynamic_cast<const CVND_CurveComponent*>(design)) PrintCurveDetails(*curve);
     if (const auto* lattice = dynamic_cast<const CVND_CFTComponent*>(design)) PrintLatticeDetails(*lattice);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 
 namespace host {
 

@@ -14,7 +14,7 @@
 #include "host/solver/SolverResultWriter.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/afx/CFile.h"
@@ -23,10 +23,10 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/ProgressSink.h"
 #include "platform/hostlink/vn_global_parameters.h"
-#include "resulthub/records/BlockTypes.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/CVnResultFile.h"
+#include "resulthub/records/containers/BlockTypes.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
 
 namespace host {
 

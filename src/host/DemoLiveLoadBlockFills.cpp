@@ -1,8 +1,8 @@
 #include "host/DemoBlockFills.h"
 
-#include "resulthub/records/AxisLoadMomentRes.h"
-#include "resulthub/records/DLiveLoadDistribute.h"
-#include "resulthub/records/LiveLoadResult.h"
+#include "resulthub/records/effects/AxisLoadMomentRes.h"
+#include "resulthub/records/liveload/DLiveLoadDistribute.h"
+#include "resulthub/records/liveload/LiveLoadResult.h"
 
 namespace host {
 

@@ -5,7 +5,7 @@
 #include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 

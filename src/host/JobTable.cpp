@@ -6,6 +6,7 @@
 #include "host/AddComponentJob.h"
 #include "host/AddModelJob.h"
 #include "host/AddSectionJob.h"
+#include "host/CombineJob.h"
 #include "host/ComponentsJob.h"
 #include "host/DemoJob.h"
 #include "host/DesignCodeJobs.h"
@@ -55,11 +56,12 @@ const Job kJobs[] = {
     {"add-section", "FILE.vnr MODEL TEMPLATE.json",
      "add a section template given in its JSON form to a model's section table and save the project", 3, 3,
      RunAddSectionJob},
-    {"components", "FILE.vnr MODEL [NAME [--select EXPR | --lines | --spans]]",
+    {"components", "FILE.vnr MODEL [NAME [--select EXPR | --lines | --spans | --steel-lines]]",
      "list a model's components with their kind and node, element and section counts, or NAME's parts, or the "
      "nodes or elements that the set expression EXPR names, or with --lines NAME's named reference lines in "
      "elevation and plan, or (--spans) each element's span, overhang flag and Kd at its ends and the spans of "
-     "NAME's group",
+     "NAME's group, or (--steel-lines) NAME's lines as reinforcement sees them: each plane's lines with kind, "
+     "direction and start, and the X groups with their members",
      2, 5, RunComponentsJob},
     {"export-checks", "FILE.vnr OUT.csv",
      "write the checks that the first design code of the project's models prescribes, by stage and member type, "
@@ -73,6 +75,11 @@ const Job kJobs[] = {
      RunSectionJob},
     {"recalc", "FILE.vnr", "recalculate every model into its stage models and save the project with its cache", 1, 1,
      RunRecalcJob},
+    {"combine", "CODE COMBINATION EFFECTS.csv [GAMMA0 [MATERIAL]]",
+     "combine the load effects of a CSV file (load case, load type, one column per component; 2n rows of one "
+     "name make a compound case, maxima rows first) by a design code's combination on both combination engines, "
+     "printing the extremes of every component and the part of every load type",
+     3, 5, RunCombineJob},
     {"postprocess", "FILE.vnr [MODEL]", "reload every model's results (or MODEL's) with a post-processing calculation",
      1, 2, RunPostProcessJob},
 };

@@ -2,8 +2,8 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_ModelTable.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/tables/CVNM_ModelTable.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CVnResultHubBase.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"

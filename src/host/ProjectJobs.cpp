@@ -6,7 +6,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/material/CVNM_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/FileTools.h"
 #include "platform/hostlink/HostLink.h"

@@ -11,12 +11,12 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
-#include "resulthub/records/DataBlock.h"
-#include "resulthub/results/ElementResults.h"
-#include "resulthub/results/NodeEffectResults.h"
-#include "resulthub/results/ReactionRsts.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/CVnResultFile.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/NodeEffectResults.h"
+#include "resulthub/results/forces/ReactionRsts.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace host {

@@ -9,13 +9,13 @@
 #include <json/json.h>
 
 #include "HostRun.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/CapturingSink.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"

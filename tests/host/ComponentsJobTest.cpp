@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "HostRun.h"
-#include "modelkeeper/component/CVND_UserDefinedComponent.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/general/CVND_UserDefinedComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/ComponentFrameFixture.h"
 #include "support/TempFolder.h"
 

@@ -7,8 +7,8 @@
 
 #include "HostRun.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/results/Force.h"
-#include "resulthub/results/ForcePair.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/forces/ForcePair.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;

@@ -5,7 +5,7 @@
 #include <json/json.h>
 
 #include "HostRun.h"
-#include "modelkeeper/component/CVND_ElasticLink.h"
+#include "modelkeeper/component/cable/CVND_ElasticLink.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"

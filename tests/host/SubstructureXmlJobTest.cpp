@@ -10,7 +10,7 @@
 #include "HostRun.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/CapturingSink.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"

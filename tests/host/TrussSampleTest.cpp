@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "HostRun.h"
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "support/TempFolder.h"
 

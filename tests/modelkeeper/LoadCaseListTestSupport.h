@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "ProjectTestSupport.h"
-#include "modelkeeper/model/CVNM_EarthQuakeStage.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 
 // "name|load type|property|stage kind|stage number|stage creep".

@@ -11,7 +11,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/ui_response_interface.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CodePage.h"
 #include "support/FileBytes.h"
 

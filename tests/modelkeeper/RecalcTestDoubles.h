@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVND_SynModel.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/vn_global_parameters.h"
 

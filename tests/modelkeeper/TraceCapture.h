@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "FakeResultHub.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 
 class TraceCapture {

@@ -5,6 +5,7 @@
 
 #include "platform/afx/CArchive.h"
 #include "platform/arcs/CQVCSArc2.h"
+#include "platform/arcs/CQVCSBSpline2.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/calcpack/CQVMathLib2.h"
@@ -177,14 +178,22 @@ TEST(CurveEdits, OffsetsOfAnLMeetAtMitres) {
     EXPECT_EQ(Corners(left), expectedLeft);
     EXPECT_EQ(Corners(right), expectedRight);
 
-    // Straight on needs no mitre; an arc is not offset.
+    // Straight on needs no mitre; a counter-clockwise arc offset to its
+    // left keeps its centre and shrinks its radius; a spline is neither
+    // offset nor moved.
     ASSERT_EQ(Polyline({{0, 0}, {5, 0}, {10, 0}}).Offset(1, left), 1);
     EXPECT_EQ(Corners(left).back(), CDblPoint(10, 1));
     CQVCurve arc;
     arc.AddCurveSegment(new CQVCSArc2(CString(), CDblPoint(), 5, 0, 1), CString(), 1);
-    EXPECT_EQ(arc.Offset(1, left), 0);
+    ASSERT_EQ(arc.Offset(1, left), 1);
+    EXPECT_EQ(left.StartPoint(), CDblPoint(4, 0));
+    EXPECT_EQ(arc.SelfMove(1, 1), 1);
+    EXPECT_EQ(arc.StartPoint(), CDblPoint(6, 1));
+    CQVCurve spline;
+    spline.AddCurveSegment(new CQVCSBSpline2(CString(), CDblPointArray{{0, 0}, {5, 2}, {10, 0}}, {}, {}), CString(), 1);
+    EXPECT_EQ(spline.Offset(1, left), 0);
     EXPECT_TRUE(left.IsEmpty());
-    EXPECT_EQ(arc.SelfMove(1, 1), 0);
+    EXPECT_EQ(spline.SelfMove(1, 1), 0);
 }
 
 TEST(CurveEdits, ExtendMoveAndMirrorInPlace) {

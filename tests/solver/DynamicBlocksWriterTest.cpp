@@ -5,14 +5,14 @@
 #include <memory>
 
 #include "host/solver/SolverResultWriter.h"
-#include "resulthub/records/BuckEffect.h"
-#include "resulthub/records/ModalEffect.h"
-#include "resulthub/records/PushStep.h"
-#include "resulthub/records/StageEffect.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/Displace.h"
-#include "resulthub/results/Force.h"
+#include "resulthub/records/seismic/BuckEffect.h"
+#include "resulthub/records/seismic/ModalEffect.h"
+#include "resulthub/records/seismic/PushStep.h"
+#include "resulthub/records/effects/StageEffect.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/forces/Displace.h"
+#include "resulthub/results/forces/Force.h"
 #include "support/TempFolder.h"
 
 namespace {

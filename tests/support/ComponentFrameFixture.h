@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "support/ArchiveBytes.h"
 #include "support/SectionInstFixture.h"
 

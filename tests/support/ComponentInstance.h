@@ -3,9 +3,9 @@
 // section instances that ask their model about their component.
 #include <memory>
 
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 struct ComponentModel {
     explicit ComponentModel(const char* name = "墩", unsigned id = 7) {

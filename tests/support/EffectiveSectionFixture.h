@@ -5,10 +5,10 @@
 #include <memory>
 #include <vector>
 
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 
 // A pair of joints named name from one position to another, the end joint
 // listed first so that the cut has to sort them.

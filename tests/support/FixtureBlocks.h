@@ -10,8 +10,8 @@
 
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnResultFile.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnResultFile.h"
 
 template <class Block>
 class FixtureBlock : public Block {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "modelkeeper/core/PlaneGeometryTools.h"
-#include "modelkeeper/section/SectionPolygonEdges.h"
+#include "modelkeeper/section/subsection/SectionPolygonEdges.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/common/CompareTools.h"

@@ -8,13 +8,13 @@
 #include <memory>
 #include <vector>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 
 // A girder whose axis is as long as its last node lies from its first.

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "modelkeeper/component/CVND_CFTComponent.h"
-#include "modelkeeper/model/CVNM_Section.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SubSection_Circle.h"
-#include "modelkeeper/section/CVND_SubSection_Ring.h"
+#include "modelkeeper/component/lattice/CVND_CFTComponent.h"
+#include "modelkeeper/model/tables/CVNM_Section.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Ring.h"
 #include "support/ModelMaterials.h"
 #include "support/TrussModel.h"
 

@@ -3,8 +3,8 @@
 // references that sub-sections take to them.
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 
 namespace model_materials {
 

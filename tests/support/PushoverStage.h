@@ -8,8 +8,8 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
-#include "modelkeeper/model/CVNM_EarthQuakeStage.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 inline void AddPushoverStage(CVNM_SynModel& synModel, std::initializer_list<const char*> cases, int quakeStage,
                              CVND_PlasticHinge (&hinges)[2], int firstElement, int secondElement) {

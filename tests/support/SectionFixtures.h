@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/SubStageStressSection.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "support/FixtureBlocks.h"

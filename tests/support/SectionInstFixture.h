@@ -6,10 +6,10 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/section/CVND_Rib.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/CVND_SubSection_Rect.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
 
 namespace section_inst_fixture {
 

@@ -12,11 +12,11 @@
 #include <memory>
 
 #include "platform/afx/CString.h"
-#include "resulthub/results/DispPair.h"
-#include "resulthub/results/FemStructure.h"
-#include "resulthub/results/ForcePair.h"
-#include "resulthub/results/StageElementProp.h"
-#include "resulthub/results/StgBasicRst.h"
+#include "resulthub/results/forces/DispPair.h"
+#include "resulthub/results/structure/FemStructure.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/results/structure/StageElementProp.h"
+#include "resulthub/results/effects/StgBasicRst.h"
 
 namespace solver_results {
 

@@ -5,9 +5,9 @@
 // "ZD3" at 0, 30, 70 and 100 m taking the section template "墩顶" over the
 // piers and "端截面" at the ends, "跨中" at 50 m taking "端截面", sections
 // fitted linearly between. The model supplies the two templates.
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "support/TrussModel.h"
 
 namespace three_span_girder {

@@ -7,16 +7,16 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/component/CVND_CompNode.h"
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVND_NodeSet.h"
-#include "modelkeeper/component/CVND_UserDefinedComponent.h"
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/general/CVND_NodeSet.h"
+#include "modelkeeper/component/general/CVND_UserDefinedComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_Section.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
+#include "modelkeeper/model/tables/CVNM_Section.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "support/SectionInstFixture.h"
 
 namespace truss_model {

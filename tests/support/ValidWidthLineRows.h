@@ -4,7 +4,7 @@
 // rows of a two-web box girder.
 #include <vector>
 
-#include "modelkeeper/section/CVND_SectionValidWidth.h"
+#include "modelkeeper/section/effective/CVND_SectionValidWidth.h"
 
 inline constexpr int kCantilever = 0;
 inline constexpr int kWeb = 1;

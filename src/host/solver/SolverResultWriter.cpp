@@ -4,17 +4,17 @@
 #include <unordered_map>
 
 #include "platform/hostlink/HostLink.h"
-#include "resulthub/records/BuckEffect.h"
-#include "resulthub/records/ModalEffect.h"
-#include "resulthub/records/PushStep.h"
-#include "resulthub/records/StageEffect.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/DispPair.h"
-#include "resulthub/results/FemStructure.h"
-#include "resulthub/results/ForcePair.h"
-#include "resulthub/results/StageElementProp.h"
-#include "resulthub/results/StgBasicRst.h"
+#include "resulthub/records/seismic/BuckEffect.h"
+#include "resulthub/records/seismic/ModalEffect.h"
+#include "resulthub/records/seismic/PushStep.h"
+#include "resulthub/records/effects/StageEffect.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/forces/DispPair.h"
+#include "resulthub/results/structure/FemStructure.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/results/structure/StageElementProp.h"
+#include "resulthub/results/effects/StgBasicRst.h"
 
 namespace solver {
 

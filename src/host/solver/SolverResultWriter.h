@@ -11,7 +11,7 @@
 #include "host/solver/FrameModel.h"
 #include "host/solver/FrameResult.h"
 #include "platform/afx/CString.h"
-#include "resulthub/results/CVnResultFile.h"
+#include "resulthub/results/file/CVnResultFile.h"
 
 class CVnDataIndex;
 class DataBlock;

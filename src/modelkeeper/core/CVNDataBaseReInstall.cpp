@@ -1,7 +1,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_ModelTable.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/tables/CVNM_ModelTable.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 void CVNDataBase::ReInstall_Component(const VnModelPreprocessingOptions& options) {
     if (!m_pProject) return;

@@ -1,6 +1,6 @@
 #pragma once
 // A named block of a model, wrapping its block definition.
-#include "modelkeeper/component/CVND_Block.h"
+#include "modelkeeper/component/general/CVND_Block.h"
 #include "modelkeeper/core/CVNM_Basic.h"
 
 class CVNM_Block : public CVNMObject {

@@ -7,10 +7,10 @@
 
 #include "modelkeeper/core/CVNMObject.h"
 #include "modelkeeper/core/CVnModelRelation.h"
-#include "modelkeeper/model/CVNM_GlobalDrawSetting.h"
-#include "modelkeeper/model/CVNM_GuiFanTable.h"
-#include "modelkeeper/model/CVNM_ManagerSetting.h"
-#include "modelkeeper/model/CVNM_ModelTable.h"
+#include "modelkeeper/model/tables/CVNM_GlobalDrawSetting.h"
+#include "modelkeeper/model/tables/CVNM_GuiFanTable.h"
+#include "modelkeeper/model/tables/CVNM_ManagerSetting.h"
+#include "modelkeeper/model/tables/CVNM_ModelTable.h"
 
 class CVnManager : public CVNMObject {
     DECLARE_SERIAL(CVnManager)

@@ -5,7 +5,7 @@
 // created by its first use and destroyed when the library is unloaded,
 // after a background save still running has finished.
 #include "modelkeeper/core/CVNDataBase.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
 
 namespace {

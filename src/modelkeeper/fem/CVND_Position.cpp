@@ -7,17 +7,17 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/component/CVND_CurveComponent.h"
-#include "modelkeeper/component/CVND_Derrick.h"
-#include "modelkeeper/component/CVND_NodeSet.h"
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
-#include "modelkeeper/component/SetExpressionForms.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/general/CVND_Derrick.h"
+#include "modelkeeper/component/general/CVND_NodeSet.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
+#include "modelkeeper/component/general/SetExpressionForms.h"
 #include "modelkeeper/core/CVND_MathFunction.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 

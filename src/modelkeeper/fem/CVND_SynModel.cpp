@@ -2,7 +2,7 @@
 
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 IMPLEMENT_SERIAL(CVND_SynModel, CVND_Model, 1)
 

@@ -4,8 +4,8 @@
 
 #include "curveworks/curves/CVND_Curve.h"
 #include "curveworks/curves/Curvix.h"
-#include "modelkeeper/component/CVND_CompElement.h"
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_Section.h"

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "modelkeeper/component/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/fem/CVNF_Section.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
 
 CVNF_Model::CVNF_Model() = default;

@@ -1,6 +1,6 @@
 #include "modelkeeper/fem/CVNF_Section.h"
 
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 
 CVND_SectionInst* CVNF_Section::GetSectionInst() const {

@@ -1,7 +1,7 @@
 #include "modelkeeper/fem/InstallSectionQueries.h"
 
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 void Func_GetInstallSectionInfo(const CVNF_Model& model, unsigned stage, std::vector<InstallSectionInfo>& out) {
     CVNM_SynModel* synModel = model.GetModel();

@@ -5,8 +5,8 @@
 // cases. Their further settings come with the seismic records.
 #include <vector>
 
-#include "modelkeeper/component/CVND_ConstructSet.h"
-#include "modelkeeper/component/CVND_NodeSet.h"
+#include "modelkeeper/component/general/CVND_ConstructSet.h"
+#include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "modelkeeper/loads/CVND_PlasticHinge.h"
 #include "platform/afx/CString.h"
 

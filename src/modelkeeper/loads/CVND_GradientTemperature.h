@@ -3,7 +3,7 @@
 // text tells a vertical gradient from a transverse one ("横向"); the isotherm
 // mark is set while its temperature field comes from section isotherms and
 // is never stored.
-#include "modelkeeper/component/CVND_ConstructSet.h"
+#include "modelkeeper/component/general/CVND_ConstructSet.h"
 #include "platform/afx/CString.h"
 
 class CVNM_SynModel;

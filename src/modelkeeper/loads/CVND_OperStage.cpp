@@ -4,7 +4,7 @@
 
 #include <json/json.h>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 
 #include "modelkeeper/core/VnArchiveCount.h"

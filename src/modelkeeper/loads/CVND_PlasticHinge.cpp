@@ -1,6 +1,6 @@
 #include "modelkeeper/loads/CVND_PlasticHinge.h"
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"

@@ -2,7 +2,7 @@
 // A plastic hinge of an earthquake stage: a name, its position among the
 // component nodes, and the element and node of the stage model where it
 // sits.
-#include "modelkeeper/component/CVND_NodeSet.h"
+#include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "platform/afx/CString.h"
 
 class CVnAxis3D;

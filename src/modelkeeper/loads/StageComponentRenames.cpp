@@ -1,6 +1,6 @@
 #include "modelkeeper/loads/StageComponentRenames.h"
 
-#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 
 void RenameSetComponent(CVND_ConstructSet& set, const CString& oldName, const CString& newName, unsigned newId) {
     if (set.m_strComponentName != oldName) return;

@@ -1,7 +1,7 @@
 #pragma once
 // The rename and clean-up steps that every stage applies to the construction
 // sets it holds, so that a set follows its component.
-#include "modelkeeper/component/CVND_ConstructSet.h"
+#include "modelkeeper/component/general/CVND_ConstructSet.h"
 
 class CVNM_ComponentTable;
 

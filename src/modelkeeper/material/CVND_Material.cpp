@@ -7,7 +7,7 @@
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CArchive.h"
 #include "platform/hostlink/HostLink.h"

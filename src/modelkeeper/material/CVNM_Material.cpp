@@ -4,7 +4,7 @@
 #include <mutex>
 
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/hostlink/HostLink.h"
 

@@ -6,13 +6,13 @@
 
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection.h"
-#include "modelkeeper/section/CVND_SubSection_Circle.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
 

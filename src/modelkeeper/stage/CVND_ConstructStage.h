@@ -7,7 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "modelkeeper/component/CVND_ConstructSet.h"
+#include "modelkeeper/component/general/CVND_ConstructSet.h"
 #include "modelkeeper/loads/CVND_GradientTemperature.h"
 #include "modelkeeper/loads/CVND_StageLoads.h"
 #include "modelkeeper/stage/CVND_Buckling.h"

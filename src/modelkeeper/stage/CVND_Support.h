@@ -3,7 +3,7 @@
 // node that its node set names. So far it holds its name and its node set;
 // the fixities, springs, seat and stored forms come with the stages'
 // supports.
-#include "modelkeeper/component/CVND_NodeSet.h"
+#include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "platform/afx/CString.h"
 
 class CVND_CompNode;

@@ -9,6 +9,8 @@ class CQVCSArc2 : public CQVCurveSegment {
 public:
     CQVCSArc2(const CString& name, const CDblPoint& center, double radius, double startAngle, double sweep);
     CQVCurveSegment* Clone() const override { return new CQVCSArc2(*this); }
+    // The arc's parameter is the length from its start: [0, length].
+    void GetParameterRange(double& t0, double& t1) const { ParaRange(t0, t1); }
 
     void GetInfo(CArc2& arc) const { arc = CArc2(m_ptCenter, m_dRadius, m_dStartAngle, m_dSweep); }
     const CDblPoint& GetCenter() const { return m_ptCenter; }

@@ -42,7 +42,7 @@ SpanPosition PositionInSpan(const std::vector<double>& knots, int i, double t)
 
 CQVCSBSpline2::CQVCSBSpline2(const CString& name, const CDblPointArray& points, const CDblPoint& startTangent,
                              const CDblPoint& endTangent, int, int, int, int)
-    : CQVCSParameterized(name), m_points(points)
+    : CQVCSParameterized(name), m_points(points), m_ptStartTangent(startTangent), m_ptEndTangent(endTangent)
 {
     for (const CDblPoint& point : points) {
         if (m_knotPoints.empty() || point.DistanceTo(m_knotPoints.back()) > 0) {

@@ -16,6 +16,11 @@ public:
     bool CheckValidity() const;
     // The defining points as given.
     void GetInfo(CDblPointArray& points) const { points = m_points; }
+    // The end tangents as given (zero for a free end).
+    void GetEndTangents(CDblPoint& start, CDblPoint& end) const {
+        start = m_ptStartTangent;
+        end = m_ptEndTangent;
+    }
 
     void ParaRange(double& t0, double& t1) const override;
     CDblPoint ParaPoint(double t) const override;
@@ -29,6 +34,8 @@ private:
     int SpanAt(double t) const;
 
     CDblPointArray m_points;
+    CDblPoint m_ptStartTangent;
+    CDblPoint m_ptEndTangent;
     std::vector<CDblPoint> m_knotPoints;   // the distinct points, in order
     std::vector<double> m_knots;           // chord-length parameter of each
     std::vector<CDblPoint> m_moments;      // second derivative at each knot

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/arcs/CQVCSArc2.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/arcs/CQVCurveSegment.h"
@@ -32,6 +33,47 @@ CDblPoint Mirrored(const CDblPoint& point, const CDblPoint& origin, const CDblPo
     return origin + unit * (2 * relative.Dot(unit)) - relative;
 }
 
+const CQVCSArc2* AsArc(const CQVCurveSegment& segment) { return dynamic_cast<const CQVCSArc2*>(&segment); }
+
+std::unique_ptr<CQVCurveSegment> MovedSegment(const CQVCurveSegment& segment, double dx, double dy)
+{
+    const CDblPoint shift(dx, dy);
+    if (const CQVCSArc2* arc = AsArc(segment)) {
+        return std::make_unique<CQVCSArc2>(arc->GetName(), arc->GetCenter() + shift, arc->GetRadius(),
+                                           arc->GetStartAngle(), arc->GetSweep());
+    }
+    CLine2 line = LineOf(segment);
+    line.SelfMove(dx, dy);
+    return std::make_unique<CQVCSLine2>(segment.GetName(), line.m_pt1, line.m_pt2);
+}
+
+// A mirror image runs the other way round: the angle theta of a direction
+// becomes 2 alpha - theta for an axis at alpha, and the sweep changes sign.
+std::unique_ptr<CQVCurveSegment> MirroredSegment(const CQVCurveSegment& segment, const CDblPoint& origin,
+                                                 const CDblPoint& unit)
+{
+    if (const CQVCSArc2* arc = AsArc(segment)) {
+        const double alpha = std::atan2(unit.y, unit.x);
+        return std::make_unique<CQVCSArc2>(arc->GetName(), Mirrored(arc->GetCenter(), origin, unit),
+                                           arc->GetRadius(), 2 * alpha - arc->GetStartAngle(), -arc->GetSweep());
+    }
+    const CLine2 line = LineOf(segment);
+    return std::make_unique<CQVCSLine2>(segment.GetName(), Mirrored(line.m_pt1, origin, unit),
+                                        Mirrored(line.m_pt2, origin, unit));
+}
+
+// The arc's parallel at the distance to the left of its running sense:
+// towards the centre for a counter-clockwise arc. Null when the radius
+// would not stay positive.
+CQVCSArc2* OffsetArc(const CQVCSArc2& arc, double distance)
+{
+    const double radius = arc.GetRadius() - (arc.GetSweep() < 0 ? -distance : distance);
+    if (radius <= GetDistanceEpsilon()) {
+        return nullptr;
+    }
+    return new CQVCSArc2(arc.GetName(), arc.GetCenter(), radius, arc.GetStartAngle(), arc.GetSweep());
+}
+
 } // namespace
 
 void CQVCurve::Assign(std::vector<std::unique_ptr<CQVCurveSegment>> segments, std::vector<CString> names)
@@ -49,11 +91,85 @@ bool CQVCurve::IsPolyline() const
     });
 }
 
+namespace {
+
+bool IsLinesAndArcs(const CQVCurve& curve)
+{
+    if (curve.IsEmpty()) {
+        return false;
+    }
+    for (int i = 0; i < curve.GetSegmentCount(); ++i) {
+        const CQVCurveSegment* segment = curve.GetSegment(i);
+        if (!dynamic_cast<const CQVCSLine2*>(segment) && !AsArc(*segment)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The unit tangent at the start (end) of the curve's first (last) segment.
+CDblPoint EndDirection(const CQVCurve& curve, bool atStart)
+{
+    const CQVCurveSegment* segment = curve.GetSegment(atStart ? 0 : curve.GetSegmentCount() - 1);
+    double t0 = 0, t1 = 0;
+    segment->ParaRange(t0, t1);
+    return segment->TangentAtPara(atStart ? t0 : t1);
+}
+
+int OffsetWithArcs(const CQVCurve& curve, const std::vector<CString>& curveNames, double distance, CQVCurve& result)
+{
+    const double eps = GetDistanceEpsilon();
+    std::vector<std::unique_ptr<CQVCurveSegment>> pieces;
+    std::vector<CString> names;
+    for (int i = 0; i < curve.GetSegmentCount(); ++i) {
+        const CQVCurveSegment& segment = *curve.GetSegment(i);
+        if (segment.Length() <= eps) {
+            continue;
+        }
+        if (const CQVCSArc2* arc = AsArc(segment)) {
+            CQVCSArc2* offset = OffsetArc(*arc, distance);
+            if (!offset) {
+                return 0;
+            }
+            pieces.emplace_back(offset);
+        } else {
+            const CLine2 line = LineOf(segment).OffsetLeft(distance);
+            pieces.emplace_back(new CQVCSLine2(segment.GetName(), line.m_pt1, line.m_pt2));
+        }
+        names.push_back(curveNames[static_cast<size_t>(i)]);
+    }
+    // Straight neighbours meet at their mitre; every other open joint is
+    // bridged.
+    for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+        auto* before = dynamic_cast<CQVCSLine2*>(pieces[i].get());
+        auto* after = dynamic_cast<CQVCSLine2*>(pieces[i + 1].get());
+        if (before && after && before->GetEnd().DistanceTo(after->GetStart()) > eps) {
+            CLine2 first, second;
+            before->GetInfo(first);
+            after->GetInfo(second);
+            const CDblPoint corner = MitrePoint(first, second);
+            *before = CQVCSLine2(before->GetName(), first.m_pt1, corner);
+            *after = CQVCSLine2(after->GetName(), corner, second.m_pt2);
+        }
+    }
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (i > 0 && result.EndPoint().DistanceTo(pieces[i]->StartPoint()) > eps) {
+            result.AddCurveSegment(new CQVCSLine2(CString(), result.EndPoint(), pieces[i]->StartPoint()), CString(),
+                                   1);
+        }
+        result.AddCurveSegment(pieces[i].release(), names[i], 1);
+    }
+    result.SetName(curve.GetName());
+    return result.IsEmpty() ? 0 : 1;
+}
+
+} // namespace
+
 int CQVCurve::Offset(double distance, CQVCurve& result) const
 {
     result.Clear();
     if (!IsPolyline()) {
-        return 0;
+        return IsLinesAndArcs(*this) ? OffsetWithArcs(*this, m_names, distance, result) : 0;
     }
     const double eps = GetDistanceEpsilon();
     std::vector<CLine2> lines;
@@ -86,7 +202,33 @@ int CQVCurve::Offset(double distance, CQVCurve& result) const
 int CQVCurve::SelfTangentExtend(double distance)
 {
     if (!IsPolyline()) {
-        return 0;
+        if (!IsLinesAndArcs(*this)) {
+            return 0;
+        }
+        const CDblPoint start = StartPoint();
+        const CDblPoint end = EndPoint();
+        const CDblPoint before = EndDirection(*this, true);
+        const CDblPoint after = EndDirection(*this, false);
+        std::vector<std::unique_ptr<CQVCurveSegment>> segments;
+        std::vector<CString> names;
+        for (size_t i = 0; i < m_segments.size(); ++i) {
+            segments.emplace_back(m_segments[i]->Clone());
+            names.push_back(m_names[i]);
+        }
+        if (auto* first = dynamic_cast<CQVCSLine2*>(segments.front().get())) {
+            *first = CQVCSLine2(first->GetName(), start - before * distance, first->GetEnd());
+        } else {
+            segments.emplace(segments.begin(), new CQVCSLine2(CString(), start - before * distance, start));
+            names.emplace(names.begin());
+        }
+        if (auto* last = dynamic_cast<CQVCSLine2*>(segments.back().get())) {
+            *last = CQVCSLine2(last->GetName(), last->GetStart(), end + after * distance);
+        } else {
+            segments.emplace_back(new CQVCSLine2(CString(), end, end + after * distance));
+            names.emplace_back();
+        }
+        Assign(std::move(segments), std::move(names));
+        return 1;
     }
     std::vector<CLine2> lines;
     for (const auto& segment : m_segments) {
@@ -104,14 +246,12 @@ int CQVCurve::SelfTangentExtend(double distance)
 
 int CQVCurve::SelfMove(double dx, double dy)
 {
-    if (!IsPolyline()) {
+    if (!IsLinesAndArcs(*this)) {
         return 0;
     }
     std::vector<std::unique_ptr<CQVCurveSegment>> segments;
     for (const auto& segment : m_segments) {
-        CLine2 line = LineOf(*segment);
-        line.SelfMove(dx, dy);
-        segments.emplace_back(new CQVCSLine2(segment->GetName(), line.m_pt1, line.m_pt2));
+        segments.push_back(MovedSegment(*segment, dx, dy));
     }
     Assign(std::move(segments), m_names);
     return 1;
@@ -120,14 +260,12 @@ int CQVCurve::SelfMove(double dx, double dy)
 int CQVCurve::SelfMirror(const CQVCSLine2& axis)
 {
     const CDblPoint unit = axis.Direction().Unit();
-    if (!IsPolyline() || unit.Length() <= 0) {
+    if (!IsLinesAndArcs(*this) || unit.Length() <= 0) {
         return 0;
     }
     std::vector<std::unique_ptr<CQVCurveSegment>> segments;
     for (const auto& segment : m_segments) {
-        const CLine2 line = LineOf(*segment);
-        segments.emplace_back(new CQVCSLine2(segment->GetName(), Mirrored(line.m_pt1, axis.GetStart(), unit),
-                                             Mirrored(line.m_pt2, axis.GetStart(), unit)));
+        segments.push_back(MirroredSegment(*segment, axis.GetStart(), unit));
     }
     Assign(std::move(segments), m_names);
     return 1;

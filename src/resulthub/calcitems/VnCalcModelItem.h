@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "resulthub/calcitems/VnCalcStageItem.h"
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 
 namespace VnData {
 

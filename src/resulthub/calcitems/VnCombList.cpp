@@ -5,7 +5,7 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/ContainerRecords.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 
 namespace VnData {
 

@@ -1,6 +1,6 @@
 // The table of checking items: which items a run builds, in the order the
 // stage loop hands them each stage.
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/checking/CVnCheckingItemManager.h"
 #include "resulthub/checking/CVnChecking_Amplitude.h"
 #include "resulthub/checking/CVnChecking_Comb.h"

@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "modelkeeper/model/CVNM_EarthQuakeStage.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
-#include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/win32/SystemServices.h"
 #include "resulthub/checking/CVnCheckingItemBase.h"

@@ -2,7 +2,7 @@
 
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "resulthub/checking/CableAssistCalc.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/steelcheck/CableAssistResults.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 

@@ -1,5 +1,5 @@
 #include "resulthub/checking/CVnChecking_EarthquakeEffect.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 // The item's work comes with the checks it runs.
 int CVnChecking_EarthquakeEffect::Run(int stageKind, int stageNumber) {

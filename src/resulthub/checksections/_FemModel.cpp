@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <set>
 
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/fem/CVNF_Element.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "resulthub/checksections/_FemModelFilter.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"

@@ -6,8 +6,8 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/CVNM_ModelTable.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/tables/CVNM_ModelTable.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "platform/afx/CDataExchange.h"
 #include "platform/afx/CodePage.h"

@@ -1,7 +1,7 @@
 #include "resulthub/dynamicresult/VnHingeResults.h"
 
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/ContainerRecords.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 
 namespace VnData {
 

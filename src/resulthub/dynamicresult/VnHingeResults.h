@@ -13,11 +13,11 @@
 #include <map>
 #include <vector>
 
-#include "resulthub/records/DataBlock.h"
-#include "resulthub/results/DispPair.h"
-#include "resulthub/results/Displace.h"
-#include "resulthub/results/Force.h"
-#include "resulthub/results/ForcePair.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/results/forces/DispPair.h"
+#include "resulthub/results/forces/Displace.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/forces/ForcePair.h"
 
 namespace VnData {
 

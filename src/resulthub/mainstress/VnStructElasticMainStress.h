@@ -6,7 +6,7 @@
 #include <map>
 
 #include "resulthub/mainstress/VnElementMainStress.h"
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 
 namespace VnData {
 

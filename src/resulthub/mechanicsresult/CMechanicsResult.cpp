@@ -2,17 +2,17 @@
 
 #include <chrono>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/owndata/CInfSurfVN_Vrnl3d.h"
-#include "resulthub/records/VnStructSelfStress.h"
-#include "resulthub/records/VnStructTorsionStress.h"
-#include "resulthub/records/VnStructWrapStress.h"
+#include "resulthub/records/stresses/VnStructSelfStress.h"
+#include "resulthub/records/stresses/VnStructTorsionStress.h"
+#include "resulthub/records/stresses/VnStructWrapStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
-#include "resulthub/results/TendonBasicInfo.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/structure/TendonBasicInfo.h"
 #include "resulthub/settings/CVnIniReader.h"
 
 CMechanicsResult::CMechanicsResult() = default;

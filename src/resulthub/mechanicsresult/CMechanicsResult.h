@@ -15,9 +15,9 @@
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/afx/CString.h"
 #include "resulthub/mechanicsresult/CMechanicsResultRecords.h"
-#include "resulthub/records/LengthWayShear.h"
-#include "resulthub/results/CVnResultFile.h"
-#include "resulthub/results/FemStructure.h"
+#include "resulthub/records/strengths/LengthWayShear.h"
+#include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/steelcheck/StructVerticalTendon.h"
 
 class CMechanicsResult : public CVnResultHubBase {

@@ -3,12 +3,12 @@
 // block and asks it.
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/StructEccentricity.h"
-#include "resulthub/records/VnHoopGapStruct.h"
-#include "resulthub/records/VnStageEnvelopStress.h"
-#include "resulthub/records/VnStressAmplitudeStruct.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/ReadResultBlock.h"
+#include "resulthub/records/effects/StructEccentricity.h"
+#include "resulthub/records/strengths/VnHoopGapStruct.h"
+#include "resulthub/records/stresses/VnStageEnvelopStress.h"
+#include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/ReadResultBlock.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // torsion shear stresses), the pure stress of a point that takes the first
 // two off its ordinary stress, and the warping effect of an element.
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/VnPointAssistStressAll.h"
-#include "resulthub/records/VnWrapStageEffect.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/records/stresses/VnPointAssistStressAll.h"
+#include "resulthub/records/effects/VnWrapStageEffect.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/stress/StressPair.h"
 
 namespace {

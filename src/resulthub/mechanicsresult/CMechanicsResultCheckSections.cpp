@@ -10,12 +10,12 @@
 #include <shared_mutex>
 
 #include "modelkeeper/fem/CVNF_Element.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CException.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/SubStageStressSection.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/StageElementProp.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/structure/StageElementProp.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/steelcheck/VnStageSectionTendons.h"
 

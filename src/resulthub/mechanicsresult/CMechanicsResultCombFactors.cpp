@@ -2,7 +2,7 @@
 // points of an element's combined-stress envelope.
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/results/VnAdjustCombFactors.h"
+#include "resulthub/results/combfactors/VnAdjustCombFactors.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"
 #include "resulthub/stress/VnPointElasticStressPair.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"

@@ -8,7 +8,7 @@
 #include "platform/rules/CGuiFanMat.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/results/ForcePair.h"
+#include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 

@@ -1,7 +1,7 @@
 // Cracked-section stresses of combinations, merged into stage envelopes.
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/VnSubStageCrackStress.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/records/stresses/VnSubStageCrackStress.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 
 namespace {
 

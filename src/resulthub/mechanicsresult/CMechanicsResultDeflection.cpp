@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/VnFlexIncreFactor.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/DispPair.h"
-#include "resulthub/results/ReadResultBlock.h"
+#include "resulthub/records/effects/VnFlexIncreFactor.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/forces/DispPair.h"
+#include "resulthub/results/file/ReadResultBlock.h"
 
 namespace {
 

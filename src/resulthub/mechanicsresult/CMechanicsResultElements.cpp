@@ -2,17 +2,17 @@
 #include <cmath>
 
 #include "modelkeeper/loads/CVND_OperStage.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/StageTendonResult.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/DispPair.h"
-#include "resulthub/results/ElementEffect.h"
-#include "resulthub/results/ElementResults.h"
-#include "resulthub/results/ElementSimpleEffect.h"
-#include "resulthub/results/ForcePair.h"
-#include "resulthub/results/StgBasicRst.h"
+#include "resulthub/records/steel/StageTendonResult.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/forces/DispPair.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/results/effects/StgBasicRst.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
 // Influence values and surfaces, exhaustive-method results and the live-load
 // arrangements behind live-load extremes.
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/owndata/CInfSurfVN_Vrnl3d.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/DLiveLoadDistribute.h"
-#include "resulthub/records/EnumCrackWidth.h"
-#include "resulthub/records/EnumNormalStrength.h"
-#include "resulthub/records/InfluenceIndex.h"
-#include "resulthub/records/LiveLoadResult.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/Infp_ElementValue.h"
-#include "resulthub/results/Infp_MomentValue.h"
+#include "resulthub/records/liveload/DLiveLoadDistribute.h"
+#include "resulthub/records/strengths/EnumCrackWidth.h"
+#include "resulthub/records/strengths/EnumNormalStrength.h"
+#include "resulthub/records/liveload/InfluenceIndex.h"
+#include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/effects/Infp_ElementValue.h"
+#include "resulthub/results/effects/Infp_MomentValue.h"
 
 namespace {
 

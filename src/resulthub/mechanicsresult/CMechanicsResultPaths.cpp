@@ -1,8 +1,8 @@
 // The paths of a load case's results.
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 
-#include "resulthub/records/DataBlock.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 
 namespace {
 

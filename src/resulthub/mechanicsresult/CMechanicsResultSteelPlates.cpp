@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/SteelPlateEnvelopStress.h"
-#include "resulthub/records/SteelStageRes.h"
-#include "resulthub/records/VnStageEnvelopStress.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/ReadResultBlock.h"
-#include "resulthub/results/SectionPropBase.h"
+#include "resulthub/records/stresses/SteelPlateEnvelopStress.h"
+#include "resulthub/records/steel/SteelStageRes.h"
+#include "resulthub/records/stresses/VnStageEnvelopStress.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/ReadResultBlock.h"
+#include "resulthub/results/structure/SectionPropBase.h"
 #include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/stress/SteelBarElasticStress.h"

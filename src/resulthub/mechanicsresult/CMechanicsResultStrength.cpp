@@ -1,15 +1,15 @@
 // Strength and crack-width results: each query reads one block of the
 // combination and copies a record out of it.
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/Crack.h"
-#include "resulthub/records/LatticeSubSectSumRes.h"
-#include "resulthub/records/StageCrack.h"
-#include "resulthub/records/StageNormalStrength.h"
-#include "resulthub/records/StageShearStrength.h"
-#include "resulthub/records/StageTorsionStrength.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/ReadResultBlock.h"
-#include "resulthub/results/ElementSimpleEffect.h"
+#include "resulthub/records/strengths/Crack.h"
+#include "resulthub/records/strengths/LatticeSubSectSumRes.h"
+#include "resulthub/records/strengths/StageCrack.h"
+#include "resulthub/records/strengths/StageNormalStrength.h"
+#include "resulthub/records/strengths/StageShearStrength.h"
+#include "resulthub/records/strengths/StageTorsionStrength.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/ReadResultBlock.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 
 namespace {

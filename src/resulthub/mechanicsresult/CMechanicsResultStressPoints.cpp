@@ -1,7 +1,7 @@
 // Stress points of check sections by name and id, and the vertical-tendon
 // layouts and tensioning stages that the stress-point sections use.
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/steelcheck/StructVerticalTendon.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"

@@ -3,16 +3,16 @@
 
 #include "resulthub/log/CheckHelpers.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/Displace.h"
-#include "resulthub/results/Force.h"
-#include "resulthub/results/NodeEffect.h"
-#include "resulthub/results/NodeEffectResults.h"
-#include "resulthub/results/NodeSimpleEffect.h"
-#include "resulthub/results/ReactionRst.h"
-#include "resulthub/results/ReactionRsts.h"
-#include "resulthub/results/StgBasicRst.h"
-#include "resulthub/results/VnSupportDisEngaging.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/forces/Displace.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/effects/NodeEffect.h"
+#include "resulthub/results/effects/NodeEffectResults.h"
+#include "resulthub/results/effects/NodeSimpleEffect.h"
+#include "resulthub/results/forces/ReactionRst.h"
+#include "resulthub/results/forces/ReactionRsts.h"
+#include "resulthub/results/effects/StgBasicRst.h"
+#include "resulthub/results/structure/VnSupportDisEngaging.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The reader's modal, reinforcement-ratio and overturning queries.
 #include "platform/common/CompareTools.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/ModalEffect.h"
-#include "resulthub/records/OperaStageSteelRate.h"
-#include "resulthub/records/VnOverTurnCheckRes.h"
-#include "resulthub/records/VnOverTurnStageRst.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/records/seismic/ModalEffect.h"
+#include "resulthub/records/steel/OperaStageSteelRate.h"
+#include "resulthub/records/overturning/VnOverTurnCheckRes.h"
+#include "resulthub/records/overturning/VnOverTurnStageRst.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 
 namespace {
 

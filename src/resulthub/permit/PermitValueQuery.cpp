@@ -5,13 +5,13 @@
 #include <optional>
 #include <vector>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CGuiFanYansuan.h"
 #include "resulthub/permit/PermitFormula.h"
 #include "resulthub/permit/TubeReduction.h"
-#include "resulthub/results/IsMaterialOfKind.h"
+#include "resulthub/results/structure/IsMaterialOfKind.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 const double PermitValueQuery::Max_Allowed = 1e30;

@@ -1,7 +1,7 @@
 #include "resulthub/sectchecker/CSectCheckerBase.h"
 
 #include "modelkeeper/material/CVNM_Material.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/rules/CGuiFanMat.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"

@@ -4,9 +4,9 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "platform/common/OperatorPriority.h"
-#include "resulthub/records/BlockTypes.h"
-#include "resulthub/records/CDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/records/containers/BlockTypes.h"
+#include "resulthub/records/containers/CDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 CVnResultHubBase* CreateResultHub() { return new (std::nothrow) CVnResultHub; }

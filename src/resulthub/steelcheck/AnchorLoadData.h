@@ -3,7 +3,7 @@
 // zones of the components. Only its key is here: its records and stored
 // form belong to the prestress checks and are not built yet, so writing and
 // reading the block fail it.
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 
 namespace VnData {
 

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "platform/shapes/CVnPoint3D.h"
-#include "resulthub/records/DataBlock.h"
-#include "resulthub/results/ForcePair.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/results/forces/ForcePair.h"
 
 namespace VnData {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "resulthub/records/UnbuiltForm.h"
+#include "resulthub/records/containers/UnbuiltForm.h"
 
 namespace VnData {
 

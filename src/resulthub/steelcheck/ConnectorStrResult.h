@@ -7,7 +7,7 @@
 #include <array>
 #include <map>
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 
 namespace VnData {
 

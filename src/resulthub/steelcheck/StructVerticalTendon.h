@@ -7,7 +7,7 @@
 #include <map>
 #include <utility>
 
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 
 namespace VnData {
 

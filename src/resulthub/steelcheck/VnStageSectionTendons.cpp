@@ -1,6 +1,6 @@
 #include "resulthub/steelcheck/VnStageSectionTendons.h"
 
-#include "resulthub/records/UnbuiltForm.h"
+#include "resulthub/records/containers/UnbuiltForm.h"
 
 namespace VnData {
 

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 
 namespace VnData {
 

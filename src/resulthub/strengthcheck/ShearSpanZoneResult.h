@@ -8,7 +8,7 @@
 
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 #include "platform/afx/CString.h"
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 
 namespace VnData {
 

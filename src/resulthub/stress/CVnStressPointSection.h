@@ -8,7 +8,7 @@
 
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "platform/afx/CString.h"
-#include "resulthub/results/SectionProperty.h"
+#include "resulthub/results/structure/SectionProperty.h"
 
 namespace VnData {
 class VnElementSectTendon;

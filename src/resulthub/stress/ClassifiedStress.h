@@ -1,6 +1,6 @@
 #pragma once
 // The stresses of one stress point by load-type name.
-#include "resulthub/records/ClassifiedEffect.h"
+#include "resulthub/records/effects/ClassifiedEffect.h"
 #include "resulthub/stress/Stress.h"
 
 namespace VnData {

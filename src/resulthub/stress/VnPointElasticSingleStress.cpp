@@ -1,7 +1,7 @@
 #include "resulthub/stress/VnPointElasticSingleStress.h"
 
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/TendonStress.h"
+#include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/stress/Stress.h"
 
 namespace VnData {

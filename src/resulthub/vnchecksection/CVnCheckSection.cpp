@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "platform/shapes/VnMath.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 

@@ -18,8 +18,8 @@
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "platform/afx/CString.h"
 #include "platform/shapes/CVnPoint2D.h"
-#include "resulthub/records/CorrugatedSteelWeb.h"
-#include "resulthub/results/SectionProperty.h"
+#include "resulthub/records/strengths/CorrugatedSteelWeb.h"
+#include "resulthub/results/structure/SectionProperty.h"
 #include "resulthub/vnchecksection/CVnFoldedPlateCheckSection.h"
 #include "resulthub/vnchecksection/CVnSteelTubeSection.h"
 

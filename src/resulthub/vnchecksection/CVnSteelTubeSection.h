@@ -7,7 +7,7 @@
 
 #include "modelkeeper/resulthubcenter/records/VnLattice.h"
 #include "platform/afx/CString.h"
-#include "resulthub/results/SectionProperty.h"
+#include "resulthub/results/structure/SectionProperty.h"
 
 class CVnSteelTubeSection {
 public:

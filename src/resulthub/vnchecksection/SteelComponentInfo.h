@@ -12,7 +12,7 @@
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "platform/afx/CString.h"
-#include "resulthub/results/Force.h"
+#include "resulthub/results/forces/Force.h"
 
 namespace VnData {
 class VnStructElasticCombStress;

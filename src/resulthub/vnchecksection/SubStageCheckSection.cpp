@@ -1,7 +1,7 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "resulthub/records/UnbuiltForm.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "resulthub/records/containers/UnbuiltForm.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace VnData {

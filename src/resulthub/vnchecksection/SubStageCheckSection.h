@@ -13,7 +13,7 @@
 
 #include "modelkeeper/stage/InstallSectionInfo.h"
 #include "platform/afx/CString.h"
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/LatticeCheckSection.h"
 

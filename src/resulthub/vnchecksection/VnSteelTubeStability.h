@@ -2,7 +2,7 @@
 // The stability values of steel-tube members per element end in twelve maps.
 // Only its key is here: its records and stored form belong to the check
 // sections and are not built yet, so writing and reading the block fail it.
-#include "resulthub/records/DataBlock.h"
+#include "resulthub/records/containers/DataBlock.h"
 
 namespace VnData {
 

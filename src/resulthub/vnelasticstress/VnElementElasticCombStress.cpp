@@ -4,8 +4,8 @@
 
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
-#include "resulthub/records/TendonStress.h"
-#include "resulthub/records/UnbuiltForm.h"
+#include "resulthub/records/steel/TendonStress.h"
+#include "resulthub/records/containers/UnbuiltForm.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 

@@ -5,7 +5,7 @@
 // points of both sections. A copy owns copies of every point.
 #include <map>
 
-#include "resulthub/records/VnResultArray.h"
+#include "resulthub/records/containers/VnResultArray.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"
 #include "resulthub/stress/VnPointElasticStressPair.h"
 

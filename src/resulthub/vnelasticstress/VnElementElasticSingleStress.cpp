@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "platform/afx/CString.h"
-#include "resulthub/records/TendonStress.h"
-#include "resulthub/records/UnbuiltForm.h"
+#include "resulthub/records/steel/TendonStress.h"
+#include "resulthub/records/containers/UnbuiltForm.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/stress/Stress.h"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "resulthub/records/VnResultArray.h"
+#include "resulthub/records/containers/VnResultArray.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"
 #include "resulthub/stress/doublePair.h"
 

@@ -1,7 +1,7 @@
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 
-#include "resulthub/records/TendonStress.h"
-#include "resulthub/records/UnbuiltForm.h"
+#include "resulthub/records/steel/TendonStress.h"
+#include "resulthub/records/containers/UnbuiltForm.h"
 
 namespace VnData {
 

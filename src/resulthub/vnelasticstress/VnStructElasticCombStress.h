@@ -5,8 +5,8 @@
 #include <climits>
 #include <vector>
 
-#include "resulthub/records/DataBlock.h"
-#include "resulthub/records/VnResultMap.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/records/containers/VnResultMap.h"
 #include "resulthub/vnelasticstress/VnElementElasticCombStress.h"
 
 class CMechanicsResult;

@@ -2,8 +2,8 @@
 
 #include <climits>
 
-#include "resulthub/records/TendonStress.h"
-#include "resulthub/records/UnbuiltForm.h"
+#include "resulthub/records/steel/TendonStress.h"
+#include "resulthub/records/containers/UnbuiltForm.h"
 
 namespace VnData {
 

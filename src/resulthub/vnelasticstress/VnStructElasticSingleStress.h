@@ -2,8 +2,8 @@
 // The elastic stresses of every element for one load case, by element id.
 //
 // Its stored form is not built yet: writing and reading fail the block.
-#include "resulthub/records/DataBlock.h"
-#include "resulthub/records/VnResultMap.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/records/containers/VnResultMap.h"
 #include "resulthub/vnelasticstress/VnElementElasticSingleStress.h"
 
 #include <vector>

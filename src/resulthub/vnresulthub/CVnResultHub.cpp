@@ -2,10 +2,10 @@
 
 #include <cstdarg>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CObject.h"
-#include "resulthub/records/DataBlock.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/settings/CVnIniReader.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 

@@ -7,16 +7,16 @@
 #include <mutex>
 #include <shared_mutex>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/combination/CombCallCounters.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "platform/afx/CObject.h"
-#include "resulthub/records/VnStructSelfStress.h"
-#include "resulthub/records/VnStructTorsionStress.h"
-#include "resulthub/records/VnStructWrapStress.h"
+#include "resulthub/records/stresses/VnStructSelfStress.h"
+#include "resulthub/records/stresses/VnStructTorsionStress.h"
+#include "resulthub/records/stresses/VnStructWrapStress.h"
 #include "resulthub/log/ShardedSharedMutex.h"
-#include "resulthub/results/CVnDataIndex.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"

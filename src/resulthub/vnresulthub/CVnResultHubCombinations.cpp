@@ -8,7 +8,7 @@
 #include <set>
 
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/mixer/CContext_Export.h"

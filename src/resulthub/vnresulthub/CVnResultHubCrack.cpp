@@ -6,14 +6,14 @@
 #include <cmath>
 #include <optional>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Element.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
 #include "platform/rules/CGuiFanP0.h"
-#include "resulthub/records/CrackCheck.h"
+#include "resulthub/records/strengths/CrackCheck.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 

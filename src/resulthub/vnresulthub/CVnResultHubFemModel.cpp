@@ -3,11 +3,11 @@
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
 
-#include "modelkeeper/component/CVNM_Component.h"
-#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/checksections/_FemModelFilter.h"
 #include "resulthub/log/CheckHelpers.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"

@@ -6,7 +6,7 @@
 #include <boost/thread/shared_mutex.hpp>
 
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"

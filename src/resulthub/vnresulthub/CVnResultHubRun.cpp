@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <memory>
 
-#include "modelkeeper/component/CVNM_ComponentTable.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CObject.h"
@@ -22,8 +22,8 @@
 #include "resulthub/calcitems/VnCalcModelItem.h"
 #include "resulthub/checking/CVnCheckingItemManager.h"
 #include "resulthub/log/DataExplorer.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/CVnFileVersion.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 

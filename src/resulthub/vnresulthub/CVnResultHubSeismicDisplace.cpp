@@ -4,12 +4,12 @@
 
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "platform/shapes/CVnAxis3D.h"
-#include "resulthub/results/CVnDataIndex.h"
-#include "resulthub/results/DispPair.h"
-#include "resulthub/results/ElementEffect.h"
-#include "resulthub/results/ElementResults.h"
-#include "resulthub/results/ElementSimpleEffect.h"
-#include "resulthub/results/MaxAbsLocalDisplace.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/forces/DispPair.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/forces/MaxAbsLocalDisplace.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {

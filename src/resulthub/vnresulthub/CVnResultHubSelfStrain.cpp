@@ -9,7 +9,7 @@
 #include <new>
 #include <system_error>
 
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"

@@ -4,12 +4,12 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/ComponentConsSegments.h"
+#include "modelkeeper/component/general/ComponentConsSegments.h"
 #include "modelkeeper/component/substructure/FdnRecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"
 

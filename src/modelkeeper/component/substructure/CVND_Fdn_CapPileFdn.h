@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/component/CVND_Component.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/substructure/CVND_Fdn_CapStruct.h"
 #include "modelkeeper/component/substructure/CVND_Fdn_Check.h"
 #include "modelkeeper/component/substructure/CVND_Fdn_Envi.h"

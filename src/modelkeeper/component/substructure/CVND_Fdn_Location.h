@@ -4,7 +4,7 @@
 // the direction x (0, 0, 1).
 #include <json/forwards.h>
 
-#include "modelkeeper/component/VnCompNodeData.h"
+#include "modelkeeper/component/base/VnCompNodeData.h"
 #include "platform/afx/CString.h"
 #include "platform/calcpack/CQVMathLib2.h"
 #include "platform/numerics/CDblPoint.h"

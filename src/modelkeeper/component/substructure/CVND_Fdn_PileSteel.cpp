@@ -2,7 +2,7 @@
 
 #include "modelkeeper/component/substructure/FdnRecordFields.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 
 #include <json/value.h>
 
-#include "modelkeeper/component/VnCompNodeData.h"
+#include "modelkeeper/component/base/VnCompNodeData.h"
 #include "modelkeeper/component/substructure/FdnPileRows.h"
 #include "modelkeeper/material/VND_MatInfo.h"
 #include "platform/afx/CString.h"

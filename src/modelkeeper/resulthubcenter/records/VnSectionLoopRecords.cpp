@@ -8,7 +8,7 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
-#include "modelkeeper/section/CVND_SubSection_SteelPlate.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_SteelPlate.h"
 #include "platform/afx/CArchive.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/shapes/CVnBoundingBox2D.h"

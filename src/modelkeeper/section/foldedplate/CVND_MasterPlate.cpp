@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "modelkeeper/core/PlaneGeometryTools.h"
-#include "modelkeeper/section/SectionJsonMembers.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageBox.h"

@@ -7,8 +7,8 @@
 #include <json/forwards.h>
 #include <vector>
 
-#include "modelkeeper/section/CVND_SectionCoor.h"
-#include "modelkeeper/section/SectionCoorValue.h"
+#include "modelkeeper/section/template/CVND_SectionCoor.h"
+#include "modelkeeper/section/template/SectionCoorValue.h"
 #include "modelkeeper/section/foldedplate/CVND_PlateValidWidth.h"
 #include "modelkeeper/section/foldedplate/CVND_RibLay.h"
 #include "modelkeeper/section/foldedplate/CVND_RibLayGroup.h"

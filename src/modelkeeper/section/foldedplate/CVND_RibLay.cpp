@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "modelkeeper/section/SectionJsonMembers.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/CompareTools.h"
 
 bool CVND_RibLay::operator==(const CVND_RibLay& other) const {

@@ -5,7 +5,7 @@
 #include <json/forwards.h>
 #include <vector>
 
-#include "modelkeeper/section/SectionCoorValue.h"
+#include "modelkeeper/section/template/SectionCoorValue.h"
 #include "platform/afx/CString.h"
 
 class CArchive;

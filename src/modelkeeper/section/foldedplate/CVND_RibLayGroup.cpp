@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "modelkeeper/core/VnArchiveCount.h"
-#include "modelkeeper/section/SectionJsonMembers.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 

@@ -1,7 +1,7 @@
 #include "modelkeeper/section/foldedplate/CVND_RibLayGroup_Item.h"
 
-#include "modelkeeper/section/SectionJsonMembers.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 void CVND_RibLayGroup_Item::Serialize(CArchive& ar) {
     int version = 1;

@@ -3,7 +3,7 @@
 // an integer), each Spacing beyond the one before.
 #include <json/forwards.h>
 
-#include "modelkeeper/section/SectionCoorValue.h"
+#include "modelkeeper/section/template/SectionCoorValue.h"
 
 class CArchive;
 

@@ -1,12 +1,12 @@
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
-#include "modelkeeper/section/SectionPolygonEdges.h"
+#include "modelkeeper/section/subsection/SectionPolygonEdges.h"
 
 #include <algorithm>
 #include <cfloat>
 
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/SubSectionEngineRoute.h"
-#include "modelkeeper/section/VnSectionFeatureParameters.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/subsection/SubSectionEngineRoute.h"
+#include "modelkeeper/section/template/VnSectionFeatureParameters.h"
 #include "platform/shapes/CVnRect2D.h"
 #include "platform/shapes/PolygonServices.h"
 

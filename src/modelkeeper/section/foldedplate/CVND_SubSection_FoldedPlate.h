@@ -14,9 +14,9 @@
 #include <memory>
 #include <vector>
 
-#include "modelkeeper/section/CVND_SectionCoor.h"
-#include "modelkeeper/section/CVND_SectionEdge.h"
-#include "modelkeeper/section/CVND_SubSection.h"
+#include "modelkeeper/section/template/CVND_SectionCoor.h"
+#include "modelkeeper/section/template/CVND_SectionEdge.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/foldedplate/CVND_MasterPlate.h"
 #include "modelkeeper/section/foldedplate/MasterPlateGeometry.h"
 #include "platform/shapes/CVnPolygon2D.h"

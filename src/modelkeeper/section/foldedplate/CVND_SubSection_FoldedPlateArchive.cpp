@@ -3,9 +3,9 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/section/SectionJsonMembers.h"
-#include "modelkeeper/section/SectionObjectList.h"
-#include "modelkeeper/section/SectionRecordArchive.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
+#include "modelkeeper/section/template/SectionObjectList.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 
 namespace {

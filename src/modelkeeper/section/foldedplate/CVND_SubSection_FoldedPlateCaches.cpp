@@ -8,9 +8,9 @@
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
 
-#include "modelkeeper/section/VnSectionFeatureParameters.h"
-#include "modelkeeper/section/VnSectionGeometry.h"
-#include "modelkeeper/section/VnSectionMeshEx.h"
+#include "modelkeeper/section/template/VnSectionFeatureParameters.h"
+#include "modelkeeper/section/subsection/VnSectionGeometry.h"
+#include "modelkeeper/section/subsection/VnSectionMeshEx.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/foldedplate/PlateStressPointCache.h"
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <mutex>
 
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
-#include "modelkeeper/section/SubSectionLocks.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/subsection/SubSectionLocks.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/drawkit/CGraph.h"
 #include "platform/hostlink/HostLink.h"

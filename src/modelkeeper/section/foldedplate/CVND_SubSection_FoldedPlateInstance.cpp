@@ -8,15 +8,15 @@
 #include <map>
 #include <memory>
 
-#include "modelkeeper/component/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/CVND_Rib.h"
-#include "modelkeeper/section/CVND_Section.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/foldedplate/PlateEndClusters.h"
 #include "modelkeeper/section/foldedplate/PlateJoins.h"

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "modelkeeper/material/VND_MatInfo.h"
-#include "modelkeeper/section/EffectiveSectionGeneration.h"
-#include "modelkeeper/section/SectionPolygonEdges.h"
-#include "modelkeeper/section/ValidWidthFlanges.h"
+#include "modelkeeper/section/effective/EffectiveSectionGeneration.h"
+#include "modelkeeper/section/subsection/SectionPolygonEdges.h"
+#include "modelkeeper/section/effective/ValidWidthFlanges.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/common/CompareTools.h"
 #include "platform/shapes/CVnRect2D.h"

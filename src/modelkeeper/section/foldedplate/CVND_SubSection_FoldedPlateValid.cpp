@@ -6,13 +6,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modelkeeper/component/CVND_Component.h"
-#include "modelkeeper/model/CVNM_SynModel.h"
-#include "modelkeeper/section/CVND_Rib.h"
-#include "modelkeeper/section/CVND_SectionInst.h"
-#include "modelkeeper/section/CVND_SectionValidWidth.h"
-#include "modelkeeper/section/EffectiveSectionGeneration.h"
-#include "modelkeeper/section/ValidWidthFlanges.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/effective/CVND_SectionValidWidth.h"
+#include "modelkeeper/section/effective/EffectiveSectionGeneration.h"
+#include "modelkeeper/section/effective/ValidWidthFlanges.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/foldedplate/RibLayPlacement.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"

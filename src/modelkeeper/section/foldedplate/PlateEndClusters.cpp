@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "modelkeeper/section/CVND_SectionCoor.h"
+#include "modelkeeper/section/template/CVND_SectionCoor.h"
 #include "modelkeeper/section/foldedplate/CVND_MasterPlate.h"
 
 namespace {

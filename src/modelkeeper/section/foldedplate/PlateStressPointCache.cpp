@@ -3,7 +3,7 @@
 #include <boost/thread/locks.hpp>
 #include <boost/thread/shared_mutex.hpp>
 
-#include "modelkeeper/section/VnSectionFeatureParameters.h"
+#include "modelkeeper/section/template/VnSectionFeatureParameters.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/section/SubSectionRecords.h"
+#include "modelkeeper/section/subsection/SubSectionRecords.h"
 
 class VnSectionFeatureParameters;
 

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "modelkeeper/section/CVND_Rib.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/foldedplate/CVND_RibLay.h"
 #include "modelkeeper/section/foldedplate/RibPlacement.h"
 #include "platform/common/CompareTools.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <optional>
 
-#include "modelkeeper/section/CVND_Rib.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/section/foldedplate/CVND_MasterPlate.h"
 #include "modelkeeper/section/foldedplate/MasterPlateGeometry.h"
 #include "platform/arcs/CQVCSLine2.h"

@@ -1,8 +1,0 @@
-#include "modelkeeper/component/Func_NodeElementSide.h"
-
-#include "modelkeeper/component/CVND_Component.h"
-
-void Func_NodeElementSide(int& side, const CVND_CompNode* node) {
-    const CVND_Component* component = node ? node->GetComponent() : nullptr;
-    if (component && !component->m_vecCompNode.empty() && component->m_vecCompNode.front().get() == node) side = 0;
-}

@@ -1,0 +1,366 @@
+#include "modelkeeper/component/base/CVND_Component.h"
+
+#include <algorithm>
+
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/core/CVND_MathFunction.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/resulthubcenter/VnModelLink.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "platform/common/CompareTools.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "platform/shapes/CVnAxis3D.h"
+
+IMPLEMENT_SERIAL(CVND_Component, CObject, 1)
+
+namespace {
+
+// Node positions bracket a distance within this.
+constexpr double kBracketTolerance = 0.001;
+
+// A segment distance given as a formula in the component length "L"
+// becomes its value.
+void FixSegmentDistance(SectionCoorValue& distance, double length) {
+    if (distance.IsNumber()) return;
+    CVND_MathFunction formula;
+    formula["L"] = length;
+    formula.m_strExpression = distance.m_strValue;
+    formula.m_bConstant = false;
+    distance.SetValue(formula.Value());
+}
+
+}  // namespace
+
+CVND_Component::CVND_Component() = default;
+
+CVND_Component::~CVND_Component() {
+    ClearSegments();
+    ClearBlockInsts();
+    ClearCompNodes();
+    ClearCompElements();
+    ClearCompSections();
+}
+
+GuiFanConst::EComponentType CVND_Component::GetECompType() const {
+    const CGuiFanP0* code = m_pModel ? VnGetModelDesignCode(m_pModel) : nullptr;
+    const CGuiFanYansuanCompRow* row = code ? code->m_YansuanComp.Get(m_strCheckType) : nullptr;
+    return row ? row->m_eCompType : GuiFanConst::COMP_None;
+}
+
+void CVND_Component::Install(const VnModelPreprocessingOptions& options) { (void)options; }
+
+CVND_Component* CVND_Component::Clone() const {
+    CObject* created = GetRuntimeClass()->CreateObject();
+    if (!created) return nullptr;
+    if (!created->IsKindOf(RUNTIME_CLASS(CVND_Component))) {
+        delete created;
+        return nullptr;
+    }
+    auto* copy = static_cast<CVND_Component*>(created);
+    copy->Copy(*this);
+    return copy;
+}
+
+void CVND_Component::Copy(const CVND_Component& other) {
+    if (&other == this) return;
+    ClearSegments();
+    ClearBlockInsts();
+    ClearCompNodes();
+    ClearCompElements();
+    ClearCompSections();
+    m_strName = other.m_strName;
+    for (const auto& segment : other.m_vecSegment) {
+        if (segment) m_vecSegment.push_back(std::make_unique<CVND_Segment>(*segment));
+    }
+    for (const auto& block : other.m_vecBlockInst) {
+        if (block) m_vecBlockInst.push_back(std::make_unique<CVND_BlockInst>(*block));
+    }
+    CopyGeneratedData(other);
+    m_pModel = other.m_pModel;
+    m_pMComponent = other.m_pMComponent;
+    m_vecConsElements = other.m_vecConsElements;
+    m_vecConsElementsLoadAge = other.m_vecConsElementsLoadAge;
+    m_Setting = other.m_Setting;
+    m_nID = other.m_nID;
+    m_strCheckType = other.m_strCheckType;
+    SetComponentPointer();
+}
+
+void CVND_Component::CopyGeneratedData(const CVND_Component& other) {
+    for (const auto& node : other.m_vecCompNode) {
+        if (node) m_vecCompNode.push_back(std::make_unique<CVND_CompNode>(*node));
+    }
+    for (const auto& element : other.m_vecCompElement) {
+        if (element) m_vecCompElement.push_back(std::make_unique<CVND_CompElement>(*element));
+    }
+    for (const auto& [id, section] : other.m_mapCompSection) {
+        if (!section) continue;
+        auto copy = std::make_unique<CVND_SectionInst>();
+        copy->Copy(*section);
+        copy->set_id(static_cast<int>(id));
+        m_mapCompSection[id] = std::move(copy);
+    }
+}
+
+bool CVND_Component::IsDataSame(const CVND_Component& other) const {
+    if (m_strName != other.m_strName) return false;
+    const auto sameOwned = [](const auto& a, const auto& b) { return a && b ? a->IsDataSame(*b) : !a && !b; };
+    if (!std::ranges::equal(m_vecSegment, other.m_vecSegment, sameOwned)) return false;
+    if (!std::ranges::equal(m_vecBlockInst, other.m_vecBlockInst, sameOwned)) return false;
+    const auto sameLoadAge = [](const CVND_ConsElementsLoadAge& a, const CVND_ConsElementsLoadAge& b) {
+        return a.IsDataSame(b);
+    };
+    const auto sameSegment = [](const CVND_ConsElements& a, const CVND_ConsElements& b) { return a.IsDataSame(b); };
+    return std::ranges::equal(m_vecConsElementsLoadAge, other.m_vecConsElementsLoadAge, sameLoadAge) &&
+           std::ranges::equal(m_vecConsElements, other.m_vecConsElements, sameSegment) &&
+           m_strCheckType == other.m_strCheckType && m_Setting.IsDataSame(other.m_Setting);
+}
+
+int CVND_Component::GetMCompMoFlag() const { return m_pMComponent ? m_pMComponent->GetModifiedFlag() : 1; }
+
+void CVND_Component::ResetMCompMoFlag() {
+    if (m_pMComponent) m_pMComponent->SetModifiedFlag(0);
+}
+
+void CVND_Component::SetModel(CVNM_SynModel* model) {
+    m_pModel = model;
+    for (const auto& [id, section] : m_mapCompSection) {
+        if (!section) continue;
+        section->SetModel(model);
+        section->SetComponent(this);
+    }
+}
+
+void CVND_Component::SetComponentPointer() {
+    for (const auto& segment : m_vecSegment) {
+        if (segment) segment->SetComponent(this);
+    }
+    for (const auto& block : m_vecBlockInst) {
+        if (block) block->SetComponent(this);
+    }
+    SetModel(m_pModel);
+    for (const auto& node : m_vecCompNode) {
+        node->SetComponent(this);
+        if (node->m_vecCompSection.empty()) continue;
+        const std::vector<unsigned>& ids = node->m_vecCompSection;
+        node->set_left_section(GetSectionInst(ids[0]));
+        node->set_right_section(GetSectionInst(ids.size() >= 2 ? ids[1] : ids[0]));
+    }
+    for (const auto& element : m_vecCompElement) {
+        element->SetComponent(this);
+        element->set_left_node(GetCompNode(element->m_LeftNode));
+        element->set_right_node(GetCompNode(element->m_RightNode));
+        // By the map only: a missing key leaves no instance and keeps the id.
+        element->set_left_section(GetSectionInst(element->m_LeftSection));
+        element->set_right_section(GetSectionInst(element->m_RightSection));
+    }
+}
+
+void CVND_Component::SetSectionInst(unsigned id, std::unique_ptr<CVND_SectionInst> section) {
+    if (section) {
+        section->set_id(static_cast<int>(id));
+        section->SetModel(m_pModel);
+        section->SetComponent(this);
+    }
+    m_mapCompSection[id] = std::move(section);
+}
+
+CVND_SectionInst* CVND_Component::GetSectionInst(unsigned id) const {
+    const auto found = m_mapCompSection.find(id);
+    return found != m_mapCompSection.end() ? found->second.get() : nullptr;
+}
+
+CVND_CompNode* CVND_Component::AddCompNode(std::unique_ptr<CVND_CompNode> node) {
+    node->SetComponent(this);
+    m_vecCompNode.push_back(std::move(node));
+    return m_vecCompNode.back().get();
+}
+
+CVND_CompElement* CVND_Component::AddCompElement(std::unique_ptr<CVND_CompElement> element) {
+    element->SetComponent(this);
+    m_vecCompElement.push_back(std::move(element));
+    return m_vecCompElement.back().get();
+}
+
+void CVND_Component::ClearSegments() { m_vecSegment.clear(); }
+
+void CVND_Component::ReCalcSegment() {
+    const double length = GetLength(COMP_LENGTH_CONTROL_LINE);
+    if (m_vecSegment.empty()) {
+        auto segment = std::make_unique<CVND_Segment>();
+        segment->m_strName = "默认段";
+        segment->m_nID = 1;
+        segment->SetStartEndX(0.0, length);
+        segment->SetComponent(this);
+        m_vecSegment.push_back(std::move(segment));
+        return;
+    }
+    for (const auto& segment : m_vecSegment) {
+        if (!segment) continue;
+        segment->SetComponent(this);
+        FixSegmentDistance(segment->m_dStartX, length);
+        FixSegmentDistance(segment->m_dEndX, length);
+    }
+    // Exact starts and a stable order: segments that start together keep
+    // the user's order at every installation.
+    std::stable_sort(m_vecSegment.begin(), m_vecSegment.end(), [](const auto& a, const auto& b) {
+        if (!a || !b) return a && !b;
+        return a->m_dStartX.GetValue() < b->m_dStartX.GetValue();
+    });
+}
+
+void CVND_Component::ClearBlockInsts() { m_vecBlockInst.clear(); }
+
+void CVND_Component::ClearCompNodes() {
+    // The indexes point into the list: they go with it.
+    ClearNodeIndexMaps();
+    m_vecCompNode.clear();
+}
+
+void CVND_Component::ClearCompElements() { m_vecCompElement.clear(); }
+
+void CVND_Component::CompNodeBestMatching(std::vector<std::unique_ptr<CVND_CompNode>> nodes) {
+    ClearCompNodes();
+    m_vecCompNode = std::move(nodes);
+}
+
+void CVND_Component::CompElementBestMatching(std::vector<std::unique_ptr<CVND_CompElement>> elements) {
+    ClearCompElements();
+    m_vecCompElement = std::move(elements);
+}
+
+void CVND_Component::ClearCompSections() { m_mapCompSection.clear(); }
+
+void CVND_Component::ClearNodeIndexMaps() {
+    m_mapIdNode.clear();
+    m_mapFeatureNode.clear();
+}
+
+void CVND_Component::UpdateNodeSectionInst() {
+    for (size_t index = 0; index < m_vecCompElement.size(); ++index) {
+        const CVND_CompElement* element = m_vecCompElement[index].get();
+        if (!element) continue;
+        CVND_CompNode* left = element->GetLeftCompNode();
+        CVND_CompNode* right = element->GetRightCompNode();
+        CVND_SectionInst* start = element->GetSectionInst(1);
+        CVND_SectionInst* end = element->GetSectionInst(0);
+        if (left) {
+            if (index == 0) left->set_left_section(start);
+            left->set_right_section(start);
+        }
+        if (right) {
+            right->set_left_section(end);
+            if (index + 1 == m_vecCompElement.size()) right->set_right_section(end);
+        }
+    }
+}
+
+void CVND_Component::BuildNames() {
+    if (!m_pModel || !m_pMComponent) return;
+    m_pModel->AddComonentName(m_pMComponent);
+    for (const auto& node : m_vecCompNode) m_pMComponent->AddNodeName(node.get());
+    for (const CVND_ConsElements& segment : m_vecConsElements) m_pMComponent->AddConsName(segment);
+}
+
+void CVND_Component::BuildNodeIndexMap() {
+    ClearNodeIndexMaps();
+    const DComponentType kind = GetComponentType();
+    const bool indexFeatures = kind == COMPONENT_CURVE || kind == COMPONENT_MAIN_CABLE;
+    for (const auto& node : m_vecCompNode) {
+        if (!node) continue;
+        m_mapIdNode[node->m_nID] = node.get();
+        const CString& feature = node->m_data.m_sFeatureName;
+        if (feature.IsEmpty() || !indexFeatures) continue;
+        auto [place, added] = m_mapFeatureNode.try_emplace(feature.GetString(), node.get());
+        if (added) continue;
+        VnHostMessage(hostlink::kMessageError, "%s", ("构件[" + m_strName + "]存在重名的节点, 其特征名为[" + feature +
+                                                       "]").GetString());
+        place->second = node.get();
+    }
+}
+
+CVND_CompNode* CVND_Component::GetCompNode(unsigned id) const {
+    if (const auto found = m_mapIdNode.find(id); found != m_mapIdNode.end()) return found->second;
+    // Ids normally follow the places: try the place first.
+    if (id >= 1 && id <= m_vecCompNode.size() && m_vecCompNode[id - 1] && m_vecCompNode[id - 1]->m_nID == id)
+        return m_vecCompNode[id - 1].get();
+    for (const auto& node : m_vecCompNode) {
+        if (node && node->m_nID == id) return node.get();
+    }
+    return nullptr;
+}
+
+CVND_CompNode* CVND_Component::GetCompNode(const CVND_CompElement& element, int side) const {
+    return GetCompNode(side != 0 ? element.m_LeftNode : element.m_RightNode);
+}
+
+CVND_CompNode* CVND_Component::GetCompNode(double distance, const CString& text) const {
+    (void)text;
+    for (const auto& node : m_vecCompNode) {
+        if (node && IsEqualEps(node->m_xStart, distance)) return node.get();
+    }
+    return nullptr;
+}
+
+CVND_CompNode* CVND_Component::GetCompNodeByFeature(const CString& featureName) const {
+    if (const auto found = m_mapFeatureNode.find(featureName.GetString()); found != m_mapFeatureNode.end())
+        return found->second;
+    for (const auto& node : m_vecCompNode) {
+        if (node && node->m_data.m_sFeatureName == featureName) return node.get();
+    }
+    return nullptr;
+}
+
+CVND_CompElement* CVND_Component::GetCompElement(unsigned id) const {
+    // Ids normally follow the places: try the place first.
+    if (id >= 1 && id <= m_vecCompElement.size() && m_vecCompElement[id - 1] && m_vecCompElement[id - 1]->GetID() == id)
+        return m_vecCompElement[id - 1].get();
+    for (const auto& element : m_vecCompElement) {
+        if (element && element->GetID() == id) return element.get();
+    }
+    return nullptr;
+}
+
+CVND_CompElement* CVND_Component::GetCompElement(double& relative, double distance) const {
+    for (size_t index = 1; index < m_vecCompNode.size(); ++index) {
+        const CVND_CompNode* first = m_vecCompNode[index - 1].get();
+        const CVND_CompNode* second = m_vecCompNode[index].get();
+        if (!first || !second) continue;
+        if (!IsGreaterEqualEps(distance, first->m_xStart, kBracketTolerance) ||
+            !IsLessEqualEps(distance, second->m_xStart, kBracketTolerance))
+            continue;
+        // Nodes closer than the bracket still make an element; only a pair
+        // at one station, or running backwards, has no place along it.
+        const double length = second->m_xStart - first->m_xStart;
+        if (!IsGreaterEps(length, 0.0)) return nullptr;
+        relative = std::clamp((distance - first->m_xStart) / length, 0.0, 1.0);
+        return GetCompElement(first->m_nID, 1);
+    }
+    return nullptr;
+}
+
+bool CVND_Component::GetLocalAxis(unsigned nodeId, double distance, CVnAxis3D& axis) const {
+    (void)distance;
+    if (const CVND_CompNode* node = GetCompNode(nodeId)) {
+        axis = node->GetAxis3D();
+        return true;
+    }
+    axis = CVnAxis3D();
+    return false;
+}
+
+void CVND_Component::GetFeatureName(std::vector<CString>& names) const {
+    names.clear();
+    for (const auto& node : m_vecCompNode) {
+        if (node && !node->m_data.m_sFeatureName.IsEmpty()) names.push_back(node->m_data.m_sFeatureName);
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+}
+
+void CVND_Component::GetNodeList(std::vector<CVND_CompNode*>& nodes) const {
+    nodes.clear();
+    for (const auto& node : m_vecCompNode) nodes.push_back(node.get());
+}

@@ -1,0 +1,64 @@
+#include "modelkeeper/component/base/DefinitionRows.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "modelkeeper/component/base/ComponentPartMembers.h"
+#include "modelkeeper/component/base/VnCompNodeData.h"
+#include "modelkeeper/fem/CVND_MeshInfo.h"
+#include "modelkeeper/model/tables/CVNM_SectionTable.h"
+#include "platform/common/StringTools.h"
+
+namespace {
+
+constexpr int kPositionTextDecimals = 8;
+
+double PositionFromText(const CString& text) {
+    const double position = std::strtod(text.GetString(), nullptr);
+    return std::isfinite(position) ? position : 0.0;
+}
+
+void CopyWhereEmpty(CString& left, CString& right) {
+    if (left.IsEmpty() && !right.IsEmpty()) left = right;
+    if (right.IsEmpty() && !left.IsEmpty()) right = left;
+}
+
+void CleanDefinitionRow(VnCompNodeData& row, int index, const CVNM_SectionTable* sections) {
+    if (sections) {
+        sections->UpdateSectionName(static_cast<unsigned>(row.m_nLeftSectionID), row.m_strLeftSection);
+        sections->UpdateSectionName(static_cast<unsigned>(row.m_nRightSectionID), row.m_strRightSection);
+    }
+    CopyWhereEmpty(row.m_strLeftSection, row.m_strRightSection);
+    CopyWhereEmpty(row.m_strLeftSectPos, row.m_strRightSectPos);
+    row.m_dPos = PositionFromText(row.m_strPos);
+    if (row.m_nRowNo == 0) row.m_nRowNo = index + 1;
+}
+
+void MarkEndJoint(VnCompNodeData& row, const char* name) {
+    if (!row.m_sConsStageName.IsEmpty() || !row.m_sConsStageName2.IsEmpty()) return;
+    row.m_sConsStageName = name;
+    row.m_sConsStageName2 = name;
+}
+
+}  // namespace
+
+void AppendMeshRows(const CVND_MeshInfo& mesh, double length, std::vector<VnCompNodeData>& rows) {
+    std::vector<double> positions;
+    mesh.Mesh(length, positions);
+    for (double position : positions) {
+        VnCompNodeData& row = rows.emplace_back();
+        row.m_dPos = position;
+        row.m_strPos = string_tools::num_to_string(position, kPositionTextDecimals);
+    }
+}
+
+void CleanDefinitionRows(std::vector<VnCompNodeData>& rows, const CVNM_SectionTable* sections) {
+    for (size_t i = 0; i < rows.size(); ++i) CleanDefinitionRow(rows[i], static_cast<int>(i), sections);
+    // Exactly and stably: rows within the tolerance of each other keep their
+    // order, as a tolerant comparison would leave them.
+    SortRowsByDistance(rows);
+    if (rows.size() > 1) {
+        MarkEndJoint(rows.front(), "L");
+        MarkEndJoint(rows.back(), "R");
+    }
+}

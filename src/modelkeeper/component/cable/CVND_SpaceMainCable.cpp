@@ -1,0 +1,59 @@
+#include "modelkeeper/component/cable/CVND_SpaceMainCable.h"
+
+#include <cmath>
+
+#include "modelkeeper/component/lattice/LatticeCacheForm.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
+
+IMPLEMENT_SERIAL(CVND_SpaceMainCable, CVND_CurveComponent, 1)
+
+namespace {
+
+constexpr int kArchiveVersion = 1;
+constexpr double kSameTolerance = 1e-6;
+
+bool Near(double a, double b) { return std::fabs(a - b) <= kSameTolerance; }
+
+}  // namespace
+
+CVND_SpaceMainCable::CVND_SpaceMainCable() = default;
+
+CVND_SpaceMainCable::~CVND_SpaceMainCable() = default;
+
+void CVND_SpaceMainCable::Serialize(CArchive& ar) {
+    CVND_CurveComponent::Serialize(ar);
+    // Nothing depends on the stored value.
+    SerializeVersion(ar, kArchiveVersion);
+    SerializeFields(ar, m_CableMatInfo, m_dParam1, m_nParam1, m_nParam2, m_strParam, m_dParam2, m_vecNodeInfo,
+                    m_vecDerrickInfo);
+}
+
+void CVND_SpaceMainCable::SerializeCacheData(CArchive& ar) { SerializeLatticeCacheData(*this, ar); }
+
+void CVND_SpaceMainCable::Copy(const CVND_Component& other) {
+    CVND_CurveComponent::Copy(other);
+    const auto* source = dynamic_cast<const CVND_SpaceMainCable*>(&other);
+    if (!source || source == this) return;
+    m_CableMatInfo = source->m_CableMatInfo;
+    m_dParam1 = source->m_dParam1;
+    m_nParam1 = source->m_nParam1;
+    m_nParam2 = source->m_nParam2;
+    m_strParam = source->m_strParam;
+    m_dParam2 = source->m_dParam2;
+    m_vecNodeInfo = source->m_vecNodeInfo;
+    m_vecDerrickInfo = source->m_vecDerrickInfo;
+}
+
+bool CVND_SpaceMainCable::IsDataSame(const CVND_Component& other) const {
+    if (const auto* cable = dynamic_cast<const CVND_SpaceMainCable*>(&other)) {
+        if (!m_CableMatInfo.IsDataSame(cable->m_CableMatInfo) || !Near(m_dParam1, cable->m_dParam1) ||
+            !Near(m_dParam2, cable->m_dParam2) || m_nParam1 != cable->m_nParam1 || m_nParam2 != cable->m_nParam2 ||
+            m_strParam != cable->m_strParam || !IsSameRecordList(m_vecNodeInfo, cable->m_vecNodeInfo) ||
+            !IsSameRecordList(m_vecDerrickInfo, cable->m_vecDerrickInfo))
+            return false;
+    }
+    return CVND_Component::IsDataSame(other);
+}
+
+void CVND_SpaceMainCable::Install(const VnModelPreprocessingOptions& options) { (void)options; }

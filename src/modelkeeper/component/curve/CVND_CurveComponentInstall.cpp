@@ -1,0 +1,183 @@
+// The installation of a curve component: nodes and elements from its node
+// rows, their segment and block membership, section instances and
+// construction-segment groups.
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/NodeChain.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/model/tables/CVNM_SectionTable.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "platform/common/CompareTools.h"
+#include "platform/hostlink/vn_global_parameters.h"
+
+namespace {
+
+constexpr int kInstalledCurveScale = 100000;
+// Nodes and elements belong to a segment or block within this distance.
+constexpr double kMatchTolerance = 0.001;
+const char* const kTrussElementType = "桁架";
+constexpr int kBeamElement = 0;
+constexpr int kTrussElement = 1;
+// The loading-age modes of an element's start and end sections.
+constexpr int kStartLoadAgeMode = 1;
+constexpr int kEndLoadAgeMode = 0;
+
+bool NamesSection(const VnCompNodeData& row) {
+    return !row.m_strLeftSection.IsEmpty() || !row.m_strRightSection.IsEmpty();
+}
+
+// The ids of the nodes and elements within start..end, in list order.
+template <typename Owner>
+void FillMembers(const CVND_Component& component, double start, double end, Owner& owner) {
+    owner.m_NodeList.clear();
+    owner.m_ElemList.clear();
+    for (const auto& node : component.m_vecCompNode) {
+        if (node && IsGreaterEqualEps(node->m_xStart, start, kMatchTolerance) &&
+            IsLessEqualEps(node->m_xStart, end, kMatchTolerance))
+            owner.m_NodeList.push_back(node->m_nID);
+    }
+    for (const auto& element : component.m_vecCompElement) {
+        if (element && IsGreaterEqualEps(element->m_dLeftPos, start, kMatchTolerance) &&
+            IsLessEqualEps(element->m_dRightPos, end, kMatchTolerance))
+            owner.m_ElemList.push_back(element->m_nID);
+    }
+}
+
+// The chain of the rows; element k, between rows k and k + 1, takes the
+// mean of their betas or the general beta.
+void MakeNodesAndElements(CVND_CurveComponent& component, std::vector<std::unique_ptr<CVND_CompNode>>& nodes,
+                          std::vector<std::unique_ptr<CVND_CompElement>>& elements) {
+    const CVND_CurveCompGeneral& general = component.m_General;
+    const std::vector<VnCompNodeData>& rows = component.m_vecCompNodeData;
+    const int elementType = general.m_strElementType == kTrussElementType ? kTrussElement : kBeamElement;
+    MakeNodeChain(component, elementType, true, nodes, elements);
+    for (std::size_t k = 0; k < elements.size(); ++k) {
+        elements[k]->set_section_beta(general.m_nBetaType != 0 ? (rows[k + 1].m_dLeftBeta + rows[k].m_dRightBeta) * 0.5
+                                                               : general.m_fBeta);
+    }
+}
+
+// Regroups the elements by construction segment, giving them the segment's
+// name, check type and loading ages.
+void BuildConsElementGroups(CVND_Component& component) {
+    std::map<CString, CString> checkTypes;
+    std::map<CString, std::vector<double>> loadAges;
+    for (const CVND_ConsElementsLoadAge& record : component.m_vecConsElementsLoadAge) {
+        if (!record.m_vecCheckType.empty() && !record.m_vecCheckType.front().IsEmpty())
+            checkTypes[record.m_strName] = record.m_vecCheckType.front();
+        loadAges[record.m_strName] = record.m_vecLoadAge;
+    }
+    component.m_vecConsElements.clear();
+    std::vector<ConsElements> segments;
+    component.GetConsElement_Inner(segments);
+    for (const ConsElements& segment : segments) {
+        CVND_ConsElements group;
+        group.m_strName = segment.m_strName;
+        group.m_nID = segment.m_nID;
+        const auto typed = checkTypes.find(segment.m_strName);
+        const CString checkType = typed == checkTypes.end() ? component.m_strCheckType : typed->second;
+        const auto aged = loadAges.find(segment.m_strName);
+        for (CVND_CompElement* element : segment.m_vecElement) {
+            if (!element) continue;
+            element->set_segment_name(segment.m_strName);
+            element->set_check_type(checkType);
+            if (aged != loadAges.end()) {
+                if (CVND_SectionInst* start = element->GetSectionInst(1))
+                    start->ApplyUserLoadAge(aged->second, kStartLoadAgeMode);
+                if (CVND_SectionInst* end = element->GetSectionInst(0))
+                    end->ApplyUserLoadAge(aged->second, kEndLoadAgeMode);
+            }
+            group.m_vecElementID.push_back(element->m_nID);
+        }
+        component.m_vecConsElements.push_back(group);
+    }
+}
+
+}  // namespace
+
+void CVND_CurveComponent::Install(const VnModelPreprocessingOptions& options) {
+    RestMainAxisFlag();
+    if (!m_pModel) return;
+    if (!options.m_bReinstallAll && !GetMCompMoFlag()) return;
+    set_check_type(m_General.m_strCheckType);
+    m_General.FillValue(m_pModel, m_strName);
+    ReCalcSegment();
+    ReCalcCompNodeData();
+    {
+        std::lock_guard lock(m_mtxInstalledCurve);
+        m_CenterLine = m_CtrlLine.m_Curve;
+        m_CenterLine.ClearCache();
+        m_CenterLine.m_strCurveDir = "L";
+        m_CenterLine.SetScale(kInstalledCurveScale);
+        m_CenterLine.m_dLength = CVND_Curve::kLengthNotComputed;
+        ResetInstalledCurveCheck();
+    }
+    // Only its message of a zero length matters here.
+    GetLength(static_cast<COMP_LENGTH_TYPE>(m_LengthType));
+
+    std::vector<std::unique_ptr<CVND_CompNode>> nodes;
+    std::vector<std::unique_ptr<CVND_CompElement>> elements;
+    MakeNodesAndElements(*this, nodes, elements);
+    CompNodeBestMatching(std::move(nodes));
+    CompElementBestMatching(std::move(elements));
+    NodeElementMatchingSegment();
+    NodeElementMatchingBlock();
+    if (IsSectionInstallNeeded()) {
+        Install_Section(options);
+        UpdateNodeSectionInst();
+    }
+    BuildConsElementGroups(*this);
+    BuildNames();
+    BuildNodeIndexMap();
+    Check();
+    UpdateCacheData();
+    // A stop while the sections were instanced leaves them incomplete: the
+    // mark stays, so that the next recalculation installs the component
+    // again.
+    if (!vn_global_parameters::need_stop_calculate()) ResetMCompMoFlag();
+}
+
+bool CVND_CurveComponent::IsSectionInstallNeeded() const {
+    if (vn_global_parameters::is_calculating()) return true;
+    return m_pModel && !m_pModel->GetSectionTable().empty() &&
+           std::any_of(m_vecCompNodeData.begin(), m_vecCompNodeData.end(), NamesSection);
+}
+
+void CVND_CurveComponent::NodeElementMatchingSegment() {
+    for (const auto& segment : m_vecSegment) {
+        if (!segment) continue;
+        segment->SetComponent(this);
+        FillMembers(*this, segment->m_dStartX.GetValue(), segment->m_dEndX.GetValue(), *segment);
+    }
+}
+
+void CVND_CurveComponent::NodeElementMatchingBlock() {
+    for (const auto& block : m_vecBlockInst) {
+        if (!block) continue;
+        block->SetComponent(this);
+        FillMembers(*this, block->m_dStartPos, block->m_dEndPos, *block);
+    }
+}
+
+CVND_CompNode* CVND_CurveComponent::FindNearestNode(double x) const {
+    CVND_CompNode* nearest = nullptr;
+    double nearestDistance = 0.0;
+    for (const auto& node : m_vecCompNode) {
+        if (!node || node->m_vecCompSection.empty()) continue;
+        const double distance = std::fabs(node->m_xStart - x);
+        if (IsEqualEps(distance, 0.0)) return node.get();
+        if (!nearest || IsLessEps(distance, nearestDistance)) {
+            nearest = node.get();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+

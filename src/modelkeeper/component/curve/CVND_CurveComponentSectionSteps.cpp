@@ -1,0 +1,308 @@
+// The three steps of a curve component's section installation: element
+// ends at rows that name a section, ends fitted between them, and ends
+// inside blocks, which take the section of the block's own component.
+#include <memory>
+
+#include "modelkeeper/component/curve/AddUsedSection.h"
+#include "modelkeeper/component/curve/NodeSectionRequest.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/SectionInstInterpolation.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
+#include "modelkeeper/section/subsection/SubSectionOrder.h"
+#include "modelkeeper/section/instance/sectinstance.h"
+#include "platform/common/CompareTools.h"
+#include "platform/common/StringTools.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace {
+
+constexpr int kModeInterpolate = 1;
+constexpr int kModeThroughAll = 2;
+constexpr int kSideStarting = 0;
+constexpr int kSideEnding = 1;
+// Instances take the component's loading age into both age slots.
+constexpr int kLoadAgeBothSlots = 2;
+constexpr int kNumberDigits = 8;
+constexpr int kNumericalSection = -999;
+const char* const kNoLeftNode = "单元[%d]的左节点不存在。";
+const char* const kNoRightNode = "单元[%d]的右节点不存在。";
+const char* const kNoLeftSection = "构件\"%s\"单元[%d]的左节点无匹配的截面";
+const char* const kNoRightSection = "构件\"%s\"单元[%d]的右节点无匹配的截面";
+
+bool HasVirtualCrossbeam(const CVND_Section& section) {
+    for (const auto& subSection : section.m_vecSubSection) {
+        if (dynamic_cast<const CVND_SubSection_VirtualCrossbeam*>(subSection.get())) return true;
+    }
+    return false;
+}
+
+// Both nodes of the element, or false after the step's message.
+bool EndNodes(const CVND_CompElement& element, int number, CVND_CompNode*& left, CVND_CompNode*& right) {
+    left = element.GetLeftCompNode();
+    right = element.GetRightCompNode();
+    if (!left) vn_print_info(hostlink::kMessageError, kNoLeftNode, number);
+    else if (!right) vn_print_info(hostlink::kMessageError, kNoRightNode, number);
+    return left && right;
+}
+
+// The user's properties of a numerical section do not carry over to a
+// fitted one, which is computed from its geometry; true when any were
+// dropped.
+bool DropUserProperties(CVND_SectionInst& section) {
+    bool dropped = false;
+    if (section.m_nSectionKind == kNumericalSection) {
+        section.m_mapUserProperty.clear();
+        dropped = true;
+    }
+    for (const auto& subSection : section.m_vecSubSection) {
+        if (!subSection || subSection->m_nShapeType != kNumericalSection) continue;
+        subSection->m_mapProperty.clear();
+        dropped = true;
+    }
+    return dropped;
+}
+
+}  // namespace
+
+namespace {
+
+// What every step does to a new instance and where it goes: the
+// component's loading age and section direction, then the next id.
+CVND_SectionInst* Store(CVND_CurveComponent& component, std::unique_ptr<CVND_SectionInst> section,
+                        TempInsSection& run) {
+    section->SetLoadAge(component.m_General.m_dLoadAge, kLoadAgeBothSlots);
+    section->SetVertSection(component.m_General.m_bVerticalSect);
+    const unsigned id = static_cast<unsigned>(++run.m_nCounter);
+    component.SetSectionInst(id, std::move(section));
+    return component.GetSectionInst(id);
+}
+
+// A new instance of the template at x for the node at an end of the
+// element.
+CVND_SectionInst* NewSectionInst(CVND_CurveComponent& component, const VnModelPreprocessingOptions& options,
+                                 CVND_Section& section, const sectinstance& request, const CVND_CompElement& element,
+                                 TempInsSection& run) {
+    auto instance = std::make_unique<CVND_SectionInst>();
+    instance->SetModel(component.GetModel());
+    instance->SetComponent(&component);
+    section.Transfer(instance.get());
+    CVND_CurveComponent::SetVirtualCrossbeamLength(&element, instance.get());
+    instance->Instance(options, request);
+    instance->set_position(CString());
+    if (component.m_General.m_nMirror != 0) {
+        instance->MirrorX();
+        for (const auto& subSection : instance->m_vecSubSection) sortSingleSubSection(subSection.get());
+        for (CVND_SubSection* origin : instance->origin_subsections()) sortSingleSubSection(origin);
+    }
+    return Store(component, std::move(instance), run);
+}
+
+}  // namespace
+
+void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions& options, TempInsSection& run) {
+    m_vecNodeSectionPos.clear();
+    const bool composite = IsCompositeBeam();
+    const char* const name = m_strName.GetString();
+    for (std::size_t i = 0; i < m_vecCompElement.size(); ++i) {
+        CVND_CompElement* element = m_vecCompElement[i].get();
+        if (!element) continue;
+        const int number = static_cast<int>(i + 1);
+        CVND_CompNode* left = nullptr;
+        CVND_CompNode* right = nullptr;
+        if (!EndNodes(*element, number, left, right)) continue;
+        const double xL = element->m_dLeftPos;
+        if (left->m_data.m_bInBlockR == 0 && IsSectPosNode(left->m_data, xL)) {
+            double offset = 0;
+            CString text;
+            CVND_Section* section = FindNodePosSection(offset, xL, kSideStarting, text);
+            if (!section) {
+                vn_print_info(hostlink::kMessageError, kNoLeftSection, name, number);
+                continue;
+            }
+            const CVND_CompElement* previous = i > 0 ? m_vecCompElement[i - 1].get() : nullptr;
+            double previousOffset = 0;
+            CString previousText;
+            if (previous && previous->m_RightSection != 0 && !HasVirtualCrossbeam(*section) &&
+                FindNodePosSection(previousOffset, previous->m_dRightPos, kSideEnding, previousText) == section) {
+                element->m_LeftSection = previous->m_RightSection;
+                element->set_left_section(previous->right_section());
+            } else {
+                AddUsedSection(run.m_vecUsedSection, section);
+                const sectinstance request =
+                    NodeSectionRequest(run.m_dLength, xL - offset, *left, run.m_mapNodeVariable, text, composite, CString());
+                element->set_left_section(NewSectionInst(*this, options, *section, request, *element, run));
+            }
+            left->m_vecCompSection.push_back(element->m_LeftSection);
+            SectionInstItemAt(m_vecNodeSectionPos, xL).m_nRightId = element->m_LeftSection;
+        }
+        const double xR = element->m_dRightPos;
+        if (right->m_data.m_bInBlockL == 0 && IsSectPosNode(right->m_data, xR)) {
+            double offset = 0;
+            CString text;
+            CVND_Section* section = FindNodePosSection(offset, xR, kSideEnding, text);
+            if (!section) {
+                vn_print_info(hostlink::kMessageError, kNoRightSection, name, number);
+                continue;
+            }
+            AddUsedSection(run.m_vecUsedSection, section);
+            const sectinstance request =
+                NodeSectionRequest(run.m_dLength, xR - offset, *right, run.m_mapNodeVariable, text, composite, CString());
+            element->set_right_section(NewSectionInst(*this, options, *section, request, *element, run));
+            right->m_vecCompSection.push_back(element->m_RightSection);
+            SectionInstItemAt(m_vecNodeSectionPos, xR).m_nLeftId = element->m_RightSection;
+        }
+    }
+    SortSectionInstItems(m_vecNodeSectionPos);
+}
+
+void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions& options, TempInsSection& run) {
+    const bool composite = IsCompositeBeam();
+    const char* const name = m_strName.GetString();
+    for (std::size_t i = 0; i < m_vecCompElement.size(); ++i) {
+        CVND_CompElement* element = m_vecCompElement[i].get();
+        if (!element) continue;
+        const int number = static_cast<int>(i + 1);
+        CVND_CompNode* left = nullptr;
+        CVND_CompNode* right = nullptr;
+        if (!EndNodes(*element, number, left, right)) continue;
+        const double xL = element->m_dLeftPos;
+        if (left->m_data.m_bInBlockR == 0 && !IsSectPosNode(left->m_data, xL)) {
+            CString label;
+            label.Format("构件[%s]单元[%d]的左节点处", name, number);
+            std::unique_ptr<CVND_SectionInst> fitted = GenerateNodeSectionInst(
+                options, NodeSectionRequest(run.m_dLength, xL, *left, run.m_mapNodeVariable, left->m_data.m_strRightSectPos,
+                                 composite, label));
+            if (!fitted) {
+                vn_print_info(hostlink::kMessageError, kNoLeftSection, name, number);
+                continue;
+            }
+            SetVirtualCrossbeamLength(element, fitted.get());
+            element->set_left_section(Store(*this, std::move(fitted), run));
+            left->m_vecCompSection.push_back(element->m_LeftSection);
+        }
+        const double xR = element->m_dRightPos;
+        if (right->m_data.m_bInBlockL == 0 && !IsSectPosNode(right->m_data, xR)) {
+            CString label;
+            label.Format("构件[%s]单元[%d]的右节点处", name, number);
+            std::unique_ptr<CVND_SectionInst> fitted = GenerateNodeSectionInst(
+                options, NodeSectionRequest(run.m_dLength, xR, *right, run.m_mapNodeVariable, right->m_data.m_strLeftSectPos,
+                                 composite, label));
+            if (!fitted) {
+                vn_print_info(hostlink::kMessageError, kNoRightSection, name, number);
+                continue;
+            }
+            SetVirtualCrossbeamLength(element, fitted.get());
+            element->set_right_section(Store(*this, std::move(fitted), run));
+            right->m_vecCompSection.push_back(element->m_RightSection);
+        }
+    }
+}
+
+std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(const VnModelPreprocessingOptions& options,
+                                                                               const sectinstance& request) {
+    const double x = request.m_dPos;
+    const auto range = std::find_if(m_vecSectionRange.begin(), m_vecSectionRange.end(), [x](const SectionRangeItem& r) {
+        return IsGreaterEps(x, r.m_dStart) && IsLessEps(x, r.m_dEnd);
+    });
+    if (range == m_vecSectionRange.end()) return nullptr;
+    std::vector<SectionInstAtPos> anchors;
+    for (const auto& anchor : RangeAnchorIds(*range, m_vecNodeSectionPos)) {
+        if (CVND_SectionInst* section = GetSectionInst(anchor.second)) anchors.emplace_back(anchor.first, section);
+    }
+    const CString text = request.m_strText + "拟合";
+    std::unique_ptr<CVND_SectionInst> fitted;
+    if (range->m_nFitMode == kModeInterpolate) {
+        if (!anchors.empty()) fitted = InterpolateSectionInst(text, x, {anchors.front(), anchors.back()});
+    } else if (range->m_nFitMode == kModeThroughAll) {
+        fitted = GetSectionInstAtPos(text, x, anchors);
+    } else {
+        vn_print_info(hostlink::kMessageError, "构件\"%s\"的位置\"%s\"处的截面为不拟合，但该位置前后截面名称不同，无法换算。",
+                      m_strName.GetString(), string_tools::num_to_string(x, kNumberDigits).GetString());
+        return nullptr;
+    }
+    if (!fitted || fitted->GetSubSectionCount() == 0) return fitted;
+    if (DropUserProperties(*fitted)) {
+        CString place;
+        if (const CVND_CompNode* node = GetCompNode(x, CString())) {
+            place.Format("构件[%s]中节点[%u]", m_strName.GetString(), node->m_nID);
+        } else {
+            place.Format("构件[%s]中距起点的距离为[%s]m", m_strName.GetString(),
+                         string_tools::num_to_string(x / 1000, kNumberDigits).GetString());
+        }
+        vn_print_info(hostlink::kMessageWarning, "%s处, 未指定截面特性, 将按截面几何参数计算。", place.GetString());
+    }
+    fitted->Instance(options, request);
+    return fitted;
+}
+
+namespace {
+
+// A copy of the instance the block's own component has at the row's place
+// in the block, for the node at one end of the element; nothing without
+// that component, null (reported) when it has no instance there.
+CVND_SectionInst* CopyBlockSection(CVND_CurveComponent& component, const VnModelPreprocessingOptions& options,
+                                   TempInsSection& run, const CVND_CompElement& element, const CVND_CompNode& node,
+                                   double x, int side, const char* missing, int number) {
+    const VnCompNodeData& row = node.m_data;
+    CVNM_SynModel* model = component.GetModel();
+    const CVNM_Component* entry = model ? model->m_ComponentTable.GetComponent(row.m_strSectComponent, 0) : nullptr;
+    const CVND_Component* owner = entry ? entry->GetComponent() : nullptr;
+    if (!owner) return nullptr;
+    const CVND_SectionInst* found = owner->FindSectionInst(&component, row.m_dBlockPos, side);
+    if (!found) {
+        vn_print_info(hostlink::kMessageError, missing, number);
+        return nullptr;
+    }
+    auto copy = std::make_unique<CVND_SectionInst>();
+    copy->Copy(*found);
+    copy->SetModel(model);
+    copy->SetComponent(&component);
+    CVND_CurveComponent::SetVirtualCrossbeamLength(&element, copy.get());
+    if (!copy->m_vecValidWidth.empty()) {
+        copy->InstanceBlock(options, NodeSectionRequest(run.m_dLength, x, node, {}, CString(), component.IsCompositeBeam(),
+                                             CString()));
+    }
+    copy->set_position(CString());
+    copy->set_xstart(node.m_xStart);
+    if (row.m_nBlockMirrorX != 0) copy->MirrorX();
+    return Store(component, std::move(copy), run);
+}
+
+}  // namespace
+
+void CVND_CurveComponent::Install_SectionStep3(const VnModelPreprocessingOptions& options, TempInsSection& run) {
+    int number = 0;
+    for (const auto& owned : m_vecCompElement) {
+        ++number;
+        CVND_CompElement* element = owned.get();
+        if (!element) continue;
+        CVND_CompNode* left = nullptr;
+        CVND_CompNode* right = nullptr;
+        if (!EndNodes(*element, number, left, right)) continue;
+        if (left->m_data.m_bInBlockR != 0) {
+            const int side = left->m_data.m_bBlockMirror == 0 ? kSideEnding : kSideStarting;
+            if (CVND_SectionInst* section =
+                    CopyBlockSection(*this, options, run, *element, *left, element->m_dLeftPos, side,
+                                     "单元[%d]的左截面位于块上，但求不到，请检查块的属性。", number)) {
+                element->set_left_section(section);
+                left->m_vecCompSection.push_back(element->m_LeftSection);
+            }
+        }
+        if (right->m_data.m_bInBlockL != 0) {
+            const int side = right->m_data.m_bBlockMirror != 0 ? kSideEnding : kSideStarting;
+            if (CVND_SectionInst* section =
+                    CopyBlockSection(*this, options, run, *element, *right, element->m_dRightPos, side,
+                                     "单元[%d]的右截面位于块上，但求不到，请检查块的属性。", number)) {
+                element->set_right_section(section);
+                right->m_vecCompSection.push_back(element->m_RightSection);
+            }
+        }
+    }
+}

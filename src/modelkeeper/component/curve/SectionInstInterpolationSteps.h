@@ -1,0 +1,45 @@
+#pragma once
+// Steps the straight-line and the spline fitting of section instances
+// share: the new instance, the data copied without interpolation, and the
+// kind tests of sub-sections.
+#include <memory>
+#include <vector>
+
+#include "modelkeeper/component/curve/SectionInstInterpolation.h"
+
+class CVND_SectionInst;
+class CVND_SubSection;
+
+namespace section_interpolation {
+
+// A new instance on the first instance's model, component and template,
+// labelled with the text, holding the first's basic data.
+std::unique_ptr<CVND_SectionInst> NewFittedInstance(const CVND_SectionInst& first, const CString& text);
+
+// The data that is taken over without interpolation: the install order,
+// clones of the longitudinal ribs, the torsion data, the oblique plates,
+// fibre cloth, pasted plates, isotherms, corrugated webs and their flag,
+// all from the first instance; the model-export parameters from
+// exportSource.
+void CopyUninterpolatedData(CVND_SectionInst& target, const CVND_SectionInst& first,
+                            const CVND_SectionInst& exportSource);
+
+// A clone of the sub-section as its own kind, which the caller owns.
+template <class Kind>
+std::unique_ptr<Kind> CloneAs(const Kind& subSection) {
+    return std::unique_ptr<Kind>(static_cast<Kind*>(subSection.Clone()));
+}
+
+// The sub-sections as the kind, or an empty list when any is not of it.
+template <class Kind>
+std::vector<const Kind*> AllOfKind(const SubSectionColumn& column) {
+    std::vector<const Kind*> kinds;
+    for (const CVND_SubSection* subSection : column) {
+        const auto* kind = dynamic_cast<const Kind*>(subSection);
+        if (!kind) return {};
+        kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+}  // namespace section_interpolation

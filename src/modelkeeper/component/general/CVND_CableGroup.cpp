@@ -1,0 +1,105 @@
+#include "modelkeeper/component/general/CVND_CableGroup.h"
+
+#include <json/value.h>
+
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/cable/CableConsSegments.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
+#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+
+IMPLEMENT_SERIAL(CVND_CableGroup, CVND_Component, 1)
+
+namespace {
+
+constexpr int kVersion = 1;
+constexpr int kCacheVersion = 1;
+
+}  // namespace
+
+CVND_CableGroup::CVND_CableGroup() = default;
+
+CVND_CableGroup::~CVND_CableGroup() = default;
+
+void CVND_CableGroup::Serialize(CArchive& ar) {
+    CVND_Component::Serialize(ar);
+    SerializeVersion(ar, kVersion);
+    if (ar.IsStoring()) {
+        ar << static_cast<int>(m_vecCableNumber.size());
+        for (CVND_CableNumber& row : m_vecCableNumber) row.Serialize(ar);
+        return;
+    }
+    m_vecCableNumber.resize(static_cast<std::size_t>(ReadStoredCount(ar)));
+    for (CVND_CableNumber& row : m_vecCableNumber) row.Serialize(ar);
+}
+
+void CVND_CableGroup::SerializeCacheData(CArchive& ar) {
+    CVND_Component::SerializeCacheData(ar);
+    SerializeVersion(ar, kCacheVersion);
+}
+
+void CVND_CableGroup::Copy(const CVND_Component& other) {
+    CVND_Component::Copy(other);
+    if (&other == this) return;
+    if (const auto* group = dynamic_cast<const CVND_CableGroup*>(&other)) m_vecCableNumber = group->m_vecCableNumber;
+}
+
+void CVND_CableGroup::ToJsonValue(Json::Value& value) const {
+    CVND_Component::ToJsonValue(value);
+    Json::Value& rows = value["m_vecCableNumber"] = Json::Value(Json::arrayValue);
+    for (const CVND_CableNumber& row : m_vecCableNumber) row.ToJsonValue(rows.append(Json::Value()));
+}
+
+void CVND_CableGroup::FromJsonValue(const Json::Value& value) {
+    CVND_Component::FromJsonValue(value);
+    m_vecCableNumber.clear();
+    for (const Json::Value& entry : value["m_vecCableNumber"]) m_vecCableNumber.emplace_back().FromJsonValue(entry);
+}
+
+bool CVND_CableGroup::IsDataSame(const CVND_Component& other) const {
+    if (const auto* group = dynamic_cast<const CVND_CableGroup*>(&other)) {
+        if (m_vecCableNumber.size() != group->m_vecCableNumber.size()) return false;
+        for (std::size_t index = 0; index < m_vecCableNumber.size(); ++index) {
+            if (!m_vecCableNumber[index].IsDataSame(group->m_vecCableNumber[index])) return false;
+        }
+    }
+    return CVND_Component::IsDataSame(other);
+}
+
+int CVND_CableGroup::GetRelationMoFlag(CVNMObject* object) const {
+    if (!object || !m_pModel) return 0;
+    const CVNM_ComponentTable& table = m_pModel->GetComponentTable();
+    const auto depends = [&](const std::vector<CVND_NodeSet>& sets) {
+        for (const CVND_NodeSet& set : sets) {
+            const CVNM_Component* entry = table.GetComponent(set.GetComponentName(), set.m_nComponentID);
+            if (entry && (entry == object || entry->GetModifiedFlag())) return true;
+        }
+        return false;
+    };
+    for (const CVND_CableNumber& row : m_vecCableNumber) {
+        if (depends(row.m_LeftNode) || depends(row.m_RightNode)) return 1;
+    }
+    return 0;
+}
+
+int CVND_CableGroup::GetCableNumber(CVND_CableNumber& out, const CString& name) const {
+    for (const CVND_CableNumber& row : m_vecCableNumber) {
+        if (row.m_strNumber != name) continue;
+        out = row;
+        return 1;
+    }
+    return 0;
+}
+
+void CVND_CableGroup::GetConsStageName_Inner(std::vector<std::tuple<CString, unsigned, unsigned>>& out) const {
+    GetCableConsStageNames(*this, out);
+}
+
+void CVND_CableGroup::GetConsElement_Inner(std::vector<ConsElements>& out) const { GetCableConsElements(*this, out); }
+
+void CVND_CableGroup::GetElementList_Cons_Inner(std::vector<CVND_CompElement*>& out, const CString& name,
+                                                unsigned number) const {
+    (void)number;
+    GetCableElementList(*this, out, name);
+}

@@ -1,0 +1,151 @@
+// The lattice component's data: its archive and cache forms, comparison and
+// copy, and the cache of the lattice section instanced along the member.
+#include "modelkeeper/component/lattice/CVND_CFTComponent.h"
+
+#include <cmath>
+
+#include "modelkeeper/component/lattice/LatticeCacheForm.h"
+#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/section/instance/sectinstance.h"
+#include "platform/common/CompareTools.h"
+#include "platform/hostlink/HostLink.h"
+
+// Serializable: the component table stores it by its class name.
+IMPLEMENT_SERIAL(CVND_CFTComponent, CVND_CurveComponent, 1)
+
+namespace {
+
+constexpr int kArchiveVersion = 1;
+constexpr double kValueTolerance = 1e-6;
+// The loading-age mode the lattice's instances take their age with.
+constexpr int kLoadAgeMode = 2;
+
+}  // namespace
+
+CVND_CFTComponent::CVND_CFTComponent() = default;
+
+CVND_CFTComponent::~CVND_CFTComponent() { ClearCacheSectionInst(); }
+
+void CVND_CFTComponent::Serialize(CArchive& ar) {
+    CVND_CurveComponent::Serialize(ar);
+    SerializeVersion(ar, kArchiveVersion);
+    SerializeFields(ar, m_vecLayoutItem1, m_vecLayoutItem2, m_vecBranchPipe, m_vecCheckingSection, m_vecCableNode,
+                    m_dSpanLength);
+    if (ar.IsStoring()) {
+        ar << static_cast<int>(m_vecCacheSectionInst.size());
+        for (auto& [position, instance] : m_vecCacheSectionInst) {
+            ar << position;
+            if (instance) {
+                instance->Serialize(ar);
+            } else {
+                // The cache never holds a null entry; the form has no room
+                // for one.
+                CVND_SectionInst().Serialize(ar);
+            }
+        }
+        return;
+    }
+    // The stored cache replaces the one held, once every entry is read.
+    const int count = ReadStoredCount(ar);
+    std::vector<std::pair<double, std::unique_ptr<CVND_SectionInst>>> read;
+    read.reserve(static_cast<std::size_t>(count));
+    for (int entry = 0; entry < count; ++entry) {
+        double position = 0;
+        ar >> position;
+        auto instance = std::make_unique<CVND_SectionInst>();
+        instance->Serialize(ar);
+        instance->SetModel(m_pModel);
+        instance->SetComponent(this);
+        read.emplace_back(position, std::move(instance));
+    }
+    ClearCacheSectionInst();
+    m_vecCacheSectionInst = std::move(read);
+}
+
+void CVND_CFTComponent::SerializeCacheData(CArchive& ar) { SerializeLatticeCacheData(*this, ar); }
+
+void CVND_CFTComponent::Copy(const CVND_Component& other) {
+    CVND_CurveComponent::Copy(other);
+    const auto* source = dynamic_cast<const CVND_CFTComponent*>(&other);
+    if (!source || source == this) return;
+    m_vecLayoutItem1 = source->m_vecLayoutItem1;
+    m_vecLayoutItem2 = source->m_vecLayoutItem2;
+    m_vecBranchPipe = source->m_vecBranchPipe;
+    m_vecCheckingSection = source->m_vecCheckingSection;
+    m_vecCableNode = source->m_vecCableNode;
+    m_dSpanLength = source->m_dSpanLength;
+    ClearCacheSectionInst();
+    for (const auto& [position, instance] : source->m_vecCacheSectionInst) {
+        auto copy = std::make_unique<CVND_SectionInst>();
+        if (instance) copy->Copy(*instance);
+        copy->SetModel(m_pModel);
+        copy->SetComponent(this);
+        m_vecCacheSectionInst.emplace_back(position, std::move(copy));
+    }
+}
+
+bool CVND_CFTComponent::IsDataSame(const CVND_Component& other) const {
+    const auto* source = dynamic_cast<const CVND_CFTComponent*>(&other);
+    if (!source) return CVND_CurveComponent::IsDataSame(other);
+    if (!IsSameRecordList(m_vecLayoutItem1, source->m_vecLayoutItem1) ||
+        !IsSameRecordList(m_vecLayoutItem2, source->m_vecLayoutItem2) ||
+        !IsSameRecordList(m_vecBranchPipe, source->m_vecBranchPipe) ||
+        !IsSameRecordList(m_vecCheckingSection, source->m_vecCheckingSection) ||
+        !IsSameRecordList(m_vecCableNode, source->m_vecCableNode))
+        return false;
+    if (std::fabs(m_dSpanLength - source->m_dSpanLength) > kValueTolerance) return false;
+    return CVND_CurveComponent::IsDataSame(other);
+}
+
+double CVND_CFTComponent::GetSpanLength() const {
+    if (IsLessEqualEps(m_dSpanLength, 0))
+        vn_print_info(hostlink::kMessageError, "构件\"%s\"跨径应大于0。", m_strName.GetString());
+    return m_dSpanLength;
+}
+
+std::unique_ptr<CVND_SectionInst> CVND_CFTComponent::createSectionInst(const VnModelPreprocessingOptions& options,
+                                                                       CVND_Section* section, double position,
+                                                                       double length) {
+    if (!section) return nullptr;
+    auto instance = std::make_unique<CVND_SectionInst>();
+    section->Transfer(instance.get());
+    sectinstance request;
+    request.m_dLength = length;
+    request.m_dPos = position;
+    instance->SetModel(m_pModel);
+    instance->SetComponent(this);
+    // Once more now that the instance knows its component and model.
+    section->Transfer(instance.get());
+    instance->Instance(options, request);
+    instance->SetLoadAge(m_General.m_dLoadAge, kLoadAgeMode);
+    instance->SetVertSection(m_General.m_bVerticalSect);
+    return instance;
+}
+
+CVND_SectionInst* CVND_CFTComponent::FindCacheSectionInst(double x) const {
+    for (const auto& [position, instance] : m_vecCacheSectionInst) {
+        if (IsEqualEps(position, x)) return instance.get();
+    }
+    return nullptr;
+}
+
+CVND_SectionInst* CVND_CFTComponent::getCacheSectionInst(double x) const {
+    CVND_SectionInst* nearest = nullptr;
+    double nearestDistance = 0;
+    for (const auto& [position, instance] : m_vecCacheSectionInst) {
+        const double distance = std::fabs(position - x);
+        // Ties go to the later entry.
+        if (!nearest || distance <= nearestDistance || IsEqualEps(distance, nearestDistance)) {
+            nearest = instance.get();
+            nearestDistance = distance;
+        }
+        if (IsEqualEps(nearestDistance, 0)) break;
+    }
+    return nearest;
+}
+
+void CVND_CFTComponent::ClearCacheSectionInst() { m_vecCacheSectionInst.clear(); }

@@ -1,0 +1,258 @@
+// The stored forms of a model in the project file and the cache file.
+#include <algorithm>
+#include <memory>
+#include <utility>
+
+#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
+#include "platform/afx/CArchive.h"
+#include "platform/hostlink/HostLink.h"
+
+using vnrecord::SerializeList;
+using vnrecord::SerializeValue;
+using vnrecord::SerializeValues;
+
+namespace {
+
+constexpr int kModelVersion = 13;
+constexpr int kModelCacheVersion = 3;
+constexpr int kShapeFindingBlockVersion = 2;
+
+// The first model-archive version of each group of the model's own fields.
+constexpr int kNamedValuesVersion = 2;
+constexpr int kHostFieldsVersion = 3;
+constexpr int kSelectSetsVersion = 4;
+// The first cache version with the shape finding, and with the mode.
+constexpr int kShapeFindingCacheVersion = 2;
+constexpr int kCalcModeCacheVersion = 3;
+// The first shape-finding block version that holds the analysis stages.
+constexpr int kShapeFindingStagesVersion = 2;
+
+void SerializeTextList(CArchive& ar, std::vector<CString>& texts) { SerializeValues(ar, texts); }
+
+// A map from text to a text list; a key read twice keeps its later list.
+void SerializeTextListMap(CArchive& ar, std::map<CString, std::vector<CString>>& entries) {
+    if (ar.IsStoring()) {
+        ar << static_cast<int>(entries.size());
+        for (auto& [key, texts] : entries) {
+            ar << key;
+            SerializeTextList(ar, texts);
+        }
+        return;
+    }
+    const int count = ReadStoredCount(ar);
+    for (int i = 0; i < count; ++i) {
+        CString key;
+        ar >> key;
+        std::vector<CString> texts;
+        SerializeTextList(ar, texts);
+        entries.insert_or_assign(std::move(key), std::move(texts));
+    }
+}
+
+void SerializeSectionFormulas(CArchive& ar, std::map<int, std::vector<CString>>& formulas) {
+    if (ar.IsStoring()) {
+        ar << static_cast<int>(formulas.size());
+        for (auto& [id, texts] : formulas) {
+            ar << id;
+            SerializeTextList(ar, texts);
+        }
+        return;
+    }
+    formulas.clear();
+    const int count = ReadStoredCount(ar);
+    for (int i = 0; i < count; ++i) {
+        int id = 0;
+        ar >> id;
+        std::vector<CString> texts;
+        SerializeTextList(ar, texts);
+        formulas.insert_or_assign(id, std::move(texts));
+    }
+}
+
+void SerializeNamedValue(CArchive& ar, CVNM_SynModel::NamedValue& value) {
+    SerializeValue(ar, value.m_nId);
+    SerializeValue(ar, value.m_strName);
+    SerializeValue(ar, value.m_dValue);
+}
+
+// A stored field of the version: from its first version on.
+template <class Value>
+void SerializeFrom(CArchive& ar, int version, int since, Value& value) {
+    if (version >= since) SerializeValue(ar, value);
+}
+
+// The shape-found copy stores its table caches in the order of their keys.
+std::vector<CVNMObject*> SortedByKey(std::vector<CVNMObject*> tables) {
+    std::sort(tables.begin(), tables.end(),
+              [](const CVNMObject* a, const CVNMObject* b) { return a->GetMgrName() < b->GetMgrName(); });
+    return tables;
+}
+
+}  // namespace
+
+std::vector<CVNMObject*> CVNM_SynModel::Tables() {
+    return {&m_Basic,          &m_SynModelGeneral,      &m_CtrlLineTable,   &m_Water,          &m_Geology,
+            &m_DrillHole,      &m_PierAbut,             &m_Material,        &m_TendonMaterial, &m_SectionTable,
+            &m_ComponentTable, &m_SteelTable,           &m_TendonTable,     &m_ConsStageDefineTable,
+            &m_ConsStageTable, &m_Operation,            &m_EarthQuakeTable, &m_Impact,         &m_OverLoad,
+            &m_QueryTable,     &m_ReportTable,          &m_BlockTable,      &m_RigidArmTable,  &m_Rib,
+            &m_CompTemplateTable};
+}
+
+void CVNM_SynModel::Serialize(CArchive& ar) {
+    CVNMObject::Serialize(ar);
+    const int version = SerializeVersion(ar, kModelVersion);
+    if (ar.IsLoading() && version < 1) {
+        // Reading on would take every later field from the wrong place.
+        VnHostMessage(hostlink::kMessageError, "项目的模型数据的版本号错误，请使用最新的VarnelV4.0软件重试。");
+        ThrowUnknownVersion(ar);
+    }
+    SerializeDesignModel(ar);
+    SerializeTables(ar);
+    SerializeOwnFields(ar, version);
+    SerializeExportSettings(ar, version);
+    if (ar.IsLoading()) {
+        SetRelationPointer();
+        SetModifiedFlag(1);
+    }
+}
+
+// A presence flag, then the object in the archive's object form.
+void CVNM_SynModel::SerializeDesignModel(CArchive& ar) {
+    if (ar.IsStoring()) {
+        ar << (m_pModel ? 1 : 0);
+        if (m_pModel)
+            ar.WriteObject(m_pModel);
+        else
+            VnHostMessage(hostlink::kMessageError, "项目的模型数据为空，请使用最新的VarnelV4.0软件重试。");
+        return;
+    }
+    delete std::exchange(m_pModel, nullptr);
+    int present = 0;
+    ar >> present;
+    if (present != 0) {
+        std::unique_ptr<CObject> object(ar.ReadOwnedObject(RUNTIME_CLASS(CVND_SynModel)));
+        m_pModel = static_cast<CVND_SynModel*>(object.release());
+    }
+    if (!m_pModel) {
+        VnHostMessage(hostlink::kMessageError, "项目的模型数据竟然为空，已自动补充综合分析模型数据");
+        m_pModel = new CVND_SynModel;
+    }
+}
+
+// The analysis stages are generated, so they live in the cache only.
+void CVNM_SynModel::SerializeTables(CArchive& ar) {
+    for (CVNMObject* table : Tables()) {
+        if (table == &m_ConsStageTable) continue;
+        table->Serialize(ar);
+        if (ar.IsLoading())
+            VnHostMessage(hostlink::kMessageDetail, "加载 %s:%s完成", GetName().GetString(),
+                          table->GetMgrName().GetString());
+    }
+}
+
+void CVNM_SynModel::SerializeOwnFields(CArchive& ar, int version) {
+    SerializeTextListMap(ar, m_mapCompNames);
+    if (version >= kNamedValuesVersion) SerializeList(ar, m_vecNamedValues, SerializeNamedValue);
+    if (version >= kHostFieldsVersion) {
+        SerializeValue(ar, m_nHostSetting);
+        SerializeValue(ar, m_bHostSwitch1);
+        SerializeValue(ar, m_bHostSwitch2);
+        SerializeValue(ar, m_strHostText);
+        // Kept for the host while it writes; never carried from a file.
+        if (ar.IsLoading()) m_strHostText.Empty();
+        SerializeSectionFormulas(ar, m_mapSectionFormulas);
+    }
+    if (ar.IsLoading()) m_mapSelectSets.clear();
+    if (version >= kSelectSetsVersion) SerializeTextListMap(ar, m_mapSelectSets);
+}
+
+// Each setting joined the archive with the version given; one that the
+// stored version lacks keeps its value.
+void CVNM_SynModel::SerializeExportSettings(CArchive& ar, int version) {
+    for (bool* setting : {&m_bMidasBentupSteelbar, &m_bMidasVerticalTendon, &m_bMidasShearStirrup,
+                          &m_bMidasTorsionStirrup, &m_bMidasTransformedEffectiveWidth})
+        SerializeFrom(ar, version, 5, *setting);
+    SerializeFrom(ar, version, 6, m_bMidasSrcUniformToGradientTemperature);
+    SerializeFrom(ar, version, 7, m_bMidasLoadCombination);
+    SerializeFrom(ar, version, 8, m_nMidasCsStiffnessScaleMethod);
+    SerializeFrom(ar, version, 9, m_bMidasExtraSwitch);
+    SerializeFrom(ar, version, 10, m_bMidasConstraintToGeneralLink);
+    SerializeFrom(ar, version, 11, m_bMidasArmToRigidLink);
+    SerializeFrom(ar, version, 12, m_bMidasPmAuto);
+    for (double* factor : {&m_dPmKPct, &m_dPmKyX2, &m_dPmKzX2, &m_dPmKPcby, &m_dPmKPcbz, &m_dPmKyt, &m_dPmKyc, &m_dPmKx})
+        SerializeFrom(ar, version, 12, *factor);
+    SerializeFrom(ar, version, 13, m_bMidasCableStayedBridgeByVnStiffnessMethod);
+}
+
+// The finite-element models have no stored form of their own yet: they are
+// not written (a model read without them counts as not calculated and is
+// regenerated), and a cache that holds any is refused whole.
+void CVNM_SynModel::SerializeFemModels(CArchive& ar) {
+    if (ar.IsStoring()) {
+        SerializeUnbuiltList(ar);
+        return;
+    }
+    clear_vnf_model();
+    SerializeUnbuiltList(ar);
+}
+
+void CVNM_SynModel::SerializeCacheData(CArchive& ar) {
+    CVNMObject::SerializeCacheData(ar);
+    const int version = SerializeVersion(ar, kModelCacheVersion);
+    SerializeFemModels(ar);
+    m_ConsStageTable.Serialize(ar);
+    for (CVNMObject* table : Tables()) table->SerializeCacheData(ar);
+    if (version >= kShapeFindingCacheVersion) {
+        SerializeValue(ar, m_nMainCableShapeFindingStatus);
+        SerializeMainCableShapeFindingModel(ar);
+    }
+    if (version >= kCalcModeCacheVersion) SerializeValue(ar, m_nCalcMode);
+    if (ar.IsStoring()) return;
+    SetRelationPointer();
+    // A restored model with its stage models counts as calculated, and the
+    // query functions may answer from its cache.
+    if (m_vecFemModel.empty() || m_ConsStageTable.empty()) return;
+    SetModifiedFlag(0);
+    m_QueryTable.m_QueryCache.intial(this);
+}
+
+void CVNM_SynModel::SerializeMainCableShapeFindingModel(CArchive& ar) {
+    const int version = SerializeVersion(ar, kShapeFindingBlockVersion);
+    bool present = m_pMainCableShapeFindingModel != nullptr;
+    SerializeValue(ar, present);
+    if (!present) return;
+    if (ar.IsStoring()) {
+        CVNM_SynModel& copy = *m_pMainCableShapeFindingModel;
+        copy.Serialize(ar);
+        copy.SerializeFemModels(ar);
+        copy.m_ConsStageTable.Serialize(ar);
+        for (CVNMObject* table : SortedByKey(copy.Tables())) table->SerializeCacheData(ar);
+        return;
+    }
+    // The copy is read whole before it replaces the one held, so a damaged
+    // block leaves the model's copy and status as they were.
+    const int status = m_nMainCableShapeFindingStatus;
+    m_nMainCableShapeFindingStatus = -1;
+    auto copy = std::make_unique<CVNM_SynModel>();
+    copy->SetParent(GetParent());
+    try {
+        copy->Serialize(ar);
+        copy->SerializeFemModels(ar);
+        if (version >= kShapeFindingStagesVersion) copy->m_ConsStageTable.Serialize(ar);
+        for (CVNMObject* table : SortedByKey(copy->Tables())) table->SerializeCacheData(ar);
+    } catch (...) {
+        m_nMainCableShapeFindingStatus = status;
+        throw;
+    }
+    copy->SetRelationPointer();
+    copy->SetModifiedFlag(0);
+    delete std::exchange(m_pMainCableShapeFindingModel, copy.release());
+    m_nMainCableShapeFindingStatus = status;
+}

@@ -1,0 +1,59 @@
+// A model's folder beside the project file, its subfolders and its result
+// data file. Paths are GBK texts with backslashes; the file-system boundary
+// turns them into native paths.
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "platform/common/FileTools.h"
+
+namespace {
+
+constexpr const char* kIllegalModelName = "非法模型名";
+
+// Only dots would name the folder itself or the one above it.
+bool IsDotsOnly(const CString& name) { return name.str().find_first_not_of('.') == std::string::npos; }
+
+}  // namespace
+
+CString CVNM_SynModel::GetModelName_ForFile() const {
+    CString name = GetName();
+    name.Trim();
+    for (const char forbidden : {'\\', '/', ':', '*', '?', '"', '<', '>', '|'}) name.Remove(forbidden);
+    if (name.IsEmpty() || IsDotsOnly(name)) name = kIllegalModelName;
+    return name;
+}
+
+CString CVNM_SynModel::GetModelFullFolder() const {
+    CString folder;
+    CString title;
+    CString extension;
+    file_tools::get_file_path_info(GetWorkingDataBase()->GetFullPath(), folder, title, extension);
+    title.Trim();
+    CString modelFolder = folder + title + "\\" + GetModelName_ForFile();
+    modelFolder.Trim();
+    return modelFolder;
+}
+
+CString CVNM_SynModel::GetModelCalcResultFullFolder() const { return GetModelFullFolder() + "\\计算结果"; }
+
+CString CVNM_SynModel::GetModelCalcBookFullFolder() const { return GetModelFullFolder() + "\\计算书"; }
+
+CString CVNM_SynModel::GetModelEarthQuakeResultFullFolder(int stage) const {
+    CString folder;
+    folder.Format("%s%s%d", GetModelFullFolder().GetString(), "\\地震分析\\", stage);
+    return folder;
+}
+
+CString CVNM_SynModel::GetResultFileName() const {
+    CString name = GetModelName_ForFile();
+    name.Trim();
+    return GetModelCalcResultFullFolder() + "\\" + name + ".vn";
+}
+
+void CVNM_SynModel::CreateModelCalcFolder() const {
+    for (const CString& folder : {GetModelFullFolder(), GetModelCalcBookFullFolder(), GetModelCalcResultFullFolder()})
+        file_tools::create_directory_nested(folder);
+}
+
+void CVNM_SynModel::CreateModelEarthQuakeCalcFolder(int stage) const {
+    file_tools::create_directory_nested(GetModelEarthQuakeResultFullFolder(stage));
+}

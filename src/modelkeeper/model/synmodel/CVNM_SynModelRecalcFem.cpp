@@ -1,0 +1,156 @@
+// The generation of the stage models: the whole model, every construction
+// stage, the operation, impact and overload stages, and per earthquake stage
+// its time-history model and its push-over cases.
+#include <map>
+#include <memory>
+
+#include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/fem/CVND_ModelConfig.h"
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "platform/hostlink/vn_global_parameters.h"
+
+namespace {
+
+constexpr int kHostInfo = 3;
+constexpr int kHostError = 0;
+constexpr int kWholeModel = 100;
+constexpr int kConstructionStage = 1;
+constexpr int kOperationStage = 2;
+constexpr int kImpactStage = 3;
+constexpr int kEarthQuakeStage = 4;
+constexpr int kOverLoadStage = 5;
+constexpr int kStrengthHinges = 1;
+
+bool StopRequested() { return vn_global_parameters::need_stop_calculate(); }
+
+bool HasPlasticHingeElement(const CVNF_Model& model) {
+    std::map<unsigned, CVNF_Element*> elements;
+    model.GetMapElement(elements);
+    for (const auto& [id, element] : elements) {
+        if (element && element->GetKind() == CVNF_Element::kPlasticHingeKind) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+CVNF_Model* CVNM_SynModel::NewFemModel(const FemModelIndex& index) const {
+    auto* model = new CVNF_Model;
+    model->SetModel(const_cast<CVNM_SynModel*>(this));
+    model->SetFemModelIndex(index);
+    return model;
+}
+
+void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) {
+    if (!m_pModel) return;
+    CVND_ModelConfig::InitPropCalc();
+    clear_vnf_model();
+    FillHingeInfo();
+    CVNF_Model* whole = NewFemModel(FemModelIndex(kWholeModel, 0, 0));
+    m_pModel->RecalcFemObjects(*whole, options);
+    whole->SetModelPointer();
+    m_vecFemModel.push_back(whole);
+
+    const int count = m_ConsStageTable.size();
+    for (int number = 1; number <= count; ++number) {
+        if (m_ConsStageTable.GetConstructStage(number - 1)) {
+            CVNF_Model* stage = NewFemModel(FemModelIndex(kConstructionStage, number, 0));
+            m_ConsStageTable.GetVNF_Model(*stage, *whole, number);
+            stage->SetModelPointer();
+            m_vecFemModel.push_back(stage);
+        }
+        if (StopRequested()) return;
+    }
+    // The later stages all start from the last construction stage.
+    const bool endsWithConstruction = count > 0 && m_ConsStageTable.GetConstructStage(count - 1);
+    CVNF_Model* operation = nullptr;
+    if (endsWithConstruction) {
+        operation = NewFemModel(FemModelIndex(kOperationStage, 0, 0));
+        m_ConsStageTable.GetVNF_Model(*operation, *whole, count);
+        operation->SetModelPointer();
+        m_vecFemModel.push_back(operation);
+    }
+    VnHostMessage(kHostInfo, "    运营预处理结束。");
+    if (StopRequested()) return;
+    if (!operation) {
+        VnHostMessage(kHostError, "运营分析工况生成有限元失败。");
+        return;
+    }
+    if (!m_Impact.GetImpactStage().m_vecConcload.empty()) {
+        CVNF_Model* impact = NewFemModel(FemModelIndex(kImpactStage, 0, 0));
+        m_ConsStageTable.GetVNF_Model(*impact, *whole, count);
+        impact->SetModelPointer();
+        m_vecFemModel.push_back(impact);
+        VnHostMessage(kHostInfo, "    撞击预处理结束。");
+        if (StopRequested()) return;
+    }
+    if (!m_OverLoad.m_vecOverLoadStage.empty()) {
+        CVNF_Model* overLoad = NewFemModel(FemModelIndex(kOverLoadStage, 0, 0));
+        m_ConsStageTable.GetVNF_Model(*overLoad, *whole, count);
+        overLoad->SetModelPointer();
+        m_vecFemModel.push_back(overLoad);
+        VnHostMessage(kHostInfo, "    超载分析结束。");
+        if (StopRequested()) return;
+    }
+    if (m_SynModelGeneral.m_General.m_bSeismic) RecalcEarthQuakeModels(*operation);
+    for (CVNF_Model* model : m_vecFemModel) model->BuildCache();
+}
+
+void CVNM_SynModel::RecalcEarthQuakeModels(const CVNF_Model& operationModel) {
+    for (int position = 0; position < m_EarthQuakeTable.size(); ++position) {
+        CVNMObject* entry = m_EarthQuakeTable[position];
+        if (!entry || !entry->IsKindOf(RUNTIME_CLASS(CVNM_EarthQuakeStage))) continue;
+        const int number = position + 1;
+        auto* holder = static_cast<CVNM_EarthQuakeStage*>(entry);
+        CVND_EarthQuakeStage& stage = holder->GetEarthquakeStage();
+        CVNF_Model* history = NewFemModel(FemModelIndex(kEarthQuakeStage, number, 0));
+        stage.GetVNF_Model_Eq_for_history(*history, operationModel);
+        history->SetModelPointer();
+        m_vecFemModel.push_back(history);
+
+        std::unique_ptr<CVNF_Model> bases[2];
+        for (int kind = 0; kind < 2; ++kind) {
+            bases[kind].reset(NewFemModel(FemModelIndex(kEarthQuakeStage, number, 0)));
+            stage.GetVNF_Model_Eq_for_puover(*bases[kind], operationModel, kind);
+            bases[kind]->SetPushOverKind(kind);
+            bases[kind]->SetModelPointer();
+        }
+        stage.BuildPushover();
+        for (std::size_t index = 0; index < stage.m_vecPushOverCase.size(); ++index) {
+            CVND_PushOverCase& pushOverCase = stage.m_vecPushOverCase[index];
+            const int kind = pushOverCase.m_nKind == kStrengthHinges ? 1 : 0;
+            const int caseNumber = static_cast<int>(index) + 1;
+            auto model = std::unique_ptr<CVNF_Model>(NewFemModel(FemModelIndex(kEarthQuakeStage, number, caseNumber)));
+            model->SetPushOverKind(kind);
+            stage.GetVNF_Model_PushOver(*model, *bases[kind], caseNumber);
+            model->SetModelPointer();
+            if (!export_midas_model() && !HasPlasticHingeElement(*model)) {
+                const CString text = "地震阶段[" + holder->GetName() +
+                                     (kind == 1 ? "]中没有定义强度塑性铰, " : "]中没有定义位移塑性铰, ") +
+                                     "不再生成[" + pushOverCase.m_strName + "]pushover工况";
+                VnHostMessage(kHostInfo, "%s", text.GetString());
+                continue;
+            }
+            pushOverCase.m_bGenerated = 1;
+            m_vecFemModel.push_back(model.release());
+        }
+        VnHostMessage(kHostInfo, "    地震预处理\"%s\"结束。", holder->GetName().GetString());
+        if (StopRequested()) return;
+    }
+}
+
+void CVNM_SynModel::Recalc_FemModel_Model(const VnModelPreprocessingOptions& options) {
+    if (!m_pModel) return;
+    clear_vnf_model();
+    CVNF_Model* whole = NewFemModel(FemModelIndex(kWholeModel, 0, 0));
+    m_pModel->RecalcFemObjects_Model(*whole, options);
+    whole->SetModelPointer();
+    m_vecFemModel.push_back(whole);
+    for (CVNF_Model* model : m_vecFemModel) model->BuildCache();
+}

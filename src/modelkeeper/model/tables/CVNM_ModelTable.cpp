@@ -1,0 +1,38 @@
+#include "modelkeeper/model/tables/CVNM_ModelTable.h"
+
+#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/CVnResultHubBase.h"
+#include "platform/afx/CArchive.h"
+
+IMPLEMENT_SERIAL(CVNM_ModelTable, CVNMTableObject, 1)
+
+namespace {
+
+void SerializeTrailer(CArchive& ar) { SerializeVersion(ar, 1); }
+
+}  // namespace
+
+void CVNM_ModelTable::Serialize(CArchive& ar) {
+    CVNMTableObject::Serialize(ar);
+    SerializeTrailer(ar);
+}
+
+void CVNM_ModelTable::SerializeCacheData(CArchive& ar) {
+    CVNMTableObject::SerializeCacheData(ar);
+    SerializeTrailer(ar);
+}
+
+void CVNM_ModelTable::ResultHubCalc(const CString& modelName, ResultHubCalcFlag flags) {
+    for (int position = 0; position < size(); ++position) {
+        CVNMObject* entry = (*this)[position];
+        if (!entry || entry->GetName() != modelName || !entry->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) continue;
+        auto* model = static_cast<CVNM_SynModel*>(entry);
+        CVnResultHubBase* resultHub = model->GetResultHubBase();
+        if (model->IsMainCableShapeFindingSucceeded())
+            resultHub = model->main_cable_shape_finding_model()->GetResultHubBase();
+        if (!resultHub) continue;
+        resultHub->m_CalcFlag = flags;
+        resultHub->ReloadResult(true);
+    }
+}

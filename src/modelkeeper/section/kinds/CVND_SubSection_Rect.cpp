@@ -1,0 +1,246 @@
+// The rectangle's data, stored forms, outline and geometry answers; its
+// property computation is in CVND_SubSection_RectProperties.cpp.
+#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
+
+#include <mutex>
+
+#include <json/value.h>
+
+#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/subsection/SectionMeshCache.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/section/subsection/SimpleSubSectionRules.h"
+#include "platform/hostlink/HostLink.h"
+
+IMPLEMENT_SERIAL(CVND_SubSection_Rect, CVND_SubSection, 1)
+
+namespace {
+
+constexpr int kVersion = 1;
+// A point this close to an edge is on it.
+constexpr double kEdgeTolerance = 0.001;
+constexpr double kQbFactor = 0.125;
+
+using RectMeshes = SectionMeshCache<CVND_SubSection_Rect>;
+
+// The main sub-section's gross centroid; (0, 0) without instance or main.
+void MainCentroid(const CVND_SubSection& subSection, double& x, double& y) {
+    x = y = 0;
+    const CVND_SectionInst* instance = subSection.GetSectionInst();
+    const CVND_SubSection* main = instance ? instance->GetMainSubSection() : nullptr;
+    if (main) main->GetCentroid(x, y, true);
+}
+
+}  // namespace
+
+CVND_SubSection_Rect::CVND_SubSection_Rect(const CVND_SubSection_Rect& other) : CVND_SubSection() { Copy(other); }
+
+CVND_SubSection_Rect& CVND_SubSection_Rect::operator=(const CVND_SubSection_Rect& other) {
+    if (this != &other) Copy(other);
+    return *this;
+}
+
+CVND_SubSection_Rect::~CVND_SubSection_Rect() = default;
+
+void CVND_SubSection_Rect::Serialize(CArchive& ar) {
+    CVND_SubSection::Serialize(ar);
+    SerializeVersion(ar, kVersion);
+    SerializeFields(ar, m_Center, m_l, m_h);
+}
+
+void CVND_SubSection_Rect::Copy(const CVND_SubSection& other) {
+    if (&other == this) return;
+    Clear();
+    CVND_SubSection::Copy(other);
+    const auto* rect = dynamic_cast<const CVND_SubSection_Rect*>(&other);
+    if (!rect) return;
+    m_Center = rect->m_Center;
+    m_l = rect->m_l;
+    m_h = rect->m_h;
+}
+
+bool CVND_SubSection_Rect::IsEqual(const CVND_SubSection& other) const {
+    const auto* rect = dynamic_cast<const CVND_SubSection_Rect*>(&other);
+    return rect && m_Center == rect->m_Center && m_l == rect->m_l && m_h == rect->m_h;
+}
+
+bool CVND_SubSection_Rect::IsDataSame(const CVND_SubSection& other) const {
+    return IsEqual(other) && CVND_SubSection::IsDataSame(other);
+}
+
+void CVND_SubSection_Rect::ToJsonValue(Json::Value& value) const {
+    CVND_SubSection::ToJsonValue(value);
+    m_Center.ToJsonValue(value["m_Center"]);
+    m_l.ToJsonValue(value["m_l"]);
+    m_h.ToJsonValue(value["m_h"]);
+}
+
+void CVND_SubSection_Rect::FromJsonValue(const Json::Value& value) {
+    CVND_SubSection::FromJsonValue(value);
+    m_Center.FromJsonValue(value["m_Center"]);
+    m_l.FromJsonValue(value["m_l"]);
+    m_h.FromJsonValue(value["m_h"]);
+}
+
+void CVND_SubSection_Rect::Instance(const VnModelPreprocessingOptions& options, CVND_Section* section) {
+    CVND_SubSection::Instance(options, section);
+    if (!section) return;
+    m_Center.m_X.DoEval(section, CString());
+    m_Center.m_Y.DoEval(section, CString());
+    m_Center.m_X.NearByInt();
+    m_Center.m_Y.NearByInt();
+    m_l.DoEval(section, CString());
+    m_h.DoEval(section, CString());
+    RecalcRect();
+}
+
+void CVND_SubSection_Rect::Clear() { CVND_SubSection::Clear(); }
+
+std::vector<CVnPoint2DEx> CVND_SubSection_Rect::Corners() const {
+    const double x0 = m_Center.m_X.GetValue();
+    const double y0 = m_Center.m_Y.GetValue();
+    const double halfL = m_l.GetValue() / 2;
+    const double halfH = m_h.GetValue() / 2;
+    return {CVnPoint2DEx(x0 - halfL, y0 - halfH), CVnPoint2DEx(x0 + halfL, y0 - halfH),
+            CVnPoint2DEx(x0 + halfL, y0 + halfH), CVnPoint2DEx(x0 - halfL, y0 + halfH)};
+}
+
+bool CVND_SubSection_Rect::GetSectCoord(double& minX, double& maxX, double& minY, double& maxY) const {
+    const double x0 = m_Center.m_X.GetValue();
+    const double y0 = m_Center.m_Y.GetValue();
+    minX = x0 - m_l.GetValue() / 2;
+    maxX = x0 + m_l.GetValue() / 2;
+    minY = y0 - m_h.GetValue() / 2;
+    maxY = y0 + m_h.GetValue() / 2;
+    return true;
+}
+
+void CVND_SubSection_Rect::GetHeights(std::vector<std::pair<double, double>>& heights) const {
+    double xm = 0, ym = 0;
+    MainCentroid(*this, xm, ym);
+    const double x0 = m_Center.m_X.GetValue();
+    const double l = m_l.GetValue();
+    const double h = m_h.GetValue();
+    heights = {{x0 - l / 2 - xm, h}, {x0 + l / 2 - xm, h}};
+}
+
+void CVND_SubSection_Rect::GetWidths(std::vector<std::pair<double, double>>& widths) const {
+    double xm = 0, ym = 0;
+    MainCentroid(*this, xm, ym);
+    const double y0 = m_Center.m_Y.GetValue();
+    const double l = m_l.GetValue();
+    const double h = m_h.GetValue();
+    widths = {{y0 - h / 2 - ym, l}, {y0 + h / 2 - ym, l}};
+}
+
+int CVND_SubSection_Rect::GetHeight(double& height, bool, double, int) const {
+    height = m_h.GetValue();
+    return 0;
+}
+
+int CVND_SubSection_Rect::GetWidth(double& width, bool, double, int, int* pieces) const {
+    width = m_l.GetValue();
+    if (pieces) *pieces = 1;
+    return 0;
+}
+
+bool CVND_SubSection_Rect::PointInSection(double x, double y, bool) const {
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    GetSectCoord(minX, maxX, minY, maxY);
+    return minX - kEdgeTolerance < x && x < maxX + kEdgeTolerance && minY - kEdgeTolerance < y &&
+           y < maxY + kEdgeTolerance;
+}
+
+bool CVND_SubSection_Rect::IsCornerPoint(double x, double y) const {
+    double minX = 0, maxX = 0, minY = 0, maxY = 0;
+    GetSectCoord(minX, maxX, minY, maxY);
+    const bool onSide = std::fabs(x - minX) < kEdgeTolerance || std::fabs(x - maxX) < kEdgeTolerance;
+    const bool onLevel = std::fabs(y - minY) < kEdgeTolerance || std::fabs(y - maxY) < kEdgeTolerance;
+    return onSide && onLevel;
+}
+
+bool CVND_SubSection_Rect::GetPerimeter(double& outer, double& inner) const {
+    outer = 2 * (m_l.GetValue() + m_h.GetValue());
+    inner = 0;
+    return true;
+}
+
+bool CVND_SubSection_Rect::GetArea2(double& outer, double& inner) const {
+    outer = m_l.GetValue() * m_h.GetValue();
+    inner = 0;
+    return true;
+}
+
+bool CVND_SubSection_Rect::CalcQbCoeff(double& vertical, double& horizontal) const {
+    const double l = m_l.GetValue();
+    const double h = m_h.GetValue();
+    vertical = h * h * kQbFactor;
+    horizontal = l * l * kQbFactor;
+    return true;
+}
+
+void CVND_SubSection_Rect::Move(double dx, double dy) {
+    CVND_SubSection::Move(dx, dy);
+    m_Center.Move(dx, dy);
+}
+
+void CVND_SubSection_Rect::MirrirX(double x0) {
+    CVND_SubSection::MirrirX(x0);
+    m_Center.MirrirX(x0);
+    simple_subsection::MirrorEffectiveItems(*this, true, x0);
+}
+
+void CVND_SubSection_Rect::MirrirY(double y0) {
+    CVND_SubSection::MirrirY(y0);
+    m_Center.MirrirY(y0);
+    simple_subsection::MirrorEffectiveItems(*this, false, y0);
+}
+
+bool CVND_SubSection_Rect::GetEdgeLineData(int, std::vector<CVnPoint2DEx>& points, bool& solid, CString*) const {
+    points = Corners();
+    solid = true;
+    return true;
+}
+
+void CVND_SubSection_Rect::GetSectionInfo(std::vector<CVnPoint2DEx>& points, std::vector<int>& solids,
+                                          std::vector<std::vector<int>>& loops) const {
+    points = Corners();
+    solids = {1, 2, 3, 4};
+    loops.clear();
+}
+
+bool CVND_SubSection_Rect::GetValidSection(CVND_SubSection*&, double, double, double, double, int, int) {
+    return false;
+}
+
+bool CVND_SubSection_Rect::ToCoorSection(CVND_SubSection_Coord& target, bool, bool toCentroid) const {
+    simple_subsection::OutlineToCoord(*this, Corners(), {}, target);
+    if (toCentroid) {
+        double x = 0, y = 0;
+        GetCentroid(x, y, true);
+        target.Move(-x, -y);
+    }
+    return true;
+}
+
+bool CVND_SubSection_Rect::SplitSection(double, double, double, double, int, int) {
+    VnHostMessage(hostlink::kMessageError, "矩形截面不支持梁格自动剖分");
+    ClearCache();
+    return true;
+}
+
+void CVND_SubSection_Rect::AddRectMesh(const VnSectionFeatureParameters& key, const VnSectionMeshEx& mesh) {
+    RectMeshes::Add(key, mesh);
+}
+
+bool CVND_SubSection_Rect::GetRectMesh(const VnSectionFeatureParameters& key, VnSectionMeshEx& mesh) {
+    return RectMeshes::Get(key, mesh);
+}
+
+void CVND_SubSection_Rect::clear_rect_meshes() { RectMeshes::Clear(); }
+
+double CVND_SubSection_Rect::GetMaxH() const { return simple_subsection::MaxHeight(*this); }

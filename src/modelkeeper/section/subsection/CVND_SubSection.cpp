@@ -1,0 +1,263 @@
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
+
+#include <cmath>
+
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/material/CVNM_Material.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/template/SectionObjectList.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/common/CompareTools.h"
+#include "platform/hostlink/HostLink.h"
+
+IMPLEMENT_SERIAL(CVND_SubSection, CObject, 1)
+
+namespace {
+
+constexpr double kPerimeterTolerance = 1e-6;
+constexpr int kFewestTriangles = 250;
+constexpr int kMostTriangles = 10000;
+constexpr int kDefaultShrinkAge = 3;
+
+bool IsSameTextMap(const std::map<CString, CString>& first, const std::map<CString, CString>& second) {
+    return first == second;
+}
+
+}  // namespace
+
+CVND_SubSection::CVND_SubSection() = default;
+
+CVND_SubSection::CVND_SubSection(const CVND_SubSection& other) : CObject() { Copy(other); }
+
+CVND_SubSection& CVND_SubSection::operator=(const CVND_SubSection& other) {
+    if (this != &other) Copy(other);
+    return *this;
+}
+
+CVND_SubSection::~CVND_SubSection() { CVND_SubSection::Clear(); }
+
+CVND_SubSection* CVND_SubSection::Clone() const {
+    std::unique_ptr<CObject> created(GetRuntimeClass()->CreateObject());
+    auto* copy = dynamic_cast<CVND_SubSection*>(created.get());
+    if (!copy) return nullptr;
+    created.release();
+    copy->Copy(*this);
+    return copy;
+}
+
+void CVND_SubSection::Copy(const CVND_SubSection& other) {
+    if (&other == this) return;
+    Clear();
+    m_strName = other.m_strName;
+    m_MatInfo = other.m_MatInfo;
+    m_dPerimeterLen = other.m_dPerimeterLen;
+    m_bAntitorque = other.m_bAntitorque;
+    m_nAutoStressPoint = other.m_nAutoStressPoint;
+    m_StressPointList = other.m_StressPointList;
+    m_vecConsPoint = other.m_vecConsPoint;
+    m_bMainSection = other.m_bMainSection;
+    m_nTriangleNum = other.m_nTriangleNum;
+    m_nCorrugatedWebId = other.m_nCorrugatedWebId;
+    m_ThroughtSteels = other.m_ThroughtSteels;
+    m_ThroughtTendons = other.m_ThroughtTendons;
+    m_ThroughtSteels2 = other.m_ThroughtSteels2;
+    m_ThroughtTendons2 = other.m_ThroughtTendons2;
+    m_fArea = other.m_fArea;
+    m_fAreaM = other.m_fAreaM;
+    m_fIy = other.m_fIy;
+    m_fIz = other.m_fIz;
+    m_fJ = other.m_fJ;
+    m_fShearAreaY = other.m_fShearAreaY;
+    m_fShearAreaZ = other.m_fShearAreaZ;
+    m_fUpDistance = other.m_fUpDistance;
+    m_fDownDistance = other.m_fDownDistance;
+    m_fLeftDistance = other.m_fLeftDistance;
+    m_fRightDistance = other.m_fRightDistance;
+    m_fKu = other.m_fKu;
+    m_fKd = other.m_fKd;
+    m_fRou = other.m_fRou;
+    m_fxC = other.m_fxC;
+    m_fyC = other.m_fyC;
+    m_fxs = other.m_fxs;
+    m_fys = other.m_fys;
+    m_fIww = other.m_fIww;
+    m_Mesh = other.m_Mesh;
+    m_fValidArea = other.m_fValidArea;
+    m_fValidIy = other.m_fValidIy;
+    m_fValidxC = other.m_fValidxC;
+    m_fValidyC = other.m_fValidyC;
+    m_fValidAreaM = other.m_fValidAreaM;
+    m_dLoadAge = other.m_dLoadAge;
+    m_dLoadAge2 = other.m_dLoadAge2;
+    m_dAlfaERatio = other.m_dAlfaERatio;
+    m_Rect = other.m_Rect;
+    m_vecTorsionShearFactor = other.m_vecTorsionShearFactor;
+    m_vecExtData = other.m_vecExtData;
+    m_mapProperty = other.m_mapProperty;
+    m_vecStrengthenRange = other.m_vecStrengthenRange;
+    m_nStrengthenType = other.m_nStrengthenType;
+    m_nShapeType = other.m_nShapeType;
+    m_SubBasic = other.m_SubBasic;
+    m_bNumerical = other.m_bNumerical;
+    m_bBattenPlate = other.m_bBattenPlate;
+    m_pComponent = other.m_pComponent;
+    m_pSectionInst = other.m_pSectionInst;
+    m_vecPolygon = other.m_vecPolygon;
+    m_mapSolidHeight = other.m_mapSolidHeight;
+    m_mapSolidWidth = other.m_mapSolidWidth;
+    CloneObjectList(other.m_vecValidItem, m_vecValidItem);
+    install_index_ = other.install_index_;
+    pouring_index_ = other.pouring_index_;
+    m_fyCOrg = other.m_fyCOrg;
+    m_fIyOrg = other.m_fIyOrg;
+    m_fValidyCOrg = other.m_fValidyCOrg;
+    m_fValidIyOrg = other.m_fValidIyOrg;
+    is_auto_stresspoint_ = other.is_auto_stresspoint_;
+}
+
+void CVND_SubSection::Clear() {
+    m_vecTorsionShearFactor.clear();
+    m_vecValidItem.clear();
+    ClearCache();
+}
+
+void CVND_SubSection::ClearCache() {
+    m_vecPolygon.clear();
+    m_pMaterial = nullptr;
+    m_nMaterialStamp = 0;
+    m_vecStaticMoment.clear();
+    // Back to their first bucket tables, not only emptied.
+    PointAnswers().swap(m_mapInSection);
+    PointAnswers().swap(m_mapInValidSection);
+    m_mapSolidHeight.clear();
+    m_mapSolidWidth.clear();
+}
+
+bool CVND_SubSection::IsEqual(const CVND_SubSection&) const { return true; }
+
+bool CVND_SubSection::IsDataSame(const CVND_SubSection& other) const {
+    return m_strName == other.m_strName && m_MatInfo.IsDataSame(other.m_MatInfo) &&
+           std::fabs(m_dPerimeterLen - other.m_dPerimeterLen) <= kPerimeterTolerance &&
+           m_bAntitorque == other.m_bAntitorque && m_nAutoStressPoint == other.m_nAutoStressPoint &&
+           IsSameRecordList(m_StressPointList, other.m_StressPointList) &&
+           IsSameRecordList(m_vecConsPoint, other.m_vecConsPoint) && m_bMainSection == other.m_bMainSection &&
+           m_nTriangleNum == other.m_nTriangleNum && m_nCorrugatedWebId == other.m_nCorrugatedWebId &&
+           IsSameTextMap(m_mapProperty, other.m_mapProperty) && m_vecStrengthenRange == other.m_vecStrengthenRange &&
+           m_nStrengthenType == other.m_nStrengthenType && m_nShapeType == other.m_nShapeType &&
+           m_SubBasic.IsDataSame(other.m_SubBasic) && m_bNumerical == other.m_bNumerical &&
+           m_bBattenPlate == other.m_bBattenPlate;
+}
+
+// Stored properties.
+
+double CVND_SubSection::GetArea(bool whole) const { return whole ? m_fArea : m_fValidArea; }
+
+double CVND_SubSection::GetIx(bool centroidal, bool whole) const {
+    if (whole) return centroidal ? m_fIy : m_fIy + m_fyC * m_fyC * m_fArea;
+    return centroidal ? m_fValidIy : m_fValidIy + m_fValidyC * m_fValidyC * m_fValidArea;
+}
+
+double CVND_SubSection::GetIxOrg(bool centroidal, bool whole) const {
+    if (whole) return centroidal ? m_fIyOrg : m_fIyOrg + m_fyCOrg * m_fyCOrg * m_fArea;
+    return centroidal ? m_fValidIyOrg : m_fValidIyOrg + m_fValidyCOrg * m_fValidyCOrg * m_fValidArea;
+}
+
+double CVND_SubSection::GetIy(bool centroidal) const {
+    return centroidal ? m_fIz : m_fIz + m_fxC * m_fxC * m_fArea;
+}
+
+void CVND_SubSection::GetCentroid(double& x, double& y, bool whole) const {
+    x = whole ? m_fxC : m_fValidxC;
+    y = whole ? m_fyC : m_fValidyC;
+}
+
+void CVND_SubSection::GetCentroidOrg(double& x, double& y, bool whole) const {
+    x = whole ? m_fxC : m_fValidxC;
+    y = whole ? m_fyCOrg : m_fValidyCOrg;
+}
+
+double CVND_SubSection::GetXTurningRadius() const {
+    const double area = GetArea(true);
+    return IsEqualEps(area, 0) ? 0 : std::sqrt(GetIx(true, true) / area);
+}
+
+double CVND_SubSection::GetYTurningRadius() const {
+    const double area = GetArea(true);
+    return IsEqualEps(area, 0) ? 0 : std::sqrt(GetIy(true) / area);
+}
+
+int CVND_SubSection::GetLoadAge(bool first) const { return static_cast<int>(first ? m_dLoadAge : m_dLoadAge2); }
+
+void CVND_SubSection::SetLoadAge(double age, int mode) {
+    if (mode != 1) m_dLoadAge = age;
+    if (mode != 0) m_dLoadAge2 = age;
+}
+
+int CVND_SubSection::GetShrinkAge() const {
+    const auto* component = dynamic_cast<const CVND_CurveComponent*>(m_pComponent);
+    return component ? static_cast<int>(component->m_General.m_dShrinkAge) : kDefaultShrinkAge;
+}
+
+int CVND_SubSection::GetTriangleNum() const {
+    if (m_nTriangleNum <= 0) return kFewestTriangles;
+    return m_nTriangleNum > kMostTriangles ? kMostTriangles : m_nTriangleNum;
+}
+
+// Kind tests.
+
+bool CVND_SubSection::IsPastedSection() const {
+    // The steel-plate kind is looked up by name, so that the base needs no
+    // knowledge of its kinds.
+    const CRuntimeClass* plate = CRuntimeClass::FromName("CVND_SubSection_SteelPlate");
+    return plate && IsKindOf(plate);
+}
+
+bool CVND_SubSection::IsCalcStressPointProperties() const {
+    const CVNM_SynModel* model = m_pSectionInst ? m_pSectionInst->GetModel() : nullptr;
+    return model && model->m_SynModelGeneral.m_General.m_bCheck != 0;
+}
+
+// Material and messages.
+
+CString CVND_SubSection::GetSectionName() const {
+    return m_pSectionInst ? m_pSectionInst->m_Basic.GetName() : CString();
+}
+
+CVND_Material* CVND_SubSection::GetMaterial(CVNM_SynModel* model) const {
+    // The stamp belongs to one table and one state of its list, so a material
+    // found in another model or before a rebuild is never handed out.
+    if (model && m_pMaterial && m_nMaterialStamp == model->m_Material.GetMaterialStamp()) return m_pMaterial;
+    m_pMaterial = nullptr;
+    const CString sectionName = GetSectionName();
+    CVND_Material* material = nullptr;
+    if (model) {
+        CString caller;
+        caller.Format("截面\"%s\"的子截面\"%s\"", sectionName.GetString(), m_strName.GetString());
+        material = model->m_Material.GetMaterial(m_MatInfo, caller);
+    }
+    if (!material) {
+        VnHostMessage(hostlink::kMessageError, "截面[%s]中子截面[%s]的材料[%s]在材料定义表中不存在。",
+                      sectionName.GetString(), m_strName.GetString(), m_MatInfo.m_strName.GetString());
+        return nullptr;
+    }
+    m_pMaterial = material;
+    m_nMaterialStamp = model->m_Material.GetMaterialStamp();
+    return material;
+}
+
+unsigned CVND_SubSection::GetMaterialID(CVNM_SynModel* model) const {
+    if (!model) return 0;
+    CString caller;
+    caller.Format("截面\"%s\"的子截面\"%s\"", GetSectionName().GetString(), m_strName.GetString());
+    return model->m_Material.GetMaterialID(m_MatInfo, caller);
+}
+
+CString CVND_SubSection::GetPrefix() const {
+    const CString element = m_pSectionInst ? m_pSectionInst->GetCompElementPrefix() : CString();
+    CString prefix;
+    prefix.Format("%s-截面\"%s\"-子截面\"%s\"", element.GetString(), GetSectionName().GetString(),
+                  m_strName.GetString());
+    return prefix;
+}

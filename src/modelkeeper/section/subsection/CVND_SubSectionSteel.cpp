@@ -1,0 +1,18 @@
+#include "modelkeeper/section/subsection/CVND_SubSectionSteel.h"
+
+#include "modelkeeper/section/template/SectionRecordArchive.h"
+
+namespace {
+
+constexpr int kVersion = 4;
+
+}  // namespace
+
+void CVND_SubSectionSteel::Serialize(CArchive& ar) {
+    int version = kVersion;
+    SerializeFields(ar, version, m_nInstance, m_Point, m_dItemNumber, m_nCatenationCount, m_nOverlapCount, m_dBarPos,
+                    m_BarSteel, m_strBarName, m_nItemInt2, m_bBentUp);
+    if (version >= 2) SerializeField(ar, m_nMaterialId);
+    if (version >= 3) SerializeField(ar, m_nItemInt1);
+    if (version >= 4) SerializeField(ar, m_nItemInt3);
+}

@@ -1,0 +1,21 @@
+#include "modelkeeper/section/template/CVND_SectPosVariable.h"
+
+#include <cmath>
+
+#include "modelkeeper/section/template/SectionRecordArchive.h"
+
+namespace {
+
+constexpr int kVersion = 1;
+constexpr double kNumberTolerance = 1e-6;
+
+}  // namespace
+
+bool CVND_NamedNumber::IsDataSame(const CVND_NamedNumber& other) const {
+    return m_strName == other.m_strName && std::fabs(m_dValue - other.m_dValue) < kNumberTolerance;
+}
+
+void CVND_NamedNumber::Serialize(CArchive& ar) {
+    int version = kVersion;
+    SerializeFields(ar, version, m_strName, m_dValue);
+}

@@ -1,0 +1,262 @@
+#include "modelkeeper/section/template/CVND_SectVariable.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+
+#include <json/value.h>
+
+#include "curveworks/curves/CVND_KeyPoint.h"
+#include "curveworks/curves/MakeSegment.h"
+#include "modelkeeper/core/CVND_MathFunction.h"
+#include "modelkeeper/core/VnCompare.h"
+#include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/afx/CArchive.h"
+#include "platform/arcs/CQVCSBSpline2.h"
+#include "platform/arcs/CQVCurve.h"
+#include "platform/common/StringTools.h"
+
+namespace {
+
+constexpr int kValueVersion = 2;
+constexpr int kVariableVersion = 1;
+constexpr double kNumberTolerance = 1e-6;
+// Point and query positions are compared in millimetres.
+constexpr double kPositionScale = 1000;
+
+enum class SegmentKind { kLinear, kFunction, kSpline, kArc, kParabola };
+
+SegmentKind KindOf(const CString& word) {
+    if (word == "函数") return SegmentKind::kFunction;
+    if (word == "样条") return SegmentKind::kSpline;
+    if (word == "圆弧") return SegmentKind::kArc;
+    if (word == "抛物线") return SegmentKind::kParabola;
+    return SegmentKind::kLinear;
+}
+
+struct Segment {
+    size_t first = 0;
+    size_t last = 0;
+    SegmentKind kind = SegmentKind::kLinear;
+    std::unique_ptr<CQVCSBSpline2> spline;
+};
+
+std::vector<Segment> MakeSegments(const std::vector<CVND_SectVarValue>& points) {
+    std::vector<Segment> segments;
+    size_t start = 0;
+    for (size_t j = 1; j < points.size(); ++j) {
+        if (points[j].m_strType == "随后" && j + 1 < points.size()) continue;
+        Segment segment;
+        segment.first = start;
+        segment.last = j;
+        segment.kind = points[j].m_strType == "随后" ? SegmentKind::kLinear : KindOf(points[j].m_strType);
+        if (segment.kind == SegmentKind::kSpline) {
+            CDblPointArray through;
+            for (size_t i = start; i <= j; ++i) through.Add(CDblPoint(points[i].m_dPos, points[i].m_dValue));
+            auto spline = std::make_unique<CQVCSBSpline2>("B样条", through, CDblPoint(), CDblPoint(), 0, 0, 0, 0);
+            if (spline->CheckValidity()) segment.spline = std::move(spline);
+        }
+        segments.push_back(std::move(segment));
+        start = j;
+    }
+    return segments;
+}
+
+// The first pair of neighbouring points of the segment around x; -1 when
+// none holds it.
+int SubInterval(const std::vector<CVND_SectVarValue>& points, const Segment& segment, double x) {
+    for (size_t l = segment.first; l < segment.last; ++l) {
+        if (IsGreaterEqualEps(x, points[l].m_dPos) && IsLessEqualEps(x, points[l + 1].m_dPos)) {
+            return static_cast<int>(l);
+        }
+    }
+    return -1;
+}
+
+double Linear(const CVND_SectVarValue& from, const CVND_SectVarValue& to, double x) {
+    if (IsEqualEps(from.m_dPos, to.m_dPos)) return (from.m_dValue + to.m_dValue) / 2;
+    return from.m_dValue + (to.m_dValue - from.m_dValue) * (x - from.m_dPos) / (to.m_dPos - from.m_dPos);
+}
+
+double Function(const CString& formula, double x, CVND_Section* section) {
+    if (section) {
+        auto found = section->m_mapPosVarValue.find("x");
+        if (found != section->m_mapPosVarValue.end()) found->second = x;
+        return section->DoEval_Pos(formula, CString());
+    }
+    CVND_MathFunction function(formula);
+    function["x"] = x;
+    return function.Value();
+}
+
+double Arc(const CVND_SectVarValue& from, const CVND_SectVarValue& to, double x) {
+    std::vector<CVND_KeyPoint> keyPoints(2);
+    keyPoints[0].m_point = CDblPoint3(from.m_dPos, from.m_dValue, 0);
+    keyPoints[1].m_point = CDblPoint3(to.m_dPos, to.m_dValue, 0);
+    keyPoints[1].m_strSegParam = string_tools::num_to_string(std::atof(to.m_strFunc), 8) + ",0";
+    CQVCurve curve;
+    MakeSegment(kPositionScale, keyPoints, "圆弧", curve);
+    std::vector<double> ys;
+    return curve.EvaluateY(x, ys) > 0 ? ys.front() : 0;
+}
+
+// The vertex lies at the start (direction 0) or at the end (1); a direction
+// outside reads as the nearer of the two. A sub-interval of zero length
+// gives the mean of its values, as a straight one does, never 0/0.
+double Parabola(const CVND_SectVarValue& from, const CVND_SectVarValue& to, double x) {
+    if (IsEqualEps(from.m_dPos, to.m_dPos)) return (from.m_dValue + to.m_dValue) / 2;
+    std::vector<CString> parts = string_tools::split_string(to.m_strFunc, " ,;", true);
+    parts.resize(2);
+    const int direction = std::atoi(parts[0]) <= 0 ? 0 : 1;
+    const double exponent = std::atof(parts[1]);
+    // Within the tolerance x may lie a hair outside the interval: a power of
+    // a negative distance would be no number.
+    if (direction == 0) {
+        const double ratio = std::fmax(x - from.m_dPos, 0) / (to.m_dPos - from.m_dPos);
+        return from.m_dValue + (to.m_dValue - from.m_dValue) * std::pow(ratio, exponent);
+    }
+    const double ratio = std::fabs(x - to.m_dPos) / std::fabs(from.m_dPos - to.m_dPos);
+    return to.m_dValue + (from.m_dValue - to.m_dValue) * std::pow(ratio, exponent);
+}
+
+double SegmentValue(const std::vector<CVND_SectVarValue>& points, const Segment& segment, double x,
+                    CVND_Section* section) {
+    if (segment.kind == SegmentKind::kFunction) return Function(points[segment.last].m_strFunc, x, section);
+    if (segment.kind == SegmentKind::kSpline) {
+        std::vector<double> ys;
+        return segment.spline && segment.spline->Evaluate(x, ys) > 0 ? ys.front() : 0;
+    }
+    const int l = SubInterval(points, segment, x);
+    if (l < 0) return 0;
+    const CVND_SectVarValue& from = points[static_cast<size_t>(l)];
+    const CVND_SectVarValue& to = points[static_cast<size_t>(l) + 1];
+    if (segment.kind == SegmentKind::kArc) return Arc(from, to, x);
+    if (segment.kind == SegmentKind::kParabola) return Parabola(from, to, x);
+    return Linear(from, to, x);
+}
+
+}  // namespace
+
+void CVND_SectVarValue::ToJsonValue(Json::Value& value) const {
+    value["m_dValue"] = m_dValue;
+    value["m_strType"] = m_strType.GetString();
+    value["m_strFunc"] = m_strFunc.GetString();
+    // What the user entered besides: without it a JSON round trip would lose
+    // every position.
+    value["m_strPos"] = m_strPos.GetString();
+    value["m_dPos"] = m_dPos;
+    value["m_nTag"] = m_nTag;
+}
+
+void CVND_SectVarValue::FromJsonValue(const Json::Value& value) {
+    m_dValue = value.get("m_dValue", m_dValue).asDouble();
+    m_strType = JsonText(value.get("m_strType", m_strType.GetString()));
+    m_strFunc = JsonText(value.get("m_strFunc", m_strFunc.GetString()));
+    m_strPos = JsonText(value.get("m_strPos", m_strPos.GetString()));
+    m_dPos = value.get("m_dPos", m_dPos).asDouble();
+    m_nTag = value.get("m_nTag", m_nTag).asInt();
+}
+
+void CVND_SectVarValue::Serialize(CArchive& ar) {
+    int version = kValueVersion;
+    SerializeFields(ar, version, m_strPos, m_dPos, m_dValue, m_strType, m_strFunc);
+    if (version > 1) SerializeField(ar, m_nTag);
+}
+
+bool CVND_SectVarValue::IsDataSame(const CVND_SectVarValue& other) const {
+    return m_strPos == other.m_strPos && std::fabs(m_dPos - other.m_dPos) < kNumberTolerance &&
+           std::fabs(m_dValue - other.m_dValue) < kNumberTolerance && m_strType == other.m_strType &&
+           m_strFunc == other.m_strFunc && m_nTag == other.m_nTag;
+}
+
+bool CVND_SectVariable::EvaluateY(const std::vector<double>& xs, std::vector<double>& ys,
+                                  CVND_Section* section) const {
+    ys.assign(xs.size(), 0);
+    if (m_Values.empty()) {
+        ys.assign(xs.size(), m_strDefault);
+        return true;
+    }
+    if (m_Values.size() == 1) {
+        ys.assign(xs.size(), m_Values.front().m_dValue);
+        return true;
+    }
+    std::vector<CVND_SectVarValue> points = m_Values;
+    double lowest = points.front().m_dPos * kPositionScale;
+    double highest = lowest;
+    for (CVND_SectVarValue& point : points) {
+        point.m_dPos *= kPositionScale;
+        lowest = std::fmin(lowest, point.m_dPos);
+        highest = std::fmax(highest, point.m_dPos);
+    }
+    const std::vector<Segment> segments = MakeSegments(points);
+    for (size_t i = 0; i < xs.size(); ++i) {
+        const double x = xs[i] * kPositionScale;
+        if (IsLessEps(x, lowest)) {
+            ys[i] = points.front().m_dValue;
+        } else if (IsGreaterEps(x, highest)) {
+            ys[i] = points.back().m_dValue;
+        } else {
+            for (const Segment& segment : segments) {
+                if (IsGreaterEqualEps(x, points[segment.first].m_dPos) &&
+                    IsLessEqualEps(x, points[segment.last].m_dPos)) {
+                    ys[i] = SegmentValue(points, segment, x, section);
+                    break;
+                }
+            }
+        }
+    }
+    return true;
+}
+
+bool CVND_SectVariable::EvaluateY(const std::vector<double>& xs, std::vector<double>& ys) const {
+    return EvaluateY(xs, ys, nullptr);
+}
+
+bool CVND_SectVariable::EvaluateY(double x, double& y) const {
+    std::vector<double> ys;
+    EvaluateY(std::vector<double>{x}, ys, nullptr);
+    y = ys.empty() ? m_strDefault : ys.front();
+    return true;
+}
+
+bool CVND_SectVariable::EvaluateY(double x, double& y, CVND_Section* section) const {
+    std::vector<double> ys;
+    EvaluateY(std::vector<double>{x / kPositionScale}, ys, section);
+    y = ys.empty() ? m_strDefault : ys.front();
+    return true;
+}
+
+void CVND_SectVariable::ToJsonValue(Json::Value& value) const {
+    value["m_strName"] = m_strName.GetString();
+    value["m_strDefault"] = m_strDefault;
+    Json::Value& points = value["m_Values"];
+    points = Json::Value(Json::arrayValue);
+    for (const CVND_SectVarValue& point : m_Values) {
+        Json::Value element;
+        point.ToJsonValue(element);
+        points.append(element);
+    }
+}
+
+void CVND_SectVariable::FromJsonValue(const Json::Value& value) {
+    m_strName = JsonText(value.get("m_strName", ""));
+    m_strDefault = value.get("m_strDefault", 0.0).asDouble();
+    m_Values.clear();
+    for (const Json::Value& element : value["m_Values"]) {
+        CVND_SectVarValue point;
+        point.FromJsonValue(element);
+        m_Values.push_back(point);
+    }
+}
+
+void CVND_SectVariable::Serialize(CArchive& ar) {
+    int version = kVariableVersion;
+    SerializeFields(ar, version, m_strName, m_strDefault, m_Values);
+}
+
+bool CVND_SectVariable::IsDataSame(const CVND_SectVariable& other) const {
+    return m_strName == other.m_strName && std::fabs(m_strDefault - other.m_strDefault) < kNumberTolerance &&
+           IsSameRecordList(m_Values, other.m_Values);
+}

@@ -1,0 +1,187 @@
+#include "modelkeeper/section/template/CVND_Section.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include <boost/thread/locks.hpp>
+#include <boost/thread/shared_mutex.hpp>
+
+#include "platform/common/ExpressionParser.h"
+#include "platform/hostlink/HostLink.h"
+
+IMPLEMENT_DYNCREATE(CVND_Section, CObject)
+
+namespace {
+
+// Every section formula of every template is evaluated under the first, every
+// position formula under the second: a parser reads table entries that a
+// caller may be setting, and muParser itself keeps state per evaluation.
+boost::shared_mutex g_sectionFormulaLock;
+boost::shared_mutex g_positionFormulaLock;
+
+// Set by the section instance from its outlines before it evaluates the
+// feature records; 0 until then.
+const char* const kBuiltInNames[] = {"Hmin", "Hmax", "Cmin", "Cmax", "cx", "scx", "scy"};
+const char* const kPositionName = "x";
+
+// Only a text that begins or ends with a blank is trimmed, and then of white
+// space at both ends; a formula with just a trailing tab keeps its text.
+CString PreparedFormula(const CString& formula) {
+    CString text = formula;
+    const int length = text.GetLength();
+    if (length > 0 && (text[0] == ' ' || text[length - 1] == ' ')) text.Trim();
+    return text;
+}
+
+// Digits and points, with a minus sign only in front: read with atof, so a
+// lone sign or point gives 0 and 1.2.3 gives 1.2. An exponent is a formula.
+bool IsNumberText(const CString& text) {
+    for (int index = 0; index < text.GetLength(); ++index) {
+        const char ch = text[index];
+        const bool digit = ch >= '0' && ch <= '9';
+        if (!digit && ch != '.' && !(ch == '-' && index == 0)) return false;
+    }
+    return true;
+}
+
+void Report(int level, const CString& context, const CString& text) {
+    if (context.IsEmpty()) {
+        vn_print_info(level, "%s", text.GetString());
+    } else {
+        vn_print_info(level, "%s,%s", context.GetString(), text.GetString());
+    }
+}
+
+// What one formula evaluation came to.
+struct Evaluation {
+    double value = 0;
+    bool failed = false;
+};
+
+// The cached parser of the formula, compiled and stored on first use with
+// every table entry bound by address. A name the parser refuses is reported
+// and left out; the other names are still defined.
+mu::Parser& CachedParser(CVND_Section::ValueTable& table, CVND_Section::ParserCache& cache, const CString& formula,
+                         const CString& sectionName, const CString& context) {
+    auto found = cache.find(formula);
+    if (found != cache.end()) return *found->second;
+    auto parser = std::make_unique<mu::Parser>(MakeExpressionParser());
+    for (auto& [name, value] : table) {
+        try {
+            parser->DefineVar(name.str(), &value);
+        } catch (const mu::Parser::exception_type& error) {
+            CString text;
+            text.Format("截面\"%s\"中的变量名称\"%s\"定义有误,错误为%s", sectionName.GetString(), name.GetString(),
+                        error.GetMsg().c_str());
+            Report(hostlink::kMessageError, context, text);
+        }
+    }
+    mu::Parser& stored = *cache.emplace(formula, std::move(parser)).first->second;
+    try {
+        stored.SetExpr(formula.str());
+    } catch (const mu::Parser::exception_type&) {
+        // Reported by the evaluation, which fails the same way every time.
+    }
+    return stored;
+}
+
+// Evaluates a prepared, non-numeric formula. The parser stays cached when it
+// fails, so the same formula is reported again at every evaluation. Not only
+// NaN but also an infinite value (a division by zero) is no usable size.
+Evaluation EvaluateFormula(CVND_Section::ValueTable& table, CVND_Section::ParserCache& cache, const CString& formula,
+                           const CString& sectionName, const CString& context) {
+    Evaluation result;
+    try {
+        mu::Parser& parser = CachedParser(table, cache, formula, sectionName, context);
+        const double value = parser.Eval();
+        if (std::isfinite(value)) {
+            result.value = value;
+        } else {
+            CString text;
+            text.Format("截面\"%s\"中的公式\"%s\" 计算出现错误", sectionName.GetString(), formula.GetString());
+            Report(hostlink::kMessageDataError, context, text);
+        }
+    } catch (const mu::Parser::exception_type& error) {
+        CString text;
+        text.Format("截面\"%s\"中的\"%s\"定义有误,错误为%s", sectionName.GetString(), formula.GetString(),
+                    error.GetMsg().c_str());
+        Report(hostlink::kMessageError, context, text);
+        result.failed = true;
+    }
+    return result;
+}
+
+double EvaluateLocked(boost::shared_mutex& lock, CVND_Section::ValueTable& table, CVND_Section::ParserCache& cache,
+                      const CString& formula, const CString& sectionName, const CString& context) {
+    boost::unique_lock<boost::shared_mutex> guard(lock);
+    const CString text = PreparedFormula(formula);
+    if (text.IsEmpty()) return 0;
+    if (IsNumberText(text)) return std::atof(text);
+    return EvaluateFormula(table, cache, text, sectionName, context).value;
+}
+
+}  // namespace
+
+CVND_Section::CVND_Section() = default;
+
+CVND_Section::CVND_Section(const CVND_Section& other) : CObject() { Copy(other); }
+
+CVND_Section& CVND_Section::operator=(const CVND_Section& other) {
+    if (this != &other) Copy(other);
+    return *this;
+}
+
+CVND_Section::~CVND_Section() = default;
+
+CVND_Section* CVND_Section::Clone() const {
+    auto* copy = new CVND_Section;
+    copy->Copy(*this);
+    return copy;
+}
+
+void CVND_Section::InitVarList() {
+    ClearMapParser();
+    for (const CVND_SectVariable& variable : m_VarList) {
+        if (!variable.m_strName.IsEmpty()) m_mapVarValue[variable.m_strName] = variable.m_strDefault;
+    }
+    for (const char* name : kBuiltInNames) m_mapVarValue[name] = 0;
+    for (const CVND_SectPosVariable& variable : m_PosVarList) {
+        if (!variable.m_strName.IsEmpty()) m_mapPosVarValue[variable.m_strName] = variable.m_dValue;
+    }
+    m_mapPosVarValue[kPositionName] = 0;
+}
+
+void CVND_Section::ClearMapParser() {
+    // The parsers hold addresses of table entries: they go first.
+    m_mapParser.clear();
+    m_mapPosParser.clear();
+    m_mapVarValue.clear();
+    m_mapPosVarValue.clear();
+}
+
+double CVND_Section::DoEval(const CString& formula, const CString& context) {
+    return EvaluateLocked(g_sectionFormulaLock, m_mapVarValue, m_mapParser, formula, m_Basic.GetName(), context);
+}
+
+double CVND_Section::DoEval_Pos(const CString& formula, const CString& context) {
+    return EvaluateLocked(g_positionFormulaLock, m_mapPosVarValue, m_mapPosParser, formula, m_Basic.GetName(),
+                          context);
+}
+
+bool CVND_Section::DoEval_Pos(const CString& text, double& value) {
+    boost::unique_lock<boost::shared_mutex> guard(g_positionFormulaLock);
+    const CString prepared = PreparedFormula(text);
+    if (prepared.IsEmpty()) {
+        value = 0;
+        return true;
+    }
+    if (IsNumberText(prepared)) {
+        value = std::atof(prepared);
+        return true;
+    }
+    if (m_mapPosVarValue.find(prepared) == m_mapPosVarValue.end()) return false;
+    const Evaluation result = EvaluateFormula(m_mapPosVarValue, m_mapPosParser, prepared, m_Basic.GetName(), CString());
+    if (result.failed) return false;
+    value = result.value;
+    return true;
+}

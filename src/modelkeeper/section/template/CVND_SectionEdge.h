@@ -1,0 +1,174 @@
+#pragma once
+// The closed outlines of a general sub-section: a polygon through points of
+// the sub-section's coordinate list, or a circle, an ellipse or a rectangle
+// given by a centre and sizes. Each bounds a solid area or a hole. Sizes and
+// centres may be formulas until the sub-section is instanced.
+#include <vector>
+
+#include <json/forwards.h>
+
+#include "modelkeeper/section/template/CVND_SectionCoor.h"
+#include "modelkeeper/section/template/SectionCoorValue.h"
+#include "platform/afx/CObject.h"
+#include "platform/afx/CString.h"
+#include "platform/shapes/CVnPoint2DEx.h"
+
+class CVND_Section;
+class CXmlFileWriter;
+
+class CVND_SectionEdge : public CObject {
+    DECLARE_SERIAL(CVND_SectionEdge)
+
+public:
+    CVND_SectionEdge() = default;
+    ~CVND_SectionEdge() override = default;
+    CVND_SectionEdge(const CVND_SectionEdge&) = delete;
+    CVND_SectionEdge& operator=(const CVND_SectionEdge&) = delete;
+
+    void Serialize(CArchive& ar) override;
+    // The base members always; a kind's own only from an edge of its kind.
+    virtual void Copy(const CVND_SectionEdge& other);
+    virtual void ToJsonValue(Json::Value& value) const;
+    virtual void FromJsonValue(const Json::Value& value);
+    // Turns the formulas into numbers against the template.
+    virtual void Instance(CVND_Section* section) { (void)section; }
+    virtual void Move(double dx, double dy) { (void)dx, (void)dy; }
+    virtual void MirrirX(double x0) { (void)x0; }
+    virtual void MirrirY(double y0) { (void)y0; }
+    virtual void ExportXmlFile(CXmlFileWriter& writer) const;
+    // The part id never takes part.
+    virtual bool IsEqual(const CVND_SectionEdge& other) const;
+    // Appends the outline's points, a polygon's taken from the owning
+    // sub-section's coordinate list, and says whether it bounds a solid
+    // area; false for an edge that draws no outline.
+    virtual bool GetOutline(const std::vector<CVND_SectionCoor>& coordinates, std::vector<CVnPoint2DEx>& points,
+                            bool& solid) const {
+        (void)coordinates, (void)points, (void)solid;
+        return false;
+    }
+
+    // A new edge of this one's class holding its values; null when the class
+    // makes no edge. The caller owns it.
+    CVND_SectionEdge* Clone() const;
+
+    unsigned part_id() const { return m_nPartId; }
+    void set_part_id(unsigned id) { m_nPartId = id; }
+
+    CString m_strName;
+    // 1: a solid area; 0: a hole.
+    int m_bSolid = 1;
+
+protected:
+    unsigned m_nPartId = 0;
+};
+
+// The 1-based positions of the outline's vertices in the owning
+// sub-section's coordinate list, in outline order.
+class CVND_SectionPolygon : public CVND_SectionEdge {
+    DECLARE_SERIAL(CVND_SectionPolygon)
+
+public:
+    CVND_SectionPolygon() = default;
+
+    void Serialize(CArchive& ar) override;
+    void Copy(const CVND_SectionEdge& other) override;
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
+    // The owner mirrors the points; the reversed order keeps the outline's
+    // sense of rotation.
+    void MirrirX(double x0) override;
+    void ExportXmlFile(CXmlFileWriter& writer) const override;
+    // The counts of positions, not the positions, are compared.
+    bool IsEqual(const CVND_SectionEdge& other) const override;
+    // Positions outside the coordinate list are skipped.
+    bool GetOutline(const std::vector<CVND_SectionCoor>& coordinates, std::vector<CVnPoint2DEx>& points,
+                    bool& solid) const override;
+
+    std::vector<unsigned> m_nPointList;
+};
+
+class CVND_SectionCircle : public CVND_SectionEdge {
+    DECLARE_SERIAL(CVND_SectionCircle)
+
+public:
+    CVND_SectionCircle() = default;
+
+    void Serialize(CArchive& ar) override;
+    void Copy(const CVND_SectionEdge& other) override;
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
+    // A zero radius is reported; a negative one is not.
+    void Instance(CVND_Section* section) override;
+    void Move(double dx, double dy) override;
+    void MirrirX(double x0) override;
+    void MirrirY(double y0) override;
+    bool IsEqual(const CVND_SectionEdge& other) const override;
+
+    // 72 points counter-clockwise from the positive x side, not closed.
+    bool GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const;
+    bool GetOutline(const std::vector<CVND_SectionCoor>&, std::vector<CVnPoint2DEx>& points,
+                    bool& solid) const override {
+        return GetEdgeLineData(points, solid);
+    }
+
+    CVND_SectionCoor m_Center;
+    SectionCoorValue m_r;
+};
+
+// Half axes m_a along x and m_b along y.
+class CVND_SectionEllipse : public CVND_SectionEdge {
+    DECLARE_SERIAL(CVND_SectionEllipse)
+
+public:
+    CVND_SectionEllipse() = default;
+
+    void Serialize(CArchive& ar) override;
+    void Copy(const CVND_SectionEdge& other) override;
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
+    void Instance(CVND_Section* section) override;
+    void Move(double dx, double dy) override;
+    void MirrirX(double x0) override;
+    void MirrirY(double y0) override;
+    bool IsEqual(const CVND_SectionEdge& other) const override;
+
+    // The circle's 72 angles.
+    bool GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const;
+    bool GetOutline(const std::vector<CVND_SectionCoor>&, std::vector<CVnPoint2DEx>& points,
+                    bool& solid) const override {
+        return GetEdgeLineData(points, solid);
+    }
+
+    CVND_SectionCoor m_Center;
+    SectionCoorValue m_a;
+    SectionCoorValue m_b;
+};
+
+// Full width m_l along x and full height m_h along y.
+class CVND_SectionRect : public CVND_SectionEdge {
+    DECLARE_SERIAL(CVND_SectionRect)
+
+public:
+    CVND_SectionRect() = default;
+
+    void Serialize(CArchive& ar) override;
+    void Copy(const CVND_SectionEdge& other) override;
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
+    void Instance(CVND_Section* section) override;
+    void Move(double dx, double dy) override;
+    void MirrirX(double x0) override;
+    void MirrirY(double y0) override;
+    bool IsEqual(const CVND_SectionEdge& other) const override;
+
+    // The four corners counter-clockwise from the lower left.
+    bool GetEdgeLineData(std::vector<CVnPoint2DEx>& points, bool& solid) const;
+    bool GetOutline(const std::vector<CVND_SectionCoor>&, std::vector<CVnPoint2DEx>& points,
+                    bool& solid) const override {
+        return GetEdgeLineData(points, solid);
+    }
+
+    CVND_SectionCoor m_Center;
+    SectionCoorValue m_l;
+    SectionCoorValue m_h;
+};

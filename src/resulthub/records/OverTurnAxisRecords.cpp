@@ -1,7 +1,0 @@
-#include "resulthub/records/OverTurnAxisRecords.h"
-
-namespace VnData {
-
-CString VnOverAxisRst::GetSideText() const { return m_nSide == kFirstSide ? "左侧支座" : "右侧支座"; }
-
-}  // namespace VnData

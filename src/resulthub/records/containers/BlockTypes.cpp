@@ -1,0 +1,158 @@
+#include "resulthub/records/containers/BlockTypes.h"
+
+#include "platform/blockstore/CVnBlockObjectManager.h"
+#include "resulthub/calcitems/VnCalcModelItem.h"
+#include "resulthub/dynamicresult/VnHingeResults.h"
+#include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "resulthub/records/effects/AxisLoadMomentRes.h"
+#include "resulthub/records/seismic/BuckEffect.h"
+#include "resulthub/records/liveload/DLiveLoadDistribute.h"
+#include "resulthub/records/strengths/EnumCrackWidth.h"
+#include "resulthub/records/strengths/EnumNormalStrength.h"
+#include "resulthub/records/seismic/HingeStatus.h"
+#include "resulthub/records/seismic/HingeYieldSurface.h"
+#include "resulthub/records/strengths/LengthWayShear.h"
+#include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/records/seismic/ModalEffect.h"
+#include "resulthub/records/stresses/NeturalShearStress.h"
+#include "resulthub/records/seismic/NoneLinearTimeHistoryAngleChecks.h"
+#include "resulthub/records/steel/OperaStageSteelRate.h"
+#include "resulthub/records/seismic/PushStep.h"
+#include "resulthub/records/containers/ResultFlags.h"
+#include "resulthub/records/strengths/StageCrack.h"
+#include "resulthub/records/effects/StageEffect.h"
+#include "resulthub/records/strengths/StageNormalStrength.h"
+#include "resulthub/records/seismic/StagePlasticRotation.h"
+#include "resulthub/records/strengths/StageShearStrength.h"
+#include "resulthub/records/steel/StageTendonResult.h"
+#include "resulthub/records/effects/StageTimeEffect.h"
+#include "resulthub/records/strengths/StageTorsionStrength.h"
+#include "resulthub/records/steel/SteelStageRes.h"
+#include "resulthub/records/effects/StructEccentricity.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
+#include "resulthub/records/steel/TendonStageRst.h"
+#include "resulthub/records/stresses/VnAmplitueStruct.h"
+#include "resulthub/records/effects/VnCableShape.h"
+#include "resulthub/records/effects/VnFlexIncreFactor.h"
+#include "resulthub/records/strengths/VnHoopGapStruct.h"
+#include "resulthub/records/overturning/VnLiveLoadOverTurnRst.h"
+#include "resulthub/records/overturning/VnOverTurnCheckRes.h"
+#include "resulthub/records/overturning/VnOverTurnStageRst.h"
+#include "resulthub/records/stresses/VnStageEnvelopStress.h"
+#include "resulthub/records/effects/VnStageSupportDisEngaging.h"
+#include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
+#include "resulthub/records/stresses/VnStructSelfStress.h"
+#include "resulthub/records/stresses/VnStructTorsionStress.h"
+#include "resulthub/records/stresses/VnStructWrapStress.h"
+#include "resulthub/records/stresses/VnSubStageCrackStress.h"
+#include "resulthub/records/effects/VnWrapStageEffect.h"
+#include "resulthub/results/forces/DisplaceSummary.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/structure/FemStructure.h"
+#include "resulthub/results/effects/Infp_ElementValue.h"
+#include "resulthub/results/effects/Infp_MomentValue.h"
+#include "resulthub/results/forces/LatticeSectionCombForces.h"
+#include "resulthub/results/forces/LatticeStructForce.h"
+#include "resulthub/results/forces/LiveLoadLines.h"
+#include "resulthub/results/structure/LongiSteelAndTendonData.h"
+#include "resulthub/results/effects/NodeEffectResults.h"
+#include "resulthub/results/forces/ReactionRsts.h"
+#include "resulthub/results/structure/StageElementProp.h"
+#include "resulthub/results/effects/StgBasicRst.h"
+#include "resulthub/results/forces/SubSectionCombForces.h"
+#include "resulthub/results/structure/TendonBasicInfo.h"
+#include "resulthub/steelcheck/AnchorLoadData.h"
+#include "resulthub/steelcheck/CableAssistResults.h"
+#include "resulthub/steelcheck/ConnectorStrResult.h"
+#include "resulthub/steelcheck/StructVerticalTendon.h"
+#include "resulthub/steelcheck/VnStageSectionTendons.h"
+#include "resulthub/strengthcheck/ShearSpanZoneResult.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "resulthub/vnchecksection/VnSteelTubeStability.h"
+#include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
+#include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
+
+namespace {
+
+const BlockType kBlockTypes[] = {
+    {"SteelStageRes", VnData::SteelStageRes::createSteelStageRes},
+    {"DLiveLoadDistribute", VnData::DLiveLoadDistribute::createDLiveLoadDistribute},
+    {"Infp_ElementValue", VnData::Infp_ElementValue::createInfp_ElementValue},
+    {"SubStageCheckSection", VnData::SubStageCheckSection::createSubStageCheckSection},
+    {"VnStructElasticSingleStress", VnData::VnStructElasticSingleStress::createVnStructElasticSingleStress},
+    {"VnStructElasticCombStress", VnData::VnStructElasticCombStress::createVnStructElasticCombStress},
+    {"ElementResults", VnData::ElementResults::createElementResults},
+    {"TendonBasicInfo", VnData::TendonBasicInfo::createTendonBasicInfo},
+    {"SubSectionCombForces", VnData::SubSectionCombForces::createSubSectionCombForces},
+    {"VnSteelTubeStability", VnData::VnSteelTubeStability::createVnSteelTubeStability},
+    {"LatticeStructForce", VnData::LatticeStructForce::createLatticeStructForce},
+    {"VnStageEnvelopStress", VnData::VnStageEnvelopStress::createVnStageEnvelopStress},
+    {"LatticeSectionCombForces", VnData::LatticeSectionCombForces::createLatticeSectionCombForces},
+    {"VnFlexIncreFactor", VnData::VnFlexIncreFactor::createVnFlexIncreFactor},
+    {"StageTorsionStrength", VnData::StageTorsionStrength::createStageTorsionStrength},
+    {"NeturalEnvelopStress", VnData::NeturalEnvelopStress::createNeturalEnvelopStress},
+    {"ConnectorStrResult", VnData::ConnectorStrResult::createConnectorStrResult},
+    {"VnSubStageCrackStress", VnData::VnSubStageCrackStress::createVnSubStageCrackStress},
+    {"StructNeturalShearStress", VnData::StructNeturalShearStress::createStructNeturalShearStress},
+    {"AnchorLoadData", VnData::AnchorLoadData::createAnchorLoadData},
+    {"ShearSpanZoneResult", VnData::ShearSpanZoneResult::createShearSpanZoneResult},
+    {"VnWrapStageEffect", VnData::VnWrapStageEffect::createVnWrapStageEffect},
+    {"VnStructWrapStress", VnData::VnStructWrapStress::createVnStructWrapStress},
+    {"ResultFlags", VnData::ResultFlags::createResultFlags},
+    {"SubStageStressSection", VnData::SubStageStressSection::createSubStageStressSection},
+    {"VnStructElasticMainStress", VnData::VnStructElasticMainStress::createVnStructElasticMainStress},
+    {"StgBasicRst", VnData::StgBasicRst::createStgBasicRst},
+    {"LiveLoadResult", VnData::LiveLoadResult::createLiveLoadResult},
+    {"NodeEffectResults", VnData::NodeEffectResults::createNodeEffectResults},
+    {"LiveLoadLines", VnData::LiveLoadLines::createLiveLoadLines},
+    {"StageNormalStrength", VnData::StageNormalStrength::createStageNormalStrength},
+    {"EnumNormalStrength", VnData::EnumNormalStrength::createEnumNormalStrength},
+    {"StageShearStrength", VnData::StageShearStrength::createStageShearStrength},
+    {"StageCrack", VnData::StageCrack::createStageCrack},
+    {"OperaStageSteelRate", VnData::OperaStageSteelRate::createOperaStageSteelRate},
+    {"ModalEffect", VnData::ModalEffect::createModalEffect},
+    {"StageTimeEffect", VnData::StageTimeEffect::createStageTimeEffect},
+    {"ReactionRsts", VnData::ReactionRsts::createReactionRsts},
+    {"StageTendonResult", VnData::StageTendonResult::createStageTendonResult},
+    {"TendonStageRst", VnData::TendonStageRst::createTendonStageRst},
+    {"StageElementProp", VnData::StageElementProp::createStageElementProp},
+    {"FemStructure", VnData::FemStructure::createFemStructure},
+    {"StageEffect", VnData::StageEffect::createStageEffect},
+    {"VnLiveLoadOverTurnRst", VnData::VnLiveLoadOverTurnRst::createVnLiveLoadOverTurnRst},
+    {"VnOverTurnStageRst", VnData::VnOverTurnStageRst::createVnOverTurnStageRst},
+    {"StagePlasticRotation", VnData::StagePlasticRotation::createStagePlasticRotation},
+    {"VnStageSupportDisEngaging", VnData::VnStageSupportDisEngaging::createVnStageSupportDisEngaging},
+    {"BuckEffect", VnData::BuckEffect::createBuckEffect},
+    {"StructVerticalTendon", VnData::StructVerticalTendon::createStructVerticalTendon},
+    {"VnStageSectionTendons", VnData::VnStageSectionTendons::createVnStageSectionTendons},
+    {"StructEccentricity", VnData::StructEccentricity::createStructEccentricity},
+    {"VnCalcModelItem", VnData::VnCalcModelItem::createVnCalcModelItem},
+    {"DisplaceSummary", VnData::DisplaceSummary::createDisplaceSummary},
+    {"PushStep", VnData::PushStep::createPushStep},
+    {"HingeStatus", VnData::HingeStatus::createHingeStatus},
+    {"HingeYieldSurface", VnData::HingeYieldSurface::createHingeYieldSurface},
+    {"NoneLinearTimeHistoryAngleChecks", VnData::NoneLinearTimeHistoryAngleChecks::createNoneLinearTimeHistoryAngleChecks},
+    {"VnCableShape", VnData::VnCableShape::createVnCableShape},
+    {"VnStructSelfStress", VnData::VnStructSelfStress::createVnStructSelfStress},
+    {"VnStructTorsionStress", VnData::VnStructTorsionStress::createVnStructTorsionStress},
+    {"LongiSteelAndTendonData", VnData::LongiSteelAndTendonData::createLongiSteelAndTendonData},
+    {"LengthWayShear", VnData::LengthWayShear::createLengthWayShear},
+    {"CableAssistResults", VnData::CableAssistResults::createCableAssistResults},
+    {"VnOverTurnCheckRes", VnData::VnOverTurnCheckRes::createVnOverTurnCheckRes},
+    {"VnStressAmplitudeStruct", VnData::VnStressAmplitudeStruct::createVnStressAmplitudeStruct},
+    {"VnHoopGapStruct", VnData::VnHoopGapStruct::createVnHoopGapStruct},
+    {"VnHingeResults", VnData::VnHingeResults::createVnHingeResults},
+    {"AxisLoadMomentRes", VnData::AxisLoadMomentRes::createAxisLoadMomentRes},
+    {"Infp_MomentValue", VnData::Infp_MomentValue::createInfp_MomentValue},
+    {"VnAmplitueStruct", VnData::VnAmplitueStruct::createVnAmplitueStruct},
+    {"EnumCrackWidth", VnData::EnumCrackWidth::createEnumCrackWidth},
+};
+
+}  // namespace
+
+std::span<const BlockType> BlockTypes() { return kBlockTypes; }
+
+void RegisterBlockTypes() {
+    CVnBlockObjectManager& manager = CVnBlockObjectManager::Inst();
+    for (const BlockType& type : kBlockTypes) manager.Register(type.key, type.create);
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The effect of the tendons on one beam element of a stage: the tendon
+// forces at both ends, the layer shear loads per sub-section interface and
+// the forces of the element's sub-sections.
+#include <array>
+#include <map>
+#include <vector>
+
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/forces/SectionForce.h"
+
+namespace VnData {
+
+class TdBeamEffect {
+public:
+    friend bool operator==(const TdBeamEffect&, const TdBeamEffect&) = default;
+
+    Force m_LeftForce;
+    Force m_RightForce;
+    // Longitudinal shear load per unit length by sub-section id: [0] the left
+    // side, [1] the right side.
+    std::array<std::map<int, double>, 2> m_mapShearLoad;
+    std::vector<SectionForce> m_vecSubForces;
+};
+
+}  // namespace VnData

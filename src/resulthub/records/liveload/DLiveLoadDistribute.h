@@ -1,0 +1,29 @@
+#pragma once
+// The loads acting on the elements of a stage when a live-load extreme
+// occurs, by element id.
+#include <map>
+
+#include "resulthub/records/effects/ActedLoad.h"
+#include "resulthub/records/containers/DataBlock.h"
+
+namespace VnData {
+
+// Its stored form is not built yet: writing and reading fail the block.
+class DLiveLoadDistribute : public DataBlock {
+public:
+    static CVnDataBlock* createDLiveLoadDistribute() { return new DLiveLoadDistribute; }
+
+    void GetDataType(CString& type) const override { type = "DLiveLoadDistribute"; }
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
+
+    // The acted loads of the element; null when it has none.
+    const ActedLoads* Find(int id) const {
+        const auto found = m_mapElement.find(id);
+        return found == m_mapElement.end() ? nullptr : &found->second;
+    }
+
+    std::map<int, ActedLoads> m_mapElement;
+};
+
+}  // namespace VnData

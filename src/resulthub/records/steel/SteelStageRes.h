@@ -1,0 +1,147 @@
+#pragma once
+// The steel and composite girder results of one combination of a stage: per
+// envelope selector, per element, per end, the plate point stresses and the
+// web, rib, plate-block, web-thickness and transverse-rib checks, and the
+// bar, tendon and concrete stresses of the deck slabs. The steel checks fill
+// and read them; their stored form is not built yet, so writing and reading
+// the block fail it.
+#include <array>
+#include <map>
+
+#include "platform/afx/CString.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/records/steel/SteelSectionRecords.h"
+
+namespace VnData {
+
+class SteelPlateEnvelopStress;
+class VnStructElasticCombStress;
+
+// The steel results of one element end for one combination.
+class SteelSectRes {
+public:
+    // The web stability checks kept, by stress kind: coefficient or
+    // permitted spacing, normal stress or diaphragm spacing, shear stress,
+    // and the value whose excess over 0.1 marks the shear as effective.
+    static constexpr int kWebCheckCount = 4;
+    // Five values per point; the last three are A, Iy and Iz.
+    using EffectSection = std::array<double, 5>;
+
+    friend bool operator==(const SteelSectRes&, const SteelSectRes&) = default;
+
+    // Whether any plate point holds stresses.
+    bool IsValid() const { return !m_mapPointStress.empty(); }
+
+    // The point's value of the kind, read as a maximum; false when the
+    // point is absent.
+    bool Find(const CString& point, int kind, double& value) const;
+    // The envelope of the kind that env names over the webs (web stability)
+    // or over the plate points that env's side selects: the largest with
+    // max set, else the smallest. Over plate points false, env untouched,
+    // without a point; over webs always true.
+    bool FindEnvelop(bool max, const CString& point, int kind, SteelPlateEnvelopStress& env) const;
+    // The stability of the whole composite section, kept under the empty
+    // point name; 0 without it.
+    double GetCompStability() const;
+    // The web of the smallest thickness ratio, or of the largest rib spacing
+    // scale; false without entries.
+    bool GetMinWebThicknessCheck(CString& web, WebThickness& check) const;
+    bool GetMaxTransRibGapCheck(CString& web, TransRibGap& check) const;
+    // The governing web stability check: in the factor form the web of the
+    // largest factor (factor, normal stress, shear stress), in the spacing
+    // form that of the smallest permitted over diaphragm spacing (spacing,
+    // diaphragm spacing, shear stress, whether the shear counts). Zeros and
+    // effective set without webs; fourth is always 0.
+    void GetSteelPlateWebMaxCheck(CString& web, double& first, double& second, double& shear, double& fourth,
+                                  bool& effective) const;
+    // The deck slab's bar stress at the position; 0, found clear, without
+    // bar stresses of the slab.
+    double GetBarStress(int slab, int position, bool& found) const;
+    // False without concrete stresses of the slab or of the point.
+    bool GetConStress(int slab, int point, double& value) const;
+
+    // 1: web stability as coefficient, normal and shear stress; 0: as
+    // permitted and diaphragm spacing.
+    int m_nWebCheckForm = 1;
+    std::map<CString, SteelPointStress> m_mapPointStress;
+    std::array<std::map<CString, double>, kWebCheckCount> m_mapWebCheck;
+    std::map<CString, EffectSection> m_mapEffectSection;
+    std::map<CString, WebRibStifness> m_mapRibCheck;
+    std::map<CString, BlockChecks> m_mapBlockCheck;
+    // By deck-slab id.
+    std::map<int, CompBarSteelStress> m_mapBarStress;
+    std::map<int, CompBarSteelStress> m_mapTendonStress;
+    std::map<int, CompConcreteStress> m_mapConcreteStress;
+    // By web name.
+    std::map<CString, WebThickness> m_mapWebThickness;
+    std::map<CString, TransRibGap> m_mapTransRibGap;
+};
+
+class SteelElementRes {
+public:
+    friend bool operator==(const SteelElementRes&, const SteelElementRes&) = default;
+
+    bool IsValid() const { return m_Left.IsValid() || m_Right.IsValid(); }
+
+    const SteelSectRes& GetSection(bool left) const { return left ? m_Left : m_Right; }
+    // Both ends are asked; true when either has the point.
+    bool Find(const CString& point, int kind, double& left, double& right) const;
+    // The chosen end's envelope replaces env when it found one and env has
+    // none yet or the end's is beyond it; env then orders by value exactly
+    // when the end is in the factor form. Always true.
+    bool FindEnvelop(bool left, bool max, const CString& point, int kind, SteelPlateEnvelopStress& env) const;
+
+    SteelSectRes m_Left;
+    SteelSectRes m_Right;
+};
+
+class SteelStructRes {
+public:
+    friend bool operator==(const SteelStructRes&, const SteelStructRes&) = default;
+
+    bool IsValid() const;
+
+    // Each asks the element's result; false, 0 or null without the element.
+    bool Find(unsigned element, const CString& point, int kind, double& left, double& right) const;
+    bool FindEnvelop(unsigned element, bool left, bool max, const CString& point,
+                     SteelPlateEnvelopStress& env) const;
+    double GetCompStability(unsigned element, bool left) const;
+    const SteelSectRes* GetSteelPlateCheck(unsigned element, bool left) const;
+
+    std::map<unsigned int, SteelElementRes> m_mapElement;
+};
+
+class SteelStageRes : public DataBlock {
+public:
+    static CVnDataBlock* createSteelStageRes() { return new SteelStageRes; }
+
+    void GetDataType(CString& type) const override { type = "SteelStageRes"; }
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
+    // Worth writing once any structure result holds a plate stress.
+    bool IsDataValid() const override;
+
+    // The structure result of the key; null when absent.
+    const SteelStructRes* Find(int key) const;
+    // The point's normal, shear, equivalent, stability and initial stresses
+    // at the chosen end under the key; true when any was found.
+    bool Find(unsigned element, int key, const CString& point, bool left, SteelPlateStress& out) const;
+    // An empty point name: the envelope over every key, the largest for an
+    // odd selector, else the smallest. A named point: the key equal to the
+    // selector. False when nothing was found.
+    bool FindEnvelop(unsigned element, bool left, int selector, const CString& point,
+                     SteelPlateEnvelopStress& env) const;
+    const SteelSectRes* GetSteelCheck(int key, unsigned element, bool left) const;
+    // The smallest over the keys, an element missing under a key counting
+    // as 0; 0 for an empty block.
+    double GetCompStability(unsigned element, bool left) const;
+
+    // The combination, kept in memory only.
+    CString m_strComb;
+    // Envelope selector (1, 2, 11 and 12 are computed) to its results.
+    std::map<char, SteelStructRes> m_mapResult;
+    // The combined elastic stresses the calculation may use; not owned.
+    const VnStructElasticCombStress* m_pCombStress = nullptr;
+};
+
+}  // namespace VnData

@@ -1,0 +1,60 @@
+#pragma once
+// The inputs of the crack-width, stress and stability checks of composite
+// (steel-concrete) sections, as the steel and composite checks hand them to
+// the section checker.
+#include "platform/afx/CString.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/vnchecksection/SteelComponentInfo.h"
+
+class PlateGroupCheckTable;
+
+namespace VnData {
+
+class VnCompStrCrackOption {
+public:
+    double m_dC1 = 1.0;
+    double m_dC2 = 1.0;
+    double m_dC3 = 1.0;  // the moment long-term factor
+    CString m_strName;
+    Vn::SteelComponentInfo m_SteelInfo;
+    // The design-code fields start at 0 so that a check without design-code
+    // settings reads defined values; the crack check fills them.
+    int m_nCodeID1 = 0;
+    int m_nCodeID2 = 0;
+    Force m_ForceShort;  // Ns, Ms
+    Force m_ForceLong;   // Nl, Ml
+    bool m_bCodeFlag = false;
+    double m_dEpoxyFactor = 0.0;
+    double m_dCodeValue = 0.0;
+    double m_dPlainBarCoef = 0.0;
+    double m_dRibbedBarCoef = 0.0;
+    // 1 + 0.5 Nl / Ns and 1 + 0.5 Ml / Ms, kept between 1 and 1.5 once set.
+    double m_dAxialLongFactor = 0.0;
+    double m_dMomentLongFactor = 0.0;
+};
+
+class VnCompositeStressOption {
+public:
+    Vn::SteelComponentInfo m_SteelInfo;
+    double m_dCoef1 = 0.3;
+    double m_dCoef2 = 0.96;
+    double m_dCoef3 = 0.94;
+    // Non-zero after the engine call: the check failed.
+    int m_nEngineResult = 0;
+    bool m_bFlag = true;
+    int m_nIndex = -1;
+    // When present, the check records the extreme stresses of each plate
+    // group in it.
+    PlateGroupCheckTable* m_pPlateGroupTable = nullptr;
+};
+
+class VnStabilityOption {
+public:
+    // Never followed by the option's own code.
+    const void* m_pReference = nullptr;
+    CString m_strName;
+    Vn::SteelComponentInfo m_SteelInfo;
+    int m_nValue = 0;
+};
+
+}  // namespace VnData

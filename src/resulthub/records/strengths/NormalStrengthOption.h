@@ -1,0 +1,56 @@
+#pragma once
+// The options of the normal-strength check of one element end, as the
+// check hands them to the section checker: which parts of the check run,
+// the design forces that the safety factors refer to, the member's kind,
+// span and slenderness, its steel data and combination, and the code
+// factors of the check.
+#include "modelkeeper/resulthubcenter/VnCombCase.h"
+#include "platform/afx/CString.h"
+#include "resulthub/results/structure/VnPierCalcOption.h"
+#include "resulthub/vnchecksection/SteelComponentInfo.h"
+
+namespace VnData {
+
+class NormalStrengthOption {
+public:
+    // Set together by the check; the option code has bit i set when switch
+    // i is 0.
+    int m_nSwitch[3] = {0, 0, 0};
+    double m_dDesignN = 0.0;
+    double m_dDesignMy = 0.0;
+    double m_dDesignMz = 0.0;
+    int m_nValue1 = 1;
+    int m_nMemberKind = 2;
+    int m_nValue2 = 0;
+    double m_dModulusRatio = 0.0;
+    double m_dSectionValue[2] = {0.0, 0.0};
+    CString m_strText1;
+    // 1 the strength in moments ("M"), 0 in axial force ("N").
+    int m_bMomentForm = 1;
+    double m_dSpan = 0.0;  // m
+    // Slenderness = span × 1000 / radius of gyration.
+    double m_dRadius = 1.0;
+    int m_bSlenderness = 0;
+    double m_dValue1 = 0.0;
+    double m_dValue2 = 0.0;
+    double m_dCoef1 = 0.96;
+    double m_dCoef2 = 0.94;
+    Vn::SteelComponentInfo m_SteelInfo;
+    CString m_strSection;
+    int m_nValue3 = 0;
+    // Its code 1 to 12 selects the slot of the stage block.
+    Vn::CombCase m_CombCase;
+    double m_dEndValue[2] = {1.0, 1.0};
+    double m_dValue3 = 1.0;
+    double m_dSafetyControl = 1.2;
+    double m_dGammaBeta = 1.0;
+    double m_dAlphaInput = 0.0;
+    double m_dValue4 = 0.6;
+    double m_dShapeFactor = 8.0;
+    VnPierCalcOption m_PierOption;
+    int m_nStage = 0;
+    CString m_strText2;
+    int m_nValue4 = 0;
+};
+
+}  // namespace VnData

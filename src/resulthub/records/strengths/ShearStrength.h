@@ -1,0 +1,137 @@
+#pragma once
+// The results of the inclined-section (shear) check: of one section, of
+// both ends of an element, of a check section met in the search for the
+// inclined crack, of a check point of a member with its two sections, and
+// of all check points of one component in both planes. The stored forms
+// and reports belong to the strength checks and are not built yet: writing
+// or reading one fails the block.
+#include <vector>
+
+#include "platform/afx/CString.h"
+#include "resulthub/results/forces/Force.h"
+
+class CVnBlockFile;
+struct _CompFemModel;
+
+namespace VnData {
+
+class ElementSimpleEffect;
+class NodeSimpleEffect;
+
+// One input of the prestress-degree computation.
+struct PrestressDegreeItem {
+    friend bool operator==(const PrestressDegreeItem&, const PrestressDegreeItem&) = default;
+
+    unsigned m_nElementID = 0;
+    bool m_bLeft = true;
+    double m_dDegree = 0.0;
+    double m_dMoment = 0.0;
+    CString m_strComb;
+};
+
+class SectShearStrength {
+public:
+    SectShearStrength() = default;
+    SectShearStrength(const SectShearStrength&) = default;
+    SectShearStrength(SectShearStrength&&) = default;
+    SectShearStrength& operator=(const SectShearStrength&) = default;
+    SectShearStrength& operator=(SectShearStrength&&) = default;
+    virtual ~SectShearStrength();
+
+    virtual void Write(CVnBlockFile* file) const;
+    virtual void Read(CVnBlockFile* file);
+
+    // Whether the inclined crack is a sound one: no span boundary lies in
+    // its range and the shear keeps its sign there. (m_bValid says whether
+    // the section was calculated at all.)
+    bool IsValid() const { return m_bSpanLine == 0 && m_bShearSignChange == 0; }
+    // The query table: row 0 of eleven columns the resistance, the design
+    // shear, the largest shear in the crack range, the upper limit, the
+    // lower limit, the upper and the lower limit again, the resistances of
+    // concrete with stirrups, of bent bars and of bent tendons, and the
+    // safety factor (the resistance, the shear and the factor 1e30 for an
+    // unsound crack); row 4 the pass flags of the resistance (column 0), the
+    // upper limit (3 and 6) and the lower limit (4), or -1e30 for a section
+    // that was not calculated.
+    void Fill(NodeSimpleEffect& effect) const;
+
+    double m_dLowerLimit = 0.0;
+    double m_dUpperLimit = 0.0;
+    double m_dUltimate = 0.0;
+    double m_dConcreteStirrup = 0.0;
+    double m_dBar = 0.0;
+    double m_dBentTendon = 0.0;
+    double m_dSafety = 0.0;
+    unsigned m_nLowerCheck = 0;
+    unsigned m_nUpperCheck = 0;
+    unsigned m_nResistCheck = 0;
+    int m_bSpanLine = 0;
+    int m_bShearSignChange = 0;
+    double m_dCompressHeight = 0.0;
+    double m_dCrackAngle = 0.0;
+    int m_bUpperCompressed = 0;
+    double m_dCrackRange[2] = {0.0, 0.0};
+    double m_dShear = 0.0;
+    double m_dMaxShearInCrack = 0.0;
+    bool m_bValid = false;
+    int m_bStandardValue = 0;
+    // The checker appends a dot and the file kind.
+    CString m_strDetailPath;
+    bool m_bContinuous = false;
+    PrestressDegreeItem m_DegreeAtMaxMoment;
+    // Used by continuous beams only.
+    PrestressDegreeItem m_DegreeAtMinMoment;
+    const _CompFemModel* m_pCompModel = nullptr;
+};
+
+struct ElementShearStrength {
+    // The left section into the left end, the right into the right end.
+    void Fill(ElementSimpleEffect& effect) const;
+
+    SectShearStrength m_Left;
+    SectShearStrength m_Right;
+};
+
+class CheckSectShearStrength : public SectShearStrength {
+public:
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
+
+    double m_dCompressPos = -1.0;
+    int m_nCompressElement = -1;
+    double m_dDistanceToLeft = 0.0;
+    double m_dSectionHeight = 0.0;
+    double m_dProjectLength = 0.0;
+    Force m_Force;
+};
+
+struct CheckPointShearStrength {
+    CheckPointShearStrength() = default;
+    explicit CheckPointShearStrength(double position) : m_dXi(position) {}
+
+    double m_dXi = 0.0;
+    CheckSectShearStrength m_Left;
+    CheckSectShearStrength m_Right;
+};
+
+class CheckPointShearStrengths {
+public:
+    CheckPointShearStrengths() = default;
+    CheckPointShearStrengths(const CheckPointShearStrengths&) = default;
+    CheckPointShearStrengths(CheckPointShearStrengths&&) = default;
+    CheckPointShearStrengths& operator=(const CheckPointShearStrengths&) = default;
+    CheckPointShearStrengths& operator=(CheckPointShearStrengths&&) = default;
+    virtual ~CheckPointShearStrengths();
+
+    virtual void Write(CVnBlockFile* file) const;
+    virtual void Read(CVnBlockFile* file);
+
+    std::vector<double> m_vecSectionPos;
+    std::vector<double> m_vecVerticalSupport;
+    std::vector<double> m_vecSpanLine;
+    // Maximum shear, then minimum shear, of each plane.
+    std::vector<CheckPointShearStrength> m_vecXOZ[2];
+    std::vector<CheckPointShearStrength> m_vecXOY[2];
+};
+
+}  // namespace VnData

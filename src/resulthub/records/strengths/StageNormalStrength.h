@@ -1,0 +1,45 @@
+#pragma once
+// The normal strengths of all elements and lattice sections of one stage.
+// A combination case carries a code 1 to 12 that selects slot code - 1 of
+// each of the two groups of twelve maps. Its stored form belongs to the
+// strength check and is not built yet: writing or reading it fails the
+// block.
+#include <array>
+#include <map>
+
+#include "platform/afx/CString.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/records/strengths/LatticeStrength.h"
+#include "resulthub/records/strengths/NormalStrength.h"
+
+namespace VnData {
+
+class StageNormalStrength : public DataBlock {
+public:
+    static constexpr int kSlots = 12;
+
+    static CVnDataBlock* createStageNormalStrength() { return new StageNormalStrength; }
+
+    void GetDataType(CString& type) const override { type = "StageNormalStrength"; }
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
+    using DataBlock::Print;
+    // The block has no report of its own.
+    void Print() const override {}
+
+    // The element map of a slot 0 to 11; null outside.
+    const std::map<unsigned, ElementNormalStrength>* GetElementStrength(int slot) const;
+    std::map<unsigned, ElementNormalStrength>* GetElementStrength(int slot);
+    // The lattice map of a combination code 1 to 12; null outside.
+    const std::map<CString, LatticeStrength>* GetLatticeStrength(int code) const;
+    std::map<CString, LatticeStrength>* GetLatticeStrength(int code);
+    // Copies the element's record of a slot 0 to 11; false outside.
+    bool Find(int slot, unsigned element, ElementNormalStrength& out) const;
+    // Copies the member's record of the lattice for a combination code 1 to 12.
+    bool FindLattice(const CString& lattice, int code, unsigned member, NormalStrength& out) const;
+
+    std::array<std::map<unsigned, ElementNormalStrength>, kSlots> m_mapElement;
+    std::array<std::map<CString, LatticeStrength>, kSlots> m_mapLattice;
+};
+
+}  // namespace VnData

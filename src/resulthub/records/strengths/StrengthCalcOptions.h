@@ -1,0 +1,57 @@
+#pragma once
+// The inputs of one section shear check and of one torsion check, as the
+// strength checks hand them to the section checker.
+#include <vector>
+
+#include "modelkeeper/resulthubcenter/VnCombCase.h"
+#include "platform/afx/CString.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/vnchecksection/SteelComponentInfo.h"
+
+class CVNF_Element;
+
+namespace VnData {
+
+class SectShearCalcOption {
+public:
+    // The design codes whose ids the option tests.
+    static constexpr int kCodeRailway2018 = 10;
+    static constexpr int kCodeMinimumDimensions = 5;
+
+    // Qz and My in the XOZ plane, Qy and Mz otherwise.
+    Force m_Force;
+    // The second is the opposite-sign moment factor α1, the fourth applies
+    // to a positive moment of the plane and the sixth to a moment that is
+    // zero or negative. The sixth starts at 1.0 like the fourth: the checks
+    // read it without setting it.
+    double m_dCoef[6] = {0.9, 1.0, 1.1, 1.0, 0.75, 1.0};
+    // False: the section is turned by 90 degrees and the XOY plane checked.
+    bool m_bXOZ = true;
+    double m_dSpan = 0.0;
+    double m_dSectionHeight = 1.0;  // mm; the span is scaled by 1000
+    int m_nReinforceSelector = 0;
+    const CVNF_Element* m_pElement = nullptr;
+    int m_nCodeID = 0;
+    CString m_strName;
+    Vn::SteelComponentInfo m_SteelInfo;
+    bool m_bCapBeam = false;
+    Vn::CombCase m_CombCase;
+    double m_dModelFactor = 1.0;
+    double m_dStrengthenValue[2] = {0.0, 0.0};  // mm
+    double m_dStrengthenCoef = 0.8;
+    double m_dBmin = 0.0;   // mm
+    double m_dH0min = 0.0;  // mm
+    bool m_bCantilever = false;
+    double m_dPrestressDegree = 1.0;
+    std::vector<double> m_vecValue1;
+    std::vector<double> m_vecValue2;
+};
+
+struct SectTorsionCalcOption {
+    Force m_Force;
+    double m_dCoef[5] = {1.0, 1.25, 1.0, 1.1, 1.1};
+    bool m_bFlag = true;
+    int m_nValue = 0;
+};
+
+}  // namespace VnData

@@ -1,0 +1,24 @@
+#pragma once
+// The stress-point sections of every element of a sub-stage, by element id.
+//
+// Its stored form is not built yet: writing and reading fail the block.
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/records/containers/VnResultArray.h"
+#include "resulthub/stress/StressElementSection.h"
+
+namespace VnData {
+
+class SubStageStressSection : public DataBlock, public VnResultArray<StressElementSection> {
+public:
+    static CVnDataBlock* createSubStageStressSection() { return new SubStageStressSection; }
+
+    void GetDataType(CString& type) const override { type = "SubStageStressSection"; }
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
+
+    // The element's stress-point section of that end, the left one when the
+    // right end has none of its own; null when the element is absent.
+    const CVnStressPointSection* Find(unsigned element, bool left) const;
+};
+
+}  // namespace VnData

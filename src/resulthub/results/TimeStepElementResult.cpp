@@ -1,7 +1,0 @@
-#include "resulthub/results/TimeStepElementResult.h"
-
-namespace VnData {
-
-TimeStepElementResult::~TimeStepElementResult() = default;
-
-}  // namespace VnData

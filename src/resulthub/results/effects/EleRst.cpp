@@ -1,0 +1,188 @@
+#include "resulthub/results/effects/EleRst.h"
+
+#include <cmath>
+#include <functional>
+
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/results/forces/DispPair.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/forces/ForcePair.h"
+
+namespace VnData {
+
+namespace {
+
+// Id and entry count.
+constexpr std::size_t kSectionForceBytes = sizeof(int) + sizeof(unsigned long long);
+constexpr std::size_t kShearLoadBytes = sizeof(int) + sizeof(double);
+
+template <class Six>
+void SixFrom(const double* values, Six& out) {
+    for (int i = 0; i < 6; ++i) out[i] = values[i];
+}
+
+template <class Six>
+void SixTo(const Six& values, double* out) {
+    for (int i = 0; i < 6; ++i) out[i] = values[i];
+}
+
+void WriteShearLoads(CVnBlockFile* file, const std::map<int, double>& loads) {
+    file->WriteData(static_cast<int>(loads.size()));
+    for (const auto& [subSection, load] : loads) {
+        file->WriteData(subSection);
+        file->WriteData(load);
+    }
+}
+
+bool ReadShearLoads(CVnBlockFile* file, std::map<int, double>& loads) {
+    int count = 0;
+    if (!file->ReadData(count)) return false;
+    if (count < 0 || !vncontainer::CheckCount(file, static_cast<unsigned long long>(count), kShearLoadBytes)) {
+        file->MarkFailed();
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        int subSection = 0;
+        double load = 0.0;
+        if (!file->ReadData(subSection) || !file->ReadData(load)) return false;
+        loads[subSection] = load;
+    }
+    return true;
+}
+
+}  // namespace
+
+void EleRst::GetForce(ForcePair& out) const {
+    SixFrom(m_dForceLeft, out.first);
+    SixFrom(m_dForceRight, out.second);
+}
+
+void EleRst::SetForce(const ForcePair& pair) {
+    SixTo(pair.first, m_dForceLeft);
+    SixTo(pair.second, m_dForceRight);
+}
+
+void EleRst::GetDisplace(DispPair& out) const {
+    SixFrom(m_dDispLeft, out.first);
+    SixFrom(m_dDispRight, out.second);
+}
+
+void EleRst::SetDisplace(const DispPair& pair) {
+    SixTo(pair.first, m_dDispLeft);
+    SixTo(pair.second, m_dDispRight);
+}
+
+bool EleRst::GetLayerForce(int index, SectionForce& out) const {
+    if (index < 0 || index >= static_cast<int>(m_vecSubForces.size())) return false;
+    out = m_vecSubForces[static_cast<std::size_t>(index)];
+    return true;
+}
+
+bool EleRst::GetElementLayerShear(int subSection, double& left, double& right) const {
+    if (subSection <= 0 || subSection > static_cast<int>(m_vecSubForces.size())) return false;
+    return m_vecSubForces[static_cast<std::size_t>(subSection - 1)].GetElementLayerShear(left, right);
+}
+
+template <class Operation>
+void EleRst::Combine(const EleRst& other, Operation operation) {
+    const std::array<double*, 4> own = Groups();
+    const std::array<const double*, 4> added = other.Groups();
+    for (std::size_t group = 0; group < own.size(); ++group) {
+        for (int i = 0; i < 6; ++i) own[group][i] = operation(own[group][i], added[group][i]);
+    }
+}
+
+void EleRst::Abs() {
+    for (double* group : Groups()) {
+        for (int i = 0; i < 6; ++i) group[i] = std::fabs(group[i]);
+    }
+}
+
+EleRst EleRst::ValuesOnly() const {
+    EleRst values;
+    values.m_nID = m_nID;
+    values.m_nSolverInfo1 = m_nSolverInfo1;
+    values.m_nSolverInfo2 = m_nSolverInfo2;
+    values.Combine(*this, [](double, double value) { return value; });
+    return values;
+}
+
+EleRst EleRst::operator+(const EleRst& other) const {
+    if (m_nID != other.m_nID) return m_nID != 0 ? *this : other;
+    return ValuesOnly() += other;
+}
+
+EleRst EleRst::operator-(const EleRst& other) const { return ValuesOnly() -= other; }
+
+EleRst& EleRst::operator+=(const EleRst& other) {
+    Combine(other, std::plus<double>());
+    return *this;
+}
+
+EleRst& EleRst::operator-=(const EleRst& other) {
+    Combine(other, std::minus<double>());
+    return *this;
+}
+
+void EleRst::Write(CVnBlockFile* file) const {
+    file->WriteData(m_nID);
+    file->WriteData(m_nSolverInfo1);
+    file->WriteData(m_nSolverInfo2);
+    for (const double* group : Groups()) file->WriteData(group, 6);
+    file->WriteData(static_cast<unsigned long long>(m_vecSubForces.size()));
+    for (const SectionForce& subForce : m_vecSubForces) subForce.Write(file);
+    WriteShearLoads(file, m_mapShearLoad[0]);
+    WriteShearLoads(file, m_mapShearLoad[1]);
+}
+
+bool EleRst::Read(CVnBlockFile* file) {
+    EleRst read;
+    if (!file->ReadData(read.m_nID) || !file->ReadData(read.m_nSolverInfo1) || !file->ReadData(read.m_nSolverInfo2)) {
+        return false;
+    }
+    for (double* group : read.Groups()) {
+        if (!file->ReadData(group, 6)) return false;
+    }
+    unsigned long long count = 0;
+    if (!file->ReadData(count) || !vncontainer::CheckCount(file, count, kSectionForceBytes)) return false;
+    read.m_vecSubForces.resize(static_cast<std::size_t>(count));
+    for (SectionForce& subForce : read.m_vecSubForces) {
+        if (!vncontainer::ReadRecord(subForce, file)) return false;
+    }
+    if (!ReadShearLoads(file, read.m_mapShearLoad[0]) || !ReadShearLoads(file, read.m_mapShearLoad[1])) return false;
+    *this = std::move(read);
+    return true;
+}
+
+void EleRst::Print(bool forces) const {
+    ElementSimpleEffect state;
+    if (forces) {
+        ForcePair pair;
+        GetForce(pair);
+        state.SetForce(pair, false);
+    } else {
+        DispPair pair;
+        GetDisplace(pair);
+        state.SetDisplace(pair);
+    }
+    ElementEffect effect;
+    effect.SetSimpleEffect(state);
+    effect.Print(static_cast<unsigned>(m_nID), forces);
+    if (!forces || m_vecSubForces.empty()) return;
+    VnPrint("\n子截面个数=%d\n", static_cast<int>(m_vecSubForces.size()));
+    for (const SectionForce& subForce : m_vecSubForces) {
+        VnPrint("子截面=%d\n", subForce.m_nID);
+        subForce.Print(this);
+    }
+}
+
+// The sub-section's report against the shear loads this element result
+// holds for it.
+void SectionForce::Print(const EleRst* result) const {
+    Print(result ? result->m_mapShearLoad : std::array<std::map<int, double>, 2>());
+}
+
+}  // namespace VnData

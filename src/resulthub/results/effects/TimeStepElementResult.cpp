@@ -1,0 +1,7 @@
+#include "resulthub/results/effects/TimeStepElementResult.h"
+
+namespace VnData {
+
+TimeStepElementResult::~TimeStepElementResult() = default;
+
+}  // namespace VnData

@@ -1,0 +1,27 @@
+#include "resulthub/results/structure/ElementProp.h"
+
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/shapes/CVnBoundingBox2D.h"
+
+namespace VnData {
+
+void ElementProp::Write(CVnBlockFile* file) const {
+    m_LeftProp.Write(file);
+    m_RightProp.Write(file);
+}
+
+bool ElementProp::Read(CVnBlockFile* file) { return m_LeftProp.Read(file) && m_RightProp.Read(file); }
+
+void ElementProp::Print(unsigned id) const {
+    const CVnBoundingBox2D noOutline;
+    VnPrint("<单元 ID=\"%d\">\n", static_cast<int>(id));
+    VnPrint("<左截面>");
+    m_LeftProp.Print(noOutline);
+    VnPrint("</左截面>");
+    VnPrint("<右截面>");
+    m_RightProp.Print(noOutline);
+    VnPrint("</右截面>");
+    VnPrint("</单元>");
+}
+
+}  // namespace VnData

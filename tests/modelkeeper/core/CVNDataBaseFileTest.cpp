@@ -1,0 +1,487 @@
+#include "modelkeeper/core/CVNDataBase.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "support/CapturingSink.h"
+#include "modelkeeper/ProjectTestSupport.h"
+#include "platform/common/FileTools.h"
+#include "support/TempFolder.h"
+#include "modelkeeper/core/CVnScriptInterface.h"
+#include "platform/hostlink/HostLink.h"
+#include "support/ByteBuilder.h"
+
+namespace fs = std::filesystem;
+using hostlink::kMessageDetail;
+using hostlink::kMessageError;
+using hostlink::kMessageInformation;
+using hostlink::kMessageWarning;
+
+namespace {
+
+// A database holding a saved project of two models.
+struct SavedProject {
+    explicit SavedProject(const TempFolder& folder) : path(InFolder(folder.path(), "桥梁.vnr")) {
+        AddSavedModels(db, {"主桥", "引桥"});
+        db.DirectGetProject()->createUniqueID();
+        db.DirectGetProject()->createUniqueID();
+        EXPECT_EQ(db.SaveFile(path, false, false), 1);
+    }
+    CapturingSink quiet;  // starts the host's error count from zero
+    CVNDataBase db;
+    CString path;
+};
+
+TEST(CVNDataBaseFile, SavedProjectReopensEqual) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    EXPECT_EQ(saved.db.GetModifiedFlag(), 0);
+
+    CVNDataBase reopened;
+    ASSERT_EQ(reopened.OpenFile(saved.path), 1);
+    EXPECT_TRUE(reopened.DirectGetProject()->IsDataSame(saved.db.DirectGetProject()));
+    EXPECT_EQ(ModelNames(reopened), (std::vector<CString>{"主桥", "引桥"}));
+    EXPECT_EQ(reopened.GetFullPath(), saved.path);
+    EXPECT_EQ(reopened.DirectGetProject()->m_ManagerSetting.GetName(), CString("桥梁"));
+    EXPECT_EQ(reopened.DirectGetProject()->createUniqueID(), 3u);  // the counter survives
+    EXPECT_TRUE(reopened.IsCacheLoaded());
+    EXPECT_EQ(reopened.DirectGetProject()->GetCacheGuid(), reopened.DirectGetProject()->GetGuid());
+
+    // A model that differs makes the projects differ.
+    reopened.DirectGetProject()->GetModelTable()[0]->SetName("另一座桥");
+    EXPECT_FALSE(reopened.DirectGetProject()->IsDataSame(saved.db.DirectGetProject()));
+}
+
+TEST(CVNDataBaseFile, FileStartsWithHeaderKindVersionAndStamp) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    const std::string bytes = FileBytes(saved.path);
+    const std::string expected = ByteBuilder().ObjectHeader().bytes();
+    ASSERT_GT(bytes.size(), expected.size() + 16);
+    EXPECT_EQ(bytes.substr(0, expected.size()), expected);
+    EXPECT_EQ(bytes.substr(expected.size(), 4), std::string("VN4\0", 4));
+    std::int32_t version = 0;
+    std::int64_t stamp = 0;
+    std::memcpy(&version, bytes.data() + expected.size() + 4, 4);
+    std::memcpy(&stamp, bytes.data() + expected.size() + 8, 8);
+    EXPECT_EQ(version, 411);
+    EXPECT_EQ(stamp, 20210831000000LL);
+    // The empty relation table closes the file.
+    EXPECT_EQ(bytes.substr(bytes.size() - 8), ByteBuilder().Int32(1).Int32(0).bytes());
+}
+
+TEST(CVNDataBaseFile, SecondSaveKeepsTheFirstAsBackupAndRenewsTheGuid) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    const std::string first = FileBytes(saved.path);
+    const CString firstGuid = saved.db.DirectGetProject()->GetGuid();
+    EXPECT_FALSE(FileExists(InFolder(folder.path(), "桥梁.bak")));
+
+    ASSERT_EQ(saved.db.SaveFile(saved.path, false, false), 1);
+    EXPECT_EQ(FileBytes(InFolder(folder.path(), "桥梁.bak")), first);
+    EXPECT_NE(saved.db.DirectGetProject()->GetGuid(), firstGuid);
+    EXPECT_NE(FileBytes(saved.path), first);
+
+    // Saving under a new name backs the old file up beside the new one.
+    const CString other = InFolder(folder.path(), "副本.vnr");
+    const std::string second = FileBytes(saved.path);
+    ASSERT_EQ(saved.db.SaveFile(other, false, false), 1);
+    EXPECT_EQ(FileBytes(InFolder(folder.path(), "副本.bak")), second);
+    EXPECT_EQ(saved.db.GetFullPath(), other);
+}
+
+TEST(CVNDataBaseFile, CacheOfAnotherSaveIsIgnored) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    const std::string firstCache = FileBytes(InFolder(folder.path(), "桥梁.cache"));
+    ASSERT_EQ(firstCache.substr(4, 4), std::string("VC4\0", 4));
+    ASSERT_EQ(saved.db.SaveFile(saved.path, false, false), 1);
+    WriteBytes(InFolder(folder.path(), "桥梁.cache"), firstCache);
+
+    CapturingSink sink;
+    CVNDataBase reopened;
+    ASSERT_EQ(reopened.OpenFile(saved.path), 1);
+    EXPECT_TRUE(reopened.IsCacheLoaded());
+    EXPECT_NE(reopened.DirectGetProject()->GetCacheGuid(), reopened.DirectGetProject()->GetGuid());
+    EXPECT_TRUE(sink.Texts(kMessageWarning).empty());
+}
+
+TEST(CVNDataBaseFile, CacheThatDoesNotFitIsDroppedWhole) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    const std::string guid = saved.db.DirectGetProject()->GetGuid().str();
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"another kind", ByteBuilder().Int32(1).bytes() + "XC4" + std::string(1, '\0'), "不是Varnel4缓存数据文件，打开失败"},
+        {"five models in the cache",
+         ByteBuilder().Int32(1).bytes() + std::string("VC4\0", 4) +
+             ByteBuilder().Int32(2).Text(guid).Int32(1).Int32(1).Int32(5).bytes(),
+         "缓存数据文件打开失败"},
+        {"truncated", FileBytes(InFolder(folder.path(), "桥梁.cache")).substr(0, 40), "缓存数据文件打开失败"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        WriteBytes(InFolder(folder.path(), "桥梁.cache"), test.bytes);
+        CapturingSink sink;
+        CVNDataBase reopened;
+        EXPECT_EQ(reopened.OpenFile(saved.path), 1);
+        EXPECT_TRUE(sink.Contains(kMessageWarning, test.warning));
+        EXPECT_EQ(ModelNames(reopened), (std::vector<CString>{"主桥", "引桥"}));
+    }
+}
+
+// A table whose cached count differs from the project's once stopped
+// reading and left the rest of the cache misaligned; the cache is dropped
+// whole now and the project keeps its design data.
+TEST(CVNDataBaseFile, CacheWithATableOfAnotherCountIsDropped) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    const CString cachePath = InFolder(folder.path(), "桥梁.cache");
+    const std::string cache = FileBytes(cachePath);
+    const std::string guid = saved.db.DirectGetProject()->GetGuid().str();
+    const std::string head = ByteBuilder().Int32(1).bytes() + std::string("VC4\0", 4);
+    const size_t modelCountAt = head.size() + 4 + 1 + guid.size() + 8;
+    ASSERT_EQ(cache.substr(modelCountAt, 4), ByteBuilder().Int32(2).bytes());
+    const auto withModelCount = [&](std::int32_t count) {
+        return cache.substr(0, modelCountAt) + ByteBuilder().Int32(count).bytes() + cache.substr(modelCountAt + 4);
+    };
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {
+        {"one model cached", withModelCount(1)},
+        {"three models cached", withModelCount(3)},
+        {"design codes cached in an old cache",
+         head + ByteBuilder().Int32(1).Text(guid).Int32(1).Int32(1).Int32(3).bytes() + cache.substr(modelCountAt - 8)},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        WriteBytes(cachePath, test.bytes);
+        CapturingSink sink;
+        CVNDataBase reopened;
+        EXPECT_EQ(reopened.OpenFile(saved.path), 1);
+        EXPECT_EQ(sink.Texts(kMessageWarning), std::vector<CString>{"缓存数据文件打开失败"});
+        EXPECT_FALSE(reopened.IsCacheLoaded());
+        EXPECT_TRUE(reopened.DirectGetProject()->GetCacheGuid().IsEmpty());
+        EXPECT_TRUE(reopened.DirectGetProject()->IsDataSame(saved.db.DirectGetProject()));
+    }
+}
+
+TEST(CVNDataBaseFile, VersionBelow411ReadsNoRelationsAndNoCache) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    std::string bytes = FileBytes(saved.path);
+    const size_t versionAt = ByteBuilder().ObjectHeader().bytes().size() + 4;
+    const std::int32_t version = 410;
+    std::memcpy(bytes.data() + versionAt, &version, 4);
+    bytes.resize(bytes.size() - 8);  // no relation table before 411
+    WriteBytes(saved.path, bytes);
+
+    CVNDataBase reopened;
+    ASSERT_EQ(reopened.OpenFile(saved.path), 1);
+    EXPECT_EQ(reopened.DirectGetProject()->vnver(), 410);
+    EXPECT_FALSE(reopened.IsCacheLoaded());
+    EXPECT_EQ(reopened.LoadCacheData(), 1);
+    EXPECT_TRUE(reopened.IsCacheLoaded());
+    EXPECT_EQ(reopened.DirectGetProject()->GetCacheGuid(), reopened.DirectGetProject()->GetGuid());
+}
+
+TEST(CVNDataBaseFile, BrokenFileFailsAndLeavesTheOpenProject) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    const std::string good = FileBytes(saved.path);
+    std::string otherKind = good;
+    otherKind[ByteBuilder().ObjectHeader().bytes().size()] = 'X';
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"truncated", good.substr(0, good.size() / 2), "项目文件打不开，错误原因是:"},
+        {"another kind", otherKind, "不是Varnel4文件，打开失败"},
+        {"empty", "", "项目文件打不开，错误原因是:"},
+        {"text", "这不是项目文件\n", "项目文件打不开，错误原因是:"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const CString broken = InFolder(folder.path(), "坏文件.vnr");
+        WriteBytes(broken, test.bytes);
+        CapturingSink sink;
+        EXPECT_EQ(saved.db.OpenFile(broken), 0);
+        bool reported = false;
+        for (const CString& text : sink.Texts(kMessageError)) reported |= text.Find(test.message) == 0;
+        EXPECT_TRUE(reported);
+        EXPECT_EQ(ModelNames(saved.db), (std::vector<CString>{"主桥", "引桥"}));
+        EXPECT_EQ(saved.db.GetFullPath(), saved.path);
+        // A later save goes to the project's own file, never to the broken one.
+        EXPECT_EQ(saved.db.SaveFile(saved.db.GetFullPath(), false, false), 1);
+        EXPECT_EQ(FileBytes(broken), test.bytes);
+    }
+}
+
+bool RunsAsRoot() { return ::geteuid() == 0; }
+
+// Names made by std::filesystem are ASCII: a literal is GBK in memory.
+
+// A file that cannot be opened keeps the message of its kind and appends the
+// system's reason, so a missing file is not taken for one in use.
+TEST(CVNDataBaseFile, OpenThatCannotReadTellsTheSystemsReason) {
+    TempFolder folder;
+    WriteBytes(InFolder(folder.path(), "locked.vnr"), "x");
+    fs::permissions(folder / "locked.vnr", fs::perms::none);
+    fs::create_directory(folder / "folder.vnr");
+    struct Case {
+        const char* name;
+        const char* reason;
+        bool needsUser;  // root reads any file
+    };
+    const Case cases[] = {
+        {"absent.vnr", "No such file or directory", false},
+        {"folder.vnr", "Is a directory", false},
+        {"locked.vnr", "Permission denied", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.needsUser && RunsAsRoot()) continue;
+        CapturingSink sink;
+        CVNDataBase db;
+        const CString path = InFolder(folder.path(), test.name);
+        EXPECT_EQ(db.OpenFile(path), 0);
+        CString expected;
+        expected.Format("读入文件\"%s\"错误，该文件可能正在被其他程序占用。(%s)", path.GetString(), test.reason);
+        EXPECT_THAT(sink.Texts(kMessageError), testing::Contains(expected));
+    }
+}
+
+// The clean-up of a failed save never replaces the failing step's error.
+TEST(CVNDataBaseFile, SaveThatCannotWriteTellsTheCause) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    WriteBytes(InFolder(folder.path(), "file"), "x");
+    fs::create_directory(folder / "folder.vnr");
+    fs::create_directory(folder / "folder.Json");
+    fs::create_directory(folder / "readonly");
+    fs::permissions(folder / "readonly", fs::perms::owner_read | fs::perms::owner_exec);
+    struct Case {
+        const char* name;
+        const char* cause;
+        bool needsUser;  // root writes into any folder
+    };
+    const Case cases[] = {
+        {"file/new.vnr", "路径无效：%s (Not a directory)", false},
+        {"file/new.Json", "路径无效：%s (Not a directory)", false},
+        {"folder.vnr", "拒绝访问文件：%s (Is a directory)", false},
+        {"folder.Json", "拒绝访问文件：%s (Is a directory)", false},
+        {"readonly/new.vnr", "拒绝访问文件：%s (Permission denied)", true},
+        {"readonly/new.Json", "拒绝访问文件：%s (Permission denied)", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        if (test.needsUser && RunsAsRoot()) continue;
+        CapturingSink sink;
+        const CString path = InFolder(folder.path(), test.name);
+        EXPECT_EQ(saved.db.SaveFile(path, false, true), 0);
+        CString expected;
+        expected.Format(test.cause, path.GetString());
+        EXPECT_THAT(sink.Texts(kMessageError), testing::Contains(expected));
+        EXPECT_EQ(saved.db.GetFullPath(), saved.path);
+    }
+    fs::permissions(folder / "readonly", fs::perms::owner_all);
+}
+
+TEST(CVNDataBaseFile, SaveDuringTransactionOrIntoNowhereChangesNothing) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    const std::string first = FileBytes(saved.path);
+    {
+        CapturingSink sink;
+        saved.db.BeginTransanction("编辑");
+        EXPECT_EQ(saved.db.SaveFile(saved.path, false, true), 0);
+        EXPECT_TRUE(sink.Contains(kMessageInformation, "开始保存文件..."));
+        EXPECT_TRUE(sink.Contains(kMessageError, "数据同步未结束，保存文件失败。"));
+        saved.db.ClearCommandList();
+        EXPECT_EQ(FileBytes(saved.path), first);
+        EXPECT_FALSE(FileExists(InFolder(folder.path(), "桥梁.bak")));
+    }
+    {
+        // The folder of the new path is a file: nothing can be written there.
+        WriteBytes(InFolder(folder.path(), "文件"), "x");
+        CapturingSink sink;
+        EXPECT_EQ(saved.db.SaveFile(InFolder(folder.path(), "文件/新.vnr"), false, true), 0);
+        EXPECT_FALSE(sink.Texts(kMessageError).empty());
+        EXPECT_TRUE(sink.Contains(kMessageInformation, "保存文件结束。"));
+        EXPECT_EQ(saved.db.GetFullPath(), saved.path);
+        EXPECT_EQ(FileBytes(saved.path), first);
+        // The JSON form fails the same way instead of reporting success.
+        EXPECT_EQ(saved.db.SaveFile(InFolder(folder.path(), "文件/新.Json"), false, true), 0);
+        EXPECT_EQ(saved.db.GetFullPath(), saved.path);
+    }
+}
+
+TEST(CVNDataBaseFile, BackgroundSaveFinishesBeforeCloseAndNeverOverlaps) {
+    TempFolder folder;
+    CapturingSink sink;
+    CVNDataBase db;
+    AddSavedModels(db, {"主桥"});
+    const CString path = InFolder(folder.path(), "后台.vnr");
+    EXPECT_EQ(db.SaveFile(path, true, false), 1);
+    EXPECT_EQ(db.GetFullPath(), path);
+    EXPECT_EQ(db.CloseFile(), 1);  // waits for the save
+    EXPECT_EQ(db.IsProjectLoaded(), 0);
+    ASSERT_EQ(db.OpenFile(path), 1);
+    EXPECT_EQ(ModelNames(db), (std::vector<CString>{"主桥"}));
+
+    // A commit waits for a running save (or runs before it starts): either
+    // way the file holds a whole project.
+    AddSavedModels(db, {"引桥"});
+    EXPECT_EQ(db.SaveFile(path, true, false), 1);
+    AddSavedModels(db, {"匝道"});
+    db.WaitForBackgroundSave();
+    CVNDataBase reopened;
+    ASSERT_EQ(reopened.OpenFile(path), 1);
+    const size_t models = ModelNames(reopened).size();
+    EXPECT_TRUE(models == 2 || models == 3) << models;
+
+    // In test mode a background save is done when SaveFile returns.
+    db.SetTestMode(true);
+    const CString testPath = InFolder(folder.path(), "测试.vnr");
+    EXPECT_EQ(db.SaveFile(testPath, true, false), 1);
+    EXPECT_TRUE(FileExists(InFolder(folder.path(), "测试.vnr")));
+}
+
+TEST(CVNDataBaseFile, JsonFormSavesAndOpensTheModelTable) {
+    TempFolder folder;
+    CapturingSink quiet;
+    CVNDataBase db;
+    AddSavedModels(db, {"主桥", "引桥"});
+    const CString path = InFolder(folder.path(), "桥.Json");
+    ASSERT_EQ(db.SaveFile(path, false, false), 1);
+    EXPECT_EQ(db.GetFullPath(), path);
+    EXPECT_EQ(db.GetModifiedFlag(), 0);
+
+    CVNDataBase reopened;
+    ASSERT_EQ(reopened.OpenFile(InFolder(folder.path(), "桥.Json")), 1);
+    EXPECT_EQ(ModelNames(reopened), (std::vector<CString>{"主桥", "引桥"}));
+
+    for (const char* text : {"{}", "不是JSON", "{\"m_ModelTable\": 3}"}) {
+        SCOPED_TRACE(text);
+        WriteBytes(InFolder(folder.path(), "坏.json"), text);
+        CapturingSink sink;
+        EXPECT_EQ(reopened.OpenFile(InFolder(folder.path(), "坏.json")), 0);
+        EXPECT_FALSE(sink.Texts(kMessageError).empty());
+        EXPECT_EQ(ModelNames(reopened).size(), 2u);
+    }
+}
+
+TEST(CVNDataBaseFile, ScriptNeedsAnInterface) {
+    CVNDataBase db;
+    AddSavedModels(db, {"主桥"});
+    EXPECT_EQ(db.OpenFile("a\\b.VNSCRIPT"), 0);
+    EXPECT_EQ(ModelNames(db).size(), 1u);
+
+    struct Script : CVnScriptInterface {
+        bool OpenScriptFile(CVNDataBase* dataBase, const CString&) override {
+            AddSavedModels(*dataBase, {"脚本模型"});
+            return true;
+        }
+    };
+    db.SetVnScript(new Script);
+    EXPECT_EQ(db.OpenFile("a\\b.vnscript"), 1);
+    EXPECT_EQ(ModelNames(db), (std::vector<CString>{"脚本模型"}));
+    EXPECT_EQ(db.GetFullPath(), CString("a\\b.vnr"));
+}
+
+TEST(CVNDataBaseFile, ReactorsCanRefuseAnOpen) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    auto log = std::make_shared<std::vector<std::string>>();
+    CVNDataBase db;
+    auto* reactor = new LoggingReactor(log);
+    reactor->m_bAllowOpen = false;
+    db.RegeditReactor(reactor);
+    EXPECT_TRUE(db.RegeditReactor(reactor));
+    EXPECT_EQ(db.OpenFile(saved.path), 0);
+    reactor->m_bAllowOpen = true;
+    EXPECT_EQ(db.OpenFile(saved.path), 1);
+    EXPECT_EQ(*log, (std::vector<std::string>{"PreOpen", "PreOpen", "PostOpen"}));
+}
+
+// Points the application folder at a folder of the test's own.
+class ApplicationFolder {
+public:
+    explicit ApplicationFolder(const fs::path& folder) {
+        if (const char* old = std::getenv("VARNEL_HOME")) m_old = old;
+        setenv("VARNEL_HOME", folder.c_str(), 1);
+    }
+    ~ApplicationFolder() {
+        if (m_old.empty())
+            unsetenv("VARNEL_HOME");
+        else
+            setenv("VARNEL_HOME", m_old.c_str(), 1);
+    }
+
+private:
+    std::string m_old;
+};
+
+TEST(CVNDataBaseFile, RepairKeepsTheLastGoodBackup) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    ASSERT_EQ(saved.db.SaveFile(saved.path, false, false), 1);
+    const std::string goodBackup = FileBytes(InFolder(folder.path(), "桥梁.bak"));
+    const std::string good = FileBytes(saved.path);
+    WriteBytes(saved.path, good.substr(0, good.size() - 20));
+
+    WriteBytes(InFolder(folder.path(), "varnel.ini"), "[varnel]\nrepair_file=1\n");
+    ApplicationFolder home(folder.path());
+    CapturingSink sink;
+    CVNDataBase db;
+    EXPECT_EQ(db.OpenFile(saved.path), 0);
+    EXPECT_TRUE(sink.Contains(kMessageWarning, "项目文件已损坏, 仅能加载部分数据"));
+    EXPECT_TRUE(sink.Contains(kMessageInformation, "项目文件已修复, 请重新打开"));
+    EXPECT_EQ(db.IsProjectLoaded(), 0);
+    EXPECT_EQ(FileBytes(InFolder(folder.path(), "桥梁.bak")), goodBackup);
+
+    GetCommandLineInterface()->reset_total_error_count();
+    CVNDataBase repaired;
+    EXPECT_EQ(repaired.OpenFile(saved.path), 1);
+    EXPECT_EQ(ModelNames(repaired), (std::vector<CString>{"主桥", "引桥"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(CVNDataBaseFile, InterchangeFormIsWrittenWhenTheIniAsksForIt) {
+    TempFolder folder;
+    WriteBytes(InFolder(folder.path(), "varnel.ini"), "[varnel]\nsave_as_P0=1\n");
+    // The models' materials are bound to their design code as they are read.
+    fs::create_directories(folder.path() / "config");
+    fs::copy(codepage::ToFsPath(file_tools::get_app_path_with_xg() + "config/guifan"), folder.path() / "config" / "guifan",
+             fs::copy_options::recursive);
+    ApplicationFolder home(folder.path());
+    CapturingSink sink;
+    CVNDataBase db;
+    AddSavedModels(db, {"主桥"});
+    ASSERT_EQ(db.SaveFile(InFolder(folder.path(), "桥.vnr"), false, false), 1);
+    const CString p0 = InFolder(folder.path(), "桥.P0");
+    ASSERT_TRUE(FileExists(p0));
+    CVNDataBase reopened;
+    EXPECT_EQ(reopened.OpenFileP0(p0), 1);
+    EXPECT_EQ(ModelNames(reopened), (std::vector<CString>{"主桥"}));
+    EXPECT_FALSE(reopened.IsCacheLoaded());
+}
+
+}  // namespace

@@ -1,0 +1,315 @@
+// The model's part of the project file and of the cache file: bytes,
+// versions, refused counts and the shape-found copy.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "modelkeeper/ProjectTestSupport.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "platform/hostlink/HostLink.h"
+#include "support/ArchiveBytes.h"
+#include "support/CapturingSink.h"
+
+namespace {
+
+constexpr size_t kObjectHeaderSize = 21;
+// The cache header (int 1), then the cache version.
+constexpr size_t kCacheVersionAt = 4;
+constexpr size_t kCacheFemCountAt = 8;
+
+Bytes WithInt32At(Bytes bytes, size_t offset, int value) {
+    bytes.replace(offset, 4, ByteBuilder().Int32(value).bytes());
+    return bytes;
+}
+
+Bytes ArchiveOf(CVNM_SynModel& model) {
+    return StoreBytes([&](CArchive& ar) { model.Serialize(ar); });
+}
+
+Bytes CacheOf(CVNM_SynModel& model) {
+    return StoreBytes([&](CArchive& ar) { model.SerializeCacheData(ar); });
+}
+
+void ReadArchive(const Bytes& bytes, CVNM_SynModel& model) {
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { model.Serialize(ar); }), 0u);
+}
+
+void ReadCache(const Bytes& bytes, CVNM_SynModel& model) {
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { model.SerializeCacheData(ar); }), 0u);
+}
+
+// A new model without named values: its own fields after the tables are
+// all at their defaults.
+std::unique_ptr<CVNM_SynModel> PlainModel() {
+    std::unique_ptr<CVNM_SynModel> model(NewModel("主桥"));
+    model->Init();
+    model->m_vecNamedValues.clear();
+    return model;
+}
+
+// The model's own fields of a plain model, as version 13 stores them.
+Bytes DefaultOwnFields() {
+    ByteBuilder bytes;
+    bytes.Int32(0).Int32(0);                   // component names, named values
+    bytes.Int32(2019).U8(1).U8(1).Text("");    // host fields
+    bytes.Int32(0).Int32(0);                   // section formulas, selection sets
+    bytes.U8(1).U8(1).U8(1).U8(1).U8(0);       // export switches of version 5
+    bytes.U8(0).U8(0).Int32(0).U8(0).U8(0).U8(0).U8(0);
+    bytes.F64s({0.7, 0.7, 0.7, 0.4, 0.4, 0.9, 0.9, 0.9}).U8(0);
+    return bytes;
+}
+
+void FillOwnFields(CVNM_SynModel& model) {
+    model.m_mapCompNames["project\\m_ComponentTable\\0"] = {"主梁", "主梁1"};
+    model.m_mapSelectSets["边跨"] = {"主梁", "桥墩"};
+    model.m_vecNamedValues = {{2.5, "系数", 41}};
+    model.m_mapSectionFormulas[7] = {"h=2", "b=h/2"};
+    model.m_nHostSetting = 2024;
+    model.m_bHostSwitch2 = false;
+    model.m_strHostText = "宿主";
+    model.m_bMidasShearStirrup = false;
+    model.m_nMidasCsStiffnessScaleMethod = 2;
+    model.m_dPmKx = 0.5;
+    model.m_bMidasCableStayedBridgeByVnStiffnessMethod = true;
+}
+
+}  // namespace
+
+TEST(SynModelArchive, TheBytesUpToTheNameArePinned) {
+    CapturingSink sink;
+    CVNM_SynModel bare;
+    bare.SetName("主桥");
+    const Bytes expected = ByteBuilder().ObjectHeader().Int32(13).Int32(0).ObjectHeader().Int32(1).Text("主桥");
+    EXPECT_EQ(ArchiveOf(bare).substr(0, expected.size()), expected);
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "项目的模型数据为空，请使用最新的VarnelV4.0软件重试。"));
+
+    auto model = PlainModel();
+    const Bytes withDesign = ByteBuilder().ObjectHeader().Int32(13).Int32(1).NewClass("CVND_SynModel");
+    const Bytes bytes = ArchiveOf(*model);
+    EXPECT_EQ(bytes.substr(0, withDesign.size()), withDesign);
+    const Bytes tail = DefaultOwnFields();
+    EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+}
+
+TEST(SynModelArchive, AModelKeepsItsTablesAndFieldsAndReadsBackModified) {
+    CapturingSink sink;
+    auto model = PlainModel();
+    FillOwnFields(*model);
+    model->m_ConsStageTable.push_back(new CVNM_ConstructStage);
+    model->SetModifiedFlag(0);
+    const Bytes bytes = ArchiveOf(*model);
+
+    CVNM_SynModel back;
+    back.m_mapSelectSets["旧"] = {"x"};
+    ReadArchive(bytes, back);
+    EXPECT_EQ(back.GetName(), "主桥");
+    EXPECT_NE(back.GetDesignModel(), nullptr);
+    EXPECT_EQ(back.m_mapCompNames, model->m_mapCompNames);
+    EXPECT_EQ(back.m_mapSelectSets, model->m_mapSelectSets);
+    ASSERT_EQ(back.m_vecNamedValues.size(), 1u);
+    EXPECT_EQ(back.m_vecNamedValues[0].m_nId, 41);
+    EXPECT_EQ(back.m_vecNamedValues[0].m_strName, "系数");
+    EXPECT_EQ(back.m_vecNamedValues[0].m_dValue, 2.5);
+    EXPECT_EQ(back.m_mapSectionFormulas, model->m_mapSectionFormulas);
+    EXPECT_EQ(back.m_nHostSetting, 2024);
+    EXPECT_FALSE(back.m_bHostSwitch2);
+    EXPECT_TRUE(back.m_strHostText.IsEmpty());
+    EXPECT_FALSE(back.m_bMidasShearStirrup);
+    EXPECT_EQ(back.m_nMidasCsStiffnessScaleMethod, 2);
+    EXPECT_EQ(back.m_dPmKx, 0.5);
+    EXPECT_TRUE(back.m_bMidasCableStayedBridgeByVnStiffnessMethod);
+    EXPECT_EQ(back.m_Material.GetMaterialDefine().size(), model->m_Material.GetMaterialDefine().size());
+    // The analysis stages live in the cache only; a read model is modified.
+    EXPECT_TRUE(back.m_ConsStageTable.empty());
+    EXPECT_EQ(back.GetModifiedFlag(), 1);
+    // What it wrote is what it read, table by table, after the model's own
+    // header, whose flags reading sets.
+    back.m_strHostText = "宿主";
+    EXPECT_EQ(ArchiveOf(back).substr(kObjectHeaderSize), bytes.substr(kObjectHeaderSize));
+}
+
+TEST(SynModelArchive, ReadingReportsEachTableAtTheDetailLevel) {
+    auto model = PlainModel();
+    const Bytes bytes = ArchiveOf(*model);
+    CapturingSink sink;
+    CVNM_SynModel back;
+    ReadArchive(bytes, back);
+    std::vector<CString> expected;
+    for (CVNMObject* table : model->Tables()) {
+        if (table != &model->m_ConsStageTable) expected.push_back("加载 主桥:" + table->GetMgrName() + "完成");
+    }
+    std::vector<CString> loaded;
+    for (const CString& text : sink.Texts(hostlink::kMessageDetail)) {
+        if (text.Find("加载 ") == 0) loaded.push_back(text);
+    }
+    EXPECT_EQ(loaded, expected);
+    EXPECT_EQ(loaded.size(), 24u);
+}
+
+TEST(SynModelArchive, AVersionTwoArchiveLeavesTheLaterFieldsAsTheyWere) {
+    auto model = PlainModel();
+    Bytes bytes = ArchiveOf(*model);
+    bytes.resize(bytes.size() - DefaultOwnFields().size());
+    bytes = WithInt32At(bytes, kObjectHeaderSize, 2);
+    bytes += ByteBuilder().Int32(1).Text("路径").Int32(1).Text("旧名");
+    bytes += ByteBuilder().Int32(1).Int32(5).Text("值").F64(1.5);
+
+    CVNM_SynModel back;
+    back.m_mapSelectSets["旧"] = {"x"};
+    back.m_dPmKx = 0.25;
+    ReadArchive(bytes, back);
+    EXPECT_EQ(back.m_mapCompNames["路径"], std::vector<CString>{"旧名"});
+    ASSERT_EQ(back.m_vecNamedValues.size(), 1u);
+    EXPECT_EQ(back.m_vecNamedValues[0].m_nId, 5);
+    EXPECT_EQ(back.m_nHostSetting, 2019);
+    EXPECT_TRUE(back.m_bHostSwitch1 && back.m_bHostSwitch2);
+    EXPECT_TRUE(back.m_bMidasBentupSteelbar);
+    EXPECT_EQ(back.m_dPmKx, 0.25) << "a setting the version lacks keeps its value";
+    EXPECT_TRUE(back.m_mapSelectSets.empty()) << "selection sets are emptied whatever the version";
+}
+
+TEST(SynModelArchive, AVersionBelowOneOrADamagedCountRaisesTheArchiveError) {
+    auto model = PlainModel();
+    model->m_mapSectionFormulas[7] = {"h=2"};
+    const Bytes bytes = ArchiveOf(*model);
+    // From the end: the export settings, the selection sets, the one formula
+    // text and its count; before them the formula key and count, the host
+    // fields, the named values and the component names.
+    const size_t formulaTexts = bytes.size() - 80 - 4 - 4 - 4;
+    const size_t ownFields = formulaTexts - 4 - 4 - (4 + 1 + 1 + 1) - 4 - 4;
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool versionMessage;
+    } cases[] = {
+        {"version 0", WithInt32At(bytes, kObjectHeaderSize, 0), true},
+        {"version -3", WithInt32At(bytes, kObjectHeaderSize, -3), true},
+        {"component names 1000001", WithInt32At(bytes, ownFields, 1000001), false},
+        {"component names -1", WithInt32At(bytes, ownFields, -1), false},
+        {"formula texts 1000001", WithInt32At(bytes, formulaTexts, 1000001), false},
+        {"cut in the tables", bytes.substr(0, bytes.size() / 2), false},
+    };
+    for (const auto& c : cases) {
+        CapturingSink sink;
+        CVNM_SynModel back;
+        EXPECT_TRUE(RaisesArchiveError(c.bytes, [&](CArchive& ar) { back.Serialize(ar); })) << c.what;
+        EXPECT_EQ(sink.Contains(hostlink::kMessageError, "项目的模型数据的版本号错误，请使用最新的VarnelV4.0软件重试。"),
+                  c.versionMessage)
+            << c.what;
+    }
+}
+
+TEST(SynModelArchive, AMissingDesignModelIsReportedAndMadeAnew) {
+    CVNM_SynModel bare;
+    CapturingSink quiet;
+    const Bytes bytes = ArchiveOf(bare);
+    CapturingSink sink;
+    CVNM_SynModel back;
+    ReadArchive(bytes, back);
+    EXPECT_NE(back.GetDesignModel(), nullptr);
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "项目的模型数据竟然为空，已自动补充综合分析模型数据"));
+}
+
+TEST(SynModelCache, TheShapeFoundCopyAndTheModeComeBack) {
+    CapturingSink sink;
+    auto model = PlainModel();
+    model->m_ConsStageTable.push_back(new CVNM_ConstructStage);
+    model->ResetMainCableShapeFindingModel(true);
+    ASSERT_NE(model->main_cable_shape_finding_model(), nullptr);
+    // As a copy read back stands: calculated, to be synchronised.
+    model->main_cable_shape_finding_model()->SetModifiedFlag(0);
+    model->main_cable_shape_finding_model()->SetNeedSynchronizeFlag(1);
+    model->set_main_cable_shape_finding_status(1);
+    model->SetCalcMode(1);
+    const Bytes cache = CacheOf(*model);
+
+    CVNM_SynModel back;
+    ReadArchive(ArchiveOf(*model), back);
+    ReadCache(cache, back);
+    EXPECT_TRUE(back.IsMainCableShapeFindingSucceeded());
+    EXPECT_EQ(back.main_cable_shape_finding_model()->GetName(), "主桥");
+    EXPECT_EQ(back.main_cable_shape_finding_model()->GetModifiedFlag(), 0);
+    EXPECT_EQ(back.main_cable_shape_finding_model()->m_ConsStageTable.size(), 1);
+    EXPECT_EQ(back.m_ConsStageTable.size(), 1);
+    EXPECT_EQ(back.GetCalcMode(), 1);
+    EXPECT_EQ(CacheOf(back), cache);
+}
+
+TEST(SynModelCache, WithoutACopyTheBlockIsItsVersionAndAZeroByte) {
+    auto model = PlainModel();
+    model->SetCalcMode(1);
+    const Bytes cache = CacheOf(*model);
+    const Bytes tail = ByteBuilder().Int32(-1).Int32(2).U8(0).Int32(1);
+    EXPECT_EQ(cache.substr(cache.size() - tail.size()), tail);
+}
+
+TEST(SynModelCache, AVersionOneCacheLeavesTheStatusAndTheMode) {
+    auto model = PlainModel();
+    Bytes cache = CacheOf(*model);
+    cache.resize(cache.size() - 13);
+    cache = WithInt32At(cache, kCacheVersionAt, 1);
+    CVNM_SynModel back;
+    ReadArchive(ArchiveOf(*model), back);
+    back.set_main_cable_shape_finding_status(5);
+    back.SetCalcMode(1);
+    ReadCache(cache, back);
+    EXPECT_EQ(back.main_cable_shape_finding_status(), 5);
+    EXPECT_EQ(back.GetCalcMode(), 1);
+}
+
+TEST(SynModelCache, GeneratedModelsAreNotStoredSoTheReadModelStaysModified) {
+    auto model = PlainModel();
+    model->AddFemModel(new CVNF_Model);
+    model->m_ConsStageTable.push_back(new CVNM_ConstructStage);
+    const Bytes cache = CacheOf(*model);
+    EXPECT_EQ(cache.substr(kCacheFemCountAt, 4), ByteBuilder().Int32(0).bytes());
+    CVNM_SynModel back;
+    ReadArchive(ArchiveOf(*model), back);
+    ReadCache(cache, back);
+    EXPECT_EQ(back.GetModifiedFlag(), 1);
+    // Only a model restored with its stage models binds its query cache.
+    EXPECT_EQ(back.m_QueryTable.m_QueryCache.GetModel(), nullptr);
+    std::vector<CVNF_Model*> femModels;
+    back.GetFModel(femModels);
+    EXPECT_TRUE(femModels.empty());
+    // A cache that holds models this build cannot read is refused whole.
+    EXPECT_TRUE(RaisesArchiveError(WithInt32At(cache, kCacheFemCountAt, 1),
+                                   [&](CArchive& ar) { back.SerializeCacheData(ar); }));
+}
+
+TEST(SynModelArchive, ComponentTableKeepsEntriesWithAndWithoutDesignObject) {
+    CVNM_ComponentTable table;
+    auto* named = new CVNM_Component;
+    named->SetName("桥墩");
+    table.push_back(named);
+    auto* designed = new CVNM_Component;
+    designed->SetName("主梁");
+    designed->SetComponent(std::make_unique<CVND_Component>());
+    designed->GetComponent()->m_strCheckType = "钢筋混凝土梁";
+    table.push_back(designed);
+    CVNM_ComponentTable back;
+    EXPECT_EQ(LoadBytes(StoreBytes([&](CArchive& ar) { table.Serialize(ar); }),
+                        [&](CArchive& ar) { back.Serialize(ar); }),
+              0u);
+    ASSERT_EQ(back.size(), 2);
+    EXPECT_EQ(back[0]->GetName(), "桥墩");
+    EXPECT_EQ(static_cast<CVNM_Component*>(back[0])->GetComponent(), nullptr);
+    EXPECT_TRUE(back[1]->IsDataSame(designed));
+
+    // A cache whose first entry holds a design object the reading table's
+    // first entry lacks is refused whole instead of read from the wrong place.
+    const Bytes cache = StoreBytes([&](CArchive& ar) { back.SerializeCacheData(ar); });
+    EXPECT_EQ(LoadBytes(cache, [&](CArchive& ar) { table.SerializeCacheData(ar); }), 0u);
+    CVNM_ComponentTable swapped;
+    swapped.push_back(new CVNM_Component);
+    swapped.push_back(new CVNM_Component);
+    static_cast<CVNM_Component*>(swapped[0])->SetComponent(std::make_unique<CVND_Component>());
+    const Bytes swappedCache = StoreBytes([&](CArchive& ar) { swapped.SerializeCacheData(ar); });
+    EXPECT_TRUE(RaisesArchiveError(swappedCache, [&](CArchive& ar) { back.SerializeCacheData(ar); }));
+}

@@ -1,0 +1,420 @@
+// The properties of coordinate sub-sections against closed-form values, the
+// kind's mesh cache, the polygon route of several solid areas and the light
+// sections it computes its constants with.
+#include <cmath>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "curveworks/section/CMesh_SubSection.h"
+#include "curveworks/section/CSectionProperties.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionalProperties.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
+#include "modelkeeper/section/kinds/LiteCoordSection.h"
+#include "modelkeeper/section/subsection/SubSectionEngineRoute.h"
+#include "modelkeeper/section/template/VnSectionFeatureParameters.h"
+#include "modelkeeper/section/subsection/VnSectionMeshEx.h"
+#include "platform/hostlink/HostLink.h"
+#include "support/CapturingSink.h"
+
+namespace {
+
+struct Point {
+    double x;
+    double y;
+};
+
+constexpr double kUncomputed = SubSectionEngineRoute::kUncomputed;
+
+// Points numbered from 1, one polygon edge per list, solid unless told.
+CVND_SubSection_Coord Outline(const std::vector<Point>& points, const std::vector<std::vector<unsigned>>& polygons,
+                              const std::vector<bool>& solids = {}, int triangles = 2000) {
+    CVND_SubSection_Coord coord;
+    coord.m_strName = "腹板";
+    coord.m_nTriangleNum = triangles;
+    for (size_t i = 0; i < points.size(); ++i) coord.AddCoor(static_cast<int>(i + 1), points[i].x, points[i].y);
+    for (size_t i = 0; i < polygons.size(); ++i) coord.AddArea(polygons[i], i < solids.size() ? solids[i] : true);
+    return coord;
+}
+
+// A w × h rectangle with its lower left corner at (x, y).
+CVND_SubSection_Coord Rectangle(double w, double h, double x = 0, double y = 0, int triangles = 2000) {
+    return Outline({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, {{1, 2, 3, 4}}, {}, triangles);
+}
+
+VnModelPreprocessingOptions Options(bool mesh, bool properties) {
+    VnModelPreprocessingOptions options;
+    options.m_bSectionMesh = mesh;
+    options.m_bStirrupRegionMesh = properties;
+    return options;
+}
+
+bool Calc(CVND_SubSection_Coord& coord, const VnModelPreprocessingOptions& options = Options(true, true)) {
+    return coord.CalcProperties(options, CMesh_SubSection(), nullptr, nullptr);
+}
+
+void ExpectRelative(double actual, double expected, double relative) {
+    EXPECT_NEAR(actual, expected, std::fabs(expected) * relative) << "expected " << expected;
+}
+
+class CoordProperties : public testing::Test {
+protected:
+    void SetUp() override {
+        CVND_SubSection_Coord::clear_coord_meshes();
+        ClearLiteSectionMeshes();
+    }
+    void TearDown() override { SetUp(); }
+};
+
+}  // namespace
+
+TEST_F(CoordProperties, RectangleByCoordinatesMatchesTheClosedForms) {
+    CVND_SubSection_Coord rect = Rectangle(200, 100, -100, 0);
+    ASSERT_TRUE(Calc(rect));
+    ExpectRelative(rect.m_fArea, 20000, 1e-9);
+    EXPECT_EQ(rect.m_fAreaM, rect.m_fArea);
+    ExpectRelative(rect.m_fIy, 200.0 * 1e6 / 12, 1e-9);
+    ExpectRelative(rect.m_fIz, 100.0 * 8e6 / 12, 1e-9);
+    ExpectRelative(rect.m_fJ, 4.574e7, 0.01);
+    ExpectRelative(rect.m_fShearAreaY, 20000.0 * 5 / 6, 0.01);
+    ExpectRelative(rect.m_fShearAreaZ, 20000.0 * 5 / 6, 0.01);
+    EXPECT_NEAR(rect.m_fxC, 0, 1e-9);
+    EXPECT_NEAR(rect.m_fyC, 50, 1e-9);
+    // The shear centre is measured from the centroid.
+    EXPECT_NEAR(rect.m_fxs, 0, 0.5);
+    EXPECT_NEAR(rect.m_fys, 0, 0.5);
+    EXPECT_GT(rect.m_fIww, 0);
+    // Distances and core distances.
+    EXPECT_NEAR(rect.m_fUpDistance, 50, 1e-9);
+    EXPECT_NEAR(rect.m_fDownDistance, 50, 1e-9);
+    EXPECT_NEAR(rect.m_fLeftDistance, 100, 1e-9);
+    EXPECT_NEAR(rect.m_fRightDistance, 100, 1e-9);
+    EXPECT_NEAR(rect.m_fKu, 16.667, 1e-3);
+    EXPECT_NEAR(rect.m_fKd, 16.667, 1e-3);
+    EXPECT_NEAR(rect.m_fRou, 1.0 / 3, 1e-6);
+    EXPECT_EQ(rect.spc_mothed(), 0);
+    EXPECT_EQ(rect.m_fyCOrg, rect.m_fyC);
+    EXPECT_EQ(rect.m_fIyOrg, rect.m_fIy);
+}
+
+TEST_F(CoordProperties, AWholeSectionCentroidMovesTheSecondMoment) {
+    CVND_SubSection_Coord alone = Rectangle(200, 100, -100, 0);
+    ASSERT_TRUE(Calc(alone));
+    CVND_SectionalProperties whole;
+    whole.m_fyC = 150;
+    CVND_SubSection_Coord part = Rectangle(200, 100, -100, 0);
+    CVND_SectionStressPoint centroid;
+    centroid.m_X = SectionCoorValue("scx");
+    centroid.m_Y = SectionCoorValue("scy");
+    part.m_StressPointList = {centroid};
+    ASSERT_TRUE(part.CalcProperties(Options(true, true), CMesh_SubSection(), nullptr, &whole));
+    EXPECT_EQ(part.m_fyC, 150);
+    ExpectRelative(part.m_fIy, alone.m_fIy + 20000.0 * 100 * 100, 1e-9);
+    EXPECT_EQ(part.m_fyCOrg, alone.m_fyC);
+    EXPECT_EQ(part.m_fIyOrg, alone.m_fIy);
+    // The distances are those of the section's centroid; the stress point
+    // keeps the sub-section's own.
+    EXPECT_NEAR(part.m_fUpDistance, -50, 1e-9);
+    EXPECT_NEAR(part.m_fDownDistance, 150, 1e-9);
+    EXPECT_NEAR(part.m_StressPointList[0].m_Y.GetValue(), 50, 1e-9);
+    EXPECT_TRUE(part.m_StressPointList[0].m_Y.IsNumber());
+}
+
+TEST_F(CoordProperties, PlateGirderAndHoleTouchingTheCorner) {
+    // Flanges 200 × 20, web 360 × 10, height 400.
+    CVND_SubSection_Coord girder = Outline({{-100, 0},
+                                            {100, 0},
+                                            {100, 20},
+                                            {5, 20},
+                                            {5, 380},
+                                            {100, 380},
+                                            {100, 400},
+                                            {-100, 400},
+                                            {-100, 380},
+                                            {-5, 380},
+                                            {-5, 20},
+                                            {-100, 20}},
+                                           {{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}});
+    ASSERT_TRUE(Calc(girder));
+    ExpectRelative(girder.m_fArea, 11600, 1e-9);
+    ExpectRelative(girder.m_fIy, 3.279467e8, 1e-6);
+    ExpectRelative(girder.m_fIz, 2.669667e7, 1e-6);
+    EXPECT_NEAR(girder.m_fyC, 200, 1e-9);
+
+    // The hole's third point is the square's corner.
+    CVND_SubSection_Coord square =
+        Outline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {4, 4}, {6, 4}, {10, 10}}, {{1, 2, 3, 4}, {5, 6, 7}},
+                {true, false}, 200);
+    ASSERT_TRUE(Calc(square));
+    ExpectRelative(square.m_fArea, 94, 1e-9);
+}
+
+TEST_F(CoordProperties, StressPointsTakeTheCentroidAndTheirTorsionFactors) {
+    CVNM_SynModel model;
+    CVND_SectionInst instance;
+    instance.SetModel(&model);
+    auto owned = std::make_unique<CVND_SubSection_Coord>(Rectangle(200, 100, -100, 0));
+    CVND_SubSection_Coord& rect = *owned;
+    instance.AddSubSection(std::move(owned));
+    CVND_SectionStressPoint centroid;
+    centroid.m_X = SectionCoorValue("scx");
+    centroid.m_Y = SectionCoorValue("scy");
+    CVND_SectionStressPoint edge;
+    edge.m_X = SectionCoorValue(0.0);
+    edge.m_Y = SectionCoorValue(100.0);
+    CVND_SectionStressPoint outside;
+    outside.m_X = SectionCoorValue(500.0);
+    outside.m_Y = SectionCoorValue(500.0);
+    rect.m_StressPointList = {centroid, edge, outside};
+    CapturingSink sink;
+    ASSERT_TRUE(rect.CalcProperties(Options(true, true), CMesh_SubSection(), &model, nullptr));
+    EXPECT_TRUE(rect.m_StressPointList[0].m_X.IsNumber());
+    EXPECT_NEAR(rect.m_StressPointList[0].m_X.GetValue(), 0, 1e-9);
+    EXPECT_NEAR(rect.m_StressPointList[0].m_Y.GetValue(), 50, 1e-9);
+    ASSERT_EQ(rect.m_vecTorsionShearFactor.size(), 3u);
+    // No twist shear at the centre; the largest at the middle of the long side.
+    EXPECT_NEAR(rect.m_vecTorsionShearFactor[0].first, 0, 1e-2 * std::fabs(rect.m_vecTorsionShearFactor[1].first));
+    EXPECT_GT(std::hypot(rect.m_vecTorsionShearFactor[1].first, rect.m_vecTorsionShearFactor[1].second), 0);
+    EXPECT_EQ(rect.m_vecTorsionShearFactor[2], (std::pair<double, double>(0, 0)));
+    EXPECT_TRUE(
+        sink.Contains(hostlink::kMessageDataError, rect.GetPrefix() + "，点(500,500)在计算扭转剪应力时出错，自动等于0。"));
+    // Without warping on a curve component no warping data is kept.
+    EXPECT_TRUE(rect.m_vecExtData.empty());
+}
+
+TEST_F(CoordProperties, ASecondEqualOutlineTakesMeshAndValuesFromTheCache) {
+    CVND_SubSection_Coord first = Rectangle(200, 100);
+    ASSERT_TRUE(Calc(first));
+    VnSectionFeatureParameters key;
+    first.GetSectionFeatureParameters(key);
+    EXPECT_EQ(key.m_nTriangleNum, 2000);
+    EXPECT_EQ(key.m_vecPoint.size(), 4u);
+    VnSectionMeshEx cached;
+    ASSERT_TRUE(CVND_SubSection_Coord::GetCoordMesh(key, cached));
+    EXPECT_FALSE(cached.m_Mesh.m_vecTriangle.empty());
+    EXPECT_EQ(cached.m_dJ, first.m_fJ);
+    EXPECT_FALSE(cached.m_bMeshOnly);
+
+    // An entry whose values no solver gives shows that the second outline
+    // solves nothing.
+    cached.m_dJ = 777;
+    cached.m_dShearAreaY = 555;
+    CVND_SubSection_Coord::clear_coord_meshes();
+    CVND_SubSection_Coord::AddCoordMesh(key, cached);
+    CVND_SubSection_Coord second = Rectangle(200, 100);
+    ASSERT_TRUE(Calc(second));
+    EXPECT_EQ(second.m_fJ, 777);
+    EXPECT_EQ(second.m_fShearAreaY, 555);
+    EXPECT_EQ(second.m_fIy, first.m_fIy);
+
+    // Opening a project or recalculating a model empties the cache.
+    CVNDataBase::ClearSectionCaches();
+    EXPECT_FALSE(CVND_SubSection_Coord::GetCoordMesh(key, cached));
+
+    // A stored count of 20 meshes with 50.
+    CVND_SubSection_Coord coarse = Rectangle(200, 100, 0, 0, 20);
+    coarse.GetSectionFeatureParameters(key);
+    EXPECT_EQ(key.m_nTriangleNum, 50);
+}
+
+TEST_F(CoordProperties, AMeshOnlyEntryIsMarkedAndFilledByTheNextPropertyCall) {
+    CVND_SubSection_Coord meshOnly = Rectangle(200, 100);
+    ASSERT_TRUE(Calc(meshOnly, Options(true, false)));
+    VnSectionFeatureParameters key;
+    meshOnly.GetSectionFeatureParameters(key);
+    VnSectionMeshEx cached;
+    ASSERT_TRUE(CVND_SubSection_Coord::GetCoordMesh(key, cached));
+    EXPECT_TRUE(cached.m_bMeshOnly);
+    EXPECT_EQ(cached.m_dArea, 0);
+
+    CVND_SubSection_Coord full = Rectangle(200, 100);
+    ASSERT_TRUE(Calc(full));
+    ExpectRelative(full.m_fArea, 20000, 1e-9);
+    ExpectRelative(full.m_fJ, 4.574e7, 0.01);
+    ASSERT_TRUE(CVND_SubSection_Coord::GetCoordMesh(key, cached));
+    EXPECT_FALSE(cached.m_bMeshOnly);
+    EXPECT_EQ(cached.m_dJ, full.m_fJ);
+}
+
+TEST_F(CoordProperties, FailuresAreReportedAndGiveFalse) {
+    CapturingSink sink;
+    // Without a mesh the engine has nothing to work on.
+    CVND_SubSection_Coord rect = Rectangle(200, 100);
+    EXPECT_FALSE(Calc(rect, Options(false, true)));
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "截面\"腹板\"三角形网格剖分失败，无法计算截面特性。"));
+    // A crossing outline fails its check; nothing is cached.
+    sink.Clear();
+    CVND_SubSection_Coord crossing = Outline({{0, 0}, {10, 10}, {10, 0}, {0, 10}}, {{1, 2, 3, 4}});
+    EXPECT_FALSE(Calc(crossing));
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, ",截面\"腹板\"数据有误，无法计算截面特性。"));
+    VnSectionFeatureParameters key;
+    VnSectionMeshEx cached;
+    crossing.GetSectionFeatureParameters(key);
+    EXPECT_FALSE(CVND_SubSection_Coord::GetCoordMesh(key, cached));
+    // A second solid area of two points is refused by the polygon formulas.
+    sink.Clear();
+    CVND_SubSection_Coord twoSolids =
+        Outline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {20, 0}, {30, 0}}, {{1, 2, 3, 4}, {5, 6}});
+    EXPECT_FALSE(Calc(twoSolids));
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, ",截面\"腹板\"数据有误，无法计算截面特性。"));
+}
+
+TEST_F(CoordProperties, BadShearAreasAreReplacedEachOnItsOwn) {
+    CapturingSink sink;
+    CSectionProperties unset;
+    double alongY = 0;
+    double alongZ = 0;
+    SubSectionEngineRoute::ShearAreas(unset, "腹板", -1, alongY, alongZ);
+    EXPECT_EQ(alongY, kUncomputed);
+    EXPECT_EQ(alongZ, kUncomputed);
+    const std::vector<CString> expected = {"截面\"腹板\"在计算Y、Z向剪切面积时出错", "截面\"腹板\"在计算Y向剪切面积时出错",
+                                           "截面\"腹板\"在计算Z向剪切面积时出错"};
+    EXPECT_EQ(sink.Texts(hostlink::kMessageError), expected);
+    sink.Clear();
+    EXPECT_EQ(SubSectionEngineRoute::TorsionConstant(unset, "腹板", -1), kUncomputed);
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "截面\"腹板\"在计算扭转常数时出错"));
+}
+
+TEST_F(CoordProperties, TwoSolidsTakeThePolygonRouteAndTheLightSections) {
+    // Two 100 × 100 squares side by side, 200 apart, their centroid at y 50.
+    CVND_SubSection_Coord pair = Outline(
+        {{-300, 0}, {-200, 0}, {-200, 100}, {-300, 100}, {200, 0}, {300, 0}, {300, 100}, {200, 100}},
+        {{1, 2, 3, 4}, {5, 6, 7, 8}}, {}, 1000);
+    pair.FillPartId();
+    ASSERT_TRUE(Calc(pair));
+    EXPECT_EQ(pair.spc_mothed(), 1);
+    EXPECT_NEAR(pair.m_fArea, 20000, 1e-6);
+    EXPECT_NEAR(pair.m_fyC, 50, 1e-9);
+    EXPECT_NEAR(pair.m_fIy, 2 * 100.0 * 1e6 / 12, 1e-3);
+    EXPECT_NEAR(pair.m_fIz, 2 * (100.0 * 1e6 / 12 + 10000.0 * 250 * 250), 1e-1);
+    EXPECT_EQ(pair.m_fxs, 0);
+    EXPECT_EQ(pair.m_fys, 0);
+    // J of a square: 0.1406 a⁴, one per square.
+    ExpectRelative(pair.m_fJ, 2 * 0.1406e8, 0.01);
+    ExpectRelative(pair.m_fShearAreaY, 2 * 10000.0 * 5 / 6, 0.01);
+    EXPECT_TRUE(pair.m_Mesh.m_vecTriangle.empty());
+    VnSectionFeatureParameters key;
+    VnSectionMeshEx cached;
+    pair.GetSectionFeatureParameters(key);
+    EXPECT_FALSE(CVND_SubSection_Coord::GetCoordMesh(key, cached));
+
+    // Without part numbers both solids form one light section, which refuses
+    // them; the polygon properties stand.
+    CapturingSink sink;
+    CVND_SubSection_Coord unnumbered = Outline(
+        {{-300, 0}, {-200, 0}, {-200, 100}, {-300, 100}, {200, 0}, {300, 0}, {300, 100}, {200, 100}},
+        {{1, 2, 3, 4}, {5, 6, 7, 8}}, {}, 1000);
+    EXPECT_FALSE(unnumbered.CalcPropertiesLiteEx(Options(true, true), nullptr));
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, ",截面\"腹板\"，应该有且仅有一个实区。"));
+    EXPECT_EQ(unnumbered.m_fJ, 0);
+}
+
+TEST(LiteCoordSection, ChecksMeshesAndReusesItsCache) {
+    ClearLiteSectionMeshes();
+    const auto square = [](LiteCoordSection& lite, double size) {
+        lite.m_strName = "桥面板";
+        lite.m_nTriangleNum = 200;
+        for (const Point p : {Point{0, 0}, Point{size, 0}, Point{size, size}, Point{0, size}})
+            lite.m_vecCoor.emplace_back(CString(), p.x, p.y, 0);
+        auto polygon = std::make_unique<CVND_SectionPolygon>();
+        polygon->m_nPointList = {1, 2, 3, 4};
+        polygon->m_bSolid = 1;
+        lite.m_vecEdge.push_back(std::move(polygon));
+        lite.BuildPolygons();
+    };
+    LiteCoordSection first;
+    square(first, 100);
+    ASSERT_TRUE(first.CalcShearAndTorsion(Options(true, true)));
+    ExpectRelative(first.m_dJ, 0.1406e8, 0.01);
+    CVND_SubSection_Coord owner;
+    owner.m_fJ = 1;
+    first.AddToSubSection(&owner);
+    EXPECT_EQ(owner.m_fJ, 1 + first.m_dJ);
+    EXPECT_EQ(owner.m_fShearAreaY, first.m_dShearAreaY);
+
+    // The same key is answered from the cache: a doctored entry shows it.
+    VnSectionFeatureParameters key;
+    first.FillFeatureParameters(key);
+    EXPECT_EQ(key.m_nTriangleNum, 200);
+    VnSectionMeshEx doctored;
+    doctored.m_Mesh = first.m_Mesh;
+    doctored.m_dJ = 321;
+    ClearLiteSectionMeshes();
+    SectionMeshCache<LiteCoordSection>::Add(key, doctored);
+    LiteCoordSection second;
+    square(second, 100);
+    ASSERT_TRUE(second.CalcShearAndTorsion(Options(true, true)));
+    EXPECT_EQ(second.m_dJ, 321);
+    CVNDataBase::ClearSectionCaches();
+    EXPECT_FALSE(SectionMeshCache<LiteCoordSection>::Get(key, doctored));
+
+    // A folded-plate owner negates the count.
+    CVND_SubSection_FoldedPlate plate;
+    second.m_pOwner = &plate;
+    second.FillFeatureParameters(key);
+    EXPECT_EQ(key.m_nTriangleNum, -200);
+}
+
+TEST(LiteCoordSection, RefusedGroupsAreReported) {
+    ClearLiteSectionMeshes();
+    CapturingSink sink;
+    LiteCoordSection twoSolids;
+    twoSolids.m_strName = "桥面板";
+    for (const Point p : {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{5, 0}, Point{6, 0}, Point{6, 1}})
+        twoSolids.m_vecCoor.emplace_back(CString(), p.x, p.y, 0);
+    for (std::vector<unsigned> numbers : {std::vector<unsigned>{1, 2, 3}, std::vector<unsigned>{4, 5, 6}}) {
+        auto polygon = std::make_unique<CVND_SectionPolygon>();
+        polygon->m_nPointList = numbers;
+        polygon->m_bSolid = 1;
+        twoSolids.m_vecEdge.push_back(std::move(polygon));
+    }
+    twoSolids.BuildPolygons();
+    std::vector<int> repeated;
+    EXPECT_FALSE(twoSolids.CheckPolygons(repeated, CString()));
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, ",截面\"桥面板\"，应该有且仅有一个实区。"));
+    EXPECT_FALSE(twoSolids.CalcShearAndTorsion(Options(true, true)));
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "截面[桥面板]数据有误，无法计算截面特性。"));
+
+    // A polygon of two points passes the check but has no area.
+    sink.Clear();
+    LiteCoordSection flat;
+    flat.m_strName = "桥面板";
+    flat.m_vecCoor.emplace_back(CString(), 0, 0, 0);
+    flat.m_vecCoor.emplace_back(CString(), 10, 0, 0);
+    auto polygon = std::make_unique<CVND_SectionPolygon>();
+    polygon->m_nPointList = {1, 2};
+    polygon->m_bSolid = 1;
+    flat.m_vecEdge.push_back(std::move(polygon));
+    flat.BuildPolygons();
+    std::vector<CVnPoint2DEx> points;
+    bool solid = false;
+    ASSERT_TRUE(flat.GetEdgeLineData(0, points, solid));
+    EXPECT_EQ(points.size(), 2u);
+    EXPECT_FALSE(flat.CalcShearAndTorsion(Options(true, true)));
+    EXPECT_EQ(sink.Texts(hostlink::kMessageError), (std::vector<CString>{"截面[桥面板]数据有误，无法计算截面特性。"}));
+    ClearLiteSectionMeshes();
+}
+
+TEST_F(CoordProperties, WithoutAMeshKeepingInstanceMeshesStayEmpty) {
+    CVNM_SynModel model;
+    CVND_SectionInst instance;
+    instance.SetModel(&model);
+    auto owned = std::make_unique<CVND_SubSection_Coord>(Rectangle(200, 100, -100, 0));
+    CVND_SubSection_Coord& rect = *owned;
+    instance.AddSubSection(std::move(owned));
+    ASSERT_TRUE(rect.CalcProperties(Options(true, true), CMesh_SubSection(), &model, nullptr));
+    EXPECT_TRUE(rect.m_Mesh.m_vecTriangle.empty());
+    CVnSectMesh part;
+    part.m_vecNode.resize(1);
+    EXPECT_TRUE(rect.GetPartMesh(&model, CVnPoint2D(0, 50), true, true, part));
+    EXPECT_TRUE(part.m_vecNode.empty() && part.m_vecTriangle.empty());
+    // A point outside the outline's box gives no part.
+    part.m_vecNode.resize(1);
+    EXPECT_TRUE(rect.GetPartMesh(&model, CVnPoint2D(500, 50), false, true, part));
+    EXPECT_TRUE(part.m_vecNode.empty());
+}

@@ -1,0 +1,282 @@
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include "modelkeeper/model/tables/CVNM_Section.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "support/ArchiveBytes.h"
+#include "support/ByteBuilder.h"
+#include "support/CapturingSink.h"
+
+namespace {
+
+std::unique_ptr<CVND_SubSection> Part(const char* name) {
+    auto part = std::make_unique<CVND_SubSection>();
+    part->m_strName = name;
+    part->m_MatInfo = VND_MatInfo("C50", VND_MAT_CONCRETE);
+    return part;
+}
+
+// A template holding something in every stored list and map.
+void Fill(CVND_Section& section) {
+    section.m_VarList.resize(1);
+    section.m_VarList[0].m_strName = "B";
+    section.m_VarList[0].m_strDefault = 400;
+    section.m_PosVarList = {CVND_SectPosVariable("L1", 12.5)};
+    section.m_vecSubSection.push_back(Part("顶板"));
+    section.m_vecSubSection.push_back(Part("腹板"));
+    section.m_vecSubSection[1]->m_fArea = 3;
+    section.m_Basic.SetName("箱梁");
+    section.m_Basic.m_X.SetValue(CString("居中"));
+    section.m_vecSeat.resize(1);
+    section.m_vecSeat[0].m_Name = "S1";
+    section.m_vecSeat[0].set_id(5);
+    section.m_vecAnchorPoint.resize(1);
+    section.m_vecAnchorPoint[0].m_Identi = "M1";
+    section.m_vecSteelReferPoint.resize(1);
+    section.m_vecSteelReferPoint[0].m_Name = "R1";
+    section.m_vecStressPoint.resize(1);
+    section.m_vecStressPoint[0].m_strName = "P1";
+    section.m_vecValidWidth.resize(1);
+    section.m_vecValidWidth[0].m_strName = "W1";
+    section.m_vecSubSectionInstall = {CVND_SubSectionInstall("顶板", 2, 1)};
+    section.m_Script.m_vecScript = {"line"};
+    section.m_vecRib.push_back(std::make_unique<CVND_PlateRib>());
+    section.m_Torsion.m_nType = 1;
+    section.m_vecObliqueSteelPlate.resize(1);
+    section.m_vecFiberCloth.resize(1);
+    section.m_vecPastedSection.resize(1);
+    section.m_vecIsotherm.resize(1);
+    section.m_vecIsotherm[0].m_strHeatName = "升温1";
+    section.m_vecCorrugatedSteelWeb.resize(1);
+    section.m_bCorrugatedWebSection = true;
+    section.m_vecConsPoint.resize(1);
+    section.m_vecConsPoint[0].m_strName = "J1";
+    section.m_mapProperty = {{"面积A", "12.5"}};
+    section.m_mapIdTexts[3] = {{"a", "b"}};
+    section.m_mapNameTexts["n"] = {{"c", "d"}};
+    section.m_nSectionKind = -999;
+    section.set_id(42);
+}
+
+Bytes Stored(CVND_Section& section) {
+    return StoreBytes([&](CArchive& ar) { section.Serialize(ar); });
+}
+
+bool SameSubSections(const CVND_Section& first, const CVND_Section& second) {
+    if (first.m_vecSubSection.size() != second.m_vecSubSection.size()) return false;
+    for (size_t i = 0; i < first.m_vecSubSection.size(); ++i) {
+        if (!first.m_vecSubSection[i]->IsDataSame(*second.m_vecSubSection[i])) return false;
+    }
+    return true;
+}
+
+TEST(SectionTemplate, ArchiveRoundTripKeepsEveryList) {
+    CVND_Section section;
+    Fill(section);
+    CVND_Section back;
+    EXPECT_EQ(LoadBytes(Stored(section), [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    EXPECT_TRUE(back.IsDataSame(section));
+    EXPECT_TRUE(SameSubSections(back, section));
+    EXPECT_DOUBLE_EQ(back.m_vecSubSection[1]->m_fArea, 3);
+    ASSERT_EQ(back.m_vecRib.size(), 1u);
+    EXPECT_NE(dynamic_cast<CVND_PlateRib*>(back.m_vecRib[0].get()), nullptr);
+    EXPECT_EQ(back.m_Script.m_vecScript, section.m_Script.m_vecScript);
+    EXPECT_EQ(back.m_mapProperty, section.m_mapProperty);
+    EXPECT_EQ(back.m_mapIdTexts, section.m_mapIdTexts);
+    EXPECT_EQ(back.m_mapNameTexts, section.m_mapNameTexts);
+    EXPECT_EQ(back.id(), 42u);
+    EXPECT_EQ(back.m_vecSubSectionInstall[0].m_nInstallIndex, 2);
+}
+
+TEST(SectionTemplate, OlderVersionsReadDefaultsAndNumericProperties) {
+    // A template whose later lists are empty: seven entries of 25 bytes.
+    CVND_Section plain;
+    Bytes version1 = Stored(plain);
+    version1.resize(version1.size() - 25);
+    version1.replace(0, 4, ByteBuilder().Int32(1).bytes());
+    const size_t mapAt = version1.size() - 4 - 4;
+    version1 = version1.substr(0, mapAt) + ByteBuilder().Int32(2).Text("面积A").F64(12.5).Text("形心Ox").F64(0.1).bytes() +
+               version1.substr(mapAt + 4);
+    CVND_Section back;
+    EXPECT_EQ(LoadBytes(version1, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    EXPECT_EQ(back.m_mapProperty.at("面积A"), "12.5");
+    EXPECT_EQ(back.m_mapProperty.at("形心Ox"), "0.1");
+    EXPECT_FALSE(back.m_bCorrugatedWebSection);
+    EXPECT_TRUE(back.m_mapIdTexts.empty());
+
+    Bytes later = Stored(plain);
+    later.replace(0, 4, ByteBuilder().Int32(10).bytes());
+    EXPECT_TRUE(RaisesArchiveError(later, [&](CArchive& ar) { back.Serialize(ar); }));
+}
+
+TEST(SectionTemplate, AbsentSubSectionEntriesAreDropped) {
+    CVND_Section section;
+    section.m_vecSubSection.push_back(Part("A"));
+    section.m_vecSubSection.push_back(nullptr);
+    section.m_vecSubSection.push_back(Part("B"));
+    CVND_Section back;
+    LoadBytes(Stored(section), [&](CArchive& ar) { back.Serialize(ar); });
+    ASSERT_EQ(back.m_vecSubSection.size(), 2u);
+    EXPECT_EQ(back.m_vecSubSection[1]->m_strName, "B");
+}
+
+TEST(SectionTemplate, ComparisonLeavesOutSubSectionsButNotTheKind) {
+    CVND_Section first;
+    Fill(first);
+    CVND_Section second(first);
+    second.m_vecSubSection[0]->m_strName = "别的";
+    second.m_Script.m_vecScript.clear();
+    second.set_id(1);
+    EXPECT_TRUE(second.IsDataSame(first));
+    second.m_nSectionKind = 7;
+    EXPECT_FALSE(second.IsDataSame(first));
+}
+
+TEST(SectionTemplate, CopyClonesOwnedObjectsAndKeepsItsOwnEvaluation) {
+    CVND_Section section;
+    Fill(section);
+    section.InitVarList();
+    EXPECT_DOUBLE_EQ(section.DoEval("B", ""), 400);
+    std::unique_ptr<CVND_Section> clone(section.Clone());
+    EXPECT_NE(clone->m_vecSubSection[0].get(), section.m_vecSubSection[0].get());
+    EXPECT_NE(clone->m_vecRib[0].get(), section.m_vecRib[0].get());
+    EXPECT_TRUE(clone->m_mapVarValue.empty());
+    CapturingSink sink;
+    EXPECT_DOUBLE_EQ(clone->DoEval("B", ""), 0);
+
+    clone->Clear();
+    EXPECT_TRUE(clone->m_vecSubSection.empty());
+    EXPECT_TRUE(clone->m_mapNameTexts.empty());
+    EXPECT_EQ(clone->m_nSectionKind, -999);
+    EXPECT_EQ(clone->id(), 42u);
+    EXPECT_TRUE(clone->m_bCorrugatedWebSection);
+}
+
+TEST(SectionTemplate, LookUpsByIdNeverMatchTheNoIds) {
+    CVND_Section section;
+    section.m_vecSeat.resize(3);
+    section.m_vecSeat[1].set_id(7);
+    section.m_vecSeat[2].set_id(0xFFFFFFFFu);
+    EXPECT_EQ(section.GetSeatById(0), nullptr);
+    EXPECT_EQ(section.GetSeatById(0xFFFFFFFFu), nullptr);
+    EXPECT_EQ(section.GetSeatById(7), &section.m_vecSeat[1]);
+    EXPECT_EQ(section.GetSeatById(8), nullptr);
+    section.m_vecValidWidth.resize(1);
+    section.m_vecValidWidth[0].set_id(2);
+    EXPECT_EQ(section.GetValidWidthById(2), &section.m_vecValidWidth[0]);
+}
+
+TEST(SectionTemplate, CheckReportsJointsStrengtheningAndIsotherms) {
+    struct Case {
+        const char* what;
+        void (*prepare)(CVND_Section&);
+        int level;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"joints",
+         [](CVND_Section& s) {
+             s.m_vecConsPoint.resize(3);
+             s.m_vecConsPoint[0].m_strName = "J2";
+             s.m_vecConsPoint[1].m_strName = "J1";
+             s.m_vecConsPoint[2].m_strName = "J2";
+         },
+         0, "截面[S1]中存在重名的施工缝[J2], 请在结构建模-截面编辑器中修正"},
+        {"asymmetric",
+         [](CVND_Section& s) {
+             s.m_vecSubSection.push_back(Part("A"));
+             s.m_vecSubSection[0]->m_bMainSection = 1;
+             s.m_vecSubSection[0]->m_nStrengthenType = 1;
+         },
+         0, "截面[S1]的主截面不能设为不对称加固截面, 请在结构建模-截面编辑器中修正为不加固"},
+        {"symmetric",
+         [](CVND_Section& s) {
+             s.m_vecSubSection.push_back(Part("A"));
+             s.m_vecSubSection[0]->m_bMainSection = 1;
+             s.m_vecSubSection[0]->m_nStrengthenType = 2;
+         },
+         0, "截面[S1]的主截面不能设为对称加固截面, 请在结构建模-截面编辑器中修正为不加固"},
+        {"heating",
+         [](CVND_Section& s) {
+             s.m_vecIsotherm.resize(3);
+             s.m_vecIsotherm[0].m_strHeatName = "H1";
+             s.m_vecIsotherm[1].m_strHeatName = "H2";
+         },
+         1, "截面[S1]的等温线中升温模式多于1个, 请在结构建模-截面编辑器中修正"},
+        {"cooling",
+         [](CVND_Section& s) {
+             s.m_vecIsotherm.resize(2);
+             s.m_vecIsotherm[0].m_strCoolName = "C1";
+             s.m_vecIsotherm[1].m_strCoolName = "C2";
+         },
+         1, "截面[S1]的等温线中降温模式多于1个, 请在结构建模-截面编辑器中修正"},
+    };
+    for (const Case& row : cases) {
+        CVNM_SynModel model;
+        auto* entry = new CVNM_Section;
+        entry->SetName("S1");
+        model.m_SectionTable.push_back(entry);
+        CVND_Section& section = *entry->GetSectionData();
+        row.prepare(section);
+        CapturingSink sink;
+        section.Check();
+        ASSERT_EQ(sink.Messages().size(), 1u) << row.what;
+        EXPECT_TRUE(sink.Contains(row.level, row.message)) << row.what;
+    }
+
+    // Same names, empty names, an unmain sub-section: nothing.
+    CVNM_SynModel model;
+    auto* entry = new CVNM_Section;
+    model.m_SectionTable.push_back(entry);
+    CVND_Section& quiet = *entry->GetSectionData();
+    quiet.m_vecIsotherm.resize(3);
+    quiet.m_vecIsotherm[0].m_strHeatName = "H1";
+    quiet.m_vecIsotherm[1].m_strHeatName = "H1";
+    quiet.m_vecSubSection.push_back(Part("A"));
+    quiet.m_vecSubSection[0]->m_nStrengthenType = 1;
+    CapturingSink sink;
+    quiet.Check();
+    EXPECT_TRUE(sink.Messages().empty());
+
+    // Without an owner, or with an owner outside a model, nothing is checked.
+    CVND_Section alone;
+    alone.m_vecConsPoint.resize(2);
+    alone.Check();
+    CVNM_Section loose;
+    loose.GetSectionData()->m_vecConsPoint.resize(2);
+    loose.GetSectionData()->Check();
+    EXPECT_TRUE(sink.Messages().empty());
+}
+
+TEST(SectionTemplate, JsonRoundTripNamesSubSectionClassesAndSkipsUnknownOnes) {
+    CVND_Section section;
+    Fill(section);
+    Json::Value value;
+    section.ToJsonValue(value);
+    EXPECT_EQ(value["m_vecSubSection"][0]["classname"].asString(), "CVND_SubSection");
+    EXPECT_EQ(value["m_vecSubSection"][0]["m_strName"].asString(), std::string("顶板"));
+    CVND_Section empty;
+    Json::Value nothing;
+    empty.ToJsonValue(nothing);
+    EXPECT_TRUE(nothing["m_vecSeat"].isNull());
+    EXPECT_TRUE(nothing["m_vecSubSection"].isNull());
+
+    value["m_vecSubSection"][1]["classname"] = "CVND_NoSuchSubSection";
+    value["m_vecSubSection"][2]["classname"] = "CVND_PlateRib";
+    CVND_Section back;
+    back.m_nSectionKind = 3;
+    back.FromJsonValue(value);
+    ASSERT_EQ(back.m_vecSubSection.size(), 1u);
+    EXPECT_EQ(back.m_vecSubSection[0]->m_strName, "顶板");
+    EXPECT_EQ(back.m_vecSeat.size(), 1u);
+    EXPECT_EQ(back.m_vecStressPoint[0].m_strName, "P1");
+    ASSERT_EQ(back.m_vecValidWidth.size(), 1u);
+    EXPECT_EQ(back.m_vecValidWidth[0].m_strName, "W1");
+    EXPECT_EQ(back.m_Basic.GetName(), "箱梁");
+    EXPECT_EQ(back.m_nSectionKind, 3);
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "resulthub/vnchecksection/CVnCheckSection.h"
+#include "resulthub/vnchecksection/CVnSteelTubeSection.h"
+#include "resulthub/vnchecksection/ElementCheckSection.h"
+#include "resulthub/vnchecksection/LatticeCheckSection.h"
+#include "resulthub/vnchecksection/SteelComponentInfo.h"
+#include "resulthub/vnchecksection/TorsionSection.h"
+#include "resulthub/vnchecksection/VnMasterPlate.h"
+#include "resulthub/vnchecksection/VnRib.h"
+
+namespace {
+
+using Vn::SteelComponentInfo;
+using Vn::SteelSubPoint;
+
+TEST(CheckSectionMembers, RibsCopyWithTheirShapeAndDimensions) {
+    Vn::VnLShapeRib rib;
+    rib.m_strName = "L肋";
+    rib.m_nIDMat = 3;
+    rib.m_hs = 200.0;
+    rib.m_ts = 12.0;
+    rib.m_bs0 = 90.0;
+    rib.m_ts0 = 10.0;
+    rib.m_bLeftDir = 0;
+    const std::unique_ptr<Vn::VnRib> copy = rib.Copy();
+    ASSERT_EQ(copy->GetShapeType(), 'L');
+    const auto& shaped = dynamic_cast<const Vn::VnLShapeRib&>(*copy);
+    EXPECT_EQ(shaped.m_strName, "L肋");
+    EXPECT_EQ(shaped.m_nIDMat, 3u);
+    EXPECT_EQ(shaped.m_hs, 200.0);
+    EXPECT_EQ(shaped.GetThickness(), 12.0);
+    EXPECT_EQ(shaped.m_bs0, 90.0);
+    EXPECT_EQ(shaped.m_ts0, 10.0);
+    EXPECT_EQ(shaped.m_bLeftDir, 0);
+
+    Vn::VnPlateRib plate;
+    Vn::VnPlateRib other;
+    other.m_hs = 160.0;
+    other.m_ts = 14.0;
+    plate = other;
+    EXPECT_EQ(plate.m_hs, 160.0);
+    EXPECT_EQ(plate.m_ts, 14.0);
+    EXPECT_EQ(plate.m_nIDMat, 1u);  // a new rib's material id
+    EXPECT_EQ(plate.m_nValue, 1);
+    EXPECT_EQ(Vn::VnTShapeRib().GetShapeType(), 'T');
+    EXPECT_EQ(Vn::VnUShapeRib().GetShapeType(), 'U');
+}
+
+TEST(CheckSectionMembers, MasterPlatesCopyTheirContainersDeeply) {
+    Vn::VnMasterPlate plate;
+    EXPECT_EQ(plate.m_nValue2, 1);
+    EXPECT_EQ(plate.m_nTransRibLayout, 1);
+    EXPECT_EQ(Vn::VnTransRibLayInfo().m_dSegmentLength, 1.0);
+    plate.m_strName = "顶板";
+    plate.m_nType = Vn::VnMasterPlate::PLATE_TOP;
+    plate.m_vecPolyline = {{0.0, 0.0}, {1000.0, 0.0}};
+    plate.m_vecEffectWidth = {{0.0, 450.0}};
+    plate.m_mapLongRib[2].m_dPos = 300.0;
+    Vn::VnMasterPlate copy = plate;
+    copy.m_mapLongRib[2].m_dPos = 400.0;
+    copy.m_vecPolyline.pop_back();
+    EXPECT_EQ(plate.m_mapLongRib.at(2).m_dPos, 300.0);
+    EXPECT_EQ(plate.m_vecPolyline.size(), 2u);
+    Vn::VnMasterPlate moved = std::move(copy);
+    EXPECT_EQ(moved.m_mapLongRib.at(2).m_dPos, 400.0);
+}
+
+TEST(CheckSectionMembers, TubeAndTorsionSectionDefaults) {
+    const CVnSteelTubeSection tube;
+    EXPECT_EQ(tube.m_dIX, 1.0);
+    EXPECT_EQ(tube.m_dIY, 1.0);
+    EXPECT_EQ(tube.m_dDebond, 0.95);
+    EXPECT_EQ(tube.m_nType, CVnSteelTubeSection::TUBE_SINGLE);
+    EXPECT_EQ(tube.m_dA, 0.0);
+    const Vn::TorsionSection torsion;
+    EXPECT_EQ(torsion.m_nType, Vn::TorsionSection::SECTION_RECTANGLE);
+    EXPECT_EQ(torsion.m_dHoopSpacing, 0.0);
+    EXPECT_TRUE(torsion.m_Material.m_strName.IsEmpty());
+}
+
+SteelSubPoint Entry(double position, double stress) {
+    SteelSubPoint entry;
+    entry.m_dPos = position;
+    entry.m_dStress = stress;
+    entry.m_strPlate = "腹板";
+    return entry;
+}
+
+TEST(CheckSectionMembers, HeightsAndEffectiveDepthsFallBackToTheOtherEdge) {
+    CVnCheckSection section;
+    EXPECT_EQ(section.GetHeight(true), 0.0);
+    EXPECT_EQ(section.GetHeight(false), 0.0);
+    section.m_dXMin = 100;
+    section.m_dXMax = -300;
+    section.m_dYMin = -500;
+    section.m_dYMax = 700;
+    EXPECT_EQ(section.GetHeight(true), 1200.0);
+    EXPECT_EQ(section.GetHeight(false), 400.0);
+    // Top, bottom, right, left; a depth of 0 takes the other edge's.
+    section.m_dValidHeight = {900, 0, 0, 350};
+    const struct {
+        bool positive, vertical;
+        double depth;
+    } rows[] = {{true, true, 900}, {false, true, 900}, {true, false, 350}, {false, false, 350}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(section.GetValidHeight(row.positive, row.vertical), row.depth) << row.positive << row.vertical;
+    }
+    section.m_dValidHeight = {900, 800, 300, 350};
+    EXPECT_EQ(section.GetValidHeight(false, true), 800.0);
+    EXPECT_EQ(section.GetValidHeight(true, false), 300.0);
+}
+
+TEST(CheckSectionMembers, SteelComponentStressArraysCopyWithTheirLengths) {
+    SteelComponentInfo info;
+    EXPECT_TRUE(info.m_bInitFlag);
+    EXPECT_FALSE(SteelSubPoint().IsValid());
+    info.m_varStress[Vn::VAR_ELASTIC] = {Entry(0.0, 1.0), Entry(0.5, 2.0), Entry(1.0, 3.0)};
+    info.m_varStress[Vn::VAR_INITIAL] = {Entry(0.25, -4.0)};
+    info.m_strCompName = "主梁";
+
+    SteelComponentInfo& self = info;
+    info = self;  // assigning a record to itself changes nothing
+    EXPECT_EQ(info.m_varStress[Vn::VAR_ELASTIC].size(), 3u);
+    EXPECT_EQ(info.m_varStress[Vn::VAR_ELASTIC][1], Entry(0.5, 2.0));
+    EXPECT_EQ(info.m_varStress[Vn::VAR_INITIAL][0], Entry(0.25, -4.0));
+
+    SteelComponentInfo target;
+    target.m_varStress[Vn::VAR_ELASTIC] = {Entry(0.1, 9.0)};
+    target.m_varStress[Vn::VAR_SELF] = {Entry(0.1, 9.0), Entry(0.2, 9.0)};
+    target = info;
+    for (int kind = 0; kind < Vn::kSteelVarStressKinds; ++kind) {
+        EXPECT_EQ(target.m_varStress[kind], info.m_varStress[kind]) << kind;
+    }
+    EXPECT_EQ(target.m_strCompName, "主梁");
+}
+
+class CopiedCheckSection : public testing::Test {
+protected:
+    CopiedCheckSection() {
+        Vn::SectionTendon tendon;
+        tendon.m_strMaterial = "JL32";
+        tendon.m_nLegs = 2;
+        tendon.m_dSpacing = 500.0;
+        m_source = std::make_unique<CVnCheckSection>();
+        m_source->m_strName = "1号单元左";
+        m_source->SetSectionTendon(tendon);
+        m_source->Attach(&m_instance);
+        m_copy = std::make_unique<CVnCheckSection>(*m_source);
+    }
+
+    // Both answer the same tendon queries and stay on the one instance.
+    void ExpectAlike(const CVnCheckSection& section) const {
+        EXPECT_EQ(section.GetSection(), &m_instance);
+        ASSERT_NE(section.GetSectionTendon(), nullptr);
+        EXPECT_EQ(section.GetSectionTendon()->m_strMaterial, "JL32");
+        EXPECT_EQ(section.GetSectionTendon()->m_nLegs, 2);
+        EXPECT_EQ(section.GetSectionTendon()->m_dSpacing, 500.0);
+    }
+
+    CVND_SectionInst m_instance;
+    std::unique_ptr<CVnCheckSection> m_source;
+    std::unique_ptr<CVnCheckSection> m_copy;
+};
+
+TEST_F(CopiedCheckSection, CopyOwnsItsTendonsAndOutlivesTheSource) {
+    ExpectAlike(*m_copy);
+    EXPECT_NE(m_copy->GetSectionTendon(), m_source->GetSectionTendon());
+    m_source.reset();
+    ExpectAlike(*m_copy);
+    m_copy.reset();
+}
+
+TEST_F(CopiedCheckSection, SourceOutlivesTheCopyAndAssignmentsKeepTheirOwn) {
+    m_copy.reset();
+    ExpectAlike(*m_source);
+    CVnCheckSection assigned;
+    assigned = *m_source;
+    ExpectAlike(assigned);
+    const CVnCheckSection& same = assigned;
+    assigned = same;
+    ExpectAlike(assigned);
+    const CVnCheckSection fresh;
+    EXPECT_EQ(fresh.GetSection(), nullptr);
+    EXPECT_EQ(fresh.GetSectionTendon(), nullptr);
+    fresh.Attach(&m_instance);  // a constant check section can be attached
+    EXPECT_EQ(fresh.GetSection(), &m_instance);
+    assigned = fresh;
+    EXPECT_EQ(assigned.GetSectionTendon(), nullptr);
+}
+
+TEST(CheckSectionMembers, ElementAndLatticeSectionsHoldTheirOwnCopies) {
+    VnData::ElementCheckSection element;
+    element.m_Left.m_nElementID = 7;
+    element.m_Right.m_bLeft = 0;
+    element.m_Right.m_GrossSection.m_strName = "右";
+    VnData::ElementCheckSection copy = element;
+    EXPECT_EQ(copy.m_Left.m_nElementID, 7);
+    EXPECT_EQ(copy.m_Right.m_GrossSection.m_strName, "右");
+
+    VnData::LatticeCheckSection lattice;
+    lattice.m_mapSection[3] = element.m_Left;
+    VnData::LatticeCheckSection moved = std::move(lattice);
+    EXPECT_TRUE(lattice.m_mapSection.empty());  // NOLINT(bugprone-use-after-move)
+    ASSERT_EQ(moved.m_mapSection.size(), 1u);
+    EXPECT_EQ(moved.m_mapSection.at(3).m_nElementID, 7);
+}
+
+}  // namespace

@@ -207,7 +207,7 @@ void GenerateEffectiveItems(CVND_SubSection& subSection, const sectinstance& req
     CVND_SectionInst* instance = subSection.GetSectionInst();
     CVND_Component* component = subSection.GetComponent();
     if (!instance || !component) return;
-    Generation generation{subSection, request, steps, instance->m_Basic.GetName(), CString(), {}, {}, 0, 0, {}, {}};
+    Generation generation{subSection, request, steps, instance->m_Basic.GetName(), CString(), {}, {}, 0, 0, {}, {}, {}};
     component->GetSpan(generation.spans);
     subSection.GetRect2D(generation.box);
     if (!generation.box.IsEmpty()) generation.height = generation.box.GetMaxY() - generation.box.GetMinY();

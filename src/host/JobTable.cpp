@@ -6,6 +6,7 @@
 #include "host/AddComponentJob.h"
 #include "host/AddModelJob.h"
 #include "host/AddSectionJob.h"
+#include "host/CombineJob.h"
 #include "host/ComponentsJob.h"
 #include "host/DemoJob.h"
 #include "host/DesignCodeJobs.h"
@@ -74,6 +75,11 @@ const Job kJobs[] = {
      RunSectionJob},
     {"recalc", "FILE.vnr", "recalculate every model into its stage models and save the project with its cache", 1, 1,
      RunRecalcJob},
+    {"combine", "CODE COMBINATION EFFECTS.csv [GAMMA0 [MATERIAL]]",
+     "combine the load effects of a CSV file (load case, load type, one column per component; 2n rows of one "
+     "name make a compound case, maxima rows first) by a design code's combination on both combination engines, "
+     "printing the extremes of every component and the part of every load type",
+     3, 5, RunCombineJob},
     {"postprocess", "FILE.vnr [MODEL]", "reload every model's results (or MODEL's) with a post-processing calculation",
      1, 2, RunPostProcessJob},
 };

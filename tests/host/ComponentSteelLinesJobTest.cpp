@@ -18,6 +18,7 @@ using testing::Not;
 TEST(ComponentSteelLinesJob, PrintsThePlanesLinesAndTheXGroups) {
     TempFolder folder;
     ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    RunHost(folder.path(), {"recalc", "g.vnr"});
     const HostRun lines =
         RunHost(folder.path(), {"components", "g.vnr", kSampleModel, kSampleGirder, "--steel-lines"});
     ASSERT_EQ(lines.status, kDone) << lines.err;

@@ -127,8 +127,10 @@ TEST(EffectiveWidthRules, FailuresAnswerTheSentinelWithAReason) {
         CGuiFanPTIn input;
         const char* reason;
     } cases[] = {
-        {"steel rule", CGuiFanPTIn(2, "钢箱梁有效宽度系数"), "尚未收入规范库"},
-        {"composite rule", CGuiFanPTIn(2, "组合梁有效宽度系数"), "尚未收入规范库"},
+        // The full width that the caller keeps understates the stresses: the
+        // reason says so.
+        {"steel rule", CGuiFanPTIn(2, "钢箱梁有效宽度系数"), "按翼缘全宽计算，翼缘应力偏小，结果偏于不安全"},
+        {"composite rule", CGuiFanPTIn(2, "组合梁有效宽度系数"), "按翼缘全宽计算，翼缘应力偏小，结果偏于不安全"},
         {"no spans", BoxInput({}, 2000), "没有跨径数据"},
         {"zero span", BoxInput({0}, 2000), "必须大于0"},
         {"no width", BoxInput({30000}, 0), "变量bi"},

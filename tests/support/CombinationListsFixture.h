@@ -19,6 +19,7 @@
 #include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/CombinationSwitches.h"
 
 inline const char* const kCodeName = "组合试验规范";
 
@@ -39,17 +40,6 @@ inline const char* const kCombinationCode =
     "基本组合,结构重力,1.2,1.0,1\n基本组合,汽车荷载,1.4,0,1\n基本组合,风荷载,1.1,0,0.75\n"
     "pushover组合,结构重力,1,1,1\npushover组合,push力,1,1,1\n";
 
-// The combination switch of the whole process, put back at the end.
-class MixerSwitch {
-public:
-    explicit MixerSwitch(int on) : m_saved(CVnResultHub::m_bNewCombMethod) { CVnResultHub::m_bNewCombMethod = on; }
-    ~MixerSwitch() { CVnResultHub::m_bNewCombMethod = m_saved; }
-    MixerSwitch(const MixerSwitch&) = delete;
-    MixerSwitch& operator=(const MixerSwitch&) = delete;
-
-private:
-    int m_saved;
-};
 
 // The hub with what it told the engines open to the test, and the vertical
 // tendons the test gives it.

@@ -8,6 +8,7 @@
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 
 #include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnUnbuiltJson.h"
 #include "modelkeeper/loads/StageComponentRenames.h"
@@ -60,9 +61,75 @@ void CVND_OperStage::FromJsonValue(const Json::Value& value) {
     for (const char* key : kLoadListKeys) CheckUnbuiltListJson(value, key);
 }
 
+namespace {
+
+constexpr double kSameTolerance = 1e-6;
+
+bool SameFactor(double a, double b) { return IsSameDouble(a, b, kSameTolerance); }
+
+template <typename Record, typename Same>
+bool SameList(const std::vector<Record>& a, const std::vector<Record>& b, Same same) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
+
+bool SameUserLoad(const CVND_UserLoad& a, const CVND_UserLoad& b) {
+    return a.m_strLoadName == b.m_strLoadName && a.m_strLoadType == b.m_strLoadType;
+}
+
+bool SameDistribution(const CVND_HxfbLive& a, const CVND_HxfbLive& b) {
+    return SameList(a.m_vecFactor, b.m_vecFactor, SameFactor);
+}
+
+bool SameLongitudinal(const CVND_ZXMovingLoad& a, const CVND_ZXMovingLoad& b) {
+    const auto samePattern = [](const CVND_ZXfbLive& x, const CVND_ZXfbLive& y) {
+        return x.m_strLiveName == y.m_strLiveName && x.m_strLiveGuiFan == y.m_strLiveGuiFan;
+    };
+    return a.m_strName == b.m_strName && SameFactor(a.m_dImpactFactor, b.m_dImpactFactor) &&
+           SameFactor(a.m_dImpactFactor_Ne, b.m_dImpactFactor_Ne) &&
+           SameList(a.m_vecZxfbLive, b.m_vecZxfbLive, samePattern) &&
+           SameList(a.m_vecHxfbLive, b.m_vecHxfbLive, SameDistribution);
+}
+
+bool SameTransverse(const CVND_HXMovingLoad& a, const CVND_HXMovingLoad& b) {
+    return a.m_strName == b.m_strName && SameFactor(a.m_dImpactFactor, b.m_dImpactFactor) &&
+           SameFactor(a.m_dImpactFactor_Ne, b.m_dImpactFactor_Ne) &&
+           SameList(a.m_vecHxfbLive, b.m_vecHxfbLive, SameDistribution);
+}
+
+bool SameSurface(const CVND_InfluenceSurface& a, const CVND_InfluenceSurface& b) {
+    return a.m_strName == b.m_strName && SameFactor(a.m_dImpactFactor, b.m_dImpactFactor) &&
+           SameFactor(a.m_dImpactFactor_Ne, b.m_dImpactFactor_Ne);
+}
+
+bool SameGradient(const CVND_GradientTemperature& a, const CVND_GradientTemperature& b) {
+    return a.m_strLoadName == b.m_strLoadName && a.m_strPattern == b.m_strPattern &&
+           a.m_sComponent.IsDataSame(b.m_sComponent);
+}
+
+bool SameBuckling(const CVND_Buckling& a, const CVND_Buckling& b) {
+    const auto sameLoad = [](const CVND_BucklingLoad& x, const CVND_BucklingLoad& y) {
+        return x.m_strName == y.m_strName;
+    };
+    return a.m_nModeNum == b.m_nModeNum && SameList(a.m_vecLoad, b.m_vecLoad, sameLoad);
+}
+
+}  // namespace
+
 bool CVND_OperStage::IsDataSame(const CVND_OperStage& other) const {
-    (void)other;
-    return true;
+    const auto sameDisplace = [](const CVND_ForcedDisplace& a, const CVND_ForcedDisplace& b) {
+        return a.m_strLoadName == b.m_strLoadName;
+    };
+    return SameFactor(m_General.m_dIncreTemp, other.m_General.m_dIncreTemp) &&
+           SameFactor(m_General.m_dDecreTemp, other.m_General.m_dDecreTemp) &&
+           SameList(m_vecConcload, other.m_vecConcload, SameUserLoad) &&
+           SameList(m_vecLinearLoad, other.m_vecLinearLoad, SameUserLoad) &&
+           SameList(m_vecUniformLoad, other.m_vecUniformLoad, SameUserLoad) &&
+           SameList(m_vecForcedDisplace, other.m_vecForcedDisplace, sameDisplace) &&
+           SameList(m_vecGradientTemperature, other.m_vecGradientTemperature, SameGradient) &&
+           SameBuckling(m_Bucking, other.m_Bucking) &&
+           SameList(m_vecZxLiveLoad, other.m_vecZxLiveLoad, SameLongitudinal) &&
+           SameList(m_vecHxLiveLoad, other.m_vecHxLiveLoad, SameTransverse) &&
+           SameList(m_vecInfluenceSurface, other.m_vecInfluenceSurface, SameSurface);
 }
 
 namespace {

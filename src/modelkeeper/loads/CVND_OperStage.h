@@ -37,9 +37,8 @@ public:
     virtual void Serialize(CArchive& ar);
     virtual void ToJsonValue(Json::Value& value) const;
     virtual void FromJsonValue(const Json::Value& value);
-    // The records compare; the owning model and the bidirectional load names
-    // take no part. No stored records are built yet, so any two stages are
-    // the same.
+    // The records compare member by member (numbers within 1e-6); the owning
+    // model and the bidirectional load names take no part.
     bool IsDataSame(const CVND_OperStage& other) const;
 
     CVNM_SynModel* GetModel() const { return m_pModel; }

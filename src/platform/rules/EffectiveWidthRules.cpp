@@ -220,7 +220,11 @@ double EvaluateRule(const CGuiFanPTIn& input, double position, CGuiFanPTOut& out
     const CString& name = input.m_strName;
     if (name.Find("T梁") >= 0) return TBeamRule(input, position, out);
     if (name.Find("组合梁") >= 0 || name.Find("钢") >= 0) {
-        out.Fail("有效宽度规则\"" + name + "\"的计算公式尚未收入规范库，无法计算。");
+        // The shear-lag widths of steel and composite flanges are not in the
+        // code data: the caller keeps the full width, which overstates the
+        // flange's stiffness and understates its stresses.
+        out.Fail("有效宽度规则\"" + name +
+                 "\"的计算公式尚未收入规范库，无法计算；按翼缘全宽计算，翼缘应力偏小，结果偏于不安全。");
         return kFailedValue;
     }
     return BoxRule(input, position, out);

@@ -199,7 +199,12 @@ TEST_F(LayoutOnGirder, AnchoragesTakeTheSectionAndSubSectionAtBothEnds) {
     m_item.FillItemMaoGuInfo(layout, m_list, 0);
     ShapeData shape;
     ASSERT_TRUE(m_item.GetItemShapeData(layout.m_nInstanceID, shape));
-    EXPECT_GT(shape.m_dLength, 29900);
+    // Of the straight run up to the bend only its ends stay; the run that
+    // reaches the end keeps every point: 50, 15000, 18000, ..., 27000, 29950.
+    ASSERT_EQ(shape.m_vecPointA.size(), 7u);
+    EXPECT_NEAR(shape.m_vecPointA[1].x, 15000, 1e-6);
+    EXPECT_NEAR(shape.m_vecPointA[2].x, 18000, 1e-6);
+    EXPECT_NEAR(shape.m_dLength, 2 * std::hypot(14950.0, 540.0), 1e-6);
     EXPECT_EQ(shape.m_strStartSubSection, CString("矩形"));
     EXPECT_EQ(shape.m_strEndSubSection, CString("矩形"));
     EXPECT_EQ(shape.m_dStartHeight, 60);

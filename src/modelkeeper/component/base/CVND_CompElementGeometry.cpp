@@ -102,7 +102,10 @@ CDblPoint3 CVND_CompElement::GetGlobalPoint(const CDblPoint& point, int side) co
         return curve->GetGlobalPoint_BranchPipe(first, left->GetPoint(), right->GetPoint(), CDblPoint(),
                                                 curve->GetSectionBeta(*this), point, line, curve->GetSectionDirType());
     }
-    if (curve && hasSection && !dynamic_cast<const CVND_Derrick*>(curve)) {
+    // A curve component places the point by its own line and direction
+    // rule, with or without a section instance at that end: a cable
+    // anchored on a girder must end on the girder, not near the origin.
+    if (curve && !dynamic_cast<const CVND_Derrick*>(curve)) {
         return curve->GetGlobalPoint(m_LeftNode, m_RightNode, first, left->GetPoint(), right->GetPoint(), CDblPoint(),
                                      curve->GetSectionBeta(*this), point, curve->GetSectionDirType());
     }
@@ -116,9 +119,10 @@ CDblPoint3 CVND_CompElement::GetGlobalPoint(const CDblPoint& point, int side) co
     const DComponentType kind = m_pComponent ? m_pComponent->GetComponentType() : COMPONENT_BASE;
     // Cables offset the end node's point by (0, x, y).
     if (kind == COMPONENT_CABLE_GROUP || kind == COMPONENT_DERRICK) return end + StartValue(point);
-    if (kind != COMPONENT_BELLY_BAR) return StartValue(point);
-    // Belly bars place the point in the plane across the bar, turned by the
-    // element's rotation.
+    if (kind != COMPONENT_BELLY_BAR && kind != COMPONENT_USER_DEFINED) return StartValue(point);
+    // Belly bars and the straight members of user-defined components place
+    // the point in the plane across the bar, turned by the element's
+    // rotation.
     osg::Vec3d across;
     osg::Vec3d up;
     BarAxes(left->GetPoint(), right->GetPoint(), m_dSectionBeta, across, up);

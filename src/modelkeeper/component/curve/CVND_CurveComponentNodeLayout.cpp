@@ -1,5 +1,6 @@
 // The node rows of a curve component: the definition rows cleaned and
 // ordered, with every block instance cut into the line.
+#include <algorithm>
 #include <utility>
 
 #include "modelkeeper/component/general/CVND_BlockInst.h"
@@ -150,7 +151,13 @@ int CVND_CurveComponent::IsSectPosNode(const VnCompNodeData& row, double x) cons
     for (const SectionRangeItem& range : m_vecSectionRange) {
         if (!IsGreaterEqualEps(x, range.m_dStart) || !IsLessEqualEps(x, range.m_dEnd)) continue;
         const bool atEnd = IsEqualEps(x, range.m_dStart) || IsEqualEps(x, range.m_dEnd);
-        return atEnd || range.m_strStartSection == range.m_strEndSection ? 1 : 0;
+        // One section all along the range: both ends and every intermediate
+        // key row name it. A, C, A runs through C and fits between them.
+        const bool oneSection =
+            range.m_strStartSection == range.m_strEndSection &&
+            std::all_of(range.m_vecInnerSections.begin(), range.m_vecInnerSections.end(),
+                        [&range](const auto& inner) { return inner.second == range.m_strStartSection; });
+        return atEnd || oneSection ? 1 : 0;
     }
     return 0;
 }

@@ -79,6 +79,18 @@ CString InnerAt(const std::vector<std::pair<double, CString>>& inner, double x) 
 }
 
 void TakeFrom(const SectionRangeItem& range, double x, int side, CString& name, CString& text) {
+    // An intermediate key row inside the range names its own section, also
+    // when the range starts and ends on one section: A, C (mode 3), A
+    // (mode 2) runs through C, not past it.
+    const bool atOwnEnd = side == kSideStarting ? IsEqualEps(x, range.m_dStart) : IsEqualEps(x, range.m_dEnd);
+    if (!atOwnEnd) {
+        const CString inner = InnerAt(range.m_vecInnerSections, x);
+        if (!inner.IsEmpty()) {
+            name = inner;
+            text = InnerAt(range.m_vecInnerTexts, x);
+            return;
+        }
+    }
     const bool same = range.m_strStartSection == range.m_strEndSection;
     if (side == kSideStarting && (IsEqualEps(x, range.m_dStart) || same)) {
         name = range.m_strStartSection;

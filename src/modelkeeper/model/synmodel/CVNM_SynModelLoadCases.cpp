@@ -78,8 +78,10 @@ void CVNM_SynModel::MakeConsStageCases(const CGuiFanJingZai* table, const CVND_C
     for (const CVND_GradientTemperature& gradient : stage.m_vecGradientTemperature)
         AddLoadCase("梯度温度", kind, out, Vn::LOAD_GRADIENT_TEMPERATURE, gradient.GetName());
     if (!stage.m_vecBasket.empty()) AddLoadCase("挂篮荷载", kind, out, Vn::LOAD_OTHER, CString());
-    if (!stage.m_vecCableForce.empty()) AddLoadCase("索力调整", kind, out, kPropCableForce, CString());
-    AppendBucklingCases(stage.m_Bucking, "屈曲荷载", kind, out);
+    if (StageHasCableForce(stage)) AddLoadCase("索力调整", kind, out, kPropCableForce, CString());
+    // No buckling cases: a buckling analysis belongs to its own stage (the
+    // current stage lists its modes itself) and is no load that acts on in
+    // later stages.
 }
 
 bool CVNM_SynModel::GetLoadCaseList(const FemModelIndex& index, std::vector<LoadCase>& list) const {

@@ -63,9 +63,11 @@ CVND_CurveComponent* CurveDesignObject(const CVNMObject* entry) {
 // The kinds in installation order, each kind's components in table order.
 // Elastic links come last: nothing else installs them before the finite
 // elements are generated.
-constexpr DComponentType kInstallationOrder[] = {COMPONENT_CURVE,       COMPONENT_CAP_PILE_FDN, COMPONENT_BASKET,
-                                                 COMPONENT_MAIN_CABLE,  COMPONENT_CABLE_GROUP,  COMPONENT_DERRICK,
-                                                 COMPONENT_BELLY_BAR,   COMPONENT_ELASTIC_LINK};
+// User-defined components hold members as given: they install with the
+// members, before the baskets and cables that may sit on them.
+constexpr DComponentType kInstallationOrder[] = {
+    COMPONENT_CURVE,      COMPONENT_CAP_PILE_FDN, COMPONENT_USER_DEFINED, COMPONENT_BASKET,    COMPONENT_MAIN_CABLE,
+    COMPONENT_CABLE_GROUP, COMPONENT_DERRICK,     COMPONENT_BELLY_BAR,    COMPONENT_ELASTIC_LINK};
 
 void ClearModifiedFlags(const CVNMTableObject& table, bool& stopped) {
     for (int position = 0; position < table.size() && !stopped; ++position) {

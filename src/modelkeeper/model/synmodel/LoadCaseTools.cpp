@@ -38,8 +38,12 @@ const CVNM_EarthQuakeStage* EarthQuakeStageAt(const CVNM_EarthQuakeStageTable& t
     return EntryAt<CVNM_EarthQuakeStage>(table, number);
 }
 
+bool StageHasCableForce(const CVND_ConstructStage& stage) {
+    return !stage.m_vecCableForce.empty() || !stage.m_StageCableForce.m_vecForceItem.empty();
+}
+
 bool AnyStageHasCableForce(const CVNM_ConstructStageTable& table, int count) {
-    return AnyStageHas(table, count, [](const CVND_ConstructStage& stage) { return !stage.m_vecCableForce.empty(); });
+    return AnyStageHas(table, count, StageHasCableForce);
 }
 
 bool AnyStageHasBasket(const CVNM_ConstructStageTable& table, int count) {

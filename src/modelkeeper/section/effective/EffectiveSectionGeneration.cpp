@@ -12,14 +12,20 @@
 #include "modelkeeper/section/effective/ValidWidthFlanges.h"
 #include "modelkeeper/section/effective/ValidWidthLines.h"
 #include "modelkeeper/section/instance/sectinstance.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_CoordItem.h"
+#include "modelkeeper/section/subsection/SectionPolygonEdges.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/shapes/PolygonServices.h"
 
 namespace {
 
 constexpr int kWebLine = 1;
 const char* const kNotComputed = "不计算";
 const char* const kHighwaySteel = "公路钢梁";
+// An item is clipped only when the earlier items cover more than this share
+// of it: a shared edge is no overlap.
+constexpr double kOverlapShare = 1e-9;
 
 const char* LineTypeName(int type) {
     switch (type) {
@@ -42,6 +48,8 @@ struct Generation {
     double position = 0;
     std::vector<CVND_SectionValidWidth> entries;
     std::vector<std::pair<double, double>> pairs;
+    // What the items so far cover: a later item keeps only the rest.
+    std::vector<CVnPolygon2D> taken;
 
     CString ItemName(const CString& tail) const {
         return sectionName + "_" + subSection.m_strName + "_" + tail;
@@ -119,6 +127,29 @@ std::vector<CVND_SectionValidWidth> LinesForWeb(const Generation& generation, in
     return entries;
 }
 
+double RegionArea(const std::vector<CVnPolygon2D>& polygons) {
+    double outer = 0;
+    double inner = 0;
+    area(polygons, outer, inner);
+    return outer - inner;
+}
+
+// Two webs whose regions overlap would both count the flange between them:
+// the effective section would exceed the gross one. The item keeps only
+// what the earlier items left of its region.
+void KeepWhatEarlierItemsLeft(Generation& generation, std::unique_ptr<CVND_SubSection_CoordItem>& item) {
+    const std::vector<CVnPolygon2D> own = item->get_polygons();
+    std::vector<CVnPolygon2D> rest;
+    if (!generation.taken.empty() && bool_div(own, generation.taken, rest) &&
+        RegionArea(rest) < RegionArea(own) * (1 - kOverlapShare)) {
+        auto clipped = std::make_unique<CVND_SubSection_CoordItem>();
+        Polygon2DList2CoordEdges(clipped->m_CoorList, clipped->m_EdgeList, rest, generation.subSection.get_polygons());
+        item = std::move(clipped);
+    }
+    std::vector<CVnPolygon2D> covered;
+    if (bool_add(generation.taken, own, covered)) generation.taken = std::move(covered);
+}
+
 void AddWebItem(Generation& generation, int index) {
     const std::vector<CVND_SectionValidWidth> entries = LinesForWeb(generation, index);
     const CVND_SectionValidWidth& entry = entries[static_cast<std::size_t>(index)];
@@ -137,6 +168,7 @@ void AddWebItem(Generation& generation, int index) {
         vn_print_info(hostlink::kMessageWarning, "%s", text.GetString());
         return;
     }
+    KeepWhatEarlierItemsLeft(generation, item);
     CString tail;
     const int number = static_cast<int>(generation.subSection.m_vecValidItem.size()) + 1;
     tail.Format("%s%d", generation.steps.webItemPrefix, number);
@@ -175,7 +207,7 @@ void GenerateEffectiveItems(CVND_SubSection& subSection, const sectinstance& req
     CVND_SectionInst* instance = subSection.GetSectionInst();
     CVND_Component* component = subSection.GetComponent();
     if (!instance || !component) return;
-    Generation generation{subSection, request, steps, instance->m_Basic.GetName(), CString(), {}, {}, 0, 0, {}, {}};
+    Generation generation{subSection, request, steps, instance->m_Basic.GetName(), CString(), {}, {}, 0, 0, {}, {}, {}};
     component->GetSpan(generation.spans);
     subSection.GetRect2D(generation.box);
     if (!generation.box.IsEmpty()) generation.height = generation.box.GetMaxY() - generation.box.GetMinY();

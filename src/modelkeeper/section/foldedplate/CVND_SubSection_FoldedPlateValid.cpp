@@ -78,7 +78,23 @@ void AddStretch(CVND_MasterPlate& plate, double from, double to) {
     stretch.m_dEnd = std::max(first, second);
     stretch.m_dX = from;
     stretch.m_dWidth = std::fabs(to - from);
-    plate.m_vecValidWidth.push_back(stretch);
+    // Two webs whose regions overlap claim one stretch of the plate twice:
+    // the stretches it overlaps join it, so that no piece counts twice.
+    double right = stretch.m_dX + stretch.m_dWidth;
+    std::vector<CVND_PlateValidWidth>& kept = plate.m_vecValidWidth;
+    for (auto other = kept.begin(); other != kept.end();) {
+        if (IsGreaterEqualEps(other->m_dStart, stretch.m_dEnd) || IsLessEqualEps(other->m_dEnd, stretch.m_dStart)) {
+            ++other;
+            continue;
+        }
+        stretch.m_dStart = std::min(stretch.m_dStart, other->m_dStart);
+        stretch.m_dEnd = std::max(stretch.m_dEnd, other->m_dEnd);
+        right = std::max(right, other->m_dX + other->m_dWidth);
+        stretch.m_dX = std::min(stretch.m_dX, other->m_dX);
+        other = kept.erase(other);
+    }
+    stretch.m_dWidth = right - stretch.m_dX;
+    kept.push_back(stretch);
 }
 
 void AddFlangeStretches(std::vector<CVND_MasterPlate>& plates, const ValidWidthRegion& region) {

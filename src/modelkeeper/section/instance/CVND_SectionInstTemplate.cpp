@@ -18,6 +18,7 @@ namespace {
 // Position kinds that accept a plain number.
 constexpr int kNumberPositionKind = 0;
 constexpr int kAnyPositionKind = -999;
+constexpr double kMillimetresPerMetre = 1000.0;
 
 // Digits and points with a minus sign only in front, judged on the text
 // trimmed; a blank text counts as a number.
@@ -44,8 +45,12 @@ void CVND_SectionInst::InstanceBlock(const VnModelPreprocessingOptions& options,
     Instance_ValidSection(options, request);
 }
 
+// The map holds feature-point positions in millimetres; a position
+// variable's default is in metres, as the template's table holds it after
+// InitVarList, so it enters the map converted.
 void CVND_SectionInst::CompletePosVar(std::map<CString, double>& positions) const {
-    for (const CVND_SectPosVariable& variable : m_vecPosVar) positions.emplace(variable.m_strName, variable.m_dValue);
+    for (const CVND_SectPosVariable& variable : m_vecPosVar)
+        positions.emplace(variable.m_strName, variable.m_dValue * kMillimetresPerMetre);
 }
 
 void CVND_SectionInst::InstanceVarList(const std::map<CString, double>& /*positions*/) {
@@ -84,7 +89,8 @@ void CVND_SectionInst::ScriptSection(const sectinstance& /*request*/) {
     script->RunSectionScript(this);
     for (const CVND_SectionConsPoint& joint : m_vecConsPoint) {
         for (const std::unique_ptr<CVND_SubSection>& subSection : m_vecSubSection) {
-            if (subSection && joint.m_strExtra.Find(subSection->m_strName) >= 0)
+            // An unnamed sub-section is found in every text: it matches none.
+            if (subSection && !subSection->m_strName.IsEmpty() && joint.m_strExtra.Find(subSection->m_strName) >= 0)
                 subSection->m_vecConsPoint.push_back(joint);
         }
     }

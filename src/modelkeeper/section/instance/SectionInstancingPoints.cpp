@@ -9,6 +9,7 @@
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/instance/SectionInstancingSteps.h"
 #include "modelkeeper/section/subsection/ToleranceSort.h"
+#include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 
@@ -24,6 +25,8 @@ constexpr int kWebLine = 1;
 constexpr int kHorizontalAndVertical = 2;
 // Shear stresses whose web width is taken from the web lines.
 constexpr int kWebWidthFromLines = 1;
+// The master-plate kind of a web.
+constexpr int kWebPlate = 2;
 
 void PlaceValue(SectionCoorValue& value, CVND_Section* section, const char* context, double delta) {
     value.DoEval(section, context);
@@ -98,8 +101,49 @@ void MeasureWeb(CVND_CorrugatedSteelWeb& web, const std::vector<const CVND_Secti
     web.m_BotWebDist.SetValue(bottomSpan);
     web.m_b0.SetValue((topSpan + bottomSpan) / 2);
     web.m_cw.SetValue(std::hypot(web.m_bw.GetValue(), web.m_dw.GetValue()));
-    // The web plates' heights and thicknesses come from a folded-plate web's
-    // master plates; a folded plate holds none yet, so the list stays empty.
+}
+
+// The web plates of the corrugated-web sub-section: its master plates of
+// kind 2 with a thickness and a height (between the Y of the plate's first
+// and last point), each as (height, thickness); the first and last plate
+// and the means follow from them.
+void TakeWebPlates(CVND_CorrugatedSteelWeb& web, const CVND_SubSection_FoldedPlate& plates) {
+    for (const CVND_MasterPlate& plate : plates.m_vecMasterPlate) {
+        if (plate.m_nType != kWebPlate) continue;
+        CDblPoint start;
+        CDblPoint end;
+        plate.GetStartEndPoint(start, end);
+        const double height = std::fabs(end.y - start.y);
+        const double thickness = plate.m_Thickness.GetValue();
+        if (IsEqualEps(height, 0) || IsEqualEps(thickness, 0)) continue;
+        web.m_vecWebPlate.Add(CDblPoint(height, thickness));
+    }
+    if (web.m_vecWebPlate.empty()) return;
+    web.m_FirstWebH.SetValue(web.m_vecWebPlate.front().x);
+    web.m_FirstWebT.SetValue(web.m_vecWebPlate.front().y);
+    web.m_LastWebH.SetValue(web.m_vecWebPlate.back().x);
+    web.m_LastWebT.SetValue(web.m_vecWebPlate.back().y);
+    double heights = 0;
+    double thicknesses = 0;
+    for (const CDblPoint& entry : web.m_vecWebPlate) {
+        heights += entry.x;
+        thicknesses += entry.y;
+    }
+    const double count = static_cast<double>(web.m_vecWebPlate.size());
+    web.m_hw.SetValue(heights / count);
+    web.m_tw.SetValue(thicknesses / count);
+}
+
+// The folded-plate sub-section that stands for the web record; the one
+// instancing remembered when none carries the record's number.
+const CVND_SubSection_FoldedPlate* WebPlatesOf(const CVND_SectionInst& instance, const CVND_CorrugatedSteelWeb& web,
+                                               const CVND_SubSection* remembered) {
+    for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) {
+        if (!subSection || !subSection->IsCorrugatedSteelWeb()) continue;
+        if (static_cast<unsigned>(subSection->m_nCorrugatedWebId) != web.id()) continue;
+        if (const auto* plates = dynamic_cast<const CVND_SubSection_FoldedPlate*>(subSection.get())) return plates;
+    }
+    return dynamic_cast<const CVND_SubSection_FoldedPlate*>(remembered);
 }
 
 }  // namespace
@@ -176,7 +220,7 @@ void EvaluateStrengthening(CVND_SectionInst& instance) {
     for (CVND_PastedSection& pasted : instance.m_vecPastedSection) pasted.DoEval(section);
 }
 
-void PlaceCorrugatedWebs(CVND_SectionInst& instance, const CVND_SubSection* /*web*/) {
+void PlaceCorrugatedWebs(CVND_SectionInst& instance, const CVND_SubSection* remembered) {
     std::vector<const CVND_SectionValidWidth*> webLines;
     for (const CVND_SectionValidWidth& line : instance.m_vecValidWidth)
         if (line.m_nLineType == kWebLine) webLines.push_back(&line);
@@ -186,6 +230,8 @@ void PlaceCorrugatedWebs(CVND_SectionInst& instance, const CVND_SubSection* /*we
         web.m_vecWebPlate.clear();
         if (!webLines.empty()) {
             MeasureWeb(web, webLines);
+            if (const CVND_SubSection_FoldedPlate* plates = WebPlatesOf(instance, web, remembered))
+                TakeWebPlates(web, *plates);
         } else if (instance.m_bCorrugatedWebSection) {
             vn_print_info(hostlink::kMessageError, "截面\"%s\"为波形钢腹板截面, 必须输入腹板线。",
                           instance.m_Basic.GetName().GetString());

@@ -228,6 +228,22 @@ TEST_F(CurveComponentSectionsTest, RangesFollowTheKeyRowsAndTheirFitModes) {
     EXPECT_EQ(Element(0).GetSectionInst(0), Element(1).GetSectionInst(1));
 }
 
+// A (0), C (5 m, mode 3), A (10 m, mode 2): one multi-point range from A
+// back to A through C. The node at 5 m takes C (500 wide), and between the
+// key rows the natural spline through (0, 100), (5000, 500), (10000, 100)
+// gives, with h = 5000 and M1 from (2h / 3) M1 = (-400 - 400) / h, M1 =
+// -4.8e-5: at 2.5 m, M1 2500^3 / (6h) + 100 / 2 + (500 - M1 h^2 / 6) / 2 =
+// -25 + 50 + 350 = 375.
+TEST_F(CurveComponentSectionsTest, AnIntermediateSectionBetweenTwoOfOneNameIsUsed) {
+    Install(*m_beam, {Row(0, "", "A"), Row(2500), Row(5000, "C", "C", 3), Row(kLength, "A", "", 2)});
+    EXPECT_TRUE(Errors().empty());
+    EXPECT_DOUBLE_EQ(Width(Element(0), 1), 100);
+    EXPECT_NEAR(Width(Element(0), 0), 375, 1e-5);
+    EXPECT_DOUBLE_EQ(Width(Element(1), 0), 500);
+    EXPECT_DOUBLE_EQ(Width(Element(2), 1), 500);
+    EXPECT_DOUBLE_EQ(Width(Element(2), 0), 100);
+}
+
 TEST_F(CurveComponentSectionsTest, ANodeVariableThatIsNoNameIsReportedWhereASectionUsesIt) {
     CVND_Section* section = m_model.GetSectionTable().GetSection("A")->GetSectionData();
     CVND_SectVariable width("W", 100);

@@ -11,6 +11,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
+#include "modelkeeper/component/general/CVND_UserDefinedComponent.h"
 #include "platform/shapes/CVnPolygon2D.h"
 #include "support/ModelMaterials.h"
 
@@ -221,6 +222,39 @@ TEST(CompElementQuantity, ABellyBarAlongZTakesTheGlobalYAcross) {
     // Y = (0, 1, 0), Z = X × Y = (-1, 0, 0): a local (x, y) lies at -x Y + y Z.
     EXPECT_EQ(element.GetGlobalPoint(CDblPoint(2, 3), 1), CDblPoint3(-3, -2, 0));
     EXPECT_EQ(element.GetGlobalPoint(CDblPoint(2, 3), 0), CDblPoint3(-3, -2, 1000));
+}
+
+}  // namespace
+
+namespace {
+
+// A cable anchored on a girder or on a user-defined chord takes the anchor's
+// section point from that member's own geometry, also where the member has
+// no section instance at that end. The element runs along x from (0, 0, 0)
+// to (10000, 0, 0): across it, a local (x, y) = (3, 4) lies at
+// (node x, -3, 4).
+TEST(CompElementQuantity, AnchorPointsOnGirdersAndUserMembersLieOnTheMember) {
+    CVND_CurveComponent girder;
+    FillElement(girder, nullptr, nullptr);
+    CVND_UserDefinedComponent chord;
+    FillElement(chord, nullptr, nullptr);
+    const struct {
+        const char* what;
+        const CVND_Component* owner;
+        int side;
+        CDblPoint3 expected;
+    } rows[] = {
+        {"girder, left end", &girder, 1, CDblPoint3(0, -3, 4)},
+        {"girder, right end", &girder, 0, CDblPoint3(10000, -3, 4)},
+        {"user-defined chord, left end", &chord, 1, CDblPoint3(0, -3, 4)},
+        {"user-defined chord, right end", &chord, 0, CDblPoint3(10000, -3, 4)},
+    };
+    for (const auto& row : rows) {
+        const CDblPoint3 point = row.owner->m_vecCompElement[0]->GetGlobalPoint(CDblPoint(3, 4), row.side);
+        EXPECT_NEAR(point.x, row.expected.x, 1e-9) << row.what;
+        EXPECT_NEAR(point.y, row.expected.y, 1e-9) << row.what;
+        EXPECT_NEAR(point.z, row.expected.z, 1e-9) << row.what;
+    }
 }
 
 }  // namespace

@@ -101,6 +101,29 @@ TEST(UserDefinedComponent, InstallRegistersAndIndexesWithoutChangingAnything) {
     EXPECT_TRUE(detached.m_vecCompNode.empty());
 }
 
+// The model's recalculation installs the components kind by kind; a
+// user-defined component is installed in its turn, not passed over.
+class InstallingModel : public CVNM_SynModel {
+public:
+    using CVNM_SynModel::Recalc_Install_Component;
+};
+
+TEST(UserDefinedComponent, TheModelsRecalculationInstallsIt) {
+    InstallingModel model;
+    auto* entry = new CVNM_Component;
+    entry->SetName("自定义");
+    auto design = std::make_unique<CVND_UserDefinedComponent>();
+    CVND_UserDefinedComponent* component = design.get();
+    entry->SetComponent(std::move(design));
+    model.m_ComponentTable.push_back(entry);
+    entry->SetRelationPointer();
+    component_frame_fixture::FillFrame(*component);
+    entry->SetModifiedFlag(1);
+    model.Recalc_Install_Component(VnModelPreprocessingOptions());
+    EXPECT_EQ(entry->GetModifiedFlag(), 0) << "installed";
+    EXPECT_EQ(component->GetCompNode(2u), component->m_vecCompNode[1].get());
+}
+
 TEST(UserDefinedComponent, CloneAndJsonKeepTheGeneratedData) {
     UserModel user;
     std::unique_ptr<CVND_Component> clone(user.component->Clone());

@@ -2,7 +2,9 @@
 // stages, and the load-type queries.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
+#include <utility>
 
 #include "modelkeeper/LoadCaseListTestSupport.h"
 #include "modelkeeper/fem/FemModelIndex.h"
@@ -92,15 +94,13 @@ TEST_F(ConstructionListTest, EachStageListsItsOwnLoadsAndTheCreepingLoadsOfEarli
                            "自重A|结构重力|0|1|%d|1",
                        }));
     // Stage 3 differs from stage 2 in mean temperature; its own "自重A" of
-    // another type yields to the creeping one of stage 1.
+    // another type yields to the creeping one of stage 1. Stage 2's buckling
+    // cases are its own: they do not carry into stage 3.
     EXPECT_EQ(Rows(3), Expected(3, {
                            "阶段累计|阶段累计|19|1|%d|0",
                            "索力调整|预加力|10|1|%d|1",
                            "挂篮荷载|施工荷载|19|1|%d|0",
                            "自重A|结构重力|0|1|%d|1",
-                           "1|屈曲荷载|9|1|%d|0",
-                           "2|屈曲荷载|9|1|%d|0",
-                           "A|屈曲荷载|9|1|%d|0",
                            "新载|风荷载|19|1|%d|0",
                            "阶段间温差|均匀温度作用|8|1|%d|0",
                        }));
@@ -111,12 +111,38 @@ TEST_F(ConstructionListTest, ANumberAboveTheCountAccumulatesAllStagesWithoutACur
                            "索力调整|预加力|10|1|%d|1",
                            "挂篮荷载|施工荷载|19|1|%d|0",
                            "自重A|结构重力|0|1|%d|1",
-                           "1|屈曲荷载|9|1|%d|0",
-                           "2|屈曲荷载|9|1|%d|0",
-                           "A|屈曲荷载|9|1|%d|0",
                            "新载|风荷载|19|1|%d|0",
                            "阶段间温差|均匀温度作用|8|1|%d|0",
                        }));
+}
+
+// Stage 2 asks for two buckling modes and the load "A": neither a later
+// construction stage nor the operation stage lists them.
+TEST_F(ConstructionListTest, BucklingCasesStayInTheirOwnStage) {
+    for (const int stageType : {1, 2}) {
+        std::vector<Vn::LoadCase> list;
+        m_model.GetLoadCaseList(FemModelIndex(stageType, stageType == 1 ? 3 : 0, 0), list);
+        for (const Vn::LoadCase& item : list)
+            EXPECT_NE(item.m_eLoadProp, Vn::LOAD_BUCKLING) << stageType << " " << item.m_strName;
+    }
+}
+
+// A stage that gives its cables forces only through its own force list
+// still adjusts cable forces: its list, later stages' and the operation
+// stage's hold "索力调整".
+TEST(CableForceLists, EitherListOfAStageGivesTheCableAdjustment) {
+    CapturingSink sink;
+    CVNM_SynModel model;
+    OnRoadCode(model);
+    AddConsStage(model, "张拉").m_StageCableForce.m_vecForceItem.emplace_back();
+    AddConsStage(model, "其后");
+    for (const auto& [type, number] : {std::pair{1, 1}, std::pair{1, 2}, std::pair{2, 0}}) {
+        std::vector<Vn::LoadCase> list;
+        model.GetLoadCaseList(FemModelIndex(type, number, 0), list);
+        const bool adjusted = std::any_of(list.begin(), list.end(),
+                                          [](const Vn::LoadCase& item) { return item.m_strName == "索力调整"; });
+        EXPECT_TRUE(adjusted) << type << " " << number;
+    }
 }
 
 TEST_F(ConstructionListTest, ANumberOfZeroOrBelowReadsNoStage) {

@@ -212,3 +212,48 @@ TEST(StageTables, ListsOfRecordsNotYetBuiltAreRefusedNotDropped) {
     value["m_OperStage"]["m_vecConcload"].append(Json::Value(Json::objectValue));
     EXPECT_THROW(read.FromJsonValue(value), Json::LogicError);
 }
+
+namespace {
+
+// Two operation stages that differ in one record each, and one that differs
+// only in its owner and bidirectional names.
+TEST(StageTables, OperationStagesCompareTheirRecords) {
+    CVND_OperStage base;
+    base.m_vecConcload.push_back(CVND_Concload{});
+    base.m_vecConcload.back().m_strLoadName = "集中1";
+    CVND_ZXMovingLoad live;
+    live.m_strName = "公路-I级";
+    live.m_dImpactFactor = 1.2;
+    base.m_vecZxLiveLoad.push_back(live);
+    const struct {
+        const char* what;
+        void (*change)(CVND_OperStage&);
+        bool same;
+    } rows[] = {
+        {"itself", [](CVND_OperStage&) {}, true},
+        {"owner and bidirectional names", [](CVND_OperStage& s) { s.m_vecBidirLoadName = {"集中1"}; }, true},
+        {"impact factor 1.2 vs 1.2 + 1e-7", [](CVND_OperStage& s) { s.m_vecZxLiveLoad[0].m_dImpactFactor += 1e-7; },
+         true},
+        {"impact factor 1.2 vs 1.3", [](CVND_OperStage& s) { s.m_vecZxLiveLoad[0].m_dImpactFactor = 1.3; }, false},
+        {"load name", [](CVND_OperStage& s) { s.m_vecConcload[0].m_strLoadName = "集中2"; }, false},
+        {"load type", [](CVND_OperStage& s) { s.m_vecConcload[0].m_strLoadType = "风荷载"; }, false},
+        {"one more linear load", [](CVND_OperStage& s) { s.m_vecLinearLoad.emplace_back(); }, false},
+        {"temperature rise", [](CVND_OperStage& s) { s.m_General.m_dIncreTemp = 20.0; }, false},
+        {"buckling modes", [](CVND_OperStage& s) { s.m_Bucking.m_nModeNum = 3; }, false},
+        {"influence surface", [](CVND_OperStage& s) { s.m_vecInfluenceSurface.emplace_back(); }, false},
+        {"transverse factors",
+         [](CVND_OperStage& s) {
+             s.m_vecZxLiveLoad[0].m_vecHxfbLive.emplace_back();
+             s.m_vecZxLiveLoad[0].m_vecHxfbLive.back().m_vecFactor = {0.5};
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        CVND_OperStage other = base;
+        row.change(other);
+        EXPECT_EQ(base.IsDataSame(other), row.same) << row.what;
+        EXPECT_EQ(other.IsDataSame(base), row.same) << row.what;
+    }
+}
+
+}  // namespace

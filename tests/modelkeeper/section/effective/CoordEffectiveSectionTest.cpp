@@ -84,6 +84,32 @@ TEST_F(CoordEffectiveSection, BoxGirderKeepsTheNumericFlangesAtEachWeb) {
     EXPECT_EQ(all.size(), perItem[0].size() + perItem[1].size());
 }
 
+// Both webs claim the whole deck (numeric flanges of 3000 on every side):
+// the two regions overlap between the webs. The effective section never
+// exceeds the gross one: the second item keeps only what the first left, so
+// the items together are the gross section, 6000 x 200 + 2 x 200 x 800 -
+// 1800 x 600 ... = 1.88e6 mm2, counted once.
+TEST_F(CoordEffectiveSection, OverlappingRegionsNeverCountAnAreaTwice) {
+    m_instance.m_vecValidWidth = TwoWebs(1);
+    Flanges(m_instance.m_vecValidWidth[1], 3000, 3000, 3000, 3000);
+    Flanges(m_instance.m_vecValidWidth[3], 3000, 3000, 3000, 3000);
+    CVND_SubSection_Coord& box = Add(BoxGirder("箱"));
+    CapturingSink sink;
+    box.GenerateValidSection(m_request);
+    ASSERT_EQ(box.m_vecValidItem.size(), 2u);
+    double sum = 0;
+    for (const auto& item : box.m_vecValidItem) sum += ItemArea(*item);
+    EXPECT_NEAR(sum, 1.88e6, 1e-3);
+
+    VnModelPreprocessingOptions gross;
+    gross.m_bSectionMesh = gross.m_bStirrupRegionMesh = true;
+    ASSERT_TRUE(box.CalcProperties(gross, CMesh_SubSection(), nullptr, nullptr));
+    CVNM_SynModel model;
+    ASSERT_TRUE(box.CalcProperties_Valid(&model, nullptr));
+    EXPECT_LE(box.m_fValidArea, box.m_fArea * (1 + 1e-9));
+    ExpectRelative(box.m_fValidArea, 1.88e6, 1e-9);
+}
+
 TEST_F(CoordEffectiveSection, WithoutLinesOrWithModeNotComputedOneItemIsTheWholeOutline) {
     for (bool withLines : {false, true}) {
         EffectiveSectionFixture fixture;

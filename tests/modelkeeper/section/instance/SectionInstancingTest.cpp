@@ -396,7 +396,8 @@ TEST_F(Instancing, APlateLaidAlongRangesHasNoWidthOutsideThem) {
 
 // A variable that follows the feature point "L1" along the component: the
 // point's position comes from the request in millimetres, or from the
-// template's default when the component has no such point.
+// template's default when the component has no such point. The default is in
+// metres, as InitVarList puts it in the table: L2 = 3.0 m either way.
 TEST_F(Instancing, FeaturePointsSetThePositionVariablesInMetres) {
     AddPart(RectPart("主", 0, 0, 100, 100, 1));
     m_section.m_PosVarList = {CVND_SectPosVariable("L1", 7.0), CVND_SectPosVariable("L2", 3.0)};
@@ -412,10 +413,12 @@ TEST_F(Instancing, FeaturePointsSetThePositionVariablesInMetres) {
     Transfer();
     std::map<CString, double> completed = m_request.m_mapFeaturePos;
     m_instance.CompletePosVar(completed);
-    EXPECT_EQ(completed, (std::map<CString, double>{{"L1", 4000.0}, {"L2", 3.0}, {"新点", 500.0}}));
+    EXPECT_EQ(completed, (std::map<CString, double>{{"L1", 4000.0}, {"L2", 3000.0}, {"新点", 500.0}}));
+    m_section.InitVarList();
+    EXPECT_DOUBLE_EQ(m_section.m_mapPosVarValue["L2"], 3.0);
     m_instance.Instance(m_options, m_request);
     EXPECT_DOUBLE_EQ(m_section.m_mapPosVarValue["L1"], 4.0);
-    EXPECT_DOUBLE_EQ(m_section.m_mapPosVarValue["L2"], 0.003);
+    EXPECT_DOUBLE_EQ(m_section.m_mapPosVarValue["L2"], 3.0);
     EXPECT_DOUBLE_EQ(m_section.m_mapPosVarValue["新点"], 0.5) << "created when missing";
     EXPECT_TRUE(m_sink.Texts(hostlink::kMessageError).empty());
 }
@@ -553,6 +556,7 @@ public:
 TEST_F(Instancing, TheScriptsJointsGoToTheSubSectionsTheyName) {
     AddPart(RectPart("主梁", 0, 0, 100, 100, 1));
     AddPart(RectPart("桥面板", 0, 100, 400, 20, 0));
+    AddPart(RectPart("", 0, 200, 100, 20, 0));  // an empty name is in every text
     Transfer();
     m_instance.ScriptSection(m_request);
     EXPECT_TRUE(m_instance.m_vecConsPoint.empty()) << "no script text, no script";
@@ -565,6 +569,8 @@ TEST_F(Instancing, TheScriptsJointsGoToTheSubSectionsTheyName) {
     EXPECT_FALSE(m_instance.GetSubSection("主梁")->IsConsPoint());
     ASSERT_EQ(m_instance.GetSubSection("桥面板")->m_vecConsPoint.size(), 1u);
     EXPECT_EQ(m_instance.GetSubSection("桥面板")->m_vecConsPoint[0].m_strName, "湿接缝");
+    ASSERT_EQ(m_instance.m_vecSubSection.size(), 3u);
+    EXPECT_TRUE(m_instance.m_vecSubSection[2]->m_vecConsPoint.empty()) << "the unnamed part matches no joint";
 }
 
 TEST_F(Instancing, AModelExportTakesTheParametersFromVariablesAndTheModelsFormulas) {

@@ -11,6 +11,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
+#include "modelkeeper/section/instance/SectionInstancingSteps.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/numerics/CDblPoint.h"
@@ -96,6 +97,73 @@ TEST_F(CorrugatedWebProperties, ClosedFormulasGiveTheMainSubSectionItsTorsionAnd
     EXPECT_NEAR(Main().GetShearAreaY(), 50866.67, 0.01);
     EXPECT_DOUBLE_EQ(m_box.GetJ(), Main().GetJ());
     EXPECT_EQ(m_box.sectional_properties().m_fArea, -1);
+}
+
+// A web line at x of the top and the bottom slab.
+CVND_SectionValidWidth WebLine(const char* name, double x) {
+    CVND_SectionValidWidth line;
+    line.m_strName = name;
+    line.m_nLineType = 1;
+    line.m_TopPos.SetValue(x);
+    line.m_BotPos.SetValue(x);
+    return line;
+}
+
+// A master plate of the kind through the points, the thickness given.
+CVND_MasterPlate Plate(int kind, double thickness, std::vector<std::pair<double, double>> points) {
+    CVND_MasterPlate plate;
+    plate.m_nType = kind;
+    plate.m_Thickness.SetValue(thickness);
+    int number = 0;
+    for (const auto& [x, y] : points) {
+        CString name;
+        name.Format("P%d", ++number);
+        plate.m_vecCoor.emplace_back(name, x, y, 0.0);
+    }
+    return plate;
+}
+
+// The box's two corrugated webs, 12 and 14 mm thick and 2500 high, are the
+// folded-plate web's master plates of kind 2; its top plate (kind 0) is no
+// web. Instancing takes the plates into the web record, and the closed
+// formulas then work on them (web lines at -2500 and 2500: b0 = 5000;
+// bw 300 and dw 400: cw = 500):
+//   h0 / b0 = 0.5: d = 0.14, e = 1.14, f = 0.86;
+//   J = 4 (5000 x 2500)^2 / (2500 / (14 e) + 2500 / (12 e) + 5000 / (250 f) + 5000 / (200 f))
+//     = 6.25e14 / (156.642 + 182.749 + 23.256 + 29.070) = 1.595545e12;
+//   Ay = (400 + 300) / (400 + 500) x (12 + 14) x (250 / 2 + 2500 + 200 / 2) = 55105.56.
+// The area and bending stiffness stay the concrete box's own (corrugated
+// webs carry shear, not axial force).
+TEST_F(CorrugatedWebProperties, InstancedWebPlatesGiveTheBoxItsProperties) {
+    CVND_CorrugatedSteelWeb& record = Web();
+    record.m_vecWebPlate.clear();
+    record.m_FirstWebT.SetValue(0.0);
+    record.m_LastWebT.SetValue(0.0);
+    record.m_dw.SetValue(400);
+    m_box.m_vecValidWidth = {WebLine("W1", -2500), WebLine("W2", 2500)};
+    auto& web = dynamic_cast<CVND_SubSection_FoldedPlate&>(*m_box.GetSubSection(1));
+    web.m_vecMasterPlate = {Plate(0, 20, {{-2500, 2500}, {2500, 2500}}), Plate(2, 12, {{-2500, 2500}, {-2500, 0}}),
+                            Plate(2, 14, {{2500, 0}, {2500, 2500}})};
+    section_instancing::PlaceCorrugatedWebs(m_box, &web);
+
+    ASSERT_EQ(record.m_vecWebPlate.size(), 2u);
+    EXPECT_DOUBLE_EQ(record.m_vecWebPlate[0].x, 2500);
+    EXPECT_DOUBLE_EQ(record.m_vecWebPlate[0].y, 12);
+    EXPECT_DOUBLE_EQ(record.m_vecWebPlate[1].x, 2500);
+    EXPECT_DOUBLE_EQ(record.m_vecWebPlate[1].y, 14);
+    EXPECT_DOUBLE_EQ(record.m_FirstWebT.GetValue(), 12);
+    EXPECT_DOUBLE_EQ(record.m_FirstWebH.GetValue(), 2500);
+    EXPECT_DOUBLE_EQ(record.m_LastWebT.GetValue(), 14);
+    EXPECT_DOUBLE_EQ(record.m_LastWebH.GetValue(), 2500);
+    EXPECT_DOUBLE_EQ(record.m_tw.GetValue(), 13);
+    EXPECT_DOUBLE_EQ(record.m_hw.GetValue(), 2500);
+    EXPECT_DOUBLE_EQ(record.m_b0.GetValue(), 5000);
+    EXPECT_DOUBLE_EQ(record.m_cw.GetValue(), 500);
+
+    ASSERT_TRUE(m_box.CalcCrossSectionalProperties(MeshAndProperties(), true));
+    EXPECT_TRUE(m_sink.Texts(hostlink::kMessageError).empty());
+    EXPECT_NEAR(Main().GetJ(), 1.595545e12, 1e6);
+    EXPECT_NEAR(Main().GetShearAreaY(), 55105.56, 0.01);
 }
 
 TEST_F(CorrugatedWebProperties, AStockyBoxTakesNoDistortionFactor) {

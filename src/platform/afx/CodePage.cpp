@@ -22,14 +22,14 @@ const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 // One descriptor per direction and thread, opened on first use, so threads
 // never share state and a conversion costs no opening: that takes longer
 // than converting a path.
-class Converter {
+class IconvConverter {
 public:
-    Converter(const char* from, const char* to) : m_from(from), m_to(to) {}
-    ~Converter() {
+    IconvConverter(const char* from, const char* to) : m_from(from), m_to(to) {}
+    ~IconvConverter() {
         if (m_handle != kNoConverter) iconv_close(m_handle);
     }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
+    IconvConverter(const IconvConverter&) = delete;
+    IconvConverter& operator=(const IconvConverter&) = delete;
 
     // Ready in its initial state; kNoConverter when the pair is unknown.
     iconv_t Get() {
@@ -44,18 +44,18 @@ private:
     iconv_t m_handle = kNoConverter;
 };
 
-thread_local Converter t_gbkToUtf8("GBK", "UTF-8");
-thread_local Converter t_utf8ToGbk("UTF-8", "GBK");
+thread_local IconvConverter t_gbkToUtf8("GBK", "UTF-8");
+thread_local IconvConverter t_utf8ToGbk("UTF-8", "GBK");
 
-bool IsAscii(std::string_view text) {
+bool IsAsciiText(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // A byte sequence the source cannot hold, or a character the target cannot
 // hold, becomes '?' and the conversion goes on after it. Both encodings
 // hold ASCII as it is.
-std::string Convert(std::string_view input, Converter& converter, bool fromUtf8) {
-    if (IsAscii(input)) return std::string(input);
+std::string Convert(std::string_view input, IconvConverter& converter, bool fromUtf8) {
+    if (IsAsciiText(input)) return std::string(input);
     const iconv_t raw = converter.Get();
     if (raw == kNoConverter) return std::string(input);
 

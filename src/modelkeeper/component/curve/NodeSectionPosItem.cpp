@@ -12,12 +12,12 @@ void SortSectionInstItems(std::vector<NodeSectionPosItem>& items) {
 
 namespace {
 
-bool ByPosition(const NodeSectionPosItem& a, const NodeSectionPosItem& b) { return a.m_dPos < b.m_dPos; }
+bool ByNodeSectionPos(const NodeSectionPosItem& a, const NodeSectionPosItem& b) { return a.m_dPos < b.m_dPos; }
 
 // In a sorted list, the first item not below x by more than the tolerance:
 // the first at x when there is one.
 template <class Iterator>
-Iterator FirstNotBelow(Iterator first, Iterator last, double x) {
+Iterator FirstItemNotBelow(Iterator first, Iterator last, double x) {
     return std::partition_point(first, last, [x](const NodeSectionPosItem& item) {
         return item.m_dPos < x && !IsEqualEps(item.m_dPos, x);
     });
@@ -28,8 +28,8 @@ Iterator FirstNotBelow(Iterator first, Iterator last, double x) {
 // The list is kept sorted by the installation, so the sort is mostly a
 // check, and the search a bisection.
 std::vector<NodeSectionPosItem>::iterator FindSectionInstAtPos(std::vector<NodeSectionPosItem>& items, double x) {
-    if (!std::is_sorted(items.begin(), items.end(), ByPosition)) SortSectionInstItems(items);
-    const auto found = FirstNotBelow(items.begin(), items.end(), x);
+    if (!std::is_sorted(items.begin(), items.end(), ByNodeSectionPos)) SortSectionInstItems(items);
+    const auto found = FirstItemNotBelow(items.begin(), items.end(), x);
     return found != items.end() && IsEqualEps(found->m_dPos, x) ? found : items.end();
 }
 
@@ -38,7 +38,7 @@ NodeSectionPosItem& SectionInstItemAt(std::vector<NodeSectionPosItem>& items, do
     const auto found = FindSectionInstAtPos(items, x);
     if (found != items.end()) return *found;
     const NodeSectionPosItem item{x, 0, 0};
-    return *items.insert(std::upper_bound(items.begin(), items.end(), item, ByPosition), item);
+    return *items.insert(std::upper_bound(items.begin(), items.end(), item, ByNodeSectionPos), item);
 }
 
 std::vector<std::pair<double, unsigned>> RangeAnchorIds(const SectionRangeItem& range,
@@ -47,8 +47,8 @@ std::vector<std::pair<double, unsigned>> RangeAnchorIds(const SectionRangeItem& 
     // In a sorted list no item below the start can be an anchor of a range
     // that runs forwards: the walk starts at the start.
     auto first = items.begin();
-    if (range.m_dStart <= range.m_dEnd && std::is_sorted(items.begin(), items.end(), ByPosition))
-        first = FirstNotBelow(items.begin(), items.end(), range.m_dStart);
+    if (range.m_dStart <= range.m_dEnd && std::is_sorted(items.begin(), items.end(), ByNodeSectionPos))
+        first = FirstItemNotBelow(items.begin(), items.end(), range.m_dStart);
     for (auto item = first; item != items.end(); ++item) {
         if (IsEqualEps(item->m_dPos, range.m_dStart)) {
             anchors.emplace_back(range.m_dStart, item->m_nRightId);

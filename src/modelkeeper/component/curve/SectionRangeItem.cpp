@@ -148,7 +148,7 @@ bool RunsAlong(const std::vector<SectionRangeItem>& ranges) {
     return true;
 }
 
-bool Ascending(const std::vector<SectionRangeItem>& ranges) { return t_ascendingRanges == &ranges; }
+bool SearchesByBisection(const std::vector<SectionRangeItem>& ranges) { return t_ascendingRanges == &ranges; }
 
 // Over ranges that run along, "x is not below the start" holds for a first
 // stretch of them and "x is not beyond the end" for a last one; a range
@@ -169,7 +169,7 @@ std::size_t FirstStartingAfter(const std::vector<SectionRangeItem>& ranges, doub
 
 // The first range holding x, or the last when side is the starting one.
 const SectionRangeItem* RangeHolding(const std::vector<SectionRangeItem>& ranges, double x, int side) {
-    if (Ascending(ranges)) {
+    if (SearchesByBisection(ranges)) {
         const std::size_t from = FirstNotEndingBefore(ranges, x);
         const std::size_t to = FirstStartingAfter(ranges, x);
         if (from >= to) return nullptr;
@@ -198,7 +198,7 @@ SectionRangeSearchScope::~SectionRangeSearchScope() { t_ascendingRanges = m_pSav
 
 const SectionRangeItem* FindRangeInside(const std::vector<SectionRangeItem>& ranges, double x) {
     const auto inside = [x](const SectionRangeItem& r) { return IsGreaterEps(x, r.m_dStart) && IsLessEps(x, r.m_dEnd); };
-    if (!Ascending(ranges)) {
+    if (!SearchesByBisection(ranges)) {
         const auto found = std::find_if(ranges.begin(), ranges.end(), inside);
         return found != ranges.end() ? &*found : nullptr;
     }

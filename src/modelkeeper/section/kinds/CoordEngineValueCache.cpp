@@ -7,32 +7,32 @@
 
 namespace {
 
-struct Entry {
+struct CoordEngineEntry {
     VnSectionFeatureParameters mesh;
     CoordEngineValues values;
 };
 
-struct Store {
+struct CoordEngineStore {
     boost::shared_mutex lock;
-    std::vector<Entry> entries;
+    std::vector<CoordEngineEntry> entries;
 };
 
-Store& Values() {
-    static Store store;
+CoordEngineStore& CoordEngineStoreInstance() {
+    static CoordEngineStore store;
     return store;
 }
 
-bool SameKey(const CoordEngineValues& stored, const CoordEngineValues& wanted) {
+bool SameEngineKey(const CoordEngineValues& stored, const CoordEngineValues& wanted) {
     return stored.factors == wanted.factors && stored.warping == wanted.warping && stored.points == wanted.points;
 }
 
 }  // namespace
 
 bool FindCoordEngineValues(const VnSectionFeatureParameters& mesh, CoordEngineValues& values) {
-    Store& store = Values();
+    CoordEngineStore& store = CoordEngineStoreInstance();
     boost::shared_lock<boost::shared_mutex> guard(store.lock);
-    for (const Entry& entry : store.entries) {
-        if (!SameKey(entry.values, values) || !entry.mesh.IsEqual(mesh)) continue;
+    for (const CoordEngineEntry& entry : store.entries) {
+        if (!SameEngineKey(entry.values, values) || !entry.mesh.IsEqual(mesh)) continue;
         values = entry.values;
         return true;
     }
@@ -40,16 +40,16 @@ bool FindCoordEngineValues(const VnSectionFeatureParameters& mesh, CoordEngineVa
 }
 
 void AddCoordEngineValues(const VnSectionFeatureParameters& mesh, const CoordEngineValues& values) {
-    Store& store = Values();
+    CoordEngineStore& store = CoordEngineStoreInstance();
     boost::unique_lock<boost::shared_mutex> guard(store.lock);
-    for (const Entry& entry : store.entries) {
-        if (SameKey(entry.values, values) && entry.mesh.IsEqual(mesh)) return;
+    for (const CoordEngineEntry& entry : store.entries) {
+        if (SameEngineKey(entry.values, values) && entry.mesh.IsEqual(mesh)) return;
     }
     store.entries.push_back({mesh, values});
 }
 
 void ClearCoordEngineValues() {
-    Store& store = Values();
+    CoordEngineStore& store = CoordEngineStoreInstance();
     boost::unique_lock<boost::shared_mutex> guard(store.lock);
-    std::vector<Entry>().swap(store.entries);
+    std::vector<CoordEngineEntry>().swap(store.entries);
 }

@@ -21,7 +21,7 @@ namespace {
 
 // Where a modulus or unit-weight reference starts before the main
 // sub-section gives its own.
-constexpr double kInitialReference = 1e-6;
+constexpr double kRecomposeInitialReference = 1e-6;
 // Points of polygons this close in both coordinates are one coordinate.
 constexpr double kSamePointDistance = 0.001;
 
@@ -178,8 +178,8 @@ void CVND_SectionInst::CalcCrossSectionalPropertiesLiteEx(const std::vector<CVND
         }
     }
     if (!main) main = GetMainSubSection();
-    double modulusReference = kInitialReference;
-    double weightReference = kInitialReference;
+    double modulusReference = kRecomposeInitialReference;
+    double weightReference = kRecomposeInitialReference;
     if (const CVND_Material* material = main && m_pModel ? main->GetMaterial(m_pModel) : nullptr) {
         // A zero reference would divide by zero: it keeps the start value.
         if (material->GetE() > 0) modulusReference = material->GetE();

@@ -1,8 +1,6 @@
 #include "host/AddComponentJob.h"
 
-#include <cerrno>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <json/json.h>
@@ -12,13 +10,11 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/VnJsonFile.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CException.h"
-#include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
-#include "platform/win32/AtomicFile.h"
-#include "platform/win32/SystemServices.h"
 
 namespace host {
 
@@ -27,23 +23,19 @@ namespace {
 // The file's JSON tree in GBK; null after the message when it cannot be read
 // or holds no object.
 std::unique_ptr<Json::Value> ReadComponentFile(const CString& path) {
-    std::string bytes;
-    errno = 0;
-    if (!win32::ReadWholeFile(codepage::ToFsPath(path), bytes)) {
-        vn_print_info(hostlink::kMessageError, "无法打开构件文件\"%s\" (%s)", path.GetString(),
-                      win32::SystemErrorText(errno).GetString());
+    auto value = std::make_unique<Json::Value>();
+    CString reason;
+    const JsonFileRead status = ReadJsonFile(path, *value, reason);
+    if (status == JsonFileRead::kUnreadable) {
+        vn_print_info(hostlink::kMessageError, "无法打开构件文件\"%s\" (%s)", path.GetString(), reason.GetString());
         return nullptr;
     }
-    std::istringstream in(bytes);
-    Json::CharReaderBuilder builder;
-    Json::Value utf8Value;
-    std::string errors;
-    if (!Json::parseFromStream(builder, in, &utf8Value, &errors) || !utf8Value.isObject()) {
+    if (status == JsonFileRead::kInvalid || !value->isObject()) {
         vn_print_info(hostlink::kMessageError, "构件文件\"%s\"格式错误: %s", path.GetString(),
-                      errors.empty() ? "不是JSON对象" : codepage::Utf8ToGbk(errors).c_str());
+                      status == JsonFileRead::kInvalid ? reason.GetString() : "不是JSON对象");
         return nullptr;
     }
-    return std::make_unique<Json::Value>(JsonUtf8ToGbk(utf8Value));
+    return value;
 }
 
 // The design object the value describes; null after the message when its

@@ -10,6 +10,7 @@
 
 #include "modelkeeper/core/CVNP1Obj.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/core/VnJsonFile.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/model/tables/CVNM_Query.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -194,21 +195,17 @@ int CVNMObject::SaveJsonFile(const CString& path) const {
 }
 
 int CVNMObject::OpenJsonFile(const CString& path) {
-    std::string bytes;
-    if (!win32::ReadWholeFile(codepage::ToFsPath(path), bytes)) {
-        VnError("无法打开JSON文件\"%s\" (%s)", path.GetString(), win32::SystemErrorText(errno).GetString());
+    Json::Value value;
+    CString reason;
+    const JsonFileRead status = ReadJsonFile(path, value, reason, true);
+    if (status == JsonFileRead::kUnreadable) {
+        VnError("无法打开JSON文件\"%s\" (%s)", path.GetString(), reason.GetString());
         return 0;
     }
-    std::istringstream in(bytes);
-    Json::CharReaderBuilder builder;
-    builder["collectComments"] = true;
-    Json::Value utf8Value;
-    std::string parseErrors;
-    if (!Json::parseFromStream(builder, in, &utf8Value, &parseErrors)) {
-        VnError("JSON文件\"%s\"格式错误: %s", path.GetString(), codepage::Utf8ToGbk(parseErrors).c_str());
+    if (status == JsonFileRead::kInvalid) {
+        VnError("JSON文件\"%s\"格式错误: %s", path.GetString(), reason.GetString());
         return 0;
     }
-    const Json::Value value = JsonUtf8ToGbk(utf8Value);
     try {
         // A fresh object of this class reads the value first: when the
         // content does not fit, this object has not been touched.

@@ -21,7 +21,12 @@ constexpr unsigned kNoMaterialId = 0xFFFFFFFFu;
 // One lock for the name indexes of every material table: a look-up builds
 // its table's index on first use, and look-ups run from parallel element
 // loops. Look-ups share it; building and clearing an index take it alone.
-boost::shared_mutex g_materialLookupLock;
+// Never destroyed: the working database, and the models in it, are freed
+// when the library unloads, after the library's own statics may be gone.
+boost::shared_mutex& MaterialLookupLock() {
+    static auto* lock = new boost::shared_mutex;
+    return *lock;
+}
 
 // Every change of any table's material list takes a stamp never used before.
 std::atomic<std::uint64_t> g_nextMaterialStamp{1};
@@ -62,7 +67,7 @@ void CVNM_Material::ClearVND_Material() {
 }
 
 void CVNM_Material::MaterialsChanged() {
-    std::unique_lock lock(g_materialLookupLock);
+    std::unique_lock lock(MaterialLookupLock());
     m_mapMaterial.clear();
     m_nMaterialStamp = g_nextMaterialStamp++;
 }
@@ -154,10 +159,10 @@ void CVNM_Material::VectorMaterialToMapMaterial() const {
 CVND_Material* CVNM_Material::GetMaterial(const VND_MatInfo& info, const CString& caller) const {
     (void)caller;
     {
-        std::shared_lock lock(g_materialLookupLock);
+        std::shared_lock lock(MaterialLookupLock());
         if (!m_mapMaterial.empty()) return FindMaterialLocked(info);
     }
-    std::unique_lock lock(g_materialLookupLock);
+    std::unique_lock lock(MaterialLookupLock());
     if (m_mapMaterial.empty()) VectorMaterialToMapMaterial();
     return FindMaterialLocked(info);
 }

@@ -1,10 +1,9 @@
 #include "platform/common/CsvTools.h"
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/afx/CodePage.h"
+#include "platform/win32/AtomicFile.h"
 
 namespace csv_tools {
 
@@ -59,10 +58,8 @@ void parse_csv_text(const std::string& text, std::vector<std::vector<CString>>& 
 
 bool import_data_from_csv(const CString& path, std::vector<std::vector<CString>>& rows, int option) {
     rows.clear();
-    std::ifstream file(codepage::ToFsPath(path), std::ios::binary);
-    if (!file) return false;
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) return false;
+    std::string bytes;
+    if (!win32::ReadWholeFileReported(codepage::ToFsPath(path), bytes, win32::MissingFile::kReported)) return false;
     // A byte-order mark would otherwise stick to the first cell.
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     parse_csv_text(codepage::DecodeText(bytes), rows, option);

@@ -6,8 +6,14 @@
 
 #include <atomic>
 #include <cerrno>
+#include <mutex>
+#include <set>
 #include <string>
 #include <system_error>
+
+#include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/win32/SystemServices.h"
 
 namespace win32 {
 namespace {
@@ -132,6 +138,31 @@ bool ReadWholeFile(const std::filesystem::path& source, std::string& bytes) {
         }
         bytes.append(buffer, static_cast<size_t>(count));
     }
+}
+
+namespace {
+
+// Whether the path is reported for the first time in this process.
+bool FirstReportOf(const std::filesystem::path& path) {
+    static std::mutex mutex;
+    static std::set<std::filesystem::path> reported;
+    std::lock_guard lock(mutex);
+    return reported.insert(path).second;
+}
+
+}  // namespace
+
+bool ReadWholeFileReported(const std::filesystem::path& source, std::string& bytes, MissingFile missing) {
+    errno = 0;
+    if (ReadWholeFile(source, bytes)) return true;
+    const int error = errno;
+    if (error == ENOENT && missing == MissingFile::kQuiet) return false;
+    if (FirstReportOf(source)) {
+        vn_print_info(hostlink::kMessageError, "无法读取文件\"%s\" (%s)", codepage::FromFsPath(source).GetString(),
+                      SystemErrorText(error).GetString());
+    }
+    errno = error;
+    return false;
 }
 
 }  // namespace win32

@@ -1,7 +1,5 @@
 #include "platform/win32/IniDocument.h"
 
-#include <fstream>
-#include <iterator>
 
 #include "platform/afx/CodePage.h"
 #include "platform/win32/AtomicFile.h"
@@ -92,10 +90,10 @@ bool IniDocument::Load(const std::filesystem::path& path) {
     m_lines.clear();
     m_encoding = Encoding::Gbk;
     m_lineEnd = "\r\n";
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) return false;
-    std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) return false;
+    // A folder of the file's name would make a stream raise an exception
+    // at its first read.
+    std::string bytes;
+    if (!ReadWholeFileReported(path, bytes, MissingFile::kQuiet)) return false;
 
     std::string_view content(bytes);
     const bool marked = content.starts_with(kByteOrderMark);

@@ -17,6 +17,7 @@
 #include "resulthub/steelcheck/StructVerticalTendon.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/steelcheck/VnStageSectionTendons.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
 #include "support/FixtureBlocks.h"
 #include "support/SectionFixtures.h"
@@ -273,6 +274,37 @@ TEST_F(CheckSectionQueries, SubSectionPropertiesAndPlateParts) {
     ASSERT_NE(plate, nullptr);
     EXPECT_EQ(plate->m_strName, "first");
     EXPECT_EQ(m_reader.GetPlateCheckSection(1, false, 0), nullptr);
+}
+
+// The post-processor clearing the file's blocks between items: a cached
+// stress-point section must not outlive the block it points into.
+class StressSectionHub : public CVnResultHub {
+public:
+    using CMechanicsResult::m_mapStressSection;
+};
+
+TEST(StressSectionRelease, ClearingTheBlocksForgetsTheCachedStressSections) {
+    RegisterBlocks();
+    CapturingSink sink;
+    TempFolder folder;
+    CVNM_SynModel model;
+    StressSectionHub hub;
+    ASSERT_EQ(hub.GetResultFile()->OpenEx(CString((folder / "points.vn").string()), CVnDataFile::modeCalculate,
+                                          CVnFileVersion::nVersion, CVnDataFile::flagCreate),
+              1);
+    hub.SetModel(&model);
+    ASSERT_NE(HandOver<VnData::SubStageStressSection>(*hub.GetResultFile(), StressPath(1), AddStressPoints), nullptr);
+    const CVnStressPointSection* before = hub.GetStressPointSection(1, true, false, 1);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(hub.m_mapStressSection.count(1), 1u);
+
+    hub.ClearDataBlockBuffer();  // deletes every block the file holds
+    EXPECT_EQ(hub.m_mapStressSection.count(1), 0u);
+    // Read again from the file: the same content, from a block of its own.
+    const CVnStressPointSection* after = hub.GetStressPointSection(1, true, false, 1);
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->m_strCheckType, "left");
+    hub.SetModel(nullptr);
 }
 
 }  // namespace

@@ -1,13 +1,12 @@
 #include "modelkeeper/section/template/SectionTemplateFile.h"
 
-#include <cerrno>
 #include <memory>
-#include <sstream>
 #include <stdexcept>
 #include <string>
 
 #include <json/json.h>
 
+#include "modelkeeper/core/VnJsonFile.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -16,10 +15,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/instance/sectinstance.h"
-#include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
-#include "platform/win32/AtomicFile.h"
-#include "platform/win32/SystemServices.h"
 
 namespace {
 
@@ -55,27 +51,21 @@ void ReadSubSectionBasics(const Json::Value& value, CVND_Section& section) {
 }  // namespace
 
 bool SectionTemplateFile::Read(const CString& path, CVND_Section& section) {
-    std::string bytes;
-    errno = 0;
-    if (!win32::ReadWholeFile(codepage::ToFsPath(path), bytes)) {
-        VnHostMessage(hostlink::kMessageError, "无法打开截面模板文件\"%s\" (%s)", path.GetString(),
-                      win32::SystemErrorText(errno).GetString());
+    Json::Value value;
+    CString reason;
+    const JsonFileRead status = ReadJsonFile(path, value, reason);
+    if (status == JsonFileRead::kUnreadable) {
+        VnHostMessage(hostlink::kMessageError, "无法打开截面模板文件\"%s\" (%s)", path.GetString(), reason.GetString());
         return false;
     }
-    std::istringstream in(bytes);
-    Json::CharReaderBuilder builder;
-    Json::Value utf8Value;
-    std::string errors;
-    if (!Json::parseFromStream(builder, in, &utf8Value, &errors) || !utf8Value.isObject()) {
-        VnHostMessage(hostlink::kMessageError, "截面模板文件\"%s\"格式错误: %s", path.GetString(),
-                      codepage::Utf8ToGbk(errors).c_str());
+    if (status == JsonFileRead::kInvalid || !value.isObject()) {
+        VnHostMessage(hostlink::kMessageError, "截面模板文件\"%s\"格式错误: %s", path.GetString(), reason.GetString());
         return false;
     }
     // A fresh template reads the file, so that a failing read leaves the
     // caller's as it was.
     CVND_Section read;
     try {
-        const Json::Value value = JsonUtf8ToGbk(utf8Value);
         read.FromJsonValue(value);
         ReadSubSectionBasics(value, read);
     } catch (const std::exception& exception) {

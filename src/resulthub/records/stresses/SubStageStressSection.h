@@ -15,6 +15,10 @@ public:
     void GetDataType(CString& type) const override { type = "SubStageStressSection"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+    using DataBlock::OnPreDelete;
+    // The post-processor forgets the block and the stress-point sections it
+    // cached for the stage, which point into it; true.
+    bool OnPreDelete(CVnResultHub* resultHub, int stage) override;
 
     // The element's stress-point section of that end, the left one when the
     // right end has none of its own; null when the element is absent.

@@ -59,7 +59,7 @@ void parse_csv_text(const std::string& text, std::vector<std::vector<CString>>& 
 bool import_data_from_csv(const CString& path, std::vector<std::vector<CString>>& rows, int option) {
     rows.clear();
     std::string bytes;
-    if (!win32::ReadWholeFileReported(codepage::ToFsPath(path), bytes, win32::MissingFile::kReported)) return false;
+    if (!win32::ReadWholeFileReported(codepage::ToFsPath(path), bytes)) return false;
     // A byte-order mark would otherwise stick to the first cell.
     if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);
     parse_csv_text(codepage::DecodeText(bytes), rows, option);

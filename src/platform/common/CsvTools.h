@@ -11,8 +11,8 @@ namespace csv_tools {
 // may hold commas, line breaks and doubled quotes; other cells are taken as
 // they stand, blanks included. With option 1 blank lines are skipped, with 0
 // they give rows of one empty cell. False, with the rows emptied, when the
-// file cannot be read: missing, a folder, not readable; the cause is
-// reported once for the path.
+// file cannot be read; a file that is there but cannot be read (a folder,
+// no permission) is reported once for the path.
 bool import_data_from_csv(const CString& path, std::vector<std::vector<CString>>& rows, int option);
 
 // The same for text already in memory (GBK).

@@ -152,11 +152,11 @@ bool FirstReportOf(const std::filesystem::path& path) {
 
 }  // namespace
 
-bool ReadWholeFileReported(const std::filesystem::path& source, std::string& bytes, MissingFile missing) {
+bool ReadWholeFileReported(const std::filesystem::path& source, std::string& bytes) {
     errno = 0;
     if (ReadWholeFile(source, bytes)) return true;
     const int error = errno;
-    if (error == ENOENT && missing == MissingFile::kQuiet) return false;
+    if (error == ENOENT) return false;
     if (FirstReportOf(source)) {
         vn_print_info(hostlink::kMessageError, "无法读取文件\"%s\" (%s)", codepage::FromFsPath(source).GetString(),
                       SystemErrorText(error).GetString());

@@ -30,11 +30,9 @@ bool CopyFileAtomically(const std::filesystem::path& source, const std::filesyst
 bool ReadWholeFile(const std::filesystem::path& source, std::string& bytes);
 
 // ReadWholeFile for the readers of settings and data files, whose callers
-// carry on with defaults: a file that is there but cannot be read (a folder
-// of that name, no permission) is reported as an error naming it and the
-// reason, once for each path in the process, and so is a missing file
-// unless missing is quiet, as it is for a settings file not written yet.
-enum class MissingFile { kQuiet, kReported };
-bool ReadWholeFileReported(const std::filesystem::path& source, std::string& bytes, MissingFile missing);
+// carry on with defaults when the file is missing: a file that is there but
+// cannot be read (a folder of that name, no permission) is reported as an
+// error naming it and the reason, once for each path in the process.
+bool ReadWholeFileReported(const std::filesystem::path& source, std::string& bytes);
 
 }  // namespace win32

@@ -93,7 +93,7 @@ bool IniDocument::Load(const std::filesystem::path& path) {
     // A folder of the file's name would make a stream raise an exception
     // at its first read.
     std::string bytes;
-    if (!ReadWholeFileReported(path, bytes, MissingFile::kQuiet)) return false;
+    if (!ReadWholeFileReported(path, bytes)) return false;
 
     std::string_view content(bytes);
     const bool marked = content.starts_with(kByteOrderMark);

@@ -91,8 +91,11 @@ double CVnResultHub::GetTendonLength(unsigned tendon) const {
 }
 
 const CCGuiFanMatGangban* CVnResultHub::GetSteelMaterialProp(const CString& grade, double thickness) const {
+    // Keyed by the exact thickness: a key rounded to whole millimetres puts
+    // 15.6 and 16.4 mm into one entry across the 16 mm band boundary, and one
+    // of them would get the other band's design strength.
     CString key;
-    key.Format("%.0f,%s", thickness, grade.GetString());
+    key.Format("%.17g,%s", thickness, grade.GetString());
     {
         boost::shared_lock<boost::shared_mutex> lock(s_mutexSteelMat);
         const auto found = m_mapSteelPlateMat.find(key);

@@ -179,7 +179,7 @@ TEST_F(ResultHubTendons, StrengtheningMethodsAreRefinedByTheCheckSection) {
     m_hub.SetBufferSection(nullptr);
 }
 
-TEST(ResultHubSteelPlates, ThicknessesOfOneWholeMillimetreShareOneCachedGrade) {
+TEST(ResultHubSteelPlates, EachThicknessIsCachedWithTheGradeTheCodeGaveIt) {
     const CGuiFanP0* highway = Highway();
     ASSERT_NE(highway, nullptr);
     CVnResultHub hub;
@@ -190,14 +190,16 @@ TEST(ResultHubSteelPlates, ThicknessesOfOneWholeMillimetreShareOneCachedGrade) {
     EXPECT_DOUBLE_EQ(thin->m_dSigma, 275.0);  // JTG D64-2015, up to 16 mm
     EXPECT_EQ(hub.GetSteelMaterialProp("Q355", 12.0), nullptr);  // the code's data lacks it
 
-    // Without the code the cache alone answers: 12.0 finds the entry of 12.4,
-    // the grade the code lacked stays a miss, and nothing new is stored.
+    // Without the code the cache alone answers: 12.4 again finds its entry,
+    // a thickness never asked (12.0) finds none, the grade the code lacked
+    // stays a miss, and nothing new is stored.
     std::unique_ptr<CGuiFanP0> other = ParseCode(
         "[规范]\nName=另一规范\n[钢材]\nName,E\nQ355,206000\n"
         "[钢材强度]\nName,ThicknessFrom,ThicknessTo,fd,fvd,fcd\nQ355,0,16,1,1,1\n");
     ASSERT_NE(other, nullptr);
     hub.ResetGuiFan(nullptr);
-    EXPECT_EQ(hub.GetSteelMaterialProp("Q345", 12.0), thin);
+    EXPECT_EQ(hub.GetSteelMaterialProp("Q345", 12.4), thin);
+    EXPECT_EQ(hub.GetSteelMaterialProp("Q345", 12.0), nullptr);
     EXPECT_EQ(hub.GetSteelMaterialProp("Q345", 20.0), nullptr);
     hub.ResetGuiFan(other.get());
     EXPECT_EQ(hub.GetSteelMaterialProp("Q355", 12.0), nullptr);  // not asked again
@@ -205,6 +207,30 @@ TEST(ResultHubSteelPlates, ThicknessesOfOneWholeMillimetreShareOneCachedGrade) {
     // The calculation buffers forget the cache.
     hub.ClearCalcBuffer();
     EXPECT_EQ(hub.GetSteelMaterialProp("Q355", 12.0), other->m_MatColl.GetGC("Q355", 12.0));
+}
+
+// Q345 plates on either side of the 16 mm band boundary, asked in either
+// order: JTG D64-2015 gives fd = 275 MPa up to 16 mm and 270 MPa above 16 up
+// to 40 mm. Both thicknesses round to 16 mm, so one cache entry for them
+// would hand the second plate the first plate's band.
+TEST(ResultHubSteelPlates, PlatesAcrossABandBoundaryKeepTheirOwnBands) {
+    const CGuiFanP0* highway = Highway();
+    ASSERT_NE(highway, nullptr);
+    struct Plate {
+        double thickness;
+        double fd;
+    };
+    const Plate thin{15.6, 275.0};
+    const Plate thick{16.4, 270.0};
+    for (const auto& order : {std::vector<Plate>{thin, thick}, std::vector<Plate>{thick, thin}}) {
+        CVnResultHub hub;
+        hub.ResetGuiFan(const_cast<CGuiFanP0*>(highway));
+        for (const Plate& plate : order) {
+            const CCGuiFanMatGangban* band = hub.GetSteelMaterialProp("Q345", plate.thickness);
+            ASSERT_NE(band, nullptr) << plate.thickness;
+            EXPECT_DOUBLE_EQ(band->m_dSigma, plate.fd) << plate.thickness << " after " << order.front().thickness;
+        }
+    }
 }
 
 TEST(ResultHubSteelPlates, ParallelChecksAllGetTheCodesGrade) {

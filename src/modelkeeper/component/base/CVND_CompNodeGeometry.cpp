@@ -3,6 +3,7 @@
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/component/base/Func_NodeElementSide.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
@@ -44,7 +45,7 @@ static CVND_CompElement* MappingElement(const CVND_CompNode& node) {
 CDblPoint3 CVND_CompNode::GetGlobalPoint(const CDblPoint& point, int side) const {
     CVND_CompElement* element = MappingElement(*this);
     if (!element || !GetSectionInst(side)) return {};
-    return element->GetGlobalPoint(point, element->m_LeftNode == m_nID ? 1 : 0);
+    return element->GetGlobalPoint(point, Func_NodeElementEnd(*this, *element));
 }
 
 CDblPoint CVND_CompNode::GetSeatDblPoint(const CString& seat, int side) const {
@@ -67,7 +68,7 @@ CDblPoint3 CVND_CompNode::GetSeatPoint(const CString& seat, int side) const {
     CVND_CompElement* element = MappingElement(*this);
     const CVND_SectionInst* section = GetSectionInst(side);
     if (!element || !section || (!seat.IsEmpty() && !FindSeat(*section, seat))) return GetPoint();
-    return element->GetGlobalPoint(GetSeatDblPoint(seat, side), element->m_LeftNode == m_nID ? 1 : 0);
+    return element->GetGlobalPoint(GetSeatDblPoint(seat, side), Func_NodeElementEnd(*this, *element));
 }
 
 CDblPoint3 CVND_CompNode::GetPointXVecUnitLength(const CString& seat, int side) const {

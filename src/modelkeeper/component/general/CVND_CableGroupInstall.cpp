@@ -151,8 +151,8 @@ void CVND_CableGroup::InstallCable(const CVND_CableNumber& row, int number, cons
                                    "索群\"%s\"索号\"%s\"的右锚固点\"%s\"找不到。");
     // A section point at a node is taken to space by the element beside
     // the node, at that element's end at the node.
-    const auto global = [](const CVND_CompElement& element, const AnchorEnd& end, int side) {
-        return element.GetGlobalPoint(CDblPoint(end.x, end.y), side == 1 ? 0 : 1);
+    const auto global = [](const CVND_CompElement& element, const AnchorEnd& end, const CVND_CompNode& node) {
+        return element.GetGlobalPoint(CDblPoint(end.x, end.y), Func_NodeElementEnd(node, element));
     };
     const CDblPoint3 leftPoint = left.GetPoint();
     const CDblPoint3 rightPoint = right.GetPoint();
@@ -163,14 +163,14 @@ void CVND_CableGroup::InstallCable(const CVND_CableNumber& row, int number, cons
         start = leftPoint - d * a.height;
         end = rightPoint + d * b.height;
     } else if (a.method == kCutMethod) {
-        end = global(*rightElement, b, rightSide);
+        end = global(*rightElement, b, right);
         start = leftPoint - Direction(leftPoint, end) * a.height;
     } else if (b.method == kCutMethod) {
-        start = global(*leftElement, a, leftSide);
+        start = global(*leftElement, a, left);
         end = rightPoint + Direction(start, rightPoint) * b.height;
     } else {
-        start = global(*leftElement, a, leftSide);
-        end = global(*rightElement, b, rightSide);
+        start = global(*leftElement, a, left);
+        end = global(*rightElement, b, right);
     }
     CVND_Curve axis;
     axis.m_strCurveType = "points";

@@ -60,7 +60,7 @@ struct CableEnd {
     // beside the node, at that element's end at the node.
     CDblPoint3 Fixed() const {
         if (user) return Point();
-        return element->GetGlobalPoint(CDblPoint(x, y), side == 0 ? 1 : 0);
+        return element->GetGlobalPoint(CDblPoint(x, y), Func_NodeElementEnd(*node, *element));
     }
 };
 

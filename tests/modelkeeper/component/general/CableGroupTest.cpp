@@ -1,5 +1,6 @@
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -35,7 +36,8 @@ protected:
     CableGroupTest() {
         m_upper = truss_model::AddChord(m_model, "上弦", {{0, 0, 0}, {10000, 0, 0}, {20000, 0, 0}});
         GiveAnchors(*m_upper);
-        GiveAnchors(*truss_model::AddChord(m_model, "下弦", {{0, 0, -5000}, {10000, 0, -5000}, {20000, 0, -5000}}));
+        m_lower = truss_model::AddChord(m_model, "下弦", {{0, 0, -5000}, {10000, 0, -5000}, {20000, 0, -5000}});
+        GiveAnchors(*m_lower);
         m_group = truss_model::AddComponent<CVND_CableGroup>(m_model, "吊杆");
     }
 
@@ -76,6 +78,7 @@ protected:
     CapturingSink m_sink;
     CVNM_SynModel m_model;
     CVND_Component* m_upper = nullptr;
+    CVND_Component* m_lower = nullptr;
     CVND_CableGroup* m_group = nullptr;
 };
 
@@ -179,6 +182,33 @@ TEST_F(CableGroupTest, SegmentQueriesNameEachCable) {
     EXPECT_EQ(m_group->GetCableNumber(row, "C1-2"), 1);
     EXPECT_EQ(row.m_Materail.m_strName, "钢绞线");
     EXPECT_EQ(m_group->GetCableNumber(row, "C1"), 0);
+}
+
+// A chord drawn from right to left: each element starts at the node of the
+// higher number, so the element an inner node lists first starts there. The
+// anchor "P" (offset method, 50 above the reference point) at node 2 of
+// each chord lies across the chord at x = 10000: the cable runs from
+// (10000, 0, 50) to (10000, 0, -4950), whichever way the chord was drawn.
+// Taking the element's end from the side asked for, not from the node, put
+// the lower end at the element's far node, x = 0.
+TEST_F(CableGroupTest, AnAnchorLiesAtItsNodeWhicheverWayTheChordWasDrawn) {
+    for (const auto& element : m_lower->m_vecCompElement) std::swap(element->m_LeftNode, element->m_RightNode);
+    m_lower->SetComponentPointer();
+    CVND_CableNumber& row = AddRow("C1", "2", "2", 200);
+    row.m_strLeftAnchorFlag = "P";
+    row.m_strRightAnchorFlag = "P";
+    Install();
+    ASSERT_EQ(m_group->m_vecCompNode.size(), 2u);
+    const struct {
+        const char* end;
+        CDblPoint3 expected;
+    } rows[] = {{"upper", CDblPoint3(10000, 0, 50)}, {"lower", CDblPoint3(10000, 0, -4950)}};
+    for (std::size_t i = 0; i < 2; ++i) {
+        const CDblPoint3 point = m_group->m_vecCompNode[i]->GetPoint();
+        EXPECT_NEAR(point.x, rows[i].expected.x, 1e-9) << rows[i].end;
+        EXPECT_NEAR(point.y, rows[i].expected.y, 1e-9) << rows[i].end;
+        EXPECT_NEAR(point.z, rows[i].expected.z, 1e-9) << rows[i].end;
+    }
 }
 
 TEST_F(CableGroupTest, TheFirstNodeOfABeamLooksToItsRight) {

@@ -132,6 +132,37 @@ TEST_F(FoldedPlateValid, AWebLineBetweenCantileversGivesOneItemAndTheFlangesStre
     EXPECT_TRUE(sink.Contains(hostlink::kMessageDataError, "构件\"主梁\"未定义跨径分界线，计算有效宽度会出错。"));
 }
 
+// A steel box: a deck plate 3000 wide (x -1500 to 1500, 20 thick at
+// y = 1000), webs 12 thick at x = -500 and 500, a bottom plate 1000 wide
+// (20 thick at y = 0). Both webs claim 1000 on every side, so their regions
+// overlap between the webs. Each plate's stretches join into one, and the
+// items together are the gross outline, counted once:
+//   deck 3000 x 20 = 60000; bottom 1000 x 20 = 20000; each web below the
+//   deck 12 x 990 = 11880, less the 6 x 10 it shares with the bottom plate:
+//   60000 + 20000 + 2 x 11820 = 103640 mm2.
+TEST_F(FoldedPlateValid, OverlappingWebRegionsCountEachPieceOfASteelBoxOnce) {
+    Build({MasterPlate("顶板", kTopPlate, 20, {{-1500, 1000}, {1500, 1000}}),
+           MasterPlate("左腹板", kWebPlate, 12, {{-500, 1000}, {-500, 0}}),
+           MasterPlate("右腹板", kWebPlate, 12, {{500, 1000}, {500, 0}}),
+           MasterPlate("底板", kBottomPlate, 20, {{-500, 0}, {500, 0}})});
+    m_instance.m_vecValidWidth = {Line(kCantilever, -1500), Line(kWeb, -500, 12, 1), Line(kDivision, 0),
+                                  Line(kWeb, 500, 12, 1), Line(kCantilever, 1500)};
+    Flanges(m_instance.m_vecValidWidth[1], 1000, 1000, 1000, 1000);
+    Flanges(m_instance.m_vecValidWidth[3], 1000, 1000, 1000, 1000);
+    CapturingSink sink;
+    m_section->GenerateValidSection(m_request);
+
+    ExpectStretches(m_section->m_vecMasterPlate[0], {{0, 3000, -1500, 3000}});
+    ExpectStretches(m_section->m_vecMasterPlate[3], {{0, 1000, -500, 1000}});
+    ASSERT_EQ(m_section->m_vecValidItem.size(), 2u);
+    double sum = 0;
+    for (const auto& item : m_section->m_vecValidItem) sum += ItemArea(*item);
+    double outer = 0, inner = 0;
+    area(m_section->get_polygons(), outer, inner);
+    EXPECT_NEAR(outer - inner, 103640, 1e-6);
+    EXPECT_NEAR(sum, 103640, 1e-6);
+}
+
 TEST_F(FoldedPlateValid, TwoWebLinesInARowAreBothReportedAndGiveNoItem) {
     Build(IGirderPlates());
     m_instance.m_vecValidWidth = {Line(kCantilever, -1000), Line(kWeb, -10, 12, 1), Line(kWeb, 10, 12, 1),

@@ -73,6 +73,26 @@ TEST(LineAndPoint, ConstructionMidPointAndOffsets) {
     EXPECT_EQ(point.m_pt1, CDblPoint(1, 1));
 }
 
+TEST(LineAndPoint, RunsInXAndMirrorImages) {
+    const CLine2 slope(1.0, 1.0, 4.0, 5.0);
+    EXPECT_DOUBLE_EQ(slope.Dx(), 3.0);
+    EXPECT_DOUBLE_EQ(CLine2(4.0, 0.0, 1.0, 0.0).Dx(), -3.0);
+
+    struct Case { CLine2 axis; CDblPoint point, image; };
+    const Case cases[] = {
+        {CLine2(0, 0, 10, 0), {3, 2}, {3, -2}},     // about the x axis
+        {CLine2(5, -1, 5, 7), {2, 4}, {8, 4}},      // about x = 5
+        {CLine2(0, 0, 1, 1), {2, 0}, {0, 2}},       // about y = x
+        {CLine2(0, 1, 2, 1), {7, 1}, {7, 1}},       // a point on the axis stays
+        {CLine2(3, 3, 3, 3), {1, 2}, {1, 2}},       // a null axis mirrors nothing
+    };
+    for (const Case& c : cases) {
+        const CDblPoint image = c.axis.MirrorPoint(c.point);
+        EXPECT_NEAR(image.x, c.image.x, 1e-12);
+        EXPECT_NEAR(image.y, c.image.y, 1e-12);
+    }
+}
+
 TEST(LineAndPoint, PointInRectangleWithItsTolerance) {
     const CDblRect rect(0, 10, 20, 0);
     EXPECT_NE(rect.PtInRect(CDblPoint(5, 5)), 0);

@@ -160,6 +160,16 @@ bool CLine2::ExTrimEnd(const CLine2& other)
     return true;
 }
 
+CDblPoint CLine2::MirrorPoint(const CDblPoint& point) const
+{
+    if (IsNull()) {
+        return point;
+    }
+    const CDblPoint along = Direction().Unit();
+    const CDblPoint foot = m_pt1 + along * (point - m_pt1).Dot(along);
+    return foot * 2 - point;
+}
+
 void CLine2::SelfMove(double dx, double dy)
 {
     const CDblPoint shift(dx, dy);

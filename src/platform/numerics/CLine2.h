@@ -20,6 +20,8 @@ public:
     CDblPoint MidPoint() const { return (m_pt1 + m_pt2) / 2; }
 
     double Length() const { return m_pt1.DistanceTo(m_pt2); }
+    // The signed run in x from m_pt1 to m_pt2.
+    double Dx() const { return m_pt2.x - m_pt1.x; }
     CDblPoint Direction() const { return m_pt2 - m_pt1; }
     // A line whose ends coincide within the point tolerance.
     bool IsNull() const { return m_pt1 == m_pt2; }
@@ -60,6 +62,9 @@ public:
     CDblPoint Point(double t) const { return m_pt1 + (m_pt2 - m_pt1) * t; }
     // True when the point lies within the tolerance of the segment.
     bool IsPointOnSegment(const CDblPoint& point, double tolerance) const;
+    // The point's mirror image about the infinite line; a null line mirrors
+    // nothing and gives the point back.
+    CDblPoint MirrorPoint(const CDblPoint& point) const;
     // Distance from the point to the segment.
     double Distance(const CDblPoint& point) const;
     // The side of the infinite line, looking from m_pt1 to m_pt2, on which the

@@ -6,7 +6,9 @@
 
 #include "curveworks/curves/Curvix.h"
 
-boost::shared_mutex g_mtxCurveCache;
+// Never destroyed: tables that take it from their destructors are freed at
+// exit, after this file's statics would be.
+boost::shared_mutex& g_mtxCurveCache = *new boost::shared_mutex;
 
 namespace {
 

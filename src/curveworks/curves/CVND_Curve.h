@@ -22,7 +22,7 @@ class CLine2;
 
 // Shared to read a cache, exclusive to fill one or to change key points;
 // never taken recursively.
-extern boost::shared_mutex g_mtxCurveCache;
+extern boost::shared_mutex& g_mtxCurveCache;
 
 class CVND_Curve {
 public:

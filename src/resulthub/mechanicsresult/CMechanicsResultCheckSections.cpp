@@ -23,9 +23,11 @@ namespace {
 
 // Shared by every reader of the process: the stage cache of check sections
 // and the stress points attached to them.
-boost::shared_mutex g_mtxCheckSection;
+// Never destroyed: tables that take it from their destructors are freed at
+// exit, after this file's statics would be.
+boost::shared_mutex& g_mtxCheckSection = *new boost::shared_mutex;
 // The stage cache of stress-point sections and their vertical-tendon layouts.
-boost::shared_mutex g_mtxStressSection;
+boost::shared_mutex& g_mtxStressSection = *new boost::shared_mutex;
 
 const DataBlock* FindCached(const std::map<int, const DataBlock*>& cache, boost::shared_mutex& mutex, int stage) {
     std::shared_lock lock(mutex);

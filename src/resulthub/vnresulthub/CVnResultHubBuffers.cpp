@@ -26,7 +26,9 @@ namespace {
 // Shared to look a slot up, exclusive to record one; no block is read while
 // it is held. Sharded: every check's worker threads look slots up at once.
 ShardedSharedMutex s_mutexStressBuffer;
-boost::shared_mutex s_mutexSelfStrain;
+// Never destroyed: tables that take it from their destructors are freed at
+// exit, after this file's statics would be.
+boost::shared_mutex& s_mutexSelfStrain = *new boost::shared_mutex;
 
 int Column(const Vn::LoadCase& loadCase) { return loadCase.m_nSubIndex != 0 ? 1 : 0; }
 

@@ -16,7 +16,9 @@ namespace {
 
 // Look-ups take it shared, stores exclusive, so that a reader never meets
 // a map being changed.
-boost::shared_mutex s_mutexFemModel;
+// Never destroyed: tables that take it from their destructors are freed at
+// exit, after this file's statics would be.
+boost::shared_mutex& s_mutexFemModel = *new boost::shared_mutex;
 
 bool IsMainElement(const CVNF_Element* element) { return element->GetKind() == 0 || element->GetKind() == 1; }
 

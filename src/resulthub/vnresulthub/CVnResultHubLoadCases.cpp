@@ -18,7 +18,9 @@ namespace {
 
 // The crack-stress loops ask for their lists from worker threads: look-ups
 // share it, the first fill of a stage holds it alone.
-boost::shared_mutex s_mutexLoadCaseBuffer;
+// Never destroyed: tables that take it from their destructors are freed at
+// exit, after this file's statics would be.
+boost::shared_mutex& s_mutexLoadCaseBuffer = *new boost::shared_mutex;
 
 const char* const kStageSum = "阶段累计";
 

@@ -25,7 +25,9 @@ namespace {
 
 // Shared to look a grade up, exclusive to store one; the parallel check
 // loops ask it element by element.
-boost::shared_mutex s_mutexSteelMat;
+// Never destroyed: tables that take it from their destructors are freed at
+// exit, after this file's statics would be.
+boost::shared_mutex& s_mutexSteelMat = *new boost::shared_mutex;
 
 // The material the combination rules take for a component whose check
 // section names none.

@@ -12,7 +12,7 @@ std::vector<std::pair<VnEffectiveWidthParameters, double>>* CVNM_SynModel::effec
 namespace {
 
 boost::shared_mutex& EffectiveWidthMutex() {
-    static boost::shared_mutex mutex;
+    static boost::shared_mutex& mutex = *new boost::shared_mutex;  // never destroyed: taken by destructors at exit
     return mutex;
 }
 

@@ -10,8 +10,10 @@ std::unique_ptr<std::vector<CVND_SectionInst::MultimatMeshEntry>> CVND_SectionIn
 
 namespace {
 
-boost::shared_mutex g_multimatGeometryLock;
-boost::shared_mutex g_multimatMeshLock;
+// Never destroyed: tables that take it from their destructors are freed at
+// exit, after this file's statics would be.
+boost::shared_mutex& g_multimatGeometryLock = *new boost::shared_mutex;
+boost::shared_mutex& g_multimatMeshLock = *new boost::shared_mutex;
 
 void AppendPoints(const CVnPolygon2D& polygon, VnSectionFeatureParameters& key) {
     for (const CVnPoint2D& point : polygon.m_vecPoint) key.m_vecPoint.emplace_back(point.x, point.y);

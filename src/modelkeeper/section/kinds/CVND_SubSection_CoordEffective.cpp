@@ -18,7 +18,9 @@ namespace {
 
 using Polygons = std::vector<CVnPolygon2D>;
 
-boost::shared_mutex g_coordValidGeometryLock;
+// Never destroyed: tables that take it from their destructors are freed at
+// exit, after this file's statics would be.
+boost::shared_mutex& g_coordValidGeometryLock = *new boost::shared_mutex;
 
 ValidWidthRegion Region(double topLeftX, double topWidth, double botLeftX, double botWidth, int cutMode,
                         int webSide) {

@@ -16,9 +16,11 @@ namespace {
 using Polygons = std::vector<CVnPolygon2D>;
 using Cache = std::unique_ptr<std::vector<VnSectionGeometry>>;
 
-boost::shared_mutex g_partGeometryLock;
-boost::shared_mutex g_consPointGeometryLock;
-boost::shared_mutex g_coincidenceLengthLock;
+// Never destroyed: tables that take it from their destructors are freed at
+// exit, after this file's statics would be.
+boost::shared_mutex& g_partGeometryLock = *new boost::shared_mutex;
+boost::shared_mutex& g_consPointGeometryLock = *new boost::shared_mutex;
+boost::shared_mutex& g_coincidenceLengthLock = *new boost::shared_mutex;
 
 void AddEntry(Cache& cache, boost::shared_mutex& lock, VnSectionGeometry entry) {
     boost::unique_lock<boost::shared_mutex> guard(lock);

@@ -18,17 +18,17 @@ std::mutex& Polygons() {
 }
 
 boost::shared_mutex& PointInSection() {
-    static boost::shared_mutex lock;
+    static boost::shared_mutex& lock = *new boost::shared_mutex;  // never destroyed: taken by destructors at exit
     return lock;
 }
 
 boost::shared_mutex& SolidHeights() {
-    static boost::shared_mutex lock;
+    static boost::shared_mutex& lock = *new boost::shared_mutex;  // never destroyed: taken by destructors at exit
     return lock;
 }
 
 boost::shared_mutex& SolidWidths() {
-    static boost::shared_mutex lock;
+    static boost::shared_mutex& lock = *new boost::shared_mutex;  // never destroyed: taken by destructors at exit
     return lock;
 }
 

@@ -16,8 +16,10 @@ namespace {
 // Every section formula of every template is evaluated under the first, every
 // position formula under the second: a parser reads table entries that a
 // caller may be setting, and muParser itself keeps state per evaluation.
-boost::shared_mutex g_sectionFormulaLock;
-boost::shared_mutex g_positionFormulaLock;
+// Never destroyed: tables that take it from their destructors are freed at
+// exit, after this file's statics would be.
+boost::shared_mutex& g_sectionFormulaLock = *new boost::shared_mutex;
+boost::shared_mutex& g_positionFormulaLock = *new boost::shared_mutex;
 
 // Set by the section instance from its outlines before it evaluates the
 // feature records; 0 until then.

@@ -55,6 +55,35 @@ TEST_F(ExportChecksJob, WritesOneLinePerCheckInStageOrderAsGbkAndNamesTheFileItW
     EXPECT_THAT(lines, testing::Contains(Utf8(u8"运营阶段,全预应力混凝土构件,压应力,")));
 }
 
+// A code item without a sub-item checks its whole check type, so the line
+// names the check type. The reinforced-concrete member in operation is
+// checked for bending, shear, stiffness, overturning, crack width and
+// bearing uplift; the fully prestressed one has no crack-width check.
+TEST_F(ExportChecksJob, EveryLineNamesItsCheck) {
+    ASSERT_EQ(Run({"export-checks", "p.vnr", "checks.csv"}).status, kDone);
+    std::vector<std::string> lines;
+    std::istringstream stream(codepage::GbkToUtf8(ReadBytes(m_folder / "checks.csv")));
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    for (const std::string& line : lines) EXPECT_THAT(line, Not(HasSubstr(",,"))) << "a check without a name";
+    const char8_t* const expected[] = {
+        u8"运营阶段,钢筋混凝土构件,正截面抗弯,",           u8"运营阶段,钢筋混凝土构件,验算斜截面抗剪强度,",
+        u8"运营阶段,钢筋混凝土构件,验算结构刚度,",         u8"运营阶段,钢筋混凝土构件,验算结构倾覆稳定,",
+        u8"运营阶段,钢筋混凝土构件,验算裂缝宽度,",         u8"运营阶段,钢筋混凝土构件,验算支座脱空,",
+        u8"运营阶段,全预应力混凝土构件,抗裂,",             u8"运营阶段,全预应力混凝土构件,验算主应力,",
+        u8"运营阶段,全预应力混凝土构件,验算预应力钢筋应力,",
+    };
+    for (const char8_t* line : expected) EXPECT_THAT(lines, testing::Contains(Utf8(line)));
+    EXPECT_THAT(lines, Not(testing::Contains(Utf8(u8"运营阶段,全预应力混凝土构件,验算裂缝宽度,"))));
+}
+
+TEST_F(ExportChecksJob, AProjectWithoutAModelWritesNothingAndSaysSo) {
+    ASSERT_EQ(Run({"new", "empty.vnr"}).status, kDone);
+    const HostRun run = Run({"export-checks", "empty.vnr", "checks.csv"});
+    EXPECT_EQ(run.status, kFailed);
+    EXPECT_THAT(run.err, HasSubstr(Utf8(u8"没有可导出的构件验算配置")));
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "checks.csv"));
+}
+
 TEST_F(ExportChecksJob, AFileThatCannotBeWrittenFailsAndIsNotOpened) {
     const HostRun run = Run({"export-checks", "p.vnr", "missing/checks.csv"});
     EXPECT_EQ(run.status, kFailed);

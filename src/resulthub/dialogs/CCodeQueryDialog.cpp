@@ -101,11 +101,16 @@ std::vector<CString> CCodeQueryDialog::GetCheckContents(int stage, const CString
     if (m_pCurrentCode == nullptr) return contents;
     const GuiFanConst::EGongkuangType condition =
         CCodeSettings::TranStageType(static_cast<Vn::STAGE_TYPE>(Vn::STAGE_CONSTRUCTION + stage));
+    const CCodeSettings typeNames;
     for (int type = 0; type < kCheckTypeLimit; ++type) {
-        const auto* rows = m_pCurrentCode->m_YansuanColl.Get(static_cast<GuiFanConst::EYansuanType>(type));
+        const auto checkType = static_cast<GuiFanConst::EYansuanType>(type);
+        const auto* rows = m_pCurrentCode->m_YansuanColl.Get(checkType);
         if (rows == nullptr) continue;
         for (const CGuiFanYansuanBase& row : *rows) {
-            if (row.m_eGongkuang == condition && row.m_strCompName == memberType) AppendOnce(contents, row.m_strSubItem);
+            if (row.m_eGongkuang != condition || row.m_strCompName != memberType) continue;
+            // An item without a sub-item is the check type as a whole: it is
+            // named by the check type, so that no listed check is nameless.
+            AppendOnce(contents, row.m_strSubItem.IsEmpty() ? typeNames.GetCalcTypeString(checkType) : row.m_strSubItem);
         }
     }
     return contents;
@@ -175,6 +180,11 @@ std::string CCodeQueryDialog::ExportText() const {
 // The file is written whole or not at all: a failed write leaves an older
 // export as it was, is reported, and is not handed to the shell to open.
 void CCodeQueryDialog::OnExportAll() {
+    if (m_pCurrentCode == nullptr) {
+        // An empty file would read as a code that checks nothing.
+        vn_print_info(hostlink::kMessageError, "项目中没有指定规范的模型,没有可导出的构件验算配置");
+        return;
+    }
     hostlink::FileDialogRequest request;
     request.open = false;
     request.defaultExtension = "csv";

@@ -1,10 +1,13 @@
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 
 #include <chrono>
+#include <filesystem>
+#include <system_error>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/afx/CodePage.h"
 #include "platform/owndata/CInfSurfVN_Vrnl3d.h"
 #include "resulthub/records/stresses/VnStructSelfStress.h"
 #include "resulthub/records/stresses/VnStructTorsionStress.h"
@@ -38,7 +41,11 @@ bool CMechanicsResult::DeleteResultFile() {
     if (!m_pModel) return false;
     const CString fileName = m_pModel->GetResultFileName();
     m_ResultFile.Close();
-    const bool deleted = CVnDataFile::Remove(fileName);
+    // Nothing deleted is not a deletion: a caller that asked for it learns
+    // that there was no result file.
+    std::error_code error;
+    const bool existed = std::filesystem::exists(codepage::ToFsPath(fileName), error);
+    const bool deleted = CVnDataFile::Remove(fileName) && existed;
     m_nDeleteClock = SteadyMilliseconds();
     return deleted;
 }

@@ -521,8 +521,9 @@ TEST(MechanicsResult, DeletingTheResultFileStampsTheSteadyClock) {
     EXPECT_FALSE(std::filesystem::exists(codepage::ToFsPath(name)));
     EXPECT_GE(reader.GetDeleteClock(), before);
     EXPECT_LE(reader.GetDeleteClock(), after);
-    // Nothing is left to delete: the file stays gone.
-    EXPECT_TRUE(reader.DeleteResultFile());
+    // Nothing is left to delete: no deletion happened, and the answer says so.
+    EXPECT_FALSE(reader.DeleteResultFile());
+    EXPECT_FALSE(std::filesystem::exists(codepage::ToFsPath(name)));
 }
 
 }  // namespace

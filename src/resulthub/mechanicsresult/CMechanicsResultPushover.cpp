@@ -162,7 +162,9 @@ bool CMechanicsResult::GetElementPushForce(unsigned element, bool left, int quak
     if (GetPushID(quakeStage, pushover) == 0) return false;
     const VnData::StageEffect* effect = ReadPushStep(quakeStage, pushover, step);
     const bool found = effect && effect->m_Forces.GetElementForce(element, left, out);
-    if (addStageSum) {
+    // Without the step there is no pushover force to add the accumulated
+    // axial force to: an axial force alone would pass for the step's.
+    if (found && addStageSum) {
         Vn::LoadCase stageSum;
         stageSum.m_eLoadProp = Vn::LOAD_OTHER;
         stageSum.m_eStageType = Vn::STAGE_OPERATION;

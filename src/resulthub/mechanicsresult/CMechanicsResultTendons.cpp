@@ -16,9 +16,11 @@ const VnData::ModalEffect* ReadMode(const CVnResultFile& file, int stage, int mo
 }
 
 // A smaller ratio of the new record replaces the kept one, together with the
-// minimum required for it.
+// minimum required for it. A negative ratio is "not applicable": it never
+// replaces a ratio, and a real ratio replaces it.
 void KeepSmaller(double& kept, double& keptMinimum, double ratio, double minimum) {
-    if (!compare_tools::is_great(kept, ratio, compare_tools::m_precision)) return;
+    if (ratio < 0.0) return;
+    if (kept >= 0.0 && !compare_tools::is_great(kept, ratio, compare_tools::m_precision)) return;
     kept = ratio;
     keptMinimum = minimum;
 }

@@ -161,6 +161,9 @@ bool CMechanicsResult::GetElementTimeDisplaces(unsigned tick, int quakeStage, co
     if (!step) return false;
     for (const CVNF_Element* element : m_vecBatQueryElement) {
         if (!element) continue;
+        // The step's displacement read answers zeros for an element it
+        // lacks: such an element is missing from the step, not at rest.
+        if (step->m_Displaces.GetEffect(element->GetFemID(), CString()) == nullptr) continue;
         VnData::DispPair pair;
         if (step->m_Displaces.GetElementDisplace(element->GetFemID(), pair))
             out.emplace_back(element->GetFemID(), tick, pair);

@@ -48,6 +48,13 @@ void AddSteelRates(VnData::OperaStageSteelRate& block) {
     seven.m_Right = RateCheck(0.031, 0.005, 0.020, 0.010, 0.7);
     comb.m_mapElement[2][kElement] = three;
     comb.m_mapElement[6][kElement] = seven;
+
+    // Combination "NA": selectors 3, 7 and 9, with -1 where a ratio does not
+    // apply to the selector's forces.
+    VnData::StructSteelRate& partial = block.m_mapComb["NA"];
+    partial.m_mapElement[2][kElement].m_Left = RateCheck(0.020, -1.0, 0.012, -1.0, 0.5);
+    partial.m_mapElement[6][kElement].m_Left = RateCheck(-1.0, 0.014, -1.0, -1.0, 0.7);
+    partial.m_mapElement[8][kElement].m_Left = RateCheck(0.018, 0.016, -1.0, -1.0, 0.9);
 }
 
 Vn::CombCase Combination(const char* name, int selector) {
@@ -169,6 +176,31 @@ TEST_F(TendonQueries, SelectorZeroKeepsEachSmallerRatioWithItsMinimum) {
         {"right top", rate.m_Right.m_dTopRate, 0.005, rate.m_Right.m_dMinTopRate, 0.8},
         {"right bottom", rate.m_Right.m_dBottomRate, 0.013, rate.m_Right.m_dMinBottomRate, 0.7},
         {"right tension", rate.m_Right.m_dTensionRate, 0.009, rate.m_Right.m_dMinTensionRate, 0.8},
+    };
+    for (const auto& row : rows) {
+        EXPECT_DOUBLE_EQ(row.ratio, row.expectedRatio) << row.what;
+        EXPECT_DOUBLE_EQ(row.minimum, row.expectedMinimum) << row.what;
+    }
+}
+
+// "Not applicable" (-1) is no ratio: it neither replaces a real ratio found
+// under an earlier selector nor keeps a later real ratio out.
+TEST_F(TendonQueries, SelectorZeroKeepsRealRatiosOverNotApplicable) {
+    StoreSteelRates();
+    VnData::ElementSteelRate rate;
+    ASSERT_TRUE(m_reader.GetSteelRate(kElement, Combination("NA", 0), rate));
+    const struct {
+        const char* what;
+        double ratio, expectedRatio, minimum, expectedMinimum;
+    } rows[] = {
+        // 0.020 (3), -1 (7), 0.018 (9): the smaller real one, from 9.
+        {"total", rate.m_Left.m_dTotalRate, 0.018, rate.m_Left.m_dMinTotalRate, 0.9},
+        // -1 (3), 0.014 (7), 0.016 (9): 7's, the first real one and smaller.
+        {"top", rate.m_Left.m_dTopRate, 0.014, rate.m_Left.m_dMinTopRate, 0.8},
+        // 0.012 (3), then -1 twice: 3's stays.
+        {"bottom", rate.m_Left.m_dBottomRate, 0.012, rate.m_Left.m_dMinBottomRate, 0.7},
+        // Not applicable under every selector.
+        {"tension", rate.m_Left.m_dTensionRate, -1.0, rate.m_Left.m_dMinTensionRate, 0.8},
     };
     for (const auto& row : rows) {
         EXPECT_DOUBLE_EQ(row.ratio, row.expectedRatio) << row.what;

@@ -207,10 +207,10 @@ TEST_F(PushoverQueries, TheAccumulatedStageEffectAddsOnlyItsAxialForce) {
     ASSERT_TRUE(m_reader.GetElementPushForce(kElement, false, kQuakeStage, "P1", 3, true, force));
     EXPECT_EQ(force[0], 101.0);
     EXPECT_EQ(force[4], 2.0);
-    // A missing step fails, the axial force being added all the same.
+    // A missing step fails and adds nothing: N = 0, not the accumulated 100.
     force = VnData::Force();
     EXPECT_FALSE(m_reader.GetElementPushForce(kElement, true, kQuakeStage, "P1", 36, true, force));
-    EXPECT_EQ(force[0], 100.0);
+    EXPECT_EQ(force[0], 0.0);
     EXPECT_FALSE(m_reader.GetElementPushForce(kElement, true, kQuakeStage, "P3", 3, true, force));
     EXPECT_NE(m_reader.DirectGetElementPushForce(kElement, kQuakeStage, "P1", 3), nullptr);
     EXPECT_EQ(m_reader.DirectGetElementPushForce(99, kQuakeStage, "P1", 3), nullptr);

@@ -240,8 +240,7 @@ TEST_F(TimeHistoryQueries, AStepAnswersForAnElementOrSupportItLacksWithZeros) {
 }
 
 // The batch elements in order: a null entry is passed over; an element the
-// step lacks gives no force entry, but a zero displacement entry, as the
-// step's displacements answer for every element.
+// step lacks gives neither a force nor a displacement entry.
 TEST_F(TimeHistoryQueries, ABatchStepListsTheQueryElementsTheStepHolds) {
     CVNF_Node node(1, CDblPoint3());
     CVNF_Element held(kElement, &node, &node);
@@ -255,10 +254,9 @@ TEST_F(TimeHistoryQueries, ABatchStepListsTheQueryElementsTheStepHolds) {
     EXPECT_EQ(std::get<2>(forces[0]).second[0], 12.0);
     std::vector<CMechanicsResult::TimeDisplace> displaces;
     ASSERT_TRUE(m_reader.GetElementTimeDisplaces(12u, kQuakeStage, "G", displaces));
-    ASSERT_EQ(displaces.size(), 2u);
-    EXPECT_EQ(std::get<0>(displaces[0]), 99u);
-    EXPECT_EQ(std::get<2>(displaces[0]).first[0], 0.0);
-    EXPECT_DOUBLE_EQ(std::get<2>(displaces[1]).first[0], 0.012);
+    ASSERT_EQ(displaces.size(), 1u);
+    EXPECT_EQ(std::get<0>(displaces[0]), kElement);
+    EXPECT_DOUBLE_EQ(std::get<2>(displaces[0]).first[0], 0.012);
     EXPECT_FALSE(m_reader.GetElementTimeForces(201u, kQuakeStage, "G", forces));
     EXPECT_TRUE(forces.empty());
     m_reader.ClearBatQueryElement();

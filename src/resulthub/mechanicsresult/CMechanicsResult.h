@@ -7,6 +7,8 @@
 // as they were unless the query clears them first.
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <tuple>
 #include <vector>
 
@@ -123,7 +125,8 @@ public:
     bool GetElementSubSectInitialForce(unsigned element, int subSection, const Vn::LoadCase& loadCase,
                                        VnData::ForcePair& pair) const;
     // The impact factors of the case's live load (positive and negative
-    // moment); 1.0 each without a model or a matching load.
+    // moment); 1.0 each without a model or a matching load. A load whose
+    // factor is 0 answers its 0, with one warning per load and run.
     void GetTrafficImpactFactor(const Vn::LoadCase& loadCase, double& positive, double& negative) const;
     // In m; 1.0 when the structure does not know the element.
     double GetElementLength(int key, unsigned element) const;
@@ -760,6 +763,7 @@ protected:
     // any type but the total action and supplements is an operation case.
     static Vn::LoadCase OperationRead(const Vn::LoadCase& loadCase);
     const VnData::FemStructure* ReadFemStructure() const;
+    void WarnZeroImpactFactorOnce(const CString& liveLoad) const;
 
     CVnResultFile m_ResultFile;
     mutable VnData::FemStructure m_FemStructure;
@@ -771,6 +775,9 @@ protected:
     mutable std::map<int, const DataBlock*> m_mapCheckSection;
     // Key text to its influence-surface database, owned.
     mutable std::map<CString, std::unique_ptr<CInfSurfVN_Vrnl3d>> m_mapInfluenceSurface;
+    // The live loads whose zero impact factor was reported in this run.
+    mutable std::mutex m_ZeroImpactMutex;
+    mutable std::set<CString> m_setZeroImpactWarned;
 
 #include "resulthub/mechanicsresult/CMechanicsResultCheckQueries.h"
 

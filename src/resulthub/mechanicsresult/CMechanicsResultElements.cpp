@@ -71,20 +71,16 @@ void ScaleImpactCase(const CMechanicsResult& result, const Vn::LoadCase& loadCas
     ScaleEffectByImpact(effect, positive, negative);
 }
 
-// Takes the factors of a matching live load. A factor of 0 is one never
-// set: it would wipe the live load's effect, so it reads as 1.0.
+// Takes the factors of a matching live load; true when both are set. A
+// zero factor is kept as entered (a later load of the name may still set
+// both), and zero tells the caller that it was met.
 template <class Load>
-bool TakeImpactFactors(const Load& load, const CString& name, double& positive, double& negative) {
+bool TakeImpactFactors(const Load& load, const CString& name, double& positive, double& negative, bool& zero) {
     if (load.m_strName != name) return false;
     positive = load.m_dImpactFactor;
     negative = load.m_dImpactFactor_Ne;
-    if (IsZero(positive) || IsZero(negative)) {
-        VnWarn("活载[%s]的冲击系数为0,按1.0计算", name.GetString());
-        if (IsZero(positive)) positive = 1.0;
-        if (IsZero(negative)) negative = 1.0;
-        return false;
-    }
-    return true;
+    zero = IsZero(positive) || IsZero(negative);
+    return !zero;
 }
 
 }  // namespace
@@ -95,15 +91,27 @@ void CMechanicsResult::GetTrafficImpactFactor(const Vn::LoadCase& loadCase, doub
     if (!m_pModel) return;
     const CVND_OperStage& stage = m_pModel->m_Operation.GetVNDOperStage();
     const CString& name = loadCase.m_strLiveLoadGroup;
+    bool zero = false;
     for (const CVND_ZXMovingLoad& load : stage.m_vecZxLiveLoad) {
-        if (!load.m_vecHxfbLive.empty() && TakeImpactFactors(load, name, positive, negative)) return;
+        if (!load.m_vecHxfbLive.empty() && TakeImpactFactors(load, name, positive, negative, zero)) return;
     }
     for (const CVND_HXMovingLoad& load : stage.m_vecHxLiveLoad) {
-        if (!load.m_vecHxfbLive.empty() && TakeImpactFactors(load, name, positive, negative)) return;
+        if (!load.m_vecHxfbLive.empty() && TakeImpactFactors(load, name, positive, negative, zero)) return;
     }
     for (const CVND_InfluenceSurface& load : stage.m_vecInfluenceSurface) {
-        if (TakeImpactFactors(load, name, positive, negative)) return;
+        if (TakeImpactFactors(load, name, positive, negative, zero)) return;
     }
+    if (zero) WarnZeroImpactFactorOnce(name);
+}
+
+// Every element of every case asks for the factors: one warning per live
+// load until the next run says all there is to say.
+void CMechanicsResult::WarnZeroImpactFactorOnce(const CString& liveLoad) const {
+    {
+        std::lock_guard lock(m_ZeroImpactMutex);
+        if (!m_setZeroImpactWarned.insert(liveLoad).second) return;
+    }
+    VnWarn("活载[%s]的冲击系数为0", liveLoad.GetString());
 }
 
 bool CMechanicsResult::GetElementForce(unsigned element, const Vn::LoadCase& loadCase, VnData::ForcePair& pair,

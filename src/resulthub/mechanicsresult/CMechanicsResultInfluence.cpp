@@ -51,7 +51,12 @@ int ExtremeLoadNumber(const VnData::LiveLoadResult& results, const VnData::LiveL
 
 }  // namespace
 
-void CMechanicsResult::ClearBuffer() { m_mapInfluenceSurface.clear(); }
+void CMechanicsResult::ClearBuffer() {
+    m_mapInfluenceSurface.clear();
+    // A new run warns again about the live loads it meets.
+    std::lock_guard lock(m_ZeroImpactMutex);
+    m_setZeroImpactWarned.clear();
+}
 
 CString CMechanicsResult::InfluenceSurfaceKey(const std::vector<CString>& groups, const CString& name) {
     CString key;

@@ -256,21 +256,30 @@ int ImpactWarnings(const CapturingSink& sink, const char* load) {
     return count;
 }
 
-TEST_F(ReaderFileTest, AnUnsetImpactFactorKeepsTheLiveLoadWithAWarning) {
+// A zero impact factor is the load's own: it is answered as 0, not 1.0,
+// and reported once per live load and run however often it is asked.
+TEST_F(ReaderFileTest, AZeroImpactFactorIsKeptAndReportedOncePerRun) {
     const VnData::StgBasicRst stage = OneElement(50.0, -40.0, 0.0);
     WriteAndOpen({{CasePath(LiveCase(14, "公路-I级")), &stage}});
     CVNM_SynModel model;
     AddLiveLoad(model, "公路-I级", 0.0, 1.1);
     m_reader.SetModel(&model);
-    double positive = 0;
+    double positive = 1;
     double negative = 0;
     m_reader.GetTrafficImpactFactor(LiveCase(14, "公路-I级"), positive, negative);
-    EXPECT_DOUBLE_EQ(positive, 1.0);
+    EXPECT_DOUBLE_EQ(positive, 0.0);
     EXPECT_DOUBLE_EQ(negative, 1.1);
-    EXPECT_EQ(ImpactWarnings(m_sink, "公路-I级"), 1);
+    // Left My = 50 (positive) × 0, right My = -40 (negative) × 1.1.
     VnData::ForcePair pair;
     ASSERT_TRUE(m_reader.GetElementForce(1, LiveCase(14, "公路-I级"), pair));
-    EXPECT_DOUBLE_EQ(pair.first[4], 50.0);
+    EXPECT_DOUBLE_EQ(pair.first[4], 0.0);
+    EXPECT_DOUBLE_EQ(pair.second[4], -44.0);
+    m_reader.GetTrafficImpactFactor(LiveCase(14, "公路-I级"), positive, negative);
+    EXPECT_EQ(ImpactWarnings(m_sink, "公路-I级"), 1);
+    // The next run reports it again.
+    m_reader.ClearBuffer();
+    m_reader.GetTrafficImpactFactor(LiveCase(14, "公路-I级"), positive, negative);
+    EXPECT_EQ(ImpactWarnings(m_sink, "公路-I级"), 2);
     // A later load of the name with both factors set wins.
     AddLiveLoad(model, "公路-I级", 1.2, 1.05);
     m_reader.GetTrafficImpactFactor(LiveCase(14, "公路-I级"), positive, negative);

@@ -9,11 +9,22 @@ namespace {
 constexpr const char* kStageSum = "阶段累计";
 // The cable-force adjustment, a code the load properties do not name.
 constexpr int kCableAdjust = 10;
-// The result fields of warping effects, total and increment.
-constexpr int kWarpingTotal = 3;
-constexpr int kWarpingIncrement = 4;
-
-bool IsWarpingField(int field) { return field == kWarpingTotal || field == kWarpingIncrement; }
+// A result kind's increment in the stage, by the result-field codes of the
+// path index: element 0 and 1, lattice 2, warping 3 and 4, pure
+// displacement 5 and 6, construction camber 7. Lattice forces and camber
+// are stored as totals only: they stay what they are, so that their reads
+// never land on another kind's block. Any other code is the element's.
+int PathsIncrementField(int field) {
+    switch (field) {
+    case 2: return 2;
+    case 3:
+    case 4: return 4;
+    case 5:
+    case 6: return 6;
+    case 7: return 7;
+    default: return 1;
+    }
+}
 
 // The operation-stage word that a construction-stage case of codes 1 to 5
 // must not be read under: its results are the construction stages' own.
@@ -61,10 +72,10 @@ bool CMechanicsResult::DataIndexString(const Vn::LoadCase& loadCase, CVnDataInde
     int field = loadCase.m_nSubIndex;
     const unsigned stage = loadCase.m_nStageNo;
     // With design-code settings a single case is read as its increment in
-    // the stage, except the stage's accumulated case and the stage-creep loads.
-    // A warping field stays a warping field: its increment is its own.
+    // the stage, except the stage's accumulated case and the stage-creep
+    // loads; each result kind's increment is its own.
     if (GetCodeSetting() && loadCase.m_strName != kStageSum && loadCase.m_bStageCreep == 0) {
-        field = IsWarpingField(field) ? kWarpingIncrement : 1;
+        field = PathsIncrementField(field);
     }
     CString userName;
     loadCase.GetUserDefineCaseName(userName);

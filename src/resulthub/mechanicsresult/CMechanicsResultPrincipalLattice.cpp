@@ -135,12 +135,12 @@ bool CMechanicsResult::GetLatticeSectionForce(const CString& lattice, int member
     const DataBlock* block = nullptr;
     // A path the file names but whose block cannot be read is a failure.
     if (!ReadTypedBlock(path, type, block, false)) return false;
-    bool result = true;
-    if (const auto* forces = dynamic_cast<const VnData::LatticeStructForce*>(block)) {
-        result = forces->IsLiveLoadResult()
-                     ? forces->FindLiveLoadEffect(lattice, member, loadCase.GetLiveLoadMaxIndex(), out)
-                     : forces->Find(lattice, member, out);
-    }
+    // A block of another kind holds no lattice forces: nothing was read.
+    const auto* forces = dynamic_cast<const VnData::LatticeStructForce*>(block);
+    if (!forces) return false;
+    const bool result = forces->IsLiveLoadResult()
+                            ? forces->FindLiveLoadEffect(lattice, member, loadCase.GetLiveLoadMaxIndex(), out)
+                            : forces->Find(lattice, member, out);
     if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) {
         double positive = 1.0;
         double negative = 1.0;

@@ -96,6 +96,16 @@ TEST(MechanicsResult, PathsOfEveryTypeCode) {
          "运营/0/效应/单项/W/翘曲/全量"},
         {"warping read as its own increment", Case(19, "W", Vn::STAGE_OPERATION, 0, 3, 0), true, false,
          "运营/0/效应/单项/W/翘曲/增量"},
+        // Each result kind keeps its own kind as its increment: lattice forces
+        // and the construction camber have totals only.
+        {"lattice forces stay lattice forces", Case(19, "G", Vn::STAGE_OPERATION, 0, 2, 0), true, false,
+         "运营/0/效应/单项/G/格构/全量"},
+        {"pure displacement read as its own increment", Case(19, "D", Vn::STAGE_CONSTRUCTION, 2, 5, 0), true, false,
+         "施工/2/效应/单项/D/纯位移/增量"},
+        {"pure displacement increment stays", Case(19, "D", Vn::STAGE_CONSTRUCTION, 2, 6, 0), true, false,
+         "施工/2/效应/单项/D/纯位移/增量"},
+        {"construction camber stays camber", Case(19, "C", Vn::STAGE_CONSTRUCTION, 2, 7, 0), true, false,
+         "施工/2/效应/单项/C/施工预拱度/全量"},
         {"guarded prestress total", Case(1, "预应力总效应_施工阶段", Vn::STAGE_OPERATION, 0, 1, 1), false, false, ""},
         {"guarded name with field 0", Case(1, "预应力总效应_施工阶段", Vn::STAGE_OPERATION, 0, 0, 1), false, false,
          "运营/0/效应/单项/预应力/预应力总效应_运营阶段/单元/全量"},

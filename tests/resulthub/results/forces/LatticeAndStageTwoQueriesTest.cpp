@@ -60,12 +60,11 @@ protected:
     CString FileName() const { return CString((m_folder / "lattice.vn").string()); }
     CVnResultFile& File() { return *m_reader.GetResultFile(); }
 
-    // The path at which a case's lattice forces are stored.
-    CVnDataIndex LatticePath(const Vn::LoadCase& loadCase) const {
-        Vn::LoadCase lattice = loadCase;
-        lattice.m_nSubIndex = 2;
+    // The path at which the solver stores an operation case's lattice
+    // forces: its name, then the lattice total "格构"/"全量" (field 2).
+    static CVnDataIndex LatticePath(const Vn::LoadCase& loadCase) {
         CVnDataIndex path;
-        m_reader.DataIndexString(lattice, path, true, true);
+        path.SetUserDefinePath(loadCase.m_strName, 2, Vn::STAGE_OPERATION, 0, CString());
         return path;
     }
 
@@ -93,15 +92,39 @@ TEST_F(LatticeAndStageTwoQueries, ALatticeForceOfACaseFromAKnownReadablePath) {
     unknown.Format("工况[L2]的数据索引[%s]错误", LatticePath(OtherCase("L2")).c_str().GetString());
     EXPECT_TRUE(traces.HasTrace(unknown));
 
-    // A block of another class at a known path answers nothing and fails
-    // nothing.
+    // A block of another class at the lattice path holds no lattice forces:
+    // the query answers false and leaves its output.
     const Vn::LoadCase foreign = OtherCase("F");
     VnData::StgBasicRst stage;
     stage.m_mapElements[1].m_dForceLeft[0] = 1.0;
     ASSERT_NE(File().WriteObject(LatticePath(foreign), stage), 0);
     out.m_dValue[0] = 7.0;
-    EXPECT_TRUE(m_reader.GetLatticeSectionForce("拱肋", 2, foreign, out));
+    EXPECT_FALSE(m_reader.GetLatticeSectionForce("拱肋", 2, foreign, out));
     EXPECT_EQ(out.m_dValue[0], 7.0);
+}
+
+// With design-code settings cases are read as their increments; the
+// lattice forces have no increment of their own and are never read from
+// the case's element increment "单元"/"增量".
+TEST_F(LatticeAndStageTwoQueries, ALatticeReadNeverLandsOnTheElementBlock) {
+    ASSERT_NE(m_reader.GetCodeSetting(), nullptr);
+    const Vn::LoadCase loadCase = OtherCase("E");
+    CVnDataIndex elementIncrement;
+    elementIncrement.SetUserDefinePath("E", 1, Vn::STAGE_OPERATION, 0, CString());
+    VnData::StgBasicRst stage;
+    stage.m_mapElements[1].m_dForceLeft[0] = 1.0;
+    ASSERT_NE(File().WriteObject(elementIncrement, stage), 0);
+    TraceCapture traces;
+    VnData::Force out;
+    out.m_dValue[0] = 7.0;
+    EXPECT_FALSE(m_reader.GetLatticeSectionForce("拱肋", 2, loadCase, out));
+    EXPECT_EQ(out.m_dValue[0], 7.0);
+
+    VnData::LatticeStructForce forces;
+    forces.m_mapComponent["拱肋"].m_mapForce[2] = {30.0, 0.0, 0.0};
+    ASSERT_NE(File().WriteObject(LatticePath(loadCase), forces), 0);
+    ASSERT_TRUE(m_reader.GetLatticeSectionForce("拱肋", 2, loadCase, out));
+    EXPECT_EQ(out.m_dValue[0], 30.0);
 }
 
 TEST_F(LatticeAndStageTwoQueries, ALatticeBlockThatCannotBeReadIsAFailure) {

@@ -149,7 +149,10 @@ bool CVnResultHub::FindPrestressLevelPoints(unsigned element, bool left, unsigne
 
 bool CVnResultHub::ReadPrestressLevel(unsigned element, const Vn::CombCase& comb, const CString& point,
                                       double& left, double& right) const {
-    return GetPreStressLevel(element, comb, 0, point, left, right, false);
+    // The check's combined stress holds the prestress: the level is the
+    // primary prestress over the stress of the loads alone, σ − σp. Over
+    // the whole σ a section that stays compressed would get a negative level.
+    return GetPreStressLevel(element, comb, 0, point, left, right, true);
 }
 
 double CVnResultHub::GetSectionPrestressLevel(const Vn::CombCase& comb, const CString& checkType, int element,

@@ -36,6 +36,12 @@ void AddPointStress(VnData::VnStructElasticSingleStress& block, double sigmaX) {
     block.SetAt(1, element);
 }
 
+// The post-processor with the reader's level of a point open.
+class LevelHub : public CVnResultHub {
+public:
+    using CVnResultHub::ReadPrestressLevel;
+};
+
 class PrestressLevel : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -47,7 +53,7 @@ protected:
     void SetUp() override {
         m_model.m_SynModelGeneral.m_General.m_strCurCode = "2018公路规范";
         m_model.m_ConsStageTable.push_back(new CVNM_ConstructStage);
-        m_hub = new CVnResultHub;
+        m_hub = new LevelHub;
         ASSERT_TRUE(m_model.SetResultHubBase(m_hub));
         ASSERT_EQ(File().OpenEx(CString((m_folder / "prestress.vn").string()), CVnDataFile::modeCalculate,
                                 CVnFileVersion::nVersion, CVnDataFile::flagCreate),
@@ -84,7 +90,7 @@ protected:
     CapturingSink m_sink;
     TempFolder m_folder;
     CVNM_SynModel m_model;
-    CVnResultHub* m_hub = nullptr;  // the model's
+    LevelHub* m_hub = nullptr;  // the model's
     std::vector<Vn::LoadCase> m_cases;
 };
 
@@ -158,6 +164,45 @@ TEST_F(PrestressLevel, TheReaderGivesTheLevelOfBothEnds) {
     EXPECT_FALSE(m_hub->GetPreStressLevel(2, section_fixtures::Comb(Vn::STAGE_OPERATION, 0, "E", 2), 1, "B", left,
                                           right, false));
     EXPECT_EQ(left + right, 0.0);
+}
+
+// A fully prestressed section in the section's sign rule (compression
+// positive): σp = 8.5 MPa of the last construction stage less a 0.5 MPa loss
+// of the operation stage = 8 MPa; under the combination the point keeps
+// σ = 2 MPa at the left end and 4 MPa at the right. The load alone gives
+// σ − σp = −6 and −4 MPa, so λ = 8 / 6 and 8 / 4: at least 1, as a fully
+// prestressed section's level is. The combined σ holds the prestress, so
+// the check's level subtracts it.
+void AddHandCombStresses(VnData::VnStructElasticCombStress& block) {
+    auto* element = new VnData::VnElementElasticCombStress;
+    for (bool left : {true, false}) {
+        auto& points = left ? element->m_LeftPoints : element->m_RightPoints;
+        points.Init(3);
+        points.SetAt(2, new VnData::VnPointElasticCombStress(Combined(12.0e6, left ? 2.0e6 : 4.0e6)));
+    }
+    block.SetAt(1, element);
+}
+
+TEST_F(PrestressLevel, AFullyPrestressedSectionHasALevelAboveOne) {
+    HandOverPrestress(8.5e6, -0.5e6);
+    CVnDataIndex path;
+    path.SetCombStress("E", 0);
+    ASSERT_NE(HandOver<VnData::VnStructElasticCombStress>(File(), path, AddHandCombStresses), nullptr);
+    const Vn::CombCase comb = section_fixtures::Comb(Vn::STAGE_OPERATION, 0, "E", 2);
+    struct Row {
+        const char* what;
+        double left, right;
+    };
+    double left = 0.0;
+    double right = 0.0;
+    ASSERT_TRUE(m_hub->GetPreStressLevel(1, comb, 1, "B", left, right, true));
+    const Row reader{"reader, subtracting", left, right};
+    ASSERT_TRUE(m_hub->ReadPrestressLevel(1, comb, "B", left, right));
+    const Row check{"the check's level", left, right};
+    for (const Row& row : {reader, check}) {
+        EXPECT_DOUBLE_EQ(row.left, 8.0 / 6.0) << row.what;
+        EXPECT_DOUBLE_EQ(row.right, 2.0) << row.what;
+    }
 }
 
 }  // namespace

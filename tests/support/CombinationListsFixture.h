@@ -27,7 +27,7 @@ inline const char* const kCodeName = "组合试验规范";
 // the pushover action of the earthquake stage.
 inline const char* const kCombinationCode =
     "[规范]\nName=组合试验规范\nCalType=1\nForceDigits=3\nDisplaceDigits=4\nStressDigits=2\n"
-    "[构件验算类型]\nName,CompType,StrengthType\n梁,2,钢筋混凝土\n墩,2,钢筋混凝土\n"
+    "[构件验算类型]\nName,CompType,StrengthType\n梁,2,钢筋混凝土\n墩,2,钢筋混凝土\n组合梁,4,钢混组合\n"
     "[验算项目]\nCheckType,Component,Condition,SubItem,Comb1,Comb2,SubKind,Value1,Value2,Value3\n"
     "2,梁,2,,基本组合,偶然组合,,,,\n2,梁,2,剪扭,偶然组合,基本组合,,,,\n2,梁,2,端部,基本组合,,,,,\n"
     "1,梁,2,,标准组合,,,,,\n2,墩,2,,频遇组合,,,,,\n"

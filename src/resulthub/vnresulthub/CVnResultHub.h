@@ -64,6 +64,7 @@ class Force;
 class Stress;
 class StressPair;
 class VnCalcModelItem;
+class VnCalcStageItem;
 class VnStructElasticSingleStress;
 class VnStructSelfStress;
 class VnStructTorsionStress;
@@ -110,6 +111,9 @@ public:
     void OnPostCalc();
     // Builds and writes the calculation-item block.
     void CalcItems();
+    // The calculation plan of the item's stage type (its stage number 0:
+    // every stage) from the code's check settings.
+    void FillCombCalcItems(VnData::VnCalcStageItem& stageItem) const;
     // Read back from the result file; null when absent.
     const VnData::VnCalcModelItem* GetCalcItem() const;
     // Stores a valid block at the path (listing the path first); the result

@@ -29,10 +29,6 @@ namespace {
 // exit, after this file's statics would be.
 boost::shared_mutex& s_mutexSteelMat = *new boost::shared_mutex;
 
-// The material the combination rules take for a component whose check
-// section names none.
-const char* const kDefaultConcrete = "C50";
-
 // The length (mm) that the result file's tendon block keeps; 0 when the
 // block or the tendon is missing.
 double StoredTendonLength(const CVnResultFile& file, unsigned tendon) {
@@ -144,13 +140,15 @@ void CVnResultHub::SetCompMat(Vn::STAGE_TYPE type, int stage) {
             GetCheckSection(static_cast<unsigned>(GetFemID(component.m_vecElement.front(), stage)), true, stage, false);
         if (!section) continue;
         const CVND_Material* material = checker.GetMaterial(section, 0);
+        if (!material) {
+            // A grade taken on a guess would set the component's factors
+            // of some other concrete: the component is named instead.
+            VnWarn("构件[%s]的截面没有材料,无法按材料确定其荷载组合参数", name.GetString());
+            continue;
+        }
         std::vector<CString> checkTypes;
         component.GetElementCheckTypes(this, stage, checkTypes);
         for (const CString& checkType : checkTypes) {
-            if (!material) {
-                property->SetComp(checkType, kDefaultConcrete);
-                continue;
-            }
             const CString grade = material->GetGuifanName();
             property->SetComp(checkType, grade);
             m_mapCompMat[name] = m_pGuiFan->m_CompMat.GetChazhi(checkType, grade, CString(), m_pGuiFan->m_MatColl);

@@ -19,17 +19,26 @@
 #include "platform/hostlink/vn_global_parameters.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/win32/AtomicFile.h"
+#include "resulthub/calcitems/VnCalcItem.h"
 #include "resulthub/calcitems/VnCalcModelItem.h"
+#include "resulthub/calcitems/VnCalcStageItem.h"
+#include "resulthub/calcitems/VnCombItem.h"
 #include "resulthub/checking/CVnCheckingItemManager.h"
 #include "resulthub/log/DataExplorer.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/structure/LongiSteelAndTendonData.h"
 #include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {
 
 const char kInvalidFile[] = "结果文件已经无效,请重新执行结构计算后再进行后处理计算.";
+
+// The check kinds whose first combination the plan computes forces for:
+// the normal stress and the cable tensile strength.
+constexpr GuiFanConst::EYansuanType kNormalStressCheck = static_cast<GuiFanConst::EYansuanType>(5);
+constexpr GuiFanConst::EYansuanType kCableStrengthCheck = static_cast<GuiFanConst::EYansuanType>(29);
 
 // Sets the host's "calculating" flag for the frame of a run.
 class CalculatingScope {
@@ -149,6 +158,15 @@ void CVnResultHub::OnPreCalcAll() {
     CalcItems();
     VnCurrentModel(m_pModel);
     if (m_pModel) m_pModel->m_QueryTable.m_QueryCache.Clear();
+    // The bar and tendon tables go into the file before the checks, so that
+    // results read without the model can name their materials.
+    {
+        VnData::LongiSteelAndTendonData tables;
+        BuildLongiSteelAndTendon(tables.m_data);
+        CVnDataIndex path;
+        path.SetSteelAndTendon();
+        WriteObject(path, &tables);
+    }
     if (m_pModel) {
         m_pModel->GetSystemLoadCaseType("预应力总效应_运营阶段", g_strPreStressTypeOperation);
         m_pModel->GetSystemLoadCaseType("预应力总效应_施工阶段", g_strPreStressTypeConstruction);
@@ -157,7 +175,14 @@ void CVnResultHub::OnPreCalcAll() {
     ClearSingleBlocks();
     const CVNF_Model* whole = m_pModel ? m_pModel->GetFemModel(FemModelIndex(Vn::STAGE_MODEL, 0, 0)) : nullptr;
     m_nMaxElementID = whole ? whole->GetMaxElementID() : 0;
+    // Composite components bring the plastic longitudinal shear into the
+    // combinations and the connector check into the stage loop.
+    m_bHaveCombComp = IsHaveCombComp() ? 1 : 0;
     LoadBeamSectID();
+    // The tables of the previous run may describe another model state.
+    m_LongiSteelAndTendon = Vn::VnLongitudinalSteelAndTendon();
+    BuildLongiSteelAndTendon(m_LongiSteelAndTendon);
+    m_bLongiSteelReady = true;
     m_strCodeName = m_pGuiFan ? m_pGuiFan->m_strName : CString();
 }
 
@@ -192,6 +217,69 @@ bool CVnResultHub::DeleteResultFile() {
     return CMechanicsResult::DeleteResultFile();
 }
 
+// For every check type of the components and of the stages' sub-sections:
+// what the code checks for it in the stage type, with the combinations; the
+// stresses and the cable strength need their first combination's forces,
+// and the combined-effect check's assist combinations their own results.
+void CVnResultHub::FillCombCalcItems(VnData::VnCalcStageItem& stageItem) const {
+    if (!m_pModel) return;
+    std::vector<CString> checkTypes;
+    m_pModel->GetCompCheckType(checkTypes);
+    std::vector<CString> subSectionTypes;
+    GetSubSectionCheckTypeList(stageItem.m_nStageNo, subSectionTypes);
+    checkTypes.insert(checkTypes.end(), subSectionTypes.begin(), subSectionTypes.end());
+    if (checkTypes.empty()) {
+        VnTrace("没有设置构件类型或者没有构件,无法进行组合效应计算");
+        return;
+    }
+    if (!m_pCodeSetting) return;
+    const Vn::STAGE_TYPE stage = stageItem.m_eStageType;
+    for (const CString& checkType : checkTypes) {
+        if (!IsCaculationContinue()) break;
+        std::vector<GuiFanConst::EYansuanType> calcTypes;
+        m_pCodeSetting->FindCalcTypes(stage, checkType, calcTypes);
+        for (const GuiFanConst::EYansuanType calcType : calcTypes) {
+            std::vector<CString> names;
+            m_pCodeSetting->FindSetting(stage, checkType, calcType, names);
+            for (const CString& name : names) {
+                Vn::CheckSetting setting;
+                if (!m_pCodeSetting->FindSetting(stage, checkType, calcType, name, setting)) continue;
+                VnData::VnCalcItem item;
+                item.m_strName = name;
+                item.m_eCheckType = calcType;
+                item.m_strTypeText = m_pCodeSetting->GetCalcTypeString(calcType);
+                item.m_strComb1 = setting.m_strComb1;
+                item.m_strComb2 = setting.m_strComb2;
+                stageItem.AddItem(checkType, item);
+                if (calcType == kNormalStressCheck || calcType == kCableStrengthCheck) {
+                    Vn::VnCombItem forces(0);
+                    forces.m_nForce = 1;
+                    forces.m_strName = setting.m_strComb1;
+                    stageItem.AddItem(forces);
+                }
+            }
+        }
+    }
+    // Assist kinds 0 to 3: forces with longitudinal shear, displacements,
+    // support forces, stresses.
+    int Vn::VnCombItem::* const flags[][2] = {{&Vn::VnCombItem::m_nForce, &Vn::VnCombItem::m_nLengthShear},
+                                              {&Vn::VnCombItem::m_nDisplace, nullptr},
+                                              {&Vn::VnCombItem::m_nSupport, nullptr},
+                                              {&Vn::VnCombItem::m_nStress, nullptr}};
+    for (int kind = 0; kind < 4; ++kind) {
+        std::vector<CString> names;
+        m_pCodeSetting->GetAssistCombList(stage, kind, names);
+        for (const CString& name : names) {
+            Vn::VnCombItem item(0);
+            item.m_strName = name;
+            for (int Vn::VnCombItem::* flag : flags[kind]) {
+                if (flag) item.*flag = 1;
+            }
+            stageItem.AddItem(item);
+        }
+    }
+}
+
 void CVnResultHub::CalcItems() {
     m_vecCombName.clear();
     if (!m_pCodeSetting) return;
@@ -199,9 +287,7 @@ void CVnResultHub::CalcItems() {
     for (Vn::STAGE_TYPE type : {Vn::STAGE_CONSTRUCTION, Vn::STAGE_OPERATION, Vn::STAGE_IMPACT, Vn::STAGE_EARTHQUAKE}) {
         VnData::VnCalcStageItem stageItem;
         stageItem.m_eStageType = type;
-        // The combination items the component check types need come with
-        // the combination subsystem; until then a stage item holds only the
-        // code's combination list.
+        FillCombCalcItems(stageItem);
         stageItem.UpdateCombList(type, *m_pCodeSetting);
         std::vector<CString> names;
         stageItem.GetCombList(names);

@@ -8,6 +8,7 @@
 
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
@@ -20,6 +21,7 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/effects/ElementEffect.h"
 #include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/structure/LongiSteelAndTendonData.h"
 #include "support/CombinationListsFixture.h"
 #include "support/TempFolder.h"
 
@@ -372,6 +374,72 @@ TEST_F(CheckCombLists, EachCombinationOfTheCheckKindIsListedOnceInCheckTypeOrder
     m_elements[2]->set_check_type("墩");
     Hub().GetCheckCombList(Vn::STAGE_OPERATION, 0, static_cast<GuiFanConst::EYansuanType>(2), out);
     EXPECT_EQ(out, (Names{"频遇组合", "基本组合", "偶然组合"}));
+}
+
+// A run's preparation on a model with one girder "主梁" of the given check
+// type, the result file open.
+class RunPreparation : public ResultHubListsFixture {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(Hub().GetResultFile()->OpenEx(CString((m_folder.path() / "run.vn").string()),
+                                                CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
+                                                CVnDataFile::flagCreate),
+                  1);
+    }
+
+    void AddGirder(const char* checkType) {
+        auto design = std::make_unique<CVND_CurveComponent>();
+        design->m_General.m_strCheckType = checkType;
+        auto* entry = new CVNM_Component;
+        entry->SetName("主梁");
+        entry->SetComponent(std::move(design));
+        Model().m_ComponentTable.push_back(entry);
+    }
+
+    TempFolder m_folder;
+};
+
+// The code checks "梁" in operation for bending under "标准组合" (type 1)
+// and for shear under "基本组合", "偶然组合" (shear-torsion) and "基本组合"
+// again (ends) (type 2): the plan computes forces of those three, each once,
+// and nothing in the other stage types. "墩" is no check type of the model.
+TEST_F(RunPreparation, TheCalculationItemsNameTheCombinationsTheModelsCheckTypesNeed) {
+    AddGirder("梁");
+    Hub().CalcItems();
+    EXPECT_EQ(Hub().m_vecCombName, (Names{"标准组合", "基本组合", "偶然组合"}));
+    const VnData::VnCalcModelItem* items = Hub().GetCalcItem();
+    ASSERT_NE(items, nullptr);
+    Names out;
+    EXPECT_TRUE(Hub().GetValidCombList(Vn::STAGE_OPERATION, out, false, false, false));
+    EXPECT_EQ(out, (Names{"内力组合-标准组合", "内力组合-基本组合", "内力组合-偶然组合"}));
+}
+
+// A composite girder on a code of calculation kind 17: the preparation notes
+// the composite component, and the operation stage's cases then include the
+// plastic longitudinal shear (the library's road code has no load type for
+// it, which the model reports when asked for the case).
+TEST_F(RunPreparation, ACompositeComponentBringsThePlasticLongitudinalShear) {
+    AddGirder("组合梁");
+    m_code->m_eCalType = static_cast<GuiFanConst::ECalType>(17);
+    Hub().OnPreCalcAll();
+    Hub().SetCombinationInfo();
+    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageWarning,
+                                "荷载工况\"塑性纵向剪力\"没有定义对应的荷载类型,请使用最新的规范库"));
+
+    // The bar and tendon tables are in the file after the preparation.
+    CVnDataIndex path;
+    path.SetSteelAndTendon();
+    EXPECT_NE(dynamic_cast<const VnData::LongiSteelAndTendonData*>(Hub().GetResultFile()->ReadResult(path, -1)),
+              nullptr);
+}
+
+TEST_F(RunPreparation, AGirderOfAnotherKindBringsNoPlasticLongitudinalShear) {
+    AddGirder("梁");
+    m_code->m_eCalType = static_cast<GuiFanConst::ECalType>(17);
+    Hub().OnPreCalcAll();
+    Hub().SetCombinationInfo();
+    EXPECT_FALSE(m_sink.Contains(hostlink::kMessageWarning,
+                                 "荷载工况\"塑性纵向剪力\"没有定义对应的荷载类型,请使用最新的规范库"));
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
+#include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "platform/rules/CZuHeCalUIProp.h"
@@ -340,11 +341,14 @@ TEST_F(ResultHubComponentMaterials, TheRulesAreToldEachComponentsMaterialAndItsF
         const char* material;
     } rows[] = {
         {"全预应力混凝土构件", "C40"},
-        {"钢筋混凝土构件", "C50"},  // the section's material is not in the table
+        // The section's material is not in the table: no grade is guessed
+        // for it, and the component is named.
+        {"钢筋混凝土构件", ""},
         {"钢构件", "Q345"},
         {"桥面板", ""},  // the first element has no check section: nothing told
     };
     for (const auto& row : rows) EXPECT_EQ(m_property->GetCompMaterial(row.checkType), row.material) << row.checkType;
+    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageWarning, "构件[桥墩]的截面没有材料,无法按材料确定其荷载组合参数"));
     // The long-term deflection factor of C40 (JTG 3362-2018 6.5.3), none for
     // steel, and no entry without material: the combination takes 1 then.
     const std::map<CString, double> expected{{"主梁", 1.45}, {"钢梁", 1.0}};

@@ -169,7 +169,9 @@ TEST_F(CodeQueryDialogTest, ACancelledFileDialogWritesNothing) {
     EXPECT_TRUE(std::filesystem::is_empty(m_folder.path()));
 }
 
-TEST_F(CodeQueryDialogTest, WithoutModelsTheListsStayEmptyAndTheExportIsEmpty) {
+// An empty file would read as a configuration that checks nothing: without
+// a design code nothing is written or opened, and the user is told why.
+TEST_F(CodeQueryDialogTest, WithoutModelsTheListsStayEmptyAndNothingIsExported) {
     GetWorkingDataBase()->Clear();
     Open([](CDialog& dialog) {
         EXPECT_TRUE(Entries(dialog, Dialog::IDC_CODE).empty());
@@ -177,9 +179,9 @@ TEST_F(CodeQueryDialogTest, WithoutModelsTheListsStayEmptyAndTheExportIsEmpty) {
         EXPECT_TRUE(Rows(dialog).empty());
     });
     Export(InTemp("empty.csv"));
-    EXPECT_TRUE(std::filesystem::exists(m_folder / "empty.csv"));
-    EXPECT_EQ(ReadBytes(m_folder / "empty.csv"), "");
-    EXPECT_EQ(m_opened.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(m_folder / "empty.csv"));
+    EXPECT_TRUE(m_opened.empty());
+    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageError, "项目中没有指定规范的模型,没有可导出的构件验算配置"));
 }
 
 TEST_F(CodeQueryDialogTest, TheCommandShowsTheDialog) {

@@ -7,6 +7,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CException.h"
 
@@ -14,6 +15,17 @@ namespace {
 
 constexpr int kArchiveVersion = 3;
 constexpr int kCacheVersion = 2;
+
+// The construction-segment records, the cached segments, the setting, the id
+// and the check type follow the listed keys under their member names; JSON
+// without them reads, and they then keep their values. A kind that keeps a
+// check type of its own under the same key (the belly bar) overwrites it
+// with that one, which its installation gives the base as well.
+constexpr const char* kLoadAgesKey = "m_vecConsElementsLoadAge";
+constexpr const char* kCachedSegmentsKey = "m_vecConsElements";
+constexpr const char* kSettingKey = "m_Setting";
+constexpr const char* kIdKey = "m_nID";
+constexpr const char* kCheckTypeKey = "m_strCheckType";
 
 // An owned list: the count, then per entry a presence flag and, when
 // present, the record's own form. Loading gives the list without the absent
@@ -163,6 +175,11 @@ void CVND_Component::ToJsonValue(Json::Value& value) const {
         section->ToJsonValue(entry["object"]);
         sections.append(entry);
     }
+    RecordListMemberToJson(value, kLoadAgesKey, m_vecConsElementsLoadAge);
+    RecordListMemberToJson(value, kCachedSegmentsKey, m_vecConsElements);
+    m_Setting.ToJsonValue(value[kSettingKey]);
+    value[kIdKey] = m_nID;
+    value[kCheckTypeKey] = m_strCheckType.GetString();
 }
 
 void CVND_Component::FromJsonValue(const Json::Value& value) {
@@ -179,7 +196,21 @@ void CVND_Component::FromJsonValue(const Json::Value& value) {
         section->FromJsonValue(entry["object"]);
         sections[entry["id"].asUInt()] = std::move(section);
     }
+    std::vector<CVND_ConsElementsLoadAge> loadAges = m_vecConsElementsLoadAge;
+    RecordListMemberFromJson(value, kLoadAgesKey, loadAges);
+    std::vector<CVND_ConsElements> cachedSegments = m_vecConsElements;
+    RecordListMemberFromJson(value, kCachedSegmentsKey, cachedSegments);
+    CVND_ComponentSetting setting = m_Setting;
+    if (value.isMember(kSettingKey)) setting.FromJsonValue(value[kSettingKey]);
+    const unsigned id = value.get(kIdKey, m_nID).asUInt();
+    CString checkType = m_strCheckType;
+    TextFromJson(value, kCheckTypeKey, checkType);
     m_strName = name;
+    m_vecConsElementsLoadAge = std::move(loadAges);
+    m_vecConsElements = std::move(cachedSegments);
+    m_Setting = setting;
+    m_nID = id;
+    m_strCheckType = checkType;
     m_vecSegment = std::move(segments);
     m_vecBlockInst = std::move(blocks);
     ClearCompNodes();

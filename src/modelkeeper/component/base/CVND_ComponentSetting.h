@@ -1,11 +1,16 @@
 #pragma once
 // A small setting record of every component: stored, copied and compared
 // with it, read by nothing else.
+#include <json/forwards.h>
+
 class CArchive;
 
 class CVND_ComponentSetting {
 public:
     void Serialize(CArchive& ar);
+    // Each member under its name; a missing key keeps the member's value.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
     // Integers equal, the double within 1e-6.
     bool IsDataSame(const CVND_ComponentSetting& other) const;
 

@@ -4,6 +4,8 @@
 // pointer form handed to callers is ConsElements.
 #include <vector>
 
+#include <json/forwards.h>
+
 #include "platform/afx/CString.h"
 
 class CArchive;
@@ -11,6 +13,9 @@ class CArchive;
 class CVND_ConsElements {
 public:
     void Serialize(CArchive& ar);
+    // Each member under its name; a missing key keeps the member's value.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
     // Names, ids and id lists equal.
     bool IsDataSame(const CVND_ConsElements& other) const;
 

@@ -1,6 +1,10 @@
 #include "modelkeeper/component/general/CVND_ConsElementsLoadAge.h"
 
+#include <json/value.h>
+
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
@@ -19,4 +23,24 @@ bool CVND_ConsElementsLoadAge::IsDataSame(const CVND_ConsElementsLoadAge& other)
     // == on doubles on purpose: the ages are compared without tolerance.
     return m_strName == other.m_strName && m_nID == other.m_nID && m_vecLoadAge == other.m_vecLoadAge &&
            m_vecCheckType == other.m_vecCheckType;
+}
+
+void CVND_ConsElementsLoadAge::ToJsonValue(Json::Value& value) const {
+    value["m_strName"] = m_strName.GetString();
+    value["m_nID"] = m_nID;
+    Json::Value& ages = value["m_vecLoadAge"];
+    ages = Json::Value(Json::arrayValue);
+    Vector2Json(ages, m_vecLoadAge);
+    Json::Value& checkTypes = value["m_vecCheckType"];
+    checkTypes = Json::Value(Json::arrayValue);
+    Vector2Json(checkTypes, m_vecCheckType);
+}
+
+void CVND_ConsElementsLoadAge::FromJsonValue(const Json::Value& value) {
+    CVND_ConsElementsLoadAge read = *this;
+    TextFromJson(value, "m_strName", read.m_strName);
+    IntFromJson(value, "m_nID", read.m_nID);
+    if (value.isMember("m_vecLoadAge")) Json2Vector(value["m_vecLoadAge"], read.m_vecLoadAge);
+    if (value.isMember("m_vecCheckType")) Json2Vector(value["m_vecCheckType"], read.m_vecCheckType);
+    *this = read;
 }

@@ -5,6 +5,8 @@
 // are installed.
 #include <vector>
 
+#include <json/forwards.h>
+
 #include "platform/afx/CString.h"
 
 class CArchive;
@@ -12,6 +14,9 @@ class CArchive;
 class CVND_ConsElementsLoadAge {
 public:
     void Serialize(CArchive& ar);
+    // Each member under its name; a missing key keeps the member's value.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
     // Names and ids equal, ages exactly equal (a NaN differs from
     // everything), check types equal.
     bool IsDataSame(const CVND_ConsElementsLoadAge& other) const;

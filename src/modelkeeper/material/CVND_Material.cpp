@@ -95,6 +95,13 @@ void CVND_Material::ToJsonValue(Json::Value& value) const {
     value["m_fAlfa"] = m_fAlfa;
     value["m_fPossion"] = m_fPossion;
     value["m_fGama"] = m_fGama;
+    // The user values and the id of the definition, under their member
+    // names; JSON without them keeps the values held.
+    value["m_fExtraValue"] = m_fExtraValue;
+    value["m_nFactorSwitch"] = m_nFactorSwitch;
+    value["m_fFactor1"] = m_fFactor1;
+    value["m_fFactor2"] = m_fFactor2;
+    value["m_nID"] = m_nID;
 }
 
 void CVND_Material::FromJsonValue(const Json::Value& value) {
@@ -106,6 +113,11 @@ void CVND_Material::FromJsonValue(const Json::Value& value) {
     m_fAlfa = value["m_fAlfa"].asDouble();
     m_fPossion = value["m_fPossion"].asDouble();
     m_fGama = value["m_fGama"].asDouble();
+    m_fExtraValue = value.get("m_fExtraValue", m_fExtraValue).asDouble();
+    m_nFactorSwitch = value.get("m_nFactorSwitch", m_nFactorSwitch).asInt();
+    m_fFactor1 = value.get("m_fFactor1", m_fFactor1).asDouble();
+    m_fFactor2 = value.get("m_fFactor2", m_fFactor2).asDouble();
+    m_nID = value.get("m_nID", m_nID).asUInt();
 }
 
 double CVND_Material::GetE() const {

@@ -36,16 +36,30 @@ void CVND_MaterialDefine::Serialize(CArchive& ar) {
     ApplyOldFactorRule(version, m_nFactorSwitch, m_fFactor1, m_fFactor2);
 }
 
+// The user values and the id follow the listed keys under their member
+// names; JSON without them keeps the values held.
 void CVND_MaterialDefine::ToJsonValue(Json::Value& value) const {
     m_MatInfo.ToJsonValue(value["m_MatInfo"]);
     value["m_strCodeName"] = m_strCodeName.str();
     value["m_strRemarks"] = m_strRemarks.str();
+    value["m_fExtraValue"] = m_fExtraValue;
+    value["m_nFactorSwitch"] = m_nFactorSwitch;
+    value["m_fFactor1"] = m_fFactor1;
+    value["m_fFactor2"] = m_fFactor2;
+    value["m_nID"] = m_nID;
 }
 
 void CVND_MaterialDefine::FromJsonValue(const Json::Value& value) {
-    m_MatInfo.FromJsonValue(value["m_MatInfo"]);
-    m_strCodeName = JsonText(value["m_strCodeName"]);
-    m_strRemarks = JsonText(value["m_strRemarks"]);
+    CVND_MaterialDefine read = *this;
+    read.m_MatInfo.FromJsonValue(value["m_MatInfo"]);
+    read.m_strCodeName = JsonText(value["m_strCodeName"]);
+    read.m_strRemarks = JsonText(value["m_strRemarks"]);
+    read.m_fExtraValue = value.get("m_fExtraValue", m_fExtraValue).asDouble();
+    read.m_nFactorSwitch = value.get("m_nFactorSwitch", m_nFactorSwitch).asInt();
+    read.m_fFactor1 = value.get("m_fFactor1", m_fFactor1).asDouble();
+    read.m_fFactor2 = value.get("m_fFactor2", m_fFactor2).asDouble();
+    read.m_nID = value.get("m_nID", m_nID).asUInt();
+    *this = read;
 }
 
 bool CVND_MaterialDefine::IsDataSame(const CVND_MaterialDefine& other) const {

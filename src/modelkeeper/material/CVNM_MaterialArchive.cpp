@@ -61,7 +61,10 @@ void CVNM_Material::SerializeMaterials(CArchive& ar) {
         ar >> present;
         if (present == 0) continue;
         std::unique_ptr<CObject> object(ar.ReadOwnedObject(RUNTIME_CLASS(CVND_Material)));
-        if (object) m_vecMaterial.push_back(static_cast<CVND_Material*>(object.release()));
+        if (!object) continue;
+        auto* material = static_cast<CVND_Material*>(object.release());
+        material->SetModel(GetModel());
+        m_vecMaterial.push_back(material);
     }
     MaterialsChanged();
 }
@@ -71,6 +74,8 @@ void CVNM_Material::SerializeCacheData(CArchive& ar) {
     SerializeVersion(ar, kCacheVersion);
 }
 
+// The definitions follow the materials under their member name: the
+// materials are rebuilt from them at every recalculation.
 void CVNM_Material::ToJsonValue(Json::Value& value) const {
     Json::Value& materials = value["m_vecMaterial"];
     materials = Json::Value(Json::arrayValue);
@@ -80,17 +85,40 @@ void CVNM_Material::ToJsonValue(Json::Value& value) const {
         material->ToJsonValue(element);
         materials.append(element);
     }
+    Json::Value& defines = value["m_vecMaterialDefine"];
+    defines = Json::Value(Json::arrayValue);
+    for (const CVND_MaterialDefine& define : m_vecMaterialDefine) {
+        Json::Value element;
+        define.ToJsonValue(element);
+        defines.append(element);
+    }
 }
 
+// Each material comes back as the kind its type names (the base for a type
+// without a kind), bound to the table's model as the archive's are. JSON
+// without definitions keeps the definitions held.
 void CVNM_Material::FromJsonValue(const Json::Value& value) {
     std::vector<std::unique_ptr<CVND_Material>> read;
     for (const Json::Value& element : value["m_vecMaterial"]) {
-        auto material = std::make_unique<CVND_Material>();
+        VND_MatInfo kind;
+        kind.FromJsonValue(element["m_MatInfo"]);
+        std::unique_ptr<CVND_Material> material(CVND_Material::CreateMaterialObject(kind.m_MatType));
+        if (!material) material = std::make_unique<CVND_Material>();
         material->FromJsonValue(element);
         read.push_back(std::move(material));
     }
+    std::vector<CVND_MaterialDefine> defines = m_vecMaterialDefine;
+    if (value.isMember("m_vecMaterialDefine")) {
+        defines.clear();
+        for (const Json::Value& element : value["m_vecMaterialDefine"]) defines.emplace_back().FromJsonValue(element);
+    }
     ClearVND_Material();
-    for (auto& material : read) m_vecMaterial.push_back(material.release());
+    m_vecMaterialDefine = std::move(defines);
+    for (auto& material : read) {
+        material->SetModel(GetModel());
+        m_vecMaterial.push_back(material.release());
+    }
+    MaterialsChanged();
 }
 
 void CVNM_Material::ExportXml(CXmlFileWriter* writer) const {

@@ -80,12 +80,19 @@ void VND_MatInfo::Read(CVnBlockFile* file) {
     m_MatType = static_cast<VND_MatType>(type);
 }
 
+// The id follows the listed keys under its member name; JSON without it
+// keeps the id held.
 void VND_MatInfo::ToJsonValue(Json::Value& value) const {
     value["m_strName"] = m_strName.str();
     value["m_MatType"] = static_cast<int>(m_MatType);
+    value["m_nID"] = m_nID;
 }
 
 void VND_MatInfo::FromJsonValue(const Json::Value& value) {
-    m_strName = JsonText(value["m_strName"]);
-    m_MatType = static_cast<VND_MatType>(value["m_MatType"].asInt());
+    const CString name = JsonText(value["m_strName"]);
+    const auto type = static_cast<VND_MatType>(value["m_MatType"].asInt());
+    const UINT id = value.get("m_nID", m_nID).asUInt();
+    m_strName = name;
+    m_MatType = type;
+    m_nID = id;
 }

@@ -218,10 +218,10 @@ TEST(MaterialTable, ArchiveReadsBackDefinitionsAndKinds) {
     ASSERT_EQ(materials.size(), 3u);
     EXPECT_TRUE(materials[0]->IsKindOf(RUNTIME_CLASS(CVND_Concrete)));
     EXPECT_DOUBLE_EQ(static_cast<const CVND_Concrete*>(materials[0])->m_fFck, 32.4);
-    EXPECT_EQ(materials[0]->GetModel(), nullptr);
+    // Bound to the model that reads them, before any design-code update.
+    for (const CVND_Material* material : materials) EXPECT_EQ(material->GetModel(), target.get());
+    EXPECT_NE(materials[0]->GetGuiFan(), nullptr);
     EXPECT_EQ(target->m_Material.GetMaterialID(VND_MatInfo("墩柱", VND_MAT_CONCRETE), ""), 3u);
-    target->m_Material.UpdateByGuiFan();
-    EXPECT_EQ(materials[0]->GetModel(), target.get());
 }
 
 TEST(MaterialTable, AVersionOneTableGivesNewIdsAndCountsAreChecked) {
@@ -249,18 +249,36 @@ TEST(MaterialTable, AVersionOneTableGivesNewIdsAndCountsAreChecked) {
     EXPECT_TRUE(RaisesArchiveError(negativeMaterials, [&](CArchive& ar) { table.Serialize(ar); }));
 }
 
-TEST(MaterialTable, JsonHoldsTheMaterialsAsBaseMaterials) {
+TEST(MaterialTable, JsonBringsBackTheKindsTheirModelAndTheDefinitions) {
     const auto source = ModelOfThree();
+    source->m_Material.GetMaterialDefine()[1].m_fFactor1 = 0.8;
+    source->m_Material.SetRelationPointer();
     Json::Value value;
     source->m_Material.ToJsonValue(value);
     ASSERT_EQ(value["m_vecMaterial"].size(), 3u);
     EXPECT_EQ(value["m_vecMaterial"][0]["m_fFck"].asDouble(), 32.4);
-    CVNM_Material table;
+
+    const auto target = RoadModel();
+    CVNM_Material& table = target->m_Material;
     table.FromJsonValue(value);
-    ASSERT_EQ(table.GetMaterials().size(), 3u);
-    EXPECT_EQ(table.GetMaterials()[0]->GetRuntimeClass(), RUNTIME_CLASS(CVND_Material));
-    EXPECT_EQ(table.GetMaterials()[2]->m_MatInfo.m_strName, CString("墩柱"));
-    EXPECT_TRUE(table.GetMaterialDefine().empty());
+    EXPECT_TRUE(table.IsDataSame(&source->m_Material));
+    const std::vector<CVND_Material*>& materials = table.GetMaterials();
+    ASSERT_EQ(materials.size(), 3u);
+    EXPECT_EQ(materials[0]->GetRuntimeClass(), RUNTIME_CLASS(CVND_Concrete));
+    EXPECT_EQ(materials[1]->GetRuntimeClass(), RUNTIME_CLASS(CVND_BarSteel));
+    for (const CVND_Material* material : materials) EXPECT_EQ(material->GetModel(), target.get());
+    EXPECT_EQ(materials[2]->m_MatInfo.m_strName, CString("墩柱"));
+    EXPECT_EQ(materials[2]->id(), 3u);
+    EXPECT_EQ(materials[1]->m_fFactor1, 0.8);
+    EXPECT_NE(materials[0]->GetGuiFan(), nullptr);
+    ASSERT_EQ(table.GetMaterialDefine().size(), 3u);
+    EXPECT_EQ(table.GetMaterialDefine()[1].m_fFactor1, 0.8);
+    EXPECT_EQ(table.GetMaterialDefine()[2].id(), 3u);
+
+    // JSON written before the definitions had a key keeps those held.
+    value.removeMember("m_vecMaterialDefine");
+    table.FromJsonValue(value);
+    EXPECT_EQ(table.GetMaterialDefine().size(), 3u);
 }
 
 }  // namespace

@@ -149,6 +149,9 @@ void CVND_SubSection::ToJsonValue(Json::Value& value) const {
         range.append(end.GetString());
         ranges.append(range);
     }
+    // The solid-area mode, which the outline check of a multi-solid outline
+    // reads before any property calculation sets it again.
+    value["spc_mothed_"] = spc_mothed_;
 }
 
 void CVND_SubSection::FromJsonValue(const Json::Value& value) {
@@ -194,4 +197,5 @@ void CVND_SubSection::FromJsonValue(const Json::Value& value) {
             m_vecStrengthenRange.emplace_back(JsonText(range.get(0u, "")), JsonText(range.get(1u, "")));
         }
     }
+    if (value.isMember("spc_mothed_")) spc_mothed_ = IntMember(value, "spc_mothed_");
 }

@@ -89,14 +89,22 @@ void CVND_SectionEdge::Copy(const CVND_SectionEdge& other) {
     m_nPartId = other.m_nPartId;
 }
 
+// The part number follows the listed keys under its member name: the light
+// sections of a multi-solid outline are grouped by it. JSON without it keeps
+// the number the edge has.
 void CVND_SectionEdge::ToJsonValue(Json::Value& value) const {
     value["m_strName"] = m_strName.GetString();
     value["m_bSolid"] = m_bSolid;
+    value["m_nPartId"] = m_nPartId;
 }
 
 void CVND_SectionEdge::FromJsonValue(const Json::Value& value) {
-    m_strName = JsonText(value.get("m_strName", ""));
-    m_bSolid = value.get("m_bSolid", 0).asInt();
+    const CString name = JsonText(value.get("m_strName", ""));
+    const int solid = value.get("m_bSolid", 0).asInt();
+    const unsigned partId = value.get("m_nPartId", m_nPartId).asUInt();
+    m_strName = name;
+    m_bSolid = solid;
+    m_nPartId = partId;
 }
 
 void CVND_SectionEdge::ExportXmlFile(CXmlFileWriter& writer) const {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 #include "curveworks/section/CMesh_SubSection.h"
 #include "curveworks/section/CSectionProperties.h"
@@ -313,6 +314,38 @@ TEST_F(CoordProperties, TwoSolidsTakeThePolygonRouteAndTheLightSections) {
     EXPECT_FALSE(unnumbered.CalcPropertiesLiteEx(Options(true, true), nullptr));
     EXPECT_TRUE(sink.Contains(hostlink::kMessageError, ",截面\"腹板\"，应该有且仅有一个实区。"));
     EXPECT_EQ(unnumbered.m_fJ, 0);
+}
+
+TEST_F(CoordProperties, TwoSolidsReadFromJsonKeepTheirPartsAndMode) {
+    CVND_SubSection_Coord pair = Outline(
+        {{-300, 0}, {-200, 0}, {-200, 100}, {-300, 100}, {200, 0}, {300, 0}, {300, 100}, {200, 100}},
+        {{1, 2, 3, 4}, {5, 6, 7, 8}}, {}, 1000);
+    pair.FillPartId();
+    ASSERT_TRUE(Calc(pair));
+    Json::Value json;
+    pair.ToJsonValue(json);
+
+    CapturingSink sink;
+    CVND_SubSection_Coord back;
+    back.FromJsonValue(json);
+    EXPECT_EQ(back.spc_mothed(), 1);
+    std::vector<unsigned> parts;
+    for (const auto& edge : back.m_EdgeList) parts.push_back(edge->part_id());
+    EXPECT_EQ(parts, (std::vector<unsigned>{1, 2}));
+    std::vector<int> repeated;
+    EXPECT_TRUE(back.Check(repeated, ""));
+    EXPECT_TRUE(back.CalcPropertiesLiteEx(Options(true, true), nullptr));
+    ExpectRelative(back.m_fJ, 2 * 0.1406e8, 0.01);
+    EXPECT_FALSE(sink.Contains(hostlink::kMessageError, ",截面\"腹板\"，应该有且仅有一个实区。"));
+
+    // JSON written before the two keys existed still reads.
+    for (Json::Value& edge : json["m_EdgeList"]) edge.removeMember("m_nPartId");
+    json.removeMember("spc_mothed_");
+    CVND_SubSection_Coord older;
+    older.FromJsonValue(json);
+    EXPECT_EQ(older.spc_mothed(), 0);
+    ASSERT_EQ(older.m_EdgeList.size(), 2u);
+    EXPECT_EQ(older.m_EdgeList[1]->part_id(), 0u);
 }
 
 TEST(LiteCoordSection, ChecksMeshesAndReusesItsCache) {

@@ -254,8 +254,9 @@ public:
 
     const CString& GetName() const { return m_strName; }
     void SetName(const CString& name) { m_strName = name; }
-    // Also gives the model and this component to every section instance.
-    void SetModel(CVNM_SynModel* model);
+    // Also gives the model and this component to every section instance it
+    // owns; a kind that owns more instances binds those too.
+    virtual void SetModel(CVNM_SynModel* model);
     CVNM_SynModel* GetModel() const { return m_pModel; }
     // The table entry that owns this object.
     void SetComponent(CVNM_Component* component) { m_pMComponent = component; }

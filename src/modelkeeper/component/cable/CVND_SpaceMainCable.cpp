@@ -2,8 +2,11 @@
 
 #include <cmath>
 
+#include <json/value.h>
+
 #include "modelkeeper/component/lattice/LatticeCacheForm.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 
 IMPLEMENT_SERIAL(CVND_SpaceMainCable, CVND_CurveComponent, 1)
@@ -54,6 +57,49 @@ bool CVND_SpaceMainCable::IsDataSame(const CVND_Component& other) const {
             return false;
     }
     return CVND_Component::IsDataSame(other);
+}
+
+void CVND_SpaceMainCable::ToJsonValue(Json::Value& value) const {
+    CVND_CurveComponent::ToJsonValue(value);
+    m_CableMatInfo.ToJsonValue(value["m_CableMatInfo"]);
+    value["m_dParam1"] = m_dParam1;
+    value["m_nParam1"] = m_nParam1;
+    value["m_nParam2"] = m_nParam2;
+    value["m_strParam"] = m_strParam.GetString();
+    value["m_dParam2"] = m_dParam2;
+    RecordListMemberToJson(value, "m_vecNodeInfo", m_vecNodeInfo);
+    RecordListMemberToJson(value, "m_vecDerrickInfo", m_vecDerrickInfo);
+}
+
+// The cable's own members are read before anything is replaced, so that a
+// value of the wrong type leaves them as they were.
+void CVND_SpaceMainCable::FromJsonValue(const Json::Value& value) {
+    VND_MatInfo material = m_CableMatInfo;
+    if (value.isMember("m_CableMatInfo")) material.FromJsonValue(value["m_CableMatInfo"]);
+    double param1 = m_dParam1;
+    DoubleFromJson(value, "m_dParam1", param1);
+    int flag1 = m_nParam1;
+    IntFromJson(value, "m_nParam1", flag1);
+    int flag2 = m_nParam2;
+    IntFromJson(value, "m_nParam2", flag2);
+    CString text = m_strParam;
+    TextFromJson(value, "m_strParam", text);
+    double param2 = m_dParam2;
+    DoubleFromJson(value, "m_dParam2", param2);
+    std::vector<CVND_SMCNodeInfo> nodes = m_vecNodeInfo;
+    RecordListMemberFromJson(value, "m_vecNodeInfo", nodes);
+    std::vector<CVND_SMCDerrickInfo> derricks = m_vecDerrickInfo;
+    RecordListMemberFromJson(value, "m_vecDerrickInfo", derricks);
+
+    CVND_CurveComponent::FromJsonValue(value);
+    m_CableMatInfo = material;
+    m_dParam1 = param1;
+    m_nParam1 = flag1;
+    m_nParam2 = flag2;
+    m_strParam = text;
+    m_dParam2 = param2;
+    m_vecNodeInfo = std::move(nodes);
+    m_vecDerrickInfo = std::move(derricks);
 }
 
 void CVND_SpaceMainCable::Install(const VnModelPreprocessingOptions& options) { (void)options; }

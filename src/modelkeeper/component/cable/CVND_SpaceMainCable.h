@@ -27,6 +27,11 @@ public:
     // The own members of two space main cables, then the component base's
     // comparison: the curve component's data takes no part.
     bool IsDataSame(const CVND_Component& other) const override;
+    // The curve component's JSON form, then the material, the settings and
+    // both record lists under their member names; JSON without them keeps
+    // what the cable holds.
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
     // A space main cable is not laid out into nodes and elements.
     void Install(const VnModelPreprocessingOptions& options) override;
 

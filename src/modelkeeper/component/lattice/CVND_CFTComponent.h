@@ -44,6 +44,13 @@ public:
     // The records, the span, then the curve component's comparison; the
     // cache takes no part. Against another kind, the curve component's.
     bool IsDataSame(const CVND_Component& other) const override;
+    // The curve component's JSON form, then the records, the span and the
+    // section-instance cache under their member names; JSON without them
+    // keeps what the component holds.
+    void ToJsonValue(Json::Value& value) const override;
+    void FromJsonValue(const Json::Value& value) override;
+    // Also binds the cached lattice instances.
+    void SetModel(CVNM_SynModel* model) override;
 
     using CVND_CurveComponent::GetCompNode;
     // With a tube name, the first node at the position (global tolerance)

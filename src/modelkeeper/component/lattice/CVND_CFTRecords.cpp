@@ -2,7 +2,11 @@
 
 #include <cmath>
 
+#include <json/value.h>
+
 #include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/section/template/SectionJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
@@ -29,4 +33,30 @@ void CVND_CFTCheckingSectionItem::Serialize(CArchive& ar) {
 bool CVND_CFTCheckingSectionItem::IsDataSame(const CVND_CFTCheckingSectionItem& other) const {
     // Plain == on doubles: exact, and a NaN never equals anything.
     return m_vecPos == other.m_vecPos;
+}
+
+void CVND_CFTCableNode::ToJsonValue(Json::Value& value) const {
+    value["m_strNodeName"] = m_strNodeName.GetString();
+    value["m_strBranchPipe"] = m_strBranchPipe.GetString();
+    value["m_nIndex"] = m_nIndex;
+    value["m_dRatio"] = m_dRatio;
+}
+
+void CVND_CFTCableNode::FromJsonValue(const Json::Value& value) {
+    CVND_CFTCableNode read = *this;
+    TextFromJson(value, "m_strNodeName", read.m_strNodeName);
+    TextFromJson(value, "m_strBranchPipe", read.m_strBranchPipe);
+    IntFromJson(value, "m_nIndex", read.m_nIndex);
+    DoubleFromJson(value, "m_dRatio", read.m_dRatio);
+    *this = read;
+}
+
+void CVND_CFTCheckingSectionItem::ToJsonValue(Json::Value& value) const {
+    Json::Value& positions = value["m_vecPos"];
+    positions = Json::Value(Json::arrayValue);
+    Vector2Json(positions, m_vecPos);
+}
+
+void CVND_CFTCheckingSectionItem::FromJsonValue(const Json::Value& value) {
+    if (value.isMember("m_vecPos")) Json2Vector(value["m_vecPos"], m_vecPos);
 }

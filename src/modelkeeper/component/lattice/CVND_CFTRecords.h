@@ -4,6 +4,8 @@
 // sections.
 #include <vector>
 
+#include <json/forwards.h>
+
 #include "platform/afx/CString.h"
 
 class CArchive;
@@ -13,6 +15,9 @@ class CVND_CFTCableNode {
 public:
     // Version 1 (any stored version reads): name, group, pair number, ratio.
     void Serialize(CArchive& ar);
+    // Each member under its name; a missing key keeps the member's value.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
     // Texts and the pair number exactly, the ratio within 1e-6.
     bool IsDataSame(const CVND_CFTCableNode& other) const;
 
@@ -31,6 +36,9 @@ class CVND_CFTCheckingSectionItem {
 public:
     // Version 1 (any stored version reads), the count, each position.
     void Serialize(CArchive& ar);
+    // "m_vecPos"; a missing key keeps the positions.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
     // The same positions exactly: no tolerance, and a NaN differs.
     bool IsDataSame(const CVND_CFTCheckingSectionItem& other) const;
 

@@ -121,12 +121,18 @@ bool SameList(const std::vector<Record>& a, const std::vector<Record>& b) {
     return true;
 }
 
+// A stored value outside 0 to 2 is written as it is, so that the export
+// never loses it behind an empty text.
 CString PermeabilityText(int permeability) {
     switch (permeability) {
         case 0: return "不透水";
         case 1: return "透水";
         case 2: return "不确定";
-        default: return "";
+        default: {
+            CString number;
+            number.Format("%d", permeability);
+            return number;
+        }
     }
 }
 

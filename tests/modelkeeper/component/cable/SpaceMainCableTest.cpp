@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <json/value.h>
 
 #include "modelkeeper/component/cable/CVND_SpaceMainCable.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
@@ -69,6 +70,31 @@ TEST(SpaceMainCableTest, TheArchiveKeepsTheMaterialTheSettingsAndBothRecordLists
     // The derrick record: the int 1, the two names and the value.
     const Bytes derrick = StoreBytes([&](CArchive& ar) { cable.m_vecDerrickInfo[0].Serialize(ar); });
     EXPECT_EQ(derrick, Bytes(ByteBuilder().Int32(1).Text("吊索1").Text("主梁").Double(100)));
+}
+
+TEST(SpaceMainCableTest, JsonKeepsTheMaterialTheSettingsAndBothRecordLists) {
+    CVND_SpaceMainCable cable;
+    FillMembers(cable);
+    cable.m_CtrlLine.m_strName = "主缆线";
+    Json::Value json;
+    cable.ToJsonValue(json);
+    CVND_SpaceMainCable back;
+    back.FromJsonValue(json);
+    EXPECT_TRUE(back.IsDataSame(cable));
+    EXPECT_EQ(back.m_CableMatInfo.m_strName, "钢丝");
+    EXPECT_EQ(back.m_strParam, "参数");
+    EXPECT_EQ(back.m_dParam2, 4.5);
+    ASSERT_EQ(back.m_vecNodeInfo.size(), 2u);
+    EXPECT_EQ(back.m_vecNodeInfo[1].m_Vector2, CQVMathLib2::Vector3d(14, 15, 16));
+    EXPECT_EQ(back.m_vecDerrickInfo[0].m_strName2, "主梁");
+    EXPECT_EQ(back.m_CtrlLine.m_strName, "主缆线");
+
+    // JSON of the curve-component part alone keeps the cable's own data.
+    for (const char* key : {"m_CableMatInfo", "m_dParam1", "m_nParam1", "m_nParam2", "m_strParam", "m_dParam2",
+                            "m_vecNodeInfo", "m_vecDerrickInfo"})
+        json.removeMember(key);
+    back.FromJsonValue(json);
+    EXPECT_TRUE(back.IsDataSame(cable));
 }
 
 TEST(SpaceMainCableTest, TheComparisonTakesTheOwnDataAndTheComponentBaseOnly) {

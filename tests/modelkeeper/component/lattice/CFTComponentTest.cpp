@@ -11,6 +11,8 @@
 #include <thread>
 #include <vector>
 
+#include <json/value.h>
+
 #include "modelkeeper/component/lattice/CVND_CFTComponent.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
@@ -544,6 +546,44 @@ TEST_F(CFTLattice, TheArchiveKeepsTheRecordsAndReplacesTheCache) {
     damaged[countAt + 3] = static_cast<char>(0x7F);
     CVND_CFTComponent fresh;
     EXPECT_TRUE(RaisesArchiveError(damaged, [&](CArchive& ar) { fresh.Serialize(ar); }));
+}
+
+TEST_F(CFTLattice, JsonKeepsTheRecordsAndTheCacheBoundToTheReadingModel) {
+    m_lattice->m_vecBranchPipe = {Pipe("斜腹杆", "T1.1,2", "B1.1,2", 100, 1)};
+    m_lattice->m_vecCableNode = {CableNode("M1", "斜腹杆", 2, 0.25)};
+    CVND_CFTCheckingSectionItem checks;
+    checks.m_vecPos = {2500, 5000};
+    m_lattice->m_vecCheckingSection = {checks};
+    m_lattice->m_dSpanLength = 120000;
+    Install();
+    Json::Value json;
+    m_lattice->ToJsonValue(json);
+
+    LatticeModel other;
+    CVND_CFTComponent& back = *other.m_lattice;
+    back.m_vecLayoutItem1.clear();
+    back.FromJsonValue(json);
+    EXPECT_TRUE(back.IsDataSame(*m_lattice));
+    EXPECT_EQ(back.m_vecCableNode[0].m_strBranchPipe, "斜腹杆");
+    EXPECT_EQ(back.m_vecCheckingSection[0].m_vecPos, checks.m_vecPos);
+    EXPECT_EQ(back.m_dSpanLength, 120000);
+    ASSERT_EQ(back.m_vecCacheSectionInst.size(), m_lattice->m_vecCacheSectionInst.size());
+    for (std::size_t index = 0; index < back.m_vecCacheSectionInst.size(); ++index) {
+        const CVND_SectionInst& instance = *back.m_vecCacheSectionInst[index].second;
+        EXPECT_EQ(back.m_vecCacheSectionInst[index].first, m_lattice->m_vecCacheSectionInst[index].first);
+        EXPECT_EQ(instance.GetSubSectionCount(), m_lattice->m_vecCacheSectionInst[index].second->GetSubSectionCount());
+        EXPECT_EQ(instance.GetModel(), &other.m_model) << index;
+        EXPECT_EQ(instance.GetComponent(), &back) << index;
+    }
+
+    // A lattice read from the archive before it knows its model gets the
+    // model for its cache as well when the model is given.
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { m_lattice->Serialize(ar); });
+    CVND_CFTComponent fresh;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { fresh.Serialize(ar); }), 0u);
+    static_cast<CVND_Component&>(fresh).SetModel(&m_model);
+    ASSERT_FALSE(fresh.m_vecCacheSectionInst.empty());
+    EXPECT_EQ(fresh.m_vecCacheSectionInst[0].second->GetModel(), &m_model);
 }
 
 TEST_F(CFTLattice, ItsTableEntryStoresAndRecreatesIt) {

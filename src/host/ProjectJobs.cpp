@@ -7,6 +7,7 @@
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/SynModelJsonLeftOut.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/FileTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -57,6 +58,21 @@ bool HasProjectExtension(const CString& path) {
     return false;
 }
 
+// The JSON form carries part of a model only: what it leaves out of each
+// model is named before the file is written.
+void NameJsonLeftOut(const CVnManager& project) {
+    const CVNM_ModelTable& models = project.GetModelTable();
+    for (int i = 0; i < models.size(); ++i) {
+        if (!models[i] || !models[i]->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) continue;
+        const auto* model = static_cast<const CVNM_SynModel*>(models[i]);
+        CString names;
+        for (const CString& name : GetJsonLeftOut(*model)) names += (names.IsEmpty() ? "" : ", ") + name;
+        if (names.IsEmpty()) continue;
+        vn_print_info(hostlink::kMessageWarning, "JSON格式不能保存模型\"%s\"的这些数据，未写入: %s",
+                      model->GetName().GetString(), names.GetString());
+    }
+}
+
 }  // namespace
 
 bool RunNewJob(const std::vector<CString>& arguments) {
@@ -102,6 +118,8 @@ bool RunSaveAsJob(const std::vector<CString>& arguments) {
     if (!HasProjectExtension(output)) return false;
     CVNDataBase* db = GetWorkingDataBase();
     if (db->OpenFile(arguments[0]) != 1) return false;
+    if (file_tools::get_ext_from_file_path_name(output).CompareNoCase("Json") == 0)
+        NameJsonLeftOut(*db->DirectGetProject());
     return db->SaveFile(output, false, true) == 1;
 }
 

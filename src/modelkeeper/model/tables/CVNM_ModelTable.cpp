@@ -1,5 +1,9 @@
 #include "modelkeeper/model/tables/CVNM_ModelTable.h"
 
+#include <set>
+
+#include <json/value.h>
+
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CVnResultHubBase.h"
@@ -35,4 +39,18 @@ void CVNM_ModelTable::ResultHubCalc(const CString& modelName, ResultHubCalcFlag 
         resultHub->m_CalcFlag = flags;
         resultHub->ReloadResult(true);
     }
+}
+
+void CVNM_ModelTable::FromJsonValue(const Json::Value& value) {
+    CVNMTableObject read;
+    read.CVNMTableObject::FromJsonValue(value);
+    std::set<CString> names;
+    for (int position = 0; position < read.size(); ++position) {
+        const CVNMObject* entry = read[position];
+        if (!entry || names.insert(entry->GetName()).second) continue;
+        CString message;
+        message.Format("项目中已有模型\"%s\"", entry->GetName().GetString());
+        throw Json::LogicError(message.str());
+    }
+    CVNMTableObject::FromJsonValue(value);
 }

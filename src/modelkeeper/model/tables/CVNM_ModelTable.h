@@ -17,4 +17,9 @@ public:
     // the flags: through the shape-found copy once its shape finding
     // succeeded. A model whose post-processor cannot be made is skipped.
     void ResultHubCalc(const CString& modelName, ResultHubCalcFlag flags);
+
+    // Models are found by name, and their result folders are named after
+    // them: JSON naming two models alike raises Json::LogicError naming
+    // the name, and the table is left as it was.
+    void FromJsonValue(const Json::Value& value) override;
 };

@@ -3,6 +3,7 @@
 // through xmllint.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -15,6 +16,7 @@
 #include "modelkeeper/fem/CVND_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_GlobalDrawSetting.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/SynModelJsonLeftOut.h"
 #include "modelkeeper/model/stages/CVNM_TransLoadMission.h"
 #include "modelkeeper/model/stages/CVNM_TransLoadModel.h"
 #include "modelkeeper/model/stages/VNM_SeismicWaveModel.h"
@@ -108,12 +110,10 @@ protected:
         return Model(model)->m_QueryTable.m_GlobalSet.m_mapCompNames;
     }
 
-    // The JSON members of the models. The material table's own JSON form
-    // keeps no material kinds yet, so its member is left out.
+    // The JSON members of the models.
     static Json::Value ModelsJson() {
         Json::Value value;
         Db().DirectGetProject()->GetModelTable().ToJsonValue(value);
-        for (Json::Value& model : value["m_vecObject"]) model.removeMember("m_Material");
         return value;
     }
 
@@ -260,6 +260,21 @@ TEST_F(ModelFilesTest, TheJsonFormHoldsTheDesignModelAndFourteenTables) {
         "m_SteelTable",   "m_SynModelGeneral", "m_TendonMaterial", "m_TendonTable",    "m_pModel"};
     EXPECT_EQ(value.getMemberNames(), expected);
     EXPECT_FALSE(value["m_pModel"]["nullptr"].asBool());
+}
+
+TEST_F(ModelFilesTest, WhatTheJsonFormLeavesOutIsNamed) {
+    EXPECT_TRUE(GetJsonLeftOut(CVNM_SynModel()).empty());
+    SaveTwoModels(Path("工程.vnr"));
+    CVNM_SynModel& model = *Model("主桥");
+    CVND_Soil soil;
+    soil.m_strName = "粘土";
+    model.m_Geology.m_Geology.m_vecSoil.push_back(soil);
+    model.m_vecNamedValues.push_back({});
+    const std::vector<CString> leftOut = GetJsonLeftOut(model);
+    for (const char* name : {"m_Geology", "m_vecNamedValues", "m_mapSelectSets"})
+        EXPECT_NE(std::find(leftOut.begin(), leftOut.end(), CString(name)), leftOut.end()) << name;
+    for (const char* name : {"m_Water", "m_mapSectionFormulas", "m_ComponentTable"})
+        EXPECT_EQ(std::find(leftOut.begin(), leftOut.end(), CString(name)), leftOut.end()) << name;
 }
 
 TEST_F(ModelFilesTest, TheXmlExportIsWellFormedWithItsElementsInOrder) {

@@ -68,4 +68,17 @@ TEST(GeologyXml, AnEmptyCurveWritesAnEmptyCurveElement) {
     EXPECT_NE(body.find(">\n<e-p曲线>\n</e-p曲线>\n<侧向抗力弹性比例系数>"), std::string::npos) << body;
 }
 
+TEST(GeologyXml, APermeabilityOutsideItsThreeKindsIsWrittenAsStored) {
+    for (const int permeability : {3, -1}) {
+        CVND_Soil soil;
+        soil.m_nPermeability = permeability;
+        const std::string body = XmlBody([&](CXmlFileWriter& writer) {
+            writer.BeginElement("土层", true);
+            soil.ExportXmlFile(&writer);
+            writer.EndElement();
+        });
+        EXPECT_NE(body.find("是否透水=\"" + std::to_string(permeability) + "\""), std::string::npos) << body;
+    }
+}
+
 }  // namespace

@@ -84,38 +84,94 @@ private:
     bool m_previous;
 };
 
-// Clears the saving flag and reports the end of the save on every way out.
+// Clears the saving flag on every way out, and reports the end of the save
+// only when the file has been put in place: a failed save never ends with
+// the words of a finished one.
 class SaveFileGuard {
 public:
     SaveFileGuard(std::atomic<bool>& flag, int level) : m_flag(flag), m_level(level) {}
-    ~SaveFileGuard() { VnHostMessage(m_level, "保存文件结束。"); }
+    ~SaveFileGuard() {
+        if (m_written) VnHostMessage(m_level, "保存文件结束。");
+    }
     SaveFileGuard(const SaveFileGuard&) = delete;
     SaveFileGuard& operator=(const SaveFileGuard&) = delete;
+    void FileWritten() { m_written = true; }
 
 private:
     SavingFlagGuard m_flag;
     int m_level;
+    bool m_written = false;
 };
 
+// The platform's file-error text for path and the system's words for error.
+CString FileErrorText(const CString& path, int error) {
+    return CFileException(CFileException::OsErrorToException(error), error, path.GetString()).GetErrorMessage() +
+           " (" + win32::SystemErrorText(error) + ")";
+}
+
+// A read-only file is the user's way of keeping it: it is never replaced.
+bool RefuseReadOnly(const CString& path, CString& errorText) {
+    const DWORD attributes = GetFileAttributes(path.GetString());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_READONLY) == 0) return false;
+    errorText.Format("文件\"%s\"为只读，不会覆盖", path.GetString());
+    return true;
+}
+
 // Writes bytes as the whole new file; the old file stays untouched when
-// anything fails.
+// anything fails, and a read-only file is refused.
 bool WriteWholeFile(const CString& path, const std::string& bytes, CString& errorText) {
     const CString folder = file_tools::get_path_from_file_path_name(path);
     if (!folder.IsEmpty()) file_tools::create_directory_nested(folder);
-    const DWORD attributes = GetFileAttributes(path.GetString());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(path.GetString(), FILE_ATTRIBUTE_NORMAL);
+    if (RefuseReadOnly(path, errorText)) return false;
     errno = 0;
     if (win32::WriteFileAtomically(codepage::ToFsPath(path), bytes)) return true;
-    const int error = errno != 0 ? errno : EACCES;
-    errorText = CFileException(CFileException::OsErrorToException(error), error, path.GetString()).GetErrorMessage() +
-                " (" + win32::SystemErrorText(error) + ")";
+    errorText = FileErrorText(path, errno != 0 ? errno : EACCES);
+    return false;
+}
+
+// Copies the file that a save to targetPath replaces to its ".bak"; false
+// with the cause when the target is read-only or the copy fails.
+bool BackupReplacedFile(const CString& targetPath, bool keepExistingBackup, CString& errorText) {
+    // The backup keeps the bytes that the save is about to replace: those of
+    // the target, whichever file the project was read from. A target that
+    // is not there loses nothing, and any earlier backup stays; a folder in
+    // its place is refused by the write.
+    const DWORD attributes = GetFileAttributes(targetPath.GetString());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & FILE_ATTRIBUTE_DIRECTORY)) return true;
+    if (RefuseReadOnly(targetPath, errorText)) return false;
+    const CString backup = WithExtension(targetPath, ".bak");
+    const bool backupExists = PathFileExists(backup.GetString());
+    if (backupExists && keepExistingBackup) return true;
+    if (backupExists && (GetFileAttributes(backup.GetString()) & FILE_ATTRIBUTE_READONLY))
+        SetFileAttributes(backup.GetString(), FILE_ATTRIBUTE_NORMAL);
+    errno = 0;
+    if (win32::CopyFileAtomically(codepage::ToFsPath(targetPath), codepage::ToFsPath(backup))) return true;
+    // Without its backup the replaced file would be lost: no save.
+    errorText = "无法写入备份文件，保存已取消：" + FileErrorText(backup, errno != 0 ? errno : EACCES);
     return false;
 }
 
 std::string MemoryBytes(CMemFile& memory) {
     const auto length = static_cast<size_t>(memory.GetLength());
     return std::string(reinterpret_cast<const char*>(memory.GetData()), length);
+}
+
+// The project's JSON form written as the whole file at path; false after
+// the message when it cannot be made or written.
+bool WriteJsonProject(CVnManager& project, const CString& path) {
+    std::string text;
+    try {
+        Json::Value value;
+        project.ToJsonValue(value);
+        text = JsonGbkToUtf8(value).toStyledString();
+    } catch (const std::exception& exception) {
+        VnError("写入JSON文件\"%s\"失败: %s", path.GetString(), exception.what());
+        return false;
+    }
+    CString errorText;
+    if (WriteWholeFile(path, text, errorText)) return true;
+    VnHostMessage(kMessageError, "%s", errorText.GetString());
+    return false;
 }
 
 }  // namespace
@@ -330,16 +386,6 @@ void CVNDataBase::WaitForBackgroundSave() {
     m_saveThread.join();
 }
 
-void CVNDataBase::MakeBackup(const CString& currentPath, const CString& newPath, bool keepExistingBackup) {
-    if (currentPath.IsEmpty() || !PathFileExists(currentPath.GetString())) return;
-    const CString backup = WithExtension(newPath, ".bak");
-    const bool backupExists = PathFileExists(backup.GetString());
-    if (backupExists && keepExistingBackup) return;
-    if (backupExists && (GetFileAttributes(backup.GetString()) & FILE_ATTRIBUTE_READONLY))
-        SetFileAttributes(backup.GetString(), FILE_ATTRIBUTE_NORMAL);
-    win32::CopyFileAtomically(codepage::ToFsPath(currentPath), codepage::ToFsPath(backup));
-}
-
 int CVNDataBase::SaveFile(const CString& path, bool background, bool show) {
     return SaveFileMaybeInBackground(path, background, show, false);
 }
@@ -356,8 +402,12 @@ int CVNDataBase::SaveFileMaybeInBackground(const CString& path, bool background,
     // One save at a time: a background save still running finishes first,
     // so its file is complete before it is copied to the backup.
     WaitForBackgroundSave();
+    CString backupError;
+    if (!BackupReplacedFile(path, keepExistingBackup, backupError)) {
+        VnHostMessage(kMessageError, "%s", backupError.GetString());
+        return 0;
+    }
     const CString previousPath = GetFullPath();
-    MakeBackup(previousPath, path, keepExistingBackup);
     SetFullPath(path);
     if (background && !m_bTestMode) {
         m_saveThread = std::thread(SaveFileThreadProc, this, path, previousPath, show);
@@ -426,8 +476,15 @@ void CVNDataBase::WriteCacheFile(const CString& path) {
 
 int CVNDataBase::SaveFileImplAt(const CString& path, bool show) {
     SaveFileGuard guard(m_bSavingFile, show ? kMessageInformation : kMessageDetail);
-    if (HasExtension(path, "Json")) return SaveJsonFile(path);
+    if (HasExtension(path, "Json")) {
+        if (!WriteJsonProject(*m_pProject, path)) return 0;
+        guard.FileWritten();
+        SetFullPath(path);
+        m_nModified = 0;
+        return PostSaveFile() ? 1 : 0;
+    }
     if (!WriteProjectFile(path, true)) return 0;
+    guard.FileWritten();
     WriteCacheFile(WithExtension(path, ".cache"));
     m_nModified = 0;
     if (!PostSaveFile()) return 0;
@@ -446,25 +503,13 @@ int CVNDataBase::SaveFileP0(const CString& path) {
     SaveFileGuard guard(m_bSavingFile, kMessageDetail);
     if (GetCurCommandList() || !PreSaveFile()) return 0;
     if (!WriteProjectFile(path, false)) return 0;
+    guard.FileWritten();
     return PostSaveFile() ? 1 : 0;
 }
 
 int CVNDataBase::SaveJsonFile(const CString& path) {
-    const CString target = path;
-    std::string text;
-    try {
-        Json::Value value;
-        m_pProject->ToJsonValue(value);
-        text = JsonGbkToUtf8(value).toStyledString();
-    } catch (const std::exception& exception) {
-        VnError("写入JSON文件\"%s\"失败: %s", target.GetString(), exception.what());
-        return 0;
-    }
-    CString errorText;
-    if (!WriteWholeFile(target, text, errorText)) {
-        VnHostMessage(kMessageError, "%s", errorText.GetString());
-        return 0;
-    }
+    const CString target = path;  // path may be the project's own, which changes
+    if (!WriteJsonProject(*m_pProject, target)) return 0;
     SetFullPath(target);
     m_nModified = 0;
     return PostSaveFile() ? 1 : 0;

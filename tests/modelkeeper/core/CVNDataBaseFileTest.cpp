@@ -88,12 +88,70 @@ TEST(CVNDataBaseFile, SecondSaveKeepsTheFirstAsBackupAndRenewsTheGuid) {
     EXPECT_NE(saved.db.DirectGetProject()->GetGuid(), firstGuid);
     EXPECT_NE(FileBytes(saved.path), first);
 
-    // Saving under a new name backs the old file up beside the new one.
+    // Saving under a new name replaces nothing, so it makes no backup.
     const CString other = InFolder(folder.path(), "副本.vnr");
-    const std::string second = FileBytes(saved.path);
     ASSERT_EQ(saved.db.SaveFile(other, false, false), 1);
-    EXPECT_EQ(FileBytes(InFolder(folder.path(), "副本.bak")), second);
+    EXPECT_FALSE(FileExists(InFolder(folder.path(), "副本.bak")));
     EXPECT_EQ(saved.db.GetFullPath(), other);
+}
+
+// The backup holds the bytes the save replaced: those of the target, not of
+// the file the project came from.
+TEST(CVNDataBaseFile, SaveOverAnotherProjectBacksUpTheReplacedFile) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    const CString other = InFolder(folder.path(), "副本.vnr");
+    WriteBytes(other, "old target");
+    WriteBytes(InFolder(folder.path(), "副本.bak"), "older backup");
+    ASSERT_EQ(saved.db.SaveFile(other, false, false), 1);
+    EXPECT_EQ(FileBytes(InFolder(folder.path(), "副本.bak")), "old target");
+    CVNDataBase reopened;
+    EXPECT_EQ(reopened.OpenFile(other), 1);
+    EXPECT_EQ(ModelNames(reopened), (std::vector<CString>{"主桥", "引桥"}));
+}
+
+// A read-only target, or a backup that cannot be written, refuses the save:
+// the target and its backup stay as they were, and no end of save is told.
+TEST(CVNDataBaseFile, SaveThatWouldLoseTheReplacedFileIsRefused) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    struct Case {
+        const char* name;
+        const char* extension;
+        bool readOnly;       // the target at mode 0444
+        bool backupFolder;   // a folder stands where the backup goes
+        const char* cause;
+    };
+    const Case cases[] = {
+        {"只读", ".vnr", true, false, "文件\"%s.vnr\"为只读，不会覆盖"},
+        {"只读JSON", ".Json", true, false, "文件\"%s.Json\"为只读，不会覆盖"},
+        {"备份是目录", ".vnr", false, true, "无法写入备份文件，保存已取消：拒绝访问文件：%s.bak (Is a directory)"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const CString stem = InFolder(folder.path(), test.name);
+        const CString target = stem + test.extension;
+        WriteBytes(target, "old target");
+        if (test.readOnly) {
+            WriteBytes(stem + ".bak", "older backup");
+            fs::permissions(codepage::ToFsPath(target), fs::perms::owner_read | fs::perms::group_read |
+                                                            fs::perms::others_read);
+        }
+        if (test.backupFolder) fs::create_directory(codepage::ToFsPath(stem + ".bak"));
+        CapturingSink sink;
+        EXPECT_EQ(saved.db.SaveFile(target, false, true), 0);
+        CString expected;
+        expected.Format(test.cause, stem.GetString());
+        EXPECT_THAT(sink.Texts(kMessageError), testing::Contains(expected));
+        EXPECT_FALSE(sink.Contains(kMessageInformation, "保存文件结束。"));
+        EXPECT_EQ(FileBytes(target), "old target");
+        if (test.readOnly) {
+            EXPECT_EQ(FileBytes(stem + ".bak"), "older backup");
+            EXPECT_EQ(fs::status(codepage::ToFsPath(target)).permissions() & fs::perms::all,
+                      fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        }
+        EXPECT_EQ(saved.db.GetFullPath(), saved.path);
+    }
 }
 
 TEST(CVNDataBaseFile, CacheOfAnotherSaveIsIgnored) {
@@ -321,7 +379,7 @@ TEST(CVNDataBaseFile, SaveDuringTransactionOrIntoNowhereChangesNothing) {
         CapturingSink sink;
         EXPECT_EQ(saved.db.SaveFile(InFolder(folder.path(), "文件/新.vnr"), false, true), 0);
         EXPECT_FALSE(sink.Texts(kMessageError).empty());
-        EXPECT_TRUE(sink.Contains(kMessageInformation, "保存文件结束。"));
+        EXPECT_FALSE(sink.Contains(kMessageInformation, "保存文件结束。"));
         EXPECT_EQ(saved.db.GetFullPath(), saved.path);
         EXPECT_EQ(FileBytes(saved.path), first);
         // The JSON form fails the same way instead of reporting success.

@@ -361,13 +361,13 @@ TEST(CurveArchive, KeyPointVersions)
         EXPECT_EQ(key.m_dValue, row.value) << row.version;
         EXPECT_EQ(key.m_strAxes, row.axes) << row.version;
     }
+    // A later version cannot be skipped: the archive's error, and the point
+    // keeps what it held.
     CVND_KeyPoint unknown(4, 4, 4);
-    LoadBytes(ByteBuilder().Int32(6).Int32(kSentinel), [&unknown](CArchive& ar) {
-        unknown.Serialize(ar);
-        int sentinel = 0;
-        ar >> sentinel;
-        EXPECT_EQ(sentinel, kSentinel);
-    });
+    EXPECT_EQ(ArchiveErrorCause([&unknown] {
+                  LoadBytes(ByteBuilder().Int32(6).Int32(kSentinel), [&unknown](CArchive& ar) { unknown.Serialize(ar); });
+              }),
+              CArchiveException::badSchema);
     EXPECT_EQ(unknown.m_point, CDblPoint3(4, 4, 4));
 }
 
@@ -436,9 +436,9 @@ TEST(CurveArchive, CorruptCountsAndUnknownVersions)
     cached.SetPoint({Key(0, 0), Key(10, 0)});
     cached.GetPointByLength(3);
     cached.m_vecSegmentLength = {1, 2};
-    const CVND_Curve newer = LoadCurve(ByteBuilder().Int32(16).Int32(kSentinel), cached);
-    EXPECT_EQ(newer.m_mapPointCache.size(), 1u);
-    EXPECT_EQ(newer.m_vecSegmentLength.size(), 2u);
+    // A later version reads on nowhere: the archive's error instead.
+    EXPECT_EQ(ArchiveErrorCause([&] { LoadCurve(ByteBuilder().Int32(16).Int32(kSentinel), cached); }),
+              CArchiveException::badSchema);
     const CVND_Curve zero = LoadCurve(ByteBuilder().Int32(0).Int32(kSentinel), cached);
     EXPECT_TRUE(zero.m_mapPointCache.empty());
     EXPECT_TRUE(zero.m_vecSegmentLength.empty());

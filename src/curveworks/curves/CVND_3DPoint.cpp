@@ -1,6 +1,7 @@
 #include "curveworks/curves/CVND_3DPoint.h"
 
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
 
 namespace
 {
@@ -20,7 +21,8 @@ void CVND_3DPoint::Serialize(CArchive& ar)
     {
         int version = 0;
         ar >> x >> y >> z;
-        ar >> version;  // one version so far: nothing depends on it
+        ar >> version;
+        if (version > kPointVersion) AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
     }
 }
 

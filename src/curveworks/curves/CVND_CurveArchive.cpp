@@ -6,6 +6,7 @@
 
 #include "curveworks/curves/CurveStoredCount.h"
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
 
 namespace {
 
@@ -90,9 +91,9 @@ void CVND_Curve::Load(CArchive& ar)
         m_vecSegmentLength.clear();
         return;
     }
-    if (version > kCurveVersion) {
-        return;
-    }
+    // A later layout cannot be skipped: the rest of the project would be
+    // read from the wrong place.
+    if (version > kCurveVersion) AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
     ar >> m_dLength >> m_bFlag;
     if (version >= 3) {
         ar >> m_strCurveType;

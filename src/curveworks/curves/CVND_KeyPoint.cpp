@@ -1,6 +1,7 @@
 #include "curveworks/curves/CVND_KeyPoint.h"
 
 #include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
 
 namespace {
 
@@ -17,7 +18,10 @@ void CVND_KeyPoint::Serialize(CArchive& ar)
     }
     int version = 0;
     ar >> version;
-    if (version < 1 || version > kKeyPointVersion) {
+    // A later layout cannot be skipped: what follows the point would be
+    // read from the wrong place.
+    if (version > kKeyPointVersion) AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+    if (version < 1) {
         return;
     }
     ar >> m_point.x >> m_point.y >> m_point.z;

@@ -3,6 +3,7 @@
 #include <json/value.h>
 
 #include "platform/afx/CArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -19,7 +20,8 @@ void CVND_Function::Serialize(CArchive& ar) {
         return;
     }
     int count = 0;
-    ar >> version >> count;
+    version = SerializeVersion(ar, version);
+    ar >> count;
     if (count < 0 || count > kMaxStoredCount) count = 0;
     m_VarList.resize(static_cast<size_t>(count));
     for (CVND_MathVariable& variable : m_VarList) variable.Serialize(ar);

@@ -9,6 +9,7 @@
 #include "platform/common/ExpressionParser.h"
 #include "platform/common/ExpressionTools.h"
 #include "platform/hostlink/HostLink.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ void CVND_MathFunction::Serialize(CArchive& ar) {
         return;
     }
     BYTE constant = 0;
-    ar >> version >> m_strExpression >> m_dConstant >> constant;
+    version = SerializeVersion(ar, version);
+    ar >> m_strExpression >> m_dConstant >> constant;
     m_bConstant = constant != 0;
 }
 

@@ -4,13 +4,15 @@
 
 #include "modelkeeper/core/VnJsonTools.h"
 #include "platform/afx/CArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 void CVND_MathVariable::Serialize(CArchive& ar) {
     int version = 1;
     if (ar.IsStoring()) {
         ar << version << m_strName << m_dValue;
     } else {
-        ar >> version >> m_strName >> m_dValue;
+        version = SerializeVersion(ar, version);
+        ar >> m_strName >> m_dValue;
     }
 }
 

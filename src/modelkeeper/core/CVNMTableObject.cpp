@@ -10,6 +10,7 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 IMPLEMENT_SERIAL(CVNMTableObject, CVNMObject, 1)
 
@@ -217,9 +218,9 @@ void CVNMTableObject::Serialize(CArchive& ar) {
         return;
     }
     clear();
-    int version = 0;
     int maxIndex = 0;
-    ar >> version >> maxIndex;
+    SerializeVersion(ar, 1);
+    ar >> maxIndex;
     const int count = ReadStoredCount(ar);
     m_MaxIndex = maxIndex;
     for (int i = 0; i < count; ++i) {
@@ -246,8 +247,7 @@ void CVNMTableObject::SerializeCacheData(CArchive& ar) {
     // A cache of another table layout is not this table's: it is refused
     // whole, so the project's cache reader drops it and the generated data
     // is rebuilt.
-    int version = 0;
-    ar >> version;
+    SerializeVersion(ar, 1);
     ReadExpectedCount(ar, size());
     for (CVNMObject* entry : m_vecObject) {
         int present = 0;

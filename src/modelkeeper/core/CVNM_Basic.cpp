@@ -23,8 +23,8 @@ void CVNM_Basic::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << 1 << m_strName;
     } else {
-        int version = 0;
-        ar >> version >> m_strName;
+        SerializeVersion(ar, 1);
+        ar >> m_strName;
     }
 }
 

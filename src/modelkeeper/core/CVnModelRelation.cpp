@@ -5,6 +5,7 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnCompare.h"
 #include "platform/afx/CArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void CVnModelRelation::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << version;
     } else {
-        ar >> version;
+        version = SerializeVersion(ar, kRelationVersion);
         if (version != 1 && version != 2) return;
     }
     CString* texts[] = {&m_strText1, &m_strText2, &m_strText3, &m_strText4, &m_strText5, &m_strText6};
@@ -112,8 +113,7 @@ void SeriazlieModelRelationtable(CArchive& ar, std::vector<CVnModelRelation>& re
         for (CVnModelRelation& relation : relations) relation.Serialize(ar);
         return;
     }
-    int version = 0;
-    ar >> version;
+    const int version = SerializeVersion(ar, kTableVersion);
     if (version != kTableVersion) return;
     const int count = ReadStoredCount(ar);
     relations.clear();

@@ -12,6 +12,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 IMPLEMENT_SERIAL(CVND_Material, CObject, 1)
 
@@ -72,8 +73,7 @@ void CVND_Material::Serialize(CArchive& ar) {
         ar << static_cast<int>(m_nID) << m_fExtraValue << m_nFactorSwitch << m_fFactor1 << m_fFactor2;
         return;
     }
-    int version = 0;
-    ar >> version;
+    const int version = SerializeVersion(ar, kArchiveVersion);
     m_MatInfo.Serialize(ar);
     ar >> m_strCodeName >> m_strRemarks;
     ar >> m_fE >> m_fG >> m_fAlfa >> m_fPossion >> m_fGama;

@@ -6,6 +6,7 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "platform/afx/CArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 constexpr int kArchiveVersion = 5;
@@ -24,8 +25,7 @@ void CVND_MaterialDefine::Serialize(CArchive& ar) {
         ar << m_fExtraValue << m_nFactorSwitch << m_fFactor1 << m_fFactor2;
         return;
     }
-    int version = 0;
-    ar >> version;
+    const int version = SerializeVersion(ar, kArchiveVersion);
     m_MatInfo.Serialize(ar);
     int id = 0;
     ar >> m_strCodeName >> m_strRemarks >> id;

@@ -5,6 +5,7 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "platform/afx/CArchive.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ void VND_MatInfo::Serialize(CArchive& ar) {
     }
     int version = 0;
     int type = 0;
-    ar >> version >> m_strName >> type;
+    version = SerializeVersion(ar, kArchiveVersion);
+    ar >> m_strName >> type;
     m_MatType = static_cast<VND_MatType>(type);
     if (version > 1) {
         int id = 0;

@@ -38,9 +38,10 @@ void CVND_QueryOutputUnitPrec::Serialize(CArchive& ar) {
     const int count = ReadStoredCount(ar);
     for (int i = 0; i < count; ++i) {
         CString name;
-        int version = 0;
         sITEM item;
-        ar >> name >> version >> item.m_strUnit >> item.m_strFormat >> item.m_strPrecision;
+        ar >> name;
+        SerializeVersion(ar, 1);
+        ar >> item.m_strUnit >> item.m_strFormat >> item.m_strPrecision;
         // Older files wrote the ton in words.
         if (item.m_strUnit == "吨") item.m_strUnit = "t";
         m_mapItems.emplace(name, item);

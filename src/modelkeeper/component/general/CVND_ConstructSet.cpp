@@ -17,6 +17,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ void CVND_ConstructSet::Serialize(CArchive& ar) {
            << m_strSegmentName << m_nSegmentID << m_strElementList << m_bConsName;
         return;
     }
-    int version = 0;
-    ar >> version >> m_strExpression >> m_strDisplay >> m_strComponentName >> m_nComponentID >> m_strSegmentName >>
+    SerializeVersion(ar, kArchiveVersion);
+    ar >> m_strExpression >> m_strDisplay >> m_strComponentName >> m_nComponentID >> m_strSegmentName >>
         m_nSegmentID >> m_strElementList >> m_bConsName;
 }
 

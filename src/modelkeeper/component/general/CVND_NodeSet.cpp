@@ -18,6 +18,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ void CVND_NodeSet::Serialize(CArchive& ar) {
         for (const CString& name : m_vecNodeName) ar << name;
         return;
     }
-    int version = 0;
-    ar >> version >> m_strExpression >> m_strDisplay >> m_nSide >> m_strComponentName >> m_nComponentID >>
+    const int version = SerializeVersion(ar, kVersion);
+    ar >> m_strExpression >> m_strDisplay >> m_nSide >> m_strComponentName >> m_nComponentID >>
         m_strSegmentName >> m_nSegmentID >> m_strNodeList >> m_bFeatureName >> m_nBlockType;
     if (version < 2) return;
     std::vector<CString> names(static_cast<size_t>(ReadStoredCount(ar)));

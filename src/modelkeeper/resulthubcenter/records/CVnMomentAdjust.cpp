@@ -2,6 +2,7 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 using vnrecord::SerializeValue;
 
@@ -61,10 +62,9 @@ bool CVnMomentAdjustInfo::Read(CVnBlockFile* file) {
     return true;
 }
 
-// The archive leads with a version 1 that no reader has needed to check.
+// The archive leads with a version 1; a later one is refused.
 void CVnMomentAdjustInfo::Serialize(CArchive& ar) {
-    int version = 1;
-    SerializeValue(ar, version);
+    SerializeVersion(ar, 1);
     SerializeFields(ar);
 }
 

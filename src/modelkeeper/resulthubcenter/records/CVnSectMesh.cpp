@@ -8,6 +8,7 @@
 #include "platform/afx/CException.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/shapes/CVnPoint3D.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -126,7 +127,8 @@ void CVnSectMeshTriangle::Serialize(CArchive& ar) {
         ar << version << m_nN1 << m_nN2 << m_nN3 << m_nTriFlag;
     } else {
         CVnSectMeshTriangle loaded = *this;
-        ar >> version >> loaded.m_nN1 >> loaded.m_nN2 >> loaded.m_nN3 >> loaded.m_nTriFlag;
+        version = SerializeVersion(ar, version);
+        ar >> loaded.m_nN1 >> loaded.m_nN2 >> loaded.m_nN3 >> loaded.m_nTriFlag;
         *this = loaded;
     }
 }
@@ -222,7 +224,8 @@ void CVnSectMesh::Serialize(CArchive& ar) {
     // read into one of its own and replaces this one only once it is whole.
     CVnSectMesh loaded;
     int version = 0;
-    ar >> version >> loaded.m_nMeshKind;
+    version = SerializeVersion(ar, kMeshArchiveVersion);
+    ar >> loaded.m_nMeshKind;
     if (version < 2) {
         LoadOldTriangles(ar, loaded.m_vecTriangle);
         SerializeNodes(ar, loaded.m_vecNode);

@@ -1,5 +1,6 @@
 #include "modelkeeper/resulthubcenter/records/VnCalcStartupInfo.h"
 
+#include <utility>
 #include <algorithm>
 
 #include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
@@ -92,6 +93,16 @@ bool CalcStartupInfo::IsNeedMomentDiscount(const CString& loadCase) const {
 }
 
 void CalcStartupInfo::Serialize(CArchive& ar) {
+    if (ar.IsLoading()) {
+        CalcStartupInfo read = *this;
+        read.SerializeFields(ar);
+        *this = std::move(read);
+        return;
+    }
+    SerializeFields(ar);
+}
+
+void CalcStartupInfo::SerializeFields(CArchive& ar) {
     SerializeValue(ar, m_strHostText);
     SerializeValue(ar, m_nHostValue1);
     SerializeValue(ar, m_nHostValue2);
@@ -116,6 +127,16 @@ void CalcStartupInfo::Serialize(CArchive& ar) {
 
 // The version goes down to the records that have a second form of their own.
 void CalcStartupInfo::SerializeX(CArchive& ar, int version) {
+    if (ar.IsLoading()) {
+        CalcStartupInfo read = *this;
+        read.SerializeFieldsX(ar, version);
+        *this = std::move(read);
+        return;
+    }
+    SerializeFieldsX(ar, version);
+}
+
+void CalcStartupInfo::SerializeFieldsX(CArchive& ar, int version) {
     SerializeValue(ar, m_strHostText);
     SerializeValue(ar, m_nHostValue1);
     SerializeValue(ar, m_nHostValue2);

@@ -58,11 +58,17 @@ struct CalcStartupInfo {
     const CVnMomentAdjust* GetMomentAdjust(int stage) const;
     bool IsNeedMomentDiscount(const CString& loadCase) const;
 
+    // Both forms read into a copy, so that a cut or unknown record leaves
+    // this one as it was.
     void Serialize(CArchive& ar);
     // Carries neither the master-slave nor the elastic-link ids.
     void SerializeX(CArchive& ar, int version);
 
     friend bool operator==(const CalcStartupInfo&, const CalcStartupInfo&) = default;
+
+private:
+    void SerializeFields(CArchive& ar);
+    void SerializeFieldsX(CArchive& ar, int version);
 };
 
 }  // namespace Vn

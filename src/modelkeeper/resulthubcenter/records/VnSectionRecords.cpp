@@ -1,5 +1,6 @@
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 
+#include <utility>
 #include <cmath>
 
 #include "modelkeeper/fem/CVNF_Element.h"
@@ -107,13 +108,18 @@ double FiberReinforcePolymer::GetC1(double a, double b) const {
 }
 
 void VnEarthquakeCase::Serialize(CArchive& ar) {
-    vnrecord::SerializeValues(ar, m_vecList1);
-    vnrecord::SerializeValues(ar, m_vecList2);
     if (ar.IsStoring()) {
+        vnrecord::SerializeValues(ar, m_vecList1);
+        vnrecord::SerializeValues(ar, m_vecList2);
         ar << m_strName;
-    } else {
-        ar >> m_strName;
+        return;
     }
+    // Read aside, so that a cut archive leaves the case as it was.
+    VnEarthquakeCase read = *this;
+    vnrecord::SerializeValues(ar, read.m_vecList1);
+    vnrecord::SerializeValues(ar, read.m_vecList2);
+    ar >> read.m_strName;
+    *this = std::move(read);
 }
 
 void HingeID::Serialize(CArchive& ar) {

@@ -1,5 +1,6 @@
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 
+#include <utility>
 #include <cmath>
 #include <numbers>
 
@@ -203,8 +204,11 @@ void VnSteelTendonInfo::Serialize(CArchive& ar) {
         ar << m_nType << m_dDiameter << m_dArea << m_strMaterial << m_nRef1 << m_nRef3 << m_bBent << m_dAngle
            << m_nValue << m_Pos.x << m_Pos.y << m_nKind;
     } else {
-        ar >> m_nType >> m_dDiameter >> m_dArea >> m_strMaterial >> m_nRef1 >> m_nRef3 >> m_bBent >> m_dAngle >>
-            m_nValue >> m_Pos.x >> m_Pos.y >> m_nKind;
+        // Read aside, so that a cut archive leaves the record as it was.
+        VnSteelTendonInfo read = *this;
+        ar >> read.m_nType >> read.m_dDiameter >> read.m_dArea >> read.m_strMaterial >> read.m_nRef1 >> read.m_nRef3 >>
+            read.m_bBent >> read.m_dAngle >> read.m_nValue >> read.m_Pos.x >> read.m_Pos.y >> read.m_nKind;
+        *this = std::move(read);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/template/SectionJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -38,8 +39,8 @@ bool CVND_SectionValidWidth::IsDataSame(const CVND_SectionValidWidth& other) con
 }
 
 void CVND_SectionValidWidth::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_strName, m_nLineType, m_TopPos, m_nBotType, m_BotPos, m_nWebAlign, m_TopFBWidth,
+    const int version = SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_strName, m_nLineType, m_TopPos, m_nBotType, m_BotPos, m_nWebAlign, m_TopFBWidth,
                     m_bBotFBWidthSame, m_BotFBWidth, m_WebLeftTop, m_WebRightTop, m_WebLeftBot, m_WebRightBot,
                     m_strApplySubSect, m_lTct, m_hTct, m_hTdb, m_nTBeamFlag, m_nId);
     if (version >= 2) SerializeFields(ar, m_nBotRightType, m_BotPosRight);

@@ -9,6 +9,7 @@
 #include "platform/arcs/CQVCurve.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageBox.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -108,8 +109,8 @@ void CVND_MasterPlate::ExpandRibLayGroups() {
 }
 
 void CVND_MasterPlate::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_nType, m_Thickness, m_vecCoor, m_vecRibLayGroup, m_vecRibLay, m_nAttribute,
+    const int version = SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_nType, m_Thickness, m_vecCoor, m_vecRibLayGroup, m_vecRibLay, m_nAttribute,
                     m_nLongiRibStiffType, m_bStartConstrained, m_bEndConstrained, m_strName, m_vecValidWidth,
                     m_nStableReductionFactor, m_nAttribute2, m_nAttribute3);
     // An older plate takes the defaults of the fields it does not carry.

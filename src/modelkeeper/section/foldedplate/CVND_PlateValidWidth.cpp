@@ -2,10 +2,11 @@
 
 #include "modelkeeper/section/template/SectionJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 void CVND_PlateValidWidth::Serialize(CArchive& ar) {
-    int version = 1;
-    SerializeFields(ar, version, m_dStart, m_dEnd, m_dX, m_dWidth);
+    SerializeKnownVersion(ar, 1);
+    SerializeFields(ar, m_dStart, m_dEnd, m_dX, m_dWidth);
 }
 
 void CVND_PlateValidWidth::ToJsonValue(Json::Value& value) const {

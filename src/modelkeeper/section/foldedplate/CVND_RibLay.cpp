@@ -5,6 +5,7 @@
 #include "modelkeeper/section/template/SectionJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/CompareTools.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 bool CVND_RibLay::operator==(const CVND_RibLay& other) const {
     return m_Position == other.m_Position && m_strRibName == other.m_strRibName && m_nSide == other.m_nSide &&
@@ -12,8 +13,8 @@ bool CVND_RibLay::operator==(const CVND_RibLay& other) const {
 }
 
 void CVND_RibLay::Serialize(CArchive& ar) {
-    int version = 1;
-    SerializeFields(ar, version, m_Position, m_strRibName, m_nSide, m_bForward);
+    SerializeKnownVersion(ar, 1);
+    SerializeFields(ar, m_Position, m_strRibName, m_nSide, m_bForward);
 }
 
 void SortRibLaysByPosition(std::vector<CVND_RibLay>& lays) {

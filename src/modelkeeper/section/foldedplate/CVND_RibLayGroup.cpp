@@ -7,6 +7,7 @@
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -50,8 +51,8 @@ void CVND_RibLayGroup::Expand(std::vector<CVND_RibLay>& lays, const CString& pla
 }
 
 void CVND_RibLayGroup::Serialize(CArchive& ar) {
-    int version = 1;
-    SerializeFields(ar, version, m_Start, m_vecItem, m_strRibName, m_nSide, m_bForward);
+    SerializeKnownVersion(ar, 1);
+    SerializeFields(ar, m_Start, m_vecItem, m_strRibName, m_nSide, m_bForward);
 }
 
 void CVND_RibLayGroup::ToJsonValue(Json::Value& value) const {

@@ -2,10 +2,11 @@
 
 #include "modelkeeper/section/template/SectionJsonMembers.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 void CVND_RibLayGroup_Item::Serialize(CArchive& ar) {
-    int version = 1;
-    SerializeFields(ar, version, m_Count, m_Spacing);
+    SerializeKnownVersion(ar, 1);
+    SerializeFields(ar, m_Count, m_Spacing);
 }
 
 void CVND_RibLayGroup_Item::ToJsonValue(Json::Value& value) const {

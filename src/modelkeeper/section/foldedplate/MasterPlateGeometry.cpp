@@ -8,6 +8,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/drawkit/CGraph.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void SerializeStrips(CArchive& ar, std::vector<MasterPlateGeometry::Strip>& stri
         for (const MasterPlateGeometry::Strip& strip : strips) ar << strip.first << strip.second;
         return;
     }
-    ar >> version;
+    version = SerializeVersion(ar, version);
     std::vector<MasterPlateGeometry::Strip> read(static_cast<size_t>(ReadStoredCount(ar)));
     for (MasterPlateGeometry::Strip& strip : read) ar >> strip.first >> strip.second;
     strips = std::move(read);
@@ -165,7 +166,8 @@ void MasterPlateGeometry::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << version << m_bPlate << m_nType << m_dThickness;
     } else {
-        ar >> version >> m_bPlate >> m_nType >> m_dThickness;
+        version = SerializeVersion(ar, version);
+        ar >> m_bPlate >> m_nType >> m_dThickness;
     }
     SerializeCurve(ar, m_MidLine);
     SerializeCountedList(ar, m_vecFaceLines1);

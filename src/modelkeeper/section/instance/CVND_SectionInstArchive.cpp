@@ -18,9 +18,36 @@ constexpr int kVersion = 13;
 // The first stored form held the user-given properties as numbers.
 constexpr int kNumericPropertyVersion = 1;
 
+// Set while an instance reads into its copy, so that the copy reads its
+// fields itself.
+thread_local bool g_sectionInstReadingAside = false;
+
+class SectionInstReadingAside {
+public:
+    SectionInstReadingAside() : m_previous(g_sectionInstReadingAside) { g_sectionInstReadingAside = true; }
+    ~SectionInstReadingAside() { g_sectionInstReadingAside = m_previous; }
+    SectionInstReadingAside(const SectionInstReadingAside&) = delete;
+    SectionInstReadingAside& operator=(const SectionInstReadingAside&) = delete;
+
+private:
+    bool m_previous;
+};
+
 }  // namespace
 
 void CVND_SectionInst::Serialize(CArchive& ar) {
+    if (ar.IsLoading() && !g_sectionInstReadingAside) {
+        // Read into a copy and taken over only when whole: a cut archive or
+        // an unknown version leaves this instance as it was.
+        CVND_SectionInst read;
+        read.CVND_SectionInst::Copy(*this);
+        {
+            const SectionInstReadingAside aside;
+            read.CVND_SectionInst::Serialize(ar);
+        }
+        CVND_SectionInst::Copy(read);
+        return;
+    }
     const int version = SerializeKnownVersion(ar, kVersion);
     SerializeFields(ar, m_VarList, m_vecPosVar);
     SerializeObjectList(ar, m_vecSubSection);

@@ -7,6 +7,7 @@
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurve.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -63,8 +64,8 @@ bool CVND_SectionIsotherm::IsDataSame(const CVND_SectionIsotherm& other) const {
 }
 
 void CVND_SectionIsotherm::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_strName, m_strHeatName, m_dHeatTemp, m_strCoolName, m_dCoolTemp, m_vecPointText,
+    const int version = SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_strName, m_strHeatName, m_dHeatTemp, m_strCoolName, m_dCoolTemp, m_vecPointText,
                     m_nId);
     if (version >= 2) SerializeRecordList(ar, m_vecPoint);
 }

@@ -1,6 +1,7 @@
 #include "modelkeeper/section/subsection/CVND_SubSectionSteel.h"
 
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -9,8 +10,8 @@ constexpr int kVersion = 4;
 }  // namespace
 
 void CVND_SubSectionSteel::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_nInstance, m_Point, m_dItemNumber, m_nCatenationCount, m_nOverlapCount, m_dBarPos,
+    const int version = SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_nInstance, m_Point, m_dItemNumber, m_nCatenationCount, m_nOverlapCount, m_dBarPos,
                     m_BarSteel, m_strBarName, m_nItemInt2, m_bBentUp);
     if (version >= 2) SerializeField(ar, m_nMaterialId);
     if (version >= 3) SerializeField(ar, m_nItemInt1);

@@ -6,6 +6,7 @@
 
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ bool CVND_CompSectionItem::IsDataSame(const CVND_CompSectionItem& other) const {
 }
 
 void CVND_CompSectionItem::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_SectName, m_InsertPos, m_StartPos, m_EndPos, m_dInsertPos, m_dStartPos, m_dEndPos);
+    SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_SectName, m_InsertPos, m_StartPos, m_EndPos, m_dInsertPos, m_dStartPos, m_dEndPos);
 }
 
 void CVND_CompSectionItem::ToJsonValue(Json::Value& value) const {

@@ -1,6 +1,7 @@
 #include "modelkeeper/section/template/CVND_CorrugatedSteelWeb.h"
 
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -36,8 +37,8 @@ bool CVND_CorrugatedSteelWeb::IsDataSame(const CVND_CorrugatedSteelWeb& other) c
 }
 
 void CVND_CorrugatedSteelWeb::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_strName, m_b0, m_h0, m_t3, m_t4, m_tw, m_hw, m_aw, m_bw, m_cw, m_dw, m_nWebCount,
+    const int version = SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_strName, m_b0, m_h0, m_t3, m_t4, m_tw, m_hw, m_aw, m_bw, m_cw, m_dw, m_nWebCount,
                     m_Material, m_nId);
     if (version >= 2) SerializeField(ar, m_TopWebDist);
     if (version >= 3) SerializeField(ar, m_BotWebDist);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -16,6 +17,6 @@ bool CVND_NamedNumber::IsDataSame(const CVND_NamedNumber& other) const {
 }
 
 void CVND_NamedNumber::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_strName, m_dValue);
+    SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_strName, m_dValue);
 }

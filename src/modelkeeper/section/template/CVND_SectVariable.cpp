@@ -17,6 +17,7 @@
 #include "platform/arcs/CQVCSBSpline2.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/common/StringTools.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -160,8 +161,8 @@ void CVND_SectVarValue::FromJsonValue(const Json::Value& value) {
 }
 
 void CVND_SectVarValue::Serialize(CArchive& ar) {
-    int version = kValueVersion;
-    SerializeFields(ar, version, m_strPos, m_dPos, m_dValue, m_strType, m_strFunc);
+    const int version = SerializeKnownVersion(ar, kValueVersion);
+    SerializeFields(ar, m_strPos, m_dPos, m_dValue, m_strType, m_strFunc);
     if (version > 1) SerializeField(ar, m_nTag);
 }
 
@@ -252,8 +253,8 @@ void CVND_SectVariable::FromJsonValue(const Json::Value& value) {
 }
 
 void CVND_SectVariable::Serialize(CArchive& ar) {
-    int version = kVariableVersion;
-    SerializeFields(ar, version, m_strName, m_strDefault, m_Values);
+    SerializeKnownVersion(ar, kVariableVersion);
+    SerializeFields(ar, m_strName, m_strDefault, m_Values);
 }
 
 bool CVND_SectVariable::IsDataSame(const CVND_SectVariable& other) const {

@@ -9,6 +9,7 @@
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/afx/CArchive.h"
 #include "platform/common/StringTools.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ bool CVND_SectionBasic_subsection::IsDataSame(const CVND_SectionBasic_subsection
 }
 
 void CVND_SectionBasic_subsection::Serialize(CArchive& ar) {
-    int version = kSubSectionVersion;
-    SerializeFields(ar, version, m_strName, m_MatInfo, m_strInstallOrder, m_ValidWidthMode, m_nSubFlag,
+    SerializeKnownVersion(ar, kSubSectionVersion);
+    SerializeFields(ar, m_strName, m_MatInfo, m_strInstallOrder, m_ValidWidthMode, m_nSubFlag,
                     m_nAutoStressPoint, m_dPerimeterLen, m_nSubOption);
 }
 
@@ -80,8 +81,8 @@ bool CVND_SectionBasic::IsDataSame(const CVND_SectionBasic& other) const {
 }
 
 void CVND_SectionBasic::Serialize(CArchive& ar) {
-    int version = kBasicVersion;
-    SerializeFields(ar, version, m_beamLineX, m_beamLineY, m_bVertSection, m_stressCalcPoint, m_roofThickness,
+    const int version = SerializeKnownVersion(ar, kBasicVersion);
+    SerializeFields(ar, m_beamLineX, m_beamLineY, m_bVertSection, m_stressCalcPoint, m_roofThickness,
                     m_pavingThickness, m_temGradientMode, m_horTemGradientMode, m_nWeatherCode, m_dBoxRoomWidth,
                     m_vecParam, m_AlignType, m_X, m_Y, m_ValidWidthMode, m_ValidWidthMode2, m_strMode2SubSect,
                     m_strName, m_dBasicValue, m_nSectType, m_vecSubSectBasic, m_nSortType);

@@ -9,6 +9,7 @@
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -64,6 +65,6 @@ bool CVND_SectionCoor::Bounds(const std::vector<CVND_SectionCoor>& points, doubl
 }
 
 void CVND_SectionCoor::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_strName, m_X, m_Y, m_R);
+    SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_strName, m_X, m_Y, m_R);
 }

@@ -4,6 +4,7 @@
 
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ bool CVND_SectionSeat::IsDataSame(const CVND_SectionSeat& other) const {
 }
 
 void CVND_SectionSeat::Serialize(CArchive& ar) {
-    int version = kSeatVersion;
-    SerializeFields(ar, version, m_Name, m_X, m_Y, m_nId);
+    SerializeKnownVersion(ar, kSeatVersion);
+    SerializeFields(ar, m_Name, m_X, m_Y, m_nId);
 }
 
 void CVND_SectionSeat::ToJsonValue(Json::Value& value) const {
@@ -44,8 +45,8 @@ bool CVND_SectionCableAnchorPoint::IsDataSame(const CVND_SectionCableAnchorPoint
 }
 
 void CVND_SectionCableAnchorPoint::Serialize(CArchive& ar) {
-    int version = kAnchorVersion;
-    SerializeFields(ar, version, m_Identi, m_X, m_Y, m_YMethod, m_nId);
+    SerializeKnownVersion(ar, kAnchorVersion);
+    SerializeFields(ar, m_Identi, m_X, m_Y, m_YMethod, m_nId);
 }
 
 void CVND_SectionCableAnchorPoint::ToJsonValue(Json::Value& value) const {
@@ -68,8 +69,8 @@ bool CVND_SectionSteelReferPoint::IsDataSame(const CVND_SectionSteelReferPoint& 
 }
 
 void CVND_SectionSteelReferPoint::Serialize(CArchive& ar) {
-    int version = kReferVersion;
-    SerializeFields(ar, version, m_Name, m_Type, m_X, m_Y, m_strAngle, m_nId);
+    SerializeKnownVersion(ar, kReferVersion);
+    SerializeFields(ar, m_Name, m_Type, m_X, m_Y, m_strAngle, m_nId);
 }
 
 void CVND_SectionSteelReferPoint::ToJsonValue(Json::Value& value) const {
@@ -93,8 +94,8 @@ bool CVND_SectionStressPoint::IsDataSame(const CVND_SectionStressPoint& other) c
 }
 
 void CVND_SectionStressPoint::Serialize(CArchive& ar) {
-    int version = kStressPointVersion;
-    SerializeFields(ar, version, m_strName, m_ApplySect, m_X, m_Y, m_nPointFlag, m_strWebWidth, m_nId);
+    const int version = SerializeKnownVersion(ar, kStressPointVersion);
+    SerializeFields(ar, m_strName, m_ApplySect, m_X, m_Y, m_nPointFlag, m_strWebWidth, m_nId);
     if (version >= 2) SerializeField(ar, m_nShearWebMode);
 }
 
@@ -126,8 +127,8 @@ bool CVND_SectionConsPoint::IsDataSame(const CVND_SectionConsPoint& other) const
 }
 
 void CVND_SectionConsPoint::Serialize(CArchive& ar) {
-    int version = kConsPointVersion;
-    SerializeFields(ar, version, m_strName, m_Pos, m_nPart, m_nSide, m_Material, m_nId);
+    const int version = SerializeKnownVersion(ar, kConsPointVersion);
+    SerializeFields(ar, m_strName, m_Pos, m_nPart, m_nSide, m_Material, m_nId);
     if (version >= 2) SerializeField(ar, m_strExtra);
 }
 

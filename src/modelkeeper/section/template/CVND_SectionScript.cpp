@@ -1,6 +1,7 @@
 #include "modelkeeper/section/template/CVND_SectionScript.h"
 
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ void SerializeMap(CArchive& ar, std::map<CString, Value>& entries) {
 }  // namespace
 
 void CVND_SectionScript::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_vecScript);
+    SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_vecScript);
     SerializeMap(ar, m_mapValue);
     SerializeMap(ar, m_mapText);
     SerializeMap(ar, m_mapGroup);

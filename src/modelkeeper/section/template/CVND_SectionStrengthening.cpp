@@ -1,6 +1,7 @@
 #include "modelkeeper/section/template/CVND_SectionStrengthening.h"
 
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -32,8 +33,8 @@ bool CVND_BondingFiberClothStrengthen::IsDataSame(const CVND_BondingFiberClothSt
 }
 
 void CVND_BondingFiberClothStrengthen::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_strName, m_Thickness, m_Width, m_Angle, m_LayerCount, m_UpperStripWidth,
+    SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_strName, m_Thickness, m_Width, m_Angle, m_LayerCount, m_UpperStripWidth,
                     m_UpperAnchorDistance, m_CountAcross, m_Spacing, m_Start, m_End, m_Material, m_LowerStripWidth);
 }
 
@@ -52,8 +53,8 @@ bool CVND_PastedSection::IsDataSame(const CVND_PastedSection& other) const {
 }
 
 void CVND_PastedSection::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_strName, m_Thickness, m_Width, m_VerticalPos, m_Start, m_End, m_Material);
+    SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_strName, m_Thickness, m_Width, m_VerticalPos, m_Start, m_End, m_Material);
 }
 
 void CVND_ObliqueSectionSteelPlate::DoEval(CVND_Section* section) {
@@ -73,7 +74,7 @@ bool CVND_ObliqueSectionSteelPlate::IsDataSame(const CVND_ObliqueSectionSteelPla
 }
 
 void CVND_ObliqueSectionSteelPlate::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_strName, m_Thickness, m_PlateWidth, m_Angle, m_CountAcross, m_Spacing, m_Start,
+    SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_strName, m_Thickness, m_PlateWidth, m_Angle, m_CountAcross, m_Spacing, m_Start,
                     m_End, m_Material);
 }

@@ -1,6 +1,7 @@
 #include "modelkeeper/section/template/CVND_SectionTorsion.h"
 
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ bool CVND_SectionTorsion::IsDataSame(const CVND_SectionTorsion& other) const {
 }
 
 void CVND_SectionTorsion::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_nType, m_Height, m_Width, m_TopThickness, m_BottomThickness, m_WebThickness,
+    SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_nType, m_Height, m_Width, m_TopThickness, m_BottomThickness, m_WebThickness,
                     m_CoreWidth, m_CoreHeight, m_StirrupMat, m_LongBarMat, m_StirrupDia, m_StirrupSpace,
                     m_vecLongBarDia, m_vecLongBarNum);
 }

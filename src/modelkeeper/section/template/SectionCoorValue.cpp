@@ -9,6 +9,7 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ bool SectionCoorValue::operator==(const SectionCoorValue& other) const {
 }
 
 void SectionCoorValue::Serialize(CArchive& ar) {
-    int version = kVersion;
-    SerializeFields(ar, version, m_strValue, m_dValue, m_bFlag);
+    SerializeKnownVersion(ar, kVersion);
+    SerializeFields(ar, m_strValue, m_dValue, m_bFlag);
 }
 
 void SectionCoorValue::ToJsonValue(Json::Value& value) const {

@@ -6,6 +6,7 @@
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnSectionExportList.h"
+#include "modelkeeper/resulthubcenter/CCodeManagerBase.h"
 #include "modelkeeper/model/submodels/CVNM_CableShapeFindModel.h"
 #include "modelkeeper/model/submodels/CVNM_ColumnarPierModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -18,6 +19,7 @@
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/win32/FileServices.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
 
 IMPLEMENT_SERIAL(CVnManager, CVNMObject, 1)
 
@@ -58,6 +60,20 @@ bool IsModelKind(const CVNMObject* object) {
            object->IsKindOf(RUNTIME_CLASS(VNM_SeismicWaveModel)) ||
            object->IsKindOf(RUNTIME_CLASS(CVNM_CableShapeFindModel)) ||
            object->IsKindOf(RUNTIME_CLASS(CVNM_ColumnarPierModel));
+}
+
+// The design codes behind the code table's marker are written by the code
+// manager in a form of its own, with no length before it: a process without
+// a code manager cannot step over them, and the tables after them are then
+// read from the wrong place. Their error would name a damaged file; the
+// likely cause is named first. A file cut short, or a record of a later
+// version, names its own cause.
+void ManagerReportUnreadRules(const CArchiveException* exception) {
+    if (CCodeManagerBase::GetAccessoryManager() || exception->m_cause == CArchiveException::endOfFile ||
+        exception->m_cause == CArchiveException::badSchema)
+        return;
+    vn_print_info(hostlink::kMessageError,
+                  "本程序没有规范管理器: 项目文件中由规范管理器保存的规范数据无法跳过, 其后的数据因此读不出");
 }
 
 }  // namespace
@@ -186,7 +202,12 @@ void CVnManager::Serialize(CArchive& ar) {
     if (m_nStoredVersion >= kFirstVersionWithStamp) ar >> stamp;
     if (m_nStoredVersion > kAppVer || (m_nStoredVersion == kAppVer && stamp > kBuildStamp))
         vn_print_info(hostlink::kMessageWarning, "正在打开高版本的Varnel文件");
-    SerializeTables(ar);
+    try {
+        SerializeTables(ar);
+    } catch (CArchiveException* exception) {
+        ManagerReportUnreadRules(exception);
+        throw;
+    }
     ar >> m_nIdCounter >> m_strGuid;
     if (m_nStoredVersion >= kFirstVersionWithRelations) SeriazlieModelRelationtable(ar, m_vecModelRelation);
 }
@@ -202,7 +223,8 @@ void CVnManager::SerializeCacheData(CArchive& ar) {
             vn_print_info(hostlink::kMessageWarning, "不是Varnel4缓存数据文件，打开失败");
             return;
         }
-        ar >> version >> m_strCacheGuid;
+        version = SerializeVersion(ar, kCacheVersion);
+        ar >> m_strCacheGuid;
     }
     // A cache of another save belongs to another state of the project: its
     // generated data is rebuilt instead.
@@ -224,7 +246,7 @@ void CVnManager::Serialize_Lite(CArchive& ar) {
             vn_print_info(hostlink::kMessageError, "不是Varnel4文件，打开失败");
             return;
         }
-        ar >> version;
+        version = SerializeVersion(ar, kLiteVersion);
         if (version < 1) return;
     }
     m_ModelTable.Serialize(ar);

@@ -68,8 +68,12 @@ void CVNM_GuiFanTable::Serialize(CArchive& ar) {
             LoadGuiFan(ar);
         }
     } catch (CException* exception) {
-        VnHostMessage(hostlink::kMessageError, "%s规范库失败，错误原因\"%s\"", storing ? "保存" : "打开",
-                      ErrorText(exception).GetString());
+        // A file that ends inside the table is cut short, not a fault of the
+        // code library: the project's own report names that.
+        const auto* archiveError = dynamic_cast<const CArchiveException*>(exception);
+        if (storing || !archiveError || archiveError->m_cause != CArchiveException::endOfFile)
+            VnHostMessage(hostlink::kMessageError, "%s规范库失败，错误原因\"%s\"", storing ? "保存" : "打开",
+                          ErrorText(exception).GetString());
         if (storing) SaveFallBacks();
         throw;
     }
@@ -85,10 +89,10 @@ void CVNM_GuiFanTable::StoreGuiFan(CArchive& ar) {
 void CVNM_GuiFanTable::LoadGuiFan(CArchive& ar) {
     CCodeManagerBase* manager = CCodeManagerBase::GetAccessoryManager();
     if (manager) manager->ClearRules();
-    int version = 0;
     CString marker;
     // The marker is not compared: files with another marker text still load.
-    ar >> version >> marker;
+    SerializeVersion(ar, 1);
+    ar >> marker;
     if (manager) manager->LoadRules(ar, true);
 }
 

@@ -155,6 +155,47 @@ TEST(GuiFanTable, AFailedLoadIsReportedAndFailsTheOpen) {
     EXPECT_EQ(errors.front().Find("打开规范库失败，错误原因\""), 0) << errors.front().str();
 }
 
+// A file that holds a manager's codes, opened where there is no manager,
+// and a file cut short inside the codes: each failed open names its own
+// cause, and neither blames the code library.
+TEST(GuiFanTable, FailedOpensNameTheirRealCause) {
+    TempFolder folder;
+    const CString path = InFolder(folder.path(), "工程.vnr");
+    {
+        RecordingManager manager;
+        ManagerScope scope(&manager);
+        CVNDataBase db;
+        ASSERT_EQ(db.NewFile(path, CString(), CString()), 1);
+        AddModels(db, {"主桥"});
+        db.DirectGetProject()->m_GuiFan.m_vecUsingRuleNames = {"2018公路规范", "2018铁路极限状态法规范"};
+        manager.m_rules = {"2018公路规范", "2018铁路极限状态法规范"};
+        ASSERT_EQ(db.SaveFile(path, false, false), 1);
+    }
+    const std::string bytes = FileBytes(path);
+    {
+        ManagerScope scope(nullptr);
+        CapturingSink sink;
+        CVNDataBase db;
+        EXPECT_EQ(db.OpenFile(path), 0);
+        const std::vector<CString> errors = sink.Texts(hostlink::kMessageError);
+        ASSERT_FALSE(errors.empty());
+        EXPECT_EQ(errors.front().Find("本程序没有规范管理器: 项目文件中由规范管理器保存的规范数据无法跳过"), 0)
+            << errors.front().str();
+    }
+    const size_t marker = bytes.find("hello,i m guifan");
+    ASSERT_NE(marker, std::string::npos);
+    const CString cut = InFolder(folder.path(), "截断.vnr");
+    WriteBytes(cut, bytes.substr(0, marker + 16 + 6));
+    RecordingManager manager;
+    ManagerScope scope(&manager);
+    CapturingSink sink;
+    CVNDataBase db;
+    EXPECT_EQ(db.OpenFile(cut), 0);
+    const std::vector<CString> errors = sink.Texts(hostlink::kMessageError);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors.front().Find("项目文件打不开，错误原因是:\"读取时意外到达文件末尾"), 0) << errors.front().str();
+}
+
 TEST(GuiFanTable, RefreshSelectsOneLibraryCode) {
     RecordingManager manager;
     ManagerScope scope(&manager);

@@ -47,6 +47,35 @@ protected:
     std::string m_listing;
 };
 
+// Archived or shared results: a file in a folder the user cannot write
+// reads, and the reader leaves nothing beside it. Root writes anywhere, so
+// as root the host runs as "nobody".
+TEST_F(ResultsJob, ReadsAFileInAFolderNobodyMayWrite) {
+    const fs::path archive = m_folder / "archive";
+    fs::create_directory(archive);
+    fs::copy_file(m_folder / "d" / "demo.vn", archive / "demo.vn");
+    fs::permissions(archive / "demo.vn", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                               fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    fs::permissions(archive, readOnly);
+    fs::permissions(m_folder.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+    Options options;
+    options.asNobody = ::geteuid() == 0;
+    const HostRun listed = RunHost(archive, {"results", "demo.vn"}, options);
+    fs::permissions(archive, fs::perms::owner_all);
+    if (listed.status == kCannotStart && options.asNobody) GTEST_SKIP() << "\"nobody\" cannot run the host here";
+    EXPECT_EQ(listed.status, kDone) << listed.err;
+    EXPECT_FALSE(ListedPath(listed.out, "NodeEffectResults").empty()) << listed.out;
+    EXPECT_FALSE(fs::exists(archive / "demo.vn-shm"));
+    EXPECT_FALSE(fs::exists(archive / "demo.vn-wal"));
+}
+
+// A reader where it may write folds the log back and removes it.
+TEST_F(ResultsJob, LeavesNoLogBesideTheFile) {
+    EXPECT_FALSE(fs::exists(m_folder / "d" / "demo.vn-shm"));
+    EXPECT_FALSE(fs::exists(m_folder / "d" / "demo.vn-wal"));
+}
+
 TEST_F(ResultsJob, PrintsTheNodeElementAndSummaryBlocks) {
     const std::string nodes = Report("NodeEffectResults");
     EXPECT_THAT(nodes, HasSubstr("\nNode[1]:\n--------------------------\n\n" + Utf8(u8"荷载类型[1:1]=All")));

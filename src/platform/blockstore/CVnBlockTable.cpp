@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <cctype>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -76,6 +78,48 @@ bool HasSqliteHeader(const std::filesystem::path& path) {
     return stream.gcount() == static_cast<std::streamsize>(header.size()) && header == kSqliteHeader;
 }
 
+// The URI that opens the file as immutable: SQLite then takes no lock and
+// makes no "-shm", so that a file in a folder nobody may write, or on a
+// read-only file system, still reads. Every byte but the unreserved ones is
+// escaped, so that no character of the path is taken for a URI's own.
+std::string BlockTableImmutableUri(const std::filesystem::path& path) {
+    const std::string text = std::filesystem::absolute(path).string();
+    std::string uri = "file:";
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        if (std::isalnum(byte) != 0 || character == '/' || character == '-' || character == '.' || character == '_' ||
+            character == '~') {
+            uri += character;
+            continue;
+        }
+        char escape[4];
+        std::snprintf(escape, sizeof escape, "%%%02X", byte);
+        uri += escape;
+    }
+    return uri + "?immutable=1";
+}
+
+// Whether a writer may still hold blocks in the write-ahead log: an
+// immutable connection would not see them.
+bool BlockTableHasLog(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path log = path.string() + "-wal";
+    return std::filesystem::exists(log, error) && std::filesystem::file_size(log, error) > 0;
+}
+
+// Whether this process may write the file and make files beside it.
+bool BlockTableMayWrite(const std::filesystem::path& path) {
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    return ::access(path.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
+}
+
+// The flags of a connection that only reads: immutable where this process
+// can write nothing beside the file and no log is there to read.
+int BlockTableReadOnlyFlags(const std::filesystem::path& path) {
+    if (BlockTableMayWrite(path) || BlockTableHasLog(path)) return SQLITE_OPEN_READONLY;
+    return SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+}
+
 }  // namespace
 
 CVnBlockTable::~CVnBlockTable() { Close(); }
@@ -87,8 +131,10 @@ void CVnBlockTable::Report(const char* what) {
 
 bool CVnBlockTable::OpenConnection(const CString& path, int flags) {
     m_path = path;
-    const std::string fsPath = codepage::ToFsPath(path).string();
-    if (sqlite3_open_v2(fsPath.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
+    // SQLITE_OPEN_URI here always means the immutable form of the path.
+    const std::filesystem::path fsPath = codepage::ToFsPath(path);
+    const std::string name = (flags & SQLITE_OPEN_URI) != 0 ? BlockTableImmutableUri(fsPath) : fsPath.string();
+    if (sqlite3_open_v2(name.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
         Report("不能打开");
         Close();
         return false;
@@ -177,7 +223,7 @@ bool CVnBlockTable::OpenExisting(const CString& path, bool writable, bool checkV
     }
     // The marks are checked on a connection that cannot write; only a file
     // that passes is opened for writing.
-    if (!OpenConnection(path, SQLITE_OPEN_READONLY) || !CheckMarks(checkVersion, version)) {
+    if (!OpenConnection(path, BlockTableReadOnlyFlags(fsPath)) || !CheckMarks(checkVersion, version)) {
         Close();
         return false;
     }
@@ -194,11 +240,13 @@ bool CVnBlockTable::OpenExisting(const CString& path, bool writable, bool checkV
 // A query connection writes no block. It opens the file for writing where
 // it may, so that its close can fold the write-ahead log back into the file
 // and remove "-wal" and "-shm", which a read-only connection leaves behind.
+// Where it may not (a folder the user cannot write, a read-only file
+// system) no writer can make a log either: without one the file is opened
+// immutable, which needs neither a lock nor a "-shm" beside it.
 bool CVnBlockTable::OpenForQueries(const CString& path, ULONGLONG version) {
     const std::filesystem::path fsPath = codepage::ToFsPath(path);
-    const std::filesystem::path folder = fsPath.has_parent_path() ? fsPath.parent_path() : std::filesystem::path(".");
-    const bool mayWrite = ::access(fsPath.c_str(), W_OK) == 0 && ::access(folder.c_str(), W_OK) == 0;
-    if (!OpenConnection(path, mayWrite ? SQLITE_OPEN_READWRITE : SQLITE_OPEN_READONLY)) return false;
+    const int flags = BlockTableMayWrite(fsPath) ? SQLITE_OPEN_READWRITE : BlockTableReadOnlyFlags(fsPath);
+    if (!OpenConnection(path, flags)) return false;
     CString mapping;
     mapping.Format("PRAGMA mmap_size=%lld", kQueryMapBytes);
     Execute(mapping.GetString());

@@ -135,10 +135,46 @@ TEST(DrawKit, LayerNamesLoseReservedCharactersButKeepTwoByteCharacters) {
         {"腹板=1", "腹板1"},
         {"淺", "淺"},  // GBK 9C 5C: the second byte is no backslash
         {"深淺\\", "深淺"},
+        {"腹板;1,2", "腹板12"},
+        {"顶板\n2\t\r\x7F", "顶板2"},
     };
     for (const auto& c : cases) EXPECT_EQ(drawkit::CleanLayerName(c.given), CString(c.cleaned)) << c.given;
     EXPECT_EQ(CString("淺").GetLength(), 2);
     EXPECT_EQ(static_cast<unsigned char>(CString("淺").GetAt(1)), 0x5C);
+}
+
+// Names given by users reach the file only as the format allows them: a line
+// break would end the name's line and leave the rest as a group code.
+TEST(DrawKit, LineBreaksAndSemicolonsNeverReachTheFile) {
+    TempFolder folder;
+    CGraph graph;
+    graph.GetObjFactory()->AddLine(CDblPoint(0, 0), CDblPoint(1, 0), "腹板;1");
+    graph.GetObjFactory()->AddCircle(CDblPoint(0, 0), 1, "顶板\n2");
+    graph.GetObjFactory()->AddText("第一行\n第二行", CDblPoint(0, 0), 5, 0, "\n", "");
+    const std::filesystem::path file = folder / "names.dxf";
+    ASSERT_TRUE(graph.ExportToDXF(PathOf(file)));
+    DxfContents contents;
+    ASSERT_TRUE(ReadDxf(file, contents));
+    ASSERT_EQ(contents.lines.size(), 1u);
+    EXPECT_EQ(contents.lines[0].first, "腹板1");
+    ASSERT_EQ(contents.circles.size(), 1u);
+    EXPECT_EQ(contents.circles[0].first, "顶板2");
+    ASSERT_EQ(contents.texts.size(), 1u);
+    EXPECT_EQ(contents.texts[0].first, "0");
+    EXPECT_EQ(contents.texts[0].second.text, "第一行 第二行");
+    EXPECT_NE(contents.Layer("腹板1"), nullptr);
+    EXPECT_NE(contents.Layer("顶板2"), nullptr);
+    EXPECT_EQ(ReadBytes(file).find(";"), std::string::npos);
+    if (std::system("/usr/bin/python3 -c 'import ezdxf' >/dev/null 2>&1") != 0) GTEST_SKIP() << "ezdxf is not installed";
+    const std::string script =
+        "import sys, ezdxf\n"
+        "doc = ezdxf.readfile(sys.argv[1])\n"
+        "auditor = doc.audit()\n"
+        "names = sorted(layer.dxf.name for layer in doc.layers)\n"
+        "sys.exit(0 if not auditor.has_errors and '\\u8179\\u677f1' in names and '\\u9876\\u677f2' in names else 1)\n";
+    WriteBytes(folder / "names.py", script);
+    const std::string command = "/usr/bin/python3 '" + (folder / "names.py").string() + "' '" + file.string() + "'";
+    EXPECT_EQ(std::system(command.c_str()), 0);
 }
 
 TEST(DrawKit, AnEmptyDrawingIsAValidFile) {

@@ -4,13 +4,15 @@
 
 #include <numbers>
 
+#include "platform/drawkit/DxfLayerName.h"
+
 namespace {
 
 // Entities take their colour and line type from their layer.
 constexpr int kColourByLayer = 256;
 
 DL_Attributes AttributesOn(const CString& layer) {
-    return DL_Attributes(layer.GetString(), kColourByLayer, -1, "BYLAYER", 1.0);
+    return DL_Attributes(drawkit::DxfLayerName(layer).GetString(), kColourByLayer, -1, "BYLAYER", 1.0);
 }
 
 }  // namespace
@@ -30,7 +32,7 @@ void CDrawText::ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const {
     // Left-aligned on the base line: the alignment point is the position.
     // dxflib takes the angle in radians and stores it in degrees.
     const DL_TextData text(m_ptPosition.x, m_ptPosition.y, 0.0, m_ptPosition.x, m_ptPosition.y, 0.0, m_dHeight, 1.0,
-                           0, 0, 0, m_strText.GetString(), GetStyleName().GetString(),
+                           0, 0, 0, drawkit::DxfTextValue(m_strText).GetString(), GetStyleName().GetString(),
                            m_dAngle * std::numbers::pi / 180.0);
     dxf.writeText(writer, text, AttributesOn(GetLayer()));
 }

@@ -7,9 +7,15 @@ namespace drawkit {
 
 namespace {
 
-constexpr const char* kReserved = "\\/:*?\"<>|=`";
+// The characters a symbol-table name of the DXF format may not hold; control
+// characters, a line break above all, would end the name's line in the
+// file and leave the rest of it as a group code.
+constexpr const char* kReserved = "\\/:;,*?\"<>|=`";
 
-bool IsReserved(char ch) { return ch != '\0' && std::strchr(kReserved, ch) != nullptr; }
+bool IsReserved(char ch) {
+    const auto byte = static_cast<unsigned char>(ch);
+    return byte < 0x20 || byte == 0x7F || std::strchr(kReserved, ch) != nullptr;
+}
 
 }  // namespace
 
@@ -29,6 +35,21 @@ CString CleanLayerName(const CString& name) {
         }
     }
     return CString(std::move(cleaned));
+}
+
+CString DxfLayerName(const CString& name) {
+    const CString cleaned = CleanLayerName(name);
+    return cleaned.IsEmpty() ? CString("0") : cleaned;
+}
+
+CString DxfTextValue(const CString& text) {
+    // No GBK trail byte is below 0x40, so every such byte is a character.
+    std::string value(text.GetString(), static_cast<std::size_t>(text.GetLength()));
+    for (char& ch : value) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte < 0x20 || byte == 0x7F) ch = ' ';
+    }
+    return CString(std::move(value));
 }
 
 }  // namespace drawkit

@@ -2,6 +2,13 @@
 
 #include <dxflib/dl_dxf.h>
 
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/drawkit/DxfLayerName.h"
+
 namespace drawkit {
 
 namespace {
@@ -14,11 +21,19 @@ void WriteLineTypes(DL_Dxf& dxf, DL_WriterA& writer) {
     writer.tableEnd();
 }
 
+// Each layer under the name the entities carry; names that clean to the
+// same one are declared once, with the first layer's settings.
 void WriteLayers(DL_Dxf& dxf, DL_WriterA& writer, const std::vector<CGraphLayer>& layers) {
-    writer.tableLayers(static_cast<int>(layers.size()));
+    std::vector<std::pair<std::string, const CGraphLayer*>> declared;
+    std::set<std::string> names;
     for (const CGraphLayer& layer : layers) {
-        dxf.writeLayer(writer, DL_LayerData(layer.m_strName.GetString(), layer.m_nFlags),
-                       DL_Attributes("", layer.m_nColour, 100, layer.m_strLineType.GetString(), 1.0));
+        std::string name = DxfLayerName(layer.m_strName).str();
+        if (names.insert(name).second) declared.emplace_back(std::move(name), &layer);
+    }
+    writer.tableLayers(static_cast<int>(declared.size()));
+    for (const auto& [name, layer] : declared) {
+        dxf.writeLayer(writer, DL_LayerData(name, layer->m_nFlags),
+                       DL_Attributes("", layer->m_nColour, 100, layer->m_strLineType.GetString(), 1.0));
     }
     writer.tableEnd();
 }

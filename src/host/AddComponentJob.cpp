@@ -91,7 +91,7 @@ bool RunAddComponentJob(const std::vector<CString>& arguments) {
     if (!db->BeginTransanction("添加构件")) return false;
     const bool added = db->TransAddObject(entry.release(), model->GetComponentTable().GetPath(), -1, 0, nullptr);
     db->Commit();
-    return added && db->SaveFile(path, false, true) == 1;
+    return added && SaveUnlessFailed(path);
 }
 
 }  // namespace host

@@ -46,7 +46,7 @@ bool RunAddSectionJob(const std::vector<CString>& arguments) {
     entry->SetName(name);
     const bool added = db->TransAddObject(entry.release(), model->GetSectionTable().GetPath(), -1, 0, nullptr);
     db->Commit();
-    return added && db->SaveFile(path, false, true) == 1;
+    return added && SaveUnlessFailed(path);
 }
 
 }  // namespace host

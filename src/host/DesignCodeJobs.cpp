@@ -1,9 +1,12 @@
 #include "host/DesignCodeJobs.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <vector>
 
 #include "platform/afx/CodePage.h"
 #include "platform/rules/CVLGuiFanRule.h"
+#include "platform/rules/CodeCompleteness.h"
 
 namespace host {
 
@@ -20,8 +23,19 @@ bool RunCodesJob(const std::vector<CString>&) {
     CString count;
     count.Format("规范: %d", static_cast<int>(names.size()));
     PrintLine(count);
+    // A code that loads but lacks what every model reads is no code to
+    // design on: it is named with what it lacks, and add-model refuses it.
+    std::vector<CString> incomplete;
     for (const CString& name : names) {
-        PrintLine("  " + name + "  " + codepage::FromFsPath(library.GetDataFile(name).filename()));
+        const std::filesystem::path file = library.GetDataFile(name);
+        PrintLine("  " + name + "  " + codepage::FromFsPath(file.filename()));
+        const std::vector<CString> missing = MissingCodeSections(file);
+        if (!missing.empty()) incomplete.push_back("  " + name + "  缺少: " + MissingCodeSectionsText(missing));
+    }
+    if (!incomplete.empty()) {
+        count.Format("不完整: %d", static_cast<int>(incomplete.size()));
+        PrintLine(count);
+        for (const CString& line : incomplete) PrintLine(line);
     }
     const std::vector<CString>& refused = library.GetLoadErrors();
     if (refused.empty()) return true;

@@ -11,4 +11,8 @@ namespace host {
 // has no model of the name (reported here).
 CVNM_SynModel* OpenProjectModel(const CString& file, const CString& modelName);
 
+// Saves the working project as file, unless the job has reported an error:
+// a job that fails saves nothing. Warnings do not stop the save.
+bool SaveUnlessFailed(const CString& file);
+
 }  // namespace host

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
@@ -57,7 +58,7 @@ bool RunRecalcJob(const std::vector<CString>& arguments) {
         model->GetFModel(stageModels);
         std::printf("%s: %zu\n", codepage::GbkToUtf8(model->GetName().str()).c_str(), stageModels.size());
     }
-    return db->SaveFile(path, false, true) == 1;
+    return SaveUnlessFailed(path);
 }
 
 }  // namespace host

@@ -60,6 +60,9 @@ TEST_F(AddSectionJob, RefusalsLeaveTheFileUntouched) {
     const std::string before = ReadBytes(m_folder / "p.vnr");
     WriteBytes(m_folder / "broken.json", "{\"m_vecSubSection\": ");
     WriteBytes(m_folder / "empty.json", "{\"m_Basic\": {\"m_strName\": \"x\"}}");
+    std::string unknownGrade = ReadBytes(kEndSection);
+    unknownGrade.replace(unknownGrade.find("\"C50\""), 5, "\"C999\"");
+    WriteBytes(m_folder / "c999.json", unknownGrade);
     WriteBytes(m_folder / "nameless.json", ReadBytes(kEndSection).replace(ReadBytes(kEndSection).rfind(Utf8(u8"端截面")),
                                                                           Utf8(u8"端截面").size(), ""));
     const struct {
@@ -70,6 +73,8 @@ TEST_F(AddSectionJob, RefusalsLeaveTheFileUntouched) {
         {{kModel, "broken.json"}, Utf8(u8"截面模板文件\"broken.json\"格式错误")},
         {{kModel, "empty.json"}, Utf8(u8"子截面的个数不能等于0")},
         {{kModel, "nameless.json"}, Utf8(u8"截面名不能为空")},
+        // A job that reports an error saves nothing.
+        {{kModel, "c999.json"}, Utf8(u8"任务有错误，项目\"p.vnr\"未保存")},
         {{kModel, "missing.json"}, Utf8(u8"无法打开截面模板文件\"missing.json\"")},
         {{Utf8(u8"引桥"), kEndSection.string()}, Utf8(u8"引桥")},
     };

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,6 +97,7 @@ TEST_F(HostJobs, JobsThatSucceedExitWithZero) {
 TEST_F(HostJobs, BadFilesFailWithTheirCause) {
     WriteBytes(m_folder / "truncated.vnr", m_project.substr(0, m_project.size() / 2));
     WriteBytes(m_folder / "empty.vnr", "");
+    WriteBytes(m_folder / "cut64.vnr", m_project.substr(0, 64));
     WriteBytes(m_folder / "foreign.vnr", std::string(200, '#') + "\nnot a project\n");
     fs::create_directory(m_folder / "folder.vnr");
     WriteBytes(m_folder / "file", "x");
@@ -107,6 +109,7 @@ TEST_F(HostJobs, BadFilesFailWithTheirCause) {
     const Case cases[] = {
         {"info", "truncated.vnr", Utf8(u8"error: 项目文件打不开，错误原因是:\"读取时意外到达文件末尾，文件不完整：")},
         {"info", "empty.vnr", Utf8(u8"error: 项目文件打不开，错误原因是:\"读取时意外到达文件末尾，文件不完整：")},
+        {"info", "cut64.vnr", Utf8(u8"error: 项目文件打不开，错误原因是:\"读取时意外到达文件末尾，文件不完整：")},
         {"info", "foreign.vnr", Utf8(u8"error: 不是Varnel4文件，打开失败\n")},
         {"info", "missing.vnr",
          Utf8(u8"error: 读入文件\"missing.vnr\"错误，该文件可能正在被其他程序占用。(No such file or directory)\n")},
@@ -123,6 +126,8 @@ TEST_F(HostJobs, BadFilesFailWithTheirCause) {
         const HostRun run = RunHost(m_folder.path(), {test.job, test.file});
         EXPECT_EQ(run.status, kFailed);
         EXPECT_THAT(run.err, HasSubstr(test.message));
+        // A file cut short is no fault of the code library.
+        EXPECT_THAT(run.err, Not(HasSubstr(Utf8(u8"规范库失败"))));
     }
     EXPECT_FALSE(fs::exists(m_folder / "y.txt"));
     EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), m_project);
@@ -161,6 +166,45 @@ TEST_F(HostJobs, UnwritableFolderAndUnreadableFileFailWithPermissionDenied) {
     fs::permissions(readOnly, fs::perms::owner_all);
 }
 
+// save-as over an existing project: the backup holds the replaced file's old
+// bytes, and a read-only target is refused and left, backup and all.
+TEST_F(HostJobs, SaveAsOverAProjectKeepsTheReplacedFileAsBackup) {
+    ASSERT_EQ(RunHost(m_folder.path(), {"new", "B.vnr"}).status, kDone);
+    WriteBytes(m_folder / "B.bak", "earlier backup");
+    const std::string oldB = ReadBytes(m_folder / "B.vnr");
+    ASSERT_NE(oldB, m_project);
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+    fs::permissions(m_folder / "B.vnr", readOnly);
+    const HostRun refused = RunHost(m_folder.path(), {"save-as", "p.vnr", "B.vnr"});
+    EXPECT_EQ(refused.status, kFailed);
+    EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"error: 文件\"B.vnr\"为只读，不会覆盖\n")));
+    EXPECT_THAT(refused.err, Not(HasSubstr(Utf8(u8"保存文件结束。"))));
+    EXPECT_EQ(ReadBytes(m_folder / "B.vnr"), oldB);
+    EXPECT_EQ(ReadBytes(m_folder / "B.bak"), "earlier backup");
+    EXPECT_EQ(fs::status(m_folder / "B.vnr").permissions() & fs::perms::all, readOnly);
+
+    fs::permissions(m_folder / "B.vnr", fs::perms::owner_write, fs::perm_options::add);
+    const HostRun saved = RunHost(m_folder.path(), {"save-as", "p.vnr", "B.vnr"});
+    EXPECT_EQ(saved.status, kDone) << saved.err;
+    EXPECT_EQ(ReadBytes(m_folder / "B.bak"), oldB);
+
+    // The round trip through the JSON form backs up the project file, not
+    // the JSON text that the project came from.
+    ASSERT_EQ(RunHost(m_folder.path(), {"save-as", "p.vnr", "p.Json"}).status, kDone);
+    const std::string oldP = ReadBytes(m_folder / "p.vnr");
+    const HostRun back = RunHost(m_folder.path(), {"save-as", "p.Json", "p.vnr"});
+    EXPECT_EQ(back.status, kDone) << back.err;
+    EXPECT_EQ(ReadBytes(m_folder / "p.bak"), oldP);
+
+    // A backup that cannot be written refuses the save.
+    fs::create_directory(m_folder / "C.bak");
+    WriteBytes(m_folder / "C.vnr", m_project);
+    const HostRun noBackup = RunHost(m_folder.path(), {"save-as", "B.vnr", "C.vnr"});
+    EXPECT_EQ(noBackup.status, kFailed);
+    EXPECT_THAT(noBackup.err, HasSubstr(Utf8(u8"error: 无法写入备份文件，保存已取消：")));
+    EXPECT_EQ(ReadBytes(m_folder / "C.vnr"), m_project);
+}
+
 // A broken data file in the application folder is reported when the library
 // loads, and "codes" names it and fails; the sound code is still listed.
 TEST_F(HostJobs, CodesReportsARefusedDataFile) {
@@ -183,6 +227,38 @@ TEST_F(HostJobs, CodesReportsARefusedDataFile) {
     const HostRun info = RunHost(m_folder.path(), {"info", "p.vnr"}, options);
     EXPECT_EQ(info.status, kDone);
     EXPECT_THAT(info.err, HasSubstr("error: " + refused));
+}
+
+// A code file that loads but lacks sections every model reads is named with
+// them, and no model is made on it: neither on a file cut short nor on the
+// railway code, whose data is not all gathered yet.
+TEST_F(HostJobs, IncompleteCodesAreNamedAndRefuseModels) {
+    const fs::path home = m_folder / "home";
+    fs::create_directories(home / "config" / "guifan");
+    std::istringstream full(ReadBytes(fs::path(VARNEL_APPDIR) / "config" / "guifan" / "JTG3362-2018.txt"));
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(full, line);) lines.push_back(line);
+    std::string quarter;
+    for (size_t i = 0; i < lines.size() / 4; ++i) quarter += lines[i] + "\n";
+    WriteBytes(home / "config" / "guifan" / "JTG3362-2018.txt", quarter);
+    Options options;
+    options.home = home.string();
+    const HostRun codes = RunHost(m_folder.path(), {"codes"}, options);
+    EXPECT_THAT(codes.out, HasSubstr(Utf8(u8"不完整: 1\n  2018公路规范  缺少: [阶段输出] [验算项目] [静载类型] "
+                                          u8"[荷载名称] [活载] [组合] [裂缝宽度] [配筋率] [弹性模量比] [构件材料] "
+                                          u8"[系数] [公式]\n")));
+    const HostRun cut = RunHost(m_folder.path(), {"add-model", "p.vnr", "M", Utf8(u8"2018公路规范")}, options);
+    EXPECT_EQ(cut.status, kFailed);
+    EXPECT_THAT(cut.err, HasSubstr(Utf8(u8"规范\"2018公路规范\"的数据不完整, 不能用于模型: 缺少 [阶段输出]")));
+
+    const HostRun railway = RunHost(m_folder.path(), {"add-model", "p.vnr", "R", Utf8(u8"2018铁路极限状态法规范")});
+    EXPECT_EQ(railway.status, kFailed);
+    EXPECT_THAT(railway.err, HasSubstr(Utf8(u8"规范\"2018铁路极限状态法规范\"的数据不完整, 不能用于模型: 缺少 [混凝土] "
+                                            u8"[构件验算类型]")));
+    EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), m_project);
+    const HostRun listed = RunHost(m_folder.path(), {"codes"});
+    EXPECT_EQ(listed.status, kDone);
+    EXPECT_THAT(listed.out, HasSubstr(Utf8(u8"不完整: 1\n  2018铁路极限状态法规范  缺少: [混凝土] [构件验算类型]")));
 }
 
 // A model's tables are listed with their entry counts, and its XML summary

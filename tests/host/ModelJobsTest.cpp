@@ -63,6 +63,39 @@ TEST_F(ModelJobs, AddModelWritesTheDesignCodes) {
     EXPECT_THAT(info.out, HasSubstr(Utf8(u8"主桥  规范: ") + kCode));
 }
 
+// A model's results go to a folder named after it, with the characters a
+// file name cannot hold removed: a name that loses some, or whose folder
+// another model has, would overwrite that model's results and is refused.
+TEST_F(ModelJobs, AddModelRefusesNamesThatShareAResultFolder) {
+    const std::string data = ReadBytes(m_folder / "p.vnr");
+    const struct {
+        std::string name;
+        std::string message;
+    } cases[] = {
+        {"a/b", Utf8(u8"模型名\"a/b\"不能用作文件名: 首尾不能有空白")},
+        {"a\\b", Utf8(u8"模型名\"a\\b\"不能用作文件名")},
+        {"a?b", Utf8(u8"模型名\"a?b\"不能用作文件名")},
+        {" ab", Utf8(u8"模型名\" ab\"不能用作文件名")},
+        {Utf8(u8"主桥 "), Utf8(u8"不能用作文件名")},
+        {Utf8(u8"主桥"), Utf8(u8"项目中已有模型\"主桥\"")},
+        {std::string(300, 'x'), Utf8(u8"模型名过长: 用作文件名最多240字节(UTF-8), 此名有300字节")},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const HostRun refused = Run({"add-model", "p.vnr", entry.name});
+        EXPECT_EQ(refused.status, kFailed);
+        EXPECT_THAT(refused.err, HasSubstr(entry.message));
+        EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), data);
+    }
+    // Two names that differ only in case share a folder where file names do.
+    ASSERT_EQ(Run({"add-model", "p.vnr", "ab"}).status, kDone);
+    const HostRun twin = Run({"add-model", "p.vnr", "AB"});
+    EXPECT_EQ(twin.status, kFailed);
+    EXPECT_THAT(twin.err, HasSubstr(Utf8(u8"模型\"AB\"与已有模型\"ab\"的结果文件夹同名")));
+    // The longest name a file name can carry is taken.
+    EXPECT_EQ(Run({"add-model", "p.vnr", std::string(240, 'y')}).status, kDone);
+}
+
 TEST_F(ModelJobs, LoadCasesPrintsAStageList) {
     // The operation list of a new model: its permanent effects, then the
     // accumulated stage.

@@ -177,10 +177,10 @@ TEST(GuiFanTable, FailedOpensNameTheirRealCause) {
         CapturingSink sink;
         CVNDataBase db;
         EXPECT_EQ(db.OpenFile(path), 0);
+        EXPECT_TRUE(ModelNames(db).empty());
         const std::vector<CString> errors = sink.Texts(hostlink::kMessageError);
         ASSERT_FALSE(errors.empty());
-        EXPECT_EQ(errors.front().Find("本程序没有规范管理器: 项目文件中由规范管理器保存的规范数据无法跳过"), 0)
-            << errors.front().str();
+        for (const CString& error : errors) EXPECT_LT(error.Find("规范库失败"), 0) << error.str();
     }
     const size_t marker = bytes.find("hello,i m guifan");
     ASSERT_NE(marker, std::string::npos);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
@@ -58,7 +57,7 @@ bool RunRecalcJob(const std::vector<CString>& arguments) {
         model->GetFModel(stageModels);
         std::printf("%s: %zu\n", codepage::GbkToUtf8(model->GetName().str()).c_str(), stageModels.size());
     }
-    return SaveUnlessFailed(path);
+    return db->SaveFile(path, false, true) == 1;
 }
 
 }  // namespace host

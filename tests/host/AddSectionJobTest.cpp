@@ -62,6 +62,7 @@ TEST_F(AddSectionJob, RefusalsLeaveTheFileUntouched) {
     WriteBytes(m_folder / "empty.json", "{\"m_Basic\": {\"m_strName\": \"x\"}}");
     std::string unknownGrade = ReadBytes(kEndSection);
     unknownGrade.replace(unknownGrade.find("\"C50\""), 5, "\"C999\"");
+    unknownGrade.replace(unknownGrade.rfind(Utf8(u8"端截面")), Utf8(u8"端截面").size(), Utf8(u8"新截面"));
     WriteBytes(m_folder / "c999.json", unknownGrade);
     WriteBytes(m_folder / "nameless.json", ReadBytes(kEndSection).replace(ReadBytes(kEndSection).rfind(Utf8(u8"端截面")),
                                                                           Utf8(u8"端截面").size(), ""));

@@ -48,9 +48,9 @@ void CVNMObject::Serialize(CArchive& ar) {
         ar << m_nModifiedFlag << m_nNeedSynchronizeFlag << m_id;
         return;
     }
+    int version = 0;
     CString marker;
-    SerializeVersion(ar, 1);
-    ar >> marker;
+    ar >> version >> marker;
     if (marker == kMarkerPresent) {
         auto* p1Obj = static_cast<CVNP1Obj*>(ar.ReadOwnedObject(RUNTIME_CLASS(CVNP1Obj)));
         SetP1Obj(p1Obj);

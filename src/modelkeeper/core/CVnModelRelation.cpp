@@ -5,7 +5,6 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnCompare.h"
 #include "platform/afx/CArchive.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
 
@@ -92,7 +91,7 @@ void CVnModelRelation::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
         ar << version;
     } else {
-        version = SerializeVersion(ar, kRelationVersion);
+        ar >> version;
         if (version != 1 && version != 2) return;
     }
     CString* texts[] = {&m_strText1, &m_strText2, &m_strText3, &m_strText4, &m_strText5, &m_strText6};
@@ -113,7 +112,8 @@ void SeriazlieModelRelationtable(CArchive& ar, std::vector<CVnModelRelation>& re
         for (CVnModelRelation& relation : relations) relation.Serialize(ar);
         return;
     }
-    const int version = SerializeVersion(ar, kTableVersion);
+    int version = 0;
+    ar >> version;
     if (version != kTableVersion) return;
     const int count = ReadStoredCount(ar);
     relations.clear();

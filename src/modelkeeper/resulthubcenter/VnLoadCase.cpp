@@ -4,7 +4,6 @@
 
 #include "platform/afx/CArchive.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace Vn {
 
@@ -141,10 +140,11 @@ void LoadCase::Serialize(CArchive& ar) {
     // Every stored version holds the same fields. Read into a copy, so that
     // a truncated archive leaves the case as it was.
     LoadCase read = *this;
+    int version = 0;
     int loadProp = 0;
     int stageType = 0;
     int stageNo = 0;
-    SerializeVersion(ar, 1);
+    ar >> version;
     ar >> loadProp >> read.m_strLoadType >> read.m_strName >> stageType >> stageNo >> read.m_nSubIndex >>
         read.m_strSubName >> read.m_bSystemName;
     ar >> read.m_strLiveLoadGroup >> read.m_strLiveLoadPattern >> read.m_strPatternLoadType >>

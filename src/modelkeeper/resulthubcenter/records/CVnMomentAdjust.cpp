@@ -2,7 +2,6 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
-#include "modelkeeper/core/VnArchiveVersion.h"
 
 using vnrecord::SerializeValue;
 
@@ -62,9 +61,10 @@ bool CVnMomentAdjustInfo::Read(CVnBlockFile* file) {
     return true;
 }
 
-// The archive leads with a version 1; a later one is refused.
+// The archive leads with a version 1 that no reader has needed to check.
 void CVnMomentAdjustInfo::Serialize(CArchive& ar) {
-    SerializeVersion(ar, 1);
+    int version = 1;
+    SerializeValue(ar, version);
     SerializeFields(ar);
 }
 

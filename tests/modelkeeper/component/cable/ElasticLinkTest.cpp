@@ -163,11 +163,13 @@ TEST(ElasticLink, StoresItsValuesAndPolylineAfterTheCurveComponentsForm) {
     const Bytes bytes = StoreBytes([&](CArchive& ar) { link.Serialize(ar); });
     EXPECT_EQ(bytes, expected);
 
-    // Any version reads.
+    // A later version cannot be read on: the archive's error.
     Bytes otherVersion = bytes;
     otherVersion.replace(curvePart.size(), 4, ByteBuilder().Int32(7).bytes());
     CVND_ElasticLink read;
-    EXPECT_EQ(LoadBytes(otherVersion, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(otherVersion, [&](CArchive& ar) { read.Serialize(ar); }); }),
+              CArchiveException::badSchema);
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
     EXPECT_EQ(read.m_strName, "弹簧");
     EXPECT_EQ(read.m_kDz, 3.0e6);
     EXPECT_EQ(read.m_L2, 8.0);

@@ -413,7 +413,10 @@ TEST(CableShapeFindModel, CachesItsShapePoints) {
     CVNM_CableShapeFindModel read;
     Bytes otherVersion = bytes;
     otherVersion.replace(4, 4, ByteBuilder().Int32(8).bytes());
-    EXPECT_EQ(LoadBytes(otherVersion, [&](CArchive& ar) { read.SerializeCacheData(ar); }), 0u);
+    // A later version cannot be read on: the archive's error.
+    EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(otherVersion, [&](CArchive& ar) { read.SerializeCacheData(ar); }); }),
+              CArchiveException::badSchema);
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.SerializeCacheData(ar); }), 0u);
     ASSERT_EQ(read.m_vecShape.size(), 1u);
     EXPECT_EQ(read.m_vecShape[0].m_dStored, (std::array<double, 3>{2, 3, 4}));
     EXPECT_EQ(read.m_vecShape[0].m_dLead, 0.0);
@@ -451,7 +454,9 @@ TEST(ColumnarPierModel, StoresItsNameAndCopiesIt) {
     Bytes otherVersion = bytes;
     otherVersion.replace(ByteBuilder().ObjectHeader().bytes().size(), 4, ByteBuilder().Int32(3).bytes());
     CVNM_ColumnarPierModel read;
-    EXPECT_EQ(LoadBytes(otherVersion, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(otherVersion, [&](CArchive& ar) { read.Serialize(ar); }); }),
+              CArchiveException::badSchema);
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
     EXPECT_EQ(read.GetName(), CString("独柱墩"));
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { pier.SerializeCacheData(ar); }), ByteBuilder().Int32(1).Int32(1).bytes());
 

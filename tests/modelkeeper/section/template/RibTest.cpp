@@ -55,16 +55,14 @@ TEST(Rib, TheBaseMadeByClassNameIsEmptyAndStoresNoDimensions) {
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { rib->Serialize(ar); }),
               ByteBuilder().Int32(1).Text("").Int32(0).Int32(0).bytes());
 
-    // A later version number is read and passed over.
+    // A later version cannot be read on: the archive's error.
     CVND_PlateRib plate;
     ByteBuilder stored;
     stored.Int32(2).Text("肋2").Int32(0).Int32(1).Int32(3);
     Value(stored, "", 90, 1);
     Value(stored, "t", 8, 0);
-    EXPECT_EQ(LoadBytes(stored.bytes(), [&](CArchive& ar) { plate.Serialize(ar); }), 0u);
-    EXPECT_EQ(plate.m_strName, CString("肋2"));
-    EXPECT_EQ(plate.m_hs.GetValue(), 90.0);
-    EXPECT_EQ(plate.m_ts.m_strValue, CString("t"));
+    EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(stored.bytes(), [&](CArchive& ar) { plate.Serialize(ar); }); }),
+              CArchiveException::badSchema);
 }
 
 TEST(RibTable, InitGivesTheFourDefaultRibsAndANewModelHoldsThem) {

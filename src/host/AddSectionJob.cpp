@@ -4,9 +4,12 @@
 
 #include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/model/tables/CVNM_SectionTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/SectionOutlineFaults.h"
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/template/SectionTemplateFile.h"
 #include "platform/hostlink/HostLink.h"
@@ -28,6 +31,18 @@ bool CheckSectionName(CVNM_SynModel& model, const CString& name) {
     return true;
 }
 
+// The template's outlines at its start, checked as meshing checks them, so
+// that no template is stored that no model could mesh. A copy is instanced:
+// the stored template stays as it was read.
+bool CheckTemplateOutlines(const CVND_Section& section) {
+    CVND_Section scratch;
+    scratch.Copy(section);
+    CVNM_SynModel model;
+    CVND_SectionInst instance;
+    SectionTemplateFile::InstanceAt(scratch, model, instance, VnModelPreprocessingOptions());
+    return ReportOutlineFaults(instance);
+}
+
 }  // namespace
 
 bool RunAddSectionJob(const std::vector<CString>& arguments) {
@@ -37,7 +52,7 @@ bool RunAddSectionJob(const std::vector<CString>& arguments) {
     auto section = std::make_unique<CVND_Section>();
     if (!SectionTemplateFile::Read(arguments[2], *section)) return false;
     const CString name = section->m_Basic.GetName();
-    if (!CheckSectionName(*model, name)) return false;
+    if (!CheckSectionName(*model, name) || !CheckTemplateOutlines(*section)) return false;
     CVNDataBase* db = GetWorkingDataBase();
     if (!db->BeginTransanction("添加截面")) return false;
     SectionTemplateFile::AddMaterials(*section, *model);

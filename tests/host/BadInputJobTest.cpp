@@ -62,6 +62,37 @@ TEST_F(BadInputJobs, JsonNestedPastTheReadersLimitIsRefusedByEveryJsonJob) {
     EXPECT_FALSE(fs::exists(m_folder / "out.vnr"));
 }
 
+// A coordinate sub-section whose corners all lie at x = 1e20 mm: beyond
+// what the mesher's arithmetic holds, and of no area.
+std::string FarOutline() {
+    std::string corners;
+    const char* const ys[] = {"0", "0", "1000", "1000"};
+    const char* const xs[] = {"1e20", "1.00000000000001e20", "1.00000000000001e20", "1e20"};
+    for (int i = 0; i < 4; ++i) {
+        corners += std::string(i ? "," : "") + "{\"m_strName\": \"" + std::to_string(i + 1) +
+                   "\", \"m_X\": {\"m_dValue\": " + xs[i] + ", \"m_bFlag\": 1}, \"m_Y\": {\"m_dValue\": " + ys[i] +
+                   ", \"m_bFlag\": 1}}";
+    }
+    return Utf8(u8R"({"m_vecSubSection": [{"classname": "CVND_SubSection_Coord", "m_strName": "远板",
+  "m_MatInfo": {"m_strName": "C50", "m_MatType": 1}, "m_CoorList": [)") +
+           corners + Utf8(u8R"(],
+  "m_EdgeList": [{"classname": "CVND_SectionPolygon", "m_strName": "1", "m_bSolid": 1, "m_nPointList": [1, 2, 3, 4]}]}],
+  "m_Basic": {"m_strName": "远截面"}})");
+}
+
+TEST_F(BadInputJobs, AnOutlineTheMesherCannotTakeIsRefusedByItsName) {
+    WriteBytes(m_folder / "far.json", FarOutline());
+    const std::string project = ReadBytes(m_folder / "p.vnr");
+    const std::string named = Utf8(u8"截面\"远板\"的轮廓无法剖分网格");
+    const HostRun section = Run({"section", "far.json"});
+    EXPECT_EQ(section.status, kFailed);
+    EXPECT_THAT(section.err, HasSubstr(named));
+    const HostRun added = Run({"add-section", "p.vnr", kModel, "far.json"});
+    EXPECT_EQ(added.status, kFailed);
+    EXPECT_THAT(added.err, HasSubstr(named));
+    EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), project);
+}
+
 // A folder where the application folder's settings or template file belongs
 // is reported by its path, and the job ends cleanly: no abort.
 TEST(BadApplicationFolder, AFolderWhereAFileBelongsIsReported) {

@@ -1,4 +1,5 @@
 #include "curveworks/section/CSectionMesh.h"
+#include "curveworks/section/SectionOutlineCheck.h"
 
 #include "platform/shapes/PolygonServices.h"
 #include "platform/triangle/Triangle.h"
@@ -79,8 +80,25 @@ bool IsValidRegion(const Nodes& nodes, const IndexList& vecBoundary, const Index
         return false;
     if (vecBoundary.size() < 3 || !NamesNodes(vecBoundary, count))
         return false;
-    return std::all_of(vecHoles.begin(), vecHoles.end(),
-                       [count](const IndexList& hole) { return hole.size() >= 3 && NamesNodes(hole, count); });
+    if (!std::all_of(vecHoles.begin(), vecHoles.end(),
+                     [count](const IndexList& hole) { return hole.size() >= 3 && NamesNodes(hole, count); }))
+        return false;
+    // The rings the triangulator would get must be ones it can take.
+    std::vector<section_outline::Ring> rings;
+    const auto ringOf = [&nodes](const IndexList& list) {
+        section_outline::Ring ring;
+        ring.reserve(list.size());
+        for (int k : list)
+        {
+            const node& n = NodeAt(nodes, k);
+            ring.emplace_back(n.y, n.z);
+        }
+        return ring;
+    };
+    rings.push_back(ringOf(vecBoundary));
+    for (const IndexList& hole : vecHoles)
+        rings.push_back(ringOf(hole));
+    return section_outline::FindFault(rings).IsEmpty();
 }
 
 template <typename Nodes>

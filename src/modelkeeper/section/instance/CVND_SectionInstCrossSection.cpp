@@ -10,6 +10,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/instance/SectionOutlineFaults.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
@@ -44,6 +45,9 @@ void SetTemplateVariable(CVND_Section& section, const char* name, double value) 
 
 bool CVND_SectionInst::CalcProperties(const VnModelPreprocessingOptions& options) {
     m_Mesh.Clear();
+    // An outline the mesher cannot take is refused by the sub-section's
+    // name before any sub-section is meshed.
+    if (!ReportOutlineFaults(*this)) return false;
     const bool needMesh = IsNeedMesh();
     // A grillage part hands its sub-sections the whole section it was cut
     // from.

@@ -3,6 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <utility>
+#include <vector>
+
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
@@ -21,6 +26,103 @@ constexpr double kShortestSegment = 0.003;
 bool Contains(const std::vector<int>& numbers, int number) {
     return std::find(numbers.begin(), numbers.end(), number) != numbers.end();
 }
+
+// How far apart two points may lie in each coordinate and still be one
+// point of the outline: at least the outline's own same-place distance.
+constexpr double kCoordCheckSamePlaceReach = 0.001;
+
+// Whether two of the points are equal: sorted by x, each point is compared
+// only with those after it that lie closer in x than equality allows.
+bool CoordCheckHasRepeatedPlace(const std::vector<std::pair<int, CDblPoint>>& registered) {
+    std::vector<CDblPoint> points;
+    points.reserve(registered.size());
+    for (const auto& entry : registered) points.push_back(entry.second);
+    std::sort(points.begin(), points.end(), [](const CDblPoint& a, const CDblPoint& b) { return a.x < b.x; });
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        for (std::size_t j = i + 1; j < points.size() && points[j].x - points[i].x < CDblPoint::m_dTolerance; ++j) {
+            if (points[i] == points[j]) return true;
+        }
+    }
+    return false;
+}
+
+namespace coord_check_geometry = boost::geometry;
+using CoordCheckPoint = coord_check_geometry::model::point<double, 2, coord_check_geometry::cs::cartesian>;
+using CoordCheckBox = coord_check_geometry::model::box<CoordCheckPoint>;
+using CoordCheckEntry = std::pair<CoordCheckBox, std::size_t>;
+using CoordCheckTree = coord_check_geometry::index::rtree<CoordCheckEntry, coord_check_geometry::index::quadratic<16>>;
+
+CoordCheckBox CoordCheckBoxOf(double x1, double y1, double x2, double y2, double margin) {
+    return CoordCheckBox(CoordCheckPoint(std::min(x1, x2) - margin, std::min(y1, y2) - margin),
+                         CoordCheckPoint(std::max(x1, x2) + margin, std::max(y1, y2) + margin));
+}
+
+// The lines and points of an outline checked so far, indexed by place, so
+// that each new point and segment is tested against the few near it and a
+// long outline is checked in n log n rather than n squared. Each query
+// hands back a superset of the lines or points the exact test can accept,
+// in the order they were added; the exact tests stay with their callers.
+class CoordCheckIndex {
+public:
+    void AddLine(const CLine2& line) {
+        const double length = line.Length();
+        // A point counts as on the line when its two distances add up to
+        // the length within eps: it lies inside an ellipse around the line
+        // whose half-width is below sqrt(eps * length) + eps.
+        const double eps = QVAlgorTempl::GetQVAlgor_EPS();
+        const double reach = std::max(kCoordCheckSamePlaceReach, std::sqrt(eps * length + eps * eps) + eps) +
+                             1e-9 * (1.0 + length);
+        const std::size_t number = m_lines.size();
+        m_lines.push_back(line);
+        m_bounds.insert({CoordCheckBoxOf(line.m_pt1.x, line.m_pt1.y, line.m_pt2.x, line.m_pt2.y, 0.0), number});
+        m_reaches.insert({CoordCheckBoxOf(line.m_pt1.x, line.m_pt1.y, line.m_pt2.x, line.m_pt2.y, reach), number});
+    }
+    void AddPoint(int number, const CDblPoint& point) {
+        m_points.insert({CoordCheckBoxOf(point.x, point.y, point.x, point.y, 0.0), m_registered.size()});
+        m_registered.emplace_back(number, point);
+    }
+
+    // The lines that may pass through the point or end at its place.
+    std::vector<CLine2> LinesNear(const CDblPoint& point) const {
+        return Lines(m_reaches, CoordCheckBoxOf(point.x, point.y, point.x, point.y, 0.0));
+    }
+    // The lines whose boxes meet the segment's box widened by the margin.
+    std::vector<CLine2> LinesAlong(const CLine2& segment, double margin) const {
+        return Lines(m_bounds,
+                     CoordCheckBoxOf(segment.m_pt1.x, segment.m_pt1.y, segment.m_pt2.x, segment.m_pt2.y, margin));
+    }
+    // The registered points that may lie at the point's place.
+    std::vector<std::pair<int, CDblPoint>> PointsNear(const CDblPoint& point) const {
+        std::vector<std::pair<int, CDblPoint>> near;
+        for (const std::size_t found : Query(m_points, CoordCheckBoxOf(point.x, point.y, point.x, point.y,
+                                                                       kCoordCheckSamePlaceReach))) {
+            near.push_back(m_registered[found]);
+        }
+        return near;
+    }
+
+private:
+    static std::vector<std::size_t> Query(const CoordCheckTree& tree, const CoordCheckBox& box) {
+        std::vector<CoordCheckEntry> hits;
+        tree.query(coord_check_geometry::index::intersects(box), std::back_inserter(hits));
+        std::vector<std::size_t> numbers;
+        numbers.reserve(hits.size());
+        for (const CoordCheckEntry& hit : hits) numbers.push_back(hit.second);
+        std::sort(numbers.begin(), numbers.end());
+        return numbers;
+    }
+    std::vector<CLine2> Lines(const CoordCheckTree& tree, const CoordCheckBox& box) const {
+        std::vector<CLine2> near;
+        for (const std::size_t found : Query(tree, box)) near.push_back(m_lines[found]);
+        return near;
+    }
+
+    std::vector<CLine2> m_lines;
+    std::vector<std::pair<int, CDblPoint>> m_registered;
+    CoordCheckTree m_bounds;
+    CoordCheckTree m_reaches;
+    CoordCheckTree m_points;
+};
 
 }  // namespace
 
@@ -52,12 +154,9 @@ bool CVND_SubSection_Coord::CheckOutline(std::vector<int>& repeatedPoints, const
         VnHostMessage(hostlink::kMessageError, "%s,截面\"%s\"，应该有且仅有一个实区。", head, name);
         return false;
     }
-    for (size_t i = 0; i < registered.size(); ++i) {
-        for (size_t j = i + 1; j < registered.size(); ++j) {
-            if (registered[i].second != registered[j].second) continue;
-            VnHostMessage(hostlink::kMessageError, "%s,截面\"%s\"，存在重复的点。", head, name);
-            return false;
-        }
+    if (CoordCheckHasRepeatedPlace(registered)) {
+        VnHostMessage(hostlink::kMessageError, "%s,截面\"%s\"，存在重复的点。", head, name);
+        return false;
     }
     return true;
 }
@@ -71,7 +170,7 @@ bool CVND_SubSection_Coord::CheckPolygonRings(const std::vector<CVND_SectionCoor
     registered.clear();
     solidAreas = 0;
     const char* const head = lead.GetString();
-    std::vector<CLine2> lines;
+    CoordCheckIndex index;
     for (const std::unique_ptr<CVND_SectionEdge>& edge : edges) {
         const auto* polygon = dynamic_cast<const CVND_SectionPolygon*>(edge.get());
         if (!polygon) continue;
@@ -83,14 +182,14 @@ bool CVND_SubSection_Coord::CheckPolygonRings(const std::vector<CVND_SectionCoor
             const int k = static_cast<int>(number);
             const CVND_SectionCoor& coor = coordinates[number - 1];
             const CDblPoint p(coor.GetX(), coor.GetY());
-            if (const int earlier = RegisteredAt(registered, p)) {
+            if (const int earlier = RegisteredAt(index.PointsNear(p), p)) {
                 // A number used a second time is the same node, not a point
                 // to drop: leaving it out would drop its first use too.
                 if (earlier != k && !Contains(repeatedPoints, k)) repeatedPoints.push_back(k);
                 if (earlier != k && placeOf) placeOf->emplace(k, earlier);
                 continue;
             }
-            if (!IsPointOffLines(lines, p, false)) {
+            if (!IsPointOffLines(index.LinesNear(p), p, false)) {
                 VnHostMessage(hostlink::kMessageError,
                               "%s截面\"%s\"必须是依次相连的多边形，索引号[%d]的点不能落在不相邻的边上。", head,
                               name.GetString(), k);
@@ -102,16 +201,17 @@ bool CVND_SubSection_Coord::CheckPolygonRings(const std::vector<CVND_SectionCoor
             }
             ring.push_back(p);
             registered.emplace_back(k, p);
+            index.AddPoint(k, p);
             bool crossingFree = true;
             if (u > 0 && ring.size() >= 2) {
                 const CLine2 segment(ring[ring.size() - 2], p);
-                crossingFree = IsLineCrossingFree(lines, segment, false);
-                if (crossingFree) lines.push_back(segment);
+                crossingFree = IsLineCrossingFree(index.LinesAlong(segment, kBoxMargin), segment, false);
+                if (crossingFree) index.AddLine(segment);
             }
             if (crossingFree && u == last && ring.size() >= 3) {
                 const CLine2 closing(p, ring.front());
-                crossingFree = IsLineCrossingFree(lines, closing, true);
-                if (crossingFree) lines.push_back(closing);
+                crossingFree = IsLineCrossingFree(index.LinesAlong(closing, kBoxMargin), closing, true);
+                if (crossingFree) index.AddLine(closing);
             }
             if (!crossingFree) {
                 VnHostMessage(hostlink::kMessageError,

@@ -20,6 +20,7 @@
 #include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "resulthub/vnresulthub/ResultHubCacheLocks.h"
 
 namespace {
 
@@ -132,7 +133,10 @@ void CVnResultHub::ClearBuffer() {
     m_bOutputCalcFile = settings.ReadBool("计算文件");
     m_vecElementCombName.clear();
     m_mapKeyPosition.clear();
-    m_mapLoadCaseBuffer.clear();
+    {
+        boost::unique_lock<boost::shared_mutex> lock(resulthub_locks::LoadCaseBuffer());
+        m_mapLoadCaseBuffer.clear();
+    }
     ClearCalcBuffer();
 }
 
@@ -156,7 +160,10 @@ void CVnResultHub::ClearCalcBuffer() {
     ClearStressBuffer();
     m_mapSteelPlateMat.clear();
     ClearSingleBlocks();
-    m_mapPreStressSteel.clear();
+    {
+        std::lock_guard lock(resulthub_locks::PreStressSteel());
+        m_mapPreStressSteel.clear();
+    }
     g_nCombCallCount = 0;
     g_nCombCallCount2 = 0;
     m_mapEffectType.clear();

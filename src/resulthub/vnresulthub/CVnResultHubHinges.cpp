@@ -25,13 +25,15 @@
 #include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "resulthub/vnresulthub/ResultHubCacheLocks.h"
 
 thread_local int CVnResultHub::t_nThreadOutputNewText = -1;
 
-namespace {
 // Guards every hub's prestressing-steel cache.
-std::mutex s_mutexPreStressSteel;
-}  // namespace
+std::mutex& resulthub_locks::PreStressSteel() {
+    static std::mutex mutex;
+    return mutex;
+}
 
 namespace {
 
@@ -184,7 +186,7 @@ double CVnResultHub::GetSectionPrestressLevel(const Vn::CombCase& comb, const CS
 }
 
 const CCGuiFanMatPreSteel* CVnResultHub::GetPreStressSteel(const CString& name) const {
-    std::lock_guard lock(s_mutexPreStressSteel);
+    std::lock_guard lock(resulthub_locks::PreStressSteel());
     const auto found = m_mapPreStressSteel.find(name);
     if (found != m_mapPreStressSteel.end()) return found->second;
     const CCGuiFanMatPreSteel* steel = CSectCheckerBase::GetPreStressSteel(m_pGuiFan, name);

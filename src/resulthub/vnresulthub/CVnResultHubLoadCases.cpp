@@ -13,14 +13,17 @@
 #include "platform/rules/CZuHeCalUIProp.h"
 #include "resulthub/log/CheckHelpers.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "resulthub/vnresulthub/ResultHubCacheLocks.h"
+
+// The crack-stress loops ask for their lists from worker threads. Never
+// destroyed: tables that take it from their destructors are freed at exit,
+// after this file's statics would be.
+boost::shared_mutex& resulthub_locks::LoadCaseBuffer() {
+    static auto* mutex = new boost::shared_mutex;
+    return *mutex;
+}
 
 namespace {
-
-// The crack-stress loops ask for their lists from worker threads: look-ups
-// share it, the first fill of a stage holds it alone.
-// Never destroyed: tables that take it from their destructors are freed at
-// exit, after this file's statics would be.
-boost::shared_mutex& s_mutexLoadCaseBuffer = *new boost::shared_mutex;
 
 const char* const kStageSum = "阶段累计";
 
@@ -52,14 +55,14 @@ bool CVnResultHub::BufferGetLoadCase(const FemModelIndex& index, std::vector<Vn:
     if (!m_pModel) return false;
     const CString key = BufferKey(index);
     {
-        boost::shared_lock<boost::shared_mutex> lock(s_mutexLoadCaseBuffer);
+        boost::shared_lock<boost::shared_mutex> lock(resulthub_locks::LoadCaseBuffer());
         const auto found = m_mapLoadCaseBuffer.find(key);
         if (found != m_mapLoadCaseBuffer.end()) {
             out = found->second;
             return true;
         }
     }
-    boost::unique_lock<boost::shared_mutex> lock(s_mutexLoadCaseBuffer);
+    boost::unique_lock<boost::shared_mutex> lock(resulthub_locks::LoadCaseBuffer());
     // Another thread may have filled the stage since the look-up.
     auto found = m_mapLoadCaseBuffer.find(key);
     if (found == m_mapLoadCaseBuffer.end()) {

@@ -32,9 +32,9 @@
 
 namespace {
 
-// Every call holds the first shared; the one-time build holds the second
-// exclusively.
-boost::shared_mutex s_mutexLongiSteel[2];
+// Guards the long-bar-and-tendon table and its ready flag together: a call
+// reads the flag shared, the one-time build sets it exclusively.
+boost::shared_mutex s_mutexLongiSteel;
 
 // Millimetres to metres.
 constexpr double kMetresPerMillimetre = 0.001;
@@ -184,13 +184,14 @@ void CVnResultHub::BuildLongiSteelAndTendon(Vn::VnLongitudinalSteelAndTendon&) c
 }
 
 const Vn::VnLongitudinalSteelAndTendon* CVnResultHub::GetLongiSteelAndTendon() const {
-    boost::shared_lock<boost::shared_mutex> reading(s_mutexLongiSteel[0]);
+    {
+        boost::shared_lock<boost::shared_mutex> reading(s_mutexLongiSteel);
+        if (m_bLongiSteelReady) return &m_LongiSteelAndTendon;
+    }
+    boost::unique_lock<boost::shared_mutex> building(s_mutexLongiSteel);
     if (!m_bLongiSteelReady) {
-        boost::unique_lock<boost::shared_mutex> building(s_mutexLongiSteel[1]);
-        if (!m_bLongiSteelReady) {
-            BuildLongiSteelAndTendon(m_LongiSteelAndTendon);
-            m_bLongiSteelReady = true;
-        }
+        BuildLongiSteelAndTendon(m_LongiSteelAndTendon);
+        m_bLongiSteelReady = true;
     }
     return &m_LongiSteelAndTendon;
 }

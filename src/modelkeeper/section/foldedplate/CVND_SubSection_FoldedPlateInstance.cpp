@@ -21,6 +21,8 @@
 #include "modelkeeper/section/foldedplate/PlateEndClusters.h"
 #include "modelkeeper/section/foldedplate/PlateJoins.h"
 #include "modelkeeper/section/foldedplate/RibLayPlacement.h"
+#include "platform/numerics/CDblPoint.h"
+#include "platform/common/StringTools.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/PolygonServices.h"
@@ -56,7 +58,26 @@ CQVCurve OffsetCurve(const CQVCurve& curve, double distance) {
 
 // Step 7: the design rules, and the geometry of a plate that has a
 // thickness.
-void CheckAndBuildPlate(const CVND_MasterPlate& plate, const CString& section,
+// The larger of the width and the height that the plates' lines span: no
+// plate of a section is thicker than the section itself.
+double PlatesExtent(const std::vector<CVND_MasterPlate>& plates) {
+    double minX = 0, minY = 0, maxX = 0, maxY = 0;
+    bool any = false;
+    for (const CVND_MasterPlate& plate : plates) {
+        std::vector<CDblPoint> points;
+        plate.GetPolyLine(points);
+        for (const CDblPoint& point : points) {
+            minX = any ? std::min(minX, point.x) : point.x;
+            maxX = any ? std::max(maxX, point.x) : point.x;
+            minY = any ? std::min(minY, point.y) : point.y;
+            maxY = any ? std::max(maxY, point.y) : point.y;
+            any = true;
+        }
+    }
+    return std::max(maxX - minX, maxY - minY);
+}
+
+void CheckAndBuildPlate(const CVND_MasterPlate& plate, const CString& section, double extent,
                         std::vector<MasterPlateGeometry>& geometries) {
     const CString& name = plate.m_strName;
     if (plate.m_bStartConstrained == 0 && plate.m_bEndConstrained == 0)
@@ -66,6 +87,16 @@ void CheckAndBuildPlate(const CVND_MasterPlate& plate, const CString& section,
     const double thickness = std::fabs(plate.m_Thickness.GetValue());
     if (IsEqualEps(thickness, 0)) {
         PlateError(section, name, "的板厚度应大于0");
+        return;
+    }
+    // A thicker plate would only give the mesher an outline of absurd size
+    // to fill (a thickness of 1e9 mm takes minutes and gigabytes).
+    if (!std::isfinite(thickness) || (extent > 0 && thickness > extent)) {
+        CString rest;
+        rest.Format("的板厚度%s mm大于截面的尺寸%s mm (板件所在范围的宽度和高度中的较大者)",
+                    string_tools::num_to_string(thickness, 3).GetString(),
+                    string_tools::num_to_string(extent, 3).GetString());
+        PlateError(section, name, rest.GetString());
         return;
     }
     MasterPlateGeometry geometry;
@@ -231,7 +262,8 @@ void CVND_SubSection_FoldedPlate::Instance(const VnModelPreprocessingOptions& op
     m_vecGeometry.reserve(expected);
 
     const CString sectionName = SectionName(instance);
-    for (const CVND_MasterPlate& plate : m_vecMasterPlate) CheckAndBuildPlate(plate, sectionName, m_vecGeometry);
+    const double extent = PlatesExtent(m_vecMasterPlate);
+    for (const CVND_MasterPlate& plate : m_vecMasterPlate) CheckAndBuildPlate(plate, sectionName, extent, m_vecGeometry);
     for (MasterPlateGeometry& geometry : m_vecGeometry) {
         if (geometry.m_vecFaceLines1.empty() || geometry.m_vecFaceLines2.empty()) continue;
         geometry.m_vecOutline = MasterPlateGeometry::OutlineFromFaces(

@@ -262,6 +262,10 @@ public:
     // out) when the kept one is degenerate. Safe to ask from several
     // threads at once.
     bool GetRect2D(CVnRect2D& rect) const;
+    // The kept rectangle as it stands (all zero: not computed yet), and its
+    // replacement; each under the rectangle's lock.
+    CVnRect2D GetKeptRect() const;
+    void SetKeptRect(const CVnRect2D& rect);
     // The box of the solid effective-section polygons; never kept.
     bool GetRect2D_valid(CVnRect2D& rect) const;
     double GetMaxB() const;
@@ -333,8 +337,6 @@ public:
     // -999 a numerical cross-section, -1 a grillage section.
     int m_nSectionKind = 7;
     CVnSectMesh m_Mesh;
-    // Kept by GetRect2D under m_RectLock; all zero: not computed yet.
-    mutable CVnRect2D m_Rect;
 
 protected:
     // The sub-sections' own rectangles recomputed and their outlines'
@@ -558,6 +560,8 @@ private:
     std::vector<CVND_SectionalProperties> construct_stage_sectional_properties_;
     double xstart_ = 0;
     mutable std::mutex m_RectLock;
+    // Kept by GetRect2D under m_RectLock; all zero: not computed yet.
+    mutable CVnRect2D m_Rect;
 
     // ---- Whole-section and construction-stage properties ----
 public:

@@ -90,6 +90,16 @@ double CVND_SectionInst::GetMaxH() const {
     return rect.GetMaxY() - rect.GetMinY();
 }
 
+CVnRect2D CVND_SectionInst::GetKeptRect() const {
+    std::lock_guard<std::mutex> guard(m_RectLock);
+    return m_Rect;
+}
+
+void CVND_SectionInst::SetKeptRect(const CVnRect2D& rect) {
+    std::lock_guard<std::mutex> guard(m_RectLock);
+    m_Rect = rect;
+}
+
 void CVND_SectionInst::ResetRect() {
     std::lock_guard<std::mutex> guard(m_RectLock);
     m_Rect = CVnRect2D();

@@ -49,7 +49,7 @@ public:
     bool GetEdgeLineData(int i, std::vector<CVnPoint2DEx>& points, bool& solid) const;
     // One polygon per polygon edge that has points, built on first use.
     // Callers read the answer while no one changes the item's geometry.
-    const std::vector<CVnPolygon2D>& get_polygons() const;
+    std::vector<CVnPolygon2D> get_polygons() const;
     void GetPolygon2DList(std::vector<CVnPolygon2D>& polygons) const;
     // The box of the solid polygons; true.
     bool GetRect2D(CVnRect2D& rect) const;

@@ -66,7 +66,8 @@ void CVND_SubSection_CoordItem::BuildPolygons() const {
     }
 }
 
-const std::vector<CVnPolygon2D>& CVND_SubSection_CoordItem::get_polygons() const {
+// A copy, as the sub-section's: the cache is cleared under the same lock.
+std::vector<CVnPolygon2D> CVND_SubSection_CoordItem::get_polygons() const {
     std::lock_guard<std::mutex> guard(PolygonLock());
     BuildPolygons();
     return m_vecPolygon;

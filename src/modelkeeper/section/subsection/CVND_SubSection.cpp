@@ -9,6 +9,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/template/SectionObjectList.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/section/subsection/SubSectionLocks.h"
 #include "platform/common/CompareTools.h"
 #include "platform/hostlink/HostLink.h"
 
@@ -124,7 +125,10 @@ void CVND_SubSection::Clear() {
 }
 
 void CVND_SubSection::ClearCache() {
-    m_vecPolygon.clear();
+    {
+        std::lock_guard<std::mutex> guard(subsection_locks::Polygons());
+        m_vecPolygon.clear();
+    }
     m_pMaterial = nullptr;
     m_nMaterialStamp = 0;
     m_vecStaticMoment.clear();

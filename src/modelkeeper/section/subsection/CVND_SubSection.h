@@ -190,7 +190,7 @@ public:
 
     // The outline polygons, built from the loops on first use (with the
     // loops' names).
-    const std::vector<CVnPolygon2D>& get_polygons() const;
+    std::vector<CVnPolygon2D> get_polygons() const;
     // True; the bounding rectangle, recomputed when not computed yet.
     bool GetRect2D(CVnRect2D& rect) const;
     // The bounding rectangle grown by 0.001 on every side.

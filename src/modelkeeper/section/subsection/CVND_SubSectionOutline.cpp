@@ -91,7 +91,9 @@ int PointKey(double value) {
 
 // Outline polygons and rectangle.
 
-const std::vector<CVnPolygon2D>& CVND_SubSection::get_polygons() const {
+// A copy: the cache may be cleared by another thread as soon as the lock
+// is released.
+std::vector<CVnPolygon2D> CVND_SubSection::get_polygons() const {
     std::lock_guard<std::mutex> guard(subsection_locks::Polygons());
     if (!m_vecPolygon.empty()) return m_vecPolygon;
     const int loops = GetEdgeCount();
@@ -111,11 +113,7 @@ const std::vector<CVnPolygon2D>& CVND_SubSection::get_polygons() const {
     return m_vecPolygon;
 }
 
-std::vector<CVnPolygon2D> CVND_SubSection::CopyPolygons() const {
-    get_polygons();
-    std::lock_guard<std::mutex> guard(subsection_locks::Polygons());
-    return m_vecPolygon;
-}
+std::vector<CVnPolygon2D> CVND_SubSection::CopyPolygons() const { return get_polygons(); }
 
 void CVND_SubSection::GetPolygon2DList(std::vector<CVnPolygon2D>& polygons) const { polygons = CopyPolygons(); }
 

@@ -51,7 +51,7 @@ TEST(SectionInstArchive, FieldsAreStoredInTheirOrder) {
     CVND_SectionInst instance;
     instance.set_id(17);
     instance.m_nSectionKind = -999;
-    instance.m_Rect = CVnRect2D(-1, -2, 3, 4);
+    instance.SetKeptRect(CVnRect2D(-1, -2, 3, 4));
     instance.set_shape(1);
     instance.m_bCorrugatedWebSection = true;
     instance.set_midas_params(1, 2, 3, 4, 5, 6, 7);

@@ -49,7 +49,7 @@ TEST(SectionInstData, CopyIsDeepAndSharesTheLinks) {
     EXPECT_EQ(copy.positon(), "L/2");
     EXPECT_EQ(copy.midas_param_flag(), 0);
     EXPECT_EQ(copy.midas_param_names(), instance.midas_param_names());
-    EXPECT_EQ(copy.m_Rect, box);
+    EXPECT_EQ(copy.GetKeptRect(), box);
     EXPECT_TRUE(copy.origin_subsections().empty());
 
     CVND_SubSection* held = instance.GetSubSection(0);

@@ -1,3 +1,4 @@
+#include <atomic>
 #include <filesystem>
 #include <thread>
 
@@ -208,7 +209,7 @@ TEST(SectionInstQueries, TheBoxIsComputedOnceAndKept) {
     instance.GetRect2D(box);
     EXPECT_EQ(box.GetMinY(), 0);
     // Degenerate in one direction only is a box.
-    instance.m_Rect = CVnRect2D(5, 0, 5, 50);
+    instance.SetKeptRect(CVnRect2D(5, 0, 5, 50));
     instance.GetRect2D(box);
     EXPECT_EQ(box, CVnRect2D(5, 0, 5, 50));
     instance.MirrorY();
@@ -228,7 +229,7 @@ TEST(SectionInstQueries, TheEffectiveBoxHoldsTheSolidEffectiveParts) {
     CVnRect2D box;
     EXPECT_TRUE(instance.GetRect2D_valid(box));
     EXPECT_EQ(box, CVnRect2D(-50, 10, 50, 90));
-    EXPECT_EQ(instance.m_Rect, CVnRect2D());
+    EXPECT_EQ(instance.GetKeptRect(), CVnRect2D());
 }
 
 TEST(SectionInstQueries, ThreadsAskingOneInstanceForItsBoxAgree) {
@@ -240,6 +241,38 @@ TEST(SectionInstQueries, ThreadsAskingOneInstanceForItsBoxAgree) {
     for (CVnRect2D& box : boxes) threads.emplace_back([&instance, &box] { instance.GetRect2D(box); });
     for (std::thread& thread : threads) thread.join();
     for (const CVnRect2D& box : boxes) EXPECT_EQ(box, CVnRect2D(-150, 0, 150, 120));
+}
+
+// Readers of the outline and the box while another thread keeps clearing
+// both caches: every answer is a whole outline and a whole box, never one
+// being freed or rewritten.
+TEST(SectionInstQueries, ReadersAndAClearingThreadShareTheCaches) {
+    CVND_SectionInst instance;
+    instance.AddSubSection(RectPart("梁", 0, 50, 200, 100, 1));
+    CVND_SubSection* beam = instance.GetSubSection(0);
+    constexpr int kRounds = 10000;
+    std::atomic<bool> done{false};
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> readers;
+    for (int reader = 0; reader < 8; ++reader) {
+        readers.emplace_back([&] {
+            while (!done.load()) {
+                const std::vector<CVnPolygon2D> outline = beam->get_polygons();
+                CVnRect2D box;
+                instance.GetRect2D(box);
+                const bool whole = outline.size() == 1 && outline[0].m_vecPoint.size() >= 4;
+                if (!whole || !(box == CVnRect2D(-100, 0, 100, 100))) ++wrong;
+            }
+        });
+    }
+    for (int round = 0; round < kRounds; ++round) {
+        beam->ClearCache();
+        beam->RecalcRect();
+        instance.SetKeptRect(CVnRect2D());
+    }
+    done = true;
+    for (std::thread& thread : readers) thread.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST(SectionInstQueries, AnchorPointsAndSteelReferencePoints) {
@@ -362,7 +395,7 @@ TEST(SectionInstQueries, MirrorYLeavesTheEffectiveWidthLines) {
     EXPECT_EQ(instance.m_vecAnchorPoint[0].m_Y.GetValue(), 220);
     EXPECT_EQ(instance.m_vecValidWidth[0].m_TopPos.GetValue(), -60);
     EXPECT_EQ(instance.m_vecIsotherm[0].m_vecPoint[0].y, 110);
-    EXPECT_EQ(instance.m_Rect, CVnRect2D());
+    EXPECT_EQ(instance.GetKeptRect(), CVnRect2D());
     EXPECT_EQ(static_cast<CVND_SubSection_Rect*>(instance.GetSubSection(0))->m_Center.m_Y.GetValue(), 190);
 }
 

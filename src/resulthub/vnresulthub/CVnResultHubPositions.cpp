@@ -19,7 +19,9 @@
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "platform/common/StringTools.h"
+#include "platform/rules/CGuiFanMat.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/checksections/_FemModelFilter.h"
@@ -178,9 +180,26 @@ void CVnResultHub::UnLoadPreStageSection(int stage) {
     m_ResultFile.ClearAsBuffer(path);
 }
 
-void CVnResultHub::BuildLongiSteelAndTendon(Vn::VnLongitudinalSteelAndTendon&) const {
-    // The model's bar items and tendon materials come with the reinforcement
-    // and tendon models: until then the table holds no material.
+// One record per tendon material of the model, by its number, with the
+// design code's strand where the code knows the grade. The bar records need
+// the bar items of the model's ordinary reinforcement, which the
+// reinforcement model does not hold yet: until it does the bar table stays
+// empty, and so do the tendon fields the tendon materials do not carry yet
+// (type name, duct area, external limit and flags, constant id).
+void CVnResultHub::BuildLongiSteelAndTendon(Vn::VnLongitudinalSteelAndTendon& table) const {
+    if (!m_pModel) return;
+    for (const CVND_TendonMaterial& material : m_pModel->m_TendonMaterial.m_vecMaterial) {
+        Vn::VnLongitudinalTendon& record = table.m_mapTendon[static_cast<int>(material.m_nID)];
+        record.m_strCodeName = material.GetGuiFanMatName();
+        record.m_strMatName = material.GetMaterialName();
+        record.m_dControlStress = material.m_dControlStress;
+        record.m_nStrands = material.m_nStrandCount;
+        if (const CCGuiFanMatPreSteel* steel = GetPreStressSteel(record.m_strCodeName)) {
+            record.m_dDiameter = steel->m_dDiameter;
+            record.m_dArea = steel->m_dArea;
+            record.m_dE = steel->m_dE;
+        }
+    }
 }
 
 const Vn::VnLongitudinalSteelAndTendon* CVnResultHub::GetLongiSteelAndTendon() const {

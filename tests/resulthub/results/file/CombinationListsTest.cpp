@@ -9,6 +9,7 @@
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
@@ -440,6 +441,37 @@ TEST_F(RunPreparation, AGirderOfAnotherKindBringsNoPlasticLongitudinalShear) {
     Hub().SetCombinationInfo();
     EXPECT_FALSE(m_sink.Contains(hostlink::kMessageWarning,
                                  "荷载工况\"塑性纵向剪力\"没有定义对应的荷载类型,请使用最新的规范库"));
+}
+
+// The tables are built from the model at every run: a tendon material the
+// model no longer has is gone from them after the next preparation. The
+// test's code has no prestressing steel: the strand values stay 0.
+TEST_F(RunPreparation, TheTendonTableIsRebuiltFromTheModelAtEveryRun) {
+    CVND_TendonMaterial material;
+    material.m_nID = 3;
+    material.m_strMaterialName = "N1钢束";
+    material.m_strGuiFanMatName = "钢绞线d=15.2_fpk=1860";
+    material.m_nStrandCount = 12;
+    material.m_dControlStress = 1395.0;
+    Model().m_TendonMaterial.m_vecMaterial.push_back(material);
+    Hub().OnPreCalcAll();
+    CVnDataIndex path;
+    path.SetSteelAndTendon();
+    const auto* stored = dynamic_cast<const VnData::LongiSteelAndTendonData*>(Hub().GetResultFile()->ReadResult(path, -1));
+    ASSERT_NE(stored, nullptr);
+    const Vn::VnLongitudinalTendon* tendon = stored->m_data.GetTendonMat(3);
+    ASSERT_NE(tendon, nullptr);
+    EXPECT_EQ(tendon->m_strMatName, "N1钢束");
+    EXPECT_EQ(tendon->m_strCodeName, "钢绞线d=15.2_fpk=1860");
+    EXPECT_EQ(tendon->m_nStrands, 12);
+    EXPECT_EQ(tendon->m_dControlStress, 1395.0);
+    EXPECT_EQ(tendon->m_dArea, 0.0);
+    EXPECT_TRUE(stored->m_data.m_mapBar.empty());
+    ASSERT_NE(Hub().GetLongiSteelAndTendon()->GetTendonMat(3), nullptr);
+
+    Model().m_TendonMaterial.m_vecMaterial.clear();
+    Hub().OnPreCalcAll();
+    EXPECT_EQ(Hub().GetLongiSteelAndTendon()->GetTendonMat(3), nullptr);
 }
 
 }  // namespace

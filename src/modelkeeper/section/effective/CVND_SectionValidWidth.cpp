@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr int kVersion = 3;
+constexpr int kValidWidthVersion = 3;
 
 }  // namespace
 
@@ -39,7 +39,7 @@ bool CVND_SectionValidWidth::IsDataSame(const CVND_SectionValidWidth& other) con
 }
 
 void CVND_SectionValidWidth::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kValidWidthVersion);
     SerializeFields(ar, m_strName, m_nLineType, m_TopPos, m_nBotType, m_BotPos, m_nWebAlign, m_TopFBWidth,
                     m_bBotFBWidthSame, m_BotFBWidth, m_WebLeftTop, m_WebRightTop, m_WebLeftBot, m_WebRightBot,
                     m_strApplySubSect, m_lTct, m_hTct, m_hTdb, m_nTBeamFlag, m_nId);

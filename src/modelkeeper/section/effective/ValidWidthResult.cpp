@@ -4,11 +4,11 @@
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
-constexpr int kVersion = 2;
+constexpr int kValidWidthResultVersion = 2;
 }  // namespace
 
 void ValidWidthResult::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kValidWidthResultVersion);
     SerializeFields(ar, m_dTopLeft, m_dTopRight, m_dBotLeft, m_dBotRight, m_dTopLeftValid, m_dTopRightValid,
                     m_dBotLeftValid, m_dBotRightValid, m_dTopLeftCoef, m_dTopRightCoef, m_dBotLeftCoef,
                     m_dBotRightCoef, m_dTopWeb, m_dBotWeb, m_nSideMode);

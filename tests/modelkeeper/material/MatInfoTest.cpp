@@ -52,7 +52,11 @@ TEST(VND_MatInfo, ArchiveBlockAndJsonForms) {
     EXPECT_EQ(value["m_MatType"].asInt(), 3);
     VND_MatInfo fromJson;
     fromJson.FromJsonValue(value);
-    EXPECT_TRUE(fromJson.IsDataSame(VND_MatInfo("HRB400", VND_MAT_BAR)));
+    EXPECT_TRUE(fromJson.IsDataSame(info));  // the id comes back too
+    value.removeMember("m_nID");
+    VND_MatInfo withoutId;
+    withoutId.FromJsonValue(value);
+    EXPECT_TRUE(withoutId.IsDataSame(VND_MatInfo("HRB400", VND_MAT_BAR)));  // JSON without it still reads
 }
 
 TEST(VND_MatInfo, UnknownTypeSurvivesEveryForm) {

@@ -309,7 +309,7 @@ TEST(MaterialKinds, JsonKeepsTheKindsKeysOnly) {
     concrete.ToJsonValue(value);
     EXPECT_TRUE(value["m_fR"].isInt());
     EXPECT_FALSE(value.isMember("m_fCodeValue2"));
-    EXPECT_FALSE(value.isMember("m_fFactor1"));
+    EXPECT_TRUE(value.isMember("m_fFactor1"));  // the user's factors travel with the material
     CVND_Concrete read;
     read.FromJsonValue(value);
     EXPECT_EQ(read.m_fR, 40);

@@ -82,7 +82,11 @@ void CVND_BellyBar::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_BellyBar::FromJsonValue(const Json::Value& value) {
+    // "m_strCheckType" names the bar's own check type, which hides the
+    // component's: the component's member must not take it over.
+    const CString componentCheckType = CVND_Component::check_type();
     CVND_Component::FromJsonValue(value);
+    CVND_Component::set_check_type(componentCheckType);
     m_vecBarNumber.clear();
     for (const Json::Value& entry : value["m_vecBarNumber"]) m_vecBarNumber.emplace_back().FromJsonValue(entry);
     if (value.isMember("m_strCheckType")) m_strCheckType = JsonText(value["m_strCheckType"]);

@@ -195,7 +195,7 @@ TEST(SectionEdge, JsonFormsRoundTrip) {
     Json::Value value;
     empty.ToJsonValue(value);
     EXPECT_TRUE(value["m_nPointList"].isNull());
-    EXPECT_FALSE(value.isMember("m_nPartId"));
+    EXPECT_EQ(value["m_nPartId"].asUInt(), empty.part_id());  // a multi-solid outline keeps its parts
 
     CVND_SectionEllipse ellipse;
     ellipse.m_strName = "椭圆";

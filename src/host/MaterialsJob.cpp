@@ -7,6 +7,7 @@
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/tendon/CVNM_TendonMaterial.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -57,6 +58,30 @@ CString MaterialValues(const CVNM_SynModel& model, const CVND_Material* material
            Value("α", material->m_fAlfa) + Value("γ", material->m_fGama) + KindValues(model, *material);
 }
 
+// The tendon materials: steel, strands, control stress, friction and
+// wobble coefficients, draw-in at one end and relaxation.
+void PrintTendonMaterials(CVNM_SynModel& model) {
+    CVNM_TendonMaterial& table = model.GetTendonMaterial();
+    if (table.GetTendonMaterial().empty()) {
+        // Filled at the first recalculation: list the defaults, saving nothing.
+        table.Init();
+        if (!table.GetTendonMaterial().empty())
+            vn_print_info(hostlink::kMessageInformation, "项目文件中没有模型\"%s\"的钢束材料，列出默认钢束材料",
+                          model.GetName().GetString());
+    }
+    CString count;
+    count.Format("钢束材料: %d (单位 MPa, m)", static_cast<int>(table.GetTendonMaterial().size()));
+    PrintLine(count);
+    for (const CVND_TendonMaterial& material : table.GetTendonMaterial()) {
+        CString line;
+        line.Format("  %u %s 钢材=%s 编束根数=%d", material.id(), material.m_NameID.m_strName.GetString(),
+                    material.GetMaterialName().GetString(), material.m_nStrandNum);
+        PrintLine(line + Value("σcon", material.m_dControlStress) + Value("μ", material.m_dFrictionCoff) +
+                  Value("k", material.m_dLocalCoff) + Value("回缩", material.m_dShrink) +
+                  Value("松弛率", material.m_dRelaxation) + Value("松弛系数", material.m_dSFactor));
+    }
+}
+
 }  // namespace
 
 bool RunMaterialsJob(const std::vector<CString>& arguments) {
@@ -84,6 +109,7 @@ bool RunMaterialsJob(const std::vector<CString>& arguments) {
         PrintLine(line);
         PrintLine("     " + MaterialValues(*model, material));
     }
+    PrintTendonMaterials(*model);
     return true;
 }
 

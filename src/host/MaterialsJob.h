@@ -1,6 +1,6 @@
 #pragma once
 // varnel materials FILE.vnr MODEL: lists the model's material definitions
-// with the design-code values of their materials.
+// with the design-code values of their materials, then its tendon materials.
 #include <vector>
 
 #include "platform/afx/CString.h"

@@ -158,9 +158,31 @@ TEST_F(ModelJobs, MaterialsListsTheDefinitionsWithTheirValues) {
         ASSERT_LT(line + 1, lines.size()) << test.definition;
         for (const std::string& value : test.values) EXPECT_THAT(lines[line + 1], HasSubstr(value));
     }
+    // The shipped defaults file holds only its header: no tendon materials.
+    EXPECT_EQ(lines.back(), Utf8(u8"钢束材料: 0 (单位 MPa, m)"));
     const HostRun unknown = Run({"materials", "p.vnr", Utf8(u8"引桥")});
     EXPECT_EQ(unknown.status, kFailed);
     EXPECT_THAT(unknown.err, HasSubstr(Utf8(u8"项目中没有模型\"引桥\"")));
+}
+
+// A model without tendon materials lists those of the application's defaults
+// file, its steel resolved in the model's material table.
+TEST_F(ModelJobs, MaterialsListsTheTendonMaterials) {
+    const fs::path home = m_folder / "home";
+    fs::create_directories(home / "Strandpad");
+    fs::copy(fs::path(VARNEL_APPDIR) / "config", home / "config", fs::copy_options::recursive);
+    WriteBytes(home / "Strandpad" / "TendonMaterial.csv",
+               Utf8(u8"名称\n15-7,钢绞线d=15.2_fpk=1860,7,4185,1395,0,0.17,0.0015,0.006\n"));
+    Options options;
+    options.home = home.string();
+    const HostRun listing = RunHost(m_folder.path(), {"materials", "p.vnr", Utf8(u8"主桥")}, options);
+    ASSERT_EQ(listing.status, kDone) << listing.err;
+    const std::vector<std::string> lines = Lines(listing.out);
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], Utf8(u8"钢束材料: 1 (单位 MPa, m)"));
+    EXPECT_EQ(lines.back(), Utf8(u8"  1 15-7 钢材=钢绞线d=15.2_fpk=1860 编束根数=7 σcon=1395 μ=0.17 k=0.0015 "
+                                 u8"回缩=0.006 松弛率=无 松弛系数=0.3"));
+    EXPECT_THAT(listing.err, HasSubstr(Utf8(u8"列出默认钢束材料")));
 }
 
 }  // namespace

@@ -41,12 +41,11 @@ namespace {
 bool SyncTendonMaterial(NameIDStruc& material, const CVNM_TendonMaterial& table) {
     CVND_TendonMaterial found;
     if (table.FindTendonMaterial(material.m_strName, found)) {
-        material.m_nID = found.m_nID;
+        material.m_nID = found.id();
         return true;
     }
-    for (const CVND_TendonMaterial& candidate : table.m_vecMaterial) {
-        if (candidate.m_nID != material.m_nID) continue;
-        material.m_strName = candidate.m_strMaterialName;
+    if (table.FindTendonMaterial(material.m_nID, found)) {
+        material.m_strName = found.m_NameID.m_strName;
         return true;
     }
     return false;

@@ -145,6 +145,34 @@ void CCGuiFanMatPreSteel::ReadRow(const CGuiFanRowReader& row) {
     m_dS = row.Number("S");
     m_nType = row.Integer("Kind");
     m_bEpoxyResin = row.Integer("Epoxy");
+    m_strRelaxCurve = row.Text("RelaxCurve");
+}
+
+namespace {
+
+// The data's types of prestressing steel.
+constexpr int kPreSteelStrand = 1;
+constexpr int kPreSteelThreadedBar = 2;
+constexpr int kPreSteelWire = 3;
+
+}  // namespace
+
+int CCGuiFanMatPreSteel::GetSteelKind() const {
+    switch (m_nType) {
+        case kPreSteelStrand:
+        case kPreSteelWire: return kKindWireOrStrand;
+        case kPreSteelThreadedBar: return kKindBar;
+        default: return kKindOther;
+    }
+}
+
+int CCGuiFanMatPreSteel::GetSteelSubKind() const {
+    switch (m_nType) {
+        case kPreSteelStrand:
+        case kPreSteelWire: return m_nType;
+        case kPreSteelThreadedBar: return kSubKindThreadedBar;
+        default: return 0;
+    }
 }
 
 void CCGuiFanMatGangban::ReadRow(const CGuiFanRowReader& row) {

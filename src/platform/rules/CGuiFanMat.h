@@ -60,12 +60,29 @@ public:
 // Prestressing steel; m_nType 1 strand, 2 threaded bar, 3 wire.
 class CCGuiFanMatPreSteel : public CGuiFanMatBase {
 public:
+    // The steel kinds by which the loss rules tell prestressing steels apart:
+    // wires and strands, and bars, of which the threaded bar is a sub-kind.
+    static constexpr int kKindWireOrStrand = 0;
+    static constexpr int kKindBar = 1;
+    static constexpr int kKindOther = 2;
+    static constexpr int kSubKindThreadedBar = 9;
+
     double m_dFpk = 0.0, m_dFpd = 0.0, m_dFpdp = 0.0;
     double m_dArea = 0.0;      // nominal area of one strand, bar or wire, mm2
     double m_dDiameter = 0.0;  // nominal diameter, mm
     double m_dS = 0.0;
     int m_nType = 0;
     int m_bEpoxyResin = 0;
+    // The relaxation loss at an age as a fraction of its final value, as
+    // "days,fraction" pairs separated by ';'; empty where the code gives none.
+    CString m_strRelaxCurve;
+
+    // The steel kind and sub-kind of the data's type: a strand is a strand
+    // (sub-kind 1) and a wire a wire (sub-kind 3) of the wires and strands, a
+    // threaded bar a bar of the threaded sub-kind; a type the data does not
+    // define is of another kind.
+    int GetSteelKind() const;
+    int GetSteelSubKind() const;
 
     void ReadRow(const CGuiFanRowReader& row) override;
     bool GetVal(double& value, const CString& name, double unused) const override;

@@ -165,7 +165,7 @@ bool CMechanicsResult::GetTendonProp(unsigned tendon, unsigned stage, VnData::Te
     CVnLayoutItem layout;
     if (!model || !model->m_TendonTable.FindTendonProp(tendon, material, layout)) return false;
     out.m_nTendonCount = layout.m_nCatenation;
-    out.m_nStrandCount = material.m_nStrandCount;
+    out.m_nStrandCount = material.m_nStrandNum;
     out.m_dControlStress = material.m_dControlStress;
     if (GetTendonExtension(tendon, stage, out.m_dLeftElongation, out.m_dRightElongation))
         out.m_dTotalElongation = out.m_dLeftElongation + out.m_dRightElongation;

@@ -156,9 +156,8 @@ TEST(SteelLookups, MaterialReferencesFollowTheModelsTables) {
     truss_model::Material(model, "HRB400", VND_MAT_BAR, 200000);
     model.m_Material.GetMaterial(VND_MatInfo("HRB400", VND_MAT_BAR), "")->set_id(42);
     CVND_TendonMaterial strand;
-    strand.m_nID = 7;
-    strand.m_strMaterialName = "M1";
-    model.m_TendonMaterial.m_vecMaterial.push_back(strand);
+    strand.set_id("M1", 7);
+    model.m_TendonMaterial.AddTendonMaterial({strand});
     struct Row {
         const char* name;
         unsigned id;

@@ -41,7 +41,7 @@ TEST(TendonObject, TheTableFindsAnInstancesMaterialInTheEntryThatKnowsIt) {
     tendons->AddInstance(3, "N3");
     tendons->AddInstance(5, "N5");
     CVND_TendonMaterial material;
-    material.m_strMaterialName = "15-7";
+    material.m_MatRef = NameIDStruc("15-7", 3);
     CVnLayoutItem layout;
     layout.m_nCatenation = 2;
     tendons->SetInstanceProp(5, material, layout);

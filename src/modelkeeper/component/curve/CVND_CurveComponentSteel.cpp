@@ -207,11 +207,11 @@ void CVND_CurveComponent::GetPlaneTendons(double start, double end, std::vector<
             CVND_TendonMaterial material;
             if (!m_pModel->m_TendonMaterial.FindTendonMaterial(row.m_Material.m_strName, material)) continue;
             record.m_strMaterial = material.GetGuiFanMatName();
-            record.m_nMatValue = material.m_nID;
-            const auto* steel = dynamic_cast<const CVND_PreStressSteel*>(m_pModel->m_Material.GetMaterial(
-                VND_MatInfo(material.GetGuiFanMatName(), VND_MAT_PRESTRESS), ""));
+            record.m_nMatValue = material.id();
+            const auto* steel = dynamic_cast<const CVND_PreStressSteel*>(
+                m_pModel->m_Material.GetMaterial(VND_MatInfo(record.m_strMaterial, VND_MAT_PRESTRESS), ""));
             record.m_dArea = steel ? steel->m_fNorminalArea : 0.0;
-            record.m_nLegs = row.m_nLegs * material.m_nStrandCount;
+            record.m_nLegs = row.m_nLegs * material.m_nStrandNum;
         }
     }
 }

@@ -270,17 +270,17 @@ class VerticalTendons : public CurveComponentSteel {
 protected:
     VerticalTendons() {
         CVND_TendonMaterial material;
-        material.m_nID = 5;
-        material.m_strMaterialName = "竖向精轧";
-        material.m_strGuiFanMatName = "JL32";
-        material.m_nStrandCount = 2;
+        material.set_id("竖向精轧", 5);
+        material.m_MatRef = NameIDStruc("JL32", 9);
+        material.m_nStrandNum = 2;
         material.m_dControlStress = 706.5;
-        material.m_bChaoZhangLa = 1;
-        m_model.m_TendonMaterial.m_vecMaterial.push_back(material);
+        material.m_dOverTension = 5;
+        m_model.m_TendonMaterial.AddTendonMaterial({material});
         auto* steel = new CVND_PreStressSteel;
         steel->m_MatInfo = VND_MatInfo("JL32", VND_MAT_PRESTRESS);
         steel->m_MatInfo.set_id(9);
         steel->set_id(9);
+        steel->SetGuifanName("JL32");
         steel->m_fNorminalArea = 804.2;
         m_model.m_Material.AddMaterial(steel);
     }

@@ -26,6 +26,7 @@
 #include "support/CapturingSink.h"
 #include "support/CombStressPoints.h"
 #include "support/FixtureBlocks.h"
+#include "support/ModelMaterials.h"
 #include "support/SectionFixtures.h"
 #include "support/TempFolder.h"
 
@@ -263,18 +264,18 @@ TEST_F(TendonEffects, AMissingBlockOrTendonLeavesTheOutputs) {
     EXPECT_EQ(right, -1.0);
 }
 
-// Tendon 7 of the model's tendon table, two side by side, of material
-// "15-7"; tendon 8 is in the table without a material.
+// Tendon 7 of the model's tendon table, two side by side, of a tendon
+// material of steel "15-7", the road code's 15.2 mm strand of 1860 MPa;
+// tendon 8 is in the table without a material.
 void AddModelTendons(CVNM_SynModel& model) {
+    model_materials::AddMaterial(model, "15-7", 11, VND_MAT_PRESTRESS, 195000, "钢绞线d=15.2_fpk=1860");
     auto tendons = std::make_unique<CVnTendon>();
     tendons->AddInstance(kTendon, "N7");
     tendons->AddInstance(kTendon + 1, "N8");
     CVND_TendonMaterial material;
-    material.m_strMaterialName = "15-7";
-    material.m_strGuiFanMatName = "钢绞线1860";
-    material.m_nStrandCount = 7;
-    material.m_dE = 1.95e11;
-    material.m_dArea = 140.0;
+    material.SetModel(&model);
+    material.m_MatRef = NameIDStruc("15-7", 11);
+    material.m_nStrandNum = 7;
     material.m_dFrictionCoff = 0.25;
     material.m_dLocalCoff = 0.0015;
     CVnLayoutItem layout;
@@ -304,14 +305,14 @@ TEST_F(TendonEffects, TendonPropertiesJoinTheModelsMaterialWithTheStagesElongati
     EXPECT_EQ(prop.m_dLeftElongation, 80.0);
     EXPECT_EQ(prop.m_dRightElongation, 75.0);
     EXPECT_EQ(prop.m_dTotalElongation, 155.0);
-    EXPECT_EQ(prop.m_dElasticModulus, 1.95e11);
+    EXPECT_EQ(prop.m_dElasticModulus, 195000.0) << "MPa, as the design code gives it";
     EXPECT_EQ(prop.m_dArea, 140.0);
     EXPECT_EQ(prop.m_dFrictionFactor, 0.25);
     EXPECT_EQ(prop.m_dDeviationFactor, 0.0015);
     EXPECT_DOUBLE_EQ(prop.m_dTotalLength, 12.5);
     EXPECT_EQ(prop.m_dTensionStage, 0.0);
     EXPECT_EQ(prop.m_strMaterial, "15-7");
-    EXPECT_EQ(prop.m_strCodeMaterial, "钢绞线1860");
+    EXPECT_EQ(prop.m_strCodeMaterial, "钢绞线d=15.2_fpk=1860");
 
     // A stage without elongations leaves them and their sum as they were.
     VnData::TendonProp other;

@@ -448,10 +448,8 @@ TEST_F(RunPreparation, AGirderOfAnotherKindBringsNoPlasticLongitudinalShear) {
 // test's code has no prestressing steel: the strand values stay 0.
 TEST_F(RunPreparation, TheTendonTableIsRebuiltFromTheModelAtEveryRun) {
     CVND_TendonMaterial material;
-    material.m_nID = 3;
-    material.m_strMaterialName = "N1钢束";
-    material.m_strGuiFanMatName = "钢绞线d=15.2_fpk=1860";
-    material.m_nStrandCount = 12;
+    material.set_id("N1钢束", 3);
+    material.m_nStrandNum = 12;
     material.m_dControlStress = 1395.0;
     Model().m_TendonMaterial.m_vecMaterial.push_back(material);
     Hub().OnPreCalcAll();
@@ -462,7 +460,7 @@ TEST_F(RunPreparation, TheTendonTableIsRebuiltFromTheModelAtEveryRun) {
     const Vn::VnLongitudinalTendon* tendon = stored->m_data.GetTendonMat(3);
     ASSERT_NE(tendon, nullptr);
     EXPECT_EQ(tendon->m_strMatName, "N1钢束");
-    EXPECT_EQ(tendon->m_strCodeName, "钢绞线d=15.2_fpk=1860");
+    EXPECT_EQ(tendon->m_strCodeName, "");  // no steel of the code referenced
     EXPECT_EQ(tendon->m_nStrands, 12);
     EXPECT_EQ(tendon->m_dControlStress, 1395.0);
     EXPECT_EQ(tendon->m_dArea, 0.0);

@@ -159,7 +159,6 @@ private:
     void ReplaceProject(CVnManager* project, const CString& path);
     int WriteProjectFile(const CString& path, bool withInterchange);
     void WriteCacheFile(const CString& path);
-    void MakeBackup(const CString& currentPath, const CString& newPath, bool keepExistingBackup);
     int SaveFileImplAt(const CString& path, bool show);
     int SaveFileMaybeInBackground(const CString& path, bool background, bool show, bool keepExistingBackup);
     static void SaveFileThreadProc(CVNDataBase* dataBase, CString path, CString previousPath, bool show);

@@ -8,7 +8,7 @@
 // parser's message when the bytes are no JSON text.
 #include <string>
 
-#include <json/value.h>
+#include <json/forwards.h>
 
 #include "platform/afx/CString.h"
 

@@ -131,7 +131,7 @@ void CVND_TendonMaterial::PrepareCacheData() {
     m_CacheData.m_nSteelSubKind = steel->GetSteelSubKind();
 }
 
-bool CVND_TendonMaterial::SameData(const CVND_TendonMaterial& other) const {
+bool CVND_TendonMaterial::IsSameWithOutName(const CVND_TendonMaterial& other) const {
     for (int i = 0; i < 4; ++i)
         if (!IsEqualEps(m_dReserved[i], other.m_dReserved[i])) return false;
     return m_MatRef == other.m_MatRef && m_nStrandNum == other.m_nStrandNum && m_nTensionSide == other.m_nTensionSide &&
@@ -145,10 +145,9 @@ bool CVND_TendonMaterial::SameData(const CVND_TendonMaterial& other) const {
 }
 
 bool CVND_TendonMaterial::operator==(const CVND_TendonMaterial& other) const {
-    return m_NameID == other.m_NameID && SameData(other);
+    return m_NameID == other.m_NameID && IsSameWithOutName(other);
 }
 
-bool CVND_TendonMaterial::IsSameWithOutName(const CVND_TendonMaterial& other) const { return SameData(other); }
 
 void CVND_TendonMaterial::FromStringVec(const std::vector<CString>& cells) {
     const auto text = [&cells](size_t column) { return TendonMaterialCell(cells, column); };

@@ -123,8 +123,6 @@ public:
     int m_nLoadFlag = 0;
 
 private:
-    bool SameData(const CVND_TendonMaterial& other) const;
-
     CVNM_SynModel* m_pModel = nullptr;
     TendonMatCacheData m_CacheData;
 };

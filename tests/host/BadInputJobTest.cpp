@@ -19,13 +19,13 @@ namespace {
 using namespace host_test;
 using testing::HasSubstr;
 
-const std::string kModel = Utf8(u8"主桥");
+const std::string kBadInputModel = Utf8(u8"主桥");
 
 class BadInputJobs : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(Run({"new", "p.vnr"}).status, kDone);
-        ASSERT_EQ(Run({"add-model", "p.vnr", kModel}).status, kDone);
+        ASSERT_EQ(Run({"add-model", "p.vnr", kBadInputModel}).status, kDone);
     }
     void TearDown() override { GetWorkingDataBase()->Clear(); }
 
@@ -48,8 +48,8 @@ TEST_F(BadInputJobs, JsonNestedPastTheReadersLimitIsRefusedByEveryJsonJob) {
         {{"info", "deep.Json"}, Utf8(u8"JSON文件\"deep.Json\"格式错误")},
         {{"save-as", "deep.Json", "out.vnr"}, Utf8(u8"JSON文件\"deep.Json\"格式错误")},
         {{"section", "deep.json"}, Utf8(u8"截面模板文件\"deep.json\"格式错误")},
-        {{"add-section", "p.vnr", kModel, "deep.json"}, Utf8(u8"截面模板文件\"deep.json\"格式错误")},
-        {{"add-component", "p.vnr", kModel, "deep.json"}, Utf8(u8"构件文件\"deep.json\"格式错误")},
+        {{"add-section", "p.vnr", kBadInputModel, "deep.json"}, Utf8(u8"截面模板文件\"deep.json\"格式错误")},
+        {{"add-component", "p.vnr", kBadInputModel, "deep.json"}, Utf8(u8"构件文件\"deep.json\"格式错误")},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(testing::PrintToString(entry.arguments));
@@ -87,7 +87,7 @@ TEST_F(BadInputJobs, AnOutlineTheMesherCannotTakeIsRefusedByItsName) {
     const HostRun section = Run({"section", "far.json"});
     EXPECT_EQ(section.status, kFailed);
     EXPECT_THAT(section.err, HasSubstr(named));
-    const HostRun added = Run({"add-section", "p.vnr", kModel, "far.json"});
+    const HostRun added = Run({"add-section", "p.vnr", kBadInputModel, "far.json"});
     EXPECT_EQ(added.status, kFailed);
     EXPECT_THAT(added.err, HasSubstr(named));
     EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), project);
@@ -101,8 +101,8 @@ TEST(BadApplicationFolder, AFolderWhereAFileBelongsIsReported) {
         std::vector<std::string> arguments;
     } cases[] = {
         {"varnel.ini", {"new", "p.vnr"}},
-        {"template/ComponentTemplate/default.csv", {"add-model", "p.vnr", kModel}},
-        {"config/VnResultHub.ini", {"postprocess", "p.vnr", kModel}},
+        {"template/ComponentTemplate/default.csv", {"add-model", "p.vnr", kBadInputModel}},
+        {"config/VnResultHub.ini", {"postprocess", "p.vnr", kBadInputModel}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.file);
@@ -120,7 +120,7 @@ TEST(BadApplicationFolder, AFolderWhereAFileBelongsIsReported) {
         // that make it say.
         const std::string& job = entry.arguments.front();
         if (job != "new") RunHost(folder.path(), {"new", "p.vnr"}, options);
-        if (job == "postprocess") RunHost(folder.path(), {"add-model", "p.vnr", kModel}, options);
+        if (job == "postprocess") RunHost(folder.path(), {"add-model", "p.vnr", kBadInputModel}, options);
         const HostRun run = RunHost(folder.path(), entry.arguments, options);
         EXPECT_TRUE(run.status == kDone || run.status == kFailed) << run.status << run.err;
         EXPECT_THAT(run.err, HasSubstr(Utf8(u8"无法读取文件\"") + (home / entry.file).string() + "\""));

@@ -5,6 +5,8 @@
 
 #include "modelkeeper/component/general/CVND_BlockInst.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/SectionRangeItem.h"
+#include "modelkeeper/component/curve/SectionRangeSearch.h"
 #include "modelkeeper/component/base/ComponentPartMembers.h"
 #include "modelkeeper/component/base/DefinitionRows.h"
 #include "modelkeeper/model/tables/CVNM_SectionTable.h"
@@ -148,16 +150,14 @@ void CVND_CurveComponent::ReCalcCompNodeData() {
 
 int CVND_CurveComponent::IsSectPosNode(const VnCompNodeData& row, double x) const {
     if (row.IsSectPosNode()) return 1;
-    for (const SectionRangeItem& range : m_vecSectionRange) {
-        if (!IsGreaterEqualEps(x, range.m_dStart) || !IsLessEqualEps(x, range.m_dEnd)) continue;
-        const bool atEnd = IsEqualEps(x, range.m_dStart) || IsEqualEps(x, range.m_dEnd);
-        // One section all along the range: both ends and every intermediate
-        // key row name it. A, C, A runs through C and fits between them.
-        const bool oneSection =
-            range.m_strStartSection == range.m_strEndSection &&
-            std::all_of(range.m_vecInnerSections.begin(), range.m_vecInnerSections.end(),
-                        [&range](const auto& inner) { return inner.second == range.m_strStartSection; });
-        return atEnd || oneSection ? 1 : 0;
-    }
-    return 0;
+    const SectionRangeItem* range = FindRangeHolding(m_vecSectionRange, x);
+    if (!range) return 0;
+    const bool atEnd = IsEqualEps(x, range->m_dStart) || IsEqualEps(x, range->m_dEnd);
+    // One section all along the range: both ends and every intermediate
+    // key row name it. A, C, A runs through C and fits between them.
+    const bool oneSection =
+        range->m_strStartSection == range->m_strEndSection &&
+        std::all_of(range->m_vecInnerSections.begin(), range->m_vecInnerSections.end(),
+                    [range](const auto& inner) { return inner.second == range->m_strStartSection; });
+    return atEnd || oneSection ? 1 : 0;
 }

@@ -141,7 +141,7 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
                 element->set_left_section(NewSectionInst(*this, options, *section, request, *element, run));
             }
             left->m_vecCompSection.push_back(element->m_LeftSection);
-            SectionInstItemAt(m_vecNodeSectionPos, xL).m_nRightId = element->m_LeftSection;
+            SectionInstItemAtInOrder(m_vecNodeSectionPos, xL).m_nRightId = element->m_LeftSection;
         }
         const double xR = element->m_dRightPos;
         if (right->m_data.m_bInBlockL == 0 && IsSectPosNode(right->m_data, xR)) {
@@ -157,7 +157,7 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
                 NodeSectionRequest(run.m_dLength, xR - offset, *right, run.m_mapNodeVariable, text, composite, CString());
             element->set_right_section(NewSectionInst(*this, options, *section, request, *element, run));
             right->m_vecCompSection.push_back(element->m_RightSection);
-            SectionInstItemAt(m_vecNodeSectionPos, xR).m_nLeftId = element->m_RightSection;
+            SectionInstItemAtInOrder(m_vecNodeSectionPos, xR).m_nLeftId = element->m_RightSection;
         }
     }
     SortSectionInstItems(m_vecNodeSectionPos);
@@ -212,7 +212,7 @@ std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(c
     const SectionRangeItem* range = FindRangeInside(m_vecSectionRange, x);
     if (!range) return nullptr;
     std::vector<SectionInstAtPos> anchors;
-    for (const auto& anchor : RangeAnchorIds(*range, m_vecNodeSectionPos)) {
+    for (const auto& anchor : RangeAnchorIdsInOrder(*range, m_vecNodeSectionPos)) {
         if (CVND_SectionInst* section = GetSectionInst(anchor.second)) anchors.emplace_back(anchor.first, section);
     }
     const CString text = request.m_strText + "拟合";

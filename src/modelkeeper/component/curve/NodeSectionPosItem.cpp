@@ -23,33 +23,11 @@ Iterator FirstItemNotBelow(Iterator first, Iterator last, double x) {
     });
 }
 
-}  // namespace
-
-// The list is kept sorted by the installation, so the sort is mostly a
-// check, and the search a bisection.
-std::vector<NodeSectionPosItem>::iterator FindSectionInstAtPos(std::vector<NodeSectionPosItem>& items, double x) {
-    if (!std::is_sorted(items.begin(), items.end(), ByNodeSectionPos)) SortSectionInstItems(items);
-    const auto found = FirstItemNotBelow(items.begin(), items.end(), x);
-    return found != items.end() && IsEqualEps(found->m_dPos, x) ? found : items.end();
-}
-
-// A new item goes where the sort would put it: after those of its position.
-NodeSectionPosItem& SectionInstItemAt(std::vector<NodeSectionPosItem>& items, double x) {
-    const auto found = FindSectionInstAtPos(items, x);
-    if (found != items.end()) return *found;
-    const NodeSectionPosItem item{x, 0, 0};
-    return *items.insert(std::upper_bound(items.begin(), items.end(), item, ByNodeSectionPos), item);
-}
-
-std::vector<std::pair<double, unsigned>> RangeAnchorIds(const SectionRangeItem& range,
-                                                        const std::vector<NodeSectionPosItem>& items) {
+std::vector<std::pair<double, unsigned>> RangeAnchorIdsFrom(const SectionRangeItem& range,
+                                                            std::vector<NodeSectionPosItem>::const_iterator first,
+                                                            std::vector<NodeSectionPosItem>::const_iterator last) {
     std::vector<std::pair<double, unsigned>> anchors;
-    // In a sorted list no item below the start can be an anchor of a range
-    // that runs forwards: the walk starts at the start.
-    auto first = items.begin();
-    if (range.m_dStart <= range.m_dEnd && std::is_sorted(items.begin(), items.end(), ByNodeSectionPos))
-        first = FirstItemNotBelow(items.begin(), items.end(), range.m_dStart);
-    for (auto item = first; item != items.end(); ++item) {
+    for (auto item = first; item != last; ++item) {
         if (IsEqualEps(item->m_dPos, range.m_dStart)) {
             anchors.emplace_back(range.m_dStart, item->m_nRightId);
         } else if (IsEqualEps(item->m_dPos, range.m_dEnd)) {
@@ -60,4 +38,44 @@ std::vector<std::pair<double, unsigned>> RangeAnchorIds(const SectionRangeItem& 
         }
     }
     return anchors;
+}
+
+}  // namespace
+
+// The list is kept sorted by the installation, so the sort is mostly a
+// check, and the search a bisection.
+std::vector<NodeSectionPosItem>::iterator FindSectionInstAtPos(std::vector<NodeSectionPosItem>& items, double x) {
+    if (!std::is_sorted(items.begin(), items.end(), ByNodeSectionPos)) SortSectionInstItems(items);
+    const auto found = FirstItemNotBelow(items.begin(), items.end(), x);
+    return found != items.end() && IsEqualEps(found->m_dPos, x) ? found : items.end();
+}
+
+NodeSectionPosItem& SectionInstItemAt(std::vector<NodeSectionPosItem>& items, double x) {
+    if (!std::is_sorted(items.begin(), items.end(), ByNodeSectionPos)) SortSectionInstItems(items);
+    return SectionInstItemAtInOrder(items, x);
+}
+
+// A new item goes where the sort would put it: after those of its position.
+NodeSectionPosItem& SectionInstItemAtInOrder(std::vector<NodeSectionPosItem>& items, double x) {
+    const auto found = FirstItemNotBelow(items.begin(), items.end(), x);
+    if (found != items.end() && IsEqualEps(found->m_dPos, x)) return *found;
+    const NodeSectionPosItem item{x, 0, 0};
+    return *items.insert(std::upper_bound(found, items.end(), item, ByNodeSectionPos), item);
+}
+
+std::vector<std::pair<double, unsigned>> RangeAnchorIds(const SectionRangeItem& range,
+                                                        const std::vector<NodeSectionPosItem>& items) {
+    // In a sorted list no item below the start can be an anchor of a range
+    // that runs forwards: the walk starts at the start.
+    auto first = items.begin();
+    if (range.m_dStart <= range.m_dEnd && std::is_sorted(items.begin(), items.end(), ByNodeSectionPos))
+        first = FirstItemNotBelow(items.begin(), items.end(), range.m_dStart);
+    return RangeAnchorIdsFrom(range, first, items.end());
+}
+
+std::vector<std::pair<double, unsigned>> RangeAnchorIdsInOrder(const SectionRangeItem& range,
+                                                               const std::vector<NodeSectionPosItem>& items) {
+    auto first = items.begin();
+    if (range.m_dStart <= range.m_dEnd) first = FirstItemNotBelow(items.begin(), items.end(), range.m_dStart);
+    return RangeAnchorIdsFrom(range, first, items.end());
 }

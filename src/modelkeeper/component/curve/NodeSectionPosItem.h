@@ -24,9 +24,16 @@ std::vector<NodeSectionPosItem>::iterator FindSectionInstAtPos(std::vector<NodeS
 
 // The item at x, appended (with no ids) when there is none.
 NodeSectionPosItem& SectionInstItemAt(std::vector<NodeSectionPosItem>& items, double x);
+// The same for a list already sorted by position, which it keeps sorted;
+// it does not check the order, so that building a list of n items takes
+// n log n instead of n squared.
+NodeSectionPosItem& SectionInstItemAtInOrder(std::vector<NodeSectionPosItem>& items, double x);
 
 // The instance ids a fit over the range rests on, with their positions, in
 // list order: the right side at the range's start, the left side strictly
 // inside it and at its end, where the walk stops.
 std::vector<std::pair<double, unsigned>> RangeAnchorIds(const SectionRangeItem& range,
                                                         const std::vector<NodeSectionPosItem>& items);
+// The same for a list sorted by position, unchecked.
+std::vector<std::pair<double, unsigned>> RangeAnchorIdsInOrder(const SectionRangeItem& range,
+                                                               const std::vector<NodeSectionPosItem>& items);

@@ -209,6 +209,12 @@ const SectionRangeItem* FindRangeInside(const std::vector<SectionRangeItem>& ran
     return from != ranges.end() && inside(*from) ? &*from : nullptr;
 }
 
+const SectionRangeItem* FindRangeHolding(const std::vector<SectionRangeItem>& ranges, double x) {
+    // The ending side's answer is the first holding range.
+    constexpr int endingSide = kSideStarting + 1;
+    return RangeHolding(ranges, x, endingSide);
+}
+
 bool FindRangeSection(const std::vector<SectionRangeItem>& ranges, double x, int side, CString& name,
                       CString& text) {
     name.Empty();

@@ -23,3 +23,7 @@ private:
 // The first range in list order that holds x strictly inside it (beyond
 // the tolerance from both ends); null when none does.
 const SectionRangeItem* FindRangeInside(const std::vector<SectionRangeItem>& ranges, double x);
+
+// The first range in list order that holds x within the tolerance of its
+// ends; null when none does.
+const SectionRangeItem* FindRangeHolding(const std::vector<SectionRangeItem>& ranges, double x);

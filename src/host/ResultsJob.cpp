@@ -4,13 +4,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/win32/AtomicFile.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/results/effects/NodeEffectResults.h"
@@ -103,16 +102,26 @@ bool PrintBlocks(CVnResultFile& file, const std::vector<CString>& paths, const s
     return printed;
 }
 
+// The temporary text is made by mkstemp, not under a name others can
+// guess: a link planted in the shared temporary folder would otherwise
+// make the report overwrite the file it points to.
 bool PrintToTerminal(CVnResultFile& file, const std::vector<CString>& paths) {
-    const std::filesystem::path text =
-        std::filesystem::temp_directory_path() / ("varnel-results-" + std::to_string(::getpid()) + ".txt");
+    std::string pattern = (std::filesystem::temp_directory_path() / "varnel-results-XXXXXX").string();
+    const int descriptor = ::mkstemp(pattern.data());
+    if (descriptor < 0) {
+        vn_print_info(hostlink::kMessageError, "cannot make a temporary file in \"%s\"",
+                      std::filesystem::temp_directory_path().string().c_str());
+        return false;
+    }
+    ::close(descriptor);
+    const std::filesystem::path text(pattern);
     const bool printed = PrintBlocks(file, paths, text);
-    std::ifstream stream(text, std::ios::binary);
-    const std::string gbk((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    std::string gbk;
+    const bool read = win32::ReadWholeFile(text, gbk);
     std::fputs(codepage::GbkToUtf8(gbk).c_str(), stdout);
     std::error_code ignored;
     std::filesystem::remove(text, ignored);
-    return printed;
+    return printed && read;
 }
 
 // The report is written beside its place and renamed over it when whole.

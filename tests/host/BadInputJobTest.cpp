@@ -103,6 +103,8 @@ TEST(BadApplicationFolder, AFolderWhereAFileBelongsIsReported) {
         {"varnel.ini", {"new", "p.vnr"}},
         {"template/ComponentTemplate/default.csv", {"add-model", "p.vnr", kBadInputModel}},
         {"config/VnResultHub.ini", {"postprocess", "p.vnr", kBadInputModel}},
+        {"config/InitMaterial.txt", {"add-model", "p.vnr", kBadInputModel}},
+        {"config/QuerySetFile.txt", {"new", "p.vnr"}},
     };
     for (const auto& entry : cases) {
         SCOPED_TRACE(entry.file);

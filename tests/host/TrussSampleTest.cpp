@@ -30,6 +30,19 @@ TEST(TrussSample, SavesAsAProjectAndListsItsComponents) {
     EXPECT_NE(listing.out.find(Utf8(u8"吊杆 [索群]")), std::string::npos) << listing.out;
 }
 
+// The cache saved beside the project is the one its reopening reads: the
+// JSON form holds no component templates, and the model read from it gets
+// the defaults, as the reopened project does.
+TEST(TrussSample, TheProjectSavedFromJsonReopensWithItsCache) {
+    TempFolder folder;
+    ASSERT_EQ(RunHost(folder.path(), {"save-as", kSample.string(), "truss.vnr"}).status, kDone);
+    ASSERT_TRUE(fs::exists(folder / "truss.cache"));
+    const HostRun reopened = RunHost(folder.path(), {"info", "truss.vnr"});
+    ASSERT_EQ(reopened.status, kDone) << reopened.err;
+    EXPECT_EQ(reopened.err.find(Utf8(u8"缓存数据文件打开失败")), std::string::npos) << reopened.err;
+    EXPECT_NE(reopened.out.find("m_CompTemplateTable      3"), std::string::npos) << reopened.out;
+}
+
 // Its chords, bars and hangers install: the stage definitions that a
 // recalculation needs have no JSON form yet, so one is given here.
 TEST(TrussSample, ItsBarsAndHangersInstallOnItsChords) {

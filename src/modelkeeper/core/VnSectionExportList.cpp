@@ -1,12 +1,13 @@
 #include "modelkeeper/core/VnSectionExportList.h"
 
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
+#include "platform/win32/AtomicFile.h"
 
 namespace {
 
@@ -32,8 +33,11 @@ bool IsNameInsideFolder(const CString& name) {
 
 bool ReadSectionExportList(const CString& listPath, const CString& modelFolder,
                            std::vector<VnSectionExportEntry>& entries) {
-    std::ifstream in(codepage::ToFsPath(listPath), std::ios::binary);
-    if (!in) return false;
+    // A missing list means nothing to export; a folder or an unreadable
+    // file of that name is reported.
+    std::string bytes;
+    if (!win32::ReadWholeFileReported(codepage::ToFsPath(listPath), bytes)) return false;
+    std::istringstream in(bytes);
     std::string line;
     while (std::getline(in, line)) {
         if (line.size() > kMaxLineLength) line.resize(kMaxLineLength);

@@ -1,7 +1,7 @@
 // The material table's defaults: the application's defaults file, the
 // definitions of a new model's design code and the built-in list.
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "modelkeeper/core/CVNDataBase.h"
@@ -10,6 +10,7 @@
 #include "modelkeeper/model/tables/CVNM_GuiFanTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/win32/AtomicFile.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/FileTools.h"
 #include "platform/common/StringTools.h"
@@ -70,8 +71,11 @@ unsigned NewUniqueId() {
 
 void CVNM_Material::ReadInitMaterialConfig() {
     const CString path = file_tools::get_app_path_with_xg() + "config\\InitMaterial.txt";
-    std::ifstream file(codepage::ToFsPath(path), std::ios::binary);
-    if (!file) return;
+    // Missing is normal (built-in defaults); a folder or an unreadable file
+    // of that name is reported.
+    std::string bytes;
+    if (!win32::ReadWholeFileReported(codepage::ToFsPath(path), bytes)) return;
+    std::istringstream file(bytes);
     CString codeName;
     std::vector<CString> pending;
     std::string raw;

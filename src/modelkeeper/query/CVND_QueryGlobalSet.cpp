@@ -1,6 +1,7 @@
 #include "modelkeeper/query/CVND_QueryGlobalSet.h"
 
-#include <fstream>
+#include <istream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "modelkeeper/model/tables/CVNM_GlobalDrawSetting.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/win32/AtomicFile.h"
 #include "platform/afx/CException.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/FileTools.h"
@@ -23,7 +25,7 @@ const std::string kUnitTitle = "输出单位及精度";
 const std::string kGraphTitle = "图表显示设置";
 const std::string kSeparator = "--分隔符--";
 
-bool ReadLine(std::ifstream& in, std::string& line) {
+bool ReadLine(std::istream& in, std::string& line) {
     if (!std::getline(in, line)) return false;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     line = string_tools::utf8_to_string(CString(line)).str();
@@ -32,7 +34,7 @@ bool ReadLine(std::ifstream& in, std::string& line) {
 
 // The key=value pairs up to the separator or the end of the file; lines
 // that are not exactly one pair are skipped.
-std::vector<std::pair<CString, CString>> ReadBlock(std::ifstream& in) {
+std::vector<std::pair<CString, CString>> ReadBlock(std::istream& in) {
     std::vector<std::pair<CString, CString>> pairs;
     std::string line;
     while (ReadLine(in, line) && line != kSeparator) {
@@ -62,12 +64,15 @@ bool CVND_QueryGlobalSet::Init(CVNM_GlobalDrawSetting* owner) {
 
 int CVND_QueryGlobalSet::GetDefaultSet() {
     const CString path = file_tools::get_app_path_with_xg() + "config\\QuerySetFile.txt";
-    std::ifstream in(codepage::ToFsPath(path));
-    if (!in) {
+    // Missing is normal (the defaults); a folder or an unreadable file of
+    // that name is reported.
+    std::string bytes;
+    if (!win32::ReadWholeFileReported(codepage::ToFsPath(path), bytes)) {
         m_UnitPrec = CVND_QueryOutputUnitPrec();
         m_GraphSet = CVND_QueryGraphSet();
         return 0;
     }
+    std::istringstream in(bytes);
     std::string line;
     if (!ReadLine(in, line)) return 0;
     if (line == kUnitTitle) {

@@ -13,6 +13,7 @@
 
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/win32/AtomicFile.h"
 
 namespace {
 
@@ -89,14 +90,6 @@ void AppendSurface(std::string& bytes, const InfSurf_Vrnl3d& surface) {
     for (const InfVal_Node& value : surface.m_vecValue) AppendValue(bytes, value);
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
-    if (stream.bad()) return std::nullopt;
-    return bytes;
-}
-
 }  // namespace
 
 CInfSurfVN_Vrnl3d::CInfSurfVN_Vrnl3d(const CString& folder, const CString& key)
@@ -125,24 +118,24 @@ bool CInfSurfVN_Vrnl3d::Load() {
         vn_print_info(hostlink::kMessageWarning, "影响面文件不存在: %s", m_strFileName.GetString());
         return false;
     }
-    const std::optional<std::string> bytes = ReadWholeFile(path);
-    if (!bytes) {
+    std::string bytes;
+    if (!win32::ReadWholeFile(path, bytes)) {
         vn_print_info(hostlink::kMessageError, "影响面文件无法读取: %s", m_strFileName.GetString());
         return false;
     }
     const std::size_t headBytes = sizeof(kMagic) + 2 * sizeof(std::uint32_t);
-    if (bytes->size() < headBytes + sizeof(std::uint32_t) || bytes->compare(0, 4, kMagic, 4) != 0) {
+    if (bytes.size() < headBytes + sizeof(std::uint32_t) || bytes.compare(0, 4, kMagic, 4) != 0) {
         vn_print_info(hostlink::kMessageError, "影响面文件 \"%s\" 不完整或格式不符", m_strFileName.GetString());
         return false;
     }
-    const std::size_t bodySize = bytes->size() - sizeof(std::uint32_t);
+    const std::size_t bodySize = bytes.size() - sizeof(std::uint32_t);
     std::uint32_t storedCrc = 0;
-    std::memcpy(&storedCrc, bytes->data() + bodySize, sizeof(storedCrc));
-    if (Crc32(bytes->data(), bodySize) != storedCrc) {
+    std::memcpy(&storedCrc, bytes.data() + bodySize, sizeof(storedCrc));
+    if (Crc32(bytes.data(), bodySize) != storedCrc) {
         vn_print_info(hostlink::kMessageError, "影响面文件 \"%s\" 已损坏: 校验和不符", m_strFileName.GetString());
         return false;
     }
-    ByteCursor cursor(bytes->data() + sizeof(kMagic), bodySize - sizeof(kMagic));
+    ByteCursor cursor(bytes.data() + sizeof(kMagic), bodySize - sizeof(kMagic));
     std::uint32_t format = 0;
     std::uint32_t count = 0;
     cursor.Read(format);

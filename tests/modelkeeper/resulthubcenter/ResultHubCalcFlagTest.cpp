@@ -6,7 +6,7 @@
 
 namespace {
 
-CString PrintedText(const ResultHubCalcFlag& flags) {
+CString FlagsPrintedText(const ResultHubCalcFlag& flags) {
     VnMsgFileDirect collect;
     flags.Print();
     return VnMsgFileDirect::m_strOutputText;
@@ -21,7 +21,7 @@ std::vector<int> BlockInts(const CVnBlockFile& block) {
 }
 
 TEST(ResultHubCalcFlag, DefaultPrintsTwentyFourZeroTags) {
-    const CString text = PrintedText(ResultHubCalcFlag());
+    const CString text = FlagsPrintedText(ResultHubCalcFlag());
     const CString expected =
         "\n<计算结果>\n"
         "\n<验算截面>0</验算截面>\n\n<地震总作用>0</地震总作用>\n\n<内力和位移组合效应>0</内力和位移组合效应>\n"

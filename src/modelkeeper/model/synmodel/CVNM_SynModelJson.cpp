@@ -30,5 +30,9 @@ void CVNM_SynModel::FromJsonValue(const Json::Value& value) {
     delete std::exchange(m_pModel, nullptr);
     if (design && design->IsKindOf(RUNTIME_CLASS(CVND_SynModel))) m_pModel = static_cast<CVND_SynModel*>(design.release());
     for (const char* key : kJsonTables) GetChlid(key)->FromJsonValue(value[key]);
+    // The JSON form carries no templates: the model gets the defaults, as a
+    // project read with an empty template table does, so that the project
+    // and the cache saved from it agree on the table when they are reopened.
+    if (m_CompTemplateTable.empty()) m_CompTemplateTable.Init();
     SetRelationPointer();
 }

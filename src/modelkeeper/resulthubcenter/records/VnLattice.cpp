@@ -7,7 +7,7 @@ namespace Vn {
 
 namespace {
 
-constexpr double kQuarterPi = 0.7853981633974483;
+constexpr double kLatticeQuarterPi = 0.7853981633974483;
 
 using vnrecord::ReadPoint;
 using vnrecord::SerializePoint;
@@ -20,11 +20,11 @@ using vnrecord::WritePoint;
 
 double LatticeElementSection::GetConcreteArea() const {
     const double core = m_dDiameter - 2 * m_dThickness;
-    return kQuarterPi * core * core;
+    return kLatticeQuarterPi * core * core;
 }
 
 double LatticeElementSection::GetSteelArea() const {
-    return kQuarterPi * m_dDiameter * m_dDiameter - GetConcreteArea();
+    return kLatticeQuarterPi * m_dDiameter * m_dDiameter - GetConcreteArea();
 }
 
 double LatticeElementSection::GetSteelRate() const {

@@ -17,7 +17,7 @@ namespace {
 // Values this close to zero count as zero.
 constexpr double kZero = 1e-30;
 // A quarter of pi, as the area of a bar of unit diameter.
-constexpr double kQuarterPi = 0.7853981633974483;
+constexpr double kSteelRecordQuarterPi = 0.7853981633974483;
 
 using vnrecord::ReadPoint;
 using vnrecord::WritePoint;
@@ -173,7 +173,7 @@ void VnVerSteel::Write(CVnBlockFile* file) const {
 }
 
 double VnSteelTendonInfo::GetArea() const {
-    return std::fabs(m_dDiameter) < kZero ? m_dArea : m_dDiameter * kQuarterPi * m_dDiameter;
+    return std::fabs(m_dDiameter) < kZero ? m_dArea : m_dDiameter * kSteelRecordQuarterPi * m_dDiameter;
 }
 
 bool VnSteelTendonInfo::Read(CVnBlockFile* file) {

@@ -254,14 +254,15 @@ void CVND_SubSection_FoldedPlate::Instance(const VnModelPreprocessingOptions& op
     // Plates of one name stay together and in the order they had.
     std::stable_sort(m_vecMasterPlate.begin(), m_vecMasterPlate.end(),
                      [](const CVND_MasterPlate& a, const CVND_MasterPlate& b) { return a.m_strName < b.m_strName; });
+    const CString sectionName = SectionName(instance);
     size_t expected = 0;
     for (CVND_MasterPlate& plate : m_vecMasterPlate) {
+        RefuseLaysBeyondPlate(plate, sectionName);
         SortRibLaysByPosition(plate.m_vecRibLay);
         expected += 2 * plate.m_vecRibLay.size() + 1;
     }
     m_vecGeometry.reserve(expected);
 
-    const CString sectionName = SectionName(instance);
     const double extent = PlatesExtent(m_vecMasterPlate);
     for (const CVND_MasterPlate& plate : m_vecMasterPlate) CheckAndBuildPlate(plate, sectionName, extent, m_vecGeometry);
     for (MasterPlateGeometry& geometry : m_vecGeometry) {

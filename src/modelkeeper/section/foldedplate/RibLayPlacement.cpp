@@ -1,12 +1,17 @@
 #include "modelkeeper/section/foldedplate/RibLayPlacement.h"
 
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 #include <memory>
 
 #include "modelkeeper/section/template/CVND_Rib.h"
+#include "modelkeeper/section/foldedplate/CVND_MasterPlate.h"
 #include "modelkeeper/section/foldedplate/CVND_RibLay.h"
 #include "modelkeeper/section/foldedplate/RibPlacement.h"
 #include "platform/common/CompareTools.h"
+#include "platform/common/StringTools.h"
+#include "platform/numerics/CDblPoint.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
@@ -95,4 +100,26 @@ std::unique_ptr<CVND_Rib> PlaceRibLay(const CVND_RibLay& lay, const CVND_Rib& ty
     if (lay.m_nSide != 1) place(faces.first, 1);
     if (lay.m_nSide == 1 || lay.m_nSide == 2) place(faces.second, 0);
     return rib;
+}
+
+std::size_t RefuseLaysBeyondPlate(CVND_MasterPlate& plate, const CString& sectionName) {
+    std::vector<CDblPoint> points;
+    plate.GetPolyLine(points);
+    if (points.size() < 2) return 0;
+    double length = 0;
+    for (std::size_t k = 1; k < points.size(); ++k) length += points[k].DistanceTo(points[k - 1]);
+    // The faces a rib stands on run longer than the mid line by at most
+    // the thickness at each corner; the faces themselves judge the ribs
+    // within this margin.
+    const double margin = std::abs(plate.m_Thickness.GetValue()) * static_cast<double>(points.size()) + 1.0;
+    const auto beyond = [&](const CVND_RibLay& lay) {
+        const double position = lay.m_Position.GetValue();
+        return !(position >= -margin && position <= length + margin);
+    };
+    const std::size_t count = static_cast<std::size_t>(std::erase_if(plate.m_vecRibLay, beyond));
+    if (count == 0) return 0;
+    vn_print_info(hostlink::kMessageError, "截面[%s]中折板[%s]上有%d根加劲肋超出折板范围, 板件长度为%smm",
+                  sectionName.GetString(), plate.m_strName.GetString(), static_cast<int>(count),
+                  string_tools::num_to_string(length, 3).GetString());
+    return count;
 }

@@ -4,6 +4,7 @@
 // copied as the class of its shape and evaluated against the section
 // template, its dimensions checked, and the rib placed on the first face,
 // the second or both, as the lay's side says.
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -36,3 +37,10 @@ PlateFaces FacesAbout(const CQVCurve& midLine, double thickness);
 std::unique_ptr<CVND_Rib> PlaceRibLay(const CVND_RibLay& lay, const CVND_Rib& type, CVND_Section* section,
                                       const PlateFaces& faces, const CVND_MasterPlate& plate,
                                       const CString& sectionName, std::vector<MasterPlateGeometry>& list);
+
+// Removes the plate's lays that lie beyond its ends by more than the plate
+// could stretch at its corners, and reports them in one error naming their
+// number and the plate's length: a group of a million ribs (a count no
+// bridge plate holds) is refused at once, not placed and refused rib by
+// rib. A plate without a polyline keeps its lays. Returns how many went.
+std::size_t RefuseLaysBeyondPlate(CVND_MasterPlate& plate, const CString& sectionName);

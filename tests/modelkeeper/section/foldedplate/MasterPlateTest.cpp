@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/section/foldedplate/CVND_MasterPlate.h"
+#include "modelkeeper/section/foldedplate/RibLayPlacement.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageBox.h"
@@ -234,6 +235,25 @@ TEST(MasterPlate, AnItemOfMoreRibsThanAPlateHoldsIsReported) {
     plate.ExpandRibLayGroups();
     EXPECT_EQ(Positions(plate.m_vecRibLay), (std::vector<double>{0, 10}));
     EXPECT_EQ(sink.Texts(hostlink::kMessageError).size(), 1u);
+}
+
+// A hundred thousand ribs at 10 mm on a 1000 mm plate: the 101 that stand on it
+// stay, the rest are refused together, once.
+TEST(MasterPlate, LaysBeyondThePlateAreRefusedInOneReport) {
+    CapturingSink sink;
+    CVND_MasterPlate plate;
+    plate.m_strName = "底板";
+    plate.m_Thickness.SetValue(16.0);
+    plate.m_vecCoor = {CVND_SectionCoor("P1", 0.0, 0.0, 0), CVND_SectionCoor("P2", 1000.0, 0.0, 0)};
+    plate.m_vecRibLayGroup = {Group(0, {{1e5, 10}})};
+    plate.ExpandRibLayGroups();
+    ASSERT_EQ(plate.m_vecRibLay.size(), 100001u);
+    EXPECT_EQ(RefuseLaysBeyondPlate(plate, "S1"), 100001u - 101u - 3u);  // 1010, 1020, 1030 within the margin
+    EXPECT_EQ(sink.Texts(hostlink::kMessageError),
+              std::vector<CString>{"截面[S1]中折板[底板]上有99897根加劲肋超出折板范围, 板件长度为1000mm"});
+    CVND_MasterPlate bare;
+    bare.m_vecRibLay = {Lay(5000)};
+    EXPECT_EQ(RefuseLaysBeyondPlate(bare, "S1"), 0u);  // no polyline to judge against
 }
 
 TEST(MasterPlate, LaysSortByPositionKeepingTheOrderOfTiesWithinTheTolerance) {

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "platform/hostlink/AskHook.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace hostlink {
@@ -26,7 +27,12 @@ int ShowMessageBox(const CString& text, int buttons) {
     // The hook runs outside the lock: a real box waits for the user.
     if (hook) return hook(text, buttons);
     vn_print_info(kMessageWarning, "%s", text.GetString());
-    return kAnswerOk;
+    switch (buttons) {
+        case kButtonsOkCancel:
+        case kButtonsYesNoCancel: return kAnswerCancel;
+        case kButtonsYesNo: return kAnswerNo;
+        default: return kAnswerOk;
+    }
 }
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {

@@ -10,8 +10,13 @@
 
 namespace hostlink {
 
-// The buttons of a box; only the OK box is asked for so far.
+// The buttons of a box. A box that asks (every box but the OK box) answers
+// the refusing button when nobody is there to click: Cancel, or No for the
+// Yes-No box, so that an unattended host never agrees to what was asked.
 constexpr int kButtonsOk = 0;
+constexpr int kButtonsOkCancel = 1;
+constexpr int kButtonsYesNoCancel = 3;
+constexpr int kButtonsYesNo = 4;
 constexpr int kAnswerOk = 1;
 
 // The text is GBK; the answer is the button the user chose.

@@ -1,0 +1,23 @@
+#pragma once
+// A construction line of one viewport's reference plane, as the document
+// keeps it: a copy of the line; its plane key is the plane instance's
+// document id.
+#include "platform/inputdesk/CGeneralConstructionLine.h"
+#include "platform/inputshell/CRefDataObject.h"
+
+class CGContructionLineRefObject : public CRefDataObject {
+    DECLARE_SERIAL(CGContructionLineRefObject)
+public:
+    CGContructionLineRefObject() = default;
+    ~CGContructionLineRefObject() override = default;
+
+    void Serialize(CArchive& ar) override;
+    void Copy(const CRefDataObject* source) override;
+
+    const CGeneralConstructionLine& GetLine() const { return m_Line; }
+    // The object takes the line's name.
+    void SetLine(const CGeneralConstructionLine& line);
+
+private:
+    CGeneralConstructionLine m_Line;
+};

@@ -1,0 +1,3 @@
+#include "platform/inputdesk/CGraphicDataBaseGenerator.h"
+
+IMPLEMENT_DYNCREATE(CGraphicDataBaseGenerator, CObject)

@@ -1,0 +1,79 @@
+#pragma once
+// The view of an editor plug-in and the framework around it. The view
+// names the plug-in's document, editor and exchange object through its
+// hooks; InitializeFramework makes them and binds them together, and the
+// desktop operations add, lay out, save and remove the viewports, asking
+// the editor's hooks at each step.
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/inputdesk/CGraphicView.h"
+
+class CGraphicDataBaseGenerator;
+class CP0Data;
+class CPreEditorBase;
+class CQVPreEditorInterchangeInfoBase;
+class CReferencePlaneGroup;
+class CReferencePlaneInfo;
+class CWndInfo;
+
+class CQVDataEditorView : public CGraphicView {
+    DECLARE_DYNAMIC(CQVDataEditorView)
+public:
+    // Stands in for the framework's reference-plane dialog: it may change
+    // the marks of the infos and answers whether the user confirmed.
+    using RefPlaneDataHook = std::function<bool(std::vector<CReferencePlaneInfo*>& infos)>;
+
+    CQVDataEditorView();
+    ~CQVDataEditorView() override;
+
+    // Makes the document, the editor and its global generators; false when
+    // the editor's run-time class makes no editor.
+    bool InitializeFramework();
+    CP0Data* GetP0Data() const { return m_pP0Data.get(); }
+    CPreEditorBase* GetEditor() const { return m_pEditor.get(); }
+
+    virtual CString GetViewTypeName() const { return "CQVDataEditorView"; }
+    // The caller owns what these make.
+    virtual CQVPreEditorInterchangeInfoBase* CreateInterchangeInfoBase() const;
+    virtual CP0Data* CreateNewP0Data() const;
+    virtual const CRuntimeClass* GetEditorRuntimeClass() const;
+    virtual CString GetEditorAppName() const { return CString(); }
+    virtual bool OnDataIn(CQVPreEditorInterchangeInfoBase* exchange, const CReferencePlaneGroup& group);
+    virtual bool OnDataOut(CQVPreEditorInterchangeInfoBase* exchange);
+    virtual void UpdateRefPlaneData(const CReferencePlaneGroup& group);
+    virtual bool GetRefPlaneData(std::vector<CReferencePlaneInfo*>& infos);
+    void SetRefPlaneDataHook(RefPlaneDataHook hook) { m_refPlaneDataHook = std::move(hook); }
+    virtual bool GetModifiedFlag() const;
+
+    // The desktop: the exchange object's viewports made and laid out.
+    void LoadFileForInit(CQVPreEditorInterchangeInfoBase* exchange);
+    void OnPrepareDesktop(CQVPreEditorInterchangeInfoBase* exchange);
+    // Places the viewports side by side, left to right, each after the
+    // extent of the one before and a gap.
+    void OnLayoutDesktop();
+    // Writes the viewport records back into the exchange object.
+    void OnSaveDeskTop(CQVPreEditorInterchangeInfoBase* exchange) const;
+    // Adds the viewport with the editor's generator and its plane instance;
+    // null without a document or editor.
+    CQVPreDesktopPlane* AddViewPort(const CWndInfo& info);
+    // False when the editor keeps it or the id is unknown.
+    bool RemoveViewPort(const CString& viewportID);
+    // The document id of the viewport's plane instance; 0 when unknown.
+    unsigned GetViewportPlaneID(const CString& viewportID) const;
+
+    // The editor sees the message first; then the message map.
+    bool TranslateMessage(const MSG& message);
+    bool HandleMessage(const MSG& message) override;
+    int GetEditorMouseMoveCount() const { return m_nEditorMouseMoves; }
+
+private:
+    std::unique_ptr<CP0Data> m_pP0Data;
+    std::unique_ptr<CPreEditorBase> m_pEditor;
+    std::vector<std::unique_ptr<CGraphicDataBaseGenerator>> m_vecGlobalGenerator;
+    std::map<CString, unsigned> m_mapViewPlane;
+    RefPlaneDataHook m_refPlaneDataHook;
+    int m_nEditorMouseMoves = 0;
+};

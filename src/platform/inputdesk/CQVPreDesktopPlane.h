@@ -1,0 +1,45 @@
+#pragma once
+// One viewport of the editor's desktop: its record, its generator (owned;
+// may be none), the entities built into it with the names of their owners,
+// its place on the desktop and the dimension kinds it hides.
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "platform/inputshell/CWndInfo.h"
+#include "platform/numerics/CDblPoint.h"
+#include "platform/spanshaper/CEntityBase.h"
+
+class CGraphicDataBaseGenerator;
+
+class CQVPreDesktopPlane {
+public:
+    CQVPreDesktopPlane(const CWndInfo& info, std::unique_ptr<CGraphicDataBaseGenerator> generator);
+    ~CQVPreDesktopPlane();
+    CQVPreDesktopPlane(const CQVPreDesktopPlane&) = delete;
+    CQVPreDesktopPlane& operator=(const CQVPreDesktopPlane&) = delete;
+
+    const CString& GetViewportID() const { return m_WndInfo.GetWindowIdentifer(); }
+    const CWndInfo& GetWndInfo() const { return m_WndInfo; }
+    CGraphicDataBaseGenerator* GetGenerator() const { return m_pGenerator.get(); }
+
+    // The viewport keeps the entity.
+    void AddGraphicElement(std::unique_ptr<SV2::CEntityBase> entity, const CString& owner);
+    const std::vector<std::pair<std::unique_ptr<SV2::CEntityBase>, CString>>& GetElements() const { return m_vecElement; }
+
+    // Where the viewport's origin lies on the desktop.
+    const CDblPoint& GetLocation() const { return m_ptLocation; }
+    void SetLocation(const CDblPoint& location) { m_ptLocation = location; }
+
+    void SetDimTypeShow(const CString& kind, int show) { m_mapDimShow[kind] = show; }
+    // 1 for a kind never set.
+    int GetDimTypeShow(const CString& kind) const;
+
+private:
+    CWndInfo m_WndInfo;
+    std::unique_ptr<CGraphicDataBaseGenerator> m_pGenerator;
+    std::vector<std::pair<std::unique_ptr<SV2::CEntityBase>, CString>> m_vecElement;
+    CDblPoint m_ptLocation;
+    std::map<CString, int> m_mapDimShow;
+};

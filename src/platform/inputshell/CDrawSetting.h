@@ -1,0 +1,42 @@
+#pragma once
+// The editor's draw settings: show flags per object kind and per dimension
+// kind (by key text, shown unless set otherwise), the drawing ratio of each
+// dimension kind and the decimals of distances.
+#include <map>
+
+#include "platform/afx/CObject.h"
+#include "platform/afx/CString.h"
+
+class CDrawSetting : public CObject {
+    DECLARE_SERIAL(CDrawSetting)
+public:
+    CDrawSetting() = default;
+    ~CDrawSetting() override = default;
+
+    // Version, then the flags, ratios and precision.
+    void Serialize(CArchive& ar) override;
+    virtual void Copy(const CDrawSetting* source);
+    // A new object of the same class with this one's settings; the caller
+    // owns it.
+    virtual CDrawSetting* Clone() const;
+    virtual BOOL IsEqual(const CDrawSetting* other) const;
+
+    void SetObjShowFlag(const CString& kind, int show) { m_mapObjShow[kind] = show != 0 ? 1 : 0; }
+    // 1 for a kind never set.
+    int GetObjShowFlag(const CString& kind) const;
+    void SetDimShowFlag(const CString& kind, int show) { m_mapDimShow[kind] = show != 0 ? 1 : 0; }
+    int GetDimShowFlag(const CString& kind) const;
+    // Toggles the kind's flag and answers the new one.
+    int SwitchDimShowFlag(const CString& kind);
+    // 1 for a kind never set.
+    double GetDimRadio(const CString& kind) const;
+    void SetDimRadio(const CString& kind, double ratio) { m_mapDimRatio[kind] = ratio; }
+    int GetDistancePrecision() const { return m_nDistancePrecision; }
+    void SetDistancePrecision(int decimals) { m_nDistancePrecision = decimals; }
+
+private:
+    std::map<CString, int> m_mapObjShow;
+    std::map<CString, int> m_mapDimShow;
+    std::map<CString, double> m_mapDimRatio;
+    int m_nDistancePrecision = 0;
+};

@@ -1,0 +1,3 @@
+#include "platform/inputshell/CNamedObject.h"
+
+IMPLEMENT_DYNAMIC(CNamedObject, CObject)

@@ -1,0 +1,33 @@
+#pragma once
+// The model window: the graphics window that tracks the cursor over the
+// model and shows hover tips after a delay (ms, shared by every model
+// window).
+#include "platform/numerics/CDblPoint.h"
+#include "platform/spanshaper/CSV2GLWnd.h"
+
+namespace SV2 {
+
+class CSV2ModelWnd : public CSV2GLWnd {
+    DECLARE_DYNAMIC(CSV2ModelWnd)
+public:
+    static int m_nHoverDelayTime;
+
+    CSV2ModelWnd() = default;
+    ~CSV2ModelWnd() override = default;
+
+    // Mouse moves go to OnMouseMove.
+    bool HandleMessage(const MSG& message) override;
+    // Keeps the cursor position (the message's low and high words).
+    void OnMouseMove(UINT flags, const CDblPoint& point);
+    const CDblPoint& GetCursorPosition() const { return m_ptCursor; }
+    int GetMouseMoveCount() const { return m_nMouseMoves; }
+
+private:
+    CDblPoint m_ptCursor;
+    int m_nMouseMoves = 0;
+};
+
+// The cursor position a mouse-move message carries.
+CDblPoint MessagePoint(const MSG& message);
+
+}  // namespace SV2

@@ -1,0 +1,5 @@
+#include "rebardesk/commands/CAddSteelInSectionHandler.h"
+
+IMPLEMENT_DYNCREATE(CAddSteelInSectionHandler, CQVPreEditorCmdHandler)
+
+void CAddSteelInSectionHandler::HandleInput(const CString&, int) {}

@@ -1,0 +1,5 @@
+#include "rebardesk/commands/CImportCmdHandler.h"
+
+IMPLEMENT_DYNCREATE(CImportCmdHandler, CQVPreEditorCmdHandler)
+
+void CImportCmdHandler::HandleInput(const CString&, int) {}

@@ -1,0 +1,5 @@
+#include "rebardesk/commands/CPointLinkHandler.h"
+
+IMPLEMENT_DYNCREATE(CPointLinkHandler, CQVPreEditorCmdHandler)
+
+void CPointLinkHandler::HandleInput(const CString&, int) {}

@@ -1,0 +1,5 @@
+#include "rebardesk/commands/CRefLineSelectExHandler.h"
+
+IMPLEMENT_DYNCREATE(CRefLineSelectExHandler, CQVPreEditorCmdHandler)
+
+void CRefLineSelectExHandler::HandleInput(const CString&, int) {}

@@ -1,0 +1,5 @@
+#include "rebardesk/commands/CRefLineSelectHandler.h"
+
+IMPLEMENT_DYNCREATE(CRefLineSelectHandler, CQVPreEditorCmdHandler)
+
+void CRefLineSelectHandler::HandleInput(const CString&, int) {}

@@ -1,0 +1,5 @@
+#include "rebardesk/commands/CSetSteelRatioHandler.h"
+
+IMPLEMENT_DYNCREATE(CSetSteelRatioHandler, CQVPreEditorCmdHandler)
+
+void CSetSteelRatioHandler::HandleInput(const CString&, int) {}

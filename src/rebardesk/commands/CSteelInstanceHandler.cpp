@@ -1,0 +1,5 @@
+#include "rebardesk/commands/CSteelInstanceHandler.h"
+
+IMPLEMENT_DYNCREATE(CSteelInstanceHandler, CQVPreEditorCmdHandler)
+
+void CSteelInstanceHandler::HandleInput(const CString&, int) {}

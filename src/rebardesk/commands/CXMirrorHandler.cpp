@@ -1,0 +1,5 @@
+#include "rebardesk/commands/CXMirrorHandler.h"
+
+IMPLEMENT_DYNCREATE(CXMirrorHandler, CQVPreEditorCmdHandler)
+
+void CXMirrorHandler::HandleInput(const CString&, int) {}

@@ -1,0 +1,5 @@
+#include "rebardesk/commands/GuJinHandler.h"
+
+IMPLEMENT_DYNCREATE(GuJinHandler, CQVPreEditorCmdHandler)
+
+void GuJinHandler::HandleInput(const CString&, int) {}

@@ -1,0 +1,5 @@
+#include "rebardesk/commands/KangJianHandler.h"
+
+IMPLEMENT_DYNCREATE(KangJianHandler, CQVPreEditorCmdHandler)
+
+void KangJianHandler::HandleInput(const CString&, int) {}

@@ -1,0 +1,5 @@
+#include "rebardesk/commands/XieJinHandler.h"
+
+IMPLEMENT_DYNCREATE(XieJinHandler, CQVPreEditorCmdHandler)
+
+void XieJinHandler::HandleInput(const CString&, int) {}

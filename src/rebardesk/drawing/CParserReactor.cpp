@@ -1,0 +1,3 @@
+#include "rebardesk/drawing/CParserReactor.h"
+
+IMPLEMENT_DYNCREATE(CParserReactor, CGraphicDataBaseGenerator)

@@ -1,0 +1,3 @@
+#include "rebardesk/drawing/CSteelFacadeGentor.h"
+
+IMPLEMENT_DYNCREATE(CSteelFacadeGentor, CGraphicDataBaseGenerator)

@@ -1,0 +1,3 @@
+#include "rebardesk/drawing/CSteelSectionGentor.h"
+
+IMPLEMENT_DYNCREATE(CSteelSectionGentor, CGraphicDataBaseGenerator)

@@ -1,0 +1,53 @@
+#pragma once
+// The elevation bar object: a longitudinal, side longitudinal or inclined
+// bar laid out in an elevation viewport, with its control points and the
+// ids of the section items it owns. Its archive form is the framework part.
+#include <vector>
+
+#include "platform/inputshell/CDrawableObject.h"
+#include "rebardesk/objects/CRefLinePoint.h"
+
+class CLMSteelRefDataObject : public CDrawableObject {
+    DECLARE_SERIAL(CLMSteelRefDataObject)
+public:
+    CLMSteelRefDataObject() = default;
+    ~CLMSteelRefDataObject() override = default;
+
+    void Copy(const CRefDataObject* source) override;
+
+    // Inclined with exactly two control points.
+    bool IsStraightXieJin() const { return m_nXieJin != 0 && m_vecControlPoint.size() == 2; }
+    bool IsSideZongJin() const { return m_nXieJin == 0 && m_nSide != 0; }
+    bool IsZongJin() const { return m_nXieJin == 0 && m_nSide == 0; }
+    int GetXieJin() const { return m_nXieJin; }
+    void SetXieJin(int inclined) { m_nXieJin = inclined; }
+
+    bool IsLinkSource() const { return m_nLinkState == 1; }
+    void SetLinkedCopy(bool linked) { m_nLinkState = linked ? -1 : 0; }
+    // Any flag but 0 makes the object a link source.
+    void SetLinkState(int flag) { m_nLinkState = flag != 0 ? 1 : 0; }
+    void SetTemplateName(const CString& name) { m_strTemplateName = name; }
+
+    // The x extent of the control points, low to high; without points it
+    // reports and gives (0, 0).
+    void GetXRange(double& left, double& right) const;
+
+    std::vector<CRefLinePoint> m_vecControlPoint;
+    std::vector<unsigned> m_vecSectionItemID;
+    double m_dDiameter = 12.0;
+    CString m_strGrade;
+    int m_nItemTag = 1;
+    int m_nFirstAttribute = 0;
+    int m_nSecondAttribute = 2;
+    int m_nXieJin = 0;
+    int m_nSide = 0;
+    int m_nControlPointIndex = 1;
+    int m_nIgnore = 0;
+    int m_nBentUp = 0;
+    CString m_strTemplateName;
+    int m_nLinkState = 0;
+    std::vector<double> m_vecSpacing;
+    int m_nCircleLayout = 0;
+    double m_dCircleSpacing = 0;
+    int m_nCircleCount = 4;
+};

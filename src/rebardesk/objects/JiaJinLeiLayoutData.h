@@ -1,0 +1,23 @@
+#pragma once
+// The layout of a stiffening-rib row: the rib assignments to master plates,
+// start and end point, and the distance to the first rib followed by the
+// spacings.
+#include <vector>
+
+#include "rebardesk/objects/CRefLinePoint.h"
+
+// One rib assignment: layout side 0 one side, 1 both sides.
+struct JiaJinLeiPlateInfo {
+    CString m_masterName;
+    CString m_typeName;
+    int m_typeId = -1;
+    int m_layoutSide = 0;
+    int m_nValue = 0;
+};
+
+struct JiaJinLeiLayoutData {
+    std::vector<JiaJinLeiPlateInfo> m_plates;
+    CRefLinePoint m_start;
+    CRefLinePoint m_end;
+    std::vector<double> m_values;
+};

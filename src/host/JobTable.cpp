@@ -17,6 +17,7 @@
 #include "host/MaterialsJob.h"
 #include "host/PostProcessJob.h"
 #include "host/ProjectJobs.h"
+#include "host/RebarJob.h"
 #include "host/RecalcJob.h"
 #include "host/ResultsJob.h"
 #include "host/SectionJob.h"
@@ -84,6 +85,10 @@ const Job kJobs[] = {
      3, 5, RunCombineJob},
     {"postprocess", "FILE.vnr [MODEL]", "reload every model's results (or MODEL's) with a post-processing calculation",
      1, 2, RunPostProcessJob},
+    {"rebar", "FILE.vnr MODEL COMPONENT [--kj] [--dxf OUT.dxf]",
+     "open the reinforcement editor on a component's steel entry (--kj: in shear-connector mode), list its "
+     "viewports with their reference lines and draw them into OUT.dxf (layers \"<viewport>-构造线\")",
+     3, 6, RunRebarJob},
 };
 
 void PrintUsage(std::FILE* stream) {

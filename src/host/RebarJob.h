@@ -1,0 +1,13 @@
+#pragma once
+// "varnel rebar FILE.vnr MODEL COMPONENT [--kj] [--dxf OUT.dxf]": opens the
+// reinforcement editor on a component's steel entry, lists its viewports
+// and their reference lines and draws them.
+#include <vector>
+
+#include "platform/afx/CString.h"
+
+namespace host {
+
+bool RunRebarJob(const std::vector<CString>& arguments);
+
+}  // namespace host

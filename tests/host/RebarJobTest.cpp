@@ -1,0 +1,62 @@
+// The reinforcement editor opened by the host on the shipped three-span
+// girder: its viewports, their lines and their drawing.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "HostRun.h"
+#include "support/DxfContents.h"
+#include "support/GirderSampleProject.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace host_test;
+using testing::HasSubstr;
+
+TEST(RebarJob, ListsTheElevationFrameLinesAndTheSectionLinesAndDrawsThem) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    RunHost(folder.path(), {"recalc", "g.vnr"});
+    const HostRun run = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "--dxf", "r.dxf"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    // End sections 2000 high about their origin, the girder 100 m long:
+    // equal end lines, so not a variable section; no steel entry yet.
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"钢筋编辑器: 构件 主梁  视图 CRebarDeskView  钢筋数据 无  变截面 否")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"视口 立面 \\立面布置\\立面  构造线 4")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"  左端线  方向 1  长度 2000  起点 (0, -1000)  终点 (0, 1000)")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"  右端线  方向 1  长度 2000  起点 (100000, -1000)  终点 (100000, 1000)")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"  底缘线  方向 2")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"视口 断面 \\断面布置\\断面")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"  PCL  方向 1  长度 2000  起点 (0, -1000)  终点 (0, 1000)")));
+
+    DxfContents contents;
+    ASSERT_TRUE(ReadDxf(folder.path() / "r.dxf", contents));
+    ASSERT_NE(contents.Layer("立面-构造线"), nullptr);
+    ASSERT_NE(contents.Layer("断面-构造线"), nullptr);
+    int elevationLines = 0;
+    double rightmost = -1e300;
+    for (const auto& [layer, line] : contents.lines) {
+        if (layer != "立面-构造线") continue;
+        ++elevationLines;
+        rightmost = std::max({rightmost, line.x1, line.x2});
+    }
+    // The two end lines are straight; the edges follow the girder's
+    // profile in chords, and the elevation lies first on the desktop.
+    EXPECT_GE(elevationLines, 4);
+    EXPECT_DOUBLE_EQ(rightmost, 100000);
+}
+
+TEST(RebarJob, ShearConnectorModeNamesTheViewAndBadInputFails) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    const HostRun kangJian = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "--kj"});
+    ASSERT_EQ(kangJian.status, kDone) << kangJian.err;
+    EXPECT_THAT(kangJian.out, HasSubstr("KangJianView"));
+    EXPECT_EQ(RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, Utf8(u8"无")}).status, kFailed);
+    EXPECT_EQ(RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "--dxf"}).status, kFailed);
+}
+
+}  // namespace

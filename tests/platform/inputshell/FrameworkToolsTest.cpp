@@ -1,0 +1,105 @@
+// The framework's viewport records, spacing runs, window tree and asking
+// boxes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/afx/CWnd.h"
+#include "platform/hostlink/AskHook.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/MessageBox.h"
+#include "platform/inputshell/CWndInfo.h"
+#include "platform/inputshell/SVTool.h"
+#include "platform/win32/WindowHandles.h"
+#include "support/CapturingSink.h"
+
+namespace {
+
+TEST(FrameworkWndInfo, FullNamesSplitAtTheirSeparators) {
+    CWndInfo info;
+    info.SetName("视口", "立面布置", "立面", "腹板");
+    EXPECT_EQ(info.GetFullName(), CString("\\立面布置\\立面"));
+    const struct {
+        const char* full;
+        const char* viewType;
+        const char* templateName;
+    } rows[] = {{"\\断面布置\\断面", "断面布置", "断面"},
+                // 乗 ends in the byte 0x5C in GBK: not a separator.
+                {"\\乗\\断面", "乗", "断面"},
+                {"\\平面布置", "平面布置", ""},
+                {"断面布置\\断面", "", ""}};
+    for (const auto& row : rows) {
+        info.SetFullName(row.full);
+        EXPECT_EQ(info.GetViewTypeName(), CString(row.viewType)) << row.full;
+        EXPECT_EQ(info.GetTemplateName(), CString(row.templateName)) << row.full;
+    }
+}
+
+std::vector<std::vector<double>> SplitXs(const std::vector<double>& xs) {
+    std::vector<CDblPoint> points;
+    for (double x : xs) points.emplace_back(x, 0);
+    std::vector<std::vector<CDblPoint>> groups;
+    SVTool::SpliteBySpace(points, groups);
+    std::vector<std::vector<double>> out;
+    for (const auto& group : groups) {
+        out.emplace_back();
+        for (const CDblPoint& point : group) out.back().push_back(point.x);
+    }
+    return out;
+}
+
+TEST(FrameworkSVTool, RunsOfEqualSpacingShareTheirBoundaryPoint) {
+    using Runs = std::vector<std::vector<double>>;
+    EXPECT_EQ(SplitXs({0, 100, 200, 300, 450, 600, 650}), (Runs{{0, 100, 200, 300}, {300, 450, 600}, {600, 650}}));
+    // Within the tolerance a spacing is the same spacing.
+    EXPECT_EQ(SplitXs({0, 100, 200.0005}), (Runs{{0, 100, 200.0005}}));
+    EXPECT_EQ(SplitXs({0, 100}), (Runs{{0, 100}}));
+    EXPECT_EQ(SplitXs({}), Runs{});
+}
+
+TEST(FrameworkSVTool, SeededIdsRepeatAndGuidsHaveTheirForm) {
+    SVTool::SeedIDs(42);
+    const CString first = SVTool::CreateGUIDTag();
+    const auto id = SVTool::CreateInt64ID();
+    SVTool::SeedIDs(42);
+    EXPECT_EQ(SVTool::CreateGUIDTag(), first);
+    EXPECT_EQ(SVTool::CreateInt64ID(), id);
+    ASSERT_EQ(first.GetLength(), 38);
+    EXPECT_EQ(first[0], '{');
+    EXPECT_EQ(first[9], '-');
+    EXPECT_EQ(first[37], '}');
+    EXPECT_TRUE(SVTool::IsEqual(1.0, 1.0 + 5e-7));
+    EXPECT_FALSE(SVTool::IsLarger(1.0 + 5e-7, 1.0));
+    EXPECT_TRUE(SVTool::IsLittlerEQ(1.0 + 5e-7, 1.0));
+}
+
+BOOL FrameworkCollect(HWND handle, LPARAM parameter) {
+    reinterpret_cast<std::vector<HWND>*>(parameter)->push_back(handle);
+    return TRUE;
+}
+
+TEST(FrameworkWindows, ChildWindowsAreVisitedAtEveryDepthAndGoWithTheirParent) {
+    CWnd top, child, grandchild;
+    const HWND topHandle = win32::CreateWindowHandle(&top, nullptr);
+    const HWND childHandle = win32::CreateWindowHandle(&child, topHandle);
+    const HWND grandchildHandle = win32::CreateWindowHandle(&grandchild, childHandle);
+    std::vector<HWND> visited;
+    EnumChildWindows(topHandle, FrameworkCollect, reinterpret_cast<LPARAM>(&visited));
+    EXPECT_EQ(visited, (std::vector<HWND>{childHandle, grandchildHandle}));
+    EXPECT_EQ(win32::HandleFromWindow(&grandchild), grandchildHandle);
+    win32::DestroyWindowHandle(topHandle);
+    EXPECT_FALSE(win32::IsWindowHandle(grandchildHandle));
+    EXPECT_EQ(win32::HandleFromWindow(&child), nullptr);
+}
+
+TEST(FrameworkBoxes, UnansweredAskingBoxesRefuse) {
+    CapturingSink sink;
+    EXPECT_EQ(hostlink::ShowMessageBox("?", hostlink::kButtonsOk), hostlink::kAnswerOk);
+    EXPECT_EQ(hostlink::ShowMessageBox("?", hostlink::kButtonsOkCancel), hostlink::kAnswerCancel);
+    EXPECT_EQ(hostlink::ShowMessageBox("?", hostlink::kButtonsYesNo), hostlink::kAnswerNo);
+    EXPECT_EQ(hostlink::ShowMessageBox("?", hostlink::kButtonsYesNoCancel), hostlink::kAnswerCancel);
+    EXPECT_EQ(sink.Texts(hostlink::kMessageWarning).size(), 4u);
+}
+
+}  // namespace

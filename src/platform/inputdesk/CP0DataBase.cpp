@@ -5,6 +5,7 @@
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/inputdesk/CP0DataReactor.h"
+#include "platform/inputdesk/CPreEditorBase.h"
 #include "platform/inputshell/CDrawableObject.h"
 
 IMPLEMENT_DYNAMIC(CP0DataBase, CObject)
@@ -229,6 +230,7 @@ bool CP0DataBase::Undo(int steps) {
         m_vecRedo.push_back(std::move(step));
         done = true;
     }
+    if (done && m_pEditor) m_pEditor->OnPostUndoOrRedo();
     return done;
 }
 
@@ -241,6 +243,7 @@ bool CP0DataBase::Redo(int steps) {
         m_vecUndo.push_back(std::move(step));
         done = true;
     }
+    if (done && m_pEditor) m_pEditor->OnPostUndoOrRedo();
     return done;
 }
 

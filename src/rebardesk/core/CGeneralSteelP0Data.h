@@ -70,16 +70,22 @@ public:
     WriteBackContext& GetWriteBackContext() { return m_WriteBack; }
     void SetReferencePlaneGroup(const CReferencePlaneGroup& group) { m_Group = group; }
 
+private:
+    std::vector<CLMSteelRefDataObject*> ElevationBars() const;
+
+    // In the order they are made; they are released in reverse.
+    WriteBackContext m_WriteBack;
+    CSteelObjectNamer m_Namer;
+    CSteelDrawSetting m_DrawSetting;
+
+public:
+    // The document id of the block copy and mirror group manager; all bits
+    // set for none.
     unsigned m_nTemplateManagerID = 0xFFFFFFFFu;
     int m_nVariableSection = 0;
     int m_nKangJianMode = 0;
     int m_nCircleSection = 0;
 
 private:
-    std::vector<CLMSteelRefDataObject*> ElevationBars() const;
-
-    WriteBackContext m_WriteBack;
-    CSteelObjectNamer m_Namer;
-    CSteelDrawSetting m_DrawSetting;
     CReferencePlaneGroup m_Group;
 };

@@ -36,7 +36,7 @@ TEST(FrameworkWndInfo, FullNamesSplitAtTheirSeparators) {
     }
 }
 
-std::vector<std::vector<double>> SplitXs(const std::vector<double>& xs) {
+std::vector<std::vector<double>> FrameworkSplitXs(const std::vector<double>& xs) {
     std::vector<CDblPoint> points;
     for (double x : xs) points.emplace_back(x, 0);
     std::vector<std::vector<CDblPoint>> groups;
@@ -51,11 +51,11 @@ std::vector<std::vector<double>> SplitXs(const std::vector<double>& xs) {
 
 TEST(FrameworkSVTool, RunsOfEqualSpacingShareTheirBoundaryPoint) {
     using Runs = std::vector<std::vector<double>>;
-    EXPECT_EQ(SplitXs({0, 100, 200, 300, 450, 600, 650}), (Runs{{0, 100, 200, 300}, {300, 450, 600}, {600, 650}}));
+    EXPECT_EQ(FrameworkSplitXs({0, 100, 200, 300, 450, 600, 650}), (Runs{{0, 100, 200, 300}, {300, 450, 600}, {600, 650}}));
     // Within the tolerance a spacing is the same spacing.
-    EXPECT_EQ(SplitXs({0, 100, 200.0005}), (Runs{{0, 100, 200.0005}}));
-    EXPECT_EQ(SplitXs({0, 100}), (Runs{{0, 100}}));
-    EXPECT_EQ(SplitXs({}), Runs{});
+    EXPECT_EQ(FrameworkSplitXs({0, 100, 200.0005}), (Runs{{0, 100, 200.0005}}));
+    EXPECT_EQ(FrameworkSplitXs({0, 100}), (Runs{{0, 100}}));
+    EXPECT_EQ(FrameworkSplitXs({}), Runs{});
 }
 
 TEST(FrameworkSVTool, SeededIdsRepeatAndGuidsHaveTheirForm) {

@@ -11,6 +11,7 @@
 #include "platform/inputdesk/CQVPreEditorCmdHandler.h"
 #include "platform/inputshell/SVTool.h"
 #include "rebardesk/dialogs/CViewWndTypeSelectDialog.h"
+#include "rebardesk/drawing/CParserReactor.h"
 #include "rebardesk/drawing/CSteelFacadeGentor.h"
 #include "rebardesk/drawing/CSteelSectionGentor.h"
 #include "rebardesk/objects/CGuJinRefObj.h"
@@ -20,15 +21,15 @@
 
 namespace {
 
-std::vector<std::string> Keywords(const CXRebarDesk& editor, int viewType) {
+std::vector<std::string> RebarKeywords(const CXRebarDesk& editor, int viewType) {
     std::vector<std::string> keywords;
     for (const CEditorCommand& command : editor.GetCommandTable(viewType)) keywords.push_back(command.m_strKeyword.str());
     return keywords;
 }
 
-const std::vector<std::string> kEveryViewType = {"point", "SREFEX", "SREF", "INS", "CA"};
+const std::vector<std::string> kRebarEveryViewType = {"point", "SREFEX", "SREF", "INS", "CA"};
 
-std::vector<std::string> Then(std::vector<std::string> first, const std::vector<std::string>& second) {
+std::vector<std::string> RebarThen(std::vector<std::string> first, const std::vector<std::string>& second) {
     first.insert(first.end(), second.begin(), second.end());
     return first;
 }
@@ -36,15 +37,15 @@ std::vector<std::string> Then(std::vector<std::string> first, const std::vector<
 TEST(XRebarDeskCommands, EachViewTypeRegistersItsRowsThenTheCommonOnes) {
     RebarEditor plain;
     for (int viewType : {0, 1, 2}) plain.editor->ResetUserCmdForView(viewType);
-    EXPECT_EQ(Keywords(*plain.editor, 0),
-              Then({"PT", "ZJ", "ZJX", "XJ", "GJ", "XCopy", "XMirror", "Ratio"}, kEveryViewType));
-    EXPECT_EQ(Keywords(*plain.editor, 1), Then({"TS", "IM", "ET"}, kEveryViewType));
-    EXPECT_EQ(Keywords(*plain.editor, 2), kEveryViewType);
+    EXPECT_EQ(RebarKeywords(*plain.editor, 0),
+              RebarThen({"PT", "ZJ", "ZJX", "XJ", "GJ", "XCopy", "XMirror", "Ratio"}, kRebarEveryViewType));
+    EXPECT_EQ(RebarKeywords(*plain.editor, 1), RebarThen({"TS", "IM", "ET"}, kRebarEveryViewType));
+    EXPECT_EQ(RebarKeywords(*plain.editor, 2), kRebarEveryViewType);
 
     RebarEditor kangJian(true);
     kangJian.editor->ResetUserCmdForView(0);
-    EXPECT_EQ(Keywords(*kangJian.editor, 0),
-              Then({"PT", "ZJ", "ZJX", "XJ", "GJ", "XCopy", "XMirror", "Ratio", "KJ", "JJL", "SJ"}, kEveryViewType));
+    EXPECT_EQ(RebarKeywords(*kangJian.editor, 0),
+              RebarThen({"PT", "ZJ", "ZJX", "XJ", "GJ", "XCopy", "XMirror", "Ratio", "KJ", "JJL", "SJ"}, kRebarEveryViewType));
     // Asking again replaces the rows: no row twice.
     kangJian.editor->ResetUserCmdForView(0);
     EXPECT_EQ(kangJian.editor->GetCommandTable(0).size(), 16u);
@@ -106,6 +107,13 @@ TEST(XRebarDeskEditor, InitialisingSetsTheWindowsAndReadinessFollowsTheGroup) {
     EXPECT_TRUE(SV2::CSV2GLWnd::m_sPolarAngleExVector.empty());
     EXPECT_EQ(SV2::CSV2ModelWnd::m_nHoverDelayTime, 600);
     EXPECT_EQ(editor.editor->IsEditorReady(), 1);
+    std::vector<CGraphicDataBaseGenerator*> generators{nullptr};
+    editor.editor->GetGlobalGeneratorList(generators);
+    ASSERT_EQ(generators.size(), 1u);
+    const std::unique_ptr<CGraphicDataBaseGenerator> reactor(generators[0]);
+    EXPECT_EQ(reactor->GetRuntimeClass(), RUNTIME_CLASS(CParserReactor));
+    EXPECT_EQ(reactor->GetP0(), editor.document);
+    EXPECT_EQ(reactor->GetWholeDrawingDataBase(), editor.view->GetDataBase());
     editor.view->UpdateRefPlaneData(CReferencePlaneGroup());
     EXPECT_EQ(editor.editor->IsEditorReady(), 0);
 }

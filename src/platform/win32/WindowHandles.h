@@ -9,7 +9,10 @@
 
 class CWnd;
 
-struct HWND__;
+// A distinct complete type, so that handles print and compare as pointers.
+struct HWND__ {
+    int unused;
+};
 using HWND = HWND__*;
 using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;

@@ -36,17 +36,20 @@ TEST(RebarJob, ListsTheElevationFrameLinesAndTheSectionLinesAndDrawsThem) {
     ASSERT_TRUE(ReadDxf(folder.path() / "r.dxf", contents));
     ASSERT_NE(contents.Layer("立面-构造线"), nullptr);
     ASSERT_NE(contents.Layer("断面-构造线"), nullptr);
-    int elevationLines = 0;
-    double rightmost = -1e300;
-    for (const auto& [layer, line] : contents.lines) {
-        if (layer != "立面-构造线") continue;
-        ++elevationLines;
-        rightmost = std::max({rightmost, line.x1, line.x2});
-    }
-    // The two end lines are straight; the edges follow the girder's
-    // profile in chords, and the elevation lies first on the desktop.
-    EXPECT_GE(elevationLines, 4);
-    EXPECT_DOUBLE_EQ(rightmost, 100000);
+    // Each viewport's lines at its place on the desktop: the elevation
+    // (x 0 to 100000) first, then, 2000 further on, the section, whose
+    // lines span x -500 to 500 about its origin: 102000 to 103000.
+    const auto extent = [&](const std::string& layer) {
+        std::pair<double, double> range{1e300, -1e300};
+        for (const auto& [on, line] : contents.lines) {
+            if (on != layer) continue;
+            range.first = std::min({range.first, line.x1, line.x2});
+            range.second = std::max({range.second, line.x1, line.x2});
+        }
+        return range;
+    };
+    EXPECT_EQ(extent("立面-构造线"), std::make_pair(0.0, 100000.0));
+    EXPECT_EQ(extent("断面-构造线"), std::make_pair(102000.0, 103000.0));
 }
 
 TEST(RebarJob, ShearConnectorModeNamesTheViewAndBadInputFails) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "StoreTestSupport.h"
@@ -103,6 +104,50 @@ TEST_F(DataFileBufferTest, TemporaryPhasesNest) {
     EXPECT_EQ(Alive(), 1);  // b with the outer one; a stays
     m_file.TempBufferEnd();  // no phase open: nothing happens
     EXPECT_EQ(Alive(), 1);
+    EXPECT_EQ(PreDeletes(), 2);
+}
+
+// Two histories writing one file in parallel, on threads that live through
+// their phases and take turns: each ends its own phase, and the end of one
+// releases neither the blocks the other read nor those of the other's that
+// a write replaced.
+TEST_F(DataFileBufferTest, EachWriterEndsOnlyItsOwnPhases) {
+    StoreTestBlock* secondsB = nullptr;
+    std::atomic<int> turn{0};
+    const auto waitFor = [&turn](int mine) {
+        while (turn.load() != mine) std::this_thread::yield();
+    };
+    std::thread first([&] {
+        waitFor(0);
+        m_file.TempBufferStart();
+        EXPECT_NE(Read("a"), nullptr);
+        turn = 1;
+        waitFor(2);
+        EXPECT_EQ(m_file.GetTempBufferDepth(), 1);
+        m_file.TempBufferEnd();
+        EXPECT_EQ(m_file.GetTempBufferDepth(), 0);
+        turn = 3;
+    });
+    std::thread second([&] {
+        waitFor(1);
+        m_file.TempBufferStart();
+        secondsB = dynamic_cast<StoreTestBlock*>(Read("b"));
+        StoreTestBlock replacement("新", {5});
+        EXPECT_NE(m_file.WriteResult(MakePath({"\\", "b"}), &replacement, 0), 0);  // over its own b
+        EXPECT_NE(m_file.WriteResult(MakePath({"\\", "a"}), &replacement, 0), 0);  // over the first one's a
+        EXPECT_EQ(m_file.GetTempBufferDepth(), 1);
+        turn = 2;
+        waitFor(3);
+        EXPECT_EQ(Alive(), 2);  // the first one's a went; the second one's b and its replacement stay
+        ASSERT_NE(secondsB, nullptr);
+        EXPECT_EQ(secondsB->m_text, "b");
+        m_file.TempBufferEnd();
+        turn = 4;
+    });
+    first.join();
+    second.join();
+    EXPECT_EQ(m_file.GetTempBufferDepth(), 0);  // this thread opened none
+    EXPECT_EQ(Alive(), 0);
     EXPECT_EQ(PreDeletes(), 2);
 }
 

@@ -67,7 +67,7 @@ bool CVnDataFile::IsOpen() const {
 void CVnDataFile::Close() {
     std::lock_guard lock(m_mutex);
     ReleaseAllLocked();
-    m_nTempDepth = 0;
+    m_tempDepths.clear();
     CommitLocked();
     m_table.Close();
 }
@@ -106,7 +106,7 @@ CVnDataBlock* CVnDataFile::ReadLocked(const CPathString& path, int stage) {
     const std::optional<CVnBlockTable::Row> row = m_table.Find(key, failed);
     if (!row) return nullptr;
     CVnDataBlock* block = MakeBlock(path, *row);
-    if (block) m_buffer[{key, stage}] = Held{block, stage, m_nTempDepth};
+    if (block) m_buffer[{key, stage}] = HeldNow(block, stage);
     return block;
 }
 
@@ -172,7 +172,7 @@ int CVnDataFile::WriteResult(const CPathString& path, CVnDataBlock* block, int m
     const std::string key = path.GetKey();
     if (!m_table.Store(key, path.c_str(), type, PayloadCrc(file.GetPayload()), file.GetPayload())) return 0;
     RetireLocked(key, mode == writeTake ? block : nullptr);
-    if (mode == writeTake) m_buffer[{key, -1}] = Held{block, -1, m_nTempDepth};
+    if (mode == writeTake) m_buffer[{key, -1}] = HeldNow(block, -1);
     if (m_table.GetPendingBytes() > kCommitBytes) CommitLocked();
     return 1;
 }
@@ -185,6 +185,8 @@ void CVnDataFile::RetireLocked(const std::string& key, const CVnDataBlock* keep)
             ++it;
             continue;
         }
+        // The reader may still hold it: it goes when the reader's phase
+        // ends, whoever wrote over it.
         m_retired.push_back(it->second);
         it = m_buffer.erase(it);
     }
@@ -218,32 +220,54 @@ void CVnDataFile::AttachDataCenter(CVnResultHub* resultHub) {
     m_pResultHub = resultHub;
 }
 
+int CVnDataFile::DepthLocked() const {
+    const auto found = m_tempDepths.find(std::this_thread::get_id());
+    return found == m_tempDepths.end() ? 0 : found->second;
+}
+
+CVnDataFile::Held CVnDataFile::HeldNow(CVnDataBlock* block, int stage) const {
+    return Held{block, stage, DepthLocked(), std::this_thread::get_id()};
+}
+
 void CVnDataFile::TempBufferStart() {
     std::lock_guard lock(m_mutex);
-    ++m_nTempDepth;
+    ++m_tempDepths[std::this_thread::get_id()];
 }
 
 int CVnDataFile::GetTempBufferDepth() const {
     std::lock_guard lock(m_mutex);
-    return m_nTempDepth;
+    return DepthLocked();
 }
 
-// Ends the innermost phase: the blocks read in it (and in phases inside it)
-// are released, and its writes are committed.
+// Ends the calling writer's innermost phase: the blocks it read in it (and
+// in phases inside it) are released, with those of its reading that writes
+// have replaced (read in the phase or outside every phase), and the writes
+// are committed. Another writer's blocks and phases stay as they are.
 void CVnDataFile::TempBufferEnd() {
     std::lock_guard lock(m_mutex);
-    if (m_nTempDepth == 0) return;
-    std::vector<Held> blocks = std::move(m_retired);
-    m_retired.clear();
+    const std::thread::id writer = std::this_thread::get_id();
+    const auto open = m_tempDepths.find(writer);
+    if (open == m_tempDepths.end()) return;
+    const int depth = open->second;
+    const auto ends = [&](const Held& held) { return held.writer == writer && held.phase >= depth; };
+    std::vector<Held> blocks;
+    for (auto it = m_retired.begin(); it != m_retired.end();) {
+        if (ends(*it) || (it->writer == writer && it->phase == 0)) {
+            blocks.push_back(*it);
+            it = m_retired.erase(it);
+        } else {
+            ++it;
+        }
+    }
     for (auto it = m_buffer.begin(); it != m_buffer.end();) {
-        if (it->second.phase >= m_nTempDepth) {
+        if (ends(it->second)) {
             blocks.push_back(it->second);
             it = m_buffer.erase(it);
         } else {
             ++it;
         }
     }
-    --m_nTempDepth;
+    if (--open->second == 0) m_tempDepths.erase(open);
     ReleaseLocked(std::move(blocks));
     CommitLocked();
 }

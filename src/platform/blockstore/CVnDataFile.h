@@ -22,6 +22,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -74,9 +75,13 @@ public:
     int WriteResult(const CPathString& path, CVnDataBlock* block, int mode);
 
     void AttachDataCenter(CVnResultHub* resultHub);
+    // Temporary phases are counted per writer (the calling thread): a
+    // phase's end releases the blocks that writer read in it, also those
+    // that writes have replaced since, never another writer's.
     void TempBufferStart();
     void TempBufferEnd();
-    // How many temporary phases are open; 0 outside every phase.
+    // How many temporary phases the calling thread has open; 0 outside
+    // every phase.
     int GetTempBufferDepth() const;
     void Clear();
     // Releases the buffered blocks of the path (every stage); true when
@@ -91,7 +96,8 @@ private:
     struct Held {
         CVnDataBlock* block = nullptr;
         int stage = -1;
-        int phase = 0;  // the temporary-phase depth it was read in
+        int phase = 0;  // the reader's temporary-phase depth when read
+        std::thread::id writer;  // the thread that read it
     };
     using BufferKey = std::pair<std::string, int>;
 
@@ -104,13 +110,15 @@ private:
     void ReleaseLocked(std::vector<Held> blocks);
     void ReleaseAllLocked();
     void CommitLocked();
+    int DepthLocked() const;
+    Held HeldNow(CVnDataBlock* block, int stage) const;
 
     mutable std::recursive_mutex m_mutex;
     CVnBlockTable m_table;
     CString m_strPath;
     int m_nMode = modeQuery;
     CVnResultHub* m_pResultHub = nullptr;
-    int m_nTempDepth = 0;
+    std::map<std::thread::id, int> m_tempDepths;  // writers with a phase open
     std::map<BufferKey, Held> m_buffer;
     std::vector<Held> m_retired;
 };

@@ -103,4 +103,17 @@ TEST_F(ResultsJob, PrintsTheFatigueAmplitudes) {
     EXPECT_THAT(amplitudes, HasSubstr(Utf8(u8"<剪应力 最大值=\"6\"/>")));
 }
 
+TEST_F(ResultsJob, PrintsTheWarpingSelfAndTorsionBlocks) {
+    EXPECT_THAT(Report("VnWrapStageEffect"), HasSubstr("<T>1</T>"));
+    const std::string warping = Report("VnStructWrapStress");
+    EXPECT_THAT(warping, HasSubstr(Utf8(u8"<翘曲应力 nCount=\"1\">")));
+    EXPECT_THAT(warping, HasSubstr("<Point nPointID=\"1\" sigma=\"1\" txy=\"0\" tzx=\"0\"/>"));
+    const std::string self = Report("VnStructSelfStress");
+    EXPECT_THAT(self, HasSubstr(Utf8(u8"<自应力 nCount=\"1\">")));
+    EXPECT_THAT(self, HasSubstr("<Point nPointID=\"1\" sigma=\"-0.5\"/>"));
+    const std::string torsion = Report("VnStructTorsionStress");
+    EXPECT_THAT(torsion, HasSubstr(Utf8(u8"<扭转剪应力 nCount=\"1\">")));
+    EXPECT_THAT(torsion, HasSubstr("<Point nPointID=\"1\" tx=\"0\" ty=\"1.5\"/>"));
+}
+
 }  // namespace

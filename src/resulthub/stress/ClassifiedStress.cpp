@@ -1,7 +1,17 @@
 #include "resulthub/stress/ClassifiedStress.h"
 
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+
 namespace VnData {
 
 ClassifiedStress::~ClassifiedStress() = default;
+
+void ClassifiedStress::Print() const {
+    for (const auto& [name, stress] : m_mapEffect) {
+        VnPrint("<应力 Type=\"%s\">\n", name.GetString());
+        if (stress) stress->Print(1);
+        VnPrint("</应力>");
+    }
+}
 
 }  // namespace VnData

@@ -13,6 +13,9 @@ public:
     ClassifiedStress& operator=(const ClassifiedStress&) = default;
     ClassifiedStress& operator=(ClassifiedStress&&) noexcept = default;
     ~ClassifiedStress() override;
+
+    // Each load type's stress with all its components, in name order.
+    void Print() const;
 };
 
 }  // namespace VnData

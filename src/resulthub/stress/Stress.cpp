@@ -4,8 +4,11 @@
 #include <cmath>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "platform/shapes/CVnMatrix.h"
 #include "platform/shapes/VnMath.h"
+#include "resulthub/results/effects/NodeSimpleEffect.h"
 
 namespace VnData {
 
@@ -112,6 +115,54 @@ Stress& Stress::operator-=(const Stress& other) {
 Stress& Stress::operator*=(double factor) {
     for (double& value : m_values) value *= factor;
     return *this;
+}
+
+bool Stress::IsZero(double tolerance) const {
+    return std::all_of(m_values.begin(), m_values.end(),
+                       [tolerance](double value) { return VnMath::IsNearZero(value, tolerance); });
+}
+
+void Stress::Normalize(bool keep) {
+    if (keep) return;
+    for (double& value : m_values) value = -value;
+}
+
+void Stress::ZeroBelow(double tolerance) {
+    for (double& value : m_values) {
+        if (std::fabs(value) < tolerance) value = 0.0;
+    }
+}
+
+void Stress::GetEffect(std::vector<double>& values) const {
+    if (!IsFullData()) VnTraceEx(__FILE__, __LINE__, "%s", kOverflow);
+    values = m_values;
+    values.resize(6, 0.0);
+}
+
+void Stress::From(const std::vector<double>& values, bool full) {
+    SetDataSize(full);
+    const std::size_t taken = std::min(values.size(), m_values.size());
+    std::copy_n(values.begin(), taken, m_values.begin());
+}
+
+void Stress::From(const NodeSimpleEffect& effect, bool full) {
+    std::vector<double> values;
+    effect.GetTypeData(0, values);
+    From(values, full);
+}
+
+bool Stress::FromEnvelop(const std::vector<Stress>& list, int selector, int& position) {
+    if (list.empty() || selector < 1 || selector > 12) return false;
+    const int count = static_cast<int>(list.size());
+    CVnMatrix components(6, count);
+    for (int column = 0; column < count; ++column) {
+        for (int row = 0; row < 6; ++row) components(row, column) = list[column].Component(row);
+    }
+    const int row = Vn::PIndex(selector) - 1;
+    const int chosen = Vn::IsMax(selector) ? components.GetMaxValueInRow(row) : components.GetMinValueInRow(row);
+    for (int i = 0; i < 6; ++i) (*this)[i] = components(i, chosen);
+    position = chosen + 1;
+    return true;
 }
 
 void Stress::GetPlainMainStress(double& major, double& minor) const {

@@ -12,6 +12,8 @@ class CVnBlockFile;
 
 namespace VnData {
 
+class NodeSimpleEffect;
+
 class Stress {
 public:
     // One value, 0.
@@ -31,6 +33,8 @@ public:
     void SetDataSize(bool full);
     // Frees the values; the record then holds none.
     void Clear() { m_values.clear(); }
+    // Whether the record holds no values, as after Clear.
+    bool IsEmpty() const { return m_values.empty(); }
 
     double operator[](int index) const;
     double& operator[](int index);
@@ -54,6 +58,33 @@ public:
     Stress& operator-=(const Stress& other);
     // Scales every held value.
     Stress& operator*=(double factor);
+    // Stresses of one point are combined by the combination engines, never
+    // summed here: this changes nothing.
+    void Add(const Stress&) {}
+
+    // True when the record holds no values or none of them is larger in
+    // magnitude than the tolerance.
+    bool IsZero(double tolerance) const;
+    // The right end of an element comes from the solver with the sign of the
+    // other end's rule: keep false negates every held value.
+    void Normalize(bool keep);
+    // Every held value smaller in magnitude than the tolerance becomes 0; a
+    // magnitude equal to it stays.
+    void ZeroBelow(double tolerance);
+
+    // The six components of the full form; a record of one value reports
+    // the overflow and gives the values it holds, zeros after them.
+    void GetEffect(std::vector<double>& values) const;
+    // Takes the form asked for, σx from the first value and, full, σy to τzx
+    // from the next five; values the vector lacks stay 0.
+    void From(const std::vector<double>& values, bool full);
+    // The same from the first value row of a node's simple effect.
+    void From(const NodeSimpleEffect& effect, bool full);
+    // Among full stresses, the one holding the maximum (odd selector) or the
+    // minimum of component (selector + 1) / 2, the first of equal ones: its
+    // six components are copied in and position is its place from 1. False,
+    // nothing changed, for an empty list or a selector outside 1 to 12.
+    bool FromEnvelop(const std::vector<Stress>& list, int selector, int& position);
 
     // The principal stresses in the plane of σx, σz and τzx; a record of
     // one value reports the missing components and takes them as 0.

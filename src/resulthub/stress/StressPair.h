@@ -6,6 +6,7 @@
 
 namespace VnData {
 
+class ElementSimpleEffect;
 struct MainStressPair;
 
 class StressPair {
@@ -13,7 +14,15 @@ public:
     StressPair();
 
     // Member by member.
+    StressPair& operator+=(const StressPair& other);
     StressPair& operator-=(const StressPair& other);
+    // Each end from the value row of that end of the effect, in the form the
+    // flag asks.
+    void From(const ElementSimpleEffect& effect, bool full);
+    // Each end into that end of the effect, a full stress as eight values.
+    void FillSimpleEffect(ElementSimpleEffect& effect) const;
+    // The right end is brought to the left end's sign rule.
+    void Normalize();
     // The plane principal stresses of each end. Compression is positive, so
     // the smaller one is the principal tension.
     void GetMainStressPair(MainStressPair& out) const;

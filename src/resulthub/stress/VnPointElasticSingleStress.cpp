@@ -1,6 +1,7 @@
 #include "resulthub/stress/VnPointElasticSingleStress.h"
 
 #include "platform/blockstore/CVnBlockFile.h"
+#include "platform/shapes/VnMath.h"
 #include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/stress/Stress.h"
 
@@ -55,6 +56,36 @@ bool VnPointElasticSingleStress::ExtractTendonStress(bool left, ElementTendonStr
     end.m_dMaxStress = value;
     end.m_dMinStress = value;
     return true;
+}
+
+void VnPointElasticSingleStress::SetSingleStress(const Stress& stress, double tolerance) {
+    m_mapValue.clear();
+    if (!stress.IsFullData()) {
+        m_mapValue[0] = stress.SigmaX();
+        return;
+    }
+    for (unsigned char component = 1; component <= 6; ++component) {
+        const double value = stress[component - 1];
+        if (!VnMath::IsNearZero(value, tolerance)) m_mapValue[component] = value;
+    }
+    // A point whose stress is zero still says so.
+    if (m_mapValue.empty()) m_mapValue[1] = 0.0;
+}
+
+double VnPointElasticSingleStress::GetSigmaX() const {
+    return m_mapValue.empty() ? 0.0 : m_mapValue.begin()->second;
+}
+
+bool VnPointElasticSingleStress::GetMaxAndMinSigmaX(double& max, double& min) const {
+    if (!m_mapValue.empty()) {
+        max = m_mapValue.begin()->second;
+        min = max;
+    }
+    return true;
+}
+
+void VnPointElasticSingleStress::Add(const VnPointElasticSingleStress& other) {
+    for (const auto& [component, value] : other.m_mapValue) m_mapValue[component] += value;
 }
 
 void VnPointElasticSingleStress::GetSingleStress(Stress& stress) const {

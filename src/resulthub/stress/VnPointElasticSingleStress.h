@@ -36,6 +36,19 @@ public:
     // A full stress with the components of keys 1 to 6; when none of them is
     // held and the map holds one entry, that entry is σx.
     void GetSingleStress(Stress& stress) const;
+    // Replaces the values: of a full stress the components that are not
+    // within the tolerance of zero (σx = 0 when none is), of a one-value
+    // stress its value under key 0.
+    void SetSingleStress(const Stress& stress, double tolerance);
+    void SetStress(const Stress& stress, double tolerance) { SetSingleStress(stress, tolerance); }
+    // The first entry's value; 0 without entries.
+    double GetSigmaX() const;
+    // The first entry's value as both; left unchanged without entries.
+    // Always true.
+    bool GetMaxAndMinSigmaX(double& max, double& min) const;
+    // Adds the other's values key by key; keys only the other holds are
+    // copied in.
+    void Add(const VnPointElasticSingleStress& other);
 
     std::map<unsigned char, double> m_mapValue;
 };

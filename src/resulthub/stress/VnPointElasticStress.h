@@ -1,6 +1,8 @@
 #pragma once
 // The elastic stress of one stress point, for one load case or one load
 // combination. The name is not part of the stored form.
+#include <memory>
+
 #include "platform/afx/CString.h"
 
 class CVnBlockFile;
@@ -15,6 +17,12 @@ public:
     VnPointElasticStress(const VnPointElasticStress&) = default;
     VnPointElasticStress& operator=(const VnPointElasticStress&) = default;
     virtual ~VnPointElasticStress();
+
+    // A new single-case record (single) or combined record.
+    static std::unique_ptr<VnPointElasticStress> CreatePointStress(bool single);
+    // The components (1 σx to 6 τzx) whose extremes the records keep: σx, σz
+    // and τzx of a full stress, σx and τzx otherwise.
+    static bool IsValidMaxEffectIndex(int component, bool full);
 
     virtual void Write(CVnBlockFile* file) const = 0;
     virtual bool Read(CVnBlockFile* file) = 0;

@@ -4,7 +4,10 @@
 #include <thread>
 #include <vector>
 
+#include "modelkeeper/RecordTestSupport.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/stress/ClassifiedStress.h"
 #include "resulthub/records/effects/ClassifiedEffect.h"
 #include "resulthub/records/containers/VnResultArray.h"
 #include "resulthub/stress/Stress.h"
@@ -167,6 +170,131 @@ TEST(Stress, ClassifiedStressesAddByLoadType) {
     ASSERT_TRUE(ReadBlock(BlockOf(left), read));
     ASSERT_TRUE(read.Get(out, "恒载"));
     EXPECT_EQ(ValuesOf(out), (std::vector<double>{3, 0, 0, 0, 0, 3}));
+}
+
+TEST(Stress, PlanePrincipalStresses) {
+    // c = (10 - 2) / 2 = 4, r = sqrt(6² + 3²) = sqrt(45).
+    double major = 0.0;
+    double minor = 0.0;
+    FullOf({10, 0, -2, 0, 0, 3}).GetPlainMainStress(major, minor);
+    EXPECT_NEAR(major, 10.708204, 1e-6);
+    EXPECT_NEAR(minor, -2.708204, 1e-6);
+    FullOf({3, 9, 3, 9, 9, 0}).GetPlainMainStress(major, minor);
+    EXPECT_EQ(major, 3.0);
+    EXPECT_EQ(minor, 3.0);
+}
+
+TEST(Stress, SignsAndZeros) {
+    Stress stress = FullOf({10, 0, -2, 0, 0, 3});
+    stress.Normalize(true);
+    EXPECT_EQ(ValuesOf(stress), (std::vector<double>{10, 0, -2, 0, 0, 3}));
+    stress.Normalize(false);
+    EXPECT_EQ(ValuesOf(stress), (std::vector<double>{-10, 0, 2, 0, 0, -3}));
+    Stress single = SingleOf(4);
+    single.Normalize(false);
+    EXPECT_EQ(ValuesOf(single), std::vector<double>{-4});
+
+    VnData::StressPair pair;
+    pair.first = FullOf({1, 2, 3, 4, 5, 6});
+    pair.second = FullOf({1, 2, 3, 4, 5, 6});
+    pair.Normalize();
+    EXPECT_EQ(ValuesOf(pair.first), (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(ValuesOf(pair.second), (std::vector<double>{-1, -2, -3, -4, -5, -6}));
+
+    Stress small = FullOf({0.0005, 0.001, -0.0005, -0.001, 0.002, 0.0009999});
+    small.ZeroBelow(0.001);
+    EXPECT_EQ(ValuesOf(small), (std::vector<double>{0, 0.001, 0, -0.001, 0.002, 0}));
+    Stress lone = SingleOf(0.0005);
+    lone.ZeroBelow(0.001);
+    EXPECT_EQ(ValuesOf(lone), std::vector<double>{0});
+
+    const struct {
+        Stress stress;
+        bool zero;
+    } rows[] = {
+        {FullOf({0, 0, 0, 0, 0, 0}), true},
+        {FullOf({0, 0, 0.01, 0, 0, -0.01}), true},  // exactly the tolerance still counts as zero
+        {FullOf({0, 0, 0, 0, 0, -0.011}), false},
+        {SingleOf(0.02), false},
+    };
+    for (const auto& row : rows) EXPECT_EQ(row.stress.IsZero(0.01), row.zero) << ValuesOf(row.stress).size();
+    Stress empty(true);
+    empty.Clear();
+    EXPECT_TRUE(empty.IsZero(0.0));
+    EXPECT_TRUE(empty.IsEmpty());
+}
+
+TEST(Stress, EnvelopeOfAListTakesTheFirstExtreme) {
+    const std::vector<Stress> list = {FullOf({1, 0, 1, 0, 0, 7}), FullOf({2, 0, 4, 0, 0, 8}),
+                                      FullOf({3, 0, 4, 0, 0, 9})};
+    const struct {
+        int selector;
+        int position;
+    } rows[] = {{5, 2}, {6, 1}, {1, 3}, {2, 1}, {12, 1}, {11, 3}};
+    for (const auto& row : rows) {
+        Stress governing(true);
+        int position = 0;
+        ASSERT_TRUE(governing.FromEnvelop(list, row.selector, position)) << row.selector;
+        EXPECT_EQ(position, row.position) << row.selector;
+        EXPECT_EQ(ValuesOf(governing), ValuesOf(list[row.position - 1])) << row.selector;
+    }
+    Stress kept = FullOf({5, 5, 5, 5, 5, 5});
+    int position = 7;
+    EXPECT_FALSE(kept.FromEnvelop({}, 1, position));
+    EXPECT_FALSE(kept.FromEnvelop(list, 13, position));
+    EXPECT_FALSE(kept.FromEnvelop(list, 0, position));
+    EXPECT_EQ(position, 7);
+    EXPECT_EQ(ValuesOf(kept), std::vector<double>(6, 5.0));
+}
+
+TEST(Stress, FromValuesNodeEffectsAndElementEffects) {
+    Stress stress;
+    stress.From(std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8}, true);
+    EXPECT_EQ(ValuesOf(stress), (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    stress.From(std::vector<double>{9, 2, 3}, false);
+    EXPECT_EQ(ValuesOf(stress), std::vector<double>{9});
+    stress.From(std::vector<double>{9, 2}, true);  // what the vector lacks stays 0
+    EXPECT_EQ(ValuesOf(stress), (std::vector<double>{9, 2, 0, 0, 0, 0}));
+
+    std::vector<double> effect;
+    FullOf({1, 2, 3, 4, 5, 6}).GetEffect(effect);
+    EXPECT_EQ(effect, (std::vector<double>{1, 2, 3, 4, 5, 6}));
+    SingleOf(3).GetEffect(effect);  // reports the overflow
+    EXPECT_EQ(effect, (std::vector<double>{3, 0, 0, 0, 0, 0}));
+
+    VnData::ElementSimpleEffect element;
+    element.m_Left.SetEffectOnly({1, 2, 3, 4, 5, 6, 0, 0});
+    element.m_Right.SetEffectOnly({-1, -2, -3, -4, -5, -6, 0, 0});
+    Stress fromNode;
+    fromNode.From(element.m_Left, false);
+    EXPECT_EQ(ValuesOf(fromNode), std::vector<double>{1});
+    VnData::StressPair pair;
+    pair.From(element, true);
+    EXPECT_EQ(ValuesOf(pair.second), (std::vector<double>{-1, -2, -3, -4, -5, -6}));
+    pair += pair;
+    EXPECT_EQ(ValuesOf(pair.first), (std::vector<double>{2, 4, 6, 8, 10, 12}));
+    VnData::ElementSimpleEffect filled;
+    pair.FillSimpleEffect(filled);
+    std::vector<double> row;
+    ASSERT_TRUE(filled.m_Right.GetTypeData(0, row));
+    EXPECT_EQ(row, (std::vector<double>{-2, -4, -6, -8, -10, -12, 0, 0}));
+}
+
+TEST(Stress, Reports) {
+    EXPECT_EQ(PrintedText([] { Stress().Print(1); }), Printed({"<σx>0</σx>\n"}));
+    EXPECT_EQ(PrintedText([] { Stress(true).Print(0); }), CString());
+    EXPECT_EQ(PrintedText([] { FullOf({0, 0, 0, 0, 0, 2.5}).Print(0); }), Printed({"<τz>2.500000E+00</τz>\n"}));
+    EXPECT_EQ(PrintedText([] { Stress(true).Print(1); }),
+              Printed({"<σx>0.000000E+00</σx>\n", "<σy>0.000000E+00</σy>\n", "<σz>0.000000E+00</σz>\n",
+                       "<τy>0.000000E+00</τy>\n", "<τx>0.000000E+00</τx>\n", "<τz>0.000000E+00</τz>\n"}));
+
+    VnData::ClassifiedStress stresses;
+    stresses.SetData(SingleOf(1.5), "活载");
+    stresses.SetData(SingleOf(-2), "恒载");
+    // In byte order of the GBK names: 恒 (BA E3) before 活 (BB EE).
+    EXPECT_EQ(PrintedText([&] { stresses.Print(); }),
+              Printed({"<应力 Type=\"恒载\">\n", "<σx>-2</σx>\n", "</应力>", "<应力 Type=\"活载\">\n",
+                       "<σx>1.5</σx>\n", "</应力>"}));
 }
 
 TEST(PointSingleStress, GivesItsComponentsAsAFullStress) {

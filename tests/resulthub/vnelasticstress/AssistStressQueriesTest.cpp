@@ -35,7 +35,7 @@ VnData::VnPointWrapStress Wrap(double sigma, double txy, double tzx) {
     point.sigma = sigma;
     point.txy = txy;
     point.tzx = tzx;
-    point.m_bValid = true;
+    point.m_bMainPoint = true;
     return point;
 }
 

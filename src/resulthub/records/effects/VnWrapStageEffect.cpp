@@ -1,18 +1,63 @@
 #include "resulthub/records/effects/VnWrapStageEffect.h"
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include <cstdint>
+
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 
 namespace VnData {
+
+namespace {
+
+// An element's stored size: its id and ten doubles.
+constexpr std::size_t kWrapEffectElementBytes = sizeof(std::int32_t) + 10 * sizeof(double);
+
+}  // namespace
 
 VnWrapSectEffect& VnWrapSectEffect::operator*=(double factor) {
     for (double* value : {&T, &D, &D1, &D2, &D3}) *value *= factor;
     return *this;
 }
 
+void VnWrapSectEffect::Write(CVnBlockFile* file) const {
+    for (double value : {T, D, D1, D2, D3}) file->WriteData(value);
+}
+
+bool VnWrapSectEffect::Read(CVnBlockFile* file) {
+    for (double* value : {&T, &D, &D1, &D2, &D3}) {
+        if (!file->ReadData(*value)) return false;
+    }
+    return true;
+}
+
+void VnWrapSectEffect::Print() const {
+    VnPrint("<T>%G</T>\n", T);
+    VnPrint("<D>%G</D>\n", D);
+    VnPrint("<D1>%G</D1>\n", D1);
+    VnPrint("<D2>%G</D2>\n", D2);
+    VnPrint("<D3>%G</D3>\n", D3);
+}
+
 VnWrapElementEffect& VnWrapElementEffect::operator*=(double factor) {
     m_Left *= factor;
     m_Right *= factor;
     return *this;
+}
+
+void VnWrapElementEffect::Write(CVnBlockFile* file) const {
+    m_Left.Write(file);
+    m_Right.Write(file);
+}
+
+bool VnWrapElementEffect::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
+
+void VnWrapElementEffect::Print() const {
+    VnPrint("<左截面>\n");
+    m_Left.Print();
+    VnPrint("</左截面>\n");
+    VnPrint("<右截面>\n");
+    m_Right.Print();
+    VnPrint("</右截面>\n");
 }
 
 bool VnWrapStageEffect::Find(int element, VnWrapElementEffect& out) const {
@@ -22,8 +67,24 @@ bool VnWrapStageEffect::Find(int element, VnWrapElementEffect& out) const {
     return true;
 }
 
-void VnWrapStageEffect::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+void VnWrapStageEffect::Write(CVnBlockFile* file) const {
+    vncontainer::WriteValueMap(file, m_mapElement, [file](const VnWrapElementEffect& element) { element.Write(file); });
+}
 
-void VnWrapStageEffect::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+void VnWrapStageEffect::Read(CVnBlockFile* file) {
+    std::map<int, VnWrapElementEffect> read;
+    if (vncontainer::ReadValueMap(file, read, kWrapEffectElementBytes,
+                                  [file](VnWrapElementEffect& element) { return element.Read(file); })) {
+        m_mapElement = std::move(read);
+    }
+}
+
+void VnWrapStageEffect::Print() const {
+    for (const auto& [id, element] : m_mapElement) {
+        VnPrint("<Element ID=\"%d\">\n", id);
+        element.Print();
+        VnPrint("</Element>\n");
+    }
+}
 
 }  // namespace VnData

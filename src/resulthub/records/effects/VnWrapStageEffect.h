@@ -1,6 +1,10 @@
 #pragma once
 // The warping (restrained torsion) effects of beam elements for one load
 // case of one stage: five values at each element end, by element id.
+//
+// Stored form: unsigned 64-bit element count, then per element in id order
+// its id (32-bit) and T, D, D1, D2, D3 of the left end, then of the right
+// end (doubles).
 #include <map>
 
 #include "resulthub/records/containers/DataBlock.h"
@@ -10,6 +14,10 @@ namespace VnData {
 class VnWrapSectEffect {
 public:
     VnWrapSectEffect& operator*=(double factor);
+
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
 
     friend bool operator==(const VnWrapSectEffect&, const VnWrapSectEffect&) = default;
 
@@ -25,20 +33,28 @@ public:
     // Scales both ends.
     VnWrapElementEffect& operator*=(double factor);
 
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
+
     friend bool operator==(const VnWrapElementEffect&, const VnWrapElementEffect&) = default;
 
     VnWrapSectEffect m_Left;
     VnWrapSectEffect m_Right;
 };
 
-// Its stored form is not built yet: writing and reading fail the block.
 class VnWrapStageEffect : public DataBlock {
 public:
     static CVnDataBlock* createVnWrapStageEffect() { return new VnWrapStageEffect; }
 
     void GetDataType(CString& type) const override { type = "VnWrapStageEffect"; }
     void Write(CVnBlockFile* file) const override;
+    // All or nothing: a block that does not hold its elements whole, or
+    // whose count is larger than its bytes can hold, fails and changes
+    // nothing.
     void Read(CVnBlockFile* file) override;
+    using DataBlock::Print;
+    void Print() const override;
 
     // A copy of the element's effect; false, out unchanged, when absent.
     bool Find(int element, VnWrapElementEffect& out) const;

@@ -22,4 +22,19 @@ protected:
 // Below this an auxiliary stress is taken as none.
 constexpr double kNoAssistStress = 1e-30;
 
+// How the auxiliary stresses of two load cases merge, at every level: an
+// empty map becomes a copy of the other; an entry both hold takes the
+// other's by add; an entry only the other holds is copied in.
+template <class Map, class AddEntry>
+void AddAssistMap(Map& map, const Map& other, AddEntry add) {
+    if (map.empty()) {
+        map = other;
+        return;
+    }
+    for (const auto& [key, entry] : other) {
+        const auto [held, inserted] = map.try_emplace(key, entry);
+        if (!inserted) add(held->second, entry);
+    }
+}
+
 }  // namespace VnData

@@ -2,6 +2,12 @@
 // The warping stresses of the whole structure for one load case: per
 // element, the stresses at the stress points of both ends and the impact
 // factors of the ends.
+//
+// Stored form: unsigned 64-bit element count, then per element in id order
+// its id (32-bit) and the element: the left and the right end (each a point
+// count, then per point its id and sigma, txy, tzx as doubles) and the
+// impact factors (count, then the doubles). The main-point flag is not
+// stored, so a point read back is never valid.
 #include <map>
 #include <vector>
 
@@ -13,23 +19,48 @@ class Stress;
 
 class VnPointWrapStress {
 public:
-    // False when the point is not marked valid or its three values all lie
+    // False when the point is not a main point or its three values all lie
     // within 1e-30 of zero.
-    bool HasStress() const;
+    bool IsValid() const;
     // A full stress: the warping normal stress as σx, the shears as τxy and τzx.
     void ToStress(Stress& stress) const;
+
+    // The values add; the main-point flag stays.
+    void Add(const VnPointWrapStress& other);
+    VnPointWrapStress& operator+=(const VnPointWrapStress& other);
+    // σx, τxy and τzx of a full stress; a one-value stress adds nothing.
+    VnPointWrapStress& operator+=(const Stress& stress);
+    VnPointWrapStress& operator*=(double factor);
+
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
 
     friend bool operator==(const VnPointWrapStress&, const VnPointWrapStress&) = default;
 
     double sigma = 0.0;
     double txy = 0.0;
     double tzx = 0.0;
-    bool m_bValid = false;
+    // Set by the point stress calculation for a main stress point.
+    bool m_bMainPoint = false;
 };
 
 class VnSectWrapStress {
 public:
     friend bool operator==(const VnSectWrapStress&, const VnSectWrapStress&) = default;
+
+    // A copy of the point, flag and all; false, out unchanged, when absent.
+    bool Find(int pointId, VnPointWrapStress& out) const;
+    // An empty end becomes a copy of the other; otherwise the points both
+    // hold add their values, keeping this end's flags, and the points only
+    // the other holds are copied in.
+    void Add(const VnSectWrapStress& other);
+    // Whether the end holds a point.
+    bool IsValid() const { return !m_mapPoint.empty(); }
+
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
 
     // Stress point id to its stresses.
     std::map<int, VnPointWrapStress> m_mapPoint;
@@ -37,9 +68,24 @@ public:
 
 class VnElementWrapStress {
 public:
+    // The point of each end into its output; true when either end holds it.
+    bool Find(int pointId, VnPointWrapStress& left, VnPointWrapStress& right) const;
+    // The point of one end.
+    bool Find(int pointId, bool left, VnPointWrapStress& out) const;
+    // End by end; the impact factors stay.
+    void Add(const VnElementWrapStress& other);
+    // The point of that end becomes a copy of the given one.
+    void AddWrapStress(int pointId, const VnPointWrapStress& point, bool left);
+    // Whether either end holds a point.
+    bool IsValid() const { return m_Left.IsValid() || m_Right.IsValid(); }
     // The factor of the end: the first or second of exactly two factors,
     // else 1.
     double GetImpactFactor(bool left) const;
+
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    // Both ends; the impact factors are not reported.
+    void Print() const;
 
     friend bool operator==(const VnElementWrapStress&, const VnElementWrapStress&) = default;
 
@@ -48,7 +94,6 @@ public:
     std::vector<double> m_vecImpactFactor;
 };
 
-// Its stored form is not built yet: writing and reading fail the block.
 class VnStructWrapStress : public DataBlock {
 public:
     VnStructWrapStress() { SetAttribute(2); }
@@ -57,12 +102,24 @@ public:
 
     void GetDataType(CString& type) const override { type = "VnStructWrapStress"; }
     void Write(CVnBlockFile* file) const override;
+    // All or nothing: a block that does not hold its elements whole, or
+    // whose counts are larger than its bytes can hold, fails and changes
+    // nothing.
     void Read(CVnBlockFile* file) override;
+    using DataBlock::Print;
+    void Print() const override;
 
-    // The point's stresses at both ends, with impact scaled by the element's
-    // impact factor of each end. An end without the point gives a default
-    // record; false when the element is absent or neither end has the point.
+    // The point's stresses at both ends, each output untouched where its end
+    // lacks the point. With impact both outputs are then scaled by their
+    // end's impact factor, found or not. False, outputs untouched, when the
+    // element is absent; else whether either end holds the point.
     bool Find(bool impact, int element, int pointId, VnPointWrapStress& left, VnPointWrapStress& right) const;
+    // A copy of the element, unless the element is already held.
+    void AddPointStress(int element, const VnElementWrapStress& stresses);
+    // An empty block becomes a copy of the other; otherwise the elements
+    // both hold are added end by end and the elements only the other holds
+    // are copied in.
+    void Add(const VnStructWrapStress& other);
 
     std::map<int, VnElementWrapStress> m_mapElement;
 };

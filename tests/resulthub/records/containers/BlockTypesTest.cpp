@@ -59,8 +59,8 @@ const KeyRow kKeyRows[] = {
     {"StructNeturalShearStress", "records", true, 0, kPending},
     {"AnchorLoadData", "steelcheck", true, 0, kPending},
     {"ShearSpanZoneResult", "strengthcheck", true, 0, kPending},
-    {"VnWrapStageEffect", "records", true, 0, kPending},
-    {"VnStructWrapStress", "records", true, 2, kPending},
+    {"VnWrapStageEffect", "records", true, 0, kFormHere},
+    {"VnStructWrapStress", "records", true, 2, kFormHere},
     {"ResultFlags", "records", true, 0, kFormHere},
     {"SubStageStressSection", "records", true, 0, kPending},
     {"VnStructElasticMainStress", "mainstress", true, 0, kPending},
@@ -96,8 +96,8 @@ const KeyRow kKeyRows[] = {
     {"HingeYieldSurface", "records", false, 0, kPending},
     {"NoneLinearTimeHistoryAngleChecks", "records", false, 0, kPending},
     {"VnCableShape", "records", true, 0, kFormHere},
-    {"VnStructSelfStress", "records", true, 2, kPending},
-    {"VnStructTorsionStress", "records", false, 2, kPending},
+    {"VnStructSelfStress", "records", true, 2, kFormHere},
+    {"VnStructTorsionStress", "records", false, 2, kFormHere},
     {"LongiSteelAndTendonData", "results", true, 0, kFormHere},
     {"LengthWayShear", "records", true, 0, kPending},
     {"CableAssistResults", "steelcheck", false, 0, kPending},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 23);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 27);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

@@ -123,7 +123,7 @@ TEST(TendonRecords, TheStoreRefusesBlocksWithoutAStoredForm) {
               1);
     TraceCapture traces;
     CapturingSink sink;
-    for (const char* key : {"VnWrapStageEffect", "VnStructWrapStress", "TendonStageRst", "StageTendonResult"}) {
+    for (const char* key : {"TendonStageRst", "StageTendonResult"}) {
         std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));
         auto* result = dynamic_cast<DataBlock*>(block.get());
         ASSERT_NE(result, nullptr) << key;

@@ -16,6 +16,7 @@
 #include "resulthub/stress/Stress.h"
 #include "support/BlockBytes.h"
 #include "support/CapturingSink.h"
+#include "support/RawBlockRows.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -325,6 +326,43 @@ TEST(AssistStress, SaveWritesTheBlocksThatHoldElementsAtTheCasesPaths) {
     EXPECT_NE(file.GetBlockInfo(shrinkageSelf), nullptr);
     EXPECT_EQ(file.GetBlockInfo(shrinkageTorsion), nullptr);  // empty blocks are not written
     EXPECT_EQ(file.GetBlockInfo(shrinkageWrap), nullptr);
+}
+
+// A block whose stored count is larger than its bytes is not handed out;
+// the other blocks of the case still read.
+TEST(AssistStress, TheStoreDropsADamagedBlock) {
+    TempFolder folder;
+    const CString name((folder / "d.vn").string());
+    Vn::LoadCase gravity;
+    gravity.m_strName = "结构重力";
+    gravity.m_nStageNo = 2;
+    CVnDataIndex selfPath;
+    selfPath.SetElementSelfStress(gravity);
+    CVnDataIndex torsionPath;
+    torsionPath.SetElementTorsionStress(gravity);
+    {
+        CVnResultFile file;
+        ASSERT_EQ(file.OpenEx(name, CVnDataFile::modeCalculate, CVnFileVersion::nVersion, CVnDataFile::flagCreate), 1);
+        StructAssistStressAll collection;
+        collection.AddPointStress(7, ElementOf({Carrier(1, 1.5, 0.5, 0.0)}));
+        ASSERT_TRUE(collection.Save(gravity, &file));
+    }
+    const std::filesystem::path path = folder / "d.vn";
+    const std::string key = torsionPath.GetKey();
+    RawRow row = ReadRawRow(path, key);
+    ASSERT_GE(row.payload.size(), 20u);
+    for (std::size_t i = 12; i < 20; ++i) row.payload[i] = 0xFF;  // the left end's point count
+    row.crc = Crc32(row.payload);
+    ASSERT_TRUE(WriteRawRow(path, key, row));
+
+    CapturingSink sink;
+    CVnResultFile file;
+    ASSERT_EQ(file.OpenEx(name, CVnDataFile::modeQuery, CVnFileVersion::nVersion), 1);
+    EXPECT_EQ(file.ReadResult(torsionPath, -1), nullptr);
+    CString dropped;
+    dropped.Format("结果块 \"%s\" (VnStructTorsionStress) 读取失败: 数据不完整", torsionPath.c_str().GetString());
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageDetail, dropped));
+    EXPECT_NE(dynamic_cast<const VnStructSelfStress*>(file.ReadResult(selfPath, -1)), nullptr);
 }
 
 TEST(AssistStress, StoredFormsReadBackWholeOrNotAtAll) {

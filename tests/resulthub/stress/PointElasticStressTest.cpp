@@ -22,28 +22,28 @@ using VnData::VnPointElasticCombStress;
 using VnData::VnPointElasticSingleStress;
 using VnData::VnPointElasticStress;
 using VnData::VnPointElasticStressPair;
-using Extremes = std::map<unsigned char, std::pair<double, double>>;
+using PointExtremes = std::map<unsigned char, std::pair<double, double>>;
 
-Stress FullOf(std::vector<double> values) {
+Stress PointFullOf(std::vector<double> values) {
     Stress stress(true);
     for (int i = 0; i < 6; ++i) stress[i] = values[i];
     return stress;
 }
 
-Stress SingleOf(double value) {
+Stress PointSingleOf(double value) {
     Stress stress;
     stress.SigmaX() = value;
     return stress;
 }
 
 // A full stress holding one component (0 to 5).
-Stress ComponentOf(int index, double value) {
+Stress PointComponentOf(int index, double value) {
     Stress stress(true);
     stress[index] = value;
     return stress;
 }
 
-std::vector<double> ValuesOf(const Stress& stress) {
+std::vector<double> PointValuesOf(const Stress& stress) {
     std::vector<double> values;
     stress.FillVector(values, true);
     return values;
@@ -51,13 +51,13 @@ std::vector<double> ValuesOf(const Stress& stress) {
 
 // The combined record of the documented sequence: σx 5 and −3, a σy
 // maximum that is never kept, and a τzx pair that is zero within 0.001.
-VnPointElasticCombStress Combined() {
+VnPointElasticCombStress PointCombined() {
     VnPointElasticCombStress record;
-    record.SetCombStress(1, ComponentOf(0, 5.0), 0.001);
-    record.SetCombStress(2, ComponentOf(0, -3.0), 0.001);
-    record.SetCombStress(3, ComponentOf(1, 8.0), 0.001);
-    record.SetCombStress(11, ComponentOf(5, 0.0005), 0.001);
-    record.SetCombStress(12, ComponentOf(5, 0.0002), 0.001);
+    record.SetCombStress(1, PointComponentOf(0, 5.0), 0.001);
+    record.SetCombStress(2, PointComponentOf(0, -3.0), 0.001);
+    record.SetCombStress(3, PointComponentOf(1, 8.0), 0.001);
+    record.SetCombStress(11, PointComponentOf(5, 0.0005), 0.001);
+    record.SetCombStress(12, PointComponentOf(5, 0.0002), 0.001);
     return record;
 }
 
@@ -79,9 +79,9 @@ TEST(PointElasticStress, SingleRecordsKeepTheComponentsThatAreNotZero) {
         std::map<unsigned char, double> values;
     } rows[] = {
         {Stress(true), {{1, 0.0}}},
-        {SingleOf(5.0), {{0, 5.0}}},
-        {SingleOf(0.0), {{0, 0.0}}},
-        {FullOf({0.0005, 2, 0, -0.001, 0, 3}), {{2, 2.0}, {6, 3.0}}},  // within the tolerance is zero
+        {PointSingleOf(5.0), {{0, 5.0}}},
+        {PointSingleOf(0.0), {{0, 0.0}}},
+        {PointFullOf({0.0005, 2, 0, -0.001, 0, 3}), {{2, 2.0}, {6, 3.0}}},  // within the tolerance is zero
     };
     for (const auto& row : rows) {
         VnPointElasticSingleStress point;
@@ -93,10 +93,10 @@ TEST(PointElasticStress, SingleRecordsKeepTheComponentsThatAreNotZero) {
     point.SetStress(Stress(true), 0.001);
     Stress out;
     point.GetSingleStress(out);
-    EXPECT_EQ(ValuesOf(out), std::vector<double>(6, 0.0));
-    point.SetStress(SingleOf(5.0), 0.001);
+    EXPECT_EQ(PointValuesOf(out), std::vector<double>(6, 0.0));
+    point.SetStress(PointSingleOf(5.0), 0.001);
     point.GetSingleStress(out);
-    EXPECT_EQ(ValuesOf(out), (std::vector<double>{5, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(PointValuesOf(out), (std::vector<double>{5, 0, 0, 0, 0, 0}));
 
     VnPointElasticSingleStress empty;
     EXPECT_EQ(empty.GetSigmaX(), 0.0);
@@ -117,21 +117,21 @@ TEST(PointElasticStress, SingleRecordsKeepTheComponentsThatAreNotZero) {
 }
 
 TEST(PointElasticStress, CombinedExtremesAreKeptForSigmaXSigmaZAndTauZX) {
-    EXPECT_EQ(Combined().m_mapExtreme, (Extremes{{1, {5.0, -3.0}}}));
+    EXPECT_EQ(PointCombined().m_mapExtreme, (PointExtremes{{1, {5.0, -3.0}}}));
 
     VnPointElasticCombStress record;
-    record.SetCombStress(11, ComponentOf(5, 0.0005), 0.001);  // into an empty map it stays
-    EXPECT_EQ(record.m_mapExtreme, (Extremes{{6, {0.0005, 0.0}}}));
-    record.SetCombStress(5, ComponentOf(2, -0.0), 0.001);
-    record.SetCombStress(6, ComponentOf(2, 2.0), 0.001);
+    record.SetCombStress(11, PointComponentOf(5, 0.0005), 0.001);  // into an empty map it stays
+    EXPECT_EQ(record.m_mapExtreme, (PointExtremes{{6, {0.0005, 0.0}}}));
+    record.SetCombStress(5, PointComponentOf(2, -0.0), 0.001);
+    record.SetCombStress(6, PointComponentOf(2, 2.0), 0.001);
     EXPECT_EQ(record.m_mapExtreme.at(3), std::make_pair(0.0, 2.0));
-    record.SetCombStress(5, ComponentOf(2, 0.0), 0.001);  // the minimum 2 is not zero: kept
+    record.SetCombStress(5, PointComponentOf(2, 0.0), 0.001);  // the minimum 2 is not zero: kept
     EXPECT_EQ(record.m_mapExtreme.at(3), std::make_pair(0.0, 2.0));
-    record.SetCombStress(0, ComponentOf(0, 4.0), 0.001);
-    record.SetCombStress(13, ComponentOf(0, 4.0), 0.001);
+    record.SetCombStress(0, PointComponentOf(0, 4.0), 0.001);
+    record.SetCombStress(13, PointComponentOf(0, 4.0), 0.001);
     EXPECT_EQ(record.m_mapExtreme.count(1), 0u);
 
-    const VnPointElasticCombStress combined = Combined();
+    const VnPointElasticCombStress combined = PointCombined();
     const struct {
         int selector;
         bool found;
@@ -142,14 +142,14 @@ TEST(PointElasticStress, CombinedExtremesAreKeptForSigmaXSigmaZAndTauZX) {
         {12, false, std::vector<double>(6, 0.0)}, {0, false, std::vector<double>(6, 0.0)},
     };
     for (const auto& row : rows) {
-        Stress out = SingleOf(9.0);
+        Stress out = PointSingleOf(9.0);
         EXPECT_EQ(combined.GetCombStress(row.selector, out), row.found) << row.selector;
-        EXPECT_EQ(ValuesOf(out), row.values) << row.selector;
+        EXPECT_EQ(PointValuesOf(out), row.values) << row.selector;
     }
 }
 
 TEST(PointElasticStress, CombinedStoredFormAndReport) {
-    const VnPointElasticCombStress record = Combined();
+    const VnPointElasticCombStress record = PointCombined();
     const Bytes bytes = BlockOf(record);
     EXPECT_EQ(bytes, Bytes(ByteBuilder().U64(1).U8(1).F64(5.0).F64(-3.0).U64(0).U64(0).U64(0).U8(0)));
     EXPECT_EQ(bytes.size(), 50u);
@@ -160,10 +160,10 @@ TEST(PointElasticStress, CombinedStoredFormAndReport) {
     EXPECT_EQ(PrintedText([&] { read.Print(); }),
               Printed({"<正应力 TYPE=\"σx\" MAX=\"5.00000E+00\" MIN=\"-3.00000E+00\"/>"}));
 
-    VnPointElasticCombStress full = Combined();
-    full.SetCombStress(11, ComponentOf(5, 1.5), 0.001);
+    VnPointElasticCombStress full = PointCombined();
+    full.SetCombStress(11, PointComponentOf(5, 1.5), 0.001);
     VnData::ClassifiedStress dead;
-    dead.SetData(SingleOf(2.0), "恒载");
+    dead.SetData(PointSingleOf(2.0), "恒载");
     full.SetDetailCombStress(1, true, dead);
     full.SetDetailCombStress(6, false, dead);
     full.m_vecStage = {3, 4};
@@ -192,17 +192,17 @@ TEST(PointElasticStress, CombinedStoredFormAndReport) {
         ByteBuilder().U64(0).U64(0).U64(0).U64(1ull << 40).Int32(1),
     };
     for (const Bytes& damaged : huge) {
-        VnPointElasticCombStress kept = Combined();
+        VnPointElasticCombStress kept = PointCombined();
         CVnBlockFile file = BlockFileOf(damaged);
         EXPECT_FALSE(kept.Read(&file));
         EXPECT_TRUE(file.IsFailed());
-        EXPECT_EQ(kept.m_mapExtreme, Combined().m_mapExtreme);
+        EXPECT_EQ(kept.m_mapExtreme, PointCombined().m_mapExtreme);
     }
 }
 
 TEST(PointElasticStress, DetailsOfSigmaZAreStoredButNotAnswered) {
     VnData::ClassifiedStress live;
-    live.SetData(SingleOf(1.0), "汽车");
+    live.SetData(PointSingleOf(1.0), "汽车");
     VnPointElasticCombStress record;
     for (int component = 1; component <= 6; ++component) record.SetDetailCombStress(component, true, live);
     EXPECT_EQ(record.m_mapDetail[0].size(), 3u);  // σx, σz and τzx
@@ -223,7 +223,7 @@ TEST(PointElasticStress, DetailsOfSigmaZAreStoredButNotAnswered) {
 
 // A combined node effect of six components: row k of each matrix is the
 // state where component k + 1 is at that extreme.
-VnData::NodeEffect CombinedEffect() {
+VnData::NodeEffect PointCombinedEffect() {
     std::vector<double> minimum(36, 0.0);
     std::vector<double> maximum(36, 0.0);
     maximum[0 * 6 + 0] = 5.0;
@@ -240,28 +240,28 @@ VnData::NodeEffect CombinedEffect() {
 }
 
 TEST(PointElasticStress, CombinedRecordsFromNodeEffects) {
-    const VnData::NodeEffect effect = CombinedEffect();
+    const VnData::NodeEffect effect = PointCombinedEffect();
     VnPointElasticCombStress full;
     full.From(effect, true);
-    EXPECT_EQ(full.m_mapExtreme, (Extremes{{1, {5.0, -3.0}}, {3, {7.0, -1.0}}, {6, {0.4, -0.4}}}));
+    EXPECT_EQ(full.m_mapExtreme, (PointExtremes{{1, {5.0, -3.0}}, {3, {7.0, -1.0}}, {6, {0.4, -0.4}}}));
     VnPointElasticCombStress sigmaX;
     sigmaX.From(effect, false);
-    EXPECT_EQ(sigmaX.m_mapExtreme, (Extremes{{1, {5.0, -3.0}}}));
+    EXPECT_EQ(sigmaX.m_mapExtreme, (PointExtremes{{1, {5.0, -3.0}}}));
 
     VnPointElasticCombStress details;
     details.FromDetailType(effect, "恒载", true);
     Stress out;
     ASSERT_TRUE(details.GetDetailStress(1, "恒载", out));
-    EXPECT_EQ(ValuesOf(out), (std::vector<double>{5, 0, 1, 0, 0, 0}));
+    EXPECT_EQ(PointValuesOf(out), (std::vector<double>{5, 0, 1, 0, 0, 0}));
     ASSERT_TRUE(details.GetDetailStress(8, "恒载", out));  // τxy at its minimum
-    EXPECT_EQ(ValuesOf(out), std::vector<double>(6, 0.0));
+    EXPECT_EQ(PointValuesOf(out), std::vector<double>(6, 0.0));
     ASSERT_TRUE(details.GetDetailStress(11, "恒载", out));
     EXPECT_EQ(out.TaoZX(), 0.4);
     EXPECT_EQ(details.m_mapDetail[0].count(3), 0u);  // σz has no detail entry to take it
 }
 
 TEST(PointElasticStress, ExtremesAsNodeEffectsWithTheirStages) {
-    VnPointElasticCombStress record = Combined();
+    VnPointElasticCombStress record = PointCombined();
     VnData::NodeSimpleEffect effect;
     ASSERT_TRUE(record.GetMaxMinEffect(2, effect));
     std::vector<double> row;
@@ -276,7 +276,7 @@ TEST(PointElasticStress, ExtremesAsNodeEffectsWithTheirStages) {
     envelope.SetStageEnvelopStress(true, "标准组合", VnData::VnPointEnvelopStress(3, 12.5));
     envelope.SetStageEnvelopStress(false, "标准组合", VnData::VnPointEnvelopStress(5, -4.0));
     EXPECT_EQ(envelope.m_vecStage, (std::vector<int>{3, 5}));
-    EXPECT_EQ(envelope.m_mapExtreme, (Extremes{{1, {12.5, -4.0}}}));
+    EXPECT_EQ(envelope.m_mapExtreme, (PointExtremes{{1, {12.5, -4.0}}}));
     EXPECT_EQ(envelope.m_strName, "标准组合");
 
     VnPointElasticStressPair pair;
@@ -304,11 +304,11 @@ TEST(PointElasticStress, ExtremesAsNodeEffectsWithTheirStages) {
 }
 
 TEST(PointElasticStress, CopiesTakeExtremesDetailsAndFactorsOnly) {
-    VnPointElasticCombStress source = Combined();
+    VnPointElasticCombStress source = PointCombined();
     source.m_strName = "A";
     source.m_vecStage = {1, 2};
     VnData::ClassifiedStress dead;
-    dead.SetData(SingleOf(2.0), "恒载");
+    dead.SetData(PointSingleOf(2.0), "恒载");
     source.SetDetailCombStress(1, true, dead);
     source.m_pAdjustFactor = std::make_unique<VnData::VnAdjustCombFactor>();
     const VnPointElasticCombStress copy(source);
@@ -318,17 +318,17 @@ TEST(PointElasticStress, CopiesTakeExtremesDetailsAndFactorsOnly) {
     EXPECT_NE(copy.GetDetailCombStress(1, true), nullptr);
     ASSERT_NE(copy.m_pAdjustFactor, nullptr);
     EXPECT_NE(copy.m_pAdjustFactor.get(), source.m_pAdjustFactor.get());
-    VnPointElasticCombStress kept = Combined();
+    VnPointElasticCombStress kept = PointCombined();
     kept.Copy(VnPointElasticSingleStress());
-    EXPECT_EQ(kept.m_mapExtreme, Combined().m_mapExtreme);
+    EXPECT_EQ(kept.m_mapExtreme, PointCombined().m_mapExtreme);
 }
 
 TEST(PointElasticStress, TheGoverningRecordOfAListIsTheFirstExtreme) {
     VnPointElasticCombStress a;
-    a.SetCombStress(1, ComponentOf(0, 4.0), 0.001);
+    a.SetCombStress(1, PointComponentOf(0, 4.0), 0.001);
     VnPointElasticCombStress b;
-    b.SetCombStress(1, ComponentOf(0, 6.0), 0.001);
-    b.SetCombStress(2, ComponentOf(0, -1.0), 0.001);
+    b.SetCombStress(1, PointComponentOf(0, 6.0), 0.001);
+    b.SetCombStress(2, PointComponentOf(0, -1.0), 0.001);
     VnPointElasticCombStress c = b;
     VnPointElasticSingleStress single;
     single.m_mapValue = {{1, 100.0}};
@@ -386,7 +386,7 @@ TEST(PointElasticStress, PairStoredFormAndReport) {
     EXPECT_EQ(PrintedText([&] { pair.Print(); }), Printed({"<右截面>\n", "<σx>2.500000E+00</σx>\n", "</右截面>\n"}));
 
     VnPointElasticStressPair both;
-    both.m_pLeft = std::make_unique<VnPointElasticCombStress>(Combined());
+    both.m_pLeft = std::make_unique<VnPointElasticCombStress>(PointCombined());
     both.m_pRight = std::make_unique<VnPointElasticSingleStress>(*right);
     both.m_nLeftID = 4;
     both.m_nRightID = -2;

@@ -24,7 +24,7 @@ namespace {
 using namespace VnData;
 
 // A carrier of one point: self σ, torsion (tx, ty), warping σ on a main point.
-VnPointAssistStressAll Carrier(int id, double self, double tx, double ty, double warping = 0.0) {
+VnPointAssistStressAll AssistCarrier(int id, double self, double tx, double ty, double warping = 0.0) {
     VnPointAssistStressAll point;
     point.SetPointID(id);
     point.m_Self.m_dStress = self;
@@ -33,7 +33,7 @@ VnPointAssistStressAll Carrier(int id, double self, double tx, double ty, double
     return point;
 }
 
-VnElementAssistStressAll ElementOf(std::initializer_list<VnPointAssistStressAll> left,
+VnElementAssistStressAll AssistElementOf(std::initializer_list<VnPointAssistStressAll> left,
                                    std::initializer_list<VnPointAssistStressAll> right = {}) {
     VnElementAssistStressAll element;
     for (const VnPointAssistStressAll& point : left) element.AddPoint(point, true);
@@ -205,24 +205,24 @@ TEST(AssistStress, ARightEndCarrierTakesTheLeftSignRuleThenScales) {
     EXPECT_DOUBLE_EQ(point.m_Torsion.m_dTx, -0.2);
 
     // A point is carried when it is a main point or holds a self or torsion stress.
-    EXPECT_FALSE(Carrier(1, 0.0, 0.0, 0.0).IsValid());
-    EXPECT_TRUE(Carrier(1, 0.0, 0.0, 0.0, 1.0).IsValid());
+    EXPECT_FALSE(AssistCarrier(1, 0.0, 0.0, 0.0).IsValid());
+    EXPECT_TRUE(AssistCarrier(1, 0.0, 0.0, 0.0, 1.0).IsValid());
     VnPointAssistStressAll mainPoint;
     mainPoint.m_Wrap.m_bMainPoint = true;
     EXPECT_TRUE(mainPoint.IsValid());
-    EXPECT_TRUE(Carrier(1, 1e-3, 0.0, 0.0).IsValid());
-    EXPECT_TRUE(Carrier(1, 0.0, 0.0, -1e-3).IsValid());
+    EXPECT_TRUE(AssistCarrier(1, 1e-3, 0.0, 0.0).IsValid());
+    EXPECT_TRUE(AssistCarrier(1, 0.0, 0.0, -1e-3).IsValid());
 }
 
 TEST(AssistStress, ElementCarriersKeepValidPointsAndSplitByFamily) {
     VnElementAssistStressAll element =
-        ElementOf({Carrier(1, 1.0, 0.0, 0.0), Carrier(2, 0.0, 0.0, 0.0), Carrier(3, 0.0, 0.5, 0.0, 2.0)},
-                  {Carrier(1, 0.0, 0.0, 0.0)});
+        AssistElementOf({AssistCarrier(1, 1.0, 0.0, 0.0), AssistCarrier(2, 0.0, 0.0, 0.0), AssistCarrier(3, 0.0, 0.5, 0.0, 2.0)},
+                  {AssistCarrier(1, 0.0, 0.0, 0.0)});
     EXPECT_EQ(element.m_mapLeft.size(), 2u);  // point 2 carries nothing
     EXPECT_TRUE(element.m_mapRight.empty());
     element.m_vecImpactFactor = {1.1, 1.2};
 
-    VnPointAssistStressAll found = Carrier(9, 9.0, 0.0, 0.0);
+    VnPointAssistStressAll found = AssistCarrier(9, 9.0, 0.0, 0.0);
     EXPECT_TRUE(element.Find(true, 2, found));  // true, and untouched
     EXPECT_EQ(found.m_nPointID, 9);
     EXPECT_TRUE(element.Find(true, 3, found));
@@ -244,7 +244,7 @@ TEST(AssistStress, ElementCarriersKeepValidPointsAndSplitByFamily) {
     EXPECT_EQ(wrap.m_Left.m_mapPoint.size(), 1u);
     EXPECT_EQ(wrap.m_Left.m_mapPoint.at(3).sigma, 2.0);
 
-    VnElementAssistStressAll shearOnly = ElementOf({Carrier(1, 0.0, 0.5, 0.0)});
+    VnElementAssistStressAll shearOnly = AssistElementOf({AssistCarrier(1, 0.0, 0.5, 0.0)});
     VnElementSelfStress none;
     EXPECT_FALSE(shearOnly.GetSelfStress(none));
     VnStructSelfStress selfBlock;
@@ -257,8 +257,8 @@ TEST(AssistStress, ElementCarriersKeepValidPointsAndSplitByFamily) {
 
 TEST(AssistStress, AnElementAddedTwiceKeepsTheFirstSelfAndTheLastTorsionStress) {
     StructAssistStressAll collection;
-    collection.AddPointStress(7, ElementOf({Carrier(1, 1.0, 1.0, 0.0, 4.0)}));
-    collection.AddPointStress(7, ElementOf({Carrier(1, 2.0, 3.0, 0.0, 5.0)}));
+    collection.AddPointStress(7, AssistElementOf({AssistCarrier(1, 1.0, 1.0, 0.0, 4.0)}));
+    collection.AddPointStress(7, AssistElementOf({AssistCarrier(1, 2.0, 3.0, 0.0, 5.0)}));
     collection.AddPointStress(8, VnElementAssistStressAll());  // no points: nothing
     EXPECT_EQ(collection.GetSelfStress().m_mapElement.at(7).m_Left.m_mapPoint.at(1).m_dStress, 1.0);
     EXPECT_EQ(collection.GetTorsionStress().m_mapElement.at(7).m_Left.m_mapPoint.at(1), VnPointTorsionStress(3.0, 0.0));
@@ -301,9 +301,9 @@ TEST(AssistStress, SaveWritesTheBlocksThatHoldElementsAtTheCasesPaths) {
     shrinkageWrap.SetElementWrapStress(shrinkage);
 
     StructAssistStressAll collection;
-    collection.AddPointStress(7, ElementOf({Carrier(1, 1.5, 0.0, 2.0, 3.0)}, {Carrier(2, -0.5, 0.0, 0.0)}));
+    collection.AddPointStress(7, AssistElementOf({AssistCarrier(1, 1.5, 0.0, 2.0, 3.0)}, {AssistCarrier(2, -0.5, 0.0, 0.0)}));
     StructAssistStressAll selfOnly;
-    selfOnly.AddPointStress(7, ElementOf({Carrier(1, 1.5, 0.0, 0.0)}));
+    selfOnly.AddPointStress(7, AssistElementOf({AssistCarrier(1, 1.5, 0.0, 0.0)}));
     {
         CVnResultFile file;
         ASSERT_EQ(file.OpenEx(name, CVnDataFile::modeCalculate, CVnFileVersion::nVersion, CVnDataFile::flagCreate), 1);
@@ -344,7 +344,7 @@ TEST(AssistStress, TheStoreDropsADamagedBlock) {
         CVnResultFile file;
         ASSERT_EQ(file.OpenEx(name, CVnDataFile::modeCalculate, CVnFileVersion::nVersion, CVnDataFile::flagCreate), 1);
         StructAssistStressAll collection;
-        collection.AddPointStress(7, ElementOf({Carrier(1, 1.5, 0.5, 0.0)}));
+        collection.AddPointStress(7, AssistElementOf({AssistCarrier(1, 1.5, 0.5, 0.0)}));
         ASSERT_TRUE(collection.Save(gravity, &file));
     }
     const std::filesystem::path path = folder / "d.vn";

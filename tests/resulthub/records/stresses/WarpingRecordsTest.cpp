@@ -17,7 +17,7 @@ using VnData::VnSectWrapStress;
 using VnData::VnStructWrapStress;
 using VnData::VnWrapStageEffect;
 
-VnElementWrapStress Element() {
+VnElementWrapStress WarpingElement() {
     VnElementWrapStress element;
     element.m_Left.m_mapPoint[1] = {1.0, 2.0, 3.0, true};
     element.m_Right.m_mapPoint[2] = {-1.0, 0.0, 0.0, true};
@@ -70,7 +70,7 @@ TEST(WarpingRecords, PointArithmeticKeepsTheFlag) {
 }
 
 TEST(WarpingRecords, ImpactFactorsCountOnlyAsAPair) {
-    VnElementWrapStress element = Element();
+    VnElementWrapStress element = WarpingElement();
     EXPECT_EQ(element.GetImpactFactor(true), 1.2);
     EXPECT_EQ(element.GetImpactFactor(false), 1.3);
     for (std::vector<double> factors : {std::vector<double>{}, {1.5}, {1.5, 1.6, 1.7}}) {
@@ -110,7 +110,7 @@ TEST(WarpingRecords, SectionsAddIntoEmptyByCopyElseByPoint) {
     ASSERT_TRUE(element.Find(4, false, found));
     EXPECT_EQ(found.sigma, 2.0);
     element.m_vecImpactFactor = {1.1, 1.2};
-    VnElementWrapStress added = Element();
+    VnElementWrapStress added = WarpingElement();
     added.Add(element);
     EXPECT_EQ(added.m_vecImpactFactor, (std::vector<double>{1.2, 1.3}));  // factors stay
     EXPECT_EQ(added.m_Right.m_mapPoint.size(), 2u);
@@ -140,14 +140,14 @@ TEST(WarpingRecords, FindScalesByTheEndsImpactFactorFoundOrNot) {
     EXPECT_DOUBLE_EQ(left.sigma, 5.6);
 
     // An element already held is kept; Add merges it.
-    block.AddPointStress(5, Element());
+    block.AddPointStress(5, WarpingElement());
     EXPECT_EQ(block.m_mapElement.at(5), element);
     VnStructWrapStress other;
     other.AddPointStress(5, element);
-    other.AddPointStress(7, Element());
+    other.AddPointStress(7, WarpingElement());
     block.Add(other);
     EXPECT_EQ(block.m_mapElement.at(5).m_Left.m_mapPoint.at(3).sigma, 20.0);
-    EXPECT_EQ(block.m_mapElement.at(7), Element());
+    EXPECT_EQ(block.m_mapElement.at(7), WarpingElement());
     VnStructWrapStress empty;
     empty.Add(other);
     EXPECT_EQ(empty.m_mapElement, other.m_mapElement);
@@ -155,7 +155,7 @@ TEST(WarpingRecords, FindScalesByTheEndsImpactFactorFoundOrNot) {
 
 TEST(WarpingRecords, StoredFormLeavesOutTheMainPointFlag) {
     VnStructWrapStress block;
-    block.m_mapElement[5] = Element();
+    block.m_mapElement[5] = WarpingElement();
     const Bytes bytes = BlockOf(block);
     EXPECT_EQ(bytes, Bytes(ByteBuilder()
                                .U64(1)
@@ -185,12 +185,12 @@ TEST(WarpingRecords, ACountLargerThanTheBlockFailsItWhole) {
     };
     for (const Bytes& bytes : counts) {
         VnStructWrapStress block;
-        block.m_mapElement[9] = Element();
+        block.m_mapElement[9] = WarpingElement();
         CVnBlockFile file = BlockFileOf(bytes);
         block.Read(&file);
         EXPECT_TRUE(file.IsFailed());
         EXPECT_EQ(block.m_mapElement.size(), 1u);  // nothing of the damaged block is kept
-        EXPECT_EQ(block.m_mapElement.at(9), Element());
+        EXPECT_EQ(block.m_mapElement.at(9), WarpingElement());
     }
 }
 

@@ -36,7 +36,9 @@
 #include "resulthub/results/forces/SubSectionCombForces.h"
 #include "resulthub/results/forces/SupportRst.h"
 #include "resulthub/stress/Stress.h"
+#include "resulthub/stress/VnPointElasticCombStress.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"
+#include "resulthub/stress/VnPointElasticStressPair.h"
 
 namespace {
 
@@ -87,6 +89,8 @@ const Fuzz kRecords[] = {
     ReadAndRewrite<ReadsThroughFailure<VnData::SubSectionCombForces>>,
     ReadAndRewrite<ReadsThroughFailure<VnData::VnAmplitueStruct>>,
     ReadAndRewrite<VnData::ConcurrencySupportForce>,
+    ReadAndRewrite<VnData::VnPointElasticCombStress>,
+    ReadAndRewrite<VnData::VnPointElasticStressPair>,
 };
 
 }  // namespace

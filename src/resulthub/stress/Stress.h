@@ -65,8 +65,9 @@ public:
     // True when the record holds no values or none of them is larger in
     // magnitude than the tolerance.
     bool IsZero(double tolerance) const;
-    // The right end of an element comes from the solver with the sign of the
-    // other end's rule: keep false negates every held value.
+    // With keep false every held value changes sign, which brings the right
+    // end of an element to the left end's sign rule; keep true changes
+    // nothing.
     void Normalize(bool keep);
     // Every held value smaller in magnitude than the tolerance becomes 0; a
     // magnitude equal to it stays.

@@ -305,4 +305,37 @@ TEST_F(AssistStressQueries, AWarpingEffectThatCannotBeReadIsAFailure) {
     EXPECT_TRUE(traces.HasTrace("数据块读取失败"));
 }
 
+// A load case's collection, saved and read back from the reopened file,
+// answers the reader's queries at the paths the reader asks.
+TEST_F(AssistStressQueries, ASavedCollectionAnswersTheReader) {
+    Vn::LoadCase gradient = Case(Vn::LOAD_GRADIENT_TEMPERATURE, "梯度");
+    gradient.m_nSubIndex = 1;
+    VnData::VnPointAssistStressAll point;
+    point.SetPointID(2);
+    point.m_Wrap = Wrap(1.5, 0.5, 0.0);
+    point.m_Self.m_dStress = 3.0;
+    point.m_Torsion = {0.25, -0.5};
+    VnData::VnElementAssistStressAll element;
+    element.AddPoint(point, false);
+    VnData::StructAssistStressAll collection;
+    collection.AddPointStress(1, element);
+    ASSERT_TRUE(collection.Save(gradient, &File()));
+    m_reader.CloseResult();
+    ASSERT_TRUE(m_reader.OpenFileEx(FileName(), CVnDataFile::modeQuery));
+
+    VnData::VnPointWrapStress wrap;
+    ASSERT_TRUE(m_reader.GetElementWrapStress(1, false, gradient, 2, wrap));
+    EXPECT_EQ(wrap.sigma, 1.5);
+    EXPECT_EQ(wrap.txy, 0.5);
+    VnData::VnPointSelfStress self;
+    ASSERT_TRUE(m_reader.GetElementSelfStress(1, false, gradient, 2, self));
+    EXPECT_EQ(self.m_dStress, 3.0);
+    VnData::VnPointTorsionStress torsion;
+    ASSERT_TRUE(m_reader.GetElementTorsionStress(1, false, gradient, 2, torsion));
+    EXPECT_EQ(torsion, VnData::VnPointTorsionStress(0.25, -0.5));
+    Vn::LoadCase total = gradient;
+    total.m_nSubIndex = 0;  // saved as the increment only
+    EXPECT_FALSE(m_reader.GetElementSelfStress(1, false, total, 2, self));
+}
+
 }  // namespace

@@ -2,6 +2,44 @@
 
 #include <mutex>
 
+std::mutex CVnTendon::m_sTendonLock;
+
+namespace {
+
+std::vector<std::unique_ptr<CVnTendonWan>> CopyTendonBends(const std::vector<std::unique_ptr<CVnTendonWan>>& bends) {
+    std::vector<std::unique_ptr<CVnTendonWan>> copies;
+    for (const auto& bend : bends)
+        if (bend) copies.push_back(std::make_unique<CVnTendonWan>(*bend));
+    return copies;
+}
+
+}  // namespace
+
+CVnTendon::CVnTendon(const CVnTendon& other)
+    : CVnSteel(other),
+      m_vecVerTendon(other.m_vecVerTendon),
+      m_vecCrossLine(other.m_vecCrossLine),
+      m_vecPWWan(CopyTendonBends(other.m_vecPWWan)),
+      m_vecSWWan(CopyTendonBends(other.m_vecSWWan)),
+      m_vecInstance(other.m_vecInstance) {}
+
+CVnTendon& CVnTendon::operator=(const CVnTendon& other) {
+    if (this == &other) return *this;
+    CVnSteel::operator=(other);
+    m_vecVerTendon = other.m_vecVerTendon;
+    m_vecCrossLine = other.m_vecCrossLine;
+    m_vecPWWan = CopyTendonBends(other.m_vecPWWan);
+    m_vecSWWan = CopyTendonBends(other.m_vecSWWan);
+    m_vecInstance = other.m_vecInstance;
+    return *this;
+}
+
+CVnTendonWan* CVnTendon::FindWan(const CString& name, int plan) const {
+    for (const auto& bend : plan ? m_vecPWWan : m_vecSWWan)
+        if (bend && bend->GetName() == name) return bend.get();
+    return nullptr;
+}
+
 void CVnTendon::AddInstance(unsigned id, const CString& name) {
     m_vecInstance.push_back({id, name, std::nullopt, std::nullopt, CVnLayoutItem()});
 }

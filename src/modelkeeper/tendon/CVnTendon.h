@@ -1,27 +1,55 @@
 #pragma once
 // The longitudinal tendons of one tendon entry: every tendon instance with
 // its id, its name and, once the instance's shape has been worked out, its
-// length, and the components they run through. The items, bends, caches,
-// installation and stored form come with the tendons; until then the object
-// holds the instances it is given.
+// length, and the components they run through; and the plan and vertical
+// bends that the tendon items follow. The item tables, caches,
+// installation and stored form come with the tendons; until then the
+// object holds the instances and bends it is given.
 #include <map>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/steel/CVnLayoutItem.h"
 #include "modelkeeper/steel/CVnSteel.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
+#include "modelkeeper/tendon/CVnTendonWan.h"
 #include "modelkeeper/tendon/CVnVerticalTendon.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CLine2.h"
 
 class CQVCurve;
+class CConstructionLine;
+class CVND_CompElement;
 namespace Vn {
 struct VnSteelTendonInfo;
 }  // namespace Vn
 
+// Whether the curve's distance from both lines changes over the range
+// (a, b) of x by at least slope times the range's length; 0 without an
+// element.
+int IsTendonInclined(const CVND_CompElement* element, const std::pair<double, double>& range,
+                     const CConstructionLine& first, const CConstructionLine& second, const CQVCurve& curve,
+                     double slope);
+
 class CVnTendon : public CVnSteel {
 public:
+    // Guards what the parallel installation of tendon items shares: the
+    // section instances that receive tendon records, and the patch cache.
+    static std::mutex m_sTendonLock;
+
+    CVnTendon() = default;
+    // Copies own copies of the bends.
+    CVnTendon(const CVnTendon& other);
+    CVnTendon& operator=(const CVnTendon& other);
+    ~CVnTendon() override = default;
+
+    // The first bend of the name in the plan list (plan set) or the
+    // vertical list; null when there is none.
+    CVnTendonWan* FindWan(const CString& name, int plan) const;
+
     // Adds an instance in layout order; its length stays unknown until its
     // shape is given one.
     void AddInstance(unsigned id, const CString& name);
@@ -50,6 +78,9 @@ public:
     // The vertical tendons of the entry's component, in order.
     std::vector<CVnVerticalTendon> m_vecVerTendon;
     mutable std::vector<CLine2> m_vecCrossLine;
+    // Plan and vertical bends in order of entry, owned.
+    std::vector<std::unique_ptr<CVnTendonWan>> m_vecPWWan;
+    std::vector<std::unique_ptr<CVnTendonWan>> m_vecSWWan;
 
 private:
     struct Instance {

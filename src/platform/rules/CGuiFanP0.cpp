@@ -78,7 +78,8 @@ bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
         !ReadDigits(file, "DisplaceDigits", m_nDisplaceDigits, error) ||
         !ReadDigits(file, "StressDigits", m_nStressDigits, error) ||
         !ReadOptionalNumber(file, "CheckScale1", m_dCheckScale1, error) ||
-        !ReadOptionalNumber(file, "CheckScale2", m_dCheckScale2, error)) {
+        !ReadOptionalNumber(file, "CheckScale2", m_dCheckScale2, error) ||
+        !ReadOptionalNumber(file, "BendDetectPercent", m_dBendDetectPercent, error)) {
         return false;
     }
     m_eCalType = static_cast<GuiFanConst::ECalType>(calType);

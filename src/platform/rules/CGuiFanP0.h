@@ -49,6 +49,10 @@ public:
     // data does not give them.
     std::optional<double> m_dCheckScale1;
     std::optional<double> m_dCheckScale2;
+    // The percentage by which a tendon or bar must rise against both edge
+    // lines of its component over a stretch to count as bent there
+    // ("BendDetectPercent"); absent where the code's data does not give it.
+    std::optional<double> m_dBendDetectPercent;
 
     CGuiFanMatColl m_MatColl;
     CGuiFanYansuanColl m_YansuanColl;

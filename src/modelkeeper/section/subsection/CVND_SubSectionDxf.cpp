@@ -51,10 +51,10 @@ void DrawBars(CGraph& graph, const std::vector<CVND_SubSectionSteel>& bars, cons
     }
 }
 
-// The tendon's design-code number D is its area.
+// A tendon is drawn with the area of one of its strands.
 void DrawTendons(CGraph& graph, const std::vector<CVND_SubSectionTendon>& tendons, const CString& layer) {
     for (const CVND_SubSectionTendon& tendon : tendons) {
-        const double radius = tendon.m_dCodeD > 0 ? std::sqrt(tendon.m_dCodeD / std::numbers::pi) : 0;
+        const double radius = tendon.m_dStrandArea > 0 ? std::sqrt(tendon.m_dStrandArea / std::numbers::pi) : 0;
         DrawMark(graph, tendon.m_Point, RadiusOrMark(radius), tendon.m_MatInfo.m_strName, layer);
     }
 }

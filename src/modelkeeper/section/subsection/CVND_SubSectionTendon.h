@@ -21,50 +21,70 @@ public:
     void FromJsonValue(const Json::Value&) {}
 
     int m_nInstance = 0;
+    // Section point: transverse z, height y.
     CDblPoint m_Point;
+    // Along the instance from its start to this section (mm).
     double m_dTendonPos = 0;
-    int m_nMaterialIntA = 0;
+    // From the tendon material ("编束根数").
+    int m_nStrandCount = 0;
+    // Tendons side by side here: the layout's catenation count.
     int m_nCount = 1;
-    double m_dMaterialA = 0;
-    int m_nMaterialIntB = 0;
-    int m_nMaterialIntC = 0;
-    double m_dMaterialB = 0;
-    int m_nMaterialIntD = 0;
-    int m_nMaterialIntE = 0;
-    double m_dMaterialC = 0;
+    double m_dDuctArea = 0;  // mm2
+    // 0 the start, 1 the end, any other both; the vertical bend's.
+    int m_nTensionSide = 0;
+    int m_bPreTension = 0;
+    double m_dRelaxation = 0;
+    int m_bExternal = 0;
+    // The material's option, handed on unchanged.
+    int m_nOption = 0;
+    double m_dAnchorDrawIn = 0;  // one end, m
+    // The tendon material's own name.
     CString m_strMaterialName;
-    double m_dMaterialD = 0;
-    double m_dMaterialE = 0;
-    double m_dMaterialF = 0;
-    double m_dMaterialG = 0;
+    double m_dExternalUltStress = 0;
+    double m_dRelaxFactor = 0;
+    double m_dBedLength = 0;  // pre-tensioning bed, m
+    // The material's real value, handed on unchanged.
+    double m_dExtValue = 0;
     // The design-code material: its name, type 2 and the material's id.
     VND_MatInfo m_MatInfo;
-    int m_nCodeKind = 0;
-    double m_dCodeA = 0;
-    double m_dCodeB = 0;
-    double m_dCodeC = 0;
-    double m_dMaterialH = 0;
-    double m_dCodeD = 0;
-    int m_nCodeInt = 0;
-    double m_dCodeE = 0;
-    double m_dCodeF = 0;
-    double m_dCodeG = 0;
+    // The design code's data of the prestressing steel, as the material
+    // cached it.
+    int m_nSteelKind = 0;
+    double m_dSteelE = 0;  // MPa
+    double m_dSteelFpk = 0;
+    double m_dSteelFpd = 0;
+    // Percent of the control stress.
+    double m_dOverTension = 0;
+    // Of one strand, mm2.
+    double m_dStrandArea = 0;
+    int m_nSteelSubKind = 0;
+    double m_dStrandDiameter = 0;  // mm
+    double m_dSteelFpdp = 0;
+    double m_dSteelGamma = 0;
+    // Not filled by the tendon items; carried as stored.
     double m_dCodeH = 0;
     double m_dCodeI = 0;
     double m_dCodeJ = 0;
     double m_dFrictionCoef = 0;
     double m_dWobbleCoef = 0;
+    // Not filled by the tendon items; carried as stored.
     double m_dMaterialI = 0;
     double m_dConStress = 0;
     // m_dConStress raised by the material's over-tension percentage.
     double m_dOverStress = 0;
-    CString m_strCodeName;
+    // The design code's grade of the prestressing steel.
+    CString m_strGradeName;
+    // Not filled by the tendon items; carried as stored.
     double m_dCodeK = 0;
     double m_dCodeL = 0;
     double m_dCodeM = 0;
+    // The vertical bend the instance follows.
     CString m_strTendonName;
+    // The item's raw stretch-batch text.
     CString m_strTendonGroup;
-    int m_nMaterialIntF = 0;
-    // Where the tendon lies between the component's top and bottom edge lines.
-    int m_nDuctFlag = 0;
+    // The tendon material's id.
+    int m_nMaterialID = 0;
+    // 1 where the tendon runs inclined to the component's top and bottom
+    // edge lines over a metre around the section.
+    int m_nInclined = 0;
 };

@@ -17,8 +17,8 @@ TEST(SubSectionTendon, ArchiveBytesFollowTheStoredOrder) {
     tendon.m_nInstance = 2;
     tendon.m_Point = CDblPoint(100, -200);
     tendon.m_dTendonPos = 1500;
-    tendon.m_nMaterialIntA = 7;
-    tendon.m_dMaterialA = 0.25;
+    tendon.m_nStrandCount = 7;
+    tendon.m_dDuctArea = 0.25;
     tendon.m_strMaterialName = "钢绞线";
     tendon.m_dConStress = 1395;
     tendon.m_dOverStress = 1464.75;
@@ -26,8 +26,8 @@ TEST(SubSectionTendon, ArchiveBytesFollowTheStoredOrder) {
     tendon.m_nCount = 3;
     tendon.m_strTendonName = "N1";
     tendon.m_strTendonGroup = "腹板束";
-    tendon.m_nDuctFlag = 1;
-    tendon.m_nMaterialIntF = 9;
+    tendon.m_nInclined = 1;
+    tendon.m_nMaterialID = 9;
     const Bytes expected = ByteBuilder()
                                .Int32(3).Int32(2).F64(100).F64(-200).F64(1500)
                                .Int32(7).F64(0.25).Int32(0).Int32(0).F64(0).Int32(0).Int32(0).F64(0)
@@ -41,10 +41,10 @@ TEST(SubSectionTendon, ArchiveBytesFollowTheStoredOrder) {
     CVND_SubSectionTendon back;
     EXPECT_EQ(LoadBytes(expected, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
     EXPECT_DOUBLE_EQ(back.m_dTendonPos, 1500);
-    EXPECT_EQ(back.m_nMaterialIntA, 7);
+    EXPECT_EQ(back.m_nStrandCount, 7);
     EXPECT_EQ(back.m_nCount, 3);
     EXPECT_EQ(back.m_MatInfo.m_MatType, VND_MAT_PRESTRESS);
-    EXPECT_EQ(back.m_nMaterialIntF, 9);
+    EXPECT_EQ(back.m_nMaterialID, 9);
 }
 
 TEST(SubSectionSteel, CarriesItsBarMaterialAndReadsVersionOne) {

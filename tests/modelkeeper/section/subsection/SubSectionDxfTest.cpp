@@ -51,7 +51,7 @@ CVND_SubSectionSteel Bar(double x, double y, double diameter, int materialId) {
 CVND_SubSectionTendon Tendon(double x, double y, double area, const char* material) {
     CVND_SubSectionTendon tendon;
     tendon.m_Point = CDblPoint(x, y);
-    tendon.m_dCodeD = area;
+    tendon.m_dStrandArea = area;
     tendon.m_MatInfo = VND_MatInfo(material, VND_MAT_PRESTRESS);
     return tendon;
 }

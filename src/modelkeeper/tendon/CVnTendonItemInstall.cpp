@@ -1,0 +1,202 @@
+// Installing a tendon item: the section tendon records of every instance
+// at the ends of the elements it passes, stored in the sub-sections that
+// hold them.
+#include <cmath>
+#include <limits>
+#include <mutex>
+
+#include "modelkeeper/component/base/COMP_LENGTH_TYPE.h"
+#include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/material/VND_MatInfo.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionTendon.h"
+#include "modelkeeper/steel/CurveLineTools.h"
+#include "modelkeeper/steel/SteelLookups.h"
+#include "modelkeeper/tendon/CVND_TendonMaterial.h"
+#include "modelkeeper/tendon/CVnTendon.h"
+#include "modelkeeper/tendon/CVnTendonItem.h"
+#include "platform/rules/CGuiFanP0.h"
+
+namespace {
+
+constexpr unsigned kTendonInstallNoID = 0xFFFFFFFF;
+// The inclination of a tendon is judged over this far to each side.
+constexpr double kTendonInclinationReach = 500.0;
+
+const CConstructionLine& TendonInstallLine(const CVnTendon* tendon, const char* name) {
+    static const CConstructionLine none;
+    const ConstructionLineMap& lines = tendon->GetLMRefPlaneList();
+    const auto found = lines.find(name);
+    return found == lines.end() ? none : found->second;
+}
+
+}  // namespace
+
+void AddTendonRecordToSection(const CVND_SubSectionTendon& record, CVND_SectionInst& section, int atStart) {
+    const bool external = record.m_bExternal != 0;
+    for (const auto& sub : section.m_vecSubSection) {
+        if (!sub || !sub->PointInSection(record.m_Point.x, record.m_Point.y, true)) continue;
+        if (!external && sub->m_MatInfo.m_MatType != VND_MAT_CONCRETE) continue;
+        sub->AddTendonInstance(record, atStart);
+        return;
+    }
+    CVND_SubSection* main = section.GetMainSubSection();
+    if (external && main) {
+        main->AddTendonInstance(record, atStart);
+        return;
+    }
+    CVND_SubSection* nearest = nullptr;
+    double best = std::numeric_limits<double>::max();
+    for (const auto& sub : section.m_vecSubSection) {
+        if (!sub || sub->m_MatInfo.m_MatType != VND_MAT_CONCRETE) continue;
+        double minX = 0, maxX = 0, minY = 0, maxY = 0;
+        sub->GetSectCoord(minX, maxX, minY, maxY);
+        const double distance = std::min(std::fabs(record.m_Point.y - minY), std::fabs(record.m_Point.y - maxY));
+        if (distance < best) {
+            best = distance;
+            nearest = sub.get();
+        }
+    }
+    if (!nearest) nearest = main;
+    if (nearest) nearest->AddTendonInstance(record, atStart);
+}
+
+void CVnTendonItem::FillRecord(const CVnTendon* tendon, CVND_SubSectionTendon& record) const {
+    record.m_strTendonName = m_strSWName;
+    record.m_strTendonGroup = m_strStretchBatch;
+    CVND_TendonMaterial material;
+    if (!GetMaterial(tendon, material)) return;
+    record.m_nMaterialID = static_cast<int>(material.id());
+    record.m_MatInfo = VND_MatInfo(material.m_MatRef.m_strName, VND_MAT_PRESTRESS);
+    record.m_MatInfo.set_id(material.id());
+    record.m_strMaterialName = material.m_NameID.m_strName;
+    record.m_dDuctArea = material.m_dHoleArea;
+    record.m_nStrandCount = material.m_nStrandNum;
+    record.m_nTensionSide = material.m_nTensionSide;
+    record.m_bPreTension = material.m_bPreTension;
+    record.m_bExternal = material.m_bExternal;
+    record.m_dConStress = material.m_dControlStress;
+    record.m_dOverTension = material.m_dOverTension;
+    record.m_dOverStress = material.m_dControlStress * (material.m_dOverTension / 100 + 1);
+    record.m_dExternalUltStress = material.m_dExternalUltStress;
+    record.m_dAnchorDrawIn = material.m_dShrink;
+    record.m_dRelaxation = material.m_dRelaxation;
+    record.m_dRelaxFactor = material.m_dSFactor;
+    record.m_dBedLength = material.m_dBedLength;
+    record.m_dFrictionCoef = material.GetFrictionCoff();
+    record.m_dWobbleCoef = material.GetLocalCoff();
+    record.m_nOption = material.m_nOption;
+    record.m_dExtValue = material.m_dExtValue;
+    const TendonMatCacheData& code = material.GetCacheData();
+    record.m_strGradeName = code.m_strGradeName;
+    record.m_nSteelKind = code.m_nSteelKind;
+    record.m_nSteelSubKind = code.m_nSteelSubKind;
+    record.m_dSteelE = code.m_dE;
+    record.m_dSteelFpk = code.m_dFpk;
+    record.m_dSteelFpd = code.m_dFpd;
+    record.m_dSteelFpdp = code.m_dFpdp;
+    record.m_dSteelGamma = code.m_dGamma;
+    record.m_dStrandArea = code.m_dArea;
+    record.m_dStrandDiameter = code.m_dDiameter;
+}
+
+int CVnTendonItem::InstallSectionTendon(CVnTendon* tendon, double x, int atStart, const CVND_CompElement* element,
+                                        CVND_SectionInst* section) {
+    const CGuiFanP0* code = m_pModel ? m_pModel->GetGuiFan() : nullptr;
+    if (!code || !section || !tendon || !element) return 0;
+    if (!code->m_dBendDetectPercent && !m_bToldNoBendPercent) {
+        // Without the code's percentage no tendon is taken as bent rather
+        // than every one judged against a guessed value.
+        m_bToldNoBendPercent = true;
+        AddErrorMessage(1, FormatText("规范[%s]没有给出钢束弯起判别的百分比(BendDetectPercent),钢束均按未弯起处理",
+                                      code->m_strName.GetString()));
+    }
+    const double local = x - GetRefComponentStartDist(tendon->GetCurComponentInfo(), element);
+    const CConstructionLine& top = TendonInstallLine(tendon, "顶缘线");
+    const CConstructionLine& bottom = TendonInstallLine(tendon, "底缘线");
+    CVND_TendonMaterial material;
+    const bool hasMaterial = GetMaterial(tendon, material);
+    int stored = 0;
+    for (const auto& [id, shape] : m_mapShape) {
+        if (id == kTendonInstallNoID) continue;
+        const CVnLayoutItem* layout = FindLayout(id);
+        if (GetInstanceCatenationCount(id) < 1 || !IsAtCurveEnd(shape.m_ElevationCurve, x, atStart)) continue;
+        CDblPoint3 point;
+        if (!GetSpatialPoint(shape.GetUsedCurve2(), shape.GetUsedCurve1(), x, point)) {
+            AddErrorMessage(4, FormatText("计算钢束%s实例%d与单元交点失败.", m_strSWName.GetString(), static_cast<int>(id)));
+            continue;
+        }
+        double shift = 0;
+        if (layout && tendon->GetCurComponentInfo().GetItemPointOnElement(*layout, element, local, point, shift))
+            point.z += shift;
+        if (!m_strLJQTag.IsEmpty()) SetThroughElement(static_cast<int>(id), element);
+        const CDblPoint3 global = element->GetGlobalPoint(CDblPoint(point.z, point.y), local, COMP_LENGTH_CONTROL_LINE);
+        double distance = x;
+        if (!shape.m_vecPointB.empty() && !GetDistanceAlongPolyline(shape.m_vecPointB, global, distance)) continue;
+        if (distance < 0) {
+            AddErrorMessage(4, FormatText("计算钢束%s实例%d与单元交点失败.", m_strSWName.GetString(), static_cast<int>(id)));
+            continue;
+        }
+        CVND_SubSectionTendon record;
+        record.m_nInstance = static_cast<int>(id);
+        record.m_Point = CDblPoint(point.z, point.y);
+        record.m_dTendonPos = distance;
+        record.m_nCount = GetInstanceCatenationCount(id);
+        if (code->m_dBendDetectPercent)
+            record.m_nInclined = IsTendonInclined(element, {x - kTendonInclinationReach, x + kTendonInclinationReach},
+                                                  top, bottom, shape.GetUsedCurve2(), *code->m_dBendDetectPercent / 100);
+        FillRecord(tendon, record);
+        if (hasMaterial && !material.IsExistMat())
+            AddErrorMessage(0, FormatText("总体信息->材料表中未找到预应力材料[%s]!",
+                                          material.m_MatRef.m_strName.GetString()));
+        std::lock_guard lock(CVnTendon::m_sTendonLock);
+        ++stored;
+        AddTendonRecordToSection(record, *section, atStart);
+    }
+    return stored;
+}
+
+void CVnTendonItem::Install(CVnTendon* tendon, const RefComList& list, bool force) {
+    m_vecThroughElement.clear();
+    m_mapInstThroughElement.clear();
+    m_bToldNoBendPercent = false;
+    ParseNameWithFactors();
+    const CVnTendonWan* vertical = tendon ? tendon->FindWan(m_strSWName, 0) : nullptr;
+    if (!vertical || !CalcInstanceShapes(tendon, list, vertical, force, 0)) return;
+    std::vector<CVND_CompElement*> elements;
+    list.GetElementList(m_pModel, elements);
+    int passed = 0;
+    for (const CVND_CompElement* element : elements) {
+        std::pair<double, double> range;
+        if (!list.GetInElementStartEnd(element, range)) continue;
+        const double start = GetRefComponentStartDist(list, element);
+        const CQVCurve& bend = vertical->GetCurve();
+        int left = 0, right = 0;
+        if (IsAtCurveEnd(bend, range.first + start, 1))
+            left = InstallSectionTendon(tendon, range.first + start, 1, element, element->GetSectionInst(1));
+        if (IsAtCurveEnd(bend, range.second + start, 0))
+            right = InstallSectionTendon(tendon, range.second + start, 0, element, element->GetSectionInst(0));
+        if (left == 0 && right == 0) continue;
+        m_vecThroughElement.emplace_back(element->m_nFemID, element->GetComponentName());
+        ++passed;
+    }
+    if (passed == 0) {
+        int tendons = 0;
+        for (const CVnLayoutItem& layout : m_vecLayout) tendons += layout.m_nCatenation;
+        if (tendons > 0)
+            AddErrorMessage(1, FormatText("钢束%s没有通过任何单元.", m_strSWName.GetString()));
+        else
+            AddErrorMessage(2, FormatText("钢束%s的束数为0.", m_strSWName.GetString()));
+    }
+    m_nModifyFlag = 0;
+}
+
+void CVnTendonItem::RecalcShape(CVnTendon* tendon, const RefComList& list) {
+    const CVnTendonWan* vertical = tendon ? tendon->FindWan(m_strSWName, 0) : nullptr;
+    if (!vertical) return;
+    ParseNameWithFactors();
+    CalcInstanceShapes(tendon, list, vertical, false, 1);
+    m_nModifyFlag = 0;
+}

@@ -1,0 +1,316 @@
+// Tendon items on the fixture girder (ten elements of 3,000): the records
+// they install at the element ends, the inclined mark, the stretch batch,
+// coupler cuts, merged items and the stored forms.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/tendon/CVNM_TendonMaterial.h"
+#include "modelkeeper/tendon/CVnTendon.h"
+#include "modelkeeper/tendon/CVnTendonItem.h"
+#include "modelkeeper/tendon/CVnTendonItemTable.h"
+#include "support/ArchiveBytes.h"
+#include "support/CapturingSink.h"
+#include "support/CodeLibraryScope.h"
+#include "support/ModelMaterials.h"
+#include "support/SteelGirder.h"
+
+namespace {
+
+CVnTendonSegment Point(const char* across, double x, double y) {
+    CVnTendonSegment segment;
+    segment.m_strRefLine1 = across;
+    segment.m_dOffset1 = x;
+    segment.m_strRefLine2 = "底缘线";
+    segment.m_dOffset2 = y;
+    return segment;
+}
+
+const char* const kCodeWithPercent = "[规范]\nName=试验规范\nCalType=5\nBendDetectPercent=1\n";
+const char* const kCodeWithout = "[规范]\nName=无百分比规范\nCalType=5\n";
+
+// The girder with SW1 from (0, 600) down to (15000, 150) and up to
+// (30000, 600), and the tendon material "15-7": 7 strands of "钢绞线",
+// control stress 1395, over-tensioned by 3 %.
+class ItemOnGirder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        steel_girder::AddMainGirder(m_model);
+        model_materials::AddMaterial(m_model, "钢绞线", 40, VND_MAT_PRESTRESS, 195000);
+        CVND_TendonMaterial material;
+        material.set_id("15-7", 7);
+        material.m_MatRef = NameIDStruc("钢绞线", 40);
+        material.m_nStrandNum = 7;
+        material.m_dOverTension = 3;
+        m_model.m_TendonMaterial.m_vecMaterial.push_back(material);
+        m_tendon.SetModel(&m_model);
+        m_tendon.SetComponent("主梁");
+        m_tendon.UpdateFrameRefLines();
+        auto bend = std::make_unique<CVnTendonWan>();
+        bend->SetName("SW1");
+        bend->SetSegments({Point("左端线", 0, 600), Point("左端线", 15000, 150), Point("右端线", 0, 600)});
+        bend->CalcTendonWanShapeSW(&m_tendon);
+        bend->SetTensionEnd(0);
+        m_tendon.m_vecSWWan.push_back(std::move(bend));
+        m_item.SetModel(&m_model);
+        m_item.SetSWName("SW1");
+        m_item.SetMatName("15-7");
+        m_item.SetStretchBatchName("B1,0.5");
+        m_item.AddLay("PCL", -150, "N1", 1);
+        m_item.AddLay("PCL", 150, "N2", 1);
+    }
+
+    std::vector<CVND_CompElement*> Elements() {
+        std::vector<CVND_CompElement*> elements;
+        m_tendon.GetCurComponentInfo().GetElementList(&m_model, elements);
+        return elements;
+    }
+
+    // The records of the element's end: its start section's start list, or
+    // its end section's end list.
+    const std::vector<CVND_SubSectionTendon>& Records(const CVND_CompElement* element, bool atStart) {
+        const CVND_SubSection* sub = element->GetSectionInst(atStart ? 1 : 0)->GetMainSubSection();
+        return atStart ? sub->m_ThroughtTendons : sub->m_ThroughtTendons2;
+    }
+
+    void UseCode(const char* name) { m_model.m_SynModelGeneral.m_General.m_strCurCode = name; }
+
+    void Install() { m_item.Install(&m_tendon, m_tendon.GetCurComponentInfo(), true); }
+
+    bool HasMessage(int kind, const CString& text) const {
+        for (const auto& [k, t] : m_item.GetErrorMessage())
+            if (k == kind && t == text) return true;
+        return false;
+    }
+
+    CapturingSink m_sink;
+    CVNM_SynModel m_model;
+    CVnTendon m_tendon;
+    CVnTendonItem m_item;
+};
+
+TEST_F(ItemOnGirder, EveryElementEndHoldsARecordOfEachInstance) {
+    CodeLibraryScope codes({kCodeWithPercent});
+    UseCode("试验规范");
+    Install();
+    const std::vector<CVND_CompElement*> elements = Elements();
+    ASSERT_EQ(elements.size(), 10u);
+    for (const CVND_CompElement* element : elements) {
+        EXPECT_EQ(Records(element, true).size(), 2u) << element->m_dLeftPos;
+        EXPECT_EQ(Records(element, false).size(), 2u) << element->m_dRightPos;
+    }
+    EXPECT_EQ(m_item.GetThroughElements().size(), 10u);
+    EXPECT_EQ(m_item.GetModifyFlag(), 0u);
+
+    // x 6000: 600 - 450 * 6000 / 15000 = 420 high, 6000 * sqrt(1 + 0.03^2)
+    // along; x 15000: the low point, 15000 * sqrt(1 + 0.03^2) along. With 1 %
+    // the fall of 30 over the metre around 6000 is a bend, the level metre
+    // around 15000 none.
+    const struct {
+        const CVND_CompElement* element;
+        bool atStart;
+        double height;
+        double along;
+        int inclined;
+    } rows[] = {{elements[2], true, 420, 6002.699, 1}, {elements[1], false, 420, 6002.699, 1},
+                {elements[5], true, 150, 15006.748, 0}, {elements[4], false, 150, 15006.748, 0}};
+    for (const auto& row : rows) {
+        const auto& records = Records(row.element, row.atStart);
+        ASSERT_EQ(records.size(), 2u);
+        EXPECT_EQ(records[0].m_Point.x, -150);
+        EXPECT_EQ(records[1].m_Point.x, 150);
+        for (const CVND_SubSectionTendon& record : records) {
+            EXPECT_NEAR(record.m_Point.y, row.height, 1e-6);
+            EXPECT_NEAR(record.m_dTendonPos, row.along, 1e-3);
+            EXPECT_EQ(record.m_nInclined, row.inclined) << row.along;
+            EXPECT_NEAR(record.m_dOverStress, 1436.85, 1e-9);  // 1395 * 1.03
+            EXPECT_EQ(record.m_nStrandCount, 7);
+            EXPECT_EQ(record.m_nCount, 1);
+            EXPECT_EQ(record.m_nTensionSide, 0);
+            EXPECT_EQ(record.m_nMaterialID, 7);
+            EXPECT_EQ(record.m_MatInfo.m_strName, CString("钢绞线"));
+            EXPECT_EQ(record.m_MatInfo.m_MatType, VND_MAT_PRESTRESS);
+            EXPECT_EQ(record.m_strTendonName, CString("SW1"));
+            EXPECT_EQ(record.m_strTendonGroup, CString("B1,0.5"));
+        }
+    }
+    EXPECT_TRUE(m_item.GetErrorMessage().empty());
+}
+
+TEST_F(ItemOnGirder, WithoutTheCodesPercentageNoRecordIsInclinedAndTheInstallSaysSo) {
+    CodeLibraryScope codes({kCodeWithout});
+    UseCode("无百分比规范");
+    Install();
+    for (const CVND_CompElement* element : Elements())
+        for (const bool atStart : {true, false})
+            for (const CVND_SubSectionTendon& record : Records(element, atStart)) EXPECT_EQ(record.m_nInclined, 0);
+    ASSERT_EQ(m_item.GetErrorMessage().size(), 1u);
+    EXPECT_EQ(m_item.GetErrorMessage()[0].first, 1);
+    EXPECT_NE(m_item.GetErrorMessage()[0].second.Find("无百分比规范"), -1);
+
+    // Without any design code nothing is installed.
+    UseCode("无此规范");
+    m_item.ClearErrorMessage();
+    Install();
+    EXPECT_TRUE(HasMessage(1, "钢束SW1没有通过任何单元."));
+}
+
+TEST_F(ItemOnGirder, ABendWithoutCurveAndAnItemWithoutTendonsAreReported) {
+    CodeLibraryScope codes({kCodeWithPercent});
+    UseCode("试验规范");
+    // A bend of one straight corner gives no curve.
+    m_tendon.FindWan("SW1", 0)->SetSegments({Point("左端线", 0, 600)});
+    m_tendon.FindWan("SW1", 0)->CalcTendonWanShapeSW(&m_tendon);
+    Install();
+    EXPECT_TRUE(HasMessage(0, "主梁中竖弯<SW1>的线形数据有误"));
+    EXPECT_TRUE(Records(Elements()[0], true).empty());
+
+    CVnTendonItemTable table;
+    CVnTendonItem empty = m_item;
+    empty.Clear();
+    empty.ClearErrorMessage();
+    empty.SetPWName("直线");
+    table.m_vecItems = {empty};
+    m_tendon.FindWan("SW1", 0)->SetSegments({Point("左端线", 0, 600), Point("右端线", 0, 600)});
+    m_tendon.FindWan("SW1", 0)->CalcTendonWanShapeSW(&m_tendon);
+    table.Install(&m_tendon, m_tendon.GetCurComponentInfo(), true);
+    const CVnTendonItem& told = table.m_vecItems[0];
+    ASSERT_EQ(told.GetErrorMessage().size(), 2u);
+    EXPECT_EQ(told.GetErrorMessage()[0].second, CString("构件(主梁)中竖弯为(SW1),平弯为(直线)的钢束实例布置信息为空"));
+    EXPECT_EQ(told.GetErrorMessage()[1], (std::pair<int, CString>(2, "钢束SW1的束数为0.")));
+}
+
+TEST_F(ItemOnGirder, AFailedCouplerCutSkipsOnlyThatInstance) {
+    CodeLibraryScope codes({kCodeWithPercent});
+    UseCode("试验规范");
+    // The end coupler stands 9,000 from the left end line. The first
+    // instance's plan line is missing, so its plan curve cannot be cut.
+    LJQInfo coupler;
+    coupler.m_strName = "LJQ1";
+    coupler.m_strRefLine = "左端线";
+    coupler.m_dOffset = 9000;
+    m_tendon.FindWan("SW1", 0)->SetLJQInfo({coupler});
+    m_item.m_strEndLJQ = "LJQ1";
+    m_item.Layout()[0].m_strRefLineName = "无此线";
+    Install();
+    ASSERT_EQ(m_item.GetLayout().size(), 2u);
+    const unsigned first = m_item.GetLayout()[0].m_nInstanceID;
+    const unsigned second = m_item.GetLayout()[1].m_nInstanceID;
+    ShapeData shape;
+    EXPECT_FALSE(m_item.GetItemShapeData(first, shape));
+    EXPECT_TRUE(HasMessage(1, "主梁中竖弯名<SW1>的钢束<N1>计算连接器<,LJQ1>间形状失败,已忽略"));
+    ASSERT_TRUE(m_item.GetItemShapeData(second, shape));
+    EXPECT_NEAR(shape.m_ElevationCurve.EndPoint().x, 9000, 1e-6);
+    EXPECT_NEAR(shape.m_ElevationCurve.EndPoint().y, 330, 1e-6);  // 600 - 450 * 9000 / 15000
+    EXPECT_NEAR(shape.m_PlanCurve.EndPoint().x, 9000, 1e-6);
+    EXPECT_EQ(Records(Elements()[2], false).size(), 1u);
+    EXPECT_EQ(Records(Elements()[3], true).size(), 0u);
+
+    // A coupler where the tendon starts leaves nothing before it.
+    coupler.m_dOffset = 0;
+    m_tendon.FindWan("SW1", 0)->SetLJQInfo({coupler});
+    m_item.Layout()[0].m_strRefLineName = "PCL";
+    m_item.ClearErrorMessage();
+    Install();
+    EXPECT_FALSE(m_item.GetItemShapeData(second, shape));
+    EXPECT_TRUE(HasMessage(1, "主梁中竖弯名<SW1>的钢束<N2>计算连接器<,LJQ1>间形状失败,已忽略"));
+}
+
+TEST(TendonItemBatch, TheRawTextResolvesToANameAndValues) {
+    const struct {
+        const char* text;
+        const char* name;
+        std::vector<double> values;
+    } rows[] = {
+        {"B1", "B1", {1.0}},
+        {"B1,0.5,0.6", "B1", {0.5, 0.6}},
+        {"B1,0.5;0.6;x,0.7", "B1", {0.5, 0.6, 0.7}},
+        {"B1;0.6;a,b,c", "B1", {0.6}},
+        {"", "", {1.0}},
+    };
+    for (const auto& row : rows) {
+        CVnTendonItem item;
+        item.SetStretchBatchName(row.text);
+        item.UpdateCacheData();
+        CString name;
+        std::vector<double> values;
+        item.GetStretchBatchName(name, values);
+        EXPECT_EQ(name, CString(row.name)) << row.text;
+        EXPECT_EQ(values, row.values) << row.text;
+        EXPECT_EQ(item.MatchStretchBatchName(row.name), 1);
+        EXPECT_EQ(item.GetModifyFlag(), 2u);
+    }
+}
+
+TEST(TendonItemTable, ALayoutOnTheSameLineOffsetAndGroupMergesIntoTheFirst) {
+    CVnTendonItem first, second, third;
+    first.AddLay("PCL", -150, "N1", 2);
+    second.AddLay("PCL", -150, "N2", 3);
+    third.AddLay("PCL", 150, "N3", 1);
+    third.AddLay("PCL", 150, "N4", 1);  // within one item: not merged
+    CVnTendonItemTable table;
+    table.m_vecItems = {first, second, third};
+    std::vector<CVnTendonItem> merged;
+    table.GetMergedTendonItems(merged);
+    ASSERT_EQ(merged.size(), 2u);
+    ASSERT_EQ(merged[0].GetLayout().size(), 1u);
+    EXPECT_EQ(merged[0].GetLayout()[0].m_nCatenation, 5);
+    EXPECT_EQ(merged[1].GetLayout().size(), 2u);
+    EXPECT_EQ(table.m_vecItems[0].GetLayout()[0].m_nCatenation, 2);
+}
+
+TEST(TendonItemArchive, ItemsAndTablesRoundTripAndUnknownVersionsAreRefused) {
+    CVnTendonItem item;
+    item.SetPWName("-PW1");
+    item.SetSWName("SW1");
+    item.SetStretchBatchName("B2,0.8");
+    item.m_strEndLJQ = "LJQ1";
+    item.m_nPieceIndex = 2;
+    item.AddLay("PCL", 100, "N1", 2);
+    CVnTendonItemTable table;
+    table.m_strGroupName = "SW1";
+    table.m_vecItems = {item, item};
+    CVnTendonItemTable back =
+        ArchiveRoundTrip<CVnTendonItemTable>(table, [](CVnTendonItemTable& t, CArchive& ar) { t.Serialize(ar); });
+    EXPECT_EQ(back.m_strGroupName, CString("SW1"));
+    ASSERT_EQ(back.m_vecItems.size(), 2u);
+    const CVnTendonItem& read = back.m_vecItems[1];
+    CString real;
+    EXPECT_TRUE(read.GetPWRealName(real));
+    EXPECT_EQ(real, CString("PW1"));
+    EXPECT_EQ(read.m_strEndLJQ, CString("LJQ1"));
+    EXPECT_EQ(read.m_nPieceIndex, 2);
+    EXPECT_EQ(read.MatchStretchBatchName("B2"), 1);  // resolved after loading
+    EXPECT_EQ(read.GetLayout()[0].m_nCatenation, 2);
+
+    // The cache of a table of another size is read past and dropped.
+    const Bytes cache = StoreBytes([&](CArchive& ar) { table.SerializeCacheData(ar); });
+    CVnTendonItemTable smaller;
+    smaller.m_vecItems.resize(1);
+    EXPECT_EQ(LoadBytes(cache, [&](CArchive& ar) { smaller.SerializeCacheData(ar); }), 0u);
+
+    const Bytes layouts = StoreBytes([](CArchive& ar) { CVnLayoutObject().Serialize(ar); });
+    EXPECT_TRUE(RaisesArchiveError(layouts + ByteBuilder().Int32(3).bytes(), [](CArchive& ar) {
+        CVnTendonItem unknown;
+        unknown.Serialize(ar);
+    }));
+    EXPECT_TRUE(RaisesArchiveError(ByteBuilder().Int32(3).Text("SW1").bytes(), [](CArchive& ar) {
+        CVnTendonItemTable unknown;
+        unknown.Serialize(ar);
+    }));
+    // Version 1 of an item names its material without id.
+    const Bytes version1 = layouts + ByteBuilder().Int32(1).Text("").Text("SW1").Text("15-7").Text("B1").Text("")
+                                         .Text("").Text("").Int32(0).Int32(1).Int32(2).bytes();
+    CVnTendonItem old;
+    EXPECT_EQ(LoadBytes(version1, [&](CArchive& ar) { old.Serialize(ar); }), 0u);
+    EXPECT_EQ(old.GetMatName(), CString("15-7"));
+    EXPECT_EQ(old.GetMatID(), NameIDStruc::kNoID);
+    EXPECT_EQ(old.m_nPieceTensionType, 0);
+    EXPECT_EQ(old.m_nPieceCount, 2);
+}
+
+}  // namespace

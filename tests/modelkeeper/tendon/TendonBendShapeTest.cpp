@@ -19,7 +19,7 @@
 
 namespace {
 
-CVnTendonSegment Point(const char* across, double x, double y, double radius = 0, const char* kind = "LL") {
+CVnTendonSegment ShapeTestPoint(const char* across, double x, double y, double radius = 0, const char* kind = "LL") {
     CVnTendonSegment segment;
     segment.m_strKind = kind;
     segment.m_strRefLine1 = across;
@@ -30,7 +30,7 @@ CVnTendonSegment Point(const char* across, double x, double y, double radius = 0
     return segment;
 }
 
-double YAt(const CQVCurve& curve, double x) {
+double ShapeTestYAt(const CQVCurve& curve, double x) {
     std::vector<double> ys;
     return curve.EvaluateY(x, ys) ? ys.front() : std::nan("");
 }
@@ -59,11 +59,11 @@ protected:
 
 TEST_F(BendOnGirder, StraightRunsMeetAtTheControlPoints) {
     const CVnTendonWan bend =
-        Shape({Point("左端线", 0, 600), Point("左端线", 15000, 150), Point("右端线", 0, 600)});
+        Shape({ShapeTestPoint("左端线", 0, 600), ShapeTestPoint("左端线", 15000, 150), ShapeTestPoint("右端线", 0, 600)});
     EXPECT_EQ(bend.GetDxPoints(), (std::vector<CDblPoint>{{0, 600}, {15000, 150}, {30000, 600}}));
     // 2 * sqrt(15000^2 + 450^2)
     EXPECT_NEAR(bend.GetCurve().Length(), 30013.497, 1e-3);
-    EXPECT_NEAR(YAt(bend.GetCurve(), 6000), 420, 1e-6);
+    EXPECT_NEAR(ShapeTestYAt(bend.GetCurve(), 6000), 420, 1e-6);
     EXPECT_EQ(bend.GetCurve().StartPoint(), CDblPoint(0, 600));
     EXPECT_EQ(bend.GetCurve().EndPoint(), CDblPoint(30000, 600));
     // Direction angles run from 0 to 2 pi.
@@ -71,15 +71,15 @@ TEST_F(BendOnGirder, StraightRunsMeetAtTheControlPoints) {
 }
 
 TEST_F(BendOnGirder, ACornerRadiusRoundsTheCornerWithATangentArc) {
-    const CVnTendonWan bend = Shape({Point("左端线", 0, 600), Point("左端线", 10000, 150),
-                                     Point("左端线", 20000, 150, 10000), Point("右端线", 0, 600)});
+    const CVnTendonWan bend = Shape({ShapeTestPoint("左端线", 0, 600), ShapeTestPoint("左端线", 10000, 150),
+                                     ShapeTestPoint("左端线", 20000, 150, 10000), ShapeTestPoint("右端线", 0, 600)});
     const CQVCurve& curve = bend.GetCurve();
     // Turn d = atan(450 / 10000), tangent T = R tan(d / 2) = 224.886; at the
     // corner the arc lies R - sqrt(R^2 - T^2) above the flat run.
-    EXPECT_NEAR(YAt(curve, 20000), 152.529, 1e-3);
+    EXPECT_NEAR(ShapeTestYAt(curve, 20000), 152.529, 1e-3);
     // The polygon's 30020.240 less 2T plus the arc R d.
     EXPECT_NEAR(curve.Length(), 30020.164, 1e-3);
-    EXPECT_NEAR(YAt(curve, 10000), 150, 1e-6);  // radius 0: a sharp corner
+    EXPECT_NEAR(ShapeTestYAt(curve, 10000), 150, 1e-6);  // radius 0: a sharp corner
     EXPECT_EQ(curve.EndPoint(), CDblPoint(30000, 600));
     int arcs = 0;
     for (int i = 0; i < curve.GetSegmentCount(); ++i) arcs += dynamic_cast<const CQVCSArc2*>(curve.GetSegment(i)) ? 1 : 0;
@@ -88,8 +88,8 @@ TEST_F(BendOnGirder, ACornerRadiusRoundsTheCornerWithATangentArc) {
 
 TEST_F(BendOnGirder, ABendTheLibraryRefusesBecomesThePolylineOfItsPoints) {
     // The arc's tangent length (22,489) overruns the 10,000 run before it.
-    const CVnTendonWan bend = Shape({Point("左端线", 0, 600), Point("左端线", 10000, 150),
-                                     Point("左端线", 20000, 150, 1000000), Point("右端线", 0, 600)});
+    const CVnTendonWan bend = Shape({ShapeTestPoint("左端线", 0, 600), ShapeTestPoint("左端线", 10000, 150),
+                                     ShapeTestPoint("左端线", 20000, 150, 1000000), ShapeTestPoint("右端线", 0, 600)});
     const CQVCurve& curve = bend.GetCurve();
     ASSERT_EQ(curve.GetSegmentCount(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(curve.GetSegment(i)->GetName(), CString(std::to_string(i).c_str()));
@@ -106,13 +106,13 @@ TEST_F(BendOnGirder, ABendTheLibraryRefusesBecomesThePolylineOfItsPoints) {
 }
 
 TEST_F(BendOnGirder, OneStraightCornerGivesNoCurve) {
-    const CVnTendonWan bend = Shape({Point("左端线", 0, 600)});
+    const CVnTendonWan bend = Shape({ShapeTestPoint("左端线", 0, 600)});
     EXPECT_EQ(bend.GetDxPoints().size(), 1u);
     EXPECT_TRUE(bend.GetCurve().IsEmpty());
 }
 
 TEST_F(BendOnGirder, TwoPointsHandTheirRunAsOneSection) {
-    const CVnTendonWan bend = Shape({Point("左端线", 0, 0), Point("右端线", 0, 500)});
+    const CVnTendonWan bend = Shape({ShapeTestPoint("左端线", 0, 0), ShapeTestPoint("右端线", 0, 500)});
     EXPECT_EQ(bend.GetSegments()[0].m_dRunLength, 30000);
     EXPECT_EQ(bend.GetSegments()[0].m_dLeadLength, 0);
     EXPECT_NEAR(bend.GetCurve().Length(), std::hypot(30000.0, 500.0), 1e-6);
@@ -121,11 +121,11 @@ TEST_F(BendOnGirder, TwoPointsHandTheirRunAsOneSection) {
 }
 
 TEST_F(BendOnGirder, ALeadingTiedCornerGetsAStraightCornerBeforeIt) {
-    CVnTendonSegment tied = Point("左端线", 3000, 600, 0, "R");
+    CVnTendonSegment tied = ShapeTestPoint("左端线", 3000, 600, 0, "R");
     tied.m_strRefLine3 = "底缘线";
     tied.m_dOffset3 = 600;
     tied.m_dLeadLength = 3000;
-    const CVnTendonWan bend = Shape({tied, Point("右端线", 0, 600)});
+    const CVnTendonWan bend = Shape({tied, ShapeTestPoint("右端线", 0, 600)});
     EXPECT_EQ(bend.GetDxPoints(), (std::vector<CDblPoint>{{0, 600}, {3000, 600}, {30000, 600}}));
     ASSERT_EQ(bend.GetSegments().size(), 3u);
     EXPECT_EQ(bend.GetSegments()[0].m_strKind, CString("LL"));
@@ -136,13 +136,13 @@ TEST_F(BendOnGirder, ALeadingTiedCornerGetsAStraightCornerBeforeIt) {
 
 TEST_F(BendOnGirder, ASymmetricBendIsCompletedByItsMirrorImage) {
     CVnTendonWan bend;
-    bend.SetSegments({Point("左端线", 0, 600), Point("左端线", 15000, 150)});
+    bend.SetSegments({ShapeTestPoint("左端线", 0, 600), ShapeTestPoint("左端线", 15000, 150)});
     bend.SetSysLine(CQVCSLine2("跨中", {15000, 0}, {15000, 1200}));
     ASSERT_TRUE(bend.CalcTendonWanShapeSW(&m_tendon));
     EXPECT_NEAR(bend.GetCurve().Length(), 30013.497, 1e-3);
     EXPECT_NEAR(bend.GetCurve().EndPoint().x, 30000, 1e-6);
     EXPECT_NEAR(bend.GetCurve().EndPoint().y, 600, 1e-6);
-    EXPECT_NEAR(YAt(bend.GetCurve(), 24000), 420, 1e-6);
+    EXPECT_NEAR(ShapeTestYAt(bend.GetCurve(), 24000), 420, 1e-6);
 }
 
 TEST_F(BendOnGirder, APlanBendMeasuresItsEndsFromTheVerticalBend) {
@@ -155,7 +155,7 @@ TEST_F(BendOnGirder, APlanBendMeasuresItsEndsFromTheVerticalBend) {
     CVnTendonWan plan;
     plan.SetName("PW1");
     auto at = [](const char* end, double x, double z) {
-        CVnTendonSegment segment = Point(end, x, z);
+        CVnTendonSegment segment = ShapeTestPoint(end, x, z);
         segment.m_strRefLine2 = "基线";
         return segment;
     };
@@ -163,7 +163,7 @@ TEST_F(BendOnGirder, APlanBendMeasuresItsEndsFromTheVerticalBend) {
     EXPECT_FALSE(plan.CalcTendonWanShapePW(&m_tendon, "PCL", "SW1"));
     EXPECT_EQ(plan.GetDxPoints(), (std::vector<CDblPoint>{{5000, 0}, {10000, 200}, {20000, 200}, {25000, 0}}));
     // The sections' offsets and angles are handed over negated.
-    EXPECT_NEAR(YAt(plan.GetCurve(), 15000), -200, 1e-6);
+    EXPECT_NEAR(ShapeTestYAt(plan.GetCurve(), 15000), -200, 1e-6);
     EXPECT_NEAR(plan.GetCurve().StartPoint().x, 5000, 1e-6);
     EXPECT_NEAR(plan.GetCurve().EndPoint().x, 25000, 1e-6);
     EXPECT_EQ(plan.GetSegments()[1].m_dAngle, 0);  // the segments are given back

@@ -10,7 +10,7 @@
 
 namespace {
 
-CVnTendonSegment Segment(const char* kind, const char* line1, double offset1, const char* line2, double offset2) {
+CVnTendonSegment BendTestSegment(const char* kind, const char* line1, double offset1, const char* line2, double offset2) {
     CVnTendonSegment segment;
     segment.m_strKind = kind;
     segment.m_strRefLine1 = line1;
@@ -20,7 +20,7 @@ CVnTendonSegment Segment(const char* kind, const char* line1, double offset1, co
     return segment;
 }
 
-LJQInfo Coupler(const char* name, const char* line, double offset, int direction) {
+LJQInfo BendTestCoupler(const char* name, const char* line, double offset, int direction) {
     LJQInfo coupler;
     coupler.m_strName = name;
     coupler.m_strRefLine = line;
@@ -29,17 +29,17 @@ LJQInfo Coupler(const char* name, const char* line, double offset, int direction
     return coupler;
 }
 
-CVnTendonWan Bend() {
+CVnTendonWan BendTestBend() {
     CVnTendonWan bend;
     bend.SetName("SW1");
-    bend.SetSegments({Segment("LL", "左端线", 0, "底缘线", 600), Segment("LL", "左端线", 15000, "底缘线", 150)});
-    bend.SetLJQInfo({Coupler("LJQ1", "左端线", 8000, 0)});
+    bend.SetSegments({BendTestSegment("LL", "左端线", 0, "底缘线", 600), BendTestSegment("LL", "左端线", 15000, "底缘线", 150)});
+    bend.SetLJQInfo({BendTestCoupler("LJQ1", "左端线", 8000, 0)});
     bend.SetModifyFlag(0);
     return bend;
 }
 
 TEST(TendonBendEdits, TheReplacementFlagTellsShapeFromOtherData) {
-    const CVnTendonWan base = Bend();
+    const CVnTendonWan base = BendTestBend();
     CVnTendonWan radius = base;
     std::vector<CVnTendonSegment> segments = base.GetSegments();
     segments[1].m_dRadius = 5000;
@@ -53,7 +53,7 @@ TEST(TendonBendEdits, TheReplacementFlagTellsShapeFromOtherData) {
     segments[0].m_dOffset2 += 1e-7;
     nearlySame.SetSegments(segments);
     CVnTendonWan coupled = base;
-    coupled.SetLJQInfo({Coupler("LJQ1", "左端线", 8000, 1)});
+    coupled.SetLJQInfo({BendTestCoupler("LJQ1", "左端线", 8000, 1)});
     const struct {
         const CVnTendonWan& other;
         unsigned flag;
@@ -71,7 +71,7 @@ TEST(TendonBendEdits, TheReplacementFlagTellsShapeFromOtherData) {
 }
 
 TEST(TendonBendCouplers, AMarkedNameOnASymmetricBendFindsTheOtherHalf) {
-    CVnTendonWan bend = Bend();
+    CVnTendonWan bend = BendTestBend();
     LJQInfo found;
     int mirrored = -1;
     EXPECT_EQ(bend.FindLJQInfo("LJQ1$MI#", found, mirrored), 0);
@@ -89,7 +89,7 @@ TEST(TendonBendCouplers, AMarkedNameOnASymmetricBendFindsTheOtherHalf) {
 
 TEST(TendonBendCheck, ABackwardPointIsListedByItsNumber) {
     CapturingSink sink;
-    CVnTendonWan bend = Bend();
+    CVnTendonWan bend = BendTestBend();
     bend.SetDxPoints({{0, 0}, {10, 0}, {9, 0}, {20, 0}});
     bend.DataCheck();
     EXPECT_EQ(sink.Texts(0), std::vector<CString>{"名称为  SW1的钢束 数据有误钢束:第3,段出现回头或打折，请检查数据！"});
@@ -100,12 +100,12 @@ TEST(TendonBendCheck, ABackwardPointIsListedByItsNumber) {
 }
 
 TEST(TendonBendMirror, ReversingMovesTheTieToTheThirdLineOneCornerBack) {
-    CVnTendonWan bend = Bend();
-    CVnTendonSegment tied = Segment("R", "左端线", 10000, "底缘线", 150);
+    CVnTendonWan bend = BendTestBend();
+    CVnTendonSegment tied = BendTestSegment("R", "左端线", 10000, "底缘线", 150);
     tied.m_strRefLine3 = "底缘线";
     tied.m_dOffset3 = 200;
     tied.m_dAngle = 0.1;
-    bend.SetSegments({Segment("LL", "左端线", 0, "底缘线", 600), tied, Segment("LL", "右端线", -10, "底缘线", 600)});
+    bend.SetSegments({BendTestSegment("LL", "左端线", 0, "底缘线", 600), tied, BendTestSegment("LL", "右端线", -10, "底缘线", 600)});
     bend.SetTensionEnd(0);
     bend.DisposeMirrorSW();
     const std::vector<CVnTendonSegment>& segments = bend.GetSegments();
@@ -125,7 +125,7 @@ TEST(TendonBendMirror, ReversingMovesTheTieToTheThirdLineOneCornerBack) {
 
     // A plan bend reversed end for end exchanges its end lines.
     CVnTendonWan plan;
-    plan.SetSegments({Segment("LL", "TL", 0, "基线", 100), Segment("LL", "TR", 0, "基线", 100)});
+    plan.SetSegments({BendTestSegment("LL", "TL", 0, "基线", 100), BendTestSegment("LL", "TR", 0, "基线", 100)});
     plan.DisposeMirrorPWEx();
     EXPECT_EQ(plan.GetSegments()[0].m_strRefLine1, CString("TL"));
     EXPECT_EQ(plan.GetSegments()[1].m_strRefLine1, CString("TR"));
@@ -133,7 +133,7 @@ TEST(TendonBendMirror, ReversingMovesTheTieToTheThirdLineOneCornerBack) {
 }
 
 TEST(TendonBendArchive, BendsRoundTripAndOldFormsRead) {
-    CVnTendonWan bend = Bend();
+    CVnTendonWan bend = BendTestBend();
     bend.SetMaterial(NameIDStruc("15-7", 4));
     bend.SetDxPoints({{0, 600}, {15000, 150}});
     bend.SetSysLine(CQVCSLine2("跨中", {15000, 0}, {15000, 1200}));

@@ -13,6 +13,7 @@
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "modelkeeper/tendon/CVnTendonItem.h"
 #include "modelkeeper/tendon/CVnTendonItemTable.h"
+#include "platform/arcs/CQVCSLine2.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/CodeLibraryScope.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-CVnTendonSegment Point(const char* across, double x, double y) {
+CVnTendonSegment ItemTestPoint(const char* across, double x, double y) {
     CVnTendonSegment segment;
     segment.m_strRefLine1 = across;
     segment.m_dOffset1 = x;
@@ -30,8 +31,8 @@ CVnTendonSegment Point(const char* across, double x, double y) {
     return segment;
 }
 
-const char* const kCodeWithPercent = "[规范]\nName=试验规范\nCalType=5\nBendDetectPercent=1\n";
-const char* const kCodeWithout = "[规范]\nName=无百分比规范\nCalType=5\n";
+const char* const kItemTestCodeWithPercent = "[规范]\nName=试验规范\nCalType=5\nBendDetectPercent=1\n";
+const char* const kItemTestCodeWithout = "[规范]\nName=无百分比规范\nCalType=5\n";
 
 // The girder with SW1 from (0, 600) down to (15000, 150) and up to
 // (30000, 600), and the tendon material "15-7": 7 strands of "钢绞线",
@@ -52,7 +53,7 @@ protected:
         m_tendon.UpdateFrameRefLines();
         auto bend = std::make_unique<CVnTendonWan>();
         bend->SetName("SW1");
-        bend->SetSegments({Point("左端线", 0, 600), Point("左端线", 15000, 150), Point("右端线", 0, 600)});
+        bend->SetSegments({ItemTestPoint("左端线", 0, 600), ItemTestPoint("左端线", 15000, 150), ItemTestPoint("右端线", 0, 600)});
         bend->CalcTendonWanShapeSW(&m_tendon);
         bend->SetTensionEnd(0);
         m_tendon.m_vecSWWan.push_back(std::move(bend));
@@ -94,7 +95,7 @@ protected:
 };
 
 TEST_F(ItemOnGirder, EveryElementEndHoldsARecordOfEachInstance) {
-    CodeLibraryScope codes({kCodeWithPercent});
+    CodeLibraryScope codes({kItemTestCodeWithPercent});
     UseCode("试验规范");
     Install();
     const std::vector<CVND_CompElement*> elements = Elements();
@@ -142,7 +143,7 @@ TEST_F(ItemOnGirder, EveryElementEndHoldsARecordOfEachInstance) {
 }
 
 TEST_F(ItemOnGirder, WithoutTheCodesPercentageNoRecordIsInclinedAndTheInstallSaysSo) {
-    CodeLibraryScope codes({kCodeWithout});
+    CodeLibraryScope codes({kItemTestCodeWithout});
     UseCode("无百分比规范");
     Install();
     for (const CVND_CompElement* element : Elements())
@@ -160,10 +161,10 @@ TEST_F(ItemOnGirder, WithoutTheCodesPercentageNoRecordIsInclinedAndTheInstallSay
 }
 
 TEST_F(ItemOnGirder, ABendWithoutCurveAndAnItemWithoutTendonsAreReported) {
-    CodeLibraryScope codes({kCodeWithPercent});
+    CodeLibraryScope codes({kItemTestCodeWithPercent});
     UseCode("试验规范");
     // A bend of one straight corner gives no curve.
-    m_tendon.FindWan("SW1", 0)->SetSegments({Point("左端线", 0, 600)});
+    m_tendon.FindWan("SW1", 0)->SetSegments({ItemTestPoint("左端线", 0, 600)});
     m_tendon.FindWan("SW1", 0)->CalcTendonWanShapeSW(&m_tendon);
     Install();
     EXPECT_TRUE(HasMessage(0, "主梁中竖弯<SW1>的线形数据有误"));
@@ -175,7 +176,7 @@ TEST_F(ItemOnGirder, ABendWithoutCurveAndAnItemWithoutTendonsAreReported) {
     empty.ClearErrorMessage();
     empty.SetPWName("直线");
     table.m_vecItems = {empty};
-    m_tendon.FindWan("SW1", 0)->SetSegments({Point("左端线", 0, 600), Point("右端线", 0, 600)});
+    m_tendon.FindWan("SW1", 0)->SetSegments({ItemTestPoint("左端线", 0, 600), ItemTestPoint("右端线", 0, 600)});
     m_tendon.FindWan("SW1", 0)->CalcTendonWanShapeSW(&m_tendon);
     table.Install(&m_tendon, m_tendon.GetCurComponentInfo(), true);
     const CVnTendonItem& told = table.m_vecItems[0];
@@ -185,7 +186,7 @@ TEST_F(ItemOnGirder, ABendWithoutCurveAndAnItemWithoutTendonsAreReported) {
 }
 
 TEST_F(ItemOnGirder, AFailedCouplerCutSkipsOnlyThatInstance) {
-    CodeLibraryScope codes({kCodeWithPercent});
+    CodeLibraryScope codes({kItemTestCodeWithPercent});
     UseCode("试验规范");
     // The end coupler stands 9,000 from the left end line. The first
     // instance's plan line is missing, so its plan curve cannot be cut.
@@ -218,6 +219,66 @@ TEST_F(ItemOnGirder, AFailedCouplerCutSkipsOnlyThatInstance) {
     Install();
     EXPECT_FALSE(m_item.GetItemShapeData(second, shape));
     EXPECT_TRUE(HasMessage(1, "主梁中竖弯名<SW1>的钢束<N2>计算连接器<,LJQ1>间形状失败,已忽略"));
+}
+
+TEST_F(ItemOnGirder, APlanBendNamedWithAMinusIsUsedEndForEnd) {
+    // PW1 runs 300 aside from 10,000 on; the library's plane takes plan
+    // offsets negated, so its curve lies at -300.
+    auto plan = std::make_unique<CVnTendonWan>();
+    plan->SetName("PW1");
+    auto at = [](const char* end, double x, double z) {
+        CVnTendonSegment segment = ItemTestPoint(end, x, z);
+        segment.m_strRefLine2 = "基线";
+        return segment;
+    };
+    plan->SetSegments({at("TL", 0, 0), at("TL", 10000, 300), at("TR", 0, 300)});
+    m_tendon.m_vecPWWan.push_back(std::move(plan));
+    m_item.Layout().resize(1);
+    m_item.Layout()[0].m_dOffset = 0;
+    const struct {
+        const char* name;
+        double x;
+        double z;
+    } rows[] = {{"PW1", 5000, -150}, {"PW1", 20000, -300}, {"-PW1", 25000, -150}, {"-PW1", 5000, -300},
+                {"直线", 5000, 0},   {"PW9", 5000, 0}};
+    for (const auto& row : rows) {
+        m_item.SetPWName(row.name);
+        m_item.ClearErrorMessage();
+        m_item.RecalcShape(&m_tendon, m_tendon.GetCurComponentInfo());
+        ShapeData shape;
+        ASSERT_TRUE(m_item.GetItemShapeData(m_item.GetLayout()[0].m_nInstanceID, shape)) << row.name;
+        std::vector<double> zs;
+        ASSERT_EQ(shape.m_PlanCurve.EvaluateY(row.x, zs), 1) << row.name;
+        EXPECT_NEAR(zs.front(), row.z, 1e-6) << row.name << " at " << row.x;
+        EXPECT_EQ(shape.m_ElevationCurve.GetName(), CString("SW1"));
+    }
+    EXPECT_TRUE(HasMessage(1, "主梁中竖弯名<SW1>的钢束N1未找到平弯,已忽略"));
+    // The stored plan bend itself is not turned round.
+    EXPECT_EQ(m_tendon.FindWan("PW1", 1)->GetSegments()[0].m_strRefLine1, CString("TL"));
+}
+
+TEST_F(ItemOnGirder, AMirroredCouplerCutsAtTheMirrorImageOfItsLine) {
+    CVnTendonWan& bend = *m_tendon.FindWan("SW1", 0);
+    bend.SetSegments({ItemTestPoint("左端线", 0, 600), ItemTestPoint("左端线", 15000, 150)});
+    bend.SetSysLine(CQVCSLine2("跨中", {15000, 0}, {15000, 1200}));
+    bend.CalcTendonWanShapeSW(&m_tendon);
+    LJQInfo coupler;
+    coupler.m_strName = "LJQ1";
+    coupler.m_strRefLine = "左端线";
+    coupler.m_dOffset = 9000;
+    bend.SetLJQInfo({coupler});
+    m_item.m_strStartLJQ = "LJQ1$MI#";
+    m_item.RecalcShape(&m_tendon, m_tendon.GetCurComponentInfo());
+    ShapeData shape;
+    ASSERT_TRUE(m_item.GetItemShapeData(m_item.GetLayout()[0].m_nInstanceID, shape));
+    // 9,000 from the left end mirrored about 15,000; 600 - 450 * 9000 / 15000 high.
+    EXPECT_NEAR(shape.m_ElevationCurve.StartPoint().x, 21000, 1e-6);
+    EXPECT_NEAR(shape.m_ElevationCurve.StartPoint().y, 330, 1e-6);
+    EXPECT_NEAR(shape.m_ElevationCurve.EndPoint().x, 30000, 1e-6);
+    EXPECT_NEAR(shape.m_PlanCurve.StartPoint().x, 21000, 1e-6);
+    // The whole tendon is kept under the id of no instance.
+    EXPECT_TRUE(m_item.GetItemShapeData(0xFFFFFFFF, shape));
+    EXPECT_NEAR(shape.m_ElevationCurve.StartPoint().x, 0, 1e-6);
 }
 
 TEST(TendonItemBatch, TheRawTextResolvesToANameAndValues) {

@@ -164,7 +164,13 @@ void CVnTendonItem::Install(CVnTendon* tendon, const RefComList& list, bool forc
     m_bToldNoBendPercent = false;
     ParseNameWithFactors();
     const CVnTendonWan* vertical = tendon ? tendon->FindWan(m_strSWName, 0) : nullptr;
-    if (!vertical || !CalcInstanceShapes(tendon, list, vertical, force, 0)) return;
+    if (!vertical) return;
+    // Shapes that need no recomputation are installed as they are cached:
+    // an unchanged item keeps its tendons in the sections when the object
+    // reinstalls only what was edited.
+    const bool recomputed = CalcInstanceShapes(tendon, list, vertical, force, 0);
+    const bool cached = vertical->GetCurve().Length() >= 1 && !m_vecLayout.empty() && HasEveryShape(0);
+    if (!recomputed && !cached) return;
     std::vector<CVND_CompElement*> elements;
     list.GetElementList(m_pModel, elements);
     int passed = 0;

@@ -142,6 +142,28 @@ TEST_F(ItemOnGirder, EveryElementEndHoldsARecordOfEachInstance) {
     EXPECT_TRUE(m_item.GetErrorMessage().empty());
 }
 
+TEST_F(ItemOnGirder, AnUnchangedItemInstallsItsCachedShapesAgain) {
+    CodeLibraryScope codes({kItemTestCodeWithPercent});
+    UseCode("试验规范");
+    Install();
+    // What the tendon object does on reinstalling only what was edited: new
+    // ids, the old records removed, the items installed unforced.
+    m_item.ReMallocIDs();
+    for (const CVND_CompElement* element : Elements()) {
+        for (const int side : {1, 0}) {
+            for (const auto& sub : element->GetSectionInst(side)->m_vecSubSection) {
+                sub->m_ThroughtTendons.clear();
+                sub->m_ThroughtTendons2.clear();
+            }
+        }
+    }
+    m_item.Install(&m_tendon, m_tendon.GetCurComponentInfo(), false);
+    const auto& records = Records(Elements()[2], true);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(static_cast<unsigned>(records[0].m_nInstance), m_item.GetLayout()[0].m_nInstanceID);
+    EXPECT_NEAR(records[0].m_Point.y, 420, 1e-6);
+}
+
 TEST_F(ItemOnGirder, WithoutTheCodesPercentageNoRecordIsInclinedAndTheInstallSaysSo) {
     CodeLibraryScope codes({kItemTestCodeWithout});
     UseCode("无百分比规范");

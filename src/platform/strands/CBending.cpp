@@ -130,9 +130,18 @@ void CBending::Lay() {
         Complain(-1, "没有截面");
         return;
     }
-    // Vertices and paths.
     std::vector<CDblPoint> vertices(n);
     std::vector<CQVCurve> paths(n);
+    MakePaths(vertices, paths);
+    if (!m_mapErr.empty()) return;
+    if (n == 1)
+        LayOne(vertices.front(), paths.front());
+    else
+        LayCorners(vertices, paths);
+}
+
+void CBending::MakePaths(std::vector<CDblPoint>& vertices, std::vector<CQVCurve>& paths) {
+    const int n = static_cast<int>(m_vecSection.size());
     for (int i = 0; i < n; ++i) {
         const CBendingSection& section = m_vecSection[i];
         const auto first = m_mapRefCurve.find(section.m_strLine1);
@@ -161,28 +170,30 @@ void CBending::Lay() {
             paths[i].AddCurveSegment(new CQVCSLine2(CString(), vertices[i] - reach, vertices[i] + reach), CString(), 1);
         }
     }
-    if (!m_mapErr.empty()) return;
+}
 
+void CBending::LayOne(const CDblPoint& vertex, const CQVCurve& path) {
     const double lead = m_vecSection.front().m_LeadLength.Get(0);
-    if (n == 1) {
-        const double run = m_vecSection.front().m_RunLength.Get(0);
-        if (!(run > kBendingSame)) {
-            Complain(0, "只有一个截面的线形没有直线长度");
-            return;
-        }
-        const double endX = vertices[0].x + run;
-        const CQVCSLine2 cut(CString(), {endX, 0}, {endX, 1});
-        std::vector<CDblPoint> ends;
-        if (paths[0].IntersectWithExtendedLine(cut, QVCS_LINE_INFINITE, ends, 1, &vertices[0]) == 0) {
-            Complain(0, "截面0的路径达不到直线长度");
-            return;
-        }
-        const double v = paths[0].LengthFromPointWithoutPointCheck(vertices[0]);
-        const double e = paths[0].LengthFromPointWithoutPointCheck(ends.front());
-        BendingPart(paths[0], v - BendingSign(v, e) * lead, e, m_Curve);
+    const double run = m_vecSection.front().m_RunLength.Get(0);
+    if (!(run > kBendingSame)) {
+        Complain(0, "只有一个截面的线形没有直线长度");
         return;
     }
+    const double endX = vertex.x + run;
+    const CQVCSLine2 cut(CString(), {endX, 0}, {endX, 1});
+    std::vector<CDblPoint> ends;
+    if (path.IntersectWithExtendedLine(cut, QVCS_LINE_INFINITE, ends, 1, &vertex) == 0) {
+        Complain(0, "截面0的路径达不到直线长度");
+        return;
+    }
+    const double v = path.LengthFromPointWithoutPointCheck(vertex);
+    const double e = path.LengthFromPointWithoutPointCheck(ends.front());
+    BendingPart(path, v - BendingSign(v, e) * lead, e, m_Curve);
+}
 
+void CBending::LayCorners(const std::vector<CDblPoint>& vertices, const std::vector<CQVCurve>& paths) {
+    const int n = static_cast<int>(paths.size());
+    const double lead = m_vecSection.front().m_LeadLength.Get(0);
     // Corners: the crossing of each path with the next nearest to where the
     // curve stands on it.
     std::vector<CDblPoint> corners(n - 1);

@@ -29,6 +29,10 @@ public:
 
 private:
     void Lay();
+    // Each section's vertex and path; a missing line or crossing complained of.
+    void MakePaths(std::vector<CDblPoint>& vertices, std::vector<CQVCurve>& paths);
+    void LayOne(const CDblPoint& vertex, const CQVCurve& path);
+    void LayCorners(const std::vector<CDblPoint>& vertices, const std::vector<CQVCurve>& paths);
     void Complain(int section, const CString& text);
 
     std::map<CString, std::shared_ptr<CQVCurve>> m_mapRefCurve;

@@ -140,6 +140,26 @@ TEST_F(ItemOnGirder, EveryElementEndHoldsARecordOfEachInstance) {
         }
     }
     EXPECT_TRUE(m_item.GetErrorMessage().empty());
+
+    // The cache keeps the shapes and the elements passed.
+    CVnTendonItem cached = m_item;
+    const CVnTendonItem back =
+        ArchiveRoundTrip<CVnTendonItem>(cached, [](CVnTendonItem& item, CArchive& ar) { item.SerializeCacheData(ar); });
+    EXPECT_EQ(back.GetThroughElements(), m_item.GetThroughElements());
+    ShapeData shape;
+    EXPECT_TRUE(back.GetItemShapeData(m_item.GetLayout()[1].m_nInstanceID, shape));
+}
+
+TEST_F(ItemOnGirder, ALayoutOfNoTendonsIsNotInstalled) {
+    CodeLibraryScope codes({kItemTestCodeWithPercent});
+    UseCode("试验规范");
+    m_item.Layout()[1].m_nCatenation = 0;
+    Install();
+    for (const CVND_CompElement* element : Elements()) {
+        ASSERT_EQ(Records(element, true).size(), 1u);
+        EXPECT_EQ(Records(element, true)[0].m_Point.x, -150);
+        EXPECT_EQ(Records(element, false).size(), 1u);
+    }
 }
 
 TEST_F(ItemOnGirder, AnUnchangedItemInstallsItsCachedShapesAgain) {

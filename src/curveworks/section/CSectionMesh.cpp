@@ -4,10 +4,16 @@
 #include "platform/shapes/PolygonServices.h"
 #include "platform/triangle/Triangle.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <limits>
+#include <mutex>
+#include <thread>
 #include <unordered_map>
 
 namespace
@@ -359,8 +365,66 @@ bool CSectionMesh::Run(const std::function<void()>& createInput, const std::func
     }
 }
 
+namespace
+{
+
+// While a triangulation runs longer than a moment, a line on the terminal
+// says that it still runs and for how long; nothing is written when
+// stderr is not a terminal (a log or a pipe), nor for the usual short runs.
+class MeshingProgressLine
+{
+public:
+    MeshingProgressLine(int points) : m_points(points)
+    {
+        if (::isatty(STDERR_FILENO) == 1)
+            m_watcher = std::thread([this] { Watch(); });
+    }
+    ~MeshingProgressLine()
+    {
+        if (!m_watcher.joinable())
+            return;
+        {
+            std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_wake.notify_one();
+        m_watcher.join();
+        if (m_shown)
+            std::fputs("\n", stderr);
+    }
+    MeshingProgressLine(const MeshingProgressLine&) = delete;
+    MeshingProgressLine& operator=(const MeshingProgressLine&) = delete;
+
+private:
+    void Watch()
+    {
+        std::unique_lock lock(m_mutex);
+        for (int seconds = 1; !m_wake.wait_for(lock, std::chrono::seconds(1), [this] { return m_done; }); ++seconds)
+        {
+            if (seconds < 2)
+                continue;
+            // Straight to the terminal, which reads UTF-8 whatever the
+            // execution character set of the messages.
+            std::fprintf(stderr, reinterpret_cast<const char*>(u8"\r截面网格划分中 (%d 个点): %d 秒"), m_points,
+                         seconds);
+            std::fflush(stderr);
+            m_shown = true;
+        }
+    }
+
+    int m_points;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_done = false;
+    bool m_shown = false;
+    std::thread m_watcher;
+};
+
+} // namespace
+
 void CSectionMesh::Triangulate(const CString& strSwitches)
 {
+    const MeshingProgressLine progress(m_in.numberofpoints);
     Triangle triangle;
     triangle.triangulate(strSwitches.GetString(), &m_in, &m_out, nullptr);
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/MessageBuffer.h"
 #include "platform/hostlink/MessageBox.h"
 #include "platform/hostlink/StopOnInterrupt.h"
 #include "platform/hostlink/TerminalProgress.h"
@@ -133,6 +134,47 @@ TEST(HostLink, MessagesFromTwoThreadsAreAllRecorded) {
         ASSERT_EQ(texts.size(), size_t{kPerThread});
         for (int i = 0; i < kPerThread; ++i) EXPECT_EQ(texts[i], CString(std::to_string(i)));
     }
+}
+
+TEST(HostLink, HeldMessagesComeWhenEmittedInTheirOrderAndCountThen) {
+    CapturingSink sink;
+    hostlink::MessageBuffer first;
+    hostlink::MessageBuffer second;
+    std::thread other([&second] {
+        const hostlink::MessageBufferScope held(second);
+        vn_print_info(hostlink::kMessageError, "second");
+    });
+    other.join();
+    {
+        const hostlink::MessageBufferScope held(first);
+        vn_print_info(hostlink::kMessageWarning, "first %d", 1);
+        vn_print_info(hostlink::kMessageError, "first %d", 2);
+    }
+    // Held: nothing reached the host, no error counted; the buffer of one
+    // thread does not catch another's messages.
+    vn_print_info(hostlink::kMessageDetail, "direct");
+    EXPECT_EQ(sink.Messages(), (std::vector<RecordedMessage>{{4, "direct"}}));
+    EXPECT_EQ(sink.ErrorCount(), 0);
+    first.Emit();
+    second.Emit();
+    EXPECT_TRUE(first.IsEmpty());
+    const std::vector<RecordedMessage> expected = {{4, "direct"}, {1, "first 1"}, {0, "first 2"}, {0, "second"}};
+    EXPECT_EQ(sink.Messages(), expected);
+    EXPECT_EQ(sink.ErrorCount(), 2);
+    // Emitted inside an open scope, messages go into that scope's buffer.
+    hostlink::MessageBuffer inner;
+    hostlink::MessageBuffer outer;
+    {
+        const hostlink::MessageBufferScope heldOuter(outer);
+        {
+            const hostlink::MessageBufferScope heldInner(inner);
+            vn_print_info(hostlink::kMessageWarning, "inner");
+        }
+        inner.Emit();
+    }
+    EXPECT_EQ(sink.Messages().size(), 4u);
+    outer.Emit();
+    EXPECT_EQ(sink.Messages().back(), (RecordedMessage{1, "inner"}));
 }
 
 TEST(HostLink, TerminalSinkPrefixesTheLevelAndWritesUtf8) {

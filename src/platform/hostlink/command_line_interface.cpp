@@ -3,6 +3,7 @@
 #include <cstdarg>
 
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/MessageBuffer.h"
 #include "platform/hostlink/MessageSink.h"
 
 void command_line_interface::print_info(int message_type, const char* format, ...) {
@@ -17,6 +18,11 @@ void command_line_interface::print_info(int message_type, const char* format, ..
 }
 
 void command_line_interface::print_text(int message_type, const CString& text) {
+    // Held back for the loop that prints it in order; counted when printed.
+    if (hostlink::MessageBuffer* buffer = hostlink::CurrentMessageBuffer()) {
+        buffer->Add(message_type, text);
+        return;
+    }
     if (message_type == hostlink::kMessageError) m_totalErrorCount.fetch_add(1, std::memory_order_relaxed);
     hostlink::GetMessageSink()->Write(message_type, text);
 }

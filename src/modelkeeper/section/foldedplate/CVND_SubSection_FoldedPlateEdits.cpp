@@ -70,9 +70,9 @@ void CVND_SubSection_FoldedPlate::GetSectionInfo(std::vector<CVnPoint2DEx>& poin
 }
 
 void CVND_SubSection_FoldedPlate::RecalcRect() const {
-    std::lock_guard<std::mutex> guard(subsection_locks::Recalculation());
+    std::lock_guard<std::mutex> guard(subsection_locks::Recalculation(this));
     {
-        std::lock_guard<std::mutex> polygonGuard(subsection_locks::Polygons());
+        std::lock_guard<std::mutex> polygonGuard(subsection_locks::Polygons(this));
         m_vecPolygon.clear();
     }
     Polygons polygons;

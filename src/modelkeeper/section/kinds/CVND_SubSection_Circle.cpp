@@ -194,12 +194,12 @@ bool CVND_SubSection_Circle::CalcQbCoeff(double& vertical, double& horizontal) c
 }
 
 void CVND_SubSection_Circle::GetValidPolygon2DList(std::vector<std::vector<CVnPolygon2D>>& polygons) const {
-    std::lock_guard<std::mutex> guard(subsection_locks::Polygons());
+    std::lock_guard<std::mutex> guard(subsection_locks::Polygons(this));
     polygons = {m_vecPolygon};
 }
 
 void CVND_SubSection_Circle::GetValidPolygon2DList(std::vector<CVnPolygon2D>& polygons) const {
-    std::lock_guard<std::mutex> guard(subsection_locks::Polygons());
+    std::lock_guard<std::mutex> guard(subsection_locks::Polygons(this));
     polygons = m_vecPolygon;
 }
 

@@ -126,7 +126,7 @@ void CVND_SubSection::Clear() {
 
 void CVND_SubSection::ClearCache() {
     {
-        std::lock_guard<std::mutex> guard(subsection_locks::Polygons());
+        std::lock_guard<std::mutex> guard(subsection_locks::Polygons(this));
         m_vecPolygon.clear();
     }
     m_pMaterial = nullptr;

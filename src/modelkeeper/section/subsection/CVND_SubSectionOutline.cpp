@@ -94,7 +94,7 @@ int PointKey(double value) {
 // A copy: the cache may be cleared by another thread as soon as the lock
 // is released.
 std::vector<CVnPolygon2D> CVND_SubSection::get_polygons() const {
-    std::lock_guard<std::mutex> guard(subsection_locks::Polygons());
+    std::lock_guard<std::mutex> guard(subsection_locks::Polygons(this));
     if (!m_vecPolygon.empty()) return m_vecPolygon;
     const int loops = GetEdgeCount();
     m_vecPolygon.reserve(static_cast<std::size_t>(std::max(loops, 0)));
@@ -118,7 +118,7 @@ std::vector<CVnPolygon2D> CVND_SubSection::CopyPolygons() const { return get_pol
 void CVND_SubSection::GetPolygon2DList(std::vector<CVnPolygon2D>& polygons) const { polygons = CopyPolygons(); }
 
 bool CVND_SubSection::GetRect2D(CVnRect2D& rect) const {
-    std::lock_guard<std::mutex> guard(subsection_locks::Rectangle());
+    std::lock_guard<std::mutex> guard(subsection_locks::Rectangle(this));
     if (IsEqualEps(m_Rect.GetMaxX(), m_Rect.GetMinX()) && IsEqualEps(m_Rect.GetMaxY(), m_Rect.GetMinY()))
         RecalcRect();
     rect = m_Rect;
@@ -126,9 +126,9 @@ bool CVND_SubSection::GetRect2D(CVnRect2D& rect) const {
 }
 
 void CVND_SubSection::RecalcRect() const {
-    std::lock_guard<std::mutex> guard(subsection_locks::Recalculation());
+    std::lock_guard<std::mutex> guard(subsection_locks::Recalculation(this));
     {
-        std::lock_guard<std::mutex> polygonGuard(subsection_locks::Polygons());
+        std::lock_guard<std::mutex> polygonGuard(subsection_locks::Polygons(this));
         m_vecPolygon.clear();
     }
     const std::vector<CVnPolygon2D> polygons = CopyPolygons();
@@ -304,7 +304,7 @@ bool CVND_SubSection::PointInSection(double x, double y, bool whole) const {
     const int keyY = PointKey(y);
     PointAnswers& answers = whole ? m_mapInSection : m_mapInValidSection;
     {
-        boost::shared_lock<boost::shared_mutex> guard(subsection_locks::PointInSection());
+        boost::shared_lock<boost::shared_mutex> guard(subsection_locks::PointInSection(this));
         const auto column = answers.find(keyX);
         if (column != answers.end()) {
             const auto found = column->second.find(keyY);
@@ -318,7 +318,7 @@ bool CVND_SubSection::PointInSection(double x, double y, bool whole) const {
         GetValidPolygon2DList(polygons);
     }
     const bool inside = IsInnerPolygon2DList(polygons, CVnPoint2D(x, y));
-    boost::unique_lock<boost::shared_mutex> guard(subsection_locks::PointInSection());
+    boost::unique_lock<boost::shared_mutex> guard(subsection_locks::PointInSection(this));
     answers[keyX][keyY] = inside;
     return inside;
 }
@@ -339,7 +339,7 @@ bool CVND_SubSection::IsValidPolygonSameAsWhole() const {
 // The formulas "scx" and "scy" stand for the centroid and stay; the stored
 // rectangle and properties are not moved, the cached polygons are.
 void CVND_SubSection::Move(double dx, double dy) {
-    std::lock_guard<std::mutex> guard(subsection_locks::Polygons());
+    std::lock_guard<std::mutex> guard(subsection_locks::Polygons(this));
     for (CVND_SectionStressPoint& point : m_StressPointList) {
         if (point.m_X.m_strValue != "scx") point.m_X.m_dValue += dx;
         if (point.m_Y.m_strValue != "scy") point.m_Y.m_dValue += dy;
@@ -358,7 +358,7 @@ void CVND_SubSection::Move(double dx, double dy) {
 
 void CVND_SubSection::MirrirX(double x0) {
     {
-        std::lock_guard<std::mutex> guard(subsection_locks::Polygons());
+        std::lock_guard<std::mutex> guard(subsection_locks::Polygons(this));
         m_vecPolygon.clear();
     }
     for (CVND_SectionStressPoint& point : m_StressPointList) point.m_X.m_dValue = 2 * x0 - point.m_X.m_dValue;
@@ -367,7 +367,7 @@ void CVND_SubSection::MirrirX(double x0) {
 
 void CVND_SubSection::MirrirY(double y0) {
     {
-        std::lock_guard<std::mutex> guard(subsection_locks::Polygons());
+        std::lock_guard<std::mutex> guard(subsection_locks::Polygons(this));
         m_vecPolygon.clear();
     }
     for (CVND_SectionStressPoint& point : m_StressPointList) point.m_Y.m_dValue = 2 * y0 - point.m_Y.m_dValue;

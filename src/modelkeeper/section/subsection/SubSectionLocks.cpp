@@ -1,35 +1,62 @@
 #include "modelkeeper/section/subsection/SubSectionLocks.h"
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
 namespace subsection_locks {
 
-std::mutex& Rectangle() {
-    static std::mutex lock;
-    return lock;
+namespace {
+
+constexpr std::size_t kSubSectionLockStripes = 64;
+
+std::size_t SubSectionLockStripeOf(const CVND_SubSection* subSection) {
+    // The low bits of an address are the same for every object.
+    const auto address = reinterpret_cast<std::uintptr_t>(subSection);
+    return (address >> 6 ^ address >> 12) % kSubSectionLockStripes;
 }
 
-std::mutex& Recalculation() {
-    static std::mutex lock;
-    return lock;
+template <typename Mutex>
+Mutex& SubSectionStripedLock(std::array<Mutex, kSubSectionLockStripes>& stripes, const CVND_SubSection* subSection) {
+    return stripes[SubSectionLockStripeOf(subSection)];
 }
 
-std::mutex& Polygons() {
-    static std::mutex lock;
-    return lock;
+// Never destroyed: destructors of sub-sections take them at exit.
+template <typename Mutex>
+std::array<Mutex, kSubSectionLockStripes>& NewSubSectionLockStripes() {
+    return *new std::array<Mutex, kSubSectionLockStripes>;
 }
 
-boost::shared_mutex& PointInSection() {
-    static boost::shared_mutex& lock = *new boost::shared_mutex;  // never destroyed: taken by destructors at exit
-    return lock;
+}  // namespace
+
+std::mutex& Rectangle(const CVND_SubSection* subSection) {
+    static auto& stripes = NewSubSectionLockStripes<std::mutex>();
+    return SubSectionStripedLock(stripes, subSection);
 }
 
-boost::shared_mutex& SolidHeights() {
-    static boost::shared_mutex& lock = *new boost::shared_mutex;  // never destroyed: taken by destructors at exit
-    return lock;
+std::mutex& Recalculation(const CVND_SubSection* subSection) {
+    static auto& stripes = NewSubSectionLockStripes<std::mutex>();
+    return SubSectionStripedLock(stripes, subSection);
 }
 
-boost::shared_mutex& SolidWidths() {
-    static boost::shared_mutex& lock = *new boost::shared_mutex;  // never destroyed: taken by destructors at exit
-    return lock;
+std::mutex& Polygons(const CVND_SubSection* subSection) {
+    static auto& stripes = NewSubSectionLockStripes<std::mutex>();
+    return SubSectionStripedLock(stripes, subSection);
+}
+
+boost::shared_mutex& PointInSection(const CVND_SubSection* subSection) {
+    static auto& stripes = NewSubSectionLockStripes<boost::shared_mutex>();
+    return SubSectionStripedLock(stripes, subSection);
+}
+
+boost::shared_mutex& SolidHeights(const CVND_SubSection* subSection) {
+    static auto& stripes = NewSubSectionLockStripes<boost::shared_mutex>();
+    return SubSectionStripedLock(stripes, subSection);
+}
+
+boost::shared_mutex& SolidWidths(const CVND_SubSection* subSection) {
+    static auto& stripes = NewSubSectionLockStripes<boost::shared_mutex>();
+    return SubSectionStripedLock(stripes, subSection);
 }
 
 }  // namespace subsection_locks

@@ -1,20 +1,26 @@
 #pragma once
-// The class-wide locks of the sub-section geometry queries, one for all
-// sub-sections per purpose. Taken outermost first in this order: static
-// moments, bounding rectangle, rectangle recalculation, outline polygons.
-// The point-in-section and solid-part locks are never held while an answer
-// is computed. Internal to the section sources.
+// The locks of the sub-section geometry queries, per purpose and striped by
+// the sub-section they guard, so that sub-sections on different threads
+// seldom wait on each other while one sub-section's caches are never
+// touched by two threads at once. Taken outermost first in this order:
+// static moments, bounding rectangle, rectangle recalculation, outline
+// polygons; a query never holds a lock of one purpose while it takes the
+// same purpose's lock of another sub-section. The point-in-section and
+// solid-part locks are never held while an answer is computed. Internal to
+// the section sources.
 #include <mutex>
 
 #include <boost/thread/shared_mutex.hpp>
 
+class CVND_SubSection;
+
 namespace subsection_locks {
 
-std::mutex& Rectangle();
-std::mutex& Recalculation();
-std::mutex& Polygons();
-boost::shared_mutex& PointInSection();
-boost::shared_mutex& SolidHeights();
-boost::shared_mutex& SolidWidths();
+std::mutex& Rectangle(const CVND_SubSection* subSection);
+std::mutex& Recalculation(const CVND_SubSection* subSection);
+std::mutex& Polygons(const CVND_SubSection* subSection);
+boost::shared_mutex& PointInSection(const CVND_SubSection* subSection);
+boost::shared_mutex& SolidHeights(const CVND_SubSection* subSection);
+boost::shared_mutex& SolidWidths(const CVND_SubSection* subSection);
 
 }  // namespace subsection_locks

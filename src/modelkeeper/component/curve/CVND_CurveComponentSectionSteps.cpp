@@ -1,7 +1,14 @@
 // The three steps of a curve component's section installation: element
 // ends at rows that name a section, ends fitted between them, and ends
 // inside blocks, which take the section of the block's own component.
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <mutex>
+#include <vector>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
 
 #include "modelkeeper/component/curve/AddUsedSection.h"
 #include "modelkeeper/component/curve/NodeSectionRequest.h"
@@ -18,9 +25,11 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
 #include "modelkeeper/section/subsection/SubSectionOrder.h"
 #include "modelkeeper/section/instance/sectinstance.h"
+#include "modelkeeper/section/instance/SectionTemplateCopies.h"
 #include "platform/common/CompareTools.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/MessageBuffer.h"
 
 namespace {
 
@@ -69,6 +78,34 @@ bool DropUserProperties(CVND_SectionInst& section) {
     }
     return dropped;
 }
+
+// The locks of the anchor instances of one fitting, taken in address
+// order so that two fittings sharing anchors cannot wait on each other.
+class FittingAnchorLocks {
+public:
+    explicit FittingAnchorLocks(const std::vector<SectionInstAtPos>& anchors) {
+        for (const SectionInstAtPos& anchor : anchors) m_locks.push_back(&LockOf(anchor.second));
+        std::sort(m_locks.begin(), m_locks.end());
+        m_locks.erase(std::unique(m_locks.begin(), m_locks.end()), m_locks.end());
+        for (std::mutex* lock : m_locks) lock->lock();
+    }
+    ~FittingAnchorLocks() { Release(); }
+    void Release() {
+        for (auto lock = m_locks.rbegin(); lock != m_locks.rend(); ++lock) (*lock)->unlock();
+        m_locks.clear();
+    }
+    FittingAnchorLocks(const FittingAnchorLocks&) = delete;
+    FittingAnchorLocks& operator=(const FittingAnchorLocks&) = delete;
+
+private:
+    // Striped by address: a shared stripe only makes two fittings wait.
+    static std::mutex& LockOf(const CVND_SectionInst* anchor) {
+        constexpr std::size_t kStripes = 256;
+        static std::mutex stripes[kStripes];
+        return stripes[(reinterpret_cast<std::uintptr_t>(anchor) / alignof(CVND_SectionInst)) % kStripes];
+    }
+    std::vector<std::mutex*> m_locks;
+};
 
 }  // namespace
 
@@ -163,45 +200,117 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
     SortSectionInstItems(m_vecNodeSectionPos);
 }
 
+namespace {
+
+// One end of an element that step 2 fits: its request is decided in loop
+// order, the instance is fitted by a task, and the messages that deciding
+// and fitting print are held until the ends are stored in loop order.
+struct FittedEndSlot {
+    CVND_CompNode* node = nullptr;
+    bool needed = false;
+    sectinstance request;
+    hostlink::MessageBuffer messages;
+    std::unique_ptr<CVND_SectionInst> fitted;
+};
+
+struct FittedElementSlot {
+    CVND_CompElement* element = nullptr;
+    int number = 0;
+    bool hasNodes = false;
+    // What finding the element's nodes printed.
+    hostlink::MessageBuffer messages;
+    FittedEndSlot left;
+    FittedEndSlot right;
+};
+
+// Elements per task: enough that a task outweighs its scheduling, few
+// enough that the work spreads over the threads.
+constexpr std::size_t kFittedElementsPerTask = 8;
+
+}  // namespace
+
 void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions& options, TempInsSection& run) {
     const bool composite = IsCompositeBeam();
     const char* const name = m_strName.GetString();
+    std::vector<FittedElementSlot> slots;
+    slots.reserve(m_vecCompElement.size());
     for (std::size_t i = 0; i < m_vecCompElement.size(); ++i) {
         CVND_CompElement* element = m_vecCompElement[i].get();
         if (!element) continue;
-        const int number = static_cast<int>(i + 1);
+        FittedElementSlot& slot = slots.emplace_back();
+        slot.element = element;
+        slot.number = static_cast<int>(i + 1);
         CVND_CompNode* left = nullptr;
         CVND_CompNode* right = nullptr;
-        if (!EndNodes(*element, number, left, right)) continue;
+        {
+            const hostlink::MessageBufferScope held(slot.messages);
+            slot.hasNodes = EndNodes(*element, slot.number, left, right);
+        }
+        if (!slot.hasNodes) continue;
         const double xL = element->m_dLeftPos;
         if (left->m_data.m_bInBlockR == 0 && !IsSectPosNode(left->m_data, xL)) {
             CString label;
-            label.Format("构件[%s]单元[%d]的左节点处", name, number);
-            std::unique_ptr<CVND_SectionInst> fitted = GenerateNodeSectionInst(
-                options, NodeSectionRequest(run.m_dLength, xL, *left, run.m_mapNodeVariable, left->m_data.m_strRightSectPos,
-                                 composite, label));
-            if (!fitted) {
-                vn_print_info(hostlink::kMessageError, kNoLeftSection, name, number);
-                continue;
-            }
-            SetVirtualCrossbeamLength(element, fitted.get());
-            element->set_left_section(Store(*this, std::move(fitted), run));
-            left->m_vecCompSection.push_back(element->m_LeftSection);
+            label.Format("构件[%s]单元[%d]的左节点处", name, slot.number);
+            slot.left.node = left;
+            slot.left.needed = true;
+            slot.left.request = NodeSectionRequest(run.m_dLength, xL, *left, run.m_mapNodeVariable,
+                                                   left->m_data.m_strRightSectPos, composite, label);
         }
         const double xR = element->m_dRightPos;
         if (right->m_data.m_bInBlockL == 0 && !IsSectPosNode(right->m_data, xR)) {
             CString label;
-            label.Format("构件[%s]单元[%d]的右节点处", name, number);
-            std::unique_ptr<CVND_SectionInst> fitted = GenerateNodeSectionInst(
-                options, NodeSectionRequest(run.m_dLength, xR, *right, run.m_mapNodeVariable, right->m_data.m_strLeftSectPos,
-                                 composite, label));
-            if (!fitted) {
-                vn_print_info(hostlink::kMessageError, kNoRightSection, name, number);
+            label.Format("构件[%s]单元[%d]的右节点处", name, slot.number);
+            slot.right.node = right;
+            slot.right.needed = true;
+            slot.right.request = NodeSectionRequest(run.m_dLength, xR, *right, run.m_mapNodeVariable,
+                                                    right->m_data.m_strLeftSectPos, composite, label);
+        }
+    }
+
+    // The fitting reads only the instances of step 1 and the ranges, and
+    // writes only its own slot; the templates it evaluates on are the
+    // threads' own copies. The caller's tolerance holds on every thread.
+    SectionTemplateCopies templates;
+    const double precision = compare_tools::m_precision;
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, slots.size(), kFittedElementsPerTask),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          const compare_tools::precision_guard tolerance(precision);
+                          const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
+                          const SectionTemplateCopiesScope working(templates);
+                          for (std::size_t k = part.begin(); k != part.end(); ++k) {
+                              for (FittedEndSlot* end : {&slots[k].left, &slots[k].right}) {
+                                  if (!end->needed) continue;
+                                  const hostlink::MessageBufferScope held(end->messages);
+                                  end->fitted = GenerateNodeSectionInst(options, end->request);
+                                  SetVirtualCrossbeamLength(slots[k].element, end->fitted.get());
+                              }
+                          }
+                      });
+
+    // Stored in loop order, so that ids and messages come as one thread
+    // gives them; an element whose left end fails keeps its right end
+    // unfitted, as it always has.
+    for (FittedElementSlot& slot : slots) {
+        slot.messages.Emit();
+        if (!slot.hasNodes) continue;
+        CVND_CompElement* element = slot.element;
+        if (slot.left.needed) {
+            slot.left.messages.Emit();
+            if (!slot.left.fitted) {
+                vn_print_info(hostlink::kMessageError, kNoLeftSection, name, slot.number);
                 continue;
             }
-            SetVirtualCrossbeamLength(element, fitted.get());
-            element->set_right_section(Store(*this, std::move(fitted), run));
-            right->m_vecCompSection.push_back(element->m_RightSection);
+            element->set_left_section(Store(*this, std::move(slot.left.fitted), run));
+            slot.left.node->m_vecCompSection.push_back(element->m_LeftSection);
+        }
+        if (slot.right.needed) {
+            slot.right.messages.Emit();
+            if (!slot.right.fitted) {
+                vn_print_info(hostlink::kMessageError, kNoRightSection, name, slot.number);
+                continue;
+            }
+            element->set_right_section(Store(*this, std::move(slot.right.fitted), run));
+            slot.right.node->m_vecCompSection.push_back(element->m_RightSection);
         }
     }
 }
@@ -216,6 +325,9 @@ std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(c
         if (CVND_SectionInst* section = GetSectionInst(anchor.second)) anchors.emplace_back(anchor.first, section);
     }
     const CString text = request.m_strText + "拟合";
+    // The fitting puts the anchors' outlines in order: one fitting at a time
+    // on an anchor.
+    FittingAnchorLocks anchorLocks(anchors);
     std::unique_ptr<CVND_SectionInst> fitted;
     if (range->m_nFitMode == kModeInterpolate) {
         if (!anchors.empty()) fitted = InterpolateSectionInst(text, x, {anchors.front(), anchors.back()});
@@ -226,6 +338,7 @@ std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(c
                       m_strName.GetString(), string_tools::num_to_string(x, kNumberDigits).GetString());
         return nullptr;
     }
+    anchorLocks.Release();
     if (!fitted || fitted->GetSubSectionCount() == 0) return fitted;
     if (DropUserProperties(*fitted)) {
         CString place;

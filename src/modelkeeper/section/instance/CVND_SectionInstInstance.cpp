@@ -14,6 +14,7 @@
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_SteelPlate.h"
 #include "modelkeeper/section/instance/SectionInstancingSteps.h"
+#include "modelkeeper/section/instance/SectionTemplateCopies.h"
 #include "modelkeeper/section/subsection/SubSectionOrder.h"
 #include "modelkeeper/section/instance/sectinstance.h"
 #include "platform/common/StringTools.h"
@@ -122,10 +123,27 @@ void ShiftUserProperty(std::map<CString, CString>& properties, const char* label
     found->second = string_tools::num_to_string(std::atof(found->second) + delta, kPropertyDigits);
 }
 
+// The instance evaluates on the thread's working template while it is
+// instanced, and names the shared one again afterwards, on every return.
+class InstancingTemplateSwap {
+public:
+    explicit InstancingTemplateSwap(CVND_Section*& section) : m_section(section), m_pShared(section) {
+        m_section = WorkingTemplate(section);
+    }
+    ~InstancingTemplateSwap() { m_section = m_pShared; }
+    InstancingTemplateSwap(const InstancingTemplateSwap&) = delete;
+    InstancingTemplateSwap& operator=(const InstancingTemplateSwap&) = delete;
+
+private:
+    CVND_Section*& m_section;
+    CVND_Section* m_pShared;
+};
+
 }  // namespace
 
 void CVND_SectionInst::Instance(const VnModelPreprocessingOptions& options, const sectinstance& request) {
     using namespace section_instancing;
+    const InstancingTemplateSwap working(m_pSection);
     xstart_ = request.m_dPos;
     ApplyLayoutRanges(*this, request.m_dPos);
     SetSubSectionInstPointer();

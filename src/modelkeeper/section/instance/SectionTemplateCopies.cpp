@@ -1,0 +1,38 @@
+#include "modelkeeper/section/instance/SectionTemplateCopies.h"
+
+#include "modelkeeper/section/template/CVND_Section.h"
+
+namespace {
+
+thread_local SectionTemplateCopies* t_sectionTemplateCopies = nullptr;
+
+}  // namespace
+
+SectionTemplateCopies::SectionTemplateCopies() = default;
+
+SectionTemplateCopies::~SectionTemplateCopies() = default;
+
+CVND_Section* SectionTemplateCopies::CopyFor(CVND_Section* section) {
+    if (!section) return nullptr;
+    std::lock_guard lock(m_mutex);
+    std::unique_ptr<CVND_Section>& copy = m_copies[{std::this_thread::get_id(), section}];
+    if (!copy) {
+        copy.reset(section->Clone());
+        // The values the template's instancing left: an instancing sets only
+        // the variables that the table already holds.
+        copy->m_mapVarValue = section->m_mapVarValue;
+        copy->m_mapPosVarValue = section->m_mapPosVarValue;
+    }
+    return copy.get();
+}
+
+SectionTemplateCopiesScope::SectionTemplateCopiesScope(SectionTemplateCopies& copies)
+    : m_pSaved(t_sectionTemplateCopies) {
+    t_sectionTemplateCopies = &copies;
+}
+
+SectionTemplateCopiesScope::~SectionTemplateCopiesScope() { t_sectionTemplateCopies = m_pSaved; }
+
+CVND_Section* WorkingTemplate(CVND_Section* section) {
+    return t_sectionTemplateCopies ? t_sectionTemplateCopies->CopyFor(section) : section;
+}

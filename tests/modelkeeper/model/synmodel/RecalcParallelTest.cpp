@@ -1,0 +1,129 @@
+// The recalculation on several threads gives the records of the
+// recalculation on one: the same instances under the same ids, stored
+// byte for byte alike, at the same element ends, and the same messages in
+// the same order.
+#include <gtest/gtest.h>
+
+#include <tbb/global_control.h>
+
+#include <string>
+#include <vector>
+
+#include "modelkeeper/RecalcTestDoubles.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CMemFile.h"
+#include "support/CapturingSink.h"
+#include "support/TrussModel.h"
+
+namespace {
+
+constexpr int kParallelGirderElements = 100;
+constexpr double kParallelRowSpacing = 1000.0;  // mm
+constexpr int kParallelRowsPerSection = 10;
+constexpr std::size_t kParallelThreads = 4;
+
+// Every tenth row names a section, alternately 2 m and 3 m deep, fitted
+// linearly between; the range that ends at row 50 (2 m, then 3 m) asks
+// for no fitting, so that its element ends fail with their messages.
+void AddParallelGirder(CVNM_SynModel& model) {
+    truss_model::AddRectSection(model, "浅", 1000, 2000);
+    truss_model::AddRectSection(model, "深", 1000, 3000);
+    auto* entry = new CVNM_Component;
+    entry->SetName("主梁");
+    auto design = std::make_unique<CVND_CurveComponent>();
+    CVND_CurveComponent* girder = design.get();
+    entry->SetComponent(std::move(design));
+    model.m_ComponentTable.push_back(entry);
+    girder->SetModel(&model);
+    girder->m_strName = "主梁";
+    girder->m_CtrlLine.m_Curve.m_strCurveType = "points";
+    girder->m_CtrlLine.m_Curve.SetPoint(
+        {CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(kParallelGirderElements * kParallelRowSpacing, 0, 0)});
+    for (int row = 0; row <= kParallelGirderElements; ++row) {
+        VnCompNodeData& data = girder->m_vecCompNodeDataDefine.emplace_back();
+        data.m_strPos.Format("%.0f", row * kParallelRowSpacing);
+        data.m_nFitMode = row == 50 ? 0 : 1;
+        if (row % kParallelRowsPerSection == 0) {
+            data.m_strLeftSection = (row / kParallelRowsPerSection) % 2 ? "深" : "浅";
+            data.m_strRightSection = data.m_strLeftSection;
+        }
+    }
+}
+
+std::string StoredBytes(CVND_SectionInst& instance) {
+    CMemFile file;
+    {
+        CArchive archive(&file, CArchive::store);
+        instance.Serialize(archive);
+        archive.Close();
+    }
+    return std::string(reinterpret_cast<const char*>(file.GetData()), static_cast<std::size_t>(file.GetLength()));
+}
+
+struct RecalcRecords {
+    std::vector<std::string> messages;
+    std::vector<std::string> elementEnds;
+    std::vector<std::string> nodeSections;
+    std::vector<std::string> instances;
+    int errors = 0;
+};
+
+RecalcRecords RecalcOn(std::size_t threads) {
+    const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
+    StopFlagGuard stop;
+    CapturingSink sink;
+    CVNM_SynModel model;
+    PrepareRecalcModel(model, {"一期"});
+    AddParallelGirder(model);
+    VnModelPreprocessingOptions options;
+    options.m_bReinstallAll = true;
+    model.Recalc(options);
+
+    RecalcRecords records;
+    for (const hostlink::RecordedMessage& message : sink.Messages()) {
+        // The recalculation's closing line carries its time.
+        if (message.text.Find("前处理生成有限元结束") == 0) continue;
+        records.messages.push_back(std::to_string(message.messageType) + " " + message.text.str());
+    }
+    records.errors = sink.ErrorCount();
+    const auto* girder =
+        static_cast<CVND_CurveComponent*>(static_cast<CVNM_Component*>(model.m_ComponentTable[0])->GetComponent());
+    for (const auto& element : girder->m_vecCompElement) {
+        records.elementEnds.push_back(std::to_string(element->m_nID) + ":" + std::to_string(element->m_LeftSection) +
+                                      "," + std::to_string(element->m_RightSection));
+    }
+    for (const auto& node : girder->m_vecCompNode) {
+        std::string ids = std::to_string(node->m_nID) + ":";
+        for (unsigned id : node->m_vecCompSection) ids += std::to_string(id) + ",";
+        records.nodeSections.push_back(ids);
+    }
+    for (const auto& [id, instance] : girder->m_mapCompSection)
+        records.instances.push_back(std::to_string(id) + ":" + StoredBytes(*instance));
+    return records;
+}
+
+TEST(RecalcParallel, SeveralThreadsGiveTheRecordsOfOne) {
+    const RecalcRecords sequential = RecalcOn(1);
+    // One instance at each of the 11 named rows, shared by the two elements
+    // that meet there, and 180 element ends fitted between them; the range
+    // without fitting loses the right end of element 41 and the left ends
+    // of elements 42 to 50, whose right ends are then left out (but that of
+    // element 50, at a named row): 11 + 180 - 10 - 8. Each failure prints
+    // two errors.
+    ASSERT_EQ(sequential.instances.size(), 173u);
+    EXPECT_EQ(sequential.errors, 20);
+    for (int run = 0; run < 3; ++run) {
+        const RecalcRecords parallel = RecalcOn(kParallelThreads);
+        EXPECT_EQ(parallel.messages, sequential.messages) << run;
+        EXPECT_EQ(parallel.errors, sequential.errors) << run;
+        EXPECT_EQ(parallel.elementEnds, sequential.elementEnds) << run;
+        EXPECT_EQ(parallel.nodeSections, sequential.nodeSections) << run;
+        EXPECT_EQ(parallel.instances, sequential.instances) << run;
+    }
+}
+
+}  // namespace

@@ -32,7 +32,7 @@
 namespace {
 
 constexpr int kRecalcElements = 1000;
-constexpr int kRecalcAlternations = 3;
+constexpr int kRecalcAlternations = 10;
 constexpr double kRecalcRowSpacing = 1000.0;  // mm
 constexpr int kRecalcRowsPerSection = 10;
 

@@ -2,8 +2,11 @@
 
 #include <cstring>
 #include <mutex>
+#include <shared_mutex>
 #include <string>
 #include <unordered_map>
+
+#include <boost/thread/shared_mutex.hpp>
 
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
@@ -11,9 +14,11 @@
 namespace {
 
 // The registry outlives every library that registers into it: it is never
-// destroyed, so a library unloaded at exit still finds it.
+// destroyed, so a library unloaded at exit still finds it. Looked up by
+// every thread that creates objects by name, changed only as libraries
+// load and unload.
 struct ClassRegistry {
-    std::mutex mutex;
+    boost::shared_mutex mutex;
     std::unordered_map<std::string, const CRuntimeClass*> classes;
 };
 
@@ -50,7 +55,7 @@ BOOL CRuntimeClass::IsDerivedFrom(const CRuntimeClass* pBaseClass) const {
 CRuntimeClass* CRuntimeClass::FromName(LPCSTR lpszClassName) {
     if (!lpszClassName) return nullptr;
     ClassRegistry& registry = Registry();
-    std::lock_guard lock(registry.mutex);
+    std::shared_lock lock(registry.mutex);
     const auto found = registry.classes.find(lpszClassName);
     return found == registry.classes.end() ? nullptr : const_cast<CRuntimeClass*>(found->second);
 }

@@ -11,6 +11,7 @@ thread_local MessageBuffer* t_messageBuffer = nullptr;
 }  // namespace
 
 void MessageBuffer::Emit() {
+    if (m_messages.empty()) return;
     std::vector<Message> messages;
     messages.swap(m_messages);
     for (const Message& message : messages) GetCommandLineInterface()->print_text(message.type, message.text);

@@ -22,6 +22,7 @@
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Coord.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_VirtualCrossbeam.h"
 #include "modelkeeper/section/subsection/SubSectionOrder.h"
 #include "modelkeeper/section/instance/sectinstance.h"
@@ -81,10 +82,15 @@ bool DropUserProperties(CVND_SectionInst& section) {
 
 // The locks of the anchor instances of one fitting, taken in address
 // order so that two fittings sharing anchors cannot wait on each other.
+// Fitting puts the coordinate outlines of its anchors in order, and only
+// those; the caches of other sub-sections keep locks of their own, so an
+// anchor without coordinate outlines is fitted from without a lock.
 class FittingAnchorLocks {
 public:
     explicit FittingAnchorLocks(const std::vector<SectionInstAtPos>& anchors) {
-        for (const SectionInstAtPos& anchor : anchors) m_locks.push_back(&LockOf(anchor.second));
+        for (const SectionInstAtPos& anchor : anchors) {
+            if (anchor.second && HasCoordinateOutline(*anchor.second)) m_locks.push_back(&LockOf(anchor.second));
+        }
         std::sort(m_locks.begin(), m_locks.end());
         m_locks.erase(std::unique(m_locks.begin(), m_locks.end()), m_locks.end());
         for (std::mutex* lock : m_locks) lock->lock();
@@ -98,6 +104,12 @@ public:
     FittingAnchorLocks& operator=(const FittingAnchorLocks&) = delete;
 
 private:
+    static bool HasCoordinateOutline(const CVND_SectionInst& anchor) {
+        for (const auto& subSection : anchor.m_vecSubSection) {
+            if (dynamic_cast<const CVND_SubSection_Coord*>(subSection.get())) return true;
+        }
+        return false;
+    }
     // Striped by address: a shared stripe only makes two fittings wait.
     static std::mutex& LockOf(const CVND_SectionInst* anchor) {
         constexpr std::size_t kStripes = 256;
@@ -113,13 +125,23 @@ namespace {
 
 // What every step does to a new instance and where it goes: the
 // component's loading age and section direction, then the next id.
-CVND_SectionInst* Store(CVND_CurveComponent& component, std::unique_ptr<CVND_SectionInst> section,
-                        TempInsSection& run) {
-    section->SetLoadAge(component.m_General.m_dLoadAge, kLoadAgeBothSlots);
-    section->SetVertSection(component.m_General.m_bVerticalSect);
+void PrepareForStore(const CVND_CurveComponent& component, CVND_SectionInst& section) {
+    section.SetLoadAge(component.m_General.m_dLoadAge, kLoadAgeBothSlots);
+    section.SetVertSection(component.m_General.m_bVerticalSect);
+}
+
+// A prepared instance stored under the next id.
+CVND_SectionInst* StorePrepared(CVND_CurveComponent& component, std::unique_ptr<CVND_SectionInst> section,
+                                TempInsSection& run) {
     const unsigned id = static_cast<unsigned>(++run.m_nCounter);
     component.SetSectionInst(id, std::move(section));
     return component.GetSectionInst(id);
+}
+
+CVND_SectionInst* Store(CVND_CurveComponent& component, std::unique_ptr<CVND_SectionInst> section,
+                        TempInsSection& run) {
+    PrepareForStore(component, *section);
+    return StorePrepared(component, std::move(section), run);
 }
 
 // A new instance of the template at x for the node at an end of the
@@ -202,13 +224,13 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
 
 namespace {
 
-// One end of an element that step 2 fits: its request is decided in loop
-// order, the instance is fitted by a task, and the messages that deciding
-// and fitting print are held until the ends are stored in loop order.
+// One end of an element that step 2 fits: which ends need fitting is
+// decided in loop order, a task fits the instance and prepares it for
+// storing, and the messages that deciding and fitting print are held
+// until the ends are stored in loop order.
 struct FittedEndSlot {
     CVND_CompNode* node = nullptr;
     bool needed = false;
-    sectinstance request;
     hostlink::MessageBuffer messages;
     std::unique_ptr<CVND_SectionInst> fitted;
 };
@@ -230,7 +252,6 @@ constexpr std::size_t kFittedElementsPerTask = 8;
 }  // namespace
 
 void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions& options, TempInsSection& run) {
-    const bool composite = IsCompositeBeam();
     const char* const name = m_strName.GetString();
     std::vector<FittedElementSlot> slots;
     slots.reserve(m_vecCompElement.size());
@@ -247,43 +268,38 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
             slot.hasNodes = EndNodes(*element, slot.number, left, right);
         }
         if (!slot.hasNodes) continue;
-        const double xL = element->m_dLeftPos;
-        if (left->m_data.m_bInBlockR == 0 && !IsSectPosNode(left->m_data, xL)) {
-            CString label;
-            label.Format("构件[%s]单元[%d]的左节点处", name, slot.number);
-            slot.left.node = left;
-            slot.left.needed = true;
-            slot.left.request = NodeSectionRequest(run.m_dLength, xL, *left, run.m_mapNodeVariable,
-                                                   left->m_data.m_strRightSectPos, composite, label);
-        }
-        const double xR = element->m_dRightPos;
-        if (right->m_data.m_bInBlockL == 0 && !IsSectPosNode(right->m_data, xR)) {
-            CString label;
-            label.Format("构件[%s]单元[%d]的右节点处", name, slot.number);
-            slot.right.node = right;
-            slot.right.needed = true;
-            slot.right.request = NodeSectionRequest(run.m_dLength, xR, *right, run.m_mapNodeVariable,
-                                                    right->m_data.m_strLeftSectPos, composite, label);
-        }
+        slot.left.node = left;
+        slot.left.needed = left->m_data.m_bInBlockR == 0 && !IsSectPosNode(left->m_data, element->m_dLeftPos);
+        slot.right.node = right;
+        slot.right.needed = right->m_data.m_bInBlockL == 0 && !IsSectPosNode(right->m_data, element->m_dRightPos);
     }
 
-    // The fitting reads only the instances of step 1 and the ranges, and
-    // writes only its own slot; the templates it evaluates on are the
-    // threads' own copies. The caller's tolerance holds on every thread.
+    // A task reads only the rows, the ranges and the instances of step 1,
+    // and writes only its own slots; the templates it evaluates on are its
+    // thread's own copies. The caller's tolerance holds on every thread.
+    const bool composite = IsCompositeBeam();
     SectionTemplateCopies templates;
     const double precision = compare_tools::m_precision;
+    const auto fit = [&](FittedElementSlot& slot, FittedEndSlot& end, bool leftEnd) {
+        CString label;
+        label.Format(leftEnd ? "构件[%s]单元[%d]的左节点处" : "构件[%s]单元[%d]的右节点处", name, slot.number);
+        const double x = leftEnd ? slot.element->m_dLeftPos : slot.element->m_dRightPos;
+        const CString& text = leftEnd ? end.node->m_data.m_strRightSectPos : end.node->m_data.m_strLeftSectPos;
+        const hostlink::MessageBufferScope held(end.messages);
+        end.fitted = GenerateNodeSectionInst(
+            options, NodeSectionRequest(run.m_dLength, x, *end.node, run.m_mapNodeVariable, text, composite, label));
+        if (!end.fitted) return;
+        SetVirtualCrossbeamLength(slot.element, end.fitted.get());
+        PrepareForStore(*this, *end.fitted);
+    };
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, slots.size(), kFittedElementsPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {
                           const compare_tools::precision_guard tolerance(precision);
                           const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
                           const SectionTemplateCopiesScope working(templates);
                           for (std::size_t k = part.begin(); k != part.end(); ++k) {
-                              for (FittedEndSlot* end : {&slots[k].left, &slots[k].right}) {
-                                  if (!end->needed) continue;
-                                  const hostlink::MessageBufferScope held(end->messages);
-                                  end->fitted = GenerateNodeSectionInst(options, end->request);
-                                  SetVirtualCrossbeamLength(slots[k].element, end->fitted.get());
-                              }
+                              if (slots[k].left.needed) fit(slots[k], slots[k].left, true);
+                              if (slots[k].right.needed) fit(slots[k], slots[k].right, false);
                           }
                       });
 
@@ -300,7 +316,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
                 vn_print_info(hostlink::kMessageError, kNoLeftSection, name, slot.number);
                 continue;
             }
-            element->set_left_section(Store(*this, std::move(slot.left.fitted), run));
+            element->set_left_section(StorePrepared(*this, std::move(slot.left.fitted), run));
             slot.left.node->m_vecCompSection.push_back(element->m_LeftSection);
         }
         if (slot.right.needed) {
@@ -309,7 +325,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
                 vn_print_info(hostlink::kMessageError, kNoRightSection, name, slot.number);
                 continue;
             }
-            element->set_right_section(Store(*this, std::move(slot.right.fitted), run));
+            element->set_right_section(StorePrepared(*this, std::move(slot.right.fitted), run));
             slot.right.node->m_vecCompSection.push_back(element->m_RightSection);
         }
     }

@@ -3,11 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <memory>
 #include <vector>
-
-#include <tbb/blocked_range.h>
-#include <tbb/parallel_for.h>
 
 #include "modelkeeper/component/curve/AddUsedSection.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
@@ -91,22 +87,6 @@ public:
     InstallingMark& operator=(const InstallingMark&) = delete;
 };
 
-// Old instances per task of their release.
-constexpr std::size_t kReleasedInstancesPerTask = 16;
-
-// The component's instances dropped, destroyed on all threads: each
-// destructor touches only its own instance.
-void ReleaseCompSectionsInParallel(CVND_Component& component) {
-    std::vector<std::unique_ptr<CVND_SectionInst>> released;
-    released.reserve(component.m_mapCompSection.size());
-    for (auto& entry : component.m_mapCompSection) released.push_back(std::move(entry.second));
-    component.ClearCompSections();
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, released.size(), kReleasedInstancesPerTask),
-                      [&released](const tbb::blocked_range<std::size_t>& part) {
-                          for (std::size_t k = part.begin(); k != part.end(); ++k) released[k].reset();
-                      });
-}
-
 }  // namespace
 
 void CVND_CurveComponent::Install_Section(const VnModelPreprocessingOptions& options) {
@@ -127,7 +107,7 @@ void CVND_CurveComponent::Install_Section(const VnModelPreprocessingOptions& opt
     }
     ResetElementSection();
     const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
-    ReleaseCompSectionsInParallel(*this);
+    ClearCompSections();
     // The links of the old instances would dangle, and their ids would name
     // the new ones.
     for (const auto& element : m_vecCompElement) {

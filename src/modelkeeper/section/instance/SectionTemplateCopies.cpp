@@ -14,8 +14,7 @@ SectionTemplateCopies::~SectionTemplateCopies() = default;
 
 CVND_Section* SectionTemplateCopies::CopyFor(CVND_Section* section) {
     if (!section) return nullptr;
-    std::lock_guard lock(m_mutex);
-    std::unique_ptr<CVND_Section>& copy = m_copies[{std::this_thread::get_id(), section}];
+    std::unique_ptr<CVND_Section>& copy = m_copies.local()[section];
     if (!copy) {
         copy.reset(section->Clone());
         // The values the template's instancing left: an instancing sets only

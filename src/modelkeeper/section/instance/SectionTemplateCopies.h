@@ -8,9 +8,8 @@
 // variable values as they stand then; the shared template is left as it is.
 #include <map>
 #include <memory>
-#include <mutex>
-#include <thread>
-#include <utility>
+
+#include <tbb/enumerable_thread_specific.h>
 
 class CVND_Section;
 
@@ -22,12 +21,13 @@ public:
     SectionTemplateCopies& operator=(const SectionTemplateCopies&) = delete;
 
     // The calling thread's copy of the template; null for null. The shared
-    // templates must not change while copies are being made.
+    // templates must not change while the copies are in use: the copies are
+    // made from them on any thread.
     CVND_Section* CopyFor(CVND_Section* section);
 
 private:
-    std::mutex m_mutex;
-    std::map<std::pair<std::thread::id, const CVND_Section*>, std::unique_ptr<CVND_Section>> m_copies;
+    using Copies = std::map<const CVND_Section*, std::unique_ptr<CVND_Section>>;
+    tbb::enumerable_thread_specific<Copies> m_copies;
 };
 
 class SectionTemplateCopiesScope {

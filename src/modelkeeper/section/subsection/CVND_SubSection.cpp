@@ -232,8 +232,11 @@ CString CVND_SubSection::GetSectionName() const {
 CVND_Material* CVND_SubSection::GetMaterial(CVNM_SynModel* model) const {
     // The stamp belongs to one table and one state of its list, so a material
     // found in another model or before a rebuild is never handed out.
-    if (model && m_pMaterial && m_nMaterialStamp == model->m_Material.GetMaterialStamp()) return m_pMaterial;
-    m_pMaterial = nullptr;
+    // Read once: a sub-section shared by threads may be looked up by two at
+    // a time, and a cached material must not turn null between the test and
+    // the answer.
+    CVND_Material* const cached = m_pMaterial;
+    if (model && cached && m_nMaterialStamp == model->m_Material.GetMaterialStamp()) return cached;
     const CString sectionName = GetSectionName();
     CVND_Material* material = nullptr;
     if (model) {
@@ -242,6 +245,7 @@ CVND_Material* CVND_SubSection::GetMaterial(CVNM_SynModel* model) const {
         material = model->m_Material.GetMaterial(m_MatInfo, caller);
     }
     if (!material) {
+        m_pMaterial = nullptr;
         VnHostMessage(hostlink::kMessageError, "截面[%s]中子截面[%s]的材料[%s]在材料定义表中不存在。",
                       sectionName.GetString(), m_strName.GetString(), m_MatInfo.m_strName.GetString());
         return nullptr;

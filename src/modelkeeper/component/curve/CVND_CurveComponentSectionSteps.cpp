@@ -145,10 +145,10 @@ CVND_SectionInst* Store(CVND_CurveComponent& component, std::unique_ptr<CVND_Sec
 }
 
 // A new instance of the template at x for the node at an end of the
-// element.
-CVND_SectionInst* NewSectionInst(CVND_CurveComponent& component, const VnModelPreprocessingOptions& options,
-                                 CVND_Section& section, const sectinstance& request, const CVND_CompElement& element,
-                                 TempInsSection& run) {
+// element, ready to be stored.
+std::unique_ptr<CVND_SectionInst> NewSectionInst(CVND_CurveComponent& component,
+                                                 const VnModelPreprocessingOptions& options, CVND_Section& section,
+                                                 const sectinstance& request, const CVND_CompElement& element) {
     auto instance = std::make_unique<CVND_SectionInst>();
     instance->SetModel(component.GetModel());
     instance->SetComponent(&component);
@@ -161,8 +161,38 @@ CVND_SectionInst* NewSectionInst(CVND_CurveComponent& component, const VnModelPr
         for (const auto& subSection : instance->m_vecSubSection) sortSingleSubSection(subSection.get());
         for (CVND_SubSection* origin : instance->origin_subsections()) sortSingleSubSection(origin);
     }
-    return Store(component, std::move(instance), run);
+    PrepareForStore(component, *instance);
+    return instance;
 }
+
+// One end of an element at a row that names a section: the template and
+// whether the end shares the instance of the element before are decided
+// in loop order, a task instances the template, and the messages that
+// deciding and instancing print are held until the ends are stored in
+// loop order.
+struct NamedEndSlot {
+    CVND_CompNode* node = nullptr;
+    bool named = false;
+    // No template: the end is reported and the element's later end left.
+    bool failed = false;
+    bool sharesPrevious = false;
+    CVND_Section* section = nullptr;
+    sectinstance request;
+    hostlink::MessageBuffer messages;
+    std::unique_ptr<CVND_SectionInst> instance;
+};
+
+struct NamedElementSlot {
+    CVND_CompElement* element = nullptr;
+    CVND_CompElement* previous = nullptr;
+    bool hasNodes = false;
+    hostlink::MessageBuffer messages;
+    NamedEndSlot left;
+    NamedEndSlot right;
+};
+
+// Elements per task of the instancing at the named rows.
+constexpr std::size_t kNamedElementsPerTask = 4;
 
 }  // namespace
 
@@ -170,57 +200,119 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
     m_vecNodeSectionPos.clear();
     const bool composite = IsCompositeBeam();
     const char* const name = m_strName.GetString();
+    std::vector<NamedElementSlot> slots;
+    slots.reserve(m_vecCompElement.size());
+    // Whether the element before ends with an instance of its own.
+    bool previousRightStored = false;
     for (std::size_t i = 0; i < m_vecCompElement.size(); ++i) {
         CVND_CompElement* element = m_vecCompElement[i].get();
+        const bool previousStored = previousRightStored;
+        previousRightStored = false;
         if (!element) continue;
+        NamedElementSlot& slot = slots.emplace_back();
+        slot.element = element;
+        slot.previous = i > 0 ? m_vecCompElement[i - 1].get() : nullptr;
         const int number = static_cast<int>(i + 1);
         CVND_CompNode* left = nullptr;
         CVND_CompNode* right = nullptr;
-        if (!EndNodes(*element, number, left, right)) continue;
+        {
+            const hostlink::MessageBufferScope held(slot.messages);
+            slot.hasNodes = EndNodes(*element, number, left, right);
+        }
+        if (!slot.hasNodes) continue;
         const double xL = element->m_dLeftPos;
         if (left->m_data.m_bInBlockR == 0 && IsSectPosNode(left->m_data, xL)) {
+            NamedEndSlot& end = slot.left;
+            end.node = left;
+            end.named = true;
             double offset = 0;
             CString text;
-            CVND_Section* section = FindNodePosSection(offset, xL, kSideStarting, text);
-            if (!section) {
+            end.section = FindNodePosSection(offset, xL, kSideStarting, text);
+            if (!end.section) {
+                const hostlink::MessageBufferScope held(end.messages);
                 vn_print_info(hostlink::kMessageError, kNoLeftSection, name, number);
+                end.failed = true;
                 continue;
             }
-            const CVND_CompElement* previous = i > 0 ? m_vecCompElement[i - 1].get() : nullptr;
             double previousOffset = 0;
             CString previousText;
-            if (previous && previous->m_RightSection != 0 && !HasVirtualCrossbeam(*section) &&
-                FindNodePosSection(previousOffset, previous->m_dRightPos, kSideEnding, previousText) == section) {
-                element->m_LeftSection = previous->m_RightSection;
-                element->set_left_section(previous->right_section());
-            } else {
-                AddUsedSection(run.m_vecUsedSection, section);
-                const sectinstance request =
-                    NodeSectionRequest(run.m_dLength, xL - offset, *left, run.m_mapNodeVariable, text, composite, CString());
-                element->set_left_section(NewSectionInst(*this, options, *section, request, *element, run));
+            end.sharesPrevious = slot.previous && previousStored && !HasVirtualCrossbeam(*end.section) &&
+                                 FindNodePosSection(previousOffset, slot.previous->m_dRightPos, kSideEnding,
+                                                    previousText) == end.section;
+            if (!end.sharesPrevious) {
+                AddUsedSection(run.m_vecUsedSection, end.section);
+                end.request = NodeSectionRequest(run.m_dLength, xL - offset, *left, run.m_mapNodeVariable, text,
+                                                 composite, CString());
             }
-            left->m_vecCompSection.push_back(element->m_LeftSection);
-            SectionInstItemAtInOrder(m_vecNodeSectionPos, xL).m_nRightId = element->m_LeftSection;
         }
         const double xR = element->m_dRightPos;
         if (right->m_data.m_bInBlockL == 0 && IsSectPosNode(right->m_data, xR)) {
+            NamedEndSlot& end = slot.right;
+            end.node = right;
+            end.named = true;
             double offset = 0;
             CString text;
-            CVND_Section* section = FindNodePosSection(offset, xR, kSideEnding, text);
-            if (!section) {
+            end.section = FindNodePosSection(offset, xR, kSideEnding, text);
+            if (!end.section) {
+                const hostlink::MessageBufferScope held(end.messages);
                 vn_print_info(hostlink::kMessageError, kNoRightSection, name, number);
+                end.failed = true;
                 continue;
             }
-            AddUsedSection(run.m_vecUsedSection, section);
-            const sectinstance request =
-                NodeSectionRequest(run.m_dLength, xR - offset, *right, run.m_mapNodeVariable, text, composite, CString());
-            element->set_right_section(NewSectionInst(*this, options, *section, request, *element, run));
-            right->m_vecCompSection.push_back(element->m_RightSection);
-            SectionInstItemAtInOrder(m_vecNodeSectionPos, xR).m_nLeftId = element->m_RightSection;
+            AddUsedSection(run.m_vecUsedSection, end.section);
+            end.request = NodeSectionRequest(run.m_dLength, xR - offset, *right, run.m_mapNodeVariable, text,
+                                             composite, CString());
+            previousRightStored = true;
+        }
+    }
+
+    // A task reads only the templates and writes only its own slots; it
+    // instances on its thread's own copies of the templates.
+    SectionTemplateCopies templates;
+    const double precision = compare_tools::m_precision;
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, slots.size(), kNamedElementsPerTask),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          const compare_tools::precision_guard tolerance(precision);
+                          const SectionTemplateCopiesScope working(templates);
+                          for (std::size_t k = part.begin(); k != part.end(); ++k) {
+                              for (NamedEndSlot* end : {&slots[k].left, &slots[k].right}) {
+                                  if (!end->named || end->failed || end->sharesPrevious) continue;
+                                  const hostlink::MessageBufferScope held(end->messages);
+                                  end->instance = NewSectionInst(*this, options, *end->section, end->request,
+                                                                 *slots[k].element);
+                              }
+                          }
+                      });
+
+    // Stored in loop order, so that ids and messages come as one thread
+    // gives them.
+    for (NamedElementSlot& slot : slots) {
+        slot.messages.Emit();
+        if (!slot.hasNodes) continue;
+        CVND_CompElement* element = slot.element;
+        if (slot.left.named) {
+            slot.left.messages.Emit();
+            if (slot.left.failed) continue;
+            if (slot.left.sharesPrevious) {
+                element->m_LeftSection = slot.previous->m_RightSection;
+                element->set_left_section(slot.previous->right_section());
+            } else {
+                element->set_left_section(StorePrepared(*this, std::move(slot.left.instance), run));
+            }
+            slot.left.node->m_vecCompSection.push_back(element->m_LeftSection);
+            SectionInstItemAtInOrder(m_vecNodeSectionPos, element->m_dLeftPos).m_nRightId = element->m_LeftSection;
+        }
+        if (slot.right.named) {
+            slot.right.messages.Emit();
+            if (slot.right.failed) continue;
+            element->set_right_section(StorePrepared(*this, std::move(slot.right.instance), run));
+            slot.right.node->m_vecCompSection.push_back(element->m_RightSection);
+            SectionInstItemAtInOrder(m_vecNodeSectionPos, element->m_dRightPos).m_nLeftId = element->m_RightSection;
         }
     }
     SortSectionInstItems(m_vecNodeSectionPos);
 }
+
 
 namespace {
 

@@ -1,6 +1,9 @@
 #include "modelkeeper/section/template/CVND_Section.h"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 
 #include <boost/thread/locks.hpp>
@@ -13,13 +16,30 @@ IMPLEMENT_DYNCREATE(CVND_Section, CObject)
 
 namespace {
 
-// Every section formula of every template is evaluated under the first, every
-// position formula under the second: a parser reads table entries that a
-// caller may be setting, and muParser itself keeps state per evaluation.
-// Never destroyed: tables that take it from their destructors are freed at
-// exit, after this file's statics would be.
-boost::shared_mutex& g_sectionFormulaLock = *new boost::shared_mutex;
-boost::shared_mutex& g_positionFormulaLock = *new boost::shared_mutex;
+// A template's section formulas are evaluated under its section lock, its
+// position formulas under its position lock: a parser reads table entries
+// that a caller may be setting, and muParser itself keeps state per
+// evaluation. The locks are striped by template, so that templates on
+// different threads (an instancing thread's own copies among them) seldom
+// wait on each other. Never destroyed: tables that take them from their
+// destructors are freed at exit, after this file's statics would be.
+constexpr std::size_t kSectionFormulaLockStripes = 64;
+
+std::size_t SectionFormulaLockStripe(const CVND_Section* section) {
+    // The low bits of an address are the same for every object.
+    const auto address = reinterpret_cast<std::uintptr_t>(section);
+    return (address >> 6 ^ address >> 12) % kSectionFormulaLockStripes;
+}
+
+boost::shared_mutex& SectionFormulaLock(const CVND_Section* section) {
+    static auto& stripes = *new std::array<boost::shared_mutex, kSectionFormulaLockStripes>;
+    return stripes[SectionFormulaLockStripe(section)];
+}
+
+boost::shared_mutex& PositionFormulaLock(const CVND_Section* section) {
+    static auto& stripes = *new std::array<boost::shared_mutex, kSectionFormulaLockStripes>;
+    return stripes[SectionFormulaLockStripe(section)];
+}
 
 // Set by the section instance from its outlines before it evaluates the
 // feature records; 0 until then.
@@ -162,16 +182,16 @@ void CVND_Section::ClearMapParser() {
 }
 
 double CVND_Section::DoEval(const CString& formula, const CString& context) {
-    return EvaluateLocked(g_sectionFormulaLock, m_mapVarValue, m_mapParser, formula, m_Basic.GetName(), context);
+    return EvaluateLocked(SectionFormulaLock(this), m_mapVarValue, m_mapParser, formula, m_Basic.GetName(), context);
 }
 
 double CVND_Section::DoEval_Pos(const CString& formula, const CString& context) {
-    return EvaluateLocked(g_positionFormulaLock, m_mapPosVarValue, m_mapPosParser, formula, m_Basic.GetName(),
+    return EvaluateLocked(PositionFormulaLock(this), m_mapPosVarValue, m_mapPosParser, formula, m_Basic.GetName(),
                           context);
 }
 
 bool CVND_Section::DoEval_Pos(const CString& text, double& value) {
-    boost::unique_lock<boost::shared_mutex> guard(g_positionFormulaLock);
+    boost::unique_lock<boost::shared_mutex> guard(PositionFormulaLock(this));
     const CString prepared = PreparedFormula(text);
     if (prepared.IsEmpty()) {
         value = 0;

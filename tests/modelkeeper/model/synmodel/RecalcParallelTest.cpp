@@ -54,7 +54,7 @@ void AddParallelGirder(CVNM_SynModel& model) {
     }
 }
 
-std::string StoredBytes(CVND_SectionInst& instance) {
+std::string RecalcStoredBytes(CVND_SectionInst& instance) {
     CMemFile file;
     {
         CArchive archive(&file, CArchive::store);
@@ -102,7 +102,7 @@ RecalcRecords RecalcOn(std::size_t threads) {
         records.nodeSections.push_back(ids);
     }
     for (const auto& [id, instance] : girder->m_mapCompSection)
-        records.instances.push_back(std::to_string(id) + ":" + StoredBytes(*instance));
+        records.instances.push_back(std::to_string(id) + ":" + RecalcStoredBytes(*instance));
     return records;
 }
 

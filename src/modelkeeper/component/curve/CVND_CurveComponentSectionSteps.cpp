@@ -9,6 +9,7 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/partitioner.h>
 
 #include "modelkeeper/component/curve/AddUsedSection.h"
 #include "modelkeeper/component/curve/NodeSectionRequest.h"
@@ -282,7 +283,8 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
                                                                  *slots[k].element);
                               }
                           }
-                      });
+                      },
+                      tbb::simple_partitioner());
 
     // Stored in loop order, so that ids and messages come as one thread
     // gives them.
@@ -393,7 +395,8 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
                               if (slots[k].left.needed) fit(slots[k], slots[k].left, true);
                               if (slots[k].right.needed) fit(slots[k], slots[k].right, false);
                           }
-                      });
+                      },
+                      tbb::simple_partitioner());
 
     // Stored in loop order, so that ids and messages come as one thread
     // gives them; an element whose left end fails keeps its right end

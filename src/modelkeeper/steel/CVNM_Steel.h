@@ -3,6 +3,7 @@
 // name the entry bears, held by its steel object. Its items, layout and
 // stored form come with the ordinary reinforcement; until then the steel
 // object is neither stored nor copied.
+#include <map>
 #include <memory>
 
 #include "modelkeeper/core/CVNM_Basic.h"
@@ -27,6 +28,10 @@ public:
     // The entry's steel object; null when it has none.
     CVnSteel* GetSteel() const { return m_pSteel.get(); }
     void SetSteel(std::unique_ptr<CVnSteel> steel) { m_pSteel = std::move(steel); }
+
+    // Renames the reference lines of the entry's distributed steel; the
+    // distributed steel comes with the steel entry, so there is none yet.
+    void ReplaceRefLine(const std::map<CString, CString>& renames);
 
     CVNM_Basic m_Basic;
 

@@ -20,6 +20,8 @@
 #include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/CVnSteelBarItem.h"
+#include "modelkeeper/steel/CurveLineTools.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
@@ -342,13 +344,6 @@ TEST_F(VerticalTendons, TheRowAtAPositionOrTheSparserAcrossAGap) {
     EXPECT_EQ(tendon.m_bOverTension, 0);
 }
 
-void ExpectLine(const CLine2& line, const CLine2& expected, const char* what) {
-    EXPECT_NEAR(line.m_pt1.x, expected.m_pt1.x, 1e-6) << what;
-    EXPECT_NEAR(line.m_pt1.y, expected.m_pt1.y, 1e-6) << what;
-    EXPECT_NEAR(line.m_pt2.x, expected.m_pt2.x, 1e-6) << what;
-    EXPECT_NEAR(line.m_pt2.y, expected.m_pt2.y, 1e-6) << what;
-}
-
 struct CrackCase {
     const char* what;
     double position, angle;
@@ -357,18 +352,43 @@ struct CrackCase {
     CLine2 crack;
 };
 
-// Each case's crack in elevation or plan, as the bars record it; the first
-// case without one ends the checks.
-void ExpectCracks(const CVND_CurveComponent& component, bool elevation, const CVnSteelBar& bars,
+// A bar "ZJ" of one instance whose shape is cached as a straight line at
+// the level, a height in elevation or a transverse position in plan, over
+// every distance the cracks reach.
+CVnSteelBarItem StraightBar(double level, bool elevation) {
+    struct Shaped : CVnSteelBarItem {
+        void Cache(unsigned id, const ShapeData& shape) { m_mapShape[id] = shape; }
+    };
+    Shaped bar;
+    bar.SetName("ZJ");
+    bar.m_dDiameter = 20;
+    bar.AddLay("PHB", 0, "ZJ_1", 1);
+    ShapeData shape;
+    MakeLineCurve(elevation ? shape.m_ElevationCurve : shape.m_PlanCurve, {-1e5, level}, {2e5, level}, "ZJ");
+    MakeLineCurve(elevation ? shape.m_PlanCurve : shape.m_ElevationCurve, {-1e5, 0}, {2e5, 0}, "ZJ");
+    bar.Cache(bar.GetLayout()[0].m_nInstanceID, shape);
+    return bar;
+}
+
+// Each case's crack in elevation or plan, as the bars meet it: two bars a
+// quarter and three quarters of the way along the expected crack must be
+// crossed there, at the bars' own distances.
+void ExpectCracks(const CVND_CurveComponent& component, bool elevation, CVnSteelBar& bars,
                   const std::vector<CrackCase>& cases) {
     for (const CrackCase& case_ : cases) {
+        bars.Clear();
+        const CDblPoint along = case_.crack.m_pt2 - case_.crack.m_pt1;
+        const CDblPoint at[] = {case_.crack.m_pt1 + along * 0.25, case_.crack.m_pt1 + along * 0.75};
+        for (const CDblPoint& point : at) bars.AddBarItem(StraightBar(point.y, elevation));
         std::vector<Vn::VnSteelTendonInfo> crossed;
-        bars.m_vecCrossLine.clear();
         ASSERT_TRUE(component.GetIntersectSteelTendon(elevation, crossed, case_.position, case_.angle,
                                                       case_.fromTop, case_.offset))
             << case_.what;
-        ASSERT_EQ(bars.m_vecCrossLine.size(), 1u) << case_.what;
-        ExpectLine(bars.m_vecCrossLine[0], case_.crack, case_.what);
+        ASSERT_EQ(crossed.size(), 2u) << case_.what;
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_NEAR(crossed[i].m_dDistance, at[i].x, 1e-6) << case_.what;
+            EXPECT_NEAR(elevation ? crossed[i].m_Pos.y : crossed[i].m_Pos.x, at[i].y, 1e-6) << case_.what;
+        }
     }
 }
 
@@ -386,7 +406,7 @@ protected:
 };
 
 TEST_F(CrackLines, TheCrackRunsFromItsBottomToItsTopPoint) {
-    const CVnSteelBar& bars = AddBars();
+    CVnSteelBar& bars = AddBars();
     const double pi = std::numbers::pi;
     const std::vector<CrackCase> rows = {
         {"from the bottom to the top edge", 200, pi / 3, false, 0, {200, -1000, 200 + 1000 / std::sqrt(3.0), 0}},
@@ -398,17 +418,21 @@ TEST_F(CrackLines, TheCrackRunsFromItsBottomToItsTopPoint) {
 }
 
 TEST_F(CrackLines, NoCrackWithoutTheEdgesItEndsOn) {
-    const CVnSteelBar& bars = AddBars();
+    AddBars().AddBarItem(StraightBar(-500, true));
     std::vector<Vn::VnSteelTendonInfo> crossed;
     m_beam.m_RightLineCache.m_Curve.Clear();
     EXPECT_FALSE(m_beam.GetIntersectSteelTendon(true, crossed, 500, std::numbers::pi / 4, false, 0))
         << "it would leave through the end";
+    EXPECT_TRUE(crossed.empty());
     EXPECT_TRUE(m_beam.GetIntersectSteelTendon(true, crossed, 200, std::numbers::pi / 3, false, 0));
+    ASSERT_EQ(crossed.size(), 1u);
+    EXPECT_NEAR(crossed[0].m_dDistance, 200 + 500 / std::sqrt(3.0), 1e-6) << "half way up the crack";
     EXPECT_FALSE(m_beam.GetIntersectSteelTendon(true, crossed, 1500, std::numbers::pi / 3, false, 0))
         << "no edge at the position";
+    EXPECT_TRUE(crossed.empty());
     m_beam.m_TopLineCache.m_Curve.Clear();
     EXPECT_FALSE(m_beam.GetIntersectSteelTendon(true, crossed, 200, std::numbers::pi / 3, false, 0));
-    EXPECT_EQ(bars.m_vecCrossLine.size(), 1u);
+    EXPECT_TRUE(crossed.empty());
 }
 
 TEST_F(CrackLines, BarsAndTendonsMeasureAlongTheComponentsBeforeThisOne) {
@@ -419,15 +443,15 @@ TEST_F(CrackLines, BarsAndTendonsMeasureAlongTheComponentsBeforeThisOne) {
     SetStraightLine(*design, 500);
     approach->SetComponent(std::move(design));
     m_model.m_ComponentTable.push_back(approach);
-    const CVnSteelBar& bars = AddBars({"桥台", "引桥", "梁", "引桥"});
+    AddBars({"桥台", "引桥", "梁", "引桥"}).AddBarItem(StraightBar(-500, true));
     const CVnTendon& tendons = AddTendons({"引桥", "梁"});
 
     m_model.GetSynModelGeneral().m_General.m_bPreStress = 0;
     std::vector<Vn::VnSteelTendonInfo> crossed;
     ASSERT_TRUE(m_beam.GetIntersectSteelTendon(true, crossed, 200, std::numbers::pi / 3, false, 0));
-    ASSERT_EQ(bars.m_vecCrossLine.size(), 1u);
-    ExpectLine(bars.m_vecCrossLine[0], CLine2(700, -1000, 700 + 1000 / std::sqrt(3.0), 0),
-               "shifted by the approach, the abutment not being a component");
+    ASSERT_EQ(crossed.size(), 1u);
+    EXPECT_NEAR(crossed[0].m_dDistance, 700 + 500 / std::sqrt(3.0), 1e-6)
+        << "shifted by the approach, the abutment not being a component";
     EXPECT_TRUE(tendons.m_vecCrossLine.empty()) << "no prestress in the model";
 
     m_model.GetSynModelGeneral().m_General.m_bPreStress = 1;
@@ -617,7 +641,7 @@ TEST_F(InstalledGirderSteel, AVerticalTendonSpansTheSectionHeightLessItsEndDista
 }
 
 TEST_F(InstalledGirderSteel, ACrackInPlanEndsOnThePlanLines) {
-    const CVnSteelBar& bars = AddBarEntry(m_model, "主梁", {"主梁"});
+    CVnSteelBar& bars = AddBarEntry(m_model, "主梁", {"主梁"});
     const double pi = std::numbers::pi;
     // In plan the girder's sides lie at -500 and 500 across it, its ends at
     // 0 and 100000 along it.

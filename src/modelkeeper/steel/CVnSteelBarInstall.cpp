@@ -55,7 +55,8 @@ void CVnSteelBar::ReCalcAllSteelsShape() { RunItems(false, false); }
 void CVnSteelBar::RunItems(bool install, bool force) {
     if (!IsCompnentValidate()) return;
     SetModel(GetModel());
-    const bool full = (install && force) || IsRefDataDirty();
+    const int refDataDirty = IsRefDataDirty();
+    const bool full = (install && force) || refDataDirty;
     if (m_pModel) m_pModel->m_Material.PrepareCacheData();
     if (!full && !IsDirty()) return;
     const DWORD start = GetTickCount();
@@ -81,9 +82,14 @@ void CVnSteelBar::RunItems(bool install, bool force) {
         BarSetForEachItem(m_vecSteelBarItem, [&](CVnSteelBarItem& item) { item.Install(*this, list, full); });
     } else {
         for (CVnSteelBarItem* item : m_vecSteelBarItem) {
-            // A stop leaves the bar set dirty, so that the next
-            // recalculation installs it again.
-            if (vn_global_parameters::need_stop_calculate()) return;
+            // A stop leaves the bar set dirty (the rebuilt lines cleared the
+            // reference-data flag), so that the next recalculation installs
+            // it again.
+            if (vn_global_parameters::need_stop_calculate()) {
+                SetDirty(1);
+                SetRefDataDirty(refDataDirty);
+                return;
+            }
             item->Install(*this, list, full);
         }
     }

@@ -2,7 +2,11 @@
 // flags of edited lines, mirroring and the stored forms.
 #include <gtest/gtest.h>
 
+#include <memory>
+
+#include "modelkeeper/steel/CVnSteel.h"
 #include "modelkeeper/steel/CVnSteelBarLine.h"
+#include "modelkeeper/steel/CurveLineTools.h"
 #include "support/ArchiveBytes.h"
 
 namespace {
@@ -133,6 +137,104 @@ TEST(SteelBarLine, StoredFormsRoundTripAndVersionOneHasNoNumber) {
     const Bytes many = ByteBuilder().Int32(2).Text("ZJ0").Int32(0).Text("").Int32(3).Int32(1000001).bytes();
     EXPECT_EQ(LoadBytes(many, [&](CArchive& ar) { old.Serialize(ar); }), 0u);
     EXPECT_TRUE(old.GetSegments().empty());
+}
+
+// An owner with elevation lines of its own: end lines at 0 and 1000, the
+// top edge at 1000 and a bottom edge that steps up by 200 at x = 500.
+class SteppedOwner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ConstructionLineMap& lines = m_owner.GetCurComponentInfo().m_mapRefLineLM;
+        AddLine(lines, "左端线", kDirectionAcross, {{0, 0}, {0, 1000}});
+        AddLine(lines, "右端线", kDirectionAcross, {{1000, 0}, {1000, 1000}});
+        AddLine(lines, "顶缘线", kDirectionHeight, {{0, 1000}, {1000, 1000}});
+        AddLine(lines, "底缘线", kDirectionHeight, {{0, 0}, {500, 0}, {500, 200}, {1000, 200}});
+    }
+
+    static void AddLine(ConstructionLineMap& lines, const char* name, int direction, const std::vector<CDblPoint>& points) {
+        CConstructionLine& line = lines[name];
+        line.m_strName = name;
+        line.m_nDirection = direction;
+        std::unique_ptr<CQVCurve> curve(NewPolylineCurve(points));
+        line.m_Curve = *curve;
+    }
+
+    CVnSteel m_owner;
+};
+
+TEST_F(SteppedOwner, AStretchAlongTheSteppedEdgeMovesItsStepByTheDistanceUpToTwenty) {
+    // The offset edge climbs at 500 - dY; the step then moves on by
+    // min(20, |dY|) with the sign of dY, back along x as it climbs.
+    const struct {
+        double distY;
+        double stepX;
+    } rows[] = {{35, 500 - 35 - 20}, {8, 500 - 8 - 8}, {-8, 500 + 8 + 8}};
+    for (const auto& row : rows) {
+        CVnSteelBarLine line;
+        line.AddPoint(100, row.distY, "左端线", "底缘线", 1);
+        line.AddPoint(-100, row.distY, "右端线", "底缘线", 0);
+        std::vector<CDblPoint> points;
+        line.CalcDXPoint(&m_owner, 0, points);
+        const std::vector<CDblPoint> expected = {
+            {100, row.distY}, {row.stepX, row.distY}, {row.stepX, 200 + row.distY}, {900, 200 + row.distY}};
+        ASSERT_EQ(points.size(), expected.size()) << row.distY;
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_NEAR(points[k].x, expected[k].x, 1e-6) << row.distY << " point " << k;
+            EXPECT_NEAR(points[k].y, expected[k].y, 1e-6) << row.distY << " point " << k;
+        }
+    }
+}
+
+TEST_F(SteppedOwner, BentUpStretchesClimbFromOneEdgeToTheOther) {
+    CVnSteelBarLine line;
+    line.AddPoint(100, 260, "左端线", "底缘线", 0);
+    line.AddPoint(400, 260, "左端线", "底缘线", 0);
+    line.AddPoint(600, -60, "左端线", "顶缘线", 0);
+    line.AddPoint(900, -60, "左端线", "顶缘线", 0);
+    EXPECT_EQ(line.IsOnWanQiSeg(&m_owner, 500), 0) << "nothing located yet";
+    ASSERT_TRUE(line.CalcSteelBarShape(&m_owner, 0, 0));
+    EXPECT_EQ(line.GetCurve().GetSegmentCount(), 3);
+    const struct {
+        double x;
+        int bentUp;
+    } rows[] = {{250, 0}, {500, 1}, {750, 0}, {1500, 0}};
+    for (const auto& row : rows) EXPECT_EQ(line.IsOnWanQiSeg(&m_owner, row.x), row.bentUp) << row.x;
+    EXPECT_NEAR(line.GetOffsetBotDistance(&m_owner, 1), 260, 1e-6);
+    EXPECT_NEAR(line.GetOffsetBotDistance(&m_owner, 0), -740, 1e-6);
+    EXPECT_EQ(line.GetOffsetSideDistance(), -60);
+}
+
+TEST_F(SteppedOwner, APointOfUnknownLinesTakesTheNearestOnesFromWhereItLies) {
+    CVnSteelBarLine line;
+    line.AddPoint(0, 0, "无", "无", 0);
+    line.Segments()[0].m_ptLocated = CDblPoint(120, 950);
+    line.AddPoint(-100, 50, "右端线", "底缘线", 0);
+    std::vector<CDblPoint> points;
+    line.CalcDXPoint(&m_owner, 0, points);
+    const CVnSteelBarPoint& point = line.GetSegments()[0];
+    EXPECT_EQ(point.m_strRefLineX, CString("左端线"));
+    EXPECT_NEAR(point.m_dDistX, 120, 1e-6);
+    EXPECT_EQ(point.m_strRefLineY, CString("顶缘线"));
+    EXPECT_NEAR(point.m_dDistY, -50, 1e-6);
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_NEAR(points[0].x, 120, 1e-6);
+    EXPECT_NEAR(points[0].y, 950, 1e-6);
+    EXPECT_NEAR(points[1].x, 900, 1e-6);
+    EXPECT_NEAR(points[1].y, 250, 1e-6);
+
+    // Without any line along, the point stays as it is and is left out.
+    m_owner.GetCurComponentInfo().m_mapRefLineLM.erase("顶缘线");
+    m_owner.GetCurComponentInfo().m_mapRefLineLM.erase("底缘线");
+    line.Segments()[0] = CVnSteelBarPoint(0, 0, "无", "无", 0);
+    line.CalcDXPoint(&m_owner, 0, points);
+    EXPECT_TRUE(points.empty());
+    EXPECT_EQ(line.GetSegments()[0].m_strRefLineX, CString("无"));
+
+    // A line without points: nothing at all.
+    CVnSteelBarLine empty;
+    EXPECT_TRUE(empty.CalcSteelBarShape(&m_owner, 0, 0));
+    EXPECT_TRUE(empty.GetCurve().IsEmpty());
+    EXPECT_EQ(empty.IsOnWanQiSeg(&m_owner, 0), 0);
 }
 
 }  // namespace

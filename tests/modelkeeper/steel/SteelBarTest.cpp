@@ -13,7 +13,9 @@
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/steel/CVnSteelBar.h"
 #include "modelkeeper/steel/CVnSteelBarItem.h"
+#include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "modelkeeper/steel/SecLayoutObjInfo.h"
+#include "modelkeeper/steel/CurveLineTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 #include "support/AppFolder.h"
@@ -50,6 +52,21 @@ public:
 
 private:
     AppFolder m_folder;
+};
+
+// A sub-section that contains no point but claims a coordinate range.
+class RangeOnly : public CVND_SubSection {
+public:
+    bool PointInSection(double, double, bool) const override { return false; }
+    bool GetSectCoord(double& minX, double& maxX, double& minY, double& maxY) const override {
+        minX = -500, maxX = 500, minY = 0, maxY = 100;
+        return true;
+    }
+};
+
+class StoringItem : public CVnSteelBarItem {
+public:
+    using CVnSteelBarItem::AddItemsToSec;
 };
 
 class BarsOnGirder : public ::testing::Test {
@@ -159,6 +176,86 @@ TEST_F(BarsOnGirder, ASectionObjectPlacesItsBarsAlongTheOffsetLine) {
     m_bars.Install(true);
     // 800 long from -400: 100 is -300, 400 the middle, -100 counts back.
     ExpectInnerEnds({{-300, 60}, {0, 60}, {300, 60}}, 25);
+}
+
+TEST_F(BarsOnGirder, ARecordOutsideTheConcreteFallsBackToTheRangeThenTheMainPart) {
+    CVND_SectionInst section;
+    auto deck = std::make_unique<RangeOnly>();
+    deck->m_strName = "顶板";
+    deck->m_MatInfo = VND_MatInfo("C50", VND_MAT_CONCRETE);
+    auto main = std::make_unique<CVND_SubSection>();
+    main->m_strName = "主体";
+    main->m_bMainSection = 1;
+    main->m_MatInfo = VND_MatInfo("C50", VND_MAT_CONCRETE);
+    CVND_SubSection& held = *main;
+    section.AddSubSection(std::move(deck));
+    section.AddSubSection(std::move(main));
+    std::vector<CVND_SubSectionSteel> records(2);
+    records[0].m_Point = CDblPoint(0, 50);
+    records[1].m_Point = CDblPoint(0, 2000);
+    for (CVND_SubSectionSteel& record : records) {
+        record.m_strBarName = "ZJ0";
+        record.m_BarSteel.m_MatInfo.m_strName = "HRB400";
+        record.m_nInstance = static_cast<int>(&record - records.data()) + 1;
+    }
+    StoringItem item;
+    item.AddItemsToSec(m_bars, records, section, 1);
+    EXPECT_EQ(section.m_vecSubSection[0]->m_ThroughtSteels.size(), 1u);
+    EXPECT_EQ(held.m_ThroughtSteels.size(), 1u);
+    EXPECT_TRUE(held.m_ThroughtSteels2.empty());
+    ASSERT_EQ(item.GetErrorMessage().size(), 2u);
+    EXPECT_EQ(item.GetErrorMessage()[0].second, CString("构件<主梁>中钢筋<ZJ0>的超出了混凝土截面范围，已安装到截面<顶板>"));
+    EXPECT_EQ(item.GetErrorMessage()[1].second, CString("构件<主梁>中钢筋<ZJ0>的超出了混凝土截面范围，已安装到主截面"));
+    EXPECT_EQ(item.GetErrorMessage()[1].first, 1);
+
+    item.ClearErrorMessage();
+    held.m_MatInfo.m_MatType = VND_MAT_STEEL;
+    item.AddItemsToSec(m_bars, {records[1]}, section, 0);
+    EXPECT_TRUE(held.m_ThroughtSteels2.empty());
+    ASSERT_EQ(item.GetErrorMessage().size(), 1u);
+    EXPECT_EQ(item.GetErrorMessage()[0].second, CString("构件<主梁>中钢筋<ZJ0>不在混凝土区域范围内，已忽略"));
+}
+
+TEST_F(BarsOnGirder, ACutCrossesEveryBarWithTheInclinedOnesAngleAndSpacing) {
+    m_bars.AddBarItem(LongBar("ZJT", "顶缘线", -50));
+    m_bars.AddBarItem(LongBar("ZJ0", "底缘线", 60, 20));
+    CVnSteelBarItem inclined;
+    inclined.SetName("XJ1");
+    inclined.m_bInclined = 1;
+    inclined.m_dDiameter = 16;
+    inclined.m_line.AddPoint(1000, 0, "左端线", "底缘线", 0);
+    inclined.m_line.AddPoint(2200, 0, "左端线", "顶缘线", 0);
+    m_bars.AddBarItem(inclined);
+    for (CVnSteelBarItem* item : m_bars.GetSteelBarItemList()) item->AddLay("PHB", -50, CString(), 1);
+    m_bars.Install(true);
+
+    CQVCurve reference;
+    MakeLineCurve(reference, {0, 600}, {30000, 600}, CString());
+    const CLine2 cut(1500, -100, 1500, 1300);
+    for (bool midas : {false, true}) {
+        CVNM_SynModel::set_export_midas_model(midas);
+        std::vector<Vn::VnSteelTendonInfo> crossed;
+        m_bars.GetCrossSteels(crossed, cut, reference, true);
+        CVNM_SynModel::set_export_midas_model(false);
+        ASSERT_EQ(crossed.size(), 3u);
+        const Vn::VnSteelTendonInfo& bottom = crossed[1];
+        EXPECT_EQ(bottom.m_nKind, 1);
+        EXPECT_EQ(bottom.m_dDiameter, 20);
+        EXPECT_NEAR(bottom.m_dArea, std::numbers::pi / 4 * 400, 1e-9);
+        EXPECT_EQ(bottom.m_strMaterial, CString("HRB400"));
+        EXPECT_NEAR(bottom.m_Pos.x, 350, 1e-6);
+        EXPECT_NEAR(bottom.m_Pos.y, 60, 1e-6);
+        EXPECT_NEAR(bottom.m_dDistance, 1500, 1e-6);
+        EXPECT_NEAR(bottom.m_dShapePos, 1450, 1e-6) << "from the bar's start at 50";
+        EXPECT_EQ(bottom.m_bBent, 0);
+        EXPECT_NEAR(crossed[0].m_Pos.y, 1150, 1e-6);
+        // The inclined bar runs from (2200, 1150) down to (1110, 60).
+        const Vn::VnSteelTendonInfo& slant = crossed[2];
+        EXPECT_NEAR(slant.m_Pos.y, 60 + (1500 - 1110), 1e-6);
+        EXPECT_EQ(slant.m_bBent, 1);
+        EXPECT_NEAR(slant.m_dAngle, 3 * std::numbers::pi / 4, 1e-9) << "down to the left against the axis";
+        EXPECT_EQ(slant.m_nValue, midas ? 150 : 0) << "no partner of its name";
+    }
 }
 
 TEST_F(BarsOnGirder, InclinedBarsRunBetweenTheOffsetsOfThePlainBars) {

@@ -124,7 +124,7 @@ int CVnSteelBarItem::InstallSectionBar(const CVnSteelBar& owner, double x, int a
         CVND_SubSectionSteel record;
         record.m_nInstance = static_cast<int>(id);
         record.m_Point = CDblPoint(z, p.y);
-        record.m_dItemNumber = m_dDiameter;
+        record.m_dDiameter = m_dDiameter;
         record.m_nCatenationCount = layout ? layout->m_nCatenation : 1;
         record.m_nOverlapCount = layout ? layout->m_nOverlap : 1;
         record.m_dBarPos = distance;
@@ -132,10 +132,10 @@ int CVnSteelBarItem::InstallSectionBar(const CVnSteelBar& owner, double x, int a
         record.m_BarSteel.SetModel(owner.GetModel());
         record.m_BarSteel.Copy(material);
         record.m_strBarName = GetName();
-        record.m_nItemInt1 = static_cast<int>(m_line.m_nLineID);
-        record.m_nItemInt2 = m_bWeldedSkeleton;
-        record.m_bBentUp = m_bBentUp ? m_line.IsOnWanQiSeg(&owner, x) : m_bInclined;
-        record.m_nItemInt3 = m_nSectionCode;
+        record.m_nBarLineID = static_cast<int>(m_line.m_nLineID);
+        record.m_bWeldedSkeleton = m_bWeldedSkeleton;
+        record.m_bInclined = m_bBentUp ? m_line.IsOnWanQiSeg(&owner, x) : m_bInclined;
+        record.m_nSectionCode = m_nSectionCode;
         records.push_back(record);
     }
     AddItemsToSec(owner, records, *section, atStart);

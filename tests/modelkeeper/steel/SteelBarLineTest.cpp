@@ -11,12 +11,12 @@
 
 namespace {
 
-CVnSteelBarPoint Point(double x, const char* lineY = "底缘线", int along = 0) {
+CVnSteelBarPoint BarLinePoint(double x, const char* lineY = "底缘线", int along = 0) {
     return CVnSteelBarPoint(x, 60, "左端线", lineY, along);
 }
 
 TEST(SteelBarPoint, EqualityComparesDistancesWithinToleranceAndNamesExactly) {
-    const CVnSteelBarPoint base = Point(50);
+    const CVnSteelBarPoint base = BarLinePoint(50);
     CVnSteelBarPoint located = base;
     located.m_ptLocated = CDblPoint(50, 60);
     CVnSteelBarPoint nearby = base;
@@ -37,7 +37,7 @@ TEST(SteelBarPoint, EqualityComparesDistancesWithinToleranceAndNamesExactly) {
         {"distances beyond it", base, apart, false},
         {"another line across", base, otherCase, false},
         {"names differing in case", lowerCase, upperCase, false},
-        {"another along flag", base, Point(50, "底缘线", 1), false},
+        {"another along flag", base, BarLinePoint(50, "底缘线", 1), false},
     };
     for (const auto& row : rows) EXPECT_EQ(row.a == row.b, row.equal) << row.what;
 }

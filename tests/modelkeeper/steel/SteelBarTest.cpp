@@ -4,6 +4,7 @@
 // the shape queries and the stored forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -91,15 +92,22 @@ protected:
     }
 
     // Every element end but the girder's two ends holds exactly these
-    // section points, in order; the distance along the bar is x - 50.
-    void ExpectInnerEnds(const std::vector<CDblPoint>& points, double diameter) {
+    // section points (in any order: items install in parallel); the
+    // distance along the bar is x - 50.
+    void ExpectInnerEnds(std::vector<CDblPoint> points, double diameter) {
+        const auto byPlace = [](const CDblPoint& a, const CDblPoint& b) {
+            return a.y < b.y - 1e-6 || (a.y < b.y + 1e-6 && a.x > b.x);
+        };
+        std::sort(points.begin(), points.end(), byPlace);
         const std::vector<CVND_CompElement*> elements = Elements();
         ASSERT_EQ(elements.size(), 10u);
         int ends = 0;
         for (std::size_t i = 0; i < elements.size(); ++i) {
             for (int atStart : {1, 0}) {
                 const double x = 3000.0 * (i + (atStart ? 0 : 1));
-                const auto& records = Records(*elements[i], atStart);
+                std::vector<CVND_SubSectionSteel> records = Records(*elements[i], atStart);
+                std::sort(records.begin(), records.end(),
+                          [&](const auto& a, const auto& b) { return byPlace(a.m_Point, b.m_Point); });
                 if (x == 0 || x == 30000) {
                     EXPECT_TRUE(records.empty()) << x;
                     continue;
@@ -109,7 +117,7 @@ protected:
                 for (std::size_t k = 0; k < points.size(); ++k) {
                     EXPECT_NEAR(records[k].m_Point.x, points[k].x, 1e-6) << x << " bar " << k;
                     EXPECT_NEAR(records[k].m_Point.y, points[k].y, 1e-6) << x << " bar " << k;
-                    EXPECT_EQ(records[k].m_dItemNumber, diameter);
+                    EXPECT_EQ(records[k].m_dDiameter, diameter);
                     EXPECT_NEAR(records[k].m_dBarPos, x - 50, 1e-6) << x;
                     EXPECT_EQ(records[k].m_nMaterialId, 9);
                     EXPECT_EQ(records[k].m_BarSteel.m_MatInfo.m_strName, CString("HRB400"));
@@ -133,17 +141,25 @@ protected:
     CVnSteelBar m_bars;
 };
 
-TEST_F(BarsOnGirder, ARowOfBottomBarsReachesEveryInnerElementEndInBothModes) {
-    CVnSteelBarItem bar = LongBar("ZJ0", "底缘线", 60);
-    for (double offset : {-50.0, -225.0, -400.0, -575.0, -750.0})
-        bar.AddLay("PHB", offset, CString(), 1);
-    m_bars.AddBarItem(bar);
-    const std::vector<CDblPoint> row = {{350, 60}, {175, 60}, {0, 60}, {-175, 60}, {-350, 60}};
+TEST_F(BarsOnGirder, RowsOfBottomBarsReachEveryInnerElementEndInBothModes) {
+    // Two rows, so that the parallel mode runs two items at once.
+    std::vector<CDblPoint> rows;
+    for (double y : {60.0, 120.0}) {
+        CVnSteelBarItem bar = LongBar(y == 60 ? "ZJ0" : "ZJ1", "底缘线", y);
+        for (double offset : {-50.0, -225.0, -400.0, -575.0, -750.0}) {
+            bar.AddLay("PHB", offset, CString(), 1);
+            rows.emplace_back(400 + offset, y);
+        }
+        m_bars.AddBarItem(bar);
+    }
+    // The first row: (350, 60), (175, 60), (0, 60), (-175, 60), (-350, 60).
+    EXPECT_EQ(rows[0], CDblPoint(350, 60));
+    EXPECT_EQ(rows[4], CDblPoint(-350, 60));
     for (bool parallel : {true, false}) {
         SCOPED_TRACE(parallel ? "parallel" : "one after another");
         ParallelInstall mode(parallel);
         m_bars.Install(true);
-        ExpectInnerEnds(row, 25);
+        ExpectInnerEnds(rows, 25);
         const CVnSteelBarItem& item = *m_bars.GetSteelBarItemList().at(0);
         ASSERT_EQ(item.m_vecThroughElement.size(), 10u);
         for (unsigned id = 1; id <= 10; ++id) {
@@ -520,6 +536,24 @@ TEST_F(BarsOnGirder, StoredFormsKeepTheBarsAndOldVersionsGiveOneCover) {
     EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(ByteBuilder().Int32(5).bytes(), [&](CArchive& ar) { read.Serialize(ar); }); }),
               CArchiveException::badSchema);
     const Bytes layouts = StoreBytes([&](CArchive& ar) { CVnLayoutObject().Serialize(ar); });
+    CVnSteelBarLine line = LongBar("ZJ0", "底缘线", 60).m_line;
+    const Bytes lineBytes = StoreBytes([&](CArchive& ar) { line.Serialize(ar); });
+    // Version 1 kept the material by name; the id is found later.
+    const Bytes version1 = layouts +
+                           ByteBuilder().Int32(1).Double(25).Text("HRB400").Int32(1).Int32(0).Int32(0).Int32(0).Text("")
+                               .Int32(2).Int32(0).Double(0).Double(0).Int32(0).Int32(0).bytes() +
+                           lineBytes;
+    CVnSteelBarItem first;
+    EXPECT_EQ(LoadBytes(version1, [&](CArchive& ar) { first.Serialize(ar); }), 0u);
+    EXPECT_EQ(first.m_dDiameter, 25);
+    EXPECT_EQ(first.m_mat, NameIDStruc("HRB400", NameIDStruc::kNoID));
+    EXPECT_EQ(first.m_bWeldedSkeleton, 1);
+    EXPECT_EQ(first.m_nBundleCount, 2);
+    EXPECT_EQ(first.m_nSectionCode, 2);
+    EXPECT_EQ(first.GetName(), CString("ZJ0"));
+    first.SetModel(&m_model);
+    first.UpdateMatIDName();
+    EXPECT_EQ(first.m_mat.m_nID, 9u);
     CVnSteelBarItem scratch;
     EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(layouts + ByteBuilder().Int32(5).bytes(), [&](CArchive& ar) { scratch.Serialize(ar); }); }),
               CArchiveException::badSchema);

@@ -74,7 +74,7 @@ void AddBars(const CVND_SubSection& subSection, double modulus, double reference
         if (!BarCounts(subSection, bar, gross, skipOutside)) continue;
         const double barRatio = bar.m_BarSteel.GetE() / modulus;
         const double count = static_cast<double>(bar.m_nCatenationCount) * bar.m_nOverlapCount;
-        const double area = std::numbers::pi / 4 * bar.m_dItemNumber * bar.m_dItemNumber * count;
+        const double area = std::numbers::pi / 4 * bar.m_dDiameter * bar.m_dDiameter * count;
         parts.push_back({modulus / reference * area * (excluded ? barRatio : barRatio - 1), 0.0, bar.m_Point.y});
     }
 }

@@ -47,7 +47,7 @@ CString BarMaterialName(const CVND_SubSectionSteel& bar, const CVNM_SynModel* mo
 void DrawBars(CGraph& graph, const std::vector<CVND_SubSectionSteel>& bars, const CVNM_SynModel* model,
               const CString& layer) {
     for (const CVND_SubSectionSteel& bar : bars) {
-        DrawMark(graph, bar.m_Point, RadiusOrMark(bar.m_dItemNumber / 2), BarMaterialName(bar, model), layer);
+        DrawMark(graph, bar.m_Point, RadiusOrMark(bar.m_dDiameter / 2), BarMaterialName(bar, model), layer);
     }
 }
 

@@ -11,9 +11,9 @@ constexpr int kVersion = 4;
 
 void CVND_SubSectionSteel::Serialize(CArchive& ar) {
     const int version = SerializeKnownVersion(ar, kVersion);
-    SerializeFields(ar, m_nInstance, m_Point, m_dItemNumber, m_nCatenationCount, m_nOverlapCount, m_dBarPos,
-                    m_BarSteel, m_strBarName, m_nItemInt2, m_bBentUp);
+    SerializeFields(ar, m_nInstance, m_Point, m_dDiameter, m_nCatenationCount, m_nOverlapCount, m_dBarPos,
+                    m_BarSteel, m_strBarName, m_bWeldedSkeleton, m_bInclined);
     if (version >= 2) SerializeField(ar, m_nMaterialId);
-    if (version >= 3) SerializeField(ar, m_nItemInt1);
-    if (version >= 4) SerializeField(ar, m_nItemInt3);
+    if (version >= 3) SerializeField(ar, m_nBarLineID);
+    if (version >= 4) SerializeField(ar, m_nSectionCode);
 }

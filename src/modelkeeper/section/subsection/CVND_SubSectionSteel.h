@@ -18,7 +18,7 @@ public:
 
     int m_nInstance = 0;
     CDblPoint m_Point;
-    double m_dItemNumber = 0;
+    double m_dDiameter = 0;
     int m_nCatenationCount = 0;
     int m_nOverlapCount = 0;
     // Length along the bar's shape at the crossing, or the component position.
@@ -26,8 +26,12 @@ public:
     int m_nMaterialId = 0;
     CVND_BarSteel m_BarSteel;
     CString m_strBarName;
-    int m_nItemInt1 = 0;
-    int m_nItemInt2 = 0;
-    int m_bBentUp = 0;
-    int m_nItemInt3 = 2;
+    // The number of the bar's line among all bar lines.
+    int m_nBarLineID = 0;
+    int m_bWeldedSkeleton = 0;
+    // An inclined or bent-up bar where it climbs: not one of the element's
+    // longitudinal bars.
+    int m_bInclined = 0;
+    // Carried unchanged from the bar item.
+    int m_nSectionCode = 2;
 };

@@ -209,7 +209,7 @@ protected:
     void AddBar() {
         CVND_SubSectionSteel bar;
         bar.m_Point = CDblPoint(0, 20);
-        bar.m_dItemNumber = 20;
+        bar.m_dDiameter = 20;
         bar.m_nCatenationCount = 1;
         bar.m_nOverlapCount = 1;
         bar.m_BarSteel.m_fE = 200000;

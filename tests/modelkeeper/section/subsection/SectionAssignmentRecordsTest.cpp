@@ -54,10 +54,10 @@ TEST(SubSectionSteel, CarriesItsBarMaterialAndReadsVersionOne) {
     bar.m_BarSteel.m_fFSk = 400;
     bar.m_BarSteel.m_fE = 2e5;
     bar.m_strBarName = "N1";
-    bar.m_nItemInt2 = 5;
+    bar.m_bWeldedSkeleton = 5;
     bar.m_nMaterialId = 8;
-    bar.m_nItemInt1 = 6;
-    bar.m_nItemInt3 = 7;
+    bar.m_nBarLineID = 6;
+    bar.m_nSectionCode = 7;
     const CVND_SubSectionSteel copy = bar;
     EXPECT_DOUBLE_EQ(copy.m_BarSteel.m_fFSk, 400);
     EXPECT_EQ(copy.m_BarSteel.m_MatInfo.m_strName, CString("HRB400"));
@@ -69,8 +69,8 @@ TEST(SubSectionSteel, CarriesItsBarMaterialAndReadsVersionOne) {
     EXPECT_DOUBLE_EQ(back.m_BarSteel.m_fFSk, 400);
     EXPECT_DOUBLE_EQ(back.m_BarSteel.m_fE, 2e5);
     EXPECT_DOUBLE_EQ(back.m_BarSteel.m_fFactor1, -1);
-    EXPECT_EQ(back.m_nItemInt2, 5);
-    EXPECT_EQ(back.m_nItemInt3, 7);
+    EXPECT_EQ(back.m_bWeldedSkeleton, 5);
+    EXPECT_EQ(back.m_nSectionCode, 7);
 
     // Version 1 ends with the bent-up flag.
     Bytes version1 = bytes.substr(0, bytes.size() - 12);
@@ -78,8 +78,8 @@ TEST(SubSectionSteel, CarriesItsBarMaterialAndReadsVersionOne) {
     CVND_SubSectionSteel old;
     EXPECT_EQ(LoadBytes(version1, [&](CArchive& ar) { old.Serialize(ar); }), 0u);
     EXPECT_EQ(old.m_nMaterialId, 0);
-    EXPECT_EQ(old.m_nItemInt1, 0);
-    EXPECT_EQ(old.m_nItemInt3, 2);
+    EXPECT_EQ(old.m_nBarLineID, 0);
+    EXPECT_EQ(old.m_nSectionCode, 2);
     EXPECT_EQ(old.m_strBarName, CString("N1"));
 }
 

@@ -43,7 +43,7 @@ CVND_SectionStressPoint StressPoint(const char* name, double x, double y) {
 CVND_SubSectionSteel Bar(double x, double y, double diameter, int materialId) {
     CVND_SubSectionSteel bar;
     bar.m_Point = CDblPoint(x, y);
-    bar.m_dItemNumber = diameter;
+    bar.m_dDiameter = diameter;
     bar.m_nMaterialId = materialId;
     return bar;
 }

@@ -327,6 +327,40 @@ TEST_F(BarsOnGirder, ACircleLayoutRingsTheSectionCentre) {
     ExpectInnerEnds({{350, 600}, {0, 950}, {-350, 600}, {0, 250}}, 25);
 }
 
+// A side bar 100 below the top of a member whose depth falls from 1,000 at
+// x = 0 to 500 at x = 1,000 (the bottom edge rising), with one depth step
+// of 500 and the offset -50 where the depth is reduced by it.
+TEST(SideBar, TheOffsetFollowsTheDepthBetweenTheStartAndTheReducedDepth) {
+    CVnSteelBar owner;
+    ConstructionLineMap& lines = owner.GetCurComponentInfo().m_mapRefLineLM;
+    const auto add = [&lines](const char* name, int direction, CDblPoint a, CDblPoint b) {
+        CConstructionLine& line = lines[name];
+        line.m_strName = name;
+        line.m_nDirection = direction;
+        MakeLineCurve(line.m_Curve, a, b, name);
+    };
+    add("左端线", kDirectionAcross, {0, 0}, {0, 1000});
+    add("右端线", kDirectionAcross, {1000, 500}, {1000, 1000});
+    add("顶缘线", kDirectionHeight, {0, 1000}, {1000, 1000});
+    add("底缘线", kDirectionHeight, {0, 0}, {1000, 500});
+    CVnSteelBarItem side;
+    side.SetName("CMZJ1");
+    side.m_line.AddPoint(100, -100, "左端线", "顶缘线", 0);
+    side.m_line.AddPoint(-100, -100, "右端线", "顶缘线", 0);
+    side.m_bSideBar = 1;
+    side.m_vecDepthSteps = {-500};
+    side.m_dSideBarEndOffset = -50;
+    side.CalcSteelRealShape(owner, owner.GetCurComponentInfo());
+    // Depth h = 950 at the start, s = 500: the offset at depth w is
+    // (-100 + 50) (w - 450) / 500 - 50; w = 950 at x = 100, 550 at x = 900.
+    const CQVCurve& curve = side.m_line.GetCurve();
+    ASSERT_EQ(curve.GetSegmentCount(), 1);
+    EXPECT_NEAR(curve.StartPoint().x, 100, 1e-6);
+    EXPECT_NEAR(curve.StartPoint().y, 900, 1e-6);
+    EXPECT_NEAR(curve.EndPoint().x, 900, 1e-6);
+    EXPECT_NEAR(curve.EndPoint().y, 940, 1e-6);
+}
+
 TEST_F(BarsOnGirder, SideBarStepsWithoutDepthKeepThePlainLine) {
     CVnSteelBarItem side = LongBar("CMZJ1", "底缘线", 300);
     side.m_bSideBar = 1;

@@ -16,6 +16,15 @@
 // The plain write has no ratio target: it keeps no transaction and syncs
 // once, and is reported for scale only.
 //
+// The pread reference is not the same work: it only copies bytes, while the
+// store also finds the row, checks the checksum and builds the block's
+// records (500 element results here, each a node of its map). Query
+// connections read through a memory map, as the bare SQLite program does:
+// on a fresh connection every page of a large payload is first touched
+// through a page fault, which alone keeps the bare program several times
+// slower than pread on large blocks, and which a plain read would avoid at
+// twice the cost on small blocks.
+//
 // Beside them, the older single-block figures: 100,000 blocks of 1 KB
 // against one file with one fsync, and one block found by path against a
 // pread of 1 KB.

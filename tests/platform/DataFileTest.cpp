@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <memory>
 
@@ -187,6 +188,35 @@ TEST_F(DataFileTest, DamagedBlocksFailWithATraceAndTheOthersRead) {
     EXPECT_EQ(read->m_values, good.m_values);
     file.Close();
     EXPECT_EQ(FileBytes(fsPath), before);
+}
+
+// Another program may have stored a payload as text: its bytes still read,
+// and the blocks after it read as well.
+TEST_F(DataFileTest, APayloadStoredAsTextReadsItsBytes) {
+    const CString path = MakeThreeBlockFile("text.vn");
+    const CPathString a = MakePath({"\\", "运营", "0", "a"});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((m_folder / "text.vn").c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, "UPDATE blocks SET payload=CAST(payload AS TEXT) WHERE key=?1", -1, &statement, nullptr);
+    const std::string key = a.GetKey();
+    sqlite3_bind_blob(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+
+    CVnDataFile file;
+    ASSERT_EQ(file.OpenEx(path, CVnDataFile::modeQuery, kVersion), 1);
+    for (int pass = 0; pass < 2; ++pass) {
+        auto* text = dynamic_cast<StoreTestBlock*>(file.ReadResult(a));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->m_values, (std::vector<int>{1, 2, 3}));
+        auto* after = dynamic_cast<StoreTestBlock*>(file.ReadResult(MakePath({"\\", "施工", "1", "c"})));
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(after->m_values, std::vector<int>{-7});
+        file.Clear();
+    }
 }
 
 TEST_F(DataFileTest, RefusedWritesStoreNothing) {

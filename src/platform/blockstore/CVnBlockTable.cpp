@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <system_error>
 
 #include "platform/afx/CodePage.h"
@@ -66,6 +67,10 @@ private:
 };
 
 constexpr const char* kFindRow = "SELECT type, crc, payload FROM blocks WHERE key=?1";
+// The row without its payload: typeof and length read only the record's
+// header, never the overflow pages the payload lies on.
+constexpr const char* kFindHead =
+    "SELECT rowid, type, crc, typeof(payload)='blob', length(payload) FROM blocks WHERE key=?1";
 constexpr const char* kFindInfo = "SELECT type, crc, length(payload) FROM blocks WHERE key=?1";
 constexpr const char* kStoreRow = "INSERT OR REPLACE INTO blocks(key, path, type, crc, payload) VALUES(?1, ?2, ?3, ?4, ?5)";
 
@@ -298,6 +303,7 @@ sqlite3_stmt* CVnBlockTable::Cached(const char* sql) {
 
 void CVnBlockTable::Close() {
     if (!m_db) return;
+    CloseReader();
     for (auto& [sql, statement] : m_statements) sqlite3_finalize(statement);
     m_statements.clear();
     Commit();
@@ -320,7 +326,7 @@ void CVnBlockTable::BeginRead() {
 std::optional<CVnBlockTable::Row> CVnBlockTable::Find(const std::string& key, bool& failed) {
     failed = false;
     BeginRead();
-    Statement statement(Cached(kFindRow));
+    Statement statement(Cached(kFindHead));
     if (!statement.ok() || !statement.BindBlob(1, key.data(), key.size())) {
         Report("不能读取");
         failed = true;
@@ -334,11 +340,55 @@ std::optional<CVnBlockTable::Row> CVnBlockTable::Find(const std::string& key, bo
         return std::nullopt;
     }
     Row row;
-    row.type = CString(statement.ColumnBytes(0));
-    row.crc = static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 1));
-    // The row's bytes go straight into the buffer the block is read from.
+    row.type = CString(statement.ColumnBytes(1));
+    row.crc = static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 2));
+    const bool isBlob = sqlite3_column_int(statement.get(), 3) != 0;
+    const sqlite3_int64 rowid = sqlite3_column_int64(statement.get(), 0);
+    const sqlite3_int64 count = sqlite3_column_int64(statement.get(), 4);
+    if (isBlob && ReadPayload(rowid, count, row.payload)) return row;
+    // A payload some other program stored as another type, or one the
+    // incremental reader refused: the row's own column converts it.
+    return FindConverted(key, std::move(row), failed);
+}
+
+// The payload's bytes go from the file's pages straight into the one buffer
+// the block is read from; SQLite makes no copy of its own on the way.
+bool CVnBlockTable::ReadPayload(long long rowid, long long count, std::vector<BYTE>& payload) {
+    if (count < 0 || count > std::numeric_limits<int>::max()) return false;
+    if (!m_payloadReader || sqlite3_blob_reopen(m_payloadReader, rowid) != SQLITE_OK) {
+        CloseReader();
+        if (sqlite3_blob_open(m_db, "main", "blocks", "payload", rowid, 0, &m_payloadReader) != SQLITE_OK) {
+            CloseReader();
+            return false;
+        }
+    }
+    const bool whole = sqlite3_blob_bytes(m_payloadReader) == count;
+    payload.resize(static_cast<std::size_t>(count));
+    const bool read = whole && (count == 0 || sqlite3_blob_read(m_payloadReader, payload.data(),
+                                                                static_cast<int>(count), 0) == SQLITE_OK);
+    // Outside a transaction an open reader would hold one of its own.
+    if (!read || !(m_readTransaction || m_inTransaction)) CloseReader();
+    return read;
+}
+
+void CVnBlockTable::CloseReader() {
+    sqlite3_blob_close(m_payloadReader);
+    m_payloadReader = nullptr;
+}
+
+std::optional<CVnBlockTable::Row> CVnBlockTable::FindConverted(const std::string& key, Row row, bool& failed) {
+    Statement statement(Cached(kFindRow));
+    const int step = statement.ok() && statement.BindBlob(1, key.data(), key.size()) ? sqlite3_step(statement.get())
+                                                                                       : SQLITE_ERROR;
+    if (step == SQLITE_DONE) return std::nullopt;
+    if (step != SQLITE_ROW) {
+        Report("不能读取");
+        failed = true;
+        return std::nullopt;
+    }
     const auto* payload = static_cast<const BYTE*>(sqlite3_column_blob(statement.get(), 2));
     const int count = sqlite3_column_bytes(statement.get(), 2);
+    row.payload.clear();
     if (payload && count > 0) row.payload.assign(payload, payload + count);
     return row;
 }
@@ -428,6 +478,7 @@ std::vector<VnData::DataBlockBaseInfo> CVnBlockTable::List(const std::string& pr
 }
 
 bool CVnBlockTable::Commit() {
+    CloseReader();
     if (m_readTransaction) {
         m_readTransaction = false;
         return sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;

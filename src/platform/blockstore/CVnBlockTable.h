@@ -17,6 +17,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_blob;
 
 class CVnBlockTable {
 public:
@@ -72,11 +73,16 @@ private:
     void BeginRead();
     bool OpenForQueries(const CString& path, ULONGLONG version);
     void Report(const char* what);
+    bool ReadPayload(long long rowid, long long count, std::vector<BYTE>& payload);
+    std::optional<Row> FindConverted(const std::string& key, Row row, bool& failed);
+    void CloseReader();
     // The prepared statement of a text that lives as long as the program.
     sqlite3_stmt* Cached(const char* sql);
 
     sqlite3* m_db = nullptr;
     std::map<const char*, sqlite3_stmt*> m_statements;
+    // The payload reader of the read transaction, moved from row to row.
+    sqlite3_blob* m_payloadReader = nullptr;
     CString m_path;
     bool m_writable = false;
     bool m_inTransaction = false;

@@ -103,9 +103,9 @@ CVnDataBlock* CVnDataFile::ReadLocked(const CPathString& path, int stage) {
     const auto held = m_buffer.find({key, stage});
     if (held != m_buffer.end()) return held->second.block;
     bool failed = false;
-    const std::optional<CVnBlockTable::Row> row = m_table.Find(key, failed);
+    std::optional<CVnBlockTable::Row> row = m_table.Find(key, failed);
     if (!row) return nullptr;
-    CVnDataBlock* block = MakeBlock(path, *row);
+    CVnDataBlock* block = MakeBlock(path, std::move(*row));
     if (block) m_buffer[{key, stage}] = HeldNow(block, stage);
     return block;
 }

@@ -1,6 +1,8 @@
 #include "resulthub/results/effects/EleRst.h"
 
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
@@ -18,6 +20,11 @@ namespace {
 // Id and entry count.
 constexpr std::size_t kSectionForceBytes = sizeof(int) + sizeof(unsigned long long);
 constexpr std::size_t kShearLoadBytes = sizeof(int) + sizeof(double);
+// The part every result stores whole: three ints, the 24 values and the
+// sub-section count.
+constexpr std::size_t kEleRstIntBytes = 3 * sizeof(int);
+constexpr std::size_t kEleRstGroupBytes = 6 * sizeof(double);
+constexpr std::size_t kEleRstFixedBytes = kEleRstIntBytes + 4 * kEleRstGroupBytes + sizeof(unsigned long long);
 
 template <class Six>
 void SixFrom(const double* values, Six& out) {
@@ -138,16 +145,38 @@ void EleRst::Write(CVnBlockFile* file) const {
     WriteShearLoads(file, m_mapShearLoad[1]);
 }
 
-bool EleRst::Read(CVnBlockFile* file) {
-    EleRst read;
-    if (!file->ReadData(read.m_nID) || !file->ReadData(read.m_nSolverInfo1) || !file->ReadData(read.m_nSolverInfo2)) {
+bool EleRst::ReadFixedPart(CVnBlockFile* file, unsigned long long& subForceCount) {
+    if constexpr (std::endian::native != std::endian::little) {
+        if (!file->ReadData(m_nID) || !file->ReadData(m_nSolverInfo1) || !file->ReadData(m_nSolverInfo2)) return false;
+        for (double* group : Groups()) {
+            if (!file->ReadData(group, 6)) return false;
+        }
+        return file->ReadData(subForceCount);
+    }
+    // Stored bytes are the memory form here: one read of the fixed part
+    // instead of a checked read per value.
+    if (file->GetRemaining() < kEleRstFixedBytes) {
+        file->MarkFailed();
         return false;
     }
-    for (double* group : read.Groups()) {
-        if (!file->ReadData(group, 6)) return false;
+    BYTE bytes[kEleRstFixedBytes];
+    if (file->Read(bytes, kEleRstFixedBytes) != kEleRstFixedBytes) return false;
+    std::memcpy(&m_nID, bytes, sizeof(int));
+    std::memcpy(&m_nSolverInfo1, bytes + sizeof(int), sizeof(int));
+    std::memcpy(&m_nSolverInfo2, bytes + 2 * sizeof(int), sizeof(int));
+    const BYTE* values = bytes + kEleRstIntBytes;
+    for (double* group : Groups()) {
+        std::memcpy(group, values, kEleRstGroupBytes);
+        values += kEleRstGroupBytes;
     }
+    std::memcpy(&subForceCount, values, sizeof(subForceCount));
+    return true;
+}
+
+bool EleRst::Read(CVnBlockFile* file) {
+    EleRst read;
     unsigned long long count = 0;
-    if (!file->ReadData(count) || !vncontainer::CheckCount(file, count, kSectionForceBytes)) return false;
+    if (!read.ReadFixedPart(file, count) || !vncontainer::CheckCount(file, count, kSectionForceBytes)) return false;
     read.m_vecSubForces.resize(static_cast<std::size_t>(count));
     for (SectionForce& subForce : read.m_vecSubForces) {
         if (!vncontainer::ReadRecord(subForce, file)) return false;

@@ -68,6 +68,8 @@ public:
     std::array<std::map<int, double>, 2> m_mapShearLoad;
 
 private:
+    // The ints, the 24 values and the sub-section count, in stored order.
+    bool ReadFixedPart(CVnBlockFile* file, unsigned long long& subForceCount);
     // The ints and the 24 values, without sub-section forces or loads.
     EleRst ValuesOnly() const;
     // The four groups of six values in stored order.

@@ -1,6 +1,7 @@
 #include "resulthub/results/effects/StgBasicRst.h"
 
 #include <new>
+#include <tuple>
 #include <utility>
 
 #include "platform/blockstore/CVnBlockFile.h"
@@ -37,10 +38,19 @@ bool ReadMap(CVnBlockFile* file, std::map<int, Record>& records, std::size_t ent
     if (!file->ReadData(count) || !vncontainer::CheckCount(file, count, entryBytes)) return false;
     for (unsigned long long i = 0; i < count; ++i) {
         int id = 0;
+        if (!file->ReadData(id)) return false;
+        // Stored in ascending key: a new key goes last, in constant time, and
+        // its record is read where it lies. A failed read leaves a partly
+        // read record, but the caller then drops the whole map.
+        if (records.empty() || records.rbegin()->first < id) {
+            const auto placed = records.emplace_hint(records.end(), std::piecewise_construct,
+                                                     std::forward_as_tuple(id), std::forward_as_tuple());
+            if (!vncontainer::ReadRecord(placed->second, file)) return false;
+            continue;
+        }
         Record record;
-        if (!file->ReadData(id) || !vncontainer::ReadRecord(record, file)) return false;
-        // Stored in ascending key: the hint makes each insertion constant.
-        records.insert_or_assign(records.end(), id, std::move(record));
+        if (!vncontainer::ReadRecord(record, file)) return false;
+        records.insert_or_assign(id, std::move(record));
     }
     return true;
 }

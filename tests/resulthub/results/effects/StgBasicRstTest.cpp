@@ -179,6 +179,26 @@ TEST(StgBasicRst, StoredFormRoundTripsAndACutFails) {
     EXPECT_EQ(BlockOf(held), BlockOf(solver_results::BeamResults()));
 }
 
+// Another writer may store keys out of order or twice: each key keeps the
+// record stored last under it, wherever it lies.
+TEST(StgBasicRst, ElementsStoredOutOfOrderOrTwiceKeepTheLastRecordOfEachKey) {
+    const EleRst first = Element(7, 1);
+    const EleRst other = Element(3, 20);
+    const EleRst last = Element(7, 40);
+    ByteBuilder stored;
+    stored.Int32(0).U64(3);
+    stored.Int32(7).Append(BlockOf(first)).Int32(3).Append(BlockOf(other)).Int32(7).Append(BlockOf(last));
+    stored.U64(0).U64(0).U64(0);
+    StgBasicRst read;
+    CVnBlockFile file = BlockFileOf(stored.bytes());
+    read.Read(&file);
+    EXPECT_FALSE(file.IsFailed());
+    EXPECT_EQ(file.GetRemaining(), 0u);
+    ASSERT_EQ(read.m_mapElements.size(), 2u);
+    EXPECT_EQ(read.m_mapElements.at(3), other);
+    EXPECT_EQ(read.m_mapElements.at(7), last);
+}
+
 TEST(StgBasicRst, ElementSupportAndNodeQueries) {
     StgBasicRst block = solver_results::BeamResults();
     block.m_mapSupports[21] = Support(1, 100);

@@ -8,7 +8,10 @@
 // the shear-centre twist). The full set's rate is reported as triangles per
 // second, and its time over the bare work's time as "ratio_to_solver", both
 // timed as the minima of alternated runs so that a busy machine biases
-// neither.
+// neither. Both sides run once before the timing, so that neither pays the
+// first touch of its working memory; the process's CPU time is taken beside
+// the wall time ("ratio_to_solver_cpu"), since a solver that used several
+// cores would show there what the wall time hides.
 
 #include "curveworks/section/CSectionProperties.h"
 #include "platform/solver/CLinearES_MVSS_CSFD_Parallel_N.h"
@@ -141,12 +144,29 @@ bool BareSolverWork(const Mesh& mesh)
     return ok;
 }
 
-template <class Work>
-double Seconds(Work work, const Mesh& mesh, bool& ok)
+double CpuNow()
 {
-    const double start = Now();
-    ok = work(mesh);
-    return Now() - start;
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+struct Timing
+{
+    double wall = std::numeric_limits<double>::infinity();
+    double cpu = std::numeric_limits<double>::infinity();
+};
+
+// Runs the work and keeps the least wall and CPU times seen.
+template <class Work>
+bool Timed(Work work, const Mesh& mesh, Timing& best)
+{
+    const double wallStart = Now();
+    const double cpuStart = CpuNow();
+    const bool ok = work(mesh);
+    best.cpu = std::min(best.cpu, CpuNow() - cpuStart);
+    best.wall = std::min(best.wall, Now() - wallStart);
+    return ok;
 }
 
 void SetCounters(benchmark::State& state, const Mesh& mesh)
@@ -162,15 +182,17 @@ void SetCounters(benchmark::State& state, const Mesh& mesh)
 void BM_SectionFullPropertySet(benchmark::State& state)
 {
     const Mesh& mesh = BenchMesh(static_cast<int>(state.range(0)));
-    double fullBest = std::numeric_limits<double>::infinity();
-    double bareBest = std::numeric_limits<double>::infinity();
+    Timing full;
+    Timing bare;
+    // The warm-up runs: their times are kept out of the minima.
+    Timing warmUp;
+    if (!Timed(FullPropertySet, mesh, warmUp) || !Timed(BareSolverWork, mesh, warmUp))
+        state.SkipWithError("a section computation failed");
     for (auto _ : state)
     {
-        bool ok = false;
-        fullBest = std::min(fullBest, Seconds(FullPropertySet, mesh, ok));
+        const bool ok = Timed(FullPropertySet, mesh, full);
         state.PauseTiming();
-        bool bareOk = false;
-        bareBest = std::min(bareBest, Seconds(BareSolverWork, mesh, bareOk));
+        const bool bareOk = Timed(BareSolverWork, mesh, bare);
         state.ResumeTiming();
         if (!ok || !bareOk)
         {
@@ -179,7 +201,10 @@ void BM_SectionFullPropertySet(benchmark::State& state)
         }
     }
     SetCounters(state, mesh);
-    state.counters["ratio_to_solver"] = fullBest / bareBest;
+    state.counters["full_ms"] = full.wall * 1e3;
+    state.counters["solver_ms"] = bare.wall * 1e3;
+    state.counters["ratio_to_solver"] = full.wall / bare.wall;
+    state.counters["ratio_to_solver_cpu"] = full.cpu / bare.cpu;
 }
 
 void BM_SectionSolverWork(benchmark::State& state)

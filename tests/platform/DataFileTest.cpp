@@ -191,18 +191,28 @@ TEST_F(DataFileTest, DamagedBlocksFailWithATraceAndTheOthersRead) {
 }
 
 // Another program may have stored a payload as text: its bytes still read,
-// and the blocks after it read as well.
+// small or large, and the blocks after them read as well.
 TEST_F(DataFileTest, APayloadStoredAsTextReadsItsBytes) {
     const CString path = MakeThreeBlockFile("text.vn");
     const CPathString a = MakePath({"\\", "运营", "0", "a"});
+    const CPathString large = MakePath({"\\", "大"});
+    StoreTestBlock largeBlock("大", std::vector<int>(5000, 42));  // 20 KB, over several pages
+    {
+        CVnDataFile writer;
+        ASSERT_EQ(writer.OpenEx(path, CVnDataFile::modeCalculate, kVersion), 1);
+        ASSERT_NE(writer.WriteResult(large, &largeBlock, 0), 0);
+    }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open((m_folder / "text.vn").c_str(), &db), SQLITE_OK);
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, "UPDATE blocks SET payload=CAST(payload AS TEXT) WHERE key=?1", -1, &statement, nullptr);
-    const std::string key = a.GetKey();
-    sqlite3_bind_blob(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
-    EXPECT_EQ(sqlite3_changes(db), 1);
+    for (const CPathString* blockPath : {&a, &large}) {
+        const std::string key = blockPath->GetKey();
+        sqlite3_bind_blob(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        EXPECT_EQ(sqlite3_step(statement), SQLITE_DONE);
+        EXPECT_EQ(sqlite3_changes(db), 1);
+        sqlite3_reset(statement);
+    }
     sqlite3_finalize(statement);
     sqlite3_close(db);
 
@@ -212,6 +222,9 @@ TEST_F(DataFileTest, APayloadStoredAsTextReadsItsBytes) {
         auto* text = dynamic_cast<StoreTestBlock*>(file.ReadResult(a));
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->m_values, (std::vector<int>{1, 2, 3}));
+        auto* largeText = dynamic_cast<StoreTestBlock*>(file.ReadResult(large));
+        ASSERT_NE(largeText, nullptr);
+        EXPECT_EQ(largeText->m_values, largeBlock.m_values);
         auto* after = dynamic_cast<StoreTestBlock*>(file.ReadResult(MakePath({"\\", "施工", "1", "c"})));
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(after->m_values, std::vector<int>{-7});

@@ -67,10 +67,12 @@ private:
 };
 
 constexpr const char* kFindRow = "SELECT type, crc, payload FROM blocks WHERE key=?1";
-// The row without its payload: typeof and length read only the record's
-// header, never the overflow pages the payload lies on.
+// The row, and its payload only when it is small (8 KB at most, on the
+// row's own page): typeof and length read only the record's header, so a
+// large payload's overflow pages are left for the payload reader.
 constexpr const char* kFindHead =
-    "SELECT rowid, type, crc, typeof(payload)='blob', length(payload) FROM blocks WHERE key=?1";
+    "SELECT rowid, type, crc, typeof(payload)='blob', length(payload),"
+    " CASE WHEN length(payload)<=8192 THEN payload END FROM blocks WHERE key=?1";
 constexpr const char* kFindInfo = "SELECT type, crc, length(payload) FROM blocks WHERE key=?1";
 constexpr const char* kStoreRow = "INSERT OR REPLACE INTO blocks(key, path, type, crc, payload) VALUES(?1, ?2, ?3, ?4, ?5)";
 
@@ -342,6 +344,13 @@ std::optional<CVnBlockTable::Row> CVnBlockTable::Find(const std::string& key, bo
     Row row;
     row.type = CString(statement.ColumnBytes(1));
     row.crc = static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 2));
+    if (sqlite3_column_type(statement.get(), 5) != SQLITE_NULL) {
+        // A small payload: one copy from the row is all it costs.
+        const auto* payload = static_cast<const BYTE*>(sqlite3_column_blob(statement.get(), 5));
+        const int count = sqlite3_column_bytes(statement.get(), 5);
+        if (payload && count > 0) row.payload.assign(payload, payload + count);
+        return row;
+    }
     const bool isBlob = sqlite3_column_int(statement.get(), 3) != 0;
     const sqlite3_int64 rowid = sqlite3_column_int64(statement.get(), 0);
     const sqlite3_int64 count = sqlite3_column_int64(statement.get(), 4);

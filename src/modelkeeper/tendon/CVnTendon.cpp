@@ -1,91 +1,190 @@
 #include "modelkeeper/tendon/CVnTendon.h"
 
+#include <algorithm>
 #include <mutex>
 
+#include "modelkeeper/steel/CVnLayoutItem.h"
+
+const unsigned CVnTendon::m_sVersion = 2;
 std::mutex CVnTendon::m_sTendonLock;
 
-namespace {
+CVnTendon::CVnTendon(const CVnTendon& other) : CVnTendon() { *this = other; }
 
-std::vector<std::unique_ptr<CVnTendonWan>> CopyTendonBends(const std::vector<std::unique_ptr<CVnTendonWan>>& bends) {
-    std::vector<std::unique_ptr<CVnTendonWan>> copies;
-    for (const auto& bend : bends)
-        if (bend) copies.push_back(std::make_unique<CVnTendonWan>(*bend));
-    return copies;
-}
-
-}  // namespace
-
-CVnTendon::CVnTendon(const CVnTendon& other)
-    : CVnSteel(other),
-      m_vecVerTendon(other.m_vecVerTendon),
-      m_vecCrossLine(other.m_vecCrossLine),
-      m_vecPWWan(CopyTendonBends(other.m_vecPWWan)),
-      m_vecSWWan(CopyTendonBends(other.m_vecSWWan)),
-      m_vecInstance(other.m_vecInstance) {}
+CVnTendon::~CVnTendon() { Clear(); }
 
 CVnTendon& CVnTendon::operator=(const CVnTendon& other) {
     if (this == &other) return *this;
     CVnSteel::operator=(other);
+    Clear();
     m_vecVerTendon = other.m_vecVerTendon;
-    m_vecCrossLine = other.m_vecCrossLine;
-    m_vecPWWan = CopyTendonBends(other.m_vecPWWan);
-    m_vecSWWan = CopyTendonBends(other.m_vecSWWan);
-    m_vecInstance = other.m_vecInstance;
+    for (const auto& [name, table] : other.m_mapItemTable)
+        m_mapItemTable[name] = table ? std::make_unique<CVnTendonItemTable>(*table) : nullptr;
+    for (const auto& bend : other.m_vecPWWan)
+        if (bend) m_vecPWWan.push_back(std::make_unique<CVnTendonWan>(*bend));
+    for (const auto& bend : other.m_vecSWWan)
+        if (bend) m_vecSWWan.push_back(std::make_unique<CVnTendonWan>(*bend));
+    m_mapPatch = other.m_mapPatch;
+    m_UserParam = other.m_UserParam;
+    UpdateOtherCacheData();
     return *this;
 }
 
-CVnTendonWan* CVnTendon::FindWan(const CString& name, int plan) const {
-    for (const auto& bend : plan ? m_vecPWWan : m_vecSWWan)
-        if (bend && bend->GetName() == name) return bend.get();
-    return nullptr;
-}
+CVnSteel* CVnTendon::Clone() const { return new CVnTendon(*this); }
 
-void CVnTendon::AddInstance(unsigned id, const CString& name) {
-    m_vecInstance.push_back({id, name, std::nullopt, std::nullopt, CVnLayoutItem()});
-}
-
-void CVnTendon::SetShapeLength(unsigned id, double length) {
-    for (Instance& instance : m_vecInstance) {
-        if (instance.id == id) instance.length = length;
+void CVnTendon::SetModel(CVNM_SynModel* model) {
+    CVnSteel::SetModel(model);
+    for (auto& [name, table] : m_mapItemTable) {
+        if (!table) continue;
+        for (CVnTendonItem& item : table->m_vecItems) item.SetModel(model);
     }
 }
 
-void CVnTendon::GetTendonIDMap(std::map<unsigned, CString>& out) const {
-    for (const Instance& instance : m_vecInstance) out.emplace(instance.id, instance.name);
-}
-
-bool CVnTendon::FindTendonLength(unsigned id, double& length) const {
-    for (const Instance& instance : m_vecInstance) {
-        if (instance.id != id || !instance.length) continue;
-        length = *instance.length;
-        return true;
+void CVnTendon::AddTendon(const CString& group, const std::vector<CVnTendonItem>& items) {
+    auto found = m_mapItemTable.find(group);
+    CVnTendonItemTable* table = nullptr;
+    std::size_t first = 0;
+    if (found == m_mapItemTable.end()) {
+        auto created = std::make_unique<CVnTendonItemTable>();
+        created->m_strGroupName = group;
+        table = created.get();
+        m_mapItemTable.emplace(group, std::move(created));
+    } else {
+        table = found->second.get();
+        if (table) first = table->m_vecItems.size();
     }
-    return false;
+    if (table) {
+        table->m_vecItems.insert(table->m_vecItems.end(), items.begin(), items.end());
+        if (m_pModel) {
+            for (std::size_t i = first; i < table->m_vecItems.size(); ++i) {
+                table->m_vecItems[i].SetModel(m_pModel);
+                // Marks the added items alone for recalculation.
+                table->m_vecItems[i].SetModifyFlag(3);
+            }
+        }
+    }
+    // The index must never point at items a reallocation has moved.
+    UpdateOtherCacheData();
+    SetDirty(1);
 }
 
-void CVnTendon::SetInstanceProp(unsigned id, const CVND_TendonMaterial& material, const CVnLayoutItem& layout) {
-    for (Instance& instance : m_vecInstance) {
-        if (instance.id != id) continue;
-        instance.material = material;
-        instance.layout = layout;
+void CVnTendon::DeleteTendon(const CString& group, const CString& instance) {
+    auto found = m_mapItemTable.find(group);
+    if (found == m_mapItemTable.end()) return;
+    if (instance.IsEmpty()) {
+        UnInstall(group, kAllInstances);
+        m_mapItemTable.erase(found);
+        UpdateOtherCacheData();
+        SetDirty(1);
+        return;
+    }
+    if (!found->second) return;
+    for (CVnTendonItem& item : found->second->m_vecItems) {
+        const auto& layouts = item.GetLayout();
+        const auto layout = std::find_if(layouts.begin(), layouts.end(),
+                                         [&](const CVnLayoutItem& each) { return each.m_strName == instance; });
+        if (layout == layouts.end()) continue;
+        UnInstall(group, layout->m_nInstanceID);
+        item.DeleteLay(instance);
+        break;
+    }
+    UpdateOtherCacheData();
+    SetDirty(1);
+}
+
+void CVnTendon::ModifyTendon(const CString& group, const CString& newGroup, const std::vector<CVnTendonItem>& items) {
+    std::map<unsigned, CString> ids;
+    GetTendonIDMap(group, ids);
+    // The map runs by increasing id, so the smallest id of a name wins.
+    std::map<CString, unsigned> byName;
+    for (const auto& [id, name] : ids) byName.emplace(name, id);
+    DeleteTendon(group, CString());
+    std::vector<CVnTendonItem> copies = items;
+    for (CVnTendonItem& item : copies) {
+        for (CVnLayoutItem& layout : item.Layout()) {
+            const auto old = byName.find(layout.m_strName);
+            if (old == byName.end()) continue;
+            layout.m_nInstanceID = old->second;
+            byName.erase(old);
+        }
+    }
+    AddTendon(newGroup, copies);
+    SetDirty(1);
+}
+
+void CVnTendon::ModifyTendon(const CString& group, const CString& instance, const CVnTendonItem& item) {
+    auto found = m_mapItemTable.find(group);
+    if (found == m_mapItemTable.end() || !found->second) return;
+    for (CVnTendonItem& each : found->second->m_vecItems) {
+        const unsigned id = each.ModifyLay(instance, item.GetLayout());
+        each.SetModel(m_pModel);
+        if (id != kAllInstances) {
+            ClearElementInfoEx(id, 1);
+            UpdateOtherCacheData();
+            SetDirty(1);
+            return;
+        }
+    }
+    SetDirty(1);
+}
+
+void CVnTendon::AddWan(const CVnTendonWan& bend, int plan) {
+    auto copy = std::make_unique<CVnTendonWan>(bend);
+    copy->SetModifyFlag(3);
+    (plan ? m_vecPWWan : m_vecSWWan).push_back(std::move(copy));
+    SetDirty(1);
+}
+
+void CVnTendon::DeleteWan(const CString& name, int plan) {
+    auto& bends = plan ? m_vecPWWan : m_vecSWWan;
+    const auto found =
+        std::find_if(bends.begin(), bends.end(), [&](const auto& bend) { return bend && bend->GetName() == name; });
+    if (found != bends.end()) bends.erase(found);
+    SetDirty(1);
+}
+
+void CVnTendon::ModifyWan(const CString& name, const CVnTendonWan& source, int plan) {
+    CVnTendonWan* bend = FindWan(name, plan);
+    if (!bend) return;
+    const unsigned changed = CVnTendonWan::GetMofifyFlag(*bend, source);
+    const unsigned before = bend->GetModifyFlag();
+    if (bend != &source) {
+        bend->SetName(source.GetName());
+        bend->SetSegments(source.GetSegments());
+        bend->SetSysLine(source.GetSysLine());
+        bend->SetLJQInfo(source.GetLJQInfo());
+        bend->m_nAttribute = source.m_nAttribute;
+        bend->m_strText1 = source.m_strText1;
+        bend->SetMaterial(source.GetMaterial());
+        bend->SetTensionEnd(source.GetTensionEnd());
+    }
+    bend->SetModifyFlag(before | changed);
+    if (changed != 0) SetDirty(1);
+}
+
+void CVnTendon::Clear() {
+    m_mapItemTable.clear();
+    m_vecPWWan.clear();
+    m_vecSWWan.clear();
+    m_mapPatch.clear();
+    m_mapInstance.clear();
+}
+
+int CVnTendon::IsEmpty() const {
+    return m_mapItemTable.empty() && m_vecSWWan.empty() && m_vecPWWan.empty() ? 1 : 0;
+}
+
+void CVnTendon::UpdateMatIDName() {
+    for (auto& bend : m_vecSWWan)
+        if (bend) bend->UpdateMatIDName(m_pModel);
+    for (auto& [name, table] : m_mapItemTable) {
+        if (!table) continue;
+        for (CVnTendonItem& item : table->m_vecItems) item.UpdateMatIDName();
     }
 }
 
-bool CVnTendon::FindTendonProp(unsigned id, CVND_TendonMaterial& material, CVnLayoutItem& layout) const {
-    for (const Instance& instance : m_vecInstance) {
-        if (instance.id != id || !instance.material) continue;
-        material = *instance.material;
-        layout = instance.layout;
-        return true;
-    }
-    return false;
-}
-
-void CVnTendon::GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const CLine2& line,
-                                const CQVCurve& reference, bool elevation) const {
-    (void)out, (void)reference, (void)elevation;
-    // The checks ask from several threads at once.
-    static std::mutex recording;
-    std::lock_guard lock(recording);
-    m_vecCrossLine.push_back(line);
+void CVnTendon::UpdateWanModifyFlag() {
+    for (auto& bend : m_vecPWWan)
+        if (bend) bend->SetModifyFlag(0);
+    for (auto& bend : m_vecSWWan)
+        if (bend) bend->SetModifyFlag(0);
 }

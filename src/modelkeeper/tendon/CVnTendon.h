@@ -1,28 +1,32 @@
 #pragma once
-// The longitudinal tendons of one tendon entry: every tendon instance with
-// its id, its name and, once the instance's shape has been worked out, its
-// length, and the components they run through; and the plan and vertical
-// bends that the tendon items follow. The item tables, caches,
-// installation and stored form come with the tendons; until then the
-// object holds the instances and bends it is given.
+// The prestressing tendons laid out in the components of one tendon entry:
+// tendon items grouped into item tables by the name of the vertical bend
+// they follow, each layout of an item one tendon instance; the plan and
+// vertical bends; the user parameters of the tendon design; and two
+// derived caches, the patch cache (per stretch batch its instances and
+// their paths) and the instance index (instance id to item).
 #include <map>
 #include <memory>
 #include <mutex>
-#include <optional>
 #include <utility>
 #include <vector>
 
-#include "modelkeeper/steel/CVnLayoutItem.h"
 #include "modelkeeper/steel/CVnSteel.h"
-#include "modelkeeper/tendon/CVND_TendonMaterial.h"
+#include "modelkeeper/tendon/CVnTendonItemTable.h"
 #include "modelkeeper/tendon/CVnTendonWan.h"
 #include "modelkeeper/tendon/CVnVerticalTendon.h"
+#include "modelkeeper/tendon/OneTendonShape.h"
+#include "modelkeeper/tendon/PatchNameStruc.h"
+#include "modelkeeper/tendon/UserSelectedTendonParam.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CLine2.h"
 
+class CArchive;
 class CQVCurve;
 class CConstructionLine;
 class CVND_CompElement;
+class CVND_TendonMaterial;
+class CVnLayoutItem;
 namespace Vn {
 struct VnSteelTendonInfo;
 }  // namespace Vn
@@ -36,59 +40,114 @@ int IsTendonInclined(const CVND_CompElement* element, const std::pair<double, do
 
 class CVnTendon : public CVnSteel {
 public:
+    static const unsigned m_sVersion;
     // Guards what the parallel installation of tendon items shares: the
     // section instances that receive tendon records, and the patch cache.
     static std::mutex m_sTendonLock;
+    // The id that stands for every instance of a group.
+    static constexpr unsigned kAllInstances = ~0u;
 
     CVnTendon() = default;
-    // Copies own copies of the bends.
     CVnTendon(const CVnTendon& other);
+    // Deep copy: own tables and bends, the index rebuilt into own items.
     CVnTendon& operator=(const CVnTendon& other);
-    ~CVnTendon() override = default;
+    ~CVnTendon() override;
 
+    void Serialize(CArchive& ar) override;
+    CVnSteel* Clone() const override;
+    void SetModel(CVNM_SynModel* model) override;
+    virtual void SerializeCacheData(CArchive& ar);
+
+    // Editing; each marks the object dirty as stated in its source.
+    void AddTendon(const CString& group, const std::vector<CVnTendonItem>& items);
+    void DeleteTendon(const CString& group, const CString& instance);
+    void ModifyTendon(const CString& group, const CString& newGroup, const std::vector<CVnTendonItem>& items);
+    void ModifyTendon(const CString& group, const CString& instance, const CVnTendonItem& item);
+    void AddWan(const CVnTendonWan& bend, int plan);
+    void DeleteWan(const CString& name, int plan);
+    void ModifyWan(const CString& name, const CVnTendonWan& source, int plan);
+    void Clear();
+    int IsEmpty() const;
+    // Reports unresolvable materials, bend faults and anchorages off the
+    // nodes; changes nothing.
+    void DataCheck();
+    void UpdateMatIDName();
+    void GetUserSelectedTendonParam(UserSelectedTendonParam& out) const { out = m_UserParam; }
+    void SetUserSelectedTendonParam(const UserSelectedTendonParam& param) { m_UserParam = param; }
+    void RepairData(const CString&, const CString&) {}
+
+    // Removes the installed data of the id, or with kAllInstances of every
+    // instance of the group; nothing for an unknown group.
+    void UnInstall(const CString& group, unsigned id);
+
+    // Finding items and bends.
     // The first bend of the name in the plan list (plan set) or the
     // vertical list; null when there is none.
     CVnTendonWan* FindWan(const CString& name, int plan) const;
+    std::vector<CVnTendonWan> GetWan(int plan) const;
+    std::vector<CVnTendonItem*> GetTendon() const;
+    // 1 when an item was copied.
+    int FindTendon(const CString& planBend, const CString& group, const CString& batch, CVnTendonItem& out) const;
+    int FindTendon(const CString& layoutName, CVnTendonItem& out) const;
+    void FindTendon(const CString& group, std::vector<CVnTendonItem>& out) const;
+    void GetMergedTendon(std::vector<CVnTendonItem>& out) const;
 
-    // Adds an instance in layout order; its length stays unknown until its
-    // shape is given one.
-    void AddInstance(unsigned id, const CString& name);
-    // The length (mm) of the worked-out shape of every instance of the id.
-    void SetShapeLength(unsigned id, double length);
-    // The material and the layout of every instance of the id.
-    void SetInstanceProp(unsigned id, const CVND_TendonMaterial& material, const CVnLayoutItem& layout);
-
-    // Adds the id and name of every instance; an id already in the map keeps
-    // its name, and the map is not cleared.
+    // Ids, names and tension values; a piece of -1 means any piece.
+    void GetTendonIDList(std::vector<unsigned>& ids) const;
+    // Adds the id and name of every instance; an id already in the map
+    // keeps its name, and the map is not cleared.
     void GetTendonIDMap(std::map<unsigned, CString>& out) const;
-    // The length (mm) of the instance's shape; false, length untouched, for
-    // an unknown id or an instance whose shape has not been worked out.
+    void GetTendonIDMap(const CString& group, std::map<unsigned, CString>& out) const;
+    void GetTendonnNameVec(std::vector<CString>& names) const;
+    void GetAllTendonGroupName(std::vector<CString>& names) const;
+    bool FindTendonIDList(const CString& batch, std::vector<unsigned>& ids, int piece) const;
+    // True when the patch cache answered, false when the list was worked
+    // out from the items.
+    bool FindTendonIDList(const CString& batch, std::vector<VnWayTendonItem>& items, int piece) const;
+    bool FindTendonNameList(const CString& batch, std::vector<CString>& names, int piece) const;
+    int FindTendonTensileList(const CString& batch, std::vector<double>& values) const;
+    bool FindTendonTensileTypeList(const CString& batch, std::map<CString, int>& types, int piece) const;
+
+    // One instance by id.
     bool FindTendonLength(unsigned id, double& length) const;
-    // The material and layout of the first instance of the id that has
-    // them; false, both untouched, when none has.
     bool FindTendonProp(unsigned id, CVND_TendonMaterial& material, CVnLayoutItem& layout) const;
 
-    // Appends the tendons that the cutting line crosses, measured from the
-    // reference curve, in elevation or in plan. The tendon shapes come with
-    // the tendons: until then the object crosses nothing, and it keeps
-    // every line it was asked about, in order.
-    void GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const CLine2& line, const CQVCurve& reference,
+    // Shapes of every instance by stretch batch name.
+    void GetAllTendonGroupShape(std::map<CString, std::vector<OneTendonShape>>& shapes, int listA) const;
+    void GetTendonGroupShape(const CString& batch, std::vector<OneTendonShape>& out, int listA) const;
+    void GetTendonGroupShapeByType(const CString& material, std::vector<OneTendonShape>& out, int listA) const;
+
+    // Appends the tendons that the cut crosses, in elevation or in plan,
+    // with their crossing angle to the reference curve.
+    void GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const CLine2& cut, const CQVCurve& reference,
                          bool elevation) const;
 
     // The vertical tendons of the entry's component, in order.
     std::vector<CVnVerticalTendon> m_vecVerTendon;
-    mutable std::vector<CLine2> m_vecCrossLine;
+
+    // Item tables by group name; a group may hold no table.
+    std::map<CString, std::unique_ptr<CVnTendonItemTable>> m_mapItemTable;
     // Plan and vertical bends in order of entry, owned.
     std::vector<std::unique_ptr<CVnTendonWan>> m_vecPWWan;
     std::vector<std::unique_ptr<CVnTendonWan>> m_vecSWWan;
+    std::map<CString, PatchNameStruc> m_mapPatch;
+    // Instance id to the item holding the layout; not owned.
+    std::map<unsigned, CVnTendonItem*> m_mapInstance;
+    UserSelectedTendonParam m_UserParam;
+
+    // Rebuilds the instance index.
+    void UpdateOtherCacheData();
 
 private:
-    struct Instance {
-        unsigned id = 0;
-        CString name;
-        std::optional<double> length;
-        std::optional<CVND_TendonMaterial> material;
-        CVnLayoutItem layout;
-    };
-    std::vector<Instance> m_vecInstance;
+    void CalcMaoguInfo();
+    void UpdateWanModifyFlag();
+    void ComputeWayItems(const CString& batch, std::vector<VnWayTendonItem>& items, int piece) const;
+    OneTendonShape MakeOneShape(const CVnTendonItem& item, const CVnLayoutItem& layout, int tensionType,
+                                int listA) const;
+    void GetAllTendonGroupShapeWithLJQ(const CVnTendonWan* bend, std::vector<CVnTendonItem> items,
+                                       std::map<CString, std::vector<OneTendonShape>>& shapes, int listA) const;
+    void GetAllTendonGroupShapeWithoutLJQ(const CVnTendonWan* bend, std::vector<CVnTendonItem> items,
+                                          std::map<CString, std::vector<OneTendonShape>>& shapes, int listA) const;
+    void GroupShapesOfTable(const CVnTendonWan* bend, const CVnTendonItemTable& table,
+                            std::map<CString, std::vector<OneTendonShape>>& shapes, int listA) const;
 };

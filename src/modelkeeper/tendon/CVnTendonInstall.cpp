@@ -38,3 +38,24 @@ int IsTendonInclined(const CVND_CompElement* element, const std::pair<double, do
     if (threshold > InclinationChange(first.m_Curve, a, b)) return 0;
     return threshold <= InclinationChange(second.m_Curve, a, b) ? 1 : 0;
 }
+
+void CVnTendon::UnInstall(const CString& group, unsigned id) {
+    const auto found = m_mapItemTable.find(group);
+    if (found == m_mapItemTable.end()) return;
+    if (id != kAllInstances) {
+        ClearElementInfoEx(id, 1);
+        return;
+    }
+    if (!found->second) return;
+    for (const CVnTendonItem& item : found->second->m_vecItems)
+        for (const CVnLayoutItem& layout : item.GetLayout()) ClearElementInfoEx(layout.m_nInstanceID, 1);
+}
+
+void CVnTendon::UpdateOtherCacheData() {
+    m_mapInstance.clear();
+    for (auto& [name, table] : m_mapItemTable) {
+        if (!table) continue;
+        for (CVnTendonItem& item : table->m_vecItems)
+            for (const CVnLayoutItem& layout : item.GetLayout()) m_mapInstance.emplace(layout.m_nInstanceID, &item);
+    }
+}

@@ -25,6 +25,8 @@
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
+#include "support/CodeLibraryScope.h"
+#include "support/GivenShapeTendonItem.h"
 #include "support/ModelMaterials.h"
 #include "support/SectionInstFixture.h"
 #include "support/ThreeSpanGirder.h"
@@ -444,20 +446,41 @@ TEST_F(CrackLines, BarsAndTendonsMeasureAlongTheComponentsBeforeThisOne) {
     approach->SetComponent(std::move(design));
     m_model.m_ComponentTable.push_back(approach);
     AddBars({"桥台", "引桥", "梁", "引桥"}).AddBarItem(StraightBar(-500, true));
-    const CVnTendon& tendons = AddTendons({"引桥", "梁"});
+    CodeLibraryScope codes({"[规范]\nName=裂缝钢束规范\nCalType=5\n"});
+    m_model.m_SynModelGeneral.m_General.m_strCurCode = "裂缝钢束规范";
+    // One tendon 500 below the top from 600 to 1500 along both components:
+    // the crack from 200 meets its height at 200 + 500 / sqrt(3), short of
+    // it unless moved on by the approach's 500.
+    CVnTendon& tendons = AddTendons({"引桥", "梁"});
+    tendons.SetModel(&m_model);
+    CVnTendonWan bend;
+    bend.SetName("SW1");
+    tendons.AddWan(bend, 0);
+    GivenShapeTendonItem item;
+    item.SetSWName("SW1");
+    item.AddInstance(41, "N1");
+    ShapeData shape;
+    std::unique_ptr<CQVCurve> elevation(NewLineCurve(CDblPoint(600, -500), CDblPoint(1500, -500), "N1"));
+    std::unique_ptr<CQVCurve> plan(NewLineCurve(CDblPoint(600, 0), CDblPoint(1500, 0), "N1"));
+    shape.m_ElevationCurve = *elevation;
+    shape.m_PlanCurve = *plan;
+    shape.m_vecPointB = {CDblPoint3(600, -500, 0), CDblPoint3(1500, -500, 0)};
+    item.SetShape(41, shape);
+    tendons.AddTendon("SW1", {item});
 
     m_model.GetSynModelGeneral().m_General.m_bPreStress = 0;
     std::vector<Vn::VnSteelTendonInfo> crossed;
     ASSERT_TRUE(m_beam.GetIntersectSteelTendon(true, crossed, 200, std::numbers::pi / 3, false, 0));
-    ASSERT_EQ(crossed.size(), 1u);
+    ASSERT_EQ(crossed.size(), 1u) << "the bar alone: no prestress in the model";
     EXPECT_NEAR(crossed[0].m_dDistance, 700 + 500 / std::sqrt(3.0), 1e-6)
         << "shifted by the approach, the abutment not being a component";
-    EXPECT_TRUE(tendons.m_vecCrossLine.empty()) << "no prestress in the model";
 
     m_model.GetSynModelGeneral().m_General.m_bPreStress = 1;
     ASSERT_TRUE(m_beam.GetIntersectSteelTendon(true, crossed, 200, std::numbers::pi / 3, false, 0));
-    ASSERT_EQ(tendons.m_vecCrossLine.size(), 1u);
-    EXPECT_NEAR(tendons.m_vecCrossLine[0].m_pt1.x, 700, 1e-6);
+    ASSERT_EQ(crossed.size(), 2u) << "the bar, then the tendon";
+    EXPECT_EQ(crossed[1].m_nKind, 41);
+    EXPECT_NEAR(crossed[1].m_Pos.x, 0, 1e-6) << "no plan offset";
+    EXPECT_NEAR(crossed[1].m_Pos.y, -500, 1e-6);
 }
 
 CVND_TransRibsLay RibLayout(const char* plate, const char* rib, std::vector<double> positions, int diaphragm,

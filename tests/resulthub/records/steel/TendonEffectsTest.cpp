@@ -24,6 +24,7 @@
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "support/CapturingSink.h"
+#include "support/GivenShapeTendonItem.h"
 #include "support/CombStressPoints.h"
 #include "support/FixtureBlocks.h"
 #include "support/ModelMaterials.h"
@@ -269,18 +270,22 @@ TEST_F(TendonEffects, AMissingBlockOrTendonLeavesTheOutputs) {
 // tendon 8 is in the table without a material.
 void AddModelTendons(CVNM_SynModel& model) {
     model_materials::AddMaterial(model, "15-7", 11, VND_MAT_PRESTRESS, 195000, "钢绞线d=15.2_fpk=1860");
-    auto tendons = std::make_unique<CVnTendon>();
-    tendons->AddInstance(kTendon, "N7");
-    tendons->AddInstance(kTendon + 1, "N8");
     CVND_TendonMaterial material;
-    material.SetModel(&model);
+    material.set_id("15-7", 3);
     material.m_MatRef = NameIDStruc("15-7", 11);
     material.m_nStrandNum = 7;
     material.m_dFrictionCoff = 0.25;
     material.m_dLocalCoff = 0.0015;
-    CVnLayoutItem layout;
-    layout.m_nCatenation = 2;
-    tendons->SetInstanceProp(kTendon, material, layout);
+    model.m_TendonMaterial.m_vecMaterial.push_back(material);
+    GivenShapeTendonItem withMaterial;
+    withMaterial.SetMatName("15-7");
+    withMaterial.AddInstance(kTendon, "N7", 2);
+    GivenShapeTendonItem without;
+    without.SetMatName("无此材料");
+    without.AddInstance(kTendon + 1, "N8");
+    auto tendons = std::make_unique<CVnTendon>();
+    tendons->SetModel(&model);
+    tendons->AddTendon("SW1", {withMaterial, without});
     auto* entry = new CVNM_Tendon;
     entry->SetTendon(std::move(tendons));
     model.m_TendonTable.push_back(entry);

@@ -31,6 +31,7 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/GivenShapeTendonItem.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -65,11 +66,13 @@ protected:
         auto* entry = new CVNM_Tendon;
         entry->SetName(name);
         if (instances.size() > 0) {
-            auto tendons = std::make_unique<CVnTendon>();
+            GivenShapeTendonItem item;
             for (const Instance& instance : instances) {
-                tendons->AddInstance(instance.id, instance.name);
-                if (instance.length) tendons->SetShapeLength(instance.id, *instance.length);
+                item.AddInstance(instance.id, instance.name);
+                if (instance.length) item.SetLength(instance.id, *instance.length);
             }
+            auto tendons = std::make_unique<CVnTendon>();
+            tendons->AddTendon("SW1", {item});
             entry->SetTendon(std::move(tendons));
         }
         m_model.m_TendonTable.push_back(entry);

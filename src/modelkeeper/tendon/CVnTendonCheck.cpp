@@ -49,7 +49,7 @@ void CVnTendon::DataCheck() {
         const CVNM_Component* entry = model->m_ComponentTable.GetComponent(name, 0);
         const auto* curve = entry ? dynamic_cast<const CVND_CurveComponent*>(entry->GetComponent()) : nullptr;
         if (!curve) continue;
-        const CGuiFanYansuanCompRow* row = code->m_YansuanComp.Get(curve->check_type());
+        const CGuiFanYansuanCompRow* row = code->m_YansuanComp.Get(curve->m_General.m_strCheckType);
         if (!row || row->m_eCompType != static_cast<GuiFanConst::EComponentType>(kTendonCheckCompType)) continue;
         if (code->m_nCodeKind != kTendonCheckNodeAnchorCodeKind) return;
         std::vector<CVND_CompElement*> elements;

@@ -8,6 +8,8 @@
 #include <memory>
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "modelkeeper/steel/CurveLineTools.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
@@ -434,6 +436,12 @@ CVnTendonSegment ObjectTestPoint(const char* across, double x, double y) {
     return segment;
 }
 
+// A code of kind 32 whose check type "组合梁" is of component type 4: its
+// tendons must be anchored on nodes.
+const char* const kObjectTestAnchorCode =
+    "[规范]\nName=锚固检查规范\nCalType=5\nCodeKind=32\n"
+    "[构件验算类型]\nName,CompType,StrengthType\n组合梁,4,\n";
+
 class TendonOnGirder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -470,7 +478,7 @@ protected:
     unsigned Id(int k) { return Item().GetLayout().at(static_cast<std::size_t>(k)).m_nInstanceID; }
 
     CapturingSink m_sink;
-    CodeLibraryScope m_codes{{kObjectTestCode}};
+    CodeLibraryScope m_codes{{kObjectTestCode, kObjectTestAnchorCode}};
     CVNM_SynModel m_model;
     CVnTendon m_tendon;
 };
@@ -493,6 +501,30 @@ TEST_F(TendonOnGirder, IdsAndLengthsAreFoundInWhicheverItemHoldsThem) {
     ASSERT_TRUE(m_tendon.FindTendonProp(Id(0), material, layout));
     EXPECT_EQ(layout.m_strName, CString("N1"));
     EXPECT_EQ(material.id(), 7u);
+}
+
+TEST_F(TendonOnGirder, TheCheckReportsUnknownMaterialsAndAnchoragesOffTheNodes) {
+    const CString material = "构件<主梁>的钢束<SW1>的材料信息<无此材料>有误";
+    const CString offNodes = "构件<主梁>的钢束<SW2>锚固点不在节点上,按子截面轴力差法计算的结合面剪力有误";
+    CVnTendonWan bend;
+    bend.SetName("SW2");
+    bend.SetSegments({ObjectTestPoint("左端线", 1000, 600), ObjectTestPoint("左端线", 29000, 600)});
+    m_tendon.AddWan(bend, 0);
+    m_tendon.FindWan("SW2", 0)->CalcTendonWanShapeSW(&m_tendon);
+    auto* girder = dynamic_cast<CVND_CurveComponent*>(m_model.m_ComponentTable.GetComponent("主梁", 0)->GetComponent());
+    ASSERT_NE(girder, nullptr);
+    girder->m_General.m_strCheckType = "组合梁";
+    m_tendon.DataCheck();
+    EXPECT_FALSE(m_sink.Contains(0, material));
+    EXPECT_FALSE(m_sink.Contains(1, offNodes)) << "a code of another kind";
+
+    Item().SetMatName("无此材料");
+    m_model.m_SynModelGeneral.m_General.m_strCurCode = "锚固检查规范";
+    m_tendon.DataCheck();
+    EXPECT_TRUE(m_sink.Contains(0, material));
+    EXPECT_TRUE(m_sink.Contains(1, offNodes)) << "from 1000 to 29000, between the nodes every 3000";
+    for (const CString& text : m_sink.Texts(1)) EXPECT_EQ(text.Find("<SW1>"), -1) << "SW1 runs from node to node";
+    EXPECT_EQ(Item().GetMatName(), CString("无此材料")) << "the check changes nothing";
 }
 
 TEST_F(TendonOnGirder, AVerticalCutFindsBothTendonsWithTheirPlaceAndSlope) {

@@ -10,6 +10,8 @@
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "modelkeeper/steel/CurveLineTools.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
@@ -381,6 +383,55 @@ TEST(TendonGroupShapes, EachCoupledTendonOfABatchKeepsItsOwnPieces) {
     EXPECT_EQ(list[2].GetSegIndex(1).size(), 1u);
 }
 
+TEST(TendonQueries, ItemsAreFoundByPlanBendAndBatchOrByLayout) {
+    CVnTendon tendon;
+    CVnTendonItem planned = ObjectTestItem("SW1", "B2", {{5, "N5"}, {6, "N6"}});
+    planned.SetPWName("PW1");
+    tendon.AddTendon("SW1", {ObjectTestItem("SW1", "B1", {{1, "N1"}}), planned});
+    CVnTendonItem out;
+    EXPECT_EQ(tendon.FindTendon("PW1", "SW1", "B1", out), 0) << "another batch";
+    EXPECT_EQ(tendon.FindTendon("PW1", "SW9", "B2", out), 0) << "no such group";
+    ASSERT_EQ(tendon.FindTendon("PW1", "SW1", "B2", out), 1);
+    EXPECT_EQ(out.GetLayout().size(), 2u);
+    ASSERT_EQ(tendon.FindTendon("N6", out), 1);
+    ASSERT_EQ(out.GetLayout().size(), 1u);
+    EXPECT_EQ(out.GetLayout()[0].m_nInstanceID, 6u);
+    EXPECT_EQ(out.GetPWName(), CString("PW1"));
+    EXPECT_EQ(tendon.FindTendon("N9", out), 0);
+
+    // One layout replaced by two: the first keeps the id.
+    CVnTendonItem replacement = ObjectTestItem("SW1", "B2", {{70, "N5a"}, {71, "N5b"}});
+    tendon.ModifyTendon("SW1", "N5", replacement);
+    std::map<unsigned, CString> ids;
+    tendon.GetTendonIDMap("SW1", ids);
+    EXPECT_EQ(ids, (std::map<unsigned, CString>{{1, "N1"}, {5, "N5a"}, {6, "N6"}, {71, "N5b"}}));
+}
+
+TEST(TendonQueries, WayItemsOfAPieceAndOfEveryBatch) {
+    CVnTendon tendon;
+    VnWayTendonItem first, second, none;
+    first.m_nTendonID = 1;
+    second.m_nTendonID = 2;
+    second.m_nPieceIndex = 2;
+    none.m_nTendonID = 3;
+    none.m_nTendonCount = 0;
+    tendon.m_mapPatch["B1"].m_vecWayItems = {first, second, none};
+    std::vector<VnWayTendonItem> ways;
+    EXPECT_TRUE(tendon.FindTendonIDList("B1", ways, 2));
+    ASSERT_EQ(ways.size(), 1u);
+    EXPECT_EQ(ways[0].m_nTendonID, 2);
+    EXPECT_TRUE(tendon.FindTendonIDList("All", ways, -1));
+    EXPECT_EQ(ways.size(), 2u) << "no way item of no tendons";
+    std::vector<unsigned> ids;
+    EXPECT_TRUE(tendon.FindTendonIDList("B1", ids, -1));
+    EXPECT_EQ(ids, (std::vector<unsigned>{1, 2}));
+
+    CVnTendon empty;
+    EXPECT_TRUE(empty.FindTendonIDList("ALL", ways, -1)) << "every batch of an empty cache";
+    EXPECT_TRUE(ways.empty());
+    EXPECT_FALSE(empty.FindTendonIDList("B1", ways, -1)) << "no left end line to work from";
+}
+
 TEST(TendonQueries, IdsNamesAndTensionValuesOfABatch) {
     CVnTendon tendon;
     CVnTendonWan bend;
@@ -525,6 +576,27 @@ TEST_F(TendonOnGirder, TheCheckReportsUnknownMaterialsAndAnchoragesOffTheNodes) 
     EXPECT_TRUE(m_sink.Contains(1, offNodes)) << "from 1000 to 29000, between the nodes every 3000";
     for (const CString& text : m_sink.Texts(1)) EXPECT_EQ(text.Find("<SW1>"), -1) << "SW1 runs from node to node";
     EXPECT_EQ(Item().GetMatName(), CString("无此材料")) << "the check changes nothing";
+}
+
+TEST_F(TendonOnGirder, RemovingATendonTakesItsRecordsOutOfTheSections) {
+    std::vector<CVND_CompElement*> elements;
+    m_tendon.GetCurComponentInfo().GetElementList(&m_model, elements);
+    ASSERT_FALSE(elements.empty());
+    const auto records = [&] {
+        std::vector<int> ids;
+        for (const auto& record : elements[2]->GetSectionInst(1)->GetMainSubSection()->m_ThroughtTendons)
+            ids.push_back(record.m_nInstance);
+        return ids;
+    };
+    ASSERT_EQ(records(), (std::vector<int>{static_cast<int>(Id(0)), static_cast<int>(Id(1))}));
+    // The installed ids, as the object's installation records them.
+    m_tendon.UpdateInstalledSteel({Id(0), Id(1)});
+    const int kept = static_cast<int>(Id(1));
+    m_tendon.DeleteTendon("SW1", "N1");
+    EXPECT_EQ(records(), (std::vector<int>{kept}));
+    m_tendon.DeleteTendon("SW1", "");
+    EXPECT_TRUE(records().empty());
+    EXPECT_TRUE(m_tendon.m_mapInstance.empty());
 }
 
 TEST_F(TendonOnGirder, AVerticalCutFindsBothTendonsWithTheirPlaceAndSlope) {

@@ -3,6 +3,7 @@
 // instance's length and properties. The patch cache and the instance
 // index answer first; the items answer what they lack.
 #include <algorithm>
+#include <mutex>
 
 #include "modelkeeper/steel/CConstructionLine.h"
 #include "modelkeeper/steel/SteelLookups.h"
@@ -158,7 +159,11 @@ bool CVnTendon::FindTendonIDList(const CString& batch, std::vector<VnWayTendonIt
 void CVnTendon::ComputeWayItems(const CString& batch, std::vector<VnWayTendonItem>& items, int piece) const {
     // The reference lines are derived from the components; a reopened
     // object has none until they are built.
-    if (IsFrameRefLinesIsEmpty()) const_cast<CVnTendon*>(this)->UpdateFrameRefLines();
+    {
+        // Stages may ask from several threads; one of them builds the lines.
+        std::lock_guard lock(m_sTendonLock);
+        if (IsFrameRefLinesIsEmpty()) const_cast<CVnTendon*>(this)->UpdateFrameRefLines();
+    }
     const ConstructionLineMap& lines = GetLMRefPlaneList();
     const auto left = lines.find("左端线");
     if (left == lines.end()) return;

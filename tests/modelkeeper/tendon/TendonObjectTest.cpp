@@ -285,7 +285,10 @@ TEST(TendonObjectArchive, ACacheOfOtherBendsIsReadThroughAndTheBatchesAreKept) {
 
     CVnTendon loaded;
     loaded.AddWan(bend, 0);
+    std::unique_ptr<CQVCurve> curve(NewLineCurve(CDblPoint(0, 600), CDblPoint(30000, 600), "SW1"));
+    loaded.FindWan("SW1", 0)->SetCurve(*curve);
     EXPECT_EQ(LoadBytes(cache, [&](CArchive& ar) { loaded.SerializeCacheData(ar); }), 0u);
+    EXPECT_FALSE(loaded.FindWan("SW1", 0)->GetCurve().IsEmpty()) << "two stored bends for one: the curve stays";
     ASSERT_EQ(loaded.m_mapPatch.count("B1"), 1u);
     EXPECT_EQ(loaded.m_mapPatch.at("B1").m_vecNames, (std::vector<CString>{"N1"}));
 }

@@ -214,7 +214,9 @@ void CVnTendon::ComputeWayItems(const CString& batch, std::vector<VnWayTendonIte
 bool CVnTendon::FindTendonNameList(const CString& batch, std::vector<CString>& names, int piece) const {
     names.clear();
     const auto found = m_mapPatch.find(batch);
-    if (found != m_mapPatch.end()) {
+    // The pieces are known from the paths only, which a batch read back
+    // from the cache file lacks: the items answer then.
+    if (found != m_mapPatch.end() && (piece == -1 || !found->second.m_vecWayItems.empty())) {
         if (piece == -1) {
             names = found->second.m_vecNames;
         } else {
@@ -245,7 +247,7 @@ int CVnTendon::FindTendonTensileList(const CString& batch, std::vector<double>& 
 bool CVnTendon::FindTendonTensileTypeList(const CString& batch, std::map<CString, int>& types, int piece) const {
     types.clear();
     const auto found = m_mapPatch.find(batch);
-    if (found != m_mapPatch.end()) {
+    if (found != m_mapPatch.end() && (piece == -1 || !found->second.m_vecWayItems.empty())) {
         const PatchNameStruc& patch = found->second;
         if (piece == -1) {
             types = patch.m_mapTensionType;

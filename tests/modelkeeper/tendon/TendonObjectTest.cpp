@@ -661,6 +661,14 @@ TEST_F(TendonOnGirder, AReopenedObjectWorksOutThePathsOfACachedBatch) {
     EXPECT_TRUE(reopened.FindTendonIDList("B1", ids, -1));
     EXPECT_EQ(ids, (std::vector<unsigned>{Id(0), Id(1)}));
 
+    // The names and tensioning ends of a piece come from the items too.
+    std::vector<CString> names;
+    EXPECT_FALSE(reopened.FindTendonNameList("B1", names, 0));
+    EXPECT_EQ(names, (std::vector<CString>{"N1", "N2"}));
+    std::map<CString, int> types;
+    EXPECT_TRUE(reopened.FindTendonTensileTypeList("B1", types, 0));
+    EXPECT_EQ(types, (std::map<CString, int>{{"N1", 0}, {"N2", 0}}));
+
     // A batch the cache answers with paths keeps them.
     reopened.m_mapPatch["B1"].m_vecWayItems = {ways[1]};
     EXPECT_TRUE(reopened.FindTendonIDList("B1", ways, -1));

@@ -386,7 +386,7 @@ TEST(TendonGroupShapes, EachCoupledTendonOfABatchKeepsItsOwnPieces) {
     EXPECT_EQ(list[2].GetSegIndex(1).size(), 1u);
 }
 
-TEST(TendonQueries, ItemsAreFoundByPlanBendAndBatchOrByLayout) {
+TEST(TendonObjectQueries, ItemsAreFoundByPlanBendAndBatchOrByLayout) {
     CVnTendon tendon;
     CVnTendonItem planned = ObjectTestItem("SW1", "B2", {{5, "N5"}, {6, "N6"}});
     planned.SetPWName("PW1");
@@ -410,7 +410,7 @@ TEST(TendonQueries, ItemsAreFoundByPlanBendAndBatchOrByLayout) {
     EXPECT_EQ(ids, (std::map<unsigned, CString>{{1, "N1"}, {5, "N5a"}, {6, "N6"}, {71, "N5b"}}));
 }
 
-TEST(TendonQueries, WayItemsOfAPieceAndOfEveryBatch) {
+TEST(TendonObjectQueries, WayItemsOfAPieceAndOfEveryBatch) {
     CVnTendon tendon;
     VnWayTendonItem first, second, none;
     first.m_nTendonID = 1;
@@ -435,7 +435,7 @@ TEST(TendonQueries, WayItemsOfAPieceAndOfEveryBatch) {
     EXPECT_FALSE(empty.FindTendonIDList("B1", ways, -1)) << "no left end line to work from";
 }
 
-TEST(TendonQueries, IdsNamesAndTensionValuesOfABatch) {
+TEST(TendonObjectQueries, IdsNamesAndTensionValuesOfABatch) {
     CVnTendon tendon;
     CVnTendonWan bend;
     bend.SetName("SW1");
@@ -622,6 +622,13 @@ TEST_F(TendonOnGirder, AVerticalCutFindsBothTendonsWithTheirPlaceAndSlope) {
         EXPECT_EQ(record.m_bBent, 1);
         EXPECT_NEAR(record.m_dAngle, std::atan(0.03), 1e-6);  // 0.029991
     }
+
+    // A layout of no tendons is not crossed.
+    Item().Layout()[0].m_nCatenation = 0;
+    crossed.clear();
+    m_tendon.GetCrossTendons(crossed, CLine2(6000, -10000, 6000, 10000), *reference, true);
+    ASSERT_EQ(crossed.size(), 1u);
+    EXPECT_EQ(crossed[0].m_nKind, static_cast<int>(Id(1)));
 
     // A cut beyond the tendons crosses nothing.
     crossed.clear();

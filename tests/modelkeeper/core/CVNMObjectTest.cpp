@@ -13,6 +13,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CException.h"
 #include "support/ArchiveBytes.h"
+#include "support/CapturingSink.h"
 
 namespace {
 
@@ -318,7 +319,10 @@ TEST(CVNMObject, GetModelWalksUpTheParentChain) {
     EXPECT_EQ(tree.block->m_Block.m_strName, "0#块");
 }
 
-TEST(CVNMObject, DISABLED_QueriesReadTheShapeFoundModel) {
+TEST(CVNMObject, QueriesReadTheShapeFoundModel) {
+    // No shape-finding model is made once an error has been reported: the
+    // errors of earlier tests in this process must not count.
+    CapturingSink sink;
     ProjectTree tree;
     auto* query = new CVNM_Query;
     tree.blockTable->push_back(query);  // any table of the model will do

@@ -25,7 +25,7 @@ using VnData::VnCalcStageItem;
 // Component types: one checked by the cracking-stress method, one B-type
 // that is, one that is not; "疲劳组合" is a stress assist combination of
 // the operation stage.
-const char* const kCode =
+const char* const kCalcItemsCodeText =
     "[规范]\nName=验算项试验规范\nCalType=1\n"
     "[构件验算类型]\nName,CompType,StrengthType\n"
     "全预应力构件,25,预应力混凝土\nB类预应力构件,27,预应力混凝土\n钢构件,4,钢材\n"
@@ -34,7 +34,7 @@ const char* const kCode =
 
 class CalcItems : public ::testing::Test {
 protected:
-    CalcItems() : m_code(ParseCode(kCode)), m_scope(m_code.get()), m_settings(&m_model) {
+    CalcItems() : m_code(ParseCode(kCalcItemsCodeText)), m_scope(m_code.get()), m_settings(&m_model) {
         EXPECT_TRUE(m_settings.Initialize(&m_model));
     }
 

@@ -51,7 +51,7 @@ protected:
     }
 };
 
-TEST_F(EffectCombTool, DISABLED_BothEnginesCombineTheRoadCodesCombinationsAlike) {
+TEST_F(EffectCombTool, BothEnginesCombineTheRoadCodesCombinationsAlike) {
     struct Row {
         const char* combination;
         Loads loads;
@@ -85,7 +85,7 @@ TEST_F(EffectCombTool, DISABLED_BothEnginesCombineTheRoadCodesCombinationsAlike)
     }
 }
 
-TEST_F(EffectCombTool, DISABLED_ADisplacementCombinationTakesTheLongTermFactorOrFactorB) {
+TEST_F(EffectCombTool, ADisplacementCombinationTakesTheLongTermFactorOrFactorB) {
     // ηθ of C50: 1.45 - 0.0025 × (50 - 40) = 1.425; -10 × 1.425.
     for (const bool outside : {false, true}) {
         MixerSwitch mixer(outside ? 1 : 0);
@@ -139,7 +139,7 @@ TEST_F(EffectCombTool, ACompoundCaseReachesTheDesignCodeEngineAsTwelveRowLoads) 
     EXPECT_EQ(tool.m_vecLoadTypeNames, std::vector<CString>{"汽车荷载"});
 }
 
-TEST_F(EffectCombTool, DISABLED_OutsideAnswersFillTheRegisteredShapes) {
+TEST_F(EffectCombTool, OutsideAnswersFillTheRegisteredShapes) {
     MixerSwitch mixer(1);
     {
         // n = m = 3: 3 × 3 row by row.
@@ -235,7 +235,7 @@ TEST_F(EffectCombTool, AnUnregisteredListRunsOnTheDesignCodeEngineAlone) {
     EXPECT_EQ(minima(1, 1), -100);
 }
 
-TEST_F(EffectCombTool, DISABLED_ALentEngineOutlivesTheToolAndIsCleared) {
+TEST_F(EffectCombTool, ALentEngineOutlivesTheToolAndIsCleared) {
     MixerSwitch mixer(1);
     CCombination_export engine(nullptr, kCode, "标准组合", kForces, false);
     engine.append({"旧", 0, Single(kMy, 1)});

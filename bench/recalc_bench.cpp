@@ -14,17 +14,10 @@
 #include <algorithm>
 #include <limits>
 #include <memory>
-#include <time.h>
 
-#include "modelkeeper/component/base/CVNM_Component.h"
-#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "BenchGirder.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/fem/CVND_SynModel.h"
-#include "modelkeeper/material/CVND_Material.h"
-#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/model/tables/CVNM_Section.h"
-#include "modelkeeper/section/kinds/CVND_SubSection_Rect.h"
-#include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/MessageSink.h"
 #include "platform/hostlink/RecordingSink.h"
@@ -33,33 +26,6 @@ namespace {
 
 constexpr int kRecalcElements = 1000;
 constexpr int kRecalcAlternations = 10;
-constexpr double kRecalcRowSpacing = 1000.0;  // mm
-constexpr int kRecalcRowsPerSection = 10;
-
-// <chrono> cannot be compiled with the GBK execution character set, so the
-// clock is read directly.
-double RecalcNow() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-void AddRecalcRectSection(CVNM_SynModel& model, const char* name, double height) {
-    auto* entry = new CVNM_Section;
-    entry->SetName(name);
-    model.m_SectionTable.push_back(entry);
-    CVND_Section* section = entry->GetSectionData();
-    section->m_Basic.SetName(name);
-    auto rect = std::make_unique<CVND_SubSection_Rect>();
-    rect->m_strName = name;
-    rect->m_bMainSection = 1;
-    rect->m_Center.m_X.SetValue(0.0);
-    rect->m_Center.m_Y.SetValue(0.0);
-    rect->m_l.SetValue(1000.0);
-    rect->m_h.SetValue(height);
-    rect->m_MatInfo = VND_MatInfo("C50", VND_MAT_CONCRETE);
-    section->m_vecSubSection.push_back(std::move(rect));
-}
 
 // A road-code model with one concrete, one construction stage and the
 // girder.
@@ -68,38 +34,11 @@ struct RecalcGirderModel {
         model.SetName("桥");
         model.m_SynModelGeneral.m_General.m_strCurCode = "2018公路规范";
         model.SetRelationPointer();
-        auto* material = new CVND_Material;
-        material->m_MatInfo = VND_MatInfo("C50", VND_MAT_CONCRETE);
-        material->set_id(1);
-        material->SetGuifanName("C50");
-        material->m_fE = 34500;
-        model.m_Material.AddMaterial(material);
         auto* stage = new CVNM_ConstructStage;
         stage->SetName("一期");
         model.m_ConsStageDefineTable.push_back(stage);
         model.SetDesignModel(new CVND_SynModel);
-        AddRecalcRectSection(model, "浅", 2000);
-        AddRecalcRectSection(model, "深", 3000);
-        auto* entry = new CVNM_Component;
-        entry->SetName("主梁");
-        auto design = std::make_unique<CVND_CurveComponent>();
-        girder = design.get();
-        entry->SetComponent(std::move(design));
-        model.m_ComponentTable.push_back(entry);
-        girder->SetModel(&model);
-        girder->m_strName = "主梁";
-        girder->m_CtrlLine.m_Curve.m_strCurveType = "points";
-        girder->m_CtrlLine.m_Curve.SetPoint(
-            {CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(elements * kRecalcRowSpacing, 0, 0)});
-        for (int row = 0; row <= elements; ++row) {
-            VnCompNodeData& data = girder->m_vecCompNodeDataDefine.emplace_back();
-            data.m_strPos.Format("%.0f", row * kRecalcRowSpacing);
-            data.m_nFitMode = 1;
-            if (row % kRecalcRowsPerSection == 0 || row == elements) {
-                data.m_strLeftSection = (row / kRecalcRowsPerSection) % 2 ? "深" : "浅";
-                data.m_strRightSection = data.m_strLeftSection;
-            }
-        }
+        girder = bench_girder::AddGirder(model, elements + 1);
         options.m_bReinstallAll = true;
     }
 
@@ -118,9 +57,9 @@ struct RecalcQuietHost {
 
 double TimedRecalc(RecalcGirderModel& girder, int threads) {
     const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, static_cast<std::size_t>(threads));
-    const double start = RecalcNow();
+    const double start = bench_girder::Now();
     girder.Recalc();
-    return RecalcNow() - start;
+    return bench_girder::Now() - start;
 }
 
 void BM_GirderRecalc(benchmark::State& state) {

@@ -1,15 +1,25 @@
 #pragma once
-// A set of stirrups of one sub-section of a component: rows of stirrups,
-// each laid at a constant spacing, in their order along the component.
+// The stirrups of a steel entry: runs in entry order.
 #include <vector>
 
-#include "modelkeeper/steel/CVnDistributedSteel.h"
-#include "platform/afx/CString.h"
+#include "modelkeeper/steel/CVnGuJinItem.h"
+
+class CVNM_SynModel;
 
 class CVnGuJin {
 public:
-    // The name of the sub-section the stirrups confine; "主截面" for the
-    // main part.
-    CString m_strSubSection;
-    std::vector<CVnDistributedSteel> m_vecRow;
+    static const int m_sVersion;
+
+    virtual ~CVnGuJin() = default;
+    virtual void Serialize(CArchive& ar);
+
+    void GetSubItem(double a, double b, std::vector<CVnGuJinItem>& out) const;
+    void UpdateMatNameID(CVNM_SynModel* model);
+    CVNM_SynModel* GetModel() const { return m_pModel; }
+    void SetModel(CVNM_SynModel* model) { m_pModel = model; }
+
+    std::vector<CVnGuJinItem> m_vecItem;
+    // 1 for a set applied from another component.
+    int m_bReadOnly = 0;
+    CVNM_SynModel* m_pModel = nullptr;
 };

@@ -1,24 +1,21 @@
 #pragma once
-// One layout group of transverse stiffeners: m_nCount stiffeners from the
-// start at the spacing, on every master plate the group lists.
-#include <vector>
+// One run of transverse stiffeners: at every position one stiffener on each
+// parent plate that its plate rows name.
+#include <map>
 
-#include "platform/afx/CString.h"
+#include "modelkeeper/steel/CVnDistributedSteel.h"
 
-class CVnJiaJinLeiPlate {
+class CVnJiaJinLeiItem : public CVnDistributedSteel {
 public:
-    CString m_strPlateName;
-    CString m_strRibName;
-    // 1 for a stiffener kind "横隔板或刚性肋", else 0.
-    int m_bDiaphragm = 0;
-    // 1 for the arrangement "双侧", else 0.
-    int m_nArrange = 0;
-};
+    static const int m_sVersion;
 
-class CVnJiaJinLeiItem {
-public:
-    double m_dStartPos = 0.0;
-    double m_dSpacing = 0.0;
-    int m_nCount = 0;
-    std::vector<CVnJiaJinLeiPlate> m_vecPlate;
+    void Serialize(CArchive& ar) override;
+    bool operator==(const CVnJiaJinLeiItem& other) const;
+    static void FormatData(CVnJiaJinLeiItem& item) { item.FormatSpacing(); }
+    // Reports a missing parent plate (error) and parent plates that the
+    // section lacks (warning).
+    void CheckData(const CString& section, const std::vector<CString>& plates) const;
+    // Rib types found by name take the current id; found only by id, the
+    // current name.
+    static void UpdateTypeName(CVnJiaJinLeiItem& item, const std::map<CString, unsigned>& ribIDs);
 };

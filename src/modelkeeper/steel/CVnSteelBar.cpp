@@ -59,7 +59,6 @@ CVnSteelBar& CVnSteelBar::operator=(const CVnSteelBar& other) {
     m_vecProtectiveLayerThickness = other.m_vecProtectiveLayerThickness;
     m_UserParam = other.m_UserParam;
     m_vecXieJinOffset = other.m_vecXieJinOffset;
-    m_vecGuJin = other.m_vecGuJin;
     return *this;
 }
 

@@ -10,7 +10,6 @@
 #include <map>
 #include <vector>
 
-#include "modelkeeper/steel/CVnGuJin.h"
 #include "modelkeeper/steel/CVnSteel.h"
 #include "modelkeeper/steel/OneSteelShape.h"
 #include "modelkeeper/steel/UserSelectedSteelParam.h"
@@ -104,8 +103,6 @@ public:
                         bool elevation) const;
 
     std::vector<double> m_vecProtectiveLayerThickness;
-    // The stirrup sets, until they move onto the steel entry.
-    std::vector<CVnGuJin> m_vecGuJin;
 
 private:
     int UpdateSteelShape(int force);

@@ -1,17 +1,23 @@
 #pragma once
-// One rib type of the reinforcement data: its shape and its five dimension
-// values (mm) in their stored order.
-#include "platform/afx/CString.h"
+// One rib type of the model: its shape and its dimensions (mm).
+#include "modelkeeper/fem/NameIDStruc.h"
+
+class CArchive;
 
 class CVn_Rib {
 public:
-    CString m_strName;
+    static const int m_sVersion;
+
+    virtual ~CVn_Rib() = default;
+    virtual void Serialize(CArchive& ar);
+
+    NameIDStruc m_typeName;
     int m_nValue = 0;
-    // 0 plate, 1 L shape, 2 T shape, 3 U shape.
+    // 1 L rib, 2 T rib, 3 U rib, 0 other.
     int m_nType = 0;
-    double m_dW = 0.0;
-    double m_dT = 0.0;
-    double m_dH = 0.0;
-    double m_dG = 0.0;
-    double m_dF = 0.0;
+    double m_hs = 0.0;
+    double m_ts = 0.0;
+    double m_bs = 0.0;
+    double m_ts0 = 0.0;
+    double m_bt = 0.0;
 };

@@ -53,18 +53,18 @@ CVND_ShearConnector RunOfItem(CVNM_SynModel* model, const CVnKangJianItem& item)
     CVND_ShearConnector run;
     run.m_dStartPos = item.m_dStartPos;
     run.m_dEndPos = item.m_dStartPos + (item.m_nCount - 1) * item.m_dSpacing;
-    run.m_dCount = item.m_nPerPosition;
+    run.m_dCount = item.m_nLegs;
     run.m_dSpacing = item.m_dSpacing;
     run.m_dValue1 = item.m_dDiameter;
-    run.m_nType = item.m_nType;
-    run.m_dPlateStrength = item.m_dStrength;
-    run.m_dValue2 = item.m_dValue2;
+    run.m_nType = item.m_nConnectorType;
+    run.m_dPlateStrength = item.m_dTensileStrength;
+    run.m_dValue2 = item.m_dHoleDiameter;
     run.m_dValue3 = item.m_dModulus;
     run.m_dBarStrength = 0.0;
-    run.m_dValue4 = item.m_dValue1;
-    run.m_strName = item.m_strName;
+    run.m_dValue4 = item.m_dPlateThickness;
+    run.m_strName = item.m_strLabel;
     run.m_nItem = 0;
-    if (item.m_nType != 1) return run;
+    if (item.m_nConnectorType != 1) return run;
     // A perforated plate takes its strengths from its materials.
     const auto* plate = model ? dynamic_cast<const CVND_PlateSteel*>(model->GetMaterial().GetMaterial(
                                     VND_MatInfo(item.m_strPlateMaterial, VND_MAT_STEEL), item.m_strPlateMaterial))
@@ -88,43 +88,43 @@ std::unique_ptr<CVND_Rib> RibOfType(const CVn_Rib& type) {
     switch (type.m_nType) {
     case 0: {
         auto plate = std::make_unique<CVND_PlateRib>();
-        plate->m_hs.SetValue(type.m_dW);
-        plate->m_ts.SetValue(type.m_dT);
+        plate->m_hs.SetValue(type.m_hs);
+        plate->m_ts.SetValue(type.m_ts);
         rib = std::move(plate);
         break;
     }
     case 1: {
         auto angle = std::make_unique<CVND_LShapeRib>();
-        angle->m_hs.SetValue(type.m_dW);
-        angle->m_ts.SetValue(type.m_dT);
-        angle->m_bs0.SetValue(type.m_dH - type.m_dT);
-        angle->m_ts0.SetValue(type.m_dG);
+        angle->m_hs.SetValue(type.m_hs);
+        angle->m_ts.SetValue(type.m_ts);
+        angle->m_bs0.SetValue(type.m_bt - type.m_ts);
+        angle->m_ts0.SetValue(type.m_ts0);
         rib = std::move(angle);
         break;
     }
     case 2: {
         auto tee = std::make_unique<CVND_TShapeRib>();
-        tee->m_hs.SetValue(type.m_dW);
-        tee->m_ts.SetValue(type.m_dT);
-        tee->m_bs0.SetValue((type.m_dH - type.m_dT) * 0.5);
-        tee->m_ts0.SetValue(type.m_dG);
+        tee->m_hs.SetValue(type.m_hs);
+        tee->m_ts.SetValue(type.m_ts);
+        tee->m_bs0.SetValue((type.m_bt - type.m_ts) * 0.5);
+        tee->m_ts0.SetValue(type.m_ts0);
         rib = std::move(tee);
         break;
     }
     case 3: {
         // w is the depth, h the bottom and f the top width: the webs slant.
         auto trough = std::make_unique<CVND_UShapeRib>();
-        trough->m_hs.SetValue(std::hypot((type.m_dF - type.m_dH) * 0.5, type.m_dW));
-        trough->m_ts.SetValue(type.m_dT);
-        trough->m_bs.SetValue(type.m_dH);
-        trough->m_bsTop.SetValue(type.m_dF);
+        trough->m_hs.SetValue(std::hypot((type.m_bs - type.m_bt) * 0.5, type.m_hs));
+        trough->m_ts.SetValue(type.m_ts);
+        trough->m_bs.SetValue(type.m_bt);
+        trough->m_bsTop.SetValue(type.m_bs);
         rib = std::move(trough);
         break;
     }
     default:
         return nullptr;
     }
-    rib->m_strName = type.m_strName;
+    rib->m_strName = type.m_typeName.m_strName;
     rib->m_bRigid = type.m_nValue;
     return rib;
 }
@@ -191,35 +191,40 @@ void CVND_CurveCompGeneral::FillValueFromSteel(CVNM_SynModel* model, const CStri
     }
 
     m_vecShearConnector.clear();
-    for (const CVnKangJian& set : table.FindKangJian(component))
-        AppendShearConnectorSet(model, set.m_vecItem, startX, endX);
+    std::vector<CVnKangJian> connectors;
+    table.FindKangJian(component, connectors);
+    for (const CVnKangJian& set : connectors) AppendShearConnectorSet(model, set.m_vecItem, startX, endX);
 
     m_vecRib.clear();
     m_vecTransRibsLay.clear();
-    for (const CVn_Rib& type : table.m_vecRibType) {
+    for (const CVn_Rib& type : table.m_vecRib) {
         if (std::unique_ptr<CVND_Rib> rib = RibOfType(type)) m_vecRib.push_back(std::move(rib));
     }
 
-    for (const CVnJiaJinLei& set : table.FindJiaJinLei(component)) {
+    std::vector<CVnJiaJinLei> stiffeners;
+    table.FindJiaJinLei(component, stiffeners);
+    for (const CVnJiaJinLei& set : stiffeners) {
         for (const CVnJiaJinLeiItem& group : set.m_vecItem) {
-            for (const CVnJiaJinLeiPlate& plate : group.m_vecPlate) {
+            for (const JJLData& plate : group.m_vecJJLData) {
                 CVND_TransRibsLay layout;
-                layout.m_strMasterPlate = plate.m_strPlateName;
+                layout.m_strMasterPlate = plate.m_masterName.m_strName;
                 for (int stiffener = 0; stiffener < group.m_nCount; ++stiffener) {
                     CVND_RibLay lay;
                     lay.m_Position.SetValue(group.m_dStartPos + stiffener * group.m_dSpacing);
-                    lay.m_strRibName = plate.m_strRibName;
+                    lay.m_strRibName = plate.m_typeName.m_strName;
                     layout.m_vecRibLay.push_back(lay);
                 }
                 layout.m_bDiaphragm = plate.m_bDiaphragm;
-                layout.m_bDoubleSide = plate.m_nArrange == 1 ? 1 : 0;
+                layout.m_bDoubleSide = plate.m_layoutSide == 1 ? 1 : 0;
                 m_vecTransRibsLay.push_back(layout);
             }
         }
     }
 
     m_vecVolumeHoopingRate.clear();
-    for (const auto& [position, ratio] : table.GetSteelRatio(component)) {
+    std::map<double, double> ratios;
+    table.GetSteelRatio(component, ratios);
+    for (const auto& [position, ratio] : ratios) {
         CVND_Coeff row;
         row.m_dPos = position;
         row.m_strPos = string_tools::num_to_string(position, kPositionDecimals);

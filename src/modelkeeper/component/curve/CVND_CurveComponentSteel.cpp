@@ -52,7 +52,8 @@ void NormaliseStretch(double& from, double& to) {
 // A row begun (ended) within two spacings of the component's end is taken
 // from (to) that end; a gap of more than 1 and at most two spacings to the
 // neighbouring row is closed by the sparser of the two rows.
-std::vector<RowStretch> StretchRows(const std::vector<CVnDistributedSteel>& rows, double first, double last) {
+template <class Row>
+std::vector<RowStretch> StretchRows(const std::vector<Row>& rows, double first, double last) {
     std::vector<RowStretch> stretches;
     stretches.reserve(rows.size());
     double previousEnd = 0;
@@ -128,7 +129,7 @@ Vn::VnVerSteel StirrupRecord(const CVnDistributedSteel& row, const RowCut& cut, 
     record.m_dArea = std::numbers::pi * diameter * diameter / 4;
     record.m_dLength = cut.length;
     record.m_dDiameter = diameter;
-    record.m_nMatValue = row.m_nMaterialID;
+    record.m_nMatValue = static_cast<int>(row.m_Material.m_nID);
     record.m_nFlag = 1;
     record.m_nLegs = legs;
     record.m_nOption = firstGroup;
@@ -166,14 +167,17 @@ void CVND_CurveComponent::GetHoopingSteel(double start, double end, std::vector<
         }
     }
 
+    // No sub-section of the kind asked for: none of its stirrups either (an
+    // empty filter would hand out all of them).
+    if (names.empty()) return;
     std::vector<CVnGuJin> sets;
-    m_pModel->m_SteelTable.FindGuJin(m_strName, sets, names);
+    m_pModel->m_SteelTable.FindGuJin(m_strName, sets, &names);
     const auto [first, last] = GetEndStations();
     bool ordinary = false;
     for (const CVnGuJin& set : sets) {
-        const std::vector<RowStretch> stretches = StretchRows(set.m_vecRow, first, last);
-        for (size_t index = 0; index < set.m_vecRow.size(); ++index) {
-            const CVnDistributedSteel& row = set.m_vecRow[index];
+        const std::vector<RowStretch> stretches = StretchRows(set.m_vecItem, first, last);
+        for (size_t index = 0; index < set.m_vecItem.size(); ++index) {
+            const CVnDistributedSteel& row = set.m_vecItem[index];
             const RowCut cut = CutRow(stretches[index], row, start, end);
             if (!IsGreaterEps(cut.length, 0)) continue;
             if (row.m_nLegs >= 1) out.push_back(StirrupRecord(row, cut, row.m_dDiameter, row.m_nLegs, 1));
@@ -193,9 +197,9 @@ void CVND_CurveComponent::GetPlaneTendons(double start, double end, std::vector<
     m_pModel->m_TendonTable.FindVerTendon(m_strName, tendons);
     const auto [first, last] = GetEndStations();
     for (const CVnVerticalTendon& tendon : tendons) {
-        const std::vector<RowStretch> stretches = StretchRows(tendon.m_vecRow, first, last);
-        for (size_t index = 0; index < tendon.m_vecRow.size(); ++index) {
-            const CVnDistributedSteel& row = tendon.m_vecRow[index];
+        const std::vector<RowStretch> stretches = StretchRows(tendon.m_vecItem, first, last);
+        for (size_t index = 0; index < tendon.m_vecItem.size(); ++index) {
+            const CVnDistributedSteel& row = tendon.m_vecItem[index];
             const RowCut cut = CutRow(stretches[index], row, start, end);
             if (!IsGreaterEps(cut.length, 0)) continue;
             Vn::VnVerSteel& record = out.emplace_back();
@@ -220,7 +224,8 @@ namespace {
 
 // The row that acts at the position: one that reaches it, else the sparser
 // of two rows across a gap (of at most two spacings) the position lies in.
-const CVnDistributedSteel* RowAtPosition(const std::vector<CVnDistributedSteel>& rows, double position) {
+template <class Row>
+const CVnDistributedSteel* RowAtPosition(const std::vector<Row>& rows, double position) {
     for (size_t index = 0; index < rows.size(); ++index) {
         const CVnDistributedSteel& row = rows[index];
         const double end = RowEnd(row);
@@ -264,7 +269,7 @@ bool CVND_CurveComponent::GetPlaneTendons(double position, bool unused, Vn::Sect
     m_pModel->m_TendonTable.FindVerTendon(m_strName, tendons);
     bool found = false;
     for (const CVnVerticalTendon& vertical : tendons) {
-        const CVnDistributedSteel* row = RowAtPosition(vertical.m_vecRow, position);
+        const CVnDistributedSteel* row = RowAtPosition(vertical.m_vecItem, position);
         if (!row) continue;
         found = true;
         tendon.m_strMaterial = row->m_Material.m_strName;
@@ -274,7 +279,7 @@ bool CVND_CurveComponent::GetPlaneTendons(double position, bool unused, Vn::Sect
         double topY = 0;
         double bottomY = 0;
         if (FirstOrdinate(top, position, topY) && FirstOrdinate(bottom, position, bottomY))
-            tendon.m_dLength = std::fabs(topY - bottomY) - row->m_dEndDistance1 - row->m_dEndDistance2;
+            tendon.m_dLength = std::fabs(topY - bottomY) - row->m_dPlateThickness - row->m_dTensileStrength;
         else
             tendon.m_dLength = 1000;
         CVND_TendonMaterial material;

@@ -476,15 +476,15 @@ TEST_F(SteelFillTest, CoversFromTheBarSet) {
 
 TEST_F(SteelFillTest, RibsFromTheRibTypes) {
     CVn_Rib trough;
-    trough.m_strName = "U肋";
+    trough.m_typeName.m_strName = "U肋";
     trough.m_nType = 3;
-    trough.m_dW = 280;
-    trough.m_dT = 8;
-    trough.m_dH = 170;
-    trough.m_dF = 300;
+    trough.m_hs = 280;
+    trough.m_ts = 8;
+    trough.m_bt = 170;
+    trough.m_bs = 300;
     CVn_Rib unknown;
     unknown.m_nType = 7;
-    m_model.m_SteelTable.m_vecRibType = {trough, unknown};
+    m_model.m_SteelTable.m_vecRib = {trough, unknown};
     m_general.FillValueFromSteel(&m_model, "主梁", 0, kLength);
     ASSERT_EQ(m_general.m_vecRib.size(), 1u);
     const auto* rib = dynamic_cast<const CVND_UShapeRib*>(m_general.m_vecRib[0].get());
@@ -500,7 +500,7 @@ CVnKangJianItem Connectors(double start, double spacing, int positions) {
     item.m_dStartPos = start;
     item.m_dSpacing = spacing;
     item.m_nCount = positions;
-    item.m_strName = "栓钉";
+    item.m_strLabel = "栓钉";
     return item;
 }
 
@@ -545,9 +545,9 @@ TEST(ShearConnectorRuns, GapsOfAtMostTwoSpacingsAreFilled) {
 
 TEST(ShearConnectorRuns, ARunCarriesTheItemsValues) {
     CVnKangJianItem item = Connectors(0, 150, 4);
-    item.m_nPerPosition = 3;
-    item.m_dValue1 = 11;
-    item.m_dValue2 = 12;
+    item.m_nLegs = 3;
+    item.m_dPlateThickness = 11;
+    item.m_dHoleDiameter = 12;
     CVND_CurveCompGeneral general;
     general.AppendShearConnectorSet(nullptr, {item}, 0, 450);
     ASSERT_EQ(general.m_vecShearConnector.size(), 1u);
@@ -574,7 +574,7 @@ TEST(ShearConnectorRuns, APerforatedPlateTakesItsMaterialsStrengths) {
     bar->m_fFSd = 330;
     model.m_Material.AddMaterial(bar);
     CVnKangJianItem item = Connectors(0, 200, 3);
-    item.m_nType = 1;
+    item.m_nConnectorType = 1;
     item.m_strPlateMaterial = "Q345";
     item.m_strBarMaterial = "HRB400";
     CVnKangJianItem unknownPlate = item;

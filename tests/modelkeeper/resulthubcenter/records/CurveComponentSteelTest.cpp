@@ -29,6 +29,8 @@
 #include "support/GivenShapeTendonItem.h"
 #include "support/ModelMaterials.h"
 #include "support/SectionInstFixture.h"
+#include "modelkeeper/DesignCodeTestSupport.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "support/ThreeSpanGirder.h"
 #include "support/TrussModel.h"
 
@@ -36,14 +38,32 @@ namespace {
 
 constexpr double kClose = 1e-9;
 
-CVnDistributedSteel Row(double start, double spacing, int count, double diameter, int legs) {
-    CVnDistributedSteel row;
+CVnGuJinItem Row(double start, double spacing, int count, double diameter, int legs) {
+    CVnGuJinItem row;
     row.m_dStartPos = start;
     row.m_dSpacing = spacing;
     row.m_nCount = count;
     row.m_dDiameter = diameter;
     row.m_nLegs = legs;
     return row;
+}
+
+// A vertical-tendon run that stops at neither edge short.
+CVnVerticalTendonItem VerticalRow(double start, double spacing, int count, double diameter, int legs) {
+    CVnVerticalTendonItem row;
+    row.m_dStartPos = start;
+    row.m_dSpacing = spacing;
+    row.m_nCount = count;
+    row.m_dDiameter = diameter;
+    row.m_nLegs = legs;
+    row.m_dTensileStrength = 0;
+    return row;
+}
+
+CVnVerticalTendon VerticalSet(std::vector<CVnVerticalTendonItem> rows) {
+    CVnVerticalTendon set;
+    set.m_vecItem = std::move(rows);
+    return set;
 }
 
 void SetStraightLine(CVND_Component& component, double length) {
@@ -102,6 +122,16 @@ protected:
         m_beam.SetSectionInst(1, std::move(section));
         m_beam.SetModel(&m_model);
         m_beam.SetComponentPointer();
+        // The table holds a girder of the name that may take bars, so that
+        // the steel table hands out the stirrups laid on it.
+        auto* entry = new CVNM_Component;
+        entry->SetName("梁");
+        auto design = std::make_unique<CVND_CurveComponent>();
+        design->SetModel(&m_model);
+        design->m_strName = "梁";
+        design->m_General.m_strCheckType = "钢筋混凝土构件";
+        entry->SetComponent(std::move(design));
+        m_model.m_ComponentTable.push_back(entry);
     }
 
     CVND_SectionInst& Section() { return *m_beam.m_mapCompSection.at(1); }
@@ -115,20 +145,29 @@ protected:
         return AddTendonEntry(m_model, "梁", std::move(components));
     }
 
-    void AddStirrups(const char* subSection, std::vector<CVnDistributedSteel> rows) {
+    void AddStirrups(const char* subSection, std::vector<CVnGuJinItem> rows) {
         CVnGuJin set;
-        set.m_strSubSection = subSection;
-        set.m_vecRow = std::move(rows);
-        AddBars().m_vecGuJin.push_back(set);
+        for (CVnGuJinItem& row : rows) row.m_strLabel = subSection;
+        set.m_vecItem = std::move(rows);
+        AddBars();
+        StirrupEntry().AddGuJin(set);
     }
 
+    // The entry that AddBars made.
+    CVNM_Steel& StirrupEntry() {
+        return dynamic_cast<CVNM_Steel&>(*m_model.m_SteelTable[m_model.m_SteelTable.size() - 1]);
+    }
+
+    std::unique_ptr<CGuiFanP0> m_code{ParseCode(
+        "[规范]\nName=试验规范\nCalType=5\n[构件验算类型]\nName,CompType,StrengthType\n钢筋混凝土构件,2,\n")};
+    DesignCodeScope m_scope{m_code.get()};
     CVNM_SynModel m_model;
     CVND_CurveComponent m_beam;
 };
 
 TEST_F(CurveComponentSteel, StirrupRowsStretchToTheEndsAndAreCutByTheStretch) {
-    CVnDistributedSteel row = Row(100, 100, 9, 10, 4);
-    row.m_nMaterialID = 7;
+    CVnGuJinItem row = Row(100, 100, 9, 10, 4);
+    row.m_Material.m_nID = 7;
     AddStirrups("主截面", {row});
     const struct {
         double from, to;
@@ -202,7 +241,7 @@ TEST_F(CurveComponentSteel, TheSparserRowClosesTheGapToItsNeighbour) {
 }
 
 TEST_F(CurveComponentSteel, ASecondGroupOfLegsGivesASecondRecord) {
-    CVnDistributedSteel row = Row(0, 100, 11, 12, 4);
+    CVnGuJinItem row = Row(0, 100, 11, 12, 4);
     row.m_dDiameter2 = 8;
     row.m_nLegs2 = 2;
     row.m_nStirrupKind = 2;
@@ -237,7 +276,7 @@ TEST_F(CurveComponentSteel, OrdinaryStirrupsInACircularSectionAreReportedAndKept
     auto circle = std::make_unique<CVND_SubSection_Circle>();
     circle->m_strName = "桩";
     Section().AddSubSection(std::move(circle));
-    CVnDistributedSteel spiral = Row(0, 100, 11, 10, 2);
+    CVnGuJinItem spiral = Row(0, 100, 11, 10, 2);
     spiral.m_nStirrupKind = 1;
     AddStirrups("主截面", {spiral});
     CapturingSink sink;
@@ -254,7 +293,7 @@ TEST_F(CurveComponentSteel, OrdinaryStirrupsInACircularSectionAreReportedAndKept
 
 TEST_F(CurveComponentSteel, NothingWithoutAModel) {
     AddStirrups("主截面", {Row(0, 100, 11, 10, 2)});
-    AddTendons().m_vecVerTendon.push_back({{Row(0, 100, 11, 32, 1)}});
+    AddTendons().m_vecVerTendon.push_back(VerticalSet({VerticalRow(0, 100, 11, 32, 1)}));
     m_beam.SetModel(nullptr);
     std::vector<Vn::VnVerSteel> records(1);
     m_beam.GetHoopingSteel(0, 1000, records, false);
@@ -289,16 +328,16 @@ protected:
         m_model.m_Material.AddMaterial(steel);
     }
 
-    CVnDistributedSteel TendonRow(double start, double spacing, int count, const char* material) {
-        CVnDistributedSteel row = Row(start, spacing, count, 32, 1);
-        row.m_Material = VND_MatInfo(material, VND_MAT_PRESTRESS);
+    CVnVerticalTendonItem TendonRow(double start, double spacing, int count, const char* material) {
+        CVnVerticalTendonItem row = VerticalRow(start, spacing, count, 32, 1);
+        row.m_Material.m_strName = material;
         return row;
     }
 };
 
 TEST_F(VerticalTendons, RowsInAStretchTakeTheirTendonMaterial) {
-    AddTendons().m_vecVerTendon.push_back({{TendonRow(100, 100, 9, "竖向精轧"), }});
-    AddTendons().m_vecVerTendon.push_back({{TendonRow(100, 200, 5, "无此材料")}});
+    AddTendons().m_vecVerTendon.push_back(VerticalSet({TendonRow(100, 100, 9, "竖向精轧")}));
+    AddTendons().m_vecVerTendon.push_back(VerticalSet({TendonRow(100, 200, 5, "无此材料")}));
     std::vector<Vn::VnVerSteel> records;
     m_beam.GetPlaneTendons(550, 250, records);
     ASSERT_EQ(records.size(), 2u);
@@ -315,11 +354,11 @@ TEST_F(VerticalTendons, RowsInAStretchTakeTheirTendonMaterial) {
 }
 
 TEST_F(VerticalTendons, TheRowAtAPositionOrTheSparserAcrossAGap) {
-    CVnDistributedSteel first = TendonRow(0, 200, 3, "竖向精轧");
+    CVnVerticalTendonItem first = TendonRow(0, 200, 3, "竖向精轧");
     first.m_strLabel = "12";
-    CVnDistributedSteel second = TendonRow(700, 250, 2, "无此材料");
+    CVnVerticalTendonItem second = TendonRow(700, 250, 2, "无此材料");
     second.m_strLabel = "4";
-    AddTendons().m_vecVerTendon.push_back({{first, second}});
+    AddTendons().m_vecVerTendon.push_back(VerticalSet({first, second}));
     const struct {
         double position;
         bool found;
@@ -646,10 +685,10 @@ protected:
 };
 
 TEST_F(InstalledGirderSteel, AVerticalTendonSpansTheSectionHeightLessItsEndDistances) {
-    CVnDistributedSteel row = Row(0, 500, 201, 32, 1);
-    row.m_dEndDistance1 = 100;
-    row.m_dEndDistance2 = 150;
-    AddTendonEntry(m_model, "主梁", {"主梁"}).m_vecVerTendon.push_back({{row}});
+    CVnVerticalTendonItem row = VerticalRow(0, 500, 201, 32, 1);
+    row.m_dPlateThickness = 100;
+    row.m_dTensileStrength = 150;
+    AddTendonEntry(m_model, "主梁", {"主梁"}).m_vecVerTendon.push_back(VerticalSet({row}));
     // Heights: 3000 over the pier at 30 m, 2000 at mid-span, fitted
     // linearly between (2500 at 40 m), the edges straight between nodes.
     const struct {

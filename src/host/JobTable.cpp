@@ -19,6 +19,7 @@
 #include "host/ProjectJobs.h"
 #include "host/RebarJob.h"
 #include "host/RecalcJob.h"
+#include "host/SteelJob.h"
 #include "host/ResultsJob.h"
 #include "host/SectionJob.h"
 #include "platform/afx/CodePage.h"
@@ -89,6 +90,11 @@ const Job kJobs[] = {
      "open the reinforcement editor on a component's steel entry (--kj: in shear-connector mode), list its "
      "viewports with their reference lines and draw them into OUT.dxf (layers \"<viewport>-构造线\")",
      3, 6, RunRebarJob},
+    {"steel", "FILE.vnr MODEL [ENTRY]",
+     "install a model's reinforcement and list its steel entries (components, validity, bar items, instances, "
+     "stirrup, connector and stiffener items); with ENTRY, the section bar records at every element end of its "
+     "components and the weight of its bars per material",
+     2, 3, RunSteelJob},
 };
 
 void PrintUsage(std::FILE* stream) {

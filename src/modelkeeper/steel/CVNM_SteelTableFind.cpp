@@ -61,7 +61,7 @@ void SteelTableFindPointer(const CVNM_SteelTable& table, const std::vector<CStri
     }
 }
 
-const auto kNoExtra = [](const CVNM_Steel&, auto&) {};
+const auto kSteelTableNoExtra = [](const CVNM_Steel&, auto&) {};
 
 }  // namespace
 
@@ -70,7 +70,7 @@ int CVNM_SteelTable::FindGuJin(const CString& component, std::vector<CVnGuJin>& 
     return SteelTableFindCopies(
         *this, GetReinforceableComponentNames(GetModel(), true), component, out,
         [&](const CVNM_Steel& entry, CVnGuJin& set) { return entry.FindGuJin(component, set, subSections); },
-        RefComponentManager::UpdateGJLocation, kNoExtra);
+        RefComponentManager::UpdateGJLocation, kSteelTableNoExtra);
 }
 
 void CVNM_SteelTable::FindGuJin(const CString& component, std::vector<CVnGuJin*>& out) const {
@@ -124,7 +124,7 @@ int CVNM_SteelTable::FindJiaJinLei(const CString& component, const CString& subS
     return SteelTableFindCopies(
         *this, GetReinforceableComponentNames(GetModel(), false), component, out,
         [&](const CVNM_Steel& entry, CVnJiaJinLei& set) { return entry.FindJiaJinLei(component, subSection, set); },
-        RefComponentManager::UpdateJJLLocation, kNoExtra);
+        RefComponentManager::UpdateJJLLocation, kSteelTableNoExtra);
 }
 
 void CVNM_SteelTable::FindJiaJinLei(const CString& component, std::vector<CVnJiaJinLei*>& out) const {
@@ -137,7 +137,7 @@ int CVNM_SteelTable::FindKangJian(const CString& component, std::vector<CVnKangJ
     return SteelTableFindCopies(
         *this, GetReinforceableComponentNames(GetModel(), false), component, out,
         [&](const CVNM_Steel& entry, CVnKangJian& set) { return entry.FindKangJian(component, set); },
-        RefComponentManager::UpdateKJLocation, kNoExtra);
+        RefComponentManager::UpdateKJLocation, kSteelTableNoExtra);
 }
 
 int CVNM_SteelTable::FindKangJian(const CString& component, const CString& subSection,
@@ -145,7 +145,7 @@ int CVNM_SteelTable::FindKangJian(const CString& component, const CString& subSe
     return SteelTableFindCopies(
         *this, GetReinforceableComponentNames(GetModel(), false), component, out,
         [&](const CVNM_Steel& entry, CVnKangJian& set) { return entry.FindKangJian(component, subSection, set); },
-        RefComponentManager::UpdateKJLocation, kNoExtra);
+        RefComponentManager::UpdateKJLocation, kSteelTableNoExtra);
 }
 
 void CVNM_SteelTable::FindKangJian(const CString& component, std::vector<CVnKangJian*>& out) const {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "modelkeeper/DesignCodeTestSupport.h"
+#include "modelkeeper/ProjectTestSupport.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
@@ -240,6 +241,30 @@ TEST(SteelEntry, StoredFormsKeepTheSetsAndABarCacheWithoutBarsIsReadThrough) {
     const Bytes header = StoreBytes([](CArchive& ar) { CVNMObject().Serialize(ar); });
     EXPECT_TRUE(RaisesArchiveError(header + ByteBuilder().Int32(5).bytes(),
                                    [&](CArchive& ar) { CVNM_Steel().Serialize(ar); }));
+}
+
+TEST(SteelEntry, ADeletedComponentInvalidatesOnlyTheEntriesThatHoldIt) {
+    CapturingSink sink;
+    CVNDataBase& db = *GetWorkingDataBase();
+    ASSERT_EQ(db.NewFile("D:\\桥\\删除.vnr", "", ""), 1);
+    AddModels(db, {"桥"});
+    auto* model = static_cast<CVNM_SynModel*>(db.DirectGetProject()->GetModelTable()[0]);
+    std::vector<CVNM_Steel*> entries;
+    for (const char* name : {"A", "B"}) {
+        auto* entry = new CVNM_Steel;
+        entry->SetName(name);
+        auto bars = std::make_unique<CVnSteelBar>();
+        bars->SetComponentList({name});
+        entry->SetSteel(std::move(bars));
+        model->m_SteelTable.push_back(entry);
+        entries.push_back(entry);
+    }
+    CVNM_Component deleted;
+    deleted.SetName("A");
+    deleted.SetModifiedFlag(3);
+    for (CVNM_Steel* entry : entries) EXPECT_EQ(entry->IsRelationObject(&deleted), 0);
+    EXPECT_EQ(entries[0]->m_bInvalid, 1);
+    EXPECT_EQ(entries[1]->m_bInvalid, 0) << "B does not hold A";
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double kSteelToolsPi = std::numbers::pi;
 
 CQVCurve Polyline(const std::vector<CDblPoint>& points) {
     CQVCurve curve;
@@ -25,7 +25,7 @@ CQVCurve Polyline(const std::vector<CDblPoint>& points) {
 // A quarter circle of radius r = 6000 / pi: length 3,000.
 CQVCurve QuarterArc() {
     CQVCurve curve;
-    curve.AddCurveSegment(new CQVCSArc2("arc", {0, 0}, 6000 / pi, 0, pi / 2), "arc", 1);
+    curve.AddCurveSegment(new CQVCSArc2("arc", {0, 0}, 6000 / kSteelToolsPi, 0, kSteelToolsPi / 2), "arc", 1);
     return curve;
 }
 
@@ -38,8 +38,8 @@ TEST(SteelGeometryTools, ArcsAndOtherKindsSampleAtTheirDensities) {
     EXPECT_EQ(points.size(), 31u);
     SampleCurvePoints(QuarterArc(), points, 7);
     ASSERT_EQ(points.size(), 8u);
-    EXPECT_NEAR(points.front().x, 6000 / pi, 1e-9);
-    EXPECT_NEAR(points.back().y, 6000 / pi, 1e-9);
+    EXPECT_NEAR(points.front().x, 6000 / kSteelToolsPi, 1e-9);
+    EXPECT_NEAR(points.back().y, 6000 / kSteelToolsPi, 1e-9);
 
     // A spline of length 250: start, the point at 100, end; none at 200.
     CQVCurve spline;

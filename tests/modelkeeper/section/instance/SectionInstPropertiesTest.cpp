@@ -31,10 +31,10 @@ using section_inst_fixture::PolygonPart;
 using section_inst_fixture::RectPart;
 
 // Steel over concrete: the modular ratio of the composite girder.
-constexpr double kSteelModulus = 2.06e5;
-constexpr double kConcreteModulus = kSteelModulus / 6;
-constexpr unsigned kSteel = 1;
-constexpr unsigned kConcrete = 2;
+constexpr double kInstanceSteelModulus = 2.06e5;
+constexpr double kInstanceConcreteModulus = kInstanceSteelModulus / 6;
+constexpr unsigned kInstanceSteel = 1;
+constexpr unsigned kInstanceConcrete = 2;
 
 class PropertiesInstance : public CVND_SectionInst {
 public:
@@ -82,23 +82,23 @@ std::unique_ptr<CVND_SubSection_Coord> SteelI() {
                                       {-150, 20}});
     steel->m_bMainSection = 1;
     steel->m_nTriangleNum = 400;
-    Use(*steel, kSteel);
+    Use(*steel, kInstanceSteel);
     return steel;
 }
 
 // The slab 2000 x 200 on the steel.
 std::unique_ptr<CVND_SubSection_Rect> Slab() {
     auto slab = RectPart("桥面板", 0, 900, 2000, 200, 0);
-    Use(*slab, kConcrete);
+    Use(*slab, kInstanceConcrete);
     return slab;
 }
 
 class InstanceProperties : public testing::Test {
 protected:
     InstanceProperties() {
-        AddMaterial(m_model, MaterialName(kSteel), kSteel, kSteelModulus, 78.5);
-        AddMaterial(m_model, MaterialName(kConcrete), kConcrete, kConcreteModulus, 26);
-        AddMaterial(m_model, MaterialName(3), 3, kSteelModulus / 3, 20);
+        AddMaterial(m_model, MaterialName(kInstanceSteel), kInstanceSteel, kInstanceSteelModulus, 78.5);
+        AddMaterial(m_model, MaterialName(kInstanceConcrete), kInstanceConcrete, kInstanceConcreteModulus, 26);
+        AddMaterial(m_model, MaterialName(3), 3, kInstanceSteelModulus / 3, 20);
         CVNDataBase::ClearSectionCaches();
     }
     ~InstanceProperties() override { CVNDataBase::ClearSectionCaches(); }
@@ -210,8 +210,8 @@ TEST_F(InstanceProperties, ASecondInstanceTakesTheMergedOutlineAndTheMeshFromThe
 
     // The mesh is kept under the union and the materials' outlines.
     CVND_SectionInst::MaterialPolygons materials;
-    for (const CVnPolygon2D& polygon : steel) materials.emplace_back(polygon, kSteelModulus * 1e6);
-    for (const CVnPolygon2D& polygon : slab) materials.emplace_back(polygon, kConcreteModulus * 1e6);
+    for (const CVnPolygon2D& polygon : steel) materials.emplace_back(polygon, kInstanceSteelModulus * 1e6);
+    for (const CVnPolygon2D& polygon : slab) materials.emplace_back(polygon, kInstanceConcreteModulus * 1e6);
     VnSectionFeatureParameters key;
     CVND_SectionInst::GetMultimatFeatureParameters(united, materials, key);
     key.m_nTriangleNum = 1000;
@@ -235,7 +235,7 @@ TEST_F(InstanceProperties, ASecondInstanceTakesTheMergedOutlineAndTheMeshFromThe
 }
 
 TEST_F(InstanceProperties, AUnionOfTwoRegionsWarnsWithOneMaterialOrTwo) {
-    for (unsigned upper : {kSteel, kConcrete}) {
+    for (unsigned upper : {kInstanceSteel, kInstanceConcrete}) {
         CVNDataBase::ClearSectionCaches();
         m_sink.Clear();
         CVND_SectionInst apart;
@@ -243,7 +243,7 @@ TEST_F(InstanceProperties, AUnionOfTwoRegionsWarnsWithOneMaterialOrTwo) {
         apart.m_Basic.SetName("分离");
         apart.AddSubSection(RectPart("下", 0, 50, 200, 100, 1));
         apart.AddSubSection(RectPart("上", 0, 250, 200, 100, 0));
-        Use(*apart.GetSubSection(0), kSteel);
+        Use(*apart.GetSubSection(0), kInstanceSteel);
         Use(*apart.GetSubSection(1), upper);
         EXPECT_TRUE(apart.CalcProperties(MeshAndProperties())) << upper;
         EXPECT_TRUE(m_sink.Contains(hostlink::kMessageWarning, "截面\"分离\"为非单连通域的组合截面。")) << upper;
@@ -270,9 +270,9 @@ TEST_F(InstanceProperties, ThreeMaterialsAskForAtLeastAThousandTriangles) {
     PropertiesInstance layers;
     layers.SetModel(&m_model);
     layers.m_Basic.SetName("三层");
-    for (unsigned material : {kSteel, kConcrete, 3u}) {
+    for (unsigned material : {kInstanceSteel, kInstanceConcrete, 3u}) {
         const double bottom = 100.0 * (material - 1);
-        layers.AddSubSection(RectPart("层", 0, bottom + 50, 400, 100, material == kSteel));
+        layers.AddSubSection(RectPart("层", 0, bottom + 50, 400, 100, material == kInstanceSteel));
         Use(*layers.GetSubSection(static_cast<int>(material) - 1), material);
         layers.GetSubSection(static_cast<int>(material) - 1)->m_nTriangleNum = 100;
     }
@@ -319,9 +319,9 @@ TEST_F(InstanceProperties, AStageOfSomeSubSectionsMergesThoseAlone) {
     // whose two parts do not touch.
     const double centres[] = {50, 150, 350};
     const int stages[] = {0, 0, 1};
-    for (unsigned material : {kSteel, kConcrete, 3u}) {
+    for (unsigned material : {kInstanceSteel, kInstanceConcrete, 3u}) {
         const int i = static_cast<int>(material) - 1;
-        layers.AddSubSection(RectPart("层", 0, centres[i], 400, 100, material == kSteel));
+        layers.AddSubSection(RectPart("层", 0, centres[i], 400, 100, material == kInstanceSteel));
         Use(*layers.GetSubSection(i), material);
         layers.GetSubSection(i)->set_install_index(stages[i]);
     }

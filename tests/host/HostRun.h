@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "VarnelTestPaths.h"
 #include "support/FileBytes.h"
 
 namespace host_test {

@@ -2,12 +2,13 @@
 // A DXF file opened and audited by a second reader, ezdxf, through the
 // script tests/scripts/audit_dxf.py: the file must pass the audit and every
 // named layer must be declared and hold an entity. Needs the test target's
-// VARNEL_TEST_SCRIPTS definition.
+// generated paths header in its include path.
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "VarnelTestPaths.h"
 #include "platform/afx/CodePage.h"
 
 enum class DxfAudit { Sound, Faulty, Unavailable };

@@ -8,9 +8,11 @@
 // parser's message when the bytes are no JSON text.
 #include <string>
 
-#include <json/forwards.h>
-
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}  // namespace Json
 
 enum class JsonFileRead { kRead, kUnreadable, kInvalid };
 JsonFileRead ReadJsonFile(const CString& path, Json::Value& value, CString& reason, bool collectComments = false);

@@ -1,7 +1,10 @@
 #pragma once
 // A small setting record of every component: stored, copied and compared
 // with it, read by nothing else.
-#include <json/forwards.h>
+
+namespace Json {
+class Value;
+}  // namespace Json
 
 class CArchive;
 

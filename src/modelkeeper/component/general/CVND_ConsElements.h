@@ -4,9 +4,11 @@
 // pointer form handed to callers is ConsElements.
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}  // namespace Json
 
 class CArchive;
 

@@ -5,9 +5,11 @@
 // are installed.
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}  // namespace Json
 
 class CArchive;
 

@@ -1,5 +1,9 @@
 #include "modelkeeper/section/instance/SectionTemplateCopies.h"
 
+#include <map>
+
+#include <tbb/enumerable_thread_specific.h>
+
 #include "modelkeeper/section/template/CVND_Section.h"
 
 namespace {
@@ -8,13 +12,17 @@ thread_local SectionTemplateCopies* t_sectionTemplateCopies = nullptr;
 
 }  // namespace
 
-SectionTemplateCopies::SectionTemplateCopies() = default;
+struct SectionTemplateCopies::PerThread {
+    tbb::enumerable_thread_specific<std::map<const CVND_Section*, std::unique_ptr<CVND_Section>>> copies;
+};
+
+SectionTemplateCopies::SectionTemplateCopies() : m_pCopies(std::make_unique<PerThread>()) {}
 
 SectionTemplateCopies::~SectionTemplateCopies() = default;
 
 CVND_Section* SectionTemplateCopies::CopyFor(CVND_Section* section) {
     if (!section) return nullptr;
-    std::unique_ptr<CVND_Section>& copy = m_copies.local()[section];
+    std::unique_ptr<CVND_Section>& copy = m_pCopies->copies.local()[section];
     if (!copy) {
         copy.reset(section->Clone());
         // The values the template's instancing left: an instancing sets only

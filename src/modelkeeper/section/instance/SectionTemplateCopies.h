@@ -6,10 +6,7 @@
 // instancing on that thread evaluates on the thread's own copy of its
 // template, made at its first use with the template's data and its
 // variable values as they stand then; the shared template is left as it is.
-#include <map>
 #include <memory>
-
-#include <tbb/enumerable_thread_specific.h>
 
 class CVND_Section;
 
@@ -26,8 +23,10 @@ public:
     CVND_Section* CopyFor(CVND_Section* section);
 
 private:
-    using Copies = std::map<const CVND_Section*, std::unique_ptr<CVND_Section>>;
-    tbb::enumerable_thread_specific<Copies> m_copies;
+    // The copies of each thread, kept in the source so that the thread
+    // library stays out of this header.
+    struct PerThread;
+    std::unique_ptr<PerThread> m_pCopies;
 };
 
 class SectionTemplateCopiesScope {

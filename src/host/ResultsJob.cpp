@@ -11,6 +11,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/win32/AtomicFile.h"
 #include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/results/effects/NodeEffectResults.h"
 #include "resulthub/results/forces/ReactionRsts.h"
@@ -69,6 +70,9 @@ void PrintBlock(const DataBlock& block, const CString& path) {
         elements->Print(forces);
     } else if (const auto* reactions = dynamic_cast<const VnData::ReactionRsts*>(&block)) {
         reactions->Print(forces);
+    } else if (const auto* live = dynamic_cast<const VnData::LiveLoadResult*>(&block)) {
+        // The live-load results print part by part, every part in turn.
+        for (int part = 1; part <= 8; ++part) live->Print(part);
     } else {
         block.Print();
     }

@@ -116,4 +116,19 @@ TEST_F(ResultsJob, PrintsTheWarpingSelfAndTorsionBlocks) {
     EXPECT_THAT(torsion, HasSubstr("<Point nPointID=\"1\" tx=\"0\" ty=\"1.5\"/>"));
 }
 
+TEST_F(ResultsJob, PrintsTheLiveLoadBlocks) {
+    const std::string live = Report("LiveLoadResult");
+    EXPECT_THAT(live, HasSubstr(Utf8(u8"<MAX_MY>\n<总截面>\n<单元 单元ID号=\"1\">\n")));
+    EXPECT_THAT(live, HasSubstr(Utf8(u8"<截面 位置=\"右\" NodeID=\"2\">")));
+    EXPECT_THAT(live, HasSubstr(Utf8(u8"<并发剪力 原单元=\"1\" 极值=\"MAX_My\" 目标单元=\"2\" VL=\"280\" VR=\"0\"/>")));
+    EXPECT_THAT(live, HasSubstr(Utf8(u8"<并发轴力 原单元=\"1\" 极值=\"MAX\" 目标单元=\"2\" NL=\"35\" NR=\"0\"/>")));
+    EXPECT_THAT(live, HasSubstr(Utf8(u8"<Data 单元号=\"1\" 层间剪力=\"   1=120\"/>")));
+    const std::string distribute = Report("DLiveLoadDistribute");
+    EXPECT_THAT(distribute, HasSubstr(Utf8(u8"<作用的荷载><单元 ID=\"1\">\n<横向线 ID=\"1\">\n")));
+    EXPECT_THAT(distribute, HasSubstr(Utf8(u8"<荷载值>140.000000</荷载值>")));
+    const std::string moments = Report("AxisLoadMomentRes");
+    EXPECT_THAT(moments, HasSubstr(Utf8(u8"<倾覆体 Name=\"P1_L\">\n<Max M=\"860\" >\n")));
+    EXPECT_THAT(moments, HasSubstr(Utf8(u8"<支座 Element=\"1\" Node=\"4\" Side=\"1\" FMax=\"520\" FMin=\"-35\"/>")));
+}
+
 }  // namespace

@@ -41,6 +41,15 @@ public:
     // True when the line carries a concentrated or a distributed load.
     bool IsValid() const { return !m_vecCentralLoad.empty() || !m_vecDistributedLoad.empty(); }
 
+    // Result, tag, the concentrated loads, the distributed loads (each a
+    // 64-bit count and the loads), the reduction factor.
+    void Write(CVnBlockFile* file) const;
+    // The loads are replaced by those read; false, the block failed, for a
+    // short or damaged block.
+    bool Read(CVnBlockFile* file);
+    // An empty line still prints its result, factor and the two groups.
+    void Print() const;
+
     friend bool operator==(const ActedLoad&, const ActedLoad&) = default;
 
     double m_dResult = 0.0;
@@ -54,6 +63,12 @@ public:
 // The lines of one element by transverse-line id.
 class ActedLoads {
 public:
+    // A 64-bit count, then per line in id order its id and its loads;
+    // reading inserts or overwrites line by line.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
+
     friend bool operator==(const ActedLoads&, const ActedLoads&) = default;
 
     std::map<int, ActedLoad> m_mapLoad;

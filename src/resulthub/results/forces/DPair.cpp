@@ -158,4 +158,42 @@ void DPair::Print(bool) const {
     VnPrint("<荷载序号>%d</荷载序号>\n", m_nLoadNumber);
 }
 
+DPairs& DPairs::operator+=(const DPairs& other) {
+    m_Left += other.m_Left;
+    m_Right += other.m_Right;
+    return *this;
+}
+
+void DPairs::Write(CVnBlockFile* file) const {
+    file->WriteData(m_nLeftNode);
+    m_Left.Write(file);
+    file->WriteData(m_nRightNode);
+    m_Right.Write(file);
+}
+
+bool DPairs::Read(CVnBlockFile* file) {
+    DPairs read;
+    if (!file->ReadData(read.m_nLeftNode) || !read.m_Left.Read(file) || !file->ReadData(read.m_nRightNode) ||
+        !read.m_Right.Read(file)) {
+        return false;
+    }
+    *this = std::move(read);
+    return true;
+}
+
+// The right end is labelled by its position, the left by its side, as the
+// report readers expect.
+void DPairs::Print() const {
+    if (m_nLeftNode != 0) {
+        VnPrint("<截面 Side=\"左\" NodeID=\"%d\">\n", m_nLeftNode);
+        m_Left.Print(true);
+        VnPrint("</截面>\n");
+    }
+    if (m_nRightNode != 0) {
+        VnPrint("<截面 位置=\"右\" NodeID=\"%d\">\n", m_nRightNode);
+        m_Right.Print(true);
+        VnPrint("</截面>\n");
+    }
+}
+
 }  // namespace VnData

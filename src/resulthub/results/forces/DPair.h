@@ -68,13 +68,25 @@ private:
     std::unique_ptr<CountLists> m_pCount;
 };
 
-// The live-load extremes at the two ends of an element with its end nodes.
+// The live-load extremes at the two ends of an element with its end nodes
+// (0 when absent).
 class DPairs {
 public:
+    // Adds the other's left pair to the left and its right pair to the
+    // right; the node ids stay.
+    DPairs& operator+=(const DPairs& other);
+
+    // Left node id (u32), left pair, right node id (u32), right pair.
+    void Write(CVnBlockFile* file) const;
+    // All or nothing.
+    bool Read(CVnBlockFile* file);
+    // Each end whose node id is not 0, the left one first.
+    void Print() const;
+
     DPair m_Left;
     DPair m_Right;
-    int m_nLeftNode = 0;
-    int m_nRightNode = 0;
+    unsigned m_nLeftNode = 0;
+    unsigned m_nRightNode = 0;
 };
 
 }  // namespace VnData

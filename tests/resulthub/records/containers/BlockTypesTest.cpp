@@ -39,7 +39,7 @@ struct KeyRow {
 
 const KeyRow kKeyRows[] = {
     {"SteelStageRes", "records", false, 0, kPending},
-    {"DLiveLoadDistribute", "records", true, 0, kPending},
+    {"DLiveLoadDistribute", "records", true, 0, kFormHere},
     {"Infp_ElementValue", "results", true, 0, kFormHere},
     {"SubStageCheckSection", "vnchecksection", true, 0, kPending},
     {"VnStructElasticSingleStress", "vnelasticstress", false, 2, kPending},
@@ -65,7 +65,7 @@ const KeyRow kKeyRows[] = {
     {"SubStageStressSection", "records", true, 0, kPending},
     {"VnStructElasticMainStress", "mainstress", true, 0, kPending},
     {"StgBasicRst", "results", true, 0, kFormHere},
-    {"LiveLoadResult", "records", true, 0, kPending},
+    {"LiveLoadResult", "records", true, 0, kFormHere},
     {"NodeEffectResults", "results", true, 0, kFormHere},
     {"LiveLoadLines", "results", true, 0, kFormHere},
     {"StageNormalStrength", "records", true, 0, kPending},
@@ -105,7 +105,7 @@ const KeyRow kKeyRows[] = {
     {"VnStressAmplitudeStruct", "records", true, 0, kPending},
     {"VnHoopGapStruct", "records", true, 0, kPending},
     {"VnHingeResults", "dynamicresult", false, 0, kFormHere},
-    {"AxisLoadMomentRes", "records", true, 0, kPending},
+    {"AxisLoadMomentRes", "records", true, 0, kFormHere},
     {"Infp_MomentValue", "results", true, 0, kFormHere},
     {"VnAmplitueStruct", "records", false, 0, kFormHere},
     {"EnumCrackWidth", "records", false, 0, kPending},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 27);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 30);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

@@ -48,9 +48,9 @@ Vn::LoadCase LiveCase(Vn::VN_LOAD_PROP type) {
 // the maximum.
 void AddLiveLayerShears(VnData::LiveLoadResult& block) {
     block.m_mapEleLayerShear[0][kGirder][kSlab] = 10.0;
-    block.m_mapNodeLayerShear[0][kGirder][kSlab] = 4.0;
-    block.m_mapLayerShearLoad[0][kGirder][kSlab] = 6.0;
-    block.m_mapLayerShearLoad[1][kGirder][kSlab] = 8.0;
+    block.m_mapNodeLayerShear[0][0][kGirder][kSlab] = 4.0;
+    block.m_mapLayerShearLoad[0][0][kGirder][kSlab] = 6.0;
+    block.m_mapLayerShearLoad[0][1][kGirder][kSlab] = 8.0;
 }
 
 VnData::ShearSpanZoneSingleResult Zone(std::vector<unsigned> elements, double left, double right) {

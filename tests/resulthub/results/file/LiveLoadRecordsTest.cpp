@@ -35,13 +35,21 @@ std::unique_ptr<Block> CreatedBlock(const char* key) {
 // Every map of the block, in declaration order.
 template <class Result, class Visit>
 void ForEachMap(Result& result, Visit visit) {
-    for (auto& map : result.m_mapEleForce) visit(map);
-    for (auto& map : result.m_mapEleSubSectForce) visit(map);
+    for (auto& end : result.m_mapEleForce)
+        for (auto& extreme : end)
+            for (auto& map : extreme) visit(map);
+    for (auto& end : result.m_mapEleSubSectForce)
+        for (auto& extreme : end)
+            for (auto& map : extreme) visit(map);
     for (auto& map : result.m_mapEleLayerShear) visit(map);
-    for (auto& map : result.m_mapNodeLayerShear) visit(map);
-    for (auto& map : result.m_mapLayerShearLoad) visit(map);
-    for (auto& map : result.m_mapNodeDisplace) visit(map);
-    for (auto& map : result.m_mapNodeForce) visit(map);
+    for (auto& extreme : result.m_mapNodeLayerShear)
+        for (auto& map : extreme) visit(map);
+    for (auto& extreme : result.m_mapLayerShearLoad)
+        for (auto& map : extreme) visit(map);
+    for (auto& extreme : result.m_mapNodeDisplace)
+        for (auto& map : extreme) visit(map);
+    for (auto& extreme : result.m_mapNodeForce)
+        for (auto& map : extreme) visit(map);
 }
 
 TEST(LiveLoadRecords, DefaultsOfTheLoadRecords) {
@@ -112,12 +120,12 @@ TEST(LiveLoadRecords, ACopiedLiveLoadResultKeepsEveryMapWhenTheSourceIsCleared) 
     LiveLoadResult source;
     int element = 0;
     ForEachMap(source, [&](auto& map) { map[++element]; });  // map i holds element i + 1
-    source.m_mapEleForce[13][14].m_dValue[2] = 7.0;
+    source.m_mapEleForce[1][0][1][14].m_dValue[2] = 7.0;
     source.m_mapEleLayerShear[1][38][4] = 1.5;
-    source.m_mapLayerShearLoad[3][46][2] = -2.5;
-    source.m_mapNodeDisplace[11][58].m_nRightNode = 9;
-    source.m_mapNodeForce[0][59].m_Left.m_dValue[5] = 4.0;
-    source.m_vecConcurrencyShear.push_back({3, 2, 0, 4, 1.0, 2.0});
+    source.m_mapLayerShearLoad[1][1][46][2] = -2.5;
+    source.m_mapNodeDisplace[1][5][58].m_nRightNode = 9;
+    source.m_mapNodeForce[0][0][59].m_Left.m_dValue[5] = 4.0;
+    source.m_vecConcurrencyShear.emplace_back(3, 2, 0, 4).m_dVL = 1.0;
     source.m_ConcurrencySupportForce.m_mapGroup[4].m_mapNode[5].m_Force[3].m_dValue[2] = 8.0;
     source.m_strName = "车道荷载";
 
@@ -131,11 +139,11 @@ TEST(LiveLoadRecords, ACopiedLiveLoadResultKeepsEveryMapWhenTheSourceIsCleared) 
         int held = 0;
         ForEachMap(*kept, [&](const auto& map) { held += static_cast<int>(map.size()); });
         EXPECT_EQ(held, 70);
-        EXPECT_EQ(kept->m_mapEleForce[13].at(14).m_dValue[2], 7.0);
+        EXPECT_EQ(kept->m_mapEleForce[1][0][1].at(14).m_dValue[2], 7.0);
         EXPECT_EQ(kept->m_mapEleLayerShear[1].at(38).at(4), 1.5);
-        EXPECT_EQ(kept->m_mapLayerShearLoad[3].at(46).at(2), -2.5);
-        EXPECT_EQ(kept->m_mapNodeDisplace[11].at(58).m_nRightNode, 9);
-        EXPECT_EQ(kept->m_mapNodeForce[0].at(59).m_Left.m_dValue[5], 4.0);
+        EXPECT_EQ(kept->m_mapLayerShearLoad[1][1].at(46).at(2), -2.5);
+        EXPECT_EQ(kept->m_mapNodeDisplace[1][5].at(58).m_nRightNode, 9u);
+        EXPECT_EQ(kept->m_mapNodeForce[0][0].at(59).m_Left.m_dValue[5], 4.0);
         EXPECT_EQ(kept->m_vecConcurrencyShear.size(), 1u);
         EXPECT_EQ(kept->m_ConcurrencySupportForce.m_mapGroup.at(4).m_mapNode.at(5).m_Force[3].m_dValue[2], 8.0);
         EXPECT_EQ(kept->m_strName, "车道荷载");
@@ -173,51 +181,30 @@ TEST(LiveLoadRecords, CopiedLoadBlocksOwnTheirLinesAndMoments) {
     EXPECT_EQ(moved.m_vecMoment, std::vector<AxisLoadMoment>{body});
 }
 
-// Until their stored forms exist, the store refuses the blocks with a trace.
-TEST(LiveLoadRecords, TheStoreRefusesTheLiveLoadBlocks) {
-    TempFolder folder;
-    CVnResultFile file;
-    ASSERT_EQ(file.OpenEx(CString((folder / "l.vn").string()), CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
-                          CVnDataFile::flagCreate),
-              1);
-    TraceCapture traces;
-    CapturingSink sink;
-    for (const char* key : {"LiveLoadResult", "DLiveLoadDistribute", "AxisLoadMomentRes"}) {
-        std::unique_ptr<DataBlock> block = CreatedBlock<DataBlock>(key);
-        ASSERT_NE(block, nullptr) << key;
-        CVnDataIndex path;
-        path.AddField(key);
-        EXPECT_EQ(file.WriteObject(path, *block), 0) << key;
-        EXPECT_EQ(file.GetBlockInfo(path), nullptr) << key;
-        EXPECT_TRUE(traces.HasTrace(CString(key) + " 的存储形式尚未建立, 不能写入")) << key;
-        CString refused;
-        refused.Format("结果块 \"\\%s\" (%s) 写入失败", key, key);
-        EXPECT_TRUE(sink.Contains(hostlink::kMessageError, refused)) << key;
-        CVnBlockFile stored(std::vector<BYTE>(8, 0));
-        block->Read(&stored);
-        EXPECT_TRUE(stored.IsFailed()) << key;
-    }
-}
-
-// The tables are laid out by extreme, then end, then component; each
-// lookup must land on its own table and refuse what lies outside them.
-TEST(LiveLoadRecords, ExtremeTablesAreFoundByExtremeEndAndComponent) {
+// Each lookup must land on its own map, [end][extreme][component] for the
+// element ends and [extreme][component] for the nodes, and refuse a
+// component outside them.
+TEST(LiveLoadRecords, ExtremeTablesAreFoundByEndExtremeAndComponent) {
     VnData::LiveLoadResult result;
-    result.m_mapEleForce[12 + 6 + 4][3].m_nLoadNumber = 7;  // minimum, right end, My
-    result.m_mapNodeDisplace[6 + 2][5].m_Left.m_nLoadNumber = 9;  // minimum Dz
-    result.m_mapNodeForce[5][5].m_Right.m_nLoadNumber = 11;  // maximum Mz
+    result.m_mapEleForce[1][1][4][3].m_nLoadNumber = 7;  // right end, minimum, My
+    result.m_mapNodeDisplace[1][2][5].m_Left.m_nLoadNumber = 9;  // minimum Dz
+    result.m_mapNodeForce[0][5][5].m_Right.m_nLoadNumber = 11;  // maximum Mz
     ASSERT_NE(result.GetEleForce(false, false, 4), nullptr);
     EXPECT_EQ(result.GetEleForce(false, false, 4)->at(3).m_nLoadNumber, 7);
-    EXPECT_EQ(result.GetEleForce(true, false, 4), nullptr);
-    EXPECT_EQ(result.GetEleForce(false, true, 4), nullptr);
+    EXPECT_TRUE(result.GetEleForce(true, false, 4)->empty());
+    EXPECT_TRUE(result.GetEleForce(false, true, 4)->empty());
     EXPECT_EQ(result.GetEleForce(false, false, 6), nullptr);
     EXPECT_EQ(result.GetEleForce(false, false, -1), nullptr);
     ASSERT_NE(result.GetNodeDisplace(false, 2), nullptr);
     EXPECT_EQ(result.GetNodeDisplace(false, 2)->at(5).m_Left.m_nLoadNumber, 9);
-    EXPECT_EQ(result.GetNodeDisplace(true, 2), nullptr);
+    EXPECT_TRUE(result.GetNodeDisplace(true, 2)->empty());
     ASSERT_NE(result.GetNodeForce(true, 5), nullptr);
     EXPECT_EQ(result.GetNodeForce(true, 5)->at(5).m_Right.m_nLoadNumber, 11);
     EXPECT_EQ(result.GetNodeForce(true, 6), nullptr);
+    EXPECT_EQ(result.GetEleSubSectForce(true, true, 0), &result.m_mapEleSubSectForce[0][0][0]);
+    EXPECT_EQ(result.GetEleSubSectForce(false, true, 5), &result.m_mapEleSubSectForce[1][0][2]);
+    EXPECT_EQ(result.GetEleSubSectForce(true, false, 4), &result.m_mapEleSubSectForce[0][1][1]);
+    EXPECT_EQ(result.GetEleSubSectForce(true, true, 1), nullptr);
 
     VnData::DLiveLoadDistribute distribute;
     distribute.m_mapElement[3].m_mapLoad[1].m_dResult = 2.5;

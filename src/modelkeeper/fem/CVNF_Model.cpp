@@ -8,7 +8,6 @@
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
 
 CVNF_Model::CVNF_Model() = default;
 CVNF_Model::~CVNF_Model() = default;
@@ -123,13 +122,6 @@ bool CVNF_Model::IsSectionInstalled(unsigned elementId, const CString& subSectio
     const auto installed = m_mapInstalledSection.find(elementId);
     if (installed == m_mapInstalledSection.end()) return false;
     return std::find(installed->second.begin(), installed->second.end(), subSectionName) != installed->second.end();
-}
-
-void CVNF_Model::GetMomentAdjust(CVnMomentAdjust& adjust) const {
-    if (!m_pModel || !m_pModel->m_SynModelGeneral.m_General.m_bMomentReduce) return;
-    // The support nodes of the components come with the component supports;
-    // until then no component has one, and the adjustment holds none.
-    adjust.m_vecInfo.clear();
 }
 
 CString CVNF_Model::ComponentObjectKey(const CString& componentName, unsigned id) {

@@ -4,9 +4,12 @@
 #include "platform/shapes/CVnMatrix.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/forces/Displace.h"
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/results/forces/ReactionRst.h"
 
 namespace {
 
@@ -148,6 +151,51 @@ TEST(LiveLoadResultQueries, ConcurrentForcesFillOnlyTheThirdComponents) {
     EXPECT_FALSE(result.GetConcurrencyEndForce(2, 4, false, 3, pair));
     EXPECT_FALSE(result.GetConcurrencyEndForce(2, 5, true, 3, pair));
     EXPECT_FALSE(result.GetConcurrencyEndForce(3, 4, true, 2, pair));
+}
+
+// The single effects of one extreme: six components of forces, three of
+// sub-section forces, and both ends of displacements.
+TEST(LiveLoadResultQueries, SingleEffectsCarryTheChosenExtreme) {
+    LiveLoadResult result;
+    for (const bool left : {true, false}) {
+        (*result.GetEleForce(left, false, 4))[4].m_dValue[4] = left ? -500 : -700;
+        (*result.GetEleSubSectForce(left, false, 4))[4].m_mapForce[0] = {3, left ? -50.0 : -70.0, 0};
+    }
+    // The left-end maximum N lists the elements: 5 has no minimum My.
+    (*result.GetEleForce(true, true, 0))[4];
+    (*result.GetEleForce(true, true, 0))[5];
+    VnData::ElementEffect effect;
+    ASSERT_TRUE(result.GetEndSingleForce(4, Vn::MIN_MY, effect));
+    VnData::ElementSimpleEffect simple;
+    ASSERT_TRUE(effect.GetSimpleEffect(simple));
+    EXPECT_EQ(simple.m_Left.GetEffectDim(), 6);
+    EXPECT_EQ(simple.m_Left.GetEffectData(4), -500);
+    EXPECT_EQ(simple.m_Right.GetEffectData(4), -700);
+    EXPECT_FALSE(result.GetEndSingleForce(4, Vn::MAX_MY, effect));
+
+    ASSERT_TRUE(result.GetEndSingleSubSectForce(4, Vn::MIN_MY, 1, effect));
+    ASSERT_TRUE(effect.GetSimpleEffect(simple));
+    EXPECT_EQ(simple.m_Left.GetEffectDim(), 3);
+    EXPECT_EQ(simple.m_Right.GetEffectData(1), -70);
+
+    VnData::ElementResults all;
+    EXPECT_FALSE(result.GetEndForce(4, false, all));
+    EXPECT_EQ(all.GetEffect(5, CString()), nullptr);
+    ASSERT_NE(all.GetEffect(4, CString()), nullptr);
+    ASSERT_TRUE(all.GetEffect(4, CString())->GetSimpleEffect(simple));
+    EXPECT_EQ(simple.m_Right.GetEffectData(4), -700);
+
+    (*result.GetNodeForce(true, 2))[4] = EndsOf(31, 32, 10, 20);
+    (*result.GetNodeDisplace(true, 2))[4] = EndsOf(31, 32, 0.5, 0.25);
+    VnData::ReactionRst reaction;
+    ASSERT_TRUE(result.GetNodeEffect(4, 32, Vn::MAX_QZ, reaction));
+    EXPECT_EQ(reaction.m_dForce[2], 22);
+    EXPECT_FALSE(result.GetNodeEffect(4, 32, Vn::MIN_QZ, reaction));
+
+    CVnMatrix rows;
+    EXPECT_FALSE(result.GetEndDisp(4, 31, true, rows));  // only Dz holds element 4
+    EXPECT_FALSE(result.GetEndDisp(4, 31, 32, effect));
+    EXPECT_EQ(effect.m_bSimpleEffect, 0);
 }
 
 }  // namespace

@@ -21,8 +21,8 @@ namespace {
 
 using EleNode = CVnMomentAdjustInfo::EleNode;
 
-constexpr unsigned kFemElement = 10;  // component element k is finite element 10 + k
-constexpr unsigned kFemNode = 100;    // component node n is finite-element node 100 + n
+constexpr unsigned kMomentAdjustFemElement = 10;  // component element k is finite element 10 + k
+constexpr unsigned kMomentAdjustFemNode = 100;    // component node n is finite-element node 100 + n
 
 // A girder "主梁" with nodes 1 to 5 at 0, 19600, 20000, 20600 and 40000 mm
 // and elements 1 to 4 between them, each end with a section whose main
@@ -55,7 +55,7 @@ protected:
             if (id > 1) node->m_vecCompElement.push_back(id - 1);
             if (id < 5) node->m_vecCompElement.push_back(id);
             node->SetComponent(m_girder);
-            m_fem.m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey("主梁", id)] = kFemNode + id;
+            m_fem.m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey("主梁", id)] = kMomentAdjustFemNode + id;
             m_girder->m_vecCompNode.push_back(std::move(node));
         }
         m_fem.SetModel(&m_model);
@@ -65,8 +65,8 @@ protected:
             element->set_left_section(m_girder->GetSectionInst(1));
             element->set_right_section(m_girder->GetSectionInst(1));
             m_girder->m_vecCompElement.push_back(std::move(element));
-            m_fem.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("主梁", id)] = kFemElement + id;
-            auto fem = std::make_unique<CVNF_Element>(kFemElement + id, nullptr, nullptr);
+            m_fem.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("主梁", id)] = kMomentAdjustFemElement + id;
+            auto fem = std::make_unique<CVNF_Element>(kMomentAdjustFemElement + id, nullptr, nullptr);
             fem->SetComponentName("主梁");
             fem->set_component_id(7);
             fem->SetCompElementID(id);
@@ -93,10 +93,10 @@ TEST_F(MomentAdjustTest, AnInnerSupportGetsItsZoneAndTheElementEndsInside) {
     m_fem.GetMomentAdjust(adjust);
     ASSERT_EQ(adjust.m_vecInfo.size(), 1u);
     const CVnMomentAdjustInfo& support = adjust.m_vecInfo[0];
-    EXPECT_EQ(support.m_nNode, kFemNode + 3);
-    EXPECT_EQ(support.m_nElementA, kFemElement + 2);
+    EXPECT_EQ(support.m_nNode, kMomentAdjustFemNode + 3);
+    EXPECT_EQ(support.m_nElementA, kMomentAdjustFemElement + 2);
     EXPECT_EQ(support.m_bStartOfA, 0);
-    EXPECT_EQ(support.m_nElementB, kFemElement + 3);
+    EXPECT_EQ(support.m_nElementB, kMomentAdjustFemElement + 3);
     EXPECT_EQ(support.m_bStartOfB, 1);
     EXPECT_DOUBLE_EQ(support.m_dL1, 0.4);
     EXPECT_DOUBLE_EQ(support.m_dL2, 0.6);
@@ -104,9 +104,9 @@ TEST_F(MomentAdjustTest, AnInnerSupportGetsItsZoneAndTheElementEndsInside) {
     // 1 − 0.9, the least ratio of the reduced moment (JTG 3362-2018 4.3.5).
     EXPECT_DOUBLE_EQ(support.m_dCoef, 0.1);
     const std::vector<EleNode> inside = {
-        {kFemElement + 1, kFemNode + 2, 0, -0.4}, {kFemElement + 2, kFemNode + 2, 1, -0.4},
-        {kFemElement + 2, kFemNode + 3, 0, 0.0},  {kFemElement + 3, kFemNode + 3, 1, 0.0},
-        {kFemElement + 3, kFemNode + 4, 0, 0.6},  {kFemElement + 4, kFemNode + 4, 1, 0.6},
+        {kMomentAdjustFemElement + 1, kMomentAdjustFemNode + 2, 0, -0.4}, {kMomentAdjustFemElement + 2, kMomentAdjustFemNode + 2, 1, -0.4},
+        {kMomentAdjustFemElement + 2, kMomentAdjustFemNode + 3, 0, 0.0},  {kMomentAdjustFemElement + 3, kMomentAdjustFemNode + 3, 1, 0.0},
+        {kMomentAdjustFemElement + 3, kMomentAdjustFemNode + 4, 0, 0.6},  {kMomentAdjustFemElement + 4, kMomentAdjustFemNode + 4, 1, 0.6},
     };
     ASSERT_EQ(support.m_vecNode.size(), inside.size());
     for (std::size_t i = 0; i < inside.size(); ++i) {
@@ -125,18 +125,18 @@ TEST_F(MomentAdjustTest, ComponentEndsHaveOneElementOnBothSides) {
     m_fem.GetMomentAdjust(adjust);
     ASSERT_EQ(adjust.m_vecInfo.size(), 2u);
     const CVnMomentAdjustInfo& start = adjust.m_vecInfo[0];
-    EXPECT_EQ(start.m_nNode, kFemNode + 1);
-    EXPECT_EQ(start.m_nElementA, kFemElement + 1);
-    EXPECT_EQ(start.m_nElementB, kFemElement + 1);
+    EXPECT_EQ(start.m_nNode, kMomentAdjustFemNode + 1);
+    EXPECT_EQ(start.m_nElementA, kMomentAdjustFemElement + 1);
+    EXPECT_EQ(start.m_nElementB, kMomentAdjustFemElement + 1);
     EXPECT_EQ(start.m_bStartOfA, 1);
     EXPECT_EQ(start.m_bStartOfB, 1);
     EXPECT_EQ(start.m_dL1, 0);
     EXPECT_DOUBLE_EQ(start.m_dL2, 0.5);
     ASSERT_EQ(start.m_vecNode.size(), 1u);
-    EXPECT_EQ(start.m_vecNode[0].m_nNode, kFemNode + 1);
+    EXPECT_EQ(start.m_vecNode[0].m_nNode, kMomentAdjustFemNode + 1);
     const CVnMomentAdjustInfo& end = adjust.m_vecInfo[1];
-    EXPECT_EQ(end.m_nElementA, kFemElement + 4);
-    EXPECT_EQ(end.m_nElementB, kFemElement + 4);
+    EXPECT_EQ(end.m_nElementA, kMomentAdjustFemElement + 4);
+    EXPECT_EQ(end.m_nElementB, kMomentAdjustFemElement + 4);
     EXPECT_EQ(end.m_bStartOfA, 0);
     EXPECT_EQ(end.m_bStartOfB, 0);
     EXPECT_DOUBLE_EQ(end.m_dL1, 0.3);

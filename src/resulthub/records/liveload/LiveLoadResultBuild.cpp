@@ -11,7 +11,7 @@ namespace {
 // Every record of the key takes the value at the chosen end; a new record
 // of the key is appended when none held it.
 template <class Record, class SetValue>
-void AddConcurrencyValue(std::vector<Record>& records, const Record& key, SetValue setValue) {
+void AddLiveConcurrencyValue(std::vector<Record>& records, const Record& key, SetValue setValue) {
     bool matched = false;
     for (Record& record : records) {
         if (!record.IsThis(key)) continue;
@@ -27,7 +27,7 @@ void AddConcurrencyValue(std::vector<Record>& records, const Record& key, SetVal
 // An empty vector takes a copy of the other's; vectors of the same length
 // merge element by element; vectors of different lengths stay.
 template <class Record>
-void MergeConcurrencyVectors(std::vector<Record>& mine, const std::vector<Record>& others, bool add) {
+void MergeLiveConcurrencyVectors(std::vector<Record>& mine, const std::vector<Record>& others, bool add) {
     if (mine.empty()) {
         mine = others;
         return;
@@ -38,7 +38,7 @@ void MergeConcurrencyVectors(std::vector<Record>& mine, const std::vector<Record
 
 // Applies op to the entries of this map that the other also holds.
 template <class Map, class Op>
-void ForCommonKeys(Map& mine, const Map& others, Op op) {
+void ForLiveCommonKeys(Map& mine, const Map& others, Op op) {
     for (auto& [key, value] : mine) {
         const auto found = others.find(key);
         if (found != others.end()) op(value, found->second);
@@ -47,7 +47,7 @@ void ForCommonKeys(Map& mine, const Map& others, Op op) {
 
 // The whole pair of the other replaces this one when its governing value
 // is strictly beyond this one's; a tie keeps this block's.
-void EnvelopePair(DPair& mine, const DPair& others, bool maximum, int component) {
+void EnvelopeLivePair(DPair& mine, const DPair& others, bool maximum, int component) {
     const double value = mine.m_dValue[component];
     const double otherValue = others.m_dValue[component];
     if (maximum ? otherValue > value : otherValue < value) mine = others;
@@ -61,7 +61,7 @@ void LiveLoadResult::AddEleConcurrencyShear(int origin, bool maximum, int compon
     const ConcurrencyLiveLoadShear key(static_cast<unsigned>(origin), component, maximum ? 1 : 0,
                                        static_cast<unsigned>(target));
     const double shear = force[2];
-    AddConcurrencyValue(m_vecConcurrencyShear, key, [&](ConcurrencyLiveLoadShear& record) {
+    AddLiveConcurrencyValue(m_vecConcurrencyShear, key, [&](ConcurrencyLiveLoadShear& record) {
         (left ? record.m_dVL : record.m_dVR) = shear;
     });
 }
@@ -71,7 +71,7 @@ void LiveLoadResult::AddEleConcurrencyAxialForce(int origin, bool maximum, int t
     const ConcurrencyLiveLoadAxialForce key(static_cast<unsigned>(origin), maximum ? 1 : 0,
                                             static_cast<unsigned>(target));
     const double axial = force[2];
-    AddConcurrencyValue(m_vecConcurrencyAxialForce, key, [&](ConcurrencyLiveLoadAxialForce& record) {
+    AddLiveConcurrencyValue(m_vecConcurrencyAxialForce, key, [&](ConcurrencyLiveLoadAxialForce& record) {
         (left ? record.m_dNL : record.m_dNR) = axial;
     });
 }
@@ -122,23 +122,23 @@ void LiveLoadResult::MergeAdd(const LiveLoadResult& other) {
     for (int end = 0; end < 2; ++end) {
         for (int extreme = 0; extreme < 2; ++extreme) {
             for (int component = 0; component < 6; ++component)
-                ForCommonKeys(m_mapEleForce[end][extreme][component], other.m_mapEleForce[end][extreme][component],
+                ForLiveCommonKeys(m_mapEleForce[end][extreme][component], other.m_mapEleForce[end][extreme][component],
                               [](DPair& mine, const DPair& others) { mine += others; });
             for (int k = 0; k < 3; ++k)
-                ForCommonKeys(m_mapEleSubSectForce[end][extreme][k], other.m_mapEleSubSectForce[end][extreme][k],
+                ForLiveCommonKeys(m_mapEleSubSectForce[end][extreme][k], other.m_mapEleSubSectForce[end][extreme][k],
                               [](SubDPair& mine, const SubDPair& others) { mine += others; });
         }
     }
     for (int extreme = 0; extreme < 2; ++extreme) {
         for (int component = 0; component < 6; ++component) {
             const auto add = [](DPairs& mine, const DPairs& others) { mine += others; };
-            ForCommonKeys(m_mapNodeDisplace[extreme][component], other.m_mapNodeDisplace[extreme][component], add);
-            ForCommonKeys(m_mapNodeForce[extreme][component], other.m_mapNodeForce[extreme][component], add);
+            ForLiveCommonKeys(m_mapNodeDisplace[extreme][component], other.m_mapNodeDisplace[extreme][component], add);
+            ForLiveCommonKeys(m_mapNodeForce[extreme][component], other.m_mapNodeForce[extreme][component], add);
         }
         for (int end = 0; end < 2; ++end)
-            ForCommonKeys(m_mapLayerShearLoad[extreme][end], other.m_mapLayerShearLoad[extreme][end],
+            ForLiveCommonKeys(m_mapLayerShearLoad[extreme][end], other.m_mapLayerShearLoad[extreme][end],
                           [](stdIntDoubleMap& mine, const stdIntDoubleMap& others) {
-                              ForCommonKeys(mine, others, [](double& value, double otherValue) { value += otherValue; });
+                              ForLiveCommonKeys(mine, others, [](double& value, double otherValue) { value += otherValue; });
                           });
     }
 }
@@ -148,12 +148,12 @@ void LiveLoadResult::MergeEnvelope(const LiveLoadResult& other) {
         for (int extreme = 0; extreme < 2; ++extreme) {
             const bool maximum = extreme == 0;
             for (int component = 0; component < 6; ++component)
-                ForCommonKeys(m_mapEleForce[end][extreme][component], other.m_mapEleForce[end][extreme][component],
+                ForLiveCommonKeys(m_mapEleForce[end][extreme][component], other.m_mapEleForce[end][extreme][component],
                               [&](DPair& mine, const DPair& others) {
-                                  EnvelopePair(mine, others, maximum, component);
+                                  EnvelopeLivePair(mine, others, maximum, component);
                               });
             for (int k = 0; k < 3; ++k)
-                ForCommonKeys(m_mapEleSubSectForce[end][extreme][k], other.m_mapEleSubSectForce[end][extreme][k],
+                ForLiveCommonKeys(m_mapEleSubSectForce[end][extreme][k], other.m_mapEleSubSectForce[end][extreme][k],
                               [&](SubDPair& mine, const SubDPair& others) {
                                   if (mine.m_mapForce.size() == others.m_mapForce.size())
                                       mine.MinMax(others, maximum, k);
@@ -164,17 +164,17 @@ void LiveLoadResult::MergeEnvelope(const LiveLoadResult& other) {
         const bool maximum = extreme == 0;
         for (int component = 0; component < 6; ++component) {
             const auto envelope = [&](DPairs& mine, const DPairs& others) {
-                EnvelopePair(mine.m_Left, others.m_Left, maximum, component);
-                EnvelopePair(mine.m_Right, others.m_Right, maximum, component);
+                EnvelopeLivePair(mine.m_Left, others.m_Left, maximum, component);
+                EnvelopeLivePair(mine.m_Right, others.m_Right, maximum, component);
             };
-            ForCommonKeys(m_mapNodeDisplace[extreme][component], other.m_mapNodeDisplace[extreme][component],
+            ForLiveCommonKeys(m_mapNodeDisplace[extreme][component], other.m_mapNodeDisplace[extreme][component],
                           envelope);
-            ForCommonKeys(m_mapNodeForce[extreme][component], other.m_mapNodeForce[extreme][component], envelope);
+            ForLiveCommonKeys(m_mapNodeForce[extreme][component], other.m_mapNodeForce[extreme][component], envelope);
         }
         for (int end = 0; end < 2; ++end)
-            ForCommonKeys(m_mapLayerShearLoad[extreme][end], other.m_mapLayerShearLoad[extreme][end],
+            ForLiveCommonKeys(m_mapLayerShearLoad[extreme][end], other.m_mapLayerShearLoad[extreme][end],
                           [&](stdIntDoubleMap& mine, const stdIntDoubleMap& others) {
-                              ForCommonKeys(mine, others, [&](double& value, double otherValue) {
+                              ForLiveCommonKeys(mine, others, [&](double& value, double otherValue) {
                                   if (maximum ? otherValue > value : otherValue < value) value = otherValue;
                               });
                           });
@@ -189,8 +189,8 @@ void LiveLoadResult::Merge(const LiveLoadResult& other, bool add) {
     else
         MergeEnvelope(other);
     m_ConcurrencySupportForce.Merge(other.m_ConcurrencySupportForce, add);
-    MergeConcurrencyVectors(m_vecConcurrencyAxialForce, other.m_vecConcurrencyAxialForce, add);
-    MergeConcurrencyVectors(m_vecConcurrencyShear, other.m_vecConcurrencyShear, add);
+    MergeLiveConcurrencyVectors(m_vecConcurrencyAxialForce, other.m_vecConcurrencyAxialForce, add);
+    MergeLiveConcurrencyVectors(m_vecConcurrencyShear, other.m_vecConcurrencyShear, add);
 }
 
 }  // namespace VnData

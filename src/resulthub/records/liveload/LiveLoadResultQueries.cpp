@@ -18,42 +18,42 @@ namespace VnData {
 
 namespace {
 
-bool IsQueryComponent(int component) { return component >= 0 && component < 6; }
+bool IsLiveQueryComponent(int component) { return component >= 0 && component < 6; }
 
 template <class Values>
-void CopyPairValues(const DPair& pair, Values& out) {
+void CopyLivePairValues(const DPair& pair, Values& out) {
     std::copy_n(pair.m_dValue, 6, out.m_dValue);
 }
 
 // The values at the node when it is one of the entry's end nodes.
 template <class Values>
-bool NodeValues(const DPairs& entry, unsigned node, Values& out) {
+bool LiveNodeValues(const DPairs& entry, unsigned node, Values& out) {
     if (node == entry.m_nLeftNode) {
-        CopyPairValues(entry.m_Left, out);
+        CopyLivePairValues(entry.m_Left, out);
         return true;
     }
     if (node == entry.m_nRightNode) {
-        CopyPairValues(entry.m_Right, out);
+        CopyLivePairValues(entry.m_Right, out);
         return true;
     }
     return false;
 }
 
-void SetMatrixRow(CVnMatrix& matrix, int row, const double* values) {
+void SetLiveMatrixRow(CVnMatrix& matrix, int row, const double* values) {
     for (int column = 0; column < 6; ++column) matrix(row, column) = values[column];
 }
 
 }  // namespace
 
 bool LiveLoadResult::GetEndForce(unsigned element, int component, bool maximum, ForcePair& out) const {
-    if (!IsQueryComponent(component)) return false;
+    if (!IsLiveQueryComponent(component)) return false;
     const EleForceMap& left = *GetEleForce(true, maximum, component);
     const EleForceMap& right = *GetEleForce(false, maximum, component);
     const auto atLeft = left.find(static_cast<int>(element));
     const auto atRight = right.find(static_cast<int>(element));
     if (atLeft == left.end() || atRight == right.end()) return false;
-    CopyPairValues(atLeft->second, out.first);
-    CopyPairValues(atRight->second, out.second);
+    CopyLivePairValues(atLeft->second, out.first);
+    CopyLivePairValues(atRight->second, out.second);
     return true;
 }
 
@@ -85,7 +85,7 @@ bool LiveLoadResult::GetEndForce(unsigned element, bool left, bool maximum, CVnM
             result = false;
             continue;
         }
-        SetMatrixRow(out, component, found->second.m_dValue);
+        SetLiveMatrixRow(out, component, found->second.m_dValue);
     }
     return result;
 }
@@ -101,20 +101,20 @@ bool LiveLoadResult::GetEndForce(unsigned element, ElementEffect& out) const {
 
 bool LiveLoadResult::GetNodeDisplace(unsigned element, unsigned node, int component, bool maximum,
                                      Displace& out) const {
-    if (!IsQueryComponent(component)) return false;
+    if (!IsLiveQueryComponent(component)) return false;
     const NodeMap& map = *GetNodeDisplace(maximum, component);
     const auto found = map.find(static_cast<int>(element));
-    return found != map.end() && NodeValues(found->second, node, out);
+    return found != map.end() && LiveNodeValues(found->second, node, out);
 }
 
 bool LiveLoadResult::GetNodeForce(unsigned element, unsigned node, int component, bool maximum, Force& out) const {
-    if (!IsQueryComponent(component)) return false;
+    if (!IsLiveQueryComponent(component)) return false;
     const NodeMap& map = *GetNodeForce(maximum, component);
     const auto found = map.find(static_cast<int>(element));
-    if (found != map.end()) return NodeValues(found->second, node, out);
+    if (found != map.end()) return LiveNodeValues(found->second, node, out);
     if (element != 0) return false;
     bool matched = false;
-    for (const auto& [id, entry] : map) matched = NodeValues(entry, node, out) || matched;
+    for (const auto& [id, entry] : map) matched = LiveNodeValues(entry, node, out) || matched;
     return matched;
 }
 
@@ -123,7 +123,7 @@ bool LiveLoadResult::GetEndDisp(unsigned element, unsigned node, bool maximum, C
     for (int component = 0; component < 6; ++component) {
         Displace displace;
         if (!GetNodeDisplace(element, node, component, maximum, displace)) return false;
-        SetMatrixRow(out, component, displace.m_dValue);
+        SetLiveMatrixRow(out, component, displace.m_dValue);
     }
     return true;
 }
@@ -171,7 +171,7 @@ bool LiveLoadResult::GetNodeEffect(unsigned element, unsigned node, Vn::Envelope
 
 bool LiveLoadResult::GetEndSubSectForce(unsigned element, int component, bool maximum, int subId,
                                         ForcePair& out) const {
-    if (!IsQueryComponent(component)) return false;
+    if (!IsLiveQueryComponent(component)) return false;
     const SubSectForceMap* left = GetEleSubSectForce(true, maximum, component);
     const SubSectForceMap* right = GetEleSubSectForce(false, maximum, component);
     if (!left || !right) return false;

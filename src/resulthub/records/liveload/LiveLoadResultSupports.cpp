@@ -17,11 +17,11 @@ constexpr double kSupportZeroLength = 1e-30;
 // A zone node nearer the support centre than this lies at the centre.
 constexpr double kSupportCentreTolerance = 1e-10;
 
-const Force& SupportEndOf(const ForcePair& pair, bool atLeft) { return atLeft ? pair.first : pair.second; }
+const Force& LiveSupportEndOf(const ForcePair& pair, bool atLeft) { return atLeft ? pair.first : pair.second; }
 
 // The reduction moment e at the centre, limited to ratio × |M0| with its
 // own sign.
-double LimitedReduction(double widthLeft, double widthRight, double reaction, double ratio, double reference) {
+double LiveLimitedReduction(double widthLeft, double widthRight, double reaction, double ratio, double reference) {
     double reduction = 0.5 * widthLeft * widthRight * reaction / (widthLeft + widthRight);
     const double limit = ratio * std::fabs(reference);
     if (reduction > 0 && reduction > limit) reduction = limit;
@@ -32,7 +32,7 @@ double LimitedReduction(double widthLeft, double widthRight, double reaction, do
 // The parabola of the support pressure: e at the centre, falling to 0 at
 // the zone edge of the node's side. A side without width has no zone (e is
 // then 0), and 0 / 0 must not reach a stored moment.
-double ZoneMoment(double reduction, double width, double distanceToEdge) {
+double LiveZoneMoment(double reduction, double width, double distanceToEdge) {
     if (width <= kSupportZeroLength) return 0.0;
     const double load = 2 * reduction / (width * width);
     return 0.5 * load * distanceToEdge * distanceToEdge;
@@ -53,19 +53,19 @@ void LiveLoadResult::DiscountSupport(bool maximum, int component, const CVnMomen
     double momentRight = 0.0;
     ForcePair ends;
     GetEndForce(support.m_nElementA, component, maximum, ends);
-    (atStartOfA ? momentLeft : momentRight) = SupportEndOf(ends, atStartOfA)[4];
+    (atStartOfA ? momentLeft : momentRight) = LiveSupportEndOf(ends, atStartOfA)[4];
     GetEndForce(support.m_nElementB, component, maximum, ends);
-    (atStartOfB ? momentLeft : momentRight) = SupportEndOf(ends, atStartOfB)[4];
+    (atStartOfB ? momentLeft : momentRight) = LiveSupportEndOf(ends, atStartOfB)[4];
 
     // The support reaction from the shear jump, seen from either element at
     // its extreme with the other's concurrent shear.
     ForcePair ownA, concurrentB, concurrentA, ownB;
     GetEndForce(support.m_nElementA, component, maximum, ownA);
     GetConcurrencyEndForce(support.m_nElementA, component, maximum, support.m_nElementB, concurrentB);
-    const double reactionA = SupportEndOf(concurrentB, atStartOfB)[2] - SupportEndOf(ownA, atStartOfA)[2];
+    const double reactionA = LiveSupportEndOf(concurrentB, atStartOfB)[2] - LiveSupportEndOf(ownA, atStartOfA)[2];
     GetConcurrencyEndForce(support.m_nElementB, component, maximum, support.m_nElementA, concurrentA);
     GetEndForce(support.m_nElementB, component, maximum, ownB);
-    const double reactionB = SupportEndOf(ownB, atStartOfB)[2] - SupportEndOf(concurrentA, atStartOfA)[2];
+    const double reactionB = LiveSupportEndOf(ownB, atStartOfB)[2] - LiveSupportEndOf(concurrentA, atStartOfA)[2];
 
     const int extreme = maximum ? 0 : 1;
     EleForceMap& leftEnds = m_mapEleForce[0][extreme][component];
@@ -79,10 +79,10 @@ void LiveLoadResult::DiscountSupport(bool maximum, int component, const CVnMomen
         const double x = node.m_dDistance;
         const bool rightSide = std::fabs(x) < kSupportCentreTolerance ? isLeftNode : x > 0;
         const double reference = rightSide ? momentLeft : momentRight;
-        const double reduction = LimitedReduction(widthLeft, widthRight, isLeftNode ? reactionA : reactionB,
+        const double reduction = LiveLimitedReduction(widthLeft, widthRight, isLeftNode ? reactionA : reactionB,
                                                   support.m_dCoef, reference);
-        const double change = rightSide ? ZoneMoment(reduction, widthRight, widthRight - x)
-                                        : ZoneMoment(reduction, widthLeft, widthLeft + x);
+        const double change = rightSide ? LiveZoneMoment(reduction, widthRight, widthRight - x)
+                                        : LiveZoneMoment(reduction, widthLeft, widthLeft + x);
         (isLeftNode ? atLeft->second : atRight->second).m_dValue[4] += change;
     }
 }
@@ -98,7 +98,7 @@ namespace {
 
 // Adds a longitudinal shear concentrated at node index k, spread over the
 // transfer length, to the load maps of every element of the component.
-void SpreadLayerShear(const Vn::VnComponent& component, int nodeIndex, double transferLength, double shear,
+void SpreadLiveLayerShear(const Vn::VnComponent& component, int nodeIndex, double transferLength, double shear,
                       int layer, LiveLoadResult::LayerMap& leftLoads, LiveLoadResult::LayerMap& rightLoads) {
     for (std::size_t k = 0; k < component.m_vecElement.size(); ++k) {
         double first = 0.0;
@@ -141,17 +141,17 @@ void LiveLoadResult::CalcLayerShearLoad(const Vn::VnComponents& components) {
                     const double shear = maximum ? (atBefore > atAfter ? atBefore : atAfter)
                                                  : (atBefore < atAfter ? atBefore : atAfter);
                     const double transfer = component.GetLcs(before.m_nRightNode);
-                    SpreadLayerShear(component, j + 1, transfer, shear / transfer, layer, leftLoads, rightLoads);
+                    SpreadLiveLayerShear(component, j + 1, transfer, shear / transfer, layer, leftLoads, rightLoads);
                 }
                 // The shears at the two ends of the component.
                 const Vn::VnElement& first = elements.front();
                 const double firstTransfer = component.GetLcs(first.m_nLeftNode);
-                SpreadLayerShear(component, 0, firstTransfer,
+                SpreadLiveLayerShear(component, 0, firstTransfer,
                                  GetLayerShear(first.m_nID, maximum, true, true, layer) / firstTransfer, layer,
                                  leftLoads, rightLoads);
                 const Vn::VnElement& last = elements.back();
                 const double lastTransfer = component.GetLcs(last.m_nRightNode);
-                SpreadLayerShear(component, count, lastTransfer,
+                SpreadLiveLayerShear(component, count, lastTransfer,
                                  GetLayerShear(last.m_nID, maximum, true, true, layer) / lastTransfer, layer,
                                  leftLoads, rightLoads);
             }

@@ -9,15 +9,15 @@
 
 namespace {
 
-bool Has(const CString& text, const char* piece) { return text.Find(piece) >= 0; }
+bool LiveReportHas(const CString& text, const char* piece) { return text.Find(piece) >= 0; }
 
 TEST(LiveLoadRecordsReport, EndsAreLabelledBySideOnTheLeftAndPositionOnTheRight) {
     VnData::DPairs ends;
     EXPECT_TRUE(PrintedText([&] { ends.Print(); }).IsEmpty());
     ends.m_nRightNode = 12;
     CString text = PrintedText([&] { ends.Print(); });
-    EXPECT_FALSE(Has(text, "左"));
-    EXPECT_TRUE(Has(text, "<截面 位置=\"右\" NodeID=\"12\">\n"));
+    EXPECT_FALSE(LiveReportHas(text, "左"));
+    EXPECT_TRUE(LiveReportHas(text, "<截面 位置=\"右\" NodeID=\"12\">\n"));
     ends.m_nLeftNode = 11;
     text = PrintedText([&] { ends.Print(); });
     EXPECT_LT(text.Find("<截面 Side=\"左\" NodeID=\"11\">\n"), text.Find("位置=\"右\""));
@@ -52,19 +52,19 @@ TEST(LiveLoadRecordsReport, TheBlockPrintsOnePartPerSelector) {
     result.GetLayerShearLoad(true, false)[5][1] = 60;
 
     const CString forces = PrintedText([&] { result.Print(1); });
-    EXPECT_TRUE(Has(forces, "<截面 Side=\"左\">\n\n<MAX_FX>\n\n<总截面>\n\n</总截面>\n\n<子截面>\n"));
-    EXPECT_TRUE(Has(forces, "<MAX_MY>\n\n<总截面>\n\n<单元 单元ID号=\"5\">\n\n<x>0.000000</x>"));
-    EXPECT_TRUE(Has(forces, "<子截面>\n\n<单元 ID=\"5\">\n\n<子截面 ID=\"0\">\n\n<N>1.000000</N>"));
-    EXPECT_TRUE(Has(forces, "</MIN_MZ>\n\n</截面>\n"));
-    EXPECT_FALSE(Has(forces, "<MAX_FY>\n\n<总截面>\n\n</总截面>\n\n<子截面>"));  // Qy has no sub-sections
-    EXPECT_TRUE(Has(PrintedText([&] { result.Print(3); }),
+    EXPECT_TRUE(LiveReportHas(forces, "<截面 Side=\"左\">\n\n<MAX_FX>\n\n<总截面>\n\n</总截面>\n\n<子截面>\n"));
+    EXPECT_TRUE(LiveReportHas(forces, "<MAX_MY>\n\n<总截面>\n\n<单元 单元ID号=\"5\">\n\n<x>0.000000</x>"));
+    EXPECT_TRUE(LiveReportHas(forces, "<子截面>\n\n<单元 ID=\"5\">\n\n<子截面 ID=\"0\">\n\n<N>1.000000</N>"));
+    EXPECT_TRUE(LiveReportHas(forces, "</MIN_MZ>\n\n</截面>\n"));
+    EXPECT_FALSE(LiveReportHas(forces, "<MAX_FY>\n\n<总截面>\n\n</总截面>\n\n<子截面>"));  // Qy has no sub-sections
+    EXPECT_TRUE(LiveReportHas(PrintedText([&] { result.Print(3); }),
                     "<MIN_FZ>\n\n<单元 ElementID=\"5\">\n\n<截面 Side=\"左\" NodeID=\"21\">"));
-    EXPECT_FALSE(Has(PrintedText([&] { result.Print(2); }), "ElementID"));
-    EXPECT_TRUE(Has(PrintedText([&] { result.Print(5); }), "<并发剪力 原单元=\"5\""));
-    EXPECT_TRUE(Has(PrintedText([&] { result.Print(8); }), "<并发轴力 原单元=\"5\""));
+    EXPECT_FALSE(LiveReportHas(PrintedText([&] { result.Print(2); }), "ElementID"));
+    EXPECT_TRUE(LiveReportHas(PrintedText([&] { result.Print(5); }), "<并发剪力 原单元=\"5\""));
+    EXPECT_TRUE(LiveReportHas(PrintedText([&] { result.Print(8); }), "<并发轴力 原单元=\"5\""));
     const CString layers = PrintedText([&] { result.Print(6); });
-    EXPECT_TRUE(Has(layers, "<节点>\n\n<Min>\n\n<Left>\n\n<Data 单元号=\"5\" 层间剪力=\"   1=2.5   3=-1\"/>\n"));
-    EXPECT_TRUE(Has(PrintedText([&] { result.Print(7); }),
+    EXPECT_TRUE(LiveReportHas(layers, "<节点>\n\n<Min>\n\n<Left>\n\n<Data 单元号=\"5\" 层间剪力=\"   1=2.5   3=-1\"/>\n"));
+    EXPECT_TRUE(LiveReportHas(PrintedText([&] { result.Print(7); }),
                     "<Max>\n\n<Left>\n\n</Left>\n\n<Right>\n\n<Data 单元号=\"5\" 层间剪力=\"   1=60\"/>\n"));
     EXPECT_TRUE(PrintedText([&] { result.Print(9); }).IsEmpty());
     EXPECT_TRUE(PrintedText([&] { result.Print(); }).IsEmpty());
@@ -81,17 +81,17 @@ TEST(LiveLoadRecordsReport, ABodyPrintsTheExtremeOfItsSide) {
         body.m_strName = name;
         const CString text = PrintedText([&] { body.Print(); });
         const bool toLeft = CString(name) == "P1_L";
-        EXPECT_EQ(Has(text, "<Max M=\"860\" >\n"), toLeft) << name;
-        EXPECT_EQ(Has(text, "<Min M=\"-120\">\n"), !toLeft) << name;
-        EXPECT_EQ(Has(text, "<LoadLine ID=\"1\" Forward=\"1\" Cof=\"0\" CaseID=\"0\">\n\n<集中荷载>\n\n<Load pos=\"4.5\" value=\"360\"/>"),
+        EXPECT_EQ(LiveReportHas(text, "<Max M=\"860\" >\n"), toLeft) << name;
+        EXPECT_EQ(LiveReportHas(text, "<Min M=\"-120\">\n"), !toLeft) << name;
+        EXPECT_EQ(LiveReportHas(text, "<LoadLine ID=\"1\" Forward=\"1\" Cof=\"0\" CaseID=\"0\">\n\n<集中荷载>\n\n<Load pos=\"4.5\" value=\"360\"/>"),
                   toLeft)
             << name;
-        EXPECT_EQ(Has(text, "<分布荷载>\n\n<Load x1=\"0\" x2=\"20\" value=\"10.5\"/>"), !toLeft) << name;
-        EXPECT_FALSE(Has(text, "LoadLine ID=\"2\"")) << name;
-        EXPECT_FALSE(Has(text, "支座并发力")) << name;
+        EXPECT_EQ(LiveReportHas(text, "<分布荷载>\n\n<Load x1=\"0\" x2=\"20\" value=\"10.5\"/>"), !toLeft) << name;
+        EXPECT_FALSE(LiveReportHas(text, "LoadLine ID=\"2\"")) << name;
+        EXPECT_FALSE(LiveReportHas(text, "支座并发力")) << name;
     }
     body.m_vecSupport.push_back({4, 12, 1, 300, -20});
-    EXPECT_TRUE(Has(PrintedText([&] { body.Print(); }),
+    EXPECT_TRUE(LiveReportHas(PrintedText([&] { body.Print(); }),
                     "<支座并发力>\n\n<支座 Element=\"12\" Node=\"4\" Side=\"1\" FMax=\"300\" FMin=\"-20\"/>\n</支座并发力>\n"));
 }
 
@@ -106,7 +106,7 @@ TEST(LiveLoadRecordsReport, AnEmptyLineStillPrintsItsGroups) {
     EXPECT_EQ(distribute.Find(4), nullptr);
 }
 
-VnData::AxisLoadMoment Body(double maximum, double minimum, int layoutCase) {
+VnData::AxisLoadMoment LiveReportBody(double maximum, double minimum, int layoutCase) {
     VnData::AxisLoadMoment body;
     body.m_dMmax = maximum;
     body.m_dMmin = minimum;
@@ -117,9 +117,9 @@ VnData::AxisLoadMoment Body(double maximum, double minimum, int layoutCase) {
 }
 
 TEST(LiveLoadRecordsReport, BodiesMergeByEnvelopeOrSuperposition) {
-    VnData::AxisLoadMoment mine = Body(100, -50, 1);
+    VnData::AxisLoadMoment mine = LiveReportBody(100, -50, 1);
     mine.m_vecSupport = {{4, 12, 1, 300, -20}, {5, 13, 0, 200, -10}};
-    VnData::AxisLoadMoment other = Body(150, -40, 2);
+    VnData::AxisLoadMoment other = LiveReportBody(150, -40, 2);
     other.m_vecSupport = {{6, 14, 1, 330, -30}, {7, 15, 0, 210, -5}};
     VnData::AxisLoadMoment envelope = mine;
     envelope.Merge(other, false);
@@ -130,12 +130,12 @@ TEST(LiveLoadRecordsReport, BodiesMergeByEnvelopeOrSuperposition) {
     EXPECT_EQ(envelope.m_vecSupport[1], (VnData::SupportConForce{5, 13, 0, 210, -10}));
 
     VnData::AxisLoadMoment equal = mine;
-    equal.Merge(Body(100, -50, 3), false);
+    equal.Merge(LiveReportBody(100, -50, 3), false);
     EXPECT_EQ(equal, mine);
 
     // A larger maximum with no supports on the other side leaves the supports.
     VnData::AxisLoadMoment bare = mine;
-    bare.Merge(Body(150, -50, 2), false);
+    bare.Merge(LiveReportBody(150, -50, 2), false);
     EXPECT_EQ(bare.m_vecSupport, mine.m_vecSupport);
     EXPECT_EQ(bare.m_mapLayout[0].at(1).m_nCaseID, 2);
 

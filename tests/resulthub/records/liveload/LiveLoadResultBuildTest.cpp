@@ -17,7 +17,7 @@ namespace {
 
 using VnData::LiveLoadResult;
 
-VnData::DPair PairWith(int component, double value, unsigned char loadNumber) {
+VnData::DPair LiveBuildPairWith(int component, double value, unsigned char loadNumber) {
     VnData::DPair pair;
     pair.m_dValue[component] = value;
     pair.m_dValue[0] = loadNumber * 1000.0;  // tells whose pair it is
@@ -25,7 +25,7 @@ VnData::DPair PairWith(int component, double value, unsigned char loadNumber) {
     return pair;
 }
 
-VnData::DPair& EndPair(LiveLoadResult& result, bool left, bool maximum, int component, int element) {
+VnData::DPair& LiveBuildEndPair(LiveLoadResult& result, bool left, bool maximum, int component, int element) {
     return (*result.GetEleForce(left, maximum, component))[element];
 }
 
@@ -61,15 +61,15 @@ TEST(LiveLoadResultBuild, ConcurrentRecordsAreKeptOncePerKey) {
 TEST(LiveLoadResultBuild, EnvelopeTakesTheStrictlyMoreExtremePairWhole) {
     LiveLoadResult mine;
     LiveLoadResult other;
-    EndPair(mine, true, true, 4, 1) = PairWith(4, 100, 1);
-    EndPair(other, true, true, 4, 1) = PairWith(4, 150, 2);
-    EndPair(mine, true, false, 4, 1) = PairWith(4, -80, 1);
-    EndPair(other, true, false, 4, 1) = PairWith(4, -60, 2);
-    EndPair(mine, false, true, 4, 1) = PairWith(4, 70, 1);
-    EndPair(other, false, true, 4, 1) = PairWith(4, 70, 2);
-    EndPair(other, true, true, 4, 9) = PairWith(4, 500, 2);  // only the other holds element 9
-    mine.m_mapNodeForce[0][4][1] = {PairWith(4, 10, 1), PairWith(4, 10, 1), 11, 12};
-    other.m_mapNodeForce[0][4][1] = {PairWith(4, 5, 2), PairWith(4, 20, 2), 31, 32};
+    LiveBuildEndPair(mine, true, true, 4, 1) = LiveBuildPairWith(4, 100, 1);
+    LiveBuildEndPair(other, true, true, 4, 1) = LiveBuildPairWith(4, 150, 2);
+    LiveBuildEndPair(mine, true, false, 4, 1) = LiveBuildPairWith(4, -80, 1);
+    LiveBuildEndPair(other, true, false, 4, 1) = LiveBuildPairWith(4, -60, 2);
+    LiveBuildEndPair(mine, false, true, 4, 1) = LiveBuildPairWith(4, 70, 1);
+    LiveBuildEndPair(other, false, true, 4, 1) = LiveBuildPairWith(4, 70, 2);
+    LiveBuildEndPair(other, true, true, 4, 9) = LiveBuildPairWith(4, 500, 2);  // only the other holds element 9
+    mine.m_mapNodeForce[0][4][1] = {LiveBuildPairWith(4, 10, 1), LiveBuildPairWith(4, 10, 1), 11, 12};
+    other.m_mapNodeForce[0][4][1] = {LiveBuildPairWith(4, 5, 2), LiveBuildPairWith(4, 20, 2), 31, 32};
     mine.m_mapLayerShearLoad[0][0][1] = {{1, 3.0}, {2, 3.0}};
     other.m_mapLayerShearLoad[0][0][1] = {{1, 4.0}, {2, 1.0}};
     mine.m_mapLayerShearLoad[1][1][1] = {{1, -3.0}};
@@ -95,13 +95,13 @@ TEST(LiveLoadResultBuild, EnvelopeTakesTheStrictlyMoreExtremePairWhole) {
 TEST(LiveLoadResultBuild, SuperpositionAddsWhatBothHold) {
     LiveLoadResult mine;
     LiveLoadResult other;
-    EndPair(mine, true, true, 4, 1) = PairWith(4, 100, 1);
-    EndPair(other, true, true, 4, 1) = PairWith(4, 150, 2);
-    EndPair(other, true, true, 4, 9) = PairWith(4, 500, 2);
+    LiveBuildEndPair(mine, true, true, 4, 1) = LiveBuildPairWith(4, 100, 1);
+    LiveBuildEndPair(other, true, true, 4, 1) = LiveBuildPairWith(4, 150, 2);
+    LiveBuildEndPair(other, true, true, 4, 9) = LiveBuildPairWith(4, 500, 2);
     (*mine.GetEleSubSectForce(false, true, 0))[1].m_mapForce[0] = {1, 2, 3};
     (*other.GetEleSubSectForce(false, true, 0))[1].m_mapForce = {{0, {10, 20, 30}}, {1, {5, 5, 5}}};
-    mine.m_mapNodeDisplace[1][2][1] = {PairWith(2, -0.01, 1), PairWith(2, -0.02, 1), 11, 12};
-    other.m_mapNodeDisplace[1][2][1] = {PairWith(2, -0.03, 2), PairWith(2, -0.04, 2), 31, 32};
+    mine.m_mapNodeDisplace[1][2][1] = {LiveBuildPairWith(2, -0.01, 1), LiveBuildPairWith(2, -0.02, 1), 11, 12};
+    other.m_mapNodeDisplace[1][2][1] = {LiveBuildPairWith(2, -0.03, 2), LiveBuildPairWith(2, -0.04, 2), 31, 32};
     mine.m_mapLayerShearLoad[0][1][1] = {{1, 3.0}};
     other.m_mapLayerShearLoad[0][1][1] = {{1, 4.0}, {2, 9.0}};
     mine.m_mapEleLayerShear[0][1] = {{1, 3.0}};
@@ -154,15 +154,15 @@ TEST(LiveLoadResultBuild, ConcurrentVectorsMergeOnlyAtTheSameLength) {
 
 TEST(LiveLoadResultBuild, LoadNumbersAndLaneCountersReachEveryEnd) {
     LiveLoadResult result;
-    EndPair(result, true, true, 0, 1) = PairWith(0, 10, 1);
-    EndPair(result, false, false, 5, 2) = PairWith(5, -10, 1);
+    LiveBuildEndPair(result, true, true, 0, 1) = LiveBuildPairWith(0, 10, 1);
+    LiveBuildEndPair(result, false, false, 5, 2) = LiveBuildPairWith(5, -10, 1);
     result.SetCaseIndex(300);  // stored as one byte
     EXPECT_EQ(result.GetEleForce(false, false, 5)->at(2).m_nLoadNumber, 300 % 256);
     result.InitCount();
     EXPECT_TRUE(result.GetEleForce(true, true, 0)->at(1).IsCounting());
     EXPECT_TRUE(result.GetEleForce(false, false, 5)->at(2).IsCounting());
     LiveLoadResult lane;
-    EndPair(lane, false, false, 5, 2) = PairWith(5, -6, 2);
+    LiveBuildEndPair(lane, false, false, 5, 2) = LiveBuildPairWith(5, -6, 2);
     result.Merge(lane, true);
     // Two lanes counted in component 5: −16 with the two-lane factor 0.9.
     result.Discount({{1, 1.2}, {2, 0.9}, {3, 0.78}});
@@ -176,21 +176,21 @@ TEST(LiveLoadResultBuild, LoadNumbersAndLaneCountersReachEveryEnd) {
 // ends, Qz −400 at element 2's and +600 at element 3's, with the same
 // concurrent shears of each under the other's extreme. R = 600 − (−400) =
 // 1000 kN, e = 0.5 × 0.4 × 0.6 × 1000 / 1.0 = 120, above 0.1 × 1000 = 100.
-struct SupportFixture {
+struct LiveSupportFixture {
     LiveLoadResult result;
     CVnMomentAdjust adjust;
 
-    SupportFixture(double widthLeft, double widthRight) {
+    LiveSupportFixture(double widthLeft, double widthRight) {
         for (const int element : {2, 3}) {
-            EndPair(result, true, true, 4, element);
-            EndPair(result, false, true, 4, element);
+            LiveBuildEndPair(result, true, true, 4, element);
+            LiveBuildEndPair(result, false, true, 4, element);
         }
-        EndPair(result, false, true, 4, 2).m_dValue[4] = -1000;
-        EndPair(result, false, true, 4, 2).m_dValue[2] = -400;
-        EndPair(result, true, true, 4, 3).m_dValue[4] = -1000;
-        EndPair(result, true, true, 4, 3).m_dValue[2] = 600;
-        EndPair(result, true, true, 4, 2).m_dValue[4] = -200;
-        EndPair(result, false, true, 4, 3).m_dValue[4] = -300;
+        LiveBuildEndPair(result, false, true, 4, 2).m_dValue[4] = -1000;
+        LiveBuildEndPair(result, false, true, 4, 2).m_dValue[2] = -400;
+        LiveBuildEndPair(result, true, true, 4, 3).m_dValue[4] = -1000;
+        LiveBuildEndPair(result, true, true, 4, 3).m_dValue[2] = 600;
+        LiveBuildEndPair(result, true, true, 4, 2).m_dValue[4] = -200;
+        LiveBuildEndPair(result, false, true, 4, 3).m_dValue[4] = -300;
         result.m_vecConcurrencyShear.emplace_back(2, 4, 1, 3).m_dVL = 600;
         result.m_vecConcurrencyShear.emplace_back(3, 4, 1, 2).m_dVR = -400;
 
@@ -209,7 +209,7 @@ struct SupportFixture {
 };
 
 TEST(LiveLoadResultBuild, MomentPeaksOverASupportAreCappedAndSpreadOverTheZone) {
-    SupportFixture fixture(0.4, 0.6);
+    LiveSupportFixture fixture(0.4, 0.6);
     fixture.result.MomentDiscount(&fixture.adjust);
     EXPECT_DOUBLE_EQ(fixture.My(false, 2), -900);
     EXPECT_DOUBLE_EQ(fixture.My(true, 3), -900);
@@ -218,7 +218,7 @@ TEST(LiveLoadResultBuild, MomentPeaksOverASupportAreCappedAndSpreadOverTheZone) 
     EXPECT_TRUE(fixture.result.GetEleForce(true, false, 4)->empty());
 
     // Without the cap: a limit ratio of 0.5 lets e = 120 through.
-    SupportFixture uncapped(0.4, 0.6);
+    LiveSupportFixture uncapped(0.4, 0.6);
     uncapped.adjust.m_vecInfo[0].m_dCoef = 0.5;
     uncapped.result.MomentDiscount(&uncapped.adjust);
     EXPECT_DOUBLE_EQ(uncapped.My(false, 2), -880);
@@ -234,7 +234,7 @@ TEST(LiveLoadResultBuild, SupportsWithoutAZoneChangeNothing) {
         {0.0, 0.6, -1000},
     };
     for (const auto& row : rows) {
-        SupportFixture fixture(row.widthLeft, row.widthRight);
+        LiveSupportFixture fixture(row.widthLeft, row.widthRight);
         fixture.result.MomentDiscount(&fixture.adjust);
         for (const bool left : {true, false}) {
             for (const int element : {2, 3}) EXPECT_TRUE(std::isfinite(fixture.My(left, element)));
@@ -242,7 +242,7 @@ TEST(LiveLoadResultBuild, SupportsWithoutAZoneChangeNothing) {
         EXPECT_EQ(fixture.My(false, 2), row.supportEnd) << row.widthLeft;
         EXPECT_EQ(fixture.My(true, 3), row.supportEnd) << row.widthLeft;
     }
-    SupportFixture none(0.4, 0.6);
+    LiveSupportFixture none(0.4, 0.6);
     none.result.MomentDiscount(nullptr);
     EXPECT_EQ(none.My(false, 2), -1000);
 }

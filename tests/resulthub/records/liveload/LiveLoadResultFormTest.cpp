@@ -16,7 +16,7 @@ namespace {
 using VnData::LiveLoadResult;
 
 // One entry in every map, vector and layer map, each with its own values.
-LiveLoadResult OneOfEachKind() {
+LiveLoadResult LiveFormOneOfEachKind() {
     LiveLoadResult result;
     int element = 0;
     for (auto& end : result.m_mapEleForce) {
@@ -61,7 +61,7 @@ LiveLoadResult OneOfEachKind() {
     return result;
 }
 
-int EntryCount(const LiveLoadResult& result) {
+int LiveFormEntryCount(const LiveLoadResult& result) {
     int count = 0;
     for (const auto& end : result.m_mapEleForce)
         for (const auto& extreme : end)
@@ -70,7 +70,7 @@ int EntryCount(const LiveLoadResult& result) {
 }
 
 TEST(LiveLoadResultForm, EveryKindOfEntryWritesAndReadsBackEqual) {
-    LiveLoadResult written = OneOfEachKind();
+    LiveLoadResult written = LiveFormOneOfEachKind();
     const Bytes plain = BlockOf(written);
     written.InitCount();  // the lane counters are never stored
     ASSERT_TRUE(written.GetEleForce(true, true, 0)->at(1).IsCounting());
@@ -98,7 +98,7 @@ TEST(LiveLoadResultForm, EveryKindOfEntryWritesAndReadsBackEqual) {
 }
 
 TEST(LiveLoadResultForm, ADamagedBlockFailsAndChangesNothing) {
-    const Bytes payload = BlockOf(OneOfEachKind());
+    const Bytes payload = BlockOf(LiveFormOneOfEachKind());
     EXPECT_EQ(CutsThatRead<LiveLoadResult>(payload), std::vector<std::size_t>{});
 
     LiveLoadResult held;
@@ -124,7 +124,7 @@ TEST(LiveLoadResultForm, ADamagedBlockFailsAndChangesNothing) {
         ASSERT_FALSE(file.IsFailed());
     }
     EXPECT_EQ(BlockOf(held), payload);
-    EXPECT_EQ(EntryCount(held), 24);
+    EXPECT_EQ(LiveFormEntryCount(held), 24);
     EXPECT_EQ(held.m_vecConcurrencyShear.size(), 1u);
     EXPECT_EQ(held.m_strName, "车道荷载");
 }
@@ -179,7 +179,7 @@ TEST(LiveLoadResultForm, RecordsStoreTheirFieldsInOrder) {
 // The two arrangement blocks: whole read-backs, every cut noticed, a block
 // read twice holding one copy.
 template <class Block>
-void ExpectWholeStoredForm(const Block& written, std::size_t (*entries)(const Block&)) {
+void ExpectLiveWholeStoredForm(const Block& written, std::size_t (*entries)(const Block&)) {
     const Bytes payload = BlockOf(written);
     Block read;
     for (int pass = 0; pass < 2; ++pass) {
@@ -203,7 +203,7 @@ TEST(LiveLoadResultForm, ArrangementBlocksReadBackWhole) {
     line.m_vecCentralLoad.push_back({1.5, 120.0});
     line.m_vecDistributedLoad.push_back({0.0, 4.0, 10.5});
     distribute.m_mapElement[8].m_mapLoad[1].m_dReductionFactor = 0.67;
-    ExpectWholeStoredForm<VnData::DLiveLoadDistribute>(
+    ExpectLiveWholeStoredForm<VnData::DLiveLoadDistribute>(
         distribute, [](const VnData::DLiveLoadDistribute& block) { return block.m_mapElement.size(); });
 
     VnData::AxisLoadMomentRes moments;
@@ -214,7 +214,7 @@ TEST(LiveLoadResultForm, ArrangementBlocksReadBackWhole) {
         body.m_mapLayout[0][1].m_vecDistributedLoad.push_back({1, 2, 3});
         body.m_vecSupport.push_back({4, 12, 1, 300.0, -20.0});
     }
-    ExpectWholeStoredForm<VnData::AxisLoadMomentRes>(
+    ExpectLiveWholeStoredForm<VnData::AxisLoadMomentRes>(
         moments, [](const VnData::AxisLoadMomentRes& block) { return block.m_vecMoment.size(); });
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 using VnData::LiveLoadResult;
 
-VnData::DPairs EndsOf(unsigned left, unsigned right, double leftValue, double rightValue) {
+VnData::DPairs LiveQueryEndsOf(unsigned left, unsigned right, double leftValue, double rightValue) {
     VnData::DPairs ends;
     ends.m_nLeftNode = left;
     ends.m_nRightNode = right;
@@ -30,10 +30,10 @@ TEST(LiveLoadResultQueries, NodeValuesComeFromTheEndTheNodeIs) {
     LiveLoadResult result;
     // Elements 3 (11 to 12), 5 (12 to 13) and 8 (20 to 21) at the maximum Dz / Fz.
     auto& forces = *result.GetNodeForce(true, 2);
-    forces[3] = EndsOf(11, 12, 100, 200);
-    forces[5] = EndsOf(12, 13, 300, 400);
-    forces[8] = EndsOf(20, 21, 500, 600);
-    (*result.GetNodeDisplace(true, 2))[3] = EndsOf(11, 12, 0.1, 0.2);
+    forces[3] = LiveQueryEndsOf(11, 12, 100, 200);
+    forces[5] = LiveQueryEndsOf(12, 13, 300, 400);
+    forces[8] = LiveQueryEndsOf(20, 21, 500, 600);
+    (*result.GetNodeDisplace(true, 2))[3] = LiveQueryEndsOf(11, 12, 0.1, 0.2);
 
     VnData::Force force;
     ASSERT_TRUE(result.GetNodeForce(3, 12, 2, true, force));
@@ -185,8 +185,8 @@ TEST(LiveLoadResultQueries, SingleEffectsCarryTheChosenExtreme) {
     ASSERT_TRUE(all.GetEffect(4, CString())->GetSimpleEffect(simple));
     EXPECT_EQ(simple.m_Right.GetEffectData(4), -700);
 
-    (*result.GetNodeForce(true, 2))[4] = EndsOf(31, 32, 10, 20);
-    (*result.GetNodeDisplace(true, 2))[4] = EndsOf(31, 32, 0.5, 0.25);
+    (*result.GetNodeForce(true, 2))[4] = LiveQueryEndsOf(31, 32, 10, 20);
+    (*result.GetNodeDisplace(true, 2))[4] = LiveQueryEndsOf(31, 32, 0.5, 0.25);
     VnData::ReactionRst reaction;
     ASSERT_TRUE(result.GetNodeEffect(4, 32, Vn::MAX_QZ, reaction));
     EXPECT_EQ(reaction.m_dForce[2], 22);

@@ -16,3 +16,9 @@ void CGContructionLineRefObject::SetLine(const CGeneralConstructionLine& line) {
     m_Line = line;
     SetName(line.GetName());
 }
+
+CQVCurve CGContructionLineRefObject::ToQVCurve() const {
+    CQVCurve curve = m_Line.GetCurve();
+    curve.SetName(m_Line.GetName());
+    return curve;
+}

@@ -15,6 +15,8 @@ public:
     void Copy(const CRefDataObject* source) override;
 
     const CGeneralConstructionLine& GetLine() const { return m_Line; }
+    // A copy of the line's curve bearing the line's name.
+    CQVCurve ToQVCurve() const;
     // The object takes the line's name.
     void SetLine(const CGeneralConstructionLine& line);
 

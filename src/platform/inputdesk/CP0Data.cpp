@@ -1,32 +1,77 @@
 #include "platform/inputdesk/CP0Data.h"
 
+#include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "platform/inputdesk/CGContructionLineRefObject.h"
 #include "platform/inputdesk/CReferencePlaneBase.h"
 #include "platform/inputdesk/CReferencePlaneGroup.h"
+#include "platform/inputdesk/ViewPortChacheManager.h"
+#include "platform/inputshell/SVTool.h"
+#include "platform/numerics/CDblRect.h"
+#include "platform/arcs/CQVCurveServices.h"
 
 IMPLEMENT_DYNAMIC(CP0Data, CP0DataBase)
 
 bool CP0Data::GetReferencePlaneGroup(CReferencePlaneGroup&) const { return false; }
 
 unsigned CP0Data::AddReferenceInstance(const CWndInfo& info) {
-    const CP0DataNoUndoScope noUndo(*this);
-    unsigned planeID = 0;
     if (const CReferencePlaneBase* existing = FindReferencePlaneByViewID(info.GetWindowIdentifer())) {
-        planeID = existing->GetID();
-    } else {
-        auto* plane = new CReferencePlaneBase;
-        plane->SetWndInfo(info);
-        planeID = Add(plane, false);
+        const CP0DataNoUndoScope noUndo(*this);
+        const unsigned planeID = existing->GetID();
+        CReferencePlaneGroup group;
+        GetReferencePlaneGroup(group);
+        if (const CReferencePlaneItem* item = group.FindItem(info.GetTemplateName()))
+            AddRefLines(planeID, item->GetConstructionLines());
+        return planeID;
     }
+    auto* plane = new CReferencePlaneBase;
+    plane->SetWndInfo(info);
+    return AddeferenceInstance(plane);
+}
+
+unsigned CP0Data::AddeferenceInstance(CReferencePlaneBase* plane) {
+    if (!plane) return 0;
+    const CP0DataNoUndoScope noUndo(*this);
+    const CString templateName = plane->GetTemplateName();
+    const unsigned planeID = Add(plane, false);
     CReferencePlaneGroup group;
     GetReferencePlaneGroup(group);
-    if (const CReferencePlaneItem* item = group.FindItem(info.GetTemplateName()))
-        AddRefLines(planeID, item->GetConstructionLines());
+    if (const CReferencePlaneItem* item = group.FindItem(templateName)) AddRefLines(planeID, item->GetConstructionLines());
     return planeID;
 }
+
+bool CP0Data::FindReferencePlaneTemplate(const CString& fullName, CReferencePlaneItem& item) const {
+    CReferencePlaneGroup group;
+    GetReferencePlaneGroup(group);
+    CWndInfo parsed;
+    parsed.SetFullName(fullName);
+    const CString templateName = parsed.GetTemplateName().IsEmpty() ? fullName : parsed.GetTemplateName();
+    return group.FindReferencePlaneItem(templateName, item);
+}
+
+CDblRect CP0Data::GetRefPlaneExtent(unsigned planeID) const {
+    std::vector<CGeneralConstructionLine> lines;
+    FindRefLines(planeID, lines, 0);
+    CDblRect extent;
+    bool first = true;
+    for (const CGeneralConstructionLine& line : lines) {
+        if (line.GetCurve().IsEmpty()) continue;
+        const CDblRect part = qv::Extent(line.GetCurve());
+        if (first) {
+            extent = part;
+            first = false;
+            continue;
+        }
+        extent.left = std::min(extent.left, part.left);
+        extent.right = std::max(extent.right, part.right);
+        extent.bottom = std::min(extent.bottom, part.bottom);
+        extent.top = std::max(extent.top, part.top);
+    }
+    return extent;
+}
+
+ViewPortChacheManager CP0Data::GetViewPortCacheManager() const { return ViewPortChacheManager(*this); }
 
 unsigned CP0Data::AddReferenceInstance(const CString& templateName, const CString& windowIdentifier) {
     CWndInfo info;
@@ -114,31 +159,49 @@ void CP0Data::FindRefLineNameList(unsigned planeID, std::vector<CString>& names,
 }
 
 bool CP0Data::AutoFindRefLineX(unsigned planeID, const CDblPoint& point, CString& name, double& offset) const {
-    return AutoFindRefLine(planeID, point, CGeneralConstructionLine::REFLINE_X, name, offset);
+    return AutoFindRefLineOf(planeID, point, CGeneralConstructionLine::REFLINE_X, name, offset);
 }
 
 bool CP0Data::AutoFindRefLineY(unsigned planeID, const CDblPoint& point, CString& name, double& offset) const {
-    return AutoFindRefLine(planeID, point, CGeneralConstructionLine::REFLINE_Y, name, offset);
+    return AutoFindRefLineOf(planeID, point, CGeneralConstructionLine::REFLINE_Y, name, offset);
 }
 
-bool CP0Data::AutoFindRefLine(unsigned planeID, const CDblPoint& point, int direction, CString& name,
-                              double& offset) const {
+bool CP0Data::AutoFindRefLine(unsigned planeID, const CDblPoint& point, CString& xName, double& xOffset,
+                              CString& yName, double& yOffset) const {
+    CString foundX, foundY;
+    double offsetX = 0, offsetY = 0;
+    if (!AutoFindRefLineX(planeID, point, foundX, offsetX) || !AutoFindRefLineY(planeID, point, foundY, offsetY))
+        return false;
+    xName = foundX;
+    xOffset = offsetX;
+    yName = foundY;
+    yOffset = offsetY;
+    return true;
+}
+
+bool CP0Data::AutoFindRefLineOf(unsigned planeID, const CDblPoint& point, int direction, CString& name,
+                                double& offset) const {
     std::vector<CGeneralConstructionLine> lines;
     FindRefLines(planeID, lines, direction);
-    double best = std::numeric_limits<double>::max();
+    const int measure = direction == CGeneralConstructionLine::REFLINE_X ? 0 : 1;
     bool found = false;
     for (const CGeneralConstructionLine& line : lines) {
         if (line.GetCurve().IsEmpty()) continue;
-        CDblPoint nearest;
-        const double distance = line.GetCurve().ShortestDistance(point, nearest);
-        if (distance >= best) continue;
-        best = distance;
+        const double distance = SVTool::DistancePtToCurve(point, line.GetCurve(), measure, GetPointLocateType(), 0);
+        if (found && std::fabs(distance) >= std::fabs(offset)) continue;
         name = line.GetName();
-        // Signed along the axis the line fixes.
-        offset = direction == CGeneralConstructionLine::REFLINE_X ? point.x - nearest.x : point.y - nearest.y;
+        offset = distance;
         found = true;
     }
     return found;
+}
+
+bool CP0Data::GetRefLineIntersection(unsigned planeID, const CString& xName, double xOffset, const CString& yName,
+                                     double yOffset, CDblPoint& point) const {
+    CGeneralConstructionLine xLine, yLine;
+    if (!FindRefLine(planeID, xName, xLine) || !FindRefLine(planeID, yName, yLine)) return false;
+    return SVTool::IntersectOffsetRefLines(xLine.GetCurve(), yLine.GetCurve(), xOffset, yOffset, GetPointLocateType(),
+                                           point);
 }
 
 bool CP0Data::BindObjectwithViewport(unsigned id, const CString& viewportID, int show) {

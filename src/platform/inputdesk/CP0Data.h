@@ -9,8 +9,11 @@
 #include "platform/inputdesk/CGeneralConstructionLine.h"
 #include "platform/inputdesk/CP0DataBase.h"
 
+class CDblRect;
 class CReferencePlaneBase;
 class CReferencePlaneGroup;
+class CReferencePlaneItem;
+class ViewPortChacheManager;
 class CWndInfo;
 class CDblPoint;
 
@@ -28,6 +31,17 @@ public:
     // The viewport's plane instance with the lines of its template; an
     // instance of that identifier gets the lines again. The plane's id.
     unsigned AddReferenceInstance(const CWndInfo& info);
+    // Takes a plane object made by the editor, with the lines of its
+    // template; its id, 0 for none.
+    unsigned AddeferenceInstance(CReferencePlaneBase* plane);
+    // The plane template of the full name ("\<view type>\<template>", or
+    // the template's name alone); false when the component has none.
+    bool FindReferencePlaneTemplate(const CString& fullName, CReferencePlaneItem& item) const;
+    // The extent of the plane's lines; all zero without lines.
+    CDblRect GetRefPlaneExtent(unsigned planeID) const;
+    // The lines of each plane as its viewport lists them (ascending
+    // position), made from the document when asked.
+    ViewPortChacheManager GetViewPortCacheManager() const;
     virtual unsigned AddReferenceInstance(const CString& templateName, const CString& windowIdentifier);
     // The plane instance and its lines.
     bool DeleteReferenceInstance(unsigned planeID);
@@ -41,13 +55,23 @@ public:
     virtual void FindRefLines(unsigned planeID, std::vector<CGeneralConstructionLine>& lines, int direction) const;
     void FindRefLineNameList(unsigned planeID, std::vector<CString>& names, int flag, int direction) const;
     // The vertical (X) or horizontal (Y) line nearest the point, with the
-    // point's offset from it; false when the plane has none.
+    // point's offset from it in the sense of the point-location type
+    // (SVTool::DistancePtToCurve); false when the plane has none.
     bool AutoFindRefLineX(unsigned planeID, const CDblPoint& point, CString& name, double& offset) const;
     bool AutoFindRefLineY(unsigned planeID, const CDblPoint& point, CString& name, double& offset) const;
+    // Both at once; false, nothing written, unless both are found.
+    bool AutoFindRefLine(unsigned planeID, const CDblPoint& point, CString& xName, double& xOffset, CString& yName,
+                         double& yOffset) const;
+    // Where the named X line moved by its offset meets the named Y line
+    // moved by its (SVTool::IntersectOffsetRefLines); false, the point
+    // unchanged, when a line is missing or they do not meet.
+    bool GetRefLineIntersection(unsigned planeID, const CString& xName, double xOffset, const CString& yName,
+                                double yOffset, CDblPoint& point) const;
 
     // Shows (1) or hides (0) the object in the viewport, as one change.
     bool BindObjectwithViewport(unsigned id, const CString& viewportID, int show);
 
 private:
-    bool AutoFindRefLine(unsigned planeID, const CDblPoint& point, int direction, CString& name, double& offset) const;
+    bool AutoFindRefLineOf(unsigned planeID, const CDblPoint& point, int direction, CString& name,
+                           double& offset) const;
 };

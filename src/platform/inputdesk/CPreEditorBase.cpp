@@ -1,6 +1,8 @@
 #include "platform/inputdesk/CPreEditorBase.h"
 
 #include "platform/inputdesk/CGraphicDataBaseGenerator.h"
+#include "platform/inputdesk/CQVDataEditorView.h"
+#include "platform/inputdesk/CReferencePlaneBase.h"
 
 IMPLEMENT_DYNAMIC(CPreEditorBase, CObject)
 
@@ -20,6 +22,18 @@ CGraphicDataBaseGenerator* CPreEditorBase::GenerateNewGentor(const CWndInfo& inf
 
 void CPreEditorBase::GetGlobalGeneratorList(std::vector<CGraphicDataBaseGenerator*>& generators) {
     generators.clear();
+}
+
+CReferencePlaneBase* CPreEditorBase::CreateRefPlaneObject(const CWndInfo& info) {
+    auto* plane = new CReferencePlaneBase;
+    plane->SetWndInfo(info);
+    return plane;
+}
+
+CGraphicDataBaseGenerator* CPreEditorBase::OnInitNewView(const CWndInfo& info, int) {
+    if (!m_pView) return nullptr;
+    CQVPreDesktopPlane* viewport = m_pView->AddDesktopViewport(info);
+    return viewport ? viewport->GetGenerator() : nullptr;
 }
 
 bool CPreEditorBase::ApplyNewViewType(CWndInfo&, bool& flag) {

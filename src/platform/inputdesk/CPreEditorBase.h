@@ -15,6 +15,7 @@ class CGraphicDataBaseGenerator;
 class CGraphicView;
 class CP0DataBase;
 class CQVDataEditorView;
+class CReferencePlaneBase;
 class CWndInfo;
 
 // One row of a view type's command table.
@@ -41,13 +42,18 @@ public:
     virtual int PreTranslateMessage(CGraphicView* view, const MSG* message);
     virtual int IsEditorReady() const { return 1; }
     virtual CGraphicDataBaseGenerator* GenerateNewGentor(const CWndInfo& info);
-    virtual void CreateRefPlaneObject() {}
+    // A new plane object for the viewport record, owned by the caller.
+    virtual CReferencePlaneBase* CreateRefPlaneObject(const CWndInfo& info);
     // The generators that follow the whole document; the framework owns them.
     virtual void GetGlobalGeneratorList(std::vector<CGraphicDataBaseGenerator*>& generators);
     virtual void GetViewTypeList(std::vector<CString>& names) const { names.clear(); }
     virtual bool ApplyNewViewType(CWndInfo& info, bool& flag);
     virtual int GetViewType(const CString& viewTypeName) const;
     virtual void OnInitNewView(const CWndInfo& info) { (void)info; }
+    // Places a viewport for the record, whose plane the document already
+    // holds, on the view's desktop with its generator; the view owns the
+    // generator. Null without a view or when the viewport exists.
+    virtual CGraphicDataBaseGenerator* OnInitNewView(const CWndInfo& info, int flag);
     virtual void OnPostViewAdded(const CWndInfo& info, CGraphicDataBaseGenerator* generator, int flag);
     virtual bool OnViewPreRemove(const CWndInfo& info);
     virtual void OnPostViewRemoved(const CWndInfo& info) { (void)info; }

@@ -128,6 +128,21 @@ CQVPreDesktopPlane* CQVDataEditorView::AddViewPort(const CWndInfo& info) {
     return viewport;
 }
 
+CQVPreDesktopPlane* CQVDataEditorView::AddDesktopViewport(const CWndInfo& info) {
+    unsigned planeID = 0;
+    if (!m_pP0Data || !m_pEditor || GetDataBase()->FindViewport(info.GetWindowIdentifer()) ||
+        !m_pP0Data->FindReferencePlaneIDByViewID(info.GetWindowIdentifer(), planeID))
+        return nullptr;
+    std::unique_ptr<CGraphicDataBaseGenerator> generator(m_pEditor->GenerateNewGentor(info));
+    CGraphicDataBaseGenerator* follower = generator.get();
+    CQVPreDesktopPlane* viewport = GetDataBase()->AddViewport(info, std::move(generator));
+    viewport->SetLocation(info.GetLocation());
+    if (follower) follower->SetWholeDrawingDataBase(GetDataBase());
+    m_mapViewPlane[info.GetWindowIdentifer()] = planeID;
+    if (follower) m_pP0Data->AddReactor(follower);
+    return viewport;
+}
+
 bool CQVDataEditorView::RemoveViewPort(const CString& viewportID) {
     CQVPreDesktopPlane* viewport = GetDataBase()->FindViewport(viewportID);
     if (!viewport || !m_pEditor) return false;

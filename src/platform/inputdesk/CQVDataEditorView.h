@@ -59,6 +59,11 @@ public:
     // Adds the viewport with the editor's generator and its plane instance;
     // null without a document or editor.
     CQVPreDesktopPlane* AddViewPort(const CWndInfo& info);
+    // The viewport of a plane the document already holds (a plane made by
+    // the editor): the editor's generator, following the document, and
+    // the record's desktop location; null when the viewport exists or the
+    // document holds no plane for it.
+    CQVPreDesktopPlane* AddDesktopViewport(const CWndInfo& info);
     // False when the editor keeps it or the id is unknown.
     bool RemoveViewPort(const CString& viewportID);
     // The document id of the viewport's plane instance; 0 when unknown.

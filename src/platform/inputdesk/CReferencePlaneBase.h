@@ -18,6 +18,8 @@ public:
     // The unique id follows the viewport's identifier.
     void SetWndInfo(const CWndInfo& info);
     const CString& GetTemplateName() const { return m_WndInfo.GetTemplateName(); }
+    // Where its viewport lies on the desktop.
+    const CDblPoint& GetLocationPoint() const { return m_WndInfo.GetLocation(); }
 
 private:
     CWndInfo m_WndInfo;

@@ -54,6 +54,7 @@ void CDrawSetting::Copy(const CDrawSetting* source) {
     m_mapDimShow = source->m_mapDimShow;
     m_mapDimRatio = source->m_mapDimRatio;
     m_nDistancePrecision = source->m_nDistancePrecision;
+    m_nViewportSpacing = source->m_nViewportSpacing;
 }
 
 CDrawSetting* CDrawSetting::Clone() const {

@@ -33,10 +33,16 @@ public:
     void SetDimRadio(const CString& kind, double ratio) { m_mapDimRatio[kind] = ratio; }
     int GetDistancePrecision() const { return m_nDistancePrecision; }
     void SetDistancePrecision(int decimals) { m_nDistancePrecision = decimals; }
+    // The spacing (mm) the desktop keeps between viewports, half the gap
+    // above the highest plane at which a new viewport is placed; not
+    // archived.
+    int GetViewportSpacing() const { return m_nViewportSpacing; }
+    void SetViewportSpacing(int spacing) { m_nViewportSpacing = spacing; }
 
 private:
     std::map<CString, int> m_mapObjShow;
     std::map<CString, int> m_mapDimShow;
     std::map<CString, double> m_mapDimRatio;
     int m_nDistancePrecision = 0;
+    int m_nViewportSpacing = 500;
 };

@@ -4,6 +4,7 @@
 // reference plane of the component it shows), a category text and an owner
 // tag. Its full name is "\<view type>\<template>".
 #include "platform/afx/CString.h"
+#include "platform/numerics/CDblPoint.h"
 
 class CArchive;
 
@@ -20,6 +21,10 @@ public:
     void SetCategory(const CString& category) { m_strCategory = category; }
     const CString& GetOwnerTag() const { return m_strOwnerTag; }
     void SetOwnerTag(const CString& tag) { m_strOwnerTag = tag; }
+
+    // Where the viewport is placed on the desktop; not archived.
+    const CDblPoint& GetLocation() const { return m_ptLocation; }
+    void SetLocation(const CDblPoint& location) { m_ptLocation = location; }
 
     // "\<view type>\<template>".
     CString GetFullName() const;
@@ -42,4 +47,5 @@ private:
     CString m_strTemplateName;
     CString m_strCategory;
     CString m_strOwnerTag;
+    CDblPoint m_ptLocation;
 };

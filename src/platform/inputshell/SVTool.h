@@ -4,6 +4,7 @@
 // headless desktop keeps for its key handlers, the distance of a point from
 // a curve, and the split of positions into runs of equal spacing.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/afx/CString.h"
@@ -35,9 +36,53 @@ void SetCtrlKeyDown(bool down);
 // The shortest distance of the point from the curve; -1 for an empty curve.
 double DistancePtToCurve(const CDblPoint& point, const CQVCurve& curve);
 
+// Reference-line offsets. A point bound to an X line (one that fixes an x,
+// direction 0) and a Y line (direction 1) lies where the two lines, each
+// moved by its offset, cross. Under the point-location type 0 the X line is
+// shifted by (offset, 0) and the Y line by (0, offset); under any other
+// type both are offset across themselves (CQVCurve::Offset), the X line by
+// -offset and the Y line by +offset. Lines are taken on beyond their ends:
+// straight pieces run on, arcs go on round their circle for at most a
+// quarter turn.
+//
+// The offset of the point from the line in that sense: the inverse of
+// IntersectOffsetRefLines. 0 for an empty curve; the last argument is kept
+// for the callers and not used.
+double DistancePtToCurve(const CDblPoint& point, const CQVCurve& curve, int direction, int locationType, int flag);
+// The point where the moved lines cross; false when they do not.
+bool IntersectOffsetRefLines(const CQVCurve& xLine, const CQVCurve& yLine, double xOffset, double yOffset,
+                             int locationType, CDblPoint& point);
+// A copy of the curve taken on beyond both ends as above.
+CQVCurve ExtendedRefLine(const CQVCurve& curve);
+
+// Among (start x, curve) pairs of vertical lines, the one whose start x is
+// nearest the x (the first on a tie): its curve's name and the offset of
+// the point (x, start y of the line) from it. False for no lines.
+bool FindXRefLineEX(const std::vector<std::pair<double, CQVCurve>>& lines, double x, int locationType, CString& name,
+                    double& offset);
+// The point's mirror image about the line through first and second; the
+// point itself when the two coincide.
+CDblPoint PointMirror(const CDblPoint& point, const CDblPoint& first, const CDblPoint& second);
+// The curve's vertices: the start of every segment and the end of the last.
+void GetQVCurvePoints(const CQVCurve& curve, std::vector<CDblPoint>& points, int flag);
+// The curve made again as straight segments through the points; repeated
+// points are passed over.
+void FormQVCurveByPoints(const std::vector<CDblPoint>& points, CQVCurve& curve);
+
 // Cuts the positions into runs of equal spacing (within kSpaceTolerance),
 // in order; every run after the first begins with the last position of the
 // run before it. Fewer than three positions make one run.
 void SpliteBySpace(const std::vector<CDblPoint>& positions, std::vector<std::vector<CDblPoint>>& groups);
+// The same for numbered positions, the numbers going with their points.
+void SpliteBySpace(const std::vector<std::pair<unsigned, CDblPoint>>& positions,
+                   std::vector<std::vector<std::pair<unsigned, CDblPoint>>>& groups);
 
 }  // namespace SVTool
+
+namespace SV2 {
+
+// A point whose coordinates (and z) are finite numbers of a size a drawing
+// can hold.
+bool IsValidatePoint(const CDblPoint& point, double z);
+
+}  // namespace SV2

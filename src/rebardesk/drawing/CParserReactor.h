@@ -1,12 +1,24 @@
 #pragma once
 // The document's global reactor: it follows every change of the editor's
-// document to write it back into the project. The write-back is not built
-// yet: its hooks follow nothing.
+// document and writes it back into the project as it happens. Stirrup,
+// connector and rib rows first have their positions made again. A section
+// item is not written on its own while its elevation bar rebuilds its
+// section items (the bar's own write covers them).
 #include "platform/inputdesk/CGraphicDataBaseGenerator.h"
+
+class CGeneralSteelP0Data;
 
 class CParserReactor : public CGraphicDataBaseGenerator {
     DECLARE_DYNCREATE(CParserReactor)
 public:
     CParserReactor() = default;
     ~CParserReactor() override = default;
+
+    void OnPostAdd(CP0DataBase* document, CRefDataObject* object) override;
+    void OnPreDel(CP0DataBase* document, CRefDataObject* object) override;
+    void OnPostModify(CP0DataBase* document, const CRefDataObject* oldState, CRefDataObject* object,
+                      bool flag) override;
+
+private:
+    CGeneralSteelP0Data* SteelDocument(CP0DataBase* document) const;
 };

@@ -23,6 +23,13 @@ public:
     void SetLinkState(int flag) { m_linkState = flag != 0 ? 1 : 0; }
     void SetTemplateName(const CString& name) { m_templateName = name; }
 
+    // The end point and the runs of positions made again from the start
+    // and the values.
+    void RefreshLayout();
+    void CollectPositions(std::vector<std::pair<unsigned, CDblPoint>>& positions) const;
+    // Every position once; the number of runs.
+    int CollectGroupPoints(std::vector<CDblPoint>& points) const;
+
     KangJianLayoutData m_layout;
     std::vector<std::vector<std::pair<unsigned, CDblPoint>>> m_groups;
     CString m_templateName;

@@ -2,10 +2,12 @@
 // The elevation bar object: a longitudinal, side longitudinal or inclined
 // bar laid out in an elevation viewport, with its control points and the
 // ids of the section items it owns. Its archive form is the framework part.
+#include <map>
 #include <vector>
 
 #include "platform/inputshell/CDrawableObject.h"
-#include "rebardesk/objects/CRefLinePoint.h"
+#include "rebardesk/core/CRefLinePoint.h"
+#include "rebardesk/core/SteelBarInstance.h"
 
 class CLMSteelRefDataObject : public CDrawableObject {
     DECLARE_SERIAL(CLMSteelRefDataObject)
@@ -31,6 +33,17 @@ public:
     // The x extent of the control points, low to high; without points it
     // reports and gives (0, 0).
     void GetXRange(double& left, double& right) const;
+
+    // The instances of the section items the document still holds, in item
+    // order, each with this object's side-by-side count as layout flag.
+    void GetSectionInstances(std::vector<SteelBarInstance>& instances) const;
+    void GetItemInstanceMap(std::map<unsigned, SteelBarInstance>& instances) const;
+    // Makes the section items match the list: equal instances keep their
+    // items, the others reuse the remaining items in order, and new items
+    // are added or the left-over ones deleted; changes are told to the
+    // reactors when notify is set. The object must be open in its document.
+    void ApplyInstances(const std::vector<SteelBarInstance>& instances, int notify);
+    void ApplyInstancesInTransaction(const std::vector<SteelBarInstance>& instances);
 
     std::vector<CRefLinePoint> m_vecControlPoint;
     std::vector<unsigned> m_vecSectionItemID;

@@ -9,3 +9,8 @@ void CSteelSectionItemRefObject::Copy(const CRefDataObject* source) {
     m_Instance = other->m_Instance;
     m_strOwner = other->m_strOwner;
 }
+
+int& SectionItemsBusy::Depth() {
+    static int depth = 0;
+    return depth;
+}

@@ -1,5 +1,8 @@
 #include "rebardesk/objects/CSteelSectionRefObject.h"
 
+#include "platform/inputdesk/CP0DataBase.h"
+#include "rebardesk/objects/CLMSteelRefDataObject.h"
+
 IMPLEMENT_SERIAL(CSteelSectionRefObject, CDrawableObject, 1 | VERSIONABLE_SCHEMA)
 
 void CSteelSectionRefObject::Copy(const CRefDataObject* source) {
@@ -12,4 +15,9 @@ void CSteelSectionRefObject::Copy(const CRefDataObject* source) {
     m_vecInstance = other->m_vecInstance;
     m_nOwnerID = other->m_nOwnerID;
     m_nSectionPlaneID = other->m_nSectionPlaneID;
+}
+
+CLMSteelRefDataObject* GetOwnerLMSteel(const CSteelSectionRefObject& layout) {
+    const CP0DataBase* document = layout.GetP0Data();
+    return document ? dynamic_cast<CLMSteelRefDataObject*>(document->Find(layout.m_nOwnerID)) : nullptr;
 }

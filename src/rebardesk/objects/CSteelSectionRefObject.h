@@ -6,9 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "rebardesk/objects/SteelBarInstance.h"
+#include "rebardesk/core/SteelBarInstance.h"
 
 #include "platform/inputshell/CDrawableObject.h"
+
+class CLMSteelRefDataObject;
 
 class CSteelSectionRefObject : public CDrawableObject {
     DECLARE_SERIAL(CSteelSectionRefObject)
@@ -25,3 +27,7 @@ public:
     unsigned m_nOwnerID = 0xFFFFFFFFu;
     unsigned m_nSectionPlaneID = 0;
 };
+
+// The elevation bar object that owns the layout in its document; null when
+// it has none.
+CLMSteelRefDataObject* GetOwnerLMSteel(const CSteelSectionRefObject& layout);

@@ -1,6 +1,6 @@
 #pragma once
 // A vertex bound to reference lines. Its archive form is the framework part.
-#include "rebardesk/objects/CRefLinePoint.h"
+#include "rebardesk/core/CRefLinePoint.h"
 
 #include "platform/inputshell/CDrawableObject.h"
 

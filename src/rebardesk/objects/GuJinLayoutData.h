@@ -3,7 +3,7 @@
 // distance to the first stirrup followed by the spacings.
 #include <vector>
 
-#include "rebardesk/objects/CRefLinePoint.h"
+#include "rebardesk/core/CRefLinePoint.h"
 
 struct GuJinLayoutData {
     double m_diameter = 28.0;

@@ -4,7 +4,7 @@
 // spacings.
 #include <vector>
 
-#include "rebardesk/objects/CRefLinePoint.h"
+#include "rebardesk/core/CRefLinePoint.h"
 
 // One rib assignment: layout side 0 one side, 1 both sides.
 struct JiaJinLeiPlateInfo {

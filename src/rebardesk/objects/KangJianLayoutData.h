@@ -2,7 +2,7 @@
 // The layout of a shear-connector row (welded studs or perforated plates).
 #include <vector>
 
-#include "rebardesk/objects/CRefLinePoint.h"
+#include "rebardesk/core/CRefLinePoint.h"
 
 struct KangJianLayoutData {
     double m_diameter = 22.0;

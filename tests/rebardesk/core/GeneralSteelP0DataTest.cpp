@@ -92,8 +92,8 @@ TEST(GeneralSteelP0DataLookups, ElevationBarsByNameViewportAndX) {
     bar->SetName("N1");
     bar->SetCreateViewportID(viewport);
     bar->m_vecControlPoint.resize(2);
-    bar->m_vecControlPoint[0].m_ptPoint = CDblPoint(100, 0);
-    bar->m_vecControlPoint[1].m_ptPoint = CDblPoint(900, 0);
+    bar->m_vecControlPoint[0].SetPointXY(100, 0);
+    bar->m_vecControlPoint[1].SetPointXY(900, 0);
     const unsigned id = editor.document->Add(bar, true);
 
     EXPECT_EQ(editor.document->GetSteelObjectIDByIndexName("N1"), id);

@@ -1,0 +1,132 @@
+#include <cmath>
+
+#include "platform/afx/CDialog.h"
+#include "platform/inputdesk/CGraphicDataBaseGenerator.h"
+#include "platform/inputdesk/CP0Data.h"
+#include "platform/inputdesk/CPreEditorBase.h"
+#include "platform/inputdesk/CReferencePlaneBase.h"
+#include "platform/inputdesk/CReferencePlaneItem.h"
+#include "platform/inputdesk/CResourceHandle.h"
+#include "platform/inputshell/CDrawSetting.h"
+#include "platform/inputshell/SVTool.h"
+#include "platform/numerics/CDblRect.h"
+#include "rebardesk/core/CGeneralSteelP0Data.h"
+#include "rebardesk/core/CXRebarDesk.h"
+#include "rebardesk/core/RefLineTools.h"
+#include "rebardesk/dialogs/CGTendonSymmetricDialog.h"
+#include "rebardesk/objects/CGuJinRefObj.h"
+#include "rebardesk/objects/CLMSteelRefDataObject.h"
+
+namespace {
+
+// The plug-in's resources, made current while its dialogs are made.
+const char* const kRefLineDialogModule = "rebardesk";
+const char* const kRefLineNoLine = "无";
+// A plane reaches this many times its height above its location.
+constexpr double kRefLinePlaneHeightFactor = 2.5;
+constexpr double kRefLineViewportGap = 1000;
+
+// The highest point reached by the document's planes, from (0, 0).
+CDblPoint RefLineTopOfPlanes(const CP0Data& document) {
+    CDblPoint top(0, 0);
+    std::vector<CRefDataObject*> planes;
+    document.FindObjectKindOf(RUNTIME_CLASS(CReferencePlaneBase), planes);
+    for (const CRefDataObject* object : planes) {
+        const auto* plane = static_cast<const CReferencePlaneBase*>(object);
+        const CDblRect extent = document.GetRefPlaneExtent(plane->GetID());
+        CDblPoint reach = plane->GetLocationPoint();
+        reach.y += kRefLinePlaneHeightFactor * std::fabs(extent.top - extent.bottom);
+        if (reach.y > top.y) top = reach;
+    }
+    return top;
+}
+
+std::vector<CRefDataObject*> RefLineObjectsOfKind(const CP0Data& document, const CString& kind) {
+    std::vector<CRefDataObject*> found;
+    std::vector<CRefDataObject*> objects;
+    if (kind == "GJObj") {
+        document.FindObjectKindOf(RUNTIME_CLASS(CGuJinRefObj), found);
+        return found;
+    }
+    if (kind != "XJObj" && kind != "ZJObj") return found;
+    document.FindObjectKindOf(RUNTIME_CLASS(CLMSteelRefDataObject), objects);
+    for (CRefDataObject* object : objects) {
+        const auto* bar = static_cast<const CLMSteelRefDataObject*>(object);
+        if (kind == "XJObj" ? bar->IsStraightXieJin() : bar->IsZongJin()) found.push_back(object);
+    }
+    return found;
+}
+
+}  // namespace
+
+int CreateRefPlaneViewport(CP0Data& document, const CString& templateName, const CString& viewportName) {
+    CReferencePlaneItem item;
+    if (!document.FindReferencePlaneTemplate(templateName, item)) return -1;
+    const CDblPoint top = RefLineTopOfPlanes(document);
+    const CDrawSetting* settings = document.GetDrawSetting();
+    const double gap = settings ? 2.0 * settings->GetViewportSpacing() : kRefLineViewportGap;
+
+    CWndInfo info;
+    info.SetWindowIdentifer(SVTool::CreateGUIDTag());
+    info.SetLocation(CDblPoint(top.x, top.y + gap));
+    info.SetFullName(templateName);
+    if (info.GetTemplateName().IsEmpty()) info.SetTemplateName(item.GetName());
+    info.SetName(viewportName, info.GetViewTypeName(), info.GetTemplateName(), info.GetCategory());
+
+    CPreEditorBase* editor = document.GetEditor();
+    CReferencePlaneBase* plane = editor ? editor->CreateRefPlaneObject(info) : nullptr;
+    if (!plane) {
+        plane = new CReferencePlaneBase;
+        plane->SetWndInfo(info);
+    }
+    plane->SetCreateViewportID(info.GetWindowIdentifer());
+    plane->SetCreateViewportTemplateName(info.GetTemplateName());
+    const unsigned planeID = document.AddeferenceInstance(plane);
+    if (planeID == 0) return -1;
+    if (editor) {
+        if (CGraphicDataBaseGenerator* generator = editor->OnInitNewView(info, 0))
+            editor->OnPostViewAdded(info, generator, 1);
+    }
+    return static_cast<int>(planeID);
+}
+
+int ChangeTraverseVertexRefLine(CTraverseVertexObject* vertex, CGeneralSteelP0Data* document, unsigned planeID,
+                                bool xLine, const CString& prompt, CString& lineName) {
+    if (!document) return 0;
+    const CResourceHandle resources(kRefLineDialogModule);
+    CGTendonSymmetricDialog dialog(document, "更改参考线", xLine ? "X参考线" : "Y参考线", prompt, vertex);
+    std::vector<CString> names;
+    document->FindRefLineNameList(planeID, names, 0,
+                                  xLine ? CGeneralConstructionLine::REFLINE_X : CGeneralConstructionLine::REFLINE_Y);
+    names.emplace_back(kRefLineNoLine);
+    dialog.SetNames(names, lineName.IsEmpty() ? CString(kRefLineNoLine) : lineName);
+    if (dialog.DoModal() != IDOK) return 0;
+    const CString chosen = dialog.GetChosenName();
+    if (chosen == lineName) return 0;
+    lineName = chosen;
+    return 1;
+}
+
+void ToggleObjShowFlag(CP0Data* document, unsigned planeID, const CString& viewportID, const CString& kind) {
+    CDrawSetting* settings = document ? document->GetDrawSetting() : nullptr;
+    if (!settings) return;
+    const int show = settings->GetObjShowFlag(kind) != 0 ? 0 : 1;
+    settings->SetObjShowFlag(kind, show);
+    ApplyObjShowFlagToViewport(document, planeID, viewportID, kind, show);
+}
+
+void ApplyObjShowFlagToViewport(CP0Data* document, unsigned planeID, const CString& viewportID, const CString& kind,
+                                int show) {
+    if (!document) return;
+    const std::vector<CRefDataObject*> objects = RefLineObjectsOfKind(*document, kind);
+    document->BeginTransaction(0);
+    for (const CRefDataObject* object : objects) {
+        if (object->GetRefPlaneKey() == planeID) document->BindObjectwithViewport(object->GetID(), viewportID, show);
+    }
+    document->Commit(0);
+}
+
+void ApplyShowFlagToEditor(CP0Data* document, const CString& dimensionKind) {
+    if (!dynamic_cast<CGeneralSteelP0Data*>(document)) return;
+    if (auto* editor = dynamic_cast<CXRebarDesk*>(document->GetEditor())) editor->SwitchDimShowFlag(dimensionKind);
+}

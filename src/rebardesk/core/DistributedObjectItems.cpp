@@ -18,7 +18,7 @@ namespace {
 constexpr double kDistributedSingleSpacing = 100.0;
 const char* const kDistributedDiaphragmRib = "横隔板或刚性肋";
 
-using DistributedRuns = std::vector<std::vector<std::pair<unsigned, CDblPoint>>>;
+using DistributedItemRuns = std::vector<std::vector<std::pair<unsigned, CDblPoint>>>;
 
 CString DistributedNumber(double value) {
     CString text;
@@ -47,7 +47,7 @@ CString DistributedPlaneTag(const CGeneralSteelP0Data& document, unsigned planeI
 // first distance, spacing and count, name and texts.
 template <class Item, class Fill>
 void DistributedRunItems(const CGeneralSteelP0Data& document, unsigned planeID, const CString& name,
-                         const DistributedRuns& runs, const CRefLinePoint& start, const CRefLinePoint& end,
+                         const DistributedItemRuns& runs, const CRefLinePoint& start, const CRefLinePoint& end,
                          const std::vector<double>& values, Fill fill, std::vector<Item>& items) {
     CGeneralConstructionLine left;
     if (!document.FindRefLine(planeID, RefLineCodeToName("L", true), left)) return;

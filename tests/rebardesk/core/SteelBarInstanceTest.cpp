@@ -8,7 +8,7 @@
 
 namespace {
 
-SteelBarInstance InstanceOf(const char* item, const char* key, const char* code, double offset) {
+SteelBarInstance SteelInstanceOf(const char* item, const char* key, const char* code, double offset) {
     SteelBarInstance instance;
     instance.SetItemName(item);
     instance.SetInstanceKey(key);
@@ -50,13 +50,13 @@ TEST(SteelBarInstanceKeys, KeysAndSubNamesSplitAtTheFirstSeparator) {
 }
 
 TEST(SteelBarInstanceKeys, SamenessIgnoresTheOwnerButNotASmallOffset) {
-    SteelBarInstance a = InstanceOf("I1", "1@0", "PCL", 100);
+    SteelBarInstance a = SteelInstanceOf("I1", "1@0", "PCL", 100);
     SteelBarInstance b = a;
     b.SetOwnerName("其他");
     EXPECT_TRUE(a.IsSame(b));
     b.SetOffset(100.000002);
     EXPECT_FALSE(a.IsSame(b));
-    const SteelBarInstance c = InstanceOf("I2", "1@0", "PCL", 100);
+    const SteelBarInstance c = SteelInstanceOf("I2", "1@0", "PCL", 100);
     EXPECT_TRUE(SameInstanceLists({a, c}, {c, a}));
     EXPECT_FALSE(SameInstanceLists({a, c}, {a}));
     EXPECT_EQ(InstanceListContains({{5, c}, {3, a}, {9, a}}, a), 3);
@@ -64,7 +64,7 @@ TEST(SteelBarInstanceKeys, SamenessIgnoresTheOwnerButNotASmallOffset) {
 }
 
 TEST(SteelBarInstanceKeys, AnArchivedInstanceOfAnyVersionReadsBack) {
-    SteelBarInstance a = InstanceOf("I1", "1@0", "PHB", -62.5);
+    SteelBarInstance a = SteelInstanceOf("I1", "1@0", "PHB", -62.5);
     a.SetOwnerName("S1");
     a.SetLayoutFlag(2);
     Bytes bytes = StoreBytes([&](CArchive& ar) { a.Serialize(ar); });

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/arcs/CQVCSArc2.h"
+#include "platform/inputdesk/ViewPortChacheManager.h"
 #include "platform/inputshell/CWndInfo.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/CRefLinePoint.h"
@@ -13,6 +14,8 @@
 #include "support/RebarEditor.h"
 
 namespace {
+
+constexpr int kSnapLineType = 5;
 
 // 左端线 at x 0, 右端线 at x 10000, 底缘线 at y 0, and 顶缘线 an arc of
 // centre (5000, -48000) and radius 50000 from x 0 to x 10000 (running in +x:
@@ -29,10 +32,13 @@ struct ArcPlaneDocument {
         CQVCurve arc;
         arc.AddCurveSegment(new CQVCSArc2("顶缘线", {5000, -48000}, 50000, start, end - start), "顶缘线", 1);
         top.SetCurve(arc);
+        // The end lines are of the kind a bar point snaps to.
+        CGeneralConstructionLine left = RebarTestLine("左端线", 1, {0, 0}, {0, 3000});
+        CGeneralConstructionLine right = RebarTestLine("右端线", 1, {10000, 0}, {10000, 3000});
+        left.SetType(kSnapLineType);
+        right.SetType(kSnapLineType);
         CReferencePlaneGroup group;
-        group.AddReferencePlane("立面", {RebarTestLine("左端线", 1, {0, 0}, {0, 3000}),
-                                         RebarTestLine("右端线", 1, {10000, 0}, {10000, 3000}),
-                                         RebarTestLine("底缘线", 2, {0, 0}, {10000, 0}), top});
+        group.AddReferencePlane("立面", {right, left, RebarTestLine("底缘线", 2, {0, 0}, {10000, 0}), top});
         document.SetReferencePlaneGroup(group);
         document.SetPointLocateType(locationType);
         CWndInfo info;
@@ -111,6 +117,29 @@ TEST(RefLinePoint, AFreePointFindsItsNearestLinesAndADroppedLineIsFoundAnew) {
     point.Offset(-8000, 0, true, false);
     EXPECT_EQ(point.GetXRefLineName(), CString("左端线"));
     EXPECT_DOUBLE_EQ(point.GetXOffset(), 1000);
+}
+
+TEST(RefLinePoint, RebindingSnapsToTheNearestVerticalLineOfTheKindUnrounded) {
+    ArcPlaneDocument arc(0);
+    CRefLinePoint point = arc.Point();
+    // A Y line the plane lacks keeps the point where it is put.
+    point.SetRefLines("左端线", "无", 0, 0);
+    point.SetPointXY(6000.00004, 60);
+    ASSERT_EQ(point.GetXOffset(), 6000);
+    point.RebindX(kSnapLineType);
+    EXPECT_EQ(point.GetXRefLineName(), CString("右端线"));
+    EXPECT_NEAR(point.GetXOffset(), -3999.99996, 1e-9);
+    // No line of the kind: nothing changes.
+    point.RebindX(3);
+    EXPECT_EQ(point.GetXRefLineName(), CString("右端线"));
+    // The viewport lists the plane's lines by ascending position.
+    const ViewPortChacheManager cache = arc.document.GetViewPortCacheManager();
+    const ViewPortChaceData* data = cache.FindViewPortChaceData(arc.plane);
+    ASSERT_NE(data, nullptr);
+    std::vector<CString> names;
+    for (const CGeneralConstructionLine& line : data->GetConstructionLines()) names.push_back(line.GetName());
+    EXPECT_EQ(names, (std::vector<CString>{"左端线", "底缘线", "顶缘线", "右端线"}));
+    EXPECT_EQ(cache.FindViewPortChaceData(9999), nullptr);
 }
 
 TEST(RefLinePoint, AnUnsetPointStaysPutAndAnInvalidPositionReadsBeyondTheTopEdge) {

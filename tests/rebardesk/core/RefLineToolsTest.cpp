@@ -7,6 +7,7 @@
 #include "platform/inputdesk/CReferencePlaneBase.h"
 #include "platform/inputshell/SVTool.h"
 #include "rebardesk/core/RefLineTools.h"
+#include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "support/RebarEditor.h"
 
 namespace {
@@ -93,6 +94,25 @@ TEST(RefLineTools, TheVerticalRunsFromTopToBottomEdgeOrTenThousandUpWithoutThem)
     const CLine2 none = GetTopBottomLineAt(*editor.document, 9999, {2000, 0});
     EXPECT_NEAR(none.m_pt2.x, 2000, 1e-9);
     EXPECT_NEAR(none.m_pt2.y, 10000, 1e-9);
+}
+
+TEST(RefLineTools, AShowToggleBindsOnlyTheObjectsOfItsKindInThePlane) {
+    RebarEditor editor;
+    const CString viewport = editor.AddViewport("立面", "立面布置", "立面");
+    const unsigned plain = editor.AddObject<CLMSteelRefDataObject>("ZJ1", viewport);
+    auto* inclined = new CLMSteelRefDataObject;
+    inclined->SetName("XJ1");
+    inclined->SetXieJin(1);
+    inclined->m_vecControlPoint.resize(2);
+    inclined->SetCreateViewportID(viewport);
+    inclined->SetRefPlaneKey(editor.PlaneOf(viewport));
+    const unsigned slanted = editor.document->Add(inclined, true);
+    ToggleObjShowFlag(editor.document, editor.PlaneOf(viewport), viewport, "ZJObj");
+    EXPECT_EQ(editor.document->GetDrawSetting()->GetObjShowFlag("ZJObj"), 0);
+    EXPECT_EQ(editor.document->IsVisible(plain, viewport), 0);
+    EXPECT_EQ(editor.document->IsVisible(slanted, viewport), 1);
+    ToggleObjShowFlag(editor.document, editor.PlaneOf(viewport), viewport, "ZJObj");
+    EXPECT_EQ(editor.document->IsVisible(plain, viewport), 1);
 }
 
 TEST(RefLineTools, ANewViewportIsPlacedAboveThePlanesWithItsTemplateLines) {

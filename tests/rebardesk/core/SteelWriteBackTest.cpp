@@ -7,11 +7,13 @@
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/steel/CVnSteelBar.h"
 #include "modelkeeper/steel/CVnSteelBarItem.h"
+#include "modelkeeper/steel/SecLayoutObjInfo.h"
 #include "rebardesk/core/BarGradeMaterial.h"
 #include "rebardesk/core/SteelWriteBack.h"
 #include "rebardesk/objects/CGuJinRefObj.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"
+#include "rebardesk/objects/CSteelSectionRefObject.h"
 #include "support/CapturingSink.h"
 #include "support/ModelMaterials.h"
 #include "support/RebarEditor.h"
@@ -68,6 +70,21 @@ protected:
         section->m_Instance.SetRefLineCode("PCL");
         section->m_strOwner = owner;
         return m_editor.document->Add(section, true);
+    }
+    // A plain bar 60 above the bottom edge from end to end.
+    unsigned PlainBar(const char* name, std::vector<unsigned> items = {}) {
+        auto* bar = new CLMSteelRefDataObject;
+        bar->SetName(name);
+        bar->SetRefPlaneKey(m_plane);
+        bar->m_strGrade = "HRB400";
+        bar->m_vecControlPoint = {BoundPoint("左端线", 50, "底缘线", 60), BoundPoint("右端线", -50, "底缘线", 60)};
+        bar->m_vecSectionItemID = std::move(items);
+        return m_editor.document->Add(bar, true);
+    }
+    std::vector<CString> BarNames() const {
+        std::vector<CString> names;
+        for (const CVnSteelBarItem* item : Bars().GetSteelBarItemList()) names.push_back(item->GetName());
+        return names;
     }
     std::vector<CString> StirrupNames() const {
         std::vector<CString> names;
@@ -179,6 +196,71 @@ TEST_F(SteelWriteBack, AStraightInclinedRowGivesOneMovedItemPerSpacing) {
     // Deleting a row takes every item of its name.
     m_editor.document->Delete(nullptr, m_editor.document->GetSteelObjectIDByIndexName("XJ1"), true);
     EXPECT_TRUE(Bars().GetSteelBarItemList().empty());
+}
+
+TEST_F(SteelWriteBack, APlainBarIsRenamedInPlaceAndDeletedOneItemAtATime) {
+    const unsigned first = PlainBar("ZJ1");
+    PlainBar("ZJ1");
+    const unsigned other = PlainBar("ZJ2");
+    auto* renamed = m_editor.document->Open(other);
+    renamed->SetName("ZJ3");
+    m_editor.document->Close(nullptr, renamed, true);
+    EXPECT_EQ(BarNames(), (std::vector<CString>{"ZJ1", "ZJ1", "ZJ3"}));
+    m_editor.document->Delete(nullptr, first, true);
+    EXPECT_EQ(BarNames(), (std::vector<CString>{"ZJ1", "ZJ3"}));
+}
+
+TEST_F(SteelWriteBack, ASectionItemRewritesItsOwnerAndRebuiltItemsAreWrittenWithTheirBar) {
+    const unsigned item = SectionItem("A", "ZJ1");
+    const unsigned bar = PlainBar("ZJ1", {item});
+    auto* opened = dynamic_cast<CSteelSectionItemRefObject*>(m_editor.document->Open(item));
+    opened->m_Instance.SetOffset(250);
+    m_editor.document->Close(nullptr, opened, true);
+    ASSERT_EQ(Bars().GetSteelBarItemList().size(), 1u);
+    ASSERT_EQ(Bars().GetSteelBarItemList()[0]->GetLayout().size(), 1u);
+    EXPECT_DOUBLE_EQ(Bars().GetSteelBarItemList()[0]->GetLayout()[0].m_dOffset, 250);
+
+    // The bar rebuilds its items: the one at 250 stays, one more is made.
+    auto* owner = dynamic_cast<CLMSteelRefDataObject*>(m_editor.document->Open(bar));
+    std::vector<SteelBarInstance> instances;
+    owner->GetSectionInstances(instances);
+    SteelBarInstance added = instances.front();
+    added.SetItemName("B");
+    added.SetOffset(350);
+    instances.push_back(added);
+    owner->ApplyInstances(instances, 1);
+    m_editor.document->Close(nullptr, owner, true);
+    EXPECT_EQ(owner->m_vecSectionItemID.size(), 2u);
+    EXPECT_EQ(owner->m_vecSectionItemID.front(), item);
+    const std::vector<CVnLayoutItem>& layouts = Bars().GetSteelBarItemList()[0]->GetLayout();
+    ASSERT_EQ(layouts.size(), 2u);
+    EXPECT_DOUBLE_EQ(layouts[1].m_dOffset, 350);
+    EXPECT_EQ(layouts[1].m_strSourceName, CString("ZJ1"));
+}
+
+TEST_F(SteelWriteBack, ASectionLayoutTakesTheLengthOfItsOffsetLine) {
+    const CString section = m_editor.AddViewport("断面", "断面布置", "断面");
+    const unsigned owner = PlainBar("ZJ1");
+    const struct {
+        const char* name;
+        std::vector<double> positions;
+        double length;
+    } rows[] = {{"S1", {0, 100}, 1000}, {"S2", {}, 1.0}};  // LHB runs from -500 to 500
+    for (const auto& row : rows) {
+        auto* layout = new CSteelSectionRefObject;
+        layout->SetName(row.name);
+        layout->SetRefPlaneKey(m_editor.PlaneOf(section));
+        layout->m_strLayoutLine = "LHB";
+        layout->m_dOffset = 60;
+        layout->m_vecPosition = row.positions;
+        layout->m_nOwnerID = owner;
+        m_editor.document->Add(layout, true);
+        const SecLayoutObjInfo* info = Bars().FindSecObj(row.name);
+        ASSERT_NE(info, nullptr) << row.name;
+        EXPECT_DOUBLE_EQ(info->m_dRefLength, row.length) << row.name;
+        EXPECT_EQ(info->m_strBarName, CString("ZJ1"));
+        EXPECT_DOUBLE_EQ(info->m_dOffset, 60);
+    }
 }
 
 TEST_F(SteelWriteBack, InstancesDifferingOnlyInItemNameBecomeOneLayoutPlacedTwice) {

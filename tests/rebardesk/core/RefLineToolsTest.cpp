@@ -6,7 +6,9 @@
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/inputdesk/CReferencePlaneBase.h"
 #include "platform/inputshell/SVTool.h"
+#include "platform/afx/CDialog.h"
 #include "rebardesk/core/RefLineTools.h"
+#include "rebardesk/dialogs/CGTendonSymmetricDialog.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "support/RebarEditor.h"
 
@@ -113,6 +115,43 @@ TEST(RefLineTools, AShowToggleBindsOnlyTheObjectsOfItsKindInThePlane) {
     EXPECT_EQ(editor.document->IsVisible(slanted, viewport), 1);
     ToggleObjShowFlag(editor.document, editor.PlaneOf(viewport), viewport, "ZJObj");
     EXPECT_EQ(editor.document->IsVisible(plain, viewport), 1);
+}
+
+TEST(RefLineTools, AVertexTakesAnotherLineOfItsDirectionOrNone) {
+    RebarEditor editor;
+    const unsigned plane = editor.PlaneOf(editor.AddViewport("立面", "立面布置", "立面"));
+    const auto answer = [](const char* choice, int button) {
+        return CModalDriverScope([choice, button](CDialog& shown) {
+            CString title, label, current;
+            shown.GetWindowText(title);
+            EXPECT_EQ(title, CString("更改参考线"));
+            shown.GetDlgItemText(CGTendonSymmetricDialog::kLabelID, label);
+            EXPECT_EQ(label, CString("Y参考线"));
+            shown.GetDlgItemText(CGTendonSymmetricDialog::kNameID, current);
+            EXPECT_EQ(current, CString("无"));  // the empty name
+            shown.EnterText(CGTendonSymmetricDialog::kNameID, choice);
+            shown.ClickButton(button);
+        });
+    };
+    CString name;
+    {
+        const auto driver = answer("底缘线", IDOK);
+        EXPECT_EQ(ChangeTraverseVertexRefLine(nullptr, editor.document, plane, false, "", name), 1);
+        EXPECT_EQ(name, CString("底缘线"));
+    }
+    {
+        // An X line is not among the Y lines: OK is refused and the dialog
+        // left, which cancels.
+        name.Empty();
+        const auto driver = answer("左端线", IDOK);
+        EXPECT_EQ(ChangeTraverseVertexRefLine(nullptr, editor.document, plane, false, "", name), 0);
+        EXPECT_EQ(name, CString());
+    }
+    {
+        const auto driver = answer("底缘线", IDCANCEL);
+        EXPECT_EQ(ChangeTraverseVertexRefLine(nullptr, editor.document, plane, false, "", name), 0);
+    }
+    EXPECT_EQ(ChangeTraverseVertexRefLine(nullptr, nullptr, plane, false, "", name), 0);
 }
 
 TEST(RefLineTools, ANewViewportIsPlacedAboveThePlanesWithItsTemplateLines) {

@@ -3,9 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "platform/afx/CWnd.h"
+#include "platform/arcs/CQVCSArc2.h"
+#include "platform/arcs/CQVCSLine2.h"
+#include "platform/arcs/CQVCurve.h"
 #include "platform/hostlink/AskHook.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageBox.h"
@@ -100,6 +104,53 @@ TEST(FrameworkBoxes, UnansweredAskingBoxesRefuse) {
     EXPECT_EQ(hostlink::ShowMessageBox("?", hostlink::kButtonsYesNo), hostlink::kAnswerNo);
     EXPECT_EQ(hostlink::ShowMessageBox("?", hostlink::kButtonsYesNoCancel), hostlink::kAnswerCancel);
     EXPECT_EQ(sink.Texts(hostlink::kMessageWarning).size(), 4u);
+}
+
+// An X line running down the y axis and an arc of radius 1000 about
+// (500, 0) from x 0 to x 1000 over the top (its left is outwards).
+TEST(FrameworkSVTool, AReferenceOffsetIsTheInverseOfTheMovedLinesCrossing) {
+    CQVCurve down;
+    down.AddCurveSegment(new CQVCSLine2("X", {0, 3000}, {0, 0}), "X", 1);
+    const double rise = std::sqrt(1000.0 * 1000.0 - 500.0 * 500.0);
+    const double start = std::atan2(rise, -500.0);
+    CQVCurve arc;
+    arc.AddCurveSegment(new CQVCSArc2("Y", {500, 0}, 1000, start, std::atan2(rise, 500.0) - start), "Y", 1);
+    const CDblPoint point(37, 700);
+    // Type 0 measures along the axes: 37 across; the arc stands at
+    // sqrt(1000^2 - 463^2) = 886.35828 above x 37. Type 1 across the lines:
+    // the point lies left of the downward line, and inside the arc by
+    // 1000 - |(-463, 700)| = 160.73306; the X line moves by -offset.
+    const struct {
+        int type;
+        double xOffset;
+        double yOffset;
+    } rows[] = {{0, 37, 700 - 886.35828}, {1, -37, -160.73306}};
+    for (const auto& row : rows) {
+        const double dx = SVTool::DistancePtToCurve(point, down, 0, row.type, 0);
+        const double dy = SVTool::DistancePtToCurve(point, arc, 1, row.type, 0);
+        EXPECT_NEAR(dx, row.xOffset, 1e-4) << row.type;
+        EXPECT_NEAR(dy, row.yOffset, 1e-4) << row.type;
+        CDblPoint crossing;
+        ASSERT_TRUE(SVTool::IntersectOffsetRefLines(down, arc, dx, dy, row.type, crossing)) << row.type;
+        EXPECT_NEAR(crossing.x, point.x, 1e-6) << row.type;
+        EXPECT_NEAR(crossing.y, point.y, 1e-6) << row.type;
+    }
+    EXPECT_DOUBLE_EQ(SVTool::DistancePtToCurve(point, CQVCurve(), 0, 0, 0), 0);
+}
+
+TEST(FrameworkSVTool, CurvePointsMirrorsAndValidPoints) {
+    CQVCurve curve;
+    SVTool::FormQVCurveByPoints({{0, 0}, {0, 0}, {100, 0}, {100, 50}}, curve);
+    EXPECT_EQ(curve.GetSegmentCount(), 2);  // the repeated point is passed over
+    std::vector<CDblPoint> points;
+    SVTool::GetQVCurvePoints(curve, points, 0);
+    EXPECT_EQ(points.size(), 3u);
+    const CDblPoint mirrored = SVTool::PointMirror({100, 60}, {0, 0}, {0, 1});
+    EXPECT_DOUBLE_EQ(mirrored.x, -100);
+    EXPECT_DOUBLE_EQ(mirrored.y, 60);
+    EXPECT_TRUE(SV2::IsValidatePoint({1e6, -1e6}, 0));
+    EXPECT_FALSE(SV2::IsValidatePoint({std::nan(""), 0}, 0));
+    EXPECT_FALSE(SV2::IsValidatePoint({1e300, 0}, 0));
 }
 
 }  // namespace

@@ -285,4 +285,16 @@ TEST_F(SteelWriteBack, InstancesDifferingOnlyInItemNameBecomeOneLayoutPlacedTwic
     EXPECT_TRUE(m_sink.Contains(1, "钢筋ZJ1的钢种类型为空，请核查!"));
 }
 
+TEST(SteelWriteBackNames, AnItemNameSplitsIntoItsObjectAndRunAtTheFirstAt) {
+    const struct {
+        const char* name;
+        const char* base;
+        int run;
+    } rows[] = {{"GJ1@1", "GJ1", 1}, {"GJ1", "GJ1", 0}, {"GJ10@12", "GJ10", 12}, {"A@3@4", "A", 3}};
+    for (const auto& row : rows) {
+        EXPECT_EQ(GetItemBaseName(row.name), CString(row.base)) << row.name;
+        EXPECT_EQ(GetItemRunIndex(row.name), row.run) << row.name;
+    }
+}
+
 }  // namespace

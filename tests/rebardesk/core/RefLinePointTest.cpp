@@ -183,6 +183,13 @@ TEST(RefLinePoint, SamenessLooksAtLinesOffsetsAndFlagsAndTheArchiveKeepsEveryFie
     EXPECT_EQ(read.GetMode(), a.GetMode());
     EXPECT_DOUBLE_EQ(read.GetPoint().x, a.GetPoint().x);
     EXPECT_DOUBLE_EQ(read.GetPoint().y, a.GetPoint().y);
+    // A cut-off record raises the archive's error and leaves the point as
+    // it was.
+    EXPECT_TRUE(RaisesArchiveError(bytes.substr(0, bytes.size() - 4), [&](CArchive& ar) { read.Serialize(ar); }));
+    CRefLinePoint untouched;
+    EXPECT_TRUE(RaisesArchiveError(bytes.substr(0, 20), [&](CArchive& ar) { untouched.Serialize(ar); }));
+    EXPECT_FALSE(untouched.IsValid());
+    EXPECT_TRUE(untouched.GetXRefLineName().IsEmpty());
 }
 
 }  // namespace

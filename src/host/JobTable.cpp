@@ -20,6 +20,7 @@
 #include "host/RebarJob.h"
 #include "host/RecalcJob.h"
 #include "host/SteelJob.h"
+#include "host/TendonsJob.h"
 #include "host/ResultsJob.h"
 #include "host/SectionJob.h"
 #include "platform/afx/CodePage.h"
@@ -95,6 +96,11 @@ const Job kJobs[] = {
      "stirrup, connector and stiffener items); with ENTRY, the section bar records at every element end of its "
      "components and the weight of its bars per material",
      2, 3, RunSteelJob},
+    {"tendons", "FILE.vnr MODEL [ENTRY]",
+     "install a model's tendons and list one row per tendon instance (component, vertical bend, instance, id, "
+     "material, design-code material, tendons, strands, weight in kg, length in m); with ENTRY, the section tendon "
+     "records at every element end of its components",
+     2, 3, RunTendonsJob},
 };
 
 void PrintUsage(std::FILE* stream) {

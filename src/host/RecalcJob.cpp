@@ -8,6 +8,7 @@
 #include "modelkeeper/model/tables/CVNM_ModelTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
@@ -31,6 +32,15 @@ private:
     bool m_previous;
 };
 
+// What the host does after a calculation: every tendon entry keeps a
+// calculated copy of its tendons, which the post-processor reads by
+// instance id.
+void RecalcJobPostCalc(CVNM_SynModel& model) {
+    CVNM_TendonTable& table = model.m_TendonTable;
+    for (int position = 0; position < table.size(); ++position)
+        if (auto* entry = dynamic_cast<CVNM_Tendon*>(table[position])) entry->PostCalc();
+}
+
 }  // namespace
 
 bool RunRecalcJob(const std::vector<CString>& arguments) {
@@ -52,6 +62,7 @@ bool RunRecalcJob(const std::vector<CString>& arguments) {
             // elements and sections can be listed and checked.
             if (model->GetConsStageTable().empty()) model->ReInstall(options);
         }
+        RecalcJobPostCalc(*model);
         if (vn_global_parameters::need_stop_calculate()) return false;
         std::vector<CVNF_Model*> stageModels;
         model->GetFModel(stageModels);

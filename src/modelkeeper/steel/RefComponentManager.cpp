@@ -66,7 +66,9 @@ RefComponentManager* RefComponentManager::GetJiaJinRefComponentManager(CVNM_SynM
     return model ? &model->m_SteelTable.m_JiaJinRefManager : nullptr;
 }
 
-RefComponentManager* RefComponentManager::GetTendonRefComponentManager(CVNM_SynModel*) { return nullptr; }
+RefComponentManager* RefComponentManager::GetTendonRefComponentManager(CVNM_SynModel* model) {
+    return model ? &model->m_TendonTable.m_TendonRefManager : nullptr;
+}
 
 void RefComponentManager::ResetSteelIDBase() {
     CVnLayoutItem::m_sLayoutInstanceID = 1;

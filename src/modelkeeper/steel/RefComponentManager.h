@@ -40,7 +40,6 @@ public:
 
     static RefComponentManager* GetSteelRefComponentManager(CVNM_SynModel* model);
     static RefComponentManager* GetJiaJinRefComponentManager(CVNM_SynModel* model);
-    // The tendon table holds no manager yet: null.
     static RefComponentManager* GetTendonRefComponentManager(CVNM_SynModel* model);
     // Layout instance ids and bar-line ids start again from 1.
     static void ResetSteelIDBase();

@@ -32,3 +32,19 @@ void SerializeSteelTextMap(CArchive& ar, std::map<CString, CString>& map) {
         map.emplace(key, value);
     }
 }
+
+void SerializeIdValueMap(CArchive& ar, std::map<int, double>& map) {
+    if (ar.IsStoring()) {
+        ar << static_cast<int>(map.size());
+        for (const auto& [key, value] : map) ar << key << value;
+        return;
+    }
+    map.clear();
+    const int count = ReadSteelCount(ar);
+    for (int i = 0; i < count; ++i) {
+        int key = 0;
+        double value = 0;
+        ar >> key >> value;
+        map.emplace(key, value);
+    }
+}

@@ -21,3 +21,7 @@ void SerializeSteelTextList(CArchive& ar, std::vector<CString>& texts);
 // A count, then key and value of each entry in key order. Loading empties
 // the map first; of two equal stored keys the first stays.
 void SerializeSteelTextMap(CArchive& ar, std::map<CString, CString>& map);
+// A count, then a 32-bit key and a 64-bit value of each entry in key
+// order. Loading empties the map first; of two equal stored keys the first
+// stays.
+void SerializeIdValueMap(CArchive& ar, std::map<int, double>& map);

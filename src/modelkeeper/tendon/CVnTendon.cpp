@@ -16,7 +16,6 @@ CVnTendon& CVnTendon::operator=(const CVnTendon& other) {
     if (this == &other) return *this;
     CVnSteel::operator=(other);
     Clear();
-    m_vecVerTendon = other.m_vecVerTendon;
     for (const auto& [name, table] : other.m_mapItemTable)
         m_mapItemTable[name] = table ? std::make_unique<CVnTendonItemTable>(*table) : nullptr;
     for (const auto& bend : other.m_vecPWWan)

@@ -80,6 +80,26 @@ public:
     // instance of the group; nothing for an unknown group.
     void UnInstall(const CString& group, unsigned id);
 
+    // Installation. Each run does nothing without a model or when none of
+    // the applied components is in it; a forced run, or one after the
+    // reference data changed, rebuilds the lines and recomputes every bend
+    // and instance, another only what is marked, and only for a dirty
+    // object. Install renumbers every instance; InstallElements keeps the
+    // ids on the full road.
+    void Install(bool force) override;
+    void InstallElements(bool force);
+    // Shapes and caches alone: no anchorage data, no installed ids.
+    void ReCalcAllTendonShape();
+    // Follows the source's layout onto the components: renames and mirrors
+    // bends and items, renames the entry's vertical tendons.
+    void ApplyComp(CVnSteel* source, const RefComList& list, int force) override;
+    // Recomputes one vertical bend and reinstalls its group; the flags stay.
+    void UpdateInstall(const CString& bend);
+    // Drops the caches and every item's computed results and ids.
+    void ClearTendonsShape();
+    // The material cache, the patch cache and the instance index.
+    void UpdateCacheData();
+
     // Finding items and bends.
     // The first bend of the name in the plan list (plan set) or the
     // vertical list; null when there is none.
@@ -122,15 +142,15 @@ public:
     void GetCrossTendons(std::vector<Vn::VnSteelTendonInfo>& out, const CLine2& cut, const CQVCurve& reference,
                          bool elevation) const;
 
-    // The vertical tendons of the entry's component, in order.
-    std::vector<CVnVerticalTendon> m_vecVerTendon;
-
     // Item tables by group name; a group may hold no table.
     std::map<CString, std::unique_ptr<CVnTendonItemTable>> m_mapItemTable;
     // Plan and vertical bends in order of entry, owned.
     std::vector<std::unique_ptr<CVnTendonWan>> m_vecPWWan;
     std::vector<std::unique_ptr<CVnTendonWan>> m_vecSWWan;
     std::map<CString, PatchNameStruc> m_mapPatch;
+    // The start of the left end line of the object whose patch cache is
+    // being built; read by the tasks of that loop.
+    static CDblPoint m_sLeftEndOrigin;
     // Instance id to the item holding the layout; not owned.
     std::map<unsigned, CVnTendonItem*> m_mapInstance;
     UserSelectedTendonParam m_UserParam;
@@ -139,6 +159,18 @@ public:
     void UpdateOtherCacheData();
 
 private:
+    enum class TendonRun { Install, InstallElements, Recalc };
+    void RunInstallation(TendonRun run, bool force);
+    int IsNeedReCalc() const;
+    int UpdateTendonShape(int force);
+    void UpdateLJQSteelIns();
+    void UpdatePatchCacheData();
+    // One item's contribution to the patch cache; false when it makes none.
+    bool DisposeCacheData(const CVnTendonItem* item, PatchNameStruc& contribution) const;
+    void MergePatchContribution(const PatchNameStruc& contribution);
+    VnWayTendonItem MakeWayItem(const CVnTendonItem& item, const CVnLayoutItem& layout,
+                                const CVND_TendonMaterial& material, double originX) const;
+    void OutputErrorMessage();
     void CalcMaoguInfo();
     void UpdateWanModifyFlag();
     void ComputeWayItems(const CString& batch, std::vector<VnWayTendonItem>& items, int piece) const;

@@ -80,6 +80,11 @@ public:
     void DisposeAlongMirror() { std::swap(m_strStartLJQ, m_strEndLJQ); }
     void GetThroughElement(int id, TendonThroughList& out) const;
     const TendonThroughList& GetThroughElements() const { return m_vecThroughElement; }
+    // Forgets the elements passed, of the item and of every instance.
+    void ClearThroughElements() {
+        m_vecThroughElement.clear();
+        m_mapInstThroughElement.clear();
+    }
 
     // Works out the shapes and installs the instances into the sections
     // of the components' elements; the modify flag becomes 0.

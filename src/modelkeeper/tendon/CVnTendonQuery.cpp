@@ -173,39 +173,7 @@ void CVnTendon::ComputeWayItems(const CString& batch, std::vector<VnWayTendonIte
         CVND_TendonMaterial material;
         item->GetMaterial(this, material);
         for (const CVnLayoutItem& layout : item->GetLayout()) {
-            VnWayTendonItem way;
-            way.m_dArea = material.GetArea();
-            way.m_nStrandCount = material.m_nStrandNum;
-            way.m_nTendonID = static_cast<int>(layout.m_nInstanceID);
-            way.m_nTendonCount = layout.m_nCatenation;
-            way.m_nPieceIndex = item->m_nPieceIndex;
-            way.m_strName = layout.m_strName;
-            TendonThroughList through;
-            if (!item->m_strLJQTag.IsEmpty())
-                item->GetThroughElement(static_cast<int>(layout.m_nInstanceID), through);
-            else
-                through = item->GetThroughElements();
-            ShapeData shape;
-            if (item->GetItemShapeData(layout.m_nInstanceID, shape)) {
-                if (!through.empty()) {
-                    const CDblPoint start = shape.m_ElevationCurve.StartPoint();
-                    const CDblPoint end = shape.m_ElevationCurve.EndPoint();
-                    way.m_strStartComp = through.front().second;
-                    way.m_nStartElement = static_cast<int>(through.front().first);
-                    way.m_dStartDist = start.x - (x0 + GetRefComponentStartDist(m_RefComList, way.m_strStartComp));
-                    way.m_strEndComp = through.back().second;
-                    way.m_nEndElement = static_cast<int>(through.back().first);
-                    way.m_dEndDist = end.x - (x0 + GetRefComponentStartDist(m_RefComList, way.m_strEndComp));
-                }
-                way.m_dStartAngle = shape.m_dStartAngle;
-                way.m_dEndAngle = shape.m_dEndAngle;
-                way.m_strStartSubSection = shape.m_strStartSubSection;
-                way.m_strEndSubSection = shape.m_strEndSubSection;
-                way.m_dStartHeight = shape.m_dStartHeight;
-                way.m_dEndHeight = shape.m_dEndHeight;
-                way.m_nStartSectionInst = shape.m_nStartSectionID;
-                way.m_nEndSectionInst = shape.m_nEndSectionID;
-            }
+            const VnWayTendonItem way = MakeWayItem(*item, layout, material, x0);
             if (way.m_nTendonCount > 0) items.push_back(way);
         }
     }

@@ -701,6 +701,8 @@ TEST(TendonTableLookups, TheTableFindsAnInstancesMaterialInTheEntryThatKnowsIt) 
 
     CVND_TendonMaterial found;
     CVnLayoutItem foundLayout;
+    EXPECT_FALSE(table.FindTendonProp(5, found, foundLayout)) << "no calculated copy before the first calculation";
+    entry->PostCalc();
     ASSERT_TRUE(table.FindTendonProp(5, found, foundLayout));
     EXPECT_EQ(found.id(), 3u);
     EXPECT_EQ(foundLayout.m_nCatenation, 2);

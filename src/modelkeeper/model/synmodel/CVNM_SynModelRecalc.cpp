@@ -82,7 +82,7 @@ void CollectFilledNames(const CVNMTableObject& table, std::set<CString>& names) 
         if (!entry) continue;
         if (entry->IsKindOf(RUNTIME_CLASS(CVNM_Steel)) && !static_cast<const CVNM_Steel*>(entry)->IsEmpty(0))
             names.insert(entry->GetName());
-        if (entry->IsKindOf(RUNTIME_CLASS(CVNM_Tendon)) && !static_cast<const CVNM_Tendon*>(entry)->IsEmpty(0))
+        if (entry->IsKindOf(RUNTIME_CLASS(CVNM_Tendon)) && !static_cast<const CVNM_Tendon*>(entry)->IsEmpty())
             names.insert(entry->GetName());
     }
 }
@@ -224,7 +224,7 @@ void CVNM_SynModel::Recalc_Install(const VnModelPreprocessingOptions& options) {
     InstallCurveComponentValues();
     if (options.m_bInstallTendon && m_SynModelGeneral.m_General.m_bPreStress) {
         m_TendonTable.InstallAllTendons(options.m_bReinstallAll);
-        m_TendonTable.Check(names);
+        names = m_TendonTable.Check();
         if (StopRequested()) return;
     }
     bool stopped = false;

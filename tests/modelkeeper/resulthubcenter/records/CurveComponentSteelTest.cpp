@@ -96,6 +96,13 @@ CVnTendon& AddTendonEntry(CVNM_SynModel& model, const char* name, std::vector<CS
                                             &CVNM_Tendon::SetTendon);
 }
 
+// A tendon entry for the components that holds the vertical tendons.
+void AddVerticalTendonEntry(CVNM_SynModel& model, const char* name, std::vector<CString> components,
+                            const CVnVerticalTendon& tendons) {
+    AddTendonEntry(model, name, std::move(components));
+    dynamic_cast<CVNM_Tendon&>(*model.m_TendonTable[model.m_TendonTable.size() - 1]).AddVerTendon(tendons);
+}
+
 // A girder "梁" 1000 long in model m_model: nodes at 0 and 1000 with one
 // element and one section, a 1000 × 1000 rectangle "主截面" of concrete
 // "C50" whose top lies at y = 0.
@@ -143,6 +150,10 @@ protected:
 
     CVnTendon& AddTendons(std::vector<CString> components = {"梁"}) {
         return AddTendonEntry(m_model, "梁", std::move(components));
+    }
+
+    void AddVerticalTendons(const CVnVerticalTendon& tendons) {
+        AddVerticalTendonEntry(m_model, "梁", {"梁"}, tendons);
     }
 
     void AddStirrups(const char* subSection, std::vector<CVnGuJinItem> rows) {
@@ -293,7 +304,7 @@ TEST_F(CurveComponentSteel, OrdinaryStirrupsInACircularSectionAreReportedAndKept
 
 TEST_F(CurveComponentSteel, NothingWithoutAModel) {
     AddStirrups("主截面", {Row(0, 100, 11, 10, 2)});
-    AddTendons().m_vecVerTendon.push_back(VerticalSet({VerticalRow(0, 100, 11, 32, 1)}));
+    AddVerticalTendons(VerticalSet({VerticalRow(0, 100, 11, 32, 1)}));
     m_beam.SetModel(nullptr);
     std::vector<Vn::VnVerSteel> records(1);
     m_beam.GetHoopingSteel(0, 1000, records, false);
@@ -336,8 +347,8 @@ protected:
 };
 
 TEST_F(VerticalTendons, RowsInAStretchTakeTheirTendonMaterial) {
-    AddTendons().m_vecVerTendon.push_back(VerticalSet({TendonRow(100, 100, 9, "竖向精轧")}));
-    AddTendons().m_vecVerTendon.push_back(VerticalSet({TendonRow(100, 200, 5, "无此材料")}));
+    AddVerticalTendons(VerticalSet({TendonRow(100, 100, 9, "竖向精轧")}));
+    AddVerticalTendons(VerticalSet({TendonRow(100, 200, 5, "无此材料")}));
     std::vector<Vn::VnVerSteel> records;
     m_beam.GetPlaneTendons(550, 250, records);
     ASSERT_EQ(records.size(), 2u);
@@ -358,7 +369,7 @@ TEST_F(VerticalTendons, TheRowAtAPositionOrTheSparserAcrossAGap) {
     first.m_strLabel = "12";
     CVnVerticalTendonItem second = TendonRow(700, 250, 2, "无此材料");
     second.m_strLabel = "4";
-    AddTendons().m_vecVerTendon.push_back(VerticalSet({first, second}));
+    AddVerticalTendons(VerticalSet({first, second}));
     const struct {
         double position;
         bool found;
@@ -688,7 +699,13 @@ TEST_F(InstalledGirderSteel, AVerticalTendonSpansTheSectionHeightLessItsEndDista
     CVnVerticalTendonItem row = VerticalRow(0, 500, 201, 32, 1);
     row.m_dPlateThickness = 100;
     row.m_dTensileStrength = 150;
-    AddTendonEntry(m_model, "主梁", {"主梁"}).m_vecVerTendon.push_back(VerticalSet({row}));
+    // Vertical tendons are found on a component of a prestressed check
+    // type only.
+    const std::unique_ptr<CGuiFanP0> code(ParseCode(
+        "[规范]\nName=竖向预应力规范\nCalType=5\n[构件验算类型]\nName,CompType,StrengthType\n全预应力混凝土构件,3,\n"));
+    const DesignCodeScope scope(code.get());
+    m_girder->m_General.m_strCheckType = "全预应力混凝土构件";
+    AddVerticalTendonEntry(m_model, "主梁", {"主梁"}, VerticalSet({row}));
     // Heights: 3000 over the pier at 30 m, 2000 at mid-span, fitted
     // linearly between (2500 at 40 m), the edges straight between nodes.
     const struct {

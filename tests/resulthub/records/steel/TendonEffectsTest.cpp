@@ -288,6 +288,8 @@ void AddModelTendons(CVNM_SynModel& model) {
     tendons->AddTendon("SW1", {withMaterial, without});
     auto* entry = new CVNM_Tendon;
     entry->SetTendon(std::move(tendons));
+    // The post-processor reads the copy the host makes after a calculation.
+    entry->PostCalc();
     model.m_TendonTable.push_back(entry);
 }
 

@@ -62,7 +62,8 @@ void CVnResultHub::UpdateTendonName() {
     const CVNM_TendonTable& table = m_pModel->m_TendonTable;
     for (int position = 0; position < table.size(); ++position) {
         const auto* entry = dynamic_cast<const CVNM_Tendon*>(table[position]);
-        const CVnTendon* tendons = entry ? entry->GetTendon() : nullptr;
+        // The tendons as the latest calculation installed them.
+        const CVnTendon* tendons = entry ? entry->GetCalcTendon() : nullptr;
         if (!tendons) continue;
         std::map<unsigned, CString> names;
         tendons->GetTendonIDMap(names);

@@ -131,9 +131,12 @@ protected:
         return ids;
     }
 
+    // The test's codes go before the settings folder stands in for the
+    // application folder and come back after it is gone, so that the
+    // build's code library is what they restore.
+    CodeLibraryScope m_codes{{kInstallTestCode}};
     AppFolder m_folder;
     CapturingSink m_sink;
-    CodeLibraryScope m_codes{{kInstallTestCode}};
     CVNM_SynModel m_model;
     CVNM_Tendon* m_entry = nullptr;
 };

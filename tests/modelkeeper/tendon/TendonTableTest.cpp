@@ -246,6 +246,80 @@ TEST_F(TendonTableOnGirders, TheAdjustStateFileIsWrittenWholeAndABrokenOneChange
     EXPECT_EQ(m_model.m_TendonMaterial.m_vecMaterial[0].m_nStrandNum, 9) << "the materials as they were";
 }
 
+CVnVerticalTendonItem TableTestVertical(double start, double spacing, int count, const char* material, int id) {
+    CVnVerticalTendonItem item;
+    item.m_dStartPos = start;
+    item.m_dSpacing = spacing;
+    item.m_nCount = count;
+    item.m_Material = NameIDStruc(material, id);
+    return item;
+}
+
+TEST_F(TendonTableOnGirders, VerticalTendonsAreSlicedPerComponentNormalisedAndSorted) {
+    auto tendon = std::make_unique<CVnTendon>();
+    tendon->SetModel(&m_model);
+    tendon->SetComponentList({"主梁", "边梁"});
+    tendon->UpdateFrameRefLines();
+    CVnTendonWan bend;
+    bend.SetName("SW1");
+    bend.SetMaterial(NameIDStruc("15-7", 7));
+    tendon->AddWan(bend, 0);
+    auto* entry = new CVNM_Tendon;
+    entry->SetName("主梁");
+    entry->SetTendon(std::move(tendon));
+    CVnVerticalTendon vertical;
+    // On 主梁: 5000 and 5100; 1000, 800 and 600 as entered backwards. On
+    // 边梁: 40000 to 41000.
+    vertical.m_vecItem = {TableTestVertical(5000, 100, 2, "15-7", 7), TableTestVertical(1000, -200, 3, "15-7", 7),
+                          TableTestVertical(40000, 500, 3, "无此材料", 99)};
+    entry->AddVerTendon(vertical);
+    m_model.m_TendonTable.push_back(entry);
+
+    std::vector<CVnVerticalTendon> found;
+    ASSERT_EQ(m_model.m_TendonTable.FindVerTendon("主梁", found), 1);
+    ASSERT_EQ(found.size(), 1u);
+    ASSERT_EQ(found[0].m_vecItem.size(), 2u);
+    EXPECT_EQ(found[0].m_vecItem[0].m_dStartPos, 600);
+    EXPECT_EQ(found[0].m_vecItem[0].m_dSpacing, 200);
+    EXPECT_EQ(found[0].m_vecItem[1].m_dStartPos, 5000);
+    ASSERT_EQ(m_model.m_TendonTable.FindVerTendon("边梁", found), 1);
+    ASSERT_EQ(found[0].m_vecItem.size(), 1u);
+    EXPECT_EQ(found[0].m_vecItem[0].m_dStartPos, 10000) << "from the start of 边梁";
+    EXPECT_EQ(found[0].m_vecItem[0].m_nCount, 3);
+    EXPECT_EQ(m_model.m_TendonTable.FindVerTendon("无此构件", found), 0);
+
+    std::map<unsigned, CString> used{{1, "旧"}};
+    m_model.m_TendonTable.GetUsedMaterialInfo(used);
+    EXPECT_EQ(used, (std::map<unsigned, CString>{{40, "钢绞线"}})) << "the unknown tendon material adds nothing";
+
+    m_model.m_TendonTable.Check();
+    EXPECT_TRUE(m_sink.Contains(0, "构件<主梁>的竖向预应力<>的材料信息<无此材料>有误"));
+
+    // An entry applied to one component hands out the whole of its vertical
+    // tendons whatever the component asked for.
+    CVNM_Tendon single;
+    auto one = std::make_unique<CVnTendon>();
+    one->SetComponent("主梁");
+    single.SetTendon(std::move(one));
+    single.AddVerTendon(vertical);
+    CVnVerticalTendon whole;
+    EXPECT_EQ(single.FindVerTendon("边梁", whole), 1);
+    EXPECT_EQ(whole.m_vecItem.size(), 3u);
+}
+
+TEST_F(TendonTableOnGirders, TheTableKeepsItsManagerAndNamesInvalidEntriesWhenRead) {
+    CVNM_Tendon& entry = AddMainEntry();
+    entry.m_bInvalid = 1;
+    m_model.m_TendonTable.m_TendonRefManager.m_strTextA = "源";
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { m_model.m_TendonTable.Serialize(ar); });
+    CVNM_TendonTable back;
+    ASSERT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    ASSERT_EQ(back.size(), 1);
+    EXPECT_EQ(back[0]->GetName(), CString("主梁[失效]"));
+    EXPECT_EQ(back.m_TendonRefManager.m_strTextA, CString("源"));
+    EXPECT_EQ(RefComponentManager::GetTendonRefComponentManager(&m_model), &m_model.m_TendonTable.m_TendonRefManager);
+}
+
 TEST(TendonEntryArchive, OldVersionsAreReadAndAnUnknownOneIsRefused) {
     const Bytes header = StoreBytes([](CArchive& ar) { CVNMObject().Serialize(ar); });
     CVNM_Basic basic;

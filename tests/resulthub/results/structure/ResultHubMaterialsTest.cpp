@@ -74,6 +74,8 @@ protected:
             auto tendons = std::make_unique<CVnTendon>();
             tendons->AddTendon("SW1", {item});
             entry->SetTendon(std::move(tendons));
+            // The hub reads the copy the host keeps after a calculation.
+            entry->PostCalc();
         }
         m_model.m_TendonTable.push_back(entry);
     }

@@ -182,6 +182,17 @@ TEST_F(TendonInstall, RecalculatingShapesPrintsItsOwnMessagesAndRecordsNoIds) {
     EXPECT_EQ(Tendon().IsDirty(), 0);
 }
 
+TEST_F(TendonInstall, AMessageThatSeveralItemsCollectIsPrintedOncePerRun) {
+    Tendon().AddTendon("SW1", {InstallTestItem("SW1", "B1", {}), InstallTestItem("SW1", "B1", {})});
+    const CString empty = "构件(主梁)中竖弯为(SW1),平弯为()的钢束实例布置信息为空";
+    for (int run = 1; run <= 2; ++run) {
+        Tendon().Install(true);
+        int printed = 0;
+        for (const CString& text : m_sink.Texts(1)) printed += text == empty ? 1 : 0;
+        EXPECT_EQ(printed, run) << "once in every run";
+    }
+}
+
 TEST_F(TendonInstall, AStopInTheSequentialLoopLeavesTheObjectDirtyAndItsCachesAsTheyWere) {
     Tendon().AddTendon("SW2", {InstallTestItem("SW1", "B2", {"N3"})});
     Tendon().AddTendon("SW3", {InstallTestItem("SW1", "B3", {"N4"})});

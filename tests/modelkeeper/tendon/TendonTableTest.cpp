@@ -111,6 +111,26 @@ TEST_F(TendonTableOnGirders, InstallingEveryEntryEndsWithItsMessageUnlessStopped
     EXPECT_FALSE(m_sink.Contains(3, "    钢束预处理结束。"));
 }
 
+TEST_F(TendonTableOnGirders, AnEntryWhoseComponentIsGoneLosesItsResultsAndIsLeftOutOfTheQueries) {
+    CVNM_Tendon& entry = AddMainEntry();
+    m_model.m_TendonTable.InstallAllTendons(1);
+    m_model.m_ComponentTable.erase(0);
+    m_model.m_TendonTable.InstallAllTendons(1);
+    EXPECT_EQ(entry.m_bInvalid, 1);
+    EXPECT_EQ(entry.GetName(), CString("主梁[失效]"));
+    std::vector<unsigned> ids;
+    entry.GetTendon()->GetTendonIDList(ids);
+    EXPECT_EQ(ids, (std::vector<unsigned>{CVnTendon::kAllInstances, CVnTendon::kAllInstances}));
+    EXPECT_TRUE(entry.GetTendon()->m_mapInstance.empty());
+    EXPECT_TRUE(entry.GetTendon()->m_mapPatch.empty());
+    std::vector<OneTendonQueryInfo> rows;
+    m_model.m_TendonTable.GetTendonQueryInfo(rows, "");
+    EXPECT_TRUE(rows.empty());
+    std::vector<CVnTendon*> tendons;
+    m_model.m_TendonTable.GetAllVnTendon(tendons);
+    EXPECT_TRUE(tendons.empty());
+}
+
 TEST_F(TendonTableOnGirders, TheCheckNamesPrestressedComponentsWithoutTendons) {
     AddMainEntry();
     m_model.m_TendonTable.push_back(new CVNM_Tendon);  // empty: fills nothing

@@ -214,6 +214,17 @@ TEST_F(TendonInstall, AStopInTheSequentialLoopLeavesTheObjectDirtyAndItsCachesAs
     EXPECT_EQ(Tendon().m_mapPatch.count("B3"), 1u);
 }
 
+TEST_F(TendonInstall, WithTheParallelSwitchOnlyTheElementInstallationHeedsAStop) {
+    vn_global_parameters::request_stop_calculate();
+    Tendon().InstallElements(true);
+    EXPECT_EQ(Tendon().IsDirty(), 1) << "stopped while listing the tables";
+    EXPECT_TRUE(Records().empty());
+    Tendon().Install(true);
+    vn_global_parameters::clear_stop_calculate();
+    EXPECT_EQ(Tendon().IsDirty(), 0) << "a parallel loop runs to its end";
+    EXPECT_EQ(Records().size(), 2u);
+}
+
 TEST_F(TendonInstall, ItemsOfOneBatchMergeInItemOrder) {
     Tendon().AddTendon("SW1", {InstallTestItem("SW1", "B1,0.8", {"N3"})});
     Tendon().AddWan(InstallTestBend("SW0", 1), 0);

@@ -115,6 +115,16 @@ void CQVDataEditorView::OnSaveDeskTop(CQVPreEditorInterchangeInfoBase* exchange)
     for (const auto& viewport : GetDataBase()->GetViewports()) exchange->AddWndInfo(viewport->GetWndInfo());
 }
 
+void CQVDataEditorView::OnSaveDeskTop(CQVPreEditorInterchangeInfoBase* exchange,
+                                      std::map<unsigned, CString>& viewportNames) const {
+    OnSaveDeskTop(exchange);
+    viewportNames.clear();
+    for (const auto& viewport : GetDataBase()->GetViewports()) {
+        const unsigned planeID = GetViewportPlaneID(viewport->GetViewportID());
+        if (planeID != 0) viewportNames[planeID] = viewport->GetWndInfo().GetName();
+    }
+}
+
 CQVPreDesktopPlane* CQVDataEditorView::AddViewPort(const CWndInfo& info) {
     if (!m_pP0Data || !m_pEditor || GetDataBase()->FindViewport(info.GetWindowIdentifer())) return nullptr;
     m_pEditor->OnInitNewView(info);

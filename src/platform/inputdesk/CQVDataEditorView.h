@@ -56,6 +56,8 @@ public:
     void OnLayoutDesktop();
     // Writes the viewport records back into the exchange object.
     void OnSaveDeskTop(CQVPreEditorInterchangeInfoBase* exchange) const;
+    // The same, and the name of each viewport under its plane's document id.
+    void OnSaveDeskTop(CQVPreEditorInterchangeInfoBase* exchange, std::map<unsigned, CString>& viewportNames) const;
     // Adds the viewport with the editor's generator and its plane instance;
     // null without a document or editor.
     CQVPreDesktopPlane* AddViewPort(const CWndInfo& info);

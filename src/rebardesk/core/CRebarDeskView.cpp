@@ -98,8 +98,6 @@ CQVPreEditorInterchangeInfoBase* CRebarDeskView::CreateInterchangeInfoBase() con
 
 bool CRebarDeskView::OnDataIn(CQVPreEditorInterchangeInfoBase*, const CReferencePlaneGroup&) { return false; }
 
-bool CRebarDeskView::OnDataOut(CQVPreEditorInterchangeInfoBase*) { return false; }
-
 void CRebarDeskView::UpdateRefPlaneData(const CReferencePlaneGroup& group) {
     CGeneralSteelP0Data* document = GetSteelData();
     if (!document) return;

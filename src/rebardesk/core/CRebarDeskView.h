@@ -28,9 +28,16 @@ public:
     int PreSetFocus(CWnd* window) override;
     CString GetViewTypeName() const override;
     CQVPreEditorInterchangeInfoBase* CreateInterchangeInfoBase() const override;
-    // The reinforcement's exchange with the project comes later: both
-    // answer that nothing was moved.
+    // Data in comes later: it answers that nothing was moved.
     bool OnDataIn(CQVPreEditorInterchangeInfoBase* exchange, const CReferencePlaneGroup& group) override;
+    // Hands the editor's state back when the document was modified or the
+    // exchange object is dirty: the bar set's point-location type, the
+    // entry's stored viewports and relations cleared, and into the exchange
+    // object, rebuilt in full, the viewports, the handed-out construction
+    // lines, the reference objects of the document's mode under their
+    // viewports' names and a copy of every group that has copies. The
+    // reinforcement itself reached the project as it was edited. False on
+    // every path, as the framework expects.
     bool OnDataOut(CQVPreEditorInterchangeInfoBase* exchange) override;
     void UpdateRefPlaneData(const CReferencePlaneGroup& group) override;
     CP0Data* CreateNewP0Data() const override;

@@ -3,7 +3,9 @@
 // document and writes it back into the project as it happens. Stirrup,
 // connector and rib rows first have their positions made again. A section
 // item is not written on its own while its elevation bar rebuilds its
-// section items (the bar's own write covers them).
+// section items (the bar's own write covers them). A block copy or mirror
+// source that was modified is applied again to its copies, and a group
+// member about to be deleted leaves its group, before the write.
 #include "platform/inputdesk/CGraphicDataBaseGenerator.h"
 
 class CGeneralSteelP0Data;

@@ -87,10 +87,11 @@ const Job kJobs[] = {
      3, 5, RunCombineJob},
     {"postprocess", "FILE.vnr [MODEL]", "reload every model's results (or MODEL's) with a post-processing calculation",
      1, 2, RunPostProcessJob},
-    {"rebar", "FILE.vnr MODEL COMPONENT [--kj] [--dxf OUT.dxf]",
+    {"rebar", "FILE.vnr MODEL COMPONENT [--kj] [--save] [--dxf OUT.dxf]",
      "open the reinforcement editor on a component's steel entry (--kj: in shear-connector mode), list its "
-     "viewports with their reference lines and draw them into OUT.dxf (layers \"<viewport>-构造线\")",
-     3, 6, RunRebarJob},
+     "viewports with their reference lines and draw them into OUT.dxf (layers \"<viewport>-构造线\"); --save "
+     "hands the editor's state back to the entry and saves the project",
+     3, 7, RunRebarJob},
     {"steel", "FILE.vnr MODEL [ENTRY]",
      "install a model's reinforcement and list its steel entries (components, validity, bar items, instances, "
      "stirrup, connector and stiffener items); with ENTRY, the section bar records at every element end of its "

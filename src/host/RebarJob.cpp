@@ -98,14 +98,17 @@ void RebarPrintViewports(const CRebarDeskView& view) {
 
 bool RunRebarJob(const std::vector<CString>& arguments) {
     bool kangJian = false;
+    bool save = false;
     CString dxf;
     for (size_t i = 3; i < arguments.size(); ++i) {
         if (arguments[i] == "--kj") {
             kangJian = true;
+        } else if (arguments[i] == "--save") {
+            save = true;
         } else if (arguments[i] == "--dxf" && i + 1 < arguments.size() && dxf.IsEmpty()) {
             dxf = arguments[++i];
         } else {
-            vn_print_info(hostlink::kMessageError, "用法: rebar FILE.vnr MODEL COMPONENT [--kj] [--dxf OUT.dxf]");
+            vn_print_info(hostlink::kMessageError, "用法: rebar FILE.vnr MODEL COMPONENT [--kj] [--save] [--dxf OUT.dxf]");
             return false;
         }
     }
@@ -143,8 +146,8 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
     exchange->AddWndInfo(RebarViewport("断面", CXRebarDesk::m_strSectionLayViewName));
     document->BeginLoadData();
     view->UpdateRefPlaneData(group);
-    if (!view->OnDataIn(exchange.get(), group))
-        vn_print_info(hostlink::kMessageDetail, "构件\"%s\"的钢筋未读入编辑器", component.GetString());
+    const bool readIn = view->OnDataIn(exchange.get(), group);
+    if (!readIn) vn_print_info(hostlink::kMessageDetail, "构件\"%s\"的钢筋未读入编辑器", component.GetString());
     view->LoadFileForInit(exchange.get());
     document->m_nVariableSection = document->CalcIsVariableSection();
     document->m_nCircleSection = list.IsCircleSection();
@@ -156,10 +159,21 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
                    entry ? entry->GetPath().GetString() : "无", document->m_nVariableSection ? "是" : "否");
     RebarPrintLine(heading);
     RebarPrintViewports(*view);
-    if (dxf.IsEmpty()) return true;
-    CGraph graph;
-    CDesktopDrawer::Draw(*view, graph);
-    return graph.ExportToDXF(dxf);
+    if (!dxf.IsEmpty()) {
+        CGraph graph;
+        CDesktopDrawer::Draw(*view, graph);
+        if (!graph.ExportToDXF(dxf)) return false;
+    }
+    if (!save) return true;
+    // Data out writes the editor's whole state over the entry's: from an
+    // editor that never read the entry it would erase what the entry holds
+    // (its section layouts among them), so it runs only after a data in.
+    // The exchange object stays with the host for the next data in.
+    if (readIn)
+        view->OnDataOut(exchange.get());
+    else
+        vn_print_info(hostlink::kMessageWarning, "构件\"%s\"的钢筋未读入编辑器，不写回钢筋数据", component.GetString());
+    return SaveUnlessFailed(arguments[0]);
 }
 
 }  // namespace host

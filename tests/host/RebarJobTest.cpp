@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "HostRun.h"
@@ -60,6 +61,18 @@ TEST(RebarJob, ShearConnectorModeNamesTheViewAndBadInputFails) {
     EXPECT_THAT(kangJian.out, HasSubstr("KangJianView"));
     EXPECT_EQ(RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, Utf8(u8"无")}).status, kFailed);
     EXPECT_EQ(RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "--dxf"}).status, kFailed);
+}
+
+TEST(RebarJob, SaveWritesTheProjectButHandsNothingBackFromAnEditorThatReadNothing) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    const auto before = std::filesystem::last_write_time(folder.path() / "g.vnr");
+    const HostRun run = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "--save"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_THAT(run.err, HasSubstr(Utf8(u8"的钢筋未读入编辑器，不写回钢筋数据")));
+    EXPECT_GT(std::filesystem::last_write_time(folder.path() / "g.vnr"), before);
+    // The saved project opens again.
+    EXPECT_EQ(RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder}).status, kDone);
 }
 
 }  // namespace

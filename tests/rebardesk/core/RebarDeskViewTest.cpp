@@ -33,7 +33,8 @@ TEST(RebarDeskView, NamesItsPartsToTheFramework) {
     const std::unique_ptr<CQVPreEditorInterchangeInfoBase> exchange(view->CreateInterchangeInfoBase());
     ASSERT_NE(exchange->GetDrawSetting(), nullptr);
     EXPECT_EQ(exchange->GetDrawSetting()->GetRuntimeClass(), RUNTIME_CLASS(CSteelDrawSetting));
-    // Data in and out are not built: they must not pass for done.
+    // Data in is not built, and data out answers false on every path:
+    // neither must pass for done.
     EXPECT_FALSE(view->OnDataIn(exchange.get(), RebarTestGroup()));
     EXPECT_FALSE(view->OnDataOut(exchange.get()));
 }

@@ -210,6 +210,43 @@ TEST_F(TemplateGroups, AGroupGoesWithItsLastCopyAndTheSourceKeepsItsMarks) {
     EXPECT_EQ(IsObjectInTemplate(Stirrup(static_cast<int>(m_source))), 0);
 }
 
+TEST_F(TemplateGroups, OnlyALinkSourceReachesItsCopies) {
+    const std::vector<int> copies = Link(0, {20000});
+    // The change that clears the mark is still a source's change...
+    auto* source = dynamic_cast<CGuJinRefObj*>(m_editor.document->Open(m_source));
+    source->m_linkState = 0;
+    source->m_layout.m_diameter = 16;
+    m_editor.document->Close(nullptr, source, true);
+    EXPECT_EQ(Diameters("GJ1_CO1"), (std::vector<double>{16, 16}));
+    // ...the next one is not, though the group still names it.
+    SetDiameter(static_cast<int>(m_source), 20);
+    EXPECT_EQ(Diameters("GJ1_CO1"), (std::vector<double>{16, 16}));
+    EXPECT_EQ(IsObjectInTemplate(Stirrup(static_cast<int>(m_source))), 1);
+}
+
+TEST_F(TemplateGroups, ASourceWhoseLinesChangedInNumberIsToldAsModified) {
+    Link(0, {20000});
+    const auto sourceChanges = [&] {
+        int count = 0;
+        for (const RebarTestEvent& event : m_editor.reactor.m_vecEvent)
+            count += event.kind == "modify" && event.id == m_source;
+        return count;
+    };
+    const int before = sourceChanges();
+    Manager().GetGroups()[0]->ReconcileSource(m_editor.document);
+    EXPECT_EQ(sourceChanges(), before);
+    // A second line 0.5 from 左端线 joins the source's bindings at its base.
+    CReferencePlaneGroup planes;
+    planes.AddReferencePlane("立面", {RebarTestLine("左端线", 1, {0, -1000}, {0, 1000}),
+                                     RebarTestLine("辅助线", 1, {0.5, -1000}, {0.5, 1000}),
+                                     RebarTestLine("右端线", 1, {100000, -1000}, {100000, 1000}),
+                                     RebarTestLine("顶缘线", 2, {0, 1000}, {100000, 1000}),
+                                     RebarTestLine("底缘线", 2, {0, -1000}, {100000, -1000})});
+    m_editor.view->UpdateRefPlaneData(planes);
+    Manager().GetGroups()[0]->ReconcileSource(m_editor.document);
+    EXPECT_EQ(sourceChanges(), before + 1);
+}
+
 TEST_F(TemplateGroups, OnlyTheFourSteelKindsCanBeCopied) {
     auto* layout = new CSteelSectionRefObject;
     layout->SetRefPlaneKey(m_plane);

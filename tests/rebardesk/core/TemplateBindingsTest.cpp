@@ -6,6 +6,7 @@
 #include "rebardesk/core/CSteelRefDataTemplateGroup.h"
 #include "rebardesk/core/TemplateBindings.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
+#include "rebardesk/objects/CSteelSectionItemRefObject.h"
 #include "support/ArchiveBytes.h"
 #include "support/RebarEditor.h"
 
@@ -47,6 +48,12 @@ protected:
         bar->SetRefPlaneKey(m_plane);
         bar->m_vecControlPoint = {Point("A0", 0, 1), Point("A5", 3), Point("A20", 0)};
         bar->m_vecSpacing = {100, 150};
+        auto* item = new CSteelSectionItemRefObject;
+        item->SetName("A");
+        item->m_Instance.SetItemName("A");
+        item->m_Instance.SetInstanceKey("11@0");
+        item->m_strOwner = "ZJ1";
+        bar->m_vecSectionItemID = {m_editor.document->Add(item, true)};
         return m_editor.document->Add(bar, true);
     }
     const CLMSteelRefDataObject& Bar(int id) const {
@@ -98,6 +105,16 @@ TEST_F(TemplateBindings, ACopyFollowsTheLinesOfTheSameRankAroundItsBase) {
         EXPECT_DOUBLE_EQ(copy.m_vecControlPoint[i].GetPoint().x, rows[i].x) << i;
     }
     EXPECT_EQ(copy.m_vecSpacing, (std::vector<double>{100, 150}));
+    // Named after its source, marked as a copy, with section items of its
+    // own.
+    EXPECT_EQ(copy.GetName(), CString("ZJ1_CO1"));
+    EXPECT_EQ(copy.m_nLinkState, -1);
+    ASSERT_EQ(copy.m_vecSectionItemID.size(), 1u);
+    EXPECT_NE(copy.m_vecSectionItemID[0], Bar(static_cast<int>(id)).m_vecSectionItemID[0]);
+    const auto* item = dynamic_cast<const CSteelSectionItemRefObject*>(m_editor.document->Find(copy.m_vecSectionItemID[0]));
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->m_strOwner, CString("ZJ1_CO1"));
+    EXPECT_EQ(item->m_Instance.GetInstanceKey(), CString("11@0"));
 }
 
 TEST_F(TemplateBindings, AMirrorTakesTheRanksFromTheOtherSideAndTurnsTheOffsetsRound) {
@@ -127,6 +144,7 @@ TEST_F(TemplateBindings, AMirrorTakesTheRanksFromTheOtherSideAndTurnsTheOffsetsR
         EXPECT_EQ(copy.m_vecControlPoint[i].GetFlag(), rows[i].flag) << i;
     }
     EXPECT_EQ(copy.m_vecSpacing, (std::vector<double>{-150, -100}));
+    EXPECT_EQ(copy.GetName(), CString("ZJ1_MI1"));
 }
 
 TEST_F(TemplateBindings, AShortSideBorrowsTheNearestLinesOfTheOther) {

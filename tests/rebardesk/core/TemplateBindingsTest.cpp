@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "rebardesk/core/CSteelRefDataTemplateGroup.h"
+#include "rebardesk/core/CTemplateObjectManager.h"
 #include "rebardesk/core/TemplateBindings.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"
@@ -273,6 +274,29 @@ TEST(TemplateGroupArchive, ACorruptedCountRaisesTheArchiveErrorAndSizesNoList) {
             EXPECT_TRUE(RaisesArchiveError(bytes->bytes(), [&](CArchive& ar) { group.Serialize(ar); })) << count;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TemplateManagerArchive, TheManagerStoresNoGroupAndCopiesThemWhole) {
+    CTemplateObjectManager manager;
+    manager.AddGroup(new CSteelRefDataTemplateGroup);
+    CSteelRefDataTemplateGroup* group = manager.GetGroups()[0].get();
+    manager.AddGroup(group);
+    EXPECT_EQ(manager.GetGroups().size(), 1u);
+    // The framework part and the version only.
+    ByteBuilder expected;
+    expected.Append(StoreBytes([&](CArchive& ar) { manager.CRefDataObject::Serialize(ar); })).Int32(1);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { manager.Serialize(ar); }), expected.bytes());
+
+    CTemplateObjectManager copy;
+    copy.AddGroup(new CSteelRefDataTemplateGroup);
+    copy.Copy(&manager);
+    ASSERT_EQ(copy.GetGroups().size(), 1u);
+    EXPECT_NE(copy.GetGroups()[0].get(), group);
+    EXPECT_EQ(copy.GetGroups()[0]->GetSourceProxy().GetTemplateName(), group->GetSourceProxy().GetTemplateName());
 }
 
 }  // namespace

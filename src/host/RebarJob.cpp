@@ -172,7 +172,8 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
     if (readIn)
         view->OnDataOut(exchange.get());
     else
-        vn_print_info(hostlink::kMessageWarning, "构件\"%s\"的钢筋未读入编辑器，不写回钢筋数据", component.GetString());
+        vn_print_info(hostlink::kMessageWarning, "构件\"%s\"的钢筋未读入编辑器，不写回钢筋数据",
+                      component.GetString());
     return SaveUnlessFailed(arguments[0]);
 }
 

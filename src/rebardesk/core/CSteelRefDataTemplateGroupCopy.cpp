@@ -105,8 +105,8 @@ CString TemplateCopyName(CGeneralSteelP0Data& document, const CRefDataObject& so
 }
 
 template <class Row>
-Row* TemplateCopyRow(const Row& source, CGeneralSteelP0Data& document, unsigned planeKey, const TemplateProxy& sourceProxy,
-                     const TemplateProxy& proxy) {
+Row* TemplateCopyRow(const Row& source, CGeneralSteelP0Data& document, unsigned planeKey,
+                     const TemplateProxy& sourceProxy, const TemplateProxy& proxy) {
     auto* copy = new Row;
     if constexpr (std::is_same_v<Row, CGuJinRefObj>)
         InitGuJinRefObjViewport(copy, &document, planeKey);
@@ -121,7 +121,8 @@ Row* TemplateCopyRow(const Row& source, CGeneralSteelP0Data& document, unsigned 
 }
 
 CLMSteelRefDataObject* TemplateCopyBar(const CLMSteelRefDataObject& source, CGeneralSteelP0Data& document,
-                                       unsigned planeKey, const TemplateProxy& sourceProxy, const TemplateProxy& proxy) {
+                                       unsigned planeKey, const TemplateProxy& sourceProxy,
+                                       const TemplateProxy& proxy) {
     auto* copy = new CLMSteelRefDataObject;
     InitRefObjViewport(copy, &document, planeKey);
     TemplateCopyBarFields(*copy, source);

@@ -71,7 +71,8 @@ void CParserReactor::OnPreDel(CP0DataBase* document, CRefDataObject* object) {
     if (!steel || !object || ParserIsSkippedItem(object)) return;
     if (!ParserIsSteelKind(object) && !dynamic_cast<CSteelSectionItemRefObject*>(object)) return;
     if (ParserIsTemplateKind(object) && !TemplateSyncBusy::IsBusy() && IsObjectInTemplate(object) != 0)
-        ParserRunTemplateStep(*steel, [&](CTemplateObjectManager* manager) { OnTemplateMemberPreDelete(manager, object); });
+        ParserRunTemplateStep(*steel,
+                              [&](CTemplateObjectManager* manager) { OnTemplateMemberPreDelete(manager, object); });
     OnSteelObjectPreDelete(steel->GetWriteBackContext(), object);
 }
 

@@ -112,7 +112,8 @@ TEST_F(TemplateBindings, ACopyFollowsTheLinesOfTheSameRankAroundItsBase) {
     EXPECT_EQ(copy.m_nLinkState, -1);
     ASSERT_EQ(copy.m_vecSectionItemID.size(), 1u);
     EXPECT_NE(copy.m_vecSectionItemID[0], Bar(static_cast<int>(id)).m_vecSectionItemID[0]);
-    const auto* item = dynamic_cast<const CSteelSectionItemRefObject*>(m_editor.document->Find(copy.m_vecSectionItemID[0]));
+    const auto* item =
+        dynamic_cast<const CSteelSectionItemRefObject*>(m_editor.document->Find(copy.m_vecSectionItemID[0]));
     ASSERT_NE(item, nullptr);
     EXPECT_EQ(item->m_strOwner, CString("ZJ1_CO1"));
     EXPECT_EQ(item->m_Instance.GetInstanceKey(), CString("11@0"));

@@ -147,7 +147,12 @@ void CP0Data::FindRefLines(unsigned planeID, std::vector<CGeneralConstructionLin
     for (const CRefDataObject* object : objects) {
         if (object->GetRefPlaneKey() != planeID) continue;
         const CGeneralConstructionLine& line = static_cast<const CGContructionLineRefObject*>(object)->GetLine();
-        if (direction == 0 || line.GetTrendType() == direction) lines.push_back(line);
+        // Direction 3 takes the lines of both directions, X and Y.
+        const int trend = line.GetTrendType();
+        const bool wanted = direction == 0 || trend == direction ||
+                            (direction == 3 && (trend == CGeneralConstructionLine::REFLINE_X ||
+                                                trend == CGeneralConstructionLine::REFLINE_Y));
+        if (wanted) lines.push_back(line);
     }
 }
 

@@ -85,6 +85,10 @@ public:
     int m_nVariableSection = 0;
     int m_nKangJianMode = 0;
     int m_nCircleSection = 0;
+    // Set at data in: a read-only entry shows its lines hidden; the ratio of
+    // the dimensions drawn.
+    int m_nReadOnly = 0;
+    double m_dDimRatio = 1.0;
 
 private:
     CReferencePlaneGroup m_Group;

@@ -96,8 +96,6 @@ CQVPreEditorInterchangeInfoBase* CRebarDeskView::CreateInterchangeInfoBase() con
     return exchange;
 }
 
-bool CRebarDeskView::OnDataIn(CQVPreEditorInterchangeInfoBase*, const CReferencePlaneGroup&) { return false; }
-
 void CRebarDeskView::UpdateRefPlaneData(const CReferencePlaneGroup& group) {
     CGeneralSteelP0Data* document = GetSteelData();
     if (!document) return;

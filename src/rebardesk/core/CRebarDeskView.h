@@ -28,7 +28,13 @@ public:
     int PreSetFocus(CWnd* window) override;
     CString GetViewTypeName() const override;
     CQVPreEditorInterchangeInfoBase* CreateInterchangeInfoBase() const override;
-    // Data in comes later: it answers that nothing was moved.
+    // Fills the editor with the component's steel entry while the document
+    // loads: the saved viewports made again, the handed-back construction
+    // lines, every bar, stirrup, connector, rib and section layout as an
+    // editor object in the viewport it was saved in, and the linked groups
+    // rebuilt on the new ids. False, nothing loaded, without the exchange
+    // object, the document, the entry or its bar set, or when the entry's
+    // component was deleted.
     bool OnDataIn(CQVPreEditorInterchangeInfoBase* exchange, const CReferencePlaneGroup& group) override;
     // Hands the editor's state back when the document was modified or the
     // exchange object is dirty: the bar set's point-location type, the

@@ -5,6 +5,7 @@
 // lines around the source's base point; whenever the source changes, its
 // copies are made again from it. The group lives in the document's
 // template manager and travels in the exchange object by run-time class.
+#include <utility>
 #include <vector>
 
 #include "platform/inputshell/CRefDataObject.h"
@@ -48,6 +49,12 @@ public:
     // not searched.
     int FindTemplateProxy(const CString& templateName, CGeneralSteelRefDataTemplateProxy& proxy) const;
 
+    // Points the group at the objects a new load made: the source's new id
+    // and the copies found again.
+    void RebindMembers(int sourceID, std::vector<CGeneralSteelRefDataTemplateProxy> copies) {
+        m_Source.m_nObjectID = sourceID;
+        m_vecCopy = std::move(copies);
+    }
     const CGeneralSteelRefDataTemplateProxy& GetSourceProxy() const { return m_Source; }
     const std::vector<CGeneralSteelRefDataTemplateProxy>& GetCopies() const { return m_vecCopy; }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/inputdesk/CP0DataBase.h"
+#include "platform/inputdesk/CP0Data.h"
 #include "platform/inputshell/PrintEx.h"
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"
 
@@ -30,6 +30,40 @@ void CLMSteelRefDataObject::Copy(const CRefDataObject* source) {
     m_nCircleLayout = bar->m_nCircleLayout;
     m_dCircleSpacing = bar->m_dCircleSpacing;
     m_nCircleCount = bar->m_nCircleCount;
+}
+
+void CLMSteelRefDataObject::SetControlPoints(const std::vector<CRefLinePoint>& points) {
+    m_vecControlPoint = points;
+    auto* document = dynamic_cast<CP0Data*>(GetP0Data());
+    for (CRefLinePoint& point : m_vecControlPoint) {
+        point.SetOwner(document, GetRefPlaneKey());
+        point.Update();
+    }
+}
+
+void CLMSteelRefDataObject::SetControlPointsFromPoints(const std::vector<CDblPoint>& points) {
+    auto* document = dynamic_cast<CP0Data*>(GetP0Data());
+    m_vecControlPoint.clear();
+    for (const CDblPoint& at : points) {
+        CRefLinePoint point;
+        point.SetOwner(document, GetRefPlaneKey());
+        point.SetPoint(at, CString(), CString());
+        m_vecControlPoint.push_back(point);
+    }
+}
+
+void CLMSteelRefDataObject::SetItemTag(int tag) {
+    m_nItemTag = tag;
+    CP0DataBase* document = GetP0Data();
+    if (!document || m_vecSectionItemID.empty()) return;
+    document->BeginTransaction();
+    for (unsigned id : m_vecSectionItemID) {
+        auto* item = dynamic_cast<CSteelSectionItemRefObject*>(document->Open(id));
+        if (!item) continue;
+        item->m_Instance.SetLayoutFlag(tag);
+        document->Close(nullptr, item, true);
+    }
+    document->Commit();
 }
 
 void CLMSteelRefDataObject::GetXRange(double& left, double& right) const {

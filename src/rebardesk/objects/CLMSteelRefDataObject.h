@@ -24,6 +24,13 @@ public:
     int GetXieJin() const { return m_nXieJin; }
     void SetXieJin(int inclined) { m_nXieJin = inclined; }
 
+    // The points bound to the object's document and plane and recomputed.
+    void SetControlPoints(const std::vector<CRefLinePoint>& points);
+    // Each absolute point bound to the nearest lines of the plane.
+    void SetControlPointsFromPoints(const std::vector<CDblPoint>& points);
+    // The side-by-side count, also on the section items the document holds.
+    void SetItemTag(int tag);
+
     bool IsLinkSource() const { return m_nLinkState == 1; }
     void SetLinkedCopy(bool linked) { m_nLinkState = linked ? -1 : 0; }
     // Any flag but 0 makes the object a link source.

@@ -88,8 +88,9 @@ const Job kJobs[] = {
     {"postprocess", "FILE.vnr [MODEL]", "reload every model's results (or MODEL's) with a post-processing calculation",
      1, 2, RunPostProcessJob},
     {"rebar", "FILE.vnr MODEL COMPONENT [--kj] [--save] [--dxf OUT.dxf]",
-     "open the reinforcement editor on a component's steel entry (--kj: in shear-connector mode), list its "
-     "viewports with their reference lines and draw them into OUT.dxf (layers \"<viewport>-构造线\"); --save "
+     "open the reinforcement editor on a component's steel entry (--kj: in shear-connector mode) and read its "
+     "reinforcement in, list its viewports with their reference lines and objects and draw them into OUT.dxf "
+     "(layers \"<viewport>-构造线\" and \"<viewport>-钢筋\"); --save "
      "hands the editor's state back to the entry and saves the project",
      3, 7, RunRebarJob},
     {"steel", "FILE.vnr MODEL [ENTRY]",

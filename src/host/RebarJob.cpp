@@ -19,6 +19,13 @@
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/CRebarDeskView.h"
 #include "rebardesk/core/CXRebarDesk.h"
+#include "rebardesk/core/RefLineTools.h"
+#include "rebardesk/core/SteelDataIn.h"
+#include "rebardesk/objects/CGuJinRefObj.h"
+#include "rebardesk/objects/CJiaJinLeiRefObj.h"
+#include "rebardesk/objects/CKangJianRefObj.h"
+#include "rebardesk/objects/CLMSteelRefDataObject.h"
+#include "rebardesk/objects/CSteelSectionRefObject.h"
 
 namespace host {
 
@@ -65,11 +72,92 @@ CVNM_Steel* RebarSteelEntry(CVNM_SynModel& model, const CString& component) {
     return nullptr;
 }
 
-CWndInfo RebarViewport(const CString& name, const CString& viewType) {
+CWndInfo RebarViewport(const CString& name, const CString& viewType, const CString& category) {
     CWndInfo info;
     info.SetWindowIdentifer(SVTool::CreateGUIDTag());
-    info.SetName(name, viewType, name, CString());
+    info.SetName(name, viewType, name, category);
     return info;
+}
+
+// The points an object is drawn through: a bar's resolved control points,
+// or a row's positions (stirrups, connectors, ribs).
+std::vector<CDblPoint> RebarObjectPoints(const CRefDataObject& object, bool& row) {
+    std::vector<CDblPoint> points;
+    row = false;
+    if (const auto* bar = dynamic_cast<const CLMSteelRefDataObject*>(&object)) {
+        for (const CRefLinePoint& point : bar->m_vecControlPoint) points.push_back(point.GetPoint());
+        return points;
+    }
+    std::vector<std::pair<unsigned, CDblPoint>> positions;
+    if (const auto* stirrup = dynamic_cast<const CGuJinRefObj*>(&object))
+        stirrup->CollectPositions(positions);
+    else if (const auto* connector = dynamic_cast<const CKangJianRefObj*>(&object))
+        connector->CollectPositions(positions);
+    else if (const auto* rib = dynamic_cast<const CJiaJinLeiRefObj*>(&object))
+        rib->CollectPositions(positions);
+    else
+        return points;
+    row = true;
+    for (const auto& [index, point] : positions) points.push_back(point);
+    return points;
+}
+
+// The editor's steel objects lying in the plane, in document order.
+std::vector<const CDrawableObject*> RebarPlaneObjects(const CP0Data& document, unsigned planeID) {
+    std::vector<const CDrawableObject*> objects;
+    for (const CRuntimeClass* kind : {RUNTIME_CLASS(CLMSteelRefDataObject), RUNTIME_CLASS(CGuJinRefObj),
+                                      RUNTIME_CLASS(CKangJianRefObj), RUNTIME_CLASS(CJiaJinLeiRefObj),
+                                      RUNTIME_CLASS(CSteelSectionRefObject)}) {
+        std::vector<CRefDataObject*> found;
+        document.FindObject(kind, found);
+        for (const CRefDataObject* object : found) {
+            const auto* drawable = dynamic_cast<const CDrawableObject*>(object);
+            if (drawable && object->GetRefPlaneKey() == planeID) objects.push_back(drawable);
+        }
+    }
+    return objects;
+}
+
+void RebarPrintObjects(const CP0Data& document, unsigned planeID) {
+    const auto number = [](double value) { return string_tools::num_to_string(value, 3); };
+    for (const CDrawableObject* object : RebarPlaneObjects(document, planeID)) {
+        bool row = false;
+        CString text;
+        text.Format("  对象 %s  名称 %s  点", MakeDataInObjectKey(*object).GetString(), object->GetName().GetString());
+        for (const CDblPoint& point : RebarObjectPoints(*object, row))
+            text += " (" + number(point.x) + ", " + number(point.y) + ")";
+        RebarPrintLine(text);
+    }
+}
+
+// Until the editor's entities draw themselves: a bar as the polyline
+// through its points, a row as the verticals between the top and bottom
+// edges at its positions, on the layer "<viewport>-钢筋".
+void RebarDrawObjects(const CRebarDeskView& view, CGraph& graph) {
+    const CP0Data& document = *view.GetP0Data();
+    for (const auto& viewport : view.GetDataBase()->GetViewports()) {
+        const unsigned planeID = view.GetViewportPlaneID(viewport->GetViewportID());
+        const CString layer = viewport->GetWndInfo().GetName() + "-钢筋";
+        const CDblPoint at = viewport->GetLocation();
+        bool added = false;
+        for (const CDrawableObject* object : RebarPlaneObjects(document, planeID)) {
+            bool row = false;
+            const std::vector<CDblPoint> points = RebarObjectPoints(*object, row);
+            if (!added && !points.empty()) {
+                graph.AddLayer(layer, 1, "Continuous", 0);
+                added = true;
+            }
+            if (row) {
+                for (const CDblPoint& point : points) {
+                    const CLine2 line = GetTopBottomLineAt(document, planeID, point);
+                    graph.GetObjFactory()->AddLine(line.m_pt1 + at, line.m_pt2 + at, layer);
+                }
+                continue;
+            }
+            for (size_t i = 1; i < points.size(); ++i)
+                graph.GetObjFactory()->AddLine(points[i - 1] + at, points[i] + at, layer);
+        }
+    }
 }
 
 void RebarPrintViewports(const CRebarDeskView& view) {
@@ -91,6 +179,7 @@ void RebarPrintViewports(const CRebarDeskView& view) {
                         number(end.y).GetString());
             RebarPrintLine(text);
         }
+        RebarPrintObjects(*view.GetP0Data(), view.GetViewportPlaneID(viewport->GetViewportID()));
     }
 }
 
@@ -142,16 +231,20 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
     document->SetSteelPath(entry ? entry->GetPath() : CString());
     const CReferencePlaneGroup group = RebarPlaneGroup(list, component);
     const std::unique_ptr<CQVPreEditorInterchangeInfoBase> exchange(view->CreateInterchangeInfoBase());
-    exchange->AddWndInfo(RebarViewport("立面", CXRebarDesk::m_strShuWanTypeViewName));
-    exchange->AddWndInfo(RebarViewport("断面", CXRebarDesk::m_strSectionLayViewName));
-    document->BeginLoadData();
-    view->UpdateRefPlaneData(group);
+    exchange->AddWndInfo(
+        RebarViewport("立面", CXRebarDesk::m_strShuWanTypeViewName, CXRebarDesk::m_strShuWanTypeViewName));
+    exchange->AddWndInfo(RebarViewport("断面", CXRebarDesk::m_strSectionLayViewName, CString()));
     const bool readIn = view->OnDataIn(exchange.get(), group);
-    if (!readIn) vn_print_info(hostlink::kMessageDetail, "构件\"%s\"的钢筋未读入编辑器", component.GetString());
-    view->LoadFileForInit(exchange.get());
-    document->m_nVariableSection = document->CalcIsVariableSection();
-    document->m_nCircleSection = list.IsCircleSection();
-    document->EndLoadData();
+    if (!readIn) {
+        // No entry to read: the component's planes alone.
+        vn_print_info(hostlink::kMessageDetail, "构件\"%s\"的钢筋未读入编辑器", component.GetString());
+        document->BeginLoadData();
+        view->UpdateRefPlaneData(group);
+        view->LoadFileForInit(exchange.get());
+        document->m_nVariableSection = document->CalcIsVariableSection();
+        document->m_nCircleSection = list.IsCircleSection();
+        document->EndLoadData();
+    }
 
     CString heading;
     heading.Format("%s: 构件 %s  视图 %s  钢筋数据 %s  变截面 %s", view->GetEditorAppName().GetString(),
@@ -162,18 +255,14 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
     if (!dxf.IsEmpty()) {
         CGraph graph;
         CDesktopDrawer::Draw(*view, graph);
+        RebarDrawObjects(*view, graph);
         if (!graph.ExportToDXF(dxf)) return false;
     }
     if (!save) return true;
     // Data out writes the editor's whole state over the entry's: from an
-    // editor that never read the entry it would erase what the entry holds
-    // (its section layouts among them), so it runs only after a data in.
-    // The exchange object stays with the host for the next data in.
-    if (readIn)
-        view->OnDataOut(exchange.get());
-    else
-        vn_print_info(hostlink::kMessageWarning, "构件\"%s\"的钢筋未读入编辑器，不写回钢筋数据",
-                      component.GetString());
+    // editor that never read the entry (a deleted component, no bar set) it
+    // would erase what the entry holds, so it runs only after a data in.
+    if (readIn) view->OnDataOut(exchange.get());
     return SaveUnlessFailed(arguments[0]);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // "varnel rebar FILE.vnr MODEL COMPONENT [--kj] [--save] [--dxf OUT.dxf]":
-// opens the reinforcement editor on a component's steel entry, lists its
-// viewports and their reference lines and draws them; --save hands the
-// editor's state back through data out and saves the project.
+// opens the reinforcement editor on a component's steel entry and reads
+// the entry's reinforcement in, lists its viewports with their reference
+// lines and objects and draws them; --save hands the editor's state back
+// through data out and saves the project.
 #include <vector>
 
 #include "platform/afx/CString.h"

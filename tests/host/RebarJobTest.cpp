@@ -8,6 +8,13 @@
 #include <string>
 
 #include "HostRun.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/steel/CVNM_Steel.h"
+#include "modelkeeper/steel/CVnGuJin.h"
+#include "modelkeeper/steel/CVnSteelBar.h"
+#include "modelkeeper/steel/CVnSteelBarItem.h"
 #include "support/DxfContents.h"
 #include "support/GirderSampleProject.h"
 #include "support/TempFolder.h"
@@ -69,10 +76,73 @@ TEST(RebarJob, SaveWritesTheProjectButHandsNothingBackFromAnEditorThatReadNothin
     const auto before = std::filesystem::last_write_time(folder.path() / "g.vnr");
     const HostRun run = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "--save"});
     ASSERT_EQ(run.status, kDone) << run.err;
-    EXPECT_THAT(run.err, HasSubstr(Utf8(u8"的钢筋未读入编辑器，不写回钢筋数据")));
     EXPECT_GT(std::filesystem::last_write_time(folder.path() / "g.vnr"), before);
     // The saved project opens again.
     EXPECT_EQ(RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder}).status, kDone);
+}
+
+// The sample girder given a steel entry with one bar without a grade, 60
+// above the bottom edge and 50 in from either end, and a stirrup row from 100 on the left
+// end line: 200, then every 100 to 600.
+TEST(RebarJob, LoadsTheEntrysReinforcementListsAndDrawsItAndKeepsItThroughASave) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    const CString path = (folder.path() / "g.vnr").string().c_str();
+    CVNDataBase* db = GetWorkingDataBase();
+    ASSERT_EQ(db->OpenFile(path), 1);
+    CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+    ASSERT_NE(model, nullptr);
+    auto* entry = new CVNM_Steel;
+    entry->SetName("主梁");
+    auto bars = std::make_unique<CVnSteelBar>();
+    bars->SetModel(model);
+    ASSERT_TRUE(bars->GetCurComponentInfo().SetComponentList(model, {"主梁"}));
+    bars->GetCurComponentInfo().UpdateFrameRefLines(model);
+    CVnSteelBarItem bar;
+    bar.SetName("ZJ0");
+    bar.m_dDiameter = 25;
+    bar.m_line.SetSegments({CVnSteelBarPoint(50, 60, "左端线", "底缘线", 0),
+                            CVnSteelBarPoint(-50, 60, "右端线", "底缘线", 0)});
+    bars->AddBarItem(bar);
+    entry->SetSteel(std::move(bars));
+    CVnGuJin stirrups;
+    CVnGuJinItem stirrup;
+    stirrup.m_dStartPos = 200;
+    stirrup.m_dSpacing = 100;
+    stirrup.m_nCount = 5;
+    stirrup.m_Material = NameIDStruc("HRB400", NameIDStruc::kNoID);
+    stirrup.UpdateMatNameID(model, 0);
+    stirrup.m_vecLocation = {"GJ1@0", "左端线", "100", "左端线", "600", "100"};
+    stirrups.m_vecItem.push_back(stirrup);
+    entry->AddGuJin(stirrups);
+    model->m_SteelTable.push_back(entry);
+    ASSERT_EQ(db->SaveFile(path, false, false), 1);
+
+    // The sample's bottom edge sags to -1500 at mid-span: the bar keeps its
+    // ends 50 in from the end lines, and the stirrups at 200 to 600 stand
+    // on the level of the edge's lowest point.
+    const std::string bar0 = Utf8(u8"  对象 CLMSteelRefDataObject:ZJ0  名称 ZJ0  点 (50, ");
+    const std::string gj1 = Utf8(u8"  对象 CGuJinRefObj:GJ1  名称 GJ1  点 (200, -1500) (300, -1500) (400, -1500) "
+                                 u8"(500, -1500) (600, -1500)");
+    const HostRun run = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "--dxf", "r.dxf"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(bar0));
+    EXPECT_THAT(run.out, HasSubstr(gj1));
+    // The bar was stored without a grade: it takes the model's first.
+    EXPECT_THAT(run.err, HasSubstr(Utf8(u8"纵筋ZJ0的钢种类型为空，已经设置为默认值HRB400,请核查!")));
+    DxfContents contents;
+    ASSERT_TRUE(ReadDxf(folder.path() / "r.dxf", contents));
+    // The bar (one segment) and five stirrups, each one vertical line.
+    int drawn = 0;
+    for (const auto& [layer, line] : contents.lines) drawn += layer == "钢筋-钢筋";
+    EXPECT_EQ(drawn, 6);
+
+    const HostRun save = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "--save"});
+    ASSERT_EQ(save.status, kDone) << save.err;
+    const HostRun again = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder});
+    ASSERT_EQ(again.status, kDone) << again.err;
+    EXPECT_THAT(again.out, HasSubstr(bar0));
+    EXPECT_THAT(again.out, HasSubstr(gj1));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "modelkeeper/steel/CVnSteelBar.h"
 #include "platform/inputdesk/CGContructionLineRefObject.h"
 #include "platform/inputdesk/CQVPreEditorInterchangeInfoBase.h"
+#include "platform/inputdesk/CReferencePlaneBase.h"
 #include "platform/inputdesk/CReferencePlaneGroup.h"
 #include "platform/inputshell/PrintEx.h"
 #include "platform/inputshell/SVTool.h"
@@ -153,6 +154,12 @@ bool CRebarDeskView::OnDataIn(CQVPreEditorInterchangeInfoBase* exchange, const C
         LoadSectionLayouts(state, *bars);
     }
     DataInGroups(state, *exchange);
+    // The viewports the load made for objects without a saved one are laid
+    // out on the desktop with the others.
+    std::vector<CRefDataObject*> planes;
+    document->FindObjectKindOf(RUNTIME_CLASS(CReferencePlaneBase), planes);
+    for (const CRefDataObject* plane : planes)
+        AddDesktopViewport(static_cast<const CReferencePlaneBase*>(plane)->GetWndInfo());
     OnLayoutDesktop();
     document->EndLoadData();
     return true;

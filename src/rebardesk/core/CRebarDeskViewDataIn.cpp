@@ -15,6 +15,7 @@
 #include "rebardesk/core/CTemplateObjectManager.h"
 #include "rebardesk/core/SteelDataIn.h"
 #include "rebardesk/core/SteelWriteBack.h"
+#include "rebardesk/objects/MasterPlateList.h"
 
 namespace {
 
@@ -141,6 +142,8 @@ bool CRebarDeskView::OnDataIn(CQVPreEditorInterchangeInfoBase* exchange, const C
     document->m_dDimRatio = settings ? settings->GetDimRadio(dimensionKind) : 1.0;
     if (!kangJian) document->m_nCircleSection = bars->GetCurComponentInfo().IsCircleSection();
     if (const CVNM_SynModel* model = bars->GetModel()) SetMaterialTablePath(model->m_Material.GetPath());
+    LoadMasterPlateList(*document, GetMasterPlateList());
+    LoadSubPlateList(*document, GetSubPlateList());
 
     DataInLines(state, *exchange);
     document->m_nVariableSection = document->CalcIsVariableSection();

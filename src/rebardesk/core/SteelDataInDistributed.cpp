@@ -2,7 +2,12 @@
 #include <cstdlib>
 #include <map>
 
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
+#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
+#include "modelkeeper/steel/CVnSteelBar.h"
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/steel/CVnGuJin.h"
 #include "modelkeeper/steel/CVnJiaJinLei.h"
@@ -255,6 +260,43 @@ CJiaJinLeiRefObj* RibItemToObject(CGeneralSteelP0Data& document, unsigned planeI
     return DistributedDataInObject(object, document, planeID, names, item, layout);
 }
 
+void CollectRibTypes(const CGeneralSteelP0Data& document, std::map<CString, int>& types) {
+    const CVnSteelBar* bars = FindSteelData(document.GetSteelPath());
+    const CVNM_SynModel* model = bars ? bars->GetModel() : nullptr;
+    if (!model) return;
+    const std::vector<CVND_Rib*>& ribs = model->m_Rib.m_vecRib;
+    for (size_t i = 0; i < ribs.size(); ++i) {
+        if (ribs[i]) types.emplace(ribs[i]->m_strName, static_cast<int>(i));
+    }
+}
+
+namespace {
+
+const CVND_Component* DistributedDataInComponent(const CGeneralSteelP0Data& document) {
+    const CVnSteelBar* bars = FindSteelData(document.GetSteelPath());
+    const CVNM_SynModel* model = bars ? bars->GetModel() : nullptr;
+    if (!model) return nullptr;
+    const CVNM_Component* entry = model->m_ComponentTable.GetComponent(bars->GetCurComponentName(), 0);
+    return entry ? entry->GetComponent() : nullptr;
+}
+
+}  // namespace
+
+void LoadMasterPlateList(const CGeneralSteelP0Data& document, std::vector<std::pair<CString, int>>& plates) {
+    const CVND_Component* component = DistributedDataInComponent(document);
+    if (!component) return;
+    std::vector<std::pair<CString, unsigned>> names;
+    component->GetSteelSectionPlateNames(names);
+    plates.clear();
+    for (const auto& [name, id] : names) plates.emplace_back(name, static_cast<int>(id));
+}
+
+void LoadSubPlateList(const CGeneralSteelP0Data& document, std::vector<std::pair<CString, int>>& plates) {
+    plates.clear();
+    if (const CVND_Component* component = DistributedDataInComponent(document))
+        component->GetSteelSectionPlateNamesEx(plates);
+}
+
 void LoadStirrups(SteelDataInState& state, CVNM_Steel& entry) {
     CVnGuJin* set = entry.FindGuJin();
     if (!set) return;
@@ -286,5 +328,9 @@ void LoadRibs(SteelDataInState& state, CVNM_Steel& entry) {
     if (!set) return;
     if (set->m_bReadOnly != 0 && entry.GetSteel())
         RefComponentManager::UpdateJJLLocation(set, entry.GetSteel()->GetCurComponentInfo(), 0);
-    DistributedDataInLoad(state, set->m_vecItem, "横竖肋", RibItemToObject, [](CJiaJinLeiRefObj&) {});
+    std::map<CString, int> types;
+    CollectRibTypes(*state.m_pDocument, types);
+    DistributedDataInLoad(state, set->m_vecItem, "横竖肋", RibItemToObject, [&types](CJiaJinLeiRefObj& object) {
+        for (JiaJinLeiPlateInfo& plate : object.m_layout.m_plates) JiaJinLeiLayoutData::UpdateRibType(plate, types);
+    });
 }

@@ -2,6 +2,7 @@
 // The layout of a stiffening-rib row: the rib assignments to master plates,
 // start and end point, and the distance to the first rib followed by the
 // spacings.
+#include <map>
 #include <vector>
 
 #include "rebardesk/core/CRefLinePoint.h"
@@ -16,6 +17,11 @@ struct JiaJinLeiPlateInfo {
 };
 
 struct JiaJinLeiLayoutData {
+    // The assignment's type id from its name; a name the map lacks is taken
+    // from the map's entry of the assignment's id, so that a renamed type
+    // keeps its rows.
+    static void UpdateRibType(JiaJinLeiPlateInfo& plate, const std::map<CString, int>& types);
+
     std::vector<JiaJinLeiPlateInfo> m_plates;
     CRefLinePoint m_start;
     CRefLinePoint m_end;

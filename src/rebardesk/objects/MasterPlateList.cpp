@@ -5,6 +5,11 @@ std::vector<std::pair<CString, int>>& GetMasterPlateList() {
     return plates;
 }
 
+std::vector<std::pair<CString, int>>& GetSubPlateList() {
+    static std::vector<std::pair<CString, int>> plates;
+    return plates;
+}
+
 int FindMasterPlateId(const CString& name) {
     for (const auto& [plate, id] : GetMasterPlateList()) {
         if (plate == name) return id;

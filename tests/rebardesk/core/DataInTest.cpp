@@ -5,7 +5,11 @@
 
 #include <climits>
 
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/steel/CVnGuJin.h"
+#include "modelkeeper/steel/CVnJiaJinLei.h"
+#include "modelkeeper/steel/CVnKangJian.h"
 #include "modelkeeper/steel/CVnSteelBarItem.h"
 #include "modelkeeper/steel/SecLayoutObjInfo.h"
 #include "platform/inputdesk/CQVPreEditorInterchangeInfoBase.h"
@@ -15,6 +19,8 @@
 #include "rebardesk/core/SteelDataIn.h"
 #include "rebardesk/core/SteelWriteBack.h"
 #include "rebardesk/objects/CGuJinRefObj.h"
+#include "rebardesk/objects/CJiaJinLeiRefObj.h"
+#include "rebardesk/objects/CKangJianRefObj.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionRefObject.h"
 #include "support/CapturingSink.h"
@@ -330,6 +336,98 @@ TEST(DataIn, DataOutThenDataInRebuildsTheCopyGroupOnTheNewIds) {
     for (const CRefDataObject* object : stirrups) EXPECT_EQ(static_cast<const CGuJinRefObj*>(object)->m_linkState, 0);
     ASSERT_NE(FindTemplateManager(third.document), nullptr);
     EXPECT_TRUE(FindTemplateManager(third.document)->GetGroups().empty());
+}
+
+TEST(DataIn, EachModeLoadsOnlyItsKindsAndRibsTakeTheirTypesFromTheRibTable) {
+    const auto fill = [](DataInEditor& data) {
+        CVNM_SynModel* model = data.project.Bars().GetModel();
+        for (const char* name : {"板肋", "U肋"}) {
+            auto* rib = new CVND_Rib;
+            rib->m_strName = name;
+            model->m_Rib.m_vecRib.push_back(rib);
+        }
+        data.project.Bars().AddBarItem(DataInBar("ZJ0", {DataInPoint("左端线", 50, "底缘线", 60, {50, -940})}));
+        CVnGuJin stirrups;
+        stirrups.m_vecItem.push_back(DataInStirrup("GJ1", 200, 100, 3));
+        data.project.entry->AddGuJin(stirrups);
+        CVnKangJian connectors;
+        CVnKangJianItem connector;
+        connector.m_dSpacing = 100;
+        connector.m_nCount = 3;
+        connector.m_vecLocation = {"KJ1@0"};
+        connectors.m_vecItem.push_back(connector);
+        data.project.entry->AddKangJian(connectors);
+        CVnJiaJinLei ribs;
+        CVnJiaJinLeiItem rib;
+        rib.m_dSpacing = 500;
+        rib.m_nCount = 2;
+        rib.m_vecLocation = {"JJL1@0"};
+        // The stored ids are not the table's: the names decide.
+        for (const auto& [type, id] : {std::pair<const char*, unsigned>{"U肋", 7}, {"板肋", 3}}) {
+            JJLData row;
+            row.m_masterName = NameIDStruc("顶板", 1);
+            row.m_typeName = NameIDStruc(type, id);
+            rib.m_vecJJLData.push_back(row);
+        }
+        ribs.m_vecItem.push_back(rib);
+        data.project.entry->AddJiaJinLei(ribs);
+    };
+    DataInEditor normal;
+    fill(normal);
+    ASSERT_TRUE(normal.DataIn());
+    EXPECT_EQ(normal.Objects<CLMSteelRefDataObject>().size(), 1u);
+    EXPECT_EQ(normal.Objects<CGuJinRefObj>().size(), 1u);
+    EXPECT_TRUE(normal.Objects<CKangJianRefObj>().empty());
+    EXPECT_TRUE(normal.Objects<CJiaJinLeiRefObj>().empty());
+
+    DataInEditor kangJian;
+    kangJian.editor.view->SetAsKangJianView();
+    fill(kangJian);
+    ASSERT_TRUE(kangJian.DataIn());
+    EXPECT_TRUE(kangJian.Objects<CLMSteelRefDataObject>().empty());
+    EXPECT_TRUE(kangJian.Objects<CGuJinRefObj>().empty());
+    ASSERT_EQ(kangJian.Objects<CKangJianRefObj>().size(), 1u);
+    EXPECT_EQ(kangJian.Objects<CKangJianRefObj>()[0]->GetName(), CString("KJ1"));
+    ASSERT_EQ(kangJian.Objects<CJiaJinLeiRefObj>().size(), 1u);
+    const std::vector<JiaJinLeiPlateInfo>& plates = kangJian.Objects<CJiaJinLeiRefObj>()[0]->m_layout.m_plates;
+    ASSERT_EQ(plates.size(), 2u);
+    EXPECT_EQ(plates[0].m_typeName, CString("U肋"));
+    EXPECT_EQ(plates[0].m_typeId, 1);
+    EXPECT_EQ(plates[1].m_masterName, CString("顶板"));
+    EXPECT_EQ(plates[1].m_typeId, 0);
+
+    // A type renamed in the table keeps the rows that hold its id.
+    JiaJinLeiPlateInfo renamed;
+    renamed.m_typeName = "旧肋";
+    renamed.m_typeId = 1;
+    JiaJinLeiLayoutData::UpdateRibType(renamed, {{"板肋", 0}, {"U肋", 1}});
+    EXPECT_EQ(renamed.m_typeName, CString("U肋"));
+    EXPECT_EQ(renamed.m_typeId, 1);
+}
+
+TEST(DataIn, SavedViewportsOfTheOldCategoryReopenUnderTheNewOneAndSavedRelationsPlaceObjects) {
+    DataInEditor data;
+    const auto viewport = [](const char* identifier, const char* category, const char* owner) {
+        CWndInfo info;
+        info.SetWindowIdentifer(identifier);
+        info.SetName("立面", category, "立面", category);
+        info.SetOwnerTag(owner);
+        return info;
+    };
+    data.exchange->AddWndInfo(viewport("{old}", "竖弯类型", ""));
+    data.exchange->AddWndInfo(viewport("{other}", "竖弯类型", "tendon"));
+    data.exchange->SetRelation("CLMSteelRefDataObject:ZJ0", "{old}");
+    data.project.Bars().AddBarItem(DataInBar("ZJ0", {DataInPoint("左端线", 50, "底缘线", 60, {50, -940})}));
+    ASSERT_TRUE(data.DataIn());
+    CReferencePlaneBase* renamed = data.editor.document->FindReferencePlaneByViewID("{old}");
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(renamed->GetWndInfo().GetCategory(), CString("立面布置"));
+    EXPECT_EQ(renamed->GetWndInfo().GetFullName(), CString("\\立面布置\\立面"));
+    if (CReferencePlaneBase* kept = data.editor.document->FindReferencePlaneByViewID("{other}"))
+        EXPECT_EQ(kept->GetWndInfo().GetCategory(), CString("竖弯类型"));
+    ASSERT_EQ(data.Objects<CLMSteelRefDataObject>().size(), 1u);
+    EXPECT_EQ(data.Objects<CLMSteelRefDataObject>()[0]->GetRefPlaneKey(), renamed->GetID());
+    EXPECT_EQ(data.PlaneNamed("钢筋"), nullptr);
 }
 
 }  // namespace

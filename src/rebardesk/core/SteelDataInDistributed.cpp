@@ -123,6 +123,13 @@ void DistributedDataInUnbind(CRefLinePoint& start, CRefLinePoint& end) {
     end.SetPoint(end.GetPoint(), CString(), CString());
 }
 
+CString DistributedDataInNewName(CGeneralSteelP0Data& document, const CRefDataObject& object) {
+    CSteelObjectNamer& namer = document.GetNamer();
+    if (dynamic_cast<const CGuJinRefObj*>(&object)) return namer.NewGuJinName();
+    if (dynamic_cast<const CKangJianRefObj*>(&object)) return namer.NewKangJianName();
+    return namer.NewJiaJinLeiName();
+}
+
 template <class Object, class Layout>
 Object* DistributedDataInObject(Object* object, CGeneralSteelP0Data& document, unsigned planeID,
                                 const std::vector<CString>& names, const CVnDistributedSteel& item, Layout& layout) {
@@ -131,6 +138,7 @@ Object* DistributedDataInObject(Object* object, CGeneralSteelP0Data& document, u
         delete object;
         return nullptr;
     }
+    if (points.name.IsEmpty()) points.name = DistributedDataInNewName(document, *object);
     const CString name = GetItemBaseName(points.name);
     object->SetName(name);
     layout.m_start = points.start;

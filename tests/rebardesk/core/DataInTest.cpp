@@ -133,6 +133,26 @@ TEST(DataIn, StirrupRunsMergeIntoOneObjectAndSplitBackIntoTheSameRuns) {
     EXPECT_EQ(back[1].m_nCount, 4);
 }
 
+TEST(DataIn, AnUnnamedItemTakesTheNamersNextFreeNameAndStandsAtItsFirstDistance) {
+    DataInEditor data;
+    const CString viewport = data.editor.AddViewport("立面", "立面布置", "立面");
+    const unsigned plane = data.editor.PlaneOf(viewport);
+    data.editor.AddObject<CGuJinRefObj>("GJ1", viewport);
+    CVnGuJinItem item;
+    item.m_dStartPos = 200;
+    item.m_dSpacing = 100;
+    item.m_nCount = 3;
+    std::vector<CVnGuJinItem> items = {item};
+    MergeStirrupItemRuns(items);
+    std::unique_ptr<CGuJinRefObj> object(StirrupItemToObject(*data.editor.document, plane, {}, items[0]));
+    ASSERT_NE(object, nullptr);
+    EXPECT_EQ(object->GetName(), CString("GJ2"));
+    EXPECT_DOUBLE_EQ(object->m_layout.m_start.GetPoint().x, 200);
+    EXPECT_DOUBLE_EQ(object->m_layout.m_end.GetPoint().x, 400);
+    // First distance less the start's distance from the left end line.
+    EXPECT_EQ(object->m_layout.m_values, (std::vector<double>{0, 100, 100}));
+}
+
 TEST(DataIn, StoredCountsThatAskForHugeRowsAreCutWithAWarning) {
     DataInEditor data;
     const unsigned plane = data.editor.PlaneOf(data.editor.AddViewport("立面", "立面布置", "立面"));

@@ -450,4 +450,27 @@ TEST(DataIn, SavedViewportsOfTheOldCategoryReopenUnderTheNewOneAndSavedRelations
     EXPECT_EQ(data.PlaneNamed("钢筋"), nullptr);
 }
 
+TEST(DataIn, HandedBackLinesReturnToTheirViewportHiddenOnAReadOnlyEntry) {
+    for (const int readOnly : {0, 1}) {
+        DataInEditor data;
+        CWndInfo info;
+        info.SetWindowIdentifer("{elevation}");
+        info.SetName("立面", "立面布置", "立面", "立面布置");
+        data.exchange->AddWndInfo(info);
+        CGeneralConstructionLine line = RebarTestLine("辅助线", 1, {500, -1000}, {500, 1000});
+        line.SetType(14);
+        line.SetExtendText("GUID", "{line-1}");
+        data.exchange->AddGCLine("立面", line);
+        data.exchange->SetRelation("{line-1}", "{elevation}");
+        data.project.Bars().SetReadOnly(readOnly);
+        ASSERT_TRUE(data.DataIn());
+        const CReferencePlaneBase* plane = data.editor.document->FindReferencePlaneByViewID("{elevation}");
+        ASSERT_NE(plane, nullptr);
+        CGeneralConstructionLine found;
+        ASSERT_TRUE(data.editor.document->FindRefLine(plane->GetID(), "辅助线", found)) << readOnly;
+        EXPECT_EQ(found.IsVisible(), readOnly == 0);
+        EXPECT_EQ(found.GetExtendText("GUID"), CString("{line-1}"));
+    }
+}
+
 }  // namespace

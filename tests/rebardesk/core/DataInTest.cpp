@@ -209,6 +209,47 @@ TEST(DataIn, InclinedBarsOfOneNameBecomeOneObjectSpacedFromTheFirst) {
     }
 }
 
+TEST(DataIn, SideBarsSortByTheirOffsetUnlessTheFirstStoresItsSpacingsAndRepeatOrCircleDecideTheirItems) {
+    DataInEditor data;
+    const auto side = [](double dy, std::vector<double> steps = {}) {
+        CVnSteelBarItem item = DataInBar("SZ1", {DataInPoint("左端线", 50, "底缘线", dy, {50, -1000 + dy}),
+                                                 DataInPoint("右端线", -50, "底缘线", dy, {99950, -1000 + dy})});
+        item.m_bSideBar = 1;
+        item.m_vecDepthSteps = std::move(steps);
+        return item;
+    };
+    // Stored out of order: 300 above the bottom edge, then 100 (with a
+    // layout placed three times), then 200.
+    CVnSteelBarItem high = side(300);
+    CVnSteelBarItem low = side(100);
+    CVnLayoutItem layout("PHB", 0, "S", 1);
+    layout.m_nOverlap = 3;
+    low.AddLay(layout);
+    for (const CVnSteelBarItem& item : {high, low, side(200)}) data.project.Bars().AddBarItem(item);
+    // A second group whose lowest bar stores its spacings: they are kept.
+    for (const CVnSteelBarItem& item : {side(500), side(400, {150, 150, 150})}) {
+        CVnSteelBarItem named = item;
+        named.SetName("SZ2");
+        data.project.Bars().AddBarItem(named);
+    }
+    CVnSteelBarItem circle = DataInBar("ZJ9", {DataInPoint("左端线", 50, "底缘线", 60, {50, -940})});
+    circle.m_nCircleLayout = 1;
+    circle.AddLay(layout);
+    data.project.Bars().AddBarItem(circle);
+
+    ASSERT_TRUE(data.DataIn());
+    std::map<CString, const CLMSteelRefDataObject*> byName;
+    for (const CLMSteelRefDataObject* bar : data.Objects<CLMSteelRefDataObject>()) byName[bar->GetName()] = bar;
+    ASSERT_EQ(byName.size(), 3u);
+    const CLMSteelRefDataObject& first = *byName["SZ1"];
+    EXPECT_EQ(first.m_nSide, 1);
+    EXPECT_EQ(first.m_vecControlPoint[0].GetYOffset(), 100);
+    EXPECT_EQ(first.m_vecSpacing, (std::vector<double>{100, 100}));
+    EXPECT_EQ(first.m_vecSectionItemID.size(), 3u);
+    EXPECT_EQ(byName["SZ2"]->m_vecSpacing, (std::vector<double>{150, 150, 150}));
+    EXPECT_TRUE(byName["ZJ9"]->m_vecSectionItemID.empty());
+}
+
 TEST(DataIn, ABarBecomesAnObjectBoundToItsLinesWithItsSectionItemsAndNothingInTheProjectChanges) {
     DataInEditor data;
     data.exchange->AddWndInfo([] {

@@ -17,6 +17,11 @@
 #include "modelkeeper/steel/CVnSteelRatio.h"
 #include "platform/numerics/CDblPoint.h"
 
+namespace ModelScript {
+struct SteelBar;
+struct StiffeningRib;
+}  // namespace ModelScript
+
 class CVNM_Steel : public CVNMObject {
     DECLARE_SERIAL(CVNM_Steel)
 
@@ -48,6 +53,10 @@ public:
     void AddKangJian(const CVnKangJian& set);
     // Deletes the bar object and the three sets and empties the ratios.
     void Clear();
+    // Replace the content by the script's bars and stirrups, or by its
+    // connectors and stiffeners; 0 without a model, else 1.
+    int GenSteelFromModelScript(CVNM_SynModel* model, const ModelScript::SteelBar& script);
+    int GenStiffeningRibFromModelScript(CVNM_SynModel* model, const ModelScript::StiffeningRib& script);
     void SetReadOnly(int readOnly);
     int IsReadOnly() const;
 

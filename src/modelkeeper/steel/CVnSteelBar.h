@@ -67,6 +67,11 @@ public:
     void ClearSecObj();
     // Deletes the items and section objects.
     void Clear();
+    // Draws and dumps what installation produced; the option words ("LM",
+    // "PM", "DM", "ELE", "PT", "GJ", "INFO") in any case. The files go into
+    // the folder, or a private one made for the call when it is empty;
+    // false when one could not be written, the later ones then skipped.
+    bool ShowSteelsShape(const CString& options, const CString& folder = CString()) const;
     void ClearSteelsShape();
     void SetProtectiveLayerThickness(std::vector<double> thicknesses) { m_vecProtectiveLayerThickness = std::move(thicknesses); }
     void SetUserSelectedParameter(const UserSelectedSteelParam& param) { m_UserParam = param; }

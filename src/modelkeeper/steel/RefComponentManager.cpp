@@ -53,11 +53,6 @@ void RefComponentManager::UpdateCompnentNameAndPath(CVNM_SynModel* model) {
         for (Pair& pair : pairs) pair.first.UpdateCompnentNameAndPath(model);
 }
 
-void RefComponentManager::UpdateSpecialVnSteel(CVNM_SynModel*, const CString&) {}
-
-void RefComponentManager::ReplacePath(const CString&, const std::map<CString, CString>&,
-                                      const std::map<CString, CString>&) {}
-
 RefComponentManager* RefComponentManager::GetSteelRefComponentManager(CVNM_SynModel* model) {
     return model ? &model->m_SteelTable.m_SteelRefManager : nullptr;
 }

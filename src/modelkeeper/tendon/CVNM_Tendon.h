@@ -13,6 +13,10 @@
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "modelkeeper/tendon/CVnVerticalTendon.h"
 
+namespace ModelScript {
+struct Tendon;
+}  // namespace ModelScript
+
 class CVNM_Tendon : public CVNMObject {
     DECLARE_SERIAL(CVNM_Tendon)
 
@@ -40,6 +44,9 @@ public:
 
     // Deletes the three owned objects.
     void Clear();
+    // Replaces the content by the script's tendons, materials into the
+    // model's table; 0 without a model, else 1.
+    int GenFromModelScript(CVNM_SynModel* model, const ModelScript::Tendon& script);
     // 1 when the entry holds no vertical-tendon item and no tendon.
     int IsEmpty() const;
 

@@ -67,6 +67,8 @@ public:
     void DeleteWan(const CString& name, int plan);
     void ModifyWan(const CString& name, const CVnTendonWan& source, int plan);
     void Clear();
+    // As the bar object's dump, with "QUERY" in place of "GJ".
+    bool ShowTendonsShape(const CString& options, const CString& folder = CString()) const;
     int IsEmpty() const;
     // Reports unresolvable materials, bend faults and anchorages off the
     // nodes; changes nothing.

@@ -1,0 +1,305 @@
+#include "platform/macro/ModelScriptJson.h"
+
+#include <stdexcept>
+#include <string>
+
+#include <json/value.h>
+
+namespace ModelScript {
+
+namespace {
+
+// Carries the key of the value that does not fit up to the reader.
+struct ScriptJsonError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+const Json::Value* ScriptJsonMember(const Json::Value& object, const char* key) {
+    if (!object.isObject()) throw ScriptJsonError(std::string("记录不是对象: ") + key);
+    return object.isMember(key) ? &object[key] : nullptr;
+}
+
+void ScriptJsonRead(const Json::Value& object, const char* key, std::string& field) {
+    if (const Json::Value* value = ScriptJsonMember(object, key)) {
+        if (!value->isString()) throw ScriptJsonError(key);
+        field = value->asString();
+    }
+}
+
+void ScriptJsonRead(const Json::Value& object, const char* key, double& field) {
+    if (const Json::Value* value = ScriptJsonMember(object, key)) {
+        if (!value->isNumeric()) throw ScriptJsonError(key);
+        field = value->asDouble();
+    }
+}
+
+void ScriptJsonRead(const Json::Value& object, const char* key, int& field) {
+    if (const Json::Value* value = ScriptJsonMember(object, key)) {
+        if (!value->isInt()) throw ScriptJsonError(key);
+        field = value->asInt();
+    }
+}
+
+void ScriptJsonRead(const Json::Value& object, const char* key, std::vector<double>& field) {
+    if (const Json::Value* value = ScriptJsonMember(object, key)) {
+        if (!value->isArray()) throw ScriptJsonError(key);
+        field.clear();
+        for (const Json::Value& element : *value) {
+            if (!element.isNumeric()) throw ScriptJsonError(key);
+            field.push_back(element.asDouble());
+        }
+    }
+}
+
+template <class Record>
+void ScriptJsonRecord(const Json::Value& object, Record& record);
+
+template <class Record>
+void ScriptJsonRead(const Json::Value& object, const char* key, std::vector<Record>& field) {
+    if (const Json::Value* value = ScriptJsonMember(object, key)) {
+        if (!value->isArray()) throw ScriptJsonError(key);
+        field.clear();
+        for (const Json::Value& element : *value) {
+            if (!element.isObject()) throw ScriptJsonError(key);
+            field.emplace_back();
+            ScriptJsonRecord(element, field.back());
+        }
+    }
+}
+
+#define SCRIPT_FIELD(name) ScriptJsonRead(object, #name, record.name)
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, steelBarPoint& record) {
+    SCRIPT_FIELD(refLineX);
+    SCRIPT_FIELD(refLineY);
+    SCRIPT_FIELD(distX);
+    SCRIPT_FIELD(distY);
+    SCRIPT_FIELD(alongRefLine);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, steelBarLayoutItem& record) {
+    SCRIPT_FIELD(name);
+    SCRIPT_FIELD(refLine);
+    SCRIPT_FIELD(offset);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, sectionLayoutItem& record) {
+    SCRIPT_FIELD(name);
+    SCRIPT_FIELD(refLine);
+    SCRIPT_FIELD(offset);
+    SCRIPT_FIELD(refLength);
+    SCRIPT_FIELD(positions);
+}
+
+void ScriptJsonBarBase(const Json::Value& object, steelBarItemBase& record) {
+    SCRIPT_FIELD(name);
+    SCRIPT_FIELD(material);
+    SCRIPT_FIELD(weldedSkeleton);
+    SCRIPT_FIELD(diameter);
+    SCRIPT_FIELD(bundleCount);
+    SCRIPT_FIELD(points);
+    SCRIPT_FIELD(layouts);
+    SCRIPT_FIELD(sectionLayouts);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, steelBarItem& record) {
+    ScriptJsonBarBase(object, record);
+    SCRIPT_FIELD(circleLayout);
+    SCRIPT_FIELD(circleSpacing);
+    SCRIPT_FIELD(circleCount);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, sideSteelBarItem& record) {
+    ScriptJsonBarBase(object, record);
+    SCRIPT_FIELD(offsets);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, slopeSteelBarItem& record) {
+    ScriptJsonBarBase(object, record);
+    SCRIPT_FIELD(spacings);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, stirrupItem& record) {
+    SCRIPT_FIELD(name);
+    SCRIPT_FIELD(subSection);
+    SCRIPT_FIELD(kind);
+    SCRIPT_FIELD(legs);
+    SCRIPT_FIELD(diameter);
+    SCRIPT_FIELD(legs2);
+    SCRIPT_FIELD(diameter2);
+    SCRIPT_FIELD(start);
+    SCRIPT_FIELD(spacing);
+    SCRIPT_FIELD(count);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, SteelBar& record) {
+    SCRIPT_FIELD(componentName);
+    SCRIPT_FIELD(longitudinalBars);
+    SCRIPT_FIELD(sideBars);
+    SCRIPT_FIELD(inclinedBars);
+    SCRIPT_FIELD(stirrups);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, shearConnectorItem& record) {
+    SCRIPT_FIELD(connectorType);
+    SCRIPT_FIELD(subSection);
+    SCRIPT_FIELD(legs);
+    SCRIPT_FIELD(diameter);
+    SCRIPT_FIELD(tensileStrength);
+    SCRIPT_FIELD(modulus);
+    SCRIPT_FIELD(holeDiameter);
+    SCRIPT_FIELD(plateThickness);
+    SCRIPT_FIELD(plateMaterial);
+    SCRIPT_FIELD(barMaterial);
+    SCRIPT_FIELD(start);
+    SCRIPT_FIELD(spacing);
+    SCRIPT_FIELD(count);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, ribItem& record) {
+    SCRIPT_FIELD(masterName);
+    SCRIPT_FIELD(ribType);
+    SCRIPT_FIELD(side);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, stiffenerItem& record) {
+    SCRIPT_FIELD(ribs);
+    SCRIPT_FIELD(start);
+    SCRIPT_FIELD(spacing);
+    SCRIPT_FIELD(count);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, StiffeningRib& record) {
+    SCRIPT_FIELD(componentName);
+    SCRIPT_FIELD(connectors);
+    SCRIPT_FIELD(stiffeners);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, tendonMaterial& record) {
+    SCRIPT_FIELD(holeArea);
+    SCRIPT_FIELD(strandNum);
+    SCRIPT_FIELD(frictionCoff);
+    SCRIPT_FIELD(localCoff);
+    SCRIPT_FIELD(extValue);
+    SCRIPT_FIELD(relaxation);
+    SCRIPT_FIELD(shrink);
+    SCRIPT_FIELD(preTension);
+    SCRIPT_FIELD(external);
+    SCRIPT_FIELD(controlStress);
+    SCRIPT_FIELD(externalUltStress);
+    SCRIPT_FIELD(bedLength);
+    SCRIPT_FIELD(overTension);
+    SCRIPT_FIELD(name);
+    SCRIPT_FIELD(steelName);
+    SCRIPT_FIELD(remark);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, verticalTendonItem& record) {
+    SCRIPT_FIELD(name);
+    SCRIPT_FIELD(material);
+    SCRIPT_FIELD(tensionEnd);
+    SCRIPT_FIELD(group);
+    SCRIPT_FIELD(legs);
+    SCRIPT_FIELD(topOffset);
+    SCRIPT_FIELD(bottomOffset);
+    SCRIPT_FIELD(start);
+    SCRIPT_FIELD(spacing);
+    SCRIPT_FIELD(count);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, tendonSegmentPoint& record) {
+    SCRIPT_FIELD(refLine1);
+    SCRIPT_FIELD(refLine2);
+    SCRIPT_FIELD(offset1);
+    SCRIPT_FIELD(offset2);
+    SCRIPT_FIELD(arc);
+    SCRIPT_FIELD(radius);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, tendonPlanBend& record) {
+    SCRIPT_FIELD(name);
+    SCRIPT_FIELD(symmetryLine);
+    SCRIPT_FIELD(points);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, tendonLayoutItem& record) {
+    SCRIPT_FIELD(name);
+    SCRIPT_FIELD(refLine);
+    SCRIPT_FIELD(offset);
+    SCRIPT_FIELD(planBend);
+    SCRIPT_FIELD(stretchBatch);
+    SCRIPT_FIELD(count);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, tendonConnector& record) {
+    SCRIPT_FIELD(refLine);
+    SCRIPT_FIELD(offset);
+    SCRIPT_FIELD(direction);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, tendonVerticalBend& record) {
+    SCRIPT_FIELD(name);
+    SCRIPT_FIELD(symmetryLine);
+    SCRIPT_FIELD(material);
+    SCRIPT_FIELD(tensionEnd);
+    SCRIPT_FIELD(points);
+    SCRIPT_FIELD(items);
+    SCRIPT_FIELD(connectors);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, Tendon& record) {
+    SCRIPT_FIELD(componentName);
+    SCRIPT_FIELD(materials);
+    SCRIPT_FIELD(verticalTendons);
+    SCRIPT_FIELD(planBends);
+    SCRIPT_FIELD(verticalBends);
+}
+
+template <>
+void ScriptJsonRecord(const Json::Value& object, ScriptRecords& record) {
+    SCRIPT_FIELD(steelBars);
+    SCRIPT_FIELD(stiffeningRibs);
+    SCRIPT_FIELD(tendons);
+}
+
+#undef SCRIPT_FIELD
+
+}  // namespace
+
+bool ReadScriptRecords(const Json::Value& root, ScriptRecords& out, CString& reason) {
+    if (!root.isObject()) {
+        reason = "模型脚本不是对象";
+        return false;
+    }
+    ScriptRecords records;
+    try {
+        ScriptJsonRecord(root, records);
+    } catch (const ScriptJsonError& error) {
+        reason.Format("模型脚本中\"%s\"的值类型不对", error.what());
+        return false;
+    }
+    out = std::move(records);
+    return true;
+}
+
+}  // namespace ModelScript

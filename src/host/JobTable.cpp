@@ -20,6 +20,7 @@
 #include "host/RebarJob.h"
 #include "host/RecalcJob.h"
 #include "host/SteelJob.h"
+#include "host/ScriptJobs.h"
 #include "host/TendonsJob.h"
 #include "host/ResultsJob.h"
 #include "host/SectionJob.h"
@@ -103,6 +104,18 @@ const Job kJobs[] = {
      "material, design-code material, tendons, strands, weight in kg, length in m); with ENTRY, the section tendon "
      "records at every element end of its components",
      2, 3, RunTendonsJob},
+    {"import-script", "FILE.vnr MODEL SCRIPT.json",
+     "import the steel, stiffening-rib and tendon records of a model script in JSON form into the entries named "
+     "after their components and save the project",
+     3, 3, RunImportScriptJob},
+    {"apply", "FILE.vnr MODEL SOURCE LIST...",
+     "apply the steel or tendon entry SOURCE to further components (each LIST its components joined by \",\"), "
+     "making its read-only copies, and save the project",
+     4, 64, RunApplyJob},
+    {"dump", "FILE.vnr MODEL ENTRY OPTIONS [--out FOLDER]",
+     "install a model's reinforcement or tendons and dump what ENTRY produced (OPTIONS: LM PM DM ELE PT GJ QUERY "
+     "INFO) into FOLDER, or a private folder made for the call",
+     4, 6, RunDumpJob},
 };
 
 void PrintUsage(std::FILE* stream) {

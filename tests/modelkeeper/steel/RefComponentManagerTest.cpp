@@ -16,6 +16,7 @@
 #include "modelkeeper/steel/CVnSteelBar.h"
 #include "modelkeeper/steel/CVnSteelBarItem.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
+#include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"
 #include "support/ModelMaterials.h"
 #include "support/SteelGirder.h"
@@ -168,7 +169,7 @@ TEST_F(AppliedCopies, DeletingCopiesSparesEditedEntriesOfTheListNameAndJoinsAnOp
     ASSERT_TRUE(Db().BeginTransanction("外部"));
     EXPECT_FALSE(SteelManager().SetRefComponentList(m_model, sourcePath, {}));
     EXPECT_EQ(SteelEntries().size(), 3u) << "the deletion waits for the caller's commit";
-    EXPECT_NE(Db().GetCurCommandList(), nullptr) << "the caller's transaction stays open";
+    EXPECT_TRUE(Db().GetCurCommandList() != nullptr) << "the caller's transaction stays open";
     Db().Commit();
     const std::vector<CVNM_Steel*> entries = SteelEntries();
     ASSERT_EQ(entries.size(), 2u);
@@ -251,6 +252,28 @@ TEST(RefComponentManagerLists, DeleteRenameAndReplacePathWorkOnTheRecordsOnly) {
 
     manager.SetStretchBatchMap({{"B-C", {{"N1", "第二批"}}}});
     EXPECT_EQ(manager.GetRefComponentList("n\\1")[0].m_mapLayoutReplace.at("N1"), CString("第二批"));
+}
+
+TEST(RefComponentManagerLists, TheStoredFormKeepsListsAndRecreatesCachedObjectsByTheirTag) {
+    RefComponentManager stored;
+    stored.m_strTextA = "甲";
+    RefComList list;
+    list.m_vecCompName = {"B"};
+    auto* cached = new CVnTendon;
+    cached->SetReadOnly(1);
+    stored.m_mapSrcRefList["src"] = {{list, cached}, {list, nullptr}};
+    const auto bytes = StoreBytes([&](CArchive& ar) { stored.Serialize(ar); });
+    RefComponentManager read;
+    LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ(read.m_strTextA, CString("甲"));
+    ASSERT_EQ(read.m_mapSrcRefList.at("src").size(), 2u);
+    const auto* tendon = dynamic_cast<CVnTendon*>(read.m_mapSrcRefList.at("src")[0].second);
+    ASSERT_NE(tendon, nullptr);
+    EXPECT_EQ(tendon->IsReadOnly(), 1);
+    EXPECT_EQ(read.m_mapSrcRefList.at("src")[1].second, nullptr);
+    EXPECT_EQ(read.GetRefComponentList("src")[0].GetComponentNames(), std::vector<CString>{"B"});
+    EXPECT_EQ(CreateSteelByClassTag("NULL"), nullptr);
+    EXPECT_EQ(CreateSteelByClassTag("CVnGuJin"), nullptr);
 }
 
 }  // namespace

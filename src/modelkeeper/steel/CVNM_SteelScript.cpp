@@ -232,7 +232,7 @@ void SteelScriptStirrups(CVNM_Steel& entry, const ModelScript::SteelBar& script)
         item.m_nLegs = source.legs;
         item.m_nLegs2 = source.legs2;
         item.m_dDiameter2 = source.diameter2;
-        item.m_nCount = static_cast<int>(source.count);
+        item.m_nCount = ScriptCountToInt(source.count);
         item.m_strLabel = SteelScriptText(source.subSection);
         item.m_nStirrupKind = SteelScriptStirrupKind(SteelScriptText(source.kind));
         item.m_nLinkValue = 0;
@@ -267,7 +267,7 @@ void SteelScriptConnectors(CVNM_Steel& entry, const ModelScript::StiffeningRib& 
         item.m_dHoleDiameter = source.holeDiameter;
         item.m_strPlateMaterial = SteelScriptText(source.plateMaterial);
         item.m_strBarMaterial = SteelScriptText(source.barMaterial);
-        item.m_nCount = static_cast<int>(source.count);
+        item.m_nCount = ScriptCountToInt(source.count);
         item.m_strLabel = SteelScriptText(source.subSection);
         item.m_nConnectorType = SteelScriptText(source.connectorType) == "开孔板" ? 1 : 0;
         item.m_nLinkValue = 0;
@@ -290,7 +290,7 @@ void SteelScriptStiffeners(CVNM_Steel& entry, const ModelScript::StiffeningRib& 
         CVnJiaJinLeiItem item;
         item.m_dStartPos = source.start;
         item.m_dSpacing = source.spacing;
-        item.m_nCount = static_cast<int>(source.count);
+        item.m_nCount = ScriptCountToInt(source.count);
         item.m_nLinkValue = 0;
         for (const ModelScript::ribItem& rib : source.ribs) {
             JJLData row;

@@ -1,5 +1,8 @@
 #include "modelkeeper/steel/ScriptImportTools.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/common/StringTools.h"
 
 CString GetOrCreatePathGuid(std::map<CString, CString>& treeNodePaths, const CString& path, const CString& group) {
@@ -36,4 +39,11 @@ CString RefLineNameToCode(const CString& name) {
     if (name == "左侧线") return "PHT";
     if (name == "中线") return "PCL";
     return name;
+}
+
+int ScriptCountToInt(double count) {
+    if (!std::isfinite(count)) return 0;
+    const double whole = std::trunc(count);
+    if (whole < std::numeric_limits<int>::min() || whole > std::numeric_limits<int>::max()) return 0;
+    return static_cast<int>(whole);
 }

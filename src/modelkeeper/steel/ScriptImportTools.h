@@ -14,5 +14,8 @@ void AddScriptObjectKey(std::map<CString, CString>& objectKeys, const CString& g
                         const CString& name);
 // The name itself the first time, then name_1, name_2 ...
 CString MakeUniqueName(std::map<CString, int>& counters, const CString& name);
+// A script's count truncated to an integer; a value that no int holds
+// (too large, or not a number) counts as 0 rather than overflowing.
+int ScriptCountToInt(double count);
 // "右侧线" PHB, "左侧线" PHT, "中线" PCL; any other name unchanged.
 CString RefLineNameToCode(const CString& name);

@@ -143,7 +143,7 @@ int CVNM_Tendon::GenFromModelScript(CVNM_SynModel* model, const ModelScript::Ten
         item.m_nStirrupKind = TendonScriptVerticalEnd(TendonScriptText(source.tensionEnd));
         item.m_dPlateThickness = source.topOffset;
         item.m_dTensileStrength = source.bottomOffset;
-        item.m_nCount = static_cast<int>(source.count);
+        item.m_nCount = ScriptCountToInt(source.count);
         item.m_nLinkValue = 0;
         item.m_vecLocation = {name};
         if (index == 0) guid = GetOrCreatePathGuid(m_mapTreeNodePath, "\\竖弯类型\\立面", "竖向钢束");

@@ -3,6 +3,8 @@
 // tree maps.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/steel/ScriptImportTools.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
@@ -79,6 +81,10 @@ TEST(TendonScriptTools, NamesCodesAndTreeKeysFollowTheirRules) {
     for (const auto& [name, code] : std::vector<std::pair<const char*, const char*>>{
              {"右侧线", "PHB"}, {"左侧线", "PHT"}, {"中线", "PCL"}, {"顶缘线", "顶缘线"}})
         EXPECT_EQ(RefLineNameToCode(name), CString(code)) << name;
+
+    for (const auto& [count, expected] : std::vector<std::pair<double, int>>{
+             {3.9, 3}, {-2.5, -2}, {1e300, 0}, {std::nan(""), 0}, {-1e20, 0}})
+        EXPECT_EQ(ScriptCountToInt(count), expected) << count;
 
     std::map<CString, CString> paths;
     const CString guid = GetOrCreatePathGuid(paths, "\\立面布置\\立面", "纵筋");

@@ -128,7 +128,8 @@ CVNM_Steel* RefComponentManager::NewJiaJin(CVNM_SynModel* model, CVNM_Steel* sou
         // the steel manager applies the source too, and is not read-only.
         copy->m_pSteelBar = CopiesCloneBars(*source->GetSteel());
         if (!copy->m_pSteelBar) copy->m_pSteelBar = std::make_unique<CVnSteelBar>();
-        copy->m_pSteelBar->ApplyComp(source->GetSteel(), list, 1);
+        copy->m_pSteelBar->SetModel(model);
+        copy->m_pSteelBar->SetComponentList(list.GetComponentNames());
         const CString path = source->GetPath();
         RefComponentManager* steelManager = GetSteelRefComponentManager(model);
         if (!steelManager->AppliesTo(path, list)) static_cast<CVnSteelBar&>(*copy->m_pSteelBar).Clear();

@@ -13,6 +13,7 @@
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/steel/CVNM_SteelTable.h"
 #include "modelkeeper/steel/CVnGuJinItem.h"
+#include "modelkeeper/steel/CVnJiaJinLeiItem.h"
 #include "modelkeeper/steel/CVnSteelBar.h"
 #include "modelkeeper/steel/CVnSteelBarItem.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
@@ -221,6 +222,40 @@ TEST_F(AppliedCopies, ATendonSourceGetsACopyAndTheReadersTellSteelFromTendonSour
     std::vector<CString> names;
     manager.GetAllSrcName(names, "project\\没有");
     EXPECT_EQ(names, std::vector<CString>{"主梁"});
+}
+
+TEST_F(AppliedCopies, AStiffenerCopyStandsOnTheListWithoutBarsAndIsDeletedAsACopy) {
+    CVNM_Steel& source = AddSteelSource("主梁", "主梁");
+    CVnJiaJinLei stiffeners;
+    CVnJiaJinLeiItem run;
+    run.m_vecLocation = {"JJL0"};
+    JJLData row;
+    row.m_masterName = NameIDStruc("腹板1", 1);
+    run.m_vecJJLData.push_back(row);
+    stiffeners.m_vecItem.push_back(run);
+    source.AddJiaJinLei(stiffeners);
+    RefComList list = ListOf({"边梁"});
+    list.m_mapStiffenerReplace["腹板1"] = "腹板2";
+    RefComponentManager& manager = m_model->m_SteelTable.m_JiaJinRefManager;
+    ASSERT_TRUE(manager.SetRefComponentList(m_model, source.GetPath(), {list}));
+    std::vector<CVNM_Steel*> entries = SteelEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    const CVNM_Steel& copy = *entries[1];
+    EXPECT_EQ(copy.GetName(), CString("边梁"));
+    EXPECT_EQ(copy.m_bAppliedJiaJin, 1);
+    EXPECT_EQ(copy.IsReadOnly(), 0) << "the stiffener copy's bar object stays editable";
+    std::vector<CString> components;
+    copy.GetSteel()->GetComponentList(components);
+    EXPECT_EQ(components, std::vector<CString>{"边梁"});
+    EXPECT_TRUE(dynamic_cast<const CVnSteelBar&>(*copy.GetSteel()).GetSteelBarItemList().empty())
+        << "the steel manager does not apply the source here";
+    ASSERT_NE(copy.FindJiaJinLei(), nullptr);
+    EXPECT_EQ(copy.FindJiaJinLei()->m_bReadOnly, 1);
+    EXPECT_EQ(copy.FindJiaJinLei()->m_vecItem.at(0).m_vecJJLData.at(0).m_masterName, NameIDStruc("腹板2", 1));
+    EXPECT_EQ(copy.FindGuJin(), nullptr);
+
+    EXPECT_FALSE(manager.SetRefComponentList(m_model, source.GetPath(), {}));
+    EXPECT_EQ(SteelEntries().size(), 1u);
 }
 
 TEST(RefComponentManagerLists, DeleteRenameAndReplacePathWorkOnTheRecordsOnly) {

@@ -46,7 +46,7 @@ inline CVND_EarthQuakeStage& AddEarthQuakeStage(CVNM_SynModel& model, const CStr
 template <typename Load>
 Load UserLoad(const CString& name, const CString& type) {
     Load load;
-    load.m_strLoadName = name;
+    load.m_strName = name;
     load.m_strLoadType = type;
     return load;
 }
@@ -54,7 +54,7 @@ Load UserLoad(const CString& name, const CString& type) {
 inline CVND_GradientTemperature Gradient(const CString& name, const CString& component, unsigned id,
                                          const CString& pattern = CString(), bool isotherm = false) {
     CVND_GradientTemperature gradient;
-    gradient.m_strLoadName = name;
+    gradient.m_strName = name;
     gradient.m_strPattern = pattern;
     gradient.m_sComponent.m_strComponentName = component;
     gradient.m_sComponent.m_nComponentID = id;

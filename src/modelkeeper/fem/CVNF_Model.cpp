@@ -88,7 +88,7 @@ std::unique_ptr<CVNF_Model> CVNF_Model::Clone() const {
     auto copy = std::make_unique<CVNF_Model>();
     copy->m_pModel = m_pModel;
     copy->m_Index = m_Index;
-    copy->m_nPushOverKind = m_nPushOverKind;
+    copy->m_nPushOverType = m_nPushOverType;
     copy->CopyPartsFrom(*this);
     copy->m_mapStageElement = m_mapStageElement;
     copy->m_mapInstalledSection = m_mapInstalledSection;

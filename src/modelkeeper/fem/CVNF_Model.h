@@ -30,9 +30,12 @@ public:
     // Which analysis stage the model is of.
     const FemModelIndex& GetFemModelIndex() const { return m_Index; }
     void SetFemModelIndex(const FemModelIndex& index) { m_Index = index; }
-    // 0 displacement hinges, 1 strength hinges.
-    int GetPushOverKind() const { return m_nPushOverKind; }
-    void SetPushOverKind(int kind) { m_nPushOverKind = kind; }
+    // The push-over base value: 0 in a push-over model on displacement
+    // hinges, 1 on strength hinges, -1 in every other model. Records that
+    // take part in several models (node connections, dampers) keep their
+    // finite-element ids in the slot it selects.
+    int GetPushOverType() const { return m_nPushOverType; }
+    void SetPushOverType(int type) { m_nPushOverType = type; }
     // A deep copy: nodes, elements and sections of its own, the same index,
     // kind and synthesis model.
     std::unique_ptr<CVNF_Model> Clone() const;
@@ -114,7 +117,7 @@ private:
 
     CVNM_SynModel* m_pModel = nullptr;
     FemModelIndex m_Index;
-    int m_nPushOverKind = 0;
+    int m_nPushOverType = -1;
     std::map<int, std::unique_ptr<CVNF_Node>> m_mapNode;
     std::map<unsigned, std::unique_ptr<CVNF_Element>> m_mapElement;
     std::map<unsigned, std::unique_ptr<CVNF_Section>> m_mapSection;

@@ -13,9 +13,9 @@ void Func_GetInstallSectionInfo(const CVNF_Model& model, unsigned stage, std::ve
 bool Func_IsSubSectionInInstallSection(const std::vector<InstallSectionInfo>& infos, const CString& subSectionName,
                                        bool strict) {
     for (const InstallSectionInfo& info : infos) {
-        if (info.m_strStartSection != subSectionName && info.m_strEndSection != subSectionName) continue;
+        if (info.m_strLeftSubSection != subSectionName && info.m_strRightSubSection != subSectionName) continue;
         // Strictly, only records that install (kinds 0 and 1) count.
-        if (!strict || info.m_nInstallKind == 0 || info.m_nInstallKind == 1) return true;
+        if (!strict || info.m_nKind == 0 || info.m_nKind == 1) return true;
     }
     return false;
 }

@@ -53,7 +53,7 @@ void CVND_EarthQuakeStage::GetVNF_Model_Eq_for_history(CVNF_Model& model, const 
 void CVND_EarthQuakeStage::GetVNF_Model_Eq_for_puover(CVNF_Model& model, const CVNF_Model& operationModel,
                                                       int kind) const {
     model.CopyPartsFrom(operationModel);
-    model.SetPushOverKind(kind);
+    model.SetPushOverType(kind);
 }
 
 void CVND_EarthQuakeStage::BuildPushover() {
@@ -64,7 +64,7 @@ void CVND_EarthQuakeStage::GetVNF_Model_PushOver(CVNF_Model& model, const CVNF_M
                                                  int caseNumber) const {
     (void)caseNumber;
     model.CopyPartsFrom(baseModel);
-    model.SetPushOverKind(baseModel.GetPushOverKind());
+    model.SetPushOverType(baseModel.GetPushOverType());
 }
 
 template <typename Action>

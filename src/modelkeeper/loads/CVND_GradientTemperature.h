@@ -1,25 +1,54 @@
 #pragma once
-// A temperature gradient acting on the elements of one set. Its pattern
-// text tells a vertical gradient from a transverse one ("横向"); the isotherm
-// mark is set while its temperature field comes from section isotherms and
-// is never stored.
+// A temperature gradient over the depth or width of the sections of one
+// component set. Its mode (a gradient mode of the design code) tells a
+// transverse gradient ("横向" in the name) from a vertical one; the isotherm
+// flag takes the temperature field from the isotherms drawn in the sections
+// instead of the mode's variables.
+#include <json/forwards.h>
+
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
 #include "platform/afx/CString.h"
 
+class CArchive;
 class CVNM_SynModel;
 
 class CVND_GradientTemperature {
 public:
-    const CString& GetName() const { return m_strLoadName; }
-    // Non-zero unless the pattern text names a transverse gradient.
+    CVND_GradientTemperature() = default;
+    CVND_GradientTemperature(const CVND_GradientTemperature&) = default;
+    CVND_GradientTemperature& operator=(const CVND_GradientTemperature&) = default;
+    virtual ~CVND_GradientTemperature() = default;
+    // Stored with version 2; version 1 held the mode among texts that are
+    // dropped and no isotherm flag. Any other version raises the archive's
+    // error.
+    virtual void Serialize(CArchive& ar);
+    // Name, component set, vertical flag, mode and isotherm flag: a
+    // gradient without its mode describes no element. A key that is missing
+    // keeps its member.
+    virtual void ToJsonValue(Json::Value& value) const;
+    virtual void FromJsonValue(const Json::Value& value);
+    bool IsDataSame(const CVND_GradientTemperature& other) const;
+
+    // The load name with its Latin letters in upper case, as the load-case
+    // lists name it.
+    CString GetName() const;
+    // 1 unless the mode names a transverse gradient.
     int IsVertical(const CVNM_SynModel* model) const;
+    // The template check of a transverse gradient needs the component
+    // templates' transverse-bending switch; it reports nothing until the
+    // stage loads for the solver bring it.
+    void Check(const CVNM_SynModel* model, const CString& prefix) const;
     bool IsIsotherm() const { return m_bIsotherm; }
     void SetIsotherm(bool isotherm) { m_bIsotherm = isotherm; }
+    unsigned id() const { return m_nID; }
+    void set_id(unsigned id) { m_nID = id; }
 
-    CString m_strLoadName;
-    CString m_strPattern;
+    CString m_strName;
     CVND_ConstructSet m_sComponent;
-
-private:
+    // Stored and compared; the direction used follows the mode.
+    int m_bVertical = 1;
+    // The gradient mode of the design code.
+    CString m_strPattern;
     bool m_bIsotherm = false;
+    unsigned m_nID = 0;
 };

@@ -72,8 +72,9 @@ bool SameList(const std::vector<Record>& a, const std::vector<Record>& b, Same s
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
 }
 
-bool SameUserLoad(const CVND_UserLoad& a, const CVND_UserLoad& b) {
-    return a.m_strLoadName == b.m_strLoadName && a.m_strLoadType == b.m_strLoadType;
+template <class Load>
+bool SameUserLoad(const Load& a, const Load& b) {
+    return a.IsDataSame(b);
 }
 
 bool SameDistribution(const CVND_HxfbLive& a, const CVND_HxfbLive& b) {
@@ -101,29 +102,21 @@ bool SameSurface(const CVND_InfluenceSurface& a, const CVND_InfluenceSurface& b)
            SameFactor(a.m_dImpactFactor_Ne, b.m_dImpactFactor_Ne);
 }
 
-bool SameGradient(const CVND_GradientTemperature& a, const CVND_GradientTemperature& b) {
-    return a.m_strLoadName == b.m_strLoadName && a.m_strPattern == b.m_strPattern &&
-           a.m_sComponent.IsDataSame(b.m_sComponent);
-}
+bool SameGradient(const CVND_GradientTemperature& a, const CVND_GradientTemperature& b) { return a.IsDataSame(b); }
 
 bool SameBuckling(const CVND_Buckling& a, const CVND_Buckling& b) {
-    const auto sameLoad = [](const CVND_BucklingLoad& x, const CVND_BucklingLoad& y) {
-        return x.m_strName == y.m_strName;
-    };
-    return a.m_nModeNum == b.m_nModeNum && SameList(a.m_vecLoad, b.m_vecLoad, sameLoad);
+    return a.IsDataSame(b);
 }
 
 }  // namespace
 
 bool CVND_OperStage::IsDataSame(const CVND_OperStage& other) const {
-    const auto sameDisplace = [](const CVND_ForcedDisplace& a, const CVND_ForcedDisplace& b) {
-        return a.m_strLoadName == b.m_strLoadName;
-    };
+    const auto sameDisplace = [](const CVND_ForcedDisplace& a, const CVND_ForcedDisplace& b) { return a.IsDataSame(b); };
     return SameFactor(m_General.m_dIncreTemp, other.m_General.m_dIncreTemp) &&
            SameFactor(m_General.m_dDecreTemp, other.m_General.m_dDecreTemp) &&
-           SameList(m_vecConcload, other.m_vecConcload, SameUserLoad) &&
-           SameList(m_vecLinearLoad, other.m_vecLinearLoad, SameUserLoad) &&
-           SameList(m_vecUniformLoad, other.m_vecUniformLoad, SameUserLoad) &&
+           SameList(m_vecConcload, other.m_vecConcload, SameUserLoad<CVND_Concload>) &&
+           SameList(m_vecLinearLoad, other.m_vecLinearLoad, SameUserLoad<CVND_LinearLoad>) &&
+           SameList(m_vecUniformLoad, other.m_vecUniformLoad, SameUserLoad<CVND_UniformLoad>) &&
            SameList(m_vecForcedDisplace, other.m_vecForcedDisplace, sameDisplace) &&
            SameList(m_vecGradientTemperature, other.m_vecGradientTemperature, SameGradient) &&
            SameBuckling(m_Bucking, other.m_Bucking) &&
@@ -142,11 +135,11 @@ template <typename Load>
 void SplitBidirLoads(std::vector<Load>& loads, const std::vector<CString>& names) {
     std::vector<Load> negatives;
     for (Load& load : loads) {
-        if (!IsBidirName(names, load.m_strLoadName)) continue;
+        if (!IsBidirName(names, load.m_strName)) continue;
         Load negative = load;
-        negative.m_strLoadName += "_负向";
+        negative.m_strName += "_负向";
         negatives.push_back(negative);
-        load.m_strLoadName += "_正向";
+        load.m_strName += "_正向";
     }
     loads.insert(loads.end(), negatives.begin(), negatives.end());
 }
@@ -225,8 +218,8 @@ void CVND_OperStage::ReplaceStageComponentNodeFeature(const CString& component, 
 void CVND_OperStage::RemoveStageInvalidComponentName(const CVNM_ComponentTable* table) { (void)table; }
 
 void CVND_OperStage::CheckIdenticalLoad(std::unordered_map<std::string, CString>& loadTypes) const {
-    for (const CVND_Concload& load : m_vecConcload) loadTypes.emplace(load.m_strLoadName.str(), load.m_strLoadType);
-    for (const CVND_LinearLoad& load : m_vecLinearLoad) loadTypes.emplace(load.m_strLoadName.str(), load.m_strLoadType);
+    for (const CVND_Concload& load : m_vecConcload) loadTypes.emplace(load.m_strName.str(), load.m_strLoadType);
+    for (const CVND_LinearLoad& load : m_vecLinearLoad) loadTypes.emplace(load.m_strName.str(), load.m_strLoadType);
     for (const CVND_UniformLoad& load : m_vecUniformLoad)
-        loadTypes.emplace(load.m_strLoadName.str(), load.m_strLoadType);
+        loadTypes.emplace(load.m_strName.str(), load.m_strLoadType);
 }

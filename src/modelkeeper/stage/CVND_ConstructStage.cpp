@@ -6,8 +6,9 @@
 
 namespace {
 
-void RememberType(std::unordered_map<std::string, CString>& loadTypes, const CVND_UserLoad& load) {
-    loadTypes.emplace(load.m_strLoadName.str(), load.m_strLoadType);
+template <class Load>
+void RememberType(std::unordered_map<std::string, CString>& loadTypes, const Load& load) {
+    loadTypes.emplace(load.m_strName.str(), load.m_strLoadType);
 }
 
 }  // namespace

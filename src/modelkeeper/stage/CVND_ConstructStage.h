@@ -54,6 +54,7 @@ public:
     std::vector<CVND_Support> m_vecSupportConstrian;
 
     CVND_ConsStageGeneral m_General;
+    CVND_ConsStageScript m_Script;
     std::vector<CVND_Concload> m_vecConcload;
     // The concentrated loads the stage builds itself (such as "附加重力" and
     // "索夹重力"), never given by the user.
@@ -63,6 +64,8 @@ public:
     std::vector<CVND_ForcedDisplace> m_vecForcedDisplace;
     std::vector<CVND_GradientTemperature> m_vecGradientTemperature;
     CVND_Buckling m_Bucking;
+    // The form travellers the stage installs, pours with, moves and removes.
+    CVND_BasketOper m_BasketOper;
     std::vector<CVND_BasketOperation> m_vecBasket;
     std::vector<CVND_CableForceAdjust> m_vecCableForce;
     // The forces the stage gives its cables; the cable elements take the

@@ -31,7 +31,9 @@ void CVNM_ConstructStageTable::GetInstalledCheckType(int number, std::vector<CSt
     if (number < 1 || number > size()) return;
     std::set<CString> types;
     for (int stage = 1; stage <= number; ++stage) {
-        for (const InstallSectionInfo& record : GetResInstallSectionInfo(stage)) {
+        const auto cached = m_mapInstallSectionInfo.find(stage);
+        if (cached == m_mapInstallSectionInfo.end()) continue;
+        for (const CVND_InstallSectionInfo& record : cached->second) {
             if (!record.m_strCheckType.IsEmpty()) types.insert(record.m_strCheckType);
         }
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modelkeeper/core/CVNMTableObject.h"
+#include "modelkeeper/stage/CVND_InstallSectionInfo.h"
 #include "modelkeeper/stage/InstallSectionInfo.h"
 
 class CVNF_Model;
@@ -44,8 +45,9 @@ public:
     void GetInstallSectionInfo_ConsSelf(std::vector<InstallSectionInfo>& out, int number,
                                         const CVNF_Model* stageModel) const;
     // The check types of the sections installed by the end of construction
-    // stage number (from 1): each once, in text order, never empty. The
-    // list is replaced; empty for any other number.
+    // stage number (from 1), from the installed-section cache: each once, in
+    // text order, never empty. The list is replaced; empty for any other
+    // number.
     void GetInstalledCheckType(int number, std::vector<CString>& out) const;
     // The records of construction stages 1 to number, stage after stage.
     void GetInstallSectionInfo(std::vector<InstallSectionInfo>& out, int number, const CVNF_Model* stageModel) const;
@@ -57,4 +59,8 @@ public:
     // Of the definition table: the cable forces the construction-stage
     // script computed, by analysis-stage position (from 0).
     std::map<int, std::vector<CableForceResult>> m_mapCableForceResults;
+    // The sub-sections each construction stage (by number, from 1)
+    // installs, with the check types they bring; the installed-section
+    // recalculation fills it.
+    std::map<int, std::vector<CVND_InstallSectionInfo>> m_mapInstallSectionInfo;
 };

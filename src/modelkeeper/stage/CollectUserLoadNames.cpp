@@ -7,7 +7,7 @@ namespace {
 template <typename Load>
 void AddNames(const std::vector<Load>& loads, std::vector<UserLoadName>& names) {
     for (const Load& load : loads) {
-        UserLoadName pair(load.GetLoadName(), load.GetLoadType());
+        UserLoadName pair(load.m_strName, load.m_strLoadType);
         if (std::find(names.begin(), names.end(), pair) == names.end()) names.push_back(pair);
     }
 }

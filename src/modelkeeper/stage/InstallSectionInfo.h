@@ -1,17 +1,19 @@
 #pragma once
-// One record of what a construction stage installs at a finite element: the
-// names of the sections installed at its first and second ends and how they
-// are installed (kind 2 marks a record that installs nothing new), and the
-// check type the installed sections are checked as.
+// One installed sub-section converted for a finite-element model: the
+// element it is installed on in that model, the sub-section names at the
+// element's two ends, the install kind (2 marks a record that installs
+// nothing new) and the loading ages at the two ends.
 #include "platform/afx/CString.h"
 
 struct InstallSectionInfo {
-    unsigned m_nFemID = 0;
-    CString m_strStartSection;
-    CString m_strEndSection;
-    int m_nInstallKind = 0;
-    double m_dValue1 = 0.0;
-    double m_dValue2 = 0.0;
-    // Empty when the installation brings no check type of its own.
-    CString m_strCheckType;
+    // Equal ids, names and kinds, the loading ages within the global
+    // tolerance.
+    bool operator==(const InstallSectionInfo& other) const;
+
+    unsigned m_nElementID = 0;
+    CString m_strLeftSubSection;
+    CString m_strRightSubSection;
+    int m_nKind = 0;
+    double m_dLeftLoadAge = 0.0;
+    double m_dRightLoadAge = 0.0;
 };

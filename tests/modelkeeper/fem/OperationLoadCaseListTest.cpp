@@ -132,7 +132,7 @@ TEST_F(OperationListTest, ABidirectionalLoadIsListedInBothDirectionsAndTheStageS
                                     "阶段累计|阶段累计|19|2|0|0",
                                 }));
     ASSERT_EQ(Stage().m_vecConcload.size(), 1u);
-    EXPECT_EQ(Stage().m_vecConcload[0].m_strLoadName, "W");
+    EXPECT_EQ(Stage().m_vecConcload[0].m_strName, "W");
 }
 
 TEST_F(OperationListTest, HorizontalForcesStopAtTheFirstNamelessLoad) {

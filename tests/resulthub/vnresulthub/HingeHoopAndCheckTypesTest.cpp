@@ -138,14 +138,14 @@ protected:
     void TearDown() override { m_hub.SetModel(nullptr); }
 
     void AddStage(std::initializer_list<const char*> checkTypes) {
-        auto* stage = new CVNM_ConstructStage;
+        m_model.m_ConsStageTable.push_back(new CVNM_ConstructStage);
+        std::vector<CVND_InstallSectionInfo>& records =
+            m_model.m_ConsStageTable.m_mapInstallSectionInfo[m_model.m_ConsStageTable.size()];
         for (const char* type : checkTypes) {
-            InstallSectionInfo record;
-            record.m_nFemID = static_cast<unsigned>(stage->GetConstructStage().m_vecInstallSection.size() + 1);
+            CVND_InstallSectionInfo record;
             record.m_strCheckType = type;
-            stage->GetConstructStage().m_vecInstallSection.push_back(record);
+            records.push_back(record);
         }
-        m_model.m_ConsStageTable.push_back(stage);
     }
 
     CapturingSink m_sink;

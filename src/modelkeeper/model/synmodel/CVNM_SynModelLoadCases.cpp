@@ -68,7 +68,7 @@ void CVNM_SynModel::MakeConsStageCases(const CGuiFanJingZai* table, const CVND_C
     MakeUserLoadCases(table, out, stage.m_vecConcload, stage.m_vecConcloadInner, stage.m_vecLinearLoad,
                       stage.m_vecUniformLoad, kind);
     for (const CVND_ForcedDisplace& displace : stage.m_vecForcedDisplace)
-        AddLoadCase("施工强迫位移", kind, out, Vn::LOAD_FORCED_DISPLACEMENT, displace.GetLoadName());
+        AddLoadCase("施工强迫位移", kind, out, Vn::LOAD_FORCED_DISPLACEMENT, displace.m_strName);
     if (!IsEqualEps(stage.m_General.m_dIncreTemp, 0.0))
         AddLoadCase("阶段升温", kind, out, Vn::LOAD_STAGE_TEMPERATURE, CString());
     if (!IsEqualEps(stage.m_General.m_dDecreTemp, 0.0))
@@ -120,7 +120,7 @@ void CVNM_SynModel::GetLoadCaseList_Construct(const FemModelIndex& index, std::v
 
     if (const CVND_ConstructStage* current = ConstructStageAt(m_ConsStageTable, number)) {
         for (const CVND_ForcedDisplace& displace : current->m_vecForcedDisplace)
-            AddLoadCase("施工强迫位移", kind, list, Vn::LOAD_FORCED_DISPLACEMENT, displace.GetLoadName());
+            AddLoadCase("施工强迫位移", kind, list, Vn::LOAD_FORCED_DISPLACEMENT, displace.m_strName);
         if (!IsEqualEps(current->m_General.m_dIncreTemp, 0.0))
             AddLoadCase("阶段升温", kind, list, Vn::LOAD_STAGE_TEMPERATURE, CString());
         if (!IsEqualEps(current->m_General.m_dDecreTemp, 0.0))
@@ -267,8 +267,8 @@ void CVNM_SynModel::GetLoadCaseInner(std::vector<CString>& names) const {
         const CVND_ConstructStage* stage = ConstructStageAt(m_ConsStageTable, number);
         if (!stage) continue;
         for (const CVND_Concload& load : stage->m_vecConcloadInner) {
-            extraWeight = extraWeight || load.GetLoadName() == "附加重力";
-            clampWeight = clampWeight || load.GetLoadName() == "索夹重力";
+            extraWeight = extraWeight || load.m_strName == "附加重力";
+            clampWeight = clampWeight || load.m_strName == "索夹重力";
         }
     }
     if (extraWeight) names.push_back("附加重力");

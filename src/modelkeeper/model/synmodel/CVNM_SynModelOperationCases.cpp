@@ -165,7 +165,7 @@ void CVNM_SynModel::GetLoadCaseList_Operation(bool layerShear, const FemModelInd
     for (const CVND_GradientTemperature& gradient : stage.m_vecGradientTemperature)
         AddLoadCase("梯度温度", operation, list, Vn::LOAD_GRADIENT_TEMPERATURE, gradient.GetName());
     for (const CVND_ForcedDisplace& displace : stage.m_vecForcedDisplace)
-        AddLoadCase("运营期强迫位移", operation, list, Vn::LOAD_FORCED_DISPLACEMENT, displace.GetLoadName());
+        AddLoadCase("运营期强迫位移", operation, list, Vn::LOAD_FORCED_DISPLACEMENT, displace.m_strName);
     if (!IsEqualEps(stage.m_General.m_dIncreTemp, 0.0))
         AddLoadCase("整体升温", operation, list, Vn::LOAD_STAGE_TEMPERATURE, none);
     if (!IsEqualEps(stage.m_General.m_dDecreTemp, 0.0))

@@ -118,7 +118,7 @@ void CVNM_SynModel::RecalcEarthQuakeModels(const CVNF_Model& operationModel) {
         for (int kind = 0; kind < 2; ++kind) {
             bases[kind].reset(NewFemModel(FemModelIndex(kEarthQuakeStage, number, 0)));
             stage.GetVNF_Model_Eq_for_puover(*bases[kind], operationModel, kind);
-            bases[kind]->SetPushOverKind(kind);
+            bases[kind]->SetPushOverType(kind);
             bases[kind]->SetModelPointer();
         }
         stage.BuildPushover();
@@ -127,7 +127,7 @@ void CVNM_SynModel::RecalcEarthQuakeModels(const CVNF_Model& operationModel) {
             const int kind = pushOverCase.m_nKind == kStrengthHinges ? 1 : 0;
             const int caseNumber = static_cast<int>(index) + 1;
             auto model = std::unique_ptr<CVNF_Model>(NewFemModel(FemModelIndex(kEarthQuakeStage, number, caseNumber)));
-            model->SetPushOverKind(kind);
+            model->SetPushOverType(kind);
             stage.GetVNF_Model_PushOver(*model, *bases[kind], caseNumber);
             model->SetModelPointer();
             if (!export_midas_model() && !HasPlasticHingeElement(*model)) {

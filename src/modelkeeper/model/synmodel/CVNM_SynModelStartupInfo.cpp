@@ -96,13 +96,13 @@ void CVNM_SynModel::FillStrengthenSections(Vn::CalcStartupInfo& info) const {
         std::map<unsigned, Vn::StrengthenSection> firstEnds;
         std::map<unsigned, Vn::StrengthenSection> secondEnds;
         for (const InstallSectionInfo& record : records) {
-            if (record.m_nInstallKind == kSkippedInstallKind) continue;
-            const CVNF_Element* element = model->GetFemElement(record.m_nFemID);
+            if (record.m_nKind == kSkippedInstallKind) continue;
+            const CVNF_Element* element = model->GetFemElement(record.m_nElementID);
             const CVND_Component* component = element ? element->GetComponent() : nullptr;
             if (!component || !IsStrengthenedComponentType(component->GetECompType())) continue;
-            if (installed.insert(record.m_nFemID).second) continue;
-            AddInstalledSection(firstEnds, record.m_nFemID, true, record.m_strStartSection);
-            AddInstalledSection(secondEnds, record.m_nFemID, false, record.m_strEndSection);
+            if (installed.insert(record.m_nElementID).second) continue;
+            AddInstalledSection(firstEnds, record.m_nElementID, true, record.m_strLeftSubSection);
+            AddInstalledSection(secondEnds, record.m_nElementID, false, record.m_strRightSubSection);
         }
         Vn::StrengthenSections sections;
         for (const auto& [id, entry] : firstEnds) sections.push_back(entry);

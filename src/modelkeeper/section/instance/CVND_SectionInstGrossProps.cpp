@@ -145,7 +145,7 @@ bool CVND_SectionInst::CalcGrossSectionProp(const CVNF_Model* model, unsigned el
     if (shape_ != 1 || !gross || !model) return true;
     std::vector<InstallSectionInfo> stageRecords;
     Func_GetInstallSectionInfo(*model, static_cast<unsigned>(model->GetFemModelIndex().m_nStageNumber), stageRecords);
-    std::erase_if(stageRecords, [elementId](const InstallSectionInfo& info) { return info.m_nFemID != elementId; });
+    std::erase_if(stageRecords, [elementId](const InstallSectionInfo& info) { return info.m_nElementID != elementId; });
     const CVND_SectionalProperties* stage =
         GetConstructStageSectionalProperties(GetMaxInstallStageIndex(*this, model, stageRecords));
     if (stage) FillFromStageRecord(*stage, GetTheoryThickness(), record);

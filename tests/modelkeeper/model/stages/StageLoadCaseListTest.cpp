@@ -23,7 +23,7 @@ protected:
         CVND_ConstructStage& first = AddConsStage(m_model, "一期");
         first.m_vecConcload.push_back(UserLoad<CVND_Concload>("自重A", "结构重力"));
         first.m_vecLinearLoad.push_back(UserLoad<CVND_LinearLoad>("风1", "风荷载"));
-        first.m_vecForcedDisplace.push_back(CVND_ForcedDisplace{"沉降1"});
+        first.m_vecForcedDisplace.emplace_back().m_strName = "沉降1";
         first.m_vecGradientTemperature.push_back(Gradient("梯度1", "主梁", 0));
         first.m_vecCableForce.push_back(CVND_CableForceAdjust{});
         first.m_General.m_dIncreTemp = 5.0;
@@ -33,7 +33,8 @@ protected:
         second.m_General.m_dAvarageTemp = 10.0;
         second.m_vecBasket.push_back(CVND_BasketOperation{"挂篮"});
         second.m_Bucking.m_nModeNum = 2;
-        second.m_Bucking.m_vecLoad = {CVND_BucklingLoad{"A"}, CVND_BucklingLoad{""}};
+        second.m_Bucking.m_vecLoad.resize(2);
+        second.m_Bucking.m_vecLoad[0].m_strName = "A";
         CVND_ConstructStage& third = AddConsStage(m_model, "三期");
         third.m_General.m_dAvarageTemp = 15.0;
         third.m_vecConcload.push_back(UserLoad<CVND_Concload>("自重A", "风荷载"));

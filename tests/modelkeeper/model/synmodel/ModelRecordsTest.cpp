@@ -220,7 +220,7 @@ namespace {
 TEST(StageTables, OperationStagesCompareTheirRecords) {
     CVND_OperStage base;
     base.m_vecConcload.push_back(CVND_Concload{});
-    base.m_vecConcload.back().m_strLoadName = "集中1";
+    base.m_vecConcload.back().m_strName = "集中1";
     CVND_ZXMovingLoad live;
     live.m_strName = "公路-I级";
     live.m_dImpactFactor = 1.2;
@@ -235,7 +235,7 @@ TEST(StageTables, OperationStagesCompareTheirRecords) {
         {"impact factor 1.2 vs 1.2 + 1e-7", [](CVND_OperStage& s) { s.m_vecZxLiveLoad[0].m_dImpactFactor += 1e-7; },
          true},
         {"impact factor 1.2 vs 1.3", [](CVND_OperStage& s) { s.m_vecZxLiveLoad[0].m_dImpactFactor = 1.3; }, false},
-        {"load name", [](CVND_OperStage& s) { s.m_vecConcload[0].m_strLoadName = "集中2"; }, false},
+        {"load name", [](CVND_OperStage& s) { s.m_vecConcload[0].m_strName = "集中2"; }, false},
         {"load type", [](CVND_OperStage& s) { s.m_vecConcload[0].m_strLoadType = "风荷载"; }, false},
         {"one more linear load", [](CVND_OperStage& s) { s.m_vecLinearLoad.emplace_back(); }, false},
         {"temperature rise", [](CVND_OperStage& s) { s.m_General.m_dIncreTemp = 20.0; }, false},

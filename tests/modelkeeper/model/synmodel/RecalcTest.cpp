@@ -34,7 +34,7 @@ std::vector<std::string> Keys(const CVNM_SynModel& model) {
     for (const CVNF_Model* fem : models) {
         const FemModelIndex& index = fem->GetFemModelIndex();
         keys.push_back(std::to_string(index.m_nStageType) + "," + std::to_string(index.m_nStageNumber) + "," +
-                       std::to_string(index.m_nPushOverCase) + (fem->GetPushOverKind() ? "s" : ""));
+                       std::to_string(index.m_nPushOverCase) + (fem->GetPushOverType() == 1 ? "s" : ""));
     }
     return keys;
 }

@@ -23,10 +23,10 @@ public:
 
 InstallSectionInfo Record(unsigned element, const char* first, const char* second, int kind = 0) {
     InstallSectionInfo record;
-    record.m_nFemID = element;
-    record.m_strStartSection = first;
-    record.m_strEndSection = second;
-    record.m_nInstallKind = kind;
+    record.m_nElementID = element;
+    record.m_strLeftSubSection = first;
+    record.m_strRightSubSection = second;
+    record.m_nKind = kind;
     return record;
 }
 

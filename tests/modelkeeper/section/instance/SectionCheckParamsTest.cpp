@@ -60,10 +60,10 @@ void GiveEffectivePart(CVND_SubSection& part) {
 
 InstallSectionInfo Record(unsigned element, const char* name, int kind) {
     InstallSectionInfo record;
-    record.m_nFemID = element;
-    record.m_strStartSection = name;
-    record.m_strEndSection = name;
-    record.m_nInstallKind = kind;
+    record.m_nElementID = element;
+    record.m_strLeftSubSection = name;
+    record.m_strRightSubSection = name;
+    record.m_nKind = kind;
     return record;
 }
 
@@ -460,7 +460,7 @@ TEST(SectionInstallStage, SubSectionInInstallRecords) {
     EXPECT_FALSE(Func_IsSubSectionInInstallSection(records, "梁板", false));
     EXPECT_FALSE(Func_IsSubSectionInInstallSection({}, "梁", false));
     InstallSectionInfo ends = Record(3, "左", 0);
-    ends.m_strEndSection = "右";
+    ends.m_strRightSubSection = "右";
     EXPECT_TRUE(Func_IsSubSectionInInstallSection({ends}, "右", true));
 
     // Without a synthesis model the list stays; with one it holds the
@@ -480,7 +480,7 @@ TEST(SectionInstallStage, SubSectionInInstallRecords) {
     EXPECT_EQ(out.size(), 2u);
     Func_GetInstallSectionInfo(model, 9, out);
     ASSERT_EQ(out.size(), 3u);
-    EXPECT_EQ(out[2].m_nFemID, 5u);
+    EXPECT_EQ(out[2].m_nElementID, 5u);
 }
 
 TEST(SectionInstallStage, AStageModelKnowsWhatItInstalled) {

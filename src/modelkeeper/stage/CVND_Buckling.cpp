@@ -1,0 +1,81 @@
+#include "modelkeeper/stage/CVND_Buckling.h"
+
+#include <json/value.h>
+
+#include "modelkeeper/component/base/VnArchiveLists.h"
+#include "modelkeeper/core/VnArchiveVersion.h"
+#include "modelkeeper/core/VnJsonRecordList.h"
+#include "modelkeeper/loads/StageLoadJsonMembers.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "modelkeeper/stage/StageLoadVectors.h"
+
+namespace {
+
+constexpr int kBucklingVersion = 1;
+constexpr int kBucklingLoadVersion = 2;
+
+}  // namespace
+
+void CVND_BucklingLoad::Serialize(CArchive& ar) {
+    const int version = SerializeKnownVersion(ar, kBucklingLoadVersion);
+    SerializeField(ar, m_strName);
+    if (!ar.IsStoring() && version == 1) {
+        double passedOver = 0.0;
+        ar >> passedOver;
+    }
+    ArchiveSerializeVector(ar, m_vecConcload);
+    ArchiveSerializeVector(ar, m_vecLinearLoad);
+    ArchiveSerializeVector(ar, m_vecUniformLoad);
+    ArchiveSerializeVector(ar, m_vecForcedDisplace);
+    SerializeField(ar, m_nId);
+}
+
+void CVND_BucklingLoad::ToJsonValue(Json::Value& value) const {
+    value["m_strName"] = m_strName.GetString();
+    VectorToJsonValue(value["m_vecConcload"], m_vecConcload);
+    VectorToJsonValue(value["m_vecLinearLoad"], m_vecLinearLoad);
+    VectorToJsonValue(value["m_vecUniformLoad"], m_vecUniformLoad);
+    RecordList2Json(value["m_vecForcedDisplace"], m_vecForcedDisplace);
+}
+
+void CVND_BucklingLoad::FromJsonValue(const Json::Value& value) {
+    TextFromJson(value, "m_strName", m_strName);
+    VectorFromJsonValue(value["m_vecConcload"], m_vecConcload);
+    VectorFromJsonValue(value["m_vecLinearLoad"], m_vecLinearLoad);
+    VectorFromJsonValue(value["m_vecUniformLoad"], m_vecUniformLoad);
+    Json2RecordList(value["m_vecForcedDisplace"], m_vecForcedDisplace);
+}
+
+bool CVND_BucklingLoad::IsDataSame(const CVND_BucklingLoad& other) const {
+    return m_strName == other.m_strName && IsDataSameVector(m_vecConcload, other.m_vecConcload) &&
+           IsDataSameVector(m_vecLinearLoad, other.m_vecLinearLoad) &&
+           IsDataSameVector(m_vecUniformLoad, other.m_vecUniformLoad) &&
+           IsSameRecordList(m_vecForcedDisplace, other.m_vecForcedDisplace) && m_nId == other.m_nId;
+}
+
+void CVND_Buckling::Serialize(CArchive& ar) {
+    int version = kBucklingVersion;
+    SerializeField(ar, version);
+    SerializeField(ar, m_nModeNum);
+    ArchiveSerializeVector(ar, m_vecLoad);
+    SerializeField(ar, m_nIndex);
+    SerializeTextList(ar, m_vecNames);
+}
+
+void CVND_Buckling::ToJsonValue(Json::Value& value) const {
+    value["m_nModeNum"] = m_nModeNum;
+    VectorToJsonValue(value["m_vecLoad"], m_vecLoad);
+}
+
+void CVND_Buckling::FromJsonValue(const Json::Value& value) {
+    IntFromJson(value, "m_nModeNum", m_nModeNum);
+    Json2RecordList(value["m_vecLoad"], m_vecLoad);
+}
+
+bool CVND_Buckling::IsDataSame(const CVND_Buckling& other) const {
+    if (m_nModeNum != other.m_nModeNum || m_vecLoad.size() != other.m_vecLoad.size()) return false;
+    for (size_t index = 0; index < m_vecLoad.size(); ++index) {
+        if (!m_vecLoad[index].IsDataSame(other.m_vecLoad[index])) return false;
+    }
+    return m_nIndex == other.m_nIndex && m_vecNames == other.m_vecNames;
+}

@@ -1,0 +1,68 @@
+#include "modelkeeper/stage/StageLoadVectors.h"
+
+#include <json/value.h>
+
+#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/loads/CVND_StageLoads.h"
+#include "modelkeeper/stage/CVND_Buckling.h"
+#include "platform/afx/CArchive.h"
+
+template <class Element>
+void ArchiveSerializeVector(CArchive& ar, std::vector<Element>& list) {
+    if (ar.IsStoring()) {
+        ar << static_cast<int>(list.size());
+        for (Element& element : list) element.Serialize(ar);
+        return;
+    }
+    list.resize(static_cast<size_t>(ReadStoredCount(ar)));
+    for (Element& element : list) element.Serialize(ar);
+}
+
+template <class Element>
+bool IsDataSameVector(const std::vector<Element>& first, const std::vector<Element>& second) {
+    if (first.size() != second.size()) return false;
+    for (size_t index = 0; index < first.size(); ++index) {
+        if (!first[index].IsDataSame(second[index])) return false;
+    }
+    return true;
+}
+
+template <class Element>
+unsigned VectorFromJsonValue(const Json::Value& value, std::vector<Element>& list) {
+    list.clear();
+    if (!value.isArray()) return 0;
+    for (const Json::Value& entry : value) {
+        Element element;
+        element.FromJsonValue(entry);
+        list.push_back(element);
+    }
+    return value.size();
+}
+
+template <class Element>
+void VectorToJsonValue(Json::Value& value, const std::vector<Element>& list) {
+    for (const Element& element : list) {
+        Json::Value entry;
+        element.ToJsonValue(entry);
+        value.append(entry);
+    }
+}
+
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_BucklingLoad>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_Concload>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_ForcedDisplace>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_LinearLoad>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_UniformLoad>&);
+
+template bool IsDataSameVector(const std::vector<CVND_Concload>&, const std::vector<CVND_Concload>&);
+template bool IsDataSameVector(const std::vector<CVND_LinearLoad>&, const std::vector<CVND_LinearLoad>&);
+template bool IsDataSameVector(const std::vector<CVND_UniformLoad>&, const std::vector<CVND_UniformLoad>&);
+
+template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_Concload>&);
+template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_LinearLoad>&);
+template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_UniformLoad>&);
+
+template void VectorToJsonValue(Json::Value&, const std::vector<CVND_BucklingLoad>&);
+template void VectorToJsonValue(Json::Value&, const std::vector<CVND_Concload>&);
+template void VectorToJsonValue(Json::Value&, const std::vector<CVND_LinearLoad>&);
+template void VectorToJsonValue(Json::Value&, const std::vector<CVND_UniformLoad>&);

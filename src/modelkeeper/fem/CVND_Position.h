@@ -37,6 +37,15 @@ public:
     void SplitExpression(CString& component, CString& segment, CString& nodes, int& selectType, CString& x,
                          CString& y, CString& z) const;
     CString GetComponentName() const;
+    // Nonzero when the table is given and the position resolves in it to a
+    // node of one of its components.
+    int IsValidComponent(const CVNM_ComponentTable* table) const;
+    // A position on the old component moves to the new name and id; segment,
+    // nodes and offsets stay. Any other position is left as it is.
+    void ReplaceComponentName(const CString& oldName, const CString& newName, unsigned id);
+    // On that component, with nodes given by feature names: every node named
+    // by the old feature is named by the new one.
+    void ReplaceComponentNodeFeature(const CString& component, const CString& oldFeature, const CString& newFeature);
     // The display text, or the expression when there is none.
     CString GetUserExpression() const { return m_strUserExpression.IsEmpty() ? m_strExpression : m_strUserExpression; }
 

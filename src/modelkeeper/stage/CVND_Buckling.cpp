@@ -5,7 +5,7 @@
 #include "modelkeeper/component/base/VnArchiveLists.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnJsonRecordList.h"
-#include "modelkeeper/loads/StageLoadJsonMembers.h"
+#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/stage/StageLoadVectors.h"
 
@@ -39,7 +39,7 @@ void CVND_BucklingLoad::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_BucklingLoad::FromJsonValue(const Json::Value& value) {
-    TextFromJson(value, "m_strName", m_strName);
+    m_strName = JsonText(value.get("m_strName", ""));
     VectorFromJsonValue(value["m_vecConcload"], m_vecConcload);
     VectorFromJsonValue(value["m_vecLinearLoad"], m_vecLinearLoad);
     VectorFromJsonValue(value["m_vecUniformLoad"], m_vecUniformLoad);
@@ -51,6 +51,41 @@ bool CVND_BucklingLoad::IsDataSame(const CVND_BucklingLoad& other) const {
            IsDataSameVector(m_vecLinearLoad, other.m_vecLinearLoad) &&
            IsDataSameVector(m_vecUniformLoad, other.m_vecUniformLoad) &&
            IsSameRecordList(m_vecForcedDisplace, other.m_vecForcedDisplace) && m_nId == other.m_nId;
+}
+
+void CVND_BucklingLoad::RemoveStageInvalidComponentName(const CVNM_ComponentTable* table) {
+    std::erase_if(m_vecConcload, [&](const CVND_Concload& load) { return !load.m_Position.IsValidComponent(table); });
+    const auto endsInvalid = [&](const auto& load) {
+        return !load.m_StartPos.IsValidComponent(table) || !load.m_EndPos.IsValidComponent(table);
+    };
+    std::erase_if(m_vecLinearLoad, endsInvalid);
+    std::erase_if(m_vecUniformLoad, endsInvalid);
+}
+
+void CVND_BucklingLoad::ReplaceStageComponent(const CString& oldName, const CString& newName, unsigned newId) {
+    for (CVND_Concload& load : m_vecConcload) load.m_Position.ReplaceComponentName(oldName, newName, newId);
+    for (CVND_LinearLoad& load : m_vecLinearLoad) {
+        load.m_StartPos.ReplaceComponentName(oldName, newName, newId);
+        load.m_EndPos.ReplaceComponentName(oldName, newName, newId);
+    }
+    for (CVND_UniformLoad& load : m_vecUniformLoad) {
+        load.m_StartPos.ReplaceComponentName(oldName, newName, newId);
+        load.m_EndPos.ReplaceComponentName(oldName, newName, newId);
+    }
+}
+
+void CVND_BucklingLoad::ReplaceStageComponentNodeFeature(const CString& component, const CString& oldFeature,
+                                                         const CString& newFeature) {
+    for (CVND_Concload& load : m_vecConcload)
+        load.m_Position.ReplaceComponentNodeFeature(component, oldFeature, newFeature);
+    for (CVND_LinearLoad& load : m_vecLinearLoad) {
+        load.m_StartPos.ReplaceComponentNodeFeature(component, oldFeature, newFeature);
+        load.m_EndPos.ReplaceComponentNodeFeature(component, oldFeature, newFeature);
+    }
+    for (CVND_UniformLoad& load : m_vecUniformLoad) {
+        load.m_StartPos.ReplaceComponentNodeFeature(component, oldFeature, newFeature);
+        load.m_EndPos.ReplaceComponentNodeFeature(component, oldFeature, newFeature);
+    }
 }
 
 void CVND_Buckling::Serialize(CArchive& ar) {
@@ -68,7 +103,7 @@ void CVND_Buckling::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_Buckling::FromJsonValue(const Json::Value& value) {
-    IntFromJson(value, "m_nModeNum", m_nModeNum);
+    m_nModeNum = value.get("m_nModeNum", 0).asInt();
     Json2RecordList(value["m_vecLoad"], m_vecLoad);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/afx/CString.h"
 
 class CArchive;
+class CVNM_ComponentTable;
 
 class CVND_BucklingLoad {
 public:
@@ -27,6 +28,15 @@ public:
 
     unsigned id() const { return m_nId; }
     void set_id(unsigned id) { m_nId = id; }
+
+    // Drops the loads on components the table no longer has: a
+    // concentrated load by its position, a linear or uniform load unless
+    // both its ends are valid. Forced displacements name no position.
+    void RemoveStageInvalidComponentName(const CVNM_ComponentTable* table);
+    // Every load position on the old component follows the rename.
+    void ReplaceStageComponent(const CString& oldName, const CString& newName, unsigned newId);
+    void ReplaceStageComponentNodeFeature(const CString& component, const CString& oldFeature,
+                                          const CString& newFeature);
 
     CString m_strName;
     std::vector<CVND_Concload> m_vecConcload;

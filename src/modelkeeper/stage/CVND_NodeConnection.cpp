@@ -8,7 +8,6 @@
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/loads/StageLoadJsonMembers.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
@@ -78,20 +77,22 @@ void CVND_NodeConnection::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_NodeConnection::FromJsonValue(const Json::Value& value) {
-    TextFromJson(value, "m_sName", m_sName);
-    RecordFromJson(value, "m_sLeftNode", m_sLeftNode);
-    RecordFromJson(value, "m_sRightNode", m_sRightNode);
-    IntFromJson(value, "m_bGround", m_bGround);
-    if (value.isMember("m_RefPoint")) Json2DblPoint(value["m_RefPoint"], m_RefPoint);
-    DoubleFromJson(value, "m_kDx", m_kDx);
-    DoubleFromJson(value, "m_kDy", m_kDy);
-    DoubleFromJson(value, "m_kDz", m_kDz);
-    DoubleFromJson(value, "m_kRx", m_kRx);
-    DoubleFromJson(value, "m_kRy", m_kRy);
-    DoubleFromJson(value, "m_kRz", m_kRz);
-    DoubleFromJson(value, "m_dAngle", m_dAngle);
-    UnsignedFromJson(value, "m_nRightFemNodeID", m_nRightFemNodeID);
-    UnsignedFromJson(value, "m_nFemElement", m_nFemElement);
+    // A missing key reads as 0 or empty; the members outside the JSON form
+    // keep their values.
+    m_sName = JsonText(value.get("m_sName", ""));
+    m_sLeftNode.FromJsonValue(value["m_sLeftNode"]);
+    m_sRightNode.FromJsonValue(value["m_sRightNode"]);
+    m_bGround = value.get("m_bGround", 0).asInt();
+    Json2DblPoint(value["m_RefPoint"], m_RefPoint);
+    m_kDx = value.get("m_kDx", 0.0).asDouble();
+    m_kDy = value.get("m_kDy", 0.0).asDouble();
+    m_kDz = value.get("m_kDz", 0.0).asDouble();
+    m_kRx = value.get("m_kRx", 0.0).asDouble();
+    m_kRy = value.get("m_kRy", 0.0).asDouble();
+    m_kRz = value.get("m_kRz", 0.0).asDouble();
+    m_dAngle = value.get("m_dAngle", 0.0).asDouble();
+    m_nRightFemNodeID = value.get("m_nRightFemNodeID", 0u).asUInt();
+    m_nFemElement = value.get("m_nFemElement", 0u).asUInt();
 }
 
 bool CVND_NodeConnection::IsDataSame(const CVND_NodeConnection& other) const {

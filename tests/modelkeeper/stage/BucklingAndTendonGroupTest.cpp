@@ -12,6 +12,7 @@
 #include "modelkeeper/tendon/CVnTendon.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"
+#include "support/TrussModel.h"
 
 namespace {
 
@@ -106,6 +107,36 @@ TEST(Buckling, AFirstLayoutLoadCasePassesOverTheEightBytesAfterItsName) {
     EXPECT_DOUBLE_EQ(read.m_vecConcload[0].m_Fz, -50.0);
     EXPECT_TRUE(read.m_vecLinearLoad.empty());
     EXPECT_EQ(read.id(), 5u);
+}
+
+TEST(Buckling, LoadsFollowRenamesAndGoWithAnEndOnARemovedComponent) {
+    CVNM_SynModel model;
+    truss_model::AddChord(model, "主梁", {{0}, {1000}, {2000}});
+    CVND_BucklingLoad load;
+    CVND_Concload point;
+    point.m_Position.SetExpression("主梁", "", "2", 0, "0", "0", "0");
+    load.m_vecConcload = {point};
+    CVND_LinearLoad kept, lost;
+    kept.m_StartPos.SetExpression("主梁", "", "1", 0, "0", "0", "0");
+    kept.m_EndPos.SetExpression("主梁", "", "3", 0, "0", "0", "0");
+    lost = kept;
+    lost.m_EndPos.SetExpression("横梁", "", "1", 0, "0", "0", "0");
+    load.m_vecLinearLoad = {kept, lost};
+
+    const CVND_BucklingLoad before = load;
+    load.ReplaceStageComponent("墩", "桥墩", 9);
+    EXPECT_TRUE(load.IsDataSame(before)) << "no load names the component";
+
+    CapturingSink sink;
+    load.RemoveStageInvalidComponentName(&model.m_ComponentTable);
+    ASSERT_EQ(load.m_vecLinearLoad.size(), 1u);
+    EXPECT_EQ(load.m_vecLinearLoad[0].m_EndPos.GetComponentName(), "主梁");
+    EXPECT_EQ(load.m_vecConcload.size(), 1u);
+
+    load.ReplaceStageComponent("主梁", "左幅", 9);
+    EXPECT_EQ(load.m_vecConcload[0].m_Position.GetComponentName(), "左幅");
+    EXPECT_EQ(load.m_vecConcload[0].m_Position.component_id(), 9u);
+    EXPECT_EQ(load.m_vecLinearLoad[0].m_EndPos.GetComponentName(), "左幅");
 }
 
 TEST(TendonGroup, AllInAnyLetterCaseGathersEveryEntryAndNamesTheOnesWithoutTendons) {

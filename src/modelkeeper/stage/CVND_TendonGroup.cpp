@@ -22,15 +22,6 @@ const CVNM_Tendon* TendonGroupEntry(const CVNMObject* object) {
                                                                    : nullptr;
 }
 
-// The entry of the tendon table that bears the name; null when none does.
-const CVNM_Tendon* TendonGroupFindEntry(const CVNM_TendonTable& table, const CString& name) {
-    for (int position = 0; position < table.size(); ++position) {
-        const CVNM_Tendon* entry = TendonGroupEntry(table[position]);
-        if (entry && entry->GetName() == name) return entry;
-    }
-    return nullptr;
-}
-
 void TendonGroupReportWrong(const CString& tendon, const CString& batch) {
     vn_print_info(hostlink::kMessageError, "施工分析中钢束\"%s\"张拉批次\"%s\"在钢束编辑器中定义有误。",
                   tendon.GetString(), batch.GetString());
@@ -64,7 +55,7 @@ bool TendonGroupFind(const CVND_TendonGroup& group, const CVNM_SynModel* model, 
                       group.m_strTendonGroup.GetString());
         return false;
     }
-    const CVNM_Tendon* entry = TendonGroupFindEntry(table, group.m_strTendon);
+    const CVNM_Tendon* entry = table.GetTendon(group.m_strTendon);
     if (!entry) {
         TendonGroupReportMissing(group.m_strTendon);
         return false;
@@ -115,7 +106,7 @@ bool CVND_TendonGroup::GetTendonInfo(const CVNM_SynModel* model, std::vector<uns
 
 int CVND_TendonGroup::GetNeedTensionCount(const CVNM_SynModel* model) const {
     if (!model) return 1;
-    const CVNM_Tendon* entry = TendonGroupFindEntry(model->m_TendonTable, m_strTendon);
+    const CVNM_Tendon* entry = model->m_TendonTable.GetTendon(m_strTendon);
     if (!entry) {
         TendonGroupReportMissing(m_strTendon);
         return 1;

@@ -16,7 +16,7 @@ namespace host {
 
 namespace {
 
-void PrintLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
+void PrintLoadCasesLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 // The whole text as an integer; false for anything else.
 bool ParseInt(const CString& text, int& value) {
@@ -38,7 +38,7 @@ void PrintCase(const Vn::LoadCase& item) {
     line.Format("%s\t%s\t%d\t%s %u\t%d", item.m_strName.GetString(), item.m_strLoadType.GetString(),
                 static_cast<int>(item.m_eLoadProp), Vn::GetStageName(item.m_eStageType).GetString(), item.m_nStageNo,
                 item.m_bStageCreep);
-    PrintLine(line);
+    PrintLoadCasesLine(line);
 }
 
 }  // namespace
@@ -58,11 +58,11 @@ bool RunLoadCasesJob(const std::vector<CString>& arguments) {
     if (!model) return false;
     std::vector<Vn::LoadCase> list;
     model->GetLoadCaseList(FemModelIndex(kind, number, 0), list);
-    PrintLine("名称\t荷载类型\t荷载性质\t阶段\t阶段徐变");
+    PrintLoadCasesLine("名称\t荷载类型\t荷载性质\t阶段\t阶段徐变");
     for (const Vn::LoadCase& item : list) PrintCase(item);
     CString count;
     count.Format("共%d个荷载工况", static_cast<int>(list.size()));
-    PrintLine(count);
+    PrintLoadCasesLine(count);
     return true;
 }
 

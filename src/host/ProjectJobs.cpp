@@ -16,12 +16,12 @@ namespace host {
 
 namespace {
 
-void PrintLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
+void PrintProjectLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 void PrintTable(const char* name, const CVNMTableObject& table) {
     CString line;
     line.Format("  %-22s %d", name, table.size());
-    PrintLine(line);
+    PrintProjectLine(line);
 }
 
 // The entry count of a model's table: its entries, or the material
@@ -39,7 +39,7 @@ void PrintModelTables(CVNM_SynModel& model) {
         if (count < 0) continue;
         CString line;
         line.Format("    %-24s %d", table->GetMgrName().GetString(), count);
-        PrintLine(line);
+        PrintProjectLine(line);
     }
 }
 
@@ -91,25 +91,25 @@ bool RunInfoJob(const std::vector<CString>& arguments) {
     CVNDataBase* db = GetWorkingDataBase();
     if (db->OpenFile(arguments[0]) != 1) return false;
     const CVnManager& project = *db->DirectGetProject();
-    PrintLine("项目: " + db->GetFullPath());
+    PrintProjectLine("项目: " + db->GetFullPath());
     CString version;
     version.Format("版本: %d", project.vnver());
-    PrintLine(version);
+    PrintProjectLine(version);
     const CVNM_ModelTable& models = project.GetModelTable();
     CString count;
     count.Format("模型: %d", models.size());
-    PrintLine(count);
+    PrintProjectLine(count);
     for (int i = 0; i < models.size(); ++i) {
         if (!models[i]) continue;
-        PrintLine("  " + models[i]->GetName() + ModelCode(models[i]));
+        PrintProjectLine("  " + models[i]->GetName() + ModelCode(models[i]));
         if (models[i]->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) PrintModelTables(*static_cast<CVNM_SynModel*>(models[i]));
     }
-    PrintLine("表:");
+    PrintProjectLine("表:");
     PrintTable("m_ModelTable", project.m_ModelTable);
     PrintTable("m_GuiFan", project.m_GuiFan);
     CString relations;
     relations.Format("  %-22s %d", "模型关系", static_cast<int>(project.m_vecModelRelation.size()));
-    PrintLine(relations);
+    PrintProjectLine(relations);
     return true;
 }
 

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kCurveVersion = 15;
+constexpr int kCurveArchiveCurveVersion = 15;
 // Below this sum of absolute coordinates the key points of a first-version
 // record lie in a coordinate plane.
 constexpr double kPlaneSum = 0.001;
@@ -60,7 +60,7 @@ void CVND_Curve::Serialize(CArchive& ar)
 void CVND_Curve::Store(CArchive& ar)
 {
     std::unique_lock lock(g_mtxCurveCache);
-    ar << kCurveVersion << m_dLength << m_bFlag << m_strCurveType << m_strCurveDir << m_dUnitFactor << m_dStartLength
+    ar << kCurveArchiveCurveVersion << m_dLength << m_bFlag << m_strCurveType << m_strCurveDir << m_dUnitFactor << m_dStartLength
        << m_dEndLength << m_bPlanar << m_ptPlaneNormal;
     WriteXYZ(ar, m_ptOrigin);
     WriteXYZ(ar, m_ptAxisX);
@@ -93,7 +93,7 @@ void CVND_Curve::Load(CArchive& ar)
     }
     // A later layout cannot be skipped: the rest of the project would be
     // read from the wrong place.
-    if (version > kCurveVersion) AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+    if (version > kCurveArchiveCurveVersion) AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
     ar >> m_dLength >> m_bFlag;
     if (version >= 3) {
         ar >> m_strCurveType;

@@ -8,7 +8,7 @@ namespace {
 
 std::mutex g_askMutex;
 
-AskHook& CurrentHook() {
+AskHook& CurrentAskHook() {
     static AskHook hook;
     return hook;
 }
@@ -19,7 +19,7 @@ int AskYesNoCancel(const CString& question) {
     AskHook hook;
     {
         std::lock_guard lock(g_askMutex);
-        hook = CurrentHook();
+        hook = CurrentAskHook();
     }
     // The hook runs outside the lock: it may take its time or ask again.
     return hook ? hook(question) : kAnswerYes;
@@ -27,7 +27,7 @@ int AskYesNoCancel(const CString& question) {
 
 AskHook SetAskHook(AskHook hook) {
     std::lock_guard lock(g_askMutex);
-    CurrentHook().swap(hook);
+    CurrentAskHook().swap(hook);
     return hook;
 }
 

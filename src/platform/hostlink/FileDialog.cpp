@@ -8,7 +8,7 @@ namespace {
 
 std::mutex g_fileDialogMutex;
 
-FileDialogHook& CurrentHook() {
+FileDialogHook& CurrentFileDialogHook() {
     static FileDialogHook hook;
     return hook;
 }
@@ -19,7 +19,7 @@ bool AskFileName(const FileDialogRequest& request, CString& path) {
     FileDialogHook hook;
     {
         std::lock_guard lock(g_fileDialogMutex);
-        hook = CurrentHook();
+        hook = CurrentFileDialogHook();
     }
     // The hook runs outside the lock: a real dialog waits for the user.
     return hook ? hook(request, path) : false;
@@ -27,7 +27,7 @@ bool AskFileName(const FileDialogRequest& request, CString& path) {
 
 FileDialogHook SetFileDialogHook(FileDialogHook hook) {
     std::lock_guard lock(g_fileDialogMutex);
-    CurrentHook().swap(hook);
+    CurrentFileDialogHook().swap(hook);
     return hook;
 }
 

@@ -11,7 +11,7 @@ namespace {
 
 std::mutex g_boxMutex;
 
-MessageBoxHook& CurrentHook() {
+MessageBoxHook& CurrentMessageBoxHook() {
     static MessageBoxHook hook;
     return hook;
 }
@@ -22,7 +22,7 @@ int ShowMessageBox(const CString& text, int buttons) {
     MessageBoxHook hook;
     {
         std::lock_guard lock(g_boxMutex);
-        hook = CurrentHook();
+        hook = CurrentMessageBoxHook();
     }
     // The hook runs outside the lock: a real box waits for the user.
     if (hook) return hook(text, buttons);
@@ -37,7 +37,7 @@ int ShowMessageBox(const CString& text, int buttons) {
 
 MessageBoxHook SetMessageBoxHook(MessageBoxHook hook) {
     std::lock_guard lock(g_boxMutex);
-    CurrentHook().swap(hook);
+    CurrentMessageBoxHook().swap(hook);
     return hook;
 }
 

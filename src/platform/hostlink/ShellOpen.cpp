@@ -8,7 +8,7 @@ namespace {
 
 std::mutex g_shellMutex;
 
-ShellOpenHook& CurrentHook() {
+ShellOpenHook& CurrentShellOpenHook() {
     static ShellOpenHook hook;
     return hook;
 }
@@ -19,14 +19,14 @@ bool ShellExecuteVerb(const CString& verb, const CString& path) {
     ShellOpenHook hook;
     {
         std::lock_guard lock(g_shellMutex);
-        hook = CurrentHook();
+        hook = CurrentShellOpenHook();
     }
     return hook ? hook(verb, path) : false;
 }
 
 ShellOpenHook SetShellOpenHook(ShellOpenHook hook) {
     std::lock_guard lock(g_shellMutex);
-    CurrentHook().swap(hook);
+    CurrentShellOpenHook().swap(hook);
     return hook;
 }
 

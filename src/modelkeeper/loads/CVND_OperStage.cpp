@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kOperStageVersion = 2;
-constexpr const char* kOwnerText = "运营分析";
+constexpr const char* kOperStageOwnerText = "运营分析";
 // The concentrated, linear, uniform, forced-displacement, temperature-
 // gradient, longitudinal and transverse live-load and influence-surface lists.
 constexpr const char* kLoadListKeys[] = {"m_vecConcload",          "m_vecLinearLoad",  "m_vecUniformLoad",
@@ -42,7 +42,7 @@ void CVND_OperStage::Serialize(CArchive& ar) {
     const std::vector<std::size_t> held = HeldRecordCounts();
     const int version = SerializeVersion(ar, kOperStageVersion);
     for (std::size_t list = 0; list < held.size(); ++list) {
-        SerializeUnbuiltList(ar, held[list] + (list == 0 && HoldsUnstoredSettings() ? 1 : 0), kOwnerText);
+        SerializeUnbuiltList(ar, held[list] + (list == 0 && HoldsUnstoredSettings() ? 1 : 0), kOperStageOwnerText);
     }
     // The concurrent-reaction groups.
     SerializeUnbuiltList(ar);

@@ -9,7 +9,7 @@
 #include "modelkeeper/core/VnArchiveVersion.h"
 
 namespace {
-constexpr int kArchiveVersion = 5;
+constexpr int kMaterialDefineArchiveVersion = 5;
 constexpr double kValueTolerance = 1e-6;
 }  // namespace
 
@@ -19,13 +19,13 @@ CVND_MaterialDefine::CVND_MaterialDefine(const CString& name, VND_MatType type, 
 
 void CVND_MaterialDefine::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar << kArchiveVersion;
+        ar << kMaterialDefineArchiveVersion;
         m_MatInfo.Serialize(ar);
         ar << m_strCodeName << m_strRemarks << static_cast<int>(m_nID);
         ar << m_fExtraValue << m_nFactorSwitch << m_fFactor1 << m_fFactor2;
         return;
     }
-    const int version = SerializeVersion(ar, kArchiveVersion);
+    const int version = SerializeVersion(ar, kMaterialDefineArchiveVersion);
     m_MatInfo.Serialize(ar);
     int id = 0;
     ar >> m_strCodeName >> m_strRemarks >> id;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kArchiveVersion = 2;
+constexpr int kMaterialArchiveArchiveVersion = 2;
 constexpr int kCacheVersion = 1;
 
 // Tables of version 1 stored no ids; each material then gets a new one of
@@ -27,7 +27,7 @@ void GiveMissingId(auto& item, CVnManager* project) {
 
 void CVNM_Material::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
-    const int version = SerializeVersion(ar, kArchiveVersion);
+    const int version = SerializeVersion(ar, kMaterialArchiveArchiveVersion);
     if (ar.IsStoring()) {
         ar << static_cast<int>(m_vecMaterialDefine.size());
         for (CVND_MaterialDefine& define : m_vecMaterialDefine) define.Serialize(ar);

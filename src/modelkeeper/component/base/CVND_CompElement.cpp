@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kVersion = 4;
+constexpr int kCompElementVersion = 4;
 
 }  // namespace
 
@@ -43,7 +43,7 @@ void CVND_CompElement::Copy(const CVND_CompElement& other) {
 }
 
 void CVND_CompElement::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kVersion);
+    const int version = SerializeVersion(ar, kCompElementVersion);
     SerializeFields(ar, m_nID, m_LeftNode, m_RightNode, m_dLeftPos, m_dRightPos, m_LeftSection, m_RightSection);
     SerializeFields(ar, m_sFeatureName, m_sConsStageName, m_nFemID, m_nElementType);
     SerializeFields(ar, m_strCableGroup, m_strCableNumber, m_dCableArea, m_dNonStrsL);

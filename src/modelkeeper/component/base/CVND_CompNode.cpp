@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kCompNodeVersion = 2;
 constexpr double kSameTolerance = 1e-6;
 
 // Side non-zero the first id, side 0 the second when there are two or more.
@@ -46,7 +46,7 @@ void CVND_CompNode::Copy(const CVND_CompNode& other) {
 }
 
 void CVND_CompNode::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kVersion);
+    const int version = SerializeVersion(ar, kCompNodeVersion);
     SerializeFields(ar, m_nID, m_x, m_y, m_z, m_xStart, m_data, m_vecCompElement, m_vecCompSection);
     SerializeFields(ar, m_strRefComponent, m_nRefCompNode, m_strCableName, m_strOwnerName, m_strTubeName, m_nFemID);
     // The reference is stored a second time; loading reads it again into

@@ -11,7 +11,7 @@ IMPLEMENT_SERIAL(CVNM_CompTemplate, CVNMObject, 1)
 
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kCompTemplateVersion = 2;
 constexpr int kCsvColumns = 13;
 
 struct SwitchField {
@@ -53,7 +53,7 @@ CVNM_CompTemplate::CVNM_CompTemplate() { m_Basic.AttachTo(this); }
 
 void CVNM_CompTemplate::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kCompTemplateVersion);
     m_Basic.Serialize(ar);
     SerializeText(ar, m_strElementKind);
     SerializeSwitches(ar, *this, 0, 3);

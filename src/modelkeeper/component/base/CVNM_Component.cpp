@@ -14,8 +14,8 @@ IMPLEMENT_SERIAL(CVNM_Component, CVNMObject, 1)
 
 namespace {
 
-constexpr int kVersion = 2;
-constexpr int kCacheVersion = 1;
+constexpr int kComponentVersion = 2;
+constexpr int kComponentCacheVersion = 1;
 
 void AppendOnce(std::vector<CString>& names, const CString& name) {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
@@ -29,7 +29,7 @@ CVNM_Component::~CVNM_Component() = default;
 
 void CVNM_Component::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kComponentVersion);
     m_Basic.Serialize(ar);
     if (ar.IsStoring()) {
         ar << (m_pComponent ? 1 : 0);
@@ -54,7 +54,7 @@ bool CVNM_Component::IsDataSame(const CVNMObject* other) const {
 
 void CVNM_Component::SerializeCacheData(CArchive& ar) {
     CVNMObject::SerializeCacheData(ar);
-    SerializeKnownVersion(ar, kCacheVersion);
+    SerializeKnownVersion(ar, kComponentCacheVersion);
     const bool read = CVND_Component::SerializeCacheEntry(ar, m_pComponent.get());
     if (!read || ar.IsStoring()) return;
     if (!m_pComponent->m_vecCompNode.empty() && !m_pComponent->m_vecCompElement.empty() &&

@@ -16,12 +16,12 @@ IMPLEMENT_SERIAL(CVND_MainCable, CVND_CurveComponent, 1)
 
 namespace {
 
-constexpr int kArchiveVersion = 2;
+constexpr int kMainCableArchiveVersion = 2;
 // From this version on the archive holds the extra values.
 constexpr int kExtraValueVersion = 2;
-constexpr double kSameTolerance = 1e-6;
+constexpr double kMainCableSameTolerance = 1e-6;
 
-bool Near(double a, double b) { return std::fabs(a - b) <= kSameTolerance; }
+bool Near(double a, double b) { return std::fabs(a - b) <= kMainCableSameTolerance; }
 
 bool SamePoints(const std::vector<CDblPoint3>& a, const std::vector<CDblPoint3>& b) {
     if (a.size() != b.size()) return false;
@@ -96,7 +96,7 @@ CVND_MainCable::~CVND_MainCable() = default;
 
 void CVND_MainCable::Serialize(CArchive& ar) {
     CVND_CurveComponent::Serialize(ar);
-    const int version = SerializeKnownVersion(ar, kArchiveVersion);
+    const int version = SerializeKnownVersion(ar, kMainCableArchiveVersion);
     SerializeFields(ar, m_Material, m_dArea, m_dInitParam, m_vecInitValue, m_vecSaddleName, m_vecShapePoint,
                     m_CableForce.m_vecForceItem);
     SerializeFields(ar, m_strParam1, m_strParam2, m_strParam3, m_strParam4, m_nParam, m_dParam1, m_dParam2,

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kSameTolerance = 1e-6;
+constexpr double kSMCDerrickInfoSameTolerance = 1e-6;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void CVND_SMCDerrickInfo::Serialize(CArchive& ar) {
 
 bool CVND_SMCDerrickInfo::IsDataSame(const CVND_SMCDerrickInfo& other) const {
     return m_strName1 == other.m_strName1 && m_strName2 == other.m_strName2 &&
-           std::fabs(m_dDerrickValue - other.m_dDerrickValue) <= kSameTolerance;
+           std::fabs(m_dDerrickValue - other.m_dDerrickValue) <= kSMCDerrickInfoSameTolerance;
 }
 
 void CVND_SMCDerrickInfo::ToJsonValue(Json::Value& value) const {

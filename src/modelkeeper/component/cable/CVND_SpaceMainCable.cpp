@@ -13,10 +13,10 @@ IMPLEMENT_SERIAL(CVND_SpaceMainCable, CVND_CurveComponent, 1)
 
 namespace {
 
-constexpr int kArchiveVersion = 1;
-constexpr double kSameTolerance = 1e-6;
+constexpr int kSpaceMainCableArchiveVersion = 1;
+constexpr double kSpaceMainCableSameTolerance = 1e-6;
 
-bool Near(double a, double b) { return std::fabs(a - b) <= kSameTolerance; }
+bool SpaceMainCableNear(double a, double b) { return std::fabs(a - b) <= kSpaceMainCableSameTolerance; }
 
 }  // namespace
 
@@ -27,7 +27,7 @@ CVND_SpaceMainCable::~CVND_SpaceMainCable() = default;
 void CVND_SpaceMainCable::Serialize(CArchive& ar) {
     CVND_CurveComponent::Serialize(ar);
     // Nothing depends on the stored value.
-    SerializeVersion(ar, kArchiveVersion);
+    SerializeVersion(ar, kSpaceMainCableArchiveVersion);
     SerializeFields(ar, m_CableMatInfo, m_dParam1, m_nParam1, m_nParam2, m_strParam, m_dParam2, m_vecNodeInfo,
                     m_vecDerrickInfo);
 }
@@ -50,8 +50,8 @@ void CVND_SpaceMainCable::Copy(const CVND_Component& other) {
 
 bool CVND_SpaceMainCable::IsDataSame(const CVND_Component& other) const {
     if (const auto* cable = dynamic_cast<const CVND_SpaceMainCable*>(&other)) {
-        if (!m_CableMatInfo.IsDataSame(cable->m_CableMatInfo) || !Near(m_dParam1, cable->m_dParam1) ||
-            !Near(m_dParam2, cable->m_dParam2) || m_nParam1 != cable->m_nParam1 || m_nParam2 != cable->m_nParam2 ||
+        if (!m_CableMatInfo.IsDataSame(cable->m_CableMatInfo) || !SpaceMainCableNear(m_dParam1, cable->m_dParam1) ||
+            !SpaceMainCableNear(m_dParam2, cable->m_dParam2) || m_nParam1 != cable->m_nParam1 || m_nParam2 != cable->m_nParam2 ||
             m_strParam != cable->m_strParam || !IsSameRecordList(m_vecNodeInfo, cable->m_vecNodeInfo) ||
             !IsSameRecordList(m_vecDerrickInfo, cable->m_vecDerrickInfo))
             return false;

@@ -8,12 +8,12 @@
 
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kTransRibsLayVersion = 2;
 
 }  // namespace
 
 void CVND_TransRibsLay::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kVersion);
+    const int version = SerializeVersion(ar, kTransRibsLayVersion);
     if (version != 1 && version != 2) ThrowUnknownVersion(ar);
     SerializeFields(ar, m_strMasterPlate, m_vecRibLay, m_bDiaphragm);
     if (version >= 2) SerializeFields(ar, m_bDoubleSide);

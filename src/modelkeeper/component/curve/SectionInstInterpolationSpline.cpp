@@ -85,7 +85,7 @@ void FitRecords(const std::vector<const CVND_SectionInst*>& instances, const Spl
 
 // ---- Sub-sections ----
 
-void Append(std::unique_ptr<CVND_SubSection> fitted, SubSectionList& output) {
+void AppendSplineSubSection(std::unique_ptr<CVND_SubSection> fitted, SubSectionList& output) {
     fitted->ClearCache();
     output.push_back(std::move(fitted));
 }
@@ -99,7 +99,7 @@ int FitShape(const SubSectionColumn& column, const std::vector<double>& position
     if (kinds.empty()) return -1;
     std::unique_ptr<Kind> fitted = CloneAs(*kinds.front());
     fitValues(*fitted, kinds, SplineFit{positions, x});
-    Append(std::move(fitted), output);
+    AppendSplineSubSection(std::move(fitted), output);
     return 1;
 }
 
@@ -115,13 +115,13 @@ std::vector<const CVND_SectionCoor*> CentresOf(const std::vector<const Kind*>& k
     return centres;
 }
 
-using Chain = int (*)(const SubSectionColumn&, const std::vector<double>&, SubSectionList&, double);
-constexpr Chain kSplineKinds[] = {InterpolateCoordSpline,  InterpolateRectSpline,        InterpolateRingSpline,
+using SplineChain = int (*)(const SubSectionColumn&, const std::vector<double>&, SubSectionList&, double);
+constexpr SplineChain kSplineKinds[] = {InterpolateCoordSpline,  InterpolateRectSpline,        InterpolateRingSpline,
                                   InterpolateCircleSpline, InterpolateFoldedPlateSpline, InterpolateEllipseSpline};
 
 void FitColumn(const SubSectionColumn& column, const std::vector<double>& positions, SubSectionList& output,
                double x) {
-    for (Chain kind : kSplineKinds) {
+    for (SplineChain kind : kSplineKinds) {
         if (kind(column, positions, output, x) != -1) return;
     }
 }
@@ -158,7 +158,7 @@ int InterpolateCoordSpline(const SubSectionColumn& column, const std::vector<dou
             point.m_R = radius.GetValue();
         }
     }
-    Append(std::move(fitted), output);
+    AppendSplineSubSection(std::move(fitted), output);
     return 1;
 }
 
@@ -220,7 +220,7 @@ int InterpolateFoldedPlateSpline(const SubSectionColumn& column, const std::vect
         for (const Folded* kind : kinds) platesAtIndex.push_back(&kind->m_vecMasterPlate[i]);
         InterpolateMasterPlateSpline(platesAtIndex, positions, fitted->m_vecMasterPlate[i], x);
     }
-    Append(std::move(fitted), output);
+    AppendSplineSubSection(std::move(fitted), output);
     return 1;
 }
 

@@ -14,7 +14,7 @@ namespace {
 // A traveller element is a temporary construction member.
 constexpr int kTravellerElementType = 10;
 
-CString Formatted(const char* format, const CString& name) {
+CString BasketInstallFormatted(const char* format, const CString& name) {
     CString text;
     text.Format(format, name.GetString());
     return text;
@@ -27,7 +27,7 @@ int CVND_Basket::GetRelationMoFlag(CVNMObject* object) const {
 }
 
 CDblPoint3 CVND_Basket::SupportPoint(const CVND_NodeSet& set, const char* what) const {
-    const CVND_CompNode* node = set.GetFirstNode(&m_pModel->GetComponentTable(), Formatted(what, m_strName));
+    const CVND_CompNode* node = set.GetFirstNode(&m_pModel->GetComponentTable(), BasketInstallFormatted(what, m_strName));
     return node ? node->GetPoint() : CDblPoint3();
 }
 
@@ -74,7 +74,7 @@ void CVND_Basket::Install(const VnModelPreprocessingOptions& options) {
         VnHostMessage(hostlink::kMessageError, "挂蓝模板\"%s\"的前支点和后支点重合。", m_strTemplateName.GetString());
     if (m_bThrust == 0) {
         if (m_ThrustPoint.m_strExpression.IsEmpty()) m_ThrustPoint = m_FrontSupport;
-        m_ThrustPoint.GetFirstNode(&m_pModel->GetComponentTable(), Formatted("挂蓝\"%s\"止推点", m_strName));
+        m_ThrustPoint.GetFirstNode(&m_pModel->GetComponentTable(), BasketInstallFormatted("挂蓝\"%s\"止推点", m_strName));
     }
     CDblPoint3 first, second;
     double firstStation = 0.0, secondStation = 0.0;

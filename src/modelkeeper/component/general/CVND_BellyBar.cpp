@@ -23,8 +23,8 @@ IMPLEMENT_SERIAL(CVND_BellyBar, CVND_Component, 1)
 namespace {
 
 constexpr int kVersion = 3;
-constexpr int kCacheVersion = 1;
-constexpr double kValueTolerance = 1e-6;
+constexpr int kBellyBarCacheVersion = 1;
+constexpr double kBellyBarValueTolerance = 1e-6;
 
 // The entry of the chord component the node set names, found without a
 // message: a missing entry only means that nothing depends on it.
@@ -56,7 +56,7 @@ void CVND_BellyBar::Serialize(CArchive& ar) {
 
 void CVND_BellyBar::SerializeCacheData(CArchive& ar) {
     CVND_Component::SerializeCacheData(ar);
-    SerializeVersion(ar, kCacheVersion);
+    SerializeVersion(ar, kBellyBarCacheVersion);
 }
 
 void CVND_BellyBar::Copy(const CVND_Component& other) {
@@ -102,8 +102,8 @@ bool CVND_BellyBar::IsDataSame(const CVND_Component& other) const {
             if (!m_vecBarNumber[index].IsDataSame(bar->m_vecBarNumber[index])) return false;
         }
         if (m_strCheckType != bar->m_strCheckType || m_strTemplate != bar->m_strTemplate ||
-            std::fabs(m_dSelfWeightCoeff - bar->m_dSelfWeightCoeff) > kValueTolerance ||
-            std::fabs(m_dBeta - bar->m_dBeta) > kValueTolerance)
+            std::fabs(m_dSelfWeightCoeff - bar->m_dSelfWeightCoeff) > kBellyBarValueTolerance ||
+            std::fabs(m_dBeta - bar->m_dBeta) > kBellyBarValueTolerance)
             return false;
     }
     return CVND_Component::IsDataSame(other);

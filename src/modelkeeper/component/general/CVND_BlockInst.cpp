@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kArchiveVersion = 1;
+constexpr int kBlockInstArchiveVersion = 1;
 constexpr double kSameTolerance = 1e-6;
 // The origin formula is in metres, distances along components in millimetres.
 constexpr double kOriginScale = 1000.0;
@@ -88,7 +88,7 @@ void CVND_BlockInst::GetNodeList(std::vector<CVND_CompNode*>& nodes) const {
 }
 
 void CVND_BlockInst::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kArchiveVersion);
+    SerializeKnownVersion(ar, kBlockInstArchiveVersion);
     SerializeFields(ar, m_strName, m_strOrigin, m_dAngle, m_BlockName, m_bMirror, m_nExtraFlag, m_dStartPos,
                     m_dEndPos, m_NodeList, m_ElemList);
 }

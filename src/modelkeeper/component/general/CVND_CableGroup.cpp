@@ -13,7 +13,7 @@ IMPLEMENT_SERIAL(CVND_CableGroup, CVND_Component, 1)
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kCableGroupVersion = 1;
 constexpr int kCacheVersion = 1;
 
 }  // namespace
@@ -24,7 +24,7 @@ CVND_CableGroup::~CVND_CableGroup() = default;
 
 void CVND_CableGroup::Serialize(CArchive& ar) {
     CVND_Component::Serialize(ar);
-    SerializeVersion(ar, kVersion);
+    SerializeVersion(ar, kCableGroupVersion);
     if (ar.IsStoring()) {
         ar << static_cast<int>(m_vecCableNumber.size());
         for (CVND_CableNumber& row : m_vecCableNumber) row.Serialize(ar);

@@ -21,7 +21,7 @@
 
 namespace {
 
-constexpr int kNumberDigits = 8;
+constexpr int kCableGroupInstallNumberDigits = 8;
 // The anchor method that cuts the cable's line at the anchor's height.
 constexpr int kCutMethod = 1;
 constexpr int kCableElement = 3;
@@ -51,7 +51,7 @@ CDblPoint3 Direction(const CDblPoint3& from, const CDblPoint3& to) { return (to 
 // area and material.
 CString SectionKey(double area, const VND_MatInfo& material) {
     CString key;
-    key.Format("%s|%d|%s", string_tools::num_to_string(area, kNumberDigits).GetString(),
+    key.Format("%s|%d|%s", string_tools::num_to_string(area, kCableGroupInstallNumberDigits).GetString(),
                static_cast<int>(material.m_MatType), material.m_strName.GetString());
     return key;
 }
@@ -132,7 +132,7 @@ void CVND_CableGroup::InstallCable(const CVND_CableNumber& row, int number, cons
     const double area = row.GetArea(number);
     if (IsLessEqualEps(area, 0.0)) {
         vn_print_info(hostlink::kMessageError, "索群\"%s\"索号\"%s\"的索面积\"%s\"应大于0。", row.m_strGroupName.GetString(),
-                      name.GetString(), string_tools::num_to_string(area, kNumberDigits).GetString());
+                      name.GetString(), string_tools::num_to_string(area, kCableGroupInstallNumberDigits).GetString());
         return;
     }
     int leftSide = 1;

@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr int kVersion = 2;
-constexpr double kValueTolerance = 1e-6;
+constexpr int kCableNumberVersion = 2;
+constexpr double kCableNumberValueTolerance = 1e-6;
 
 }  // namespace
 
 void CVND_CableNumber::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kVersion);
+    const int version = SerializeVersion(ar, kCableNumberVersion);
     SerializeFields(ar, m_strNumber, m_bMain, m_strMainName);
     SerializeRecordList(ar, m_LeftNode);
     SerializeRecordList(ar, m_RightNode);
@@ -67,7 +67,7 @@ bool CVND_CableNumber::IsDataSame(const CVND_CableNumber& other) const {
     return m_strNumber == other.m_strNumber && m_bMain == other.m_bMain && m_strMainName == other.m_strMainName &&
            IsSameRecordList(m_LeftNode, other.m_LeftNode) && IsSameRecordList(m_RightNode, other.m_RightNode) &&
            m_strLeftAnchorFlag == other.m_strLeftAnchorFlag && m_strRightAnchorFlag == other.m_strRightAnchorFlag &&
-           m_Materail.IsDataSame(other.m_Materail) && std::fabs(m_dArea - other.m_dArea) <= kValueTolerance &&
+           m_Materail.IsDataSame(other.m_Materail) && std::fabs(m_dArea - other.m_dArea) <= kCableNumberValueTolerance &&
            m_mapArea == other.m_mapArea && m_nOption == other.m_nOption && m_strGroupName == other.m_strGroupName &&
            m_bCableElement == other.m_bCableElement;
 }

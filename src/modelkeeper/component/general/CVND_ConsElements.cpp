@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kConsElementsVersion = 2;
 
 }  // namespace
 
 void CVND_ConsElements::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kVersion);
+    const int version = SerializeVersion(ar, kConsElementsVersion);
     SerializeFields(ar, m_strName, m_vecElementID);
     if (version >= 2) SerializeFields(ar, m_nID);
 }

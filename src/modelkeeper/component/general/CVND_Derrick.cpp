@@ -14,7 +14,7 @@ IMPLEMENT_SERIAL(CVND_Derrick, CVND_CurveComponent, 1)
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kDerrickVersion = 1;
 const char* const kRecordKey = "m_DerrickNumber";
 
 }  // namespace
@@ -22,7 +22,7 @@ const char* const kRecordKey = "m_DerrickNumber";
 void CVND_Derrick::Serialize(CArchive& ar) {
     CVND_CurveComponent::Serialize(ar);
     // Any stored value reads: nothing depends on it.
-    SerializeVersion(ar, kVersion);
+    SerializeVersion(ar, kDerrickVersion);
     m_DerrickNumber.Serialize(ar);
 }
 

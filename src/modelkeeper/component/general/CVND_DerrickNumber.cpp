@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kVersion = 4;
+constexpr int kDerrickNumberVersion = 4;
 constexpr int kStartDistVersion = 2;
 constexpr int kEndDistVersion = 3;
 constexpr int kAnchorPointVersion = 4;
@@ -23,7 +23,7 @@ constexpr double kValueTolerance = 1e-6;
 }  // namespace
 
 void CVND_DerrickNumber::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kDerrickNumberVersion);
     SerializeFields(ar, m_strNumber, m_bMain, m_strMainName, m_bLeftUserNode, m_vecLeftUserNode, m_LeftNode);
     SerializeFields(ar, m_bRightUserNode, m_vecRightUserNode, m_RightNode);
     SerializeFields(ar, m_strLeftAnchorFlag, m_strRightAnchorFlag, m_Materail, m_dArea);

@@ -22,7 +22,7 @@
 
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kNodeSetVersion = 2;
 // Node names are separated by blanks, commas and semicolons.
 constexpr const char* kNameSeparators = " ,;";
 
@@ -58,13 +58,13 @@ bool CVND_NodeSet::IsDataSame(const CVND_NodeSet& other) const {
 
 void CVND_NodeSet::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar << kVersion << m_strExpression << m_strDisplay << m_nSide << m_strComponentName << m_nComponentID
+        ar << kNodeSetVersion << m_strExpression << m_strDisplay << m_nSide << m_strComponentName << m_nComponentID
            << m_strSegmentName << m_nSegmentID << m_strNodeList << m_bFeatureName << m_nBlockType;
         ar << static_cast<int>(m_vecNodeName.size());
         for (const CString& name : m_vecNodeName) ar << name;
         return;
     }
-    const int version = SerializeVersion(ar, kVersion);
+    const int version = SerializeVersion(ar, kNodeSetVersion);
     ar >> m_strExpression >> m_strDisplay >> m_nSide >> m_strComponentName >> m_nComponentID >>
         m_strSegmentName >> m_nSegmentID >> m_strNodeList >> m_bFeatureName >> m_nBlockType;
     if (version < 2) return;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kArchiveVersion = 1;
+constexpr int kSegmentArchiveVersion = 1;
 
 // A distance of the JSON form; a missing one is the number 0.
 SectionCoorValue DistanceFromJson(const Json::Value& value) {
@@ -84,7 +84,7 @@ void CVND_Segment::SelectRows(const std::vector<VnCompNodeData>& all, std::vecto
 }
 
 void CVND_Segment::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kArchiveVersion);
+    SerializeKnownVersion(ar, kSegmentArchiveVersion);
     SerializeFields(ar, m_strName, m_strDir, m_dStartX, m_dEndX, m_NodeList, m_ElemList, m_nID);
 }
 

@@ -8,7 +8,7 @@ IMPLEMENT_SERIAL(CVND_UserDefinedComponent, CVND_Component, 1)
 namespace {
 
 // 2: the generated data follows the version.
-constexpr int kArchiveVersion = 2;
+constexpr int kUserDefinedComponentArchiveVersion = 2;
 constexpr int kCacheVersion = 1;
 
 }  // namespace
@@ -19,7 +19,7 @@ CVND_UserDefinedComponent::~CVND_UserDefinedComponent() = default;
 
 void CVND_UserDefinedComponent::Serialize(CArchive& ar) {
     CVND_Component::Serialize(ar);
-    const int version = SerializeVersion(ar, kArchiveVersion);
+    const int version = SerializeVersion(ar, kUserDefinedComponentArchiveVersion);
     if (ar.IsStoring() || version >= 2) SerializeGeneratedData(ar);
 }
 

@@ -20,7 +20,7 @@ IMPLEMENT_SERIAL(CVND_CFTComponent, CVND_CurveComponent, 1)
 namespace {
 
 constexpr int kArchiveVersion = 1;
-constexpr double kValueTolerance = 1e-6;
+constexpr double kCFTComponentValueTolerance = 1e-6;
 // The loading-age mode the lattice's instances take their age with.
 constexpr int kLoadAgeMode = 2;
 
@@ -97,7 +97,7 @@ bool CVND_CFTComponent::IsDataSame(const CVND_Component& other) const {
         !IsSameRecordList(m_vecCheckingSection, source->m_vecCheckingSection) ||
         !IsSameRecordList(m_vecCableNode, source->m_vecCableNode))
         return false;
-    if (std::fabs(m_dSpanLength - source->m_dSpanLength) > kValueTolerance) return false;
+    if (std::fabs(m_dSpanLength - source->m_dSpanLength) > kCFTComponentValueTolerance) return false;
     return CVND_CurveComponent::IsDataSame(other);
 }
 

@@ -34,7 +34,7 @@ constexpr int kLatticeSectionKind = 1;
 constexpr double kThinningDistance = 1.0;
 // A row closer than this (mm) to a panel point adds no position.
 constexpr double kRowMergeDistance = 5000.0;
-constexpr int kLoadAgeMode = 2;
+constexpr int kCFTComponentInstallLoadAgeMode = 2;
 const char* const kLatticeSegment = "R";
 const char* const kBranchPipeSection = "主截面";
 
@@ -332,7 +332,7 @@ void CVND_CFTComponent::AddChordNodeSection(CFTInstallRun& run, CVND_CompNode& n
     instance->AddSubSection(CentredCopy(core, 0));
     instance->SetModel(m_pModel);
     instance->SetComponent(this);
-    instance->SetLoadAge(m_General.m_dLoadAge, kLoadAgeMode);
+    instance->SetLoadAge(m_General.m_dLoadAge, kCFTComponentInstallLoadAgeMode);
     instance->SetVertSection(m_General.m_bVerticalSect);
     const unsigned id = run.nextSection++;
     SetSectionInst(id, std::move(instance));
@@ -452,7 +452,7 @@ void CVND_CFTComponent::BuildBranchPipes(CFTInstallRun& run) {
                 request.m_dY = left->m_y;
                 request.m_dZ = left->m_z;
                 instance->Instance(run.options, request);
-                instance->SetLoadAge(m_General.m_dLoadAge, kLoadAgeMode);
+                instance->SetLoadAge(m_General.m_dLoadAge, kCFTComponentInstallLoadAgeMode);
                 instance->SetVertSection(m_General.m_bVerticalSect);
                 // The branch template lives only for this pipe: no link to it
                 // may outlive it.

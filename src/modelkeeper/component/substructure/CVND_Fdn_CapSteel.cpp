@@ -7,7 +7,7 @@
 namespace {
 
 // The fields in declaration order, of one record or of two in step.
-struct Fields {
+struct FdnCapSteelFields {
     template <class Visitor, class... Record>
     void operator()(Visitor&& visit, Record&... record) const {
         visit("m_strMatName", record.m_strMatName...);
@@ -29,8 +29,8 @@ void CVND_Fdn_CapSteel::Serialize(CArchive& ar) {
     if (ar.IsStoring() || version > 1) SerializeFields(ar, m_nMatType);
 }
 
-bool CVND_Fdn_CapSteel::IsDataSame(const CVND_Fdn_CapSteel& other) const { return FdnRecordSame(*this, other, Fields{}); }
+bool CVND_Fdn_CapSteel::IsDataSame(const CVND_Fdn_CapSteel& other) const { return FdnRecordSame(*this, other, FdnCapSteelFields{}); }
 
-void CVND_Fdn_CapSteel::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, Fields{}); }
+void CVND_Fdn_CapSteel::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnCapSteelFields{}); }
 
-void CVND_Fdn_CapSteel::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, Fields{}); }
+void CVND_Fdn_CapSteel::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnCapSteelFields{}); }

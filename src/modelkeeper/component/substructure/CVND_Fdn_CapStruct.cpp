@@ -10,7 +10,7 @@
 namespace {
 
 // The fields in declaration order, of one record or of two in step.
-struct Fields {
+struct FdnCapStructFields {
     template <class Visitor, class... Record>
     void operator()(Visitor&& visit, Record&... record) const {
         visit("m_nCapValue", record.m_nCapValue...);
@@ -36,11 +36,11 @@ void CVND_Fdn_CapStruct::Serialize(CArchive& ar) {
     if (ar.IsStoring() || version >= 2) SerializeFields(ar, m_nMatType);
 }
 
-bool CVND_Fdn_CapStruct::IsDataSame(const CVND_Fdn_CapStruct& other) const { return FdnRecordSame(*this, other, Fields{}); }
+bool CVND_Fdn_CapStruct::IsDataSame(const CVND_Fdn_CapStruct& other) const { return FdnRecordSame(*this, other, FdnCapStructFields{}); }
 
-void CVND_Fdn_CapStruct::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, Fields{}); }
+void CVND_Fdn_CapStruct::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnCapStructFields{}); }
 
-void CVND_Fdn_CapStruct::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, Fields{}); }
+void CVND_Fdn_CapStruct::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnCapStructFields{}); }
 
 void CVND_Fdn_CapStruct::GetZZPos(std::vector<std::pair<double, double>>& piles) const {
     piles.clear();

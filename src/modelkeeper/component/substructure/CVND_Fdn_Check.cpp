@@ -7,7 +7,7 @@
 namespace {
 
 // The fields in declaration order, of one record or of two in step.
-struct Fields {
+struct FdnCheckFields {
     template <class Visitor, class... Record>
     void operator()(Visitor&& visit, Record&... record) const {
         visit("m_strText1", record.m_strText1...);
@@ -24,8 +24,8 @@ void CVND_Fdn_Check::Serialize(CArchive& ar) {
     SerializeFields(ar, m_strText1, m_strText2, m_strText3, m_strText4);
 }
 
-bool CVND_Fdn_Check::IsDataSame(const CVND_Fdn_Check& other) const { return FdnRecordSame(*this, other, Fields{}); }
+bool CVND_Fdn_Check::IsDataSame(const CVND_Fdn_Check& other) const { return FdnRecordSame(*this, other, FdnCheckFields{}); }
 
-void CVND_Fdn_Check::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, Fields{}); }
+void CVND_Fdn_Check::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnCheckFields{}); }
 
-void CVND_Fdn_Check::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, Fields{}); }
+void CVND_Fdn_Check::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnCheckFields{}); }

@@ -7,7 +7,7 @@
 namespace {
 
 // The fields in declaration order, of one record or of two in step.
-struct Fields {
+struct FdnEnviFields {
     template <class Visitor, class... Record>
     void operator()(Visitor&& visit, Record&... record) const {
         visit("m_strText1", record.m_strText1...);
@@ -26,8 +26,8 @@ void CVND_Fdn_Envi::Serialize(CArchive& ar) {
     if (ar.IsStoring() || version > 1) SerializeFields(ar, m_strText3);
 }
 
-bool CVND_Fdn_Envi::IsDataSame(const CVND_Fdn_Envi& other) const { return FdnRecordSame(*this, other, Fields{}); }
+bool CVND_Fdn_Envi::IsDataSame(const CVND_Fdn_Envi& other) const { return FdnRecordSame(*this, other, FdnEnviFields{}); }
 
-void CVND_Fdn_Envi::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, Fields{}); }
+void CVND_Fdn_Envi::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnEnviFields{}); }
 
-void CVND_Fdn_Envi::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, Fields{}); }
+void CVND_Fdn_Envi::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnEnviFields{}); }

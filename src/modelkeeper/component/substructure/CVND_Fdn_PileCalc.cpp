@@ -7,7 +7,7 @@
 namespace {
 
 // The fields in declaration order, of one record or of two in step.
-struct Fields {
+struct FdnPileCalcFields {
     template <class Visitor, class... Record>
     void operator()(Visitor&& visit, Record&... record) const {
         visit("m_dValue1", record.m_dValue1...);
@@ -33,8 +33,8 @@ void CVND_Fdn_PileCalc::Serialize(CArchive& ar) {
     if (ar.IsStoring() || version >= 2) SerializeFields(ar, m_dValue8);
 }
 
-bool CVND_Fdn_PileCalc::IsDataSame(const CVND_Fdn_PileCalc& other) const { return FdnRecordSame(*this, other, Fields{}); }
+bool CVND_Fdn_PileCalc::IsDataSame(const CVND_Fdn_PileCalc& other) const { return FdnRecordSame(*this, other, FdnPileCalcFields{}); }
 
-void CVND_Fdn_PileCalc::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, Fields{}); }
+void CVND_Fdn_PileCalc::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnPileCalcFields{}); }
 
-void CVND_Fdn_PileCalc::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, Fields{}); }
+void CVND_Fdn_PileCalc::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnPileCalcFields{}); }

@@ -7,7 +7,7 @@
 namespace {
 
 // The fields in declaration order, of one record or of two in step.
-struct Fields {
+struct FdnPileSteelFields {
     template <class Visitor, class... Record>
     void operator()(Visitor&& visit, Record&... record) const {
         visit("m_strMatName1", record.m_strMatName1...);
@@ -33,8 +33,8 @@ void CVND_Fdn_PileSteel::Serialize(CArchive& ar) {
     if (ar.IsStoring() || version >= 3) SerializeFields(ar, m_strMatName2, m_dValue3, m_vecValue2, m_vecInt2, m_nMatType2);
 }
 
-bool CVND_Fdn_PileSteel::IsDataSame(const CVND_Fdn_PileSteel& other) const { return FdnRecordSame(*this, other, Fields{}); }
+bool CVND_Fdn_PileSteel::IsDataSame(const CVND_Fdn_PileSteel& other) const { return FdnRecordSame(*this, other, FdnPileSteelFields{}); }
 
-void CVND_Fdn_PileSteel::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, Fields{}); }
+void CVND_Fdn_PileSteel::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnPileSteelFields{}); }
 
-void CVND_Fdn_PileSteel::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, Fields{}); }
+void CVND_Fdn_PileSteel::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnPileSteelFields{}); }

@@ -7,7 +7,7 @@
 namespace {
 
 // The fields in declaration order, of one record or of two in step.
-struct Fields {
+struct FdnPileStructFields {
     template <class Visitor, class... Record>
     void operator()(Visitor&& visit, Record&... record) const {
         visit("m_nPileValue", record.m_nPileValue...);
@@ -29,8 +29,8 @@ void CVND_Fdn_PileStruct::Serialize(CArchive& ar) {
     if (ar.IsStoring() || version >= 2) SerializeFields(ar, m_nMatType);
 }
 
-bool CVND_Fdn_PileStruct::IsDataSame(const CVND_Fdn_PileStruct& other) const { return FdnRecordSame(*this, other, Fields{}); }
+bool CVND_Fdn_PileStruct::IsDataSame(const CVND_Fdn_PileStruct& other) const { return FdnRecordSame(*this, other, FdnPileStructFields{}); }
 
-void CVND_Fdn_PileStruct::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, Fields{}); }
+void CVND_Fdn_PileStruct::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnPileStructFields{}); }
 
-void CVND_Fdn_PileStruct::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, Fields{}); }
+void CVND_Fdn_PileStruct::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnPileStructFields{}); }

@@ -7,7 +7,7 @@
 namespace {
 
 // The fields in declaration order, of one record or of two in step.
-struct Fields {
+struct FdnRectExFields {
     template <class Visitor, class... Record>
     void operator()(Visitor&& visit, Record&... record) const {
         visit("m_dValue1", record.m_dValue1...);
@@ -27,8 +27,8 @@ void CVND_Fdn_RectEx::Serialize(CArchive& ar) {
     if (ar.IsStoring() || version > 1) SerializeFields(ar, m_nMatType);
 }
 
-bool CVND_Fdn_RectEx::IsDataSame(const CVND_Fdn_RectEx& other) const { return FdnRecordSame(*this, other, Fields{}); }
+bool CVND_Fdn_RectEx::IsDataSame(const CVND_Fdn_RectEx& other) const { return FdnRecordSame(*this, other, FdnRectExFields{}); }
 
-void CVND_Fdn_RectEx::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, Fields{}); }
+void CVND_Fdn_RectEx::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnRectExFields{}); }
 
-void CVND_Fdn_RectEx::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, Fields{}); }
+void CVND_Fdn_RectEx::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnRectExFields{}); }

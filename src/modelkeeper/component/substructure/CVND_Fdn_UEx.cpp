@@ -7,7 +7,7 @@
 namespace {
 
 // The fields in declaration order, of one record or of two in step.
-struct Fields {
+struct FdnUExFields {
     template <class Visitor, class... Record>
     void operator()(Visitor&& visit, Record&... record) const {
         visit("m_dValue1", record.m_dValue1...);
@@ -33,8 +33,8 @@ void CVND_Fdn_UEx::Serialize(CArchive& ar) {
     if (ar.IsStoring() || version >= 2) SerializeFields(ar, m_nMatType);
 }
 
-bool CVND_Fdn_UEx::IsDataSame(const CVND_Fdn_UEx& other) const { return FdnRecordSame(*this, other, Fields{}); }
+bool CVND_Fdn_UEx::IsDataSame(const CVND_Fdn_UEx& other) const { return FdnRecordSame(*this, other, FdnUExFields{}); }
 
-void CVND_Fdn_UEx::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, Fields{}); }
+void CVND_Fdn_UEx::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, FdnUExFields{}); }
 
-void CVND_Fdn_UEx::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, Fields{}); }
+void CVND_Fdn_UEx::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, FdnUExFields{}); }

@@ -7,7 +7,7 @@
 namespace {
 
 template <class Record>
-bool SameList(const std::vector<Record>& a, const std::vector<Record>& b) {
+bool SamePierAbutList(const std::vector<Record>& a, const std::vector<Record>& b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
         if (!a[i].IsDataSame(b[i])) return false;
@@ -17,7 +17,7 @@ bool SameList(const std::vector<Record>& a, const std::vector<Record>& b) {
 // A table element named name + "表" with one empty element per record,
 // holding the record's attributes.
 template <class Record>
-void ExportTable(CXmlFileWriter* writer, const CString& name, const std::vector<Record>& records) {
+void ExportPierAbutTable(CXmlFileWriter* writer, const CString& name, const std::vector<Record>& records) {
     writer->BeginElement(name + "表", false);
     for (const Record& record : records) {
         writer->BeginElement(name, true);
@@ -36,8 +36,8 @@ void CVND_PierAbut::Serialize(CArchive& ar) {
 }
 
 bool CVND_PierAbut::IsDataSame(const CVND_PierAbut& other) const {
-    return SameList(m_vecSupport, other.m_vecSupport) && SameList(m_vecArrange, other.m_vecArrange) &&
-           SameList(m_vecLoad, other.m_vecLoad) && SameList(m_vecHorLoad, other.m_vecHorLoad) &&
+    return SamePierAbutList(m_vecSupport, other.m_vecSupport) && SamePierAbutList(m_vecArrange, other.m_vecArrange) &&
+           SamePierAbutList(m_vecLoad, other.m_vecLoad) && SamePierAbutList(m_vecHorLoad, other.m_vecHorLoad) &&
            m_Temperature.IsDataSame(other.m_Temperature) && m_bShrinkFirst == other.m_bShrinkFirst &&
            m_bMovableShare == other.m_bMovableShare;
 }
@@ -47,10 +47,10 @@ void CVND_PierAbut::ExportXmlFile(CXmlFileWriter* writer) const {
     writer->WriteFlag("先施加收缩徐变后施加升温温差", m_bShrinkFirst);
     writer->WriteFlag("活动支座参与其它水平荷载分配", m_bMovableShare);
     writer->EndElement();
-    ExportTable(writer, "支座信息", m_vecSupport);
-    ExportTable(writer, "墩台布置", m_vecArrange);
-    ExportTable(writer, "荷载1", m_vecLoad);
-    ExportTable(writer, "荷载2", m_vecHorLoad);
+    ExportPierAbutTable(writer, "支座信息", m_vecSupport);
+    ExportPierAbutTable(writer, "墩台布置", m_vecArrange);
+    ExportPierAbutTable(writer, "荷载1", m_vecLoad);
+    ExportPierAbutTable(writer, "荷载2", m_vecHorLoad);
     writer->BeginElement("温度", true);
     m_Temperature.ExportXmlFile(writer);
     writer->EndElement();

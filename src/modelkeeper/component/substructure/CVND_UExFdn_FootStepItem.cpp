@@ -7,7 +7,7 @@
 namespace {
 
 // The fields in declaration order, of one record or of two in step.
-struct Fields {
+struct UExFdnFootStepItemFields {
     template <class Visitor, class... Record>
     void operator()(Visitor&& visit, Record&... record) const {
         visit("m_dValue1", record.m_dValue1...);
@@ -24,8 +24,8 @@ void CVND_UExFdn_FootStepItem::Serialize(CArchive& ar) {
     SerializeFields(ar, m_dValue1, m_dValue2, m_dValue3, m_dValue4);
 }
 
-bool CVND_UExFdn_FootStepItem::IsDataSame(const CVND_UExFdn_FootStepItem& other) const { return FdnRecordSame(*this, other, Fields{}); }
+bool CVND_UExFdn_FootStepItem::IsDataSame(const CVND_UExFdn_FootStepItem& other) const { return FdnRecordSame(*this, other, UExFdnFootStepItemFields{}); }
 
-void CVND_UExFdn_FootStepItem::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, Fields{}); }
+void CVND_UExFdn_FootStepItem::ToJsonValue(Json::Value& value) const { FdnRecordToJson(*this, value, UExFdnFootStepItemFields{}); }
 
-void CVND_UExFdn_FootStepItem::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, Fields{}); }
+void CVND_UExFdn_FootStepItem::FromJsonValue(const Json::Value& value) { FdnRecordFromJson(*this, value, UExFdnFootStepItemFields{}); }

@@ -17,8 +17,8 @@
 
 namespace {
 
-constexpr int kHostInfo = 3;
-constexpr int kHostError = 0;
+constexpr int kSynModelRecalcFemHostInfo = 3;
+constexpr int kSynModelRecalcFemHostError = 0;
 constexpr int kWholeModel = 100;
 constexpr int kConstructionStage = 1;
 constexpr int kOperationStage = 2;
@@ -27,7 +27,7 @@ constexpr int kEarthQuakeStage = 4;
 constexpr int kOverLoadStage = 5;
 constexpr int kStrengthHinges = 1;
 
-bool StopRequested() { return vn_global_parameters::need_stop_calculate(); }
+bool RecalcFemStopRequested() { return vn_global_parameters::need_stop_calculate(); }
 
 bool HasPlasticHingeElement(const CVNF_Model& model) {
     std::map<unsigned, CVNF_Element*> elements;
@@ -65,7 +65,7 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
             stage->SetModelPointer();
             m_vecFemModel.push_back(stage);
         }
-        if (StopRequested()) return;
+        if (RecalcFemStopRequested()) return;
     }
     // The later stages all start from the last construction stage.
     const bool endsWithConstruction = count > 0 && m_ConsStageTable.GetConstructStage(count - 1);
@@ -76,10 +76,10 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
         operation->SetModelPointer();
         m_vecFemModel.push_back(operation);
     }
-    VnHostMessage(kHostInfo, "    运营预处理结束。");
-    if (StopRequested()) return;
+    VnHostMessage(kSynModelRecalcFemHostInfo, "    运营预处理结束。");
+    if (RecalcFemStopRequested()) return;
     if (!operation) {
-        VnHostMessage(kHostError, "运营分析工况生成有限元失败。");
+        VnHostMessage(kSynModelRecalcFemHostError, "运营分析工况生成有限元失败。");
         return;
     }
     if (!m_Impact.GetImpactStage().m_vecConcload.empty()) {
@@ -87,16 +87,16 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
         m_ConsStageTable.GetVNF_Model(*impact, *whole, count);
         impact->SetModelPointer();
         m_vecFemModel.push_back(impact);
-        VnHostMessage(kHostInfo, "    撞击预处理结束。");
-        if (StopRequested()) return;
+        VnHostMessage(kSynModelRecalcFemHostInfo, "    撞击预处理结束。");
+        if (RecalcFemStopRequested()) return;
     }
     if (!m_OverLoad.m_vecOverLoadStage.empty()) {
         CVNF_Model* overLoad = NewFemModel(FemModelIndex(kOverLoadStage, 0, 0));
         m_ConsStageTable.GetVNF_Model(*overLoad, *whole, count);
         overLoad->SetModelPointer();
         m_vecFemModel.push_back(overLoad);
-        VnHostMessage(kHostInfo, "    超载分析结束。");
-        if (StopRequested()) return;
+        VnHostMessage(kSynModelRecalcFemHostInfo, "    超载分析结束。");
+        if (RecalcFemStopRequested()) return;
     }
     if (m_SynModelGeneral.m_General.m_bSeismic) RecalcEarthQuakeModels(*operation);
     for (CVNF_Model* model : m_vecFemModel) model->BuildCache();
@@ -134,14 +134,14 @@ void CVNM_SynModel::RecalcEarthQuakeModels(const CVNF_Model& operationModel) {
                 const CString text = "地震阶段[" + holder->GetName() +
                                      (kind == 1 ? "]中没有定义强度塑性铰, " : "]中没有定义位移塑性铰, ") +
                                      "不再生成[" + pushOverCase.m_strName + "]pushover工况";
-                VnHostMessage(kHostInfo, "%s", text.GetString());
+                VnHostMessage(kSynModelRecalcFemHostInfo, "%s", text.GetString());
                 continue;
             }
             pushOverCase.m_bGenerated = 1;
             m_vecFemModel.push_back(model.release());
         }
-        VnHostMessage(kHostInfo, "    地震预处理\"%s\"结束。", holder->GetName().GetString());
-        if (StopRequested()) return;
+        VnHostMessage(kSynModelRecalcFemHostInfo, "    地震预处理\"%s\"结束。", holder->GetName().GetString());
+        if (RecalcFemStopRequested()) return;
     }
 }
 

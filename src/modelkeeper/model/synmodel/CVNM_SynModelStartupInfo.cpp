@@ -20,16 +20,16 @@
 
 namespace {
 
-constexpr int kConstructionStage = 1;
-constexpr int kOperationStage = 2;
-constexpr int kEarthQuakeStage = 4;
+constexpr int kSynModelStartupInfoConstructionStage = 1;
+constexpr int kSynModelStartupInfoOperationStage = 2;
+constexpr int kSynModelStartupInfoEarthQuakeStage = 4;
 constexpr int kSkippedInstallKind = 2;
 constexpr int kLiveLoadNames = 2;
 
 bool IsStrengthenedComponentType(int type) { return type == 4 || type == 23 || type == 24; }
 
 template <typename Action>
-void ForEachEarthQuakeStage(const CVNM_EarthQuakeStageTable& table, Action action) {
+void ForEachStartupEarthQuakeStage(const CVNM_EarthQuakeStageTable& table, Action action) {
     for (int position = 0; position < table.size(); ++position) {
         const CVNMObject* entry = table[position];
         if (entry && entry->IsKindOf(RUNTIME_CLASS(CVNM_EarthQuakeStage)))
@@ -63,10 +63,10 @@ void AppendOnce(std::vector<CString>& list, const CString& text) {
 
 void CVNM_SynModel::GetExeStartupInfo(Vn::CalcStartupInfo& info) const {
     const int count = m_ConsStageTable.size();
-    if (const CVNF_Model* operation = GetFemModel(FemModelIndex(kOperationStage, 0, 0)))
+    if (const CVNF_Model* operation = GetFemModel(FemModelIndex(kSynModelStartupInfoOperationStage, 0, 0)))
         FillMomentAdjust(info, count + 1, *operation);
     for (int number = 1; number <= count; ++number) {
-        if (const CVNF_Model* stage = GetFemModel(FemModelIndex(kConstructionStage, number, 0)))
+        if (const CVNF_Model* stage = GetFemModel(FemModelIndex(kSynModelStartupInfoConstructionStage, number, 0)))
             FillMomentAdjust(info, number, *stage);
     }
     FillStrengthenSections(info);
@@ -77,7 +77,7 @@ void CVNM_SynModel::GetExeStartupInfo(Vn::CalcStartupInfo& info) const {
     FillMomentDiscountCases(info);
     FillHingeElements(info);
     info.m_bLiveLoadLayout = m_SynModelGeneral.m_General.m_nCalcSwitch;
-    ForEachEarthQuakeStage(m_EarthQuakeTable, [&info](int number, const CVND_EarthQuakeStage& stage) {
+    ForEachStartupEarthQuakeStage(m_EarthQuakeTable, [&info](int number, const CVND_EarthQuakeStage& stage) {
         int principle = 0;
         stage.GetMWaveCombPrinciple(principle);
         info.m_mapEqWaveComb[number] = principle == 0 ? 1 : 0;
@@ -89,7 +89,7 @@ void CVNM_SynModel::GetExeStartupInfo(Vn::CalcStartupInfo& info) const {
 void CVNM_SynModel::FillStrengthenSections(Vn::CalcStartupInfo& info) const {
     std::set<unsigned> installed;
     for (int number = 1; number <= m_ConsStageTable.size(); ++number) {
-        const CVNF_Model* model = GetFemModel(FemModelIndex(kConstructionStage, number, 0));
+        const CVNF_Model* model = GetFemModel(FemModelIndex(kSynModelStartupInfoConstructionStage, number, 0));
         if (!model) continue;
         std::vector<InstallSectionInfo> records;
         m_ConsStageTable.GetInstallSectionInfo_ConsSelf(records, number, model);
@@ -133,7 +133,7 @@ void CVNM_SynModel::FillLattices(Vn::CalcStartupInfo& info) const {
     const int count = m_ConsStageTable.size();
     for (int number = 1; number <= count + 1; ++number) {
         const FemModelIndex index =
-            number <= count ? FemModelIndex(kConstructionStage, number, 0) : FemModelIndex(kOperationStage, 0, 0);
+            number <= count ? FemModelIndex(kSynModelStartupInfoConstructionStage, number, 0) : FemModelIndex(kSynModelStartupInfoOperationStage, 0, 0);
         const CVNF_Model* model = GetFemModel(index);
         if (!model) continue;
         Vn::LatticeStruct lattice;
@@ -184,7 +184,7 @@ void CVNM_SynModel::FillTransDiscounts(Vn::CalcStartupInfo& info) const {
 }
 
 void CVNM_SynModel::FillEarthQuakeSteps(Vn::CalcStartupInfo& info) const {
-    ForEachEarthQuakeStage(m_EarthQuakeTable, [&info](int number, const CVND_EarthQuakeStage& stage) {
+    ForEachStartupEarthQuakeStage(m_EarthQuakeTable, [&info](int number, const CVND_EarthQuakeStage& stage) {
         info.m_mapEqNegativeRule[number] = stage.m_ResponseSpectrum.m_eEffectNegativeRule != 0 ? 1 : 0;
         Vn::HingeID steps;
         for (const CVND_EarthQuakeTimeHistory& history : stage.m_vecTimeHistory)
@@ -215,14 +215,14 @@ void CVNM_SynModel::FillMomentDiscountCases(Vn::CalcStartupInfo& info) const {
     appendNames(cases);
     for (int number = 1; number <= m_ConsStageTable.size(); ++number) {
         cases.clear();
-        GetLoadCaseList_Construct(FemModelIndex(kConstructionStage, number, 0), cases);
+        GetLoadCaseList_Construct(FemModelIndex(kSynModelStartupInfoConstructionStage, number, 0), cases);
         appendNames(cases);
     }
 }
 
 void CVNM_SynModel::FillHingeElements(Vn::CalcStartupInfo& info) const {
-    ForEachEarthQuakeStage(m_EarthQuakeTable, [this, &info](int number, const CVND_EarthQuakeStage& stage) {
-        const CVNF_Model* model = GetFemModel(FemModelIndex(kEarthQuakeStage, number, 0));
+    ForEachStartupEarthQuakeStage(m_EarthQuakeTable, [this, &info](int number, const CVND_EarthQuakeStage& stage) {
+        const CVNF_Model* model = GetFemModel(FemModelIndex(kSynModelStartupInfoEarthQuakeStage, number, 0));
         if (!model) return;
         Vn::HingeID hinges;
         for (const CVND_PlasticHinge& hinge : stage.m_ModelModify.m_vecPlasticHinge) {

@@ -3,9 +3,9 @@
 #include <atomic>
 
 namespace {
-std::atomic<IScriptModelData*> g_instance{nullptr};
+std::atomic<IScriptModelData*> g_scriptModelData{nullptr};
 }
 
-IScriptModelData* IScriptModelData::Instance() { return g_instance.load(); }
+IScriptModelData* IScriptModelData::Instance() { return g_scriptModelData.load(); }
 
-void IScriptModelData::SetInstance(IScriptModelData* instance) { g_instance.store(instance); }
+void IScriptModelData::SetInstance(IScriptModelData* instance) { g_scriptModelData.store(instance); }

@@ -11,13 +11,13 @@
 IMPLEMENT_SERIAL(CVNM_SectionTable, CVNMTableObject, 1)
 
 namespace {
-constexpr int kVersion = 1;
+constexpr int kSectionTableVersion = 1;
 constexpr unsigned kNoId = 0xFFFFFFFFu;
 }  // namespace
 
 void CVNM_SectionTable::Serialize(CArchive& ar) {
     CVNMTableObject::Serialize(ar);
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, kSectionTableVersion);
 }
 
 CVNM_Section* CVNM_SectionTable::GetSection(const CString& name) const {

@@ -195,7 +195,7 @@ void JoinPlates(std::vector<MasterPlateGeometry>& geometries) {
     }
 }
 
-CVnPolygon2D OutlinePolygon(const MasterPlateGeometry& geometry) {
+CVnPolygon2D FoldedPlateOutlinePolygon(const MasterPlateGeometry& geometry) {
     CVnPolygon2D polygon;
     polygon.m_bSolid = true;
     for (const CDblPoint& point : geometry.m_vecOutline) polygon.m_vecPoint.emplace_back(point.x, point.y);
@@ -278,7 +278,7 @@ void CVND_SubSection_FoldedPlate::Instance(const VnModelPreprocessingOptions& op
     Polygons plates, ribs;
     for (const MasterPlateGeometry& geometry : m_vecGeometry) {
         if (geometry.m_vecOutline.empty()) continue;
-        (geometry.m_bPlate ? plates : ribs).push_back(OutlinePolygon(geometry));
+        (geometry.m_bPlate ? plates : ribs).push_back(FoldedPlateOutlinePolygon(geometry));
     }
     const bool merge = IsMergeMode(options, section, *this);
     if (merge && instance->m_vecSubSection.size() > 1) {

@@ -25,7 +25,7 @@ namespace {
 const char* const kNotComputed = "不计算";
 const char* const kNoThickness = "板板厚度应大于0。";
 constexpr int kTopPlate = 0;
-constexpr int kWeb = 2;
+constexpr int kSubSectionFoldedPlateValidWeb = 2;
 
 double PlateThickness(const CVND_MasterPlate& plate) { return std::fabs(plate.m_Thickness.GetValue()); }
 
@@ -99,7 +99,7 @@ void AddStretch(CVND_MasterPlate& plate, double from, double to) {
 
 void AddFlangeStretches(std::vector<CVND_MasterPlate>& plates, const ValidWidthRegion& region) {
     for (CVND_MasterPlate& plate : plates) {
-        if (plate.m_nType == kWeb) continue;
+        if (plate.m_nType == kSubSectionFoldedPlateValidWeb) continue;
         if (plate.m_nType == kTopPlate) {
             AddStretch(plate, region.m_dTopLeftX, region.m_dTopLeftX + region.m_dTopWidth);
         } else {
@@ -179,7 +179,7 @@ void BuildValidGeometries(CVND_SubSection_FoldedPlate& section) {
             vn_print_info(hostlink::kMessageError, "%s", kNoThickness);
             continue;
         }
-        if (plate.m_nType == kWeb) {
+        if (plate.m_nType == kSubSectionFoldedPlateValidWeb) {
             if (const MasterPlateGeometry* web = section.GetPlateGeometryOf(i))
                 section.m_vecValidGeometry.push_back(*web);
             continue;
@@ -206,7 +206,7 @@ void PlaceValidRibs(CVND_SubSection_FoldedPlate& section, const CVND_SectionInst
         const PlateFaces faces = FacesAbout(MidLine(plate), thickness);
         // A web counts whole, as its geometry does, and so do its ribs:
         // web lines give a web no stretches of its own.
-        const bool whole = plate.m_nType == kWeb;
+        const bool whole = plate.m_nType == kSubSectionFoldedPlateValidWeb;
         for (const CVND_RibLay& lay : plate.m_vecRibLay) {
             if (!whole && !IsOnStretch(plate, lay.m_Position.GetValue())) continue;
             const CVND_Rib* type = ribs.GetRibStruct(lay.m_strRibName);

@@ -20,7 +20,7 @@ namespace {
 constexpr double kEndTolerance = 0.001;
 constexpr int kDigits = 8;
 
-enum RibShape { kPlateRib = 0, kLRib = 1, kTRib = 2, kURib = 3 };
+enum PlacedRibShape { kPlacedPlateRib = 0, kPlacedLRib = 1, kPlacedTRib = 2, kPlacedURib = 3 };
 
 // Where a rib stands: its foot line on the face, the unit normal pointing
 // away from the plate, and the foot line moved into the plate's mid-plane.
@@ -120,7 +120,7 @@ void AddPlateRibGeometry(const RibPlacement& placement, double h, double t, std:
     if (!frame) return;
     const CLine2& base = frame->base;
     const CLine2 top = Shifted(frame->foot, frame->outward * h);
-    AppendRib(placement, kPlateRib, t, {base.m_pt1, base.m_pt2, top.m_pt2, top.m_pt1},
+    AppendRib(placement, kPlacedPlateRib, t, {base.m_pt1, base.m_pt2, top.m_pt2, top.m_pt1},
               {{t, CLine2(base.MidPoint(), top.MidPoint())}}, list);
 }
 
@@ -146,7 +146,7 @@ void AddLShapeRibGeometry(const RibPlacement& placement, double h, double t, dou
     std::vector<CDblPoint> outline = {base.m_pt1,      base.m_pt2,    underside.m_pt1,
                                       underside.m_pt2, flange.m_pt2, top.m_pt1};
     if (!forward) std::reverse(outline.begin(), outline.end());
-    AppendRib(placement, kLRib, t, std::move(outline),
+    AppendRib(placement, kPlacedLRib, t, std::move(outline),
               {{t, CLine2(base.MidPoint(), top.MidPoint())}, {tf, Shifted(flange, inward * (tf / 2))}}, list);
 }
 
@@ -169,7 +169,7 @@ void AddTShapeRibGeometry(const RibPlacement& placement, double h, double t, dou
     const CLine2 flange(left.m_pt1, left.m_pt1 + along * (2 * bf + t));
     CLine2 web(base.MidPoint(), top.MidPoint());
     web.ShortenEnd(tf);
-    AppendRib(placement, kTRib, t,
+    AppendRib(placement, kPlacedTRib, t,
               {leftUnder.m_pt1, leftUnder.m_pt2, base.m_pt1, base.m_pt2, rightUnder.m_pt1, rightUnder.m_pt2,
                right.m_pt2, left.m_pt1},
               {{t, web}, {tf, Shifted(flange, inward * (tf / 2))}}, list);
@@ -219,7 +219,7 @@ void AddUShapeRibGeometry(const RibPlacement& placement, double c, double t, dou
         mid->ExTrimStart(base);
         mid->ExTrimEnd(midBottom);
     }
-    AppendRib(placement, kURib, t,
+    AppendRib(placement, kPlacedURib, t,
               {innerWeb1.m_pt1, innerWeb1.m_pt2, innerWeb2.m_pt2, innerWeb2.m_pt1, web2.m_pt1, web2.m_pt2,
                web1.m_pt2, web1.m_pt1},
               {{t, midWeb1}, {t, midBottom}, {t, midWeb2}}, list);

@@ -16,12 +16,12 @@
 namespace {
 
 // The user's factors of a whole-section record, by label.
-struct UserFactor {
+struct StageUserFactor {
     const char* label;
     double CVND_SectionalProperties::*value;
 };
 
-constexpr UserFactor kUserFactors[] = {
+constexpr StageUserFactor kStageUserFactors[] = {
     {"扭转惯量J", &CVND_SectionalProperties::m_fJ},
     {"剪切面积Ax", &CVND_SectionalProperties::m_fShearAreaY},
     {"剪切面积Ay", &CVND_SectionalProperties::m_fShearAreaZ},
@@ -62,7 +62,7 @@ void AddStoredStressPoints(const CVND_SubSection& subSection, CVND_SectionalProp
 }
 
 void ScaleByUserTexts(const std::map<CString, CString>& texts, CVND_SectionalProperties& record) {
-    for (const UserFactor& factor : kUserFactors) {
+    for (const StageUserFactor& factor : kStageUserFactors) {
         const auto found = texts.find(CString(factor.label));
         if (found == texts.end() || found->second.IsEmpty()) continue;
         record.*factor.value *= std::atof(found->second.GetString());

@@ -13,7 +13,7 @@ constexpr double kSamePlace = 0.001;
 // Points are rounded to 0.001 when instanced: neighbouring steps of that
 // grid are two points, whatever the binary form of their difference.
 constexpr double kRoundingSlack = 1e-9;
-constexpr int kFewestTriangles = 500;
+constexpr int kSubSectionCoordFewestTriangles = 500;
 constexpr int kMostTriangles = 10000;
 
 }  // namespace
@@ -71,7 +71,7 @@ bool CVND_SubSection_Coord::IsDataSame(const CVND_SubSection& other) const {
 }
 
 int CVND_SubSection_Coord::GetTriangleNum() const {
-    if (m_nTriangleNum <= 0) return kFewestTriangles;
+    if (m_nTriangleNum <= 0) return kSubSectionCoordFewestTriangles;
     return m_nTriangleNum > kMostTriangles ? kMostTriangles : m_nTriangleNum;
 }
 

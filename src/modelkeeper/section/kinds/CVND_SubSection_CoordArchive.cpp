@@ -10,12 +10,12 @@
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
-constexpr int kVersion = 1;
+constexpr int kSubSectionCoordArchiveVersion = 1;
 }  // namespace
 
 void CVND_SubSection_Coord::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, kSubSectionCoordArchiveVersion);
     SerializeRecordList(ar, m_CoorList);
     SerializeObjectVector(ar, m_EdgeList);
 }

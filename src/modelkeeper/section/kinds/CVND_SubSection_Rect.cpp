@@ -20,7 +20,7 @@ IMPLEMENT_SERIAL(CVND_SubSection_Rect, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kSubSectionRectVersion = 1;
 // A point this close to an edge is on it.
 constexpr double kEdgeTolerance = 0.001;
 constexpr double kQbFactor = 0.125;
@@ -48,7 +48,7 @@ CVND_SubSection_Rect::~CVND_SubSection_Rect() = default;
 
 void CVND_SubSection_Rect::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeVersion(ar, kVersion);
+    SerializeVersion(ar, kSubSectionRectVersion);
     SerializeFields(ar, m_Center, m_l, m_h);
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr double kTwelfth = 0.08333333333333333;
 constexpr double kShearAreaFactor = 0.8333333333333334;
-constexpr int kFewestTriangles = 50;
+constexpr int kSubSectionRectPropertiesFewestTriangles = 50;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ bool CVND_SubSection_Rect::CalcProperties(const VnModelPreprocessingOptions& opt
     m_Mesh.Clear();
     const bool wantsMesh = simple_subsection::InstanceWantsMesh(*this);
     VnSectionFeatureParameters key(m_Center.m_X.GetValue(), m_Center.m_Y.GetValue(), l, h);
-    key.m_nTriangleNum = std::max(GetTriangleNum(), kFewestTriangles);
+    key.m_nTriangleNum = std::max(GetTriangleNum(), kSubSectionRectPropertiesFewestTriangles);
     VnSectionMeshEx working;
     bool cached = false;
     if (options.m_bSectionMesh) {

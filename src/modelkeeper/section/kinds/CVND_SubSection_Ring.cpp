@@ -25,15 +25,15 @@ IMPLEMENT_SERIAL(CVND_SubSection_Ring, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kSubSectionRingVersion = 1;
 // 2.5° steps; 5° for the edges of a ring among other sub-sections.
 constexpr int kEdgePoints = 144;
 constexpr int kSharedEdgePoints = 72;
-constexpr double kEdgeTolerance = 0.001;
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
+constexpr double kSubSectionRingEdgeTolerance = 0.001;
+constexpr double kSubSectionRingPi = 3.141592653589793;
+constexpr double kSubSectionRingTwoPi = 6.283185307179586;
 constexpr double kPiOver64 = 0.04908738521234052;
-constexpr int kFewestTriangles = 50;
+constexpr int kSubSectionRingFewestTriangles = 50;
 
 using RingMeshes = SectionMeshCache<CVND_SubSection_Ring>;
 
@@ -50,7 +50,7 @@ CVND_SubSection_Ring::~CVND_SubSection_Ring() = default;
 
 void CVND_SubSection_Ring::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeVersion(ar, kVersion);
+    SerializeVersion(ar, kSubSectionRingVersion);
     SerializeFields(ar, m_Center, m_r, m_t, m_nOption1, m_nOption2);
 }
 
@@ -136,10 +136,10 @@ bool CVND_SubSection_Ring::CalcProperties(const VnModelPreprocessingOptions& opt
 void CVND_SubSection_Ring::SetClosedForms() {
     const double r = m_r.GetValue();
     const double ri = InnerRadius();
-    m_fArea = m_fAreaM = kPi * r * r - kPi * ri * ri;
+    m_fArea = m_fAreaM = kSubSectionRingPi * r * r - kSubSectionRingPi * ri * ri;
     m_fIy = m_fIz = (std::pow(2 * r, 4) - std::pow(2 * ri, 4)) * kPiOver64;
     m_fJ = 2 * m_fIy;
-    m_fShearAreaY = m_fShearAreaZ = kPi * r * m_t.GetValue();
+    m_fShearAreaY = m_fShearAreaZ = kSubSectionRingPi * r * m_t.GetValue();
     m_fxC = m_Center.m_X.GetValue();
     m_fyC = m_fyCOrg = m_Center.m_Y.GetValue();
     m_fIyOrg = m_fIy;
@@ -148,7 +148,7 @@ void CVND_SubSection_Ring::SetClosedForms() {
 void CVND_SubSection_Ring::MeshWhenNeeded(VnSectionMeshEx& working) const {
     VnSectionFeatureParameters key(m_Center.m_X.GetValue(), m_Center.m_Y.GetValue(), m_r.GetValue(),
                                    m_t.GetValue());
-    key.m_nTriangleNum = std::max(GetTriangleNum(), kFewestTriangles);
+    key.m_nTriangleNum = std::max(GetTriangleNum(), kSubSectionRingFewestTriangles);
     if (GetRingMesh(key, working)) return;
     if (simple_subsection::MeshOutline(Edge(m_r.GetValue(), kEdgePoints), Edge(InnerRadius(), kEdgePoints),
                                        key.m_nTriangleNum, working.m_Mesh) &&
@@ -174,18 +174,18 @@ bool CVND_SubSection_Ring::PointInSection(double x, double y, bool) const {
     const double r = m_r.GetValue();
     const double ri = InnerRadius();
     return IsEqualEps(distance, ri) || IsEqualEps(distance, r) ||
-           (ri - kEdgeTolerance < distance && distance < r + kEdgeTolerance);
+           (ri - kSubSectionRingEdgeTolerance < distance && distance < r + kSubSectionRingEdgeTolerance);
 }
 
 bool CVND_SubSection_Ring::GetPerimeter(double& outer, double& inner) const {
-    outer = kTwoPi * m_r.GetValue();
-    inner = kTwoPi * InnerRadius();
+    outer = kSubSectionRingTwoPi * m_r.GetValue();
+    inner = kSubSectionRingTwoPi * InnerRadius();
     return true;
 }
 
 bool CVND_SubSection_Ring::GetArea2(double& outer, double& inner) const {
-    outer = kPi * m_r.GetValue() * m_r.GetValue();
-    inner = kPi * InnerRadius() * InnerRadius();
+    outer = kSubSectionRingPi * m_r.GetValue() * m_r.GetValue();
+    inner = kSubSectionRingPi * InnerRadius() * InnerRadius();
     return true;
 }
 

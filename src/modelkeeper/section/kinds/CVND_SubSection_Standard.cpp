@@ -21,7 +21,7 @@ IMPLEMENT_SERIAL(CVND_SubSection_Standard, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kSubSectionStandardVersion = 1;
 // Two points this close in both coordinates are one place.
 constexpr double kSamePlace = 0.001;
 
@@ -54,7 +54,7 @@ CVND_SubSection_Standard::~CVND_SubSection_Standard() { Clear(); }
 
 void CVND_SubSection_Standard::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeVersion(ar, kVersion);
+    SerializeVersion(ar, kSubSectionStandardVersion);
     SerializeFields(ar, m_BasePoint, m_Param, m_strShapeType, m_strShapeName);
     SerializeRecordList(ar, m_CoorList);
     SerializeObjectList(ar, m_EdgeList);

@@ -14,7 +14,7 @@ IMPLEMENT_SERIAL(CVND_SubSection_VirtualCrossbeam, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kSubSectionVirtualCrossbeamVersion = 2;
 // The first stored form had no centre.
 constexpr int kCentreVersion = 2;
 
@@ -37,7 +37,7 @@ CVND_SubSection_VirtualCrossbeam::~CVND_SubSection_VirtualCrossbeam() = default;
 
 void CVND_SubSection_VirtualCrossbeam::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kSubSectionVirtualCrossbeamVersion);
     SerializeFields(ar, m_Width, m_Height, m_TopThickness, m_BottomThickness, m_WebThickness, m_ElementLength);
     if (version >= kCentreVersion) m_Center.Serialize(ar);
 }

@@ -22,7 +22,7 @@ namespace {
 
 using Profile = std::vector<std::pair<double, double>>;
 
-constexpr int kPropertyDigits = 8;
+constexpr int kSubSectionOutlinePropertyDigits = 8;
 // The rectangle grows by this on every side for the inflated form.
 constexpr double kRectInflation = 0.001;
 // The profiles look this far either side of a position where the section
@@ -43,7 +43,7 @@ const char* const kNoReduction = "不计算";
 void ShiftProperty(std::map<CString, CString>& properties, const char* key, double delta) {
     auto found = properties.find(key);
     if (found == properties.end() || found->second.IsEmpty()) return;
-    found->second = string_tools::num_to_string(std::atof(found->second) + delta, kPropertyDigits);
+    found->second = string_tools::num_to_string(std::atof(found->second) + delta, kSubSectionOutlinePropertyDigits);
 }
 
 // Sorted, each value kept once within the tolerance.

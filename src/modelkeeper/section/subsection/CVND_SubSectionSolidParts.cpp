@@ -22,8 +22,8 @@ namespace {
 
 using Pieces = std::vector<std::pair<double, double>>;
 
-constexpr double kProbeReach = 1e9;
-constexpr double kIntersectionTolerance = 1e-6;
+constexpr double kSubSectionSolidPartsProbeReach = 1e9;
+constexpr double kSubSectionSolidPartsIntersectionTolerance = 1e-6;
 // Outline points this close to a straight run belong to it.
 constexpr double kRunTolerance = 0.01;
 // The run test's box and edge tolerances.
@@ -42,9 +42,9 @@ struct Probe {
     double at = 0;
 };
 
-Probe VerticalProbe(double x) { return {CLine2(x, -kProbeReach, x, kProbeReach), true, x}; }
+Probe VerticalProbe(double x) { return {CLine2(x, -kSubSectionSolidPartsProbeReach, x, kSubSectionSolidPartsProbeReach), true, x}; }
 
-Probe HorizontalProbe(double y) { return {CLine2(-kProbeReach, y, kProbeReach, y), false, y}; }
+Probe HorizontalProbe(double y) { return {CLine2(-kSubSectionSolidPartsProbeReach, y, kSubSectionSolidPartsProbeReach, y), false, y}; }
 
 CDblPoint PointOf(const CVnPoint2DEx& point) { return CDblPoint(point.x, point.y); }
 
@@ -88,8 +88,8 @@ std::vector<CDblPoint> LoopCrossings(const std::vector<CLine2>& segments, const 
             crossings.push_back(segment.m_pt2);
             continue;
         }
-        ScopedTolerance distance(EqualDistance, kIntersectionTolerance);
-        ScopedTolerance point(CDblPoint::s_epsilon, kIntersectionTolerance);
+        ScopedTolerance distance(EqualDistance, kSubSectionSolidPartsIntersectionTolerance);
+        ScopedTolerance point(CDblPoint::s_epsilon, kSubSectionSolidPartsIntersectionTolerance);
         CDblPoint crossing;
         if (segment.Intersection(probe.line, crossing, 0)) crossings.push_back(crossing);
     }

@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr int kVersion = 4;
+constexpr int kSubSectionSteelVersion = 4;
 
 }  // namespace
 
 void CVND_SubSectionSteel::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kSubSectionSteelVersion);
     SerializeFields(ar, m_nInstance, m_Point, m_dDiameter, m_nCatenationCount, m_nOverlapCount, m_dBarPos,
                     m_BarSteel, m_strBarName, m_bWeldedSkeleton, m_bInclined);
     if (version >= 2) SerializeField(ar, m_nMaterialId);

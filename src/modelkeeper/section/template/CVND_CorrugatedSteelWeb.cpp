@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kVersion = 5;
+constexpr int kCorrugatedSteelWebVersion = 5;
 
 bool IsExactlySame(const CDblPointArray& first, const CDblPointArray& second) {
     if (first.size() != second.size()) return false;
@@ -37,7 +37,7 @@ bool CVND_CorrugatedSteelWeb::IsDataSame(const CVND_CorrugatedSteelWeb& other) c
 }
 
 void CVND_CorrugatedSteelWeb::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kCorrugatedSteelWebVersion);
     SerializeFields(ar, m_strName, m_b0, m_h0, m_t3, m_t4, m_tw, m_hw, m_aw, m_bw, m_cw, m_dw, m_nWebCount,
                     m_Material, m_nId);
     if (version >= 2) SerializeField(ar, m_TopWebDist);

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kSectPosVariableVersion = 1;
 constexpr double kNumberTolerance = 1e-6;
 
 }  // namespace
@@ -17,6 +17,6 @@ bool CVND_NamedNumber::IsDataSame(const CVND_NamedNumber& other) const {
 }
 
 void CVND_NamedNumber::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, kSectPosVariableVersion);
     SerializeFields(ar, m_strName, m_dValue);
 }

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kValueVersion = 2;
 constexpr int kVariableVersion = 1;
-constexpr double kNumberTolerance = 1e-6;
+constexpr double kSectVariableNumberTolerance = 1e-6;
 // Point and query positions are compared in millimetres.
 constexpr double kPositionScale = 1000;
 
@@ -167,8 +167,8 @@ void CVND_SectVarValue::Serialize(CArchive& ar) {
 }
 
 bool CVND_SectVarValue::IsDataSame(const CVND_SectVarValue& other) const {
-    return m_strPos == other.m_strPos && std::fabs(m_dPos - other.m_dPos) < kNumberTolerance &&
-           std::fabs(m_dValue - other.m_dValue) < kNumberTolerance && m_strType == other.m_strType &&
+    return m_strPos == other.m_strPos && std::fabs(m_dPos - other.m_dPos) < kSectVariableNumberTolerance &&
+           std::fabs(m_dValue - other.m_dValue) < kSectVariableNumberTolerance && m_strType == other.m_strType &&
            m_strFunc == other.m_strFunc && m_nTag == other.m_nTag;
 }
 
@@ -258,6 +258,6 @@ void CVND_SectVariable::Serialize(CArchive& ar) {
 }
 
 bool CVND_SectVariable::IsDataSame(const CVND_SectVariable& other) const {
-    return m_strName == other.m_strName && std::fabs(m_strDefault - other.m_strDefault) < kNumberTolerance &&
+    return m_strName == other.m_strName && std::fabs(m_strDefault - other.m_strDefault) < kSectVariableNumberTolerance &&
            IsSameRecordList(m_Values, other.m_Values);
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kSectionCoorVersion = 1;
 
 }  // namespace
 
@@ -65,6 +65,6 @@ bool CVND_SectionCoor::Bounds(const std::vector<CVND_SectionCoor>& points, doubl
 }
 
 void CVND_SectionCoor::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, kSectionCoorVersion);
     SerializeFields(ar, m_strName, m_X, m_Y, m_R);
 }

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kSectionScriptVersion = 1;
 
 template <class Value>
 void SerializeMap(CArchive& ar, std::map<CString, Value>& entries);
@@ -47,7 +47,7 @@ void SerializeMap(CArchive& ar, std::map<CString, Value>& entries) {
 }  // namespace
 
 void CVND_SectionScript::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, kSectionScriptVersion);
     SerializeFields(ar, m_vecScript);
     SerializeMap(ar, m_mapValue);
     SerializeMap(ar, m_mapText);

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kSectionTorsionVersion = 1;
 
 bool IsSameValues(const std::vector<SectionCoorValue>& first, const std::vector<SectionCoorValue>& second) {
     return IsSameRecordList(first, second);
@@ -43,7 +43,7 @@ bool CVND_SectionTorsion::IsDataSame(const CVND_SectionTorsion& other) const {
 }
 
 void CVND_SectionTorsion::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, kSectionTorsionVersion);
     SerializeFields(ar, m_nType, m_Height, m_Width, m_TopThickness, m_BottomThickness, m_WebThickness,
                     m_CoreWidth, m_CoreHeight, m_StirrupMat, m_LongBarMat, m_StirrupDia, m_StirrupSpace,
                     m_vecLongBarDia, m_vecLongBarNum);

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kSectionCoorValueVersion = 1;
 constexpr double kValueTolerance = 0.001;
 
 }  // namespace
@@ -46,7 +46,7 @@ bool SectionCoorValue::operator==(const SectionCoorValue& other) const {
 }
 
 void SectionCoorValue::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, kSectionCoorValueVersion);
     SerializeFields(ar, m_strValue, m_dValue, m_bFlag);
 }
 

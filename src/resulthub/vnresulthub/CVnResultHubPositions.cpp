@@ -39,7 +39,7 @@ namespace {
 boost::shared_mutex s_mutexLongiSteel;
 
 // Millimetres to metres.
-constexpr double kMetresPerMillimetre = 0.001;
+constexpr double kCVnResultHubPositionsMetresPerMillimetre = 0.001;
 // An effective span reaches 0.2 of each neighbouring span past an inner
 // support.
 constexpr double kSupportZoneShare = 0.2;
@@ -146,14 +146,14 @@ double CVnResultHub::GetElementValidSpan(const CVNF_Element* element, bool left)
         VnWarn("构件[%s]没有定义跨径分界线，不能验算挠度", component->GetName().GetString());
         return 0;
     }
-    if (supports.size() == 2) return (supports[1]->m_xStart - supports[0]->m_xStart) * kMetresPerMillimetre;
+    if (supports.size() == 2) return (supports[1]->m_xStart - supports[0]->m_xStart) * kCVnResultHubPositionsMetresPerMillimetre;
     if (!element->GetNode(left)) return 0;
     const double position = std::max(GetElementPosition(element, left), 0.0);
     const std::vector<double> boundaries = SpanZoneBoundaries(supports);
     for (std::size_t index = 1; index < boundaries.size(); ++index) {
         // Inclusive at both ends: a point on a boundary belongs to the earlier zone.
         if (boundaries[index - 1] <= position && position <= boundaries[index]) {
-            return (boundaries[index] - boundaries[index - 1]) * kMetresPerMillimetre;
+            return (boundaries[index] - boundaries[index - 1]) * kCVnResultHubPositionsMetresPerMillimetre;
         }
     }
     return 0;

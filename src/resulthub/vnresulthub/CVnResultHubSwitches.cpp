@@ -40,7 +40,7 @@ std::map<CString, _CompFemModel> LastConstructionStage(const CVnResultHub& hub, 
 }
 
 // The force components as the combined forces hold them.
-constexpr int kMomentY = 4;
+constexpr int kCVnResultHubSwitchesMomentY = 4;
 // A combined moment this small is taken as none.
 constexpr double kZeroMoment = 1e-30;
 // K2's factor of the dead-load part.
@@ -132,7 +132,7 @@ double CVnResultHub::GetLoadInfluenceFactor(unsigned element, const Vn::CombCase
     const double alpha = alphaFlag ? 0.5 : 0.3;
     VnData::Force whole;
     SubItemForce(*this, element, comb, comb.m_strLoadType, maximum, whole);
-    const double moment = whole[kMomentY];
+    const double moment = whole[kCVnResultHubSwitchesMomentY];
     double live = 0;
     double dead = 0;
     double factor = 1;
@@ -141,8 +141,8 @@ double CVnResultHub::GetLoadInfluenceFactor(unsigned element, const Vn::CombCase
         std::vector<CString> deadTypes;
         m_pCodeSetting->GetTBGroupLoadTypes(Vn::TB_LIVE, liveTypes);
         m_pCodeSetting->GetTBGroupLoadTypes(Vn::TB_DEAD, deadTypes);
-        live = SumSubItems(*this, element, comb, liveTypes, maximum)[kMomentY];
-        dead = SumSubItems(*this, element, comb, deadTypes, maximum)[kMomentY];
+        live = SumSubItems(*this, element, comb, liveTypes, maximum)[kCVnResultHubSwitchesMomentY];
+        dead = SumSubItems(*this, element, comb, deadTypes, maximum)[kCVnResultHubSwitchesMomentY];
         factor = 1 + alpha * std::fabs(live / moment) + kDeadLoadShare * std::fabs(dead / moment);
     }
     if (m_TestConfigure.IsEnabled("裂缝宽度", 0) && IsTargetElement(comb.m_eStageType, comb.m_nStageNo, element)) {

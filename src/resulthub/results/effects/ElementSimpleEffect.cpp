@@ -8,17 +8,17 @@ namespace VnData {
 
 namespace {
 
-constexpr int kComponents = 6;
+constexpr int kElementSimpleEffectComponents = 6;
 constexpr int kStressWidth = 8;
 
 bool EndToForce(const NodeSimpleEffect& end, Force& force) {
     const int width = end.GetEffectDim();
-    return (width == 3 || width == kComponents) && end.ToForce(force, width);
+    return (width == 3 || width == kElementSimpleEffectComponents) && end.ToForce(force, width);
 }
 
 void EndToStress(const NodeSimpleEffect& end, Stress& stress) {
     stress.SetDataSize(true);
-    for (int i = 0; i < kComponents; ++i) stress[i] = end.GetEffectData(i);
+    for (int i = 0; i < kElementSimpleEffectComponents; ++i) stress[i] = end.GetEffectData(i);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ void ElementSimpleEffect::Scale(double factor) {
 }
 
 void ElementSimpleEffect::SetForce(const ForcePair& pair, bool threeComponents) {
-    const int count = threeComponents ? 3 : kComponents;
+    const int count = threeComponents ? 3 : kElementSimpleEffectComponents;
     m_Left.SetForce(pair.first, count);
     m_Right.SetForce(pair.second, count);
 }
@@ -56,8 +56,8 @@ bool ElementSimpleEffect::ToForcePair(ForcePair& pair, int) const {
 }
 
 bool ElementSimpleEffect::ToDispPair(DispPair& pair) const {
-    const bool left = m_Left.GetEffectDim() == kComponents && m_Left.ToDisplace(pair.first);
-    const bool right = m_Right.GetEffectDim() == kComponents && m_Right.ToDisplace(pair.second);
+    const bool left = m_Left.GetEffectDim() == kElementSimpleEffectComponents && m_Left.ToDisplace(pair.first);
+    const bool right = m_Right.GetEffectDim() == kElementSimpleEffectComponents && m_Right.ToDisplace(pair.second);
     return left || right;
 }
 

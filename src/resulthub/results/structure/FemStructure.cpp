@@ -16,7 +16,7 @@ constexpr std::size_t kIntKeyBytes = sizeof(int);
 constexpr std::size_t kTextKeyBytes = sizeof(unsigned long long);
 constexpr std::size_t kCountBytes = sizeof(unsigned long long);
 constexpr std::size_t kListEntryBytes = kIntKeyBytes + kCountBytes;
-constexpr std::size_t kElementEntryBytes = kIntKeyBytes + 3 * sizeof(int) + sizeof(double);
+constexpr std::size_t kFemStructureElementEntryBytes = kIntKeyBytes + 3 * sizeof(int) + sizeof(double);
 constexpr std::size_t kSupportEntryBytes = kIntKeyBytes + 2 * sizeof(int);
 
 void WriteIntList(CVnBlockFile* file, const std::vector<int>& values) {
@@ -93,7 +93,7 @@ void FemStructure::Read(CVnBlockFile* file) {
     m_mapBeamSectID.clear();
     if (!vncontainer::ReadIntCount(file, count, kListEntryBytes) ||
         !vncontainer::ReadValueEntries(file, m_mapBeamSectID, count, readIds) ||
-        !vncontainer::ReadValueMap(file, m_mapElement, kElementEntryBytes, Reader(file)) ||
+        !vncontainer::ReadValueMap(file, m_mapElement, kFemStructureElementEntryBytes, Reader(file)) ||
         !vncontainer::ReadValueMap(file, m_mapSupportElement, kSupportEntryBytes, Reader(file)) ||
         !vncontainer::ReadValueMap(file, m_mapCreepModule, kListEntryBytes, Reader(file)) ||
         !vncontainer::ReadValueMap(file, m_mapStrengthen, kListEntryBytes, Reader(file)) ||

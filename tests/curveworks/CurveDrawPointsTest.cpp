@@ -12,7 +12,7 @@ using curvetest::Key;
 
 namespace {
 
-CVND_Curve Curve(const char* type, const std::vector<CVND_KeyPoint>& keys)
+CVND_Curve DrawPointsCurve(const char* type, const std::vector<CVND_KeyPoint>& keys)
 {
     CVND_Curve curve;
     curve.m_strCurveType = type;
@@ -33,7 +33,7 @@ std::vector<CVND_KeyPoint> LineAndQuarterCircle() { return {Key(0, 0), Key(10, 0
 
 TEST(CurveDrawPoints, SampleCountsPerSegmentKind)
 {
-    const CVND_Curve line = Curve("2D", {Key(0, 0), Key(10, 0)});
+    const CVND_Curve line = DrawPointsCurve("2D", {Key(0, 0), Key(10, 0)});
     for (const int steps : {1, 20, 100}) {
         const auto points = line.GetDrawPointsBySegmentCount(steps);
         ASSERT_EQ(points.size(), 2u);
@@ -41,7 +41,7 @@ TEST(CurveDrawPoints, SampleCountsPerSegmentKind)
         EXPECT_EQ(points[1], CDblPoint3(10, 0, 0));
     }
 
-    const CVND_Curve bent = Curve("2D", LineAndQuarterCircle());
+    const CVND_Curve bent = DrawPointsCurve("2D", LineAndQuarterCircle());
     const auto drawn = bent.GetDrawPoints();
     ASSERT_EQ(drawn.size(), 22u);
     EXPECT_EQ(drawn[1], CDblPoint3(10, 0, 0));
@@ -58,11 +58,11 @@ TEST(CurveDrawPoints, SampleCountsPerSegmentKind)
     ASSERT_EQ(fixed.size(), 2u + 19u);
     EXPECT_EQ(fixed[1], fixed[2]);
 
-    const CVND_Curve polyline = Curve("points", {Key(0, 0), Key(1, 2), Key(3, 1), Key(4, 4), Key(6, 0)});
+    const CVND_Curve polyline = DrawPointsCurve("points", {Key(0, 0), Key(1, 2), Key(3, 1), Key(4, 4), Key(6, 0)});
     const auto keys = polyline.GetDrawPointsBySegmentCount(100);
     ASSERT_EQ(keys.size(), 5u);
     EXPECT_EQ(keys[3], CDblPoint3(4, 4, 0));
-    EXPECT_TRUE(Curve("", {Key(0, 0), Key(1, 0)}).GetDrawPoints().empty());
+    EXPECT_TRUE(DrawPointsCurve("", {Key(0, 0), Key(1, 0)}).GetDrawPoints().empty());
 }
 
 TEST(CurveDrawPoints, ArcBelowFiveDegreesIsOneStep)

@@ -20,7 +20,7 @@ using curvetest::Key;
 
 namespace {
 
-constexpr double pi = std::numbers::pi;
+constexpr double kSegmentMakingPi = std::numbers::pi;
 
 struct Made {
     CString text;
@@ -168,8 +168,8 @@ TEST(CurveSegmentMaking, ArcWords)
         double sweep;
     };
     // From (0, 0) to (10, 0) with radius 10: the chord subtends 60 degrees.
-    const std::vector<Case> cases{{"10,0", -pi / 3}, {"-10", pi / 3}, {"10,1", -(2 * pi - pi / 3)},
-                                  {"-10;1", 2 * pi - pi / 3}, {"5,0", -pi}};
+    const std::vector<Case> cases{{"10,0", -kSegmentMakingPi / 3}, {"-10", kSegmentMakingPi / 3}, {"10,1", -(2 * kSegmentMakingPi - kSegmentMakingPi / 3)},
+                                  {"-10;1", 2 * kSegmentMakingPi - kSegmentMakingPi / 3}, {"5,0", -kSegmentMakingPi}};
     for (const Case& row : cases) {
         const Made made = Make({Key(0, 0), Key(10, 0, "", row.parameters)}, "圆弧");
         const auto* arc = Only<CQVCSArc2>(made.curve);
@@ -215,7 +215,7 @@ TEST(CurveGetArc, ChordAndRadius)
     const std::unique_ptr<CQVCSArc2> half(Curvix::GetArc({-1, 0}, {1, 0}, 1, true));
     ASSERT_NE(half, nullptr);
     EXPECT_LT(half->GetCenter().DistanceTo({0, 0}), 1e-15);
-    EXPECT_NEAR(half->GetSweep(), pi, 1e-15);
+    EXPECT_NEAR(half->GetSweep(), kSegmentMakingPi, 1e-15);
     EXPECT_EQ(half->GetName(), "");
 
     EXPECT_EQ(Curvix::GetArc({-1, 0}, {1, 0}, 0.9, true), nullptr);
@@ -223,8 +223,8 @@ TEST(CurveGetArc, ChordAndRadius)
 
     const std::unique_ptr<CQVCSArc2> longArc(Curvix::GetArc({-1, 0}, {1, 0}, -2, false));
     ASSERT_NE(longArc, nullptr);
-    EXPECT_GT(longArc->GetSweep(), -2 * pi);
-    EXPECT_LT(longArc->GetSweep(), -pi);
+    EXPECT_GT(longArc->GetSweep(), -2 * kSegmentMakingPi);
+    EXPECT_LT(longArc->GetSweep(), -kSegmentMakingPi);
     // The centre lies on the circle's true radius: the normal is unit length.
     EXPECT_NEAR(longArc->GetCenter().DistanceTo({-1, 0}), 2, 1e-14);
     EXPECT_LT(longArc->EndPoint().DistanceTo({1, 0}), 1e-14);
@@ -236,7 +236,7 @@ TEST(CurveGetArc, RadiusJustUnderHalfTheChordIsTheHalfCircle)
         const std::unique_ptr<CQVCSArc2> arc(Curvix::GetArc({-1, 0}, {1, 0}, radius, true));
         ASSERT_NE(arc, nullptr) << radius;
         EXPECT_FALSE(std::isnan(arc->GetCenter().x));
-        EXPECT_NEAR(std::fabs(arc->GetSweep()), pi, 1e-12);
+        EXPECT_NEAR(std::fabs(arc->GetSweep()), kSegmentMakingPi, 1e-12);
         EXPECT_NEAR(arc->GetRadius(), 1, 1e-15);
         EXPECT_LT(arc->EndPoint().DistanceTo({1, 0}), 1e-12);
     }
@@ -261,6 +261,6 @@ TEST(CurveGeneral, DistancePointNormalisesItsDirection)
     const CDblPoint moved = GENERAL::GetDistancePoint({1, 1}, {0, 10}, 3);
     EXPECT_EQ(moved, CDblPoint(1, 4));
     EXPECT_EQ(GENERAL::GetDistancePoint({1, 1}, {0, 0}, 3), CDblPoint(1, 1));
-    EXPECT_NEAR(GENERAL::GetVector2dAngle({0, -1}), 1.5 * pi, 1e-15);
+    EXPECT_NEAR(GENERAL::GetVector2dAngle({0, -1}), 1.5 * kSegmentMakingPi, 1e-15);
     EXPECT_EQ(GENERAL::GetVector2dAngle({1, 0}), 0);
 }

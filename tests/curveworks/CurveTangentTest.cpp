@@ -14,7 +14,7 @@ namespace {
 
 constexpr double kHalfRoot2 = 0.70710678;
 
-void ExpectPoint(const CDblPoint3& actual, const CDblPoint3& expected, double tolerance = 1e-6)
+void ExpectTangentPoint(const CDblPoint3& actual, const CDblPoint3& expected, double tolerance = 1e-6)
 {
     EXPECT_NEAR(actual.x, expected.x, tolerance);
     EXPECT_NEAR(actual.y, expected.y, tolerance);
@@ -29,7 +29,7 @@ CVND_Curve PointsCurve(const std::vector<CVND_KeyPoint>& keys)
     return curve;
 }
 
-CVND_Curve SpatialCurve()
+CVND_Curve TangentSpatialCurve()
 {
     CVND_Curve curve;
     curve.m_strCurveType = "3D";
@@ -58,7 +58,7 @@ TEST(CurveTangent, PolylineTangentsAtChordsAndKeyPoints)
         SCOPED_TRACE(::testing::Message() << row.at.x << "," << row.at.y);
         CDblPoint3 tangent(9, 9, 9);
         EXPECT_EQ(corner.TangentLine(row.at, tangent), row.result);
-        ExpectPoint(tangent, row.tangent);
+        ExpectTangentPoint(tangent, row.tangent);
     }
 
     // Sides within 8 degrees keep the incoming direction; the merged query
@@ -66,18 +66,18 @@ TEST(CurveTangent, PolylineTangentsAtChordsAndKeyPoints)
     CVND_Curve gentle = PointsCurve({Key(0, 0), Key(10, 0), Key(20, 0.5)});
     CDblPoint3 tangent;
     EXPECT_EQ(gentle.TangentLine({10, 0, 0}, tangent), 1);
-    ExpectPoint(tangent, {1, 0, 0});
+    ExpectTangentPoint(tangent, {1, 0, 0});
     EXPECT_EQ(gentle.TangentLineMerge({10, 0, 0}, tangent), 2);
     const CDblPoint3 average = (CDblPoint3(1, 0, 0) + CDblPoint3(10, 0.5, 0).Unit()).Unit();
-    ExpectPoint(tangent, average);
+    ExpectTangentPoint(tangent, average);
     // Inside a chord the merged query gives the chord vector.
     EXPECT_EQ(gentle.TangentLineMerge({15, 0.25, 0}, tangent), 1);
-    ExpectPoint(tangent, {10, 0.5, 0});
+    ExpectTangentPoint(tangent, {10, 0.5, 0});
 
     CVND_Curve skew = PointsCurve({Key(0, 0), Key(10, 0), Key(10, 10), Key(10, 10, "直线", "", 10)});
     ASSERT_FALSE(skew.m_bPlanar);
     EXPECT_EQ(skew.TangentLine({10, 0, 0}, tangent), 1);
-    ExpectPoint(tangent, {10, 0, 0});
+    ExpectTangentPoint(tangent, {10, 0, 0});
 }
 
 TEST(CurveTangent, PlaneCurveInAnUprightPlane)
@@ -90,7 +90,7 @@ TEST(CurveTangent, PlaneCurveInAnUprightPlane)
     curve.SetPoint({Key(0, 0), Key(10, 0)});
     CDblPoint3 tangent;
     EXPECT_EQ(curve.TangentLine(curve.GetPointByLength(4.0), tangent), 1);
-    ExpectPoint(tangent, {0, 1, 0});
+    ExpectTangentPoint(tangent, {0, 1, 0});
     CDblPoint3 normal;
     EXPECT_EQ(curve.NorLine(4, normal), 1);
     EXPECT_NEAR(std::fabs(normal.z), 1, 1e-9);
@@ -98,11 +98,11 @@ TEST(CurveTangent, PlaneCurveInAnUprightPlane)
 
 TEST(CurveTangent, SpatialTangentLeavesTheCurveTolerance)
 {
-    const CVND_Curve curve = SpatialCurve();
+    const CVND_Curve curve = TangentSpatialCurve();
     const double tolerance = curve.m_curve3D.Get_t_epsilon();
     CDblPoint3 tangent;
     EXPECT_EQ(curve.TangentLine({30, 0, 3}, tangent), 1);
-    ExpectPoint(tangent, CDblPoint3(1, 0, 0.1).Unit());
+    ExpectTangentPoint(tangent, CDblPoint3(1, 0, 0.1).Unit());
     EXPECT_EQ(curve.m_curve3D.Get_t_epsilon(), tolerance);
 
     // Eight threads ask one constant curve at once.
@@ -124,7 +124,7 @@ TEST(CurveTangent, SpatialTangentLeavesTheCurveTolerance)
     }
     EXPECT_EQ(curve.m_curve3D.Get_t_epsilon(), tolerance);
 
-    CVND_Curve spatial = SpatialCurve();
+    CVND_Curve spatial = TangentSpatialCurve();
     CDblPoint3 normal;
     EXPECT_EQ(spatial.NorLine(50, normal), 1);
     EXPECT_NEAR(normal.z, 0, 1e-12);
@@ -190,7 +190,7 @@ TEST(CurveCrossing, ChordCrossingsOfPolylines)
         first.IntersectWithTerminalCheck(second, points);
         ASSERT_EQ(points.size(), row.expected.size());
         for (size_t i = 0; i < points.size(); ++i) {
-            ExpectPoint(points[i], row.expected[i], 1e-9);
+            ExpectTangentPoint(points[i], row.expected[i], 1e-9);
         }
     }
 
@@ -205,7 +205,7 @@ TEST(CurveCrossing, ChordCrossingsOfPolylines)
     std::vector<CDblPoint3> points;
     plane.IntersectWithTerminalCheck(other, points);
     ASSERT_EQ(points.size(), 1u);
-    ExpectPoint(points[0], {5, 5, 5});
+    ExpectTangentPoint(points[0], {5, 5, 5});
     plane.IntersectWithTerminalCheck(PointsCurve({Key(0, 10), Key(10, 0)}), points);
     EXPECT_TRUE(points.empty());
 }

@@ -10,14 +10,14 @@ using HingeFitTool::HingeFitParam;
 namespace
 {
 
-using Points = std::vector<std::pair<double, double>>;
+using HingePoints = std::vector<std::pair<double, double>>;
 
 // Points of the cubic through (-P0, 0), (0, M0), (Pt, 0) with the given C3,
 // every 50 in P (so only P = 0 lies near zero axial force).
-Points CubicCurve(double P0, double Pt, double M0, double C3)
+HingePoints CubicCurve(double P0, double Pt, double M0, double C3)
 {
     const double b = Pt / P0;
-    Points points;
+    HingePoints points;
     for (double P = -P0; P <= Pt + 1e-9; P += 50.0)
     {
         const double p = P / P0;
@@ -28,9 +28,9 @@ Points CubicCurve(double P0, double Pt, double M0, double C3)
 }
 
 // The whole curve (|M2|/Ma)^alpha + (|M3|/Mb)^beta = 1, in all four quadrants.
-Points MomentCurve(double Ma, double Mb, double alpha, double beta)
+HingePoints MomentCurve(double Ma, double Mb, double alpha, double beta)
 {
-    Points points;
+    HingePoints points;
     for (int i = 0; i <= 40; ++i)
     {
         const double x = static_cast<double>(i) / 40;
@@ -119,10 +119,10 @@ TEST(HingeFit, MissingDataFails)
     struct Case
     {
         const char* name;
-        Points pm2, pm3, mm;
+        HingePoints pm2, pm3, mm;
     };
-    const Points pm = CubicCurve(1000, 500, 200, 0.3);
-    const Points mm = MomentCurve(200, 300, 2, 2);
+    const HingePoints pm = CubicCurve(1000, 500, 200, 0.3);
+    const HingePoints mm = MomentCurve(200, 300, 2, 2);
     const Case cases[] = {
         {"empty P-M2", {}, pm, mm},
         {"empty M-M", pm, pm, {}},

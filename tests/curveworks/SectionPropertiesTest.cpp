@@ -11,7 +11,7 @@ using section_test::Mesh;
 namespace
 {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kSectionPropertiesPi = std::numbers::pi;
 
 CSectionProperties Engine(const Mesh& mesh, double nu = 0.0)
 {
@@ -61,10 +61,10 @@ TEST(SectionTorsion, CircleGivesItsPolarMoment)
     engine.Iner_Moment_IZZ(izz);
     // The outline is a regular polygon: its polar moment is exact.
     const int sides = 6 * rings;
-    const double alpha = 2 * kPi / sides;
+    const double alpha = 2 * kSectionPropertiesPi / sides;
     const double polygonPolar = sides * std::pow(radius, 4) * std::sin(alpha) * (2 + std::cos(alpha)) / 12;
     EXPECT_NEAR((iyy + izz) / polygonPolar, 1.0, 1e-12);
-    EXPECT_LT(RelativeError(polygonPolar, kPi * std::pow(radius, 4) / 2), 0.001);
+    EXPECT_LT(RelativeError(polygonPolar, kSectionPropertiesPi * std::pow(radius, 4) / 2), 0.001);
     double j = 0.0;
     ASSERT_TRUE(engine.Torsion(j));
     EXPECT_LT(RelativeError(j, polygonPolar), 0.002) << j / polygonPolar;

@@ -8,7 +8,7 @@
 namespace
 {
 
-CSectionProperties Engine(const section_test::Mesh& mesh, double nu = 0.0)
+CSectionProperties StressEngine(const section_test::Mesh& mesh, double nu = 0.0)
 {
     CSectionProperties engine;
     EXPECT_TRUE(engine.Set_Pryz(nu));
@@ -23,7 +23,7 @@ TEST(SectionStress, FlexuralShearIsOneAndAHalfTimesTheMeanAtTheNeutralAxis)
     // 100 wide (y) and 200 deep (z), shifted away from the origin.
     const double width = 100, depth = 200;
     CSectionProperties engine =
-        Engine(section_test::Placed(section_test::Rectangle(width, depth, 20, 40), 0.0, 1.0, 300.0, -50.0));
+        StressEngine(section_test::Placed(section_test::Rectangle(width, depth, 20, 40), 0.0, 1.0, 300.0, -50.0));
     const double areaM2 = width * depth * 1e-6;
     const double shear = 1000.0;
     double taoxy = 0.0, taoxz = 0.0;
@@ -38,7 +38,7 @@ TEST(SectionStress, FlexuralShearIsOneAndAHalfTimesTheMeanAtTheNeutralAxis)
 TEST(SectionStress, TorsionalShearVanishesAtTheCentreAndPeaksMidSide)
 {
     const double width = 200, depth = 100;
-    CSectionProperties engine = Engine(section_test::Rectangle(width, depth, 32, 16));
+    CSectionProperties engine = StressEngine(section_test::Rectangle(width, depth, 32, 16));
     double j = 0.0;
     ASSERT_TRUE(engine.Torsion(j));
     // Middle of the long side, for a unit torque: tau_max = T / (alpha a b^2)
@@ -56,7 +56,7 @@ TEST(SectionStress, TorsionalShearVanishesAtTheCentreAndPeaksMidSide)
 
 TEST(SectionStress, APointOutsideTheMeshIsReportedNotGivenZeroStresses)
 {
-    CSectionProperties engine = Engine(section_test::ISection(200, 100, 5, 5, 2, 5.0));
+    CSectionProperties engine = StressEngine(section_test::ISection(200, 100, 5, 5, 2, 5.0));
     double j = 0.0, ys = 0.0, zs = 0.0, iww = 0.0, wi = 0.0;
     ASSERT_TRUE(engine.Torsion(j));
     ASSERT_TRUE(engine.Warp_Ys_Zs_Iww_wI_(ys, zs, iww, wi));
@@ -86,7 +86,7 @@ TEST(SectionStress, APointOutsideTheMeshIsReportedNotGivenZeroStresses)
 TEST(SectionStress, SectorialCoordinateOfAnIFollowsTheFlangeTips)
 {
     const double height = 200, width = 100, t = 5;
-    CSectionProperties engine = Engine(section_test::ISection(height, width, t, t, 4, 2.5));
+    CSectionProperties engine = StressEngine(section_test::ISection(height, width, t, t, 4, 2.5));
     double ys = 0.0, zs = 0.0, iww = 0.0, wi = 0.0;
     ASSERT_TRUE(engine.Warp_Ys_Zs_Iww_wI_(ys, zs, iww, wi));
     // Thin-walled sectorial coordinate at a flange tip: b h / 4 (in m^2),
@@ -119,7 +119,7 @@ TEST(SectionStress, SectorialCoordinateOfAnIFollowsTheFlangeTips)
 
 TEST(SectionStress, ZeroNodesOfTheFlangeShearLieAtTheWeb)
 {
-    CSectionProperties engine = Engine(section_test::ISection(200, 100, 5, 5, 4, 2.5));
+    CSectionProperties engine = StressEngine(section_test::ISection(200, 100, 5, 5, 4, 2.5));
     std::vector<std::pair<double, double>> zeros;
     // Along the top flange, from beyond one tip to beyond the other: samples
     // outside the section are no zero points.
@@ -142,7 +142,7 @@ TEST(SectionStress, ZeroNodesAreFoundAlongTheOutlineItself)
 {
     // The automatic grillage cut samples on the slab's outline: a point on
     // the boundary of the mesh is inside it, or no sample would count.
-    CSectionProperties engine = Engine(section_test::ISection(200, 100, 5, 5, 4, 2.5));
+    CSectionProperties engine = StressEngine(section_test::ISection(200, 100, 5, 5, 4, 2.5));
     std::vector<std::pair<double, double>> zeros;
     ASSERT_TRUE(engine.Shear_Taoxy_Zero_Nodes({{-50.0, 100.0}, {50.0, 100.0}}, zeros));
     ASSERT_FALSE(zeros.empty());

@@ -22,14 +22,14 @@ namespace {
 using namespace host_test;
 using testing::HasSubstr;
 
-const std::string kModel = Utf8(u8"主桥");
+const std::string kAddSectionJobModel = Utf8(u8"主桥");
 const fs::path kEndSection = fs::path(VARNEL_APPDIR) / "samples" / "girder-end-section.json";
 
 class AddSectionJob : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(Run({"new", "p.vnr"}).status, kDone);
-        ASSERT_EQ(Run({"add-model", "p.vnr", kModel}).status, kDone);
+        ASSERT_EQ(Run({"add-model", "p.vnr", kAddSectionJobModel}).status, kDone);
     }
     void TearDown() override { GetWorkingDataBase()->Clear(); }
 
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(AddSectionJob, TheTemplateAndItsConcreteComeBackFromTheProject) {
-    const HostRun added = Run({"add-section", "p.vnr", kModel, kEndSection.string()});
+    const HostRun added = Run({"add-section", "p.vnr", kAddSectionJobModel, kEndSection.string()});
     ASSERT_EQ(added.status, kDone) << added.err;
 
     CVNDataBase* db = GetWorkingDataBase();
@@ -56,7 +56,7 @@ TEST_F(AddSectionJob, TheTemplateAndItsConcreteComeBackFromTheProject) {
 }
 
 TEST_F(AddSectionJob, RefusalsLeaveTheFileUntouched) {
-    ASSERT_EQ(Run({"add-section", "p.vnr", kModel, kEndSection.string()}).status, kDone);
+    ASSERT_EQ(Run({"add-section", "p.vnr", kAddSectionJobModel, kEndSection.string()}).status, kDone);
     const std::string before = ReadBytes(m_folder / "p.vnr");
     WriteBytes(m_folder / "broken.json", "{\"m_vecSubSection\": ");
     WriteBytes(m_folder / "empty.json", "{\"m_Basic\": {\"m_strName\": \"x\"}}");
@@ -70,13 +70,13 @@ TEST_F(AddSectionJob, RefusalsLeaveTheFileUntouched) {
         std::vector<std::string> arguments;
         std::string message;
     } cases[] = {
-        {{kModel, kEndSection.string()}, Utf8(u8"模型\"主桥\"中已有截面\"端截面\"")},
-        {{kModel, "broken.json"}, Utf8(u8"截面模板文件\"broken.json\"格式错误")},
-        {{kModel, "empty.json"}, Utf8(u8"子截面的个数不能等于0")},
-        {{kModel, "nameless.json"}, Utf8(u8"截面名不能为空")},
+        {{kAddSectionJobModel, kEndSection.string()}, Utf8(u8"模型\"主桥\"中已有截面\"端截面\"")},
+        {{kAddSectionJobModel, "broken.json"}, Utf8(u8"截面模板文件\"broken.json\"格式错误")},
+        {{kAddSectionJobModel, "empty.json"}, Utf8(u8"子截面的个数不能等于0")},
+        {{kAddSectionJobModel, "nameless.json"}, Utf8(u8"截面名不能为空")},
         // A job that reports an error saves nothing.
-        {{kModel, "c999.json"}, Utf8(u8"任务有错误，项目\"p.vnr\"未保存")},
-        {{kModel, "missing.json"}, Utf8(u8"无法打开截面模板文件\"missing.json\"")},
+        {{kAddSectionJobModel, "c999.json"}, Utf8(u8"任务有错误，项目\"p.vnr\"未保存")},
+        {{kAddSectionJobModel, "missing.json"}, Utf8(u8"无法打开截面模板文件\"missing.json\"")},
         {{Utf8(u8"引桥"), kEndSection.string()}, Utf8(u8"引桥")},
     };
     for (const auto& entry : cases) {

@@ -13,13 +13,13 @@ namespace {
 
 using namespace host_test;
 
-const std::string kCode = Utf8(u8"2018公路规范");
+const std::string kComponentsJobCode = Utf8(u8"2018公路规范");
 
 class ComponentsJob : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(Run({"new", "p.vnr"}).status, kDone);
-        ASSERT_EQ(Run({"add-model", "p.vnr", Utf8(u8"主桥"), kCode}).status, kDone);
+        ASSERT_EQ(Run({"add-model", "p.vnr", Utf8(u8"主桥"), kComponentsJobCode}).status, kDone);
     }
 
     HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments); }

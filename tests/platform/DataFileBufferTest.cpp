@@ -58,7 +58,7 @@ TEST_F(DataFileBufferTest, EachReleaseCallsOnPreDeleteOncePerObject) {
     m_file.Clear();
     EXPECT_EQ(PreDeletes(), 3);
     EXPECT_EQ(Alive(), 0);
-    EXPECT_EQ(StoreTestBlock::s_lastHub, hub);
+    EXPECT_EQ(static_cast<const void*>(StoreTestBlock::s_lastHub), static_cast<const void*>(hub));
     m_file.Clear();
     EXPECT_EQ(PreDeletes(), 3);
 }

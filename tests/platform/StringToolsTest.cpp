@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+std::string StringToolsUtf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
 
 TEST(StringTools, NumberTexts) {
     struct Case {
@@ -62,7 +62,7 @@ TEST(StringTools, SplitsAtAnySeparator) {
 }
 
 TEST(StringTools, Utf8LinesBecomeGbk) {
-    EXPECT_EQ(string_tools::utf8_to_string(Utf8(u8"规范名称,2018公路规范")), "规范名称,2018公路规范");
+    EXPECT_EQ(string_tools::utf8_to_string(StringToolsUtf8(u8"规范名称,2018公路规范")), "规范名称,2018公路规范");
     EXPECT_EQ(string_tools::utf8_to_string("plain"), "plain");
     // A line that is GBK already stays as it is.
     EXPECT_EQ(string_tools::utf8_to_string("规范名称"), "规范名称");

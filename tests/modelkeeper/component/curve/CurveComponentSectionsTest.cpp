@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr double kLength = 10000.0;
+constexpr double kCurveComponentSectionsLength = 10000.0;
 
 // The installation's steps made reachable.
 class Beam : public CVND_CurveComponent {
@@ -26,7 +26,7 @@ public:
 };
 
 // A node row at the position in millimetres.
-VnCompNodeData Row(double position, const char* left = "", const char* right = "", int fitMode = 0) {
+VnCompNodeData SectionsRow(double position, const char* left = "", const char* right = "", int fitMode = 0) {
     VnCompNodeData row;
     row.m_dPos = position;
     row.m_strLeftSection = left;
@@ -82,7 +82,7 @@ protected:
         Beam* beam = truss_model::AddComponent<Beam>(m_model, name);
         beam->m_strName = name;
         beam->m_CtrlLine.m_Curve.m_strCurveType = "points";
-        beam->m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(kLength, 0, 0)});
+        beam->m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(kCurveComponentSectionsLength, 0, 0)});
         return beam;
     }
 
@@ -117,7 +117,7 @@ protected:
 };
 
 TEST_F(CurveComponentSectionsTest, ANodeNamingOneSectionOnBothSidesSharesOneInstance) {
-    Install(*m_beam, {Row(0, "", "A"), Row(5000, "A", "A"), Row(kLength, "A", "")});
+    Install(*m_beam, {SectionsRow(0, "", "A"), SectionsRow(5000, "A", "A"), SectionsRow(kCurveComponentSectionsLength, "A", "")});
     EXPECT_TRUE(Errors().empty());
     ASSERT_NE(Element(0).GetSectionInst(0), nullptr);
     EXPECT_EQ(Element(0).GetSectionInst(0), Element(1).GetSectionInst(1));
@@ -136,7 +136,7 @@ TEST_F(CurveComponentSectionsTest, ANodeNamingOneSectionOnBothSidesSharesOneInst
 }
 
 TEST_F(CurveComponentSectionsTest, AVirtualCrossbeamIsNotSharedAndSpansItsOwnElement) {
-    Install(*m_beam, {Row(0, "", "X"), Row(4000, "X", "X"), Row(kLength, "X", "")});
+    Install(*m_beam, {SectionsRow(0, "", "X"), SectionsRow(4000, "X", "X"), SectionsRow(kCurveComponentSectionsLength, "X", "")});
     EXPECT_EQ(m_beam->m_mapCompSection.size(), 4u);
     const CVND_SectionInst* ending = Element(0).GetSectionInst(0);
     const CVND_SectionInst* starting = Element(1).GetSectionInst(1);
@@ -155,7 +155,7 @@ TEST_F(CurveComponentSectionsTest, AVirtualCrossbeamIsNotSharedAndSpansItsOwnEle
 }
 
 TEST_F(CurveComponentSectionsTest, FitModeOneInterpolatesBetweenTheRangesEnds) {
-    Install(*m_beam, {Row(0, "", "A"), Row(5000), Row(kLength, "B", "", 1)});
+    Install(*m_beam, {SectionsRow(0, "", "A"), SectionsRow(5000), SectionsRow(kCurveComponentSectionsLength, "B", "", 1)});
     EXPECT_TRUE(Errors().empty());
     EXPECT_EQ(m_beam->m_mapCompSection.size(), 4u);
     EXPECT_DOUBLE_EQ(Width(Element(0), 1), 100);
@@ -168,7 +168,7 @@ TEST_F(CurveComponentSectionsTest, FitModeOneInterpolatesBetweenTheRangesEnds) {
 }
 
 TEST_F(CurveComponentSectionsTest, FitModeZeroBetweenDifferentSectionsReportsEveryInnerEnd) {
-    Install(*m_beam, {Row(0, "", "A"), Row(5000), Row(kLength, "B", "", 0)});
+    Install(*m_beam, {SectionsRow(0, "", "A"), SectionsRow(5000), SectionsRow(kCurveComponentSectionsLength, "B", "", 0)});
     const CString unfitted = "构件\"梁\"的位置\"5000\"处的截面为不拟合，但该位置前后截面名称不同，无法换算。";
     EXPECT_EQ(Errors(), (std::vector<CString>{unfitted, "构件\"梁\"单元[1]的右节点无匹配的截面", unfitted,
                                               "构件\"梁\"单元[2]的左节点无匹配的截面"}));
@@ -193,17 +193,17 @@ TEST_F(CurveComponentSectionsTest, RangesFollowTheKeyRowsAndTheirFitModes) {
         std::vector<Range> ranges;
     } cases[] = {
         {"mode 3 rows up to a mode 2 row make one multi-point range",
-         {Row(0, "", "A"), Row(4000, "C", "C", 3), Row(7000), Row(kLength, "B", "", 2)},
-         {{0, kLength, "A", "B", 2, 1}}},
+         {SectionsRow(0, "", "A"), SectionsRow(4000, "C", "C", 3), SectionsRow(7000), SectionsRow(kCurveComponentSectionsLength, "B", "", 2)},
+         {{0, kCurveComponentSectionsLength, "A", "B", 2, 1}}},
         {"the same rows ending in mode 1 make one range per pair",
-         {Row(0, "", "A"), Row(4000, "C", "C", 3), Row(7000), Row(kLength, "B", "", 1)},
-         {{0, 4000, "A", "C", 1, 0}, {4000, kLength, "C", "B", 1, 0}}},
+         {SectionsRow(0, "", "A"), SectionsRow(4000, "C", "C", 3), SectionsRow(7000), SectionsRow(kCurveComponentSectionsLength, "B", "", 1)},
+         {{0, 4000, "A", "C", 1, 0}, {4000, kCurveComponentSectionsLength, "C", "B", 1, 0}}},
         {"a last row of mode 3 counts as mode 1",
-         {Row(0, "", "A"), Row(kLength, "B", "", 3)},
-         {{0, kLength, "A", "B", 1, 0}}},
+         {SectionsRow(0, "", "A"), SectionsRow(kCurveComponentSectionsLength, "B", "", 3)},
+         {{0, kCurveComponentSectionsLength, "A", "B", 1, 0}}},
         {"end rows without sections take the nearest named sides",
-         {Row(0), Row(5000, "A", "B"), Row(kLength)},
-         {{0, 5000, "A", "A", 0, 0}, {5000, kLength, "B", "B", 0, 0}}},
+         {SectionsRow(0), SectionsRow(5000, "A", "B"), SectionsRow(kCurveComponentSectionsLength)},
+         {{0, 5000, "A", "A", 0, 0}, {5000, kCurveComponentSectionsLength, "B", "B", 0, 0}}},
     };
     for (const auto& test : cases) {
         m_beam->m_vecCompNodeData = test.rows;
@@ -219,7 +219,7 @@ TEST_F(CurveComponentSectionsTest, RangesFollowTheKeyRowsAndTheirFitModes) {
             EXPECT_EQ(built[i].m_vecInnerSections.size(), test.ranges[i].inner) << test.name;
         }
     }
-    Install(*m_beam, {Row(0, "", "A"), Row(4000, "C", "C", 3), Row(7000), Row(kLength, "B", "", 2)});
+    Install(*m_beam, {SectionsRow(0, "", "A"), SectionsRow(4000, "C", "C", 3), SectionsRow(7000), SectionsRow(kCurveComponentSectionsLength, "B", "", 2)});
     EXPECT_TRUE(Errors().empty());
     // One natural spline through A (100) at 0, C (500) at 4 m and B (300)
     // at 10 m: by hand 490 at 7 m, where a straight line from C to B would
@@ -235,7 +235,7 @@ TEST_F(CurveComponentSectionsTest, RangesFollowTheKeyRowsAndTheirFitModes) {
 // -4.8e-5: at 2.5 m, M1 2500^3 / (6h) + 100 / 2 + (500 - M1 h^2 / 6) / 2 =
 // -25 + 50 + 350 = 375.
 TEST_F(CurveComponentSectionsTest, AnIntermediateSectionBetweenTwoOfOneNameIsUsed) {
-    Install(*m_beam, {Row(0, "", "A"), Row(2500), Row(5000, "C", "C", 3), Row(kLength, "A", "", 2)});
+    Install(*m_beam, {SectionsRow(0, "", "A"), SectionsRow(2500), SectionsRow(5000, "C", "C", 3), SectionsRow(kCurveComponentSectionsLength, "A", "", 2)});
     EXPECT_TRUE(Errors().empty());
     EXPECT_DOUBLE_EQ(Width(Element(0), 1), 100);
     EXPECT_NEAR(Width(Element(0), 0), 375, 1e-5);
@@ -252,7 +252,7 @@ TEST_F(CurveComponentSectionsTest, ANodeVariableThatIsNoNameIsReportedWhereASect
     point.m_dValue = 150;
     width.m_Values.push_back(point);
     section->m_VarList.push_back(width);
-    std::vector<VnCompNodeData> rows = {Row(0, "", "A"), Row(5000, "A", "A"), Row(kLength, "A", "")};
+    std::vector<VnCompNodeData> rows = {SectionsRow(0, "", "A"), SectionsRow(5000, "A", "A"), SectionsRow(kCurveComponentSectionsLength, "A", "")};
     rows[1].m_strSectVarName = "1A";
     Install(*m_beam, rows);
     EXPECT_TRUE(m_sink.Contains(hostlink::kMessageError,
@@ -260,7 +260,7 @@ TEST_F(CurveComponentSectionsTest, ANodeVariableThatIsNoNameIsReportedWhereASect
 }
 
 TEST_F(CurveComponentSectionsTest, FindNodePosSectionTakesTheSideAndItsPositionText) {
-    std::vector<VnCompNodeData> rows = {Row(0, "", "A"), Row(5000, "A", "B"), Row(kLength, "B", "")};
+    std::vector<VnCompNodeData> rows = {SectionsRow(0, "", "A"), SectionsRow(5000, "A", "B"), SectionsRow(kCurveComponentSectionsLength, "B", "")};
     rows[1].m_strLeftSectPos = "左";
     rows[1].m_strRightSectPos = "右";
     m_beam->m_vecCompNodeData = rows;
@@ -282,7 +282,7 @@ TEST_F(CurveComponentSectionsTest, FindNodePosSectionTakesTheSideAndItsPositionT
 }
 
 TEST_F(CurveComponentSectionsTest, InstancesAreFoundWithinATenthOfAMillimetreOfAnElementEnd) {
-    Install(*m_beam, {Row(0, "", "A"), Row(5000), Row(kLength, "B", "", 1)});
+    Install(*m_beam, {SectionsRow(0, "", "A"), SectionsRow(5000), SectionsRow(kCurveComponentSectionsLength, "B", "", 1)});
     const CVND_SectionInst* starting = Element(1).GetSectionInst(1);
     const CVND_SectionInst* ending = Element(0).GetSectionInst(0);
     EXPECT_EQ(m_beam->FindSectionInst(nullptr, 5000.05, 1), starting);
@@ -301,9 +301,9 @@ TEST_F(CurveComponentSectionsTest, InstancesAreFoundWithinATenthOfAMillimetreOfA
 
 TEST_F(CurveComponentSectionsTest, EndsInsideABlockCopyTheBlockComponentsInstances) {
     Beam* block = AddGirder("块");
-    Install(*block, {Row(0, "", "B"), Row(2000, "B", "")});
+    Install(*block, {SectionsRow(0, "", "B"), SectionsRow(2000, "B", "")});
     if (CVNM_Component* entry = block->GetComponent()) entry->SetModifiedFlag(0);
-    std::vector<VnCompNodeData> rows = {Row(0, "", "A"), Row(6000, "A", ""), Row(8000)};
+    std::vector<VnCompNodeData> rows = {SectionsRow(0, "", "A"), SectionsRow(6000, "A", ""), SectionsRow(8000)};
     rows[1].m_bInBlockR = 1;
     rows[1].m_strSectComponent = "块";
     rows[1].m_dBlockPos = 0;
@@ -343,8 +343,8 @@ TEST_F(CurveComponentSectionsTest, TwoGirdersTakingBlocksFromEachOtherAreEachIns
         RowBeam* beam = truss_model::AddComponent<RowBeam>(m_model, name);
         beam->m_strName = name;
         beam->m_CtrlLine.m_Curve.m_strCurveType = "points";
-        beam->m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(kLength, 0, 0)});
-        std::vector<VnCompNodeData> rows = {Row(0, "", "A"), Row(5000, "A", ""), Row(kLength)};
+        beam->m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(kCurveComponentSectionsLength, 0, 0)});
+        std::vector<VnCompNodeData> rows = {SectionsRow(0, "", "A"), SectionsRow(5000, "A", ""), SectionsRow(kCurveComponentSectionsLength)};
         rows[1].m_bInBlockR = 1;
         rows[1].m_strSectComponent = other;
         rows[1].m_dBlockPos = 0;
@@ -372,7 +372,7 @@ TEST_F(CurveComponentSectionsTest, TwoGirdersTakingBlocksFromEachOtherAreEachIns
 
 TEST_F(CurveComponentSectionsTest, TheExclusionSwitchMarksEverySubSection) {
     m_beam->m_General.m_nExclude = 1;
-    Install(*m_beam, {Row(0, "", "A"), Row(kLength, "A", "")});
+    Install(*m_beam, {SectionsRow(0, "", "A"), SectionsRow(kCurveComponentSectionsLength, "A", "")});
     ASSERT_EQ(m_beam->m_mapCompSection.size(), 2u);
     for (const auto& entry : m_beam->m_mapCompSection) {
         for (const auto& part : entry.second->m_vecSubSection) EXPECT_EQ(part->m_SubBasic.m_nFirst, 1);

@@ -33,9 +33,9 @@ VnCompNodeData NodeRow(const char* position, double millimetres, const char* fea
 
 // A girder of 20 m along x: a two-point control line, one section over
 // its length, two definition rows and the rows computed from them.
-class Girder : public CVND_CurveComponent {
+class CurveGirder : public CVND_CurveComponent {
 public:
-    Girder() {
+    CurveGirder() {
         m_strName = "主梁";
         m_CtrlLine.m_strName = "路线1";
         m_CtrlLine.m_Curve.m_strCurveType = "points";
@@ -58,7 +58,7 @@ public:
 };
 
 TEST(CurveComponentCoeff, StationAndRowPositionsAreBothMillimetres) {
-    const Girder girder;
+    const CurveGirder girder;
     const std::vector<CVND_Coeff> rising{Row("0", 1), Row("10", 3)};
     const std::vector<CVND_Coeff> falling{Row("10", 3), Row("0", 1)};
     // A row placed by a feature name: ZD2 stands at 20 m.
@@ -82,7 +82,7 @@ TEST(CurveComponentCoeff, StationAndRowPositionsAreBothMillimetres) {
 }
 
 TEST(CurveComponentCoeff, OneRowAnswersEverywhereAndNoRowsAnswerZero) {
-    const Girder girder;
+    const CurveGirder girder;
     // A single row's expression is never evaluated.
     const std::vector<CVND_Coeff> single{Row("not a formula (", 0.9)};
     for (const double x : {-1e9, 0.0, 5000.0, 1e9}) EXPECT_DOUBLE_EQ(girder.GetCoeff(x, single), 0.9) << x;
@@ -90,7 +90,7 @@ TEST(CurveComponentCoeff, OneRowAnswersEverywhereAndNoRowsAnswerZero) {
 }
 
 TEST(CurveComponentCoeff, AnEmptyListIsReportedAsAnError) {
-    const Girder girder;
+    const CurveGirder girder;
     CapturingSink sink;
     EXPECT_DOUBLE_EQ(girder.GetCoeffReporting(5000, {}, "异号弯矩影响系数为空，请在结构建模窗口填写。"), 0.0);
     EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "异号弯矩影响系数为空，请在结构建模窗口填写。"));
@@ -100,7 +100,7 @@ TEST(CurveComponentCoeff, AnEmptyListIsReportedAsAnError) {
 }
 
 TEST(CurveComponentCoeff, TheSlotsReadTheSettingsLists) {
-    Girder girder;
+    CurveGirder girder;
     girder.m_General.m_dWeightFactor = 1.05;
     girder.m_General.m_vecShearCoeff = {Row("0", 1), Row("10", 3)};
     CapturingSink sink;
@@ -116,7 +116,7 @@ TEST(CurveComponentCoeff, TheSlotsReadTheSettingsLists) {
 }
 
 TEST(CurveComponentCoeff, PositionExpressionsTakeFeatureNamesInMetres) {
-    const Girder girder;
+    const CurveGirder girder;
     EXPECT_DOUBLE_EQ(girder.CalcPositionExpressionValue("ZD2+2.5"), 22.5);
     EXPECT_DOUBLE_EQ(girder.CalcPositionExpressionValue("ZD9+2.5"), 2.5);
     EXPECT_DOUBLE_EQ(girder.CalcPositionExpressionValue(""), 0.0);
@@ -125,7 +125,7 @@ TEST(CurveComponentCoeff, PositionExpressionsTakeFeatureNamesInMetres) {
 // The design data in the project archive, the computed rows and the
 // installed curve in the cache.
 TEST(CurveComponentArchive, ProjectAndCacheFormsReadBackTheSameComponent) {
-    Girder girder;
+    CurveGirder girder;
     const CDblPoint3 installed = girder.GetRealPoint(5000);
     const Bytes design = StoreBytes([&](CArchive& ar) { girder.Serialize(ar); });
     const Bytes cache = StoreBytes([&](CArchive& ar) { girder.SerializeCacheData(ar); });
@@ -143,7 +143,7 @@ TEST(CurveComponentArchive, ProjectAndCacheFormsReadBackTheSameComponent) {
 }
 
 TEST(CurveComponentArchive, AVersionOneCacheKeepsTheInstalledCurve) {
-    Girder girder;
+    CurveGirder girder;
     girder.m_vecCompNodeData.clear();
     const Bytes cache = StoreBytes([&](CArchive& ar) { girder.SerializeCacheData(ar); });
     // The base's form, then the curve component's version 1 and an empty
@@ -152,7 +152,7 @@ TEST(CurveComponentArchive, AVersionOneCacheKeepsTheInstalledCurve) {
     const Bytes versionOne = base + ByteBuilder().Int32(1).Int32(0).bytes();
     ASSERT_EQ(cache.substr(0, base.size()), base);
 
-    Girder back;
+    CurveGirder back;
     back.m_CenterLine = girder.m_CtrlLine.m_Curve;
     EXPECT_EQ(LoadBytes(versionOne, [&](CArchive& ar) { back.SerializeCacheData(ar); }), 0u);
     EXPECT_NEAR(back.m_CenterLine.GetLength(), kGirderLength, 1e-6);
@@ -160,7 +160,7 @@ TEST(CurveComponentArchive, AVersionOneCacheKeepsTheInstalledCurve) {
 }
 
 TEST(CurveComponentArchive, VersionsOfALaterBuildAreRefused) {
-    Girder girder;
+    CurveGirder girder;
     const Bytes base = StoreBytes([&](CArchive& ar) { girder.CVND_Component::Serialize(ar); });
     const Bytes baseCache = StoreBytes([&](CArchive& ar) { girder.CVND_Component::SerializeCacheData(ar); });
     CVND_CurveComponent back;
@@ -170,7 +170,7 @@ TEST(CurveComponentArchive, VersionsOfALaterBuildAreRefused) {
 }
 
 TEST(CurveComponentJson, KeepsTheControlLineAndTheDefinitionRows) {
-    Girder girder;
+    CurveGirder girder;
     Json::Value value;
     girder.ToJsonValue(value);
     EXPECT_TRUE(value.isMember("m_CtrlLine"));
@@ -188,13 +188,13 @@ TEST(CurveComponentJson, KeepsTheControlLineAndTheDefinitionRows) {
 // JSON written before the control line and the definition rows had keys
 // leaves them as the reading component holds them.
 TEST(CurveComponentJson, JsonWithoutTheAddedKeysReadsAsBefore) {
-    Girder girder;
+    CurveGirder girder;
     Json::Value value;
     girder.ToJsonValue(value);
     value.removeMember("m_CtrlLine.m_Curve");
     value.removeMember("m_CtrlLine.m_strName");
     value.removeMember("m_vecCompNodeDataDefine");
-    Girder reader;
+    CurveGirder reader;
     reader.m_CtrlLine.m_strName = "路线2";
     reader.m_vecCompNodeDataDefine.pop_back();
     reader.m_vecCompSection.clear();
@@ -207,7 +207,7 @@ TEST(CurveComponentJson, JsonWithoutTheAddedKeysReadsAsBefore) {
 // A girder kept as JSON keeps what its rows say beyond the first keys: the
 // sections, their fit, joints on the right, betas, local axes.
 TEST(CurveComponentJson, DefinitionRowsKeepTheirSectionsJointsAndAxes) {
-    Girder girder;
+    CurveGirder girder;
     VnCompNodeData& row = girder.m_vecCompNodeDataDefine.front();
     row.m_strLeftSection = "端截面";
     row.m_strRightSection = "墩顶";
@@ -242,7 +242,7 @@ TEST(CurveComponentJson, DefinitionRowsKeepTheirSectionsJointsAndAxes) {
 }
 
 TEST(CurveComponentCopy, CopiesTheDesignDataAndComparesEveryPart) {
-    Girder girder;
+    CurveGirder girder;
     girder.GetRealPoint(0);
     CVND_CurveComponent copy;
     copy.Copy(girder);
@@ -275,7 +275,7 @@ TEST(CurveComponentCopy, CopiesTheDesignDataAndComparesEveryPart) {
 }
 
 TEST(CurveComponentXml, WritesTheBasicInformationElement) {
-    const Girder girder;
+    const CurveGirder girder;
     const std::string body = XmlBody([&](CXmlFileWriter& writer) { girder.ExportXmlFile(&writer); });
     EXPECT_EQ(body.find("<基本信息>"), 0u) << body;
     EXPECT_NE(body.find("</基本信息>"), std::string::npos) << body;
@@ -285,7 +285,7 @@ TEST(CurveComponentXml, WritesTheBasicInformationElement) {
 // parallel post-processing queries on a fresh component agree.
 TEST(CurveComponentRealPoint, ParallelQueriesSetUpTheInstalledCurveOnce) {
     for (int round = 0; round < 20; ++round) {
-        Girder girder;
+        CurveGirder girder;
         constexpr int kThreads = 8;
         std::vector<CDblPoint3> points(kThreads);
         std::vector<std::thread> threads;
@@ -295,7 +295,7 @@ TEST(CurveComponentRealPoint, ParallelQueriesSetUpTheInstalledCurveOnce) {
         for (int i = 0; i < kThreads; ++i) ASSERT_NEAR(points[i].x, 2500.0 * i, 1e-6) << i;
         EXPECT_EQ(girder.m_CenterLine.m_strCurveDir, "L");
     }
-    Girder beyond;
+    CurveGirder beyond;
     EXPECT_NEAR(beyond.GetRealPointWithExtend(kGirderLength + 500).x, kGirderLength + 500, 1e-6);
     EXPECT_NEAR(beyond.GetRealPoint(kGirderLength + 500).x, kGirderLength, 1e-6);
 }

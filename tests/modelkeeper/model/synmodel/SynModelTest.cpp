@@ -13,9 +13,11 @@
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
+#include "modelkeeper/resulthubcenter/CVnResultHubBase.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
+#include "platform/rules/CVLGuiFanRule.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
 

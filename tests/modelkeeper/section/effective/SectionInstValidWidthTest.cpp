@@ -9,7 +9,7 @@
 
 namespace {
 
-CVND_SectionValidWidth Line(const char* name, double top, const char* applies, int webAlign) {
+CVND_SectionValidWidth WidthLine(const char* name, double top, const char* applies, int webAlign) {
     CVND_SectionValidWidth line;
     line.m_strName = name;
     line.m_TopPos.SetValue(top);
@@ -28,9 +28,9 @@ std::vector<CString> Names(const std::vector<CVND_SectionValidWidth>& lines) {
 
 TEST(SectionInstValidWidth, LinesOfTheSubSectionSortedByTopPosition) {
     CVND_SectionInst instance;
-    instance.m_vecValidWidth = {Line("c", 3000, "", 2), Line("a", 1000, "顶板;腹板", 3), Line("x", 500, "底板", 2),
-                                Line("b", 1000.0000001, " , ", 2)};
-    std::vector<CVND_SectionValidWidth> lines = {Line("old", 0, "", 0)};
+    instance.m_vecValidWidth = {WidthLine("c", 3000, "", 2), WidthLine("a", 1000, "顶板;腹板", 3), WidthLine("x", 500, "底板", 2),
+                                WidthLine("b", 1000.0000001, " , ", 2)};
+    std::vector<CVND_SectionValidWidth> lines = {WidthLine("old", 0, "", 0)};
     instance.GetValidWidth(lines, "腹板");
     EXPECT_EQ(Names(lines), (std::vector<CString>{"a", "b", "c"}));
     EXPECT_EQ(lines[0].m_nWebAlign, 3);
@@ -45,7 +45,7 @@ TEST(SectionInstValidWidth, GirderModesCentreEveryWeb) {
     for (const char* mode : modes) {
         CVND_SectionInst instance;
         instance.m_Basic.m_ValidWidthMode = mode;
-        instance.m_vecValidWidth = {Line("a", 0, "", 3)};
+        instance.m_vecValidWidth = {WidthLine("a", 0, "", 3)};
         std::vector<CVND_SectionValidWidth> lines;
         instance.GetValidWidth(lines, "");
         ASSERT_EQ(lines.size(), 1u);

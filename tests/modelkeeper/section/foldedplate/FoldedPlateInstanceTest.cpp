@@ -15,7 +15,12 @@
 
 namespace {
 
-using namespace folded_plate_fixture;
+using folded_plate_fixture::AddRibs;
+using folded_plate_fixture::FoldedPlateSection;
+using folded_plate_fixture::kTop;
+using folded_plate_fixture::Options;
+using folded_plate_fixture::Plate;
+using folded_plate_fixture::TwoCellBox;
 
 std::vector<const MasterPlateGeometry*> Geometries(const CVND_SubSection_FoldedPlate& plate, bool plates) {
     std::vector<const MasterPlateGeometry*> found;
@@ -56,7 +61,7 @@ TEST(FoldedPlateInstance, NearPlateEndsMeetAtTheirMeanOthersStayApart) {
     // 0.05 apart: both at the mean, on the 0.001 grid; 0.2 apart: kept.
     for (const Case& row : {Case{0.05, 100.025, 100.025}, Case{0.2, 100, 100.2}}) {
         FoldedPlateSection section({Plate("A", kTop, 10, {{0, 0}, {100, 0}}),
-                                    Plate("B", kWeb, 10, {{100 + row.gap, 0}, {100 + row.gap, -100}})});
+                                    Plate("B", folded_plate_fixture::kWeb, 10, {{100 + row.gap, 0}, {100 + row.gap, -100}})});
         section.plate().Instance_DoEval(&section.section());
         const std::vector<CVND_MasterPlate>& plates = section.plate().m_vecMasterPlate;
         EXPECT_DOUBLE_EQ(plates[0].m_vecCoor[1].GetX(), row.expectedFirstEnd) << row.gap;
@@ -81,7 +86,7 @@ TEST(FoldedPlateInstance, FormulasAreEvaluatedAndRibLaysExpanded) {
 
 TEST(FoldedPlateInstance, PlateChecksAreReported) {
     CapturingSink sink;
-    CVND_MasterPlate free = Plate("W", kWeb, 12, {{0, 0}, {0, 100}});
+    CVND_MasterPlate free = Plate("W", folded_plate_fixture::kWeb, 12, {{0, 0}, {0, 100}});
     free.m_bStartConstrained = free.m_bEndConstrained = 0;
     CVND_MasterPlate zero = Plate("Z", kTop, 0, {{0, 0}, {1000, 0}});
     AddRibs(zero, "板肋", 100, 2, 200, 0);
@@ -125,7 +130,7 @@ TEST(FoldedPlateInstance, RibsStandOnTheirFacesAndAreRecordedOncePerName) {
 
 TEST(FoldedPlateInstance, AWebStoppingShortOfTheDeckIsNotFittedToIt) {
     std::vector<CVND_MasterPlate> plates = TwoCellBox();
-    plates[3] = Plate("腹板2", kWeb, 12, {{0, 1850}, {0, 0}});
+    plates[3] = Plate("腹板2", folded_plate_fixture::kWeb, 12, {{0, 1850}, {0, 0}});
     FoldedPlateSection section(plates);
     section.Instance(false);
     const CVND_SubSection_FoldedPlate& plate = section.plate();

@@ -16,7 +16,9 @@
 
 namespace {
 
-using namespace folded_plate_fixture;
+using folded_plate_fixture::FoldedPlateSection;
+using folded_plate_fixture::Options;
+using folded_plate_fixture::TwoCellBox;
 
 // The box's dimensions, mid line to mid line.
 constexpr double kDeckWidth = 6000, kDeckT = 16, kDeckY = 2000;

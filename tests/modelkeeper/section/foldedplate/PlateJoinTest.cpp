@@ -28,7 +28,7 @@ std::vector<CLine2> Lines(const CQVCurve& curve) {
 
 // A plate's geometry as instancing makes it: the faces offset from the mid
 // line by half the thickness, the outline by the outline rule.
-MasterPlateGeometry Plate(const char* name, int type, double thickness, const std::vector<CDblPoint>& mid) {
+MasterPlateGeometry JoinPlate(const char* name, int type, double thickness, const std::vector<CDblPoint>& mid) {
     MasterPlateGeometry plate;
     plate.m_bPlate = 1;
     plate.m_nType = type;
@@ -45,7 +45,7 @@ MasterPlateGeometry Plate(const char* name, int type, double thickness, const st
     return plate;
 }
 
-void Serialize(MasterPlateGeometry& geometry, CArchive& ar) { geometry.Serialize(ar); }
+void SerializeJoinGeometry(MasterPlateGeometry& geometry, CArchive& ar) { geometry.Serialize(ar); }
 
 void ExpectSameLines(const std::vector<CLine2>& actual, const std::vector<CLine2>& expected) {
     ASSERT_EQ(actual.size(), expected.size());
@@ -56,10 +56,10 @@ void ExpectSameLines(const std::vector<CLine2>& actual, const std::vector<CLine2
 }
 
 TEST(PlateGeometry, AGeometryWithTwoStripsRoundTrips) {
-    MasterPlateGeometry plate = Plate("顶板", 0, 16, {{0, 0}, {1000, 0}, {2000, 50}});
+    MasterPlateGeometry plate = JoinPlate("顶板", 0, 16, {{0, 0}, {1000, 0}, {2000, 50}});
     plate.m_vecStrip = {{8, CLine2(400, -8, 400, 120)}, {10, CLine2(380, 115, 420, 115)}};
     plate.m_bMirrored = 1;
-    const MasterPlateGeometry back = ArchiveRoundTrip<MasterPlateGeometry>(plate, Serialize);
+    const MasterPlateGeometry back = ArchiveRoundTrip<MasterPlateGeometry>(plate, SerializeJoinGeometry);
     EXPECT_EQ(back.m_bPlate, 1);
     EXPECT_EQ(back.m_dThickness, 16);
     EXPECT_EQ(back.m_strName, CString("顶板"));
@@ -102,7 +102,7 @@ TEST(PlateGeometry, TheBoxNeedsTwoPointsAndMirroringTwiceRestores) {
     EXPECT_EQ(box.left, 1);
     EXPECT_EQ(box.bottom, 4);
 
-    MasterPlateGeometry plate = Plate("腹板", 2, 12, {{100, 0}, {150, -1000}});
+    MasterPlateGeometry plate = JoinPlate("腹板", 2, 12, {{100, 0}, {150, -1000}});
     plate.m_vecStrip = {{8, CLine2(110, 0, 120, 10)}};
     plate.GetBoundingBox(box);
     const MasterPlateGeometry original = plate;
@@ -126,7 +126,7 @@ TEST(PlateGeometry, TheBoxNeedsTwoPointsAndMirroringTwiceRestores) {
 }
 
 TEST(PlateGeometry, TheDrawingPutsMidLinesAndStripsApartFromTheOutline) {
-    MasterPlateGeometry plate = Plate("顶板", 0, 16, {{0, 0}, {1000, 0}, {2000, 50}});
+    MasterPlateGeometry plate = JoinPlate("顶板", 0, 16, {{0, 0}, {1000, 0}, {2000, 50}});
     plate.m_vecStrip = {{8, CLine2(400, -8, 400, 120)}};
     CGraph graph;
     plate.ExportToDxfGraph(&graph);
@@ -156,13 +156,13 @@ TEST(PlateGeometry, TheOutlineRunsAlongTheSecondFaceAndBackAlongTheFirst) {
 }
 
 TEST(PlateGeometry, AWebIsTrimmedAndExtendedToTheMidLinesOfItsPlates) {
-    const MasterPlateGeometry top = Plate("顶板", 0, 16, {{-1000, 0}, {1000, 0}});
-    const MasterPlateGeometry bottom = Plate("底板", 1, 16, {{-1000, -1000}, {1000, -1000}});
+    const MasterPlateGeometry top = JoinPlate("顶板", 0, 16, {{-1000, 0}, {1000, 0}});
+    const MasterPlateGeometry bottom = JoinPlate("底板", 1, 16, {{-1000, -1000}, {1000, -1000}});
     // Upward from 50 below the bottom plate, and downward from 30 short of
     // the top plate.
     const std::vector<std::vector<CDblPoint>> webs = {{{0, -1050}, {0, 0}}, {{0, -30}, {0, -900}}};
     for (const std::vector<CDblPoint>& mid : webs) {
-        MasterPlateGeometry web = Plate("腹板", 2, 12, mid);
+        MasterPlateGeometry web = JoinPlate("腹板", 2, 12, mid);
         web.RefineWebOutline(top, bottom);
         ASSERT_EQ(web.m_vecOutline.size(), 4u);
         for (const CDblPoint& point : web.m_vecOutline) {
@@ -202,8 +202,8 @@ TEST(PlateJoin, ACurveIsExtendedToTheReferenceItCrossesOrReachesWithinAThousand)
 TEST(PlateJoin, TopPlatesOfOneThicknessMeetingAtAnEndAreMitredOnBothFaces) {
     for (double secondThickness : {10.0, 12.0}) {
         // Given right to left: the ordering puts them left to right.
-        MasterPlateGeometry right = Plate("右顶板", 0, secondThickness, {{1000, 0}, {2000, -100}});
-        MasterPlateGeometry left = Plate("左顶板", 0, 10, {{0, 0}, {1000, 0}});
+        MasterPlateGeometry right = JoinPlate("右顶板", 0, secondThickness, {{1000, 0}, {2000, -100}});
+        MasterPlateGeometry left = JoinPlate("左顶板", 0, 10, {{0, 0}, {1000, 0}});
         const MasterPlateGeometry leftBefore = left;
         const bool joined = JoinSameTypePlates({&right, &left});
         EXPECT_EQ(joined, secondThickness == 10.0);
@@ -226,8 +226,8 @@ TEST(PlateJoin, TopPlatesOfOneThicknessMeetingAtAnEndAreMitredOnBothFaces) {
 }
 
 TEST(PlateJoin, APlateDrawnRightToLeftIsTurnedBeforeJoining) {
-    MasterPlateGeometry left = Plate("左顶板", 0, 10, {{1000, 0}, {0, 0}});
-    MasterPlateGeometry right = Plate("右顶板", 0, 10, {{1000, 0}, {2000, -100}});
+    MasterPlateGeometry left = JoinPlate("左顶板", 0, 10, {{1000, 0}, {0, 0}});
+    MasterPlateGeometry right = JoinPlate("右顶板", 0, 10, {{1000, 0}, {2000, -100}});
     ASSERT_TRUE(JoinSameTypePlates({&left, &right}));
     EXPECT_GT(left.m_vecFaceLines1.front().m_pt1.y, 0);
     EXPECT_EQ(left.m_vecFaceLines1.front().m_pt1.x, 0);
@@ -236,9 +236,9 @@ TEST(PlateJoin, APlateDrawnRightToLeftIsTurnedBeforeJoining) {
 }
 
 TEST(PlateJoin, PlatesApartOrAlreadyOverlappingAreLeftAlone) {
-    MasterPlateGeometry top = Plate("顶板", 0, 16, {{-1000, 0}, {1000, 0}});
-    MasterPlateGeometry apart = Plate("腹板", 2, 12, {{0, -1000}, {0, -100}});
-    MasterPlateGeometry through = Plate("腹板", 2, 12, {{0, -1000}, {0, -4}});
+    MasterPlateGeometry top = JoinPlate("顶板", 0, 16, {{-1000, 0}, {1000, 0}});
+    MasterPlateGeometry apart = JoinPlate("腹板", 2, 12, {{0, -1000}, {0, -100}});
+    MasterPlateGeometry through = JoinPlate("腹板", 2, 12, {{0, -1000}, {0, -4}});
     const MasterPlateGeometry topBefore = top;
     EXPECT_FALSE(JoinPlatePair({&top}, {}, top, apart));
     EXPECT_FALSE(JoinPlatePair({&top}, {}, through, top));
@@ -247,13 +247,13 @@ TEST(PlateJoin, PlatesApartOrAlreadyOverlappingAreLeftAlone) {
 }
 
 TEST(PlateJoin, AWebTouchingACornerAndThePlateEndingThereAreExtendedToEachOthersMidLine) {
-    MasterPlateGeometry top = Plate("顶板", 0, 16, {{-1000, 0}, {0, 0}});
+    MasterPlateGeometry top = JoinPlate("顶板", 0, 16, {{-1000, 0}, {0, 0}});
     // A slanted web whose upper left corner touches the top plate's lower
     // face: the faces meet, the outlines touch once, the mid lines do not.
     const CDblPoint run(300, 1000);
     const double length = run.Length();
     const CDblPoint end(0, -8 - 6 * run.x / length);
-    MasterPlateGeometry web = Plate("腹板", 2, 12, {end - run, end});
+    MasterPlateGeometry web = JoinPlate("腹板", 2, 12, {end - run, end});
     const double tolerance = GetDistanceEpsilon();
     ASSERT_TRUE(JoinPlatePair({&top}, {}, web, top));
     EXPECT_EQ(GetDistanceEpsilon(), tolerance);

@@ -12,7 +12,7 @@ namespace {
 using section_inst_fixture::FillInstance;
 using section_inst_fixture::RectPart;
 
-Bytes Stored(CVND_SectionInst& instance) {
+Bytes StoredInstData(CVND_SectionInst& instance) {
     return StoreBytes([&](CArchive& ar) { instance.Serialize(ar); });
 }
 
@@ -35,7 +35,7 @@ TEST(SectionInstData, CopyIsDeepAndSharesTheLinks) {
     copy.AddSubSection(RectPart("旧", 0, 0, 1, 1, 1));
     copy.Copy(instance);
     // Every stored member is copied.
-    EXPECT_EQ(Stored(copy), Stored(instance));
+    EXPECT_EQ(StoredInstData(copy), StoredInstData(instance));
     EXPECT_TRUE(copy.IsEqual(instance));
     EXPECT_NE(copy.GetSubSection(0), instance.GetSubSection(0));
     EXPECT_EQ(copy.GetSubSection(0)->GetSectionInst(), &copy);

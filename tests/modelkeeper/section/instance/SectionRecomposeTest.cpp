@@ -53,7 +53,7 @@ std::vector<CVND_SubSection*> Pointers(const std::vector<std::unique_ptr<CVND_Su
     return list;
 }
 
-void AddMaterial(CVNM_SynModel& model, const char* name, unsigned id, double modulus, double weight) {
+void AddRecomposeMaterial(CVNM_SynModel& model, const char* name, unsigned id, double modulus, double weight) {
     auto* material = new CVND_Material;
     material->m_MatInfo = VND_MatInfo(name, VND_MAT_CONCRETE);
     material->m_MatInfo.set_id(id);
@@ -167,8 +167,8 @@ TEST(SectionRecompose, BuiltUpSectionsUnderCodeKind21AreNotWeighted) {
 TEST(SectionRecompose, LiteRecompositionWeighsByMaterialsAndAddsTheStoredConstants) {
     CapturingSink sink;
     CVNM_SynModel model;
-    AddMaterial(model, "C50", 1, 30000, 25);
-    AddMaterial(model, "钢", 2, 60000, 75);
+    AddRecomposeMaterial(model, "C50", 1, 30000, 25);
+    AddRecomposeMaterial(model, "钢", 2, 60000, 75);
     auto parts = DeckAndSlab();
     parts[0]->m_bMainSection = 1;
     UseMaterial(*parts[0], "C50", 1);
@@ -204,8 +204,8 @@ protected:
 };
 
 TEST_F(GrossCentroidTest, WeighsEachOutlineByItsModulus) {
-    AddMaterial(model, "C50", 1, 30000, 25);
-    AddMaterial(model, "钢", 2, 60000, 75);
+    AddRecomposeMaterial(model, "C50", 1, 30000, 25);
+    AddRecomposeMaterial(model, "钢", 2, 60000, 75);
     AddPart(0, 0, 200, 100, "C50", 1);
     AddPart(0, 100, 200, 120, "钢", 2);
     double x = -1, y = -1;
@@ -217,8 +217,8 @@ TEST_F(GrossCentroidTest, WeighsEachOutlineByItsModulus) {
 }
 
 TEST_F(GrossCentroidTest, AZeroReferenceModulusOrWeightIsNoCentroid) {
-    AddMaterial(model, "空", 1, 0, 0);
-    AddMaterial(model, "C50", 2, 30000, 25);
+    AddRecomposeMaterial(model, "空", 1, 0, 0);
+    AddRecomposeMaterial(model, "C50", 2, 30000, 25);
     AddPart(0, 0, 200, 100, "空", 1);
     instance.SetModel(&model);
     double x = -1, y = -1;

@@ -26,7 +26,7 @@
 
 namespace {
 
-struct Point {
+struct CoordPropertiesPoint {
     double x;
     double y;
 };
@@ -34,7 +34,7 @@ struct Point {
 constexpr double kUncomputed = SubSectionEngineRoute::kUncomputed;
 
 // Points numbered from 1, one polygon edge per list, solid unless told.
-CVND_SubSection_Coord Outline(const std::vector<Point>& points, const std::vector<std::vector<unsigned>>& polygons,
+CVND_SubSection_Coord Outline(const std::vector<CoordPropertiesPoint>& points, const std::vector<std::vector<unsigned>>& polygons,
                               const std::vector<bool>& solids = {}, int triangles = 2000) {
     CVND_SubSection_Coord coord;
     coord.m_strName = "腹板";
@@ -353,7 +353,7 @@ TEST(LiteCoordSection, ChecksMeshesAndReusesItsCache) {
     const auto square = [](LiteCoordSection& lite, double size) {
         lite.m_strName = "桥面板";
         lite.m_nTriangleNum = 200;
-        for (const Point p : {Point{0, 0}, Point{size, 0}, Point{size, size}, Point{0, size}})
+        for (const CoordPropertiesPoint p : {CoordPropertiesPoint{0, 0}, CoordPropertiesPoint{size, 0}, CoordPropertiesPoint{size, size}, CoordPropertiesPoint{0, size}})
             lite.m_vecCoor.emplace_back(CString(), p.x, p.y, 0);
         auto polygon = std::make_unique<CVND_SectionPolygon>();
         polygon->m_nPointList = {1, 2, 3, 4};
@@ -399,7 +399,7 @@ TEST(LiteCoordSection, RefusedGroupsAreReported) {
     CapturingSink sink;
     LiteCoordSection twoSolids;
     twoSolids.m_strName = "桥面板";
-    for (const Point p : {Point{0, 0}, Point{1, 0}, Point{1, 1}, Point{5, 0}, Point{6, 0}, Point{6, 1}})
+    for (const CoordPropertiesPoint p : {CoordPropertiesPoint{0, 0}, CoordPropertiesPoint{1, 0}, CoordPropertiesPoint{1, 1}, CoordPropertiesPoint{5, 0}, CoordPropertiesPoint{6, 0}, CoordPropertiesPoint{6, 1}})
         twoSolids.m_vecCoor.emplace_back(CString(), p.x, p.y, 0);
     for (std::vector<unsigned> numbers : {std::vector<unsigned>{1, 2, 3}, std::vector<unsigned>{4, 5, 6}}) {
         auto polygon = std::make_unique<CVND_SectionPolygon>();
@@ -458,7 +458,7 @@ namespace {
 // A 200 x 100 rectangle of an instance of the model, with stress points at
 // the centroid and at the middle of its top edge, or at the given points.
 struct StressPointRectangle {
-    explicit StressPointRectangle(CVNM_SynModel& model, std::vector<Point> points = {}) {
+    explicit StressPointRectangle(CVNM_SynModel& model, std::vector<CoordPropertiesPoint> points = {}) {
         instance.SetModel(&model);
         auto owned = std::make_unique<CVND_SubSection_Coord>(Rectangle(200, 100, -100, 0));
         rect = owned.get();
@@ -470,7 +470,7 @@ struct StressPointRectangle {
             rect->m_StressPointList.push_back(centroid);
             points = {{0.0, 100.0}};
         }
-        for (const Point& at : points) {
+        for (const CoordPropertiesPoint& at : points) {
             CVND_SectionStressPoint point;
             point.m_X = SectionCoorValue(at.x);
             point.m_Y = SectionCoorValue(at.y);

@@ -12,14 +12,14 @@
 
 namespace {
 
-struct Point {
+struct CoordPoint {
     double x;
     double y;
 };
 
 // Points numbered from 1 in the order given, then one polygon edge per
 // list, solid for the first unless told otherwise.
-CVND_SubSection_Coord Outline(const std::vector<Point>& points, const std::vector<std::vector<unsigned>>& polygons,
+CVND_SubSection_Coord CoordOutline(const std::vector<CoordPoint>& points, const std::vector<std::vector<unsigned>>& polygons,
                               const std::vector<bool>& solids = {}) {
     CVND_SubSection_Coord coord;
     coord.m_strName = "腹板";
@@ -30,7 +30,7 @@ CVND_SubSection_Coord Outline(const std::vector<Point>& points, const std::vecto
 
 // A 10 × 10 square 1-2-3-4 with the square hole 5-6-7-8 inside.
 CVND_SubSection_Coord SquareWithHole() {
-    return Outline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {2, 2}, {8, 2}, {8, 8}, {2, 8}}, {{1, 2, 3, 4}, {5, 6, 7, 8}});
+    return CoordOutline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {2, 2}, {8, 2}, {8, 8}, {2, 8}}, {{1, 2, 3, 4}, {5, 6, 7, 8}});
 }
 
 CString Message(const char* format, int point = 0) {
@@ -42,7 +42,7 @@ CString Message(const char* format, int point = 0) {
 }  // namespace
 
 TEST(CoordSubSection, EditingNamesPointsAndEdgesAndFindsPointsByPlace) {
-    CVND_SubSection_Coord coord = Outline({{1.0, 2.0}, {5, 5}}, {{1, 2}, {2, 1}});
+    CVND_SubSection_Coord coord = CoordOutline({{1.0, 2.0}, {5, 5}}, {{1, 2}, {2, 1}});
     coord.AddArea({1, 2}, false);
     EXPECT_EQ(coord.m_EdgeList[2]->m_strName, "3");
     EXPECT_EQ(coord.m_EdgeList[2]->m_bSolid, 0);
@@ -66,7 +66,7 @@ TEST(CoordSubSection, ExtentsIncludeUnusedPointsAndEmptyGivesFalse) {
     EXPECT_FALSE(empty.GetSectCoord(minX, maxX, minY, maxY));
     EXPECT_EQ(minX, 1.7976931348623157e308);
     EXPECT_EQ(maxY, -1.7976931348623157e308);
-    CVND_SubSection_Coord coord = Outline({{0, 0}, {4, 0}, {4, 3}, {-7, 20}}, {{1, 2, 3}});
+    CVND_SubSection_Coord coord = CoordOutline({{0, 0}, {4, 0}, {4, 3}, {-7, 20}}, {{1, 2, 3}});
     EXPECT_TRUE(coord.GetSectCoord(minX, maxX, minY, maxY));
     EXPECT_EQ(minX, -7);
     EXPECT_EQ(maxX, 4);
@@ -75,7 +75,7 @@ TEST(CoordSubSection, ExtentsIncludeUnusedPointsAndEmptyGivesFalse) {
 }
 
 TEST(CoordSubSection, EdgeLoopsSkipBadNumbersAndTheFirstSolidIsFound) {
-    CVND_SubSection_Coord coord = Outline({{0, 0}, {4, 0}, {4, 3}}, {{1, 9, 2, 0, 3}, {3, 2, 1}}, {false, true});
+    CVND_SubSection_Coord coord = CoordOutline({{0, 0}, {4, 0}, {4, 3}}, {{1, 9, 2, 0, 3}, {3, 2, 1}}, {false, true});
     std::vector<CVnPoint2DEx> points;
     bool solid = true;
     CString name;
@@ -124,7 +124,7 @@ TEST(CoordSubSection, TriangleCountDefaultsToFiveHundred) {
 }
 
 TEST(CoordSubSection, MoveAndMirrorChangeTheNumbersOnly) {
-    CVND_SubSection_Coord coord = Outline({{3, 4}}, {});
+    CVND_SubSection_Coord coord = CoordOutline({{3, 4}}, {});
     coord.m_CoorList.emplace_back("F", CString("B/2"), CString("H"), 0);
     coord.MirrirX(0);
     EXPECT_DOUBLE_EQ(coord.m_CoorList[0].GetX(), -3);
@@ -158,7 +158,7 @@ TEST(CoordSubSection, ParametricEdgesBecomePolygonsThroughNewUnnamedPoints) {
 
 TEST(CoordSubSection, PartNumbersGiveAHoleTheSolidWhoseBoxHoldsIt) {
     CVND_SubSection_Coord coord =
-        Outline({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {10, 0}, {14, 0}, {14, 4}, {10, 4}, {11, 1}, {13, 1}, {13, 3}},
+        CoordOutline({{0, 0}, {4, 0}, {4, 4}, {0, 4}, {10, 0}, {14, 0}, {14, 4}, {10, 4}, {11, 1}, {13, 1}, {13, 3}},
                 {{1, 2, 3, 4}, {9, 10, 11}, {5, 6, 7, 8}}, {true, false, true});
     coord.FillPartId();
     EXPECT_EQ(coord.m_EdgeList[0]->part_id(), 1u);
@@ -219,7 +219,7 @@ TEST(CoordSubSection, CheckPassesSimpleOutlinesAndCollectsCoincidentPoints) {
     EXPECT_TRUE(repeated.empty());
 
     // Point 5 lies within 0.001 of point 1: no segment ends there.
-    CVND_SubSection_Coord closed = Outline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0.0005, 0}}, {{1, 2, 3, 4, 5}});
+    CVND_SubSection_Coord closed = CoordOutline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0.0005, 0}}, {{1, 2, 3, 4, 5}});
     EXPECT_TRUE(closed.Check(repeated, ""));
     EXPECT_EQ(repeated, (std::vector<int>{5}));
     std::vector<int> boundary;
@@ -232,11 +232,11 @@ TEST(CoordSubSection, CheckRefusesCrossingsPointsOnEdgesAndBadSolidCounts) {
     std::vector<int> repeated;
     const CString crossing = Message(
         "前缀,截面\"腹板\"必须是首尾相连的多边形，索引号[%d]与前一点的连线，不能与不相邻的边相交。", 4);
-    EXPECT_FALSE(Outline({{0, 0}, {10, 10}, {10, 0}, {0, 10}}, {{1, 2, 3, 4}}).Check(repeated, "前缀"));
+    EXPECT_FALSE(CoordOutline({{0, 0}, {10, 10}, {10, 0}, {0, 10}}, {{1, 2, 3, 4}}).Check(repeated, "前缀"));
     EXPECT_TRUE(sink.Contains(hostlink::kMessageError, crossing));
 
     sink.Clear();
-    EXPECT_FALSE(Outline({{0, 0}, {10, 0}, {10, 10}, {5, 0}}, {{1, 2, 3, 4}}).Check(repeated, "前缀"));
+    EXPECT_FALSE(CoordOutline({{0, 0}, {10, 0}, {10, 10}, {5, 0}}, {{1, 2, 3, 4}}).Check(repeated, "前缀"));
     EXPECT_EQ(sink.Texts(hostlink::kMessageError),
               (std::vector<CString>{
                   Message("前缀,截面\"腹板\"必须是依次相连的多边形，索引号[%d]的点不能落在不相邻的边上。", 4),
@@ -244,7 +244,7 @@ TEST(CoordSubSection, CheckRefusesCrossingsPointsOnEdgesAndBadSolidCounts) {
 
     const CString oneSolid = "前缀,截面\"腹板\"，应该有且仅有一个实区。";
     CVND_SubSection_Coord twoSolids =
-        Outline({{0, 0}, {4, 0}, {4, 4}, {10, 0}, {14, 0}, {14, 4}}, {{1, 2, 3}, {4, 5, 6}}, {true, true});
+        CoordOutline({{0, 0}, {4, 0}, {4, 4}, {10, 0}, {14, 0}, {14, 4}}, {{1, 2, 3}, {4, 5, 6}}, {true, true});
     sink.Clear();
     EXPECT_FALSE(twoSolids.Check(repeated, "前缀"));
     EXPECT_TRUE(sink.Contains(hostlink::kMessageError, oneSolid));
@@ -252,12 +252,12 @@ TEST(CoordSubSection, CheckRefusesCrossingsPointsOnEdgesAndBadSolidCounts) {
     EXPECT_TRUE(twoSolids.Check(repeated, "前缀"));
 
     sink.Clear();
-    EXPECT_FALSE(Outline({{0, 0}}, {}).Check(repeated, "前缀"));
+    EXPECT_FALSE(CoordOutline({{0, 0}}, {}).Check(repeated, "前缀"));
     EXPECT_TRUE(sink.Contains(hostlink::kMessageError, oneSolid));
 
     // A number outside the list fails without a message.
     sink.Clear();
-    EXPECT_FALSE(Outline({{0, 0}, {4, 0}, {4, 4}}, {{1, 2, 4}}).Check(repeated, "前缀"));
+    EXPECT_FALSE(CoordOutline({{0, 0}, {4, 0}, {4, 4}}, {{1, 2, 4}}).Check(repeated, "前缀"));
     EXPECT_TRUE(sink.Messages().empty());
 }
 
@@ -288,7 +288,7 @@ TEST(CoordSubSection, CompactIndicesRenumbersPastDistinctRemovedNumbers) {
 
 TEST(CoordSubSection, MeshInputKeepsAHoleThatTouchesTheOutline) {
     CVND_SubSection_Coord coord =
-        Outline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {4, 4}, {6, 4}, {10, 10}}, {{1, 2, 3, 4}, {5, 6, 7}});
+        CoordOutline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {4, 4}, {6, 4}, {10, 10}}, {{1, 2, 3, 4}, {5, 6, 7}});
     std::vector<CVnPoint2DEx> points;
     std::vector<int> outer;
     std::vector<std::vector<int>> holes;
@@ -303,15 +303,15 @@ TEST(CoordSubSection, MeshInputDropsWhatClosesARingOrRepeatsANumber) {
     std::vector<int> outer;
     std::vector<std::vector<int>> holes;
     // Point 5 at the place of point 1 closes the ring.
-    Outline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, {{1, 2, 3, 4, 5}}).GetSectionInfo(points, outer, holes);
+    CoordOutline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {0, 0}}, {{1, 2, 3, 4, 5}}).GetSectionInfo(points, outer, holes);
     EXPECT_EQ(points.size(), 4u);
     EXPECT_EQ(outer, (std::vector<int>{1, 2, 3, 4}));
     // The first number given again keeps its node.
-    Outline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{1, 2, 3, 4, 1}}).GetSectionInfo(points, outer, holes);
+    CoordOutline({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {{1, 2, 3, 4, 1}}).GetSectionInfo(points, outer, holes);
     EXPECT_EQ(points.size(), 4u);
     EXPECT_EQ(outer, (std::vector<int>{1, 2, 3, 4}));
     // The hole's coincident point follows the point it coincides with.
-    Outline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {2, 2}, {0, 0}, {8, 2}}, {{1, 2, 3, 4}, {5, 6, 7}})
+    CoordOutline({{0, 0}, {10, 0}, {10, 10}, {0, 10}, {2, 2}, {0, 0}, {8, 2}}, {{1, 2, 3, 4}, {5, 6, 7}})
         .GetSectionInfo(points, outer, holes);
     EXPECT_EQ(points.size(), 6u);
     EXPECT_EQ(holes, (std::vector<std::vector<int>>{{5, 1, 6}}));
@@ -323,14 +323,14 @@ TEST(CoordSubSection, MeshInputOfABadOrMultiSolidOutlineIsTheDataError) {
     std::vector<int> outer;
     std::vector<std::vector<int>> holes = {{1}};
     const CString dataError = ",截面\"腹板\"数据有误，无法计算截面特性。";
-    Outline({{0, 0}, {10, 10}, {10, 0}, {0, 10}}, {{1, 2, 3, 4}}).GetSectionInfo(points, outer, holes);
+    CoordOutline({{0, 0}, {10, 10}, {10, 0}, {0, 10}}, {{1, 2, 3, 4}}).GetSectionInfo(points, outer, holes);
     EXPECT_TRUE(sink.Contains(hostlink::kMessageError, dataError));
     EXPECT_TRUE(points.empty() && outer.empty() && holes.empty());
 
     // Two solids pass the check in the multi-solid mode, but one outer
     // boundary cannot hold both.
     CVND_SubSection_Coord twoSolids =
-        Outline({{0, 0}, {4, 0}, {4, 4}, {10, 0}, {14, 0}, {14, 4}}, {{1, 2, 3}, {4, 5, 6}}, {true, true});
+        CoordOutline({{0, 0}, {4, 0}, {4, 4}, {10, 0}, {14, 0}, {14, 4}}, {{1, 2, 3}, {4, 5, 6}}, {true, true});
     twoSolids.set_spc_mothed(1);
     sink.Clear();
     twoSolids.GetSectionInfo(points, outer, holes);

@@ -20,7 +20,7 @@
 
 namespace {
 
-CVnPolygon2D Closed(std::vector<CVnPoint2D> points) {
+CVnPolygon2D SteelClosed(std::vector<CVnPoint2D> points) {
     points.push_back(points.front());
     return CVnPolygon2D(std::move(points), true);
 }
@@ -31,7 +31,7 @@ std::unique_ptr<CVND_SubSection_Standard> IBeam(const char* name) {
     const double h = 200, b = 100, tw = 7, t = 11.4;
     auto shape = std::make_unique<CVND_SubSection_Standard>();
     shape->m_strName = name;
-    shape->SetVecCDbPolygon2D({Closed({{-b / 2, 0}, {b / 2, 0}, {b / 2, t}, {tw / 2, t}, {tw / 2, h - t},
+    shape->SetVecCDbPolygon2D({SteelClosed({{-b / 2, 0}, {b / 2, 0}, {b / 2, t}, {tw / 2, t}, {tw / 2, h - t},
                                        {b / 2, h - t}, {b / 2, h}, {-b / 2, h}, {-b / 2, h - t},
                                        {-tw / 2, h - t}, {-tw / 2, t}, {-b / 2, t}})});
     return shape;

@@ -38,7 +38,7 @@ std::unique_ptr<CVND_SubSection_SteelPlate> Plate(double x1, double y1, double x
     return plate;
 }
 
-CVND_SectionStressPoint StressPoint(const char* x, const char* y) {
+CVND_SectionStressPoint SteelPlateStressPoint(const char* x, const char* y) {
     CVND_SectionStressPoint point;
     point.m_X = SectionCoorValue(x);
     point.m_Y = SectionCoorValue(y);
@@ -137,7 +137,7 @@ TEST(SteelPlateSubSection, RebuildsItsStressPointValuesOnEachCalculation) {
     CVND_CurveComponent component;
     component.m_General.m_nWarping = 1;
     auto owned = Plate(0, 0, 1000, 0, 20);
-    owned->m_StressPointList = {StressPoint("scx", "scy"), StressPoint("250", "5")};
+    owned->m_StressPointList = {SteelPlateStressPoint("scx", "scy"), SteelPlateStressPoint("250", "5")};
     owned->SetComponent(&component);
     CVND_SubSection_SteelPlate& plate = *owned;
     instance.AddSubSection(std::move(owned));

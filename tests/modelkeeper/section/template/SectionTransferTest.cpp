@@ -9,7 +9,7 @@
 
 namespace {
 
-std::unique_ptr<CVND_SubSection> Part(const char* name, int webId = 0) {
+std::unique_ptr<CVND_SubSection> TransferPart(const char* name, int webId = 0) {
     auto part = std::make_unique<CVND_SubSection>();
     part->m_strName = name;
     part->m_nCorrugatedWebId = webId;
@@ -90,17 +90,17 @@ TEST(SectionTransfer, CentroidAndAlignmentSeatsAreAppendedOnce) {
 
 TEST(SectionTransfer, StressPointsReachTheSubSectionsTheyName) {
     CVND_Section section;
-    section.m_vecSubSection.push_back(Part("A"));
-    section.m_vecSubSection.push_back(Part("B"));
-    section.m_vecSubSection.push_back(Part("C"));
+    section.m_vecSubSection.push_back(TransferPart("A"));
+    section.m_vecSubSection.push_back(TransferPart("B"));
+    section.m_vecSubSection.push_back(TransferPart("C"));
     section.m_vecSubSection[2]->m_vecConsPoint.resize(1);
     section.m_vecSubSection[2]->m_vecConsPoint[0].m_strName = "A";
-    section.m_vecSubSection.push_back(Part(""));
-    section.m_vecSubSection.push_back(Part("W", 4));
+    section.m_vecSubSection.push_back(TransferPart(""));
+    section.m_vecSubSection.push_back(TransferPart("W", 4));
     section.m_vecStressPoint = {StressPoint("P1", "A;B"), StressPoint("P2", ""), StressPoint("P3", ";; ,")};
     // What an earlier transfer left is not kept.
     CVND_SectionInst instance;
-    instance.AddSubSection(Part("old"));
+    instance.AddSubSection(TransferPart("old"));
     CapturingSink sink;
     section.Transfer(&instance);
     ASSERT_EQ(instance.GetSubSectionCount(), 5);
@@ -125,8 +125,8 @@ TEST(SectionTransfer, PointsAimedAtACorrugatedWebAreWarnedAbout) {
     entry.SetName("波形梁");
     entry.SetRelationPointer();
     CVND_Section& section = *entry.GetSectionData();
-    section.m_vecSubSection.push_back(Part("W", 4));
-    section.m_vecSubSection.push_back(Part("T"));
+    section.m_vecSubSection.push_back(TransferPart("W", 4));
+    section.m_vecSubSection.push_back(TransferPart("T"));
     section.m_vecStressPoint = {StressPoint("P1", "W,T")};
     section.m_bCorrugatedWebSection = true;
     CapturingSink sink;
@@ -145,8 +145,8 @@ TEST(SectionTransfer, PointsAimedAtACorrugatedWebAreWarnedAbout) {
 
 TEST(SectionTransfer, InstallRecordsAreTheTemplatesOrOnePerSubSection) {
     CVND_Section section;
-    section.m_vecSubSection.push_back(Part("A"));
-    section.m_vecSubSection.push_back(Part(""));
+    section.m_vecSubSection.push_back(TransferPart("A"));
+    section.m_vecSubSection.push_back(TransferPart(""));
     CVND_SectionInst instance;
     section.Transfer(&instance);
     ASSERT_EQ(instance.m_vecSubSectionInstall.size(), 2u);
@@ -189,8 +189,8 @@ TEST(SectionTransfer, InstancePrefixAndMainSubSection) {
     instance.m_Basic.SetName("T梁");
     EXPECT_EQ(instance.GetCompElementPrefix(), "");
     EXPECT_EQ(instance.GetMainSubSection(), nullptr);
-    instance.AddSubSection(Part("A"));
-    instance.AddSubSection(Part("B"));
+    instance.AddSubSection(TransferPart("A"));
+    instance.AddSubSection(TransferPart("B"));
     instance.GetSubSection(1)->m_bMainSection = 1;
     EXPECT_EQ(instance.GetMainSubSection(), instance.GetSubSection(1));
 }

@@ -389,7 +389,7 @@ TEST_F(SingleStressQueries, StressPointsFallBackWithinTheSubSection) {
 
 // The four bars of element 4, top to bottom: σx extremes (5, −4), (8, −3),
 // (20, −9) and (1, −20).
-void AddCombStresses(VnData::VnStructElasticCombStress& block) {
+void AddSingleCombStresses(VnData::VnStructElasticCombStress& block) {
     auto* element = new VnData::VnElementElasticCombStress;
     element->m_LeftPoints.Init(4);
     const std::pair<double, double> extremes[] = {{5.0, -4.0}, {8.0, -3.0}, {20.0, -9.0}, {1.0, -20.0}};
@@ -406,7 +406,7 @@ void AddCombStresses(VnData::VnStructElasticCombStress& block) {
 TEST_F(SingleStressQueries, CombinedBarStressesOfOnePointOrTheEnvelope) {
     CVnDataIndex path;
     path.SetCombStress("C", 0);
-    const auto* block = HandOver<VnData::VnStructElasticCombStress>(File(), path, AddCombStresses);
+    const auto* block = HandOver<VnData::VnStructElasticCombStress>(File(), path, AddSingleCombStresses);
     ASSERT_NE(block, nullptr);
     EXPECT_EQ(m_reader.GetCombStress(0, "C"), block);
     EXPECT_EQ(m_reader.GetCombStress(0, "none"), nullptr);

@@ -210,7 +210,7 @@ TEST(HubMomentPhai, TheDetailFileIsFramedInTheSettingsFormAndTheProcessFormStays
 
 // The level's seams answer from tables: the points of the section, the
 // check's combinations and each combination's levels at each point.
-class LevelHub : public CVnResultHub {
+class HingeLevelHub : public CVnResultHub {
 public:
     void GetPrestressLevelCombList(Vn::STAGE_TYPE, const CString&, std::vector<CString>& out) const override {
         out = m_combs;
@@ -246,7 +246,7 @@ TEST(HubPrestressLevel, TheMomentChoosesThePointAndTheSmallestLevelGoverns) {
     };
     for (const Case& c : {Case{0.0, true, "TOP", 0.3}, Case{-5.0, false, "TOP", 0.35}, Case{5.0, true, "BOT", 0.6}}) {
         SCOPED_TRACE(c.moment);
-        LevelHub hub;
+        HingeLevelHub hub;
         Vn::CombCase comb = section_fixtures::Comb(Vn::STAGE_OPERATION, 0, "其他", 0);
         CString governing = "unchanged";
         EXPECT_DOUBLE_EQ(hub.GetSectionPrestressLevel(comb, "主梁", 1, c.left, c.moment, governing), c.level);
@@ -259,13 +259,13 @@ TEST(HubPrestressLevel, TheMomentChoosesThePointAndTheSmallestLevelGoverns) {
 }
 
 TEST(HubPrestressLevel, WithoutPointsOrCombinationsTheLevelIsZeroAndTheNameStays) {
-    LevelHub noPoints;
+    HingeLevelHub noPoints;
     noPoints.m_bHavePoints = false;
     CString governing = "unchanged";
     const Vn::CombCase comb = section_fixtures::Comb(Vn::STAGE_OPERATION, 0, "其他", 0);
     EXPECT_EQ(noPoints.GetSectionPrestressLevel(comb, "主梁", 1, true, 1.0, governing), 0.0);
     EXPECT_TRUE(noPoints.m_asked.empty());
-    LevelHub noCombs;
+    HingeLevelHub noCombs;
     noCombs.m_combs.clear();
     EXPECT_EQ(noCombs.GetSectionPrestressLevel(comb, "主梁", 1, true, 1.0, governing), 0.0);
     EXPECT_EQ(governing, "unchanged");

@@ -44,14 +44,14 @@ using namespace VnData;
 
 // Each row: a record's name, then the values its default constructor must
 // give, in the order the check reads them.
-struct DefaultRow {
+struct DefaultCheckRow {
     const char* record;
     std::function<std::vector<double>()> values;
     std::vector<double> expected;
 };
 
 TEST(CheckRecords, DefaultsMarkValuesNotSetYet) {
-    const DefaultRow rows[] = {
+    const DefaultCheckRow rows[] = {
         {"NormalStrength",
          [] {
              const NormalStrength s;
@@ -151,7 +151,7 @@ TEST(CheckRecords, DefaultsMarkValuesNotSetYet) {
          },
          {1.0, 1.0, 0.95}},
     };
-    for (const DefaultRow& row : rows) EXPECT_EQ(row.values(), row.expected) << row.record;
+    for (const DefaultCheckRow& row : rows) EXPECT_EQ(row.values(), row.expected) << row.record;
 }
 
 TEST(CheckRecords, StageNormalStrengthSlotsAndCodes) {

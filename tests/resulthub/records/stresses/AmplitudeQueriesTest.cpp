@@ -24,7 +24,7 @@ namespace {
 using namespace section_fixtures;
 
 constexpr unsigned kElement = 1;
-constexpr int kTendon = 7;
+constexpr int kAmplitudeQueriesTendon = 7;
 
 // The stresses of one point in the selectors that hold the element: none
 // when the selector holds the element without the point; the flag marks a
@@ -119,17 +119,17 @@ TEST(AmplitudeRecords, TheGoverningHoopSpacingHasTheLargestScale) {
 // (stage 3, within the margin), element 2 left −90 (stage 4); element 3 ties
 // with it exactly at a larger id.
 void AddTendonStresses(VnData::VnStructEnvelopStress& envelope) {
-    envelope.m_mapElement[1].m_Left.m_mapMinTendon[kTendon] = {2, -80.0};
-    envelope.m_mapElement[1].m_Right.m_mapMinTendon[kTendon] = {3, -80.005};
-    envelope.m_mapElement[2].m_Left.m_mapMinTendon[kTendon] = {4, -90.0};
-    envelope.m_mapElement[2].m_Right.m_mapMaxTendon[kTendon] = {5, -500.0};  // a maximum: not taken
-    envelope.m_mapElement[3].m_Left.m_mapMinTendon[kTendon] = {6, -90.0};
+    envelope.m_mapElement[1].m_Left.m_mapMinTendon[kAmplitudeQueriesTendon] = {2, -80.0};
+    envelope.m_mapElement[1].m_Right.m_mapMinTendon[kAmplitudeQueriesTendon] = {3, -80.005};
+    envelope.m_mapElement[2].m_Left.m_mapMinTendon[kAmplitudeQueriesTendon] = {4, -90.0};
+    envelope.m_mapElement[2].m_Right.m_mapMaxTendon[kAmplitudeQueriesTendon] = {5, -500.0};  // a maximum: not taken
+    envelope.m_mapElement[3].m_Left.m_mapMinTendon[kAmplitudeQueriesTendon] = {6, -90.0};
     envelope.m_mapElement[3].m_Right.m_mapMinTendon[8] = {1, -10.0};
 }
 
 void AddEnvelopes(VnData::VnStageEnvelopStress& block) {
     AddTendonStresses(block.m_mapComb[""]);
-    block.m_mapComb["C"].m_mapElement[4].m_Right.m_mapMinTendon[kTendon] = {1, -120.0};
+    block.m_mapComb["C"].m_mapElement[4].m_Right.m_mapMinTendon[kAmplitudeQueriesTendon] = {1, -120.0};
 }
 
 void AddAmplitudes(VnData::VnStressAmplitudeStruct& block) {
@@ -158,7 +158,7 @@ Vn::VnStressPoint Steel(int id, const char* name, VND_MatType type) {
     Vn::VnStressPoint point = Point(id, name, 1, 0.0);
     point.m_MatInfo = VND_MatInfo(type == VND_MAT_BAR ? "HRB400" : "钢绞线", type);
     point.EnableSteel(type == VND_MAT_BAR);
-    if (type == VND_MAT_PRESTRESS) point.m_pSteelData->m_nKind = kTendon;
+    if (type == VND_MAT_PRESTRESS) point.m_pSteelData->m_nKind = kAmplitudeQueriesTendon;
     return point;
 }
 
@@ -218,7 +218,7 @@ TEST_F(AmplitudeQueries, TendonAndBarAmplitudesOfTheirStressPoints) {
     Store<VnData::VnStressAmplitudeStruct>(path, AddAmplitudes);
 
     double amplitude = -1.0;
-    ASSERT_TRUE(m_reader.GetTendonAmplitude(kElement, kTendon, true, "A", amplitude));
+    ASSERT_TRUE(m_reader.GetTendonAmplitude(kElement, kAmplitudeQueriesTendon, true, "A", amplitude));
     EXPECT_DOUBLE_EQ(amplitude, 55.0);
     ASSERT_TRUE(m_reader.GetSteelBarAmplitude(kElement, 0, true, Vn::STEEL_POSITION_ANY, "A", amplitude));
     EXPECT_DOUBLE_EQ(amplitude, 120.0);  // 120 in one selector, 0 in the two without it
@@ -229,7 +229,7 @@ TEST_F(AmplitudeQueries, TendonAndBarAmplitudesOfTheirStressPoints) {
     EXPECT_FALSE(m_reader.GetTendonAmplitude(kElement, 8, true, "A", missed));
     EXPECT_EQ(missed, 0.0);
     missed = -1.0;
-    EXPECT_FALSE(m_reader.GetTendonAmplitude(kElement, kTendon, true, "B", missed));
+    EXPECT_FALSE(m_reader.GetTendonAmplitude(kElement, kAmplitudeQueriesTendon, true, "B", missed));
     EXPECT_EQ(missed, 0.0);
     missed = -1.0;
     EXPECT_FALSE(m_reader.GetSteelBarAmplitude(kElement, 0, true, Vn::STEEL_POSITION(2), "A", missed));
@@ -303,8 +303,8 @@ TEST_F(AmplitudeQueries, VerticalTendonStressesAndTheirStage) {
 TEST_F(AmplitudeQueries, TheGoverningTendonStressOfTheAccumulatedAndTheCombinedEnvelope) {
     int stage = -1, element = -1;
     double value = -1.0;
-    EXPECT_FALSE(m_reader.GetTendonStressMax(kTendon, stage, element, value));  // no envelopes stored
-    EXPECT_FALSE(m_reader.GetCombTendonStressMax(kTendon, "C", stage, element, value));
+    EXPECT_FALSE(m_reader.GetTendonStressMax(kAmplitudeQueriesTendon, stage, element, value));  // no envelopes stored
+    EXPECT_FALSE(m_reader.GetCombTendonStressMax(kAmplitudeQueriesTendon, "C", stage, element, value));
     for (int combined : {0, 1}) {
         CVnDataIndex path;
         path.SetStageEnvelopStressPath(CVnDataIndex::kElasticStressEffect, combined);
@@ -313,11 +313,11 @@ TEST_F(AmplitudeQueries, TheGoverningTendonStressOfTheAccumulatedAndTheCombinedE
 
     // Element 1's right end is not enough smaller to take the left end's
     // place; element 2 is, and element 3's exact tie stays behind it.
-    ASSERT_TRUE(m_reader.GetTendonStressMax(kTendon, stage, element, value));
+    ASSERT_TRUE(m_reader.GetTendonStressMax(kAmplitudeQueriesTendon, stage, element, value));
     EXPECT_EQ(stage, 4);
     EXPECT_EQ(element, -2);
     EXPECT_EQ(value, -90.0);
-    ASSERT_TRUE(m_reader.GetCombTendonStressMax(kTendon, "C", stage, element, value));
+    ASSERT_TRUE(m_reader.GetCombTendonStressMax(kAmplitudeQueriesTendon, "C", stage, element, value));
     EXPECT_EQ(stage, 1);
     EXPECT_EQ(element, 4);  // a right end
     EXPECT_EQ(value, -120.0);
@@ -326,7 +326,7 @@ TEST_F(AmplitudeQueries, TheGoverningTendonStressOfTheAccumulatedAndTheCombinedE
     EXPECT_EQ(stage, 0);
     EXPECT_EQ(element, 0);
     EXPECT_EQ(value, 0.0);
-    EXPECT_FALSE(m_reader.GetCombTendonStressMax(kTendon, "D", stage, element, value));
+    EXPECT_FALSE(m_reader.GetCombTendonStressMax(kAmplitudeQueriesTendon, "D", stage, element, value));
 }
 
 }  // namespace

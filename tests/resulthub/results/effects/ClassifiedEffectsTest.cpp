@@ -15,7 +15,7 @@ using VnData::ElementEffect;
 using VnData::NodeClassifiedEffect;
 using VnData::NodeEffect;
 
-ElementEffect Single(double left, double right) {
+ElementEffect SingleClassifiedEffect(double left, double right) {
     VnData::ElementSimpleEffect state;
     state.m_Left.SetEffectOnly({left});
     state.m_Right.SetEffectOnly({right});
@@ -39,8 +39,8 @@ VnData::VnAdjustCombFactor FactorsNamed(const char* name) {
 
 ElementClassifiedEffect TwoEntries() {
     ElementClassifiedEffect effects;
-    effects.SetData(Single(1, 2), "");
-    effects.SetData(Single(3, 4), "自重");
+    effects.SetData(SingleClassifiedEffect(1, 2), "");
+    effects.SetData(SingleClassifiedEffect(3, 4), "自重");
     effects.m_Factors.m_Left = FactorsNamed("source");
     return effects;
 }
@@ -57,17 +57,17 @@ TEST(ElementClassifiedEffect, EntriesAndFactorsReadBackWholeOrNotAtAll) {
     const Bytes stored = BlockOf(effects);
     const Bytes expected = ByteBuilder()
                                .U64(2)
-                               .BlockText("").Append(BlockOf(Single(1, 2)))
-                               .BlockText("自重").Append(BlockOf(Single(3, 4)))
+                               .BlockText("").Append(BlockOf(SingleClassifiedEffect(1, 2)))
+                               .BlockText("自重").Append(BlockOf(SingleClassifiedEffect(3, 4)))
                                .Append(BlockOf(effects.m_Factors));
     EXPECT_EQ(stored, expected);
     ElementClassifiedEffect read;
-    read.SetData(Single(9, 9), "温度");
+    read.SetData(SingleClassifiedEffect(9, 9), "温度");
     ASSERT_TRUE(ReadBlock(stored, read));
     EXPECT_EQ(BlockOf(read), stored);
 
     ElementClassifiedEffect target;
-    target.SetData(Single(9, 9), "温度");
+    target.SetData(SingleClassifiedEffect(9, 9), "温度");
     const Bytes before = BlockOf(target);
     CVnBlockFile cut = Truncated(stored);
     EXPECT_FALSE(target.Read(&cut));
@@ -77,7 +77,7 @@ TEST(ElementClassifiedEffect, EntriesAndFactorsReadBackWholeOrNotAtAll) {
 TEST(ElementClassifiedEffect, CopiesTakeTheFactorsAndScaledCopiesKeepTheirOwn) {
     const ElementClassifiedEffect source = TwoEntries();
     ElementClassifiedEffect assigned;
-    assigned.SetData(Single(9, 9), "温度");
+    assigned.SetData(SingleClassifiedEffect(9, 9), "温度");
     assigned = source;
     EXPECT_EQ(BlockOf(assigned), BlockOf(source));
     ElementClassifiedEffect copied(source);
@@ -87,7 +87,7 @@ TEST(ElementClassifiedEffect, CopiesTakeTheFactorsAndScaledCopiesKeepTheirOwn) {
 
     ElementClassifiedEffect scaled;
     scaled.m_Factors.m_Right = FactorsNamed("own");
-    scaled.SetData(Single(9, 9), "温度");
+    scaled.SetData(SingleClassifiedEffect(9, 9), "温度");
     scaled.ScaleCopy(source, 2);
     std::vector<CString> names;
     scaled.GetTypeList(names);
@@ -100,10 +100,10 @@ TEST(ElementClassifiedEffect, CopiesTakeTheFactorsAndScaledCopiesKeepTheirOwn) {
 
 TEST(ElementClassifiedEffect, OnlyTheElementsOwnEffectIsPrinted) {
     const ElementClassifiedEffect effects = TwoEntries();
-    CString own = ReportOf([] { Single(1, 2).Print(); });
+    CString own = ReportOf([] { SingleClassifiedEffect(1, 2).Print(); });
     EXPECT_EQ(ReportOf([&] { effects.Print(); }), own);
     ElementClassifiedEffect named;
-    named.SetData(Single(3, 4), "自重");
+    named.SetData(SingleClassifiedEffect(3, 4), "自重");
     EXPECT_EQ(ReportOf([&] { named.Print(); }), CString());
 }
 

@@ -41,7 +41,7 @@ ElementSimpleEffect State(const std::vector<double>& left, const std::vector<dou
     return state;
 }
 
-ElementEffect Single(const std::vector<double>& left, const std::vector<double>& right) {
+ElementEffect SingleElementEffect(const std::vector<double>& left, const std::vector<double>& right) {
     ElementEffect effect;
     effect.SetSimpleEffect(State(left, right));
     return effect;
@@ -49,7 +49,7 @@ ElementEffect Single(const std::vector<double>& left, const std::vector<double>&
 
 // A combined effect of six components at both ends: the maxima of an end
 // are the first 36 values, its minima the next 36.
-ElementEffect Combined(int leftFrom, int rightFrom) {
+ElementEffect CombinedElementEffect(int leftFrom, int rightFrom) {
     ElementEffect effect;
     EXPECT_TRUE(effect.FromArray(true, Count(leftFrom, leftFrom + 71), 6));
     EXPECT_TRUE(effect.FromArray(false, Count(rightFrom, rightFrom + 71), 6));
@@ -64,7 +64,7 @@ Bytes MatrixBytes(int rows, int columns, const std::vector<double>& values) {
 }
 
 TEST(ElementEffect, ASingleEffectOfWidthSixIsStoredIn132Bytes) {
-    const ElementEffect effect = Single(Count(1, 6), Count(7, 12));
+    const ElementEffect effect = SingleElementEffect(Count(1, 6), Count(7, 12));
     const Bytes expected = ByteBuilder()
                                .Int32(1)
                                .Append(MatrixBytes(1, 6, Count(1, 6)))
@@ -73,16 +73,16 @@ TEST(ElementEffect, ASingleEffectOfWidthSixIsStoredIn132Bytes) {
                                .Append(MatrixBytes(0, 0, {}));
     EXPECT_EQ(expected.size(), 132u);
     EXPECT_EQ(BlockOf(effect), expected);
-    ElementEffect read = Combined(1, 100);
+    ElementEffect read = CombinedElementEffect(1, 100);
     ASSERT_TRUE(ReadBlock(expected, read));
     EXPECT_EQ(BlockOf(read), expected);
 
-    const Bytes combined = BlockOf(Combined(1, 100));
+    const Bytes combined = BlockOf(CombinedElementEffect(1, 100));
     for (const Bytes& stored : {expected, combined}) {
-        ElementEffect target = Single({5}, {6});
+        ElementEffect target = SingleElementEffect({5}, {6});
         CVnBlockFile cut = Truncated(stored);
         EXPECT_FALSE(target.Read(&cut));
-        EXPECT_EQ(BlockOf(target), BlockOf(Single({5}, {6})));
+        EXPECT_EQ(BlockOf(target), BlockOf(SingleElementEffect({5}, {6})));
     }
 }
 
@@ -138,7 +138,7 @@ TEST(ElementEffect, CombinedStatesByRowAndByEnvelopeSelector) {
     EXPECT_FALSE(effect.GetSimpleEffect(state));
 
     std::vector<double> values;
-    const ElementEffect counted = Combined(1, 100);
+    const ElementEffect counted = CombinedElementEffect(1, 100);
     counted.GetEffect(true, values);
     EXPECT_EQ(values, Count(1, 72));
     counted.GetEffect(false, values);
@@ -150,18 +150,18 @@ TEST(ElementEffect, CombinedStatesByRowAndByEnvelopeSelector) {
 }
 
 TEST(ElementEffect, ArithmeticOnTheFourMatricesNeedsTheSameShape) {
-    ElementEffect effect = Combined(1, 100);
-    EXPECT_TRUE(effect += Combined(1, 100));
+    ElementEffect effect = CombinedElementEffect(1, 100);
+    EXPECT_TRUE(effect += CombinedElementEffect(1, 100));
     EXPECT_EQ(effect.m_matRight[0](0, 0), 2 * 136.0);
-    EXPECT_TRUE(effect -= Combined(1, 100));
-    EXPECT_TRUE(effect.ScaleAdd(Combined(1, 100), 0.5));
+    EXPECT_TRUE(effect -= CombinedElementEffect(1, 100));
+    EXPECT_TRUE(effect.ScaleAdd(CombinedElementEffect(1, 100), 0.5));
     EXPECT_EQ(effect.m_matLeft[1](0, 0), 1.5);
     effect *= 2;
     EXPECT_EQ(effect.m_matLeft[1](0, 0), 3.0);
     effect.Scaled(0.5);
     EXPECT_EQ(effect.m_matLeft[1](0, 0), 1.5);
     const Bytes before = BlockOf(effect);
-    const ElementEffect single = Single(Count(1, 6), Count(1, 6));
+    const ElementEffect single = SingleElementEffect(Count(1, 6), Count(1, 6));
     EXPECT_FALSE(effect += single);
     EXPECT_FALSE(effect -= single);
     EXPECT_FALSE(effect.ScaleAdd(single, 1));
@@ -205,8 +205,8 @@ TEST(ElementEffect, MergingIntoAnEmptyEffectEnvelopesWithTheZeroState) {
 
     // Records and rows of another width change nothing.
     const Bytes before = BlockOf(envelope);
-    envelope.MaxMinMerge(Combined(1, 100));
-    envelope.MaxMinMerge(Single({9, 9}, {9, 9}));
+    envelope.MaxMinMerge(CombinedElementEffect(1, 100));
+    envelope.MaxMinMerge(SingleElementEffect({9, 9}, {9, 9}));
     const std::vector<double> wide{100, 100, 100};
     envelope.MaxMinMerge(true, true, 0, wide.data(), 3);
     envelope.MaxMinMerge(true, true, 2, wide.data(), 2);
@@ -217,7 +217,7 @@ TEST(ElementEffect, MergingIntoAnEmptyEffectEnvelopesWithTheZeroState) {
 }
 
 TEST(ElementEffect, MergingOneEndCopiesIntoEmptyMatricesAndMergesHeldOnes) {
-    const ElementEffect source = Combined(1, 100);
+    const ElementEffect source = CombinedElementEffect(1, 100);
     ElementEffect side;
     side.MaxMinMergeSide(true, source);
     EXPECT_EQ(side.IsSimpleEffect(), 0);
@@ -278,7 +278,7 @@ TEST(ElementEffect, StressesBecomeSingleEffectsOfOneEnd) {
     VnData::Stress full(true);
     full[0] = 1.5;
     full[5] = -2.0;
-    ElementEffect effect = Single({7}, {8});
+    ElementEffect effect = SingleElementEffect({7}, {8});
     effect.SetSingleStress(true, full);
     std::vector<double> values;
     effect.m_matLeft[0].ToArray(values);
@@ -313,7 +313,7 @@ TEST(ElementEffect, TheReportOfAnInvalidEffect) {
 
 TEST(ElementEffect, TheReportOfASingleEffectPrintsTheValuesItHolds) {
     const CString dashes('-', 274);
-    const ElementEffect effect = Single(Count(1, 6), Count(7, 12));
+    const ElementEffect effect = SingleElementEffect(Count(1, 6), Count(7, 12));
     CString names;
     names.Format("侧面: %20s %20s %20s %20s %20s %20s\n", "N", "Qy", "Qz", "T", "My", "Mz");
     CString left;
@@ -323,7 +323,7 @@ TEST(ElementEffect, TheReportOfASingleEffectPrintsTheValuesItHolds) {
     const CString expected = dashes + "\nID=4\n" + names + left + right;
     EXPECT_EQ(ReportOf([&] { effect.Print(4, true); }), expected);
 
-    const ElementEffect three = Single({1, 2, 3}, {4, 5, 6});
+    const ElementEffect three = SingleElementEffect({1, 2, 3}, {4, 5, 6});
     const CString report = ReportOf([&] { three.Print(4, false); });
     CString held;
     held.Format("左侧: %20.6E %20.6E %20.6E\n", 1.0, 2.0, 3.0);
@@ -331,7 +331,7 @@ TEST(ElementEffect, TheReportOfASingleEffectPrintsTheValuesItHolds) {
     EXPECT_NE(report.Find("DX"), -1);
 
     // Eight stress values: the six of the table, no more.
-    const ElementEffect eight = Single(Count(1, 8), Count(1, 8));
+    const ElementEffect eight = SingleElementEffect(Count(1, 8), Count(1, 8));
     const CString stresses = ReportOf([&] { eight.Print(4, true); });
     CString six;
     six.Format("右侧: %20.6E %20.6E %20.6E %20.6E %20.6E %20.6E\n", 1.0, 2.0, 3.0, 4.0, 5.0, 6.0);
@@ -339,7 +339,7 @@ TEST(ElementEffect, TheReportOfASingleEffectPrintsTheValuesItHolds) {
 }
 
 TEST(ElementEffect, TheReportOfACombinedEffectTabulatesBothEnds) {
-    const ElementEffect effect = Combined(1, 100);
+    const ElementEffect effect = CombinedElementEffect(1, 100);
     const CString report = ReportOf([&] { effect.Print(9, true); });
     const CString dashes('-', 274);
     CString header;
@@ -370,7 +370,7 @@ TEST(ElementEffect, TheReportOfACombinedEffectTabulatesBothEnds) {
 }
 
 TEST(ElementEffect, TheTaggedReportPrintsBothEndsWhateverTheKind) {
-    const ElementEffect effect = Single({1.5}, {2.5});
+    const ElementEffect effect = SingleElementEffect({1.5}, {2.5});
     EXPECT_EQ(ReportOf([&] { effect.Print(); }),
               CString("<左截面>\n<MIN>\n<Row id=\"1\"><Col id=\"1\">\n1.50000E+00\n</Col>\n</Row>\n</MIN>\n<MAX>\n</MAX>\n</左截面>\n"
                       "<右截面>\n<MIN>\n<Row id=\"1\"><Col id=\"1\">\n2.50000E+00\n</Col>\n</Row>\n</MIN>\n<MAX>\n</MAX>\n</右截面>\n"));

@@ -25,7 +25,7 @@ std::vector<double> Count(double from, int count, double step = 1) {
     return values;
 }
 
-ElementEffect* Single(const std::vector<double>& left, const std::vector<double>& right) {
+ElementEffect* SingleResultEffect(const std::vector<double>& left, const std::vector<double>& right) {
     ElementSimpleEffect state;
     state.m_Left.SetEffectOnly(left);
     state.m_Right.SetEffectOnly(right);
@@ -36,7 +36,7 @@ ElementEffect* Single(const std::vector<double>& left, const std::vector<double>
 
 // Six components at both ends: an end's maxima are from + 0 .. from + 35,
 // its minima -(from + 0) .. -(from + 35); row k governs with from + 7k.
-ElementEffect* Combined(double from) {
+ElementEffect* CombinedResultEffect(double from) {
     std::vector<double> values = Count(from, 36);
     for (double value : Count(from, 36)) values.push_back(-value);
     auto* effect = new ElementEffect;
@@ -67,9 +67,9 @@ TEST(ElementResults, StoredFormOrdersElementsByIdAndACutFails) {
     EXPECT_EQ(BlockOf(empty), Bytes(ByteBuilder().U64(0)));
 
     ElementResults block;
-    block.SetEffect(7, Single({1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}), "");
-    block.SetEffect(3, Combined(10), "");
-    block.SetEffect(3, Single({9}, {9}), "恒载");
+    block.SetEffect(7, SingleResultEffect({1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}), "");
+    block.SetEffect(3, CombinedResultEffect(10), "");
+    block.SetEffect(3, SingleResultEffect({9}, {9}), "恒载");
     EXPECT_TRUE(block.IsDataValid());
     const Bytes stored = BlockOf(block);
     const Bytes three = BlockOf(*block.Elements().at(3));
@@ -95,17 +95,17 @@ TEST(ElementResults, InsertAndSetKeepWhatIsHeld) {
     ElementResults block;
     EXPECT_FALSE(block.InsertData(1, nullptr));
     auto record = std::make_unique<ElementClassifiedEffect>();
-    record->Set(Single({1}, {1}), "");
+    record->Set(SingleResultEffect({1}, {1}), "");
     EXPECT_TRUE(block.InsertData(1, record.release()));
     ElementClassifiedEffect second;
     EXPECT_FALSE(block.InsertData(1, &second));
-    block.SetEffect(1, Single({5}, {5}), "");
+    block.SetEffect(1, SingleResultEffect({5}, {5}), "");
     EXPECT_EQ(Left(block, 1), std::vector<double>{1});
 
     std::vector<CString> names{"stale"};
     EXPECT_FALSE(block.GetEffectSubItemList(2, names));
     EXPECT_TRUE(names.empty());
-    block.SetEffect(1, Single({2}, {2}), "恒载");
+    block.SetEffect(1, SingleResultEffect({2}, {2}), "恒载");
     EXPECT_TRUE(block.GetEffectSubItemList(1, names));
     EXPECT_EQ(names, (std::vector<CString>{"", "恒载"}));
     VnData::VnAdjustCombFactors factors;
@@ -117,7 +117,7 @@ TEST(ElementResults, InsertAndSetKeepWhatIsHeld) {
 
 TEST(ElementResults, SingleStateQueriesAnswerZerosForAMissingElement) {
     ElementResults block;
-    block.SetEffect(4, Single(Count(1, 6), Count(7, 6)), "");
+    block.SetEffect(4, SingleResultEffect(Count(1, 6), Count(7, 6)), "");
     VnData::Force force;
     EXPECT_TRUE(block.GetElementForce(4, false, force));
     EXPECT_EQ(force[5], 12.0);
@@ -144,7 +144,7 @@ TEST(ElementResults, SingleStateQueriesAnswerZerosForAMissingElement) {
 
 TEST(ElementResults, TheCollectionSlotReadsRowZeroOfTheMinima) {
     ElementResults block;
-    block.SetEffect(2, Combined(10), "");
+    block.SetEffect(2, CombinedResultEffect(10), "");
     VnData::ForcePair pair;
     ASSERT_TRUE(block.GetElementForce(2u, pair));
     for (int i = 0; i < 6; ++i) EXPECT_EQ(pair.first[i], -(10.0 + i));
@@ -153,12 +153,12 @@ TEST(ElementResults, TheCollectionSlotReadsRowZeroOfTheMinima) {
 
 TEST(ElementResults, MergeAddsTheScaledOtherWithDefaultFactorsForNewElements) {
     ElementResults own;
-    own.SetEffect(1, Single({1, 1}, {1, 1}), "");
+    own.SetEffect(1, SingleResultEffect({1, 1}, {1, 1}), "");
     ElementResults other;
-    other.SetEffect(1, Single({2, 3}, {4, 5}), "");
-    other.SetEffect(1, Single({1, 1}, {1, 1}), "风");
+    other.SetEffect(1, SingleResultEffect({2, 3}, {4, 5}), "");
+    other.SetEffect(1, SingleResultEffect({1, 1}, {1, 1}), "风");
     auto five = std::make_unique<ElementClassifiedEffect>();
-    five->Set(Single({3, 4}, {5, 6}), "");
+    five->Set(SingleResultEffect({3, 4}, {5, 6}), "");
     five->m_Factors.m_Left.m_mapLoadCase[1] = {7};
     other.InsertData(5, five.release());
     own.Merge(other, 2.0);
@@ -173,16 +173,16 @@ TEST(ElementResults, MergeAddsTheScaledOtherWithDefaultFactorsForNewElements) {
 
 TEST(ElementResults, EnvelopCopiesFirstThenKeepsTheExtremesOfHeldElements) {
     ElementResults first;
-    first.SetEffect(1, Combined(0), "");
-    first.SetEffect(1, Single({3}, {3}), "恒载");
+    first.SetEffect(1, CombinedResultEffect(0), "");
+    first.SetEffect(1, SingleResultEffect({3}, {3}), "恒载");
     ElementResults envelope;
     envelope.Envelop(first);
     EXPECT_EQ(Left(envelope, 1, 1), Left(first, 1, 1));
     EXPECT_EQ(Left(envelope, 1, 0, "恒载"), std::vector<double>{3});
 
     ElementResults second;
-    second.SetEffect(1, Combined(100), "");
-    second.SetEffect(8, Combined(100), "");
+    second.SetEffect(1, CombinedResultEffect(100), "");
+    second.SetEffect(8, CombinedResultEffect(100), "");
     envelope.Envelop(second);
     envelope.Envelop(first);
     EXPECT_EQ(ElementsOf(envelope), std::vector<unsigned>{1});
@@ -192,10 +192,10 @@ TEST(ElementResults, EnvelopCopiesFirstThenKeepsTheExtremesOfHeldElements) {
 
 TEST(ElementResults, GetAsSingleEffectGivesTheStateOfTheGoverningComponent) {
     ElementResults block;
-    block.SetEffect(2, Combined(0), "");
-    block.SetEffect(3, Combined(50), "恒载");
+    block.SetEffect(2, CombinedResultEffect(0), "");
+    block.SetEffect(3, CombinedResultEffect(50), "恒载");
     ElementResults target;
-    target.SetEffect(6, Single({1}, {1}), "");
+    target.SetEffect(6, SingleResultEffect({1}, {1}), "");
     block.GetAsSingleEffect(5, true, target);
     EXPECT_EQ(ElementsOf(target), (std::vector<unsigned>{2, 6}));
     VnData::Force mz;
@@ -210,7 +210,7 @@ TEST(ElementResults, GetAsSingleEffectGivesTheStateOfTheGoverningComponent) {
 TEST(ElementResults, CopiesOwnTheirRecords) {
     auto source = std::make_unique<ElementResults>();
     source->m_bForce = false;
-    source->SetEffect(1, Single({1, 2}, {3, 4}), "");
+    source->SetEffect(1, SingleResultEffect({1, 2}, {3, 4}), "");
     ElementResults copy(*source);
     ElementResults assigned;
     assigned = *source;
@@ -223,8 +223,8 @@ TEST(ElementResults, CopiesOwnTheirRecords) {
 
 TEST(ElementResults, ReportsListLoadTypesOrOnlyTheFirstEntry) {
     ElementResults block;
-    block.SetEffect(4, Single(Count(1, 6), Count(1, 6)), "");
-    block.SetEffect(4, Single(Count(2, 6), Count(2, 6)), "恒载");
+    block.SetEffect(4, SingleResultEffect(Count(1, 6), Count(1, 6)), "");
+    block.SetEffect(4, SingleResultEffect(Count(2, 6), Count(2, 6)), "恒载");
     const ElementEffect& own = *block.GetEffect(4, "");
     const ElementEffect& dead = *block.GetEffect(4, "恒载");
     const CString ownReport = ReportOf([&] { own.Print(4, true); });

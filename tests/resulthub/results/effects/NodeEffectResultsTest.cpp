@@ -16,7 +16,7 @@ using VnData::NodeEffect;
 using VnData::NodeEffectResults;
 using VnData::NodeSimpleEffect;
 
-NodeEffect Single(const std::vector<double>& values) {
+NodeEffect SingleNodeResult(const std::vector<double>& values) {
     NodeEffect effect;
     EXPECT_TRUE(effect.FromArray(values, static_cast<int>(values.size())));
     return effect;
@@ -25,7 +25,7 @@ NodeEffect Single(const std::vector<double>& values) {
 // Six components: maxima first + 1 .. first + 36, minima -(first + 1) ..
 // -(first + 36), so row k of either matrix governs with first + 7k + 1 in
 // magnitude.
-NodeEffect Combined(double first) {
+NodeEffect CombinedNodeResult(double first) {
     std::vector<double> maxima(36);
     std::iota(maxima.begin(), maxima.end(), first + 1);
     std::vector<double> minima(36);
@@ -67,9 +67,9 @@ TEST(NodeEffectResults, ANewBlockIsEmptyAndWritesTheCountZero) {
 
 TEST(NodeEffectResults, SetReplacesAnEntryAndAddsNames) {
     NodeEffectResults block;
-    block.Set(4, Single({1, 2, 3}), "");
-    block.Set(4, Single({7, 8, 9}), "");
-    block.Set(4, Single({5}), "恒载");
+    block.Set(4, SingleNodeResult({1, 2, 3}), "");
+    block.Set(4, SingleNodeResult({7, 8, 9}), "");
+    block.Set(4, SingleNodeResult({5}), "恒载");
     EXPECT_EQ(Values(block, 4), (std::vector<double>{7, 8, 9}));
     EXPECT_EQ(Values(block, 4, "恒载"), (std::vector<double>{5}));
     NodeEffect found;
@@ -81,12 +81,12 @@ TEST(NodeEffectResults, SetReplacesAnEntryAndAddsNames) {
 
 TEST(NodeEffectResults, MergeAddsTheScaledOtherNodeByNode) {
     NodeEffectResults own;
-    own.Set(1, Single({1, 1}), "");
-    own.Set(2, Single({2, 2}), "");
+    own.Set(1, SingleNodeResult({1, 1}), "");
+    own.Set(2, SingleNodeResult({2, 2}), "");
     NodeEffectResults other;
-    other.Set(2, Single({4, 6}), "");
-    other.Set(2, Single({8, 8}), "风");
-    other.Set(3, Single({10, 20}), "");
+    other.Set(2, SingleNodeResult({4, 6}), "");
+    other.Set(2, SingleNodeResult({8, 8}), "风");
+    other.Set(3, SingleNodeResult({10, 20}), "");
     own.Merge(other, 0.5);
     EXPECT_EQ(NodesOf(own), (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(Values(own, 1), (std::vector<double>{1, 1}));
@@ -99,16 +99,16 @@ TEST(NodeEffectResults, MergeAddsTheScaledOtherNodeByNode) {
 
 TEST(NodeEffectResults, EnvelopCopiesIntoAnEmptyBlockThenKeepsTheExtremes) {
     NodeEffectResults first;
-    first.Set(1, Combined(0), "");
-    first.Set(1, Single({3}), "恒载");
+    first.Set(1, CombinedNodeResult(0), "");
+    first.Set(1, SingleNodeResult({3}), "恒载");
     NodeEffectResults envelope;
     envelope.Envelop(first);
     EXPECT_EQ(Values(envelope, 1), Values(first, 1));
     EXPECT_EQ(Values(envelope, 1, "恒载"), (std::vector<double>{3}));
 
     NodeEffectResults second;
-    second.Set(1, Combined(100), "");
-    second.Set(9, Combined(500), "");
+    second.Set(1, CombinedNodeResult(100), "");
+    second.Set(9, CombinedNodeResult(500), "");
     envelope.Envelop(second);
     EXPECT_EQ(NodesOf(envelope), (std::vector<int>{1}));
     // The larger maximum and the smaller minimum: every row of the second.
@@ -119,10 +119,10 @@ TEST(NodeEffectResults, EnvelopCopiesIntoAnEmptyBlockThenKeepsTheExtremes) {
 
 TEST(NodeEffectResults, GetAsSingleEffectGivesTheGoverningState) {
     NodeEffectResults block;
-    block.Set(2, Combined(0), "");
-    block.Set(3, Combined(0), "恒载");
+    block.Set(2, CombinedNodeResult(0), "");
+    block.Set(3, CombinedNodeResult(0), "恒载");
     NodeEffectResults out;
-    out.Set(8, Single({1}), "");
+    out.Set(8, SingleNodeResult({1}), "");
     block.GetAsSingleEffect(5, true, out);
     // Node 3 has no entry under the empty name; node 8 was cleared.
     EXPECT_EQ(NodesOf(out), (std::vector<int>{2}));
@@ -134,8 +134,8 @@ TEST(NodeEffectResults, GetAsSingleEffectGivesTheGoverningState) {
 
 TEST(NodeEffectResults, StoredFormRoundTripsAndACutFails) {
     NodeEffectResults block;
-    block.Set(7, Single({1, 2}), "");
-    block.Set(3, Single({4}), "恒载");
+    block.Set(7, SingleNodeResult({1, 2}), "");
+    block.Set(3, SingleNodeResult({4}), "恒载");
     const Bytes stored = BlockOf(block);
     const Bytes node3 = BlockOf(*block.Nodes().at(3));
     const Bytes node7 = BlockOf(*block.Nodes().at(7));
@@ -150,7 +150,7 @@ TEST(NodeEffectResults, StoredFormRoundTripsAndACutFails) {
 
     // A node already held keeps its record.
     NodeEffectResults held;
-    held.Set(3, Single({9}), "");
+    held.Set(3, SingleNodeResult({9}), "");
     CVnBlockFile again = BlockFileOf(stored);
     held.Read(&again);
     EXPECT_EQ(Values(held, 3), (std::vector<double>{9}));
@@ -166,7 +166,7 @@ TEST(NodeEffectResults, StoredFormRoundTripsAndACutFails) {
 
 TEST(NodeEffectResults, ACopyOwnsItsRecords) {
     auto source = std::make_unique<NodeEffectResults>();
-    source->Set(1, Single({1, 2, 3}), "");
+    source->Set(1, SingleNodeResult({1, 2, 3}), "");
     NodeEffectResults copy(*source);
     NodeEffectResults assigned;
     assigned = *source;
@@ -177,8 +177,8 @@ TEST(NodeEffectResults, ACopyOwnsItsRecords) {
 
 TEST(NodeEffectResults, ReportListsEveryNodesLoadTypes) {
     NodeEffectResults block;
-    const NodeEffect own = Single({1, 2, 3, 4, 5, 6});
-    const NodeEffect dead = Single({6, 5, 4, 3, 2, 1});
+    const NodeEffect own = SingleNodeResult({1, 2, 3, 4, 5, 6});
+    const NodeEffect dead = SingleNodeResult({6, 5, 4, 3, 2, 1});
     block.Set(5, own, "");
     block.Set(5, dead, "恒载");
     const CString ownReport = ReportOf([&] { own.Print(5, true); });
@@ -192,9 +192,9 @@ TEST(NodeEffectResults, ReportListsEveryNodesLoadTypes) {
 
 TEST(NodeEffectResults, ReactionsComeFromSingleEntriesOfTheName) {
     NodeEffectResults block;
-    block.Set(1, Single({1, 2, 3, 4, 5, 6}), "");
-    block.Set(2, Combined(0), "");
-    block.Set(3, Single({7, 8, 9, 10, 11, 12}), "恒载");
+    block.Set(1, SingleNodeResult({1, 2, 3, 4, 5, 6}), "");
+    block.Set(2, CombinedNodeResult(0), "");
+    block.Set(3, SingleNodeResult({7, 8, 9, 10, 11, 12}), "恒载");
     VnData::ReactionRsts reactions;
     reactions.m_mapReaction[9].m_nNodeID = 9;
     block.GetRst(reactions, "");

@@ -15,7 +15,7 @@ namespace {
 using VnData::NodeEffect;
 using VnData::NodeSimpleEffect;
 
-std::vector<double> Count(int from, int to) {
+std::vector<double> NodeEffectCount(int from, int to) {
     std::vector<double> values(static_cast<size_t>(to - from + 1));
     std::iota(values.begin(), values.end(), from);
     return values;
@@ -27,7 +27,7 @@ NodeSimpleEffect Simple(const std::vector<double>& values) {
     return effect;
 }
 
-std::vector<double> Row0(const NodeSimpleEffect& effect) {
+std::vector<double> NodeEffectRow0(const NodeSimpleEffect& effect) {
     std::vector<double> values;
     effect.GetTypeData(0, values);
     return values;
@@ -40,9 +40,9 @@ std::vector<double> All(const CVnMatrix& matrix) {
 }
 
 // A combined effect of six components: the maxima 1 to 36, the minima 37 to 72.
-NodeEffect Combined() {
+NodeEffect CombinedNodeEffect() {
     NodeEffect effect;
-    EXPECT_TRUE(effect.FromArray(Count(1, 72), 6));
+    EXPECT_TRUE(effect.FromArray(NodeEffectCount(1, 72), 6));
     return effect;
 }
 
@@ -54,13 +54,13 @@ TEST(NodeSimpleEffect, ValuesAreStoredOnlyInsideTheMatrix) {
     EXPECT_TRUE(effect.GetIndexValue(0, value));
     EXPECT_EQ(value, -99999.0);
 
-    effect = Simple(Count(1, 6));
+    effect = Simple(NodeEffectCount(1, 6));
     effect.Resize(0, true);
     effect.Resize(-3, false);
     EXPECT_EQ(effect.m_matValue.GetRowCount(), 1);
     EXPECT_TRUE(effect.SetData(2, 3, 9.0));
     EXPECT_EQ(effect.m_matValue.GetRowCount(), 5);
-    EXPECT_EQ(Row0(effect), Count(1, 6));
+    EXPECT_EQ(NodeEffectRow0(effect), NodeEffectCount(1, 6));
     EXPECT_EQ(effect.GetData(2, 3), 9.0);
     EXPECT_EQ(effect.GetData(1, 3), 0.0);
     for (const auto& [type, column] : std::vector<std::pair<int, int>>{{5, 0}, {-1, 0}, {0, 6}, {0, -1}}) {
@@ -73,7 +73,7 @@ TEST(NodeSimpleEffect, ValuesAreStoredOnlyInsideTheMatrix) {
     EXPECT_TRUE(effect.GetIndexValue(30, value));
     EXPECT_EQ(value, -99999.0);
     EXPECT_FALSE(effect.UpdateTypeData(1, {1, 2}));
-    EXPECT_FALSE(effect.UpdateTypeData(6, Count(1, 6)));
+    EXPECT_FALSE(effect.UpdateTypeData(6, NodeEffectCount(1, 6)));
     std::vector<double> kept{7};
     EXPECT_FALSE(effect.GetTypeData(5, kept));
     EXPECT_EQ(kept, std::vector<double>{7});
@@ -94,7 +94,7 @@ TEST(NodeSimpleEffect, ForcesAndDisplacementsOfSixOrThreeComponents) {
     for (int i = 0; i < 6; ++i) force[i] = i + 1;
     NodeSimpleEffect three;
     three.SetForce(force, 3);
-    EXPECT_EQ(Row0(three), (std::vector<double>{1, 5, 6}));
+    EXPECT_EQ(NodeEffectRow0(three), (std::vector<double>{1, 5, 6}));
     VnData::Force back;
     back[1] = 99;
     EXPECT_FALSE(three.ToForce(back, 6));
@@ -104,19 +104,19 @@ TEST(NodeSimpleEffect, ForcesAndDisplacementsOfSixOrThreeComponents) {
 
     NodeSimpleEffect six;
     six.SetForce(force, 6);
-    EXPECT_EQ(Row0(six), Count(1, 6));
+    EXPECT_EQ(NodeEffectRow0(six), NodeEffectCount(1, 6));
     VnData::Displace displace;
     EXPECT_FALSE(three.ToDisplace(displace));
     ASSERT_TRUE(six.ToDisplace(displace));
     EXPECT_EQ(displace[5], 6.0);
     NodeSimpleEffect moved;
     moved.SetDisplace(displace);
-    EXPECT_EQ(Row0(moved), Count(1, 6));
+    EXPECT_EQ(NodeEffectRow0(moved), NodeEffectCount(1, 6));
 
     six.Scale(1.0000005);
-    EXPECT_EQ(Row0(six), Count(1, 6));
+    EXPECT_EQ(NodeEffectRow0(six), NodeEffectCount(1, 6));
     six.Scale(2);
-    EXPECT_EQ(Row0(six)[5], 12.0);
+    EXPECT_EQ(NodeEffectRow0(six)[5], 12.0);
 }
 
 TEST(NodeSimpleEffect, TheEnvelopePickTakesTheFirstExtremeElementWhole) {
@@ -141,61 +141,61 @@ TEST(NodeSimpleEffect, TheEnvelopePickTakesTheFirstExtremeElementWhole) {
     NodeSimpleEffect kept = Simple({5});
     for (int envelope : {0, 13}) kept.FromEnvelop(list, envelope);
     kept.FromEnvelop({}, Vn::MAX_N);
-    EXPECT_EQ(Row0(kept), std::vector<double>{5});
+    EXPECT_EQ(NodeEffectRow0(kept), std::vector<double>{5});
 }
 
 TEST(NodeEffect, FromArrayTakesSingleValuesOrMaximaThenMinima) {
     NodeEffect single;
-    ASSERT_TRUE(single.FromArray(Count(1, 6), 6));
+    ASSERT_TRUE(single.FromArray(NodeEffectCount(1, 6), 6));
     EXPECT_EQ(single.IsSimpleEffect(), 1);
     EXPECT_EQ(single.m_matEffect[0].GetRowCount(), 6);
     EXPECT_EQ(single.m_matEffect[0].GetColCount(), 1);
     NodeSimpleEffect values;
     EXPECT_TRUE(single.GetEffect(values));
-    EXPECT_EQ(Row0(values), Count(1, 6));
+    EXPECT_EQ(NodeEffectRow0(values), NodeEffectCount(1, 6));
 
-    NodeEffect combined = Combined();
+    NodeEffect combined = CombinedNodeEffect();
     EXPECT_EQ(combined.IsSimpleEffect(), 0);
-    EXPECT_EQ(All(combined.m_matEffect[1]), Count(1, 36));
-    EXPECT_EQ(All(combined.m_matEffect[0]), Count(37, 72));
-    EXPECT_FALSE(combined.FromArray(Count(1, 36), 6));
-    EXPECT_FALSE(combined.FromArray(Count(1, 6), 0));
-    EXPECT_EQ(All(combined.m_matEffect[1]), Count(1, 36));
+    EXPECT_EQ(All(combined.m_matEffect[1]), NodeEffectCount(1, 36));
+    EXPECT_EQ(All(combined.m_matEffect[0]), NodeEffectCount(37, 72));
+    EXPECT_FALSE(combined.FromArray(NodeEffectCount(1, 36), 6));
+    EXPECT_FALSE(combined.FromArray(NodeEffectCount(1, 6), 0));
+    EXPECT_EQ(All(combined.m_matEffect[1]), NodeEffectCount(1, 36));
 
     NodeEffect twoLists;
-    ASSERT_TRUE(twoLists.FromArray(Count(37, 72), Count(1, 36), 6));
+    ASSERT_TRUE(twoLists.FromArray(NodeEffectCount(37, 72), NodeEffectCount(1, 36), 6));
     EXPECT_EQ(BlockOf(twoLists), BlockOf(combined));
-    EXPECT_FALSE(twoLists.FromArray(Count(1, 5), Count(1, 36), 6));
+    EXPECT_FALSE(twoLists.FromArray(NodeEffectCount(1, 5), NodeEffectCount(1, 36), 6));
     EXPECT_EQ(BlockOf(twoLists), BlockOf(combined));
 }
 
 TEST(NodeEffect, CombinedStatesAreReadByASignedComponent) {
-    const NodeEffect combined = Combined();
+    const NodeEffect combined = CombinedNodeEffect();
     NodeSimpleEffect state;
     ASSERT_TRUE(combined.GetEffect(1, state));
-    EXPECT_EQ(Row0(state), Count(1, 6));
+    EXPECT_EQ(NodeEffectRow0(state), NodeEffectCount(1, 6));
     ASSERT_TRUE(combined.GetEffect(-6, state));
-    EXPECT_EQ(Row0(state), Count(67, 72));
+    EXPECT_EQ(NodeEffectRow0(state), NodeEffectCount(67, 72));
     for (int k : {0, 7, -7}) {
         NodeSimpleEffect kept = Simple({5});
         EXPECT_FALSE(combined.GetEffect(k, kept)) << k;
-        EXPECT_EQ(Row0(kept), std::vector<double>{5});
+        EXPECT_EQ(NodeEffectRow0(kept), std::vector<double>{5});
     }
     NodeSimpleEffect untouched = Simple({5});
     EXPECT_TRUE(combined.GetEffect(untouched));
-    EXPECT_EQ(Row0(untouched), std::vector<double>{5});
+    EXPECT_EQ(NodeEffectRow0(untouched), std::vector<double>{5});
 
     NodeEffect target = combined;
-    EXPECT_TRUE(target.SetCombEffect(2, true, Simple(Count(101, 106))));
+    EXPECT_TRUE(target.SetCombEffect(2, true, Simple(NodeEffectCount(101, 106))));
     EXPECT_TRUE(target.GetEffect(3, state));
-    EXPECT_EQ(Row0(state), Count(101, 106));
-    EXPECT_FALSE(target.SetCombEffect(6, true, Simple(Count(1, 6))));
-    EXPECT_FALSE(target.SetCombEffect(0, false, Simple(Count(1, 5))));
+    EXPECT_EQ(NodeEffectRow0(state), NodeEffectCount(101, 106));
+    EXPECT_FALSE(target.SetCombEffect(6, true, Simple(NodeEffectCount(1, 6))));
+    EXPECT_FALSE(target.SetCombEffect(0, false, Simple(NodeEffectCount(1, 5))));
 }
 
 TEST(NodeEffect, EnvelopesKeepTheMoreExtremeStateAndTheOwnOnATie) {
-    NodeEffect own = Combined();
-    NodeEffect other = Combined();
+    NodeEffect own = CombinedNodeEffect();
+    NodeEffect other = CombinedNodeEffect();
     // Component 0: a larger maximum; component 1: an equal one; component 5: a smaller minimum.
     other.m_matEffect[1](0, 0) = 100;
     other.m_matEffect[1](1, 3) = -1;
@@ -211,7 +211,7 @@ TEST(NodeEffect, EnvelopesKeepTheMoreExtremeStateAndTheOwnOnATie) {
     EXPECT_EQ(BlockOf(empty), BlockOf(other));
 
     NodeEffect narrow;
-    ASSERT_TRUE(narrow.FromArray(Count(1, 18), 3));
+    ASSERT_TRUE(narrow.FromArray(NodeEffectCount(1, 18), 3));
     const Bytes before = BlockOf(own);
     own.MaxMinMerge(narrow);
     EXPECT_EQ(BlockOf(own), before);
@@ -225,13 +225,13 @@ TEST(NodeEffect, EnvelopesKeepTheMoreExtremeStateAndTheOwnOnATie) {
 }
 
 TEST(NodeEffect, ArithmeticNeedsTheSameShape) {
-    NodeEffect effect = Combined();
-    EXPECT_TRUE(effect += Combined());
+    NodeEffect effect = CombinedNodeEffect();
+    EXPECT_TRUE(effect += CombinedNodeEffect());
     EXPECT_EQ(effect.m_matEffect[1](0, 0), 2.0);
-    EXPECT_TRUE(effect -= Combined());
+    EXPECT_TRUE(effect -= CombinedNodeEffect());
     EXPECT_EQ(effect.m_matEffect[0](0, 0), 37.0);
     NodeEffect single;
-    single.FromArray(Count(1, 6), 6);
+    single.FromArray(NodeEffectCount(1, 6), 6);
     const Bytes before = BlockOf(effect);
     EXPECT_FALSE(effect += single);
     EXPECT_FALSE(effect -= single);
@@ -248,13 +248,13 @@ TEST(NodeEffect, TheStoredFormIsTheKindAndTwoMatrixBlocks) {
     single.FromArray({1.5, -2}, 2);
     const Bytes stored = ByteBuilder().Int32(1).Int32(2).Int32(1).F64(1.5).F64(-2).Int32(0).Int32(0);
     EXPECT_EQ(BlockOf(single), stored);
-    NodeEffect read = Combined();
+    NodeEffect read = CombinedNodeEffect();
     ASSERT_TRUE(ReadBlock(stored, read));
     EXPECT_EQ(BlockOf(read), stored);
 
-    const Bytes combined = BlockOf(Combined());
+    const Bytes combined = BlockOf(CombinedNodeEffect());
     EXPECT_EQ(combined.size(), 4u + 2 * (8 + 36 * 8));
-    NodeEffect target = Combined();
+    NodeEffect target = CombinedNodeEffect();
     CVnBlockFile cut = Truncated(combined);
     EXPECT_FALSE(target.Read(&cut));
     EXPECT_EQ(BlockOf(target), combined);
@@ -276,7 +276,7 @@ TEST(NodeEffect, ReportsOfSingleAndCombinedEffects) {
               dashes + "\nID=1\n" + "          DX           DY           DZ           RX           RY           RZ\n" +
                   "1.000E+00 2.000E+00 3.000E+00\n");
 
-    const NodeEffect combined = Combined();
+    const NodeEffect combined = CombinedNodeEffect();
     const CString report = ReportOf([&] { combined.Print(3, true); });
     CString expected = dashes + "\n";
     expected += "       N=MIN        N=MAX       Qy=MIN       Qy=MAX       Qz=MIN       Qz=MAX        T=MIN        T=MAX"

@@ -17,7 +17,7 @@
 
 namespace {
 
-class Reader : public CMechanicsResult {};
+class TendonReader : public CMechanicsResult {};
 
 constexpr unsigned kElement = 12;
 constexpr int kQuakeStage = 1;
@@ -128,7 +128,7 @@ protected:
     }
 
     TempFolder m_folder;
-    Reader m_reader;
+    TendonReader m_reader;
 };
 
 TEST_F(TendonQueries, TendonLengthAnswersMetres) {

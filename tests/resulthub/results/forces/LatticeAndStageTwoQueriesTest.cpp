@@ -31,7 +31,7 @@ namespace {
 
 using section_fixtures::Comb;
 
-class Reader : public CMechanicsResult {};
+class LatticeStageTwoReader : public CMechanicsResult {};
 
 Vn::LoadCase OtherCase(const char* name) {
     Vn::LoadCase loadCase;
@@ -71,7 +71,7 @@ protected:
     CapturingSink m_sink;
     TempFolder m_folder;
     CVNM_SynModel m_model;
-    Reader m_reader;
+    LatticeStageTwoReader m_reader;
 };
 
 TEST_F(LatticeAndStageTwoQueries, ALatticeForceOfACaseFromAKnownReadablePath) {

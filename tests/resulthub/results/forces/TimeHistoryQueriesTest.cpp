@@ -34,11 +34,11 @@
 
 namespace {
 
-class Reader : public CMechanicsResult {};
+class TimeHistoryReader : public CMechanicsResult {};
 
-constexpr unsigned kElement = 7;
+constexpr unsigned kTimeHistoryQueriesElement = 7;
 constexpr unsigned kSupport = 1;
-constexpr unsigned kQuakeStage = 1;
+constexpr unsigned kTimeHistoryQueriesQuakeStage = 1;
 
 // Element 7 with the axial force n at both ends and the displacements Dx of
 // 0.001 n and Ry of -0.0001 n at the left end, and support 1 with the
@@ -46,7 +46,7 @@ constexpr unsigned kQuakeStage = 1;
 solver::LoadCaseResult StepResult(double n) {
     solver::LoadCaseResult result;
     solver::ElementResult element;
-    element.element = static_cast<int>(kElement);
+    element.element = static_cast<int>(kTimeHistoryQueriesElement);
     element.left.force[0] = n;
     element.right.force[0] = n;
     element.left.displacement[0] = 0.001 * n;
@@ -67,18 +67,18 @@ protected:
             solver::SolverResultWriter writer(name);
             ASSERT_TRUE(writer.IsOpen());
             for (int tick = 1; tick <= 200; ++tick) {
-                ASSERT_TRUE(writer.WriteTimeStep(kQuakeStage, "G", tick, Step(tick)));
+                ASSERT_TRUE(writer.WriteTimeStep(kTimeHistoryQueriesQuakeStage, "G", tick, Step(tick)));
                 // Case "Gap" lacks step 57.
                 if (tick != 57 && tick <= 60) {
-                    ASSERT_TRUE(writer.WriteTimeStep(kQuakeStage, "Gap", tick, Step(tick)));
+                    ASSERT_TRUE(writer.WriteTimeStep(kTimeHistoryQueriesQuakeStage, "Gap", tick, Step(tick)));
                 }
             }
             // Case "W" is stored under "W_0" only.
-            for (int tick = 1; tick <= 3; ++tick) ASSERT_TRUE(writer.WriteTimeStep(kQuakeStage, "W_0", tick, Step(tick)));
-            ASSERT_TRUE(writer.WriteSpectrum(kQuakeStage, 0, 3, Step(30)));
-            ASSERT_TRUE(writer.WriteSpectrum(kQuakeStage, 2, 0, Step(20)));
+            for (int tick = 1; tick <= 3; ++tick) ASSERT_TRUE(writer.WriteTimeStep(kTimeHistoryQueriesQuakeStage, "W_0", tick, Step(tick)));
+            ASSERT_TRUE(writer.WriteSpectrum(kTimeHistoryQueriesQuakeStage, 0, 3, Step(30)));
+            ASSERT_TRUE(writer.WriteSpectrum(kTimeHistoryQueriesQuakeStage, 2, 0, Step(20)));
             for (int mode : {1, 2, 3, 4, 5, 7}) {
-                ASSERT_TRUE(writer.WriteMode(kQuakeStage, mode,
+                ASSERT_TRUE(writer.WriteMode(kTimeHistoryQueriesQuakeStage, mode,
                                              solver::SolverResultWriter::MakeModalEffect(StepResult(mode), 2.0, {})));
             }
             for (int mode : {1, 2}) {
@@ -102,7 +102,7 @@ protected:
             VnData::ElementResults elements;
             elements.From(stage, force != 0);
             CVnDataIndex path;
-            path.SetTimeEnvelopPath(1, "G", Vn::TransferMaxIndex(kMaxMy), kQuakeStage, force);
+            path.SetTimeEnvelopPath(1, "G", Vn::TransferMaxIndex(kMaxMy), kTimeHistoryQueriesQuakeStage, force);
             ASSERT_TRUE(writer.Write(path, elements));
             VnData::ReactionRst reaction;
             reaction.m_dForce[2] = 8.0;
@@ -112,7 +112,7 @@ protected:
             VnData::NodeEffectResults supports;
             supports.Set(static_cast<int>(kSupport), effect, CString());
             path.Clear();
-            path.SetTimeEnvelopPath(0, "G", Vn::TransferMaxIndex(kMaxMy), kQuakeStage, force);
+            path.SetTimeEnvelopPath(0, "G", Vn::TransferMaxIndex(kMaxMy), kTimeHistoryQueriesQuakeStage, force);
             ASSERT_TRUE(writer.Write(path, supports));
         }
         VnData::ForcePair row;
@@ -125,9 +125,9 @@ protected:
         combined->InitCombEffect(false, 6);
         ASSERT_TRUE(combined->SetCombEffect(4, true, state));
         VnData::ElementResults angles;
-        angles.SetEffect(kElement, combined, CString());
+        angles.SetEffect(kTimeHistoryQueriesElement, combined, CString());
         CVnDataIndex path;
-        path.SetTimeAngleEnvelopPath(kQuakeStage, "E", 0, true, false);
+        path.SetTimeAngleEnvelopPath(kTimeHistoryQueriesQuakeStage, "E", 0, true, false);
         ASSERT_TRUE(writer.Write(path, angles));
 
         VnData::VnHingeResults displaces;
@@ -136,16 +136,16 @@ protected:
         for (int tick = 1; tick <= 3; ++tick) {
             VnData::DispPair displace;
             displace.second[5] = 0.01 * tick;
-            displaces.AddDisplace(tick, {{static_cast<int>(kElement), displace}}, 3);
+            displaces.AddDisplace(tick, {{static_cast<int>(kTimeHistoryQueriesElement), displace}}, 3);
             VnData::ForcePair force;
             force.first[0] = -100.0 * tick;
-            forces.AddForce(tick, {{static_cast<int>(kElement), force}}, 3);
+            forces.AddForce(tick, {{static_cast<int>(kTimeHistoryQueriesElement), force}}, 3);
         }
         path.Clear();
-        path.SetHingeHistory(true, kQuakeStage, "E", false);
+        path.SetHingeHistory(true, kTimeHistoryQueriesQuakeStage, "E", false);
         ASSERT_TRUE(writer.Write(path, displaces));
         path.Clear();
-        path.SetHingeHistory(true, kQuakeStage, "E", true);
+        path.SetHingeHistory(true, kTimeHistoryQueriesQuakeStage, "E", true);
         ASSERT_TRUE(writer.Write(path, forces));
     }
 
@@ -161,12 +161,12 @@ protected:
     }
 
     TempFolder m_folder;
-    Reader m_reader;
+    TimeHistoryReader m_reader;
 };
 
 TEST_F(TimeHistoryQueries, AHistoryRunsUpToTheFirstMissingStepAndEndsEveryPhaseItStarts) {
     std::vector<VnData::Force> forces;
-    ASSERT_TRUE(m_reader.GetElementTimeForces(kElement, true, kQuakeStage, "G", forces));
+    ASSERT_TRUE(m_reader.GetElementTimeForces(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "G", forces));
     ASSERT_EQ(forces.size(), 200u);
     EXPECT_EQ(forces.front()[0], 1.0);
     EXPECT_EQ(forces.back()[0], 200.0);
@@ -177,16 +177,16 @@ TEST_F(TimeHistoryQueries, AHistoryRunsUpToTheFirstMissingStepAndEndsEveryPhaseI
     EXPECT_TRUE(buffered.empty());
 
     std::vector<VnData::Force> gap;
-    ASSERT_TRUE(m_reader.GetElementTimeForces(kElement, false, kQuakeStage, "Gap", gap));
+    ASSERT_TRUE(m_reader.GetElementTimeForces(kTimeHistoryQueriesElement, false, kTimeHistoryQueriesQuakeStage, "Gap", gap));
     EXPECT_EQ(gap.size(), 56u);
     EXPECT_EQ(gap.back()[0], 56.0);
     std::vector<VnData::Force> reactions;
-    ASSERT_TRUE(m_reader.GetSupportTimeForce(kSupport, kQuakeStage, "Gap", reactions));
+    ASSERT_TRUE(m_reader.GetSupportTimeForce(kSupport, kTimeHistoryQueriesQuakeStage, "Gap", reactions));
     EXPECT_EQ(reactions.size(), 56u);
     EXPECT_EQ(File().GetTempBufferDepth(), 0);
 
     std::vector<VnData::Force> none{VnData::Force()};
-    EXPECT_FALSE(m_reader.GetElementTimeForces(kElement, true, kQuakeStage, "Missing", none));
+    EXPECT_FALSE(m_reader.GetElementTimeForces(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "Missing", none));
     EXPECT_TRUE(none.empty());
     EXPECT_EQ(File().GetTempBufferDepth(), 0);
 }
@@ -198,15 +198,15 @@ TEST_F(TimeHistoryQueries, InsideAnOuterPhaseTheOuterBlocksStayHeld) {
     CVnResultFile& file = *m_reader.GetResultFile();
     file.TempBufferStart();
     CVnDataIndex outer;
-    outer.SetTimeHistoryPath("G", 1, kQuakeStage);
+    outer.SetTimeHistoryPath("G", 1, kTimeHistoryQueriesQuakeStage);
     const CVnDataBlock* held = file.ReadResult(outer, -1);
     ASSERT_NE(held, nullptr);
 
     std::vector<VnData::Force> forces;
-    ASSERT_TRUE(m_reader.GetElementTimeForces(kElement, true, kQuakeStage, "G", forces));
+    ASSERT_TRUE(m_reader.GetElementTimeForces(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "G", forces));
     std::vector<VnData::Displace> displaces;
-    ASSERT_TRUE(m_reader.GetElementTimeDisplaces(kElement, true, kQuakeStage, "Gap", displaces));
-    EXPECT_EQ(m_reader.GetModalNum(kQuakeStage, false), 5);
+    ASSERT_TRUE(m_reader.GetElementTimeDisplaces(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "Gap", displaces));
+    EXPECT_EQ(m_reader.GetModalNum(kTimeHistoryQueriesQuakeStage, false), 5);
     EXPECT_EQ(file.GetTempBufferDepth(), 1);
     EXPECT_TRUE(IsBuffered(outer));
     EXPECT_EQ(file.ReadResult(outer, -1), held);
@@ -218,74 +218,74 @@ TEST_F(TimeHistoryQueries, InsideAnOuterPhaseTheOuterBlocksStayHeld) {
 
 TEST_F(TimeHistoryQueries, ACaseStoredUnderItsNameWithUnderscoreZeroIsFound) {
     VnData::Displace displace;
-    ASSERT_TRUE(m_reader.GetElementTimeDisplace(kElement, true, kQuakeStage, "W", 2, displace));
+    ASSERT_TRUE(m_reader.GetElementTimeDisplace(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "W", 2, displace));
     EXPECT_DOUBLE_EQ(displace[0], 0.002);
     std::vector<VnData::Displace> history;
-    ASSERT_TRUE(m_reader.GetElementTimeDisplaces(kElement, true, kQuakeStage, "W", history));
+    ASSERT_TRUE(m_reader.GetElementTimeDisplaces(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "W", history));
     EXPECT_EQ(history.size(), 3u);
     // Forces know no such second name.
     VnData::Force force;
-    EXPECT_FALSE(m_reader.GetElementTimeForce(kElement, true, kQuakeStage, "W", 2, force));
+    EXPECT_FALSE(m_reader.GetElementTimeForce(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "W", 2, force));
 }
 
 TEST_F(TimeHistoryQueries, AStepAnswersForAnElementOrSupportItLacksWithZeros) {
     VnData::Force force;
     force[0] = 9.0;
-    EXPECT_TRUE(m_reader.GetElementTimeForce(99, true, kQuakeStage, "G", 5, force));
+    EXPECT_TRUE(m_reader.GetElementTimeForce(99, true, kTimeHistoryQueriesQuakeStage, "G", 5, force));
     EXPECT_EQ(force[0], 0.0);
     VnData::Force reaction;
-    ASSERT_TRUE(m_reader.GetSupportTimeForce(kSupport, kQuakeStage, "G", 5, reaction));
+    ASSERT_TRUE(m_reader.GetSupportTimeForce(kSupport, kTimeHistoryQueriesQuakeStage, "G", 5, reaction));
     EXPECT_EQ(reaction[2], 5.0);
-    EXPECT_FALSE(m_reader.GetSupportTimeForce(kSupport, kQuakeStage, "G", 201, reaction));
+    EXPECT_FALSE(m_reader.GetSupportTimeForce(kSupport, kTimeHistoryQueriesQuakeStage, "G", 201, reaction));
 }
 
 // The batch elements in order: a null entry is passed over; an element the
 // step lacks gives neither a force nor a displacement entry.
 TEST_F(TimeHistoryQueries, ABatchStepListsTheQueryElementsTheStepHolds) {
     CVNF_Node node(1, CDblPoint3());
-    CVNF_Element held(kElement, &node, &node);
+    CVNF_Element held(kTimeHistoryQueriesElement, &node, &node);
     CVNF_Element absent(99, &node, &node);
     m_reader.SetBatQueryElements({&absent, nullptr, &held});
     std::vector<CMechanicsResult::TimeForce> forces;
-    ASSERT_TRUE(m_reader.GetElementTimeForces(12u, kQuakeStage, "G", forces));
+    ASSERT_TRUE(m_reader.GetElementTimeForces(12u, kTimeHistoryQueriesQuakeStage, "G", forces));
     ASSERT_EQ(forces.size(), 1u);
-    EXPECT_EQ(std::get<0>(forces[0]), kElement);
+    EXPECT_EQ(std::get<0>(forces[0]), kTimeHistoryQueriesElement);
     EXPECT_EQ(std::get<1>(forces[0]), 12u);
     EXPECT_EQ(std::get<2>(forces[0]).second[0], 12.0);
     std::vector<CMechanicsResult::TimeDisplace> displaces;
-    ASSERT_TRUE(m_reader.GetElementTimeDisplaces(12u, kQuakeStage, "G", displaces));
+    ASSERT_TRUE(m_reader.GetElementTimeDisplaces(12u, kTimeHistoryQueriesQuakeStage, "G", displaces));
     ASSERT_EQ(displaces.size(), 1u);
-    EXPECT_EQ(std::get<0>(displaces[0]), kElement);
+    EXPECT_EQ(std::get<0>(displaces[0]), kTimeHistoryQueriesElement);
     EXPECT_DOUBLE_EQ(std::get<2>(displaces[0]).first[0], 0.012);
-    EXPECT_FALSE(m_reader.GetElementTimeForces(201u, kQuakeStage, "G", forces));
+    EXPECT_FALSE(m_reader.GetElementTimeForces(201u, kTimeHistoryQueriesQuakeStage, "G", forces));
     EXPECT_TRUE(forces.empty());
     m_reader.ClearBatQueryElement();
 }
 
 TEST_F(TimeHistoryQueries, SpectrumDirectionTwoHasNoCaseNumber) {
     VnData::Force force;
-    ASSERT_TRUE(m_reader.GetElementSpectrumForce(kElement, true, kQuakeStage, 3, 0, force));
+    ASSERT_TRUE(m_reader.GetElementSpectrumForce(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, 3, 0, force));
     EXPECT_EQ(force[0], 30.0);
     // Whatever case is asked, direction 2 reads its one block.
-    ASSERT_TRUE(m_reader.GetElementSpectrumForce(kElement, false, kQuakeStage, 8, 2, force));
+    ASSERT_TRUE(m_reader.GetElementSpectrumForce(kTimeHistoryQueriesElement, false, kTimeHistoryQueriesQuakeStage, 8, 2, force));
     EXPECT_EQ(force[0], 20.0);
     VnData::Displace displace;
-    ASSERT_TRUE(m_reader.GetElementSpectrumDisplace(kElement, true, kQuakeStage, 8, 2, displace));
+    ASSERT_TRUE(m_reader.GetElementSpectrumDisplace(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, 8, 2, displace));
     EXPECT_DOUBLE_EQ(displace[0], 0.02);
-    EXPECT_FALSE(m_reader.GetElementSpectrumForce(99, true, kQuakeStage, 3, 0, force));
-    EXPECT_FALSE(m_reader.GetElementSpectrumForce(kElement, true, kQuakeStage, 4, 0, force));
+    EXPECT_FALSE(m_reader.GetElementSpectrumForce(99, true, kTimeHistoryQueriesQuakeStage, 3, 0, force));
+    EXPECT_FALSE(m_reader.GetElementSpectrumForce(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, 4, 0, force));
 }
 
 TEST_F(TimeHistoryQueries, ModesAreCountedUpToTheFirstMissingOne) {
-    EXPECT_EQ(m_reader.GetModalNum(kQuakeStage, false), 5);
+    EXPECT_EQ(m_reader.GetModalNum(kTimeHistoryQueriesQuakeStage, false), 5);
     EXPECT_EQ(m_reader.GetModalNum(0, true), 2);
     EXPECT_EQ(m_reader.GetModalNum(0, false), 0);
     EXPECT_EQ(File().GetTempBufferDepth(), 0);
 
     VnData::DispPair shape;
-    ASSERT_TRUE(m_reader.GetElementModalDisplace(kElement, kQuakeStage, 3, shape));
+    ASSERT_TRUE(m_reader.GetElementModalDisplace(kTimeHistoryQueriesElement, kTimeHistoryQueriesQuakeStage, 3, shape));
     EXPECT_DOUBLE_EQ(shape.first[0], 0.003);
-    EXPECT_FALSE(m_reader.GetElementModalDisplace(kElement, kQuakeStage, 6, shape));
+    EXPECT_FALSE(m_reader.GetElementModalDisplace(kTimeHistoryQueriesElement, kTimeHistoryQueriesQuakeStage, 6, shape));
 }
 
 TEST_F(TimeHistoryQueries, BucklingModesOfTheOperationStage) {
@@ -298,10 +298,10 @@ TEST_F(TimeHistoryQueries, BucklingModesOfTheOperationStage) {
     EXPECT_FALSE(m_reader.GetBucklingFactor(0, 3, factor));
     EXPECT_EQ(factor, 9.0);
     VnData::ForcePair forces;
-    ASSERT_TRUE(m_reader.GetElementBucklingForce(kElement, 0, 1, forces));
+    ASSERT_TRUE(m_reader.GetElementBucklingForce(kTimeHistoryQueriesElement, 0, 1, forces));
     EXPECT_EQ(forces.second[0], 1.0);
     VnData::DispPair shape;
-    ASSERT_TRUE(m_reader.GetElementBucklingDisplace(kElement, 0, 2, shape));
+    ASSERT_TRUE(m_reader.GetElementBucklingDisplace(kTimeHistoryQueriesElement, 0, 2, shape));
     EXPECT_DOUBLE_EQ(shape.first[0], 0.002);
     VnData::Force support;
     EXPECT_FALSE(m_reader.GetSupportBucklingForce(kSupport, 0, 1, support));
@@ -310,52 +310,52 @@ TEST_F(TimeHistoryQueries, BucklingModesOfTheOperationStage) {
 TEST_F(TimeHistoryQueries, EnvelopesOverTimeAnswerTheStoredStateOrLeaveTheOutputs) {
     constexpr int kMaxMy = 9;
     VnData::ForcePair forces;
-    ASSERT_TRUE(m_reader.GetElementTimeEnvelopForce(kElement, kQuakeStage, "G", kMaxMy, forces));
+    ASSERT_TRUE(m_reader.GetElementTimeEnvelopForce(kTimeHistoryQueriesElement, kTimeHistoryQueriesQuakeStage, "G", kMaxMy, forces));
     EXPECT_EQ(forces.second[0], 8.0);
     VnData::DispPair displaces;
-    ASSERT_TRUE(m_reader.GetElementTimeEnvelopDisp(kElement, kQuakeStage, "G", kMaxMy, displaces));
+    ASSERT_TRUE(m_reader.GetElementTimeEnvelopDisp(kTimeHistoryQueriesElement, kTimeHistoryQueriesQuakeStage, "G", kMaxMy, displaces));
     EXPECT_DOUBLE_EQ(displaces.first[0], 0.008);
     VnData::Force reaction;
-    ASSERT_TRUE(m_reader.GetSupportTimeEnvelopForce(kSupport, kQuakeStage, "G", kMaxMy, reaction));
+    ASSERT_TRUE(m_reader.GetSupportTimeEnvelopForce(kSupport, kTimeHistoryQueriesQuakeStage, "G", kMaxMy, reaction));
     EXPECT_EQ(reaction[2], 8.0);
     VnData::Displace displace;
-    ASSERT_TRUE(m_reader.GetSupportTimeEnvelopDisp(kSupport, kQuakeStage, "G", kMaxMy, displace));
+    ASSERT_TRUE(m_reader.GetSupportTimeEnvelopDisp(kSupport, kTimeHistoryQueriesQuakeStage, "G", kMaxMy, displace));
     EXPECT_EQ(displace[2], -0.5);
 
     // Nothing stored for the selector: true, the outputs as they were.
     VnData::Displace untouched;
     untouched[2] = 3.0;
-    EXPECT_TRUE(m_reader.GetSupportTimeEnvelopDisp(kSupport, kQuakeStage, "G", 1, untouched));
+    EXPECT_TRUE(m_reader.GetSupportTimeEnvelopDisp(kSupport, kTimeHistoryQueriesQuakeStage, "G", 1, untouched));
     EXPECT_EQ(untouched[2], 3.0);
     forces.second[0] = 4.0;
-    EXPECT_TRUE(m_reader.GetElementTimeEnvelopForce(kElement, kQuakeStage, "Gap", kMaxMy, forces));
+    EXPECT_TRUE(m_reader.GetElementTimeEnvelopForce(kTimeHistoryQueriesElement, kTimeHistoryQueriesQuakeStage, "Gap", kMaxMy, forces));
     EXPECT_EQ(forces.second[0], 4.0);
 }
 
 TEST_F(TimeHistoryQueries, AnAngleEnvelopeGivesTheSelectorsRow) {
     VnData::Force force;
-    ASSERT_TRUE(m_reader.GetElementTimeEnvForce(kElement, false, kQuakeStage, "E", 0, 9, force));
+    ASSERT_TRUE(m_reader.GetElementTimeEnvForce(kTimeHistoryQueriesElement, false, kTimeHistoryQueriesQuakeStage, "E", 0, 9, force));
     EXPECT_EQ(force[4], 61.0);
-    EXPECT_FALSE(m_reader.GetElementTimeEnvForce(kElement, false, kQuakeStage, "E", 0, 13, force));
-    EXPECT_FALSE(m_reader.GetElementTimeEnvForce(99, false, kQuakeStage, "E", 0, 9, force));
-    EXPECT_FALSE(m_reader.GetElementTimeEnvForce(kElement, false, kQuakeStage, "E", 4, 9, force));
+    EXPECT_FALSE(m_reader.GetElementTimeEnvForce(kTimeHistoryQueriesElement, false, kTimeHistoryQueriesQuakeStage, "E", 0, 13, force));
+    EXPECT_FALSE(m_reader.GetElementTimeEnvForce(99, false, kTimeHistoryQueriesQuakeStage, "E", 0, 9, force));
+    EXPECT_FALSE(m_reader.GetElementTimeEnvForce(kTimeHistoryQueriesElement, false, kTimeHistoryQueriesQuakeStage, "E", 4, 9, force));
 }
 
 TEST_F(TimeHistoryQueries, HingeHistoriesByTick) {
     VnData::Displace displace;
-    ASSERT_TRUE(m_reader.GetElementHingeDisplace(true, kElement, false, kQuakeStage, "E", 2, displace));
+    ASSERT_TRUE(m_reader.GetElementHingeDisplace(true, kTimeHistoryQueriesElement, false, kTimeHistoryQueriesQuakeStage, "E", 2, displace));
     EXPECT_DOUBLE_EQ(displace[5], 0.02);
-    EXPECT_FALSE(m_reader.GetElementHingeDisplace(true, kElement, false, kQuakeStage, "E", 0, displace));
-    EXPECT_FALSE(m_reader.GetElementHingeDisplace(false, kElement, false, kQuakeStage, "E", 2, displace));
+    EXPECT_FALSE(m_reader.GetElementHingeDisplace(true, kTimeHistoryQueriesElement, false, kTimeHistoryQueriesQuakeStage, "E", 0, displace));
+    EXPECT_FALSE(m_reader.GetElementHingeDisplace(false, kTimeHistoryQueriesElement, false, kTimeHistoryQueriesQuakeStage, "E", 2, displace));
     std::vector<VnData::Displace> history;
-    ASSERT_TRUE(m_reader.GetHingeTimeDisplaces(kElement, false, kQuakeStage, "E", history));
+    ASSERT_TRUE(m_reader.GetHingeTimeDisplaces(kTimeHistoryQueriesElement, false, kTimeHistoryQueriesQuakeStage, "E", history));
     ASSERT_EQ(history.size(), 3u);
     EXPECT_DOUBLE_EQ(history[2][5], 0.03);
     VnData::Force force;
-    ASSERT_TRUE(m_reader.GetElementHingeForce(kElement, true, kQuakeStage, "E", 3, force));
+    ASSERT_TRUE(m_reader.GetElementHingeForce(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "E", 3, force));
     EXPECT_EQ(force[0], -300.0);
-    EXPECT_FALSE(m_reader.GetElementHingeForce(kElement, true, kQuakeStage, "E", 4, force));
-    EXPECT_EQ(m_reader.GetHingeMaxN(kElement, true, kQuakeStage, "E"), 0.0);
+    EXPECT_FALSE(m_reader.GetElementHingeForce(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "E", 4, force));
+    EXPECT_EQ(m_reader.GetHingeMaxN(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "E"), 0.0);
 }
 
 // Over the stage's group cases "G" (200 steps) and "Gap" (56 steps).
@@ -371,14 +371,14 @@ TEST_F(TimeHistoryQueries, TheGroupCaseEnvelopeGivesThePlasticRotations) {
     model.m_EarthQuakeTable.push_back(entry);
     m_reader.SetModel(&model);
     VnData::DisplaceEnvelop envelope;
-    ASSERT_TRUE(m_reader.GetElementTimeDisplaces(kElement, true, kQuakeStage, envelope));
+    ASSERT_TRUE(m_reader.GetElementTimeDisplaces(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, envelope));
     EXPECT_DOUBLE_EQ(envelope.m_vecMax[0][0], 0.2);
     EXPECT_DOUBLE_EQ(envelope.m_vecMin[0][0], 0.001);
     VnData::PlasticRotation rotation;
-    ASSERT_TRUE(m_reader.CalcPlasticRotation(kElement, true, kQuakeStage, rotation));
+    ASSERT_TRUE(m_reader.CalcPlasticRotation(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, rotation));
     EXPECT_DOUBLE_EQ(rotation.m_dMaxRotY, -0.0001);
     EXPECT_DOUBLE_EQ(rotation.m_dMinRotY, -0.02);
-    EXPECT_FALSE(m_reader.CalcPlasticRotation(kElement, true, 2, rotation));
+    EXPECT_FALSE(m_reader.CalcPlasticRotation(kTimeHistoryQueriesElement, true, 2, rotation));
     m_reader.SetModel(nullptr);
 }
 

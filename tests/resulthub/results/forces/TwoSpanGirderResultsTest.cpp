@@ -21,7 +21,7 @@
 
 namespace {
 
-class Reader : public CMechanicsResult {};
+class TwoSpanGirderReader : public CMechanicsResult {};
 
 constexpr int kQz = 2, kMy = 4;
 constexpr double kForceTolerance = 1e-3;  // N, N·m
@@ -43,7 +43,7 @@ protected:
     CapturingSink m_sink;
     TempFolder m_folder;
     const CString m_file{(m_folder / "两跨连续梁.vn").string()};
-    Reader m_reader;
+    TwoSpanGirderReader m_reader;
     Vn::LoadCase m_gravity;
 };
 

@@ -94,7 +94,7 @@ protected:
     std::vector<Vn::LoadCase> m_cases;
 };
 
-VnData::VnPointElasticCombStress Combined(double max, double min) {
+VnData::VnPointElasticCombStress CombinedPrestress(double max, double min) {
     VnData::VnPointElasticCombStress record;
     record.m_mapExtreme[1] = {max, min};
     return record;
@@ -102,7 +102,7 @@ VnData::VnPointElasticCombStress Combined(double max, double min) {
 
 TEST_F(PrestressLevel, PrimaryPrestressOverTheCombinedStress) {
     HandOverPrestress(-6.0, 2.0);
-    const VnData::VnPointElasticCombStress record = Combined(4.0, -10.0);
+    const VnData::VnPointElasticCombStress record = CombinedPrestress(4.0, -10.0);
     struct Row {
         int index;
         bool subtract;
@@ -122,9 +122,9 @@ TEST_F(PrestressLevel, PrimaryPrestressOverTheCombinedStress) {
 
 TEST_F(PrestressLevel, ANegativeOperationStressAddsToTheConstructionStress) {
     HandOverPrestress(-6.0, -1.0);
-    EXPECT_DOUBLE_EQ(Combined(0.0, -10.0).GetPrestressLevel(&m_model, 2, 1, false, 1, "B", false), -7.0 / 10.0);
+    EXPECT_DOUBLE_EQ(CombinedPrestress(0.0, -10.0).GetPrestressLevel(&m_model, 2, 1, false, 1, "B", false), -7.0 / 10.0);
     // σ equal to σp leaves nothing to divide by when subtracted.
-    EXPECT_DOUBLE_EQ(Combined(0.0, -7.0).GetPrestressLevel(&m_model, 2, 1, false, 1, "B", true), 0.0);
+    EXPECT_DOUBLE_EQ(CombinedPrestress(0.0, -7.0).GetPrestressLevel(&m_model, 2, 1, false, 1, "B", true), 0.0);
 }
 
 // Element 1's combined σx at point "B" (id 2): minimum -10 at the left end,
@@ -134,7 +134,7 @@ void AddCombStresses(VnData::VnStructElasticCombStress& block) {
     for (bool left : {true, false}) {
         auto& points = left ? element->m_LeftPoints : element->m_RightPoints;
         points.Init(3);
-        points.SetAt(2, new VnData::VnPointElasticCombStress(Combined(0.0, left ? -10.0 : -20.0)));
+        points.SetAt(2, new VnData::VnPointElasticCombStress(CombinedPrestress(0.0, left ? -10.0 : -20.0)));
     }
     block.SetAt(1, element);
 }
@@ -178,7 +178,7 @@ void AddHandCombStresses(VnData::VnStructElasticCombStress& block) {
     for (bool left : {true, false}) {
         auto& points = left ? element->m_LeftPoints : element->m_RightPoints;
         points.Init(3);
-        points.SetAt(2, new VnData::VnPointElasticCombStress(Combined(12.0e6, left ? 2.0e6 : 4.0e6)));
+        points.SetAt(2, new VnData::VnPointElasticCombStress(CombinedPrestress(12.0e6, left ? 2.0e6 : 4.0e6)));
     }
     block.SetAt(1, element);
 }

@@ -24,7 +24,7 @@ constexpr double kFaceExtension = 0.001;
 // a number.
 constexpr double kSmallestArea = 1e-10;
 
-constexpr int kWeb = 2;
+constexpr int kFoldedPlateStressPointsWeb = 2;
 
 // The line taken infinite both ways.
 constexpr int kExtendedBothWays = 3;
@@ -79,7 +79,7 @@ void CVND_SubSection_FoldedPlate::ResetWebStressPoint(double x, double y) {
     const CQVCSLine2 line(CString(), CDblPoint(box.GetMinX(), y), CDblPoint(box.GetMaxX(), y));
     std::map<CString, CDblPoint> named;
     for (const MasterPlateGeometry& geometry : m_vecGeometry) {
-        if (!geometry.m_bPlate || geometry.m_nType != kWeb) continue;
+        if (!geometry.m_bPlate || geometry.m_nType != kFoldedPlateStressPointsWeb) continue;
         std::vector<CDblPoint> crossings;
         if (geometry.m_MidLine.IntersectWithExtendedLine(line, kExtendedBothWays, crossings, 1, nullptr) <= 0 ||
             crossings.empty())

@@ -24,7 +24,7 @@ namespace {
 
 const char* const kNotComputed = "不计算";
 const char* const kNoThickness = "板板厚度应大于0。";
-constexpr int kTopPlate = 0;
+constexpr int kSubSectionFoldedPlateValidTopPlate = 0;
 constexpr int kSubSectionFoldedPlateValidWeb = 2;
 
 double PlateThickness(const CVND_MasterPlate& plate) { return std::fabs(plate.m_Thickness.GetValue()); }
@@ -100,7 +100,7 @@ void AddStretch(CVND_MasterPlate& plate, double from, double to) {
 void AddFlangeStretches(std::vector<CVND_MasterPlate>& plates, const ValidWidthRegion& region) {
     for (CVND_MasterPlate& plate : plates) {
         if (plate.m_nType == kSubSectionFoldedPlateValidWeb) continue;
-        if (plate.m_nType == kTopPlate) {
+        if (plate.m_nType == kSubSectionFoldedPlateValidTopPlate) {
             AddStretch(plate, region.m_dTopLeftX, region.m_dTopLeftX + region.m_dTopWidth);
         } else {
             AddStretch(plate, region.m_dBotLeftX, region.m_dBotLeftX + region.m_dBotWidth);

@@ -19,11 +19,11 @@ namespace VnData {
 
 namespace {
 
-constexpr int kComponents = 6;
+constexpr int kCombFactorFillComponents = 6;
 // A pair of factors that are all zero within this holds no factor.
 constexpr double kZeroFactor = 1e-30;
 // The names of the stress components that the older engine knows.
-const char* const kStressComponentNames[kComponents] = {"σ", "σy", "σz", "τx", "τy", "τ"};
+const char* const kStressComponentNames[kCombFactorFillComponents] = {"σ", "σy", "σz", "τx", "τy", "τ"};
 
 // The outside engine's factors of a load, by its name; false when the tool
 // knows no such load or has no engine.
@@ -76,7 +76,7 @@ void VnAdjustCombFactor::FillFactor(CZuHeCalNew* engine, int slot, const VnCombF
     DPair* minimum = nullptr;
     DPair* maximum = nullptr;
     if (!engine || name.IsEmpty() || !GetEntries(slot, minimum, maximum)) return;
-    for (int i = 0; i < kComponents; ++i) {
+    for (int i = 0; i < kCombFactorFillComponents; ++i) {
         minimum->m_dValue[i] = engine->GetResFactor(name, i, true);
         maximum->m_dValue[i] = engine->GetResFactor(name, i, false);
     }
@@ -87,7 +87,7 @@ void VnAdjustCombFactor::FillFactor(CZuHeCal* engine, int slot, const VnCombFact
     DPair* minimum = nullptr;
     DPair* maximum = nullptr;
     if (!engine || name.IsEmpty() || !GetEntries(slot, minimum, maximum)) return;
-    for (int i = 0; i < kComponents; ++i) {
+    for (int i = 0; i < kCombFactorFillComponents; ++i) {
         minimum->m_dValue[i] = engine->GetResFactor(name, info.GetComponentName(i), true);
         maximum->m_dValue[i] = engine->GetResFactor(name, info.GetComponentName(i), false);
     }
@@ -115,7 +115,7 @@ void VnAdjustCombFactor::FillStressCombFactor(CZuHeCalNew* engine, const std::ve
     for (const CString& name : loadNames) {
         DPair low;
         DPair high;
-        for (int i = 0; i < kComponents; ++i) {
+        for (int i = 0; i < kCombFactorFillComponents; ++i) {
             low.m_dValue[i] = engine->GetHeZaiResFactor(name, i, false);
             high.m_dValue[i] = engine->GetHeZaiResFactor(name, i, true);
         }
@@ -130,7 +130,7 @@ void VnAdjustCombFactor::FillStressCombFactor(CZuHeCal* engine, const std::vecto
     for (const CString& name : loadNames) {
         DPair first;
         DPair second;
-        for (int i = 0; i < kComponents; ++i) {
+        for (int i = 0; i < kCombFactorFillComponents; ++i) {
             first.m_dValue[i] = engine->GetResFactor(name, kStressComponentNames[i], true);
             second.m_dValue[i] = engine->GetResFactor(name, kStressComponentNames[i], false);
         }

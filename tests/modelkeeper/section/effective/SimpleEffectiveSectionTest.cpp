@@ -28,7 +28,7 @@ std::unique_ptr<CVND_SubSection_Rect> Rect(const char* name, double x0, double y
     return rect;
 }
 
-double ItemArea(const CVND_SubSection_CoordItem& item) {
+double SimpleItemArea(const CVND_SubSection_CoordItem& item) {
     double outer = 0, inner = 0;
     area(item.get_polygons(), outer, inner);
     return outer - inner;
@@ -61,7 +61,7 @@ TEST_F(SimpleEffectiveSection, ARectangleWebKeepsOneFullHeightStrip) {
     ASSERT_EQ(rect.m_vecValidItem.size(), 1u);
     const CVND_SubSection_CoordItem& item = *rect.m_vecValidItem[0];
     EXPECT_EQ(item.m_strName, "箱梁_矩形_腹板1");
-    EXPECT_NEAR(ItemArea(item), 240000, 1e-6);
+    EXPECT_NEAR(SimpleItemArea(item), 240000, 1e-6);
     // Each result point once, over the full height.
     ASSERT_EQ(item.m_CoorList.size(), 4u);
     CVnRect2D box;
@@ -90,7 +90,7 @@ TEST_F(SimpleEffectiveSection, WithModeNotComputedTheItemComesFromTheKindsOutlin
     ASSERT_EQ(whole.m_EdgeList.size(), 1u);
     EXPECT_EQ(dynamic_cast<const CVND_SectionPolygon&>(*whole.m_EdgeList[0]).m_nPointList,
               (std::vector<unsigned>{1, 2, 3, 4}));
-    EXPECT_NEAR(ItemArea(whole), 400000, 1e-6);
+    EXPECT_NEAR(SimpleItemArea(whole), 400000, 1e-6);
     EXPECT_EQ(whole.m_ValidWidthResult.m_nSideMode, -1);
     // The crossbeam gives no outline info: no points, one empty edge.
     ASSERT_EQ(beam.m_vecValidItem.size(), 1u);
@@ -117,7 +117,7 @@ TEST_F(SimpleEffectiveSection, TheLowerHalfNeverWidensAndThePointerFormMakesNoth
     CVND_SubSection_CoordItem item;
     item.m_CoorList = coordinates;
     item.m_EdgeList = std::move(edges);
-    EXPECT_NEAR(ItemArea(item), 200 * 500 + 100 * 500, 1e-6);
+    EXPECT_NEAR(SimpleItemArea(item), 200 * 500 + 100 * 500, 1e-6);
     EXPECT_FALSE(rect->GetValidSection(coordinates, edges, 100, 0, 400, 100, 1, 0));
     CVND_SubSection* result = nullptr;
     EXPECT_FALSE(rect->GetValidSection(result, 100, 200, 100, 200, 1, 0));
@@ -141,7 +141,7 @@ TEST_F(SimpleEffectiveSection, ARectangleCutAtAWetJointGivesCoordinateParts) {
     // The whole-outline item is mapped onto both parts.
     ASSERT_EQ(parts[0]->m_vecValidItem.size(), 1u);
     EXPECT_EQ(parts[0]->m_vecValidItem[0]->m_strName, "箱梁_梁_有效截面1");
-    EXPECT_NEAR(ItemArea(*parts[0]->m_vecValidItem[0]), 3e6, 1e-3);
+    EXPECT_NEAR(SimpleItemArea(*parts[0]->m_vecValidItem[0]), 3e6, 1e-3);
 }
 
 TEST(SectionToPolygons, EveryEdgeWithPointsGivesAPolygonWithItsFlag) {

@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr int kQuakeStage = 1;
+constexpr int kDisplaceChecksQuakeStage = 1;
 constexpr unsigned kPier = 10;
 constexpr unsigned kCompElement = 5;
 constexpr unsigned kHingeElement = 30;
@@ -70,7 +70,7 @@ solver::LoadCaseResult Displacements(const Six& pierLeft, const Six& hingeLeft =
 }
 
 // The hinge group of "H1" holds "H1" and the never yielding "H2".
-class Reader : public CMechanicsResult {
+class DisplaceChecksReader : public CMechanicsResult {
 public:
     bool GetHingeGroup(int, const CString& hinge, std::vector<CString>& group, CString& component) const override {
         if (hinge != "H1") return false;
@@ -106,7 +106,7 @@ protected:
         ASSERT_TRUE(m_reader.OpenFileEx(name, CVnDataFile::modeCalculate));
         // "P1" first reaches an allowed rotation at step 3.
         CVnDataIndex path;
-        path.SetPushHinge(kQuakeStage, 1);
+        path.SetPushHinge(kDisplaceChecksQuakeStage, 1);
         ASSERT_NE(HandOver<VnData::HingeStatus>(*m_reader.GetResultFile(), path,
                                                 [](VnData::HingeStatus& status) {
                                                     status.m_mapAllowed["P1"].m_Y.m_nLoadStep = 3;
@@ -166,7 +166,7 @@ protected:
 
     void AddStageModel(int pushover, const CVND_PlasticHinge& first, const CVND_PlasticHinge& second) {
         auto* model = new CVNF_Model;
-        model->SetFemModelIndex(FemModelIndex(Vn::STAGE_EARTHQUAKE, kQuakeStage, pushover));
+        model->SetFemModelIndex(FemModelIndex(Vn::STAGE_EARTHQUAKE, kDisplaceChecksQuakeStage, pushover));
         CVNF_Node* bottom = model->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3(0, 0, 0)));
         CVNF_Node* top = model->AddFemNode(std::make_unique<CVNF_Node>(2, CDblPoint3(0, 0, 5000)));
         auto pier = std::make_unique<CVNF_Element>(kPier, bottom, top, 0);
@@ -188,13 +188,13 @@ protected:
             const double s = step;
             const solver::LoadCaseResult result =
                 Displacements({0.01 * s, -0.02 * s}, {s, s, s}, {2 * s, 3 * s, 4 * s, 0.1 * s, 0.2 * s, 0.3 * s});
-            ASSERT_TRUE(writer.WritePushoverStep(kQuakeStage, "P1", step,
+            ASSERT_TRUE(writer.WritePushoverStep(kDisplaceChecksQuakeStage, "P1", step,
                                                  solver::SolverResultWriter::MakeStageEffect(result)));
             if (step >= 2) steps.m_mapStep[step].m_vecElement = {static_cast<int>(kHingeElement)};
             else steps.m_mapStep[step];
         }
-        ASSERT_TRUE(writer.WritePushSteps(kQuakeStage, "P1", steps));
-        ASSERT_TRUE(writer.WritePushoverStep(kQuakeStage, "P2", 1,
+        ASSERT_TRUE(writer.WritePushSteps(kDisplaceChecksQuakeStage, "P1", steps));
+        ASSERT_TRUE(writer.WritePushoverStep(kDisplaceChecksQuakeStage, "P2", 1,
                                              solver::SolverResultWriter::MakeStageEffect(Displacements({0.5}))));
     }
 
@@ -214,7 +214,7 @@ protected:
                                Displacements({kSeismicDx[row], kSeismicDy[row]})),
                            false);
                 CVnDataIndex path;
-                path.SetEarthQuakeSummaryPath(component, maximum, true, false, kQuakeStage);
+                path.SetEarthQuakeSummaryPath(component, maximum, true, false, kDisplaceChecksQuakeStage);
                 ASSERT_TRUE(writer.Write(path, block));
             }
         }
@@ -225,7 +225,7 @@ protected:
             for (int direction : {0, 1, 2}) {
                 const double value = 0.001 * spectrumCase * (direction + 1);
                 ASSERT_TRUE(writer.WriteSpectrum(
-                    kQuakeStage, direction, spectrumCase,
+                    kDisplaceChecksQuakeStage, direction, spectrumCase,
                     solver::SolverResultWriter::MakeStageEffect(Displacements({value, value, value}))));
             }
         }
@@ -244,14 +244,14 @@ protected:
         }
         history.m_mapElement[static_cast<int>(kHingeElement)].m_vecRight.emplace_back();
         CVnDataIndex path;
-        path.SetHingeHistory(true, kQuakeStage, "T1", false);
+        path.SetHingeHistory(true, kDisplaceChecksQuakeStage, "T1", false);
         ASSERT_TRUE(writer.Write(path, history));
     }
 
     CapturingSink m_sink;
     TempFolder m_folder;
     CVNM_SynModel m_model;
-    Reader m_reader;
+    DisplaceChecksReader m_reader;
 };
 
 TEST_F(DisplaceChecks, TheDemandKeepsTheSeismicCandidatesOfThePushoverDisplacementsSign) {
@@ -270,7 +270,7 @@ TEST_F(DisplaceChecks, TheDemandKeepsTheSeismicCandidatesOfThePushoverDisplaceme
         VnData::HorizontalDisplaceCheck check;
         check.m_nDirection = row.direction;
         check.m_dYield1 = check.m_dYield2 = 7.0;
-        ASSERT_TRUE(m_reader.GetElementCheckDisplace(kPier, true, kQuakeStage, row.pushover, check));
+        ASSERT_TRUE(m_reader.GetElementCheckDisplace(kPier, true, kDisplaceChecksQuakeStage, row.pushover, check));
         EXPECT_DOUBLE_EQ(check.m_dYield1, row.yield1) << row.pushover << row.direction;
         EXPECT_DOUBLE_EQ(check.m_dYield2, row.yield2) << row.pushover << row.direction;
         EXPECT_DOUBLE_EQ(check.m_dDemand1, row.demand1) << row.pushover << row.direction;
@@ -281,22 +281,22 @@ TEST_F(DisplaceChecks, TheDemandKeepsTheSeismicCandidatesOfThePushoverDisplaceme
 TEST_F(DisplaceChecks, AnEndWithoutSeismicResultsKeepsItsDemandAndNoModelFails) {
     VnData::HorizontalDisplaceCheck check;
     check.m_dDemand1 = 5.0;
-    ASSERT_TRUE(m_reader.GetElementCheckDisplace(77, true, kQuakeStage, "P2", check));
+    ASSERT_TRUE(m_reader.GetElementCheckDisplace(77, true, kDisplaceChecksQuakeStage, "P2", check));
     EXPECT_EQ(check.m_dDemand1, 5.0);
     m_reader.SetModel(nullptr);
-    EXPECT_FALSE(m_reader.GetElementCheckDisplace(kPier, true, kQuakeStage, "P1", check));
+    EXPECT_FALSE(m_reader.GetElementCheckDisplace(kPier, true, kDisplaceChecksQuakeStage, "P1", check));
 }
 
 TEST_F(DisplaceChecks, TheYieldDisplacementIsTheGroupsEarliestYield) {
     // "H1" yields at step 2; "H2" never does and holds nothing back.
     VnData::Displace displace = MakeDisplace({9.0});
-    ASSERT_TRUE(m_reader.GetElementCheckYieldDisplace(kPier, true, kQuakeStage, "P1", "H1", displace));
+    ASSERT_TRUE(m_reader.GetElementCheckYieldDisplace(kPier, true, kDisplaceChecksQuakeStage, "P1", "H1", displace));
     EXPECT_DOUBLE_EQ(displace[0], 0.02);
     EXPECT_DOUBLE_EQ(displace[1], -0.04);
     // No group, or a case whose hinges never yield: out stays.
     displace = MakeDisplace({9.0});
-    EXPECT_FALSE(m_reader.GetElementCheckYieldDisplace(kPier, true, kQuakeStage, "P1", "H2", displace));
-    EXPECT_FALSE(m_reader.GetElementCheckYieldDisplace(kPier, true, kQuakeStage, "P2", "H1", displace));
+    EXPECT_FALSE(m_reader.GetElementCheckYieldDisplace(kPier, true, kDisplaceChecksQuakeStage, "P1", "H2", displace));
+    EXPECT_FALSE(m_reader.GetElementCheckYieldDisplace(kPier, true, kDisplaceChecksQuakeStage, "P2", "H1", displace));
     EXPECT_EQ(displace[0], 9.0);
 }
 
@@ -304,7 +304,7 @@ TEST_F(DisplaceChecks, TheSpectrumDisplacementWritesOnlyTheTranslations) {
     // The spectrum combination rule of the design code is not here yet, so
     // the combined translations of every case are 0.
     VnData::Displace displace = MakeDisplace({9.0, 9.0, 9.0, 9.0, 9.0, 9.0});
-    ASSERT_TRUE(m_reader.GetSpectrumCombDisplace(kPier, true, kQuakeStage, displace));
+    ASSERT_TRUE(m_reader.GetSpectrumCombDisplace(kPier, true, kDisplaceChecksQuakeStage, displace));
     EXPECT_EQ(displace, MakeDisplace({0.0, 0.0, 0.0, 9.0, 9.0, 9.0}));
     EXPECT_FALSE(m_reader.GetSpectrumCombDisplace(kPier, true, 2, displace));
 }
@@ -321,32 +321,32 @@ TEST_F(DisplaceChecks, AHingeDeformsByItsSecondEndLessItsFirstInItsOwnAxes) {
     // Step 2 of "P1": (4, 6, 8, 0.2, 0.4, 0.6) less (2, 2, 2, 0, 0, 0). The
     // first "H1" lies off the model; the second one's axes answer.
     VnData::Displace deformation;
-    ASSERT_TRUE(m_reader.GetHingeDeformation(kQuakeStage, "P1", true, "H1", 2, deformation, false));
+    ASSERT_TRUE(m_reader.GetHingeDeformation(kDisplaceChecksQuakeStage, "P1", true, "H1", 2, deformation, false));
     const VnData::Displace expected = MakeDisplace({6.0, 4.0, -2.0, 0.6, 0.4, -0.2});
     for (int i = 0; i < 6; ++i) EXPECT_NEAR(deformation[i], expected[i], 1e-12) << i;
 
     // Tick 2 of the angle envelope of "T1": (2, 4, 6) less (2, 0, 0).
-    ASSERT_TRUE(m_reader.GetHingeDeformation(kQuakeStage, "T1", false, "H1", 2, deformation, true));
+    ASSERT_TRUE(m_reader.GetHingeDeformation(kDisplaceChecksQuakeStage, "T1", false, "H1", 2, deformation, true));
     EXPECT_NEAR(deformation[0], 6.0, 1e-12);
     EXPECT_NEAR(deformation[1], 4.0, 1e-12);
     EXPECT_NEAR(deformation[2], 0.0, 1e-12);
 
     for (const char* hinge : {"H9", ""})
-        EXPECT_FALSE(m_reader.GetHingeDeformation(kQuakeStage, "P1", true, hinge, 2, deformation, false)) << hinge;
-    EXPECT_FALSE(m_reader.GetHingeDeformation(kQuakeStage, "P1", true, "H1", 9, deformation, false));
+        EXPECT_FALSE(m_reader.GetHingeDeformation(kDisplaceChecksQuakeStage, "P1", true, hinge, 2, deformation, false)) << hinge;
+    EXPECT_FALSE(m_reader.GetHingeDeformation(kDisplaceChecksQuakeStage, "P1", true, "H1", 9, deformation, false));
     EXPECT_FALSE(m_reader.GetHingeDeformation(2, "P1", true, "H1", 2, deformation, false));
 }
 
 TEST_F(DisplaceChecks, AHingeHistoryLastsAsLongAsBothEnds) {
     std::vector<VnData::Displace> history{VnData::Displace()};
-    ASSERT_TRUE(m_reader.GetHingeTimeDeformations(kHingeElement, kQuakeStage, "T1", "H1", history));
+    ASSERT_TRUE(m_reader.GetHingeTimeDeformations(kHingeElement, kDisplaceChecksQuakeStage, "T1", "H1", history));
     ASSERT_EQ(history.size(), 3u);
     EXPECT_NEAR(history[2][0], 9.0, 1e-12);  // Dz 9 along the pier
     EXPECT_NEAR(history[2][1], 6.0, 1e-12);
     // A hinge the stage does not define, or a history not stored.
-    EXPECT_FALSE(m_reader.GetHingeTimeDeformations(kHingeElement, kQuakeStage, "T1", "H9", history));
+    EXPECT_FALSE(m_reader.GetHingeTimeDeformations(kHingeElement, kDisplaceChecksQuakeStage, "T1", "H9", history));
     EXPECT_TRUE(history.empty());
-    EXPECT_FALSE(m_reader.GetHingeTimeDeformations(kHingeElement, kQuakeStage, "T2", "H1", history));
+    EXPECT_FALSE(m_reader.GetHingeTimeDeformations(kHingeElement, kDisplaceChecksQuakeStage, "T2", "H1", history));
 }
 
 // The operation model's piers "墩" (elements 10 and 12, both upright) and
@@ -377,7 +377,7 @@ TEST(HubLocalSeismicDisplace, TheLargestLocalDisplacementsOfAComponentAreFound) 
     hub.SetModel(&model);
     VnData::MaxAbsLocalDisplace y;
     VnData::MaxAbsLocalDisplace z;
-    EXPECT_FALSE(hub.GetAbsMaxOfLocalAseimicDisplace(kQuakeStage, "墩", y, z));  // no result file
+    EXPECT_FALSE(hub.GetAbsMaxOfLocalAseimicDisplace(kDisplaceChecksQuakeStage, "墩", y, z));  // no result file
 
     const CString name((folder / "local.vn").string());
     {
@@ -398,14 +398,14 @@ TEST(HubLocalSeismicDisplace, TheLargestLocalDisplacementsOfAComponentAreFound) 
                 VnData::ElementResults block;
                 block.From(solver::SolverResultWriter::MakeStageResults(result), false);
                 CVnDataIndex path;
-                path.SetEarthQuakeSummaryPath(component, maximum, true, false, kQuakeStage);
+                path.SetEarthQuakeSummaryPath(component, maximum, true, false, kDisplaceChecksQuakeStage);
                 ASSERT_TRUE(writer.Write(path, block));
             }
         }
         writer.Close();
     }
     ASSERT_TRUE(hub.OpenFileEx(name, CVnDataFile::modeCalculate));
-    ASSERT_TRUE(hub.GetAbsMaxOfLocalAseimicDisplace(kQuakeStage, "墩", y, z));
+    ASSERT_TRUE(hub.GetAbsMaxOfLocalAseimicDisplace(kDisplaceChecksQuakeStage, "墩", y, z));
     EXPECT_EQ(y.m_nElement, 12);
     EXPECT_TRUE(y.m_bLeft);
     EXPECT_NEAR(y.m_dValue, -0.05, 1e-12);
@@ -413,7 +413,7 @@ TEST(HubLocalSeismicDisplace, TheLargestLocalDisplacementsOfAComponentAreFound) 
     EXPECT_FALSE(z.m_bLeft);
     EXPECT_NEAR(z.m_dValue, -0.03, 1e-12);  // local z is global -X up a pier
     // A component without elements, or a stage without results.
-    EXPECT_FALSE(hub.GetAbsMaxOfLocalAseimicDisplace(kQuakeStage, "台", y, z));
+    EXPECT_FALSE(hub.GetAbsMaxOfLocalAseimicDisplace(kDisplaceChecksQuakeStage, "台", y, z));
     EXPECT_FALSE(hub.GetAbsMaxOfLocalAseimicDisplace(2, "墩", y, z));
     hub.SetModel(nullptr);
 }

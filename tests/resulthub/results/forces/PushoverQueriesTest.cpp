@@ -28,14 +28,14 @@
 
 namespace {
 
-constexpr unsigned kElement = 7;
-constexpr int kQuakeStage = 1;
+constexpr unsigned kPushoverElement = 7;
+constexpr int kPushoverQuakeStage = 1;
 constexpr int kYieldingHinge = 30;
 constexpr int kStiffHinge = 31;
 
 // The initial state of the pushover is the case "恒载" and a case that is
 // not stored.
-class Reader : public CMechanicsResult {
+class PushoverReader : public CMechanicsResult {
 public:
     void GetPushCombExtCaseList(std::vector<Vn::LoadCase>& cases) const override {
         cases = {OperationCase("恒载"), OperationCase("未计算")};
@@ -55,7 +55,7 @@ public:
 solver::LoadCaseResult ElementResult(double dx, double n = 0.0, double my = 0.0) {
     solver::LoadCaseResult result;
     solver::ElementResult element;
-    element.element = static_cast<int>(kElement);
+    element.element = static_cast<int>(kPushoverElement);
     element.left.displacement[0] = dx;
     for (solver::ElementEnd* end : {&element.left, &element.right}) {
         end->force[0] = n;
@@ -82,17 +82,17 @@ protected:
             for (int step : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                              26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 37}) {
                 const solver::LoadCaseResult result = step == 3 ? ElementResult(step, 1.0, 2.0) : ElementResult(step);
-                ASSERT_TRUE(writer.WritePushoverStep(kQuakeStage, "P1", step,
+                ASSERT_TRUE(writer.WritePushoverStep(kPushoverQuakeStage, "P1", step,
                                                      solver::SolverResultWriter::MakeStageEffect(result)));
                 if (step <= 35) steps.m_mapStep[step].m_dLoadFactor = 0.01 * step;
             }
             steps.m_mapStep[11].m_vecElement = {kYieldingHinge};
             steps.m_mapStep[12].m_vecElement = {kYieldingHinge};
-            ASSERT_TRUE(writer.WritePushSteps(kQuakeStage, "P1", steps));
+            ASSERT_TRUE(writer.WritePushSteps(kPushoverQuakeStage, "P1", steps));
             // "P2": Dx = 3, -5, 4.
             int step = 0;
             for (double dx : {3.0, -5.0, 4.0}) {
-                ASSERT_TRUE(writer.WritePushoverStep(kQuakeStage, "P2", ++step,
+                ASSERT_TRUE(writer.WritePushoverStep(kPushoverQuakeStage, "P2", ++step,
                                                      solver::SolverResultWriter::MakeStageEffect(ElementResult(dx))));
             }
             // The operation stage's accumulated effect and the initial state.
@@ -115,26 +115,26 @@ protected:
         total.m_strLoadType = "地震总作用";
         total.m_strName = name;
         total.m_eStageType = Vn::STAGE_EARTHQUAKE;
-        total.m_nStageNo = kQuakeStage;
+        total.m_nStageNo = kPushoverQuakeStage;
         return total;
     }
 
     // The stage model of "P1" holds two hinges, of which "H1" yields.
     void AddEarthQuakeStage() {
-        AddPushoverStage(m_model, {"P1", "P2"}, kQuakeStage, m_hinges, kYieldingHinge, kStiffHinge);
+        AddPushoverStage(m_model, {"P1", "P2"}, kPushoverQuakeStage, m_hinges, kYieldingHinge, kStiffHinge);
     }
 
     void WriteOperationCase(solver::SolverResultWriter& writer, const char* name,
                             const solver::LoadCaseResult& result) {
         CVnDataIndex path;
-        m_reader.GetElementEffectPath(Reader::OperationCase(name), true, path);
+        m_reader.GetElementEffectPath(PushoverReader::OperationCase(name), true, path);
         ASSERT_TRUE(writer.Write(path, solver::SolverResultWriter::MakeStageResults(result)));
     }
 
     // The Y allowed rotation of "H1" in "P1" is reached at step 12.
     void StoreHingeStatus() {
         CVnDataIndex path;
-        path.SetPushHinge(kQuakeStage, 1);
+        path.SetPushHinge(kPushoverQuakeStage, 1);
         ASSERT_NE(HandOver<VnData::HingeStatus>(*m_reader.GetResultFile(), path,
                                                 [](VnData::HingeStatus& status) {
                                                     status.m_mapAllHinge["P1"]["H1"].m_Y.m_nLoadStep = 12;
@@ -148,7 +148,7 @@ protected:
     TempFolder m_folder;
     CVND_PlasticHinge m_hinges[2];
     CVNM_SynModel m_model;
-    Reader m_reader;
+    PushoverReader m_reader;
 };
 
 TEST_F(PushoverQueries, APushoverIdIsTheCasesPlaceInItsStage) {
@@ -160,60 +160,60 @@ TEST_F(PushoverQueries, APushoverIdIsTheCasesPlaceInItsStage) {
     for (const Row& row : {Row{0, "P1", 0}, Row{1, "P1", 1}, Row{1, "P2", 2}, Row{1, "P3", 0}, Row{2, "P1", 0}})
         EXPECT_EQ(m_reader.GetPushID(row.stage, row.name), row.id) << row.stage << " " << row.name;
     std::vector<CString> cases{"old"};
-    ASSERT_TRUE(m_reader.GetPushoverCaseList(kQuakeStage, cases));
+    ASSERT_TRUE(m_reader.GetPushoverCaseList(kPushoverQuakeStage, cases));
     EXPECT_EQ(cases, (std::vector<CString>{"P1", "P2"}));
     EXPECT_FALSE(m_reader.GetPushoverCaseList(2, cases));
     EXPECT_TRUE(cases.empty());
 }
 
 TEST_F(PushoverQueries, ThirtyFiveStepsAreCountedAndEnveloped) {
-    EXPECT_EQ(m_reader.GetPushStepCount(kQuakeStage, "P1"), 35);
-    EXPECT_EQ(m_reader.GetPushStepCount(kQuakeStage, "P2"), 0);
-    EXPECT_EQ(m_reader.GetPushStepCount(kQuakeStage, "P3"), 0);
-    const VnData::PushStepData* data = m_reader.GetPushStepData(kQuakeStage, "P1", 12);
+    EXPECT_EQ(m_reader.GetPushStepCount(kPushoverQuakeStage, "P1"), 35);
+    EXPECT_EQ(m_reader.GetPushStepCount(kPushoverQuakeStage, "P2"), 0);
+    EXPECT_EQ(m_reader.GetPushStepCount(kPushoverQuakeStage, "P3"), 0);
+    const VnData::PushStepData* data = m_reader.GetPushStepData(kPushoverQuakeStage, "P1", 12);
     ASSERT_NE(data, nullptr);
     EXPECT_DOUBLE_EQ(data->m_dLoadFactor, 0.12);
-    EXPECT_EQ(m_reader.GetPushStepData(kQuakeStage, "P1", 36), nullptr);
+    EXPECT_EQ(m_reader.GetPushStepData(kPushoverQuakeStage, "P1", 36), nullptr);
 
     // Step 37 lies behind the missing step 36.
     VnData::DisplaceEnvelop envelope;
-    ASSERT_TRUE(m_reader.GetElementPushDisplace(kElement, true, kQuakeStage, "P1", envelope));
+    ASSERT_TRUE(m_reader.GetElementPushDisplace(kPushoverElement, true, kPushoverQuakeStage, "P1", envelope));
     ASSERT_EQ(envelope.m_vecMax.size(), 6u);
     EXPECT_EQ(envelope.m_vecMax[0][0], 35.0);
     EXPECT_EQ(envelope.m_vecMin[0][0], 1.0);
-    EXPECT_FALSE(m_reader.GetElementPushDisplace(kElement, true, kQuakeStage, "P3", envelope));
+    EXPECT_FALSE(m_reader.GetElementPushDisplace(kPushoverElement, true, kPushoverQuakeStage, "P3", envelope));
 
     // Over both cases.
-    ASSERT_TRUE(m_reader.GetElementPushDisplace(kElement, true, kQuakeStage, envelope));
+    ASSERT_TRUE(m_reader.GetElementPushDisplace(kPushoverElement, true, kPushoverQuakeStage, envelope));
     EXPECT_EQ(envelope.m_vecMax[0][0], 35.0);
     EXPECT_EQ(envelope.m_vecMin[0][0], -5.0);
-    EXPECT_FALSE(m_reader.GetElementPushDisplace(kElement, true, 2, envelope));
+    EXPECT_FALSE(m_reader.GetElementPushDisplace(kPushoverElement, true, 2, envelope));
 }
 
 TEST_F(PushoverQueries, TheMagnitudeMergeKeepsTheLargestValueWithItsSign) {
     VnData::Displace largest;
-    ASSERT_TRUE(m_reader.GetElementPushDisplace(kElement, true, kQuakeStage, "P2", largest));
+    ASSERT_TRUE(m_reader.GetElementPushDisplace(kPushoverElement, true, kPushoverQuakeStage, "P2", largest));
     EXPECT_EQ(largest[0], -5.0);
-    ASSERT_TRUE(m_reader.GetElementPushMaxDisplace(kElement, true, kQuakeStage, largest));
+    ASSERT_TRUE(m_reader.GetElementPushMaxDisplace(kPushoverElement, true, kPushoverQuakeStage, largest));
     EXPECT_EQ(largest[0], 35.0);
-    EXPECT_FALSE(m_reader.GetElementPushDisplace(kElement, true, kQuakeStage, "P3", largest));
+    EXPECT_FALSE(m_reader.GetElementPushDisplace(kPushoverElement, true, kPushoverQuakeStage, "P3", largest));
 }
 
 TEST_F(PushoverQueries, TheAccumulatedStageEffectAddsOnlyItsAxialForce) {
     VnData::Force force;
-    ASSERT_TRUE(m_reader.GetElementPushForce(kElement, true, kQuakeStage, "P1", 3, false, force));
+    ASSERT_TRUE(m_reader.GetElementPushForce(kPushoverElement, true, kPushoverQuakeStage, "P1", 3, false, force));
     EXPECT_EQ(force[0], 1.0);
     EXPECT_EQ(force[4], 2.0);
-    ASSERT_TRUE(m_reader.GetElementPushForce(kElement, false, kQuakeStage, "P1", 3, true, force));
+    ASSERT_TRUE(m_reader.GetElementPushForce(kPushoverElement, false, kPushoverQuakeStage, "P1", 3, true, force));
     EXPECT_EQ(force[0], 101.0);
     EXPECT_EQ(force[4], 2.0);
     // A missing step fails and adds nothing: N = 0, not the accumulated 100.
     force = VnData::Force();
-    EXPECT_FALSE(m_reader.GetElementPushForce(kElement, true, kQuakeStage, "P1", 36, true, force));
+    EXPECT_FALSE(m_reader.GetElementPushForce(kPushoverElement, true, kPushoverQuakeStage, "P1", 36, true, force));
     EXPECT_EQ(force[0], 0.0);
-    EXPECT_FALSE(m_reader.GetElementPushForce(kElement, true, kQuakeStage, "P3", 3, true, force));
-    EXPECT_NE(m_reader.DirectGetElementPushForce(kElement, kQuakeStage, "P1", 3), nullptr);
-    EXPECT_EQ(m_reader.DirectGetElementPushForce(99, kQuakeStage, "P1", 3), nullptr);
+    EXPECT_FALSE(m_reader.GetElementPushForce(kPushoverElement, true, kPushoverQuakeStage, "P3", 3, true, force));
+    EXPECT_NE(m_reader.DirectGetElementPushForce(kPushoverElement, kPushoverQuakeStage, "P1", 3), nullptr);
+    EXPECT_EQ(m_reader.DirectGetElementPushForce(99, kPushoverQuakeStage, "P1", 3), nullptr);
 }
 
 TEST_F(PushoverQueries, AHingeStatusFollowsItsYieldAndItsAllowedRotation) {
@@ -225,23 +225,23 @@ TEST_F(PushoverQueries, AHingeStatusFollowsItsYieldAndItsAllowedRotation) {
     };
     for (const Row& row : {Row{"H1", 10, -1}, Row{"H1", 11, 0}, Row{"H1", 12, 2}, Row{"H2", 12, -1},
                            Row{"H9", 12, -1}, Row{"H1", 36, 2}})
-        EXPECT_EQ(m_reader.GetHingeStatus(kQuakeStage, "P1", row.hinge, row.step), row.status)
+        EXPECT_EQ(m_reader.GetHingeStatus(kPushoverQuakeStage, "P1", row.hinge, row.step), row.status)
             << row.hinge << " " << row.step;
     VnData::AllowedRotatePoints points;
-    ASSERT_TRUE(m_reader.GetHingeMaxAllowedRotation(kQuakeStage, "P1", points, ""));
+    ASSERT_TRUE(m_reader.GetHingeMaxAllowedRotation(kPushoverQuakeStage, "P1", points, ""));
     EXPECT_TRUE(points.m_Y.IsReach());
     EXPECT_FALSE(points.m_Z.IsReach());
-    EXPECT_FALSE(m_reader.GetHingeMaxAllowedRotation(kQuakeStage, "P1", points, "H2"));
+    EXPECT_FALSE(m_reader.GetHingeMaxAllowedRotation(kPushoverQuakeStage, "P1", points, "H2"));
 }
 
 TEST_F(PushoverQueries, AHingeWithoutAllowedRotationsStaysYielded) {
-    EXPECT_EQ(m_reader.GetHingeStatus(kQuakeStage, "P1", "H1", 12), 0);
+    EXPECT_EQ(m_reader.GetHingeStatus(kPushoverQuakeStage, "P1", "H1", 12), 0);
 }
 
 TEST_F(PushoverQueries, TheInitialForceSumsTheInitialCasesWhateverTheSignOfTheId) {
     VnData::Force force;
     force[2] = 9.0;
-    ASSERT_TRUE(m_reader.GetHingeInitialForce(-static_cast<int>(kElement), true, force));
+    ASSERT_TRUE(m_reader.GetHingeInitialForce(-static_cast<int>(kPushoverElement), true, force));
     EXPECT_EQ(force[0], 40.0);
     EXPECT_EQ(force[4], 7.0);
     EXPECT_EQ(force[2], 0.0);
@@ -249,11 +249,11 @@ TEST_F(PushoverQueries, TheInitialForceSumsTheInitialCasesWhateverTheSignOfTheId
 
 TEST_F(PushoverQueries, TheTotalSeismicActionIsReadUnderItsSelectorsName) {
     VnData::Force force;
-    ASSERT_TRUE(m_reader.GetElementAseismicForce(kElement, false, kQuakeStage, 9, force));
+    ASSERT_TRUE(m_reader.GetElementAseismicForce(kPushoverElement, false, kPushoverQuakeStage, 9, force));
     EXPECT_EQ(force[0], -3.0);
     EXPECT_EQ(force[4], 90.0);
-    EXPECT_FALSE(m_reader.GetElementAseismicForce(kElement, false, kQuakeStage, 10, force));
-    EXPECT_FALSE(m_reader.GetElementAseismicForce(kElement, false, kQuakeStage, 0, force));
+    EXPECT_FALSE(m_reader.GetElementAseismicForce(kPushoverElement, false, kPushoverQuakeStage, 10, force));
+    EXPECT_FALSE(m_reader.GetElementAseismicForce(kPushoverElement, false, kPushoverQuakeStage, 0, force));
 }
 
 }  // namespace

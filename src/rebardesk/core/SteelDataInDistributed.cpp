@@ -104,7 +104,7 @@ bool DistributedDataInLocate(CGeneralSteelP0Data& document, unsigned planeID, co
     if (texts.empty()) return true;
     points.name = texts[0];
     const CDblPoint startAt(leftPoint.x + item.m_dStartPos, leftPoint.y);
-    const CDblPoint endAt(leftPoint.x + item.m_dStartPos + item.m_dSpacing * (item.m_nCount - 1), leftPoint.y);
+    const CDblPoint endAt(leftPoint.x + item.m_dStartPos + item.m_dSpacing * (static_cast<double>(item.m_nCount) - 1.0), leftPoint.y);
     const auto place = [&](CRefLinePoint& point, const CString* line, const CString* offset, const CDblPoint& at) {
         if (line && std::find(names.begin(), names.end(), *line) != names.end())
             point.SetRefLines(*line, top, std::atof(offset->GetString()), 0);

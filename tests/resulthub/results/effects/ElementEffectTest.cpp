@@ -22,7 +22,7 @@ using VnData::ElementEffect;
 using VnData::ElementSimpleEffect;
 using VnData::NodeSimpleEffect;
 
-std::vector<double> Count(int from, int to) {
+std::vector<double> EffectRange(int from, int to) {
     std::vector<double> values(static_cast<size_t>(to - from + 1));
     std::iota(values.begin(), values.end(), from);
     return values;
@@ -51,8 +51,8 @@ ElementEffect SingleElementEffect(const std::vector<double>& left, const std::ve
 // are the first 36 values, its minima the next 36.
 ElementEffect CombinedElementEffect(int leftFrom, int rightFrom) {
     ElementEffect effect;
-    EXPECT_TRUE(effect.FromArray(true, Count(leftFrom, leftFrom + 71), 6));
-    EXPECT_TRUE(effect.FromArray(false, Count(rightFrom, rightFrom + 71), 6));
+    EXPECT_TRUE(effect.FromArray(true, EffectRange(leftFrom, leftFrom + 71), 6));
+    EXPECT_TRUE(effect.FromArray(false, EffectRange(rightFrom, rightFrom + 71), 6));
     return effect;
 }
 
@@ -64,12 +64,12 @@ Bytes MatrixBytes(int rows, int columns, const std::vector<double>& values) {
 }
 
 TEST(ElementEffect, ASingleEffectOfWidthSixIsStoredIn132Bytes) {
-    const ElementEffect effect = SingleElementEffect(Count(1, 6), Count(7, 12));
+    const ElementEffect effect = SingleElementEffect(EffectRange(1, 6), EffectRange(7, 12));
     const Bytes expected = ByteBuilder()
                                .Int32(1)
-                               .Append(MatrixBytes(1, 6, Count(1, 6)))
+                               .Append(MatrixBytes(1, 6, EffectRange(1, 6)))
                                .Append(MatrixBytes(0, 0, {}))
-                               .Append(MatrixBytes(1, 6, Count(7, 12)))
+                               .Append(MatrixBytes(1, 6, EffectRange(7, 12)))
                                .Append(MatrixBytes(0, 0, {}));
     EXPECT_EQ(expected.size(), 132u);
     EXPECT_EQ(BlockOf(effect), expected);
@@ -90,14 +90,14 @@ TEST(ElementEffect, SingleStatesOfBothEnds) {
     ElementEffect effect;
     EXPECT_EQ(effect.IsSimpleEffect(), 1);
     EXPECT_FALSE(effect.IsValid());
-    ASSERT_TRUE(effect.SetSimpleEffect(State(Count(1, 6), {})));
+    ASSERT_TRUE(effect.SetSimpleEffect(State(EffectRange(1, 6), {})));
     EXPECT_EQ(effect.m_matRight[0].GetLength(), 0);
     ElementSimpleEffect state;
     EXPECT_FALSE(effect.GetSimpleEffect(state));
-    EXPECT_EQ(Row0(state.m_Left), Count(1, 6));
+    EXPECT_EQ(Row0(state.m_Left), EffectRange(1, 6));
 
     // Ends of different widths are both stored with the larger width.
-    ASSERT_TRUE(effect.SetSimpleEffect(State({1, 2, 3}, Count(1, 6))));
+    ASSERT_TRUE(effect.SetSimpleEffect(State({1, 2, 3}, EffectRange(1, 6))));
     EXPECT_EQ(effect.GetDimension(), 6);
     EXPECT_EQ(effect.GetGroupCount(), 1);
     ASSERT_TRUE(effect.GetSimpleEffect(state));
@@ -118,21 +118,21 @@ TEST(ElementEffect, CombinedStatesByRowAndByEnvelopeSelector) {
     EXPECT_FALSE(effect.IsValid());
     effect.InitCombEffect(false, 6);
     EXPECT_TRUE(effect.IsValid());
-    EXPECT_TRUE(effect.SetCombEffect(5, false, State(Count(1, 6), Count(7, 12))));
-    EXPECT_TRUE(effect.SetCombEffect(0, true, State(Count(21, 26), {})));
+    EXPECT_TRUE(effect.SetCombEffect(5, false, State(EffectRange(1, 6), EffectRange(7, 12))));
+    EXPECT_TRUE(effect.SetCombEffect(0, true, State(EffectRange(21, 26), {})));
     // Rows outside the matrix and states of another width are refused.
-    EXPECT_FALSE(effect.SetCombEffect(6, true, State(Count(1, 6), Count(1, 6))));
+    EXPECT_FALSE(effect.SetCombEffect(6, true, State(EffectRange(1, 6), EffectRange(1, 6))));
     // Each end is stored on its own: the refused left end stays as it was.
-    EXPECT_FALSE(effect.SetCombEffect(1, true, State(Count(1, 5), Count(1, 6))));
+    EXPECT_FALSE(effect.SetCombEffect(1, true, State(EffectRange(1, 5), EffectRange(1, 6))));
     EXPECT_EQ(effect.m_matLeft[1](1, 0), 0.0);
     EXPECT_EQ(effect.m_matRight[1](1, 0), 1.0);
 
     ElementSimpleEffect state;
     ASSERT_TRUE(effect.GetEffect(12, state));
-    EXPECT_EQ(Row0(state.m_Left), Count(1, 6));
-    EXPECT_EQ(Row0(state.m_Right), Count(7, 12));
+    EXPECT_EQ(Row0(state.m_Left), EffectRange(1, 6));
+    EXPECT_EQ(Row0(state.m_Right), EffectRange(7, 12));
     ASSERT_TRUE(effect.GetEffect(1, state));
-    EXPECT_EQ(Row0(state.m_Left), Count(21, 26));
+    EXPECT_EQ(Row0(state.m_Left), EffectRange(21, 26));
     for (int envelope : {0, 13, -1}) EXPECT_FALSE(effect.GetEffect(envelope, state)) << envelope;
     EXPECT_FALSE(effect.GetCombEffect(6, false, state));
     EXPECT_FALSE(effect.GetSimpleEffect(state));
@@ -140,12 +140,12 @@ TEST(ElementEffect, CombinedStatesByRowAndByEnvelopeSelector) {
     std::vector<double> values;
     const ElementEffect counted = CombinedElementEffect(1, 100);
     counted.GetEffect(true, values);
-    EXPECT_EQ(values, Count(1, 72));
+    EXPECT_EQ(values, EffectRange(1, 72));
     counted.GetEffect(false, values);
-    EXPECT_EQ(values, Count(100, 171));
+    EXPECT_EQ(values, EffectRange(100, 171));
     ElementEffect kept = counted;
-    EXPECT_FALSE(kept.FromArray(true, Count(1, 71), 6));
-    EXPECT_FALSE(kept.FromArray(true, Count(1, 72), 0));
+    EXPECT_FALSE(kept.FromArray(true, EffectRange(1, 71), 6));
+    EXPECT_FALSE(kept.FromArray(true, EffectRange(1, 72), 0));
     EXPECT_EQ(BlockOf(kept), BlockOf(counted));
 }
 
@@ -161,7 +161,7 @@ TEST(ElementEffect, ArithmeticOnTheFourMatricesNeedsTheSameShape) {
     effect.Scaled(0.5);
     EXPECT_EQ(effect.m_matLeft[1](0, 0), 1.5);
     const Bytes before = BlockOf(effect);
-    const ElementEffect single = SingleElementEffect(Count(1, 6), Count(1, 6));
+    const ElementEffect single = SingleElementEffect(EffectRange(1, 6), EffectRange(1, 6));
     EXPECT_FALSE(effect += single);
     EXPECT_FALSE(effect -= single);
     EXPECT_FALSE(effect.ScaleAdd(single, 1));
@@ -257,7 +257,7 @@ TEST(ElementSimpleEffect, ForcesDisplacementsAndStressesOfBothEnds) {
     state.SetForce(forces, false);
     EXPECT_EQ(Row0(state.m_Right), (std::vector<double>{-1, -2, -3, -4, -5, -6}));
 
-    ElementSimpleEffect leftOnly = State(Count(1, 6), {});
+    ElementSimpleEffect leftOnly = State(EffectRange(1, 6), {});
     EXPECT_FALSE(leftOnly.IsValid());
     VnData::DispPair displacements;
     displacements.second[0] = 42;
@@ -268,8 +268,8 @@ TEST(ElementSimpleEffect, ForcesDisplacementsAndStressesOfBothEnds) {
     EXPECT_FALSE(State({1, 2, 3, 4}, {}).ToForcePair(back, 0));
 
     VnData::StressPair stresses;
-    EXPECT_FALSE(State(Count(1, 8), Count(1, 6)).ToStressPair(stresses));
-    ASSERT_TRUE(State(Count(1, 8), Count(11, 18)).ToStressPair(stresses));
+    EXPECT_FALSE(State(EffectRange(1, 8), EffectRange(1, 6)).ToStressPair(stresses));
+    ASSERT_TRUE(State(EffectRange(1, 8), EffectRange(11, 18)).ToStressPair(stresses));
     EXPECT_EQ(stresses.first[5], 6.0);
     EXPECT_EQ(stresses.second[0], 11.0);
 }
@@ -313,7 +313,7 @@ TEST(ElementEffect, TheReportOfAnInvalidEffect) {
 
 TEST(ElementEffect, TheReportOfASingleEffectPrintsTheValuesItHolds) {
     const CString dashes('-', 274);
-    const ElementEffect effect = SingleElementEffect(Count(1, 6), Count(7, 12));
+    const ElementEffect effect = SingleElementEffect(EffectRange(1, 6), EffectRange(7, 12));
     CString names;
     names.Format("侧面: %20s %20s %20s %20s %20s %20s\n", "N", "Qy", "Qz", "T", "My", "Mz");
     CString left;
@@ -331,7 +331,7 @@ TEST(ElementEffect, TheReportOfASingleEffectPrintsTheValuesItHolds) {
     EXPECT_NE(report.Find("DX"), -1);
 
     // Eight stress values: the six of the table, no more.
-    const ElementEffect eight = SingleElementEffect(Count(1, 8), Count(1, 8));
+    const ElementEffect eight = SingleElementEffect(EffectRange(1, 8), EffectRange(1, 8));
     const CString stresses = ReportOf([&] { eight.Print(4, true); });
     CString six;
     six.Format("右侧: %20.6E %20.6E %20.6E %20.6E %20.6E %20.6E\n", 1.0, 2.0, 3.0, 4.0, 5.0, 6.0);

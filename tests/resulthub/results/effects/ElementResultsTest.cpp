@@ -19,7 +19,7 @@ using VnData::ElementEffect;
 using VnData::ElementResults;
 using VnData::ElementSimpleEffect;
 
-std::vector<double> Count(double from, int count, double step = 1) {
+std::vector<double> ResultsCount(double from, int count, double step = 1) {
     std::vector<double> values(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) values[static_cast<std::size_t>(i)] = from + step * i;
     return values;
@@ -37,8 +37,8 @@ ElementEffect* SingleResultEffect(const std::vector<double>& left, const std::ve
 // Six components at both ends: an end's maxima are from + 0 .. from + 35,
 // its minima -(from + 0) .. -(from + 35); row k governs with from + 7k.
 ElementEffect* CombinedResultEffect(double from) {
-    std::vector<double> values = Count(from, 36);
-    for (double value : Count(from, 36)) values.push_back(-value);
+    std::vector<double> values = ResultsCount(from, 36);
+    for (double value : ResultsCount(from, 36)) values.push_back(-value);
     auto* effect = new ElementEffect;
     EXPECT_TRUE(effect->FromArray(true, values, 6));
     EXPECT_TRUE(effect->FromArray(false, values, 6));
@@ -117,7 +117,7 @@ TEST(ElementResults, InsertAndSetKeepWhatIsHeld) {
 
 TEST(ElementResults, SingleStateQueriesAnswerZerosForAMissingElement) {
     ElementResults block;
-    block.SetEffect(4, SingleResultEffect(Count(1, 6), Count(7, 6)), "");
+    block.SetEffect(4, SingleResultEffect(ResultsCount(1, 6), ResultsCount(7, 6)), "");
     VnData::Force force;
     EXPECT_TRUE(block.GetElementForce(4, false, force));
     EXPECT_EQ(force[5], 12.0);
@@ -223,8 +223,8 @@ TEST(ElementResults, CopiesOwnTheirRecords) {
 
 TEST(ElementResults, ReportsListLoadTypesOrOnlyTheFirstEntry) {
     ElementResults block;
-    block.SetEffect(4, SingleResultEffect(Count(1, 6), Count(1, 6)), "");
-    block.SetEffect(4, SingleResultEffect(Count(2, 6), Count(2, 6)), "恒载");
+    block.SetEffect(4, SingleResultEffect(ResultsCount(1, 6), ResultsCount(1, 6)), "");
+    block.SetEffect(4, SingleResultEffect(ResultsCount(2, 6), ResultsCount(2, 6)), "恒载");
     const ElementEffect& own = *block.GetEffect(4, "");
     const ElementEffect& dead = *block.GetEffect(4, "恒载");
     const CString ownReport = ReportOf([&] { own.Print(4, true); });

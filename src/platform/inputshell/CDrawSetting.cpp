@@ -55,6 +55,9 @@ void CDrawSetting::Copy(const CDrawSetting* source) {
     m_mapDimRatio = source->m_mapDimRatio;
     m_nDistancePrecision = source->m_nDistancePrecision;
     m_nViewportSpacing = source->m_nViewportSpacing;
+    m_DefaultLC = source->m_DefaultLC;
+    m_mapObjLC = source->m_mapObjLC;
+    m_dVertexMarkSize = source->m_dVertexMarkSize;
 }
 
 CDrawSetting* CDrawSetting::Clone() const {
@@ -66,9 +69,16 @@ CDrawSetting* CDrawSetting::Clone() const {
 BOOL CDrawSetting::IsEqual(const CDrawSetting* other) const {
     if (!other) return FALSE;
     return m_mapObjShow == other->m_mapObjShow && m_mapDimShow == other->m_mapDimShow &&
-                   m_mapDimRatio == other->m_mapDimRatio && m_nDistancePrecision == other->m_nDistancePrecision
+                   m_mapDimRatio == other->m_mapDimRatio && m_nDistancePrecision == other->m_nDistancePrecision &&
+                   m_DefaultLC == other->m_DefaultLC && m_mapObjLC == other->m_mapObjLC &&
+                   m_dVertexMarkSize == other->m_dVertexMarkSize
                ? TRUE
                : FALSE;
+}
+
+LineCharacterInfo CDrawSetting::GetObjLCInfo(const CString& kind) const {
+    const auto found = m_mapObjLC.find(kind);
+    return found == m_mapObjLC.end() ? m_DefaultLC : found->second;
 }
 
 int CDrawSetting::GetObjShowFlag(const CString& kind) const {

@@ -7,6 +7,15 @@
 #include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
 
+// How one object kind's lines are drawn: colour index (256 by layer), line
+// pattern index (0 solid) and width index (0 thin).
+struct LineCharacterInfo {
+    int m_nColor = 256;
+    int m_nPattern = 0;
+    int m_nWidth = 0;
+    bool operator==(const LineCharacterInfo&) const = default;
+};
+
 class CDrawSetting : public CObject {
     DECLARE_SERIAL(CDrawSetting)
 public:
@@ -38,6 +47,15 @@ public:
     // archived.
     int GetViewportSpacing() const { return m_nViewportSpacing; }
     void SetViewportSpacing(int spacing) { m_nViewportSpacing = spacing; }
+    // The line character of kinds without their own; drawn in white (7).
+    const LineCharacterInfo& GetDefaultLCInfo() const { return m_DefaultLC; }
+    void SetObjLCInfo(const CString& kind, const LineCharacterInfo& info) { m_mapObjLC[kind] = info; }
+    // The default line character for a kind never set.
+    LineCharacterInfo GetObjLCInfo(const CString& kind) const;
+    // The radius (drawing units) of the circle that marks a bar's control
+    // point.
+    double GetVertexMarkSize() const { return m_dVertexMarkSize; }
+    void SetVertexMarkSize(double size) { m_dVertexMarkSize = size; }
 
 private:
     std::map<CString, int> m_mapObjShow;
@@ -45,4 +63,10 @@ private:
     std::map<CString, double> m_mapDimRatio;
     int m_nDistancePrecision = 0;
     int m_nViewportSpacing = 500;
+    // Line characters and the mark size are not archived: every settings
+    // class sets them in its constructor and nothing changes them later, so
+    // stored settings keep their landed layout.
+    LineCharacterInfo m_DefaultLC{7, 0, 0};
+    std::map<CString, LineCharacterInfo> m_mapObjLC;
+    double m_dVertexMarkSize = 1.0;
 };

@@ -77,6 +77,26 @@ void SpliteBySpace(const std::vector<CDblPoint>& positions, std::vector<std::vec
 void SpliteBySpace(const std::vector<std::pair<unsigned, CDblPoint>>& positions,
                    std::vector<std::vector<std::pair<unsigned, CDblPoint>>>& groups);
 
+// Spacing texts, as the dialogs show and take them: pieces separated by
+// ",", a piece "v" one value, "n*v" n equal values (n a whole number from 1
+// to kMaxSpacingCount), "@v" (where allowed) a value marked 1, an absolute
+// position rather than a spacing.
+inline constexpr int kMaxSpacingCount = 1000000;
+// The values with runs of equal values written "n*v"; each value with the
+// given decimals when that text reads back to it exactly, else the shortest
+// text that does.
+CString CalcSpaceShowText(const std::vector<double>& values, int precision);
+// The text of the spacings between consecutive points.
+CString CalcSpaceShowText(const std::vector<CDblPoint>& points, int precision);
+// False, with values emptied, for a piece that is not a number or a count,
+// or a text standing for more than kMaxSpacingCount values; the message
+// (when given) names the piece.
+bool QVNormalString(const CString& text, std::vector<double>& values, CString* message = nullptr);
+bool QVNormalStringEx(const CString& text, std::vector<double>& values, CString* message = nullptr);
+// (value, mark) pairs, mark 1 for "@v", else 0.
+bool QVNormalStringExWithAt(const CString& text, std::vector<std::pair<double, int>>& values,
+                            CString* message = nullptr);
+
 }  // namespace SVTool
 
 namespace SV2 {

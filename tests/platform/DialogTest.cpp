@@ -205,3 +205,20 @@ TEST(HostCommand, IsCreatedByItsClassNameAndRunsOnlyWhenEnabled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ComboBox, FindStringMatchesAPrefixWithoutCaseGoingRound) {
+    CComboBox combo;
+    for (const char* text : {"HRB400", "hpb300", "HRB500"}) combo.AddString(text);
+    const struct {
+        int startAfter;
+        const char* prefix;
+        int expected;
+    } rows[] = {{-1, "hrb", 0}, {0, "HRB", 2}, {2, "hrb", 0}, {-1, "HPB", 1}, {-1, "", 0}, {-1, "HRB4000", CB_ERR},
+                {-1, "RB", CB_ERR}};
+    for (const auto& row : rows) EXPECT_EQ(combo.FindString(row.startAfter, row.prefix), row.expected) << row.prefix;
+    EXPECT_EQ(CComboBox().FindString(-1, ""), CB_ERR);
+}
+
+}  // namespace

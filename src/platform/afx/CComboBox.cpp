@@ -26,3 +26,16 @@ int CComboBox::GetLBText(int index, CString& text) const {
     text = m_vecEntries[static_cast<size_t>(index)];
     return text.GetLength();
 }
+
+int CComboBox::FindString(int startAfter, const CString& prefix) const {
+    const int count = GetCount();
+    if (count == 0) return CB_ERR;
+    const int first = startAfter < 0 || startAfter >= count ? 0 : startAfter + 1;
+    const int length = prefix.GetLength();
+    for (int step = 0; step < count; ++step) {
+        const int index = (first + step) % count;
+        const CString& entry = m_vecEntries[static_cast<size_t>(index)];
+        if (entry.GetLength() >= length && entry.Left(length).CompareNoCase(prefix.GetString()) == 0) return index;
+    }
+    return CB_ERR;
+}

@@ -24,6 +24,10 @@ public:
     // The entry's text; an index outside the list leaves text alone and
     // answers CB_ERR, else the text's length.
     int GetLBText(int index, CString& text) const;
+    // The first entry after startAfter (-1: from the first), going round to
+    // the start, whose text begins with prefix, compared without case;
+    // CB_ERR when none does.
+    int FindString(int startAfter, const CString& prefix) const;
 
 private:
     std::vector<CString> m_vecEntries;

@@ -1,5 +1,8 @@
 #include "platform/inputdesk/CQVPreDataBaseDialog.h"
 
+#include "platform/inputdesk/CP0DataBase.h"
+#include "platform/inputshell/CDrawableObject.h"
+
 IMPLEMENT_DYNAMIC(CQVPreDataBaseDialog, CDialog)
 
 namespace {
@@ -42,4 +45,36 @@ CWnd* CQVPreDataBaseDialog::GetModelessControl(int id) const {
         if (child->GetDlgCtrlID() == id) return child.get();
     }
     return nullptr;
+}
+
+void CQVPreDataBaseDialog::BindObject(CRefDataObject* object) {
+    const auto* drawable = dynamic_cast<CDrawableObject*>(object);
+    m_pBoundDocument = drawable ? drawable->GetP0Data() : nullptr;
+    m_nBoundID = m_pBoundDocument ? object->GetID() : 0;
+}
+
+CRefDataObject* CQVPreDataBaseDialog::GetBoundObject() const {
+    return m_pBoundDocument ? m_pBoundDocument->Find(m_nBoundID) : nullptr;
+}
+
+void CQVPreDataBaseDialog::HideAndReturnFocus() {
+    // The headless desktop keeps no keyboard focus to hand back.
+    ShowWindow(SW_HIDE);
+}
+
+void CQVPreDataBaseDialog::ApplyToBoundObject() {
+    if (!HasBoundObject()) {
+        EndDialog(IDOK);
+        return;
+    }
+    if (auto* object = dynamic_cast<CDrawableObject*>(GetBoundObject())) object->OnDimEditImp(this);
+    HideAndReturnFocus();
+}
+
+void CQVPreDataBaseDialog::CancelBound() {
+    if (!HasBoundObject()) {
+        EndDialog(IDCANCEL);
+        return;
+    }
+    HideAndReturnFocus();
 }

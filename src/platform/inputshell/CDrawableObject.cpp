@@ -27,6 +27,7 @@ BOOL CDrawableObject::SubDelete(int) { return FALSE; }
 BOOL CDrawableObject::OnLButtonDblClick(const CDblPoint&) { return FALSE; }
 BOOL CDrawableObject::OnEditDim(int, const CString&) { return FALSE; }
 BOOL CDrawableObject::OnDimEditImp(int, double) { return FALSE; }
+BOOL CDrawableObject::OnDimEditImp(CQVPreDataBaseDialog*) { return FALSE; }
 void CDrawableObject::UpdateDraw() {}
 void CDrawableObject::EraseDraw() {}
 BOOL CDrawableObject::PreviewStretch(const CDblPoint&, const CDblPoint&) { return FALSE; }

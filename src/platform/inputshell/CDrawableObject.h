@@ -8,6 +8,7 @@
 
 class CP0DataBase;
 class CLine2;
+class CQVPreDataBaseDialog;
 
 class CDrawableObject : public CRefDataObject {
     DECLARE_DYNAMIC(CDrawableObject)
@@ -36,6 +37,8 @@ public:
     virtual BOOL OnLButtonDblClick(const CDblPoint& point);
     virtual BOOL OnEditDim(int dimension, const CString& text);
     virtual BOOL OnDimEditImp(int dimension, double value);
+    // Takes the fields of a property dialog opened on this object.
+    virtual BOOL OnDimEditImp(CQVPreDataBaseDialog* dialog);
     virtual void SetP0Owner(CP0DataBase* document) { m_pP0Owner = document; }
     virtual void UpdateDraw();
     virtual void EraseDraw();

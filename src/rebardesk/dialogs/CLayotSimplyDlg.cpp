@@ -7,30 +7,30 @@ IMPLEMENT_DYNAMIC(CLayotSimplyDlg, CQVPreDataBaseDialog)
 
 namespace {
 
-using Dlg = CLayotSimplyDlg;
+using LayotSimplyIds = CLayotSimplyDlg;
 
 const DialogControlTemplate kCLayotSimplyDlgControls[] = {
-    {Dlg::kVerticalGroupID, DialogControlKind::GroupBox, "垂直方向"},
+    {LayotSimplyIds::kVerticalGroupID, DialogControlKind::GroupBox, "垂直方向"},
     {IDC_STATIC, DialogControlKind::Label, "直径"},
-    {Dlg::kDiameterID, DialogControlKind::Edit, ""},
-    {Dlg::kLegCountLabelID, DialogControlKind::Label, "肢数"},
-    {Dlg::kLegCountID, DialogControlKind::Edit, ""},
-    {Dlg::kHorizontalGroupID, DialogControlKind::GroupBox, "水平方向"},
-    {Dlg::kHorizontalDiameterLabelID, DialogControlKind::Label, "直径"},
-    {Dlg::kHorizontalDiameterID, DialogControlKind::Edit, ""},
-    {Dlg::kHorizontalLegCountLabelID, DialogControlKind::Label, "肢数"},
-    {Dlg::kHorizontalLegCountID, DialogControlKind::Edit, ""},
+    {LayotSimplyIds::kDiameterID, DialogControlKind::Edit, ""},
+    {LayotSimplyIds::kLegCountLabelID, DialogControlKind::Label, "肢数"},
+    {LayotSimplyIds::kLegCountID, DialogControlKind::Edit, ""},
+    {LayotSimplyIds::kHorizontalGroupID, DialogControlKind::GroupBox, "水平方向"},
+    {LayotSimplyIds::kHorizontalDiameterLabelID, DialogControlKind::Label, "直径"},
+    {LayotSimplyIds::kHorizontalDiameterID, DialogControlKind::Edit, ""},
+    {LayotSimplyIds::kHorizontalLegCountLabelID, DialogControlKind::Label, "肢数"},
+    {LayotSimplyIds::kHorizontalLegCountID, DialogControlKind::Edit, ""},
     {IDC_STATIC, DialogControlKind::Label, "钢种"},
-    {Dlg::kGradeID, DialogControlKind::DropDownList, ""},
+    {LayotSimplyIds::kGradeID, DialogControlKind::DropDownList, ""},
     {IDC_STATIC, DialogControlKind::Label, "箍筋类型"},
-    {Dlg::kKindID, DialogControlKind::DropDownList, ""},
+    {LayotSimplyIds::kKindID, DialogControlKind::DropDownList, ""},
     {IDC_STATIC, DialogControlKind::Label, "子截面"},
-    {Dlg::kSubSectionID, DialogControlKind::DropDownList, ""},
+    {LayotSimplyIds::kSubSectionID, DialogControlKind::DropDownList, ""},
     {IDOK, DialogControlKind::PushButton, "确定"},
     {IDCANCEL, DialogControlKind::PushButton, "取消"},
 };
 
-const DialogTemplate kCLayotSimplyDlgTemplate = {Dlg::IDD, "箍筋属性", 220, 160, "宋体", 9, kCLayotSimplyDlgControls};
+const DialogTemplate kCLayotSimplyDlgTemplate = {LayotSimplyIds::IDD, "箍筋属性", 220, 160, "宋体", 9, kCLayotSimplyDlgControls};
 
 const char* const kLayotSimplyOrdinaryKind = "普通箍筋";
 

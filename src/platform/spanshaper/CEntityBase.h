@@ -7,6 +7,8 @@
 
 #include "platform/numerics/CDblPoint.h"
 
+class CDblRect;
+
 namespace SV2 {
 
 class CEntityBase {
@@ -18,6 +20,14 @@ public:
     void AddPart(const CDblPoint& start, const CDblPoint& end) { m_vecPart.emplace_back(start, end); }
     void ClearAllParts() { m_vecPart.clear(); }
     const std::vector<std::pair<CDblPoint, CDblPoint>>& GetParts() const { return m_vecPart; }
+
+    // Whether some part passes within the tolerance of the point, by its true
+    // distance from the part.
+    virtual bool NearBy(const CDblPoint& point, double tolerance) const;
+    // A window (crossing false) takes an entity whose every part lies wholly
+    // inside the rectangle; a crossing takes one with any part touching it.
+    // An entity without parts is never taken.
+    virtual bool IsIntersect(const CDblRect& rect, bool crossing) const;
 
 private:
     unsigned m_nRefDataKey = 0;

@@ -1,0 +1,39 @@
+#pragma once
+// A dimension's text as the headless desktop lays it out: no font is
+// measured, so a text is as high as its height and each single-byte
+// character is 0.7 heights wide, each double-byte (GBK) character one
+// height. The box starts at the insertion point, bottom left.
+#include "platform/afx/CString.h"
+#include "platform/numerics/CDblPoint.h"
+#include "platform/numerics/CDblRect.h"
+
+namespace SV2 {
+
+class CDimText {
+public:
+    static constexpr double kSingleByteWidth = 0.7;
+    static constexpr double kDoubleByteWidth = 1.0;
+
+    void SetText(const CString& text) { m_strText = text; }
+    const CString& GetText() const { return m_strText; }
+    void SetHeight(double height) { m_dHeight = height; }
+    double GetHeight() const { return m_dHeight; }
+    void SetFontFile(const CString& fontFile) { m_strFontFile = fontFile; }
+    void SetColor(int color) { m_nColor = color; }
+    int GetColor() const { return m_nColor; }
+    void SetPosition(const CDblPoint& position) { m_position = position; }
+
+    double GetWidth() const;
+    CDblRect GetBoundingBox() const;
+    // Whether the point lies in the box grown by the tolerance.
+    bool NearBy(const CDblPoint& point, double tolerance) const;
+
+private:
+    CString m_strText;
+    CString m_strFontFile;
+    double m_dHeight = 0.0;
+    int m_nColor = 7;
+    CDblPoint m_position;
+};
+
+}  // namespace SV2

@@ -65,7 +65,7 @@ void CVNM_SynModel::MakeUserLoadCases(const CGuiFanJingZai* table, std::vector<L
 
 void CVNM_SynModel::MakeConsStageCases(const CGuiFanJingZai* table, const CVND_ConstructStage& stage, bool first,
                                        double previousMean, Vn::STAGE_TYPE kind, std::vector<LoadCase>& out) const {
-    MakeUserLoadCases(table, out, stage.m_vecConcload, stage.m_vecConcloadInner, stage.m_vecLinearLoad,
+    MakeUserLoadCases(table, out, stage.m_vecConcload, stage.m_vecConcload_Inr, stage.m_vecLinearLoad,
                       stage.m_vecUniformLoad, kind);
     for (const CVND_ForcedDisplace& displace : stage.m_vecForcedDisplace)
         AddLoadCase("施工强迫位移", kind, out, Vn::LOAD_FORCED_DISPLACEMENT, displace.m_strName);
@@ -266,7 +266,7 @@ void CVNM_SynModel::GetLoadCaseInner(std::vector<CString>& names) const {
     for (int number = 1; number <= m_ConsStageTable.size() && !(extraWeight && clampWeight); ++number) {
         const CVND_ConstructStage* stage = ConstructStageAt(m_ConsStageTable, number);
         if (!stage) continue;
-        for (const CVND_Concload& load : stage->m_vecConcloadInner) {
+        for (const CVND_Concload& load : stage->m_vecConcload_Inr) {
             extraWeight = extraWeight || load.m_strName == "附加重力";
             clampWeight = clampWeight || load.m_strName == "索夹重力";
         }

@@ -191,10 +191,10 @@ TEST_F(ConstructionListTest, InnerLoadsAreThoseTheStagesBuild) {
     std::vector<CString> names{"旧"};
     m_model.GetLoadCaseInner(names);
     EXPECT_TRUE(names.empty());
-    AddConsStage(m_model, "四期").m_vecConcloadInner.push_back(UserLoad<CVND_Concload>("索夹重力", "结构重力"));
+    AddConsStage(m_model, "四期").m_vecConcload_Inr.push_back(UserLoad<CVND_Concload>("索夹重力", "结构重力"));
     m_model.GetLoadCaseInner(names);
     EXPECT_EQ(names, std::vector<CString>{"索夹重力"});
-    AddConsStage(m_model, "五期").m_vecConcloadInner.push_back(UserLoad<CVND_Concload>("附加重力", "结构重力"));
+    AddConsStage(m_model, "五期").m_vecConcload_Inr.push_back(UserLoad<CVND_Concload>("附加重力", "结构重力"));
     m_model.GetLoadCaseInner(names);
     EXPECT_EQ(names, (std::vector<CString>{"附加重力", "索夹重力"}));
 }

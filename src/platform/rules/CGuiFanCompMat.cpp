@@ -3,16 +3,10 @@
 #include "platform/rules/CGuiFanLimits.h"
 #include "platform/rules/CGuiFanTextFile.h"
 
-namespace {
-
-bool MatchesOrAny(const CString& rowText, const CString& wanted) { return rowText.IsEmpty() || rowText == wanted; }
-
-}  // namespace
-
 double CGuiFanCompMat::GetChazhi(const CString& compName, const CString& material, const CString& bar,
                                  const CGuiFanMatColl& materials) const {
     for (const Row& row : m_vecRows) {
-        if (MatchesOrAny(row.compName, compName) && MatchesOrAny(row.material, material)) {
+        if (GuiFanMatchesOrAny(row.compName, compName) && GuiFanMatchesOrAny(row.material, material)) {
             double factor = 1.0;
             return EvaluateGuiFanFormula(row.formula, bar, material, materials, factor) ? factor : 1.0;
         }

@@ -13,7 +13,6 @@
 
 namespace {
 
-bool MatchesOrAny(const CString& rowText, const CString& wanted) { return rowText.IsEmpty() || rowText == wanted; }
 
 }  // namespace
 
@@ -83,8 +82,8 @@ double CGuiFanYSLiefeng::GetWid(const CString& environment, const CString& compN
     CString optionText;
     optionText.Format("%d", option);
     for (const Row& row : m_vecRows) {
-        if (row.environment == environment && row.compName == compName && MatchesOrAny(row.zuHeName, zuHeName) &&
-            MatchesOrAny(row.option, optionText)) {
+        if (row.environment == environment && row.compName == compName && GuiFanMatchesOrAny(row.zuHeName, zuHeName) &&
+            GuiFanMatchesOrAny(row.option, optionText)) {
             return row.width;
         }
     }
@@ -141,7 +140,7 @@ bool CGuiFanYSLiefeng::Load(const CGuiFanTextFile& file, CString& error) {
 std::vector<CGuiFanYSPeijinlvRow> CGuiFanYSPeijinlv::GetPeijinlv(const CString& compName, const CString& bar) const {
     std::vector<CGuiFanYSPeijinlvRow> rows;
     for (const CGuiFanYSPeijinlvRow& row : m_vecRows) {
-        if (row.m_strCompName == compName && MatchesOrAny(row.m_strBar, bar)) {
+        if (row.m_strCompName == compName && GuiFanMatchesOrAny(row.m_strBar, bar)) {
             rows.push_back(row);
         }
     }
@@ -210,7 +209,7 @@ bool CGuiFanYSPeijinlv::Load(const CGuiFanTextFile& file, CString& error) {
 double CGuiFanCalERatio::GetChazhi(const CString& compName, const CString& concrete,
                                    const CGuiFanMatColl& materials) const {
     for (const Row& row : m_vecRows) {
-        if (MatchesOrAny(row.compName, compName)) {
+        if (GuiFanMatchesOrAny(row.compName, compName)) {
             double ratio = 0.0;
             return EvaluateGuiFanFormula(row.formula, row.bar, concrete, materials, ratio) ? ratio : 0.0;
         }

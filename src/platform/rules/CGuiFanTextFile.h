@@ -65,3 +65,6 @@ bool ParseGuiFanNumber(const CString& text, double& value);
 // A number without a fraction that fits an int.
 bool ParseGuiFanInteger(const CString& text, int& value);
 std::vector<CString> SplitGuiFanText(const CString& text, char separator);
+
+// A table cell left empty stands for any value.
+inline bool GuiFanMatchesOrAny(const CString& cell, const CString& value) { return cell.IsEmpty() || cell == value; }

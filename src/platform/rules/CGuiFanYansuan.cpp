@@ -4,7 +4,6 @@
 
 namespace {
 
-bool MatchesOrAny(const CString& wanted, const CString& actual) { return wanted.IsEmpty() || wanted == actual; }
 
 }  // namespace
 
@@ -21,8 +20,8 @@ const CGuiFanYansuanBase* CGuiFanYansuanColl::Find(GuiFanConst::EYansuanType typ
         return nullptr;
     }
     for (const CGuiFanYansuanBase& item : *items) {
-        if (item.m_strCompName == compName && item.m_eGongkuang == gongkuang && MatchesOrAny(subItem, item.m_strSubItem) &&
-            MatchesOrAny(zuHeName, item.m_strZuHeName)) {
+        if (item.m_strCompName == compName && item.m_eGongkuang == gongkuang && GuiFanMatchesOrAny(subItem, item.m_strSubItem) &&
+            GuiFanMatchesOrAny(zuHeName, item.m_strZuHeName)) {
             return &item;
         }
     }

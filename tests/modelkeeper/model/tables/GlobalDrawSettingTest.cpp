@@ -11,9 +11,9 @@
 namespace {
 
 // The leading object header of a model object without interchange object.
-constexpr size_t kObjectHeaderSize = 21;
+constexpr size_t kDrawSettingHeaderSize = 21;
 
-Bytes WithInt32At(Bytes bytes, size_t offset, int value) {
+Bytes DrawSettingWithInt32At(Bytes bytes, size_t offset, int value) {
     bytes.replace(offset, 4, ByteBuilder().Int32(value).bytes());
     return bytes;
 }
@@ -85,7 +85,7 @@ TEST(GlobalDrawSetting, EveryPartSurvivesTheArchive) {
     CVNM_GlobalDrawSetting setting;
     FillSettings(setting);
     const Bytes bytes = RecordBytes(setting);
-    EXPECT_EQ(bytes.substr(kObjectHeaderSize, 4), ByteBuilder().Int32(3).bytes());
+    EXPECT_EQ(bytes.substr(kDrawSettingHeaderSize, 4), ByteBuilder().Int32(3).bytes());
     CVNM_GlobalDrawSetting back;
     LoadRecord(bytes, back);
     ExpectSameStageSettings(back, setting);
@@ -107,7 +107,7 @@ TEST(GlobalDrawSetting, EarlierVersionsEndBeforeTheCycleDialogSettings) {
     } cases[] = {{2, mapSize, true}, {1, mapSize + dialogSize, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.version);
-        Bytes bytes = WithInt32At(whole, kObjectHeaderSize, c.version);
+        Bytes bytes = DrawSettingWithInt32At(whole, kDrawSettingHeaderSize, c.version);
         bytes.resize(bytes.size() - c.cut);
         CVNM_GlobalDrawSetting back;
         back.m_mapConsStageCycleDlgSetting["留"] = CycleDialog("留", 5);
@@ -126,7 +126,7 @@ TEST(GlobalDrawSetting, ARepeatedKeyOfTheCycleDialogMapKeepsTheLaterRecord) {
     CVND_ConsStageCycleDlg_Setting later = CycleDialog("甲", 2);
     const Bytes entry = ByteBuilder().Text("甲").Append(RecordBytes(later));
     const size_t countAt = bytes.size() - entry.size() - 4;
-    bytes = WithInt32At(bytes, countAt, 2) + entry;
+    bytes = DrawSettingWithInt32At(bytes, countAt, 2) + entry;
     CVNM_GlobalDrawSetting back;
     LoadRecord(bytes, back);
     ASSERT_EQ(back.m_mapConsStageCycleDlgSetting.size(), 1u);
@@ -156,12 +156,12 @@ TEST(GlobalDrawSetting, UnknownVersionsRaiseTheArchiveError) {
         Bytes bytes;
         std::function<void(CArchive&)> read;
     } cases[] = {
-        {"draw settings 0", WithInt32At(RecordBytes(setting), kObjectHeaderSize, 0), [&](CArchive& ar) { setting.Serialize(ar); }},
-        {"draw settings 4", WithInt32At(RecordBytes(setting), kObjectHeaderSize, 4), [&](CArchive& ar) { setting.Serialize(ar); }},
-        {"drawing values 3", WithInt32At(RecordBytes(data), 0, 3), [&](CArchive& ar) { data.Serialize(ar); }},
-        {"stage settings 3", WithInt32At(RecordBytes(stage), 0, 3), [&](CArchive& ar) { stage.Serialize(ar); }},
-        {"cycle row 2", WithInt32At(RecordBytes(row), 0, 2), [&](CArchive& ar) { row.Serialize(ar); }},
-        {"cycle dialog 3", WithInt32At(RecordBytes(dialog), 0, 3), [&](CArchive& ar) { dialog.Serialize(ar); }},
+        {"draw settings 0", DrawSettingWithInt32At(RecordBytes(setting), kDrawSettingHeaderSize, 0), [&](CArchive& ar) { setting.Serialize(ar); }},
+        {"draw settings 4", DrawSettingWithInt32At(RecordBytes(setting), kDrawSettingHeaderSize, 4), [&](CArchive& ar) { setting.Serialize(ar); }},
+        {"drawing values 3", DrawSettingWithInt32At(RecordBytes(data), 0, 3), [&](CArchive& ar) { data.Serialize(ar); }},
+        {"stage settings 3", DrawSettingWithInt32At(RecordBytes(stage), 0, 3), [&](CArchive& ar) { stage.Serialize(ar); }},
+        {"cycle row 2", DrawSettingWithInt32At(RecordBytes(row), 0, 2), [&](CArchive& ar) { row.Serialize(ar); }},
+        {"cycle dialog 3", DrawSettingWithInt32At(RecordBytes(dialog), 0, 3), [&](CArchive& ar) { dialog.Serialize(ar); }},
     };
     for (const auto& c : cases) EXPECT_TRUE(RaisesArchiveError(c.bytes, c.read)) << c.what;
 }
@@ -170,7 +170,7 @@ TEST(GlobalDrawSettingData, VersionOneLeavesItemTwentyOneOfTheValues) {
     GlobalDrawSettingData data;
     data.m_nValue[21] = 5;
     data.m_nValue[22] = 9;
-    Bytes bytes = WithInt32At(RecordBytes(data), 0, 1);
+    Bytes bytes = DrawSettingWithInt32At(RecordBytes(data), 0, 1);
     // Item 21 sits after the text, the head values, the head flag and the
     // values 0 to 10 and 12 to 20.
     const size_t item21 = 4 + 1 + 6 * 4 + 1 + 11 * 4 + 9 * 4;
@@ -186,7 +186,7 @@ TEST(StageSettings, OlderVersionsReadWhatTheyHold) {
     CVND_StageSetting stage;
     stage.m_nItem08 = 17;
     stage.m_nItem06 = 33;
-    Bytes stageBytes = WithInt32At(RecordBytes(stage), 0, 1);
+    Bytes stageBytes = DrawSettingWithInt32At(RecordBytes(stage), 0, 1);
     stageBytes.erase(4 + 4 + 8 + 4 + 8 + 4, 4);
     CVND_StageSetting stageBack;
     LoadRecord(stageBytes, stageBack);
@@ -198,7 +198,7 @@ TEST(StageSettings, OlderVersionsReadWhatTheyHold) {
     CVND_ConsStage_Setting cons;
     cons.m_nItem30 = 1;
     cons.m_nItem34 = 4;
-    const Bytes consBytes = WithInt32At(RecordBytes(cons), 0, 6);
+    const Bytes consBytes = DrawSettingWithInt32At(RecordBytes(cons), 0, 6);
     CVND_ConsStage_Setting consBack;
     LoadRecord(consBytes, consBack);
     EXPECT_EQ(consBack.m_nItem30, 0);
@@ -207,7 +207,7 @@ TEST(StageSettings, OlderVersionsReadWhatTheyHold) {
     // An earthquake-stage setting of version 2 empties the maps it lacks.
     CVND_EarthStage_Setting earth;
     earth.m_nItem22 = 6;
-    Bytes earthBytes = WithInt32At(RecordBytes(earth), 0, 2);
+    Bytes earthBytes = DrawSettingWithInt32At(RecordBytes(earth), 0, 2);
     earthBytes.resize(earthBytes.size() - 5 * 4);
     CVND_EarthStage_Setting earthBack;
     earthBack.m_mapItem25["留"] = {1};
@@ -219,7 +219,7 @@ TEST(StageSettings, OlderVersionsReadWhatTheyHold) {
     // A view of version 1 has no text.
     CVND_ConsStage_ViewSetting view;
     view.m_nItem06 = 2;
-    Bytes viewBytes = WithInt32At(RecordBytes(view), 0, 1);
+    Bytes viewBytes = DrawSettingWithInt32At(RecordBytes(view), 0, 1);
     viewBytes.resize(viewBytes.size() - 1);
     CVND_ConsStage_ViewSetting viewBack;
     LoadRecord(viewBytes, viewBack);
@@ -256,6 +256,6 @@ TEST(StageSettings, ACycleRowOfBlanksIsEmpty) {
 TEST(StageSettings, AListCountAboveAMillionRaisesTheArchiveError) {
     CVND_ImpactStage_Setting impact;
     // The list follows the version and ten ints.
-    const Bytes bytes = WithInt32At(RecordBytes(impact), 4 + 10 * 4, 1000001);
+    const Bytes bytes = DrawSettingWithInt32At(RecordBytes(impact), 4 + 10 * 4, 1000001);
     EXPECT_TRUE(RaisesArchiveError(bytes, [&](CArchive& ar) { impact.Serialize(ar); }));
 }

@@ -107,7 +107,7 @@ CVND_SectionSteelReferPoint ReferPoint(const char* name, int kind, double x, dou
     return point;
 }
 
-CVND_SectionValidWidth Line(const char* name, double top, int kind = 0) {
+CVND_SectionValidWidth InstancingLine(const char* name, double top, int kind = 0) {
     CVND_SectionValidWidth line;
     line.m_strName = name;
     line.m_nLineType = kind;
@@ -136,7 +136,7 @@ TEST_F(Instancing, TheAlignmentPointBecomesTheOriginAndTheFirstPartTheMainOne) {
     anchor.m_Y.SetValue(CString("Hmax"));
     m_section.m_vecAnchorPoint = {anchor};
     m_section.m_vecSteelReferPoint = {ReferPoint("PCL", 0, 1, 2)};
-    m_section.m_vecValidWidth = {Line("W1", 1.0)};
+    m_section.m_vecValidWidth = {InstancingLine("W1", 1.0)};
     CVND_SectionIsotherm isotherm;
     isotherm.m_strName = "T1";
     isotherm.m_vecPointText = {{"0", "60"}, {"Cmax", "Hmax"}};
@@ -234,7 +234,7 @@ TEST_F(Instancing, FeatureLinesCloserThanAMillimetreThousandthWarn) {
         CVND_Section section;
         section.m_Basic.SetName("梁");
         section.m_vecSubSection.push_back(RectPart("主", 0, 0, 100, 100, 1));
-        section.m_vecValidWidth = {Line("A", row.second), Line("B", 1.0)};
+        section.m_vecValidWidth = {InstancingLine("A", row.second), InstancingLine("B", 1.0)};
         section.InitVarList();
         CVND_SectionInst instance;
         section.Transfer(&instance);
@@ -342,7 +342,7 @@ TEST(ToleranceSort, ChainsOfNearlyEqualValuesSortTheSameEveryTime) {
 
 TEST(SubSectionOrder, EffectiveWidthLinesOfASubSectionKeepTheirOrderWithinTheTolerance) {
     CVND_SectionInst instance;
-    instance.m_vecValidWidth = {Line("C", 5.0), Line("A", 2.0000004), Line("B", 2.0), Line("D", 1.0)};
+    instance.m_vecValidWidth = {InstancingLine("C", 5.0), InstancingLine("A", 2.0000004), InstancingLine("B", 2.0), InstancingLine("D", 1.0)};
     std::vector<CVND_SectionValidWidth> lines;
     instance.GetValidWidth(lines, "主");
     std::vector<CString> names;
@@ -526,7 +526,7 @@ TEST_F(Instancing, PointsAndNamesThatCannotStandAreReported) {
 
 TEST_F(Instancing, CorrugatedWebsAreMeasuredOnTheirWebLines) {
     AddPart(RectPart("主", 0, 0, 1000, 1000, 1));
-    m_section.m_vecValidWidth = {Line("W2", 400, 1), Line("W1", -400, 1), Line("C", 0, 0)};
+    m_section.m_vecValidWidth = {InstancingLine("W2", 400, 1), InstancingLine("W1", -400, 1), InstancingLine("C", 0, 0)};
     m_section.m_vecCorrugatedSteelWeb.resize(1);
     CVND_CorrugatedSteelWeb& web = m_section.m_vecCorrugatedSteelWeb[0];
     web.m_bw.SetValue(CString("30*4"));

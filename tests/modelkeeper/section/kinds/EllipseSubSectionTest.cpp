@@ -16,7 +16,7 @@
 
 namespace {
 
-VnModelPreprocessingOptions Options(bool mesh, bool properties) {
+VnModelPreprocessingOptions EllipseOptions(bool mesh, bool properties) {
     VnModelPreprocessingOptions options;
     options.m_bSectionMesh = mesh;
     options.m_bStirrupRegionMesh = properties;
@@ -55,7 +55,7 @@ TEST(EllipseSubSection, GivesAreaAndPerimeterWhicheverAxisIsLonger) {
 TEST(EllipseSubSection, TakesItsPropertiesFromTheEngineOnItsPolygon) {
     CVND_SubSection_Ellipse::clear_ellipse_meshes();
     auto ellipse = Ellipse(100, 50);
-    VnModelPreprocessingOptions options = Options(true, true);
+    VnModelPreprocessingOptions options = EllipseOptions(true, true);
     options.m_bValidSectionProperty = true;
     ASSERT_TRUE(ellipse->CalcProperties(options, {}, nullptr, nullptr));
     EXPECT_NEAR(ellipse->m_fArea, 36 * 100 * 50 * std::sin(5 * M_PI / 180), 0.01);
@@ -72,27 +72,27 @@ TEST(EllipseSubSection, TakesItsPropertiesFromTheEngineOnItsPolygon) {
     EXPECT_DOUBLE_EQ(cached.m_dJ, ellipse->m_fJ);
 
     CapturingSink sink;
-    EXPECT_FALSE(Ellipse(100, 50)->CalcProperties(Options(false, true), {}, nullptr, nullptr));
+    EXPECT_FALSE(Ellipse(100, 50)->CalcProperties(EllipseOptions(false, true), {}, nullptr, nullptr));
     EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "截面\"E\"三角形网格剖分失败，无法计算截面特性。"));
 }
 
 TEST(EllipseSubSection, FillsAMeshOnlyCacheEntryOnItsFirstPropertyCall) {
     CVND_SubSection_Ellipse::clear_ellipse_meshes();
-    ASSERT_TRUE(Ellipse(100, 50)->CalcProperties(Options(true, false), {}, nullptr, nullptr));
+    ASSERT_TRUE(Ellipse(100, 50)->CalcProperties(EllipseOptions(true, false), {}, nullptr, nullptr));
     VnSectionMeshEx entry;
     ASSERT_TRUE(CVND_SubSection_Ellipse::GetEllipseMesh(KeyOf(100, 50), entry));
     EXPECT_TRUE(entry.m_bMeshOnly);
     EXPECT_FALSE(entry.m_Mesh.m_vecTriangle.empty());
 
     auto ellipse = Ellipse(100, 50);
-    ASSERT_TRUE(ellipse->CalcProperties(Options(true, true), {}, nullptr, nullptr));
+    ASSERT_TRUE(ellipse->CalcProperties(EllipseOptions(true, true), {}, nullptr, nullptr));
     EXPECT_NEAR(ellipse->m_fArea, 15688.03, 0.01);
     EXPECT_GT(ellipse->m_fJ, 0);
     ASSERT_TRUE(CVND_SubSection_Ellipse::GetEllipseMesh(KeyOf(100, 50), entry));
     EXPECT_FALSE(entry.m_bMeshOnly);
     EXPECT_DOUBLE_EQ(entry.m_dJ, ellipse->m_fJ);
     auto again = Ellipse(100, 50);
-    ASSERT_TRUE(again->CalcProperties(Options(true, true), {}, nullptr, nullptr));
+    ASSERT_TRUE(again->CalcProperties(EllipseOptions(true, true), {}, nullptr, nullptr));
     EXPECT_DOUBLE_EQ(again->m_fShearAreaZ, ellipse->m_fShearAreaZ);
 }
 

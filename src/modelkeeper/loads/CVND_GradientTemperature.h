@@ -4,10 +4,13 @@
 // transverse gradient ("横向" in the name) from a vertical one; the isotherm
 // flag takes the temperature field from the isotherms drawn in the sections
 // instead of the mode's variables.
-#include <json/forwards.h>
 
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 class CVNM_SynModel;

@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 class CVND_ConcurrentReaction;

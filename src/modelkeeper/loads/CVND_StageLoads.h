@@ -4,10 +4,13 @@
 // expressions, and forced displacements of named supports. Each stores,
 // compares and exchanges itself; where and how it acts in a stage's finite-
 // element model comes with the stage loads for the solver.
-#include <json/forwards.h>
 
 #include "modelkeeper/fem/CVND_Position.h"
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 

@@ -4,10 +4,12 @@
 // loads and forced displacements whose buckling is wanted.
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "modelkeeper/loads/CVND_StageLoads.h"
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 class CVNM_ComponentTable;

@@ -2,9 +2,12 @@
 // The general data of a construction stage: its duration, its temperature
 // rise and fall, its mean temperature and remarks. The stage's name is the
 // name of the table object that holds it.
-#include <json/forwards.h>
 
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 

@@ -4,11 +4,13 @@
 // gives it (0 or less: the sub-section's own loading age applies).
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
 #include "modelkeeper/stage/InstallSectionInfo.h"
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 class CVND_CompElement;

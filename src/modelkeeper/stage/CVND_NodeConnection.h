@@ -5,11 +5,14 @@
 // slots: the main slot, and one for each push-over base model (0 on
 // displacement hinges, 1 on strength hinges). A model's push-over base value
 // selects the slot; any value but 0 and 1 selects the main slot.
-#include <json/forwards.h>
 
 #include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 class CVND_CompNode;

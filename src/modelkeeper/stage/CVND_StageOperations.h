@@ -4,11 +4,13 @@
 // the load-case lists and the stage script still read.
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 

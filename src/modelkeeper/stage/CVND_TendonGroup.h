@@ -5,9 +5,11 @@
 // which the tendon editor groups them.
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 class CVNM_ComponentTable;

@@ -4,7 +4,9 @@
 // once, in their source, for the load records and the buckling load cases.
 #include <vector>
 
-#include <json/forwards.h>
+namespace Json {
+class Value;
+}
 
 class CArchive;
 

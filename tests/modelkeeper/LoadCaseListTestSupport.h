@@ -33,7 +33,7 @@ inline CVND_ConstructStage& AddConsStage(CVNM_SynModel& model, const CString& na
     auto* stage = new CVNM_ConstructStage;
     stage->SetName(name);
     model.m_ConsStageTable.push_back(stage);
-    return stage->GetConstructStage();
+    return stage->GetVNDConstructStage();
 }
 
 inline CVND_EarthQuakeStage& AddEarthQuakeStage(CVNM_SynModel& model, const CString& name) {

@@ -14,6 +14,7 @@
 
 class CArchive;
 class CVND_CompNode;
+class CVND_Component;
 class CVNM_Component;
 class CVNM_ComponentTable;
 
@@ -37,8 +38,12 @@ public:
     void SplitExpression(CString& component, CString& segment, CString& nodes, int& selectType, CString& x,
                          CString& y, CString& z) const;
     CString GetComponentName() const;
-    // Nonzero when the table is given and the position resolves in it to a
-    // node of one of its components.
+    // The node the position resolves to, or null (reported with the
+    // prefix); with a node, the design component when asked for.
+    CVND_CompNode* GetComponentNode(const CVNM_ComponentTable& table, const CString& prefix,
+                                    CVND_Component** component = nullptr) const;
+    // 1 when the table is given and the position resolves in it to a node of
+    // one of its components.
     int IsValidComponent(const CVNM_ComponentTable* table) const;
     // A position on the old component moves to the new name and id; segment,
     // nodes and offsets stay. Any other position is left as it is.

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVND_Position.h"
 #include "platform/common/StringTools.h"
 
@@ -10,13 +11,18 @@ constexpr const char* kPositionFeatureSeparators = " ,;";
 
 }  // namespace
 
-int CVND_Position::IsValidComponent(const CVNM_ComponentTable* table) const {
-    if (!table) return 0;
+CVND_CompNode* CVND_Position::GetComponentNode(const CVNM_ComponentTable& table, const CString& prefix,
+                                               CVND_Component** component) const {
     CVNM_Component* entry = nullptr;
     CVND_CompNode* node = nullptr;
     double distance = 0, x = 0, y = 0, z = 0;
-    Get(table, 1, entry, node, distance, x, y, z, CString());
-    return entry && node ? 1 : 0;
+    Get(&table, 1, entry, node, distance, x, y, z, prefix);
+    if (node && entry && component) *component = entry->GetComponent();
+    return entry ? node : nullptr;
+}
+
+int CVND_Position::IsValidComponent(const CVNM_ComponentTable* table) const {
+    return table && GetComponentNode(*table, CString()) ? 1 : 0;
 }
 
 void CVND_Position::ReplaceComponentName(const CString& oldName, const CString& newName, unsigned id) {

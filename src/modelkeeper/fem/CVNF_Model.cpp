@@ -155,6 +155,11 @@ const CVNF_Model* CVNF_Model::WholeModelOfStage() const {
     return whole != this ? whole : nullptr;
 }
 
+unsigned CVNF_Model::GetFemNodeID_Support(const CString& key) const {
+    const auto found = m_mapCompNodeFemID.find(key);
+    return found == m_mapCompNodeFemID.end() ? 0 : found->second;
+}
+
 unsigned CVNF_Model::GetFemSectionID(const CString& componentName, unsigned id) const {
     if (const CVNF_Model* whole = WholeModelOfStage()) return whole->GetFemSectionID(componentName, id);
     return FindFemID(m_mapCompSectionFemID, componentName, id);

@@ -65,6 +65,9 @@ public:
     // model (kinds 1 to 3 and 5) asks the whole model when there is one.
     // 0 for an empty name or one the model did not generate.
     unsigned GetFemSectionID(const CString& componentName, unsigned id) const;
+    // The node registered under a key of its own, such as a support seat's
+    // (the model's own map, no delegation); 0 when absent.
+    unsigned GetFemNodeID_Support(const CString& key) const;
     // The key of those maps: name and id joined by "@".
     static CString ComponentObjectKey(const CString& componentName, unsigned id);
 

@@ -1,33 +1,44 @@
 #pragma once
-// The design object of one construction stage: its installed components,
-// its general data, its loads, temperatures, buckling analysis, form-
-// traveller operations, cable-force adjustments and supports. The stage's
-// tendons and further settings come with the construction stages.
+// The definition of one construction stage of a bridge model: its general
+// data, the construction sets it installs and removes, its boundary
+// conditions, its loads and the loads generated for it, the tendon groups it
+// tensions, grouts or removes, the sub-sections it installs, its buckling
+// settings, form-traveller operations, overturning data, cable forces and
+// script. The stage table's entry holds it and gives it its name.
 #include <map>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
+#include "modelkeeper/fem/CVND_FreedomRelease.h"
+#include "modelkeeper/fem/CVND_NonlinearSupport.h"
+#include "modelkeeper/fem/CVND_Restrain.h"
 #include "modelkeeper/loads/CVND_GradientTemperature.h"
 #include "modelkeeper/loads/CVND_Overturning.h"
 #include "modelkeeper/loads/CVND_StageLoads.h"
 #include "modelkeeper/stage/CVND_Buckling.h"
 #include "modelkeeper/stage/CVND_CableForce.h"
 #include "modelkeeper/stage/CVND_ConsStageGeneral.h"
+#include "modelkeeper/stage/CVND_InstallSection.h"
+#include "modelkeeper/stage/CVND_InstallSectionInfo.h"
 #include "modelkeeper/stage/CVND_NodeConnection.h"
 #include "modelkeeper/stage/CVND_StageOperations.h"
 #include "modelkeeper/stage/CVND_Support.h"
 #include "modelkeeper/stage/CVND_TendonGroup.h"
-#include "modelkeeper/stage/InstallSectionInfo.h"
+#include "modelkeeper/stage/StageLoadGroups.h"
 
 class CArchive;
+class CVND_CompElement;
+class CVNF_Model;
 class CVNM_ComponentTable;
 class CVNM_ConstructStage;
 class CVNM_SynModel;
 namespace Json {
 class Value;
 }
+
+using StageElementMap = std::map<CString, std::vector<unsigned>>;
 
 class CVND_ConstructStage {
 public:
@@ -36,26 +47,15 @@ public:
     CVND_ConstructStage(const CVND_ConstructStage&) = default;
     CVND_ConstructStage& operator=(const CVND_ConstructStage&) = default;
 
-    // Component references follow renames: every set of the stage naming
-    // the old component (or segment of the component) names the new one.
-    void ReplaceStageComponent(const CString& oldName, const CString& newName, unsigned newId);
-    void ReplaceStageComponentConsNames(const CString& component, const CString& oldName, const CString& newName,
-                                        int flag);
-    // The stage's node sets come with the node-set expressions; until then
-    // it holds no node-feature reference.
-    void ReplaceStageComponentNodeFeature(const CString& component, const CString& oldName, const CString& newName);
-    // Drops the sets whose component the table no longer has.
-    void RemoveStageInvalidComponentName(const CVNM_ComponentTable* table);
-    // The install flags per segment come with the segments; the installed
-    // list itself is kept as it is.
-    void clearFlags(const CVNM_ComponentTable* table) { (void)table; }
-    // The stored form: a version, the general data, seventeen lists and
-    // the five records of buckling, travellers, overturning, cable forces
-    // and script. Loading rebuilds the installed-set indexes.
+    // The stored form: a version (any value reads the one layout), the
+    // general data, seventeen lists (the releases last of them) and the five
+    // records of buckling, travellers, overturning, cable forces and script.
+    // Loading rebuilds the set indexes.
     virtual void Serialize(CArchive& ar);
     // The JSON form carries the general data, the set, support, load,
     // tendon, sub-section and node-connection lists and the buckling
-    // settings; reading leaves every other member as it is.
+    // settings; an empty list is written as null. Writing warns about the
+    // stage's data the form leaves out; reading leaves them as they are.
     virtual void ToJsonValue(Json::Value& value) const;
     virtual void FromJsonValue(const Json::Value& value);
     // The stage data compared in order; relations and indexes are not.
@@ -63,9 +63,35 @@ public:
     // Maps each installed and removed set's expression text to its index
     // (a repeated text keeps its last index), then refreshes node sets.
     void RebuildSegmentInstallInfo();
-    // Refreshes the component ids held by the stage's node sets from the
-    // component names; does nothing without a model.
+    // Refreshes the component ids held by the stage's node sets and
+    // positions from the component names; does nothing without a model.
     void RebuildNodeSetInfo();
+
+    // Renames and removals. A renaming pass is any number of renames on
+    // every stage, then clearFlags on every defined stage.
+    // Every reference to the old component names the new one.
+    void ReplaceStageComponent(const CString& oldName, const CString& newName, unsigned newId);
+    // The segment is renamed in the sets, the overturning data and the
+    // temperature-gradient sets; a set renamed once in a pass is not moved
+    // again in it. Nothing without a model.
+    void ReplaceStageComponentConsNames(const CString& component, const CString& oldName, const CString& newName,
+                                        unsigned componentId);
+    // The feature is renamed in every node set and position.
+    void ReplaceStageComponentNodeFeature(const CString& component, const CString& oldName, const CString& newName);
+    // Drops the unflagged sets that select no element any more, then ends
+    // the pass.
+    void clearFlags(const CVNM_ComponentTable* table);
+    // Drops every reference that no longer resolves in the table.
+    void RemoveStageInvalidComponentName(const CVNM_ComponentTable* table);
+
+    // Load groups, one per load case of the stage.
+    // Forced displacements by load name, after a report of supports that
+    // share an id under different names.
+    void GetConcForcedDisplace(std::vector<ConcForcedDisplace>& out) const;
+    void GetConcLinearUniLoad(std::vector<ConcLinearUniLoad>& out) const;
+    void GetConsGradTemperature(std::vector<ConsGradTemperature>& out) const;
+    // The distinct load names of the stage, in order of first use.
+    void GetAllUserLoadName(std::vector<CString>& out) const;
 
     // Installation queries. Element numbers are those within the component.
     // The position of the owner in the model's defining table; -1 without a
@@ -73,47 +99,68 @@ public:
     int GetCurStageIndex() const;
     // The elements of each installed set by component, in set order; an
     // element named by two sets is listed twice.
-    void GetInstalledComp(std::map<CString, std::vector<unsigned>>& out) const;
+    void GetInstalledComp(StageElementMap& out) const;
     // The components that a removed set takes away as a whole.
-    void GetUnInstalledComp(std::map<CString, std::vector<unsigned>>& out) const;
+    void GetUnInstalledComp(StageElementMap& out) const;
+    // Appends the elements of the installed (removed) sets.
+    void GetInstalledCompElement(std::vector<CVND_CompElement*>& out) const;
+    void GetUnInstalledCompElement(std::vector<CVND_CompElement*>& out) const;
     // The elements installed as of this stage: every earlier defined stage
     // and this one adds its installed elements and takes away each element
     // it removes, whole component or part.
-    void GetInstalledCompEleIDCurStage(std::map<CString, std::vector<unsigned>>& out) const;
+    void GetInstalledCompEleIDCurStage(StageElementMap& out) const;
+    // The components installed as of this stage, in text order.
+    void GetInstalledCompNamesUntilCurStage(std::vector<CString>& out) const;
     // Whether the stage installs (removes) the component's element text or
     // the whole component by feature names; the index maps answer when they
     // hold the expression, else the sets themselves are searched.
     int IsInstalled(const CString& component, const CString& elements) const;
     int IsUnInstalled(const CString& component, const CString& elements) const;
+    // The same by the set's parts, or else by the stored component and
+    // segment ids when both are given.
+    int IsInstalledById(const CString& component, const CString& elements, unsigned componentId,
+                        unsigned segmentId) const;
+    int IsUnInstalledById(const CString& component, const CString& elements, unsigned componentId,
+                          unsigned segmentId) const;
     // Whether an entry of the tensioned (grouted, removed) tendon groups
     // names the tendon and batch, "all" in either text standing for any.
     int IsTensiledTendon(const CString& tendon, const CString& batch) const;
     int IsGroutedTendon(const CString& tendon, const CString& batch) const;
     int IsRemovedTendon(const CString& tendon, const CString& batch) const;
+    // 1 when neither the stage nor the model's cap-pile foundations give a
+    // boundary condition.
+    int IsSupportEmpty() const;
+    // The installed-section records of the stage in the finite-element
+    // model: those of its installed sub-sections on the given and the
+    // stage's remaining elements, then the main sub-sections of the stage's
+    // elements that got none.
+    void GetSectionInfo(const CVNF_Model& model, const std::vector<CVND_CompElement*>& elements,
+                        std::vector<InstallSectionInfo>& out, const CString& context) const;
 
     void SetModel(CVNM_SynModel* model) { m_pModel = model; }
     CVNM_SynModel* GetModel() const { return m_pModel; }
     void SetMConstructStage(CVNM_ConstructStage* owner) { m_pMConstructStage = owner; }
     CVNM_ConstructStage* GetMConstructStage() const { return m_pMConstructStage; }
-    void Refresh_SubSectionInfo(const std::vector<InstallSectionInfo>& info) { m_vecResInstallSection = info; }
+    // Gives the sub-sections the stage installs their loading ages: first
+    // those of the stage's own installed sub-sections (an age of 0 or less
+    // sets nothing), then those of the table's records of the stage, when
+    // given. Does nothing without a model.
+    void Refresh_SubSectionInfo(const std::vector<CVND_InstallSectionInfo>* records);
     // The supports of a stage come with the construction stages; nothing
     // to compare yet.
     void CheckIdenticalSupport(const CVND_ConstructStage& other) const { (void)other; }
     // Remembers the type of every load name in the model-wide record.
     void CheckIdenticalLoad(std::unordered_map<std::string, CString>& loadTypes) const;
 
-    // The construction sets installed in this stage.
-    std::vector<CVND_ConstructSet> m_vecInstalledComp;
-    // The construction sets removed in this stage.
-    std::vector<CVND_ConstructSet> m_vecUnInstalledComp;
-    // The supports (bearings) of the stage, in order.
-    std::vector<CVND_Support> m_vecSupportConstrian;
-
     CVND_ConsStageGeneral m_General;
-    CVND_ConsStageScript m_Script;
+    std::vector<CVND_ConstructSet> m_vecInstalledComp;
+    std::vector<CVND_ConstructSet> m_vecUnInstalledComp;
+    std::vector<CVND_Support> m_vecSupportConstrian;
+    std::vector<CVND_NonlinearSupport> m_vecNonlinearSupportConstrian;
+    std::vector<CVND_Restrain> m_vecRestrainConstrian;
     std::vector<CVND_Concload> m_vecConcload;
-    // The concentrated loads the stage builds itself (such as "附加重力" and
-    // "索夹重力"), never given by the user.
+    // The concentrated loads the stage table generates for the stage (such
+    // as "附加重力" and "索夹重力") at every recalculation.
     std::vector<CVND_Concload> m_vecConcload_Inr;
     std::vector<CVND_LinearLoad> m_vecLinearLoad;
     std::vector<CVND_UniformLoad> m_vecUniformLoad;
@@ -122,23 +169,23 @@ public:
     std::vector<CVND_TendonGroup> m_vecTensiledTendon;
     std::vector<CVND_TendonGroup> m_vecGroutedTendon;
     std::vector<CVND_TendonGroup> m_vecRemovedTendon;
+    // The sub-sections the stage installs, each on a construction set.
+    std::vector<CVND_InstallSection> m_vecInstallSection;
     std::vector<CVND_NodeConnection> m_vecNodeConnection;
     CVND_Buckling m_Bucking;
-    CVND_Overturning m_Overturning;
     // The form travellers the stage installs, pours with, moves and removes.
     CVND_BasketOper m_BasketOper;
-    std::vector<CVND_BasketOperation> m_vecBasket;
-    std::vector<CVND_CableForceAdjust> m_vecCableForce;
-    // The forces the stage gives its cables; the cable elements take the
-    // force of the latest stage that names them.
+    CVND_Overturning m_Overturning;
+    // The forces the stage gives its cables.
     CVND_CableForce m_StageCableForce;
-    // What the stage itself installs at the finite elements.
-    std::vector<InstallSectionInfo> m_vecInstallSection;
-    // The installed-section information of the latest recalculation.
-    std::vector<InstallSectionInfo> m_vecResInstallSection;
+    CVND_ConsStageScript m_Script;
+    std::vector<CVND_FreedomRelease> m_vecFreedomRelease;
 
     CVNM_SynModel* m_pModel = nullptr;
     CVNM_ConstructStage* m_pMConstructStage = nullptr;
     std::unordered_map<std::string, int> m_mapInstalledIndex;
     std::unordered_map<std::string, int> m_mapUnInstalledIndex;
+    // The sets already renamed in the current segment-renaming pass.
+    std::map<int, bool> m_mapRenamedInstalled;
+    std::map<int, bool> m_mapRenamedUnInstalled;
 };

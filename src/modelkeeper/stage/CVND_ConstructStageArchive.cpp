@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kConstructStageVersion = 1;
+constexpr int ConstructStageVersion = 1;
 
 CString ConstructStageOwnerText(const CVND_ConstructStage& stage, const char* what) {
     const CVNM_ConstructStage* owner = stage.GetMConstructStage();
@@ -47,31 +47,30 @@ void ConstructStageListFromJson(Json::Value& value, const char* key, std::vector
     }
 }
 
-void ConstructStageRefreshNodeSet(CVND_NodeSet& set, const std::unordered_map<std::string, CVNM_Component*>& byName) {
-    const auto found = byName.find(set.component_name().str());
-    if (found != byName.end() && found->second) set.set_component_id(found->second->id());
-}
+// The components that have a definition, by name; a reference to one of
+// them takes its present id, any other keeps its stored one.
+struct ConstructStageComponentIds {
+    std::unordered_map<std::string, CVNM_Component*> byName;
+
+    template <class Reference>
+    void Refresh(Reference& reference) const {
+        const auto found = byName.find(reference.component_name().str());
+        if (found != byName.end() && found->second) reference.set_component_id(found->second->id());
+    }
+};
 
 }  // namespace
 
 void CVND_ConstructStage::Serialize(CArchive& ar) {
-    int version = kConstructStageVersion;
+    int version = ConstructStageVersion;
     // Every stored version has the one layout, so the value is passed over.
     SerializeField(ar, version);
-    SerializeFields(ar, m_General, m_vecInstalledComp, m_vecUnInstalledComp);
-    // Supports, nonlinear supports, master-slave constraints, installed
-    // sub-sections and releases have no stored record form in this build:
-    // saving refuses any held record and loading any stored one, so neither
-    // side drops data or reads past it.
-    SerializeUnbuiltList(ar, m_vecSupportConstrian.size(), ConstructStageOwnerText(*this, "支座").GetString());
-    SerializeUnbuiltList(ar);
-    SerializeUnbuiltList(ar);
-    SerializeFields(ar, m_vecConcload, m_vecConcload_Inr, m_vecLinearLoad, m_vecUniformLoad, m_vecForcedDisplace,
-                    m_vecGradientTemperature, m_vecTensiledTendon, m_vecGroutedTendon, m_vecRemovedTendon);
-    SerializeUnbuiltList(ar, m_vecInstallSection.size(), ConstructStageOwnerText(*this, "安装截面").GetString());
-    SerializeField(ar, m_vecNodeConnection);
-    SerializeUnbuiltList(ar);
-    SerializeFields(ar, m_Bucking, m_BasketOper, m_Overturning, m_StageCableForce, m_Script);
+    SerializeFields(ar, m_General, m_vecInstalledComp, m_vecUnInstalledComp, m_vecSupportConstrian,
+                    m_vecNonlinearSupportConstrian, m_vecRestrainConstrian, m_vecConcload, m_vecConcload_Inr,
+                    m_vecLinearLoad, m_vecUniformLoad, m_vecForcedDisplace, m_vecGradientTemperature);
+    SerializeFields(ar, m_vecTensiledTendon, m_vecGroutedTendon, m_vecRemovedTendon, m_vecInstallSection,
+                    m_vecNodeConnection, m_vecFreedomRelease, m_Bucking, m_BasketOper, m_Overturning,
+                    m_StageCableForce, m_Script);
     if (!ar.IsStoring()) RebuildSegmentInstallInfo();
 }
 
@@ -79,11 +78,9 @@ void CVND_ConstructStage::ToJsonValue(Json::Value& value) const {
     m_General.ToJsonValue(value["m_General"]);
     ConstructStageListToJson(value, "m_vecInstalledComp", m_vecInstalledComp);
     ConstructStageListToJson(value, "m_vecUnInstalledComp", m_vecUnInstalledComp);
-    // Supports, nonlinear supports and constraints have no JSON form in this
-    // build; their keys stay null and the warning below names the supports.
-    value["m_vecSupportConstrian"] = Json::Value();
-    value["m_vecNonlinearSupportConstrian"] = Json::Value();
-    value["m_vecRestrainConstrian"] = Json::Value();
+    ConstructStageListToJson(value, "m_vecSupportConstrian", m_vecSupportConstrian);
+    ConstructStageListToJson(value, "m_vecNonlinearSupportConstrian", m_vecNonlinearSupportConstrian);
+    ConstructStageListToJson(value, "m_vecRestrainConstrian", m_vecRestrainConstrian);
     ConstructStageListToJson(value, "m_vecConcload", m_vecConcload);
     ConstructStageListToJson(value, "m_vecLinearLoad", m_vecLinearLoad);
     ConstructStageListToJson(value, "m_vecUniformLoad", m_vecUniformLoad);
@@ -92,27 +89,27 @@ void CVND_ConstructStage::ToJsonValue(Json::Value& value) const {
     ConstructStageListToJson(value, "m_vecTensiledTendon", m_vecTensiledTendon);
     ConstructStageListToJson(value, "m_vecGroutedTendon", m_vecGroutedTendon);
     ConstructStageListToJson(value, "m_vecRemovedTendon", m_vecRemovedTendon);
-    value["m_vecInstallSection"] = Json::Value();
+    ConstructStageListToJson(value, "m_vecInstallSection", m_vecInstallSection);
     ConstructStageListToJson(value, "m_vecNodeConnection", m_vecNodeConnection);
     m_Bucking.ToJsonValue(value["m_Bucking"]);
 
     // The JSON form has no place for these; a stage holding any is told, so
-    // that a JSON copy is not taken for the whole stage.
+    // that a JSON copy is not taken for the whole stage. The generated loads
+    // are made again at the next recalculation.
     CString leftOut;
     const auto note = [&leftOut](bool held, const char* what) {
         if (!held) return;
         if (!leftOut.IsEmpty()) leftOut += "、";
         leftOut += what;
     };
-    note(!m_vecSupportConstrian.empty(), "支座");
-    note(!m_vecInstallSection.empty(), "安装截面");
-    note(!m_vecConcload_Inr.empty(), "程序生成的集中荷载");
+    note(!m_vecFreedomRelease.empty(), "自由度释放");
     note(!m_BasketOper.IsDataSame(CVND_BasketOper()), "挂篮操作");
     note(!m_Overturning.IsDataSame(CVND_Overturning()), "倾覆");
     note(!m_StageCableForce.IsDataSame(CVND_CableForce()), "索力");
     note(!m_Script.IsDataSame(CVND_ConsStageScript()), "脚本");
     if (!leftOut.IsEmpty()) {
-        VnHostMessage(hostlink::kMessageWarning, "%s没有写入JSON文件", ConstructStageOwnerText(*this, leftOut.GetString()).GetString());
+        VnHostMessage(hostlink::kMessageWarning, "%s没有写入JSON文件",
+                      ConstructStageOwnerText(*this, leftOut.GetString()).GetString());
     }
 }
 
@@ -122,7 +119,9 @@ void CVND_ConstructStage::FromJsonValue(const Json::Value& value) {
     m_General.FromJsonValue(read["m_General"]);
     ConstructStageListFromJson(read, "m_vecInstalledComp", m_vecInstalledComp);
     ConstructStageListFromJson(read, "m_vecUnInstalledComp", m_vecUnInstalledComp);
-    m_vecSupportConstrian.clear();
+    ConstructStageListFromJson(read, "m_vecSupportConstrian", m_vecSupportConstrian);
+    ConstructStageListFromJson(read, "m_vecNonlinearSupportConstrian", m_vecNonlinearSupportConstrian);
+    ConstructStageListFromJson(read, "m_vecRestrainConstrian", m_vecRestrainConstrian);
     ConstructStageListFromJson(read, "m_vecConcload", m_vecConcload);
     ConstructStageListFromJson(read, "m_vecLinearLoad", m_vecLinearLoad);
     ConstructStageListFromJson(read, "m_vecUniformLoad", m_vecUniformLoad);
@@ -131,6 +130,7 @@ void CVND_ConstructStage::FromJsonValue(const Json::Value& value) {
     ConstructStageListFromJson(read, "m_vecTensiledTendon", m_vecTensiledTendon);
     ConstructStageListFromJson(read, "m_vecGroutedTendon", m_vecGroutedTendon);
     ConstructStageListFromJson(read, "m_vecRemovedTendon", m_vecRemovedTendon);
+    ConstructStageListFromJson(read, "m_vecInstallSection", m_vecInstallSection);
     ConstructStageListFromJson(read, "m_vecNodeConnection", m_vecNodeConnection);
     m_Bucking.FromJsonValue(read["m_Bucking"]);
 }
@@ -138,7 +138,9 @@ void CVND_ConstructStage::FromJsonValue(const Json::Value& value) {
 bool CVND_ConstructStage::IsDataSame(const CVND_ConstructStage& other) const {
     return m_General.IsDataSame(other.m_General) && IsSameRecordList(m_vecInstalledComp, other.m_vecInstalledComp) &&
            IsSameRecordList(m_vecUnInstalledComp, other.m_vecUnInstalledComp) &&
-           m_vecSupportConstrian.size() == other.m_vecSupportConstrian.size() &&
+           IsSameRecordList(m_vecSupportConstrian, other.m_vecSupportConstrian) &&
+           IsSameRecordList(m_vecNonlinearSupportConstrian, other.m_vecNonlinearSupportConstrian) &&
+           IsSameRecordList(m_vecRestrainConstrian, other.m_vecRestrainConstrian) &&
            IsSameRecordList(m_vecConcload, other.m_vecConcload) &&
            IsSameRecordList(m_vecConcload_Inr, other.m_vecConcload_Inr) &&
            IsSameRecordList(m_vecLinearLoad, other.m_vecLinearLoad) &&
@@ -148,10 +150,11 @@ bool CVND_ConstructStage::IsDataSame(const CVND_ConstructStage& other) const {
            IsSameRecordList(m_vecTensiledTendon, other.m_vecTensiledTendon) &&
            IsSameRecordList(m_vecGroutedTendon, other.m_vecGroutedTendon) &&
            IsSameRecordList(m_vecRemovedTendon, other.m_vecRemovedTendon) &&
-           m_vecInstallSection.size() == other.m_vecInstallSection.size() &&
+           IsSameRecordList(m_vecInstallSection, other.m_vecInstallSection) &&
            IsSameRecordList(m_vecNodeConnection, other.m_vecNodeConnection) && m_Bucking.IsDataSame(other.m_Bucking) &&
            m_BasketOper.IsDataSame(other.m_BasketOper) && m_Overturning.IsDataSame(other.m_Overturning) &&
-           m_StageCableForce.IsDataSame(other.m_StageCableForce) && m_Script.IsDataSame(other.m_Script);
+           m_StageCableForce.IsDataSame(other.m_StageCableForce) && m_Script.IsDataSame(other.m_Script) &&
+           IsSameRecordList(m_vecFreedomRelease, other.m_vecFreedomRelease);
 }
 
 void CVND_ConstructStage::RebuildSegmentInstallInfo() {
@@ -166,12 +169,32 @@ void CVND_ConstructStage::RebuildSegmentInstallInfo() {
 
 void CVND_ConstructStage::RebuildNodeSetInfo() {
     if (!m_pModel) return;
-    std::unordered_map<std::string, CVNM_Component*> byName;
-    m_pModel->GetComponentTable().GetAllComponents(byName);
-    if (byName.empty()) return;
-    for (CVND_Support& support : m_vecSupportConstrian) ConstructStageRefreshNodeSet(support.m_NodeSet, byName);
-    for (CVND_NodeConnection& connection : m_vecNodeConnection) {
-        ConstructStageRefreshNodeSet(connection.m_sLeftNode, byName);
-        ConstructStageRefreshNodeSet(connection.m_sRightNode, byName);
+    ConstructStageComponentIds ids;
+    m_pModel->GetComponentTable().GetAllComponents(ids.byName);
+    if (ids.byName.empty()) return;
+    for (CVND_Support& support : m_vecSupportConstrian) ids.Refresh(support.m_NodeSet);
+    for (CVND_NonlinearSupport& support : m_vecNonlinearSupportConstrian) {
+        ids.Refresh(support.m_LeftNodeSet);
+        ids.Refresh(support.m_RightNodeSet);
     }
+    for (CVND_Restrain& restrain : m_vecRestrainConstrian) {
+        ids.Refresh(restrain.m_nMasterNode);
+        ids.Refresh(restrain.m_nSlaveNode);
+    }
+    for (auto* loads : {&m_vecConcload, &m_vecConcload_Inr}) {
+        for (CVND_Concload& load : *loads) ids.Refresh(load.m_Position);
+    }
+    for (CVND_LinearLoad& load : m_vecLinearLoad) {
+        ids.Refresh(load.m_StartPos);
+        ids.Refresh(load.m_EndPos);
+    }
+    for (CVND_UniformLoad& load : m_vecUniformLoad) {
+        ids.Refresh(load.m_StartPos);
+        ids.Refresh(load.m_EndPos);
+    }
+    for (CVND_NodeConnection& connection : m_vecNodeConnection) {
+        ids.Refresh(connection.m_sLeftNode);
+        ids.Refresh(connection.m_sRightNode);
+    }
+    for (CVND_FreedomRelease& release : m_vecFreedomRelease) ids.Refresh(release.m_NodeSet);
 }

@@ -1,7 +1,6 @@
 #pragma once
-// The form-traveller (basket) operations of a construction stage, and the
-// older placeholders of the stage's traveller and cable-force lists that
-// the load-case lists and the stage script still read.
+// The form-traveller (basket) operations of a construction stage and the
+// traveller records of the stage's older form.
 #include <vector>
 
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
@@ -88,21 +87,4 @@ public:
     std::vector<CVND_ConstructSet> m_vecElement;
     int m_nOperation = 0;
     std::vector<double> m_vecValue;
-};
-
-// Moves or loads the form traveller of one component.
-class CVND_BasketOperation {
-public:
-    CString m_strComponentName;
-};
-
-// Adjusts the force of one cable towards a target: the cable and its group,
-// the target kind and the two target values.
-class CVND_CableForceAdjust {
-public:
-    CString m_strCableName;
-    CString m_strGroupName;
-    CString m_strTargetKind;
-    double m_dValue1 = 0.0;
-    double m_dValue2 = 0.0;
 };

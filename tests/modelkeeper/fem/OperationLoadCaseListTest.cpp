@@ -159,7 +159,7 @@ TEST_F(OperationListTest, ConstructionCasesCarryTheStageCountAndJoinLiveLoadTota
     CVND_ConstructStage& first = AddConsStage(m_model, "一期");
     first.m_vecConcload = {UserLoad<CVND_Concload>("L", "结构重力"), UserLoad<CVND_Concload>("自重A", "结构重力"),
                            UserLoad<CVND_Concload>("风1", "风荷载")};
-    first.m_vecCableForce.push_back(CVND_CableForceAdjust{});
+    first.m_StageCableForce.AddItem(CVND_CableForceItem{});
     CVND_ConstructStage& second = AddConsStage(m_model, "二期");
     second.m_vecConcload = {UserLoad<CVND_Concload>("自重A", "结构重力"),
                             UserLoad<CVND_Concload>("预应力总效应_施工阶段", "结构重力")};

@@ -7,6 +7,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/component/substructure/CVND_Fdn_CapPileFdn.h"
 #include "support/TrussModel.h"
 
 namespace {
@@ -28,7 +29,7 @@ struct TwoStageGirder {
         auto* entry = new CVNM_ConstructStage;
         entry->SetName(name);
         model.m_ConsStageDefineTable.push_back(entry);
-        CVND_ConstructStage& stage = entry->GetConstructStage();
+        CVND_ConstructStage& stage = entry->GetVNDConstructStage();
         stage.SetModel(&model);
         stage.SetMConstructStage(entry);
         return stage;
@@ -110,4 +111,51 @@ TEST(ConstructStageQueries, TendonEntriesMatchAllInEitherTextInAnyCase) {
         EXPECT_EQ(stage.IsTensiledTendon(item.tendon, item.batch), item.expected) << item.tendon << item.batch;
     }
     EXPECT_EQ(stage.IsGroutedTendon("T1", "B1"), 0);
+}
+
+TEST(ConstructStageQueries, AComponentRemovedWholeLeavesTheInstalledNames) {
+    TwoStageGirder girder;
+    truss_model::AddChord(girder.model, "H", {{0}, {1}, {2}});
+    girder.first->m_vecInstalledComp.emplace_back().SetExpression("H", "", "", 1);
+    CVND_ConstructStage& third = girder.AddStage("S3");
+    third.m_vecUnInstalledComp.emplace_back().SetExpression("H", "", "1-2", 0);
+    std::vector<CString> names;
+    girder.second->GetInstalledCompNamesUntilCurStage(names);
+    EXPECT_EQ(names, (std::vector<CString>{"G", "H"}));
+    third.GetInstalledCompNamesUntilCurStage(names);
+    EXPECT_EQ(names, (std::vector<CString>{"G"}));
+    ElementMap installed;
+    third.GetInstalledCompEleIDCurStage(installed);
+    EXPECT_TRUE(installed["H"].empty());
+}
+
+TEST(ConstructStageQueries, ByIdTheSegmentIsNotComparedAndBothIdsAreNeeded) {
+    CVND_ConstructStage stage;
+    CVND_ConstructSet& set = stage.m_vecInstalledComp.emplace_back();
+    set.SetExpression("G", "S1", "E1", 1);
+    set.set_component_id(4);
+    set.set_segment_id(9);
+    EXPECT_EQ(stage.IsInstalledById("G", "E1", 0, 0), 1);
+    EXPECT_EQ(stage.IsInstalledById("改名", "E1", 4, 9), 1);
+    EXPECT_EQ(stage.IsInstalledById("改名", "E1", 4, 0), 0);
+    EXPECT_EQ(stage.IsUnInstalledById("G", "E1", 4, 9), 0);
+}
+
+TEST(ConstructStageQueries, BoundaryConditionsComeFromTheStageOrCapPileFoundations) {
+    CVND_ConstructStage stage;
+    EXPECT_EQ(stage.IsSupportEmpty(), 1);
+    stage.m_vecNodeConnection.emplace_back();
+    EXPECT_EQ(stage.IsSupportEmpty(), 1);
+    stage.m_vecNodeConnection[0].m_bGround = 1;
+    EXPECT_EQ(stage.IsSupportEmpty(), 0);
+    stage.m_vecNodeConnection.clear();
+    stage.m_vecSupportConstrian.emplace_back();
+    EXPECT_EQ(stage.IsSupportEmpty(), 0);
+
+    CVNM_SynModel model;
+    stage.m_vecSupportConstrian.clear();
+    stage.SetModel(&model);
+    EXPECT_EQ(stage.IsSupportEmpty(), 1);
+    truss_model::AddComponent<CVND_Fdn_CapPileFdn>(model, "承台");
+    EXPECT_EQ(stage.IsSupportEmpty(), 0);
 }

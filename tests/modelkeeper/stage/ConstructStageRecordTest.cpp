@@ -3,7 +3,10 @@
 #include <json/value.h>
 
 #include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"
+#include "support/CapturingSink.h"
 
 namespace {
 
@@ -53,7 +56,7 @@ TEST(ConstructStageRecord, EveryStoredVersionReadsTheOneLayout) {
     }
 }
 
-TEST(ConstructStageRecord, CorruptCountsAndUnstorableRecordsRaiseTheArchiveError) {
+TEST(ConstructStageRecord, CorruptCountsRaiseTheArchiveError) {
     CVND_ConstructStage stage;
     Bytes bytes = StageBytes(stage);
     // Field 3 (installed sets) starts after the version and general data.
@@ -61,10 +64,26 @@ TEST(ConstructStageRecord, CorruptCountsAndUnstorableRecordsRaiseTheArchiveError
     EXPECT_TRUE(RaisesArchiveError(bytes, [](CArchive& ar) { CVND_ConstructStage().Serialize(ar); }));
     bytes.replace(41, 4, ByteBuilder().Int32(-1).bytes());
     EXPECT_TRUE(RaisesArchiveError(bytes, [](CArchive& ar) { CVND_ConstructStage().Serialize(ar); }));
+}
 
-    // A support cannot be stored yet: saving fails instead of dropping it.
-    stage.m_vecSupportConstrian.emplace_back();
-    EXPECT_GE(ArchiveErrorCause([&] { StageBytes(stage); }), 0);
+TEST(ConstructStageRecord, BoundaryConditionsAndInstalledSubSectionsRoundTrip) {
+    CVND_ConstructStage stage;
+    stage.m_vecSupportConstrian.emplace_back().m_strName = "Z1";
+    stage.m_vecSupportConstrian.back().m_strSeatName = "S";
+    stage.m_vecSupportConstrian.back().m_bFz = 1;
+    stage.m_vecNonlinearSupportConstrian.emplace_back().m_strName = "N1";
+    stage.m_vecNonlinearSupportConstrian.back().m_Laws[3].m_Dir = 2;
+    stage.m_vecRestrainConstrian.emplace_back().m_name = "R1";
+    stage.m_vecInstallSection.emplace_back().m_strSubSection = "板";
+    stage.m_vecFreedomRelease.emplace_back().m_strName = "F1";
+    stage.m_vecFreedomRelease.back().m_nReleaseFlags[4] = 1;
+    CVND_ConstructStage back = ArchiveRoundTrip<CVND_ConstructStage>(
+        stage, [](CVND_ConstructStage& record, CArchive& ar) { record.Serialize(ar); });
+    EXPECT_TRUE(back.IsDataSame(stage));
+    EXPECT_EQ(back.m_vecSupportConstrian.at(0).m_strSeatName, CString("S"));
+    EXPECT_EQ(back.m_vecFreedomRelease.at(0).m_nReleaseFlags[4], 1);
+    back.m_vecFreedomRelease[0].m_nReleaseFlags[8] = 0;
+    EXPECT_FALSE(back.IsDataSame(stage));
 }
 
 TEST(ConstructStageRecord, LoadsRoundTripAndRebuildTheSetIndexes) {
@@ -122,4 +141,29 @@ TEST(ConstructStageRecord, JsonWritesEmptyListsAsNullAndKeepsWhatItDoesNotCarry)
     // Generated loads have no JSON key: reading leaves them.
     ASSERT_EQ(back.m_vecConcload_Inr.size(), 1u);
     EXPECT_EQ(back.m_vecConcload_Inr[0].m_strName, CString("索夹重力"));
+}
+
+TEST(ConstructStageRecord, JsonCarriesSupportsAndKeepsReleasesWarningOfWhatItLeavesOut) {
+    CVNM_ConstructStage owner;
+    owner.SetName("一期");
+    CVND_ConstructStage& stage = owner.GetVNDConstructStage();
+    stage.SetMConstructStage(&owner);
+    stage.m_vecSupportConstrian.emplace_back().m_strName = "Z1";
+    stage.m_vecSupportConstrian.back().m_bFz = 1;
+    stage.m_vecFreedomRelease.emplace_back().m_strName = "F1";
+    stage.m_Script.m_strScript = "x";
+    CapturingSink sink;
+    Json::Value json;
+    stage.ToJsonValue(json);
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageWarning, "施工阶段[一期]的自由度释放、脚本没有写入JSON文件"));
+    ASSERT_EQ(json["m_vecSupportConstrian"].size(), 1u);
+
+    CVND_ConstructStage back;
+    back.m_vecFreedomRelease.emplace_back().m_strName = "F9";
+    back.FromJsonValue(json);
+    ASSERT_EQ(back.m_vecSupportConstrian.size(), 1u);
+    EXPECT_EQ(back.m_vecSupportConstrian[0].m_strName, CString("Z1"));
+    EXPECT_EQ(back.m_vecSupportConstrian[0].m_bFz, 1);
+    ASSERT_EQ(back.m_vecFreedomRelease.size(), 1u);
+    EXPECT_EQ(back.m_vecFreedomRelease[0].m_strName, CString("F9"));
 }

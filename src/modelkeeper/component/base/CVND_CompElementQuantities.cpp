@@ -155,9 +155,9 @@ double CVND_CompElement::GetF() const {
     if (!model) return 0.0;
     const CVNM_ConstructStageTable& stages = model->m_ConsStageTable;
     for (int position = stages.size() - 1; position >= 0; --position) {
-        const CVNM_ConstructStage* stage = stages.GetConstructStage(position);
+        const CVNM_ConstructStage* stage = stages.GetConstructStageAt(position);
         if (!stage) continue;
-        const CVND_CableForce& forces = stage->GetConstructStage().m_StageCableForce;
+        const CVND_CableForce& forces = stage->GetVNDConstructStage().m_StageCableForce;
         if (forces.IsExisted(m_strCableGroup, m_strCableNumber)) return forces.GetForce(m_strCableGroup, m_strCableNumber);
     }
     return 0.0;

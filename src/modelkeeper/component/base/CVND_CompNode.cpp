@@ -137,9 +137,9 @@ bool CVND_CompNode::HasSupport() const {
     if (!model) return false;
     const CVNM_ConstructStageTable& stages = model->m_ConsStageTable;
     for (int position = 0; position < stages.size(); ++position) {
-        const CVNM_ConstructStage* stage = stages.GetConstructStage(position);
+        const CVNM_ConstructStage* stage = stages.GetConstructStageAt(position);
         if (!stage) continue;
-        for (const CVND_Support& support : stage->GetConstructStage().m_vecSupportConstrian) {
+        for (const CVND_Support& support : stage->GetVNDConstructStage().m_vecSupportConstrian) {
             if (support.GetCompNode_Pre(model, CString()) == this) return true;
         }
     }

@@ -11,7 +11,7 @@
 #include "modelkeeper/model/synmodel/LoadCaseTools.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
-#include "modelkeeper/stage/CollectUserLoadNames.h"
+#include "modelkeeper/stage/StageLoadGroups.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
@@ -56,7 +56,9 @@ void CVNM_SynModel::MakeUserLoadCases(const CGuiFanJingZai* table, std::vector<L
     // Without a code a user load has no property, and like a system load
     // without a type it is left out.
     if (!table) return;
-    for (const auto& [name, loadType] : CollectUserLoadNames(concLoads, innerConcLoads, linearLoads, uniformLoads)) {
+    std::vector<UserLoadName> names;
+    CollectUserLoadNames(names, concLoads, innerConcLoads, linearLoads, uniformLoads);
+    for (const auto& [name, loadType] : names) {
         Vn::VN_LOAD_PROP prop = Vn::LOAD_OTHER;
         LoadCase::GetLoadPropFromText(table->FindData(loadType).m_strProp, prop);
         out.push_back(MakeCase(name, loadType, prop, stage));
@@ -77,7 +79,7 @@ void CVNM_SynModel::MakeConsStageCases(const CGuiFanJingZai* table, const CVND_C
         AddLoadCase("阶段间温差", kind, out, Vn::LOAD_STAGE_TEMPERATURE, CString());
     for (const CVND_GradientTemperature& gradient : stage.m_vecGradientTemperature)
         AddLoadCase("梯度温度", kind, out, Vn::LOAD_GRADIENT_TEMPERATURE, gradient.GetName());
-    if (!stage.m_vecBasket.empty()) AddLoadCase("挂篮荷载", kind, out, Vn::LOAD_OTHER, CString());
+    if (StageHasBasket(stage)) AddLoadCase("挂篮荷载", kind, out, Vn::LOAD_OTHER, CString());
     if (StageHasCableForce(stage)) AddLoadCase("索力调整", kind, out, kPropCableForce, CString());
     // No buckling cases: a buckling analysis belongs to its own stage (the
     // current stage lists its modes itself) and is no load that acts on in

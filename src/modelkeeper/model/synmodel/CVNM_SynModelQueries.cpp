@@ -41,7 +41,7 @@ bool CVNM_SynModel::IsComponentInstalled(const CString& name, unsigned id) const
     for (int position = 0; position < m_ConsStageTable.size(); ++position) {
         const CVNM_ConstructStage* stage = AsConstructStage(m_ConsStageTable[position]);
         if (!stage) continue;
-        for (const CVND_ConstructSet& item : stage->GetConstructStage().m_vecInstalledComp) {
+        for (const CVND_ConstructSet& item : stage->GetVNDConstructStage().m_vecInstalledComp) {
             if ((IsRealId(id) && item.component_id() == id) || item.GetComponentName() == name) return true;
         }
     }
@@ -99,7 +99,7 @@ int CVNM_SynModel::GetConsInstIndex(int index) {
     const CString path = defined->GetPath();
     for (int position = 0; position < m_ConsStageTable.size(); ++position) {
         const CVNM_ConstructStage* stage = AsConstructStage(m_ConsStageTable[position]);
-        if (stage && !stage->GetRefPath().IsEmpty() && stage->GetRefPath() == path) return position;
+        if (stage && !stage->m_strDefinePath.IsEmpty() && stage->m_strDefinePath == path) return position;
     }
     return index;
 }

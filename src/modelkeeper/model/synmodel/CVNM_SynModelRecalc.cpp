@@ -134,8 +134,8 @@ void CVNM_SynModel::RecalcLocked(const VnModelPreprocessingOptions& options) {
         m_ConsStageTable.clear_query_stages();
         m_ConsStageTable.RecalcPointLoad_Inr();
         for (int position = 0; position < m_ConsStageTable.size(); ++position) {
-            if (CVNM_ConstructStage* stage = m_ConsStageTable.GetConstructStage(position)) {
-                stage->GetConstructStage().Refresh_SubSectionInfo(
+            if (CVNM_ConstructStage* stage = m_ConsStageTable.GetConstructStageAt(position)) {
+                stage->GetVNDConstructStage().Refresh_SubSectionInfo(
                     m_ConsStageTable.GetResInstallSectionInfo(position + 1));
             }
             if (StopRequested()) {
@@ -181,10 +181,10 @@ int CVNM_SynModel::Check() {
         if (const CVND_Section* section = static_cast<const CVNM_Section*>(entry)->GetSectionData()) section->Check();
     }
     for (int first = 0; first < m_ConsStageTable.size(); ++first) {
-        const CVNM_ConstructStage* stage = m_ConsStageTable.GetConstructStage(first);
+        const CVNM_ConstructStage* stage = m_ConsStageTable.GetConstructStageAt(first);
         for (int second = first + 1; stage && second < m_ConsStageTable.size(); ++second) {
-            if (const CVNM_ConstructStage* other = m_ConsStageTable.GetConstructStage(second))
-                stage->GetConstructStage().CheckIdenticalSupport(other->GetConstructStage());
+            if (const CVNM_ConstructStage* other = m_ConsStageTable.GetConstructStageAt(second))
+                stage->GetVNDConstructStage().CheckIdenticalSupport(other->GetVNDConstructStage());
         }
     }
     for (int position = 0; position < m_EarthQuakeTable.size(); ++position) {
@@ -194,8 +194,8 @@ int CVNM_SynModel::Check() {
     }
     std::unordered_map<std::string, CString> loadTypes;
     for (int position = 0; position < m_ConsStageTable.size(); ++position) {
-        if (const CVNM_ConstructStage* stage = m_ConsStageTable.GetConstructStage(position))
-            stage->GetConstructStage().CheckIdenticalLoad(loadTypes);
+        if (const CVNM_ConstructStage* stage = m_ConsStageTable.GetConstructStageAt(position))
+            stage->GetVNDConstructStage().CheckIdenticalLoad(loadTypes);
     }
     m_Operation.GetVNDOperStage().CheckIdenticalLoad(loadTypes);
     if (m_SynModelGeneral.m_General.m_modeType == "平面杆系") {

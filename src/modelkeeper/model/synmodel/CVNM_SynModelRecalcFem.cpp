@@ -59,7 +59,7 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
 
     const int count = m_ConsStageTable.size();
     for (int number = 1; number <= count; ++number) {
-        if (m_ConsStageTable.GetConstructStage(number - 1)) {
+        if (m_ConsStageTable.GetConstructStageAt(number - 1)) {
             CVNF_Model* stage = NewFemModel(FemModelIndex(kConstructionStage, number, 0));
             m_ConsStageTable.GetVNF_Model(*stage, *whole, number);
             stage->SetModelPointer();
@@ -68,7 +68,7 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
         if (RecalcFemStopRequested()) return;
     }
     // The later stages all start from the last construction stage.
-    const bool endsWithConstruction = count > 0 && m_ConsStageTable.GetConstructStage(count - 1);
+    const bool endsWithConstruction = count > 0 && m_ConsStageTable.GetConstructStageAt(count - 1);
     CVNF_Model* operation = nullptr;
     if (endsWithConstruction) {
         operation = NewFemModel(FemModelIndex(kOperationStage, 0, 0));

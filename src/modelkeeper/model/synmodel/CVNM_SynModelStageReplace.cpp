@@ -25,7 +25,7 @@ CVNM_Component* AsComponent(CVNMObject* entry) {
 template <typename Action>
 void ForEachDefinedStage(const CVNM_ConstructStageTable& table, Action action) {
     for (int position = 0; position < table.size(); ++position) {
-        if (CVNM_ConstructStage* stage = table.GetConstructStage(position)) action(stage->GetConstructStage());
+        if (CVNM_ConstructStage* stage = table.GetConstructStageAt(position)) action(stage->GetVNDConstructStage());
     }
 }
 
@@ -47,7 +47,7 @@ void RefreshInterchange(CVNMObject& object) {
 void CopyDefinition(CVNM_ConstructStage& analysis, const CVNM_ConstructStage& definition) {
     analysis.Copy(definition);
     analysis.SetP1Obj(nullptr);
-    analysis.SetRefPath(definition.GetPath());
+    analysis.m_strDefinePath = definition.GetPath();
 }
 
 }  // namespace
@@ -177,7 +177,7 @@ void CVNM_SynModel::RemoveStageInvalidComponentName() {
 
 void CVNM_SynModel::RefreshStageInterchanges() {
     for (int position = 0; position < m_ConsStageDefineTable.size(); ++position) {
-        if (CVNM_ConstructStage* stage = m_ConsStageDefineTable.GetConstructStage(position)) RefreshInterchange(*stage);
+        if (CVNM_ConstructStage* stage = m_ConsStageDefineTable.GetConstructStageAt(position)) RefreshInterchange(*stage);
     }
     RefreshInterchange(m_Operation);
     for (int position = 0; position < m_EarthQuakeTable.size(); ++position) {
@@ -191,27 +191,27 @@ void CVNM_SynModel::RefreshStageInterchanges() {
 void CVNM_SynModel::UpdateConsStage(CVNM_ConstructStage* definition) {
     int position = -1;
     for (int index = 0; index < m_ConsStageDefineTable.size(); ++index) {
-        if (m_ConsStageDefineTable.GetConstructStage(index) == definition) position = index;
+        if (m_ConsStageDefineTable.GetConstructStageAt(index) == definition) position = index;
     }
     if (!definition || position < 0) return;
     const CString path = definition->GetPath();
     for (int index = 0; index < m_ConsStageTable.size(); ++index) {
-        const CVNM_ConstructStage* stage = m_ConsStageTable.GetConstructStage(index);
-        if (stage && !stage->GetRefPath().IsEmpty() && stage->GetRefPath() == path) {
+        const CVNM_ConstructStage* stage = m_ConsStageTable.GetConstructStageAt(index);
+        if (stage && !stage->m_strDefinePath.IsEmpty() && stage->m_strDefinePath == path) {
             position = index;
             break;
         }
     }
     // A definition beyond the analysis stages has no copy to refresh yet.
-    if (CVNM_ConstructStage* analysis = m_ConsStageTable.GetConstructStage(position))
+    if (CVNM_ConstructStage* analysis = m_ConsStageTable.GetConstructStageAt(position))
         CopyDefinition(*analysis, *definition);
 }
 
 void CVNM_SynModel::UpdateConsStageData(int full) {
     if (full == 0) {
         for (int index = 0; index < m_ConsStageDefineTable.size(); ++index) {
-            const CVNM_ConstructStage* definition = m_ConsStageDefineTable.GetConstructStage(index);
-            CVNM_ConstructStage* analysis = m_ConsStageTable.GetConstructStage(GetConsInstIndex(index));
+            const CVNM_ConstructStage* definition = m_ConsStageDefineTable.GetConstructStageAt(index);
+            CVNM_ConstructStage* analysis = m_ConsStageTable.GetConstructStageAt(GetConsInstIndex(index));
             if (definition && analysis) CopyDefinition(*analysis, *definition);
         }
         UpdateSegmentInstallInfo();
@@ -226,25 +226,26 @@ void CVNM_SynModel::UpdateConsStageData(int full) {
         m_ConsStageTable.clear();
         m_ConsStageTable.Copy(m_ConsStageDefineTable);
         for (int index = 0; index < m_ConsStageTable.size(); ++index) {
-            CVNM_ConstructStage* analysis = m_ConsStageTable.GetConstructStage(index);
-            const CVNM_ConstructStage* definition = m_ConsStageDefineTable.GetConstructStage(index);
-            if (analysis && definition) analysis->SetRefPath(definition->GetPath());
+            CVNM_ConstructStage* analysis = m_ConsStageTable.GetConstructStageAt(index);
+            const CVNM_ConstructStage* definition = m_ConsStageDefineTable.GetConstructStageAt(index);
+            if (analysis && definition) analysis->m_strDefinePath = definition->GetPath();
         }
     }
     UpdateSegmentInstallInfo();
 }
 
 void CVNM_SynModel::CopyScriptCableForces() {
-    for (const auto& [index, results] : m_ConsStageDefineTable.m_mapCableForceResults) {
-        CVNM_ConstructStage* analysis = m_ConsStageTable.GetConstructStage(index);
+    for (const auto& [index, defined] : m_ConsStageDefineTable.m_CableForce.m_mapCableForce) {
+        CVNM_ConstructStage* analysis = m_ConsStageTable.GetConstructStageAt(index);
         if (!analysis) continue;
-        for (const CableForceResult& result : results) {
-            for (CVND_CableForceAdjust& adjust : analysis->GetConstructStage().m_vecCableForce) {
-                if (adjust.m_strCableName != result.m_strCableName || adjust.m_strGroupName != result.m_strGroupName ||
-                    adjust.m_strTargetKind == kBridgeZDisplacementTarget)
+        for (const CVND_CableForceItem& result : defined.m_vecForceItem) {
+            for (CVND_CableForceItem& item : analysis->GetVNDConstructStage().m_StageCableForce.m_vecForceItem) {
+                if (item.m_strCable != result.m_strCable || item.m_strGroup != result.m_strGroup ||
+                    item.m_strAdjustType == kBridgeZDisplacementTarget)
                     continue;
-                adjust.m_dValue1 = result.m_dValue1;
-                adjust.m_dValue2 = result.m_dValue2;
+                item.m_dParam1 = result.m_dParam1;
+                item.m_dParam2 = result.m_dParam2;
+                item.m_dForce = result.m_dForce;
             }
         }
     }

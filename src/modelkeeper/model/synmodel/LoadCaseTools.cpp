@@ -31,7 +31,7 @@ bool AnyStageHas(const CVNM_ConstructStageTable& table, int count, Has has) {
 
 const CVND_ConstructStage* ConstructStageAt(const CVNM_ConstructStageTable& table, int number) {
     const CVNM_ConstructStage* stage = EntryAt<CVNM_ConstructStage>(table, number);
-    return stage ? &stage->GetConstructStage() : nullptr;
+    return stage ? &stage->GetVNDConstructStage() : nullptr;
 }
 
 const CVNM_EarthQuakeStage* EarthQuakeStageAt(const CVNM_EarthQuakeStageTable& table, int number) {
@@ -39,15 +39,17 @@ const CVNM_EarthQuakeStage* EarthQuakeStageAt(const CVNM_EarthQuakeStageTable& t
 }
 
 bool StageHasCableForce(const CVND_ConstructStage& stage) {
-    return !stage.m_vecCableForce.empty() || !stage.m_StageCableForce.m_vecForceItem.empty();
+    return !stage.m_StageCableForce.m_vecForceItem.empty();
 }
+
+bool StageHasBasket(const CVND_ConstructStage& stage) { return !stage.m_BasketOper.IsDataSame(CVND_BasketOper()); }
 
 bool AnyStageHasCableForce(const CVNM_ConstructStageTable& table, int count) {
     return AnyStageHas(table, count, StageHasCableForce);
 }
 
 bool AnyStageHasBasket(const CVNM_ConstructStageTable& table, int count) {
-    return AnyStageHas(table, count, [](const CVND_ConstructStage& stage) { return !stage.m_vecBasket.empty(); });
+    return AnyStageHas(table, count, StageHasBasket);
 }
 
 const Vn::LoadCase* FindByName(const std::vector<Vn::LoadCase>& list, const CString& name) {

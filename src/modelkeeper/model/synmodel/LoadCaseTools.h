@@ -24,9 +24,9 @@ constexpr int kForceComponents = 6;
 // table or an entry of another kind.
 const CVND_ConstructStage* ConstructStageAt(const CVNM_ConstructStageTable& table, int number);
 const CVNM_EarthQuakeStage* EarthQuakeStageAt(const CVNM_EarthQuakeStageTable& table, int number);
-// The stage adjusts cable forces: adjustment records, or forces it gives
-// its cables in the stage's own list.
+// The stage gives cable forces, respectively has form-traveller operations.
 bool StageHasCableForce(const CVND_ConstructStage& stage);
+bool StageHasBasket(const CVND_ConstructStage& stage);
 // Whether any construction stage among the first count has a cable-force
 // adjustment, respectively a form-traveller operation.
 bool AnyStageHasCableForce(const CVNM_ConstructStageTable& table, int count);

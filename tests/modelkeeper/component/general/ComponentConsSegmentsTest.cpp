@@ -255,7 +255,7 @@ CVND_CableForceItem ForceItem(const char* group, const char* cable, double force
 
 void AddStage(CVNM_SynModel& model, std::vector<CVND_CableForceItem> items) {
     auto* stage = new CVNM_ConstructStage;
-    stage->GetConstructStage().m_StageCableForce.m_vecForceItem = std::move(items);
+    stage->GetVNDConstructStage().m_StageCableForce.m_vecForceItem = std::move(items);
     model.m_ConsStageTable.push_back(stage);
 }
 

@@ -404,13 +404,13 @@ TEST_F(SetResolution, ANodeHasASupportWhenAStageSupportStandsOnIt) {
     CVND_Support missing;
     missing.m_strName = "Z0";
     missing.m_NodeSet = NodeSet("无", "", "1", 0);
-    first->GetConstructStage().m_vecSupportConstrian.push_back(missing);
+    first->GetVNDConstructStage().m_vecSupportConstrian.push_back(missing);
     m_model.m_ConsStageTable.push_back(first);
     auto* second = new CVNM_ConstructStage;
     CVND_Support bearing;
     bearing.m_strName = "Z1";
     bearing.m_NodeSet = NodeSet("主梁", "", "跨中", 1);
-    second->GetConstructStage().m_vecSupportConstrian.push_back(bearing);
+    second->GetVNDConstructStage().m_vecSupportConstrian.push_back(bearing);
     m_model.m_ConsStageTable.push_back(second);
 
     m_sink.Clear();

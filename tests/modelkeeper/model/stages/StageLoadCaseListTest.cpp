@@ -25,13 +25,13 @@ protected:
         first.m_vecLinearLoad.push_back(UserLoad<CVND_LinearLoad>("风1", "风荷载"));
         first.m_vecForcedDisplace.emplace_back().m_strName = "沉降1";
         first.m_vecGradientTemperature.push_back(Gradient("梯度1", "主梁", 0));
-        first.m_vecCableForce.push_back(CVND_CableForceAdjust{});
+        first.m_StageCableForce.AddItem(CVND_CableForceItem{});
         first.m_General.m_dIncreTemp = 5.0;
         first.m_General.m_dAvarageTemp = 10.0;
         CVND_ConstructStage& second = AddConsStage(m_model, "二期");
         second.m_General.m_dDecreTemp = 3.0;
         second.m_General.m_dAvarageTemp = 10.0;
-        second.m_vecBasket.push_back(CVND_BasketOperation{"挂篮"});
+        second.m_BasketOper.m_vecInstall.push_back("挂篮");
         second.m_Bucking.m_nModeNum = 2;
         second.m_Bucking.m_vecLoad.resize(2);
         second.m_Bucking.m_vecLoad[0].m_strName = "A";

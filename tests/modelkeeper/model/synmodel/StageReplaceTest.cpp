@@ -59,7 +59,7 @@ CVNM_ConstructStage* AddStage(CVNMTableObject& table, const CString& name) {
 
 std::vector<std::string> InstalledNames(const CVNM_ConstructStage& stage) {
     std::vector<std::string> names;
-    for (const CVND_ConstructSet& set : stage.GetConstructStage().m_vecInstalledComp)
+    for (const CVND_ConstructSet& set : stage.GetVNDConstructStage().m_vecInstalledComp)
         names.push_back(set.m_strComponentName.str() + ":" + std::to_string(set.m_nComponentID));
     return names;
 }
@@ -71,7 +71,7 @@ protected:
         m_component = AddRecordingComponent(m_model, "C", COMPONENT_CURVE, m_log);
         m_component->set_id(5);
         m_defined = AddStage(m_model.m_ConsStageDefineTable, "一期");
-        m_defined->GetConstructStage().m_vecInstalledComp = {Installed("A", 3), Installed("B")};
+        m_defined->GetVNDConstructStage().m_vecInstalledComp = {Installed("A", 3), Installed("B")};
     }
 
     CapturingSink m_sink;
@@ -82,13 +82,19 @@ protected:
 };
 
 TEST_F(StageReplaceTest, AChainOfRenamesIsReplayedOnceFromTheFirstToTheLastName) {
+    // The pass ends by dropping sets that select no element: both
+    // components have one.
+    m_component->GetComponent()->m_vecCompElement.push_back(std::make_unique<CVND_CompElement>(1, 1, 2));
+    CVNM_Component* other =
+        AddRecordingComponent(m_model, "B", COMPONENT_CURVE, std::make_shared<std::vector<std::string>>());
+    other->GetComponent()->m_vecCompElement.push_back(std::make_unique<CVND_CompElement>(1, 1, 2));
     m_model.m_mapCompNames["project\\m_ModelTable\\1\\m_ComponentTable\\1"] = {"A", "B", "C"};
     m_model.UpdateConsStageData(1);
     ASSERT_TRUE(m_model.IsNeedAutoReplace());
     m_model.AutoReplaceStageSelectObjects();
     // B was another component's name: a replay A to B to C would take it too.
     EXPECT_EQ(InstalledNames(*m_defined), (std::vector<std::string>{"C:5", "B:0"}));
-    EXPECT_EQ(InstalledNames(*m_model.m_ConsStageTable.GetConstructStage(0)), InstalledNames(*m_defined));
+    EXPECT_EQ(InstalledNames(*m_model.m_ConsStageTable.GetConstructStageAt(0)), InstalledNames(*m_defined));
     EXPECT_EQ(*m_log, (std::vector<std::string>{"C"}));
     EXPECT_FALSE(m_model.IsNeedAutoReplace());
 }
@@ -109,16 +115,16 @@ TEST_F(StageReplaceTest, ACopyIsFoundByItsReferencePathAndNothingIsCopiedBeyondT
     CVNM_ConstructStage* second = AddStage(m_model.m_ConsStageDefineTable, "二期");
     // The analysis table holds the copies in the other order.
     CVNM_ConstructStage* copyOfSecond = AddStage(m_model.m_ConsStageTable, "二期");
-    copyOfSecond->SetRefPath(second->GetPath());
+    copyOfSecond->m_strDefinePath = second->GetPath();
     CVNM_ConstructStage* copyOfFirst = AddStage(m_model.m_ConsStageTable, "一期");
-    copyOfFirst->SetRefPath(m_defined->GetPath());
+    copyOfFirst->m_strDefinePath = m_defined->GetPath();
     m_model.UpdateConsStage(m_defined);
     EXPECT_EQ(InstalledNames(*copyOfFirst), (std::vector<std::string>{"A:3", "B:0"}));
     EXPECT_TRUE(InstalledNames(*copyOfSecond).empty());
     EXPECT_EQ(copyOfFirst->GetName(), "一期");
 
     CVNM_ConstructStage* third = AddStage(m_model.m_ConsStageDefineTable, "三期");
-    third->GetConstructStage().m_vecInstalledComp = {Installed("C")};
+    third->GetVNDConstructStage().m_vecInstalledComp = {Installed("C")};
     m_model.UpdateConsStage(third);
     m_model.UpdateConsStageData(0);
     EXPECT_EQ(m_model.m_ConsStageTable.size(), 2);
@@ -152,22 +158,27 @@ TEST(StageReplaceProject, AScriptInterfaceKeepsTheAnalysisStagesAndTheBridgeDisp
     model.SetName("桥");
     AddStage(model.m_ConsStageDefineTable, "定义");
     CVNM_ConstructStage* analysis = AddStage(model.m_ConsStageTable, "脚本阶段");
-    const CVND_CableForceAdjust force{"索1", "组1", "索力", 1.0, 2.0};
-    const CVND_CableForceAdjust kept{"索1", "组1", "成桥z向位移", 3.0, 4.0};
-    const CVND_CableForceAdjust other{"索2", "组1", "索力", 5.0, 6.0};
-    analysis->GetConstructStage().m_vecCableForce = {force, kept, other};
-    model.m_ConsStageDefineTable.m_mapCableForceResults[0] = {CableForceResult{"索1", "组1", 10.0, 20.0}};
-    model.m_ConsStageDefineTable.m_mapCableForceResults[7] = {CableForceResult{"索2", "组1", 30.0, 40.0}};
+    const auto item = [](const char* group, const char* cable, const char* kind, double force) {
+        CVND_CableForceItem made;
+        made.m_strGroup = group;
+        made.m_strCable = cable;
+        made.m_strAdjustType = kind;
+        made.m_dForce = force;
+        return made;
+    };
+    analysis->GetVNDConstructStage().m_StageCableForce.m_vecForceItem = {
+        item("组1", "索1", "索力", 1.0), item("组1", "索1", "成桥z向位移", 3.0), item("组1", "索2", "索力", 5.0)};
+    model.m_ConsStageDefineTable.m_CableForce.m_mapCableForce[0].AddItem(item("组1", "索1", "索力", 10.0));
+    model.m_ConsStageDefineTable.m_CableForce.m_mapCableForce[7].AddItem(item("组1", "索2", "索力", 30.0));
     model.UpdateConsStageData(1);
     GetWorkingDataBase()->SetVnScript(nullptr);
     EXPECT_EQ(*calls, (std::vector<std::string>{"script 桥"}));
     ASSERT_EQ(model.m_ConsStageTable.size(), 1);
     EXPECT_EQ(analysis->GetName(), "脚本阶段");
-    const auto& forces = analysis->GetConstructStage().m_vecCableForce;
-    EXPECT_EQ(forces[0].m_dValue1, 10.0);
-    EXPECT_EQ(forces[0].m_dValue2, 20.0);
-    EXPECT_EQ(forces[1].m_dValue1, 3.0);
-    EXPECT_EQ(forces[2].m_dValue1, 5.0);
+    const auto& forces = analysis->GetVNDConstructStage().m_StageCableForce.m_vecForceItem;
+    EXPECT_EQ(forces[0].m_dForce, 10.0);
+    EXPECT_EQ(forces[1].m_dForce, 3.0);
+    EXPECT_EQ(forces[2].m_dForce, 5.0);
 }
 
 }  // namespace

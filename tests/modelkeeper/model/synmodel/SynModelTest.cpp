@@ -38,7 +38,7 @@ CVNM_ConstructStage* AddStage(CVNM_ConstructStageTable& table, const char* name,
         CVND_ConstructSet set;
         set.m_strComponentName = component;
         set.m_nComponentID = id;
-        stage->GetConstructStage().m_vecInstalledComp.push_back(set);
+        stage->GetVNDConstructStage().m_vecInstalledComp.push_back(set);
     }
     table.push_back(stage);
     return stage;
@@ -143,7 +143,7 @@ TEST(SynModel, ConsInstIndexFindsTheAnalysisStageMadeFromADefinedStage) {
     AddStage(model.m_ConsStageDefineTable, "一期", {});
     CVNM_ConstructStage* second = AddStage(model.m_ConsStageDefineTable, "二期", {});
     AddStage(model.m_ConsStageTable, "分析一期", {});
-    AddStage(model.m_ConsStageTable, "分析二期", {})->SetRefPath(second->GetPath());
+    AddStage(model.m_ConsStageTable, "分析二期", {})->m_strDefinePath = second->GetPath();
     struct Case {
         int index;
         int position;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "modelkeeper/InstallRecordTestSupport.h"
 #include "modelkeeper/LoadCaseListTestSupport.h"
 #include "modelkeeper/RecalcTestDoubles.h"
 #include "modelkeeper/fem/FemModelIndex.h"
@@ -20,15 +21,6 @@ class StrengthenedComponent : public CVND_Component {
 public:
     GuiFanConst::EComponentType GetECompType() const override { return static_cast<GuiFanConst::EComponentType>(4); }
 };
-
-InstallSectionInfo Record(unsigned element, const char* first, const char* second, int kind = 0) {
-    InstallSectionInfo record;
-    record.m_nElementID = element;
-    record.m_strLeftSubSection = first;
-    record.m_strRightSubSection = second;
-    record.m_nKind = kind;
-    return record;
-}
 
 Vn::StrengthenSection End(unsigned element, bool first, std::vector<CString> names) {
     Vn::StrengthenSection entry;
@@ -60,20 +52,24 @@ protected:
             CVNF_Element* element = model->AddFemElement(std::make_unique<CVNF_Element>(id, node, node));
             element->SetComponentName("主梁");
         }
+        m_girder.Teach(*model);
         m_model.AddFemModel(model);
     }
 
     CapturingSink m_sink;
     CVNM_SynModel m_model;
+    InstallRecordComponent m_girder{"主梁"};
 };
 
 TEST_F(StartupInfoFillTest, LaterInstallationsOfAnElementStrengthenItsTwoEnds) {
-    const std::vector<std::vector<InstallSectionInfo>> stages = {
-        {Record(1, "梁1", "梁1"), Record(3, "单", "单"), Record(2, "跳过", "跳过", 2)},
-        {Record(2, "a", "b"), Record(2, "c", "d"), Record(2, "e", "f"), Record(9, "无", "无")},
-        {Record(1, "加固左", "加固右")}};
+    const InstallRecordComponent& g = m_girder;
+    const std::vector<std::vector<CVND_InstallSectionInfo>> stages = {
+        {g.Record(1, "梁1", "梁1"), g.Record(3, "单", "单"), g.Record(2, "跳过", "跳过", 2)},
+        {g.Record(2, "a", "b"), g.Record(2, "c", "d"), g.Record(2, "e", "f"), g.Record(9, "无", "无")},
+        {g.Record(1, "加固左", "加固右")}};
     for (std::size_t index = 0; index < stages.size(); ++index) {
-        AddConsStage(m_model, "阶段").m_vecInstallSection = stages[index];
+        AddConsStage(m_model, "阶段");
+        m_model.m_ConsStageTable.m_mapInstallSectionInfo[static_cast<int>(index) + 1] = stages[index];
         AddModel(FemModelIndex(1, static_cast<int>(index) + 1, 0), 3);
     }
     Vn::CalcStartupInfo info;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "modelkeeper/InstallRecordTestSupport.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/InstallSectionQueries.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
@@ -384,13 +385,13 @@ TEST_F(GrossSectionTest, ASelectorTakesOneSubSectionOrNothing) {
 // installed its parts on the element.
 TEST_F(GrossSectionTest, ACompositeSectionTakesItsStageRecord) {
     CVNM_SynModel synModel;
-    auto* first = new CVNM_ConstructStage;
-    first->GetConstructStage().m_vecInstallSection = {Record(7, "梁", 0), Record(8, "板", 0)};
-    synModel.m_ConsStageTable.push_back(first);
-    auto* second = new CVNM_ConstructStage;
-    second->GetConstructStage().m_vecInstallSection = {Record(7, "板", 1)};
-    synModel.m_ConsStageTable.push_back(second);
+    const InstallRecordComponent girder("梁");
+    synModel.m_ConsStageTable.push_back(new CVNM_ConstructStage);
+    synModel.m_ConsStageTable.push_back(new CVNM_ConstructStage);
+    synModel.m_ConsStageTable.m_mapInstallSectionInfo[1] = {girder.Record(7, "梁", "梁"), girder.Record(8, "板", "板")};
+    synModel.m_ConsStageTable.m_mapInstallSectionInfo[2] = {girder.Record(7, "板", "板", 1)};
     CVNF_Model stageModel;
+    girder.Teach(stageModel);
     stageModel.SetModel(&synModel);
     stageModel.SetFemModelIndex(FemModelIndex(1, 2, 0));
     stageModel.AddStageElement(7, {"梁", "板"});
@@ -470,11 +471,11 @@ TEST(SectionInstallStage, SubSectionInInstallRecords) {
     Func_GetInstallSectionInfo(model, 1, out);
     EXPECT_EQ(out.size(), 2u);
     CVNM_SynModel synModel;
-    for (const std::vector<InstallSectionInfo>& stage : {records, std::vector{Record(5, "铺装", 0)}}) {
-        auto* entry = new CVNM_ConstructStage;
-        entry->GetConstructStage().m_vecInstallSection = stage;
-        synModel.m_ConsStageTable.push_back(entry);
-    }
+    const InstallRecordComponent girder("梁");
+    synModel.m_ConsStageTable.m_mapInstallSectionInfo[1] = {girder.Record(1, "梁", "梁"), girder.Record(2, "板", "板", 2)};
+    synModel.m_ConsStageTable.m_mapInstallSectionInfo[2] = {girder.Record(5, "铺装", "铺装")};
+    for (int stage = 0; stage < 2; ++stage) synModel.m_ConsStageTable.push_back(new CVNM_ConstructStage);
+    girder.Teach(model);
     model.SetModel(&synModel);
     Func_GetInstallSectionInfo(model, 1, out);
     EXPECT_EQ(out.size(), 2u);

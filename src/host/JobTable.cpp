@@ -24,6 +24,7 @@
 #include "host/TendonsJob.h"
 #include "host/ResultsJob.h"
 #include "host/SectionJob.h"
+#include "host/StageJobs.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
@@ -52,6 +53,13 @@ const Job kJobs[] = {
     {"add-component", "FILE.vnr MODEL COMPONENT.json",
      "add a component given in its JSON form (\"classname\" and the class's keys) to a model and save the project",
      3, 3, RunAddComponentJob},
+    {"add-stage", "FILE.vnr MODEL NAME STAGE.json",
+     "append a construction stage read from its JSON form to a model's defined stages as NAME and save the project",
+     4, 4, RunAddStageJob},
+    {"stages", "FILE.vnr MODEL",
+     "list a model's defined construction stages: name, days, installed and removed sets, supports, loads and "
+     "tendon groups",
+     2, 2, RunStagesJob},
     {"codes", "", "list the design codes, their data files and the files refused with why", 0, 0, RunCodesJob},
     {"loadcases", "FILE.vnr MODEL KIND [NUMBER]", "print the load-case list of one analysis stage of a model", 3, 4,
      RunLoadCasesJob},

@@ -1,0 +1,104 @@
+#include "host/StageJobs.h"
+
+#include <cstdio>
+#include <memory>
+
+#include <json/json.h>
+
+#include "host/ProjectModel.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/VnJsonFile.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "platform/afx/CException.h"
+#include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace host {
+
+namespace {
+
+// The stage the file describes, named; null after the message when the
+// file cannot be read, holds no object or its keys do not fit a stage.
+std::unique_ptr<CVNM_ConstructStage> ReadStageFile(const CString& path, const CString& name) {
+    Json::Value value;
+    CString reason;
+    const JsonFileRead status = ReadJsonFile(path, value, reason);
+    if (status == JsonFileRead::kUnreadable) {
+        vn_print_info(hostlink::kMessageError, "无法打开施工阶段文件\"%s\" (%s)", path.GetString(), reason.GetString());
+        return nullptr;
+    }
+    if (status == JsonFileRead::kInvalid || !value.isObject()) {
+        vn_print_info(hostlink::kMessageError, "施工阶段文件\"%s\"格式错误: %s", path.GetString(),
+                      status == JsonFileRead::kInvalid ? reason.GetString() : "不是JSON对象");
+        return nullptr;
+    }
+    auto stage = std::make_unique<CVNM_ConstructStage>();
+    stage->SetName(name);
+    try {
+        stage->GetVNDConstructStage().FromJsonValue(value);
+        return stage;
+    } catch (const std::exception& exception) {
+        vn_print_info(hostlink::kMessageError, "读取施工阶段文件\"%s\"失败: %s", path.GetString(), exception.what());
+    } catch (CException* exception) {
+        exception->Delete();
+        vn_print_info(hostlink::kMessageError, "读取施工阶段文件\"%s\"失败", path.GetString());
+    }
+    return nullptr;
+}
+
+bool CheckStageName(const CVNM_SynModel& model, const CString& name) {
+    if (name.IsEmpty()) {
+        vn_print_info(hostlink::kMessageError, "施工阶段名不能为空");
+        return false;
+    }
+    if (model.m_ConsStageDefineTable.GetConstructStage(name)) {
+        vn_print_info(hostlink::kMessageError, "模型\"%s\"中已有施工阶段\"%s\"", model.GetName().GetString(),
+                      name.GetString());
+        return false;
+    }
+    return true;
+}
+
+void PrintStage(const CVNM_ConstructStage& entry) {
+    const CVND_ConstructStage& stage = entry.GetVNDConstructStage();
+    const size_t loads = stage.m_vecConcload.size() + stage.m_vecLinearLoad.size() + stage.m_vecUniformLoad.size() +
+                         stage.m_vecForcedDisplace.size() + stage.m_vecGradientTemperature.size();
+    const size_t tendonGroups =
+        stage.m_vecTensiledTendon.size() + stage.m_vecGroutedTendon.size() + stage.m_vecRemovedTendon.size();
+    CString line;
+    line.Format("%s 天数=%d 安装=%zu 拆除=%zu 支座=%zu 荷载=%zu 钢束组=%zu", entry.GetName().GetString(),
+                stage.m_General.m_nDurationDay, stage.m_vecInstalledComp.size(), stage.m_vecUnInstalledComp.size(),
+                stage.m_vecSupportConstrian.size(), loads, tendonGroups);
+    std::printf("%s\n", codepage::GbkToUtf8(line.str()).c_str());
+}
+
+}  // namespace
+
+bool RunAddStageJob(const std::vector<CString>& arguments) {
+    const CString& path = arguments[0];
+    CVNM_SynModel* model = OpenProjectModel(path, arguments[1]);
+    if (!model || !CheckStageName(*model, arguments[2])) return false;
+    std::unique_ptr<CVNM_ConstructStage> stage = ReadStageFile(arguments[3], arguments[2]);
+    if (!stage) return false;
+    CVNDataBase* db = GetWorkingDataBase();
+    if (!db->BeginTransanction("添加施工阶段")) return false;
+    CVNM_ConstructStage* added = stage.get();
+    const bool done = db->TransAddObject(stage.release(), model->m_ConsStageDefineTable.GetPath(), -1, 0, nullptr);
+    db->Commit();
+    if (!done) return false;
+    added->GetVNDConstructStage().RebuildSegmentInstallInfo();
+    return SaveUnlessFailed(path);
+}
+
+bool RunStagesJob(const std::vector<CString>& arguments) {
+    const CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
+    if (!model) return false;
+    const CVNM_ConstructStageTable& table = model->m_ConsStageDefineTable;
+    for (int position = 0; position < table.size(); ++position) {
+        if (const CVNM_ConstructStage* stage = table.GetConstructStageAt(position)) PrintStage(*stage);
+    }
+    return true;
+}
+
+}  // namespace host

@@ -1,0 +1,128 @@
+// Construction stages added to a project by the host's add-stage job from
+// their JSON form, listed by the stages job and read back in-process.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include <json/json.h>
+
+#include "HostRun.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace host_test;
+using testing::HasSubstr;
+
+const std::string StageJobsModel = Utf8(u8"主桥");
+
+// A stage of 14 days installing one set and removing another, on two
+// supports, with three loads and one tendon group; narrow literals are GBK.
+CVND_ConstructStage StageJobsErectionStage() {
+    CVND_ConstructStage stage;
+    stage.m_General.m_nDurationDay = 14;
+    stage.m_vecInstalledComp.emplace_back().SetExpression("主梁", "", "", 1);
+    stage.m_vecUnInstalledComp.emplace_back().SetExpression("支架", "", "", 1);
+    for (const char* name : {"Z1", "Z2"}) {
+        CVND_Support& support = stage.m_vecSupportConstrian.emplace_back();
+        support.m_strName = name;
+        support.m_strSeatName = "左座";
+        support.m_NodeSet.SetExpression("主梁", "", "1", 0, 0);
+        support.m_bFz = 1;
+    }
+    stage.m_vecConcload.emplace_back().m_strName = "吊重";
+    stage.m_vecLinearLoad.emplace_back().m_strName = "铺装";
+    stage.m_vecForcedDisplace.emplace_back().m_strName = "沉降";
+    CVND_TendonGroup& tendons = stage.m_vecTensiledTendon.emplace_back();
+    tendons.m_strTendon = "all";
+    tendons.m_strTendonGroup = "T1";
+    return stage;
+}
+
+std::string StageJobsJson(const CVND_ConstructStage& stage) {
+    Json::Value value;
+    stage.ToJsonValue(value);
+    return Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
+}
+
+class StageJobs : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(Run({"new", "p.vnr"}).status, kDone);
+        const HostRun model = Run({"add-model", "p.vnr", StageJobsModel});
+        ASSERT_EQ(model.status, kDone) << model.err;
+        WriteBytes(m_folder / "stage.json", StageJobsJson(m_stage));
+    }
+    void TearDown() override { GetWorkingDataBase()->Clear(); }
+
+    HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments); }
+
+    TempFolder m_folder;
+    CVND_ConstructStage m_stage = StageJobsErectionStage();
+};
+
+TEST_F(StageJobs, AddedStagesAreListedInOrderAndReopenWithTheirData) {
+    const HostRun first = Run({"add-stage", "p.vnr", StageJobsModel, Utf8(u8"一期"), "stage.json"});
+    ASSERT_EQ(first.status, kDone) << first.err;
+    WriteBytes(m_folder / "empty.json", "{}");
+    ASSERT_EQ(Run({"add-stage", "p.vnr", StageJobsModel, Utf8(u8"二期"), "empty.json"}).status, kDone);
+
+    const HostRun listing = Run({"stages", "p.vnr", StageJobsModel});
+    ASSERT_EQ(listing.status, kDone) << listing.err;
+    EXPECT_EQ(listing.out, Utf8(u8"一期 天数=14 安装=1 拆除=1 支座=2 荷载=3 钢束组=1\n"
+                                u8"二期 天数=1 安装=0 拆除=0 支座=0 荷载=0 钢束组=0\n"));
+
+    CVNDataBase* db = GetWorkingDataBase();
+    ASSERT_EQ(db->OpenFile((m_folder / "p.vnr").string().c_str()), 1);
+    const CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+    ASSERT_NE(model, nullptr);
+    const CVNM_ConstructStage* stage = model->m_ConsStageDefineTable.GetConstructStage("一期");
+    ASSERT_NE(stage, nullptr);
+    // The JSON form names node and element sets by their expressions only.
+    Json::Value read;
+    Json::Value written;
+    stage->GetVNDConstructStage().ToJsonValue(read);
+    m_stage.ToJsonValue(written);
+    EXPECT_EQ(read, written);
+    EXPECT_EQ(stage->GetVNDConstructStage().m_vecSupportConstrian.at(1).m_strSeatName, CString("左座"));
+}
+
+TEST_F(StageJobs, RefusedInputLeavesTheFileUntouched) {
+    ASSERT_EQ(Run({"add-stage", "p.vnr", StageJobsModel, Utf8(u8"一期"), "stage.json"}).status, kDone);
+    const std::string before = ReadBytes(m_folder / "p.vnr");
+    WriteBytes(m_folder / "broken.json", "{\"m_General\": ");
+    WriteBytes(m_folder / "array.json", "[1]");
+    WriteBytes(m_folder / "wrongtype.json", "{\"m_vecConcload\": [{\"m_strName\": [1]}]}");
+    const struct {
+        const char* name;
+        std::string model;
+        std::string stage;
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {"bad JSON", StageJobsModel, "S", "broken.json", Utf8(u8"施工阶段文件\"broken.json\"格式错误")},
+        {"no object", StageJobsModel, "S", "array.json", Utf8(u8"施工阶段文件\"array.json\"格式错误")},
+        {"wrong value type", StageJobsModel, "S", "wrongtype.json", Utf8(u8"读取施工阶段文件\"wrongtype.json\"失败")},
+        {"missing file", StageJobsModel, "S", "none.json", Utf8(u8"无法打开施工阶段文件\"none.json\"")},
+        {"name taken", StageJobsModel, Utf8(u8"一期"), "stage.json", Utf8(u8"模型\"主桥\"中已有施工阶段\"一期\"")},
+        {"no name", StageJobsModel, "", "stage.json", Utf8(u8"施工阶段名不能为空")},
+        {"unknown model", Utf8(u8"引桥"), "S", "stage.json", Utf8(u8"项目中没有模型\"引桥\"")},
+    };
+    for (const auto& row : cases) {
+        const HostRun run = Run({"add-stage", "p.vnr", row.model, row.stage, row.file});
+        EXPECT_EQ(run.status, kFailed) << row.name;
+        EXPECT_THAT(run.err, HasSubstr(row.message)) << row.name;
+        EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), before) << row.name;
+    }
+    EXPECT_EQ(Run({"stages", "p.vnr", Utf8(u8"引桥")}).status, kFailed);
+    EXPECT_EQ(Run({"stages", "p.vnr"}).status, kUsage);
+}
+
+}  // namespace

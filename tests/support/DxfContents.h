@@ -1,6 +1,7 @@
 #pragma once
 // A DXF file read back with dxflib: its code page, layers, lines, circles,
-// texts and light-weight polylines with their widths, as the drawings wrote them.
+// arcs, texts and light-weight polylines with their widths, and the colours
+// of the lines, as the drawings wrote them.
 #include <dxflib/dl_creationadapter.h>
 #include <dxflib/dl_dxf.h>
 
@@ -22,10 +23,19 @@ struct DxfPolyline {
     std::vector<DL_VertexData> vertices;
 };
 
+// An entity's own colour: a colour number (256 by layer) and a true colour
+// (-1 for none).
+struct DxfColour {
+    int number = 256;
+    int trueColour = -1;
+};
+
 struct DxfContents {
     std::string codePage;
     std::vector<DxfLayer> layers;
     std::vector<std::pair<std::string, DL_LineData>> lines;
+    std::vector<DxfColour> lineColours;
+    std::vector<std::pair<std::string, DL_ArcData>> arcs;
     std::vector<std::pair<std::string, DL_CircleData>> circles;
     std::vector<std::pair<std::string, DL_TextData>> texts;
     std::vector<DxfPolyline> polylines;
@@ -48,7 +58,11 @@ public:
     void addLayer(const DL_LayerData& data) override {
         m_contents.layers.push_back({data.name, attributes.getColor(), attributes.getLinetype()});
     }
-    void addLine(const DL_LineData& data) override { m_contents.lines.emplace_back(attributes.getLayer(), data); }
+    void addLine(const DL_LineData& data) override {
+        m_contents.lines.emplace_back(attributes.getLayer(), data);
+        m_contents.lineColours.push_back({attributes.getColor(), attributes.getColor24()});
+    }
+    void addArc(const DL_ArcData& data) override { m_contents.arcs.emplace_back(attributes.getLayer(), data); }
     void addCircle(const DL_CircleData& data) override { m_contents.circles.emplace_back(attributes.getLayer(), data); }
     void addText(const DL_TextData& data) override { m_contents.texts.emplace_back(attributes.getLayer(), data); }
     void addPolyline(const DL_PolylineData& data) override {

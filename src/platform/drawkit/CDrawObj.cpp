@@ -6,24 +6,23 @@
 
 #include "platform/drawkit/DxfLayerName.h"
 
-namespace {
-
-// Entities take their colour and line type from their layer.
-constexpr int kColourByLayer = 256;
-
-DL_Attributes AttributesOn(const CString& layer) {
-    return DL_Attributes(drawkit::DxfLayerName(layer).GetString(), kColourByLayer, -1, "BYLAYER", 1.0);
+// Entities take their line type from their layer.
+DL_Attributes CDrawObj::Attributes() const {
+    return DL_Attributes(drawkit::DxfLayerName(m_strLayer).GetString(), m_nColour, m_nTrueColour, -1, "BYLAYER");
 }
 
-}  // namespace
+void CDrawArc::ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const {
+    dxf.writeArc(writer, DL_ArcData(m_ptCentre.x, m_ptCentre.y, 0.0, m_dRadius, m_dStartAngle, m_dEndAngle),
+                 Attributes());
+}
 
 void CDrawLine::ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const {
     dxf.writeLine(writer, DL_LineData(m_ptStart.x, m_ptStart.y, 0.0, m_ptEnd.x, m_ptEnd.y, 0.0),
-                  AttributesOn(GetLayer()));
+                  Attributes());
 }
 
 void CDrawCircle::ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const {
-    dxf.writeCircle(writer, DL_CircleData(m_ptCentre.x, m_ptCentre.y, 0.0, m_dRadius), AttributesOn(GetLayer()));
+    dxf.writeCircle(writer, DL_CircleData(m_ptCentre.x, m_ptCentre.y, 0.0, m_dRadius), Attributes());
 }
 
 CString CDrawText::GetStyleName() const { return m_strStyle.IsEmpty() ? CString("Standard") : m_strStyle; }
@@ -34,12 +33,12 @@ void CDrawText::ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const {
     const DL_TextData text(m_ptPosition.x, m_ptPosition.y, 0.0, m_ptPosition.x, m_ptPosition.y, 0.0, m_dHeight, 1.0,
                            0, 0, 0, drawkit::DxfTextValue(m_strText).GetString(), GetStyleName().GetString(),
                            m_dAngle * std::numbers::pi / 180.0);
-    dxf.writeText(writer, text, AttributesOn(GetLayer()));
+    dxf.writeText(writer, text, Attributes());
 }
 
 void CDrawLWPLine::ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const {
     dxf.writePolyline(writer, DL_PolylineData(static_cast<int>(m_vecVertex.size()), 0, 0, m_nFlag),
-                      AttributesOn(GetLayer()));
+                      Attributes());
     // The constant width follows the flag, before the vertices.
     writer.dxfReal(43, m_dWidth);
     for (const CDrawVertex& vertex : m_vecVertex) {

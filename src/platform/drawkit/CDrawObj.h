@@ -2,14 +2,17 @@
 // The objects of a drawing: each sits on a named layer and writes itself as
 // one DXF entity. Lines, texts and light-weight polylines are what the
 // drawings of results and sections are made of, with circles for bars,
-// tendons and points; a filled disc is a closed polyline of two half
-// circles with a width.
+// tendons and points, arcs for the editor's entities; a filled disc is a
+// closed polyline of two half circles with a width. An object takes its
+// layer's colour unless it is given a colour number of its own or a true
+// colour (0x00RRGGBB).
 #include <utility>
 #include <vector>
 
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 
+class DL_Attributes;
 class DL_Dxf;
 class DL_WriterA;
 
@@ -22,9 +25,21 @@ public:
     virtual void ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const = 0;
 
     const CString& GetLayer() const { return m_strLayer; }
+    // 256: the layer's colour.
+    void SetColourNumber(int colour) { m_nColour = colour; }
+    int GetColourNumber() const { return m_nColour; }
+    // -1: none.
+    void SetTrueColour(int rgb) { m_nTrueColour = rgb; }
+    int GetTrueColour() const { return m_nTrueColour; }
+
+protected:
+    // The object's layer, colour and true colour as the writer takes them.
+    DL_Attributes Attributes() const;
 
 private:
     CString m_strLayer;
+    int m_nColour = 256;
+    int m_nTrueColour = -1;
 };
 
 class CDrawLine : public CDrawObj {
@@ -47,6 +62,20 @@ public:
 
     CDblPoint m_ptCentre;
     double m_dRadius;
+};
+
+// Counter-clockwise from the start angle to the end angle, in degrees.
+class CDrawArc : public CDrawObj {
+public:
+    CDrawArc(const CDblPoint& centre, double radius, double startAngle, double endAngle, const CString& layer)
+        : CDrawObj(layer), m_ptCentre(centre), m_dRadius(radius), m_dStartAngle(startAngle), m_dEndAngle(endAngle) {}
+
+    void ExportToDXF(DL_Dxf& dxf, DL_WriterA& writer) const override;
+
+    CDblPoint m_ptCentre;
+    double m_dRadius;
+    double m_dStartAngle;
+    double m_dEndAngle;
 };
 
 class CDrawText : public CDrawObj {

@@ -26,6 +26,11 @@ CDrawCircle* CDrawObjFactory::AddCircle(const CDblPoint& centre, double radius, 
     return Add(m_graph, std::make_unique<CDrawCircle>(centre, radius, layer));
 }
 
+CDrawArc* CDrawObjFactory::AddArc(const CDblPoint& centre, double radius, double startAngle, double endAngle,
+                                  const CString& layer) const {
+    return Add(m_graph, std::make_unique<CDrawArc>(centre, radius, startAngle, endAngle, layer));
+}
+
 CDrawText* CDrawObjFactory::AddText(const CString& text, const CDblPoint& position, double height, double angle,
                                     const CString& layer, const CString& style) const {
     return Add(m_graph, std::make_unique<CDrawText>(text, position, height, angle, layer, style));

@@ -5,6 +5,7 @@
 
 class CGraphBase;
 class CDrawLine;
+class CDrawArc;
 class CDrawCircle;
 class CDrawText;
 class CDrawLWPLine;
@@ -15,6 +16,9 @@ public:
 
     CDrawLine* AddLine(const CDblPoint& start, const CDblPoint& end, const CString& layer) const;
     CDrawCircle* AddCircle(const CDblPoint& centre, double radius, const CString& layer) const;
+    // Counter-clockwise from the start angle to the end angle, in degrees.
+    CDrawArc* AddArc(const CDblPoint& centre, double radius, double startAngle, double endAngle,
+                     const CString& layer) const;
     // The angle in degrees; an empty style is the standard one.
     CDrawText* AddText(const CString& text, const CDblPoint& position, double height, double angle,
                        const CString& layer, const CString& style) const;

@@ -7,6 +7,7 @@
 #include "platform/drawkit/CGraph.h"
 #include "platform/inputdesk/CP0Data.h"
 #include "platform/inputdesk/CQVDataEditorView.h"
+#include "platform/spanshaper/COpenGLDrawer.h"
 
 namespace {
 
@@ -51,10 +52,9 @@ int CDesktopDrawer::Draw(const CQVDataEditorView& view, CGraph& graph) {
         for (const auto& [entity, owner] : viewport->GetElements()) {
             const CString entityLayer = name + "-" + owner;
             graph.AddLayer(entityLayer, kDesktopEntityColour, "Continuous", 0);
-            for (const auto& [start, end] : entity->GetParts()) {
-                graph.GetObjFactory()->AddLine(start + at, end + at, entityLayer);
-                ++drawn;
-            }
+            SV2::COpenGLDrawer drawer(graph, entityLayer, at);
+            entity->DrawWithPen(drawer);
+            drawn += drawer.GetDrawnCount();
         }
     }
     return drawn;

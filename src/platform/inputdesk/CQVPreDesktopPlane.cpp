@@ -8,7 +8,9 @@ CQVPreDesktopPlane::CQVPreDesktopPlane(const CWndInfo& info, std::unique_ptr<CGr
 CQVPreDesktopPlane::~CQVPreDesktopPlane() = default;
 
 void CQVPreDesktopPlane::AddGraphicElement(std::unique_ptr<SV2::CEntityBase> entity, const CString& owner) {
-    if (entity) m_vecElement.emplace_back(std::move(entity), owner);
+    if (!entity) return;
+    entity->SetViewPort(GetViewportID());
+    m_vecElement.emplace_back(std::move(entity), owner);
 }
 
 int CQVPreDesktopPlane::GetDimTypeShow(const CString& kind) const {

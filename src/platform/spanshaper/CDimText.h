@@ -22,6 +22,12 @@ public:
     void SetColor(int color) { m_nColor = color; }
     int GetColor() const { return m_nColor; }
     void SetPosition(const CDblPoint& position) { m_position = position; }
+    const CDblPoint& GetPosition() const { return m_position; }
+    const CString& GetFontFile() const { return m_strFontFile; }
+    // The text's turn about its insertion point, radians; the box and
+    // NearBy are those of the upright text.
+    void SetTransForm(double rotation) { m_dRotation = rotation; }
+    double GetRotation() const { return m_dRotation; }
 
     double GetWidth() const;
     CDblRect GetBoundingBox() const;
@@ -32,6 +38,7 @@ private:
     CString m_strText;
     CString m_strFontFile;
     double m_dHeight = 0.0;
+    double m_dRotation = 0.0;
     int m_nColor = 7;
     CDblPoint m_position;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The graphic view of an editor: the model window with its graphic
-// database of viewports.
+// database of viewports and the session of the commands that run in it.
 #include "platform/inputdesk/CGraphicDataBase.h"
+#include "platform/spanshaper/CSV2CmdSession.h"
 #include "platform/spanshaper/CSV2ModelWnd.h"
 
 class CGraphicView : public SV2::CSV2ModelWnd {
@@ -21,6 +22,10 @@ public:
     // base always may.
     virtual int PreSetFocus(CWnd* window);
 
+    SV2::CSV2CmdSession& GetCommandSession() { return m_CommandSession; }
+    const SV2::CSV2CmdSession& GetCommandSession() const { return m_CommandSession; }
+
 private:
     CGraphicDataBase m_GraphicDataBase;
+    SV2::CSV2CmdSession m_CommandSession;
 };

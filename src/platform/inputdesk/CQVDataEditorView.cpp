@@ -5,6 +5,7 @@
 
 #include "platform/inputdesk/CGraphicDataBaseGenerator.h"
 #include "platform/inputdesk/CP0Data.h"
+#include "platform/inputdesk/CQVPreEditorCmdHandler.h"
 #include "platform/inputdesk/CPreEditorBase.h"
 #include "platform/inputdesk/CQVPreEditorInterchangeInfoBase.h"
 #include "platform/inputdesk/CReferencePlaneGroup.h"
@@ -18,9 +19,13 @@ constexpr double kEditorDesktopGap = 2000.0;
 
 }  // namespace
 
-CQVDataEditorView::CQVDataEditorView() = default;
+CQVDataEditorView::CQVDataEditorView() {
+    GetCommandSession().SetEntityPicker([this](const CDblPoint& point) { return PickEntity(point); });
+}
 
 CQVDataEditorView::~CQVDataEditorView() {
+    m_pCommand.reset();
+    GetCommandSession().ClearSelection();
     // The viewports' generators follow the document: they go first.
     if (m_pP0Data) {
         for (const auto& viewport : GetDataBase()->GetViewports()) m_pP0Data->RemoveReactor(viewport->GetGenerator());
@@ -160,6 +165,8 @@ bool CQVDataEditorView::RemoveViewPort(const CString& viewportID) {
     if (m_pEditor->IsViewPortCanDelete(info) == 0) return false;
     m_pEditor->OnViewPreRemove(info);
     if (m_pP0Data) m_pP0Data->RemoveReactor(viewport->GetGenerator());
+    // The selection may hold the viewport's entities.
+    GetCommandSession().ClearSelection();
     GetDataBase()->RemoveViewport(viewportID);
     m_mapViewPlane.erase(viewportID);
     m_pEditor->OnPostViewRemoved(info);

@@ -13,6 +13,7 @@
 
 class CGraphicDataBaseGenerator;
 class CP0Data;
+class CQVPreEditorCmdHandler;
 class CPreEditorBase;
 class CQVPreEditorInterchangeInfoBase;
 class CReferencePlaneGroup;
@@ -71,6 +72,24 @@ public:
     // The document id of the viewport's plane instance; 0 when unknown.
     unsigned GetViewportPlaneID(const CString& viewportID) const;
 
+    // Commands. StartCommand looks the keyword up (without regard to case)
+    // in the editor's table of the current viewport's view type, cancels a
+    // command still running, makes a fresh handler of the registered class
+    // and gives it its first input; false, with a message, for no current
+    // viewport, an unknown keyword or a class that makes no handler.
+    // SendCommandInput passes one input to the running command (false when
+    // none runs). A handler that finishes or exits is ended at once: its
+    // rubber line and temporary objects go with it.
+    bool StartCommand(const CString& keyword);
+    bool SendCommandInput(const CString& text, int source);
+    bool IsCommandRunning() const { return m_pCommand != nullptr; }
+    const CString& GetRunningCommand() const { return m_strCommand; }
+    // The entity of the current viewport under the point, within the pick
+    // aperture; the last built wins. Null for none.
+    SV2::CEntityBase* PickEntity(const CDblPoint& point) const;
+    // The pick aperture, in pixels of the viewport.
+    static constexpr double kPickAperture = 5.0;
+
     // The editor sees the message first; then the message map.
     bool TranslateMessage(const MSG& message);
     bool HandleMessage(const MSG& message) override;
@@ -83,4 +102,8 @@ private:
     std::map<CString, unsigned> m_mapViewPlane;
     RefPlaneDataHook m_refPlaneDataHook;
     int m_nEditorMouseMoves = 0;
+    std::unique_ptr<CQVPreEditorCmdHandler> m_pCommand;
+    CString m_strCommand;
+
+    void EndCommandIfFinished();
 };

@@ -43,7 +43,7 @@ CDialog::CDialog(const DialogTemplate& dialogTemplate, CWnd* parent) : m_templat
 CDialog::~CDialog() = default;
 
 INT_PTR CDialog::DoModal() {
-    CreateControls();
+    if (!m_bKeepControls) CreateControls();
     m_bEnded = false;
     m_nModalResult = IDCANCEL;
     OnInitDialog();
@@ -128,6 +128,52 @@ void CDialog::BindControl(int id, CWnd& control) {
     if (current == nullptr || current == &control) return;
     control.CopyWindowState(*current);
     m_mapControls[id] = &control;
+}
+
+bool CDialog::AnswerControl(int id, const CString& value) {
+    const auto kind = m_mapKinds.find(id);
+    if (kind == m_mapKinds.end()) return false;
+    switch (kind->second) {
+        case DialogControlKind::Edit:
+            return EnterText(id, value);
+        case DialogControlKind::DropDownList: {
+            const auto* combo = GetDlgItemAs<CComboBox>(id);
+            for (int index = 0; combo && index < combo->GetCount(); ++index) {
+                CString entry;
+                combo->GetLBText(index, entry);
+                if (entry == value) return SelectEntry(id, index);
+            }
+            return false;
+        }
+        case DialogControlKind::CheckBox: {
+            const auto* button = GetDlgItemAs<CButton>(id);
+            if (!button || (value != "0" && value != "1")) return false;
+            const int wanted = value == "1" ? BST_CHECKED : BST_UNCHECKED;
+            return button->GetCheck() == wanted ? IsReachable(button) : ClickButton(id);
+        }
+        case DialogControlKind::PushButton:
+        case DialogControlKind::Label:
+        case DialogControlKind::GroupBox:
+        case DialogControlKind::ListView:
+            break;
+    }
+    return false;
+}
+
+void CDialog::MakeModelessControls() {
+    if (!m_bKeepControls) CreateControls();
+    m_bKeepControls = true;
+    m_bEnded = false;
+}
+
+std::vector<CWnd*> CDialog::GetAllControls() const {
+    std::vector<CWnd*> controls;
+    for (const auto& control : m_vecOwnControls) {
+        const auto bound = m_mapControls.find(control->GetDlgCtrlID());
+        controls.push_back(bound != m_mapControls.end() && control->GetDlgCtrlID() != IDC_STATIC ? bound->second
+                                                                                                   : control.get());
+    }
+    return controls;
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -91,7 +91,20 @@ public:
     // For DDX_Control.
     void BindControl(int id, CWnd& control);
 
+    // What a script answers: an edit takes the text, a drop-down list
+    // selects the entry of exactly that text, a check box is ticked by "1"
+    // and cleared by "0". False, changing nothing, when the control cannot
+    // be reached or the value does not fit it.
+    bool AnswerControl(int id, const CString& value);
+
 protected:
+    // A modeless dialog makes its controls once and keeps them: a later
+    // DoModal and every showing reuse them. The dialog is open again.
+    void MakeModelessControls();
+    void Reopen() { m_bEnded = false; }
+    // Every control of the template, labels included, in template order.
+    std::vector<CWnd*> GetAllControls() const;
+
     // Shows the members in the controls; true when the driver may take over.
     virtual BOOL OnInitDialog();
     virtual void DoDataExchange(CDataExchange* pDX);
@@ -111,6 +124,7 @@ private:
     std::map<int, CWnd*> m_mapControls;
     std::map<int, DialogControlKind> m_mapKinds;
     bool m_bEnded = false;
+    bool m_bKeepControls = false;
     int m_nModalResult = IDCANCEL;
 };
 

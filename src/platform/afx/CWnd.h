@@ -5,6 +5,7 @@
 // style, enabled and visible state for the code that drives them.
 #include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
+#include "platform/win32/WindowHandles.h"
 
 class CWnd : public CObject {
     DECLARE_DYNAMIC(CWnd)
@@ -36,6 +37,13 @@ public:
     // Takes over the state of another window: a dialog's member control
     // replaces the control its template made.
     void CopyWindowState(const CWnd& other);
+
+    // The window's message map: true when a handler took the message. A
+    // plain window takes none.
+    virtual bool HandleMessage(const MSG& message) {
+        (void)message;
+        return false;
+    }
 
 private:
     int m_nID = 0;

@@ -1,5 +1,7 @@
 #include "platform/inputdesk/CQVPreDataBaseDialog.h"
 
+#include <algorithm>
+
 #include "platform/inputdesk/CP0DataBase.h"
 #include "platform/inputshell/CDrawableObject.h"
 
@@ -9,25 +11,34 @@ namespace {
 
 constexpr DWORD kPreDialogPopup = 0x80000000;
 
+// The shown modeless dialogs; the user-interface thread alone touches them.
+std::vector<CQVPreDataBaseDialog*>& PreDialogShown() {
+    static std::vector<CQVPreDataBaseDialog*> shown;
+    return shown;
+}
+
 }  // namespace
 
 CQVPreDataBaseDialog::CQVPreDataBaseDialog(const DialogTemplate& dialogTemplate, CWnd* parent)
     : CDialog(dialogTemplate, parent) {}
 
-CQVPreDataBaseDialog::~CQVPreDataBaseDialog() { EndModeless(IDCANCEL); }
+CQVPreDataBaseDialog::~CQVPreDataBaseDialog() {
+    EndModeless(IDCANCEL);
+    std::erase(PreDialogShown(), this);
+}
 
 BOOL CQVPreDataBaseDialog::Create(UINT resourceID, CWnd* parent) {
     if (m_hWnd || resourceID != GetTemplate().id) return FALSE;
+    // A modeless window is made hidden and opened as a dialog is; its
+    // controls, the members bound at opening among them, get their windows.
+    MakeModelessControls();
+    OnInitDialog();
+    ShowWindow(SW_HIDE);
     m_hWnd = win32::CreateWindowHandle(this, win32::HandleFromWindow(parent));
     ModifyStyle(0, kPreDialogPopup | WS_CAPTION | WS_SYSMENU);
-    SetWindowText(GetTemplate().title);
-    for (const DialogControlTemplate& control : GetTemplate().controls) {
-        auto child = std::make_unique<CWnd>();
-        child->SetDlgCtrlID(control.id);
-        child->SetWindowText(control.caption ? control.caption : "");
-        child->ModifyStyle(0, WS_CHILD | WS_VISIBLE);
-        win32::CreateWindowHandle(child.get(), m_hWnd);
-        m_vecChild.push_back(std::move(child));
+    for (CWnd* control : GetAllControls()) {
+        control->ModifyStyle(0, WS_CHILD | WS_VISIBLE);
+        win32::CreateWindowHandle(control, m_hWnd);
     }
     return TRUE;
 }
@@ -37,15 +48,21 @@ void CQVPreDataBaseDialog::EndModeless(int result) {
     m_nModelessResult = result;
     win32::DestroyWindowHandle(m_hWnd);
     m_hWnd = nullptr;
-    m_vecChild.clear();
+    HideAndReturnFocus();
 }
 
-CWnd* CQVPreDataBaseDialog::GetModelessControl(int id) const {
-    for (const auto& child : m_vecChild) {
-        if (child->GetDlgCtrlID() == id) return child.get();
-    }
-    return nullptr;
+CWnd* CQVPreDataBaseDialog::GetModelessControl(int id) const { return m_hWnd ? GetDlgItem(id) : nullptr; }
+
+void CQVPreDataBaseDialog::ReLocation(int x, int y) {
+    PrepareModeless();
+    m_nLeft = x;
+    m_nTop = y;
+    ShowWindow(SW_SHOW);
+    if (!m_bShown) PreDialogShown().push_back(this);
+    m_bShown = true;
 }
+
+std::vector<CQVPreDataBaseDialog*> CQVPreDataBaseDialog::GetShownDialogs() { return PreDialogShown(); }
 
 void CQVPreDataBaseDialog::BindObject(CRefDataObject* object) {
     const auto* drawable = dynamic_cast<CDrawableObject*>(object);
@@ -60,11 +77,26 @@ CRefDataObject* CQVPreDataBaseDialog::GetBoundObject() const {
 void CQVPreDataBaseDialog::HideAndReturnFocus() {
     // The headless desktop keeps no keyboard focus to hand back.
     ShowWindow(SW_HIDE);
+    m_bShown = false;
+    std::erase(PreDialogShown(), this);
+}
+
+void CQVPreDataBaseDialog::AddToolTip(int id, const CString& title, const CString& text) {
+    m_mapTips[id] = {title, text};
+}
+
+bool CQVPreDataBaseDialog::GetToolTip(int id, CString& title, CString& text) const {
+    const auto found = m_mapTips.find(id);
+    if (!m_bTips || found == m_mapTips.end()) return false;
+    title = found->second.first;
+    text = found->second.second;
+    return true;
 }
 
 void CQVPreDataBaseDialog::ApplyToBoundObject() {
     if (!HasBoundObject()) {
         EndDialog(IDOK);
+        if (m_bShown) HideAndReturnFocus();
         return;
     }
     if (auto* object = dynamic_cast<CDrawableObject*>(GetBoundObject())) object->OnDimEditImp(this);
@@ -74,6 +106,7 @@ void CQVPreDataBaseDialog::ApplyToBoundObject() {
 void CQVPreDataBaseDialog::CancelBound() {
     if (!HasBoundObject()) {
         EndDialog(IDCANCEL);
+        if (m_bShown) HideAndReturnFocus();
         return;
     }
     HideAndReturnFocus();

@@ -97,6 +97,30 @@ bool QVNormalStringEx(const CString& text, std::vector<double>& values, CString*
 bool QVNormalStringExWithAt(const CString& text, std::vector<std::pair<double, int>>& values,
                             CString* message = nullptr);
 
+// Lists as one text: the entries joined by ",", numbers written by
+// string_tools::num_to_string with the decimals (CalcSpaceShowText's exact
+// form when the decimals would not read back).
+CString DoubleList2String(const std::vector<double>& values, int precision = 3);
+CString IntList2String(const std::vector<int>& values);
+// The other way: every piece a number or "n*v" (as QVNormalStringEx reads
+// them). A count above 0 makes the list that long, a short list repeating
+// its entries in turn; -1 keeps the list as read. False, with the list
+// emptied, for a piece that is not a number (a fraction, for the ints).
+bool String2DoubleList(const CString& text, std::vector<double>& values, int count);
+bool String2IntList(const CString& text, std::vector<int>& values, int count);
+// The pieces between the separators, blanks kept, empty pieces dropped.
+void StringSplit(const CString& text, char separator, std::vector<CString>& pieces);
+// The one value all the texts share, else the multiple-values marker
+// (SV2::kMultiPropertyValue); empty for no texts.
+CString GetMultiPropertyValueShowName(const std::vector<CString>& values);
+
+// Rows of a hover tip: the label padded with blanks to the width (in bytes),
+// the value, a line end; the separator row is 2 x width dashes.
+CString FormatTipString(const CString& label, const CString& value, int width);
+CString FormatTipString(const CString& label, double value, int width, int precision = 3);
+CString FormatTipString(const CString& label, int value, int width);
+CString FormatTipStringSeparator(int width);
+
 }  // namespace SVTool
 
 namespace SV2 {

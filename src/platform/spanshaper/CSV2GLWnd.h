@@ -26,7 +26,7 @@ public:
     HWND GetSafeHwnd() const { return m_hWnd; }
 
     // The window's message map: true when a handler took the message.
-    virtual bool HandleMessage(const MSG& message);
+    bool HandleMessage(const MSG& message) override;
 
 private:
     HWND m_hWnd = nullptr;

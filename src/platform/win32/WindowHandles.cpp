@@ -1,5 +1,8 @@
 #include "platform/win32/WindowHandles.h"
 
+#include "platform/afx/CWnd.h"
+
+#include <deque>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -14,6 +17,11 @@ struct WindowHandleEntry {
 
 std::mutex g_windowHandleMutex;
 std::uintptr_t g_windowHandleNext = 0x100;
+
+std::deque<MSG>& WindowMessageQueue() {
+    static std::deque<MSG> queue;
+    return queue;
+}
 
 std::map<HWND, WindowHandleEntry>& WindowHandleTable() {
     static std::map<HWND, WindowHandleEntry> table;
@@ -89,6 +97,39 @@ HWND GetParentHandle(HWND handle) {
     const auto& table = WindowHandleTable();
     const auto found = table.find(handle);
     return found == table.end() ? nullptr : found->second.parent;
+}
+
+bool PostMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+    std::lock_guard lock(g_windowHandleMutex);
+    if (!WindowHandleTable().contains(handle)) return false;
+    WindowMessageQueue().push_back(MSG{handle, message, wParam, lParam});
+    return true;
+}
+
+int PumpMessages() {
+    int delivered = 0;
+    for (;;) {
+        MSG message;
+        CWnd* window = nullptr;
+        {
+            std::lock_guard lock(g_windowHandleMutex);
+            auto& queue = WindowMessageQueue();
+            if (queue.empty()) return delivered;
+            message = queue.front();
+            queue.pop_front();
+            const auto found = WindowHandleTable().find(message.hwnd);
+            if (found != WindowHandleTable().end()) window = found->second.window;
+        }
+        // The window runs outside the lock: it may post or destroy windows.
+        if (!window) continue;
+        window->HandleMessage(message);
+        ++delivered;
+    }
+}
+
+void ClearMessages() {
+    std::lock_guard lock(g_windowHandleMutex);
+    WindowMessageQueue().clear();
 }
 
 }  // namespace win32

@@ -48,6 +48,17 @@ CWnd* WindowFromHandle(HWND handle);
 HWND HandleFromWindow(const CWnd* window);
 HWND GetParentHandle(HWND handle);
 
+// The message queue of the user-interface thread. PostMessage queues a
+// message for the window of the handle (false for no live window);
+// PumpMessages delivers the queued messages in order, those posted while it
+// runs included, each to its window's HandleMessage when the window still
+// lives (a message for a destroyed window is dropped), and answers how many
+// it delivered.
+bool PostMessage(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+int PumpMessages();
+// Drops every queued message.
+void ClearMessages();
+
 }  // namespace win32
 
 using WNDENUMPROC = BOOL (*)(HWND handle, LPARAM parameter);

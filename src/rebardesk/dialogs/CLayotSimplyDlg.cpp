@@ -2,6 +2,12 @@
 
 #include "platform/afx/CComboBox.h"
 #include "platform/afx/CDataExchange.h"
+#include "platform/inputdesk/CGeneralConstructionLine.h"
+#include "modelkeeper/steel/CVnSteelBar.h"
+#include "rebardesk/core/CGeneralSteelP0Data.h"
+#include "rebardesk/core/RefLineTools.h"
+#include "rebardesk/core/SteelWriteBack.h"
+#include "rebardesk/objects/CGuJinRefObj.h"
 
 IMPLEMENT_DYNAMIC(CLayotSimplyDlg, CQVPreDataBaseDialog)
 
@@ -44,14 +50,25 @@ void LayotSimplyFillCombo(CComboBox& combo, const std::vector<CString>& names, c
 
 }  // namespace
 
+std::vector<CString> GetSubSecNamesAtObject(const CGuJinRefObj& stirrup) {
+    std::vector<CString> names;
+    const auto* document = dynamic_cast<const CGeneralSteelP0Data*>(stirrup.GetP0Data());
+    const CVnSteelBar* steel = document ? FindSteelData(document->GetSteelPath()) : nullptr;
+    CGeneralConstructionLine leftEnd;
+    if (!steel || !document->FindRefLine(stirrup.GetRefPlaneKey(), RefLineCodeToName("L", true), leftEnd))
+        return names;
+    const double x = stirrup.m_layout.m_start.GetPoint().x - leftEnd.GetStartPoint().x;
+    steel->GetSubSecNameList(x, 0, names);
+    return names;
+}
+
 CLayotSimplyDlg::CLayotSimplyDlg(CWnd* parent) : CQVPreDataBaseDialog(kCLayotSimplyDlgTemplate, parent) {}
 
 void CLayotSimplyDlg::ShowForObject(int x, int y, CRefDataObject* stirrup) {
-    (void)x;
-    (void)y;
     BindObject(stirrup);
+    PrepareModeless();
     Fill();
-    ShowWindow(SW_SHOW);
+    ReLocation(x, y);
 }
 
 BOOL CLayotSimplyDlg::OnInitDialog() {

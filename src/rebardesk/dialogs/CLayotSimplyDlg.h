@@ -7,6 +7,13 @@
 
 #include "platform/inputdesk/CQVPreDataBaseDialog.h"
 
+class CGuJinRefObj;
+
+// The sub-sections of the component at the stirrup group's start, measured
+// from the plane's left end line "左端线"; empty without the editor's
+// document, its project steel data or that line.
+std::vector<CString> GetSubSecNamesAtObject(const CGuJinRefObj& stirrup);
+
 class CLayotSimplyDlg : public CQVPreDataBaseDialog {
     DECLARE_DYNAMIC(CLayotSimplyDlg)
 public:

@@ -30,12 +30,14 @@ const DialogTemplate kCLayoutDlgTemplate = {CLayoutDlg::IDD, "钢筋属性", 200
 CLayoutDlg::CLayoutDlg(CWnd* parent) : CQVPreDataBaseDialog(kCLayoutDlgTemplate, parent) {}
 
 void CLayoutDlg::ShowForObject(int x, int y, CLMSteelRefDataObject* bar, int showSkeletonBox, int countEditable) {
-    (void)x;
-    (void)y;
     m_nShowSkeletonBox = showSkeletonBox;
     m_nCountEditable = countEditable;
     BindObject(bar);
-    ShowWindow(SW_SHOW);
+    PrepareModeless();
+    Fill();
+    // The headless dialog has no size of its own to fit around its buttons:
+    // it is placed with its corner at the point.
+    ReLocation(x, y);
 }
 
 BOOL CLayoutDlg::OnInitDialog() {

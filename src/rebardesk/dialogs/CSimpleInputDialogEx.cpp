@@ -24,12 +24,11 @@ const DialogTemplate kCSimpleInputDialogExTemplate = {
 CSimpleInputDialogEx::CSimpleInputDialogEx(CWnd* parent) : CQVPreDataBaseDialog(kCSimpleInputDialogExTemplate, parent) {}
 
 void CSimpleInputDialogEx::ShowForObject(int x, int y, CRefDataObject* target, int showLock) {
-    (void)x;
-    (void)y;
     BindObject(target);
     m_nShowLock = showLock;
+    PrepareModeless();
     Refresh();
-    ShowWindow(SW_SHOW);
+    ReLocation(x, y);
 }
 
 BOOL CSimpleInputDialogEx::OnInitDialog() {

@@ -2,7 +2,11 @@
 // first entry, a typed answer, and the lock box.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/afx/CComboBox.h"
+#include "platform/inputshell/CDrawableObject.h"
+#include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/dialogs/CSimpleInputDialogEx.h"
 
 namespace {
@@ -65,6 +69,50 @@ TEST(SimpleInputDialogEx, TypedAnswerAndLockBox) {
     SimpleInputRun(dialog, [](CDialog& shown) { shown.ClickButton(IDOK); });
     EXPECT_EQ(dialog.m_nLockChecked, 1);
     EXPECT_EQ(SimpleInputRun(dialog, [](CDialog& shown) { shown.ClickButton(IDCANCEL); }), IDCANCEL);
+}
+
+// An object that takes the box's answer as a dimension edit would.
+class SimpleInputTarget : public CDrawableObject {
+public:
+    BOOL OnDimEditImp(CQVPreDataBaseDialog* dialog) override {
+        const auto* input = dynamic_cast<CSimpleInputDialogEx*>(dialog);
+        m_vecTaken.push_back(input ? input->m_strResult : CString("?"));
+        m_nLock = input ? input->m_nLockChecked : -1;
+        return TRUE;
+    }
+    std::vector<CString> m_vecTaken;
+    int m_nLock = -1;
+};
+
+TEST(SimpleInputDialogEx, ShownForATargetHandsItTheAnswerAndOnlyHides) {
+    CGeneralSteelP0Data document;
+    auto* first = new SimpleInputTarget;
+    auto* second = new SimpleInputTarget;
+    document.Add(first, false);
+    document.Add(second, false);
+    CSimpleInputDialogEx dialog(nullptr);
+    dialog.m_strInput = "100";
+    dialog.ShowForObject(10, 20, first, 0);
+    ASSERT_TRUE(dialog.IsModelessShown());
+    EXPECT_TRUE(dialog.AnswerControl(CSimpleInputDialogEx::kEditID, "3*100"));
+    ASSERT_TRUE(dialog.ClickButton(IDOK));
+    EXPECT_FALSE(dialog.IsModelessShown());
+    EXPECT_FALSE(dialog.IsEnded());
+    EXPECT_EQ(first->m_vecTaken, std::vector<CString>{"3*100"});
+    EXPECT_EQ(first->m_nLock, 0);
+
+    // The same instance, shown again for another object with a choice list.
+    dialog.m_vecChoices = {"16", "20"};
+    dialog.m_strInput = "20";
+    dialog.ShowForObject(0, 0, second, 1);
+    ASSERT_TRUE(dialog.ClickButton(IDOK));
+    EXPECT_EQ(second->m_vecTaken, std::vector<CString>{"20"});
+    EXPECT_EQ(second->m_nLock, 1);
+    EXPECT_EQ(first->m_vecTaken.size(), 1u);
+    dialog.ShowForObject(0, 0, second, 0);
+    ASSERT_TRUE(dialog.ClickButton(IDCANCEL));
+    EXPECT_FALSE(dialog.IsModelessShown());
+    EXPECT_EQ(second->m_vecTaken.size(), 1u);
 }
 
 }  // namespace

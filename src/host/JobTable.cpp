@@ -96,12 +96,14 @@ const Job kJobs[] = {
      3, 5, RunCombineJob},
     {"postprocess", "FILE.vnr [MODEL]", "reload every model's results (or MODEL's) with a post-processing calculation",
      1, 2, RunPostProcessJob},
-    {"rebar", "FILE.vnr MODEL COMPONENT [--kj] [--save] [--dxf OUT.dxf]",
+    {"rebar", "FILE.vnr MODEL COMPONENT [SCRIPT] [--kj] [--save] [--dxf OUT.dxf]",
      "open the reinforcement editor on a component's steel entry (--kj: in shear-connector mode) and read its "
-     "reinforcement in, list its viewports with their reference lines and objects and draw them into OUT.dxf "
-     "(layers \"<viewport>-构造线\" and \"<viewport>-钢筋\"); --save "
-     "hands the editor's state back to the entry and saves the project",
-     3, 7, RunRebarJob},
+     "reinforcement in, run the editor actions of SCRIPT (one a line: view, command keywords, \"> TEXT\", pick, "
+     "move, dblclick, select, esc, menu, dimtext, answer, file, dialog, undo, redo, list), list its viewports "
+     "with their reference lines and objects and draw them into OUT.dxf (layers \"<viewport>-构造线\" and "
+     "\"<viewport>-钢筋\"); --save hands the editor's state back to the entry and saves the project; a script "
+     "line that cannot run fails the job before anything is drawn or saved",
+     3, 8, RunRebarJob},
     {"steel", "FILE.vnr MODEL [ENTRY]",
      "install a model's reinforcement and list its steel entries (components, validity, bar items, instances, "
      "stirrup, connector and stiffener items); with ENTRY, the section bar records at every element end of its "

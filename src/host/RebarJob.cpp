@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "host/ProjectModel.h"
+#include "host/RebarScript.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/steel/CVNM_Steel.h"
@@ -189,15 +190,18 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
     bool kangJian = false;
     bool save = false;
     CString dxf;
+    CString script;
     for (size_t i = 3; i < arguments.size(); ++i) {
-        if (arguments[i] == "--kj") {
+        if (i == 3 && arguments[i].Left(2) != "--") {
+            script = arguments[i];
+        } else if (arguments[i] == "--kj") {
             kangJian = true;
         } else if (arguments[i] == "--save") {
             save = true;
         } else if (arguments[i] == "--dxf" && i + 1 < arguments.size() && dxf.IsEmpty()) {
             dxf = arguments[++i];
         } else {
-            vn_print_info(hostlink::kMessageError, "用法: rebar FILE.vnr MODEL COMPONENT [--kj] [--save] [--dxf OUT.dxf]");
+            vn_print_info(hostlink::kMessageError, "用法: rebar FILE.vnr MODEL COMPONENT [SCRIPT] [--kj] [--save] [--dxf OUT.dxf]");
             return false;
         }
     }
@@ -251,6 +255,7 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
                    component.GetString(), view->GetViewTypeName().GetString(),
                    entry ? entry->GetPath().GetString() : "无", document->m_nVariableSection ? "是" : "否");
     RebarPrintLine(heading);
+    if (!script.IsEmpty() && !RunRebarScript(*view, script, [&view] { RebarPrintViewports(*view); })) return false;
     RebarPrintViewports(*view);
     if (!dxf.IsEmpty()) {
         CGraph graph;

@@ -145,4 +145,62 @@ TEST(RebarJob, LoadsTheEntrysReinforcementListsAndDrawsItAndKeepsItThroughASave)
     EXPECT_THAT(again.out, HasSubstr(gj1));
 }
 
+// A script runs between data in and the listing: commands start in the
+// viewport made current, answers reach them, and a line that cannot run
+// stops the job before anything is drawn or saved.
+TEST(RebarJob, RunsAScriptOfEditorActionsAndStopsAtTheFirstLineThatCannotRun) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    WriteBytes(folder.path() / "edit.txt", Utf8(u8"# 立面的纵筋\r\n"
+                                               u8"view 立面\r\n"
+                                               u8"ZJ\n"
+                                               u8"> 60,-60\n"
+                                               u8">\n"
+                                               u8"esc\n"
+                                               u8"undo\n"
+                                               u8"\n"
+                                               u8"list\n"
+                                               u8"view 断面\n"
+                                               u8"ts\n"));
+    const HostRun run =
+        RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "edit.txt", "--dxf", "r.dxf"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"[2] view 立面")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"  命令: ZJ")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"  命令: TS")));
+    EXPECT_THAT(run.err, HasSubstr(Utf8(u8"没有可撤销的操作")));
+    // The listing of the script's line 9, and the job's own after it.
+    const std::string heading = Utf8(u8"视口 立面 \\立面布置\\立面  构造线 4");
+    const size_t first = run.out.find(heading);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(run.out.find(heading, first + 1), std::string::npos);
+    EXPECT_TRUE(std::filesystem::exists(folder.path() / "r.dxf"));
+
+    const struct {
+        const char8_t* script;
+        const char8_t* error;
+    } failures[] = {
+        {u8"view 立面\nZJ\nanswer OK\n", u8"脚本第3行: 没有打开的消息框可以应答"},
+        {u8"view 平面\n", u8"脚本第1行: 没有视口\"平面\""},
+        {u8"view 断面\nZJ\n", u8"视口\"断面\"中没有命令\"ZJ\""},
+        {u8"> 60\n", u8"脚本第1行: 没有运行中的命令"},
+        {u8"pick 1,x\n", u8"脚本第1行: \"1,x\"不是点\"X,Y\""},
+        {u8"pick 50,0\n", u8"脚本第1行: 点(50,0)处没有图元"},
+        {u8"select N1\n", u8"脚本第1行: 没有名为\"N1\"的对象"},
+        {u8"dialog 9706=20 ok\n", u8"脚本第1行: 没有打开的对话框可以应答"},
+        {u8"zj now\n", u8"脚本第1行: 无法识别的脚本行\"zj now\""},
+        {u8"move 1,2 3\n", u8"脚本第1行: \"move\"行的参数不对"},
+    };
+    for (const auto& failure : failures) {
+        WriteBytes(folder.path() / "bad.txt", Utf8(failure.script));
+        std::filesystem::remove(folder.path() / "bad.dxf");
+        const HostRun bad =
+            RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "bad.txt", "--dxf", "bad.dxf"});
+        EXPECT_EQ(bad.status, kFailed) << Utf8(failure.script);
+        EXPECT_THAT(bad.err, HasSubstr(Utf8(failure.error))) << Utf8(failure.script);
+        EXPECT_FALSE(std::filesystem::exists(folder.path() / "bad.dxf")) << Utf8(failure.script);
+    }
+    EXPECT_EQ(RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "none.txt"}).status, kFailed);
+}
+
 }  // namespace

@@ -200,6 +200,7 @@ SV2::CEntityBase* RebarScriptRun::EntityAt(const CString& pointText) {
 
 bool RebarScriptRun::EntitiesOf(const CString& name, std::vector<SV2::CEntityBase*>& entities) {
     const CQVPreDesktopPlane* viewport = m_view.GetCurrentViewport();
+    if (!viewport) return Fail("没有当前视口", CString());
     std::vector<CRefDataObject*> objects;
     m_view.GetP0Data()->FindObjectKindOf(RUNTIME_CLASS(CRefDataObject), objects);
     bool named = false;

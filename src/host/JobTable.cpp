@@ -17,6 +17,7 @@
 #include "host/MaterialsJob.h"
 #include "host/PostProcessJob.h"
 #include "host/ProjectJobs.h"
+#include "host/QueryJob.h"
 #include "host/RebarJob.h"
 #include "host/RecalcJob.h"
 #include "host/SteelJob.h"
@@ -64,6 +65,10 @@ const Job kJobs[] = {
     {"loadcases", "FILE.vnr MODEL KIND [NUMBER]", "print the load-case list of one analysis stage of a model", 3, 4,
      RunLoadCasesJob},
     {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
+    {"query", "items [KIND] | checks KIND | index ITEM",
+     "list the vocabulary of result queries: every query item or those of the stage kind KIND, the check items of "
+     "KIND, the index texts of the query item ITEM",
+     1, 2, RunQueryJob},
     {"materials", "FILE.vnr MODEL",
      "list a model's material definitions with their materials' values, and its tendon materials", 2, 2,
      RunMaterialsJob},

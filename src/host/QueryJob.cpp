@@ -1,0 +1,69 @@
+#include "host/QueryJob.h"
+
+#include <cstdio>
+
+#include "modelkeeper/query/CQueryDictionaryX.h"
+#include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace host {
+
+namespace {
+
+void PrintQueryLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
+
+void PrintQueryLines(const std::vector<CString>& texts) {
+    for (const CString& text : texts) PrintQueryLine(text);
+}
+
+bool KnownStageKind(const CString& kindName) {
+    if (CQueryDictionaryX::GetStageTypeEnum(kindName) != QD::QD_STAGE_NONE) return true;
+    CString kinds;
+    for (const CString& name : CQueryDictionaryX::GetAllStageTypeStr()) kinds += (kinds.IsEmpty() ? "" : "、") + name;
+    vn_print_info(hostlink::kMessageError, "查询阶段类型\"%s\"不存在，可选：%s", kindName.GetString(), kinds.GetString());
+    return false;
+}
+
+bool RunItems(const std::vector<CString>& arguments) {
+    if (arguments.size() < 2) {
+        for (const auto& [item, name] : CQueryDictionaryX::GetQueryItemMap()) PrintQueryLine(name);
+        return true;
+    }
+    if (!KnownStageKind(arguments[1])) return false;
+    PrintQueryLines(CQueryDictionaryX::GetAllQueryItemStr(arguments[1]));
+    return true;
+}
+
+bool RunChecks(const std::vector<CString>& arguments) {
+    if (!KnownStageKind(arguments[1])) return false;
+    PrintQueryLines(CQueryDictionaryX::GetAllCheckItemStr(arguments[1]));
+    return true;
+}
+
+bool RunIndex(const std::vector<CString>& arguments) {
+    if (CQueryDictionaryX::GetQueryItemStr(arguments[1]) == QD::QUERY_NONE) {
+        vn_print_info(hostlink::kMessageError, "查询项\"%s\"不存在", arguments[1].GetString());
+        return false;
+    }
+    PrintQueryLines(CQueryDictionaryX::GetAllQueryIndexStr(arguments[1]));
+    return true;
+}
+
+}  // namespace
+
+bool RunQueryJob(const std::vector<CString>& arguments) {
+    const CString& form = arguments[0];
+    const bool takesOne = form == "checks" || form == "index";
+    const bool takesOptional = form == "items";
+    if ((takesOne && arguments.size() != 2) || (takesOptional && arguments.size() > 2)) {
+        vn_print_info(hostlink::kMessageError, "query %s 的参数个数不对，用法：query items [KIND] | checks KIND | index ITEM", form.GetString());
+        return false;
+    }
+    if (form == "items") return RunItems(arguments);
+    if (form == "checks") return RunChecks(arguments);
+    if (form == "index") return RunIndex(arguments);
+    vn_print_info(hostlink::kMessageError, "查询形式\"%s\"不存在，可选：items、checks、index", form.GetString());
+    return false;
+}
+
+}  // namespace host

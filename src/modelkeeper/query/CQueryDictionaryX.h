@@ -1,0 +1,115 @@
+#pragma once
+// The query dictionary: the fixed vocabulary of result queries that the
+// host's query panes speak (query items, the stage kinds a query is made
+// for, index texts, connection kinds, envelope selectors) and the turning of
+// a stage given as two texts into an analysis stage kind and stage numbers.
+// Every member is static. Names are GBK texts compared byte by byte, never
+// trimmed; a name that is not found gives 0 (-1 for connection kinds), a
+// value that is not found an empty text. The only state is the query item
+// table, filled once while the library loads, and two switches.
+#include <map>
+#include <vector>
+
+#include "modelkeeper/query/QueryDictionaryTypes.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
+#include "platform/afx/CString.h"
+
+class CVNM_SynModel;
+
+class CQueryDictionaryX {
+public:
+    CQueryDictionaryX() = default;
+    CQueryDictionaryX(const CQueryDictionaryX&) = default;
+    // There is nothing to copy.
+    CQueryDictionaryX& operator=(const CQueryDictionaryX&) { return *this; }
+    // Leaves the process-wide item table as it is: an instance going away
+    // must not take every other caller's item names with it.
+    ~CQueryDictionaryX() = default;
+
+    // Query items and stage kinds.
+    static std::map<QD::QD_QUERYITEM, CString> GetQueryItemMap();
+    // The item's name; empty when the value has no entry.
+    static CString GetQueryItemStr(const QD::QD_QUERYITEM& item);
+    // The item of that name (the greater value where two items share one;
+    // "单项内力位移" is item 20 too); 0 when none.
+    static QD::QD_QUERYITEM GetQueryItemStr(const CString& name);
+    // The 8 stage kinds, built on each call.
+    static std::map<QD::QD_STAGETYPE, CString> GetStageTypeMap();
+    static CString GetStageTypeStr(const QD::QD_STAGETYPE& kind);
+    static QD::QD_STAGETYPE GetStageTypeEnum(const CString& name);
+    static std::vector<CString> GetAllStageTypeStr();
+
+    // The lists of the query panes, as item names from the item table.
+    // All query items of a stage kind; empty for a value outside 1 to 8.
+    static std::vector<CString> GetAllQueryItemStr(const QD::QD_STAGETYPE& kind);
+    static std::vector<CString> GetAllQueryItemStr(const CString& kindName);
+    // The check items of a stage kind; empty for the kinds without checks
+    // and for a name that is no stage kind.
+    static std::vector<CString> GetAllCheckItemStr(const CString& kindName);
+    // The index texts of an item (fixed texts, not item names); empty for
+    // an item without them.
+    static std::vector<CString> GetAllQueryIndexStr(const QD::QD_QUERYITEM& item);
+    static std::vector<CString> GetAllQueryIndexStr(const CString& itemName);
+
+    // Stage kinds and stage numbers. A null model is allowed everywhere.
+    // 1 "总体信息" gives the whole model (100), the construction kinds 1,
+    // the operation and influence kinds 2, earthquake 4, impact 3,
+    // overload 5, anything else 0.
+    static Vn::STAGE_TYPE TransferStageType(QD::QD_STAGETYPE kind);
+    static Vn::STAGE_TYPE TransferStageType(const CString& kindName);
+    // The name of an analysis stage kind; empty for any other value.
+    static CString TransferStageType(Vn::STAGE_TYPE stage);
+    // Stage name to stage number (its 1-based place in the construction
+    // stages as defined, or in the earthquake stages) for the kinds
+    // "施工阶段" and "地震阶段"; an unnamed stage is named by its number, and
+    // the first stage of a name keeps it. Empty for other kinds.
+    static std::map<CString, unsigned> GetStageNameIdMap(const CVNM_SynModel* model, const CString& kindName);
+    // 0 when not found.
+    static unsigned StageName2ID(const CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+    // Empty when no name has the number.
+    static CString StageID2Name(const CVNM_SynModel* model, const CString& kindName, const unsigned& stageId);
+    // Sets the analysis stage kind and appends the stage numbers the two
+    // texts stand for: every construction stage for "施工汇总", the named
+    // stage's number (0 when not found) for one construction or earthquake
+    // stage, 0 for every other kind. ids is appended to, never cleared.
+    static void TransferStageTypeAndStageId(const CVNM_SynModel* model, const CString& kindName,
+                                            const CString& stageName, Vn::STAGE_TYPE& type,
+                                            std::vector<unsigned>& ids);
+    // Label to number (from 1) of the spectrum input angles of earthquake
+    // stage number stage (from 1), labels such as "22.5°"; "系统方向" alone
+    // when the stage has no angles; empty when there is no such stage.
+    static std::map<CString, unsigned> GetSpectrumAngIDMap(const CVNM_SynModel* model, int stage);
+
+    // Connection kinds, envelope selectors, plate kinds and switches.
+    static std::map<CONNECTELETYPE, CString> GetConnectTypeMap();
+    static std::vector<CString> GetConnectStrTypeVec();
+    static CONNECTELETYPE GetConnectType(const CString& name);
+    // 1 "Max_N/Dx" to 12 "Min_Mz/Rz".
+    static std::map<int, CString> GetForceDisEnvlopMap();
+    // 0 when the text is no selector.
+    static int GetEnvlopMaxIndex(const CString& text);
+    // 1 for a name holding "件", else 2 for one holding "腹", else 3.
+    static int GetPlateType(const CString& plateName);
+    static int GetOSTCalcmode();
+    static void SetOSTCalcmode(int mode);
+
+    // Envelope names between their older and newer forms: the first row of
+    // the table whose source text occurs in the name has its first
+    // occurrence replaced; one row at most. Towards the newer form a row
+    // whose newer text already stands there is passed over.
+    static CString GetNewLoadTransform(const CString& name, bool toNewer);
+    // kind 1 selects the newer texts of the supports, every other kind
+    // those of forces and displacements.
+    static CString GetNewEnvlopTransform(const CString& name, int kind, bool toNewer);
+
+    // The live-load comparison calculation mode; only 1 has a meaning.
+    static int system_ostcalcmode;
+    // A stop flag for the host's queries.
+    static int system_stopQuery;
+
+private:
+    static std::map<QD::QD_QUERYITEM, CString> Initialsystem_QueryItemMap();
+
+    // Filled while the library loads; nothing writes it afterwards.
+    static const std::map<QD::QD_QUERYITEM, CString> system_QueryItemMap;
+};

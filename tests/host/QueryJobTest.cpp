@@ -1,0 +1,85 @@
+// "varnel query": the vocabulary of result queries, without a project.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "HostRun.h"
+#include "support/TempFolder.h"
+
+using host_test::HostRun;
+using host_test::Utf8;
+using testing::HasSubstr;
+
+namespace {
+
+std::vector<std::string> QueryJobLines(const std::string& out) {
+    std::vector<std::string> lines;
+    std::istringstream stream(out);
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+class QueryJob : public testing::Test {
+protected:
+    HostRun Run(const std::vector<std::string>& arguments) {
+        std::vector<std::string> words{"query"};
+        words.insert(words.end(), arguments.begin(), arguments.end());
+        return host_test::RunHost(m_folder.path(), words);
+    }
+
+    TempFolder m_folder;
+};
+
+}  // namespace
+
+TEST_F(QueryJob, ListsItemsOfEveryKindAndOfOneKind) {
+    const HostRun all = Run({"items"});
+    ASSERT_EQ(all.status, host_test::kDone) << all.err;
+    const std::vector<std::string> items = QueryJobLines(all.out);
+    EXPECT_EQ(items.size(), 117u);
+    EXPECT_EQ(items.front(), Utf8(u8"结构外形"));
+    EXPECT_EQ(items.back(), Utf8(u8"拉索阶段成果"));
+
+    const HostRun general = Run({"items", Utf8(u8"总体信息")});
+    ASSERT_EQ(general.status, host_test::kDone) << general.err;
+    EXPECT_EQ(general.out, Utf8(u8"结构外形\n有限元模型\n材料用量汇总\n截面有效宽度\n墩台水平力\n"));
+    EXPECT_EQ(QueryJobLines(Run({"items", Utf8(u8"运营阶段")}).out).size(), 72u);
+}
+
+TEST_F(QueryJob, ListsChecksAndIndexTexts) {
+    const HostRun checks = Run({"checks", Utf8(u8"撞击阶段")});
+    ASSERT_EQ(checks.status, host_test::kDone) << checks.err;
+    EXPECT_EQ(checks.out, Utf8(u8"正截面强度验算\n穷举法验算\n抗剪强度验算\n斜截面抗扭强度验算\n"));
+    // A kind without checks has none to list, and that is no failure.
+    const HostRun none = Run({"checks", Utf8(u8"施工汇总")});
+    EXPECT_EQ(none.status, host_test::kDone) << none.err;
+    EXPECT_EQ(none.out, "");
+
+    const HostRun index = Run({"index", Utf8(u8"振型分析结果")});
+    ASSERT_EQ(index.status, host_test::kDone) << index.err;
+    EXPECT_EQ(index.out, Utf8(u8"振动模态\n"));
+    EXPECT_EQ(Run({"index", Utf8(u8"结构应力组合")}).out, Utf8(u8"正应力\n剪应力\n"));
+}
+
+TEST_F(QueryJob, RefusesWhatIsNoPartOfTheVocabulary) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } rows[] = {
+        {{"items", Utf8(u8"施工")}, Utf8(u8"查询阶段类型\"施工\"不存在")},
+        {{"checks", "x"}, Utf8(u8"查询阶段类型\"x\"不存在")},
+        {{"index", Utf8(u8"单项内力")}, Utf8(u8"查询项\"单项内力\"不存在")},
+        {{"checks"}, Utf8(u8"参数个数不对")},
+        {{"tables"}, Utf8(u8"查询形式\"tables\"不存在")},
+    };
+    for (const auto& row : rows) {
+        const HostRun run = Run(row.arguments);
+        EXPECT_EQ(run.status, host_test::kFailed) << row.arguments[0];
+        EXPECT_THAT(run.err, HasSubstr(row.message)) << row.arguments[0];
+        EXPECT_EQ(run.out, "") << row.arguments[0];
+    }
+    EXPECT_EQ(Run({}).status, host_test::kUsage);
+}

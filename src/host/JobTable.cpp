@@ -26,6 +26,7 @@
 #include "host/ResultsJob.h"
 #include "host/SectionJob.h"
 #include "host/StageJobs.h"
+#include "host/WaveJob.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
@@ -131,6 +132,10 @@ const Job kJobs[] = {
      "install a model's reinforcement or tendons and dump what ENTRY produced (OPTIONS: LM PM DM ELE PT GJ QUERY "
      "INFO) into FOLDER, or a private folder made for the call",
      4, 6, RunDumpJob},
+    {"wave", "FILE",
+     "read a seismic-wave file (two header lines, then a time and a value a line, separated by a tab) and print "
+     "its sample count, its sampling interval and its first samples",
+     1, 1, RunWaveJob},
 };
 
 void PrintUsage(std::FILE* stream) {

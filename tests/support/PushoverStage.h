@@ -20,8 +20,8 @@ inline void AddPushoverStage(CVNM_SynModel& synModel, std::initializer_list<cons
         entry->GetEarthquakeStage().m_vecPushOver.push_back(pushover);
     }
     synModel.m_EarthQuakeTable.push_back(entry);
-    hinges[0].m_strName = "H1";
-    hinges[1].m_strName = "H2";
+    hinges[0].m_name = "H1";
+    hinges[1].m_name = "H2";
     auto* model = new CVNF_Model;
     model->SetFemModelIndex(FemModelIndex(Vn::STAGE_EARTHQUAKE, quakeStage, 1));
     CVNF_Node* node = model->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3()));

@@ -3,7 +3,7 @@
 #include "modelkeeper/loads/CVND_PlasticHinge.h"
 
 CString CVNF_PlasticHingeElement::GetHingeName() const {
-    return m_pHinge != nullptr ? m_pHinge->m_strName : CString();
+    return m_pHinge != nullptr ? m_pHinge->m_name : CString();
 }
 
 std::unique_ptr<CVNF_Element> CVNF_PlasticHingeElement::CloneOnto(CVNF_Node* startNode, CVNF_Node* endNode) const {

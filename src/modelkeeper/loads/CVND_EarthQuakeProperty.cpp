@@ -1,34 +1,36 @@
 #include "modelkeeper/loads/CVND_EarthQuakeProperty.h"
 
-#include <json/json.h>
+#include <json/value.h>
 
-#include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnUnbuiltJson.h"
-#include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
+#include "modelkeeper/core/VnJsonRecordList.h"
+#include "modelkeeper/loads/CVND_PushOver.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
-constexpr const char* kMemberListKeys[] = {"m_sDuctile", "m_sCapacityProtection"};
+constexpr int kEarthQuakePropertyVersion = 1;
 }
 
 void CVND_EarthQuakeProperty::Serialize(CArchive& ar) {
-    SerializeVersion(ar, 1);
-    for (const char* key : kMemberListKeys) {
-        (void)key;
-        SerializeUnbuiltList(ar);
-    }
-    vnrecord::SerializeValue(ar, m_bPermanentStiffness);
-    vnrecord::SerializeValue(ar, m_dDampRatio);
+    SerializeKnownVersion(ar, kEarthQuakePropertyVersion);
+    SerializeFields(ar, m_sDuctile, m_sCapacityProtection, m_bPermanentStiffness, m_dDampRatio);
 }
 
 void CVND_EarthQuakeProperty::ToJsonValue(Json::Value& value) const {
-    for (const char* key : kMemberListKeys) UnbuiltListToJson(value[key]);
+    RecordList2Json(value["m_sDuctile"], m_sDuctile);
+    RecordList2Json(value["m_sCapacityProtection"], m_sCapacityProtection);
     value["m_bPermanentStiffness"] = m_bPermanentStiffness;
     value["m_dDampRatio"] = m_dDampRatio;
 }
 
 void CVND_EarthQuakeProperty::FromJsonValue(const Json::Value& value) {
-    for (const char* key : kMemberListKeys) CheckUnbuiltListJson(value, key);
-    m_bPermanentStiffness = value["m_bPermanentStiffness"].asInt();
-    m_dDampRatio = value["m_dDampRatio"].asDouble();
+    Json2RecordList(value["m_sDuctile"], m_sDuctile);
+    Json2RecordList(value["m_sCapacityProtection"], m_sCapacityProtection);
+    m_bPermanentStiffness = value.get("m_bPermanentStiffness", 0).asInt();
+    m_dDampRatio = value.get("m_dDampRatio", 0.0).asDouble();
+}
+
+bool CVND_EarthQuakeProperty::GetElementList(const CVNF_Model& model, bool ductile,
+                                             std::vector<CVNF_Element*>& out) const {
+    return GetSeismicElementList(ductile ? m_sDuctile : m_sCapacityProtection, model, out);
 }

@@ -1,49 +1,96 @@
 #include "modelkeeper/loads/CVND_EarthQuakeStage.h"
 
-#include <json/json.h>
+#include <json/value.h>
 
-#include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnUnbuiltJson.h"
+#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/loads/StageComponentRenames.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/hostlink/HostLink.h"
 
 namespace {
 
 constexpr int kEarthQuakeStageVersion = 2;
-constexpr const char* kOwnerText = "地震分析";
-// The seismic waves, time histories, supplementary seismic forces and
-// push-over cases.
-constexpr const char* kListKeys[] = {"m_vecSeismicWave", "m_vecTimeHistory", "m_vecSupplementSeismicForce",
-                                     "m_vecPushOver"};
+
+// The texts a stage's JSON form leaves out, joined by "、"; empty when it
+// holds none of them.
+CString EarthQuakeStageJsonDropped(const CVND_EarthQuakeStage& stage) {
+    CString dropped;
+    const auto add = [&dropped](const char* what) {
+        if (!dropped.IsEmpty()) dropped += "、";
+        dropped += what;
+    };
+    for (const CVND_SeismicWave& wave : stage.m_vecSeismicWave) {
+        if (!wave.m_vecTime.empty()) {
+            add("地震波的采样时间");
+            break;
+        }
+    }
+    if (!stage.m_vecPushOverCalc.empty()) add("Pushover展开工况");
+    return dropped;
+}
 
 }  // namespace
 
-std::vector<std::size_t> CVND_EarthQuakeStage::HeldRecordCounts() const {
-    const bool settings = m_General.m_nModeNum != 0 || m_General.m_eNormSectCheck != 0 ||
-                          !m_General.m_sDynAnalysisCheck.empty() || !m_ModelModify.m_vecPlasticHinge.empty() ||
-                          !m_ModelModify.m_vecBendRigiRdjust.empty() || !m_ResponseSpectrum.m_eEqDir.empty() ||
-                          m_ResponseSpectrum.m_eEffectNegativeRule != 0 || m_General.m_nMWaveCombPrinciple != 0 ||
-                          m_ResponseSpectrum.m_eDirCombMethod != 0 || !m_ResponseSpectrum.m_vecCaseValue.empty();
-    return {settings ? 1u : 0u, m_vecTimeHistory.size(), m_vecSupplementSeismicForce.size(), m_vecPushOver.size()};
+CString CVND_EarthQuakeStage::GetName() const {
+    return m_pMEarthQuakeStage ? m_pMEarthQuakeStage->GetName() : CString();
 }
 
 void CVND_EarthQuakeStage::Serialize(CArchive& ar) {
-    const std::vector<std::size_t> held = HeldRecordCounts();
-    const int version = SerializeVersion(ar, kEarthQuakeStageVersion);
-    for (std::size_t list = 0; list < held.size(); ++list) SerializeUnbuiltList(ar, held[list], kOwnerText);
-    // The expanded push-over cases.
-    if (version >= 2) SerializeUnbuiltList(ar);
+    const int version = SerializeKnownVersion(ar, kEarthQuakeStageVersion);
+    SerializeFields(ar, m_General, m_ModelModify, m_ResponseSpectrum, m_vecSeismicWave, m_vecTimeHistory,
+                    m_vecSupplementSeismicForce, m_vecPushOver);
+    // A stage of the first layout keeps the expanded cases it holds until
+    // the next recalculation rebuilds them.
+    if (version >= 2) SerializeField(ar, m_vecPushOverCalc);
 }
 
 void CVND_EarthQuakeStage::ToJsonValue(Json::Value& value) const {
-    const std::vector<std::size_t> held = HeldRecordCounts();
-    for (std::size_t list = 0; list < held.size(); ++list)
-        UnbuiltListToJson(value[kListKeys[list]], held[list], kListKeys[list]);
+    const CString dropped = EarthQuakeStageJsonDropped(*this);
+    if (!dropped.IsEmpty())
+        vn_print_info(hostlink::kMessageWarning, "地震阶段[%s]的%s没有JSON格式,不写入JSON文件", GetName().GetString(),
+                      dropped.GetString());
+    m_General.ToJsonValue(value["m_General"]);
+    m_ModelModify.ToJsonValue(value["m_ModelModify"]);
+    m_ResponseSpectrum.ToJsonValue(value["m_ResponseSpectrum"]);
+    RecordList2Json(value["m_vecSeismicWave"], m_vecSeismicWave);
+    RecordList2Json(value["m_vecTimeHistory"], m_vecTimeHistory);
+    RecordList2Json(value["m_vecSupplementSeismicForce"], m_vecSupplementSeismicForce);
+    RecordList2Json(value["m_vecPushOver"], m_vecPushOver);
 }
 
 void CVND_EarthQuakeStage::FromJsonValue(const Json::Value& value) {
-    for (const char* key : kListKeys) CheckUnbuiltListJson(value, key);
+    m_General.FromJsonValue(value["m_General"]);
+    m_ModelModify.FromJsonValue(value["m_ModelModify"]);
+    m_ResponseSpectrum.FromJsonValue(value["m_ResponseSpectrum"]);
+    Json2RecordList(value["m_vecSeismicWave"], m_vecSeismicWave);
+    Json2RecordList(value["m_vecTimeHistory"], m_vecTimeHistory);
+    Json2RecordList(value["m_vecSupplementSeismicForce"], m_vecSupplementSeismicForce);
+    Json2RecordList(value["m_vecPushOver"], m_vecPushOver);
+}
+
+void CVND_EarthQuakeStage::Copy(const CVND_EarthQuakeStage* other) {
+    if (!other || other == this) return;
+    *this = *other;
+}
+
+int CVND_EarthQuakeStage::IsSupportEmpty() const {
+    if (!m_ModelModify.m_vecSupportConstrian.empty()) return 0;
+    for (const CVND_NodeConnection& connection : m_ModelModify.m_vecNodeConnection) {
+        if (connection.m_bGround) return 0;
+    }
+    if (!m_pModel) return 1;
+    const CVNM_ComponentTable& table = m_pModel->m_ComponentTable;
+    for (int index = 0; index < table.size(); ++index) {
+        const auto* entry = dynamic_cast<const CVNM_Component*>(table[index]);
+        const CVND_Component* design = entry ? entry->GetComponent() : nullptr;
+        if (design && design->GetComponentType() == COMPONENT_CAP_PILE_FDN) return 0;
+    }
+    return 1;
 }
 
 void CVND_EarthQuakeStage::GetVNF_Model_Eq_for_history(CVNF_Model& model, const CVNF_Model& operationModel) const {
@@ -57,7 +104,7 @@ void CVND_EarthQuakeStage::GetVNF_Model_Eq_for_puover(CVNF_Model& model, const C
 }
 
 void CVND_EarthQuakeStage::BuildPushover() {
-    for (CVND_PushOverCase& pushOverCase : m_vecPushOverCase) pushOverCase.m_bGenerated = 0;
+    for (CVND_PushOver& pushOver : m_vecPushOverCalc) pushOver.m_bGenerated = false;
 }
 
 void CVND_EarthQuakeStage::GetVNF_Model_PushOver(CVNF_Model& model, const CVNF_Model& baseModel,
@@ -65,42 +112,4 @@ void CVND_EarthQuakeStage::GetVNF_Model_PushOver(CVNF_Model& model, const CVNF_M
     (void)caseNumber;
     model.CopyPartsFrom(baseModel);
     model.SetPushOverType(baseModel.GetPushOverType());
-}
-
-template <typename Action>
-static void ForEachSet(CVND_EarthQuakeStage& stage, Action action) {
-    for (CVND_ConstructSet& set : stage.m_General.m_sDynAnalysisCheck) action(set);
-    for (CVND_BendRigiAdjust& adjust : stage.m_ModelModify.m_vecBendRigiRdjust) action(adjust.m_sElement);
-    for (CVND_PushOver& pushOver : stage.m_vecPushOver) {
-        for (CVND_ConstructSet& set : pushOver.m_sDuctile) action(set);
-    }
-}
-
-void CVND_EarthQuakeStage::ReplaceStageComponent(const CString& oldName, const CString& newName, unsigned newId) {
-    ForEachSet(*this, [&](CVND_ConstructSet& set) { RenameSetComponent(set, oldName, newName, newId); });
-}
-
-void CVND_EarthQuakeStage::ReplaceStageComponentConsNames(const CString& component, const CString& oldName,
-                                                          const CString& newName, int flag) {
-    (void)flag;
-    ForEachSet(*this, [&](CVND_ConstructSet& set) { RenameSetSegment(set, component, oldName, newName); });
-}
-
-void CVND_EarthQuakeStage::ReplaceStageComponentNodeFeature(const CString& component, const CString& oldName,
-                                                            const CString& newName) {
-    (void)component;
-    (void)oldName;
-    (void)newName;
-}
-
-void CVND_EarthQuakeStage::RemoveStageInvalidComponentName(const CVNM_ComponentTable* table) {
-    std::erase_if(m_General.m_sDynAnalysisCheck,
-                  [table](const CVND_ConstructSet& set) { return IsSetComponentMissing(set, table); });
-    std::erase_if(m_ModelModify.m_vecBendRigiRdjust, [table](const CVND_BendRigiAdjust& adjust) {
-        return IsSetComponentMissing(adjust.m_sElement, table);
-    });
-    for (CVND_PushOver& pushOver : m_vecPushOver) {
-        std::erase_if(pushOver.m_sDuctile,
-                      [table](const CVND_ConstructSet& set) { return IsSetComponentMissing(set, table); });
-    }
 }

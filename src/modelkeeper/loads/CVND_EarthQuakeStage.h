@@ -1,14 +1,14 @@
 #pragma once
-// The design object of one earthquake stage: its general data, model
-// modifications, response spectrum, time histories, supplementary forces and
-// push-over cases as the load-case lists and the plastic-hinge queries read
-// them. Their stored and JSON forms and the seismic waves come with the
-// seismic records; until then a stage holding any is refused on storing and
-// on writing its JSON form.
-#include <cstddef>
+// The design object of one earthquake stage: its general settings, what its
+// analyses add to the structure, its response spectrum, seismic waves, time
+// histories, supplementary seismic forces and push-over cases, with the
+// expanded push-over cases of the latest recalculation. Its table object in
+// the model's earthquake-stage table names it and owns it.
 #include <vector>
 
 #include "modelkeeper/loads/CVND_EarthQuakeRecords.h"
+#include "modelkeeper/loads/CVND_PushOver.h"
+#include "modelkeeper/loads/CVND_SeismicWave.h"
 
 namespace Json {
 class Value;
@@ -22,56 +22,84 @@ class CVNM_SynModel;
 
 class CVND_EarthQuakeStage {
 public:
+    // How the effects of several waves combine: 0 takes their maximum; the
+    // host's solver numbers the others and the libraries pass them on.
+    enum MWave_Comb_Principle : int {
+        MWAVE_COMB_MAX = 0,
+    };
+
     CVND_EarthQuakeStage() = default;
     virtual ~CVND_EarthQuakeStage() = default;
     CVND_EarthQuakeStage(const CVND_EarthQuakeStage&) = default;
     CVND_EarthQuakeStage& operator=(const CVND_EarthQuakeStage&) = default;
 
+    // Stored with version 2; version 1 has no expanded push-over cases and
+    // keeps those held.
     virtual void Serialize(CArchive& ar);
+    // The settings and the four user lists; the expanded cases, the waves'
+    // sample times and the node-connection ids of the base models have no
+    // JSON form, and writing a stage that holds expanded cases or times
+    // warns that they are left out.
     virtual void ToJsonValue(Json::Value& value) const;
     virtual void FromJsonValue(const Json::Value& value);
+    // Everything but the stage itself: settings, lists, expanded cases and
+    // the two back-pointers.
+    virtual void Copy(const CVND_EarthQuakeStage* other);
 
     CVNM_SynModel* GetModel() const { return m_pModel; }
     void SetModel(CVNM_SynModel* model) { m_pModel = model; }
     CVNM_EarthQuakeStage* GetMEarthQuakeStage() const { return m_pMEarthQuakeStage; }
     void SetMEarthQuakeStage(CVNM_EarthQuakeStage* stage) { m_pMEarthQuakeStage = stage; }
+    // The name of the table object; empty without one.
+    CString GetName() const;
 
-    // Reports what is wrong with the stage's definition; the seismic
-    // settings' own checks come with the seismic records.
-    void Check() const {}
-    void GetMWaveCombPrinciple(int& principle) const { principle = m_General.m_nMWaveCombPrinciple; }
+    // Reports what is wrong with the stage's definition (hinges sharing a
+    // node, linear loads of no length, output intervals below one step,
+    // push-over cases of one name as errors, waves of one name as a
+    // warning); it never stops the caller and always gives 1.
+    int Check() const;
+    void GetMWaveCombPrinciple(MWave_Comb_Principle& principle) const {
+        principle = static_cast<MWave_Comb_Principle>(m_General.m_eHistPrinc);
+    }
+    double GetTimeSpectrumCombFactor() const { return m_General.m_dSpectReduFactor; }
+    // 1 when the stage brings no boundary of its own: no support, no
+    // grounded node connection, and the model has no pile-cap foundation.
+    int IsSupportEmpty() const;
 
     // Stage models. The time-history model and the two push-over base
     // models (kind 0 displacement, 1 strength hinges) start from the
     // operation model; a push-over case's model from the base model of its
-    // kind. The hinge elements come with the seismic model modifications.
+    // kind. The seismic elements come with the seismic finite-element
+    // models.
     void GetVNF_Model_Eq_for_history(CVNF_Model& model, const CVNF_Model& operationModel) const;
     void GetVNF_Model_Eq_for_puover(CVNF_Model& model, const CVNF_Model& operationModel, int kind) const;
-    // Readies the push-over cases for a new generation: none is generated.
+    // Readies the expanded push-over cases for a new generation: none is
+    // generated.
     void BuildPushover();
     void GetVNF_Model_PushOver(CVNF_Model& model, const CVNF_Model& baseModel, int caseNumber) const;
 
     // Component references follow renames and deletions.
     void ReplaceStageComponent(const CString& oldName, const CString& newName, unsigned newId);
     void ReplaceStageComponentConsNames(const CString& component, const CString& oldName, const CString& newName,
-                                        int flag);
+                                        unsigned id);
     void ReplaceStageComponentNodeFeature(const CString& component, const CString& oldName, const CString& newName);
+    // Drops every record whose reference no longer resolves; a push-over
+    // case whose control node does not resolve stays, its node marked
+    // "无效".
     void RemoveStageInvalidComponentName(const CVNM_ComponentTable* table);
+    void RebuildNodeSetInfo() {}
 
     CVND_EarthQuakeGeneral m_General;
     CVND_EarthQuakeModelModify m_ModelModify;
-    CVND_ResponseSpectrum m_ResponseSpectrum;
+    CVND_EarthQuakeResponseSpectrum m_ResponseSpectrum;
+    std::vector<CVND_SeismicWave> m_vecSeismicWave;
     std::vector<CVND_EarthQuakeTimeHistory> m_vecTimeHistory;
-    std::vector<CVND_SupplementSeismicForce> m_vecSupplementSeismicForce;
+    std::vector<CVND_EarthQuakeSupplementSeismicForce> m_vecSupplementSeismicForce;
     std::vector<CVND_PushOver> m_vecPushOver;
-    // Rebuilt for every generation of the stage models, so not stored.
-    std::vector<CVND_PushOverCase> m_vecPushOverCase;
+    // The push-over cases expanded for the analysis.
+    std::vector<CVND_PushOver> m_vecPushOverCalc;
 
 private:
-    // The records held per stored list; the first also counts the settings
-    // that have no stored place yet.
-    std::vector<std::size_t> HeldRecordCounts() const;
-
     CVNM_SynModel* m_pModel = nullptr;
     CVNM_EarthQuakeStage* m_pMEarthQuakeStage = nullptr;
 };

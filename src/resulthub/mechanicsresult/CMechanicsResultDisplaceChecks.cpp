@@ -91,7 +91,7 @@ bool EndDisplaces(const VnData::ElementResults& results, unsigned element, VnDat
 const CVND_PlasticHinge* HingeWithAxes(const CVND_EarthQuakeStage& stage, const CVNF_Model& model,
                                        const CString& name, CVnAxis3D& axes) {
     for (const CVND_PlasticHinge& hinge : stage.m_ModelModify.m_vecPlasticHinge) {
-        if (hinge.m_strName == name && hinge.getLocalAxis3D(axes, model)) return &hinge;
+        if (hinge.m_name == name && hinge.getLocalAxis3D(axes, model)) return &hinge;
     }
     return nullptr;
 }
@@ -172,7 +172,7 @@ bool CMechanicsResult::GetSpectrumCombDisplace(unsigned element, bool left, int 
                                                VnData::Displace& out) const {
     const CVND_EarthQuakeStage* stage = FindEarthQuakeStage(quakeStage);
     if (!stage) return false;
-    const CVND_ResponseSpectrum& settings = stage->m_ResponseSpectrum;
+    const CVND_EarthQuakeResponseSpectrum& settings = stage->m_ResponseSpectrum;
     std::vector<VND_SpectrumCase> cases;
     settings.GetSpectrums(cases);
     for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -7,6 +7,7 @@
 #include <set>
 #include <utility>
 
+#include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
@@ -76,7 +77,7 @@ const CVND_PlasticHinge* CVnResultHub::GetHinge(int quakeStage, const CString& n
     const CVND_EarthQuakeStage* stage = QuakeStageAt(m_pModel, quakeStage);
     if (!stage) return nullptr;
     for (const CVND_PlasticHinge& hinge : stage->m_ModelModify.m_vecPlasticHinge) {
-        if (hinge.m_strName == name) return &hinge;
+        if (hinge.m_name == name) return &hinge;
     }
     return nullptr;
 }
@@ -91,8 +92,9 @@ bool CVnResultHub::GetHingeGroup(int quakeStage, const CString& name, std::vecto
     for (const CVND_PlasticHinge& hinge : stage->m_ModelModify.m_vecPlasticHinge) {
         // Looked up directly: a hinge off the model only drops out of the
         // groups, it is no error of this query.
-        const CVNF_Element* element = fem->GetFemElement(hinge.m_nFemElement);
-        if (element) groups[element->GetComponentName()].push_back(hinge.m_strName);
+        const CVND_CompElement* compElement = hinge.GetComponentElement(fem);
+        const CVNF_Element* element = compElement ? fem->GetFemElement(compElement->GetFemID(*fem)) : nullptr;
+        if (element) groups[element->GetComponentName()].push_back(hinge.m_name);
     }
     for (auto& [componentName, names] : groups) {
         if (std::find(names.begin(), names.end(), name) == names.end()) continue;

@@ -28,8 +28,8 @@ CVND_ConstructSet Set(const CString& component, unsigned id = 0) {
 
 CVND_PlasticHinge Hinge(const CString& name, const CString& component, unsigned node) {
     CVND_PlasticHinge hinge;
-    hinge.m_strName = name;
-    hinge.m_Position.SetExpression(component, "", CString(std::to_string(node).c_str()), 0, 0);
+    hinge.m_name = name;
+    hinge.m_Node.SetExpression(component, "", CString(std::to_string(node).c_str()), 0, 0);
     return hinge;
 }
 
@@ -66,7 +66,7 @@ TEST_F(HingeQueryTest, HingeMarksCollectWholeComponentsAndHingeElementsOnce) {
     pushOver.m_eNormSectCheck = 1;  // not above 1: its sets count for nothing
     pushOver.m_sDuctile = {Set("梁")};
     stage.m_vecPushOver.push_back(pushOver);
-    stage.m_ModelModify.m_vecBendRigiRdjust.push_back(CVND_BendRigiAdjust{Set("改名前", 9)});
+    stage.m_ModelModify.m_vecBendRigiRdjust.push_back(CVND_BendRigiRdjust{Set("改名前", 9)});
     CVND_EarthQuakeStage& checkless = AddEarthQuakeStage(m_model, "E2");
     checkless.m_General.m_eNormSectCheck = 1;
     checkless.m_General.m_sDynAnalysisCheck = {Set("梁")};
@@ -87,7 +87,7 @@ TEST_F(HingeQueryTest, HingeMarksCollectWholeComponentsAndHingeElementsOnce) {
 TEST_F(HingeQueryTest, AWholeDesignationAndAHingeGiveOneFourFive) {
     CVND_EarthQuakeStage& stage = AddEarthQuakeStage(m_model, "E1");
     stage.m_ModelModify.m_vecPlasticHinge = {Hinge("H1", "墩", 3)};
-    stage.m_ModelModify.m_vecBendRigiRdjust = {CVND_BendRigiAdjust{Set("墩")}, CVND_BendRigiAdjust{Set("墩")}};
+    stage.m_ModelModify.m_vecBendRigiRdjust = {CVND_BendRigiRdjust{Set("墩")}, CVND_BendRigiRdjust{Set("墩")}};
     m_model.FillHingeInfo();
     using Marks = std::map<unsigned, std::vector<unsigned>>;
     EXPECT_EQ(m_model.GetPlasticHingeMap(), (Marks{{7, {1, 4, 5}}}));
@@ -153,9 +153,10 @@ TEST(StageRecords, StagesHoldingRecordsWithoutAStoredFormAreRefusedOnSaving) {
     EXPECT_THROW(operation.ToJsonValue(value), Json::LogicError);
 
     CVNM_EarthQuakeStage earthquake;
-    earthquake.GetEarthquakeStage().m_General.m_nModeNum = 3;
+    earthquake.GetEarthquakeStage().m_ModelModify.m_vecSupportConstrian.emplace_back();
     EXPECT_EQ(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { earthquake.Serialize(ar); }); }),
               CArchiveException::genericException);
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "地震阶段的边界条件的数据还不能保存到项目文件"));
     CVNM_ImpactStage impact;
     impact.GetImpactStage().m_vecConcload.push_back(UserLoad<CVND_Concload>("A", "汽车撞击作用"));
     EXPECT_EQ(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { impact.Serialize(ar); }); }),

@@ -10,6 +10,7 @@
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
+#include "support/SeismicGirder.h"
 #include "modelkeeper/RecordTestSupport.h"
 #include "support/ArchiveBytes.h"
 #include "support/BlockBytes.h"
@@ -147,43 +148,44 @@ TEST(HingeID, RoundTripAndIdsInNameOrder) {
     EXPECT_EQ(out, (std::vector<int>{5, 2}));
 }
 
-// A stage model with element 10 from node 1 (0,0,0) to node 2 (1,0,0) and a
-// plastic-hinge element 20 made from the hinge "PH".
+// The stage model of a beam "梁" from node 1 (0,0,0) to node 2 (1000,0,0),
+// element 101, and a plastic-hinge element 20 made from the hinge "PH".
 class HingeLinkTest : public ::testing::Test {
 protected:
     HingeLinkTest() {
-        CVNF_Node* start = m_model.AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3(0, 0, 0)));
-        CVNF_Node* end = m_model.AddFemNode(std::make_unique<CVNF_Node>(2, CDblPoint3(1, 0, 0)));
-        m_model.AddFemElement(std::make_unique<CVNF_Element>(10, start, end));
-        m_hinge.m_strName = "PH";
-        m_hinge.m_nFemElement = 10;
-        m_model.AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(20, start, end, &m_hinge));
+        m_hinge.m_name = "PH";
+        CVNF_Node* start = m_girder.m_pStage->GetFemNode(1);
+        CVNF_Node* end = m_girder.m_pStage->GetFemNode(2);
+        m_girder.m_pStage->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(20, start, end, &m_hinge));
     }
 
+    void At(const char* node) { m_hinge.m_Node.SetExpression("梁", "", node, 0, 0); }
+
     CapturingSink m_sink;
-    CVNF_Model m_model;
+    SeismicGirder m_girder{"梁", {0, 1000}};
     CVND_PlasticHinge m_hinge;
 };
 
 TEST_F(HingeLinkTest, HingeAtTheStartGivesTheNegativeId) {
-    m_hinge.m_nFemNode = 1;
-    EXPECT_EQ(HingeID::GetHingeLinkElementID(m_hinge, m_model), -10);
+    At("1");
+    EXPECT_EQ(HingeID::GetHingeLinkElementID(m_hinge, *m_girder.m_pStage), -101);
 }
 
 TEST_F(HingeLinkTest, HingeAtTheEndGivesThePositiveId) {
-    m_hinge.m_nFemNode = 2;
-    EXPECT_EQ(HingeID::GetHingeLinkElementID(m_hinge, m_model), 10);
+    At("2");
+    EXPECT_EQ(HingeID::GetHingeLinkElementID(m_hinge, *m_girder.m_pStage), 101);
 }
 
 TEST_F(HingeLinkTest, NoPlasticHingeElementOfThatNameGivesZero) {
+    At("1");
     CVND_PlasticHinge other = m_hinge;
-    other.m_strName = "其他";
-    EXPECT_EQ(HingeID::GetHingeLinkElementID(other, m_model), 0);
+    other.m_name = "其他";
+    EXPECT_EQ(HingeID::GetHingeLinkElementID(other, *m_girder.m_pStage), 0);
 }
 
 TEST_F(HingeLinkTest, MissingElementIsReportedAndGivesZero) {
-    m_hinge.m_nFemElement = 77;
-    EXPECT_EQ(HingeID::GetHingeLinkElementID(m_hinge, m_model), 0);
+    At("9");
+    EXPECT_EQ(HingeID::GetHingeLinkElementID(m_hinge, *m_girder.m_pStage), 0);
     EXPECT_TRUE(m_sink.Contains(hostlink::kMessageError, "抗震分析塑性铰单元号找不到"));
 }
 

@@ -25,51 +25,50 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/SectionFixtures.h"
+#include "support/SeismicGirder.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 struct HingeRow {
     const char* name;
-    unsigned element;
+    const char* component;
+    const char* node;
 };
 
+CVND_PlasticHinge HubHinge(const char* name, const char* component, const char* node) {
+    CVND_PlasticHinge hinge;
+    hinge.m_name = name;
+    hinge.m_Node.SetExpression(component, "", node, 0, 0);
+    return hinge;
+}
+
+// The piers "桥墩B" (elements 101 and 102) and "桥墩A" (element 201) in the
+// time-history model of earthquake stage 1.
 class HubHinges : public testing::Test {
 protected:
-    void SetUp() override { m_hub.SetModel(&m_model); }
+    void SetUp() override {
+        m_girder.AddComponent("桥墩A", 2, {0, 1000}, 5000);
+        m_hub.SetModel(&m_girder.m_model);
+    }
     void TearDown() override { m_hub.SetModel(nullptr); }
 
-    // Earthquake stage 1 with the hinges, and its push-over model 0 whose
-    // elements lie in the named components.
-    void AddStage(std::initializer_list<HingeRow> hinges,
-                  std::initializer_list<std::pair<unsigned, const char*>> elements) {
+    void AddStage(std::initializer_list<HingeRow> hinges) {
         auto* stage = new CVNM_EarthQuakeStage;
-        for (const HingeRow& row : hinges) {
-            CVND_PlasticHinge hinge;
-            hinge.m_strName = row.name;
-            hinge.m_nFemElement = row.element;
-            stage->GetEarthquakeStage().m_ModelModify.m_vecPlasticHinge.push_back(hinge);
-        }
-        m_model.m_EarthQuakeTable.push_back(stage);
-        auto* fem = new CVNF_Model;
-        fem->SetFemModelIndex(FemModelIndex(4, 1, 0));
-        CVNF_Node* node = fem->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3()));
-        for (const auto& [id, component] : elements) {
-            auto element = std::make_unique<CVNF_Element>(id, node, node, 0);
-            element->SetComponentName(component);
-            fem->AddFemElement(std::move(element));
-        }
-        m_model.AddFemModel(fem);
+        for (const HingeRow& row : hinges)
+            stage->GetEarthquakeStage().m_ModelModify.m_vecPlasticHinge.push_back(
+                HubHinge(row.name, row.component, row.node));
+        m_girder.m_model.m_EarthQuakeTable.push_back(stage);
     }
 
-    CVNM_SynModel m_model;
+    SeismicGirder m_girder{"桥墩B", {0, 1000, 2000}};
     CVnResultHub m_hub;
 };
 
-TEST_F(HubHinges, AHingeOfTwoComponentsIsGroupedInTheComponentThatSortsFirst) {
-    // "H2" sits on an element of each pier; hinge names keep hinge order.
-    AddStage({{"H3", 20}, {"H2", 20}, {"H1", 10}, {"H2", 11}, {"off", 99}},
-             {{10, "桥墩B"}, {11, "桥墩A"}, {20, "桥墩B"}});
+TEST_F(HubHinges, HingesAreGroupedByTheComponentOfTheirElementsAndANameInTwoGroupsTakesTheFirst) {
+    // Two hinges are named "H2", one on each pier; names keep hinge order.
+    AddStage({{"H3", "桥墩B", "2"}, {"H2", "桥墩B", "2"}, {"H1", "桥墩B", "1"}, {"H2", "桥墩A", "1"},
+              {"off", "桥墩B", "9"}});
     std::vector<CString> group;
     CString component;
     ASSERT_TRUE(m_hub.GetHingeGroup(1, "H2", group, component));
@@ -87,41 +86,43 @@ TEST_F(HubHinges, AHingeOfTwoComponentsIsGroupedInTheComponentThatSortsFirst) {
 }
 
 TEST_F(HubHinges, AHingeIsFoundByItsExactNameInItsStage) {
-    AddStage({{"H1", 10}, {"H1", 11}}, {{10, "桥墩"}});
+    AddStage({{"H1", "桥墩B", "1"}, {"H1", "桥墩A", "1"}});
     const CVND_PlasticHinge* hinge = m_hub.GetHinge(1, "H1");
     ASSERT_NE(hinge, nullptr);
-    EXPECT_EQ(hinge->m_nFemElement, 10u);
+    EXPECT_EQ(hinge->m_Node.GetComponentName(), CString("桥墩B"));
     EXPECT_EQ(m_hub.GetHinge(1, "h1"), nullptr);
     EXPECT_EQ(m_hub.GetHinge(2, "H1"), nullptr);
 }
 
-// Hinge "H1" sits at the start of element 10 in push-over model 0; "H2" on
-// element 11 only in push-over model 2, behind a missing model 1.
+// Hinge "H1" sits at the start of the beam's element, 10 in push-over model
+// 0; "H2" at the column's foot, element 11 only in push-over model 2, behind
+// a missing model 1.
 TEST(HubLinkHinges, AHingeLinksItsElementOnTheSideOfItsNodeUpToTheFirstMissingModel) {
-    CVNM_SynModel model;
+    SeismicGirder girder("梁", {0, 1000});
+    girder.AddComponent("柱", 2, {0, 1000}, 3000);
+    CVNM_SynModel& model = girder.m_model;
     CVnResultHub hub;
     hub.SetModel(&model);
     auto* stage = new CVNM_EarthQuakeStage;
     auto& hinges = stage->GetEarthquakeStage().m_ModelModify.m_vecPlasticHinge;
-    hinges.resize(2);
-    hinges[0].m_strName = "H1";
-    hinges[0].m_nFemElement = 10;
-    hinges[0].m_nFemNode = 1;
-    hinges[1].m_strName = "H2";
-    hinges[1].m_nFemElement = 11;
-    hinges[1].m_nFemNode = 1;
+    hinges = {HubHinge("H1", "梁", "1"), HubHinge("H2", "柱", "1")};
     model.m_EarthQuakeTable.push_back(stage);
-    const auto addModel = [&](int pushOver, unsigned element, const CVND_PlasticHinge& hinge) {
+    const auto addModel = [&](int pushOver, const char* component, unsigned element, const CVND_PlasticHinge& hinge) {
         auto* fem = new CVNF_Model;
         fem->SetFemModelIndex(FemModelIndex(4, 1, pushOver));
         CVNF_Node* start = fem->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3(0, 0, 0)));
         CVNF_Node* end = fem->AddFemNode(std::make_unique<CVNF_Node>(2, CDblPoint3(1000, 0, 0)));
         fem->AddFemElement(std::make_unique<CVNF_Element>(element, start, end, 0));
         fem->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(90, start, start, &hinge));
+        fem->m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey(component, 1)] = 1;
+        fem->m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey(component, 2)] = 2;
+        fem->m_mapCompEleFemID[CVNF_Model::ComponentObjectKey(component, 1)] = element;
         model.AddFemModel(fem);
     };
-    addModel(0, 10, hinges[0]);
-    addModel(2, 11, hinges[1]);
+    // The girder's own stage model is of another key: replace it.
+    girder.m_pStage->SetFemModelIndex(FemModelIndex(1, 9, 0));
+    addModel(0, "梁", 10, hinges[0]);
+    addModel(2, "柱", 11, hinges[1]);
     EXPECT_TRUE(hub.IsLinkHinge(10, true));
     EXPECT_TRUE(hub.IsLinkHinge(-10, true));
     EXPECT_FALSE(hub.IsLinkHinge(10, false));

@@ -20,7 +20,7 @@ void CVNM_EarthQuakeStage::Copy(const CVNMObject& other) {
     if (&other == this || !other.IsKindOf(RUNTIME_CLASS(CVNM_EarthQuakeStage))) return;
     const auto& stage = static_cast<const CVNM_EarthQuakeStage&>(other);
     m_Basic.Copy(stage.m_Basic);
-    m_EarthquakeStage = stage.m_EarthquakeStage;
+    m_EarthquakeStage.Copy(&stage.m_EarthquakeStage);
 }
 
 void CVNM_EarthQuakeStage::SetRelationPointer() {

@@ -64,9 +64,9 @@ void CVNM_SynModel::FillHingeInfo() {
         if (stage.m_General.m_eNormSectCheck > 1)
             MarkSets(stage.m_General.m_sDynAnalysisCheck, m_ComponentTable, m_mapPlasticHinge);
         for (const CVND_PlasticHinge& hinge : stage.m_ModelModify.m_vecPlasticHinge) {
-            const CString message = "地震分析[" + entry->GetName() + "]塑性铰[" + hinge.m_strName + "]的位置";
-            const CVNM_Component* component = hinge.m_Position.GetComponent(&m_ComponentTable, message);
-            const CVND_CompNode* node = hinge.m_Position.GetFirstNode(&m_ComponentTable, message);
+            const CString message = "地震分析[" + entry->GetName() + "]塑性铰[" + hinge.m_name + "]的位置";
+            const CVNM_Component* component = hinge.m_Node.GetComponent(&m_ComponentTable, message);
+            const CVND_CompNode* node = hinge.m_Node.GetFirstNode(&m_ComponentTable, message);
             if (!component || !node) continue;
             std::vector<unsigned>& marks = m_mapPlasticHinge[component->id()];
             // The elements on both sides of the hinge's node.
@@ -78,8 +78,8 @@ void CVNM_SynModel::FillHingeInfo() {
         for (const CVND_PushOver& pushOver : stage.m_vecPushOver) {
             if (pushOver.m_eNormSectCheck > 1) MarkSets(pushOver.m_sDuctile, m_ComponentTable, m_mapPlasticHinge);
         }
-        for (const CVND_BendRigiAdjust& adjust : stage.m_ModelModify.m_vecBendRigiRdjust)
-            MarkSets({adjust.m_sElement}, m_ComponentTable, m_mapPlasticHinge);
+        for (const CVND_BendRigiRdjust& adjust : stage.m_ModelModify.m_vecBendRigiRdjust)
+            MarkSets({adjust.m_sComponent}, m_ComponentTable, m_mapPlasticHinge);
     }
     for (auto& [id, marks] : m_mapPlasticHinge) {
         std::sort(marks.begin(), marks.end());

@@ -189,7 +189,7 @@ void CVNM_SynModel::GetLoadCaseList_Earthquake(const FemModelIndex& index, std::
             LoadCase whole = MakeCase(history.m_sLoadCase, "时程", Vn::LOAD_TIME_HISTORY, kind);
             whole.m_nOption = 0;
             if (!HoldsName(list, whole.m_strName)) list.push_back(whole);
-            std::vector<double> angles = history.m_vecLongEqAngle;
+            std::vector<double> angles = history.m_vecAuxValues;
             if (angles.empty()) angles.push_back(history.m_dLongEqAngle);
             for (double angle : angles) {
                 LoadCase byAngle = MakeCase(history.m_sLoadCase + "_" + string_tools::num_to_string(angle, 8), "时程",
@@ -199,7 +199,7 @@ void CVNM_SynModel::GetLoadCaseList_Earthquake(const FemModelIndex& index, std::
             }
         }
         const CGuiFanP0* code = stage.m_vecSupplementSeismicForce.empty() ? nullptr : GetGuiFan();
-        for (const CVND_SupplementSeismicForce& force : stage.m_vecSupplementSeismicForce) {
+        for (const CVND_EarthQuakeSupplementSeismicForce& force : stage.m_vecSupplementSeismicForce) {
             const CString loadType = code ? code->m_JingZai.FindHeZaiType("补充地震力") : CString();
             list.push_back(MakeCase(force.m_sLoadCase, loadType, Vn::LOAD_EARTHQUAKE_SUPPLEMENT, kind));
         }

@@ -25,7 +25,6 @@ constexpr int kOperationStage = 2;
 constexpr int kImpactStage = 3;
 constexpr int kEarthQuakeStage = 4;
 constexpr int kOverLoadStage = 5;
-constexpr int kStrengthHinges = 1;
 
 bool RecalcFemStopRequested() { return vn_global_parameters::need_stop_calculate(); }
 
@@ -122,9 +121,9 @@ void CVNM_SynModel::RecalcEarthQuakeModels(const CVNF_Model& operationModel) {
             bases[kind]->SetModelPointer();
         }
         stage.BuildPushover();
-        for (std::size_t index = 0; index < stage.m_vecPushOverCase.size(); ++index) {
-            CVND_PushOverCase& pushOverCase = stage.m_vecPushOverCase[index];
-            const int kind = pushOverCase.m_nKind == kStrengthHinges ? 1 : 0;
+        for (std::size_t index = 0; index < stage.m_vecPushOverCalc.size(); ++index) {
+            CVND_PushOver& pushOverCase = stage.m_vecPushOverCalc[index];
+            const int kind = pushOverCase.IsStrength() ? 1 : 0;
             const int caseNumber = static_cast<int>(index) + 1;
             auto model = std::unique_ptr<CVNF_Model>(NewFemModel(FemModelIndex(kEarthQuakeStage, number, caseNumber)));
             model->SetPushOverType(kind);
@@ -133,11 +132,11 @@ void CVNM_SynModel::RecalcEarthQuakeModels(const CVNF_Model& operationModel) {
             if (!export_midas_model() && !HasPlasticHingeElement(*model)) {
                 const CString text = "地震阶段[" + holder->GetName() +
                                      (kind == 1 ? "]中没有定义强度塑性铰, " : "]中没有定义位移塑性铰, ") +
-                                     "不再生成[" + pushOverCase.m_strName + "]pushover工况";
+                                     "不再生成[" + pushOverCase.m_sLoadCase + "]pushover工况";
                 VnHostMessage(kSynModelRecalcFemHostInfo, "%s", text.GetString());
                 continue;
             }
-            pushOverCase.m_bGenerated = 1;
+            pushOverCase.m_bGenerated = true;
             m_vecFemModel.push_back(model.release());
         }
         VnHostMessage(kSynModelRecalcFemHostInfo, "    地震预处理\"%s\"结束。", holder->GetName().GetString());

@@ -78,9 +78,9 @@ void CVNM_SynModel::GetExeStartupInfo(Vn::CalcStartupInfo& info) const {
     FillHingeElements(info);
     info.m_bLiveLoadLayout = m_SynModelGeneral.m_General.m_nCalcSwitch;
     ForEachStartupEarthQuakeStage(m_EarthQuakeTable, [&info](int number, const CVND_EarthQuakeStage& stage) {
-        int principle = 0;
+        CVND_EarthQuakeStage::MWave_Comb_Principle principle = CVND_EarthQuakeStage::MWAVE_COMB_MAX;
         stage.GetMWaveCombPrinciple(principle);
-        info.m_mapEqWaveComb[number] = principle == 0 ? 1 : 0;
+        info.m_mapEqWaveComb[number] = principle == CVND_EarthQuakeStage::MWAVE_COMB_MAX ? 1 : 0;
     });
 }
 
@@ -226,8 +226,8 @@ void CVNM_SynModel::FillHingeElements(Vn::CalcStartupInfo& info) const {
         if (!model) return;
         Vn::HingeID hinges;
         for (const CVND_PlasticHinge& hinge : stage.m_ModelModify.m_vecPlasticHinge) {
-            const int id = GetHingElementID(*model, hinge.m_strName);
-            if (id != 0) hinges[hinge.m_strName] = std::abs(id);
+            const int id = GetHingElementID(*model, hinge.m_name);
+            if (id != 0) hinges[hinge.m_name] = std::abs(id);
         }
         info.m_mapHingeElement[number] = hinges;
     });

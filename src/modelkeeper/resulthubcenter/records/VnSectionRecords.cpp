@@ -155,7 +155,7 @@ int HingeID::GetHingeLinkElementID(const CVND_PlasticHinge& hinge, const CVNF_Mo
     if (element == nullptr) {
         return 0;
     }
-    const CVNF_PlasticHingeElement* hingeElement = FindHingeElement(model, hinge.m_strName);
+    const CVNF_PlasticHingeElement* hingeElement = FindHingeElement(model, hinge.m_name);
     if (hingeElement == nullptr) {
         return 0;
     }

@@ -265,13 +265,13 @@ protected:
         stage.m_ResponseSpectrum.m_eEqDir = {"0", "1", "2"};
         CVND_EarthQuakeTimeHistory history;
         history.m_sLoadCase = "TH";
-        history.m_vecLongEqAngle = {0.0, 45.5, 90.0};
+        history.m_vecAuxValues = {0.0, 45.5, 90.0};
         stage.m_vecTimeHistory.push_back(history);
         history.m_sLoadCase = "TH2";
-        history.m_vecLongEqAngle.clear();
+        history.m_vecAuxValues.clear();
         history.m_dLongEqAngle = 30.25;
         stage.m_vecTimeHistory.push_back(history);
-        stage.m_vecSupplementSeismicForce.push_back(CVND_SupplementSeismicForce{"补1"});
+        stage.m_vecSupplementSeismicForce.push_back(CVND_EarthQuakeSupplementSeismicForce{"补1"});
         stage.m_General.m_nModeNum = 2;
         CVND_PushOver pushOver;
         pushOver.m_sLoadCase = "P1";

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <utility>
 #include <fstream>
 
 #include "modelkeeper/RecalcTestDoubles.h"
@@ -50,7 +51,12 @@ CVND_EarthQuakeStage& AddPushOverStage(CVNM_SynModel& model) {
     entry->SetName("E1");
     model.m_EarthQuakeTable.push_back(entry);
     CVND_EarthQuakeStage& stage = entry->GetEarthquakeStage();
-    stage.m_vecPushOverCase = {CVND_PushOverCase{"P强", 1, 0}, CVND_PushOverCase{"P位", 0, 0}};
+    for (const auto& [name, kind] : {std::pair{"P强", CVND_PushOver::kStrengthCase},
+                                     std::pair{"P位", CVND_PushOver::kDisplacementCase}}) {
+        CVND_PushOver& expanded = stage.m_vecPushOverCalc.emplace_back();
+        expanded.m_sLoadCase = name;
+        expanded.m_nCaseKind = kind;
+    }
     return stage;
 }
 
@@ -99,9 +105,9 @@ TEST_F(RecalcTest, StageModelsComeInTheirOrderWithTheirKeys) {
                                                        "4,1,0", "4,1,1s", "4,1,2"}));
     const auto& cases = static_cast<CVNM_EarthQuakeStage*>(m_model.m_EarthQuakeTable[0])
                             ->GetEarthquakeStage()
-                            .m_vecPushOverCase;
-    EXPECT_EQ(cases[0].m_bGenerated, 1);
-    EXPECT_EQ(cases[1].m_bGenerated, 1);
+                            .m_vecPushOverCalc;
+    EXPECT_TRUE(cases[0].m_bGenerated);
+    EXPECT_TRUE(cases[1].m_bGenerated);
     EXPECT_TRUE(m_sink.Contains(kInfo, "    地震预处理\"E1\"结束。"));
     EXPECT_EQ(m_model.GetModifiedFlag(), 0);
 }

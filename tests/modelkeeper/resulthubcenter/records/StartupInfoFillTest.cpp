@@ -102,8 +102,8 @@ TEST_F(StartupInfoFillTest, AnEmptyMomentAdjustmentLeavesNoEntryUnderTheOperatio
 TEST_F(StartupInfoFillTest, HingesAreStoredWithPositiveIdsAndEarthquakeSwitchesNeedNoModel) {
     CVND_EarthQuakeStage& first = AddEarthQuakeStage(m_model, "E1");
     first.m_ModelModify.m_vecPlasticHinge.resize(2);
-    first.m_ModelModify.m_vecPlasticHinge[0].m_strName = "H1";
-    first.m_ModelModify.m_vecPlasticHinge[1].m_strName = "未知";
+    first.m_ModelModify.m_vecPlasticHinge[0].m_name = "H1";
+    first.m_ModelModify.m_vecPlasticHinge[1].m_name = "未知";
     first.m_ResponseSpectrum.m_eEffectNegativeRule = 2;
     first.m_vecTimeHistory.resize(2);
     first.m_vecTimeHistory[0].m_sLoadCase = "T";
@@ -111,7 +111,7 @@ TEST_F(StartupInfoFillTest, HingesAreStoredWithPositiveIdsAndEarthquakeSwitchesN
     first.m_vecTimeHistory[1].m_sLoadCase = "T";
     first.m_vecTimeHistory[1].m_dOutputStepTime = 5.2;
     CVND_EarthQuakeStage& second = AddEarthQuakeStage(m_model, "E2");
-    second.m_General.m_nMWaveCombPrinciple = 1;
+    second.m_General.m_eHistPrinc = 1;
     Vn::CalcStartupInfo withoutModels;
     m_model.GetExeStartupInfo(withoutModels);
     EXPECT_TRUE(withoutModels.m_mapHingeElement.empty());

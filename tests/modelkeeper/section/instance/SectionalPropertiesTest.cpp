@@ -127,7 +127,7 @@ protected:
     void DesignateHinge() {
         CVND_ConstructSet set;
         set.m_strComponentName = "墩";
-        AddEarthQuakeStage(m_model, "E1").m_ModelModify.m_vecBendRigiRdjust.push_back(CVND_BendRigiAdjust{set});
+        AddEarthQuakeStage(m_model, "E1").m_ModelModify.m_vecBendRigiRdjust.push_back(CVND_BendRigiRdjust{set});
         m_model.FillHingeInfo();
     }
 

@@ -116,8 +116,8 @@ protected:
 
     void TearDown() override { m_reader.SetModel(nullptr); }
 
-    // The pier "墩", a curve component whose element 5 runs from its node 1
-    // to its node 2.
+    // The pier "墩", a column whose element 5 runs from its node 1 at the
+    // origin to its node 2 5000 mm above.
     void AddPier() {
         auto* entry = new CVNM_Component;
         entry->SetName("墩");
@@ -126,9 +126,14 @@ protected:
         pier->SetName("墩");
         pier->set_id(7);
         pier->AddCompElement(std::make_unique<CVND_CompElement>(kCompElement, 1, 2));
+        pier->m_General.m_strForceType = "柱构件";
         CVND_CompNode& bottom = *pier->AddCompNode(std::make_unique<CVND_CompNode>());
         bottom.m_nID = 1;
         bottom.m_vecCompElement = {kCompElement};
+        CVND_CompNode& top = *pier->AddCompNode(std::make_unique<CVND_CompNode>());
+        top.m_nID = 2;
+        top.m_z = 5000;
+        top.m_vecCompElement = {kCompElement};
         entry->SetComponent(std::move(pier));
         m_model.m_ComponentTable.push_back(entry);
     }
@@ -154,12 +159,12 @@ protected:
         stage.m_ResponseSpectrum.m_vecCaseValue = {0.2, 0.3};
         auto& hinges = stage.m_ModelModify.m_vecPlasticHinge;
         hinges.resize(3);
-        hinges[0].m_strName = "H1";
-        hinges[0].m_nFemElement = 99;
-        hinges[1].m_strName = "H1";
-        hinges[1].m_nFemElement = kPier;
-        hinges[2].m_strName = "H2";
-        hinges[2].m_nFemElement = kPier;
+        hinges[0].m_name = "H1";
+        hinges[0].m_Node.SetExpression("墩", "", "9", 0, 0);
+        hinges[1].m_name = "H1";
+        hinges[1].m_Node.SetExpression("墩", "", "1", 0, 0);
+        hinges[2].m_name = "H2";
+        hinges[2].m_Node.SetExpression("墩", "", "1", 0, 0);
         m_model.m_EarthQuakeTable.push_back(entry);
         for (int pushover : {0, 1}) AddStageModel(pushover, hinges[1], hinges[2]);
     }

@@ -1,12 +1,79 @@
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "modelkeeper/steel/CVnSteelBar.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
+#include "platform/arcs/CQVCurveServices.h"
 #include "platform/inputdesk/CP0Data.h"
 #include "platform/inputshell/PrintEx.h"
+#include "platform/inputshell/SVTool.h"
+#include "rebardesk/core/CGeneralSteelP0Data.h"
+#include "rebardesk/core/SteelWriteBack.h"
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"
 
 IMPLEMENT_SERIAL(CLMSteelRefDataObject, CDrawableObject, 1 | VERSIONABLE_SCHEMA)
+
+const int CLMSteelRefDataObject::m_sArchiveVersion = 1;
+
+namespace {
+
+// Lists longer than this are taken for a damaged archive.
+constexpr int LMSteelArchiveMaxCount = 1000000;
+
+int LMSteelReadCount(CArchive& ar) {
+    int count = 0;
+    ar >> count;
+    if (count < 0 || count > LMSteelArchiveMaxCount) AfxThrowArchiveException(CArchiveException::badIndex);
+    return count;
+}
+
+}  // namespace
+
+void CLMSteelRefDataObject::Serialize(CArchive& ar) {
+    CDrawableObject::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << m_sArchiveVersion << m_dDiameter << m_strGrade << m_nFirstAttribute << m_nSecondAttribute << m_nXieJin
+           << m_nSide << m_nItemTag << m_nControlPointIndex;
+        ar << static_cast<int>(m_vecSectionItemID.size());
+        for (unsigned id : m_vecSectionItemID) ar << id;
+        ar << static_cast<int>(m_vecSpacing.size());
+        for (double spacing : m_vecSpacing) ar << spacing;
+        ar << static_cast<int>(m_vecControlPoint.size());
+        for (CRefLinePoint& point : m_vecControlPoint) point.Serialize(ar);
+        qv::Serialize(ar, m_Curve);
+        return;
+    }
+    // Read into a scratch object first, so that a damaged archive leaves
+    // this one as it was.
+    int version = 0;
+    ar >> version;
+    if (version != m_sArchiveVersion) AfxThrowArchiveException(CArchiveException::badSchema);
+    CLMSteelRefDataObject read;
+    ar >> read.m_dDiameter >> read.m_strGrade >> read.m_nFirstAttribute >> read.m_nSecondAttribute >> read.m_nXieJin >>
+        read.m_nSide >> read.m_nItemTag >> read.m_nControlPointIndex;
+    read.m_vecSectionItemID.resize(LMSteelReadCount(ar));
+    for (unsigned& id : read.m_vecSectionItemID) ar >> id;
+    read.m_vecSpacing.resize(LMSteelReadCount(ar));
+    for (double& spacing : read.m_vecSpacing) ar >> spacing;
+    read.m_vecControlPoint.resize(LMSteelReadCount(ar));
+    for (CRefLinePoint& point : read.m_vecControlPoint) point.Serialize(ar);
+    qv::Serialize(ar, read.m_Curve);
+    m_dDiameter = read.m_dDiameter;
+    m_strGrade = read.m_strGrade;
+    m_nFirstAttribute = read.m_nFirstAttribute;
+    m_nSecondAttribute = read.m_nSecondAttribute;
+    m_nXieJin = read.m_nXieJin;
+    m_nSide = read.m_nSide;
+    m_nItemTag = read.m_nItemTag;
+    m_nControlPointIndex = read.m_nControlPointIndex;
+    m_vecSectionItemID = std::move(read.m_vecSectionItemID);
+    m_vecSpacing = std::move(read.m_vecSpacing);
+    m_vecControlPoint = std::move(read.m_vecControlPoint);
+    m_Curve = std::move(read.m_Curve);
+}
 
 void CLMSteelRefDataObject::Copy(const CRefDataObject* source) {
     CDrawableObject::Copy(source);
@@ -30,11 +97,15 @@ void CLMSteelRefDataObject::Copy(const CRefDataObject* source) {
     m_nCircleLayout = bar->m_nCircleLayout;
     m_dCircleSpacing = bar->m_dCircleSpacing;
     m_nCircleCount = bar->m_nCircleCount;
+    m_Curve = bar->m_Curve;
+    m_vecDimGroup = bar->m_vecDimGroup;
 }
+
+CP0Data* CLMSteelRefDataObject::Document() const { return dynamic_cast<CP0Data*>(GetP0Data()); }
 
 void CLMSteelRefDataObject::SetControlPoints(const std::vector<CRefLinePoint>& points) {
     m_vecControlPoint = points;
-    auto* document = dynamic_cast<CP0Data*>(GetP0Data());
+    CP0Data* document = Document();
     for (CRefLinePoint& point : m_vecControlPoint) {
         point.SetOwner(document, GetRefPlaneKey());
         point.Update();
@@ -42,7 +113,7 @@ void CLMSteelRefDataObject::SetControlPoints(const std::vector<CRefLinePoint>& p
 }
 
 void CLMSteelRefDataObject::SetControlPointsFromPoints(const std::vector<CDblPoint>& points) {
-    auto* document = dynamic_cast<CP0Data*>(GetP0Data());
+    CP0Data* document = Document();
     m_vecControlPoint.clear();
     for (const CDblPoint& at : points) {
         CRefLinePoint point;
@@ -50,6 +121,24 @@ void CLMSteelRefDataObject::SetControlPointsFromPoints(const std::vector<CDblPoi
         point.SetPoint(at, CString(), CString());
         m_vecControlPoint.push_back(point);
     }
+}
+
+void CLMSteelRefDataObject::GetControlPoints(std::vector<CDblPoint>& points) const {
+    points.clear();
+    for (const CRefLinePoint& point : m_vecControlPoint) points.push_back(point.GetPoint());
+}
+
+void CLMSteelRefDataObject::SnapToVertical(CRefLinePoint& point) const {
+    // Type 5: the vertical lines that inclined bars hang from.
+    point.RebindX(5);
+}
+
+void CLMSteelRefDataObject::SetControlPoint(int index, const CDblPoint& at) {
+    if (index < 0 || index >= static_cast<int>(m_vecControlPoint.size())) return;
+    CRefLinePoint& point = m_vecControlPoint[index];
+    point.SetOwner(Document(), GetRefPlaneKey());
+    point.SetPoint(at, CString(), CString());
+    if (IsStraightXieJin()) SnapToVertical(point);
 }
 
 void CLMSteelRefDataObject::SetItemTag(int tag) {
@@ -66,17 +155,40 @@ void CLMSteelRefDataObject::SetItemTag(int tag) {
     document->Commit();
 }
 
-void CLMSteelRefDataObject::GetXRange(double& left, double& right) const {
+int CLMSteelRefDataObject::IsRising() const {
+    if (m_vecControlPoint.size() < 2) return 0;
+    CDblPoint left = m_vecControlPoint[0].GetPoint();
+    CDblPoint right = m_vecControlPoint[1].GetPoint();
+    if (right.x < left.x) std::swap(left, right);
+    const double angle = std::atan2(right.y - left.y, right.x - left.x);
+    return SVTool::IsLittler(angle, 0) ? 0 : 1;
+}
+
+void CLMSteelRefDataObject::RemoveZeroEntries() {
+    for (size_t i = m_vecSpacing.size(); i-- > 1;) {
+        if (SVTool::IsEqual(m_vecSpacing[i], 0)) m_vecSpacing.erase(m_vecSpacing.begin() + static_cast<long>(i));
+    }
+}
+
+bool CLMSteelRefDataObject::GetXRange(double& left, double& right) const {
     left = right = 0;
-    if (m_vecControlPoint.empty()) {
+    std::vector<CDblPoint> points;
+    if (!m_Curve.IsEmpty()) {
+        const CDblRect extent = qv::Extent(m_Curve);
+        left = extent.left;
+        right = extent.right;
+        return true;
+    }
+    GetControlPoints(points);
+    if (points.empty()) {
         printEx(0, "查询钢筋 %s 曲线X坐标范围失败", GetName().GetString());
-        return;
+        return false;
     }
     const auto [low, high] = std::minmax_element(
-        m_vecControlPoint.begin(), m_vecControlPoint.end(),
-        [](const CRefLinePoint& a, const CRefLinePoint& b) { return a.GetPoint().x < b.GetPoint().x; });
-    left = low->GetPoint().x;
-    right = high->GetPoint().x;
+        points.begin(), points.end(), [](const CDblPoint& a, const CDblPoint& b) { return a.x < b.x; });
+    left = low->x;
+    right = high->x;
+    return true;
 }
 
 void CLMSteelRefDataObject::GetItemInstanceMap(std::map<unsigned, SteelBarInstance>& instances) const {
@@ -101,60 +213,15 @@ void CLMSteelRefDataObject::GetSectionInstances(std::vector<SteelBarInstance>& i
     }
 }
 
-void CLMSteelRefDataObject::ApplyInstances(const std::vector<SteelBarInstance>& instances, int notify) {
-    CP0DataBase* document = GetP0Data();
-    if (!document) return;
-    const SectionItemsBusy busy;
-    std::map<unsigned, SteelBarInstance> current;
-    GetItemInstanceMap(current);
-    std::vector<unsigned> aside;
-    for (unsigned id : m_vecSectionItemID) {
-        if (current.contains(id)) aside.push_back(id);
-    }
-    m_vecSectionItemID.clear();
-    std::vector<const SteelBarInstance*> unmatched;
-    for (const SteelBarInstance& instance : instances) {
-        const int id = InstanceListContains(current, instance);
-        if (id < 0) {
-            unmatched.push_back(&instance);
-            continue;
+SteelBarDefaults& GetDefaultBarGrade(int kind, const CP0DataBase* document) {
+    static SteelBarDefaults defaults[3];
+    SteelBarDefaults& record = defaults[kind == 0 ? 0 : kind == 1 ? 1 : 2];
+    if (document && record.m_strGrade.IsEmpty()) {
+        if (const CVnSteelBar* steel = FindSteelData(document->GetSteelPath())) {
+            std::vector<CString> names;
+            steel->GetMaterialNameVec(names);
+            if (!names.empty()) record.m_strGrade = names.front();
         }
-        m_vecSectionItemID.push_back(static_cast<unsigned>(id));
-        current.erase(static_cast<unsigned>(id));
-        std::erase(aside, static_cast<unsigned>(id));
     }
-    const auto fill = [this](CSteelSectionItemRefObject& item, const SteelBarInstance& instance) {
-        CString name = instance.GetItemName();
-        // Until the object namer names section items, an unnamed one takes
-        // its bar's name and its place.
-        if (name.IsEmpty()) name.Format("%s_%d", GetName().GetString(), static_cast<int>(m_vecSectionItemID.size()));
-        item.SetName(name);
-        item.m_Instance = instance;
-        item.m_Instance.SetItemName(name);
-        item.m_Instance.SetOwnerName(GetName());
-        item.m_Instance.SetLayoutFlag(m_nItemTag);
-        item.m_strOwner = GetName();
-    };
-    const size_t reused = std::min(aside.size(), unmatched.size());
-    for (size_t i = 0; i < reused; ++i) {
-        auto* item = dynamic_cast<CSteelSectionItemRefObject*>(document->Open(aside[i]));
-        if (!item) continue;
-        fill(*item, *unmatched[i]);
-        document->Close(nullptr, item, notify != 0);
-        m_vecSectionItemID.push_back(aside[i]);
-    }
-    for (size_t i = reused; i < unmatched.size(); ++i) {
-        auto* item = new CSteelSectionItemRefObject;
-        fill(*item, *unmatched[i]);
-        if (const unsigned id = document->Add(item, notify != 0)) m_vecSectionItemID.push_back(id);
-    }
-    for (size_t i = reused; i < aside.size(); ++i) document->Delete(nullptr, aside[i], notify != 0);
-}
-
-void CLMSteelRefDataObject::ApplyInstancesInTransaction(const std::vector<SteelBarInstance>& instances) {
-    CP0DataBase* document = GetP0Data();
-    if (!document) return;
-    document->BeginTransaction();
-    ApplyInstances(instances, 1);
-    document->Commit();
+    return record;
 }

@@ -66,9 +66,10 @@ const Job kJobs[] = {
     {"loadcases", "FILE.vnr MODEL KIND [NUMBER]", "print the load-case list of one analysis stage of a model", 3, 4,
      RunLoadCasesJob},
     {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
-    {"query", "items [KIND] | checks KIND | index ITEM",
+    {"query", "items [KIND] | checks KIND | index ITEM | effects [TYPE]",
      "list the vocabulary of result queries: every query item or those of the stage kind KIND, the check items of "
-     "KIND, the index texts of the query item ITEM",
+     "KIND, the index texts of the query item ITEM, every effect type or the index names of TYPE with effect index, "
+     "index kind and physical kind",
      1, 2, RunQueryJob},
     {"materials", "FILE.vnr MODEL",
      "list a model's material definitions with their materials' values, and its tendon materials", 2, 2,

@@ -1,8 +1,12 @@
 #include "host/QueryJob.h"
 
 #include <cstdio>
+#include <map>
 
 #include "modelkeeper/query/CQueryDictionaryX.h"
+#include "modelkeeper/query/CQueryInnerDic.h"
+#include "modelkeeper/query/CQueryInnerDicToGuiFan.h"
+#include "modelkeeper/query/CQueryInnerDicTranslator.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 
@@ -49,20 +53,53 @@ bool RunIndex(const std::vector<CString>& arguments) {
     return true;
 }
 
+// Each index name of the type, for a type with check contents in each of
+// its five kinds: name, effect index, index kind, physical kind.
+void PrintEffectIndexes(Vn::EFFECT_TYPE type) {
+    const int size = static_cast<int>(CQueryInnerDic::EffectIndexSize(type));
+    const int kinds = CQueryInnerDic::NeedCheckContents(type) && size > 0 ? Vn::EFFECT_INDEX_OK + 1 : 1;
+    const std::map<int, CString> names = CQueryInnerDic::EffectIndexMap(type);
+    for (int kind = 0; kind < kinds; ++kind) {
+        for (const auto& [base, name] : names) {
+            const int index = kind * size + base;
+            CString line;
+            line.Format("%s\t%d\t%d\t%s", CQueryInnerDicTranslator::GetEffectName({type, index}).GetString(), index,
+                        static_cast<int>(CQueryInnerDicTranslator::GetEffectIndexType(type, index)),
+                        CQueryInnerDic::GetEffectIndexPhysicalTypeName(type, index).GetString());
+            PrintQueryLine(line);
+        }
+    }
+}
+
+bool RunEffects(const std::vector<CString>& arguments) {
+    if (arguments.size() < 2) {
+        PrintQueryLines(CQueryInnerDicToGuiFan::GetAllEffectType());
+        return true;
+    }
+    const Vn::EFFECT_TYPE type = CQueryInnerDicTranslator::GetEffectType(arguments[1]);
+    if (type == Vn::EFFECT_UNKNOWN) {
+        vn_print_info(hostlink::kMessageError, "效应类型\"%s\"不存在", arguments[1].GetString());
+        return false;
+    }
+    PrintEffectIndexes(type);
+    return true;
+}
+
 }  // namespace
 
 bool RunQueryJob(const std::vector<CString>& arguments) {
     const CString& form = arguments[0];
     const bool takesOne = form == "checks" || form == "index";
-    const bool takesOptional = form == "items";
+    const bool takesOptional = form == "items" || form == "effects";
     if ((takesOne && arguments.size() != 2) || (takesOptional && arguments.size() > 2)) {
-        vn_print_info(hostlink::kMessageError, "query %s 的参数个数不对，用法：query items [KIND] | checks KIND | index ITEM", form.GetString());
+        vn_print_info(hostlink::kMessageError, "query %s 的参数个数不对，用法：query items [KIND] | checks KIND | index ITEM | effects [TYPE]", form.GetString());
         return false;
     }
     if (form == "items") return RunItems(arguments);
     if (form == "checks") return RunChecks(arguments);
     if (form == "index") return RunIndex(arguments);
-    vn_print_info(hostlink::kMessageError, "查询形式\"%s\"不存在，可选：items、checks、index", form.GetString());
+    if (form == "effects") return RunEffects(arguments);
+    vn_print_info(hostlink::kMessageError, "查询形式\"%s\"不存在，可选：items、checks、index、effects", form.GetString());
     return false;
 }
 

@@ -64,6 +64,27 @@ TEST_F(QueryJob, ListsChecksAndIndexTexts) {
     EXPECT_EQ(Run({"index", Utf8(u8"结构应力组合")}).out, Utf8(u8"正应力\n剪应力\n"));
 }
 
+TEST_F(QueryJob, ListsEffectTypesAndTheIndexesOfOneType) {
+    const HostRun types = Run({"effects"});
+    ASSERT_EQ(types.status, host_test::kDone) << types.err;
+    EXPECT_EQ(QueryJobLines(types.out).size(), 113u);
+
+    // Name, effect index, index kind and physical kind; a type with check
+    // contents shows all five kinds of each value.
+    const HostRun stress = Run({"effects", Utf8(u8"主材弹性应力")});
+    ASSERT_EQ(stress.status, host_test::kDone) << stress.err;
+    const std::vector<std::string> lines = QueryJobLines(stress.out);
+    ASSERT_EQ(lines.size(), 40u);
+    EXPECT_EQ(lines[0], Utf8(u8"σx\t0\t0\t应力"));
+    EXPECT_EQ(lines[21], Utf8(u8"MAXAL_τxz\t21\t2\t应力"));
+    EXPECT_EQ(lines[31], Utf8(u8"SCALE_安全系数\t31\t3\t系数"));
+
+    const HostRun forces = Run({"effects", Utf8(u8"内力")});
+    ASSERT_EQ(forces.status, host_test::kDone) << forces.err;
+    EXPECT_EQ(QueryJobLines(forces.out).size(), 8u);
+    EXPECT_THAT(forces.out, HasSubstr(Utf8(u8"α\t7\t0\t角位移\n")));
+}
+
 TEST_F(QueryJob, RefusesWhatIsNoPartOfTheVocabulary) {
     const struct {
         std::vector<std::string> arguments;
@@ -72,6 +93,7 @@ TEST_F(QueryJob, RefusesWhatIsNoPartOfTheVocabulary) {
         {{"items", Utf8(u8"施工")}, Utf8(u8"查询阶段类型\"施工\"不存在")},
         {{"checks", "x"}, Utf8(u8"查询阶段类型\"x\"不存在")},
         {{"index", Utf8(u8"单项内力")}, Utf8(u8"查询项\"单项内力\"不存在")},
+        {{"effects", Utf8(u8"内力 ")}, Utf8(u8"效应类型\"内力 \"不存在")},
         {{"checks"}, Utf8(u8"参数个数不对")},
         {{"tables"}, Utf8(u8"查询形式\"tables\"不存在")},
     };

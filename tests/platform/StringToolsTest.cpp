@@ -31,6 +31,14 @@ TEST(StringTools, NumberTexts) {
     }
 }
 
+TEST(StringTools, WholeNumberTexts) {
+    EXPECT_EQ(string_tools::num_to_string(0), "0");
+    EXPECT_EQ(string_tools::num_to_string(-7), "-7");
+    EXPECT_EQ(string_tools::num_to_string(-2147483647 - 1), "-2147483648");
+    EXPECT_EQ(string_tools::num_to_string(0xFFFFFFFFu), "4294967295");
+    EXPECT_EQ(string_tools::num_to_string(255u), "255");
+}
+
 TEST(StringTools, SplitsAtAnySeparator) {
     using Pieces = std::vector<CString>;
     struct Case {

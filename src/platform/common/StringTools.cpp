@@ -39,6 +39,10 @@ CString num_to_string(double x, int decimals) {
     return CString(text);
 }
 
+CString num_to_string(int x) { return CString(std::to_string(x)); }
+
+CString num_to_string(unsigned x) { return CString(std::to_string(x)); }
+
 CString merge_string(const std::vector<CString>& pieces, const CString& separator) {
     CString merged;
     for (size_t i = 0; i < pieces.size(); ++i) {

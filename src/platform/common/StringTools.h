@@ -10,6 +10,10 @@ namespace string_tools {
 // zeros and a trailing point dropped: (12.5, 8) gives "12.5", (2.0, 3) "2".
 // A value that rounds to zero gives "0", never "-0".
 CString num_to_string(double x, int decimals);
+// The decimal text of a whole number: -7 gives "-7", 4294967295u gives
+// "4294967295".
+CString num_to_string(int x);
+CString num_to_string(unsigned x);
 
 // The pieces of text between separators, in order; every character of
 // separators (a double-byte character counts as one) is a separator. Empty

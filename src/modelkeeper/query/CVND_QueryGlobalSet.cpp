@@ -81,9 +81,7 @@ int CVND_QueryGlobalSet::GetDefaultSet() {
     } else if (!ReadLine(in, line)) {
         return 0;
     }
-    // The graph block's text keys belong to the host's display; its
-    // settings keep their values here.
-    if (line == kGraphTitle) ReadBlock(in);
+    if (line == kGraphTitle) m_GraphSet.SetGraphSetValue(ReadBlock(in));
     return 0;
 }
 

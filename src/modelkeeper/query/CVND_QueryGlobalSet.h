@@ -26,8 +26,9 @@ public:
     // Binds the set to its owner and loads the query settings file.
     bool Init(CVNM_GlobalDrawSetting* owner);
     // Loads "%sconfig\\QuerySetFile.txt" of the application folder: its
-    // unit block replaces the unit items; without the file both parts go
-    // back to their built-in defaults. Always 0.
+    // unit block replaces the unit items, its graph block sets the graph
+    // settings it names; without the file both parts go back to their
+    // defaults. Always 0.
     int GetDefaultSet();
     // Gives every synthesis model's own query settings an entry for each of
     // its components that has none; does nothing unless bound to the draw

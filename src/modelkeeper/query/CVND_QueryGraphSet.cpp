@@ -1,11 +1,15 @@
 #include "modelkeeper/query/CVND_QueryGraphSet.h"
 
+#include <cstdlib>
 #include <initializer_list>
+#include <memory>
 
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/afx/CException.h"
+#include "platform/cellview/CQVDataBase.h"
+#include "platform/common/TableTemplates.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
@@ -52,6 +56,54 @@ void CVND_QueryQuickSet::Serialize(CArchive& ar) {
         for (int number : kVersionThreeSwitches) Field(ar, m_bSwitch[number - 1]);
     if (version >= 4) Fields<bool>(ar, {&m_bSwitch[19], &m_bSwitch[20]});
     if (version >= 5) Field(ar, m_bSwitch[6]);
+}
+
+CVND_QueryGraphSet::CVND_QueryGraphSet() {
+    const std::unique_ptr<CQVDataBase> grid(vn_table_templates::create_data_base("设置效应图显示"));
+    GetValue(grid.get(), true);
+}
+
+CString CVND_QueryGraphSet::GetLogLocStr(int location) {
+    switch (location) {
+    case 0:
+        return "左上角";
+    case 1:
+        return "左下角";
+    case 3:
+        return "右下角";
+    case -1:
+        return "不显示";
+    default:
+        return "右上角";
+    }
+}
+
+int CVND_QueryGraphSet::GetLogoLoc(const CString& word) {
+    if (word == "右上角") return 2;
+    if (word == "右下角") return 3;
+    if (word == "左下角") return 1;
+    if (word == "不显示") return -1;
+    return 0;
+}
+
+CString CVND_QueryGraphSet::bool2cstring(bool value) { return value ? "1" : "0"; }
+
+bool CVND_QueryGraphSet::cstring2bool(const CString& text) { return text != "0"; }
+
+unsigned CVND_QueryGraphSet::cstring2color(const CString& text) {
+    return static_cast<unsigned>(std::strtoul(text.GetString(), nullptr, 0));
+}
+
+const std::vector<unsigned>& CVND_QueryGraphSet::PropertyRainbow() {
+    static const std::vector<unsigned> ramp = {0xFF0000, 0xFFFF00, 0x80FF00, 0x00FF00, 0x00FF40, 0x00FF80,
+                                               0x00FFC0, 0x00FFFF, 0x00AAFF, 0x0055FF, 0x0000FF};
+    return ramp;
+}
+
+const std::vector<unsigned>& CVND_QueryGraphSet::TextRainbow() {
+    static const std::vector<unsigned> ramp = {0xFF0000, 0xFFFF00, 0x66FF00, 0x00FF00, 0x00FF66, 0x00FFAA,
+                                               0x00FFDD, 0x00FFFF, 0x00B1FF, 0x007FFF, 0x0000FF};
+    return ramp;
 }
 
 void CVND_QueryGraphSet::Serialize(CArchive& ar) {

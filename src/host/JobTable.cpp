@@ -18,6 +18,7 @@
 #include "host/PostProcessJob.h"
 #include "host/ProjectJobs.h"
 #include "host/QueryJob.h"
+#include "host/QuerySettingsJob.h"
 #include "host/RebarJob.h"
 #include "host/RecalcJob.h"
 #include "host/SteelJob.h"
@@ -101,6 +102,10 @@ const Job kJobs[] = {
      "name make a compound case, maxima rows first) by a design code's combination on both combination engines, "
      "printing the extremes of every component and the part of every load type",
      3, 5, RunCombineJob},
+    {"query-settings", "[FILE.vnr]",
+     "print the query settings of a project (without FILE, those of a new project) in the layout of the query "
+     "settings file",
+     0, 1, RunQuerySettingsJob},
     {"postprocess", "FILE.vnr [MODEL]", "reload every model's results (or MODEL's) with a post-processing calculation",
      1, 2, RunPostProcessJob},
     {"rebar", "FILE.vnr MODEL COMPONENT [SCRIPT] [--kj] [--save] [--dxf OUT.dxf]",

@@ -13,6 +13,7 @@
 #include "modelkeeper/query/CVND_QueryGlobalSet.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/FileTools.h"
+#include "platform/hostlink/HostLink.h"
 #include "support/AppFolder.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"
@@ -25,6 +26,9 @@ namespace {
 const std::string QuerySettingsFileBoth =
     "输出单位及精度\r\n力=kN,小数,3\r\n--分隔符--\r\n图表显示设置\r\n显示标题=0\r\n图例尺寸=2.5\r\n--分隔符--\r\n";
 
+// The effect kind of element forces.
+const Vn::EFFECT_TYPE QuerySettingsFileForces = static_cast<Vn::EFFECT_TYPE>(100);
+
 CVND_QueryGlobalSet QuerySettingsFileRead(const AppFolder& app, const std::string& text) {
     app.WriteConfig("QuerySetFile.txt", text);
     CVND_QueryGlobalSet set;
@@ -36,9 +40,22 @@ CVND_QueryGlobalSet QuerySettingsFileRead(const AppFolder& app, const std::strin
 
 TEST(QuerySettingsFile, BothBlocksAreApplied) {
     AppFolder app;
+    CapturingSink sink;
     const CVND_QueryGlobalSet set = QuerySettingsFileRead(app, QuerySettingsFileBoth);
     ASSERT_EQ(set.m_UnitPrec.m_mapItems.size(), 1u);
-    EXPECT_EQ(set.m_UnitPrec.m_mapItems.at("力").m_strPrecision, CString("3"));
+    // Element forces: Fx is a force, Mx a moment, which the file does not list.
+    const CQueryOutFormat force = set.m_UnitPrec.GetQueryOutFormat({QuerySettingsFileForces, 0});
+    EXPECT_EQ(force.m_nFormatType, 2);
+    EXPECT_EQ(force.m_nPrecision, 3);
+    EXPECT_EQ(force.m_dScale, 0.001);
+    EXPECT_EQ(force.m_strUnit, CString("kN"));
+    const CQueryOutFormat moment = set.m_UnitPrec.GetQueryOutFormat({QuerySettingsFileForces, 3});
+    EXPECT_EQ(moment.m_nFormatType, 0);
+    EXPECT_EQ(moment.m_nPrecision, 2);
+    EXPECT_EQ(moment.m_dScale, 1.0);
+    EXPECT_TRUE(moment.m_strUnit.IsEmpty());
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageDetail, "单位设置中没有找到对应项目：‘力矩’!"));
+    EXPECT_EQ(set.m_UnitPrec.GetOutputPrecision({QuerySettingsFileForces, 3}), 3);
     EXPECT_FALSE(set.m_GraphSet.m_bSwitch[1]);
     EXPECT_EQ(set.m_GraphSet.m_dLegendScale, 2.5);
 }
@@ -99,6 +116,11 @@ TEST(QuerySettingsFile, TheUnitsOfTheFileAreSavedWithTheProject) {
     const CVND_QueryGlobalSet& set = reopened.DirectGetProject()->m_GlobalDrawSetting.m_QueryGlobalSet;
     ASSERT_EQ(set.m_UnitPrec.m_mapItems.size(), 1u);
     EXPECT_EQ(set.m_UnitPrec.m_mapItems.at("力").m_strUnit, CString("kN"));
+    const CQueryOutFormat force = set.m_UnitPrec.GetQueryOutFormat({QuerySettingsFileForces, 0});
+    EXPECT_EQ(force.m_nFormatType, 2);
+    EXPECT_EQ(force.m_nPrecision, 3);
+    EXPECT_EQ(force.m_dScale, 0.001);
+    EXPECT_EQ(force.m_strUnit, CString("kN"));
     EXPECT_EQ(set.m_nState, 0);
 }
 

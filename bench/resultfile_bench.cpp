@@ -17,13 +17,13 @@
 // once, and is reported for scale only.
 //
 // The pread reference is not the same work: it only copies bytes, while the
-// store also finds the row, checks the checksum and builds the block's
-// records (500 element results here, each a node of its map). Query
-// connections read through a memory map, as the bare SQLite program does:
-// on a fresh connection every page of a large payload is first touched
-// through a page fault, which alone keeps the bare program several times
-// slower than pread on large blocks, and which a plain read would avoid at
-// twice the cost on small blocks.
+// store also finds the row, follows the payload's overflow pages, checks
+// the checksum and builds the block's records (500 element results here,
+// each a node of its map). Query connections read with read calls, not
+// through a memory map, and so does the bare program: a fresh mapping pays
+// a page fault for every few pages of a large payload, which made both
+// about 1.7 times slower on realistic blocks, though it halves the time of
+// 1 KB ones.
 //
 // Beside them, the older single-block figures: 100,000 blocks of 1 KB
 // against one file with one fsync, and one block found by path against a
@@ -171,14 +171,12 @@ const Workload& Kilobytes() {
 }
 
 // The store's connection settings and table, as a bare program would set
-// them: page size, write-ahead log with full syncs, and on query
-// connections the memory-mapped reads.
+// them: page size and write-ahead log with full syncs.
 constexpr const char* kBareCreate =
     "PRAGMA page_size=16384; PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
     "CREATE TABLE blocks(key BLOB NOT NULL UNIQUE, path TEXT NOT NULL, type TEXT NOT NULL,"
     " crc INTEGER NOT NULL, payload BLOB NOT NULL);"
     "CREATE TABLE meta(name TEXT PRIMARY KEY, value INTEGER NOT NULL);";
-constexpr const char* kBareQuerySettings = "PRAGMA mmap_size=1073741824";
 constexpr std::size_t kCommitBytes = 32u << 20;
 
 void StoreWrite(const Workload& work, const std::filesystem::path& path) {
@@ -248,7 +246,6 @@ bool StoreRead(const Workload& work, const std::filesystem::path& path) {
 bool BareRead(const Workload& work, const std::filesystem::path& path, std::vector<BYTE>& buffer) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return false;
-    sqlite3_exec(db, kBareQuerySettings, nullptr, nullptr, nullptr);
     sqlite3_stmt* find = nullptr;
     sqlite3_prepare_v2(db, "SELECT type, crc, payload FROM blocks WHERE key=?1", -1, &find, nullptr);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);

@@ -28,6 +28,13 @@ void CVnBlockFile::SetPayload(std::vector<BYTE> payload) {
     SeekToBegin();
 }
 
+std::vector<BYTE> CVnBlockFile::TakePayload() {
+    std::vector<BYTE> payload = std::move(m_payload);
+    m_payload.clear();
+    SeekToBegin();
+    return payload;
+}
+
 void CVnBlockFile::SeekToBegin() {
     m_position = 0;
     m_failed = false;

@@ -67,6 +67,9 @@ public:
 
     const std::vector<BYTE>& GetPayload() const { return m_payload; }
     void SetPayload(std::vector<BYTE> payload);
+    // The payload's storage, for the next block to be read into; the file
+    // is empty after.
+    std::vector<BYTE> TakePayload();
     ULONGLONG GetLength() const override { return m_payload.size(); }
     ULONGLONG GetPosition() const override { return m_position; }
     ULONGLONG GetRemaining() const { return m_position < m_payload.size() ? m_payload.size() - m_position : 0; }

@@ -18,9 +18,6 @@
 namespace {
 
 constexpr int kBusyTimeoutMilliseconds = 10000;
-// Query connections read the file through a memory map up to this size:
-// pages then come without a read call and a copy each.
-constexpr long long kQueryMapBytes = 1ll << 30;
 constexpr std::array<char, 16> kSqliteHeader = {'S', 'Q', 'L', 'i', 't', 'e', ' ', 'f',
                                                 'o', 'r', 'm', 'a', 't', ' ', '3', '\0'};
 
@@ -250,13 +247,16 @@ bool CVnBlockTable::OpenExisting(const CString& path, bool writable, bool checkV
 // Where it may not (a folder the user cannot write, a read-only file
 // system) no writer can make a log either: without one the file is opened
 // immutable, which needs neither a lock nor a "-shm" beside it.
+//
+// Queries read the file with read calls, not through a memory map: a
+// mapping is made anew for every connection, and a result block of a few
+// hundred kilobytes then pays a page fault for every few pages of it, more
+// than the read calls and the copy they save (measured: a 112 KB block
+// read 1.5 to 1.8 times as long mapped; only 1 KB blocks read faster).
 bool CVnBlockTable::OpenForQueries(const CString& path, ULONGLONG version) {
     const std::filesystem::path fsPath = codepage::ToFsPath(path);
     const int flags = BlockTableMayWrite(fsPath) ? SQLITE_OPEN_READWRITE : BlockTableReadOnlyFlags(fsPath);
     if (!OpenConnection(path, flags)) return false;
-    CString mapping;
-    mapping.Format("PRAGMA mmap_size=%lld", kQueryMapBytes);
-    Execute(mapping.GetString());
     m_version = version;
     return true;
 }
@@ -325,7 +325,7 @@ void CVnBlockTable::BeginRead() {
     m_readTransaction = sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
-std::optional<CVnBlockTable::Row> CVnBlockTable::Find(const std::string& key, bool& failed) {
+std::optional<CVnBlockTable::Row> CVnBlockTable::Find(const std::string& key, bool& failed, std::vector<BYTE> buffer) {
     failed = false;
     BeginRead();
     Statement statement(Cached(kFindHead));
@@ -342,6 +342,8 @@ std::optional<CVnBlockTable::Row> CVnBlockTable::Find(const std::string& key, bo
         return std::nullopt;
     }
     Row row;
+    row.payload = std::move(buffer);
+    row.payload.clear();
     row.type = CString(statement.ColumnBytes(1));
     row.crc = static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 2));
     if (sqlite3_column_type(statement.get(), 5) != SQLITE_NULL) {

@@ -49,8 +49,10 @@ public:
     ULONGLONG GetVersion() const { return m_version; }
 
     // Nothing when no row has the key; a failed query reports and also
-    // gives nothing, with failed set.
-    std::optional<Row> Find(const std::string& key, bool& failed);
+    // gives nothing, with failed set. The payload is read into the storage
+    // of the buffer handed in, so that a caller that hands back the last
+    // row's payload reads the next one without allocating.
+    std::optional<Row> Find(const std::string& key, bool& failed, std::vector<BYTE> buffer = {});
     std::optional<VnData::DataBlockBaseInfo> FindInfo(const std::string& key, bool& failed);
     bool Store(const std::string& key, const CString& pathText, const CString& type, std::uint32_t crc,
                const std::vector<BYTE>& payload);

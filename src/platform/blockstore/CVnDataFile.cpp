@@ -70,6 +70,7 @@ void CVnDataFile::Close() {
     m_tempDepths.clear();
     CommitLocked();
     m_table.Close();
+    m_readBuffer = std::vector<BYTE>();
 }
 
 bool CVnDataFile::Remove(const CString& path) {
@@ -103,7 +104,7 @@ CVnDataBlock* CVnDataFile::ReadLocked(const CPathString& path, int stage) {
     const auto held = m_buffer.find({key, stage});
     if (held != m_buffer.end()) return held->second.block;
     bool failed = false;
-    std::optional<CVnBlockTable::Row> row = m_table.Find(key, failed);
+    std::optional<CVnBlockTable::Row> row = m_table.Find(key, failed, std::move(m_readBuffer));
     if (!row) return nullptr;
     CVnDataBlock* block = MakeBlock(path, std::move(*row));
     if (block) m_buffer[{key, stage}] = HeldNow(block, stage);
@@ -115,6 +116,7 @@ CVnDataBlock* CVnDataFile::ReadLocked(const CPathString& path, int stage) {
 CVnDataBlock* CVnDataFile::MakeBlock(const CPathString& path, CVnBlockTable::Row row) {
     if (PayloadCrc(row.payload) != row.crc) {
         TraceBlock("结果块 \"%s\" 已损坏: 校验和不符", path);
+        m_readBuffer = std::move(row.payload);
         return nullptr;
     }
     std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(row.type));
@@ -124,11 +126,14 @@ CVnDataBlock* CVnDataFile::MakeBlock(const CPathString& path, CVnBlockTable::Row
     }
     CVnBlockFile file(std::move(row.payload));
     block->Read(&file);
-    if (file.IsFailed()) {
+    const bool failed = file.IsFailed();
+    const bool whole = file.GetRemaining() == 0;
+    m_readBuffer = file.TakePayload();
+    if (failed) {
         TraceBlock("结果块 \"%s\" (%s) 读取失败: 数据不完整", path, row.type);
         return nullptr;
     }
-    if (file.GetRemaining() != 0) {
+    if (!whole) {
         TraceBlock("结果块 \"%s\" (%s) 读取失败: 有多余的字节", path, row.type);
         return nullptr;
     }

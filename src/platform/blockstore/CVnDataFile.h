@@ -121,4 +121,8 @@ private:
     std::map<std::thread::id, int> m_tempDepths;  // writers with a phase open
     std::map<BufferKey, Held> m_buffer;
     std::vector<Held> m_retired;
+    // The storage the last block was read from, kept for the next: a
+    // result block runs to hundreds of kilobytes, and fresh memory of that
+    // size costs a page fault per page on every read.
+    std::vector<BYTE> m_readBuffer;
 };

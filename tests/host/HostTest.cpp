@@ -65,11 +65,11 @@ TEST_F(HostJobs, JobsThatSucceedExitWithZero) {
     const HostRun help = RunHost(m_folder.path(), {"help"});
     EXPECT_EQ(help.status, kDone);
     // Every job's summary stands in one column, after the longest name.
-    EXPECT_THAT(help.out, HasSubstr("  add-model      add a model"));
-    EXPECT_THAT(help.out, HasSubstr("  codes          list the design codes"));
-    EXPECT_THAT(help.out, HasSubstr("  export-checks  write the checks"));
-    EXPECT_THAT(help.out, HasSubstr("  export-xml     write a model's XML summary"));
-    EXPECT_THAT(help.out, HasSubstr("  postprocess    reload every model's results"));
+    EXPECT_THAT(help.out, HasSubstr("  add-model       add a model"));
+    EXPECT_THAT(help.out, HasSubstr("  codes           list the design codes"));
+    EXPECT_THAT(help.out, HasSubstr("  export-checks   write the checks"));
+    EXPECT_THAT(help.out, HasSubstr("  export-xml      write a model's XML summary"));
+    EXPECT_THAT(help.out, HasSubstr("  postprocess     reload every model's results"));
     EXPECT_THAT(help.out, HasSubstr("--verbose"));
 
     const HostRun info = RunHost(m_folder.path(), {"info", "p.vnr"});

@@ -106,6 +106,8 @@ template <class... Handlers>
 struct GraphSetGridVisitor : Handlers... {
     using Handlers::operator()...;
 };
+template <class... Handlers>
+GraphSetGridVisitor(Handlers...) -> GraphSetGridVisitor<Handlers...>;
 
 CString GraphSetGridWordOf(const GraphSetGridWords& words, int number) {
     const int count = static_cast<int>(words.words.size());

@@ -102,6 +102,8 @@ template <class... Handlers>
 struct GraphSetTextVisitor : Handlers... {
     using Handlers::operator()...;
 };
+template <class... Handlers>
+GraphSetTextVisitor(Handlers...) -> GraphSetTextVisitor<Handlers...>;
 
 // With 8 decimals as the settings are written, unless that text reads back
 // as another number (a value below 1e-8, or one with more decimals): then
@@ -150,7 +152,9 @@ void CVND_QueryGraphSet::GetGraphSetValue(TextPairs& pairs) const {
 }
 
 void CVND_QueryGraphSet::SetGraphSetValue(const TextPairs& pairs) {
-    for (const auto& [key, value] : pairs) {
+    for (const auto& pair : pairs) {
+        const CString& key = pair.first;
+        const CString& value = pair.second;
         const auto entry = std::find_if(std::begin(GraphSetTextEntries), std::end(GraphSetTextEntries),
                                         [&](const GraphSetTextEntry& candidate) { return key == candidate.key; });
         if (entry == std::end(GraphSetTextEntries)) continue;

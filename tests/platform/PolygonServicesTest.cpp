@@ -12,12 +12,12 @@ namespace {
 using Points = std::vector<CVnPoint2D>;
 using Polygons = std::vector<CVnPolygon2D>;
 
-CVnPolygon2D Box(double minX, double minY, double maxX, double maxY, bool solid = true) {
+CVnPolygon2D PolygonServicesBox(double minX, double minY, double maxX, double maxY, bool solid = true) {
     return CVnPolygon2D({{minX, minY}, {maxX, minY}, {maxX, maxY}, {minX, maxY}}, solid);
 }
 
 // The outer 0-4 x 0-3 with the hole 1-3 x 1-2.
-Polygons BoxSection() { return {Box(0, 0, 4, 3), Box(1, 1, 3, 2, false)}; }
+Polygons BoxSection() { return {PolygonServicesBox(0, 0, 4, 3), PolygonServicesBox(1, 1, 3, 2, false)}; }
 
 double Area(const CVnPolygon2D& polygon) {
     double outer = 0, inner = 0;
@@ -35,8 +35,8 @@ bool IsClosedAndCanonical(const CVnPolygon2D& polygon) {
 }
 
 TEST(PolygonBooleans, DifferenceAlongCoincidentEdgesGivesTwoSolids) {
-    const Polygons outline = {Box(0, 0, 8000, 1000)};
-    const Polygons band = {Box(2000, 0, 5000, 1000)};
+    const Polygons outline = {PolygonServicesBox(0, 0, 8000, 1000)};
+    const Polygons band = {PolygonServicesBox(2000, 0, 5000, 1000)};
     Polygons result;
     ASSERT_TRUE(bool_div(outline, band, result));
     ASSERT_EQ(result.size(), 2u);
@@ -64,7 +64,7 @@ TEST(PolygonBooleans, DifferenceAlongCoincidentEdgesGivesTwoSolids) {
 TEST(PolygonBooleans, HolesFollowTheirSolids) {
     Polygons result;
     // The window holds the whole box: the hole stays a hole of its solid.
-    ASSERT_TRUE(bool_yu(BoxSection(), {Box(-1, -1, 10, 10)}, result));
+    ASSERT_TRUE(bool_yu(BoxSection(), {PolygonServicesBox(-1, -1, 10, 10)}, result));
     ASSERT_EQ(result.size(), 2u);
     EXPECT_TRUE(result[0].m_bSolid);
     EXPECT_FALSE(result[1].m_bSolid);
@@ -74,37 +74,37 @@ TEST(PolygonBooleans, HolesFollowTheirSolids) {
     EXPECT_TRUE(IsClosedAndCanonical(result[1]));
 
     // The left half cuts the hole open: one solid of 6 - 1.
-    ASSERT_TRUE(bool_yu(BoxSection(), {Box(0, 0, 2, 3)}, result));
+    ASSERT_TRUE(bool_yu(BoxSection(), {PolygonServicesBox(0, 0, 2, 3)}, result));
     ASSERT_EQ(result.size(), 1u);
     EXPECT_DOUBLE_EQ(Area(result[0]), 5);
 
     // A solid inside the hole is kept after the hole it sits in.
     Polygons nested = BoxSection();
-    nested.push_back(Box(1.5, 1.25, 2.5, 1.75));
-    ASSERT_TRUE(bool_yu(nested, {Box(-1, -1, 10, 10)}, result));
+    nested.push_back(PolygonServicesBox(1.5, 1.25, 2.5, 1.75));
+    ASSERT_TRUE(bool_yu(nested, {PolygonServicesBox(-1, -1, 10, 10)}, result));
     ASSERT_EQ(result.size(), 3u);
     EXPECT_TRUE(result[2].m_bSolid);
     EXPECT_DOUBLE_EQ(Area(result[2]), 0.5);
 }
 
 TEST(PolygonBooleans, EmptyAndInvalidInput) {
-    Polygons result = {Box(0, 0, 1, 1)};
-    EXPECT_TRUE(bool_yu({Box(0, 0, 1, 1)}, {Box(5, 5, 6, 6)}, result));
+    Polygons result = {PolygonServicesBox(0, 0, 1, 1)};
+    EXPECT_TRUE(bool_yu({PolygonServicesBox(0, 0, 1, 1)}, {PolygonServicesBox(5, 5, 6, 6)}, result));
     EXPECT_TRUE(result.empty());
     // Sharing only an edge is no intersection.
-    EXPECT_TRUE(bool_yu({Box(0, 0, 1, 1)}, {Box(1, 0, 2, 1)}, result));
+    EXPECT_TRUE(bool_yu({PolygonServicesBox(0, 0, 1, 1)}, {PolygonServicesBox(1, 0, 2, 1)}, result));
     EXPECT_TRUE(result.empty());
-    EXPECT_TRUE(bool_div({Box(0, 0, 1, 1)}, {Box(-1, -1, 2, 2)}, result));
+    EXPECT_TRUE(bool_div({PolygonServicesBox(0, 0, 1, 1)}, {PolygonServicesBox(-1, -1, 2, 2)}, result));
     EXPECT_TRUE(result.empty());
     // A hole alone bounds nothing.
-    EXPECT_TRUE(bool_yu({Box(0, 0, 1, 1, false)}, {Box(-1, -1, 2, 2)}, result));
+    EXPECT_TRUE(bool_yu({PolygonServicesBox(0, 0, 1, 1, false)}, {PolygonServicesBox(-1, -1, 2, 2)}, result));
     EXPECT_TRUE(result.empty());
 
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    result = {Box(0, 0, 1, 1)};
-    EXPECT_FALSE(bool_yu({Box(0, 0, nan, 1)}, {Box(0, 0, 1, 1)}, result));
+    result = {PolygonServicesBox(0, 0, 1, 1)};
+    EXPECT_FALSE(bool_yu({PolygonServicesBox(0, 0, nan, 1)}, {PolygonServicesBox(0, 0, 1, 1)}, result));
     EXPECT_TRUE(result.empty());
-    EXPECT_FALSE(bool_div({Box(0, 0, 1, 1)}, {Box(0, 0, 1e15, 1)}, result));
+    EXPECT_FALSE(bool_div({PolygonServicesBox(0, 0, 1, 1)}, {PolygonServicesBox(0, 0, 1e15, 1)}, result));
 }
 
 TEST(PolygonMeasures, AreasPerimetersAndExtents) {
@@ -117,15 +117,15 @@ TEST(PolygonMeasures, AreasPerimetersAndExtents) {
     EXPECT_DOUBLE_EQ(inner, 6);
 
     CVnRect2D rect;
-    ASSERT_TRUE(extents({Box(1, 1, 3, 2, false), Box(-2, 0, 1, 5)}, rect, false));
+    ASSERT_TRUE(extents({PolygonServicesBox(1, 1, 3, 2, false), PolygonServicesBox(-2, 0, 1, 5)}, rect, false));
     EXPECT_EQ(rect, CVnRect2D(-2, 0, 3, 5));
-    ASSERT_TRUE(extents({Box(1, 1, 9, 2, false), Box(-2, 0, 1, 5)}, rect, true));
+    ASSERT_TRUE(extents({PolygonServicesBox(1, 1, 9, 2, false), PolygonServicesBox(-2, 0, 1, 5)}, rect, true));
     EXPECT_EQ(rect, CVnRect2D(-2, 0, 1, 5));
-    ASSERT_TRUE(extents({{Box(0, 0, 1, 1)}, {Box(4, -3, 5, 1)}}, rect));
+    ASSERT_TRUE(extents({{PolygonServicesBox(0, 0, 1, 1)}, {PolygonServicesBox(4, -3, 5, 1)}}, rect));
     EXPECT_EQ(rect, CVnRect2D(0, -3, 5, 1));
     const CVnRect2D kept = rect;
     EXPECT_FALSE(extents(Polygons{}, rect, false));
-    EXPECT_FALSE(extents({Box(0, 0, 1, 1, false)}, rect, true));
+    EXPECT_FALSE(extents({PolygonServicesBox(0, 0, 1, 1, false)}, rect, true));
     EXPECT_EQ(rect, kept);
 }
 
@@ -135,15 +135,15 @@ TEST(PolygonMeasures, CoincidenceLengthSumsSharedEdges) {
         bool shared;
         double length;
     };
-    const Polygons rect = {Box(0, 0, 4, 1)};
+    const Polygons rect = {PolygonServicesBox(0, 0, 4, 1)};
     const Case cases[] = {
-        {{Box(4, 0, 6, 1)}, true, 1},            // the whole right edge
-        {{Box(4, 0.5, 6, 3)}, true, 0.5},        // part of it
-        {{Box(1, 1, 2, 2)}, true, 1},            // part of the top edge
-        {{Box(-1, -1, 5, 0)}, true, 4},          // the bottom edge within a longer one
-        {{Box(0, 1, 4, 2), Box(4, 0, 5, 1)}, true, 5},
-        {{Box(4, 1, 5, 2)}, false, 0},           // a corner only
-        {{Box(5, 0, 6, 1)}, false, 0},
+        {{PolygonServicesBox(4, 0, 6, 1)}, true, 1},            // the whole right edge
+        {{PolygonServicesBox(4, 0.5, 6, 3)}, true, 0.5},        // part of it
+        {{PolygonServicesBox(1, 1, 2, 2)}, true, 1},            // part of the top edge
+        {{PolygonServicesBox(-1, -1, 5, 0)}, true, 4},          // the bottom edge within a longer one
+        {{PolygonServicesBox(0, 1, 4, 2), PolygonServicesBox(4, 0, 5, 1)}, true, 5},
+        {{PolygonServicesBox(4, 1, 5, 2)}, false, 0},           // a corner only
+        {{PolygonServicesBox(5, 0, 6, 1)}, false, 0},
     };
     for (const Case& row : cases) {
         double length = -1;
@@ -153,8 +153,8 @@ TEST(PolygonMeasures, CoincidenceLengthSumsSharedEdges) {
 }
 
 TEST(PolygonInsideTests, BoundaryPointsAreInside) {
-    const CVnPolygon2D outer = Box(0, 0, 4, 3);
-    const CVnPolygon2D hole = Box(1, 1, 3, 2, false);
+    const CVnPolygon2D outer = PolygonServicesBox(0, 0, 4, 3);
+    const CVnPolygon2D hole = PolygonServicesBox(1, 1, 3, 2, false);
     struct Case {
         CVnPoint2D point;
         bool inOuter;
@@ -198,7 +198,7 @@ TEST(PolygonShape, NormaliseGivesTheCanonicalForm) {
     EXPECT_EQ(polygon.m_vecPoint, (Points{{0, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}}));
     EXPECT_EQ(polygon.m_strName, CString("腹板"));
 
-    CVnPolygon2D hole = Box(1, 1, 3, 2, false);
+    CVnPolygon2D hole = PolygonServicesBox(1, 1, 3, 2, false);
     hole.NormalizeForVisualization();
     EXPECT_EQ(hole.m_vecPoint, (Points{{1, 1}, {1, 2}, {3, 2}, {3, 1}, {1, 1}}));
 
@@ -208,21 +208,21 @@ TEST(PolygonShape, NormaliseGivesTheCanonicalForm) {
 }
 
 TEST(PolygonShape, OffsetMovesTheBoundaryIntoTheMaterial) {
-    CVnPolygon2D solid = Box(0, 0, 10, 4);
+    CVnPolygon2D solid = PolygonServicesBox(0, 0, 10, 4);
     solid.SelfOffset(1);
     EXPECT_EQ(solid.m_vecPoint, (Points{{1, 1}, {9, 1}, {9, 3}, {1, 3}, {1, 1}}));
 
-    CVnPolygon2D hole = Box(2, 1, 4, 3, false);
+    CVnPolygon2D hole = PolygonServicesBox(2, 1, 4, 3, false);
     hole.SelfOffset(0.5);
     EXPECT_FALSE(hole.m_bSolid);
     EXPECT_DOUBLE_EQ(Area(hole), 3 * 3);
     EXPECT_TRUE(IsClosedAndCanonical(hole));
 
-    CVnPolygon2D grown = Box(0, 0, 10, 4);
+    CVnPolygon2D grown = PolygonServicesBox(0, 0, 10, 4);
     grown.SelfOffset(-1);
     EXPECT_DOUBLE_EQ(Area(grown), 12 * 6);
 
-    CVnPolygon2D vanished = Box(0, 0, 10, 4);
+    CVnPolygon2D vanished = PolygonServicesBox(0, 0, 10, 4);
     vanished.SelfOffset(3);
     EXPECT_TRUE(vanished.m_vecPoint.empty());
 }

@@ -192,6 +192,7 @@ bool CXRebarDesk::OnViewPreRemove(const CWndInfo& info) {
             break;
         default: break;
     }
+    const SectionRowsKeepOwners keepOwners;
     for (unsigned id : doomed) document->Delete(nullptr, id, true);
     document->DeleteReferenceInstance(planeID);
     return true;

@@ -51,7 +51,52 @@ bool ParserIsSkippedItem(const CRefDataObject* object) {
     return dynamic_cast<const CSteelSectionItemRefObject*>(object) && SectionItemsBusy::IsBusy();
 }
 
+bool ParserIsNamedKind(const CRefDataObject* object) {
+    return ParserIsSteelKind(object) || dynamic_cast<const CSteelSectionItemRefObject*>(object);
+}
+
+// The derived data of a bar or a row, made again from its own fields.
+void ParserRebuildDerived(CRefDataObject* object) {
+    if (auto* bar = dynamic_cast<CLMSteelRefDataObject*>(object)) bar->RebuildCurve();
+    if (auto* row = dynamic_cast<CSteelSectionRefObject*>(object)) RebuildBarPointCache(*row);
+    ParserRefreshRow(object);
+}
+
+// A changed plain longitudinal bar has every straight inclined bar opened
+// and closed again, so that they are laid out against it anew. Nothing while
+// undoing or redoing: the replay restores the inclined bars itself.
+void ParserRefreshInclinedBars(CGeneralSteelP0Data& document, const CRefDataObject* object) {
+    const auto* bar = dynamic_cast<const CLMSteelRefDataObject*>(object);
+    if (!bar || !bar->IsZongJin() || bar->m_nCircleLayout != 0 || bar->m_nIgnore != 0) return;
+    if (IsP0DataUndoRedoing(&document) || document.IsLoading()) return;
+    std::vector<CRefDataObject*> bars;
+    document.FindObject(RUNTIME_CLASS(CLMSteelRefDataObject), bars);
+    std::vector<unsigned> inclined;
+    for (const CRefDataObject* other : bars) {
+        if (other != object && static_cast<const CLMSteelRefDataObject*>(other)->IsStraightXieJin())
+            inclined.push_back(other->GetID());
+    }
+    if (inclined.empty()) return;
+    document.BeginTransaction();
+    for (unsigned id : inclined) {
+        if (CRefDataObject* opened = document.Open(id)) document.Close(nullptr, opened, true);
+    }
+    document.Commit();
+}
+
 }  // namespace
+
+void CParserReactor::OnPreAdd(CP0DataBase* document, CRefDataObject* object) {
+    CGeneralSteelP0Data* steel = SteelDocument(document);
+    if (!steel || !object || !ParserIsNamedKind(object) || IsP0DataUndoRedoing(steel) || steel->IsLoading())
+        return;
+    const CString unique = steel->GetNamer().MakeUniqueName(object, object->GetName());
+    if (unique != object->GetName()) object->SetName(unique);
+}
+
+void CParserReactor::OnUpdate(CRefDataObject* object) {
+    if (auto* bar = dynamic_cast<CLMSteelRefDataObject*>(object)) bar->RebuildCurve();
+}
 
 CGeneralSteelP0Data* CParserReactor::SteelDocument(CP0DataBase* document) const {
     auto* steel = dynamic_cast<CGeneralSteelP0Data*>(document);
@@ -61,9 +106,11 @@ CGeneralSteelP0Data* CParserReactor::SteelDocument(CP0DataBase* document) const 
 void CParserReactor::OnPostAdd(CP0DataBase* document, CRefDataObject* object) {
     CGeneralSteelP0Data* steel = SteelDocument(document);
     if (!steel || !object) return;
-    ParserRefreshRow(object);
+    if (auto* drawable = dynamic_cast<CDrawableObject*>(object)) drawable->SetP0Owner(steel);
+    ParserRebuildDerived(object);
     if (ParserIsSteelKind(object) || (dynamic_cast<CSteelSectionItemRefObject*>(object) && !ParserIsSkippedItem(object)))
         OnSteelObjectAdded(steel->GetWriteBackContext(), object);
+    ParserRefreshInclinedBars(*steel, object);
 }
 
 void CParserReactor::OnPreDel(CP0DataBase* document, CRefDataObject* object) {
@@ -73,15 +120,24 @@ void CParserReactor::OnPreDel(CP0DataBase* document, CRefDataObject* object) {
     if (ParserIsTemplateKind(object) && !TemplateSyncBusy::IsBusy() && IsObjectInTemplate(object) != 0)
         ParserRunTemplateStep(*steel,
                               [&](CTemplateObjectManager* manager) { OnTemplateMemberPreDelete(manager, object); });
+    // A row goes with its owner bar; a replayed deletion deletes the bar by
+    // its own recorded step.
+    if (const auto* row = dynamic_cast<const CSteelSectionRefObject*>(object); row && !IsP0DataUndoRedoing(steel) && !SectionRowsKeepOwners::IsSet()) {
+        if (const CLMSteelRefDataObject* owner = GetOwnerLMSteel(*row)) steel->Delete(nullptr, owner->GetID(), true);
+    }
     OnSteelObjectPreDelete(steel->GetWriteBackContext(), object);
+    ParserRefreshInclinedBars(*steel, object);
 }
 
 void CParserReactor::OnPostModify(CP0DataBase* document, const CRefDataObject* oldState, CRefDataObject* object,
                                   bool flag) {
     CGeneralSteelP0Data* steel = SteelDocument(document);
     if (!steel || !object || ParserIsSkippedItem(object)) return;
+    if (oldState && oldState->GetName() != object->GetName() && ParserIsNamedKind(object) &&
+        !IsP0DataUndoRedoing(steel))
+        steel->GetNamer().RenameIfDuplicate(object, oldState->GetName(), object->GetName());
     if (dynamic_cast<const CLMSteelRefDataObject*>(object) && !flag) return;
-    ParserRefreshRow(object);
+    ParserRebuildDerived(object);
     if (ParserIsTemplateKind(object) && !TemplateSyncBusy::IsBusy() && IsObjectInTemplate(oldState) == 1) {
         ParserRunTemplateStep(*steel, [&](CTemplateObjectManager* manager) {
             OnTemplateSourceModified(manager, oldState, object, true);
@@ -89,4 +145,5 @@ void CParserReactor::OnPostModify(CP0DataBase* document, const CRefDataObject* o
     }
     if (ParserIsSteelKind(object) || dynamic_cast<CSteelSectionItemRefObject*>(object))
         OnSteelObjectModified(steel->GetWriteBackContext(), oldState, object);
+    ParserRefreshInclinedBars(*steel, object);
 }

@@ -44,6 +44,14 @@ bool CLMSteelRefDataObject::AppendFollowingSegment(size_t index) {
 
 int CLMSteelRefDataObject::RebuildCurve() {
     m_Curve.Clear();
+    // Points set before the bar entered its document resolve there now.
+    if (CP0Data* document = Document()) {
+        for (CRefLinePoint& point : m_vecControlPoint) {
+            if (point.GetOwner()) continue;
+            point.SetOwner(document, GetRefPlaneKey());
+            point.Update();
+        }
+    }
     if (IsStraightXieJin()) FitInclinedBar();
     for (size_t i = 1; i < m_vecControlPoint.size(); ++i) {
         if (AppendFollowingSegment(i)) continue;

@@ -170,7 +170,9 @@ TEST_F(SteelWriteBack, AStraightInclinedRowGivesOneMovedItemPerSpacing) {
     bar->SetRefPlaneKey(m_plane);
     bar->m_strGrade = "HRB400";
     bar->SetXieJin(1);
-    bar->m_vecControlPoint = {BoundPoint("左端线", 500, "底缘线", 60), BoundPoint("左端线", 1500, "顶缘线", -60)};
+    // From 60 below the top at x 500 down at 45 degrees to the bottom edge,
+    // 1940 further on: the point the bar's fitting gives its end.
+    bar->m_vecControlPoint = {BoundPoint("左端线", 500, "顶缘线", -60), BoundPoint("左端线", 2440, "底缘线", 0)};
     bar->m_vecSpacing = {100, 150};
     bar->m_vecSectionItemID = {item};
     m_editor.document->Add(bar, true);
@@ -181,7 +183,7 @@ TEST_F(SteelWriteBack, AStraightInclinedRowGivesOneMovedItemPerSpacing) {
         double start;
         double end;
         const char* layout;
-    } rows[] = {{500, 1500, "X1"}, {600, 1600, "X1_0"}, {750, 1750, "X1_1"}};
+    } rows[] = {{500, 2440, "X1"}, {600, 2540, "X1_0"}, {750, 2690, "X1_1"}};
     for (size_t i = 0; i < items.size(); ++i) {
         EXPECT_EQ(items[i]->GetName(), CString("XJ1"));
         EXPECT_EQ(items[i]->m_bInclined, 1);
@@ -189,7 +191,7 @@ TEST_F(SteelWriteBack, AStraightInclinedRowGivesOneMovedItemPerSpacing) {
         ASSERT_EQ(points.size(), 2u);
         EXPECT_DOUBLE_EQ(points[0].m_dDistX, rows[i].start) << i;
         EXPECT_DOUBLE_EQ(points[1].m_dDistX, rows[i].end) << i;
-        EXPECT_DOUBLE_EQ(points[1].m_dDistY, -60) << i;
+        EXPECT_NEAR(points[1].m_dDistY, 0, 1e-6) << i;
         ASSERT_EQ(items[i]->GetLayout().size(), 1u);
         EXPECT_EQ(items[i]->GetLayout()[0].m_strName, CString(rows[i].layout));
     }
@@ -205,9 +207,10 @@ TEST_F(SteelWriteBack, APlainBarIsRenamedInPlaceAndDeletedOneItemAtATime) {
     auto* renamed = m_editor.document->Open(other);
     renamed->SetName("ZJ3");
     m_editor.document->Close(nullptr, renamed, true);
-    EXPECT_EQ(BarNames(), (std::vector<CString>{"ZJ1", "ZJ1", "ZJ3"}));
+    // The second "ZJ1" came in under a fresh default name.
+    EXPECT_EQ(BarNames(), (std::vector<CString>{"ZJ1", "N1", "ZJ3"}));
     m_editor.document->Delete(nullptr, first, true);
-    EXPECT_EQ(BarNames(), (std::vector<CString>{"ZJ1", "ZJ3"}));
+    EXPECT_EQ(BarNames(), (std::vector<CString>{"N1", "ZJ3"}));
 }
 
 TEST_F(SteelWriteBack, ASectionItemRewritesItsOwnerAndRebuiltItemsAreWrittenWithTheirBar) {

@@ -1,0 +1,147 @@
+// Section rows and the document reactor: bar points along the offset line,
+// names made unique, and a row deleted with its owner bar and brought back
+// by one undo.
+#include <gtest/gtest.h>
+
+#include "modelkeeper/steel/CVnSteelBarItem.h"
+#include "platform/afx/CException.h"
+#include "rebardesk/objects/CLMSteelRefDataObject.h"
+#include "rebardesk/objects/CSteelSectionItemRefObject.h"
+#include "rebardesk/objects/CSteelSectionRefObject.h"
+#include "rebardesk/support/SteelEditorFixture.h"
+#include "support/ArchiveBytes.h"
+#include "support/ArchiveErrors.h"
+#include "support/ByteBuilder.h"
+#include "support/CapturingSink.h"
+#include "support/RebarSteelProject.h"
+
+namespace {
+
+struct SteelSectionRowTest : ::testing::Test {
+    SteelSectionRowTest() : project(editor) {
+        elevation = editor.AddElevationViewport();
+        section = editor.AddSectionViewport();
+    }
+    unsigned AddBar(const char* name) {
+        auto* bar = new CLMSteelRefDataObject;
+        bar->SetName(name);
+        bar->SetRefPlaneKey(editor.PlaneOf(elevation));
+        bar->SetCreateViewportID(elevation);
+        bar->m_strGrade = "HRB400";
+        CRefLinePoint start, end;
+        start.SetRefLines("左端线", "底缘线", 0, 60);
+        end.SetRefLines("右端线", "底缘线", 0, 60);
+        bar->m_vecControlPoint = {start, end};
+        return editor.document->Add(bar, true);
+    }
+    // A row on "底板" offset 60 with bars at 0, 100 and -50, owned by bar.
+    unsigned AddRow(unsigned owner) {
+        auto* row = new CSteelSectionRefObject;
+        row->SetName("L1");
+        row->SetRefPlaneKey(editor.PlaneOf(section));
+        row->SetCreateViewportID(section);
+        row->m_strLayoutLine = "底板";
+        row->m_dOffset = 60;
+        row->m_nOwnerID = owner;
+        CGeneralSteelP0Data& document = *editor.document;
+        document.BeginTransaction();
+        const unsigned id = document.Add(row, true);
+        auto* opened = dynamic_cast<CSteelSectionRefObject*>(document.Open(id));
+        CreateSectionItemObjects(*opened, "底板", {0, 100, -50}, "N1");
+        document.Close(nullptr, opened, true);
+        auto* bar = dynamic_cast<CLMSteelRefDataObject*>(document.Open(owner));
+        bar->m_vecSectionItemID = opened->GetItemIDs();
+        document.Close(nullptr, bar, true);
+        document.Commit();
+        return id;
+    }
+    std::vector<CString> ProjectBars() const {
+        std::vector<CString> names;
+        for (const CVnSteelBarItem* item : project.Bars().GetSteelBarItemList()) names.push_back(item->GetName());
+        return names;
+    }
+
+    CapturingSink sink;
+    SteelEditorFixture editor;
+    RebarSteelProject project;
+    CString elevation, section;
+};
+
+TEST_F(SteelSectionRowTest, BarsLieAlongTheOffsetLineFromItsEndForNegativePositions) {
+    const unsigned row = AddRow(AddBar("N1"));
+    const auto* layout = dynamic_cast<const CSteelSectionRefObject*>(editor.document->Find(row));
+    std::vector<CDblPoint> points;
+    CollectSectionBarPoints(*layout, points);
+    const CDblPoint expected[] = {{0, 60}, {100, 60}, {950, 60}};
+    ASSERT_EQ(points.size(), 3u);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_NEAR(points[i].x, expected[i].x, 1e-6) << i;
+        EXPECT_NEAR(points[i].y, expected[i].y, 1e-6) << i;
+    }
+    std::vector<double> spacings;
+    EXPECT_EQ(GetSectionSpacings(*layout, spacings), 3);
+    EXPECT_EQ(spacings, (std::vector<double>{0, 100, -150}));
+    // The three items share one key made of the spacings.
+    const std::vector<unsigned> ids = layout->GetItemIDs();
+    ASSERT_EQ(ids.size(), 3u);
+    const auto* first = dynamic_cast<const CSteelSectionItemRefObject*>(editor.document->Find(ids[0]));
+    const auto* last = dynamic_cast<const CSteelSectionItemRefObject*>(editor.document->Find(ids[2]));
+    EXPECT_EQ(first->m_Instance.GetInstanceKey(), last->m_Instance.GetInstanceKey());
+    EXPECT_EQ(first->GetAuxText(), "N1");
+    EXPECT_EQ(GetOwnerLMSteelName(*layout), "N1");
+}
+
+TEST_F(SteelSectionRowTest, DeletingARowDeletesItsOwnerAndOneUndoBringsBothBack) {
+    const unsigned bar = AddBar("N1");
+    const unsigned row = AddRow(bar);
+    ASSERT_EQ(ProjectBars(), std::vector<CString>{"N1"});
+    editor.document->BeginTransaction();
+    editor.document->Delete(nullptr, row, true);
+    editor.document->Commit();
+    EXPECT_EQ(editor.document->Find(row), nullptr);
+    EXPECT_EQ(editor.document->Find(bar), nullptr);
+    EXPECT_TRUE(ProjectBars().empty());
+
+    ASSERT_TRUE(editor.document->Undo(1));
+    EXPECT_NE(dynamic_cast<CSteelSectionRefObject*>(editor.document->Find(row)), nullptr);
+    EXPECT_NE(dynamic_cast<CLMSteelRefDataObject*>(editor.document->Find(bar)), nullptr);
+    EXPECT_EQ(ProjectBars(), std::vector<CString>{"N1"});
+    // Redoing deletes each once, by its own recorded step.
+    ASSERT_TRUE(editor.document->Redo(1));
+    EXPECT_EQ(editor.document->Find(bar), nullptr);
+    EXPECT_TRUE(ProjectBars().empty());
+}
+
+TEST_F(SteelSectionRowTest, ASecondBarAddedUnderATakenNameIsRenamed) {
+    const unsigned first = AddBar("N1");
+    const unsigned second = AddBar("N1");
+    EXPECT_EQ(editor.document->Find(first)->GetName(), "N1");
+    EXPECT_EQ(editor.document->Find(second)->GetName(), "N2");
+    EXPECT_EQ(ProjectBars(), (std::vector<CString>{"N1", "N2"}));
+    // The reactor built the bars' curves as they came in.
+    const auto* bar = dynamic_cast<const CLMSteelRefDataObject*>(editor.document->Find(first));
+    EXPECT_NEAR(bar->GetCurve().Length(), 10000, 1e-6);
+}
+
+TEST(SteelSectionItemRefObject, WritesItsAuxTextAndInstanceAndRefusesAnotherVersion) {
+    CSteelSectionItemRefObject item;
+    item.SetName("S1");
+    item.m_strOwner = "N1";
+    item.m_Instance.SetItemName("S1");
+    item.m_Instance.SetRefLineCode("PCL");
+    item.m_Instance.SetOffset(100);
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { item.Serialize(ar); });
+    const Bytes base = StoreBytes([&](CArchive& ar) { item.CDrawableObject::Serialize(ar); });
+    const Bytes instance = StoreBytes([&](CArchive& ar) { item.m_Instance.Serialize(ar); });
+    EXPECT_EQ(bytes, base + ByteBuilder().Int32(1).Text("N1").bytes() + instance);
+    CSteelSectionItemRefObject back;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { back.Serialize(ar); }), 0u);
+    EXPECT_EQ(back.GetAuxText(), "N1");
+    EXPECT_TRUE(back.m_Instance.IsSame(item.m_Instance));
+    Bytes other = bytes;
+    other.replace(base.size(), 4, ByteBuilder().Int32(2).bytes());
+    EXPECT_EQ(ArchiveErrorCause([&] { LoadBytes(other, [&](CArchive& ar) { back.Serialize(ar); }); }),
+              CArchiveException::badSchema);
+}
+
+}  // namespace

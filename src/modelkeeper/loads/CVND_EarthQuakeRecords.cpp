@@ -10,7 +10,6 @@
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/core/VnUnbuiltJson.h"
 #include "modelkeeper/loads/CVND_PushOver.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/stage/StageLoadVectors.h"
@@ -115,14 +114,8 @@ bool CVND_EarthQuakeGeneral::GetDynAnalyElementList(const CVNF_Model& model, std
 void CVND_EarthQuakeModelModify::Serialize(CArchive& ar) {
     SerializeKnownVersion(ar, kEarthQuakeModelModifyVersion);
     SerializeFields(ar, m_vecNodeQuality, m_vecComponentQuality, m_vecBendRigiRdjust, m_vecAnalogDamper,
-                    m_vecPlasticHinge);
-    SerializeUnbuiltList(ar, m_vecSupportConstrian.size(), "地震阶段的边界条件");
-    // The nonlinear supports and the master-slave restraints.
-    SerializeUnbuiltList(ar);
-    SerializeUnbuiltList(ar);
-    SerializeField(ar, m_vecNodeConnection);
-    // The degree-of-freedom releases.
-    SerializeUnbuiltList(ar);
+                    m_vecPlasticHinge, m_vecSupportConstrian, m_vecNonlinearSupportConstrian, m_vecRestrainConstrian,
+                    m_vecNodeConnection, m_vecFreedomRelease);
 }
 
 void CVND_EarthQuakeModelModify::ToJsonValue(Json::Value& value) const {
@@ -131,9 +124,9 @@ void CVND_EarthQuakeModelModify::ToJsonValue(Json::Value& value) const {
     RecordList2Json(value["m_vecBendRigiRdjust"], m_vecBendRigiRdjust);
     RecordList2Json(value["m_vecAnalogDamper"], m_vecAnalogDamper);
     RecordList2Json(value["m_vecPlasticHinge"], m_vecPlasticHinge);
-    UnbuiltListToJson(value["m_vecSupportConstrian"], m_vecSupportConstrian.size(), "m_vecSupportConstrian");
-    UnbuiltListToJson(value["m_vecNonlinearSupportConstrian"]);
-    UnbuiltListToJson(value["m_vecRestrainConstrian"]);
+    RecordList2Json(value["m_vecSupportConstrian"], m_vecSupportConstrian);
+    RecordList2Json(value["m_vecNonlinearSupportConstrian"], m_vecNonlinearSupportConstrian);
+    RecordList2Json(value["m_vecRestrainConstrian"], m_vecRestrainConstrian);
     RecordList2Json(value["m_vecNodeConnection"], m_vecNodeConnection);
 }
 
@@ -143,25 +136,23 @@ void CVND_EarthQuakeModelModify::FromJsonValue(const Json::Value& value) {
     Json2RecordList(value["m_vecBendRigiRdjust"], m_vecBendRigiRdjust);
     Json2RecordList(value["m_vecAnalogDamper"], m_vecAnalogDamper);
     Json2RecordList(value["m_vecPlasticHinge"], m_vecPlasticHinge);
-    for (const char* key : {"m_vecSupportConstrian", "m_vecNonlinearSupportConstrian", "m_vecRestrainConstrian"})
-        CheckUnbuiltListJson(value, key);
-    m_vecSupportConstrian.clear();
+    Json2RecordList(value["m_vecSupportConstrian"], m_vecSupportConstrian);
+    Json2RecordList(value["m_vecNonlinearSupportConstrian"], m_vecNonlinearSupportConstrian);
+    Json2RecordList(value["m_vecRestrainConstrian"], m_vecRestrainConstrian);
     Json2RecordList(value["m_vecNodeConnection"], m_vecNodeConnection);
 }
 
 bool CVND_EarthQuakeModelModify::IsDataSame(const CVND_EarthQuakeModelModify& other) const {
-    if (m_vecSupportConstrian.size() != other.m_vecSupportConstrian.size()) return false;
-    for (std::size_t i = 0; i < m_vecSupportConstrian.size(); ++i) {
-        const CVND_Support& mine = m_vecSupportConstrian[i];
-        const CVND_Support& theirs = other.m_vecSupportConstrian[i];
-        if (mine.m_strName != theirs.m_strName || !mine.m_NodeSet.IsDataSame(theirs.m_NodeSet)) return false;
-    }
     return IsSameRecordList(m_vecNodeQuality, other.m_vecNodeQuality) &&
            IsSameRecordList(m_vecComponentQuality, other.m_vecComponentQuality) &&
            IsSameRecordList(m_vecBendRigiRdjust, other.m_vecBendRigiRdjust) &&
            IsSameRecordList(m_vecAnalogDamper, other.m_vecAnalogDamper) &&
            IsSameRecordList(m_vecPlasticHinge, other.m_vecPlasticHinge) &&
-           IsSameRecordList(m_vecNodeConnection, other.m_vecNodeConnection);
+           IsSameRecordList(m_vecSupportConstrian, other.m_vecSupportConstrian) &&
+           IsSameRecordList(m_vecNonlinearSupportConstrian, other.m_vecNonlinearSupportConstrian) &&
+           IsSameRecordList(m_vecRestrainConstrian, other.m_vecRestrainConstrian) &&
+           IsSameRecordList(m_vecNodeConnection, other.m_vecNodeConnection) &&
+           IsSameRecordList(m_vecFreedomRelease, other.m_vecFreedomRelease);
 }
 
 // Response spectrum.

@@ -9,6 +9,9 @@
 #include <vector>
 
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
+#include "modelkeeper/fem/CVND_FreedomRelease.h"
+#include "modelkeeper/fem/CVND_NonlinearSupport.h"
+#include "modelkeeper/fem/CVND_Restrain.h"
 #include "modelkeeper/loads/CVND_AddedMass.h"
 #include "modelkeeper/loads/CVND_AnalogDamper.h"
 #include "modelkeeper/loads/CVND_BendRigiRdjust.h"
@@ -85,10 +88,11 @@ public:
     std::vector<CVND_BendRigiRdjust> m_vecBendRigiRdjust;
     std::vector<CVND_AnalogDamper> m_vecAnalogDamper;
     std::vector<CVND_PlasticHinge> m_vecPlasticHinge;
-    // The supports have no stored form yet: a stage holding any refuses to
-    // be saved.
     std::vector<CVND_Support> m_vecSupportConstrian;
+    std::vector<CVND_NonlinearSupport> m_vecNonlinearSupportConstrian;
+    std::vector<CVND_Restrain> m_vecRestrainConstrian;
     std::vector<CVND_NodeConnection> m_vecNodeConnection;
+    std::vector<CVND_FreedomRelease> m_vecFreedomRelease;
 };
 
 // A spectrum function: the spectrum type with the parameters of its formula,

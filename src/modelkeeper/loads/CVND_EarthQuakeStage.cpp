@@ -31,6 +31,7 @@ CString EarthQuakeStageJsonDropped(const CVND_EarthQuakeStage& stage) {
         }
     }
     if (!stage.m_vecPushOverCalc.empty()) add("Pushover展开工况");
+    if (!stage.m_ModelModify.m_vecFreedomRelease.empty()) add("自由度释放");
     return dropped;
 }
 
@@ -79,7 +80,7 @@ void CVND_EarthQuakeStage::Copy(const CVND_EarthQuakeStage* other) {
 }
 
 int CVND_EarthQuakeStage::IsSupportEmpty() const {
-    if (!m_ModelModify.m_vecSupportConstrian.empty()) return 0;
+    if (!m_ModelModify.m_vecSupportConstrian.empty() || !m_ModelModify.m_vecNonlinearSupportConstrian.empty()) return 0;
     for (const CVND_NodeConnection& connection : m_ModelModify.m_vecNodeConnection) {
         if (connection.m_bGround) return 0;
     }

@@ -62,8 +62,9 @@ public:
         principle = static_cast<MWave_Comb_Principle>(m_General.m_eHistPrinc);
     }
     double GetTimeSpectrumCombFactor() const { return m_General.m_dSpectReduFactor; }
-    // 1 when the stage brings no boundary of its own: no support, no
-    // grounded node connection, and the model has no pile-cap foundation.
+    // 1 when the stage brings no boundary of its own: no support or
+    // nonlinear support, no grounded node connection, and the model has no
+    // pile-cap foundation.
     int IsSupportEmpty() const;
 
     // Stage models. The time-history model and the two push-over base

@@ -38,10 +38,19 @@ void ForEachEarthQuakeNodeReference(CVND_EarthQuakeStage& stage, Position positi
     }
     for (CVND_PlasticHinge& hinge : modify.m_vecPlasticHinge) nodeSet(hinge.m_Node);
     for (CVND_Support& support : modify.m_vecSupportConstrian) nodeSet(support.m_NodeSet);
+    for (CVND_NonlinearSupport& support : modify.m_vecNonlinearSupportConstrian) {
+        nodeSet(support.m_LeftNodeSet);
+        nodeSet(support.m_RightNodeSet);
+    }
+    for (CVND_Restrain& restrain : modify.m_vecRestrainConstrian) {
+        nodeSet(restrain.m_nMasterNode);
+        nodeSet(restrain.m_nSlaveNode);
+    }
     for (CVND_NodeConnection& connection : modify.m_vecNodeConnection) {
         nodeSet(connection.m_sLeftNode);
         nodeSet(connection.m_sRightNode);
     }
+    for (CVND_FreedomRelease& release : modify.m_vecFreedomRelease) nodeSet(release.m_NodeSet);
     for (CVND_EarthQuakeSupplementSeismicForce& force : stage.m_vecSupplementSeismicForce)
         ForEachEarthQuakeLoadPosition(force.m_vecConcload, force.m_vecLinearLoad, force.m_vecUniformLoad, position);
     for (std::vector<CVND_PushOver>* cases : {&stage.m_vecPushOver, &stage.m_vecPushOverCalc}) {
@@ -129,6 +138,12 @@ void CVND_EarthQuakeStage::RemoveStageInvalidComponentName(const CVNM_ComponentT
     });
     KeepEarthQuakeRecords(modify.m_vecSupportConstrian,
                           [&](const CVND_Support& support) { return validNodes(support.m_NodeSet); });
+    KeepEarthQuakeRecords(modify.m_vecNonlinearSupportConstrian, [&](const CVND_NonlinearSupport& support) {
+        return validNodes(support.m_LeftNodeSet) && (support.m_bRightNodeFixed || validNodes(support.m_RightNodeSet));
+    });
+    KeepEarthQuakeRecords(modify.m_vecRestrainConstrian, [&](const CVND_Restrain& restrain) {
+        return validNodes(restrain.m_nMasterNode) && validNodes(restrain.m_nSlaveNode);
+    });
     // A grounded connection has no right node of its own, as a grounded
     // damper has none.
     KeepEarthQuakeRecords(modify.m_vecNodeConnection, [&](const CVND_NodeConnection& connection) {

@@ -152,11 +152,6 @@ TEST(StageRecords, StagesHoldingRecordsWithoutAStoredFormAreRefusedOnSaving) {
     Json::Value value;
     EXPECT_THROW(operation.ToJsonValue(value), Json::LogicError);
 
-    CVNM_EarthQuakeStage earthquake;
-    earthquake.GetEarthquakeStage().m_ModelModify.m_vecSupportConstrian.emplace_back();
-    EXPECT_EQ(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { earthquake.Serialize(ar); }); }),
-              CArchiveException::genericException);
-    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "地震阶段的边界条件的数据还不能保存到项目文件"));
     CVNM_ImpactStage impact;
     impact.GetImpactStage().m_vecConcload.push_back(UserLoad<CVND_Concload>("A", "汽车撞击作用"));
     EXPECT_EQ(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { impact.Serialize(ar); }); }),

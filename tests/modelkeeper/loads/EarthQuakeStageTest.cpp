@@ -38,6 +38,28 @@ CVND_PlasticHinge EarthQuakeStageHinge(const char* name, const char* node) {
     return hinge;
 }
 
+// A grounded nonlinear support, a restraint between two nodes and a support,
+// all on "墩", with a release at its first node.
+void AddEarthQuakeStageBoundaries(CVND_EarthQuakeModelModify& modify) {
+    CVND_Support support;
+    support.m_strName = "S1";
+    support.m_NodeSet = EarthQuakeStageNodes("墩", "1");
+    modify.m_vecSupportConstrian = {support};
+    CVND_NonlinearSupport nonlinear;
+    nonlinear.m_strName = "N1";
+    nonlinear.m_LeftNodeSet = EarthQuakeStageNodes("墩", "3");
+    nonlinear.m_Laws[0].m_Dir = 1;
+    nonlinear.m_Laws[0].m_K_Ks = 2.5e4;
+    modify.m_vecNonlinearSupportConstrian = {nonlinear};
+    CVND_Restrain restrain;
+    restrain.m_nMasterNode = EarthQuakeStageNodes("墩", "1");
+    restrain.m_nSlaveNode = EarthQuakeStageNodes("墩", "2");
+    modify.m_vecRestrainConstrian = {restrain};
+    CVND_FreedomRelease release;
+    release.m_NodeSet = EarthQuakeStageNodes("墩", "1");
+    modify.m_vecFreedomRelease = {release};
+}
+
 CVND_SeismicWave EarthQuakeStageWave(const char* name) {
     CVND_SeismicWave wave;
     wave.m_strName = name;
@@ -101,6 +123,7 @@ TEST_F(EarthQuakeStageTest, AFirstLayoutStageKeepsItsExpandedCasesAndTheNewestSt
     m_stage.m_General.m_nModeNum = 30;
     m_stage.m_ModelModify.m_vecPlasticHinge = {EarthQuakeStageHinge("H1", "2")};
     m_stage.m_ResponseSpectrum.m_vecCaseValue = {0, 90};
+    AddEarthQuakeStageBoundaries(m_stage.m_ModelModify);
     const Bytes bytes = StoreBytes([&](CArchive& ar) { m_stage.Serialize(ar); });
 
     CVND_EarthQuakeStage back;
@@ -111,7 +134,12 @@ TEST_F(EarthQuakeStageTest, AFirstLayoutStageKeepsItsExpandedCasesAndTheNewestSt
     ASSERT_EQ(back.m_vecPushOverCalc.size(), 1u);
     EXPECT_TRUE(back.m_vecPushOverCalc[0].IsDisplacement());
     EXPECT_TRUE(back.m_ModelModify.IsDataSame(m_stage.m_ModelModify));
+    ASSERT_EQ(back.m_ModelModify.m_vecNonlinearSupportConstrian.size(), 1u);
+    EXPECT_EQ(back.m_ModelModify.m_vecNonlinearSupportConstrian[0].m_Laws[0].m_K_Ks, 2.5e4);
+    EXPECT_EQ(back.m_ModelModify.m_vecFreedomRelease.size(), 1u);
     EXPECT_TRUE(back.m_ResponseSpectrum.IsDataSame(m_stage.m_ResponseSpectrum));
+    back.m_ModelModify.m_vecRestrainConstrian[0].m_nSlaveNode = EarthQuakeStageNodes("墩", "3");
+    EXPECT_FALSE(back.m_ModelModify.IsDataSame(m_stage.m_ModelModify));
 
     // The first layout is the same without the expanded list's count and
     // its one case.
@@ -138,10 +166,12 @@ TEST_F(EarthQuakeStageTest, TheJsonFormWarnsOfWhatItLeavesOutAndReadsTheListsAne
     m_stage.m_vecPushOver = {EarthQuakeStageCase("P")};
     m_stage.m_vecPushOverCalc = {EarthQuakeStageCase("P+", CVND_PushOver::kDisplacementCase)};
     m_stage.m_General.m_nModeNum = 8;
+    AddEarthQuakeStageBoundaries(m_stage.m_ModelModify);
     Json::Value value;
     m_stage.ToJsonValue(value);
     EXPECT_EQ(m_sink.Texts(hostlink::kMessageWarning),
-              std::vector<CString>{"地震阶段[E1]的地震波的采样时间、Pushover展开工况没有JSON格式,不写入JSON文件"});
+              std::vector<CString>{
+                  "地震阶段[E1]的地震波的采样时间、Pushover展开工况、自由度释放没有JSON格式,不写入JSON文件"});
     EXPECT_TRUE(value["m_vecTimeHistory"].isNull());
     EXPECT_FALSE(value.isMember("m_vecPushOverCalc"));
 
@@ -155,6 +185,17 @@ TEST_F(EarthQuakeStageTest, TheJsonFormWarnsOfWhatItLeavesOutAndReadsTheListsAne
     EXPECT_TRUE(back.m_vecSeismicWave[0].m_vecTime.empty());
     EXPECT_EQ(back.m_vecPushOver.size(), 1u);
     EXPECT_EQ(back.m_vecPushOverCalc[0].m_sLoadCase, CString("旧"));
+    const CVND_EarthQuakeModelModify& modify = back.m_ModelModify;
+    ASSERT_EQ(modify.m_vecSupportConstrian.size(), 1u);
+    EXPECT_EQ(modify.m_vecSupportConstrian[0].m_strName, CString("S1"));
+    ASSERT_EQ(modify.m_vecNonlinearSupportConstrian.size(), 1u);
+    EXPECT_EQ(modify.m_vecNonlinearSupportConstrian[0].m_Laws[0].m_K_Ks, 2.5e4);
+    ASSERT_EQ(modify.m_vecRestrainConstrian.size(), 1u);
+    EXPECT_EQ(modify.m_vecRestrainConstrian[0].m_nSlaveNode.m_strExpression,
+              EarthQuakeStageNodes("墩", "2").m_strExpression);
+    EXPECT_TRUE(modify.m_vecFreedomRelease.empty());
+    back.m_ModelModify.m_vecSupportConstrian.clear();
+    back.m_ModelModify.m_vecNonlinearSupportConstrian.clear();
 
     m_sink.Clear();
     back.ToJsonValue(value);
@@ -181,8 +222,20 @@ TEST_F(EarthQuakeStageTest, RemovingComponentsDropsWhatNoLongerResolvesAndMarksT
     pushOver.m_vecDispCheckNode.emplace_back().m_MonitoredNodeID = EarthQuakeStageNodes("梁", "3");
     m_stage.m_vecPushOver = {pushOver};
     m_stage.m_vecPushOverCalc = {pushOver};
+    AddEarthQuakeStageBoundaries(m_stage.m_ModelModify);
+    CVND_NonlinearSupport& free = m_stage.m_ModelModify.m_vecNonlinearSupportConstrian.emplace_back();
+    free.m_LeftNodeSet = EarthQuakeStageNodes("墩", "1");
+    free.m_bRightNodeFixed = 0;
+    free.m_RightNodeSet = EarthQuakeStageNodes("梁", "1");
+    CVND_Restrain& lost = m_stage.m_ModelModify.m_vecRestrainConstrian.emplace_back();
+    lost.m_nMasterNode = EarthQuakeStageNodes("墩", "1");
+    lost.m_nSlaveNode = EarthQuakeStageNodes("墩", "9");
 
     m_stage.RemoveStageInvalidComponentName(&m_model.m_ComponentTable);
+    ASSERT_EQ(m_stage.m_ModelModify.m_vecNonlinearSupportConstrian.size(), 1u);
+    EXPECT_EQ(m_stage.m_ModelModify.m_vecNonlinearSupportConstrian[0].m_strName, CString("N1"));
+    EXPECT_EQ(m_stage.m_ModelModify.m_vecRestrainConstrian.size(), 1u);
+    EXPECT_EQ(m_stage.m_ModelModify.m_vecSupportConstrian.size(), 1u);
     ASSERT_EQ(m_stage.m_ModelModify.m_vecAnalogDamper.size(), 1u);
     EXPECT_EQ(m_stage.m_ModelModify.m_vecAnalogDamper[0].m_bGround, 1);
     ASSERT_EQ(m_stage.m_ModelModify.m_vecPlasticHinge.size(), 1u);
@@ -194,14 +247,20 @@ TEST_F(EarthQuakeStageTest, RemovingComponentsDropsWhatNoLongerResolvesAndMarksT
     }
 }
 
-TEST_F(EarthQuakeStageTest, RenamesReachTheHingesDampersAndPushOverCases) {
+TEST_F(EarthQuakeStageTest, RenamesReachTheHingesBoundariesAndPushOverCases) {
     CVND_PlasticHinge hinge = EarthQuakeStageHinge("H1", "2");
     m_stage.m_ModelModify.m_vecPlasticHinge = {hinge};
     CVND_PushOver pushOver = EarthQuakeStageCase("P");
     pushOver.m_MonitoredNode.m_MonitoredNodeID = EarthQuakeStageNodes("墩", "3");
     pushOver.m_sDuctile = {hinge.m_Element};
     m_stage.m_vecPushOverCalc = {pushOver};
+    AddEarthQuakeStageBoundaries(m_stage.m_ModelModify);
     m_stage.ReplaceStageComponent("墩", "主墩", 5);
+    const CVND_EarthQuakeModelModify& modify = m_stage.m_ModelModify;
+    EXPECT_EQ(modify.m_vecSupportConstrian[0].m_NodeSet.GetComponentName(), CString("主墩"));
+    EXPECT_EQ(modify.m_vecNonlinearSupportConstrian[0].m_LeftNodeSet.GetComponentName(), CString("主墩"));
+    EXPECT_EQ(modify.m_vecRestrainConstrian[0].m_nSlaveNode.GetComponentName(), CString("主墩"));
+    EXPECT_EQ(modify.m_vecFreedomRelease[0].m_NodeSet.GetComponentName(), CString("主墩"));
     EXPECT_EQ(m_stage.m_ModelModify.m_vecPlasticHinge[0].m_Node.GetComponentName(), CString("主墩"));
     EXPECT_EQ(m_stage.m_ModelModify.m_vecPlasticHinge[0].m_Element.GetComponentName(), CString("主墩"));
     EXPECT_EQ(m_stage.m_vecPushOverCalc[0].m_MonitoredNode.m_MonitoredNodeID.GetComponentName(), CString("主墩"));
@@ -222,6 +281,9 @@ TEST_F(EarthQuakeStageTest, CopyTakesEverythingButFromItselfAndTheBoundaryTestsF
     EXPECT_EQ(copy.GetTimeSpectrumCombFactor(), 0.6);
 
     EXPECT_EQ(m_stage.IsSupportEmpty(), 1);
+    m_stage.m_ModelModify.m_vecNonlinearSupportConstrian.emplace_back();
+    EXPECT_EQ(m_stage.IsSupportEmpty(), 0);
+    m_stage.m_ModelModify.m_vecNonlinearSupportConstrian.clear();
     CVND_NodeConnection connection;
     connection.m_bGround = 1;
     m_stage.m_ModelModify.m_vecNodeConnection = {connection};

@@ -56,13 +56,15 @@ const Job kJobs[] = {
     {"add-component", "FILE.vnr MODEL COMPONENT.json",
      "add a component given in its JSON form (\"classname\" and the class's keys) to a model and save the project",
      3, 3, RunAddComponentJob},
-    {"add-stage", "FILE.vnr MODEL NAME STAGE.json",
-     "append a construction stage read from its JSON form to a model's defined stages as NAME and save the project",
-     4, 4, RunAddStageJob},
-    {"stages", "FILE.vnr MODEL",
+    {"add-stage", "FILE.vnr MODEL NAME STAGE.json [--earthquake]",
+     "append a construction stage (with --earthquake an earthquake stage) read from its JSON form to a model's "
+     "stages as NAME and save the project",
+     4, 5, RunAddStageJob},
+    {"stages", "FILE.vnr MODEL [--earthquake]",
      "list a model's defined construction stages: name, days, installed and removed sets, supports, loads and "
-     "tendon groups",
-     2, 2, RunStagesJob},
+     "tendon groups; with --earthquake its earthquake stages: spectrum cases, waves, time histories, plastic "
+     "hinges and push-over cases",
+     2, 3, RunStagesJob},
     {"codes", "", "list the design codes, their data files and the files refused with why", 0, 0, RunCodesJob},
     {"loadcases", "FILE.vnr MODEL KIND [NUMBER]", "print the load-case list of one analysis stage of a model", 3, 4,
      RunLoadCasesJob},

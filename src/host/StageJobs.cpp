@@ -5,6 +5,7 @@
 
 #include <json/json.h>
 
+#include "host/EarthQuakeStageJobs.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnJsonFile.h"
@@ -73,9 +74,21 @@ void PrintStage(const CVNM_ConstructStage& entry) {
     std::printf("%s\n", codepage::GbkToUtf8(line.str()).c_str());
 }
 
+// True when the arguments past the plain ones are the one "--earthquake"
+// option; false, reported, for anything else there.
+bool StageJobsEarthquakeOption(const std::vector<CString>& arguments, std::size_t plain, bool& earthquake) {
+    earthquake = arguments.size() > plain;
+    if (!earthquake || (arguments.size() == plain + 1 && arguments[plain] == "--earthquake")) return true;
+    vn_print_info(hostlink::kMessageError, "未知的选项%s", arguments[plain].GetString());
+    return false;
+}
+
 }  // namespace
 
 bool RunAddStageJob(const std::vector<CString>& arguments) {
+    bool earthquake = false;
+    if (!StageJobsEarthquakeOption(arguments, 4, earthquake)) return false;
+    if (earthquake) return RunAddEarthQuakeStageJob(arguments);
     const CString& path = arguments[0];
     CVNM_SynModel* model = OpenProjectModel(path, arguments[1]);
     if (!model || !CheckStageName(*model, arguments[2])) return false;
@@ -92,6 +105,9 @@ bool RunAddStageJob(const std::vector<CString>& arguments) {
 }
 
 bool RunStagesJob(const std::vector<CString>& arguments) {
+    bool earthquake = false;
+    if (!StageJobsEarthquakeOption(arguments, 2, earthquake)) return false;
+    if (earthquake) return RunEarthQuakeStagesJob(arguments);
     const CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
     if (!model) return false;
     const CVNM_ConstructStageTable& table = model->m_ConsStageDefineTable;

@@ -119,7 +119,8 @@ bool FillOverturnBlock(DataBlock& block) {
     return false;
 }
 
-// The blocks whose records are not built yet hold nothing to fill.
+// The blocks whose records are not built yet, and the steel-tube stability
+// block, which no calculation fills, hold nothing.
 bool IsEmptyBlock(const DataBlock& block) {
     return dynamic_cast<const VnData::VnSteelTubeStability*>(&block) ||
            dynamic_cast<const VnData::ShearSpanZoneResult*>(&block) ||

@@ -62,9 +62,9 @@ bool CMechanicsResult::GetLatticeNormalStrength_Sub(const CString& lattice, unsi
     if (!found) return false;
     const CVnCheckSection* section = GetLatticeSteelTubeSection(lattice, static_cast<int>(member), comb.m_nStageNo);
     if (!section) return false;
-    for (const VnData::SectionProperty& tube : section->m_SteelTube.m_vecSubSectProp) {
+    for (const auto& [id, tube] : section->m_SteelTube.m_Lattice.m_mapTube) {
         VnData::LatticeSubSectSumRes sum;
-        if (!sum.From(strength, tube.m_nSubSectID)) continue;
+        if (!sum.From(strength, id)) continue;
         sum.m_strName = tube.m_strName;
         out.push_back(sum);
     }

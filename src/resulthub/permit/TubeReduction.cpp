@@ -25,12 +25,12 @@ double ConcreteStrength(const CGuiFanP0* code, const PermitValueQuery& query) {
     return concrete != nullptr ? concrete->m_dFcd : -1.0;
 }
 
-double TubeSteelStrength(const CGuiFanP0* code, const Vn::LatticeElementSection& tube) {
-    if (const CCGuiFanMatGangban* band = code->m_MatColl.GetGC(tube.m_strSteelMat, tube.m_dThickness)) {
+double TubeSteelStrength(const CGuiFanP0* code, const CVnSteelTubeSection::_Tube& tube) {
+    if (const CCGuiFanMatGangban* band = code->m_MatColl.GetGC(tube.m_strSteel, tube.m_dThickness)) {
         return band->m_dSigma;
     }
     const auto* plate =
-        dynamic_cast<const CCGuiFanMatGangban*>(code->m_MatColl.Find(GuiFanConst::MAT_PlateSteel, tube.m_strSteelMat));
+        dynamic_cast<const CCGuiFanMatGangban*>(code->m_MatColl.Find(GuiFanConst::MAT_PlateSteel, tube.m_strSteel));
     return plate != nullptr ? plate->m_dSigma : -1.0;
 }
 

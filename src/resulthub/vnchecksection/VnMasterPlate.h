@@ -1,9 +1,11 @@
 #pragma once
 // One main plate of a folded-plate steel section: its kind and thickness,
 // how its longitudinal ribs stiffen it and how its edges are held, its
-// polyline in the section, its effective widths and its longitudinal ribs
-// by rib id.
+// mid-line polyline in the section (mm), its effective-width ranges and
+// its longitudinal ribs by rib object id, with positions relative to the
+// plate's length.
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -11,7 +13,14 @@
 #include "platform/shapes/CVnPoint2D.h"
 #include "resulthub/vnchecksection/VnRibLayInfo.h"
 
+class CVnBlockFile;
+class CVnFoldedPlateCheckSection;
+class CVND_MasterPlate;
+class MasterPlateGeometry;
+
 namespace Vn {
+
+class VnRib;
 
 class VnMasterPlate {
 public:
@@ -19,23 +28,49 @@ public:
 
     friend bool operator==(const VnMasterPlate&, const VnMasterPlate&) = default;
 
+    // Fills the plate from the model's plate and its geometry (null: no
+    // polyline), numbering its longitudinal ribs from the counter, which is
+    // left at the next free id. False, reported, for a plate of no length.
+    bool From(const CVND_MasterPlate& plate, const MasterPlateGeometry* geometry,
+              const CVnFoldedPlateCheckSection& section, unsigned& counter);
+    // The length of the polyline; 0 below two points.
+    double GetLength() const;
+    // The side of the first longitudinal rib; 0 without ribs.
+    int IsLeftSide() const;
+    // Draws the plate's transverse rib object id from the counter.
+    void UpdateTranRibObjectID(unsigned& counter);
+    // A copy of the section's rib type of the plate's transverse layout;
+    // null when it has none.
+    std::unique_ptr<VnRib> GetTranRibObject(const CVnFoldedPlateCheckSection& section) const;
+    // The ribs placed on the plate, as the steel engine takes them: one per
+    // longitudinal layout whose type the section has, then its transverse
+    // rib.
+    void RearrangeRib(const CVnFoldedPlateCheckSection& section, std::vector<std::unique_ptr<VnRib>>& out) const;
+
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
+
     CString m_strName;
-    int m_nValue1 = 0;
-    int m_nValue2 = 1;
+    unsigned m_nID = 0;
+    unsigned m_nMatID = 1;
     int m_nType = PLATE_UNKNOWN;
     double m_dThickness = 0.0;
     int m_nLongRibStiffType = 0;
-    int m_bRestrained = 0;
+    // Held by a concrete part from the stage on.
+    int m_bConstrained = 0;
     int m_bStartFixed = 0;
     int m_bEndFixed = 0;
-    int m_bStabilityReduce = 0;
-    int m_nValue3 = 0;
-    std::vector<CVnPoint2D> m_vecPolyline;
-    // (X1, X2) of each effective width.
-    std::vector<std::pair<double, double>> m_vecEffectWidth;
-    std::map<int, VnLongRibLayInfo> m_mapLongRib;
-    int m_nTransRibLayout = 1;
-    int m_nValue4 = 0;
+    // The local-stability method (1, 2 or 4).
+    int m_nStableReduction = 0;
+    int m_nPlateOption = 0;
+    std::vector<CVnPoint2D> m_vecPolyLine;
+    // (x1, x2) relative to the length; (-1, -1) for a range of no width.
+    std::vector<std::pair<double, double>> m_vecValidWidth;
+    std::map<int, VnLongRibLayInfo> m_mapLongRibLay;
+    // The plate's transverse layout in the section; 0 or a missing key: none.
+    unsigned m_nTransRibLayID = 1;
+    unsigned m_nTransRibObjectID = 0;
 };
 
 }  // namespace Vn

@@ -1,56 +1,86 @@
 #pragma once
 // The stiffening ribs of the plates of a folded-plate section: the rib base
 // with its identity and material, and the four rib shapes with their
-// dimensions (mm). A rib is copied through Copy, which keeps its shape.
-// Their stored forms belong to the steel checks and are not built yet:
-// writing or reading a rib fails the block.
+// dimensions (mm). A rib type of the section has its type id and object id
+// 0; a rib placed on a plate carries the object id of its placement.
 #include <memory>
 
 #include "platform/afx/CString.h"
 
 class CVnBlockFile;
+class CVND_Rib;
+class CVND_SectionInst;
 
 namespace Vn {
 
 class VnRib {
 public:
     virtual ~VnRib();
-    // A new rib of the same shape holding the same values.
-    virtual std::unique_ptr<VnRib> Copy() const = 0;
-    virtual void Write(CVnBlockFile* file) const;
-    virtual void Read(CVnBlockFile* file);
+    // The common part, then the dimensions, as report text.
+    virtual void Print() const;
+    // The common fields of the source; a kind takes the dimensions too when
+    // the source is of its own kind.
+    virtual void Copy(const VnRib& source);
+    // The dimensions, then the common part.
+    virtual void Write(CVnBlockFile* file) const = 0;
+    virtual bool Read(CVnBlockFile* file) = 0;
     // '1' plate, 'L', 'T' or 'U'.
     virtual char GetShapeType() const = 0;
-    // The thickness of the rib's web plate.
-    virtual double GetThickness() const { return m_ts; }
+    // The thickness the steel checks take for the rib.
+    virtual double GetThickness() const = 0;
 
-    unsigned m_nID = 0;
-    unsigned m_nSecondID = 0;
-    unsigned m_nIDMat = 1;
+    // A default rib of the shape; null for any other code.
+    static std::unique_ptr<VnRib> CreatRibObject(char shape);
+    // The model rib with its dimensions evaluated in the instance's section;
+    // null for a rib that cannot be cloned or of another class.
+    static std::unique_ptr<VnRib> FromRib(const CVND_Rib& rib, const CVND_SectionInst* instance);
+    // A new rib of the same shape holding the same values.
+    std::unique_ptr<VnRib> Clone() const;
+
+    unsigned m_nTypeID = 0;
+    unsigned m_nObjectID = 0;
+    unsigned m_nMatID = 1;
     CString m_strName;
+    // On both sides of the plate; taken from the layouts, never stored.
     int m_bSymmetric = 0;
-    int m_nValue = 1;
+    // 1 a transverse rib type, 0 a longitudinal one.
+    int m_bTransverse = 1;
     int m_bRigid = 0;
-    double m_hs = 0.0;
-    double m_ts = 0.0;
 
 protected:
     VnRib() = default;
     VnRib(const VnRib&) = default;
     VnRib& operator=(const VnRib&) = default;
+
+    void PrintCommon() const;
+    void WriteCommon(CVnBlockFile* file) const;
+    bool ReadCommon(CVnBlockFile* file);
 };
 
 class VnPlateRib : public VnRib {
 public:
-    std::unique_ptr<VnRib> Copy() const override { return std::make_unique<VnPlateRib>(*this); }
+    void Print() const override;
+    void Copy(const VnRib& source) override;
+    void Write(CVnBlockFile* file) const override;
+    bool Read(CVnBlockFile* file) override;
     char GetShapeType() const override { return '1'; }
+    double GetThickness() const override { return m_ts; }
+
+    double m_hs = 0.0;
+    double m_ts = 0.0;
 };
 
 class VnLShapeRib : public VnRib {
 public:
-    std::unique_ptr<VnRib> Copy() const override { return std::make_unique<VnLShapeRib>(*this); }
+    void Print() const override;
+    void Copy(const VnRib& source) override;
+    void Write(CVnBlockFile* file) const override;
+    bool Read(CVnBlockFile* file) override;
     char GetShapeType() const override { return 'L'; }
+    double GetThickness() const override { return (m_ts + m_ts0) / 2; }
 
+    double m_hs = 0.0;
+    double m_ts = 0.0;
     double m_bs0 = 0.0;
     double m_ts0 = 0.0;
     int m_bLeftDir = 1;
@@ -58,18 +88,30 @@ public:
 
 class VnTShapeRib : public VnRib {
 public:
-    std::unique_ptr<VnRib> Copy() const override { return std::make_unique<VnTShapeRib>(*this); }
+    void Print() const override;
+    void Copy(const VnRib& source) override;
+    void Write(CVnBlockFile* file) const override;
+    bool Read(CVnBlockFile* file) override;
     char GetShapeType() const override { return 'T'; }
+    double GetThickness() const override { return (m_ts + m_ts0) / 2; }
 
+    double m_hs = 0.0;
+    double m_ts = 0.0;
     double m_bs0 = 0.0;
     double m_ts0 = 0.0;
 };
 
 class VnUShapeRib : public VnRib {
 public:
-    std::unique_ptr<VnRib> Copy() const override { return std::make_unique<VnUShapeRib>(*this); }
+    void Print() const override;
+    void Copy(const VnRib& source) override;
+    void Write(CVnBlockFile* file) const override;
+    bool Read(CVnBlockFile* file) override;
     char GetShapeType() const override { return 'U'; }
+    double GetThickness() const override { return m_ts; }
 
+    double m_hs = 0.0;
+    double m_ts = 0.0;
     double m_bs = 0.0;
     double m_bs_top = 0.0;
 };

@@ -1,30 +1,43 @@
 #pragma once
 // Where the ribs of a folded-plate section sit: one longitudinal rib on a
-// master plate, and the transverse ribs of one segment.
+// master plate, at a position relative to the plate's length, and the
+// transverse ribs of the segment of one master plate.
 #include "platform/afx/CString.h"
+
+class CVnBlockFile;
 
 namespace Vn {
 
 struct VnLongRibLayInfo {
     friend bool operator==(const VnLongRibLayInfo&, const VnLongRibLayInfo&) = default;
 
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
+    // 0 at the start of the plate's polyline, 1 at its end.
     double m_dPos = 0.0;
-    int m_nTypeID = 0;
+    unsigned m_nTypeID = 0;
     int m_bSymmetric = 0;
-    int m_bLeft = 0;
-    int m_nValue = 0;
+    int m_bLeftSide = 0;
+    // The flange direction an L rib takes (its bLeftDir).
+    int m_nLDir = 0;
 };
 
 struct VnTransRibLayInfo {
     friend bool operator==(const VnTransRibLayInfo&, const VnTransRibLayInfo&) = default;
 
-    CString m_strMasterPlate;
-    CString m_strRibPlate;
-    double m_dSegmentLength = 1.0;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
+
+    CString m_strPlate;
+    CString m_strRib;
+    double m_dSegLength = 1.0;  // mm
     int m_nPlateCount = 0;
-    int m_bDoubleSide = 0;
-    int m_nValue1 = 0;
-    int m_nValue2 = 0;
+    int m_bBothSides = 0;
+    // 0 when the rib names no transverse rib type of the section.
+    unsigned m_nRibTypeID = 0;
+    unsigned m_nRibObjectID = 0;
 };
 
 }  // namespace Vn

@@ -1,13 +1,22 @@
 #include "resulthub/vnchecksection/VnSteelMate.h"
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "platform/blockstore/CVnBlockFile.h"
 
 namespace Vn {
 
 VnSteelMate::~VnSteelMate() = default;
 
-void VnSteelMate::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, "VnSteelMate", true); }
+void VnSteelMate::Write(CVnBlockFile* file) const {
+    file->WriteData(m_nMatID);
+    for (double value : m_dValue) file->WriteData(value);
+}
 
-void VnSteelMate::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, "VnSteelMate", false); }
+bool VnSteelMate::Read(CVnBlockFile* file) {
+    if (!file->ReadData(m_nMatID)) return false;
+    for (double& value : m_dValue) {
+        if (!file->ReadData(value)) return false;
+    }
+    return true;
+}
 
 }  // namespace Vn

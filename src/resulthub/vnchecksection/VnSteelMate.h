@@ -1,7 +1,6 @@
 #pragma once
 // The steel material of a plate of a folded-plate section: the material id
-// and five values of its grade. Its stored form belongs to the steel
-// checks and is not built yet: writing or reading it fails the block.
+// and five values of its grade.
 class CVnBlockFile;
 
 namespace Vn {
@@ -13,8 +12,9 @@ public:
     VnSteelMate& operator=(const VnSteelMate&) = default;
     virtual ~VnSteelMate();
 
+    // The id, then the five values in order.
     virtual void Write(CVnBlockFile* file) const;
-    virtual void Read(CVnBlockFile* file);
+    virtual bool Read(CVnBlockFile* file);
 
     friend bool operator==(const VnSteelMate&, const VnSteelMate&) = default;
 

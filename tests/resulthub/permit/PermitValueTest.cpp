@@ -209,15 +209,17 @@ TEST(TubeReduction, ConfinementFactorOfAFilledTube) {
     CVnCheckSection section;
     EXPECT_DOUBLE_EQ(TubeConfinementFactor(code.get(), query, &section), 1.0);
 
-    Vn::LatticeElementSection tube;
+    CVnSteelTubeSection::_Tube tube;
     tube.m_dDiameter = 1000;
     tube.m_dThickness = 10;
-    tube.m_strSteelMat = "Q345";
+    tube.m_strSteel = "Q345";
+    tube.m_nConcretePartID = 2;
     section.m_SteelTube.m_vecTube.push_back(tube);
+    query.m_nTubeID = 2;
     const double rate = (1000.0 * 1000 - 980.0 * 980) / (980.0 * 980);
     const double excess = std::sqrt(4 - 3 * std::pow(3.2 * rate + 0.25, 2)) - 1;
     EXPECT_NEAR(TubeConfinementFactor(code.get(), query, &section), 1 + excess * rate * 275 / 22.4, 1e-12);
-    query.m_nTubeID = 1;  // no such tube: no steel
+    query.m_nTubeID = 1;  // no tube around that core: no steel
     EXPECT_DOUBLE_EQ(TubeConfinementFactor(code.get(), query, &section), 1.0);
 }
 

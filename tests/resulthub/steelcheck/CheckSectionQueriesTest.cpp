@@ -252,7 +252,7 @@ TEST_F(CheckSectionQueries, SubSectionPropertiesAndPlateParts) {
     both.m_vecSectProp[1].p0 = 4.0;
     element->m_Left.m_vecSubSectProp = {single, both};
     element->m_Left.m_vecPlateSection.resize(2);
-    element->m_Left.m_vecPlateSection[0].m_strName = "first";
+    element->m_Left.m_vecPlateSection[0].m_strSubSection = "first";
     buffered.m_mapElement[1] = std::move(element);
     m_reader.m_pBufferSection = &buffered;
 
@@ -272,7 +272,7 @@ TEST_F(CheckSectionQueries, SubSectionPropertiesAndPlateParts) {
     }
     const CVnFoldedPlateCheckSection* plate = m_reader.GetPlateCheckSection(1, true, 0);
     ASSERT_NE(plate, nullptr);
-    EXPECT_EQ(plate->m_strName, "first");
+    EXPECT_EQ(plate->m_strSubSection, "first");
     EXPECT_EQ(m_reader.GetPlateCheckSection(1, false, 0), nullptr);
 }
 

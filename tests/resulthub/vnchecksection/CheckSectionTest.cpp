@@ -21,19 +21,20 @@ using Vn::SteelSubPoint;
 TEST(CheckSectionMembers, RibsCopyWithTheirShapeAndDimensions) {
     Vn::VnLShapeRib rib;
     rib.m_strName = "L肋";
-    rib.m_nIDMat = 3;
+    rib.m_nMatID = 3;
     rib.m_hs = 200.0;
     rib.m_ts = 12.0;
     rib.m_bs0 = 90.0;
     rib.m_ts0 = 10.0;
     rib.m_bLeftDir = 0;
-    const std::unique_ptr<Vn::VnRib> copy = rib.Copy();
+    const Vn::VnLShapeRib copied = rib;
+    const std::unique_ptr<Vn::VnRib> copy = copied.Clone();
     ASSERT_EQ(copy->GetShapeType(), 'L');
     const auto& shaped = dynamic_cast<const Vn::VnLShapeRib&>(*copy);
     EXPECT_EQ(shaped.m_strName, "L肋");
-    EXPECT_EQ(shaped.m_nIDMat, 3u);
+    EXPECT_EQ(shaped.m_nMatID, 3u);
     EXPECT_EQ(shaped.m_hs, 200.0);
-    EXPECT_EQ(shaped.GetThickness(), 12.0);
+    EXPECT_EQ(shaped.GetThickness(), 11.0);  // (12 + 10) / 2
     EXPECT_EQ(shaped.m_bs0, 90.0);
     EXPECT_EQ(shaped.m_ts0, 10.0);
     EXPECT_EQ(shaped.m_bLeftDir, 0);
@@ -45,38 +46,38 @@ TEST(CheckSectionMembers, RibsCopyWithTheirShapeAndDimensions) {
     plate = other;
     EXPECT_EQ(plate.m_hs, 160.0);
     EXPECT_EQ(plate.m_ts, 14.0);
-    EXPECT_EQ(plate.m_nIDMat, 1u);  // a new rib's material id
-    EXPECT_EQ(plate.m_nValue, 1);
+    EXPECT_EQ(plate.m_nMatID, 1u);  // a new rib's material id
+    EXPECT_EQ(plate.m_bTransverse, 1);
     EXPECT_EQ(Vn::VnTShapeRib().GetShapeType(), 'T');
     EXPECT_EQ(Vn::VnUShapeRib().GetShapeType(), 'U');
 }
 
 TEST(CheckSectionMembers, MasterPlatesCopyTheirContainersDeeply) {
     Vn::VnMasterPlate plate;
-    EXPECT_EQ(plate.m_nValue2, 1);
-    EXPECT_EQ(plate.m_nTransRibLayout, 1);
-    EXPECT_EQ(Vn::VnTransRibLayInfo().m_dSegmentLength, 1.0);
+    EXPECT_EQ(plate.m_nMatID, 1u);
+    EXPECT_EQ(plate.m_nTransRibLayID, 1u);
+    EXPECT_EQ(Vn::VnTransRibLayInfo().m_dSegLength, 1.0);
     plate.m_strName = "顶板";
     plate.m_nType = Vn::VnMasterPlate::PLATE_TOP;
-    plate.m_vecPolyline = {{0.0, 0.0}, {1000.0, 0.0}};
-    plate.m_vecEffectWidth = {{0.0, 450.0}};
-    plate.m_mapLongRib[2].m_dPos = 300.0;
+    plate.m_vecPolyLine = {{0.0, 0.0}, {1000.0, 0.0}};
+    plate.m_vecValidWidth = {{0.0, 0.45}};
+    plate.m_mapLongRibLay[2].m_dPos = 0.3;
     Vn::VnMasterPlate copy = plate;
-    copy.m_mapLongRib[2].m_dPos = 400.0;
-    copy.m_vecPolyline.pop_back();
-    EXPECT_EQ(plate.m_mapLongRib.at(2).m_dPos, 300.0);
-    EXPECT_EQ(plate.m_vecPolyline.size(), 2u);
+    copy.m_mapLongRibLay[2].m_dPos = 0.4;
+    copy.m_vecPolyLine.pop_back();
+    EXPECT_EQ(plate.m_mapLongRibLay.at(2).m_dPos, 0.3);
+    EXPECT_EQ(plate.m_vecPolyLine.size(), 2u);
     Vn::VnMasterPlate moved = std::move(copy);
-    EXPECT_EQ(moved.m_mapLongRib.at(2).m_dPos, 400.0);
+    EXPECT_EQ(moved.m_mapLongRibLay.at(2).m_dPos, 0.4);
 }
 
 TEST(CheckSectionMembers, TubeAndTorsionSectionDefaults) {
     const CVnSteelTubeSection tube;
-    EXPECT_EQ(tube.m_dIX, 1.0);
-    EXPECT_EQ(tube.m_dIY, 1.0);
-    EXPECT_EQ(tube.m_dDebond, 0.95);
-    EXPECT_EQ(tube.m_nType, CVnSteelTubeSection::TUBE_SINGLE);
-    EXPECT_EQ(tube.m_dA, 0.0);
+    EXPECT_EQ(tube.m_dTurnRadiusX, 1.0);
+    EXPECT_EQ(tube.m_dTurnRadiusY, 1.0);
+    EXPECT_EQ(tube.m_dKd, 0.95);
+    EXPECT_EQ(tube.m_nTubeType, CVnSteelTubeSection::TUBE_SINGLE);
+    EXPECT_EQ(tube.m_dArea, 0.0);
     const Vn::TorsionSection torsion;
     EXPECT_EQ(torsion.m_nType, Vn::TorsionSection::SECTION_RECTANGLE);
     EXPECT_EQ(torsion.m_dHoopSpacing, 0.0);

@@ -47,7 +47,7 @@ const KeyRow kKeyRows[] = {
     {"ElementResults", "results", false, 0, kFormHere},
     {"TendonBasicInfo", "results", true, 0, kFormHere},
     {"SubSectionCombForces", "results", true, 0, kFormHere},
-    {"VnSteelTubeStability", "vnchecksection", true, 0, kPending},
+    {"VnSteelTubeStability", "vnchecksection", true, 0, kFormHere},
     {"LatticeStructForce", "results", true, 0, kFormHere},
     {"VnStageEnvelopStress", "records", true, 0, kPending},
     {"LatticeSectionCombForces", "results", true, 0, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 30);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 31);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

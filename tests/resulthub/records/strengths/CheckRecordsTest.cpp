@@ -147,7 +147,7 @@ TEST(CheckRecords, DefaultsMarkValuesNotSetYet) {
         {"CVnSteelTubeSection",
          [] {
              const CVnSteelTubeSection t;
-             return std::vector<double>{t.m_dIX, t.m_dIY, t.m_dDebond};
+             return std::vector<double>{t.m_dTurnRadiusX, t.m_dTurnRadiusY, t.m_dKd};
          },
          {1.0, 1.0, 0.95}},
     };

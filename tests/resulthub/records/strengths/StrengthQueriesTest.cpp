@@ -51,17 +51,10 @@ void AddStrengths(VnData::StageNormalStrength& block) {
     (*block.GetLatticeStrength(5))["G"].m_mapStrength[7].m_My1 = 1.0;
 }
 
-VnData::SectionProperty Tube(int id, const char* name) {
-    VnData::SectionProperty tube;
-    tube.m_nSubSectID = id;
-    tube.m_strName = name;
-    return tube;
-}
-
 // Member 2 of lattice "G" with three tubes, the third without values.
 void AddLatticeSections(VnData::SubStageCheckSection& block) {
-    block.m_mapLattice["G"].m_mapSection[2].m_SteelTube.m_vecSubSectProp = {Tube(2, "管2"), Tube(1, "管1"),
-                                                                             Tube(3, "管3")};
+    auto& tubes = block.m_mapLattice["G"].m_mapSection[2].m_SteelTube.m_Lattice.m_mapTube;
+    for (int id : {2, 1, 3}) tubes[id].m_strName.Format("管%d", id);
 }
 
 // Element 4 in every table; the resistance tells the tables apart.
@@ -250,17 +243,17 @@ TEST_F(StrengthQueries, LatticeStrengthsPerSteelTube) {
     const Vn::CombCase comb = Comb(Vn::STAGE_CONSTRUCTION, 2, "N", 5);
     std::vector<VnData::LatticeSubSectSumRes> tubes(1);
     ASSERT_TRUE(m_reader.GetLatticeNormalStrength_Sub("G", 2, comb, tubes));
-    // In the order of the tube section's sub-sections; a tube without values
-    // is left out.
+    // In the order of the lattice section's tubes, by element id; a tube
+    // without values is left out.
     ASSERT_EQ(tubes.size(), 2u);
-    EXPECT_EQ(tubes[0].m_strName, "管2");
-    EXPECT_EQ(tubes[0].m_Capacity.first, 200.0);
-    EXPECT_EQ(tubes[0].m_StableCapacity.second, 150.0);
-    EXPECT_EQ(tubes[0].m_dInitStress, 0.3);
-    EXPECT_EQ(tubes[1].m_strName, "管1");
-    EXPECT_EQ(tubes[1].m_Capacity.first, 100.0);
-    EXPECT_EQ(tubes[1].m_Eccentricity.m_dX, 12.0);
-    EXPECT_EQ(tubes[1].m_dInitStress, 0.0);
+    EXPECT_EQ(tubes[0].m_strName, "管1");
+    EXPECT_EQ(tubes[0].m_Capacity.first, 100.0);
+    EXPECT_EQ(tubes[0].m_Eccentricity.m_dX, 12.0);
+    EXPECT_EQ(tubes[0].m_dInitStress, 0.0);
+    EXPECT_EQ(tubes[1].m_strName, "管2");
+    EXPECT_EQ(tubes[1].m_Capacity.first, 200.0);
+    EXPECT_EQ(tubes[1].m_StableCapacity.second, 150.0);
+    EXPECT_EQ(tubes[1].m_dInitStress, 0.3);
 
     // A strength without a tube section, and no strength at all: an empty list.
     tubes.resize(1);

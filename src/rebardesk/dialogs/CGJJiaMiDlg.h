@@ -3,6 +3,7 @@
 // fields and their exchange come with the editor's commands: it holds an
 // input field, OK and Cancel.
 #include "platform/inputdesk/CQVPreDataBaseDialog.h"
+#include "platform/numerics/CDblPoint.h"
 
 class CGJJiaMiDlg : public CQVPreDataBaseDialog {
     DECLARE_DYNAMIC(CGJJiaMiDlg)
@@ -12,4 +13,13 @@ public:
 
     explicit CGJJiaMiDlg(CWnd* parent);
     ~CGJJiaMiDlg() override = default;
+
+    // The texts as typed: a zone bound is a number or a formula of L and R,
+    // the x of the left and right end lines.
+    CString m_strZoneStart;
+    CString m_strZoneEnd;
+    CString m_strSpacing;
+    // Picked points are written measured from it.
+    CDblPoint m_ptOrigin;
+    CP0DataBase* m_pDocument = nullptr;
 };

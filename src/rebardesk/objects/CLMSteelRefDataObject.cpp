@@ -214,8 +214,8 @@ void CLMSteelRefDataObject::GetSectionInstances(std::vector<SteelBarInstance>& i
 }
 
 SteelBarDefaults& GetDefaultBarGrade(int kind, const CP0DataBase* document) {
-    static SteelBarDefaults defaults[3];
-    SteelBarDefaults& record = defaults[kind == 0 ? 0 : kind == 1 ? 1 : 2];
+    static SteelBarDefaults defaults[4];
+    SteelBarDefaults& record = defaults[kind == 0 || kind == 1 || kind == kSteelBarDefaultsStirrup ? kind : 2];
     if (document && record.m_strGrade.IsEmpty()) {
         if (const CVnSteelBar* steel = FindSteelData(document->GetSteelPath())) {
             std::vector<CString> names;

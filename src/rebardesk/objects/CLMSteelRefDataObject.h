@@ -157,12 +157,21 @@ private:
 
 // The last used diameter, count and grade of new bars of one kind.
 struct SteelBarDefaults {
+    void Set(double diameter, int count, const CString& grade) {
+        m_dDiameter = diameter;
+        m_nCount = count;
+        m_strGrade = grade;
+    }
+
     double m_dDiameter = 20.0;
     int m_nCount = 1;
     CString m_strGrade;
 };
 
-// Kind 0 plain bars, 1 inclined bars, any other side bars (process-wide).
-// With a document, an empty grade first takes the project's first bar
-// material.
+// The kind of the stirrups' defaults, whose count is the leg count.
+inline constexpr int kSteelBarDefaultsStirrup = 3;
+
+// Kind 0 plain bars, 1 inclined bars, kSteelBarDefaultsStirrup stirrups,
+// any other side bars (process-wide). With a document, an empty grade first
+// takes the project's first bar material.
 SteelBarDefaults& GetDefaultBarGrade(int kind, const CP0DataBase* document = nullptr);

@@ -1,5 +1,8 @@
 #include "rebardesk/objects/DistributedLayoutTools.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <numeric>
 
 #include "platform/arcs/CQVCurveServices.h"
@@ -53,4 +56,87 @@ int CollectDistributedGroupPoints(const DistributedRuns& runs, std::vector<CDblP
         for (size_t i = run == 0 ? 0 : 1; i < runs[run].size(); ++i) points.push_back(runs[run][i].second);
     }
     return static_cast<int>(runs.size());
+}
+
+void ShiftDistributedLayout(CRefLinePoint& start, CRefLinePoint& end, std::vector<double>& values, double dx) {
+    CRefLinePoint shifted = start;
+    shifted.Offset(dx, 0, true, false);
+    CRefLinePoint first = start;
+    first.Offset((values.empty() ? 0.0 : values.front()) + dx, 0, false, false);
+    first.BindRefLines(true, shifted.GetXRefLineName(), false, CString());
+    start.SetRefLines(shifted.GetXRefLineName(), shifted.GetYRefLineName(), 0, shifted.GetYOffset());
+    end.Offset(dx, 0, true, false);
+    if (!values.empty()) values.front() = first.GetXOffset();
+}
+
+void MirrorDistributedLayout(CRefLinePoint& start, CRefLinePoint& end, std::vector<double>& values,
+                             const CDblPoint& p1, const CDblPoint& p2) {
+    start.Mirror(p1, p2, true, false);
+    end.Mirror(p1, p2, true, false);
+    for (double& value : values) value = -value;
+}
+
+bool EditDistributedSpacing(std::vector<double>& values, const CRefLinePoint& end, const DistributedRuns& runs,
+                            int index, const CString& text) {
+    if (index < 0) {
+        std::vector<CDblPoint> points;
+        CollectDistributedGroupPoints(runs, points);
+        if (points.empty() || values.empty()) return false;
+        const double value = std::atof(text.GetString());
+        if (index == -1) {
+            values.front() = value;
+        } else {
+            const double distance = std::fabs(end.GetPoint().x - points.back().x);
+            values.front() -= value - distance;
+        }
+        return true;
+    }
+    if (index >= static_cast<int>(runs.size()) || runs[static_cast<size_t>(index)].empty()) return false;
+    std::vector<double> spacings;
+    if (!SVTool::QVNormalStringEx(text, spacings) || spacings.empty()) return false;
+    const DistributedPositions& run = runs[static_cast<size_t>(index)];
+    const size_t first = std::min<size_t>(run.front().first, values.size());
+    const size_t last = std::min<size_t>(run.back().first, values.size());
+    std::vector<double> edited(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(std::min(first + 1, values.size())));
+    edited.insert(edited.end(), spacings.begin(), spacings.end());
+    if (last + 1 < values.size()) edited.insert(edited.end(), values.begin() + static_cast<std::ptrdiff_t>(last + 1), values.end());
+    values = std::move(edited);
+    return true;
+}
+
+bool DensifyDistributedValues(double startX, std::vector<double>& values, double zoneStart, double zoneEnd,
+                              double spacing) {
+    if (!SVTool::IsLarger(spacing, 0) || !SVTool::IsLarger(zoneEnd, zoneStart) || values.empty()) return false;
+    // Worked on the positions left to right, so that a mirrored row, whose
+    // values run leftwards, keeps its direction.
+    std::vector<double> positions;
+    double x = startX;
+    bool leftwards = false;
+    for (size_t i = 0; i < values.size(); ++i) {
+        x += values[i];
+        positions.push_back(x);
+        if (i > 0 && values[i] < 0) leftwards = true;
+    }
+    std::sort(positions.begin(), positions.end());
+    std::vector<double> kept;
+    std::vector<double> after;
+    for (double position : positions) {
+        if (SVTool::IsLittlerEQ(position, zoneStart)) kept.push_back(position);
+        else if (SVTool::IsLargerEQ(position, zoneEnd)) after.push_back(position);
+    }
+    double next = kept.empty() ? zoneStart : kept.back() + spacing;
+    // A stirrup standing on the zone end stays and ends the new run.
+    for (; SVTool::IsLittlerEQ(next, zoneEnd) && (after.empty() || SVTool::IsLittler(next, after.front()));
+         next += spacing)
+        kept.push_back(next);
+    kept.insert(kept.end(), after.begin(), after.end());
+    if (leftwards) std::reverse(kept.begin(), kept.end());
+    std::vector<double> densified;
+    double previous = startX;
+    for (double position : kept) {
+        densified.push_back(position - previous);
+        previous = position;
+    }
+    values = std::move(densified);
+    return true;
 }

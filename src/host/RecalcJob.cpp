@@ -16,22 +16,6 @@ namespace host {
 
 namespace {
 
-// Marks the host as calculating for its lifetime, so that the components
-// install their sections whatever their rows name, and puts back what it
-// found, also when the job ends early.
-class CalculatingScope {
-public:
-    CalculatingScope() : m_previous(vn_global_parameters::is_calculating()) {
-        vn_global_parameters::set_calculating(true);
-    }
-    ~CalculatingScope() { vn_global_parameters::set_calculating(m_previous); }
-    CalculatingScope(const CalculatingScope&) = delete;
-    CalculatingScope& operator=(const CalculatingScope&) = delete;
-
-private:
-    bool m_previous;
-};
-
 // What the host does after a calculation: every tendon entry keeps a
 // calculated copy of its tendons, which the post-processor reads by
 // instance id.
@@ -42,6 +26,12 @@ void RecalcJobPostCalc(CVNM_SynModel& model) {
 }
 
 }  // namespace
+
+CalculatingScope::CalculatingScope() : m_previous(vn_global_parameters::is_calculating()) {
+    vn_global_parameters::set_calculating(true);
+}
+
+CalculatingScope::~CalculatingScope() { vn_global_parameters::set_calculating(m_previous); }
 
 bool RunRecalcJob(const std::vector<CString>& arguments) {
     const CString& path = arguments[0];

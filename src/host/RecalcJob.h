@@ -5,6 +5,20 @@
 
 namespace host {
 
+// Marks the host as calculating for its lifetime, so that the components
+// install their sections whatever their rows name, and puts back what it
+// found, also when the job ends early.
+class CalculatingScope {
+public:
+    CalculatingScope();
+    ~CalculatingScope();
+    CalculatingScope(const CalculatingScope&) = delete;
+    CalculatingScope& operator=(const CalculatingScope&) = delete;
+
+private:
+    bool m_previous;
+};
+
 // "recalc FILE.vnr": opens the project, recalculates every model into its
 // stage models (the recalculation reports its steps and timings; Ctrl-C
 // stops it), prints how many stage models each model holds and saves the

@@ -1,12 +1,17 @@
 #include "host/StageJobs.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include <json/json.h>
 
 #include "host/EarthQuakeStageJobs.h"
 #include "host/ProjectModel.h"
+#include "host/RecalcJob.h"
+#include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnJsonFile.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -14,6 +19,7 @@
 #include "platform/afx/CException.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/vn_global_parameters.h"
 
 namespace host {
 
@@ -83,6 +89,63 @@ bool StageJobsEarthquakeOption(const std::vector<CString>& arguments, std::size_
     return false;
 }
 
+void PrintLine(const CString& line) { std::printf("%s\n", codepage::GbkToUtf8(line.str()).c_str()); }
+
+// The stage number of the text; 0 after the message when it is none of
+// the model's working stages.
+int ParseStageNumber(const CVNM_SynModel& model, const CString& text) {
+    char* end = nullptr;
+    const long number = std::strtol(text.GetString(), &end, 10);
+    const int count = model.m_ConsStageTable.size();
+    if (text.IsEmpty() || *end != '\0' || number < 1 || number > count ||
+        !model.m_ConsStageTable.GetConstructStageAt(static_cast<int>(number) - 1)) {
+        vn_print_info(hostlink::kMessageError, "模型\"%s\"中没有第\"%s\"个施工阶段 (共%d个)", model.GetName().GetString(),
+                      text.GetString(), count);
+        return 0;
+    }
+    return static_cast<int>(number);
+}
+
+// What stands at the end of stage number of the recalculated model.
+void PrintStageState(const CVNM_SynModel& model, int number) {
+    const CVNM_ConstructStageTable& table = model.m_ConsStageTable;
+    CString line;
+    line.Format("%s 第%d阶段 累计天数=%d", table.GetConstructStageAt(number - 1)->GetName().GetString(), number,
+                table.GetStageDay(number));
+    PrintLine(line);
+    std::vector<CString> types;
+    table.GetInstalledCheckType(number, types);
+    line = "验算类型:";
+    for (const CString& type : types) line += " " + type;
+    PrintLine(line);
+    std::vector<CVND_CompElement*> elements;
+    table.GetInstallElements(elements, number);
+    std::stable_sort(elements.begin(), elements.end(), [](const CVND_CompElement* first, const CVND_CompElement* second) {
+        return first->GetComponentName() < second->GetComponentName();
+    });
+    CString component;
+    bool first = true;
+    for (const CVND_CompElement* element : elements) {
+        if (first || element->GetComponentName() != component) {
+            first = false;
+            component = element->GetComponentName();
+            line.Format("构件\"%s\"", component.GetString());
+            PrintLine(line);
+        }
+        line.Format("  单元%u:", element->GetID());
+        for (int stage = 1; stage <= number; ++stage) {
+            const std::vector<CVND_InstallSectionInfo>* records = table.GetResInstallSectionInfo(stage);
+            if (!records) continue;
+            for (const CVND_InstallSectionInfo& record : *records) {
+                if (record.m_pElement != element) continue;
+                line.AppendFormat(" %s(类型%d 龄期%g/%g)", record.m_strLeftSubSection.GetString(), record.m_nKind,
+                                  record.m_dLeftLoadAge, record.m_dRightLoadAge);
+            }
+        }
+        PrintLine(line);
+    }
+}
+
 }  // namespace
 
 bool RunAddStageJob(const std::vector<CString>& arguments) {
@@ -105,11 +168,23 @@ bool RunAddStageJob(const std::vector<CString>& arguments) {
 }
 
 bool RunStagesJob(const std::vector<CString>& arguments) {
-    bool earthquake = false;
-    if (!StageJobsEarthquakeOption(arguments, 2, earthquake)) return false;
-    if (earthquake) return RunEarthQuakeStagesJob(arguments);
-    const CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
+    if (arguments.size() > 2 && arguments[2] == "--earthquake") return RunEarthQuakeStagesJob(arguments);
+    CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
     if (!model) return false;
+    if (arguments.size() > 2) {
+        VnModelPreprocessingOptions options;
+        options.Set(true);
+        {
+            const CalculatingScope calculating;
+            model->Recalc(options);
+        }
+        // A stopped run, or a model the check refused, has no state to show.
+        if (vn_global_parameters::need_stop_calculate() || model->GetModifiedFlag() != 0) return false;
+        const int number = ParseStageNumber(*model, arguments[2]);
+        if (number == 0) return false;
+        PrintStageState(*model, number);
+        return true;
+    }
     const CVNM_ConstructStageTable& table = model->m_ConsStageDefineTable;
     for (int position = 0; position < table.size(); ++position) {
         if (const CVNM_ConstructStage* stage = table.GetConstructStageAt(position)) PrintStage(*stage);

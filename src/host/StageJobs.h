@@ -13,10 +13,14 @@ namespace host {
 // stage is an earthquake stage (see RunAddEarthQuakeStageJob).
 bool RunAddStageJob(const std::vector<CString>& arguments);
 
-// "stages FILE.vnr MODEL": one line per defined stage of the model: its
-// name, its days, its installed and removed sets and its support, load and
-// tendon-group counts; with "--earthquake", the earthquake stages instead
-// (see RunEarthQuakeStagesJob).
+// "stages FILE.vnr MODEL [NUMBER]": one line per defined stage of the
+// model: its name, its days, its installed and removed sets and its
+// support, load and tendon-group counts. With NUMBER the model is
+// recalculated in memory and what stands at the end of that stage is
+// printed: its day, the check types, and per component the installed
+// elements with each one's sub-sections, kinds and loading ages. A
+// recalculation that is stopped or refused prints nothing and fails. With
+// "--earthquake", the earthquake stages instead (see RunEarthQuakeStagesJob).
 bool RunStagesJob(const std::vector<CString>& arguments);
 
 }  // namespace host

@@ -125,4 +125,19 @@ TEST_F(StageJobs, RefusedInputLeavesTheFileUntouched) {
     EXPECT_EQ(Run({"stages", "p.vnr"}).status, kUsage);
 }
 
+TEST_F(StageJobs, WithANumberTheStateAtTheEndOfThatStageIsPrintedAndNothingSaved) {
+    ASSERT_EQ(Run({"add-stage", "p.vnr", StageJobsModel, Utf8(u8"一期"), "stage.json"}).status, kDone);
+    const std::string before = ReadBytes(m_folder / "p.vnr");
+    const HostRun state = Run({"stages", "p.vnr", StageJobsModel, "1"});
+    ASSERT_EQ(state.status, kDone) << state.err;
+    // The model has no girder, so nothing stands at the end of the stage.
+    EXPECT_EQ(state.out, Utf8(u8"一期 第1阶段 累计天数=14\n验算类型:\n"));
+    EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), before);
+    for (const char* number : {"0", "2", "x1", ""}) {
+        const HostRun refused = Run({"stages", "p.vnr", StageJobsModel, number});
+        EXPECT_EQ(refused.status, kFailed) << number;
+        EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"中没有第\"") + number + Utf8(u8"\"个施工阶段 (共1个)"))) << number;
+    }
+}
+
 }  // namespace

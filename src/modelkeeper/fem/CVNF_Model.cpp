@@ -6,7 +6,10 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
+#include "modelkeeper/fem/CVNF_Restrain.h"
 #include "modelkeeper/fem/CVNF_Section.h"
+#include "modelkeeper/fem/CVNF_SpringElement.h"
+#include "modelkeeper/fem/CVNF_Support.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 CVNF_Model::CVNF_Model() = default;
@@ -90,8 +93,17 @@ std::unique_ptr<CVNF_Model> CVNF_Model::Clone() const {
     copy->m_Index = m_Index;
     copy->m_nPushOverType = m_nPushOverType;
     copy->CopyPartsFrom(*this);
+    copy->m_mapStageNode = m_mapStageNode;
     copy->m_mapStageElement = m_mapStageElement;
     copy->m_mapInstalledSection = m_mapInstalledSection;
+    copy->m_mapConsStageElementFemID = m_mapConsStageElementFemID;
+    copy->m_mapConsStageRestrainID = m_mapConsStageRestrainID;
+    for (const auto& [key, support] : m_mapSupport) copy->AddSupport(key, std::make_unique<CVNF_Support>(*support));
+    for (const auto& [id, restrain] : m_mapRestrain) {
+        auto restrainCopy = std::make_unique<CVNF_Restrain>();
+        restrainCopy->Copy(*restrain);
+        copy->AddRestrain(id, std::move(restrainCopy));
+    }
     return copy;
 }
 
@@ -109,6 +121,60 @@ void CVNF_Model::CopyPartsFrom(const CVNF_Model& other) {
         const CVNF_Node* end = element->GetNode(false);
         AddFemElement(element->CloneOnto(start ? GetFemNode(start->GetFemID()) : nullptr,
                                          end ? GetFemNode(end->GetFemID()) : nullptr));
+    }
+}
+
+void CVNF_Model::Clear() {
+    m_mapElement.clear();
+    m_mapSection.clear();
+    m_mapNode.clear();
+    m_mapSupport.clear();
+    m_mapRestrain.clear();
+    m_mapStageNode.clear();
+    m_mapStageElement.clear();
+    m_mapInstalledSection.clear();
+    m_mapCompNodeFemID.clear();
+    m_mapCompEleFemID.clear();
+    m_mapCompSectionFemID.clear();
+    m_mapConsStageElementFemID.clear();
+    m_mapConsStageRestrainID.clear();
+}
+
+const std::vector<CString>* CVNF_Model::GetInstalledSections(unsigned elementId) const {
+    const auto found = m_mapInstalledSection.find(elementId);
+    return found == m_mapInstalledSection.end() ? nullptr : &found->second;
+}
+
+void CVNF_Model::AddSupport(unsigned key, std::unique_ptr<CVNF_Support> support) {
+    if (support) m_mapSupport[key] = std::move(support);
+}
+
+void CVNF_Model::AddRestrain(unsigned id, std::unique_ptr<CVNF_Restrain> restrain) {
+    if (restrain) m_mapRestrain[id] = std::move(restrain);
+}
+
+void CVNF_Model::GetConsStageNewAddedElement(std::vector<unsigned>& out, unsigned stage) const {
+    const CVNF_Model* whole = WholeModelOfStage();
+    if (m_Index.m_nStageType != FemModelIndex::kSingleStage && m_Index.m_nStageType != 4) {
+        if (whole) whole->GetConsStageNewAddedElement(out, stage);
+        return;
+    }
+    out.clear();
+    const auto found = m_mapConsStageElementFemID.find(stage);
+    if (found != m_mapConsStageElementFemID.end()) out = found->second;
+}
+
+void CVNF_Model::GetConsStageRestrain(std::vector<unsigned>& out, unsigned stage) const {
+    out.clear();
+    const auto found = m_mapConsStageRestrainID.find(stage);
+    if (found != m_mapConsStageRestrainID.end()) out = found->second;
+}
+
+void CVNF_Model::GetLaunchSpringElement(std::map<unsigned, CVNF_SpringElement*>& out) const {
+    out.clear();
+    for (const auto& [id, element] : m_mapElement) {
+        auto* spring = dynamic_cast<CVNF_SpringElement*>(element.get());
+        if (spring && spring->launch_bearing()) out[id] = spring;
     }
 }
 
@@ -140,12 +206,18 @@ unsigned FindFemID(const std::map<CString, unsigned>& ids, const CString& compon
 
 }  // namespace
 
+// A stage model holds no name maps of its own once it is built from the
+// whole model: what it lacks, the whole model answers.
 unsigned CVNF_Model::GetFemNodeID(const CString& componentName, unsigned nodeId) const {
-    return FindFemID(m_mapCompNodeFemID, componentName, nodeId);
+    if (const unsigned id = FindFemID(m_mapCompNodeFemID, componentName, nodeId)) return id;
+    const CVNF_Model* whole = WholeModelOfStage();
+    return whole ? whole->GetFemNodeID(componentName, nodeId) : 0;
 }
 
 unsigned CVNF_Model::GetFemElementID(const CString& componentName, unsigned elementId) const {
-    return FindFemID(m_mapCompEleFemID, componentName, elementId);
+    if (const unsigned id = FindFemID(m_mapCompEleFemID, componentName, elementId)) return id;
+    const CVNF_Model* whole = WholeModelOfStage();
+    return whole ? whole->GetFemElementID(componentName, elementId) : 0;
 }
 
 const CVNF_Model* CVNF_Model::WholeModelOfStage() const {

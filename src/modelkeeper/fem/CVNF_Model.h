@@ -11,7 +11,10 @@
 class CVnMomentAdjust;
 class CVNF_Element;
 class CVNF_Node;
+class CVNF_Restrain;
 class CVNF_Section;
+class CVNF_SpringElement;
+class CVNF_Support;
 class CVND_Component;
 class CVND_SectionInst;
 class CVNM_SynModel;
@@ -105,9 +108,46 @@ public:
     // The model's own sections, for the elements' end sections.
     const std::map<unsigned, std::unique_ptr<CVNF_Section>>& getMapSection() const { return m_mapSection; }
 
+    // Empties the model: nodes, elements, sections, supports, restraints,
+    // the stage sets, the installed-section record, the name maps and the
+    // per-stage lists. The key and the synthesis model stay.
+    void Clear();
+    // The nodes by id, for those who walk them in id order.
+    const std::map<int, std::unique_ptr<CVNF_Node>>& GetNodes() const { return m_mapNode; }
+
     // A stage model's installed elements, each with the names of the
-    // sub-sections installed on it; the whole model installs none.
+    // sub-sections installed on it (replacing those it had); the whole
+    // model installs none.
     void AddStageElement(unsigned id, std::vector<CString> installedSections);
+    // A stage model's nodes: ids of the whole model's nodes that exist in
+    // the stage.
+    void AddStageNode(unsigned id) { m_mapStageNode[id] = id; }
+    const std::map<unsigned, unsigned>& GetStageNodes() const { return m_mapStageNode; }
+    const std::map<unsigned, unsigned>& GetStageElements() const { return m_mapStageElement; }
+    // The names installed on the element; null for an element the record
+    // does not hold.
+    const std::vector<CString>* GetInstalledSections(unsigned elementId) const;
+
+    // Supports by key and master-slave restraints by id, owned; a record
+    // under a key already held replaces it, null is ignored.
+    void AddSupport(unsigned key, std::unique_ptr<CVNF_Support> support);
+    void AddRestrain(unsigned id, std::unique_ptr<CVNF_Restrain> restrain);
+    const std::map<unsigned, std::unique_ptr<CVNF_Support>>& GetSupports() const { return m_mapSupport; }
+    const std::map<unsigned, std::unique_ptr<CVNF_Restrain>>& GetRestrains() const { return m_mapRestrain; }
+
+    // The whole model's record of what the generation made per
+    // construction stage (stage number from 1): element ids and restraint
+    // ids.
+    std::map<unsigned, std::vector<unsigned>> m_mapConsStageElementFemID;
+    std::map<unsigned, std::vector<unsigned>> m_mapConsStageRestrainID;
+    // The element ids added for the stage; a stage model asks its whole
+    // model and, without one, leaves the list untouched.
+    void GetConsStageNewAddedElement(std::vector<unsigned>& out, unsigned stage) const;
+    // The restraint ids this model records for the stage; empty when none.
+    void GetConsStageRestrain(std::vector<unsigned>& out, unsigned stage) const;
+    // The spring elements flagged as launch bearings, by id; the map is
+    // replaced.
+    void GetLaunchSpringElement(std::map<unsigned, CVNF_SpringElement*>& out) const;
     // The element is installed in this stage model and the sub-section of
     // that name (exact text) is among its installed ones.
     bool IsSectionInstalled(unsigned elementId, const CString& subSectionName) const;
@@ -124,6 +164,9 @@ private:
     std::map<int, std::unique_ptr<CVNF_Node>> m_mapNode;
     std::map<unsigned, std::unique_ptr<CVNF_Element>> m_mapElement;
     std::map<unsigned, std::unique_ptr<CVNF_Section>> m_mapSection;
+    std::map<unsigned, std::unique_ptr<CVNF_Support>> m_mapSupport;
+    std::map<unsigned, std::unique_ptr<CVNF_Restrain>> m_mapRestrain;
+    std::map<unsigned, unsigned> m_mapStageNode;
     std::map<unsigned, unsigned> m_mapStageElement;
     std::map<unsigned, std::vector<CString>> m_mapInstalledSection;
 };

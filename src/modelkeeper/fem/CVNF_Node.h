@@ -24,4 +24,7 @@ public:
     CDblPoint3 m_Point;
     // The component nodes merged into this node, the first the master.
     std::vector<CVNF_CompNodeData> m_vecCompNodeData;
+    // The elements attached to the node, in order of creation; the
+    // generation appends every new element's id to both of its end nodes.
+    std::vector<unsigned> m_vecElementID;
 };

@@ -1,5 +1,7 @@
 #include "modelkeeper/loads/CVND_EarthQuakeStage.h"
 
+#include <algorithm>
+
 #include <json/value.h>
 
 #include "modelkeeper/component/base/CVND_Component.h"
@@ -92,6 +94,11 @@ int CVND_EarthQuakeStage::IsSupportEmpty() const {
         if (design && design->GetComponentType() == COMPONENT_CAP_PILE_FDN) return 0;
     }
     return 1;
+}
+
+bool CVND_EarthQuakeStage::HasCommonId(const std::vector<unsigned>& first, const std::vector<unsigned>& second) {
+    return std::any_of(second.begin(), second.end(),
+                       [&first](unsigned id) { return std::find(first.begin(), first.end(), id) != first.end(); });
 }
 
 void CVND_EarthQuakeStage::GetVNF_Model_Eq_for_history(CVNF_Model& model, const CVNF_Model& operationModel) const {

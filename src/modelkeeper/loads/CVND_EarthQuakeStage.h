@@ -74,6 +74,9 @@ public:
     // models.
     void GetVNF_Model_Eq_for_history(CVNF_Model& model, const CVNF_Model& operationModel) const;
     void GetVNF_Model_Eq_for_puover(CVNF_Model& model, const CVNF_Model& operationModel, int kind) const;
+    // Some id of the second list occurs in the first; false when either is
+    // empty. A stage model keeps a node whose elements touch its own.
+    static bool HasCommonId(const std::vector<unsigned>& first, const std::vector<unsigned>& second);
     // Readies the expanded push-over cases for a new generation: none is
     // generated.
     void BuildPushover();

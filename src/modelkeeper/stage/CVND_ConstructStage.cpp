@@ -13,11 +13,6 @@
 
 namespace {
 
-template <class Load>
-void StageRememberType(std::unordered_map<std::string, CString>& loadTypes, const Load& load) {
-    loadTypes.emplace(load.m_strName.str(), load.m_strLoadType);
-}
-
 // The sub-section of that name in the section instance of the element's
 // end (1 left, 0 right) gets the age in that end's slot.
 void StageSetEndLoadAge(const CVND_SectionInst* instance, const CString& name, double age, int side) {
@@ -216,8 +211,3 @@ void CVND_ConstructStage::Refresh_SubSectionInfo(const std::vector<CVND_InstallS
     }
 }
 
-void CVND_ConstructStage::CheckIdenticalLoad(std::unordered_map<std::string, CString>& loadTypes) const {
-    for (const CVND_Concload& load : m_vecConcload) StageRememberType(loadTypes, load);
-    for (const CVND_LinearLoad& load : m_vecLinearLoad) StageRememberType(loadTypes, load);
-    for (const CVND_UniformLoad& load : m_vecUniformLoad) StageRememberType(loadTypes, load);
-}

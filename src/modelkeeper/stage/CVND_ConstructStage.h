@@ -8,6 +8,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
@@ -146,11 +147,41 @@ public:
     // sets nothing), then those of the table's records of the stage, when
     // given. Does nothing without a model.
     void Refresh_SubSectionInfo(const std::vector<CVND_InstallSectionInfo>* records);
-    // The supports of a stage come with the construction stages; nothing
-    // to compare yet.
-    void CheckIdenticalSupport(const CVND_ConstructStage& other) const { (void)other; }
-    // Remembers the type of every load name in the model-wide record.
+    // Checks before analysis. Messages go to the host; "%" in a name is
+    // printed as it stands.
+    //
+    // Supports sharing an id or a seat id, coincident supports, three rigid
+    // supports on a node, load names and types, cable forces, linear loads
+    // whose ends coincide and tensioned tendons. 0 only when a cable force
+    // fails, and the later checks are then skipped.
+    int Check() const;
+    // 1 when no cable-force item is negative beyond the tolerance, items of
+    // kind "成桥z向位移" apart; a failing item is reported.
+    int CheckCableForce() const;
+    // Empty, repeated and reserved load and support names and the load
+    // types the design code does not allow in construction stages; always 1.
+    int CheckLoadName() const;
+    // Every load name keeps the load type of its first use across the
+    // stages that share the map.
     void CheckIdenticalLoad(std::unordered_map<std::string, CString>& loadTypes) const;
+    // A support of both stages by name whose data differ is reported.
+    void CheckIdenticalSupport(const CVND_ConstructStage& other) const;
+    // Drops the supports whose element is not installed as of this stage.
+    void EraseUninstalledCompSupport();
+    // The checks the operation and impact stages share, with their own
+    // prefix and stage kind.
+    static void CheckDuplicateItemNames(const std::vector<CVND_Support>& items, std::map<CString, CString>& names,
+                                        const CString& kind, const CString& prefix);
+    static void CheckSystemLoadName(const CString& name, const CString& kind, const CString& prefix);
+    static void CheckLoadType(const CString& name, const CString& type, const CString& kind, const CString& stageKind,
+                              const CString& prefix, const std::vector<CString>& allowed);
+    static void CheckLoadTypeConsistency(const CString& name, const CString& type, const CString& kind,
+                                         const CString& prefix, std::unordered_map<std::string, CString>& loadTypes);
+    // The load-case names the system gives its own loads.
+    static const std::unordered_set<std::string>& GetSystemLoadNames();
+    // "施工阶段[name]中" and "施工分析\"name\"" (empty without an owner).
+    CString StagePrefix() const;
+    CString AnalysisPrefix() const;
 
     CVND_ConsStageGeneral m_General;
     std::vector<CVND_ConstructSet> m_vecInstalledComp;

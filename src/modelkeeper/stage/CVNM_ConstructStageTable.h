@@ -3,7 +3,9 @@
 // defines them ("m_ConsStageDefineTable", stored in the project file) and as
 // the analysis uses them ("m_ConsStageTable", stored in the cache file).
 // Stage number i of the queries is the entry at position i - 1.
+#include <functional>
 #include <map>
+#include <mutex>
 #include <vector>
 
 #include "modelkeeper/core/CVNMTableObject.h"
@@ -11,8 +13,15 @@
 #include "modelkeeper/stage/CVNM_ConstructStageTableSetting.h"
 #include "modelkeeper/stage/CVND_ConsStageCycleDlg.h"
 #include "modelkeeper/stage/CVND_InstallSectionInfo.h"
+#include "modelkeeper/stage/EleStageTime.h"
+#include "modelkeeper/stage/InsCompSectInfo.h"
+#include "modelkeeper/stage/vnd_query_stages.h"
 #include "modelkeeper/stage/InstallSectionInfo.h"
 
+class CVND_CompElement;
+class CVND_Component;
+class CVND_ConstructStage;
+class CVND_Support;
 class CVNF_Model;
 class CVNM_ConstructStage;
 namespace Vn {
@@ -53,34 +62,113 @@ public:
         return false;
     }
 
-    // Recalculation steps. The installed sections, query stages, inner point
-    // loads and master-plate constraints are derived data of the stage
-    // generation; until it lands they have nothing to rebuild.
-    void RecalcInstallSection() {}
-    void clear_query_stages() {}
+    // Recalculation steps. The inner point loads and master-plate
+    // constraints are derived data of the stage generation; until it lands
+    // they have nothing to rebuild.
+    // Empties the installed-section cache and builds it anew for every
+    // stage; a stop request leaves it empty.
+    void RecalcInstallSection();
+    // Empties the query cache's id and day maps.
+    void clear_query_stages() { m_QueryStages.clear(); }
     void RecalcPointLoad_Inr() {}
     void RecalcMasterPlateConstraint() {}
     // The cached installed-section records of construction stage number
-    // (from 1); null when the cache holds none for it.
+    // (from 1); null when the cache holds none for it. It never fills the
+    // cache.
     const std::vector<CVND_InstallSectionInfo>* GetResInstallSectionInfo(int number) const;
-    // The cached records of stage number, converted for the finite-element
+    // The records of stage number alone, converted for the finite-element
     // model: records of elements the model does not know are left out, the
     // rest sorted by element id. Empty when the cache holds none for it.
+    // These and GetInstallSectionInfo build the cache when it is empty.
     void GetInstallSectionInfo_ConsSelf(std::vector<InstallSectionInfo>& out, int number,
                                         const CVNF_Model* stageModel) const;
-    // The check types of the sections installed by the end of construction
-    // stage number (from 1), from the installed-section cache: each once, in
-    // text order, never empty. The list is replaced; empty for any other
-    // number.
-    void GetInstalledCheckType(int number, std::vector<CString>& out) const;
     // The converted records of construction stages 1 to number, stage after
-    // stage.
+    // stage, each stage's sorted by element id.
     void GetInstallSectionInfo(std::vector<InstallSectionInfo>& out, int number, const CVNF_Model* stageModel) const;
-    // Fills a stage model from the whole model: the stage takes the whole
-    // model's nodes, sections and elements. number is the 1-based stage, or
-    // the number of entries for the operation, impact and overload models.
-    void GetVNF_Model(CVNF_Model& stageModel, const CVNF_Model& wholeModel, int number) const;
+    // Builds the model of construction stage number from the whole model:
+    // the ids of the whole model's nodes and elements in the stage, the
+    // sub-sections installed on each element, the stage's rigid supports
+    // (keys 1, 2, 3, ...) and the restraints the whole model records for
+    // the stage. 0, the stage model untouched, when number is no
+    // construction stage of the table; what the stage lacks is reported
+    // and the build goes on.
+    int GetVNF_Model(CVNF_Model& stageModel, const CVNF_Model& wholeModel, int number) const;
 
+    // Installation queries. Stage number i is entry i - 1. A query without
+    // "_ConsSelf" answers for the end of stage i: the stages 1 to min(i,
+    // entries) are replayed, so a number past the last stage answers for
+    // the last and one below 1 for the state before any stage. A "_ConsSelf"
+    // query answers for what stage i itself does and is empty (0) for a
+    // number outside the table or an entry that is no construction stage.
+    // Every list is replaced.
+    //
+    // The elements installed at the end of stage i, by element number.
+    void GetInstallElements(std::vector<CVND_CompElement*>& out, int number) const;
+    // The elements stage i installs for the first time since their last
+    // removal, by element number.
+    void GetInstallElements_ConsSelf(std::vector<CVND_CompElement*>& out, int number) const;
+    // The model's ids of the elements installed at the end of stage i, then
+    // those the model added for stage i and not for stage i - 1; neither
+    // sorted nor free of repeats.
+    void GetInstallElementIds(std::vector<unsigned>& out, int number, const CVNF_Model& model) const;
+    // The model's ids of what stage i installs itself: its new elements,
+    // the launch bearings at their nodes and what the model added for it and
+    // not for stage i - 1; ascending, each once.
+    void GetInstallElementIds_ConsSelf(std::vector<unsigned>& out, int number, const CVNF_Model& model) const;
+    // The restraints of those launch bearings, then the model's restraints
+    // of stage i that stage i - 1 has not.
+    void GetInstallRestrainIds_ConsSelf(std::vector<unsigned>& out, int number, const CVNF_Model& model) const;
+    // The elements of the stage's removed sets, set after set.
+    void GetUnInstallElements_ConsSelf(std::vector<CVND_CompElement*>& out, int number) const;
+    // The model's ids of those elements, then the ids the model added for
+    // stage i - 1 and not for stage i.
+    void GetUnInstallElementIds_ConsSelf(std::vector<unsigned>& out, int number, const CVNF_Model& model) const;
+    // The restraint ids of stage i - 1 that stage i has not, in order.
+    void GetUnInstallRestrainIds_ConsSelf(std::vector<unsigned>& out, int number, const CVNF_Model& model) const;
+    // The components of the stage's installed sets, each once, in order.
+    void GetInstallComponents_ConsSelf(std::vector<CVND_Component*>& out, int number) const;
+    // 2 when the part is first installed in stage count, 1 when before it,
+    // 0 when not by then; a later removal changes nothing.
+    int GetStageInstallState(int count, const CString& component, const CString& elements) const;
+    int GetStageInstallStateById(int count, const CString& component, const CString& elements, unsigned componentId,
+                                 unsigned segmentId) const;
+    // The same for the removal of the part; the ids take no part.
+    int GetStageUnInstallState(int count, const CString& component, const CString& elements) const;
+    int GetStageUnInstallStateById(int count, const CString& component, const CString& elements,
+                                   unsigned componentId, unsigned segmentId) const;
+    // The install state with the state of the part's sub-sections: 2 for a
+    // first installation in stage count, 1 for a later or earlier one, 0
+    // when not installed or removed since.
+    int GetStageInstallState_sect(InsCompSectInfo& info, int count, const CString& component,
+                                  const CString& elements) const;
+    int GetStageInstallState_sectById(InsCompSectInfo& info, int count, const CString& component,
+                                      const CString& elements, unsigned componentId, unsigned segmentId) const;
+    // The days from the start to the end of stage i; 0 for i below 1, the
+    // total past the last stage.
+    int GetStageDay(int number) const;
+    // The day on which the stage that installs the element begins; 0 when
+    // no stage installs it.
+    double GetInstallPreDay(unsigned elementId, const CVNF_Model& model) const;
+    // The element's age in days at the end of stage a: -1 before its stage,
+    // the full duration for an element no stage installs.
+    double GetInstalledDay(unsigned elementId, int number, const CVNF_Model& model) const;
+    // Per entry: how many elements it installs and removes.
+    void GetStageElementNumber(std::vector<int>& installed, std::vector<int>& removed) const;
+    // The check types of the elements installed at the end of stage i: each
+    // once, in text order, never empty.
+    void GetInstalledCheckType(int number, std::vector<CString>& out) const;
+    // The same for the elements of the component of that object id.
+    void GetInstalledComponentCheckType(int number, unsigned componentId, std::vector<CString>& out) const;
+    // The check type of the sub-section (of any, for an empty name) that the
+    // stages up to n (0 for the last) installed on the element; the output
+    // stays as it is when nothing is installed.
+    void GetSectionCheckType(CString& out, int number, unsigned elementId, const CString& subSection,
+                             const CVNF_Model& model);
+    // 1 when stage i has a rigid support of the same name, seat, spring
+    // switch and component node.
+    int IsSupportExisted(const CVND_Support& support, int number) const;
+
+    mutable vnd_query_stages m_QueryStages;
     CVNM_ConstructStageTableSetting m_Setting;
     // Of the define table: the cable forces the stage script worked out, by
     // stage index (from 0).
@@ -88,6 +176,38 @@ public:
     CVND_ConsStageCycleDlg m_CycleDlg;
     // The sub-sections each construction stage (by number, from 1)
     // installs, with the check types they bring; the installed-section
-    // recalculation fills it.
-    std::map<int, std::vector<CVND_InstallSectionInfo>> m_mapInstallSectionInfo;
+    // recalculation fills it, the queries when it is empty.
+    mutable std::map<int, std::vector<CVND_InstallSectionInfo>> m_mapInstallSectionInfo;
+
+protected:
+    // Replays the stages 1 to min(count, entries) into the history: each
+    // stage installs before it removes. A stop request ends the replay with
+    // the stages done so far.
+    void Func_GetInstallElementSectionInfo(EleStageTimeMap& history, int count) const;
+    // The installed-section records of every stage, by stage number; false
+    // when a stop request cut the build short (the stages finished stay).
+    bool Func_GetInstallVND_SectionInfo(std::map<int, std::vector<CVND_InstallSectionInfo>>& out) const;
+    // One stage's records converted against the model, sorted by element id.
+    void Func_VND_InstallSectionInfoConvert(const std::vector<CVND_InstallSectionInfo>& records,
+                                            std::vector<InstallSectionInfo>& out, const CVNF_Model& model) const;
+
+private:
+    // The stage entry of number (from 1); null outside the table or for an
+    // entry that is no construction stage.
+    const CVNM_ConstructStage* StageOfNumber(int number) const { return GetConstructStageAt(number - 1); }
+    void recalc_day() const;
+    void recalc_intall_element_id(const CVNF_Model& model) const;
+    // The launch bearings at the nodes of the elements new in stage i, for
+    // the element ids or for the restraints holding them.
+    void CollectLaunchBearings(std::vector<unsigned>& out, int number, const CVNF_Model& model, bool restraints) const;
+    int StageInstallState(int count, bool removal,
+                          const std::function<int(const CVND_ConstructStage&, bool)>& test) const;
+    int StageInstallStateSect(InsCompSectInfo& info, int count, const CString& component, const CString& elements,
+                              const CVND_Component* design,
+                              const std::function<int(const CVND_ConstructStage&, bool)>& test) const;
+    // Builds the cache when it is empty; a build cut short leaves it empty,
+    // so that the next call builds every stage.
+    void FillInstallSectionCache() const;
+
+    mutable std::mutex m_InstallSectionMutex;
 };

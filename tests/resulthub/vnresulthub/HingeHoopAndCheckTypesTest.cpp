@@ -11,6 +11,7 @@
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
 #include "support/GirderModel.h"
+#include "support/TrussModel.h"
 
 namespace {
 
@@ -125,26 +126,38 @@ TEST_F(HingeHoop, WithoutHoopsElementOrPlaceOnTheComponentThereIsNone) {
     EXPECT_FALSE(modelless.GetHingeHoop(&section, hoop));
 }
 
-// Stage 1 installs girder sections, stage 2 the deck slab and a repeat of
-// the girder, stage 3 the wet joints; one record brings no check type.
+// Stage 1 installs the girder, stage 2 the deck slab and a second girder,
+// stage 3 the wet joints; one girder element has no check type.
 class InstalledCheckTypes : public testing::Test {
 protected:
     void SetUp() override {
-        AddStage({"主梁", ""});
-        AddStage({"桥面板", "主梁"});
-        AddStage({"湿接缝"});
+        AddStage({{"梁", "主梁", ""}});
+        AddStage({{"板", "桥面板", "桥面板"}, {"梁2", "主梁", "主梁"}});
+        AddStage({{"缝", "湿接缝", "湿接缝"}});
         m_hub.SetModel(&m_model);
     }
     void TearDown() override { m_hub.SetModel(nullptr); }
 
-    void AddStage(std::initializer_list<const char*> checkTypes) {
-        m_model.m_ConsStageTable.push_back(new CVNM_ConstructStage);
-        std::vector<CVND_InstallSectionInfo>& records =
-            m_model.m_ConsStageTable.m_mapInstallSectionInfo[m_model.m_ConsStageTable.size()];
-        for (const char* type : checkTypes) {
-            CVND_InstallSectionInfo record;
-            record.m_strCheckType = type;
-            records.push_back(record);
+    struct Part {
+        const char* component;
+        const char* first;
+        const char* second;
+    };
+
+    // A stage installing two-element components whose elements carry the
+    // check types.
+    void AddStage(std::initializer_list<Part> parts) {
+        auto* entry = new CVNM_ConstructStage;
+        entry->SetName("S");
+        m_model.m_ConsStageTable.push_back(entry);
+        CVND_ConstructStage& stage = entry->GetVNDConstructStage();
+        stage.SetModel(&m_model);
+        stage.SetMConstructStage(entry);
+        for (const Part& part : parts) {
+            CVND_Component* component = truss_model::AddChord(m_model, part.component, {{0}, {1}, {2}});
+            component->GetCompElement(1)->set_check_type(part.first);
+            component->GetCompElement(2)->set_check_type(part.second);
+            stage.m_vecInstalledComp.emplace_back().SetExpression(part.component, "", "", 1);
         }
     }
 
@@ -162,7 +175,7 @@ TEST_F(InstalledCheckTypes, AStageGivesWhatIsInstalledByItsEndEachOnceInTextOrde
     const Row rows[] = {{1, {"主梁"}},
                         {2, {"桥面板", "主梁"}},
                         {3, {"桥面板", "湿接缝", "主梁"}},
-                        {4, {}},
+                        {4, {"桥面板", "湿接缝", "主梁"}},
                         {-1, {}}};
     for (const Row& row : rows) {
         std::vector<CString> types{"旧"};

@@ -58,7 +58,9 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
 
     const int count = m_ConsStageTable.size();
     for (int number = 1; number <= count; ++number) {
-        if (m_ConsStageTable.GetConstructStageAt(number - 1)) {
+        if (const CVNM_ConstructStage* entry = m_ConsStageTable.GetConstructStageAt(number - 1)) {
+            // The stage's own check; the generation goes on whatever it finds.
+            entry->GetVNDConstructStage().Check();
             CVNF_Model* stage = NewFemModel(FemModelIndex(kConstructionStage, number, 0));
             m_ConsStageTable.GetVNF_Model(*stage, *whole, number);
             stage->SetModelPointer();

@@ -38,3 +38,5 @@ bool IsSameVector3d(const CQVMathLib2::Vector3d& a, const CQVMathLib2::Vector3d&
 void RemoveDuplicatesKeepOrder(std::vector<CString>& values) { KeepFirstOccurrences(values); }
 
 void RemoveDuplicatesKeepOrder(std::vector<int>& values) { KeepFirstOccurrences(values); }
+
+void RemoveDuplicatesKeepOrder(std::vector<GuiFanConst::EComponentType>& values) { KeepFirstOccurrences(values); }

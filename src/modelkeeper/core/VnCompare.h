@@ -11,6 +11,7 @@
 #include "platform/calcpack/CQVMathLib2.h"
 #include "platform/common/CompareTools.h"
 #include "platform/numerics/CDblPoint.h"
+#include "platform/rules/GuiFanConst.h"
 
 bool IsSameString(const CString& a, const CString& b);
 bool IsSameInt(int a, int b);
@@ -23,3 +24,4 @@ bool IsSameVector3d(const CQVMathLib2::Vector3d& a, const CQVMathLib2::Vector3d&
 // Keeps the first occurrence of every value, in the order of first occurrences.
 void RemoveDuplicatesKeepOrder(std::vector<CString>& values);
 void RemoveDuplicatesKeepOrder(std::vector<int>& values);
+void RemoveDuplicatesKeepOrder(std::vector<GuiFanConst::EComponentType>& values);

@@ -92,6 +92,9 @@ public:
     static int GetPlateType(const CString& plateName);
     static int GetOSTCalcmode();
     static void SetOSTCalcmode(int mode);
+    // Fills the process-wide query cache for the model; a null model
+    // leaves it as it is.
+    static void SetGCache(CVNM_SynModel* model);
 
     // Envelope names between their older and newer forms: the first row of
     // the table whose source text occurs in the name has its first

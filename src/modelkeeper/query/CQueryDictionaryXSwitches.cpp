@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "modelkeeper/query/CQueryDictionaryX.h"
+#include "modelkeeper/query/CVND_QueryCache.h"
 
 namespace {
 
@@ -57,3 +58,5 @@ int CQueryDictionaryX::GetPlateType(const CString& plateName) {
 int CQueryDictionaryX::GetOSTCalcmode() { return system_ostcalcmode; }
 
 void CQueryDictionaryX::SetOSTCalcmode(int mode) { system_ostcalcmode = mode; }
+
+void CQueryDictionaryX::SetGCache(CVNM_SynModel* model) { SetG_Cache(model); }

@@ -1,10 +1,43 @@
 // Connection kinds, envelope selectors, plate kinds and the query switches
-// of the query dictionary, and the rewriting of envelope names.
+// of the query dictionary, the rewriting of envelope names, and the
+// process-wide query cache the host binds to a model.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
+#include "modelkeeper/DesignCodeTestSupport.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/query/CQueryDictionaryX.h"
+#include "modelkeeper/query/CVND_QueryCache.h"
+
+namespace {
+
+using QuerySwitchesTypes = std::vector<GuiFanConst::EComponentType>;
+
+GuiFanConst::EComponentType QuerySwitchesType(int value) { return static_cast<GuiFanConst::EComponentType>(value); }
+
+const char* const QuerySwitchesCode =
+    "[规范]\nName=试验规范\nCalType=5\n[构件验算类型]\nName,CompType,StrengthType\n"
+    "钢筋混凝土构件,2,\n全预应力混凝土构件,3,\nA类预应力混凝土构件,3,\n";
+
+// A component of the model with its own check type and one construction
+// segment giving further check types.
+void QuerySwitchesAddComponent(CVNM_SynModel& model, const CString& name, const CString& checkType,
+                               std::vector<CString> segmentTypes) {
+    auto design = std::make_unique<CVND_CurveComponent>();
+    design->SetName(name);
+    design->set_check_type(checkType);
+    design->m_vecConsElementsLoadAge.emplace_back().m_vecCheckType = std::move(segmentTypes);
+    auto* entry = new CVNM_Component;
+    entry->SetName(name);
+    entry->SetComponent(std::move(design));
+    model.m_ComponentTable.push_back(entry);
+}
+
+}  // namespace
 
 TEST(QueryDictionarySwitches, ConnectionKindsAndEnvelopeSelectors) {
     EXPECT_EQ(CQueryDictionaryX::GetConnectStrTypeVec(),
@@ -71,4 +104,48 @@ TEST(QueryDictionarySwitches, EnvelopeNamesAreRewrittenOneRowAtATime) {
                                             : CQueryDictionaryX::GetNewEnvlopTransform(row.name, row.kind, row.toNewer);
         EXPECT_EQ(result, row.result) << row.name << " kind " << row.kind << (row.toNewer ? " to newer" : " to older");
     }
+}
+
+TEST(QueryDictionarySwitches, SetGCacheBindsTheProcessWideCacheUntilTheModelGoes) {
+    const auto code = ParseCode(QuerySwitchesCode);
+    ASSERT_NE(code, nullptr);
+    DesignCodeScope scope(code.get());
+    auto model = std::make_unique<CVNM_SynModel>();
+    QuerySwitchesAddComponent(*model, "主梁", "全预应力混凝土构件", {"A类预应力混凝土构件", "钢筋混凝土构件", ""});
+    QuerySwitchesAddComponent(*model, "桥墩", "钢筋混凝土构件", {"未知类型"});
+
+    CQueryDictionaryX::SetGCache(nullptr);
+    CQueryDictionaryX::SetGCache(model.get());
+    const CVND_QueryCache& cache = GetG_Cache();
+    EXPECT_EQ(cache.GetModel(), model.get());
+    EXPECT_EQ(cache.m_mapComponents.size(), 2u);
+    EXPECT_EQ(cache.GetECompType("A类预应力混凝土构件"), 3);
+    EXPECT_EQ(cache.GetECompType("未知类型"), 0);
+    // Two check types of one component that have one type list it once.
+    EXPECT_EQ(cache.m_mapComponentTypes.at("主梁"), (QuerySwitchesTypes{QuerySwitchesType(3), QuerySwitchesType(2)}));
+    EXPECT_EQ(cache.m_mapComponentTypes.at("桥墩"), (QuerySwitchesTypes{QuerySwitchesType(2), QuerySwitchesType(0)}));
+    EXPECT_EQ(cache.m_mapTypeComponents.at(QuerySwitchesType(3)), std::vector<CString>{"主梁"});
+    EXPECT_EQ(cache.m_mapTypeComponents.at(QuerySwitchesType(2)).size(), 2u);
+    EXPECT_EQ(cache.m_mapTypeComponents.at(QuerySwitchesType(0)), std::vector<CString>{"桥墩"});
+
+    // A null model leaves the binding; another model going leaves it too.
+    CQueryDictionaryX::SetGCache(nullptr);
+    { CVNM_SynModel other; }
+    EXPECT_EQ(cache.GetModel(), model.get());
+
+    model.reset();
+    EXPECT_EQ(cache.GetModel(), nullptr);
+    EXPECT_TRUE(cache.m_mapComponents.empty());
+    EXPECT_EQ(cache.GetECompType("A类预应力混凝土构件"), 0);
+}
+
+TEST(QueryDictionarySwitches, AModelWithoutDesignCodeGetsOnlyItsComponents) {
+    DesignCodeScope scope(nullptr);
+    CVNM_SynModel model;
+    QuerySwitchesAddComponent(model, "主梁", "钢筋混凝土构件", {});
+    CQueryDictionaryX::SetGCache(&model);
+    EXPECT_EQ(GetG_Cache().m_mapComponents.size(), 1u);
+    EXPECT_TRUE(GetG_Cache().m_mapComponentTypes.empty());
+    ClearG_Cache();
+    EXPECT_EQ(GetG_Cache().GetModel(), nullptr);
 }

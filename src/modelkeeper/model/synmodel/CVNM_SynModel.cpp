@@ -8,6 +8,7 @@
 #include "modelkeeper/fem/CVND_SynModel.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/tables/CVNM_Query.h"
+#include "modelkeeper/query/CVND_QueryCache.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/hostlink/command_line_interface.h"
 
@@ -50,6 +51,8 @@ CVNM_SynModel::CVNM_SynModel() {
 CVNM_SynModel::~CVNM_SynModel() {
     // Messages sent while the model goes must not reach it any more.
     VnForgetModel(this);
+    // Nor may the host's query cache hand out its components.
+    ForgetG_Cache(this);
     delete std::exchange(m_pModel, nullptr);
     clear_vnf_model();
     DeleteResultHub();

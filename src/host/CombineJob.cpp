@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
 
+#include "host/PrintLine.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
@@ -41,7 +41,6 @@ struct EffectsFile {
     std::vector<CaseRows> cases;
 };
 
-void PrintLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 bool ReadNumber(const CString& text, double& value) {
     char* end = nullptr;

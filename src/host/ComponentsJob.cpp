@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <map>
 
+#include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/component/lattice/CVND_CFTComponent.h"
 #include "modelkeeper/component/base/CVND_Component.h"
@@ -19,15 +20,12 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/steel/RefComList.h"
-#include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {
 
 namespace {
-
-void PrintComponentsLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 const char* KindName(DComponentType kind) {
     switch (kind) {
@@ -69,17 +67,17 @@ void PrintDetails(const CVND_Component& design) {
         CString line;
         line.Format("  节点 %u  位置 %s  单元 %u/%u", node->GetID(), string_tools::num_to_string(node->m_xStart, 6).GetString(),
                     ElementId(node->GetCompElement(0)), ElementId(node->GetCompElement(1)));
-        PrintComponentsLine(line);
+        PrintLine(line);
     }
     for (const auto& element : design.m_vecCompElement) {
         CString line;
         line.Format("  单元 %u  节点 %u-%u", element->GetID(), element->m_LeftNode, element->m_RightNode);
-        PrintComponentsLine(line);
+        PrintLine(line);
     }
     for (const auto& [id, section] : design.m_mapCompSection) {
         CString line;
         line.Format("  截面 %u%s", id, section ? "" : "  (空)");
-        PrintComponentsLine(line);
+        PrintLine(line);
     }
 }
 
@@ -89,12 +87,12 @@ void PrintCurveDetails(const CVND_CurveComponent& curve) {
     CString line;
     line.Format("  节点定义 %d  节点数据 %d  截面分配 %d", static_cast<int>(curve.m_vecCompNodeDataDefine.size()),
                 static_cast<int>(curve.m_vecCompNodeData.size()), static_cast<int>(curve.m_vecCompSection.size()));
-    PrintComponentsLine(line);
+    PrintLine(line);
     for (const CVND_CompSectionItem& item : curve.m_vecCompSection) {
         CString assignment;
         assignment.Format("  截面分配 %s  %s - %s", item.m_SectName.GetString(),
                           item.m_StartPos.m_strExpression.GetString(), item.m_EndPos.m_strExpression.GetString());
-        PrintComponentsLine(assignment);
+        PrintLine(assignment);
     }
 }
 
@@ -105,7 +103,7 @@ void PrintLatticeDetails(const CVND_CFTComponent& lattice) {
     cache.Format("  格构截面位置 %d:", static_cast<int>(lattice.m_vecCacheSectionInst.size()));
     for (const auto& [position, instance] : lattice.m_vecCacheSectionInst)
         cache += " " + string_tools::num_to_string(position, 6);
-    PrintComponentsLine(cache);
+    PrintLine(cache);
     std::vector<CString> pipes;
     for (const CVND_CFTBranchPipeItem& item : lattice.m_vecBranchPipe) pipes.push_back(item.m_strName);
     const auto isPipe = [&](const CString& name) { return std::find(pipes.begin(), pipes.end(), name) != pipes.end(); };
@@ -118,7 +116,7 @@ void PrintLatticeDetails(const CVND_CFTComponent& lattice) {
         entry.Format(" %s(%u)", node->m_data.m_sFeatureName.GetString(), node->GetID());
         tube->second += entry;
     }
-    for (const auto& [name, nodes] : tubes) PrintComponentsLine("  钢管 " + name + "  节点" + nodes);
+    for (const auto& [name, nodes] : tubes) PrintLine("  钢管 " + name + "  节点" + nodes);
     for (const CVND_CFTBranchPipeItem& item : lattice.m_vecBranchPipe) {
         CString line;
         line.Format("  腹杆 %s  类型 %d  单元", item.m_strName.GetString(), item.m_nBranchType);
@@ -131,7 +129,7 @@ void PrintLatticeDetails(const CVND_CFTComponent& lattice) {
                          right ? right->m_data.m_sFeatureName.GetString() : "");
             line += entry;
         }
-        PrintComponentsLine(line);
+        PrintLine(line);
     }
 }
 
@@ -143,12 +141,12 @@ void PrintElasticLinkDetails(const CVND_ElasticLink& link) {
     springs.Format("  弹簧刚度 kDx %s  kDy %s  kDz %s  kRx %s  kRy %s  kRz %s", number(link.m_kDx).GetString(),
                    number(link.m_kDy).GetString(), number(link.m_kDz).GetString(), number(link.m_kRx).GetString(),
                    number(link.m_kRy).GetString(), number(link.m_kRz).GetString());
-    PrintComponentsLine(springs);
+    PrintLine(springs);
     CString lengths;
     lengths.Format("  L1 %s  L2 %s  折线点 %d  折线长度 %s mm", number(link.m_L1).GetString(),
                    number(link.m_L2).GetString(), static_cast<int>(link.m_3dcurve.m_vecPoint3D.size()),
                    number(link.m_3dcurve.GetLength(0)).GetString());
-    PrintComponentsLine(lengths);
+    PrintLine(lengths);
 }
 
 // A node set writes its part with its kind ("part|kind") before the node
@@ -170,7 +168,7 @@ bool PrintSelection(const CVNM_ComponentTable& table, const CString& expression)
         for (const CVND_CompNode* node : nodes) {
             CString line;
             line.Format("  节点 %u  位置 %s", node->GetID(), string_tools::num_to_string(node->m_xStart, 6).GetString());
-            PrintComponentsLine(line);
+            PrintLine(line);
         }
         return !nodes.empty();
     }
@@ -181,7 +179,7 @@ bool PrintSelection(const CVNM_ComponentTable& table, const CString& expression)
     for (const CVND_CompElement* element : elements) {
         CString line;
         line.Format("  单元 %u  节点 %u-%u", element->GetID(), element->m_LeftNode, element->m_RightNode);
-        PrintComponentsLine(line);
+        PrintLine(line);
     }
     return !elements.empty();
 }
@@ -196,7 +194,7 @@ void PrintReferLines(const char* form, const std::map<CString, ReferVecPoint>& l
         text.Format("  %s %s  类型 %d ", form, name.GetString(), line.m_nType);
         for (const CDblPoint& point : line.m_vecPoint)
             text += " (" + string_tools::num_to_string(point.x, 3) + ", " + string_tools::num_to_string(point.y, 3) + ")";
-        PrintComponentsLine(text);
+        PrintLine(text);
     }
 }
 
@@ -241,7 +239,7 @@ bool PrintSpans(const CVND_Component* design, const CString& name) {
         CString line;
         line.Format("  单元 %u  跨径 %s  悬臂 %s  Kd %s/%s", element->GetID(), number(span).GetString(),
                     overhang ? "是" : "否", number(kdStart).GetString(), number(kdEnd).GetString());
-        PrintComponentsLine(line);
+        PrintLine(line);
     }
     MutiCompSpanInfo group;
     curve->GetSpan(group);
@@ -250,7 +248,7 @@ bool PrintSpans(const CVND_Component* design, const CString& name) {
     CString line;
     line.Format("  构件组跨径%s  起点 %s  终点 %s", spans.IsEmpty() ? " 无" : spans.GetString(),
                 number(group.m_dSpanStart).GetString(), number(group.m_dSpanEnd).GetString());
-    PrintComponentsLine(line);
+    PrintLine(line);
     return true;
 }
 
@@ -269,7 +267,7 @@ bool PrintSteelLines(CVNM_SynModel& model, const CString& name) {
             CString text;
             text.Format("  %s %s  类型 %d  方向 %d  起点 (%s, %s)", form, lineName.GetString(), line.m_nKind,
                         line.m_nDirection, number(start.x).GetString(), number(start.y).GetString());
-            PrintComponentsLine(text);
+            PrintLine(text);
         }
     }
     for (const auto& [plane, form] : planes) {
@@ -286,7 +284,7 @@ bool PrintSteelLines(CVNM_SynModel& model, const CString& name) {
                 for (const CString& member : members) at += " " + member;
                 text += at;
             }
-            PrintComponentsLine(text);
+            PrintLine(text);
         }
     }
     return true;
@@ -301,9 +299,9 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
     if (arguments.size() < 3) {
         CString count;
         count.Format("模型: %s  构件: %d", model->GetName().GetString(), table.size());
-        PrintComponentsLine(count);
+        PrintLine(count);
         for (int position = 0; position < table.size(); ++position) {
-            if (const auto* entry = dynamic_cast<const CVNM_Component*>(table[position])) PrintComponentsLine(Summary(*entry));
+            if (const auto* entry = dynamic_cast<const CVNM_Component*>(table[position])) PrintLine(Summary(*entry));
         }
         return true;
     }
@@ -322,7 +320,7 @@ bool RunComponentsJob(const std::vector<CString>& arguments) {
                       arguments[2].GetString());
         return false;
     }
-    PrintComponentsLine(Summary(*entry));
+    PrintLine(Summary(*entry));
     if (selecting) return PrintSelection(table, arguments[4]);
     const CVND_Component* design = entry->GetComponent();
     if (listingLines) return PrintCurveReferLines(design, arguments[2]);

@@ -1,9 +1,9 @@
 #include "host/DesignCodeJobs.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <vector>
 
+#include "host/PrintLine.h"
 #include "platform/afx/CodePage.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "platform/rules/CodeCompleteness.h"
@@ -11,8 +11,6 @@
 namespace host {
 
 namespace {
-
-void PrintLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 }  // namespace
 

@@ -1,17 +1,16 @@
 #include "host/EarthQuakeStageJobs.h"
 
-#include <cstdio>
 #include <memory>
 
 #include <json/json.h>
 
+#include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnJsonFile.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CException.h"
-#include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 
@@ -21,7 +20,6 @@ namespace {
 
 constexpr int kEarthQuakeJobDecimals = 6;
 
-void PrintEarthQuakeLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 CString EarthQuakeNumber(double value) { return string_tools::num_to_string(value, kEarthQuakeJobDecimals); }
 
@@ -78,33 +76,33 @@ bool CheckEarthQuakeStageName(const CVNM_SynModel& model, const CString& name) {
 
 void PrintEarthQuakeStage(const CVNM_EarthQuakeStage& entry) {
     const CVND_EarthQuakeStage& stage = entry.GetEarthquakeStage();
-    PrintEarthQuakeLine("地震阶段 " + entry.GetName());
+    PrintLine("地震阶段 " + entry.GetName());
     std::vector<VND_SpectrumCase> spectra;
     stage.m_ResponseSpectrum.GetSpectrums(spectra);
     CString line;
     for (const VND_SpectrumCase& spectrum : spectra) {
         line.Format("  反应谱工况 %d: X=%d Y=%d Z=%d 值=%s", spectrum.m_nIndex, spectrum.m_bX, spectrum.m_bY,
                     spectrum.m_bZ, EarthQuakeNumber(spectrum.m_dValue).GetString());
-        PrintEarthQuakeLine(line);
+        PrintLine(line);
     }
     for (const CVND_SeismicWave& wave : stage.m_vecSeismicWave) {
         line.Format("  地震波 %s: 采样点数=%d 间隔=%s", wave.m_strName.GetString(),
                     static_cast<int>(wave.m_vecFrequency.size()), EarthQuakeNumber(wave.m_dInterval).GetString());
-        PrintEarthQuakeLine(line);
+        PrintLine(line);
     }
     for (const CVND_EarthQuakeTimeHistory& history : stage.m_vecTimeHistory) {
         line.Format("  时程分析 %s: 时间点数=%d 纵向=%s 横向=%s 竖向=%s", history.m_sLoadCase.GetString(),
                     history.GetTimeTickCount(), history.m_Longitudinal.GetString(), history.m_Transverse.GetString(),
                     history.m_Vertical.GetString());
-        PrintEarthQuakeLine(line);
+        PrintLine(line);
     }
     for (const CVND_PlasticHinge& hinge : stage.m_ModelModify.m_vecPlasticHinge)
-        PrintEarthQuakeLine("  塑性铰 " + hinge.m_name + ": " + hinge.m_Node.GetUserExpression());
+        PrintLine("  塑性铰 " + hinge.m_name + ": " + hinge.m_Node.GetUserExpression());
     for (const CVND_PushOver& pushOver : stage.m_vecPushOver) {
         line.Format("  Pushover工况 %s: 控制位移=%s 检测节点=%d 延性构件=%d", pushOver.m_sLoadCase.GetString(),
                     EarthQuakeNumber(pushOver.m_MonitoredNode.m_DispMag).GetString(),
                     static_cast<int>(pushOver.m_vecDispCheckNode.size()), static_cast<int>(pushOver.m_sDuctile.size()));
-        PrintEarthQuakeLine(line);
+        PrintLine(line);
     }
 }
 

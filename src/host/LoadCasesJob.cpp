@@ -1,22 +1,19 @@
 #include "host/LoadCasesJob.h"
 
 #include <charconv>
-#include <cstdio>
 #include <string>
 
+#include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {
 
 namespace {
-
-void PrintLoadCasesLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 // The whole text as an integer; false for anything else.
 bool ParseInt(const CString& text, int& value) {
@@ -38,7 +35,7 @@ void PrintCase(const Vn::LoadCase& item) {
     line.Format("%s\t%s\t%d\t%s %u\t%d", item.m_strName.GetString(), item.m_strLoadType.GetString(),
                 static_cast<int>(item.m_eLoadProp), Vn::GetStageName(item.m_eStageType).GetString(), item.m_nStageNo,
                 item.m_bStageCreep);
-    PrintLoadCasesLine(line);
+    PrintLine(line);
 }
 
 }  // namespace
@@ -58,11 +55,11 @@ bool RunLoadCasesJob(const std::vector<CString>& arguments) {
     if (!model) return false;
     std::vector<Vn::LoadCase> list;
     model->GetLoadCaseList(FemModelIndex(kind, number, 0), list);
-    PrintLoadCasesLine("名称\t荷载类型\t荷载性质\t阶段\t阶段徐变");
+    PrintLine("名称\t荷载类型\t荷载性质\t阶段\t阶段徐变");
     for (const Vn::LoadCase& item : list) PrintCase(item);
     CString count;
     count.Format("共%d个荷载工况", static_cast<int>(list.size()));
-    PrintLoadCasesLine(count);
+    PrintLine(count);
     return true;
 }
 

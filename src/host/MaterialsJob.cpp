@@ -1,14 +1,13 @@
 #include "host/MaterialsJob.h"
 
-#include <cstdio>
 
+#include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/tendon/CVNM_TendonMaterial.h"
-#include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
@@ -19,7 +18,6 @@ namespace {
 
 constexpr double kThinPlate = 16.0;  // mm
 
-void PrintLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 // A value the design code does not give (stored as 0) is shown as absent.
 CString Value(const char* name, double value) {

@@ -1,8 +1,8 @@
 #include "host/ProjectJobs.h"
 
-#include <cstdio>
 #include <filesystem>
 
+#include "host/PrintLine.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/material/CVNM_Material.h"
@@ -16,12 +16,10 @@ namespace host {
 
 namespace {
 
-void PrintProjectLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
-
 void PrintTable(const char* name, const CVNMTableObject& table) {
     CString line;
     line.Format("  %-22s %d", name, table.size());
-    PrintProjectLine(line);
+    PrintLine(line);
 }
 
 // The entry count of a model's table: its entries, or the material
@@ -39,7 +37,7 @@ void PrintModelTables(CVNM_SynModel& model) {
         if (count < 0) continue;
         CString line;
         line.Format("    %-24s %d", table->GetMgrName().GetString(), count);
-        PrintProjectLine(line);
+        PrintLine(line);
     }
 }
 
@@ -91,25 +89,25 @@ bool RunInfoJob(const std::vector<CString>& arguments) {
     CVNDataBase* db = GetWorkingDataBase();
     if (db->OpenFile(arguments[0]) != 1) return false;
     const CVnManager& project = *db->DirectGetProject();
-    PrintProjectLine("项目: " + db->GetFullPath());
+    PrintLine("项目: " + db->GetFullPath());
     CString version;
     version.Format("版本: %d", project.vnver());
-    PrintProjectLine(version);
+    PrintLine(version);
     const CVNM_ModelTable& models = project.GetModelTable();
     CString count;
     count.Format("模型: %d", models.size());
-    PrintProjectLine(count);
+    PrintLine(count);
     for (int i = 0; i < models.size(); ++i) {
         if (!models[i]) continue;
-        PrintProjectLine("  " + models[i]->GetName() + ModelCode(models[i]));
+        PrintLine("  " + models[i]->GetName() + ModelCode(models[i]));
         if (models[i]->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) PrintModelTables(*static_cast<CVNM_SynModel*>(models[i]));
     }
-    PrintProjectLine("表:");
+    PrintLine("表:");
     PrintTable("m_ModelTable", project.m_ModelTable);
     PrintTable("m_GuiFan", project.m_GuiFan);
     CString relations;
     relations.Format("  %-22s %d", "模型关系", static_cast<int>(project.m_vecModelRelation.size()));
-    PrintProjectLine(relations);
+    PrintLine(relations);
     return true;
 }
 

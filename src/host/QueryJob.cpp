@@ -1,23 +1,20 @@
 #include "host/QueryJob.h"
 
-#include <cstdio>
 #include <map>
 
+#include "host/PrintLine.h"
 #include "modelkeeper/query/CQueryDictionaryX.h"
 #include "modelkeeper/query/CQueryInnerDic.h"
 #include "modelkeeper/query/CQueryInnerDicToGuiFan.h"
 #include "modelkeeper/query/CQueryInnerDicTranslator.h"
-#include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {
 
 namespace {
 
-void PrintQueryLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
-
 void PrintQueryLines(const std::vector<CString>& texts) {
-    for (const CString& text : texts) PrintQueryLine(text);
+    for (const CString& text : texts) PrintLine(text);
 }
 
 bool KnownStageKind(const CString& kindName) {
@@ -30,7 +27,7 @@ bool KnownStageKind(const CString& kindName) {
 
 bool RunItems(const std::vector<CString>& arguments) {
     if (arguments.size() < 2) {
-        for (const auto& [item, name] : CQueryDictionaryX::GetQueryItemMap()) PrintQueryLine(name);
+        for (const auto& [item, name] : CQueryDictionaryX::GetQueryItemMap()) PrintLine(name);
         return true;
     }
     if (!KnownStageKind(arguments[1])) return false;
@@ -66,7 +63,7 @@ void PrintEffectIndexes(Vn::EFFECT_TYPE type) {
             line.Format("%s\t%d\t%d\t%s", CQueryInnerDicTranslator::GetEffectName({type, index}).GetString(), index,
                         static_cast<int>(CQueryInnerDicTranslator::GetEffectIndexType(type, index)),
                         CQueryInnerDic::GetEffectIndexPhysicalTypeName(type, index).GetString());
-            PrintQueryLine(line);
+            PrintLine(line);
         }
     }
 }

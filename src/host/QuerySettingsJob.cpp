@@ -1,22 +1,19 @@
 #include "host/QuerySettingsJob.h"
 
-#include <cstdio>
 
+#include "host/PrintLine.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/query/CVND_QueryGlobalSet.h"
-#include "platform/afx/CodePage.h"
 
 namespace host {
 
 namespace {
 
-void PrintQuerySettingsLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
-
 void PrintQuerySettingsBlock(const char* title, const std::vector<std::pair<CString, CString>>& pairs) {
-    PrintQuerySettingsLine(title);
-    for (const auto& [key, value] : pairs) PrintQuerySettingsLine(key + "=" + value);
-    PrintQuerySettingsLine("--分隔符--");
+    PrintLine(title);
+    for (const auto& [key, value] : pairs) PrintLine(key + "=" + value);
+    PrintLine("--分隔符--");
 }
 
 void PrintQuerySettings(const CVND_QueryGlobalSet& set) {

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <memory>
 
+#include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "host/RebarScript.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/steel/RefComList.h"
-#include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
 #include "platform/drawkit/CGraph.h"
 #include "platform/hostlink/HostLink.h"
@@ -31,8 +31,6 @@
 namespace host {
 
 namespace {
-
-void RebarPrintLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 CGeneralConstructionLine RebarEditorLine(const CString& name, const CConstructionLine& line) {
     CGeneralConstructionLine editorLine;
@@ -127,7 +125,7 @@ void RebarPrintObjects(const CP0Data& document, unsigned planeID) {
         text.Format("  对象 %s  名称 %s  点", MakeDataInObjectKey(*object).GetString(), object->GetName().GetString());
         for (const CDblPoint& point : RebarObjectPoints(*object, row))
             text += " (" + number(point.x) + ", " + number(point.y) + ")";
-        RebarPrintLine(text);
+        PrintLine(text);
     }
 }
 
@@ -169,7 +167,7 @@ void RebarPrintViewports(const CRebarDeskView& view) {
         CString heading;
         heading.Format("视口 %s %s  构造线 %d", viewport->GetWndInfo().GetName().GetString(),
                        viewport->GetWndInfo().GetFullName().GetString(), static_cast<int>(lines.size()));
-        RebarPrintLine(heading);
+        PrintLine(heading);
         for (const CGeneralConstructionLine& line : lines) {
             const CDblPoint start = line.GetStartPoint();
             const CDblPoint end = line.GetEndPoint();
@@ -178,7 +176,7 @@ void RebarPrintViewports(const CRebarDeskView& view) {
                         line.GetTrendType(), number(line.GetCurve().Length()).GetString(),
                         number(start.x).GetString(), number(start.y).GetString(), number(end.x).GetString(),
                         number(end.y).GetString());
-            RebarPrintLine(text);
+            PrintLine(text);
         }
         RebarPrintObjects(*view.GetP0Data(), view.GetViewportPlaneID(viewport->GetViewportID()));
     }
@@ -254,7 +252,7 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
     heading.Format("%s: 构件 %s  视图 %s  钢筋数据 %s  变截面 %s", view->GetEditorAppName().GetString(),
                    component.GetString(), view->GetViewTypeName().GetString(),
                    entry ? entry->GetPath().GetString() : "无", document->m_nVariableSection ? "是" : "否");
-    RebarPrintLine(heading);
+    PrintLine(heading);
     if (!script.IsEmpty() && !RunRebarScript(*view, script, [&view] { RebarPrintViewports(*view); })) return false;
     RebarPrintViewports(*view);
     if (!dxf.IsEmpty()) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "host/PrintLine.h"
 #include "platform/afx/CButton.h"
 #include "platform/afx/CFileDialog.h"
 #include "platform/afx/CodePage.h"
@@ -28,8 +29,6 @@
 namespace host {
 
 namespace {
-
-void RebarScriptPrint(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 // The words of a line: blanks separate them, double quotes keep blanks in
 // one word (and are dropped).
@@ -120,7 +119,7 @@ bool RebarScriptRun::TakeAnswerLine(const char* keyword, std::vector<CString>& w
     words = std::move(next);
     m_nCurrent = index;
     m_nNext = index + 1;
-    RebarScriptPrint(CString("[") + string_tools::num_to_string(static_cast<double>(index + 1), 0) + "] " +
+    PrintLine(CString("[") + string_tools::num_to_string(static_cast<double>(index + 1), 0) + "] " +
                      m_vecLine[index]);
     return true;
 }
@@ -134,7 +133,7 @@ bool RebarScriptRun::Fail(const char* format, const CString& detail) {
 }
 
 void RebarScriptRun::ShowCommandWindow() {
-    for (const CString& line : m_view.GetCommandSession().TakeLines()) RebarScriptPrint("  " + line);
+    for (const CString& line : m_view.GetCommandSession().TakeLines()) PrintLine("  " + line);
 }
 
 bool RebarScriptRun::AnswerDialog(CDialog& dialog, const std::vector<CString>& words) {
@@ -160,7 +159,7 @@ bool RebarScriptRun::AnswerDialog(CDialog& dialog, const std::vector<CString>& w
 }
 
 int RebarScriptRun::AnswerBox(const CString& text, int buttons) {
-    RebarScriptPrint("  消息框: " + text);
+    PrintLine("  消息框: " + text);
     const bool asks = buttons != hostlink::kButtonsOk;
     const int refusal = buttons == hostlink::kButtonsYesNo ? hostlink::kAnswerNo
                         : asks                               ? hostlink::kAnswerCancel
@@ -181,7 +180,7 @@ int RebarScriptRun::AnswerBox(const CString& text, int buttons) {
 bool RebarScriptRun::AnswerFile(const CFileDialog&, CString& path) {
     std::vector<CString> words;
     if (m_bFailed || !TakeAnswerLine("file", words)) {
-        RebarScriptPrint("  文件对话框无人应答，取消");
+        PrintLine("  文件对话框无人应答，取消");
         return false;
     }
     if (words.size() != 2) return Fail("file 行须给出一个路径", CString());
@@ -280,7 +279,7 @@ bool RebarScriptRun::RunLine(const std::vector<CString>& words) {
         if (verb == "pick") {
             session.Select(entity);
         } else if (verb == "dblclick") {
-            if (!entity->OnEntityDblClk()) RebarScriptPrint("  图元不响应双击");
+            if (!entity->OnEntityDblClk()) PrintLine("  图元不响应双击");
         } else {
             auto* dimension = dynamic_cast<SV2::QVDimAlign*>(entity);
             if (!dimension) return Fail("点(%s)处的图元不是尺寸", rest);
@@ -327,13 +326,13 @@ bool RebarScriptRun::RunLine(const std::vector<CString>& words) {
 
 bool RebarScriptRun::Run() {
     const CModalDriverScope dialogs([this](CDialog& dialog) {
-        RebarScriptPrint(CString("  对话框: ") + dialog.GetTemplate().title);
+        PrintLine(CString("  对话框: ") + dialog.GetTemplate().title);
         std::vector<CString> words;
         if (!m_bFailed && TakeAnswerLine("dialog", words)) {
             AnswerDialog(dialog, words);
             return;
         }
-        RebarScriptPrint("  对话框无人应答，取消");
+        PrintLine("  对话框无人应答，取消");
     });
     const hostlink::MessageBoxHookScope boxes([this](const CString& text, int buttons) { return AnswerBox(text, buttons); });
     const CFileDriverScope files([this](const CFileDialog& dialog, CString& path) { return AnswerFile(dialog, path); });
@@ -343,7 +342,7 @@ bool RebarScriptRun::Run() {
         m_nCurrent = NextLine();
         if (m_nCurrent >= m_vecLine.size()) break;
         m_nNext = m_nCurrent + 1;
-        RebarScriptPrint(CString("[") + string_tools::num_to_string(static_cast<double>(m_nCurrent + 1), 0) + "] " +
+        PrintLine(CString("[") + string_tools::num_to_string(static_cast<double>(m_nCurrent + 1), 0) + "] " +
                          m_vecLine[m_nCurrent]);
         const std::vector<CString> words = RebarScriptWords(m_vecLine[m_nCurrent]);
         if (!RunLine(words)) m_bFailed = true;

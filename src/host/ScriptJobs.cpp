@@ -1,9 +1,9 @@
 #include "host/ScriptJobs.h"
 
-#include <cstdio>
 #include <json/value.h>
 #include <memory>
 
+#include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/VnJsonFile.h"
@@ -13,7 +13,6 @@
 #include "modelkeeper/steel/CVnSteelBar.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "modelkeeper/tendon/CVNM_TendonTable.h"
-#include "platform/afx/CodePage.h"
 #include "platform/arcs/QVMonitor.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
@@ -22,8 +21,6 @@
 namespace host {
 
 namespace {
-
-void ScriptJobPrint(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 bool ScriptJobHasComponent(CVNM_SynModel& model, const std::string& name) {
     if (model.m_ComponentTable.GetComponent(name.c_str(), 0)) return true;
@@ -107,18 +104,18 @@ bool RunImportScriptJob(const std::vector<CString>& arguments) {
         if (!entry) entry = &ScriptJobAppend(model->m_SteelTable, std::make_unique<CVNM_Steel>());
         entry->GenSteelFromModelScript(model, script);
         entry->SetRelationPointer();
-        ScriptJobPrint(CString("钢筋: ") + entry->GetName());
+        PrintLine(CString("钢筋: ") + entry->GetName());
     }
     for (const auto& script : records.stiffeningRibs) {
         ScriptJobImportRibs(*model, script);
-        ScriptJobPrint(CString("加劲肋: ") + script.componentName.c_str());
+        PrintLine(CString("加劲肋: ") + script.componentName.c_str());
     }
     for (const auto& script : records.tendons) {
         CVNM_Tendon* entry = model->m_TendonTable.GetTendon(script.componentName.c_str());
         if (!entry) entry = &ScriptJobAppend(model->m_TendonTable, std::make_unique<CVNM_Tendon>());
         entry->GenFromModelScript(model, script);
         entry->SetRelationPointer();
-        ScriptJobPrint(CString("钢束: ") + entry->GetName());
+        PrintLine(CString("钢束: ") + entry->GetName());
     }
     return SaveUnlessFailed(arguments[0]);
 }
@@ -154,7 +151,7 @@ bool RunApplyJob(const std::vector<CString>& arguments) {
         vn_print_info(hostlink::kMessageError, "\"%s\"没有应用到任何构件", sourceName.GetString());
         return false;
     }
-    for (const RefComList& list : lists) ScriptJobPrint(sourceName + " -> " + list.GetName());
+    for (const RefComList& list : lists) PrintLine(sourceName + " -> " + list.GetName());
     return SaveUnlessFailed(arguments[0]);
 }
 
@@ -192,7 +189,7 @@ bool RunDumpJob(const std::vector<CString>& arguments) {
         (item.m_nKind == QVMonitorItem::kCurve ? curves : item.m_nKind == QVMonitorItem::kText ? texts : points)++;
     CString line;
     line.Format("显示: %d 条曲线, %d 个文字, %d 个点", curves, texts, points);
-    ScriptJobPrint(line);
+    PrintLine(line);
     return written;
 }
 

@@ -1,11 +1,11 @@
 #include "host/SectionJob.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include "curveworks/section/CMesh_SubSection.h"
+#include "host/PrintLine.h"
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -15,7 +15,6 @@
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/template/SectionTemplateFile.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
-#include "platform/afx/CodePage.h"
 #include "platform/common/StringTools.h"
 #include "platform/drawkit/CGraph.h"
 #include "platform/hostlink/HostLink.h"
@@ -26,47 +25,46 @@ namespace {
 
 constexpr int kDecimals = 4;
 
-void PrintSectionLine(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 CString Number(double value) { return string_tools::num_to_string(value, kDecimals); }
 
 CString Pair(double first, double second) { return "(" + Number(first) + ", " + Number(second) + ")"; }
 
 void PrintSubSection(const CVND_SubSection& subSection) {
-    PrintSectionLine("子截面 \"" + subSection.m_strName + "\" 材料 " + subSection.m_MatInfo.m_strName);
-    PrintSectionLine("  A = " + Number(subSection.m_fArea) + " mm2");
-    PrintSectionLine("  形心 (xc, yc) = " + Pair(subSection.m_fxC, subSection.m_fyC) + " mm");
-    PrintSectionLine("  Iy = " + Number(subSection.m_fIy) + " mm4");
-    PrintSectionLine("  Iz = " + Number(subSection.m_fIz) + " mm4");
-    PrintSectionLine("  J = " + Number(subSection.m_fJ) + " mm4");
-    PrintSectionLine("  剪切面积 (Asy, Asz) = " + Pair(subSection.m_fShearAreaY, subSection.m_fShearAreaZ) + " mm2");
-    PrintSectionLine("  剪心 (xs, ys) = " + Pair(subSection.m_fxs, subSection.m_fys) + " mm");
+    PrintLine("子截面 \"" + subSection.m_strName + "\" 材料 " + subSection.m_MatInfo.m_strName);
+    PrintLine("  A = " + Number(subSection.m_fArea) + " mm2");
+    PrintLine("  形心 (xc, yc) = " + Pair(subSection.m_fxC, subSection.m_fyC) + " mm");
+    PrintLine("  Iy = " + Number(subSection.m_fIy) + " mm4");
+    PrintLine("  Iz = " + Number(subSection.m_fIz) + " mm4");
+    PrintLine("  J = " + Number(subSection.m_fJ) + " mm4");
+    PrintLine("  剪切面积 (Asy, Asz) = " + Pair(subSection.m_fShearAreaY, subSection.m_fShearAreaZ) + " mm2");
+    PrintLine("  剪心 (xs, ys) = " + Pair(subSection.m_fxs, subSection.m_fys) + " mm");
 }
 
 void PrintProperties(const CVND_SectionalProperties& record) {
-    PrintSectionLine("  A = " + Number(record.m_fArea) + " mm2");
-    PrintSectionLine("  形心 (xc, yc) = " + Pair(record.m_fxC, record.m_fyC) + " mm");
-    PrintSectionLine("  Iy = " + Number(record.m_fIy) + " mm4");
-    PrintSectionLine("  Iz = " + Number(record.m_fIz) + " mm4");
-    PrintSectionLine("  J = " + Number(record.m_fJ) + " mm4");
+    PrintLine("  A = " + Number(record.m_fArea) + " mm2");
+    PrintLine("  形心 (xc, yc) = " + Pair(record.m_fxC, record.m_fyC) + " mm");
+    PrintLine("  Iy = " + Number(record.m_fIy) + " mm4");
+    PrintLine("  Iz = " + Number(record.m_fIz) + " mm4");
+    PrintLine("  J = " + Number(record.m_fJ) + " mm4");
 }
 
 // A sub-section's effective section gives its area, centroid and Iy; with
 // no effective-width lines it is the whole sub-section.
 void PrintEffective(const CVND_SubSection& subSection) {
-    PrintSectionLine("有效截面 \"" + subSection.m_strName + "\"");
-    PrintSectionLine("  A = " + Number(subSection.m_fValidArea) + " mm2");
-    PrintSectionLine("  形心 (xc, yc) = " + Pair(subSection.m_fValidxC, subSection.m_fValidyC) + " mm");
-    PrintSectionLine("  Iy = " + Number(subSection.m_fValidIy) + " mm4");
+    PrintLine("有效截面 \"" + subSection.m_strName + "\"");
+    PrintLine("  A = " + Number(subSection.m_fValidArea) + " mm2");
+    PrintLine("  形心 (xc, yc) = " + Pair(subSection.m_fValidxC, subSection.m_fValidyC) + " mm");
+    PrintLine("  Iy = " + Number(subSection.m_fValidIy) + " mm4");
 }
 
 void PrintStages(const CVND_SectionInst& instance) {
     const std::vector<CVND_SectionalProperties>& stages = instance.construct_stage_sectional_properties();
     for (size_t index = 0; index < stages.size(); ++index) {
-        PrintSectionLine("施工阶段记录 " + CString(std::to_string(index).c_str()));
+        PrintLine("施工阶段记录 " + CString(std::to_string(index).c_str()));
         // An area of -1 marks a stage that no sub-section joins.
         if (stages[index].m_fArea < 0) {
-            PrintSectionLine("  无截面特性");
+            PrintLine("  无截面特性");
             continue;
         }
         PrintProperties(stages[index]);
@@ -148,10 +146,10 @@ bool RunSectionJob(const std::vector<CString>& arguments) {
     instance.SetComponent(&component);
     SectionTemplateFile::InstanceAt(section, model, instance, options, parsed.position);
     if (!instance.CalcProperties(options)) return false;
-    PrintSectionLine("截面 \"" + instance.m_Basic.GetName() + "\"");
+    PrintLine("截面 \"" + instance.m_Basic.GetName() + "\"");
     for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) PrintSubSection(*subSection);
     if (instance.IsCompositeSection()) {
-        PrintSectionLine("全截面 (按主截面弹性模量换算)");
+        PrintLine("全截面 (按主截面弹性模量换算)");
         PrintProperties(instance.sectional_properties());
     }
     for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) PrintEffective(*subSection);

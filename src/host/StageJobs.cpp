@@ -1,13 +1,13 @@
 #include "host/StageJobs.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
 #include <json/json.h>
 
 #include "host/EarthQuakeStageJobs.h"
+#include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "host/RecalcJob.h"
 #include "modelkeeper/component/base/CVND_CompElement.h"
@@ -17,7 +17,6 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/afx/CException.h"
-#include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
@@ -77,7 +76,7 @@ void PrintStage(const CVNM_ConstructStage& entry) {
     line.Format("%s 天数=%d 安装=%zu 拆除=%zu 支座=%zu 荷载=%zu 钢束组=%zu", entry.GetName().GetString(),
                 stage.m_General.m_nDurationDay, stage.m_vecInstalledComp.size(), stage.m_vecUnInstalledComp.size(),
                 stage.m_vecSupportConstrian.size(), loads, tendonGroups);
-    std::printf("%s\n", codepage::GbkToUtf8(line.str()).c_str());
+    PrintLine(line);
 }
 
 // True when the arguments past the plain ones are the one "--earthquake"
@@ -89,7 +88,6 @@ bool StageJobsEarthquakeOption(const std::vector<CString>& arguments, std::size_
     return false;
 }
 
-void PrintLine(const CString& line) { std::printf("%s\n", codepage::GbkToUtf8(line.str()).c_str()); }
 
 // The stage number of the text; 0 after the message when it is none of
 // the model's working stages.
@@ -168,7 +166,11 @@ bool RunAddStageJob(const std::vector<CString>& arguments) {
 }
 
 bool RunStagesJob(const std::vector<CString>& arguments) {
-    if (arguments.size() > 2 && arguments[2] == "--earthquake") return RunEarthQuakeStagesJob(arguments);
+    // An option is "--earthquake" or refused; anything else is a stage number.
+    if (arguments.size() > 2 && arguments[2].Left(2) == "--") {
+        bool earthquake = false;
+        return StageJobsEarthquakeOption(arguments, 2, earthquake) && RunEarthQuakeStagesJob(arguments);
+    }
     CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
     if (!model) return false;
     if (arguments.size() > 2) {

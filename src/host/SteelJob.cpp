@@ -1,9 +1,9 @@
 #include "host/SteelJob.h"
 
-#include <cstdio>
 #include <map>
 #include <set>
 
+#include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/material/CVND_Material.h"
@@ -15,14 +15,11 @@
 #include "modelkeeper/steel/CVnSteelBar.h"
 #include "modelkeeper/steel/CVnSteelBarItem.h"
 #include "modelkeeper/steel/OneSteelShape.h"
-#include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {
 
 namespace {
-
-void SteelJobPrint(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 template <class Set>
 int SteelJobItemCount(const Set* set) {
@@ -49,7 +46,7 @@ void SteelJobListEntry(const CVNM_Steel& entry) {
                 components.GetString(), entry.m_bInvalid ? "失效" : "有效", items, instances,
                 SteelJobItemCount(entry.FindGuJin()), SteelJobItemCount(entry.FindKangJian()),
                 SteelJobItemCount(entry.FindJiaJinLei()));
-    SteelJobPrint(line);
+    PrintLine(line);
 }
 
 void SteelJobListRecords(CVNM_SynModel& model, const CVNM_Steel& entry) {
@@ -74,7 +71,7 @@ void SteelJobListRecords(CVNM_SynModel& model, const CVNM_Steel& entry) {
                     line.Format("  单元 %u %s  实例 %d  点 (%g, %g)  直径 %g  距离 %g", element->GetID(),
                                 atStart ? "左" : "右", record.m_nInstance, record.m_Point.x, record.m_Point.y,
                                 record.m_dDiameter, record.m_dBarPos);
-                    SteelJobPrint(line);
+                    PrintLine(line);
                 }
             }
         }
@@ -94,7 +91,7 @@ void SteelJobListRecords(CVNM_SynModel& model, const CVNM_Steel& entry) {
         }
         CString line;
         line.Format("  材料 %s  重量 %.4f", material.GetString(), weight);
-        SteelJobPrint(line);
+        PrintLine(line);
     }
 }
 

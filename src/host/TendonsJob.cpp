@@ -1,8 +1,8 @@
 #include "host/TendonsJob.h"
 
-#include <cstdio>
 #include <set>
 
+#include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -11,15 +11,12 @@
 #include "modelkeeper/steel/CVnLayoutItem.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "modelkeeper/tendon/CVNM_TendonTable.h"
-#include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
 
 namespace host {
 
 namespace {
-
-void TendonsJobPrint(const CString& text) { std::printf("%s\n", codepage::GbkToUtf8(text.str()).c_str()); }
 
 void TendonsJobListRows(const CVNM_SynModel& model) {
     std::vector<OneTendonQueryInfo> rows;
@@ -30,7 +27,7 @@ void TendonsJobListRows(const CVNM_SynModel& model) {
                     row.m_strComponent.GetString(), row.m_strSWName.GetString(), row.m_strName.GetString(), row.m_nID,
                     row.m_strMatName.GetString(), row.m_strGuiFanMatName.GetString(), row.m_nTendonCount,
                     row.m_nStrandCount, row.m_dWeight, row.m_dLength);
-        TendonsJobPrint(line);
+        PrintLine(line);
     }
 }
 
@@ -56,7 +53,7 @@ void TendonsJobListRecords(CVNM_SynModel& model, const CVNM_Tendon& entry) {
                                 element->GetID(), atStart ? "左" : "右", sub->m_strName.GetString(),
                                 record.m_nInstance, record.m_Point.x, record.m_Point.y, record.m_dTendonPos,
                                 record.m_nCount, record.m_nStrandCount);
-                    TendonsJobPrint(line);
+                    PrintLine(line);
                 }
             }
         }

@@ -126,10 +126,18 @@ TEST_F(StageJobs, RefusedInputLeavesTheFileUntouched) {
 }
 
 TEST_F(StageJobs, WithANumberTheStateAtTheEndOfThatStageIsPrintedAndNothingSaved) {
-    ASSERT_EQ(Run({"add-stage", "p.vnr", StageJobsModel, Utf8(u8"一期"), "stage.json"}).status, kDone);
+    // A stage naming no component passes the model's check (the erection
+    // stage's girder and falsework are not in the model); installing nothing
+    // and holding nothing up, it is reported and the job fails, but what
+    // stands at its end is printed.
+    CVND_ConstructStage plain;
+    plain.m_General.m_nDurationDay = 14;
+    WriteBytes(m_folder / "plain.json", StageJobsJson(plain));
+    ASSERT_EQ(Run({"add-stage", "p.vnr", StageJobsModel, Utf8(u8"一期"), "plain.json"}).status, kDone);
     const std::string before = ReadBytes(m_folder / "p.vnr");
     const HostRun state = Run({"stages", "p.vnr", StageJobsModel, "1"});
-    ASSERT_EQ(state.status, kDone) << state.err;
+    EXPECT_EQ(state.status, kFailed);
+    EXPECT_THAT(state.err, HasSubstr(Utf8(u8"施工阶段\"一期\"未安装任何单元。")));
     // The model has no girder, so nothing stands at the end of the stage.
     EXPECT_EQ(state.out, Utf8(u8"一期 第1阶段 累计天数=14\n验算类型:\n"));
     EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), before);

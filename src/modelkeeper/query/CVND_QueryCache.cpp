@@ -4,6 +4,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnModelLink.h"
 #include "platform/rules/CGuiFanP0.h"
 
 namespace {
@@ -43,7 +44,7 @@ GuiFanConst::EComponentType CVND_QueryCache::GetECompType(const CString& checkTy
 
 void CVND_QueryCache::initialg_CTypeNameMap() {
     if (!m_pModel) return;
-    const CGuiFanP0* code = m_pModel->GetGuiFan();
+    const CGuiFanP0* code = VnGetModelDesignCode(m_pModel);
     if (!code) return;
     // A later row of the same name replaces the earlier one.
     for (const CGuiFanYansuanCompRow& row : code->m_YansuanComp.GetRows())

@@ -113,9 +113,11 @@ TEST(RecalcParallel, SeveralThreadsGiveTheRecordsOfOne) {
     // without fitting loses the right end of element 41 and the left ends
     // of elements 42 to 50, whose right ends are then left out (but that of
     // element 50, at a named row): 11 + 180 - 10 - 8. Each failure prints
-    // two errors.
+    // two errors. The stage installs nothing and has no supports: three
+    // errors for its model and three again for the operation model built
+    // from it.
     ASSERT_EQ(sequential.instances.size(), 173u);
-    EXPECT_EQ(sequential.errors, 20);
+    EXPECT_EQ(sequential.errors, 20 + 3 + 3);
     for (int run = 0; run < 3; ++run) {
         const RecalcRecords parallel = RecalcOn(kParallelThreads);
         EXPECT_EQ(parallel.messages, sequential.messages) << run;

@@ -100,7 +100,11 @@ TEST_F(RecalcTest, StageModelsComeInTheirOrderWithTheirKeys) {
     m_model.m_Impact.GetImpactStage().m_vecConcload.resize(1);
     m_model.m_OverLoad.m_vecOverLoadStage.resize(1);
     AddPushOverStage(m_model);
+    // The design model's hinge element is installed by no stage, so it stays
+    // out of the stage models; exporting keeps the push-over models anyway.
+    CVNM_SynModel::set_export_midas_model(true);
     m_model.Recalc(AllOptions());
+    CVNM_SynModel::set_export_midas_model(false);
     EXPECT_EQ(Keys(m_model), (std::vector<std::string>{"100,0,0", "1,1,0", "1,2,0", "2,0,0", "3,0,0", "5,0,0",
                                                        "4,1,0", "4,1,1s", "4,1,2"}));
     const auto& cases = static_cast<CVNM_EarthQuakeStage*>(m_model.m_EarthQuakeTable[0])

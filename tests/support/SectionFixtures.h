@@ -2,6 +2,7 @@
 // Check-section and stress-point fixtures for the reader's queries: a
 // reader with the buffers a post-processor gives it, and stage blocks of
 // check sections and stress points handed over to a result file.
+#include <initializer_list>
 #include <memory>
 
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
@@ -37,25 +38,41 @@ public:
     bool m_bVerticalTendon = false;
 };
 
-inline CVnCheckSection Section(const char* name) {
+// The top and bottom edge point of a sub-section, as the property pass
+// stores them with a check section.
+struct EdgeNames {
+    int part;
+    const char* top;
+    const char* bottom;
+};
+
+inline CVnCheckSection Section(const CString& name, std::initializer_list<EdgeNames> edges = {}) {
     CVnCheckSection section;
     section.m_strName = name;
+    for (const EdgeNames& edge : edges) {
+        section.m_EdgePoints.SetEdgePointName(true, edge.part, edge.top);
+        section.m_EdgePoints.SetEdgePointName(false, edge.part, edge.bottom);
+    }
     return section;
 }
 
+// The edges of the stress points of AddStressPoints.
+inline CVnCheckSection PointedSection(const CString& name) { return Section(name, {{1, "T", "B"}, {2, "W", "W"}}); }
+
 // Element 1 has two sections, element 2 one for both ends; every section is
-// named after the tag, its element and its end.
+// named after the tag, its element and its end, and has the edge points of
+// AddStressPoints.
 inline void AddElements(VnData::SubStageCheckSection& block, const CString& tag) {
     auto two = std::make_unique<VnData::ElementCheckSection>();
-    two->m_Left = Section(tag + "1L");
-    two->m_Right = Section(tag + "1R");
+    two->m_Left = PointedSection(tag + "1L");
+    two->m_Right = PointedSection(tag + "1R");
     block.m_mapElement[1] = std::move(two);
     auto shared = std::make_unique<VnData::ElementCheckSection>();
-    shared->m_Left = Section(tag + "2L");
+    shared->m_Left = PointedSection(tag + "2L");
     shared->m_bSameSection = true;
     block.m_mapElement[2] = std::move(shared);
     auto anchor = std::make_unique<VnData::ElementCheckSection>();
-    anchor->m_Left = Section(tag + "A");
+    anchor->m_Left = PointedSection(tag + "A");
     anchor->m_bSameSection = true;
     block.m_mapAnchor[1] = std::move(anchor);
 }

@@ -23,7 +23,7 @@ void CSectCheckerBase::SetResultHub(CVnResultHub* resultHub) {
 
 const CVND_Material* CSectCheckerBase::GetMaterial(const CVnCheckSection* section, unsigned id) const {
     if (!section) return nullptr;
-    const CVNM_Material* materials = section->GetBoundMaterial();
+    const CVNM_Material* materials = section->GetMatTable();
     if (!materials) materials = m_pExternalMat;
     if (!materials) return nullptr;
     if (id == 0) id = static_cast<unsigned>(section->GetSubSectionMatID(1));

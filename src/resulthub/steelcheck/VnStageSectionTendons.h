@@ -5,16 +5,10 @@
 // block.
 #include <map>
 
-#include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/steelcheck/VnSectionTendon.h"
 
 namespace VnData {
-
-class VnElementSectTendon {
-public:
-    Vn::SectionTendon m_Left;
-    Vn::SectionTendon m_Right;
-};
 
 class VnStageSectionTendons : public DataBlock {
 public:

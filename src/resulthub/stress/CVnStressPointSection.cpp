@@ -33,6 +33,20 @@ const Vn::VnStressPoint* CVnStressPointSection::GetPoint(int index) const {
     return &m_vecPoint[static_cast<std::size_t>(index - 1)];
 }
 
+bool CVnStressPointSection::GetPoint(int index, Vn::VnStressPoint& out) const {
+    const Vn::VnStressPoint* point = GetPoint(index);
+    if (!point) return false;
+    out = *point;
+    return true;
+}
+
+bool CVnStressPointSection::IsSteelHavePoint(unsigned bar) const {
+    return std::any_of(m_vecPoint.begin(), m_vecPoint.end(), [bar](const Vn::VnStressPoint& point) {
+        return point.GetPointType() == Vn::POINT_BAR && point.m_pSteelData && point.m_pSteelData->m_nKind >= 0 &&
+               static_cast<unsigned>(point.m_pSteelData->m_nKind) == bar;
+    });
+}
+
 bool CVnStressPointSection::IsAssistPoint(int index) const {
     const Vn::VnStressPoint* point = GetPoint(index);
     return point && point->IsAssistPoint();

@@ -30,6 +30,8 @@ public:
     // Point indexes count from 1 in list order.
     // Null outside 1 to the point count.
     const Vn::VnStressPoint* GetPoint(int index) const;
+    // Copies the point; false outside 1 to the point count.
+    bool GetPoint(int index, Vn::VnStressPoint& out) const;
     bool IsAssistPoint(int index) const;
     // The points of the kind in list order (10: all); true when any.
     bool GetPoints(int kind, std::vector<Vn::VnStressPoint>& out) const;
@@ -41,6 +43,8 @@ public:
     // Among the reinforcing-bar points in list order: the one at the
     // position, the first for STEEL_POSITION_ANY. The integer is not used.
     bool GetSteelBarPoint(int, Vn::STEEL_POSITION position, Vn::VnStressPoint& out) const;
+    // Whether a bar point is linked to the bar.
+    bool IsSteelHavePoint(unsigned bar) const;
 
     // The vertical-tendon layout the section's stresses use; null clears it.
     // The reader sets it on sections inside shared blocks under its lock.

@@ -3,84 +3,164 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdlib>
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/fem/CVNF_Element.h"
 #include "platform/shapes/VnMath.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 
 namespace {
 // A stretch shorter than this has no length to spread the hoops over.
-constexpr double kNoStretch = 1e-30;
-// An effective depth smaller than this is not set.
-constexpr double kNoDepth = 1e-30;
+constexpr double CheckSectionNoStretch = 1e-30;
 }  // namespace
+
+CVnCheckSection::CVnCheckSection(const CVnCheckSection& other) { *this = other; }
+
+CVnCheckSection& CVnCheckSection::operator=(const CVnCheckSection& other) {
+    if (this == &other) return *this;
+    m_strName = other.m_strName;
+    m_nShape = other.m_nShape;
+    m_nSectionClass = other.m_nSectionClass;
+    m_Mesh = other.m_Mesh;
+    m_ptCentroid = other.m_ptCentroid;
+    m_ptMainCentroid = other.m_ptMainCentroid;
+    m_mapSubSectMat = other.m_mapSubSectMat;
+    std::copy(std::begin(other.m_dCalcLength), std::end(other.m_dCalcLength), m_dCalcLength);
+    std::copy(std::begin(other.m_dTurningRadius), std::end(other.m_dTurningRadius), m_dTurningRadius);
+    m_nTendonCurve = other.m_nTendonCurve;
+    m_dValidHeight = other.m_dValidHeight;
+    m_dXMin = other.m_dXMin;
+    m_dXMax = other.m_dXMax;
+    m_dYMin = other.m_dYMin;
+    m_dYMax = other.m_dYMax;
+    m_dTheoryThickness = other.m_dTheoryThickness;
+    m_nStrengthenType = other.m_nStrengthenType;
+    m_bSymmetricStrengthen = other.m_bSymmetricStrengthen;
+    std::copy(std::begin(other.m_dCover), std::end(other.m_dCover), m_dCover);
+    m_nMasonryType = other.m_nMasonryType;
+    m_bFullyCracked = other.m_bFullyCracked;
+    m_dWebWidth = other.m_dWebWidth;
+    m_vecCenterWidth = other.m_vecCenterWidth;
+    m_dEffectIx = other.m_dEffectIx;
+    m_dFullIx = other.m_dFullIx;
+    m_dEffectYc = other.m_dEffectYc;
+    m_dFullYc = other.m_dFullYc;
+    m_nWebCount = other.m_nWebCount;
+    m_nBendPlate = other.m_nBendPlate;
+    m_vecWholeLoops = other.m_vecWholeLoops;
+    m_vecValidLoops = other.m_vecValidLoops;
+    m_vecBars = other.m_vecBars;
+    m_vecTendons = other.m_vecTendons;
+    m_pStressPoint = other.m_pStressPoint;
+    m_vecSteelTendonInfo = other.m_vecSteelTendonInfo;
+    m_vecHoopSteel = other.m_vecHoopSteel;
+    m_vecHoopSteelExtra = other.m_vecHoopSteelExtra;
+    m_SectionTendon =
+        other.m_SectionTendon ? std::make_unique<VnData::VnSectionTendon>(*other.m_SectionTendon) : nullptr;
+    m_nReferSubSection = other.m_nReferSubSection;
+    m_dEc = other.m_dEc;
+    m_WholeProp = other.m_WholeProp;
+    m_CreepProp = other.m_CreepProp;
+    m_mapSubSectProp = other.m_mapSubSectProp;
+    m_vecPlasticS0 = other.m_vecPlasticS0;
+    m_vecPlasticW0 = other.m_vecPlasticW0;
+    m_bComposite = other.m_bComposite;
+    m_CompositeProp = other.m_CompositeProp;
+    m_mapFoldedPlate = other.m_mapFoldedPlate;
+    // The copied parts must not point to the source, which may go first.
+    PointFoldedPlatesHere();
+    m_SteelTube = other.m_SteelTube;
+    m_mapBondedPlate = other.m_mapBondedPlate;
+    m_vecTorsion = other.m_vecTorsion;
+    m_vecSubSectSize = other.m_vecSubSectSize;
+    m_vecCorrugatedWeb = other.m_vecCorrugatedWeb;
+    m_vecPretensionSect = other.m_vecPretensionSect;
+    m_EdgePoints = other.m_EdgePoints;
+    m_bPretensioned = other.m_bPretensioned;
+    m_nElementID = other.m_nElementID;
+    m_nStageID = other.m_nStageID;
+    SetMaterialTable(other.GetMatTable());
+    m_pSectionInst = other.m_pSectionInst;
+    m_pFemModel = other.m_pFemModel;
+    m_bDetailPrint = other.m_bDetailPrint;
+    return *this;
+}
 
 CVnCheckSection::~CVnCheckSection() = default;
 
-void CVnCheckSection::BindMaterial(const CVNM_Material* material) const {
-    std::atomic_ref<const CVNM_Material*>(m_pBoundMaterial).store(material, std::memory_order_relaxed);
+void CVnCheckSection::PointFoldedPlatesHere() {
+    for (auto& [index, part] : m_mapFoldedPlate) part.m_pOwnerSection = this;
 }
 
-const CVNM_Material* CVnCheckSection::GetBoundMaterial() const {
-    return std::atomic_ref<const CVNM_Material*>(m_pBoundMaterial).load(std::memory_order_relaxed);
-}
-
-int CVnCheckSection::GetSubSectionMatID(int subSection) const {
-    const auto found = m_mapSubSectMat.find(subSection);
-    return found == m_mapSubSectMat.end() ? 1 : std::abs(found->second);
-}
-
-double CVnCheckSection::GetHeight(bool vertical) const {
-    return vertical ? std::fabs(m_dYMin - m_dYMax) : std::fabs(m_dXMin - m_dXMax);
-}
-
-double CVnCheckSection::GetValidHeight(bool positive, bool vertical) const {
-    // Top, bottom, right, left.
-    const std::size_t chosen = (vertical ? 0 : 2) + (positive ? 0 : 1);
-    const std::size_t other = (vertical ? 0 : 2) + (positive ? 1 : 0);
-    return std::fabs(m_dValidHeight[chosen]) < kNoDepth ? m_dValidHeight[other] : m_dValidHeight[chosen];
-}
-
-const CVnFoldedPlateCheckSection* CVnCheckSection::GetPlateCheckSection() const {
-    return m_vecPlateSection.empty() ? nullptr : &m_vecPlateSection.front();
-}
-
-bool CVnCheckSection::FindSubSectProp(int number, bool effective, VnData::SectionPropBase& out) const {
-    for (const VnData::SectionProperty& sub : m_vecSubSectProp) {
-        if (sub.m_nSubSectID == number) return sub.GetSectionProp(!effective, out);
+const char* CVnCheckSection::GetShapeName(SECT_SHAPE shape) {
+    switch (shape) {
+        case SHAPE_UNKNOWN: return "未知";
+        case SHAPE_RECTANGLE: return "矩形";
+        case SHAPE_I: return "工字形";
+        case SHAPE_T: return "T形";
+        case SHAPE_U: return "U形";
+        case SHAPE_BOX: return "箱形";
+        case SHAPE_CIRCLE: return "圆形";
+        case SHAPE_RING: return "圆环形";
+        case SHAPE_ELLIPSE: return "椭圆形";
+        case SHAPE_FOLDED_PLATE: return "折板形";
+        case SHAPE_CURVED_RECTANGLE: return "带有曲线的矩形";
+        case SHAPE_NEAR_RECTANGLE: return "近似矩形";
+        default: return "";
     }
-    return false;
 }
 
-bool CVnCheckSection::FindSubSectProp(const CString& name, bool effective, VnData::SectionPropBase& out) const {
-    for (const VnData::SectionProperty& sub : m_vecSubSectProp) {
-        if (sub.m_strName == name) return sub.GetSectionProp(!effective, out);
-    }
-    return false;
+bool CVnCheckSection::IsCableOrTrussElement(const CVNF_Element* element) {
+    if (!element) return false;
+    const int kind = element->GetKind();
+    return (kind >= 1 && kind <= 4) || kind == 12;
 }
 
-bool CVnCheckSection::FindSubSectProp(const CString& name, VnData::SectionProperty& out) const {
-    for (const VnData::SectionProperty& sub : m_vecSubSectProp) {
-        if (sub.m_strName != name) continue;
-        out = sub;
-        return true;
+void CVnCheckSection::SetMaterialTable(const CVNM_Material* table) const {
+    std::atomic_ref<const CVNM_Material*>(m_pMatTable).store(table, std::memory_order_relaxed);
+}
+
+const CVNM_Material* CVnCheckSection::GetMatTable() const {
+    return std::atomic_ref<const CVNM_Material*>(m_pMatTable).load(std::memory_order_relaxed);
+}
+
+void CVnCheckSection::ClearStressPoints() {
+    delete m_pStressPoint;
+    m_pStressPoint = nullptr;
+}
+
+void CVnCheckSection::SetSectionTendon(const VnData::VnSectionTendon& tendons) {
+    m_SectionTendon = std::make_unique<VnData::VnSectionTendon>(tendons);
+}
+
+bool CVnCheckSection::GetSectionTendon(bool key, Vn::SectionTendon& out) const {
+    return m_SectionTendon && FindSectionTendon(*m_SectionTendon, key, out);
+}
+
+void CVnCheckSection::FillVerSteel(double from, double to, const CVND_CurveComponent* component) {
+    const double low = std::min(from, to);
+    const double high = std::max(from, to);
+    for (std::size_t kind = 0; kind < m_vecHoopSteel.size(); ++kind) {
+        std::vector<Vn::VnVerSteel>& hoops = m_vecHoopSteel[kind];
+        hoops.clear();
+        if (component) component->GetHoopingSteel(low, high, hoops, kind == 1);
+        if (VnMath::IsNearZero(high - low, CheckSectionNoStretch)) continue;
+        for (Vn::VnVerSteel& hoop : hoops) hoop.m_dLength /= high - low;
     }
-    return false;
 }
 
 namespace {
 
 // One transformed part of the gross section: its area, centroid and own
 // second moments.
-struct GrossPiece {
+struct CheckSectionGrossPiece {
     double area, x, y, ix, iy;
 };
 
-void SumGrossSection(const std::vector<VnData::SectionProperty>& records, bool full, Vn::SectionProp& out) {
-    std::vector<GrossPiece> pieces;
+void SumCheckSectionGross(const std::map<CString, VnData::SectionProperty>& records, bool full, Vn::SectionProp& out) {
+    std::vector<CheckSectionGrossPiece> pieces;
     double momentX = 0.0, momentY = 0.0;
-    for (const VnData::SectionProperty& record : records) {
+    for (const auto& [name, record] : records) {
         const VnData::SectionPropBase* properties = record.GetSection(full);
         const double ratio = record.m_dERatio;
         if (!properties || ratio < 0.0) continue;
@@ -98,7 +178,7 @@ void SumGrossSection(const std::vector<VnData::SectionProperty>& records, bool f
         out.p6 = momentX / out.p0;
         out.p7 = momentY / out.p0;
     }
-    for (const GrossPiece& piece : pieces) {
+    for (const CheckSectionGrossPiece& piece : pieces) {
         out.p3 += piece.ix + piece.area * (piece.y - out.p7) * (piece.y - out.p7);
         out.p4 += piece.iy + piece.area * (piece.x - out.p6) * (piece.x - out.p6);
     }
@@ -108,12 +188,13 @@ void SumGrossSection(const std::vector<VnData::SectionProperty>& records, bool f
 
 bool CVnCheckSection::CalcGrossSectionProp(bool full, Vn::SectionProp& out, int subSection) const {
     out = Vn::SectionProp();
-    if (m_vecSubSectProp.empty()) return false;
+    const std::map<CString, VnData::SectionProperty>& records = m_mapSubSectProp[0];
+    if (records.empty()) return false;
     if (subSection < 0) {
-        SumGrossSection(m_vecSubSectProp, full, out);
+        SumCheckSectionGross(records, full, out);
         return true;
     }
-    for (const VnData::SectionProperty& record : m_vecSubSectProp) {
+    for (const auto& [name, record] : records) {
         if (record.m_nSubSectID != subSection) continue;
         const VnData::SectionPropBase* properties = record.GetSection(full);
         const VnData::SectionPropBase* whole = record.GetSection(true);
@@ -126,70 +207,4 @@ bool CVnCheckSection::CalcGrossSectionProp(bool full, Vn::SectionProp& out, int 
         return true;
     }
     return false;
-}
-
-bool CVnCheckSection::GetBotAndTopStressPoint(CString& top, CString& bottom, int& topId, int& bottomId,
-                                              const CVnStressPointSection* points, int subSection) const {
-    if (subSection == 0) {
-        if (m_TopPoint.first <= 0 || m_BottomPoint.first <= 0) return false;
-        top = m_TopPoint.second;
-        topId = m_TopPoint.first;
-        bottom = m_BottomPoint.second;
-        bottomId = m_BottomPoint.first;
-        return true;
-    }
-    if (!points) return false;
-    const Vn::VnStressPoint* highest = nullptr;
-    const Vn::VnStressPoint* lowest = nullptr;
-    for (const Vn::VnStressPoint& point : points->m_vecPoint) {
-        if (point.GetPartID() != subSection) continue;
-        if (!highest || point.m_dZ > highest->m_dZ) highest = &point;
-        if (!lowest || point.m_dZ < lowest->m_dZ) lowest = &point;
-    }
-    if (!highest) return false;
-    top = highest->m_strName;
-    topId = highest->m_nID;
-    bottom = lowest->m_strName;
-    bottomId = lowest->m_nID;
-    return true;
-}
-
-bool CVnCheckSection::GetStressPoints(std::vector<Vn::VnStressPoint>& out, Vn::PointType kind) const {
-    return m_pStressPointSection && m_pStressPointSection->GetPoints(kind, out);
-}
-
-bool CVnCheckSection::GetSteelBarPoint(int unused, Vn::STEEL_POSITION position, Vn::VnStressPoint& out) const {
-    return m_pStressPointSection && m_pStressPointSection->GetSteelBarPoint(unused, position, out);
-}
-
-bool CVnCheckSection::FindTendonPoint(unsigned tendon, Vn::VnTendon& out) const {
-    for (const Vn::VnTendon& crossing : m_vecTendon) {
-        if (crossing.m_nID < 0 || static_cast<unsigned>(crossing.m_nID) != tendon) continue;
-        out = crossing;
-        return true;
-    }
-    return false;
-}
-
-bool CVnCheckSection::GetTendonPoint(int tendon, Vn::VnStressPoint& out) const {
-    if (!m_pStressPointSection) return false;
-    for (const Vn::VnStressPoint& point : m_pStressPointSection->m_vecPoint) {
-        if (point.GetPointType() == Vn::POINT_TENDON && point.GetLinkedID() == tendon) {
-            out = point;
-            return true;
-        }
-    }
-    return false;
-}
-
-void CVnCheckSection::FillVerSteel(double from, double to, const CVND_CurveComponent* component) {
-    const double low = std::min(from, to);
-    const double high = std::max(from, to);
-    for (std::size_t kind = 0; kind < m_vecHoopSteel.size(); ++kind) {
-        std::vector<Vn::VnVerSteel>& hoops = m_vecHoopSteel[kind];
-        hoops.clear();
-        if (component) component->GetHoopingSteel(low, high, hoops, kind == 1);
-        if (VnMath::IsNearZero(high - low, kNoStretch)) continue;
-        for (Vn::VnVerSteel& hoop : hoops) hoop.m_dLength /= high - low;
-    }
 }

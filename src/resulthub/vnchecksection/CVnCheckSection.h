@@ -1,60 +1,95 @@
 #pragma once
-// The check section of one element end at one stage: the section mesh, the
-// bars and tendons that cross it, its gross-section properties, the tube
-// and corrugated-web data of special sections and, when the section has
-// them, its transverse or vertical tendons. The material table, the
-// stress-point section, the section instance and the finite-element model
-// are references the check section does not own; a copy refers to the same
-// ones and holds its own copy of everything else, the section tendons
-// among them.
+// The check section of one element end at one stage: the outline and mesh,
+// the sub-sections with their materials, the bars, tendons and hoops that
+// cross it, bonded plates, the torsion section, corrugated webs, the
+// folded-plate and steel-tube parts, the edge stress points and the
+// transformed properties the code checks read.
+//
+// The record owns its lists, maps, mesh, parts and its section-tendon set;
+// a copy duplicates all of them, its folded-plate parts pointing to the
+// copy. The material table, the section instance, the finite-element model
+// and the attached stress-point section are references it does not own
+// and a copy refers to the same ones; only the material table, the
+// stress points and nothing else are attached again after reading.
 #include <array>
 #include <map>
-#include <optional>
-#include <utility>
+#include <memory>
 #include <vector>
 
+#include "modelkeeper/material/VND_MatInfo.h"
 #include "modelkeeper/resulthubcenter/records/CVnSectMesh.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionLoopRecords.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "platform/afx/CString.h"
 #include "platform/shapes/CVnPoint2D.h"
 #include "resulthub/records/strengths/CorrugatedSteelWeb.h"
 #include "resulthub/results/structure/SectionProperty.h"
+#include "resulthub/steelcheck/VnSectionTendon.h"
 #include "resulthub/vnchecksection/CVnFoldedPlateCheckSection.h"
 #include "resulthub/vnchecksection/CVnSteelTubeSection.h"
+#include "resulthub/vnchecksection/SectEdgePoints.h"
+#include "resulthub/vnchecksection/TorsionSection.h"
 
+class CVnBlockFile;
+class CVnBoundingBox2D;
+class CVnResultHub;
 class CVND_CurveComponent;
 class CVND_SectionInst;
+class CVND_SubSection;
+class CVNF_Element;
 class CVNF_Model;
 class CVNM_Material;
+class CVNM_SynModel;
 class CVnStressPointSection;
 
 class CVnCheckSection {
 public:
+    enum SECT_SHAPE : int {
+        SHAPE_UNKNOWN = 0,
+        SHAPE_RECTANGLE = 1,
+        SHAPE_I = 2,
+        SHAPE_T = 3,
+        SHAPE_U = 4,
+        SHAPE_BOX = 5,
+        SHAPE_CIRCLE = 6,
+        SHAPE_RING = 7,
+        SHAPE_ELLIPSE = 8,
+        SHAPE_FOLDED_PLATE = 9,
+        SHAPE_FOLDED_PLATES = 10,
+        SHAPE_STEEL_TUBE = 11,
+        SHAPE_CURVED_RECTANGLE = 12,
+        SHAPE_NEAR_RECTANGLE = 13,
+    };
+
     CVnCheckSection() = default;
-    CVnCheckSection(const CVnCheckSection&) = default;
-    CVnCheckSection& operator=(const CVnCheckSection&) = default;
+    CVnCheckSection(const CVnCheckSection& other);
+    CVnCheckSection& operator=(const CVnCheckSection& other);
     virtual ~CVnCheckSection();
 
-    // The attached section instance; null when none is attached.
-    const CVND_SectionInst* GetSection() const { return m_pSectionInst; }
-    // Attaching does not change the check section's values, so a constant
-    // check section can be attached.
-    void Attach(CVND_SectionInst* section) const { m_pSectionInst = section; }
+    // The shape's report name; empty for shapes that have none.
+    static const char* GetShapeName(SECT_SHAPE shape);
+    // Cable and truss elements: kinds 1 to 4 and 12.
+    static bool IsCableOrTrussElement(const CVNF_Element* element);
 
-    // The section's transverse or vertical tendons, kept from now on.
-    void SetSectionTendon(const Vn::SectionTendon& tendon) { m_SectionTendon = tendon; }
-    // Null when the section has none.
-    const Vn::SectionTendon* GetSectionTendon() const { return m_SectionTendon ? &*m_SectionTendon : nullptr; }
-
-    // The reader attaches stress points and binds the model's materials to
+    // The reader binds the model's materials and attaches stress points to
     // sections that live in shared blocks, so both are callable on a
-    // constant section; a null stress-point section detaches. Attaching is
-    // serialised by the reader's lock, binding may race with itself and
-    // stores atomically.
-    void AttachStressPoint(const CVnStressPointSection* points) const { m_pStressPointSection = points; }
-    void BindMaterial(const CVNM_Material* material) const;
-    const CVNM_Material* GetBoundMaterial() const;
+    // constant section; binding may race with itself and stores
+    // atomically, attaching is serialised by the reader's lock.
+    void SetMaterialTable(const CVNM_Material* table) const;
+    const CVNM_Material* GetMatTable() const;
+    void AttachStressPoint(const CVnStressPointSection* points) const { m_pStressPoint = points; }
+    const CVnStressPointSection* GetStressPoint() const { return m_pStressPoint; }
+    // Deletes the attached stress-point section, for a caller that owns it,
+    // and detaches it.
+    void ClearStressPoints();
+
+    // An owned copy of the set replaces any earlier one.
+    void SetSectionTendon(const VnData::VnSectionTendon& tendons);
+    // False, out untouched, without a set; otherwise out is reset and takes
+    // the tendon under the key, false when the set has none there.
+    bool GetSectionTendon(bool key, Vn::SectionTendon& out) const;
 
     // The section's corrugated steel web (its first, should a file give
     // more); null when the section has none.
@@ -63,65 +98,128 @@ public:
         return m_vecCorrugatedWeb.empty() ? nullptr : &m_vecCorrugatedWeb.front();
     }
 
-    // Gross properties from the sub-section records, full (flag set) or
-    // effective: sub-section -1 sums the whole section as transformed by
-    // each record's modulus ratio (cracked records, of negative ratio,
-    // left out; J left 0), any other number gives that sub-section's own,
-    // with its shear area x, Iy, centroid x and shear centre x always of
-    // the full section. False without records; out is reset first.
-    bool CalcGrossSectionProp(bool full, Vn::SectionProp& out, int subSection) const;
-
-    // The first folded-plate part; null when the section has none.
-    const CVnFoldedPlateCheckSection* GetPlateCheckSection() const;
-    // The sub-section's effective (flag set) or full properties; a
-    // sub-section with one property record gives it either way. False,
-    // out untouched, for an unknown sub-section.
-    bool FindSubSectProp(int number, bool effective, VnData::SectionPropBase& out) const;
-    bool FindSubSectProp(const CString& name, bool effective, VnData::SectionPropBase& out) const;
-    // The named sub-section's whole record, whose id the readers take.
-    bool FindSubSectProp(const CString& name, VnData::SectionProperty& out) const;
-    // The top and bottom stress points: sub-section 0 gives those stored with
-    // the section, any other the highest and lowest points of that
-    // sub-section in the stress-point section. False when there are none.
-    bool GetBotAndTopStressPoint(CString& top, CString& bottom, int& topId, int& bottomId,
-                                 const CVnStressPointSection* points, int subSection) const;
-    // The model material id of the sub-section (numbered from 1); 1 when
-    // the section does not list the sub-section.
-    int GetSubSectionMatID(int subSection) const;
-    // The attached stress points: those of the kind, a bar point by its
-    // position, a tendon's point. False without attached points or a match.
-    bool GetStressPoints(std::vector<Vn::VnStressPoint>& out, Vn::PointType kind) const;
-    bool GetSteelBarPoint(int unused, Vn::STEEL_POSITION position, Vn::VnStressPoint& out) const;
-    bool GetTendonPoint(int tendon, Vn::VnStressPoint& out) const;
-    bool IsLeftSide() const { return m_bLeft != 0; }
-    // The extent of the section's bounding rectangle: vertical (flag set) or
-    // horizontal.
-    double GetHeight(bool vertical) const;
-    // The effective depth h0 with the top (positive set) or bottom edge in
-    // compression, vertical; with the right or left edge, horizontal. A
-    // depth of 0 gives the opposite edge's of the same direction.
-    double GetValidHeight(bool positive, bool vertical) const;
     // The hoops of the component over the stretch between the two positions
     // (mm, either order) replace those of the section, each length taken per
     // millimetre of the stretch; without a component the section has none.
     void FillVerSteel(double from, double to, const CVND_CurveComponent* component);
-    // The first of the section's tendons with the id; false, out untouched,
-    // when the tendon does not cross the section.
+
+    void Write(CVnBlockFile* file) const;
+    // False, the block failed, for a damaged block; the folded-plate parts
+    // read point to this section.
+    bool Read(CVnBlockFile* file);
+
+    // Gross properties from the initial-modulus sub-section records, full
+    // (flag set) or effective: sub-section -1 sums the whole section as
+    // transformed by each record's modulus ratio (cracked records, of
+    // negative ratio, left out; J left 0), any other number gives that
+    // sub-section's own, with its shear area x, Iy, centroid x and shear
+    // centre x always of the full section. False without records; out is
+    // reset first.
+    bool CalcGrossSectionProp(bool full, Vn::SectionProp& out, int subSection) const;
+
+    // Queries; the neutral answer when the data are missing.
+    int GetElementID() const { return m_nElementID < 0 ? -m_nElementID : m_nElementID; }
+    bool IsLeftSide() const { return m_nElementID < 0; }
+    // The extent of the bounding rectangle: vertical (flag set) or
+    // horizontal.
+    double GetHeight(bool vertical) const;
+    void GetBound(CVnBoundingBox2D& box) const;
+    // The gross loops when asked or when there are no effective ones.
+    const std::vector<Vn::VnLoop>& GetEdgeData(bool whole) const;
+    // The 1-based position of the sub-section's first loop; 0 when none.
+    int GetLoopID(int subSection, bool effective) const;
+    // The instance's sub-section at a 0-based index; null without one.
+    const CVND_SubSection* GetSubSection(int index) const;
+    // The model material id of the sub-section (numbered from 1); 1 when
+    // the section does not list the sub-section.
+    int GetSubSectionMatID(int subSection) const;
+    // 1 for a base part, 2 for a strengthening part; 1 when unknown.
+    int GetStageID(int subSection) const;
+    // The number of the first sub-section of the material type; -1 when none.
+    int GetFirstSectIDByMatType(VND_MatType type) const;
+    // Structural steel: the first folded-plate key; other types: the first
+    // sub-section of that type; 0 when none.
+    int GetCompositeIndex(VND_MatType type) const;
+    // The sub-section's effective (flag set) or full properties; false, out
+    // untouched, when unknown. By number the last record in name order wins.
+    bool FindSubSectProp(const CString& name, bool effective, VnData::SectionPropBase& out) const;
+    bool FindSubSectProp(const CString& name, VnData::SectionProperty& out) const;
+    bool FindSubSectProp(int subSection, bool effective, VnData::SectionPropBase& out) const;
+    // The sub-section's check type; out untouched when the sub-section is
+    // not listed. True when out is not empty.
+    bool GetSubSectionCheckType(int subSection, CString& out) const;
+    bool GetSubSectionCheckType(const CString& name, CString& out) const;
+    // The non-empty check types in name order; true when any.
+    bool GetSubSectionCheckTypes(std::vector<CString>& out) const;
+    // The grade names of the concrete sub-sections in name order; the list
+    // stays untouched without material table.
+    void GetConcreteTypes(std::vector<CString>& out) const;
+    // The grade names (names set) or second texts of the bars' materials,
+    // then the tendons' grade names; the integer is not used.
+    void GetSteelTypes(const CVNM_SynModel* model, bool names, int unused, std::vector<CString>& out) const;
+    // Kind 0 the first concrete grade, kind 1 the first bar's grade.
+    bool GetMaterialName(const CVNM_SynModel* model, int kind, CString& out) const;
+    bool IsPlainBar(const CVnResultHub* hub) const;
+    bool IsFrameBar(const CVnResultHub* hub) const;
+    bool IsEpoxyCoatedBar(const CVnResultHub* hub) const;
+    bool IsHaveAntiBendSteel() const { return !m_vecBars.empty() || !m_vecTendons.empty(); }
+    bool IsHaveAntiShearSteel() const;
+    bool IsHaveTorsionSection() const { return !m_vecTorsion.empty(); }
+    // The first bar or tendon with the id; false, out untouched, when none.
+    bool FindSteelPoint(unsigned bar, Vn::VnBar& out) const;
     bool FindTendonPoint(unsigned tendon, Vn::VnTendon& out) const;
+    // Forwarded to the attached stress points; false without them.
+    bool GetStressPoints(std::vector<Vn::VnStressPoint>& out, Vn::PointType kind) const;
+    bool FindStressPoint(int subSection, const CString& name, Vn::VnStressPoint& out) const;
+    bool FindStressPoint(int id, Vn::VnStressPoint& out) const;
+    bool GetSteelBarPoint(int unused, Vn::STEEL_POSITION position, Vn::VnStressPoint& out) const;
+    bool IsSteelHavePoint(unsigned bar) const;
+    bool GetTendonPoint(int tendon, Vn::VnStressPoint& out) const;
+    // The first folded-plate part; null when the section has none.
+    const CVnFoldedPlateCheckSection* GetPlateCheckSection() const;
+    // The points of the first folded-plate part's sub-section; nothing
+    // without parts or points.
+    void GetPlateSectionStressPoint(std::vector<Vn::VnStressPoint>& out, const CVnStressPointSection* points) const;
+    // The plate's points, and every point of the section in the second list.
+    void GetPlateSectionStressPointEx(std::vector<Vn::VnStressPoint>& plate, std::vector<Vn::VnStressPoint>& all,
+                                      const CVnStressPointSection* points) const;
+    CString GetSectionName() const;
+    // The centroid of the full (flag set) or effective whole section; 0, 0
+    // when that section is missing.
+    void GetStressPointOrg(bool full, double& x, double& y) const;
+    // The summed width of the sub-sections at the level (horizontal set) or
+    // height at the abscissa; 0 without instance.
+    double GetWidth(double at, bool horizontal) const;
+    // 2 S0 / W0 with the top (flag set) or the bottom in tension; 0 unless
+    // both lists hold two values and W0 is not 0.
+    double GetPlaticGama(bool topInTension) const;
+    bool IsShapeType(SECT_SHAPE shape) const;
+
+    // The effective depth h0 with the top (positive set) or bottom edge in
+    // compression, vertical; with the right or left edge, horizontal. A
+    // depth of 0 gives the opposite edge's of the same direction.
+    double GetValidHeight(bool positive, bool vertical) const;
+    // The top and bottom stress points: part 0 gives the whole section's,
+    // any other that sub-section's stored names, true only when both are
+    // stored. The stress points are not used.
+    bool GetBotAndTopStressPoint(CString& top, CString& bottom, int& topPart, int& bottomPart,
+                                 const CVnStressPointSection* points, int part) const;
 
     CString m_strName;
-    int m_nElementID = 0;
-    int m_bLeft = 1;
-    CVnSectMesh m_SectMesh;
+    SECT_SHAPE m_nShape = SHAPE_UNKNOWN;
+    // 1 for the component types of beam-like concrete checks, else 0.
+    int m_nSectionClass = 0;
+    CVnSectMesh m_Mesh;
+    CVnPoint2D m_ptCentroid;
+    CVnPoint2D m_ptMainCentroid;
     // Sub-section number (from 1) to its model material id, negated for a
     // folded-plate sub-section.
     std::map<int, int> m_mapSubSectMat;
-    // 0 not strengthened, 2 strengthening sub-sections, 3 bonded steel
-    // plates, 4 bonded fibre sheets.
-    int m_nStrengthenType = 0;
-    CVnPoint2D m_ptCentroid;
-    // The origin of the stress points' coordinates (mm).
-    CVnPoint2D m_ptStressPointOrg;
+    // The component's two calculation lengths here (m).
+    double m_dCalcLength[2] = {0.0, 0.0};
+    double m_dTurningRadius[2] = {0.0, 0.0};
+    // While non-zero the tendons' material curves go to the section engines.
+    int m_nTendonCurve = 1;
     // Effective depths h0 with the top, the bottom, the right and the left
     // edge in compression (mm).
     std::array<double, 4> m_dValidHeight{0.0, 0.0, 0.0, 0.0};
@@ -130,31 +228,87 @@ public:
     double m_dXMax = 0.0;
     double m_dYMin = 0.0;
     double m_dYMax = 0.0;
+    double m_dTheoryThickness = 0.0;
+    // 0 not strengthened, 2 strengthening sub-sections, 3 bonded steel
+    // plates, 4 bonded fibre sheets.
+    int m_nStrengthenType = 0;
+    // 1 when no sub-section strengthens asymmetrically.
+    int m_bSymmetricStrengthen = 0;
+    // Concrete cover on the top, bottom, left and right side.
+    double m_dCover[4] = {0.0, 0.0, 0.0, 0.0};
+    // 1 masonry concrete, 2 masonry or concrete composite, 3 and 4 two
+    // further masonry kinds, 0 not masonry.
+    int m_nMasonryType = 0;
+    int m_bFullyCracked = 0;
     // The total web width (mm); 0 when not set.
     double m_dWebWidth = 0.0;
     // The widths at the section centre, horizontal and vertical, when the
     // section has them.
     std::vector<double> m_vecCenterWidth;
-    std::vector<Vn::VnBar> m_vecBar;
-    std::vector<Vn::VnTendon> m_vecTendon;
-    VnData::SectionProperty m_GrossSection;
-    CVnSteelTubeSection m_SteelTube;
-    std::vector<VnData::CorrugatedSteelWeb> m_vecCorrugatedWeb;
-    // By sub-section id (m_nSubSectID), in the order of the sub-sections.
-    std::vector<VnData::SectionProperty> m_vecSubSectProp;
-    std::vector<CVnFoldedPlateCheckSection> m_vecPlateSection;
+    // Ix and centroid height of the effective and the full section of a
+    // composite beam.
+    double m_dEffectIx = 0.0;
+    double m_dFullIx = 0.0;
+    double m_dEffectYc = 0.0;
+    double m_dFullYc = 0.0;
+    int m_nWebCount = 1;
+    int m_nBendPlate = 1;
+    std::vector<Vn::VnLoop> m_vecWholeLoops;
+    std::vector<Vn::VnLoop> m_vecValidLoops;
+    std::vector<Vn::VnBar> m_vecBars;
+    std::vector<Vn::VnTendon> m_vecTendons;
+    // Not owned, not stored.
+    mutable const CVnStressPointSection* m_pStressPoint = nullptr;
+    std::vector<Vn::VnSteelTendonInfo> m_vecSteelTendonInfo;
     // The hoops of the stretch around the section: [0] those of the
     // component's main parts, [1] those of its other parts.
     std::array<std::vector<Vn::VnVerSteel>, 2> m_vecHoopSteel;
-    // Id and name of the section's own top and bottom stress points.
-    std::pair<int, CString> m_TopPoint{0, CString()};
-    std::pair<int, CString> m_BottomPoint{0, CString()};
-    mutable const CVnStressPointSection* m_pStressPointSection = nullptr;
-    const Vn::VnLongitudinalSteelAndTendon* m_pMaterialTable = nullptr;
-    const CVNF_Model* m_pFemModel = nullptr;
+    // Copied, not stored.
+    std::vector<Vn::VnVerSteel> m_vecHoopSteelExtra;
 
 private:
-    std::optional<Vn::SectionTendon> m_SectionTendon;
-    mutable CVND_SectionInst* m_pSectionInst = nullptr;
-    mutable const CVNM_Material* m_pBoundMaterial = nullptr;
+    // Owned; copied with the section, not stored.
+    std::unique_ptr<VnData::VnSectionTendon> m_SectionTendon;
+
+public:
+    int m_nReferSubSection = 1;
+    double m_dEc = 0.0;
+    VnData::SectionProperty m_WholeProp;
+    VnData::SectionProperty m_CreepProp;
+    // By sub-section name: [0] with the initial moduli, [1] the creep ones.
+    std::array<std::map<CString, VnData::SectionProperty>, 2> m_mapSubSectProp;
+    // Plastic coefficients; index 0 top in tension, 1 bottom in tension.
+    std::vector<double> m_vecPlasticS0;
+    std::vector<double> m_vecPlasticW0;
+    int m_bComposite = 0;
+    VnData::SectionPropBase m_CompositeProp;
+    // By 1-based sub-section index; each part points back to this section.
+    std::map<int, CVnFoldedPlateCheckSection> m_mapFoldedPlate;
+    CVnSteelTubeSection m_SteelTube;
+    std::map<int, Vn::LengthwaySlab> m_mapBondedPlate;
+    // At most one.
+    std::vector<Vn::TorsionSection> m_vecTorsion;
+    std::vector<double> m_vecSubSectSize;
+    std::vector<VnData::CorrugatedSteelWeb> m_vecCorrugatedWeb;
+    // Sub-sections not yet installed whose tendons already carry prestress.
+    std::vector<int> m_vecPretensionSect;
+    SectEdgePoints m_EdgePoints;
+    int m_bPretensioned = 0;
+    // Negative for the left (start) end, positive for the right, 0 not
+    // installed.
+    int m_nElementID = 0;
+    int m_nStageID = 0;
+
+private:
+    // Not owned, not stored.
+    mutable const CVNM_Material* m_pMatTable = nullptr;
+
+public:
+    // Not owned, not stored.
+    const CVND_SectionInst* m_pSectionInst = nullptr;
+    const CVNF_Model* m_pFemModel = nullptr;
+    int m_bDetailPrint = 0;
+
+private:
+    void PointFoldedPlatesHere();
 };

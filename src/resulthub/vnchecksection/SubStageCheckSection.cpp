@@ -26,7 +26,7 @@ const CVnCheckSection* SubStageCheckSection::Find(unsigned element, bool left, c
     const auto found = table.find(element);
     if (found == table.end() || !found->second) return nullptr;
     const CVnCheckSection& section = found->second->Get(left);
-    if (model) section.BindMaterial(&model->m_Material);
+    if (model) section.SetMaterialTable(&model->m_Material);
     return &section;
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 // The simplified section of the torsion check: a rectangle or a box with
 // its dimensions (mm), its core, the materials of the section and of the
-// torsion hoops, and the hoops' diameter and spacing.
+// torsion hoops, and the hoops' diameter and spacing. Stored in field
+// order, each list as a 64-bit count and its values.
 #include <vector>
 
 #include "modelkeeper/material/VND_MatInfo.h"
+
+class CVnBlockFile;
 
 namespace Vn {
 
@@ -16,6 +19,10 @@ public:
     TorsionSection(const TorsionSection&) = default;
     TorsionSection& operator=(const TorsionSection&) = default;
     virtual ~TorsionSection();
+
+    void Write(CVnBlockFile* file) const;
+    // False, the block failed, for a damaged block.
+    bool Read(CVnBlockFile* file);
 
     int m_nType = SECTION_RECTANGLE;
     double m_dHeight = 0.0;

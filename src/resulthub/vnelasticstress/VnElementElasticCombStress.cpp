@@ -61,7 +61,7 @@ const VnPointElasticCombStress* VnElementElasticCombStress::Find(bool left, int 
 
 const VnPointElasticCombStress* VnElementElasticCombStress::FindEnvelop(bool upper, int selector, int, bool left,
                                                                         const CVnCheckSection& section) const {
-    const CVnStressPointSection* points = section.m_pStressPointSection;
+    const CVnStressPointSection* points = section.GetStressPoint();
     if (!points || selector < 1 || selector > 12) return nullptr;
     const VnResultArray<VnPointElasticCombStress>& records = left ? m_LeftPoints : m_RightPoints;
     const bool maximum = Vn::IsMax(selector);

@@ -69,11 +69,11 @@ bool IsCodeSteel(const CGuiFanP0& code, GuiFanConst::EMatType kind, const CStrin
 // Some bar of the section has a bar steel of the code, or some tendon a
 // prestressing steel of the code.
 bool HasCodeSteel(const CGuiFanP0& code, const CVnCheckSection& section, const Vn::VnLongitudinalSteelAndTendon* table) {
-    const bool bar = std::any_of(section.m_vecBar.begin(), section.m_vecBar.end(), [&](const Vn::VnBar& each) {
+    const bool bar = std::any_of(section.m_vecBars.begin(), section.m_vecBars.end(), [&](const Vn::VnBar& each) {
         const Vn::VnLongitudinalSteel* material = each.GetBarMat(table);
         return material && IsCodeSteel<CGuiFanMatSteel>(code, GuiFanConst::MAT_BarSteel, material->m_strType);
     });
-    return bar || std::any_of(section.m_vecTendon.begin(), section.m_vecTendon.end(), [&](const Vn::VnTendon& each) {
+    return bar || std::any_of(section.m_vecTendons.begin(), section.m_vecTendons.end(), [&](const Vn::VnTendon& each) {
                const Vn::VnLongitudinalTendon* material = each.GetTendonMat(table);
                return material && IsCodeSteel<CCGuiFanMatPreSteel>(code, GuiFanConst::MAT_PreStressSteel,
                                                                    material->m_strCodeName);

@@ -75,7 +75,7 @@ void Scale(VnData::Stress& stress, double factor) {
 // The first tendon of the id in the section: its distance from the tendon's
 // start and its effective prestress; 0 and 0 without it.
 std::pair<double, double> TendonPoint(const CVnCheckSection& section, int tendon) {
-    for (const Vn::VnTendon& point : section.m_vecTendon) {
+    for (const Vn::VnTendon& point : section.m_vecTendons) {
         if (point.m_nID == tendon) return {point.m_dValue, point.GetSigmaEf()};
     }
     return {0.0, 0.0};

@@ -92,7 +92,7 @@ TEST_F(CheckSectionQueries, BufferCacheAndFileEachAnswer) {
     ASSERT_EQ(m_reader.m_mapCheckSection.count(1), 1u);
     EXPECT_EQ(m_reader.GetCheckSection(1, true, 1, false), fromFile);
     // Found sections are bound to the model's materials.
-    EXPECT_EQ(fromFile->GetBoundMaterial(), &m_model.m_Material);
+    EXPECT_EQ(fromFile->GetMatTable(), &m_model.m_Material);
     // An element the table lacks, and a reader without model, give null.
     EXPECT_EQ(m_reader.GetCheckSection(9, true, 1, false), nullptr);
     SectionReader modelless;
@@ -140,7 +140,7 @@ TEST_F(CheckSectionQueries, StressPointsAttachFromParallelLoops) {
             const CVnStressPointSection* points = m_reader.GetStressPointSection(element, left, false, 1);
             ASSERT_NE(points, nullptr);
             // Without stress points asked, the last attachment stays.
-            EXPECT_EQ(section->m_pStressPointSection, points) << element << left;
+            EXPECT_EQ(section->GetStressPoint(), points) << element << left;
         }
     }
     // Element 2 has one stress-point section for both ends.
@@ -171,17 +171,20 @@ TEST_F(CheckSectionQueries, StressPointLookups) {
     m_reader.GetStressPointName(1, true, 2, 1, name);
     EXPECT_EQ(name, "B");
 
-    // Sub-section 1's highest and lowest points; sub-section 0 wants those
-    // stored with the section, which this one has not.
+    // The edge points stored with the section: sub-section 1's with that
+    // sub-section as their part, the whole section's as stored (none here).
     CString top, bottom;
-    int topId = 0, bottomId = 0;
-    ASSERT_TRUE(m_reader.GetBotAndTopStressPoint(1, true, 1, top, bottom, topId, bottomId, 1));
+    int topPart = 0, bottomPart = 0;
+    ASSERT_TRUE(m_reader.GetBotAndTopStressPoint(1, true, 1, top, bottom, topPart, bottomPart, 1));
     EXPECT_EQ(top, "T");
     EXPECT_EQ(bottom, "B");
-    EXPECT_EQ(topId, 1);
-    EXPECT_EQ(bottomId, 2);
-    EXPECT_FALSE(m_reader.GetBotAndTopStressPoint(1, true, 1, top, bottom, topId, bottomId, 0));
-    EXPECT_FALSE(m_reader.GetBotAndTopStressPoint(5, true, 1, top, bottom, topId, bottomId, 1));
+    EXPECT_EQ(topPart, 1);
+    EXPECT_EQ(bottomPart, 1);
+    EXPECT_FALSE(m_reader.GetBotAndTopStressPoint(1, true, 1, top, bottom, topPart, bottomPart, 3));
+    ASSERT_TRUE(m_reader.GetBotAndTopStressPoint(1, true, 1, top, bottom, topPart, bottomPart, 0));
+    EXPECT_EQ(top, "");
+    EXPECT_EQ(topPart, 0);
+    EXPECT_FALSE(m_reader.GetBotAndTopStressPoint(5, true, 1, top, bottom, topPart, bottomPart, 1));
 }
 
 TEST_F(CheckSectionQueries, VerticalTendonLayoutsComeFromTheBufferOrStayUnset) {
@@ -250,9 +253,9 @@ TEST_F(CheckSectionQueries, SubSectionPropertiesAndPlateParts) {
     both.m_vecSectProp = {VnData::SectionPropBase(), VnData::SectionPropBase()};
     both.m_vecSectProp[0].p0 = 5.0;
     both.m_vecSectProp[1].p0 = 4.0;
-    element->m_Left.m_vecSubSectProp = {single, both};
-    element->m_Left.m_vecPlateSection.resize(2);
-    element->m_Left.m_vecPlateSection[0].m_strSubSection = "first";
+    element->m_Left.m_mapSubSectProp[0] = {{"deck", single}, {"web", both}};
+    element->m_Left.m_mapFoldedPlate[2].m_strSubSection = "first";
+    element->m_Left.m_mapFoldedPlate[3].m_strSubSection = "second";
     buffered.m_mapElement[1] = std::move(element);
     m_reader.m_pBufferSection = &buffered;
 

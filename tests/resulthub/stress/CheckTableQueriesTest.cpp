@@ -116,8 +116,10 @@ TEST(EdgeStress, SumsTheConstructionAndOperationCasesOfTheCodesPrestressEffect) 
     CVNM_SynModel model;
     for (int stage = 0; stage < 3; ++stage) model.m_ConsStageTable.push_back(new CVNM_ConstructStage);
     CVnCheckSection section;
-    section.m_TopPoint = {1, "上缘"};
-    section.m_BottomPoint = {2, "下缘"};
+    section.m_EdgePoints.m_nTopPart = 1;
+    section.m_EdgePoints.m_strTopName = "上缘";
+    section.m_EdgePoints.m_nBottomPart = 1;
+    section.m_EdgePoints.m_strBottomName = "下缘";
     const struct {
         int option;
         const char* construction;

@@ -147,20 +147,32 @@ protected:
         tendon.m_strMaterial = "JL32";
         tendon.m_nLegs = 2;
         tendon.m_dSpacing = 500.0;
+        VnData::VnSectionTendon tendons;
+        tendons[true] = tendon;
         m_source = std::make_unique<CVnCheckSection>();
         m_source->m_strName = "1号单元左";
-        m_source->SetSectionTendon(tendon);
-        m_source->Attach(&m_instance);
+        m_source->SetSectionTendon(tendons);
+        m_source->m_pSectionInst = &m_instance;
+        m_source->m_mapFoldedPlate[1].m_strSubSection = "钢箱";
+        m_source->m_mapFoldedPlate[1].m_pOwnerSection = m_source.get();
         m_copy = std::make_unique<CVnCheckSection>(*m_source);
     }
 
-    // Both answer the same tendon queries and stay on the one instance.
-    void ExpectAlike(const CVnCheckSection& section) const {
-        EXPECT_EQ(section.GetSection(), &m_instance);
-        ASSERT_NE(section.GetSectionTendon(), nullptr);
-        EXPECT_EQ(section.GetSectionTendon()->m_strMaterial, "JL32");
-        EXPECT_EQ(section.GetSectionTendon()->m_nLegs, 2);
-        EXPECT_EQ(section.GetSectionTendon()->m_dSpacing, 500.0);
+    // Both answer the same tendon queries, stay on the one instance and own
+    // their folded-plate part.
+    static void ExpectAlike(const CVnCheckSection& section, const CVND_SectionInst* instance) {
+        EXPECT_EQ(section.m_pSectionInst, instance);
+        Vn::SectionTendon tendon;
+        ASSERT_TRUE(section.GetSectionTendon(true, tendon));
+        EXPECT_EQ(tendon.m_strMaterial, "JL32");
+        EXPECT_EQ(tendon.m_nLegs, 2);
+        EXPECT_EQ(tendon.m_dSpacing, 500.0);
+        tendon.m_nLegs = 7;
+        EXPECT_FALSE(section.GetSectionTendon(false, tendon));
+        EXPECT_EQ(tendon.m_nLegs, 0);  // reset to a default tendon
+        ASSERT_EQ(section.m_mapFoldedPlate.size(), 1u);
+        EXPECT_EQ(section.m_mapFoldedPlate.at(1).m_pOwnerSection, &section);
+        EXPECT_EQ(section.GetPlateCheckSection()->m_strSubSection, "钢箱");
     }
 
     CVND_SectionInst m_instance;
@@ -168,40 +180,39 @@ protected:
     std::unique_ptr<CVnCheckSection> m_copy;
 };
 
-TEST_F(CopiedCheckSection, CopyOwnsItsTendonsAndOutlivesTheSource) {
-    ExpectAlike(*m_copy);
-    EXPECT_NE(m_copy->GetSectionTendon(), m_source->GetSectionTendon());
+TEST_F(CopiedCheckSection, CopyOwnsItsTendonsAndPartsAndOutlivesTheSource) {
+    ExpectAlike(*m_copy, &m_instance);
     m_source.reset();
-    ExpectAlike(*m_copy);
+    ExpectAlike(*m_copy, &m_instance);
     m_copy.reset();
 }
 
 TEST_F(CopiedCheckSection, SourceOutlivesTheCopyAndAssignmentsKeepTheirOwn) {
     m_copy.reset();
-    ExpectAlike(*m_source);
+    ExpectAlike(*m_source, &m_instance);
     CVnCheckSection assigned;
     assigned = *m_source;
-    ExpectAlike(assigned);
+    ExpectAlike(assigned, &m_instance);
     const CVnCheckSection& same = assigned;
     assigned = same;
-    ExpectAlike(assigned);
+    ExpectAlike(assigned, &m_instance);
     const CVnCheckSection fresh;
-    EXPECT_EQ(fresh.GetSection(), nullptr);
-    EXPECT_EQ(fresh.GetSectionTendon(), nullptr);
-    fresh.Attach(&m_instance);  // a constant check section can be attached
-    EXPECT_EQ(fresh.GetSection(), &m_instance);
+    Vn::SectionTendon untouched;
+    untouched.m_nLegs = 5;
+    EXPECT_FALSE(fresh.GetSectionTendon(true, untouched));
+    EXPECT_EQ(untouched.m_nLegs, 5);  // no set: out stays as it was
     assigned = fresh;
-    EXPECT_EQ(assigned.GetSectionTendon(), nullptr);
+    EXPECT_FALSE(assigned.GetSectionTendon(true, untouched));
+    EXPECT_TRUE(assigned.m_mapFoldedPlate.empty());
 }
 
 TEST(CheckSectionMembers, ElementAndLatticeSectionsHoldTheirOwnCopies) {
     VnData::ElementCheckSection element;
     element.m_Left.m_nElementID = 7;
-    element.m_Right.m_bLeft = 0;
-    element.m_Right.m_GrossSection.m_strName = "右";
+    element.m_Right.m_WholeProp.m_strName = "右";
     VnData::ElementCheckSection copy = element;
     EXPECT_EQ(copy.m_Left.m_nElementID, 7);
-    EXPECT_EQ(copy.m_Right.m_GrossSection.m_strName, "右");
+    EXPECT_EQ(copy.m_Right.m_WholeProp.m_strName, "右");
 
     VnData::LatticeCheckSection lattice;
     lattice.m_mapSection[3] = element.m_Left;

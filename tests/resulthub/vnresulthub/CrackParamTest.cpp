@@ -93,8 +93,8 @@ protected:
     void Section(unsigned stage, std::vector<Vn::VnBar> bars, std::vector<Vn::VnTendon> tendons) {
         const auto build = [bars, tendons](VnData::SubStageCheckSection& block) {
             auto element = std::make_unique<VnData::ElementCheckSection>();
-            element->m_Left.m_vecBar = bars;
-            element->m_Left.m_vecTendon = tendons;
+            element->m_Left.m_vecBars = bars;
+            element->m_Left.m_vecTendons = tendons;
             element->m_Left.m_dYMin = -500;
             element->m_Left.m_dYMax = 700;
             element->m_bSameSection = true;

@@ -61,10 +61,10 @@ protected:
     void SetUp() override { m_hub.SetModel(&m_girder.m_model); }
     void TearDown() override { m_hub.SetModel(nullptr); }
 
-    static CVnCheckSection Section(int element, bool left) {
+    // The element id's sign names the end: negative the left one.
+    static CVnCheckSection Section(int signedElement) {
         CVnCheckSection section;
-        section.m_nElementID = element;
-        section.m_bLeft = left ? 1 : 0;
+        section.m_nElementID = signedElement;
         return section;
     }
 
@@ -77,15 +77,14 @@ TEST_F(HingeHoop, TheFirstHoopWithinAMetreOfTheSectionsEndIsTaken) {
     m_girder.m_pGirder->m_vecHoops[0] = {Hoop(100, 1500, 4), Hoop(150, 500, 2)};
     struct Row {
         int element;
-        bool left;
         double start;
     };
-    // The section's element id may carry a sign; its side chooses the end.
-    for (const Row& row : {Row{102, true, 11000}, Row{-102, false, 23000}}) {
+    // The sign of the section's element id chooses the end.
+    for (const Row& row : {Row{-102, 11000}, Row{102, 23000}}) {
         SCOPED_TRACE(row.element);
         m_girder.m_pGirder->m_vecAsked.clear();
         Vn::VnVerSteel hoop;
-        const CVnCheckSection section = Section(row.element, row.left);
+        const CVnCheckSection section = Section(row.element);
         ASSERT_TRUE(m_hub.GetHingeHoop(&section, hoop));
         EXPECT_EQ(hoop.m_dSpacing, 100);
         EXPECT_EQ(hoop.m_nLegs, 4);
@@ -100,17 +99,17 @@ TEST_F(HingeHoop, TheFirstHoopWithinAMetreOfTheSectionsEndIsTaken) {
     // Hoops of the other parts serve when the main parts have none.
     m_girder.m_pGirder->m_vecHoops = {std::vector<Vn::VnVerSteel>{}, std::vector<Vn::VnVerSteel>{Hoop(200, 2000, 2)}};
     Vn::VnVerSteel hoop;
-    const CVnCheckSection section = Section(102, true);
+    const CVnCheckSection section = Section(-102);
     ASSERT_TRUE(m_hub.GetHingeHoop(&section, hoop));
     EXPECT_EQ(hoop.m_dSpacing, 200);
 }
 
 TEST_F(HingeHoop, WithoutHoopsElementOrPlaceOnTheComponentThereIsNone) {
     Vn::VnVerSteel hoop = Hoop(7, 7, 7);
-    const CVnCheckSection section = Section(102, true);
+    const CVnCheckSection section = Section(-102);
     EXPECT_FALSE(m_hub.GetHingeHoop(&section, hoop));  // the girder has no hoops
     m_girder.m_pGirder->m_vecHoops[0] = {Hoop(100, 1500, 4)};
-    const CVnCheckSection elsewhere = Section(999, true);
+    const CVnCheckSection elsewhere = Section(-999);
     EXPECT_FALSE(m_hub.GetHingeHoop(&elsewhere, hoop));
     EXPECT_FALSE(m_hub.GetHingeHoop(nullptr, hoop));
 

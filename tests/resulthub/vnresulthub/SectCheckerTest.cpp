@@ -45,7 +45,7 @@ TEST(SectChecker, MaterialsComeFromTheSectionsTableElseTheCheckers) {
     // A section bound to a table looks there.
     CVNM_Material other;
     ASSERT_TRUE(other.AddMaterial(Material(5, "C30")));
-    section.BindMaterial(&other);
+    section.SetMaterialTable(&other);
     EXPECT_EQ(checker.GetMaterial(&section, 0)->GetGuifanName(), "C30");
 
     const CSectChecker bare;

@@ -287,7 +287,7 @@ TEST(CheckRecords, SubStageSectionsAreOwnedOnceAndForgottenByStage) {
     EXPECT_FALSE(std::is_copy_assignable_v<SubStageCheckSection>);
 
     owned->m_mapElement[1] = std::make_unique<ElementCheckSection>();
-    owned->m_mapElement[1]->m_Left.SetSectionTendon(Vn::SectionTendon());
+    owned->m_mapElement[1]->m_Left.SetSectionTendon(VnData::VnSectionTendon());
     owned->m_mapAnchor[2] = std::make_unique<ElementCheckSection>();
     owned->m_mapLattice["拱肋"].m_mapSection[1].m_strName = "1";
     owned->Clear();

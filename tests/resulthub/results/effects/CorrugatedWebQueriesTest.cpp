@@ -76,9 +76,11 @@ void AddSections(VnData::SubStageCheckSection& block, const char* grade) {
     auto webbed = std::make_unique<VnData::ElementCheckSection>();
     webbed->m_Left = Section("webbed");
     webbed->m_Left.SetCorrugatedSteelWeb(Web(grade));
-    webbed->m_Left.m_vecSubSectProp = {SubSection(1, "girder", 1.0, Rectangle(2.0, 1.0, 0.0, 0.0)),
-                                       SubSection(3, "deck", 0.5, Rectangle(4.0, 0.5, 0.0, 2.0)),
-                                       SubSection(4, "cracked", -0.5, Rectangle(9.0, 9.0, 5.0, 5.0))};
+    for (const VnData::SectionProperty& sub : {SubSection(1, "girder", 1.0, Rectangle(2.0, 1.0, 0.0, 0.0)),
+                                               SubSection(3, "deck", 0.5, Rectangle(4.0, 0.5, 0.0, 2.0)),
+                                               SubSection(4, "cracked", -0.5, Rectangle(9.0, 9.0, 5.0, 5.0))}) {
+        webbed->m_Left.m_mapSubSectProp[0][sub.m_strName] = sub;
+    }
     webbed->m_bSameSection = true;
     block.m_mapElement[kWebbed] = std::move(webbed);
     auto plain = std::make_unique<VnData::ElementCheckSection>();

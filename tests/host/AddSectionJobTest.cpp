@@ -23,7 +23,7 @@ using namespace host_test;
 using testing::HasSubstr;
 
 const std::string kAddSectionJobModel = Utf8(u8"主桥");
-const fs::path kEndSection = fs::path(VARNEL_APPDIR) / "samples" / "girder-end-section.json";
+const fs::path kEndSection = test_paths::AppDir() / "samples" / "girder-end-section.json";
 
 class AddSectionJob : public testing::Test {
 protected:

@@ -112,7 +112,7 @@ TEST(BadApplicationFolder, AFolderWhereAFileBelongsIsReported) {
         const fs::path home = folder / "home";
         fs::create_directories(home);
         for (const char* part : {"config", "template"}) {
-            fs::copy(fs::path(VARNEL_APPDIR) / part, home / part, fs::copy_options::recursive);
+            fs::copy(test_paths::AppDir() / part, home / part, fs::copy_options::recursive);
         }
         fs::remove(home / entry.file);
         fs::create_directories(home / entry.file);

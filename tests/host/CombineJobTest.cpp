@@ -12,7 +12,7 @@ using testing::HasSubstr;
 
 namespace {
 
-const std::string kEffects = std::string(VARNEL_APPDIR) + "/samples/combination-effects.csv";
+const std::string kEffects = test_paths::AppDir().string() + "/samples/combination-effects.csv";
 
 int Count(const std::string& text, const std::string& part) {
     int count = 0;

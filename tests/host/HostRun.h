@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "VarnelTestPaths.h"
+#include "support/TestPaths.h"
 #include "support/FileBytes.h"
 
 namespace host_test {
@@ -44,7 +44,7 @@ struct Options {
 inline HostRun RunHost(const fs::path& folder, std::vector<std::string> arguments, const Options& options = {}) {
     const fs::path out = folder / ".stdout";
     const fs::path err = folder / ".stderr";
-    std::vector<std::string> words{VARNEL_HOST};
+    std::vector<std::string> words{test_paths::HostExecutable()};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (std::string& word : words) argv.push_back(word.data());

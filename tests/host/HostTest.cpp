@@ -210,7 +210,7 @@ TEST_F(HostJobs, SaveAsOverAProjectKeepsTheReplacedFileAsBackup) {
 TEST_F(HostJobs, CodesReportsARefusedDataFile) {
     const fs::path home = m_folder / "home";
     fs::create_directories(home / "config" / "guifan");
-    fs::copy_file(fs::path(VARNEL_APPDIR) / "config" / "guifan" / "JTG3362-2018.txt",
+    fs::copy_file(test_paths::AppDir() / "config" / "guifan" / "JTG3362-2018.txt",
                   home / "config" / "guifan" / "JTG3362-2018.txt");
     WriteBytes(home / "config" / "guifan" / "broken.txt", Utf8(u8"[规范]\nName=坏\n[混凝土]\nName,fck\nC30,20.1x\n"));
     Options options;
@@ -235,7 +235,7 @@ TEST_F(HostJobs, CodesReportsARefusedDataFile) {
 TEST_F(HostJobs, IncompleteCodesAreNamedAndRefuseModels) {
     const fs::path home = m_folder / "home";
     fs::create_directories(home / "config" / "guifan");
-    std::istringstream full(ReadBytes(fs::path(VARNEL_APPDIR) / "config" / "guifan" / "JTG3362-2018.txt"));
+    std::istringstream full(ReadBytes(test_paths::AppDir() / "config" / "guifan" / "JTG3362-2018.txt"));
     std::vector<std::string> lines;
     for (std::string line; std::getline(full, line);) lines.push_back(line);
     std::string quarter;

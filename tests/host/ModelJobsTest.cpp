@@ -170,7 +170,7 @@ TEST_F(ModelJobs, MaterialsListsTheDefinitionsWithTheirValues) {
 TEST_F(ModelJobs, MaterialsListsTheTendonMaterials) {
     const fs::path home = m_folder / "home";
     fs::create_directories(home / "Strandpad");
-    fs::copy(fs::path(VARNEL_APPDIR) / "config", home / "config", fs::copy_options::recursive);
+    fs::copy(test_paths::AppDir() / "config", home / "config", fs::copy_options::recursive);
     WriteBytes(home / "Strandpad" / "TendonMaterial.csv",
                Utf8(u8"名称\n15-7,钢绞线d=15.2_fpk=1860,7,4185,1395,0,0.17,0.0015,0.006\n"));
     Options options;

@@ -13,7 +13,7 @@
 namespace {
 
 std::string QuerySettingsShippedFile() {
-    return ReadBytes(std::filesystem::path(VARNEL_APPDIR) / "config" / "QuerySetFile.txt");
+    return ReadBytes(test_paths::AppDir() / "config" / "QuerySetFile.txt");
 }
 
 TEST(QuerySettingsJob, ANewProjectHasTheShippedSettings) {

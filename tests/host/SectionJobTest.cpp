@@ -19,8 +19,8 @@ using testing::HasSubstr;
 
 namespace {
 
-const std::string kTemplate = std::string(VARNEL_APPDIR) + "/template/box-girder.json";
-const std::string kComposite = std::string(VARNEL_APPDIR) + "/template/composite-girder.json";
+const std::string kTemplate = test_paths::AppDir().string() + "/template/box-girder.json";
+const std::string kComposite = test_paths::AppDir().string() + "/template/composite-girder.json";
 
 // The number after "label = " in the block of the named sub-section.
 double Value(const std::string& out, const std::string& subSection, const std::string& label) {
@@ -201,7 +201,7 @@ TEST(SectionJob, ADrawingThatCannotBeWrittenOrABadOptionFails) {
 
 TEST(SectionJob, ShippedSteelBoxPrintsItsPropertiesAndDrawsItsPlatesAndRibs) {
     TempFolder folder;
-    const std::string steelBox = std::string(VARNEL_APPDIR) + "/template/steel-box.json";
+    const std::string steelBox = test_paths::AppDir().string() + "/template/steel-box.json";
     const HostRun run = RunHost(folder.path(), {"section", steelBox, "--dxf", "steel-box.dxf"});
     ASSERT_EQ(run.status, kDone) << run.err;
     EXPECT_THAT(run.out, HasSubstr(Utf8(u8"截面 \"双室钢箱梁\"")));
@@ -245,7 +245,7 @@ double EffectiveValue(const std::string& out, const std::string& subSection, con
 
 TEST(SectionJob, EffectiveSectionsFollowTheGrossOnes) {
     TempFolder folder;
-    const std::string steelBox = std::string(VARNEL_APPDIR) + "/template/steel-box.json";
+    const std::string steelBox = test_paths::AppDir().string() + "/template/steel-box.json";
     const HostRun run = RunHost(folder.path(), {"section", steelBox});
     ASSERT_EQ(run.status, kDone) << run.err;
     // The scratch component has no spans, and the template no effective-width

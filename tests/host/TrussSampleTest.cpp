@@ -16,7 +16,7 @@ namespace {
 
 using namespace host_test;
 
-const fs::path kSample = fs::path(VARNEL_APPDIR) / "samples" / "truss.Json";
+const fs::path kSample = test_paths::AppDir() / "samples" / "truss.Json";
 
 // The shipped truss saved as a project and listed, as the demonstration
 // does.

@@ -11,6 +11,7 @@
 #include "StoreTestSupport.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ protected:
 // "123456789", "\pattern" the pattern bytes.
 TEST_F(DataFileChecksumTest, AFileWrittenByAnEarlierBuildReadsWhole) {
     const std::filesystem::path path = m_folder / "earlier.vn";
-    ASSERT_TRUE(Unpack(std::string(VARNEL_PLATFORM_TEST_DATA) + "/blocks-written-2026.vn.gz", path));
+    ASSERT_TRUE(Unpack((test_paths::SourceFolder() / "tests" / "platform" / "data" / "blocks-written-2026.vn.gz").string(), path));
     EXPECT_EQ(ReadRawRow(path, MakePath({"\\", "check"}).GetKey()).crc, kCheckValue);
 
     CVnDataFile file;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "VarnelTestPaths.h"
+#include "support/TestPaths.h"
 #include "platform/afx/CodePage.h"
 
 enum class DxfAudit { Sound, Faulty, Unavailable };
@@ -20,7 +20,7 @@ inline bool DxfAuditAvailable() {
 // The layer names are GBK, as drawn; the script takes them as UTF-8.
 inline DxfAudit AuditDxf(const std::filesystem::path& file, const std::vector<std::string>& gbkLayers) {
     if (!DxfAuditAvailable()) return DxfAudit::Unavailable;
-    std::string command = "/usr/bin/python3 '" VARNEL_TEST_SCRIPTS "/audit_dxf.py' '" + file.string() + "'";
+    std::string command = "/usr/bin/python3 '" + test_paths::TestScripts().string() + "/audit_dxf.py' '" + file.string() + "'";
     for (const std::string& layer : gbkLayers) command += " '" + codepage::GbkToUtf8(layer) + "'";
     return std::system(command.c_str()) == 0 ? DxfAudit::Sound : DxfAudit::Faulty;
 }

@@ -11,7 +11,7 @@
 
 namespace host_test {
 
-inline const fs::path kSamples = fs::path(VARNEL_APPDIR) / "samples";
+inline const fs::path kSamples = test_paths::AppDir() / "samples";
 inline const std::string kSampleModel = Utf8(u8"主桥");
 inline const std::string kSampleGirder = Utf8(u8"主梁");
 

@@ -22,8 +22,7 @@ public:
     // The model finds element n of the component as finite element n.
     void Teach(CVNF_Model& model) const {
         for (const auto& element : m_component.m_vecCompElement)
-            model.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey(m_component.m_strName, element->GetID())] =
-                element->GetID();
+            model.AddCompElementFemID(CVNF_Model::ComponentObjectKey(m_component.m_strName, element->GetID()), element->GetID());
     }
 
     // A record of element n, one sub-section name at both ends.

@@ -17,6 +17,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/vn_global_parameters.h"
+#include "support/FemParts.h"
 
 using InstallLog = std::shared_ptr<std::vector<std::string>>;
 
@@ -42,10 +43,10 @@ class RecordingDesignModel : public CVND_SynModel {
 public:
     explicit RecordingDesignModel(bool hinges) : m_bHinges(hinges) {}
     void RecalcFemObjects(CVNF_Model& model, const VnModelPreprocessingOptions&) override {
-        CVNF_Node* first = model.AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3()));
-        CVNF_Node* second = model.AddFemNode(std::make_unique<CVNF_Node>(2, CDblPoint3()));
-        model.AddFemElement(std::make_unique<CVNF_Element>(1, first, second));
-        if (m_bHinges) model.AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(2, second, second, nullptr));
+        CVNF_Node* first = FemPartsAddNode(model, FemPartsNode(1, CDblPoint3()));
+        CVNF_Node* second = FemPartsAddNode(model, FemPartsNode(2, CDblPoint3()));
+        FemPartsAddElement(model, FemPartsElement(1, first->GetFemID(), second->GetFemID()));
+        if (m_bHinges) FemPartsAddElement(model, FemPartsElement<CVNF_PlasticHingeElement>(2, second->GetFemID(), second->GetFemID()));
     }
     void RecalcFemObjects_Model(CVNF_Model& model, const VnModelPreprocessingOptions& options) override {
         RecalcFemObjects(model, options);

@@ -16,6 +16,7 @@
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
+#include "support/FemParts.h"
 
 // A girder whose axis is as long as its last node lies from its first.
 class Girder : public CVND_CurveComponent {
@@ -62,17 +63,13 @@ public:
         m_pStage->SetFemModelIndex(FemModelIndex(2, 0, 0));
         for (const auto& compNode : m_pGirder->m_vecCompNode) {
             const unsigned nodeId = compNode->m_nID;
-            auto node = std::make_unique<CVNF_Node>(static_cast<int>(nodeId), CDblPoint3());
-            node->m_vecCompNodeData.push_back({"主梁", nodeId, compNode->m_xStart});
-            m_pStage->AddFemNode(std::move(node));
+            FemPartsAddNode(*m_pStage, FemPartsNode(nodeId, CDblPoint3(), "主梁", nodeId, compNode->m_xStart));
         }
         for (const auto& element : m_pGirder->m_vecCompElement) {
-            auto femElement = std::make_unique<CVNF_Element>(100 + element->GetID(),
-                                                             m_pStage->GetFemNode(element->m_LeftNode),
-                                                             m_pStage->GetFemNode(element->m_RightNode));
+            auto femElement = FemPartsElement(100 + element->GetID(), element->m_LeftNode, element->m_RightNode);
             femElement->SetComponentName("主梁");
             femElement->SetCompElementID(element->GetID());
-            m_pStage->AddFemElement(std::move(femElement));
+            FemPartsAddElement(*m_pStage, std::move(femElement));
         }
         m_model.AddFemModel(m_pStage);
     }

@@ -10,6 +10,7 @@
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "support/FemParts.h"
 
 inline void AddPushoverStage(CVNM_SynModel& synModel, std::initializer_list<const char*> cases, int quakeStage,
                              CVND_PlasticHinge (&hinges)[2], int firstElement, int secondElement) {
@@ -24,8 +25,8 @@ inline void AddPushoverStage(CVNM_SynModel& synModel, std::initializer_list<cons
     hinges[1].m_name = "H2";
     auto* model = new CVNF_Model;
     model->SetFemModelIndex(FemModelIndex(Vn::STAGE_EARTHQUAKE, quakeStage, 1));
-    CVNF_Node* node = model->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3()));
-    model->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(firstElement, node, node, &hinges[0]));
-    model->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(secondElement, node, node, &hinges[1]));
+    CVNF_Node* node = FemPartsAddNode(*model, FemPartsNode(1, CDblPoint3()));
+    FemPartsAddElement(*model, FemPartsHinge(firstElement, node->GetFemID(), node->GetFemID(), hinges[0]));
+    FemPartsAddElement(*model, FemPartsHinge(secondElement, node->GetFemID(), node->GetFemID(), hinges[1]));
     synModel.AddFemModel(model);
 }

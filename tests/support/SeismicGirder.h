@@ -15,6 +15,7 @@
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "support/FemParts.h"
 
 class SeismicGirder {
 public:
@@ -50,8 +51,8 @@ public:
             node.m_y = offset;
             const unsigned femNode = m_nextNode++;
             femNodes.push_back(
-                m_pStage->AddFemNode(std::make_unique<CVNF_Node>(static_cast<int>(femNode), CDblPoint3(at, offset, 0))));
-            m_pStage->m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey(name, node.m_nID)] = femNode;
+                FemPartsAddNode(*m_pStage, FemPartsNode(femNode, CDblPoint3(at, offset, 0), name, node.m_nID, at)));
+            m_pStage->AddCompNodeFemID(CVNF_Model::ComponentObjectKey(name, node.m_nID), femNode);
         }
         for (unsigned element = 1; element < count; ++element) {
             CVND_CompElement& added =
@@ -61,12 +62,12 @@ public:
             design->m_vecCompNode[element - 1]->m_vecCompElement.push_back(element);
             design->m_vecCompNode[element]->m_vecCompElement.push_back(element);
             const unsigned femElement = kElementIdBase * id + element;
-            auto fem = std::make_unique<CVNF_Element>(femElement, femNodes[element - 1], femNodes[element]);
+            auto fem = FemPartsElement(femElement, femNodes[element - 1]->GetFemID(), femNodes[element]->GetFemID());
             fem->SetComponentName(name);
             fem->set_component_id(id);
             fem->SetCompElementID(element);
-            m_pStage->AddFemElement(std::move(fem));
-            m_pStage->m_mapCompEleFemID[CVNF_Model::ComponentObjectKey(name, element)] = femElement;
+            FemPartsAddElement(*m_pStage, std::move(fem));
+            m_pStage->AddCompElementFemID(CVNF_Model::ComponentObjectKey(name, element), femElement);
         }
         entry->SetComponent(std::move(design));
         m_model.m_ComponentTable.push_back(entry);

@@ -6,53 +6,95 @@
 #include "curveworks/curves/Curvix.h"
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_Section.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/shapes/CVnAxis3D.h"
 
-bool CVNF_Element::GetPoint(CDblPoint3& out, int end) const {
-    const CVNF_Node* node = GetNode(end != 0);
-    if (node == nullptr) {
-        return false;
-    }
-    node->GetPoint(out, CString(), 0);
-    return true;
-}
+IMPLEMENT_SERIAL(CVNF_Element, CObject, 1)
 
 namespace {
 
+constexpr int FemElementVersion = 3;
+constexpr int FemElementCheckTypeVersion = 2;
+constexpr int FemElementSegmentVersion = 3;
 // The element kinds from the node connection to the spring.
-constexpr int kFirstLinkKind = 5;
-constexpr int kLastLinkKind = 9;
+constexpr int FemElementFirstLinkKind = 5;
+constexpr int FemElementLastLinkKind = 9;
 // Below this length (mm) a beam has no direction.
-constexpr double kShortestAxis = 0.001;
+constexpr double FemElementShortestAxis = 0.001;
 // Ends this close in plan make a vertical member.
-constexpr double kVerticalTolerance = 1e-6;
+constexpr double FemElementVerticalTolerance = 1e-6;
 // The local-axis modes: y horizontal, or y from global Y for a vertical member.
-constexpr int kHorizontalMode = 0;
-constexpr int kVerticalMode = 2;
+constexpr int FemElementHorizontalMode = 0;
+constexpr int FemElementVerticalMode = 2;
 
-CVnPoint3D ToPoint(const CDblPoint3& point) { return {point.x, point.y, point.z}; }
+CVnPoint3D FemElementPoint(const CDblPoint3& point) { return {point.x, point.y, point.z}; }
 
 }  // namespace
 
+void CVNF_Element::Serialize(CArchive& ar) {
+    int version = FemElementVersion;
+    SerializeFields(ar, version, m_nFemID, m_strComponentName, m_nCompElementID, m_nStartNodeID, m_nEndNodeID,
+                    m_dStartPos, m_dEndPos, m_nStartSectionID, m_nEndSectionID, m_nElementType, m_bUserDefine);
+    if (ar.IsStoring() || version >= FemElementCheckTypeVersion) SerializeFields(ar, m_strCheckType, m_nComponentID);
+    if (ar.IsStoring() || version >= FemElementSegmentVersion) SerializeField(ar, m_strSegmentName);
+}
+
+void CVNF_Element::Copy(const CVNF_Element& other) {
+    if (&other == this) return;
+    m_nFemID = other.m_nFemID;
+    m_strComponentName = other.m_strComponentName;
+    m_nCompElementID = other.m_nCompElementID;
+    m_nStartNodeID = other.m_nStartNodeID;
+    m_nEndNodeID = other.m_nEndNodeID;
+    m_dStartPos = other.m_dStartPos;
+    m_dEndPos = other.m_dEndPos;
+    m_nStartSectionID = other.m_nStartSectionID;
+    m_nEndSectionID = other.m_nEndSectionID;
+    m_nElementType = other.m_nElementType;
+    m_bUserDefine = other.m_bUserDefine;
+    m_pFModel = other.m_pFModel;
+    m_strCheckType = other.m_strCheckType;
+    m_nComponentID = other.m_nComponentID;
+    m_strSegmentName = other.m_strSegmentName;
+}
+
+std::unique_ptr<CVNF_Element> CVNF_Element::Clone() const {
+    std::unique_ptr<CObject> made(GetRuntimeClass()->CreateObject());
+    if (!made || !made->IsKindOf(RUNTIME_CLASS(CVNF_Element))) return nullptr;
+    std::unique_ptr<CVNF_Element> copy(static_cast<CVNF_Element*>(made.release()));
+    copy->Copy(*this);
+    return copy;
+}
+
+CVNF_Node* CVNF_Element::GetNode(int start) const {
+    return m_pFModel ? m_pFModel->GetFemNode(GetNodeID(start)) : nullptr;
+}
+
+CDblPoint3 CVNF_Element::GetPoint(int start) const {
+    const CVNF_Node* node = GetNode(start);
+    return node ? node->GetPoint(m_strComponentName, GetCompNodeId(start)) : CDblPoint3();
+}
+
 int CVNF_Element::GetAxis(CVnAxis3D& out) const {
-    CDblPoint3 start;
-    CDblPoint3 end;
-    if (!GetPoint(start, 1) || !GetPoint(end, 0)) return 0;
-    if (m_nKind >= kFirstLinkKind && m_nKind <= kLastLinkKind) {
+    if (!GetNode(1) || !GetNode(0)) return 0;
+    const CDblPoint3 start = GetPoint(1);
+    const CDblPoint3 end = GetPoint(0);
+    if (m_nElementType >= FemElementFirstLinkKind && m_nElementType <= FemElementLastLinkKind) {
         out = CVnAxis3D();
-        out.m_ptOrigin = ToPoint(start);
+        out.m_ptOrigin = FemElementPoint(start);
         return 1;
     }
     const double dx = end.x - start.x;
     const double dy = end.y - start.y;
     const double dz = end.z - start.z;
-    if (std::sqrt(dx * dx + dy * dy + dz * dz) <= kShortestAxis) return 0;
-    const bool vertical = std::fabs(dx) <= kVerticalTolerance && std::fabs(dy) <= kVerticalTolerance;
-    out = Curvix::GetLocalCoordSystem(ToPoint(start), ToPoint(end), CVND_Curve(), 0.0,
-                                      vertical ? kVerticalMode : kHorizontalMode);
+    if (std::sqrt(dx * dx + dy * dy + dz * dz) <= FemElementShortestAxis) return 0;
+    const bool vertical = std::fabs(dx) <= FemElementVerticalTolerance && std::fabs(dy) <= FemElementVerticalTolerance;
+    out = Curvix::GetLocalCoordSystem(FemElementPoint(start), FemElementPoint(end), CVND_Curve(), 0.0,
+                                      vertical ? FemElementVerticalMode : FemElementHorizontalMode);
     return 1;
 }
 
@@ -79,33 +121,21 @@ bool CVNF_Element::GetCheckType(CString& out) const {
     return !out.IsEmpty();
 }
 
-CVNF_Section* CVNF_Element::GetSection(int side) const {
+int CVNF_Element::GetCurveCompGeneral(CVND_CurveCompGeneral& out) const {
+    const CVND_Component* component = GetComponent();
+    if (!component || !component->IsKindOf(RUNTIME_CLASS(CVND_CurveComponent))) return 0;
+    out = static_cast<const CVND_CurveComponent*>(component)->m_General;
+    return 1;
+}
+
+CVNF_Section* CVNF_Element::GetSection(int start) const {
     if (!m_pFModel) return nullptr;
-    // The owning model's own sections, never those of a whole model.
     const auto& sections = m_pFModel->getMapSection();
-    const auto found = sections.find(GetSectionID(side));
+    const auto found = sections.find(GetSectionID(start));
     return found != sections.end() ? found->second.get() : nullptr;
 }
 
-CVND_SectionInst* CVNF_Element::GetSectionInst(int side) const {
-    const CVNF_Section* section = GetSection(side);
+CVND_SectionInst* CVNF_Element::GetSectionInst(int start) const {
+    const CVNF_Section* section = GetSection(start);
     return section ? section->GetSectionInst() : nullptr;
-}
-
-std::unique_ptr<CVNF_Element> CVNF_Element::CloneOnto(CVNF_Node* startNode, CVNF_Node* endNode) const {
-    auto copy = std::make_unique<CVNF_Element>(m_nFemID, startNode, endNode, m_nKind);
-    copy->CopyFields(*this);
-    return copy;
-}
-
-void CVNF_Element::CopyFields(const CVNF_Element& other) {
-    m_nFemID = other.m_nFemID;
-    m_strComponentName = other.m_strComponentName;
-    m_nCompElementID = other.m_nCompElementID;
-    m_nStartSectionID = other.m_nStartSectionID;
-    m_nEndSectionID = other.m_nEndSectionID;
-    m_strCheckType = other.m_strCheckType;
-    m_nComponentID = other.m_nComponentID;
-    m_strSegmentName = other.m_strSegmentName;
-    m_nKind = other.m_nKind;
 }

@@ -1,40 +1,86 @@
 #pragma once
-// One finite element between two nodes of its model.
+// One finite element between two nodes of its model, made from a component
+// element (or a support, link, damper, hinge or rigid arm) of the design
+// model, to which every question about its section, materials or checking
+// goes back. Every kind is a run-time class of its own, so that copies and
+// the archive recreate the right one.
 #include <memory>
 
+#include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 
 class CVND_CompElement;
+class CVND_CurveCompGeneral;
 class CVnAxis3D;
 class CVND_Component;
 class CVND_SectionInst;
 class CVNF_Model;
 class CVNF_Node;
 class CVNF_Section;
+namespace Json {
+class Value;
+}
 
-class CVNF_Element {
+class CVNF_Element : public CObject {
+    DECLARE_SERIAL(CVNF_Element)
+
 public:
-    // The kind of a plastic-hinge element.
+    // The element type codes.
+    static constexpr int kBeamKind = 0;
+    static constexpr int kTrussKind = 1;
+    static constexpr int kMainCableKind = 2;
+    static constexpr int kNodeConnectionKind = 5;
+    static constexpr int kNonlinearSupportKind = 6;
+    static constexpr int kDamperKind = 7;
     static constexpr int kPlasticHingeKind = 8;
+    static constexpr int kSpringKind = 9;
+    static constexpr int kBasketKind = 10;
+    static constexpr int kRigidArmKind = 11;
 
     CVNF_Element() = default;
-    CVNF_Element(unsigned femId, CVNF_Node* startNode, CVNF_Node* endNode, int kind = 0)
-        : m_nFemID(femId), m_nKind(kind), m_pStartNode(startNode), m_pEndNode(endNode) {}
-    virtual ~CVNF_Element() = default;
+    ~CVNF_Element() override = default;
     CVNF_Element(const CVNF_Element&) = delete;
     CVNF_Element& operator=(const CVNF_Element&) = delete;
 
+    // The base part, version 3: ids, component, nodes, positions, sections,
+    // type and flag; the check type and component id from version 2, the
+    // segment from version 3.
+    void Serialize(CArchive& ar) override;
+    // The base fields of the other element, the owning model included; a
+    // kind takes its own fields too when the other is of the same kind.
+    virtual void Copy(const CVNF_Element& other);
+    // No JSON form.
+    virtual void ToJsonValue(Json::Value&) const {}
+    virtual void FromJsonValue(const Json::Value&) {}
+    // A new element of this one's run-time class with its fields; null when
+    // the class cannot make one.
+    std::unique_ptr<CVNF_Element> Clone() const;
+
     unsigned GetFemID() const { return m_nFemID; }
     void SetFemID(unsigned id) { m_nFemID = id; }
-    // The finite-element model that owns the element; set when it is added.
+    // The finite-element model that owns the element.
     void SetFModel(CVNF_Model* model) { m_pFModel = model; }
     CVNF_Model* GetFModel() const { return m_pFModel; }
-    int GetKind() const { return m_nKind; }
-    CVNF_Node* GetNode(bool start) const { return start ? m_pStartNode : m_pEndNode; }
-    // The point of the start node for a non-zero end, of the end node for 0;
-    // false without that node.
-    bool GetPoint(CDblPoint3& out, int end) const;
+    int GetKind() const { return m_nElementType; }
+    void SetKind(int type) { m_nElementType = type; }
+    // 1 on the elements the generation makes from component elements.
+    int IsUserDefine() const { return m_bUserDefine; }
+    void SetUserDefine(int flag) { m_bUserDefine = flag; }
+
+    // Ends by a start flag: non-zero the start node, section and position,
+    // 0 the end ones.
+    unsigned GetNodeID(int start) const { return start != 0 ? m_nStartNodeID : m_nEndNodeID; }
+    void SetNodeID(int start, unsigned id) { (start != 0 ? m_nStartNodeID : m_nEndNodeID) = id; }
+    double GetPosition(int start) const { return start != 0 ? m_dStartPos : m_dEndPos; }
+    void SetPosition(int start, double position) { (start != 0 ? m_dStartPos : m_dEndPos) = position; }
+    unsigned GetSectionID(int start) const { return start != 0 ? m_nStartSectionID : m_nEndSectionID; }
+    void SetSectionID(int start, unsigned id) { (start != 0 ? m_nStartSectionID : m_nEndSectionID) = id; }
+    // The owning model's node at that end; null without a model or node.
+    CVNF_Node* GetNode(int start) const;
+    // That node's point as this element's component sees it; the default
+    // point without a model or node.
+    CDblPoint3 GetPoint(int start) const;
     // The element's local axes at its start point: 1 when out was set, 0
     // (out untouched) without both nodes or for a beam whose nodes lie
     // within 0.001 of each other. A beam's x runs from start to end; the
@@ -54,10 +100,6 @@ public:
     void set_segment_name(const CString& name) { m_strSegmentName = name; }
     // The element's own check type; an empty one leaves the component's.
     void set_check_type(const CString& checkType) { m_strCheckType = checkType; }
-    // The finite-element section id at the start for a non-zero side, at
-    // the end for 0.
-    unsigned GetSectionID(int side) const { return side != 0 ? m_nStartSectionID : m_nEndSectionID; }
-    void SetSectionID(int side, unsigned id) { (side != 0 ? m_nStartSectionID : m_nEndSectionID) = id; }
 
     // The design object of the element's component, through the owning
     // model's synthesis model and its component table; null at any missing
@@ -72,30 +114,28 @@ public:
     // The element's own check type, else its component's; true when the
     // result is not empty.
     bool GetCheckType(CString& out) const;
-    // The owning model's own section at the start (non-zero side) or the
-    // end, and its section instance; null when absent.
-    CVNF_Section* GetSection(int side) const;
-    CVND_SectionInst* GetSectionInst(int side) const;
-
-    // A copy of the element between the given nodes of another model, not
-    // yet added to it.
-    virtual std::unique_ptr<CVNF_Element> CloneOnto(CVNF_Node* startNode, CVNF_Node* endNode) const;
-
-protected:
-    // Everything but the owning model and the nodes.
-    void CopyFields(const CVNF_Element& other);
+    // A curve component's general checking settings: 1 with out filled,
+    // else 0.
+    int GetCurveCompGeneral(CVND_CurveCompGeneral& out) const;
+    // The owning model's own section at that end (never a whole model's),
+    // and its section instance; null when absent.
+    CVNF_Section* GetSection(int start) const;
+    CVND_SectionInst* GetSectionInst(int start) const;
 
 private:
-    CVNF_Model* m_pFModel = nullptr;
     unsigned m_nFemID = 0;
     CString m_strComponentName;
     unsigned m_nCompElementID = 0;
+    unsigned m_nStartNodeID = 0;
+    unsigned m_nEndNodeID = 0;
+    double m_dStartPos = 0.0;
+    double m_dEndPos = 0.0;
     unsigned m_nStartSectionID = 0;
     unsigned m_nEndSectionID = 0;
+    int m_nElementType = kBeamKind;
+    int m_bUserDefine = 0;
+    CVNF_Model* m_pFModel = nullptr;
     CString m_strCheckType;
     unsigned m_nComponentID = 0;
     CString m_strSegmentName;
-    int m_nKind = 0;
-    CVNF_Node* m_pStartNode = nullptr;
-    CVNF_Node* m_pEndNode = nullptr;
 };

@@ -1,13 +1,21 @@
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 
-#include "modelkeeper/loads/CVND_PlasticHinge.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 
-CString CVNF_PlasticHingeElement::GetHingeName() const {
-    return m_pHinge != nullptr ? m_pHinge->m_name : CString();
+IMPLEMENT_SERIAL(CVNF_PlasticHingeElement, CVNF_Element, 1)
+
+namespace {
+constexpr int PlasticHingeElementVersion = 1;
+}  // namespace
+
+void CVNF_PlasticHingeElement::Serialize(CArchive& ar) {
+    CVNF_Element::Serialize(ar);
+    int version = PlasticHingeElementVersion;
+    SerializeFields(ar, version, m_Hinge);
 }
 
-std::unique_ptr<CVNF_Element> CVNF_PlasticHingeElement::CloneOnto(CVNF_Node* startNode, CVNF_Node* endNode) const {
-    auto copy = std::make_unique<CVNF_PlasticHingeElement>(GetFemID(), startNode, endNode, m_pHinge);
-    copy->CopyFields(*this);
-    return copy;
+void CVNF_PlasticHingeElement::Copy(const CVNF_Element& other) {
+    CVNF_Element::Copy(other);
+    if (&other != this && other.GetRuntimeClass() == GetRuntimeClass())
+        m_Hinge = static_cast<const CVNF_PlasticHingeElement&>(other).m_Hinge;
 }

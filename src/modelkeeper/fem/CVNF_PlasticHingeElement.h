@@ -1,23 +1,20 @@
 #pragma once
 // The element a plastic hinge of an earthquake stage becomes in the stage
-// model.
+// model (type 8), with a copy of the hinge.
 #include "modelkeeper/fem/CVNF_Element.h"
-#include "platform/afx/CString.h"
-
-class CVND_PlasticHinge;
+#include "modelkeeper/loads/CVND_PlasticHinge.h"
 
 class CVNF_PlasticHingeElement : public CVNF_Element {
+    DECLARE_SERIAL(CVNF_PlasticHingeElement)
+
 public:
-    CVNF_PlasticHingeElement(unsigned femId, CVNF_Node* startNode, CVNF_Node* endNode, const CVND_PlasticHinge* hinge)
-        : CVNF_Element(femId, startNode, endNode, kPlasticHingeKind), m_pHinge(hinge) {}
+    CVNF_PlasticHingeElement() { SetKind(kPlasticHingeKind); }
+    // The base part, then version 1 and the hinge.
+    void Serialize(CArchive& ar) override;
+    void Copy(const CVNF_Element& other) override;
 
-    // The hinge the element was made from; null when it has none.
-    const CVND_PlasticHinge* GetPlasticHinge() const { return m_pHinge; }
-    // The name of that hinge; empty without one.
-    CString GetHingeName() const;
+    const CVND_PlasticHinge* GetPlasticHinge() const { return &m_Hinge; }
+    CString GetHingeName() const { return m_Hinge.m_name; }
 
-    std::unique_ptr<CVNF_Element> CloneOnto(CVNF_Node* startNode, CVNF_Node* endNode) const override;
-
-private:
-    const CVND_PlasticHinge* m_pHinge = nullptr;
+    CVND_PlasticHinge m_Hinge;
 };

@@ -1,17 +1,28 @@
 #pragma once
-// A spring element (kind 9): a support's spring, or the bearing of a
-// support seat, which a launch-bearing flag marks as a launching bearing
-// on the component node of its master node, held by a restraint.
+// A spring element (type 9): a support's spring, the bearing of a support
+// seat (which a launch-bearing flag marks as a launching bearing on the
+// component node of its master node, held by a restraint), or a pile-cap
+// foundation's spring. A spring made for a support has one node at both
+// ends.
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/stage/CVND_Support.h"
 
 class CVNF_SpringElement : public CVNF_Element {
+    DECLARE_SERIAL(CVNF_SpringElement)
+
 public:
-    static constexpr int kSpringKind = 9;
+    CVNF_SpringElement() { SetKind(kSpringKind); }
+    // The base part, then version 5: the support, the three modes, the
+    // name, the foundation mark, the origin type (from version 2), the
+    // origin name (3), the launch flag as a byte, the restraint and the
+    // master node (4) and the foundation's calculation value (5).
+    void Serialize(CArchive& ar) override;
+    void Copy(const CVNF_Element& other) override;
 
-    CVNF_SpringElement(unsigned femId, CVNF_Node* startNode, CVNF_Node* endNode)
-        : CVNF_Element(femId, startNode, endNode, kSpringKind) {}
-
+    int origin_type() const { return m_nOriginType; }
+    void set_origin_type(int type) { m_nOriginType = type; }
+    const CString& origin_name() const { return m_strOriginName; }
+    void set_origin_name(const CString& name) { m_strOriginName = name; }
     bool launch_bearing() const { return m_bLaunchBearing; }
     void set_launch_bearing(bool launch) { m_bLaunchBearing = launch; }
     unsigned restrain_id() const { return m_nRestrainID; }
@@ -20,19 +31,20 @@ public:
     unsigned master_node_id() const { return m_nMasterNodeID; }
     void set_master_node_id(unsigned id) { m_nMasterNodeID = id; }
 
-    std::unique_ptr<CVNF_Element> CloneOnto(CVNF_Node* startNode, CVNF_Node* endNode) const override {
-        auto copy = std::make_unique<CVNF_SpringElement>(GetFemID(), startNode, endNode);
-        copy->CopyFields(*this);
-        copy->m_Support = m_Support;
-        copy->m_bLaunchBearing = m_bLaunchBearing;
-        copy->m_nRestrainID = m_nRestrainID;
-        copy->m_nMasterNodeID = m_nMasterNodeID;
-        return copy;
-    }
-
     CVND_Support m_Support;
+    // Filled by the support generation.
+    int m_nMode1 = 1;
+    int m_nMode2 = 0;
+    int m_nMode3 = 1;
+    CString m_strName;
+    // 1 for a foundation spring of an extended pile-cap foundation.
+    int m_nExFdn = 0;
+    // The foundation's own calculation value for foundation springs.
+    int m_nFdnCalc = 1;
 
 private:
+    int m_nOriginType = -1;
+    CString m_strOriginName;
     bool m_bLaunchBearing = false;
     unsigned m_nRestrainID = 0;
     unsigned m_nMasterNodeID = 0;

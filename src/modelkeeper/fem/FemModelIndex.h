@@ -1,30 +1,38 @@
 #pragma once
 // The key of a finite-element model of a synthesis model: the kind of its
 // analysis stage, the stage number and the push-over case. The operation
-// stage (kind 2) and kind 100 exist once per model, so for them the number
-// and case take no part in equality.
+// stage (kind 2) and the whole model (kind 100) exist once per model, so for
+// them the number and case take no part in equality.
 #include "platform/afx/CString.h"
 
+class CArchive;
+namespace Vn {
+enum STAGE_TYPE : int;
+}
+
 struct FemModelIndex {
-    static constexpr int kOperationStage = 2;
-    static constexpr int kSingleStage = 100;
+    // The operation stage {2, 0, 0}.
+    FemModelIndex();
+    FemModelIndex(Vn::STAGE_TYPE stageType, unsigned index, unsigned pushOverID);
+    // The same, the kind given by its number.
+    FemModelIndex(int stageType, unsigned index, unsigned pushOverID)
+        : FemModelIndex(static_cast<Vn::STAGE_TYPE>(stageType), index, pushOverID) {}
 
-    FemModelIndex() = default;
-    FemModelIndex(int stageType, int stageNumber, int pushOverCase)
-        : m_nStageType(stageType), m_nStageNumber(stageNumber), m_nPushOverCase(pushOverCase) {}
-
-    bool operator==(const FemModelIndex& other) const {
-        if (m_nStageType != other.m_nStageType) return false;
-        if (m_nStageType == kOperationStage || m_nStageType == kSingleStage) return true;
-        return m_nStageNumber == other.m_nStageNumber && m_nPushOverCase == other.m_nPushOverCase;
-    }
+    bool operator==(const FemModelIndex& other) const;
 
     // The text the model's load cases begin with: "施工分析" and the stage
     // number, "运营分析", "地震分析" and the stage number ("地震分析PushOver"
     // for a push-over case); empty for any other kind.
     CString GetLoadCasePrefix() const;
+    // The key's own version 1, then the three fields; loading passes over
+    // the version.
+    void Serialize(CArchive& ar);
 
-    int m_nStageType = kOperationStage;
-    int m_nStageNumber = 0;
-    int m_nPushOverCase = 0;
+    Vn::STAGE_TYPE m_eStageType;
+    // Construction: the stage's 1-based position in the stage table;
+    // earthquake: the 1-based number of the earthquake stage; 0 otherwise.
+    unsigned m_nIndex = 0;
+    // Earthquake: 0 for the time-history model, else the 1-based push-over
+    // case; 0 otherwise.
+    unsigned m_nPushOverID = 0;
 };

@@ -1,6 +1,13 @@
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Node.h"
+#include "modelkeeper/fem/CVNF_Restrain.h"
+#include "modelkeeper/fem/CVNF_Section.h"
+#include "modelkeeper/fem/CVNF_Support.h"
 #include "modelkeeper/loads/CVND_EarthQuakeStage.h"
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 #include <json/value.h>
 
@@ -11,6 +18,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "platform/hostlink/HostLink.h"
 
@@ -101,13 +109,67 @@ bool CVND_EarthQuakeStage::HasCommonId(const std::vector<unsigned>& first, const
                        [&first](unsigned id) { return std::find(first.begin(), first.end(), id) != first.end(); });
 }
 
+namespace {
+
+// An earthquake model holds its nodes, elements and sections itself: copies
+// of those the operation model answers for, with the whole model's names of
+// them and the operation model's supports and restraints. Names of objects
+// the copy lacks are dropped.
+void EarthQuakeStageCopyModel(CVNF_Model& model, const CVNF_Model& operationModel) {
+    model.Clear();
+    const CVNM_SynModel* owner = operationModel.GetModel();
+    const CVNF_Model* whole = owner ? owner->GetFemModel(FemModelIndex(Vn::STAGE_MODEL, 0, 0)) : nullptr;
+    const CVNF_Model& names = whole ? *whole : operationModel;
+    std::map<unsigned, CVNF_Node*> nodes;
+    operationModel.GetMapNode(nodes);
+    for (const auto& [id, node] : nodes) {
+        if (!node) continue;
+        auto copy = std::make_unique<CVNF_Node>();
+        copy->Copy(*node);
+        model.AddNode(id, std::move(copy));
+    }
+    std::map<unsigned, CVNF_Element*> elements;
+    operationModel.GetMapElement(elements);
+    for (const auto& [id, element] : elements) {
+        if (element) model.AddElement(id, element->Clone());
+    }
+    for (const auto& [id, section] : names.getMapSection()) {
+        if (!section) continue;
+        auto copy = std::make_unique<CVNF_Section>();
+        copy->Copy(*section);
+        model.AddSection(id, std::move(copy));
+    }
+    for (const auto& [id, support] : operationModel.getMapSupport()) {
+        if (!support) continue;
+        auto copy = std::make_unique<CVNF_Support>();
+        copy->Copy(*support);
+        model.AddSupport(id, std::move(copy));
+    }
+    for (const auto& [id, restrain] : operationModel.getMapRestrain()) {
+        if (!restrain) continue;
+        auto copy = std::make_unique<CVNF_Restrain>();
+        copy->Copy(*restrain);
+        model.AddRestrain(id, std::move(copy));
+    }
+    CVNF_Model::NameMap map;
+    names.GetMapCompNodeFemID(map);
+    for (const auto& [key, id] : map) model.AddCompNodeFemID(key, id);
+    names.GetMapCompElementFemID(map);
+    for (const auto& [key, id] : map) model.AddCompElementFemID(key, id);
+    names.GetMapCompSectionFemID(map);
+    for (const auto& [key, id] : map) model.AddCompSectionFemID(key, id);
+    model.Purge();
+}
+
+}  // namespace
+
 void CVND_EarthQuakeStage::GetVNF_Model_Eq_for_history(CVNF_Model& model, const CVNF_Model& operationModel) const {
-    model.CopyPartsFrom(operationModel);
+    EarthQuakeStageCopyModel(model, operationModel);
 }
 
 void CVND_EarthQuakeStage::GetVNF_Model_Eq_for_puover(CVNF_Model& model, const CVNF_Model& operationModel,
                                                       int kind) const {
-    model.CopyPartsFrom(operationModel);
+    EarthQuakeStageCopyModel(model, operationModel);
     model.SetPushOverType(kind);
 }
 
@@ -118,6 +180,8 @@ void CVND_EarthQuakeStage::BuildPushover() {
 void CVND_EarthQuakeStage::GetVNF_Model_PushOver(CVNF_Model& model, const CVNF_Model& baseModel,
                                                  int caseNumber) const {
     (void)caseNumber;
-    model.CopyPartsFrom(baseModel);
-    model.SetPushOverType(baseModel.GetPushOverType());
+    const FemModelIndex index = model.GetFemModelIndex();
+    model.Copy(baseModel);
+    model.SetFemModelIndex(index);
+    model.Purge();
 }

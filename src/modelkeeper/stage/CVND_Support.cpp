@@ -201,10 +201,10 @@ unsigned CVND_Support::GetFemNodeID(const CVNF_Model& model, bool seatLookup) co
         if (node == 0) vn_print_info(hostlink::kMessageError, "%s", "弹性支座左节点号找不到");
         return node;
     }
-    if (model.GetFemModelIndex().m_nStageType != SupportEarthquakeStage || !seatLookup) return m_nRightFemNodeID;
+    if (model.GetFemModelIndex().m_eStageType != SupportEarthquakeStage || !seatLookup) return m_nRightFemNodeID;
     const unsigned node = GetFemNodeID_Pre(model, CString());
     const CVND_CompNode* compNode = GetCompNode_Pre(owner, CString());
-    if (!model.GetFemNode(static_cast<int>(node)) || !compNode) return m_nRightFemNodeID;
+    if (!model.GetFemNode(node) || !compNode) return m_nRightFemNodeID;
     const CString key = SeatFemNodeIndexName(compNode->GetComponentName(), compNode->m_nID,
                                              compNode->m_data.m_sFeatureName, m_strSeatName);
     const unsigned seat = key.IsEmpty() ? 0 : model.GetFemNodeID_Support(key);

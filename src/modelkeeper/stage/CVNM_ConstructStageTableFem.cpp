@@ -48,7 +48,7 @@ int CVNM_ConstructStageTable::GetVNF_Model(CVNF_Model& stageModel, const CVNF_Mo
 
     stageModel.SetModel(GetModel());
     stageModel.Clear();
-    for (const auto& [id, node] : wholeModel.GetNodes()) {
+    for (const auto& [id, node] : wholeModel.getMapNode()) {
         if (node && CVND_EarthQuakeStage::HasCommonId(node->m_vecElementID, ids)) stageModel.AddStageNode(static_cast<unsigned>(id));
     }
     std::map<unsigned, std::vector<CString>> installed;
@@ -68,12 +68,12 @@ int CVNM_ConstructStageTable::GetVNF_Model(CVNF_Model& stageModel, const CVNF_Mo
         auto fem = std::make_unique<CVNF_Support>();
         fem->m_nFemNodeID = support.GetFemNodeID(stageModel, false);
         fem->m_Support = support;
-        stageModel.AddSupport(static_cast<unsigned>(stageModel.GetSupports().size()) + 1, std::move(fem));
+        stageModel.AddSupport(static_cast<unsigned>(stageModel.getMapSupport().size()) + 1, std::move(fem));
     }
     std::vector<unsigned> restraints;
     wholeModel.GetConsStageRestrain(restraints, static_cast<unsigned>(number));
     if (!restraints.empty()) {
-        for (const auto& [id, restrain] : wholeModel.GetRestrains()) {
+        for (const auto& [id, restrain] : wholeModel.getMapRestrain()) {
             if (!restrain || std::find(restraints.begin(), restraints.end(), id) == restraints.end()) continue;
             auto copy = std::make_unique<CVNF_Restrain>();
             copy->Copy(*restrain);

@@ -9,6 +9,7 @@
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/section/subsection/CVND_SubSectionSteel.h"
@@ -36,7 +37,7 @@ std::mutex& ItemInstallBarLock() {
 // one that knows it, else the element's own id.
 unsigned ItemInstallElementID(const CVNM_SynModel* model, const CVND_CompElement& element) {
     if (model) {
-        if (const CVNF_Model* whole = model->GetFemModel(FemModelIndex(FemModelIndex::kSingleStage, 0, 0))) {
+        if (const CVNF_Model* whole = model->GetFemModel(FemModelIndex(Vn::STAGE_MODEL, 0, 0))) {
             const unsigned id = element.GetFemID(*whole);
             if (id != 0) return id;
         }

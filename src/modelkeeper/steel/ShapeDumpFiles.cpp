@@ -1,3 +1,4 @@
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/steel/ShapeDumpFiles.h"
 
 #include <algorithm>
@@ -69,7 +70,7 @@ ShapeDumpElements ShapeDumpCollect(CVNM_SynModel* model, const RefComList& list)
     ShapeDumpElements collected;
     std::vector<CVND_CompElement*> elements;
     list.GetElementList(model, elements);
-    const CVNF_Model* whole = model ? model->GetFemModel(FemModelIndex(FemModelIndex::kSingleStage, 0, 0)) : nullptr;
+    const CVNF_Model* whole = model ? model->GetFemModel(FemModelIndex(Vn::STAGE_MODEL, 0, 0)) : nullptr;
     for (CVND_CompElement* element : elements) {
         if (!element) continue;
         unsigned id = whole ? element->GetFemID(*whole) : 0;

@@ -174,12 +174,12 @@ void CVnResultHub::SetHzType(const FemModelIndex& index, CZuHeCalUIProp* propert
     for (const Vn::LoadCase& loadCase : list) {
         if (!loadCase.IsCompound()) RegisterCaseType(loadCase, property, true);
     }
-    if (index.m_nStageType == Vn::STAGE_OPERATION) {
+    if (index.m_eStageType == Vn::STAGE_OPERATION) {
         m_pModel->GetLiveLoadCaseList_LayerShear(true, list);
         for (const Vn::LoadCase& loadCase : list) RegisterCaseType(loadCase, property, true);
         property->SetHezaiToType(kPlasticShear, kPlasticShear);
     }
-    if (index.m_nStageType == Vn::STAGE_EARTHQUAKE) {
+    if (index.m_eStageType == Vn::STAGE_EARTHQUAKE) {
         for (const Vn::LoadCase& loadCase : list) RegisterCaseType(loadCase, property, false);
     }
     const int calType = m_pGuiFan ? static_cast<int>(m_pGuiFan->m_eCalType) : 0;

@@ -29,7 +29,7 @@ const char* const kStageSum = "阶段累计";
 
 CString BufferKey(const FemModelIndex& index) {
     CString key;
-    key.Format("%d,%d,%d", index.m_nStageType, index.m_nStageNumber, index.m_nPushOverCase);
+    key.Format("%d,%u,%u", static_cast<int>(index.m_eStageType), index.m_nIndex, index.m_nPushOverID);
     return key;
 }
 
@@ -83,10 +83,10 @@ bool CVnResultHub::GetLoadCaseListExt(const FemModelIndex& index, std::vector<Vn
     m_pCodeSetting->GetLoadTypeList(comb, loadTypes);
     std::vector<Vn::LoadCase> all;
     BufferGetLoadCase(index, all);
-    if (index.m_nStageType == Vn::STAGE_IMPACT) {
+    if (index.m_eStageType == Vn::STAGE_IMPACT) {
         FemModelIndex operation = index;
-        operation.m_nStageType = Vn::STAGE_OPERATION;
-        operation.m_nStageNumber = 0;
+        operation.m_eStageType = Vn::STAGE_OPERATION;
+        operation.m_nIndex = 0;
         std::vector<Vn::LoadCase> operationCases;
         BufferGetLoadCase(operation, operationCases);
         all.insert(all.end(), operationCases.begin(), operationCases.end());

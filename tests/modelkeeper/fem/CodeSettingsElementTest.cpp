@@ -18,6 +18,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 
 namespace {
 
@@ -95,12 +96,12 @@ protected:
 
     // Starts at section instance 1, ends at 2.
     CVNF_Element* AddElement(unsigned id, const CString& component, const CString& checkType) {
-        auto element = std::make_unique<CVNF_Element>(id, nullptr, nullptr);
+        auto element = FemPartsElement(id, 0, 0);
         element->SetComponentName(component);
         element->set_check_type(checkType);
         element->SetSectionID(1, 1);
         element->SetSectionID(0, 2);
-        return m_fem.AddFemElement(std::move(element));
+        return FemPartsAddElement(m_fem, std::move(element));
     }
 
     CapturingSink m_sink;

@@ -15,6 +15,7 @@
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
+#include "support/FemParts.h"
 
 namespace {
 
@@ -61,12 +62,12 @@ protected:
         m_fem.AddSection(3, FemSection(3, "主梁", 7, 5));
         m_fem.AddSection(4, FemSection(4, "主梁", 7, 6));
         m_fem.AddSection(5, FemSection(5, "无此构件", 0, 3));
-        auto element = std::make_unique<CVNF_Element>(1, nullptr, nullptr);
+        auto element = FemPartsElement(1, 0, 0);
         element->SetComponentName("主梁");
         element->set_component_id(7);
         element->SetSectionID(1, 1);
         element->SetSectionID(0, 2);
-        m_element = m_fem.AddFemElement(std::move(element));
+        m_element = FemPartsAddElement(m_fem, std::move(element));
     }
 
     CVNM_Component* AddEntry(const CString& name, unsigned id, std::unique_ptr<CVND_Component> design) {
@@ -187,7 +188,8 @@ TEST_F(ComponentLinkTest, ElementWithoutSynthesisModelHasNoComponent) {
     CString checkType;
     EXPECT_FALSE(m_element->GetCheckType(checkType));
 
-    CVNF_Element loose(2, nullptr, nullptr);
+    CVNF_Element loose;
+    loose.SetFemID(2);
     loose.SetComponentName("主梁");
     loose.SetSectionID(1, 1);
     EXPECT_EQ(loose.GetComponent(), nullptr);

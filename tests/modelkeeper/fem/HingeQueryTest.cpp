@@ -16,6 +16,7 @@
 #include "modelkeeper/model/synmodel/GetHingElementID.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 
 namespace {
 
@@ -133,10 +134,10 @@ TEST(GetHingElementID, TheSmallerElementKeyOfANameWins) {
     CVND_PlasticHinge first = Hinge("H", "墩", 3);
     CVND_PlasticHinge other = Hinge("G", "墩", 3);
     CVNF_Model model;
-    model.AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(9, nullptr, nullptr, &first));
-    model.AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(4, nullptr, nullptr, &first));
-    model.AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(2, nullptr, nullptr, &other));
-    model.AddFemElement(std::make_unique<CVNF_Element>(1, nullptr, nullptr));
+    FemPartsAddElement(model, FemPartsHinge(9, 0, 0, first));
+    FemPartsAddElement(model, FemPartsHinge(4, 0, 0, first));
+    FemPartsAddElement(model, FemPartsHinge(2, 0, 0, other));
+    FemPartsAddElement(model, FemPartsElement(1, 0, 0));
     EXPECT_EQ(GetHingElementID(model, "H"), 4);
     EXPECT_EQ(GetHingElementID(model, "G"), 2);
     EXPECT_EQ(GetHingElementID(model, "h"), 0);

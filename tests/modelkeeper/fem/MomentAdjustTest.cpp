@@ -16,6 +16,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ protected:
             if (id > 1) node->m_vecCompElement.push_back(id - 1);
             if (id < 5) node->m_vecCompElement.push_back(id);
             node->SetComponent(m_girder);
-            m_fem.m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey("主梁", id)] = kMomentAdjustFemNode + id;
+            m_fem.AddCompNodeFemID(CVNF_Model::ComponentObjectKey("主梁", id), kMomentAdjustFemNode + id);
             m_girder->m_vecCompNode.push_back(std::move(node));
         }
         m_fem.SetModel(&m_model);
@@ -65,12 +66,12 @@ protected:
             element->set_left_section(m_girder->GetSectionInst(1));
             element->set_right_section(m_girder->GetSectionInst(1));
             m_girder->m_vecCompElement.push_back(std::move(element));
-            m_fem.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("主梁", id)] = kMomentAdjustFemElement + id;
-            auto fem = std::make_unique<CVNF_Element>(kMomentAdjustFemElement + id, nullptr, nullptr);
+            m_fem.AddCompElementFemID(CVNF_Model::ComponentObjectKey("主梁", id), kMomentAdjustFemElement + id);
+            auto fem = FemPartsElement(kMomentAdjustFemElement + id, 0, 0);
             fem->SetComponentName("主梁");
             fem->set_component_id(7);
             fem->SetCompElementID(id);
-            m_fem.AddFemElement(std::move(fem));
+            FemPartsAddElement(m_fem, std::move(fem));
         }
     }
 

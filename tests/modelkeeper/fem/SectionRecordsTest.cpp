@@ -10,6 +10,7 @@
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 #include "support/SeismicGirder.h"
 #include "modelkeeper/RecordTestSupport.h"
 #include "support/ArchiveBytes.h"
@@ -156,14 +157,19 @@ protected:
         m_hinge.m_name = "PH";
         CVNF_Node* start = m_girder.m_pStage->GetFemNode(1);
         CVNF_Node* end = m_girder.m_pStage->GetFemNode(2);
-        m_girder.m_pStage->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(20, start, end, &m_hinge));
+        m_pElement = FemPartsAddElement(*m_girder.m_pStage, FemPartsHinge(20, start->GetFemID(), end->GetFemID(), m_hinge));
     }
 
-    void At(const char* node) { m_hinge.m_Node.SetExpression("梁", "", node, 0, 0); }
+    // The hinge and the element's copy of it stand at the node.
+    void At(const char* node) {
+        m_hinge.m_Node.SetExpression("梁", "", node, 0, 0);
+        m_pElement->m_Hinge.m_Node = m_hinge.m_Node;
+    }
 
     CapturingSink m_sink;
     SeismicGirder m_girder{"梁", {0, 1000}};
     CVND_PlasticHinge m_hinge;
+    CVNF_PlasticHingeElement* m_pElement = nullptr;
 };
 
 TEST_F(HingeLinkTest, HingeAtTheStartGivesTheNegativeId) {

@@ -36,10 +36,11 @@ struct StageFemModelBridge : StagedGirder {
         AddNode(50, {999});
     }
 
-    void AddNode(int id, std::vector<unsigned> elements) {
-        auto node = std::make_unique<CVNF_Node>(id, CDblPoint3());
+    void AddNode(unsigned id, std::vector<unsigned> elements) {
+        auto node = std::make_unique<CVNF_Node>();
+        node->SetFemID(id);
         node->m_vecElementID = std::move(elements);
-        whole.AddFemNode(std::move(node));
+        whole.AddNode(id, std::move(node));
     }
 };
 
@@ -66,12 +67,12 @@ TEST(StageFemModel, TheFirstStageHoldsItsElementsSectionsAndRigidSupports) {
     ASSERT_NE(stage.GetInstalledSections(201), nullptr);
     EXPECT_TRUE(stage.GetInstalledSections(201)->empty());
     std::vector<CString> supports;
-    for (const auto& [key, support] : stage.GetSupports()) {
+    for (const auto& [key, support] : stage.getMapSupport()) {
         EXPECT_EQ(key, supports.size() + 1);
         supports.push_back(support->m_Support.GetName());
     }
     EXPECT_EQ(supports, (std::vector<CString>{"R1", "R2", "R3"}));
-    EXPECT_TRUE(stage.GetRestrains().empty());
+    EXPECT_TRUE(stage.getMapRestrain().empty());
     EXPECT_EQ(stage.GetModel(), &bridge.model);
     EXPECT_FALSE(sink.Contains(hostlink::kMessageError, "施工阶段\"S1\"未安装任何单元。"));
 }

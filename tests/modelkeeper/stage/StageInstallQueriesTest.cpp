@@ -11,7 +11,7 @@ namespace {
 struct StageInstallQueriesBridge : StagedGirder {
     StageInstallQueriesBridge() {
         beam = truss_model::AddChord(model, "横梁", {{0}, {1}});
-        whole.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("横梁", 1)] = 301;
+        whole.AddCompElementFemID(CVNF_Model::ComponentObjectKey("横梁", 1), 301);
         CVND_ConstructStage& first = AddStage("S1", 10);
         CVND_ConstructStage& second = AddStage("S2", 20);
         AddStage("S3", 30);

@@ -32,7 +32,7 @@ struct InstallGirder {
         third->m_LeftSection = 1;
         third->m_RightSection = 2;
         fem.SetModel(&model);
-        fem.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("主梁", 3)] = 103;
+        fem.AddCompElementFemID(CVNF_Model::ComponentObjectKey("主梁", 3), 103);
         install.m_Element.SetExpression("主梁", "", "3", 0);
         install.m_strSubSection = "桥面板";
         install.m_nInsType = 1;
@@ -84,7 +84,7 @@ struct CableGroupModel {
             auto element = std::make_unique<CVND_CompElement>(id, id, id + 1);
             element->m_strCableNumber.Format("S%u", id);
             group->AddCompElement(std::move(element));
-            fem.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("CS", id)] = 50 + id;
+            fem.AddCompElementFemID(CVNF_Model::ComponentObjectKey("CS", id), 50 + id);
         }
         // The cables stand as given: the group is not installed again.
         group->ResetMCompMoFlag();

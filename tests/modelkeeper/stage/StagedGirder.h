@@ -9,6 +9,7 @@
 #include "modelkeeper/component/general/CVND_UserDefinedComponent.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
@@ -21,11 +22,11 @@ struct StagedGirder {
             CVND_CompElement* each = girder->GetCompElement(element);
             each->set_left_section(AddInstance(2 * element - 1));
             each->set_right_section(AddInstance(2 * element));
-            whole.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("主梁", element)] = 100 + element;
+            whole.AddCompElementFemID(CVNF_Model::ComponentObjectKey("主梁", element), 100 + element);
         }
         model.m_SynModelGeneral.m_General.m_strCurCode = "2018公路规范";
         whole.SetModel(&model);
-        whole.SetFemModelIndex(FemModelIndex(FemModelIndex::kSingleStage, 0, 0));
+        whole.SetFemModelIndex(FemModelIndex(Vn::STAGE_MODEL, 0, 0));
     }
 
     CVND_SectionInst* AddInstance(unsigned id) {

@@ -19,6 +19,7 @@
 #include "resulthub/steelcheck/VnStageSectionTendons.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 #include "support/FixtureBlocks.h"
 #include "support/SectionFixtures.h"
 #include "support/TempFolder.h"
@@ -202,10 +203,12 @@ TEST_F(CheckSectionQueries, VerticalTendonLayoutsComeFromTheBufferOrStayUnset) {
     EXPECT_EQ(m_reader.GetSectionTendonStageID(1, 1, false), 0u);
     // The element form takes the caller's tendon stage and keeps a found
     // layout when none is found.
-    const CVNF_Element element(2, nullptr, nullptr);
+    CVNF_Element element;
+    FemPartsSet(element, 2);
     EXPECT_EQ(m_reader.GetStressPointSection(&element, true, true, 1, 1)->GetVerticalTendonLayout(), nullptr);
     m_reader.GetStressPointSection(1, true, true, 1);
-    const CVNF_Element first(1, nullptr, nullptr);
+    CVNF_Element first;
+    FemPartsSet(first, 1);
     m_reader.m_pBufferVertical = nullptr;
     EXPECT_EQ(m_reader.GetStressPointSection(&first, true, true, 1, 1)->GetVerticalTendonLayout(),
               &layouts.m_mapElement[1]);

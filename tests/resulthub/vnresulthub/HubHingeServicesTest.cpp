@@ -24,6 +24,7 @@
 #include "resulthub/records/seismic/PlasticHingeRecords.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "support/FemParts.h"
 #include "support/SectionFixtures.h"
 #include "support/SeismicGirder.h"
 #include "support/TempFolder.h"
@@ -110,13 +111,13 @@ TEST(HubLinkHinges, AHingeLinksItsElementOnTheSideOfItsNodeUpToTheFirstMissingMo
     const auto addModel = [&](int pushOver, const char* component, unsigned element, const CVND_PlasticHinge& hinge) {
         auto* fem = new CVNF_Model;
         fem->SetFemModelIndex(FemModelIndex(4, 1, pushOver));
-        CVNF_Node* start = fem->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3(0, 0, 0)));
-        CVNF_Node* end = fem->AddFemNode(std::make_unique<CVNF_Node>(2, CDblPoint3(1000, 0, 0)));
-        fem->AddFemElement(std::make_unique<CVNF_Element>(element, start, end, 0));
-        fem->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(90, start, start, &hinge));
-        fem->m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey(component, 1)] = 1;
-        fem->m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey(component, 2)] = 2;
-        fem->m_mapCompEleFemID[CVNF_Model::ComponentObjectKey(component, 1)] = element;
+        CVNF_Node* start = FemPartsAddNode(*fem, FemPartsNode(1, CDblPoint3(0, 0, 0)));
+        CVNF_Node* end = FemPartsAddNode(*fem, FemPartsNode(2, CDblPoint3(1000, 0, 0)));
+        FemPartsAddElement(*fem, FemPartsElement(element, start->GetFemID(), end->GetFemID(), 0));
+        FemPartsAddElement(*fem, FemPartsHinge(90, start->GetFemID(), start->GetFemID(), hinge));
+        fem->AddCompNodeFemID(CVNF_Model::ComponentObjectKey(component, 1), 1);
+        fem->AddCompNodeFemID(CVNF_Model::ComponentObjectKey(component, 2), 2);
+        fem->AddCompElementFemID(CVNF_Model::ComponentObjectKey(component, 1), element);
         model.AddFemModel(fem);
     };
     // The girder's own stage model is of another key: replace it.

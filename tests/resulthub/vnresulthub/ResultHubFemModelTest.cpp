@@ -12,6 +12,7 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_FemModelFilter.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "support/FemParts.h"
 
 namespace {
 
@@ -40,14 +41,14 @@ protected:
                          std::initializer_list<unsigned> hinges = {}) {
         auto* model = new CVNF_Model;
         model->SetFemModelIndex(index);
-        CVNF_Node* node = model->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3()));
+        CVNF_Node* node = FemPartsAddNode(*model, FemPartsNode(1, CDblPoint3()));
         for (const ElementRow& row : rows) {
-            auto element = std::make_unique<CVNF_Element>(row.id, node, node, row.kind);
+            auto element = FemPartsElement(row.id, node->GetFemID(), node->GetFemID(), row.kind);
             element->SetComponentName(row.component);
-            model->AddFemElement(std::move(element));
+            FemPartsAddElement(*model, std::move(element));
         }
         for (unsigned id : hinges) {
-            model->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(id, node, node, nullptr));
+            FemPartsAddElement(*model, FemPartsElement<CVNF_PlasticHingeElement>(id, node->GetFemID(), node->GetFemID()));
         }
         m_model.AddFemModel(model);
         return model;
@@ -89,7 +90,7 @@ TEST_F(ResultHubFemModelTest, OnlyMainElementRequestsOfConstructionAndOperationA
     _FemModel femModel;
     ASSERT_TRUE(m_hub.VnGetFemModel(Vn::STAGE_CONSTRUCTION, 1, femModel, true, true));
     CVNF_Node* node = stage->GetFemNode(1);
-    stage->AddFemElement(std::make_unique<CVNF_Element>(2, node, node, 0))->SetComponentName("主梁");
+    FemPartsAddElement(*stage, FemPartsElement(2, node->GetFemID(), node->GetFemID(), 0))->SetComponentName("主梁");
     ASSERT_TRUE(m_hub.VnGetFemModel(Vn::STAGE_CONSTRUCTION, 1, femModel, true, true));
     EXPECT_EQ(Ids(femModel.m_mapComponent["主梁"]), (std::vector<unsigned>{1}));  // the stored entry
     ASSERT_TRUE(m_hub.VnGetFemModel(Vn::STAGE_CONSTRUCTION, 1, femModel, true, false));

@@ -16,6 +16,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnModelLink.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
@@ -119,7 +120,7 @@ void CVND_CurveComponent::GetStabilityParams(std::vector<Vn::StabilityParam>& pa
     std::size_t count = 0;
     for (std::size_t list = 0; list < kPlacingLists; ++list) count = std::max(count, lists[list]->size());
     if (count == 0 || !m_pModel) return;
-    const CVNF_Model* whole = m_pModel->GetFemModel(FemModelIndex(FemModelIndex::kSingleStage, 0, 0));
+    const CVNF_Model* whole = m_pModel->GetFemModel(FemModelIndex(Vn::STAGE_MODEL, 0, 0));
     if (!whole) return;
     const CVNM_ComponentTable& table = m_pModel->GetComponentTable();
     for (std::size_t row = 0; row < count; ++row) {

@@ -93,7 +93,11 @@ void CVNM_SynModel::Copy(const CVNMObject& other) {
     for (const CVNF_Model* femModel : model.m_vecFemModel) {
         if (femModel) m_vecFemModel.push_back(femModel->Clone().release());
     }
-    for (CVNF_Model* femModel : m_vecFemModel) femModel->BuildCache();
+    // The copies belong to this model and their records to the copies.
+    for (CVNF_Model* femModel : m_vecFemModel) {
+        femModel->SetModel(this);
+        femModel->BuildCache();
+    }
     m_nCalcMode = model.m_nCalcMode;
     m_mapSectionFormulas = model.m_mapSectionFormulas;
 }

@@ -191,16 +191,30 @@ void CVNM_SynModel::SerializeExportSettings(CArchive& ar, int version) {
     SerializeFrom(ar, version, 13, m_bMidasCableStayedBridgeByVnStiffnessMethod);
 }
 
-// The finite-element models have no stored form of their own yet: they are
-// not written (a model read without them counts as not calculated and is
-// regenerated), and a cache that holds any is refused whole.
+// The finite-element models as a counted list, each entry a present flag and
+// the model's record. The list is read whole before it replaces the models
+// held, so a damaged one leaves them as they were.
 void CVNM_SynModel::SerializeFemModels(CArchive& ar) {
     if (ar.IsStoring()) {
-        SerializeUnbuiltList(ar);
+        ar << static_cast<int>(m_vecFemModel.size());
+        for (CVNF_Model* model : m_vecFemModel) {
+            ar << static_cast<int>(model ? 1 : 0);
+            if (model) model->Serialize(ar);
+        }
         return;
     }
+    std::vector<std::unique_ptr<CVNF_Model>> models;
+    const int count = ReadStoredCount(ar);
+    for (int entry = 0; entry < count; ++entry) {
+        int present = 0;
+        ar >> present;
+        if (present == 0) continue;
+        auto model = std::make_unique<CVNF_Model>();
+        model->Serialize(ar);
+        models.push_back(std::move(model));
+    }
     clear_vnf_model();
-    SerializeUnbuiltList(ar);
+    for (auto& model : models) m_vecFemModel.push_back(model.release());
 }
 
 void CVNM_SynModel::SerializeCacheData(CArchive& ar) {

@@ -87,7 +87,7 @@ void CVNM_SynModel::MakeConsStageCases(const CGuiFanJingZai* table, const CVND_C
 }
 
 bool CVNM_SynModel::GetLoadCaseList(const FemModelIndex& index, std::vector<LoadCase>& list) const {
-    switch (index.m_nStageType) {
+    switch (index.m_eStageType) {
     case Vn::STAGE_CONSTRUCTION: GetLoadCaseList_Construct(index, list); break;
     case Vn::STAGE_OPERATION: GetLoadCaseList_Operation(false, index, list); break;
     case Vn::STAGE_IMPACT: GetLoadCaseList_Impact(index, list); break;
@@ -96,17 +96,18 @@ bool CVNM_SynModel::GetLoadCaseList(const FemModelIndex& index, std::vector<Load
     default: break;
     }
     const unsigned consCount = static_cast<unsigned>(m_ConsStageTable.size());
-    const unsigned indexNumber = index.m_nStageNumber > 0 ? static_cast<unsigned>(index.m_nStageNumber) : 0u;
+    // A number that reads as negative names no stage.
+    const unsigned indexNumber = static_cast<int>(index.m_nIndex) > 0 ? index.m_nIndex : 0u;
     for (LoadCase& item : list) {
         if (item.m_nStageNo != 0) continue;
-        const bool carried = index.m_nStageType == Vn::STAGE_OPERATION && item.m_eStageType == Vn::STAGE_CONSTRUCTION;
+        const bool carried = index.m_eStageType == Vn::STAGE_OPERATION && item.m_eStageType == Vn::STAGE_CONSTRUCTION;
         item.m_nStageNo = carried ? consCount : indexNumber;
     }
     return !list.empty();
 }
 
 void CVNM_SynModel::GetLoadCaseList_Construct(const FemModelIndex& index, std::vector<LoadCase>& list) const {
-    const int number = index.m_nStageNumber;
+    const int number = static_cast<int>(index.m_nIndex);
     const int last = std::min(number, m_ConsStageTable.size());
     const Vn::STAGE_TYPE kind = Vn::STAGE_CONSTRUCTION;
     const CVND_SynModelGeneral& general = m_SynModelGeneral.m_General;
@@ -169,11 +170,11 @@ void CVNM_SynModel::GetLoadCaseList_Construct(const FemModelIndex& index, std::v
 
 void CVNM_SynModel::GetLoadCaseList_Earthquake(const FemModelIndex& index, std::vector<LoadCase>& list) const {
     list.clear();
-    const CVNM_EarthQuakeStage* entry = EarthQuakeStageAt(m_EarthQuakeTable, index.m_nStageNumber);
+    const CVNM_EarthQuakeStage* entry = EarthQuakeStageAt(m_EarthQuakeTable, index.m_nIndex);
     if (!entry) return;
     const CVND_EarthQuakeStage& stage = entry->GetEarthquakeStage();
     const Vn::STAGE_TYPE kind = Vn::STAGE_EARTHQUAKE;
-    const int pushOver = index.m_nPushOverCase;
+    const int pushOver = index.m_nPushOverID;
     if (pushOver != 0) {
         if (pushOver >= 1 && pushOver <= static_cast<int>(stage.m_vecPushOver.size())) {
             const CString& name = stage.m_vecPushOver[pushOver - 1].m_sLoadCase;
@@ -215,7 +216,7 @@ void CVNM_SynModel::GetLoadCaseList_Earthquake(const FemModelIndex& index, std::
             for (int component = 1; component <= kForceComponents; ++component) {
                 LoadCase member = MakeCase(CString(), totalType, Vn::LOAD_EARTHQUAKE_TOTAL, kind);
                 LoadCase::GetLiveLoadFullName("地震总作用", maximum ? component : -component, member.m_strName);
-                member.m_nStageNo = static_cast<unsigned>(index.m_nStageNumber);
+                member.m_nStageNo = index.m_nIndex;
                 member.m_nEnvelopeIndex = Vn::PFlag(maximum, component - 1);
                 list.push_back(member);
                 total.m_vecSubCase.push_back(member);
@@ -224,7 +225,7 @@ void CVNM_SynModel::GetLoadCaseList_Earthquake(const FemModelIndex& index, std::
         std::stable_sort(total.m_vecSubCase.begin(), total.m_vecSubCase.end(), IsEnvelopeMemberBefore);
         list.push_back(total);
     }
-    for (LoadCase& item : list) item.m_nStageNo = static_cast<unsigned>(index.m_nStageNumber);
+    for (LoadCase& item : list) item.m_nStageNo = index.m_nIndex;
 }
 
 void CVNM_SynModel::GetLoadCaseList_Impact(const FemModelIndex& index, std::vector<LoadCase>& list) const {

@@ -162,13 +162,10 @@ int HingeID::GetHingeLinkElementID(const CVND_PlasticHinge& hinge, const CVNF_Mo
     const int elementId = static_cast<int>(element->GetFemID());
     const CVND_PlasticHinge* elementHinge = hingeElement->GetPlasticHinge();
     const CVNF_Node* hingeNode = model.GetFemNode(elementHinge->GetFemNodeID(&model));
-    CDblPoint3 start;
-    if (hingeNode == nullptr || !element->GetPoint(start, 1)) {
+    if (hingeNode == nullptr || element->GetNode(1) == nullptr) {
         return elementId;
     }
-    CDblPoint3 hingePoint;
-    hingeNode->GetPoint(hingePoint, CString(), 0);
-    return hingePoint == start ? -elementId : elementId;
+    return hingeNode->GetPoint() == element->GetPoint(1) ? -elementId : elementId;
 }
 
 }  // namespace Vn

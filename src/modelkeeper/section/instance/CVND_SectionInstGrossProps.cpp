@@ -144,7 +144,7 @@ bool CVND_SectionInst::CalcGrossSectionProp(const CVNF_Model* model, unsigned el
 
     if (shape_ != 1 || !gross || !model) return true;
     std::vector<InstallSectionInfo> stageRecords;
-    Func_GetInstallSectionInfo(*model, static_cast<unsigned>(model->GetFemModelIndex().m_nStageNumber), stageRecords);
+    Func_GetInstallSectionInfo(*model, model->GetFemModelIndex().m_nIndex, stageRecords);
     std::erase_if(stageRecords, [elementId](const InstallSectionInfo& info) { return info.m_nElementID != elementId; });
     const CVND_SectionalProperties* stage =
         GetConstructStageSectionalProperties(GetMaxInstallStageIndex(*this, model, stageRecords));

@@ -18,6 +18,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/kinds/CVND_SubSection_Circle.h"
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
@@ -55,14 +56,14 @@ protected:
         AddCompositeSection(m_model, "墩顶", 3000);
         m_girder = three_span_girder::InstallGirder(m_model);
         for (unsigned id = 1; id <= 8; ++id)
-            m_stage.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("主梁", id)] = kFemOffset + id;
+            m_stage.AddCompElementFemID(CVNF_Model::ComponentObjectKey("主梁", id), kFemOffset + id);
     }
 
     // The whole finite-element model, registered with the synthesis model.
     void AddWholeModel() {
         auto* whole = new CVNF_Model;
-        whole->SetFemModelIndex(FemModelIndex(FemModelIndex::kSingleStage, 0, 0));
-        whole->m_mapCompEleFemID = m_stage.m_mapCompEleFemID;
+        whole->SetFemModelIndex(FemModelIndex(Vn::STAGE_MODEL, 0, 0));
+        m_stage.GetMapCompElementFemID(whole->getMapCompElementFemID());
         m_model.AddFemModel(whole);
     }
 
@@ -378,19 +379,19 @@ TEST(CurveComponentPlates, PlateNamesOfTheFoldedPlateSections) {
 TEST(FemSectionIds, AStageModelAsksTheWholeModel) {
     CVNM_SynModel model;
     auto* whole = new CVNF_Model;
-    whole->SetFemModelIndex(FemModelIndex(FemModelIndex::kSingleStage, 0, 0));
-    whole->m_mapCompSectionFemID[CVNF_Model::ComponentObjectKey("主梁", 3)] = 30;
+    whole->SetFemModelIndex(FemModelIndex(Vn::STAGE_MODEL, 0, 0));
+    whole->AddCompSectionFemID(CVNF_Model::ComponentObjectKey("主梁", 3), 30);
     model.AddFemModel(whole);
     auto* stage = new CVNF_Model;
     stage->SetFemModelIndex(FemModelIndex(1, 2, 0));
-    stage->m_mapCompSectionFemID[CVNF_Model::ComponentObjectKey("主梁", 3)] = 99;
+    stage->AddCompSectionFemID(CVNF_Model::ComponentObjectKey("主梁", 3), 99);
     model.AddFemModel(stage);
     EXPECT_EQ(stage->GetFemSectionID("主梁", 3), 30u);
     EXPECT_EQ(whole->GetFemSectionID("主梁", 3), 30u);
     EXPECT_EQ(whole->GetFemSectionID("主梁", 4), 0u);
     EXPECT_EQ(whole->GetFemSectionID("", 3), 0u);
     CVNF_Model alone;
-    alone.m_mapCompSectionFemID[CVNF_Model::ComponentObjectKey("主梁", 3)] = 5;
+    alone.AddCompSectionFemID(CVNF_Model::ComponentObjectKey("主梁", 3), 5);
     EXPECT_EQ(alone.GetFemSectionID("主梁", 3), 5u);
 }
 

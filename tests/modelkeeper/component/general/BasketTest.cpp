@@ -15,6 +15,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 
 namespace {
 
@@ -185,13 +186,13 @@ TEST(BasketPlacement, ASkewTemplateKeepsEveryDistance) {
 TEST_F(BasketTest, FiniteElementAnswersGoThroughTheComponentKeys) {
     CVNF_Model fem;
     for (unsigned id : {31u, 32u}) {
-        auto element = std::make_unique<CVNF_Element>(id, nullptr, nullptr);
+        auto element = FemPartsElement(id, 0, 0);
         element->SetComponentName("挂篮");
-        fem.AddFemElement(std::move(element));
+        FemPartsAddElement(fem, std::move(element));
     }
-    auto other = std::make_unique<CVNF_Element>(40, nullptr, nullptr);
+    auto other = FemPartsElement(40, 0, 0);
     other->SetComponentName("主梁");
-    fem.AddFemElement(std::move(other));
+    FemPartsAddElement(fem, std::move(other));
     std::vector<unsigned> ids;
     EXPECT_EQ(m_basket->GetBasketFemElement(ids, &fem), 1);
     EXPECT_EQ(ids, (std::vector<unsigned>{31, 32}));
@@ -201,8 +202,8 @@ TEST_F(BasketTest, FiniteElementAnswersGoThroughTheComponentKeys) {
     m_basket->ResetMCompMoFlag();
     m_basket->AddCompNode(std::make_unique<CVND_CompNode>())->m_nID = 1;
     m_basket->AddCompNode(std::make_unique<CVND_CompNode>())->m_nID = 2;
-    fem.m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey("挂篮", 1)] = 101;
-    fem.m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey("挂篮", 2)] = 102;
+    fem.AddCompNodeFemID(CVNF_Model::ComponentObjectKey("挂篮", 1), 101);
+    fem.AddCompNodeFemID(CVNF_Model::ComponentObjectKey("挂篮", 2), 102);
     m_basket->m_FrontSupport.SetExpression("挂篮", "", "2", 0, 0);
     m_basket->m_RearSupport.SetExpression("挂篮", "", "1", 0, 0);
     m_basket->m_ThrustPoint.SetExpression("挂篮", "", "1", 0, 0);
@@ -343,7 +344,7 @@ TEST_F(BasketTest, ElementScalesTakeTheSegmentThatCarriesTheStep) {
         element->m_dLeftPos = 5.0 * (id - 1);
         element->m_dRightPos = 5.0 * id;
         girder.AddCompElement(std::move(element));
-        fem.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("主梁", id)] = 100 + id;
+        fem.AddCompElementFemID(CVNF_Model::ComponentObjectKey("主梁", id), 100 + id);
     }
     girder.m_vecConsElements.resize(2);
     girder.m_vecConsElements[0].m_vecElementID = {1, 2};

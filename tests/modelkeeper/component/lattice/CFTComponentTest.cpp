@@ -348,7 +348,7 @@ protected:
         for (const auto& [id, instance] : m_lattice->m_mapCompSection) instance->CalcProperties(options);
         m_stage.SetModel(&m_model);
         for (const auto& element : m_lattice->m_vecCompElement)
-            m_stage.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("拱肋", element->GetID())] = 100 + element->GetID();
+            m_stage.AddCompElementFemID(CVNF_Model::ComponentObjectKey("拱肋", element->GetID()), 100 + element->GetID());
     }
 
     CVNF_Model m_stage;
@@ -430,8 +430,8 @@ TEST_F(CFTLatticeData, LatticeDataAtAChordNodeHoldsEveryTubeThroughIt) {
 }
 
 TEST_F(CFTLatticeData, ElementsTheStageModelDidNotGenerateHaveNoRecord) {
-    m_stage.m_mapCompEleFemID.erase(CVNF_Model::ComponentObjectKey("拱肋", 2));
-    m_stage.m_mapCompEleFemID.erase(CVNF_Model::ComponentObjectKey("拱肋", 7));
+    m_stage.getMapCompElementFemID().erase(CVNF_Model::ComponentObjectKey("拱肋", 2));
+    m_stage.getMapCompElementFemID().erase(CVNF_Model::ComponentObjectKey("拱肋", 7));
     Vn::LatticeSection section;
     ASSERT_TRUE(m_lattice->GetLatticeData(m_stage, 2, section));
     std::vector<int> keys;
@@ -485,7 +485,7 @@ TEST_F(CFTLattice, TheCacheLookupTakesTheNearestAndTiesToTheLater) {
     m_lattice->m_vecCheckingSection = {checks};
     CVNF_Model stage;
     stage.SetModel(&m_model);
-    stage.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("拱肋", 1)] = 1;
+    stage.AddCompElementFemID(CVNF_Model::ComponentObjectKey("拱肋", 1), 1);
     Vn::LatticeSection section;
     ASSERT_TRUE(m_lattice->GetLatticeData(stage, 1, section));
     EXPECT_EQ(section.m_mapTube.at(1).m_dX, -1111);

@@ -126,8 +126,8 @@ struct FemFrame : ComponentModel {
     FemFrame() : ComponentModel("梁") {
         component_frame_fixture::FillFrame(*component);
         fem.SetModel(&model);
-        for (unsigned id = 1; id <= 3; ++id) fem.m_mapCompNodeFemID[CVNF_Model::ComponentObjectKey("梁", id)] = 10 + id;
-        for (unsigned id = 1; id <= 2; ++id) fem.m_mapCompEleFemID[CVNF_Model::ComponentObjectKey("梁", id)] = 20 + id;
+        for (unsigned id = 1; id <= 3; ++id) fem.AddCompNodeFemID(CVNF_Model::ComponentObjectKey("梁", id), 10 + id);
+        for (unsigned id = 1; id <= 2; ++id) fem.AddCompElementFemID(CVNF_Model::ComponentObjectKey("梁", id), 20 + id);
     }
     CVNF_Model fem;
 };

@@ -34,8 +34,8 @@ std::vector<std::string> Keys(const CVNM_SynModel& model) {
     std::vector<std::string> keys;
     for (const CVNF_Model* fem : models) {
         const FemModelIndex& index = fem->GetFemModelIndex();
-        keys.push_back(std::to_string(index.m_nStageType) + "," + std::to_string(index.m_nStageNumber) + "," +
-                       std::to_string(index.m_nPushOverCase) + (fem->GetPushOverType() == 1 ? "s" : ""));
+        keys.push_back(std::to_string(index.m_eStageType) + "," + std::to_string(index.m_nIndex) + "," +
+                       std::to_string(index.m_nPushOverID) + (fem->GetPushOverType() == 1 ? "s" : ""));
     }
     return keys;
 }

@@ -11,10 +11,12 @@
 #include "modelkeeper/fem/CVND_SynModel.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 
 namespace {
 
@@ -263,24 +265,44 @@ TEST(SynModelCache, AVersionOneCacheLeavesTheStatusAndTheMode) {
     EXPECT_EQ(back.GetCalcMode(), 1);
 }
 
-TEST(SynModelCache, GeneratedModelsAreNotStoredSoTheReadModelStaysModified) {
+TEST(SynModelCache, GeneratedModelsComeBackSoTheReadModelCountsAsCalculated) {
     auto model = PlainModel();
-    model->AddFemModel(new CVNF_Model);
+    auto* whole = new CVNF_Model;
+    whole->SetFemModelIndex(FemModelIndex(Vn::STAGE_MODEL, 0, 0));
+    FemPartsAddNode(*whole, FemPartsNode(1, CDblPoint3(0, 0, 0), "主梁", 1));
+    FemPartsAddNode(*whole, FemPartsNode(2, CDblPoint3(5000, 0, 0), "主梁", 2));
+    FemPartsAddElement(*whole, FemPartsElement(1, 1, 2));
+    whole->AddCompElementFemID("主梁@1", 1);
+    model->AddFemModel(whole);
+    auto* stage = new CVNF_Model;
+    stage->SetFemModelIndex(FemModelIndex(Vn::STAGE_CONSTRUCTION, 1, 0));
+    stage->AddStageElement(1, {"主梁"});
+    model->AddFemModel(stage);
     model->m_ConsStageTable.push_back(new CVNM_ConstructStage);
     const Bytes cache = CacheOf(*model);
-    EXPECT_EQ(cache.substr(kCacheFemCountAt, 4), ByteBuilder().Int32(0).bytes());
+    EXPECT_EQ(cache.substr(kCacheFemCountAt, 4), ByteBuilder().Int32(2).bytes());
+
     CVNM_SynModel back;
     ReadArchive(ArchiveOf(*model), back);
     ReadCache(cache, back);
-    EXPECT_EQ(back.GetModifiedFlag(), 1);
-    // Only a model restored with its stage models binds its query cache.
-    EXPECT_EQ(back.m_QueryTable.m_QueryCache.GetModel(), nullptr);
+    EXPECT_EQ(back.GetModifiedFlag(), 0);
     std::vector<CVNF_Model*> femModels;
     back.GetFModel(femModels);
-    EXPECT_TRUE(femModels.empty());
-    // A cache that holds models this build cannot read is refused whole.
-    EXPECT_TRUE(RaisesArchiveError(WithInt32At(cache, kCacheFemCountAt, 1),
-                                   [&](CArchive& ar) { back.SerializeCacheData(ar); }));
+    ASSERT_EQ(femModels.size(), 2u);
+    EXPECT_EQ(femModels[1]->GetModel(), &back);
+    // The stage model answers through the whole model read with it.
+    const CVNF_Element* element = femModels[1]->GetFemElement(1);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->GetPoint(0).x, 5000);
+    EXPECT_TRUE(femModels[1]->IsSectionInstalled(1, "主梁"));
+    EXPECT_EQ(CacheOf(back), cache);
+
+    // A damaged list leaves the models held as they were.
+    Bytes damaged = cache;
+    damaged.resize(kCacheFemCountAt + 40);
+    EXPECT_TRUE(RaisesArchiveError(damaged, [&](CArchive& ar) { back.SerializeCacheData(ar); }));
+    back.GetFModel(femModels);
+    EXPECT_EQ(femModels.size(), 2u);
 }
 
 TEST(SynModelArchive, ComponentTableKeepsEntriesWithAndWithoutDesignObject) {

@@ -19,6 +19,7 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -100,7 +101,7 @@ TEST(SynModel, CopyClonesTheDesignModelAndStageModelsButNoPostProcessor) {
     model.SetName("主桥");
     auto* stageModel = new CVNF_Model;
     stageModel->SetFemModelIndex(FemModelIndex(1, 3, 0));
-    stageModel->AddFemNode(std::make_unique<CVNF_Node>(7, CDblPoint3(1, 2, 3)));
+    FemPartsAddNode(*stageModel, FemPartsNode(7, CDblPoint3(1, 2, 3)));
     model.AddFemModel(stageModel);
     model.SetCalcMode(1);
 

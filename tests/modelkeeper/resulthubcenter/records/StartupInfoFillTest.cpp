@@ -12,6 +12,7 @@
 #include "modelkeeper/resulthubcenter/records/VnCalcStartupInfo.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -47,9 +48,9 @@ protected:
     void AddModel(const FemModelIndex& index, unsigned count) {
         auto* model = new CVNF_Model;
         model->SetFemModelIndex(index);
-        CVNF_Node* node = model->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3()));
+        CVNF_Node* node = FemPartsAddNode(*model, FemPartsNode(1, CDblPoint3()));
         for (unsigned id = 1; id <= count; ++id) {
-            CVNF_Element* element = model->AddFemElement(std::make_unique<CVNF_Element>(id, node, node));
+            CVNF_Element* element = FemPartsAddElement(*model, FemPartsElement(id, node->GetFemID(), node->GetFemID()));
             element->SetComponentName("主梁");
         }
         m_girder.Teach(*model);
@@ -123,10 +124,9 @@ TEST_F(StartupInfoFillTest, HingesAreStoredWithPositiveIdsAndEarthquakeSwitchesN
     for (int stage = 1; stage <= 2; ++stage) {
         auto* model = new CVNF_Model;
         model->SetFemModelIndex(FemModelIndex(4, stage, 0));
-        CVNF_Node* node = model->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3()));
+        CVNF_Node* node = FemPartsAddNode(*model, FemPartsNode(1, CDblPoint3()));
         if (stage == 1)
-            model->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(static_cast<unsigned>(-7), node, node,
-                                                                            &first.m_ModelModify.m_vecPlasticHinge[0]));
+            FemPartsAddElement(*model, FemPartsHinge(static_cast<unsigned>(-7), node->GetFemID(), node->GetFemID(), first.m_ModelModify.m_vecPlasticHinge[0]));
         m_model.AddFemModel(model);
     }
     Vn::CalcStartupInfo info;

@@ -24,6 +24,7 @@
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 #include "support/GivenShapeTendonItem.h"
 #include "support/CombStressPoints.h"
 #include "support/FixtureBlocks.h"
@@ -406,7 +407,10 @@ TEST_F(TendonEffects, BatchElementsCrossedAtBothEndsReplaceTheList) {
     path.SetSingleStress(loadCase);
     HandOverBlock<VnData::VnStructElasticSingleStress>(path, AddSingleStresses);
     HandOverSections(1);
-    CVNF_Element one(1, nullptr, nullptr), four(4, nullptr, nullptr), five(5, nullptr, nullptr);
+    CVNF_Element one, four, five;
+    FemPartsSet(one, 1);
+    FemPartsSet(four, 4);
+    FemPartsSet(five, 5);
 
     // Element 4 is crossed at its left end only; element 5 has no stress and
     // stands in with stresses that never govern.

@@ -20,6 +20,7 @@
 #include "resulthub/stress/StressPair.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -46,7 +47,7 @@ struct SwitchModel {
     void LastStage(std::initializer_list<const char*> checkTypes) {
         auto* stage = new CVNF_Model;
         stage->SetFemModelIndex(FemModelIndex(1, 2, 0));
-        CVNF_Node* node = stage->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3()));
+        CVNF_Node* node = FemPartsAddNode(*stage, FemPartsNode(1, CDblPoint3()));
         unsigned id = 0;
         for (const char* checkType : checkTypes) {
             CString name;
@@ -57,10 +58,10 @@ struct SwitchModel {
             design->set_check_type(checkType);
             entry->SetComponent(std::move(design));
             m_model.m_ComponentTable.push_back(entry);
-            auto element = std::make_unique<CVNF_Element>(id, node, node, 0);
+            auto element = FemPartsElement(id, node->GetFemID(), node->GetFemID(), 0);
             element->SetComponentName(name);
             element->set_check_type(checkType);
-            stage->AddFemElement(std::move(element));
+            FemPartsAddElement(*stage, std::move(element));
         }
         m_model.AddFemModel(stage);
     }

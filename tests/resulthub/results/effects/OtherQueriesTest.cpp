@@ -27,6 +27,7 @@
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "resulthub/results/structure/VnSupportDisEngaging.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 #include "support/FixtureBlocks.h"
 #include "support/SectionFixtures.h"
 #include "support/TempFolder.h"
@@ -111,10 +112,13 @@ TEST_F(OtherQueries, LinkElementDeformationIsTheEndsDifferenceInTheElementAxes) 
     m_reader.GetElementEffectPath(gravity, false, path);
 
     // A beam along global Y has its x there; a link keeps the global axes.
-    CVNF_Node origin(1, CDblPoint3(0, 0, 0));
-    CVNF_Node alongY(2, CDblPoint3(0, 2000, 0));
-    CVNF_Element beam(11, &origin, &alongY, 0);
-    CVNF_Element link(12, &origin, &alongY, 5);
+    CVNF_Model nodes;
+    FemPartsAddNode(nodes, FemPartsNode(1, CDblPoint3(0, 0, 0)));
+    FemPartsAddNode(nodes, FemPartsNode(2, CDblPoint3(0, 2000, 0)));
+    CVNF_Element beam;
+    CVNF_Element link;
+    FemPartsSet(beam, 11, &nodes, 1, 2, 0);
+    FemPartsSet(link, 12, &nodes, 1, 2, 5);
     VnData::StgBasicRst stage = EndDisplacements(11, 1, 1.0, 1.5);
     const VnData::StgBasicRst linkStage = EndDisplacements(12, 0, 1.0, 1.5);
     stage.m_mapElements[12] = linkStage.m_mapElements.at(12);
@@ -128,8 +132,10 @@ TEST_F(OtherQueries, LinkElementDeformationIsTheEndsDifferenceInTheElementAxes) 
     }
 
     // No displacement, no axes, no element, no model: zeros and false.
-    CVNF_Element absent(13, &origin, &alongY, 0);
-    CVNF_Element point(11, &origin, &origin, 0);
+    CVNF_Element absent;
+    CVNF_Element point;
+    FemPartsSet(absent, 13, &nodes, 1, 2, 0);
+    FemPartsSet(point, 11, &nodes, 1, 1, 0);
     VnData::Displace deformation;
     for (const CVNF_Element* element : {&absent, &point, static_cast<CVNF_Element*>(nullptr)}) {
         deformation[0] = 9.0;

@@ -24,6 +24,7 @@
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/results/structure/LongiSteelAndTendonData.h"
 #include "support/CombinationListsFixture.h"
+#include "support/FemParts.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -348,13 +349,13 @@ protected:
         }
         auto* stage = new CVNF_Model;
         stage->SetFemModelIndex(FemModelIndex(2, 0, 0));
-        CVNF_Node* node = stage->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3()));
+        CVNF_Node* node = FemPartsAddNode(*stage, FemPartsNode(1, CDblPoint3()));
         const std::pair<unsigned, const char*> elements[] = {{1, "主梁"}, {2, "主梁"}, {3, "桥墩"}};
         for (const auto& [id, component] : elements) {
-            auto element = std::make_unique<CVNF_Element>(id, node, node, 0);
+            auto element = FemPartsElement(id, node->GetFemID(), node->GetFemID(), 0);
             element->SetComponentName(component);
             element->set_check_type("梁");
-            m_elements.push_back(stage->AddFemElement(std::move(element)));
+            m_elements.push_back(FemPartsAddElement(*stage, std::move(element)));
         }
         Model().AddFemModel(stage);
     }

@@ -21,6 +21,7 @@
 #include "resulthub/strengthcheck/ShearSpanZoneResult.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 #include "support/FixtureBlocks.h"
 #include "support/RawBlockRows.h"
 #include "support/SectionFixtures.h"
@@ -245,7 +246,8 @@ TEST_F(LayerShearQueries, ThePlasticShearKeepsTheLargerMagnitudeOfBothMomentZone
     CGuiFanP0 code;
     code.m_nCodeKind = 32;
     m_hub.ResetGuiFan(&code);
-    CVNF_Element girder(kGirder, nullptr, nullptr);
+    CVNF_Element girder;
+    FemPartsSet(girder, kGirder);
     Vn::LoadCase plastic;
     plastic.m_eLoadProp = Vn::LOAD_PLASTIC_LONGITUDINAL_SHEAR;
     plastic.m_strName = "塑性纵向剪力";

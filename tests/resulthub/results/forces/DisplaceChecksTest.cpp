@@ -33,6 +33,7 @@
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 #include "support/FixtureBlocks.h"
 #include "support/TempFolder.h"
 
@@ -172,15 +173,15 @@ protected:
     void AddStageModel(int pushover, const CVND_PlasticHinge& first, const CVND_PlasticHinge& second) {
         auto* model = new CVNF_Model;
         model->SetFemModelIndex(FemModelIndex(Vn::STAGE_EARTHQUAKE, kDisplaceChecksQuakeStage, pushover));
-        CVNF_Node* bottom = model->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3(0, 0, 0)));
-        CVNF_Node* top = model->AddFemNode(std::make_unique<CVNF_Node>(2, CDblPoint3(0, 0, 5000)));
-        auto pier = std::make_unique<CVNF_Element>(kPier, bottom, top, 0);
+        CVNF_Node* bottom = FemPartsAddNode(*model, FemPartsNode(1, CDblPoint3(0, 0, 0)));
+        CVNF_Node* top = FemPartsAddNode(*model, FemPartsNode(2, CDblPoint3(0, 0, 5000)));
+        auto pier = FemPartsElement(kPier, bottom->GetFemID(), top->GetFemID(), 0);
         pier->SetComponentName("墩");
         pier->set_component_id(7);
         pier->SetCompElementID(kCompElement);
-        model->AddFemElement(std::move(pier));
-        model->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(kHingeElement, top, top, &first));
-        model->AddFemElement(std::make_unique<CVNF_PlasticHingeElement>(kStiffHingeElement, top, top, &second));
+        FemPartsAddElement(*model, std::move(pier));
+        FemPartsAddElement(*model, FemPartsHinge(kHingeElement, top->GetFemID(), top->GetFemID(), first));
+        FemPartsAddElement(*model, FemPartsHinge(kStiffHingeElement, top->GetFemID(), top->GetFemID(), second));
         m_model.AddFemModel(model);
     }
 
@@ -370,12 +371,12 @@ TEST(HubLocalSeismicDisplace, TheLargestLocalDisplacementsOfAComponentAreFound) 
     }
     auto* operation = new CVNF_Model;
     operation->SetFemModelIndex(FemModelIndex(Vn::STAGE_OPERATION, 0, 0));
-    CVNF_Node* bottom = operation->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3(0, 0, 0)));
-    CVNF_Node* top = operation->AddFemNode(std::make_unique<CVNF_Node>(2, CDblPoint3(0, 0, 5000)));
+    CVNF_Node* bottom = FemPartsAddNode(*operation, FemPartsNode(1, CDblPoint3(0, 0, 0)));
+    CVNF_Node* top = FemPartsAddNode(*operation, FemPartsNode(2, CDblPoint3(0, 0, 5000)));
     for (unsigned id : {10u, 12u}) {
-        auto element = std::make_unique<CVNF_Element>(id, bottom, top, 0);
+        auto element = FemPartsElement(id, bottom->GetFemID(), top->GetFemID(), 0);
         element->SetComponentName("墩");
-        operation->AddFemElement(std::move(element));
+        FemPartsAddElement(*operation, std::move(element));
     }
     model.AddFemModel(operation);
     CVnResultHub hub;

@@ -30,6 +30,7 @@
 #include "resulthub/results/forces/PlasticRotation.h"
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -242,9 +243,12 @@ TEST_F(TimeHistoryQueries, AStepAnswersForAnElementOrSupportItLacksWithZeros) {
 // The batch elements in order: a null entry is passed over; an element the
 // step lacks gives neither a force nor a displacement entry.
 TEST_F(TimeHistoryQueries, ABatchStepListsTheQueryElementsTheStepHolds) {
-    CVNF_Node node(1, CDblPoint3());
-    CVNF_Element held(kTimeHistoryQueriesElement, &node, &node);
-    CVNF_Element absent(99, &node, &node);
+    CVNF_Model nodes;
+    FemPartsAddNode(nodes, FemPartsNode(1, CDblPoint3()));
+    CVNF_Element held;
+    CVNF_Element absent;
+    FemPartsSet(held, kTimeHistoryQueriesElement, &nodes, 1, 1);
+    FemPartsSet(absent, 99, &nodes, 1, 1);
     m_reader.SetBatQueryElements({&absent, nullptr, &held});
     std::vector<CMechanicsResult::TimeForce> forces;
     ASSERT_TRUE(m_reader.GetElementTimeForces(12u, kTimeHistoryQueriesQuakeStage, "G", forces));

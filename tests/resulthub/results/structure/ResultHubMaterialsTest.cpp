@@ -31,6 +31,7 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/FemParts.h"
 #include "support/GivenShapeTendonItem.h"
 #include "support/TempFolder.h"
 
@@ -306,13 +307,13 @@ protected:
     void AddStage(const FemModelIndex& index, std::initializer_list<ElementRow> rows) {
         auto* stage = new CVNF_Model;
         stage->SetFemModelIndex(index);
-        CVNF_Node* node = stage->AddFemNode(std::make_unique<CVNF_Node>(1, CDblPoint3()));
+        CVNF_Node* node = FemPartsAddNode(*stage, FemPartsNode(1, CDblPoint3()));
         m_sections.Clear();
         for (const ElementRow& row : rows) {
-            auto element = std::make_unique<CVNF_Element>(row.id, node, node, 0);
+            auto element = FemPartsElement(row.id, node->GetFemID(), node->GetFemID(), 0);
             element->SetComponentName(row.component);
             element->set_check_type(row.checkType);
-            stage->AddFemElement(std::move(element));
+            FemPartsAddElement(*stage, std::move(element));
             if (row.material == kNoSection) continue;
             auto sections = std::make_unique<VnData::ElementCheckSection>();
             sections->m_Left.m_mapSubSectMat[1] = row.material;

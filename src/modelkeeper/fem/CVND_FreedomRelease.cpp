@@ -35,7 +35,8 @@ void CVND_FreedomRelease::getEleAndNodeID(const CVNF_Model& model, std::vector<u
     const unsigned compNode = nodes.front()->m_nID;
     std::vector<unsigned> femNodes;
     m_NodeSet.GetFemNodeIdList(femNodes, table, model, CString());
-    if (femNodes.empty()) {
+    // A node the model did not generate comes back as 0.
+    if (femNodes.empty() || femNodes.front() == 0) {
         vn_print_info(hostlink::kMessageError, "%s", "自由度释放节点号找不到");
     } else {
         node = femNodes.front();

@@ -10,6 +10,7 @@
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_Restrain.h"
 #include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_RigidArm.h"
 #include "support/TrussModel.h"
@@ -156,4 +157,33 @@ TEST(FemModelContainer, CopiesPurgesAndRestraintIdsFollowTheOwnMaps) {
     EXPECT_EQ(copy->GetMaxElementID(), 0u);
     EXPECT_EQ(copy->GetMaxRestrainID(), 0u);
     EXPECT_EQ(copy->GetPushOverType(), -1);
+}
+
+TEST(FemModelContainer, AnEarthquakeModelHoldsCopiesOfWhatItsStageAnswersFor) {
+    CVNM_SynModel owner;
+    CVNF_Model* whole = FemContainerModel(owner, FemModelIndex(Vn::STAGE_MODEL, 0, 0));
+    for (unsigned id : {1u, 2u, 3u}) whole->AddNode(id, std::make_unique<CVNF_Node>());
+    CVNF_Element* installed = whole->AddElement(5, FemContainerElement(5));
+    whole->AddElement(6, FemContainerElement(6));
+    whole->AddCompElementFemID("G@1", 5);
+    whole->AddCompElementFemID("G@2", 6);
+    CVNF_Model* operation = FemContainerModel(owner, FemModelIndex(Vn::STAGE_OPERATION, 0, 0));
+    operation->AddStageNode(1);
+    operation->AddStageNode(2);
+    operation->AddStageElement(5, {});
+    operation->AddRestrain(3, std::make_unique<CVNF_Restrain>());
+
+    CVND_EarthQuakeStage stage;
+    CVNF_Model quake;
+    quake.SetFemModelIndex(FemModelIndex(Vn::STAGE_EARTHQUAKE, 1, 0));
+    quake.SetModel(&owner);
+    stage.GetVNF_Model_Eq_for_history(quake, *operation);
+    ASSERT_EQ(quake.getMapElement().size(), 1u);
+    EXPECT_NE(quake.GetFemElement(5), nullptr);
+    EXPECT_NE(quake.GetFemElement(5), installed);
+    EXPECT_EQ(quake.getMapNode().size(), 2u);
+    EXPECT_EQ(quake.getMapRestrain().size(), 1u);
+    // Names of elements the stage lacks are dropped.
+    EXPECT_EQ(quake.GetFemElementID("G", 1), 5u);
+    EXPECT_EQ(quake.GetFemElementID("G", 2), 0u);
 }

@@ -11,8 +11,6 @@
 #include "support/CapturingSink.h"
 #include "support/TrussModel.h"
 
-namespace {
-
 // Chord "G" of nodes 1 to 3 (finite-element nodes 11 to 13) and elements 1
 // and 2 (finite elements 21 and 22) in the whole model.
 class FemDesignNodeQueries : public ::testing::Test {
@@ -37,8 +35,6 @@ protected:
     CVNM_SynModel m_model;
     CVNF_Model m_whole;
 };
-
-}  // namespace
 
 TEST_F(FemDesignNodeQueries, ANonlinearSupportOnAGroundedNodeAnswersItsStoredNode) {
     CVND_NonlinearSupport support;

@@ -24,7 +24,7 @@ constexpr TypeText kTypeTexts[] = {
     {VND_MAT_FIBRE, "纤维材料", "纤维材料"},
 };
 
-constexpr int kArchiveVersion = 2;
+constexpr int MatInfoArchiveVersion = 2;
 
 }  // namespace
 
@@ -55,12 +55,12 @@ void VND_MatInfo::SetMatType(const CString& text) {
 
 void VND_MatInfo::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar << kArchiveVersion << m_strName << static_cast<int>(m_MatType) << static_cast<int>(m_nID);
+        ar << MatInfoArchiveVersion << m_strName << static_cast<int>(m_MatType) << static_cast<int>(m_nID);
         return;
     }
     int version = 0;
     int type = 0;
-    version = SerializeVersion(ar, kArchiveVersion);
+    version = SerializeVersion(ar, MatInfoArchiveVersion);
     ar >> m_strName >> type;
     m_MatType = static_cast<VND_MatType>(type);
     if (version > 1) {

@@ -4,10 +4,10 @@
 
 namespace {
 
-constexpr int kWebLine = 1;
+constexpr int ValidWidthWebLine = 1;
 constexpr double kWideBottomFlange = 0.001;
 
-bool IsWebLine(const CVND_SectionValidWidth& entry) { return entry.m_nLineType == kWebLine; }
+bool IsWebLine(const CVND_SectionValidWidth& entry) { return entry.m_nLineType == ValidWidthWebLine; }
 
 bool IsIndex(int index, const ValidWidthLines& entries) {
     return index >= 0 && index < static_cast<int>(entries.size());

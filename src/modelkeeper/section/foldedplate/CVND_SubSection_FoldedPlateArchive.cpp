@@ -9,7 +9,7 @@
 #include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 
 namespace {
-constexpr int kVersion = 1;
+constexpr int FoldedPlateArchiveVersion = 1;
 }  // namespace
 
 // Every count, the edges' included, goes through the stored-count rule: a
@@ -17,7 +17,7 @@ constexpr int kVersion = 1;
 // polygon lists are rebuilt by instancing and not stored.
 void CVND_SubSection_FoldedPlate::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, FoldedPlateArchiveVersion);
     SerializeRecordList(ar, m_vecMasterPlate);
     SerializeRecordList(ar, m_vecGeometry);
     SerializeRecordList(ar, m_vecSectionCoor);

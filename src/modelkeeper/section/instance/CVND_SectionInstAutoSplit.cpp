@@ -29,7 +29,7 @@
 namespace {
 
 using namespace section_material_mesh;
-using Lines = std::vector<CVND_SectionValidWidth>;
+using AutoSplitLines = std::vector<CVND_SectionValidWidth>;
 using Points = std::vector<std::pair<double, double>>;
 
 constexpr int kGrillageBeam = 1;
@@ -188,7 +188,7 @@ void PlaceBottomCut(CVND_SectionValidWidth& cut) {
 
 void CVND_SectionInst::AutoSplitSection(const VnModelPreprocessingOptions& /*options*/, const sectinstance& request) {
     if (m_vecSubSection.empty() || IsCorrugatedSteelWebSection() || m_Basic.IsGGGType()) return;
-    Lines beams;
+    AutoSplitLines beams;
     for (const CVND_SectionValidWidth& line : m_vecValidWidth)
         if (line.m_nLineType == kGrillageBeam) beams.push_back(line);
     const bool requested = std::any_of(beams.begin(), beams.end(),
@@ -235,7 +235,7 @@ void CVND_SectionInst::AutoSplitSection(const VnModelPreprocessingOptions& /*opt
 
     const auto solid = std::find_if(united.begin(), united.end(), [](const auto& polygon) { return polygon.m_bSolid; });
     const SlabOutlines slabs = SlabOutlinesOf(*solid);
-    Lines cuts;
+    AutoSplitLines cuts;
     const std::size_t count = beams.size();
     for (std::size_t j = 0; j < count; ++j) {
         const CVND_SectionValidWidth& beam = beams[j];
@@ -265,7 +265,7 @@ void CVND_SectionInst::AutoSplitSection(const VnModelPreprocessingOptions& /*opt
         }
     }
 
-    Lines lines = beams;
+    AutoSplitLines lines = beams;
     for (CVND_SectionValidWidth& cut : cuts) {
         PlaceBottomCut(cut);
         lines.push_back(cut);

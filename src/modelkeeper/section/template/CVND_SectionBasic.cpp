@@ -15,12 +15,12 @@ namespace {
 
 constexpr int kBasicVersion = 4;
 constexpr int kSubSectionVersion = 1;
-constexpr double kNumberTolerance = 1e-6;
+constexpr double SectionBasicNumberTolerance = 1e-6;
 const char* const kNotComputed = "不计算";
 const char* const kAllEffective = "全部有效";
 const char* const kNameSeparators = " ,;";
 
-bool IsSameNumber(double a, double b) { return std::fabs(a - b) < kNumberTolerance; }
+bool IsSameNumber(double a, double b) { return std::fabs(a - b) < SectionBasicNumberTolerance; }
 
 }  // namespace
 

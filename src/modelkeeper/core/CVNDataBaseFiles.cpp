@@ -66,9 +66,11 @@ CString ErrorText(const CException* exception) {
     return text;
 }
 
-bool HostCountedErrors() {
+// The errors the host has counted so far. An opening fails on the errors
+// reported while it ran, not on those of earlier work in the same process.
+int HostErrorCount() {
     const command_line_interface* commandLine = GetCommandLineInterface();
-    return commandLine && commandLine->get_total_error_count() > 0;
+    return commandLine ? commandLine->get_total_error_count() : 0;
 }
 
 // Sets the flag for its lifetime and puts back what it was.
@@ -255,6 +257,7 @@ void CVNDataBase::CreatePostProcessors() {
 int CVNDataBase::OpenFile(const CString& path) {
     if (HasExtension(path, "Json")) return OpenJsonFile(path);
     if (HasExtension(path, "vnscript")) return OpenScriptFile(path);
+    const int errorsBefore = HostErrorCount();
     if (!PreOpenFile()) return 0;
     int failure = kLoadNone;
     CVnManager* project = LoadProject(path, false, failure);
@@ -270,7 +273,7 @@ int CVNDataBase::OpenFile(const CString& path) {
     if (m_pProject->vnver() == CVnManager::kAppVer) LoadCacheData();
     PostOpenFile();
     if (m_pProject->vnver() == CVnManager::kAppVer) CreatePostProcessors();
-    return HostCountedErrors() ? 0 : 1;
+    return HostErrorCount() > errorsBefore ? 0 : 1;
 }
 
 int CVNDataBase::OpenDamagedFile(const CString& path) {
@@ -301,6 +304,7 @@ int CVNDataBase::RepairFile(const CString& path) {
 }
 
 int CVNDataBase::OpenFileP0(const CString& path) {
+    const int errorsBefore = HostErrorCount();
     if (!PreOpenFile()) return 0;
     int failure = kLoadNone;
     CVnManager* project = LoadProject(path, false, failure);
@@ -308,7 +312,7 @@ int CVNDataBase::OpenFileP0(const CString& path) {
     ReplaceProject(project, path);
     m_bCacheLoaded = false;
     PostOpenFile();
-    return HostCountedErrors() ? 0 : 1;
+    return HostErrorCount() > errorsBefore ? 0 : 1;
 }
 
 int CVNDataBase::OpenScriptFile(const CString& path) {
@@ -325,6 +329,7 @@ int CVNDataBase::OpenScriptFile(const CString& path) {
 }
 
 int CVNDataBase::OpenJsonFile(const CString& path) {
+    const int errorsBefore = HostErrorCount();
     if (!PreOpenFile()) return 0;
     auto project = std::make_unique<CVnManager>();
     // Reports its own failures: a missing file, bad JSON, a value that
@@ -333,7 +338,7 @@ int CVNDataBase::OpenJsonFile(const CString& path) {
     ReplaceProject(project.release(), path);
     m_bCacheLoaded = true;
     PostOpenFile();
-    return HostCountedErrors() ? 0 : 1;
+    return HostErrorCount() > errorsBefore ? 0 : 1;
 }
 
 int CVNDataBase::LoadCacheData() {

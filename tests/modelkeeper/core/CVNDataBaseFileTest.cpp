@@ -58,6 +58,17 @@ TEST(CVNDataBaseFile, SavedProjectReopensEqual) {
     EXPECT_FALSE(reopened.DirectGetProject()->IsDataSame(saved.db.DirectGetProject()));
 }
 
+// A long-running host opens a sound file after errors of earlier work: the
+// opening answers for what it met itself.
+TEST(CVNDataBaseFile, ErrorsOfEarlierWorkDoNotFailAnOpening) {
+    TempFolder folder;
+    SavedProject saved(folder);
+    vn_print_info(kMessageError, "an earlier job's error");
+    CVNDataBase reopened;
+    EXPECT_EQ(reopened.OpenFile(saved.path), 1);
+    EXPECT_EQ(reopened.OpenFileP0(saved.path), 1);
+}
+
 TEST(CVNDataBaseFile, FileStartsWithHeaderKindVersionAndStamp) {
     TempFolder folder;
     SavedProject saved(folder);

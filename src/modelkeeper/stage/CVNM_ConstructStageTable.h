@@ -6,6 +6,8 @@
 #include <functional>
 #include <map>
 #include <mutex>
+#include <set>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/core/CVNMTableObject.h"
@@ -13,19 +15,30 @@
 #include "modelkeeper/stage/CVNM_ConstructStageTableSetting.h"
 #include "modelkeeper/stage/CVND_ConsStageCycleDlg.h"
 #include "modelkeeper/stage/CVND_InstallSectionInfo.h"
+#include "modelkeeper/stage/EleMasterPlateConstraint.h"
 #include "modelkeeper/stage/EleStageTime.h"
 #include "modelkeeper/stage/InsCompSectInfo.h"
 #include "modelkeeper/stage/vnd_query_stages.h"
 #include "modelkeeper/stage/InstallSectionInfo.h"
 
+class CVND_Basket;
 class CVND_CompElement;
 class CVND_Component;
+class CVND_CurveComponent;
+class CVND_TendonGroup;
 class CVND_ConstructStage;
 class CVND_Support;
 class CVNF_Model;
 class CVNM_ConstructStage;
+struct BasketOperInfo;
+class CDblPoint3;
+struct ComponentFemEleScale;
+struct SegTendonShape;
+struct TendonEndPointSection;
 namespace Vn {
 struct SectionTendon;
+struct VnAnchorElement;
+struct VnLengthWayTendon;
 }
 
 class CVNM_ConstructStageTable : public CVNMTableObject {
@@ -62,16 +75,12 @@ public:
         return false;
     }
 
-    // Recalculation steps. The inner point loads and master-plate
-    // constraints are derived data of the stage generation; until it lands
-    // they have nothing to rebuild.
+    // Recalculation steps.
     // Empties the installed-section cache and builds it anew for every
     // stage; a stop request leaves it empty.
     void RecalcInstallSection();
     // Empties the query cache's id and day maps.
     void clear_query_stages() { m_QueryStages.clear(); }
-    void RecalcPointLoad_Inr() {}
-    void RecalcMasterPlateConstraint() {}
     // The cached installed-section records of construction stage number
     // (from 1); null when the cache holds none for it. It never fills the
     // cache.
@@ -168,6 +177,83 @@ public:
     // switch and component node.
     int IsSupportExisted(const CVND_Support& support, int number) const;
 
+    // Tendons. Stage number i counts from 1; the stages 1 to i end at the
+    // last entry and skip entries that are no construction stage.
+    //
+    // One record per tendon path of the batches tensioned in stages 1 to i,
+    // each path once, with its anchor forces spread over the elements around
+    // both anchors (values per metre; a start anchor negative). The list is
+    // replaced.
+    void GetStretchedTendons(std::vector<Vn::VnLengthWayTendon>& out, int number, const CVNF_Model& model) const;
+    // The anchorage sections on the named curve component of the tendons
+    // tensioned in stages 1 to i, by tendon id, with the state of the
+    // sub-section each anchors in; the installed-section cache is read as it
+    // is, never built. The map is replaced.
+    void GetTendonAnchorSection(const CVNF_Model& model, int number, const CString& component,
+                                std::map<int, TendonEndPointSection>& out) const;
+    // Appends the end zones of every composite beam installed whole at the
+    // end of stage i.
+    void GetAnchorElements(std::vector<Vn::VnAnchorElement>& out, int number, const CVNF_Model& model) const;
+    // The grouted batches of stages 1 to i in stage and list order.
+    void GetGroutedTendons(std::vector<CVND_TendonGroup>& out, int number) const;
+    // 2 when stage i is the first of 1 to i that tensions (grouts, removes)
+    // the batch, 1 when an earlier one is, 0 when none is.
+    int GetStageTensiledTendonState(int number, const CString& tendon, const CString& batch) const;
+    int GetStageGroutedTendonState(int number, const CString& tendon, const CString& batch) const;
+    int GetStageRemovedTendonState(int number, const CString& tendon, const CString& batch) const;
+    // How many of stages 1 to i grout the batch.
+    int GetStageGroutedTendonCount(int number, const CString& tendon, const CString& batch) const;
+    // How often stages 1 to i tension the batch and how many of its tendons
+    // still wait; 2 when stage i tensions it, 1 when only an earlier stage
+    // did, 0 when none did.
+    int GetStageTensiledTendonState2(int& tensioned, int& remaining, int number, const CString& tendon,
+                                     const CString& batch) const;
+    // The stage numbers whose lists name the batch exactly; false when
+    // neither list gets one.
+    bool GetTendonStageIndexs(std::vector<int>& tension, std::vector<int>& grout, const CString& tendon,
+                              const CString& batch) const;
+    // The instance ids of the coupler pieces of the components that become
+    // ready for tensioning in stage i; 1 done, 0 (out untouched) for i below
+    // 1, no pieces or no model.
+    int CalcStageCanBeTensiledTendonSeg(const std::vector<CString>& components, const CString& batch,
+                                        const std::vector<SegTendonShape>& segments, int number,
+                                        std::vector<int>& out) const;
+
+    // Form travellers, replayed from the first stage. The element ids and
+    // scales of every traveller that pours in stage i, by traveller; 0
+    // without a model or for an entry that is no construction stage.
+    int GetBasketElementScale(std::map<CString, std::vector<unsigned>>& ids,
+                              std::map<CString, std::vector<double>>& scales, int number,
+                              const CVNF_Model& model) const;
+    int GetBasketElementScale(std::map<CString, std::vector<ComponentFemEleScale>>& out, int number,
+                              const CVNF_Model& model) const;
+    // The new insertion point of every traveller moved forward in stage i.
+    int GetBasketForwardPoint(std::map<CString, CDblPoint3>& out, int number) const;
+    // The starting insertion point of every traveller stage i installs.
+    int GetBasketInsPoint(std::map<CString, CDblPoint3>& out, int number) const;
+    // The traveller's operation code in stage i (0 never installed, 1
+    // installed, 2 present, 3 pours, 4, 5 moved forward, 6 removed, 7
+    // removed before) with its state, station and insertion point.
+    int GetBasketInfo2(BasketOperInfo& info, const CString& name, double& distance, CDblPoint3& point,
+                       int number) const;
+    int GetBasketInfo(const CString& name, CDblPoint3& point, int number) const;
+
+    // Master plates restrained by concrete: rebuilt by each recalculation of
+    // a checked model; true when the element end's plate is restrained by
+    // the stage.
+    void RecalcMasterPlateConstraint();
+    bool IsMasterPlateConstrained(int stage, int elementId, bool left, const CString& plate) const;
+
+    // The generated loads of every stage: additional gravity of the nodes
+    // each brings in, clamp gravity where its new hangers attach.
+    void RecalcPointLoad_Inr();
+    void UpdatePointLoad_Inr(int number);
+
+    // The force the stages assign to the element at the index of a cable
+    // component (the last adjustment of its cable wins); 1 when the element
+    // could be identified, else 0 and force 0.
+    int GetCableForce(double& force, const CString& component, int index) const;
+
     mutable vnd_query_stages m_QueryStages;
     CVNM_ConstructStageTableSetting m_Setting;
     // Of the define table: the cable forces the stage script worked out, by
@@ -178,6 +264,10 @@ public:
     // installs, with the check types they bring; the installed-section
     // recalculation fills it, the queries when it is empty.
     mutable std::map<int, std::vector<CVND_InstallSectionInfo>> m_mapInstallSectionInfo;
+    // The master plates a concrete sub-section restrains, by whole-model
+    // element id; rebuilt by RecalcMasterPlateConstraint only, neither
+    // stored nor copied.
+    std::map<int, std::vector<EleMasterPlateConstraint>> m_mapMasterPlateConstraint;
 
 protected:
     // Replays the stages 1 to min(count, entries) into the history: each
@@ -208,6 +298,25 @@ private:
     // Builds the cache when it is empty; a build cut short leaves it empty,
     // so that the next call builds every stage.
     void FillInstallSectionCache() const;
+    // Tendon helpers.
+    void CollectTensiledGroups(std::vector<CVND_TendonGroup>& out, int number) const;
+    void FillAnchorTransferLoads(double x, const CVND_CurveComponent& component, const CVNF_Model& model,
+                                 bool start, std::map<int, std::pair<double, double>>& loads) const;
+    using TendonTest = int (CVND_ConstructStage::*)(const CString&, const CString&) const;
+    int TendonStageState(int number, const CString& tendon, const CString& batch, TendonTest test) const;
+    // The elements stage i itself installs on the components, less every
+    // element it removes, added to out.
+    void CollectStageElements(int number, const std::vector<CString>& components,
+                              std::set<CVND_CompElement*>& out) const;
+    // Traveller helpers: the forward count of each traveller after stages
+    // 1 to i (-1 removed), and the travellers that pour in stage i with it.
+    void ReplayBaskets(std::map<CString, int>& state, int number) const;
+    int PouringBaskets(std::map<CString, std::pair<const CVND_Basket*, int>>& out, int number) const;
+    // Master-plate helpers.
+    using MasterPlateWork = std::map<int, std::vector<std::pair<const CVND_CompElement*, EleMasterPlateConstraint>>>;
+    void AddConstrainedMasterPlate(const CVNF_Model& whole, const CVND_CompElement& element,
+                                   MasterPlateWork& work) const;
+    void SetConstrainedStage(const CVND_CompElement& element, EleMasterPlateConstraint& constraint) const;
 
     mutable std::mutex m_InstallSectionMutex;
 };

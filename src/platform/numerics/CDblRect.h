@@ -32,4 +32,6 @@ public:
     // shared edge or corner is an overlap of zero extent).
     bool IntersectRect(const CDblRect& first, const CDblRect& second);
     CDblPoint CenterPoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
+    // The second corner as given: (right, bottom).
+    CDblPoint BottomRight() const { return {right, bottom}; }
 };

@@ -83,6 +83,13 @@ public:
     // Held in memory only: copied with the row, neither stored nor compared.
     CQVMathLib2::Vector3d m_vAux1;
     CQVMathLib2::Vector3d m_vAux2;
+    // Weights the node carries besides the structure's own, which the
+    // construction stage that brings the node in loads it with: points of
+    // (offset from the node in mm, force), and the cable-clamp weight of a
+    // main-cable node. Held in memory like the two above.
+    CDblPoint m_ptAddGravity;
+    std::vector<CDblPoint> m_vecAddGravity;
+    double m_dClampWeight = 0;
 };
 
 // Orders rows by their exact positions: a strict order, as the standard

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <set>
+#include <utility>
 
 #include <json/json.h>
 
@@ -11,10 +13,14 @@
 #include "host/ProjectModel.h"
 #include "host/RecalcJob.h"
 #include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnJsonFile.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/stage/BasketOperInfo.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/afx/CException.h"
 #include "platform/hostlink/HostLink.h"
@@ -144,6 +150,58 @@ void PrintStageState(const CVNM_SynModel& model, int number) {
     }
 }
 
+// The tendon batches the stages name with their states at stage number,
+// the travellers' codes and stations, the stage's generated loads and the
+// cable forces the stages assign.
+void PrintStageWorks(const CVNM_SynModel& model, int number) {
+    const CVNM_ConstructStageTable& table = model.m_ConsStageTable;
+    CString line;
+    std::set<std::pair<CString, CString>> batches;
+    for (int stage = 1; stage <= table.size(); ++stage) {
+        const CVNM_ConstructStage* entry = table.GetConstructStageAt(stage - 1);
+        if (!entry) continue;
+        const CVND_ConstructStage& data = entry->GetVNDConstructStage();
+        for (const auto* list : {&data.m_vecTensiledTendon, &data.m_vecGroutedTendon, &data.m_vecRemovedTendon}) {
+            for (const CVND_TendonGroup& group : *list) batches.emplace(group.m_strTendon, group.m_strTendonGroup);
+        }
+    }
+    for (const auto& [tendon, batch] : batches) {
+        line.Format("钢束\"%s\"批次\"%s\" 张拉=%d 压浆=%d 拆除=%d", tendon.GetString(), batch.GetString(),
+                    table.GetStageTensiledTendonState(number, tendon, batch),
+                    table.GetStageGroutedTendonState(number, tendon, batch),
+                    table.GetStageRemovedTendonState(number, tendon, batch));
+        PrintLine(line);
+    }
+    const CVNM_ComponentTable& components = model.m_ComponentTable;
+    for (int position = 0; position < components.size(); ++position) {
+        const auto* entry = dynamic_cast<const CVNM_Component*>(components[position]);
+        const CVND_Component* design = entry ? entry->GetComponent() : nullptr;
+        if (!design) continue;
+        const DComponentType kind = design->GetComponentType();
+        if (kind == COMPONENT_BASKET) {
+            BasketOperInfo info;
+            double station = 0;
+            CDblPoint3 point;
+            const int code = table.GetBasketInfo2(info, entry->GetName(), station, point, number);
+            line.Format("挂篮\"%s\" 状态=%d 位置=%g", entry->GetName().GetString(), code, station);
+            PrintLine(line);
+        } else if (kind == COMPONENT_CABLE_GROUP || kind == COMPONENT_DERRICK) {
+            for (size_t index = 0; index < design->m_vecCompElement.size(); ++index) {
+                double force = 0;
+                if (!table.GetCableForce(force, entry->GetName(), static_cast<int>(index))) continue;
+                line.Format("索力 构件\"%s\" 单元%u %g", entry->GetName().GetString(),
+                            design->m_vecCompElement[index]->GetID(), force);
+                PrintLine(line);
+            }
+        }
+    }
+    for (const CVND_Concload& load : table.GetConstructStageAt(number - 1)->GetVNDConstructStage().m_vecConcload_Inr) {
+        line.Format("生成荷载 %s %s Fz=%g 类型=%s", load.m_strName.GetString(), load.m_Position.m_strExpression.GetString(),
+                    load.m_Fz, load.m_strLoadType.GetString());
+        PrintLine(line);
+    }
+}
+
 }  // namespace
 
 bool RunAddStageJob(const std::vector<CString>& arguments) {
@@ -185,6 +243,7 @@ bool RunStagesJob(const std::vector<CString>& arguments) {
         const int number = ParseStageNumber(*model, arguments[2]);
         if (number == 0) return false;
         PrintStageState(*model, number);
+        PrintStageWorks(*model, number);
         return true;
     }
     const CVNM_ConstructStageTable& table = model->m_ConsStageDefineTable;

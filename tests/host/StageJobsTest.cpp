@@ -132,6 +132,9 @@ TEST_F(StageJobs, WithANumberTheStateAtTheEndOfThatStageIsPrintedAndNothingSaved
     // stands at its end is printed.
     CVND_ConstructStage plain;
     plain.m_General.m_nDurationDay = 14;
+    CVND_TendonGroup& tendons = plain.m_vecTensiledTendon.emplace_back();
+    tendons.m_strTendon = "all";
+    tendons.m_strTendonGroup = "B1";
     WriteBytes(m_folder / "plain.json", StageJobsJson(plain));
     ASSERT_EQ(Run({"add-stage", "p.vnr", StageJobsModel, Utf8(u8"一期"), "plain.json"}).status, kDone);
     const std::string before = ReadBytes(m_folder / "p.vnr");
@@ -139,7 +142,8 @@ TEST_F(StageJobs, WithANumberTheStateAtTheEndOfThatStageIsPrintedAndNothingSaved
     EXPECT_EQ(state.status, kFailed);
     EXPECT_THAT(state.err, HasSubstr(Utf8(u8"施工阶段\"一期\"未安装任何单元。")));
     // The model has no girder, so nothing stands at the end of the stage.
-    EXPECT_EQ(state.out, Utf8(u8"一期 第1阶段 累计天数=14\n验算类型:\n"));
+    // The batch the stage tensions is tensioned in this very stage.
+    EXPECT_EQ(state.out, Utf8(u8"一期 第1阶段 累计天数=14\n验算类型:\n钢束\"all\"批次\"B1\" 张拉=2 压浆=0 拆除=0\n"));
     EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), before);
     for (const char* number : {"0", "2", "x1", ""}) {
         const HostRun refused = Run({"stages", "p.vnr", StageJobsModel, number});

@@ -13,7 +13,7 @@
 #include "resulthub/vnchecksection/CVnFoldedPlateCheckSection.h"
 
 bool CVnFoldedPlateCheckSection::From(const CVNM_SynModel* model, const CVNF_Element* element, bool left,
-                                      unsigned /*stage*/, int index) {
+                                      unsigned stage, int index) {
     const CVND_SectionInst* instance = element ? element->GetSectionInst(left ? 1 : 0) : nullptr;
     if (!model || !instance) return false;
     m_strSection = instance->m_Basic.GetName();
@@ -28,6 +28,10 @@ bool CVnFoldedPlateCheckSection::From(const CVNM_SynModel* model, const CVNF_Ele
 
     AddLongitudinalRibTypes(*model, *instance, material);
 
+    // A plate counts as restrained from the stage its concrete is in place;
+    // without a stage, at the end of the last one.
+    const CVNM_ConstructStageTable& stages = model->m_ConsStageTable;
+    const int number = stage != 0 ? static_cast<int>(stage) : stages.size();
     unsigned counter = 1;
     for (std::size_t j = 0; j < folded->m_vecMasterPlate.size(); ++j) {
         const CVND_MasterPlate& modelPlate = folded->m_vecMasterPlate[j];
@@ -38,6 +42,10 @@ bool CVnFoldedPlateCheckSection::From(const CVNM_SynModel* model, const CVNF_Ele
             folded->GetMasterPlateGeometry(modelPlate.m_strName, static_cast<unsigned>(modelPlate.id()));
         if (!geometry || !plate.From(modelPlate, geometry, *this, counter)) continue;
         plate.m_nMatID = material;
+        plate.m_bConstrained = stages.IsMasterPlateConstrained(number, static_cast<int>(element->GetFemID()), left,
+                                                               modelPlate.m_strName)
+                                   ? 1
+                                   : 0;
         m_mapMasterPlate[plate.m_nID] = plate;
     }
 

@@ -188,3 +188,74 @@ TEST(CurveServices, TheDebugDisplayRecordsWhatItIsGiven) {
 }
 
 }  // namespace
+
+TEST(CurveServices, SidesNormalsAndNearestPointsOnTheCurveTakenOn) {
+    CQVCurve line;
+    line.AddCurveSegment(new CQVCSLine2("", {0, 0}, {100, 0}), "", 1);
+    const struct {
+        CDblPoint point;
+        int right;
+        double distance;
+        CDblPoint nearest;
+    } cases[] = {
+        {{50, -5}, 1, 5, {50, 0}},    // right of the running sense
+        {{50, 5}, 0, 5, {50, 0}},     // left
+        {{50, 0}, 0, 0, {50, 0}},     // on the curve
+        {{150, -20}, 1, 20, {150, 0}},  // beyond the end, on the curve taken on
+        {{-10, 3}, 0, 3, {-10, 0}},   // before the start
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.point.x << "," << row.point.y);
+        EXPECT_EQ(qv::RelationWithPoint(line, row.point), row.right);
+        CDblPoint nearest;
+        EXPECT_NEAR(qv::ShortestDistance_Extend(line, row.point, nearest), row.distance, 1e-9);
+        EXPECT_NEAR(nearest.DistanceTo(row.nearest), 0, 1e-9);
+    }
+    CDblPoint nearest;
+    EXPECT_LT(qv::ShortestDistance_Extend(CQVCurve(), {0, 0}, nearest), 0);
+    EXPECT_EQ(qv::RelationWithPoint(CQVCurve(), {0, -1}), 0);
+
+    // The normal is a unit line a quarter turn left of the running sense,
+    // the side a positive offset goes to.
+    CQVCSLine2 normal;
+    ASSERT_EQ(qv::RegularNormalLine(LineArcLine(), {150, 10}, normal), 1);
+    // The foot lies on the quarter of radius 100 about (100, 100), towards
+    // the point.
+    const CDblPoint centre(100, 100);
+    const CDblPoint towards = CDblPoint(150, 10) - centre;
+    const CDblPoint foot = centre + towards * (100 / towards.Length());
+    EXPECT_NEAR(normal.GetStart().DistanceTo(foot), 0, 1e-9);
+    EXPECT_NEAR(normal.GetEnd().DistanceTo(CDblPoint(100, 100)), 99, 1e-9);
+    EXPECT_EQ(qv::RegularNormalLine(CQVCurve(), {0, 0}, normal), 0);
+}
+
+TEST(CurveServices, ASplineOffsetsToItsExactParallel) {
+    CQVCurve spline;
+    spline.AddCurveSegment(new CQVCSBSpline2("d", CDblPointArray{{0, 0}, {50, 60}, {100, 0}}, {}, {}), "d", 1);
+    spline.AddCurveSegment(new CQVCSLine2("e", spline.EndPoint(), spline.EndPoint() + CDblPoint(0, -50)), "e", 1);
+    CQVCurve offset;
+    ASSERT_TRUE(spline.Offset(-5, offset));
+    const CQVCurveSegment& parallel = *offset.GetSegment(0);
+    double t0 = 0, t1 = 0;
+    parallel.ParaRange(t0, t1);
+    const CQVCurveSegment& base = *spline.GetSegment(0);
+    CQVCurve alone;
+    alone.AddCurveSegment(base.Clone(), "d", 1);
+    for (int i = 0; i <= 10; ++i) {
+        const double t = t0 + (t1 - t0) * i / 10;
+        SCOPED_TRACE(t);
+        CDblPoint nearest;
+        EXPECT_NEAR(alone.ShortestDistance(parallel.ParaPoint(t), nearest), 5, 1e-6);
+        // A negative distance lies to the right of the running sense.
+        const CDblPoint side = parallel.ParaPoint(t) - base.ParaPoint(t);
+        EXPECT_LT(base.TangentAtPara(t).Cross(side), 0);
+        if (i == 0 || i == 10) continue;
+        const double h = (t1 - t0) * 1e-6;
+        const CDblPoint slope = (parallel.ParaPoint(t + h) - parallel.ParaPoint(t - h)) / (2 * h);
+        EXPECT_NEAR(parallel.ParaDerivative(t).DistanceTo(slope), 0, 1e-4 * slope.Length());
+    }
+    // The spline's end tangent does not run along the line, so the joint
+    // stays closed by a short straight piece.
+    for (int i = 0; i + 1 < offset.GetSegmentCount(); ++i)
+        EXPECT_NEAR(offset.GetSegment(i)->EndPoint().DistanceTo(offset.GetSegment(i + 1)->StartPoint()), 0, 1e-9);
+}

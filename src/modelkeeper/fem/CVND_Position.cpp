@@ -101,6 +101,19 @@ CString CVND_Position::GetComponentName() const {
 void CVND_Position::Get(const CVNM_ComponentTable* table, int kind, CVNM_Component*& entry, CVND_CompNode*& node,
                         double& distance, double& x, double& y, double& z, const CString& prefix) const {
     (void)kind;
+    Resolve(table, entry, node, distance, x, y, z, prefix, true);
+}
+
+void CVND_Position::GetWithExtend(const CVNM_ComponentTable* table, int kind, CVNM_Component*& entry,
+                                  CVND_CompNode*& node, double& distance, double& x, double& y, double& z,
+                                  const CString& prefix) const {
+    (void)kind;
+    Resolve(table, entry, node, distance, x, y, z, prefix, false);
+}
+
+void CVND_Position::Resolve(const CVNM_ComponentTable* table, CVNM_Component*& entry, CVND_CompNode*& node,
+                            double& distance, double& x, double& y, double& z, const CString& prefix,
+                            bool clampToNodes) const {
     entry = nullptr;
     node = nullptr;
     distance = x = y = z = 0;
@@ -156,7 +169,7 @@ void CVND_Position::Get(const CVNM_ComponentTable* table, int kind, CVNM_Compone
     distance = ResolveDistance(*entry, *node, xText, x);
     y = LeadingNumber(yText) * kTextToModelUnit;
     z = LeadingNumber(zText) * kTextToModelUnit;
-    if (design->IsKindOf(RUNTIME_CLASS(CVND_CurveComponent))) {
+    if (clampToNodes && design->IsKindOf(RUNTIME_CLASS(CVND_CurveComponent))) {
         const double first = componentNodes.front()->m_data.m_dPos;
         const double last = componentNodes.back()->m_data.m_dPos;
         distance = std::clamp(distance, std::min(first, last), std::max(first, last));

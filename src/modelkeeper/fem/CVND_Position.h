@@ -61,6 +61,19 @@ public:
     // null. The int is the caller's coordinate kind and is not read.
     void Get(const CVNM_ComponentTable* table, int kind, CVNM_Component*& entry, CVND_CompNode*& node,
              double& distance, double& x, double& y, double& z, const CString& prefix) const;
+    // The same without keeping the distance between the component's first
+    // and last node, so that offsets may reach beyond its ends.
+    void GetWithExtend(const CVNM_ComponentTable* table, int kind, CVNM_Component*& entry, CVND_CompNode*& node,
+                       double& distance, double& x, double& y, double& z, const CString& prefix) const;
+    // The position's global coordinates in millimetres, zero when it does
+    // not resolve (reported with the prefix). Only beams, columns and the
+    // point-like components have them; the int is not read.
+    void GetCoord(const CVNM_ComponentTable* table, int kind, double& x, double& y, double& z,
+                  const CString& prefix) const;
+    // The same on the component's curve and elements taken on beyond its
+    // ends.
+    void GetCoordWithExtend(const CVNM_ComponentTable* table, int kind, double& x, double& y, double& z,
+                            const CString& prefix) const;
 
     const CString& component_name() const { return m_strComponentName; }
     void set_component_name(const CString& value) { m_strComponentName = value; }
@@ -84,6 +97,10 @@ public:
     CString m_strExpression;
 
 private:
+    void Resolve(const CVNM_ComponentTable* table, CVNM_Component*& entry, CVND_CompNode*& node, double& distance,
+                 double& x, double& y, double& z, const CString& prefix, bool clampToNodes) const;
+    void Coordinates(const CVNM_ComponentTable* table, double& x, double& y, double& z, const CString& prefix,
+                     bool extend) const;
     // The distance along the component from the node and the x text.
     double ResolveDistance(const CVNM_Component& entry, const CVND_CompNode& node, const CString& xText,
                            double& xOffset) const;

@@ -3,7 +3,11 @@
 #include <json/value.h>
 
 #include "modelkeeper/core/VnArchiveCount.h"
+#include "modelkeeper/component/general/CVND_ConstructSet.h"
+#include "modelkeeper/loads/CVND_DeckTransLine.h"
+#include "modelkeeper/loads/CVND_InfluenceSurface.h"
 #include "modelkeeper/loads/CVND_StageLoads.h"
+#include "modelkeeper/loads/CVND_SurfObjects.h"
 #include "modelkeeper/stage/CVND_Buckling.h"
 #include "platform/afx/CArchive.h"
 
@@ -49,20 +53,39 @@ void VectorToJsonValue(Json::Value& value, const std::vector<Element>& list) {
 }
 
 template void ArchiveSerializeVector(CArchive&, std::vector<CVND_BucklingLoad>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_ConstructSet>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_CurveItem>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_DeckTransSegment>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_InfluenceSurface>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_SurfLineObject>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_SurfPointObject>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_SurfPointObjectElement>&);
 template void ArchiveSerializeVector(CArchive&, std::vector<CVND_Concload>&);
 template void ArchiveSerializeVector(CArchive&, std::vector<CVND_ForcedDisplace>&);
 template void ArchiveSerializeVector(CArchive&, std::vector<CVND_LinearLoad>&);
 template void ArchiveSerializeVector(CArchive&, std::vector<CVND_UniformLoad>&);
 
 template bool IsDataSameVector(const std::vector<CVND_Concload>&, const std::vector<CVND_Concload>&);
+template bool IsDataSameVector(const std::vector<CVND_ConstructSet>&, const std::vector<CVND_ConstructSet>&);
+template bool IsDataSameVector(const std::vector<CVND_CurveItem>&, const std::vector<CVND_CurveItem>&);
+template bool IsDataSameVector(const std::vector<CVND_DeckTransSegment>&, const std::vector<CVND_DeckTransSegment>&);
+template bool IsDataSameVector(const std::vector<CVND_InfluenceSurface>&, const std::vector<CVND_InfluenceSurface>&);
+template bool IsDataSameVector(const std::vector<CVND_SurfLineObject>&, const std::vector<CVND_SurfLineObject>&);
+template bool IsDataSameVector(const std::vector<CVND_SurfPointObject>&, const std::vector<CVND_SurfPointObject>&);
+template bool IsDataSameVector(const std::vector<CVND_SurfPointObjectElement>&,
+                               const std::vector<CVND_SurfPointObjectElement>&);
 template bool IsDataSameVector(const std::vector<CVND_LinearLoad>&, const std::vector<CVND_LinearLoad>&);
 template bool IsDataSameVector(const std::vector<CVND_UniformLoad>&, const std::vector<CVND_UniformLoad>&);
 
 template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_Concload>&);
+template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_DeckTransSegment>&);
+template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_InfluenceSurface>&);
 template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_LinearLoad>&);
 template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_UniformLoad>&);
 
 template void VectorToJsonValue(Json::Value&, const std::vector<CVND_BucklingLoad>&);
 template void VectorToJsonValue(Json::Value&, const std::vector<CVND_Concload>&);
+template void VectorToJsonValue(Json::Value&, const std::vector<CVND_DeckTransSegment>&);
+template void VectorToJsonValue(Json::Value&, const std::vector<CVND_InfluenceSurface>&);
 template void VectorToJsonValue(Json::Value&, const std::vector<CVND_LinearLoad>&);
 template void VectorToJsonValue(Json::Value&, const std::vector<CVND_UniformLoad>&);

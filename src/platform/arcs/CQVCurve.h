@@ -112,6 +112,9 @@ public:
     // The parallel curve at the signed distance (positive to the left),
     // neighbouring segments meeting at mitres: the crossing of their offset
     // lines. A joint where the curve runs straight on needs no mitre.
+    // Offset alone works on every kind: an arc stays an arc, any other
+    // curved kind becomes its exact parallel (CQVCSOffset2), and an open
+    // joint between curved pieces is bridged by a straight segment.
     int Offset(double distance, CQVCurve& result) const;
     // Moves the start back along the first segment and the end on along the
     // last by the distance.

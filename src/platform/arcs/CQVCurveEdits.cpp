@@ -5,6 +5,7 @@
 
 #include "platform/arcs/CQVCSArc2.h"
 #include "platform/arcs/CQVCSLine2.h"
+#include "platform/arcs/CQVCSOffset2.h"
 #include "platform/arcs/CQVCurve.h"
 #include "platform/arcs/CQVCurveSegment.h"
 #include "platform/arcs/QVTolerance.h"
@@ -116,7 +117,7 @@ CDblPoint EndDirection(const CQVCurve& curve, bool atStart)
     return segment->TangentAtPara(atStart ? t0 : t1);
 }
 
-int OffsetWithArcs(const CQVCurve& curve, const std::vector<CString>& curveNames, double distance, CQVCurve& result)
+int OffsetAnyKind(const CQVCurve& curve, const std::vector<CString>& curveNames, double distance, CQVCurve& result)
 {
     const double eps = GetDistanceEpsilon();
     std::vector<std::unique_ptr<CQVCurveSegment>> pieces;
@@ -132,9 +133,11 @@ int OffsetWithArcs(const CQVCurve& curve, const std::vector<CString>& curveNames
                 return 0;
             }
             pieces.emplace_back(offset);
-        } else {
+        } else if (dynamic_cast<const CQVCSLine2*>(&segment)) {
             const CLine2 line = LineOf(segment).OffsetLeft(distance);
             pieces.emplace_back(new CQVCSLine2(segment.GetName(), line.m_pt1, line.m_pt2));
+        } else {
+            pieces.emplace_back(new CQVCSOffset2(segment, distance));
         }
         names.push_back(curveNames[static_cast<size_t>(i)]);
     }
@@ -169,7 +172,7 @@ int CQVCurve::Offset(double distance, CQVCurve& result) const
 {
     result.Clear();
     if (!IsPolyline()) {
-        return IsLinesAndArcs(*this) ? OffsetWithArcs(*this, m_names, distance, result) : 0;
+        return IsEmpty() ? 0 : OffsetAnyKind(*this, m_names, distance, result);
     }
     const double eps = GetDistanceEpsilon();
     std::vector<CLine2> lines;

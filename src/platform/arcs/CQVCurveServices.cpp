@@ -324,12 +324,43 @@ CDblPoint EndTangent(const CQVCurve& curve)
 double ShortestDistance_Extend(const CQVCurve& curve, const CDblPoint& point)
 {
     CDblPoint nearest;
-    const double onCurve = curve.ShortestDistance(point, nearest);
-    if (onCurve < 0) {
-        return onCurve;
+    return ShortestDistance_Extend(curve, point, nearest);
+}
+
+double ShortestDistance_Extend(const CQVCurve& curve, const CDblPoint& point, CDblPoint& nearest)
+{
+    double best = curve.ShortestDistance(point, nearest);
+    if (best < 0) {
+        return best;
     }
-    return std::min({onCurve, RayDistance(point, curve.StartPoint(), -StartTangent(curve)),
-                     RayDistance(point, curve.EndPoint(), EndTangent(curve))});
+    const auto tryRay = [&](const CDblPoint& origin, const CDblPoint& direction) {
+        const double distance = RayDistance(point, origin, direction);
+        if (distance < best) {
+            best = distance;
+            nearest = origin + direction * (point - origin).Dot(direction);
+        }
+    };
+    tryRay(curve.StartPoint(), -StartTangent(curve));
+    tryRay(curve.EndPoint(), EndTangent(curve));
+    return best;
+}
+
+int RegularNormalLine(const CQVCurve& curve, const CDblPoint& point, CQVCSLine2& normal)
+{
+    return curve.NormalLine(point, normal);
+}
+
+int RelationWithPoint(const CQVCurve& curve, const CDblPoint& point)
+{
+    CQVCSLine2 tangent, next;
+    bool joint = false;
+    if (!curve.TangentLineWithoutPointCheck(point, tangent, next, joint)) {
+        return 0;
+    }
+    // Beyond an end the foot is the end point, and the side along the end
+    // tangent is that of the curve taken on.
+    const double side = tangent.Direction().Cross(point - tangent.GetStart());
+    return side < -GetDistanceEpsilon() ? 1 : 0;
 }
 
 int TangentLine(const CQVCurve& curve, const CDblPoint& point, CQVCSLine2& line)

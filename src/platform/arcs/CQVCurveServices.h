@@ -76,6 +76,17 @@ CDblPoint EndTangent(const CQVCurve& curve);
 // Distance from the point to the curve taken on beyond both ends along its
 // end tangents; negative for an empty curve.
 double ShortestDistance_Extend(const CQVCurve& curve, const CDblPoint& point);
+// The same, with the nearest point of the curve so taken on.
+double ShortestDistance_Extend(const CQVCurve& curve, const CDblPoint& point, CDblPoint& nearest);
+// The normal segment at the point's nearest point of the curve: a unit line
+// from that point, a quarter turn to the left of the running sense. 0 for an
+// empty curve.
+int RegularNormalLine(const CQVCurve& curve, const CDblPoint& point, CQVCSLine2& normal);
+// Nonzero when the point lies strictly to the right of the running sense,
+// measured at its nearest point of the curve taken on beyond its ends; 0 on
+// the curve (within the distance tolerance), to its left, or for an empty
+// curve. Right is the side that a negative offset goes to.
+int RelationWithPoint(const CQVCurve& curve, const CDblPoint& point);
 // The tangent at a point on the curve, as a unit line from it; 0 when the
 // point lies off the curve.
 int TangentLine(const CQVCurve& curve, const CDblPoint& point, CQVCSLine2& line);

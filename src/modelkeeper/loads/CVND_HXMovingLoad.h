@@ -1,9 +1,11 @@
 #pragma once
 // A transverse moving live load of the operation stage: its name, its
-// transverse-distribution groups and its impact factors for positive and
-// negative moments (0 when unset).
+// transverse-distribution groups, its impact factors for positive and
+// negative moments (0 when unset) and the deck transverse lines that
+// describe the deck across the bridge.
 #include <vector>
 
+#include "modelkeeper/loads/CVND_DeckTransLine.h"
 #include "modelkeeper/loads/CVND_HxfbLive.h"
 #include "platform/afx/CString.h"
 
@@ -13,4 +15,5 @@ public:
     std::vector<CVND_HxfbLive> m_vecHxfbLive;
     double m_dImpactFactor = 0.0;
     double m_dImpactFactor_Ne = 0.0;
+    std::vector<CVND_DeckTransLine> m_vecTransInfo;
 };

@@ -17,7 +17,7 @@
 
 namespace {
 
-CVND_DeckTransSegment Segment(int type, double length, int extra, bool flag) {
+CVND_DeckTransSegment DeckSegment(int type, double length, int extra, bool flag) {
     CVND_DeckTransSegment segment;
     segment.m_nType = type;
     segment.m_fLength = length;
@@ -28,8 +28,8 @@ CVND_DeckTransSegment Segment(int type, double length, int extra, bool flag) {
 
 // Girder "主梁" with nodes 1 to 4 at 2, 5, 10 and 15 m along a straight
 // control curve on the x axis.
-struct AnchorGirder {
-    AnchorGirder() : girder({2, 5, 10, 15}, {}) {
+struct DeckAnchorGirder {
+    DeckAnchorGirder() : girder({2, 5, 10, 15}, {}) {
         girder.m_pGirder->m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(100000, 0, 0)});
     }
     GirderModel girder;
@@ -38,7 +38,7 @@ struct AnchorGirder {
 }  // namespace
 
 TEST(DeckTransLine, TheAnchorMovesTheStartPointAndTheStationFromNodeOne) {
-    AnchorGirder fixture;
+    DeckAnchorGirder fixture;
     CVND_DeckTransLine line;
     line.m_fX2 = 15;
     line.m_fY2 = -8;
@@ -64,7 +64,7 @@ TEST(DeckTransLine, TheAnchorMovesTheStartPointAndTheStationFromNodeOne) {
 }
 
 TEST(DeckTransLine, APositionOffAComponentIsReportedAndGivesTheOrigin) {
-    AnchorGirder fixture;
+    DeckAnchorGirder fixture;
     CapturingSink sink;
     CVND_DeckTransLine line;
     line.m_fX1 = 9;
@@ -79,7 +79,7 @@ TEST(DeckTransLine, TheStoredFormKeepsTheFlagsAndTheJsonFormResetsThem) {
     written.m_fX1 = 1.5;
     written.m_fY2 = -3.25;
     written.m_nNum = 6;
-    written.m_Segments = {Segment(1, 2.5, 7, false), Segment(2, 4, 0, true)};
+    written.m_Segments = {DeckSegment(1, 2.5, 7, false), DeckSegment(2, 4, 0, true)};
     written.m_vecData = {0.5, 9};
     written.m_Position.m_strExpression = "主梁@@2|0@@@";
     CVND_DeckTransLine back = ArchiveRoundTrip<CVND_DeckTransLine>(
@@ -103,7 +103,7 @@ TEST(DeckTransLine, TheStoredFormKeepsTheFlagsAndTheJsonFormResetsThem) {
     // A version-1 segment read over one that had its flag cleared keeps it;
     // one the list grows by starts set.
     CVND_DeckTransLine older;
-    older.m_Segments = {Segment(0, 0, 0, false)};
+    older.m_Segments = {DeckSegment(0, 0, 0, false)};
     const Bytes bytes = ByteBuilder()
                             .Int32(1)
                             .F64s({1, 2, 3, 4})
@@ -122,7 +122,7 @@ TEST(DeckTransLine, TheStoredFormKeepsTheFlagsAndTheJsonFormResetsThem) {
 
 TEST(DeckTransLine, LinesCompareTheirSegmentsWithoutFlagsAndTheirValuesExactly) {
     CVND_DeckTransLine first;
-    first.m_Segments = {Segment(1, 2, 0, true)};
+    first.m_Segments = {DeckSegment(1, 2, 0, true)};
     first.m_vecData = {1};
     CVND_DeckTransLine second = first;
     second.m_Segments[0].m_bFlag = false;

@@ -16,7 +16,7 @@
 
 namespace {
 
-CVND_CurveItem Vertex(double x, double y, double radius, int arc, int flag2) {
+CVND_CurveItem SurfaceVertex(double x, double y, double radius, int arc, int flag2) {
     CVND_CurveItem item;
     item.m_dX = x;
     item.m_dY = y;
@@ -26,7 +26,7 @@ CVND_CurveItem Vertex(double x, double y, double radius, int arc, int flag2) {
     return item;
 }
 
-CVND_SurfPointObjectElement Strip(int type, double width, int count, int align, double offset) {
+CVND_SurfPointObjectElement SurfaceStrip(int type, double width, int count, int align, double offset) {
     CVND_SurfPointObjectElement strip;
     strip.m_nType = type;
     strip.m_dWidth = width;
@@ -38,8 +38,8 @@ CVND_SurfPointObjectElement Strip(int type, double width, int count, int align, 
 
 // Sidewalk 1500 unpositioned; carriageway 7000 in two lanes centred on the
 // road line; sidewalk 1500 unpositioned.
-std::vector<CVND_SurfPointObjectElement> TwoLaneLayout() {
-    return {Strip(0, 1500, 0, -1, 0), Strip(1, 7000, 2, 1, 0), Strip(0, 1500, 0, -1, 0)};
+std::vector<CVND_SurfPointObjectElement> SurfaceTwoLaneLayout() {
+    return {SurfaceStrip(0, 1500, 0, -1, 0), SurfaceStrip(1, 7000, 2, 1, 0), SurfaceStrip(0, 1500, 0, -1, 0)};
 }
 
 // A model whose control line "L1" runs from (0, 0) to (100000, 0).
@@ -58,7 +58,7 @@ protected:
     CVND_InfluenceSurface m_surface;
 };
 
-void ExpectLine(const CLine2& line, double x1, double y1, double x2, double y2) {
+void SurfaceExpectLine(const CLine2& line, double x1, double y1, double x2, double y2) {
     EXPECT_NEAR(line.m_pt1.x, x1, 1e-6);
     EXPECT_NEAR(line.m_pt1.y, y1, 1e-6);
     EXPECT_NEAR(line.m_pt2.x, x2, 1e-6);
@@ -68,7 +68,7 @@ void ExpectLine(const CLine2& line, double x1, double y1, double x2, double y2) 
 }  // namespace
 
 TEST(SurfaceText, VerticesWriteFiveFieldsInTextUnitsAndReadBackEqual) {
-    const std::vector<CVND_CurveItem> items = {Vertex(2000, -500, 0, 0, 1), Vertex(6500, 1000, -12000, 1, 0)};
+    const std::vector<CVND_CurveItem> items = {SurfaceVertex(2000, -500, 0, 0, 1), SurfaceVertex(6500, 1000, -12000, 1, 0)};
     const CString text = CVND_SurfLineObject::ConvertCurveItemToString(items, ",", ";");
     EXPECT_EQ(text, "2.000000,-0.500000,0.000000,×,√;6.500000,1.000000,-12.000000,√,×");
     std::vector<CVND_CurveItem> back(3);
@@ -81,45 +81,45 @@ TEST(SurfaceText, VerticesWriteFiveFieldsInTextUnitsAndReadBackEqual) {
     EXPECT_TRUE(back.empty()) << "pieces without fields are skipped";
     CVND_SurfLineObject::ConvertStringToCurveItem(back, "5", ",", ";");
     ASSERT_EQ(back.size(), 1u);
-    EXPECT_TRUE(back[0].IsDataSame(Vertex(5000, 0, 0, 0, 0))) << "missing fields read as 0 and clear";
+    EXPECT_TRUE(back[0].IsDataSame(SurfaceVertex(5000, 0, 0, 0, 0))) << "missing fields read as 0 and clear";
     CVND_SurfLineObject::ConvertStringToCurveItem(back, "1,2,3,√,√,surplus;x,,,yes,", ",", ";");
     ASSERT_EQ(back.size(), 2u);
-    EXPECT_TRUE(back[0].IsDataSame(Vertex(1000, 2000, 3000, 1, 1))) << "a sixth field is dropped";
-    EXPECT_TRUE(back[1].IsDataSame(Vertex(0, 0, 0, 0, 0))) << "malformed numbers and marks read as 0";
+    EXPECT_TRUE(back[0].IsDataSame(SurfaceVertex(1000, 2000, 3000, 1, 1))) << "a sixth field is dropped";
+    EXPECT_TRUE(back[1].IsDataSame(SurfaceVertex(0, 0, 0, 0, 0))) << "malformed numbers and marks read as 0";
     EXPECT_EQ(CVND_SurfLineObject::ConvertCurveItemToString({}, ",", ";"), "");
 }
 
 TEST(SurfaceText, CodesConvertThroughTheirTablesWithFallbacks) {
-    using Line = CVND_SurfLineObject;
-    using Strip = CVND_SurfPointObjectElement;
-    EXPECT_EQ(Line::ConvertTypeToString(3), "防撞墙边线");
-    EXPECT_EQ(Line::ConvertTypeToString(7), "行车道边线");
-    EXPECT_EQ(Line::ConvertTypeToString(4), "行车道边线") << "the reference line has no text";
-    EXPECT_EQ(Line::ConvertStringToType("隔离带边线"), 2);
-    EXPECT_EQ(Line::ConvertStringToType("隔离带"), 0);
-    EXPECT_EQ(Strip::ConvertTypeToString(2), "隔离带");
-    EXPECT_EQ(Strip::ConvertTypeToString(-1), "人行道");
-    EXPECT_EQ(Strip::ConvertStringToType("防撞墙"), 3);
+    using SurfaceLineRecord = CVND_SurfLineObject;
+    using StripRecord = CVND_SurfPointObjectElement;
+    EXPECT_EQ(SurfaceLineRecord::ConvertTypeToString(3), "防撞墙边线");
+    EXPECT_EQ(SurfaceLineRecord::ConvertTypeToString(7), "行车道边线");
+    EXPECT_EQ(SurfaceLineRecord::ConvertTypeToString(4), "行车道边线") << "the reference line has no text";
+    EXPECT_EQ(SurfaceLineRecord::ConvertStringToType("隔离带边线"), 2);
+    EXPECT_EQ(SurfaceLineRecord::ConvertStringToType("隔离带"), 0);
+    EXPECT_EQ(StripRecord::ConvertTypeToString(2), "隔离带");
+    EXPECT_EQ(StripRecord::ConvertTypeToString(-1), "人行道");
+    EXPECT_EQ(StripRecord::ConvertStringToType("防撞墙"), 3);
     const struct {
         int code;
         const char* text;
     } aligns[] = {{-1, "不定位"}, {0, "左"}, {1, "中"}, {2, "右"}};
     for (const auto& row : aligns) {
-        EXPECT_EQ(Strip::ConvertAlginTypeToString(row.code), row.text);
-        EXPECT_EQ(Strip::ConvertStringToAlginType(row.text), row.code);
+        EXPECT_EQ(StripRecord::ConvertAlginTypeToString(row.code), row.text);
+        EXPECT_EQ(StripRecord::ConvertStringToAlginType(row.text), row.code);
     }
-    EXPECT_EQ(Strip::ConvertAlginTypeToString(3), "不定位");
-    EXPECT_EQ(Strip::ConvertStringToAlginType("中 "), -1) << "texts are not trimmed";
+    EXPECT_EQ(StripRecord::ConvertAlginTypeToString(3), "不定位");
+    EXPECT_EQ(StripRecord::ConvertStringToAlginType("中 "), -1) << "texts are not trimmed";
 }
 
 TEST(SurfaceText, ALayoutWritesItsStripsAndReadsBack) {
-    const CString text = CVND_SurfPointObject::ConvertElementToString(TwoLaneLayout(), ",", ";");
+    const CString text = CVND_SurfPointObject::ConvertElementToString(SurfaceTwoLaneLayout(), ",", ";");
     EXPECT_EQ(text, "人行道,1.500000,0,不定位,0.000000;行车道,7.000000,2,中,0.000000;人行道,1.500000,0,不定位,0.000000");
     std::vector<CVND_SurfPointObjectElement> back;
     CVND_SurfPointObject::ConvertStringToElement(back, text, ",", ";");
     CVND_SurfPointObject read, expected;
     read.m_vecElement = back;
-    expected.m_vecElement = TwoLaneLayout();
+    expected.m_vecElement = SurfaceTwoLaneLayout();
     EXPECT_TRUE(read.IsDataSame(expected));
 }
 
@@ -129,13 +129,13 @@ TEST(SurfaceLayout, EdgesLieAboutThePositionedPoint) {
         std::vector<CVND_SurfPointObjectElement> strips;
         double width, left, right;
     } cases[] = {
-        {"centred carriageway", TwoLaneLayout(), 10000, -5000, 5000},
+        {"centred carriageway", SurfaceTwoLaneLayout(), 10000, -5000, 5000},
         {"nothing positioned ends on the road line",
-         {Strip(0, 1500, 0, -1, 0), Strip(1, -7000, 0, -1, 0), Strip(0, 1500, 0, -1, 0)}, 10000, -10000, 0},
+         {SurfaceStrip(0, 1500, 0, -1, 0), SurfaceStrip(1, -7000, 0, -1, 0), SurfaceStrip(0, 1500, 0, -1, 0)}, 10000, -10000, 0},
         // Left edge of the carriageway 2000 right of the road line.
-        {"left-aligned with offset", {Strip(0, 1500, 0, -1, 0), Strip(1, 7000, 0, 0, 2000)}, 8500, 500, 9000},
+        {"left-aligned with offset", {SurfaceStrip(0, 1500, 0, -1, 0), SurfaceStrip(1, 7000, 0, 0, 2000)}, 8500, 500, 9000},
         // Right edge of the barrier 300 left of it; later positions are not read.
-        {"right-aligned", {Strip(3, 500, 0, 2, -300), Strip(1, 4000, 0, 1, 9999)}, 4500, -800, 3700},
+        {"right-aligned", {SurfaceStrip(3, 500, 0, 2, -300), SurfaceStrip(1, 4000, 0, 1, 9999)}, 4500, -800, 3700},
         {"empty", {}, 0, 0, 0},
     };
     for (const auto& row : cases) {
@@ -155,8 +155,8 @@ TEST(SurfaceLayout, LaneOutsidesTakeTheOutermostEdgesAndNeverCrossTheRoadLine) {
     EXPECT_EQ(left, 0);
     EXPECT_EQ(right, 0);
     CVND_SurfPointObject wide, shifted;
-    wide.m_vecElement = TwoLaneLayout();
-    shifted.m_vecElement = {Strip(1, 3000, 0, 0, 1000)};  // 1000 to 4000, wholly on the right
+    wide.m_vecElement = SurfaceTwoLaneLayout();
+    shifted.m_vecElement = {SurfaceStrip(1, 3000, 0, 0, 1000)};  // 1000 to 4000, wholly on the right
     surface.m_vecPointObject = {shifted, wide};
     surface.GetLaneOutside(left, right);
     EXPECT_DOUBLE_EQ(left, -5000);
@@ -169,15 +169,15 @@ TEST(SurfaceLayout, LaneOutsidesTakeTheOutermostEdgesAndNeverCrossTheRoadLine) {
 
 TEST(SurfaceCurves, DrawnVerticesMakeOneCurvePerSegment) {
     CVND_SurfLineObject line;
-    line.m_vecCurveItem = {Vertex(0, 0, 0, 0, 0)};
+    line.m_vecCurveItem = {SurfaceVertex(0, 0, 0, 0, 0)};
     std::vector<CQVCurve> curves(2);
     line.GetCurveList(curves);
     EXPECT_TRUE(curves.empty()) << "one vertex makes no segment";
 
     // A chord of 6000 under a radius of 5000: the arc flag gives the minor
     // arc turning clockwise, a clear flag the major arc.
-    line.m_vecCurveItem = {Vertex(0, 0, 0, 0, 0), Vertex(6000, 0, 5000, 1, 0), Vertex(12000, 0, 5000, 0, 0),
-                           Vertex(20000, 0, 0.0005, 1, 0)};
+    line.m_vecCurveItem = {SurfaceVertex(0, 0, 0, 0, 0), SurfaceVertex(6000, 0, 5000, 1, 0), SurfaceVertex(12000, 0, 5000, 0, 0),
+                           SurfaceVertex(20000, 0, 0.0005, 1, 0)};
     line.GetCurveList(curves);
     ASSERT_EQ(curves.size(), 3u);
     const auto* minor = dynamic_cast<const CQVCSArc2*>(curves[0].GetSegment(0));
@@ -201,18 +201,18 @@ TEST_F(SurfaceModel, TheWidthLineRunsAcrossTheLayoutFromItsLeftEdge) {
     CVND_SurfPointObject point;
     point.m_dX = 50000;
     point.m_dY = 3000;
-    point.m_vecElement = TwoLaneLayout();
+    point.m_vecElement = SurfaceTwoLaneLayout();
     CQVCurve curve;
     ASSERT_EQ(m_surface.GetRefCurve(curve, &m_model), 1);
     CLine2 line;
     ASSERT_EQ(point.GetWidthLine(line, curve), 1);
-    ExpectLine(line, 50000, 5000, 50000, -5000);
+    SurfaceExpectLine(line, 50000, 5000, 50000, -5000);
 
     // A road line 1000 to the right of the control line.
     m_surface.m_RoadLine.m_dOffset = 1000;
     ASSERT_EQ(m_surface.GetRefCurve(curve, &m_model), 1);
     ASSERT_EQ(point.GetWidthLine(line, curve), 1);
-    ExpectLine(line, 50000, 4000, 50000, -6000);
+    SurfaceExpectLine(line, 50000, 4000, 50000, -6000);
 
     // Beyond the end the foot lies on the line taken on.
     double station = 0;
@@ -290,10 +290,10 @@ TEST(SurfaceArchive, ASurfaceRoundTripsAndOlderVersionsKeepWhatTheyLack) {
     written.m_RoadLine.m_dOffset = -250;
     written.m_RoadLine.m_nCtrlLineID = 3;
     written.m_vecPointObject.resize(1);
-    written.m_vecPointObject[0].m_vecElement = TwoLaneLayout();
+    written.m_vecPointObject[0].m_vecElement = SurfaceTwoLaneLayout();
     CVND_SurfLineObject drawn;
     drawn.m_nType = 4;
-    drawn.m_vecCurveItem = {Vertex(0, 0, 0, 0, 0), Vertex(5, 5, 9, 1, 1)};
+    drawn.m_vecCurveItem = {SurfaceVertex(0, 0, 0, 0, 0), SurfaceVertex(5, 5, 9, 1, 1)};
     drawn.m_strCtrlLine = "L2";
     drawn.m_dOffset = 12;
     written.m_vecLineObject = {drawn};

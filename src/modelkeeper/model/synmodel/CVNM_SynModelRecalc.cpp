@@ -11,6 +11,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -146,6 +147,11 @@ void CVNM_SynModel::RecalcLocked(const VnModelPreprocessingOptions& options) {
             }
         }
         Recalc_FemModel(options);
+        // The deck transverse lines follow their anchors to where the
+        // components now are.
+        for (CVND_HXMovingLoad& load : m_Operation.GetVNDOperStage().m_vecHxLiveLoad) {
+            for (CVND_DeckTransLine& line : load.m_vecTransInfo) line.ReclacPosition(*this);
+        }
         for (int position = 0; position < m_ComponentTable.size(); ++position) {
             if (CVND_CurveComponent* curve = CurveDesignObject(m_ComponentTable[position]))
                 curve->UpdateCenterlineCacheData();

@@ -1,7 +1,15 @@
 #pragma once
-// One overload stage record: its longitudinal and transverse live loads and
-// influence surfaces come with the live-load records; until then the lists
-// are empty, and a stored or JSON form holding any is refused.
+// One overload stage: the heavy live loads of the overload analysis (the
+// longitudinal and transverse moving live loads and the influence
+// surfaces) and its anti-overturning data. The moving loads have no stored
+// or JSON form of their own yet: a stage holding any is refused on storing
+// and on writing its JSON form.
+#include <vector>
+
+#include "modelkeeper/loads/CVND_HXMovingLoad.h"
+#include "modelkeeper/loads/CVND_InfluenceSurface.h"
+#include "modelkeeper/loads/CVND_Overturning.h"
+#include "modelkeeper/loads/CVND_ZXMovingLoad.h"
 #include "platform/afx/CString.h"
 
 namespace Json {
@@ -19,21 +27,28 @@ public:
     CVND_OverLoadStage(const CVND_OverLoadStage&) = default;
     CVND_OverLoadStage& operator=(const CVND_OverLoadStage&) = default;
 
+    // Version 1, the three lists, then the overturning data.
     virtual void Serialize(CArchive& ar);
+    // "m_vecZxLiveLoad", "m_vecHxLiveLoad", "m_vecInfluenceSurface"; the
+    // surfaces carry no data there (a warning names those left out), and
+    // the overturning data have no JSON form.
     virtual void ToJsonValue(Json::Value& value) const;
     virtual void FromJsonValue(const Json::Value& value);
 
-    // The stage holds no component reference yet: its live loads name none, so
-    // renames and deletions leave it as it is.
-    void ReplaceStageComponent(const CString& oldName, const CString& newName, unsigned newId) {
-        (void)oldName, (void)newName, (void)newId;
-    }
-    void ReplaceStageComponentNodeFeature(const CString& component, const CString& oldName, const CString& newName) {
-        (void)component, (void)oldName, (void)newName;
-    }
-    void RemoveStageInvalidComponentName(const CVNM_ComponentTable* table) { (void)table; }
+    // The names of the live loads, then of the surfaces, each once; none
+    // when the model has its live loads switched off.
+    void GetLiveLoadGroup(const CVNM_SynModel* model, std::vector<CString>& names) const;
+
+    void ReplaceStageComponent(const CString& oldName, const CString& newName, unsigned newId);
+    void ReplaceStageComponentNodeFeature(const CString& component, const CString& oldName, const CString& newName);
+    // Deck sets on a component the table no longer holds are dropped; the
+    // loads and surfaces stay.
+    void RemoveStageInvalidComponentName(const CVNM_ComponentTable* table);
     void ReplaceStageComponentConsNames(CVNM_SynModel* model, const CString& component, const CString& oldName,
-                                        const CString& newName, int flag) {
-        (void)model, (void)component, (void)oldName, (void)newName, (void)flag;
-    }
+                                        const CString& newName, unsigned id);
+
+    std::vector<CVND_ZXMovingLoad> m_vecZxLiveLoad;
+    std::vector<CVND_HXMovingLoad> m_vecHxLiveLoad;
+    std::vector<CVND_InfluenceSurface> m_vecInfluenceSurface;
+    CVND_Overturning m_Overturning;
 };

@@ -4,11 +4,13 @@
 
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
+#include "modelkeeper/loads/CVND_AddedMass.h"
 #include "modelkeeper/loads/CVND_DeckTransLine.h"
 #include "modelkeeper/loads/CVND_InfluenceSurface.h"
 #include "modelkeeper/loads/CVND_StageLoads.h"
 #include "modelkeeper/loads/CVND_SurfObjects.h"
 #include "modelkeeper/stage/CVND_Buckling.h"
+#include "modelkeeper/stage/CVND_Vibration.h"
 #include "platform/afx/CArchive.h"
 
 template <class Element>
@@ -64,6 +66,9 @@ template void ArchiveSerializeVector(CArchive&, std::vector<CVND_Concload>&);
 template void ArchiveSerializeVector(CArchive&, std::vector<CVND_ForcedDisplace>&);
 template void ArchiveSerializeVector(CArchive&, std::vector<CVND_LinearLoad>&);
 template void ArchiveSerializeVector(CArchive&, std::vector<CVND_UniformLoad>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_CompQuality>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_NodeQuality>&);
+template void ArchiveSerializeVector(CArchive&, std::vector<CVND_VibrationLoad>&);
 
 template bool IsDataSameVector(const std::vector<CVND_Concload>&, const std::vector<CVND_Concload>&);
 template bool IsDataSameVector(const std::vector<CVND_ConstructSet>&, const std::vector<CVND_ConstructSet>&);
@@ -76,6 +81,9 @@ template bool IsDataSameVector(const std::vector<CVND_SurfPointObjectElement>&,
                                const std::vector<CVND_SurfPointObjectElement>&);
 template bool IsDataSameVector(const std::vector<CVND_LinearLoad>&, const std::vector<CVND_LinearLoad>&);
 template bool IsDataSameVector(const std::vector<CVND_UniformLoad>&, const std::vector<CVND_UniformLoad>&);
+template bool IsDataSameVector(const std::vector<CVND_CompQuality>&, const std::vector<CVND_CompQuality>&);
+template bool IsDataSameVector(const std::vector<CVND_NodeQuality>&, const std::vector<CVND_NodeQuality>&);
+template bool IsDataSameVector(const std::vector<CVND_VibrationLoad>&, const std::vector<CVND_VibrationLoad>&);
 
 template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_Concload>&);
 template unsigned VectorFromJsonValue(const Json::Value&, std::vector<CVND_DeckTransSegment>&);

@@ -153,10 +153,10 @@ TEST(StageRecords, StagesHoldingRecordsWithoutAStoredFormAreRefusedOnSaving) {
     Json::Value value;
     EXPECT_THROW(operation.ToJsonValue(value), Json::LogicError);
 
+    // The impact stage's loads have their stored form.
     CVNM_ImpactStage impact;
     impact.GetImpactStage().m_vecConcload.push_back(UserLoad<CVND_Concload>("A", "汽车撞击作用"));
-    EXPECT_EQ(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { impact.Serialize(ar); }); }),
-              CArchiveException::genericException);
+    EXPECT_EQ(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { impact.Serialize(ar); }); }), -1);
     // Empty stages store as before.
     CVNM_OperationStage empty;
     EXPECT_EQ(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { empty.Serialize(ar); }); }), -1);

@@ -68,6 +68,8 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
         }
         if (RecalcFemStopRequested()) return;
     }
+    // The impact loads are checked once, whatever the check finds.
+    m_Impact.GetImpactStage().CheckLoadName();
     // The later stages all start from the last construction stage.
     const bool endsWithConstruction = count > 0 && m_ConsStageTable.GetConstructStageAt(count - 1);
     CVNF_Model* operation = nullptr;

@@ -179,8 +179,8 @@ TEST(CurveEdits, OffsetsOfAnLMeetAtMitres) {
     EXPECT_EQ(Corners(right), expectedRight);
 
     // Straight on needs no mitre; a counter-clockwise arc offset to its
-    // left keeps its centre and shrinks its radius; a spline is neither
-    // offset nor moved.
+    // left keeps its centre and shrinks its radius; a spline offsets to its
+    // exact parallel but is not moved.
     ASSERT_EQ(Polyline({{0, 0}, {5, 0}, {10, 0}}).Offset(1, left), 1);
     EXPECT_EQ(Corners(left).back(), CDblPoint(10, 1));
     CQVCurve arc;
@@ -191,8 +191,9 @@ TEST(CurveEdits, OffsetsOfAnLMeetAtMitres) {
     EXPECT_EQ(arc.StartPoint(), CDblPoint(6, 1));
     CQVCurve spline;
     spline.AddCurveSegment(new CQVCSBSpline2(CString(), CDblPointArray{{0, 0}, {5, 2}, {10, 0}}, {}, {}), CString(), 1);
-    EXPECT_EQ(spline.Offset(1, left), 0);
-    EXPECT_TRUE(left.IsEmpty());
+    ASSERT_EQ(spline.Offset(1, left), 1);
+    CDblPoint nearest;
+    EXPECT_NEAR(spline.ShortestDistance(left.GetSegment(0)->MiddlePoint(), nearest), 1, 1e-9);
     EXPECT_EQ(spline.SelfMove(1, 1), 0);
 }
 

@@ -60,11 +60,13 @@ const Job kJobs[] = {
      "append a construction stage (with --earthquake an earthquake stage) read from its JSON form to a model's "
      "stages as NAME and save the project",
      4, 5, RunAddStageJob},
-    {"stages", "FILE.vnr MODEL [NUMBER | --earthquake]",
+    {"stages", "FILE.vnr MODEL [NUMBER | --earthquake | --overload]",
      "list a model's defined construction stages: name, days, installed and removed sets, supports, loads and "
      "tendon groups; with NUMBER recalculate the model in memory and print, at the end of that stage, its day, "
      "the check types and the installed elements by component with their sub-sections, kinds and ages; with "
-     "--earthquake its earthquake stages: spectrum cases, waves, time histories, plastic hinges and push-over cases",
+     "--earthquake its earthquake stages: spectrum cases, waves, time histories, plastic hinges and push-over "
+     "cases; with --overload its overload stages: live-load groups and each influence surface's deck sets, lateral "
+     "layouts and drawn lines",
      2, 3, RunStagesJob},
     {"codes", "", "list the design codes, their data files and the files refused with why", 0, 0, RunCodesJob},
     {"loadcases", "FILE.vnr MODEL KIND [NUMBER]", "print the load-case list of one analysis stage of a model", 3, 4,

@@ -9,6 +9,7 @@
 #include <json/json.h>
 
 #include "host/EarthQuakeStageJobs.h"
+#include "host/OverLoadStageJobs.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "host/RecalcJob.h"
@@ -224,8 +225,10 @@ bool RunAddStageJob(const std::vector<CString>& arguments) {
 }
 
 bool RunStagesJob(const std::vector<CString>& arguments) {
-    // An option is "--earthquake" or refused; anything else is a stage number.
+    // An option is "--earthquake", "--overload" or refused; anything else is
+    // a stage number.
     if (arguments.size() > 2 && arguments[2].Left(2) == "--") {
+        if (arguments.size() == 3 && arguments[2] == "--overload") return RunOverLoadStagesJob(arguments);
         bool earthquake = false;
         return StageJobsEarthquakeOption(arguments, 2, earthquake) && RunEarthQuakeStagesJob(arguments);
     }

@@ -11,6 +11,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/model/stages/CVNM_OverLoadStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "support/FileBytes.h"
@@ -150,6 +151,44 @@ TEST_F(StageJobs, WithANumberTheStateAtTheEndOfThatStageIsPrintedAndNothingSaved
         EXPECT_EQ(refused.status, kFailed) << number;
         EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"中没有第\"") + number + Utf8(u8"\"个施工阶段 (共1个)"))) << number;
     }
+}
+
+TEST_F(StageJobs, OverloadStagesListTheirLiveLoadGroupsAndSurfacesAsStored) {
+    {
+        CVNDataBase* db = GetWorkingDataBase();
+        ASSERT_EQ(db->OpenFile((m_folder / "p.vnr").string().c_str()), 1);
+        CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+        ASSERT_NE(model, nullptr);
+        CVND_OverLoadStage& stage = model->m_OverLoad.m_vecOverLoadStage.emplace_back();
+        CVND_InfluenceSurface& surface = stage.m_vecInfluenceSurface.emplace_back();
+        surface.m_strName = "重车";
+        surface.m_RoadLine.m_strCtrlLine = "L1";
+        surface.m_RoadLine.m_dOffset = 1000;
+        surface.m_DeckElement.emplace_back().SetExpression("主梁", "", "1-4", 0);
+        CVND_SurfPointObject& layout = surface.m_vecPointObject.emplace_back();
+        layout.m_dX = 50000;
+        CVND_SurfPointObjectElement& lane = layout.m_vecElement.emplace_back();
+        lane.m_nType = 1;
+        lane.m_dWidth = 7000;
+        lane.m_nCount = 2;
+        lane.m_nAlign = 1;
+        CVND_SurfLineObject& edge = surface.m_vecLineObject.emplace_back();
+        edge.m_nType = 1;
+        edge.m_vecCurveItem.resize(2);
+        edge.m_vecCurveItem[1].m_dX = 2000;
+        edge.m_vecCurveItem[1].m_bArcFlag = 1;
+        stage.m_vecInfluenceSurface.push_back(surface);
+        ASSERT_EQ(db->SaveFile((m_folder / "p.vnr").string().c_str(), false, false), 1);
+        db->Clear();
+    }
+    const HostRun listing = Run({"stages", "p.vnr", StageJobsModel, "--overload"});
+    ASSERT_EQ(listing.status, kDone) << listing.err;
+    const std::string surface = Utf8(u8"  影响面\"重车\" 参考线=L1 偏移=1000\n"
+                                     u8"    桥面单元: 构件\"主梁\"段\"\"单元[1-4(序号)]\n"
+                                     u8"    横向布置(50000,0): 行车道,7.000000,2,中,0.000000\n"
+                                     u8"    人行道边线: 0.000000,0.000000,0.000000,×,×;2.000000,0.000000,0.000000,√,×\n");
+    EXPECT_EQ(listing.out, Utf8(u8"超载分析1 活载组: 重车\n") + surface + surface);
+    EXPECT_EQ(Run({"stages", "p.vnr", StageJobsModel, "--overload", "1"}).status, kUsage);
 }
 
 }  // namespace

@@ -117,6 +117,36 @@ std::vector<const CDrawableObject*> RebarPlaneObjects(const CP0Data& document, u
     return objects;
 }
 
+// A row's first distance and spacings, and the runs of equal spacing its
+// positions make, by position number: "值 0,100,100" and
+// "组 {0,1,2} {2,3,4}" (rows read in have not been laid out again yet).
+void RebarPrintRowLayout(const CDrawableObject& object) {
+    const std::vector<double>* values = nullptr;
+    std::vector<std::pair<unsigned, CDblPoint>> positions;
+    if (const auto* stirrup = dynamic_cast<const CGuJinRefObj*>(&object)) {
+        values = &stirrup->m_layout.m_values;
+        stirrup->CollectPositions(positions);
+    } else if (const auto* connector = dynamic_cast<const CKangJianRefObj*>(&object)) {
+        values = &connector->m_layout.m_values;
+        connector->CollectPositions(positions);
+    } else if (const auto* rib = dynamic_cast<const CJiaJinLeiRefObj*>(&object)) {
+        values = &rib->m_layout.m_values;
+        rib->CollectPositions(positions);
+    } else {
+        return;
+    }
+    std::vector<std::vector<std::pair<unsigned, CDblPoint>>> runs;
+    SVTool::SpliteBySpace(positions, runs);
+    PrintLine("    值 " + SVTool::DoubleList2String(*values, 3));
+    CString groups = "    组";
+    for (const auto& run : runs) {
+        std::vector<int> numbers;
+        for (const auto& [index, point] : run) numbers.push_back(static_cast<int>(index));
+        groups += " {" + SVTool::IntList2String(numbers) + "}";
+    }
+    PrintLine(groups);
+}
+
 void RebarPrintObjects(const CP0Data& document, unsigned planeID) {
     const auto number = [](double value) { return string_tools::num_to_string(value, 3); };
     for (const CDrawableObject* object : RebarPlaneObjects(document, planeID)) {
@@ -126,6 +156,7 @@ void RebarPrintObjects(const CP0Data& document, unsigned planeID) {
         for (const CDblPoint& point : RebarObjectPoints(*object, row))
             text += " (" + number(point.x) + ", " + number(point.y) + ")";
         PrintLine(text);
+        if (row) RebarPrintRowLayout(*object);
     }
 }
 

@@ -128,6 +128,9 @@ TEST(RebarJob, LoadsTheEntrysReinforcementListsAndDrawsItAndKeepsItThroughASave)
     ASSERT_EQ(run.status, kDone) << run.err;
     EXPECT_THAT(run.out, HasSubstr(bar0));
     EXPECT_THAT(run.out, HasSubstr(gj1));
+    // The row's first distance from its start on 左端线 at 100, and its one
+    // run of five.
+    EXPECT_THAT(run.out, HasSubstr(gj1 + "\n" + Utf8(u8"    值 100,100,100,100,100\n    组 {0,1,2,3,4}\n")));
     // The bar was stored without a grade: it takes the model's first.
     EXPECT_THAT(run.err, HasSubstr(Utf8(u8"纵筋ZJ0的钢种类型为空，已经设置为默认值HRB400,请核查!")));
     DxfContents contents;

@@ -31,8 +31,8 @@ TableTemplateCache& TableTemplates() {
 }
 
 // Each line's first cell says what the line is: "header" a fixed header
-// row, "row" a data row (their cells follow), "prop" a named property (name,
-// value). Lines starting with "#" and blank lines are skipped; a line of any
+// row, "row" a data row (their cells follow), "key" the keys of the columns
+// in order, "prop" a named property (name, value). Lines starting with "#" and blank lines are skipped; a line of any
 // other kind, and a header after the first data row, are reported and
 // skipped.
 std::shared_ptr<const CQVDataBase> ReadTableTemplate(const CString& name, const CString& path) {
@@ -54,6 +54,8 @@ std::shared_ptr<const CQVDataBase> ReadTableTemplate(const CString& name, const 
             const int row = grid->GetRowCount();
             grid->SetRowCount(row + 1);
             for (size_t col = 1; col < cells.size(); ++col) grid->SetCellText(row, static_cast<int>(col - 1), cells[col]);
+        } else if (kind == "key") {
+            for (size_t col = 1; col < cells.size(); ++col) grid->SetColKey(static_cast<int>(col - 1), cells[col]);
         } else if (kind == "prop" && cells.size() == 3 && !cells[1].IsEmpty()) {
             grid->Set_Prop(cells[1], CQVVariant(cells[2]));
         } else {
@@ -61,6 +63,7 @@ std::shared_ptr<const CQVDataBase> ReadTableTemplate(const CString& name, const 
                           static_cast<int>(number + 1));
         }
     }
+    grid->SetDirty(false);
     return grid;
 }
 

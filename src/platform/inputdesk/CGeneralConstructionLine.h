@@ -38,6 +38,11 @@ public:
     CString GetExtendText(const CString& key) const;
     bool IsVisible() const { return m_bVisible; }
     void SetVisible(bool visible) { m_bVisible = visible; }
+    // The text shown over the line, such as the section templates that a
+    // boundary line of type 13 starts. Not archived: such lines are made
+    // again from the model on every data in.
+    const CString& GetTips() const { return m_strTips; }
+    void SetTips(const CString& tips) { m_strTips = tips; }
 
     // Version, name, kind, direction, curve, extend texts, visibility.
     void Serialize(CArchive& ar);
@@ -49,4 +54,5 @@ private:
     CQVCurve m_Curve;
     std::map<CString, CString> m_mapExtend;
     bool m_bVisible = true;
+    CString m_strTips;
 };

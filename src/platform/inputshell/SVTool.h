@@ -110,6 +110,11 @@ bool String2DoubleList(const CString& text, std::vector<double>& values, int cou
 bool String2IntList(const CString& text, std::vector<int>& values, int count);
 // The pieces between the separators, blanks kept, empty pieces dropped.
 void StringSplit(const CString& text, char separator, std::vector<CString>& pieces);
+// Names as one text joined by ",", and back: the pieces between the
+// commas, trimmed of blanks, empty ones dropped; count above 0 keeps at
+// most that many, -1 all.
+CString StrVector2String(const std::vector<CString>& names);
+void StringToStrVector(const CString& text, std::vector<CString>& names, int count);
 // The one value all the texts share, else the multiple-values marker
 // (SV2::kMultiPropertyValue); empty for no texts.
 CString GetMultiPropertyValueShowName(const std::vector<CString>& values);

@@ -61,6 +61,25 @@ void StringSplit(const CString& text, char separator, std::vector<CString>& piec
     pieces = string_tools::split_string(text, CString(separator), true);
 }
 
+CString StrVector2String(const std::vector<CString>& names) {
+    CString text;
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) text += ",";
+        text += names[i];
+    }
+    return text;
+}
+
+void StringToStrVector(const CString& text, std::vector<CString>& names, int count) {
+    names.clear();
+    for (CString piece : string_tools::split_string(text, CString(","), true)) {
+        piece.Trim();
+        if (piece.IsEmpty()) continue;
+        if (count > 0 && static_cast<int>(names.size()) >= count) break;
+        names.push_back(piece);
+    }
+}
+
 CString GetMultiPropertyValueShowName(const std::vector<CString>& values) {
     if (values.empty()) return CString();
     for (const CString& value : values) {

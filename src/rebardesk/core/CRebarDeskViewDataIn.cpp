@@ -142,8 +142,8 @@ bool CRebarDeskView::OnDataIn(CQVPreEditorInterchangeInfoBase* exchange, const C
     document->m_dDimRatio = settings ? settings->GetDimRadio(dimensionKind) : 1.0;
     if (!kangJian) document->m_nCircleSection = bars->GetCurComponentInfo().IsCircleSection();
     if (const CVNM_SynModel* model = bars->GetModel()) SetMaterialTablePath(model->m_Material.GetPath());
-    LoadMasterPlateList(*document, GetMasterPlateList());
-    LoadSubPlateList(*document, GetSubPlateList());
+    LoadMasterPlateList(document, GetMasterPlateList());
+    LoadSubPlateList(document, GetSubPlateList());
 
     DataInLines(state, *exchange);
     document->m_nVariableSection = document->CalcIsVariableSection();

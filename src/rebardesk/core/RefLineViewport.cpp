@@ -99,10 +99,11 @@ int ChangeTraverseVertexRefLine(CTraverseVertexObject* vertex, CGeneralSteelP0Da
     document->FindRefLineNameList(planeID, names, 0,
                                   xLine ? CGeneralConstructionLine::REFLINE_X : CGeneralConstructionLine::REFLINE_Y);
     names.emplace_back(kRefLineNoLine);
-    dialog.SetNames(names, lineName.IsEmpty() ? CString(kRefLineNoLine) : lineName);
+    const CString current = lineName.IsEmpty() ? CString(kRefLineNoLine) : lineName;
+    dialog.SetRefLineChoices(names, current);
     if (dialog.DoModal() != IDOK) return 0;
     const CString chosen = dialog.GetChosenName();
-    if (chosen == lineName) return 0;
+    if (chosen == current) return 0;
     lineName = chosen;
     return 1;
 }

@@ -100,13 +100,6 @@ CJiaJinLeiRefObj* RibItemToObject(CGeneralSteelP0Data& document, unsigned planeI
 // is skipped. Positions beyond the limit are not made: the list stops
 // there and the cut flag is set.
 std::vector<double> ParseSpacingRuns(const CString& text, size_t limit = 1000000, bool* cut = nullptr);
-// The project's rib types, name to id (their place in the model's rib
-// table).
-void CollectRibTypes(const CGeneralSteelP0Data& document, std::map<CString, int>& types);
-// The current component's master plates (kept when the component or its
-// data are missing), and its plates with their kinds (emptied first).
-void LoadMasterPlateList(const CGeneralSteelP0Data& document, std::vector<std::pair<CString, int>>& plates);
-void LoadSubPlateList(const CGeneralSteelP0Data& document, std::vector<std::pair<CString, int>>& plates);
 void LoadStirrups(SteelDataInState& state, CVNM_Steel& entry);
 void LoadConnectors(SteelDataInState& state, CVNM_Steel& entry);
 void LoadRibs(SteelDataInState& state, CVNM_Steel& entry);

@@ -2,11 +2,7 @@
 #include <cstdlib>
 #include <map>
 
-#include "modelkeeper/component/base/CVNM_Component.h"
-#include "modelkeeper/component/base/CVNM_ComponentTable.h"
-#include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/CVND_Rib.h"
 #include "modelkeeper/steel/CVnSteelBar.h"
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/steel/CVnGuJin.h"
@@ -24,6 +20,7 @@
 #include "rebardesk/objects/CJiaJinLeiRefObj.h"
 #include "rebardesk/objects/CKangJianRefObj.h"
 #include "rebardesk/objects/RefObjViewport.h"
+#include "rebardesk/objects/RibTypeList.h"
 
 namespace {
 
@@ -268,43 +265,6 @@ CJiaJinLeiRefObj* RibItemToObject(CGeneralSteelP0Data& document, unsigned planeI
     return DistributedDataInObject(object, document, planeID, names, item, layout);
 }
 
-void CollectRibTypes(const CGeneralSteelP0Data& document, std::map<CString, int>& types) {
-    const CVnSteelBar* bars = FindSteelData(document.GetSteelPath());
-    const CVNM_SynModel* model = bars ? bars->GetModel() : nullptr;
-    if (!model) return;
-    const std::vector<CVND_Rib*>& ribs = model->m_Rib.m_vecRib;
-    for (size_t i = 0; i < ribs.size(); ++i) {
-        if (ribs[i]) types.emplace(ribs[i]->m_strName, static_cast<int>(i));
-    }
-}
-
-namespace {
-
-const CVND_Component* DistributedDataInComponent(const CGeneralSteelP0Data& document) {
-    const CVnSteelBar* bars = FindSteelData(document.GetSteelPath());
-    const CVNM_SynModel* model = bars ? bars->GetModel() : nullptr;
-    if (!model) return nullptr;
-    const CVNM_Component* entry = model->m_ComponentTable.GetComponent(bars->GetCurComponentName(), 0);
-    return entry ? entry->GetComponent() : nullptr;
-}
-
-}  // namespace
-
-void LoadMasterPlateList(const CGeneralSteelP0Data& document, std::vector<std::pair<CString, int>>& plates) {
-    const CVND_Component* component = DistributedDataInComponent(document);
-    if (!component) return;
-    std::vector<std::pair<CString, unsigned>> names;
-    component->GetSteelSectionPlateNames(names);
-    plates.clear();
-    for (const auto& [name, id] : names) plates.emplace_back(name, static_cast<int>(id));
-}
-
-void LoadSubPlateList(const CGeneralSteelP0Data& document, std::vector<std::pair<CString, int>>& plates) {
-    plates.clear();
-    if (const CVND_Component* component = DistributedDataInComponent(document))
-        component->GetSteelSectionPlateNamesEx(plates);
-}
-
 void LoadStirrups(SteelDataInState& state, CVNM_Steel& entry) {
     CVnGuJin* set = entry.FindGuJin();
     if (!set) return;
@@ -337,7 +297,7 @@ void LoadRibs(SteelDataInState& state, CVNM_Steel& entry) {
     if (set->m_bReadOnly != 0 && entry.GetSteel())
         RefComponentManager::UpdateJJLLocation(set, entry.GetSteel()->GetCurComponentInfo(), 0);
     std::map<CString, int> types;
-    CollectRibTypes(*state.m_pDocument, types);
+    CollectRibTypes(state.m_pDocument, types);
     DistributedDataInLoad(state, set->m_vecItem, "横竖肋", RibItemToObject, [&types](CJiaJinLeiRefObj& object) {
         for (JiaJinLeiPlateInfo& plate : object.m_layout.m_plates) JiaJinLeiLayoutData::UpdateRibType(plate, types);
     });

@@ -8,6 +8,7 @@
 #include "rebardesk/core/RefLineTools.h"
 #include "rebardesk/core/SteelWriteBack.h"
 #include "rebardesk/objects/CGuJinRefObj.h"
+#include "rebardesk/objects/DistributedLayoutTools.h"
 
 IMPLEMENT_DYNAMIC(CLayotSimplyDlg, CQVPreDataBaseDialog)
 
@@ -51,15 +52,7 @@ void LayotSimplyFillCombo(CComboBox& combo, const std::vector<CString>& names, c
 }  // namespace
 
 std::vector<CString> GetSubSecNamesAtObject(const CGuJinRefObj& stirrup) {
-    std::vector<CString> names;
-    const auto* document = dynamic_cast<const CGeneralSteelP0Data*>(stirrup.GetP0Data());
-    const CVnSteelBar* steel = document ? FindSteelData(document->GetSteelPath()) : nullptr;
-    CGeneralConstructionLine leftEnd;
-    if (!steel || !document->FindRefLine(stirrup.GetRefPlaneKey(), RefLineCodeToName("L", true), leftEnd))
-        return names;
-    const double x = stirrup.m_layout.m_start.GetPoint().x - leftEnd.GetStartPoint().x;
-    steel->GetSubSecNameList(x, 0, names);
-    return names;
+    return CollectSubSectionNamesAt(stirrup.GetP0Data(), stirrup.GetRefPlaneKey(), stirrup.m_layout.m_start);
 }
 
 CLayotSimplyDlg::CLayotSimplyDlg(CWnd* parent) : CQVPreDataBaseDialog(kCLayotSimplyDlgTemplate, parent) {}

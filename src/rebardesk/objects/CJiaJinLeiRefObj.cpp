@@ -1,8 +1,23 @@
 #include "rebardesk/objects/CJiaJinLeiRefObj.h"
 
+#include "platform/afx/CArchive.h"
+#include "platform/inputshell/SVTool.h"
+#include "platform/numerics/CLine2.h"
+#include "rebardesk/dialogs/CJiaJinLeiDlg.h"
+#include "rebardesk/dialogs/CSimpleInputDialogEx.h"
 #include "rebardesk/objects/DistributedLayoutTools.h"
+#include "rebardesk/objects/DistributedObjectEdit.h"
 
 IMPLEMENT_SERIAL(CJiaJinLeiRefObj, CDrawableObject, 1 | VERSIONABLE_SCHEMA)
+
+CJiaJinLeiRefObj::CJiaJinLeiRefObj() { SetUniqueID(SVTool::CreateGUIDTag()); }
+
+void CJiaJinLeiRefObj::Serialize(CArchive& ar) {
+    CDrawableObject::Serialize(ar);
+    int schema = 1;
+    if (ar.IsStoring()) ar << schema;
+    else ar >> schema;
+}
 
 void CJiaJinLeiRefObj::Copy(const CRefDataObject* source) {
     CDrawableObject::Copy(source);
@@ -12,6 +27,26 @@ void CJiaJinLeiRefObj::Copy(const CRefDataObject* source) {
     m_groups = other->m_groups;
     m_templateName = other->m_templateName;
     m_linkState = other->m_linkState;
+}
+
+BOOL CJiaJinLeiRefObj::Translate(double dx, double dy) {
+    m_layout.Translate(dx, dy);
+    return TRUE;
+}
+
+BOOL CJiaJinLeiRefObj::Offset(double distance) {
+    m_layout.Translate(distance, 0);
+    return TRUE;
+}
+
+BOOL CJiaJinLeiRefObj::Stretch(const CDblPoint& from, const CDblPoint& to) {
+    m_layout.Translate(to.x - from.x, to.y - from.y);
+    return TRUE;
+}
+
+BOOL CJiaJinLeiRefObj::Mirror(const CLine2& axis) {
+    m_layout.Mirror(axis.m_pt1.x, axis.m_pt1.y, axis.m_pt2.x, axis.m_pt2.y);
+    return TRUE;
 }
 
 void CJiaJinLeiRefObj::RefreshLayout() {
@@ -25,4 +60,46 @@ void CJiaJinLeiRefObj::CollectPositions(std::vector<std::pair<unsigned, CDblPoin
 
 int CJiaJinLeiRefObj::CollectGroupPoints(std::vector<CDblPoint>& points) const {
     return CollectDistributedGroupPoints(m_groups, points);
+}
+
+void CJiaJinLeiRefObj::UpdateDraw() {
+    JiaJinLeiLayoutData& defaults = GetJiaJinLeiDefaults();
+    defaults = m_layout;
+    defaults.m_values.clear();
+}
+
+BOOL CJiaJinLeiRefObj::OnDimEditImp(CQVPreDataBaseDialog* dialog) {
+    if (!DistributedEditAllowed(*this, m_linkState)) return FALSE;
+    if (const auto* input = dynamic_cast<const CSimpleInputDialogEx*>(dialog)) return ApplySpacingEdit(input);
+    if (const auto* ribs = dynamic_cast<const CJiaJinLeiDlg*>(dialog)) return ApplyPropertyDialog(ribs);
+    return FALSE;
+}
+
+int CJiaJinLeiRefObj::ApplyPropertyDialog(const CJiaJinLeiDlg* dialog) {
+    if (!dialog) return 0;
+    return EditDistributedObject(*this, [dialog](CJiaJinLeiRefObj& rib) { rib.m_layout.m_plates = dialog->m_vecPlates; });
+}
+
+int CJiaJinLeiRefObj::ApplySpacingEdit(const CSimpleInputDialogEx* dialog) {
+    if (!dialog) return 0;
+    const CString& text = dialog->m_strResult.IsEmpty() ? dialog->m_strInput : dialog->m_strResult;
+    std::vector<double> values = m_layout.m_values;
+    if (!EditDistributedSpacing(values, m_layout.m_end, m_groups, dialog->m_nEditTag, text)) return 0;
+    return EditDistributedObject(*this, [&values](CJiaJinLeiRefObj& rib) {
+        rib.m_layout.m_values = values;
+        rib.m_layout.UpdateEndPoint();
+    });
+}
+
+void UnbindJiaJinLeiPoints(CJiaJinLeiRefObj* object) {
+    if (!object) return;
+    CRefLinePoint& start = object->m_layout.m_start;
+    CRefLinePoint& end = object->m_layout.m_end;
+    start.SetPoint(start.GetPoint(), CString(), CString());
+    end.SetPoint(end.GetPoint(), CString(), CString());
+}
+
+JiaJinLeiLayoutData& GetJiaJinLeiDefaults() {
+    static JiaJinLeiLayoutData defaults;
+    return defaults;
 }

@@ -1,20 +1,40 @@
 #pragma once
 // The stiffening-rib object of an elevation viewport: its layout, the positions cut into runs of equal spacing,
 // and the marks that tie it to a block copy or mirror group. Its archive
-// form is the framework part.
+// form is the framework part; data in rebuilds the rest from the model.
 #include <utility>
 #include <vector>
 
 #include "platform/inputshell/CDrawableObject.h"
 #include "rebardesk/objects/JiaJinLeiLayoutData.h"
 
+class CJiaJinLeiDlg;
+class CSimpleInputDialogEx;
+
 class CJiaJinLeiRefObj : public CDrawableObject {
     DECLARE_SERIAL(CJiaJinLeiRefObj)
 public:
-    CJiaJinLeiRefObj() = default;
+    CJiaJinLeiRefObj();
     ~CJiaJinLeiRefObj() override = default;
 
+    using CDrawableObject::OnDimEditImp;
+    using CDrawableObject::Stretch;
+
+    // The framework part, then the int 1 (read back and not tested).
+    void Serialize(CArchive& ar) override;
     void Copy(const CRefDataObject* source) override;
+
+    // Rows move along x only.
+    BOOL Translate(double dx, double dy) override;
+    BOOL Offset(double distance) override;
+    BOOL Stretch(const CDblPoint& from, const CDblPoint& to) override;
+    BOOL Mirror(const CLine2& axis) override;
+    // The spacing and rib dialogs; 0 for any other, in another document, on
+    // a linked copy or a read-only object or document.
+    BOOL OnDimEditImp(CQVPreDataBaseDialog* dialog) override;
+    // The next new row starts with this one's plates and points and no
+    // distances.
+    void UpdateDraw() override;
 
     bool IsLinkSource() const { return m_linkState == 1; }
     bool IsLinkedCopy() const { return m_linkState == -1; }
@@ -30,8 +50,17 @@ public:
     // Every position once; the number of runs.
     int CollectGroupPoints(std::vector<CDblPoint>& points) const;
 
+    int ApplyPropertyDialog(const CJiaJinLeiDlg* dialog);
+    int ApplySpacingEdit(const CSimpleInputDialogEx* dialog);
+
     JiaJinLeiLayoutData m_layout;
     std::vector<std::vector<std::pair<unsigned, CDblPoint>>> m_groups;
     CString m_templateName;
     int m_linkState = 0;
 };
+
+// Start and end made absolute where they stand, then bound to the nearest
+// lines.
+void UnbindJiaJinLeiPoints(CJiaJinLeiRefObj* object);
+// The layout new rows start from (process-wide).
+JiaJinLeiLayoutData& GetJiaJinLeiDefaults();

@@ -1,8 +1,23 @@
 #include "rebardesk/objects/CKangJianRefObj.h"
 
+#include "platform/afx/CArchive.h"
+#include "platform/inputshell/SVTool.h"
+#include "platform/numerics/CLine2.h"
+#include "rebardesk/dialogs/CKangJianDlg.h"
+#include "rebardesk/dialogs/CSimpleInputDialogEx.h"
 #include "rebardesk/objects/DistributedLayoutTools.h"
+#include "rebardesk/objects/DistributedObjectEdit.h"
 
 IMPLEMENT_SERIAL(CKangJianRefObj, CDrawableObject, 1 | VERSIONABLE_SCHEMA)
+
+CKangJianRefObj::CKangJianRefObj() { SetUniqueID(SVTool::CreateGUIDTag()); }
+
+void CKangJianRefObj::Serialize(CArchive& ar) {
+    CDrawableObject::Serialize(ar);
+    int schema = 1;
+    if (ar.IsStoring()) ar << schema;
+    else ar >> schema;
+}
 
 void CKangJianRefObj::Copy(const CRefDataObject* source) {
     CDrawableObject::Copy(source);
@@ -12,6 +27,26 @@ void CKangJianRefObj::Copy(const CRefDataObject* source) {
     m_groups = other->m_groups;
     m_templateName = other->m_templateName;
     m_linkState = other->m_linkState;
+}
+
+BOOL CKangJianRefObj::Translate(double dx, double dy) {
+    m_layout.Translate(dx, dy);
+    return TRUE;
+}
+
+BOOL CKangJianRefObj::Offset(double distance) {
+    m_layout.Translate(distance, 0);
+    return TRUE;
+}
+
+BOOL CKangJianRefObj::Stretch(const CDblPoint& from, const CDblPoint& to) {
+    m_layout.Translate(to.x - from.x, to.y - from.y);
+    return TRUE;
+}
+
+BOOL CKangJianRefObj::Mirror(const CLine2& axis) {
+    m_layout.Mirror(axis.m_pt1.x, axis.m_pt1.y, axis.m_pt2.x, axis.m_pt2.y);
+    return TRUE;
 }
 
 void CKangJianRefObj::RefreshLayout() {
@@ -25,4 +60,62 @@ void CKangJianRefObj::CollectPositions(std::vector<std::pair<unsigned, CDblPoint
 
 int CKangJianRefObj::CollectGroupPoints(std::vector<CDblPoint>& points) const {
     return CollectDistributedGroupPoints(m_groups, points);
+}
+
+void CKangJianRefObj::UpdateDraw() {
+    KangJianLayoutData& defaults = GetKangJianDefaults();
+    defaults = m_layout;
+    defaults.m_values.clear();
+}
+
+BOOL CKangJianRefObj::OnDimEditImp(CQVPreDataBaseDialog* dialog) {
+    if (!DistributedEditAllowed(*this, m_linkState)) return FALSE;
+    if (const auto* input = dynamic_cast<const CSimpleInputDialogEx*>(dialog)) return ApplySpacingEdit(input);
+    if (const auto* property = dynamic_cast<const CKangJianDlg*>(dialog)) return ApplyPropertyDialog(property);
+    return FALSE;
+}
+
+int CKangJianRefObj::ApplyPropertyDialog(const CKangJianDlg* dialog) {
+    if (!dialog) return 0;
+    return EditDistributedObject(*this, [dialog](CKangJianRefObj& connector) {
+        KangJianLayoutData& layout = connector.m_layout;
+        const bool plates = layout.m_kind != 0;
+        layout.m_diameter = plates ? dialog->m_dBarDiameter : dialog->m_dStudDiameter;
+        layout.m_count = plates ? dialog->m_nPlateColumns : dialog->m_nStudCount;
+        layout.m_tensileStrength = dialog->m_dTensileStrength;
+        layout.m_holeDiameter = dialog->m_dHoleDiameter;
+        layout.m_elasticModulus = dialog->m_dElasticModulus;
+        layout.m_plateThickness = dialog->m_dPlateThickness;
+        layout.m_subSection = dialog->m_strSubSection;
+        layout.m_plateMaterial = dialog->m_strPlateMaterial;
+        layout.m_barMaterial = dialog->m_strBarMaterial;
+    });
+}
+
+int CKangJianRefObj::ApplySpacingEdit(const CSimpleInputDialogEx* dialog) {
+    if (!dialog) return 0;
+    const CString& text = dialog->m_strResult.IsEmpty() ? dialog->m_strInput : dialog->m_strResult;
+    std::vector<double> values = m_layout.m_values;
+    if (!EditDistributedSpacing(values, m_layout.m_end, m_groups, dialog->m_nEditTag, text)) return 0;
+    return EditDistributedObject(*this, [&values](CKangJianRefObj& connector) {
+        connector.m_layout.m_values = values;
+        connector.m_layout.UpdateEndPoint();
+    });
+}
+
+void UnbindKangJianPoints(CKangJianRefObj* object) {
+    if (!object) return;
+    CRefLinePoint& start = object->m_layout.m_start;
+    CRefLinePoint& end = object->m_layout.m_end;
+    start.SetPoint(start.GetPoint(), CString(), CString());
+    end.SetPoint(end.GetPoint(), CString(), CString());
+}
+
+KangJianLayoutData& GetKangJianDefaults() {
+    static KangJianLayoutData defaults;
+    return defaults;
+}
+
+std::vector<CString> GetSubSecNamesAtKangJian(const CKangJianRefObj& object) {
+    return CollectSubSectionNamesAt(object.GetP0Data(), object.GetRefPlaneKey(), object.m_layout.m_start);
 }

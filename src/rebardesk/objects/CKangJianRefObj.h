@@ -1,20 +1,40 @@
 #pragma once
 // The shear-connector object of an elevation viewport: its layout, the positions cut into runs of equal spacing,
 // and the marks that tie it to a block copy or mirror group. Its archive
-// form is the framework part.
+// form is the framework part; data in rebuilds the rest from the model.
 #include <utility>
 #include <vector>
 
 #include "platform/inputshell/CDrawableObject.h"
 #include "rebardesk/objects/KangJianLayoutData.h"
 
+class CKangJianDlg;
+class CSimpleInputDialogEx;
+
 class CKangJianRefObj : public CDrawableObject {
     DECLARE_SERIAL(CKangJianRefObj)
 public:
-    CKangJianRefObj() = default;
+    CKangJianRefObj();
     ~CKangJianRefObj() override = default;
 
+    using CDrawableObject::OnDimEditImp;
+    using CDrawableObject::Stretch;
+
+    // The framework part, then the int 1 (read back and not tested).
+    void Serialize(CArchive& ar) override;
     void Copy(const CRefDataObject* source) override;
+
+    // Rows move along x only.
+    BOOL Translate(double dx, double dy) override;
+    BOOL Offset(double distance) override;
+    BOOL Stretch(const CDblPoint& from, const CDblPoint& to) override;
+    BOOL Mirror(const CLine2& axis) override;
+    // The spacing and connector dialogs; 0 for any other, in another
+    // document, on a linked copy or a read-only object or document.
+    BOOL OnDimEditImp(CQVPreDataBaseDialog* dialog) override;
+    // The next new row starts with this one's properties and points and no
+    // distances.
+    void UpdateDraw() override;
 
     bool IsLinkSource() const { return m_linkState == 1; }
     bool IsLinkedCopy() const { return m_linkState == -1; }
@@ -30,8 +50,23 @@ public:
     // Every position once; the number of runs.
     int CollectGroupPoints(std::vector<CDblPoint>& points) const;
 
+    // The kind stays: a plate row takes the dialog's plate fields, a stud
+    // row its stud fields.
+    int ApplyPropertyDialog(const CKangJianDlg* dialog);
+    int ApplySpacingEdit(const CSimpleInputDialogEx* dialog);
+
     KangJianLayoutData m_layout;
     std::vector<std::vector<std::pair<unsigned, CDblPoint>>> m_groups;
     CString m_templateName;
     int m_linkState = 0;
 };
+
+// Start and end made absolute where they stand, then bound to the nearest
+// lines.
+void UnbindKangJianPoints(CKangJianRefObj* object);
+// The layout new rows start from (process-wide).
+KangJianLayoutData& GetKangJianDefaults();
+// The sub-sections of the component at the row's start, measured from the
+// plane's left end line; empty without the editor's document, its project
+// steel data or that line.
+std::vector<CString> GetSubSecNamesAtKangJian(const CKangJianRefObj& object);

@@ -5,11 +5,14 @@
 #include <cstdlib>
 #include <numeric>
 
+#include "modelkeeper/steel/CVnSteelBar.h"
 #include "platform/arcs/CQVCurveServices.h"
 #include "platform/inputdesk/CP0Data.h"
 #include "platform/inputshell/SVTool.h"
 #include "platform/numerics/CDblRect.h"
+#include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/CRefLinePoint.h"
+#include "rebardesk/core/SteelWriteBack.h"
 #include "rebardesk/core/RefLineTools.h"
 
 void RemoveZeroEntries(std::vector<double>& values) {
@@ -139,4 +142,14 @@ bool DensifyDistributedValues(double startX, std::vector<double>& values, double
     }
     values = std::move(densified);
     return true;
+}
+
+std::vector<CString> CollectSubSectionNamesAt(const CP0DataBase* document, unsigned planeID, const CRefLinePoint& start) {
+    std::vector<CString> names;
+    const auto* editor = dynamic_cast<const CGeneralSteelP0Data*>(document);
+    const CVnSteelBar* steel = editor ? FindSteelData(editor->GetSteelPath()) : nullptr;
+    CGeneralConstructionLine leftEnd;
+    if (!steel || !editor->FindRefLine(planeID, RefLineCodeToName("L", true), leftEnd)) return names;
+    steel->GetSubSecNameList(start.GetPoint().x - leftEnd.GetStartPoint().x, 0, names);
+    return names;
 }

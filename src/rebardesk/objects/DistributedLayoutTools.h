@@ -8,11 +8,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 
 class CP0DataBase;
 class CRefLinePoint;
-class CString;
+
 
 using DistributedPositions = std::vector<std::pair<unsigned, CDblPoint>>;
 using DistributedRuns = std::vector<DistributedPositions>;
@@ -58,3 +59,8 @@ bool EditDistributedSpacing(std::vector<double>& values, const CRefLinePoint& en
 // that is not after the start.
 bool DensifyDistributedValues(double startX, std::vector<double>& values, double zoneStart, double zoneEnd,
                               double spacing);
+
+// The sub-sections of the edited component at the start's x measured from
+// the plane's left end line; empty outside the steel editor's document,
+// without its project steel data or without that line.
+std::vector<CString> CollectSubSectionNamesAt(const CP0DataBase* document, unsigned planeID, const CRefLinePoint& start);

@@ -6,7 +6,7 @@
 #include <climits>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/section/template/CVND_Rib.h"
+#include "modelkeeper/steel/CVn_Rib.h"
 #include "modelkeeper/steel/CVnGuJin.h"
 #include "modelkeeper/steel/CVnJiaJinLei.h"
 #include "modelkeeper/steel/CVnKangJian.h"
@@ -402,10 +402,10 @@ TEST(DataIn, DataOutThenDataInRebuildsTheCopyGroupOnTheNewIds) {
 TEST(DataIn, EachModeLoadsOnlyItsKindsAndRibsTakeTheirTypesFromTheRibTable) {
     const auto fill = [](DataInEditor& data) {
         CVNM_SynModel* model = data.project.Bars().GetModel();
-        for (const char* name : {"板肋", "U肋"}) {
-            auto* rib = new CVND_Rib;
-            rib->m_strName = name;
-            model->m_Rib.m_vecRib.push_back(rib);
+        for (const auto& [name, id] : {std::pair<const char*, unsigned>{"板肋", 20}, {"U肋", 21}}) {
+            CVn_Rib rib;
+            rib.m_typeName = NameIDStruc(name, id);
+            model->m_SteelTable.m_vecRib.push_back(rib);
         }
         data.project.Bars().AddBarItem(DataInBar("ZJ0", {DataInPoint("左端线", 50, "底缘线", 60, {50, -940})}));
         CVnGuJin stirrups;
@@ -453,9 +453,9 @@ TEST(DataIn, EachModeLoadsOnlyItsKindsAndRibsTakeTheirTypesFromTheRibTable) {
     const std::vector<JiaJinLeiPlateInfo>& plates = kangJian.Objects<CJiaJinLeiRefObj>()[0]->m_layout.m_plates;
     ASSERT_EQ(plates.size(), 2u);
     EXPECT_EQ(plates[0].m_typeName, CString("U肋"));
-    EXPECT_EQ(plates[0].m_typeId, 1);
+    EXPECT_EQ(plates[0].m_typeId, 21);
     EXPECT_EQ(plates[1].m_masterName, CString("顶板"));
-    EXPECT_EQ(plates[1].m_typeId, 0);
+    EXPECT_EQ(plates[1].m_typeId, 20);
 
     // A type renamed in the table keeps the rows that hold its id.
     JiaJinLeiPlateInfo renamed;

@@ -3,6 +3,8 @@
 // segment and a new viewport above the existing planes.
 #include <gtest/gtest.h>
 
+#include "platform/afx/CComboBox.h"
+
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/inputdesk/CReferencePlaneBase.h"
 #include "platform/inputshell/SVTool.h"
@@ -125,11 +127,14 @@ TEST(RefLineTools, AVertexTakesAnotherLineOfItsDirectionOrNone) {
             CString title, label, current;
             shown.GetWindowText(title);
             EXPECT_EQ(title, CString("更改参考线"));
-            shown.GetDlgItemText(CGTendonSymmetricDialog::kLabelID, label);
+            shown.GetDlgItemText(CGTendonSymmetricDialog::kAxisLabelID, label);
             EXPECT_EQ(label, CString("Y参考线"));
-            shown.GetDlgItemText(CGTendonSymmetricDialog::kNameID, current);
+            const auto* lines = shown.GetDlgItemAs<CComboBox>(CGTendonSymmetricDialog::kLineID);
+            lines->GetLBText(lines->GetCurSel(), current);
             EXPECT_EQ(current, CString("无"));  // the empty name
-            shown.EnterText(CGTendonSymmetricDialog::kNameID, choice);
+            // The offset row is hidden.
+            EXPECT_FALSE(shown.GetDlgItem(CGTendonSymmetricDialog::kOffsetID)->IsWindowVisible());
+            shown.AnswerControl(CGTendonSymmetricDialog::kLineID, choice);
             shown.ClickButton(button);
         });
     };
@@ -140,8 +145,8 @@ TEST(RefLineTools, AVertexTakesAnotherLineOfItsDirectionOrNone) {
         EXPECT_EQ(name, CString("底缘线"));
     }
     {
-        // An X line is not among the Y lines: OK is refused and the dialog
-        // left, which cancels.
+        // An X line is not among the Y lines: it cannot be chosen, and OK
+        // on the current "无" changes nothing.
         name.Empty();
         const auto driver = answer("左端线", IDOK);
         EXPECT_EQ(ChangeTraverseVertexRefLine(nullptr, editor.document, plane, false, "", name), 0);

@@ -3,6 +3,12 @@
 // stress formulas need: the sub-section areas and modulus ratios by point,
 // the element's moduli and the section properties with the initial and with
 // the creep modulus.
+//
+// Stored form: kind (int), check type (text), the points (64-bit count and
+// each point), the name tables (64-bit count, then per table a 64-bit count
+// and name, id pairs in name order), the sub-section areas and the modulus
+// ratios (each a 64-bit count and id, value pairs in id order), E, G, then
+// the two section properties. The vertical-tendon layout is not stored.
 #include <map>
 #include <vector>
 
@@ -13,6 +19,10 @@
 namespace VnData {
 class VnElementSectTendon;
 }
+namespace Vn {
+struct SectionTendon;
+}
+class CVnBlockFile;
 
 class CVnStressPointSection {
 public:
@@ -20,6 +30,13 @@ public:
     CVnStressPointSection(const CVnStressPointSection&) = default;
     CVnStressPointSection& operator=(const CVnStressPointSection&) = default;
     virtual ~CVnStressPointSection();
+
+    bool HasPoints() const { return !m_vecPoint.empty(); }
+    // Resizes the name tables to one per sub-section, new tables empty.
+    void SetPartCount(int count);
+    // Enters the point's name and id into its sub-section's table; false,
+    // nothing entered, when the section has no table for it.
+    bool RegisterPoint(const Vn::VnStressPoint& point);
 
     // The id of the named point in the name table of the sub-section; for a
     // sub-section outside the tables the first positive id over all of them
@@ -45,11 +62,32 @@ public:
     bool GetSteelBarPoint(int, Vn::STEEL_POSITION position, Vn::VnStressPoint& out) const;
     // Whether a bar point is linked to the bar.
     bool IsSteelHavePoint(unsigned bar) const;
+    // True.
+    bool GetCheckType(CString& out) const;
+    // The full area of the point's sub-section; 0 when not listed.
+    double GetSubSectionArea(int point) const;
+    // The creep over the initial modulus of the point's sub-section; 1 when
+    // not listed.
+    double GetModulusRatio(int point) const;
+    // The effective centroid less the full one, of the section with the
+    // initial (flag set) or the creep modulus; 0, 0 unless it has both.
+    void GetCentroidOffset(bool initial, double& dx, double& dy) const;
+    // The area and the warping constant of the full section with the
+    // initial modulus; 0 without properties.
+    double GetFullArea() const;
+    double GetFullIw() const;
 
     // The vertical-tendon layout the section's stresses use; null clears it.
     // The reader sets it on sections inside shared blocks under its lock.
     void SetVerticalTendonLayout(const VnData::VnElementSectTendon* layout) const { m_pSectTendon = layout; }
     const VnData::VnElementSectTendon* GetVerticalTendonLayout() const { return m_pSectTendon; }
+    // The layout's tendon of that side; false without a layout.
+    bool GetVerticalTendon(bool left, bool flag, Vn::SectionTendon& out) const;
+
+    void Write(CVnBlockFile* file) const;
+    // False, the block failed, for a damaged block.
+    bool Read(CVnBlockFile* file);
+    void Print() const;
 
     int m_nKind = 0;
     CString m_strCheckType;

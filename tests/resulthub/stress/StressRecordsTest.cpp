@@ -223,8 +223,7 @@ TEST(StressRecords, TheStoreRefusesTheStressBlocks) {
     TraceCapture traces;
     CapturingSink sink;
     for (const char* key : {"VnStructElasticSingleStress", "VnStructElasticMainStress", "VnStageEnvelopStress",
-                            "NeturalEnvelopStress", "StructNeturalShearStress", "LengthWayShear",
-                            "SubStageStressSection"}) {
+                            "NeturalEnvelopStress", "StructNeturalShearStress", "LengthWayShear"}) {
         std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));
         auto* result = dynamic_cast<DataBlock*>(block.get());
         ASSERT_NE(result, nullptr) << key;
@@ -237,10 +236,6 @@ TEST(StressRecords, TheStoreRefusesTheStressBlocks) {
         EXPECT_EQ(file.GetBlockInfo(path), nullptr) << key;
         EXPECT_TRUE(traces.HasTrace(CString(key) + " 的存储形式尚未建立, 不能写入")) << key;
     }
-    VnData::StressElementSection section;
-    CVnBlockFile records;
-    section.Write(&records);
-    EXPECT_TRUE(records.IsFailed());
 }
 
 }  // namespace

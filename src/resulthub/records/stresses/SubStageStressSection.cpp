@@ -1,13 +1,12 @@
 #include "resulthub/records/stresses/SubStageStressSection.h"
 
-#include "resulthub/records/containers/UnbuiltForm.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace VnData {
 
-void SubStageStressSection::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+void SubStageStressSection::Write(CVnBlockFile* file) const { VnResultArray<StressElementSection>::Write(file); }
 
-void SubStageStressSection::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+void SubStageStressSection::Read(CVnBlockFile* file) { VnResultArray<StressElementSection>::Read(file); }
 
 bool SubStageStressSection::OnPreDelete(CVnResultHub* resultHub, int stage) {
     DataBlock::OnPreDelete(resultHub, stage);
@@ -17,9 +16,7 @@ bool SubStageStressSection::OnPreDelete(CVnResultHub* resultHub, int stage) {
 
 const CVnStressPointSection* SubStageStressSection::Find(unsigned element, bool left) const {
     const StressElementSection* sections = GetAt(static_cast<int>(element));
-    if (!sections) return nullptr;
-    if (left || !sections->m_pRight) return sections->m_pLeft.get();
-    return sections->m_pRight.get();
+    return sections ? sections->GetElementSection(left) : nullptr;
 }
 
 }  // namespace VnData

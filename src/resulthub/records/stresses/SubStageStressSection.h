@@ -1,7 +1,7 @@
 #pragma once
 // The stress-point sections of every element of a sub-stage, by element id.
 //
-// Its stored form is not built yet: writing and reading fail the block.
+// Stored form: the array's, each slot's pair in its own form.
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/containers/VnResultArray.h"
 #include "resulthub/stress/StressElementSection.h"
@@ -23,6 +23,8 @@ public:
     // The element's stress-point section of that end, the left one when the
     // right end has none of its own; null when the element is absent.
     const CVnStressPointSection* Find(unsigned element, bool left) const;
+    // Deletes every pair and empties the array.
+    void Clear() override { VnResultArray<StressElementSection>::Clear(); }
 };
 
 }  // namespace VnData

@@ -62,7 +62,7 @@ const KeyRow kKeyRows[] = {
     {"VnWrapStageEffect", "records", true, 0, kFormHere},
     {"VnStructWrapStress", "records", true, 2, kFormHere},
     {"ResultFlags", "records", true, 0, kFormHere},
-    {"SubStageStressSection", "records", true, 0, kPending},
+    {"SubStageStressSection", "records", true, 0, kFormHere},
     {"VnStructElasticMainStress", "mainstress", true, 0, kPending},
     {"StgBasicRst", "results", true, 0, kFormHere},
     {"LiveLoadResult", "records", true, 0, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 31);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 32);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

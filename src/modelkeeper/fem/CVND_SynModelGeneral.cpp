@@ -5,7 +5,6 @@
 #include <json/json.h>
 
 #include "modelkeeper/core/CXmlFileWriter.h"
-#include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/resulthubcenter/records/VnRecordStreams.h"
@@ -15,10 +14,10 @@
 
 namespace {
 
-constexpr int kGeneralVersion = 6;
-constexpr double kSameTolerance = 1e-6;
-constexpr const char* kOldRoadCode = "2004公路";
-constexpr const char* kCurrentRoadCode = "2018公路";
+constexpr int SynModelGeneralVersion = 6;
+constexpr double SynModelGeneralSameTolerance = 1e-6;
+constexpr const char* SynModelGeneralOldRoadCode = "2004公路";
+constexpr const char* SynModelGeneralCurrentRoadCode = "2018公路";
 
 using vnrecord::SerializeValue;
 
@@ -46,7 +45,7 @@ CString JsonString(const Json::Value& value) { return CString(value.asString());
 
 void CVND_SynModelGeneral::Serialize(CArchive& ar) {
     // A later version is read with the layout of the one written here.
-    const int version = SerializeVersion(ar, kGeneralVersion);
+    const int version = SerializeVersion(ar, SynModelGeneralVersion);
     SerializeHead(ar);
     SerializeSwitches(ar);
     SerializeLists(ar);
@@ -79,8 +78,8 @@ void CVND_SynModelGeneral::SerializeSwitches(CArchive& ar) {
 void CVND_SynModelGeneral::SerializeLists(CArchive& ar) {
     SerializeRecords(ar, m_vecSubDiv);
     SerializeRecords(ar, m_vecComponentGroup);
-    // The rigid-connection groups of node sets.
-    SerializeUnbuiltList(ar);
+    vnrecord::SerializeList(ar, m_vecRigidConnect,
+                            [](CArchive& archive, std::vector<CVND_NodeSet>& group) { SerializeRecords(archive, group); });
 }
 
 void CVND_SynModelGeneral::SerializeTail(CArchive& ar, int version) {
@@ -120,6 +119,36 @@ void CVND_SynModelGeneral::ToJsonValue(Json::Value& value) const {
     value["m_bInitPos"] = m_bInitPos;
     value["m_bGeoNolinear"] = m_bGeoNolinear;
     value["m_bGeoRigid"] = m_bGeoRigid;
+    value["m_bMomentReduce"] = m_bMomentReduce;
+    value["m_bSeismic"] = m_bSeismic;
+    value["m_bOverturn"] = m_bOverturn;
+    value["m_bLongForce"] = m_bLongForce;
+    value["m_nBarStressPointLimit"] = m_nBarStressPointLimit;
+    value["m_dRigidStiffFactor"] = m_dRigidStiffFactor;
+    Json::Value& groups = value["m_vecRigidConnect"];
+    groups = Json::Value(Json::arrayValue);
+    for (const std::vector<CVND_NodeSet>& group : m_vecRigidConnect) {
+        Json::Value& sets = groups.append(Json::Value(Json::arrayValue));
+        for (const CVND_NodeSet& set : group) set.ToJsonValue(sets.append(Json::Value(Json::objectValue)));
+    }
+}
+
+void CVND_SynModelGeneral::FromJsonLaterKeys(const Json::Value& value) {
+    // Forms written before these keys existed keep the members as they are.
+    const std::pair<const char*, int*> flags[] = {{"m_bMomentReduce", &m_bMomentReduce},
+                                                  {"m_bSeismic", &m_bSeismic},
+                                                  {"m_bOverturn", &m_bOverturn},
+                                                  {"m_bLongForce", &m_bLongForce},
+                                                  {"m_nBarStressPointLimit", &m_nBarStressPointLimit}};
+    for (const auto& [key, flag] : flags)
+        if (value.isMember(key)) *flag = value[key].asInt();
+    if (value.isMember("m_dRigidStiffFactor")) m_dRigidStiffFactor = value["m_dRigidStiffFactor"].asDouble();
+    if (!value.isMember("m_vecRigidConnect")) return;
+    m_vecRigidConnect.clear();
+    for (const Json::Value& sets : value["m_vecRigidConnect"]) {
+        std::vector<CVND_NodeSet>& group = m_vecRigidConnect.emplace_back();
+        for (const Json::Value& set : sets) group.emplace_back().FromJsonValue(set);
+    }
 }
 
 void CVND_SynModelGeneral::FromJsonValue(const Json::Value& value) {
@@ -138,6 +167,7 @@ void CVND_SynModelGeneral::FromJsonValue(const Json::Value& value) {
     for (const auto& [key, flag] : flags) *flag = value[key].asInt();
     m_dVerticalStep = value["m_dVerticalStep"].asDouble();
     m_dHorizontalStep = value["m_dHorizontalStep"].asDouble();
+    FromJsonLaterKeys(value);
 }
 
 void CVND_SynModelGeneral::ExportXml(CXmlFileWriter* writer) const {
@@ -159,7 +189,9 @@ void CVND_SynModelGeneral::ExportXml(CXmlFileWriter* writer) const {
     number.Format("%d", m_nBarStressPointLimit);
     writer->WriteItem("截面钢筋应力计算点限定", number);
     writer->BeginElement("阶段徐变细分原则", true);
-    writer->WriteChoice("方式", m_nSubDivMode, "均分", "等差划分", "不细分");
+    // A mode outside the three names no rule, so no rule is written.
+    if (m_nSubDivMode >= 0 && m_nSubDivMode <= 2)
+        writer->WriteChoice("方式", m_nSubDivMode, "均分", "等差划分", "不细分");
     writer->EndAttributes();
     writer->BeginElement("对照表", false);
     for (const CVND_SubDivItem& item : m_vecSubDiv) {
@@ -179,12 +211,12 @@ void CVND_SynModelGeneral::ExportXml(CXmlFileWriter* writer) const {
 
 void CVND_SynModelGeneral::Init() {
     const CVLGuiFanRule* library = GetVLGuiFanRule();
-    if (m_strCurCode.Find(kOldRoadCode) >= 0) {
+    if (m_strCurCode.Find(SynModelGeneralOldRoadCode) >= 0) {
         const std::vector<CString> names = library->DoUI(false);
         if (!names.empty()) {
             m_strCurCode = names.front();
             const auto current = std::find_if(names.begin(), names.end(),
-                                              [](const CString& name) { return name.Find(kCurrentRoadCode) >= 0; });
+                                              [](const CString& name) { return name.Find(SynModelGeneralCurrentRoadCode) >= 0; });
             if (current != names.end()) m_strCurCode = *current;
         }
     }
@@ -240,8 +272,11 @@ bool CVND_SynModelGeneral::IsDataSame(const CVND_SynModelGeneral& other) const {
                                   other.m_dExtLimit1, other.m_dExtLimit2, other.m_dExtTolerance};
     return textsSame && std::equal(std::begin(flags), std::end(flags), std::begin(otherFlags)) &&
            std::equal(std::begin(values), std::end(values), std::begin(otherValues),
-                      [](double a, double b) { return IsSameDouble(a, b, kSameTolerance); }) &&
+                      [](double a, double b) { return IsSameDouble(a, b, SynModelGeneralSameTolerance); }) &&
            IsSameRecords(m_vecSubDiv, other.m_vecSubDiv) &&
            IsSameRecords(m_vecComponentGroup, other.m_vecComponentGroup) &&
+           std::equal(m_vecRigidConnect.begin(), m_vecRigidConnect.end(), other.m_vecRigidConnect.begin(),
+                      other.m_vecRigidConnect.end(),
+                      [](const auto& a, const auto& b) { return IsSameRecords(a, b); }) &&
            m_vecNamedValues == other.m_vecNamedValues;
 }

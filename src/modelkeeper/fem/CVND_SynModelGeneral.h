@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "modelkeeper/component/general/CVND_NodeSet.h"
 #include "modelkeeper/fem/CVND_ComponentGroup.h"
 #include "modelkeeper/fem/CVND_SubDivItem.h"
 #include "platform/afx/CString.h"
@@ -37,7 +38,7 @@ public:
     // 0 without a model or with a rigid stiffness factor not above 0
     // (reported); 1 otherwise.
     int Check() const;
-    // The group holding the component, the last one when several do: its
+    // The group holding the component, the first one when several do: its
     // name and members; both empty when no group holds it.
     void GetComponentGroup(CString& groupName, std::vector<CString>& members, const CString& component) const;
     bool IsDataSame(const CVND_SynModelGeneral& other) const;
@@ -85,8 +86,9 @@ public:
     int m_nSubDivMode = 1;
     std::vector<CVND_SubDivItem> m_vecSubDiv;
     std::vector<CVND_ComponentGroup> m_vecComponentGroup;
-    // The rigid-connection groups of node sets join these settings with the
-    // node-set records; until then a stored form holding any is refused.
+    // Groups of node sets whose nodes are joined rigidly: the finite-element
+    // numbering gives every node of one group one node id.
+    std::vector<std::vector<CVND_NodeSet>> m_vecRigidConnect;
     int m_nBarStressPointLimit = 2;
     int m_bLiveLoadNonlinear = 0;
     double m_dExtFactor = 1.0;
@@ -102,6 +104,7 @@ private:
     void SerializeSwitches(CArchive& ar);
     void SerializeLists(CArchive& ar);
     void SerializeTail(CArchive& ar, int version);
+    void FromJsonLaterKeys(const Json::Value& value);
 
     CVNM_SynModel* m_pModel = nullptr;
 };

@@ -420,6 +420,16 @@ void CVNF_Model::BuildFemIDHelper() const {
         const auto* arm = static_cast<const CVNM_RigidArm*>(object);
         lists.push_back({arm->GetName(), &arm->m_vecNodeSet});
     }
+    // Without rigid arms the rigid connections of the general settings join
+    // the nodes, each group under a name of its own.
+    if (lists.empty()) {
+        const auto& connections = m_pModel->GetSynModelGeneral().GetVND_SynModelGeneral().m_vecRigidConnect;
+        for (std::size_t index = 0; index < connections.size(); ++index) {
+            CString name;
+            name.Format("刚性连接%zu", index + 1);
+            lists.push_back({name, &connections[index]});
+        }
+    }
     if (lists.empty()) return;
     std::vector<FemIDHepler> groups;
     for (const NamedSets& list : lists) {

@@ -128,6 +128,43 @@ TEST(FemModelContainer, RigidArmsSharingNodesGiveTheirNodesOneId) {
     EXPECT_TRUE(names.empty());
 }
 
+TEST(FemModelContainer, WithoutRigidArmsTheRigidConnectionsShareNodeIds) {
+    CVNM_SynModel owner;
+    truss_model::AddChord(owner, "G", {{0}, {1000}, {2000}, {3000}, {4000}});
+    auto set = [](const char* node) {
+        CVND_NodeSet made;
+        made.SetExpression("G", "", node, 0, 0);
+        return made;
+    };
+    // The same three groups as the rigid arms A, B and C above.
+    owner.GetSynModelGeneral().m_General.m_vecRigidConnect = {{set("1"), set("2")}, {set("4"), set("5")},
+                                                              {set("2"), set("4")}};
+    CVNF_Model* whole = FemContainerModel(owner, FemModelIndex(Vn::STAGE_MODEL, 0, 0));
+    CVNF_Node* node = nullptr;
+    EXPECT_EQ(whole->GenFemNodeID("G", 4, &node), 1u);
+    CVNF_Node* made = whole->AddNode(1, std::make_unique<CVNF_Node>());
+    for (unsigned member : {1u, 2u, 5u}) {
+        node = nullptr;
+        EXPECT_EQ(whole->GenFemNodeID("G", member, &node), 1u) << member;
+        EXPECT_EQ(node, made) << member;
+    }
+    EXPECT_EQ(whole->GenFemNodeID("G", 3, &node), 2u);
+    std::vector<CString> names;
+    whole->GetRigidArmInfo("G", 5, 1, &names);
+    EXPECT_EQ(names, std::vector<CString>{"刚性连接1"});
+
+    // A rigid arm of the table takes precedence over the settings' groups.
+    CVNM_SynModel armed;
+    truss_model::AddChord(armed, "G", {{0}, {1000}, {2000}});
+    armed.GetSynModelGeneral().m_General.m_vecRigidConnect = {{set("1"), set("2")}};
+    FemContainerRigidArm(armed, "A", {"2", "3"});
+    CVNF_Model* other = FemContainerModel(armed, FemModelIndex(Vn::STAGE_MODEL, 0, 0));
+    EXPECT_EQ(other->GenFemNodeID("G", 1, &node), 1u);
+    other->AddNode(1, std::make_unique<CVNF_Node>());
+    EXPECT_EQ(other->GenFemNodeID("G", 2, &node), 2u);
+    EXPECT_EQ(other->GenFemNodeID("G", 3, &node), 2u);
+}
+
 TEST(FemModelContainer, CopiesPurgesAndRestraintIdsFollowTheOwnMaps) {
     CVNM_SynModel owner;
     CVNF_Model* whole = FemContainerModel(owner, FemModelIndex(Vn::STAGE_MODEL, 0, 0));

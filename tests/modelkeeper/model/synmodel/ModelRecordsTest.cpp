@@ -12,6 +12,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
+#include "support/XmlText.h"
 
 namespace {
 
@@ -148,6 +149,82 @@ TEST(SynModelGeneral, ComponentGroupsCheckAndDamagedForms) {
     CVND_SynModelGeneral damaged = general;
     damaged.m_nSubDivMode = 3;
     EXPECT_GE(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { damaged.Serialize(ar); }); }), 0);
+}
+
+namespace {
+
+CVND_NodeSet SynModelGeneralNodeSet(const char* component, const char* nodes) {
+    CVND_NodeSet set;
+    set.SetExpression(component, "", nodes, 0, 0);
+    return set;
+}
+
+}  // namespace
+
+TEST(SynModelGeneral, RigidConnectionsAndLaterSettingsTravelInBothForms) {
+    CVND_SynModelGeneral general;
+    general.m_vecRigidConnect = {{SynModelGeneralNodeSet("主梁", "1"), SynModelGeneralNodeSet("桥墩", "2")},
+                                 {SynModelGeneralNodeSet("主梁", "5")}};
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { general.Serialize(ar); });
+    CVND_SynModelGeneral read;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    ASSERT_EQ(read.m_vecRigidConnect.size(), 2u);
+    EXPECT_EQ(read.m_vecRigidConnect[0].size(), 2u);
+    EXPECT_EQ(read.m_vecRigidConnect[1][0].GetUserExpression(), general.m_vecRigidConnect[1][0].GetUserExpression());
+    EXPECT_TRUE(read.IsDataSame(general));
+    read.m_vecRigidConnect[0][1] = SynModelGeneralNodeSet("桥墩", "3");
+    EXPECT_FALSE(read.IsDataSame(general));
+    read.m_vecRigidConnect.pop_back();
+    EXPECT_FALSE(read.IsDataSame(general));
+
+    general.m_bMomentReduce = 1;
+    general.m_bSeismic = 1;
+    general.m_bOverturn = 1;
+    general.m_bLongForce = 1;
+    general.m_nBarStressPointLimit = 4;
+    general.m_dRigidStiffFactor = 0.5;
+    Json::Value value;
+    general.ToJsonValue(value);
+    CVND_SynModelGeneral fromJson;
+    fromJson.FromJsonValue(value);
+    EXPECT_EQ(fromJson.m_bMomentReduce + fromJson.m_bSeismic + fromJson.m_bOverturn + fromJson.m_bLongForce, 4);
+    EXPECT_EQ(fromJson.m_nBarStressPointLimit, 4);
+    EXPECT_EQ(fromJson.m_dRigidStiffFactor, 0.5);
+    // A node set's JSON form is its expression alone.
+    ASSERT_EQ(fromJson.m_vecRigidConnect.size(), 2u);
+    ASSERT_EQ(fromJson.m_vecRigidConnect[0].size(), 2u);
+    EXPECT_EQ(fromJson.m_vecRigidConnect[0][1].GetComponentName(), "桥墩");
+    EXPECT_EQ(fromJson.m_vecRigidConnect[1].size(), 1u);
+
+    // A form written before these keys existed leaves the members as they are.
+    for (const char* key : {"m_bMomentReduce", "m_bSeismic", "m_bOverturn", "m_bLongForce", "m_nBarStressPointLimit",
+                            "m_dRigidStiffFactor", "m_vecRigidConnect"})
+        value.removeMember(key);
+    CVND_SynModelGeneral older;
+    older.m_vecRigidConnect = {{SynModelGeneralNodeSet("拱肋", "7")}};
+    older.m_dRigidStiffFactor = 2.0;
+    older.FromJsonValue(value);
+    EXPECT_EQ(older.m_bSeismic, 0);
+    EXPECT_EQ(older.m_nBarStressPointLimit, 2);
+    EXPECT_EQ(older.m_dRigidStiffFactor, 2.0);
+    ASSERT_EQ(older.m_vecRigidConnect.size(), 1u);
+}
+
+TEST(SynModelGeneral, ExportOfANewModelWritesItsSwitchesAndCreepRule) {
+    CVND_SynModelGeneral general;
+    general.Init();
+    const std::string text = XmlBody([&](CXmlFileWriter& writer) { general.ExportXml(&writer); });
+    EXPECT_NE(text.find("<计算预应力>YES</计算预应力>"), std::string::npos) << text;
+    EXPECT_EQ(text.find("调束"), std::string::npos);
+    EXPECT_NE(text.find("<阶段徐变细分原则 方式=\"等差划分\">"), std::string::npos) << text;
+    for (const char* row : {"<对照 天数=\"30\" 细分数=\"2\"", "<对照 天数=\"90\" 细分数=\"3\"",
+                            "<对照 天数=\"1000\" 细分数=\"6\""})
+        EXPECT_NE(text.find(row), std::string::npos) << row;
+    // A mode that names no rule writes none.
+    general.m_nSubDivMode = 3;
+    const std::string unknown = XmlBody([&](CXmlFileWriter& writer) { general.ExportXml(&writer); });
+    EXPECT_EQ(unknown.find("方式"), std::string::npos) << unknown;
+    EXPECT_NE(unknown.find("对照表"), std::string::npos);
 }
 
 TEST(StageTables, NamesSettingsAndStoredForms) {

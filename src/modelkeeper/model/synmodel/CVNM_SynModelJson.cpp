@@ -6,7 +6,7 @@
 #include <json/json.h>
 
 #include "modelkeeper/core/VnJsonTools.h"
-#include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
 namespace {

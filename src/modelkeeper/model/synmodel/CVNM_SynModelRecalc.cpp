@@ -10,7 +10,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
-#include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/tables/CVNM_Section.h"

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 
-#include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/fem/CVND_ModelConfig.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"

@@ -13,7 +13,7 @@
 #include "modelkeeper/ProjectTestSupport.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/base/CVNM_ComponentTable.h"
-#include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_GlobalDrawSetting.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/SynModelJsonLeftOut.h"

@@ -8,7 +8,7 @@
 #include "modelkeeper/component/general/CVND_Derrick.h"
 #include "modelkeeper/component/cable/CVND_MainCable.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
-#include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"

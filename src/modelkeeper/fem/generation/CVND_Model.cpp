@@ -1,4 +1,4 @@
-#include "modelkeeper/fem/CVND_Model.h"
+#include "modelkeeper/fem/generation/CVND_Model.h"
 
 #include <memory>
 

@@ -1,4 +1,4 @@
-#include "modelkeeper/fem/CVND_SynModel.h"
+#include "modelkeeper/fem/generation/CVND_SynModel.h"
 
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/fem/FemModelIndex.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The design-model object of a bridge model. The generation of the
 // finite-element models joins it with the finite-element model subsystem.
-#include "modelkeeper/fem/CVND_Model.h"
+#include "modelkeeper/fem/generation/CVND_Model.h"
 
 class CVND_SynModel : public CVND_Model {
     DECLARE_SERIAL(CVND_SynModel)

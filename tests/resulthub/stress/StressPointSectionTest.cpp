@@ -18,7 +18,7 @@
 
 namespace {
 
-Vn::VnStressPoint Concrete(int id, const char* name, int part, double y) {
+Vn::VnStressPoint StressPointSectionConcrete(int id, const char* name, int part, double y) {
     Vn::VnStressPoint point(id, name, part);
     point.m_dZ = y;
     point.m_MatInfo = VND_MatInfo("C50", VND_MAT_CONCRETE);
@@ -26,7 +26,7 @@ Vn::VnStressPoint Concrete(int id, const char* name, int part, double y) {
     return point;
 }
 
-Vn::VnStressPoint Bar(int id, int bar) {
+Vn::VnStressPoint StressPointSectionBar(int id, int bar) {
     Vn::VnStressPoint point(id, "钢筋", 1);
     point.m_MatInfo = VND_MatInfo("HRB400", VND_MAT_BAR);
     point.EnableSteel(true);
@@ -40,8 +40,9 @@ std::unique_ptr<CVnStressPointSection> Side(const char* checkType) {
     auto side = std::make_unique<CVnStressPointSection>();
     side->m_nKind = 4;
     side->m_strCheckType = checkType;
-    side->m_vecPoint = {Concrete(1, "上缘", 1, 500.0), Concrete(2, "下缘", 1, -500.0), Concrete(3, "翼缘", 2, 400.0),
-                        Bar(4, 21), Bar(5, 22)};
+    side->m_vecPoint = {StressPointSectionConcrete(1, "上缘", 1, 500.0), StressPointSectionConcrete(2, "下缘", 1, -500.0),
+                        StressPointSectionConcrete(3, "翼缘", 2, 400.0), StressPointSectionBar(4, 21),
+                        StressPointSectionBar(5, 22)};
     side->SetPartCount(2);
     for (const Vn::VnStressPoint& point : side->m_vecPoint) EXPECT_TRUE(side->RegisterPoint(point));
     side->m_mapSubSectArea = {{1, 5.0e5}, {3, 1.2e5}};
@@ -63,9 +64,9 @@ TEST(StressPointSection, PointsAreRegisteredByTheirSubSection) {
     CVnStressPointSection section;
     EXPECT_FALSE(section.HasPoints());
     section.SetPartCount(1);
-    EXPECT_TRUE(section.RegisterPoint(Concrete(7, "上缘", 1, 0.0)));
-    EXPECT_FALSE(section.RegisterPoint(Concrete(8, "翼缘", 2, 0.0)));  // no table for sub-section 2
-    EXPECT_FALSE(section.RegisterPoint(Concrete(9, "零", 0, 0.0)));
+    EXPECT_TRUE(section.RegisterPoint(StressPointSectionConcrete(7, "上缘", 1, 0.0)));
+    EXPECT_FALSE(section.RegisterPoint(StressPointSectionConcrete(8, "翼缘", 2, 0.0)));  // no table for sub-section 2
+    EXPECT_FALSE(section.RegisterPoint(StressPointSectionConcrete(9, "零", 0, 0.0)));
     EXPECT_EQ(section.FindPointID("上缘", 1), 7);
     EXPECT_EQ(section.FindPointID("翼缘", 0), 0);
     section.SetPartCount(3);

@@ -5,14 +5,13 @@
 #include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "platform/afx/CException.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/macro/ModelScript.h"
 
 namespace {
 
 template <class Value>
-void Field(CArchive& ar, Value& value) {
+void TransLoadField(CArchive& ar, Value& value) {
     if (ar.IsStoring()) {
         ar << value;
     } else {
@@ -21,25 +20,34 @@ void Field(CArchive& ar, Value& value) {
 }
 
 template <class Value>
-void List(CArchive& ar, std::vector<Value>& values) {
+void TransLoadList(CArchive& ar, std::vector<Value>& values) {
     if (ar.IsStoring()) {
         ar << static_cast<int>(values.size());
     } else {
         values.resize(static_cast<size_t>(ReadStoredCount(ar)));
     }
-    for (Value& value : values) Field(ar, value);
+    for (Value& value : values) TransLoadField(ar, value);
 }
 
-[[noreturn]] void RefuseVersion(CArchive& ar, const char* message) {
-    VnHostMessage(hostlink::kMessageError, "%s", message);
-    AfxThrowArchiveException(CArchiveException::badSchema, ar.m_strFileName);
+// Storing writes the newest version. Loading takes 1 to newest; any other
+// version, newer ones included, is reported in the record's own words before
+// the archive's error is raised, so that the failed open names its cause.
+int TransLoadVersion(CArchive& ar, int newest, const char* message) {
+    if (ar.IsStoring()) return SerializeVersion(ar, newest);
+    int stored = 0;
+    ar >> stored;
+    if (stored < 1 || stored > newest) {
+        VnHostMessage(hostlink::kMessageError, "%s", message);
+        ThrowUnknownVersion(ar);
+    }
+    return stored;
 }
 
-void SerializeGM(CArchive& ar, GMDistributionParams& params) {
-    Field(ar, params.m_nGMKind);
+void TransLoadGM(CArchive& ar, GMDistributionParams& params) {
+    TransLoadField(ar, params.m_nGMKind);
     for (double* value : {&params.m_dGM1, &params.m_dGM2, &params.m_dGM3, &params.m_dGM4, &params.m_dGM5,
                           &params.m_dGM6, &params.m_dGM7, &params.m_dGM8, &params.m_dGM9, &params.m_dGM10})
-        Field(ar, *value);
+        TransLoadField(ar, *value);
 }
 
 }  // namespace
@@ -57,7 +65,7 @@ void DeckLayoutData::Clear() {
 }
 
 void DeckLayoutData::Serialize(CArchive& ar) {
-    if (SerializeVersion(ar, 1) != 1) RefuseVersion(ar, "读入桥面布置文件版本错误。");
+    TransLoadVersion(ar, 1, "读入桥面布置文件版本错误。");
     if (ar.IsStoring()) {
         ar << CString(m_type) << m_width << m_car_count << m_dead_load << m_isManren;
         return;
@@ -98,17 +106,16 @@ void CTranLoadLiveLoad::Clear() {
 }
 
 void CTranLoadLiveLoad::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, 2);
-    if (version != 1 && version != 2) RefuseVersion(ar, "读入影响线以及横向分布系数文件版本错误。");
-    Field(ar, m_nLoadCode);
+    const int version = TransLoadVersion(ar, 2, "读入影响线以及横向分布系数文件版本错误。");
+    TransLoadField(ar, m_nLoadCode);
     if (ar.IsStoring()) {
         ar << static_cast<int>(m_vecPoint.size());
     } else {
         m_vecPoint.resize(static_cast<size_t>(ReadStoredCount(ar)));
     }
     for (CDblPoint& point : m_vecPoint) {
-        Field(ar, point.x);
-        Field(ar, point.y);
+        TransLoadField(ar, point.x);
+        TransLoadField(ar, point.y);
     }
     if (ar.IsStoring()) {
         ar << static_cast<int>(m_vecDeckLayout.size());
@@ -116,10 +123,10 @@ void CTranLoadLiveLoad::Serialize(CArchive& ar) {
         m_vecDeckLayout.resize(static_cast<size_t>(ReadStoredCount(ar)));
     }
     for (DeckLayoutData& row : m_vecDeckLayout) row.Serialize(ar);
-    Field(ar, m_dValue);
-    Field(ar, m_nValue);
+    TransLoadField(ar, m_dValue);
+    TransLoadField(ar, m_nValue);
     if (version >= 2) {
-        Field(ar, m_dFactor);
+        TransLoadField(ar, m_dFactor);
     } else {
         m_dFactor = 1.0;
     }
@@ -144,29 +151,28 @@ void CVND_TransLoadMission::Clear() {
 }
 
 void CVND_TransLoadMission::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, 2);
-    if (version != 1 && version != 2) RefuseVersion(ar, "读入影响线以及横向分布系数文件版本错误。");
-    Field(ar, m_dPlateValue1);
-    Field(ar, m_dPlateValue2);
+    const int version = TransLoadVersion(ar, 2, "读入影响线以及横向分布系数文件版本错误。");
+    TransLoadField(ar, m_dPlateValue1);
+    TransLoadField(ar, m_dPlateValue2);
     if (version == 2) {
-        Field(ar, m_dEccValue1);
-        Field(ar, m_dEccValue2);
+        TransLoadField(ar, m_dEccValue1);
+        TransLoadField(ar, m_dEccValue2);
     } else {
-        Field(ar, m_dEccValue3);
+        TransLoadField(ar, m_dEccValue3);
     }
-    Field(ar, m_nMethod);
-    Field(ar, m_strName);
-    Field(ar, m_dNumber1);
-    Field(ar, m_dNumber2);
-    List(ar, m_vecLeverData);
-    List(ar, m_vecEccData1);
-    List(ar, m_vecEccData2);
-    if (version == 2) List(ar, m_vecEccData3);
+    TransLoadField(ar, m_nMethod);
+    TransLoadField(ar, m_strName);
+    TransLoadField(ar, m_dNumber1);
+    TransLoadField(ar, m_dNumber2);
+    TransLoadList(ar, m_vecLeverData);
+    TransLoadList(ar, m_vecEccData1);
+    TransLoadList(ar, m_vecEccData2);
+    if (version == 2) TransLoadList(ar, m_vecEccData3);
     for (std::vector<double>* list : {&m_vecPlateData1, &m_vecPlateData2, &m_vecPlateData3, &m_vecPlateData4,
                                       &m_vecPlateData5, &m_vecPlateData6, &m_vecPlateData7})
-        List(ar, *list);
-    List(ar, m_vecPlateInt);
-    List(ar, m_vecList);
-    SerializeGM(ar, m_GMParams);
+        TransLoadList(ar, *list);
+    TransLoadList(ar, m_vecPlateInt);
+    TransLoadList(ar, m_vecList);
+    TransLoadGM(ar, m_GMParams);
     m_LiveLoad.Serialize(ar);
 }

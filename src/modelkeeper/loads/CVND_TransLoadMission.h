@@ -63,9 +63,10 @@ public:
     // script value stay.
     void Clear();
     void Copy(const CVND_TransLoadMission& other) { *this = other; }
-    // Writes version 2, reads versions 1 and 2. An unknown version reports
-    // and raises the archive's error: its fields cannot be told apart, and
-    // reading on would take the rest of the model from the wrong place.
+    // Writes version 2, reads versions 1 and 2. Any other version, a newer
+    // one too, is reported and raises the archive's error: its fields cannot
+    // be told apart, and reading on would take the rest of the model from the
+    // wrong place. The live load and the deck rows refuse theirs alike.
     void Serialize(CArchive& ar);
 
     int m_nMethod = 100;

@@ -9,6 +9,7 @@
 #include "modelkeeper/model/stages/CVNM_TransLoadMission.h"
 #include "modelkeeper/model/stages/CVNM_TransLoadModel.h"
 #include "modelkeeper/model/stages/VNM_SeismicWaveModel.h"
+#include "platform/hostlink/HostLink.h"
 #include "platform/macro/ModelScript.h"
 #include "support/ArchiveBytes.h"
 #include "support/CapturingSink.h"
@@ -138,10 +139,81 @@ TEST(TransLoadMission, ReadsVersionOneAndRefusesUnknownVersions) {
     EXPECT_EQ(read.m_nMethod, 102);
     EXPECT_EQ(read.m_LiveLoad.m_dFactor, 1.0);
 
-    CapturingSink sink;
-    EXPECT_TRUE(RaisesArchiveError(ByteBuilder().Int32(3).Double(0), [&](CArchive& ar) { read.Serialize(ar); }));
+}
+
+// An unknown version, a newer one too, names its cause before the open
+// fails, and the record keeps what it held.
+TEST(TransLoadMission, UnknownVersionsAreReportedAndLeaveTheRecord) {
+    const CString taskMessage = "读入影响线以及横向分布系数文件版本错误。";
+    const CString rowMessage = "读入桥面布置文件版本错误。";
+    for (int version : {0, 3}) {
+        SCOPED_TRACE(version);
+        CapturingSink sink;
+        CVND_TransLoadMission task;
+        task.m_nMethod = 102;
+        task.m_dPlateValue1 = 0.7;
+        EXPECT_TRUE(RaisesArchiveError(ByteBuilder().Int32(version).Double(0.1).Double(0.2),
+                                       [&](CArchive& ar) { task.Serialize(ar); }));
+        EXPECT_TRUE(sink.Contains(hostlink::kMessageError, taskMessage));
+        EXPECT_EQ(task.m_nMethod, 102);
+        EXPECT_EQ(task.m_dPlateValue1, 0.7);
+    }
+    for (int version : {0, 2}) {
+        SCOPED_TRACE(version);
+        CapturingSink sink;
+        DeckLayoutData row;
+        row.m_type = "人行道";
+        row.m_width = 3.5;
+        EXPECT_TRUE(RaisesArchiveError(ByteBuilder().Int32(version).Text("行车道").Double(7),
+                                       [&](CArchive& ar) { row.Serialize(ar); }));
+        EXPECT_TRUE(sink.Contains(hostlink::kMessageError, rowMessage));
+        EXPECT_EQ(row.m_type, "人行道");
+        EXPECT_EQ(row.m_width, 3.5);
+    }
+}
+
+// The stored form of version 2, field by field.
+TEST(TransLoadMission, WritesVersionTwoInItsFieldOrder) {
+    CVND_TransLoadMission task;
+    task.m_dPlateValue1 = 0.1;
+    task.m_dPlateValue2 = 0.2;
+    task.m_dEccValue1 = 0.3;
+    task.m_dEccValue2 = 0.5;
+    task.m_dEccValue3 = 9.0;  // not in version 2
+    task.m_nMethod = 101;
+    task.m_strName = "T";
+    task.m_dNumber1 = 7;
+    task.m_dNumber2 = 8;
+    task.m_vecLeverData = {1};
+    task.m_vecEccData1 = {2};
+    task.m_vecEccData3 = {3};
+    task.m_vecPlateData7 = {4};
+    task.m_vecPlateInt = {5};
+    task.m_vecList = {6};
+    task.m_GMParams.m_nGMKind = 2;
+    task.m_GMParams.m_dGM3 = 1.25;
+    task.m_LiveLoad.m_nLoadCode = 40002;
+    task.m_LiveLoad.m_vecPoint = {CDblPoint(0.5, 1)};
+    task.m_LiveLoad.m_dFactor = 1.5;
+    task.m_LiveLoad.m_dValue = 9;
+    task.m_LiveLoad.m_nValue = 10;
     DeckLayoutData row;
-    EXPECT_TRUE(RaisesArchiveError(ByteBuilder().Int32(2), [&](CArchive& ar) { row.Serialize(ar); }));
+    row.m_type = "行车道";
+    row.m_width = 3.5;
+    row.m_car_count = 2;
+    row.m_dead_load = 1.2;
+    task.m_LiveLoad.m_vecDeckLayout = {row};
+
+    ByteBuilder expected;
+    expected.Int32(2).Double(0.1).Double(0.2).Double(0.3).Double(0.5).Int32(101).Text("T").Double(7).Double(8);
+    expected.Int32(1).Double(1).Int32(1).Double(2).Int32(0).Int32(1).Double(3);
+    for (int plate = 0; plate < 6; ++plate) expected.Int32(0);
+    expected.Int32(1).Double(4).Int32(1).Int32(5).Int32(1).Double(6);
+    expected.Int32(2).F64s({0, 0, 1.25, 0, 0, 0, 0, 0, 0, 0.425});
+    expected.Int32(2).Int32(40002).Int32(1).Double(0.5).Double(1).Int32(1);
+    expected.Int32(1).Text("行车道").Double(3.5).Int32(2).Double(1.2).Int32(0);
+    expected.Double(9).Int32(10).Double(1.5);
+    EXPECT_EQ(StoreBytes([&](CArchive& ar) { task.Serialize(ar); }), expected.bytes());
 }
 
 TEST(TransLoadMission, ClearKeepsWhatTheTaskOwnsBeyondItsInputs) {

@@ -12,14 +12,9 @@
 #include "modelkeeper/fem/CVNF_SpringElement.h"
 #include "modelkeeper/fem/generation/SupportGeneration.h"
 #include "support/CapturingSink.h"
-#include "support/TrussModel.h"
+#include "support/SeatGirder.h"
 
 namespace {
-
-struct SupportGenerationSeat {
-    const char* name;
-    double y;
-};
 
 // Girder "主梁", nodes 1-5 every 15 m, all on one section instance "箱梁"
 // whose main sub-section has its centroid at (0, -1000) and which carries
@@ -28,42 +23,16 @@ struct SupportGenerationSeat {
 class SupportGenerationTest : public ::testing::Test {
 protected:
     SupportGenerationTest() {
-        m_girder = truss_model::AddChord(m_synModel, "主梁", {{0}, {15000}, {30000}, {45000}, {60000}});
-        auto section = std::make_unique<CVND_SectionInst>();
-        section->m_Basic.SetName("箱梁");
-        auto main = section_inst_fixture::RectPart("主截面", 0, 0, 1000, 2000, 1);
-        main->m_fxC = 0;
-        main->m_fyC = -1000;
-        section->AddSubSection(std::move(main));
-        const SupportGenerationSeat seats[] = {{"S1", -1800},  {"近", -1010}, {"远", -1010.5},
-                                               {"顶", -5},     {"偏", -1005}, {"原点", -12}};
-        unsigned seatId = 0;
-        for (const SupportGenerationSeat& given : seats) {
-            CVND_SectionSeat& seat = section->m_vecSeat.emplace_back();
-            seat.m_Name = given.name;
-            seat.set_id(++seatId);
-            seat.m_X.SetValue(0.0);
-            seat.m_Y.SetValue(given.y);
-        }
-        m_girder->SetSectionInst(1, std::move(section));
-        for (auto& node : m_girder->m_vecCompNode) node->m_vecCompSection = {1};
-        for (auto& element : m_girder->m_vecCompElement) {
-            element->m_LeftSection = 1;
-            element->m_RightSection = 1;
-        }
-        m_girder->SetComponentPointer();
-
+        m_girder = seat_girder::AddSeatedChord(m_synModel, "主梁", {{0}, {15000}, {30000}, {45000}, {60000}}, -1000,
+                                               {{"S1", -1800},
+                                                {"近", -1010},
+                                                {"远", -1010.5},
+                                                {"顶", -5},
+                                                {"偏", -1005},
+                                                {"原点", -12}});
         m_model.SetFemModelIndex(FemModelIndex(100, 0, 0));
         m_model.SetModel(&m_synModel);
-        for (unsigned id = 1; id <= 5; ++id) {
-            auto node = std::make_unique<CVNF_Node>();
-            node->SetFemID(id);
-            CVNF_CompNodeData& record = node->m_vecCompNodeData.emplace_back();
-            record.m_strComponentName = "主梁";
-            record.m_nCompNodeID = id;
-            m_model.AddNode(id, std::move(node));
-            m_model.AddCompNodeFemID(CVNF_Model::ComponentObjectKey("主梁", id), id);
-        }
+        seat_girder::AddFemNodes(m_model, *m_girder, 1);
     }
 
     static CVND_Support Support(const char* name, const char* node, const char* seat) {

@@ -24,10 +24,23 @@ public:
 
     // Rebuilds every entity of the viewport.
     virtual void UpdateAll() {}
-    virtual void ReArrangeDim(int flag) { (void)flag; }
+    // Lays the viewport's dimensions out again, each at the dimension
+    // distance from what it measures; the headless desktop counts the calls.
+    virtual void ReArrangeDim(int flag) {
+        (void)flag;
+        ++m_nReArrangeCount;
+    }
+    int GetReArrangeCount() const { return m_nReArrangeCount; }
+    // Called once the viewport's document is open.
+    virtual void OnAfterOpen() {}
+    // How far a dimension line stands off what it measures.
+    double GetDimDistance() const { return m_dDimDistance; }
+    void SetDimDistance(double distance) { m_dDimDistance = distance; }
 
 private:
     CP0DataBase* m_pP0 = nullptr;
     CWndInfo m_WndInfo;
     CGraphicDataBase* m_pDrawingDataBase = nullptr;
+    double m_dDimDistance = 0.0;
+    int m_nReArrangeCount = 0;
 };

@@ -130,6 +130,15 @@ void CQVDataEditorView::OnSaveDeskTop(CQVPreEditorInterchangeInfoBase* exchange,
     }
 }
 
+// A new viewport's generator follows the document from now on and is told
+// that it is open.
+void CQVDataEditorView::OpenViewportGenerator(CGraphicDataBaseGenerator* generator) {
+    if (!generator) return;
+    generator->SetP0(m_pP0Data.get());
+    m_pP0Data->AddReactor(generator);
+    generator->OnAfterOpen();
+}
+
 CQVPreDesktopPlane* CQVDataEditorView::AddViewPort(const CWndInfo& info) {
     if (!m_pP0Data || !m_pEditor || GetDataBase()->FindViewport(info.GetWindowIdentifer())) return nullptr;
     m_pEditor->OnInitNewView(info);
@@ -138,7 +147,7 @@ CQVPreDesktopPlane* CQVDataEditorView::AddViewPort(const CWndInfo& info) {
     CQVPreDesktopPlane* viewport = GetDataBase()->AddViewport(info, std::move(generator));
     if (follower) follower->SetWholeDrawingDataBase(GetDataBase());
     m_mapViewPlane[info.GetWindowIdentifer()] = m_pP0Data->AddReferenceInstance(info);
-    if (follower) m_pP0Data->AddReactor(follower);
+    OpenViewportGenerator(follower);
     m_pEditor->OnPostViewAdded(info, follower, 1);
     return viewport;
 }
@@ -154,7 +163,7 @@ CQVPreDesktopPlane* CQVDataEditorView::AddDesktopViewport(const CWndInfo& info) 
     viewport->SetLocation(info.GetLocation());
     if (follower) follower->SetWholeDrawingDataBase(GetDataBase());
     m_mapViewPlane[info.GetWindowIdentifer()] = planeID;
-    if (follower) m_pP0Data->AddReactor(follower);
+    OpenViewportGenerator(follower);
     return viewport;
 }
 

@@ -96,6 +96,7 @@ public:
     int GetEditorMouseMoveCount() const { return m_nEditorMouseMoves; }
 
 private:
+    void OpenViewportGenerator(CGraphicDataBaseGenerator* generator);
     std::unique_ptr<CP0Data> m_pP0Data;
     std::unique_ptr<CPreEditorBase> m_pEditor;
     std::vector<std::unique_ptr<CGraphicDataBaseGenerator>> m_vecGlobalGenerator;

@@ -58,6 +58,11 @@ void CDrawSetting::Copy(const CDrawSetting* source) {
     m_DefaultLC = source->m_DefaultLC;
     m_mapObjLC = source->m_mapObjLC;
     m_dVertexMarkSize = source->m_dVertexMarkSize;
+    m_dTextHeight = source->m_dTextHeight;
+    m_dDimLineHeight = source->m_dDimLineHeight;
+    m_nTextColor = source->m_nTextColor;
+    m_strFontFile = source->m_strFontFile;
+    m_strBigFontFile = source->m_strBigFontFile;
 }
 
 CDrawSetting* CDrawSetting::Clone() const {
@@ -71,7 +76,9 @@ BOOL CDrawSetting::IsEqual(const CDrawSetting* other) const {
     return m_mapObjShow == other->m_mapObjShow && m_mapDimShow == other->m_mapDimShow &&
                    m_mapDimRatio == other->m_mapDimRatio && m_nDistancePrecision == other->m_nDistancePrecision &&
                    m_DefaultLC == other->m_DefaultLC && m_mapObjLC == other->m_mapObjLC &&
-                   m_dVertexMarkSize == other->m_dVertexMarkSize
+                   m_dVertexMarkSize == other->m_dVertexMarkSize && m_dTextHeight == other->m_dTextHeight &&
+                   m_dDimLineHeight == other->m_dDimLineHeight && m_nTextColor == other->m_nTextColor &&
+                   m_strFontFile == other->m_strFontFile && m_strBigFontFile == other->m_strBigFontFile
                ? TRUE
                : FALSE;
 }

@@ -56,6 +56,21 @@ public:
     // point.
     double GetVertexMarkSize() const { return m_dVertexMarkSize; }
     void SetVertexMarkSize(double size) { m_dVertexMarkSize = size; }
+    // How texts and dimensions are drawn: the text height and the height of
+    // a dimension line above its points (drawing units), the colour index of
+    // texts and the two font files a text names.
+    double GetTextHeight() const { return m_dTextHeight; }
+    void SetTextHeight(double height) { m_dTextHeight = height; }
+    double GetDimLineHeight() const { return m_dDimLineHeight; }
+    void SetDimLineHeight(double height) { m_dDimLineHeight = height; }
+    int GetTextColor() const { return m_nTextColor; }
+    void SetTextColor(int color) { m_nTextColor = color; }
+    const CString& GetFontFile() const { return m_strFontFile; }
+    const CString& GetBigFontFile() const { return m_strBigFontFile; }
+    void SetFontFiles(const CString& fontFile, const CString& bigFontFile) {
+        m_strFontFile = fontFile;
+        m_strBigFontFile = bigFontFile;
+    }
 
 private:
     std::map<CString, int> m_mapObjShow;
@@ -69,4 +84,10 @@ private:
     LineCharacterInfo m_DefaultLC{7, 0, 0};
     std::map<CString, LineCharacterInfo> m_mapObjLC;
     double m_dVertexMarkSize = 1.0;
+    // The text style is not archived either, for the same reason.
+    double m_dTextHeight = 100.0;
+    double m_dDimLineHeight = 50.0;
+    int m_nTextColor = 7;
+    CString m_strFontFile;
+    CString m_strBigFontFile;
 };

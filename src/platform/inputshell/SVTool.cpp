@@ -13,6 +13,8 @@
 #include "platform/arcs/CQVCurve.h"
 #include "platform/arcs/CQVCurveSegment.h"
 #include "platform/arcs/CQVCurveServices.h"
+#include "platform/inputdesk/CP0DataBase.h"
+#include "platform/inputshell/CDrawSetting.h"
 #include "platform/numerics/CLine2.h"
 
 namespace {
@@ -111,6 +113,16 @@ void SvToolSplitRuns(const std::vector<Position>& positions, std::vector<std::ve
 namespace SVTool {
 
 bool IsEqual(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
+
+double GetDimTextHeight(const CP0DataBase* document) {
+    const CDrawSetting* settings = document ? document->GetDrawSetting() : nullptr;
+    return settings ? settings->GetTextHeight() : 0.0;
+}
+
+double GetDimLineHeight(const CP0DataBase* document) {
+    const CDrawSetting* settings = document ? document->GetDrawSetting() : nullptr;
+    return settings ? settings->GetDimLineHeight() : 0.0;
+}
 bool IsLarger(double a, double b, double tolerance) { return a > b + tolerance; }
 bool IsLargerEQ(double a, double b, double tolerance) { return a >= b - tolerance; }
 bool IsLittler(double a, double b, double tolerance) { return a < b - tolerance; }

@@ -10,6 +10,7 @@
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 
+class CP0DataBase;
 class CQVCurve;
 
 namespace SVTool {
@@ -23,6 +24,11 @@ bool IsLarger(double a, double b, double tolerance = kCompareTolerance);
 bool IsLargerEQ(double a, double b, double tolerance = kCompareTolerance);
 bool IsLittler(double a, double b, double tolerance = kCompareTolerance);
 bool IsLittlerEQ(double a, double b, double tolerance = kCompareTolerance);
+
+// The text height and dimension-line height of the document's draw
+// settings; 0 without a document or settings.
+double GetDimTextHeight(const CP0DataBase* document);
+double GetDimLineHeight(const CP0DataBase* document);
 
 // "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}", upper-case hexadecimal.
 CString CreateGUIDTag();

@@ -1,5 +1,5 @@
 #pragma once
-// The generator of a section viewport; it builds no entities yet.
+// The generator of a section viewport: the base generation only.
 #include "platform/inputdesk/CGraphicDataBaseGenerator.h"
 
 class CSteelSectionGentor : public CGraphicDataBaseGenerator {
@@ -7,4 +7,8 @@ class CSteelSectionGentor : public CGraphicDataBaseGenerator {
 public:
     CSteelSectionGentor() = default;
     ~CSteelSectionGentor() override = default;
+
+    void OnAfterOpen() override { UpdateAll(); }
+    // Whether the object may show in this generator's viewport.
+    bool IsLegalObject(const CRefDataObject* object) const;
 };

@@ -5,8 +5,10 @@
 
 #include "platform/inputdesk/CGContructionLineRefObject.h"
 #include "platform/inputdesk/CP0Data.h"
+#include "platform/inputdesk/CQVPreDesktopPlane.h"
 #include "platform/inputshell/SVTool.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
+#include "rebardesk/drawing/SteelEntityBuilder.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"
 
@@ -79,6 +81,19 @@ void CSteelSectionRefObject::DisposePostCopy(CP0DataBase* document) {
         if (const unsigned added = steel->Add(copy, true)) copies.emplace_back(added, copy->m_Instance);
     }
     m_vecInstance = std::move(copies);
+}
+
+void CSteelSectionRefObject::UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document) {
+    RebuildBarPointCache(*this);
+    SteelEntityBuilder builder(this, dynamic_cast<CGeneralSteelP0Data*>(document));
+    SteelEntityBuilder::EntityList entities, dimensions;
+    if (!builder.BuildSteelSection(entities, dimensions) || !plane) return;
+    for (SteelEntityBuilder::EntityList* list : {&entities, &dimensions}) {
+        for (std::unique_ptr<SV2::CEntityBase>& entity : *list) {
+            entity->SetMasterPlaneID(GetRefPlaneKey());
+            plane->AddGraphicElement(std::move(entity), GetName());
+        }
+    }
 }
 
 int& SectionRowsKeepOwners::Depth() {

@@ -13,6 +13,7 @@
 #include "platform/inputshell/CDrawableObject.h"
 
 class CLMSteelRefDataObject;
+class CQVPreDesktopPlane;
 
 class CSteelSectionRefObject : public CDrawableObject {
     DECLARE_SERIAL(CSteelSectionRefObject)
@@ -24,6 +25,10 @@ public:
     // Gives a copied row items of its own, copied from the source's.
     void DisposePostCopy(CP0DataBase* document) override;
     BOOL CanMirror() const override { return TRUE; }
+    using CDrawableObject::UpdateDraw;
+    // The bar points made again, then the row's entities and dimensions
+    // built into the viewport under the row's name.
+    void UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document);
 
     // The ids of the row's items, in the order of their positions.
     std::vector<unsigned> GetItemIDs() const;

@@ -8,64 +8,14 @@
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"
 #include "rebardesk/objects/CSteelSectionRefObject.h"
-#include "rebardesk/support/SteelEditorFixture.h"
+#include "rebardesk/support/SteelSectionRowFixture.h"
 #include "support/ArchiveBytes.h"
 #include "support/ArchiveErrors.h"
 #include "support/ByteBuilder.h"
-#include "support/CapturingSink.h"
-#include "support/RebarSteelProject.h"
 
 namespace {
 
-struct SteelSectionRowTest : ::testing::Test {
-    SteelSectionRowTest() : project(editor) {
-        elevation = editor.AddElevationViewport();
-        section = editor.AddSectionViewport();
-    }
-    unsigned AddBar(const char* name) {
-        auto* bar = new CLMSteelRefDataObject;
-        bar->SetName(name);
-        bar->SetRefPlaneKey(editor.PlaneOf(elevation));
-        bar->SetCreateViewportID(elevation);
-        bar->m_strGrade = "HRB400";
-        CRefLinePoint start, end;
-        start.SetRefLines("左端线", "底缘线", 0, 60);
-        end.SetRefLines("右端线", "底缘线", 0, 60);
-        bar->m_vecControlPoint = {start, end};
-        return editor.document->Add(bar, true);
-    }
-    // A row on "底板" offset 60 with bars at 0, 100 and -50, owned by bar.
-    unsigned AddRow(unsigned owner) {
-        auto* row = new CSteelSectionRefObject;
-        row->SetName("L1");
-        row->SetRefPlaneKey(editor.PlaneOf(section));
-        row->SetCreateViewportID(section);
-        row->m_strLayoutLine = "底板";
-        row->m_dOffset = 60;
-        row->m_nOwnerID = owner;
-        CGeneralSteelP0Data& document = *editor.document;
-        document.BeginTransaction();
-        const unsigned id = document.Add(row, true);
-        auto* opened = dynamic_cast<CSteelSectionRefObject*>(document.Open(id));
-        CreateSectionItemObjects(*opened, "底板", {0, 100, -50}, "N1");
-        document.Close(nullptr, opened, true);
-        auto* bar = dynamic_cast<CLMSteelRefDataObject*>(document.Open(owner));
-        bar->m_vecSectionItemID = opened->GetItemIDs();
-        document.Close(nullptr, bar, true);
-        document.Commit();
-        return id;
-    }
-    std::vector<CString> ProjectBars() const {
-        std::vector<CString> names;
-        for (const CVnSteelBarItem* item : project.Bars().GetSteelBarItemList()) names.push_back(item->GetName());
-        return names;
-    }
-
-    CapturingSink sink;
-    SteelEditorFixture editor;
-    RebarSteelProject project;
-    CString elevation, section;
-};
+using SteelSectionRowTest = SteelSectionRowFixture;
 
 TEST_F(SteelSectionRowTest, BarsLieAlongTheOffsetLineFromItsEndForNegativePositions) {
     const unsigned row = AddRow(AddBar("N1"));

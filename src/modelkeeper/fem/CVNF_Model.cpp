@@ -168,6 +168,10 @@ void CVNF_Model::SetModelPointer() {
         if (release) release->SetFModel(this);
 }
 
+void CVNF_Model::AddAutoGenRigidArm(std::unique_ptr<CVNM_RigidArm> arm) {
+    if (arm) m_vecAutoGenRigidArm.push_back(std::move(arm));
+}
+
 void CVNF_Model::Clear() {
     m_nPushOverType = -1;
     m_vecNodeCache.clear();

@@ -174,6 +174,9 @@ public:
     }
     void GetVecFemIDHelper(std::vector<FemIDHepler>& out) const { out = m_vecFemIDHelper; }
     const std::vector<std::unique_ptr<CVNM_RigidArm>>& autogen_rigid_arms() const { return m_vecAutoGenRigidArm; }
+    // Takes a rigid arm the generation made; it lives until the model is
+    // cleared.
+    void AddAutoGenRigidArm(std::unique_ptr<CVNM_RigidArm> arm);
     // Releases are archived and copied but never made, so there is nothing
     // to hand out: the output is left as it is.
     void GetFreedomRelease(std::map<unsigned, VNF_FreedomRelease*>&) const {}

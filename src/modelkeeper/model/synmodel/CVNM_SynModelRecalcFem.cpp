@@ -58,9 +58,7 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
 
     const int count = m_ConsStageTable.size();
     for (int number = 1; number <= count; ++number) {
-        if (const CVNM_ConstructStage* entry = m_ConsStageTable.GetConstructStageAt(number - 1)) {
-            // The stage's own check; the generation goes on whatever it finds.
-            entry->GetVNDConstructStage().Check();
+        if (m_ConsStageTable.GetConstructStageAt(number - 1)) {
             CVNF_Model* stage = NewFemModel(FemModelIndex(kConstructionStage, number, 0));
             m_ConsStageTable.GetVNF_Model(*stage, *whole, number);
             stage->SetModelPointer();
@@ -68,8 +66,6 @@ void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) 
         }
         if (RecalcFemStopRequested()) return;
     }
-    // The impact loads are checked once, whatever the check finds.
-    m_Impact.GetImpactStage().CheckLoadName();
     // The later stages all start from the last construction stage.
     const bool endsWithConstruction = count > 0 && m_ConsStageTable.GetConstructStageAt(count - 1);
     CVNF_Model* operation = nullptr;

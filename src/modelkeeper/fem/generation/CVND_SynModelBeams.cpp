@@ -1,0 +1,172 @@
+// The beam generator: curve components, tube and pile-cap foundation
+// components, main cables and truss web members become sections, nodes and
+// beam, truss, main-cable and spring elements.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/general/CVND_BellyBar.h"
+#include "modelkeeper/component/substructure/CVND_Fdn_CapPileFdn.h"
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/fem/generation/CVND_SynModel.h"
+#include "modelkeeper/fem/CVNF_CableElement.h"
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/CVNF_Node.h"
+#include "modelkeeper/fem/CVNF_SpringElement.h"
+#include "modelkeeper/fem/generation/ComponentGeneration.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/vn_global_parameters.h"
+
+namespace {
+
+// The element of a beam component's element type; null for the types the
+// beam generator does not make.
+std::unique_ptr<CVNF_Element> BeamGenerationElement(const CVND_Component& component, const CVND_CompElement& source) {
+    switch (source.m_nElementType) {
+        case CVNF_Element::kBeamKind:
+            return std::make_unique<CVNF_Element>();
+        case CVNF_Element::kTrussKind:
+            return std::make_unique<CVNF_TrussElement>();
+        case CVNF_Element::kMainCableKind:
+            return std::make_unique<CVNF_MainCableElement>();
+        case CVNF_Element::kSpringKind: {
+            auto spring = std::make_unique<CVNF_SpringElement>();
+            spring->m_nMode1 = 1;
+            spring->m_strName = source.m_strOriginName;
+            if (const auto* foundation = dynamic_cast<const CVND_Fdn_CapPileFdn*>(&component)) {
+                spring->m_nExFdn = foundation->IsExFdn() == 1 ? 1 : 0;
+                spring->m_nFdnCalc = foundation->m_nCalcFlag;
+            }
+            spring->set_origin_type(0);
+            spring->set_origin_name(source.m_strOriginName);
+            spring->m_Support.m_strName = source.m_strOriginName;
+            return spring;
+        }
+        default:
+            return nullptr;
+    }
+}
+
+// The finite-element node of one component node: a web member's end on
+// another component's node shares that node's; any other node takes the id
+// the rigid connections give it.
+void BeamGenerationNode(CVNF_Model& model, const CString& entryName, const CVND_Component& component,
+                        const CVND_CompNode& node) {
+    const CVNF_CompNodeData record = fem_generation::CompNodeRecord(entryName, node);
+    unsigned id = 0;
+    const bool reference = dynamic_cast<const CVND_BellyBar*>(&component) && !node.m_strRefComponent.IsEmpty() &&
+                           node.m_nRefCompNode != 0;
+    if (reference) {
+        id = model.GetFemNodeID(node.m_strRefComponent, node.m_nRefCompNode);
+        if (id != 0) {
+            fem_generation::AddNodeRecord(model, id, record);
+        } else {
+            id = model.GetMaxNodeID() + 1;
+            CVNF_Node* made = fem_generation::AddNodeRecord(model, id, record);
+            // The referenced node keeps its own record, so that the node
+            // still answers for it once its component is generated.
+            const CVND_CompNode* referenced = nullptr;
+            if (const CVND_Component* other = model.FindDesignComponent(node.m_strRefComponent, 0xFFFFFFFFu))
+                referenced = other->GetCompNode(node.m_nRefCompNode);
+            if (referenced)
+                made->m_vecCompNodeData.push_back(fem_generation::CompNodeRecord(node.m_strRefComponent, *referenced));
+        }
+    } else {
+        CVNF_Node* existing = nullptr;
+        id = model.GenFemNodeID(node.GetComponentName(), node.GetID(), &existing);
+        if (existing)
+            existing->m_vecCompNodeData.push_back(record);
+        else
+            fem_generation::AddNodeRecord(model, id, record);
+    }
+    model.AddCompNodeFemID(CVNF_Model::ComponentObjectKey(entryName, node.GetID()), id);
+}
+
+// The rigid arms that merged the element's two ends into one node, sorted
+// and each once.
+std::vector<CString> BeamGenerationMergingArms(const CVNF_Model& model, const CString& entryName,
+                                               const CVND_Component& component, const CVND_CompElement& source,
+                                               const CVNF_Element& element) {
+    std::vector<CString> names;
+    std::vector<CString> found;
+    model.GetRigidArmInfo(entryName, source.m_LeftNode, element.GetNodeID(1), &found);
+    names.insert(names.end(), found.begin(), found.end());
+    if (dynamic_cast<const CVND_BellyBar*>(&component)) {
+        const CVND_CompNode* ends[] = {component.GetCompNode(source.m_LeftNode), component.GetCompNode(source.m_RightNode)};
+        for (int end = 0; end < 2; ++end) {
+            if (!ends[end]) continue;
+            model.GetRigidArmInfo(ends[end]->m_strRefComponent, ends[end]->m_nRefCompNode,
+                                  element.GetNodeID(end == 0 ? 1 : 0), &found);
+            names.insert(names.end(), found.begin(), found.end());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+void BeamGenerationReportSameEnds(const CVNF_Model& model, const CString& entryName, const CVND_Component& component,
+                                  const CVND_CompElement& source, const CVNF_Element& element) {
+    CString text = "构件[" + entryName;
+    if (component.GetComponentType() == COMPONENT_BELLY_BAR) {
+        text += "]杆号[" + source.m_strCableNumber;
+    } else {
+        CString number;
+        number.Format("%u", source.GetID());
+        text += "]单元[" + number;
+    }
+    CString id;
+    id.Format("%u", element.GetFemID());
+    text += "]对应的有限单元[" + id + "]左右节点同号";
+    const std::vector<CString> arms = BeamGenerationMergingArms(model, entryName, component, source, element);
+    if (!arms.empty()) {
+        text += ", 请在建模窗口中检查刚臂数据[";
+        for (std::size_t index = 0; index < arms.size(); ++index) text += (index ? ", " : "") + arms[index];
+        text += "]";
+    }
+    vn_print_info(hostlink::kMessageDataError, "%s", text.GetString());
+}
+
+}  // namespace
+
+void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::vector<CVNM_Component*>& entries,
+                                                const VnModelPreprocessingOptions& options) {
+    for (const CVNM_Component* entry : entries) {
+        const CVND_Component* component = entry ? entry->GetComponent() : nullptr;
+        if (!component) continue;
+        if (const auto* curve = dynamic_cast<const CVND_CurveComponent*>(component); curve && curve->m_General.m_nExclude)
+            continue;
+        const CString name = entry->GetName();
+        const auto sections = fem_generation::SectionInstances(*component);
+        if (options.m_bStirrupRegionMesh) {
+            for (const auto& [number, section] : sections) {
+                (void)number;
+                section->CalcProperties(options);
+                if (vn_global_parameters::need_stop_calculate()) return;
+            }
+        }
+        fem_generation::AddSections(model, *entry, sections);
+        for (const auto& node : component->m_vecCompNode)
+            if (node) BeamGenerationNode(model, name, *component, *node);
+        for (const auto& source : component->m_vecCompElement) {
+            if (!source) continue;
+            std::unique_ptr<CVNF_Element> element = BeamGenerationElement(*component, *source);
+            if (!element) continue;
+            fem_generation::FillElement(*element, model, name, *source);
+            element->set_check_type(source->check_type());
+            element->set_component_id(entry->id());
+            if (element->GetNodeID(1) != 0 && element->GetNodeID(1) == element->GetNodeID(0) &&
+                source->m_nElementType != CVNF_Element::kSpringKind)
+                BeamGenerationReportSameEnds(model, name, *component, *source, *element);
+            fem_generation::AddElement(model, name, std::move(element));
+        }
+        if (vn_global_parameters::need_stop_calculate()) return;
+    }
+}

@@ -1,0 +1,105 @@
+#include "modelkeeper/fem/generation/ComponentGeneration.h"
+
+#include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/fem/CVNF_CompNodeData.h"
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/CVNF_Node.h"
+#include "modelkeeper/fem/CVNF_Section.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace fem_generation {
+
+std::vector<std::pair<unsigned, CVND_SectionInst*>> SectionInstances(const CVND_Component& component) {
+    std::vector<std::pair<unsigned, CVND_SectionInst*>> sections;
+    for (const auto& [number, section] : component.m_mapCompSection)
+        if (section) sections.emplace_back(number, section.get());
+    return sections;
+}
+
+void AddSections(CVNF_Model& model, const CVNM_Component& entry,
+                 const std::vector<std::pair<unsigned, CVND_SectionInst*>>& sections) {
+    const CString entryName = entry.GetName();
+    const CString designName = entry.GetComponent() ? entry.GetComponent()->GetName() : entryName;
+    for (const auto& [number, instance] : sections) {
+        (void)instance;
+        auto section = std::make_unique<CVNF_Section>();
+        section->m_nSectionID = model.GetMaxSectionID() + 1;
+        section->m_strComponentName = entryName;
+        section->m_nSectionInstID = number;
+        section->m_nComponentID = entry.id();
+        const unsigned id = section->m_nSectionID;
+        model.AddSection(id, std::move(section));
+        model.AddCompSectionFemID(CVNF_Model::ComponentObjectKey(designName, number), id);
+        if (designName != entryName) model.AddCompSectionFemID(CVNF_Model::ComponentObjectKey(entryName, number), id);
+    }
+}
+
+CVNF_CompNodeData CompNodeRecord(const CString& componentName, const CVND_CompNode& node) {
+    CVNF_CompNodeData record;
+    record.m_strComponentName = componentName;
+    record.m_nCompNodeID = node.GetID();
+    record.m_xStart = node.m_xStart;
+    record.m_strFeatureName = node.m_data.m_sFeatureName;
+    record.m_strConsStageName = node.m_data.m_sConsStageName;
+    record.m_strJoint = node.m_data.m_strJointFlag;
+    record.m_strBorder = node.m_data.m_strBorderFlag;
+    record.m_Point = node.GetPoint();
+    record.m_bLocCoordSys = node.m_data.m_bLocCoordSys;
+    record.m_LocOrigin = node.m_data.m_ptLocOrigin;
+    record.m_LocX = node.m_data.m_vLocAxisX;
+    record.m_LocY = node.m_data.m_vLocAxisY;
+    return record;
+}
+
+CVNF_Node* AddNodeRecord(CVNF_Model& model, unsigned id, const CVNF_CompNodeData& record) {
+    const auto& nodes = model.getMapNode();
+    if (auto found = nodes.find(id); found != nodes.end() && found->second) {
+        found->second->m_vecCompNodeData.push_back(record);
+        return found->second.get();
+    }
+    auto node = std::make_unique<CVNF_Node>();
+    node->SetFemID(id);
+    node->m_vecCompNodeData.push_back(record);
+    return model.AddNode(id, std::move(node));
+}
+
+void FillElement(CVNF_Element& element, const CVNF_Model& model, const CString& entryName,
+                 const CVND_CompElement& compElement) {
+    element.SetFemID(model.GetMaxElementID() + 1);
+    element.SetComponentName(entryName);
+    element.SetCompElementID(compElement.GetID());
+    element.SetKind(compElement.m_nElementType);
+    element.SetSectionID(1, model.GetFemSectionID(entryName, compElement.m_LeftSection));
+    element.SetSectionID(0, model.GetFemSectionID(entryName, compElement.m_RightSection));
+    element.SetNodeID(1, model.GetFemNodeID(entryName, compElement.m_LeftNode));
+    element.SetNodeID(0, model.GetFemNodeID(entryName, compElement.m_RightNode));
+    element.SetPosition(1, compElement.m_dLeftPos);
+    element.SetPosition(0, compElement.m_dRightPos);
+    element.SetUserDefine(1);
+}
+
+CVNF_Element* AddElement(CVNF_Model& model, const CString& entryName, std::unique_ptr<CVNF_Element> element) {
+    const unsigned id = element->GetFemID();
+    if (element->GetNodeID(1) == 0 || element->GetNodeID(0) == 0) {
+        vn_print_info(hostlink::kMessageDataError, "构件[%s]单元[%u]的端点没有生成有限元节点, 不生成该单元",
+                      entryName.GetString(), element->GetCompElementID());
+        return nullptr;
+    }
+    for (const int start : {1, 0}) {
+        if (CVNF_Node* node = model.GetFemNode(element->GetNodeID(start))) {
+            node->m_vecElementID.push_back(id);
+            node->m_vecSectionID.push_back(element->GetSectionID(start));
+        }
+    }
+    const unsigned compElementId = element->GetCompElementID();
+    CVNF_Element* stored = model.AddElement(id, std::move(element));
+    model.AddCompElementFemID(CVNF_Model::ComponentObjectKey(entryName, compElementId), id);
+    return stored;
+}
+
+}  // namespace fem_generation

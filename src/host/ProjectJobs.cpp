@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "host/FemModelCounts.h"
 #include "host/PrintLine.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
@@ -100,7 +101,10 @@ bool RunInfoJob(const std::vector<CString>& arguments) {
     for (int i = 0; i < models.size(); ++i) {
         if (!models[i]) continue;
         PrintLine("  " + models[i]->GetName() + ModelCode(models[i]));
-        if (models[i]->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) PrintModelTables(*static_cast<CVNM_SynModel*>(models[i]));
+        if (!models[i]->IsKindOf(RUNTIME_CLASS(CVNM_SynModel))) continue;
+        auto* model = static_cast<CVNM_SynModel*>(models[i]);
+        PrintModelTables(*model);
+        PrintFemModelCounts(*model);
     }
     PrintLine("表:");
     PrintTable("m_ModelTable", project.m_ModelTable);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "host/FemModelCounts.h"
+
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
@@ -57,6 +59,7 @@ bool RunRecalcJob(const std::vector<CString>& arguments) {
         std::vector<CVNF_Model*> stageModels;
         model->GetFModel(stageModels);
         std::printf("%s: %zu\n", codepage::GbkToUtf8(model->GetName().str()).c_str(), stageModels.size());
+        PrintFemModelCounts(*model);
     }
     return db->SaveFile(path, false, true) == 1;
 }

@@ -31,13 +31,10 @@
 
 namespace {
 
-using truss_model::AddLine;
-using truss_model::Point;
-
 // Five nodes every 15 m along x; elements 1 and 2 on section instance 1,
 // elements 3 and 4 on instance 2.
-CVND_CurveComponent* GenerationGirder(CVNM_SynModel& model, const char* name = "主梁") {
-    auto* girder = AddLine<CVND_CurveComponent>(
+CVND_CurveComponent* ComponentGenerationGirder(CVNM_SynModel& model, const char* name = "主梁") {
+    auto* girder = truss_model::AddLine<CVND_CurveComponent>(
         model, name, {{0, 0, 0}, {15000, 0, 0}, {30000, 0, 0}, {45000, 0, 0}, {60000, 0, 0}});
     girder->SetSectionInst(1, std::make_unique<CVND_SectionInst>());
     girder->SetSectionInst(2, std::make_unique<CVND_SectionInst>());
@@ -53,11 +50,11 @@ CVND_CurveComponent* GenerationGirder(CVNM_SynModel& model, const char* name = "
 // A member of the kind whose nodes hang on the named component's nodes (0
 // for a node of its own), with one section and elements of the type.
 template <class Kind>
-Kind* GenerationHanger(CVNM_SynModel& model, const char* name, const char* anchor, std::vector<unsigned> anchors,
+Kind* ComponentGenerationHanger(CVNM_SynModel& model, const char* name, const char* anchor, std::vector<unsigned> anchors,
                        int elementType) {
-    std::vector<Point> points;
+    std::vector<truss_model::Point> points;
     for (std::size_t index = 0; index < anchors.size(); ++index) points.push_back({index * 1000.0, 0, 5000});
-    auto* member = AddLine<Kind>(model, name, points);
+    auto* member = truss_model::AddLine<Kind>(model, name, points);
     member->SetSectionInst(1, std::make_unique<CVND_SectionInst>());
     for (std::size_t index = 0; index < anchors.size(); ++index) {
         if (anchors[index] == 0) continue;
@@ -72,11 +69,11 @@ Kind* GenerationHanger(CVNM_SynModel& model, const char* name, const char* ancho
     return member;
 }
 
-struct GenerationRun {
+struct ComponentGenerationRun {
     CVNM_SynModel model;
     CVND_SynModel generator;
     CVNF_Model whole;
-    GenerationRun() {
+    ComponentGenerationRun() {
         generator.SetModel(&model);
         whole.SetFemModelIndex(FemModelIndex(100, 0, 0));
     }
@@ -90,9 +87,9 @@ struct GenerationRun {
 }  // namespace
 
 TEST(ComponentGeneration, GirderAndCableGroupShareTheGirderNodes) {
-    GenerationRun run;
-    GenerationGirder(run.model);
-    GenerationHanger<CVND_CableGroup>(run.model, "吊杆", "主梁", {2, 4}, 3);
+    ComponentGenerationRun run;
+    ComponentGenerationGirder(run.model);
+    ComponentGenerationHanger<CVND_CableGroup>(run.model, "吊杆", "主梁", {2, 4}, 3);
     CapturingSink sink;
     EXPECT_EQ(run.Components(), 1);
     EXPECT_TRUE(sink.Contains(hostlink::kMessageInformation, "    构件生成有限元结束。"));
@@ -139,8 +136,8 @@ TEST(ComponentGeneration, GirderAndCableGroupShareTheGirderNodes) {
 }
 
 TEST(ComponentGeneration, ElementsFindTheirSectionsUnderTheEntryName) {
-    GenerationRun run;
-    CVND_CurveComponent* girder = GenerationGirder(run.model);
+    ComponentGenerationRun run;
+    CVND_CurveComponent* girder = ComponentGenerationGirder(run.model);
     girder->SetName("旧名");
     run.Components();
     EXPECT_EQ(run.whole.GetFemSectionID("旧名", 2), 2u);
@@ -148,9 +145,9 @@ TEST(ComponentGeneration, ElementsFindTheirSectionsUnderTheEntryName) {
 }
 
 TEST(ComponentGeneration, AnchorsThatWereNeverGeneratedGiveNoElement) {
-    GenerationRun run;
-    GenerationGirder(run.model);
-    GenerationHanger<CVND_CableGroup>(run.model, "吊杆", "桥塔", {2, 4}, 3);
+    ComponentGenerationRun run;
+    ComponentGenerationGirder(run.model);
+    ComponentGenerationHanger<CVND_CableGroup>(run.model, "吊杆", "桥塔", {2, 4}, 3);
     CapturingSink sink;
     run.Components();
     EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "构件\"吊杆\"查不到相应梁上的节点"));
@@ -161,10 +158,10 @@ TEST(ComponentGeneration, AnchorsThatWereNeverGeneratedGiveNoElement) {
 }
 
 TEST(ComponentGeneration, StayCablesMakeTheirFreeNodesAndExportRigidArms) {
-    GenerationRun run;
-    GenerationGirder(run.model);
-    GenerationHanger<CVND_Derrick>(run.model, "斜拉索", "主梁", {5, 0}, 4);
-    GenerationHanger<CVND_Derrick>(run.model, "背索", "主梁", {1, 0}, 4);
+    ComponentGenerationRun run;
+    ComponentGenerationGirder(run.model);
+    ComponentGenerationHanger<CVND_Derrick>(run.model, "斜拉索", "主梁", {5, 0}, 4);
+    ComponentGenerationHanger<CVND_Derrick>(run.model, "背索", "主梁", {1, 0}, 4);
     CVNM_SynModel::set_export_midas_model(true);
     run.Components();
     CVNM_SynModel::set_export_midas_model(false);
@@ -183,16 +180,16 @@ TEST(ComponentGeneration, StayCablesMakeTheirFreeNodesAndExportRigidArms) {
     EXPECT_EQ(arms[1]->GetName(), "主梁_背索_2");
     ASSERT_EQ(arms[0]->m_vecNodeSet.size(), 2u);
 
-    GenerationRun plain;
-    GenerationGirder(plain.model);
-    GenerationHanger<CVND_Derrick>(plain.model, "斜拉索", "主梁", {5, 0}, 4);
+    ComponentGenerationRun plain;
+    ComponentGenerationGirder(plain.model);
+    ComponentGenerationHanger<CVND_Derrick>(plain.model, "斜拉索", "主梁", {5, 0}, 4);
     plain.Components();
     EXPECT_TRUE(plain.whole.autogen_rigid_arms().empty()) << "only the export mode ties anchors by rigid arms";
 }
 
 TEST(ComponentGeneration, FormTravellersKeepOnlyTheirTravellerElements) {
-    GenerationRun run;
-    auto* basket = AddLine<CVND_Basket>(run.model, "挂篮", {{0, 0, 0}, {3000, 0, 0}, {6000, 0, 0}});
+    ComponentGenerationRun run;
+    auto* basket = truss_model::AddLine<CVND_Basket>(run.model, "挂篮", {{0, 0, 0}, {3000, 0, 0}, {6000, 0, 0}});
     basket->m_vecCompElement[0]->m_nElementType = 10;
     basket->m_vecCompElement[1]->m_nElementType = 0;
     run.Components();
@@ -203,8 +200,8 @@ TEST(ComponentGeneration, FormTravellersKeepOnlyTheirTravellerElements) {
 }
 
 TEST(ComponentGeneration, BeamElementsOfOtherTypesAreSkipped) {
-    GenerationRun run;
-    CVND_CurveComponent* girder = GenerationGirder(run.model);
+    ComponentGenerationRun run;
+    CVND_CurveComponent* girder = ComponentGenerationGirder(run.model);
     girder->m_vecCompElement[1]->m_nElementType = 3;
     run.Components();
     EXPECT_EQ(run.whole.getMapElement().size(), 3u);
@@ -213,19 +210,19 @@ TEST(ComponentGeneration, BeamElementsOfOtherTypesAreSkipped) {
 }
 
 TEST(ComponentGeneration, ExcludedGirdersAreLeftOut) {
-    GenerationRun run;
-    GenerationGirder(run.model)->m_General.m_nExclude = 1;
+    ComponentGenerationRun run;
+    ComponentGenerationGirder(run.model)->m_General.m_nExclude = 1;
     run.Components();
     EXPECT_TRUE(run.whole.getMapNode().empty());
     EXPECT_TRUE(run.whole.getMapSection().empty());
 }
 
 TEST(ComponentGeneration, WebMembersJoinGeneratedChordsAndRecordUngeneratedOnes) {
-    GenerationRun run;
-    GenerationGirder(run.model);
+    ComponentGenerationRun run;
+    ComponentGenerationGirder(run.model);
     // A user-defined chord is not generated by any pass.
     truss_model::AddChord(run.model, "下弦", {{0, 0, -3000}, {15000, 0, -3000}});
-    auto* web = GenerationHanger<CVND_BellyBar>(run.model, "腹杆", "主梁", {2, 0, 3}, 0);
+    auto* web = ComponentGenerationHanger<CVND_BellyBar>(run.model, "腹杆", "主梁", {2, 0, 3}, 0);
     web->m_vecCompNode[1]->m_strRefComponent = "下弦";
     web->m_vecCompNode[1]->m_nRefCompNode = 2;
     web->m_vecCompNode[2]->m_nRefCompNode = 2;
@@ -251,14 +248,14 @@ TEST(ComponentGeneration, WebMembersJoinGeneratedChordsAndRecordUngeneratedOnes)
 }
 
 TEST(ComponentGeneration, ElementsOnOneNodeAreReportedWithTheRigidArmsThatMergedThem) {
-    GenerationRun run;
-    GenerationGirder(run.model);
+    ComponentGenerationRun run;
+    ComponentGenerationGirder(run.model);
     auto* arm = new CVNM_RigidArm;
     arm->SetName("R1");
     arm->m_vecNodeSet.push_back(truss_model::Nodes("主梁", "1"));
     arm->m_vecNodeSet.push_back(truss_model::Nodes("主梁", "2"));
     run.model.m_RigidArmTable.push_back(arm);
-    auto* web = GenerationHanger<CVND_BellyBar>(run.model, "腹杆", "主梁", {3, 3}, 0);
+    auto* web = ComponentGenerationHanger<CVND_BellyBar>(run.model, "腹杆", "主梁", {3, 3}, 0);
     web->m_vecCompElement[0]->m_strCableNumber = "B1";
     CapturingSink sink;
     run.Components();
@@ -273,8 +270,8 @@ TEST(ComponentGeneration, ElementsOnOneNodeAreReportedWithTheRigidArmsThatMerged
 }
 
 TEST(ComponentGeneration, FoundationSpringsCarryTheirFoundationSettings) {
-    GenerationRun run;
-    auto* foundation = AddLine<CVND_Fdn_CapPileFdn>(run.model, "基础", {{0, 0, 0}, {0, 0, 0}});
+    ComponentGenerationRun run;
+    auto* foundation = truss_model::AddLine<CVND_Fdn_CapPileFdn>(run.model, "基础", {{0, 0, 0}, {0, 0, 0}});
     foundation->m_nFdnType = 2;
     foundation->m_nCalcFlag = 0;
     auto& source = *foundation->m_vecCompElement[0];
@@ -296,9 +293,9 @@ TEST(ComponentGeneration, FoundationSpringsCarryTheirFoundationSettings) {
 }
 
 TEST(ComponentGeneration, StoppingEndsThePassAfterTheCurrentKind) {
-    GenerationRun run;
-    GenerationGirder(run.model);
-    GenerationHanger<CVND_CableGroup>(run.model, "吊杆", "主梁", {2, 4}, 3);
+    ComponentGenerationRun run;
+    ComponentGenerationGirder(run.model);
+    ComponentGenerationHanger<CVND_CableGroup>(run.model, "吊杆", "主梁", {2, 4}, 3);
     vn_global_parameters::request_stop_calculate();
     const int result = run.Components();
     vn_global_parameters::clear_stop_calculate();

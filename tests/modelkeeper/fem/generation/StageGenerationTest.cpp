@@ -23,7 +23,7 @@
 
 namespace {
 
-using StageLists = std::map<unsigned, std::vector<unsigned>>;
+using StageGenerationLists = std::map<unsigned, std::vector<unsigned>>;
 
 // A girder of five nodes every 15 m whose nodes all stand on one section
 // with its main sub-section's centroid at (0, -1000) and the seat "S1" at
@@ -63,26 +63,26 @@ CVND_ConstructStage& StageGenerationStage(CVNM_SynModel& model, const char* name
     return entry->GetVNDConstructStage();
 }
 
-struct StageRun {
+struct StageGenerationRun {
     CVNM_SynModel model;
     CVND_SynModel generator;
     CVNF_Model whole;
-    StageRun() {
+    StageGenerationRun() {
         generator.SetModel(&model);
         whole.SetFemModelIndex(FemModelIndex(100, 0, 0));
     }
-    StageLists Nodes() const {
-        StageLists lists;
+    StageGenerationLists Nodes() const {
+        StageGenerationLists lists;
         whole.GetMapConsStageNodeFemID(lists);
         return lists;
     }
-    StageLists Elements() const {
-        StageLists lists;
+    StageGenerationLists Elements() const {
+        StageGenerationLists lists;
         whole.GetMapConsStageElementFemID(lists);
         return lists;
     }
-    StageLists Restrains() const {
-        StageLists lists;
+    StageGenerationLists Restrains() const {
+        StageGenerationLists lists;
         whole.GetMapConsStageRestrainID(lists);
         return lists;
     }
@@ -91,7 +91,7 @@ struct StageRun {
 }  // namespace
 
 TEST(StageGeneration, StagesNumberOnAfterTheComponentsAndKeepTheirPlaceInTheTable) {
-    StageRun run;
+    StageGenerationRun run;
     CVND_CurveComponent* girder = StageGenerationGirder(run.model);
     girder->m_vecCompNode[0]->m_data.m_sFeatureName = "边支点";
     CVND_ConstructStage& first = StageGenerationStage(run.model, "一期");
@@ -120,9 +120,9 @@ TEST(StageGeneration, StagesNumberOnAfterTheComponentsAndKeepTheirPlaceInTheTabl
     EXPECT_EQ(third.m_vecSupportConstrian[1].GetName(), "主梁@1(边支点)@");
 
     // Girder elements 1-4, the seat's marker spring 5, the end's spring 6.
-    EXPECT_EQ(run.Nodes(), (StageLists{{1, {6}}, {3, {}}, {4, {}}}));
-    EXPECT_EQ(run.Restrains(), (StageLists{{1, {1}}, {3, {1}}, {4, {}}}));
-    EXPECT_EQ(run.Elements(), (StageLists{{1, {5}}, {3, {5, 6}}, {4, {}}}));
+    EXPECT_EQ(run.Nodes(), (StageGenerationLists{{1, {6}}, {3, {}}, {4, {}}}));
+    EXPECT_EQ(run.Restrains(), (StageGenerationLists{{1, {1}}, {3, {1}}, {4, {}}}));
+    EXPECT_EQ(run.Elements(), (StageGenerationLists{{1, {5}}, {3, {5, 6}}, {4, {}}}));
     const auto* spring = dynamic_cast<const CVNF_SpringElement*>(run.whole.GetFemElement(6));
     ASSERT_NE(spring, nullptr);
     EXPECT_EQ(spring->GetNodeID(1), 1u);
@@ -136,14 +136,14 @@ TEST(StageGeneration, StagesNumberOnAfterTheComponentsAndKeepTheirPlaceInTheTabl
     }
 }
 
-TEST(StageGeneration, WithoutStagesOrOnTheComponentRoadNoStageListsAreMade) {
-    StageRun bare;
+TEST(StageGeneration, WithoutStagesOrOnTheComponentRoadNoStageGenerationListsAreMade) {
+    StageGenerationRun bare;
     StageGenerationGirder(bare.model);
     EXPECT_EQ(bare.generator.Func_GetVNF_Model(bare.whole, VnModelPreprocessingOptions()), 1);
     EXPECT_TRUE(bare.Elements().empty());
     EXPECT_EQ(bare.whole.getMapNode().size(), 5u);
 
-    StageRun components;
+    StageGenerationRun components;
     StageGenerationGirder(components.model);
     StageGenerationStage(components.model, "一期").m_vecSupportConstrian.push_back(StageGenerationSupport("3", "S1"));
     components.generator.RecalcFemObjects_Model(components.whole, VnModelPreprocessingOptions());

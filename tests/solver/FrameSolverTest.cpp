@@ -101,7 +101,7 @@ TEST(FrameSolver, CantileverSectionForcesFollowTheSignConvention) {
     const LoadCaseResult result = SolveOne(Cantilever({1, 0, 0}, {P, 0, -P, T, 0, 0}));
     const solver::Six& root = result.elements[0].left.force;
     const solver::Six& tip = result.elements[0].right.force;
-    EXPECT_NEAR(root[kN], P, 1e-6);  // pulled: tension
+    EXPECT_NEAR(root[kN], -P, 1e-6);  // pulled: tension is negative
     EXPECT_NEAR(root[kT], T, 1e-6);
     EXPECT_NEAR(root[kMy], -P * L, 1e-6);  // hogging
     EXPECT_NEAR(root[kQz], P, 1e-6);       // dMy/dx: from -PL up to 0
@@ -123,7 +123,7 @@ TEST(FrameSolver, UniformLoadsOnACantileverMatchHandFormulas) {
     const Row rows[] = {
         {"vertical, wL⁴/8EIy", {0, 0, -w}, kDz, -w * L * L * L * L / (8 * kGirder.EIy), kMy, -w * L * L / 2},
         {"sideways, wL⁴/8EIz", {0, w, 0}, 1, w * L * L * L * L / (8 * kGirder.EIz), 5, w * L * L / 2},
-        {"along the bar, wL²/2EA", {w, 0, 0}, kDx, w * L * L / (2 * kGirder.EA), kN, w * L},
+        {"along the bar, wL²/2EA", {w, 0, 0}, kDx, w * L * L / (2 * kGirder.EA), kN, -w * L},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -87,10 +87,11 @@ Vector12 BeamElement::FixedEndForces(const Eigen::Vector3d& perLength) const {
 
 void BeamElement::SectionForces(const Vector12& endForces, Six& left, Six& right) {
     // The left end force acts on the section's negative face, the right
-    // one on its positive face; sagging My and Qz = dMy/dx flip the sign
-    // of the moment about y and of both shears against the face's vector.
+    // one on its positive face; compression N, sagging My and Qz = dMy/dx
+    // flip the sign of the axial force, of the moment about y and of both
+    // shears against the face's vector.
     const auto section = [](const Vector12& f, int first, double face, Six& out) {
-        out[0] = face * f(first + 0);
+        out[0] = -face * f(first + 0);
         out[1] = -face * f(first + 1);
         out[2] = -face * f(first + 2);
         out[3] = face * f(first + 3);

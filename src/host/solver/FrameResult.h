@@ -8,7 +8,7 @@
 namespace solver {
 
 // Section forces at one element end, in the element's local axes, in the
-// order N, Qy, Qz, T, My, Mz: N > 0 in tension, My > 0 sagging (tension on
+// order N, Qy, Qz, T, My, Mz: N > 0 in compression, My > 0 sagging (tension on
 // the local -z side), Mz > 0 with tension on the local -y side, Qz = dMy/dx,
 // Qy = dMz/dx; and the end's displacements Dx … Rz in global axes.
 struct ElementEnd {

@@ -5,6 +5,7 @@
 #include "modelkeeper/steel/SecLayoutObjInfo.h"
 #include "platform/inputdesk/CP0Data.h"
 #include "platform/inputshell/PrintEx.h"
+#include "rebardesk/commands/SteelObjectAccessors.h"
 #include "rebardesk/core/BarGradeMaterial.h"
 #include "rebardesk/core/SteelWriteBack.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
@@ -17,15 +18,7 @@ constexpr double kBarConversionEmptyLayoutLength = 1.0;
 
 std::vector<CVnSteelBarPoint> BarConversionPoints(const CLMSteelRefDataObject& object) {
     std::vector<CVnSteelBarPoint> points;
-    for (const CRefLinePoint& control : object.m_vecControlPoint) {
-        CVnSteelBarPoint point;
-        point.m_dDistX = control.GetXOffset();
-        point.m_strRefLineX = control.GetXRefLineName();
-        point.m_dDistY = control.GetYOffset();
-        point.m_strRefLineY = control.GetYRefLineName();
-        point.m_bAlongRefLine = control.GetFlag() != 0 ? 1 : 0;
-        points.push_back(point);
-    }
+    for (const CRefLinePoint& control : object.m_vecControlPoint) points.push_back(MakeSteelBarPoint(control));
     return points;
 }
 
@@ -76,19 +69,7 @@ void ElevationObjectToBarItem(const CLMSteelRefDataObject& object, CVnSteelBarIt
     std::vector<SteelBarInstance> instances;
     object.GetSectionInstances(instances);
     std::vector<std::pair<SteelBarInstance, int>> merged;
-    for (const SteelBarInstance& instance : instances) {
-        auto found = merged.begin();
-        for (; found != merged.end(); ++found) {
-            SteelBarInstance renamed = instance;
-            renamed.SetItemName(found->first.GetItemName());
-            if (renamed.IsSame(found->first)) break;
-        }
-        if (found != merged.end()) {
-            ++found->second;
-            continue;
-        }
-        merged.emplace_back(instance, 1);
-    }
+    for (const SteelBarInstance& instance : instances) ToSteelBarItemLayout(merged, instance);
     for (const auto& [instance, count] : merged) {
         CVnLayoutItem layout(instance.GetRefLineCode(), instance.GetOffset(), instance.GetItemName(),
                              instance.GetLayoutFlag());

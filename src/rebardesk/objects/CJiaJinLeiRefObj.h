@@ -42,6 +42,8 @@ public:
     // Any flag but 0 makes the object a link source.
     void SetLinkState(int flag) { m_linkState = flag != 0 ? 1 : 0; }
     void SetTemplateName(const CString& name) { m_templateName = name; }
+    // The name of the block copy or mirror template the row belongs to.
+    CString GetTypeText() const { return m_templateName; }
 
     // The end point and the runs of positions made again from the start
     // and the values.

@@ -5,6 +5,7 @@
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/inputdesk/CGContructionLineRefObject.h"
+#include "rebardesk/commands/SteelObjectAccessors.h"
 #include "rebardesk/dialogs/CJiaJinLeiDlg.h"
 #include "rebardesk/objects/CJiaJinLeiRefObj.h"
 #include "rebardesk/objects/MasterPlateList.h"
@@ -87,6 +88,21 @@ TEST(RibTypeList, NamesEndWithTheRigidRibOnceAndMapsKeepTheFirstOfAName) {
     names.clear();
     GetRibTypeNames(nullptr, names);
     EXPECT_EQ(names, (std::vector<CString>{"横隔板或刚性肋"}));
+}
+
+TEST(RibTypeList, PlatesMapToTheirKindsRibShapeTheFirstOfAKindWinning) {
+    JiaJinLeiEditor fixture;
+    fixture.TableRibs() = {JiaJinLeiTestRib("U1", 4, 3), JiaJinLeiTestRib("T1", 7, 2)};
+    const std::vector<std::pair<CString, int>> kept = GetSubPlateList();
+    GetSubPlateList() = {{"顶板", 1}, {"腹板", 2}, {"横隔板", 4}};
+    std::map<int, int> shapes;
+    MapRibItemsToIds(fixture.editor.document,
+                     {JiaJinLeiTestPlate("顶板", "U1", 4), JiaJinLeiTestPlate("腹板", "T1", 7),
+                      JiaJinLeiTestPlate("顶板", "T1", 7), JiaJinLeiTestPlate("横隔板", "无此肋", -1),
+                      JiaJinLeiTestPlate("无此板", "U1", 4), JiaJinLeiTestPlate("又无此板", "T1", 7)},
+                     shapes);
+    GetSubPlateList() = kept;
+    EXPECT_EQ(shapes, (std::map<int, int>{{-1, 3}, {1, 3}, {2, 2}, {4, 0}}));
 }
 
 TEST(RibTypeList, WritingTheTableIsOneUndoStepAndIsRefusedInPostProcessing) {

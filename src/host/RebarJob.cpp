@@ -79,12 +79,17 @@ CWndInfo RebarViewport(const CString& name, const CString& viewType, const CStri
 }
 
 // The points an object is drawn through: a bar's resolved control points,
-// or a row's positions (stirrups, connectors, ribs).
+// a section row's bar points, or a row's positions (stirrups, connectors,
+// ribs).
 std::vector<CDblPoint> RebarObjectPoints(const CRefDataObject& object, bool& row) {
     std::vector<CDblPoint> points;
     row = false;
     if (const auto* bar = dynamic_cast<const CLMSteelRefDataObject*>(&object)) {
         for (const CRefLinePoint& point : bar->m_vecControlPoint) points.push_back(point.GetPoint());
+        return points;
+    }
+    if (const auto* section = dynamic_cast<const CSteelSectionRefObject*>(&object)) {
+        CollectSectionBarPoints(*section, points);
         return points;
     }
     std::vector<std::pair<unsigned, CDblPoint>> positions;
@@ -147,6 +152,36 @@ void RebarPrintRowLayout(const CDrawableObject& object) {
     PrintLine(groups);
 }
 
+// A bar's kind, its control points with their lines and offsets ("沿线"
+// for a point whose segment follows its Y line), the spacings of its group
+// and the names of its section items:
+// "    种类 纵筋  控制点 (左端线 50, 底缘线 60) ...  间距 100,100  项 S1,S2".
+void RebarPrintBar(const CP0Data& document, const CLMSteelRefDataObject& bar) {
+    const auto number = [](double value) { return string_tools::num_to_string(value, 3); };
+    CString text = "    种类 ";
+    text += bar.GetXieJin() != 0 ? "斜筋" : bar.IsSideZongJin() ? "侧纵筋" : "纵筋";
+    text += "  控制点";
+    for (const CRefLinePoint& point : bar.m_vecControlPoint) {
+        text += " (" + point.GetXRefLineName() + " " + number(point.GetXOffset()) + ", " + point.GetYRefLineName() +
+                " " + number(point.GetYOffset()) + (point.GetFlag() != 0 ? " 沿线)" : ")");
+    }
+    text += "  间距 " + SVTool::DoubleList2String(bar.m_vecSpacing, 3);
+    std::vector<CString> items;
+    for (unsigned id : bar.m_vecSectionItemID) {
+        if (const CRefDataObject* item = document.Find(id)) items.push_back(item->GetName());
+    }
+    text += "  项 " + JoinNameList(items);
+    PrintLine(text);
+}
+
+// A section row's line, offset, positions and owner bar:
+// "    构造线 底板  偏移 60  位置 0,100,-50  所属 N1".
+void RebarPrintSectionRow(const CSteelSectionRefObject& row) {
+    CString text = "    构造线 " + row.m_strLayoutLine + "  偏移 " + string_tools::num_to_string(row.m_dOffset, 3) +
+                   "  位置 " + SVTool::DoubleList2String(row.m_vecPosition, 3) + "  所属 " + GetOwnerLMSteelName(row);
+    PrintLine(text);
+}
+
 void RebarPrintObjects(const CP0Data& document, unsigned planeID) {
     const auto number = [](double value) { return string_tools::num_to_string(value, 3); };
     for (const CDrawableObject* object : RebarPlaneObjects(document, planeID)) {
@@ -157,6 +192,8 @@ void RebarPrintObjects(const CP0Data& document, unsigned planeID) {
             text += " (" + number(point.x) + ", " + number(point.y) + ")";
         PrintLine(text);
         if (row) RebarPrintRowLayout(*object);
+        if (const auto* bar = dynamic_cast<const CLMSteelRefDataObject*>(object)) RebarPrintBar(document, *bar);
+        if (const auto* section = dynamic_cast<const CSteelSectionRefObject*>(object)) RebarPrintSectionRow(*section);
     }
 }
 

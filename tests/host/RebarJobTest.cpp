@@ -15,6 +15,7 @@
 #include "modelkeeper/steel/CVnGuJin.h"
 #include "modelkeeper/steel/CVnSteelBar.h"
 #include "modelkeeper/steel/CVnSteelBarItem.h"
+#include "modelkeeper/steel/SecLayoutObjInfo.h"
 #include "support/DxfContents.h"
 #include "support/GirderSampleProject.h"
 #include "support/TempFolder.h"
@@ -103,7 +104,18 @@ TEST(RebarJob, LoadsTheEntrysReinforcementListsAndDrawsItAndKeepsItThroughASave)
     bar.m_dDiameter = 25;
     bar.m_line.SetSegments({CVnSteelBarPoint(50, 60, "左端线", "底缘线", 0),
                             CVnSteelBarPoint(-50, 60, "右端线", "底缘线", 0)});
+    // One transverse bar, placed by the section row "L1".
+    CVnLayoutItem item("PCL", 0, "S1", 1);
+    item.m_strSourceName = "L1";
+    bar.AddLay(item);
     bars->AddBarItem(bar);
+    SecLayoutObjInfo row;
+    row.m_strName = "L1";
+    row.m_strBarName = "ZJ0";
+    row.m_strRefLine = "底板";
+    row.m_dOffset = 60;
+    row.m_vecPosition = {0, 100, -50};
+    bars->AddSecObj(row);
     entry->SetSteel(std::move(bars));
     CVnGuJin stirrups;
     CVnGuJinItem stirrup;
@@ -131,6 +143,12 @@ TEST(RebarJob, LoadsTheEntrysReinforcementListsAndDrawsItAndKeepsItThroughASave)
     // The row's first distance from its start on 左端线 at 100, and its one
     // run of five.
     EXPECT_THAT(run.out, HasSubstr(gj1 + "\n" + Utf8(u8"    值 100,100,100,100,100\n    组 {0,1,2,3,4}\n")));
+    // The bar's kind, its bound points, no spacings and its one item; the
+    // row's line, offset, positions and owner. The sample's section has no
+    // line "底板": the row has no bar points.
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"    种类 纵筋  控制点 (左端线 50, 底缘线 60) (右端线 -50, 底缘线 60)  间距   项 S1\n")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"  对象 CSteelSectionRefObject:L1  名称 L1  点\n"
+                                        u8"    构造线 底板  偏移 60  位置 0,100,-50  所属 ZJ0\n")));
     // The bar was stored without a grade: it takes the model's first.
     EXPECT_THAT(run.err, HasSubstr(Utf8(u8"纵筋ZJ0的钢种类型为空，已经设置为默认值HRB400,请核查!")));
     DxfContents contents;

@@ -4,6 +4,7 @@
 
 #include "platform/afx/CException.h"
 #include "platform/numerics/CLine2.h"
+#include "rebardesk/dialogs/CSimpleInputDialogEx.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"
 #include "rebardesk/support/SteelEditorFixture.h"
@@ -203,6 +204,46 @@ TEST(LMSteelRefDataObject, RemoveZeroEntriesKeepsTheFirstValue) {
     bar.m_vecSpacing = {0, 100, 0, 200};
     bar.RemoveZeroEntries();
     EXPECT_EQ(bar.m_vecSpacing, (std::vector<double>{0, 100, 200}));
+}
+
+// An answer to a bar's dimension renames a plain bar; a straight inclined
+// bar's answer for a group it lacks, a linked copy, a read-only bar and a
+// bar of a read-only document change nothing and leave no transaction open.
+TEST(LMSteelRefDataObject, DimensionAnswersThatCannotApplyChangeNothing) {
+    const struct {
+        const char* name;
+        bool inclined;
+        int group;
+        void (*lock)(CGeneralSteelP0Data&, CLMSteelRefDataObject&);
+        BOOL result;
+    } cases[] = {
+        {"plain bar", false, 0, [](CGeneralSteelP0Data&, CLMSteelRefDataObject&) {}, TRUE},
+        {"missing group", true, 7, [](CGeneralSteelP0Data&, CLMSteelRefDataObject&) {}, FALSE},
+        {"linked copy", false, 0, [](CGeneralSteelP0Data&, CLMSteelRefDataObject& bar) { bar.SetLinkedCopy(true); },
+         FALSE},
+        {"read-only bar", false, 0, [](CGeneralSteelP0Data&, CLMSteelRefDataObject& bar) { bar.SetReadOnly(TRUE); },
+         FALSE},
+        {"read-only document", false, 0,
+         [](CGeneralSteelP0Data& document, CLMSteelRefDataObject&) { document.m_nReadOnly = 1; }, FALSE},
+    };
+    for (const auto& test : cases) {
+        SteelEditorFixture editor;
+        CLMSteelRefDataObject* bar = LMSteelTestBar(
+            editor, {LMSteelTestPoint("左端线", 1000, "底缘线", 60), LMSteelTestPoint("左端线", 1000, "顶缘线", -60)});
+        if (test.inclined) {
+            bar->SetXieJin(1);
+            bar->m_vecSpacing = {200, 200};
+            bar->BuildDimGroups();
+        }
+        test.lock(*editor.document, *bar);
+        CSimpleInputDialogEx dialog(nullptr);
+        dialog.m_strInput = test.inclined ? "300" : "N9";
+        dialog.m_nEditTag = test.group;
+        EXPECT_EQ(bar->OnDimEditImp(&dialog), test.result) << test.name;
+        EXPECT_FALSE(editor.document->IsInTransaction()) << test.name;
+        EXPECT_EQ(editor.document->Find(bar->GetID())->GetName(), test.result ? "N9" : "N1") << test.name;
+        if (test.inclined) EXPECT_EQ(bar->m_vecSpacing, (std::vector<double>{200, 200})) << test.name;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "rebardesk/drawing/SteelEntityBuilder.h"
 
+#include "platform/inputdesk/CQVPreDesktopPlane.h"
+#include "platform/inputshell/CRefDataObject.h"
+
 bool SteelEntityBuilder::BuildNothing(EntityList& entities, EntityList& dimensions) const {
     entities.clear();
     dimensions.clear();
@@ -24,4 +27,15 @@ bool SteelEntityBuilder::BuildJiaJinLei(EntityList& entities, EntityList& dimens
 
 bool SteelEntityBuilder::BuildSteelSection(EntityList& entities, EntityList& dimensions) {
     return BuildNothing(entities, dimensions);
+}
+
+void AddBuiltEntities(CQVPreDesktopPlane* plane, const CRefDataObject& object, SteelEntityBuilder::EntityList& entities,
+                      SteelEntityBuilder::EntityList& dimensions) {
+    if (!plane) return;
+    for (SteelEntityBuilder::EntityList* list : {&entities, &dimensions}) {
+        for (std::unique_ptr<SV2::CEntityBase>& entity : *list) {
+            entity->SetMasterPlaneID(object.GetRefPlaneKey());
+            plane->AddGraphicElement(std::move(entity), object.GetName());
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include "platform/spanshaper/CEntityBase.h"
 
 class CGeneralSteelP0Data;
+class CQVPreDesktopPlane;
 class CRefDataObject;
 
 class SteelEntityBuilder {
@@ -32,3 +33,9 @@ private:
     CRefDataObject* m_pObject = nullptr;
     CGeneralSteelP0Data* m_pDocument = nullptr;
 };
+
+// Hands the built entities, then the dimensions, to the plane under the
+// object's name, each in the object's reference plane; nothing without a
+// plane.
+void AddBuiltEntities(CQVPreDesktopPlane* plane, const CRefDataObject& object, SteelEntityBuilder::EntityList& entities,
+                      SteelEntityBuilder::EntityList& dimensions);

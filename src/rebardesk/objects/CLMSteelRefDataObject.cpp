@@ -10,6 +10,7 @@
 #include "platform/inputdesk/CP0Data.h"
 #include "platform/inputshell/PrintEx.h"
 #include "platform/inputshell/SVTool.h"
+#include "rebardesk/drawing/SteelEntityBuilder.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/SteelWriteBack.h"
 #include "rebardesk/objects/CSteelSectionItemRefObject.h"
@@ -211,6 +212,19 @@ void CLMSteelRefDataObject::GetSectionInstances(std::vector<SteelBarInstance>& i
         const auto found = byID.find(id);
         if (found != byID.end()) instances.push_back(found->second);
     }
+}
+
+void CLMSteelRefDataObject::UpdateDraw() {
+    const bool straight = IsStraightXieJin();
+    GetDefaultBarGrade(straight ? 1 : 0).Set(m_dDiameter, static_cast<int>(m_vecSectionItemID.size()), m_strGrade);
+    if (straight) BuildDimGroups();
+}
+
+void CLMSteelRefDataObject::UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document) {
+    UpdateDraw();
+    SteelEntityBuilder builder(this, dynamic_cast<CGeneralSteelP0Data*>(document));
+    SteelEntityBuilder::EntityList entities, dimensions;
+    if (builder.BuildLMSteel(entities, dimensions)) AddBuiltEntities(plane, *this, entities, dimensions);
 }
 
 SteelBarDefaults& GetDefaultBarGrade(int kind, const CP0DataBase* document) {

@@ -13,6 +13,7 @@
 #include "rebardesk/core/SteelBarInstance.h"
 
 class CLayoutDlg;
+class CQVPreDesktopPlane;
 class CSimpleInputDialogEx;
 
 class CLMSteelRefDataObject : public CDrawableObject {
@@ -55,6 +56,12 @@ public:
     void PreviewStretch(const std::vector<int>& indices, double dx, double dy, std::vector<CQVCurve>& curves) const;
     BOOL OnEditDim(int dimension, const CString& text) override;
     BOOL OnDimEditImp(CQVPreDataBaseDialog* dialog) override;
+    // The last-used defaults of the bar's kind take its diameter, transverse
+    // count and grade; a straight inclined bar rebuilds its dimension groups.
+    void UpdateDraw() override;
+    // That, then the bar's entities and dimensions built into the viewport
+    // under its name.
+    void UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document);
 
     // Inclined with exactly two control points.
     bool IsStraightXieJin() const { return m_nXieJin != 0 && m_vecControlPoint.size() == 2; }

@@ -5,7 +5,6 @@
 
 #include "platform/inputdesk/CGContructionLineRefObject.h"
 #include "platform/inputdesk/CP0Data.h"
-#include "platform/inputdesk/CQVPreDesktopPlane.h"
 #include "platform/inputshell/SVTool.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/drawing/SteelEntityBuilder.h"
@@ -87,13 +86,7 @@ void CSteelSectionRefObject::UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* 
     RebuildBarPointCache(*this);
     SteelEntityBuilder builder(this, dynamic_cast<CGeneralSteelP0Data*>(document));
     SteelEntityBuilder::EntityList entities, dimensions;
-    if (!builder.BuildSteelSection(entities, dimensions) || !plane) return;
-    for (SteelEntityBuilder::EntityList* list : {&entities, &dimensions}) {
-        for (std::unique_ptr<SV2::CEntityBase>& entity : *list) {
-            entity->SetMasterPlaneID(GetRefPlaneKey());
-            plane->AddGraphicElement(std::move(entity), GetName());
-        }
-    }
+    if (builder.BuildSteelSection(entities, dimensions)) AddBuiltEntities(plane, *this, entities, dimensions);
 }
 
 int& SectionRowsKeepOwners::Depth() {

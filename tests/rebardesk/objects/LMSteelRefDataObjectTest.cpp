@@ -246,4 +246,31 @@ TEST(LMSteelRefDataObject, DimensionAnswersThatCannotApplyChangeNothing) {
     }
 }
 
+// Drawing a bar leaves its diameter, transverse count and grade as the
+// defaults of its kind: plain bars, or straight inclined bars.
+TEST(LMSteelRefDataObject, DrawingABarKeepsItsPropertiesAsTheDefaultsOfItsKind) {
+    const SteelBarDefaults plainKept = GetDefaultBarGrade(0), inclinedKept = GetDefaultBarGrade(1);
+    SteelEditorFixture editor;
+    CLMSteelRefDataObject* bar = LMSteelTestBar(
+        editor, {LMSteelTestPoint("左端线", 1000, "底缘线", 60), LMSteelTestPoint("左端线", 1000, "顶缘线", -60)});
+    bar->ApplyInstancesInTransaction({LMSteelTestInstance("k1", 0), LMSteelTestInstance("k1", 100)});
+    bar->m_dDiameter = 25;
+    bar->m_strGrade = "HRB400";
+    GetDefaultBarGrade(1).Set(16, 1, "HPB300");
+    bar->UpdateDraw(nullptr, editor.document);
+    EXPECT_DOUBLE_EQ(GetDefaultBarGrade(0).m_dDiameter, 25);
+    EXPECT_EQ(GetDefaultBarGrade(0).m_nCount, 2);
+    EXPECT_EQ(GetDefaultBarGrade(0).m_strGrade, "HRB400");
+    EXPECT_DOUBLE_EQ(GetDefaultBarGrade(1).m_dDiameter, 16);
+
+    bar->SetXieJin(1);
+    bar->m_dDiameter = 28;
+    bar->UpdateDraw(nullptr, editor.document);
+    EXPECT_DOUBLE_EQ(GetDefaultBarGrade(1).m_dDiameter, 28);
+    EXPECT_DOUBLE_EQ(GetDefaultBarGrade(0).m_dDiameter, 25);
+    EXPECT_FALSE(bar->m_vecDimGroup.empty());
+    GetDefaultBarGrade(0) = plainKept;
+    GetDefaultBarGrade(1) = inclinedKept;
+}
+
 }  // namespace

@@ -26,6 +26,7 @@
 #include "host/TendonsJob.h"
 #include "host/ResultsJob.h"
 #include "host/SectionJob.h"
+#include "host/SolveJob.h"
 #include "host/StageJobs.h"
 #include "host/WaveJob.h"
 #include "platform/afx/CodePage.h"
@@ -102,6 +103,10 @@ const Job kJobs[] = {
      RunSectionJob},
     {"recalc", "FILE.vnr", "recalculate every model into its stage models and save the project with its cache", 1, 1,
      RunRecalcJob},
+    {"solve", "FILE.vnr [MODEL]",
+     "solve every model (or MODEL) stage by stage with the host's solver, recalculating one without stage models, "
+     "and write its result file",
+     1, 2, RunSolveJob},
     {"combine", "CODE COMBINATION EFFECTS.csv [GAMMA0 [MATERIAL]]",
      "combine the load effects of a CSV file (load case, load type, one column per component; 2n rows of one "
      "name make a compound case, maxima rows first) by a design code's combination on both combination engines, "

@@ -48,6 +48,10 @@ BeamElement::BeamElement(const Eigen::Vector3d& left, const Eigen::Vector3d& rig
     : m_length((right - left).norm()), m_axes(LocalAxes((right - left) / (right - left).norm())),
       m_stiffness(stiffness) {}
 
+BeamElement::BeamElement(const Eigen::Vector3d& left, const Eigen::Vector3d& right, const SectionStiffness& stiffness,
+                         const Eigen::Matrix3d& axes)
+    : m_length((right - left).norm()), m_axes(axes), m_stiffness(stiffness) {}
+
 Matrix12 BeamElement::LocalStiffness() const {
     const double L = m_length;
     Matrix12 k = Matrix12::Zero();

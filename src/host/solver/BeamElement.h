@@ -14,6 +14,9 @@ class BeamElement {
 public:
     // The element between the two points; the length must not be zero.
     BeamElement(const Eigen::Vector3d& left, const Eigen::Vector3d& right, const SectionStiffness& stiffness);
+    // The same in the given local axes (rows x, y, z in global components).
+    BeamElement(const Eigen::Vector3d& left, const Eigen::Vector3d& right, const SectionStiffness& stiffness,
+                const Eigen::Matrix3d& axes);
 
     double Length() const { return m_length; }
     // Rows are the local x, y and z axes in global components.

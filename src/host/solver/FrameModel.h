@@ -29,14 +29,21 @@ struct SectionStiffness {
 };
 
 // A straight two-node beam element. Its local x axis runs from the left
-// node to the right node; local z lies in the vertical plane through x,
-// pointing up (global Y for a vertical element gives local y), y = z × x.
+// node to the right node; unless the element gives its own axes, local z
+// lies in the vertical plane through x, pointing up (global Y for a
+// vertical element gives local y), y = z × x.
 struct FrameElement {
     int id = 0;
     int leftNode = 0;
     int rightNode = 0;
     SectionStiffness stiffness;
     int section = 1;  // the model's section id, carried into the result file
+    // The local x, y and z axes in global components, row by row, when
+    // the model gives them (x must run from the left to the right node).
+    bool givenAxes = false;
+    std::array<double, 9> axes{};
+    // The component the element belongs to; empty for the model's own.
+    std::string component{};
 };
 
 // The restrained directions of a node, in the order of Six.

@@ -17,6 +17,10 @@ constexpr int kDofs = 6;
 // structure can move without resistance in that direction.
 constexpr double kSingularPivotRatio = 1e-10;
 
+// How far given local axes may stray from an orthonormal system along the
+// element.
+constexpr double kAxesTolerance = 1e-6;
+
 const char* const kDofNames[kDofs] = {"Dx", "Dy", "Dz", "Rx", "Ry", "Rz"};
 
 using SparseMatrix = Eigen::SparseMatrix<double>;
@@ -112,7 +116,19 @@ bool FrameSystem::BuildElements() {
             vn_print_info(hostlink::kMessageDataError, "单元编号 %d 重复", element.id);
             return false;
         }
-        m_elements.emplace_back(start, end, s);
+        if (!element.givenAxes) {
+            m_elements.emplace_back(start, end, s);
+            continue;
+        }
+        const Eigen::Matrix3d axes = Eigen::Map<const Eigen::Matrix<double, 3, 3, Eigen::RowMajor>>(element.axes.data());
+        // Axes that are not orthonormal or whose x does not run along the
+        // element would turn its stiffness into nonsense.
+        const bool orthonormal = (axes * axes.transpose() - Eigen::Matrix3d::Identity()).norm() < kAxesTolerance;
+        if (!orthonormal || (axes.row(0).transpose() - (end - start).normalized()).norm() > kAxesTolerance) {
+            vn_print_info(hostlink::kMessageDataError, "单元 %d 的局部坐标轴无效", element.id);
+            return false;
+        }
+        m_elements.emplace_back(start, end, s, axes);
     }
     return true;
 }

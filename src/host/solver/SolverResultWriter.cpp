@@ -1,5 +1,6 @@
 #include "host/solver/SolverResultWriter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
@@ -134,23 +135,29 @@ VnData::FemStructure SolverResultWriter::MakeStructure(const FrameModel& model) 
     std::unordered_map<int, const FrameNode*> nodes;
     for (const FrameNode& node : model.nodes) nodes.emplace(node.id, &node);
     VnData::FemStructure structure;
-    Vn::VnComponent component;
-    std::vector<int>& componentElements = structure.m_mapComponent[CString(model.component.c_str())];
+    // The components in the order of their first element.
+    std::vector<std::pair<CString, Vn::VnComponent>> components;
     for (const FrameElement& element : model.elements) {
+        const CString name((element.component.empty() ? model.component : element.component).c_str());
         structure.m_mapBeamSectID[element.id] = {element.section};
         VnData::VnElement& stored = structure.m_mapElement[element.id];
         stored.m_nLeftNode = element.leftNode;
         stored.m_nRightNode = element.rightNode;
-        componentElements.push_back(element.id);
+        structure.m_mapComponent[name].push_back(element.id);
+        auto component = std::find_if(components.begin(), components.end(),
+                                      [&](const auto& entry) { return entry.first == name; });
+        if (component == components.end()) component = components.insert(components.end(), {name, {}});
         Vn::VnElement part;
         part.m_nID = element.id;
         part.m_nLeftNode = element.leftNode;
         part.m_nRightNode = element.rightNode;
         part.m_dLength = ElementLength(element, nodes) * kMillimetresPerMetre;
-        component.m_vecElement.push_back(part);
+        component->second.m_vecElement.push_back(part);
     }
-    component.UpdateDistance();
-    structure.m_mapComps[0].m_mapComponent[CString(model.component.c_str())] = component;
+    for (auto& [name, component] : components) {
+        component.UpdateDistance();
+        structure.m_mapComps[0].m_mapComponent[name] = component;
+    }
     return structure;
 }
 

@@ -1,5 +1,6 @@
 // The paths of a load case's results.
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/mechanicsresult/LoadCaseResultPath.h"
 
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/file/CVnDataIndex.h"
@@ -64,19 +65,9 @@ void SetUserCasePath(const Vn::LoadCase& loadCase, int field, CVnDataIndex& path
 
 }  // namespace
 
-// The case's own result field is m_nSubIndex; for a live-load case the same
-// field selects one of several live loads of one name (0 their summary).
-bool CMechanicsResult::DataIndexString(const Vn::LoadCase& loadCase, CVnDataIndex& path, bool force,
-                                       bool element) const {
+void LoadCaseResultPath(const Vn::LoadCase& loadCase, int field, bool force, bool element, CVnDataIndex& path) {
     path.Clear();
-    int field = loadCase.m_nSubIndex;
     const unsigned stage = loadCase.m_nStageNo;
-    // With design-code settings a single case is read as its increment in
-    // the stage, except the stage's accumulated case and the stage-creep
-    // loads; each result kind's increment is its own.
-    if (GetCodeSetting() && loadCase.m_strName != kCMechanicsResultPathsStageSum && loadCase.m_bStageCreep == 0) {
-        field = PathsIncrementField(field);
-    }
     CString userName;
     loadCase.GetUserDefineCaseName(userName);
     switch (static_cast<int>(loadCase.m_eLoadProp)) {
@@ -126,6 +117,20 @@ bool CMechanicsResult::DataIndexString(const Vn::LoadCase& loadCase, CVnDataInde
         // No block is stored at the bare root: the reading queries fail.
         break;
     }
+}
+
+// The case's own result field is m_nSubIndex; for a live-load case the same
+// field selects one of several live loads of one name (0 their summary).
+bool CMechanicsResult::DataIndexString(const Vn::LoadCase& loadCase, CVnDataIndex& path, bool force,
+                                       bool element) const {
+    int field = loadCase.m_nSubIndex;
+    // With design-code settings a single case is read as its increment in
+    // the stage, except the stage's accumulated case and the stage-creep
+    // loads; each result kind's increment is its own.
+    if (GetCodeSetting() && loadCase.m_strName != kCMechanicsResultPathsStageSum && loadCase.m_bStageCreep == 0) {
+        field = PathsIncrementField(field);
+    }
+    LoadCaseResultPath(loadCase, field, force, element, path);
     return true;
 }
 

@@ -1,0 +1,259 @@
+#include "host/solver/ModelSolver.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "host/solver/FrameSolver.h"
+#include "host/solver/SolverResultWriter.h"
+#include "host/solver/StageFrame.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/hostlink/vn_global_parameters.h"
+#include "resulthub/mechanicsresult/LoadCaseResultPath.h"
+#include "resulthub/results/effects/StgBasicRst.h"
+#include "resulthub/results/structure/FemStructure.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+
+namespace solver {
+
+namespace {
+
+constexpr const char* ModelSolverStageSum = "阶段累计";
+constexpr int ModelSolverTotalField = 0;
+constexpr int ModelSolverIncrementField = 1;
+constexpr int ModelSolverFz = 2;
+
+// The effects of one case in one stage.
+struct CaseEffects {
+    LoadCaseResult increment;
+    LoadCaseResult total;
+};
+
+void AddSix(Six& sum, const Six& add) {
+    for (size_t k = 0; k < sum.size(); ++k) sum[k] += add[k];
+}
+
+// Adds the other result element by element and support by support; what
+// the sum lacks is taken over as it is.
+void Accumulate(LoadCaseResult& sum, const LoadCaseResult& add) {
+    std::map<int, size_t> elements;
+    for (size_t i = 0; i < sum.elements.size(); ++i) elements[sum.elements[i].element] = i;
+    for (const ElementResult& element : add.elements) {
+        const auto found = elements.find(element.element);
+        if (found == elements.end()) {
+            elements[element.element] = sum.elements.size();
+            sum.elements.push_back(element);
+            continue;
+        }
+        ElementResult& into = sum.elements[found->second];
+        AddSix(into.left.force, element.left.force);
+        AddSix(into.right.force, element.right.force);
+        AddSix(into.left.displacement, element.left.displacement);
+        AddSix(into.right.displacement, element.right.displacement);
+    }
+    std::map<int, size_t> supports;
+    for (size_t i = 0; i < sum.supports.size(); ++i) supports[sum.supports[i].node] = i;
+    for (const SupportResult& support : add.supports) {
+        const auto found = supports.find(support.node);
+        if (found == supports.end()) {
+            supports[support.node] = sum.supports.size();
+            sum.supports.push_back(support);
+            continue;
+        }
+        AddSix(sum.supports[found->second].force, support.force);
+        AddSix(sum.supports[found->second].displacement, support.displacement);
+    }
+}
+
+// One result per support node: the solver gives each support the whole
+// reaction of its node, so a node that several supports hold (or a support
+// and the global constraints) is kept once.
+LoadCaseResult MergeSupports(const LoadCaseResult& result) {
+    LoadCaseResult merged = result;
+    merged.supports.clear();
+    std::set<int> held;
+    for (const SupportResult& support : result.supports) {
+        if (held.insert(support.node).second) merged.supports.push_back(support);
+    }
+    return merged;
+}
+
+double VerticalReaction(const LoadCaseResult& result) {
+    double sum = 0.0;
+    for (const SupportResult& support : result.supports) sum += support.force[ModelSolverFz];
+    return sum;
+}
+
+class ModelSolverRun {
+public:
+    explicit ModelSolverRun(const CVNM_SynModel& model) : m_model(model) {}
+    bool Run(std::vector<SolvedStage>& stages);
+
+private:
+    bool CollectModels();
+    bool SolveConstruction(const CVNF_Model& stage, const CVNF_Model* previous, SolvedStage& solved);
+    bool SolveOperation(const CVNF_Model& stage, SolvedStage& solved);
+    bool WriteCase(const Vn::LoadCase& loadCase, const CaseEffects& effects);
+    void ReportNotComputed(const Vn::LoadCase& loadCase);
+    void Record(const Vn::LoadCase& loadCase, const CaseEffects& effects, SolvedStage& solved);
+
+    const CVNM_SynModel& m_model;
+    const CVNF_Model* m_whole = nullptr;
+    const CVNF_Model* m_operation = nullptr;
+    std::vector<const CVNF_Model*> m_construction;
+    std::unique_ptr<SolverResultWriter> m_writer;
+    // The construction stages' totals by case name, up to the last stage
+    // solved.
+    std::map<std::string, LoadCaseResult> m_totals;
+    std::set<std::string> m_reported;
+};
+
+bool ModelSolverRun::CollectModels() {
+    std::vector<CVNF_Model*> models;
+    m_model.GetFModel(models);
+    for (const CVNF_Model* model : models) {
+        if (!model) continue;
+        switch (static_cast<int>(model->GetFemModelIndex().m_eStageType)) {
+        case Vn::STAGE_MODEL: m_whole = model; break;
+        case Vn::STAGE_OPERATION: m_operation = model; break;
+        case Vn::STAGE_CONSTRUCTION: m_construction.push_back(model); break;
+        default: break;
+        }
+    }
+    std::sort(m_construction.begin(), m_construction.end(), [](const CVNF_Model* a, const CVNF_Model* b) {
+        return a->GetFemModelIndex().m_nIndex < b->GetFemModelIndex().m_nIndex;
+    });
+    if (m_construction.empty() || !m_whole) {
+        vn_print_info(hostlink::kMessageError, "模型\"%s\"没有施工阶段模型, 无法计算", m_model.GetName().GetString());
+        return false;
+    }
+    return true;
+}
+
+void ModelSolverRun::ReportNotComputed(const Vn::LoadCase& loadCase) {
+    if (m_reported.insert(loadCase.m_strName.str()).second)
+        vn_print_info(hostlink::kMessageWarning, "荷载工况\"%s\"未计算", loadCase.m_strName.GetString());
+}
+
+bool ModelSolverRun::WriteCase(const Vn::LoadCase& loadCase, const CaseEffects& effects) {
+    const std::pair<int, const LoadCaseResult*> fields[] = {{ModelSolverTotalField, &effects.total},
+                                                            {ModelSolverIncrementField, &effects.increment}};
+    for (const auto& [field, result] : fields) {
+        CVnDataIndex path;
+        LoadCaseResultPath(loadCase, field, true, true, path);
+        if (!m_writer->Write(path, SolverResultWriter::MakeStageResults(*result))) return false;
+    }
+    return true;
+}
+
+void ModelSolverRun::Record(const Vn::LoadCase& loadCase, const CaseEffects& effects, SolvedStage& solved) {
+    solved.cases.push_back({loadCase.m_strName.str(), VerticalReaction(effects.increment), VerticalReaction(effects.total)});
+}
+
+bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model* previous, SolvedStage& solved) {
+    std::vector<Vn::LoadCase> cases;
+    m_model.GetLoadCaseList(stage.GetFemModelIndex(), cases);
+    FrameModel frame;
+    std::vector<LoadCaseResult> results;
+    if (!MakeStageFrame(stage, frame)) return false;
+    frame.loadCases.push_back(StageSelfWeight(stage, previous, frame));
+    if (!SolveFrame(frame, results)) return false;
+    CaseEffects weight;
+    weight.increment = MergeSupports(results.front());
+    CaseEffects sum;
+    for (const Vn::LoadCase& loadCase : cases) {
+        if (loadCase.m_eLoadProp != Vn::LOAD_STRUCTURE_WEIGHT) continue;
+        LoadCaseResult& total = m_totals[loadCase.m_strName.str()];
+        Accumulate(total, weight.increment);
+        weight.total = total;
+        if (!WriteCase(loadCase, weight)) return false;
+        Record(loadCase, weight, solved);
+        Accumulate(sum.increment, weight.increment);
+    }
+    for (const Vn::LoadCase& loadCase : cases) {
+        if (loadCase.m_eLoadProp == Vn::LOAD_STRUCTURE_WEIGHT) continue;
+        if (loadCase.m_strName != ModelSolverStageSum) {
+            ReportNotComputed(loadCase);
+            continue;
+        }
+        LoadCaseResult& total = m_totals[ModelSolverStageSum];
+        Accumulate(total, sum.increment);
+        sum.total = total;
+        if (!WriteCase(loadCase, sum)) return false;
+        Record(loadCase, sum, solved);
+    }
+    return true;
+}
+
+bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved) {
+    std::vector<Vn::LoadCase> cases;
+    m_model.GetLoadCaseList(stage.GetFemModelIndex(), cases);
+    for (const Vn::LoadCase& loadCase : cases) {
+        // The construction stages' cases carry their last total into the
+        // operation stage, in both fields.
+        const auto carried = m_totals.find(loadCase.m_strName.str());
+        if (carried == m_totals.end()) {
+            ReportNotComputed(loadCase);
+            continue;
+        }
+        const CaseEffects effects{carried->second, carried->second};
+        if (!WriteCase(loadCase, effects)) return false;
+        Record(loadCase, effects, solved);
+    }
+    return true;
+}
+
+bool ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
+    stages.clear();
+    if (!CollectModels()) return false;
+    FrameModel whole;
+    if (!MakeStageFrame(*m_whole, whole)) return false;
+    m_model.CreateModelCalcFolder();
+    const CString path = m_model.GetResultFileName();
+    m_writer = std::make_unique<SolverResultWriter>(path);
+    bool written = m_writer->IsOpen() && m_writer->WriteStructure(SolverResultWriter::MakeStructure(whole));
+    bool solvedAll = true;
+    const CVNF_Model* previous = nullptr;
+    for (const CVNF_Model* stage : m_construction) {
+        if (!written || vn_global_parameters::need_stop_calculate()) break;
+        SolvedStage solved;
+        solved.prefix = stage->GetFemModelIndex().GetLoadCasePrefix().str();
+        // A stage that cannot be solved leaves the totals as the stage
+        // before left them.
+        const std::map<std::string, LoadCaseResult> before = m_totals;
+        if (!SolveConstruction(*stage, previous, solved)) {
+            m_totals = before;
+            solvedAll = false;
+            vn_print_info(hostlink::kMessageError, "%s: 结构无法求解", solved.prefix.c_str());
+        } else {
+            stages.push_back(solved);
+        }
+        previous = stage;
+    }
+    if (written && m_operation) {
+        SolvedStage solved;
+        solved.prefix = m_operation->GetFemModelIndex().GetLoadCasePrefix().str();
+        written = SolveOperation(*m_operation, solved);
+        stages.push_back(solved);
+    }
+    m_writer->Close();
+    if (!written) {
+        CVnDataFile::Remove(path);
+        vn_print_info(hostlink::kMessageError, "计算结果文件\"%s\"写入失败", path.GetString());
+        return false;
+    }
+    return solvedAll && !vn_global_parameters::need_stop_calculate();
+}
+
+}  // namespace
+
+bool SolveSynModel(const CVNM_SynModel& model, std::vector<SolvedStage>& stages) {
+    ModelSolverRun run(model);
+    return run.Run(stages);
+}
+
+}  // namespace solver

@@ -1,0 +1,23 @@
+#pragma once
+// A generated finite-element model of a synthesis model as a frame for the
+// host's solver: nodes in m, beams in their own axes with their section
+// stiffness in N and N·m², the stage's supports and the model's global
+// constraints.
+#include "host/solver/FrameModel.h"
+
+class CVNF_Model;
+
+namespace solver {
+
+// The frame of a stage model (or of the whole model, which has no
+// supports). Elements of kinds the solver does not take yet are left out,
+// reported once per kind at level 1; a beam without section, material or
+// stiffness, or without axes, is reported and gives false.
+bool MakeStageFrame(const CVNF_Model& stage, FrameModel& frame);
+
+// "结构重力" of the stage: the self-weight of every element of the stage
+// that the stage before (null for the first) did not hold, spread evenly
+// along the element, downwards, in N/m.
+LoadCase StageSelfWeight(const CVNF_Model& stage, const CVNF_Model* previous, const FrameModel& frame);
+
+}  // namespace solver

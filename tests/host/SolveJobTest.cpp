@@ -1,0 +1,190 @@
+// The solve job on girders whose results are known by hand: a two-span
+// continuous girder of a 1000 × 2000 C50 rectangle (γ 26 kN/m³, so 52 kN/m
+// of self-weight), 2 × 30 m in four elements per span.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+
+#include "HostRun.h"
+#include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "platform/afx/CodePage.h"
+#include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "support/FileBytes.h"
+#include "support/GirderSampleProject.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace host_test;
+using testing::HasSubstr;
+
+// The girder "主梁" along X with a node every 7.5 m, all on the end
+// section of the shipped sample.
+std::string SolveJobGirderJson(double length) {
+    Json::Value girder;
+    girder["nullptr"] = false;
+    girder["classname"] = "CVND_CurveComponent";
+    girder["m_strName"] = Utf8(u8"主梁");
+    girder["m_General"]["m_strCompTemplate"] = Utf8(u8"梁");
+    girder["m_General"]["m_strCheckType"] = Utf8(u8"钢筋混凝土构件");
+    girder["m_General"]["m_dWeightFactor"] = 1.0;
+    girder["m_CtrlLine.m_strName"] = Utf8(u8"路线1");
+    Json::Value& curve = girder["m_CtrlLine.m_Curve"];
+    curve["m_strCurveType"] = "points";
+    for (int end = 0; end < 2; ++end) {
+        Json::Value point;
+        point["m_strName"] = std::to_string(end + 1);
+        point["m_point"]["x"] = end * length;
+        point["m_point"]["y"] = 0.0;
+        point["m_point"]["z"] = 0.0;
+        curve["m_vecPoint"].append(point);
+    }
+    for (double at = 0; at <= length + 1; at += 7500) {
+        Json::Value node;
+        node["m_strPos"] = std::to_string(static_cast<int>(at));
+        node["m_dPos"] = at;
+        node["m_bSpanLine"] = 0;
+        node["m_strLeftSection"] = Utf8(u8"端截面");
+        node["m_strRightSection"] = Utf8(u8"端截面");
+        node["m_nFitMode"] = 1;
+        girder["m_vecCompNodeDataDefine"].append(node);
+    }
+    return Json::writeString(Json::StreamWriterBuilder(), girder);
+}
+
+struct SolveJobSupport {
+    const char* node;
+    bool alongX;
+};
+
+// One stage installing the girder on supports holding Dy, Dz and Rx, and
+// Dx where asked.
+std::string SolveJobStageJson(const std::vector<SolveJobSupport>& supports) {
+    CVND_ConstructStage stage;
+    stage.m_vecInstalledComp.emplace_back().SetExpression("主梁", "", "", 1);
+    for (const SolveJobSupport& given : supports) {
+        CVND_Support& support = stage.m_vecSupportConstrian.emplace_back();
+        support.m_strName.Format("Z%s", given.node);
+        support.m_NodeSet.SetExpression("主梁", "", given.node, 0, 0);
+        support.m_bFx = given.alongX ? 1 : 0;
+        support.m_bFy = support.m_bFz = support.m_bMx = 1;
+    }
+    Json::Value value;
+    stage.ToJsonValue(value);
+    return Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
+}
+
+class SolveJobReader : public CMechanicsResult {};
+
+constexpr int kSolveJobFz = 2, kSolveJobMy = 4;
+constexpr double kSolveJobTolerance = 1.0;  // N, N·m
+
+// A case of the result file: a construction stage's (from 1) or, for
+// stage 0, the operation stage's, its total (field 0) or increment (1).
+Vn::LoadCase SolveJobCase(const char* name, Vn::VN_LOAD_PROP property, unsigned stage, int field) {
+    Vn::LoadCase loadCase;
+    loadCase.m_strName = name;
+    loadCase.m_eLoadProp = property;
+    loadCase.m_eStageType = stage == 0 ? Vn::STAGE_OPERATION : Vn::STAGE_CONSTRUCTION;
+    loadCase.m_nStageNo = stage;
+    loadCase.m_nSubIndex = field;
+    loadCase.m_bSystemName = 1;
+    return loadCase;
+}
+
+class SolveJob : public testing::Test {
+protected:
+    HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments); }
+
+    // The project "g.vnr" with the model "主桥" holding the girder.
+    void MakeGirder(double length) {
+        ASSERT_EQ(Run({"new", "g.vnr"}).status, kDone);
+        ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
+        ASSERT_EQ(Run({"add-section", "g.vnr", kSampleModel, (kSamples / "girder-end-section.json").string()}).status,
+                  kDone);
+        WriteBytes(m_folder.path() / "girder.json", SolveJobGirderJson(length));
+        const HostRun added = Run({"add-component", "g.vnr", kSampleModel, "girder.json"});
+        ASSERT_EQ(added.status, kDone) << added.err;
+    }
+
+    void AddStage(const char* name, const std::vector<SolveJobSupport>& supports) {
+        WriteBytes(m_folder.path() / "stage.json", SolveJobStageJson(supports));
+        const HostRun added = Run({"add-stage", "g.vnr", kSampleModel, Utf8(u8"架梁"), "stage.json"});
+        ASSERT_EQ(added.status, kDone) << added.err;
+        (void)name;
+    }
+
+    // The one result file the solve wrote in the project's folders.
+    bool OpenResults() {
+        for (const auto& entry : fs::recursive_directory_iterator(m_folder.path())) {
+            if (entry.path().extension() == ".vn")
+                return m_reader.OpenFileEx(codepage::FromFsPath(entry.path()), CVnDataFile::modeQuery);
+        }
+        return false;
+    }
+
+    double Reaction(int node, const Vn::LoadCase& loadCase) {
+        VnData::Force force;
+        EXPECT_TRUE(m_reader.GetSupportForce(node, loadCase, force)) << node;
+        return force[kSolveJobFz];
+    }
+
+    // My at one end of an element.
+    double Moment(unsigned element, bool left, const Vn::LoadCase& loadCase) {
+        VnData::ForcePair pair;
+        EXPECT_TRUE(m_reader.GetElementForce(element, loadCase, pair)) << element;
+        return (left ? pair.first : pair.second)[kSolveJobMy];
+    }
+
+    TempFolder m_folder;
+    SolveJobReader m_reader;
+};
+
+TEST_F(SolveJob, TwoSpanGirderCarriesItsWeightAsTheContinuousBeamFormulasSay) {
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(60000));
+    ASSERT_NO_FATAL_FAILURE(AddStage("架梁", {{"1", true}, {"5", false}, {"9", false}}));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    // 3wL/8 + 10wL/8 + 3wL/8 = 2wL = 3120 kN, in the stage and carried on.
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 结构重力: 竖向反力 增量 3120.000 kN  全量 3120.000 kN"))) << solve.err;
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 结构重力: 竖向反力 增量 3120.000 kN  全量 3120.000 kN"))) << solve.err;
+
+    ASSERT_TRUE(OpenResults());
+    for (const Vn::LoadCase& weight : {SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 1, 0),
+                                       SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 1, 1),
+                                       SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 0, 0),
+                                       SolveJobCase("阶段累计", Vn::LOAD_OTHER, 1, 0)}) {
+        SCOPED_TRACE(weight.m_nStageNo);
+        // 3wL/8, 10wL/8, 3wL/8 on nodes 1, 5 and 9.
+        EXPECT_NEAR(Reaction(1, weight), 585e3, kSolveJobTolerance);
+        EXPECT_NEAR(Reaction(5, weight), 1950e3, kSolveJobTolerance);
+        EXPECT_NEAR(Reaction(9, weight), 585e3, kSolveJobTolerance);
+        // -wL²/8 over the pier, wL²/16 at 15 m.
+        EXPECT_NEAR(Moment(4, false, weight), -5850e3, kSolveJobTolerance);
+        EXPECT_NEAR(Moment(5, true, weight), -5850e3, kSolveJobTolerance);
+        EXPECT_NEAR(Moment(2, false, weight), 2925e3, kSolveJobTolerance);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SolveJob, AModelWithoutConstructionStagesIsNamedAndFails) {
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(60000));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    EXPECT_EQ(solve.status, kFailed);
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"模型\"主桥\"没有施工阶段模型, 无法计算")));
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"模型\"主桥\"无法计算")));
+    EXPECT_EQ(Run({"solve", "g.vnr", Utf8(u8"引桥")}).status, kFailed);
+}
+
+}  // namespace

@@ -138,6 +138,12 @@ TEST_F(SteelSectionObjectTest, ANewSpacingMakesNewItemsUnderOneKeyInOneUndoStep)
     ASSERT_TRUE(first && second);
     EXPECT_EQ(first->m_Instance.GetInstanceKey(), second->m_Instance.GetInstanceKey());
     EXPECT_DOUBLE_EQ(second->GetPosition(), 200);
+    // The project's bar holds the two new bars and none of the old three.
+    const std::vector<CVnSteelBarItem*> bars = project.Bars().GetSteelBarItemList();
+    ASSERT_EQ(bars.size(), 1u);
+    int placed = 0;
+    for (const CVnLayoutItem& layout : bars[0]->GetLayout()) placed += layout.m_nOverlap;
+    EXPECT_EQ(placed, 2);
 
     ASSERT_TRUE(editor.document->Undo(1));
     EXPECT_EQ(Get<CSteelSectionRefObject>(row)->GetItemIDs(), before);

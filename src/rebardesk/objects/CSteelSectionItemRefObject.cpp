@@ -2,8 +2,11 @@
 
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
+#include "platform/inputshell/SVTool.h"
 
 IMPLEMENT_SERIAL(CSteelSectionItemRefObject, CDrawableObject, 1 | VERSIONABLE_SCHEMA)
+
+CSteelSectionItemRefObject::CSteelSectionItemRefObject() { SetUniqueID(SVTool::CreateGUIDTag()); }
 
 const int CSteelSectionItemRefObject::m_sArchiveVersion = 1;
 

@@ -8,7 +8,8 @@
 class CSteelSectionItemRefObject : public CDrawableObject {
     DECLARE_SERIAL(CSteelSectionItemRefObject)
 public:
-    CSteelSectionItemRefObject() = default;
+    // A new object carries a unique id of its own.
+    CSteelSectionItemRefObject();
     ~CSteelSectionItemRefObject() override = default;
 
     static const int m_sArchiveVersion;

@@ -13,6 +13,8 @@
 
 IMPLEMENT_SERIAL(CSteelSectionRefObject, CDrawableObject, 1 | VERSIONABLE_SCHEMA)
 
+CSteelSectionRefObject::CSteelSectionRefObject() { SetUniqueID(SVTool::CreateGUIDTag()); }
+
 namespace {
 
 bool SectionRefEndsWithNoCase(const CString& text, const CString& suffix) {

@@ -18,7 +18,8 @@ class CQVPreDesktopPlane;
 class CSteelSectionRefObject : public CDrawableObject {
     DECLARE_SERIAL(CSteelSectionRefObject)
 public:
-    CSteelSectionRefObject() = default;
+    // A new object carries a unique id of its own.
+    CSteelSectionRefObject();
     ~CSteelSectionRefObject() override = default;
 
     void Copy(const CRefDataObject* source) override;

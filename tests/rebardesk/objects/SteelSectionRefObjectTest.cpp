@@ -94,4 +94,13 @@ TEST(SteelSectionItemRefObject, WritesItsAuxTextAndInstanceAndRefusesAnotherVers
               CArchiveException::badSchema);
 }
 
+TEST(SteelSectionRefObject, NewRowsAndItemsCarryUniqueIdsOfTheirOwn) {
+    const CSteelSectionRefObject first, second;
+    const CSteelSectionItemRefObject item;
+    EXPECT_EQ(first.GetUniqueID().GetLength(), 38);
+    EXPECT_NE(first.GetUniqueID(), second.GetUniqueID());
+    EXPECT_NE(item.GetUniqueID(), first.GetUniqueID());
+    EXPECT_FALSE(item.GetUniqueID().IsEmpty());
+}
+
 }  // namespace

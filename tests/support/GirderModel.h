@@ -70,8 +70,12 @@ public:
             femElement->SetComponentName("主梁");
             femElement->SetCompElementID(element->GetID());
             FemPartsAddElement(*m_pStage, std::move(femElement));
+            m_pStage->AddCompElementFemID(CVNF_Model::ComponentObjectKey("主梁", element->GetID()),
+                                          100 + element->GetID());
         }
         m_model.AddFemModel(m_pStage);
+        // Installed: asking for its elements must not build it anew.
+        m_pGirder->ResetMCompMoFlag();
     }
 
     const CVNF_Element* Element(unsigned compElement) const { return m_pStage->GetFemElement(100 + compElement); }

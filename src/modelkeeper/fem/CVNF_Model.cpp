@@ -488,25 +488,6 @@ CVND_Component* CVNF_Model::FindDesignComponent(const CString& name, unsigned id
     return entry ? entry->GetComponent() : nullptr;
 }
 
-int CVNF_Model::GetHingeFemID(const CString& hingeName) const {
-    std::map<unsigned, CVNF_Element*> elements;
-    GetMapElement(elements);
-    for (const auto& [id, element] : elements) {
-        const auto* hinge = dynamic_cast<const CVNF_PlasticHingeElement*>(element);
-        if (hinge && hinge->GetPlasticHinge() && hinge->GetHingeName() == hingeName) return static_cast<int>(id);
-    }
-    return 0;
-}
-
-void CVNF_Model::GetComponentElements(const CString& componentName, std::vector<CVNF_Element*>& out) const {
-    out.clear();
-    std::map<unsigned, CVNF_Element*> elements;
-    GetMapElement(elements);
-    for (const auto& [id, element] : elements) {
-        if (element && element->GetComponentName() == componentName) out.push_back(element);
-    }
-}
-
 void CVNF_Model::AddStageElement(unsigned id, std::vector<CString> installedSections) {
     m_mapStageElement[id] = id;
     m_mapInstalledSection[id] = std::move(installedSections);
@@ -517,34 +498,3 @@ const std::vector<CString>* CVNF_Model::GetInstalledSections(unsigned elementId)
     return found == m_mapInstalledSection.end() ? nullptr : &found->second;
 }
 
-bool CVNF_Model::IsSectionInstalled(unsigned elementId, const CString& subSectionName) const {
-    if (!m_mapStageElement.contains(elementId)) return false;
-    const auto installed = m_mapInstalledSection.find(elementId);
-    if (installed == m_mapInstalledSection.end()) return false;
-    return std::find(installed->second.begin(), installed->second.end(), subSectionName) != installed->second.end();
-}
-
-void CVNF_Model::GetConsStageNewAddedElement(std::vector<unsigned>& out, unsigned stage) const {
-    const Vn::STAGE_TYPE kind = m_Index.m_eStageType;
-    if (kind != Vn::STAGE_MODEL && kind != Vn::STAGE_EARTHQUAKE) {
-        if (const CVNF_Model* whole = WholeModelOfStage()) whole->GetConsStageNewAddedElement(out, stage);
-        return;
-    }
-    out.clear();
-    const auto found = m_mapConsStageElementFemID.find(stage);
-    if (found != m_mapConsStageElementFemID.end()) out = found->second;
-}
-
-void CVNF_Model::GetConsStageRestrain(std::vector<unsigned>& out, unsigned stage) const {
-    out.clear();
-    const auto found = m_mapConsStageRestrainID.find(stage);
-    if (found != m_mapConsStageRestrainID.end()) out = found->second;
-}
-
-void CVNF_Model::GetLaunchSpringElement(std::map<unsigned, CVNF_SpringElement*>& out) const {
-    out.clear();
-    for (const auto& [id, element] : m_mapElement) {
-        auto* spring = dynamic_cast<CVNF_SpringElement*>(element.get());
-        if (spring && spring->launch_bearing()) out[id] = spring;
-    }
-}

@@ -206,9 +206,51 @@ public:
     // The id of the plastic-hinge element made from the hinge of that name;
     // 0 when the model has none.
     int GetHingeFemID(const CString& hingeName) const;
-    // The elements of the component of that name, by id; the list is
-    // replaced.
+    // The elements of the component of that name in the component's order,
+    // for a stage model those installed in the stage; by the elements'
+    // component name, in id order, for a name that is no component. The
+    // list is replaced; an empty name or no synthesis model leaves it empty.
     void GetComponentElements(const CString& componentName, std::vector<CVNF_Element*>& out) const;
+    // The same for result queries: a form traveller in a construction stage
+    // where it is in use adds its elements (which may so appear twice). An
+    // empty name leaves the list as it is.
+    void GetComponentElements_Query(const CString& componentName, std::vector<CVNF_Element*>& out) const;
+
+    // The model's own first support, in id order, of that name; null when
+    // none.
+    CVNF_Support* GetSupport(const CString& name) const;
+    // The names of the model's own supports in id order.
+    void GetRigidSupportNameList(std::vector<CString>& out) const;
+    // Those names, then the origin names of the springs made for supports
+    // (origin types 0, 2 and 3), each name once at its first place.
+    void GetSupportNameList(std::vector<CString>& out) const;
+    // "start-end" node ids of every spring element of the model's own.
+    void GetElasticSupportNameList(std::vector<CString>& out) const;
+    // The first spring element the model answers for whose support has
+    // that name; null when none.
+    CVNF_SpringElement* GetElasticSupport(const CString& name) const;
+    // The nodes of the model's own supports in id order, then the start
+    // node and a different end node of each of its own spring elements; an
+    // id may come more than once.
+    void GetSupportNodeList(std::vector<unsigned>& out) const;
+    // Every spring element of GetMapElement, by id; the map is replaced.
+    void GetMapSpringElement(std::map<unsigned, CVNF_SpringElement*>& out) const;
+    // The ids of the user-defined elements; the whole and earthquake models
+    // leave form-traveller elements out. The list is replaced.
+    void GetOriginalElement(std::vector<unsigned>& out) const;
+    // The span (mm) of the component that holds the element; 0 when the
+    // element or its component is missing.
+    double GetElementSpan(unsigned elementId) const;
+    // Copies of the nodes the model answers for, by id, their element
+    // references kept only to the model's own elements. Nodes held in the
+    // map before are deleted; the caller owns the copies.
+    void GetFemNodeListByElementList(std::map<unsigned, CVNF_Node*>& out) const;
+    // A model of the same key holding only the named components' elements
+    // and sections, their nodes, the supports and restraints on those nodes
+    // (renumbered from 1 in id order) and the node connections between
+    // them, with every name map and stage record; no caches. The flag is not
+    // used.
+    std::unique_ptr<CVNF_Model> CreateModel(const std::vector<CString>& componentNames, bool unused = false) const;
 
     // A stage model's installed elements, each with the names of the
     // sub-sections installed on it (replacing those it had); the whole
@@ -237,8 +279,8 @@ public:
     void GetConsStageNewAddedElement(std::vector<unsigned>& out, unsigned stage) const;
     // The restraint ids this model records for the stage; empty when none.
     void GetConsStageRestrain(std::vector<unsigned>& out, unsigned stage) const;
-    // The spring elements flagged as launch bearings, by id; the map is
-    // replaced.
+    // The spring elements the model answers for that are flagged as launch
+    // bearings, by id; the map is replaced.
     void GetLaunchSpringElement(std::map<unsigned, CVNF_SpringElement*>& out) const;
 
 private:

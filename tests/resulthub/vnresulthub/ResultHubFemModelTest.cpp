@@ -12,6 +12,7 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_FemModelFilter.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "support/FemComponentKeys.h"
 #include "support/FemParts.h"
 
 namespace {
@@ -45,7 +46,7 @@ protected:
         for (const ElementRow& row : rows) {
             auto element = FemPartsElement(row.id, node->GetFemID(), node->GetFemID(), row.kind);
             element->SetComponentName(row.component);
-            FemPartsAddElement(*model, std::move(element));
+            FemComponentKeysLink(m_model, *model, *FemPartsAddElement(*model, std::move(element)));
         }
         for (unsigned id : hinges) {
             FemPartsAddElement(*model, FemPartsElement<CVNF_PlasticHingeElement>(id, node->GetFemID(), node->GetFemID()));
@@ -90,7 +91,9 @@ TEST_F(ResultHubFemModelTest, OnlyMainElementRequestsOfConstructionAndOperationA
     _FemModel femModel;
     ASSERT_TRUE(m_hub.VnGetFemModel(Vn::STAGE_CONSTRUCTION, 1, femModel, true, true));
     CVNF_Node* node = stage->GetFemNode(1);
-    FemPartsAddElement(*stage, FemPartsElement(2, node->GetFemID(), node->GetFemID(), 0))->SetComponentName("主梁");
+    CVNF_Element* added = FemPartsAddElement(*stage, FemPartsElement(2, node->GetFemID(), node->GetFemID(), 0));
+    added->SetComponentName("主梁");
+    FemComponentKeysLink(m_model, *stage, *added);
     ASSERT_TRUE(m_hub.VnGetFemModel(Vn::STAGE_CONSTRUCTION, 1, femModel, true, true));
     EXPECT_EQ(Ids(femModel.m_mapComponent["主梁"]), (std::vector<unsigned>{1}));  // the stored entry
     ASSERT_TRUE(m_hub.VnGetFemModel(Vn::STAGE_CONSTRUCTION, 1, femModel, true, false));

@@ -65,7 +65,7 @@ std::unique_ptr<CVNF_SpringElement> SupportGenerationSpring(const CVND_Support& 
     spring->m_nMode1 = wholeSupport;
     spring->m_nMode2 = direction;
     spring->m_nMode3 = mode;
-    spring->m_strName = componentName;
+    spring->SetComponentName(componentName);
     spring->set_origin_type(originType);
     spring->set_origin_name(originName);
     return spring;

@@ -184,11 +184,17 @@ TEST(BasketPlacement, ASkewTemplateKeepsEveryDistance) {
 }
 
 TEST_F(BasketTest, FiniteElementAnswersGoThroughTheComponentKeys) {
+    // The traveller's component elements 1 and 2 became elements 31 and 32
+    // of the model, which finds the traveller in its synthesis model.
     CVNF_Model fem;
-    for (unsigned id : {31u, 32u}) {
-        auto element = FemPartsElement(id, 0, 0);
+    fem.SetModel(&m_model);
+    m_basket->ResetMCompMoFlag();
+    for (unsigned id : {1u, 2u}) {
+        m_basket->AddCompElement(std::make_unique<CVND_CompElement>(id, id, id + 1));
+        auto element = FemPartsElement(30 + id, 0, 0);
         element->SetComponentName("挂篮");
         FemPartsAddElement(fem, std::move(element));
+        fem.AddCompElementFemID(CVNF_Model::ComponentObjectKey("挂篮", id), 30 + id);
     }
     auto other = FemPartsElement(40, 0, 0);
     other->SetComponentName("主梁");

@@ -127,7 +127,8 @@ TEST_F(SupportGenerationTest, ASeatAwayFromTheCentroidGetsANodeATieAndAMarkerSpr
     EXPECT_TRUE(marker->launch_bearing());
     EXPECT_EQ(marker->origin_type(), 1);
     EXPECT_EQ(marker->origin_name(), "主梁@3@S1");
-    EXPECT_EQ(marker->m_strName, "主梁");
+    EXPECT_EQ(marker->GetComponentName(), "主梁");
+    EXPECT_TRUE(marker->m_strName.IsEmpty());
 
     EXPECT_EQ(m_model.GetFemNodeID_Support("主梁@3@S1"), 6u);
     EXPECT_EQ(m_model.GetFemElementID_Support("主梁@3@S1"), 6u);
@@ -307,7 +308,7 @@ TEST_F(SupportGenerationTest, SpringsFollowTheWholeSupportOrEachDirection) {
             EXPECT_EQ(spring->m_nMode3, expected.mode) << row.label;
             EXPECT_EQ(spring->origin_type(), expected.originType) << row.label;
             EXPECT_EQ(spring->origin_name(), "墩顶") << row.label;
-            EXPECT_EQ(spring->m_strName, "主梁") << row.label;
+            EXPECT_EQ(spring->GetComponentName(), "主梁") << row.label;
             EXPECT_EQ(spring->m_Support.m_strName, "墩顶") << row.label;
         }
     }

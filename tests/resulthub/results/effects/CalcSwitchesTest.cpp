@@ -20,6 +20,7 @@
 #include "resulthub/stress/StressPair.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/FemComponentKeys.h"
 #include "support/FemParts.h"
 #include "support/TempFolder.h"
 
@@ -61,7 +62,7 @@ struct SwitchModel {
             auto element = FemPartsElement(id, node->GetFemID(), node->GetFemID(), 0);
             element->SetComponentName(name);
             element->set_check_type(checkType);
-            FemPartsAddElement(*stage, std::move(element));
+            FemComponentKeysLink(m_model, *stage, *FemPartsAddElement(*stage, std::move(element)));
         }
         m_model.AddFemModel(stage);
     }

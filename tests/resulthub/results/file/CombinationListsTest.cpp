@@ -24,6 +24,7 @@
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/results/structure/LongiSteelAndTendonData.h"
 #include "support/CombinationListsFixture.h"
+#include "support/FemComponentKeys.h"
 #include "support/FemParts.h"
 #include "support/TempFolder.h"
 
@@ -356,6 +357,7 @@ protected:
             element->SetComponentName(component);
             element->set_check_type("梁");
             m_elements.push_back(FemPartsAddElement(*stage, std::move(element)));
+            FemComponentKeysLink(Model(), *stage, *m_elements.back());
         }
         Model().AddFemModel(stage);
     }

@@ -33,6 +33,7 @@
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/FemComponentKeys.h"
 #include "support/FemParts.h"
 #include "support/FixtureBlocks.h"
 #include "support/TempFolder.h"
@@ -376,7 +377,7 @@ TEST(HubLocalSeismicDisplace, TheLargestLocalDisplacementsOfAComponentAreFound) 
     for (unsigned id : {10u, 12u}) {
         auto element = FemPartsElement(id, bottom->GetFemID(), top->GetFemID(), 0);
         element->SetComponentName("墩");
-        FemPartsAddElement(*operation, std::move(element));
+        FemComponentKeysLink(model, *operation, *FemPartsAddElement(*operation, std::move(element)));
     }
     model.AddFemModel(operation);
     CVnResultHub hub;

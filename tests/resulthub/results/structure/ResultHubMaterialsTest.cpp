@@ -31,6 +31,7 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/FemComponentKeys.h"
 #include "support/FemParts.h"
 #include "support/GivenShapeTendonItem.h"
 #include "support/TempFolder.h"
@@ -313,7 +314,7 @@ protected:
             auto element = FemPartsElement(row.id, node->GetFemID(), node->GetFemID(), 0);
             element->SetComponentName(row.component);
             element->set_check_type(row.checkType);
-            FemPartsAddElement(*stage, std::move(element));
+            FemComponentKeysLink(m_model, *stage, *FemPartsAddElement(*stage, std::move(element)));
             if (row.material == kNoSection) continue;
             auto sections = std::make_unique<VnData::ElementCheckSection>();
             sections->m_Left.m_mapSubSectMat[1] = row.material;

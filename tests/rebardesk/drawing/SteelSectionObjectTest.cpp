@@ -151,6 +151,24 @@ TEST_F(SteelSectionObjectTest, ANewSpacingMakesNewItemsUnderOneKeyInOneUndoStep)
     EXPECT_EQ(editor.document->Find(after[0]), nullptr);
 }
 
+// A spacing text that does not read as spacings names its piece and keeps
+// every bar: it is not taken for a row without bars.
+TEST_F(SteelSectionObjectTest, ASpacingTextThatDoesNotReadKeepsTheRowAndNamesTheBadPiece) {
+    const unsigned bar = AddBar("N1");
+    const unsigned row = AddRow(bar);
+    const std::vector<unsigned> before = Get<CSteelSectionRefObject>(row)->GetItemIDs();
+    const CModalDriverScope driver([&](CDialog& shown) {
+        EXPECT_TRUE(shown.AnswerControl(CSecSteelDlg::kSpacingID, "0,1OO"));
+        EXPECT_TRUE(shown.AnswerControl(CSecSteelDlg::kOffsetID, "80"));
+        shown.ClickButton(IDOK);
+    });
+    EditSectionBarProperties(Bind(row));
+    EXPECT_TRUE(sink.Contains(0, "间距\"1OO\"不是数值或\"个数*数值\""));
+    EXPECT_EQ(Get<CSteelSectionRefObject>(row)->GetItemIDs(), before);
+    EXPECT_DOUBLE_EQ(Get<CSteelSectionRefObject>(row)->m_dOffset, 60);
+    EXPECT_FALSE(editor.document->IsInTransaction());
+}
+
 TEST_F(SteelSectionObjectTest, ALockedRowOpensNoDialogAndChangesNothing) {
     const struct {
         const char* name;

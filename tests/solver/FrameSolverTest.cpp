@@ -140,6 +140,45 @@ TEST(FrameSolver, UniformLoadsOnACantileverMatchHandFormulas) {
     }
 }
 
+// A 30 m span in two elements, held at its start through a seat 0.8 m
+// below the axis that follows the girder rigidly (Dx, Dy, Dz, Rx) and at
+// its end on the axis (Dy, Dz, Rx), pulled along by 100 kN at the end.
+FrameModel SeatedSpan() {
+    FrameModel model;
+    for (int i = 0; i < 3; ++i) model.nodes.push_back({i + 1, 15.0 * i, 0.0, 0.0});
+    model.nodes.push_back({9, 0.0, 0.0, -0.8});
+    model.elements.push_back({1, 1, 2, kGirder});
+    model.elements.push_back({2, 2, 3, kGirder});
+    model.restraints.push_back({1, 9, kClamped});
+    model.supports.push_back({9, {true, true, true, true, false, false}});
+    model.supports.push_back({3, {false, true, true, true, false, false}});
+    model.loadCases.push_back({"pull", {{3, {1e5, 0, 0, 0, 0, 0}}}, {}});
+    return model;
+}
+
+TEST(FrameSolver, ASupportOnASeatHoldsTheGirderThroughTheOffset) {
+    const LoadCaseResult result = SolveOne(SeatedSpan());
+    ASSERT_EQ(result.supports.size(), 2u);
+    // The seat's pull 0.8 m below the axis bends the span by 80 kN·m at its
+    // start, balanced by the vertical pair 80 / 30 kN.
+    EXPECT_NEAR(result.supports[0].force[kDx], -1e5, 1e-3);
+    EXPECT_NEAR(result.supports[0].force[kDz], -8e4 / 30, 1e-3);
+    EXPECT_NEAR(result.supports[1].force[kDz], 8e4 / 30, 1e-3);
+    for (const solver::ElementResult& element : result.elements) {
+        EXPECT_NEAR(element.left.force[kN], -1e5, 1e-3);
+        EXPECT_NEAR(element.right.force[kN], -1e5, 1e-3);
+    }
+    EXPECT_NEAR(result.elements[0].left.force[kMy], 8e4, 1e-3);
+    EXPECT_NEAR(result.elements[0].right.force[kMy], 4e4, 1e-3);
+    EXPECT_NEAR(result.elements[1].right.force[kMy], 0.0, 1e-3);
+    // The seat stays where it is held; the girder's end above it moves by
+    // the rotation times the offset.
+    EXPECT_NEAR(result.supports[0].displacement[kDx], 0.0, 1e-12);
+    const double rotation = result.elements[0].left.displacement[4];
+    EXPECT_NEAR(result.elements[0].left.displacement[kDx], 0.8 * rotation, 1e-12);
+    EXPECT_GT(std::abs(rotation), 0.0);
+}
+
 TEST(FrameSolver, EveryLoadCaseIsSolvedOnTheOneStiffness) {
     FrameModel model = TwoSpanGirder();
     solver::LoadCase doubled = model.loadCases[0];
@@ -178,6 +217,12 @@ TEST(FrameSolver, BadModelsAreReportedNeverSolved) {
         {"unknown loaded element", [](FrameModel& m) { m.loadCases[0].uniformLoads[0].element = 8; },
          "荷载工况 结构重力 的均布荷载无效: 单元 8"},
         {"unknown support node", [](FrameModel& m) { m.supports[0].node = 6; }, "支座的节点 6 不存在"},
+        {"restraint to an unknown node", [](FrameModel& m) { m.restraints.push_back({1, 8, kClamped}); },
+         "主从约束的节点 1 或 8 不存在或相同"},
+        {"slave of two masters", [](FrameModel& m) {
+             m.restraints.push_back({1, 2, kClamped});
+             m.restraints.push_back({3, 2, kClamped});
+         }, "节点 2 的 Dx 方向重复作为从节点或成环"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);

@@ -52,6 +52,15 @@ struct FrameSupport {
     std::array<bool, 6> fixed{};
 };
 
+// A rigid master-slave restraint: each coupled direction of the slave node
+// follows the master node rigidly, the translations with the offset
+// (u_s = u_m + θ_m × (x_s − x_m)), the rotations as they are.
+struct FrameRestraint {
+    int master = 0;
+    int slave = 0;
+    std::array<bool, 6> coupled{};
+};
+
 struct NodalLoad {
     int node = 0;
     Six values{};  // global Fx, Fy, Fz, Mx, My, Mz
@@ -76,6 +85,7 @@ struct FrameModel {
     std::vector<FrameNode> nodes;
     std::vector<FrameElement> elements;
     std::vector<FrameSupport> supports;
+    std::vector<FrameRestraint> restraints;
     std::vector<LoadCase> loadCases;
 };
 

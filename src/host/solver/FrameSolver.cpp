@@ -2,10 +2,13 @@
 
 #include <Eigen/Sparse>
 #include <cmath>
+#include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 
 #include "host/solver/BeamElement.h"
+#include "host/solver/DofElimination.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace solver {
@@ -45,7 +48,9 @@ private:
     bool IndexNodes();
     bool BuildElements();
     bool IndexSupports();
+    bool CoupleRestraints();
     void Assemble();
+    Eigen::VectorXd Reactions(const Eigen::VectorXd& residual) const;
     bool LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) const;
     void FillElements(const Eigen::VectorXd& displacements, const LoadCase& loadCase, LoadCaseResult& result) const;
     void FillSupports(const Eigen::VectorXd& displacements, const Eigen::VectorXd& loads,
@@ -58,8 +63,9 @@ private:
     std::unordered_map<int, int> m_nodeIndex;
     std::unordered_map<int, size_t> m_elementIndex;
     std::vector<BeamElement> m_elements;
-    std::vector<bool> m_fixed;      // per global DOF
-    std::vector<int> m_freeIndex;   // per global DOF, -1 when fixed
+    std::unique_ptr<DofElimination> m_dofs;
+    int m_dofCount = 0;
+    std::vector<int> m_freeIndex;   // per global DOF, -1 when eliminated
     std::vector<int> m_freeDofs;    // global DOF of each free unknown
     SparseMatrix m_stiffness;       // all DOFs
     SparseMatrix m_freeStiffness;   // free DOFs only
@@ -133,8 +139,43 @@ bool FrameSystem::BuildElements() {
     return true;
 }
 
+bool FrameSystem::CoupleRestraints() {
+    for (const FrameRestraint& restraint : m_model->restraints) {
+        const std::optional<int> master = NodeIndex(restraint.master);
+        const std::optional<int> slave = NodeIndex(restraint.slave);
+        if (!master || !slave || *master == *slave) {
+            vn_print_info(hostlink::kMessageDataError, "主从约束的节点 %d 或 %d 不存在或相同", restraint.master,
+                          restraint.slave);
+            return false;
+        }
+        const FrameNode& m = m_model->nodes[*master];
+        const FrameNode& s = m_model->nodes[*slave];
+        const double r[3] = {s.x - m.x, s.y - m.y, s.z - m.z};
+        for (int direction = 0; direction < kDofs; ++direction) {
+            if (!restraint.coupled[direction]) continue;
+            std::vector<std::pair<int, double>> masters{{Dof(*master, direction), 1.0}};
+            if (direction < 3) {
+                // (θ × r) along this direction: θ(k+1) r(k+2) − θ(k+2) r(k+1).
+                const int next = (direction + 1) % 3;
+                const int after = (direction + 2) % 3;
+                masters.emplace_back(Dof(*master, 3 + next), r[after]);
+                masters.emplace_back(Dof(*master, 3 + after), -r[next]);
+            }
+            if (!m_dofs->Couple(Dof(*slave, direction), masters)) {
+                vn_print_info(hostlink::kMessageDataError, "节点 %d 的 %s 方向重复作为从节点或成环", restraint.slave,
+                              kDofNames[direction]);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool FrameSystem::IndexSupports() {
-    m_fixed.assign(m_nodeIndex.size() * kDofs, false);
+    m_dofCount = static_cast<int>(m_nodeIndex.size()) * kDofs;
+    m_dofs = std::make_unique<DofElimination>(m_dofCount);
+    if (!CoupleRestraints()) return false;
+    m_dofs->KeepCouplings();
     for (const FrameSupport& support : m_model->supports) {
         const std::optional<int> node = NodeIndex(support.node);
         if (!node) {
@@ -142,15 +183,13 @@ bool FrameSystem::IndexSupports() {
             return false;
         }
         for (int direction = 0; direction < kDofs; ++direction) {
-            if (support.fixed[direction]) m_fixed[Dof(*node, direction)] = true;
+            if (support.fixed[direction]) m_dofs->Fix(Dof(*node, direction));
         }
     }
-    m_freeIndex.assign(m_fixed.size(), -1);
+    m_freeIndex = m_dofs->Remaining();
     m_freeDofs.clear();
-    for (size_t dof = 0; dof < m_fixed.size(); ++dof) {
-        if (m_fixed[dof]) continue;
-        m_freeIndex[dof] = static_cast<int>(m_freeDofs.size());
-        m_freeDofs.push_back(static_cast<int>(dof));
+    for (int dof = 0; dof < m_dofCount; ++dof) {
+        if (m_freeIndex[dof] >= 0) m_freeDofs.push_back(dof);
     }
     return true;
 }
@@ -179,18 +218,70 @@ void FrameSystem::Assemble() {
             for (int column = 0; column < 12; ++column) {
                 if (k(row, column) == 0.0) continue;
                 all.emplace_back(dofs(row), dofs(column), k(row, column));
-                const int freeRow = m_freeIndex[dofs(row)];
-                const int freeColumn = m_freeIndex[dofs(column)];
-                if (freeRow >= 0 && freeColumn >= 0) free.emplace_back(freeRow, freeColumn, k(row, column));
+                // K of the unknowns: Cᵀ K C over the DOFs' combinations.
+                for (const auto& [a, ca] : m_dofs->Of(dofs(row))) {
+                    for (const auto& [b, cb] : m_dofs->Of(dofs(column)))
+                        free.emplace_back(m_freeIndex[a], m_freeIndex[b], ca * k(row, column) * cb);
+                }
             }
         }
     }
-    const int size = static_cast<int>(m_fixed.size());
     const int freeSize = static_cast<int>(m_freeDofs.size());
-    m_stiffness.resize(size, size);
+    m_stiffness.resize(m_dofCount, m_dofCount);
     m_stiffness.setFromTriplets(all.begin(), all.end());
     m_freeStiffness.resize(freeSize, freeSize);
     m_freeStiffness.setFromTriplets(free.begin(), free.end());
+}
+
+// The supports' forces in their fixed DOFs. Without restraints each is the
+// residual K u − P of its DOF. A restraint passes forces between its nodes,
+// so the supports' forces are what balances the residual in every unknown
+// the couplings left (Cᵀ r = Cᵀ R), solved in groups of fixed DOFs that
+// share unknowns.
+Eigen::VectorXd FrameSystem::Reactions(const Eigen::VectorXd& residual) const {
+    const std::vector<DofElimination::Combination>& couplings = m_dofs->Couplings();
+    std::map<int, double> projected;
+    for (int dof = 0; dof < m_dofCount; ++dof) {
+        if (residual(dof) == 0.0) continue;
+        for (const auto& [unknown, factor] : couplings[dof]) projected[unknown] += factor * residual(dof);
+    }
+    const std::vector<int> fixed(m_dofs->Fixed().begin(), m_dofs->Fixed().end());
+    // Groups by shared unknowns: union-find over the fixed DOFs.
+    std::vector<size_t> parent(fixed.size());
+    for (size_t i = 0; i < parent.size(); ++i) parent[i] = i;
+    const auto root = [&](size_t i) {
+        while (parent[i] != i) i = parent[i] = parent[parent[i]];
+        return i;
+    };
+    std::map<int, size_t> owner;
+    for (size_t i = 0; i < fixed.size(); ++i) {
+        for (const auto& [unknown, factor] : couplings[fixed[i]]) {
+            const auto [held, added] = owner.emplace(unknown, i);
+            if (!added) parent[root(i)] = root(held->second);
+        }
+    }
+    std::map<size_t, std::vector<size_t>> groups;
+    for (size_t i = 0; i < fixed.size(); ++i) groups[root(i)].push_back(i);
+    Eigen::VectorXd reactions = Eigen::VectorXd::Zero(m_dofCount);
+    for (const auto& [group, members] : groups) {
+        std::map<int, int> rows;
+        for (size_t member : members) {
+            for (const auto& [unknown, factor] : couplings[fixed[member]]) rows.emplace(unknown, static_cast<int>(rows.size()));
+        }
+        Eigen::MatrixXd a = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(rows.size()), static_cast<Eigen::Index>(members.size()));
+        Eigen::VectorXd b(static_cast<Eigen::Index>(rows.size()));
+        for (const auto& [unknown, row] : rows) {
+            const auto found = projected.find(unknown);
+            b(row) = found == projected.end() ? 0.0 : found->second;
+        }
+        for (size_t column = 0; column < members.size(); ++column) {
+            for (const auto& [unknown, factor] : couplings[fixed[members[column]]])
+                a(rows.at(unknown), static_cast<Eigen::Index>(column)) = factor;
+        }
+        const Eigen::VectorXd forces = a.colPivHouseholderQr().solve(b);
+        for (size_t column = 0; column < members.size(); ++column) reactions(fixed[members[column]]) = forces(column);
+    }
+    return reactions;
 }
 
 bool FrameSystem::Build(const FrameModel& model) {
@@ -228,7 +319,7 @@ bool FrameSystem::Factorise() {
 }
 
 bool FrameSystem::LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) const {
-    loads = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(m_fixed.size()));
+    loads = Eigen::VectorXd::Zero(m_dofCount);
     for (const NodalLoad& load : loadCase.nodalLoads) {
         const std::optional<int> node = NodeIndex(load.node);
         if (!node || !IsFinite(load.values)) {
@@ -283,7 +374,7 @@ void FrameSystem::FillSupports(const Eigen::VectorXd& displacements, const Eigen
                                LoadCaseResult& result) const {
     // What the supports add to the applied loads to keep every node in
     // equilibrium: K u = P + R.
-    const Eigen::VectorXd reactions = m_stiffness * displacements - loads;
+    const Eigen::VectorXd reactions = Reactions(m_stiffness * displacements - loads);
     result.supports.clear();
     for (const FrameSupport& support : m_model->supports) {
         const int node = *NodeIndex(support.node);
@@ -291,7 +382,7 @@ void FrameSystem::FillSupports(const Eigen::VectorXd& displacements, const Eigen
         out.node = support.node;
         for (int direction = 0; direction < kDofs; ++direction) {
             const int dof = Dof(node, direction);
-            out.force[direction] = m_fixed[dof] ? reactions(dof) : 0.0;
+            out.force[direction] = reactions(dof);
             out.displacement[direction] = displacements(dof);
         }
         result.supports.push_back(out);
@@ -301,8 +392,11 @@ void FrameSystem::FillSupports(const Eigen::VectorXd& displacements, const Eigen
 bool FrameSystem::SolveCase(const LoadCase& loadCase, LoadCaseResult& result) const {
     Eigen::VectorXd loads;
     if (!LoadVector(loadCase, loads)) return false;
-    Eigen::VectorXd freeLoads(static_cast<Eigen::Index>(m_freeDofs.size()));
-    for (size_t i = 0; i < m_freeDofs.size(); ++i) freeLoads(static_cast<Eigen::Index>(i)) = loads(m_freeDofs[i]);
+    Eigen::VectorXd freeLoads = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(m_freeDofs.size()));
+    for (int dof = 0; dof < m_dofCount; ++dof) {
+        if (loads(dof) == 0.0) continue;
+        for (const auto& [unknown, factor] : m_dofs->Of(dof)) freeLoads(m_freeIndex[unknown]) += factor * loads(dof);
+    }
     Eigen::VectorXd displacements = Eigen::VectorXd::Zero(loads.size());
     if (freeLoads.size() > 0) {
         const Eigen::VectorXd freeDisplacements = m_factor.solve(freeLoads);
@@ -310,7 +404,10 @@ bool FrameSystem::SolveCase(const LoadCase& loadCase, LoadCaseResult& result) co
             vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 求解失败", loadCase.name.c_str());
             return false;
         }
-        for (size_t i = 0; i < m_freeDofs.size(); ++i) displacements(m_freeDofs[i]) = freeDisplacements(i);
+        for (int dof = 0; dof < m_dofCount; ++dof) {
+            for (const auto& [unknown, factor] : m_dofs->Of(dof))
+                displacements(dof) += factor * freeDisplacements(m_freeIndex[unknown]);
+        }
     }
     result.name = loadCase.name;
     FillElements(displacements, loadCase, result);

@@ -10,6 +10,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
+#include "modelkeeper/fem/CVNF_Restrain.h"
 #include "modelkeeper/fem/CVNF_Support.h"
 #include "modelkeeper/material/CVND_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -106,6 +107,20 @@ void StageFrameSupports(const CVNF_Model& stage, FrameModel& frame) {
     }
 }
 
+void StageFrameRestraints(const CVNF_Model& stage, FrameModel& frame) {
+    std::map<unsigned, CVNF_Restrain*> restraints;
+    stage.GetMapRestrain(restraints);
+    for (const auto& [id, restraint] : restraints) {
+        const CVND_Restrain& given = restraint->m_Restrain;
+        FrameRestraint out;
+        out.master = static_cast<int>(restraint->m_nMasterNodeID);
+        out.slave = static_cast<int>(restraint->m_nSlaveNodeID);
+        const int coupled[6] = {given.m_bFx, given.m_bFy, given.m_bFz, given.m_bMx, given.m_bMy, given.m_bMz};
+        for (int direction = 0; direction < 6; ++direction) out.coupled[direction] = coupled[direction] != 0;
+        frame.restraints.push_back(out);
+    }
+}
+
 // The model's global constraints hold every node of the frame.
 void StageFrameGlobalConstraints(const CVNM_SynModel* model, FrameModel& frame) {
     if (!model) return;
@@ -150,6 +165,7 @@ bool MakeStageFrame(const CVNF_Model& stage, FrameModel& frame) {
         frame.elements.push_back(beam);
     }
     StageFrameSupports(stage, frame);
+    StageFrameRestraints(stage, frame);
     StageFrameGlobalConstraints(model, frame);
     return true;
 }

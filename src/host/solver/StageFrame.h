@@ -1,8 +1,8 @@
 #pragma once
 // A generated finite-element model of a synthesis model as a frame for the
 // host's solver: nodes in m, beams in their own axes with their section
-// stiffness in N and N·m², the stage's supports and the model's global
-// constraints.
+// stiffness in N and N·m², the stage's supports, its master-slave
+// restraints and the model's global constraints.
 #include "host/solver/FrameModel.h"
 
 class CVNF_Model;

@@ -179,6 +179,61 @@ TEST(FrameSolver, ASupportOnASeatHoldsTheGirderThroughTheOffset) {
     EXPECT_GT(std::abs(rotation), 0.0);
 }
 
+TEST(FrameSolver, TwoBarTrussCarriesItsLoadInAxialForceOnly) {
+    // Bars of 2.5 m from the pins at 0 and 4 m to the apex 1.5 m above:
+    // each takes P / (2 × 0.6) in compression, and the apex sinks by
+    // Σ N² L / (EA P).
+    const double P = 1e4, EA = 1e8;
+    FrameModel model;
+    model.nodes = {{1, 0, 0, 0}, {2, 4, 0, 0}, {3, 2, 0, 1.5}};
+    solver::FrameElement bar{1, 1, 3, {EA, 0, 0, 0}};
+    bar.axialOnly = true;
+    model.elements.push_back(bar);
+    bar.id = 2;
+    bar.leftNode = 2;
+    model.elements.push_back(bar);
+    model.supports = {{1, {true, true, true, false, false, false}},
+                      {2, {true, true, true, false, false, false}},
+                      {3, {false, true, false, false, false, false}}};
+    model.loadCases.push_back({"P", {{3, {0, 0, -P, 0, 0, 0}}}, {}});
+    const LoadCaseResult result = SolveOne(model);
+    ASSERT_EQ(result.elements.size(), 2u);
+    for (const solver::ElementResult& element : result.elements) {
+        EXPECT_NEAR(element.left.force[kN], P / 1.2, 1e-6);
+        EXPECT_NEAR(element.right.force[kN], P / 1.2, 1e-6);
+        EXPECT_NEAR(element.left.force[kMy], 0.0, 1e-9);
+    }
+    EXPECT_NEAR(result.elements[0].right.displacement[kDz], -2 * (P / 1.2) * (P / 1.2) * 2.5 / (EA * P), 1e-12);
+    EXPECT_NEAR(result.supports[0].force[kDz], P / 2, 1e-6);
+}
+
+TEST(FrameSolver, SpringsShareTheLoadWithTheBeam) {
+    // A 4 m cantilever whose tip rests on a spring as stiff as the tip
+    // itself (3EI/L³): the spring takes half of the tip load.
+    const double P = 1e4, L = 4.0;
+    const double k = 3 * kGirder.EIy / (L * L * L);
+    struct Row {
+        const char* what;
+        int other;
+    };
+    for (const Row& row : {Row{"against the ground", 0}, Row{"to a clamped node", 3}}) {
+        SCOPED_TRACE(row.what);
+        FrameModel model = Cantilever({1, 0, 0}, {0, 0, -P, 0, 0, 0});
+        model.springs.push_back({2, row.other, {0, 0, k, 0, 0, 0}});
+        if (row.other == 0) {
+            model.supports.push_back({2, {}});
+        } else {
+            model.nodes.push_back({3, L, 0, -1});
+            model.supports.push_back({3, kClamped});
+        }
+        const LoadCaseResult result = SolveOne(model);
+        ASSERT_EQ(result.supports.size(), 2u);
+        EXPECT_NEAR(result.supports[0].force[kDz], P / 2, 1e-6);
+        EXPECT_NEAR(result.supports[1].force[kDz], P / 2, 1e-6);
+        EXPECT_NEAR(result.elements[0].right.displacement[kDz], -P / (2 * k), 1e-12);
+    }
+}
+
 TEST(FrameSolver, EveryLoadCaseIsSolvedOnTheOneStiffness) {
     FrameModel model = TwoSpanGirder();
     solver::LoadCase doubled = model.loadCases[0];
@@ -217,6 +272,10 @@ TEST(FrameSolver, BadModelsAreReportedNeverSolved) {
         {"unknown loaded element", [](FrameModel& m) { m.loadCases[0].uniformLoads[0].element = 8; },
          "荷载工况 结构重力 的均布荷载无效: 单元 8"},
         {"unknown support node", [](FrameModel& m) { m.supports[0].node = 6; }, "支座的节点 6 不存在"},
+        {"spring on an unknown node", [](FrameModel& m) { m.springs.push_back({7, 0, {1, 0, 0, 0, 0, 0}}); },
+         "节点 7 的弹簧无效"},
+        {"negative spring", [](FrameModel& m) { m.springs.push_back({2, 0, {-1, 0, 0, 0, 0, 0}}); },
+         "节点 2 的弹簧无效"},
         {"restraint to an unknown node", [](FrameModel& m) { m.restraints.push_back({1, 8, kClamped}); },
          "主从约束的节点 1 或 8 不存在或相同"},
         {"slave of two masters", [](FrameModel& m) {

@@ -58,6 +58,7 @@ Matrix12 BeamElement::LocalStiffness() const {
     const double axial = m_stiffness.EA / L;
     k(0, 0) = axial;  k(0, 6) = -axial;
     k(6, 0) = -axial; k(6, 6) = axial;
+    if (m_axialOnly) return k;
     const double torsion = m_stiffness.GJ / L;
     k(3, 3) = torsion;  k(3, 9) = -torsion;
     k(9, 3) = -torsion; k(9, 9) = torsion;

@@ -19,6 +19,8 @@ public:
                 const Eigen::Matrix3d& axes);
 
     double Length() const { return m_length; }
+    // Keeps only the axial stiffness, as for a truss bar or a cable.
+    void SetAxialOnly() { m_axialOnly = true; }
     // Rows are the local x, y and z axes in global components.
     const Eigen::Matrix3d& Axes() const { return m_axes; }
 
@@ -38,6 +40,7 @@ private:
     double m_length;
     Eigen::Matrix3d m_axes;
     SectionStiffness m_stiffness;
+    bool m_axialOnly = false;
 };
 
 }  // namespace solver

@@ -53,6 +53,10 @@ bool DofElimination::Couple(int slave, const std::vector<std::pair<int, double>>
 
 void DofElimination::Fix(int dof) {
     m_fixed.insert(dof);
+    Hold(dof);
+}
+
+void DofElimination::Hold(int dof) {
     const Combination combination = m_combinations[dof];
     if (combination.empty()) return;
     // The largest factor keeps the elimination well conditioned.

@@ -27,6 +27,9 @@ public:
     // The DOF is held at zero: one unknown of its combination is eliminated.
     // Holding a DOF that is zero already changes nothing.
     void Fix(int dof);
+    // The same, for a DOF that nothing holds but that nothing resists
+    // either: it gives no reaction.
+    void Hold(int dof);
     // Keeps the couplings made so far, before any DOF is fixed, for the
     // reactions.
     void KeepCouplings() { m_couplings = m_combinations; }

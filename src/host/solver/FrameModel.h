@@ -44,6 +44,16 @@ struct FrameElement {
     std::array<double, 9> axes{};
     // The component the element belongs to; empty for the model's own.
     std::string component{};
+    // A bar that carries axial force only (EA; the other terms unused).
+    bool axialOnly = false;
+};
+
+// A linear spring in global directions, N/m and N·m/rad per direction:
+// on one node against the ground (other 0), or between two nodes.
+struct FrameSpring {
+    int node = 0;
+    int other = 0;
+    Six stiffness{};
 };
 
 // The restrained directions of a node, in the order of Six.
@@ -86,6 +96,7 @@ struct FrameModel {
     std::vector<FrameElement> elements;
     std::vector<FrameSupport> supports;
     std::vector<FrameRestraint> restraints;
+    std::vector<FrameSpring> springs;
     std::vector<LoadCase> loadCases;
 };
 

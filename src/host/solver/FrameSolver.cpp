@@ -49,8 +49,12 @@ private:
     bool BuildElements();
     bool IndexSupports();
     bool CoupleRestraints();
+    bool IndexSprings();
+    void FixBarRotations();
     void Assemble();
     Eigen::VectorXd Reactions(const Eigen::VectorXd& residual) const;
+    // The stiffness of the grounded springs on the node in the direction.
+    double GroundSpring(int node, int direction) const;
     bool LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) const;
     void FillElements(const Eigen::VectorXd& displacements, const LoadCase& loadCase, LoadCaseResult& result) const;
     void FillSupports(const Eigen::VectorXd& displacements, const Eigen::VectorXd& loads,
@@ -64,6 +68,8 @@ private:
     std::unordered_map<int, size_t> m_elementIndex;
     std::vector<BeamElement> m_elements;
     std::unique_ptr<DofElimination> m_dofs;
+    // Per spring: its nodes' positions (-1 for the ground).
+    std::vector<std::pair<int, int>> m_springNodes;
     int m_dofCount = 0;
     std::vector<int> m_freeIndex;   // per global DOF, -1 when eliminated
     std::vector<int> m_freeDofs;    // global DOF of each free unknown
@@ -114,7 +120,8 @@ bool FrameSystem::BuildElements() {
             return false;
         }
         const SectionStiffness& s = element.stiffness;
-        if (!IsPositive(s.EA) || !IsPositive(s.GJ) || !IsPositive(s.EIy) || !IsPositive(s.EIz)) {
+        const bool bending = !element.axialOnly;
+        if (!IsPositive(s.EA) || (bending && (!IsPositive(s.GJ) || !IsPositive(s.EIy) || !IsPositive(s.EIz)))) {
             vn_print_info(hostlink::kMessageDataError, "单元 %d 的截面刚度必须为正数", element.id);
             return false;
         }
@@ -124,6 +131,7 @@ bool FrameSystem::BuildElements() {
         }
         if (!element.givenAxes) {
             m_elements.emplace_back(start, end, s);
+            if (element.axialOnly) m_elements.back().SetAxialOnly();
             continue;
         }
         const Eigen::Matrix3d axes = Eigen::Map<const Eigen::Matrix<double, 3, 3, Eigen::RowMajor>>(element.axes.data());
@@ -135,6 +143,7 @@ bool FrameSystem::BuildElements() {
             return false;
         }
         m_elements.emplace_back(start, end, s, axes);
+        if (element.axialOnly) m_elements.back().SetAxialOnly();
     }
     return true;
 }
@@ -171,11 +180,54 @@ bool FrameSystem::CoupleRestraints() {
     return true;
 }
 
+bool FrameSystem::IndexSprings() {
+    m_springNodes.clear();
+    for (const FrameSpring& spring : m_model->springs) {
+        const std::optional<int> node = NodeIndex(spring.node);
+        const std::optional<int> other = spring.other == 0 ? std::optional<int>(-1) : NodeIndex(spring.other);
+        bool valid = node && other && *node != *other;
+        for (double k : spring.stiffness) valid = valid && std::isfinite(k) && k >= 0.0;
+        if (!valid) {
+            vn_print_info(hostlink::kMessageDataError, "节点 %d 的弹簧无效", spring.node);
+            return false;
+        }
+        m_springNodes.emplace_back(*node, *other);
+    }
+    return true;
+}
+
+// A node that only bars reach has no stiffness against turning: its
+// rotations are held, which changes no force.
+void FrameSystem::FixBarRotations() {
+    std::vector<bool> turns(m_nodeIndex.size(), false);
+    std::vector<bool> reached(m_nodeIndex.size(), false);
+    for (const FrameElement& element : m_model->elements) {
+        for (int id : {element.leftNode, element.rightNode}) {
+            const int node = *NodeIndex(id);
+            reached[node] = true;
+            if (!element.axialOnly) turns[node] = true;
+        }
+    }
+    for (const auto& [node, other] : m_springNodes) {
+        turns[node] = true;
+        if (other >= 0) turns[other] = true;
+    }
+    for (const FrameRestraint& restraint : m_model->restraints) {
+        turns[*NodeIndex(restraint.master)] = true;
+        turns[*NodeIndex(restraint.slave)] = true;
+    }
+    for (size_t node = 0; node < turns.size(); ++node) {
+        if (!reached[node] || turns[node]) continue;
+        for (int direction = 3; direction < kDofs; ++direction) m_dofs->Hold(Dof(static_cast<int>(node), direction));
+    }
+}
+
 bool FrameSystem::IndexSupports() {
     m_dofCount = static_cast<int>(m_nodeIndex.size()) * kDofs;
     m_dofs = std::make_unique<DofElimination>(m_dofCount);
-    if (!CoupleRestraints()) return false;
+    if (!CoupleRestraints() || !IndexSprings()) return false;
     m_dofs->KeepCouplings();
+    FixBarRotations();
     for (const FrameSupport& support : m_model->supports) {
         const std::optional<int> node = NodeIndex(support.node);
         if (!node) {
@@ -226,11 +278,40 @@ void FrameSystem::Assemble() {
             }
         }
     }
+    for (size_t spring = 0; spring < m_springNodes.size(); ++spring) {
+        const auto [node, other] = m_springNodes[spring];
+        for (int direction = 0; direction < kDofs; ++direction) {
+            const double k = m_model->springs[spring].stiffness[direction];
+            if (k == 0.0) continue;
+            // A grounded spring's force is a reaction: it stays out of the
+            // stiffness that gives the residual.
+            std::vector<std::pair<int, double>> ends{{Dof(node, direction), 1.0}};
+            if (other >= 0) ends.emplace_back(Dof(other, direction), -1.0);
+            for (const auto& [row, rowSign] : ends) {
+                for (const auto& [column, columnSign] : ends) {
+                    if (other >= 0) all.emplace_back(row, column, rowSign * columnSign * k);
+                    for (const auto& [a, ca] : m_dofs->Of(row)) {
+                        for (const auto& [b, cb] : m_dofs->Of(column))
+                            free.emplace_back(m_freeIndex[a], m_freeIndex[b], rowSign * columnSign * ca * k * cb);
+                    }
+                }
+            }
+        }
+    }
     const int freeSize = static_cast<int>(m_freeDofs.size());
     m_stiffness.resize(m_dofCount, m_dofCount);
     m_stiffness.setFromTriplets(all.begin(), all.end());
     m_freeStiffness.resize(freeSize, freeSize);
     m_freeStiffness.setFromTriplets(free.begin(), free.end());
+}
+
+double FrameSystem::GroundSpring(int node, int direction) const {
+    double k = 0.0;
+    for (size_t spring = 0; spring < m_springNodes.size(); ++spring) {
+        if (m_springNodes[spring].first == node && m_springNodes[spring].second < 0)
+            k += m_model->springs[spring].stiffness[direction];
+    }
+    return k;
 }
 
 // The supports' forces in their fixed DOFs. Without restraints each is the
@@ -382,7 +463,7 @@ void FrameSystem::FillSupports(const Eigen::VectorXd& displacements, const Eigen
         out.node = support.node;
         for (int direction = 0; direction < kDofs; ++direction) {
             const int dof = Dof(node, direction);
-            out.force[direction] = reactions(dof);
+            out.force[direction] = reactions(dof) - GroundSpring(node, direction) * displacements(dof);
             out.displacement[direction] = displacements(dof);
         }
         result.supports.push_back(out);

@@ -1,5 +1,6 @@
 #include "host/solver/StageFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -7,12 +8,18 @@
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/fem/CVND_SynModelGeneral.h"
+#include "modelkeeper/fem/CVNF_CableElement.h"
 #include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_LinkElements.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_Restrain.h"
+#include "modelkeeper/fem/CVNF_SpringElement.h"
+#include "modelkeeper/fem/CVND_NonlinearSupport.h"
 #include "modelkeeper/fem/CVNF_Support.h"
 #include "modelkeeper/material/CVND_Material.h"
+#include "modelkeeper/material/CVNM_Material.h"
+#include "modelkeeper/material/VND_MatInfo.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
@@ -29,6 +36,24 @@ constexpr double StageFrameMetresPerMillimetre = 1e-3;
 constexpr double StageFrameNewtonsPerKilonewton = 1e3;
 
 bool IsStageFrameBeam(int kind) { return kind == CVNF_Element::kBeamKind || kind == CVNF_Element::kBasketKind; }
+
+// Trusses, main cables and the cable kinds carry axial force only.
+bool IsStageFrameBar(int kind) {
+    return kind == CVNF_Element::kTrussKind || kind == CVNF_Element::kMainCableKind || kind == 3 || kind == 4 ||
+           kind == 12;
+}
+
+// The modes of a support spring of one direction: 0 and 1 a fixity that
+// acts one way, from 2 on an elastic direction (2 both ways).
+constexpr int StageFrameFirstSpringMode = 2;
+// Stiffness entered in kN/m and kN·m/rad.
+constexpr double StageFrameNewtonsPerKilonewtonStiffness = 1e3;
+
+// What the frame leaves out or linearises, reported once per model.
+struct StageFrameNotes {
+    std::set<int> leftOut;
+    bool linearised = false;
+};
 
 // The section stiffness of a beam: the mean of its two end instances'
 // whole-section properties (mm², mm⁴) with the moduli of the start
@@ -86,6 +111,103 @@ bool StageFrameBeam(const CVNF_Element& element, CVNM_SynModel* model, FrameElem
     }
     out.givenAxes = true;
     return StageFrameBeamStiffness(element, model, out.stiffness);
+}
+
+// A bar's cable area (mm²) and material: its own, else, as for a main
+// cable, the component element's area and the section's main material.
+bool StageFrameBar(const CVNF_Element& element, CVNM_SynModel* model, FrameElement& out) {
+    out.id = static_cast<int>(element.GetFemID());
+    out.leftNode = static_cast<int>(element.GetNodeID(1));
+    out.rightNode = static_cast<int>(element.GetNodeID(0));
+    out.section = static_cast<int>(element.GetSectionID(1));
+    out.component = element.GetComponentName().str();
+    out.axialOnly = true;
+    double area = 0.0;
+    VND_MatInfo info;
+    bool ownMaterial = false;
+    if (const auto* cable = dynamic_cast<const CVNF_CableElement*>(&element)) {
+        area = cable->m_dCableArea;
+        ownMaterial = cable->GetMatInfo(info) != 0;
+    } else if (const auto* truss = dynamic_cast<const CVNF_TrussElement*>(&element)) {
+        area = truss->m_dCableArea;
+        ownMaterial = truss->GetMatInfo(info) != 0;
+    } else if (const auto* main = dynamic_cast<const CVNF_MainCableElement*>(&element)) {
+        area = main->GetCableArea();
+    }
+    const CVND_Material* material = nullptr;
+    if (ownMaterial && model) material = model->GetMaterial().GetMaterial(info, CString());
+    if (!material) {
+        const CVND_SectionInst* section = element.GetSectionInst(1);
+        const CVND_SubSection* part = section ? section->GetMainSubSection() : nullptr;
+        material = part ? part->GetMaterial(model) : nullptr;
+    }
+    if (!(area > 0.0) || !material) {
+        vn_print_info(hostlink::kMessageDataError, "单元 %u 没有索面积或材料", element.GetFemID());
+        return false;
+    }
+    out.stiffness.EA = material->GetE() * area * StageFrameMetresPerMillimetre * StageFrameMetresPerMillimetre;
+    return true;
+}
+
+double StageFrameDiagonal(const CVND_Support& support, int direction) {
+    const double terms[6] = {support.m_X.m_X, support.m_Y.m_Y, support.m_Z.m_Z,
+                             support.m_SX.m_SX, support.m_SY.m_SY, support.m_SZ.m_SZ};
+    return terms[direction] * StageFrameNewtonsPerKilonewtonStiffness;
+}
+
+void StageFrameGroundSpring(int node, const Six& stiffness, FrameModel& frame) {
+    if (std::all_of(stiffness.begin(), stiffness.end(), [](double k) { return k == 0.0; })) return;
+    frame.springs.push_back({node, 0, stiffness});
+    frame.supports.push_back({node, {}});
+}
+
+// A support's spring: the six diagonal terms of a whole elastic support,
+// or one direction: fixed for a one-way fixity, else its diagonal term.
+void StageFrameSupportSpring(const CVNF_SpringElement& spring, FrameModel& frame, StageFrameNotes& notes) {
+    const int node = static_cast<int>(spring.GetNodeID(1));
+    Six stiffness{};
+    if (spring.m_nMode1 == 1) {
+        for (int direction = 0; direction < 6; ++direction)
+            stiffness[direction] = StageFrameDiagonal(spring.m_Support, direction);
+        StageFrameGroundSpring(node, stiffness, frame);
+        return;
+    }
+    const int direction = spring.m_nMode2;
+    if (direction < 0 || direction >= 6) return;
+    // One-way action is taken both ways in a linear solve.
+    if (spring.m_nMode3 != StageFrameFirstSpringMode) notes.linearised = true;
+    if (spring.m_nMode3 < StageFrameFirstSpringMode) {
+        FrameSupport fixed;
+        fixed.node = node;
+        fixed.fixed[direction] = true;
+        frame.supports.push_back(fixed);
+        return;
+    }
+    stiffness[direction] = StageFrameDiagonal(spring.m_Support, direction);
+    StageFrameGroundSpring(node, stiffness, frame);
+}
+
+// A node connection or a nonlinear support as a linear spring between its
+// nodes (against the ground when it has one node).
+void StageFrameLinkSpring(const CVNF_Element& element, FrameModel& frame, StageFrameNotes& notes) {
+    Six stiffness{};
+    if (const auto* link = dynamic_cast<const CVNF_NodeConnectionElement*>(&element)) {
+        const CVND_NodeConnection& design = link->m_Link.m_Design;
+        stiffness = {design.m_kDx, design.m_kDy, design.m_kDz, design.m_kRx, design.m_kRy, design.m_kRz};
+    } else if (const auto* support = dynamic_cast<const CVNF_NonlinearSupportElement*>(&element)) {
+        for (const CVND_NonlinearSpringLaw& law : support->m_Link.m_Design.m_Laws) {
+            if (law.m_Dir >= 0 && law.m_Dir < 6) stiffness[law.m_Dir] = law.m_K_Ks;
+        }
+        notes.linearised = true;
+    }
+    for (double& k : stiffness) k *= StageFrameNewtonsPerKilonewtonStiffness;
+    const int left = static_cast<int>(element.GetNodeID(1));
+    const int right = static_cast<int>(element.GetNodeID(0));
+    if (right == 0 || right == left) {
+        StageFrameGroundSpring(left, stiffness, frame);
+    } else {
+        frame.springs.push_back({left, right, stiffness});
+    }
 }
 
 void StageFrameSupports(const CVNF_Model& stage, FrameModel& frame) {
@@ -151,19 +273,26 @@ bool MakeStageFrame(const CVNF_Model& stage, FrameModel& frame) {
     }
     std::vector<CVNF_Element*> elements;
     stage.GetMapElementV(elements);
-    std::set<int> leftOut;
+    StageFrameNotes notes;
+    const CString prefix = stage.GetFemModelIndex().GetLoadCasePrefix();
     for (const CVNF_Element* element : elements) {
         if (!element) continue;
-        if (!IsStageFrameBeam(element->GetKind())) {
-            if (leftOut.insert(element->GetKind()).second)
-                vn_print_info(hostlink::kMessageWarning, "%s: 类型 %d 的单元未参与计算",
-                              stage.GetFemModelIndex().GetLoadCasePrefix().GetString(), element->GetKind());
-            continue;
+        const int kind = element->GetKind();
+        if (IsStageFrameBeam(kind) || IsStageFrameBar(kind)) {
+            FrameElement member;
+            if (!(IsStageFrameBeam(kind) ? StageFrameBeam(*element, model, member) : StageFrameBar(*element, model, member)))
+                return false;
+            frame.elements.push_back(member);
+        } else if (const auto* spring = dynamic_cast<const CVNF_SpringElement*>(element)) {
+            StageFrameSupportSpring(*spring, frame, notes);
+        } else if (kind == CVNF_Element::kNodeConnectionKind || kind == CVNF_Element::kNonlinearSupportKind) {
+            StageFrameLinkSpring(*element, frame, notes);
+        } else if (notes.leftOut.insert(kind).second) {
+            vn_print_info(hostlink::kMessageWarning, "%s: 类型 %d 的单元未参与计算", prefix.GetString(), kind);
         }
-        FrameElement beam;
-        if (!StageFrameBeam(*element, model, beam)) return false;
-        frame.elements.push_back(beam);
     }
+    if (notes.linearised)
+        vn_print_info(hostlink::kMessageWarning, "%s: 单向支座与非线性支座按线性双向计算", prefix.GetString());
     StageFrameSupports(stage, frame);
     StageFrameRestraints(stage, frame);
     StageFrameGlobalConstraints(model, frame);

@@ -10,9 +10,12 @@ class CVNF_Model;
 namespace solver {
 
 // The frame of a stage model (or of the whole model, which has no
-// supports). Elements of kinds the solver does not take yet are left out,
-// reported once per kind at level 1; a beam without section, material or
-// stiffness, or without axes, is reported and gives false.
+// supports): beams and form travellers with their section stiffness,
+// trusses and cables as bars of their cable area, support springs,
+// node connections and nonlinear supports as linear springs (a one-way
+// or nonlinear action is linearised, reported once per model at level 1).
+// Other kinds are left out, reported once per kind at level 1; a member
+// without section, material, stiffness or axes is reported and gives false.
 bool MakeStageFrame(const CVNF_Model& stage, FrameModel& frame);
 
 // "结构重力" of the stage: the self-weight of every element of the stage

@@ -1,6 +1,7 @@
 #include "host/DemoJob.h"
 
 #include "host/DemoBlockFills.h"
+#include "host/DemoGirderProject.h"
 
 #include <filesystem>
 #include <memory>
@@ -9,12 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "host/solver/FrameSolver.h"
-#include "host/solver/SampleModels.h"
-#include "host/solver/SolverResultWriter.h"
-#include "modelkeeper/core/CVNDataBase.h"
-#include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"
 #include "platform/afx/CFile.h"
@@ -183,51 +178,13 @@ bool WriteResultFile(const CString& folder) {
     return true;
 }
 
-constexpr const char* kGirderName = "两跨连续梁";
-
-// Adds the girder's model to the new project and saves it; null when the
-// project cannot be made.
-CVNM_SynModel* SaveGirderProject(const CString& path) {
-    CVNDataBase* db = GetWorkingDataBase();
-    if (db->NewFile(path, CString(), CString()) != 1) return nullptr;
-    auto model = std::make_unique<CVNM_SynModel>();
-    model->SetName(kGirderName);
-    model->Init();
-    if (!db->BeginTransanction("添加模型")) return nullptr;
-    const bool added = db->TransAddObject(model.release(), "project\\m_ModelTable", -1, 0, nullptr);
-    db->Commit();
-    if (!added || db->SaveFile(path, false, true) != 1) return nullptr;
-    return db->DirectGetProject()->GetModelByName(kGirderName);
-}
-
-// The two-span girder solved by the host's solver, its results written as
-// the result file of the project's model "两跨连续梁".
-bool WriteSolvedGirder(const CString& folder) {
-    const solver::FrameModel girder = solver::TwoSpanGirder();
-    std::vector<solver::LoadCaseResult> results;
-    if (!solver::SolveFrame(girder, results)) return false;
-    const CString project = folder + "/" + kGirderName + ".vnr";
-    CVNM_SynModel* model = SaveGirderProject(project);
-    if (!model) {
-        vn_print_info(hostlink::kMessageError, "项目\"%s\"无法保存", project.GetString());
-        return false;
-    }
-    model->CreateModelCalcFolder();
-    const CString resultFile = model->GetResultFileName();
-    if (!solver::WriteSolverResults(resultFile, girder, results)) return false;
-    const solver::SupportResult& pier = results.front().supports.at(1);
-    vn_print_info(hostlink::kMessageInformation, "项目 \"%s\": 模型%s的计算结果 \"%s\", 中墩反力 %.1f kN",
-                  project.GetString(), kGirderName, resultFile.GetString(), pier.force[2] / 1000);
-    return true;
-}
-
 // The demonstration grows with the system: each new capability adds its step.
 const DemoStep kDemoSteps[] = {
     {"message output", ShowMessageLevels},
     {"progress and stop request", ShowProgressAndStop},
     {"archive of every supported type", WriteAndReadArchive},
     {"result file of every built block type", WriteResultFile},
-    {"solved two-span girder and its project", WriteSolvedGirder},
+    {"two-span girder project, solved stage by stage", BuildDemoGirderProject},
 };
 
 bool MakeFolder(const CString& folder) {

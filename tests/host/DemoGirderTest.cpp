@@ -1,5 +1,7 @@
-// The demonstration's solved two-span girder: a project beside a result
-// file that the mechanics result reader reads back.
+// The demonstration's two-span girder (2 × 30 m of a 1000 × 2000 C50
+// rectangle, 52 kN/m of self-weight, nodes every 7.5 m): a project solved
+// stage by stage into a result file that the mechanics result reader reads
+// back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -34,13 +36,14 @@ TEST(DemoGirder, TheProjectsResultFileReadsBackThroughTheReader) {
     gravity.m_bSystemName = 1;
     std::vector<unsigned> supports;
     ASSERT_TRUE(reader.GetSupportList(false, supports, 0));
-    EXPECT_EQ(supports, (std::vector<unsigned>{1, 3, 5}));
+    EXPECT_EQ(supports, (std::vector<unsigned>{1, 5, 9}));
+    // 10wL/8 on the pier, -wL²/8 over it.
     VnData::Force pier;
-    ASSERT_TRUE(reader.GetSupportForce(3, gravity, pier));
-    EXPECT_NEAR(pier[2], 3750e3, 1e-3);
+    ASSERT_TRUE(reader.GetSupportForce(5, gravity, pier));
+    EXPECT_NEAR(pier[2], 1950e3, 1.0);
     VnData::ForcePair overPier;
-    ASSERT_TRUE(reader.GetElementForce(2, gravity, overPier));
-    EXPECT_NEAR(overPier.second[4], -11250e3, 1e-3);
+    ASSERT_TRUE(reader.GetElementForce(4, gravity, overPier));
+    EXPECT_NEAR(overPier.second[4], -5850e3, 1.0);
 }
 
 }  // namespace

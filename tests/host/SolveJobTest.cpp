@@ -188,3 +188,24 @@ TEST_F(SolveJob, AModelWithoutConstructionStagesIsNamedAndFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SolveJobDemo, TheDemoProjectSolvesIntoAFileThatResultsListsAndPostprocessOpens) {
+    TempFolder folder;
+    const auto run = [&](const std::vector<std::string>& arguments) { return RunHost(folder.path(), arguments); };
+    ASSERT_EQ(run({"demo", "d"}).status, kDone);
+    const std::string project = "d/" + Utf8(u8"两跨连续梁.vnr");
+    const HostRun solve = run({"solve", project});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    // 2wL of the 2 × 30 m girder at 52 kN/m.
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 结构重力: 竖向反力 增量 3120.000 kN  全量 3120.000 kN")));
+    const HostRun listed = run({"results", "d/" + Utf8(u8"两跨连续梁/两跨连续梁/计算结果/两跨连续梁.vn")});
+    ASSERT_EQ(listed.status, kDone) << listed.err;
+    EXPECT_THAT(listed.out, HasSubstr(Utf8(u8"\\施工\\1\\效应\\单项\\结构重力\\单元\\增量\tStgBasicRst")));
+    EXPECT_THAT(listed.out, HasSubstr(Utf8(u8"\\运营\\0\\模型\\有限元\tFemStructure")));
+    const HostRun post = run({"postprocess", project});
+    EXPECT_EQ(post.status, kDone) << post.err;
+}
+
+}  // namespace

@@ -10,7 +10,12 @@
 #include <json/json.h>
 
 #include "HostRun.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/fem/CVND_SynModelGeneral.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 #include "platform/afx/CodePage.h"
@@ -26,13 +31,13 @@ namespace {
 using namespace host_test;
 using testing::HasSubstr;
 
-// The girder "主梁" along X with a node every 7.5 m, all on the end
-// section of the shipped sample.
-std::string SolveJobGirderJson(double length) {
+// A girder along X from start (mm) with a node every 7.5 m, all on the
+// end section of the shipped sample.
+std::string SolveJobGirderJson(double length, const std::string& name = Utf8(u8"主梁"), double start = 0) {
     Json::Value girder;
     girder["nullptr"] = false;
     girder["classname"] = "CVND_CurveComponent";
-    girder["m_strName"] = Utf8(u8"主梁");
+    girder["m_strName"] = name;
     girder["m_General"]["m_strCompTemplate"] = Utf8(u8"梁");
     girder["m_General"]["m_strCheckType"] = Utf8(u8"钢筋混凝土构件");
     girder["m_General"]["m_dWeightFactor"] = 1.0;
@@ -42,7 +47,7 @@ std::string SolveJobGirderJson(double length) {
     for (int end = 0; end < 2; ++end) {
         Json::Value point;
         point["m_strName"] = std::to_string(end + 1);
-        point["m_point"]["x"] = end * length;
+        point["m_point"]["x"] = start + end * length;
         point["m_point"]["y"] = 0.0;
         point["m_point"]["z"] = 0.0;
         curve["m_vecPoint"].append(point);
@@ -63,17 +68,18 @@ std::string SolveJobGirderJson(double length) {
 struct SolveJobSupport {
     const char* node;
     bool alongX;
+    const char* component = "主梁";
 };
 
-// One stage installing the girder on supports holding Dy, Dz and Rx, and
-// Dx where asked.
-std::string SolveJobStageJson(const std::vector<SolveJobSupport>& supports) {
+// One stage installing the component on supports holding Dy, Dz and Rx,
+// and Dx where asked.
+std::string SolveJobStageJson(const std::vector<SolveJobSupport>& supports, const char* component = "主梁") {
     CVND_ConstructStage stage;
-    stage.m_vecInstalledComp.emplace_back().SetExpression("主梁", "", "", 1);
+    stage.m_vecInstalledComp.emplace_back().SetExpression(component, "", "", 1);
     for (const SolveJobSupport& given : supports) {
         CVND_Support& support = stage.m_vecSupportConstrian.emplace_back();
-        support.m_strName.Format("Z%s", given.node);
-        support.m_NodeSet.SetExpression("主梁", "", given.node, 0, 0);
+        support.m_strName.Format("Z%s%s", given.component, given.node);
+        support.m_NodeSet.SetExpression(given.component, "", given.node, 0, 0);
         support.m_bFx = given.alongX ? 1 : 0;
         support.m_bFy = support.m_bFz = support.m_bMx = 1;
     }
@@ -110,16 +116,20 @@ protected:
         ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
         ASSERT_EQ(Run({"add-section", "g.vnr", kSampleModel, (kSamples / "girder-end-section.json").string()}).status,
                   kDone);
-        WriteBytes(m_folder.path() / "girder.json", SolveJobGirderJson(length));
+        if (length > 0) AddComponent(SolveJobGirderJson(length));
+    }
+
+    void AddComponent(const std::string& json) {
+        WriteBytes(m_folder.path() / "girder.json", json);
         const HostRun added = Run({"add-component", "g.vnr", kSampleModel, "girder.json"});
         ASSERT_EQ(added.status, kDone) << added.err;
     }
 
-    void AddStage(const char* name, const std::vector<SolveJobSupport>& supports) {
-        WriteBytes(m_folder.path() / "stage.json", SolveJobStageJson(supports));
-        const HostRun added = Run({"add-stage", "g.vnr", kSampleModel, Utf8(u8"架梁"), "stage.json"});
+    void AddStage(const std::string& name, const std::vector<SolveJobSupport>& supports,
+                  const char* component = "主梁") {
+        WriteBytes(m_folder.path() / "stage.json", SolveJobStageJson(supports, component));
+        const HostRun added = Run({"add-stage", "g.vnr", kSampleModel, name, "stage.json"});
         ASSERT_EQ(added.status, kDone) << added.err;
-        (void)name;
     }
 
     // The one result file the solve wrote in the project's folders.
@@ -150,7 +160,7 @@ protected:
 
 TEST_F(SolveJob, TwoSpanGirderCarriesItsWeightAsTheContinuousBeamFormulasSay) {
     ASSERT_NO_FATAL_FAILURE(MakeGirder(60000));
-    ASSERT_NO_FATAL_FAILURE(AddStage("架梁", {{"1", true}, {"5", false}, {"9", false}}));
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"架梁"), {{"1", true}, {"5", false}, {"9", false}}));
     const HostRun solve = Run({"solve", "g.vnr"});
     ASSERT_EQ(solve.status, kDone) << solve.err;
     // 3wL/8 + 10wL/8 + 3wL/8 = 2wL = 3120 kN, in the stage and carried on.
@@ -177,6 +187,65 @@ TEST_F(SolveJob, TwoSpanGirderCarriesItsWeightAsTheContinuousBeamFormulasSay) {
 }  // namespace
 
 namespace {
+
+// "左跨" and "右跨" of 30 m each, joined rigidly at 30 m: the first stage
+// installs 左跨 on supports at 0 and 30 m, the second adds 右跨 and the
+// support at 60 m, so that its weight alone meets the continuous beam.
+TEST_F(SolveJob, AStageAddsItsOwnWeightToTheTotalsOfTheStagesBefore) {
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(0));
+    ASSERT_NO_FATAL_FAILURE(AddComponent(SolveJobGirderJson(30000, Utf8(u8"左跨"))));
+    ASSERT_NO_FATAL_FAILURE(AddComponent(SolveJobGirderJson(30000, Utf8(u8"右跨"), 30000)));
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"架左跨"), {{"1", true, "左跨"}, {"5", false, "左跨"}}, "左跨"));
+    ASSERT_NO_FATAL_FAILURE(
+        AddStage(Utf8(u8"架右跨"), {{"1", true, "左跨"}, {"5", false, "左跨"}, {"5", false, "右跨"}}, "右跨"));
+    {
+        const CString path = codepage::FromFsPath(m_folder.path() / "g.vnr");
+        CVNDataBase* db = GetWorkingDataBase();
+        ASSERT_EQ(db->OpenFile(path), 1);
+        CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+        ASSERT_NE(model, nullptr);
+        std::vector<CVND_NodeSet> joint(2);
+        joint[0].SetExpression("左跨", "", "5", 0, 0);
+        joint[1].SetExpression("右跨", "", "1", 0, 0);
+        model->GetSynModelGeneral().GetVND_SynModelGeneral().m_vecRigidConnect = {joint};
+        ASSERT_EQ(db->SaveFile(path, false, false), 1);
+    }
+    // The joint changes the generation, so the stage models are made again.
+    // The recalculation reports 左跨's supports as not found (and so exits
+    // 1), yet generates and saves them; the solve reads what it saved.
+    const HostRun recalc = Run({"recalc", "g.vnr"});
+    ASSERT_THAT(recalc.err, HasSubstr(Utf8(u8"保存文件结束。")));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    ASSERT_TRUE(OpenResults());
+    // Nodes 1 to 5 along 左跨, 右跨 sharing node 5 and going on to 9;
+    // elements 1 to 4 and 5 to 8.
+    struct Row {
+        const char* what;
+        Vn::LoadCase loadCase;
+        double left, pier, right, overPier, at15;
+    };
+    const Row rows[] = {
+        // wL/2 on each support of the simple span, wL²/8 at mid-span.
+        {"stage 1", SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 1, 0), 780e3, 780e3, 0.0, 0.0, 5850e3},
+        // 右跨's weight on the continuous beam: -wL/16, 5wL/8, 7wL/16 and
+        // -wL²/16 over the pier.
+        {"stage 2 increment", SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 2, 1), -97.5e3, 975e3, 682.5e3,
+         -2925e3, -1462.5e3},
+        {"stage 2 total", SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 2, 0), 682.5e3, 1755e3, 682.5e3, -2925e3,
+         4387.5e3},
+        {"operation", SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 0, 0), 682.5e3, 1755e3, 682.5e3, -2925e3,
+         4387.5e3},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_NEAR(Reaction(1, row.loadCase), row.left, kSolveJobTolerance);
+        EXPECT_NEAR(Reaction(5, row.loadCase), row.pier, kSolveJobTolerance);
+        if (row.loadCase.m_nStageNo != 1) EXPECT_NEAR(Reaction(9, row.loadCase), row.right, kSolveJobTolerance);
+        EXPECT_NEAR(Moment(4, false, row.loadCase), row.overPier, kSolveJobTolerance);
+        EXPECT_NEAR(Moment(2, false, row.loadCase), row.at15, kSolveJobTolerance);
+    }
+}
 
 TEST_F(SolveJob, AModelWithoutConstructionStagesIsNamedAndFails) {
     ASSERT_NO_FATAL_FAILURE(MakeGirder(60000));

@@ -172,16 +172,3 @@ void CVND_EarthQuakeStage::GetVNF_Model_Eq_for_puover(CVNF_Model& model, const C
     EarthQuakeStageCopyModel(model, operationModel);
     model.SetPushOverType(kind);
 }
-
-void CVND_EarthQuakeStage::BuildPushover() {
-    for (CVND_PushOver& pushOver : m_vecPushOverCalc) pushOver.m_bGenerated = false;
-}
-
-void CVND_EarthQuakeStage::GetVNF_Model_PushOver(CVNF_Model& model, const CVNF_Model& baseModel,
-                                                 int caseNumber) const {
-    (void)caseNumber;
-    const FemModelIndex index = model.GetFemModelIndex();
-    model.Copy(baseModel);
-    model.SetFemModelIndex(index);
-    model.Purge();
-}

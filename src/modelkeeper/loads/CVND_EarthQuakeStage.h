@@ -77,10 +77,32 @@ public:
     // Some id of the second list occurs in the first; false when either is
     // empty. A stage model keeps a node whose elements touch its own.
     static bool HasCommonId(const std::vector<unsigned>& first, const std::vector<unsigned>& second);
-    // Readies the expanded push-over cases for a new generation: none is
-    // generated.
+    // Expands the user's push-over cases into the analysis runs: per case
+    // its displacement runs (with check nodes) then its strength runs (when
+    // strength is asked or it has ductile members), each pushed both ways,
+    // or once each in the model-export mode; a case asking for neither is
+    // copied as it is.
     void BuildPushover();
-    void GetVNF_Model_PushOver(CVNF_Model& model, const CVNF_Model& baseModel, int caseNumber) const;
+    // The model of expanded case u (from 1), cut from the base model of its
+    // kind: the installed elements and those related to them, the nodes
+    // touching them, their sections, and the base's supports and restraints
+    // on the nodes kept. Never a damper. 0, the model untouched, when u is
+    // out of range; else 1.
+    int GetVNF_Model_PushOver(CVNF_Model& model, const CVNF_Model& baseModel, int caseNumber) const;
+    // "抗震分析" names the time-history model, an expanded case's name its
+    // case model; both of this stage's position in the table. Null when
+    // nothing matches or the stage has no model.
+    CVNF_Model* GetVNF_Model(const CString& name) const;
+    // The position (from 1) of the first expanded case of that name; 0 when
+    // none.
+    int GetPushIndex(const CString& name) const;
+    // The case is a displacement (strength) run and some hinge of the stage
+    // has a displacement (strength) push-over character.
+    bool IsValidDisplacement(const CVND_PushOver& pushOver) const;
+    bool IsValidStrength(const CVND_PushOver& pushOver) const;
+    // The position (from 1) of this stage in its model's earthquake-stage
+    // table; 0 when the table does not hold it.
+    int GetStagePosition() const;
 
     // Component references follow renames and deletions.
     void ReplaceStageComponent(const CString& oldName, const CString& newName, unsigned newId);

@@ -127,7 +127,7 @@ void CVNM_SynModel::RecalcEarthQuakeModels(const CVNF_Model& operationModel) {
             const int caseNumber = static_cast<int>(index) + 1;
             auto model = std::unique_ptr<CVNF_Model>(NewFemModel(FemModelIndex(kEarthQuakeStage, number, caseNumber)));
             model->SetPushOverType(kind);
-            stage.GetVNF_Model_PushOver(*model, *bases[kind], caseNumber);
+            if (!stage.GetVNF_Model_PushOver(*model, *bases[kind], caseNumber)) continue;
             model->SetModelPointer();
             if (!export_midas_model() && !HasPlasticHingeElement(*model)) {
                 const CString text = "地震阶段[" + holder->GetName() +

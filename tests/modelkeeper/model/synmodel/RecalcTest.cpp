@@ -51,12 +51,10 @@ CVND_EarthQuakeStage& AddPushOverStage(CVNM_SynModel& model) {
     entry->SetName("E1");
     model.m_EarthQuakeTable.push_back(entry);
     CVND_EarthQuakeStage& stage = entry->GetEarthquakeStage();
-    for (const auto& [name, kind] : {std::pair{"P强", CVND_PushOver::kStrengthCase},
-                                     std::pair{"P位", CVND_PushOver::kDisplacementCase}}) {
-        CVND_PushOver& expanded = stage.m_vecPushOverCalc.emplace_back();
-        expanded.m_sLoadCase = name;
-        expanded.m_nCaseKind = kind;
-    }
+    // One user case asking for both runs: displacement then strength.
+    CVND_PushOver& user = stage.m_vecPushOver.emplace_back();
+    user.m_sLoadCase = "P";
+    user.m_vecDispCheckNode.resize(1);
     return stage;
 }
 
@@ -106,7 +104,7 @@ TEST_F(RecalcTest, StageModelsComeInTheirOrderWithTheirKeys) {
     m_model.Recalc(AllOptions());
     CVNM_SynModel::set_export_midas_model(false);
     EXPECT_EQ(Keys(m_model), (std::vector<std::string>{"100,0,0", "1,1,0", "1,2,0", "2,0,0", "3,0,0", "5,0,0",
-                                                       "4,1,0", "4,1,1s", "4,1,2"}));
+                                                       "4,1,0", "4,1,1", "4,1,2s"}));
     const auto& cases = static_cast<CVNM_EarthQuakeStage*>(m_model.m_EarthQuakeTable[0])
                             ->GetEarthquakeStage()
                             .m_vecPushOverCalc;
@@ -122,12 +120,14 @@ TEST_F(RecalcTest, PushOverCasesWithoutHingesAreSkippedUnlessExporting) {
     AddPushOverStage(m_model);
     m_model.Recalc(AllOptions());
     EXPECT_EQ(Keys(m_model), (std::vector<std::string>{"100,0,0", "1,1,0", "2,0,0", "4,1,0"}));
-    EXPECT_TRUE(m_sink.Contains(kInfo, "地震阶段[E1]中没有定义强度塑性铰, 不再生成[P强]pushover工况"));
-    EXPECT_TRUE(m_sink.Contains(kInfo, "地震阶段[E1]中没有定义位移塑性铰, 不再生成[P位]pushover工况"));
+    for (const char* run : {"P_位移_正向", "P_位移_负向"})
+        EXPECT_TRUE(m_sink.Contains(kInfo, CString("地震阶段[E1]中没有定义位移塑性铰, 不再生成[") + run + "]pushover工况"));
+    for (const char* run : {"P_强度_正向", "P_强度_负向"})
+        EXPECT_TRUE(m_sink.Contains(kInfo, CString("地震阶段[E1]中没有定义强度塑性铰, 不再生成[") + run + "]pushover工况"));
     CVNM_SynModel::set_export_midas_model(true);
     m_model.Recalc(AllOptions());
     CVNM_SynModel::set_export_midas_model(false);
-    EXPECT_EQ(Keys(m_model), (std::vector<std::string>{"100,0,0", "1,1,0", "2,0,0", "4,1,0", "4,1,1s", "4,1,2"}));
+    EXPECT_EQ(Keys(m_model), (std::vector<std::string>{"100,0,0", "1,1,0", "2,0,0", "4,1,0", "4,1,1", "4,1,2s"}));
 }
 
 TEST_F(RecalcTest, NoEarthquakeModelsWithTheSeismicSwitchOff) {

@@ -121,6 +121,10 @@ void StringSplit(const CString& text, char separator, std::vector<CString>& piec
 // most that many, -1 all.
 CString StrVector2String(const std::vector<CString>& names);
 void StringToStrVector(const CString& text, std::vector<CString>& names, int count);
+// The pieces as StringToStrVector reads them, then, for a count above 0,
+// exactly that many: entry j is piece j modulo the pieces. No pieces give
+// an empty list.
+void StringToStrVectorEx(const CString& text, std::vector<CString>& names, int count);
 // The one value all the texts share, else the multiple-values marker
 // (SV2::kMultiPropertyValue); empty for no texts.
 CString GetMultiPropertyValueShowName(const std::vector<CString>& values);

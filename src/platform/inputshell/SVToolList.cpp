@@ -80,6 +80,17 @@ void StringToStrVector(const CString& text, std::vector<CString>& names, int cou
     }
 }
 
+void StringToStrVectorEx(const CString& text, std::vector<CString>& names, int count) {
+    std::vector<CString> pieces;
+    StringToStrVector(text, pieces, -1);
+    names.clear();
+    if (count <= 0 || pieces.empty()) {
+        names = std::move(pieces);
+        return;
+    }
+    for (int index = 0; index < count; ++index) names.push_back(pieces[static_cast<size_t>(index) % pieces.size()]);
+}
+
 CString GetMultiPropertyValueShowName(const std::vector<CString>& values) {
     if (values.empty()) return CString();
     for (const CString& value : values) {

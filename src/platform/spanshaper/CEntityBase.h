@@ -10,7 +10,9 @@
 
 #include "platform/afx/CString.h"
 #include "platform/spanshaper/CObjectMenuItem.h"
+#include "platform/spanshaper/CPropertyChangeRecord.h"
 #include "platform/spanshaper/CQVCurveBase.h"
+#include "platform/spanshaper/SnapPointData.h"
 #include "platform/win32/Colour.h"
 
 class CP0DataBase;
@@ -85,6 +87,21 @@ public:
     void SetMenuOperatedKeys(const std::vector<unsigned>& keys) { m_vecOperatedKey = keys; }
     // The live objects of those keys in the entity's document, in order.
     void GetMenuOperatedObjectList(std::vector<CRefDataObject*>& objects) const;
+
+    // The points the cursor snaps to and the handles a stretch drags; the
+    // base offers none.
+    virtual int GetSnapCount() const { return 0; }
+    virtual SnapPointData GetSnapPoint(int index) const {
+        (void)index;
+        return {};
+    }
+    virtual int GetStretchHandleCount() const { return 0; }
+    // A property edit made on the entity, named by its property; the base
+    // takes none.
+    virtual void DisposeCallback(const CString& property, const CPropertyChangeRecord* record) {
+        (void)property;
+        (void)record;
+    }
 
     // A double click on the entity; true when it took it.
     virtual bool OnEntityDblClk() { return false; }

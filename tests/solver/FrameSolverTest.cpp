@@ -234,6 +234,54 @@ TEST(FrameSolver, SpringsShareTheLoadWithTheBeam) {
     }
 }
 
+TEST(FrameSolver, LoadsOnPartOfACantileverMatchHandFormulas) {
+    const double L = 4.0, P = 1e4, q = 1e4, t = 2e3;
+    const double EI = kGirder.EIy;
+    struct Row {
+        const char* what;
+        solver::ElementLoad load;
+        int component;
+        double tip;
+        int rootComponent;
+        double root;
+    };
+    const Row rows[] = {
+        {"point load at 1 m, Pa²(3L - a)/6EI", {1, false, 0.25, 0.25, {0, 0, -P, 0}, {}}, kDz,
+         -P * (3 * L - 1) / (6 * EI), kMy, -P * 1},
+        {"uniform over the outer half, q(3L⁴ - 4a³L + a⁴)/24EI", {1, false, 0.5, 1.0, {0, 0, -q, 0}, {0, 0, -q, 0}}, kDz,
+         -q * (3 * 256 - 4 * 8 * 4 + 16) / (24 * EI), kMy, -q * 2 * 3},
+        {"triangle rising to the tip, 11qL⁴/120EI", {1, false, 0.0, 1.0, {}, {0, 0, -q, 0}}, kDz,
+         -11 * q * L * L * L * L / (120 * EI), kMy, -q * L * L / 3},
+        {"torque in local axes, tL²/2GJ", {1, true, 0.0, 1.0, {0, 0, 0, t}, {0, 0, 0, t}}, kRx,
+         t * L * L / (2 * kGirder.GJ), kT, t * L},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        FrameModel model = Cantilever({1, 0, 0}, {});
+        model.loadCases[0].nodalLoads.clear();
+        model.loadCases[0].elementLoads.push_back(row.load);
+        const LoadCaseResult result = SolveOne(model);
+        ASSERT_EQ(result.elements.size(), 1u);
+        EXPECT_NEAR(result.elements[0].right.displacement[row.component], row.tip, 1e-9 * std::abs(row.tip));
+        EXPECT_NEAR(result.elements[0].left.force[row.rootComponent], row.root, 1e-6 * std::abs(row.root));
+    }
+}
+
+TEST(FrameSolver, APointLoadOnABeamBuiltInAtBothEndsGivesItsFixedEndForces) {
+    // P at a = 1 m of L = 4 m: Pb²(3a + b)/L³ and Pab²/L² at the near end,
+    // Pa²(a + 3b)/L³ and Pa²b/L² at the far end.
+    const double P = 1e4, a = 1.0, b = 3.0, L = 4.0;
+    FrameModel model = Cantilever({1, 0, 0}, {});
+    model.supports.push_back({2, kClamped});
+    model.loadCases[0].nodalLoads.clear();
+    model.loadCases[0].elementLoads.push_back({1, false, a / L, a / L, {0, 0, -P, 0}, {}});
+    const LoadCaseResult result = SolveOne(model);
+    EXPECT_NEAR(result.supports[0].force[kDz], P * b * b * (3 * a + b) / (L * L * L), 1e-6);
+    EXPECT_NEAR(result.supports[1].force[kDz], P * a * a * (a + 3 * b) / (L * L * L), 1e-6);
+    EXPECT_NEAR(result.elements[0].left.force[kMy], -P * a * b * b / (L * L), 1e-6);
+    EXPECT_NEAR(result.elements[0].right.force[kMy], -P * a * a * b / (L * L), 1e-6);
+}
+
 TEST(FrameSolver, EveryLoadCaseIsSolvedOnTheOneStiffness) {
     FrameModel model = TwoSpanGirder();
     solver::LoadCase doubled = model.loadCases[0];
@@ -272,6 +320,8 @@ TEST(FrameSolver, BadModelsAreReportedNeverSolved) {
         {"unknown loaded element", [](FrameModel& m) { m.loadCases[0].uniformLoads[0].element = 8; },
          "荷载工况 结构重力 的均布荷载无效: 单元 8"},
         {"unknown support node", [](FrameModel& m) { m.supports[0].node = 6; }, "支座的节点 6 不存在"},
+        {"load beyond the element", [](FrameModel& m) { m.loadCases[0].elementLoads.push_back({2, false, 0.5, 1.5}); },
+         "荷载工况 结构重力 的单元荷载无效: 单元 2"},
         {"spring on an unknown node", [](FrameModel& m) { m.springs.push_back({7, 0, {1, 0, 0, 0, 0, 0}}); },
          "节点 7 的弹簧无效"},
         {"negative spring", [](FrameModel& m) { m.springs.push_back({2, 0, {-1, 0, 0, 0, 0, 0}}); },

@@ -90,6 +90,64 @@ Vector12 BeamElement::FixedEndForces(const Eigen::Vector3d& perLength) const {
     return f;
 }
 
+namespace {
+
+// The consistent nodal loads of unit forces and torque along x, y, z, x at
+// the position ξ (0 to 1) of an element of length L, in the order of the
+// twelve end values.
+Eigen::Matrix<double, 12, 4> BeamElementShapes(double xi, double L) {
+    const double n1 = 1 - 3 * xi * xi + 2 * xi * xi * xi;
+    const double n2 = L * (xi - 2 * xi * xi + xi * xi * xi);
+    const double n3 = 3 * xi * xi - 2 * xi * xi * xi;
+    const double n4 = L * (-xi * xi + xi * xi * xi);
+    Eigen::Matrix<double, 12, 4> shapes = Eigen::Matrix<double, 12, 4>::Zero();
+    shapes(0, 0) = 1 - xi;
+    shapes(6, 0) = xi;
+    shapes(1, 1) = n1;
+    shapes(5, 1) = n2;
+    shapes(7, 1) = n3;
+    shapes(11, 1) = n4;
+    // The rotation about y is -dw/dx.
+    shapes(2, 2) = n1;
+    shapes(4, 2) = -n2;
+    shapes(8, 2) = n3;
+    shapes(10, 2) = -n4;
+    shapes(3, 3) = 1 - xi;
+    shapes(9, 3) = xi;
+    return shapes;
+}
+
+}  // namespace
+
+Vector12 BeamElement::FixedEndForces(const ElementLoad& load) const {
+    const double L = m_length;
+    const auto inAxes = [&](const std::array<double, 4>& values) {
+        Eigen::Vector4d local;
+        const Eigen::Vector3d force(values[0], values[1], values[2]);
+        const Eigen::Vector3d turned = load.local ? force : Eigen::Vector3d(m_axes * force);
+        local << turned, values[3];
+        return local;
+    };
+    const Eigen::Vector4d first = inAxes(load.startValues);
+    const Eigen::Vector4d last = inAxes(load.endValues);
+    Vector12 consistent = Vector12::Zero();
+    if (load.end <= load.start) {
+        consistent = BeamElementShapes(load.start, L) * first;
+    } else {
+        // Three Gauss points integrate a linear load on cubic shapes exactly.
+        const double points[3] = {-std::sqrt(0.6), 0.0, std::sqrt(0.6)};
+        const double weights[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+        const double half = (load.end - load.start) / 2.0;
+        for (int i = 0; i < 3; ++i) {
+            const double t = (points[i] + 1.0) / 2.0;
+            const double xi = load.start + half * (points[i] + 1.0);
+            const Eigen::Vector4d value = first + t * (last - first);
+            consistent += weights[i] * half * L * (BeamElementShapes(xi, L) * value);
+        }
+    }
+    return -consistent;
+}
+
 void BeamElement::SectionForces(const Vector12& endForces, Six& left, Six& right) {
     // The left end force acts on the section's negative face, the right
     // one on its positive face; compression N, sagging My and Qz = dMy/dx

@@ -32,6 +32,10 @@ public:
     // The forces that the fixed ends exert on the element under a uniform
     // load (global N/m), in local axes.
     Vector12 FixedEndForces(const Eigen::Vector3d& perLength) const;
+    // The same for a point load or a trapezoid over part of the element
+    // (ElementLoad), exact for the cubic bending and linear axial and
+    // torsion shapes of a beam built in at both ends.
+    Vector12 FixedEndForces(const ElementLoad& load) const;
     // Section forces N, Qy, Qz, T, My, Mz at both ends from the local end
     // forces acting on the element.
     static void SectionForces(const Vector12& endForces, Six& left, Six& right);

@@ -83,10 +83,25 @@ struct UniformLoad {
     std::array<double, 3> perLength{};
 };
 
+// A load on a stretch of an element, from the start to the end ratio of
+// its length: a trapezoid of forces along x, y, z and a torque about x per
+// metre, linear between the values at both ends of the stretch; with equal
+// ratios a point load (N, N·m) at that ratio. In global axes, or in the
+// element's local axes.
+struct ElementLoad {
+    int element = 0;
+    bool local = false;
+    double start = 0.0;
+    double end = 1.0;
+    std::array<double, 4> startValues{};
+    std::array<double, 4> endValues{};
+};
+
 struct LoadCase {
     std::string name;
     std::vector<NodalLoad> nodalLoads;
     std::vector<UniformLoad> uniformLoads;
+    std::vector<ElementLoad> elementLoads{};
 };
 
 struct FrameModel {

@@ -424,6 +424,20 @@ bool FrameSystem::LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) c
         const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(found->second);
         for (int i = 0; i < 12; ++i) loads(dofs(i)) += nodal(i);
     }
+    for (const ElementLoad& load : loadCase.elementLoads) {
+        const auto found = m_elementIndex.find(load.element);
+        bool valid = found != m_elementIndex.end() && load.start >= 0.0 && load.end <= 1.0 && load.start <= load.end;
+        for (int k = 0; k < 4; ++k) valid = valid && std::isfinite(load.startValues[k]) && std::isfinite(load.endValues[k]);
+        if (!valid) {
+            vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 的单元荷载无效: 单元 %d", loadCase.name.c_str(),
+                          load.element);
+            return false;
+        }
+        const BeamElement& beam = m_elements[found->second];
+        const Vector12 nodal = -(beam.Transformation().transpose() * beam.FixedEndForces(load));
+        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(found->second);
+        for (int i = 0; i < 12; ++i) loads(dofs(i)) += nodal(i);
+    }
     return true;
 }
 
@@ -433,6 +447,8 @@ void FrameSystem::FillElements(const Eigen::VectorXd& displacements, const LoadC
     for (const UniformLoad& load : loadCase.uniformLoads) {
         perLength[m_elementIndex.at(load.element)] += Eigen::Vector3d(load.perLength[0], load.perLength[1], load.perLength[2]);
     }
+    std::vector<std::vector<const ElementLoad*>> loadsOn(m_elements.size());
+    for (const ElementLoad& load : loadCase.elementLoads) loadsOn[m_elementIndex.at(load.element)].push_back(&load);
     result.elements.resize(m_elements.size());
     for (size_t element = 0; element < m_elements.size(); ++element) {
         const BeamElement& beam = m_elements[element];
@@ -440,7 +456,8 @@ void FrameSystem::FillElements(const Eigen::VectorXd& displacements, const LoadC
         Vector12 global;
         for (int i = 0; i < 12; ++i) global(i) = displacements(dofs(i));
         const Vector12 local = beam.Transformation() * global;
-        const Vector12 endForces = beam.LocalStiffness() * local + beam.FixedEndForces(perLength[element]);
+        Vector12 endForces = beam.LocalStiffness() * local + beam.FixedEndForces(perLength[element]);
+        for (const ElementLoad* load : loadsOn[element]) endForces += beam.FixedEndForces(*load);
         ElementResult& out = result.elements[element];
         out.element = m_model->elements[element].id;
         BeamElement::SectionForces(endForces, out.left.force, out.right.force);

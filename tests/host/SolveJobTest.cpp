@@ -73,8 +73,10 @@ struct SolveJobSupport {
 
 // One stage installing the component on supports holding Dy, Dz and Rx,
 // and Dx where asked.
-std::string SolveJobStageJson(const std::vector<SolveJobSupport>& supports, const char* component = "主梁") {
+std::string SolveJobStageJson(const std::vector<SolveJobSupport>& supports, const char* component = "主梁",
+                              double warming = 0) {
     CVND_ConstructStage stage;
+    stage.m_General.m_dIncreTemp = warming;
     stage.m_vecInstalledComp.emplace_back().SetExpression(component, "", "", 1);
     for (const SolveJobSupport& given : supports) {
         CVND_Support& support = stage.m_vecSupportConstrian.emplace_back();
@@ -126,8 +128,8 @@ protected:
     }
 
     void AddStage(const std::string& name, const std::vector<SolveJobSupport>& supports,
-                  const char* component = "主梁") {
-        WriteBytes(m_folder.path() / "stage.json", SolveJobStageJson(supports, component));
+                  const char* component = "主梁", double warming = 0) {
+        WriteBytes(m_folder.path() / "stage.json", SolveJobStageJson(supports, component, warming));
         const HostRun added = Run({"add-stage", "g.vnr", kSampleModel, name, "stage.json"});
         ASSERT_EQ(added.status, kDone) << added.err;
     }
@@ -245,6 +247,29 @@ TEST_F(SolveJob, AStageAddsItsOwnWeightToTheTotalsOfTheStagesBefore) {
         EXPECT_NEAR(Moment(4, false, row.loadCase), row.overPier, kSolveJobTolerance);
         EXPECT_NEAR(Moment(2, false, row.loadCase), row.at15, kSolveJobTolerance);
     }
+}
+
+// The girder held along its axis at both ends and warmed by 20 °C: it is
+// compressed by EAαΔT = 3.45e10 Pa × 2 m² × 1e-5 × 20 = 13,800 kN, which the
+// end supports push back, and its weight's reactions stay as they were.
+TEST_F(SolveJob, AStageWarmingCompressesAGirderHeldAtBothEnds) {
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(60000));
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"架梁"), {{"1", true}, {"5", false}, {"9", true}}, "主梁", 20));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 阶段升温: 竖向反力 增量 0.000 kN  全量 0.000 kN")));
+    ASSERT_TRUE(OpenResults());
+    const Vn::LoadCase warming = SolveJobCase("阶段升温", Vn::LOAD_STAGE_TEMPERATURE, 1, 0);
+    for (unsigned element = 1; element <= 8; ++element) {
+        VnData::ForcePair pair;
+        ASSERT_TRUE(m_reader.GetElementForce(element, warming, pair)) << element;
+        EXPECT_NEAR(pair.first[0], 1.38e7, 1.0) << element;
+        EXPECT_NEAR(pair.second[0], 1.38e7, 1.0) << element;
+    }
+    VnData::Force start;
+    ASSERT_TRUE(m_reader.GetSupportForce(1, warming, start));
+    EXPECT_NEAR(start[0], 1.38e7, 1.0);
+    EXPECT_NEAR(Reaction(5, SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 1, 0)), 1950e3, kSolveJobTolerance);
 }
 
 TEST_F(SolveJob, AModelWithoutConstructionStagesIsNamedAndFails) {

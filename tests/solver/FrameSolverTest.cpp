@@ -282,6 +282,26 @@ TEST(FrameSolver, APointLoadOnABeamBuiltInAtBothEndsGivesItsFixedEndForces) {
     EXPECT_NEAR(result.elements[0].right.force[kMy], -P * a * a * b / (L * L), 1e-6);
 }
 
+TEST(FrameSolver, AWarmedBarPushesOnItsSupportsOrGrowsFreely) {
+    // 4 m, α 1e-5 /°C, 20 °C warmer: held at both ends it is compressed by
+    // EAαΔT; held at one end only it grows by αΔT L and carries nothing.
+    const double strain = 1e-5 * 20, L = 4.0;
+    for (bool heldAtBothEnds : {true, false}) {
+        SCOPED_TRACE(heldAtBothEnds);
+        FrameModel model = Cantilever({1, 0, 0}, {});
+        if (heldAtBothEnds) model.supports.push_back({2, kClamped});
+        model.loadCases[0].nodalLoads.clear();
+        model.loadCases[0].thermalStrains.push_back({1, strain});
+        const LoadCaseResult result = SolveOne(model);
+        const double N = heldAtBothEnds ? kGirder.EA * strain : 0.0;
+        EXPECT_NEAR(result.elements[0].left.force[kN], N, 1e-6);
+        EXPECT_NEAR(result.elements[0].right.force[kN], N, 1e-6);
+        // The near support pushes the bar back along +x.
+        EXPECT_NEAR(result.supports[0].force[kDx], N, 1e-6);
+        EXPECT_NEAR(result.elements[0].right.displacement[kDx], heldAtBothEnds ? 0.0 : strain * L, 1e-12);
+    }
+}
+
 TEST(FrameSolver, EveryLoadCaseIsSolvedOnTheOneStiffness) {
     FrameModel model = TwoSpanGirder();
     solver::LoadCase doubled = model.loadCases[0];

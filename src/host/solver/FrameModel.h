@@ -46,6 +46,8 @@ struct FrameElement {
     std::string component{};
     // A bar that carries axial force only (EA; the other terms unused).
     bool axialOnly = false;
+    // The thermal expansion coefficient, 1/°C.
+    double alpha = 0.0;
 };
 
 // A linear spring in global directions, N/m and N·m/rad per direction:
@@ -97,11 +99,19 @@ struct ElementLoad {
     std::array<double, 4> endValues{};
 };
 
+// A free axial strain of an element (a temperature change times its
+// expansion coefficient; positive lengthens it).
+struct ThermalStrain {
+    int element = 0;
+    double strain = 0.0;
+};
+
 struct LoadCase {
     std::string name;
     std::vector<NodalLoad> nodalLoads;
     std::vector<UniformLoad> uniformLoads;
     std::vector<ElementLoad> elementLoads{};
+    std::vector<ThermalStrain> thermalStrains{};
 };
 
 struct FrameModel {

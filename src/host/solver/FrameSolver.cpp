@@ -53,6 +53,14 @@ private:
     void FixBarRotations();
     void Assemble();
     Eigen::VectorXd Reactions(const Eigen::VectorXd& residual) const;
+    // The forces that fixed ends exert on an element whose free strain is
+    // held: they push a lengthening element back.
+    Vector12 ThermalEndForces(size_t element, double strain) const {
+        Vector12 forces = Vector12::Zero();
+        forces(0) = m_model->elements[element].stiffness.EA * strain;
+        forces(6) = -forces(0);
+        return forces;
+    }
     // The stiffness of the grounded springs on the node in the direction.
     double GroundSpring(int node, int direction) const;
     bool LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) const;
@@ -424,6 +432,18 @@ bool FrameSystem::LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) c
         const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(found->second);
         for (int i = 0; i < 12; ++i) loads(dofs(i)) += nodal(i);
     }
+    for (const ThermalStrain& strain : loadCase.thermalStrains) {
+        const auto found = m_elementIndex.find(strain.element);
+        if (found == m_elementIndex.end() || !std::isfinite(strain.strain)) {
+            vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 的温度荷载无效: 单元 %d", loadCase.name.c_str(),
+                          strain.element);
+            return false;
+        }
+        const BeamElement& beam = m_elements[found->second];
+        const Vector12 nodal = -(beam.Transformation().transpose() * ThermalEndForces(found->second, strain.strain));
+        const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(found->second);
+        for (int i = 0; i < 12; ++i) loads(dofs(i)) += nodal(i);
+    }
     for (const ElementLoad& load : loadCase.elementLoads) {
         const auto found = m_elementIndex.find(load.element);
         bool valid = found != m_elementIndex.end() && load.start >= 0.0 && load.end <= 1.0 && load.start <= load.end;
@@ -458,6 +478,9 @@ void FrameSystem::FillElements(const Eigen::VectorXd& displacements, const LoadC
         const Vector12 local = beam.Transformation() * global;
         Vector12 endForces = beam.LocalStiffness() * local + beam.FixedEndForces(perLength[element]);
         for (const ElementLoad* load : loadsOn[element]) endForces += beam.FixedEndForces(*load);
+        for (const ThermalStrain& strain : loadCase.thermalStrains) {
+            if (m_elementIndex.at(strain.element) == element) endForces += ThermalEndForces(element, strain.strain);
+        }
         ElementResult& out = result.elements[element];
         out.element = m_model->elements[element].id;
         BeamElement::SectionForces(endForces, out.left.force, out.right.force);

@@ -1,6 +1,7 @@
 #include "host/solver/ModelSolver.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <set>
@@ -9,7 +10,11 @@
 #include "host/solver/SolverResultWriter.h"
 #include "host/solver/StageFrame.h"
 #include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
@@ -82,6 +87,30 @@ LoadCaseResult MergeSupports(const LoadCaseResult& result) {
     return merged;
 }
 
+// A uniform temperature change of every element of the frame (°C).
+LoadCase TemperatureCase(const std::string& name, double change, const FrameModel& frame) {
+    LoadCase temperature;
+    temperature.name = name;
+    for (const FrameElement& element : frame.elements) temperature.thermalStrains.push_back({element.id, element.alpha * change});
+    return temperature;
+}
+
+// The temperature change a rise or fall case names: a rise warms by its
+// value, a fall cools by it, whichever sign it was entered with.
+bool TemperatureChange(const Vn::LoadCase& loadCase, const char* rise, const char* fall, double riseValue,
+                       double fallValue, double& change) {
+    if (loadCase.m_eLoadProp != Vn::LOAD_STAGE_TEMPERATURE) return false;
+    if (loadCase.m_strName == rise) {
+        change = std::abs(riseValue);
+        return true;
+    }
+    if (loadCase.m_strName == fall) {
+        change = -std::abs(fallValue);
+        return true;
+    }
+    return false;
+}
+
 double VerticalReaction(const LoadCaseResult& result) {
     double sum = 0.0;
     for (const SupportResult& support : result.supports) sum += support.force[ModelSolverFz];
@@ -95,6 +124,8 @@ public:
 
 private:
     bool CollectModels();
+    bool OwnCases(const CVNF_Model& stage, const CVNF_Model* previous, const std::vector<Vn::LoadCase>& cases,
+                  FrameModel& frame, std::vector<const Vn::LoadCase*>& solved);
     bool SolveConstruction(const CVNF_Model& stage, const CVNF_Model* previous, SolvedStage& solved);
     bool SolveOperation(const CVNF_Model& stage, SolvedStage& solved);
     bool WriteCase(const Vn::LoadCase& loadCase, const CaseEffects& effects);
@@ -154,28 +185,60 @@ void ModelSolverRun::Record(const Vn::LoadCase& loadCase, const CaseEffects& eff
     solved.cases.push_back({loadCase.m_strName.str(), VerticalReaction(effects.increment), VerticalReaction(effects.total)});
 }
 
+// The cases of a stage that its own loads make, with the loads: the
+// weight of a construction stage's new elements and the temperatures.
+bool ModelSolverRun::OwnCases(const CVNF_Model& stage, const CVNF_Model* previous, const std::vector<Vn::LoadCase>& cases,
+                              FrameModel& frame, std::vector<const Vn::LoadCase*>& solved) {
+    const FemModelIndex& index = stage.GetFemModelIndex();
+    const bool construction = index.m_eStageType == Vn::STAGE_CONSTRUCTION;
+    double rise = 0.0, fall = 0.0;
+    if (construction) {
+        if (const CVNM_ConstructStage* entry = m_model.m_ConsStageTable.GetConstructStageAt(static_cast<int>(index.m_nIndex) - 1)) {
+            rise = entry->GetVNDConstructStage().m_General.m_dIncreTemp;
+            fall = entry->GetVNDConstructStage().m_General.m_dDecreTemp;
+        }
+    } else {
+        rise = m_model.m_Operation.GetVNDOperStage().m_General.m_dIncreTemp;
+        fall = m_model.m_Operation.GetVNDOperStage().m_General.m_dDecreTemp;
+    }
+    for (const Vn::LoadCase& loadCase : cases) {
+        double change = 0.0;
+        if (construction && loadCase.m_eLoadProp == Vn::LOAD_STRUCTURE_WEIGHT) {
+            LoadCase weight = StageSelfWeight(stage, previous, frame);
+            weight.name = loadCase.m_strName.str();
+            frame.loadCases.push_back(weight);
+        } else if (construction ? TemperatureChange(loadCase, "阶段升温", "阶段降温", rise, fall, change)
+                                : TemperatureChange(loadCase, "整体升温", "整体降温", rise, fall, change)) {
+            frame.loadCases.push_back(TemperatureCase(loadCase.m_strName.str(), change, frame));
+        } else {
+            continue;
+        }
+        solved.push_back(&loadCase);
+    }
+    return true;
+}
+
 bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model* previous, SolvedStage& solved) {
     std::vector<Vn::LoadCase> cases;
     m_model.GetLoadCaseList(stage.GetFemModelIndex(), cases);
     FrameModel frame;
     std::vector<LoadCaseResult> results;
-    if (!MakeStageFrame(stage, frame)) return false;
-    frame.loadCases.push_back(StageSelfWeight(stage, previous, frame));
+    std::vector<const Vn::LoadCase*> own;
+    if (!MakeStageFrame(stage, frame) || !OwnCases(stage, previous, cases, frame, own)) return false;
     if (!SolveFrame(frame, results)) return false;
-    CaseEffects weight;
-    weight.increment = MergeSupports(results.front());
     CaseEffects sum;
-    for (const Vn::LoadCase& loadCase : cases) {
-        if (loadCase.m_eLoadProp != Vn::LOAD_STRUCTURE_WEIGHT) continue;
-        LoadCaseResult& total = m_totals[loadCase.m_strName.str()];
-        Accumulate(total, weight.increment);
-        weight.total = total;
-        if (!WriteCase(loadCase, weight)) return false;
-        Record(loadCase, weight, solved);
-        Accumulate(sum.increment, weight.increment);
+    for (size_t i = 0; i < own.size(); ++i) {
+        CaseEffects effects;
+        effects.increment = MergeSupports(results[i]);
+        LoadCaseResult& total = m_totals[own[i]->m_strName.str()];
+        Accumulate(total, effects.increment);
+        effects.total = total;
+        if (!WriteCase(*own[i], effects)) return false;
+        Record(*own[i], effects, solved);
+        Accumulate(sum.increment, effects.increment);
     }
     for (const Vn::LoadCase& loadCase : cases) {
-        if (loadCase.m_eLoadProp == Vn::LOAD_STRUCTURE_WEIGHT) continue;
+        if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
         if (loadCase.m_strName != ModelSolverStageSum) {
             ReportNotComputed(loadCase);
             continue;
@@ -192,15 +255,36 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
 bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved) {
     std::vector<Vn::LoadCase> cases;
     m_model.GetLoadCaseList(stage.GetFemModelIndex(), cases);
+    // The operation stage's own loads, solved on its model.
+    FrameModel frame;
+    std::vector<LoadCaseResult> results;
+    std::vector<const Vn::LoadCase*> own;
+    if (!MakeStageFrame(stage, frame) || !OwnCases(stage, nullptr, cases, frame, own)) return false;
+    if (!own.empty() && !SolveFrame(frame, results)) return false;
+    LoadCaseResult ownSum;
     for (const Vn::LoadCase& loadCase : cases) {
+        const auto mine = std::find(own.begin(), own.end(), &loadCase);
+        if (mine != own.end()) {
+            const LoadCaseResult result = MergeSupports(results[static_cast<size_t>(mine - own.begin())]);
+            Accumulate(ownSum, result);
+            const CaseEffects effects{result, result};
+            if (!WriteCase(loadCase, effects)) return false;
+            Record(loadCase, effects, solved);
+        }
+    }
+    for (const Vn::LoadCase& loadCase : cases) {
+        if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
         // The construction stages' cases carry their last total into the
-        // operation stage, in both fields.
+        // operation stage, in both fields; the stage sum adds the
+        // operation stage's own cases to it.
         const auto carried = m_totals.find(loadCase.m_strName.str());
         if (carried == m_totals.end()) {
             ReportNotComputed(loadCase);
             continue;
         }
-        const CaseEffects effects{carried->second, carried->second};
+        LoadCaseResult total = carried->second;
+        if (loadCase.m_strName == ModelSolverStageSum) Accumulate(total, ownSum);
+        const CaseEffects effects{total, total};
         if (!WriteCase(loadCase, effects)) return false;
         Record(loadCase, effects, solved);
     }

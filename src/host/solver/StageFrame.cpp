@@ -86,6 +86,13 @@ bool StageFrameBeamStiffness(const CVNF_Element& element, CVNM_SynModel* model, 
     return true;
 }
 
+double StageFrameAlpha(const CVNF_Element& element, CVNM_SynModel* model) {
+    const CVND_SectionInst* section = element.GetSectionInst(1);
+    const CVND_SubSection* main = section ? section->GetMainSubSection() : nullptr;
+    const CVND_Material* material = main ? main->GetMaterial(model) : nullptr;
+    return material ? material->GetThermal() : 0.0;
+}
+
 // The element's own axes in the frame's row form; false when it has none.
 bool StageFrameAxes(const CVNF_Element& element, std::array<double, 9>& out) {
     CVnAxis3D axis;
@@ -110,6 +117,7 @@ bool StageFrameBeam(const CVNF_Element& element, CVNM_SynModel* model, FrameElem
         return false;
     }
     out.givenAxes = true;
+    out.alpha = StageFrameAlpha(element, model);
     return StageFrameBeamStiffness(element, model, out.stiffness);
 }
 
@@ -146,6 +154,7 @@ bool StageFrameBar(const CVNF_Element& element, CVNM_SynModel* model, FrameEleme
         return false;
     }
     out.stiffness.EA = material->GetE() * area * StageFrameMetresPerMillimetre * StageFrameMetresPerMillimetre;
+    out.alpha = material->GetThermal();
     return true;
 }
 

@@ -22,7 +22,7 @@ constexpr double kSingularPivotRatio = 1e-10;
 
 // How far given local axes may stray from an orthonormal system along the
 // element.
-constexpr double kAxesTolerance = 1e-6;
+constexpr double FrameSolverAxesTolerance = 1e-6;
 
 const char* const kDofNames[kDofs] = {"Dx", "Dy", "Dz", "Rx", "Ry", "Rz"};
 
@@ -145,8 +145,8 @@ bool FrameSystem::BuildElements() {
         const Eigen::Matrix3d axes = Eigen::Map<const Eigen::Matrix<double, 3, 3, Eigen::RowMajor>>(element.axes.data());
         // Axes that are not orthonormal or whose x does not run along the
         // element would turn its stiffness into nonsense.
-        const bool orthonormal = (axes * axes.transpose() - Eigen::Matrix3d::Identity()).norm() < kAxesTolerance;
-        if (!orthonormal || (axes.row(0).transpose() - (end - start).normalized()).norm() > kAxesTolerance) {
+        const bool orthonormal = (axes * axes.transpose() - Eigen::Matrix3d::Identity()).norm() < FrameSolverAxesTolerance;
+        if (!orthonormal || (axes.row(0).transpose() - (end - start).normalized()).norm() > FrameSolverAxesTolerance) {
             vn_print_info(hostlink::kMessageDataError, "单元 %d 的局部坐标轴无效", element.id);
             return false;
         }

@@ -33,18 +33,18 @@ constexpr int ModelSolverIncrementField = 1;
 constexpr int ModelSolverFz = 2;
 
 // The effects of one case in one stage.
-struct CaseEffects {
+struct ModelSolverCaseEffects {
     LoadCaseResult increment;
     LoadCaseResult total;
 };
 
-void AddSix(Six& sum, const Six& add) {
+void ModelSolverAddSix(Six& sum, const Six& add) {
     for (size_t k = 0; k < sum.size(); ++k) sum[k] += add[k];
 }
 
 // Adds the other result element by element and support by support; what
 // the sum lacks is taken over as it is.
-void Accumulate(LoadCaseResult& sum, const LoadCaseResult& add) {
+void ModelSolverAccumulate(LoadCaseResult& sum, const LoadCaseResult& add) {
     std::map<int, size_t> elements;
     for (size_t i = 0; i < sum.elements.size(); ++i) elements[sum.elements[i].element] = i;
     for (const ElementResult& element : add.elements) {
@@ -55,10 +55,10 @@ void Accumulate(LoadCaseResult& sum, const LoadCaseResult& add) {
             continue;
         }
         ElementResult& into = sum.elements[found->second];
-        AddSix(into.left.force, element.left.force);
-        AddSix(into.right.force, element.right.force);
-        AddSix(into.left.displacement, element.left.displacement);
-        AddSix(into.right.displacement, element.right.displacement);
+        ModelSolverAddSix(into.left.force, element.left.force);
+        ModelSolverAddSix(into.right.force, element.right.force);
+        ModelSolverAddSix(into.left.displacement, element.left.displacement);
+        ModelSolverAddSix(into.right.displacement, element.right.displacement);
     }
     std::map<int, size_t> supports;
     for (size_t i = 0; i < sum.supports.size(); ++i) supports[sum.supports[i].node] = i;
@@ -69,15 +69,15 @@ void Accumulate(LoadCaseResult& sum, const LoadCaseResult& add) {
             sum.supports.push_back(support);
             continue;
         }
-        AddSix(sum.supports[found->second].force, support.force);
-        AddSix(sum.supports[found->second].displacement, support.displacement);
+        ModelSolverAddSix(sum.supports[found->second].force, support.force);
+        ModelSolverAddSix(sum.supports[found->second].displacement, support.displacement);
     }
 }
 
 // One result per support node: the solver gives each support the whole
 // reaction of its node, so a node that several supports hold (or a support
 // and the global constraints) is kept once.
-LoadCaseResult MergeSupports(const LoadCaseResult& result) {
+LoadCaseResult ModelSolverMergeSupports(const LoadCaseResult& result) {
     LoadCaseResult merged = result;
     merged.supports.clear();
     std::set<int> held;
@@ -88,7 +88,7 @@ LoadCaseResult MergeSupports(const LoadCaseResult& result) {
 }
 
 // A uniform temperature change of every element of the frame (°C).
-LoadCase TemperatureCase(const std::string& name, double change, const FrameModel& frame) {
+LoadCase ModelSolverTemperatureCase(const std::string& name, double change, const FrameModel& frame) {
     LoadCase temperature;
     temperature.name = name;
     for (const FrameElement& element : frame.elements) temperature.thermalStrains.push_back({element.id, element.alpha * change});
@@ -97,7 +97,7 @@ LoadCase TemperatureCase(const std::string& name, double change, const FrameMode
 
 // The temperature change a rise or fall case names: a rise warms by its
 // value, a fall cools by it, whichever sign it was entered with.
-bool TemperatureChange(const Vn::LoadCase& loadCase, const char* rise, const char* fall, double riseValue,
+bool ModelSolverTemperatureChange(const Vn::LoadCase& loadCase, const char* rise, const char* fall, double riseValue,
                        double fallValue, double& change) {
     if (loadCase.m_eLoadProp != Vn::LOAD_STAGE_TEMPERATURE) return false;
     if (loadCase.m_strName == rise) {
@@ -111,7 +111,7 @@ bool TemperatureChange(const Vn::LoadCase& loadCase, const char* rise, const cha
     return false;
 }
 
-double VerticalReaction(const LoadCaseResult& result) {
+double ModelSolverVerticalReaction(const LoadCaseResult& result) {
     double sum = 0.0;
     for (const SupportResult& support : result.supports) sum += support.force[ModelSolverFz];
     return sum;
@@ -128,9 +128,9 @@ private:
                   FrameModel& frame, std::vector<const Vn::LoadCase*>& solved);
     bool SolveConstruction(const CVNF_Model& stage, const CVNF_Model* previous, SolvedStage& solved);
     bool SolveOperation(const CVNF_Model& stage, SolvedStage& solved);
-    bool WriteCase(const Vn::LoadCase& loadCase, const CaseEffects& effects);
+    bool WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects);
     void ReportNotComputed(const Vn::LoadCase& loadCase);
-    void Record(const Vn::LoadCase& loadCase, const CaseEffects& effects, SolvedStage& solved);
+    void Record(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects, SolvedStage& solved);
 
     const CVNM_SynModel& m_model;
     const CVNF_Model* m_whole = nullptr;
@@ -170,7 +170,7 @@ void ModelSolverRun::ReportNotComputed(const Vn::LoadCase& loadCase) {
         vn_print_info(hostlink::kMessageWarning, "荷载工况\"%s\"未计算", loadCase.m_strName.GetString());
 }
 
-bool ModelSolverRun::WriteCase(const Vn::LoadCase& loadCase, const CaseEffects& effects) {
+bool ModelSolverRun::WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects) {
     const std::pair<int, const LoadCaseResult*> fields[] = {{ModelSolverTotalField, &effects.total},
                                                             {ModelSolverIncrementField, &effects.increment}};
     for (const auto& [field, result] : fields) {
@@ -181,8 +181,8 @@ bool ModelSolverRun::WriteCase(const Vn::LoadCase& loadCase, const CaseEffects& 
     return true;
 }
 
-void ModelSolverRun::Record(const Vn::LoadCase& loadCase, const CaseEffects& effects, SolvedStage& solved) {
-    solved.cases.push_back({loadCase.m_strName.str(), VerticalReaction(effects.increment), VerticalReaction(effects.total)});
+void ModelSolverRun::Record(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects, SolvedStage& solved) {
+    solved.cases.push_back({loadCase.m_strName.str(), ModelSolverVerticalReaction(effects.increment), ModelSolverVerticalReaction(effects.total)});
 }
 
 // The cases of a stage that its own loads make, with the loads: the
@@ -207,9 +207,9 @@ bool ModelSolverRun::OwnCases(const CVNF_Model& stage, const CVNF_Model* previou
             LoadCase weight = StageSelfWeight(stage, previous, frame);
             weight.name = loadCase.m_strName.str();
             frame.loadCases.push_back(weight);
-        } else if (construction ? TemperatureChange(loadCase, "阶段升温", "阶段降温", rise, fall, change)
-                                : TemperatureChange(loadCase, "整体升温", "整体降温", rise, fall, change)) {
-            frame.loadCases.push_back(TemperatureCase(loadCase.m_strName.str(), change, frame));
+        } else if (construction ? ModelSolverTemperatureChange(loadCase, "阶段升温", "阶段降温", rise, fall, change)
+                                : ModelSolverTemperatureChange(loadCase, "整体升温", "整体降温", rise, fall, change)) {
+            frame.loadCases.push_back(ModelSolverTemperatureCase(loadCase.m_strName.str(), change, frame));
         } else {
             continue;
         }
@@ -226,16 +226,16 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
     std::vector<const Vn::LoadCase*> own;
     if (!MakeStageFrame(stage, frame) || !OwnCases(stage, previous, cases, frame, own)) return false;
     if (!SolveFrame(frame, results)) return false;
-    CaseEffects sum;
+    ModelSolverCaseEffects sum;
     for (size_t i = 0; i < own.size(); ++i) {
-        CaseEffects effects;
-        effects.increment = MergeSupports(results[i]);
+        ModelSolverCaseEffects effects;
+        effects.increment = ModelSolverMergeSupports(results[i]);
         LoadCaseResult& total = m_totals[own[i]->m_strName.str()];
-        Accumulate(total, effects.increment);
+        ModelSolverAccumulate(total, effects.increment);
         effects.total = total;
         if (!WriteCase(*own[i], effects)) return false;
         Record(*own[i], effects, solved);
-        Accumulate(sum.increment, effects.increment);
+        ModelSolverAccumulate(sum.increment, effects.increment);
     }
     for (const Vn::LoadCase& loadCase : cases) {
         if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
@@ -244,7 +244,7 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
             continue;
         }
         LoadCaseResult& total = m_totals[ModelSolverStageSum];
-        Accumulate(total, sum.increment);
+        ModelSolverAccumulate(total, sum.increment);
         sum.total = total;
         if (!WriteCase(loadCase, sum)) return false;
         Record(loadCase, sum, solved);
@@ -265,9 +265,9 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
     for (const Vn::LoadCase& loadCase : cases) {
         const auto mine = std::find(own.begin(), own.end(), &loadCase);
         if (mine != own.end()) {
-            const LoadCaseResult result = MergeSupports(results[static_cast<size_t>(mine - own.begin())]);
-            Accumulate(ownSum, result);
-            const CaseEffects effects{result, result};
+            const LoadCaseResult result = ModelSolverMergeSupports(results[static_cast<size_t>(mine - own.begin())]);
+            ModelSolverAccumulate(ownSum, result);
+            const ModelSolverCaseEffects effects{result, result};
             if (!WriteCase(loadCase, effects)) return false;
             Record(loadCase, effects, solved);
         }
@@ -283,8 +283,8 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
             continue;
         }
         LoadCaseResult total = carried->second;
-        if (loadCase.m_strName == ModelSolverStageSum) Accumulate(total, ownSum);
-        const CaseEffects effects{total, total};
+        if (loadCase.m_strName == ModelSolverStageSum) ModelSolverAccumulate(total, ownSum);
+        const ModelSolverCaseEffects effects{total, total};
         if (!WriteCase(loadCase, effects)) return false;
         Record(loadCase, effects, solved);
     }

@@ -272,6 +272,20 @@ TEST_F(SolveJob, AStageWarmingCompressesAGirderHeldAtBothEnds) {
     EXPECT_NEAR(Reaction(5, SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 1, 0)), 1950e3, kSolveJobTolerance);
 }
 
+TEST_F(SolveJob, AStageThatCanMoveFreelyIsNamedAndWritesNothing) {
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(60000));
+    // Nothing holds the girder along its axis.
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"架梁"), {{"1", false}, {"5", false}, {"9", false}}));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    EXPECT_EQ(solve.status, kFailed);
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"结构刚度矩阵奇异: 支座不足, 结构可自由运动")));
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"施工分析1: 结构无法求解")));
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"模型\"主桥\"无法计算")));
+    ASSERT_TRUE(OpenResults());
+    VnData::ForcePair pair;
+    EXPECT_FALSE(m_reader.GetElementForce(1, SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 1, 0), pair));
+}
+
 TEST_F(SolveJob, AModelWithoutConstructionStagesIsNamedAndFails) {
     ASSERT_NO_FATAL_FAILURE(MakeGirder(60000));
     const HostRun solve = Run({"solve", "g.vnr"});

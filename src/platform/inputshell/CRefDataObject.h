@@ -49,6 +49,10 @@ public:
 
     BOOL IsReadOnly() const { return m_bReadOnly ? TRUE : FALSE; }
     void SetReadOnly(BOOL readOnly) { m_bReadOnly = readOnly != FALSE; }
+    // Set by the framework to keep the object out of every drawing; not
+    // archived.
+    bool IsDrawSuppressed() const { return m_bDrawSuppressed; }
+    void SetDrawSuppressed(bool suppressed) { m_bDrawSuppressed = suppressed; }
 
 protected:
     CRefDataObject(const CRefDataObject&) = default;
@@ -60,4 +64,5 @@ private:
     CString m_strCreateTemplateName;
     std::vector<CString> m_vecViewport;
     bool m_bReadOnly = false;
+    bool m_bDrawSuppressed = false;
 };

@@ -10,8 +10,13 @@
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 
+class CDrawSetting;
 class CP0DataBase;
 class CQVCurve;
+
+namespace SV2 {
+class CDimBase;
+}
 
 namespace SVTool {
 
@@ -135,6 +140,10 @@ CString FormatTipString(const CString& label, const CString& value, int width);
 CString FormatTipString(const CString& label, double value, int width, int precision = 3);
 CString FormatTipString(const CString& label, int value, int width);
 CString FormatTipStringSeparator(int width);
+
+// Gives the dimension the settings' look: its text height and the
+// decimals of distances.
+void FormatDim(SV2::CDimBase& dimension, const CDrawSetting& settings);
 
 }  // namespace SVTool
 

@@ -3,7 +3,9 @@
 #include <limits>
 
 #include "platform/common/StringTools.h"
+#include "platform/inputshell/CDrawSetting.h"
 #include "platform/inputshell/SVTool.h"
+#include "platform/spanshaper/QVDimAlign.h"
 #include "platform/spanshaper/CEntityBase.h"
 
 namespace {
@@ -81,14 +83,13 @@ void StringToStrVector(const CString& text, std::vector<CString>& names, int cou
 }
 
 void StringToStrVectorEx(const CString& text, std::vector<CString>& names, int count) {
-    std::vector<CString> pieces;
-    StringToStrVector(text, pieces, -1);
-    names.clear();
-    if (count <= 0 || pieces.empty()) {
-        names = std::move(pieces);
-        return;
-    }
-    for (int index = 0; index < count; ++index) names.push_back(pieces[static_cast<size_t>(index) % pieces.size()]);
+    StringToStrVector(text, names, -1);
+    SVToolListFit(names, count);
+}
+
+void FormatDim(SV2::CDimBase& dimension, const CDrawSetting& settings) {
+    dimension.SetPrecision(settings.GetDistancePrecision());
+    dimension.GetDimText().SetHeight(settings.GetTextHeight());
 }
 
 CString GetMultiPropertyValueShowName(const std::vector<CString>& values) {

@@ -54,4 +54,12 @@ void SV2Object::SetRGBA(BYTE red, BYTE green, BYTE blue, BYTE alpha) {
     m_nAlpha = alpha;
 }
 
+void SV2Object::GetRGBA(BYTE& red, BYTE& green, BYTE& blue, BYTE& alpha) const {
+    const COLORREF value = HasColorValue() ? GetColorValue() : RGB(255, 255, 255);
+    red = static_cast<BYTE>(value & 0xFF);
+    green = static_cast<BYTE>((value >> 8) & 0xFF);
+    blue = static_cast<BYTE>((value >> 16) & 0xFF);
+    alpha = m_nAlpha;
+}
+
 }  // namespace SV2

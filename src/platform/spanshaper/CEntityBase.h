@@ -146,9 +146,21 @@ public:
     int GetEntity() const { return m_nEntity; }
     void SetOperationFlag(int flag) { m_nOperationFlag = flag; }
     int GetOperationFlag() const { return m_nOperationFlag; }
+    void AddOperationFlag(int flag) { m_nOperationFlag |= flag; }
     // Sets the colour value too; alpha 255 is opaque.
     void SetRGBA(BYTE red, BYTE green, BYTE blue, BYTE alpha);
     BYTE GetAlpha() const { return m_nAlpha; }
+    // The colour value with its transparency; white while the entity is
+    // drawn by a colour index.
+    void GetRGBA(BYTE& red, BYTE& green, BYTE& blue, BYTE& alpha) const;
+    // Whether the user may delete the entity, whether it is locked against
+    // editing, and whether it is drawn at all.
+    void SetRemovable(bool removable) { m_bRemovable = removable; }
+    bool IsRemovable() const { return m_bRemovable; }
+    void SetLocked(bool locked) { m_bLocked = locked; }
+    bool IsLocked() const { return m_bLocked; }
+    void SetVisible(bool visible) { m_bVisible = visible; }
+    bool IsVisible() const { return m_bVisible; }
     void Invalidate() { m_bInvalid = true; }
     bool IsInvalid() const { return m_bInvalid; }
     void Validate() { m_bInvalid = false; }
@@ -159,6 +171,9 @@ private:
     int m_nOperationFlag = 0;
     BYTE m_nAlpha = 255;
     bool m_bInvalid = true;
+    bool m_bRemovable = true;
+    bool m_bLocked = false;
+    bool m_bVisible = true;
 };
 
 }  // namespace SV2

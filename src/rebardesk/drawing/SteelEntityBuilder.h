@@ -1,9 +1,11 @@
 #pragma once
 // Builds the graphic entities and dimensions of one editor object for a
 // viewport: bound to the object and its document, made on the stack by the
-// object's UpdateDraw. The entities of each kind come with their own
-// drawing rules; until those exist every operation builds nothing and
-// answers false, leaving both lists empty.
+// object's UpdateDraw. Nothing is built, and both lists stay empty, without
+// an object or a document, for an object the framework keeps out of the
+// drawing, or for a kind whose show flag is off. Section rows are built
+// whole; the elevation bar, stirrup, connector and rib entities are not
+// there yet, so those kinds still build nothing.
 #include <memory>
 #include <vector>
 
@@ -12,6 +14,18 @@
 class CGeneralSteelP0Data;
 class CQVPreDesktopPlane;
 class CRefDataObject;
+
+// How an entity shows that its object may not be changed as it is.
+enum class EntityDrawState {
+    // The object itself is read-only: locked, grey.
+    ReadOnly = 1,
+    // A linked block copy: removable, flag 512, its colour inverted.
+    LinkedCopy = 2,
+    // The document is read-only: locked, its colour inverted.
+    DocumentReadOnly = 3,
+    // An elevation bar or vertex that lacks data: yellow.
+    Incomplete = 4,
+};
 
 class SteelEntityBuilder {
 public:
@@ -27,8 +41,20 @@ public:
     bool BuildJiaJinLei(EntityList& entities, EntityList& dimensions);
     bool BuildSteelSection(EntityList& entities, EntityList& dimensions);
 
+    static void ApplyDrawState(SV2::SV2Object& entity, EntityDrawState state);
+    // The draw settings' colour index, line pattern and width.
+    void ApplyLineStyle(SV2::SV2Object& entity) const;
+    // Every dimension of the list in the settings' look, and shown or
+    // hidden by the show flag of its own kind.
+    void FormatDims(EntityList& dimensions) const;
+    void ApplyDimShowFlags(EntityList& dimensions) const;
+
 private:
     bool BuildNothing(EntityList& entities, EntityList& dimensions) const;
+    // The opening steps: an object and a document, no suppression, and the
+    // show flag (when given) on.
+    bool CanBuild(const char* showFlag) const;
+    void BindEntity(SV2::CEntityBase& entity) const;
 
     CRefDataObject* m_pObject = nullptr;
     CGeneralSteelP0Data* m_pDocument = nullptr;

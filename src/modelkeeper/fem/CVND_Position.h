@@ -74,6 +74,12 @@ public:
     // ends.
     void GetCoordWithExtend(const CVNM_ComponentTable* table, int kind, double& x, double& y, double& z,
                             const CString& prefix) const;
+    // The three offsets as Get gives them, and whether they can be taken in
+    // the local axes of an element at the node (local 1) or only globally
+    // (0). A position that does not resolve leaves local 1 and the offsets
+    // zero.
+    void GetOffsetDistance(const CVNM_ComponentTable* table, int& local, double& x, double& y, double& z,
+                           const CString& prefix) const;
 
     const CString& component_name() const { return m_strComponentName; }
     void set_component_name(const CString& value) { m_strComponentName = value; }

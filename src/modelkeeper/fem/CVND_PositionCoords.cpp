@@ -83,3 +83,32 @@ void CVND_Position::Coordinates(const CVNM_ComponentTable* table, double& x, dou
     y = base.y + dy;
     z = base.z + dz;
 }
+
+void CVND_Position::GetOffsetDistance(const CVNM_ComponentTable* table, int& local, double& x, double& y, double& z,
+                                      const CString& prefix) const {
+    local = 1;
+    x = y = z = 0;
+    CVNM_Component* entry = nullptr;
+    CVND_CompNode* node = nullptr;
+    double distance = 0;
+    Get(table, 1, entry, node, distance, x, y, z, prefix);
+    if (!entry) {
+        VnHostMessage(hostlink::kMessageError, "%s：位置\"%s\"对应的构件不存在", prefix.GetString(),
+                      GetUserExpression().GetString());
+        return;
+    }
+    const CVND_CompElement* element = nullptr;
+    if (node) {
+        const CVND_Component& design = *entry->GetComponent();
+        if (PositionCoordsIsPointLike(design)) {
+            // A point-like component has no element to carry the offsets.
+        } else if (dynamic_cast<const CVND_CurveComponent*>(&design)) {
+            element = design.GetCompElement(node->m_nID, 1);
+            if (!element) element = design.GetCompElement(node->m_nID, 0);
+        } else {
+            VnHostMessage(hostlink::kMessageError, "%s：非梁与柱构件不能被计算相对位置", prefix.GetString());
+            return;
+        }
+    }
+    if (!element) local = 0;
+}

@@ -1,9 +1,17 @@
 #include <json/value.h>
 
+#include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/VnCompare.h"
+#include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/loads/CVND_StageLoads.h"
 #include "modelkeeper/loads/StageLoadJsonMembers.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/shapes/CVnAxis3D.h"
 
 namespace {
 
@@ -54,4 +62,63 @@ bool CVND_Concload::IsDataSame(const CVND_Concload& other) const {
            ConcloadNear(m_Fy, other.m_Fy) && ConcloadNear(m_Fz, other.m_Fz) && ConcloadNear(m_Mx, other.m_Mx) &&
            ConcloadNear(m_My, other.m_My) && ConcloadNear(m_Mz, other.m_Mz) && m_CoordType == other.m_CoordType &&
            m_strLoadType == other.m_strLoadType && m_strMemo == other.m_strMemo && m_nID == other.m_nID;
+}
+
+bool CVND_Concload::GetLoadInfo(const CVNF_Model& model, bool& atNode, unsigned& nodeId, unsigned& elementId,
+                                double& fraction, const CString& prefix) const {
+    atNode = true;
+    nodeId = elementId = 0;
+    fraction = 0;
+    const CVNM_SynModel* owner = model.GetModel();
+    if (!owner) return false;
+    CVNM_Component* entry = nullptr;
+    CVND_CompNode* node = nullptr;
+    double distance = 0, x = 0, y = 0, z = 0;
+    m_Position.Get(&owner->m_ComponentTable, m_CoordType, entry, node, distance, x, y, z, prefix);
+    if (!entry || !node) {
+        VnHostMessage(hostlink::kMessageError, "%s：集中荷载\"%s\"荷载位置\"%s\"输入错误", prefix.GetString(),
+                      m_strName.GetString(), m_Position.m_strExpression.GetString());
+        return false;
+    }
+    const CVND_Component* design = entry->GetComponent();
+    if (!design) return false;
+    const CString componentName = entry->GetName();
+    double relative = 0;
+    const CVND_CompElement* element = design->GetCompElement(relative, distance);
+    if (const CVND_CompNode* at = design->GetCompNode(distance, CString())) {
+        nodeId = model.GetFemNodeID(componentName, at->m_nID);
+        if (element) {
+            elementId = model.GetFemElementID(componentName, element->GetID());
+            fraction = relative;
+        }
+        return true;
+    }
+    if (!element) {
+        VnHostMessage(hostlink::kMessageError, "%s的位置\"%s\"输入错误", prefix.GetString(),
+                      m_Position.m_strExpression.GetString());
+        return false;
+    }
+    atNode = false;
+    elementId = model.GetFemElementID(componentName, element->GetID());
+    fraction = relative;
+    return true;
+}
+
+bool CVND_Concload::GetComponentLocalAxis(const CVNF_Model& model, const CString& prefix, CVnAxis3D& axis) const {
+    axis = CVnAxis3D();
+    const CVNM_SynModel* owner = model.GetModel();
+    if (!owner) return false;
+    CVNM_Component* entry = nullptr;
+    CVND_CompNode* node = nullptr;
+    double distance = 0, x = 0, y = 0, z = 0;
+    m_Position.Get(&owner->m_ComponentTable, m_CoordType, entry, node, distance, x, y, z, prefix);
+    const CVND_Component* design = entry ? entry->GetComponent() : nullptr;
+    if (!design || !node) return false;
+    const DComponentType kind = design->GetComponentType();
+    if (kind == COMPONENT_BELLY_BAR || kind == COMPONENT_DERRICK) {
+        VnHostMessage(hostlink::kMessageError, "%s的坐标系错误,拉索和腹杆不存在构件局部坐标系", prefix.GetString());
+        return false;
+    }
+    if (design->GetLocalAxis(node->m_nID, x, axis)) return true;
+    return false;
 }

@@ -5,6 +5,8 @@
 // flag takes the temperature field from the isotherms drawn in the sections
 // instead of the mode's variables.
 
+#include <vector>
+
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
 #include "platform/afx/CString.h"
 
@@ -13,7 +15,9 @@ class Value;
 }
 
 class CArchive;
+class CVNF_Model;
 class CVNM_SynModel;
+struct GradientTempData;
 
 class CVND_GradientTemperature {
 public:
@@ -37,10 +41,15 @@ public:
     CString GetName() const;
     // 1 unless the mode names a transverse gradient.
     int IsVertical(const CVNM_SynModel* model) const;
-    // The template check of a transverse gradient needs the component
-    // templates' transverse-bending switch; it reports nothing until the
-    // stage loads for the solver bring it.
+    int IsVertical(const CVNF_Model* model) const;
+    // Warns when a transverse gradient lies on a component whose template
+    // leaves out the transverse bending stress.
     void Check(const CVNM_SynModel* model, const CString& prefix) const;
+    // One record per element of the components that has sections at both
+    // ends: by the mode's variables, or by the isotherms of the sections
+    // when the isotherm flag is set. True when an element was described.
+    bool GetGradientTempInfo(const CVNF_Model& model, const CString& prefix,
+                             std::vector<GradientTempData>& records) const;
     bool IsIsotherm() const { return m_bIsotherm; }
     void SetIsotherm(bool isotherm) { m_bIsotherm = isotherm; }
     unsigned id() const { return m_nID; }
@@ -54,4 +63,7 @@ public:
     CString m_strPattern;
     bool m_bIsotherm = false;
     unsigned m_nID = 0;
+
+private:
+    bool GetGradientTempIsotherm(const CVNF_Model& model, std::vector<GradientTempData>& records) const;
 };

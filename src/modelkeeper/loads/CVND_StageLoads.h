@@ -2,17 +2,30 @@
 // The load records that stages, buckling load cases and the operation stage
 // keep in lists: concentrated, linear and uniform loads on position
 // expressions, and forced displacements of named supports. Each stores,
-// compares and exchanges itself; where and how it acts in a stage's finite-
-// element model comes with the stage loads for the solver.
+// compares and exchanges itself, and tells the host's solver where and how it
+// acts in a stage's finite-element model. Failures are reported with the
+// caller's prefix and leave the outputs empty.
+
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "modelkeeper/fem/CVND_Position.h"
 #include "platform/afx/CString.h"
+#include "platform/numerics/CDblPoint.h"
 
 namespace Json {
 class Value;
 }
 
 class CArchive;
+class CVND_Component;
+class CVNF_Model;
+class CVNMObject;
+class CVNM_SynModel;
+class CVnAxis3D;
+struct LinearLoad;
+struct UniformLoad;
 
 // A force and moment vector at one position of a component.
 class CVND_Concload {
@@ -28,6 +41,17 @@ public:
     virtual void FromJsonValue(const Json::Value& value);
     // Every member, the six components within 1e-6.
     bool IsDataSame(const CVND_Concload& other) const;
+
+    // Where the load acts in the stage's model: at a finite-element node
+    // (at-node true, with the element that holds the node when there is
+    // one), or inside an element at a fraction of its length. False, with
+    // at-node true and zero ids, when the position does not resolve.
+    bool GetLoadInfo(const CVNF_Model& model, bool& atNode, unsigned& nodeId, unsigned& elementId, double& fraction,
+                     const CString& prefix) const;
+    // The component's local axes at the load's node; false with the global
+    // axes when the position does not resolve or the component (a stay
+    // cable or a belly bar) has none.
+    bool GetComponentLocalAxis(const CVNF_Model& model, const CString& prefix, CVnAxis3D& axis) const;
 
     unsigned id() const { return m_nID; }
     void set_id(unsigned id) { m_nID = id; }
@@ -66,6 +90,18 @@ public:
     virtual void FromJsonValue(const Json::Value& value);
     // Every member, doubles within 1e-6.
     bool IsDataSame(const CVND_LinearLoad& other) const;
+
+    // Node id to two (value, node point) pairs.
+    using CurveLoadValues = std::map<unsigned, std::vector<std::pair<double, CDblPoint3>>>;
+    // One piece per finite element the load covers, values and
+    // eccentricities interpolated over the distance along the component.
+    void GetLoadInfo(const CVNF_Model& model, std::vector<LinearLoad>& pieces, const CString& prefix) const;
+    // A curve load's values at the nodes first to last of the component
+    // (their places in its node list, from 1): the offset of each node from
+    // the reference line, taken on beyond its ends, in metres times the
+    // factor. Empty for a plain load or a reference line the model lacks.
+    void GetCurveLoadValue(const CVNM_SynModel* model, const CVND_Component* component, unsigned first,
+                           unsigned last, CurveLoadValues& values) const;
 
     bool IsCurveLoad() const { return m_bCurveLoad; }
     unsigned id() const { return m_nID; }
@@ -106,6 +142,10 @@ public:
     // Every member, the value within 1e-6.
     bool IsDataSame(const CVND_UniformLoad& other) const;
 
+    // One piece per finite element the load covers; the start position's
+    // offsets at every piece's start, the end position's at every end.
+    void GetLoadInfo(const CVNF_Model& model, std::vector<UniformLoad>& pieces, const CString& prefix) const;
+
     unsigned id() const { return m_nID; }
     void set_id(unsigned id) { m_nID = id; }
 
@@ -142,6 +182,17 @@ public:
     // A support that got a new name: the displacement that refers to its
     // support number follows it.
     void ReplaceSupportName(unsigned supportId, const CString& name);
+    // Sets the support name and number; a number of 0 is looked up by the
+    // name among the supports of the owner (a construction stage, the
+    // operation stage through the model's last construction stage, or an
+    // earthquake stage).
+    void setSupportName(const CString& name, const CVNMObject* owner, unsigned supportId);
+    // The finite-element support (support id, node id), or the elastic-
+    // support element (element id, its start node id), that stands for the
+    // support in the stage's model, and its point when asked for. False,
+    // the pair unchanged, when the model has none.
+    bool GetLoadInfo(const CVNF_Model& model, std::pair<unsigned, unsigned>& support, const CString& prefix,
+                     double* point = nullptr) const;
 
     const CString& getSupportName() const { return m_strSupportName; }
     unsigned support_id() const { return m_nSupportID; }

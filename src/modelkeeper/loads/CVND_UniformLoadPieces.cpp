@@ -1,0 +1,82 @@
+// The pieces of a uniform load for the host's solver, one per finite element
+// it covers.
+#include <utility>
+
+#include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/loads/CVND_StageLoads.h"
+#include "modelkeeper/loads/DistributedLoadSpan.h"
+#include "modelkeeper/loads/StageLoadPieces.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace {
+
+// Distances closer than this count as equal.
+constexpr double UniformLoadPiecesTolerance = 1e-6;
+
+// One end of the load: its distance along the component and its offsets.
+struct UniformLoadPiecesEnd {
+    double distance = 0, y = 0, z = 0;
+};
+
+}  // namespace
+
+void CVND_UniformLoad::GetLoadInfo(const CVNF_Model& model, std::vector<UniformLoad>& pieces,
+                                   const CString& prefix) const {
+    pieces.clear();
+    const CVNM_SynModel* owner = model.GetModel();
+    if (!owner) return;
+    const CVNM_ComponentTable* table = &owner->m_ComponentTable;
+    CVNM_Component* startEntry = nullptr;
+    CVNM_Component* endEntry = nullptr;
+    CVND_CompNode* startNode = nullptr;
+    CVND_CompNode* endNode = nullptr;
+    UniformLoadPiecesEnd start, end;
+    double x = 0;
+    m_StartPos.Get(table, m_CoordType, startEntry, startNode, start.distance, x, start.y, start.z, prefix);
+    if (!startEntry || !startNode) {
+        VnHostMessage(hostlink::kMessageError, "%s：均布荷载\"%s\"起点位置\"%s\"输入错误", prefix.GetString(),
+                      m_strName.GetString(), m_StartPos.m_strExpression.GetString());
+        return;
+    }
+    m_EndPos.Get(table, m_CoordType, endEntry, endNode, end.distance, x, end.y, end.z, prefix);
+    if (!endEntry || !endNode) {
+        VnHostMessage(hostlink::kMessageError, "%s：均布荷载\"%s\"终点位置\"%s\"输入错误", prefix.GetString(),
+                      m_strName.GetString(), m_EndPos.m_strExpression.GetString());
+        return;
+    }
+    if (startEntry != endEntry) {
+        VnHostMessage(hostlink::kMessageError, "%s：均布荷载\"%s\"起、终点位置应属于同一个构件", prefix.GetString(),
+                      m_strName.GetString());
+        return;
+    }
+    const CVND_Component* design = startEntry->GetComponent();
+    if (!design) return;
+    // A load given end first is the same load: each end keeps its offsets.
+    if (start.distance - end.distance > UniformLoadPiecesTolerance) std::swap(start, end);
+    std::vector<DistributedLoadSpan> spans;
+    bool oneElement = false;
+    if (!DistributedLoadSpans(*design, start.distance, end.distance, spans, oneElement)) {
+        VnHostMessage(hostlink::kMessageError, "%s：均布荷载\"%s\"起、终点位置查找不到对应的单元",
+                      prefix.GetString(), m_strName.GetString());
+        return;
+    }
+    const CString componentName = startEntry->GetName();
+    for (const DistributedLoadSpan& span : spans) {
+        const CVND_CompElement& element = *span.element;
+        UniformLoad piece;
+        piece.nElemID = model.GetFemElementID(componentName, element.GetID());
+        piece.dStartRatio = span.startRatio;
+        piece.dEndRatio = span.endRatio;
+        piece.dValue = m_LoadValue;
+        piece.ptStart = element.GetPointToStart(0, span.startRatio * span.length, start.y, start.z, table);
+        piece.ptEnd = element.GetPointToEnd(0, (span.endRatio - 1) * span.length, end.y, end.z, table);
+        if (m_CoordType == 1) design->GetLocalAxis(element.m_LeftNode, 0, piece.axis);
+        pieces.push_back(piece);
+    }
+}

@@ -75,7 +75,7 @@ int CVND_GradientTemperature::IsVertical(const CVNM_SynModel* model) const {
     return m_strPattern.Find("横向") < 0 ? 1 : 0;
 }
 
-void CVND_GradientTemperature::Check(const CVNM_SynModel* model, const CString& prefix) const {
+int CVND_GradientTemperature::IsVertical(const CVNF_Model* model) const {
     (void)model;
-    (void)prefix;
+    return m_strPattern.Find("横向") < 0 ? 1 : 0;
 }

@@ -16,6 +16,7 @@ class Value;
 
 class CArchive;
 class CVNF_Model;
+class CVNF_Node;
 class CVNM_ComponentTable;
 class CVNM_EarthQuakeStage;
 class CVNM_SynModel;
@@ -67,13 +68,22 @@ public:
     // pile-cap foundation.
     int IsSupportEmpty() const;
 
-    // Stage models. The time-history model and the two push-over base
-    // models (kind 0 displacement, 1 strength hinges) start from the
-    // operation model; a push-over case's model from the base model of its
-    // kind. The seismic elements come with the seismic finite-element
-    // models.
-    void GetVNF_Model_Eq_for_history(CVNF_Model& model, const CVNF_Model& operationModel) const;
-    void GetVNF_Model_Eq_for_puover(CVNF_Model& model, const CVNF_Model& operationModel, int kind) const;
+    // Stage models, built from the whole model's elements that the
+    // operation model installs: the time-history model and the two push-over
+    // base models (0 on the displacement hinges, 1 on the strength hinges),
+    // each with the stage's plastic hinges and boundary conditions. The
+    // finite-element ids are written back into the stage's records, a node
+    // connection's in the slot of the model kind. 0, the model left empty,
+    // without a synthesis model or its whole model; else 1.
+    int GetVNF_Model_Eq_for_history(CVNF_Model& model, const CVNF_Model& operationModel);
+    int GetVNF_Model_Eq_for_puover(CVNF_Model& model, const CVNF_Model& operationModel, int pushOverBase);
+    // Some analysis asks for the whole structure's modes: a spectrum
+    // direction, a time history, a mode count of at least one or a
+    // supplementary seismic force.
+    bool NeedCalcWholeModel() const;
+    // The nodes of the model that carry one of the stage's boundary
+    // conditions, each once in ascending id order; the list is replaced.
+    void GetAllSupportList(const CVNF_Model& model, std::vector<CVNF_Node*>& out) const;
     // Some id of the second list occurs in the first; false when either is
     // empty. A stage model keeps a node whose elements touch its own.
     static bool HasCommonId(const std::vector<unsigned>& first, const std::vector<unsigned>& second);
@@ -124,6 +134,9 @@ public:
     std::vector<CVND_PushOver> m_vecPushOver;
     // The push-over cases expanded for the analysis.
     std::vector<CVND_PushOver> m_vecPushOverCalc;
+
+protected:
+    int GetVNF_Model_Eq(CVNF_Model& model, const CVNF_Model& source, bool history, int pushOverBase);
 
 private:
     CVNM_SynModel* m_pModel = nullptr;

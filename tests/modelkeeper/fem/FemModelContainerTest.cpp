@@ -196,12 +196,16 @@ TEST(FemModelContainer, CopiesPurgesAndRestraintIdsFollowTheOwnMaps) {
     EXPECT_EQ(copy->GetPushOverType(), -1);
 }
 
-TEST(FemModelContainer, AnEarthquakeModelHoldsCopiesOfWhatItsStageAnswersFor) {
+TEST(FemModelContainer, AnEarthquakeModelHoldsCopiesOfTheWholeModelsElementsItsStageInstalls) {
     CVNM_SynModel owner;
     CVNF_Model* whole = FemContainerModel(owner, FemModelIndex(Vn::STAGE_MODEL, 0, 0));
     for (unsigned id : {1u, 2u, 3u}) whole->AddNode(id, std::make_unique<CVNF_Node>());
+    whole->GetFemNode(1)->m_vecElementID = {5};
+    whole->GetFemNode(2)->m_vecElementID = {5, 6};
+    whole->GetFemNode(3)->m_vecElementID = {6};
     CVNF_Element* installed = whole->AddElement(5, FemContainerElement(5));
     whole->AddElement(6, FemContainerElement(6));
+    for (unsigned id : {5u, 6u}) whole->GetFemElement(id)->SetUserDefine(1);
     whole->AddCompElementFemID("G@1", 5);
     whole->AddCompElementFemID("G@2", 6);
     CVNF_Model* operation = FemContainerModel(owner, FemModelIndex(Vn::STAGE_OPERATION, 0, 0));
@@ -213,13 +217,19 @@ TEST(FemModelContainer, AnEarthquakeModelHoldsCopiesOfWhatItsStageAnswersFor) {
     CVND_EarthQuakeStage stage;
     CVNF_Model quake;
     quake.SetFemModelIndex(FemModelIndex(Vn::STAGE_EARTHQUAKE, 1, 0));
-    quake.SetModel(&owner);
-    stage.GetVNF_Model_Eq_for_history(quake, *operation);
+    // A stage outside a model builds nothing.
+    EXPECT_EQ(stage.GetVNF_Model_Eq_for_history(quake, *operation), 0);
+    EXPECT_TRUE(quake.getMapNode().empty());
+    stage.SetModel(&owner);
+    EXPECT_EQ(stage.GetVNF_Model_Eq_for_history(quake, *operation), 1);
     ASSERT_EQ(quake.getMapElement().size(), 1u);
     EXPECT_NE(quake.GetFemElement(5), nullptr);
     EXPECT_NE(quake.GetFemElement(5), installed);
     EXPECT_EQ(quake.getMapNode().size(), 2u);
-    EXPECT_EQ(quake.getMapRestrain().size(), 1u);
+    // A node keeps only the elements the model holds.
+    EXPECT_EQ(quake.getMapNode().at(2)->m_vecElementID, (std::vector<unsigned>{5}));
+    // The operation model's boundary is not the earthquake's.
+    EXPECT_TRUE(quake.getMapRestrain().empty());
     // Names of elements the stage lacks are dropped.
     EXPECT_EQ(quake.GetFemElementID("G", 1), 5u);
     EXPECT_EQ(quake.GetFemElementID("G", 2), 0u);

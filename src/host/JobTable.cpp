@@ -57,9 +57,10 @@ const Job kJobs[] = {
     {"add-component", "FILE.vnr MODEL COMPONENT.json",
      "add a component given in its JSON form (\"classname\" and the class's keys) to a model and save the project",
      3, 3, RunAddComponentJob},
-    {"add-stage", "FILE.vnr MODEL NAME STAGE.json [--earthquake]",
+    {"add-stage", "FILE.vnr MODEL NAME STAGE.json [--earthquake] | FILE.vnr MODEL --operation OPER.json",
      "append a construction stage (with --earthquake an earthquake stage) read from its JSON form to a model's "
-     "stages as NAME and save the project",
+     "stages as NAME and save the project; with --operation set the model's operation stage (its loads, moving "
+     "live loads, buckling definition and concurrent-reaction groups) from its JSON form",
      4, 5, RunAddStageJob},
     {"stages", "FILE.vnr MODEL [NUMBER | --earthquake | --overload]",
      "list a model's defined construction stages: name, days, installed and removed sets, supports, loads and "

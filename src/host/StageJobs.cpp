@@ -205,7 +205,50 @@ void PrintStageWorks(const CVNM_SynModel& model, int number) {
 
 }  // namespace
 
+// The operation stage of the model from its JSON form: the lists the file
+// gives replace the stage's own, the overturning and vibration definitions,
+// which have no JSON form, stay. The model is saved as one undoable change.
+bool RunSetOperationStageJob(const std::vector<CString>& arguments) {
+    const CString& path = arguments[0];
+    CVNM_SynModel* model = OpenProjectModel(path, arguments[1]);
+    if (!model) return false;
+    const CString& file = arguments[3];
+    Json::Value value;
+    CString reason;
+    const JsonFileRead status = ReadJsonFile(file, value, reason);
+    if (status == JsonFileRead::kUnreadable) {
+        vn_print_info(hostlink::kMessageError, "无法打开运营阶段文件\"%s\" (%s)", file.GetString(), reason.GetString());
+        return false;
+    }
+    if (status == JsonFileRead::kInvalid || !value.isObject()) {
+        vn_print_info(hostlink::kMessageError, "运营阶段文件\"%s\"格式错误: %s", file.GetString(),
+                      status == JsonFileRead::kInvalid ? reason.GetString() : "不是JSON对象");
+        return false;
+    }
+    auto edited = std::make_unique<CVNM_OperationStage>();
+    edited->Copy(model->m_Operation);
+    try {
+        edited->GetVNDOperStage().FromJsonValue(value);
+    } catch (const std::exception& exception) {
+        vn_print_info(hostlink::kMessageError, "读取运营阶段文件\"%s\"失败: %s", file.GetString(), exception.what());
+        return false;
+    }
+    CVNDataBase* db = GetWorkingDataBase();
+    if (!db->BeginTransanction("修改运营阶段")) return false;
+    // A refused update leaves the new data with its caller.
+    CVNM_OperationStage* newData = edited.release();
+    const bool done = db->TransUpdateObject(newData, model->m_Operation.GetPath(), 0, nullptr);
+    db->Commit();
+    if (!done) {
+        delete newData;
+        return false;
+    }
+    model->m_Operation.SetRelationPointer();
+    return SaveUnlessFailed(path);
+}
+
 bool RunAddStageJob(const std::vector<CString>& arguments) {
+    if (arguments.size() == 4 && arguments[2] == "--operation") return RunSetOperationStageJob(arguments);
     bool earthquake = false;
     if (!StageJobsEarthquakeOption(arguments, 4, earthquake)) return false;
     if (earthquake) return RunAddEarthQuakeStageJob(arguments);

@@ -11,6 +11,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/model/stages/CVNM_OverLoadStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
@@ -189,6 +190,48 @@ TEST_F(StageJobs, OverloadStagesListTheirLiveLoadGroupsAndSurfacesAsStored) {
                                      u8"    人行道边线: 0.000000,0.000000,0.000000,×,×;2.000000,0.000000,0.000000,√,×\n");
     EXPECT_EQ(listing.out, Utf8(u8"超载分析1 活载组: 重车\n") + surface + surface);
     EXPECT_EQ(Run({"stages", "p.vnr", StageJobsModel, "--overload", "1"}).status, kUsage);
+}
+
+TEST_F(StageJobs, TheOperationStageIsSetFromItsJsonFormAndKeptInTheProject) {
+    CVND_OperStage written;
+    CVND_Concload& wind = written.m_vecConcload.emplace_back();
+    wind.m_strName = "风";
+    wind.m_strLoadType = "风荷载";
+    wind.m_Fy = 10;
+    written.m_vecBidirLoadName = {"风"};
+    CVND_ZXMovingLoad& live = written.m_vecZxLiveLoad.emplace_back();
+    live.m_strName = "汽车";
+    live.m_dImpactFactor = 1.2;
+    live.SetTransLanes("0,3.75;3.75,7.5");
+    live.m_vecHxfbLive.emplace_back().m_strLiveGuiFan = "公路-I级";
+    written.m_vecHxLiveLoad.emplace_back().m_strName = "横向";
+    Json::Value value;
+    written.ToJsonValue(value);
+    WriteBytes(m_folder / "oper.json", Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value)));
+    const HostRun set = Run({"add-stage", "p.vnr", StageJobsModel, "--operation", "oper.json"});
+    ASSERT_EQ(set.status, kDone) << set.err;
+
+    {
+        CVNDataBase* db = GetWorkingDataBase();
+        ASSERT_EQ(db->OpenFile((m_folder / "p.vnr").string().c_str()), 1);
+        const CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+        ASSERT_NE(model, nullptr);
+        const CVND_OperStage& stage = model->m_Operation.GetVNDOperStage();
+        EXPECT_TRUE(stage.IsDataSame(written));
+        EXPECT_EQ(stage.m_vecZxLiveLoad.at(0).m_vecTransLane.size(), 2u);
+        db->Clear();
+    }
+    const HostRun cases = Run({"loadcases", "p.vnr", StageJobsModel, "2"});
+    ASSERT_EQ(cases.status, kDone) << cases.err;
+    EXPECT_THAT(cases.out, HasSubstr(Utf8(u8"风_正向")));
+    EXPECT_THAT(cases.out, HasSubstr(Utf8(u8"风_负向")));
+
+    WriteBytes(m_folder / "bad.json", "[1]");
+    const std::string before = ReadBytes(m_folder / "p.vnr");
+    const HostRun refused = Run({"add-stage", "p.vnr", StageJobsModel, "--operation", "bad.json"});
+    EXPECT_EQ(refused.status, kFailed);
+    EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"运营阶段文件\"bad.json\"格式错误")));
+    EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), before);
 }
 
 }  // namespace

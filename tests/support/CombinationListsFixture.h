@@ -80,7 +80,7 @@ protected:
         CVND_ZXMovingLoad live;
         live.m_strName = "L";
         live.m_dImpactFactor = 0.3;
-        live.m_vecZxfbLive.push_back(CVND_ZXfbLive{"L", "公路-I级"});
+        live.m_vecHxfbLive.push_back(CVND_ZXfbLive{"L", "公路-I级", {}});
         operation.m_vecZxLiveLoad.push_back(live);
         operation.m_vecConcload.push_back(UserLoad<CVND_Concload>("W", "风荷载"));
         m_model.m_Impact.GetImpactStage().m_vecConcload = {UserLoad<CVND_Concload>("A", "汽车撞击作用"),

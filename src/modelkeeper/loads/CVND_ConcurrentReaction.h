@@ -4,6 +4,8 @@
 // index.
 #include <vector>
 
+#include <json/forwards.h>
+
 #include "platform/afx/CString.h"
 
 class CArchive;
@@ -14,6 +16,10 @@ public:
     // names, the other lists keeping their values. Any other version raises
     // the archive's error.
     void Serialize(CArchive& ar);
+    // The name and the four lists under their member names, so that the
+    // stage's JSON form keeps its groups; a missing key keeps its member.
+    void ToJsonValue(Json::Value& value) const;
+    void FromJsonValue(const Json::Value& value);
     // Name, both name lists and both id lists equal.
     bool IsDataSame(const CVND_ConcurrentReaction& other) const;
 

@@ -4,10 +4,10 @@
 
 #include <json/json.h>
 
-#include "modelkeeper/core/VnArchiveCount.h"
 #include "modelkeeper/core/VnArchiveVersion.h"
-#include "modelkeeper/core/VnUnbuiltJson.h"
+#include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/template/SectionRecordArchive.h"
 #include "modelkeeper/stage/StageLoadVectors.h"
 #include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -31,15 +31,14 @@ void OverLoadStageDropInvalidSets(std::vector<CVND_ConstructSet>& sets, const CV
 
 void CVND_OverLoadStage::Serialize(CArchive& ar) {
     SerializeVersion(ar, 1);
-    SerializeUnbuiltList(ar, m_vecZxLiveLoad.size(), OverLoadStageText);
-    SerializeUnbuiltList(ar, m_vecHxLiveLoad.size(), OverLoadStageText);
+    SerializeFields(ar, m_vecZxLiveLoad, m_vecHxLiveLoad);
     ArchiveSerializeVector(ar, m_vecInfluenceSurface);
     m_Overturning.Serialize(ar);
 }
 
 void CVND_OverLoadStage::ToJsonValue(Json::Value& value) const {
-    UnbuiltListToJson(value[OverLoadStageZxKey], m_vecZxLiveLoad.size(), OverLoadStageZxKey);
-    UnbuiltListToJson(value[OverLoadStageHxKey], m_vecHxLiveLoad.size(), OverLoadStageHxKey);
+    RecordList2JsonOrNull(value[OverLoadStageZxKey], m_vecZxLiveLoad);
+    RecordList2JsonOrNull(value[OverLoadStageHxKey], m_vecHxLiveLoad);
     VectorToJsonValue(value[OverLoadStageSurfaceKey], m_vecInfluenceSurface);
     if (m_vecInfluenceSurface.empty()) return;
     // The JSON form keeps one empty entry per surface: say what it loses.
@@ -50,10 +49,8 @@ void CVND_OverLoadStage::ToJsonValue(Json::Value& value) const {
 }
 
 void CVND_OverLoadStage::FromJsonValue(const Json::Value& value) {
-    CheckUnbuiltListJson(value, OverLoadStageZxKey);
-    CheckUnbuiltListJson(value, OverLoadStageHxKey);
-    m_vecZxLiveLoad.clear();
-    m_vecHxLiveLoad.clear();
+    Json2RecordList(value[OverLoadStageZxKey], m_vecZxLiveLoad);
+    Json2RecordList(value[OverLoadStageHxKey], m_vecHxLiveLoad);
     VectorFromJsonValue(value[OverLoadStageSurfaceKey], m_vecInfluenceSurface);
 }
 

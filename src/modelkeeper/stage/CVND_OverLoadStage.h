@@ -1,9 +1,7 @@
 #pragma once
 // One overload stage: the heavy live loads of the overload analysis (the
 // longitudinal and transverse moving live loads and the influence
-// surfaces) and its anti-overturning data. The moving loads have no stored
-// or JSON form of their own yet: a stage holding any is refused on storing
-// and on writing its JSON form.
+// surfaces) and its anti-overturning data.
 #include <vector>
 
 #include "modelkeeper/loads/CVND_HXMovingLoad.h"

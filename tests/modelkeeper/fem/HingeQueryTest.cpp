@@ -143,15 +143,14 @@ TEST(GetHingElementID, TheSmallerElementKeyOfANameWins) {
     EXPECT_EQ(GetHingElementID(model, "h"), 0);
 }
 
-TEST(StageRecords, StagesHoldingRecordsWithoutAStoredFormAreRefusedOnSaving) {
-    CapturingSink sink;
+TEST(StageRecords, StagesHoldingLoadsStoreThem) {
     CVNM_OperationStage operation;
     operation.GetVNDOperStage().m_vecConcload.push_back(UserLoad<CVND_Concload>("W", "风荷载"));
-    EXPECT_EQ(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { operation.Serialize(ar); }); }),
-              CArchiveException::genericException);
-    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "运营分析的数据还不能保存到项目文件"));
-    Json::Value value;
-    EXPECT_THROW(operation.ToJsonValue(value), Json::LogicError);
+    const Bytes bytes = StoreBytes([&](CArchive& ar) { operation.Serialize(ar); });
+    CVNM_OperationStage read;
+    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
+    ASSERT_EQ(read.GetVNDOperStage().m_vecConcload.size(), 1u);
+    EXPECT_EQ(read.GetVNDOperStage().m_vecConcload[0].m_strLoadType, "风荷载");
 
     // The impact stage's loads have their stored form.
     CVNM_ImpactStage impact;

@@ -28,7 +28,7 @@ protected:
         CVND_ZXMovingLoad load;
         load.m_strName = name;
         load.m_dImpactFactor = impact;
-        for (const char* pattern : patterns) load.m_vecZxfbLive.push_back(CVND_ZXfbLive{name, pattern});
+        for (const char* pattern : patterns) load.m_vecHxfbLive.push_back(CVND_ZXfbLive{name, pattern, {}});
         Stage().m_vecZxLiveLoad.push_back(load);
     }
 
@@ -88,6 +88,17 @@ TEST_F(OperationListTest, TwoPatternsNameTheirCasesByTheirLoadTypes) {
     }
     // The crowd load has no impact type in the code, so no impact cases.
     EXPECT_EQ(totals, (std::vector<CString>{"L.汽车荷载", "L.汽车荷载_汽车冲击力", "L.人群荷载"}));
+}
+
+TEST_F(OperationListTest, LiveLoadsSharingAGroupNameAndPatternGiveTheirCasesOnce) {
+    AddLiveLoad("L", 0.3, {"公路-I级"});
+    CVND_HXMovingLoad transverse;
+    transverse.m_strName = "L";
+    transverse.m_vecHxfbLive.emplace_back().m_strLiveGuiFan = "公路-I级";
+    Stage().m_vecHxLiveLoad.push_back(transverse);
+    const std::vector<Vn::LoadCase> list = List();
+    EXPECT_EQ(list.size(), 1u + 26u + 1u);
+    EXPECT_EQ(CaseRow(list[13]), "L|汽车荷载|13|2|0|0");
 }
 
 TEST_F(OperationListTest, ImpactFactorsBelowTheToleranceGiveNoImpactCases) {

@@ -97,7 +97,7 @@ TEST(OverLoadStage, LiveLoadGroupsListEachNameOnceUnlessLiveLoadsAreOff) {
     EXPECT_TRUE(names.empty());
 }
 
-TEST(OverLoadStage, SurfacesAndOverturningAreStoredAndTheJsonFormWarnsWhatItLeavesOut) {
+TEST(OverLoadStage, MovingLoadsSurfacesAndOverturningAreStoredAndTheJsonFormWarnsWhatItLeavesOut) {
     CVND_OverLoadStage written;
     written.m_vecInfluenceSurface = {OverLoadSurface("汽车"), OverLoadSurface("挂车")};
     written.m_Overturning.m_vecItem.resize(1);
@@ -110,8 +110,15 @@ TEST(OverLoadStage, SurfacesAndOverturningAreStoredAndTheJsonFormWarnsWhatItLeav
 
     CVND_OverLoadStage moving = written;
     moving.m_vecHxLiveLoad.resize(1);
-    EXPECT_GE(ArchiveErrorCause([&] { StoreBytes([&](CArchive& ar) { moving.Serialize(ar); }); }), 0)
-        << "a moving load would be lost: storing is refused";
+    moving.m_vecHxLiveLoad[0].m_strName = "横向";
+    moving.m_vecZxLiveLoad.resize(1);
+    moving.m_vecZxLiveLoad[0].m_dImpactFactor = 1.3;
+    const CVND_OverLoadStage movingBack = ArchiveRoundTrip<CVND_OverLoadStage>(
+        moving, [](CVND_OverLoadStage& stage, CArchive& ar) { stage.Serialize(ar); });
+    ASSERT_EQ(movingBack.m_vecHxLiveLoad.size(), 1u);
+    EXPECT_EQ(movingBack.m_vecHxLiveLoad[0].m_strName, "横向");
+    ASSERT_EQ(movingBack.m_vecZxLiveLoad.size(), 1u);
+    EXPECT_DOUBLE_EQ(movingBack.m_vecZxLiveLoad[0].m_dImpactFactor, 1.3);
 
     CapturingSink sink;
     Json::Value json;

@@ -90,7 +90,7 @@ protected:
         model.m_Operation.SetRelationPointer();
         CVND_ZXMovingLoad load;
         load.m_strName = "L";
-        load.m_vecZxfbLive.push_back(CVND_ZXfbLive{"L", "疲劳车"});
+        load.m_vecHxfbLive.push_back(CVND_ZXfbLive{"L", "疲劳车", {}});
         model.m_Operation.GetVNDOperStage().m_vecZxLiveLoad.push_back(load);
         m_hub = new CVnResultHub;
         ASSERT_TRUE(model.SetResultHubBase(m_hub));

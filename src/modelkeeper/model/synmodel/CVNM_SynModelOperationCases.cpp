@@ -3,6 +3,7 @@
 // live-load envelopes with and without impact, and the horizontal forces of
 // the piers and abutments; and the short live-load list of the layer-shear
 // checks.
+#include <algorithm>
 #include <cmath>
 
 #include "modelkeeper/core/VnCompare.h"
@@ -101,10 +102,19 @@ std::vector<LivePattern> CollectLivePatterns(const CVNM_SynModel& model) {
     std::vector<LivePattern> found;
     std::vector<CString> groups;
     model.m_Operation.GetLiveLoadGroup(groups);
+    // A group name that several live loads share gives its cases once.
+    std::vector<CString> seen;
     for (const CString& group : groups) {
+        if (std::find(seen.begin(), seen.end(), group) != seen.end()) continue;
+        seen.push_back(group);
         const bool impact = std::fabs(model.m_Operation.GetImpactFactor(group)) > kImpactFactorTolerance;
+        std::vector<CString> listed;
+        model.m_Operation.GetLiveLoadPattern(group, listed);
+        // Loads of one group naming one pattern give its cases once.
         std::vector<CString> patterns;
-        model.m_Operation.GetLiveLoadPattern(group, patterns);
+        for (const CString& pattern : listed) {
+            if (std::find(patterns.begin(), patterns.end(), pattern) == patterns.end()) patterns.push_back(pattern);
+        }
         for (const CString& pattern : patterns) {
             if (pattern.IsEmpty()) continue;
             LivePattern live{group, pattern, CString(), CString(), group, pattern, impact};

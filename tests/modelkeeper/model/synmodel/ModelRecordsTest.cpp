@@ -266,34 +266,18 @@ TEST(StageTables, NamesSettingsAndStoredForms) {
     EXPECT_EQ(read.m_vecOverLoadStage.size(), 2u);
 }
 
-TEST(StageTables, ListsOfRecordsNotYetBuiltAreRefusedNotDropped) {
-    CVNM_OperationStage stage;
-    const Bytes bytes = StoreBytes([&](CArchive& ar) { stage.Serialize(ar); });
-    CVNM_OperationStage read;
-    EXPECT_EQ(LoadBytes(bytes, [&](CArchive& ar) { read.Serialize(ar); }), 0u);
-    // The operation stage's form ends with the version 2, nine list counts
-    // and the bidirectional names; a concentrated load stored is refused.
-    Bytes withLoad = bytes;
-    const size_t firstList = bytes.size() - 4 * 10;
-    withLoad[firstList] = 1;
-    EXPECT_TRUE(RaisesArchiveError(withLoad, [&](CArchive& ar) { read.Serialize(ar); }));
-
-    // An overload count above a million is damage, not an empty list.
+TEST(StageTables, AnOverloadCountAboveAMillionIsDamageNotAnEmptyList) {
     CVNM_OverLoadStage overload;
     Bytes huge = StoreBytes([&](CArchive& ar) { overload.Serialize(ar); });
     const std::int32_t tooMany = 1000001;
     huge.replace(huge.size() - 4, 4, reinterpret_cast<const char*>(&tooMany), 4);
     EXPECT_TRUE(RaisesArchiveError(huge, [&](CArchive& ar) { overload.Serialize(ar); }));
-
-    Json::Value value;
-    value["m_OperStage"]["m_vecConcload"].append(Json::Value(Json::objectValue));
-    EXPECT_THROW(read.FromJsonValue(value), Json::LogicError);
 }
 
 namespace {
 
-// Two operation stages that differ in one record each, and one that differs
-// only in its owner and bidirectional names.
+// Two operation stages that differ in one record each; the bidirectional
+// names count as a record, so that an edit of them alone is not lost.
 TEST(StageTables, OperationStagesCompareTheirRecords) {
     CVND_OperStage base;
     base.m_vecConcload.push_back(CVND_Concload{});
@@ -308,7 +292,7 @@ TEST(StageTables, OperationStagesCompareTheirRecords) {
         bool same;
     } rows[] = {
         {"itself", [](CVND_OperStage&) {}, true},
-        {"owner and bidirectional names", [](CVND_OperStage& s) { s.m_vecBidirLoadName = {"集中1"}; }, true},
+        {"bidirectional names", [](CVND_OperStage& s) { s.m_vecBidirLoadName = {"集中1"}; }, false},
         {"impact factor 1.2 vs 1.2 + 1e-7", [](CVND_OperStage& s) { s.m_vecZxLiveLoad[0].m_dImpactFactor += 1e-7; },
          true},
         {"impact factor 1.2 vs 1.3", [](CVND_OperStage& s) { s.m_vecZxLiveLoad[0].m_dImpactFactor = 1.3; }, false},
@@ -321,7 +305,7 @@ TEST(StageTables, OperationStagesCompareTheirRecords) {
         {"transverse factors",
          [](CVND_OperStage& s) {
              s.m_vecZxLiveLoad[0].m_vecHxfbLive.emplace_back();
-             s.m_vecZxLiveLoad[0].m_vecHxfbLive.back().m_vecFactor = {0.5};
+             s.m_vecZxLiveLoad[0].m_vecHxfbLive.back().m_FactorList.resize(1);
          },
          false},
     };

@@ -170,7 +170,7 @@ TEST_F(StartupInfoFillTest, LaneFactorsOfTheUsedPatternsAndTheReductionSwitchOff
     ASSERT_TRUE(library.loaded());
     CVND_ZXMovingLoad liveLoad;
     liveLoad.m_strName = "汽车";
-    liveLoad.m_vecZxfbLive = {CVND_ZXfbLive{"车道", "公路-I级"}, CVND_ZXfbLive{"空", ""}};
+    liveLoad.m_vecHxfbLive = {CVND_ZXfbLive{"车道", "公路-I级", {}}, CVND_ZXfbLive{"空", "", {}}};
     m_model.m_Operation.GetVNDOperStage().m_vecZxLiveLoad = {liveLoad};
     Vn::CalcStartupInfo info;
     info.m_vecMomentDiscountCase = {"旧工况"};

@@ -86,6 +86,8 @@ bool RunEffects(const std::vector<CString>& arguments) {
 
 bool RunQueryJob(const std::vector<CString>& arguments) {
     const CString& form = arguments[0];
+    const bool vocabulary = form == "items" || form == "checks" || form == "index" || form == "effects";
+    if (!vocabulary && arguments.size() >= 5) return RunQueryModelJob(arguments);
     const bool takesOne = form == "checks" || form == "index";
     const bool takesOptional = form == "items" || form == "effects";
     if ((takesOne && arguments.size() != 2) || (takesOptional && arguments.size() > 2)) {

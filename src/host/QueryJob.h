@@ -11,6 +11,14 @@ namespace host {
 // "运营阶段", ...); the check items of KIND; the index texts of the query
 // item ITEM; every effect type, or the index names of the effect type TYPE
 // with effect index, index kind and physical kind.
+//
+// "query FILE.vnr MODEL TYPE STAGES OBJECT [NAMES]": opens the project and
+// prints whether the model's query cache is bound, then for the stage type
+// TYPE (a number or a stage name) and the stage numbers STAGES ("1-3,5")
+// the selection's stage models, the elements that the object type OBJECT (a
+// number or an object name) and NAMES select, by id with their component,
+// and their sub-section index map.
 bool RunQueryJob(const std::vector<CString>& arguments);
+bool RunQueryModelJob(const std::vector<CString>& arguments);
 
 }  // namespace host

@@ -105,3 +105,28 @@ TEST_F(QueryJob, RefusesWhatIsNoPartOfTheVocabulary) {
     }
     EXPECT_EQ(Run({}).status, host_test::kUsage);
 }
+
+// A model that was never calculated: its cache is unbound, it has no stage
+// models and so no elements, and only the whole section has an index.
+TEST_F(QueryJob, AModelSelectionListsItsCacheStageModelsElementsAndSubSections) {
+    ASSERT_EQ(host_test::RunHost(m_folder.path(), {"add-model", "p.vnr", Utf8(u8"桥")}).status, host_test::kDone);
+    const HostRun run = Run({"p.vnr", Utf8(u8"桥"), "1", "1-3,5", "3", "7,5"});
+    ASSERT_EQ(run.status, host_test::kDone) << run.err;
+    EXPECT_EQ(run.out, Utf8(u8"查询缓存：未绑定\n阶段模型：0个\n单元：0个\n子截面：\n  -1\t总截面\n"));
+
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } rows[] = {
+        {{"p.vnr", Utf8(u8"桥"), "6", "1", "3"}, Utf8(u8"阶段类型\"6\"不是1到5、100或阶段名称")},
+        {{"p.vnr", Utf8(u8"桥"), Utf8(u8"施工阶段"), "1", Utf8(u8"桥面")}, Utf8(u8"对象类型\"桥面\"不是1到9或对象名称")},
+        {{"p.vnr", Utf8(u8"桥"), "1", "1-2-3", "3"}, Utf8(u8"阶段号\"1-2-3\"中没有阶段")},
+        {{"p.vnr", Utf8(u8"无此模型"), "1", "1", Utf8(u8"单元")}, Utf8(u8"项目中没有模型\"无此模型\"")},
+    };
+    for (const auto& row : rows) {
+        const HostRun refused = Run(row.arguments);
+        EXPECT_EQ(refused.status, host_test::kFailed) << row.message;
+        EXPECT_THAT(refused.err, HasSubstr(row.message));
+        EXPECT_EQ(refused.out, "") << row.message;
+    }
+}

@@ -109,6 +109,7 @@ TEST_F(QueryJob, RefusesWhatIsNoPartOfTheVocabulary) {
 // A model that was never calculated: its cache is unbound, it has no stage
 // models and so no elements, and only the whole section has an index.
 TEST_F(QueryJob, AModelSelectionListsItsCacheStageModelsElementsAndSubSections) {
+    ASSERT_EQ(host_test::RunHost(m_folder.path(), {"new", "p.vnr"}).status, host_test::kDone);
     ASSERT_EQ(host_test::RunHost(m_folder.path(), {"add-model", "p.vnr", Utf8(u8"桥")}).status, host_test::kDone);
     const HostRun run = Run({"p.vnr", Utf8(u8"桥"), "1", "1-3,5", "3", "7,5"});
     ASSERT_EQ(run.status, host_test::kDone) << run.err;

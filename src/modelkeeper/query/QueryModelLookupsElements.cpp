@@ -88,7 +88,7 @@ void QueryElementLookupsGather(CVNF_Model& stageModel, int objectType, const CSt
             } else {
                 for (const CString& component : components) {
                     std::vector<CVNF_Element*> elements;
-                    stageModel.GetComponentElements(component, elements);
+                    stageModel.GetComponentElements_Query(component, elements);
                     QueryElementLookupsGatherList(elements, false, gathered);
                 }
             }

@@ -83,6 +83,8 @@ TEST(QueryModelLookups, ElementsOfASelectionComeInIdOrderEachOnce) {
     } rows[] = {
         {1, "", {5, 7, 9}},
         {2, "", {5, 7}},
+        {2, " A , B", {5, 7}},
+        {2, "B", {}},
         {3, "7, ,5", {5, 7}},
         {3, "7,8", {7}},
         {3, "", {5, 7, 9}},

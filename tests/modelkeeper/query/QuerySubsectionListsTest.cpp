@@ -8,13 +8,18 @@
 #include <utility>
 #include <vector>
 
+#include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_Component.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/query/QuerySubsectionLists.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
+#include "modelkeeper/section/foldedplate/CVND_SubSection_FoldedPlate.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/kinds/CVND_SubSection_Ring.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "support/FemParts.h"
 #include "support/TrussModel.h"
@@ -147,4 +152,61 @@ TEST(QuerySubsectionLists, StressPointsListInPositionOrderFromTheStartThenTheEnd
     // sections of the same component and is passed over.
     EXPECT_EQ(GetSubSectionStressPointNames(std::vector<CVNF_Element*>{girder.first, girder.second}, "A", false),
               (QuerySubsectionNames{"P1", "P3", "P4", "P2", "Q1"}));
+}
+
+TEST(QuerySubsectionLists, DumbbellTubesAreTheRingSubSectionsOfTheComponentsElements) {
+    CVNM_SynModel model;
+    CVND_Component* chord = truss_model::AddChord(model, "T", {{0}, {1}, {2}});
+    CVND_SectionInst tubes;
+    for (const char* name : {"上管", "缀板", "下管"}) {
+        std::unique_ptr<CVND_SubSection> part;
+        if (CString(name) == "缀板")
+            part = std::make_unique<CVND_SubSection>();
+        else
+            part = std::make_unique<CVND_SubSection_Ring>();
+        part->m_strName = name;
+        tubes.AddSubSection(std::move(part));
+    }
+    for (const auto& element : chord->m_vecCompElement) {
+        element->set_left_section(&tubes);
+        element->set_right_section(&tubes);
+    }
+    EXPECT_EQ(GetYaLingSubComNames(&model, "T"), (QuerySubsectionNames{"上管", "下管", "总截面"}));
+    EXPECT_TRUE(GetYaLingSubComNames(&model, "无此构件").empty());
+    EXPECT_TRUE(GetYaLingSubComNames(nullptr, "T").empty());
+}
+
+TEST(QuerySubsectionLists, WebPlatesAndTheOtherPlatesAreListedApart) {
+    CVNM_SynModel model;
+    const auto addBox = [&model](const char* name, const std::vector<std::pair<const char*, int>>& plates) {
+        auto* box = truss_model::AddComponent<CVND_CurveComponent>(model, name);
+        auto section = std::make_unique<CVND_SectionInst>();
+        auto folded = std::make_unique<CVND_SubSection_FoldedPlate>();
+        for (const auto& [plateName, type] : plates) {
+            CVND_MasterPlate plate;
+            plate.m_strName = plateName;
+            plate.m_nType = type;
+            folded->m_vecMasterPlate.push_back(plate);
+        }
+        section->m_vecSubSection.push_back(std::move(folded));
+        box->SetSectionInst(1, std::move(section));
+        return static_cast<CVNM_Component*>(model.m_ComponentTable.GetObjectByName(name));
+    };
+    const std::vector<CVNM_Component*> boxes{addBox("箱1", {{"顶板", 0}, {"腹板", 2}, {"底板", 1}}),
+                                             addBox("箱2", {{"腹板", 2}, {"边腹板", 2}, {"顶板", 0}})};
+    std::vector<std::pair<CString, int>> pairs{{"腹板", 2}};
+    GetSteelPlateNameTypeMap(boxes[0], pairs);
+    EXPECT_EQ(pairs, (std::vector<std::pair<CString, int>>{{"腹板", 2}, {"顶板", 0}, {"底板", 1}}));
+
+    std::vector<CString> webs{"旧", "腹板"};
+    GetSteelPlateNames(boxes, 2, webs);
+    EXPECT_EQ(webs, (QuerySubsectionNames{"旧", "腹板", "边腹板"}));
+    for (const int kind : {0, 1}) {
+        std::vector<CString> others;
+        GetSteelPlateNames(boxes, kind, others);
+        EXPECT_EQ(others, (QuerySubsectionNames{"顶板", "底板"})) << kind;
+    }
+    std::vector<CString> untouched{"旧", "旧"};
+    GetSteelPlateNames({}, 2, untouched);
+    EXPECT_EQ(untouched, (QuerySubsectionNames{"旧", "旧"}));
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "host/EarthQuakeModelLines.h"
 #include "host/FemModelCounts.h"
 
 #include "modelkeeper/core/CVNDataBase.h"
@@ -60,6 +61,7 @@ bool RunRecalcJob(const std::vector<CString>& arguments) {
         model->GetFModel(stageModels);
         std::printf("%s: %zu\n", codepage::GbkToUtf8(model->GetName().str()).c_str(), stageModels.size());
         PrintFemModelCounts(*model);
+        PrintEarthQuakeModelLines(*model);
     }
     return db->SaveFile(path, false, true) == 1;
 }

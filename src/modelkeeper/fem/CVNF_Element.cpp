@@ -1,9 +1,5 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 
-#include <cmath>
-
-#include "curveworks/curves/CVND_Curve.h"
-#include "curveworks/curves/Curvix.h"
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
@@ -11,7 +7,6 @@
 #include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
-#include "platform/shapes/CVnAxis3D.h"
 
 IMPLEMENT_SERIAL(CVNF_Element, CObject, 1)
 
@@ -20,18 +15,6 @@ namespace {
 constexpr int FemElementVersion = 3;
 constexpr int FemElementCheckTypeVersion = 2;
 constexpr int FemElementSegmentVersion = 3;
-// The element kinds from the node connection to the spring.
-constexpr int FemElementFirstLinkKind = 5;
-constexpr int FemElementLastLinkKind = 9;
-// Below this length (mm) a beam has no direction.
-constexpr double FemElementShortestAxis = 0.001;
-// Ends this close in plan make a vertical member.
-constexpr double FemElementVerticalTolerance = 1e-6;
-// The local-axis modes: y horizontal, or y from global Y for a vertical member.
-constexpr int FemElementHorizontalMode = 0;
-constexpr int FemElementVerticalMode = 2;
-
-CVnPoint3D FemElementPoint(const CDblPoint3& point) { return {point.x, point.y, point.z}; }
 
 }  // namespace
 
@@ -77,25 +60,6 @@ CVNF_Node* CVNF_Element::GetNode(int start) const {
 CDblPoint3 CVNF_Element::GetPoint(int start) const {
     const CVNF_Node* node = GetNode(start);
     return node ? node->GetPoint(m_strComponentName, GetCompNodeId(start)) : CDblPoint3();
-}
-
-int CVNF_Element::GetAxis(CVnAxis3D& out) const {
-    if (!GetNode(1) || !GetNode(0)) return 0;
-    const CDblPoint3 start = GetPoint(1);
-    const CDblPoint3 end = GetPoint(0);
-    if (m_nElementType >= FemElementFirstLinkKind && m_nElementType <= FemElementLastLinkKind) {
-        out = CVnAxis3D();
-        out.m_ptOrigin = FemElementPoint(start);
-        return 1;
-    }
-    const double dx = end.x - start.x;
-    const double dy = end.y - start.y;
-    const double dz = end.z - start.z;
-    if (std::sqrt(dx * dx + dy * dy + dz * dz) <= FemElementShortestAxis) return 0;
-    const bool vertical = std::fabs(dx) <= FemElementVerticalTolerance && std::fabs(dy) <= FemElementVerticalTolerance;
-    out = Curvix::GetLocalCoordSystem(FemElementPoint(start), FemElementPoint(end), CVND_Curve(), 0.0,
-                                      vertical ? FemElementVerticalMode : FemElementHorizontalMode);
-    return 1;
 }
 
 CVND_Component* CVNF_Element::GetComponent() const {

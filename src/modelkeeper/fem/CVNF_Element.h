@@ -5,11 +5,14 @@
 // goes back. Every kind is a run-time class of its own, so that copies and
 // the archive recreate the right one.
 #include <memory>
+#include <vector>
 
 #include "platform/afx/CObject.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
 
+struct InstallSectionInfo;
+struct VND_Section3D;
 class CVND_CompElement;
 class CVND_CurveCompGeneral;
 class CVnAxis3D;
@@ -18,9 +21,16 @@ class CVND_SectionInst;
 class CVNF_Model;
 class CVNF_Node;
 class CVNF_Section;
+class CVND_TendonGroup;
 namespace Json {
 class Value;
 }
+namespace Vn {
+enum PointType : int;
+class VnBar;
+class VnStressPoint;
+class VnTendon;
+}  // namespace Vn
 
 class CVNF_Element : public CObject {
     DECLARE_SERIAL(CVNF_Element)
@@ -82,11 +92,42 @@ public:
     // point without a model or node.
     CDblPoint3 GetPoint(int start) const;
     // The element's local axes at its start point: 1 when out was set, 0
-    // (out untouched) without both nodes or for a beam whose nodes lie
-    // within 0.001 of each other. A beam's x runs from start to end; the
-    // link kinds (node connection, nonlinear support, damper, plastic
-    // hinge, spring) keep the global directions.
+    // (out untouched) without both nodes or for an element other than a
+    // link whose nodes lie within 0.001 of each other. A curve component's
+    // element takes the component's beta and section direction; a node
+    // connection and a nonlinear support turn the global axes in plan by
+    // their angle, a damper keeps them, a plastic hinge takes the hinge's
+    // axes, a spring the foundation's or its start node's system; any other
+    // element runs x from start to end, y from global Y when vertical.
     int GetAxis(CVnAxis3D& out) const;
+    // A spring's length along its component, else the distance between the
+    // end points (the positions' difference without both nodes).
+    double GetLength() const;
+    // The outlines in space of the section at the start (true) or end,
+    // one entry per sub-section; cached in the synthesis model under the
+    // negated id for the start and the id for the end (never id 0).
+    virtual void GetSection_3DPolygon(std::vector<VND_Section3D>& out, bool start) const;
+    // The effective outlines of a curve component's section there, one
+    // entry per group of valid polygons; not cached.
+    void GetSection_3DPolygon_Valid(std::vector<VND_Section3D>& out, bool start) const;
+    // The loading age (days) of sub-section number n (from 1) of the start
+    // section; 0 at any missing link.
+    double GetLoadAge(int subSectionNumber, bool flag) const;
+    // The position (from 1) in the construction-stage table of the first
+    // stage that installs the element; 0 when none does.
+    unsigned GetFirstInstallStageID() const;
+
+    // The stress points, longitudinal bars and tendons of the installed
+    // sub-sections at the start (true) or end, for the install records
+    // the caller took for the element's model and stage. Each empties out
+    // first and is true when out is not empty; stage (0 for the last) only
+    // names the stage in messages.
+    bool GetStressPoints(unsigned stage, bool start, Vn::PointType type, std::vector<Vn::VnStressPoint>& out,
+                         const std::vector<InstallSectionInfo>& infos, const std::vector<int>& extraSubSections) const;
+    bool GetSteelBars(unsigned stage, bool start, std::vector<Vn::VnBar>& out,
+                      const std::vector<InstallSectionInfo>& infos) const;
+    bool GetTendons(unsigned stage, bool start, std::vector<Vn::VnTendon>& out,
+                    const std::vector<InstallSectionInfo>& infos, const std::vector<CVND_TendonGroup>& groups) const;
 
     // Where the element came from: its component, found by name and id, the
     // component element inside it and the component's segment.

@@ -44,6 +44,10 @@ public:
     unsigned GetFemElementID(const CVNF_Model* model) const;
     // The first finite-element node of m_Node; 0, reported, when none.
     unsigned GetFemNodeID(const CVNF_Model* model) const;
+    // True when the hinge sits at the start (left) end of its element: the
+    // first node of m_Node is the element's left node. False without an
+    // element or a node.
+    bool getDirection(const CVNF_Model& model) const;
     // The local axes of the hinge's element about the origin. False, out
     // untouched, without an element of a curve component with both nodes,
     // or when the element's direction leaves its axes undefined.

@@ -1,11 +1,15 @@
-// The local axes of a plastic hinge's element.
+// The end of its element at which a plastic hinge sits, and the local axes
+// of that element.
 #include <cmath>
 #include <numbers>
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/component/base/CVNM_ComponentTable.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/loads/CVND_PlasticHinge.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/numerics/CDblPoint.h"
 #include "platform/shapes/CVnAxis3D.h"
 
@@ -54,6 +58,17 @@ bool BuildLocalAxisMatrix(const CDblPoint3& start, const CDblPoint3& end, double
         matrix[row][2] = -sine * y[row] + cosine * z[row];
     }
     return true;
+}
+
+bool CVND_PlasticHinge::getDirection(const CVNF_Model& model) const {
+    CString context;
+    context.Format("塑性铰:%s", m_name.GetString());
+    const CVND_CompElement* element = GetComponentElement(&model);
+    const CVNM_SynModel* owner = model.GetModel();
+    if (!element || !owner) return false;
+    std::vector<CVND_CompNode*> nodes;
+    m_Node.GetNodeList(nodes, &owner->m_ComponentTable, context);
+    return !nodes.empty() && nodes.front() && nodes.front()->m_nID == element->m_LeftNode;
 }
 
 bool CVND_PlasticHinge::getLocalAxis3D(CVnAxis3D& out, const CVNF_Model& model) const {

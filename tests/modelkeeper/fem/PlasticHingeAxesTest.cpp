@@ -1,6 +1,8 @@
 // The local axes of a plastic hinge in a stage model: a column keeps its z
-// axis horizontal, a beam its y axis; a direction its convention cannot
-// take, or a hinge off any element, has no axes.
+// axis horizontal, a beam its y axis, both turned about x by the beta; a
+// direction its convention cannot take, or a hinge off any element, has no
+// axes. The hinge's end is the start of its element when its node is the
+// element's left node.
 #include <gtest/gtest.h>
 
 #include "modelkeeper/loads/CVND_PlasticHinge.h"
@@ -50,6 +52,48 @@ TEST_F(HingeAxes, AVerticalBeamHasNoAxesAndLeavesTheOutputAsItWas) {
     CVNF_Model alone;
     EXPECT_FALSE(m_hinge.getLocalAxis3D(axes, alone));
     EXPECT_EQ(axes, before);
+}
+
+// Turning a beam by 90 degrees takes its y axis to where its z axis was.
+TEST(HingeAxesTurned, NinetyDegreesTurnsYIntoTheFormerZ) {
+    SeismicGirder girder("梁", {0, 3000});
+    auto* beam = static_cast<CVND_CurveComponent*>(girder.m_model.m_ComponentTable.GetComponent("梁", 1)->GetComponent());
+    beam->m_General.m_nBetaType = 0;
+    CVND_PlasticHinge hinge;
+    hinge.m_Node.SetExpression("梁", "", "1", 0, 0);
+    CVnAxis3D plain;
+    ASSERT_TRUE(hinge.getLocalAxis3D(plain, *girder.m_pStage));
+    beam->m_General.m_fBeta = 90;
+    CVnAxis3D turned;
+    ASSERT_TRUE(hinge.getLocalAxis3D(turned, *girder.m_pStage));
+    EXPECT_NEAR(turned.m_ptAxisY.x, plain.m_ptAxisZ.x, 1e-12);
+    EXPECT_NEAR(turned.m_ptAxisY.y, plain.m_ptAxisZ.y, 1e-12);
+    EXPECT_NEAR(turned.m_ptAxisY.z, plain.m_ptAxisZ.z, 1e-12);
+    EXPECT_EQ(plain.m_ptAxisZ, CVnPoint3D(0, 0, 1));
+}
+
+// Node 2 of a girder of two elements: the element on its left (side 0)
+// ends there, the one on its right starts there.
+TEST(HingeDirection, TrueWhenTheHingeSitsAtTheElementsStart) {
+    SeismicGirder girder("梁", {0, 3000, 6000});
+    struct Case {
+        const char* component;
+        const char* nodes;
+        int side;
+        bool start;
+    } const cases[] = {{"梁", "2", 0, false}, {"梁", "2", 1, true}, {"梁", "1", 1, true}, {"", "", 0, false}};
+    for (const Case& c : cases) {
+        CVND_PlasticHinge hinge;
+        hinge.m_name = "H";
+        hinge.m_Node.SetExpression(c.component, "", c.nodes, 0, 0);
+        hinge.m_Node.set_side(c.side);
+        EXPECT_EQ(hinge.getDirection(*girder.m_pStage), c.start) << c.nodes << " " << c.side;
+    }
+    CVNF_Model alone;
+    CVND_PlasticHinge hinge;
+    hinge.m_Node.SetExpression("梁", "", "1", 0, 0);
+    hinge.m_Node.set_side(1);
+    EXPECT_FALSE(hinge.getDirection(alone));
 }
 
 }  // namespace

@@ -282,6 +282,15 @@ public:
     // The spring elements the model answers for that are flagged as launch
     // bearings, by id; the map is replaced.
     void GetLaunchSpringElement(std::map<unsigned, CVNF_SpringElement*>& out) const;
+    // The link elements that hang on the installed elements (all of the
+    // model's when the list is empty or the filter is off): plastic hinges,
+    // node connections, nonlinear supports and springs on their nodes, by
+    // id. With the filter on, hinges of the installed components and
+    // springs tied by a restraint to those nodes widen the node set first.
+    // A stage model answers with its whole model's result, filter off; out
+    // stays as it was when there is none.
+    void GetRelatedNewAddedElement(std::vector<unsigned>& out, const std::vector<unsigned>& installedIds,
+                                   bool filter) const;
 
 private:
     // The synthesis model's whole model that a stage model of kinds 1, 2, 3

@@ -10,6 +10,7 @@
 #include "host/ComponentsJob.h"
 #include "host/DemoJob.h"
 #include "host/DesignCodeJobs.h"
+#include "host/ElementsJob.h"
 #include "host/ExportChecksJob.h"
 #include "host/ExportXmlJob.h"
 #include "host/Job.h"
@@ -139,6 +140,11 @@ const Job kJobs[] = {
      "material, design-code material, tendons, strands, weight in kg, length in m); with ENTRY, the section tendon "
      "records at every element end of its components",
      2, 3, RunTendonsJob},
+    {"elements", "FILE.vnr MODEL [NUMBER]",
+     "recalculate a model in memory and list every element of its whole finite-element model (type, component, "
+     "length, first installing construction stage, local axes); with NUMBER, the stress points, bars and tendons "
+     "at both ends of each element installed by the end of that construction stage",
+     2, 3, RunElementsJob},
     {"import-script", "FILE.vnr MODEL SCRIPT.json",
      "import the steel, stiffening-rib and tendon records of a model script in JSON form into the entries named "
      "after their components and save the project",

@@ -13,7 +13,7 @@
 
 namespace {
 
-using Ids = std::vector<unsigned>;
+using RelatedIds = std::vector<unsigned>;
 
 // The beams 1 (nodes 1-2) and 2 (2-3) of "梁", and on them: the grounded
 // connection 10 (3-9), the free connections 11 (2-9) and 12 (1-3), the
@@ -80,20 +80,20 @@ protected:
 };
 
 TEST_F(RelatedElements, FilteredOnTheInstalledBeams) {
-    Ids out{99};
+    RelatedIds out{99};
     m_whole->GetRelatedNewAddedElement(out, {1, 2}, true);
     // 11 has its end off the structure, 20 is the user's, 32 is named, 33's
     // right node is free and off the structure.
-    EXPECT_EQ(out, (Ids{10, 12, 21, 30, 31}));
+    EXPECT_EQ(out, (RelatedIds{10, 12, 21, 30, 31}));
     // Only beam 1: the grounded connection's node 3 is no longer there, so
     // neither are the hinges beyond it; the spring still hangs on node 2.
     m_whole->GetRelatedNewAddedElement(out, {1}, true);
-    EXPECT_EQ(out, (Ids{30}));
+    EXPECT_EQ(out, (RelatedIds{30}));
 }
 
 TEST_F(RelatedElements, EveryElementSeedsWithoutAFilterOrAList) {
-    const Ids every{10, 11, 12, 21, 30, 31, 32, 33};
-    Ids out;
+    const RelatedIds every{10, 11, 12, 21, 30, 31, 32, 33};
+    RelatedIds out;
     m_whole->GetRelatedNewAddedElement(out, {1}, false);
     EXPECT_EQ(out, every);
     m_whole->GetRelatedNewAddedElement(out, {}, true);
@@ -104,15 +104,15 @@ TEST_F(RelatedElements, AStageModelAnswersWithTheWholeModelUnfiltered) {
     auto* stage = new CVNF_Model;
     stage->SetFemModelIndex(FemModelIndex(Vn::STAGE_CONSTRUCTION, 1, 0));
     m_model.AddFemModel(stage);
-    Ids out;
+    RelatedIds out;
     stage->GetRelatedNewAddedElement(out, {1}, true);
-    EXPECT_EQ(out, (Ids{10, 11, 12, 21, 30, 31, 32, 33}));
+    EXPECT_EQ(out, (RelatedIds{10, 11, 12, 21, 30, 31, 32, 33}));
     // Without a whole model nothing happens.
     CVNF_Model alone;
     alone.SetFemModelIndex(FemModelIndex(Vn::STAGE_CONSTRUCTION, 1, 0));
     out = {5};
     alone.GetRelatedNewAddedElement(out, {1}, true);
-    EXPECT_EQ(out, (Ids{5}));
+    EXPECT_EQ(out, (RelatedIds{5}));
 }
 
 }  // namespace

@@ -238,9 +238,13 @@ TEST_F(HostJobs, IncompleteCodesAreNamedAndRefuseModels) {
     std::istringstream full(ReadBytes(test_paths::AppDir() / "config" / "guifan" / "JTG3362-2018.txt"));
     std::vector<std::string> lines;
     for (std::string line; std::getline(full, line);) lines.push_back(line);
-    std::string quarter;
-    for (size_t i = 0; i < lines.size() / 4; ++i) quarter += lines[i] + "\n";
-    WriteBytes(home / "config" / "guifan" / "JTG3362-2018.txt", quarter);
+    // Cut short before the stage-output section.
+    std::string cut_short;
+    for (const std::string& line : lines) {
+        if (line.rfind(Utf8(u8"[阶段输出]"), 0) == 0) break;
+        cut_short += line + "\n";
+    }
+    WriteBytes(home / "config" / "guifan" / "JTG3362-2018.txt", cut_short);
     Options options;
     options.home = home.string();
     const HostRun codes = RunHost(m_folder.path(), {"codes"}, options);

@@ -140,6 +140,7 @@ void CCGuiFanMatPreSteel::ReadRow(const CGuiFanRowReader& row) {
     m_dFpk = row.Number("fpk");
     m_dFpd = row.Number("fpd");
     m_dFpdp = row.Number("fpd'");
+    m_dRailFpd = row.Number("RailFpd");
     m_dArea = row.Number("Area");
     m_dDiameter = row.Number("Diameter");
     m_dS = row.Number("S");

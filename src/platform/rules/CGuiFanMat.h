@@ -68,6 +68,9 @@ public:
     static constexpr int kSubKindThreadedBar = 9;
 
     double m_dFpk = 0.0, m_dFpd = 0.0, m_dFpdp = 0.0;
+    // The tensile strength the railway codes check flexure with, MPa; 0
+    // where the code's data give none.
+    double m_dRailFpd = 0.0;
     double m_dArea = 0.0;      // nominal area of one strand, bar or wire, mm2
     double m_dDiameter = 0.0;  // nominal diameter, mm
     double m_dS = 0.0;

@@ -86,7 +86,7 @@ bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
     if (!(m_MatColl.Load(file, error) && m_YansuanColl.Load(file, error) && m_YansuanComp.Load(file, error) &&
           m_JieDuanOut.Load(file, error) && m_HuozaiColl.Load(file, error) && m_JingZai.Load(file, error) &&
           m_ZuHeColl.Load(file, error) && m_YSLiefeng.Load(file, error) && m_YSPeijinlv.Load(file, error) &&
-          m_CalERatio.Load(file, error) && m_MaoguFactor.Load(file, error) && m_CompMat.Load(file, error) &&
+          m_CalERatio.Load(file, error) && m_YSPressHeight.Load(file, error) && m_MaoguFactor.Load(file, error) && m_CompMat.Load(file, error) &&
           m_FactorColl.Load(file, error) && m_FormulaColl.Load(file, error) && m_GradientColl.Load(file, error))) {
         return false;
     }

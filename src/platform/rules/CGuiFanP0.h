@@ -14,6 +14,7 @@
 #include "platform/rules/CGuiFanLoads.h"
 #include "platform/rules/CGuiFanMatColl.h"
 #include "platform/rules/CGuiFanXingGColl.h"
+#include "platform/rules/CGuiFanYSPressHeight.h"
 #include "platform/rules/CGuiFanYansuan.h"
 #include "platform/rules/GuiFanConst.h"
 
@@ -64,6 +65,7 @@ public:
     CGuiFanYSLiefeng m_YSLiefeng;
     CGuiFanYSPeijinlv m_YSPeijinlv;
     CGuiFanCalERatio m_CalERatio;
+    CGuiFanYSPressHeight m_YSPressHeight;
     CGuiFanMaoguFactor m_MaoguFactor;
     CGuiFanCompMat m_CompMat;
     CGuiFanFactorColl m_FactorColl;

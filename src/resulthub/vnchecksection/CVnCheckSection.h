@@ -44,6 +44,10 @@ class CVNM_Material;
 class CVNM_SynModel;
 class CVnStressPointSection;
 
+namespace VnData {
+class NormalStrength;
+}
+
 class CVnCheckSection {
 public:
     enum SECT_SHAPE : int {
@@ -205,6 +209,24 @@ public:
     bool GetBotAndTopStressPoint(CString& top, CString& bottom, int& topPart, int& bottomPart,
                                  const CVnStressPointSection* points, int part) const;
 
+    // The four effective heights from the tension steel of the counted
+    // sub-sections: the distance from the compressed edge to the centroid of
+    // the steel beyond the section's centroid, the full extent without such
+    // steel; 1.6 r for a circle. Nothing without the model's post-processor
+    // or design code. The reference modulus is not used.
+    void CalcValidHeight(int stage, const CVNM_SynModel* model, double referenceModulus,
+                         const std::vector<int>& counted);
+    // The permitted compression-zone heights of the result: the smallest ξb
+    // the design code gives for the section's steels in its first concrete,
+    // times the result's heights; unchanged when the code gives none.
+    void GetMaxPressHeight(const CVNM_SynModel* model, VnData::NormalStrength& strength) const;
+    // The top and bottom edge points among the main points, of the whole
+    // section (part 0) or of one sub-section: the highest and the lowest, of
+    // points level with them the one nearest the effective centroid's
+    // abscissa (the smaller abscissa of two as near). False without points.
+    bool CalcBotAndTopStressPoint(CString& top, CString& bottom, int& topPart, int& bottomPart,
+                                  const CVnStressPointSection* points, int part) const;
+
     CString m_strName;
     SECT_SHAPE m_nShape = SHAPE_UNKNOWN;
     // 1 for the component types of beam-like concrete checks, else 0.
@@ -311,4 +333,6 @@ public:
 
 private:
     void PointFoldedPlatesHere();
+    // The model's post-processor: during a run, the one asking; null without.
+    static const CVnResultHub* GetModelHub(const CVNM_SynModel* model);
 };

@@ -29,13 +29,12 @@ const Vn::VnLongitudinalSteelAndTendon* CheckSectionSteelTables(const CVnResultH
     return hub ? hub->GetLongiSteelAndTendon() : nullptr;
 }
 
-// The model's post-processor: during a run, the one asking.
-const CVnResultHub* CheckSectionHub(const CVNM_SynModel* model) {
+}  // namespace
+
+const CVnResultHub* CVnCheckSection::GetModelHub(const CVNM_SynModel* model) {
     if (!model || !model->CanGetResultHubBase()) return nullptr;
     return dynamic_cast<const CVnResultHub*>(const_cast<CVNM_SynModel*>(model)->GetResultHubBase());
 }
-
-}  // namespace
 
 double CVnCheckSection::GetHeight(bool vertical) const {
     return vertical ? std::fabs(m_dYMin - m_dYMax) : std::fabs(m_dXMin - m_dXMax);
@@ -144,7 +143,7 @@ void CVnCheckSection::GetConcreteTypes(std::vector<CString>& out) const {
 
 void CVnCheckSection::GetSteelTypes(const CVNM_SynModel* model, bool names, int, std::vector<CString>& out) const {
     out.clear();
-    const Vn::VnLongitudinalSteelAndTendon* tables = CheckSectionSteelTables(CheckSectionHub(model));
+    const Vn::VnLongitudinalSteelAndTendon* tables = CheckSectionSteelTables(GetModelHub(model));
     for (const Vn::VnBar& bar : m_vecBars) {
         if (bar.GetBarMat(tables)) out.push_back(bar.GetMatName(tables, names));
     }
@@ -167,7 +166,7 @@ bool CVnCheckSection::GetMaterialName(const CVNM_SynModel* model, int kind, CStr
         return true;
     }
     if (kind != 1 || m_vecBars.empty()) return false;
-    const Vn::VnLongitudinalSteelAndTendon* tables = CheckSectionSteelTables(CheckSectionHub(model));
+    const Vn::VnLongitudinalSteelAndTendon* tables = CheckSectionSteelTables(GetModelHub(model));
     if (m_vecBars.front().GetBarMat(tables)) out = m_vecBars.front().GetMatName(tables, true);
     return true;
 }

@@ -128,6 +128,10 @@ public:
     // transformed sections of the checks. Not stored; while it is off the
     // gross transformed section is the stored whole-section one.
     bool m_bSteelInSectionProperties = false;
+    // Effective heights warn of a beam section without longitudinal bars or
+    // tensioned tendons in the operation stage, such as where every tendon
+    // bends up. Not stored.
+    bool m_bWarnSectionWithoutSteel = true;
 
     // The design-model object; null before Init or reading.
     CVND_SynModel* GetDesignModel() const { return m_pModel; }

@@ -14,6 +14,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/loads/LiveLoadElements.h"
 #include "modelkeeper/loads/StageLoadJsonMembers.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
@@ -22,9 +23,6 @@ namespace {
 
 constexpr int HXMovingLoadVersion = 3;
 constexpr double HXMovingLoadTolerance = 1e-6;
-// The design code's component type of components that take no part in the
-// live-load analysis.
-constexpr int HXMovingLoadExcludedCompType = 22;
 
 bool HXMovingLoadNear(double a, double b) { return IsSameDouble(a, b, HXMovingLoadTolerance); }
 
@@ -32,11 +30,6 @@ template <class Record>
 bool HXMovingLoadSameList(const std::vector<Record>& a, const std::vector<Record>& b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](const Record& x, const Record& y) { return x.IsDataSame(y); });
-}
-
-void HXMovingLoadSortUnique(std::vector<unsigned>& ids) {
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
 }
 
 }  // namespace
@@ -84,15 +77,7 @@ bool CVND_HXMovingLoad::IsDataSame(const CVND_HXMovingLoad& other) const {
 }
 
 void CVND_HXMovingLoad::GetDeckElements(const CVNF_Model& model, std::vector<unsigned>& ids) const {
-    ids.clear();
-    const CVNM_SynModel* synModel = model.GetModel();
-    if (!synModel) return;
-    for (const CVND_ConstructSet& set : m_DeckElement) {
-        std::vector<unsigned> setIds;
-        set.GetFemElementIdList(setIds, &synModel->m_ComponentTable, model, CString());
-        ids.insert(ids.end(), setIds.begin(), setIds.end());
-    }
-    HXMovingLoadSortUnique(ids);
+    LiveLoadDeckElements(m_DeckElement, model, CString(), ids);
 }
 
 void CVND_HXMovingLoad::GetBeamElements(const CVNF_Model& model, std::vector<unsigned>& ids) const {
@@ -100,20 +85,7 @@ void CVND_HXMovingLoad::GetBeamElements(const CVNF_Model& model, std::vector<uns
 }
 
 void CVND_HXMovingLoad::GetAnalysisElements(const CVNF_Model& model, std::vector<unsigned>& ids) const {
-    ids.clear();
-    const CVNM_SynModel* synModel = model.GetModel();
-    if (!synModel) return;
-    const CVNF_Model* operation = synModel->GetFemModel(FemModelIndex(2, 1, 0));
-    if (!operation) return;
-    std::map<unsigned, CVNF_Element*> elements;
-    operation->GetMapElement(elements);
-    for (const auto& [id, element] : elements) {
-        if (!element) continue;
-        const CVND_Component* component = element->GetComponent();
-        if (component && static_cast<int>(component->GetECompType()) == HXMovingLoadExcludedCompType) continue;
-        ids.push_back(element->GetFemID());
-    }
-    HXMovingLoadSortUnique(ids);
+    LiveLoadAnalysisElements(model, ids);
 }
 
 void CVND_HXMovingLoad::GetDeckTransversePoints(const CVNM_SynModel* model, std::vector<CDblPoint3>& points) const {

@@ -1,6 +1,7 @@
 // What the live-load code asks of an influence surface: its elements, the
 // deck points, the reference curve, station lines and the lane outsides.
 #include <algorithm>
+#include <map>
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
@@ -9,6 +10,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/loads/CVND_InfluenceSurface.h"
+#include "modelkeeper/loads/LiveLoadElements.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/arcs/CQVCSLine2.h"
 #include "platform/arcs/CQVCurve.h"
@@ -26,24 +28,20 @@ void InfluenceSurfaceSortUnique(std::vector<unsigned>& ids) {
 
 }  // namespace
 
-void CVND_InfluenceSurface::GetDeckElements(const CVNF_Model& model, std::vector<unsigned>& ids) {
+void LiveLoadDeckElements(const std::vector<CVND_ConstructSet>& sets, const CVNF_Model& model,
+                          const CString& context, std::vector<unsigned>& ids) {
     ids.clear();
     const CVNM_SynModel* synModel = model.GetModel();
     if (!synModel) return;
-    for (const CVND_ConstructSet& set : m_DeckElement) {
+    for (const CVND_ConstructSet& set : sets) {
         std::vector<unsigned> setIds;
-        set.GetFemElementIdList(setIds, &synModel->m_ComponentTable, model, CString());
+        set.GetFemElementIdList(setIds, &synModel->m_ComponentTable, model, context);
         ids.insert(ids.end(), setIds.begin(), setIds.end());
     }
     InfluenceSurfaceSortUnique(ids);
 }
 
-void CVND_InfluenceSurface::GetBeamElements(const CVNF_Model& model, std::vector<unsigned>& ids) {
-    ids.clear();
-    GetDeckElements(model, ids);
-}
-
-void CVND_InfluenceSurface::GetAnalysisElements(const CVNF_Model& model, std::vector<unsigned>& ids) {
+void LiveLoadAnalysisElements(const CVNF_Model& model, std::vector<unsigned>& ids) {
     ids.clear();
     const CVNM_SynModel* synModel = model.GetModel();
     if (!synModel) return;
@@ -58,6 +56,19 @@ void CVND_InfluenceSurface::GetAnalysisElements(const CVNF_Model& model, std::ve
         ids.push_back(element->GetFemID());
     }
     InfluenceSurfaceSortUnique(ids);
+}
+
+void CVND_InfluenceSurface::GetDeckElements(const CVNF_Model& model, std::vector<unsigned>& ids) {
+    LiveLoadDeckElements(m_DeckElement, model, CString(), ids);
+}
+
+void CVND_InfluenceSurface::GetBeamElements(const CVNF_Model& model, std::vector<unsigned>& ids) {
+    ids.clear();
+    GetDeckElements(model, ids);
+}
+
+void CVND_InfluenceSurface::GetAnalysisElements(const CVNF_Model& model, std::vector<unsigned>& ids) {
+    LiveLoadAnalysisElements(model, ids);
 }
 
 void CVND_InfluenceSurface::GetDeckLongitudePoints(const CVNM_SynModel& model,

@@ -16,7 +16,7 @@
 #include "modelkeeper/core/VnCompare.h"
 #include "modelkeeper/core/VnJsonRecordList.h"
 #include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/loads/CVND_HXMovingLoad.h"
+#include "modelkeeper/loads/LiveLoadElements.h"
 #include "modelkeeper/loads/StageLoadJsonMembers.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/template/SectionRecordArchive.h"
@@ -258,18 +258,9 @@ int CVND_ZXMovingLoad::GetRefCurve(CQVCurve& curve, const CVNM_SynModel* model) 
 }
 
 void CVND_ZXMovingLoad::GetDeckElements(const CVNF_Model& model, std::vector<unsigned>& ids) const {
-    ids.clear();
-    const CVNM_SynModel* synModel = model.GetModel();
-    if (!synModel) return;
     CString context;
     context.Format("纵向影响线\"%s\"的桥面单元", m_strName.GetString());
-    for (const CVND_ConstructSet& set : m_DeckElement) {
-        std::vector<unsigned> setIds;
-        set.GetFemElementIdList(setIds, &synModel->m_ComponentTable, model, context);
-        ids.insert(ids.end(), setIds.begin(), setIds.end());
-    }
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    LiveLoadDeckElements(m_DeckElement, model, context, ids);
 }
 
 void CVND_ZXMovingLoad::GetBeamElements(const CVNF_Model& model, std::vector<unsigned>& ids) const {
@@ -277,7 +268,7 @@ void CVND_ZXMovingLoad::GetBeamElements(const CVNF_Model& model, std::vector<uns
 }
 
 void CVND_ZXMovingLoad::GetAnalysisElements(const CVNF_Model& model, std::vector<unsigned>& ids) const {
-    CVND_HXMovingLoad().GetAnalysisElements(model, ids);
+    LiveLoadAnalysisElements(model, ids);
 }
 
 void CVND_ZXMovingLoad::GetDeckLongitudePoints(const CVNM_SynModel* model, std::vector<CDblPoint3>& points) const {

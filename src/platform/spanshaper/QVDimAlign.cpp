@@ -30,6 +30,7 @@ QVDimAlign::QVDimAlign(const QVDimAlign& other)
       m_ptFirst(other.m_ptFirst),
       m_ptSecond(other.m_ptSecond),
       m_bReplace(other.m_bReplace),
+      m_nReplaceMode(other.m_nReplaceMode),
       m_strValueText(other.m_strValueText),
       m_nPrecision(other.m_nPrecision),
       m_bReadOnly(other.m_bReadOnly),

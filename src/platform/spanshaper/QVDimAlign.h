@@ -40,6 +40,14 @@ public:
     // Replace mode: the value text stands in for the measured length.
     void SetReplace(bool replace) { m_bReplace = replace; }
     bool IsReplace() const { return m_bReplace; }
+    // The framework's integer replace mode (1, 2, 0x10000, 0x20000: how the
+    // editor's dimensions place and edit their value), kept as given; the
+    // value text still stands in for the length.
+    void SetReplace(int mode) {
+        m_nReplaceMode = mode;
+        m_bReplace = true;
+    }
+    int GetReplaceMode() const { return m_nReplaceMode; }
     void SetValueText(const CString& text) { m_strValueText = text; }
     const CString& GetValueText() const { return m_strValueText; }
     void SetPrecision(int decimals) { m_nPrecision = decimals; }
@@ -89,6 +97,7 @@ private:
     CDblPoint m_ptFirst;
     CDblPoint m_ptSecond;
     bool m_bReplace = true;
+    int m_nReplaceMode = 0;
     CString m_strValueText;
     int m_nPrecision = 0;
     bool m_bReadOnly = false;

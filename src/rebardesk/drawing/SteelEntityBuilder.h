@@ -4,14 +4,16 @@
 // object's UpdateDraw. Nothing is built, and both lists stay empty, without
 // an object or a document, for an object the framework keeps out of the
 // drawing, or for a kind whose show flag is off. Section rows are built
-// whole; the elevation bar, stirrup, connector and rib entities are not
-// there yet, so those kinds still build nothing.
+// whole, and so are stirrup, connector and rib rows with their
+// distribution dimension.
 #include <memory>
 #include <vector>
 
 #include "platform/spanshaper/CEntityBase.h"
 
 class CGeneralSteelP0Data;
+struct JiaJinLeiPlateInfo;
+struct SteelEntityBuilderRow;
 class CQVPreDesktopPlane;
 class CRefDataObject;
 
@@ -48,6 +50,11 @@ public:
     // hidden by the show flag of its own kind.
     void FormatDims(EntityList& dimensions) const;
     void ApplyDimShowFlags(EntityList& dimensions) const;
+    // Whether a rib row holds a diaphragm or rigid rib.
+    static bool HasRigidRib(const std::vector<JiaJinLeiPlateInfo>& items);
+    // Every dimension of the list marked read-only and drawn grey, when
+    // marked is set.
+    static void MarkReadOnlyDims(EntityList& dimensions, bool marked);
 
 private:
     bool BuildNothing(EntityList& entities, EntityList& dimensions) const;
@@ -55,6 +62,15 @@ private:
     // show flag (when given) on.
     bool CanBuild(const char* showFlag) const;
     void BindEntity(SV2::CEntityBase& entity) const;
+    // The state that comes first: the document read-only, a linked copy,
+    // the object read-only; otherwise the colour index, or, for a negative
+    // index, the incomplete state.
+    void ApplyObjectState(SV2::SV2Object& entity, int linkState, int colourIndex) const;
+    int EntityColourIndex() const;
+    // A stirrup, connector or rib entity and the row's distribution
+    // dimension.
+    bool BuildDistributed(std::unique_ptr<SV2::SV2Object> entity, const SteelEntityBuilderRow& row,
+                          EntityList& entities, EntityList& dimensions);
 
     CRefDataObject* m_pObject = nullptr;
     CGeneralSteelP0Data* m_pDocument = nullptr;

@@ -93,7 +93,8 @@ void CVNF_Model::GetRelatedNewAddedElement(std::vector<unsigned>& out, const std
     for (const auto& [id, element] : m_mapElement) {
         if (!element || element->IsUserDefine()) continue;
         const bool startIn = RelatedHasNode(nodes, element->GetNodeID(1));
-        const bool bothIn = startIn && RelatedHasNode(nodes, element->GetNodeID(0));
+        const bool endIn = RelatedHasNode(nodes, element->GetNodeID(0));
+        const bool bothIn = startIn && endIn;
         bool take = false;
         switch (element->GetKind()) {
         case CVNF_Element::kPlasticHingeKind:
@@ -101,7 +102,9 @@ void CVNF_Model::GetRelatedNewAddedElement(std::vector<unsigned>& out, const std
             break;
         case CVNF_Element::kNodeConnectionKind: {
             const auto* link = dynamic_cast<const CVNF_NodeConnectionElement*>(element.get());
-            take = link && link->m_Link.m_Design.m_bGround != 0 ? startIn : bothIn;
+            // A grounded connection is generated from its ground node to the
+            // structure, so either end can be the one that hangs on it.
+            take = link && link->m_Link.m_Design.m_bGround != 0 ? startIn || endIn : bothIn;
             break;
         }
         case CVNF_Element::kNonlinearSupportKind: {

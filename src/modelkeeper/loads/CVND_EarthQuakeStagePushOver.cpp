@@ -74,6 +74,12 @@ int CVND_EarthQuakeStage::GetVNF_Model_PushOver(CVNF_Model& model, const CVNF_Mo
     std::vector<unsigned> ids;
     m_vecPushOverCalc[caseNumber - 1].GetInstallElementIds(ids, baseModel);
     if (ids.empty()) vn_print_info(hostlink::kMessageError, "PushOver分析[%d]未安装任何单元。", caseNumber);
+    // The hinges, connections, nonlinear supports and springs hanging on the
+    // installed elements come along, or the case would push a structure
+    // without its hinges and boundaries.
+    std::vector<unsigned> related;
+    baseModel.GetRelatedNewAddedElement(related, ids, true);
+    ids.insert(ids.end(), related.begin(), related.end());
     const std::set<unsigned> kept(ids.begin(), ids.end());
 
     model.SetModel(m_pModel);

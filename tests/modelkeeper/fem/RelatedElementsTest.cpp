@@ -91,6 +91,15 @@ TEST_F(RelatedElements, FilteredOnTheInstalledBeams) {
     EXPECT_EQ(out, (RelatedIds{30}));
 }
 
+TEST_F(RelatedElements, AGroundedConnectionFromItsGroundNodeComesAlongWithTheStructureNode) {
+    // Generated connections run from the ground node 14 to the structure.
+    AddConnection(13, 14, 2, true);
+    AddConnection(15, 14, 3, false);
+    RelatedIds out;
+    m_whole->GetRelatedNewAddedElement(out, {1}, true);
+    EXPECT_EQ(out, (RelatedIds{13, 30}));
+}
+
 TEST_F(RelatedElements, EveryElementSeedsWithoutAFilterOrAList) {
     const RelatedIds every{10, 11, 12, 21, 30, 31, 32, 33};
     RelatedIds out;

@@ -5,6 +5,7 @@
 #include "modelkeeper/fem/CVNF_LinkElements.h"
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
@@ -64,7 +65,35 @@ protected:
         CVND_PushOver pushOver;
         pushOver.m_sLoadCase = "P1";
         pushOver.m_vecDispCheckNode.resize(1);
+        CVND_ConstructSet wholePier;
+        wholePier.SetExpression("墩", "", "", 1);
+        pushOver.m_vecInstalledComp = {wholePier};
         m_stage->m_vecPushOver = {pushOver};
+    }
+
+    // The two push-over bases, then every expanded case cut from the base
+    // of its kind into its own model {4, 1, u}, as the recalculation does.
+    std::vector<std::unique_ptr<CVNF_Model>> CaseModels() {
+        CVNF_Model bases[2];
+        for (int kind : {0, 1}) {
+            Keyed(bases[kind]);
+            m_stage->GetVNF_Model_Eq_for_puover(bases[kind], *m_operation, kind);
+        }
+        m_stage->BuildPushover();
+        std::vector<std::unique_ptr<CVNF_Model>> models;
+        for (int number = 1; number <= static_cast<int>(m_stage->m_vecPushOverCalc.size()); ++number) {
+            const int kind = m_stage->m_vecPushOverCalc[number - 1].IsStrength() ? 1 : 0;
+            auto& model = models.emplace_back(std::make_unique<CVNF_Model>());
+            model->SetFemModelIndex(FemModelIndex(4, 1, number));
+            EXPECT_EQ(m_stage->GetVNF_Model_PushOver(*model, bases[kind], number), 1);
+        }
+        return models;
+    }
+
+    static std::vector<unsigned> ElementIds(const CVNF_Model& model) {
+        std::vector<unsigned> ids;
+        for (const auto& [id, element] : model.getMapElement()) ids.push_back(id);
+        return ids;
     }
 
     // A target under the stage's key: it holds its objects itself.
@@ -228,4 +257,69 @@ TEST_F(EarthQuakeStageFemModelTest, TheWholeStructureIsAnalysedWhenSomeAnalysisA
     m_stage->m_vecTimeHistory.clear();
     m_stage->m_General.m_nModeNum = 1;
     EXPECT_TRUE(m_stage->NeedCalcWholeModel());
+}
+
+TEST_F(EarthQuakeStageFemModelTest, EveryRunsCaseModelKeepsTheHingeAndTheGroundedConnectionOfItsBase) {
+    const auto models = CaseModels();
+    ASSERT_EQ(models.size(), 4u);
+    for (std::size_t index = 0; index < models.size(); ++index) {
+        const CVNF_Model& model = *models[index];
+        const bool strength = index >= 2;
+        SCOPED_TRACE(m_stage->m_vecPushOverCalc[index].m_sLoadCase.GetString());
+        // The piers, the hinge 103 between nodes 1 and 4, and the grounded
+        // connection 104 from its ground node 5 that holds the pier up.
+        EXPECT_EQ(ElementIds(model), (std::vector<unsigned>{101, 102, 103, 104}));
+        EXPECT_EQ(model.getMapNode().size(), 5u);
+        EXPECT_EQ(model.GetPushOverType(), strength ? 1 : 0);
+        const CVNF_PlasticHingeElement* hinge = Hinge(model, 103);
+        ASSERT_NE(hinge, nullptr);
+        EXPECT_EQ(hinge->m_Hinge.m_pushover_hinge_feature, strength ? 3 : 2);
+        EXPECT_EQ(hinge->m_Hinge.m_nPushoverBase, strength ? 1 : 0);
+    }
+    EXPECT_TRUE(m_sink.Messages().empty());
+}
+
+TEST_F(EarthQuakeStageFemModelTest, WithoutAStrengthCharacterTheStrengthRunsHoldNoHinge) {
+    m_stage->m_ModelModify.m_vecPlasticHinge[0].m_strength_hinge_feature = -1;
+    const auto models = CaseModels();
+    ASSERT_EQ(models.size(), 4u);
+    for (std::size_t index = 0; index < models.size(); ++index) {
+        SCOPED_TRACE(index + 1);
+        const bool strength = index >= 2;
+        // Without the hinge the connection takes the hinge's number.
+        const std::vector<unsigned> expected =
+            strength ? std::vector<unsigned>{101, 102, 103} : std::vector<unsigned>{101, 102, 103, 104};
+        EXPECT_EQ(ElementIds(*models[index]), expected);
+        EXPECT_EQ(Hinge(*models[index], 103) != nullptr, !strength);
+    }
+}
+
+TEST_F(EarthQuakeStageFemModelTest, AHingeOnACentroidAwayFromTheReferenceIsNamedAfterItsHinge) {
+    auto* pier = dynamic_cast<CVNM_Component*>(m_model.m_ComponentTable[0])->GetComponent();
+    auto section = std::make_unique<CVND_SectionInst>();
+    CVND_SectionSeat& centroid = section->m_vecSeat.emplace_back();
+    centroid.m_Name = "质心";
+    centroid.m_Y = SectionCoorValue(600.0);
+    pier->SetSectionInst(1, std::move(section));
+    pier->GetCompNode(1u)->m_vecCompSection = {1};
+    pier->SetComponentPointer();
+    CVNF_Model model;
+    Keyed(model);
+    ASSERT_EQ(m_stage->GetVNF_Model_Eq_for_history(model, *m_operation), 1);
+
+    const CVNF_PlasticHingeElement* hinge = Hinge(model, 103);
+    ASSERT_NE(hinge, nullptr);
+    EXPECT_EQ(hinge->GetComponentName(), "墩_塑性铰_H1");
+    // The pier's own record first, then the hinge's, on both hinge nodes.
+    const CVNF_Node& added = *model.getMapNode().at(4);
+    ASSERT_EQ(added.m_vecCompNodeData.size(), 2u);
+    EXPECT_EQ(added.m_vecCompNodeData[0].m_strComponentName, "墩");
+    EXPECT_EQ(added.m_vecCompNodeData[0].m_strJoint, "J1");
+    EXPECT_EQ(added.m_vecCompNodeData[1].m_strComponentName, "墩_塑性铰_H1");
+    EXPECT_EQ(added.m_vecCompNodeData[1].m_strJoint, "J1_铰");
+    const CVNF_Node& onPier = *model.getMapNode().at(1);
+    ASSERT_EQ(onPier.m_vecCompNodeData.size(), 2u);
+    EXPECT_EQ(onPier.m_vecCompNodeData[1].m_strComponentName, "墩_塑性铰_H1");
+    // The hinge still belongs to the pier when a case gathers its links.
+    EXPECT_NE(Hinge(*CaseModels().front(), 103), nullptr);
 }

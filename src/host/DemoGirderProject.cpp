@@ -14,6 +14,7 @@
 #include "host/SolveJob.h"
 #include "host/StageJobs.h"
 #include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
@@ -101,6 +102,22 @@ Json::Value DemoGirderStage() {
     return value;
 }
 
+// The operation stage: the deck's surfacing and railings as "二期恒载",
+// 100 kN/m downwards over the whole girder, a permanent load.
+Json::Value DemoGirderOperation() {
+    CVND_OperStage operation;
+    CVND_UniformLoad& deck = operation.m_vecUniformLoad.emplace_back();
+    deck.m_strName = "二期恒载";
+    deck.m_strLoadType = "结构重力";
+    deck.m_Dir = 2;
+    deck.m_LoadValue = -100.0;
+    deck.m_StartPos.SetExpression("主梁", "", "1", 0, "", "", "");
+    deck.m_EndPos.SetExpression("主梁", "", "9", 0, "", "", "");
+    Json::Value value;
+    operation.ToJsonValue(value);
+    return value;
+}
+
 bool WriteDemoGirderJson(const CString& path, const Json::Value& value) {
     std::ofstream out(codepage::ToFsPath(path), std::ios::binary | std::ios::trunc);
     out << Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
@@ -117,15 +134,16 @@ bool BuildDemoGirderProject(const CString& folder) {
     const CString section = folder + "/" + model + "-端截面.json";
     const CString girder = folder + "/" + model + "-主梁.json";
     const CString stage = folder + "/" + model + "-架梁.json";
+    const CString operation = folder + "/" + model + "-运营.json";
     if (!WriteDemoGirderJson(section, DemoGirderSection()) || !WriteDemoGirderJson(girder, DemoGirderComponent()) ||
-        !WriteDemoGirderJson(stage, DemoGirderStage()))
+        !WriteDemoGirderJson(stage, DemoGirderStage()) || !WriteDemoGirderJson(operation, DemoGirderOperation()))
         return false;
     // A project left by an earlier run is made anew.
     std::error_code ignored;
     std::filesystem::remove(codepage::ToFsPath(project), ignored);
     return RunNewJob({project}) && RunAddModelJob({project, model}) && RunAddSectionJob({project, model, section}) &&
            RunAddComponentJob({project, model, girder}) && RunAddStageJob({project, model, "架梁", stage}) &&
-           RunSolveJob({project, model});
+           RunAddStageJob({project, model, "--operation", operation}) && RunSolveJob({project, model});
 }
 
 }  // namespace host

@@ -11,6 +11,7 @@
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/results/forces/DispPair.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -19,6 +20,16 @@ using namespace host_test;
 namespace {
 
 class Reader : public CMechanicsResult {};
+
+// The operation stage's "二期恒载" case, named by the user.
+Vn::LoadCase DemoGirderCase(const char* name, int systemName) {
+    Vn::LoadCase loadCase;
+    loadCase.m_eLoadProp = Vn::LOAD_STRUCTURE_WEIGHT;
+    loadCase.m_strName = name;
+    loadCase.m_eStageType = Vn::STAGE_OPERATION;
+    loadCase.m_bSystemName = systemName;
+    return loadCase;
+}
 
 TEST(DemoGirder, TheProjectsResultFileReadsBackThroughTheReader) {
     TempFolder folder;
@@ -29,21 +40,40 @@ TEST(DemoGirder, TheProjectsResultFileReadsBackThroughTheReader) {
         CString((folder / "d").string().c_str()) + "/两跨连续梁/两跨连续梁/计算结果/两跨连续梁.vn";
     Reader reader;
     ASSERT_TRUE(reader.OpenFileEx(resultFile, CVnDataFile::modeQuery));
-    Vn::LoadCase gravity;
-    gravity.m_eLoadProp = Vn::LOAD_STRUCTURE_WEIGHT;
-    gravity.m_strName = "结构重力";
-    gravity.m_eStageType = Vn::STAGE_OPERATION;
-    gravity.m_bSystemName = 1;
     std::vector<unsigned> supports;
     ASSERT_TRUE(reader.GetSupportList(false, supports, 0));
     EXPECT_EQ(supports, (std::vector<unsigned>{1, 5, 9}));
-    // 10wL/8 on the pier, -wL²/8 over it.
-    VnData::Force pier;
-    ASSERT_TRUE(reader.GetSupportForce(5, gravity, pier));
-    EXPECT_NEAR(pier[2], 1950e3, 1.0);
-    VnData::ForcePair overPier;
-    ASSERT_TRUE(reader.GetElementForce(4, gravity, overPier));
-    EXPECT_NEAR(overPier.second[4], -5850e3, 1.0);
+    // Two equal spans L = 30 m under w: 3wL/8 on the ends, 10wL/8 on the
+    // pier, -wL²/8 over it, 3wL/8 · L/2 - w(L/2)²/2 = wL²/16 at 15 m, and
+    // there wL⁴/192EI downwards with EI = 3.45e10 Pa × 1 × 2³/12 m⁴.
+    struct Row {
+        const char* what;
+        Vn::LoadCase loadCase;
+        double w;  // N/m
+    };
+    const Row rows[] = {
+        {"self-weight, 26 kN/m³ × 2 m²", DemoGirderCase("结构重力", 1), 52e3},
+        {"二期恒载", DemoGirderCase("二期恒载", 0), 100e3},
+    };
+    const double L = 30.0, EI = 3.45e10 * 2.0 * 2.0 * 2.0 / 12.0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        VnData::Force end, pier;
+        ASSERT_TRUE(reader.GetSupportForce(1, row.loadCase, end));
+        ASSERT_TRUE(reader.GetSupportForce(5, row.loadCase, pier));
+        EXPECT_NEAR(end[2], 3 * row.w * L / 8, 1.0);
+        EXPECT_NEAR(pier[2], 10 * row.w * L / 8, 1.0);
+        VnData::ForcePair overPier, at15;
+        ASSERT_TRUE(reader.GetElementForce(4, row.loadCase, overPier));
+        ASSERT_TRUE(reader.GetElementForce(2, row.loadCase, at15));
+        EXPECT_NEAR(overPier.second[4], -row.w * L * L / 8, 1.0);
+        EXPECT_NEAR(at15.second[4], row.w * L * L / 16, 1.0);
+        // A load on the girder's axis twists nothing.
+        EXPECT_NEAR(at15.second[3], 0.0, 1e-6);
+        VnData::DispPair moved;
+        ASSERT_TRUE(reader.GetElementDisplace(2, row.loadCase, moved));
+        EXPECT_NEAR(moved.second[2], -row.w * L * L * L * L / (192 * EI), 1e-6);
+    }
 }
 
 }  // namespace

@@ -254,6 +254,10 @@ TEST(FrameSolver, LoadsOnPartOfACantileverMatchHandFormulas) {
          -11 * q * L * L * L * L / (120 * EI), kMy, -q * L * L / 3},
         {"torque in local axes, tL²/2GJ", {1, true, 0.0, 1.0, {0, 0, 0, t}, {0, 0, 0, t}}, kRx,
          t * L * L / (2 * kGirder.GJ), kT, t * L},
+        // Turning the part beyond a = 2 m by Ma/EI: -Ma²/2EI - Ma(L - a)/EI,
+        // and a hogging moment M between the root and the load.
+        {"moment about Y at 2 m, Ma(L - a/2)/EI", {1, false, 0.5, 0.5, {0, 0, 0, 0, t, 0}, {}}, kDz,
+         -t * 2 * (L - 1) / EI, kMy, -t},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -264,6 +268,52 @@ TEST(FrameSolver, LoadsOnPartOfACantileverMatchHandFormulas) {
         ASSERT_EQ(result.elements.size(), 1u);
         EXPECT_NEAR(result.elements[0].right.displacement[row.component], row.tip, 1e-9 * std::abs(row.tip));
         EXPECT_NEAR(result.elements[0].left.force[row.rootComponent], row.root, 1e-6 * std::abs(row.root));
+    }
+}
+
+TEST(FrameSolver, ASupportMovedByAForcedDisplacementBendsTheBeamItHolds) {
+    // The 4 m cantilever propped at its tip, the prop lowered by δ: the
+    // prop pulls with 3EIδ/L³ and the root takes 3EIδ/L². On a spring of
+    // k = 3EI/L³ whose ground end is lowered by δ, the tip goes half way
+    // and the spring pulls with kδ/2. A prop 1 m below the tip on a seat
+    // tied to it rigidly holds the tip as the prop does.
+    const double L = 4.0, delta = 0.01, EI = kGirder.EIy;
+    const double k = 3 * EI / (L * L * L);
+    enum class Prop { kFixed, kSpring, kSeat };
+    struct Row {
+        const char* what;
+        Prop prop;
+        double tip, pull;
+    };
+    const Row rows[] = {
+        {"fixed prop", Prop::kFixed, -delta, -k * delta},
+        {"spring", Prop::kSpring, -delta / 2, -k * delta / 2},
+        {"prop on a seat", Prop::kSeat, -delta, -k * delta},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        FrameModel model = Cantilever({1, 0, 0}, {});
+        model.loadCases[0].nodalLoads.clear();
+        int propped = 2;
+        if (row.prop == Prop::kSeat) {
+            propped = 3;
+            model.nodes.push_back({3, L, 0, -1});
+            model.restraints.push_back({2, 3, kClamped});
+        }
+        if (row.prop == Prop::kSpring) {
+            model.springs.push_back({2, 0, {0, 0, k, 0, 0, 0}});
+            model.supports.push_back({2, {}});
+        } else {
+            model.supports.push_back({propped, {false, false, true, false, false, false}});
+        }
+        model.loadCases[0].supportDisplacements.push_back({propped, {0, 0, -delta, 0, 0, 0}});
+        const LoadCaseResult result = SolveOne(model);
+        ASSERT_EQ(result.supports.size(), 2u);
+        EXPECT_NEAR(result.elements[0].right.displacement[kDz], row.tip, 1e-12);
+        EXPECT_NEAR(result.supports[1].force[kDz], row.pull, 1e-6);
+        EXPECT_NEAR(result.supports[0].force[kDz], -row.pull, 1e-6);
+        // The root hogs by the pull times the span.
+        EXPECT_NEAR(result.elements[0].left.force[kMy], row.pull * L, 1e-6);
     }
 }
 

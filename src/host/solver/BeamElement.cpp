@@ -92,15 +92,20 @@ Vector12 BeamElement::FixedEndForces(const Eigen::Vector3d& perLength) const {
 
 namespace {
 
-// The consistent nodal loads of unit forces and torque along x, y, z, x at
-// the position ξ (0 to 1) of an element of length L, in the order of the
-// twelve end values.
-Eigen::Matrix<double, 12, 4> BeamElementShapes(double xi, double L) {
+// The consistent nodal loads of unit forces along x, y, z and unit moments
+// about x, y, z at the position ξ (0 to 1) of an element of length L, in the
+// order of the twelve end values. A moment does the work of the rotation
+// there: θz = dv/dx, θy = -dw/dx.
+Eigen::Matrix<double, 12, 6> BeamElementShapes(double xi, double L) {
     const double n1 = 1 - 3 * xi * xi + 2 * xi * xi * xi;
     const double n2 = L * (xi - 2 * xi * xi + xi * xi * xi);
     const double n3 = 3 * xi * xi - 2 * xi * xi * xi;
     const double n4 = L * (-xi * xi + xi * xi * xi);
-    Eigen::Matrix<double, 12, 4> shapes = Eigen::Matrix<double, 12, 4>::Zero();
+    const double d1 = (-6 * xi + 6 * xi * xi) / L;
+    const double d2 = 1 - 4 * xi + 3 * xi * xi;
+    const double d3 = (6 * xi - 6 * xi * xi) / L;
+    const double d4 = -2 * xi + 3 * xi * xi;
+    Eigen::Matrix<double, 12, 6> shapes = Eigen::Matrix<double, 12, 6>::Zero();
     shapes(0, 0) = 1 - xi;
     shapes(6, 0) = xi;
     shapes(1, 1) = n1;
@@ -114,22 +119,35 @@ Eigen::Matrix<double, 12, 4> BeamElementShapes(double xi, double L) {
     shapes(10, 2) = -n4;
     shapes(3, 3) = 1 - xi;
     shapes(9, 3) = xi;
+    shapes(2, 4) = -d1;
+    shapes(4, 4) = d2;
+    shapes(8, 4) = -d3;
+    shapes(10, 4) = d4;
+    shapes(1, 5) = d1;
+    shapes(5, 5) = d2;
+    shapes(7, 5) = d3;
+    shapes(11, 5) = d4;
     return shapes;
 }
 
 }  // namespace
 
 Vector12 BeamElement::FixedEndForces(const ElementLoad& load) const {
+    using Vector6 = Eigen::Matrix<double, 6, 1>;
     const double L = m_length;
-    const auto inAxes = [&](const std::array<double, 4>& values) {
-        Eigen::Vector4d local;
+    const auto inAxes = [&](const Six& values) {
+        Vector6 local;
         const Eigen::Vector3d force(values[0], values[1], values[2]);
-        const Eigen::Vector3d turned = load.local ? force : Eigen::Vector3d(m_axes * force);
-        local << turned, values[3];
+        const Eigen::Vector3d moment(values[3], values[4], values[5]);
+        if (load.local) {
+            local << force, moment;
+        } else {
+            local << m_axes * force, m_axes * moment;
+        }
         return local;
     };
-    const Eigen::Vector4d first = inAxes(load.startValues);
-    const Eigen::Vector4d last = inAxes(load.endValues);
+    const Vector6 first = inAxes(load.startValues);
+    const Vector6 last = inAxes(load.endValues);
     Vector12 consistent = Vector12::Zero();
     if (load.end <= load.start) {
         consistent = BeamElementShapes(load.start, L) * first;
@@ -141,7 +159,7 @@ Vector12 BeamElement::FixedEndForces(const ElementLoad& load) const {
         for (int i = 0; i < 3; ++i) {
             const double t = (points[i] + 1.0) / 2.0;
             const double xi = load.start + half * (points[i] + 1.0);
-            const Eigen::Vector4d value = first + t * (last - first);
+            const Vector6 value = first + t * (last - first);
             consistent += weights[i] * half * L * (BeamElementShapes(xi, L) * value);
         }
     }

@@ -86,17 +86,17 @@ struct UniformLoad {
 };
 
 // A load on a stretch of an element, from the start to the end ratio of
-// its length: a trapezoid of forces along x, y, z and a torque about x per
-// metre, linear between the values at both ends of the stretch; with equal
-// ratios a point load (N, N·m) at that ratio. In global axes, or in the
-// element's local axes.
+// its length: a trapezoid of forces along x, y, z and moments about x, y, z
+// per metre, linear between the values at both ends of the stretch; with
+// equal ratios a point load (N, N·m) at that ratio. In global axes, or in
+// the element's local axes.
 struct ElementLoad {
     int element = 0;
     bool local = false;
     double start = 0.0;
     double end = 1.0;
-    std::array<double, 4> startValues{};
-    std::array<double, 4> endValues{};
+    Six startValues{};
+    Six endValues{};
 };
 
 // A free axial strain of an element (a temperature change times its
@@ -106,12 +106,21 @@ struct ThermalStrain {
     double strain = 0.0;
 };
 
+// Displacements imposed on a node (m, rad, global axes): in the directions
+// that its supports fix, the node is moved by them; in a direction held by a
+// grounded spring, the spring's ground end is. Other directions take none.
+struct SupportDisplacement {
+    int node = 0;
+    Six values{};
+};
+
 struct LoadCase {
     std::string name;
     std::vector<NodalLoad> nodalLoads;
     std::vector<UniformLoad> uniformLoads;
     std::vector<ElementLoad> elementLoads{};
     std::vector<ThermalStrain> thermalStrains{};
+    std::vector<SupportDisplacement> supportDisplacements{};
 };
 
 struct FrameModel {

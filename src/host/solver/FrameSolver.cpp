@@ -1,6 +1,7 @@
 #include "host/solver/FrameSolver.h"
 
 #include <Eigen/Sparse>
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -23,6 +24,9 @@ constexpr double kSingularPivotRatio = 1e-10;
 // How far given local axes may stray from an orthonormal system along the
 // element.
 constexpr double FrameSolverAxesTolerance = 1e-6;
+// How far imposed displacements may miss the values the supports are given,
+// relative to them.
+constexpr double FrameSolverImposedTolerance = 1e-9;
 
 const char* const kDofNames[kDofs] = {"Dx", "Dy", "Dz", "Rx", "Ry", "Rz"};
 
@@ -52,7 +56,16 @@ private:
     bool IndexSprings();
     void FixBarRotations();
     void Assemble();
+    // The fixed DOFs in groups that share unknowns of the couplings.
+    void GroupFixedDofs();
     Eigen::VectorXd Reactions(const Eigen::VectorXd& residual) const;
+    // A displacement of every DOF that keeps the couplings, moves each
+    // fixed DOF by its prescribed value and every other one by none.
+    bool ImposedDisplacements(const std::map<int, double>& prescribed, const std::string& name,
+                              Eigen::VectorXd& imposed) const;
+    // The case's support displacements: the prescribed values of fixed
+    // DOFs, and the forces k g of grounded springs whose ground end moves.
+    bool SupportMoves(const LoadCase& loadCase, std::map<int, double>& prescribed, Eigen::VectorXd& springLoads) const;
     // The forces that fixed ends exert on an element whose free strain is
     // held: they push a lengthening element back.
     Vector12 ThermalEndForces(size_t element, double strain) const {
@@ -61,12 +74,10 @@ private:
         forces(6) = -forces(0);
         return forces;
     }
-    // The stiffness of the grounded springs on the node in the direction.
-    double GroundSpring(int node, int direction) const;
     bool LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) const;
     void FillElements(const Eigen::VectorXd& displacements, const LoadCase& loadCase, LoadCaseResult& result) const;
     void FillSupports(const Eigen::VectorXd& displacements, const Eigen::VectorXd& loads,
-                      LoadCaseResult& result) const;
+                      const Eigen::VectorXd& springLoads, LoadCaseResult& result) const;
     std::optional<int> NodeIndex(int id) const;
     Eigen::Matrix<int, 12, 1> ElementDofs(size_t element) const;
     int Dof(int node, int direction) const { return node * kDofs + direction; }
@@ -78,6 +89,9 @@ private:
     std::unique_ptr<DofElimination> m_dofs;
     // Per spring: its nodes' positions (-1 for the ground).
     std::vector<std::pair<int, int>> m_springNodes;
+    // The stiffness of the grounded springs per global DOF.
+    Eigen::VectorXd m_groundStiffness;
+    std::vector<std::vector<int>> m_fixedGroups;
     int m_dofCount = 0;
     std::vector<int> m_freeIndex;   // per global DOF, -1 when eliminated
     std::vector<int> m_freeDofs;    // global DOF of each free unknown
@@ -313,15 +327,6 @@ void FrameSystem::Assemble() {
     m_freeStiffness.setFromTriplets(free.begin(), free.end());
 }
 
-double FrameSystem::GroundSpring(int node, int direction) const {
-    double k = 0.0;
-    for (size_t spring = 0; spring < m_springNodes.size(); ++spring) {
-        if (m_springNodes[spring].first == node && m_springNodes[spring].second < 0)
-            k += m_model->springs[spring].stiffness[direction];
-    }
-    return k;
-}
-
 // The supports' forces in their fixed DOFs. Without restraints each is the
 // residual K u − P of its DOF. A restraint passes forces between its nodes,
 // so the supports' forces are what balances the residual in every unknown
@@ -334,6 +339,30 @@ Eigen::VectorXd FrameSystem::Reactions(const Eigen::VectorXd& residual) const {
         if (residual(dof) == 0.0) continue;
         for (const auto& [unknown, factor] : couplings[dof]) projected[unknown] += factor * residual(dof);
     }
+    Eigen::VectorXd reactions = Eigen::VectorXd::Zero(m_dofCount);
+    for (const std::vector<int>& members : m_fixedGroups) {
+        std::map<int, int> rows;
+        for (int member : members) {
+            for (const auto& [unknown, factor] : couplings[member]) rows.emplace(unknown, static_cast<int>(rows.size()));
+        }
+        Eigen::MatrixXd a = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(rows.size()), static_cast<Eigen::Index>(members.size()));
+        Eigen::VectorXd b(static_cast<Eigen::Index>(rows.size()));
+        for (const auto& [unknown, row] : rows) {
+            const auto found = projected.find(unknown);
+            b(row) = found == projected.end() ? 0.0 : found->second;
+        }
+        for (size_t column = 0; column < members.size(); ++column) {
+            for (const auto& [unknown, factor] : couplings[members[column]])
+                a(rows.at(unknown), static_cast<Eigen::Index>(column)) = factor;
+        }
+        const Eigen::VectorXd forces = a.colPivHouseholderQr().solve(b);
+        for (size_t column = 0; column < members.size(); ++column) reactions(members[column]) = forces(column);
+    }
+    return reactions;
+}
+
+void FrameSystem::GroupFixedDofs() {
+    const std::vector<DofElimination::Combination>& couplings = m_dofs->Couplings();
     const std::vector<int> fixed(m_dofs->Fixed().begin(), m_dofs->Fixed().end());
     // Groups by shared unknowns: union-find over the fixed DOFs.
     std::vector<size_t> parent(fixed.size());
@@ -349,34 +378,92 @@ Eigen::VectorXd FrameSystem::Reactions(const Eigen::VectorXd& residual) const {
             if (!added) parent[root(i)] = root(held->second);
         }
     }
-    std::map<size_t, std::vector<size_t>> groups;
-    for (size_t i = 0; i < fixed.size(); ++i) groups[root(i)].push_back(i);
-    Eigen::VectorXd reactions = Eigen::VectorXd::Zero(m_dofCount);
-    for (const auto& [group, members] : groups) {
-        std::map<int, int> rows;
-        for (size_t member : members) {
-            for (const auto& [unknown, factor] : couplings[fixed[member]]) rows.emplace(unknown, static_cast<int>(rows.size()));
+    std::map<size_t, std::vector<int>> groups;
+    for (size_t i = 0; i < fixed.size(); ++i) groups[root(i)].push_back(fixed[i]);
+    m_fixedGroups.clear();
+    for (auto& [group, members] : groups) m_fixedGroups.push_back(std::move(members));
+}
+
+bool FrameSystem::ImposedDisplacements(const std::map<int, double>& prescribed, const std::string& name,
+                                       Eigen::VectorXd& imposed) const {
+    imposed = Eigen::VectorXd::Zero(m_dofCount);
+    if (prescribed.empty()) return true;
+    const std::vector<DofElimination::Combination>& couplings = m_dofs->Couplings();
+    // The unknowns of the couplings: solved group by group, so that the
+    // fixed DOFs that share them keep their own values.
+    std::map<int, double> unknowns;
+    for (const std::vector<int>& members : m_fixedGroups) {
+        if (std::none_of(members.begin(), members.end(), [&](int dof) { return prescribed.count(dof) != 0; }))
+            continue;
+        std::map<int, int> columns;
+        for (int member : members) {
+            for (const auto& [unknown, factor] : couplings[member])
+                columns.emplace(unknown, static_cast<int>(columns.size()));
         }
-        Eigen::MatrixXd a = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(rows.size()), static_cast<Eigen::Index>(members.size()));
-        Eigen::VectorXd b(static_cast<Eigen::Index>(rows.size()));
-        for (const auto& [unknown, row] : rows) {
-            const auto found = projected.find(unknown);
-            b(row) = found == projected.end() ? 0.0 : found->second;
+        Eigen::MatrixXd a = Eigen::MatrixXd::Zero(static_cast<Eigen::Index>(members.size()),
+                                                  static_cast<Eigen::Index>(columns.size()));
+        Eigen::VectorXd b = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(members.size()));
+        for (size_t row = 0; row < members.size(); ++row) {
+            for (const auto& [unknown, factor] : couplings[members[row]])
+                a(static_cast<Eigen::Index>(row), columns.at(unknown)) = factor;
+            const auto given = prescribed.find(members[row]);
+            if (given != prescribed.end()) b(static_cast<Eigen::Index>(row)) = given->second;
         }
-        for (size_t column = 0; column < members.size(); ++column) {
-            for (const auto& [unknown, factor] : couplings[fixed[members[column]]])
-                a(rows.at(unknown), static_cast<Eigen::Index>(column)) = factor;
+        const Eigen::VectorXd x = a.colPivHouseholderQr().solve(b);
+        if (!x.allFinite() || (a * x - b).norm() > FrameSolverImposedTolerance * (1.0 + b.norm())) {
+            vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 的强迫位移与节点的约束矛盾", name.c_str());
+            return false;
         }
-        const Eigen::VectorXd forces = a.colPivHouseholderQr().solve(b);
-        for (size_t column = 0; column < members.size(); ++column) reactions(fixed[members[column]]) = forces(column);
+        for (const auto& [unknown, column] : columns) unknowns[unknown] = x(column);
     }
-    return reactions;
+    for (int dof = 0; dof < m_dofCount; ++dof) {
+        for (const auto& [unknown, factor] : couplings[dof]) {
+            const auto found = unknowns.find(unknown);
+            if (found != unknowns.end()) imposed(dof) += factor * found->second;
+        }
+    }
+    return true;
+}
+
+bool FrameSystem::SupportMoves(const LoadCase& loadCase, std::map<int, double>& prescribed,
+                               Eigen::VectorXd& springLoads) const {
+    prescribed.clear();
+    springLoads = Eigen::VectorXd::Zero(m_dofCount);
+    for (const SupportDisplacement& move : loadCase.supportDisplacements) {
+        const std::optional<int> node = NodeIndex(move.node);
+        if (!node || !IsFinite(move.values)) {
+            vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 的强迫位移无效: 节点 %d", loadCase.name.c_str(),
+                          move.node);
+            return false;
+        }
+        for (int direction = 0; direction < kDofs; ++direction) {
+            const double value = move.values[direction];
+            if (value == 0.0) continue;
+            const int dof = Dof(*node, direction);
+            if (m_dofs->Fixed().count(dof) != 0) {
+                prescribed[dof] += value;
+            } else if (m_groundStiffness(dof) > 0.0) {
+                springLoads(dof) += m_groundStiffness(dof) * value;
+            } else {
+                vn_print_info(hostlink::kMessageWarning, "荷载工况 %s: 节点 %d 的 %s 方向没有约束, 强迫位移未施加",
+                              loadCase.name.c_str(), move.node, kDofNames[direction]);
+            }
+        }
+    }
+    return true;
 }
 
 bool FrameSystem::Build(const FrameModel& model) {
     m_model = &model;
     if (!IndexNodes() || !BuildElements() || !IndexSupports()) return false;
     Assemble();
+    GroupFixedDofs();
+    m_groundStiffness = Eigen::VectorXd::Zero(m_dofCount);
+    for (size_t spring = 0; spring < m_springNodes.size(); ++spring) {
+        if (m_springNodes[spring].second >= 0) continue;
+        for (int direction = 0; direction < kDofs; ++direction)
+            m_groundStiffness(Dof(m_springNodes[spring].first, direction)) += m_model->springs[spring].stiffness[direction];
+    }
     return true;
 }
 
@@ -447,7 +534,7 @@ bool FrameSystem::LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) c
     for (const ElementLoad& load : loadCase.elementLoads) {
         const auto found = m_elementIndex.find(load.element);
         bool valid = found != m_elementIndex.end() && load.start >= 0.0 && load.end <= 1.0 && load.start <= load.end;
-        for (int k = 0; k < 4; ++k) valid = valid && std::isfinite(load.startValues[k]) && std::isfinite(load.endValues[k]);
+        for (size_t k = 0; k < load.startValues.size(); ++k) valid = valid && std::isfinite(load.startValues[k]) && std::isfinite(load.endValues[k]);
         if (!valid) {
             vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 的单元荷载无效: 单元 %d", loadCase.name.c_str(),
                           load.element);
@@ -492,7 +579,7 @@ void FrameSystem::FillElements(const Eigen::VectorXd& displacements, const LoadC
 }
 
 void FrameSystem::FillSupports(const Eigen::VectorXd& displacements, const Eigen::VectorXd& loads,
-                               LoadCaseResult& result) const {
+                               const Eigen::VectorXd& springLoads, LoadCaseResult& result) const {
     // What the supports add to the applied loads to keep every node in
     // equilibrium: K u = P + R.
     const Eigen::VectorXd reactions = Reactions(m_stiffness * displacements - loads);
@@ -503,7 +590,9 @@ void FrameSystem::FillSupports(const Eigen::VectorXd& displacements, const Eigen
         out.node = support.node;
         for (int direction = 0; direction < kDofs; ++direction) {
             const int dof = Dof(node, direction);
-            out.force[direction] = reactions(dof) - GroundSpring(node, direction) * displacements(dof);
+            // A grounded spring pushes by k (g - u) when its ground end
+            // moves by g.
+            out.force[direction] = reactions(dof) - m_groundStiffness(dof) * displacements(dof) + springLoads(dof);
             out.displacement[direction] = displacements(dof);
         }
         result.supports.push_back(out);
@@ -511,14 +600,21 @@ void FrameSystem::FillSupports(const Eigen::VectorXd& displacements, const Eigen
 }
 
 bool FrameSystem::SolveCase(const LoadCase& loadCase, LoadCaseResult& result) const {
-    Eigen::VectorXd loads;
-    if (!LoadVector(loadCase, loads)) return false;
+    Eigen::VectorXd loads, springLoads, imposed;
+    std::map<int, double> prescribed;
+    if (!LoadVector(loadCase, loads) || !SupportMoves(loadCase, prescribed, springLoads) ||
+        !ImposedDisplacements(prescribed, loadCase.name, imposed))
+        return false;
+    loads += springLoads;
+    // The free unknowns carry what the imposed displacements leave.
+    const Eigen::VectorXd effective =
+        loads - m_stiffness * imposed - m_groundStiffness.cwiseProduct(imposed);
     Eigen::VectorXd freeLoads = Eigen::VectorXd::Zero(static_cast<Eigen::Index>(m_freeDofs.size()));
     for (int dof = 0; dof < m_dofCount; ++dof) {
-        if (loads(dof) == 0.0) continue;
-        for (const auto& [unknown, factor] : m_dofs->Of(dof)) freeLoads(m_freeIndex[unknown]) += factor * loads(dof);
+        if (effective(dof) == 0.0) continue;
+        for (const auto& [unknown, factor] : m_dofs->Of(dof)) freeLoads(m_freeIndex[unknown]) += factor * effective(dof);
     }
-    Eigen::VectorXd displacements = Eigen::VectorXd::Zero(loads.size());
+    Eigen::VectorXd displacements = imposed;
     if (freeLoads.size() > 0) {
         const Eigen::VectorXd freeDisplacements = m_factor.solve(freeLoads);
         if (m_factor.info() != Eigen::Success || !freeDisplacements.allFinite()) {
@@ -532,7 +628,7 @@ bool FrameSystem::SolveCase(const LoadCase& loadCase, LoadCaseResult& result) co
     }
     result.name = loadCase.name;
     FillElements(displacements, loadCase, result);
-    FillSupports(displacements, loads, result);
+    FillSupports(displacements, loads, springLoads, result);
     return true;
 }
 

@@ -9,11 +9,13 @@
 #include "host/solver/FrameSolver.h"
 #include "host/solver/SolverResultWriter.h"
 #include "host/solver/StageFrame.h"
+#include "host/solver/StageUserLoads.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/stage/StageLoadGroups.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/hostlink/HostLink.h"
@@ -111,6 +113,33 @@ bool ModelSolverTemperatureChange(const Vn::LoadCase& loadCase, const char* rise
     return false;
 }
 
+// The structure's own weight, which the system names; a user's load of the
+// same load type is a case of its own.
+bool IsModelSolverSelfWeight(const Vn::LoadCase& loadCase) {
+    return loadCase.m_eLoadProp == Vn::LOAD_STRUCTURE_WEIGHT && loadCase.m_bSystemName != 0;
+}
+
+// The user's loads and forced displacements of a stage, one group per case.
+struct ModelSolverUserGroups {
+    std::vector<ConcLinearUniLoad> loads;
+    std::vector<ConcForcedDisplace> displacements;
+
+    const ConcLinearUniLoad* Loads(const Vn::LoadCase& loadCase) const {
+        for (const ConcLinearUniLoad& group : loads) {
+            if (group.m_strLoadName == loadCase.m_strName && group.m_strTypeName == loadCase.m_strLoadType)
+                return &group;
+        }
+        return nullptr;
+    }
+    const ConcForcedDisplace* Displacements(const Vn::LoadCase& loadCase) const {
+        if (loadCase.m_eLoadProp != Vn::LOAD_FORCED_DISPLACEMENT) return nullptr;
+        for (const ConcForcedDisplace& group : displacements) {
+            if (group.m_strLoadName == loadCase.m_strName) return &group;
+        }
+        return nullptr;
+    }
+};
+
 double ModelSolverVerticalReaction(const LoadCaseResult& result) {
     double sum = 0.0;
     for (const SupportResult& support : result.supports) sum += support.force[ModelSolverFz];
@@ -186,30 +215,49 @@ void ModelSolverRun::Record(const Vn::LoadCase& loadCase, const ModelSolverCaseE
 }
 
 // The cases of a stage that its own loads make, with the loads: the
-// weight of a construction stage's new elements and the temperatures.
+// weight of a construction stage's new elements, the temperatures, the
+// user's loads and forced displacements; in a construction stage, a case of
+// an earlier stage that this stage lists without loads of its own adds
+// nothing to its total.
 bool ModelSolverRun::OwnCases(const CVNF_Model& stage, const CVNF_Model* previous, const std::vector<Vn::LoadCase>& cases,
                               FrameModel& frame, std::vector<const Vn::LoadCase*>& solved) {
     const FemModelIndex& index = stage.GetFemModelIndex();
     const bool construction = index.m_eStageType == Vn::STAGE_CONSTRUCTION;
     double rise = 0.0, fall = 0.0;
+    ModelSolverUserGroups groups;
     if (construction) {
         if (const CVNM_ConstructStage* entry = m_model.m_ConsStageTable.GetConstructStageAt(static_cast<int>(index.m_nIndex) - 1)) {
-            rise = entry->GetVNDConstructStage().m_General.m_dIncreTemp;
-            fall = entry->GetVNDConstructStage().m_General.m_dDecreTemp;
+            const CVND_ConstructStage& given = entry->GetVNDConstructStage();
+            rise = given.m_General.m_dIncreTemp;
+            fall = given.m_General.m_dDecreTemp;
+            given.GetConcLinearUniLoad(groups.loads);
+            given.GetConcForcedDisplace(groups.displacements);
         }
     } else {
-        rise = m_model.m_Operation.GetVNDOperStage().m_General.m_dIncreTemp;
-        fall = m_model.m_Operation.GetVNDOperStage().m_General.m_dDecreTemp;
+        const CVND_OperStage& given = m_model.m_Operation.GetVNDOperStage();
+        rise = given.m_General.m_dIncreTemp;
+        fall = given.m_General.m_dDecreTemp;
+        given.GetConcLinearUniLoad(groups.loads);
+        given.GetConcForcedDisplace(groups.displacements);
     }
     for (const Vn::LoadCase& loadCase : cases) {
         double change = 0.0;
-        if (construction && loadCase.m_eLoadProp == Vn::LOAD_STRUCTURE_WEIGHT) {
+        if (construction && IsModelSolverSelfWeight(loadCase)) {
             LoadCase weight = StageSelfWeight(stage, previous, frame);
             weight.name = loadCase.m_strName.str();
             frame.loadCases.push_back(weight);
         } else if (construction ? ModelSolverTemperatureChange(loadCase, "阶段升温", "阶段降温", rise, fall, change)
                                 : ModelSolverTemperatureChange(loadCase, "整体升温", "整体降温", rise, fall, change)) {
             frame.loadCases.push_back(ModelSolverTemperatureCase(loadCase.m_strName.str(), change, frame));
+        } else if (const ConcLinearUniLoad* loads = groups.Loads(loadCase)) {
+            frame.loadCases.push_back(StageUserLoadCase(stage, frame, *loads));
+        } else if (const ConcForcedDisplace* displacements = groups.Displacements(loadCase)) {
+            frame.loadCases.push_back(StageForcedDisplacementCase(stage, *displacements));
+        } else if (construction && loadCase.m_strName != ModelSolverStageSum &&
+                   m_totals.count(loadCase.m_strName.str()) != 0) {
+            LoadCase carried;
+            carried.name = loadCase.m_strName.str();
+            frame.loadCases.push_back(carried);
         } else {
             continue;
         }
@@ -267,7 +315,13 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
         if (mine != own.end()) {
             const LoadCaseResult result = ModelSolverMergeSupports(results[static_cast<size_t>(mine - own.begin())]);
             ModelSolverAccumulate(ownSum, result);
-            const ModelSolverCaseEffects effects{result, result};
+            // A case that the construction stages solve too goes on from
+            // their total.
+            LoadCaseResult total;
+            const auto carried = m_totals.find(loadCase.m_strName.str());
+            if (carried != m_totals.end()) total = carried->second;
+            ModelSolverAccumulate(total, result);
+            const ModelSolverCaseEffects effects{total, total};
             if (!WriteCase(loadCase, effects)) return false;
             Record(loadCase, effects, solved);
         }

@@ -10,6 +10,7 @@
 
 #include "HostRun.h"
 #include "modelkeeper/core/VnJsonTools.h"
+#include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 #include "support/FileBytes.h"
 #include "support/GirderSampleProject.h"
@@ -36,7 +37,46 @@ std::string RecalcCountsStageJson() {
     return Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
 }
 
+// Two operation loads the road code refuses: one under a reserved name,
+// one of a load type that no operation stage takes.
+std::string RecalcCountsRefusedOperationJson() {
+    CVND_OperStage stage;
+    for (const char* name : {"附加重力", "风"}) {
+        CVND_Concload& load = stage.m_vecConcload.emplace_back();
+        load.m_strName = name;
+        load.m_strLoadType = "无此类型";
+        load.m_Position.SetExpression("主梁", "", "2", 0, "0", "0", "0");
+        load.m_Fz = -10;
+    }
+    Json::Value value;
+    stage.ToJsonValue(value);
+    return Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
+}
+
 }  // namespace
+
+TEST(RecalcCounts, RefusedOperationLoadsAreReportedAndTheRecalculationStillSavesItsModels) {
+    TempFolder folder;
+    const auto run = [&](const std::vector<std::string>& arguments) { return RunHost(folder.path(), arguments); };
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    WriteBytes(folder.path() / "stage.json", RecalcCountsStageJson());
+    WriteBytes(folder.path() / "oper.json", RecalcCountsRefusedOperationJson());
+    ASSERT_EQ(run({"add-stage", "g.vnr", kSampleModel, Utf8(u8"架梁"), "stage.json"}).status, kDone);
+    ASSERT_EQ(run({"add-stage", "g.vnr", kSampleModel, "--operation", "oper.json"}).status, kDone);
+
+    const HostRun recalc = run({"recalc", "g.vnr"});
+    // The job fails on the reports, which name what to mend; the models are
+    // still generated and saved.
+    EXPECT_EQ(recalc.status, kFailed);
+    EXPECT_THAT(recalc.err, HasSubstr(Utf8(u8"运营分析中集中荷载不能采用系统荷载名称: 附加重力")));
+    EXPECT_THAT(recalc.err,
+                HasSubstr(Utf8(u8"运营分析中集中荷载[风]的荷载类型[无此类型]不适用于运营阶段, 请修改荷载类型")));
+    const std::string operation = Utf8(u8"  运营分析: 节点 9  单元 8  支座 2  约束 0\n");
+    EXPECT_THAT(recalc.out, HasSubstr(operation));
+    const HostRun info = run({"info", "g.vnr"});
+    ASSERT_EQ(info.status, kDone) << info.err;
+    EXPECT_THAT(info.out, HasSubstr(operation));
+}
 
 TEST(RecalcCounts, RecalcPrintsTheGeneratedModelsAndInfoReadsThemFromTheCache) {
     TempFolder folder;

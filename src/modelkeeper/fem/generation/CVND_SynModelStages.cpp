@@ -11,6 +11,7 @@
 #include "modelkeeper/fem/generation/StageLinkGeneration.h"
 #include "modelkeeper/fem/generation/SupportGeneration.h"
 #include "modelkeeper/model/stages/CVNM_ImpactStage.h"
+#include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
@@ -91,8 +92,10 @@ int CVND_SynModel::Func_GetVNF_Model(CVNF_Model& model, const VnModelPreprocessi
         vn_print_info(hostlink::kMessageInformation, "    施工预处理\"%s\"结束。", entry->GetName().GetString());
         if (vn_global_parameters::need_stop_calculate()) return 0;
     }
-    // The impact loads are checked once per generation; what the check
-    // finds is reported there.
+    // The operation and impact loads are checked once per generation, the
+    // operation stage's first; what the checks find is reported there and
+    // the generation goes on.
+    owner->m_Operation.GetVNDOperStage().CheckLoadName();
     owner->m_Impact.GetImpactStage().CheckLoadName();
     return 1;
 }

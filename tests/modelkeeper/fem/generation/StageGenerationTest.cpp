@@ -4,6 +4,7 @@
 // its lists under its place in the table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "modelkeeper/fem/CVNF_SpringElement.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
+#include "modelkeeper/model/stages/CVNM_ImpactStage.h"
+#include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/tables/CVNM_RigidArm.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
@@ -154,4 +157,31 @@ TEST(StageGeneration, WithoutStagesOrOnTheComponentRoadNoStageGenerationListsAre
     CVND_SynModel detached;
     CVNF_Model empty;
     EXPECT_EQ(detached.Func_GetVNF_Model(empty, VnModelPreprocessingOptions()), 0);
+}
+
+TEST(StageGeneration, TheOperationLoadsAreCheckedBeforeTheImpactLoadsAndTheGenerationGoesOn) {
+    StageGenerationRun run;
+    StageGenerationGirder(run.model);
+    StageGenerationStage(run.model, "一期");
+    run.model.m_Operation.GetVNDOperStage().m_vecConcload.emplace_back().m_strName = "附加重力";
+    run.model.m_Operation.GetVNDOperStage().m_vecLinearLoad.emplace_back();
+    run.model.m_Impact.GetImpactStage().m_vecConcload.emplace_back();
+    run.model.m_Operation.SetRelationPointer();
+    run.model.m_Impact.SetRelationPointer();
+
+    CapturingSink sink;
+    EXPECT_EQ(run.generator.Func_GetVNF_Model(run.whole, VnModelPreprocessingOptions()), 1);
+    std::vector<CString> errors;
+    for (const hostlink::RecordedMessage& message : sink.Messages())
+        if (message.messageType == hostlink::kMessageError) errors.push_back(message.text);
+    const auto at = [&errors](const char* text) {
+        return std::find(errors.begin(), errors.end(), CString(text)) - errors.begin();
+    };
+    const auto reserved = at("运营分析中集中荷载不能采用系统荷载名称: 附加重力");
+    const auto unnamed = at("运营分析的线性荷载名称不能为空。");
+    const auto impact = at("撞击分析的集中荷载名称不能为空。");
+    ASSERT_LT(impact, static_cast<long>(errors.size()));
+    EXPECT_LT(unnamed, reserved) << "empty names come first";
+    EXPECT_LT(reserved, impact);
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageInformation, "    施工预处理\"一期\"结束。"));
 }

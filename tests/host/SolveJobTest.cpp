@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <json/json.h>
@@ -14,6 +16,7 @@
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/fem/CVND_SynModelGeneral.h"
+#include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
@@ -21,6 +24,7 @@
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/results/forces/Force.h"
+#include "resulthub/results/forces/DispPair.h"
 #include "resulthub/results/forces/ForcePair.h"
 #include "support/FileBytes.h"
 #include "support/GirderSampleProject.h"
@@ -112,12 +116,26 @@ class SolveJob : public testing::Test {
 protected:
     HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments); }
 
-    // The project "g.vnr" with the model "主桥" holding the girder.
-    void MakeGirder(double length) {
+    // The project "g.vnr" with the model "主桥" holding the girder; its
+    // section has the seat "支座" at 0.8 m below its centroid when asked.
+    void MakeGirder(double length, bool seat = false) {
         ASSERT_EQ(Run({"new", "g.vnr"}).status, kDone);
         ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
-        ASSERT_EQ(Run({"add-section", "g.vnr", kSampleModel, (kSamples / "girder-end-section.json").string()}).status,
-                  kDone);
+        fs::path section = kSamples / "girder-end-section.json";
+        if (seat) {
+            Json::Value value;
+            ASSERT_TRUE(Json::Reader().parse(ReadBytes(section), value));
+            Json::Value& added = value["m_vecSeat"].append(Json::Value());
+            added["m_Name"] = Utf8(u8"支座");
+            added["m_X"]["m_dValue"] = 0.0;
+            added["m_X"]["m_bFlag"] = 1;
+            added["m_Y"]["m_dValue"] = -800.0;
+            added["m_Y"]["m_bFlag"] = 1;
+            section = m_folder.path() / "section.json";
+            WriteBytes(section, Json::writeString(Json::StreamWriterBuilder(), value));
+        }
+        const HostRun added = Run({"add-section", "g.vnr", kSampleModel, section.string()});
+        ASSERT_EQ(added.status, kDone) << added.err;
         if (length > 0) AddComponent(SolveJobGirderJson(length));
     }
 
@@ -129,7 +147,11 @@ protected:
 
     void AddStage(const std::string& name, const std::vector<SolveJobSupport>& supports,
                   const char* component = "主梁", double warming = 0) {
-        WriteBytes(m_folder.path() / "stage.json", SolveJobStageJson(supports, component, warming));
+        AddStageJson(name, SolveJobStageJson(supports, component, warming));
+    }
+
+    void AddStageJson(const std::string& name, const std::string& json) {
+        WriteBytes(m_folder.path() / "stage.json", json);
         const HostRun added = Run({"add-stage", "g.vnr", kSampleModel, name, "stage.json"});
         ASSERT_EQ(added.status, kDone) << added.err;
     }
@@ -270,6 +292,185 @@ TEST_F(SolveJob, AStageWarmingCompressesAGirderHeldAtBothEnds) {
     ASSERT_TRUE(m_reader.GetSupportForce(1, warming, start));
     EXPECT_NEAR(start[0], 1.38e7, 1.0);
     EXPECT_NEAR(Reaction(5, SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 1, 0)), 1950e3, kSolveJobTolerance);
+}
+
+std::string SolveJobStageText(const CVND_ConstructStage& stage) {
+    Json::Value value;
+    stage.ToJsonValue(value);
+    return Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
+}
+
+// One stage of the girder on the supports "Z" and their node, with one
+// concentrated load of the name and type; a support's seat names one of its
+// section's seats.
+CVND_ConstructStage SolveJobLoadedStage(const std::vector<std::pair<SolveJobSupport, const char*>>& supports,
+                                        const char* name, const char* type, const char* node, const char* along,
+                                        const std::array<double, 3>& force) {
+    CVND_ConstructStage stage;
+    stage.m_vecInstalledComp.emplace_back().SetExpression("主梁", "", "", 1);
+    for (const auto& [given, seat] : supports) {
+        CVND_Support& support = stage.m_vecSupportConstrian.emplace_back();
+        support.m_strName.Format("Z%s", given.node);
+        support.m_NodeSet.SetExpression(given.component, "", given.node, 0, 0);
+        support.m_strSeatName = seat;
+        support.m_bFx = given.alongX ? 1 : 0;
+        support.m_bFy = support.m_bFz = support.m_bMx = 1;
+    }
+    CVND_Concload& load = stage.m_vecConcload.emplace_back();
+    load.m_strName = name;
+    load.m_strLoadType = type;
+    load.m_Position.SetExpression("主梁", "", node, 0, along, "", "");
+    load.m_Fx = force[0];
+    load.m_Fy = force[1];
+    load.m_Fz = force[2];
+    return stage;
+}
+
+std::string SolveJobLoadedStageJson(const std::vector<std::pair<SolveJobSupport, const char*>>& supports,
+                                    const char* name, const char* type, const char* node, const char* along,
+                                    const std::array<double, 3>& force) {
+    return SolveJobStageText(SolveJobLoadedStage(supports, name, type, node, along, force));
+}
+
+// A user's case of the result file, of the construction stage (from 1) or,
+// for stage 0, of the operation stage.
+Vn::LoadCase SolveJobUserCase(const char* name, Vn::VN_LOAD_PROP property, unsigned stage, int field) {
+    Vn::LoadCase loadCase = SolveJobCase(name, property, stage, field);
+    loadCase.m_bSystemName = 0;
+    return loadCase;
+}
+
+// P = 100 kN down at a = 10 m in the first span of two (L = 30 m, b = 20 m):
+// the pier takes M = -Pab(L + a)/4L² = -222.22 kN·m, so the supports carry
+// Pb/L + M/L = 59.259 kN, P - 59.259 - 7.407 = 48.148 kN and M/L = -7.407 kN.
+// A load typed as the structure's weight creeps on, so the operation stage
+// carries the stage's total.
+TEST_F(SolveJob, AConcentratedLoadInsideAnElementActsWhereItIsGiven) {
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(60000));
+    ASSERT_NO_FATAL_FAILURE(AddStageJson(
+        Utf8(u8"架梁"), SolveJobLoadedStageJson({{{"1", true}, ""}, {{"5", false}, ""}, {{"9", false}, ""}}, "附加荷载",
+                                               "结构重力", "1", "10", {0, 0, -100})));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 附加荷载: 竖向反力 增量 100.000 kN  全量 100.000 kN")));
+    EXPECT_THAT(solve.err, testing::Not(HasSubstr(Utf8(u8"附加荷载\"未计算"))));
+    ASSERT_TRUE(OpenResults());
+    for (const Vn::LoadCase& added : {SolveJobUserCase("附加荷载", Vn::LOAD_STRUCTURE_WEIGHT, 1, 0),
+                                      SolveJobUserCase("附加荷载", Vn::LOAD_STRUCTURE_WEIGHT, 1, 1)}) {
+        SCOPED_TRACE(added.m_nSubIndex);
+        EXPECT_NEAR(Reaction(1, added), 59.259e3, 1.0);
+        EXPECT_NEAR(Reaction(5, added), 48.148e3, 1.0);
+        EXPECT_NEAR(Reaction(9, added), -7.407e3, 1.0);
+        EXPECT_NEAR(Moment(4, false, added), -222.222e3, 1.0);
+    }
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 附加荷载: 竖向反力 增量 100.000 kN  全量 100.000 kN")));
+}
+
+// A 30 m span whose first support sits on the seat 0.8 m below the
+// centroid, pulled along its axis by 100 kN at its far end: the seat's
+// push back makes a couple of 100 kN × 0.8 m = 80 kN·m, which the supports
+// balance with ±80/30 kN; the girder is in tension and bends from
+// 80 kN·m at the seat's node to none at the far end.
+TEST_F(SolveJob, ASupportOnASeatBelowTheCentroidBendsAPulledGirder) {
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(30000, true));
+    ASSERT_NO_FATAL_FAILURE(AddStageJson(
+        Utf8(u8"架梁"), SolveJobLoadedStageJson({{{"1", true}, "支座"}, {{"5", false}, ""}}, "纵向拉力", "施工荷载", "5",
+                                               "", {100, 0, 0})));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    ASSERT_TRUE(OpenResults());
+    const Vn::LoadCase pull = SolveJobUserCase("纵向拉力", Vn::LOAD_OTHER, 1, 0);
+    std::vector<unsigned> supports;
+    ASSERT_TRUE(m_reader.GetSupportList(false, supports, 1));
+    ASSERT_EQ(supports.size(), 2u);
+    // The seat's node comes after the girder's nine.
+    EXPECT_NEAR(Reaction(supports[0] == 5 ? supports[1] : supports[0], pull), -80e3 / 30, 1.0);
+    EXPECT_NEAR(Reaction(5, pull), 80e3 / 30, 1.0);
+    for (unsigned element = 1; element <= 4; ++element) {
+        VnData::ForcePair pair;
+        ASSERT_TRUE(m_reader.GetElementForce(element, pull, pair)) << element;
+        EXPECT_NEAR(pair.first[0], -100e3, 1.0) << element;
+    }
+    EXPECT_NEAR(Moment(1, true, pull), 80e3, 1.0);
+    EXPECT_NEAR(Moment(2, false, pull), 40e3, 1.0);
+    EXPECT_NEAR(Moment(4, false, pull), 0.0, 1.0);
+}
+
+// The pier of the two spans (L = 30 m, EI = 2.3e10 N·m²) lowered by
+// Δ = 10 mm: as the simple 2L span pushed down at its middle by
+// P = 6EIΔ/L³ = 51.111 kN, which the pier pulls with, the ends holding
+// P/2 each, and sagging PL/2 = 3EIΔ/L² = 766.667 kN·m over the pier.
+TEST_F(SolveJob, AForcedDisplacementLowersItsSupport) {
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(60000));
+    CVND_ConstructStage stage = SolveJobLoadedStage({{{"1", true}, ""}, {{"5", false}, ""}, {{"9", false}, ""}},
+                                                    "附加荷载", "结构重力", "1", "", {0, 0, 0});
+    CVND_ForcedDisplace& settlement = stage.m_vecForcedDisplace.emplace_back();
+    settlement.m_strName = "沉降";
+    settlement.setSupportName("Z5", nullptr, 2);
+    settlement.m_Dz = -0.01;
+    ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobStageText(stage)));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 沉降: 竖向反力 增量 0.000 kN  全量 0.000 kN")));
+    ASSERT_TRUE(OpenResults());
+    const Vn::LoadCase lowered = SolveJobUserCase("沉降", Vn::LOAD_FORCED_DISPLACEMENT, 1, 0);
+    const double P = 6 * 2.3e10 * 0.01 / (30.0 * 30.0 * 30.0);
+    EXPECT_NEAR(Reaction(1, lowered), P / 2, 1.0);
+    EXPECT_NEAR(Reaction(5, lowered), -P, 1.0);
+    EXPECT_NEAR(Reaction(9, lowered), P / 2, 1.0);
+    EXPECT_NEAR(Moment(4, false, lowered), P * 30 / 2, 1.0);
+    VnData::DispPair moved;
+    ASSERT_TRUE(m_reader.GetElementDisplace(4, lowered, moved));
+    EXPECT_NEAR(moved.second[2], -0.01, 1e-9);
+}
+
+// A 30 m span in service under two loads of the operation stage: a
+// uniform 10 kN/m down, 0.5 m beside the axis (each support takes 150 kN
+// and holds half of the 5 kN·m/m torque, 75 kN·m), and a triangle rising to
+// 20 kN/m at the far end (qL/6 = 100 kN and qL/3 = 200 kN).
+TEST_F(SolveJob, OperationLoadsBesideTheAxisAndRisingAlongItActAsGiven) {
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(30000));
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"架梁"), {{"1", true}, {"5", false}}));
+    CVND_OperStage operation;
+    CVND_UniformLoad& railing = operation.m_vecUniformLoad.emplace_back();
+    railing.m_strName = "栏杆";
+    railing.m_strLoadType = "结构重力";
+    railing.m_Dir = 2;
+    railing.m_LoadValue = -10.0;
+    railing.m_StartPos.SetExpression("主梁", "", "1", 0, "", "0.5", "");
+    railing.m_EndPos.SetExpression("主梁", "", "5", 0, "", "0.5", "");
+    CVND_LinearLoad& fill = operation.m_vecLinearLoad.emplace_back();
+    fill.m_strName = "填土";
+    fill.m_strLoadType = "结构重力";
+    fill.m_Dir = 2;
+    fill.m_StartLoadValue = 0.0;
+    fill.m_EndLoadValue = -20.0;
+    fill.m_StartPos.SetExpression("主梁", "", "1", 0, "", "", "");
+    fill.m_EndPos.SetExpression("主梁", "", "5", 0, "", "", "");
+    Json::Value value;
+    operation.ToJsonValue(value);
+    WriteBytes(m_folder.path() / "operation.json", Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value)));
+    const HostRun set = Run({"add-stage", "g.vnr", kSampleModel, "--operation", "operation.json"});
+    ASSERT_EQ(set.status, kDone) << set.err;
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    ASSERT_TRUE(OpenResults());
+    struct Row {
+        const char* name;
+        double start, end, torque;
+    };
+    const Row rows[] = {{"栏杆", 150e3, 150e3, 75e3}, {"填土", 100e3, 200e3, 0.0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Vn::LoadCase loadCase = SolveJobUserCase(row.name, Vn::LOAD_STRUCTURE_WEIGHT, 0, 0);
+        EXPECT_NEAR(Reaction(1, loadCase), row.start, 1.0);
+        EXPECT_NEAR(Reaction(5, loadCase), row.end, 1.0);
+        for (int node : {1, 5}) {
+            VnData::Force force;
+            ASSERT_TRUE(m_reader.GetSupportForce(node, loadCase, force));
+            EXPECT_NEAR(force[3], row.torque, 1.0) << node;
+        }
+    }
 }
 
 TEST_F(SolveJob, AStageThatCanMoveFreelyIsNamedAndWritesNothing) {

@@ -242,6 +242,8 @@ bool ModelSolverRun::OwnCases(const CVNF_Model& stage, const CVNF_Model* previou
     }
     for (const Vn::LoadCase& loadCase : cases) {
         double change = 0.0;
+        // The operation stage carries the construction stages' cases on.
+        if (!construction && loadCase.m_eStageType == Vn::STAGE_CONSTRUCTION) continue;
         if (construction && IsModelSolverSelfWeight(loadCase)) {
             LoadCase weight = StageSelfWeight(stage, previous, frame);
             weight.name = loadCase.m_strName.str();
@@ -339,7 +341,10 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
         LoadCaseResult total = carried->second;
         if (loadCase.m_strName == ModelSolverStageSum) ModelSolverAccumulate(total, ownSum);
         const ModelSolverCaseEffects effects{total, total};
-        if (!WriteCase(loadCase, effects)) return false;
+        // A case the list keeps as the last construction stage's is read
+        // from that stage's blocks: written again, its increment would be
+        // lost.
+        if (loadCase.m_eStageType != Vn::STAGE_CONSTRUCTION && !WriteCase(loadCase, effects)) return false;
         Record(loadCase, effects, solved);
     }
     return true;

@@ -27,6 +27,8 @@
 #include "resulthub/vnresulthub/_KeySection.h"
 
 class CCGuiFanMatGangban;
+class CCombination_export;
+class CVnLoadComb;
 class CCGuiFanMatPreSteel;
 class CGuiFanP0;
 class CGuiFanYansuanBase;
@@ -51,6 +53,7 @@ class shared_mutex;
 }
 
 namespace Vn {
+struct CombCase;
 struct VnCombItem;
 class VnStressPoint;
 struct VnVerSteel;
@@ -59,6 +62,13 @@ struct VnVerSteel;
 namespace VnData {
 class AnchorLoadData;
 class CrackCheck;
+class ElementClassifiedEffect;
+class ElementEffect;
+class ElementResults;
+class LatticeSectionCombForces;
+class NodeClassifiedEffect;
+class NodeEffectResults;
+class SubSectionCombForces;
 struct MomentPhaiParams;
 class Force;
 class Stress;
@@ -140,6 +150,10 @@ public:
     double GetMinStress() const { return m_dMinStress; }
     const CVnTestConfigure& GetTestConfigure() const { return m_TestConfigure; }
     const std::vector<CString>& GetCombNames() const { return m_vecCombName; }
+    // The pushover combinations the stage loop combined, for the pushover
+    // strength checks; each name once.
+    const std::vector<CString>& GetElementCombNames() const { return m_vecElementCombName; }
+    void AddElementCombName(const CString& name);
 
     // The calculation buffers.
     // The element effect of the load case in the running stage, or null.
@@ -595,7 +609,57 @@ public:
     bool GetRangePrestressLevel(CVNF_Model* model, const Vn::CombCase& comb, const std::vector<int>& elements,
                                 bool momentY, CR93002018_Section& largest, CR93002018_Section& smallest) const;
 
+public:
+    // The combination passes of one combination case over a stage. Each
+    // gathers the load cases of the combination (an earthquake stage adds
+    // the operation stage's behind its own), combines every element end,
+    // sub-section, lattice section or support and stores the classified
+    // effects in the block; false without a model.
+    // Every element of the stage, in parallel groups: the block's validity.
+    bool CalcCombEffect_Struct(const FemModelIndex& stage, const CString& comb, VnData::ElementResults* block,
+                               bool force);
+    // One element's ends; the combiner's answer, so that a failed
+    // combination stores nothing.
+    bool CalcCombEffect_Element(const CVNF_Element& element, const FemModelIndex& stage, const CString& comb,
+                                VnData::ElementClassifiedEffect* target, bool force,
+                                const std::vector<Vn::LoadCase>& cases, CCombination_export* engine) const;
+    bool CalcCombEffect_SubSection(const FemModelIndex& stage, const CString& comb,
+                                   VnData::SubSectionCombForces* block) const;
+    bool CalcCombEffect_ElementSubSection(unsigned element, const FemModelIndex& stage, const CString& comb,
+                                          int subSection, VnData::ElementClassifiedEffect* target,
+                                          const std::vector<Vn::LoadCase>& cases,
+                                          CCombination_export* engine) const;
+    bool CalcCombEffect_Lattice(const FemModelIndex& stage, const CString& comb,
+                                VnData::LatticeSectionCombForces* block) const;
+    bool CalcCombEffect_LatticeSection(const CString& component, const FemModelIndex& stage, const CString& comb,
+                                       int section, VnData::NodeClassifiedEffect* target,
+                                       const std::vector<Vn::LoadCase>& cases) const;
+    bool CalcCombEffect_SecondStageForce(const FemModelIndex& stage, const CString& comb,
+                                         VnData::ElementResults* block) const;
+    bool CalcCombEffect_SecondStageDisplace(const FemModelIndex& stage, const CString& comb,
+                                            VnData::ElementResults* block) const;
+    bool CalcCombEffect_SecondStageElement(bool force, const CVNF_Element& element, const FemModelIndex& stage,
+                                           const CString& comb, VnData::ElementClassifiedEffect* target,
+                                           const std::vector<Vn::LoadCase>& cases) const;
+    // Every support of the stage: true when any support was stored.
+    bool CalcCombEffect_Support(const Vn::CombCase& comb, VnData::NodeEffectResults* block, bool force);
+    bool CalcCombEffect_SupportNode(int node, const Vn::CombCase& comb, VnData::NodeClassifiedEffect* target,
+                                    bool force);
+    // The load cases of the combination in the stage with the operation
+    // stage's behind an earthquake stage's own, stamped for the engine the
+    // method names; true when the list is not empty.
+    bool GetCombPassLoadCases(const FemModelIndex& stage, const CString& comb, int newCombMethod,
+                              std::vector<Vn::LoadCase>& out) const;
+
 private:
+    // A combiner for one pass item: the model's name, design code and
+    // importance factor, and the engine lent to it (may be null).
+    CVnLoadComb MakePassCombiner(const CString& comb, CCombination_export* engine) const;
+    // The stage-II forces (or displacements) of a strengthened element as a
+    // simple effect, the left end first.
+    bool ReadSecondStageEffect(unsigned element, const Vn::LoadCase& loadCase, bool force,
+                               VnData::ElementEffect& out) const;
+
     // -1 while the calling thread follows the process-wide form.
     static thread_local int t_nThreadOutputNewText;
 };

@@ -74,6 +74,12 @@ void NodeEffectResults::Print(bool force) const {
 
 void NodeEffectResults::Clear() { m_mapEffects.clear(); }
 
+bool NodeEffectResults::InsertData(int node, NodeClassifiedEffect* record) {
+    if (record == nullptr || m_mapEffects.count(node) != 0) return false;
+    m_mapEffects.emplace(node, std::unique_ptr<NodeClassifiedEffect>(record));
+    return true;
+}
+
 void NodeEffectResults::Set(int node, const NodeEffect& effect, const CString& name) {
     std::unique_ptr<NodeClassifiedEffect>& record = m_mapEffects[node];
     if (!record) record = std::make_unique<NodeClassifiedEffect>();

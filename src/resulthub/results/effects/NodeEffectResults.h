@@ -39,6 +39,9 @@ public:
     void Print(bool force) const;
 
     void Clear();
+    // Stores the record under the node and takes it over; false, the caller
+    // keeping the record, when the node is held already or the record is null.
+    bool InsertData(int node, NodeClassifiedEffect* record);
     // Stores a copy of the effect under the node and the name, replacing
     // what the name held.
     void Set(int node, const NodeEffect& effect, const CString& name);

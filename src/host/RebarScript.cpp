@@ -18,6 +18,7 @@
 #include "platform/hostlink/AskHook.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageBox.h"
+#include "platform/inputdesk/CGeneralConstructionObject.h"
 #include "platform/inputdesk/CP0Data.h"
 #include "platform/inputdesk/CQVPreDataBaseDialog.h"
 #include "platform/inputshell/CRefDataObject.h"
@@ -198,8 +199,9 @@ SV2::CEntityBase* RebarScriptRun::EntityAt(const CString& pointText) {
 }
 
 bool RebarScriptRun::EntitiesOf(const CString& name, std::vector<SV2::CEntityBase*>& entities) {
-    const CQVPreDesktopPlane* viewport = m_view.GetCurrentViewport();
+    CQVPreDesktopPlane* viewport = m_view.GetCurrentViewport();
     if (!viewport) return Fail("没有当前视口", CString());
+    m_view.UpdateConstructionObjects(*viewport);
     std::vector<CRefDataObject*> objects;
     m_view.GetP0Data()->FindObjectKindOf(RUNTIME_CLASS(CRefDataObject), objects);
     bool named = false;
@@ -208,6 +210,9 @@ bool RebarScriptRun::EntitiesOf(const CString& name, std::vector<SV2::CEntityBas
         named = true;
         for (const auto& [entity, owner] : viewport->GetElements()) {
             if (entity->GetRefDataKey() == object->GetID()) entities.push_back(entity.get());
+        }
+        for (const auto& line : viewport->GetConstructionObjects()) {
+            if (line->GetRefDataKey() == object->GetID()) entities.push_back(line.get());
         }
     }
     if (!named) return Fail("没有名为\"%s\"的对象", name);
@@ -240,7 +245,10 @@ bool RebarScriptRun::RunMenu(const std::vector<CString>& words) {
         for (const SV2::CEntityBase* selected : selection) keys.push_back(selected->GetRefDataKey());
     }
     entity->SetMenuOperatedKeys(keys);
+    // A command the menu starts learns what it was started on.
+    m_view.SetMenuOperationObjectID(entity->GetRefDataKey());
     entity->OnMenuCommand(item->m_nIndex);
+    m_view.SetMenuOperationObjectID(0);
     return true;
 }
 

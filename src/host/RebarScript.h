@@ -7,12 +7,14 @@
 //   > TEXT                    a typed answer to the running command; ">"
 //                             alone is Enter
 //   pick X,Y                  a pick: an input of the running command, else
-//                             the entity there joins the selection
+//                             the entity (or construction line) there joins
+//                             the selection
 //   move X,Y                  a pointer move of the running command
 //   dblclick X,Y              a double click on the entity there
-//   select NAME[,NAME...]     the entities of the named objects in the
-//                             current viewport join the selection (and the
-//                             running command is told)
+//   select NAME[,NAME...]     the entities of the named objects (or
+//                             construction lines) in the current viewport
+//                             join the selection (and the running command
+//                             is told)
 //   esc                       cancels the running command, else clears the
 //                             selection
 //   menu NAME TEXT            the context-menu entry TEXT of the named

@@ -224,4 +224,30 @@ TEST(RebarJob, RunsAScriptOfEditorActionsAndStopsAtTheFirstLineThatCannotRun) {
     EXPECT_EQ(RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "none.txt"}).status, kFailed);
 }
 
+// The script answers the reference-line picks with the girder's lines, by
+// name or by a pick on them: the axis pick needs an object to start on and
+// takes only a first line that fixes x.
+TEST(RebarJob, AScriptPicksReferenceLinesByNameOrPoint) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    WriteBytes(folder.path() / "lines.txt", Utf8(u8"view 立面\n"
+                                                u8"SREF\n"
+                                                u8"select 底缘线\n"
+                                                u8"SREF\n"
+                                                u8"select 底缘线,右端线\n"
+                                                u8">\n"
+                                                u8"pick 100000,0\n"
+                                                u8">\n"
+                                                u8"SREFEX\n"
+                                                u8"select 左端线,底缘线,右端线\n"
+                                                u8">\n"));
+    const HostRun run = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "lines.txt"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"[2] SREF\n  命令: SREF\n[3] select 底缘线\n")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"[4] SREF\n  命令: SREF\n  选择对称轴(参考线对象)\n")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"[6] >\n  输入无效，请重新输入!\n  选择对称轴(参考线对象)\n[7] pick")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"[8] >\n[9] SREFEX\n  命令: SREFEX\n  选择参考线\n")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"[11] >\n视口 立面")));
+}
+
 }  // namespace

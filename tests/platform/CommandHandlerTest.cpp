@@ -72,7 +72,9 @@ TEST(CommandHandler, SelectionsGoOnUntilEnterAndStayForTheNextCommand) {
     SV2::CSV2CmdSession session;
     SV2::SV2Object bar;
     bar.AddPart({0, 0}, {100, 0});
-    session.SetEntityPicker([&](const CDblPoint& point) { return bar.NearBy(point, 5) ? &bar : nullptr; });
+    session.SetEntityPicker([&](const CDblPoint& point, const SV2::CSV2CmdSession::EntityFilter& filter) {
+        return bar.NearBy(point, 5) && (!filter || filter(bar)) ? &bar : nullptr;
+    });
     SV2::CSV2CmdHandler first;
     first.SetSession(&session);
     EXPECT_TRUE(first.BeginSelect(0, 1, 0, 0));
@@ -99,6 +101,44 @@ TEST(CommandHandler, SelectionsGoOnUntilEnterAndStayForTheNextCommand) {
     EXPECT_TRUE(session.GetTempObjects().empty());
     next.ClearSelection();
     EXPECT_TRUE(next.IsSelecionEmpty());
+}
+
+// A command that takes only entities that are run-time objects.
+class CommandTestObjectsOnly : public SV2::CSV2CmdHandler {
+public:
+    bool IsValidSelectObject(const CObject* object) const override { return object != nullptr; }
+};
+
+class CommandTestObjectEntity : public SV2::SV2Object, public CObject {};
+
+TEST(CommandHandler, APickPassesOverEntitiesTheCommandWouldNotTake) {
+    SV2::CSV2CmdSession session;
+    SV2::SV2Object plain;
+    CommandTestObjectEntity object;
+    plain.AddPart({0, 0}, {100, 0});
+    object.AddPart({0, 0}, {100, 0});
+    // The plain entity lies on top.
+    const std::vector<SV2::CEntityBase*> stack{&plain, &object};
+    session.SetEntityPicker([&](const CDblPoint& point, const SV2::CSV2CmdSession::EntityFilter& filter) {
+        for (SV2::CEntityBase* entity : stack) {
+            if (entity->NearBy(point, 5) && (!filter || filter(*entity))) return entity;
+        }
+        return static_cast<SV2::CEntityBase*>(nullptr);
+    });
+    CommandTestObjectsOnly objectsOnly;
+    SV2::CSV2CmdHandler anything;
+    std::vector<SV2::CEntityBase*> selected;
+    for (SV2::CSV2CmdHandler* handler : {static_cast<SV2::CSV2CmdHandler*>(&objectsOnly), &anything}) {
+        handler->SetSession(&session);
+        session.ClearSelection();
+        handler->BeginSelect(0, 1, 0, 0);
+        handler->EndSelect("50,0", SV2::SV2_SOURCE_PICK, 0);
+        handler->GetSelection(selected);
+        ASSERT_EQ(selected.size(), 1u);
+        EXPECT_EQ(selected.front(), handler == &objectsOnly ? static_cast<SV2::CEntityBase*>(&object) : &plain);
+    }
+    session.Deselect(&plain);
+    EXPECT_TRUE(session.GetSelection().empty());
 }
 
 class CommandTestPolyline : public SV2::CSV2LineHandler {

@@ -19,6 +19,9 @@ public:
     CQVCurve ToQVCurve() const;
     // The object takes the line's name.
     void SetLine(const CGeneralConstructionLine& line);
+    // Whether a point can be placed by its x from this line: the line fixes
+    // an X coordinate (a vertical line).
+    bool IsCanRefBy_XCoor() const { return m_Line.GetTrendType() == CGeneralConstructionLine::REFLINE_X; }
 
 private:
     CGeneralConstructionLine m_Line;

@@ -20,7 +20,10 @@ constexpr double kEditorDesktopGap = 2000.0;
 }  // namespace
 
 CQVDataEditorView::CQVDataEditorView() {
-    GetCommandSession().SetEntityPicker([this](const CDblPoint& point) { return PickEntity(point); });
+    GetCommandSession().SetEntityPicker(
+        [this](const CDblPoint& point, const SV2::CSV2CmdSession::EntityFilter& filter) {
+            return PickEntity(point, filter);
+        });
 }
 
 CQVDataEditorView::~CQVDataEditorView() {

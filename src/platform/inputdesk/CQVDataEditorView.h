@@ -85,8 +85,19 @@ public:
     bool IsCommandRunning() const { return m_pCommand != nullptr; }
     const CString& GetRunningCommand() const { return m_strCommand; }
     // The entity of the current viewport under the point, within the pick
-    // aperture; the last built wins. Null for none.
-    SV2::CEntityBase* PickEntity(const CDblPoint& point) const;
+    // aperture, that the filter (when given) accepts: the last built wins,
+    // and a construction line is taken only where no built entity is. Null
+    // for none.
+    SV2::CEntityBase* PickEntity(const CDblPoint& point, const SV2::CSV2CmdSession::EntityFilter& filter = {});
+    // Brings the viewport's construction-line entities up to date with the
+    // shown lines of its plane; the entity of a line that is gone leaves the
+    // selection before it is destroyed.
+    void UpdateConstructionObjects(CQVPreDesktopPlane& viewport);
+    // The document id of the object whose context menu is being run, 0
+    // when none is: the framework sets it around the menu command, so that
+    // a command the menu starts knows what it was started on.
+    unsigned GetMenuOperationObjectID() const { return m_nMenuObjectID; }
+    void SetMenuOperationObjectID(unsigned objectID) { m_nMenuObjectID = objectID; }
     // The pick aperture, in pixels of the viewport.
     static constexpr double kPickAperture = 5.0;
 
@@ -105,6 +116,7 @@ private:
     int m_nEditorMouseMoves = 0;
     std::unique_ptr<CQVPreEditorCmdHandler> m_pCommand;
     CString m_strCommand;
+    unsigned m_nMenuObjectID = 0;
 
     void EndCommandIfFinished();
 };

@@ -1,7 +1,12 @@
 // The command dispatch of the editor's view: a fresh handler for each run.
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "platform/hostlink/HostLink.h"
+#include "platform/inputdesk/CGContructionLineRefObject.h"
+#include "platform/inputdesk/CGeneralConstructionObject.h"
+#include "platform/inputdesk/CP0Data.h"
 #include "platform/inputdesk/CPreEditorBase.h"
 #include "platform/inputdesk/CQVDataEditorView.h"
 #include "platform/inputdesk/CQVPreEditorCmdHandler.h"
@@ -66,13 +71,50 @@ void CQVDataEditorView::EndCommandIfFinished() {
     GetCommandSession().EndCommand();
 }
 
-SV2::CEntityBase* CQVDataEditorView::PickEntity(const CDblPoint& point) const {
-    const CQVPreDesktopPlane* viewport = GetCurrentViewport();
+SV2::CEntityBase* CQVDataEditorView::PickEntity(const CDblPoint& point, const SV2::CSV2CmdSession::EntityFilter& filter) {
+    CQVPreDesktopPlane* viewport = GetCurrentViewport();
     if (!viewport) return nullptr;
+    const auto near = [&](SV2::CEntityBase& entity) {
+        return entity.NearBy(point, kPickAperture * entity.GetLogicalLengthPerPixel()) && (!filter || filter(entity));
+    };
     const auto& elements = viewport->GetElements();
     for (auto element = elements.rbegin(); element != elements.rend(); ++element) {
-        SV2::CEntityBase* entity = element->first.get();
-        if (entity->NearBy(point, kPickAperture * entity->GetLogicalLengthPerPixel())) return entity;
+        if (near(*element->first)) return element->first.get();
+    }
+    UpdateConstructionObjects(*viewport);
+    for (const auto& line : viewport->GetConstructionObjects()) {
+        if (near(*line)) return line.get();
     }
     return nullptr;
+}
+
+void CQVDataEditorView::UpdateConstructionObjects(CQVPreDesktopPlane& viewport) {
+    std::vector<const CGContructionLineRefObject*> lines;
+    const unsigned planeID = GetViewportPlaneID(viewport.GetViewportID());
+    if (m_pP0Data && planeID != 0) {
+        std::vector<CRefDataObject*> objects;
+        m_pP0Data->FindObject(RUNTIME_CLASS(CGContructionLineRefObject), objects);
+        for (const CRefDataObject* object : objects) {
+            const auto* line = static_cast<const CGContructionLineRefObject*>(object);
+            if (line->GetRefPlaneKey() == planeID && line->GetLine().IsVisible()) lines.push_back(line);
+        }
+    }
+    auto& entities = viewport.GetConstructionObjects();
+    std::vector<std::unique_ptr<CGeneralConstructionObject>> kept;
+    for (const CGContructionLineRefObject* line : lines) {
+        auto found = std::find_if(entities.begin(), entities.end(), [line](const auto& entity) {
+            return entity && entity->GetRefDataKey() == line->GetID();
+        });
+        std::unique_ptr<CGeneralConstructionObject> entity =
+            found != entities.end() ? std::move(*found) : std::make_unique<CGeneralConstructionObject>();
+        entity->SetLineObject(*line);
+        entity->SetP0Data(m_pP0Data.get());
+        entity->SetMasterPlaneID(planeID);
+        entity->SetViewPort(viewport.GetViewportID());
+        kept.push_back(std::move(entity));
+    }
+    for (const auto& gone : entities) {
+        if (gone) GetCommandSession().Deselect(gone.get());
+    }
+    entities = std::move(kept);
 }

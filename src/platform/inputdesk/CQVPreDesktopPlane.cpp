@@ -1,5 +1,6 @@
 #include "platform/inputdesk/CQVPreDesktopPlane.h"
 
+#include "platform/inputdesk/CGeneralConstructionObject.h"
 #include "platform/inputdesk/CGraphicDataBaseGenerator.h"
 
 CQVPreDesktopPlane::CQVPreDesktopPlane(const CWndInfo& info, std::unique_ptr<CGraphicDataBaseGenerator> generator)
@@ -11,6 +12,13 @@ void CQVPreDesktopPlane::AddGraphicElement(std::unique_ptr<SV2::CEntityBase> ent
     if (!entity) return;
     entity->SetViewPort(GetViewportID());
     m_vecElement.emplace_back(std::move(entity), owner);
+}
+
+SV2::CEntityBase* CQVPreDesktopPlane::FindGraphicElement(unsigned objectID) const {
+    for (const auto& [entity, owner] : m_vecElement) {
+        if (entity->GetRefDataKey() == objectID) return entity.get();
+    }
+    return nullptr;
 }
 
 int CQVPreDesktopPlane::GetDimTypeShow(const CString& kind) const {

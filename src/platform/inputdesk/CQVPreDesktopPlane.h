@@ -1,6 +1,7 @@
 #pragma once
 // One viewport of the editor's desktop: its record, its generator (owned;
 // may be none), the entities built into it with the names of their owners,
+// the entities of its plane's shown construction lines (kept by the view),
 // its place on the desktop and the dimension kinds it hides.
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "platform/numerics/CDblPoint.h"
 #include "platform/spanshaper/CEntityBase.h"
 
+class CGeneralConstructionObject;
 class CGraphicDataBaseGenerator;
 
 class CQVPreDesktopPlane {
@@ -27,6 +29,16 @@ public:
     // The viewport keeps the entity.
     void AddGraphicElement(std::unique_ptr<SV2::CEntityBase> entity, const CString& owner);
     const std::vector<std::pair<std::unique_ptr<SV2::CEntityBase>, CString>>& GetElements() const { return m_vecElement; }
+    // The first built entity of the object with that document id; null for
+    // none.
+    SV2::CEntityBase* FindGraphicElement(unsigned objectID) const;
+
+    // One entity for each shown construction line, in the document's order;
+    // the view brings them up to date (CQVDataEditorView::UpdateConstructionObjects).
+    std::vector<std::unique_ptr<CGeneralConstructionObject>>& GetConstructionObjects() { return m_vecConstruction; }
+    const std::vector<std::unique_ptr<CGeneralConstructionObject>>& GetConstructionObjects() const {
+        return m_vecConstruction;
+    }
 
     // Where the viewport's origin lies on the desktop.
     const CDblPoint& GetLocation() const { return m_ptLocation; }
@@ -40,6 +52,7 @@ private:
     CWndInfo m_WndInfo;
     std::unique_ptr<CGraphicDataBaseGenerator> m_pGenerator;
     std::vector<std::pair<std::unique_ptr<SV2::CEntityBase>, CString>> m_vecElement;
+    std::vector<std::unique_ptr<CGeneralConstructionObject>> m_vecConstruction;
     CDblPoint m_ptLocation;
     std::map<CString, int> m_mapDimShow;
 };

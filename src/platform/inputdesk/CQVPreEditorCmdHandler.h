@@ -14,6 +14,7 @@ public:
 
     // The framework binds the command to the view that runs it.
     void SetView(CGraphicView* view) { m_pView = view; }
+    CGraphicView* GetView() const { return m_pView; }
     CGraphicDataBase* IGetDataBase() const;
     // Empty without a view or a current viewport.
     CString GetViewID() const;

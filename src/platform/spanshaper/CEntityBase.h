@@ -87,6 +87,10 @@ public:
     void SetMenuOperatedKeys(const std::vector<unsigned>& keys) { m_vecOperatedKey = keys; }
     // The live objects of those keys in the entity's document, in order.
     void GetMenuOperatedObjectList(std::vector<CRefDataObject*>& objects) const;
+    // The keys themselves: the selected entities' objects, else its own.
+    std::vector<unsigned> GetMenuOperatedObjectIDList() const {
+        return m_vecOperatedKey.empty() ? std::vector<unsigned>{m_nRefDataKey} : m_vecOperatedKey;
+    }
 
     // The points the cursor snaps to and the handles a stretch drags; the
     // base offers none.

@@ -81,7 +81,11 @@ bool CSV2CmdHandler::EndSelect(const CString& text, int source, int) {
     if (!m_bSelecting) return true;
     if (source == SV2_SOURCE_PICK) {
         CDblPoint point;
-        if (m_pSession && GetPoint(text, source, point)) m_pSession->Select(m_pSession->PickEntity(point));
+        // The pick passes over entities the command would not take.
+        const CSV2CmdSession::EntityFilter valid = [this](const CEntityBase& entity) {
+            return IsValidSelectObject(dynamic_cast<const CObject*>(&entity));
+        };
+        if (m_pSession && GetPoint(text, source, point)) m_pSession->Select(m_pSession->PickEntity(point, valid));
         return false;
     }
     if (source == SV2_SOURCE_KEYBOARD && text.IsEmpty()) {

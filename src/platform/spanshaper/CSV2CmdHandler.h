@@ -95,7 +95,8 @@ public:
     // Starts a selection; false when objects were selected before the
     // command (they are the selection), true when the user is to select.
     bool BeginSelect(int first, int second, int third, int fourth);
-    // One input of a selection: a pick adds the entity under the point, a
+    // One input of a selection: a pick adds the entity under the point that
+    // IsValidSelectObject takes (an entity that is no CObject comes as null), a
     // selection by name was added by the framework; Enter ends the
     // selection and answers true. Outside a selection, true.
     bool EndSelect(const CString& text, int source, int flag);

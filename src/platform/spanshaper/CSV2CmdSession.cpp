@@ -21,6 +21,10 @@ void CSV2CmdSession::Select(CEntityBase* entity) {
         m_vecSelection.push_back(entity);
 }
 
+void CSV2CmdSession::Deselect(const CEntityBase* entity) {
+    m_vecSelection.erase(std::remove(m_vecSelection.begin(), m_vecSelection.end(), entity), m_vecSelection.end());
+}
+
 void CSV2CmdSession::BeginRubberLine(const CDblPoint& start) {
     m_bRubberLine = true;
     m_ptRubberStart = start;

@@ -16,8 +16,11 @@ class CEntityBase;
 
 class CSV2CmdSession {
 public:
-    // The entity under a point of the current viewport, null for none.
-    using EntityPicker = std::function<CEntityBase*(const CDblPoint& point)>;
+    // Whether a command may take the entity; a pick passes over the others.
+    using EntityFilter = std::function<bool(const CEntityBase& entity)>;
+    // The entity under a point of the current viewport that the filter (when
+    // there is one) accepts, null for none.
+    using EntityPicker = std::function<CEntityBase*(const CDblPoint& point, const EntityFilter& filter)>;
 
     CSV2CmdSession();
     ~CSV2CmdSession();
@@ -33,10 +36,14 @@ public:
     // The selection: entities of the view, each once, in the order picked.
     // The view owns them; it clears the selection before it drops one.
     void Select(CEntityBase* entity);
+    // Drops the entity from the selection, before the view destroys it.
+    void Deselect(const CEntityBase* entity);
     const std::vector<CEntityBase*>& GetSelection() const { return m_vecSelection; }
     void ClearSelection() { m_vecSelection.clear(); }
     void SetEntityPicker(EntityPicker picker) { m_picker = std::move(picker); }
-    CEntityBase* PickEntity(const CDblPoint& point) const { return m_picker ? m_picker(point) : nullptr; }
+    CEntityBase* PickEntity(const CDblPoint& point, const EntityFilter& filter = {}) const {
+        return m_picker ? m_picker(point, filter) : nullptr;
+    }
 
     void BeginRubberLine(const CDblPoint& start);
     void UpdateRubberLine(const CDblPoint& end) { m_ptRubberEnd = end; }

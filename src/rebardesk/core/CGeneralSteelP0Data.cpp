@@ -10,6 +10,7 @@
 #include "platform/inputdesk/CReferencePlaneBase.h"
 #include "platform/inputdesk/CReferencePlaneInfo.h"
 #include "rebardesk/core/CXRebarDesk.h"
+#include "rebardesk/dialogs/CGTendonSymmetricDialog.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 
 IMPLEMENT_DYNAMIC(CGeneralSteelP0Data, CP0Data)
@@ -22,7 +23,11 @@ CGeneralSteelP0Data::CGeneralSteelP0Data() {
     m_Namer.SetDocument(this);
 }
 
-CGeneralSteelP0Data::~CGeneralSteelP0Data() = default;
+CGeneralSteelP0Data::~CGeneralSteelP0Data() {
+    // A line pick of this document's line-choice dialog cannot reopen it.
+    SymmetryInfo& pending = CGTendonSymmetricDialog::PendingInfo();
+    if (pending.m_pDocument == this) pending = SymmetryInfo();
+}
 
 void CGeneralSteelP0Data::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {

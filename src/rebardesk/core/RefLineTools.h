@@ -17,6 +17,11 @@ class CGeneralConstructionLine;
 class CGeneralSteelP0Data;
 class CP0Data;
 class CTraverseVertexObject;
+struct SymmetryInfo;
+
+namespace SV2 {
+class CEntityBase;
+}
 
 // A plane's lines of one direction by name (the first of a name stays).
 using RefLineCurveMap = std::map<CString, CQVCurve>;
@@ -52,6 +57,15 @@ int CreateRefPlaneViewport(CP0Data& document, const CString& templateName, const
 // name changed.
 int ChangeTraverseVertexRefLine(CTraverseVertexObject* vertex, CGeneralSteelP0Data* document, unsigned planeID,
                                 bool xLine, const CString& prompt, CString& lineName);
+// The answer of the line-choice dialog opened again after a line was
+// picked in the view ("SREF"): a chosen line other than the vertex's
+// current one rebinds the vertices selected with it, as the vertex's menu
+// does. Only while the vertex and its selection are still entities of the
+// view; 1 when it rebound.
+int TakeTraverseVertexRefLine(const SymmetryInfo& info);
+// The name of the construction line the entity shows, when a point can be
+// placed from that line by its x; false for any other entity.
+bool GetXRefLineOfEntity(const SV2::CEntityBase* entity, CString& name);
 
 // Object-kind show keys: "GJObj" stirrups, "XJObj" straight inclined bars,
 // "ZJObj" plain longitudinal bars.

@@ -1,9 +1,12 @@
 #include <cmath>
 
 #include "platform/afx/CDialog.h"
+#include "platform/inputdesk/CGContructionLineRefObject.h"
+#include "platform/inputdesk/CGeneralConstructionObject.h"
 #include "platform/inputdesk/CGraphicDataBaseGenerator.h"
 #include "platform/inputdesk/CP0Data.h"
 #include "platform/inputdesk/CPreEditorBase.h"
+#include "platform/inputdesk/CQVDataEditorView.h"
 #include "platform/inputdesk/CReferencePlaneBase.h"
 #include "platform/inputdesk/CReferencePlaneItem.h"
 #include "platform/inputdesk/CResourceHandle.h"
@@ -14,6 +17,7 @@
 #include "rebardesk/core/CXRebarDesk.h"
 #include "rebardesk/core/RefLineTools.h"
 #include "rebardesk/dialogs/CGTendonSymmetricDialog.h"
+#include "rebardesk/drawing/CTraverseVertexObject.h"
 #include "rebardesk/objects/CGuJinRefObj.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 
@@ -55,6 +59,16 @@ std::vector<CRefDataObject*> RefLineObjectsOfKind(const CP0Data& document, const
         if (kind == "XJObj" ? bar->IsStraightXieJin() : bar->IsZongJin()) found.push_back(object);
     }
     return found;
+}
+
+// Whether the entity is one of the view's built entities.
+bool RefLineViewportHoldsEntity(const CQVDataEditorView& view, const SV2::CEntityBase* entity) {
+    for (const auto& viewport : view.GetDataBase()->GetViewports()) {
+        for (const auto& [element, owner] : viewport->GetElements()) {
+            if (element.get() == entity) return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -106,6 +120,34 @@ int ChangeTraverseVertexRefLine(CTraverseVertexObject* vertex, CGeneralSteelP0Da
     if (chosen == current) return 0;
     lineName = chosen;
     return 1;
+}
+
+int TakeTraverseVertexRefLine(const SymmetryInfo& info) {
+    CTraverseVertexObject* vertex = info.m_pVertex;
+    const bool xLine = info.m_strCallerText == "X_V";
+    if (!vertex || !info.m_pDocument || (!xLine && info.m_strCallerText != "Y_V")) return 0;
+    const CPreEditorBase* editor = info.m_pDocument->GetEditor();
+    const CQVDataEditorView* view = editor ? editor->GetDataEditorView() : nullptr;
+    // The entities may have been rebuilt while the user picked.
+    if (!view || !RefLineViewportHoldsEntity(*view, vertex)) return 0;
+    for (const CTraverseVertexObject* selected : vertex->GetSelectedVertices()) {
+        if (!RefLineViewportHoldsEntity(*view, selected)) return 0;
+    }
+    const CString line = xLine ? vertex->GetXLineName() : vertex->GetYLineName();
+    const CString current = line.IsEmpty() ? CString(kRefLineNoLine) : line;
+    if (info.m_strChosen.IsEmpty() || info.m_strChosen == current) return 0;
+    SV2::CPropertyChangeRecord record;
+    record.m_strValue = info.m_strChosen;
+    vertex->DisposeCallback(info.m_strCallerText, &record);
+    return 1;
+}
+
+bool GetXRefLineOfEntity(const SV2::CEntityBase* entity, CString& name) {
+    const auto* construction = dynamic_cast<const CGeneralConstructionObject*>(entity);
+    CGContructionLineRefObject line;
+    if (!construction || !construction->GetRefData(line) || !line.IsCanRefBy_XCoor()) return false;
+    name = line.GetName();
+    return true;
 }
 
 void ToggleObjShowFlag(CP0Data* document, unsigned planeID, const CString& viewportID, const CString& kind) {

@@ -109,6 +109,12 @@ public:
 
     // A double click on the entity; true when it took it.
     virtual bool OnEntityDblClk() { return false; }
+    // A double click at the point (viewport coordinates), for entities
+    // whose answer depends on where they were hit; the base ignores it.
+    virtual bool OnEntityDblClkAt(const CDblPoint& point) {
+        (void)point;
+        return OnEntityDblClk();
+    }
     // The hover tip: a title and rows; false when the entity has none.
     virtual bool GetTipText(CString& title, CString& text) const {
         (void)title;

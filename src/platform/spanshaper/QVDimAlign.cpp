@@ -31,6 +31,8 @@ QVDimAlign::QVDimAlign(const QVDimAlign& other)
       m_ptSecond(other.m_ptSecond),
       m_bReplace(other.m_bReplace),
       m_nReplaceMode(other.m_nReplaceMode),
+      m_bTextRotate(other.m_bTextRotate),
+      m_dTextRotate(other.m_dTextRotate),
       m_strValueText(other.m_strValueText),
       m_nPrecision(other.m_nPrecision),
       m_bReadOnly(other.m_bReadOnly),
@@ -109,7 +111,7 @@ void QVDimAlign::Regen() {
     const CDblPoint middle = (m_ptFirst + m_ptSecond) * 0.5;
     const double across = m_nTextSide == 0 ? height * kDimAlignTextGap : -height * (1.0 + kDimAlignTextGap);
     m_DimText.SetPosition(middle - along * (m_DimText.GetWidth() * 0.5) + normal * across);
-    m_DimText.SetTransForm(GetRotation());
+    m_DimText.SetTransForm(m_bTextRotate ? m_dTextRotate : GetRotation());
 }
 
 void QVDimAlign::Draw(COpenGLDrawer& drawer) const {

@@ -48,6 +48,12 @@ public:
         m_bReplace = true;
     }
     int GetReplaceMode() const { return m_nReplaceMode; }
+    // The text turned by its own angle (radians) instead of the line's.
+    void SetTextRotateAngle(double angle) {
+        m_dTextRotate = angle;
+        m_bTextRotate = true;
+        Regen();
+    }
     void SetValueText(const CString& text) { m_strValueText = text; }
     const CString& GetValueText() const { return m_strValueText; }
     void SetPrecision(int decimals) { m_nPrecision = decimals; }
@@ -98,6 +104,8 @@ private:
     CDblPoint m_ptSecond;
     bool m_bReplace = true;
     int m_nReplaceMode = 0;
+    bool m_bTextRotate = false;
+    double m_dTextRotate = 0;
     CString m_strValueText;
     int m_nPrecision = 0;
     bool m_bReadOnly = false;

@@ -10,7 +10,16 @@
 #include "platform/inputshell/SVTool.h"
 #include "platform/spanshaper/QVDimAlign.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
+#include "platform/inputshell/SVToolGeometry.h"
+#include "platform/arcs/CQVCurveServices.h"
+#include "rebardesk/core/RefLineTools.h"
+#include "rebardesk/drawing/CCMZJDimModifyReactor.h"
+#include "rebardesk/drawing/CDxdModifyReactor.h"
 #include "rebardesk/drawing/CGuJinDim.h"
+#include "rebardesk/drawing/CLMSteelObject.h"
+#include "rebardesk/drawing/CTraverseVertexObject.h"
+#include "rebardesk/drawing/CXieJinDim.h"
+#include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/drawing/CGuJinObj.h"
 #include "rebardesk/drawing/CJiaJinLeiObj.h"
 #include "rebardesk/drawing/CKangJianObj.h"
@@ -28,6 +37,13 @@ namespace {
 constexpr int SteelEntityBuilderDimSubType = 4;
 constexpr int SteelEntityBuilderLinkedCopyFlag = 512;
 constexpr int SteelEntityBuilderDistributionReplace = 0x20000;
+constexpr int SteelEntityBuilderTopBarReplace = 0x10000;
+constexpr int SteelEntityBuilderXOffsetReplace = 1;
+constexpr int SteelEntityBuilderYOffsetReplace = 2;
+// A bar bound to the section rows of a layout.
+constexpr int SteelEntityBuilderSectionBarFlag = 4608;
+// The side-bar dimensions stand this far right of the bar.
+constexpr double SteelEntityBuilderSideDimShift = 800;
 // The colour of a rib row that holds a diaphragm or rigid rib, and of the
 // dimensions of an object that may not be edited.
 constexpr COLORREF SteelEntityBuilderRigidRibColour = 0xFF0000;
@@ -233,7 +249,233 @@ void SteelEntityBuilder::ApplyDimShowFlags(EntityList& dimensions) const {
 }
 
 bool SteelEntityBuilder::BuildLMSteel(EntityList& entities, EntityList& dimensions) {
-    return BuildNothing(entities, dimensions);
+    entities.clear();
+    dimensions.clear();
+    const auto* bar = dynamic_cast<const CLMSteelRefDataObject*>(m_pObject);
+    if (!bar) return false;
+    const char* flag = bar->IsZongJin() ? "ZJObj" : bar->IsStraightXieJin() ? "XJObj" : nullptr;
+    if (!CanBuild(flag)) return false;
+    auto entity = std::make_unique<CLMSteelObject>();
+    std::vector<SteelBarInstance> instances;
+    bar->GetSectionInstances(instances);
+    if (!instances.empty() && !instances.front().GetOwnerName().IsEmpty())
+        entity->SetOperationFlag(SteelEntityBuilderSectionBarFlag);
+    BindEntity(*entity);
+    entity->SyncFromDocument();
+    ApplyLineStyle(*entity);
+    const bool graded = !bar->m_strGrade.IsEmpty();
+    const bool hasItems = !bar->m_vecSectionItemID.empty();
+    ApplyObjectState(*entity, bar->m_nLinkState,
+                     graded && (hasItems || bar->m_nCircleLayout != 0) ? EntityColourIndex() : -1);
+    entities.push_back(std::move(entity));
+    if (bar->IsStraightXieJin()) {
+        BuildInclinedBarDim(*bar, dimensions);
+        return true;
+    }
+    BuildVertices(*bar, entities, dimensions);
+    if (bar->IsZongJin() || bar->IsSideZongJin()) BuildTwoPointBarDim(*bar, dimensions);
+    if (bar->IsSideZongJin()) BuildSideBarDims(*bar, dimensions);
+    return true;
+}
+
+void SteelEntityBuilder::BuildVertices(const CLMSteelRefDataObject& bar, EntityList& entities,
+                                       EntityList& dimensions) const {
+    const CDrawSetting* settings = m_pDocument->GetDrawSetting();
+    const int vertexColour =
+        !bar.m_strGrade.IsEmpty() && !bar.m_vecSectionItemID.empty()
+            ? (settings ? settings->GetObjLCInfo("CTraverseVertexObject").m_nColor : SV2::kColourByLayer)
+            : -1;
+    const unsigned plane = bar.GetRefPlaneKey();
+    const int locationType = m_pDocument->GetPointLocateType();
+    const size_t count = bar.m_vecControlPoint.size();
+    EntityList offsets;
+    for (size_t i = 0; i < count; ++i) {
+        const CRefLinePoint& point = bar.m_vecControlPoint[i];
+        auto vertex = std::make_unique<CTraverseVertexObject>();
+        vertex->SetPoint(point);
+        vertex->SetSubIndex(static_cast<int>(i));
+        vertex->SetSubEntity(1);
+        BindEntity(*vertex);
+        vertex->SetPlaneID(static_cast<int>(plane));
+        ApplyObjectState(*vertex, bar.m_nLinkState, vertexColour);
+        entities.push_back(std::move(vertex));
+
+        const int index = static_cast<int>(i);
+        const double xOffset = point.GetXOffset(), yOffset = point.GetYOffset();
+        const auto reactor = [&](int axis) {
+            return std::make_unique<CDxdModifyReactor>(m_pDocument, bar.GetID(), static_cast<int>(plane), index,
+                                                       point.GetXRefLineName(), xOffset, point.GetYRefLineName(),
+                                                       yOffset, axis);
+        };
+        CGeneralConstructionLine line;
+        if (!bar.IsSideZongJin() && m_pDocument->FindRefLine(plane, point.GetYRefLineName(), line)) {
+            if (auto dimension = CreateOffsetDim(point.GetPoint(), line.GetCurve(), index, yOffset, bar.GetID(),
+                                                 locationType == 0 ? 1 : 2, xOffset > 0, !(yOffset > 0))) {
+                dimension->SetReactor(reactor(1));
+                dimension->SetDimType("DxdDim");
+                dimension->SetReplace(SteelEntityBuilderYOffsetReplace);
+                offsets.push_back(std::move(dimension));
+            }
+        }
+        if (m_pDocument->FindRefLine(plane, point.GetXRefLineName(), line)) {
+            const bool last = i + 1 == count;
+            if (auto dimension = CreateOffsetDim(point.GetPoint(), line.GetCurve(), index, xOffset, bar.GetID(),
+                                                 locationType == 0 ? 0 : 2, yOffset > 0, last || xOffset > 0)) {
+                dimension->SetReplace(SteelEntityBuilderXOffsetReplace);
+                dimension->SetDimType("DxdDim");
+                dimension->SetReactor(reactor(0));
+                offsets.push_back(std::move(dimension));
+            }
+        }
+    }
+    FormatDims(offsets);
+    ApplyDimShowFlags(offsets);
+    MarkReadOnlyDims(offsets, bar.m_nLinkState == -1 || bar.IsReadOnly());
+    for (std::unique_ptr<SV2::CEntityBase>& dimension : offsets) dimensions.push_back(std::move(dimension));
+}
+
+std::unique_ptr<SV2::CDimBase> SteelEntityBuilder::CreateOffsetDim(const CDblPoint& point, const CQVCurve& curve,
+                                                                   int subIndex, double value, unsigned id, int mode,
+                                                                   int textSide, bool externalTextLeft) const {
+    if (SVTool::IsEqual(value, 0)) return nullptr;
+    CDblPoint foot;
+    if (!FindOffsetDimPoint(point, curve, mode, foot)) return nullptr;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    GetOffsetDimEnds(point, foot, mode, m_pDocument->GetPointLocateType(), x1, y1, x2, y2);
+    CString text;
+    text.Format("%g", value);
+    std::unique_ptr<SV2::CDimBase> dimension = SV2::QVDimAlign::CreateDimension(x1, y1, x2, y2, text, id, m_pDocument);
+    if (!dimension) return nullptr;
+    SteelEntityBuilderDimPiece(*dimension, subIndex, textSide, externalTextLeft, "DxdDim");
+    return dimension;
+}
+
+bool SteelEntityBuilder::FindOffsetDimPoint(const CDblPoint& point, const CQVCurve& curve, int mode, CDblPoint& found) {
+    std::vector<CDblPoint> points;
+    if (mode == 0 || mode == 1) {
+        SVTool::GetXLineQVCurverIntersect(point, mode == 0 ? 0 : 1.5707963267948966, curve, points, 1);
+        if (points.empty()) return false;
+        found = points.front();
+        return true;
+    }
+    SVTool::GetFootPoints(point, curve, points);
+    if (points.empty()) return false;
+    found = points.front();
+    for (const CDblPoint& foot : points) {
+        if (points.size() > 1 && qv::IsPointOnCurve(curve, foot)) {
+            found = foot;
+            break;
+        }
+    }
+    return true;
+}
+
+void SteelEntityBuilder::GetOffsetDimEnds(const CDblPoint& point, const CDblPoint& foot, int mode, int locationType,
+                                          double& x1, double& y1, double& x2, double& y2) {
+    const double left = std::min(point.x, foot.x), right = std::max(point.x, foot.x);
+    const double low = std::min(point.y, foot.y), high = std::max(point.y, foot.y);
+    x1 = left, y1 = low, x2 = right, y2 = high;
+    if (locationType != 0 || mode == 2) return;
+    if (mode == 0) {
+        y1 = high;
+    } else {
+        x1 = right;
+    }
+}
+
+void SteelEntityBuilder::BuildTwoPointBarDim(const CLMSteelRefDataObject& bar, EntityList& dimensions) const {
+    if (bar.m_vecControlPoint.size() != 2) return;
+    const CDblPoint first = bar.m_vecControlPoint[0].GetPoint(), second = bar.m_vecControlPoint[1].GetPoint();
+    auto dimension = std::make_unique<CXieJinDim>();
+    dimension->SetRefDataKey(bar.GetID());
+    dimension->SetP0Data(m_pDocument);
+    SteelEntityBuilderDimPiece(*dimension, 0, 1, true, "PropDim");
+    CString text, label;
+    text.Format("%s.L=%g", bar.GetName().GetString(), first.DistanceTo(second));
+    const int count = bar.m_nCircleLayout != 0 ? bar.m_nCircleCount : static_cast<int>(bar.m_vecSectionItemID.size());
+    label.Format("d=%g;n=%d", bar.m_dDiameter, count);
+    dimension->AddSpan(DimSpan(first, second, text, label));
+    dimension->SetPoints(first, second);
+    dimension->SetReplace(bar.m_vecControlPoint[0].GetYRefLineName() == RefLineCodeToName("LHT", true)
+                              ? SteelEntityBuilderTopBarReplace
+                              : SteelEntityBuilderDistributionReplace);
+    EntityList built;
+    built.push_back(std::move(dimension));
+    MarkReadOnlyDims(built, bar.m_nLinkState == -1 || bar.IsReadOnly());
+    dimensions.push_back(std::move(built.front()));
+}
+
+void SteelEntityBuilder::BuildInclinedBarDim(const CLMSteelRefDataObject& bar, EntityList& dimensions) const {
+    const auto& groups = bar.m_vecDimGroup;
+    if (!groups.empty() && (groups.front().empty() || groups.back().empty())) return;
+    auto dimension = std::make_unique<CXieJinDim>();
+    dimension->SetRefDataKey(bar.GetID());
+    dimension->SetP0Data(m_pDocument);
+    SteelEntityBuilderDimPiece(*dimension, 0, 1, true, "PropDim");
+    if (!groups.empty()) {
+        const CDrawSetting* settings = m_pDocument->GetDrawSetting();
+        const int precision = settings ? settings->GetDistancePrecision() : 0;
+        for (const auto& group : groups) {
+            if (group.size() < 2) continue;
+            CString text;
+            text.Format("%s", SVTool::CalcSpaceShowText(SteelEntityBuilderRunPoints(group), precision).GetString());
+            dimension->AddSpan(DimSpan(group.front().second, group.back().second, text, CString()));
+        }
+        CString context;
+        context.Format("d=%g;n=%d", bar.m_dDiameter, static_cast<int>(bar.m_vecSectionItemID.size()));
+        dimension->SetContextText(context, 0);
+        dimension->SetPoints(groups.front().front().second, groups.back().back().second);
+    }
+    EntityList built;
+    built.push_back(std::move(dimension));
+    MarkReadOnlyDims(built, bar.m_nLinkState == -1 || bar.IsReadOnly());
+    dimensions.push_back(std::move(built.front()));
+}
+
+void SteelEntityBuilder::BuildSideBarDims(const CLMSteelRefDataObject& bar, EntityList& dimensions) const {
+    const CDrawSetting* settings = m_pDocument->GetDrawSetting();
+    if (!settings) return;
+    double sum = 0;
+    for (double spacing : bar.m_vecSpacing) sum += spacing;
+    const unsigned plane = bar.GetRefPlaneKey();
+    CDblPoint first = bar.GetCurve().StartPoint();
+    CDblPoint far = first + CDblPoint(0, sum);
+    CLine2 depth = GetTopBottomLineAt(*m_pDocument, plane, first);
+    depth.SelfMove(SteelEntityBuilderSideDimShift, 0);
+    first.x += SteelEntityBuilderSideDimShift;
+    far.x += SteelEntityBuilderSideDimShift;
+    const int precision = settings->GetDistancePrecision();
+    const bool rising = SVTool::IsLargerEQ(sum, 0);
+    const int direction = rising ? 0 : 1;
+    // The rows nearest the top and the bottom edge: the far row of a rising
+    // fan is its top.
+    const CDblPoint& upper = rising ? far : first;
+    const CDblPoint& lower = rising ? first : far;
+    CString top, count, bottom;
+    top.Format("T=%g", RoundDecimal(std::fabs(upper.y - depth.m_pt1.y), precision));
+    count.Format("C=%d", static_cast<int>(bar.m_vecSpacing.size()) + 1);
+    bottom.Format("B=%g", RoundDecimal(std::fabs(lower.y - depth.m_pt2.y), precision));
+    const struct {
+        CDblPoint from, to;
+        const CString& text;
+        bool externalTextLeft;
+    } pieces[] = {{depth.m_pt1, upper, top, true}, {first, far, count, true}, {depth.m_pt2, lower, bottom, false}};
+    EntityList built;
+    for (int index = 0; index < 3; ++index) {
+        const auto& piece = pieces[index];
+        std::unique_ptr<SV2::CDimBase> dimension = SV2::QVDimAlign::CreateDimension(
+            piece.to.x, piece.to.y, piece.from.x, piece.from.y, piece.text, bar.GetID(), m_pDocument);
+        if (!dimension) continue;
+        dimension->SetTextRotateAngle(-1.5707963267948966);
+        SteelEntityBuilderDimPiece(*dimension, index, 1, piece.externalTextLeft, "PropDim");
+        dimension->SetReactor(
+            std::make_unique<CCMZJDimModifyReactor>(m_pDocument, bar.GetID(), static_cast<int>(plane), index, direction));
+        built.push_back(std::move(dimension));
+    }
+    FormatDims(built);
+    ApplyDimShowFlags(built);
+    MarkReadOnlyDims(built, bar.m_nLinkState == -1 || bar.IsReadOnly());
+    for (std::unique_ptr<SV2::CEntityBase>& dimension : built) dimensions.push_back(std::move(dimension));
 }
 
 bool SteelEntityBuilder::BuildGuJin(EntityList& entities, EntityList& dimensions) {

@@ -4,14 +4,17 @@
 // object's UpdateDraw. Nothing is built, and both lists stay empty, without
 // an object or a document, for an object the framework keeps out of the
 // drawing, or for a kind whose show flag is off. Section rows are built
-// whole, and so are stirrup, connector and rib rows with their
-// distribution dimension.
+// whole, and so are elevation bars with their vertices and dimensions and
+// stirrup, connector and rib rows with their distribution dimension.
 #include <memory>
 #include <vector>
 
 #include "platform/spanshaper/CEntityBase.h"
+#include "platform/spanshaper/QVDimAlign.h"
 
 class CGeneralSteelP0Data;
+class CLMSteelRefDataObject;
+class CQVCurve;
 struct JiaJinLeiPlateInfo;
 struct SteelEntityBuilderRow;
 class CQVPreDesktopPlane;
@@ -55,6 +58,21 @@ public:
     // Every dimension of the list marked read-only and drawn grey, when
     // marked is set.
     static void MarkReadOnlyDims(EntityList& dimensions, bool marked);
+    // The point an offset dimension measures to: along x (mode 0) or y
+    // (mode 1) from the point to the curve, or the point's foot on it
+    // (mode 2: the first foot that lies on the curve when there are
+    // several). False when there is none.
+    static bool FindOffsetDimPoint(const CDblPoint& point, const CQVCurve& curve, int mode, CDblPoint& found);
+    // The dimension's two ends: the box of the two points, corner to corner,
+    // for a non-zero location type or mode 2; with location type 0 the top
+    // edge of the box for mode 0 and its right edge for mode 1.
+    static void GetOffsetDimEnds(const CDblPoint& point, const CDblPoint& foot, int mode, int locationType,
+                                 double& x1, double& y1, double& x2, double& y2);
+    // The "DxdDim" dimension of an offset with the text "%g" of the value;
+    // null for an offset of 0 or no point to measure to.
+    std::unique_ptr<SV2::CDimBase> CreateOffsetDim(const CDblPoint& point, const CQVCurve& curve, int subIndex,
+                                                   double value, unsigned id, int mode, int textSide,
+                                                   bool externalTextLeft) const;
 
 private:
     bool BuildNothing(EntityList& entities, EntityList& dimensions) const;
@@ -69,6 +87,13 @@ private:
     int EntityColourIndex() const;
     // A stirrup, connector or rib entity and the row's distribution
     // dimension.
+    // A bar's vertex entities and their offset dimensions, its two-point
+    // dimension, the dimension of an inclined group and the three
+    // dimensions of a side-bar fan.
+    void BuildVertices(const CLMSteelRefDataObject& bar, EntityList& entities, EntityList& dimensions) const;
+    void BuildTwoPointBarDim(const CLMSteelRefDataObject& bar, EntityList& dimensions) const;
+    void BuildInclinedBarDim(const CLMSteelRefDataObject& bar, EntityList& dimensions) const;
+    void BuildSideBarDims(const CLMSteelRefDataObject& bar, EntityList& dimensions) const;
     bool BuildDistributed(std::unique_ptr<SV2::SV2Object> entity, const SteelEntityBuilderRow& row,
                           EntityList& entities, EntityList& dimensions);
 

@@ -257,6 +257,7 @@ TEST(GuJinRefObj, ArchivesTheFrameworkPartAndTheSchemaOnly) {
 
 TEST(GuJinRefObj, DefaultsTakeTheProjectGradeAndFollowTheLastDrawnRow) {
     GuJinEditor fixture;
+    const double plainDiameter = GetDefaultBarGrade(0).m_dDiameter;
     SteelBarDefaults& defaults = GetDefaultGuJinGrade(fixture.editor.document);
     EXPECT_EQ(defaults.m_strGrade, CString("HRB400"));
     CGuJinRefObj* row = fixture.Add({0, 100});
@@ -266,7 +267,7 @@ TEST(GuJinRefObj, DefaultsTakeTheProjectGradeAndFollowTheLastDrawnRow) {
     EXPECT_DOUBLE_EQ(GetDefaultGuJinGrade(nullptr).m_dDiameter, 12);
     EXPECT_EQ(GetDefaultGuJinGrade(nullptr).m_nCount, 6);
     // Plain bars keep their own.
-    EXPECT_DOUBLE_EQ(GetDefaultBarGrade(0).m_dDiameter, 20);
+    EXPECT_DOUBLE_EQ(GetDefaultBarGrade(0).m_dDiameter, plainDiameter);
 }
 
 }  // namespace

@@ -75,13 +75,13 @@ struct SolveJobSupport {
     const char* component = "主梁";
 };
 
-// One stage installing the component on supports holding Dy, Dz and Rx,
-// and Dx where asked.
+// One stage installing the component (none for an empty name) on supports
+// holding Dy, Dz and Rx, and Dx where asked.
 std::string SolveJobStageJson(const std::vector<SolveJobSupport>& supports, const char* component = "主梁",
                               double warming = 0) {
     CVND_ConstructStage stage;
     stage.m_General.m_dIncreTemp = warming;
-    stage.m_vecInstalledComp.emplace_back().SetExpression(component, "", "", 1);
+    if (*component != 0) stage.m_vecInstalledComp.emplace_back().SetExpression(component, "", "", 1);
     for (const SolveJobSupport& given : supports) {
         CVND_Support& support = stage.m_vecSupportConstrian.emplace_back();
         support.m_strName.Format("Z%s%s", given.component, given.node);
@@ -364,6 +364,22 @@ TEST_F(SolveJob, AConcentratedLoadInsideAnElementActsWhereItIsGiven) {
         EXPECT_NEAR(Moment(4, false, added), -222.222e3, 1.0);
     }
     EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 附加荷载: 竖向反力 增量 100.000 kN  全量 100.000 kN")));
+}
+
+// A second stage that installs nothing lists the first stage's creeping
+// load again: it adds nothing there and keeps its total.
+TEST_F(SolveJob, ALaterStageKeepsTheTotalOfAnEarlierStagesLoad) {
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(60000));
+    ASSERT_NO_FATAL_FAILURE(AddStageJson(
+        Utf8(u8"架梁"), SolveJobLoadedStageJson({{{"1", true}, ""}, {{"5", false}, ""}, {{"9", false}, ""}}, "附加荷载",
+                                               "结构重力", "1", "10", {0, 0, -100})));
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"落梁"), {{"1", true}, {"5", false}, {"9", false}}, ""));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析2 附加荷载: 竖向反力 增量 0.000 kN  全量 100.000 kN")));
+    ASSERT_TRUE(OpenResults());
+    EXPECT_NEAR(Reaction(1, SolveJobUserCase("附加荷载", Vn::LOAD_STRUCTURE_WEIGHT, 2, 0)), 59.259e3, 1.0);
+    EXPECT_NEAR(Reaction(1, SolveJobUserCase("附加荷载", Vn::LOAD_STRUCTURE_WEIGHT, 2, 1)), 0.0, 1e-6);
 }
 
 // A 30 m span whose first support sits on the seat 0.8 m below the

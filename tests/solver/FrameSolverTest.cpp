@@ -207,6 +207,46 @@ TEST(FrameSolver, TwoBarTrussCarriesItsLoadInAxialForceOnly) {
     EXPECT_NEAR(result.supports[0].force[kDz], P / 2, 1e-6);
 }
 
+TEST(FrameSolver, ABarHandsItsOwnLoadToItsEndsAsAHingedSpan) {
+    // A 3 m bar from the tip of the 4 m cantilever to a pin: under w, or
+    // under P at a third of it, the tip takes wL/2 or 2P/3 down; a moment M
+    // about Y at its middle turns on the pin (M + L F = 0 about it), so the
+    // tip holds the bar down and is pushed up by M/L. The root carries only
+    // that force's moment, the bar none.
+    const double w = 1e4, P = 3e4, M = 6e3, Lb = 3.0, Lc = 4.0;
+    struct Row {
+        const char* what;
+        bool uniform;
+        solver::ElementLoad load;
+        double tip;
+    };
+    const Row rows[] = {
+        {"its weight", true, {}, -w * Lb / 2},
+        {"a point load", false, {2, false, 1.0 / 3, 1.0 / 3, {0, 0, -P}, {}}, -2 * P / 3},
+        {"a moment", false, {2, false, 0.5, 0.5, {0, 0, 0, 0, M, 0}, {}}, M / Lb},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        FrameModel model = Cantilever({1, 0, 0}, {});
+        model.nodes.push_back({3, Lc + Lb, 0, 0});
+        solver::FrameElement bar{2, 2, 3, {kGirder.EA, 0, 0, 0}};
+        bar.axialOnly = true;
+        model.elements.push_back(bar);
+        model.supports.push_back({3, {true, true, true, false, false, false}});
+        model.loadCases[0].nodalLoads.clear();
+        if (row.uniform) {
+            model.loadCases[0].uniformLoads.push_back({2, {0, 0, -w}});
+        } else {
+            model.loadCases[0].elementLoads.push_back(row.load);
+        }
+        const LoadCaseResult result = SolveOne(model);
+        ASSERT_EQ(result.elements.size(), 2u);
+        EXPECT_NEAR(result.elements[0].left.force[kMy], row.tip * Lc, 1e-6);
+        EXPECT_NEAR(result.elements[1].left.force[kMy], 0.0, 1e-9);
+        EXPECT_NEAR(result.elements[1].right.force[kMy], 0.0, 1e-9);
+    }
+}
+
 TEST(FrameSolver, SpringsShareTheLoadWithTheBeam) {
     // A 4 m cantilever whose tip rests on a spring as stiff as the tip
     // itself (3EI/L³): the spring takes half of the tip load.

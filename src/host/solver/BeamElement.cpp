@@ -79,10 +79,11 @@ Vector12 BeamElement::FixedEndForces(const Eigen::Vector3d& perLength) const {
     const double moment = L * L / 12.0;
     Vector12 f = Vector12::Zero();
     // The ends carry half the load each, against it, and the end moments
-    // of a beam built in at both ends.
+    // of a beam built in at both ends; a bar's ends are hinges.
     f(0) = f(6) = -w.x() * L / 2.0;
     f(1) = f(7) = -w.y() * L / 2.0;
     f(2) = f(8) = -w.z() * L / 2.0;
+    if (m_axialOnly) return f;
     f(5) = -w.y() * moment;
     f(11) = w.y() * moment;
     f(4) = w.z() * moment;
@@ -130,6 +131,22 @@ Eigen::Matrix<double, 12, 6> BeamElementShapes(double xi, double L) {
     return shapes;
 }
 
+// The same for a bar, hinged at both ends: forces and torque go to the ends
+// in linear shares, a moment as the couple of end forces it needs.
+Eigen::Matrix<double, 12, 6> BarElementShapes(double xi, double L) {
+    Eigen::Matrix<double, 12, 6> shapes = Eigen::Matrix<double, 12, 6>::Zero();
+    for (int component = 0; component < 4; ++component) {
+        shapes(component, component) = 1 - xi;
+        shapes(6 + component, component) = xi;
+    }
+    // θy = -(w2 - w1)/L, θz = (v2 - v1)/L.
+    shapes(2, 4) = 1 / L;
+    shapes(8, 4) = -1 / L;
+    shapes(1, 5) = -1 / L;
+    shapes(7, 5) = 1 / L;
+    return shapes;
+}
+
 }  // namespace
 
 Vector12 BeamElement::FixedEndForces(const ElementLoad& load) const {
@@ -148,9 +165,10 @@ Vector12 BeamElement::FixedEndForces(const ElementLoad& load) const {
     };
     const Vector6 first = inAxes(load.startValues);
     const Vector6 last = inAxes(load.endValues);
+    const auto shapesAt = [&](double xi) { return m_axialOnly ? BarElementShapes(xi, L) : BeamElementShapes(xi, L); };
     Vector12 consistent = Vector12::Zero();
     if (load.end <= load.start) {
-        consistent = BeamElementShapes(load.start, L) * first;
+        consistent = shapesAt(load.start) * first;
     } else {
         // Three Gauss points integrate a linear load on cubic shapes exactly.
         const double points[3] = {-std::sqrt(0.6), 0.0, std::sqrt(0.6)};
@@ -160,7 +178,7 @@ Vector12 BeamElement::FixedEndForces(const ElementLoad& load) const {
             const double t = (points[i] + 1.0) / 2.0;
             const double xi = load.start + half * (points[i] + 1.0);
             const Vector6 value = first + t * (last - first);
-            consistent += weights[i] * half * L * (BeamElementShapes(xi, L) * value);
+            consistent += weights[i] * half * L * (shapesAt(xi) * value);
         }
     }
     return -consistent;

@@ -30,11 +30,12 @@ public:
     // Global-to-local transformation of the twelve end values.
     Matrix12 Transformation() const;
     // The forces that the fixed ends exert on the element under a uniform
-    // load (global N/m), in local axes.
+    // load (global N/m), in local axes; a bar's hinged ends take no moment.
     Vector12 FixedEndForces(const Eigen::Vector3d& perLength) const;
     // The same for a point load or a trapezoid over part of the element
     // (ElementLoad), exact for the cubic bending and linear axial and
-    // torsion shapes of a beam built in at both ends.
+    // torsion shapes of a beam built in at both ends, and for a bar hinged
+    // at both ends.
     Vector12 FixedEndForces(const ElementLoad& load) const;
     // Section forces N, Qy, Qz, T, My, Mz at both ends from the local end
     // forces acting on the element.

@@ -8,10 +8,12 @@
 #include "platform/inputdesk/CP0Data.h"
 #include "platform/inputshell/SVTool.h"
 #include "platform/numerics/CLine2.h"
+#include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/RefLineTools.h"
 #include "rebardesk/dialogs/CGJJiaMiDlg.h"
 #include "rebardesk/dialogs/CLayotSimplyDlg.h"
 #include "rebardesk/dialogs/CSimpleInputDialogEx.h"
+#include "rebardesk/drawing/SteelEntityBuilder.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/objects/DistributedLayoutTools.h"
 #include "rebardesk/objects/DistributedObjectEdit.h"
@@ -100,6 +102,13 @@ bool CGuJinRefObj::SameValueLists(const std::vector<double>& first, const std::v
 void CGuJinRefObj::UpdateDraw() {
     SteelBarDefaults& defaults = GetDefaultGuJinGrade(nullptr);
     defaults.Set(m_layout.m_diameter, m_layout.m_legCount, m_layout.m_grade);
+}
+
+void CGuJinRefObj::UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document) {
+    UpdateDraw();
+    SteelEntityBuilder builder(this, dynamic_cast<CGeneralSteelP0Data*>(document));
+    SteelEntityBuilder::EntityList entities, dimensions;
+    if (builder.BuildGuJin(entities, dimensions)) AddBuiltEntities(plane, *this, entities, dimensions);
 }
 
 BOOL CGuJinRefObj::OnDimEditImp(CQVPreDataBaseDialog* dialog) {

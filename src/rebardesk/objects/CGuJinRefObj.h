@@ -11,6 +11,7 @@
 class CGJJiaMiDlg;
 class CGeneralSteelP0Data;
 class CLayotSimplyDlg;
+class CQVPreDesktopPlane;
 class CSimpleInputDialogEx;
 struct SteelBarDefaults;
 
@@ -37,6 +38,9 @@ public:
     BOOL OnDimEditImp(CQVPreDataBaseDialog* dialog) override;
     // The next new row starts from this one's diameter, leg count and grade.
     void UpdateDraw() override;
+    // The same, then the row's entities and dimensions built into the
+    // viewport under the row's name, lying in the row's plane.
+    void UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document);
 
     bool IsLinkSource() const { return m_linkState == 1; }
     bool IsLinkedCopy() const { return m_linkState == -1; }

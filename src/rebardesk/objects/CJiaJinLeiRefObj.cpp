@@ -3,8 +3,10 @@
 #include "platform/afx/CArchive.h"
 #include "platform/inputshell/SVTool.h"
 #include "platform/numerics/CLine2.h"
+#include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/dialogs/CJiaJinLeiDlg.h"
 #include "rebardesk/dialogs/CSimpleInputDialogEx.h"
+#include "rebardesk/drawing/SteelEntityBuilder.h"
 #include "rebardesk/objects/DistributedLayoutTools.h"
 #include "rebardesk/objects/DistributedObjectEdit.h"
 
@@ -66,6 +68,13 @@ void CJiaJinLeiRefObj::UpdateDraw() {
     JiaJinLeiLayoutData& defaults = GetJiaJinLeiDefaults();
     defaults = m_layout;
     defaults.m_values.clear();
+}
+
+void CJiaJinLeiRefObj::UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document) {
+    UpdateDraw();
+    SteelEntityBuilder builder(this, dynamic_cast<CGeneralSteelP0Data*>(document));
+    SteelEntityBuilder::EntityList entities, dimensions;
+    if (builder.BuildJiaJinLei(entities, dimensions)) AddBuiltEntities(plane, *this, entities, dimensions);
 }
 
 BOOL CJiaJinLeiRefObj::OnDimEditImp(CQVPreDataBaseDialog* dialog) {

@@ -226,7 +226,7 @@ TEST(RebarJob, RunsAScriptOfEditorActionsAndStopsAtTheFirstLineThatCannotRun) {
 
 // The script answers the reference-line picks with the girder's lines, by
 // name or by a pick on them: the axis pick needs an object to start on and
-// takes only a first line that fixes x.
+// takes only a first line that fixes x; a pick answers the point command.
 TEST(RebarJob, AScriptPicksReferenceLinesByNameOrPoint) {
     TempFolder folder;
     ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
@@ -240,14 +240,19 @@ TEST(RebarJob, AScriptPicksReferenceLinesByNameOrPoint) {
                                                 u8">\n"
                                                 u8"SREFEX\n"
                                                 u8"select 左端线,底缘线,右端线\n"
-                                                u8">\n"));
+                                                u8">\n"
+                                                u8"point\n"
+                                                u8"> 不是点\n"
+                                                u8"pick 3500,0\n"));
     const HostRun run = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "lines.txt"});
     ASSERT_EQ(run.status, kDone) << run.err;
     EXPECT_THAT(run.out, HasSubstr(Utf8(u8"[2] SREF\n  命令: SREF\n[3] select 底缘线\n")));
     EXPECT_THAT(run.out, HasSubstr(Utf8(u8"[4] SREF\n  命令: SREF\n  选择对称轴(参考线对象)\n")));
     EXPECT_THAT(run.out, HasSubstr(Utf8(u8"[6] >\n  输入无效，请重新输入!\n  选择对称轴(参考线对象)\n[7] pick")));
     EXPECT_THAT(run.out, HasSubstr(Utf8(u8"[8] >\n[9] SREFEX\n  命令: SREFEX\n  选择参考线\n")));
-    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"[11] >\n视口 立面")));
+    // The point command takes the pick and ends.
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"[11] >\n[12] point\n  命令: point\n  选择点选位置\n[13] > 不是点\n"
+                                        u8"  输入无效，请重新输入!\n  选择点选位置\n[14] pick 3500,0\n视口 立面")));
 }
 
 }  // namespace

@@ -80,6 +80,7 @@ public:
     void DisposeAlongMirror() { std::swap(m_strStartLJQ, m_strEndLJQ); }
     void GetThroughElement(int id, TendonThroughList& out) const;
     const TendonThroughList& GetThroughElements() const { return m_vecThroughElement; }
+    void SetThroughElements(TendonThroughList elements) { m_vecThroughElement = std::move(elements); }
     // Forgets the elements passed, of the item and of every instance.
     void ClearThroughElements() {
         m_vecThroughElement.clear();

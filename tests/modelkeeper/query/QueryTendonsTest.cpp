@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/query/QueryObjectLists.h"
 #include "modelkeeper/query/QueryTendons.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
@@ -110,6 +111,8 @@ TEST(QueryTendons, TensionedTendonsUpToTheSelection) {
     EXPECT_EQ(GetRelatedTendons(&bridge.model, "T2", Vn::STAGE_CONSTRUCTION, {2}), std::vector<CString>());
     EXPECT_EQ(GetRelatedTendons(&bridge.model, "T2", Vn::STAGE_CONSTRUCTION, {9}), std::vector<CString>{"T2#M1"});
     EXPECT_TRUE(GetStretchedTendons(nullptr, Vn::STAGE_CONSTRUCTION, {2}).empty());
+    EXPECT_EQ(GetAllObjsWithTendon(&bridge.model, Vn::STAGE_CONSTRUCTION, {2}), std::vector<CString>{"T1"});
+    EXPECT_EQ(GetAllObjsWithTendon(&bridge.model, Vn::STAGE_CONSTRUCTION, {}), (std::vector<CString>{"T1", "T2"}));
 }
 
 TEST(QueryTendons, LengthIsTheChordSumOfTheFirstShapeOfTwoPoints) {

@@ -75,13 +75,16 @@ const Job kJobs[] = {
     {"loadcases", "FILE.vnr MODEL KIND [NUMBER]", "print the load-case list of one analysis stage of a model", 3, 4,
      RunLoadCasesJob},
     {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
-    {"query", "items [KIND] | checks KIND | index ITEM | effects [TYPE] | FILE.vnr MODEL TYPE STAGES OBJECT [NAMES]",
+    {"query",
+     "items [KIND] | checks KIND | index ITEM | effects [TYPE] | FILE.vnr MODEL TYPE STAGES OBJECT [NAMES] [--names] "
+     "[--checks]",
      "list the vocabulary of result queries: every query item or those of the stage kind KIND, the check items of "
      "KIND, the index texts of the query item ITEM, every effect type or the index names of TYPE with effect index, "
      "index kind and physical kind; or, for a model, whether its query cache is bound and, for the stage type TYPE "
      "and stages STAGES (\"1-3,5\"), the stage models, the elements by id that the object type OBJECT and NAMES "
-     "select and their sub-section index map",
-     1, 6, RunQueryJob},
+     "select and their sub-section index map; with --names the names of the objects of type OBJECT the stages "
+     "offer, with --checks the components behind the selection, their check types and normal-strength kind",
+     1, 8, RunQueryJob},
     {"materials", "FILE.vnr MODEL",
      "list a model's material definitions with their materials' values, and its tendon materials", 2, 2,
      RunMaterialsJob},

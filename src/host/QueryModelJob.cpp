@@ -10,6 +10,7 @@
 #include "modelkeeper/query/CQueryInnerDicTranslator.h"
 #include "modelkeeper/query/QueryFunctions.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
+#include "platform/common/StringTools.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {
@@ -60,9 +61,40 @@ void QueryModelJobPrintElements(const std::vector<CVNF_Element*>& elements) {
     }
 }
 
+void QueryModelJobPrintNames(const std::vector<CString>& names) {
+    CString line;
+    line.Format("对象名称：%d个", static_cast<int>(names.size()));
+    PrintLine(line);
+    for (const CString& name : names) PrintLine("  " + name);
+}
+
+// The components behind the selection, their check types and their
+// normal-strength kind.
+void QueryModelJobPrintChecks(CVNM_SynModel* model, Vn::STAGE_TYPE type, const std::vector<unsigned>& stages,
+                              Vn::OBJECT_TYPE object, const CString& names) {
+    PrintLine("相关构件：" +
+              string_tools::merge_string(GetVNM_RelatedComponentNames(model, type, stages, object, names), ","));
+    PrintLine("验算类型：" +
+              string_tools::merge_string(GetRelatedComponentCheckTypes(model, type, stages, object, names), ","));
+    PrintLine("正截面强度类型：" + GetRelatedComponentNormalStrengthType(model, type, stages, object, names, CString()));
+}
+
 }  // namespace
 
-bool RunQueryModelJob(const std::vector<CString>& arguments) {
+bool RunQueryModelJob(const std::vector<CString>& allArguments) {
+    // The switches may stand anywhere after the object type.
+    std::vector<CString> arguments;
+    bool listNames = false, listChecks = false;
+    for (size_t position = 0; position < allArguments.size(); ++position) {
+        const CString& argument = allArguments[position];
+        if (position >= 5 && argument == "--names") listNames = true;
+        else if (position >= 5 && argument == "--checks") listChecks = true;
+        else arguments.push_back(argument);
+    }
+    if (arguments.size() > 6) {
+        vn_print_info(hostlink::kMessageError, "query的参数\"%s\"多余", arguments[6].GetString());
+        return false;
+    }
     const int stageType = QueryModelJobStageType(arguments[2]);
     if (stageType == 0) {
         vn_print_info(hostlink::kMessageError, "阶段类型\"%s\"不是1到5、100或阶段名称", arguments[2].GetString());
@@ -94,6 +126,8 @@ bool RunQueryModelJob(const std::vector<CString>& arguments) {
         line.Format("  %d\t%s", index, name.GetString());
         PrintLine(line);
     }
+    if (listNames) QueryModelJobPrintNames(GetAllObjectNameStr(model, object, type, stages));
+    if (listChecks) QueryModelJobPrintChecks(model, type, stages, object, names);
     return true;
 }
 

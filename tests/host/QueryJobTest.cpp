@@ -131,3 +131,18 @@ TEST_F(QueryJob, AModelSelectionListsItsCacheStageModelsElementsAndSubSections) 
         EXPECT_EQ(refused.out, "") << row.message;
     }
 }
+
+// The names the selection offers and the components and check types
+// behind it: a model without components answers its own name, and a named
+// component it does not hold has no check type.
+TEST_F(QueryJob, AModelSelectionListsItsNamesAndChecks) {
+    ASSERT_EQ(host_test::RunHost(m_folder.path(), {"new", "p.vnr"}).status, host_test::kDone);
+    ASSERT_EQ(host_test::RunHost(m_folder.path(), {"add-model", "p.vnr", Utf8(u8"桥")}).status, host_test::kDone);
+    const HostRun names = Run({"p.vnr", Utf8(u8"桥"), "2", "1", "1", "--names"});
+    ASSERT_EQ(names.status, host_test::kDone) << names.err;
+    EXPECT_THAT(names.out, HasSubstr(Utf8(u8"对象名称：1个\n  桥\n")));
+    const HostRun checks = Run({"p.vnr", Utf8(u8"桥"), "2", "1", "2", "--checks", "A"});
+    ASSERT_EQ(checks.status, host_test::kDone) << checks.err;
+    EXPECT_THAT(checks.out, HasSubstr(Utf8(u8"相关构件：A\n验算类型：非验算构件\n正截面强度类型：\n")));
+    EXPECT_EQ(Run({"p.vnr", Utf8(u8"桥"), "2", "1", "2", "A", "B"}).status, host_test::kFailed);
+}

@@ -440,10 +440,11 @@ TEST_F(SolveJob, AForcedDisplacementLowersItsSupport) {
     EXPECT_NEAR(moved.second[2], -0.01, 1e-9);
 }
 
-// A 30 m span in service under two loads of the operation stage: a
+// A 30 m span in service under three loads of the operation stage: a
 // uniform 10 kN/m down, 0.5 m beside the axis (each support takes 150 kN
-// and holds half of the 5 kN·m/m torque, 75 kN·m), and a triangle rising to
-// 20 kN/m at the far end (qL/6 = 100 kN and qL/3 = 200 kN).
+// and holds half of the 5 kN·m/m torque, 75 kN·m), a triangle rising to
+// 20 kN/m at the far end (qL/6 = 100 kN and qL/3 = 200 kN), and 100 kN
+// down at mid-span, 0.5 m beside the axis (50 kN and 25 kN·m each).
 TEST_F(SolveJob, OperationLoadsBesideTheAxisAndRisingAlongItActAsGiven) {
     ASSERT_NO_FATAL_FAILURE(MakeGirder(30000));
     ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"架梁"), {{"1", true}, {"5", false}}));
@@ -463,6 +464,11 @@ TEST_F(SolveJob, OperationLoadsBesideTheAxisAndRisingAlongItActAsGiven) {
     fill.m_EndLoadValue = -20.0;
     fill.m_StartPos.SetExpression("主梁", "", "1", 0, "", "", "");
     fill.m_EndPos.SetExpression("主梁", "", "5", 0, "", "", "");
+    CVND_Concload& lamp = operation.m_vecConcload.emplace_back();
+    lamp.m_strName = "灯柱";
+    lamp.m_strLoadType = "结构重力";
+    lamp.m_Fz = -100.0;
+    lamp.m_Position.SetExpression("主梁", "", "3", 0, "", "0.5", "");
     Json::Value value;
     operation.ToJsonValue(value);
     WriteBytes(m_folder.path() / "operation.json", Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value)));
@@ -475,7 +481,7 @@ TEST_F(SolveJob, OperationLoadsBesideTheAxisAndRisingAlongItActAsGiven) {
         const char* name;
         double start, end, torque;
     };
-    const Row rows[] = {{"栏杆", 150e3, 150e3, 75e3}, {"填土", 100e3, 200e3, 0.0}};
+    const Row rows[] = {{"栏杆", 150e3, 150e3, 75e3}, {"填土", 100e3, 200e3, 0.0}, {"灯柱", 50e3, 50e3, 25e3}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const Vn::LoadCase loadCase = SolveJobUserCase(row.name, Vn::LOAD_STRUCTURE_WEIGHT, 0, 0);

@@ -8,6 +8,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/loads/CVND_StageLoads.h"
 #include "modelkeeper/loads/StageLoadPieces.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/StageLoadGroups.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/shapes/CVnAxis3D.h"
@@ -18,6 +19,8 @@ namespace {
 
 constexpr double StageUserLoadsNewtonsPerKilonewton = 1e3;
 constexpr double StageUserLoadsMetresPerMillimetre = 1e-3;
+// Offsets below this (m) leave a load on the axis.
+constexpr double StageUserLoadsNoOffset = 1e-9;
 // Linear and uniform loads act along X, Y or Z.
 constexpr int StageUserLoadsDirections = 3;
 
@@ -69,6 +72,18 @@ void StageUserLoadsMissing(const CString& prefix, const CString& name, const cha
                   name.GetString(), what, id);
 }
 
+// The load's offsets across the section (m, local y and z).
+Eigen::Vector3d StageUserLoadsOffset(const CVNF_Model& stage, const CVND_Concload& load) {
+    const CVNM_SynModel* owner = stage.GetModel();
+    if (!owner) return Eigen::Vector3d::Zero();
+    CVNM_Component* entry = nullptr;
+    CVND_CompNode* node = nullptr;
+    double distance = 0.0, x = 0.0, y = 0.0, z = 0.0;
+    load.m_Position.Get(&owner->m_ComponentTable, load.m_CoordType, entry, node, distance, x, y, z, CString());
+    if (!entry || !node) return Eigen::Vector3d::Zero();
+    return Eigen::Vector3d(0.0, y, z) * StageUserLoadsMetresPerMillimetre;
+}
+
 void StageUserLoadsConcentrated(const CVNF_Model& stage, const StageUserLoadsFrame& frame, const CString& prefix,
                                 const CVND_Concload& load, LoadCase& out) {
     bool atNode = true;
@@ -79,11 +94,17 @@ void StageUserLoadsConcentrated(const CVNF_Model& stage, const StageUserLoadsFra
     Eigen::Vector3d moment(load.m_Mx, load.m_My, load.m_Mz);
     force *= StageUserLoadsNewtonsPerKilonewton;
     moment *= StageUserLoadsNewtonsPerKilonewton;
-    if (load.m_CoordType == 1) {
+    const Eigen::Vector3d offset = StageUserLoadsOffset(stage, load);
+    const bool eccentric = offset.norm() > StageUserLoadsNoOffset;
+    if (load.m_CoordType == 1 || eccentric) {
         CVnAxis3D axis;
         if (!load.GetComponentLocalAxis(stage, prefix, axis)) return;
-        force = StageUserLoadsToGlobal(axis, force);
-        moment = StageUserLoadsToGlobal(axis, moment);
+        if (load.m_CoordType == 1) {
+            force = StageUserLoadsToGlobal(axis, force);
+            moment = StageUserLoadsToGlobal(axis, moment);
+        }
+        // Beside the axis the force turns the section about it.
+        moment += StageUserLoadsToGlobal(axis, offset).cross(force);
     }
     const Six values = StageUserLoadsSix(force, moment);
     if (atNode) {

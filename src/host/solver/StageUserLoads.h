@@ -12,7 +12,8 @@ struct ConcLinearUniLoad;
 namespace solver {
 
 // The group's loads on the frame in N, N·m and N/m, in global axes:
-// concentrated loads on nodes, or inside an element as point loads;
+// concentrated loads on nodes, or inside an element as point loads, their
+// offsets across the section as moments;
 // linear and uniform loads as trapezoids over the part of each element
 // they cover, their eccentricity from the element's axis as moments. A
 // load that does not resolve in the stage model, or acts on an element or

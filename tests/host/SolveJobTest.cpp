@@ -415,7 +415,9 @@ TEST_F(SolveJob, ASupportOnASeatBelowTheCentroidBendsAPulledGirder) {
 // The pier of the two spans (L = 30 m, EI = 2.3e10 N·m²) lowered by
 // Δ = 10 mm: as the simple 2L span pushed down at its middle by
 // P = 6EIΔ/L³ = 51.111 kN, which the pier pulls with, the ends holding
-// P/2 each, and sagging PL/2 = 3EIΔ/L² = 766.667 kN·m over the pier.
+// P/2 each, and sagging PL/2 = 3EIΔ/L² = 766.667 kN·m over the pier; the
+// operation stage lowers it again on its own model, its support found by
+// name among the last construction stage's.
 TEST_F(SolveJob, AForcedDisplacementLowersItsSupport) {
     ASSERT_NO_FATAL_FAILURE(MakeGirder(60000));
     CVND_ConstructStage stage = SolveJobLoadedStage({{{"1", true}, ""}, {{"5", false}, ""}, {{"9", false}, ""}},
@@ -425,19 +427,32 @@ TEST_F(SolveJob, AForcedDisplacementLowersItsSupport) {
     settlement.setSupportName("Z5", nullptr, 2);
     settlement.m_Dz = -0.01;
     ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobStageText(stage)));
+    CVND_OperStage operation;
+    CVND_ForcedDisplace& again = operation.m_vecForcedDisplace.emplace_back();
+    again.m_strName = "运营沉降";
+    again.setSupportName("Z5", nullptr, 0);
+    again.m_Dz = -0.01;
+    Json::Value value;
+    operation.ToJsonValue(value);
+    WriteBytes(m_folder.path() / "operation.json", Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value)));
+    const HostRun set = Run({"add-stage", "g.vnr", kSampleModel, "--operation", "operation.json"});
+    ASSERT_EQ(set.status, kDone) << set.err;
     const HostRun solve = Run({"solve", "g.vnr"});
     ASSERT_EQ(solve.status, kDone) << solve.err;
     EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 沉降: 竖向反力 增量 0.000 kN  全量 0.000 kN")));
     ASSERT_TRUE(OpenResults());
-    const Vn::LoadCase lowered = SolveJobUserCase("沉降", Vn::LOAD_FORCED_DISPLACEMENT, 1, 0);
     const double P = 6 * 2.3e10 * 0.01 / (30.0 * 30.0 * 30.0);
-    EXPECT_NEAR(Reaction(1, lowered), P / 2, 1.0);
-    EXPECT_NEAR(Reaction(5, lowered), -P, 1.0);
-    EXPECT_NEAR(Reaction(9, lowered), P / 2, 1.0);
-    EXPECT_NEAR(Moment(4, false, lowered), P * 30 / 2, 1.0);
-    VnData::DispPair moved;
-    ASSERT_TRUE(m_reader.GetElementDisplace(4, lowered, moved));
-    EXPECT_NEAR(moved.second[2], -0.01, 1e-9);
+    for (const Vn::LoadCase& lowered : {SolveJobUserCase("沉降", Vn::LOAD_FORCED_DISPLACEMENT, 1, 0),
+                                        SolveJobUserCase("运营沉降", Vn::LOAD_FORCED_DISPLACEMENT, 0, 0)}) {
+        SCOPED_TRACE(lowered.m_nStageNo);
+        EXPECT_NEAR(Reaction(1, lowered), P / 2, 1.0);
+        EXPECT_NEAR(Reaction(5, lowered), -P, 1.0);
+        EXPECT_NEAR(Reaction(9, lowered), P / 2, 1.0);
+        EXPECT_NEAR(Moment(4, false, lowered), P * 30 / 2, 1.0);
+        VnData::DispPair moved;
+        ASSERT_TRUE(m_reader.GetElementDisplace(4, lowered, moved));
+        EXPECT_NEAR(moved.second[2], -0.01, 1e-9);
+    }
 }
 
 // A 30 m span in service under three loads of the operation stage: a

@@ -1,5 +1,6 @@
 #include "host/PostProcessJob.h"
 
+#include "host/RecalcJob.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/tables/CVNM_ModelTable.h"
@@ -43,7 +44,15 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
     bool done = true;
     for (CVNM_SynModel* model : models) {
         vn_print_info(hostlink::kMessageInformation, "模型\"%s\"后处理计算", model->GetName().GetString());
+        EnsureStageModels(*model);
+        if (vn_global_parameters::need_stop_calculate()) return false;
         CVnResultHubBase* hub = model->GetResultHubBase();
+        // The command line asks for what the later checks read: the check
+        // sections and the combined forces, displacements and reactions.
+        if (hub) {
+            hub->m_CalcFlag.m_nCheckSection = 1;
+            hub->m_CalcFlag.m_nForceDispComb = 1;
+        }
         if (!hub || !hub->ReloadResult(true)) done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;
     }

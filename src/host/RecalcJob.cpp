@@ -36,6 +36,16 @@ CalculatingScope::CalculatingScope() : m_previous(vn_global_parameters::is_calcu
 
 CalculatingScope::~CalculatingScope() { vn_global_parameters::set_calculating(m_previous); }
 
+void EnsureStageModels(CVNM_SynModel& model) {
+    std::vector<CVNF_Model*> stageModels;
+    model.GetFModel(stageModels);
+    if (!stageModels.empty()) return;
+    VnModelPreprocessingOptions options;
+    options.Set(true);
+    const CalculatingScope calculating;
+    model.Recalc(options);
+}
+
 bool RunRecalcJob(const std::vector<CString>& arguments) {
     const CString& path = arguments[0];
     CVNDataBase* db = GetWorkingDataBase();

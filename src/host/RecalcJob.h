@@ -3,6 +3,8 @@
 
 #include "platform/afx/CString.h"
 
+class CVNM_SynModel;
+
 namespace host {
 
 // Marks the host as calculating for its lifetime, so that the components
@@ -18,6 +20,11 @@ public:
 private:
     bool m_previous;
 };
+
+// Recalculates the model into its stage models in memory when it holds
+// none (a project saved without its cache), so that the jobs that read
+// them find the stage models the solver solved.
+void EnsureStageModels(CVNM_SynModel& model);
 
 // "recalc FILE.vnr": opens the project, recalculates every model into its
 // stage models (the recalculation reports its steps and timings; Ctrl-C

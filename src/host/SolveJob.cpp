@@ -5,7 +5,6 @@
 #include "host/solver/ModelSolver.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/tables/CVNM_ModelTable.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/hostlink/HostLink.h"
@@ -17,19 +16,8 @@ namespace {
 
 constexpr double SolveJobKilonewtons = 1e-3;
 
-// The model's stage models, recalculated first when it has none.
-void SolveJobEnsureStageModels(CVNM_SynModel& model) {
-    std::vector<CVNF_Model*> stageModels;
-    model.GetFModel(stageModels);
-    if (!stageModels.empty()) return;
-    VnModelPreprocessingOptions options;
-    options.Set(true);
-    const CalculatingScope calculating;
-    model.Recalc(options);
-}
-
 bool SolveJobModel(CVNM_SynModel& model) {
-    SolveJobEnsureStageModels(model);
+    EnsureStageModels(model);
     if (vn_global_parameters::need_stop_calculate()) return false;
     std::vector<solver::SolvedStage> stages;
     const bool solved = solver::SolveSynModel(model, stages);

@@ -115,6 +115,12 @@ private:
 
 int CVnChecking_Comb::Run(int stageKind, int stageNumber) {
     if (!m_pHub || !m_pHub->GetCodeSetting() || !m_pHub->GetCalcItem()) return false;
+    // The check-section item tells both engines the model's cases in the
+    // first construction stage; a run that left it out (or checks no
+    // construction stage) has them told here, before the first combination.
+    if (!m_pHub->FindCombUiProp()) m_pHub->SetCombinationInfo();
+    const auto type = static_cast<Vn::STAGE_TYPE>(stageKind);
+    if (type == Vn::STAGE_CONSTRUCTION || type == Vn::STAGE_OPERATION) m_pHub->SetCompMat(type, stageNumber);
     CalcStageComb(stageKind, stageNumber);
     return true;
 }

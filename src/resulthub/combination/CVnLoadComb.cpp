@@ -212,16 +212,28 @@ bool CVnLoadComb::Combinate_Node(const std::string& codeName, const std::vector<
     entry->m_matEffect = {std::move(minima), std::move(maxima)};
     tool.FillCombFactors(factor, info);
     if (m_nEffectType == 3) tool.FillStressCombFactors(factor, added);
-    const std::vector<CString> loadTypes = tool.m_vecLoadTypeNames;
-    for (const CString& loadType : loadTypes) {
-        if (loadType.IsEmpty()) continue;
-        tool.m_strSubName = loadType;
-        VnData::NodeEffect* part = target.AnyGet(loadType);
+    const auto storePart = [&](const CString& name) {
+        VnData::NodeEffect* part = target.AnyGet(name);
         part->m_bSimpleEffect = 0;
         CVnMatrix partMaxima;
         CVnMatrix partMinima;
         tool.Calculate(&partMaxima, &partMinima, false);
         part->m_matEffect = {std::move(partMinima), std::move(partMaxima)};
+    };
+    // The outside engine knows the parts by their load-type ids, as the
+    // element ends ask it: both engines give a node the same parts.
+    if (tool.IsOnOutsideEngine()) {
+        for (const auto& [id, loadCase] : tool.m_mapLoadCaseByID) {
+            tool.m_nLoadTypeID = id;
+            storePart(loadCase.m_strLoadType);
+        }
+        return true;
+    }
+    const std::vector<CString> loadTypes = tool.m_vecLoadTypeNames;
+    for (const CString& loadType : loadTypes) {
+        if (loadType.IsEmpty()) continue;
+        tool.m_strSubName = loadType;
+        storePart(loadType);
     }
     return true;
 }

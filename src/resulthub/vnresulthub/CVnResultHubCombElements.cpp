@@ -20,6 +20,7 @@
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "platform/common/FileNameTools.h"
 #include "platform/mixer/CCombination_export.h"
+#include "platform/rules/CombinationRules.h"
 #include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/combination/CVnLoadComb.h"
 #include "resulthub/combination/DetailEffects.h"
@@ -199,6 +200,15 @@ bool CVnResultHub::CalcCombEffect_Element(const CVNF_Element& element, const Fem
         const CVND_SubSection* main = section ? section->GetMainSubSection() : nullptr;
         const CVND_Material* material = main ? main->GetMaterial(m_pModel) : nullptr;
         combiner.m_strMaterial = material ? material->m_MatInfo.m_strName : CString();
+        // A component the component-material table has not been told of
+        // takes the code's long-term factor of its check type and concrete,
+        // the one the design-code engine applies by itself, so that both
+        // engines scale its displacements alike.
+        double longTerm = 1.0;
+        if (m_mapCompMat.count(componentName) == 0 && m_pGuiFan &&
+            CombinationRules::LongTermFactor(*m_pGuiFan, combiner.m_strCheckType, combiner.m_strMaterial, longTerm)) {
+            combiner.m_dCompFactor = longTerm;
+        }
     }
 
     CString dumpPath;

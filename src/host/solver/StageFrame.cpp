@@ -319,8 +319,12 @@ LoadCase StageSelfWeight(const CVNF_Model& stage, const CVNF_Model* previous, co
         const CVNF_Element* source = stage.GetFemElement(static_cast<unsigned>(element.id));
         const CVND_CompElement* compElement = source ? source->GetCompElement() : nullptr;
         if (!compElement) continue;
-        const FrameNode* left = nodes.at(element.leftNode);
-        const FrameNode* right = nodes.at(element.rightNode);
+        const auto leftNode = nodes.find(element.leftNode);
+        const auto rightNode = nodes.find(element.rightNode);
+        // An element without its nodes is refused by the solve.
+        if (leftNode == nodes.end() || rightNode == nodes.end()) continue;
+        const FrameNode* left = leftNode->second;
+        const FrameNode* right = rightNode->second;
         const double length = std::hypot(right->x - left->x, right->y - left->y, right->z - left->z);
         if (!(length > 0.0)) continue;
         const double perLength = compElement->GetWeight() * StageFrameNewtonsPerKilonewton / length;

@@ -45,10 +45,11 @@ public:
     }
 
     bool HoldsNode(unsigned id) const { return m_nodes.count(static_cast<int>(id)) != 0; }
-    // A beam of the frame; bars take no loads along them.
-    bool HoldsBeam(unsigned id) const {
+    // An element of the frame between two of its nodes.
+    bool HoldsElement(unsigned id) const {
         const auto found = m_elements.find(static_cast<int>(id));
-        return found != m_elements.end() && !found->second->axialOnly;
+        return found != m_elements.end() && m_nodes.count(found->second->leftNode) != 0 &&
+               m_nodes.count(found->second->rightNode) != 0;
     }
     // The point of the element's axis at the ratio of its length.
     Eigen::Vector3d AxisPoint(unsigned id, double ratio) const {
@@ -112,7 +113,7 @@ void StageUserLoadsConcentrated(const CVNF_Model& stage, const StageUserLoadsFra
         out.nodalLoads.push_back({static_cast<int>(node), values});
         return;
     }
-    if (!frame.HoldsBeam(element)) return StageUserLoadsMissing(prefix, load.m_strName, "单元", element);
+    if (!frame.HoldsElement(element)) return StageUserLoadsMissing(prefix, load.m_strName, "单元", element);
     out.elementLoads.push_back({static_cast<int>(element), false, fraction, fraction, values, values});
 }
 
@@ -135,7 +136,7 @@ void StageUserLoadsLinear(const CVNF_Model& stage, const StageUserLoadsFrame& fr
     std::vector<::LinearLoad> pieces;
     load.GetLoadInfo(stage, pieces, prefix);
     for (const ::LinearLoad& piece : pieces) {
-        if (!frame.HoldsBeam(piece.nElemID)) {
+        if (!frame.HoldsElement(piece.nElemID)) {
             StageUserLoadsMissing(prefix, load.m_strName, "单元", piece.nElemID);
             continue;
         }
@@ -155,7 +156,7 @@ void StageUserLoadsUniform(const CVNF_Model& stage, const StageUserLoadsFrame& f
     std::vector<::UniformLoad> pieces;
     load.GetLoadInfo(stage, pieces, prefix);
     for (const ::UniformLoad& piece : pieces) {
-        if (!frame.HoldsBeam(piece.nElemID)) {
+        if (!frame.HoldsElement(piece.nElemID)) {
             StageUserLoadsMissing(prefix, load.m_strName, "单元", piece.nElemID);
             continue;
         }

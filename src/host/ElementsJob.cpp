@@ -1,7 +1,5 @@
 #include "host/ElementsJob.h"
 
-#include <cstdlib>
-
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "host/RecalcJob.h"
@@ -70,20 +68,6 @@ void ElementsJobListEnds(const CVNF_Element& element, unsigned stage, const std:
     }
 }
 
-// The construction stage of the number (from 1); 0, reported, for none.
-int ElementsJobStage(const CVNM_SynModel& model, const CString& text) {
-    char* end = nullptr;
-    const long number = std::strtol(text.GetString(), &end, 10);
-    const int count = model.m_ConsStageTable.size();
-    if (text.IsEmpty() || *end != '\0' || number < 1 || number > count ||
-        !model.m_ConsStageTable.GetConstructStageAt(static_cast<int>(number) - 1)) {
-        vn_print_info(hostlink::kMessageError, "模型\"%s\"中没有第\"%s\"个施工阶段 (共%d个)", model.GetName().GetString(),
-                      text.GetString(), count);
-        return 0;
-    }
-    return static_cast<int>(number);
-}
-
 }  // namespace
 
 bool RunElementsJob(const std::vector<CString>& arguments) {
@@ -101,7 +85,7 @@ bool RunElementsJob(const std::vector<CString>& arguments) {
         vn_print_info(hostlink::kMessageError, "模型\"%s\"没有有限元模型", model->GetName().GetString());
         return false;
     }
-    const int stage = arguments.size() > 2 ? ElementsJobStage(*model, arguments[2]) : 0;
+    const int stage = arguments.size() > 2 ? ParseStageNumber(*model, arguments[2]) : 0;
     if (arguments.size() > 2 && stage == 0) return false;
     std::vector<InstallSectionInfo> infos;
     std::vector<CVND_TendonGroup> groups;

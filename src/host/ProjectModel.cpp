@@ -1,8 +1,11 @@
 #include "host/ProjectModel.h"
 
+#include <cstdlib>
+
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
 
@@ -23,6 +26,19 @@ bool SaveUnlessFailed(const CString& file) {
         return false;
     }
     return GetWorkingDataBase()->SaveFile(file, false, true) == 1;
+}
+
+int ParseStageNumber(const CVNM_SynModel& model, const CString& text) {
+    char* end = nullptr;
+    const long number = std::strtol(text.GetString(), &end, 10);
+    const int count = model.m_ConsStageTable.size();
+    if (text.IsEmpty() || *end != '\0' || number < 1 || number > count ||
+        !model.m_ConsStageTable.GetConstructStageAt(static_cast<int>(number) - 1)) {
+        vn_print_info(hostlink::kMessageError, "模型\"%s\"中没有第\"%s\"个施工阶段 (共%d个)", model.GetName().GetString(),
+                      text.GetString(), count);
+        return 0;
+    }
+    return static_cast<int>(number);
 }
 
 }  // namespace host

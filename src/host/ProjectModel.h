@@ -15,4 +15,8 @@ CVNM_SynModel* OpenProjectModel(const CString& file, const CString& modelName);
 // a job that fails saves nothing. Warnings do not stop the save.
 bool SaveUnlessFailed(const CString& file);
 
+// The number (from 1) of one of the model's construction stages written as
+// text; 0, reported, for a text that names none of them.
+int ParseStageNumber(const CVNM_SynModel& model, const CString& text);
+
 }  // namespace host

@@ -1,7 +1,6 @@
 #include "host/StageJobs.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <set>
 #include <utility>
@@ -93,22 +92,6 @@ bool StageJobsEarthquakeOption(const std::vector<CString>& arguments, std::size_
     if (!earthquake || (arguments.size() == plain + 1 && arguments[plain] == "--earthquake")) return true;
     vn_print_info(hostlink::kMessageError, "未知的选项%s", arguments[plain].GetString());
     return false;
-}
-
-
-// The stage number of the text; 0 after the message when it is none of
-// the model's working stages.
-int ParseStageNumber(const CVNM_SynModel& model, const CString& text) {
-    char* end = nullptr;
-    const long number = std::strtol(text.GetString(), &end, 10);
-    const int count = model.m_ConsStageTable.size();
-    if (text.IsEmpty() || *end != '\0' || number < 1 || number > count ||
-        !model.m_ConsStageTable.GetConstructStageAt(static_cast<int>(number) - 1)) {
-        vn_print_info(hostlink::kMessageError, "模型\"%s\"中没有第\"%s\"个施工阶段 (共%d个)", model.GetName().GetString(),
-                      text.GetString(), count);
-        return 0;
-    }
-    return static_cast<int>(number);
 }
 
 // What stands at the end of stage number of the recalculated model.

@@ -10,6 +10,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/loads/CVND_StageLoads.h"
+#include "modelkeeper/loads/DistributedLoadEnds.h"
 #include "modelkeeper/loads/DistributedLoadSpan.h"
 #include "modelkeeper/loads/StageLoadPieces.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -103,33 +104,19 @@ void CVND_LinearLoad::GetCurveLoadValue(const CVNM_SynModel* model, const CVND_C
 void CVND_LinearLoad::GetLoadInfo(const CVNF_Model& model, std::vector<LinearLoad>& pieces,
                                   const CString& prefix) const {
     pieces.clear();
+    DistributedLoadEnds ends;
+    DistributedLoadEndMessages messages;
+    messages.badStart.Format("%s起点位置\"%s\"输入错误", prefix.GetString(), m_StartPos.m_strExpression.GetString());
+    messages.badEnd.Format("%s终点位置\"%s\"输入错误", prefix.GetString(), m_EndPos.m_strExpression.GetString());
+    messages.apart.Format("%s起、终点位置应属于同一个构件", prefix.GetString());
+    if (!DistributedLoadFindEnds(model, m_StartPos, m_EndPos, m_CoordType, CString(), messages, ends)) return;
     const CVNM_SynModel* owner = model.GetModel();
-    if (!owner) return;
-    const CVNM_ComponentTable* table = &owner->m_ComponentTable;
-    CVNM_Component* startEntry = nullptr;
-    CVNM_Component* endEntry = nullptr;
-    CVND_CompNode* startNode = nullptr;
-    CVND_CompNode* endNode = nullptr;
-    LinearLoadPiecesEnd start, end;
-    double x = 0;
-    m_StartPos.Get(table, m_CoordType, startEntry, startNode, start.distance, x, start.y, start.z, CString());
-    if (!startEntry || !startNode) {
-        VnHostMessage(hostlink::kMessageError, "%s起点位置\"%s\"输入错误", prefix.GetString(),
-                      m_StartPos.m_strExpression.GetString());
-        return;
-    }
-    m_EndPos.Get(table, m_CoordType, endEntry, endNode, end.distance, x, end.y, end.z, CString());
-    if (!endEntry || !endNode) {
-        VnHostMessage(hostlink::kMessageError, "%s终点位置\"%s\"输入错误", prefix.GetString(),
-                      m_EndPos.m_strExpression.GetString());
-        return;
-    }
-    if (startEntry != endEntry) {
-        VnHostMessage(hostlink::kMessageError, "%s起、终点位置应属于同一个构件", prefix.GetString());
-        return;
-    }
-    const CVND_Component* design = startEntry->GetComponent();
-    if (!design) return;
+    const CVNM_ComponentTable* table = ends.table;
+    const CVND_Component* design = ends.design;
+    const CVND_CompNode* startNode = ends.start.node;
+    const CVND_CompNode* endNode = ends.end.node;
+    LinearLoadPiecesEnd start{ends.start.distance, ends.start.y, ends.start.z, 0};
+    LinearLoadPiecesEnd end{ends.end.distance, ends.end.y, ends.end.z, 0};
     start.value = m_StartLoadValue;
     end.value = m_EndLoadValue;
     // A load given end first is the same load: each end keeps its offsets
@@ -150,7 +137,7 @@ void CVND_LinearLoad::GetLoadInfo(const CVNF_Model& model, std::vector<LinearLoa
         VnHostMessage(hostlink::kMessageError, "%s起、终点位置查找不到对应的单元", prefix.GetString());
         return;
     }
-    const CString componentName = startEntry->GetName();
+    const CString componentName = ends.entry->GetName();
     for (const DistributedLoadSpan& span : spans) {
         const CVND_CompElement& element = *span.element;
         LinearLoad piece;

@@ -8,6 +8,7 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/loads/CVND_StageLoads.h"
+#include "modelkeeper/loads/DistributedLoadEnds.h"
 #include "modelkeeper/loads/DistributedLoadSpan.h"
 #include "modelkeeper/loads/StageLoadPieces.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -19,44 +20,23 @@ namespace {
 // Distances closer than this count as equal.
 constexpr double UniformLoadPiecesTolerance = 1e-6;
 
-// One end of the load: its distance along the component and its offsets.
-struct UniformLoadPiecesEnd {
-    double distance = 0, y = 0, z = 0;
-};
-
 }  // namespace
 
 void CVND_UniformLoad::GetLoadInfo(const CVNF_Model& model, std::vector<UniformLoad>& pieces,
                                    const CString& prefix) const {
     pieces.clear();
-    const CVNM_SynModel* owner = model.GetModel();
-    if (!owner) return;
-    const CVNM_ComponentTable* table = &owner->m_ComponentTable;
-    CVNM_Component* startEntry = nullptr;
-    CVNM_Component* endEntry = nullptr;
-    CVND_CompNode* startNode = nullptr;
-    CVND_CompNode* endNode = nullptr;
-    UniformLoadPiecesEnd start, end;
-    double x = 0;
-    m_StartPos.Get(table, m_CoordType, startEntry, startNode, start.distance, x, start.y, start.z, prefix);
-    if (!startEntry || !startNode) {
-        VnHostMessage(hostlink::kMessageError, "%s：均布荷载\"%s\"起点位置\"%s\"输入错误", prefix.GetString(),
-                      m_strName.GetString(), m_StartPos.m_strExpression.GetString());
-        return;
-    }
-    m_EndPos.Get(table, m_CoordType, endEntry, endNode, end.distance, x, end.y, end.z, prefix);
-    if (!endEntry || !endNode) {
-        VnHostMessage(hostlink::kMessageError, "%s：均布荷载\"%s\"终点位置\"%s\"输入错误", prefix.GetString(),
-                      m_strName.GetString(), m_EndPos.m_strExpression.GetString());
-        return;
-    }
-    if (startEntry != endEntry) {
-        VnHostMessage(hostlink::kMessageError, "%s：均布荷载\"%s\"起、终点位置应属于同一个构件", prefix.GetString(),
-                      m_strName.GetString());
-        return;
-    }
-    const CVND_Component* design = startEntry->GetComponent();
-    if (!design) return;
+    DistributedLoadEnds ends;
+    DistributedLoadEndMessages messages;
+    messages.badStart.Format("%s：均布荷载\"%s\"起点位置\"%s\"输入错误", prefix.GetString(), m_strName.GetString(),
+                             m_StartPos.m_strExpression.GetString());
+    messages.badEnd.Format("%s：均布荷载\"%s\"终点位置\"%s\"输入错误", prefix.GetString(), m_strName.GetString(),
+                           m_EndPos.m_strExpression.GetString());
+    messages.apart.Format("%s：均布荷载\"%s\"起、终点位置应属于同一个构件", prefix.GetString(), m_strName.GetString());
+    if (!DistributedLoadFindEnds(model, m_StartPos, m_EndPos, m_CoordType, prefix, messages, ends)) return;
+    const CVNM_ComponentTable* table = ends.table;
+    const CVND_Component* design = ends.design;
+    DistributedLoadEnd start = ends.start;
+    DistributedLoadEnd end = ends.end;
     // A load given end first is the same load: each end keeps its offsets.
     if (start.distance - end.distance > UniformLoadPiecesTolerance) std::swap(start, end);
     std::vector<DistributedLoadSpan> spans;
@@ -66,7 +46,7 @@ void CVND_UniformLoad::GetLoadInfo(const CVNF_Model& model, std::vector<UniformL
                       prefix.GetString(), m_strName.GetString());
         return;
     }
-    const CString componentName = startEntry->GetName();
+    const CString componentName = ends.entry->GetName();
     for (const DistributedLoadSpan& span : spans) {
         const CVND_CompElement& element = *span.element;
         UniformLoad piece;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "resulthub/results/forces/DispPair.h"
 #include "resulthub/results/forces/ForcePair.h"
@@ -13,6 +14,8 @@
 #include "resulthub/stress/StressPair.h"
 
 class CVNF_Element;
+class CVnResultHub;
+struct _FemModel;
 
 namespace VnData {
 
@@ -46,6 +49,15 @@ public:
     VnAdjustIncreEffect& operator+=(const VnAdjustIncreEffect& other);
     bool operator<(const VnAdjustIncreEffect& other) const { return m_nStage < other.m_nStage; }
 
+    // Copies of the forces or displacements; always true.
+    bool Find(VnAdjustForce& out) const;
+    bool Find(VnAdjustDisplace& out) const;
+    // The six components of the property's maximum (max) or minimum, of
+    // the forces or the displacements: properties 1, 2, 3 and 10 their own,
+    // 19 (a case's default) the total prestress plus the cable adjustment,
+    // any other zeros. Always true.
+    bool GetEffect(bool max, Vn::VN_LOAD_PROP prop, bool force, double out[6]) const;
+
     unsigned int m_nStage = 0;
     VnAdjustForce m_Force;
     VnAdjustDisplace m_Displace;
@@ -57,6 +69,15 @@ public:
     // copied in; the element stays.
     VnAdjustIncreEleEffects& operator+=(const VnAdjustIncreEleEffects& other);
 
+    // The increment of that stage; false, out untouched, when none has it.
+    bool GetAdjustOneStageEffect(bool max, Vn::VN_LOAD_PROP prop, unsigned stage, bool force, double out[6]) const;
+    // The increments up to and including the stage summed from zero (stage
+    // 0: all of them); always true.
+    bool GetAdjustStageSumEffect(bool max, Vn::VN_LOAD_PROP prop, unsigned stage, bool force, double out[6]) const;
+    // A case of one stage reads that stage's increment, any other the sum
+    // up to its stage, by its type code.
+    bool GetAdjustEffect(bool max, const Vn::LoadCase& loadCase, bool force, double out[6]) const;
+
     // Refers to the model's element, never owned.
     CVNF_Element* m_pElement = nullptr;
     // At most one increment per stage.
@@ -64,12 +85,28 @@ public:
 };
 
 // An element's increments with the stress point whose stresses are asked.
+// The stresses come from the single-case point-stress calculation; while it
+// cannot compute a point, every stress operation answers false.
 class VnAdjustIncreEleStresses {
 public:
+    VnAdjustIncreEleStresses() = default;
+    // The element and increments of the effects, no point, the maximum.
+    explicit VnAdjustIncreEleStresses(const VnAdjustIncreEleEffects& effects) : m_Effects(effects) {}
+
+    // One stage's or the accumulated stress at the point, normalised by the
+    // maximum flag.
+    bool GetAdjustStress(const CVnResultHub* post, const _FemModel* model, const Vn::LoadCase& loadCase,
+                         Stress& out) const;
+    bool GetAdjustOneStageStress(const CVnResultHub* post, const Vn::LoadCase& loadCase, Stress& out) const;
+    // A construction case sums the increments of its stage and before, any
+    // other the increments of every stage; a case of no stage type warns
+    // "查询阶段未知" and answers false.
+    bool GetAdjustStageSumStress(const CVnResultHub* post, const _FemModel* model, const Vn::LoadCase& loadCase,
+                                 Stress& out) const;
+
     VnAdjustIncreEleEffects m_Effects;
     Vn::VnStressPoint m_StressPoint;
-    // Built from an element's increments.
-    bool m_bFromElement = false;
+    int m_bMax = 1;
 };
 
 class VnAdjustCombResult {

@@ -1,0 +1,51 @@
+#pragma once
+// The design code's lane load on an influence line: a uniform load on every
+// part of the deck where the line, times the transverse distribution
+// factor, has the sign of the extreme sought, and a concentrated load at the
+// first position of its largest value. The lines are linear between their
+// positions, and so are the factors; two positions at one distance make a
+// jump.
+#include <vector>
+
+#include "platform/afx/CString.h"
+
+class CGuiFanP0;
+
+namespace solver {
+
+// The lane load of a live-load pattern for a span: the uniform load (N/m),
+// the concentrated load (N), the factor on the concentrated load for shears
+// and vertical reactions, and the longitudinal reduction factor of the span.
+struct LaneLoadValues {
+    double uniform = 0.0;
+    double concentrated = 0.0;
+    double shearFactor = 1.0;
+    double longitudinal = 1.0;
+};
+
+// The code's values for the pattern's grade ("公路-I级" or "公路-II级") and
+// the span (m). False with a message naming what the code lacks.
+bool GetLaneLoadValues(const CGuiFanP0& code, const CString& pattern, double span, LaneLoadValues& values);
+
+// The code's factor for loading the given number of lanes at once, from a
+// live load's "lanes,factor;..." text; 0 when the text gives none for it.
+double GetLaneFactor(const CString& laneFactors, int lanes);
+
+// A placement of the lane load: per position of the line, the weight (N
+// per unit of the line's value) with which the position's value enters the
+// effect, so that every other line under the same placement gives its
+// concurrent value as the same weighted sum.
+struct LanePlacement {
+    std::vector<double> weights;
+    double Effect(const std::vector<double>& line) const;
+};
+
+// Places the uniform and concentrated loads (N/m, N) for the extreme of the
+// sign (+1 or -1) of the line given at the distances (m, ascending), with
+// the transverse factor of each position. The uniform load's parts are cut
+// where the product changes sign and integrated exactly; no part and no
+// concentrated load where the product never has the sign.
+LanePlacement PlaceLaneLoad(const std::vector<double>& distances, const std::vector<double>& factors,
+                            const std::vector<double>& line, int sign, double uniform, double concentrated);
+
+}  // namespace solver

@@ -2,13 +2,68 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <json/json.h>
+
 #include "HostRun.h"
 #include "host/EarthQuakeModelLines.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/loads/CVND_EarthQuakeStage.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "support/FileBytes.h"
+#include "support/GirderSampleProject.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+std::string EarthQuakeModelLinesJson(const auto& stage) {
+    Json::Value value;
+    stage.ToJsonValue(value);
+    return Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
+}
+
+// The girder installed on a support at each end node.
+CVND_ConstructStage EarthQuakeModelLinesInstallation() {
+    CVND_ConstructStage stage;
+    stage.m_vecInstalledComp.emplace_back().SetExpression("主梁", "", "", 1);
+    for (const char* node : {"1", "9"}) {
+        CVND_Support& support = stage.m_vecSupportConstrian.emplace_back();
+        support.m_strName.Format("Z%s", node);
+        support.m_NodeSet.SetExpression("主梁", "", node, 0, 0);
+        support.m_bFx = support.m_bFy = support.m_bFz = support.m_bMx = 1;
+    }
+    return stage;
+}
+
+// A hinge at node 1 of girder element 1 with time-history and
+// displacement characters, the girder's node 5 tied to the ground, and one
+// push-over case over the whole girder with a check node, asking for both
+// kinds of run.
+CVND_EarthQuakeStage EarthQuakeModelLinesSeismicStage() {
+    CVND_EarthQuakeStage stage;
+    CVND_PlasticHinge& hinge = stage.m_ModelModify.m_vecPlasticHinge.emplace_back();
+    hinge.m_name = "H1";
+    hinge.m_Element.SetExpression("主梁", "", "1", 0);
+    hinge.m_Node.SetExpression("主梁", "", "1", 0, 0);
+    hinge.m_HingeCharacter = 1;
+    hinge.m_pushover_hinge_feature = 2;
+    CVND_NodeConnection& ground = stage.m_ModelModify.m_vecNodeConnection.emplace_back();
+    ground.m_sName = "C1";
+    ground.m_sLeftNode.SetExpression("主梁", "", "5", 0, 0);
+    ground.m_bGround = 1;
+    CVND_PushOver& pushOver = stage.m_vecPushOver.emplace_back();
+    pushOver.m_sLoadCase = "P1";
+    pushOver.m_vecInstalledComp.emplace_back().SetExpression("主梁", "", "", 1);
+    pushOver.m_vecDispCheckNode.emplace_back().m_MonitoredNodeID.SetExpression("主梁", "", "5", 0, 0);
+    return stage;
+}
+
+}  // namespace
 
 TEST(EarthQuakeModelLines, EachStageListsItsFiledModelsWithKeysElementCountsAndCases) {
     CVNM_SynModel model;
@@ -31,4 +86,39 @@ TEST(EarthQuakeModelLines, EachStageListsItsFiledModelsWithKeysElementCountsAndC
     const std::string out = testing::internal::GetCapturedStdout();
     EXPECT_EQ(out, host_test::Utf8(u8"  地震阶段E1:\n    {4, 1, 0}: 单元 3  抗震分析\n"
                                    u8"    {4, 1, 2}: 单元 2  P1_强度_负向\n"));
+}
+
+TEST(EarthQuakeModelLines, ARecalculationFilesEveryRunsModelThatHoldsItsHinge) {
+    using namespace host_test;
+    TempFolder folder;
+    const auto run = [&](const std::vector<std::string>& arguments) { return RunHost(folder.path(), arguments); };
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    WriteBytes(folder.path() / "stage.json", EarthQuakeModelLinesJson(EarthQuakeModelLinesInstallation()));
+    WriteBytes(folder.path() / "quake.json", EarthQuakeModelLinesJson(EarthQuakeModelLinesSeismicStage()));
+    ASSERT_EQ(run({"add-stage", "g.vnr", kSampleModel, Utf8(u8"架梁"), "stage.json"}).status, kDone);
+    ASSERT_EQ(run({"add-stage", "g.vnr", kSampleModel, "E1", "quake.json", "--earthquake"}).status, kDone);
+    {
+        CVNDataBase* db = GetWorkingDataBase();
+        ASSERT_EQ(db->OpenFile((folder.path() / "g.vnr").string().c_str()), 1);
+        CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+        ASSERT_NE(model, nullptr);
+        model->m_SynModelGeneral.m_General.m_bSeismic = 1;
+        // The hinge's JSON form has no strength character: set it here.
+        auto* quake = dynamic_cast<CVNM_EarthQuakeStage*>(model->m_EarthQuakeTable[0]);
+        ASSERT_NE(quake, nullptr);
+        quake->GetEarthquakeStage().m_ModelModify.m_vecPlasticHinge.at(0).m_strength_hinge_feature = 3;
+        ASSERT_EQ(db->SaveFile((folder.path() / "g.vnr").string().c_str(), false, false), 1);
+        db->Clear();
+    }
+
+    const HostRun recalc = run({"recalc", "g.vnr"});
+    ASSERT_EQ(recalc.status, kDone) << recalc.err;
+    // Eight girder elements, the hinge and the grounded connection in every
+    // model: each run keeps the links hanging on the girder it installs.
+    EXPECT_THAT(recalc.out, testing::HasSubstr(Utf8(u8"  地震阶段E1:\n"
+                                                    u8"    {4, 1, 0}: 单元 10  抗震分析\n"
+                                                    u8"    {4, 1, 1}: 单元 10  P1_位移_正向\n"
+                                                    u8"    {4, 1, 2}: 单元 10  P1_位移_负向\n"
+                                                    u8"    {4, 1, 3}: 单元 10  P1_强度_正向\n"
+                                                    u8"    {4, 1, 4}: 单元 10  P1_强度_负向\n")));
 }

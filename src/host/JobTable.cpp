@@ -123,7 +123,9 @@ const Job kJobs[] = {
      "print the query settings of a project (without FILE, those of a new project) in the layout of the query "
      "settings file",
      0, 1, RunQuerySettingsJob},
-    {"postprocess", "FILE.vnr [MODEL]", "reload every model's results (or MODEL's) with a post-processing calculation",
+    {"postprocess", "FILE.vnr [MODEL]",
+     "reload every model's results (or MODEL's) with a post-processing calculation that writes the combined "
+     "effects of the calculation plan's combinations",
      1, 2, RunPostProcessJob},
     {"rebar", "FILE.vnr MODEL COMPONENT [SCRIPT] [--kj] [--save] [--dxf OUT.dxf]",
      "open the reinforcement editor on a component's steel entry (--kj: in shear-connector mode) and read its "

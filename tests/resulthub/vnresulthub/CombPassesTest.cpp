@@ -20,6 +20,7 @@
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnDataFile.h"
 #include "platform/rules/CVLGuiFanRule.h"
+#include "platform/rules/CZuHeCalUIProp.h"
 #include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/results/effects/EleRst.h"
 #include "resulthub/results/effects/ElementClassifiedEffect.h"
@@ -32,6 +33,8 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/forces/DispPair.h"
 #include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/results/forces/LatticeSectionCombForces.h"
+#include "resulthub/results/forces/SubSectionCombForces.h"
 #include "resulthub/results/forces/ReactionRst.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
@@ -270,7 +273,15 @@ protected:
     // knows every case by its load type.
     VnData::ElementClassifiedEffect Combined(const std::vector<Vn::LoadCase>& cases, bool force, bool& done) {
         std::vector<Vn::LoadCase> stamped = cases;
-        for (Vn::LoadCase& loadCase : stamped) m_hub->UpdateLoadcaseTypeIndex(loadCase);
+        for (Vn::LoadCase& loadCase : stamped) {
+            if (CVnResultHub::m_bNewCombMethod) {
+                m_hub->UpdateLoadcaseTypeIndex(loadCase);
+            } else if (CZuHeCalUIProp* property = m_hub->FindCombUiProp()) {
+                // The design-code engine knows a case by its name.
+                property->SetHezaiToType(loadCase.m_strName, loadCase.m_strLoadType);
+                property->FindLoadIndex(loadCase.m_strName, loadCase.m_nIndex);
+            }
+        }
         VnData::ElementClassifiedEffect effect;
         done = m_hub->CalcCombEffect_Element(*m_girder.Element(2), FemModelIndex(2, 0, 0), "标准组合", &effect, force,
                                              stamped, nullptr);
@@ -300,6 +311,32 @@ TEST_F(CombElement, DisplacementsLeaveThePrestressEffectsOutAndForcesTakeThem) {
     EXPECT_NEAR(allForce.second, deadForce.second * 160 / 100, 1e-6);
 }
 
+TEST_F(CombElement, TheEngineSwitchTakesCompoundCasesBySubCaseOrSingleLiveCasesWhole) {
+    Vn::LoadCase compound = StageCase(Vn::STAGE_OPERATION, 0, "D");
+    compound.m_strName = "C";
+    compound.m_vecSubCase = {UserCase("C1", Vn::LOAD_OTHER, -50, -0.005), UserCase("C2", Vn::LOAD_OTHER, -20, -0.002)};
+    for (int method : {1, 0}) {
+        SCOPED_TRACE(method);
+        MixerSwitch mixer(method);
+        m_hub->SetCombinationInfo();
+        const Vn::LoadCase dead = UserCase("G", Vn::LOAD_STRUCTURE_WEIGHT, -100, -0.01);
+        const Vn::LoadCase live = UserCase("L", Vn::LOAD_LIVE_EFFECT, -30, -0.003);  // a single live-load case
+        ASSERT_TRUE(live.IsLiveLoadSingleCase());
+        bool done = false;
+        const double alone = EndExtremes(Combined({dead}, true, done), true, kMy).second;
+        ASSERT_TRUE(done);
+        const double withLive = EndExtremes(Combined({dead, live}, true, done), true, kMy).second;
+        const double withCompound = EndExtremes(Combined({dead, compound}, true, done), true, kMy).second;
+        if (method) {
+            EXPECT_DOUBLE_EQ(withLive, alone);
+            EXPECT_LT(withCompound, alone - 1.0);
+        } else {
+            EXPECT_LT(withLive, alone - 1.0);
+            EXPECT_DOUBLE_EQ(withCompound, alone);
+        }
+    }
+}
+
 TEST_F(CombElement, AnElementWithoutReadableEffectsStoresNothing) {
     m_hub->SetCombinationInfo();
     Vn::LoadCase unread = StageCase(Vn::STAGE_OPERATION, 0, "D");  // no results written
@@ -327,6 +364,27 @@ TEST_F(CombPasses, ASupportWhoseCombinationFailsLastLeavesTheOthersStored) {
     ASSERT_TRUE(m_hub->CalcCombEffect_Support(comb, &block, true));
     EXPECT_EQ(block.Nodes().size(), 2u);
     EXPECT_EQ(block.Nodes().count(9), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CombPasses, ElementsWithoutSectionsAndAModelWithoutLatticesGiveNoPartBlocks) {
+    WriteCase(StageCase(Vn::STAGE_OPERATION, 0, "D"), -100, -0.01, 500);
+    VnData::SubSectionCombForces subSections;
+    EXPECT_FALSE(m_hub->CalcCombEffect_SubSection(FemModelIndex(2, 0, 0), "基本组合", &subSections));
+    EXPECT_TRUE(subSections.m_mapElement.empty());
+    VnData::LatticeSectionCombForces lattices;
+    EXPECT_FALSE(m_hub->CalcCombEffect_Lattice(FemModelIndex(2, 0, 0), "基本组合", &lattices));
+    EXPECT_TRUE(lattices.m_mapComponent.empty());
+    VnData::NodeClassifiedEffect section;
+    EXPECT_FALSE(m_hub->CalcCombEffect_LatticeSection("主梁", FemModelIndex(2, 0, 0), "基本组合", 1, &section,
+                                                      {StageCase(Vn::STAGE_OPERATION, 0, "D")}));
+    // No strengthened element has stage-II results.
+    VnData::ElementResults second;
+    EXPECT_FALSE(m_hub->CalcCombEffect_SecondStageForce(FemModelIndex(2, 0, 0), "基本组合", &second));
+    EXPECT_TRUE(second.Elements().empty());
 }
 
 }  // namespace

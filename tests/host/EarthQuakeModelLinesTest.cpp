@@ -97,19 +97,25 @@ TEST(EarthQuakeModelLines, ARecalculationFilesEveryRunsModelThatHoldsItsHinge) {
     WriteBytes(folder.path() / "quake.json", EarthQuakeModelLinesJson(EarthQuakeModelLinesSeismicStage()));
     ASSERT_EQ(run({"add-stage", "g.vnr", kSampleModel, Utf8(u8"架梁"), "stage.json"}).status, kDone);
     ASSERT_EQ(run({"add-stage", "g.vnr", kSampleModel, "E1", "quake.json", "--earthquake"}).status, kDone);
-    {
+    const std::string file = (folder.path() / "g.vnr").string();
+    // Opens the saved project, hands the first earthquake stage to the edit
+    // and, when told, saves what it changed.
+    const auto withStage = [&file](bool save, const auto& edit) {
         CVNDataBase* db = GetWorkingDataBase();
-        ASSERT_EQ(db->OpenFile((folder.path() / "g.vnr").string().c_str()), 1);
+        ASSERT_EQ(db->OpenFile(file.c_str()), 1);
         CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
         ASSERT_NE(model, nullptr);
-        model->m_SynModelGeneral.m_General.m_bSeismic = 1;
-        // The hinge's JSON form has no strength character: set it here.
         auto* quake = dynamic_cast<CVNM_EarthQuakeStage*>(model->m_EarthQuakeTable[0]);
         ASSERT_NE(quake, nullptr);
-        quake->GetEarthquakeStage().m_ModelModify.m_vecPlasticHinge.at(0).m_strength_hinge_feature = 3;
-        ASSERT_EQ(db->SaveFile((folder.path() / "g.vnr").string().c_str(), false, false), 1);
+        edit(*model, quake->GetEarthquakeStage());
+        if (save) ASSERT_EQ(db->SaveFile(file.c_str(), false, false), 1);
         db->Clear();
-    }
+    };
+    withStage(true, [](CVNM_SynModel& model, CVND_EarthQuakeStage& stage) {
+        model.m_SynModelGeneral.m_General.m_bSeismic = 1;
+        // The hinge's JSON form has no strength character: set it here.
+        stage.m_ModelModify.m_vecPlasticHinge.at(0).m_strength_hinge_feature = 3;
+    });
 
     const HostRun recalc = run({"recalc", "g.vnr"});
     ASSERT_EQ(recalc.status, kDone) << recalc.err;
@@ -121,4 +127,21 @@ TEST(EarthQuakeModelLines, ARecalculationFilesEveryRunsModelThatHoldsItsHinge) {
                                                     u8"    {4, 1, 2}: 单元 10  P1_位移_负向\n"
                                                     u8"    {4, 1, 3}: 单元 10  P1_强度_正向\n"
                                                     u8"    {4, 1, 4}: 单元 10  P1_强度_负向\n")));
+    withStage(true, [](CVNM_SynModel&, CVND_EarthQuakeStage& stage) {
+        ASSERT_EQ(stage.m_vecPushOverCalc.size(), 4u);
+        for (const CVND_PushOver& pushOver : stage.m_vecPushOverCalc) EXPECT_TRUE(pushOver.m_bGenerated);
+        stage.m_ModelModify.m_vecPlasticHinge.at(0).m_strength_hinge_feature = -1;
+    });
+
+    // Without a strength character the strength runs hold no hinge: they
+    // are neither filed nor marked generated.
+    const HostRun again = run({"recalc", "g.vnr"});
+    ASSERT_EQ(again.status, kDone) << again.err;
+    EXPECT_THAT(again.out, testing::HasSubstr(Utf8(u8"    {4, 1, 2}: 单元 10  P1_位移_负向\n")));
+    EXPECT_THAT(again.out, testing::Not(testing::HasSubstr(Utf8(u8"强度"))));
+    withStage(false, [](CVNM_SynModel&, CVND_EarthQuakeStage& stage) {
+        ASSERT_EQ(stage.m_vecPushOverCalc.size(), 4u);
+        for (std::size_t index = 0; index < 4; ++index)
+            EXPECT_EQ(stage.m_vecPushOverCalc[index].m_bGenerated, index < 2) << index + 1;
+    });
 }

@@ -9,6 +9,7 @@
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/query/QueryLoadCases.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {
@@ -40,7 +41,20 @@ void PrintCase(const Vn::LoadCase& item) {
 
 }  // namespace
 
-bool RunLoadCasesJob(const std::vector<CString>& arguments) {
+bool RunLoadCasesJob(const std::vector<CString>& given) {
+    std::vector<CString> arguments;
+    bool sorted = false;
+    for (const CString& argument : given) {
+        if (argument == "--sorted") {
+            sorted = true;
+        } else {
+            arguments.push_back(argument);
+        }
+    }
+    if (arguments.size() < 3 || arguments.size() > 4) {
+        vn_print_info(hostlink::kMessageError, "用法: loadcases FILE.vnr MODEL KIND [NUMBER] [--sorted]");
+        return false;
+    }
     const int kind = ParseStageKind(arguments[2]);
     if (kind == 0) {
         vn_print_info(hostlink::kMessageError, "阶段类型\"%s\"不是1到5或阶段名称", arguments[2].GetString());
@@ -55,6 +69,7 @@ bool RunLoadCasesJob(const std::vector<CString>& arguments) {
     if (!model) return false;
     std::vector<Vn::LoadCase> list;
     model->GetLoadCaseList(FemModelIndex(kind, number, 0), list);
+    if (sorted) SortCase(model, static_cast<Vn::STAGE_TYPE>(kind), list);
     PrintLine("名称\t荷载类型\t荷载性质\t阶段\t阶段徐变");
     for (const Vn::LoadCase& item : list) PrintCase(item);
     CString count;

@@ -118,12 +118,22 @@ TEST_F(ModelJobs, LoadCasesPrintsAStageList) {
     EXPECT_EQ(none.status, kDone);
     EXPECT_EQ(Lines(none.out).back(), Utf8(u8"共0个荷载工况"));
 
+    // In the window's order the cumulative stage follows the self-weight
+    // "结构重力" at once, the other cases keep their order behind it.
+    const HostRun sorted = Run({"loadcases", "p.vnr", Utf8(u8"主桥"), "2", "--sorted"});
+    ASSERT_EQ(sorted.status, kDone) << sorted.err;
+    std::vector<std::string> expected = lines;
+    expected.erase(expected.end() - 2);
+    expected.insert(expected.begin() + 2, lines[lines.size() - 2]);
+    EXPECT_EQ(Lines(sorted.out), expected);
+
     struct Case {
         std::vector<std::string> arguments;
         std::string message;
     };
     const Case refused[] = {
         {{Utf8(u8"主桥"), "9"}, Utf8(u8"阶段类型\"9\"不是1到5或阶段名称")},
+        {{Utf8(u8"主桥"), "2", "0", "1"}, Utf8(u8"用法: loadcases FILE.vnr MODEL KIND [NUMBER] [--sorted]")},
         {{Utf8(u8"主桥"), "2", "x"}, Utf8(u8"阶段号\"x\"不是整数")},
         {{Utf8(u8"引桥"), "2"}, Utf8(u8"项目中没有模型\"引桥\"")},
     };

@@ -5,6 +5,7 @@
 // the object selection lists and the check types.
 #include "modelkeeper/query/CVND_QueryCache.h"
 #include "modelkeeper/query/QueryCheckTypes.h"
+#include "modelkeeper/query/QueryLoadCases.h"
 #include "modelkeeper/query/QueryModelLookups.h"
 #include "modelkeeper/query/QueryObjectLists.h"
 #include "modelkeeper/query/QueryPushover.h"

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
 #include "resulthub/records/effects/VnFlexIncreFactor.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/forces/DispPair.h"
@@ -19,7 +20,6 @@ constexpr int kMinMy = 10;
 constexpr int kDeflection = 1;
 constexpr int kPreCamber = 0;
 // The accumulated case of a stage, under its system name.
-constexpr const char* kStageSum = "阶段累计";
 
 // The displacement of the stage just before the section acts composite.
 Vn::LoadCase StageSumBefore(int compositeStage) {
@@ -27,8 +27,8 @@ Vn::LoadCase StageSumBefore(int compositeStage) {
     stageSum.m_eLoadProp = Vn::LOAD_OTHER;
     stageSum.m_eStageType = Vn::STAGE_CONSTRUCTION;
     stageSum.m_nStageNo = static_cast<unsigned>(compositeStage - 1);
-    stageSum.m_strName = kStageSum;
-    stageSum.m_strLoadType = kStageSum;
+    stageSum.m_strName = Vn::StageSumCaseName;
+    stageSum.m_strLoadType = Vn::StageSumCaseName;
     stageSum.m_bSystemName = 1;
     return stageSum;
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
@@ -25,7 +26,6 @@ constexpr int kPlasticShearCodeKind = 32;
 constexpr int kStudStress = 2;
 // A length at or below this (m) is none.
 constexpr double kZeroLength = 1e-30;
-constexpr const char* kStageSum = "阶段累计";
 
 // The two traffic impact factors of the case scale the outputs by the
 // larger one; any other case stays as read.
@@ -158,7 +158,7 @@ bool CMechanicsResult::GetElementLayerShear_AxisDelta(unsigned element, const Vn
 bool CMechanicsResult::GetElementLayerShearLoad(bool addShearPart, const CVNF_Element* element,
                                                 const Vn::LoadCase& loadCase, int subSection, double& first,
                                                 double& second, VnData::LAYER_SHEAR_TYPE type) const {
-    if (loadCase.m_strName == kStageSum || !element) return false;
+    if (loadCase.m_strName == Vn::StageSumCaseName || !element) return false;
     const auto* hub = dynamic_cast<const CVnResultHub*>(this);
     const CGuiFanP0* code = hub ? hub->GetGuiFan() : nullptr;
     if (!code) return false;

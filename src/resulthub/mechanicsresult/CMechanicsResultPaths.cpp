@@ -1,5 +1,6 @@
 // The paths of a load case's results.
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
 #include "resulthub/mechanicsresult/LoadCaseResultPath.h"
 
 #include "resulthub/records/containers/DataBlock.h"
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr const char* kCMechanicsResultPathsStageSum = "阶段累计";
 // The cable-force adjustment, a code the load properties do not name.
 constexpr int kCableAdjust = 10;
 // A result kind's increment in the stage, by the result-field codes of the
@@ -127,7 +127,7 @@ bool CMechanicsResult::DataIndexString(const Vn::LoadCase& loadCase, CVnDataInde
     // With design-code settings a single case is read as its increment in
     // the stage, except the stage's accumulated case and the stage-creep
     // loads; each result kind's increment is its own.
-    if (GetCodeSetting() && loadCase.m_strName != kCMechanicsResultPathsStageSum && loadCase.m_bStageCreep == 0) {
+    if (GetCodeSetting() && loadCase.m_strName != Vn::StageSumCaseName && loadCase.m_bStageCreep == 0) {
         field = PathsIncrementField(field);
     }
     LoadCaseResultPath(loadCase, field, force, element, path);

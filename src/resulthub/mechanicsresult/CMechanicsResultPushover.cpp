@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/loads/CVND_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -21,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kCMechanicsResultPushoverStageSum = "阶段累计";
 constexpr const char* kSeismicTotal = "地震总作用";
 // Room for the steps of a usual pushover case.
 constexpr std::size_t kUsualStepCount = 1000;
@@ -168,8 +168,8 @@ bool CMechanicsResult::GetElementPushForce(unsigned element, bool left, int quak
         Vn::LoadCase stageSum;
         stageSum.m_eLoadProp = Vn::LOAD_OTHER;
         stageSum.m_eStageType = Vn::STAGE_OPERATION;
-        stageSum.m_strLoadType = kCMechanicsResultPushoverStageSum;
-        stageSum.m_strName = kCMechanicsResultPushoverStageSum;
+        stageSum.m_strLoadType = Vn::StageSumCaseName;
+        stageSum.m_strName = Vn::StageSumCaseName;
         VnData::ForcePair pair;
         if (GetElementForce(element, stageSum, pair)) out[0] += (left ? pair.first : pair.second)[0];
     }

@@ -8,6 +8,7 @@
 #include <set>
 
 #include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const char* const kStageSum = "阶段累计";
 const char* const kPlasticShear = "塑性纵向剪力";
 
 // The design-code setting whose digits give an effect kind's precision.
@@ -151,7 +151,7 @@ void CVnResultHub::HandCombinationsToEngine() {
 }
 
 void CVnResultHub::RegisterLoadType(const Vn::LoadCase& loadCase) {
-    if (loadCase.m_strLoadType == kStageSum || loadCase.m_eLoadProp == Vn::LOAD_MODE_SHAPE ||
+    if (loadCase.m_strLoadType == Vn::StageSumCaseName || loadCase.m_eLoadProp == Vn::LOAD_MODE_SHAPE ||
         loadCase.m_eLoadProp == Vn::LOAD_RESPONSE_SPECTRUM) {
         return;
     }

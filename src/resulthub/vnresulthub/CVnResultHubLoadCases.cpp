@@ -6,6 +6,7 @@
 #include <boost/thread/shared_mutex.hpp>
 
 #include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "platform/rules/CGuiFanP0.h"
@@ -25,7 +26,6 @@ boost::shared_mutex& resulthub_locks::LoadCaseBuffer() {
 
 namespace {
 
-const char* const kStageSum = "阶段累计";
 
 CString BufferKey(const FemModelIndex& index) {
     CString key;
@@ -125,7 +125,7 @@ bool CVnResultHub::GetSpecifiedLoadList(const Vn::LoadCase& pattern, std::vector
     for (const Vn::LoadCase& loadCase : all) {
         if (loadCase.m_strLoadType != pattern.m_strLoadType) continue;
         // The model marks the cases of the code's dead-load types.
-        if (loadCase.m_bStageCreep != 0 || loadCase.m_strName == kStageSum) out.push_back(loadCase);
+        if (loadCase.m_bStageCreep != 0 || loadCase.m_strName == Vn::StageSumCaseName) out.push_back(loadCase);
     }
     return !out.empty();
 }

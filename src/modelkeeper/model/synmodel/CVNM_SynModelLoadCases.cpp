@@ -9,6 +9,7 @@
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/LoadCaseTools.h"
+#include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/StageLoadGroups.h"
@@ -129,7 +130,7 @@ void CVNM_SynModel::GetLoadCaseList_Construct(const FemModelIndex& index, std::v
         if (!IsEqualEps(current->m_General.m_dDecreTemp, 0.0))
             AddLoadCase("阶段降温", kind, list, Vn::LOAD_STAGE_TEMPERATURE, CString());
         AppendBucklingCases(current->m_Bucking, "屈曲荷载", kind, list);
-        LoadCase accumulated = MakeCase("阶段累计", "阶段累计", Vn::LOAD_OTHER, kind);
+        LoadCase accumulated = MakeCase(Vn::StageSumCaseName, Vn::StageSumCaseName, Vn::LOAD_OTHER, kind);
         accumulated.m_bSystemName = 1;
         list.push_back(accumulated);
         for (LoadCase& item : list) {

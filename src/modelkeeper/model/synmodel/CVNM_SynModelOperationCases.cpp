@@ -11,6 +11,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/LoadCaseTools.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
+#include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 #include "platform/hostlink/HostLink.h"
@@ -186,7 +187,7 @@ void CVNM_SynModel::GetLoadCaseList_Operation(bool layerShear, const FemModelInd
     const CGuiFanJingZai* table = code ? &code->m_JingZai : nullptr;
     AppendCarriedConsStageCases(table, list);
     AppendOperationUserLoads(table, stage, list);
-    LoadCase accumulated = MakeCase("阶段累计", "阶段累计", Vn::LOAD_OTHER, operation);
+    LoadCase accumulated = MakeCase(Vn::StageSumCaseName, Vn::StageSumCaseName, Vn::LOAD_OTHER, operation);
     accumulated.m_bSystemName = 1;
     list.push_back(accumulated);
     if (general.m_bLongForce) AppendPierAbutForces(list);

@@ -41,7 +41,7 @@ constexpr int kPostProcessMy = 4;
 constexpr int kPostProcessFz = 2;
 
 // Every combination block of a result file by its path: type and payload.
-std::map<std::string, std::string> CombinationRows(const fs::path& file) {
+std::map<std::string, std::string> PostProcessCombinationRows(const fs::path& file) {
     std::map<std::string, std::string> rows;
     sqlite3* db = nullptr;
     sqlite3_stmt* statement = nullptr;
@@ -134,7 +134,7 @@ TEST_F(PostProcessCombinations, TheBasicCombinationOverThePierAndAtThePierWithEi
             EXPECT_NEAR(pierStandard->m_matEffect[1](kPostProcessFz, kPostProcessFz), 5700e3, 1.0);
             EXPECT_NEAR(pierStandard->m_matEffect[0](kPostProcessFz, kPostProcessFz), 5700e3, 1.0);
         }
-        const std::map<std::string, std::string> rows = CombinationRows(ResultFile());
+        const std::map<std::string, std::string> rows = PostProcessCombinationRows(ResultFile());
         EXPECT_FALSE(rows.empty());
         if (first.empty()) {
             first = rows;

@@ -57,8 +57,8 @@ const char* const kCombPassesCode =
     "基本组合,结构重力,1.2,1.0,1\n标准组合,结构重力,1,1,1\n"
     "地震组合,结构重力,1,1,1\n地震组合,补充地震,1,1,1\n";
 
-constexpr int kMy = 4;
-constexpr int kFz = 2;
+constexpr int kCombPassesMy = 4;
+constexpr int kCombPassesFz = 2;
 
 // The hub with the parallel count of the test: the switches of a run file.
 class PassesHub : public CVnResultHub {
@@ -139,7 +139,7 @@ protected:
             VnData::EleRst rst;
             rst.m_nID = element;
             VnData::ForcePair force;
-            force.first[kMy] = force.second[kMy] = moment * 1000;
+            force.first[kCombPassesMy] = force.second[kCombPassesMy] = moment * 1000;
             rst.SetForce(force);
             VnData::DispPair displace;
             displace.first[2] = displace.second[2] = deflection;
@@ -149,7 +149,7 @@ protected:
         for (int node : {1, 4}) {
             VnData::ReactionRst support;
             support.m_nNodeID = node;
-            support.m_dForce[kFz] = reaction * 1000;
+            support.m_dForce[kCombPassesFz] = reaction * 1000;
             results.m_mapReactions[node] = support;
         }
         CVnDataIndex path;
@@ -204,7 +204,7 @@ TEST_F(CombPasses, EveryElementIsCombinedOnceWhateverTheGroupsAndTheEngine) {
             ASSERT_EQ(block.Elements().size(), 3u);
             for (const auto& [id, effect] : block.Elements()) {
                 // 1.1 × 1.0 × -100 and 1.1 × 1.2 × -100.
-                const auto [maximum, minimum] = EndExtremes(*effect, true, kMy);
+                const auto [maximum, minimum] = EndExtremes(*effect, true, kCombPassesMy);
                 EXPECT_NEAR(maximum, -110.0, 1e-6) << id;
                 EXPECT_NEAR(minimum, -132.0, 1e-6) << id;
             }
@@ -228,14 +228,16 @@ TEST_F(CombPasses, AnEarthquakeStageAddsTheOperationCasesAndDropsItsSpectrumsSup
     // D of the operation stage and S2: an accidental combination without
     // importance factor, the accidental action only where it is
     // unfavourable: -100 and -100 - 10; S1 would have given -1110.
-    const auto [maximum, minimum] = EndExtremes(*block.Elements().at(102), false, kMy);
+    const auto [maximum, minimum] = EndExtremes(*block.Elements().at(102), false, kCombPassesMy);
     EXPECT_NEAR(maximum, -100.0, 1e-6);
     EXPECT_NEAR(minimum, -110.0, 1e-6);
 }
 
 TEST_F(CombPasses, TheSupportPassStoresEverySupportAndUsesTheEngineThatCombines) {
     WriteCase(StageCase(Vn::STAGE_OPERATION, 0, "D"), -100, -0.01, 500);
-    for (int method : {0, 1}) {
+    // The outside engine first: its load-set ids are known when the
+    // design-code engine combines, and must not reach it.
+    for (int method : {1, 0}) {
         MixerSwitch mixer(method);
         m_hub->SetCombinationInfo();
         Vn::CombCase comb;
@@ -248,8 +250,8 @@ TEST_F(CombPasses, TheSupportPassStoresEverySupportAndUsesTheEngineThatCombines)
             const VnData::NodeEffect* whole = effect->Get(CString());
             ASSERT_NE(whole, nullptr);
             // 1.1 × 1.2 × 500 and 1.1 × 1.0 × 500.
-            EXPECT_NEAR(whole->m_matEffect[1](kFz, kFz) / 1000, 660.0, 1e-6) << method << " " << node;
-            EXPECT_NEAR(whole->m_matEffect[0](kFz, kFz) / 1000, 550.0, 1e-6) << method << " " << node;
+            EXPECT_NEAR(whole->m_matEffect[1](kCombPassesFz, kCombPassesFz) / 1000, 660.0, 1e-6) << method << " " << node;
+            EXPECT_NEAR(whole->m_matEffect[0](kCombPassesFz, kCombPassesFz) / 1000, 550.0, 1e-6) << method << " " << node;
         }
     }
 }
@@ -306,8 +308,8 @@ TEST_F(CombElement, DisplacementsLeaveThePrestressEffectsOutAndForcesTakeThem) {
     EXPECT_LT(deadOnly.second, 0.0);
 
     // Forces: -100 - 40 - 20 against -100, by the same factor.
-    const auto deadForce = EndExtremes(Combined({dead}, true, done), true, kMy);
-    const auto allForce = EndExtremes(Combined(all, true, done), true, kMy);
+    const auto deadForce = EndExtremes(Combined({dead}, true, done), true, kCombPassesMy);
+    const auto allForce = EndExtremes(Combined(all, true, done), true, kCombPassesMy);
     EXPECT_NEAR(allForce.second, deadForce.second * 160 / 100, 1e-6);
 }
 
@@ -323,10 +325,10 @@ TEST_F(CombElement, TheEngineSwitchTakesCompoundCasesBySubCaseOrSingleLiveCasesW
         const Vn::LoadCase live = UserCase("L", Vn::LOAD_LIVE_EFFECT, -30, -0.003);  // a single live-load case
         ASSERT_TRUE(live.IsLiveLoadSingleCase());
         bool done = false;
-        const double alone = EndExtremes(Combined({dead}, true, done), true, kMy).second;
+        const double alone = EndExtremes(Combined({dead}, true, done), true, kCombPassesMy).second;
         ASSERT_TRUE(done);
-        const double withLive = EndExtremes(Combined({dead, live}, true, done), true, kMy).second;
-        const double withCompound = EndExtremes(Combined({dead, compound}, true, done), true, kMy).second;
+        const double withLive = EndExtremes(Combined({dead, live}, true, done), true, kCombPassesMy).second;
+        const double withCompound = EndExtremes(Combined({dead, compound}, true, done), true, kCombPassesMy).second;
         if (method) {
             EXPECT_DOUBLE_EQ(withLive, alone);
             EXPECT_LT(withCompound, alone - 1.0);

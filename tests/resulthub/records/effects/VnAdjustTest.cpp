@@ -21,7 +21,7 @@ using VnData::VnAdjustIncreEleEffects;
 
 // An increment of the stage: N of the maximum (first) and of the minimum
 // (second) of each property as given, the total prestress's uz too.
-VnAdjustIncreEffect Increment(unsigned stage, double primary, double total, double secondary, double cable) {
+VnAdjustIncreEffect AdjustTestIncrement(unsigned stage, double primary, double total, double secondary, double cable) {
     VnAdjustIncreEffect increment;
     increment.m_nStage = stage;
     increment.m_Force.m_Primary.first[0] = primary;
@@ -33,7 +33,7 @@ VnAdjustIncreEffect Increment(unsigned stage, double primary, double total, doub
     return increment;
 }
 
-Vn::LoadCase AdjustCase(Vn::VN_LOAD_PROP type, Vn::STAGE_TYPE stageType, unsigned stage, bool oneStage) {
+Vn::LoadCase AdjustTestCase(Vn::VN_LOAD_PROP type, Vn::STAGE_TYPE stageType, unsigned stage, bool oneStage) {
     Vn::LoadCase loadCase;
     loadCase.m_eLoadProp = type;
     loadCase.m_eStageType = stageType;
@@ -42,15 +42,15 @@ Vn::LoadCase AdjustCase(Vn::VN_LOAD_PROP type, Vn::STAGE_TYPE stageType, unsigne
     return loadCase;
 }
 
-VnAdjustIncreEleEffects ThreeStages() {
+VnAdjustIncreEleEffects AdjustTestThreeStages() {
     VnAdjustIncreEleEffects effects;
-    effects.m_setEffect = {Increment(1, 1, 10, 100, 1000), Increment(3, 2, 20, 200, 2000),
-                           Increment(5, 4, 40, 400, 4000)};
+    effects.m_setEffect = {AdjustTestIncrement(1, 1, 10, 100, 1000), AdjustTestIncrement(3, 2, 20, 200, 2000),
+                           AdjustTestIncrement(5, 4, 40, 400, 4000)};
     return effects;
 }
 
 TEST(VnAdjust, APropertyReadsItsOwnValuesTheDefaultTotalAndCableAnyOtherZeros) {
-    const VnAdjustIncreEffect increment = Increment(2, 1, 10, 100, 1000);
+    const VnAdjustIncreEffect increment = AdjustTestIncrement(2, 1, 10, 100, 1000);
     const std::pair<int, double> rows[] = {{1, 10}, {2, 1}, {3, 100}, {10, 1000}, {19, 1010}, {5, 0}};
     for (const auto& [prop, expected] : rows) {
         double out[6] = {9, 9, 9, 9, 9, 9};
@@ -67,7 +67,7 @@ TEST(VnAdjust, APropertyReadsItsOwnValuesTheDefaultTotalAndCableAnyOtherZeros) {
 }
 
 TEST(VnAdjust, AStageSumsTheIncrementsUpToItAndStageZeroAllOfThem) {
-    const VnAdjustIncreEleEffects effects = ThreeStages();
+    const VnAdjustIncreEleEffects effects = AdjustTestThreeStages();
     const std::pair<unsigned, double> rows[] = {{3, 30}, {0, 70}, {4, 30}, {1, 10}, {9, 70}};
     for (const auto& [stage, expected] : rows) {
         double out[6] = {9, 9, 9, 9, 9, 9};
@@ -82,17 +82,17 @@ TEST(VnAdjust, AStageSumsTheIncrementsUpToItAndStageZeroAllOfThem) {
 }
 
 TEST(VnAdjust, ALoadCaseTakesItsStageAloneOrAccumulated) {
-    const VnAdjustIncreEleEffects effects = ThreeStages();
+    const VnAdjustIncreEleEffects effects = AdjustTestThreeStages();
     struct Row {
         Vn::LoadCase loadCase;
         double maximum;
         double minimum;
     };
     const Row rows[] = {
-        {AdjustCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_CONSTRUCTION, 2, true), 0, 0},  // no increment: zeros
-        {AdjustCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_CONSTRUCTION, 3, true), 20, 10},
-        {AdjustCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_CONSTRUCTION, 3, false), 30, 15},
-        {AdjustCase(Vn::LOAD_OTHER, Vn::STAGE_OPERATION, 0, false), 7070, 35},
+        {AdjustTestCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_CONSTRUCTION, 2, true), 0, 0},  // no increment: zeros
+        {AdjustTestCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_CONSTRUCTION, 3, true), 20, 10},
+        {AdjustTestCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_CONSTRUCTION, 3, false), 30, 15},
+        {AdjustTestCase(Vn::LOAD_OTHER, Vn::STAGE_OPERATION, 0, false), 7070, 35},
     };
     for (const Row& row : rows) {
         VnData::ForcePair pair;
@@ -104,8 +104,8 @@ TEST(VnAdjust, ALoadCaseTakesItsStageAloneOrAccumulated) {
 }
 
 TEST(VnAdjust, ACombinationScalesTheMaximumAndTheMinimumByTheirFactorSets) {
-    const VnAdjustIncreEleEffects effects = ThreeStages();
-    const Vn::LoadCase total = AdjustCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_OPERATION, 0, false);
+    const VnAdjustIncreEleEffects effects = AdjustTestThreeStages();
+    const Vn::LoadCase total = AdjustTestCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_OPERATION, 0, false);
     VnData::VnAdjustCombFactors factors;
     const std::pair<VnData::VnAdjustCombFactor*, double> sets[] = {{&factors.m_Left, 1.2}, {&factors.m_Right, 0.9}};
     for (const auto& [set, factor] : sets) {
@@ -131,22 +131,22 @@ TEST(VnAdjust, ACombinationScalesTheMaximumAndTheMinimumByTheirFactorSets) {
 TEST(VnAdjust, StressesAnswerFalseWithoutAPointStressEngineAndAStageOfNoTypeWarns) {
     CapturingSink sink;
     auto element = std::make_unique<CVNF_Element>();
-    VnAdjustIncreEleEffects effects = ThreeStages();
+    VnAdjustIncreEleEffects effects = AdjustTestThreeStages();
     effects.m_pElement = element.get();
     const VnData::VnAdjustIncreEleStresses stresses(effects);
     EXPECT_EQ(stresses.m_bMax, 1);
     VnData::Stress out;
-    EXPECT_FALSE(stresses.GetAdjustStageSumStress(nullptr, nullptr, AdjustCase(Vn::LOAD_PRESTRESS_TOTAL,
+    EXPECT_FALSE(stresses.GetAdjustStageSumStress(nullptr, nullptr, AdjustTestCase(Vn::LOAD_PRESTRESS_TOTAL,
                                                                                Vn::STAGE_NONE, 3, false),
                                                   out));
     EXPECT_TRUE(sink.Contains(hostlink::kMessageWarning, "查询阶段未知"));
     EXPECT_FALSE(stresses.GetAdjustStress(nullptr, nullptr,
-                                          AdjustCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_CONSTRUCTION, 3, true), out));
+                                          AdjustTestCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_CONSTRUCTION, 3, true), out));
     EXPECT_FALSE(stresses.GetAdjustStress(nullptr, nullptr,
-                                          AdjustCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_OPERATION, 0, false), out));
+                                          AdjustTestCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_OPERATION, 0, false), out));
     // Without an element nothing is asked.
-    const VnData::VnAdjustIncreEleStresses bare(ThreeStages());
-    EXPECT_FALSE(bare.GetAdjustOneStageStress(nullptr, AdjustCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_OPERATION, 0,
+    const VnData::VnAdjustIncreEleStresses bare(AdjustTestThreeStages());
+    EXPECT_FALSE(bare.GetAdjustOneStageStress(nullptr, AdjustTestCase(Vn::LOAD_PRESTRESS_TOTAL, Vn::STAGE_OPERATION, 0,
                                                                    true),
                                               out));
 }

@@ -1,0 +1,53 @@
+#pragma once
+// The extremes of one lane-loaded live load on a frame: its influence lines
+// loaded lane by lane with the design code's lane load, each extreme with
+// its concurrent effects, the lanes added and reduced by the code's factor
+// for the number of lanes loaded at once.
+#include <map>
+#include <vector>
+
+#include "host/solver/FrameModel.h"
+#include "host/solver/LaneLoading.h"
+
+namespace VnData {
+class LiveLoadResult;
+}
+
+namespace solver {
+
+struct LaneLiveLoad {
+    // The deck elements in deck order and the distance (m) along the deck
+    // at which the first one starts.
+    std::vector<int> deck;
+    double deckStart = 0.0;
+    // The lanes' offsets (m) left of the deck direction; one lane when
+    // empty or when the transverse distribution factors are given.
+    std::vector<double> offsets;
+    // The transverse distribution factors by distance along the deck (m);
+    // empty without. With them there is one line, on the deck's axis, and
+    // no lane factor.
+    std::map<double, double> distributionFactors;
+    LaneLoadValues values;
+    // The factors for the number of lanes loaded at once.
+    std::map<int, double> laneFactors;
+    // The elements whose end forces and end-node displacements are kept,
+    // and the support nodes whose reactions are kept.
+    std::vector<int> elements;
+    std::vector<int> supportNodes;
+};
+
+// The result of the live load: per element of the load, both ends' extremes
+// of N, Qy, Qz, T, My, Mz with their concurrent forces; the extremes of its
+// end nodes' displacements; per support node the extremes of its six
+// reactions, under the lowest-id element of the load that ends there. The
+// concentrated load is raised by the code's factor for Qy, Qz and the
+// vertical reaction, and everything is reduced by the longitudinal factor.
+// False when the frame cannot be solved or a deck element is not in it.
+bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData::LiveLoadResult& result);
+
+// The longest span of the deck between supported positions (m): positions
+// whose element end rests on a node that a support holds vertically; 0 with
+// fewer than two.
+double LongestSupportedSpan(const FrameModel& frame, const std::vector<int>& deck);
+
+}  // namespace solver

@@ -1,0 +1,120 @@
+// A 30 m simply supported girder of six 5 m elements, 1000 × 2000 C50,
+// under the highway lane load: the extremes that hand calculation gives.
+#include "host/solver/LaneLiveLoad.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/rules/CGuiFanP0.h"
+#include "platform/rules/CVLGuiFanRule.h"
+#include "resulthub/records/liveload/LiveLoadResult.h"
+
+namespace {
+
+using solver::FrameModel;
+using solver::LaneLiveLoad;
+
+constexpr int kQz = 2, kMy = 4, kFz = 2, kDz = 2;
+constexpr double kE = 3.45e10;
+constexpr double kI = 2.0 / 3.0;
+
+FrameModel Girder(int spans) {
+    FrameModel frame;
+    const int elements = 6 * spans;
+    for (int i = 0; i <= elements; ++i) frame.nodes.push_back({i + 1, 5.0 * i, 0.0, 0.0});
+    for (int i = 0; i < elements; ++i) {
+        solver::FrameElement element;
+        element.id = i + 1;
+        element.leftNode = i + 1;
+        element.rightNode = i + 2;
+        element.stiffness = {kE * 2.0, 0.4 * kE * 0.4, kE * kI, kE * 2.0 / 12.0};
+        frame.elements.push_back(element);
+    }
+    for (int span = 0; span <= spans; ++span)
+        frame.supports.push_back({6 * span + 1, {span == 0, true, true, true, false, false}});
+    return frame;
+}
+
+LaneLiveLoad Load(const char* pattern) {
+    LaneLiveLoad load;
+    for (int id = 1; id <= 6; ++id) {
+        load.deck.push_back(id);
+        load.elements.push_back(id);
+    }
+    load.supportNodes = {1, 7};
+    const CGuiFanP0* code = GetVLGuiFanRule()->GetGuiFan("2018公路规范");
+    EXPECT_NE(code, nullptr);
+    if (code) {
+        EXPECT_TRUE(solver::GetLaneLoadValues(*code, pattern, 30.0, load.values));
+        for (const auto& [lanes, factor] : CVLGuiFanRuleTool::Divide2(
+                 code->m_HuozaiColl.Find(code->m_HuozaiColl.GetType(pattern), pattern)->m_strLaneFactor))
+            load.laneFactors[static_cast<int>(lanes)] = factor;
+    }
+    return load;
+}
+
+const VnData::DPair& At(const VnData::LiveLoadResult& result, bool left, bool maximum, int component, int element) {
+    return result.GetEleForce(left, maximum, component)->at(element);
+}
+
+TEST(LaneLiveLoad, DistributionFactorsLoadOneLineWithoutLaneFactor) {
+    LaneLiveLoad load = Load("公路-I级");
+    load.distributionFactors = {{0.0, 1.0}, {30.0, 1.0}};
+    VnData::LiveLoadResult result;
+    ASSERT_TRUE(solver::SolveLaneLiveLoad(Girder(1), load, result));
+    // Element 3's right end at mid-span.
+    EXPECT_NEAR(At(result, false, true, kMy, 3).m_dValue[kMy], 3581.25e3, 1e-3);
+    EXPECT_NEAR(At(result, false, true, kMy, 3).m_dValue[kQz], -160e3, 1e-3);
+    EXPECT_NEAR(At(result, false, false, kMy, 3).m_dValue[kMy], 0.0, 1e-6);
+    EXPECT_NEAR(At(result, false, true, kQz, 3).m_dValue[kQz], 231.375e3, 1e-3);
+    EXPECT_NEAR(At(result, false, true, kQz, 3).m_dValue[kMy], 3470.625e3, 1e-3);
+    // Element 1's left end and the support under it.
+    EXPECT_NEAR(At(result, true, true, kQz, 1).m_dValue[kQz], 541.5e3, 1e-3);
+    const VnData::DPairs& support = result.GetNodeForce(true, kFz)->at(1);
+    EXPECT_EQ(support.m_nLeftNode, 1u);
+    EXPECT_NEAR(support.m_Left.m_dValue[kFz], 541.5e3, 1e-3);
+    // Mid-span deflection: the line a(3L² − 4a²)/48EI taken linear between
+    // the 5 m positions (5 × 99000 m³ under the uniform load) and 27000 m³
+    // under the concentrated load.
+    const VnData::DPairs& deflection = result.GetNodeDisplace(false, kDz)->at(3);
+    EXPECT_EQ(deflection.m_nLeftNode, 3u);
+    EXPECT_EQ(deflection.m_nRightNode, 4u);
+    EXPECT_NEAR(deflection.m_Right.m_dValue[kDz], -(10500.0 * 495000.0 + 320000.0 * 27000.0) / (48.0 * kE * kI),
+                1e-9);
+}
+
+TEST(LaneLiveLoad, LanesAndGrades) {
+    struct Case {
+        const char* what;
+        const char* pattern;
+        std::vector<double> offsets;
+        double expected;
+    };
+    const Case cases[] = {
+        {"one lane, factor 1.2", "公路-I级", {}, 1.2 * 3581.25e3},
+        {"two lanes, factor 1.0", "公路-I级", {1.875, 5.625}, 2.0 * 3581.25e3},
+        {"second grade, one lane", "公路-II级", {}, 1.2 * 0.75 * 3581.25e3},
+    };
+    for (const Case& c : cases) {
+        LaneLiveLoad load = Load(c.pattern);
+        load.offsets = c.offsets;
+        VnData::LiveLoadResult result;
+        ASSERT_TRUE(solver::SolveLaneLiveLoad(Girder(1), load, result)) << c.what;
+        EXPECT_NEAR(At(result, false, true, kMy, 3).m_dValue[kMy], c.expected, 1e-3) << c.what;
+        EXPECT_NEAR(At(result, false, true, kMy, 3).m_dValue[kQz], -160e3 * c.expected / 3581.25e3, 1e-3) << c.what;
+    }
+    // The second grade with distribution factors 1.0: 0.75 of the first.
+    LaneLiveLoad second = Load("公路-II级");
+    second.distributionFactors = {{0.0, 1.0}};
+    VnData::LiveLoadResult result;
+    ASSERT_TRUE(solver::SolveLaneLiveLoad(Girder(1), second, result));
+    EXPECT_NEAR(At(result, false, true, kMy, 3).m_dValue[kMy], 2685.9375e3, 1e-3);
+}
+
+TEST(LaneLiveLoad, LongestSupportedSpan) {
+    EXPECT_DOUBLE_EQ(solver::LongestSupportedSpan(Girder(1), {1, 2, 3, 4, 5, 6}), 30.0);
+    // Only the first span of a two-span girder is on the deck.
+    EXPECT_DOUBLE_EQ(solver::LongestSupportedSpan(Girder(2), {1, 2, 3, 4, 5, 6, 7, 8, 9}), 30.0);
+    EXPECT_DOUBLE_EQ(solver::LongestSupportedSpan(Girder(2), {2, 3}), 0.0);
+}
+
+}  // namespace

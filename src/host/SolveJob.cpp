@@ -1,5 +1,7 @@
 #include "host/SolveJob.h"
 
+#include <cmath>
+
 #include "host/PrintLine.h"
 #include "host/RecalcJob.h"
 #include "host/solver/ModelSolver.h"
@@ -16,6 +18,9 @@ namespace {
 
 constexpr double SolveJobKilonewtons = 1e-3;
 
+// A value that rounds to zero in the printed digits is shown as 0, not -0.
+double SolveJobShown(double value) { return std::fabs(value) < 5e-4 ? 0.0 : value; }
+
 bool SolveJobModel(CVNM_SynModel& model) {
     EnsureStageModels(model);
     if (vn_global_parameters::need_stop_calculate()) return false;
@@ -27,6 +32,13 @@ bool SolveJobModel(CVNM_SynModel& model) {
             CString line;
             line.Format("  %s %s: 竖向反力 增量 %.3f kN  全量 %.3f kN", stage.prefix.c_str(), loadCase.name.c_str(),
                         loadCase.incrementFz * SolveJobKilonewtons, loadCase.totalFz * SolveJobKilonewtons);
+            PrintLine(line);
+        }
+        for (const solver::SolvedLiveLoad& live : stage.liveLoads) {
+            CString line;
+            line.Format("  %s 活载\"%s\" %s: My 最大 %.3f kN·m (单元 %d)  最小 %.3f kN·m (单元 %d)",
+                        stage.prefix.c_str(), live.name.c_str(), live.pattern.c_str(), SolveJobShown(live.maxMy * SolveJobKilonewtons),
+                        live.maxElement, SolveJobShown(live.minMy * SolveJobKilonewtons), live.minElement);
             PrintLine(line);
         }
     }

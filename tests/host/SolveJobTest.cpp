@@ -17,12 +17,15 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/fem/CVND_SynModelGeneral.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/loads/CVND_ZXMovingLoad.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/forces/DispPair.h"
 #include "resulthub/results/forces/ForcePair.h"
@@ -37,7 +40,8 @@ using testing::HasSubstr;
 
 // A girder along X from start (mm) with a node every 7.5 m, all on the
 // end section of the shipped sample.
-std::string SolveJobGirderJson(double length, const std::string& name = Utf8(u8"主梁"), double start = 0) {
+std::string SolveJobGirderJson(double length, const std::string& name = Utf8(u8"主梁"), double start = 0,
+                               double spacing = 7500) {
     Json::Value girder;
     girder["nullptr"] = false;
     girder["classname"] = "CVND_CurveComponent";
@@ -56,7 +60,7 @@ std::string SolveJobGirderJson(double length, const std::string& name = Utf8(u8"
         point["m_point"]["z"] = 0.0;
         curve["m_vecPoint"].append(point);
     }
-    for (double at = 0; at <= length + 1; at += 7500) {
+    for (double at = 0; at <= length + 1; at += spacing) {
         Json::Value node;
         node["m_strPos"] = std::to_string(static_cast<int>(at));
         node["m_dPos"] = at;
@@ -552,6 +556,91 @@ TEST(SolveJobDemo, TheDemoProjectSolvesIntoAFileThatResultsListsAndPostprocessOp
     EXPECT_THAT(listed.out, HasSubstr(Utf8(u8"\\运营\\0\\模型\\有限元\tFemStructure")));
     const HostRun post = run({"postprocess", project});
     EXPECT_EQ(post.status, kDone) << post.err;
+}
+
+}  // namespace
+
+namespace {
+
+// The 30 m girder in six 5 m elements on supports at 0 m (Dx, Dy, Dz, Rx)
+// and 30 m (Dy, Dz, Rx) under the live load "汽车" of the first highway
+// grade, its span given as 30 m (Pk 320 kN): by hand, mid-span My
+// 320 × 7.5 + 10.5 × 112.5 = 3581.25 kN·m with one distribution factor
+// of 1.0, times 1.2 for one lane, times 2 × 1.0 for two lanes.
+class SolveJobLiveLoad : public SolveJob {
+protected:
+    void MakeLoadedGirder(const char* lanes, bool factors) {
+        ASSERT_NO_FATAL_FAILURE(MakeGirder(0));
+        ASSERT_NO_FATAL_FAILURE(AddComponent(SolveJobGirderJson(30000, Utf8(u8"主梁"), 0, 5000)));
+        ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"架梁"), {{"1", true}, {"7", false}}));
+        const CString path = codepage::FromFsPath(m_folder.path() / "g.vnr");
+        CVNDataBase* db = GetWorkingDataBase();
+        ASSERT_EQ(db->OpenFile(path), 1);
+        CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+        ASSERT_NE(model, nullptr);
+        model->GetSynModelGeneral().GetVND_SynModelGeneral().m_bLiveLoad = 1;
+        CVND_ZXMovingLoad& live = model->m_Operation.GetVNDOperStage().m_vecZxLiveLoad.emplace_back();
+        live.m_strName = "汽车";
+        live.m_DeckElement.emplace_back().SetExpression("主梁", "", "", 1);
+        live.m_fSpan = 30.0;
+        live.SetTransLanes(lanes);
+        CVND_ZXfbLive& pattern = live.m_vecHxfbLive.emplace_back();
+        pattern.m_strLiveName = "公路-I级";
+        if (factors) {
+            CVND_HXfbFactor& factor = pattern.m_FactorList.emplace_back();
+            factor.m_Pos.SetExpression("主梁", "", "1", 0, "", "", "");
+            factor.m_dFactor = 1.0;
+        }
+        ASSERT_EQ(db->SaveFile(path, false, false), 1);
+    }
+
+    const VnData::LiveLoadResult* Block() {
+        CVnDataIndex path;
+        path.SetLiveLoadPath(Vn::STAGE_OPERATION, 0, "汽车", "公路-I级", 0);
+        return dynamic_cast<const VnData::LiveLoadResult*>(m_reader.GetResultFile()->ReadResult(path, -1));
+    }
+
+    // The solve's largest My at element 3's right end, at mid-span.
+    double MidSpanMoment() {
+        const HostRun solve = Run({"solve", "g.vnr"});
+        EXPECT_EQ(solve.status, kDone) << solve.err;
+        if (!OpenResults()) return 0.0;
+        const VnData::LiveLoadResult* block = Block();
+        EXPECT_NE(block, nullptr);
+        return block ? block->GetEleForce(false, true, kSolveJobMy)->at(3).m_dValue[kSolveJobMy] : 0.0;
+    }
+};
+
+TEST_F(SolveJobLiveLoad, FactorsOfOneGiveTheLaneLoadOnTheInfluenceLines) {
+    ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 活载\"汽车\" 公路-I级: My 最大 3581.250 kN·m (单元 3)  最小 0.000 kN·m (单元 1)")))
+        << solve.out;
+    EXPECT_THAT(solve.err, testing::Not(HasSubstr(Utf8(u8"荷载工况\"汽车"))));
+    ASSERT_TRUE(OpenResults());
+    const VnData::LiveLoadResult* block = Block();
+    ASSERT_NE(block, nullptr);
+    const VnData::DPair& moment = block->GetEleForce(false, true, kSolveJobMy)->at(3);
+    EXPECT_NEAR(moment.m_dValue[kSolveJobMy], 3581.25e3, kSolveJobTolerance);
+    EXPECT_NEAR(moment.m_dValue[2], -160e3, kSolveJobTolerance);
+    EXPECT_EQ(moment.m_nLoadNumber, 1);
+    const VnData::DPair& shear = block->GetEleForce(false, true, 2)->at(3);
+    EXPECT_NEAR(shear.m_dValue[2], 231.375e3, kSolveJobTolerance);
+    EXPECT_NEAR(shear.m_dValue[kSolveJobMy], 3470.625e3, kSolveJobTolerance);
+    EXPECT_NEAR(block->GetEleForce(true, true, 2)->at(1).m_dValue[2], 541.5e3, kSolveJobTolerance);
+    EXPECT_NEAR(block->GetNodeForce(true, kSolveJobFz)->at(1).m_Left.m_dValue[kSolveJobFz], 541.5e3,
+                kSolveJobTolerance);
+}
+
+TEST_F(SolveJobLiveLoad, OneLaneWithoutFactorsTakesTheOneLaneFactor) {
+    ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", false));
+    EXPECT_NEAR(MidSpanMoment(), 1.2 * 3581.25e3, kSolveJobTolerance);
+}
+
+TEST_F(SolveJobLiveLoad, TwoLanesAddUnderTheirLaneFactor) {
+    ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("0,3.75;3.75,7.5", false));
+    EXPECT_NEAR(MidSpanMoment(), 7162.5e3, kSolveJobTolerance);
 }
 
 }  // namespace

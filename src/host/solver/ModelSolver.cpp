@@ -333,6 +333,8 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
         // The construction stages' cases carry their last total into the
         // operation stage, in both fields; the stage sum adds the
         // operation stage's own cases to it.
+        // The live-load solve answers for the live-load cases.
+        if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT || loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) continue;
         const auto carried = m_totals.find(loadCase.m_strName.str());
         if (carried == m_totals.end()) {
             ReportNotComputed(loadCase);
@@ -347,7 +349,7 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
         if (loadCase.m_eStageType != Vn::STAGE_CONSTRUCTION && !WriteCase(loadCase, effects)) return false;
         Record(loadCase, effects, solved);
     }
-    return true;
+    return SolveLiveLoads(m_model, stage, frame, *m_writer, solved.liveLoads);
 }
 
 bool ModelSolverRun::Run(std::vector<SolvedStage>& stages) {

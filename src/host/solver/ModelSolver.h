@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "host/solver/LiveLoadSolver.h"
+
 class CVNM_SynModel;
 
 namespace solver {
@@ -22,6 +24,8 @@ struct SolvedCase {
 struct SolvedStage {
     std::string prefix;
     std::vector<SolvedCase> cases;
+    // The operation stage's live loads.
+    std::vector<SolvedLiveLoad> liveLoads{};
 };
 
 // Solves the recalculated model and writes its result file at the model's

@@ -1,0 +1,254 @@
+#include "host/solver/LiveLoadSolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+
+#include "host/solver/LaneLiveLoad.h"
+#include "host/solver/LaneLoading.h"
+#include "host/solver/SolverResultWriter.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/model/stages/CVNM_OperationStage.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
+#include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
+#include "platform/arcs/QVChainDistance.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "platform/rules/CVLGuiFanRule.h"
+#include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+
+namespace solver {
+
+namespace {
+
+constexpr const char* LiveLoadSolverLaneLoad = "车道荷载";
+constexpr double LiveLoadSolverMillimetresPerMetre = 1000.0;
+constexpr double LiveLoadSolverChainTolerance = 1.0;  // mm
+constexpr int LiveLoadSolverMy = 4;
+
+void LiveLoadSolverNotComputed(const CString& name, const CString& pattern) {
+    vn_print_info(hostlink::kMessageWarning, "活载\"%s\"的荷载模式\"%s\"未计算", name.GetString(), pattern.GetString());
+}
+
+// The distance (m) along the deck points (mm) of a frame point (m); the
+// chain's own measure, negative off it.
+double LiveLoadSolverDistance(const std::vector<CDblPoint3>& deck, double x, double y, double z) {
+    const CDblPoint3 point(x * LiveLoadSolverMillimetresPerMetre, y * LiveLoadSolverMillimetresPerMetre,
+                           z * LiveLoadSolverMillimetresPerMetre);
+    return CalcDistance3(point, deck, LiveLoadSolverChainTolerance) / LiveLoadSolverMillimetresPerMetre;
+}
+
+class LiveLoadSolverRun {
+public:
+    LiveLoadSolverRun(const CVNM_SynModel& model, const CVNF_Model& operation, const FrameModel& frame)
+        : m_model(model), m_operation(operation), m_frame(frame) {
+        for (const FrameNode& node : frame.nodes) m_nodes[node.id] = &node;
+        for (const FrameElement& element : frame.elements) m_elements[element.id] = &element;
+    }
+
+    // The deck of the load in deck order, and where it starts.
+    bool Deck(const CVND_ZXMovingLoad& load, LaneLiveLoad& lane) const;
+    // The pattern's lane live load; false, reported, when it is none.
+    bool Setup(const CVND_ZXMovingLoad& load, const CVND_ZXfbLive& pattern, const CGuiFanP0& code,
+               LaneLiveLoad& lane) const;
+    std::vector<int> SupportNodes() const;
+
+private:
+    const CVNM_SynModel& m_model;
+    const CVNF_Model& m_operation;
+    const FrameModel& m_frame;
+    std::map<int, const FrameNode*> m_nodes;
+    std::map<int, const FrameElement*> m_elements;
+};
+
+bool LiveLoadSolverRun::Deck(const CVND_ZXMovingLoad& load, LaneLiveLoad& lane) const {
+    std::vector<unsigned> ids;
+    load.GetDeckElements(m_operation, ids);
+    std::vector<CDblPoint3> deck;
+    load.GetDeckLongitudePoints(&m_model, deck);
+    std::vector<std::pair<double, int>> ordered;
+    double start = 0.0;
+    bool first = true;
+    for (unsigned id : ids) {
+        const auto element = m_elements.find(static_cast<int>(id));
+        if (element == m_elements.end()) continue;
+        const FrameNode* left = m_nodes.at(element->second->leftNode);
+        const FrameNode* right = m_nodes.at(element->second->rightNode);
+        const double a = LiveLoadSolverDistance(deck, left->x, left->y, left->z);
+        const double b = LiveLoadSolverDistance(deck, right->x, right->y, right->z);
+        ordered.emplace_back((a + b) / 2.0, element->first);
+        if (first || std::min(a, b) < start) start = std::min(a, b);
+        first = false;
+    }
+    if (ordered.empty()) return false;
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& x, const auto& y) { return x.first < y.first; });
+    for (const auto& [distance, id] : ordered) lane.deck.push_back(id);
+    lane.deckStart = std::max(start, 0.0);
+    std::vector<unsigned> analysis;
+    load.GetAnalysisElements(m_operation, analysis);
+    for (unsigned id : analysis) {
+        if (m_elements.count(static_cast<int>(id)) != 0) lane.elements.push_back(static_cast<int>(id));
+    }
+    return true;
+}
+
+std::vector<int> LiveLoadSolverRun::SupportNodes() const {
+    std::set<int> nodes;
+    for (const FrameSupport& support : m_frame.supports) {
+        if (std::any_of(support.fixed.begin(), support.fixed.end(), [](bool fixed) { return fixed; }))
+            nodes.insert(support.node);
+    }
+    for (const FrameSpring& spring : m_frame.springs) {
+        if (spring.other == 0) nodes.insert(spring.node);
+    }
+    return {nodes.begin(), nodes.end()};
+}
+
+bool LiveLoadSolverRun::Setup(const CVND_ZXMovingLoad& load, const CVND_ZXfbLive& pattern, const CGuiFanP0& code,
+                              LaneLiveLoad& lane) const {
+    const CString& name = pattern.m_strLiveName;
+    const CGuiFanHuozaiRow* row = code.m_HuozaiColl.Find(code.m_HuozaiColl.GetType(name), name);
+    if (!row || row->m_strSubType != LiveLoadSolverLaneLoad) {
+        LiveLoadSolverNotComputed(load.m_strName, name);
+        return false;
+    }
+    if (!Deck(load, lane)) {
+        vn_print_info(hostlink::kMessageWarning, "活载\"%s\"没有在计算模型中的桥面单元, 未计算",
+                      load.m_strName.GetString());
+        return false;
+    }
+    const double span = load.m_fSpan > 0.0 ? load.m_fSpan : LongestSupportedSpan(m_frame, lane.deck);
+    if (!(span > 0.0)) {
+        vn_print_info(hostlink::kMessageWarning, "活载\"%s\"没有计算跨径, 桥面上也没有两处竖向支承, 未计算",
+                      load.m_strName.GetString());
+        return false;
+    }
+    if (!GetLaneLoadValues(code, name, span, lane.values)) return false;
+    for (const auto& [lanes, factor] : CVLGuiFanRuleTool::Divide2(row->m_strLaneFactor))
+        lane.laneFactors[static_cast<int>(lanes)] = factor;
+    std::vector<CDblPoint3> deck;
+    load.GetDeckLongitudePoints(&m_model, deck);
+    std::map<double, double> factors;
+    pattern.GetTransverseDistributionCoefs(&m_model, deck, load.m_strName, factors);
+    for (const auto& [distance, factor] : factors)
+        lane.distributionFactors[distance / LiveLoadSolverMillimetresPerMetre] = factor;
+    for (const CVND_Translane& edges : load.m_vecTransLane)
+        lane.offsets.push_back((edges.m_dStart + edges.m_dEnd) / (2.0 * LiveLoadSolverMillimetresPerMetre));
+    lane.supportNodes = SupportNodes();
+    return true;
+}
+
+// The extremes by element, its left end first; a value that only rounding
+// sets apart from one found before does not replace it.
+void LiveLoadSolverExtremes(const VnData::LiveLoadResult& result, SolvedLiveLoad& solved) {
+    constexpr double tolerance = 1e-9;
+    bool any = false;
+    for (const auto& [id, first] : *result.GetEleForce(true, true, LiveLoadSolverMy)) {
+        for (const bool left : {true, false}) {
+            for (const bool maximum : {true, false}) {
+                const auto pair = result.GetEleForce(left, maximum, LiveLoadSolverMy)->find(id);
+                if (pair == result.GetEleForce(left, maximum, LiveLoadSolverMy)->end()) continue;
+                const double value = pair->second.m_dValue[LiveLoadSolverMy];
+                const double margin = tolerance * std::max({1.0, std::fabs(solved.maxMy), std::fabs(solved.minMy)});
+                if (!any || value > solved.maxMy + margin) {
+                    solved.maxMy = value;
+                    solved.maxElement = id;
+                }
+                if (!any || value < solved.minMy - margin) {
+                    solved.minMy = value;
+                    solved.minElement = id;
+                }
+                any = true;
+            }
+        }
+    }
+}
+
+bool LiveLoadSolverWrite(SolverResultWriter& writer, const CString& name, const CString& pattern, int index,
+                         const VnData::LiveLoadResult& result) {
+    CVnDataIndex path;
+    path.SetLiveLoadPath(Vn::STAGE_OPERATION, 0, name, pattern, index);
+    return writer.Write(path, result);
+}
+
+// The patterns that cannot be computed here, once per pattern.
+void LiveLoadSolverReportOthers(const CVND_OperStage& stage) {
+    for (const CVND_HXMovingLoad& load : stage.m_vecHxLiveLoad) {
+        std::set<CString> seen;
+        for (const CVND_HXfbLive& pattern : load.m_vecHxfbLive) {
+            if (seen.insert(pattern.m_strLiveName).second) LiveLoadSolverNotComputed(load.m_strName, pattern.m_strLiveName);
+        }
+    }
+    for (const CVND_InfluenceSurface& surface : stage.m_vecInfluenceSurface) {
+        for (const CString* pattern : {&surface.m_strText1, &surface.m_strText2}) {
+            if (!pattern->IsEmpty()) LiveLoadSolverNotComputed(surface.m_strName, *pattern);
+        }
+    }
+}
+
+}  // namespace
+
+bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, const FrameModel& frame,
+                    SolverResultWriter& writer, std::vector<SolvedLiveLoad>& solved) {
+    solved.clear();
+    if (model.GetSynModelGeneral().m_General.m_bLiveLoad == 0) return true;
+    const CVND_OperStage& stage = model.m_Operation.GetVNDOperStage();
+    LiveLoadSolverReportOthers(stage);
+    if (stage.m_vecZxLiveLoad.empty()) return true;
+    const CGuiFanP0* code = model.GetGuiFan();
+    if (!code) {
+        vn_print_info(hostlink::kMessageWarning, "模型\"%s\"没有设计规范, 活载未计算", model.GetName().GetString());
+        return true;
+    }
+    CVnMomentAdjust adjust;
+    operation.GetMomentAdjust(adjust);
+    const LiveLoadSolverRun run(model, operation, frame);
+    // The loads of one name, in their order, per pattern.
+    std::vector<CString> names;
+    std::map<CString, std::vector<const CVND_ZXMovingLoad*>> byName;
+    for (const CVND_ZXMovingLoad& load : stage.m_vecZxLiveLoad) {
+        if (byName[load.m_strName].empty()) names.push_back(load.m_strName);
+        byName[load.m_strName].push_back(&load);
+    }
+    for (const CString& name : names) {
+        const std::vector<const CVND_ZXMovingLoad*>& loads = byName[name];
+        std::vector<CString> patterns;
+        std::map<CString, std::vector<VnData::LiveLoadResult>> results;
+        for (size_t n = 0; n < loads.size(); ++n) {
+            std::set<CString> seen;
+            for (const CVND_ZXfbLive& pattern : loads[n]->m_vecHxfbLive) {
+                if (!seen.insert(pattern.m_strLiveName).second) continue;
+                LaneLiveLoad lane;
+                if (!run.Setup(*loads[n], pattern, *code, lane)) continue;
+                VnData::LiveLoadResult result;
+                if (!SolveLaneLiveLoad(frame, lane, result)) return false;
+                result.MomentDiscount(&adjust);
+                result.SetCaseIndex(static_cast<int>(n) + 1);
+                if (loads.size() > 1 && !LiveLoadSolverWrite(writer, name, pattern.m_strLiveName,
+                                                             static_cast<int>(n) + 1, result))
+                    return false;
+                if (results[pattern.m_strLiveName].empty()) patterns.push_back(pattern.m_strLiveName);
+                results[pattern.m_strLiveName].push_back(std::move(result));
+            }
+        }
+        for (const CString& pattern : patterns) {
+            std::vector<VnData::LiveLoadResult>& each = results[pattern];
+            for (size_t k = 1; k < each.size(); ++k) each.front().Merge(each[k], false);
+            if (!LiveLoadSolverWrite(writer, name, pattern, 0, each.front())) return false;
+            SolvedLiveLoad summary;
+            summary.name = name.str();
+            summary.pattern = pattern.str();
+            summary.loads = static_cast<int>(each.size());
+            LiveLoadSolverExtremes(each.front(), summary);
+            solved.push_back(summary);
+        }
+    }
+    return true;
+}
+
+}  // namespace solver

@@ -1,0 +1,39 @@
+#pragma once
+// The operation stage's live loads on the operation model: each
+// longitudinal live load's lane-loaded patterns solved on influence lines,
+// written as the live-load results that the post-processor reads (impact
+// left to the reader).
+#include <string>
+#include <vector>
+
+#include "host/solver/FrameModel.h"
+
+class CVNF_Model;
+class CVNM_SynModel;
+
+namespace solver {
+
+class SolverResultWriter;
+
+// One live load's pattern as written: its name, pattern, the number of
+// loads that share the name, and the extremes of My (N·m) over the ends of
+// its elements with the element that gives each.
+struct SolvedLiveLoad {
+    std::string name;
+    std::string pattern;
+    int loads = 0;
+    double maxMy = 0.0;
+    int maxElement = 0;
+    double minMy = 0.0;
+    int minElement = 0;
+};
+
+// Solves the operation stage's live loads on the frame of its model and
+// writes their results. What cannot be computed (transverse loads,
+// influence surfaces, patterns that are no lane load, a deck without a
+// span) is reported at level 1 and left out; false only when the frame
+// cannot be solved or a block cannot be written.
+bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, const FrameModel& frame,
+                    SolverResultWriter& writer, std::vector<SolvedLiveLoad>& solved);
+
+}  // namespace solver

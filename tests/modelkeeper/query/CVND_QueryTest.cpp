@@ -5,6 +5,7 @@
 #include "modelkeeper/LoadCaseListTestSupport.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/query/CVND_Query.h"
+#include "modelkeeper/query/QueryBridgeFixture.h"
 #include "support/ArchiveBytes.h"
 
 namespace {
@@ -296,6 +297,60 @@ TEST(CVND_Query, WithoutAModelOrAnElementTheLookupsGiveTheirDefaults) {
     CString unused;
     query.UpdateSubSectionId(nullptr, unused);
     EXPECT_EQ(query.m_nSubSectionId, 5);
+}
+
+TEST(CVND_Query, APushOverCaseFindsItsCaseNumberAndOtherRecordsKeepTheirOwn) {
+    QueryBridgeFixture bridge;
+    CVND_Query push;
+    push.m_LoadCase.m_eLoadProp = static_cast<Vn::VN_LOAD_PROP>(18);
+    push.m_LoadCase.m_eStageType = Vn::STAGE_EARTHQUAKE;
+    push.m_LoadCase.m_nStageNo = 2;
+    push.m_LoadCase.m_strSubName = "P2";
+    push.SetPushoverId(7);
+    EXPECT_EQ(push.GetPushoverId(&bridge.model, false), 2u);
+    EXPECT_EQ(push.GetPushoverId(nullptr, false), 7u);
+    CVND_Query plain = push;
+    plain.m_LoadCase.m_eLoadProp = Vn::LOAD_OTHER;
+    EXPECT_EQ(plain.GetPushoverId(&bridge.model, false), 7u);
+}
+
+TEST(CVND_Query, TheSpectrumDirectionIsThePartOfTheSubNameAfterItsFirstQuake) {
+    QueryBridgeFixture bridge;
+    auto* stage = static_cast<CVNM_EarthQuakeStage*>(bridge.model.m_EarthQuakeTable[0]);
+    stage->GetEarthquakeStage().m_ResponseSpectrum.m_vecCaseValue = {0.0, 90.0};
+    struct Case {
+        const char* subName;
+        unsigned id;
+    };
+    // The directions are "0°" (1) and "90°" (2); "系统方向" is not one here.
+    const Case cases[] = {{"E震90°", 2}, {"震0°", 1}, {"震震90°", 1}, {"E90°", 1}, {"E震45°", 1}};
+    for (const Case& entry : cases) {
+        CVND_Query query;
+        query.m_LoadCase.m_eStageType = Vn::STAGE_EARTHQUAKE;
+        query.m_LoadCase.m_nStageNo = 1;
+        query.m_LoadCase.m_strSubName = entry.subName;
+        EXPECT_EQ(query.GetSpectrumAngID(&bridge.model), entry.id) << entry.subName;
+    }
+}
+
+TEST(CVND_Query, SubSectionIdsAreFoundForEachComponentOfTheObjectName) {
+    QueryBridgeFixture bridge;
+    CVND_Query query;
+    query.m_LoadCase.m_eStageType = Vn::STAGE_CONSTRUCTION;
+    query.m_LoadCase.m_nStageNo = 2;
+    query.m_nObjectType = Vn::OBJECT_COMPONENT;
+    query.m_strObjectName = "A, B";
+    CString unused;
+    // The elements have no sub-sections: only the whole section is listed,
+    // so the main section is not found and nothing changes.
+    query.UpdateSubSectionId(&bridge.model, unused);
+    EXPECT_EQ(query.m_nSubSectionId, 0);
+    EXPECT_TRUE(query.m_mapSubSectionId.empty());
+    query.m_strSubSection = "总截面";
+    query.UpdateSubSectionId(&bridge.model, unused);
+    EXPECT_EQ(query.m_nSubSectionId, -1);
+    EXPECT_EQ(query.m_mapSubSectionId, (std::map<CString, int>{{"A", -1}, {"B", -1}}));
+    EXPECT_EQ(query.GetPipeId(nullptr), -1);
 }
 
 TEST(CVND_Query, TheArchiveHoldsTheVersionOnlyAndLoadingRestoresNothing) {

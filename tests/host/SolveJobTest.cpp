@@ -24,6 +24,7 @@
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/liveload/InfluenceIndex.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/forces/Force.h"
@@ -631,6 +632,24 @@ TEST_F(SolveJobLiveLoad, FactorsOfOneGiveTheLaneLoadOnTheInfluenceLines) {
     EXPECT_NEAR(block->GetEleForce(true, true, 2)->at(1).m_dValue[2], 541.5e3, kSolveJobTolerance);
     EXPECT_NEAR(block->GetNodeForce(true, kSolveJobFz)->at(1).m_Left.m_dValue[kSolveJobFz], 541.5e3,
                 kSolveJobTolerance);
+
+    // The lines: the 0 m support's reaction to the unit load on element 1
+    // over it, and element 3's right-end deflection under the load on that
+    // end, −L³/48EI with EI = 3.45e10 Pa × 2/3 m⁴.
+    VnData::SupportForceInfluenceIndex support;
+    support.m_strName = "汽车";
+    support.m_nSubID = 1;
+    support.m_nComponent = kSolveJobFz;
+    double value = 0.0;
+    ASSERT_TRUE(m_reader.GetSupportForceInfluence(support, 1, 1, value));
+    EXPECT_NEAR(value, 1.0, 1e-9);
+    VnData::DispInfluenceIndex deflection;
+    deflection.m_strName = "汽车";
+    deflection.m_nObjectID = 3;
+    deflection.m_nSubID = 0;
+    deflection.m_nComponent = 2;
+    ASSERT_TRUE(m_reader.GetElementDispInfluence(deflection, 3, 4, value));
+    EXPECT_NEAR(value, -27000.0 / (48.0 * 3.45e10 * 2.0 / 3.0), 1e-12);
 }
 
 TEST_F(SolveJobLiveLoad, OneLaneWithoutFactorsTakesTheOneLaneFactor) {

@@ -147,7 +147,8 @@ void LaneLiveLoadNodePairs(VnData::LiveLoadResult& result, const std::function<v
 
 }  // namespace
 
-bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData::LiveLoadResult& result) {
+bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData::LiveLoadResult& result,
+                       LaneLiveLoadLines* lines) {
     std::vector<DeckLoadPoint> points;
     if (!MakeDeckLoadPoints(frame, load.deck, load.deckStart, points)) return false;
     const bool byFactors = !load.distributionFactors.empty();
@@ -187,6 +188,10 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
     }
     result.ClearCount();
     LaneLiveLoadNodePairs(result, [](VnData::DPair& pair, int) { pair.ClearCount(); });
+    if (lines) {
+        lines->points = std::move(points);
+        lines->lanes = std::move(lanes);
+    }
     return true;
 }
 

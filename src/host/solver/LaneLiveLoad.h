@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "host/solver/FrameModel.h"
+#include "host/solver/InfluenceLines.h"
 #include "host/solver/LaneLoading.h"
 
 namespace VnData {
@@ -43,7 +44,13 @@ struct LaneLiveLoad {
 // concentrated load is raised by the code's factor for Qy, Qz and the
 // vertical reaction, and everything is reduced by the longitudinal factor.
 // False when the frame cannot be solved or a deck element is not in it.
-bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData::LiveLoadResult& result);
+// The lines it was loaded on are kept when asked for.
+struct LaneLiveLoadLines {
+    std::vector<DeckLoadPoint> points;
+    std::vector<InfluenceLane> lanes;
+};
+bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData::LiveLoadResult& result,
+                       LaneLiveLoadLines* lines = nullptr);
 
 // The longest span of the deck between supported positions (m): positions
 // whose element end rests on a node that a support holds vertically; 0 with

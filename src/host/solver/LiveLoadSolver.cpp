@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -19,6 +20,7 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/results/effects/Infp_ElementValue.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 
 namespace solver {
@@ -176,6 +178,83 @@ bool LiveLoadSolverWrite(SolverResultWriter& writer, const CString& name, const 
     return writer.Write(path, result);
 }
 
+constexpr int LiveLoadSolverForceLines = 0;
+constexpr int LiveLoadSolverDisplacementLines = 1;
+constexpr int LiveLoadSolverReactionLines = 2;
+
+// The influence values of one section: per lane and position, the distance
+// along the deck, the lane's offset, the value, and the node and element
+// the unit load stands on.
+class LiveLoadSolverLines {
+public:
+    LiveLoadSolverLines(const FrameModel& frame, const LaneLiveLoadLines& lines) : m_lines(lines) {
+        for (size_t i = 0; i < frame.elements.size(); ++i) {
+            m_elements[frame.elements[i].id] = &frame.elements[i];
+            m_order[frame.elements[i].id] = i;
+        }
+    }
+
+    void Fill(VnData::Infp_SectValue& section, const std::function<double(const LoadCaseResult&, int)>& pick) const {
+        for (const InfluenceLane& lane : m_lines.lanes) {
+            for (size_t p = 0; p < lane.positions.size() && p < m_lines.points.size(); ++p) {
+                const DeckLoadPoint& point = m_lines.points[p];
+                const FrameElement* element = m_elements.at(point.element);
+                const unsigned node = static_cast<unsigned>(point.rightEnd ? element->rightNode : element->leftNode);
+                for (int k = 0; k < VnData::Infp_SectValue::kComponentCount; ++k) {
+                    section.m_vecValue[static_cast<size_t>(k)].push_back(
+                        {point.distance, lane.offset, pick(lane.positions[p], k), node,
+                         static_cast<unsigned>(point.element)});
+                }
+            }
+        }
+    }
+
+    bool WriteElements(SolverResultWriter& writer, const CString& name, const std::vector<int>& elements) const {
+        for (int id : elements) {
+            const size_t at = m_order.at(id);
+            for (const int kind : {LiveLoadSolverForceLines, LiveLoadSolverDisplacementLines}) {
+                const bool force = kind == LiveLoadSolverForceLines;
+                VnData::Infp_ElementValue block;
+                Fill(block.m_leftSection, [&](const LoadCaseResult& r, int k) {
+                    return force ? r.elements[at].left.force[k] : r.elements[at].left.displacement[k];
+                });
+                Fill(block.m_rightSection, [&](const LoadCaseResult& r, int k) {
+                    return force ? r.elements[at].right.force[k] : r.elements[at].right.displacement[k];
+                });
+                CVnDataIndex path;
+                path.SetInfluenceDataPath(Vn::STAGE_OPERATION, 0, name, kind, static_cast<unsigned>(id));
+                if (!writer.Write(path, block)) return false;
+            }
+        }
+        return true;
+    }
+
+    // A support's reactions, under no simulated element.
+    bool WriteSupports(SolverResultWriter& writer, const CString& name, const std::vector<int>& nodes) const {
+        if (m_lines.lanes.empty() || m_lines.lanes.front().positions.empty()) return true;
+        const LoadCaseResult& first = m_lines.lanes.front().positions.front();
+        for (int node : nodes) {
+            size_t at = first.supports.size();
+            for (size_t i = 0; i < first.supports.size() && at == first.supports.size(); ++i) {
+                if (first.supports[i].node == node) at = i;
+            }
+            if (at == first.supports.size()) continue;
+            VnData::Infp_ElementValue block;
+            Fill(block.m_leftSection, [at](const LoadCaseResult& r, int k) { return r.supports[at].force[k]; });
+            CVnDataIndex path;
+            path.SetInfluenceNodeDataPath(Vn::STAGE_OPERATION, 0, name, LiveLoadSolverReactionLines, 0,
+                                          static_cast<unsigned>(node));
+            if (!writer.Write(path, block)) return false;
+        }
+        return true;
+    }
+
+private:
+    const LaneLiveLoadLines& m_lines;
+    std::map<int, const FrameElement*> m_elements;
+    std::map<int, size_t> m_order;
+};
+
 // The patterns that cannot be computed here, once per pattern.
 void LiveLoadSolverReportOthers(const CVND_OperStage& stage) {
     for (const CVND_HXMovingLoad& load : stage.m_vecHxLiveLoad) {
@@ -219,6 +298,7 @@ bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, con
         const std::vector<const CVND_ZXMovingLoad*>& loads = byName[name];
         std::vector<CString> patterns;
         std::map<CString, std::vector<VnData::LiveLoadResult>> results;
+        bool linesWritten = false;
         for (size_t n = 0; n < loads.size(); ++n) {
             std::set<CString> seen;
             for (const CVND_ZXfbLive& pattern : loads[n]->m_vecHxfbLive) {
@@ -226,7 +306,17 @@ bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, con
                 LaneLiveLoad lane;
                 if (!run.Setup(*loads[n], pattern, *code, lane)) continue;
                 VnData::LiveLoadResult result;
-                if (!SolveLaneLiveLoad(frame, lane, result)) return false;
+                LaneLiveLoadLines lines;
+                if (!SolveLaneLiveLoad(frame, lane, result, &lines)) return false;
+                // The lines of a name are those of its first load: the
+                // patterns load the same lines.
+                if (!linesWritten) {
+                    const LiveLoadSolverLines written(frame, lines);
+                    if (!written.WriteElements(writer, name, lane.elements) ||
+                        !written.WriteSupports(writer, name, lane.supportNodes))
+                        return false;
+                    linesWritten = true;
+                }
                 result.MomentDiscount(&adjust);
                 result.SetCaseIndex(static_cast<int>(n) + 1);
                 if (loads.size() > 1 && !LiveLoadSolverWrite(writer, name, pattern.m_strLiveName,

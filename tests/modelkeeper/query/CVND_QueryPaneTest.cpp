@@ -8,7 +8,7 @@
 
 namespace {
 
-CVND_Query Record(int effectType, int effectIndex, const char* position = "") {
+CVND_Query PaneTestRecord(int effectType, int effectIndex, const char* position = "") {
     CVND_Query query;
     query.m_nEffectType = effectType;
     query.m_nEffectIndex = effectIndex;
@@ -16,14 +16,14 @@ CVND_Query Record(int effectType, int effectIndex, const char* position = "") {
     return query;
 }
 
-CVND_QueryPane Pane(const char* name, int kind) {
+CVND_QueryPane PaneTestPane(const char* name, int kind) {
     CVND_QueryPane pane;
     pane.m_strName = name;
     pane.m_nPaneKind = kind;
     return pane;
 }
 
-CVND_Query Combination(const char* name) {
+CVND_Query PaneTestCombination(const char* name) {
     CVND_Query query;
     query.m_nCaseKind = 1;
     query.m_strCombName = name;
@@ -31,24 +31,24 @@ CVND_Query Combination(const char* name) {
 }
 
 TEST(CVND_QueryPane, AnEffectGraphRefusesAPassFlagIndexThatATableTakes) {
-    CVND_QueryPane graph = Pane("G", 2);
-    graph.AddQuery(Record(300, 32));
+    CVND_QueryPane graph = PaneTestPane("G", 2);
+    graph.AddQuery(PaneTestRecord(300, 32));
     EXPECT_TRUE(graph.m_vecQuery.empty());
     EXPECT_FALSE(graph.IsShowEffectGraph());
-    graph.AddQuery(Record(300, 0));
+    graph.AddQuery(PaneTestRecord(300, 0));
     EXPECT_EQ(graph.m_vecQuery.size(), 1u);
     EXPECT_TRUE(graph.IsShowEffectGraph());
 
-    CVND_QueryPane table = Pane("T", 1);
-    table.AddQuery(Record(300, 32));
+    CVND_QueryPane table = PaneTestPane("T", 1);
+    table.AddQuery(PaneTestRecord(300, 32));
     EXPECT_EQ(table.m_vecQuery.size(), 1u);
     EXPECT_TRUE(table.IsShowTable());
     EXPECT_FALSE(table.IsShowEffectGraph());
 }
 
 TEST(CVND_QueryPane, ATableGivesTheEnvelopeOfAllStressPointsTheirCoordinates) {
-    CVND_QueryPane table = Pane("T", 1);
-    CVND_Query all = Record(306, 0, "ALL");
+    CVND_QueryPane table = PaneTestPane("T", 1);
+    CVND_Query all = PaneTestRecord(306, 0, "ALL");
     all.m_strItemName = "钢筋应力";
     all.m_strObjectName = "A";
     table.AddQuery(all);
@@ -61,39 +61,39 @@ TEST(CVND_QueryPane, ATableGivesTheEnvelopeOfAllStressPointsTheirCoordinates) {
     EXPECT_EQ(table.m_vecQuery[2].m_nEffectType, 306);
 
     // Only that envelope, and only in a table.
-    const CVND_Query others[] = {Record(307, 0, "TOP"), Record(307, 1, "ALL"), Record(300, 0, "ALL")};
+    const CVND_Query others[] = {PaneTestRecord(307, 0, "TOP"), PaneTestRecord(307, 1, "ALL"), PaneTestRecord(300, 0, "ALL")};
     for (const CVND_Query& query : others) {
-        CVND_QueryPane single = Pane("T", 1);
+        CVND_QueryPane single = PaneTestPane("T", 1);
         single.AddQuery(query);
         EXPECT_EQ(single.m_vecQuery.size(), 1u) << query.m_nEffectType << "/" << query.m_strPosition.str();
     }
-    CVND_QueryPane graph = Pane("G", 4);
-    graph.AddQuery(Record(307, 0, "ALL"));
+    CVND_QueryPane graph = PaneTestPane("G", 4);
+    graph.AddQuery(PaneTestRecord(307, 0, "ALL"));
     EXPECT_EQ(graph.m_vecQuery.size(), 1u);
 }
 
 TEST(CVND_QueryPane, CombinationNamesLeaveOutANameTheTextAlreadyHolds) {
-    CVND_QueryPane longFirst = Pane("P", 1);
-    longFirst.AddQuery(Combination("基本组合A"));
-    longFirst.AddQuery(Combination("基本组合"));
+    CVND_QueryPane longFirst = PaneTestPane("P", 1);
+    longFirst.AddQuery(PaneTestCombination("基本组合A"));
+    longFirst.AddQuery(PaneTestCombination("基本组合"));
     longFirst.AddQuery(CVND_Query());
-    longFirst.AddQuery(Combination("频遇组合"));
+    longFirst.AddQuery(PaneTestCombination("频遇组合"));
     EXPECT_EQ(longFirst.GetCombNameList(), "基本组合A/频遇组合");
 
-    CVND_QueryPane shortFirst = Pane("P", 1);
-    shortFirst.AddQuery(Combination("基本组合"));
-    shortFirst.AddQuery(Combination("基本组合A"));
+    CVND_QueryPane shortFirst = PaneTestPane("P", 1);
+    shortFirst.AddQuery(PaneTestCombination("基本组合"));
+    shortFirst.AddQuery(PaneTestCombination("基本组合A"));
     EXPECT_EQ(shortFirst.GetCombNameList(), "基本组合/基本组合A");
-    EXPECT_EQ(Pane("E", 1).GetCombNameList(), "");
+    EXPECT_EQ(PaneTestPane("E", 1).GetCombNameList(), "");
 }
 
 TEST(CVND_QueryPane, TheEffectListAndTheFlagsLookAtTheRecords) {
-    CVND_QueryPane pane = Pane("P", 2);
-    for (const int index : {3, 1, 3}) pane.AddQuery(Record(100, index));
+    CVND_QueryPane pane = PaneTestPane("P", 2);
+    for (const int index : {3, 1, 3}) pane.AddQuery(PaneTestRecord(100, index));
     EXPECT_EQ(pane.getEffectList(), (std::vector<int>{1, 3}));
     EXPECT_FALSE(pane.isMultiCombPane());
     EXPECT_FALSE(pane.IsCableColumGraph());
-    CVND_Query multi = Record(100, 0);
+    CVND_Query multi = PaneTestRecord(100, 0);
     multi.m_bMultiComb = true;
     multi.SetCableColumGraph(true);
     pane.AddQuery(multi);
@@ -104,14 +104,14 @@ TEST(CVND_QueryPane, TheEffectListAndTheFlagsLookAtTheRecords) {
 }
 
 TEST(CVND_QueryPane, TheKeyTextNamesThePaneAndEachRecord) {
-    CVND_QueryPane pane = Pane("P", 1);
+    CVND_QueryPane pane = PaneTestPane("P", 1);
     EXPECT_EQ(GenerateUIKey(pane), "P-1-");
-    CVND_Query force = Record(100, 4, "TOP");
+    CVND_Query force = PaneTestRecord(100, 4, "TOP");
     force.m_LoadCase.m_strSubName = "S";
     pane.AddQuery(force);
     EXPECT_EQ(GenerateUIKey(pane), "P-1--内力-4-1-TOP-S-0---3|");
 
-    CVND_Query node = Record(100, 5);
+    CVND_Query node = PaneTestRecord(100, 5);
     node.m_nAux4 = 2;
     node.m_strSubSection = "顶板";
     node.SetDisplaceNode(true);
@@ -120,9 +120,9 @@ TEST(CVND_QueryPane, TheKeyTextNamesThePaneAndEachRecord) {
 }
 
 TEST(CVND_QueryPane, AStoredPaneReloadsItsNameKindRecordCountAndShowValues) {
-    CVND_QueryPane pane = Pane("P", 2);
-    pane.AddQuery(Record(100, 4, "TOP"));
-    pane.AddQuery(Record(100, 5, "BOT"));
+    CVND_QueryPane pane = PaneTestPane("P", 2);
+    pane.AddQuery(PaneTestRecord(100, 4, "TOP"));
+    pane.AddQuery(PaneTestRecord(100, 5, "BOT"));
     pane.m_ShowInfo.m_nShowValue = 7;
     pane.m_ShowInfo.m_bShowFlag = true;
     pane.m_ShowInfo.m_strShowText = "T";
@@ -164,8 +164,8 @@ TEST(CVND_QueryPane, AStoredPaneReloadsItsNameKindRecordCountAndShowValues) {
 
 TEST(CVND_QueryObject, StoresItsPanesWithoutTheirGrouping) {
     CVND_QueryObject object;
-    object.AddPane(Pane("A", 1));
-    object.AddPane(Pane("B", 4));
+    object.AddPane(PaneTestPane("A", 1));
+    object.AddPane(PaneTestPane("B", 4));
     object.m_OrgInfo.AddPaneInfo("G", "A", true);
     CVND_QueryObject back;
     const Bytes bytes = StoreBytes([&](CArchive& ar) { object.Serialize(ar); });

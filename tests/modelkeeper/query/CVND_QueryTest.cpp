@@ -10,7 +10,7 @@
 
 namespace {
 
-CVND_Query Record(int effectType, int effectIndex) {
+CVND_Query QueryRecordOf(int effectType, int effectIndex) {
     CVND_Query query;
     query.m_nEffectType = effectType;
     query.m_nEffectIndex = effectIndex;
@@ -37,7 +37,7 @@ TEST(CVND_Query, ANewRecordHasTheOperationStageAndTheDefaultsOfItsParameters) {
 }
 
 TEST(CVND_Query, TheKeysJoinTheirMembersAndOrderTheRecords) {
-    CVND_Query query = Record(100, 4);
+    CVND_Query query = QueryRecordOf(100, 4);
     query.m_strItemName = "N";
     query.m_nObjectType = 2;
     query.m_strObjectName = "A";
@@ -68,13 +68,13 @@ TEST(CVND_Query, TheDefaultDrawPositionFollowsTheEffectTypeAndIndex) {
     const Case cases[] = {{100, 4, -2}, {100, 28, 1}, {704, 13, -3}, {110, 20, -2}, {400, 57, -2},
                           {406, 63, -2}, {403, 4, 1},  {108, 16, -1}, {108, 4, 1},   {300, 4, 1}};
     for (const Case& entry : cases) {
-        EXPECT_EQ(Record(entry.effectType, entry.effectIndex).GetDefaultDrawPos(), entry.position)
+        EXPECT_EQ(QueryRecordOf(entry.effectType, entry.effectIndex).GetDefaultDrawPos(), entry.position)
             << entry.effectType << "/" << entry.effectIndex;
     }
     const std::pair<int, int> needMax[] = {{313, 7}, {314, 0}, {405, 9}};
     const std::pair<int, int> noMax[] = {{405, 1}, {400, 0}};
-    for (const auto& [type, index] : needMax) EXPECT_TRUE(Record(type, index).bNeedMaxForceIndex()) << type;
-    for (const auto& [type, index] : noMax) EXPECT_FALSE(Record(type, index).bNeedMaxForceIndex()) << type;
+    for (const auto& [type, index] : needMax) EXPECT_TRUE(QueryRecordOf(type, index).bNeedMaxForceIndex()) << type;
+    for (const auto& [type, index] : noMax) EXPECT_FALSE(QueryRecordOf(type, index).bNeedMaxForceIndex()) << type;
 }
 
 TEST(CVND_Query, TheStressMethodTurnsCompositeStressesIntoMainMaterialStresses) {
@@ -87,7 +87,7 @@ TEST(CVND_Query, TheStressMethodTurnsCompositeStressesIntoMainMaterialStresses) 
         {100, 1, 100, 3, 0},
     };
     for (const Case& entry : cases) {
-        CVND_Query query = Record(entry.effectType, 0);
+        CVND_Query query = QueryRecordOf(entry.effectType, 0);
         query.SetStressMethordID(entry.method);
         EXPECT_EQ(query.m_nEffectType, entry.effectAfter) << entry.effectType << "/" << entry.method;
         EXPECT_EQ(query.GetStresMethID(), entry.methodAfter) << entry.effectType << "/" << entry.method;
@@ -254,7 +254,7 @@ TEST(CVND_Query, TheEffectTypeSetsItsDefaults) {
         {313, 0, 3, 0, 1, 3},  {405, 0, 3, 0, 0, 3},  {100, 5, 3, 5, 9, 3},
     };
     for (const Case& entry : cases) {
-        CVND_Query query = Record(entry.effectType, entry.effectIndex);
+        CVND_Query query = QueryRecordOf(entry.effectType, entry.effectIndex);
         query.m_nObjectType = entry.objectType;
         query.m_nCombOption = 9;
         query.m_strPosition = "应力点包络值";
@@ -354,7 +354,7 @@ TEST(CVND_Query, SubSectionIdsAreFoundForEachComponentOfTheObjectName) {
 }
 
 TEST(CVND_Query, TheArchiveHoldsTheVersionOnlyAndLoadingRestoresNothing) {
-    CVND_Query filled = Record(300, 7);
+    CVND_Query filled = QueryRecordOf(300, 7);
     filled.m_strItemName = "N";
     EXPECT_EQ(StoreBytes([&](CArchive& ar) { filled.Serialize(ar); }), ByteBuilder().Int32(1).bytes());
     const std::string key = filled.GetInternalKey();

@@ -45,6 +45,7 @@ std::map<CString, int> GetLoadTypeSortOrder(const CVNM_SynModel& model) {
 std::vector<Vn::LoadCase> GetLoadCaseList(const CVNM_SynModel* model, Vn::STAGE_TYPE stageType,
                                           std::vector<unsigned> stages) {
     std::vector<Vn::LoadCase> list;
+    if (!model) return list;
     for (const unsigned stage : stages) {
         for (const unsigned pushOverCase : {0u, 1u}) {
             std::vector<Vn::LoadCase> part;

@@ -15,7 +15,7 @@ enum EFFECT_TYPE : int;
 
 // For each stage number in the given order, the cases of the stage model
 // (stage type, number, 0) and then those of (stage type, number, 1); nothing
-// is sorted or merged. The model must not be null.
+// is sorted or merged. A null model has no cases.
 std::vector<Vn::LoadCase> GetLoadCaseList(const CVNM_SynModel* model, Vn::STAGE_TYPE stageType,
                                           std::vector<unsigned> stages);
 // The first case of those stages whose name is the load type and whose

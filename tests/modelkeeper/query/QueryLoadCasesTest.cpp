@@ -85,6 +85,9 @@ TEST_F(QueryLoadCasesTest, TheSearchComparesTheSubNameWithTheUIName) {
     EXPECT_FALSE(GetLoadCaseByLoadTypeAndUIName(out, &m_model, Vn::STAGE_CONSTRUCTION, {1}, "沉降B2", "",
                                                 Vn::EFFECT_ELASTIC_STRESS));
     EXPECT_EQ(out.m_strSubName, "kept");
+    EXPECT_FALSE(GetLoadCaseByLoadTypeAndUIName(out, nullptr, Vn::STAGE_CONSTRUCTION, {1}, "沉降B1", "",
+                                                Vn::EFFECT_ELASTIC_STRESS));
+    EXPECT_TRUE(GetLoadCaseList(nullptr, Vn::STAGE_CONSTRUCTION, {1}).empty());
 }
 
 TEST_F(QueryLoadCasesTest, AConstructionEffectOfTheOperationStageIsAnsweredInTheLastConstructionStage) {

@@ -197,36 +197,6 @@ void RebarPrintObjects(const CP0Data& document, unsigned planeID) {
     }
 }
 
-// Until the editor's entities draw themselves: a bar as the polyline
-// through its points, a row as the verticals between the top and bottom
-// edges at its positions, on the layer "<viewport>-钢筋".
-void RebarDrawObjects(const CRebarDeskView& view, CGraph& graph) {
-    const CP0Data& document = *view.GetP0Data();
-    for (const auto& viewport : view.GetDataBase()->GetViewports()) {
-        const unsigned planeID = view.GetViewportPlaneID(viewport->GetViewportID());
-        const CString layer = viewport->GetWndInfo().GetName() + "-钢筋";
-        const CDblPoint at = viewport->GetLocation();
-        bool added = false;
-        for (const CDrawableObject* object : RebarPlaneObjects(document, planeID)) {
-            bool row = false;
-            const std::vector<CDblPoint> points = RebarObjectPoints(*object, row);
-            if (!added && !points.empty()) {
-                graph.AddLayer(layer, 1, "Continuous", 0);
-                added = true;
-            }
-            if (row) {
-                for (const CDblPoint& point : points) {
-                    const CLine2 line = GetTopBottomLineAt(document, planeID, point);
-                    graph.GetObjFactory()->AddLine(line.m_pt1 + at, line.m_pt2 + at, layer);
-                }
-                continue;
-            }
-            for (size_t i = 1; i < points.size(); ++i)
-                graph.GetObjFactory()->AddLine(points[i - 1] + at, points[i] + at, layer);
-        }
-    }
-}
-
 void RebarPrintViewports(const CRebarDeskView& view) {
     const auto number = [](double value) { return string_tools::num_to_string(value, 3); };
     for (const auto& viewport : view.GetDataBase()->GetViewports()) {
@@ -326,7 +296,6 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
     if (!dxf.IsEmpty()) {
         CGraph graph;
         CDesktopDrawer::Draw(*view, graph);
-        RebarDrawObjects(*view, graph);
         if (!graph.ExportToDXF(dxf)) return false;
     }
     if (!save) return true;

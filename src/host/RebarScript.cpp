@@ -287,7 +287,7 @@ bool RebarScriptRun::RunLine(const std::vector<CString>& words) {
         if (verb == "pick") {
             session.Select(entity);
         } else if (verb == "dblclick") {
-            if (!entity->OnEntityDblClk()) PrintLine("  图元不响应双击");
+            if (!entity->OnEntityDblClkAt(point)) PrintLine("  图元不响应双击");
         } else {
             auto* dimension = dynamic_cast<SV2::QVDimAlign*>(entity);
             if (!dimension) return Fail("点(%s)处的图元不是尺寸", rest);

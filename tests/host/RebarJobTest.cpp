@@ -153,10 +153,24 @@ TEST(RebarJob, LoadsTheEntrysReinforcementListsAndDrawsItAndKeepsItThroughASave)
     EXPECT_THAT(run.err, HasSubstr(Utf8(u8"纵筋ZJ0的钢种类型为空，已经设置为默认值HRB400,请核查!")));
     DxfContents contents;
     ASSERT_TRUE(ReadDxf(folder.path() / "r.dxf", contents));
-    // The bar (one segment) and five stirrups, each one vertical line.
-    int drawn = 0;
-    for (const auto& [layer, line] : contents.lines) drawn += layer == "钢筋-钢筋";
-    EXPECT_EQ(drawn, 6);
+    // Every object is drawn by its entities on its own layer of the
+    // viewport "钢筋" (at x 105000 on the desktop): the five stirrups as
+    // verticals at 200 to 600 with their distribution dimension along the
+    // lowest level, the bar with its name.
+    const std::string stirrupLayer = "钢筋-GJ1";
+    std::vector<double> verticals;
+    int along = 0;
+    for (const auto& [layer, line] : contents.lines) {
+        if (layer != stirrupLayer) continue;
+        if (line.x1 == line.x2) verticals.push_back(line.x1 - 105000);
+        if (line.y1 == -1500 && line.y2 == -1500) ++along;
+    }
+    EXPECT_EQ(verticals, (std::vector<double>{200, 300, 400, 500, 600}));
+    EXPECT_EQ(along, 2);
+    const std::string barLayer = "钢筋-ZJ0";
+    EXPECT_TRUE(std::any_of(contents.texts.begin(), contents.texts.end(), [&](const auto& text) {
+        return text.first == barLayer && text.second.text == "ZJ0";
+    }));
 
     const HostRun save = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "--save"});
     ASSERT_EQ(save.status, kDone) << save.err;

@@ -50,6 +50,8 @@ int CDesktopDrawer::Draw(const CQVDataEditorView& view, CGraph& graph) {
             if (line.IsVisible()) drawn += DesktopDrawCurve(line.GetCurve(), at, lineLayer, graph);
         }
         for (const auto& [entity, owner] : viewport->GetElements()) {
+            const auto* shown = dynamic_cast<const SV2::SV2Object*>(entity.get());
+            if (shown && !shown->IsVisible()) continue;
             const CString entityLayer = name + "-" + owner;
             graph.AddLayer(entityLayer, kDesktopEntityColour, "Continuous", 0);
             SV2::COpenGLDrawer drawer(graph, entityLayer, at);

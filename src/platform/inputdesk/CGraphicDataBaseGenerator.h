@@ -1,13 +1,19 @@
 #pragma once
 // The base of a viewport's generator (and of the editor's global reactors):
-// it follows the document's changes and builds the viewport's entities. The
-// base follows nothing.
+// it follows the document's changes and builds the viewport's entities.
+// The base generation: an object the viewport may show has its entities
+// built into the viewport (UpdateDraw) when it is added, built anew when
+// it changes and destroyed before it is deleted; an entity that goes
+// leaves the view's selection first. A generator of no viewport (a global
+// reactor) builds nothing.
 #include "platform/afx/CObject.h"
 #include "platform/inputdesk/CP0DataReactor.h"
 #include "platform/inputshell/CWndInfo.h"
 
 class CGraphicDataBase;
 class CP0DataBase;
+class CQVPreDesktopPlane;
+class CRefDataObject;
 
 class CGraphicDataBaseGenerator : public CObject, public CP0DataReactor {
     DECLARE_DYNCREATE(CGraphicDataBaseGenerator)
@@ -22,8 +28,19 @@ public:
     void SetWholeDrawingDataBase(CGraphicDataBase* database) { m_pDrawingDataBase = database; }
     CGraphicDataBase* GetWholeDrawingDataBase() const { return m_pDrawingDataBase; }
 
-    // Rebuilds every entity of the viewport.
-    virtual void UpdateAll() {}
+    // Rebuilds every entity of the viewport, object by object in document
+    // order.
+    virtual void UpdateAll();
+    // Whether the object may show in the viewport; the base takes every one.
+    virtual bool IsLegalObject(const CRefDataObject* object) const { return object != nullptr; }
+    // The viewport whose generator this is; null for none.
+    CQVPreDesktopPlane* GetDesktopPlane() const;
+
+    void OnPostAdd(CP0DataBase* document, CRefDataObject* object) override;
+    void OnPreDel(CP0DataBase* document, CRefDataObject* object) override;
+    void OnPostDel(CP0DataBase* document, unsigned id) override;
+    void OnPostModify(CP0DataBase* document, const CRefDataObject* oldState, CRefDataObject* object,
+                      bool flag) override;
     // Lays the viewport's dimensions out again, each at the dimension
     // distance from what it measures; the headless desktop counts the calls.
     virtual void ReArrangeDim(int flag) {
@@ -36,6 +53,11 @@ public:
     // How far a dimension line stands off what it measures.
     double GetDimDistance() const { return m_dDimDistance; }
     void SetDimDistance(double distance) { m_dDimDistance = distance; }
+
+protected:
+    // The object's entities built into the viewport, or destroyed.
+    void BuildObject(CRefDataObject* object);
+    void EraseObject(unsigned id);
 
 private:
     CP0DataBase* m_pP0 = nullptr;

@@ -11,6 +11,8 @@ CQVPreDesktopPlane::~CQVPreDesktopPlane() = default;
 void CQVPreDesktopPlane::AddGraphicElement(std::unique_ptr<SV2::CEntityBase> entity, const CString& owner) {
     if (!entity) return;
     entity->SetViewPort(GetViewportID());
+    // A new entity makes its parts from what it shows before it is drawn.
+    entity->Regen();
     m_vecElement.emplace_back(std::move(entity), owner);
 }
 
@@ -19,6 +21,15 @@ SV2::CEntityBase* CQVPreDesktopPlane::FindGraphicElement(unsigned objectID) cons
         if (entity->GetRefDataKey() == objectID) return entity.get();
     }
     return nullptr;
+}
+
+void CQVPreDesktopPlane::RemoveGraphicElements(unsigned objectID,
+                                               const std::function<void(const SV2::CEntityBase&)>& leaving) {
+    std::erase_if(m_vecElement, [&](const auto& element) {
+        if (objectID != 0 && element.first->GetRefDataKey() != objectID) return false;
+        if (leaving) leaving(*element.first);
+        return true;
+    });
 }
 
 int CQVPreDesktopPlane::GetDimTypeShow(const CString& kind) const {

@@ -3,6 +3,7 @@
 // may be none), the entities built into it with the names of their owners,
 // the entities of its plane's shown construction lines (kept by the view),
 // its place on the desktop and the dimension kinds it hides.
+#include <functional>
 #include <map>
 #include <memory>
 #include <utility>
@@ -26,12 +27,15 @@ public:
     const CWndInfo& GetWndInfo() const { return m_WndInfo; }
     CGraphicDataBaseGenerator* GetGenerator() const { return m_pGenerator.get(); }
 
-    // The viewport keeps the entity.
+    // The viewport keeps the entity, regenerated.
     void AddGraphicElement(std::unique_ptr<SV2::CEntityBase> entity, const CString& owner);
     const std::vector<std::pair<std::unique_ptr<SV2::CEntityBase>, CString>>& GetElements() const { return m_vecElement; }
     // The first built entity of the object with that document id; null for
     // none.
     SV2::CEntityBase* FindGraphicElement(unsigned objectID) const;
+    // Destroys the built entities of the object with that document id (of
+    // every object when the id is 0), telling each to the callback first.
+    void RemoveGraphicElements(unsigned objectID, const std::function<void(const SV2::CEntityBase&)>& leaving);
 
     // One entity for each shown construction line, in the document's order;
     // the view brings them up to date (CQVDataEditorView::UpdateConstructionObjects).

@@ -29,6 +29,7 @@ BOOL CDrawableObject::OnEditDim(int, const CString&) { return FALSE; }
 BOOL CDrawableObject::OnDimEditImp(int, double) { return FALSE; }
 BOOL CDrawableObject::OnDimEditImp(CQVPreDataBaseDialog*) { return FALSE; }
 void CDrawableObject::UpdateDraw() {}
+void CDrawableObject::UpdateDraw(CQVPreDesktopPlane*, CP0DataBase*) { UpdateDraw(); }
 void CDrawableObject::EraseDraw() {}
 BOOL CDrawableObject::PreviewStretch(const CDblPoint&, const CDblPoint&) { return FALSE; }
 BOOL CDrawableObject::PreviewStretch(int, const CDblPoint&, const CDblPoint&) { return FALSE; }

@@ -8,6 +8,7 @@
 
 class CP0DataBase;
 class CLine2;
+class CQVPreDesktopPlane;
 class CQVPreDataBaseDialog;
 
 class CDrawableObject : public CRefDataObject {
@@ -41,6 +42,9 @@ public:
     virtual BOOL OnDimEditImp(CQVPreDataBaseDialog* dialog);
     virtual void SetP0Owner(CP0DataBase* document) { m_pP0Owner = document; }
     virtual void UpdateDraw();
+    // Builds the object's entities into the viewport for the document; the
+    // base builds none and only refreshes what UpdateDraw refreshes.
+    virtual void UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document);
     virtual void EraseDraw();
     virtual BOOL PreviewStretch(const CDblPoint& from, const CDblPoint& to);
     virtual BOOL PreviewStretch(int part, const CDblPoint& from, const CDblPoint& to);

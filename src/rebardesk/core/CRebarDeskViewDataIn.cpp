@@ -4,6 +4,7 @@
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/steel/CVnSteelBar.h"
 #include "platform/inputdesk/CGContructionLineRefObject.h"
+#include "platform/inputdesk/CGraphicDataBaseGenerator.h"
 #include "platform/inputdesk/CQVPreEditorInterchangeInfoBase.h"
 #include "platform/inputdesk/CReferencePlaneBase.h"
 #include "platform/inputdesk/CReferencePlaneGroup.h"
@@ -165,5 +166,9 @@ bool CRebarDeskView::OnDataIn(CQVPreEditorInterchangeInfoBase* exchange, const C
         AddDesktopViewport(static_cast<const CReferencePlaneBase*>(plane)->GetWndInfo());
     OnLayoutDesktop();
     document->EndLoadData();
+    // The objects came in quietly: every viewport builds its entities now.
+    for (const auto& viewport : GetDataBase()->GetViewports()) {
+        if (CGraphicDataBaseGenerator* generator = viewport->GetGenerator()) generator->UpdateAll();
+    }
     return true;
 }

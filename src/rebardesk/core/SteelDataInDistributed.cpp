@@ -166,7 +166,9 @@ void DistributedDataInPlace(SteelDataInState& state, Object* object) {
             object->SetRefPlaneKey(static_cast<unsigned>(plane));
         }
     }
-    AddDataInObject(state, object, object->m_linkState);
+    // Added quietly, the row lays out its runs itself, as its drawing needs
+    // them.
+    if (AddDataInObject(state, object, object->m_linkState) != 0) object->RefreshLayout();
 }
 
 template <class Item, class Convert, class Prepare>

@@ -20,7 +20,7 @@ public:
     void OnAfterOpen() override;
     void UpdateAll() override;
     // Whether the object may show in this generator's viewport.
-    bool IsLegalObject(const CRefDataObject* object) const;
+    bool IsLegalObject(const CRefDataObject* object) const override;
 
 private:
     std::set<unsigned> m_setLegalDeleted;

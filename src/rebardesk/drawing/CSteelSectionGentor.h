@@ -10,5 +10,5 @@ public:
 
     void OnAfterOpen() override { UpdateAll(); }
     // Whether the object may show in this generator's viewport.
-    bool IsLegalObject(const CRefDataObject* object) const;
+    bool IsLegalObject(const CRefDataObject* object) const override;
 };

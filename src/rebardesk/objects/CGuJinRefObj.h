@@ -38,9 +38,9 @@ public:
     BOOL OnDimEditImp(CQVPreDataBaseDialog* dialog) override;
     // The next new row starts from this one's diameter, leg count and grade.
     void UpdateDraw() override;
-    // The same, then the row's entities and dimensions built into the
-    // viewport under the row's name, lying in the row's plane.
-    void UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document);
+    // That, then the row's entity and distribution dimension built into
+    // the viewport under its name.
+    void UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document) override;
 
     bool IsLinkSource() const { return m_linkState == 1; }
     bool IsLinkedCopy() const { return m_linkState == -1; }

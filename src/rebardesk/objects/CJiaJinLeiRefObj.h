@@ -36,9 +36,9 @@ public:
     // The next new row starts with this one's plates and points and no
     // distances.
     void UpdateDraw() override;
-    // The same, then the row's entities and dimensions built into the
-    // viewport under the row's name, lying in the row's plane.
-    void UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document);
+    // That, then the row's entity and distribution dimension built into
+    // the viewport under its name.
+    void UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document) override;
 
     bool IsLinkSource() const { return m_linkState == 1; }
     bool IsLinkedCopy() const { return m_linkState == -1; }

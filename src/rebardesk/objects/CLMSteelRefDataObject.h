@@ -61,7 +61,7 @@ public:
     void UpdateDraw() override;
     // That, then the bar's entities and dimensions built into the viewport
     // under its name.
-    void UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document);
+    void UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document) override;
 
     // Inclined with exactly two control points.
     bool IsStraightXieJin() const { return m_nXieJin != 0 && m_vecControlPoint.size() == 2; }

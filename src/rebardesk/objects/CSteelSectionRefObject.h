@@ -29,7 +29,7 @@ public:
     using CDrawableObject::UpdateDraw;
     // The bar points made again, then the row's entities and dimensions
     // built into the viewport under the row's name.
-    void UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document);
+    void UpdateDraw(CQVPreDesktopPlane* plane, CP0DataBase* document) override;
 
     // The ids of the row's items, in the order of their positions.
     std::vector<unsigned> GetItemIDs() const;

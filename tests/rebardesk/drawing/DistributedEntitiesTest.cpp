@@ -8,6 +8,10 @@
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/drawkit/CGraph.h"
+#include "platform/inputdesk/CGraphicDataBase.h"
+#include "platform/inputdesk/CGraphicDataBaseGenerator.h"
+#include "platform/inputdesk/CQVDataEditorView.h"
+#include "platform/inputdesk/CQVPreDesktopPlane.h"
 #include "platform/hostlink/AskHook.h"
 #include "platform/hostlink/MessageBox.h"
 #include "platform/inputshell/CDrawSetting.h"
@@ -30,7 +34,7 @@ using Segment = std::pair<CDblPoint, CDblPoint>;
 // The 10 m girder: 左端线 x 0 from y 0 to 1000, 顶缘线 y 1000, 底缘线 y 0.
 // Rows start on the top edge at x 1000.
 struct DistributedEditor {
-    DistributedEditor() : project(editor), plane(editor.PlaneOf(editor.AddElevationViewport())) {
+    DistributedEditor() : project(editor), viewport(editor.AddElevationViewport()), plane(editor.PlaneOf(viewport)) {
         Model().m_SteelTable.m_vecRib.clear();
         GetSubPlateList().clear();
     }
@@ -42,6 +46,7 @@ struct DistributedEditor {
         auto* row = new Row;
         row->SetName(name);
         row->SetRefPlaneKey(plane);
+        row->SetCreateViewportID(viewport);
         row->m_layout.m_start.SetOwner(editor.document, plane);
         row->m_layout.m_start.SetRefLines("左端线", "顶缘线", 1000, 0);
         row->m_layout.m_end.SetOwner(editor.document, plane);
@@ -67,6 +72,7 @@ struct DistributedEditor {
 
     SteelEditorFixture editor{false, true};
     RebarSteelProject project;
+    CString viewport;
     unsigned plane;
 };
 
@@ -446,6 +452,44 @@ TEST(SteelEntityBuilder, ConnectorsAndRibsNameTheirDimensionAndLinkedCopiesAreMa
     EXPECT_EQ(ribDim.GetAlias(), CString("横竖肋"));
     EXPECT_EQ(ribDim.GetContextText(), CString("A,横隔板或刚性肋,A"));
     EXPECT_FALSE(ribDim.GetReadOnlyMarkStatus());
+}
+
+TEST(SteelFacadeGentor, TheViewportBuildsAnObjectsEntitiesAndRebuildsOrDropsThemWithIt) {
+    DistributedEditor fixture;
+    CQVPreDesktopPlane* viewport = fixture.editor.view->GetDataBase()->FindViewport(fixture.viewport);
+    ASSERT_NE(viewport, nullptr);
+    const auto kinds = [&] {
+        std::vector<CString> names;
+        for (const auto& [entity, owner] : viewport->GetElements()) names.push_back(owner);
+        return names;
+    };
+    const unsigned id = fixture.Add(fixture.NewRow<CGuJinRefObj>("GJ1", {0, 200}));
+    // The row's entity, regenerated, and its distribution dimension.
+    ASSERT_EQ(kinds(), (std::vector<CString>{"GJ1", "GJ1"}));
+    auto* entity = dynamic_cast<CGuJinObj*>(viewport->FindGraphicElement(id));
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(DistributedLines(*entity).size(), 2u);
+    fixture.editor.view->GetCommandSession().Select(entity);
+
+    // A change builds the entities anew; the old one leaves the selection.
+    CRefDataObject* row = fixture.editor.document->Open(id);
+    static_cast<CGuJinRefObj*>(row)->m_layout.m_values = {0, 200, 200};
+    fixture.editor.document->Close(nullptr, row, true);
+    EXPECT_TRUE(fixture.editor.view->GetCommandSession().GetSelection().empty());
+    entity = dynamic_cast<CGuJinObj*>(viewport->FindGraphicElement(id));
+    ASSERT_NE(entity, nullptr);
+    EXPECT_EQ(DistributedLines(*entity).size(), 3u);
+    EXPECT_EQ(kinds().size(), 2u);
+
+    // Hidden kinds are not built; a deleted row leaves nothing behind.
+    fixture.editor.document->GetDrawSetting()->SetObjShowFlag("GJObj", 0);
+    viewport->GetGenerator()->UpdateAll();
+    EXPECT_TRUE(kinds().empty());
+    fixture.editor.document->GetDrawSetting()->SetObjShowFlag("GJObj", 1);
+    viewport->GetGenerator()->UpdateAll();
+    EXPECT_EQ(kinds().size(), 2u);
+    fixture.editor.document->Delete(nullptr, id, true);
+    EXPECT_TRUE(kinds().empty());
 }
 
 }  // namespace

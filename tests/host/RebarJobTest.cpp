@@ -24,6 +24,7 @@ namespace {
 
 using namespace host_test;
 using testing::HasSubstr;
+using testing::Not;
 
 TEST(RebarJob, ListsTheElevationFrameLinesAndTheSectionLinesAndDrawsThem) {
     TempFolder folder;
@@ -193,6 +194,7 @@ TEST(RebarJob, RunsAScriptOfEditorActionsAndStopsAtTheFirstLineThatCannotRun) {
                                                u8">\n"
                                                u8"esc\n"
                                                u8"undo\n"
+                                               u8"undo\n"
                                                u8"\n"
                                                u8"list\n"
                                                u8"view 断面\n"
@@ -203,8 +205,11 @@ TEST(RebarJob, RunsAScriptOfEditorActionsAndStopsAtTheFirstLineThatCannotRun) {
     EXPECT_THAT(run.out, HasSubstr(Utf8(u8"[2] view 立面")));
     EXPECT_THAT(run.out, HasSubstr(Utf8(u8"  命令: ZJ")));
     EXPECT_THAT(run.out, HasSubstr(Utf8(u8"  命令: TS")));
+    // The first undo takes back the bar ZJ laid, so only the second finds
+    // nothing to undo and no object is listed.
     EXPECT_THAT(run.err, HasSubstr(Utf8(u8"没有可撤销的操作")));
-    // The listing of the script's line 9, and the job's own after it.
+    EXPECT_THAT(run.out, Not(HasSubstr(Utf8(u8"  对象 "))));
+    // The listing of the script's line 10, and the job's own after it.
     const std::string heading = Utf8(u8"视口 立面 \\立面布置\\立面  构造线 4");
     const size_t first = run.out.find(heading);
     ASSERT_NE(first, std::string::npos);

@@ -1,14 +1,18 @@
 #pragma once
-// The command "JJL" (设置横竖肋). The framework makes a new handler for each
-// run; its prompts come with the editor's commands, so every input is
-// ignored.
-#include "platform/inputdesk/CQVPreEditorCmdHandler.h"
+// The command "JJL" (设置横竖肋): a stiffening-rib row from a picked
+// start, with the layout of the last drawn rib row. The framework makes a
+// new handler for each run.
+#include "rebardesk/commands/DistributeHandler.h"
 
-class JiaJinLeiHandler : public CQVPreEditorCmdHandler {
+class JiaJinLeiHandler : public DistributeHandler {
     DECLARE_DYNCREATE(JiaJinLeiHandler)
 public:
-    JiaJinLeiHandler() = default;
+    JiaJinLeiHandler() {
+        pickStartPoint = 1;
+        countsRows = 1;
+    }
     ~JiaJinLeiHandler() override = default;
 
-    void HandleInput(const CString& text, int source) override;
+    void ResolveLayout(DistributeParam& record, unsigned planeID) override;
+    void CreateLayoutObjects(DistributeParam& record, unsigned planeID) override;
 };

@@ -1,5 +1,29 @@
 #include "rebardesk/commands/KangJianHandler.h"
 
-IMPLEMENT_DYNCREATE(KangJianHandler, CQVPreEditorCmdHandler)
+#include "rebardesk/commands/DistributedRowCreation.h"
+#include "rebardesk/commands/LayoutCommandTools.h"
+#include "rebardesk/core/CGeneralSteelP0Data.h"
+#include "rebardesk/objects/CKangJianRefObj.h"
+#include "rebardesk/objects/RefObjViewport.h"
 
-void KangJianHandler::HandleInput(const CString&, int) {}
+IMPLEMENT_DYNCREATE(KangJianHandler, DistributeHandler)
+
+void KangJianHandler::ResolveLayout(DistributeParam& record, unsigned planeID) { ResolveRowLayout(record, planeID); }
+
+void KangJianHandler::CreateLayoutObjects(DistributeParam& record, unsigned planeID) {
+    CGeneralSteelP0Data* document = GetLayoutDocument(*this);
+    if (!document) return;
+    auto [start, end] = DistributedRowEnds(document, planeID, record);
+    // The end keeps its distances from the right end and the top edge.
+    end.BindRefLines(true, LayoutRightEndLine(), true, LayoutTopEdgeLine());
+    auto* row = new CKangJianRefObj;
+    InitRefObjViewport(row, document, planeID);
+    row->SetName(document->GetNamer().NewKangJianName());
+    row->m_layout = GetKangJianDefaults();
+    row->m_layout.m_start = start;
+    row->m_layout.m_end = end;
+    row->m_layout.m_values = DistributedRowValues(record);
+    row->m_layout.RemoveZeroEntries();
+    UnbindKangJianPoints(row);
+    document->Add(row, true);
+}

@@ -1,14 +1,18 @@
 #pragma once
-// The command "KJ" (设置抗剪连接件). The framework makes a new handler for each
-// run; its prompts come with the editor's commands, so every input is
-// ignored.
-#include "platform/inputdesk/CQVPreEditorCmdHandler.h"
+// The command "KJ" (设置抗剪连接件): a shear-connector row from a picked
+// start, with the layout of the last drawn connector row. The framework makes a
+// new handler for each run.
+#include "rebardesk/commands/DistributeHandler.h"
 
-class KangJianHandler : public CQVPreEditorCmdHandler {
+class KangJianHandler : public DistributeHandler {
     DECLARE_DYNCREATE(KangJianHandler)
 public:
-    KangJianHandler() = default;
+    KangJianHandler() {
+        pickStartPoint = 1;
+        countsRows = 1;
+    }
     ~KangJianHandler() override = default;
 
-    void HandleInput(const CString& text, int source) override;
+    void ResolveLayout(DistributeParam& record, unsigned planeID) override;
+    void CreateLayoutObjects(DistributeParam& record, unsigned planeID) override;
 };

@@ -85,6 +85,8 @@ bool RunEffects(const std::vector<CString>& arguments) {
 }  // namespace
 
 bool RunQueryJob(const std::vector<CString>& arguments) {
+    for (const CString& argument : arguments)
+        if (IsQueryListsSwitch(argument)) return RunQueryListsJob(arguments);
     const CString& form = arguments[0];
     const bool vocabulary = form == "items" || form == "checks" || form == "index" || form == "effects";
     if (!vocabulary && arguments.size() >= 5) return RunQueryModelJob(arguments);

@@ -21,4 +21,11 @@ namespace host {
 bool RunQueryJob(const std::vector<CString>& arguments);
 bool RunQueryModelJob(const std::vector<CString>& arguments);
 
+// "query FILE.vnr MODEL KIND [STAGE] --cases | --loads": for the stage kind
+// KIND ("施工阶段", "地震阶段", ...) and the stage named STAGE, its valid load
+// cases (name, load type, code, stage kind and number, a compound's
+// sub-cases indented below it) or the load names its query panes offer.
+bool IsQueryListsSwitch(const CString& argument);
+bool RunQueryListsJob(const std::vector<CString>& arguments);
+
 }  // namespace host

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "modelkeeper/query/QueryDictionaryTypes.h"
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/afx/CString.h"
 
@@ -79,6 +80,42 @@ public:
     // stage number stage (from 1), labels such as "22.5°"; "系统方向" alone
     // when the stage has no angles; empty when there is no such stage.
     static std::map<CString, unsigned> GetSpectrumAngIDMap(const CVNM_SynModel* model, int stage);
+
+    // Load cases and load names of a stage, given as an analysis stage kind
+    // and number or as a stage-kind name and a stage name. The valid cases
+    // expand a response-spectrum case per input angle (with its case
+    // counteracted by the supplementary seismic force after each
+    // longitudinal one), leave out buckling cases, stand in the order of the
+    // result-query window and end with an earthquake stage's push-over
+    // cases. A null model gives empty lists, default cases and code 19.
+    static std::vector<Vn::LoadCase> GetValidLoadCases(const CVNM_SynModel* model, const Vn::STAGE_TYPE& stageType,
+                                                       const unsigned& stageNumber);
+    static std::vector<Vn::LoadCase> GetValidLoadCases(const CVNM_SynModel* model, const CString& kindName,
+                                                       const CString& stageName);
+    // The first valid case of that name (and, with the filter set, of that
+    // code); a default case when none.
+    static Vn::LoadCase GetLoadCase(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                    const CString& caseName, bool filterProp, Vn::VN_LOAD_PROP prop);
+    static Vn::LoadCase GetLoadCase(const CVNM_SynModel* model, const Vn::STAGE_TYPE& stageType,
+                                    const unsigned& stageNumber, const CString& caseName, bool filterProp,
+                                    Vn::VN_LOAD_PROP prop);
+    static Vn::VN_LOAD_PROP GetLoadProp(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                        const CString& caseName);
+    // The valid cases whose names are among the names, in the order of the
+    // valid cases; a null model leaves cases as it was.
+    static void TransferLoadNameToLoadCase(CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                           const std::vector<CString>& names, std::vector<Vn::LoadCase>& cases);
+    static std::vector<CString> GetValidLoadName(const CVNM_SynModel* model, const CString& kindName,
+                                                 const CString& stageName);
+    static std::vector<CString> GetValidLoadType(const CVNM_SynModel* model, const CString& kindName,
+                                                 const CString& stageName);
+    // Empty when the model has no post-processor or design-code settings.
+    static std::vector<CString> GetValidDeadLoadType(CVNM_SynModel* model, const CString& kindName,
+                                                     const CString& stageName);
+    static std::vector<CString> GetValidSingleTendonLoadName(CVNM_SynModel* model, const CString& kindName,
+                                                             const CString& stageName);
+    // "全量", "增量".
+    static std::vector<CString> GetValidIncreAccum();
 
     // Connection kinds, envelope selectors, plate kinds and switches.
     static std::map<CONNECTELETYPE, CString> GetConnectTypeMap();

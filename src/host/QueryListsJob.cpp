@@ -1,0 +1,80 @@
+// "query FILE.vnr MODEL KIND [STAGE] --cases | --loads": the load cases and
+// load names a stage offers to result queries.
+#include "host/PrintLine.h"
+#include "host/ProjectModel.h"
+#include "host/QueryJob.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/query/CQueryDictionaryX.h"
+#include "platform/hostlink/HostLink.h"
+
+namespace host {
+
+namespace {
+
+// "name\tload type\tcode\tstage kind\tstage number".
+CString QueryListsCaseLine(const Vn::LoadCase& item) {
+    CString line;
+    line.Format("%s\t%s\t%d\t%d\t%u", item.m_strName.GetString(), item.m_strLoadType.GetString(),
+                static_cast<int>(item.m_eLoadProp), static_cast<int>(item.m_eStageType), item.m_nStageNo);
+    return line;
+}
+
+// A compound case is followed by its sub-cases, indented.
+void QueryListsPrintCases(const std::vector<Vn::LoadCase>& cases) {
+    for (const Vn::LoadCase& item : cases) {
+        PrintLine(QueryListsCaseLine(item));
+        for (const Vn::LoadCase& sub : item.m_vecSubCase) PrintLine("  " + QueryListsCaseLine(sub));
+    }
+}
+
+// The kinds whose stages are named; a name they do not hold is refused
+// rather than answered with empty lists.
+bool QueryListsStageKnown(const CVNM_SynModel* model, const CString& kindName, const CString& stageName) {
+    const QD::QD_STAGETYPE kind = CQueryDictionaryX::GetStageTypeEnum(kindName);
+    const bool named = kind == QD::QD_STAGE_CONSTRUCTION || kind == QD::QD_STAGE_EARTHQUAKE;
+    if (!named || CQueryDictionaryX::StageName2ID(model, kindName, stageName) != 0) return true;
+    vn_print_info(hostlink::kMessageError, "模型中没有%s\"%s\"", kindName.GetString(), stageName.GetString());
+    return false;
+}
+
+}  // namespace
+
+bool IsQueryListsSwitch(const CString& argument) { return argument == "--cases" || argument == "--loads"; }
+
+bool RunQueryListsJob(const std::vector<CString>& allArguments) {
+    std::vector<CString> arguments;
+    CString list;
+    for (const CString& argument : allArguments) {
+        if (!IsQueryListsSwitch(argument)) {
+            arguments.push_back(argument);
+        } else if (list.IsEmpty() || list == argument) {
+            list = argument;
+        } else {
+            vn_print_info(hostlink::kMessageError, "query只能给出--cases、--loads之一");
+            return false;
+        }
+    }
+    if (arguments.size() < 3 || arguments.size() > 4) {
+        vn_print_info(hostlink::kMessageError, "query的参数个数不对，用法：query FILE.vnr MODEL KIND [STAGE] --cases | --loads");
+        return false;
+    }
+    const CString& kindName = arguments[2];
+    if (CQueryDictionaryX::GetStageTypeEnum(kindName) == QD::QD_STAGE_NONE) {
+        CString kinds;
+        for (const CString& name : CQueryDictionaryX::GetAllStageTypeStr()) kinds += (kinds.IsEmpty() ? "" : "、") + name;
+        vn_print_info(hostlink::kMessageError, "查询阶段类型\"%s\"不存在，可选：%s", kindName.GetString(), kinds.GetString());
+        return false;
+    }
+    CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
+    if (!model) return false;
+    const CString stageName = arguments.size() > 3 ? arguments[3] : CString();
+    if (!QueryListsStageKnown(model, kindName, stageName)) return false;
+    if (list == "--cases") {
+        QueryListsPrintCases(CQueryDictionaryX::GetValidLoadCases(model, kindName, stageName));
+    } else {
+        for (const CString& name : CQueryDictionaryX::GetValidLoadName(model, kindName, stageName)) PrintLine(name);
+    }
+    return true;
+}
+
+}  // namespace host

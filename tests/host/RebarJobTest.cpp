@@ -179,6 +179,20 @@ TEST(RebarJob, LoadsTheEntrysReinforcementListsAndDrawsItAndKeepsItThroughASave)
     ASSERT_EQ(again.status, kDone) << again.err;
     EXPECT_THAT(again.out, HasSubstr(bar0));
     EXPECT_THAT(again.out, HasSubstr(gj1));
+
+    // A script's menu line reaches the row's entity: hiding the stirrups
+    // leaves their layer without lines while the bar is still drawn.
+    WriteBytes(folder.path() / "hide.txt", Utf8(u8"view 钢筋\nmenu GJ1 显示箍筋\n"));
+    const HostRun hidden =
+        RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "hide.txt", "--dxf", "h.dxf"});
+    ASSERT_EQ(hidden.status, kDone) << hidden.err;
+    DxfContents shown;
+    ASSERT_TRUE(ReadDxf(folder.path() / "h.dxf", shown));
+    EXPECT_TRUE(std::none_of(shown.lines.begin(), shown.lines.end(),
+                             [&](const auto& line) { return line.first == stirrupLayer; }));
+    EXPECT_TRUE(std::any_of(shown.texts.begin(), shown.texts.end(), [&](const auto& text) {
+        return text.first == barLayer && text.second.text == "ZJ0";
+    }));
 }
 
 // A script runs between data in and the listing: commands start in the

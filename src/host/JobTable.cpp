@@ -113,10 +113,11 @@ const Job kJobs[] = {
      RunSectionJob},
     {"recalc", "FILE.vnr", "recalculate every model into its stage models and save the project with its cache", 1, 1,
      RunRecalcJob},
-    {"solve", "FILE.vnr [MODEL]",
+    {"solve", "FILE.vnr [MODEL] [--impact]",
      "solve every model (or MODEL) stage by stage with the host's solver, recalculating one without stage models, "
-     "and write its result file",
-     1, 2, RunSolveJob},
+     "and write its result file; --impact first sets the impact factors of live loads on simply supported decks "
+     "from their frequency and saves them",
+     1, 3, RunSolveJob},
     {"combine", "CODE COMBINATION EFFECTS.csv [GAMMA0 [MATERIAL]]",
      "combine the load effects of a CSV file (load case, load type, one column per component; 2n rows of one "
      "name make a compound case, maxima rows first) by a design code's combination on both combination engines, "

@@ -4,7 +4,12 @@
 
 #include "host/PrintLine.h"
 #include "host/RecalcJob.h"
+#include "host/solver/LiveLoadSolver.h"
 #include "host/solver/ModelSolver.h"
+#include "host/solver/StageFrame.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/loads/CVND_OperStage.h"
+#include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/tables/CVNM_ModelTable.h"
@@ -21,12 +26,35 @@ constexpr double SolveJobKilonewtons = 1e-3;
 // A value that rounds to zero in the printed digits is shown as 0, not -0.
 double SolveJobShown(double value) { return std::fabs(value) < 5e-4 ? 0.0 : value; }
 
-bool SolveJobModel(CVNM_SynModel& model) {
+// Sets the impact factors of the model's longitudinal live loads on a
+// simply supported deck from the deck's frequency; a continuous deck keeps
+// its factors.
+void SolveJobImpact(CVNM_SynModel& model) {
+    std::vector<CVNF_Model*> models;
+    model.GetFModel(models);
+    const CVNF_Model* operation = nullptr;
+    for (const CVNF_Model* stage : models) {
+        if (stage && stage->GetFemModelIndex().m_eStageType == Vn::STAGE_OPERATION) operation = stage;
+    }
+    solver::FrameModel frame;
+    if (!operation || !solver::MakeStageFrame(*operation, frame)) return;
+    for (CVND_ZXMovingLoad& load : model.m_Operation.GetVNDOperStage().m_vecZxLiveLoad) {
+        double frequency = 0.0, factor = 0.0;
+        if (!solver::GetLiveLoadImpact(model, *operation, frame, load, frequency, factor)) continue;
+        load.m_dImpactFactor = load.m_dImpactFactor_Ne = factor;
+        CString line;
+        line.Format("  活载\"%s\": 基频 %.4f Hz  冲击系数 %.4f", load.m_strName.GetString(), frequency, factor);
+        PrintLine(line);
+    }
+}
+
+bool SolveJobModel(CVNM_SynModel& model, bool impact) {
     EnsureStageModels(model);
     if (vn_global_parameters::need_stop_calculate()) return false;
+    PrintLine(model.GetName() + ":");
+    if (impact) SolveJobImpact(model);
     std::vector<solver::SolvedStage> stages;
     const bool solved = solver::SolveSynModel(model, stages);
-    PrintLine(model.GetName() + ":");
     for (const solver::SolvedStage& stage : stages) {
         for (const solver::SolvedCase& loadCase : stage.cases) {
             CString line;
@@ -48,7 +76,20 @@ bool SolveJobModel(CVNM_SynModel& model) {
 
 }  // namespace
 
-bool RunSolveJob(const std::vector<CString>& arguments) {
+bool RunSolveJob(const std::vector<CString>& given) {
+    std::vector<CString> arguments;
+    bool impact = false;
+    for (const CString& argument : given) {
+        if (argument == "--impact") {
+            impact = true;
+        } else {
+            arguments.push_back(argument);
+        }
+    }
+    if (arguments.empty() || arguments.size() > 2) {
+        vn_print_info(hostlink::kMessageError, "varnel solve FILE.vnr [MODEL] [--impact]");
+        return false;
+    }
     CVNDataBase* db = GetWorkingDataBase();
     if (db->OpenFile(arguments[0]) != 1) return false;
     const CVNM_ModelTable& models = db->DirectGetProject()->GetModelTable();
@@ -60,11 +101,16 @@ bool RunSolveJob(const std::vector<CString>& arguments) {
         auto* model = static_cast<CVNM_SynModel*>(entry);
         if (arguments.size() > 1 && model->GetName() != arguments[1]) continue;
         found = true;
-        solvedAll = SolveJobModel(*model) && solvedAll;
+        solvedAll = SolveJobModel(*model, impact) && solvedAll;
         if (vn_global_parameters::need_stop_calculate()) return false;
     }
     if (!found && arguments.size() > 1) {
         vn_print_info(hostlink::kMessageError, "项目中没有模型\"%s\"", arguments[1].GetString());
+        return false;
+    }
+    // The impact factors set are kept with the project.
+    if (found && impact && db->SaveFile(arguments[0], false, false) != 1) {
+        vn_print_info(hostlink::kMessageError, "项目\"%s\"保存失败", arguments[0].GetString());
         return false;
     }
     return solvedAll;

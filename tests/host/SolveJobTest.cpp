@@ -570,10 +570,13 @@ namespace {
 // of 1.0, times 1.2 for one lane, times 2 × 1.0 for two lanes.
 class SolveJobLiveLoad : public SolveJob {
 protected:
-    void MakeLoadedGirder(const char* lanes, bool factors) {
+    void MakeLoadedGirder(const char* lanes, bool factors, int spans = 1) {
         ASSERT_NO_FATAL_FAILURE(MakeGirder(0));
-        ASSERT_NO_FATAL_FAILURE(AddComponent(SolveJobGirderJson(30000, Utf8(u8"主梁"), 0, 5000)));
-        ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"架梁"), {{"1", true}, {"7", false}}));
+        ASSERT_NO_FATAL_FAILURE(AddComponent(SolveJobGirderJson(30000 * spans, Utf8(u8"主梁"), 0, 5000)));
+        std::vector<SolveJobSupport> supports{{"1", true}};
+        const std::string nodes[] = {"7", "13"};
+        for (int span = 0; span < spans; ++span) supports.push_back({nodes[span].c_str(), false});
+        ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"架梁"), supports));
         const CString path = codepage::FromFsPath(m_folder.path() / "g.vnr");
         CVNDataBase* db = GetWorkingDataBase();
         ASSERT_EQ(db->OpenFile(path), 1);
@@ -660,6 +663,38 @@ TEST_F(SolveJobLiveLoad, OneLaneWithoutFactorsTakesTheOneLaneFactor) {
 TEST_F(SolveJobLiveLoad, TwoLanesAddUnderTheirLaneFactor) {
     ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("0,3.75;3.75,7.5", false));
     EXPECT_NEAR(MidSpanMoment(), 7162.5e3, kSolveJobTolerance);
+}
+
+// f = π/(2L²)·√(EI/m) = π/1800 × √(2.3e10 / (52000 / 9.81)) = 3.6356 Hz and
+// μ = 0.1767 ln f − 0.0157 = 0.2124, kept with the project.
+TEST_F(SolveJobLiveLoad, ImpactOfASimpleSpanFollowsItsFrequency) {
+    ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true));
+    const HostRun solve = Run({"solve", "g.vnr", "--impact"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"活载\"汽车\": 基频 3.6356 Hz  冲击系数 0.2124"))) << solve.out;
+    CVNDataBase* db = GetWorkingDataBase();
+    ASSERT_EQ(db->OpenFile(codepage::FromFsPath(m_folder.path() / "g.vnr")), 1);
+    const CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+    ASSERT_NE(model, nullptr);
+    const CVND_ZXMovingLoad& live = model->m_Operation.GetVNDOperStage().m_vecZxLiveLoad.at(0);
+    EXPECT_NEAR(live.m_dImpactFactor, 0.2123790, 1e-6);
+    EXPECT_NEAR(live.m_dImpactFactor_Ne, 0.2123790, 1e-6);
+}
+
+// Over the pier of 2 × 30 m: the line −a(L² − a²)/4L² at the 5 m positions
+// sums to 2 × 5 × 10.9375 m² under the uniform load, −2.8125 m at 15 m under
+// the concentrated one; a continuous deck keeps its impact factors.
+TEST_F(SolveJobLiveLoad, TwoSpansGiveThePierMomentAndKeepTheirImpact) {
+    ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true, 2));
+    const HostRun solve = Run({"solve", "g.vnr", "--impact"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"活载\"汽车\"的桥面不是简支梁, 冲击系数保持不变")));
+    ASSERT_TRUE(OpenResults());
+    const VnData::LiveLoadResult* block = Block();
+    ASSERT_NE(block, nullptr);
+    EXPECT_NEAR(block->GetEleForce(false, false, kSolveJobMy)->at(6).m_dValue[kSolveJobMy], -2048.4375e3,
+                kSolveJobTolerance);
+    EXPECT_NEAR(block->GetEleForce(false, true, kSolveJobMy)->at(6).m_dValue[kSolveJobMy], 0.0, kSolveJobTolerance);
 }
 
 }  // namespace

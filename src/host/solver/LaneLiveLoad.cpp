@@ -195,9 +195,9 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
     return true;
 }
 
-double LongestSupportedSpan(const FrameModel& frame, const std::vector<int>& deck) {
+std::vector<double> SupportedDistances(const FrameModel& frame, const std::vector<int>& deck) {
     std::vector<DeckLoadPoint> points;
-    if (!MakeDeckLoadPoints(frame, deck, 0.0, points)) return 0.0;
+    if (!MakeDeckLoadPoints(frame, deck, 0.0, points)) return {};
     std::map<int, const FrameElement*> elements;
     for (const FrameElement& element : frame.elements) elements[element.id] = &element;
     std::vector<int> held;
@@ -211,9 +211,16 @@ double LongestSupportedSpan(const FrameModel& frame, const std::vector<int>& dec
     for (const DeckLoadPoint& point : points) {
         const FrameElement& element = *elements.at(point.element);
         const int node = point.rightEnd ? element.rightNode : element.leftNode;
-        if (std::find(held.begin(), held.end(), node) != held.end()) supported.push_back(point.distance);
+        const bool found = std::find(held.begin(), held.end(), node) != held.end();
+        // An inner node is two positions at one distance: one support.
+        if (found && (supported.empty() || supported.back() != point.distance)) supported.push_back(point.distance);
     }
     std::sort(supported.begin(), supported.end());
+    return supported;
+}
+
+double LongestSupportedSpan(const FrameModel& frame, const std::vector<int>& deck) {
+    const std::vector<double> supported = SupportedDistances(frame, deck);
     double longest = 0.0;
     for (size_t i = 0; i + 1 < supported.size(); ++i) longest = std::max(longest, supported[i + 1] - supported[i]);
     return longest;

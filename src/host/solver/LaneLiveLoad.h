@@ -56,5 +56,7 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
 // whose element end rests on a node that a support holds vertically; 0 with
 // fewer than two.
 double LongestSupportedSpan(const FrameModel& frame, const std::vector<int>& deck);
+// The supported positions' distances along the deck (m), ascending.
+std::vector<double> SupportedDistances(const FrameModel& frame, const std::vector<int>& deck);
 
 }  // namespace solver

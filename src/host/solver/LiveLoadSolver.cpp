@@ -4,11 +4,14 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "host/solver/LaneLiveLoad.h"
 #include "host/solver/LaneLoading.h"
 #include "host/solver/SolverResultWriter.h"
+#include "modelkeeper/component/base/CVND_CompElement.h"
+#include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
@@ -31,6 +34,9 @@ constexpr const char* LiveLoadSolverLaneLoad = "车道荷载";
 constexpr double LiveLoadSolverMillimetresPerMetre = 1000.0;
 constexpr double LiveLoadSolverChainTolerance = 1.0;  // mm
 constexpr int LiveLoadSolverMy = 4;
+constexpr double LiveLoadSolverGravity = 9.81;  // m/s², the code's g for the mass of the weight
+constexpr double LiveLoadSolverNewtonsPerKilonewton = 1e3;
+constexpr const char* LiveLoadSolverImpactFormula = "汽车荷载冲击系数";
 
 void LiveLoadSolverNotComputed(const CString& name, const CString& pattern) {
     vn_print_info(hostlink::kMessageWarning, "活载\"%s\"的荷载模式\"%s\"未计算", name.GetString(), pattern.GetString());
@@ -337,6 +343,56 @@ bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, con
             LiveLoadSolverExtremes(each.front(), summary);
             solved.push_back(summary);
         }
+    }
+    return true;
+}
+
+bool GetLiveLoadImpact(const CVNM_SynModel& model, const CVNF_Model& operation, const FrameModel& frame,
+                       const CVND_ZXMovingLoad& load, double& frequency, double& factor) {
+    const LiveLoadSolverRun run(model, operation, frame);
+    LaneLiveLoad lane;
+    const CGuiFanP0* code = model.GetGuiFan();
+    if (!code || !run.Deck(load, lane)) {
+        vn_print_info(hostlink::kMessageWarning, "活载\"%s\"没有设计规范或桥面单元, 冲击系数未计算",
+                      load.m_strName.GetString());
+        return false;
+    }
+    const std::vector<double> supported = SupportedDistances(frame, lane.deck);
+    if (supported.size() != 2) {
+        vn_print_info(hostlink::kMessageWarning, "活载\"%s\"的桥面不是简支梁, 冲击系数保持不变",
+                      load.m_strName.GetString());
+        return false;
+    }
+    const double span = load.m_fSpan > 0.0 ? load.m_fSpan : supported[1] - supported[0];
+    const double middle = (supported[0] + supported[1]) / 2.0;
+    std::vector<DeckLoadPoint> points;
+    MakeDeckLoadPoints(frame, lane.deck, lane.deckStart, points);
+    const FrameElement* element = nullptr;
+    double length = 0.0;
+    for (size_t i = 0; i + 1 < points.size() && !element; i += 2) {
+        const double from = points[i].distance, to = points[i + 1].distance;
+        if (from - lane.deckStart <= middle && middle <= to - lane.deckStart) {
+            for (const FrameElement& candidate : frame.elements) {
+                if (candidate.id == points[i].element) element = &candidate;
+            }
+            length = to - from;
+        }
+    }
+    const CVNF_Element* source = element ? operation.GetFemElement(static_cast<unsigned>(element->id)) : nullptr;
+    const CVND_CompElement* part = source ? source->GetCompElement() : nullptr;
+    const double mass = part && length > 0.0
+                            ? part->GetWeight() * LiveLoadSolverNewtonsPerKilonewton / length / LiveLoadSolverGravity
+                            : 0.0;
+    if (!(span > 0.0) || !(mass > 0.0) || !(element->stiffness.EIy > 0.0)) {
+        vn_print_info(hostlink::kMessageWarning, "活载\"%s\"的跨中桥面单元没有质量或刚度, 冲击系数未计算",
+                      load.m_strName.GetString());
+        return false;
+    }
+    frequency = std::numbers::pi / (2.0 * span * span) * std::sqrt(element->stiffness.EIy / mass);
+    if (!code->m_FormulaColl.Evaluate(LiveLoadSolverImpactFormula, {frequency}, factor)) {
+        vn_print_info(hostlink::kMessageDataError, "规范\"%s\"没有给出\"%s\"", code->m_strName.GetString(),
+                      LiveLoadSolverImpactFormula);
+        return false;
     }
     return true;
 }

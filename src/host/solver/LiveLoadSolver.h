@@ -10,6 +10,7 @@
 
 class CVNF_Model;
 class CVNM_SynModel;
+class CVND_ZXMovingLoad;
 
 namespace solver {
 
@@ -35,5 +36,15 @@ struct SolvedLiveLoad {
 // cannot be solved or a block cannot be written.
 bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, const FrameModel& frame,
                     SolverResultWriter& writer, std::vector<SolvedLiveLoad>& solved);
+
+// The impact factor of a live load whose deck spans simply between two
+// supported positions: its fundamental frequency f = π/(2L0²)·√(EIc/mc)
+// (Hz) with the span L0 (the load's own, else the supported span), the
+// bending stiffness EIc (N·m²) and the mass mc (kg/m, weight / 9.81) of the
+// deck element at mid-span, and the code's factor of that frequency. False
+// with a message for a continuous deck (whose frequency constants are not
+// confirmed), a deck without a span or mass, or a code without the formula.
+bool GetLiveLoadImpact(const CVNM_SynModel& model, const CVNF_Model& operation, const FrameModel& frame,
+                       const CVND_ZXMovingLoad& load, double& frequency, double& factor);
 
 }  // namespace solver

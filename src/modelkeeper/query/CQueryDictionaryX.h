@@ -117,6 +117,51 @@ public:
     // "全量", "增量".
     static std::vector<CString> GetValidIncreAccum();
 
+    // Load names of result families. The live-load groups of the operation
+    // stage; by load type, a group with several types once per type as
+    // "group:type".
+    static std::vector<CString> GetValidLiveLoadName(const CVNM_SynModel* model);
+    static std::vector<CString> GetLiveLoadNameForLoadPos(CVNM_SynModel* model);
+    // The design code's kind of a live load: -1 without code, 0 the
+    // heavy-vehicle load "大件车辆", 1 or 2.
+    static int GetLiveLoadType(CVNM_SynModel* model, const CString& liveLoadName);
+    // The variable loads of an operation or earthquake stage.
+    static std::vector<CString> GetValidLiveLoadNameVec(const CVNM_SynModel* model, const CString& kindName,
+                                                        const CString& stageName);
+    // An earthquake stage's cases under the names their results are stored
+    // by: "反应谱-", twelve "时程分析-" envelopes per history, "Pushover-".
+    static std::vector<Vn::LoadCase> GetValidEarthquakeLoadCases(const CVNM_SynModel* model, const CString& kindName,
+                                                                 const CString& stageName);
+    static std::vector<CString> GetValidTimeHistoryLoadName(const CVNM_SynModel* model, const CString& kindName,
+                                                            const CString& stageName);
+    static std::vector<CString> GetValidNETimeHistoryLoadName(const CVNM_SynModel* model, const CString& kindName,
+                                                              const CString& stageName);
+    // Not merged, the four directions of one analysis give one name; merged,
+    // direction kind 1 leaves out the displacement and 2 the strength runs.
+    static std::vector<CString> GetValidPushOverLoadName(const CVNM_SynModel* model, const CString& kindName,
+                                                         const CString& stageName, bool merged, int directionKind);
+    // "时程包络", "时程曲线", "推覆曲线", "时程时刻" or "推覆步".
+    static std::vector<CString> GetValidTimeHistoryContent(const CVNM_SynModel* model, const CString& kindName,
+                                                           const CString& stageName, const CString& content,
+                                                           const CString& caseName);
+    // The live-load comparison at positions marked "OST": the force indexes
+    // (0 N, 2 Qz, 4 My) the letters after the mark select, all three without
+    // a mark; the operation stage's live-load cases of force index f (-1
+    // all, for an unmarked position) and their names.
+    static std::vector<int> GetOstComparisionForceIndex(const CString& positionName);
+    static std::vector<Vn::LoadCase> GetOstComparisionLoadCases(const CVNM_SynModel* model,
+                                                                const CString& positionName, int forceIndex);
+    static std::vector<CString> GetOstComparisionLoadNames(const CVNM_SynModel* model, const CString& positionName);
+
+    // The output steps of a time-history load ("T1_0") or a push-over load
+    // ("Pushover-P1_位移_正向") of an earthquake stage, and the spacing of
+    // its output steps (1 for push-over); -1 when the stage or the load is
+    // not found or a history's times are not positive.
+    static int GetTimeHisOrPushOverStep(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                        const CString& loadName, bool timeHistory);
+    static int GetTimeHisOrPushOverStepspace(const CVNM_SynModel* model, const CString& kindName,
+                                             const CString& stageName, const CString& loadName, bool timeHistory);
+
     // Connection kinds, envelope selectors, plate kinds and switches.
     static std::map<CONNECTELETYPE, CString> GetConnectTypeMap();
     static std::vector<CString> GetConnectStrTypeVec();

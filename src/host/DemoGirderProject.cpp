@@ -103,7 +103,8 @@ Json::Value DemoGirderStage() {
 }
 
 // The operation stage: the deck's surfacing and railings as "二期恒载",
-// 100 kN/m downwards over the whole girder, a permanent load.
+// 100 kN/m downwards over the whole girder, a permanent load, and the live
+// load "汽车".
 Json::Value DemoGirderOperation() {
     CVND_OperStage operation;
     CVND_UniformLoad& deck = operation.m_vecUniformLoad.emplace_back();
@@ -113,6 +114,12 @@ Json::Value DemoGirderOperation() {
     deck.m_LoadValue = -100.0;
     deck.m_StartPos.SetExpression("主梁", "", "1", 0, "", "", "");
     deck.m_EndPos.SetExpression("主梁", "", "9", 0, "", "", "");
+    // Traffic of the first highway grade in two lanes over the girder.
+    CVND_ZXMovingLoad& traffic = operation.m_vecZxLiveLoad.emplace_back();
+    traffic.m_strName = "汽车";
+    traffic.m_DeckElement.emplace_back().SetExpression("主梁", "", "", 1);
+    traffic.SetTransLanes("0,3.75;3.75,7.5");
+    traffic.m_vecHxfbLive.emplace_back().m_strLiveName = "公路-I级";
     Json::Value value;
     operation.ToJsonValue(value);
     return value;

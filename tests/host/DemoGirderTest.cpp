@@ -12,6 +12,8 @@
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/results/forces/DispPair.h"
+#include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +76,17 @@ TEST(DemoGirder, TheProjectsResultFileReadsBackThroughTheReader) {
         ASSERT_TRUE(reader.GetElementDisplace(2, row.loadCase, moved));
         EXPECT_NEAR(moved.second[2], -row.w * L * L * L * L / (192 * EI), 1e-6);
     }
+    // "汽车" in two lanes (factor 1.0) over the pier: the line
+    // −a(L² − a²)/4L² is 1.7578125, 2.8125 and 2.4609375 m at 7.5, 15 and
+    // 22.5 m of each span, 2 × 7.5 × 7.03125 m² under 10.5 kN/m, and the
+    // 320 kN of the 30 m span stands at 15 m.
+    CVnDataIndex path;
+    path.SetLiveLoadPath(Vn::STAGE_OPERATION, 0, "汽车", "公路-I级", 0);
+    const auto* traffic =
+        dynamic_cast<const VnData::LiveLoadResult*>(reader.GetResultFile()->ReadResult(path, -1));
+    ASSERT_NE(traffic, nullptr);
+    EXPECT_NEAR(traffic->GetEleForce(false, false, 4)->at(4).m_dValue[4], -2.0 * (10.5e3 * 105.46875 + 320e3 * 2.8125),
+                1.0);
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
-// "query FILE.vnr MODEL KIND [STAGE] --cases | --loads": the load cases and
-// load names a stage offers to result queries.
+// "query FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE |
+// --elements": the load cases, load names and objects a stage offers to
+// result queries.
+#include <charconv>
+#include <string>
+
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "host/QueryJob.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/query/CQueryDictionaryX.h"
+#include "modelkeeper/query/CQueryInnerDicTranslator.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {
@@ -39,23 +44,34 @@ bool QueryListsStageKnown(const CVNM_SynModel* model, const CString& kindName, c
 
 }  // namespace
 
-bool IsQueryListsSwitch(const CString& argument) { return argument == "--cases" || argument == "--loads"; }
+bool IsQueryListsSwitch(const CString& argument) {
+    return argument == "--cases" || argument == "--loads" || argument == "--objects" || argument == "--elements";
+}
 
 bool RunQueryListsJob(const std::vector<CString>& allArguments) {
     std::vector<CString> arguments;
     CString list;
-    for (const CString& argument : allArguments) {
+    CString objectTypeText;
+    for (size_t position = 0; position < allArguments.size(); ++position) {
+        const CString& argument = allArguments[position];
         if (!IsQueryListsSwitch(argument)) {
             arguments.push_back(argument);
-        } else if (list.IsEmpty() || list == argument) {
-            list = argument;
-        } else {
-            vn_print_info(hostlink::kMessageError, "query只能给出--cases、--loads之一");
+            continue;
+        }
+        if (!list.IsEmpty() && list != argument) {
+            vn_print_info(hostlink::kMessageError, "query只能给出--cases、--loads、--objects、--elements之一");
             return false;
         }
+        list = argument;
+        if (argument != "--objects") continue;
+        if (position + 1 >= allArguments.size()) {
+            vn_print_info(hostlink::kMessageError, "--objects后缺少对象类型");
+            return false;
+        }
+        objectTypeText = allArguments[++position];
     }
     if (arguments.size() < 3 || arguments.size() > 4) {
-        vn_print_info(hostlink::kMessageError, "query的参数个数不对，用法：query FILE.vnr MODEL KIND [STAGE] --cases | --loads");
+        vn_print_info(hostlink::kMessageError, "query的参数个数不对，用法：query FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements");
         return false;
     }
     const CString& kindName = arguments[2];
@@ -65,11 +81,33 @@ bool RunQueryListsJob(const std::vector<CString>& allArguments) {
         vn_print_info(hostlink::kMessageError, "查询阶段类型\"%s\"不存在，可选：%s", kindName.GetString(), kinds.GetString());
         return false;
     }
+    int objectType = 0;
+    if (list == "--objects") {
+        const std::string digits = objectTypeText.str();
+        const char* end = digits.data() + digits.size();
+        const auto [stop, error] = std::from_chars(digits.data(), end, objectType);
+        if (digits.empty() || error != std::errc() || stop != end)
+            objectType = static_cast<int>(CQueryInnerDicTranslator::GetObjType(objectTypeText));
+        if (objectType < 1 || objectType > 11) {
+            vn_print_info(hostlink::kMessageError, "对象类型\"%s\"不是1到11或对象名称", objectTypeText.GetString());
+            return false;
+        }
+    }
     CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
     if (!model) return false;
     const CString stageName = arguments.size() > 3 ? arguments[3] : CString();
     if (!QueryListsStageKnown(model, kindName, stageName)) return false;
-    if (list == "--cases") {
+    if (list == "--objects") {
+        for (const CString& name : CQueryDictionaryX::GetValidCompNameVec(
+                 model, kindName, stageName, static_cast<Vn::OBJECT_TYPE>(objectType)))
+            PrintLine(name);
+    } else if (list == "--elements") {
+        for (const unsigned id : CQueryDictionaryX::GetAllValidEleId(model, kindName, stageName)) {
+            CString line;
+            line.Format("%u", id);
+            PrintLine(line);
+        }
+    } else if (list == "--cases") {
         QueryListsPrintCases(CQueryDictionaryX::GetValidLoadCases(model, kindName, stageName));
     } else {
         for (const CString& name : CQueryDictionaryX::GetValidLoadName(model, kindName, stageName)) PrintLine(name);

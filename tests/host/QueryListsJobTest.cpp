@@ -73,6 +73,13 @@ TEST_F(QueryListsJob, AnEarthquakeStageListsItsCasesAndItsLoadNames) {
     EXPECT_THAT(loads.out, testing::EndsWith(Utf8(u8"\nPushover-P1\n")));
 }
 
+// A model never calculated has no stage models, so no elements.
+TEST_F(QueryListsJob, AStageWithoutStageModelsHasNoElements) {
+    const HostRun elements = Query({Utf8(u8"地震阶段"), "E1", "--elements"});
+    EXPECT_EQ(elements.status, host_test::kDone) << elements.err;
+    EXPECT_EQ(elements.out, "");
+}
+
 TEST_F(QueryListsJob, RefusesAnUnknownKindOrStageAndTwoLists) {
     const struct {
         std::vector<std::string> arguments;
@@ -80,7 +87,9 @@ TEST_F(QueryListsJob, RefusesAnUnknownKindOrStageAndTwoLists) {
     } rows[] = {
         {{Utf8(u8"桥面阶段"), "--cases"}, Utf8(u8"查询阶段类型\"桥面阶段\"不存在")},
         {{Utf8(u8"地震阶段"), "E9", "--cases"}, Utf8(u8"模型中没有地震阶段\"E9\"")},
-        {{Utf8(u8"地震阶段"), "E1", "--cases", "--loads"}, Utf8(u8"query只能给出--cases、--loads之一")},
+        {{Utf8(u8"地震阶段"), "E1", "--cases", "--loads"}, Utf8(u8"query只能给出--cases、--loads、--objects、--elements之一")},
+        {{Utf8(u8"地震阶段"), "E1", "--objects", Utf8(u8"桥面")}, Utf8(u8"对象类型\"桥面\"不是1到11或对象名称")},
+        {{Utf8(u8"地震阶段"), "E1", "--objects"}, Utf8(u8"--objects后缺少对象类型")},
         {{Utf8(u8"地震阶段"), "E1", "X", "--loads"}, Utf8(u8"query的参数个数不对")},
     };
     for (const auto& row : rows) {

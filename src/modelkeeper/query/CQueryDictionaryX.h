@@ -11,11 +11,16 @@
 #include <vector>
 
 #include "modelkeeper/query/QueryDictionaryTypes.h"
+#include "modelkeeper/resulthubcenter/VnEffectKinds.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/afx/CString.h"
 
 class CVNM_SynModel;
+enum DComponentType : int;
+namespace GuiFanConst {
+enum EComponentType : int;
+}
 
 class CQueryDictionaryX {
 public:
@@ -161,6 +166,55 @@ public:
                                         const CString& loadName, bool timeHistory);
     static int GetTimeHisOrPushOverStepspace(const CVNM_SynModel* model, const CString& kindName,
                                              const CString& stageName, const CString& loadName, bool timeHistory);
+
+    // Objects a query can address in a stage (kind name and stage name):
+    // installed components without foundations, filtered by component kind
+    // or check type, ascending by name, each once unless said otherwise.
+    static std::vector<CString> GetValidNoFoundationObjName(CVNM_SynModel* model, const CString& kindName,
+                                                            const CString& stageName);
+    static std::vector<CString> GetValidCompNameVec(const CVNM_SynModel* model, const CString& kindName,
+                                                    const CString& stageName, Vn::OBJECT_TYPE objectType);
+    // Component kind 0 keeps every component.
+    static std::vector<CString> GetValidObjNamebycompType(CVNM_SynModel* model, const CString& kindName,
+                                                          const CString& stageName, DComponentType componentType);
+    // Main cables; cable groups and stay cables.
+    static std::vector<CString> GetValidCable(CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+    static std::vector<CString> GetValidRope(CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+    // Check type 0 keeps every component.
+    static std::vector<CString> GetVaildObjNamebyCheckType(CVNM_SynModel* model, const CString& kindName,
+                                                           const CString& stageName,
+                                                           GuiFanConst::EComponentType checkType);
+    // With a check type other than the concrete ones; with a steel one.
+    static std::vector<CString> GetValidNOHNTObj(CVNM_SynModel* model, const CString& kindName,
+                                                 const CString& stageName);
+    static std::vector<CString> GetValidSteelSubObj(CVNM_SynModel* model, const CString& kindName,
+                                                    const CString& stageName);
+    // The components (of the comma-separated filter, unless it is empty or
+    // holds "全部") checked by the cracking-stress method, once per check
+    // type that is; the prestressed B-type checks only outside construction
+    // stages and with the flag false.
+    static std::vector<CString> GetCR_StressObj(CVNM_SynModel* model, const CString& kindName,
+                                                const CString& stageName, bool flag, const CString& filter);
+    static std::vector<CString> GetValidFoundationName(CVNM_SynModel* model, const CString& kindName,
+                                                       const CString& stageName);
+    // The elements of the stages but springs, by id; both ends ("12|L",
+    // "12|R") of a component's elements.
+    static std::vector<unsigned> GetAllValidEleId(const CVNM_SynModel* model, const CString& kindName,
+                                                  const CString& stageName);
+    static std::vector<CString> GetValidElesLR(CVNM_SynModel* model, const CString& kindName,
+                                               const CString& stageName, const CString& componentName);
+    // The stage names of the kind in stage order, an unnamed stage by its
+    // number.
+    static std::vector<CString> GetValidStageName(const CVNM_SynModel* model, const CString& kindName);
+    // The model's select sets when any names are asked for.
+    static std::map<CString, std::vector<CString>> GetValidSelectSets(CVNM_SynModel* model,
+                                                                      const std::vector<CString>& names,
+                                                                      const CString& kindName,
+                                                                      const CString& stageName);
+    static bool HaveSelectSets(CVNM_SynModel* model, std::map<CString, std::vector<CString>>& sets);
+    // Web plates for an item holding "腹" but not "件", else every other plate.
+    static std::vector<CString> GetValidSteelPlateNames(CVNM_SynModel* model, const CString& componentText,
+                                                        const CString& itemText);
 
     // Connection kinds, envelope selectors, plate kinds and switches.
     static std::map<CONNECTELETYPE, CString> GetConnectTypeMap();

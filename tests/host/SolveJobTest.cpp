@@ -24,6 +24,7 @@
 #include "modelkeeper/stage/CVND_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/effects/ActedLoad.h"
 #include "resulthub/records/liveload/InfluenceIndex.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/results/file/CVnDataIndex.h"
@@ -653,11 +654,52 @@ TEST_F(SolveJobLiveLoad, FactorsOfOneGiveTheLaneLoadOnTheInfluenceLines) {
     deflection.m_nComponent = 2;
     ASSERT_TRUE(m_reader.GetElementDispInfluence(deflection, 3, 4, value));
     EXPECT_NEAR(value, -27000.0 / (48.0 * 3.45e10 * 2.0 / 3.0), 1e-12);
+
+    // The loads behind element 3's right-end maximum My: 320 kN at 15 m and
+    // 10.5 kN/m over the whole span, on the one line; and behind its
+    // maximum Qz, 384 kN at 15 m and the load from 15 m on.
+    VnData::LiveLoadDistributeIndex arrangement;
+    arrangement.m_strName = "汽车";
+    arrangement.m_strPartName = "公路-I级";
+    arrangement.m_nObjectID = 3;
+    arrangement.m_bMax = true;
+    arrangement.m_nComponent = kSolveJobMy;
+    arrangement.m_bFlag = false;
+    std::map<int, VnData::ActedLoad> loads;
+    int loadNumber = 0;
+    ASSERT_TRUE(m_reader.GetEleLiveLoadDistribute(arrangement, loads, loadNumber));
+    ASSERT_EQ(loads.size(), 1u);
+    const VnData::ActedLoad& momentLoads = loads.at(1);
+    EXPECT_NEAR(momentLoads.m_dResult, 3581.25e3, kSolveJobTolerance);
+    ASSERT_EQ(momentLoads.m_vecCentralLoad.size(), 1u);
+    EXPECT_DOUBLE_EQ(momentLoads.m_vecCentralLoad[0].m_dPosition, 15.0);
+    EXPECT_DOUBLE_EQ(momentLoads.m_vecCentralLoad[0].m_dValue, 320e3);
+    ASSERT_EQ(momentLoads.m_vecDistributedLoad.size(), 1u);
+    EXPECT_NEAR(momentLoads.m_vecDistributedLoad[0].m_dX1, 0.0, 1e-9);
+    EXPECT_NEAR(momentLoads.m_vecDistributedLoad[0].m_dX2, 30.0, 1e-9);
+    EXPECT_DOUBLE_EQ(momentLoads.m_vecDistributedLoad[0].m_dValue, 10.5e3);
+    arrangement.m_nComponent = 2;
+    ASSERT_TRUE(m_reader.GetEleLiveLoadDistribute(arrangement, loads, loadNumber));
+    const VnData::ActedLoad& shearLoads = loads.at(1);
+    EXPECT_DOUBLE_EQ(shearLoads.m_vecCentralLoad.at(0).m_dValue, 384e3);
+    EXPECT_NEAR(shearLoads.m_vecDistributedLoad.at(0).m_dX1, 15.0, 1e-9);
+    EXPECT_NEAR(shearLoads.m_vecDistributedLoad.at(0).m_dX2, 30.0, 1e-9);
 }
 
 TEST_F(SolveJobLiveLoad, OneLaneWithoutFactorsTakesTheOneLaneFactor) {
     ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", false));
     EXPECT_NEAR(MidSpanMoment(), 1.2 * 3581.25e3, kSolveJobTolerance);
+    // The one lane's loads carry the factor its value was raised by.
+    VnData::LiveLoadDistributeIndex arrangement;
+    arrangement.m_strName = "汽车";
+    arrangement.m_strPartName = "公路-I级";
+    arrangement.m_nObjectID = 3;
+    arrangement.m_nComponent = kSolveJobMy;
+    std::map<int, VnData::ActedLoad> loads;
+    int loadNumber = 0;
+    ASSERT_TRUE(m_reader.GetEleLiveLoadDistribute(arrangement, loads, loadNumber));
+    EXPECT_NEAR(loads.at(1).m_dReductionFactor, 1.2, 1e-9);
+    EXPECT_NEAR(loads.at(1).m_dResult, 3581.25e3, kSolveJobTolerance);
 }
 
 TEST_F(SolveJobLiveLoad, TwoLanesAddUnderTheirLaneFactor) {

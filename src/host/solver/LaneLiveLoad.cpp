@@ -1,6 +1,7 @@
 #include "host/solver/LaneLiveLoad.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 #include "host/solver/InfluenceLines.h"
@@ -30,14 +31,23 @@ public:
         return line;
     }
 
-    // The extreme of the governing line, and the six lines' values under it.
-    VnData::DPair Extreme(const std::vector<std::vector<double>>& six, int governing, bool maximum,
-                          bool shearLike) const {
+    // The extreme of the governing line, and the six lines' values under it;
+    // the loads that stood on the lane, when asked for.
+    VnData::DPair Extreme(const std::vector<std::vector<double>>& six, int governing, bool maximum, bool shearLike,
+                          VnData::ActedLoad* acted = nullptr) const {
         const double concentrated = m_values.concentrated * (shearLike ? m_values.shearFactor : 1.0);
         const LanePlacement placement = PlaceLaneLoad(m_distances, m_factors, six[static_cast<size_t>(governing)],
                                                       maximum ? 1 : -1, m_values.uniform, concentrated);
         VnData::DPair pair;
         for (size_t k = 0; k < 6; ++k) pair.m_dValue[k] = m_values.longitudinal * placement.Effect(six[k]);
+        if (acted) {
+            acted->m_dResult = pair.m_dValue[governing];
+            acted->m_dReductionFactor = 1.0;
+            if (placement.concentrated)
+                acted->m_vecCentralLoad.push_back({placement.concentratedAt, placement.concentratedLoad});
+            for (const LanePlacement::Part& part : placement.uniformParts)
+                acted->m_vecDistributedLoad.push_back({part.from, part.to, part.load});
+        }
         return pair;
     }
 
@@ -64,8 +74,21 @@ struct LaneLiveLoadIndex {
     std::map<int, const FrameElement*> frameElements;
 };
 
+// The arrangements of one lane, [left end][maximum][component]; null when
+// not kept.
+struct LaneLiveLoadArrangements {
+    LaneLiveLoadLines* lines = nullptr;
+    int line = 1;
+    VnData::ActedLoad* At(bool left, bool maximum, int component, int element) const {
+        if (!lines) return nullptr;
+        return &lines->arrangements[left ? 1 : 0][maximum ? 1 : 0][static_cast<size_t>(component)]
+                    .m_mapElement[element]
+                    .m_mapLoad[line];
+    }
+};
+
 void LaneLiveLoadElement(const LaneLiveLoadLane& lane, int id, size_t at, const FrameElement& element,
-                         VnData::LiveLoadResult& result) {
+                         const LaneLiveLoadArrangements& arrangements, VnData::LiveLoadResult& result) {
     for (const bool left : {true, false}) {
         const auto end = [at, left](const LoadCaseResult& r) -> const ElementEnd& {
             return left ? r.elements[at].left : r.elements[at].right;
@@ -78,7 +101,8 @@ void LaneLiveLoadElement(const LaneLiveLoadLane& lane, int id, size_t at, const 
         for (const bool maximum : {true, false}) {
             for (int k = 0; k < 6; ++k) {
                 const bool shear = k == LaneLiveLoadQy || k == LaneLiveLoadQz;
-                (*result.GetEleForce(left, maximum, k))[id] = lane.Extreme(forces, k, maximum, shear);
+                (*result.GetEleForce(left, maximum, k))[id] =
+                    lane.Extreme(forces, k, maximum, shear, arrangements.At(left, maximum, k, id));
                 VnData::DPairs& nodes = (*result.GetNodeDisplace(maximum, k))[id];
                 nodes.m_nLeftNode = static_cast<unsigned>(element.leftNode);
                 nodes.m_nRightNode = static_cast<unsigned>(element.rightNode);
@@ -118,11 +142,11 @@ const FrameElement* LaneLiveLoadSupportElement(const LaneLiveLoad& load, const L
 }
 
 void LaneLiveLoadFill(const LaneLiveLoad& load, const LaneLiveLoadIndex& index, const LaneLiveLoadLane& lane,
-                      VnData::LiveLoadResult& result) {
+                      const LaneLiveLoadArrangements& arrangements, VnData::LiveLoadResult& result) {
     for (int id : load.elements) {
         const auto at = index.elements.find(id);
         if (at == index.elements.end()) continue;
-        LaneLiveLoadElement(lane, id, at->second, *index.frameElements.at(id), result);
+        LaneLiveLoadElement(lane, id, at->second, *index.frameElements.at(id), arrangements, result);
     }
     for (int node : load.supportNodes) {
         const auto at = index.supports.find(node);
@@ -139,6 +163,25 @@ void LaneLiveLoadNodePairs(VnData::LiveLoadResult& result, const std::function<v
                 for (auto& [id, pairs] : *map) {
                     apply(pairs.m_Left, k);
                     apply(pairs.m_Right, k);
+                }
+            }
+        }
+    }
+}
+
+// Each lane's reduction factor: the reduced extreme over the sum of the
+// lanes' own values, 1 where the lanes sum to nothing.
+void LaneLiveLoadReductions(const VnData::LiveLoadResult& result, LaneLiveLoadLines& lines) {
+    for (const bool left : {true, false}) {
+        for (const bool maximum : {true, false}) {
+            for (int k = 0; k < 6; ++k) {
+                auto& arrangement = lines.arrangements[left ? 1 : 0][maximum ? 1 : 0][static_cast<size_t>(k)];
+                for (auto& [id, acted] : arrangement.m_mapElement) {
+                    const auto extreme = result.GetEleForce(left, maximum, k)->find(id);
+                    double sum = 0.0;
+                    for (const auto& [line, load] : acted.m_mapLoad) sum += load.m_dResult;
+                    if (extreme == result.GetEleForce(left, maximum, k)->end() || std::fabs(sum) < 1e-9) continue;
+                    for (auto& [line, load] : acted.m_mapLoad) load.m_dReductionFactor = extreme->second.m_dValue[k] / sum;
                 }
             }
         }
@@ -172,14 +215,15 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
     result = VnData::LiveLoadResult();
     for (size_t i = 0; i < lanes.size(); ++i) {
         const LaneLiveLoadLane lane(lanes[i], distances, factors, load.values);
+        const LaneLiveLoadArrangements arrangements{lines, static_cast<int>(i) + 1};
         if (i == 0) {
-            LaneLiveLoadFill(load, index, lane, result);
+            LaneLiveLoadFill(load, index, lane, arrangements, result);
             result.InitCount();
             LaneLiveLoadNodePairs(result, [](VnData::DPair& pair, int) { pair.InitCount(); });
             continue;
         }
         VnData::LiveLoadResult other;
-        LaneLiveLoadFill(load, index, lane, other);
+        LaneLiveLoadFill(load, index, lane, arrangements, other);
         result.Merge(other, true);
     }
     if (!byFactors) {
@@ -191,6 +235,7 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
     if (lines) {
         lines->points = std::move(points);
         lines->lanes = std::move(lanes);
+        LaneLiveLoadReductions(result, *lines);
     }
     return true;
 }

@@ -3,12 +3,14 @@
 // loaded lane by lane with the design code's lane load, each extreme with
 // its concurrent effects, the lanes added and reduced by the code's factor
 // for the number of lanes loaded at once.
+#include <array>
 #include <map>
 #include <vector>
 
 #include "host/solver/FrameModel.h"
 #include "host/solver/InfluenceLines.h"
 #include "host/solver/LaneLoading.h"
+#include "resulthub/records/liveload/DLiveLoadDistribute.h"
 
 namespace VnData {
 class LiveLoadResult;
@@ -45,9 +47,13 @@ struct LaneLiveLoad {
 // vertical reaction, and everything is reduced by the longitudinal factor.
 // False when the frame cannot be solved or a deck element is not in it.
 // The lines it was loaded on are kept when asked for.
+// With them, the loads that stood on each lane (line id = lane from 1) at
+// each element-force extreme, indexed [left end][maximum][component]; the
+// reduction factor of a lane is the one the lanes' sum was reduced by.
 struct LaneLiveLoadLines {
     std::vector<DeckLoadPoint> points;
     std::vector<InfluenceLane> lanes;
+    std::array<std::array<std::array<VnData::DLiveLoadDistribute, 6>, 2>, 2> arrangements;
 };
 bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData::LiveLoadResult& result,
                        LaneLiveLoadLines* lines = nullptr);

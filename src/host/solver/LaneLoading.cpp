@@ -103,6 +103,12 @@ LanePlacement PlaceLaneLoad(const std::vector<double>& distances, const std::vec
             const double middle = (a + b) / 2.0;
             if (!(b > a) || (m0 + (m1 - m0) * middle) * (v0 + (v1 - v0) * middle) <= 0.0) continue;
             LaneLoadingSegment(length, m0, m1, a, b, uniform, placement.weights[i], placement.weights[i + 1]);
+            const double from = distances[i] + a * length, to = distances[i] + b * length;
+            // A stretch that goes on from the one before joins it.
+            if (!placement.uniformParts.empty() && placement.uniformParts.back().to == from)
+                placement.uniformParts.back().to = to;
+            else
+                placement.uniformParts.push_back({from, to, uniform});
         }
     }
     // The first of equal largest values: values that the solve makes equal
@@ -116,7 +122,12 @@ LanePlacement PlaceLaneLoad(const std::vector<double>& distances, const std::vec
             best = i;
         }
     }
-    if (best < count) placement.weights[best] += concentrated * factors[best];
+    if (best < count) {
+        placement.weights[best] += concentrated * factors[best];
+        placement.concentrated = true;
+        placement.concentratedAt = distances[best];
+        placement.concentratedLoad = concentrated;
+    }
     return placement;
 }
 

@@ -36,7 +36,18 @@ double GetLaneFactor(const CString& laneFactors, int lanes);
 // effect, so that every other line under the same placement gives its
 // concurrent value as the same weighted sum.
 struct LanePlacement {
+    // A stretch of the uniform load: from and to (m along the deck), N/m.
+    struct Part {
+        double from = 0.0;
+        double to = 0.0;
+        double load = 0.0;
+    };
     std::vector<double> weights;
+    std::vector<Part> uniformParts;
+    // The concentrated load (N) and where it stands (m), when placed.
+    bool concentrated = false;
+    double concentratedAt = 0.0;
+    double concentratedLoad = 0.0;
     double Effect(const std::vector<double>& line) const;
 };
 

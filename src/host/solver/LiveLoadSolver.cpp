@@ -261,6 +261,22 @@ private:
     std::map<int, size_t> m_order;
 };
 
+bool LiveLoadSolverWriteArrangements(SolverResultWriter& writer, const CString& name, const CString& pattern,
+                                     const LaneLiveLoadLines& lines) {
+    for (const bool left : {true, false}) {
+        for (const bool maximum : {true, false}) {
+            for (int k = 0; k < 6; ++k) {
+                CVnDataIndex path;
+                path.SetLiveLoadDistrubute(Vn::STAGE_OPERATION, LiveLoadSolverForceLines, 0, maximum, k, left, name,
+                                           pattern);
+                if (!writer.Write(path, lines.arrangements[left ? 1 : 0][maximum ? 1 : 0][static_cast<size_t>(k)]))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
 // The patterns that cannot be computed here, once per pattern.
 void LiveLoadSolverReportOthers(const CVND_OperStage& stage) {
     for (const CVND_HXMovingLoad& load : stage.m_vecHxLiveLoad) {
@@ -323,6 +339,10 @@ bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, con
                         return false;
                     linesWritten = true;
                 }
+                // The loads behind each extreme; of a name that several loads
+                // share, the envelope's loads are not told apart.
+                if (loads.size() == 1 && !LiveLoadSolverWriteArrangements(writer, name, pattern.m_strLiveName, lines))
+                    return false;
                 result.MomentDiscount(&adjust);
                 result.SetCaseIndex(static_cast<int>(n) + 1);
                 if (loads.size() > 1 && !LiveLoadSolverWrite(writer, name, pattern.m_strLiveName,

@@ -6,6 +6,7 @@
 #include "platform/arcs/CQVCurve.h"
 #include "platform/arcs/CQVCurveServices.h"
 #include "platform/arcs/CQVCurveSegment.h"
+#include "platform/inputshell/SVTool.h"
 
 namespace {
 
@@ -52,6 +53,11 @@ int GetFootPoints(const CDblPoint& point, const CQVCurve& curve, std::vector<CDb
         ++count;
     }
     return count;
+}
+
+bool GetQVCurveIntersect(const CQVCurve& xLine, const CQVCurve& yLine, double xOffset, double yOffset, bool flag,
+                         CDblPoint& point) {
+    return IntersectOffsetRefLines(xLine, yLine, xOffset, yOffset, flag ? 1 : 0, point);
 }
 
 }  // namespace SVTool

@@ -2,7 +2,9 @@
 // The reactor of a side bar's three fan dimensions: it knows the bar, its
 // plane, which dimension it serves (0 the top distance "T", 1 the count
 // "C", 2 the bottom distance "B") and whether the fan falls from the bar's
-// first row (1) or rises (0). Typed values do not reach the bar yet.
+// first row (1) or rises (0). A typed T or B moves the start row or the
+// far row to that distance from its edge; a typed C respaces the fan into
+// that many rows over the same height.
 #include "platform/spanshaper/CDimReactorBase.h"
 
 class CCMZJDimModifyReactor : public SV2::CDimReactorBase {
@@ -18,7 +20,15 @@ public:
     int GetIndex() const { return m_nIndex; }
     int GetDirection() const { return m_nDirection; }
 
+    // Applies the number of the text (after its first "=") in one
+    // transaction; false, nothing changed, for a bar that may not change.
+    bool UpdateText(SV2::QVDimAlign& dimension, const CString& text) override;
+
 private:
+    void ApplyStartRowDistance(const CString& value);
+    void ApplyRowCount(const CString& value);
+    void ApplyFarRowDistance(const CString& value);
+
     int m_nPlaneID = -1;
     int m_nIndex = 0;
     int m_nDirection = 1;

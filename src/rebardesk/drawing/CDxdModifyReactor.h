@@ -2,7 +2,8 @@
 // The reactor of a vertex's offset dimension: it knows the bar, the control
 // point's index, its two reference lines with the offsets it had when the
 // dimension was built, which of the two the dimension measures (0 X, 1 Y)
-// and the plane the lines lie in. Typed values do not reach the bar yet.
+// and the plane the lines lie in. A typed offset moves the point, with the
+// whole follow run it belongs to, to that offset from its line.
 #include "platform/afx/CString.h"
 #include "platform/spanshaper/CDimReactorBase.h"
 
@@ -24,6 +25,10 @@ public:
     int GetPointIndex() const { return m_nPointIndex; }
     int GetAxis() const { return m_nAxis; }
     int GetPlaneID() const { return m_nPlaneID; }
+
+    // False, nothing changed, for a bar that is gone or may not change, a
+    // missing line or offsets whose lines do not meet.
+    bool UpdateText(SV2::QVDimAlign& dimension, const CString& text) override;
 
 private:
     CString m_strXLine;

@@ -175,6 +175,13 @@ bool CQVDataEditorView::RemoveViewPort(const CString& viewportID) {
     if (!viewport || !m_pEditor) return false;
     const CWndInfo info = viewport->GetWndInfo();
     if (m_pEditor->IsViewPortCanDelete(info) == 0) return false;
+    return RemoveDesktop(viewportID);
+}
+
+bool CQVDataEditorView::RemoveDesktop(const CString& viewportID) {
+    CQVPreDesktopPlane* viewport = GetDataBase()->FindViewport(viewportID);
+    if (!viewport || !m_pEditor) return false;
+    const CWndInfo info = viewport->GetWndInfo();
     m_pEditor->OnViewPreRemove(info);
     if (m_pP0Data) m_pP0Data->RemoveReactor(viewport->GetGenerator());
     // The selection may hold the viewport's entities.

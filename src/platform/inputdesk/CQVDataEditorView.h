@@ -69,6 +69,9 @@ public:
     CQVPreDesktopPlane* AddDesktopViewport(const CWndInfo& info);
     // False when the editor keeps it or the id is unknown.
     bool RemoveViewPort(const CString& viewportID);
+    // The same removal once the user has agreed to it: the editor is not
+    // asked again.
+    bool RemoveDesktop(const CString& viewportID);
     // The document id of the viewport's plane instance; 0 when unknown.
     unsigned GetViewportPlaneID(const CString& viewportID) const;
 

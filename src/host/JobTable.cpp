@@ -78,7 +78,8 @@ const Job kJobs[] = {
     {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
     {"query",
      "items [KIND] | checks KIND | index ITEM | effects [TYPE] | FILE.vnr MODEL TYPE STAGES OBJECT [NAMES] [--names] "
-     "[--checks] | FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements",
+     "[--checks] | FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements | "
+     "--positions COMPONENT",
      "list the vocabulary of result queries: every query item or those of the stage kind KIND, the check items of "
      "KIND, the index texts of the query item ITEM, every effect type or the index names of TYPE with effect index, "
      "index kind and physical kind; or, for a model, whether its query cache is bound and, for the stage type TYPE "
@@ -87,7 +88,8 @@ const Job kJobs[] = {
      "offer, with --checks the components behind the selection, their check types and normal-strength kind; "
      "for the stage kind KIND and the stage named STAGE, with --cases its load cases (name, load type, code, stage "
      "kind and number, a compound's sub-cases indented) with --loads the load names its query panes offer, with --objects the names of the objects of type TYPE "
-     "and with --elements the ids of its elements",
+     "with --elements the ids of its elements and with --positions the section positions at the named nodes of "
+     "COMPONENT",
      1, 8, RunQueryJob},
     {"materials", "FILE.vnr MODEL",
      "list a model's material definitions with their materials' values, and its tendon materials", 2, 2,

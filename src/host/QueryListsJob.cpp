@@ -1,6 +1,6 @@
 // "query FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE |
-// --elements": the load cases, load names and objects a stage offers to
-// result queries.
+// --elements | --positions COMPONENT": the load cases, load names, objects
+// and section positions a stage offers to result queries.
 #include <charconv>
 #include <string>
 
@@ -45,13 +45,15 @@ bool QueryListsStageKnown(const CVNM_SynModel* model, const CString& kindName, c
 }  // namespace
 
 bool IsQueryListsSwitch(const CString& argument) {
-    return argument == "--cases" || argument == "--loads" || argument == "--objects" || argument == "--elements";
+    return argument == "--cases" || argument == "--loads" || argument == "--objects" || argument == "--elements" ||
+           argument == "--positions";
 }
 
 bool RunQueryListsJob(const std::vector<CString>& allArguments) {
     std::vector<CString> arguments;
     CString list;
-    CString objectTypeText;
+    // The object type of --objects, the component of --positions.
+    CString listArgument;
     for (size_t position = 0; position < allArguments.size(); ++position) {
         const CString& argument = allArguments[position];
         if (!IsQueryListsSwitch(argument)) {
@@ -59,19 +61,20 @@ bool RunQueryListsJob(const std::vector<CString>& allArguments) {
             continue;
         }
         if (!list.IsEmpty() && list != argument) {
-            vn_print_info(hostlink::kMessageError, "query只能给出--cases、--loads、--objects、--elements之一");
+            vn_print_info(hostlink::kMessageError, "query只能给出--cases、--loads、--objects、--elements、--positions之一");
             return false;
         }
         list = argument;
-        if (argument != "--objects") continue;
+        if (argument != "--objects" && argument != "--positions") continue;
         if (position + 1 >= allArguments.size()) {
-            vn_print_info(hostlink::kMessageError, "--objects后缺少对象类型");
+            vn_print_info(hostlink::kMessageError,
+                          argument == "--objects" ? "--objects后缺少对象类型" : "--positions后缺少构件名");
             return false;
         }
-        objectTypeText = allArguments[++position];
+        listArgument = allArguments[++position];
     }
     if (arguments.size() < 3 || arguments.size() > 4) {
-        vn_print_info(hostlink::kMessageError, "query的参数个数不对，用法：query FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements");
+        vn_print_info(hostlink::kMessageError, "query的参数个数不对，用法：query FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements | --positions COMPONENT");
         return false;
     }
     const CString& kindName = arguments[2];
@@ -83,13 +86,13 @@ bool RunQueryListsJob(const std::vector<CString>& allArguments) {
     }
     int objectType = 0;
     if (list == "--objects") {
-        const std::string digits = objectTypeText.str();
+        const std::string digits = listArgument.str();
         const char* end = digits.data() + digits.size();
         const auto [stop, error] = std::from_chars(digits.data(), end, objectType);
         if (digits.empty() || error != std::errc() || stop != end)
-            objectType = static_cast<int>(CQueryInnerDicTranslator::GetObjType(objectTypeText));
+            objectType = static_cast<int>(CQueryInnerDicTranslator::GetObjType(listArgument));
         if (objectType < 1 || objectType > 11) {
-            vn_print_info(hostlink::kMessageError, "对象类型\"%s\"不是1到11或对象名称", objectTypeText.GetString());
+            vn_print_info(hostlink::kMessageError, "对象类型\"%s\"不是1到11或对象名称", listArgument.GetString());
             return false;
         }
     }
@@ -107,6 +110,9 @@ bool RunQueryListsJob(const std::vector<CString>& allArguments) {
             line.Format("%u", id);
             PrintLine(line);
         }
+    } else if (list == "--positions") {
+        for (const CString& text : CQueryDictionaryX::GetValidSecPos(model, kindName, stageName, listArgument))
+            PrintLine(text);
     } else if (list == "--cases") {
         QueryListsPrintCases(CQueryDictionaryX::GetValidLoadCases(model, kindName, stageName));
     } else {

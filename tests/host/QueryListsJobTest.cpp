@@ -75,9 +75,13 @@ TEST_F(QueryListsJob, AnEarthquakeStageListsItsCasesAndItsLoadNames) {
 
 // A model never calculated has no stage models, so no elements.
 TEST_F(QueryListsJob, AStageWithoutStageModelsHasNoElements) {
-    const HostRun elements = Query({Utf8(u8"地震阶段"), "E1", "--elements"});
-    EXPECT_EQ(elements.status, host_test::kDone) << elements.err;
-    EXPECT_EQ(elements.out, "");
+    for (const std::vector<std::string>& list : {std::vector<std::string>{"--elements"}, {"--positions", "A"}}) {
+        std::vector<std::string> arguments{Utf8(u8"地震阶段"), "E1"};
+        arguments.insert(arguments.end(), list.begin(), list.end());
+        const HostRun run = Query(arguments);
+        EXPECT_EQ(run.status, host_test::kDone) << run.err;
+        EXPECT_EQ(run.out, "") << list[0];
+    }
 }
 
 TEST_F(QueryListsJob, RefusesAnUnknownKindOrStageAndTwoLists) {
@@ -87,7 +91,8 @@ TEST_F(QueryListsJob, RefusesAnUnknownKindOrStageAndTwoLists) {
     } rows[] = {
         {{Utf8(u8"桥面阶段"), "--cases"}, Utf8(u8"查询阶段类型\"桥面阶段\"不存在")},
         {{Utf8(u8"地震阶段"), "E9", "--cases"}, Utf8(u8"模型中没有地震阶段\"E9\"")},
-        {{Utf8(u8"地震阶段"), "E1", "--cases", "--loads"}, Utf8(u8"query只能给出--cases、--loads、--objects、--elements之一")},
+        {{Utf8(u8"地震阶段"), "E1", "--cases", "--loads"}, Utf8(u8"query只能给出--cases、--loads、--objects、--elements、--positions之一")},
+        {{Utf8(u8"地震阶段"), "E1", "--positions"}, Utf8(u8"--positions后缺少构件名")},
         {{Utf8(u8"地震阶段"), "E1", "--objects", Utf8(u8"桥面")}, Utf8(u8"对象类型\"桥面\"不是1到11或对象名称")},
         {{Utf8(u8"地震阶段"), "E1", "--objects"}, Utf8(u8"--objects后缺少对象类型")},
         {{Utf8(u8"地震阶段"), "E1", "X", "--loads"}, Utf8(u8"query的参数个数不对")},

@@ -18,6 +18,7 @@
 
 class CVNM_SynModel;
 enum DComponentType : int;
+enum VND_MatType : int;
 namespace GuiFanConst {
 enum EComponentType : int;
 }
@@ -215,6 +216,33 @@ public:
     // Web plates for an item holding "腹" but not "件", else every other plate.
     static std::vector<CString> GetValidSteelPlateNames(CVNM_SynModel* model, const CString& componentText,
                                                         const CString& itemText);
+
+    // Section positions "component.label.R" just right of a node (the
+    // start of the element beginning there) and ".L" just left of it: of
+    // the nodes with a feature name, and of the exhaustive-check sections of
+    // the operation stage, an unnamed node labelled by its id.
+    static std::vector<CString> GetValidSecPos(CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                               const CString& componentName);
+    static std::vector<CString> GetValidSecPosofEnumCheck(CVNM_SynModel* model, const CString& kindName,
+                                                          const CString& stageName, const CString& componentName);
+    // Sub-sections of a component's elements of a material; without
+    // batten-plate concrete or pasted ones as the flags ask (the whole model
+    // read as the operation stage); of an element's start or end section.
+    static std::vector<CString> GetValidSubSection(CVNM_SynModel* model, const CString& kindName,
+                                                   const CString& stageName, const CString& componentName,
+                                                   VND_MatType materialType);
+    static std::vector<CString> GetValidSubSection(CVNM_SynModel* model, const CString& kindName,
+                                                   const CString& stageName, const CString& componentName,
+                                                   bool skipBattenPlate, bool skipPasted);
+    static std::vector<CString> GetValidSubSection(CVNM_SynModel* model, const CString& kindName,
+                                                   const CString& stageName, const unsigned& elementId, bool start);
+    static std::vector<CString> GetValidCheckPoint(CVNM_SynModel* model, const CString& kindName,
+                                                   const CString& stageName, const CString& componentName,
+                                                   const CString& subSectionName, bool switchedOnly);
+    // Node id -> value of the operation stage's deflection-check positions
+    // on the components the filter names (every one when empty); a later
+    // position at a node wins.
+    static void GetFlexBilityPos(CVNM_SynModel* model, std::map<unsigned, double>& positions, const CString& filter);
 
     // Connection kinds, envelope selectors, plate kinds and switches.
     static std::map<CONNECTELETYPE, CString> GetConnectTypeMap();

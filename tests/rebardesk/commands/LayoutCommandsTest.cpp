@@ -151,4 +151,31 @@ TEST(LayoutCommands, UnusableAnswersAskAgainAndAViewportWithoutAPlaneGetsNothing
     EXPECT_TRUE(editor.Bars().empty());
 }
 
+TEST(LayoutCommands, PtDrawsABarFromLeftToRightAndRefusesASinglePoint) {
+    LayoutEditor editor;
+    ASSERT_TRUE(editor.view->StartCommand("PT"));
+    editor.view->SendCommandInput("5000,500", SV2::SV2_SOURCE_PICK);
+    editor.view->SendCommandInput("1000,200", SV2::SV2_SOURCE_PICK);
+    editor.view->SendCommandInput(CString(), SV2::SV2_SOURCE_KEYBOARD);
+    EXPECT_FALSE(editor.view->IsCommandRunning());
+    std::vector<CLMSteelRefDataObject*> bars = editor.Bars();
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_EQ(bars[0]->GetName(), CString("N1"));
+    ASSERT_EQ(bars[0]->m_vecControlPoint.size(), 2u);
+    EXPECT_NEAR(bars[0]->m_vecControlPoint[0].GetPoint().x, 1000, 1e-9);
+    EXPECT_NEAR(bars[0]->m_vecControlPoint[0].GetPoint().y, 200, 1e-9);
+    EXPECT_NEAR(bars[0]->m_vecControlPoint[1].GetPoint().x, 5000, 1e-9);
+    EXPECT_NEAR(bars[0]->m_vecControlPoint[1].GetPoint().y, 500, 1e-9);
+    EXPECT_EQ(bars[0]->m_nBentUp, 1);
+    EXPECT_DOUBLE_EQ(bars[0]->m_dDiameter, 20);
+
+    editor.Lines();
+    ASSERT_TRUE(editor.view->StartCommand("PT"));
+    editor.view->SendCommandInput("3000,300", SV2::SV2_SOURCE_PICK);
+    editor.view->SendCommandInput(CString(), SV2::SV2_SOURCE_KEYBOARD);
+    EXPECT_FALSE(editor.view->IsCommandRunning());
+    EXPECT_EQ(editor.Lines().back(), CString("无法构成钢筋"));
+    EXPECT_EQ(editor.Bars().size(), 1u);
+}
+
 }  // namespace

@@ -31,8 +31,15 @@ public:
     int IsReversed() const { return m_nReversed; }
     int GetSelectedIndex() const { return m_nSelected; }
 
-    // The spans and the edge spans laid out between their points.
+    // The spans and the edge spans laid out between their points. The start
+    // edge shows its x distance, negative for a row laid out right to left;
+    // the end edge gets its text but stays hidden.
     void Regen() override;
+    // Near a span or the visible start edge.
+    bool NearBy(const CDblPoint& point, double tolerance) const override;
+    // The dimension's x extent, widened by each edge span with a text,
+    // shown or not.
+    void GetXRange(double& low, double& high) const override;
     void Draw(SV2::COpenGLDrawer& drawer) const override;
     bool GetTipText(CString& title, CString& text) const override;
 
@@ -44,6 +51,7 @@ private:
     int m_nEdgeAxis = 1;
     int m_nNotLeft = 0;
     int m_nReversed = 0;
+    bool m_bHasEdgeSpans = false;
 };
 
 // Lays each span's dimension out between its points with its text, and

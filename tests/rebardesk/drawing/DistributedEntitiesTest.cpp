@@ -420,6 +420,51 @@ TEST(SteelEntityBuilder, RowsGetTheirEntityAndADistributionDimensionOfTheirRuns)
     EXPECT_TRUE(entities.empty() && dimensions.empty());
 }
 
+TEST(SteelEntityBuilder, TheStartEdgeShowsTheFirstDistanceWithTheSignOfTheRowsDirection) {
+    DistributedEditor fixture;
+    const struct {
+        double start;
+        std::vector<double> values;
+        const char* text;
+    } rows[] = {{0, {100, 200, 200}, "100"}, {1000, {-100, -200}, "-100"}};
+    for (const auto& row : rows) {
+        CGuJinRefObj* object = fixture.NewRow<CGuJinRefObj>("GJ1", row.values);
+        object->m_layout.m_start.SetRefLines("左端线", "顶缘线", row.start, 0);
+        const unsigned id = fixture.Add(object);
+        SteelEntityBuilder::EntityList entities, dimensions;
+        ASSERT_TRUE(SteelEntityBuilder(fixture.editor.document->Find(id), fixture.editor.document)
+                        .BuildGuJin(entities, dimensions));
+        auto& dimension = dynamic_cast<CGuJinDim&>(*dimensions[0]);
+        dimension.Regen();
+        EXPECT_EQ(dimension.GetStartEdge().GetValueText(), CString(row.text));
+        EXPECT_TRUE(dimension.GetStartEdge().IsVisible());
+        EXPECT_FALSE(dimension.GetEndEdge().IsVisible());
+    }
+}
+
+TEST(CGuJinDim, TheHiddenEndEdgeIsNeitherHitNorShownButWidensTheRange) {
+    CGuJinDim dimension;
+    dimension.SetPoints({100, 0}, {500, 0});
+    dimension.AddSpan(DimSpan({100, 0}, {500, 0}, "2*200", CString()));
+    dimension.SetEdgeSpans({0, 0}, {100, 0}, {500, 0}, {800, 0}, 0);
+    dimension.Regen();
+    EXPECT_EQ(dimension.GetStartEdge().GetValueText(), CString("100"));
+    EXPECT_EQ(dimension.GetEndEdge().GetValueText(), CString("300"));
+    EXPECT_TRUE(dimension.NearBy({50, 0}, 1));
+    EXPECT_FALSE(dimension.NearBy({700, 0}, 1));
+    double low = 0, high = 0;
+    dimension.GetXRange(low, high);
+    EXPECT_DOUBLE_EQ(low, 0);
+    EXPECT_DOUBLE_EQ(high, 800);
+    // Before the builder gives it edges the range is the dimension's own.
+    CGuJinDim bare;
+    bare.SetPoints({100, 0}, {500, 0});
+    bare.Regen();
+    bare.GetXRange(low, high);
+    EXPECT_DOUBLE_EQ(low, 100);
+    EXPECT_DOUBLE_EQ(high, 500);
+}
+
 TEST(SteelEntityBuilder, ConnectorsAndRibsNameTheirDimensionAndLinkedCopiesAreMarked) {
     DistributedEditor fixture;
     CKangJianRefObj* connector = fixture.NewRow<CKangJianRefObj>("KJ1", {0, 200});

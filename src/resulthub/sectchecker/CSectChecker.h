@@ -31,6 +31,11 @@ public:
     // section gets parameters.
     bool GetMomPhaiParams(int key, const CString& text, const CVnCheckSection* section,
                           VnData::MomentPhaiParams& params) const;
+    // The plastic coefficients S0 and W0 of a railway-code section with the
+    // top and with the bottom in tension. The railway codes' plastic
+    // analysis has no engine here yet: no section gets coefficients.
+    bool GetPlaticFactor(const CVnCheckSection* section, double& s0Top, double& w0Top, double& s0Bottom,
+                         double& w0Bottom) const;
 
 private:
     const CVNF_Element* m_pElement = nullptr;

@@ -1,0 +1,3 @@
+#include "resulthub/sectchecker/CSectChecker.h"
+
+bool CSectChecker::GetPlaticFactor(const CVnCheckSection*, double&, double&, double&, double&) const { return false; }

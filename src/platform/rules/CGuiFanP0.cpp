@@ -71,6 +71,11 @@ bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
     if (!ReadInteger(file, "CalType", calType, error) || !ReadInteger(file, "CodeKind", m_nCodeKind, error) ||
         !ReadInteger(file, "SupportMomentReduction", m_bSupportMomentReduction, error) ||
         !ReadInteger(file, "SkipBarsOutsideEffective", m_bSkipBarsOutsideEffective, error) ||
+        !ReadInteger(file, "ShiftInertiaAxis", m_nShiftInertiaAxis, error) ||
+        !ReadInteger(file, "StressCentroid", m_nStressCentroid, error) ||
+        !ReadInteger(file, "FullSectionShear", m_nFullSectionShear, error) ||
+        !ReadInteger(file, "SeismicCheckCode", m_nSeismicCheckCode, error) ||
+        !ReadInteger(file, "SecondCodeKind", m_nSecondCodeKind, error) ||
         !ReadPreStressEffect(file, m_nPreStressEffect, error) ||
         !ReadNumber(file, "Relaxation1", m_dRelaxation1, error) ||
         !ReadNumber(file, "Relaxation2", m_dRelaxation2, error) ||

@@ -45,6 +45,21 @@ public:
     // Bars that lie outside the effective part of their sub-section take no
     // part in its effective transformed section ("SkipBarsOutsideEffective").
     int m_bSkipBarsOutsideEffective = 0;
+    // 1: the effective section's Ix is moved from its own centroid to the
+    // full section's ("ShiftInertiaAxis"); the point stresses read it too.
+    int m_nShiftInertiaAxis = 0;
+    // 1: stress points are placed about the effective section's centroid,
+    // any other value about the full section's ("StressCentroid").
+    int m_nStressCentroid = 0;
+    // 1: the longitudinal shear factor of composite beams takes the full
+    // section, any other value the effective one ("FullSectionShear").
+    int m_nFullSectionShear = 0;
+    // The number of the seismic code whose rule gives the equivalent plastic
+    // hinge length ("SeismicCheckCode"); 0 where the data do not say.
+    int m_nSeismicCheckCode = 0;
+    // The second code kind, by which composite steel tubes take the
+    // instance's moduli ("SecondCodeKind"); 0 where the data do not say.
+    int m_nSecondCodeKind = 0;
     // The two checking scales that the normal-section strength engines take
     // with a member ("CheckScale1", "CheckScale2"); absent where the code's
     // data does not give them.

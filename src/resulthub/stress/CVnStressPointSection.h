@@ -23,6 +23,9 @@ namespace Vn {
 struct SectionTendon;
 }
 class CVnBlockFile;
+class CVnCheckSection;
+class CVnResultHub;
+class CVNF_Element;
 
 class CVnStressPointSection {
 public:
@@ -84,6 +87,13 @@ public:
     // The layout's tendon of that side; false without a layout.
     bool GetVerticalTendon(bool left, bool flag, Vn::SectionTendon& out) const;
 
+    // Each point's coordinates about the centroid, moduli and shear
+    // parameters, and the section data the stress formulas read, from the
+    // prepared check section of this side. Stops, the rest as it was,
+    // without the hub's model, its design code or the side's section
+    // instance.
+    void UpdateShearCalcParam(const CVnResultHub* hub, const CVnCheckSection* section, const CVNF_Element* element);
+
     void Write(CVnBlockFile* file) const;
     // False, the block failed, for a damaged block.
     bool Read(CVnBlockFile* file);
@@ -106,3 +116,9 @@ public:
     // Attached by the result reader, never stored; a copy refers to the same.
     mutable const VnData::VnElementSectTendon* m_pSectTendon = nullptr;
 };
+
+// The point's moduli (E negated in a pre-tensioned part), its coordinates
+// moved to the section centroid and, for a main point, its first moments of
+// area beyond it and its widths there. False, the point as it was, without
+// section, model, the point's sub-section or the two centroid sections.
+bool FillStressPointShearParams(const CVnResultHub* hub, const CVnCheckSection* section, Vn::VnStressPoint& point);

@@ -14,6 +14,8 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/material/VND_MatInfo.h"
@@ -31,6 +33,7 @@
 #include "resulthub/vnchecksection/CVnSteelTubeSection.h"
 #include "resulthub/vnchecksection/SectEdgePoints.h"
 #include "resulthub/vnchecksection/TorsionSection.h"
+#include "resulthub/vnchecksection/VolumnSteelHoopData.h"
 
 class CVnBlockFile;
 class CVnBoundingBox2D;
@@ -120,6 +123,58 @@ public:
     // centre x always of the full section. False without records; out is
     // reset first.
     bool CalcGrossSectionProp(bool full, Vn::SectionProp& out, int subSection) const;
+
+    // The transformed properties of the section at the stage with the
+    // initial moduli, or the creep moduli when asked: the whole-section
+    // record, the sub-section records, the reference modulus, the gross
+    // centroid, the edge points, the effective heights and, with an element,
+    // the cracking state and the composite-beam Ix. False, nothing
+    // transformed, without section instance, sub-sections, design code,
+    // post-processor or a reference modulus.
+    bool UpdateCalcEffectProp(int stage, const CVNM_SynModel* model, const CVNF_Element* element, bool creep);
+    // yc and Ix of the effective (whole clear) or full section with every
+    // installed part at its elastic modulus ratio, cracked concrete kept.
+    // Outputs untouched without design code or sub-sections.
+    void UpdateCalcEffectProp_Ix(bool whole, int stage, const CVNM_SynModel* model, const CVNF_Element* element,
+                                 double& yc, double& Ix) const;
+
+    // The sub-section's bars and tendons transformed to the reference
+    // modulus less the host material they displace: area and centroid
+    // height. False without post-processor, design code, the sub-section's
+    // grade in the code, or when the sub-section is not installed.
+    bool GetAssistProperty(const CVNM_SynModel* model, int subSection, double& area, double& y) const;
+    // The first moment of that transformed steel about the level y0.
+    double GetAssistStaticMomentEx(const CVNM_SynModel* model, int subSection, double y0) const;
+    // The first moment about the axis of the transformed steel above (upper
+    // set) or below a horizontal cut (vertical set), or left (upper set) or
+    // right of a vertical one; steel on the cut counts on both sides.
+    double GetAssistStaticMoment(const CVNM_SynModel* model, bool vertical, bool upper, double cut,
+                                 double axis) const;
+    // S / I x 1000 of the concrete part of a composite beam; 0 without one.
+    double GetLengthDirShearFactor(const CVNM_SynModel* model) const;
+    // The equivalent plastic hinge length (m) of a member of length (m) by
+    // the design code's seismic rule, across the width (horizontal set) or
+    // the height.
+    double GetPlasticHingeLength(double length, const CVnResultHub* hub, bool horizontal) const;
+    // A circular section's zero covers become the least cover of its bars.
+    void UpdateCValue(const CVnResultHub* hub);
+    // The volumetric ratio of the confining hoops.
+    double CalcVolumnSteelRate(const VolumnSteelHoopData& hoops) const;
+
+    // The points' coordinates about the centroid, moduli and shear
+    // parameters, and the stress-point section's data, when stress points
+    // are attached.
+    void UpdateShearCalcParam(const CVnResultHub* hub, const CVNF_Element* element) const;
+
+    // The report of the section, line by line through the message output.
+    void Print() const;
+    // The summary of the outline, properties, tendons and bars, x mirrored.
+    void Print(CString& text) const;
+    // The outline, mesh, tendons and bars as a drawing, x negated when
+    // mirror is set. False, with a message, when the file cannot be written.
+    bool ExportDxfFile(const std::string& path, bool mirror) const;
+    // The outline points of every gross loop numbered from 1 in order.
+    void CollectNodes(std::map<unsigned, std::pair<double, double>>& nodes) const;
 
     // Queries; the neutral answer when the data are missing.
     int GetElementID() const { return m_nElementID < 0 ? -m_nElementID : m_nElementID; }
@@ -333,6 +388,11 @@ public:
 
 private:
     void PointFoldedPlatesHere();
+    // A tendon's stress effect and initial stress at the stage (MPa), 0 when
+    // negative or without post-processor. The first value is not used.
+    double GetEffectStress(const CVnResultHub* hub, double unused, unsigned tendon, int stage,
+                           double distance) const;
+    double GetSigmaP0(const CVnResultHub* hub, double unused, unsigned tendon, int stage, double distance) const;
     // The model's post-processor: during a run, the one asking; null without.
     static const CVnResultHub* GetModelHub(const CVNM_SynModel* model);
 };

@@ -109,10 +109,11 @@ const Job kJobs[] = {
      "into OUT.csv",
      2, 2, RunExportChecksJob},
     {"export-xml", "FILE.vnr MODEL [NAME]", "write a model's XML summary into its result folder", 2, 3, RunExportXmlJob},
-    {"section", "TEMPLATE.json [--at X] [--stages] [--dxf OUT.dxf]",
+    {"section", "TEMPLATE.json [--at X] [--stages] [--check] [--dxf OUT.dxf]",
      "instance a section template given as JSON at X mm, print its properties (with --stages those of its "
-     "construction stages) and draw its sub-sections into OUT.dxf",
-     1, 6,
+     "construction stages, with --check its check-section report on the model's design code) and draw its "
+     "sub-sections (with --check its check section) into OUT.dxf",
+     1, 7,
      RunSectionJob},
     {"recalc", "FILE.vnr", "recalculate every model into its stage models and save the project with its cache", 1, 1,
      RunRecalcJob},

@@ -6,6 +6,7 @@
 
 #include "curveworks/section/CMesh_SubSection.h"
 #include "host/PrintLine.h"
+#include "host/SectionCheckReport.h"
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -97,24 +98,27 @@ struct SectionArguments {
     CString drawing;
     double position = 0.0;
     bool stages = false;
+    bool check = false;
 };
 
 // What follows the template: "--at X" (millimetres along the component),
-// "--stages" and "--dxf OUT.dxf", each at most once; false, reported, for
-// anything else.
+// "--stages", "--check" and "--dxf OUT.dxf", each at most once; false,
+// reported, for anything else.
 bool ParseArguments(const std::vector<CString>& arguments, SectionArguments& parsed) {
     for (size_t index = 1; index < arguments.size(); ++index) {
         const CString& option = arguments[index];
         const bool hasValue = index + 1 < arguments.size() && !arguments[index + 1].IsEmpty();
         if (option == "--stages") {
             parsed.stages = true;
+        } else if (option == "--check" && !parsed.check) {
+            parsed.check = true;
         } else if (option == "--dxf" && hasValue && parsed.drawing.IsEmpty()) {
             parsed.drawing = arguments[++index];
         } else if (option == "--at" && hasValue && ReadNumber(arguments[index + 1], parsed.position)) {
             ++index;
         } else {
             vn_print_info(hostlink::kMessageError,
-                          "after the template come --at X (a number), --stages and --dxf OUT.dxf, each once");
+                          "after the template come --at X (a number), --stages, --check and --dxf OUT.dxf, each once");
             return false;
         }
     }
@@ -154,6 +158,8 @@ bool RunSectionJob(const std::vector<CString>& arguments) {
     }
     for (const std::unique_ptr<CVND_SubSection>& subSection : instance.m_vecSubSection) PrintEffective(*subSection);
     if (parsed.stages) PrintStages(instance);
+    // With --check the drawing is the check section's.
+    if (parsed.check) return PrintCheckSection(instance, model, parsed.drawing);
     return parsed.drawing.IsEmpty() || DrawSection(instance, parsed.drawing);
 }
 

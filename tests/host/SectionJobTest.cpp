@@ -272,3 +272,24 @@ TEST(SectionJob, EffectiveSectionsFollowTheGrossOnes) {
     EXPECT_DOUBLE_EQ(EffectiveValue(composite.out, Utf8(u8"桥面板"), "A"), 400000);
     EXPECT_DOUBLE_EQ(EffectiveValue(composite.out, Utf8(u8"钢梁"), "A"), 21120);
 }
+
+TEST(SectionJob, CheckPrintsTheCheckSectionReportAndDrawsTheCheckSection) {
+    TempFolder folder;
+    const HostRun run = RunHost(folder.path(), {"section", kTemplate, "--check", "--dxf", "check.dxf"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    for (const char8_t* line : {u8"<名称>单箱单室箱梁</名称>", u8"<单元ID>未安装</单元ID>", u8"<子截面特性 count=\"2\">",
+                                u8"<总截面特性>", u8"<截面顶点>", u8"<上下缘>", u8"<Ec>3.45E+10</Ec>"}) {
+        EXPECT_THAT(run.out, HasSubstr(Utf8(line)));
+    }
+    DxfContents contents;
+    ASSERT_TRUE(ReadDxf(folder / "check.dxf", contents));
+    ASSERT_NE(contents.Layer("Bound_valid"), nullptr);
+    EXPECT_EQ(contents.Layer("Bound_valid")->colour, 7);
+    int outlines = 0;
+    for (const DxfPolyline& polyline : contents.polylines) outlines += polyline.layer == "Bound_whole";
+    // The box's outline and cell, and the pavement.
+    EXPECT_EQ(outlines, 3);
+    if (DxfAuditAvailable()) EXPECT_EQ(AuditDxf(folder / "check.dxf", {}), DxfAudit::Sound);
+    const HostRun twice = RunHost(folder.path(), {"section", kTemplate, "--check", "--check"});
+    EXPECT_NE(twice.status, kDone);
+}

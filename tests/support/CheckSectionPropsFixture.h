@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "support/AppFolder.h"
 #include "support/CapturingSink.h"
 #include "support/ModelMaterials.h"
 #include "support/SectionInstFixture.h"
@@ -24,6 +26,14 @@ namespace check_section_props {
 // material 1: one 15.2 mm strand (140 mm2) in a duct of 2000 mm2, material
 // 2 the same external.
 class PropsHub : public CVnResultHub {
+public:
+    // The test switches of the given settings text.
+    void Configure(const std::string& settings) {
+        AppFolder folder;
+        folder.WriteConfig("VnResultHub.ini", settings);
+        m_TestConfigure.Initialize("");
+    }
+
 protected:
     void BuildLongiSteelAndTendon(Vn::VnLongitudinalSteelAndTendon& table) const override {
         for (auto [id, diameter] : {std::pair{1, 25.0}, std::pair{2, 28.0}, std::pair{3, 32.0}}) {

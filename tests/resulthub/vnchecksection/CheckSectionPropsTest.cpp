@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
@@ -221,6 +222,48 @@ TEST_F(CheckSectionProps, TheGrossSumTakesTheRecordsShearAreasAndLeavesCrackedOn
     EXPECT_EQ(gross.p0, 123.0);
     ASSERT_TRUE(m_section.CalcGrossSectionProp(false, gross, -1));
     EXPECT_EQ(gross.p0, 5.0e5);
+}
+
+TEST_F(CheckSectionProps, TheTargetElementsTraceShowsEachPartBarAndSum) {
+    m_hub->Configure("[文件标记]\nStageOpera=1\nElement=3\n截面特征=1\n");
+    m_section.m_nStageID = 0;
+    m_section.m_vecBars = {Bar(1, 1, 0.0, -450.0)};
+    CString text, xml;
+    {
+        CVnResultHub::ThreadReportFormat form(0);
+        VnMsgFileDirect collect;
+        ASSERT_TRUE(m_section.UpdateCalcEffectProp(0, &m_model, nullptr, false));
+        text = VnMsgFileDirect::m_strOutputText;
+    }
+    {
+        CVnResultHub::ThreadReportFormat form(1);
+        VnMsgFileDirect collect;
+        ASSERT_TRUE(m_section.UpdateCalcEffectProp(0, &m_model, nullptr, true));
+        xml = VnMsgFileDirect::m_strOutputText;
+    }
+    EXPECT_EQ(m_section.m_bDetailPrint, 1);
+    // The bar: (2e11 / 3.45e10 - 1) x 490.874 = 2354.77 at -450, so the
+    // centroid -2.10936 of 502355 and Ix 4.21413e10.
+    const CString expectedText =
+        "\n-----------------------截面特征计算过程[3单元的右截面, 施工阶段=0](初始模量)-----------------------\n"
+        "\n毛截面换算:\n"
+        "\n有效截面对自身水平中性轴的惯性矩Ix: 4.16667E+10\n"
+        "\n有效截面的自身中性轴高度: 0\n"
+        "\n子截面[1][梁]: 对水平轴静矩=0,垂直轴静矩=0,有效面积=500000,形心xi=0,形心yi=0,E=3.45E+10,a=1\n"
+        "\n换算钢筋:\n"
+        "\n钢筋[1]: xi=0,yi=-450,Area=2354.77,alp1=4.7971,Es=200000\n"
+        "\n换算钢束:\n"
+        "\n截面位置: xC=0,yC=-2.10936 面积: 502355"
+        "\n有效截面计算(Element=3):\n"
+        "\nAx=500000.000000, Ay=500000.000000, x=0.000000, y=0.000000, ix=41666666666.666664, "
+        "iy=10416666666.666666\n"
+        "\nAx=2354.771667, Ay=2354.771667, x=0.000000, y=-450.000000, ix=0.000000, iy=0.000000\n";
+    EXPECT_EQ(text.Left(expectedText.GetLength()), expectedText);
+    EXPECT_NE(text.Find("\n换算截面: Area=502355,iX=4.21413E+10,iY=1.04167E+10"), -1) << text.str();
+    EXPECT_EQ(xml.Left(24), "\n<徐变模量>\n\n<主材截面>\n");
+    EXPECT_NE(xml.Find("\n<钢筋 ID=\"1\" xi=\"0\" yi=\"-450\" 面积=\"2354.77\" 换算比例=\"4.7971\" 弹性模量=\"200000\"/>"), -1)
+        << xml.str();
+    EXPECT_EQ(xml.Right(13), "\n</徐变模量>\n");
 }
 
 }  // namespace

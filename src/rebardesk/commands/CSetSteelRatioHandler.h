@@ -1,12 +1,14 @@
 #pragma once
-// The command "Ratio" (体积配筋率). The framework makes a new handler for each
-// run; its prompts come with the editor's commands, so every input is
-// ignored.
+// The command "Ratio" (体积配筋率): the volumetric reinforcement ratio
+// dialog for the plane of the current viewport; OK ends the command. The
+// framework makes a new handler for each run.
 #include "platform/inputdesk/CQVPreEditorCmdHandler.h"
 
 class CSetSteelRatioHandler : public CQVPreEditorCmdHandler {
     DECLARE_DYNCREATE(CSetSteelRatioHandler)
 public:
+    static const char* const kDoneText;
+
     CSetSteelRatioHandler() = default;
     ~CSetSteelRatioHandler() override = default;
 

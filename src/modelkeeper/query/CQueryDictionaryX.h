@@ -8,6 +8,7 @@
 // value that is not found an empty text. The only state is the query item
 // table, filled once while the library loads, and two switches.
 #include <map>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/query/QueryDictionaryTypes.h"
@@ -16,6 +17,7 @@
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/afx/CString.h"
 
+class CVNF_Model;
 class CVNM_SynModel;
 enum DComponentType : int;
 enum VND_MatType : int;
@@ -243,6 +245,45 @@ public:
     // on the components the filter names (every one when empty); a later
     // position at a node wins.
     static void GetFlexBilityPos(CVNM_SynModel* model, std::map<unsigned, double>& positions, const CString& filter);
+
+    // Connection objects of a finite-element model as (id, name): node
+    // connections, nonlinear supports, dampers and plastic-hinge elements by
+    // element id, the user's master-slave constraints by minus the restraint
+    // id; kind -1 lists them all (0, 1, 4, 2, 3). Null gives nothing.
+    static std::vector<std::pair<int, CString>> GetConnectObjIdName(CVNF_Model* femModel, CONNECTELETYPE kind);
+    static std::vector<std::pair<int, CString>> GetValidConnectObjNameMap(const CVNM_SynModel* model,
+                                                                          const CString& kindName,
+                                                                          const CString& stageName,
+                                                                          const CString& connectKindName,
+                                                                          const CString& loadName);
+    static std::vector<CString> GetValidConnectObjName(const CVNM_SynModel* model, const CString& kindName,
+                                                       const CString& stageName, const CString& connectKindName,
+                                                       const CString& loadName);
+    static std::vector<unsigned> GetConnectObjId(const CVNM_SynModel* model, const CString& kindName,
+                                                 const CString& stageName, const CString& connectKindName,
+                                                 const std::vector<CString>& names);
+    // The connection kinds with objects; master-slave only with the flag.
+    static std::vector<CString> GetConnectEle(const CVNM_SynModel* model, const CString& kindName,
+                                              const CString& stageName, const CString& loadName, bool withMasterSlave);
+    static std::vector<CString> GetValidConectContent(const CVNM_SynModel* model, const CString& kindName,
+                                                      const CString& stageName, const CString& connectKindName,
+                                                      int pushOverCase);
+    static std::vector<unsigned> GetSystemSpringEles(CVNF_Model* femModel);
+    static std::vector<CString> GetSupportRelatedObj(CVNM_SynModel* model, const CString& kindName,
+                                                     const CString& stageName, bool useOriginNames);
+    // The operation stage's influence objects: with the flag the connection
+    // ends, else the ends of the elements the named live loads and influence
+    // surfaces ("L2,L1", each name exact) act on, connections and springs
+    // left out.
+    static std::vector<CString> GetValidInfluceNodes(CVNM_SynModel* model, const CString& loadNames, bool connections);
+    // "support|element|node" for the elements and restraints at each
+    // support's node in the last construction stage's model; restraints are
+    // numbered on from the largest element id.
+    static std::vector<CString> GetValidInfluceSupportNodes(CVNM_SynModel* model, const CString& kindName,
+                                                            const CString& stageName, const CString& unused);
+    // The highest deck of the named loads and of every transverse live load;
+    // 0 at least.
+    static double GetInfluenceElevation(CVNM_SynModel* model, const CString& loadNames);
 
     // Connection kinds, envelope selectors, plate kinds and switches.
     static std::map<CONNECTELETYPE, CString> GetConnectTypeMap();

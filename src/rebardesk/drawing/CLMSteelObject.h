@@ -55,6 +55,12 @@ public:
     void GetOperatedLMSteelObjects(std::vector<CLMSteelRefDataObject*>& bars) const;
     bool IsMultiOperataedObject() const;
 
+    // The bar's context menu: the batch edits of the operated bars (only on
+    // a bar that may change), the show and hide commands of the viewport
+    // and the object-kind show toggles.
+    void GetMenuItems(std::vector<SV2::CObjectMenuItem>& items) override;
+    void OnMenuCommand(int index) override;
+
     // The height between the plane's top and bottom edge lines at x.
     double GetMemberHeightAt(double x) const;
     // Rows of a circular layout by spacing: 4 for no spacing.
@@ -72,6 +78,19 @@ private:
     void PlaceLabel(const CQVCurve& curve);
     bool IsLabelShown() const;
     bool IsEditable() const;
+    // The operated bars that may change; null without the editor's document.
+    CGeneralSteelP0Data* EditableOperatedIDs(std::vector<unsigned>& ids) const;
+    void RenameLMSteels();
+    void EditLMSteelDiameter();
+    void EditLMSteelGrade();
+    void EditLMSteelTransverseCount();
+    void SetLMSteelSkeleton(int skeleton);
+    void AutoReferenceLMSteels();
+    // Shows or hides the candidates of the viewport (the bars made in it
+    // and the stirrup rows of the bar's plane): all of them, or only those
+    // the menu does not operate on.
+    void BindViewportObjects(bool keepOperated, int show);
+    void HideOperatedLMSteels();
 
     CLMSteelRefDataObject m_Object;
     SV2::CDimText m_Label;

@@ -288,4 +288,26 @@ TEST(RebarJob, AScriptPicksReferenceLinesByNameOrPoint) {
                                         u8"  输入无效，请重新输入!\n  选择点选位置\n[14] pick 3500,0\n视口 立面")));
 }
 
+// The shipped layout script: bars, a side-bar row, stirrups, inclined bars
+// and a section row with its owner bar in a new viewport "模板", all kept
+// through a save.
+TEST(RebarJob, TheShippedScriptLaysTheGirdersReinforcementOut) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+    const std::string script = (kSamples / "rebar-girder.txt").string();
+    const HostRun run = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, script});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"种类 纵筋  控制点 (左端线 50, 底缘线 60 沿线) (右端线 -50, 底缘线 60)")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"种类 纵筋  控制点 (左端线 50, 顶缘线 -60 沿线) (右端线 -50, 顶缘线 -60)")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"种类 侧纵筋  控制点 (左端线 60, 顶缘线 -200 沿线) (右端线 -60, 顶缘线 -200)")));
+    // trunc((3000 - 100) / 200) + 1 = 15 stirrups.
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"值 100,200,200,200,200,200,200,200,200,200,200,200,200,200,200")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"名称 XJ1")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"间距 200,200")));
+    // The 1000 bottom slab line: trunc(880 / 100) = 8 bars from 60, then
+    // one 60 from its end.
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"构造线 LHB  偏移 60  位置 60,160,260,360,460,560,660,760,940  所属 N4")));
+    EXPECT_THAT(run.out, HasSubstr(Utf8(u8"视口 模板 \\立面布置\\立面")));
+}
+
 }  // namespace

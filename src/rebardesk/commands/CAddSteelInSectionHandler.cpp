@@ -118,6 +118,8 @@ void CAddSteelInSectionHandler::HandleSelection(const CString& text, int source)
         ShowLastPrompt();
         return;
     }
+    // The line is taken: it selects nothing for the next command.
+    ClearSelection();
     SetStatusFlag(2, SV2::SV2_MASK_VALUE);
     CString prompt;
     prompt.Format(kEdgePrompt, s_sectionEdge);

@@ -1,7 +1,7 @@
 #pragma once
-// The command "SJ" (横竖肋类型). The framework makes a new handler for each
-// run; its prompts come with the editor's commands, so every input is
-// ignored.
+// The command "SJ" (横竖肋类型): the project's rib-type table dialog. The
+// command stays until it is cancelled. The framework makes a new handler
+// for each run.
 #include "platform/inputdesk/CQVPreEditorCmdHandler.h"
 
 class CSetJiaJinLeiHandler : public CQVPreEditorCmdHandler {

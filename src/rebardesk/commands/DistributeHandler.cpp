@@ -119,6 +119,8 @@ void DistributeHandler::HandleStart(const CString& text, int source) {
         ShowLastPrompt();
         return;
     }
+    // The line is taken: it selects nothing for the next command.
+    ClearSelection();
     AskSpacing();
 }
 

@@ -27,7 +27,7 @@ namespace {
 
 // The gross outline, mesh, extent and materials of the instance, as the
 // check-section construction takes them for an element end not installed.
-void FillCheckSection(const CVND_SectionInst& instance, CVNM_SynModel& model, CVnCheckSection& section) {
+void CheckReportFill(const CVND_SectionInst& instance, CVNM_SynModel& model, CVnCheckSection& section) {
     section.m_strName = instance.m_Basic.GetName();
     section.m_pSectionInst = &instance;
     section.SetMaterialTable(&model.m_Material);
@@ -59,7 +59,7 @@ void FillCheckSection(const CVND_SectionInst& instance, CVNM_SynModel& model, CV
 
 // The report into a file made by mkstemp, then onto the terminal line by
 // line.
-bool PrintReport(const CVnCheckSection& section) {
+bool CheckReportPrint(const CVnCheckSection& section) {
     std::string pattern = (std::filesystem::temp_directory_path() / "varnel-check-XXXXXX").string();
     const int descriptor = ::mkstemp(pattern.data());
     if (descriptor < 0) {
@@ -101,14 +101,14 @@ bool PrintCheckSection(const CVND_SectionInst& instance, CVNM_SynModel& model, c
     }
     hub->ResetGuiFan(model.GetGuiFan());
     CVnCheckSection section;
-    FillCheckSection(instance, model, section);
+    CheckReportFill(instance, model, section);
     const bool computed = section.UpdateCalcEffectProp(0, &model, nullptr, false) &&
                           section.UpdateCalcEffectProp(0, &model, nullptr, true);
     if (!computed) {
         vn_print_info(hostlink::kMessageError, "截面\"%s\"的验算截面特征不能计算", section.m_strName.GetString());
         return false;
     }
-    if (!PrintReport(section)) return false;
+    if (!CheckReportPrint(section)) return false;
     return drawing.IsEmpty() || section.ExportDxfFile(std::string(drawing.GetString()), false);
 }
 

@@ -60,7 +60,7 @@ protected:
 
 // A solid polygon part of w x h about (x, y) with its stored properties:
 // area, centroids and inertias of the rectangle, effective as full.
-inline std::unique_ptr<CVND_SubSection_Coord> Rectangle(const char* name, double x, double y, double w, double h,
+inline std::unique_ptr<CVND_SubSection_Coord> PropsRectangle(const char* name, double x, double y, double w, double h,
                                                         int main) {
     auto part = section_inst_fixture::PolygonPart(
         name, {{x - w / 2, y - h / 2}, {x + w / 2, y - h / 2}, {x + w / 2, y + h / 2}, {x - w / 2, y + h / 2}});
@@ -73,7 +73,7 @@ inline std::unique_ptr<CVND_SubSection_Coord> Rectangle(const char* name, double
     return part;
 }
 
-inline Vn::VnBar Bar(int id, int material, double x, double y, int subSection = 1, bool inRange = true) {
+inline Vn::VnBar PropsBar(int id, int material, double x, double y, int subSection = 1, bool inRange = true) {
     Vn::VnBar bar;
     bar.m_nID = id;
     bar.m_nMatID = material;
@@ -85,7 +85,7 @@ inline Vn::VnBar Bar(int id, int material, double x, double y, int subSection = 
 }
 
 // Status 0: grouted before this stage; 2: tensioned, duct still open.
-inline Vn::VnTendon Tendon(int id, int material, double x, double y, unsigned char status) {
+inline Vn::VnTendon PropsTendon(int id, int material, double x, double y, unsigned char status) {
     Vn::VnTendon tendon;
     tendon.m_nID = id;
     tendon.m_nMatID = material;
@@ -108,7 +108,7 @@ protected:
         m_hub->ResetGuiFan(m_model.GetGuiFan());
         model_materials::AddMaterial(m_model, "C50", 5, VND_MAT_CONCRETE, 34500.0, "C50");
         model_materials::AddMaterial(m_model, "C40", 6, VND_MAT_CONCRETE, 32500.0, "C40");
-        AddPart(Rectangle("梁", 0.0, 0.0, 500.0, 1000.0, 1), "C50", 5);
+        AddPart(PropsRectangle("梁", 0.0, 0.0, 500.0, 1000.0, 1), "C50", 5);
         m_section.m_nElementID = 3;
         m_section.m_nStageID = 1;
         m_section.m_dXMin = -250.0;
@@ -127,7 +127,7 @@ protected:
 
     // The C40 deck "板" 2000 x 200 centred at y 600 on the girder.
     void AddDeck() {
-        AddPart(Rectangle("板", 0.0, 600.0, 2000.0, 200.0, 0), "C40", 6);
+        AddPart(PropsRectangle("板", 0.0, 600.0, 2000.0, 200.0, 0), "C40", 6);
         m_section.m_dXMin = -1000.0;
         m_section.m_dXMax = 1000.0;
         m_section.m_dYMax = 700.0;

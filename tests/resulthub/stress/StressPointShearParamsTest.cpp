@@ -10,7 +10,7 @@ namespace {
 
 using check_section_props::PropsFixture;
 
-Vn::VnStressPoint MainPoint(int id, double x, double y, bool assist = false) {
+Vn::VnStressPoint ShearMainPoint(int id, double x, double y, bool assist = false) {
     Vn::VnStressPoint point(id, "P", 1);
     point.m_dY = x;
     point.m_dZ = y;
@@ -38,12 +38,12 @@ TEST_F(StressPointShearParams, AMainPointTakesTheFirstMomentsBeyondItAndTheWidth
         double sy, sz, by, bz;
     } rows[] = {
         // Half the rectangle either side: 500 x 500 x 250 and 1000 x 250 x 125.
-        {"at the centroid", MainPoint(1, 0.0, 0.0), 6.25e7, 3.125e7, 500.0, 1000.0},
+        {"at the centroid", ShearMainPoint(1, 0.0, 0.0), 6.25e7, 3.125e7, 500.0, 1000.0},
         // Above y 250: 500 x 250 x 375; right of x 125: 1000 x 125 x 187.5.
-        {"up and right", MainPoint(2, 125.0, 250.0), 4.6875e7, 2.34375e7, 500.0, 1000.0},
-        {"an assist main point", MainPoint(3, 0.0, 0.0, true), 1.0, 1.0, 1.0, 1.0},
+        {"up and right", ShearMainPoint(2, 125.0, 250.0), 4.6875e7, 2.34375e7, 500.0, 1000.0},
+        {"an assist main point", ShearMainPoint(3, 0.0, 0.0, true), 1.0, 1.0, 1.0, 1.0},
         // Beyond the outline nothing is left and the height there is 0.
-        {"outside on the right", MainPoint(4, 400.0, 0.0), 6.25e7, 0.0, 500.0, 1.0},
+        {"outside on the right", ShearMainPoint(4, 400.0, 0.0), 6.25e7, 0.0, 500.0, 1.0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -62,14 +62,14 @@ TEST_F(StressPointShearParams, PointsMoveToTheCentroidAndAPretensionedPartNegate
     m_section.m_WholeProp.m_vecSectProp[0].p6 = 10.0;
     m_section.m_WholeProp.m_vecSectProp[0].p7 = -20.0;
     m_section.m_vecPretensionSect = {1};
-    Vn::VnStressPoint point = MainPoint(1, 100.0, 200.0);
+    Vn::VnStressPoint point = ShearMainPoint(1, 100.0, 200.0);
     ASSERT_TRUE(FillStressPointShearParams(m_hub, &m_section, point));
     EXPECT_EQ(point.m_dY, 90.0);
     EXPECT_EQ(point.m_dZ, 220.0);
     EXPECT_EQ(point.m_dValue1, -3.45e10);
     // A point of a sub-section the section lacks, or a section without its
     // two centroid entries, is left as it was.
-    Vn::VnStressPoint stray = MainPoint(2, 1.0, 2.0);
+    Vn::VnStressPoint stray = ShearMainPoint(2, 1.0, 2.0);
     stray.m_nPartID = 5;
     EXPECT_FALSE(FillStressPointShearParams(m_hub, &m_section, stray));
     m_section.m_WholeProp.m_vecSectProp.resize(1);
@@ -87,7 +87,7 @@ TEST_F(StressPointShearParams, TheSideGetsAreasModulusRatiosCheckTypeAndProperti
     CVnStressPointSection side;
     Vn::VnStressPoint steel(7, "S", 1);
     steel.m_MatInfo.m_MatType = VND_MAT_PRESTRESS;
-    side.m_vecPoint = {MainPoint(1, 0.0, 0.0), steel};
+    side.m_vecPoint = {ShearMainPoint(1, 0.0, 0.0), steel};
     m_section.AttachStressPoint(&side);
     m_section.UpdateShearCalcParam(m_hub, nullptr);
     m_section.AttachStressPoint(nullptr);
@@ -104,7 +104,7 @@ TEST_F(StressPointShearParams, TheSideGetsAreasModulusRatiosCheckTypeAndProperti
 TEST_F(StressPointShearParams, AZeroInitialModulusGivesTheRatioOne) {
     m_section.m_mapSubSectProp[0].at("梁").m_dShearEc = 0.0;
     CVnStressPointSection side;
-    side.m_vecPoint = {MainPoint(1, 0.0, 0.0)};
+    side.m_vecPoint = {ShearMainPoint(1, 0.0, 0.0)};
     side.UpdateShearCalcParam(m_hub, &m_section, nullptr);
     EXPECT_EQ(side.m_mapModulusRatio.at(1), 1.0);
 }

@@ -13,9 +13,9 @@
 
 namespace {
 
-using check_section_props::Bar;
+using check_section_props::PropsBar;
 using check_section_props::PropsFixture;
-using check_section_props::Tendon;
+using check_section_props::PropsTendon;
 
 class CheckSectionAssist : public PropsFixture {};
 
@@ -29,8 +29,8 @@ TEST_F(CheckSectionAssist, TheSubSectionsSteelIsTransformedLessTheConcreteItDisp
 
     // A 25 mm bar at -450 and an open duct of 2000 at -400: the bar gives
     // (2e11 / 3.45e10 - 1) x 490.874 = 2354.77, the duct -2000.
-    m_section.m_vecBars = {Bar(1, 1, 0.0, -450.0)};
-    m_section.m_vecTendons = {Tendon(2, 1, 0.0, -400.0, 2)};
+    m_section.m_vecBars = {PropsBar(1, 1, 0.0, -450.0)};
+    m_section.m_vecTendons = {PropsTendon(2, 1, 0.0, -400.0, 2)};
     ASSERT_TRUE(m_section.GetAssistProperty(&m_model, 1, area, y));
     const double bar = (2.0e11 / 3.45e10 - 1.0) * (std::numbers::pi * 12.5 * 12.5);
     EXPECT_NEAR(area, bar - 2000.0, 1e-3);
@@ -41,7 +41,7 @@ TEST_F(CheckSectionAssist, TheSubSectionsSteelIsTransformedLessTheConcreteItDisp
 }
 
 TEST_F(CheckSectionAssist, ABarOnTheCutCountsOnBothSides) {
-    m_section.m_vecBars = {Bar(1, 1, 100.0, -450.0), Bar(2, 1, -100.0, 450.0)};
+    m_section.m_vecBars = {PropsBar(1, 1, 100.0, -450.0), PropsBar(2, 1, -100.0, 450.0)};
     const double bar = (2.0e11 / 3.45e10 - 1.0) * (std::numbers::pi * 12.5 * 12.5);
     const struct {
         bool vertical, upper;
@@ -61,7 +61,7 @@ TEST_F(CheckSectionAssist, ABarOnTheCutCountsOnBothSides) {
 }
 
 // A design code whose seismic checks follow the rule of the number.
-CString SeismicCode(int rule) {
+CString AssistSeismicCode(int rule) {
     CString text;
     text.Format("[规范]\nName=抗震规范%d\nCalType=5\nSeismicCheckCode=%d\n", rule, rule);
     return text;
@@ -94,20 +94,20 @@ TEST_F(CheckSectionAssist, ThePlasticHingeFollowsTheSeismicCodesRule) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.rule);
-        CodeLibraryScope library{SeismicCode(row.rule).GetString()};
+        CodeLibraryScope library{AssistSeismicCode(row.rule).GetString()};
         CString name;
         name.Format("抗震规范%d", row.rule);
         m_model.m_SynModelGeneral.m_General.m_strCurCode = name;
         m_hub->ResetGuiFan(m_model.GetGuiFan());
         m_section.m_vecBars.clear();
-        if (row.bar != 0) m_section.m_vecBars = {Bar(1, row.bar, 0.0, -900.0)};
+        if (row.bar != 0) m_section.m_vecBars = {PropsBar(1, row.bar, 0.0, -900.0)};
         EXPECT_NEAR(m_section.GetPlasticHingeLength(row.length, m_hub, row.horizontal), row.expected, 1e-9);
         m_hub->ResetGuiFan(nullptr);
     }
 }
 
 TEST_F(CheckSectionAssist, ASeismicCodeWithoutRuleWarnsAndTakesTheHeight) {
-    CodeLibraryScope library{SeismicCode(12).GetString()};
+    CodeLibraryScope library{AssistSeismicCode(12).GetString()};
     m_model.m_SynModelGeneral.m_General.m_strCurCode = "抗震规范12";
     m_hub->ResetGuiFan(m_model.GetGuiFan());
     EXPECT_NEAR(m_section.GetPlasticHingeLength(8.0, m_hub, false), 1.0, 1e-12);
@@ -121,19 +121,19 @@ TEST_F(CheckSectionAssist, ACircleFillsOnlyItsZeroCoversFromItsNearestBar) {
     m_section.m_nShape = CVnCheckSection::SHAPE_CIRCLE;
     m_section.m_vecSubSectSize = {600.0};
     // A 28 mm bar 520 from the centroid: 600 - 520 - 14 = 66.
-    m_section.m_vecBars = {Bar(1, 2, 520.0, 0.0), Bar(2, 9, 590.0, 0.0)};
+    m_section.m_vecBars = {PropsBar(1, 2, 520.0, 0.0), PropsBar(2, 9, 590.0, 0.0)};
     m_section.m_dCover[1] = 40.0;
     m_section.UpdateCValue(m_hub);
     EXPECT_EQ(std::vector<double>(m_section.m_dCover, m_section.m_dCover + 4),
               (std::vector<double>{66.0, 40.0, 66.0, 66.0}));
     // Without a bar that has a material the covers stay.
     m_section.m_dCover[0] = 0.0;
-    m_section.m_vecBars = {Bar(2, 9, 590.0, 0.0)};
+    m_section.m_vecBars = {PropsBar(2, 9, 590.0, 0.0)};
     m_section.UpdateCValue(m_hub);
     EXPECT_EQ(m_section.m_dCover[0], 0.0);
     // Other shapes keep theirs.
     m_section.m_nShape = CVnCheckSection::SHAPE_RECTANGLE;
-    m_section.m_vecBars = {Bar(1, 2, 520.0, 0.0)};
+    m_section.m_vecBars = {PropsBar(1, 2, 520.0, 0.0)};
     m_section.UpdateCValue(m_hub);
     EXPECT_EQ(m_section.m_dCover[0], 0.0);
 }

@@ -15,15 +15,15 @@
 
 namespace {
 
-using check_section_props::Bar;
+using check_section_props::PropsBar;
 using check_section_props::PropsFixture;
-using check_section_props::Rectangle;
-using check_section_props::Tendon;
+using check_section_props::PropsRectangle;
+using check_section_props::PropsTendon;
 
 class CheckSectionProps : public PropsFixture {};
 
 // Relative tolerance of the hand calculations' seven digits.
-void ExpectClose(double actual, double expected, const char* what) {
+void PropsExpectClose(double actual, double expected, const char* what) {
     EXPECT_NEAR(actual, expected, std::fabs(expected) * 5e-7 + 1e-6) << what;
 }
 
@@ -32,9 +32,9 @@ TEST_F(CheckSectionProps, APlainRectangleIsItsOwnTransformedSection) {
     EXPECT_EQ(m_section.m_dEc, 3.45e10);
     EXPECT_EQ(m_section.m_nReferSubSection, 1);
     for (const VnData::SectionPropBase* entry : {&Full(), &Effective()}) {
-        ExpectClose(entry->p0, 5.0e5, "area");
-        ExpectClose(entry->p3, 4.166667e10, "Ix");
-        ExpectClose(entry->p4, 1.041667e10, "Iy");
+        PropsExpectClose(entry->p0, 5.0e5, "area");
+        PropsExpectClose(entry->p3, 4.166667e10, "Ix");
+        PropsExpectClose(entry->p4, 1.041667e10, "Iy");
         EXPECT_NEAR(entry->p7, 0.0, 1e-9);
     }
     const VnData::SectionProperty& girder = m_section.m_mapSubSectProp[0].at("梁");
@@ -43,7 +43,7 @@ TEST_F(CheckSectionProps, APlainRectangleIsItsOwnTransformedSection) {
     EXPECT_EQ(girder.m_strMatCode, "C50");
     EXPECT_TRUE(m_section.m_mapSubSectProp[1].empty());
     // The shear-stress section is the rectangle about its own axis.
-    ExpectClose(m_section.m_WholeProp.m_dShearIx, 4.166667e10, "shear Ix");
+    PropsExpectClose(m_section.m_WholeProp.m_dShearIx, 4.166667e10, "shear Ix");
     // The road code reads the widths at the centre: 500 across, 1000 up.
     EXPECT_EQ(m_section.m_vecCenterWidth, (std::vector<double>{500.0, 1000.0}));
 }
@@ -62,7 +62,7 @@ TEST_F(CheckSectionProps, BarsConvertWithAlphaLessOneAndOnlyThoseInRangeCountEff
         SCOPED_TRACE(row.what);
         m_section.m_vecBars.clear();
         for (int i = 0; i < 5; ++i) {
-            m_section.m_vecBars.push_back(Bar(i + 1, 1, -200.0 + 100.0 * i, -450.0, 1, row.inRange));
+            m_section.m_vecBars.push_back(PropsBar(i + 1, 1, -200.0 + 100.0 * i, -450.0, 1, row.inRange));
         }
         ASSERT_TRUE(m_section.UpdateCalcEffectProp(1, &m_model, nullptr, false));
         // (5.797101 - 1) x 2454.37 = 11773.86; Y = 11773.86 x -450 / 511773.86;
@@ -77,7 +77,7 @@ TEST_F(CheckSectionProps, BarsConvertWithAlphaLessOneAndOnlyThoseInRangeCountEff
 
 // The structure block of the run with the creep moduli of the girder's
 // (section id 11) and the deck's (section id 12) right ends of element 3.
-void StoreCreepModuli(CVnResultHub& hub) {
+void PropsStoreCreepModuli(CVnResultHub& hub) {
     VnData::FemStructure structure;
     structure.m_mapBeamSectID[3] = {11, 12};
     VnData::ElementCreepModule& element = structure.m_mapCreepModule[1].m_mapElementModule[3];
@@ -93,7 +93,7 @@ TEST_F(CheckSectionProps, ADeckTransformsByItsModulusRatioAndTheCreepRunWritesOn
     ASSERT_EQ(m_hub->GetResultFile()->OpenEx(CString((folder / "creep.vn").string()), CVnDataFile::modeCalculate,
                                              CVnFileVersion::nVersion, CVnDataFile::flagCreate),
               1);
-    StoreCreepModuli(*m_hub);
+    PropsStoreCreepModuli(*m_hub);
     AddDeck();
     ASSERT_TRUE(m_section.UpdateCalcEffectProp(1, &m_model, nullptr, false));
     // n = 32500 / 34500; A = 5e5 + n 4e5; Y = n 4e5 x 600 / A.
@@ -119,10 +119,10 @@ TEST_F(CheckSectionProps, ADeckTransformsByItsModulusRatioAndTheCreepRunWritesOn
 
 TEST_F(CheckSectionProps, ACrackedOutPartKeepsItsRecordAddsNoAreaAndItsBarsConvertWithAlpha) {
     // A batten-plate concrete part is cracked out as cracked concrete is.
-    auto deck = Rectangle("板", 0.0, 600.0, 2000.0, 200.0, 0);
+    auto deck = PropsRectangle("板", 0.0, 600.0, 2000.0, 200.0, 0);
     deck->m_bBattenPlate = 1;
     AddPart(std::move(deck), "C50", 5);
-    m_section.m_vecBars = {Bar(1, 1, 0.0, 600.0, 2)};
+    m_section.m_vecBars = {PropsBar(1, 1, 0.0, 600.0, 2)};
     CVnStressPointSection points;
     Vn::VnStressPoint top(1, "T", 1);
     top.m_dZ = 500.0;
@@ -163,9 +163,9 @@ TEST_F(CheckSectionProps, GroutedTendonsConvertOpenDuctsAreDeductedAndExternalOn
         Vn::VnTendon tendon;
         double area;
     } rows[] = {
-        {"grouted", Tendon(1, 1, 0.0, -400.0, 0), (ep - 1.0) * 140.0},
-        {"duct open", Tendon(1, 1, 0.0, -400.0, 2), -2000.0},
-        {"external", Tendon(1, 2, 0.0, -400.0, 0), 0.0},
+        {"grouted", PropsTendon(1, 1, 0.0, -400.0, 0), (ep - 1.0) * 140.0},
+        {"duct open", PropsTendon(1, 1, 0.0, -400.0, 2), -2000.0},
+        {"external", PropsTendon(1, 2, 0.0, -400.0, 0), 0.0},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -177,7 +177,7 @@ TEST_F(CheckSectionProps, GroutedTendonsConvertOpenDuctsAreDeductedAndExternalOn
     }
     // Without the prestress setting no tendon counts.
     m_model.m_SynModelGeneral.m_General.m_bPreStress = 0;
-    m_section.m_vecTendons = {Tendon(1, 1, 0.0, -400.0, 2)};
+    m_section.m_vecTendons = {PropsTendon(1, 1, 0.0, -400.0, 2)};
     ASSERT_TRUE(m_section.UpdateCalcEffectProp(1, &m_model, nullptr, false));
     EXPECT_EQ(Full().p0, 5.0e5);
 }
@@ -227,7 +227,7 @@ TEST_F(CheckSectionProps, TheGrossSumTakesTheRecordsShearAreasAndLeavesCrackedOn
 TEST_F(CheckSectionProps, TheTargetElementsTraceShowsEachPartBarAndSum) {
     m_hub->Configure("[文件标记]\nStageOpera=1\nElement=3\n截面特征=1\n");
     m_section.m_nStageID = 0;
-    m_section.m_vecBars = {Bar(1, 1, 0.0, -450.0)};
+    m_section.m_vecBars = {PropsBar(1, 1, 0.0, -450.0)};
     CString text, xml;
     {
         CVnResultHub::ThreadReportFormat form(0);

@@ -16,7 +16,7 @@
 
 namespace {
 
-Vn::VnLoop Loop(std::vector<CVnPoint2D> points) {
+Vn::VnLoop ReportLoop(std::vector<CVnPoint2D> points) {
     Vn::VnLoop loop;
     loop.m_nKind = 1;
     loop.m_nSubSection = 1;
@@ -25,7 +25,7 @@ Vn::VnLoop Loop(std::vector<CVnPoint2D> points) {
 }
 
 // The report of the section as the message output writes it.
-std::string Report(const CVnCheckSection& section) {
+std::string ReportText(const CVnCheckSection& section) {
     TempFolder folder;
     const std::filesystem::path file = folder / "report.txt";
     {
@@ -35,7 +35,7 @@ std::string Report(const CVnCheckSection& section) {
     return ReadBytes(file);
 }
 
-bool Has(const std::string& text, const CString& piece) { return text.find(piece.GetString()) != std::string::npos; }
+bool ReportHas(const std::string& text, const CString& piece) { return text.find(piece.GetString()) != std::string::npos; }
 
 TEST(CheckSectionReport, TheBasicBlockNamesStateAndKindsInTheirWords) {
     CVnCheckSection section;
@@ -47,7 +47,7 @@ TEST(CheckSectionReport, TheBasicBlockNamesStateAndKindsInTheirWords) {
     Vn::VnBar bar;
     bar.m_nBarValue2 = 5;
     section.m_vecBars = {bar};
-    const std::string text = Report(section);
+    const std::string text = ReportText(section);
     for (const CString& line : {
              CString("<基本>\n<名称>1号单元右</名称>\n<阶段ID>0</阶段ID>\n<单元ID>未安装</单元ID>\n<截面形状>箱形</截面形状>\n"),
              CString("<圬工截面>否</圬工截面>\n<Ec>3.45E+10</Ec><上侧保护层厚度>35</上侧保护层厚度>"
@@ -59,9 +59,9 @@ TEST(CheckSectionReport, TheBasicBlockNamesStateAndKindsInTheirWords) {
              CString("<验算用途类型>未知</验算用途类型>\n</Steel>\n</钢筋>\n<钢束 count=\"0\">\n</钢束>\n<截面有效高度>\n"),
              CString("<截面顶点>\n<全截面 count=\"0\">\n</全截面>\n<有效截面 count=\"0\">\n</有效截面>\n</截面顶点>\n"),
          }) {
-        EXPECT_TRUE(Has(text, line)) << line.str();
+        EXPECT_TRUE(ReportHas(text, line)) << line.str();
     }
-    EXPECT_FALSE(Has(text, "<Mesh>"));
+    EXPECT_FALSE(ReportHas(text, "<Mesh>"));
 }
 
 TEST(CheckSectionReport, FoldedPlatesPrintNoSteelAndMasonryKindsTheirNames) {
@@ -81,22 +81,22 @@ TEST(CheckSectionReport, FoldedPlatesPrintNoSteelAndMasonryKindsTheirNames) {
         section.m_nShape = row.shape;
         section.m_nMasonryType = row.masonry;
         section.m_nElementID = row.element;
-        const std::string text = Report(section);
-        EXPECT_TRUE(Has(text, row.present)) << row.present;
-        EXPECT_FALSE(Has(text, row.absent)) << row.absent;
+        const std::string text = ReportText(section);
+        EXPECT_TRUE(ReportHas(text, row.present)) << row.present;
+        EXPECT_FALSE(ReportHas(text, row.absent)) << row.absent;
     }
 }
 
 TEST(CheckSectionReport, LoopsPretensionedPartsAndPlasticFactorsAreListed) {
     CVnCheckSection section;
-    section.m_vecWholeLoops = {Loop({{1.5, 2.0}, {3.0, 4.25}})};
+    section.m_vecWholeLoops = {ReportLoop({{1.5, 2.0}, {3.0, 4.25}})};
     section.m_vecPretensionSect = {2, 3};
     section.m_vecPlasticS0 = {1.0, 2.0};
     section.m_vecPlasticW0 = {3.0, 4.0};
-    const std::string text = Report(section);
-    EXPECT_TRUE(Has(text, "<预张拉截面 ID=\" 2 3\"/>\n"));
-    EXPECT_TRUE(Has(text, "<塑性系数SW>\n<上侧受拉 S0=\"1\" W0=\"3\"/>\n<下侧受拉 S0=\"2\" W0=\"4\"/>\n</塑性系数SW>\n"));
-    EXPECT_TRUE(Has(text, "<全截面 count=\"1\">\n<loop id=\"1\">\n<bSolid>1</bSolid>\n<nPartID>1</nPartID>\n"
+    const std::string text = ReportText(section);
+    EXPECT_TRUE(ReportHas(text, "<预张拉截面 ID=\" 2 3\"/>\n"));
+    EXPECT_TRUE(ReportHas(text, "<塑性系数SW>\n<上侧受拉 S0=\"1\" W0=\"3\"/>\n<下侧受拉 S0=\"2\" W0=\"4\"/>\n</塑性系数SW>\n"));
+    EXPECT_TRUE(ReportHas(text, "<全截面 count=\"1\">\n<loop id=\"1\">\n<bSolid>1</bSolid>\n<nPartID>1</nPartID>\n"
                           "<nMatID>0</nMatID>\n<Points count=\"2\">\n<Point id=\"1\" x=\"1.5\" y=\"2\"/>\n"
                           "<Point id=\"2\" x=\"3\" y=\"4.25\"/>\n</Points>\n</loop>\n</全截面>\n"));
 }
@@ -104,8 +104,8 @@ TEST(CheckSectionReport, LoopsPretensionedPartsAndPlasticFactorsAreListed) {
 TEST(CheckSectionReport, TheSummaryMirrorsXAndEndsAfterThePropertiesWithoutSteel) {
     CVnCheckSection section;
     section.m_nElementID = -3;
-    section.m_vecWholeLoops = {Loop({{10.0, 0.0}, {110.0, 0.0}, {10.0, 50.0}})};
-    section.m_vecWholeLoops.push_back(Loop({{20.0, 10.0}}));
+    section.m_vecWholeLoops = {ReportLoop({{10.0, 0.0}, {110.0, 0.0}, {10.0, 50.0}})};
+    section.m_vecWholeLoops.push_back(ReportLoop({{20.0, 10.0}}));
     section.m_vecWholeLoops.back().m_nKind = 0;
     VnData::SectionPropBase& full = section.m_WholeProp.m_vecSectProp[0];
     full.p0 = 2500.0;
@@ -135,7 +135,7 @@ TEST(CheckSectionReport, TheSummaryMirrorsXAndEndsAfterThePropertiesWithoutSteel
 
 TEST(CheckSectionReport, TheNodesOfAllLoopsAreNumberedOnFromOne) {
     CVnCheckSection section;
-    section.m_vecWholeLoops = {Loop({{0.0, 0.0}, {1.0, 0.0}}), Loop({{2.0, 3.0}})};
+    section.m_vecWholeLoops = {ReportLoop({{0.0, 0.0}, {1.0, 0.0}}), ReportLoop({{2.0, 3.0}})};
     std::map<unsigned, std::pair<double, double>> nodes;
     section.CollectNodes(nodes);
     EXPECT_EQ(nodes, (std::map<unsigned, std::pair<double, double>>{{1, {0.0, 0.0}}, {2, {1.0, 0.0}}, {3, {2.0, 3.0}}}));
@@ -143,9 +143,9 @@ TEST(CheckSectionReport, TheNodesOfAllLoopsAreNumberedOnFromOne) {
 
 // One loop 100 x 50 right of the origin meshed by two triangles (the second
 // constrained), a tendon and a bar outside the effective range.
-CVnCheckSection DrawnSection() {
+CVnCheckSection ReportDrawnSection() {
     CVnCheckSection section;
-    section.m_vecWholeLoops = {Loop({{0.0, 0.0}, {100.0, 0.0}, {100.0, 50.0}, {0.0, 50.0}})};
+    section.m_vecWholeLoops = {ReportLoop({{0.0, 0.0}, {100.0, 0.0}, {100.0, 50.0}, {0.0, 50.0}})};
     section.m_Mesh.m_vecNode = {{1, 0.0, 0.0}, {2, 100.0, 0.0}, {3, 100.0, 50.0}, {4, 0.0, 50.0}};
     section.m_Mesh.m_vecTriangle = {{1, 1, 2, 3, 1.0, 0}, {2, 1, 3, 4, 1.0, 1}};
     Vn::VnTendon tendon;
@@ -168,7 +168,7 @@ TEST(CheckSectionReport, TheDrawingHasItsTwelveLayersAndMirrorsEverythingAlike) 
         const double sign = mirror ? -1.0 : 1.0;
         TempFolder folder;
         const std::filesystem::path file = folder / "section.dxf";
-        ASSERT_TRUE(DrawnSection().ExportDxfFile(file.string(), mirror));
+        ASSERT_TRUE(ReportDrawnSection().ExportDxfFile(file.string(), mirror));
         DxfContents contents;
         ASSERT_TRUE(ReadDxf(file, contents));
         std::vector<std::pair<std::string, int>> drawn;
@@ -220,7 +220,7 @@ TEST(CheckSectionReport, TheDrawingHasItsTwelveLayersAndMirrorsEverythingAlike) 
 TEST(CheckSectionReport, ADrawingThatCannotBeWrittenFails) {
     CapturingSink sink;
     TempFolder folder;
-    EXPECT_FALSE(DrawnSection().ExportDxfFile((folder / "missing" / "section.dxf").string(), false));
+    EXPECT_FALSE(ReportDrawnSection().ExportDxfFile((folder / "missing" / "section.dxf").string(), false));
 }
 
 }  // namespace

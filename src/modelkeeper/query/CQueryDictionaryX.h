@@ -161,6 +161,22 @@ public:
                                                                 const CString& positionName, int forceIndex);
     static std::vector<CString> GetOstComparisionLoadNames(const CVNM_SynModel* model, const CString& positionName);
 
+    // Plastic hinges of the selected earthquake stages: result names
+    // ("时程分析-", "Pushover-位移-", "Pushover-强度-" + name), "name|element|L"
+    // texts of the hinges on the filter's components, the components that
+    // carry hinges (with the flag, displacement push-over ones), the push-over
+    // case a hinge is defined for (0 for none or a time-history hinge) and
+    // the components a push-over load installs (flag) or checks.
+    static std::vector<CString> GetValidHingeName(CVNM_SynModel* model, const CString& kindName,
+                                                  const CString& stageName);
+    static std::vector<CString> GetValidCompHingeName(CVNM_SynModel* model, const CString& kindName,
+                                                      const CString& stageName, const CString& filter, bool femIds);
+    static std::vector<CString> GetValidObjNameWithHinge(CVNM_SynModel* model, const CString& kindName,
+                                                         const CString& stageName, bool pushOverOnly);
+    static int GetHingeDifinePushID(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                    const CString& hingeName);
+    static std::vector<CString> GetValidPushObjName(CVNM_SynModel* model, const CString& kindName,
+                                                    const CString& stageName, const CString& loadName, bool installed);
     // The output steps of a time-history load ("T1_0") or a push-over load
     // ("Pushover-P1_位移_正向") of an earthquake stage, and the spacing of
     // its output steps (1 for push-over); -1 when the stage or the load is

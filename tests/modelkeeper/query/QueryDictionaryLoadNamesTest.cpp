@@ -177,3 +177,18 @@ TEST_F(QueryDictionaryLoadNamesTest, LiveLoadGroupsAreListedOncePerLoadType) {
     EXPECT_EQ(std::find(variable.begin(), variable.end(), CString("L1")), variable.end());
     EXPECT_EQ(std::find(variable.begin(), variable.end(), CString("阶段累计")), variable.end());
 }
+
+TEST_F(QueryDictionaryLoadNamesTest, HingesAreNamedByTheAnalysesTheyAreDefinedFor) {
+    CVND_PlasticHinge& history = Quake().m_ModelModify.m_vecPlasticHinge.emplace_back();
+    history.m_name = "H1";
+    history.m_HingeCharacter = 0;
+    history.m_pushover_hinge_feature = history.m_strength_hinge_feature = -1;
+    CVND_PlasticHinge& all = Quake().m_ModelModify.m_vecPlasticHinge.emplace_back();
+    all.m_name = "H2";
+    all.m_HingeCharacter = all.m_pushover_hinge_feature = all.m_strength_hinge_feature = 1;
+    EXPECT_EQ(CQueryDictionaryX::GetValidHingeName(&m_model, "地震阶段", "E1"),
+              (Names{"时程分析-H1", "时程分析-H2", "Pushover-位移-H2", "Pushover-强度-H2"}));
+    EXPECT_TRUE(CQueryDictionaryX::GetValidHingeName(&m_model, "地震阶段", "E9").empty());
+    // Without stage models no hinge decides a push-over case.
+    EXPECT_EQ(CQueryDictionaryX::GetHingeDifinePushID(&m_model, "地震阶段", "E1", "H2"), 0);
+}

@@ -1,0 +1,125 @@
+// The plastic hinges and push-over objects of earthquake-stage queries.
+#include "modelkeeper/core/VnCompare.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/GetHingElementID.h"
+#include "modelkeeper/model/synmodel/LoadCaseTools.h"
+#include "modelkeeper/query/CQueryDictionaryX.h"
+#include "modelkeeper/query/QueryModelLookups.h"
+#include "modelkeeper/query/QueryPushover.h"
+
+namespace {
+
+std::vector<unsigned> HingesStageNumbers(const CVNM_SynModel* model, const CString& kindName,
+                                         const CString& stageName, Vn::STAGE_TYPE& type) {
+    std::vector<unsigned> numbers;
+    CQueryDictionaryX::TransferStageTypeAndStageId(model, kindName, stageName, type, numbers);
+    return numbers;
+}
+
+const std::vector<CVND_PlasticHinge>* HingesOf(const CVNM_SynModel& model, int number) {
+    const CVNM_EarthQuakeStage* entry = loadcase_tools::EarthQuakeStageAt(model.m_EarthQuakeTable, number);
+    return entry ? &entry->GetEarthquakeStage().m_ModelModify.m_vecPlasticHinge : nullptr;
+}
+
+}  // namespace
+
+std::vector<CString> CQueryDictionaryX::GetValidHingeName(CVNM_SynModel* model, const CString& kindName,
+                                                          const CString& stageName) {
+    if (!model) return {};
+    Vn::STAGE_TYPE type = Vn::STAGE_NONE;
+    std::vector<CString> names;
+    // Whatever the stage kind, the numbers are read as earthquake stages.
+    for (const unsigned number : HingesStageNumbers(model, kindName, stageName, type)) {
+        const std::vector<CVND_PlasticHinge>* hinges = HingesOf(*model, static_cast<int>(number));
+        if (!hinges) continue;
+        for (const CVND_PlasticHinge& hinge : *hinges) {
+            if (hinge.m_HingeCharacter != -1) names.push_back("时程分析-" + hinge.m_name);
+            if (hinge.m_pushover_hinge_feature != -1) names.push_back("Pushover-位移-" + hinge.m_name);
+            if (hinge.m_strength_hinge_feature != -1) names.push_back("Pushover-强度-" + hinge.m_name);
+        }
+    }
+    return names;
+}
+
+std::vector<CString> CQueryDictionaryX::GetValidCompHingeName(CVNM_SynModel* model, const CString& kindName,
+                                                              const CString& stageName, const CString& filter,
+                                                              bool femIds) {
+    if (!model) return {};
+    Vn::STAGE_TYPE type = Vn::STAGE_NONE;
+    const std::vector<unsigned> numbers = HingesStageNumbers(model, kindName, stageName, type);
+    std::vector<CString> texts;
+    for (CVNF_Model* femModel : GetVNF_Models(model, Vn::STAGE_EARTHQUAKE, numbers)) {
+        if (!femModel) continue;
+        for (int number = 1; number <= model->m_EarthQuakeTable.size(); ++number) {
+            const std::vector<CVND_PlasticHinge>* hinges = HingesOf(*model, number);
+            if (!hinges) continue;
+            for (const CVND_PlasticHinge& hinge : *hinges) {
+                if (!filter.IsEmpty() && filter.Find(hinge.m_Node.GetComponentName().GetString()) < 0) continue;
+                const int id = femIds ? static_cast<int>(hinge.GetFemElementID(femModel))
+                                      : GetHingElementID(*femModel, hinge.m_name);
+                if (id == 0) continue;
+                CString text;
+                text.Format("%s|%d|%s", hinge.m_name.GetString(), id, hinge.getDirection(*femModel) ? "L" : "R");
+                texts.push_back(text);
+            }
+        }
+    }
+    RemoveDuplicatesKeepOrder(texts);
+    return texts;
+}
+
+std::vector<CString> CQueryDictionaryX::GetValidObjNameWithHinge(CVNM_SynModel* model, const CString& kindName,
+                                                                 const CString& stageName, bool pushOverOnly) {
+    if (!model) return {};
+    Vn::STAGE_TYPE type = Vn::STAGE_NONE;
+    const std::vector<unsigned> numbers = HingesStageNumbers(model, kindName, stageName, type);
+    std::vector<CString> names;
+    for (CVNF_Model* femModel : GetVNF_Models(model, Vn::STAGE_EARTHQUAKE, numbers)) {
+        if (!femModel) continue;
+        const std::vector<CVND_PlasticHinge>* hinges =
+            HingesOf(*model, static_cast<int>(femModel->GetFemModelIndex().m_nIndex));
+        if (!hinges) continue;
+        for (const CVND_PlasticHinge& hinge : *hinges) {
+            const CString component = hinge.m_Node.GetComponentName();
+            if (!component.IsEmpty() && (!pushOverOnly || hinge.m_pushover_hinge_feature == 1))
+                names.push_back(component);
+        }
+    }
+    RemoveDuplicatesKeepOrder(names);
+    return names;
+}
+
+int CQueryDictionaryX::GetHingeDifinePushID(const CVNM_SynModel* model, const CString& kindName,
+                                            const CString& stageName, const CString& hingeName) {
+    if (!model) return 0;
+    Vn::STAGE_TYPE type = Vn::STAGE_NONE;
+    const std::vector<unsigned> numbers = HingesStageNumbers(model, kindName, stageName, type);
+    if (type != Vn::STAGE_EARTHQUAKE) return 0;
+    for (CVNF_Model* femModel : GetVNF_Models(model, Vn::STAGE_EARTHQUAKE, numbers)) {
+        if (!femModel) continue;
+        for (int number = 1; number <= model->m_EarthQuakeTable.size(); ++number) {
+            const std::vector<CVND_PlasticHinge>* hinges = HingesOf(*model, number);
+            if (!hinges) continue;
+            for (const CVND_PlasticHinge& hinge : *hinges) {
+                if (hinge.m_name != hingeName) continue;
+                if (hinge.m_HingeCharacter == 1) return 0;
+                if (hinge.m_pushover_hinge_feature == 1)
+                    return static_cast<int>(femModel->GetFemModelIndex().m_nPushOverID);
+            }
+        }
+    }
+    return 0;
+}
+
+std::vector<CString> CQueryDictionaryX::GetValidPushObjName(CVNM_SynModel* model, const CString& kindName,
+                                                            const CString& stageName, const CString& loadName,
+                                                            bool installed) {
+    if (!model) return {};
+    Vn::STAGE_TYPE type = Vn::STAGE_NONE;
+    std::vector<unsigned> numbers = HingesStageNumbers(model, kindName, stageName, type);
+    const int pushOverCase = GetPushoverID(model, type, numbers, loadName, true);
+    return installed ? GetPushoverInstallCompNames(model, numbers, installed, pushOverCase)
+                     : GetPushoverCheckCompNames(model, numbers, installed, pushOverCase);
+}

@@ -9,7 +9,7 @@
 namespace {
 
 constexpr double kNear = 1e-4;
-constexpr double kHalfRoot2 = 0.70710678;
+constexpr double kCurveAxesTestHalfRoot2 = 0.70710678;
 constexpr double kHalfRoot3 = 0.86602540;
 
 void ExpectNear(const CVnPoint3D& actual, const CVnPoint3D& expected)
@@ -38,8 +38,8 @@ TEST(CurveAxes, LocalSystemFromDirection)
         {{2, 0, 0}, 0, 0, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
         // Mode 0 keeps Y horizontal: the angle is not used.
         {{1, 0, 0}, 45, 0, {1, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-        {{1, 0, 1}, 0, 0, {kHalfRoot2, 0, kHalfRoot2}, {0, 1, 0}, {-kHalfRoot2, 0, kHalfRoot2}},
-        {{1, 0, 1}, 0, 2, {kHalfRoot2, 0, kHalfRoot2}, {0, 1, 0}, {-kHalfRoot2, 0, kHalfRoot2}},
+        {{1, 0, 1}, 0, 0, {kCurveAxesTestHalfRoot2, 0, kCurveAxesTestHalfRoot2}, {0, 1, 0}, {-kCurveAxesTestHalfRoot2, 0, kCurveAxesTestHalfRoot2}},
+        {{1, 0, 1}, 0, 2, {kCurveAxesTestHalfRoot2, 0, kCurveAxesTestHalfRoot2}, {0, 1, 0}, {-kCurveAxesTestHalfRoot2, 0, kCurveAxesTestHalfRoot2}},
         {{0, 0, 1}, 90, 0, {0, 0, 1}, {-1, 0, 0}, {0, -1, 0}},
         // Vertical within the sine 0.001: Y is global Y turned by the angle.
         {{0.0005, 0, 1}, 90, 0, {0.0005, 0, 1}, {-1, 0, 0.0005}, {0, -1, 0}},
@@ -207,7 +207,7 @@ TEST(CurveAxes, RealPositionAlongAnInclinedTube)
         const char* dir;
         double expected;
     };
-    for (const Row& row : {Row{"L", 12}, Row{"Y", 12}, Row{"X", 10 + 2 * kHalfRoot2}, Row{"Z", 10 + 2 * kHalfRoot2}}) {
+    for (const Row& row : {Row{"L", 12}, Row{"Y", 12}, Row{"X", 10 + 2 * kCurveAxesTestHalfRoot2}, Row{"Z", 10 + 2 * kCurveAxesTestHalfRoot2}}) {
         curve.m_strCurveDir = row.dir;
         EXPECT_NEAR(curve.GetRealPos(10, 2, inclined, true), row.expected, 1e-6) << row.dir;
     }

@@ -12,7 +12,7 @@ using curvetest::Key;
 
 namespace {
 
-constexpr double kHalfRoot2 = 0.70710678;
+constexpr double kCurveTangentTestHalfRoot2 = 0.70710678;
 
 void ExpectTangentPoint(const CDblPoint3& actual, const CDblPoint3& expected, double tolerance = 1e-6)
 {
@@ -49,7 +49,7 @@ TEST(CurveTangent, PolylineTangentsAtChordsAndKeyPoints)
     ASSERT_TRUE(corner.m_bPlanar);
     const TangentCase cases[] = {
         {{5, 0, 0}, 1, {1, 0, 0}},
-        {{10, 0, 0}, 2, {kHalfRoot2, kHalfRoot2, 0}},
+        {{10, 0, 0}, 2, {kCurveTangentTestHalfRoot2, kCurveTangentTestHalfRoot2, 0}},
         // The last key point gives its chord vector itself.
         {{10, 10, 0}, 1, {0, 10, 0}},
         {{12, 10, 0}, 1, {0, 10, 0}},

@@ -16,7 +16,7 @@ using namespace mesher_test;
 namespace
 {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kMesherPropertiesTestPi = std::numbers::pi;
 
 struct Meshed
 {
@@ -51,7 +51,7 @@ Outline RegularPolygon(double radius, int sides)
     Outline outline;
     std::vector<std::pair<double, double>> points;
     for (int i = 0; i < sides; ++i)
-        points.emplace_back(radius * std::cos(2 * kPi * i / sides), radius * std::sin(2 * kPi * i / sides));
+        points.emplace_back(radius * std::cos(2 * kMesherPropertiesTestPi * i / sides), radius * std::sin(2 * kMesherPropertiesTestPi * i / sides));
     outline.boundary = AddRing(outline, points);
     return outline;
 }
@@ -112,7 +112,7 @@ TEST(MesherProperties, CircleGivesItsPolarMoment)
     const int sides = 144;
     CSectionProperties engine;
     ASSERT_TRUE(LoadEngine(engine, MeshOf(RegularPolygon(radius, sides), 4000)));
-    const double alpha = 2 * kPi / sides;
+    const double alpha = 2 * kMesherPropertiesTestPi / sides;
     const double polygonPolar = sides * std::pow(radius, 4) * std::sin(alpha) * (2 + std::cos(alpha)) / 12;
     double iyy = 0.0;
     double izz = 0.0;

@@ -13,7 +13,7 @@ using section_test::Mesh;
 namespace
 {
 
-constexpr double kPi = std::numbers::pi;
+constexpr double kSectionBasicTestPi = std::numbers::pi;
 
 // Opens the engine's state to the tests.
 class SectionProbe : public CSectionProperties
@@ -76,10 +76,10 @@ TEST(SectionBasic, TurnedRectangleKeepsItsPrincipalMoments)
     const Basic expected = BasicOf(reference);
 
     SectionProbe turned;
-    ASSERT_TRUE(turned.Set_Section(section_test::Placed(flat, kPi / 6, 1.0, 1000.0, -500.0).nodes, flat.elements));
+    ASSERT_TRUE(turned.Set_Section(section_test::Placed(flat, kSectionBasicTestPi / 6, 1.0, 1000.0, -500.0).nodes, flat.elements));
     const Basic b = BasicOf(turned);
-    EXPECT_NEAR(turned.Angle(), kPi / 6, 1e-12);
-    EXPECT_NEAR(b.angle, 1000 * kPi / 6, 1e-9);
+    EXPECT_NEAR(turned.Angle(), kSectionBasicTestPi / 6, 1e-12);
+    EXPECT_NEAR(b.angle, 1000 * kSectionBasicTestPi / 6, 1e-9);
     EXPECT_NEAR(b.yc, 1000.0, 1e-9);
     EXPECT_NEAR(b.zc, -500.0, 1e-9);
     EXPECT_NEAR(b.iyy / expected.iyy, 1.0, 1e-12);
@@ -89,24 +89,24 @@ TEST(SectionBasic, TurnedRectangleKeepsItsPrincipalMoments)
     // A principal-axis pair turned back gives the centroidal pair.
     double y = 100.0, z = 0.0;
     turned.Rota2NoRota(y, z);
-    EXPECT_NEAR(y, 100 * std::cos(kPi / 6), 1e-9);
-    EXPECT_NEAR(z, 100 * std::sin(kPi / 6), 1e-9);
+    EXPECT_NEAR(y, 100 * std::cos(kSectionBasicTestPi / 6), 1e-9);
+    EXPECT_NEAR(z, 100 * std::sin(kSectionBasicTestPi / 6), 1e-9);
 }
 
 TEST(SectionBasic, PrincipalAngleOfASmallSectionIsItsTrueAngle)
 {
     // A 20 x 10 mm plate turned by 30 degrees: its second moments are below
     // 1e-8 m^4, so a fixed tolerance would call it 45 degrees.
-    const Mesh plate = section_test::Placed(section_test::Rectangle(20, 10, 8, 4), kPi / 6);
+    const Mesh plate = section_test::Placed(section_test::Rectangle(20, 10, 8, 4), kSectionBasicTestPi / 6);
     SectionProbe engine;
     ASSERT_TRUE(engine.Set_Section(plate.nodes, plate.elements));
-    EXPECT_NEAR(engine.Angle(), kPi / 6, 1e-9);
+    EXPECT_NEAR(engine.Angle(), kSectionBasicTestPi / 6, 1e-9);
 
     // Equal moments with a product moment: 45 degrees exactly.
     const Mesh square = section_test::GridMesh(section_test::Spaced(0, 100, 4), section_test::Spaced(0, 100, 4),
                                                [](double y, double z) { return !(y > 50 && z < 50); });
     ASSERT_TRUE(engine.Set_Section(square.nodes, square.elements));
-    EXPECT_EQ(engine.Angle(), kPi / 4);
+    EXPECT_EQ(engine.Angle(), kSectionBasicTestPi / 4);
 }
 
 TEST(SectionBasic, WeightsScaleEveryIntegral)
@@ -387,7 +387,7 @@ TEST(SectionBasic, DisconnectedMeshIsRefusedBySolverNotAnsweredWithNoise)
 // metre figures read as millimetres) must give the same results, scaled.
 TEST(SectionBasic, ResultsScaleWithTheUnitOfTheSection)
 {
-    const Mesh unit = section_test::Placed(section_test::Channel(2.0, 1.0, 0.1, 0.1, 2, 0.05), kPi / 9);
+    const Mesh unit = section_test::Placed(section_test::Channel(2.0, 1.0, 0.1, 0.1, 2, 0.05), kSectionBasicTestPi / 9);
     const Mesh millimetres = section_test::Placed(unit, 0.0, 1000.0);
     struct Results
     {
@@ -410,8 +410,8 @@ TEST(SectionBasic, ResultsScaleWithTheUnitOfTheSection)
         EXPECT_TRUE(engine.Shear_Cent2(r.ys2, r.zs2));
         // A point in the web, given in the section's own unit.
         double y = 0.03 * scale, z = 0.4 * scale;
-        double turnedY = y * std::cos(kPi / 9) - z * std::sin(kPi / 9);
-        double turnedZ = y * std::sin(kPi / 9) + z * std::cos(kPi / 9);
+        double turnedY = y * std::cos(kSectionBasicTestPi / 9) - z * std::sin(kSectionBasicTestPi / 9);
+        double turnedZ = y * std::sin(kSectionBasicTestPi / 9) + z * std::cos(kSectionBasicTestPi / 9);
         EXPECT_TRUE(engine.Taoxy_Taoxz(turnedY, turnedZ, r.j, r.tao, other));
         EXPECT_TRUE(engine.Shear_Taoxy_Taoxz(turnedY, turnedZ, 0.0, 1.0, other, r.shear));
         EXPECT_TRUE(engine.w_yz(turnedY, turnedZ, r.ys, r.zs, r.wi, r.omega));
@@ -423,7 +423,7 @@ TEST(SectionBasic, ResultsScaleWithTheUnitOfTheSection)
         EXPECT_NEAR(smallValue * factor / largeValue, 1.0, 1e-6) << name;
     };
     EXPECT_NEAR(small.basic.angle, large.basic.angle, 1e-9);
-    EXPECT_NEAR(large.basic.angle, 1000 * kPi / 9, 1e-6);
+    EXPECT_NEAR(large.basic.angle, 1000 * kSectionBasicTestPi / 9, 1e-6);
     expectScaled(small.basic.area, large.basic.area, 1e6, "area");
     expectScaled(small.basic.iyy, large.basic.iyy, 1e12, "Iyy");
     expectScaled(small.basic.izz, large.basic.izz, 1e12, "Izz");

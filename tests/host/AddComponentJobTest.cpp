@@ -25,7 +25,7 @@ namespace {
 using namespace host_test;
 using testing::HasSubstr;
 
-const std::string kCode = Utf8(u8"2018公路规范");
+const std::string kAddComponentJobTestCode = Utf8(u8"2018公路规范");
 const std::string kModel = Utf8(u8"主桥");
 
 VnCompNodeData NodeRow(const char* position, double millimetres, const char* feature) {
@@ -64,7 +64,7 @@ class AddComponentJob : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(Run({"new", "p.vnr"}).status, kDone);
-        ASSERT_EQ(Run({"add-model", "p.vnr", kModel, kCode}).status, kDone);
+        ASSERT_EQ(Run({"add-model", "p.vnr", kModel, kAddComponentJobTestCode}).status, kDone);
         FillGirder(m_girder);
         WriteBytes(m_folder / "girder.json", ComponentJson(m_girder));
     }

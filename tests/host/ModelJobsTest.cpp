@@ -16,7 +16,7 @@ using testing::HasSubstr;
 
 namespace {
 
-const std::string kCode = Utf8(u8"2018公路规范");
+const std::string kModelJobsTestCode = Utf8(u8"2018公路规范");
 
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
@@ -37,7 +37,7 @@ class ModelJobs : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(Run({"new", "p.vnr"}).status, kDone);
-        const HostRun added = Run({"add-model", "p.vnr", Utf8(u8"主桥"), kCode});
+        const HostRun added = Run({"add-model", "p.vnr", Utf8(u8"主桥"), kModelJobsTestCode});
         ASSERT_EQ(added.status, kDone) << added.err;
     }
 
@@ -60,7 +60,7 @@ TEST_F(ModelJobs, AddModelWritesTheDesignCodes) {
     EXPECT_EQ(ReadBytes(m_folder / "p.vnr"), data);
     const HostRun info = Run({"info", "p.vnr"});
     EXPECT_EQ(info.status, kDone);
-    EXPECT_THAT(info.out, HasSubstr(Utf8(u8"主桥  规范: ") + kCode));
+    EXPECT_THAT(info.out, HasSubstr(Utf8(u8"主桥  规范: ") + kModelJobsTestCode));
 }
 
 // A model's results go to a folder named after it, with the characters a
@@ -152,7 +152,7 @@ TEST_F(ModelJobs, MaterialsListsTheDefinitionsWithTheirValues) {
     ASSERT_EQ(listing.status, kDone) << listing.err;
     const std::vector<std::string> lines = Lines(listing.out);
     ASSERT_GE(lines.size(), 2u);
-    EXPECT_EQ(lines[0], Utf8(u8"模型: 主桥  规范: ") + kCode);
+    EXPECT_EQ(lines[0], Utf8(u8"模型: 主桥  规范: ") + kModelJobsTestCode);
     EXPECT_EQ(lines[1].rfind(Utf8(u8"材料: 21 "), 0), 0u) << lines[1];
     struct Case {
         std::string definition;

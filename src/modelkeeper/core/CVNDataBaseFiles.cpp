@@ -36,7 +36,7 @@ using hostlink::kMessageWarning;
 namespace {
 
 constexpr int kArchiveBufferSize = 4096;
-constexpr UINT kMaxErrorText = 256;
+constexpr UINT kCVNDataBaseFilesMaxErrorText = 256;
 
 enum LoadFailure { kLoadNone, kLoadCannotOpen, kLoadNotProject, kLoadException };
 
@@ -61,8 +61,8 @@ bool IniSwitch(const char* key) {
 }
 
 CString ErrorText(const CException* exception) {
-    char text[kMaxErrorText] = {};
-    exception->GetErrorMessage(text, kMaxErrorText);
+    char text[kCVNDataBaseFilesMaxErrorText] = {};
+    exception->GetErrorMessage(text, kCVNDataBaseFilesMaxErrorText);
     return text;
 }
 

@@ -28,7 +28,7 @@ namespace {
 constexpr const char* kProjectKey = "project";
 constexpr char kProjectKind[4] = {'V', 'N', '4', 0};
 constexpr char kCacheKind[4] = {'V', 'C', '4', 0};
-constexpr int kCacheVersion = 2;
+constexpr int kCVnManagerCacheVersion = 2;
 constexpr int kLiteVersion = 2;
 constexpr int kFirstVersionWithStamp = 400;
 constexpr int kFirstVersionWithRelations = 411;
@@ -214,7 +214,7 @@ void CVnManager::Serialize(CArchive& ar) {
 
 void CVnManager::SerializeCacheData(CArchive& ar) {
     CVNMObject::SerializeCacheData(ar);
-    int version = kCacheVersion;
+    int version = kCVnManagerCacheVersion;
     if (ar.IsStoring()) {
         WriteKind(ar, kCacheKind);
         ar << version << m_strCacheGuid;
@@ -223,7 +223,7 @@ void CVnManager::SerializeCacheData(CArchive& ar) {
             vn_print_info(hostlink::kMessageWarning, "不是Varnel4缓存数据文件，打开失败");
             return;
         }
-        version = SerializeVersion(ar, kCacheVersion);
+        version = SerializeVersion(ar, kCVnManagerCacheVersion);
         ar >> m_strCacheGuid;
     }
     // A cache of another save belongs to another state of the project: its

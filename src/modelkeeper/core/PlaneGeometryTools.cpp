@@ -16,7 +16,7 @@
 namespace {
 
 // How far a stiffener's foot may lie off its plate.
-constexpr double kOnPlateTolerance = 0.01;
+constexpr double kPlaneGeometryToolsOnPlateTolerance = 0.01;
 // A gap below this is no gap.
 constexpr double kNoGap = 1e-10;
 // How far an arc segment's start may lie from its first parameter's point
@@ -24,7 +24,7 @@ constexpr double kNoGap = 1e-10;
 constexpr double kArcStartTolerance = 0.001;
 // Side tolerance of the fillet's reference line, and how far the reference
 // line reaches.
-constexpr double kSideTolerance = 0.01;
+constexpr double kPlaneGeometryToolsSideTolerance = 0.01;
 constexpr double kReferenceReach = 500000;
 // Legs closer to parallel than this (sine of half their angle) have no fillet.
 constexpr double kParallelLegs = 1e-12;
@@ -37,7 +37,7 @@ struct Normals {
 // The unit normals of the base line, or false (after the message when the
 // point is off the line) when no perpendicular can be laid there.
 bool PrepareNormals(const CLine2& base, const CDblPoint& point, Normals& normals) {
-    if (!base.IsPointOnSegment(point, kOnPlateTolerance)) {
+    if (!base.IsPointOnSegment(point, kPlaneGeometryToolsOnPlateTolerance)) {
         vn_print_info(hostlink::kMessageError, "布置加劲肋不在母板上");
         return false;
     }
@@ -59,7 +59,7 @@ CLine2 GappedSide(const CDblPoint& point, const CDblPoint& normal, double length
 // The direction angle of a point about the origin in [0, 2*pi).
 double DirectionAngle(const CDblPoint& point, const CLine2& reference) {
     const double angle = std::acos(std::clamp(point.x / point.Length(), -1.0, 1.0));
-    return reference.WhichSide(point, kSideTolerance) == 1 ? 2 * std::numbers::pi - angle : angle;
+    return reference.WhichSide(point, kPlaneGeometryToolsSideTolerance) == 1 ? 2 * std::numbers::pi - angle : angle;
 }
 
 double ReduceOnce(double angle) { return angle >= 2 * std::numbers::pi ? angle - 2 * std::numbers::pi : angle; }

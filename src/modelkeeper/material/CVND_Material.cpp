@@ -18,9 +18,9 @@ IMPLEMENT_SERIAL(CVND_Material, CObject, 1)
 
 namespace {
 
-constexpr int kArchiveVersion = 5;
+constexpr int kMaterialArchiveVersion = 5;
 constexpr double kMegaPascal = 1000000.0;
-constexpr double kGravity = 9.8;
+constexpr double kMaterialGravity = 9.8;
 // A stored shear modulus this close to 0 stands for none given.
 constexpr double kNoShearModulus = 1e-6;
 
@@ -66,14 +66,14 @@ void CVND_Material::Copy(const CVND_Material& other) {
 
 void CVND_Material::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar << kArchiveVersion;
+        ar << kMaterialArchiveVersion;
         m_MatInfo.Serialize(ar);
         ar << m_strCodeName << m_strRemarks;
         ar << m_fE << m_fG << m_fAlfa << m_fPossion << m_fGama;
         ar << static_cast<int>(m_nID) << m_fExtraValue << m_nFactorSwitch << m_fFactor1 << m_fFactor2;
         return;
     }
-    const int version = SerializeVersion(ar, kArchiveVersion);
+    const int version = SerializeVersion(ar, kMaterialArchiveVersion);
     m_MatInfo.Serialize(ar);
     ar >> m_strCodeName >> m_strRemarks;
     ar >> m_fE >> m_fG >> m_fAlfa >> m_fPossion >> m_fGama;
@@ -136,7 +136,7 @@ double CVND_Material::GetG() const {
     return m_fG * kMegaPascal;
 }
 
-double CVND_Material::GetMass() const { return m_fGama * 1000.0 / kGravity; }
+double CVND_Material::GetMass() const { return m_fGama * 1000.0 / kMaterialGravity; }
 
 CVND_Material* CVND_Material::CreateMaterialObject(VND_MatType type) {
     CVND_Material* material = nullptr;

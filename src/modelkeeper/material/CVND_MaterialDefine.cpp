@@ -10,7 +10,7 @@
 
 namespace {
 constexpr int kMaterialDefineArchiveVersion = 5;
-constexpr double kValueTolerance = 1e-6;
+constexpr double kMaterialDefineValueTolerance = 1e-6;
 }  // namespace
 
 CVND_MaterialDefine::CVND_MaterialDefine(const CString& name, VND_MatType type, const CString& codeName,
@@ -64,8 +64,8 @@ void CVND_MaterialDefine::FromJsonValue(const Json::Value& value) {
 
 bool CVND_MaterialDefine::IsDataSame(const CVND_MaterialDefine& other) const {
     return m_MatInfo.IsDataSame(other.m_MatInfo) && m_strCodeName == other.m_strCodeName &&
-           m_strRemarks == other.m_strRemarks && IsSameDouble(m_fExtraValue, other.m_fExtraValue, kValueTolerance) &&
+           m_strRemarks == other.m_strRemarks && IsSameDouble(m_fExtraValue, other.m_fExtraValue, kMaterialDefineValueTolerance) &&
            m_nFactorSwitch == other.m_nFactorSwitch && m_nID == other.m_nID &&
-           IsSameDouble(m_fFactor1, other.m_fFactor1, kValueTolerance) &&
-           IsSameDouble(m_fFactor2, other.m_fFactor2, kValueTolerance);
+           IsSameDouble(m_fFactor1, other.m_fFactor1, kMaterialDefineValueTolerance) &&
+           IsSameDouble(m_fFactor2, other.m_fFactor2, kMaterialDefineValueTolerance);
 }

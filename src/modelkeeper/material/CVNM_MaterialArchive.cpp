@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kMaterialArchiveArchiveVersion = 2;
-constexpr int kCacheVersion = 1;
+constexpr int kMaterialArchiveCacheVersion = 1;
 
 // Tables of version 1 stored no ids; each material then gets a new one of
 // the project.
@@ -71,7 +71,7 @@ void CVNM_Material::SerializeMaterials(CArchive& ar) {
 
 void CVNM_Material::SerializeCacheData(CArchive& ar) {
     CVNMObject::SerializeCacheData(ar);
-    SerializeVersion(ar, kCacheVersion);
+    SerializeVersion(ar, kMaterialArchiveCacheVersion);
 }
 
 // The definitions follow the materials under their member name: the

@@ -6,14 +6,14 @@
 using vnrecord::SerializeValue;
 
 namespace {
-constexpr int kVersion = 2;
+constexpr int kStageSettingVersion = 2;
 // Member 08 joined the record with its second version, stored after 05.
 constexpr int kItem08Version = 2;
 }  // namespace
 
 void CVND_StageSetting::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kVersion);
-    if (version != 1 && version != kVersion) ThrowUnknownVersion(ar);
+    const int version = SerializeVersion(ar, kStageSettingVersion);
+    if (version != 1 && version != kStageSettingVersion) ThrowUnknownVersion(ar);
     SerializeValue(ar, m_nItem01);
     SerializeValue(ar, m_dItem02);
     SerializeValue(ar, m_nItem03);

@@ -22,7 +22,7 @@ const unsigned RefComList::m_sVersion = 3;
 
 namespace {
 
-constexpr double kFullTurn = 6.283185307179586;
+constexpr double kRefComListFullTurn = 6.283185307179586;
 // Without a spacing a circle takes this many bars.
 constexpr int kDefaultCircleCount = 4;
 // The sentinel frame lines of the Y groups.
@@ -181,7 +181,7 @@ static double CircleCircumference(const ConstructionLineMap& lines, double cover
         return found == lines.end() ? 0.0 : found->second.m_Curve.StartPoint().y;
     };
     const double radius = std::fabs(height("顶缘线") - height("底缘线")) / 2 - std::fabs(cover);
-    return radius * kFullTurn;
+    return radius * kRefComListFullTurn;
 }
 
 int RefComList::CalcCircleLayoutSteelCount(double cover, double spacing) const {

@@ -11,7 +11,7 @@ namespace VnData {
 
 namespace {
 
-constexpr std::size_t kNameBytes = 8;  // an empty name: its 64-bit length
+constexpr std::size_t kVnCombListNameBytes = 8;  // an empty name: its 64-bit length
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void VnCombList::Write(CVnBlockFile* file) const {
 
 bool VnCombList::Read(CVnBlockFile* file) {
     std::uint64_t count = 0;
-    if (!file->ReadData(count) || !vncontainer::CheckCount(file, count, kNameBytes)) return false;
+    if (!file->ReadData(count) || !vncontainer::CheckCount(file, count, kVnCombListNameBytes)) return false;
     std::vector<CString> names(static_cast<std::size_t>(count));
     for (CString& name : names) {
         if (!file->ReadData(name)) return false;

@@ -13,7 +13,7 @@ constexpr int kDisplaceRowsStart = 72;
 // The least a stored record takes: its mode and its first 12 values.
 constexpr std::size_t kRecordBytes = sizeof(int) + kStateValues * sizeof(double);
 // The least a stored element takes: its id and two empty lists.
-constexpr std::size_t kElementBytes = sizeof(int) + 2 * sizeof(unsigned long long);
+constexpr std::size_t kVnHingeResultsElementBytes = sizeof(int) + 2 * sizeof(unsigned long long);
 
 // The first value of row k (1 to 12) of the kind, or of the one state in mode 0.
 std::size_t RowStart(int mode, int k, bool displace) {
@@ -130,7 +130,7 @@ void VnHingeResults::Write(CVnBlockFile* file) const {
 
 void VnHingeResults::Read(CVnBlockFile* file) {
     unsigned long long count = 0;
-    if (!file->ReadData(m_nKind) || !vncontainer::ReadCount(file, count, kElementBytes)) return;
+    if (!file->ReadData(m_nKind) || !vncontainer::ReadCount(file, count, kVnHingeResultsElementBytes)) return;
     for (unsigned long long i = 0; i < count; ++i) {
         int element = 0;
         if (!file->ReadData(element) || !m_mapElement[element].Read(file)) return;

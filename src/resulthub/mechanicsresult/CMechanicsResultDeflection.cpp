@@ -15,8 +15,8 @@ namespace {
 
 // The factor types of the largest and the smallest My, whose factors the
 // deflection takes.
-constexpr int kMaxMy = 9;
-constexpr int kMinMy = 10;
+constexpr int kCMechanicsResultDeflectionMaxMy = 9;
+constexpr int kCMechanicsResultDeflectionMinMy = 10;
 constexpr int kDeflection = 1;
 constexpr int kPreCamber = 0;
 // The accumulated case of a stage, under its system name.
@@ -45,9 +45,9 @@ bool CMechanicsResult::GetFlexivityFactor(const CString& component, const Vn::Co
         // One working record through both lookups: a failed lookup keeps
         // what the record held.
         VnData::VnCompFlexIncreFactor record;
-        const bool foundMax = block->Find(component, kMaxMy, record);
+        const bool foundMax = block->Find(component, kCMechanicsResultDeflectionMaxMy, record);
         const double first = record.m_dFactor;
-        const bool foundMin = block->Find(component, kMinMy, record);
+        const bool foundMin = block->Find(component, kCMechanicsResultDeflectionMinMy, record);
         found = foundMax || foundMin;
         if (found) {
             factor = std::max(first, record.m_dFactor);

@@ -34,9 +34,9 @@
 
 namespace {
 
-constexpr int kComponentCount = 6;
+constexpr int kCMechanicsResultDisplaceChecksComponentCount = 6;
 // The variant of a spectrum case that combines all three directions.
-constexpr int kAllDirections = 2;
+constexpr int kCMechanicsResultDisplaceChecksAllDirections = 2;
 
 // The stage model of the earthquake stage and push-over case (0: none).
 const CVNF_Model* QuakeModel(const CVNM_SynModel& model, int quakeStage, unsigned pushover) {
@@ -128,7 +128,7 @@ bool CMechanicsResult::GetElementCheckDisplace(unsigned element, bool left, int 
 
     std::vector<double> candidates;
     for (const bool maximum : {false, true}) {
-        for (int envelope = 1; envelope <= kComponentCount; ++envelope) {
+        for (int envelope = 1; envelope <= kCMechanicsResultDisplaceChecksComponentCount; ++envelope) {
             CVnDataIndex path;
             path.SetEarthQuakeSummaryPath(envelope, maximum, true, false, static_cast<unsigned>(quakeStage));
             const auto* results = dynamic_cast<const VnData::ElementResults*>(m_ResultFile.ReadResult(path, -1));
@@ -177,13 +177,13 @@ bool CMechanicsResult::GetSpectrumCombDisplace(unsigned element, bool left, int 
     settings.GetSpectrums(cases);
     for (std::size_t i = 0; i < cases.size(); ++i) {
         VnData::MultiDirectEffect effect;
-        for (int direction = 0; direction <= kAllDirections; ++direction) {
+        for (int direction = 0; direction <= kCMechanicsResultDisplaceChecksAllDirections; ++direction) {
             VnData::Displace displace;
             if (GetElementSpectrumDisplace(element, left, quakeStage, cases[i].m_nIndex, direction, displace))
                 effect.SetDisplace(direction, displace);
         }
         effect.UpdateMultiDirection(settings.m_eDirCombMethod, settings.m_eEffectNegativeRule,
-                                    settings.GetDirectionCombFactor(), kAllDirections);
+                                    settings.GetDirectionCombFactor(), kCMechanicsResultDisplaceChecksAllDirections);
         std::array<double, 3> combined{};
         effect.GetMaxDisplace(combined[0], combined[1], combined[2]);
         for (int k = 0; k < 3; ++k) out[k] = i == 0 ? combined[k] : std::max(out[k], combined[k]);

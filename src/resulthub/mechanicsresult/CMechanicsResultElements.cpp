@@ -16,10 +16,10 @@
 
 namespace {
 
-constexpr double kZeroFactor = 1e-30;
+constexpr double kCMechanicsResultElementsZeroFactor = 1e-30;
 constexpr int kMyColumn = 4;
 
-bool IsZero(double factor) { return std::fabs(factor) <= kZeroFactor; }
+bool IsZero(double factor) { return std::fabs(factor) <= kCMechanicsResultElementsZeroFactor; }
 
 // Forces of both element ends from the blocks that share the effect
 // collection; live-load envelopes and shear-span zones have no block class

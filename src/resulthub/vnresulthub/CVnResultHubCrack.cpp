@@ -21,7 +21,7 @@ namespace {
 
 constexpr double kMetresPerMillimetre = 0.001;
 // A permitted width or a span below this is none.
-constexpr double kNoValue = 1e-30;
+constexpr double kCVnResultHubCrackNoValue = 1e-30;
 // The member-type codes of the railway members whose crack width takes the
 // factors A2, A3 and mu: the prestressed kinds.
 constexpr int kRailFactorTypes[] = {3, 20, 24, 27, 28};
@@ -113,7 +113,7 @@ bool CVnResultHub::GetCrackCalcParam(const CVNF_Element* element, const CString&
         if (section && HasCodeSteel(code, *section, GetLongiSteelAndTendon())) {
             double width = 0.0;
             settings->GetPermittedCrackWidth(checkType, environment, shortComb, width, 0);
-            if (std::fabs(width) >= kNoValue) check.m_dPermitWidth = width;
+            if (std::fabs(width) >= kCVnResultHubCrackNoValue) check.m_dPermitWidth = width;
         }
     } else if (!settings->GetPermittedCrackWidth(checkType, environment, shortComb, check.m_dPermitWidth, 0)) {
         complete = false;  // reported by the settings; the width is 0
@@ -133,7 +133,7 @@ void CVnResultHub::FillCrackParam(const CVNF_Element* element, bool left, VnData
     if (!component) return;
     bool cantilever = false;
     const double span = component->GetSpan(element->GetCompElement(), &cantilever) * kMetresPerMillimetre;
-    if (std::fabs(span) < kNoValue) return;
+    if (std::fabs(span) < kCVnResultHubCrackNoValue) return;
     check.m_bCantilever = cantilever;
     check.m_dSpan = span;
     const CVnCheckSection* section = GetCheckSection(element->GetFemID(), left, 0, false);

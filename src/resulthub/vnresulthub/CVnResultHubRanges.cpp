@@ -25,7 +25,7 @@ constexpr double kSamePosition = 1e-6;
 // the two ends that meet at one node.
 constexpr double kCoincident = 1e-30;
 // A value below this is none, and its neighbour stands for it.
-constexpr double kNoValue = 1e-30;
+constexpr double kCVnResultHubRangesNoValue = 1e-30;
 
 // The settings' limits, with the values they take when not set.
 constexpr const char* kAbruptRatioKey = "高度突变值的最大比例";
@@ -34,8 +34,8 @@ constexpr const char* kVariableRatioKey = "截面变高最大比例";
 constexpr double kVariableRatio = 0.5;
 
 // Envelope selectors of the smallest and largest My and Mz.
-constexpr int kMinMy = 10;
-constexpr int kMaxMy = 9;
+constexpr int kCVnResultHubRangesMinMy = 10;
+constexpr int kCVnResultHubRangesMaxMy = 9;
 constexpr int kMinMz = 12;
 constexpr int kMaxMz = 11;
 constexpr int kShearY = 1;
@@ -73,7 +73,7 @@ double Interpolate(double x0, double v0, double x1, double v1, double x) {
 // neighbour's. Two records at one position give no slope: the record keeps
 // its value.
 double ClipValue(double x0, double v0, double x1, double v1, double x, bool zeroIsNone) {
-    if (zeroIsNone && std::fabs(v0) < kNoValue) v0 = v1;
+    if (zeroIsNone && std::fabs(v0) < kCVnResultHubRangesNoValue) v0 = v1;
     if (std::fabs(x1 - x0) < kSamePosition) return v0;
     return Interpolate(x0, v0, x1, v1, x);
 }
@@ -240,7 +240,7 @@ bool CVnResultHub::GetRangePrestressLevel(CVNF_Model* model, const Vn::CombCase&
                                           const std::vector<int>& elements, bool momentY,
                                           CR93002018_Section& largest, CR93002018_Section& smallest) const {
     const int component = momentY ? kMomentY : kMomentZ;
-    const int selectors[2] = {momentY ? kMinMy : kMinMz, momentY ? kMaxMy : kMaxMz};
+    const int selectors[2] = {momentY ? kCVnResultHubRangesMinMy : kMinMz, momentY ? kCVnResultHubRangesMaxMy : kMaxMz};
     // One list over both passes: the smallest is taken after the first, the
     // largest after the second.
     std::vector<MomentRecord> records;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kComponentCount = 6;
+constexpr int kCVnResultHubSeismicDisplaceComponentCount = 6;
 constexpr int kLocalY = 1;
 constexpr int kLocalZ = 2;
 
@@ -39,7 +39,7 @@ bool CVnResultHub::GetAbsMaxOfLocalAseimicDisplace(int quakeStage, const CString
     // first; a missing one is skipped.
     std::vector<const VnData::ElementResults*> blocks;
     for (const bool maximum : {false, true}) {
-        for (int envelope = 1; envelope <= kComponentCount; ++envelope) {
+        for (int envelope = 1; envelope <= kCVnResultHubSeismicDisplaceComponentCount; ++envelope) {
             CVnDataIndex path;
             path.SetEarthQuakeSummaryPath(envelope, maximum, true, false, static_cast<unsigned>(quakeStage));
             if (const auto* block = dynamic_cast<const VnData::ElementResults*>(m_ResultFile.ReadResult(path, -1)))

@@ -21,7 +21,7 @@ namespace {
 
 using Strings = std::vector<CString>;
 
-constexpr unsigned kNoId = 0xFFFFFFFFu;
+constexpr unsigned kComponentLinkTestNoId = 0xFFFFFFFFu;
 
 std::unique_ptr<CVND_SectionInst> SectionWith(int subSections) {
     auto section = std::make_unique<CVND_SectionInst>();
@@ -102,7 +102,7 @@ TEST_F(ComponentLinkTest, TableFindsByRealIdFirstThenByName) {
         {"主梁", 7, "主梁"},
         {"桥墩", 7, "主梁"},  // a real id wins over the name
         {"桥墩", 0, "桥墩"},
-        {"桥墩", kNoId, "桥墩"},
+        {"桥墩", kComponentLinkTestNoId, "桥墩"},
         {"桥墩", 12345, "桥墩"},  // an id no entry has falls back to the name
         {"主梁", 10, "桥墩"},
         {"无此构件", 0, nullptr},

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr unsigned kNoId = 0xFFFFFFFFu;
+constexpr unsigned kMaterialLookupTestNoId = 0xFFFFFFFFu;
 
 struct MaterialRow {
     const char* name;
@@ -45,10 +45,10 @@ VND_MatInfo Reference(const char* name, VND_MatType type, unsigned id) {
     return info;
 }
 
-// The id of the material found, kNoId for none.
+// The id of the material found, kMaterialLookupTestNoId for none.
 unsigned FoundId(const CVNM_SynModel& model, const VND_MatInfo& info) {
     const CVND_Material* material = model.m_Material.GetMaterial(info, "调用者");
-    return material ? material->id() : kNoId;
+    return material ? material->id() : kMaterialLookupTestNoId;
 }
 
 TEST(CVNM_Material, FindsByNameThenById) {
@@ -72,10 +72,10 @@ TEST(CVNM_Material, FindsByNameThenById) {
         {"钢板（高）", VND_MAT_STEEL, 0, 13},
         {"未知", VND_MAT_NONE, 13, 13},         // unknown name: the id
         {"未知", VND_MAT_CONCRETE, 12, 12},
-        {"未知", VND_MAT_NONE, 99, kNoId},
-        {"未知", VND_MAT_NONE, 0, kNoId},       // 0 and all ones are no id
-        {"未知", VND_MAT_NONE, kNoId, kNoId},
-        {"", VND_MAT_NONE, 0, kNoId},
+        {"未知", VND_MAT_NONE, 99, kMaterialLookupTestNoId},
+        {"未知", VND_MAT_NONE, 0, kMaterialLookupTestNoId},       // 0 and all ones are no id
+        {"未知", VND_MAT_NONE, kMaterialLookupTestNoId, kMaterialLookupTestNoId},
+        {"", VND_MAT_NONE, 0, kMaterialLookupTestNoId},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FoundId(*model, Reference(c.name, c.type, c.id)), c.expected) << c.name << " " << c.id;
@@ -115,7 +115,7 @@ TEST(CVNM_Material, GetMaterialIDReportsOnlyAMaterialWithoutId) {
     };
     const Case cases[] = {
         {"C50", 11, nullptr},
-        {"未知", kNoId, nullptr},
+        {"未知", kMaterialLookupTestNoId, nullptr},
         {"旧材料", 0, "截面\"T梁\"：名称为\"旧材料\"的材料在总体信息-材料表中不存在。"},
         {"", 0, "截面\"T梁\"：材料名称为空，请检查。"},
     };

@@ -20,10 +20,10 @@ using GuiFanConst::EYansuanType;
 using hostlink::kMessageDetail;
 using hostlink::kMessageWarning;
 
-constexpr double kOpen = 1e30;
+constexpr double kPermitValueTestOpen = 1e30;
 
 // Grades of JTG 3362-2018 (C50, HRB400) under items of every limit form.
-const char* const kCode =
+const char* const kPermitValueTestCode =
     "[规范]\nName=允许值试验规范\nCalType=1\n"
     "[混凝土]\nName,R,fck,ftk,fcd,ftd,E\nC50,50,32.4,2.65,22.4,1.83,34500\n"
     "[普通钢筋]\nName,fsk,fsd,fsd',E\nHRB400,400,330,330,200000\n"
@@ -68,7 +68,7 @@ class PermitValueByKind : public PermitValue {
 protected:
     PermitValueByKind() : PermitValue(Code()) {}
     static CGuiFanP0* Code() {
-        static std::unique_ptr<CGuiFanP0> code = ParseCode(kCode);
+        static std::unique_ptr<CGuiFanP0> code = ParseCode(kPermitValueTestCode);
         return code.get();
     }
 };
@@ -76,7 +76,7 @@ protected:
 TEST_F(PermitValue, HighwayServiceCompressiveLimitOfPrestressedMembersIsHalfFck) {
     PermitValueQuery query = Query(5, "压应力", GuiFanConst::MAT_Concrete, "C50", "A类预应力混凝土构件");
     ASSERT_TRUE(GetPermitValue(&m_model, &m_hub, query));
-    EXPECT_DOUBLE_EQ(query.m_dLimit[0], kOpen);
+    EXPECT_DOUBLE_EQ(query.m_dLimit[0], kPermitValueTestOpen);
     EXPECT_NEAR(query.m_dLimit[1], -16.2, 1e-12);
     EXPECT_TRUE(query.m_bSingleName);
     EXPECT_TRUE(m_sink.Messages().empty());
@@ -116,17 +116,17 @@ TEST_F(PermitValueByKind, LimitsByCheckKind) {
         bool singleName;
     } rows[] = {
         {7, "剪应力", GuiFanConst::MAT_Concrete, "C50", -1, 30, -30, true},
-        {8, "压应力", GuiFanConst::MAT_Concrete, "C50", -1, kOpen, -20, true},
-        {9, "压应力", GuiFanConst::MAT_Concrete, "C50", 2, kOpen, -12, true},
-        {9, "压应力", GuiFanConst::MAT_Concrete, "C50", 3, kOpen, -10, true},  // no third text
+        {8, "压应力", GuiFanConst::MAT_Concrete, "C50", -1, kPermitValueTestOpen, -20, true},
+        {9, "压应力", GuiFanConst::MAT_Concrete, "C50", 2, kPermitValueTestOpen, -12, true},
+        {9, "压应力", GuiFanConst::MAT_Concrete, "C50", 3, kPermitValueTestOpen, -10, true},  // no third text
         {28, "拉压", GuiFanConst::MAT_Concrete, "C50", -1, 5, -6, true},
-        {33, "应力幅", GuiFanConst::MAT_BarSteel, "HRB400", -1, 80, -kOpen, true},
-        {33, "应力幅", GuiFanConst::MAT_Concrete, "C50", -1, kOpen, -kOpen, true},
+        {33, "应力幅", GuiFanConst::MAT_BarSteel, "HRB400", -1, 80, -kPermitValueTestOpen, true},
+        {33, "应力幅", GuiFanConst::MAT_Concrete, "C50", -1, kPermitValueTestOpen, -kPermitValueTestOpen, true},
         // Only the side named as asked is bounded.
-        {6, "主压应力", GuiFanConst::MAT_Concrete, "C50", -1, kOpen, -0.6 * 32.4, false},
-        {6, "主拉应力", GuiFanConst::MAT_Concrete, "C50", -1, 2.65, -kOpen, false},
+        {6, "主压应力", GuiFanConst::MAT_Concrete, "C50", -1, kPermitValueTestOpen, -0.6 * 32.4, false},
+        {6, "主拉应力", GuiFanConst::MAT_Concrete, "C50", -1, 2.65, -kPermitValueTestOpen, false},
         // The item for steel is passed over; "0.0" and "1e-6" are numbers.
-        {5, "拉应力", GuiFanConst::MAT_Concrete, "C50", -1, 2.65, -kOpen, true},
+        {5, "拉应力", GuiFanConst::MAT_Concrete, "C50", -1, 2.65, -kPermitValueTestOpen, true},
     };
     for (const auto& row : rows) {
         PermitValueQuery query = Query(row.kind, row.limitName, row.material, row.grade);
@@ -160,8 +160,8 @@ TEST_F(PermitValueByKind, MissingPropertiesGradesAndItems) {
     // No item for the quantity: both limits open.
     query = Query(7, "不存在", GuiFanConst::MAT_Concrete, "C50");
     EXPECT_FALSE(GetPermitValue(&m_model, &m_hub, query));
-    EXPECT_DOUBLE_EQ(query.m_dLimit[0], kOpen);
-    EXPECT_DOUBLE_EQ(query.m_dLimit[1], -kOpen);
+    EXPECT_DOUBLE_EQ(query.m_dLimit[0], kPermitValueTestOpen);
+    EXPECT_DOUBLE_EQ(query.m_dLimit[1], -kPermitValueTestOpen);
 
     // No model: nothing is written.
     query = Query(7, "剪应力", GuiFanConst::MAT_Concrete, "C50");
@@ -233,12 +233,12 @@ TEST(TubeReduction, FiniteLimitsAreDividedByOnePointSevenAndOpenOnesStayOpen) {
     hub.ResetGuiFan(code.get());
     PermitValueQuery query = Query(8, "压应力", GuiFanConst::MAT_Concrete, "C50", "钢管混凝土构件");
     ASSERT_TRUE(GetPermitValue(&model, &hub, query));
-    EXPECT_DOUBLE_EQ(query.m_dLimit[0], kOpen);
+    EXPECT_DOUBLE_EQ(query.m_dLimit[0], kPermitValueTestOpen);
     EXPECT_DOUBLE_EQ(query.m_dLimit[1], -20 / 1.7);
     query = Query(28, "拉压", GuiFanConst::MAT_Concrete, "C50", "钢管混凝土构件");
     ASSERT_TRUE(GetPermitValue(&model, &hub, query));
     EXPECT_DOUBLE_EQ(query.m_dLimit[0], 5 / 1.7);
-    EXPECT_DOUBLE_EQ(query.m_dLimit[1], -kOpen);
+    EXPECT_DOUBLE_EQ(query.m_dLimit[1], -kPermitValueTestOpen);
     // Other materials are not reduced.
     query = Query(8, "压应力", GuiFanConst::MAT_PlateSteel, "Q345", "钢管混凝土构件");
     ASSERT_TRUE(GetPermitValue(&model, &hub, query));

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double kOpen = 1e30;
+constexpr double kSafetyFactorsTestOpen = 1e30;
 
 TEST(SafetyFactors, StressAndStrengthMargins) {
     const struct {
@@ -19,17 +19,17 @@ TEST(SafetyFactors, StressAndStrengthMargins) {
         {"band at its upper bound", [] { return _CalcStressSafeFactor(10, -20, 10); }, 0},
         {"band, value above", [] { return _CalcStressSafeFactor(10, -20, 20); }, -10.0 / 30},
         {"band, value below", [] { return _CalcStressSafeFactor(10, -20, -26); }, -6.0 / 30},
-        {"open lower bound", [] { return _CalcStressSafeFactor(10, -kOpen, 5); }, 0.5},
-        {"open upper bound", [] { return _CalcStressSafeFactor(kOpen, -20, -10); }, 0.5},
+        {"open lower bound", [] { return _CalcStressSafeFactor(10, -kSafetyFactorsTestOpen, 5); }, 0.5},
+        {"open upper bound", [] { return _CalcStressSafeFactor(kSafetyFactorsTestOpen, -20, -10); }, 0.5},
         {"finite band (-20, 10) at 5", [] { return _CalcStressSafeFactor1(-20, 10, 5); }, 5.0 / 30},
         {"finite band at its bound", [] { return _CalcStressSafeFactor1(-20, 10, 10); }, 0},
         {"finite band, middle", [] { return _CalcStressSafeFactor1(-20, 10, -5); }, 0.5},
-        {"open lower limit", [] { return _CalcStressSafeFactor2(-kOpen, 123); }, kOpen},
+        {"open lower limit", [] { return _CalcStressSafeFactor2(-kSafetyFactorsTestOpen, 123); }, kSafetyFactorsTestOpen},
         {"lower limit -20 at -10", [] { return _CalcStressSafeFactor2(-20, -10); }, 0.5},
         {"upper limit 10 at 5", [] { return _CalcStressSafeFactor3(10, 5); }, 0.5},
-        {"open upper limit", [] { return _CalcStressSafeFactor3(kOpen, 5); }, kOpen},
+        {"open upper limit", [] { return _CalcStressSafeFactor3(kSafetyFactorsTestOpen, 5); }, kSafetyFactorsTestOpen},
         {"symmetric band exceeded", [] { return _CalcStressSafeFactor4(10, -10, -15); }, 0.5},
-        {"strength 100 / -5", [] { return _CalcStrengthSafeFactor(100, -5, 0, false); }, kOpen},
+        {"strength 100 / -5", [] { return _CalcStrengthSafeFactor(100, -5, 0, false); }, kSafetyFactorsTestOpen},
         {"strength 100 / 40", [] { return _CalcStrengthSafeFactor(100, 40, 0, false); }, 2.5},
         {"strength range (-50, 100) at 40", [] { return _CalcStrengthSafeFactor(-50, 40, 100, true); }, 2.5},
         {"strength range (-50, 100) at -25", [] { return _CalcStrengthSafeFactor(-50, -25, 100, true); }, 2},

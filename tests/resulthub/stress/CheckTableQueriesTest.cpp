@@ -21,7 +21,7 @@ namespace {
 // Connector rows (check type 10), masonry shear rows (2) and masonry
 // eccentricity limits (30) with the limits e ≤ 0.6 s of the basic and
 // e ≤ 0.7 s of the accidental combination (JTG D61-2005).
-const char* const kCode =
+const char* const kCheckTableQueriesTestCode =
     "[规范]\nName=验算表试验规范\nCalType=5\nPreStressEffect=0\n"
     "[验算项目]\n"
     "CheckType,Component,Condition,SubItem,Comb1,Comb2,SubKind,Value1,Value2,Value3,LimitName1,LimitName2,MatKind\n"
@@ -38,7 +38,7 @@ const char* const kCode =
 
 class CheckTable : public ::testing::Test {
 protected:
-    CheckTable() : m_code(ParseCode(kCode)) { m_hub.ResetGuiFan(m_code.get()); }
+    CheckTable() : m_code(ParseCode(kCheckTableQueriesTestCode)) { m_hub.ResetGuiFan(m_code.get()); }
 
     CapturingSink m_sink;
     std::unique_ptr<CGuiFanP0> m_code;

@@ -37,7 +37,7 @@ using SingleStresses = FixtureBlock<VnData::VnStructElasticSingleStress>;
 
 // Element 1 has a section at each end, elements 2 to 4 one for both ends.
 enum : unsigned { kTwoEnds = 1, kEightBars = 2, kTwoBars = 3, kFourBars = 4 };
-constexpr int kTendon = 7;
+constexpr int kSingleStressQueriesTestTendon = 7;
 
 Vn::VnStressPoint Concrete(int id, const char* name, int part, double z) {
     Vn::VnStressPoint point = Point(id, name, part, z);
@@ -50,7 +50,7 @@ Vn::VnStressPoint TendonPoint(int id, const char* name, double z) {
     Vn::VnStressPoint point = Point(id, name, 1, z);
     point.m_MatInfo = VND_MatInfo("钢绞线", VND_MAT_PRESTRESS);
     point.EnableSteel(false);
-    point.m_pSteelData->m_nKind = kTendon;
+    point.m_pSteelData->m_nKind = kSingleStressQueriesTestTendon;
     return point;
 }
 
@@ -130,7 +130,7 @@ void AddStresses(VnData::VnStructElasticSingleStress& block) {
     two->m_LeftPoints.Init(4);
     for (int id : {1, 2, 4}) two->m_LeftPoints.SetAt(id, SigmaX(id));
     FillPoints(two->m_RightPoints, 3, 10.0);
-    two->m_mapTendonStress[kTendon] = {100.0, 200.0};
+    two->m_mapTendonStress[kSingleStressQueriesTestTendon] = {100.0, 200.0};
     two->m_vecImpactFactor = {1.3, 1.5};
     block.SetAt(kTwoEnds, two);
     for (auto [element, count] : {std::pair{kEightBars, 8}, std::pair{kTwoBars, 2}}) {
@@ -381,10 +381,10 @@ TEST_F(SingleStressQueries, StressPointsFallBackWithinTheSubSection) {
     ASSERT_TRUE(m_reader.GetSteelBarPoint(kEightBars, false, 0, Vn::STEEL_POSITION_ANY, point));
     EXPECT_EQ(point.m_strName, "[1]");
     EXPECT_FALSE(m_reader.GetSteelBarPoint(kTwoBars, true, 0, static_cast<Vn::STEEL_POSITION>(3), point));
-    ASSERT_TRUE(m_reader.GetTendPoint(kTwoEnds, true, kTendon, point));
+    ASSERT_TRUE(m_reader.GetTendPoint(kTwoEnds, true, kSingleStressQueriesTestTendon, point));
     EXPECT_EQ(point.m_strName, "P");
-    EXPECT_FALSE(m_reader.GetTendPoint(kTwoEnds, false, kTendon, point));
-    EXPECT_FALSE(m_reader.GetTendPoint(kTwoEnds, true, kTendon + 1, point));
+    EXPECT_FALSE(m_reader.GetTendPoint(kTwoEnds, false, kSingleStressQueriesTestTendon, point));
+    EXPECT_FALSE(m_reader.GetTendPoint(kTwoEnds, true, kSingleStressQueriesTestTendon + 1, point));
 }
 
 // The four bars of element 4, top to bottom: σx extremes (5, −4), (8, −3),

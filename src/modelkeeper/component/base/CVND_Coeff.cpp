@@ -9,13 +9,13 @@
 
 namespace {
 
-constexpr int kVersion = 2;
-constexpr double kValueTolerance = 1e-6;
+constexpr int kCoeffVersion = 2;
+constexpr double kCoeffValueTolerance = 1e-6;
 
 }  // namespace
 
 void CVND_Coeff::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kCoeffVersion);
     if (ar.IsStoring()) {
         ar << m_dPos << m_dValue << m_strPos;
     } else {
@@ -25,8 +25,8 @@ void CVND_Coeff::Serialize(CArchive& ar) {
 }
 
 bool CVND_Coeff::IsDataSame(const CVND_Coeff& other) const {
-    return std::fabs(m_dPos - other.m_dPos) <= kValueTolerance && m_strPos == other.m_strPos &&
-           std::fabs(m_dValue - other.m_dValue) <= kValueTolerance && m_NodeSet.IsDataSame(other.m_NodeSet);
+    return std::fabs(m_dPos - other.m_dPos) <= kCoeffValueTolerance && m_strPos == other.m_strPos &&
+           std::fabs(m_dValue - other.m_dValue) <= kCoeffValueTolerance && m_NodeSet.IsDataSame(other.m_NodeSet);
 }
 
 void CVND_Coeff::ToJsonValue(Json::Value& value) const {

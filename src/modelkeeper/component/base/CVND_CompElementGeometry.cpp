@@ -25,7 +25,7 @@ namespace {
 // Offsets below this make GetPointToStart give the node itself.
 constexpr double kOffsetTolerance = 1e-6;
 // Distances along the element that count as one of its ends.
-constexpr double kEndTolerance = 0.001;
+constexpr double kCompElementGeometryEndTolerance = 0.001;
 
 CDblPoint3 StartValue(const CDblPoint& point) { return {0.0, point.x, point.y}; }
 
@@ -161,9 +161,9 @@ static CDblPoint3 PointAtDistance(const CVND_CompElement& element, const CDblPoi
     const double step = std::min(0.1 * std::fabs(start - end), 10.0);
     CDblPoint3 before = p1;
     CDblPoint3 after = p2;
-    if (IsEqualEps(distance, start, kEndTolerance)) {
+    if (IsEqualEps(distance, start, kCompElementGeometryEndTolerance)) {
         if (distance + step < end) after = lineAt(distance + step);
-    } else if (IsEqualEps(distance, end, kEndTolerance)) {
+    } else if (IsEqualEps(distance, end, kCompElementGeometryEndTolerance)) {
         if (distance - step > start) before = lineAt(distance - step);
     } else if (distance + step < end) {
         before = base;

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr int kCompNodeVersion = 2;
-constexpr double kSameTolerance = 1e-6;
+constexpr double kCompNodeSameTolerance = 1e-6;
 
 // Side non-zero the first id, side 0 the second when there are two or more.
 unsigned IdOfSide(const std::vector<unsigned>& ids, int side) {
@@ -88,9 +88,9 @@ void CVND_CompNode::FromJsonValue(const Json::Value& value) {
 }
 
 bool CVND_CompNode::IsDataSame(const CVND_CompNode& other) const {
-    return m_nID == other.m_nID && IsSameDouble(m_x, other.m_x, kSameTolerance) &&
-           IsSameDouble(m_y, other.m_y, kSameTolerance) && IsSameDouble(m_z, other.m_z, kSameTolerance) &&
-           IsSameDouble(m_xStart, other.m_xStart, kSameTolerance) && m_data.IsDataSame(other.m_data) &&
+    return m_nID == other.m_nID && IsSameDouble(m_x, other.m_x, kCompNodeSameTolerance) &&
+           IsSameDouble(m_y, other.m_y, kCompNodeSameTolerance) && IsSameDouble(m_z, other.m_z, kCompNodeSameTolerance) &&
+           IsSameDouble(m_xStart, other.m_xStart, kCompNodeSameTolerance) && m_data.IsDataSame(other.m_data) &&
            m_vecCompElement == other.m_vecCompElement && m_vecCompSection == other.m_vecCompSection &&
            m_strRefComponent == other.m_strRefComponent && m_nRefCompNode == other.m_nRefCompNode &&
            m_strCableName == other.m_strCableName && m_strOwnerName == other.m_strOwnerName &&

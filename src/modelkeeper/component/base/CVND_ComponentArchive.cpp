@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kArchiveVersion = 3;
-constexpr int kCacheVersion = 2;
+constexpr int kComponentArchiveArchiveVersion = 3;
+constexpr int kComponentArchiveCacheVersion = 2;
 
 // The construction-segment records, the cached segments, the setting, the id
 // and the check type follow the listed keys under their member names; JSON
@@ -107,7 +107,7 @@ std::vector<std::unique_ptr<Record>> Json2OwnedList(const Json::Value& value) {
 }  // namespace
 
 void CVND_Component::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kArchiveVersion);
+    const int version = SerializeVersion(ar, kComponentArchiveArchiveVersion);
     SerializeFields(ar, m_strName);
     SerializeOwnedList(ar, m_vecSegment);
     SerializeOwnedList(ar, m_vecBlockInst);
@@ -126,7 +126,7 @@ void CVND_Component::Serialize(CArchive& ar) {
 }
 
 void CVND_Component::SerializeCacheData(CArchive& ar) {
-    const int version = SerializeVersion(ar, kCacheVersion);
+    const int version = SerializeVersion(ar, kComponentArchiveCacheVersion);
     SerializeGeneratedData(ar);
     if (ar.IsStoring()) {
         ar << 0;

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr unsigned kNoId = 0xFFFFFFFFu;
+constexpr unsigned kComponentConsSegmentsNoId = 0xFFFFFFFFu;
 
-bool IsValidId(unsigned id) { return id != 0 && id != kNoId; }
+bool IsValidId(unsigned id) { return id != 0 && id != kComponentConsSegmentsNoId; }
 
 bool HasId(const CVND_ConsElements& segment, unsigned id) { return static_cast<unsigned>(segment.m_nID) == id; }
 

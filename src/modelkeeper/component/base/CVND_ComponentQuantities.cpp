@@ -14,12 +14,12 @@
 namespace {
 
 // Section areas are in mm2 and lengths in mm; quantities in m2 and m.
-constexpr double kSquareMillimetresPerSquareMetre = 1e6;
-constexpr double kMillimetresPerMetre = 1000.0;
+constexpr double kComponentQuantitiesSquareMillimetresPerSquareMetre = 1e6;
+constexpr double kComponentQuantitiesMillimetresPerMetre = 1000.0;
 // A unit weight in kN/m3 times a volume in m3, as a mass in kg (g = 9.8).
 constexpr double kKilogramsPerKilonewton = 1000.0 / 9.8;
 
-double AreaInSquareMetres(const CVND_SubSection& part) { return part.GetArea(true) / kSquareMillimetresPerSquareMetre; }
+double AreaInSquareMetres(const CVND_SubSection& part) { return part.GetArea(true) / kComponentQuantitiesSquareMillimetresPerSquareMetre; }
 
 // The part's material when it is the one asked for; null otherwise.
 const CVND_Material* MatchingMaterial(const CVND_SubSection& part, CVNM_SynModel* model, const VND_MatInfo& wanted) {
@@ -56,7 +56,7 @@ void CVND_Component::GetSubVolumeAndWeight(const VND_MatInfo& material, double& 
         const CVND_CompNode* left = element->GetLeftCompNode();
         const CVND_CompNode* right = element->GetRightCompNode();
         if (!start || !end || !left || !right) continue;
-        const double length = getLength(left->GetPoint(), right->GetPoint()) / kMillimetresPerMetre;
+        const double length = getLength(left->GetPoint(), right->GetPoint()) / kComponentQuantitiesMillimetresPerMetre;
         const int parts = start->GetSubSectionCount();
         const bool pairParts = parts == end->GetSubSectionCount();
         for (int index = 0; index < parts; ++index) {

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kComponentSettingVersion = 1;
 
 }  // namespace
 
 void CVND_ComponentSetting::Serialize(CArchive& ar) {
-    SerializeVersion(ar, kVersion);
+    SerializeVersion(ar, kComponentSettingVersion);
     SerializeFields(ar, m_nFirst, m_dValue, m_nSecond, m_nThird);
 }
 

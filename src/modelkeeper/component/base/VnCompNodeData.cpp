@@ -9,8 +9,8 @@
 
 namespace {
 
-constexpr int kVersion = 6;
-constexpr double kSameTolerance = 1e-6;
+constexpr int kVnCompNodeDataVersion = 6;
+constexpr double kVnCompNodeDataSameTolerance = 1e-6;
 
 // The members beyond the row's first keys, written after them under their
 // member names, so that a project kept as JSON keeps its sections, joints,
@@ -109,7 +109,7 @@ void ReadFurtherKeys(const Json::Value& value, VnCompNodeData& row) {
 }  // namespace
 
 void VnCompNodeData::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kVersion);
+    const int version = SerializeVersion(ar, kVnCompNodeDataVersion);
     SerializeFields(ar, m_strPos, m_sFeatureName, m_sConsStageName, m_sConsStageName2, m_strJointFlag,
                     m_strBorderFlag, m_strOutputFlag);
     SerializeFields(ar, m_bSpanLine, m_bMomentDisCount, m_dSuppordWidth, m_dSuppordWidth2, m_nRowSwitch,
@@ -181,7 +181,7 @@ bool VnCompNodeData::IsDataSame(const VnCompNodeData& other) const {
                                  {m_dAuxValue, other.m_dAuxValue},         {m_dBlockPos, other.m_dBlockPos},
                                  {m_dLeftBeta, other.m_dLeftBeta},         {m_dRightBeta, other.m_dRightBeta}};
     for (const auto& pair : doubles) {
-        if (!IsSameDouble(pair[0], pair[1], kSameTolerance)) return false;
+        if (!IsSameDouble(pair[0], pair[1], kVnCompNodeDataSameTolerance)) return false;
     }
     return textsSame && integersSame && IsSamePoint3(m_ptLocOrigin, other.m_ptLocOrigin) &&
            IsSameVector3d(m_vLocAxisX, other.m_vLocAxisX) && IsSameVector3d(m_vLocAxisY, other.m_vLocAxisY) &&

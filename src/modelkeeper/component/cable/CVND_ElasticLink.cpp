@@ -20,9 +20,9 @@ IMPLEMENT_SERIAL(CVND_ElasticLink, CVND_CurveComponent, 1)
 
 namespace {
 
-constexpr int kArchiveVersion = 1;
+constexpr int kElasticLinkArchiveVersion = 1;
 constexpr int kElasticLinkElement = 5;
-constexpr double kValueTolerance = 1e-6;
+constexpr double kElasticLinkValueTolerance = 1e-6;
 // The plane code of a length in space.
 constexpr int kSpaceLength = 0;
 
@@ -47,7 +47,7 @@ CVND_ElasticLink::~CVND_ElasticLink() = default;
 
 void CVND_ElasticLink::Serialize(CArchive& ar) {
     CVND_CurveComponent::Serialize(ar);
-    SerializeVersion(ar, kArchiveVersion);
+    SerializeVersion(ar, kElasticLinkArchiveVersion);
     for (double* value : Values(*this)) {
         if (ar.IsStoring()) {
             ar << *value;
@@ -117,7 +117,7 @@ bool CVND_ElasticLink::IsDataSame(const CVND_Component& other) const {
         const std::array<double, 8> mine = Values(*this);
         const std::array<double, 8> theirs = Values(*link);
         for (std::size_t i = 0; i < mine.size(); ++i) {
-            if (std::fabs(mine[i] - theirs[i]) > kValueTolerance) return false;
+            if (std::fabs(mine[i] - theirs[i]) > kElasticLinkValueTolerance) return false;
         }
     }
     return CVND_Component::IsDataSame(other);

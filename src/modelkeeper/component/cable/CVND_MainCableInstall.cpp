@@ -24,12 +24,12 @@
 
 namespace {
 
-constexpr int kNumberDigits = 8;
+constexpr int kMainCableInstallNumberDigits = 8;
 constexpr int kMainCableElement = 2;
-constexpr int kLoadAgeMode = 2;
-constexpr double kGravity = 9.81;
-constexpr double kMillimetresPerMetre = 1000.0;
-constexpr double kSquareMillimetresPerSquareMetre = 1e6;
+constexpr int kMainCableInstallLoadAgeMode = 2;
+constexpr double kMainCableInstallGravity = 9.81;
+constexpr double kMainCableInstallMillimetresPerMetre = 1000.0;
+constexpr double kMainCableInstallSquareMillimetresPerSquareMetre = 1e6;
 constexpr double kNewtonsPerKiloNewton = 1000.0;
 // Key-point values given in thousandths: the axis value of a row, and the
 // initial values and hanger values of a cable whose values are forces.
@@ -50,7 +50,7 @@ VnCompNodeData KeyPointRow(const CVND_SMCNodeInfo& info, double position, int nu
     }
     row.m_nFitMode = 0;
     row.m_dPos = position;
-    row.m_strPos = string_tools::num_to_string(position, kNumberDigits);
+    row.m_strPos = string_tools::num_to_string(position, kMainCableInstallNumberDigits);
     row.m_nRowNo = number;
     row.m_dAuxValue = info.m_dValue2 * kKeyPointValueScale;
     return row;
@@ -123,7 +123,7 @@ void CVND_MainCable::Install(const VnModelPreprocessingOptions& options) {
 
 void CVND_MainCable::TakeNodeInformation() {
     m_strParam1 = m_strNodeInfoParam;
-    m_strParam2 = string_tools::num_to_string(m_dNodeInfoParam * kKeyPointValueScale, kNumberDigits);
+    m_strParam2 = string_tools::num_to_string(m_dNodeInfoParam * kKeyPointValueScale, kMainCableInstallNumberDigits);
     m_dInitParam = 0.0;
     if (m_bAutoShapeFind == 0) {
         const bool forces = m_nInitValueType != 0;
@@ -178,14 +178,14 @@ void CVND_MainCable::InstallSections(const VnModelPreprocessingOptions& options)
         CVND_CompNode* left = nullptr;
         CVND_CompNode* right = nullptr;
         if (!CableElementNodes(*element, static_cast<int>(j + 1), left, right)) continue;
-        const CString areaText = string_tools::num_to_string(m_dArea, kNumberDigits);
+        const CString areaText = string_tools::num_to_string(m_dArea, kMainCableInstallNumberDigits);
         auto found = shared.find(areaText);
         if (found == shared.end()) {
             CVND_Section circle;
             // A missing area is reported; its section stays a point.
             MakeCableSection(circle, "主缆" + areaText, m_dArea, m_Material);
             auto section = InstanceCableSection(*this, circle, options, *element, element->m_dLeftPos, *left);
-            section->SetLoadAge(m_General.m_dLoadAge, kLoadAgeMode);
+            section->SetLoadAge(m_General.m_dLoadAge, kMainCableInstallLoadAgeMode);
             section->SetVertSection(m_General.m_bVerticalSect);
             SetSectionInst(++counter, std::move(section));
             found = shared.emplace(areaText, counter).first;
@@ -212,7 +212,7 @@ void CVND_MainCable::CalcElementLength(CVND_CompElement& element, size_t i) {
     }
     if (!IsEqualEps(m_dInitParam, 0.0)) {
         vn_print_info(hostlink::kMessageInformation, "主缆\"%s\"的初始条件参数=%s，不能为负。", m_strName.GetString(),
-                      string_tools::num_to_string(m_dInitParam, kNumberDigits).GetString());
+                      string_tools::num_to_string(m_dInitParam, kMainCableInstallNumberDigits).GetString());
         element.m_dNonStrsL = m_dInitParam;
         return;
     }
@@ -236,12 +236,12 @@ void CVND_MainCable::CalcElementLength(CVND_CompElement& element, size_t i) {
     }
     // A force shortens the chord by the strain it gives: the unstressed
     // length is the chord over (1 + strain).
-    const double area = m_dArea / kSquareMillimetresPerSquareMetre;
+    const double area = m_dArea / kMainCableInstallSquareMillimetresPerSquareMetre;
     const double stiffness = area * material->GetE();
     if (!(stiffness > 0.0)) return;
-    const double chord = (end - start).Length() / kMillimetresPerMetre;
+    const double chord = (end - start).Length() / kMainCableInstallMillimetresPerMetre;
     const double strain = value * kNewtonsPerKiloNewton / stiffness;
-    element.m_dNonStrsL = kMillimetresPerMetre * chord / (1.0 + strain);
+    element.m_dNonStrsL = kMainCableInstallMillimetresPerMetre * chord / (1.0 + strain);
 }
 
 bool CVND_MainCable::FindElementLength(const CVND_CompElement& element, const CVND_Material& material,
@@ -252,7 +252,7 @@ bool CVND_MainCable::FindElementLength(const CVND_CompElement& element, const CV
                       element.m_nID);
         return false;
     }
-    length = metres * kMillimetresPerMetre;
+    length = metres * kMainCableInstallMillimetresPerMetre;
     return true;
 }
 
@@ -272,10 +272,10 @@ CableSegmentRequest CVND_MainCable::MakeRequest(const CVND_CompElement& element,
     CableSegmentRequest request;
     request.kind = 0;
     request.E = material.GetE();
-    request.weight = -(material.GetMass() * kGravity * m_dArea / kSquareMillimetresPerSquareMetre);
-    request.area = m_dArea / kSquareMillimetresPerSquareMetre;
-    request.start = element.GetLeftCompNode()->GetPoint() / kMillimetresPerMetre;
-    request.end = element.GetRightCompNode()->GetPoint() / kMillimetresPerMetre;
+    request.weight = -(material.GetMass() * kMainCableInstallGravity * m_dArea / kMainCableInstallSquareMillimetresPerSquareMetre);
+    request.area = m_dArea / kMainCableInstallSquareMillimetresPerSquareMetre;
+    request.start = element.GetLeftCompNode()->GetPoint() / kMainCableInstallMillimetresPerMetre;
+    request.end = element.GetRightCompNode()->GetPoint() / kMainCableInstallMillimetresPerMetre;
     request.H = horizontal;
     request.normal = PlaneNormal(request.start, request.end);
     return request;

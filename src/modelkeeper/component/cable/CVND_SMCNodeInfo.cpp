@@ -9,10 +9,10 @@
 
 namespace {
 
-constexpr int kArchiveVersion = 3;
-constexpr double kSameTolerance = 1e-6;
+constexpr int kSMCNodeInfoArchiveVersion = 3;
+constexpr double kSMCNodeInfoSameTolerance = 1e-6;
 
-bool Near(double a, double b) { return std::fabs(a - b) <= kSameTolerance; }
+bool Near(double a, double b) { return std::fabs(a - b) <= kSMCNodeInfoSameTolerance; }
 
 bool SamePoint(const CDblPoint3& a, const CDblPoint3& b) { return Near(a.x, b.x) && Near(a.y, b.y) && Near(a.z, b.z); }
 
@@ -31,7 +31,7 @@ void Json2Vector(const Json::Value& value, CQVMathLib2::Vector3d& vector) {
 }  // namespace
 
 void CVND_SMCNodeInfo::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kArchiveVersion);
+    const int version = SerializeKnownVersion(ar, kSMCNodeInfoArchiveVersion);
     if (ar.IsStoring()) {
         ar << m_strNodeName << m_ptNode << m_dValue1 << m_nFlag1 << m_dValue2 << m_nFlag2 << m_ptNode2;
         m_Vector1.Serialize(ar);

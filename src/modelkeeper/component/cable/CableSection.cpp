@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kCableSectionPi = 3.14159265358979323846;
 
 }  // namespace
 
 void MakeCableSection(CVND_Section& section, const CString& name, double area, const VND_MatInfo& material) {
     section.m_Basic.SetName(name);
-    section.m_vecSubSection.push_back(NewCircleMainSection(std::sqrt(std::fmax(area, 0.0) / kPi), material));
+    section.m_vecSubSection.push_back(NewCircleMainSection(std::sqrt(std::fmax(area, 0.0) / kCableSectionPi), material));
     section.InitVarList();
 }
 

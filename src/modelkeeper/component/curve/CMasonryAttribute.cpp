@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr double kValueTolerance = 1e-6;
+constexpr double kCMasonryAttributeValueTolerance = 1e-6;
 
 }  // namespace
 
@@ -19,8 +19,8 @@ void CMasonryAttribute::Serialize(CArchive& ar) {
 }
 
 bool CMasonryAttribute::IsDataSame(const CMasonryAttribute& other) const {
-    return std::fabs(m_dValue1 - other.m_dValue1) <= kValueTolerance &&
-           std::fabs(m_dValue2 - other.m_dValue2) <= kValueTolerance && m_nParam1 == other.m_nParam1 &&
+    return std::fabs(m_dValue1 - other.m_dValue1) <= kCMasonryAttributeValueTolerance &&
+           std::fabs(m_dValue2 - other.m_dValue2) <= kCMasonryAttributeValueTolerance && m_nParam1 == other.m_nParam1 &&
            m_nParam2 == other.m_nParam2 && m_nParam3 == other.m_nParam3 && m_NodeSet1.IsDataSame(other.m_NodeSet1) &&
            m_NodeSet2.IsDataSame(other.m_NodeSet2) && m_NodeSet3.IsDataSame(other.m_NodeSet3);
 }

@@ -13,14 +13,14 @@
 
 namespace {
 
-constexpr int kVersion = 5;
+constexpr int kCurveCompGeneralArchiveVersion = 5;
 
 }  // namespace
 
 // Each version appended items to the end, so a reader stops after the last
 // item of the version it meets and leaves the later members as they are.
 void CVND_CurveCompGeneral::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kCurveCompGeneralArchiveVersion);
     SerializeFields(ar, m_strForceType, m_strHNTConstructType, m_strCheckType);
     SerializeFields(ar, m_dCalcLength, m_dCalcLength_Y, m_dWeightFactor, m_bVerticalSect, m_fBeta, m_nBetaType);
     SerializeFields(ar, m_dLoadAge, m_dShrinkAge);

@@ -21,7 +21,7 @@
 namespace {
 
 // Runs closer than this are taken as joined.
-constexpr double kRunTolerance = 0.001;
+constexpr double kCurveCompGeneralFillRunTolerance = 0.001;
 // The decimals of a hoop ratio's position text.
 constexpr int kPositionDecimals = 8;
 
@@ -81,7 +81,7 @@ CVND_ShearConnector FillingRun(const CVND_ShearConnector& run, double start, dou
     return filling;
 }
 
-bool IsFillableGap(double gap, double spacing) { return gap > kRunTolerance && gap <= 2.0 * spacing; }
+bool IsFillableGap(double gap, double spacing) { return gap > kCurveCompGeneralFillRunTolerance && gap <= 2.0 * spacing; }
 
 std::unique_ptr<CVND_Rib> RibOfType(const CVn_Rib& type) {
     std::unique_ptr<CVND_Rib> rib;

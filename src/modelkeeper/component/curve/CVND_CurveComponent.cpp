@@ -8,7 +8,7 @@ namespace {
 
 // Stations along the installed curve are arc lengths measured at this
 // scale.
-constexpr int kInstalledCurveScale = 100000;
+constexpr int kCurveComponentInstalledCurveScale = 100000;
 
 }  // namespace
 
@@ -26,7 +26,7 @@ const CVND_Curve& CVND_CurveComponent::InstalledCurve() const {
     if (!(m_CenterLine.GetLength() > 0.0)) {
         m_CenterLine = m_CtrlLine.m_Curve;
         m_CenterLine.ClearCache();
-        m_CenterLine.SetScale(kInstalledCurveScale);
+        m_CenterLine.SetScale(kCurveComponentInstalledCurveScale);
         m_CenterLine.m_strCurveDir = "L";
         m_CenterLine.m_dLength = CVND_Curve::kLengthNotComputed;
     }

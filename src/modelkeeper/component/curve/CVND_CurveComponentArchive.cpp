@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kArchiveVersion = 1;
-constexpr int kCacheVersion = 2;
+constexpr int kCurveComponentArchiveArchiveVersion = 1;
+constexpr int kCurveComponentArchiveCacheVersion = 2;
 
 // The control line's parts and the definition rows have no key of the
 // listed form: they follow it under their member names.
@@ -130,7 +130,7 @@ CVND_Curve Json2Curve(const Json::Value& value) {
 
 void CVND_CurveComponent::Serialize(CArchive& ar) {
     CVND_Component::Serialize(ar);
-    SerializeKnownVersion(ar, kArchiveVersion);
+    SerializeKnownVersion(ar, kCurveComponentArchiveArchiveVersion);
     m_CtrlLine.Serialize(ar);
     m_General.Serialize(ar);
     SerializeFields(ar, m_vecCompSection);
@@ -140,7 +140,7 @@ void CVND_CurveComponent::Serialize(CArchive& ar) {
 
 void CVND_CurveComponent::SerializeCacheData(CArchive& ar) {
     CVND_Component::SerializeCacheData(ar);
-    const int version = SerializeKnownVersion(ar, kCacheVersion);
+    const int version = SerializeKnownVersion(ar, kCurveComponentArchiveCacheVersion);
     SerializeFields(ar, m_vecCompNodeData);
     if (ar.IsStoring() || version >= 2) {
         std::lock_guard lock(m_mtxInstalledCurve);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000.0;
+constexpr double kCurveComponentCoeffMillimetresPerMetre = 1000.0;
 
 bool HasAsciiLetter(const CString& text) {
     for (int i = 0; i < text.GetLength(); ++i) {
@@ -31,7 +31,7 @@ double Interpolate(double x, const CVND_Coeff& before, const CVND_Coeff& after) 
 double CVND_CurveComponent::GetCoeff(double x, std::vector<CVND_Coeff> rows) const {
     if (rows.empty()) return 0.0;
     if (rows.size() == 1) return rows.front().m_dValue;
-    for (CVND_Coeff& row : rows) row.m_dPos = CalcPositionExpressionValue(row.m_strPos) * kMillimetresPerMetre;
+    for (CVND_Coeff& row : rows) row.m_dPos = CalcPositionExpressionValue(row.m_strPos) * kCurveComponentCoeffMillimetresPerMetre;
     if (IsLessEqualEps(x, rows.front().m_dPos)) return rows.front().m_dValue;
     if (IsGreaterEqualEps(x, rows.back().m_dPos)) return rows.back().m_dValue;
     for (size_t j = 1; j < rows.size(); ++j) {
@@ -63,7 +63,7 @@ double CVND_CurveComponent::CalcPositionExpressionValue(const CString& expressio
         double value = 0.0;
         for (const VnCompNodeData& row : m_vecCompNodeDataDefine) {
             if (row.m_sFeatureName != piece) continue;
-            value = row.m_dPos / kMillimetresPerMetre;
+            value = row.m_dPos / kCurveComponentCoeffMillimetresPerMetre;
             break;
         }
         variables.emplace_back(piece, value);

@@ -19,12 +19,12 @@
 
 namespace {
 
-constexpr int kInstalledCurveScale = 100000;
+constexpr int kCurveComponentInstallInstalledCurveScale = 100000;
 // Nodes and elements belong to a segment or block within this distance.
 constexpr double kMatchTolerance = 0.001;
 const char* const kTrussElementType = "桁架";
 constexpr int kBeamElement = 0;
-constexpr int kTrussElement = 1;
+constexpr int kCurveComponentInstallTrussElement = 1;
 // The loading-age modes of an element's start and end sections.
 constexpr int kStartLoadAgeMode = 1;
 constexpr int kEndLoadAgeMode = 0;
@@ -56,7 +56,7 @@ void MakeNodesAndElements(CVND_CurveComponent& component, std::vector<std::uniqu
                           std::vector<std::unique_ptr<CVND_CompElement>>& elements) {
     const CVND_CurveCompGeneral& general = component.m_General;
     const std::vector<VnCompNodeData>& rows = component.m_vecCompNodeData;
-    const int elementType = general.m_strElementType == kTrussElementType ? kTrussElement : kBeamElement;
+    const int elementType = general.m_strElementType == kTrussElementType ? kCurveComponentInstallTrussElement : kBeamElement;
     MakeNodeChain(component, elementType, true, nodes, elements);
     for (std::size_t k = 0; k < elements.size(); ++k) {
         elements[k]->set_section_beta(general.m_nBetaType != 0 ? (rows[k + 1].m_dLeftBeta + rows[k].m_dRightBeta) * 0.5
@@ -115,7 +115,7 @@ void CVND_CurveComponent::Install(const VnModelPreprocessingOptions& options) {
         m_CenterLine = m_CtrlLine.m_Curve;
         m_CenterLine.ClearCache();
         m_CenterLine.m_strCurveDir = "L";
-        m_CenterLine.SetScale(kInstalledCurveScale);
+        m_CenterLine.SetScale(kCurveComponentInstallInstalledCurveScale);
         m_CenterLine.m_dLength = CVND_Curve::kLengthNotComputed;
         ResetInstalledCurveCheck();
     }

@@ -24,7 +24,7 @@ namespace {
 // diaphragm standing exactly there bounds the segment on the side asked.
 constexpr double kSideShift = 0.001;
 // Strengthening layouts are given in metres.
-constexpr double kMetre = 1000;
+constexpr double kCurveComponentPlatesMetre = 1000;
 
 struct Stiffener {
     CString name;
@@ -207,13 +207,13 @@ bool CVND_CurveComponent::GetShearStrengthenObject(double start, double end,
     for (const CVND_ObliqueSectionSteelPlate& plate : section.m_vecObliquePlate) {
         ++item;
         double length = 0;
-        if (!LengthInStretch(plate.m_Start.GetValue() * kMetre, plate.m_End.GetValue() * kMetre, start, end, length))
+        if (!LengthInStretch(plate.m_Start.GetValue() * kCurveComponentPlatesMetre, plate.m_End.GetValue() * kCurveComponentPlatesMetre, start, end, length))
             continue;
         Vn::AntiShearSteelSlab& record = plates.emplace_back();
         record.m_dThickness = plate.m_Thickness.GetValue();
         record.m_dPlateWidth = plate.m_PlateWidth.GetValue();
         record.m_dAngle = plate.m_Angle.GetValue();
-        record.m_dSpacing = plate.m_Spacing.GetValue() * kMetre;
+        record.m_dSpacing = plate.m_Spacing.GetValue() * kCurveComponentPlatesMetre;
         record.m_dLength = length;
         record.m_nTransverseCount = static_cast<int>(plate.m_CountAcross.GetValue());
         record.m_nItem = item;
@@ -224,7 +224,7 @@ bool CVND_CurveComponent::GetShearStrengthenObject(double start, double end,
     for (const CVND_BondingFiberClothStrengthen& cloth : section.m_vecFiberCloth) {
         ++item;
         double length = 0;
-        if (!LengthInStretch(cloth.m_Start.GetValue() * kMetre, cloth.m_End.GetValue() * kMetre, start, end, length))
+        if (!LengthInStretch(cloth.m_Start.GetValue() * kCurveComponentPlatesMetre, cloth.m_End.GetValue() * kCurveComponentPlatesMetre, start, end, length))
             continue;
         Vn::FiberReinforcePolymer& record = cloths.emplace_back();
         record.m_dThickness = cloth.m_Thickness.GetValue();
@@ -235,7 +235,7 @@ bool CVND_CurveComponent::GetShearStrengthenObject(double start, double end,
         record.m_dC = cloth.m_LowerStripWidth.GetValue();
         record.m_dLength = length;
         record.m_dAngle = cloth.m_Angle.GetValue();
-        record.m_dSpacing = cloth.m_Spacing.GetValue() * kMetre;
+        record.m_dSpacing = cloth.m_Spacing.GetValue() * kCurveComponentPlatesMetre;
         record.m_nItem = item;
         record.m_nMaterialID = static_cast<int>(materials.GetMaterialID(cloth.m_Material, ""));
         record.m_nItem2 = item;

@@ -35,14 +35,14 @@
 
 namespace {
 
-constexpr int kModeInterpolate = 1;
-constexpr int kModeThroughAll = 2;
-constexpr int kSideStarting = 0;
+constexpr int kCurveComponentSectionStepsModeInterpolate = 1;
+constexpr int kCurveComponentSectionStepsModeThroughAll = 2;
+constexpr int kCurveComponentSectionStepsSideStarting = 0;
 constexpr int kSideEnding = 1;
 // Instances take the component's loading age into both age slots.
 constexpr int kLoadAgeBothSlots = 2;
-constexpr int kNumberDigits = 8;
-constexpr int kNumericalSection = -999;
+constexpr int kCurveComponentSectionStepsNumberDigits = 8;
+constexpr int kCurveComponentSectionStepsNumericalSection = -999;
 const char* const kNoLeftNode = "单元[%d]的左节点不存在。";
 const char* const kNoRightNode = "单元[%d]的右节点不存在。";
 const char* const kNoLeftSection = "构件\"%s\"单元[%d]的左节点无匹配的截面";
@@ -69,12 +69,12 @@ bool EndNodes(const CVND_CompElement& element, int number, CVND_CompNode*& left,
 // dropped.
 bool DropUserProperties(CVND_SectionInst& section) {
     bool dropped = false;
-    if (section.m_nSectionKind == kNumericalSection) {
+    if (section.m_nSectionKind == kCurveComponentSectionStepsNumericalSection) {
         section.m_mapUserProperty.clear();
         dropped = true;
     }
     for (const auto& subSection : section.m_vecSubSection) {
-        if (!subSection || subSection->m_nShapeType != kNumericalSection) continue;
+        if (!subSection || subSection->m_nShapeType != kCurveComponentSectionStepsNumericalSection) continue;
         subSection->m_mapProperty.clear();
         dropped = true;
     }
@@ -228,7 +228,7 @@ void CVND_CurveComponent::Install_SectionStep1(const VnModelPreprocessingOptions
             end.named = true;
             double offset = 0;
             CString text;
-            end.section = FindNodePosSection(offset, xL, kSideStarting, text);
+            end.section = FindNodePosSection(offset, xL, kCurveComponentSectionStepsSideStarting, text);
             if (!end.section) {
                 const hostlink::MessageBufferScope held(end.messages);
                 vn_print_info(hostlink::kMessageError, kNoLeftSection, name, number);
@@ -440,13 +440,13 @@ std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(c
     // on an anchor.
     FittingAnchorLocks anchorLocks(anchors);
     std::unique_ptr<CVND_SectionInst> fitted;
-    if (range->m_nFitMode == kModeInterpolate) {
+    if (range->m_nFitMode == kCurveComponentSectionStepsModeInterpolate) {
         if (!anchors.empty()) fitted = InterpolateSectionInst(text, x, {anchors.front(), anchors.back()});
-    } else if (range->m_nFitMode == kModeThroughAll) {
+    } else if (range->m_nFitMode == kCurveComponentSectionStepsModeThroughAll) {
         fitted = GetSectionInstAtPos(text, x, anchors);
     } else {
         vn_print_info(hostlink::kMessageError, "构件\"%s\"的位置\"%s\"处的截面为不拟合，但该位置前后截面名称不同，无法换算。",
-                      m_strName.GetString(), string_tools::num_to_string(x, kNumberDigits).GetString());
+                      m_strName.GetString(), string_tools::num_to_string(x, kCurveComponentSectionStepsNumberDigits).GetString());
         return nullptr;
     }
     anchorLocks.Release();
@@ -457,7 +457,7 @@ std::unique_ptr<CVND_SectionInst> CVND_CurveComponent::GenerateNodeSectionInst(c
             place.Format("构件[%s]中节点[%u]", m_strName.GetString(), node->m_nID);
         } else {
             place.Format("构件[%s]中距起点的距离为[%s]m", m_strName.GetString(),
-                         string_tools::num_to_string(x / 1000, kNumberDigits).GetString());
+                         string_tools::num_to_string(x / 1000, kCurveComponentSectionStepsNumberDigits).GetString());
         }
         vn_print_info(hostlink::kMessageWarning, "%s处, 未指定截面特性, 将按截面几何参数计算。", place.GetString());
     }
@@ -510,7 +510,7 @@ void CVND_CurveComponent::Install_SectionStep3(const VnModelPreprocessingOptions
         CVND_CompNode* right = nullptr;
         if (!EndNodes(*element, number, left, right)) continue;
         if (left->m_data.m_bInBlockR != 0) {
-            const int side = left->m_data.m_bBlockMirror == 0 ? kSideEnding : kSideStarting;
+            const int side = left->m_data.m_bBlockMirror == 0 ? kSideEnding : kCurveComponentSectionStepsSideStarting;
             if (CVND_SectionInst* section =
                     CopyBlockSection(*this, options, run, *element, *left, element->m_dLeftPos, side,
                                      "单元[%d]的左截面位于块上，但求不到，请检查块的属性。", number)) {
@@ -519,7 +519,7 @@ void CVND_CurveComponent::Install_SectionStep3(const VnModelPreprocessingOptions
             }
         }
         if (right->m_data.m_bInBlockL != 0) {
-            const int side = right->m_data.m_bBlockMirror != 0 ? kSideEnding : kSideStarting;
+            const int side = right->m_data.m_bBlockMirror != 0 ? kSideEnding : kCurveComponentSectionStepsSideStarting;
             if (CVND_SectionInst* section =
                     CopyBlockSection(*this, options, run, *element, *right, element->m_dRightPos, side,
                                      "单元[%d]的右截面位于块上，但求不到，请检查块的属性。", number)) {

@@ -24,7 +24,7 @@
 namespace {
 
 // Element ends at the same place to within this (millimetres) are one.
-constexpr double kEndTolerance = 0.1;
+constexpr double kCurveComponentSectionsEndTolerance = 0.1;
 
 // A row inside a block, or at a block end that is not the block's own
 // place, belongs to the block: its variable is the block's business.
@@ -174,7 +174,7 @@ CVND_SectionInst* CVND_CurveComponent::FindSectionInst(CVND_Component* component
     for (const auto& element : m_vecCompElement) {
         if (!element) continue;
         const double position = side != 0 ? element->m_dLeftPos : element->m_dRightPos;
-        if (!IsEqualEps(position, x, kEndTolerance)) continue;
+        if (!IsEqualEps(position, x, kCurveComponentSectionsEndTolerance)) continue;
         if (CVND_SectionInst* section = GetSectionInst(side != 0 ? element->m_LeftSection : element->m_RightSection))
             return section;
         break;
@@ -182,9 +182,9 @@ CVND_SectionInst* CVND_CurveComponent::FindSectionInst(CVND_Component* component
     for (const auto& element : m_vecCompElement) {
         if (!element) continue;
         CVND_SectionInst* section = nullptr;
-        if (IsEqualEps(element->m_dRightPos, x, kEndTolerance)) {
+        if (IsEqualEps(element->m_dRightPos, x, kCurveComponentSectionsEndTolerance)) {
             section = GetSectionInst(element->m_RightSection);
-        } else if (IsEqualEps(element->m_dLeftPos, x, kEndTolerance)) {
+        } else if (IsEqualEps(element->m_dLeftPos, x, kCurveComponentSectionsEndTolerance)) {
             section = GetSectionInst(element->m_LeftSection);
         }
         if (section) return section;
@@ -200,12 +200,12 @@ CVND_SectionInst* CVND_CurveComponent::GenerateSection(const VnModelPreprocessin
     std::map<double, std::pair<unsigned, unsigned>> nearest;
     for (const auto& element : m_vecCompElement) {
         if (!element) continue;
-        if (IsEqualEps(element->m_dLeftPos, x, kEndTolerance)) {
+        if (IsEqualEps(element->m_dLeftPos, x, kCurveComponentSectionsEndTolerance)) {
             result = GetSectionInst(element->m_LeftSection);
             if (!rightEnd) break;
         }
         nearest[std::abs(element->m_dLeftPos - x)] = {element->m_LeftNode, element->m_LeftSection};
-        if (IsEqualEps(element->m_dRightPos, x, kEndTolerance)) {
+        if (IsEqualEps(element->m_dRightPos, x, kCurveComponentSectionsEndTolerance)) {
             result = GetSectionInst(element->m_RightSection);
             if (rightEnd) break;
         }

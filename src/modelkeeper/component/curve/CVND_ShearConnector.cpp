@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr int kVersion = 3;
+constexpr int kShearConnectorVersion = 3;
 
 }  // namespace
 
 void CVND_ShearConnector::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kShearConnectorVersion);
     SerializeFields(ar, m_dStartPos, m_dEndPos, m_dCount, m_dSpacing, m_dValue1, m_nType, m_dPlateStrength, m_dValue2,
                     m_dValue3, m_dBarStrength);
     if (version < 2) return;

@@ -76,12 +76,12 @@ std::vector<Record> FitByName(const std::vector<Record>& first, const std::vecto
     return fitted;
 }
 
-constexpr int kBottomFollowsTop = 1;
-constexpr int kBottomOwnPosition = 2;
+constexpr int kSectionInstInterpolationLinearBottomFollowsTop = 1;
+constexpr int kSectionInstInterpolationLinearBottomOwnPosition = 2;
 
 // The value a line's bottom position stands for on its side.
 const SectionCoorValue& BottomOf(const CVND_SectionValidWidth& line) {
-    return line.m_nBotRightType == kBottomFollowsTop ? line.m_TopPos : line.m_BotPos;
+    return line.m_nBotRightType == kSectionInstInterpolationLinearBottomFollowsTop ? line.m_TopPos : line.m_BotPos;
 }
 
 const SectionCoorValue& BottomWebOf(const CVND_SectionValidWidth& line) {
@@ -107,15 +107,15 @@ CVND_SectionValidWidth FitValidWidth(const CVND_SectionValidWidth& a, const CVND
     fit(line.m_hTdb, a.m_hTdb, b.m_hTdb);
 
     fit(line.m_BotPos, BottomOf(a), BottomOf(b));
-    const bool aFollows = a.m_nBotRightType == kBottomFollowsTop;
-    const bool bFollows = b.m_nBotRightType == kBottomFollowsTop;
-    if (aFollows != bFollows) line.m_nBotRightType = kBottomOwnPosition;
+    const bool aFollows = a.m_nBotRightType == kSectionInstInterpolationLinearBottomFollowsTop;
+    const bool bFollows = b.m_nBotRightType == kSectionInstInterpolationLinearBottomFollowsTop;
+    if (aFollows != bFollows) line.m_nBotRightType = kSectionInstInterpolationLinearBottomOwnPosition;
     if (line.m_nBotType == 2) {
-        if (a.m_nBotRightType == kBottomOwnPosition && bFollows) {
+        if (a.m_nBotRightType == kSectionInstInterpolationLinearBottomOwnPosition && bFollows) {
             fit(line.m_BotPosRight, a.m_BotPosRight, b.m_TopPos);
-        } else if (aFollows && b.m_nBotRightType == kBottomOwnPosition) {
+        } else if (aFollows && b.m_nBotRightType == kSectionInstInterpolationLinearBottomOwnPosition) {
             fit(line.m_BotPosRight, a.m_TopPos, b.m_BotPosRight);
-        } else if (line.m_nBotRightType == kBottomOwnPosition) {
+        } else if (line.m_nBotRightType == kSectionInstInterpolationLinearBottomOwnPosition) {
             line.m_BotPosRight = line.m_BotPos;
         }
     }

@@ -10,12 +10,12 @@
 namespace {
 
 // The text of a value the design code computes; it is never a number.
-constexpr const char* kByDesignCode = "按规范计算";
-constexpr double kMillimetresPerMetre = 1000;
+constexpr const char* kSectionInstInterpolationValuesByDesignCode = "按规范计算";
+constexpr double kSectionInstInterpolationValuesMillimetresPerMetre = 1000;
 
 CVND_SectVarValue KeyPoint(double position, double value, const char* segment) {
     CVND_SectVarValue point;
-    point.m_strPos.Format("%f", position / kMillimetresPerMetre);
+    point.m_strPos.Format("%f", position / kSectionInstInterpolationValuesMillimetresPerMetre);
     point.m_dPos = position;
     point.m_dValue = value;
     point.m_strType = segment;
@@ -31,7 +31,7 @@ double Evaluate(const CVND_SectVariable& curve, double x, double first) {
 }
 
 bool IsByDesignCode(const SectionCoorValue& value) {
-    return value.m_strValue == kByDesignCode;
+    return value.m_strValue == kSectionInstInterpolationValuesByDesignCode;
 }
 
 }  // namespace

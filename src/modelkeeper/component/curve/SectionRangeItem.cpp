@@ -8,10 +8,10 @@
 
 namespace {
 
-constexpr int kModeInterpolate = 1;
-constexpr int kModeThroughAll = 2;
+constexpr int kSectionRangeItemModeInterpolate = 1;
+constexpr int kSectionRangeItemModeThroughAll = 2;
 constexpr int kModeInnerPoint = 3;
-constexpr int kSideStarting = 0;
+constexpr int kSectionRangeItemSideStarting = 0;
 
 // A key row as the ranges see it: the names on both sides, each side
 // standing in for an empty other.
@@ -54,7 +54,7 @@ std::vector<KeyRow> KeyRows(const std::vector<VnCompNodeData>& rows) {
             last.m_strLeftText = named->m_strRightText;
         }
     }
-    if (last.m_nFitMode == kModeInnerPoint) last.m_nFitMode = kModeInterpolate;
+    if (last.m_nFitMode == kModeInnerPoint) last.m_nFitMode = kSectionRangeItemModeInterpolate;
     return keys;
 }
 
@@ -82,7 +82,7 @@ void TakeFrom(const SectionRangeItem& range, double x, int side, CString& name, 
     // An intermediate key row inside the range names its own section, also
     // when the range starts and ends on one section: A, C (mode 3), A
     // (mode 2) runs through C, not past it.
-    const bool atOwnEnd = side == kSideStarting ? IsEqualEps(x, range.m_dStart) : IsEqualEps(x, range.m_dEnd);
+    const bool atOwnEnd = side == kSectionRangeItemSideStarting ? IsEqualEps(x, range.m_dStart) : IsEqualEps(x, range.m_dEnd);
     if (!atOwnEnd) {
         const CString inner = InnerAt(range.m_vecInnerSections, x);
         if (!inner.IsEmpty()) {
@@ -92,10 +92,10 @@ void TakeFrom(const SectionRangeItem& range, double x, int side, CString& name, 
         }
     }
     const bool same = range.m_strStartSection == range.m_strEndSection;
-    if (side == kSideStarting && (IsEqualEps(x, range.m_dStart) || same)) {
+    if (side == kSectionRangeItemSideStarting && (IsEqualEps(x, range.m_dStart) || same)) {
         name = range.m_strStartSection;
         text = range.m_strStartText;
-    } else if (side != kSideStarting && (IsEqualEps(x, range.m_dEnd) || same)) {
+    } else if (side != kSectionRangeItemSideStarting && (IsEqualEps(x, range.m_dEnd) || same)) {
         name = range.m_strEndSection;
         text = range.m_strEndText;
     } else {
@@ -120,7 +120,7 @@ std::vector<SectionRangeItem> BuildSectionRanges(const std::vector<VnCompNodeDat
         const std::size_t from = boundaries[pair];
         const std::size_t to = boundaries[pair + 1];
         const int mode = keys[to].m_nFitMode;
-        if (mode != kModeThroughAll) {
+        if (mode != kSectionRangeItemModeThroughAll) {
             for (std::size_t k = from; k < to; ++k) ranges.push_back(RangeBetween(keys[k], keys[k + 1], mode));
             continue;
         }
@@ -173,9 +173,9 @@ const SectionRangeItem* RangeHolding(const std::vector<SectionRangeItem>& ranges
         const std::size_t from = FirstNotEndingBefore(ranges, x);
         const std::size_t to = FirstStartingAfter(ranges, x);
         if (from >= to) return nullptr;
-        return side == kSideStarting ? &ranges[to - 1] : &ranges[from];
+        return side == kSectionRangeItemSideStarting ? &ranges[to - 1] : &ranges[from];
     }
-    if (side == kSideStarting) {
+    if (side == kSectionRangeItemSideStarting) {
         for (auto range = ranges.rbegin(); range != ranges.rend(); ++range) {
             if (range->Holds(x)) return &*range;
         }
@@ -211,7 +211,7 @@ const SectionRangeItem* FindRangeInside(const std::vector<SectionRangeItem>& ran
 
 const SectionRangeItem* FindRangeHolding(const std::vector<SectionRangeItem>& ranges, double x) {
     // The ending side's answer is the first holding range.
-    constexpr int endingSide = kSideStarting + 1;
+    constexpr int endingSide = kSectionRangeItemSideStarting + 1;
     return RangeHolding(ranges, x, endingSide);
 }
 

@@ -17,9 +17,9 @@ IMPLEMENT_SERIAL(CVND_Basket, CVND_Component, 1)
 
 namespace {
 
-constexpr double kValueTolerance = 1e-6;
+constexpr double kBasketValueTolerance = 1e-6;
 
-bool SameDouble(double a, double b) { return std::fabs(a - b) <= kValueTolerance; }
+bool SameDouble(double a, double b) { return std::fabs(a - b) <= kBasketValueTolerance; }
 
 bool SameCoefficients(const std::vector<CVND_BasketScaleCoeff>& a, const std::vector<CVND_BasketScaleCoeff>& b) {
     if (a.size() != b.size()) return false;

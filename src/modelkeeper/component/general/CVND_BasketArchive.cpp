@@ -7,14 +7,14 @@
 namespace {
 
 // 2: the thrust-point set and value M; 3: the same-direction flag.
-constexpr int kArchiveVersion = 3;
-constexpr int kCacheVersion = 1;
+constexpr int kBasketArchiveArchiveVersion = 3;
+constexpr int kBasketArchiveCacheVersion = 1;
 
 }  // namespace
 
 void CVND_Basket::Serialize(CArchive& ar) {
     CVND_Component::Serialize(ar);
-    const int version = SerializeVersion(ar, kArchiveVersion);
+    const int version = SerializeVersion(ar, kBasketArchiveArchiveVersion);
     SerializeFields(ar, m_bThrust, m_ConstructSet, m_dVerticalOffset, m_nDirection, m_NodeSetA, m_FrontSupport,
                     m_RearSupport, m_dValueB, m_dValueC, m_nValueD, m_strTemplateName, m_vecPoint,
                     m_strWorkComponent, m_strBeamComponent, m_nValueE, m_NodeSetF, m_NodeSetG, m_NodeSetH,
@@ -34,7 +34,7 @@ void CVND_Basket::Serialize(CArchive& ar) {
 
 void CVND_Basket::SerializeCacheData(CArchive& ar) {
     CVND_Component::SerializeCacheData(ar);
-    SerializeVersion(ar, kCacheVersion);
+    SerializeVersion(ar, kBasketArchiveCacheVersion);
 }
 
 void CVND_Basket::Copy(const CVND_Component& other) {

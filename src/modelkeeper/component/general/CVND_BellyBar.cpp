@@ -22,7 +22,7 @@ IMPLEMENT_SERIAL(CVND_BellyBar, CVND_Component, 1)
 
 namespace {
 
-constexpr int kVersion = 3;
+constexpr int kBellyBarVersion = 3;
 constexpr int kBellyBarCacheVersion = 1;
 constexpr double kBellyBarValueTolerance = 1e-6;
 
@@ -40,7 +40,7 @@ CVND_BellyBar::~CVND_BellyBar() = default;
 
 void CVND_BellyBar::Serialize(CArchive& ar) {
     CVND_Component::Serialize(ar);
-    const int version = SerializeVersion(ar, kVersion);
+    const int version = SerializeVersion(ar, kBellyBarVersion);
     if (ar.IsStoring()) {
         ar << static_cast<int>(m_vecBarNumber.size());
         for (CVND_BellyBarNumber& bar : m_vecBarNumber) bar.Serialize(ar);

@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr double kMillimetresPerMetre = 1000.0;
+constexpr double kBellyBarInstallMillimetresPerMetre = 1000.0;
 // The element kind of a template whose bars become truss elements.
 const char* const kTrussKind = "桁架";
 
@@ -43,7 +43,7 @@ void CVND_BellyBar::ReCalcCompNodeData() {
             }
             if (row.m_strLeftSection.IsEmpty()) row.m_strLeftSection = row.m_strRightSection;
             if (row.m_strRightSection.IsEmpty()) row.m_strRightSection = row.m_strLeftSection;
-            row.m_dPos = kMillimetresPerMetre * LeadingNumber(row.m_strPos);
+            row.m_dPos = kBellyBarInstallMillimetresPerMetre * LeadingNumber(row.m_strPos);
         }
     }
 }

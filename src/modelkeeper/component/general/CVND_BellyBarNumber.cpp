@@ -12,10 +12,10 @@
 
 namespace {
 
-constexpr int kVersion = 7;
-constexpr double kValueTolerance = 1e-6;
+constexpr int kBellyBarNumberVersion = 7;
+constexpr double kBellyBarNumberValueTolerance = 1e-6;
 
-bool SameDouble(double a, double b) { return std::fabs(a - b) <= kValueTolerance; }
+bool SameDouble(double a, double b) { return std::fabs(a - b) <= kBellyBarNumberValueTolerance; }
 
 // Before version 3 each end held a list of node sets; the first one of each
 // list is the end's node set, and an empty list leaves it as it is.
@@ -81,7 +81,7 @@ void CoeffsFromJson(const Json::Value& value, const char* key, std::vector<CVND_
 }  // namespace
 
 void CVND_BellyBarNumber::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kVersion);
+    const int version = SerializeVersion(ar, kBellyBarNumberVersion);
     SerializeField(ar, m_strNumber);
     if (ar.IsStoring() || version >= 3) {
         m_LeftNodeSet.Serialize(ar);

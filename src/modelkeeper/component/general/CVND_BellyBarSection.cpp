@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr int kModeInterpolate = 1;
-constexpr int kModeThroughAll = 2;
-constexpr int kNumberDigits = 8;
+constexpr int kBellyBarSectionModeInterpolate = 1;
+constexpr int kBellyBarSectionModeThroughAll = 2;
+constexpr int kBellyBarSectionNumberDigits = 8;
 constexpr int kSideRight = 0;
 constexpr int kSideLeft = 1;
 
@@ -180,13 +180,13 @@ std::unique_ptr<CVND_SectionInst> CVND_BellyBar::GenerateNodeSectionInst(const V
         if (CVND_SectionInst* section = GetSectionInst(id)) pairs.emplace_back(position, section);
     }
     std::unique_ptr<CVND_SectionInst> fitted;
-    if (range->m_nFitMode == kModeInterpolate) {
+    if (range->m_nFitMode == kBellyBarSectionModeInterpolate) {
         fitted = InterpolateSectionInst(request.m_strText, x, pairs);
-    } else if (range->m_nFitMode == kModeThroughAll) {
+    } else if (range->m_nFitMode == kBellyBarSectionModeThroughAll) {
         fitted = GetSectionInstAtPos(request.m_strText, x, pairs);
     } else {
         vn_print_info(hostlink::kMessageError, "构件\"%s\"的位置\"%s\"处的截面为不拟合，但该位置前后截面名称不同，无法换算。",
-                      m_strName.GetString(), string_tools::num_to_string(x, kNumberDigits).GetString());
+                      m_strName.GetString(), string_tools::num_to_string(x, kBellyBarSectionNumberDigits).GetString());
         return nullptr;
     }
     if (fitted && fitted->GetSubSectionCount() > 0) fitted->Instance(options, request);

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kArchiveVersion = 1;
+constexpr int kBlockArchiveVersion = 1;
 
 }  // namespace
 
@@ -69,7 +69,7 @@ int CVND_Block::GetNodeInfo(CVND_Component*& component, double& refPos, std::vec
 }
 
 void CVND_Block::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kArchiveVersion);
+    SerializeKnownVersion(ar, kBlockArchiveVersion);
     SerializeFields(ar, m_strName, m_NodeSet, m_SegmentList, m_dRefPos);
 }
 

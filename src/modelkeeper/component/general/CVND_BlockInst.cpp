@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int kBlockInstArchiveVersion = 1;
-constexpr double kSameTolerance = 1e-6;
+constexpr double kBlockInstSameTolerance = 1e-6;
 // The origin formula is in metres, distances along components in millimetres.
 constexpr double kOriginScale = 1000.0;
 
@@ -46,9 +46,9 @@ void CVND_BlockInst::Copy(const CVND_BlockInst& other) {
 
 bool CVND_BlockInst::IsDataSame(const CVND_BlockInst& other) const {
     return m_strName == other.m_strName && m_strOrigin == other.m_strOrigin && m_BlockName == other.m_BlockName &&
-           IsSameDouble(m_dAngle, other.m_dAngle, kSameTolerance) &&
-           IsSameDouble(m_dStartPos, other.m_dStartPos, kSameTolerance) &&
-           IsSameDouble(m_dEndPos, other.m_dEndPos, kSameTolerance) && m_bMirror == other.m_bMirror &&
+           IsSameDouble(m_dAngle, other.m_dAngle, kBlockInstSameTolerance) &&
+           IsSameDouble(m_dStartPos, other.m_dStartPos, kBlockInstSameTolerance) &&
+           IsSameDouble(m_dEndPos, other.m_dEndPos, kBlockInstSameTolerance) && m_bMirror == other.m_bMirror &&
            m_nExtraFlag == other.m_nExtraFlag && m_NodeList == other.m_NodeList && m_ElemList == other.m_ElemList;
 }
 

@@ -14,7 +14,7 @@ IMPLEMENT_SERIAL(CVND_CableGroup, CVND_Component, 1)
 namespace {
 
 constexpr int kCableGroupVersion = 1;
-constexpr int kCacheVersion = 1;
+constexpr int kCableGroupCacheVersion = 1;
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void CVND_CableGroup::Serialize(CArchive& ar) {
 
 void CVND_CableGroup::SerializeCacheData(CArchive& ar) {
     CVND_Component::SerializeCacheData(ar);
-    SerializeVersion(ar, kCacheVersion);
+    SerializeVersion(ar, kCableGroupCacheVersion);
 }
 
 void CVND_CableGroup::Copy(const CVND_Component& other) {

@@ -23,9 +23,9 @@ namespace {
 
 constexpr int kCableGroupInstallNumberDigits = 8;
 // The anchor method that cuts the cable's line at the anchor's height.
-constexpr int kCutMethod = 1;
+constexpr int kCableGroupInstallCutMethod = 1;
 constexpr int kCableElement = 3;
-constexpr int kTrussElement = 1;
+constexpr int kCableGroupInstallTrussElement = 1;
 
 // An anchor end of a cable: the point in the section plane, the method and
 // the height above the section's reference height.
@@ -158,14 +158,14 @@ void CVND_CableGroup::InstallCable(const CVND_CableNumber& row, int number, cons
     const CDblPoint3 rightPoint = right.GetPoint();
     CDblPoint3 start;
     CDblPoint3 end;
-    if (a.method == kCutMethod && b.method == kCutMethod) {
+    if (a.method == kCableGroupInstallCutMethod && b.method == kCableGroupInstallCutMethod) {
         const CDblPoint3 d = Direction(leftPoint, rightPoint);
         start = leftPoint - d * a.height;
         end = rightPoint + d * b.height;
-    } else if (a.method == kCutMethod) {
+    } else if (a.method == kCableGroupInstallCutMethod) {
         end = global(*rightElement, b, right);
         start = leftPoint - Direction(leftPoint, end) * a.height;
-    } else if (b.method == kCutMethod) {
+    } else if (b.method == kCableGroupInstallCutMethod) {
         start = global(*leftElement, a, left);
         end = rightPoint + Direction(start, rightPoint) * b.height;
     } else {
@@ -195,7 +195,7 @@ void CVND_CableGroup::InstallCable(const CVND_CableNumber& row, int number, cons
     auto element = std::make_unique<CVND_CompElement>(nextElement++, first->GetID(), second->GetID());
     element->m_dLeftPos = 0.0;
     element->m_dRightPos = length;
-    element->m_nElementType = row.m_bCableElement != 0 ? kCableElement : kTrussElement;
+    element->m_nElementType = row.m_bCableElement != 0 ? kCableElement : kCableGroupInstallTrussElement;
     element->m_strCableGroup = row.m_strGroupName;
     element->m_strCableNumber = name;
     element->SetCableArea(area);

@@ -9,12 +9,12 @@
 
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kConsElementsLoadAgeVersion = 2;
 
 }  // namespace
 
 void CVND_ConsElementsLoadAge::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kVersion);
+    const int version = SerializeVersion(ar, kConsElementsLoadAgeVersion);
     SerializeFields(ar, m_strName, m_vecLoadAge, m_vecCheckType);
     if (version >= 2) SerializeFields(ar, m_nID);
 }

@@ -21,11 +21,11 @@
 
 namespace {
 
-constexpr int kArchiveVersion = 1;
+constexpr int kConstructSetArchiveVersion = 1;
 // Ids 0 and 0xFFFFFFFF name no segment and no component.
-constexpr unsigned kNoId = 0xFFFFFFFFu;
+constexpr unsigned kConstructSetNoId = 0xFFFFFFFFu;
 
-bool IsRealId(unsigned id) { return id != 0 && id != kNoId; }
+bool IsRealId(unsigned id) { return id != 0 && id != kConstructSetNoId; }
 
 // The owner's elements whose ids the list holds, in the owner's order.
 std::vector<CVND_CompElement*> OwnedElements(const CVND_Component& component, const std::vector<unsigned>& ids) {
@@ -82,11 +82,11 @@ bool CVND_ConstructSet::IsDataSame(const CVND_ConstructSet& other) const {
 
 void CVND_ConstructSet::Serialize(CArchive& ar) {
     if (ar.IsStoring()) {
-        ar << kArchiveVersion << m_strExpression << m_strDisplay << m_strComponentName << m_nComponentID
+        ar << kConstructSetArchiveVersion << m_strExpression << m_strDisplay << m_strComponentName << m_nComponentID
            << m_strSegmentName << m_nSegmentID << m_strElementList << m_bConsName;
         return;
     }
-    SerializeVersion(ar, kArchiveVersion);
+    SerializeVersion(ar, kConstructSetArchiveVersion);
     ar >> m_strExpression >> m_strDisplay >> m_strComponentName >> m_nComponentID >> m_strSegmentName >>
         m_nSegmentID >> m_strElementList >> m_bConsName;
 }

@@ -28,13 +28,13 @@
 
 namespace {
 
-constexpr int kNumberDigits = 8;
+constexpr int kDerrickInstallNumberDigits = 8;
 // The design code's component kind of cables.
 constexpr int kCableComponentKind = 9;
 // The anchor method that cuts the cable's line at the anchor's height.
-constexpr int kCutMethod = 1;
+constexpr int kDerrickInstallCutMethod = 1;
 // The host stores anchor points in metres.
-constexpr double kMetre = 1000.0;
+constexpr double kDerrickInstallMetre = 1000.0;
 // Start and end distances at or below this leave their end where it is.
 constexpr double kDistanceTolerance = 1e-6;
 constexpr int kSectionLoadAgeMode = 2;
@@ -54,7 +54,7 @@ struct CableEnd {
     double height = 0.0;
 
     CDblPoint3 Point() const { return node->GetPoint(); }
-    bool Cut() const { return method == kCutMethod; }
+    bool Cut() const { return method == kDerrickInstallCutMethod; }
     // The end point when it does not depend on the other end: the user's
     // point, or the anchor's section point taken to space by the element
     // beside the node, at that element's end at the node.
@@ -143,7 +143,7 @@ bool IsOnMainCable(const CVND_CompElement* element) {
 // node's feature name and axes, the cable's end point as the axes' origin.
 VnCompNodeData EndRow(const CVND_CompNode& source, unsigned id, double distance, const CDblPoint3& point) {
     VnCompNodeData row;
-    row.m_strPos = string_tools::num_to_string(distance, kNumberDigits);
+    row.m_strPos = string_tools::num_to_string(distance, kDerrickInstallNumberDigits);
     row.m_dPos = distance;
     row.m_nRowNo = static_cast<int>(id);
     row.m_sFeatureName = source.m_data.m_sFeatureName;
@@ -184,7 +184,7 @@ void InstallCable(CVND_Derrick& component, std::size_t index, CableEnd left, Cab
     const double area = record.GetArea(static_cast<int>(index + 1));
     if (IsLessEqualEps(area, 0.0)) {
         vn_print_info(hostlink::kMessageError, "索群\"%s\"索号\"%s\"的索面积\"%s\"应大于0。", group.GetString(),
-                      cable.GetString(), string_tools::num_to_string(area, kNumberDigits).GetString());
+                      cable.GetString(), string_tools::num_to_string(area, kDerrickInstallNumberDigits).GetString());
         return;
     }
     if (!LocateEnd(left) || !LocateEnd(right)) return;
@@ -199,8 +199,8 @@ void InstallCable(CVND_Derrick& component, std::size_t index, CableEnd left, Cab
     const bool rightStored = record.m_vecRightAnchorPoint.size() == rightCount;
     if (!leftStored || !rightStored) run.damagedAnchors = true;
     if (!onMainCable) {
-        if (left.method != 0 && leftStored) start = record.m_vecLeftAnchorPoint[index] * kMetre;
-        if (right.method != 0 && rightStored) end = record.m_vecRightAnchorPoint[index] * kMetre;
+        if (left.method != 0 && leftStored) start = record.m_vecLeftAnchorPoint[index] * kDerrickInstallMetre;
+        if (right.method != 0 && rightStored) end = record.m_vecRightAnchorPoint[index] * kDerrickInstallMetre;
     }
     const CDblPoint3 first = PointOnLine(start, end, record.m_vecStartDist[index], start);
     const CDblPoint3 second = PointOnLine(start, end, record.m_vecEndDist[index], end);
@@ -356,7 +356,7 @@ void CVND_Derrick::InstallSections(const VnModelPreprocessingOptions& options) {
         CVND_CompNode* right = nullptr;
         if (!CableElementNodes(*element, static_cast<int>(k + 1), left, right)) continue;
         const double area = element->GetCableArea();
-        const CString text = string_tools::num_to_string(area, kNumberDigits);
+        const CString text = string_tools::num_to_string(area, kDerrickInstallNumberDigits);
         const auto found = shared.find(text);
         if (found != shared.end()) {
             ShareCableSection(*this, *element, *left, *right, found->second);

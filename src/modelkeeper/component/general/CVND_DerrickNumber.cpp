@@ -18,7 +18,7 @@ constexpr int kDerrickNumberVersion = 4;
 constexpr int kStartDistVersion = 2;
 constexpr int kEndDistVersion = 3;
 constexpr int kAnchorPointVersion = 4;
-constexpr double kValueTolerance = 1e-6;
+constexpr double kDerrickNumberValueTolerance = 1e-6;
 
 }  // namespace
 
@@ -97,9 +97,9 @@ bool CVND_DerrickNumber::IsDataSame(const CVND_DerrickNumber& other) const {
            IsSameRecordList(m_vecRightUserNode, other.m_vecRightUserNode) &&
            IsSameRecordList(m_RightNode, other.m_RightNode) && m_strLeftAnchorFlag == other.m_strLeftAnchorFlag &&
            m_strRightAnchorFlag == other.m_strRightAnchorFlag && m_Materail.IsDataSame(other.m_Materail) &&
-           std::fabs(m_dArea - other.m_dArea) <= kValueTolerance && m_mapArea == other.m_mapArea &&
+           std::fabs(m_dArea - other.m_dArea) <= kDerrickNumberValueTolerance && m_mapArea == other.m_mapArea &&
            m_nCableForceFlag == other.m_nCableForceFlag && m_strCableGroup == other.m_strCableGroup &&
-           m_nCableType == other.m_nCableType && std::fabs(m_dL2 - other.m_dL2) <= kValueTolerance &&
+           m_nCableType == other.m_nCableType && std::fabs(m_dL2 - other.m_dL2) <= kDerrickNumberValueTolerance &&
            m_mapL2 == other.m_mapL2 && m_vecStartDist == other.m_vecStartDist && m_vecEndDist == other.m_vecEndDist;
 }
 

@@ -24,9 +24,9 @@ namespace {
 
 constexpr int kNodeSetVersion = 2;
 // Node names are separated by blanks, commas and semicolons.
-constexpr const char* kNameSeparators = " ,;";
+constexpr const char* kNodeSetNameSeparators = " ,;";
 
-std::vector<CString> SplitNames(const CString& text) { return string_tools::split_string(text, kNameSeparators, true); }
+std::vector<CString> SplitNames(const CString& text) { return string_tools::split_string(text, kNodeSetNameSeparators, true); }
 
 // The owner's nodes whose ids the list holds, in the owner's order.
 std::vector<CVND_CompNode*> OwnedNodes(const CVND_Component& component, const std::vector<unsigned>& ids) {

@@ -9,7 +9,7 @@ namespace {
 
 // 2: the generated data follows the version.
 constexpr int kUserDefinedComponentArchiveVersion = 2;
-constexpr int kCacheVersion = 1;
+constexpr int kUserDefinedComponentCacheVersion = 1;
 
 }  // namespace
 
@@ -25,7 +25,7 @@ void CVND_UserDefinedComponent::Serialize(CArchive& ar) {
 
 void CVND_UserDefinedComponent::SerializeCacheData(CArchive& ar) {
     CVND_Component::SerializeCacheData(ar);
-    SerializeVersion(ar, kCacheVersion);
+    SerializeVersion(ar, kUserDefinedComponentCacheVersion);
 }
 
 void CVND_UserDefinedComponent::Install(const VnModelPreprocessingOptions& options) {

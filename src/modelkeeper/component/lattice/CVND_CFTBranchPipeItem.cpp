@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double kValueTolerance = 1e-6;
+constexpr double kCFTBranchPipeItemValueTolerance = 1e-6;
 
 }  // namespace
 
@@ -21,8 +21,8 @@ void CVND_CFTBranchPipeItem::Serialize(CArchive& ar) {
 
 bool CVND_CFTBranchPipeItem::IsDataSame(const CVND_CFTBranchPipeItem& other) const {
     return m_strName == other.m_strName && m_strStartEnd == other.m_strStartEnd && m_strEndEnd == other.m_strEndEnd &&
-           std::fabs(m_dRadius - other.m_dRadius) <= kValueTolerance &&
-           std::fabs(m_dThickness - other.m_dThickness) <= kValueTolerance && m_nBranchType == other.m_nBranchType;
+           std::fabs(m_dRadius - other.m_dRadius) <= kCFTBranchPipeItemValueTolerance &&
+           std::fabs(m_dThickness - other.m_dThickness) <= kCFTBranchPipeItemValueTolerance && m_nBranchType == other.m_nBranchType;
 }
 
 void CVND_CFTBranchPipeItem::ToJsonValue(Json::Value& value) const {

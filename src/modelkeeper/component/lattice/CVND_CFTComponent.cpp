@@ -19,10 +19,10 @@ IMPLEMENT_SERIAL(CVND_CFTComponent, CVND_CurveComponent, 1)
 
 namespace {
 
-constexpr int kArchiveVersion = 1;
+constexpr int kCFTComponentArchiveVersion = 1;
 constexpr double kCFTComponentValueTolerance = 1e-6;
 // The loading-age mode the lattice's instances take their age with.
-constexpr int kLoadAgeMode = 2;
+constexpr int kCFTComponentLoadAgeMode = 2;
 
 }  // namespace
 
@@ -32,7 +32,7 @@ CVND_CFTComponent::~CVND_CFTComponent() { ClearCacheSectionInst(); }
 
 void CVND_CFTComponent::Serialize(CArchive& ar) {
     CVND_CurveComponent::Serialize(ar);
-    SerializeVersion(ar, kArchiveVersion);
+    SerializeVersion(ar, kCFTComponentArchiveVersion);
     SerializeFields(ar, m_vecLayoutItem1, m_vecLayoutItem2, m_vecBranchPipe, m_vecCheckingSection, m_vecCableNode,
                     m_dSpanLength);
     if (ar.IsStoring()) {
@@ -121,7 +121,7 @@ std::unique_ptr<CVND_SectionInst> CVND_CFTComponent::createSectionInst(const VnM
     // Once more now that the instance knows its component and model.
     section->Transfer(instance.get());
     instance->Instance(options, request);
-    instance->SetLoadAge(m_General.m_dLoadAge, kLoadAgeMode);
+    instance->SetLoadAge(m_General.m_dLoadAge, kCFTComponentLoadAgeMode);
     instance->SetVertSection(m_General.m_bVerticalSect);
     return instance;
 }

@@ -17,8 +17,8 @@ IMPLEMENT_SERIAL(CVND_Fdn_CapPileFdn, CVND_Component, 1)
 
 namespace {
 
-constexpr int kArchiveVersion = 2;
-constexpr int kCacheVersion = 1;
+constexpr int kFdnCapPileFdnArchiveVersion = 2;
+constexpr int kFdnCapPileFdnCacheVersion = 1;
 // The foundation is installed in millimetres, its point given in metres.
 constexpr double kMetresToMillimetres = 1000.0;
 // Below this share of its length a direction's horizontal part spans no plan.
@@ -55,7 +55,7 @@ CVND_Fdn_CapPileFdn::~CVND_Fdn_CapPileFdn() = default;
 
 void CVND_Fdn_CapPileFdn::Serialize(CArchive& ar) {
     CVND_Component::Serialize(ar);
-    const int version = SerializeVersion(ar, kArchiveVersion);
+    const int version = SerializeVersion(ar, kFdnCapPileFdnArchiveVersion);
     SerializeFields(ar, m_nSetting, m_nFdnType, m_Location, m_Envi, m_CapStruct, m_PileStruct, m_Check, m_UEx,
                     m_RectEx);
     if (ar.IsStoring() || version > 1) SerializeFields(ar, m_nCalcFlag);
@@ -63,7 +63,7 @@ void CVND_Fdn_CapPileFdn::Serialize(CArchive& ar) {
 
 void CVND_Fdn_CapPileFdn::SerializeCacheData(CArchive& ar) {
     CVND_Component::SerializeCacheData(ar);
-    SerializeVersion(ar, kCacheVersion);
+    SerializeVersion(ar, kFdnCapPileFdnCacheVersion);
 }
 
 void CVND_Fdn_CapPileFdn::Copy(const CVND_Component& other) {

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kPierAbutArrangeVersion = 2;
 
 bool SameValue(double a, double b) { return IsSameDouble(a, b, kVnDefaultTolerance); }
 
@@ -43,7 +43,7 @@ NodeEleLoad ElementLoad(const CVNF_Model& femModel, const CString& component, co
 }  // namespace
 
 void CVND_PierAbut_Arrange::Serialize(CArchive& ar) {
-    const int version = SerializeVersion(ar, kVersion);
+    const int version = SerializeVersion(ar, kPierAbutArrangeVersion);
     SerializeFields(ar, m_dStation, m_strName, m_nKind, m_vecComponent, m_vecPosition, m_strFirstSupport,
                     m_dFirstFriction, m_strSecondSupport, m_dSecondFriction, m_strText);
     if (ar.IsStoring() || version >= 2) SerializeFields(ar, m_vecValue);

@@ -8,8 +8,8 @@ IMPLEMENT_SERIAL(CVNM_CableShapeFindModel, CVNMObject, 1)
 
 namespace {
 
-constexpr int kArchiveVersion = 4;
-constexpr int kCacheVersion = 1;
+constexpr int kCableShapeFindModelArchiveVersion = 4;
+constexpr int kCableShapeFindModelCacheVersion = 1;
 
 CVND_CSFNode MakeNode(double x, double value2, double value3, double value4, bool flag,
                       const CVNM_CableShapeFindModel::FurtherValues& further) {
@@ -34,8 +34,8 @@ CVNM_CableShapeFindModel::CVNM_CableShapeFindModel() { m_Basic.AttachTo(this); }
 
 void CVNM_CableShapeFindModel::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
-    const int version = SerializeVersion(ar, kArchiveVersion);
-    if (ar.IsLoading() && (version < 1 || version > kArchiveVersion)) ThrowUnknownVersion(ar);
+    const int version = SerializeVersion(ar, kCableShapeFindModelArchiveVersion);
+    if (ar.IsLoading() && (version < 1 || version > kCableShapeFindModelArchiveVersion)) ThrowUnknownVersion(ar);
     m_Basic.Serialize(ar);
     SerializeFields(ar, m_dValue1, m_dModulus1, m_dModulus2, m_nSetting1);
     if (version >= 2) SerializeFields(ar, m_dUnitWeight1, m_dUnitWeight2);
@@ -46,7 +46,7 @@ void CVNM_CableShapeFindModel::Serialize(CArchive& ar) {
 
 void CVNM_CableShapeFindModel::SerializeCacheData(CArchive& ar) {
     CVNMObject::SerializeCacheData(ar);
-    SerializeVersion(ar, kCacheVersion);
+    SerializeVersion(ar, kCableShapeFindModelCacheVersion);
     SerializeRecordList(ar, m_vecShape);
 }
 

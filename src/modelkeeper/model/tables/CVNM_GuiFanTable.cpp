@@ -28,12 +28,12 @@ namespace {
 
 constexpr const char* kGuiFanMarker = "hello,i m guifan";
 constexpr const char* kCurrentRoadCode = "2018公路";
-constexpr UINT kMaxErrorText = 256;
+constexpr UINT kGuiFanTableMaxErrorText = 256;
 constexpr UINT kGuiFanFileBuffer = 4096;
 
 CString ErrorText(const CException* exception) {
-    char text[kMaxErrorText] = {};
-    exception->GetErrorMessage(text, kMaxErrorText);
+    char text[kGuiFanTableMaxErrorText] = {};
+    exception->GetErrorMessage(text, kGuiFanTableMaxErrorText);
     return text;
 }
 

@@ -12,7 +12,7 @@
 IMPLEMENT_SERIAL(CVNM_Section, CVNMObject, 1)
 
 namespace {
-constexpr int kVersion = 1;
+constexpr int kSectionVersion = 1;
 }  // namespace
 
 CVNM_Section::CVNM_Section() : m_pSection(std::make_unique<CVND_Section>()) {
@@ -30,7 +30,7 @@ void CVNM_Section::SetSectionData(std::unique_ptr<CVND_Section> section) {
 
 void CVNM_Section::Serialize(CArchive& ar) {
     CVNMObject::Serialize(ar);
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, kSectionVersion);
     m_Basic.Serialize(ar);
     if (ar.IsStoring()) {
         ar << (m_pSection ? 1 : 0);

@@ -12,7 +12,7 @@ IMPLEMENT_SERIAL(CVNM_SectionTable, CVNMTableObject, 1)
 
 namespace {
 constexpr int kSectionTableVersion = 1;
-constexpr unsigned kNoId = 0xFFFFFFFFu;
+constexpr unsigned kSectionTableNoId = 0xFFFFFFFFu;
 }  // namespace
 
 void CVNM_SectionTable::Serialize(CArchive& ar) {
@@ -36,7 +36,7 @@ void CVNM_SectionTable::GetAllSectionName(std::vector<CString>& names) const {
 }
 
 void CVNM_SectionTable::UpdateSectionName(unsigned id, CString& name) const {
-    if (id == 0 || id == kNoId) return;
+    if (id == 0 || id == kSectionTableNoId) return;
     if (const auto* section = dynamic_cast<const CVNM_Section*>(GetObjectById(id))) name = section->GetName();
 }
 

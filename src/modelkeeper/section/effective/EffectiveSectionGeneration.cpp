@@ -20,8 +20,8 @@
 
 namespace {
 
-constexpr int kWebLine = 1;
-const char* const kNotComputed = "不计算";
+constexpr int kEffectiveSectionGenerationWebLine = 1;
+const char* const kEffectiveSectionGenerationNotComputed = "不计算";
 const char* const kHighwaySteel = "公路钢梁";
 // An item is clipped only when the earlier items cover more than this share
 // of it: a shared edge is no overlap.
@@ -95,7 +95,7 @@ bool IsPlaceableWebLine(const Generation& generation, int index) {
         return false;
     }
     const CVND_SectionValidWidth& next = entries[static_cast<std::size_t>(index + 1)];
-    if (next.m_nLineType == kWebLine) {
+    if (next.m_nLineType == kEffectiveSectionGenerationWebLine) {
         vn_print_info(hostlink::kMessageError,
                       "截面\"%s\"的有效分布宽度[顶部位置=%s]与后一位置[顶部位置=%s]不能都为腹板线，请在截面编辑器中改正。",
                       name, position.GetString(), FormatSectionCoorValue(next).GetString());
@@ -190,7 +190,7 @@ void GenerateWebItems(Generation& generation) {
                           LineTypeName(entry.m_nLineType));
             continue;
         }
-        if (entry.m_nLineType != kWebLine) continue;
+        if (entry.m_nLineType != kEffectiveSectionGenerationWebLine) continue;
         const double top = entry.GetTopPos();
         // A web line outside the outline belongs to another sub-section.
         if (!IsGreaterEqualEps(top, generation.box.GetMinX()) || !IsLessEqualEps(top, generation.box.GetMaxX()))
@@ -216,7 +216,7 @@ void GenerateEffectiveItems(CVND_SubSection& subSection, const sectinstance& req
     subSection.m_vecValidItem.clear();
     instance->GetValidWidth(generation.entries, subSection.m_strName);
     generation.mode = instance->m_Basic.GetValidWidthMode(subSection.m_strName);
-    if (generation.entries.empty() || generation.mode == kNotComputed) {
+    if (generation.entries.empty() || generation.mode == kEffectiveSectionGenerationNotComputed) {
         AddWholeOutlineItem(generation);
         return;
     }

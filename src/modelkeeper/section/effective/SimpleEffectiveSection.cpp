@@ -14,7 +14,7 @@ namespace {
 
 using Polygons = std::vector<CVnPolygon2D>;
 
-constexpr bool kComputedEachTime = false;
+constexpr bool kSimpleEffectiveSectionComputedEachTime = false;
 
 // The kind's outline points with their extra value as radius, and one
 // polygon edge over the solid list.
@@ -83,7 +83,7 @@ void GenerateConsPointParts(CVND_SubSection& subSection, const VnModelPreprocess
     if (options.m_bValidSection) subSection.GenerateValidSection(request);
     std::stable_sort(subSection.m_vecConsPoint.begin(), subSection.m_vecConsPoint.end(), ConsPointPosLess);
     MakeConsPointParts(subSection, subSection.m_vecConsPoint, parts, addRemainder);
-    ConsPointCutter(subSection, kComputedEachTime).MapEffectiveItems(parts, options, request, false);
+    ConsPointCutter(subSection, kSimpleEffectiveSectionComputedEachTime).MapEffectiveItems(parts, options, request, false);
 }
 
 void MakeConsPointParts(const CVND_SubSection& subSection, const ConsPoints& points,
@@ -93,7 +93,7 @@ void MakeConsPointParts(const CVND_SubSection& subSection, const ConsPoints& poi
     if (box.IsEmpty()) return;
     Polygons outline;
     CVND_SubSection_VirtualCrossbeam::Func_Section2Polygon2DList(outline, subSection);
-    ConsPointCutter(subSection, kComputedEachTime).MakeParts(points, parts, outline, box, addRemainder);
+    ConsPointCutter(subSection, kSimpleEffectiveSectionComputedEachTime).MakeParts(points, parts, outline, box, addRemainder);
 }
 
 }  // namespace simple_subsection

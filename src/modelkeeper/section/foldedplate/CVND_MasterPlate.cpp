@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr int kVersion = 3;
+constexpr int kMasterPlateVersion = 3;
 // The first version that stores the id, and the first that stores the
 // offset side.
 constexpr int kVersionWithId = 2;
@@ -109,7 +109,7 @@ void CVND_MasterPlate::ExpandRibLayGroups() {
 }
 
 void CVND_MasterPlate::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kMasterPlateVersion);
     SerializeFields(ar, m_nType, m_Thickness, m_vecCoor, m_vecRibLayGroup, m_vecRibLay, m_nAttribute,
                     m_nLongiRibStiffType, m_bStartConstrained, m_bEndConstrained, m_strName, m_vecValidWidth,
                     m_nStableReductionFactor, m_nAttribute2, m_nAttribute3);

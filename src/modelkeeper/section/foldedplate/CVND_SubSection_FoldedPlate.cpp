@@ -14,8 +14,8 @@ IMPLEMENT_SERIAL(CVND_SubSection_FoldedPlate, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kDefaultTriangles = 750;
-constexpr int kMostTriangles = 10000;
+constexpr int kSubSectionFoldedPlateDefaultTriangles = 750;
+constexpr int kSubSectionFoldedPlateMostTriangles = 10000;
 // The mesher is never asked for fewer triangles than this, whatever the
 // sub-section requests.
 constexpr int kFewestKeyTriangles = 200;
@@ -74,8 +74,8 @@ bool CVND_SubSection_FoldedPlate::IsDataSame(const CVND_SubSection& other) const
 }
 
 int CVND_SubSection_FoldedPlate::GetTriangleNum() const {
-    if (m_nTriangleNum <= 0) return kDefaultTriangles;
-    return m_nTriangleNum > kMostTriangles ? kMostTriangles : m_nTriangleNum;
+    if (m_nTriangleNum <= 0) return kSubSectionFoldedPlateDefaultTriangles;
+    return m_nTriangleNum > kSubSectionFoldedPlateMostTriangles ? kSubSectionFoldedPlateMostTriangles : m_nTriangleNum;
 }
 
 void CVND_SubSection_FoldedPlate::GetSectionFeatureParameters(VnSectionFeatureParameters& key) const {

@@ -29,7 +29,7 @@
 namespace {
 
 // The fewest triangles the mesher is asked for.
-constexpr int kFewestMeshTriangles = 200;
+constexpr int kSubSectionFoldedPlatePropertiesFewestMeshTriangles = 200;
 
 int CountSolidPolygons(const std::vector<std::unique_ptr<CVND_SectionEdge>>& edges) {
     int solids = 0;
@@ -198,7 +198,7 @@ bool MeshOutline(const CVND_SubSection_FoldedPlate& plate, const CString& prefix
         DataError(prefix, plate.m_strName);
         return false;
     }
-    const int triangles = std::max(plate.GetTriangleNum(), kFewestMeshTriangles);
+    const int triangles = std::max(plate.GetTriangleNum(), kSubSectionFoldedPlatePropertiesFewestMeshTriangles);
     return SubSectionEngineRoute::MeshOutline(points, outer, holes, triangles, true, engineName, mesh);
 }
 

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kPointDigits = 8;
+constexpr int kSubSectionFoldedPlateStressPointsPointDigits = 8;
 // A point this near a plate's outline lies on the plate.
-constexpr double kOnPlateTolerance = 1;
+constexpr double kSubSectionFoldedPlateStressPointsOnPlateTolerance = 1;
 // The faces are lengthened by this, so that a point on a plate's end face
 // still finds the plate.
 constexpr double kFaceExtension = 0.001;
@@ -116,7 +116,7 @@ bool CVND_SubSection_FoldedPlate::AssignStressPointPlates(const std::vector<Mast
         const CVnPoint2D at(point.m_X.GetValue(), point.m_Y.GetValue());
         const MasterPlateGeometry* found = nullptr;
         for (const auto& [plate, polygon] : outlines) {
-            if (!IsInnerPolygonEx(polygon, at, kOnPlateTolerance)) continue;
+            if (!IsInnerPolygonEx(polygon, at, kSubSectionFoldedPlateStressPointsOnPlateTolerance)) continue;
             found = plate;
             break;
         }
@@ -127,8 +127,8 @@ bool CVND_SubSection_FoldedPlate::AssignStressPointPlates(const std::vector<Mast
         // A name left from an earlier position would keep the point.
         point.m_strWebWidth.Empty();
         const CString text = position + "截面[" + sectionName + "]中的应力点[" + point.m_strName +
-                             "]不在板件上, 应力点坐标为(" + string_tools::num_to_string(at.x, kPointDigits) + ", " +
-                             string_tools::num_to_string(at.y, kPointDigits) + ")";
+                             "]不在板件上, 应力点坐标为(" + string_tools::num_to_string(at.x, kSubSectionFoldedPlateStressPointsPointDigits) + ", " +
+                             string_tools::num_to_string(at.y, kSubSectionFoldedPlateStressPointsPointDigits) + ")";
         VnHostMessage(hostlink::kMessageWarning, "%s", text.GetString());
         offPlate = true;
     }

@@ -22,7 +22,7 @@
 
 namespace {
 
-const char* const kNotComputed = "不计算";
+const char* const kSubSectionFoldedPlateValidNotComputed = "不计算";
 const char* const kNoThickness = "板板厚度应大于0。";
 constexpr int kSubSectionFoldedPlateValidTopPlate = 0;
 constexpr int kSubSectionFoldedPlateValidWeb = 2;
@@ -224,7 +224,7 @@ void CVND_SubSection_FoldedPlate::GenerateValidSection(const sectinstance& reque
     for (CVND_MasterPlate& plate : m_vecMasterPlate) plate.m_vecValidWidth.clear();
     std::vector<CVND_SectionValidWidth> entries;
     instance->GetValidWidth(entries, m_strName);
-    const bool byLines = !entries.empty() && instance->m_Basic.GetValidWidthMode(m_strName) != kNotComputed;
+    const bool byLines = !entries.empty() && instance->m_Basic.GetValidWidthMode(m_strName) != kSubSectionFoldedPlateValidNotComputed;
 
     EffectiveSectionSteps steps;
     steps.coordinateMessages = false;

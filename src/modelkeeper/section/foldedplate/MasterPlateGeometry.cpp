@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kMasterPlateGeometryVersion = 2;
 constexpr int kVersionWithMirrored = 2;
 constexpr int kStripVersion = 1;
 // How far a web's mid line is extended at both ends to find the plate
@@ -162,7 +162,7 @@ void MasterPlateGeometry::RefineWebOutline(const MasterPlateGeometry& topPlate, 
 }
 
 void MasterPlateGeometry::Serialize(CArchive& ar) {
-    int version = kVersion;
+    int version = kMasterPlateGeometryVersion;
     if (ar.IsStoring()) {
         ar << version << m_bPlate << m_nType << m_dThickness;
     } else {

@@ -17,7 +17,7 @@
 namespace {
 
 // A rib this far beyond an end of its plate still stands on the end.
-constexpr double kEndTolerance = 0.001;
+constexpr double kRibPlacementEndTolerance = 0.001;
 constexpr int kDigits = 8;
 
 enum PlacedRibShape { kPlacedPlateRib = 0, kPlacedLRib = 1, kPlacedTRib = 2, kPlacedURib = 3 };
@@ -38,7 +38,7 @@ CString Number(double value) { return string_tools::num_to_string(value, kDigits
 
 bool IsOnPlate(const RibPlacement& placement, double length) {
     const double a = placement.position;
-    if (a <= length + kEndTolerance && a >= -kEndTolerance) return true;
+    if (a <= length + kRibPlacementEndTolerance && a >= -kRibPlacementEndTolerance) return true;
     vn_print_info(hostlink::kMessageError, "截面[%s]中折板[%s]上的加劲肋超出折板范围, 相对距离为%smm, 板件长度为%smm",
                   placement.sectionName.GetString(), placement.plate.m_strName.GetString(), Number(a).GetString(),
                   Number(length).GetString());

@@ -15,7 +15,7 @@ IMPLEMENT_DYNCREATE(CVND_SectionInst, CObject)
 
 namespace {
 const char* const kMainSubSectionName = "主截面";
-const char* const kNameSeparators = " ,;";
+const char* const kSectionInstNameSeparators = " ,;";
 
 using SubSections = std::vector<std::unique_ptr<CVND_SubSection>>;
 
@@ -30,7 +30,7 @@ void DeleteAll(SubSections& subSections) {
 
 // The line names no sub-section, or names this one.
 bool AppliesTo(const CVND_SectionValidWidth& line, const CString& subSectionName) {
-    const std::vector<CString> names = string_tools::split_string(line.m_strApplySubSect, kNameSeparators, true);
+    const std::vector<CString> names = string_tools::split_string(line.m_strApplySubSect, kSectionInstNameSeparators, true);
     return names.empty() || std::find(names.begin(), names.end(), subSectionName) != names.end();
 }
 }  // namespace

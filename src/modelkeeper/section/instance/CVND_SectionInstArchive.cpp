@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr int kVersion = 13;
+constexpr int kSectionInstArchiveVersion = 13;
 // The first stored form held the user-given properties as numbers.
-constexpr int kNumericPropertyVersion = 1;
+constexpr int kSectionInstArchiveNumericPropertyVersion = 1;
 
 // Set while an instance reads into its copy, so that the copy reads its
 // fields itself.
@@ -48,7 +48,7 @@ void CVND_SectionInst::Serialize(CArchive& ar) {
         CVND_SectionInst::Copy(read);
         return;
     }
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kSectionInstArchiveVersion);
     SerializeFields(ar, m_VarList, m_vecPosVar);
     SerializeObjectList(ar, m_vecSubSection);
     SerializeFields(ar, m_Basic, m_vecSeat, m_vecAnchorPoint, m_vecSteelReferPoint, m_vecValidWidth,
@@ -67,7 +67,7 @@ void CVND_SectionInst::Serialize(CArchive& ar) {
 }
 
 void CVND_SectionInst::SerializeUserProperties(CArchive& ar, int version) {
-    if (ar.IsLoading() && version == kNumericPropertyVersion) {
+    if (ar.IsLoading() && version == kSectionInstArchiveNumericPropertyVersion) {
         LoadNumericTextMap(ar, m_mapUserProperty);
     } else {
         SerializeTextMap(ar, m_mapUserProperty);

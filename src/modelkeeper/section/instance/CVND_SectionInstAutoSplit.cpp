@@ -32,11 +32,11 @@ using namespace section_material_mesh;
 using AutoSplitLines = std::vector<CVND_SectionValidWidth>;
 using Points = std::vector<std::pair<double, double>>;
 
-constexpr int kGrillageBeam = 1;
-constexpr int kAutomaticCut = 2;
+constexpr int kSectionInstAutoSplitGrillageBeam = 1;
+constexpr int kSectionInstAutoSplitAutomaticCut = 2;
 // The bottom cut follows the top cut, or has its own position.
-constexpr int kBottomFollowsTop = 1;
-constexpr int kBottomOwnPosition = 2;
+constexpr int kSectionInstAutoSplitBottomFollowsTop = 1;
+constexpr int kSectionInstAutoSplitBottomOwnPosition = 2;
 // The slabs' outlines keep clear of the section's middle height by this.
 constexpr double kClearOfMiddle = 1;
 // No flange margin is wider than this.
@@ -159,12 +159,12 @@ std::optional<CVND_SectionValidWidth> CutIn(CSectionProperties& engine, const Wi
     }
     CVND_SectionValidWidth cut;
     cut.m_strName = name;
-    cut.m_nLineType = kAutomaticCut;
+    cut.m_nLineType = kSectionInstAutoSplitAutomaticCut;
     cut.m_TopPos.SetValue(*top);
-    cut.m_nBotRightType = kBottomFollowsTop;
+    cut.m_nBotRightType = kSectionInstAutoSplitBottomFollowsTop;
     if (!window.bottom.IsEmpty()) {
         if (const std::optional<double> bottom = LastZero(engine, window.bottom)) {
-            cut.m_nBotRightType = kBottomOwnPosition;
+            cut.m_nBotRightType = kSectionInstAutoSplitBottomOwnPosition;
             cut.m_BotPosRight.SetValue(*bottom);
         } else {
             VnHostMessage(hostlink::kMessageWarning, "截面\"%s\"计算底板水平剪应力0点失败，采用与顶板一致方式剖分截面。",
@@ -180,7 +180,7 @@ std::optional<CVND_SectionValidWidth> CutIn(CSectionProperties& engine, const Wi
 // other reader of the line, find the bottom cut (the bottom zero, or the top
 // cut when the bottom follows it) rather than a bottom position of 0.
 void PlaceBottomCut(CVND_SectionValidWidth& cut) {
-    cut.m_BotPos.SetValue(cut.m_nBotRightType == kBottomOwnPosition ? cut.m_BotPosRight.GetValue()
+    cut.m_BotPos.SetValue(cut.m_nBotRightType == kSectionInstAutoSplitBottomOwnPosition ? cut.m_BotPosRight.GetValue()
                                                                      : cut.m_TopPos.GetValue());
 }
 
@@ -190,7 +190,7 @@ void CVND_SectionInst::AutoSplitSection(const VnModelPreprocessingOptions& /*opt
     if (m_vecSubSection.empty() || IsCorrugatedSteelWebSection() || m_Basic.IsGGGType()) return;
     AutoSplitLines beams;
     for (const CVND_SectionValidWidth& line : m_vecValidWidth)
-        if (line.m_nLineType == kGrillageBeam) beams.push_back(line);
+        if (line.m_nLineType == kSectionInstAutoSplitGrillageBeam) beams.push_back(line);
     const bool requested = std::any_of(beams.begin(), beams.end(),
                                        [&](const auto& line) { return line.m_strName == request.m_strPieceName; });
     if (beams.size() < 2 || !requested) return;

@@ -27,9 +27,9 @@ namespace {
 
 // A plate outside its layout ranges keeps a width too small to count.
 constexpr double kAbsentPlateWidth = 1e-6;
-constexpr double kMillimetresPerMetre = 1000.0;
+constexpr double kSectionInstInstanceMillimetresPerMetre = 1000.0;
 // The digits of a user-given property text.
-constexpr int kPropertyDigits = 8;
+constexpr int kSectionInstInstancePropertyDigits = 8;
 // The outline extents start beyond any section.
 constexpr double kExtentStart = 1e16;
 
@@ -37,7 +37,7 @@ bool StopRequested() { return vn_global_parameters::need_stop_calculate(); }
 
 bool InAnyRange(const CVND_SubSection& subSection, double position) {
     for (const auto& [start, end] : subSection.m_vecStrengthenRange) {
-        if (std::atof(start) * kMillimetresPerMetre <= position && position <= std::atof(end) * kMillimetresPerMetre)
+        if (std::atof(start) * kSectionInstInstanceMillimetresPerMetre <= position && position <= std::atof(end) * kSectionInstInstanceMillimetresPerMetre)
             return true;
     }
     return false;
@@ -120,7 +120,7 @@ void Align(CVND_SectionInst& instance, CVND_Section* section, double& dx, double
 void ShiftUserProperty(std::map<CString, CString>& properties, const char* label, double delta) {
     const auto found = properties.find(label);
     if (found == properties.end() || found->second.IsEmpty()) return;
-    found->second = string_tools::num_to_string(std::atof(found->second) + delta, kPropertyDigits);
+    found->second = string_tools::num_to_string(std::atof(found->second) + delta, kSectionInstInstancePropertyDigits);
 }
 
 // The instance evaluates on the thread's working template while it is
@@ -152,7 +152,7 @@ void CVND_SectionInst::Instance(const VnModelPreprocessingOptions& options, cons
     CompletePosVar(positions);
     if (m_pSection) {
         for (const auto& [name, position] : positions)
-            m_pSection->m_mapPosVarValue[name] = position / kMillimetresPerMetre;
+            m_pSection->m_mapPosVarValue[name] = position / kSectionInstInstanceMillimetresPerMetre;
     }
     InstanceVarList(positions);
 

@@ -34,7 +34,7 @@ constexpr double kSampleSpacing = 500;
 // A point range is widened by this on each side.
 constexpr double kPointRangeHalfWidth = 0.5;
 // Which side of the line a piece lies on counts from this distance.
-constexpr double kSideTolerance = 0.01;
+constexpr double kSectionInstIsothermSideTolerance = 0.01;
 
 // The temperature of the isotherm under the case name; false when it does
 // not belong to it. first tells whether it matched by its first case name.
@@ -82,7 +82,7 @@ bool SampleTemperature(const std::vector<Piece>& pieces, const CLine2& line, con
         const double distance = piece.curve.ShortestDistance(sample, nearest);
         if (distance < 0) continue;
         const bool onLine = distance == 0;
-        const bool isAbove = onLine || line.WhichSide(nearest, kSideTolerance) == 1;
+        const bool isAbove = onLine || line.WhichSide(nearest, kSectionInstIsothermSideTolerance) == 1;
         const bool isBelow = onLine || !isAbove;
         if (isAbove && (!above || distance <= aboveDistance)) {
             above = &piece;

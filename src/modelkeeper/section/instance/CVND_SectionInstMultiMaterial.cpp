@@ -34,11 +34,11 @@ using namespace section_material_mesh;
 // The fewest triangles a mesh of several materials is asked for.
 constexpr int kSeveralMaterialTriangles = 1000;
 // Plane sections: the engine's shear functions take no Poisson's ratio.
-constexpr double kPoissonRatio = 0.0;
+constexpr double kSectionInstMultiMaterialPoissonRatio = 0.0;
 
 void SetUpEngineQuietly(CSectionProperties& engine, CVNM_SynModel* model, const CVnSectMesh& mesh, bool& result) {
     SubSectionEngineRoute::SetSectionPropertiesFiles(model, engine);
-    if (!engine.Set_Pryz(kPoissonRatio) || !engine.Set_Section(mesh.m_vecNode, mesh.m_vecTriangle)) result = false;
+    if (!engine.Set_Pryz(kSectionInstMultiMaterialPoissonRatio) || !engine.Set_Section(mesh.m_vecNode, mesh.m_vecTriangle)) result = false;
 }
 
 // The engine's values on the mesh into the record, each failure reported.

@@ -16,7 +16,7 @@ namespace {
 
 const char* const kOffsetMethod = "偏位法";
 const char* const kInterceptMethod = "截取法";
-const char* const kBuiltinReferPoints[] = {"PHT", "PHB", "PCL", "LHT", "LHB"};
+const char* const kSectionInstQueriesBuiltinReferPoints[] = {"PHT", "PHB", "PCL", "LHT", "LHB"};
 constexpr int kBuiltinReferPointCount = 5;
 
 }  // namespace
@@ -304,7 +304,7 @@ void CVND_SectionInst::GetNonSameNameSteelReferPoint(std::vector<CVND_SectionSte
 bool CVND_SectionInst::IsWholeBuiltinSteelReferPoint() const {
     std::set<CString> found;
     for (const CVND_SectionSteelReferPoint& point : m_vecSteelReferPoint) {
-        const bool builtin = std::any_of(std::begin(kBuiltinReferPoints), std::end(kBuiltinReferPoints),
+        const bool builtin = std::any_of(std::begin(kSectionInstQueriesBuiltinReferPoints), std::end(kSectionInstQueriesBuiltinReferPoints),
                                          [&](const char* name) { return point.m_Name == name; });
         if (builtin) found.insert(point.m_Name);
     }

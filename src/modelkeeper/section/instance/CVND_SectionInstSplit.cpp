@@ -22,10 +22,10 @@ namespace {
 
 using Lines = std::vector<CVND_SectionValidWidth>;
 
-constexpr int kGrillageBeam = 1;
-constexpr int kAutomaticCut = 2;
+constexpr int kSectionInstSplitGrillageBeam = 1;
+constexpr int kSectionInstSplitAutomaticCut = 2;
 // The section kind of a numerical cross-section.
-constexpr int kNumericalSection = -999;
+constexpr int kSectionInstSplitNumericalSection = -999;
 // Property texts of a cut slice carry eight decimals.
 constexpr int kPropertyDecimals = 8;
 // The sub-web torsion measures when the outline gives no crossings.
@@ -39,7 +39,7 @@ enum class BeamPlace { First, Last, Interior };
 // First: no beam line before the line; last: beam lines before it and none
 // after; interior otherwise.
 BeamPlace PlaceOf(const Lines& lines, std::size_t index) {
-    const auto isBeam = [](const CVND_SectionValidWidth& line) { return line.m_nLineType == kGrillageBeam; };
+    const auto isBeam = [](const CVND_SectionValidWidth& line) { return line.m_nLineType == kSectionInstSplitGrillageBeam; };
     const bool before = std::any_of(lines.begin(), lines.begin() + static_cast<long>(index), isBeam);
     const bool after = std::any_of(lines.begin() + static_cast<long>(index) + 1, lines.end(), isBeam);
     if (!before) return BeamPlace::First;
@@ -97,7 +97,7 @@ std::size_t NearestFixedLine(const Lines& lines, std::size_t index, int step) {
     std::size_t found = index;
     for (long i = static_cast<long>(index) + step; i >= 0 && i < static_cast<long>(lines.size()); i += step) {
         found = static_cast<std::size_t>(i);
-        if (lines[found].m_nLineType != kAutomaticCut) break;
+        if (lines[found].m_nLineType != kSectionInstSplitAutomaticCut) break;
     }
     return found;
 }
@@ -198,7 +198,7 @@ bool CVND_SectionInst::SplitSection(const VnModelPreprocessingOptions& options, 
     if (named == m_vecValidWidth.end()) return false;
     const std::size_t j = static_cast<std::size_t>(named - m_vecValidWidth.begin());
     // A beam needs a line on either side to be cut between.
-    if (j == 0 || j + 1 >= m_vecValidWidth.size() || named->m_nLineType != kGrillageBeam) return false;
+    if (j == 0 || j + 1 >= m_vecValidWidth.size() || named->m_nLineType != kSectionInstSplitGrillageBeam) return false;
 
     m_nSectionKind = -1;
     if (!m_Basic.m_bSplit) {
@@ -249,7 +249,7 @@ void CVND_SectionInst::TakeBeamProperties(CVND_SubSection& subSection, const CVN
     subSection.m_mapProperty = set->second;
     subSection.m_bNumerical = true;
     subSection.m_nShapeType = m_pSection->m_nSectionKind;
-    if (subSection.m_nShapeType != kNumericalSection) return;
+    if (subSection.m_nShapeType != kSectionInstSplitNumericalSection) return;
     for (auto& [label, text] : subSection.m_mapProperty) {
         if (text.IsEmpty()) continue;
         text = string_tools::num_to_string(m_pSection->DoEval(text, label), kPropertyDecimals);

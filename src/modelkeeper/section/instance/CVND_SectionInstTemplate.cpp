@@ -18,7 +18,7 @@ namespace {
 // Position kinds that accept a plain number.
 constexpr int kNumberPositionKind = 0;
 constexpr int kAnyPositionKind = -999;
-constexpr double kMillimetresPerMetre = 1000.0;
+constexpr double kSectionInstTemplateMillimetresPerMetre = 1000.0;
 
 // Digits and points with a minus sign only in front, judged on the text
 // trimmed; a blank text counts as a number.
@@ -50,7 +50,7 @@ void CVND_SectionInst::InstanceBlock(const VnModelPreprocessingOptions& options,
 // InitVarList, so it enters the map converted.
 void CVND_SectionInst::CompletePosVar(std::map<CString, double>& positions) const {
     for (const CVND_SectPosVariable& variable : m_vecPosVar)
-        positions.emplace(variable.m_strName, variable.m_dValue * kMillimetresPerMetre);
+        positions.emplace(variable.m_strName, variable.m_dValue * kSectionInstTemplateMillimetresPerMetre);
 }
 
 void CVND_SectionInst::InstanceVarList(const std::map<CString, double>& /*positions*/) {

@@ -11,9 +11,9 @@
 
 namespace {
 
-constexpr int kVersion = 2;
+constexpr int kSectionIsothermVersion = 2;
 constexpr double kFieldTolerance = 0.001;
-constexpr double kNumberTolerance = 1e-6;
+constexpr double kSectionIsothermNumberTolerance = 1e-6;
 
 }  // namespace
 
@@ -58,13 +58,13 @@ bool CVND_SectionIsotherm::IsEqual(const CVND_SectionIsotherm& other) const {
 
 bool CVND_SectionIsotherm::IsDataSame(const CVND_SectionIsotherm& other) const {
     return m_strName == other.m_strName && m_strHeatName == other.m_strHeatName &&
-           std::fabs(m_dHeatTemp - other.m_dHeatTemp) < kNumberTolerance && m_strCoolName == other.m_strCoolName &&
-           std::fabs(m_dCoolTemp - other.m_dCoolTemp) < kNumberTolerance && m_vecPointText == other.m_vecPointText &&
+           std::fabs(m_dHeatTemp - other.m_dHeatTemp) < kSectionIsothermNumberTolerance && m_strCoolName == other.m_strCoolName &&
+           std::fabs(m_dCoolTemp - other.m_dCoolTemp) < kSectionIsothermNumberTolerance && m_vecPointText == other.m_vecPointText &&
            m_nId == other.m_nId;
 }
 
 void CVND_SectionIsotherm::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kSectionIsothermVersion);
     SerializeFields(ar, m_strName, m_strHeatName, m_dHeatTemp, m_strCoolName, m_dCoolTemp, m_vecPointText,
                     m_nId);
     if (version >= 2) SerializeRecordList(ar, m_vecPoint);

@@ -20,8 +20,8 @@ namespace {
 // Feature lines whose top positions are this close coincide.
 constexpr double kCoincidentLines = 0.001;
 // The text of a web corner that the design code computes.
-const char* const kByDesignCode = "按规范计算";
-constexpr int kWebLine = 1;
+const char* const kSectionInstancingPointsByDesignCode = "按规范计算";
+constexpr int kSectionInstancingPointsWebLine = 1;
 constexpr int kHorizontalAndVertical = 2;
 // Shear stresses whose web width is taken from the web lines.
 constexpr int kWebWidthFromLines = 1;
@@ -42,7 +42,7 @@ struct BuiltinReferPoint {
     const char* y;
 };
 
-const BuiltinReferPoint kBuiltinReferPoints[] = {
+const BuiltinReferPoint kSectionInstancingPointsBuiltinReferPoints[] = {
     {"PHT", 1, "Cmin", "(Hmin+Hmax)*0.5"}, {"PCL", 1, "cx", "(Hmin+Hmax)*0.5"},
     {"PHB", 1, "Cmax", "(Hmin+Hmax)*0.5"}, {"LHT", 0, "cx", "Hmax"},
     {"LHB", 0, "cx", "Hmin"},
@@ -61,7 +61,7 @@ void EvaluateLine(CVND_SectionValidWidth& line, CVND_Section* section) {
         {&line.m_WebRightBot, "有效分布宽度点-腹板右下"},
     };
     for (const auto& [corner, context] : corners) {
-        if (corner->m_strValue != kByDesignCode) corner->DoEval(section, context);
+        if (corner->m_strValue != kSectionInstancingPointsByDesignCode) corner->DoEval(section, context);
     }
     line.m_lTct.DoEval(section, "有效分布宽度点-T梁承托长");
     line.m_hTct.DoEval(section, "有效分布宽度点-T梁承托高");
@@ -167,7 +167,7 @@ void PlaceAnchorPoints(CVND_SectionInst& instance, double dx, double dy) {
 void AddBuiltinSteelReferPoints(CVND_SectionInst& instance) {
     std::set<CString> names;
     for (const CVND_SectionSteelReferPoint& point : instance.m_vecSteelReferPoint) names.insert(point.m_Name);
-    for (const BuiltinReferPoint& builtin : kBuiltinReferPoints) {
+    for (const BuiltinReferPoint& builtin : kSectionInstancingPointsBuiltinReferPoints) {
         if (names.count(builtin.name)) continue;
         CVND_SectionSteelReferPoint point;
         point.m_Name = builtin.name;
@@ -202,7 +202,7 @@ void PlaceValidWidths(CVND_SectionInst& instance, double dx) {
         line.m_TopPos.m_dValue += dx;
         line.m_BotPos.m_dValue += dx;
         line.m_BotPosRight.m_dValue += dx;
-        if (line.m_nLineType == kWebLine) anyWebLine = true;
+        if (line.m_nLineType == kSectionInstancingPointsWebLine) anyWebLine = true;
     }
     InsertionSort(instance.m_vecValidWidth.begin(), instance.m_vecValidWidth.end(),
                   [](const CVND_SectionValidWidth& a, const CVND_SectionValidWidth& b) {
@@ -223,7 +223,7 @@ void EvaluateStrengthening(CVND_SectionInst& instance) {
 void PlaceCorrugatedWebs(CVND_SectionInst& instance, const CVND_SubSection* remembered) {
     std::vector<const CVND_SectionValidWidth*> webLines;
     for (const CVND_SectionValidWidth& line : instance.m_vecValidWidth)
-        if (line.m_nLineType == kWebLine) webLines.push_back(&line);
+        if (line.m_nLineType == kSectionInstancingPointsWebLine) webLines.push_back(&line);
     for (CVND_CorrugatedSteelWeb& web : instance.m_vecCorrugatedWeb) {
         web.DoEval(instance.GetSection());
         web.m_nWebCount = static_cast<int>(webLines.size());

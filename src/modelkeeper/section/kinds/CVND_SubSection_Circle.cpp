@@ -25,17 +25,17 @@ IMPLEMENT_SERIAL(CVND_SubSection_Circle, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kVersion = 1;
-constexpr int kOutlinePoints = 72;
+constexpr int kSubSectionCircleVersion = 1;
+constexpr int kSubSectionCircleOutlinePoints = 72;
 constexpr int kSimplePoints = 18;
 constexpr double kSimpleRadius = 10;
-constexpr double kEdgeTolerance = 0.001;
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
-constexpr double kPiOver64 = 0.04908738521234052;
+constexpr double kSubSectionCircleEdgeTolerance = 0.001;
+constexpr double kSubSectionCirclePi = 3.141592653589793;
+constexpr double kSubSectionCircleTwoPi = 6.283185307179586;
+constexpr double kSubSectionCirclePiOver64 = 0.04908738521234052;
 constexpr double kPiOver2 = 1.5707963267948966;
-constexpr double kShearAreaFactor = 0.9;
-constexpr int kFewestTriangles = 50;
+constexpr double kSubSectionCircleShearAreaFactor = 0.9;
+constexpr int kSubSectionCircleFewestTriangles = 50;
 
 using CircleMeshes = SectionMeshCache<CVND_SubSection_Circle>;
 
@@ -55,7 +55,7 @@ CVND_SubSection_Circle::~CVND_SubSection_Circle() = default;
 
 void CVND_SubSection_Circle::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeVersion(ar, kVersion);
+    SerializeVersion(ar, kSubSectionCircleVersion);
     SerializeFields(ar, m_Center, m_r, m_nOption1, m_nOption2);
 }
 
@@ -124,10 +124,10 @@ bool CVND_SubSection_Circle::CalcProperties(const VnModelPreprocessingOptions& o
 
 void CVND_SubSection_Circle::SetClosedForms() {
     const double r = m_r.GetValue();
-    m_fArea = m_fAreaM = kPi * r * r;
-    m_fIy = m_fIz = std::pow(2 * r, 4) * kPiOver64;
+    m_fArea = m_fAreaM = kSubSectionCirclePi * r * r;
+    m_fIy = m_fIz = std::pow(2 * r, 4) * kSubSectionCirclePiOver64;
     m_fJ = std::pow(r, 4) * kPiOver2;
-    m_fShearAreaY = m_fShearAreaZ = kShearAreaFactor * m_fArea;
+    m_fShearAreaY = m_fShearAreaZ = kSubSectionCircleShearAreaFactor * m_fArea;
     m_fxC = m_Center.m_X.GetValue();
     m_fyC = m_fyCOrg = m_Center.m_Y.GetValue();
     m_fIyOrg = m_fIy;
@@ -135,7 +135,7 @@ void CVND_SubSection_Circle::SetClosedForms() {
 
 void CVND_SubSection_Circle::MeshWhenNeeded(VnSectionMeshEx& working) const {
     VnSectionFeatureParameters key(m_Center.m_X.GetValue(), m_Center.m_Y.GetValue(), m_r.GetValue());
-    key.m_nTriangleNum = std::max(GetTriangleNum(), kFewestTriangles);
+    key.m_nTriangleNum = std::max(GetTriangleNum(), kSubSectionCircleFewestTriangles);
     if (GetCircleMesh(key, working)) return;
     if (simple_subsection::MeshOutline(Outline(), {}, key.m_nTriangleNum, working.m_Mesh) &&
         simple_subsection::HasMesh(working.m_Mesh))
@@ -149,16 +149,16 @@ void CVND_SubSection_Circle::SetStirrupRegion() {
     const CVND_CurveCompGeneral& general = component->m_General;
     const double cover = 0.25 * (general.m_dStirrupCoverTop + general.m_dStirrupCoverBottom +
                                  general.m_dStirrupCoverLeft + general.m_dStirrupCoverRight);
-    if (cover <= kEdgeTolerance) return;
+    if (cover <= kSubSectionCircleEdgeTolerance) return;
     CVnPolygon2D region;
     for (const CVnPoint2DEx& point : UnitCircleTable::Points(m_Center.m_X.GetValue(), m_Center.m_Y.GetValue(),
-                                                             m_r.GetValue() - cover, kOutlinePoints))
+                                                             m_r.GetValue() - cover, kSubSectionCircleOutlinePoints))
         region.m_vecPoint.emplace_back(point.x, point.y);
     SetStirrupRegionMesh({region});
 }
 
 std::vector<CVnPoint2DEx> CVND_SubSection_Circle::Outline() const {
-    return UnitCircleTable::Points(m_Center.m_X.GetValue(), m_Center.m_Y.GetValue(), m_r.GetValue(), kOutlinePoints);
+    return UnitCircleTable::Points(m_Center.m_X.GetValue(), m_Center.m_Y.GetValue(), m_r.GetValue(), kSubSectionCircleOutlinePoints);
 }
 
 bool CVND_SubSection_Circle::GetSectCoord(double& minX, double& maxX, double& minY, double& maxY) const {
@@ -173,17 +173,17 @@ bool CVND_SubSection_Circle::GetSectCoord(double& minX, double& maxX, double& mi
 bool CVND_SubSection_Circle::PointInSection(double x, double y, bool) const {
     const double distance = std::hypot(x - m_Center.m_X.GetValue(), y - m_Center.m_Y.GetValue());
     const double r = m_r.GetValue();
-    return IsEqualEps(distance, r) || distance < r + kEdgeTolerance;
+    return IsEqualEps(distance, r) || distance < r + kSubSectionCircleEdgeTolerance;
 }
 
 bool CVND_SubSection_Circle::GetPerimeter(double& outer, double& inner) const {
-    outer = kTwoPi * m_r.GetValue();
+    outer = kSubSectionCircleTwoPi * m_r.GetValue();
     inner = 0;
     return true;
 }
 
 bool CVND_SubSection_Circle::GetArea2(double& outer, double& inner) const {
-    outer = kPi * m_r.GetValue() * m_r.GetValue();
+    outer = kSubSectionCirclePi * m_r.GetValue() * m_r.GetValue();
     inner = 0;
     return true;
 }

@@ -9,12 +9,12 @@ IMPLEMENT_SERIAL(CVND_SubSection_Coord, CVND_SubSection, 1)
 
 namespace {
 
-constexpr double kSamePlace = 0.001;
+constexpr double kSubSectionCoordSamePlace = 0.001;
 // Points are rounded to 0.001 when instanced: neighbouring steps of that
 // grid are two points, whatever the binary form of their difference.
 constexpr double kRoundingSlack = 1e-9;
 constexpr int kSubSectionCoordFewestTriangles = 500;
-constexpr int kMostTriangles = 10000;
+constexpr int kSubSectionCoordMostTriangles = 10000;
 
 }  // namespace
 
@@ -72,11 +72,11 @@ bool CVND_SubSection_Coord::IsDataSame(const CVND_SubSection& other) const {
 
 int CVND_SubSection_Coord::GetTriangleNum() const {
     if (m_nTriangleNum <= 0) return kSubSectionCoordFewestTriangles;
-    return m_nTriangleNum > kMostTriangles ? kMostTriangles : m_nTriangleNum;
+    return m_nTriangleNum > kSubSectionCoordMostTriangles ? kSubSectionCoordMostTriangles : m_nTriangleNum;
 }
 
 bool CVND_SubSection_Coord::IsSamePlace(double x1, double y1, double x2, double y2) {
-    return std::fabs(x1 - x2) < kSamePlace - kRoundingSlack && std::fabs(y1 - y2) < kSamePlace - kRoundingSlack;
+    return std::fabs(x1 - x2) < kSubSectionCoordSamePlace - kRoundingSlack && std::fabs(y1 - y2) < kSubSectionCoordSamePlace - kRoundingSlack;
 }
 
 // Editing.

@@ -8,7 +8,7 @@
 IMPLEMENT_SERIAL(CVND_SubSection_CoordItem, CObject, 1)
 
 namespace {
-constexpr int kVersion = 2;
+constexpr int kSubSectionCoordItemVersion = 2;
 }  // namespace
 
 CVND_SubSection_CoordItem::CVND_SubSection_CoordItem(const CVND_SubSection_CoordItem& other) : CObject() {
@@ -64,7 +64,7 @@ void CVND_SubSection_CoordItem::Clear() {
 }
 
 void CVND_SubSection_CoordItem::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kSubSectionCoordItemVersion);
     SerializeRecordList(ar, m_CoorList);
     SerializeObjectList(ar, m_EdgeList);
     SerializeFields(ar, m_strName, m_fArea, m_fIy, m_fIz, m_fJ, m_fShearAreaY, m_fShearAreaZ, m_fUpDistance,

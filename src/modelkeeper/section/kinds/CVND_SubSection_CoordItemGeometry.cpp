@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr int kDefaultTriangles = 500;
-constexpr int kMostTriangles = 10000;
+constexpr int kSubSectionCoordItemGeometryDefaultTriangles = 500;
+constexpr int kSubSectionCoordItemGeometryMostTriangles = 10000;
 constexpr size_t kFewestHeightPoints = 3;
 
 // Shared by all items: one guards the build of the polygon caches, the
@@ -90,8 +90,8 @@ bool CVND_SubSection_CoordItem::GetSectCoord(double& minX, double& maxX, double&
 }
 
 int CVND_SubSection_CoordItem::GetTriangleNum() const {
-    if (m_nTriangleNum <= 0) return kDefaultTriangles;
-    return std::min(m_nTriangleNum, kMostTriangles);
+    if (m_nTriangleNum <= 0) return kSubSectionCoordItemGeometryDefaultTriangles;
+    return std::min(m_nTriangleNum, kSubSectionCoordItemGeometryMostTriangles);
 }
 
 bool CVND_SubSection_CoordItem::FindSectionCoor(CVND_SectionCoor& out, int i) const {

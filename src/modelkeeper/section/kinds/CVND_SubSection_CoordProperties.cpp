@@ -27,13 +27,13 @@
 namespace {
 
 // The fewest triangles a mesh is asked for.
-constexpr int kFewestMeshTriangles = 50;
+constexpr int kSubSectionCoordPropertiesFewestMeshTriangles = 50;
 // A mean stirrup cover up to this is no cover.
 constexpr double kSmallestCover = 0.001;
 // The default tolerance of the shared compares.
 constexpr double kDefaultTolerance = -1;
 
-int MeshTriangles(int count) { return std::max(kFewestMeshTriangles, count); }
+int MeshTriangles(int count) { return std::max(kSubSectionCoordPropertiesFewestMeshTriangles, count); }
 
 }  // namespace
 

@@ -20,10 +20,10 @@ IMPLEMENT_SERIAL(CVND_SubSection_Ellipse, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kVersion = 1;
-constexpr int kOutlinePoints = 72;
-constexpr double kPi = 3.141592653589793;
-constexpr double kTwoPi = 6.283185307179586;
+constexpr int kSubSectionEllipseVersion = 1;
+constexpr int kSubSectionEllipseOutlinePoints = 72;
+constexpr double kSubSectionEllipsePi = 3.141592653589793;
+constexpr double kSubSectionEllipseTwoPi = 6.283185307179586;
 
 using EllipseMeshes = SectionMeshCache<CVND_SubSection_Ellipse>;
 
@@ -43,7 +43,7 @@ CVND_SubSection_Ellipse::~CVND_SubSection_Ellipse() = default;
 // The rectangle's form: centre, then the two semi-axes.
 void CVND_SubSection_Ellipse::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeVersion(ar, kVersion);
+    SerializeVersion(ar, kSubSectionEllipseVersion);
     SerializeFields(ar, m_Center, m_a, m_b);
 }
 
@@ -90,7 +90,7 @@ void CVND_SubSection_Ellipse::Instance(const VnModelPreprocessingOptions& option
 }
 
 std::vector<CVnPoint2DEx> CVND_SubSection_Ellipse::Outline() const {
-    const UnitCircleTable::Steps& steps = UnitCircleTable::Get(kOutlinePoints);
+    const UnitCircleTable::Steps& steps = UnitCircleTable::Get(kSubSectionEllipseOutlinePoints);
     const double x0 = m_Center.m_X.GetValue();
     const double y0 = m_Center.m_Y.GetValue();
     std::vector<CVnPoint2DEx> points;
@@ -109,7 +109,7 @@ bool CVND_SubSection_Ellipse::GetSectCoord(double& minX, double& maxX, double& m
 }
 
 bool CVND_SubSection_Ellipse::GetArea2(double& outer, double& inner) const {
-    outer = kPi * m_a.GetValue() * m_b.GetValue();
+    outer = kSubSectionEllipsePi * m_a.GetValue() * m_b.GetValue();
     inner = 0;
     return true;
 }
@@ -119,7 +119,7 @@ bool CVND_SubSection_Ellipse::GetArea2(double& outer, double& inner) const {
 bool CVND_SubSection_Ellipse::GetPerimeter(double& outer, double& inner) const {
     const double larger = std::max(m_a.GetValue(), m_b.GetValue());
     const double smaller = std::min(m_a.GetValue(), m_b.GetValue());
-    outer = kTwoPi * smaller + 4 * (larger - smaller);
+    outer = kSubSectionEllipseTwoPi * smaller + 4 * (larger - smaller);
     inner = 0;
     return true;
 }

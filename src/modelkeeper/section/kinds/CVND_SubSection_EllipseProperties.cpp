@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr int kFewestTriangles = 50;
+constexpr int kSubSectionEllipsePropertiesFewestTriangles = 50;
 constexpr double kFailedValue = SubSectionEngineRoute::kUncomputed;
 
 bool IsNotPositive(double value) { return value <= 0 || std::fabs(value) < QVAlgorTempl::GetQVAlgor_EPS(); }
@@ -31,7 +31,7 @@ bool CVND_SubSection_Ellipse::CalcProperties(const VnModelPreprocessingOptions& 
     const bool wantsMesh = simple_subsection::InstanceWantsMesh(*this);
     VnSectionFeatureParameters key(m_Center.m_X.GetValue(), m_Center.m_Y.GetValue(), m_a.GetValue(),
                                    m_b.GetValue());
-    key.m_nTriangleNum = std::max(GetTriangleNum(), kFewestTriangles);
+    key.m_nTriangleNum = std::max(GetTriangleNum(), kSubSectionEllipsePropertiesFewestTriangles);
     VnSectionMeshEx working;
     bool cached = false;
     if (options.m_bSectionMesh) {

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kSubSectionRectVersion = 1;
 // A point this close to an edge is on it.
-constexpr double kEdgeTolerance = 0.001;
-constexpr double kQbFactor = 0.125;
+constexpr double kSubSectionRectEdgeTolerance = 0.001;
+constexpr double kSubSectionRectQbFactor = 0.125;
 
 using RectMeshes = SectionMeshCache<CVND_SubSection_Rect>;
 
@@ -151,15 +151,15 @@ int CVND_SubSection_Rect::GetWidth(double& width, bool, double, int, int* pieces
 bool CVND_SubSection_Rect::PointInSection(double x, double y, bool) const {
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     GetSectCoord(minX, maxX, minY, maxY);
-    return minX - kEdgeTolerance < x && x < maxX + kEdgeTolerance && minY - kEdgeTolerance < y &&
-           y < maxY + kEdgeTolerance;
+    return minX - kSubSectionRectEdgeTolerance < x && x < maxX + kSubSectionRectEdgeTolerance && minY - kSubSectionRectEdgeTolerance < y &&
+           y < maxY + kSubSectionRectEdgeTolerance;
 }
 
 bool CVND_SubSection_Rect::IsCornerPoint(double x, double y) const {
     double minX = 0, maxX = 0, minY = 0, maxY = 0;
     GetSectCoord(minX, maxX, minY, maxY);
-    const bool onSide = std::fabs(x - minX) < kEdgeTolerance || std::fabs(x - maxX) < kEdgeTolerance;
-    const bool onLevel = std::fabs(y - minY) < kEdgeTolerance || std::fabs(y - maxY) < kEdgeTolerance;
+    const bool onSide = std::fabs(x - minX) < kSubSectionRectEdgeTolerance || std::fabs(x - maxX) < kSubSectionRectEdgeTolerance;
+    const bool onLevel = std::fabs(y - minY) < kSubSectionRectEdgeTolerance || std::fabs(y - maxY) < kSubSectionRectEdgeTolerance;
     return onSide && onLevel;
 }
 
@@ -178,8 +178,8 @@ bool CVND_SubSection_Rect::GetArea2(double& outer, double& inner) const {
 bool CVND_SubSection_Rect::CalcQbCoeff(double& vertical, double& horizontal) const {
     const double l = m_l.GetValue();
     const double h = m_h.GetValue();
-    vertical = h * h * kQbFactor;
-    horizontal = l * l * kQbFactor;
+    vertical = h * h * kSubSectionRectQbFactor;
+    horizontal = l * l * kSubSectionRectQbFactor;
     return true;
 }
 

@@ -18,8 +18,8 @@
 
 namespace {
 
-constexpr double kTwelfth = 0.08333333333333333;
-constexpr double kShearAreaFactor = 0.8333333333333334;
+constexpr double kSubSectionRectPropertiesTwelfth = 0.08333333333333333;
+constexpr double kSubSectionRectPropertiesShearAreaFactor = 0.8333333333333334;
 constexpr int kSubSectionRectPropertiesFewestTriangles = 50;
 
 }  // namespace
@@ -66,10 +66,10 @@ void CVND_SubSection_Rect::SetClosedForms(const CVND_SectionalProperties* proper
     const double l = m_l.GetValue();
     const double h = m_h.GetValue();
     m_fArea = m_fAreaM = l * h;
-    m_fIy = l * h * h * h * kTwelfth;
-    m_fIz = h * l * l * l * kTwelfth;
+    m_fIy = l * h * h * h * kSubSectionRectPropertiesTwelfth;
+    m_fIz = h * l * l * l * kSubSectionRectPropertiesTwelfth;
     m_fJ = simple_subsection::RectTorsionConstant(l, h);
-    m_fShearAreaY = m_fShearAreaZ = kShearAreaFactor * m_fArea;
+    m_fShearAreaY = m_fShearAreaZ = kSubSectionRectPropertiesShearAreaFactor * m_fArea;
     m_fxC = m_Center.m_X.GetValue();
     m_fyC = m_Center.m_Y.GetValue();
     m_fyCOrg = m_fyC;

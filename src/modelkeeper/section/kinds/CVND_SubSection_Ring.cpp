@@ -32,7 +32,7 @@ constexpr int kSharedEdgePoints = 72;
 constexpr double kSubSectionRingEdgeTolerance = 0.001;
 constexpr double kSubSectionRingPi = 3.141592653589793;
 constexpr double kSubSectionRingTwoPi = 6.283185307179586;
-constexpr double kPiOver64 = 0.04908738521234052;
+constexpr double kSubSectionRingPiOver64 = 0.04908738521234052;
 constexpr int kSubSectionRingFewestTriangles = 50;
 
 using RingMeshes = SectionMeshCache<CVND_SubSection_Ring>;
@@ -137,7 +137,7 @@ void CVND_SubSection_Ring::SetClosedForms() {
     const double r = m_r.GetValue();
     const double ri = InnerRadius();
     m_fArea = m_fAreaM = kSubSectionRingPi * r * r - kSubSectionRingPi * ri * ri;
-    m_fIy = m_fIz = (std::pow(2 * r, 4) - std::pow(2 * ri, 4)) * kPiOver64;
+    m_fIy = m_fIz = (std::pow(2 * r, 4) - std::pow(2 * ri, 4)) * kSubSectionRingPiOver64;
     m_fJ = 2 * m_fIy;
     m_fShearAreaY = m_fShearAreaZ = kSubSectionRingPi * r * m_t.GetValue();
     m_fxC = m_Center.m_X.GetValue();

@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kSubSectionStandardVersion = 1;
 // Two points this close in both coordinates are one place.
-constexpr double kSamePlace = 0.001;
+constexpr double kSubSectionStandardSamePlace = 0.001;
 
 CString NumberText(int number) {
     CString text;
@@ -286,7 +286,7 @@ double CVND_SubSection_Standard::GetMaxH() const {
 
 bool CVND_SubSection_Standard::FindCoorIndex(unsigned& number, double x, double y) const {
     for (std::size_t i = 0; i < m_CoorList.size(); ++i) {
-        if (std::fabs(m_CoorList[i].GetX() - x) < kSamePlace && std::fabs(m_CoorList[i].GetY() - y) < kSamePlace) {
+        if (std::fabs(m_CoorList[i].GetX() - x) < kSubSectionStandardSamePlace && std::fabs(m_CoorList[i].GetY() - y) < kSubSectionStandardSamePlace) {
             number = static_cast<unsigned>(i + 1);
             return true;
         }
@@ -318,7 +318,7 @@ bool CVND_SubSection_Standard::func_getpoint(CVnPoint2D& point, CVND_SectionCoor
 bool CVND_SubSection_Standard::func_adjusthassamepoint(int& key, const std::map<int, CVnPoint2D>& points,
                                                        const CVnPoint2D& point) {
     for (const auto& [number, place] : points) {
-        if (std::fabs(place.x - point.x) < kSamePlace && std::fabs(place.y - point.y) < kSamePlace) {
+        if (std::fabs(place.x - point.x) < kSubSectionStandardSamePlace && std::fabs(place.y - point.y) < kSubSectionStandardSamePlace) {
             key = number;
             return false;
         }

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr bool kComputedEachTime = false;
+constexpr bool kSubSectionStandardValidComputedEachTime = false;
 
 }  // namespace
 
@@ -48,7 +48,7 @@ void CVND_SubSection_Standard::GenerateValidSection_ConsPoint(const VnModelPrepr
     kind.remainderTakesStrengthening = false;
     kind.makesExportSums = false;
     kind.fitsItemsToPart = false;
-    const ConsPointCutter cutter(*this, kComputedEachTime, kind);
+    const ConsPointCutter cutter(*this, kSubSectionStandardValidComputedEachTime, kind);
     cutter.MakeParts(m_vecConsPoint, parts, outline, box, &AddConsPointGeometry);
     if (vn_global_parameters::need_stop_calculate()) return;
     cutter.MapEffectiveItems(parts, options, request, false);

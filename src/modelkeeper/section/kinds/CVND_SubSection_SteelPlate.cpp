@@ -22,8 +22,8 @@ IMPLEMENT_SERIAL(CVND_SubSection_SteelPlate, CVND_SubSection, 1)
 
 namespace {
 
-constexpr int kVersion = 1;
-constexpr double kQbFactor = 0.125;
+constexpr int kSubSectionSteelPlateVersion = 1;
+constexpr double kSubSectionSteelPlateQbFactor = 0.125;
 // The line lies on the plate's left face (the plate to its right), or on
 // its right face.
 constexpr int kPlateRightOfLine = 1;
@@ -47,7 +47,7 @@ CVND_SubSection_SteelPlate::~CVND_SubSection_SteelPlate() = default;
 
 void CVND_SubSection_SteelPlate::Serialize(CArchive& ar) {
     CVND_SubSection::Serialize(ar);
-    SerializeVersion(ar, kVersion);
+    SerializeVersion(ar, kSubSectionSteelPlateVersion);
     SerializeFields(ar, m_StartPoint, m_EndPoint, m_Width, m_nLinePos);
 }
 
@@ -151,8 +151,8 @@ bool CVND_SubSection_SteelPlate::GetArea2(double& outer, double& inner) const {
 bool CVND_SubSection_SteelPlate::CalcQbCoeff(double& across, double& along) const {
     const double width = m_Width.GetValue();
     const double length = LineLength(m_StartPoint, m_EndPoint);
-    across = width * width * kQbFactor;
-    along = length * length * kQbFactor;
+    across = width * width * kSubSectionSteelPlateQbFactor;
+    along = length * length * kSubSectionSteelPlateQbFactor;
     return true;
 }
 

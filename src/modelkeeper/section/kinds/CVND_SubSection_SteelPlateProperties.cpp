@@ -19,9 +19,9 @@
 
 namespace {
 
-constexpr double kTwelfth = 0.08333333333333333;
-constexpr double kShearAreaFactor = 0.8333333333333334;
-constexpr int kFewestTriangles = 50;
+constexpr double kSubSectionSteelPlatePropertiesTwelfth = 0.08333333333333333;
+constexpr double kSubSectionSteelPlatePropertiesShearAreaFactor = 0.8333333333333334;
+constexpr int kSubSectionSteelPlatePropertiesFewestTriangles = 50;
 // A plate this thin has closed forms only: it is not meshed.
 constexpr double kThinPlate = 0.001;
 
@@ -38,7 +38,7 @@ bool CVND_SubSection_SteelPlate::CalcProperties(const VnModelPreprocessingOption
     const bool wantsMesh = simple_subsection::InstanceWantsMesh(*this);
     VnSectionFeatureParameters key(length, width, m_nLinePos);
     key.m_vecPoint = {centre.m_pt1, centre.m_pt2};
-    key.m_nTriangleNum = std::max(GetTriangleNum(), kFewestTriangles);
+    key.m_nTriangleNum = std::max(GetTriangleNum(), kSubSectionSteelPlatePropertiesFewestTriangles);
     const bool thin = width <= kThinPlate;
     VnSectionMeshEx working;
     bool cached = false;
@@ -72,10 +72,10 @@ void CVND_SubSection_SteelPlate::SetClosedForms(const CLine2& centre, const CVND
     const double length = centre.Length();
     const double width = m_Width.GetValue();
     m_fArea = m_fAreaM = width * length;
-    m_fIy = length * width * width * width * kTwelfth;
-    m_fIz = width * length * length * length * kTwelfth;
+    m_fIy = length * width * width * width * kSubSectionSteelPlatePropertiesTwelfth;
+    m_fIz = width * length * length * length * kSubSectionSteelPlatePropertiesTwelfth;
     m_fJ = simple_subsection::RectTorsionConstant(length, width);
-    m_fShearAreaY = m_fShearAreaZ = kShearAreaFactor * m_fArea;
+    m_fShearAreaY = m_fShearAreaZ = kSubSectionSteelPlatePropertiesShearAreaFactor * m_fArea;
     const CDblPoint middle = centre.MidPoint();
     m_fxC = middle.x;
     m_fyC = middle.y;

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr int kFewestMeshTriangles = 50;
+constexpr int kLiteCoordSectionFewestMeshTriangles = 50;
 
 }  // namespace
 
@@ -72,7 +72,7 @@ bool LiteCoordSection::IsFoldedPlateOwner() const {
 
 void LiteCoordSection::FillFeatureParameters(VnSectionFeatureParameters& key) const {
     SubSectionEngineRoute::OutlineKey(m_vecPolygon, key);
-    const int count = std::max(m_nTriangleNum, kFewestMeshTriangles);
+    const int count = std::max(m_nTriangleNum, kLiteCoordSectionFewestMeshTriangles);
     key.m_nTriangleNum = IsFoldedPlateOwner() ? -count : count;
 }
 
@@ -120,7 +120,7 @@ bool LiteCoordSection::MeshGroup() {
         VnHostMessage(hostlink::kMessageError, "截面[%s]数据有误，无法计算截面特性。", m_strName.GetString());
         return false;
     }
-    return SubSectionEngineRoute::MeshOutline(points, outer, holes, std::max(m_nTriangleNum, kFewestMeshTriangles),
+    return SubSectionEngineRoute::MeshOutline(points, outer, holes, std::max(m_nTriangleNum, kLiteCoordSectionFewestMeshTriangles),
                                               IsFoldedPlateOwner(), m_strName, m_Mesh);
 }
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr double kFullTurn = 360.0;
+constexpr double kUnitCircleTableFullTurn = 360.0;
 constexpr double kQuarter = 90.0;
 constexpr double kDegree = 3.141592653589793 / 180.0;
 
@@ -48,7 +48,7 @@ UnitCircleTable::Steps MakeSteps(int count) {
     steps.cosines.resize(static_cast<std::size_t>(count));
     steps.sines.resize(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const double degrees = kFullTurn * i / count;
+        const double degrees = kUnitCircleTableFullTurn * i / count;
         UnitPoint(degrees, steps.cosines[static_cast<std::size_t>(i)], steps.sines[static_cast<std::size_t>(i)]);
     }
     return steps;

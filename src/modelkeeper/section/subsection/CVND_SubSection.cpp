@@ -18,8 +18,8 @@ IMPLEMENT_SERIAL(CVND_SubSection, CObject, 1)
 namespace {
 
 constexpr double kPerimeterTolerance = 1e-6;
-constexpr int kFewestTriangles = 250;
-constexpr int kMostTriangles = 10000;
+constexpr int kSubSectionFewestTriangles = 250;
+constexpr int kSubSectionMostTriangles = 10000;
 constexpr int kDefaultShrinkAge = 3;
 
 bool IsSameTextMap(const std::map<CString, CString>& first, const std::map<CString, CString>& second) {
@@ -205,8 +205,8 @@ int CVND_SubSection::GetShrinkAge() const {
 }
 
 int CVND_SubSection::GetTriangleNum() const {
-    if (m_nTriangleNum <= 0) return kFewestTriangles;
-    return m_nTriangleNum > kMostTriangles ? kMostTriangles : m_nTriangleNum;
+    if (m_nTriangleNum <= 0) return kSubSectionFewestTriangles;
+    return m_nTriangleNum > kSubSectionMostTriangles ? kSubSectionMostTriangles : m_nTriangleNum;
 }
 
 // Kind tests.

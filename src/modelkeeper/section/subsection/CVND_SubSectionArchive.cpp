@@ -13,10 +13,10 @@
 
 namespace {
 
-constexpr int kVersion = 12;
+constexpr int kSubSectionArchiveVersion = 12;
 // The first stored form held the user-given properties as numbers.
-constexpr int kNumericPropertyVersion = 1;
-constexpr int kPropertyDigits = 8;
+constexpr int kSubSectionArchiveNumericPropertyVersion = 1;
+constexpr int kSubSectionArchivePropertyDigits = 8;
 
 // A pair of doubles per entry.
 void SerializeFactorList(CArchive& ar, std::vector<std::pair<double, double>>& factors) {
@@ -56,7 +56,7 @@ double DoubleMember(const Json::Value& value, const char* key) { return value.ge
 }  // namespace
 
 void CVND_SubSection::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kSubSectionArchiveVersion);
     SerializeShared(ar);
     SerializePropertyMap(ar, version);
     SerializeObjectList(ar, m_vecValidItem);
@@ -80,7 +80,7 @@ void CVND_SubSection::SerializeShared(CArchive& ar) {
 }
 
 void CVND_SubSection::SerializePropertyMap(CArchive& ar, int version) {
-    if (ar.IsStoring() || version != kNumericPropertyVersion) {
+    if (ar.IsStoring() || version != kSubSectionArchiveNumericPropertyVersion) {
         SerializeTextMap(ar, m_mapProperty);
         return;
     }
@@ -91,7 +91,7 @@ void CVND_SubSection::SerializePropertyMap(CArchive& ar, int version) {
         CString key;
         double value = 0;
         ar >> key >> value;
-        m_mapProperty[key] = string_tools::num_to_string(value, kPropertyDigits);
+        m_mapProperty[key] = string_tools::num_to_string(value, kSubSectionArchivePropertyDigits);
     }
 }
 

@@ -4,10 +4,10 @@
 #include "modelkeeper/section/template/SectionRecordArchive.h"
 
 namespace {
-constexpr int kVersion = 1;
+constexpr int kSubSectionInstallVersion = 1;
 }  // namespace
 
 void CVND_SubSectionInstall::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, kSubSectionInstallVersion);
     SerializeFields(ar, m_strSubSection, m_nInstallIndex, m_nInstallType);
 }

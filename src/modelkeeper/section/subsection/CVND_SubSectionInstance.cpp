@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr int kPropertyDigits = 8;
+constexpr int kSubSectionInstancePropertyDigits = 8;
 
 // Formulas that stand for the centroid, which only the property
 // calculation knows.
-const char* const kCentroidX = "scx";
-const char* const kCentroidY = "scy";
+const char* const kSubSectionInstanceCentroidX = "scx";
+const char* const kSubSectionInstanceCentroidY = "scy";
 
 void EvaluateUnless(SectionCoorValue& value, const char* kept, CVND_Section* section, const CString& context) {
     if (value.m_bFlag != 0 || value.m_strValue == kept) return;
@@ -54,7 +54,7 @@ void CVND_SubSection::Instance(const VnModelPreprocessingOptions&, CVND_Section*
     if (!section || !IsNumericalCrossSection()) return;
     for (auto& [key, text] : m_mapProperty) {
         if (text.IsEmpty()) continue;
-        text = string_tools::num_to_string(section->DoEval(text, key), kPropertyDigits);
+        text = string_tools::num_to_string(section->DoEval(text, key), kSubSectionInstancePropertyDigits);
     }
 }
 
@@ -63,8 +63,8 @@ void CVND_SubSection::Instance_basic(CVND_Section* section) {
     for (size_t i = 0; i < m_StressPointList.size(); ++i) {
         CString context;
         context.Format("应力点%d", static_cast<int>(i + 1));
-        EvaluateUnless(m_StressPointList[i].m_X, kCentroidX, section, context);
-        EvaluateUnless(m_StressPointList[i].m_Y, kCentroidY, section, context);
+        EvaluateUnless(m_StressPointList[i].m_X, kSubSectionInstanceCentroidX, section, context);
+        EvaluateUnless(m_StressPointList[i].m_Y, kSubSectionInstanceCentroidY, section, context);
     }
     for (CVND_SectionConsPoint& joint : m_vecConsPoint) {
         if (joint.m_Pos.m_bFlag == 0) joint.m_Pos.SetValue(section->DoEval(joint.m_Pos.m_strValue, CString()));

@@ -25,10 +25,10 @@ using Pieces = std::vector<std::pair<double, double>>;
 constexpr double kSubSectionSolidPartsProbeReach = 1e9;
 constexpr double kSubSectionSolidPartsIntersectionTolerance = 1e-6;
 // Outline points this close to a straight run belong to it.
-constexpr double kRunTolerance = 0.01;
+constexpr double kSubSectionSolidPartsRunTolerance = 0.01;
 // The run test's box and edge tolerances.
 constexpr double kBoxTolerance = 0.01;
-constexpr double kEdgeTolerance = 0.001;
+constexpr double kSubSectionSolidPartsEdgeTolerance = 0.001;
 // Polygons of more points are cut down to the edges near the piece first.
 constexpr std::size_t kFewPoints = 10;
 // GetSolidHeightAt's probe runs from y = 0 to this; it is taken as a line.
@@ -60,7 +60,7 @@ std::vector<CLine2> MergedSegments(const std::vector<CVnPoint2DEx>& points) {
     while (j < count) {
         CLine2 segment(PointOf(points[j - 1]), PointOf(points[j]));
         std::size_t k = j + 1;
-        while (k < count && CLine2(segment.m_pt1, PointOf(points[k])).IsPointOnSegment(segment.m_pt2, kRunTolerance)) {
+        while (k < count && CLine2(segment.m_pt1, PointOf(points[k])).IsPointOnSegment(segment.m_pt2, kSubSectionSolidPartsRunTolerance)) {
             segment.m_pt2 = PointOf(points[k]);
             ++k;
         }
@@ -70,7 +70,7 @@ std::vector<CLine2> MergedSegments(const std::vector<CVnPoint2DEx>& points) {
     if (count < 3) return segments;
     CLine2& last = segments.back();
     const CDblPoint first = PointOf(points.front());
-    if (CLine2(last.m_pt1, first).IsPointOnSegment(last.m_pt2, kRunTolerance)) {
+    if (CLine2(last.m_pt1, first).IsPointOnSegment(last.m_pt2, kSubSectionSolidPartsRunTolerance)) {
         last.m_pt2 = first;
     } else {
         segments.emplace_back(PointOf(points.back()), first);
@@ -121,7 +121,7 @@ bool RunTest(const CVnPolygon2D& polygon, const CDblPoint& middle, const CDblPoi
         minY = std::min(minY, point.y);
         maxY = std::max(maxY, point.y);
     }
-    const CDblRect window(a.x - kEdgeTolerance, maxY + kBoxTolerance, b.x + kEdgeTolerance, minY - kEdgeTolerance);
+    const CDblRect window(a.x - kSubSectionSolidPartsEdgeTolerance, maxY + kBoxTolerance, b.x + kSubSectionSolidPartsEdgeTolerance, minY - kSubSectionSolidPartsEdgeTolerance);
     if (!window.PtInRect(middle) || !CDblRect(minX, maxY, maxX, minY).PtInRect(middle)) return false;
     const double windowLeft = std::min(window.left, window.right);
     const double windowRight = std::max(window.left, window.right);
@@ -131,7 +131,7 @@ bool RunTest(const CVnPolygon2D& polygon, const CDblPoint& middle, const CDblPoi
         const CLine2 edge(PointOf(points[i - 1]), PointOf(points[i % count]));
         if (std::max(edge.m_pt1.x, edge.m_pt2.x) < windowLeft || std::min(edge.m_pt1.x, edge.m_pt2.x) > windowRight)
             continue;
-        if (edge.IsPointOnSegment(middle, kEdgeTolerance)) return true;
+        if (edge.IsPointOnSegment(middle, kSubSectionSolidPartsEdgeTolerance)) return true;
         kept.push_back(edge);
     }
     const CVnPoint2D probePoint(middle.x, middle.y);
@@ -141,7 +141,7 @@ bool RunTest(const CVnPolygon2D& polygon, const CDblPoint& middle, const CDblPoi
     for (const CLine2& edge : kept) {
         for (const CDblPoint& end : {edge.m_pt1, edge.m_pt2}) {
             if (!reduced.m_vecPoint.empty() &&
-                Distance(PointOf(reduced.m_vecPoint.back()), end) <= kEdgeTolerance)
+                Distance(PointOf(reduced.m_vecPoint.back()), end) <= kSubSectionSolidPartsEdgeTolerance)
                 continue;
             reduced.m_vecPoint.emplace_back(end.x, end.y);
         }
@@ -321,7 +321,7 @@ int CVND_SubSection::GetSolidHeightAt(double& height, const std::vector<CLine2>&
     for (std::size_t k = 0; k + 1 < points.size(); ++k) {
         const CDblPoint middle = (points[k] + points[k + 1]) / 2;
         const bool onSegment = std::any_of(onLine.begin(), onLine.end(), [&](const CLine2& segment) {
-            return segment.IsPointOnSegment(middle, kRunTolerance);
+            return segment.IsPointOnSegment(middle, kSubSectionSolidPartsRunTolerance);
         });
         if (onSegment || insidePolygons(middle)) height += Distance(points[k], points[k + 1]);
     }

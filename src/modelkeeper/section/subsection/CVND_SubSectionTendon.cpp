@@ -5,12 +5,12 @@
 
 namespace {
 
-constexpr int kVersion = 3;
+constexpr int kSubSectionTendonVersion = 3;
 
 }  // namespace
 
 void CVND_SubSectionTendon::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kSubSectionTendonVersion);
     SerializeFields(ar, m_nInstance, m_Point, m_dTendonPos, m_nStrandCount, m_dDuctArea, m_nTensionSide,
                     m_bPreTension, m_dRelaxation, m_bExternal, m_nOption, m_dAnchorDrawIn, m_strMaterialName,
                     m_dExternalUltStress, m_dRelaxFactor, m_dBedLength, m_dExtValue, m_nSteelKind, m_dSteelE,

@@ -20,7 +20,7 @@ using Polygons = std::vector<CVnPolygon2D>;
 
 constexpr int kEndJoint = 1;
 constexpr int kStartJoint = 0;
-const char* const kNameSeparators = " ,;";
+const char* const kConsPointCutterNameSeparators = " ,;";
 
 // The item boxes of the mapping are taken one at a time.
 std::mutex g_itemExtentsLock;
@@ -41,7 +41,7 @@ void BandHeights(ConsPointBand band, const CVnRect2D& box, double& bottom, doubl
 // The applied text names the part exactly: "A" does not take the points of
 // "AB".
 bool NamesPart(const CString& applied, const CString& name) {
-    const std::vector<CString> names = string_tools::split_string(applied, kNameSeparators, true);
+    const std::vector<CString> names = string_tools::split_string(applied, kConsPointCutterNameSeparators, true);
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 

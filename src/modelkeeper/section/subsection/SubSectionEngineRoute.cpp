@@ -19,11 +19,11 @@
 namespace {
 
 // Plane sections: the engine's shear functions take no Poisson's ratio.
-constexpr double kPoissonRatio = 0.0;
-constexpr int kPointDigits = 8;
+constexpr double kSubSectionEngineRoutePoissonRatio = 0.0;
+constexpr int kSubSectionEngineRoutePointDigits = 8;
 
-const char* const kCentroidX = "scx";
-const char* const kCentroidY = "scy";
+const char* const kSubSectionEngineRouteCentroidX = "scx";
+const char* const kSubSectionEngineRouteCentroidY = "scy";
 
 // The component's warping switch is on.
 bool KeepsWarping(const CVND_SubSection& subSection) {
@@ -104,7 +104,7 @@ void SubSectionEngineRoute::SetSectionPropertiesFiles(CVNM_SynModel* model, CSec
 bool SubSectionEngineRoute::SetUp(CSectionProperties& engine, CVNM_SynModel* model, const CVnSectMesh& mesh,
                                   const CString& name) {
     SetSectionPropertiesFiles(model, engine);
-    if (!engine.Set_Pryz(kPoissonRatio) || !engine.Set_Section(mesh.m_vecNode, mesh.m_vecTriangle)) {
+    if (!engine.Set_Pryz(kSubSectionEngineRoutePoissonRatio) || !engine.Set_Section(mesh.m_vecNode, mesh.m_vecTriangle)) {
         VnHostMessage(hostlink::kMessageError, "截面\"%s\"三角形网格剖分失败，无法计算截面特性。", name.GetString());
         return false;
     }
@@ -150,15 +150,15 @@ bool SubSectionEngineRoute::StressPointValues(CSectionProperties& engine, CVND_S
     const bool factors = subSection.IsCalcStressPointProperties();
     const bool warping = factors && KeepsWarping(subSection);
     for (CVND_SectionStressPoint& point : subSection.m_StressPointList) {
-        const double x = PointValue(point.m_X, kCentroidX, subSection.m_fxC);
-        const double y = PointValue(point.m_Y, kCentroidY, subSection.m_fyCOrg);
+        const double x = PointValue(point.m_X, kSubSectionEngineRouteCentroidX, subSection.m_fxC);
+        const double y = PointValue(point.m_Y, kSubSectionEngineRouteCentroidY, subSection.m_fyCOrg);
         if (!factors) continue;
         double first = 0;
         double second = 0;
         if (!engine.Taoxy_Taoxz(x, y, subSection.m_fJ, first, second)) {
             VnHostMessage(hostlink::kMessageDataError, "%s，点(%s,%s)在计算扭转剪应力时出错，自动等于0。",
-                          subSection.GetPrefix().GetString(), string_tools::num_to_string(x, kPointDigits).GetString(),
-                          string_tools::num_to_string(y, kPointDigits).GetString());
+                          subSection.GetPrefix().GetString(), string_tools::num_to_string(x, kSubSectionEngineRoutePointDigits).GetString(),
+                          string_tools::num_to_string(y, kSubSectionEngineRoutePointDigits).GetString());
             first = second = 0;
             whole = false;
         }
@@ -182,8 +182,8 @@ std::vector<std::pair<double, double>> SubSectionEngineRoute::StressPointCoordin
     warping = factors && KeepsWarping(subSection);
     std::vector<std::pair<double, double>> points;
     for (CVND_SectionStressPoint& point : subSection.m_StressPointList) {
-        const double x = PointValue(point.m_X, kCentroidX, subSection.m_fxC);
-        points.emplace_back(x, PointValue(point.m_Y, kCentroidY, subSection.m_fyCOrg));
+        const double x = PointValue(point.m_X, kSubSectionEngineRouteCentroidX, subSection.m_fxC);
+        points.emplace_back(x, PointValue(point.m_Y, kSubSectionEngineRouteCentroidY, subSection.m_fyCOrg));
     }
     return points;
 }

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr int kExtDataVersion = 1;
-constexpr int kBasicVersion = 1;
+constexpr int kSubSectionRecordsBasicVersion = 1;
 }  // namespace
 
 void SectionExtData::Serialize(CArchive& ar) {
@@ -14,6 +14,6 @@ void SectionExtData::Serialize(CArchive& ar) {
 }
 
 void CVND_SubSection_basic::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kBasicVersion);
+    SerializeKnownVersion(ar, kSubSectionRecordsBasicVersion);
     SerializeFields(ar, m_nFirst, m_nValidWidthSide);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kCompSectionItemVersion = 1;
 constexpr double kPositionTolerance = 1e-6;
 
 bool IsSamePosition(double a, double b) { return std::fabs(a - b) < kPositionTolerance; }
@@ -25,7 +25,7 @@ bool CVND_CompSectionItem::IsDataSame(const CVND_CompSectionItem& other) const {
 }
 
 void CVND_CompSectionItem::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, kCompSectionItemVersion);
     SerializeFields(ar, m_SectName, m_InsertPos, m_StartPos, m_EndPos, m_dInsertPos, m_dStartPos, m_dEndPos);
 }
 

@@ -8,12 +8,12 @@
 namespace {
 
 constexpr int kSectPosVariableVersion = 1;
-constexpr double kNumberTolerance = 1e-6;
+constexpr double kSectPosVariableNumberTolerance = 1e-6;
 
 }  // namespace
 
 bool CVND_NamedNumber::IsDataSame(const CVND_NamedNumber& other) const {
-    return m_strName == other.m_strName && std::fabs(m_dValue - other.m_dValue) < kNumberTolerance;
+    return m_strName == other.m_strName && std::fabs(m_dValue - other.m_dValue) < kSectPosVariableNumberTolerance;
 }
 
 void CVND_NamedNumber::Serialize(CArchive& ar) {

@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int kVersion = 9;
+constexpr int kSectionArchiveVersion = 9;
 // The first stored form held the user-given properties as numbers.
-constexpr int kNumericPropertyVersion = 1;
+constexpr int kSectionArchiveNumericPropertyVersion = 1;
 
 // Per entry a key and a text map; a key held already takes the stored map.
 template <class Key>
@@ -39,7 +39,7 @@ void SerializeKeyedTextMaps(CArchive& ar, std::map<Key, CVND_Section::TextMap>& 
 }  // namespace
 
 void CVND_Section::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kVersion);
+    const int version = SerializeKnownVersion(ar, kSectionArchiveVersion);
     SerializeRecords(ar);
     SerializeField(ar, m_nId);
     SerializePropertyMap(ar, version);
@@ -58,7 +58,7 @@ void CVND_Section::SerializeRecords(CArchive& ar) {
 }
 
 void CVND_Section::SerializePropertyMap(CArchive& ar, int version) {
-    if (ar.IsLoading() && version == kNumericPropertyVersion) {
+    if (ar.IsLoading() && version == kSectionArchiveNumericPropertyVersion) {
         LoadNumericTextMap(ar, m_mapProperty);
     } else {
         SerializeTextMap(ar, m_mapProperty);

@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr int kBasicVersion = 4;
+constexpr int kSectionBasicBasicVersion = 4;
 constexpr int kSubSectionVersion = 1;
 constexpr double SectionBasicNumberTolerance = 1e-6;
-const char* const kNotComputed = "不计算";
+const char* const kSectionBasicNotComputed = "不计算";
 const char* const kAllEffective = "全部有效";
-const char* const kNameSeparators = " ,;";
+const char* const kSectionBasicNameSeparators = " ,;";
 
 bool IsSameNumber(double a, double b) { return std::fabs(a - b) < SectionBasicNumberTolerance; }
 
@@ -51,10 +51,10 @@ int CVND_SectionBasic::getSectionBasic_subsection(const CString& subSectionName,
 CString CVND_SectionBasic::GetValidWidthMode(const CString& subSectionName) const {
     CVND_SectionBasic_subsection override;
     if (getSectionBasic_subsection(subSectionName, override)) {
-        return override.m_ValidWidthMode == kAllEffective ? CString(kNotComputed) : override.m_ValidWidthMode;
+        return override.m_ValidWidthMode == kAllEffective ? CString(kSectionBasicNotComputed) : override.m_ValidWidthMode;
     }
-    if (m_ValidWidthMode2.IsEmpty() || m_ValidWidthMode2 == kNotComputed) return m_ValidWidthMode;
-    const std::vector<CString> names = string_tools::split_string(m_strMode2SubSect, kNameSeparators, true);
+    if (m_ValidWidthMode2.IsEmpty() || m_ValidWidthMode2 == kSectionBasicNotComputed) return m_ValidWidthMode;
+    const std::vector<CString> names = string_tools::split_string(m_strMode2SubSect, kSectionBasicNameSeparators, true);
     if (names.empty() || std::find(names.begin(), names.end(), subSectionName) != names.end()) {
         return m_ValidWidthMode2;
     }
@@ -81,7 +81,7 @@ bool CVND_SectionBasic::IsDataSame(const CVND_SectionBasic& other) const {
 }
 
 void CVND_SectionBasic::Serialize(CArchive& ar) {
-    const int version = SerializeKnownVersion(ar, kBasicVersion);
+    const int version = SerializeKnownVersion(ar, kSectionBasicBasicVersion);
     SerializeFields(ar, m_beamLineX, m_beamLineY, m_bVertSection, m_stressCalcPoint, m_roofThickness,
                     m_pavingThickness, m_temGradientMode, m_horTemGradientMode, m_nWeatherCode, m_dBoxRoomWidth,
                     m_vecParam, m_AlignType, m_X, m_Y, m_ValidWidthMode, m_ValidWidthMode2, m_strMode2SubSect,

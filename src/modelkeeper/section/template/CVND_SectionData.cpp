@@ -11,11 +11,11 @@
 
 namespace {
 
-constexpr unsigned kNoId = 0xFFFFFFFFu;
+constexpr unsigned kSectionDataNoId = 0xFFFFFFFFu;
 
 template <class Record>
 Record* FindById(std::vector<Record>& records, unsigned id) {
-    if (id == 0 || id == kNoId) return nullptr;
+    if (id == 0 || id == kSectionDataNoId) return nullptr;
     auto found = std::find_if(records.begin(), records.end(), [&](const Record& record) { return record.id() == id; });
     return found == records.end() ? nullptr : &*found;
 }

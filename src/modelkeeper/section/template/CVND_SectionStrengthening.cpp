@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int kVersion = 1;
+constexpr int kSectionStrengtheningVersion = 1;
 
 }  // namespace
 
@@ -33,7 +33,7 @@ bool CVND_BondingFiberClothStrengthen::IsDataSame(const CVND_BondingFiberClothSt
 }
 
 void CVND_BondingFiberClothStrengthen::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, kSectionStrengtheningVersion);
     SerializeFields(ar, m_strName, m_Thickness, m_Width, m_Angle, m_LayerCount, m_UpperStripWidth,
                     m_UpperAnchorDistance, m_CountAcross, m_Spacing, m_Start, m_End, m_Material, m_LowerStripWidth);
 }
@@ -53,7 +53,7 @@ bool CVND_PastedSection::IsDataSame(const CVND_PastedSection& other) const {
 }
 
 void CVND_PastedSection::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, kSectionStrengtheningVersion);
     SerializeFields(ar, m_strName, m_Thickness, m_Width, m_VerticalPos, m_Start, m_End, m_Material);
 }
 
@@ -74,7 +74,7 @@ bool CVND_ObliqueSectionSteelPlate::IsDataSame(const CVND_ObliqueSectionSteelPla
 }
 
 void CVND_ObliqueSectionSteelPlate::Serialize(CArchive& ar) {
-    SerializeKnownVersion(ar, kVersion);
+    SerializeKnownVersion(ar, kSectionStrengtheningVersion);
     SerializeFields(ar, m_strName, m_Thickness, m_PlateWidth, m_Angle, m_CountAcross, m_Spacing, m_Start,
                     m_End, m_Material);
 }

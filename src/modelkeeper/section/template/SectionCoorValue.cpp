@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kSectionCoorValueVersion = 1;
-constexpr double kValueTolerance = 0.001;
+constexpr double kSectionCoorValueValueTolerance = 0.001;
 
 }  // namespace
 
@@ -41,7 +41,7 @@ void SectionCoorValue::NearByInt() {
 }
 
 bool SectionCoorValue::operator==(const SectionCoorValue& other) const {
-    return m_strValue == other.m_strValue && std::fabs(m_dValue - other.m_dValue) < kValueTolerance &&
+    return m_strValue == other.m_strValue && std::fabs(m_dValue - other.m_dValue) < kSectionCoorValueValueTolerance &&
            m_bFlag == other.m_bFlag;
 }
 

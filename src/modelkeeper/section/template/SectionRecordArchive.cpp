@@ -3,7 +3,7 @@
 #include "platform/common/StringTools.h"
 
 namespace {
-constexpr int kPropertyDigits = 8;
+constexpr int kSectionRecordArchivePropertyDigits = 8;
 }  // namespace
 
 void SerializeTextMap(CArchive& ar, std::map<CString, CString>& map) {
@@ -30,7 +30,7 @@ void LoadNumericTextMap(CArchive& ar, std::map<CString, CString>& map) {
         CString key;
         double value = 0;
         ar >> key >> value;
-        read[key] = string_tools::num_to_string(value, kPropertyDigits);
+        read[key] = string_tools::num_to_string(value, kSectionRecordArchivePropertyDigits);
     }
     map = std::move(read);
 }

@@ -10,7 +10,7 @@ namespace VnData {
 namespace {
 
 // The stored bytes of one element: three 32-bit ids, seven doubles, a flag.
-constexpr std::size_t kElementBytes = 3 * sizeof(std::uint32_t) + 7 * sizeof(double) + 1;
+constexpr std::size_t kCableShapeResElementBytes = 3 * sizeof(std::uint32_t) + 7 * sizeof(double) + 1;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ void CableShapeRes::Write(CVnBlockFile* file) const {
 
 bool CableShapeRes::Read(CVnBlockFile* file) {
     std::uint64_t count = 0;
-    if (!file->ReadData(count) || !vncontainer::CheckCount(file, count, kElementBytes)) return false;
+    if (!file->ReadData(count) || !vncontainer::CheckCount(file, count, kCableShapeResElementBytes)) return false;
     m_vecElement.resize(static_cast<std::size_t>(count));
     for (CableShapeEleRes& element : m_vecElement) {
         if (!element.Read(file)) return false;

@@ -14,7 +14,7 @@ constexpr double kUnsetValue = 1e-30;
 
 // The least bytes of one stored node and one stored group: the id and the
 // twelve forces; the id and the node count.
-constexpr std::size_t kNodeEntryBytes = sizeof(int) + 2 * OneSupportcCFRst::kComponentCount * 6 * sizeof(double);
+constexpr std::size_t kConcurrencySupportForceNodeEntryBytes = sizeof(int) + 2 * OneSupportcCFRst::kComponentCount * 6 * sizeof(double);
 constexpr std::size_t kGroupEntryBytes = sizeof(int) + sizeof(unsigned long long);
 
 bool IsComponent(int component) { return component >= 0 && component < OneSupportcCFRst::kComponentCount; }
@@ -104,7 +104,7 @@ void GroupSupportCFRst::Write(CVnBlockFile* file) const {
 }
 
 bool GroupSupportCFRst::Read(CVnBlockFile* file) {
-    return vncontainer::ReadValueMap(file, m_mapNode, kNodeEntryBytes,
+    return vncontainer::ReadValueMap(file, m_mapNode, kConcurrencySupportForceNodeEntryBytes,
                                      [file](OneSupportcCFRst& node) { return node.Read(file); });
 }
 

@@ -9,7 +9,7 @@ namespace VnData {
 
 namespace {
 
-constexpr int kAllDirections = 2;
+constexpr int kSeismicEffectRecordsAllDirections = 2;
 
 // Entry (i, i) of the rows; 0 when there are fewer than three rows or row i
 // is too short.
@@ -40,14 +40,14 @@ double MultiDirectEffect::GetEffect(int kind, int i) const {
 
 void MultiDirectEffect::UpdateMultiDirection(int method, int setting, double factor, int mode) {
     (void)method, (void)setting, (void)factor;
-    if (mode < 0 || mode > kAllDirections) return;
+    if (mode < 0 || mode > kSeismicEffectRecordsAllDirections) return;
     m_vecCombMax[static_cast<std::size_t>(mode)].clear();
     m_vecCombMin[static_cast<std::size_t>(mode)].clear();
 }
 
 void MultiDirectEffect::GetMaxDisplace(double& x, double& y, double& z) const {
-    const std::vector<EffectVector>& maximum = m_vecCombMax[kAllDirections];
-    const std::vector<EffectVector>& minimum = m_vecCombMin[kAllDirections];
+    const std::vector<EffectVector>& maximum = m_vecCombMax[kSeismicEffectRecordsAllDirections];
+    const std::vector<EffectVector>& minimum = m_vecCombMin[kSeismicEffectRecordsAllDirections];
     double* out[3] = {&x, &y, &z};
     for (std::size_t i = 0; i < 3; ++i)
         *out[i] = std::max(std::fabs(Diagonal(maximum, i)), std::fabs(Diagonal(minimum, i)));

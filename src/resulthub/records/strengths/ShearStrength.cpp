@@ -9,7 +9,7 @@ namespace VnData {
 namespace {
 
 // What the query table shows for a value that has none.
-constexpr double kNoValue = 1e30;
+constexpr double kShearStrengthNoValue = 1e30;
 constexpr int kColumnCount = 11;
 constexpr int kPassRow = 4;
 
@@ -20,8 +20,8 @@ SectShearStrength::~SectShearStrength() = default;
 void SectShearStrength::Fill(NodeSimpleEffect& effect) const {
     effect.Resize(kColumnCount, true);
     const bool sound = IsValid();
-    const double values[kColumnCount] = {sound ? m_dUltimate : kNoValue,
-                                         sound ? m_dShear : kNoValue,
+    const double values[kColumnCount] = {sound ? m_dUltimate : kShearStrengthNoValue,
+                                         sound ? m_dShear : kShearStrengthNoValue,
                                          m_dMaxShearInCrack,
                                          m_dUpperLimit,
                                          m_dLowerLimit,
@@ -30,7 +30,7 @@ void SectShearStrength::Fill(NodeSimpleEffect& effect) const {
                                          m_dConcreteStirrup,
                                          m_dBar,
                                          m_dBentTendon,
-                                         sound ? m_dSafety : kNoValue};
+                                         sound ? m_dSafety : kShearStrengthNoValue};
     for (int column = 0; column < kColumnCount; ++column) {
         effect.SetEffectData(column, values[column]);
         effect.SetData(kPassRow, column, 0.0);
@@ -41,7 +41,7 @@ void SectShearStrength::Fill(NodeSimpleEffect& effect) const {
         effect.SetData(kPassRow, 6, m_nUpperCheck);
         effect.SetData(kPassRow, 0, m_nResistCheck);
     } else {
-        for (int column : {3, 6, 0, 4}) effect.SetData(kPassRow, column, -kNoValue);
+        for (int column : {3, 6, 0, 4}) effect.SetData(kPassRow, column, -kShearStrengthNoValue);
     }
 }
 

@@ -20,9 +20,9 @@ const char* const kAllPoints = "ALL";
 // count fails before anything is sized: a text is at least its 64-bit
 // length, a count 64 bits, an id 32 bits.
 constexpr std::size_t kCombBytes = 2 * sizeof(std::uint64_t);
-constexpr std::size_t kElementBytes = sizeof(std::int32_t) + 2 * sizeof(std::uint64_t);
+constexpr std::size_t kVnAmplitueStructElementBytes = sizeof(std::int32_t) + 2 * sizeof(std::uint64_t);
 constexpr std::size_t kSectBytes = sizeof(std::int32_t) + sizeof(std::uint64_t);
-constexpr std::size_t kPointBytes = sizeof(std::uint64_t) + 2 * sizeof(double);
+constexpr std::size_t kVnAmplitueStructPointBytes = sizeof(std::uint64_t) + 2 * sizeof(double);
 
 void AddEnd(VnElementAmplitude::SectMap& end, int part, const CString& point, const Stress& stress) {
     VnElementAmplitude::PointMap& points = end[part];
@@ -56,7 +56,7 @@ void WriteEnd(CVnBlockFile* file, const VnElementAmplitude::SectMap& end) {
 
 bool ReadEnd(CVnBlockFile* file, VnElementAmplitude::SectMap& end) {
     return vncontainer::ReadValueMap(file, end, kSectBytes, [file](VnElementAmplitude::PointMap& points) {
-        return vncontainer::ReadValueMap(file, points, kPointBytes, [file](VnPointAmplitude& amplitude) {
+        return vncontainer::ReadValueMap(file, points, kVnAmplitueStructPointBytes, [file](VnPointAmplitude& amplitude) {
             return file->ReadData(amplitude.m_dNormal) && file->ReadData(amplitude.m_dShear);
         });
     });
@@ -108,7 +108,7 @@ void VnAmplitueStruct::Write(CVnBlockFile* file) const {
 
 void VnAmplitueStruct::Read(CVnBlockFile* file) {
     vncontainer::ReadValueMap(file, m_mapComb, kCombBytes, [file](ElementMap& elements) {
-        return vncontainer::ReadValueMap(file, elements, kElementBytes, [file](VnElementAmplitude& amplitudes) {
+        return vncontainer::ReadValueMap(file, elements, kVnAmplitueStructElementBytes, [file](VnElementAmplitude& amplitudes) {
             return ReadEnd(file, amplitudes.m_mapLeft) && ReadEnd(file, amplitudes.m_mapRight);
         });
     });

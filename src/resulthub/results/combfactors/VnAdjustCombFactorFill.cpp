@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kCombFactorFillComponents = 6;
 // A pair of factors that are all zero within this holds no factor.
-constexpr double kZeroFactor = 1e-30;
+constexpr double kVnAdjustCombFactorFillZeroFactor = 1e-30;
 // The names of the stress components that the older engine knows.
 const char* const kStressComponentNames[kCombFactorFillComponents] = {"σ", "σy", "σz", "τx", "τy", "τ"};
 
@@ -107,7 +107,7 @@ void VnAdjustCombFactor::FillFactorAll(CZuHeCal* engine, const VnCombFactorTypeI
 }
 
 void VnAdjustCombFactor::StoreStressFactor(int map, const CString& name, const DPair& pair) {
-    if (!pair.IsNearZero(kZeroFactor)) m_mapStressFactor[map][name] = StressCombFactor(pair);
+    if (!pair.IsNearZero(kVnAdjustCombFactorFillZeroFactor)) m_mapStressFactor[map][name] = StressCombFactor(pair);
 }
 
 void VnAdjustCombFactor::FillStressCombFactor(CZuHeCalNew* engine, const std::vector<CString>& loadNames) {
@@ -191,7 +191,7 @@ void VnAdjustCombFactor::FillStressOfCompoundCase(const CEffectCombTool& tool, c
             DPair pair;
             pair.m_dValue[component] = values[position];
             auto& map = m_mapStressFactor[maximum ? 1 : 0];
-            if (pair.IsNearZero(kZeroFactor)) continue;
+            if (pair.IsNearZero(kVnAdjustCombFactorFillZeroFactor)) continue;
             const auto found = map.find(subName);
             if (found == map.end()) {
                 map[subName] = StressCombFactor(pair);

@@ -13,7 +13,7 @@ namespace {
 // The stored bytes of one value: two ints and three doubles.
 constexpr std::size_t kValueBytes = 2 * sizeof(int) + 3 * sizeof(double);
 
-const char* const kComponentNames[Infp_SectValue::kComponentCount] = {"FX", "FY", "FZ", "MX", "MY", "MZ"};
+const char* const kInfpSectValueComponentNames[Infp_SectValue::kComponentCount] = {"FX", "FY", "FZ", "MX", "MY", "MZ"};
 
 bool IsComponent(int component) { return component >= 0 && component < Infp_SectValue::kComponentCount; }
 
@@ -106,9 +106,9 @@ bool Infp_SectValue::Read(CVnBlockFile* file) {
 
 void Infp_SectValue::Print() const {
     for (int component = 0; component < kComponentCount; ++component) {
-        VnPrint("<%s>", kComponentNames[component]);
+        VnPrint("<%s>", kInfpSectValueComponentNames[component]);
         PrintNodeValues(m_vecValue[component]);
-        VnPrint("</%s>", kComponentNames[component]);
+        VnPrint("</%s>", kInfpSectValueComponentNames[component]);
     }
 }
 

@@ -9,7 +9,7 @@ namespace VnData {
 
 namespace {
 
-constexpr double kNoValue = -99999.0;
+constexpr double kNodeSimpleEffectNoValue = -99999.0;
 constexpr int kComponents = 6;
 // Places of N, My and Mz in a force.
 constexpr int kThreeComponents[3] = {0, 4, 5};
@@ -54,7 +54,7 @@ double NodeSimpleEffect::operator()(int position) const {
 }
 
 bool NodeSimpleEffect::GetIndexValue(int position, double& out) const {
-    out = kNoValue;
+    out = kNodeSimpleEffectNoValue;
     if (position >= 0 && position < m_matValue.GetLength()) out = m_matValue.GetPointer()[position];
     return true;
 }

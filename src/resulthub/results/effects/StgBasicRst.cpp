@@ -16,7 +16,7 @@ namespace VnData {
 namespace {
 
 // The least bytes of one stored entry of each map: key and record.
-constexpr std::size_t kElementBytes = sizeof(int) + 3 * sizeof(int) + 24 * sizeof(double) +
+constexpr std::size_t kStgBasicRstElementBytes = sizeof(int) + 3 * sizeof(int) + 24 * sizeof(double) +
                                       sizeof(unsigned long long) + 2 * sizeof(int);
 constexpr std::size_t kSupportBytes = sizeof(int) + SupportRst::kRawBytes;
 constexpr std::size_t kReactionBytes = 2 * sizeof(int) + 12 * sizeof(double);
@@ -113,7 +113,7 @@ void StgBasicRst::Read(CVnBlockFile* file) {
     std::map<int, SupportRst> supports = m_mapSupports;
     std::map<int, ReactionRst> reactions = m_mapReactions;
     std::map<CString, CompNodeLayerShear> shears = m_mapLayerShears;
-    if (!file->ReadData(solverInfo) || !ReadMap(file, elements, kElementBytes) ||
+    if (!file->ReadData(solverInfo) || !ReadMap(file, elements, kStgBasicRstElementBytes) ||
         !ReadMap(file, supports, kSupportBytes) || !ReadMap(file, reactions, kReactionBytes) ||
         !ReadLayerShears(file, shears)) {
         return;

@@ -11,7 +11,7 @@ namespace {
 
 // The least bytes a stored entry takes: a point's two doubles, a line's or
 // a type's 64-bit count (a type also its int key).
-constexpr std::size_t kPointBytes = 2 * sizeof(double);
+constexpr std::size_t kLiveLoadLinePointBytes = 2 * sizeof(double);
 constexpr std::size_t kLineBytes = sizeof(std::uint64_t);
 constexpr std::size_t kTypeBytes = sizeof(int) + sizeof(std::uint64_t);
 
@@ -31,7 +31,7 @@ void LiveLoadLineData::Write(CVnBlockFile* file) const {
 
 bool LiveLoadLineData::Read(CVnBlockFile* file) {
     std::uint64_t count = 0;
-    if (!ReadCount(file, kPointBytes, count)) return false;
+    if (!ReadCount(file, kLiveLoadLinePointBytes, count)) return false;
     m_vecPoint.resize(static_cast<std::size_t>(count));
     for (CVnPoint2D& point : m_vecPoint) {
         if (!file->ReadData(point.x) || !file->ReadData(point.y)) return false;

@@ -7,12 +7,12 @@ namespace VnData {
 
 namespace {
 
-const char* const kComponentNames[6] = {"DX", "DY", "DZ", "RX", "RY", "RZ"};
+const char* const kMaxNodeDisplaceComponentNames[6] = {"DX", "DY", "DZ", "RX", "RY", "RZ"};
 
 void PrintExtremes(const char* tag, const std::array<int, 6>& stages, const Displace& values) {
     VnPrint("<%s>\n", tag);
     for (int i = 0; i < 6; ++i) {
-        VnPrint("<%s Stage=\"%d\" value=\"%G\"/>", kComponentNames[i], stages[static_cast<std::size_t>(i)], values[i]);
+        VnPrint("<%s Stage=\"%d\" value=\"%G\"/>", kMaxNodeDisplaceComponentNames[i], stages[static_cast<std::size_t>(i)], values[i]);
     }
     VnPrint("</%s>\n", tag);
 }

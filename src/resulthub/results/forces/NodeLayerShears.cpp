@@ -11,7 +11,7 @@ namespace {
 // A sub-section entry: key, V and VC.
 constexpr std::size_t kShearEntryBytes = sizeof(int) + 2 * sizeof(double);
 // A node entry: its id and at least the count of its layer shears.
-constexpr std::size_t kNodeEntryBytes = sizeof(int) + sizeof(unsigned long long);
+constexpr std::size_t kNodeLayerShearsNodeEntryBytes = sizeof(int) + sizeof(unsigned long long);
 
 }  // namespace
 
@@ -72,7 +72,7 @@ void CompNodeLayerShear::Write(CVnBlockFile* file) const {
 
 bool CompNodeLayerShear::Read(CVnBlockFile* file) {
     unsigned long long count = 0;
-    if (!file->ReadData(count) || !vncontainer::CheckCount(file, count, kNodeEntryBytes)) return false;
+    if (!file->ReadData(count) || !vncontainer::CheckCount(file, count, kNodeLayerShearsNodeEntryBytes)) return false;
     CompNodeLayerShear read;
     for (unsigned long long i = 0; i < count; ++i) {
         int node = 0;

@@ -13,7 +13,7 @@ namespace VnData {
 namespace {
 
 // An entry: the node id as key, then the record (its id and twelve values).
-constexpr std::size_t kEntryBytes = 2 * sizeof(int) + 12 * sizeof(double);
+constexpr std::size_t kReactionRstsEntryBytes = 2 * sizeof(int) + 12 * sizeof(double);
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void ReactionRsts::Write(CVnBlockFile* file) const {
 
 void ReactionRsts::Read(CVnBlockFile* file) {
     unsigned long long count = 0;
-    if (!file->ReadData(count) || !vncontainer::CheckCount(file, count, kEntryBytes)) return;
+    if (!file->ReadData(count) || !vncontainer::CheckCount(file, count, kReactionRstsEntryBytes)) return;
     for (unsigned long long i = 0; i < count; ++i) {
         int node = 0;
         ReactionRst record;

@@ -13,7 +13,7 @@ namespace {
 // doubles of their own and the list count.
 constexpr std::size_t kEndBytes = 3 * sizeof(int) + 3 * sizeof(unsigned long long) + 4 * sizeof(double) +
                                   sizeof(unsigned long long);
-constexpr std::size_t kEntryBytes = sizeof(int) + 2 * kEndBytes;
+constexpr std::size_t kStageElementPropEntryBytes = sizeof(int) + 2 * kEndBytes;
 
 }  // namespace
 
@@ -27,7 +27,7 @@ void StageElementProp::Write(CVnBlockFile* file) const {
 
 void StageElementProp::Read(CVnBlockFile* file) {
     unsigned long long count = 0;
-    if (!vncontainer::ReadCount(file, count, kEntryBytes)) return;
+    if (!vncontainer::ReadCount(file, count, kStageElementPropEntryBytes)) return;
     vncontainer::ReadValueEntries(file, m_mapElementProp, count,
                                   [file](ElementProp& properties) { return properties.Read(file); });
 }

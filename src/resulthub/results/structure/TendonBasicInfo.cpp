@@ -11,7 +11,7 @@ namespace {
 
 // The least bytes a stored entry takes: the id and a text's length, or the
 // id and a double.
-constexpr std::size_t kNameBytes = sizeof(std::uint32_t) + sizeof(std::uint64_t);
+constexpr std::size_t kTendonBasicInfoNameBytes = sizeof(std::uint32_t) + sizeof(std::uint64_t);
 constexpr std::size_t kLengthBytes = sizeof(std::uint32_t) + sizeof(double);
 
 template <class Value>
@@ -56,7 +56,7 @@ void TendonBasicInfo::Write(CVnBlockFile* file) const {
 }
 
 void TendonBasicInfo::Read(CVnBlockFile* file) {
-    if (ReadMap(file, kNameBytes, m_mapName)) ReadMap(file, kLengthBytes, m_mapLength);
+    if (ReadMap(file, kTendonBasicInfoNameBytes, m_mapName)) ReadMap(file, kLengthBytes, m_mapLength);
 }
 
 void TendonBasicInfo::Print() const {

@@ -20,12 +20,12 @@ using CQVMathLib2::Vector3d;
 
 namespace {
 
-constexpr double kClose = 1e-9;
+constexpr double kCurveComponentGeometryTestClose = 1e-9;
 
 void ExpectNear(const Vector3d& actual, const Vector3d& expected, const char* what) {
-    EXPECT_NEAR(actual.x, expected.x, kClose) << what;
-    EXPECT_NEAR(actual.y, expected.y, kClose) << what;
-    EXPECT_NEAR(actual.z, expected.z, kClose) << what;
+    EXPECT_NEAR(actual.x, expected.x, kCurveComponentGeometryTestClose) << what;
+    EXPECT_NEAR(actual.y, expected.y, kCurveComponentGeometryTestClose) << what;
+    EXPECT_NEAR(actual.z, expected.z, kCurveComponentGeometryTestClose) << what;
 }
 
 void ExpectNear(const CDblPoint3& actual, const CDblPoint3& expected, const char* what = "") {
@@ -171,7 +171,7 @@ TEST(CurveComponentGeometry, GlobalPoint3MirrorsTheXComponentOnly) {
     const CDblPoint3 mirrored =
         component.GetGlobalPoint3(1, 2, true, start, end, CDblPoint(1, 1), 0, CDblPoint(3, 4), 0);
     ExpectNear(plain, {101.2, 198.4, 303});
-    EXPECT_NEAR(mirrored.x - start.x, start.x - plain.x, kClose);
+    EXPECT_NEAR(mirrored.x - start.x, start.x - plain.x, kCurveComponentGeometryTestClose);
     EXPECT_DOUBLE_EQ(mirrored.y, plain.y);
     EXPECT_DOUBLE_EQ(mirrored.z, plain.z);
 }

@@ -250,13 +250,13 @@ public:
     bool m_bNeed = true;
 };
 
-constexpr const char* kCode =
+constexpr const char* kCurveComponentInstallTestCode =
     "[规范]\nName=检查规范\nCalType=8\n[构件验算类型]\nName,CompType,StrengthType,Materials\n"
     "钢筋混凝土构件,2,,混凝土;钢筋\n素混凝土构件,30,,圬工\n非验算构件,22,,混凝土\n不限构件,40,,\n";
 
 class CheckTest : public InstallTest {
 protected:
-    CheckTest() : m_code(ParseCode(kCode)), m_scope(m_code.get()) {
+    CheckTest() : m_code(ParseCode(kCurveComponentInstallTestCode)), m_scope(m_code.get()) {
         m_girder.m_General.m_strCheckType = "钢筋混凝土构件";
         Install();
         m_sink.Clear();

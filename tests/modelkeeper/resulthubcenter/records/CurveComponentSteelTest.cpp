@@ -36,7 +36,7 @@
 
 namespace {
 
-constexpr double kClose = 1e-9;
+constexpr double kCurveComponentSteelTestClose = 1e-9;
 
 CVnGuJinItem Row(double start, double spacing, int count, double diameter, int legs) {
     CVnGuJinItem row;
@@ -195,14 +195,14 @@ TEST_F(CurveComponentSteel, StirrupRowsStretchToTheEndsAndAreCutByTheStretch) {
         std::vector<Vn::VnVerSteel> hoops(2);
         m_beam.GetHoopingSteel(case_.from, case_.to, hoops, false);
         ASSERT_EQ(hoops.size(), 1u) << case_.from << " to " << case_.to;
-        EXPECT_NEAR(hoops[0].m_dLength, case_.length, kClose) << case_.from;
+        EXPECT_NEAR(hoops[0].m_dLength, case_.length, kCurveComponentSteelTestClose) << case_.from;
         EXPECT_EQ(hoops[0].m_nBarCount, case_.count) << case_.from;
     }
     std::vector<Vn::VnVerSteel> hoops;
     m_beam.GetHoopingSteel(250, 550, hoops, false);
     const Vn::VnVerSteel& hoop = hoops.at(0);
     EXPECT_EQ(hoop.m_dSpacing, 100);
-    EXPECT_NEAR(hoop.m_dArea, std::numbers::pi * 25, kClose);
+    EXPECT_NEAR(hoop.m_dArea, std::numbers::pi * 25, kCurveComponentSteelTestClose);
     EXPECT_EQ(hoop.m_dDiameter, 10);
     EXPECT_EQ(hoop.m_nMatValue, 7u);
     EXPECT_TRUE(hoop.m_strMaterial.IsEmpty());
@@ -244,11 +244,11 @@ TEST_F(CurveComponentSteel, TheSparserRowClosesTheGapToItsNeighbour) {
     m_beam.GetHoopingSteel(320, 340, hoops, false);
     ASSERT_EQ(hoops.size(), 1u);
     EXPECT_EQ(hoops[0].m_dDiameter, 12);
-    EXPECT_NEAR(hoops[0].m_dLength, 20, kClose);
+    EXPECT_NEAR(hoops[0].m_dLength, 20, kCurveComponentSteelTestClose);
     EXPECT_EQ(hoops[0].m_nBarCount, 0);
     m_beam.GetHoopingSteel(950, 1000, hoops, false);
     ASSERT_EQ(hoops.size(), 1u);
-    EXPECT_NEAR(hoops[0].m_dLength, 50, kClose);
+    EXPECT_NEAR(hoops[0].m_dLength, 50, kCurveComponentSteelTestClose);
 }
 
 TEST_F(CurveComponentSteel, ASecondGroupOfLegsGivesASecondRecord) {
@@ -264,7 +264,7 @@ TEST_F(CurveComponentSteel, ASecondGroupOfLegsGivesASecondRecord) {
     EXPECT_EQ(hoops[0].m_dDiameter, 12);
     EXPECT_EQ(hoops[1].m_nOption, 0);
     EXPECT_EQ(hoops[1].m_dDiameter, 8);
-    EXPECT_NEAR(hoops[1].m_dArea, std::numbers::pi * 16, kClose);
+    EXPECT_NEAR(hoops[1].m_dArea, std::numbers::pi * 16, kCurveComponentSteelTestClose);
     EXPECT_EQ(hoops[1].m_nLegs, 2);
     EXPECT_EQ(hoops[1].m_nBarCount, 11);
     EXPECT_EQ(hoops[1].m_nValue, 3) << "the stirrup code of kind 2, for both groups";
@@ -352,7 +352,7 @@ TEST_F(VerticalTendons, RowsInAStretchTakeTheirTendonMaterial) {
     std::vector<Vn::VnVerSteel> records;
     m_beam.GetPlaneTendons(550, 250, records);
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_NEAR(records[0].m_dLength, 300, kClose);
+    EXPECT_NEAR(records[0].m_dLength, 300, kCurveComponentSteelTestClose);
     EXPECT_EQ(records[0].m_nBarCount, 3);
     EXPECT_EQ(records[0].m_strMaterial, "JL32");
     EXPECT_EQ(records[0].m_nMatValue, 5u);
@@ -673,7 +673,7 @@ TEST_F(CurveComponentSteel, ShearStrengtheningReachingIntoTheStretch) {
     for (const auto& case_ : rows) {
         ASSERT_TRUE(m_beam.GetShearStrengthenObject(case_.from, case_.to, plates, cloths)) << case_.from;
         ASSERT_EQ(plates.size(), 1u);
-        EXPECT_NEAR(plates[0].m_dLength, case_.length, kClose) << case_.from << " to " << case_.to;
+        EXPECT_NEAR(plates[0].m_dLength, case_.length, kCurveComponentSteelTestClose) << case_.from << " to " << case_.to;
     }
     EXPECT_FALSE(m_beam.GetShearStrengthenObject(0, 100, plates, cloths));
     EXPECT_TRUE(plates.empty() && cloths.empty());

@@ -23,7 +23,7 @@
 namespace {
 
 const char* const kBox = "箱梁有效宽度系数";
-const char* const kCode = "2018公路规范";
+const char* const kEffectiveWidthRuleTestCode = "2018公路规范";
 
 class EffectiveWidthRuleTest : public ::testing::Test {
 protected:
@@ -35,7 +35,7 @@ protected:
         Db().NewFile(InFolder(m_folder.path(), "bridge.ext"), CString(), CString());
         CVNM_SynModel::clear_effective_widths();
         m_model.SetName("主桥");
-        m_model.GetSynModelGeneral().m_General.m_strCurCode = kCode;
+        m_model.GetSynModelGeneral().m_General.m_strCurCode = kEffectiveWidthRuleTestCode;
         m_component.SetName("主梁");
         m_component.SetModel(&m_model);
         m_subSection.m_strName = "顶板";
@@ -61,7 +61,7 @@ protected:
         VnEffectiveWidthParameters key;
         key.m_dPos = position;
         key.m_strMode = kBox;
-        key.m_strCode = kCode;
+        key.m_strCode = kEffectiveWidthRuleTestCode;
         key.m_vecValue = {{"arrL", spans}, {"arrXB", {}}, {"h", {1000}}, {"bi", {width}}};
         return key;
     }

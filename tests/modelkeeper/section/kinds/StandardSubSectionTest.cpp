@@ -21,7 +21,7 @@
 
 namespace {
 
-const char* const kCode = "2018公路规范";
+const char* const kStandardSubSectionTestCode = "2018公路规范";
 
 VnModelPreprocessingOptions PropertiesAndEffective() {
     VnModelPreprocessingOptions options;
@@ -55,7 +55,7 @@ std::unique_ptr<CVND_SubSection_Standard> Shape(const char* type, const char* na
 }
 
 CGuiFanP0& Code() {
-    CGuiFanP0* code = GetVLGuiFanRule()->GetGuiFan(kCode);
+    CGuiFanP0* code = GetVLGuiFanRule()->GetGuiFan(kStandardSubSectionTestCode);
     EXPECT_NE(code, nullptr);
     return *code;
 }
@@ -78,7 +78,7 @@ private:
 };
 
 struct CodedModel {
-    CodedModel() { model.m_SynModelGeneral.m_General.m_strCurCode = kCode; }
+    CodedModel() { model.m_SynModelGeneral.m_General.m_strCurCode = kStandardSubSectionTestCode; }
     CVNM_SynModel model;
 };
 

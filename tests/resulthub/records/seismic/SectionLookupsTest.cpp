@@ -32,9 +32,9 @@
 
 namespace {
 
-constexpr int kQuakeStage = 1;
-constexpr int kYieldingHinge = 30;
-constexpr int kStiffHinge = 31;
+constexpr int kSectionLookupsTestQuakeStage = 1;
+constexpr int kSectionLookupsTestYieldingHinge = 30;
+constexpr int kSectionLookupsTestStiffHinge = 31;
 
 class Reader : public CMechanicsResult {};
 
@@ -59,7 +59,7 @@ protected:
     // Earthquake stage 1 with the pushover case "P1", whose stage model
     // holds the hinges "H1" (element 30) and "H2" (element 31).
     void AddEarthQuakeStage() {
-        AddPushoverStage(m_model, {"P1"}, kQuakeStage, m_hinges, kYieldingHinge, kStiffHinge);
+        AddPushoverStage(m_model, {"P1"}, kSectionLookupsTestQuakeStage, m_hinges, kSectionLookupsTestYieldingHinge, kSectionLookupsTestStiffHinge);
         m_reader.SetModel(&m_model);
     }
 
@@ -74,7 +74,7 @@ protected:
 TEST_F(SectionLookups, HingeShearNeedsAPushoverCaseOfTheStage) {
     AddEarthQuakeStage();
     CVnDataIndex path;
-    path.SetPushHinge(kQuakeStage, 2);
+    path.SetPushHinge(kSectionLookupsTestQuakeStage, 2);
     ASSERT_NE(HandOver<VnData::HingeStatus>(File(), path,
                                             [](VnData::HingeStatus& status) {
                                                 status.m_mapShear["P1"]["H1"].m_nCode = 4;
@@ -82,34 +82,34 @@ TEST_F(SectionLookups, HingeShearNeedsAPushoverCaseOfTheStage) {
                                             }),
               nullptr);
     VnData::HingeShear shear;
-    ASSERT_TRUE(m_reader.GetHingeShear(kQuakeStage, "P1", "H1", shear));
+    ASSERT_TRUE(m_reader.GetHingeShear(kSectionLookupsTestQuakeStage, "P1", "H1", shear));
     EXPECT_EQ(shear.m_nCode, 4);
     // "P9" is stored but unknown to the stage; "H2" has no check.
-    EXPECT_FALSE(m_reader.GetHingeShear(kQuakeStage, "P9", "H1", shear));
-    EXPECT_FALSE(m_reader.GetHingeShear(kQuakeStage, "P1", "H2", shear));
+    EXPECT_FALSE(m_reader.GetHingeShear(kSectionLookupsTestQuakeStage, "P9", "H1", shear));
+    EXPECT_FALSE(m_reader.GetHingeShear(kSectionLookupsTestQuakeStage, "P1", "H2", shear));
     EXPECT_FALSE(m_reader.GetHingeShear(2, "P1", "H1", shear));
     EXPECT_EQ(shear.m_nCode, 4);
 }
 
 TEST_F(SectionLookups, HingeYieldStepIsTheFirstStepTheHingeYieldsIn) {
-    EXPECT_EQ(m_reader.GetHingYieldStep(kQuakeStage, "P1", "H1"), 0);  // no steps, no model
+    EXPECT_EQ(m_reader.GetHingYieldStep(kSectionLookupsTestQuakeStage, "P1", "H1"), 0);  // no steps, no model
     VnData::PushStep steps;
     steps.m_mapStep[10].m_dLoadFactor = 0.1;
-    steps.m_mapStep[11].m_vecElement = {kYieldingHinge};
-    steps.m_mapStep[12].m_vecElement = {kYieldingHinge};
+    steps.m_mapStep[11].m_vecElement = {kSectionLookupsTestYieldingHinge};
+    steps.m_mapStep[12].m_vecElement = {kSectionLookupsTestYieldingHinge};
     CVnDataIndex path;
-    path.SetPushOverStep("P1", kQuakeStage);
+    path.SetPushOverStep("P1", kSectionLookupsTestQuakeStage);
     ASSERT_EQ(File().WriteObject(path, steps), 1);
-    EXPECT_EQ(m_reader.GetHingYieldStep(kQuakeStage, "P1", "H1"), 0);  // steps but no model
+    EXPECT_EQ(m_reader.GetHingYieldStep(kSectionLookupsTestQuakeStage, "P1", "H1"), 0);  // steps but no model
     AddEarthQuakeStage();
-    EXPECT_EQ(m_reader.GetHingYieldStep(kQuakeStage, "P1", "H1"), 11);
-    EXPECT_EQ(m_reader.GetHingYieldStep(kQuakeStage, "P1", "H2"), 0);
-    EXPECT_EQ(m_reader.GetHingYieldStep(kQuakeStage, "P1", "H9"), 0);
+    EXPECT_EQ(m_reader.GetHingYieldStep(kSectionLookupsTestQuakeStage, "P1", "H1"), 11);
+    EXPECT_EQ(m_reader.GetHingYieldStep(kSectionLookupsTestQuakeStage, "P1", "H2"), 0);
+    EXPECT_EQ(m_reader.GetHingYieldStep(kSectionLookupsTestQuakeStage, "P1", "H9"), 0);
 }
 
 TEST_F(SectionLookups, YieldSurfaceKindChoosesTheHingeMap) {
     CVnDataIndex path;
-    path.SetHingeYieldSurface(kQuakeStage);
+    path.SetHingeYieldSurface(kSectionLookupsTestQuakeStage);
     ASSERT_NE(HandOver<VnData::HingeYieldSurface>(File(), path,
                                                   [](VnData::HingeYieldSurface& surface) {
                                                       surface.m_mapTimeHistory["H1"].m_dP0 = 1.0;
@@ -125,7 +125,7 @@ TEST_F(SectionLookups, YieldSurfaceKindChoosesTheHingeMap) {
                            Row{-1, false, -1.0}}) {
         VnData::PMCurve curve;
         curve.m_dP0 = -1.0;
-        EXPECT_EQ(m_reader.GetYieldSurface(kQuakeStage, row.kind, "H1", curve), row.found) << row.kind;
+        EXPECT_EQ(m_reader.GetYieldSurface(kSectionLookupsTestQuakeStage, row.kind, "H1", curve), row.found) << row.kind;
         EXPECT_EQ(curve.m_dP0, row.p0) << row.kind;
     }
 }

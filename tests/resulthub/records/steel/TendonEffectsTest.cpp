@@ -37,7 +37,7 @@ namespace {
 using namespace section_fixtures;
 using Curve = std::vector<std::pair<double, double>>;
 
-constexpr unsigned kTendon = 7;
+constexpr unsigned kTendonEffectsTestTendon = 7;
 constexpr unsigned kC50 = 5;
 
 // Tendon 7 along three points, its stresses shifted by the offset.
@@ -83,10 +83,10 @@ void AddTendonSections(VnData::SubStageCheckSection& block) {
         unsigned element;
         std::vector<Vn::VnTendon> left, right;
     } rows[] = {
-        {1, {Crossing(8, 1.0), Crossing(kTendon, 4000.0)}, {Crossing(kTendon, 5000.0)}},
+        {1, {Crossing(8, 1.0), Crossing(kTendonEffectsTestTendon, 4000.0)}, {Crossing(kTendonEffectsTestTendon, 5000.0)}},
         {2, {}, {}},
-        {4, {Crossing(kTendon, 3000.0)}, {}},
-        {5, {Crossing(kTendon, 6000.0)}, {Crossing(kTendon, 7000.0)}},
+        {4, {Crossing(kTendonEffectsTestTendon, 3000.0)}, {}},
+        {5, {Crossing(kTendonEffectsTestTendon, 6000.0)}, {Crossing(kTendonEffectsTestTendon, 7000.0)}},
     };
     for (const auto& row : rows) {
         auto sections = std::make_unique<VnData::ElementCheckSection>();
@@ -191,7 +191,7 @@ protected:
         path.SetTendonEffectPath(stage, code, 0);
         ASSERT_NE(HandOver<VnData::StageTendonResult>(File(), path,
                                                       [offset](VnData::StageTendonResult& block) {
-                                                          block.m_mapTendon[kTendon] = TendonRecord(offset);
+                                                          block.m_mapTendon[kTendonEffectsTestTendon] = TendonRecord(offset);
                                                       }),
                   nullptr);
     }
@@ -217,27 +217,27 @@ TEST_F(TendonEffects, CurvesLossesAndElongationsAlongATendon) {
     HandOverTendonEffects(2, 1, 0.0);
     HandOverTendonEffects(2, 0, 100.0);
     Curve curve;
-    ASSERT_TRUE(m_reader.GetStressEffect(kTendon, 2, 1, curve));
+    ASSERT_TRUE(m_reader.GetStressEffect(kTendonEffectsTestTendon, 2, 1, curve));
     EXPECT_EQ(curve, (Curve{{0.0, 1200.0}, {1000.0, 1100.0}, {2000.0, 1000.0}}));
-    ASSERT_TRUE(m_reader.GetSigmaP0(kTendon, 2, 1, curve));
+    ASSERT_TRUE(m_reader.GetSigmaP0(kTendonEffectsTestTendon, 2, 1, curve));
     EXPECT_EQ(curve, (Curve{{0.0, 1395.0}, {1000.0, 1300.0}, {2000.0, 1250.0}}));
-    ASSERT_TRUE(m_reader.GetStressSingleLoss(kTendon, 2, 1, 2, curve));
+    ASSERT_TRUE(m_reader.GetStressSingleLoss(kTendonEffectsTestTendon, 2, 1, 2, curve));
     EXPECT_EQ(curve, (Curve{{0.0, 10.0}, {1000.0, 20.0}, {2000.0, 30.0}}));
     // An item without values gives zeros; an item past the sixth is false,
     // its zeros given all the same.
-    ASSERT_TRUE(m_reader.GetStressSingleLoss(kTendon, 2, 1, 0, curve));
+    ASSERT_TRUE(m_reader.GetStressSingleLoss(kTendonEffectsTestTendon, 2, 1, 0, curve));
     EXPECT_EQ(curve, (Curve{{0.0, 0.0}, {1000.0, 0.0}, {2000.0, 0.0}}));
-    EXPECT_FALSE(m_reader.GetStressSingleLoss(kTendon, 2, 1, 6, curve));
+    EXPECT_FALSE(m_reader.GetStressSingleLoss(kTendonEffectsTestTendon, 2, 1, 6, curve));
     EXPECT_EQ(curve.size(), 3u);
 
     // The values at a distance and the elongations come from field code 0.
     double value = 0.0;
-    ASSERT_TRUE(m_reader.GetStressEffectEx(kTendon, 2, 500.0, value));
+    ASSERT_TRUE(m_reader.GetStressEffectEx(kTendonEffectsTestTendon, 2, 500.0, value));
     EXPECT_DOUBLE_EQ(value, 1250.0);
-    ASSERT_TRUE(m_reader.GetSigmaP0Ex(kTendon, 2, 1500.0, value));
+    ASSERT_TRUE(m_reader.GetSigmaP0Ex(kTendonEffectsTestTendon, 2, 1500.0, value));
     EXPECT_DOUBLE_EQ(value, 1375.0);
     double left = 0.0, right = 0.0;
-    ASSERT_TRUE(m_reader.GetTendonExtension(kTendon, 2, left, right));
+    ASSERT_TRUE(m_reader.GetTendonExtension(kTendonEffectsTestTendon, 2, left, right));
     EXPECT_EQ(left, 180.0);
     EXPECT_EQ(right, 175.0);
 }
@@ -249,9 +249,9 @@ TEST_F(TendonEffects, AMissingBlockOrTendonLeavesTheOutputs) {
         unsigned tendon, stage;
         int code;
     } rows[] = {
-        {"unknown tendon", kTendon + 1, 2, 1},
-        {"stage without a block", kTendon, 3, 1},
-        {"field code without a block", kTendon, 2, 2},
+        {"unknown tendon", kTendonEffectsTestTendon + 1, 2, 1},
+        {"stage without a block", kTendonEffectsTestTendon, 3, 1},
+        {"field code without a block", kTendonEffectsTestTendon, 2, 2},
     };
     for (const auto& row : rows) {
         const Curve kept{{-1.0, -1.0}};
@@ -263,9 +263,9 @@ TEST_F(TendonEffects, AMissingBlockOrTendonLeavesTheOutputs) {
     }
     // Field code 0 of stage 2 is not stored.
     double value = -1.0, left = -1.0, right = -1.0;
-    EXPECT_FALSE(m_reader.GetStressEffectEx(kTendon, 2, 500.0, value));
-    EXPECT_FALSE(m_reader.GetSigmaP0Ex(kTendon, 2, 500.0, value));
-    EXPECT_FALSE(m_reader.GetTendonExtension(kTendon, 2, left, right));
+    EXPECT_FALSE(m_reader.GetStressEffectEx(kTendonEffectsTestTendon, 2, 500.0, value));
+    EXPECT_FALSE(m_reader.GetSigmaP0Ex(kTendonEffectsTestTendon, 2, 500.0, value));
+    EXPECT_FALSE(m_reader.GetTendonExtension(kTendonEffectsTestTendon, 2, left, right));
     EXPECT_EQ(value, -1.0);
     EXPECT_EQ(left, -1.0);
     EXPECT_EQ(right, -1.0);
@@ -285,10 +285,10 @@ void AddModelTendons(CVNM_SynModel& model) {
     model.m_TendonMaterial.m_vecMaterial.push_back(material);
     GivenShapeTendonItem withMaterial;
     withMaterial.SetMatName("15-7");
-    withMaterial.AddInstance(kTendon, "N7", 2);
+    withMaterial.AddInstance(kTendonEffectsTestTendon, "N7", 2);
     GivenShapeTendonItem without;
     without.SetMatName("无此材料");
-    without.AddInstance(kTendon + 1, "N8");
+    without.AddInstance(kTendonEffectsTestTendon + 1, "N8");
     auto tendons = std::make_unique<CVnTendon>();
     tendons->SetModel(&model);
     tendons->AddTendon("SW1", {withMaterial, without});
@@ -303,15 +303,15 @@ TEST_F(TendonEffects, TendonPropertiesJoinTheModelsMaterialWithTheStagesElongati
     AddModelTendons(m_model);
     HandOverTendonEffects(2, 0, 0.0);
     VnData::TendonBasicInfo info;
-    info.m_mapName = {{kTendon, "N7"}};
-    info.m_mapLength = {{kTendon, 12500.0}};
+    info.m_mapName = {{kTendonEffectsTestTendon, "N7"}};
+    info.m_mapLength = {{kTendonEffectsTestTendon, 12500.0}};
     CVnDataIndex path;
     path.SetTendonInfo();
     ASSERT_NE(File().WriteObject(path, info), 0);
 
     VnData::TendonProp prop;
     prop.m_dTensionStage = 3.0;
-    ASSERT_TRUE(m_reader.GetTendonProp(kTendon, 2, prop));
+    ASSERT_TRUE(m_reader.GetTendonProp(kTendonEffectsTestTendon, 2, prop));
     EXPECT_EQ(prop.m_nTendonCount, 2);
     EXPECT_EQ(prop.m_nStrandCount, 7);
     EXPECT_EQ(prop.m_dControlStress, 1395.0);
@@ -330,20 +330,20 @@ TEST_F(TendonEffects, TendonPropertiesJoinTheModelsMaterialWithTheStagesElongati
     // A stage without elongations leaves them and their sum as they were.
     VnData::TendonProp other;
     other.m_dTotalElongation = -1.0;
-    ASSERT_TRUE(m_reader.GetTendonProp(kTendon, 3, other));
+    ASSERT_TRUE(m_reader.GetTendonProp(kTendonEffectsTestTendon, 3, other));
     EXPECT_EQ(other.m_dLeftElongation, 0.0);
     EXPECT_EQ(other.m_dTotalElongation, -1.0);
     EXPECT_EQ(other.m_nTendonCount, 2);
 
-    EXPECT_FALSE(m_reader.GetTendonProp(kTendon + 1, 2, other));
-    EXPECT_FALSE(m_reader.GetTendonProp(kTendon + 2, 2, other));
+    EXPECT_FALSE(m_reader.GetTendonProp(kTendonEffectsTestTendon + 1, 2, other));
+    EXPECT_FALSE(m_reader.GetTendonProp(kTendonEffectsTestTendon + 2, 2, other));
     SectionReader withoutModel;
-    EXPECT_FALSE(withoutModel.GetTendonProp(kTendon, 2, other));
+    EXPECT_FALSE(withoutModel.GetTendonProp(kTendonEffectsTestTendon, 2, other));
 }
 
 // Element 5 holds tendon 7 at its right section only.
 void AddElementTendonStresses(VnData::TendonStageRst& block) {
-    block.m_mapElement[5].m_mapRight[kTendon] = {1300.0, 1150.0};
+    block.m_mapElement[5].m_mapRight[kTendonEffectsTestTendon] = {1300.0, 1150.0};
 }
 
 TEST_F(TendonEffects, TendonStressesAtASectionFromTheStageBlockOrTheOneHandedIn) {
@@ -352,17 +352,17 @@ TEST_F(TendonEffects, TendonStressesAtASectionFromTheStageBlockOrTheOneHandedIn)
     const auto* block = HandOver<VnData::TendonStageRst>(File(), path, AddElementTendonStresses);
     ASSERT_NE(block, nullptr);
     VnData::TendonPointRst point;
-    ASSERT_TRUE(m_reader.GetTendonSectStress(1, 5, false, kTendon, point));
+    ASSERT_TRUE(m_reader.GetTendonSectStress(1, 5, false, kTendonEffectsTestTendon, point));
     EXPECT_EQ(point.p0, 1300.0);
     EXPECT_EQ(point.pe, 1150.0);
     point = {};
-    EXPECT_FALSE(m_reader.GetTendonSectStress(1, 5, true, kTendon, point));
-    EXPECT_FALSE(m_reader.GetTendonSectStress(1, 6, false, kTendon, point));
-    EXPECT_FALSE(m_reader.GetTendonSectStress(1, 5, false, kTendon + 1, point));
+    EXPECT_FALSE(m_reader.GetTendonSectStress(1, 5, true, kTendonEffectsTestTendon, point));
+    EXPECT_FALSE(m_reader.GetTendonSectStress(1, 6, false, kTendonEffectsTestTendon, point));
+    EXPECT_FALSE(m_reader.GetTendonSectStress(1, 5, false, kTendonEffectsTestTendon + 1, point));
     EXPECT_EQ(point.p0, 0.0);
     // Stage 2 has no block of its own; the one handed in answers.
-    EXPECT_FALSE(m_reader.GetTendonSectStress(2, 5, false, kTendon, point));
-    EXPECT_TRUE(m_reader.GetTendonSectStress(2, 5, false, kTendon, point, block));
+    EXPECT_FALSE(m_reader.GetTendonSectStress(2, 5, false, kTendonEffectsTestTendon, point));
+    EXPECT_TRUE(m_reader.GetTendonSectStress(2, 5, false, kTendonEffectsTestTendon, point, block));
 }
 
 Vn::LoadCase StageCase(unsigned stage) {
@@ -379,7 +379,7 @@ TEST_F(TendonEffects, ALoadCaseGivesTheElementsTheTendonStresses) {
     path.SetSingleStress(loadCase);
     HandOverBlock<VnData::VnStructElasticSingleStress>(path, AddSingleStresses);
     std::vector<VnData::ElementTendonStress> list;
-    ASSERT_TRUE(m_reader.GetTendonStress(kTendon, loadCase, list));
+    ASSERT_TRUE(m_reader.GetTendonStress(kTendonEffectsTestTendon, loadCase, list));
     ASSERT_EQ(list.size(), 2u);
     // Element 1's stresses carry its impact factors.
     EXPECT_EQ(list[0].m_nElementID, 1u);
@@ -397,7 +397,7 @@ TEST_F(TendonEffects, ALoadCaseGivesTheElementsTheTendonStresses) {
     EXPECT_EQ(list.size(), 1u);
     list.clear();
     EXPECT_FALSE(m_reader.GetTendonStress(9, loadCase, list));
-    EXPECT_FALSE(m_reader.GetTendonStress(kTendon, StageCase(2), list));
+    EXPECT_FALSE(m_reader.GetTendonStress(kTendonEffectsTestTendon, StageCase(2), list));
     EXPECT_TRUE(list.empty());
 }
 
@@ -416,7 +416,7 @@ TEST_F(TendonEffects, BatchElementsCrossedAtBothEndsReplaceTheList) {
     // stands in with stresses that never govern.
     m_reader.SetBatQueryElements({&one, &four, &five});
     std::vector<VnData::ElementTendonStress> list;
-    ASSERT_TRUE(m_reader.GetTendonStress(kTendon, loadCase, list));
+    ASSERT_TRUE(m_reader.GetTendonStress(kTendonEffectsTestTendon, loadCase, list));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].m_nElementID, 1u);
     EXPECT_DOUBLE_EQ(list[0].m_Right.m_dMaxStress, 143.0);
@@ -431,7 +431,7 @@ TEST_F(TendonEffects, BatchElementsCrossedAtBothEndsReplaceTheList) {
     // No batch element crossed at both ends: the list stays as found.
     m_reader.SetBatQueryElements({&four});
     list.clear();
-    ASSERT_TRUE(m_reader.GetTendonStress(kTendon, loadCase, list));
+    ASSERT_TRUE(m_reader.GetTendonStress(kTendonEffectsTestTendon, loadCase, list));
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[1].m_nElementID, 4u);
     EXPECT_EQ(list[1].m_Left.m_dDistance, 0.0);
@@ -446,7 +446,7 @@ TEST_F(TendonEffects, CombinedTendonStressesArePlacedAlongTheTendon) {
     path.SetCombStress("C", 0);
     HandOverBlock<VnData::VnStructElasticCombStress>(path, AddCombTendonStresses);
     std::vector<VnData::ElementTendonStress> list;
-    ASSERT_TRUE(m_reader.GetCombTendonStress(kTendon, StageComb("C"), list));
+    ASSERT_TRUE(m_reader.GetCombTendonStress(kTendonEffectsTestTendon, StageComb("C"), list));
     // Element 3 holds the tendon point at one end only.
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].m_nElementID, 1u);
@@ -466,7 +466,7 @@ TEST_F(TendonEffects, TheSmallestMinimumComesFirstAndTheLargestMaximumSecond) {
     path.SetCombStress("C", 0);
     HandOverBlock<VnData::VnStructElasticCombStress>(path, AddCombTendonStresses);
     VnData::TendonStress minimum, maximum;
-    ASSERT_TRUE(m_reader.GetCombTendonMaxMinStress(kTendon, StageComb("C"), minimum, maximum));
+    ASSERT_TRUE(m_reader.GetCombTendonMaxMinStress(kTendonEffectsTestTendon, StageComb("C"), minimum, maximum));
     // Element 2's left end holds the smallest minimum, element 1's right
     // end the largest maximum.
     EXPECT_EQ(minimum.m_dMinStress, -20.0);
@@ -479,8 +479,8 @@ TEST_F(TendonEffects, TheSmallestMinimumComesFirstAndTheLargestMaximumSecond) {
     // Without stresses the outputs stay.
     VnData::TendonStress keptMinimum, keptMaximum;
     keptMinimum.m_dMinStress = keptMaximum.m_dMaxStress = 42.0;
-    EXPECT_FALSE(m_reader.GetCombTendonMaxMinStress(kTendon, StageComb("None"), keptMinimum, keptMaximum));
-    EXPECT_FALSE(m_reader.GetCombTendonMaxMinStress(kTendon + 1, StageComb("C"), keptMinimum, keptMaximum));
+    EXPECT_FALSE(m_reader.GetCombTendonMaxMinStress(kTendonEffectsTestTendon, StageComb("None"), keptMinimum, keptMaximum));
+    EXPECT_FALSE(m_reader.GetCombTendonMaxMinStress(kTendonEffectsTestTendon + 1, StageComb("C"), keptMinimum, keptMaximum));
     EXPECT_EQ(keptMinimum.m_dMinStress, 42.0);
     EXPECT_EQ(keptMaximum.m_dMaxStress, 42.0);
 }
@@ -504,7 +504,7 @@ TEST_F(TendonEffects, ACrackedSectionCombinationGivesItsTendonPoint) {
     path.SetElementCrackStress(Vn::STAGE_OPERATION, "K", 0);
     HandOverBlock<VnData::VnSubStageCrackStress>(path, AddCrackStresses);
     std::vector<VnData::ElementTendonStress> list;
-    ASSERT_TRUE(m_reader.GetCombTendonStress(kTendon, StageComb("K"), list));
+    ASSERT_TRUE(m_reader.GetCombTendonStress(kTendonEffectsTestTendon, StageComb("K"), list));
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].m_nElementID, 2u);
     // The larger stress is the maximum.

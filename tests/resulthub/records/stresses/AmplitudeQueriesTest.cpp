@@ -23,7 +23,7 @@ namespace {
 
 using namespace section_fixtures;
 
-constexpr unsigned kElement = 1;
+constexpr unsigned kAmplitudeQueriesTestElement = 1;
 constexpr int kAmplitudeQueriesTendon = 7;
 
 // The stresses of one point in the selectors that hold the element: none
@@ -37,7 +37,7 @@ struct SlotStress {
 
 void FillPoint(VnData::VnStressAmplitudeStruct& block, int storedId, const std::vector<SlotStress>& slots) {
     for (const SlotStress& slot : slots) {
-        VnData::VnStressAmplitudeSect& left = block.m_mapElement[static_cast<std::size_t>(slot.slot)][kElement].m_Left;
+        VnData::VnStressAmplitudeSect& left = block.m_mapElement[static_cast<std::size_t>(slot.slot)][kAmplitudeQueriesTestElement].m_Left;
         if (slot.stress) left.m_mapAmplitude[storedId] = *slot.stress;
         left.m_nTension = slot.tension ? 1 : 0;
     }
@@ -67,22 +67,22 @@ TEST(AmplitudeRecords, APointsAmplitudeIsItsRangeOverTheSelectors) {
     };
     for (const auto& row : rows) {
         double amplitude = -1.0;
-        EXPECT_EQ(PointInSlots(row.storedId, row.slots).GetPointAmplitude(kElement, true, 7, amplitude), row.found)
+        EXPECT_EQ(PointInSlots(row.storedId, row.slots).GetPointAmplitude(kAmplitudeQueriesTestElement, true, 7, amplitude), row.found)
             << row.name;
         EXPECT_DOUBLE_EQ(amplitude, row.amplitude) << row.name;
     }
     double amplitude = -1.0;
-    EXPECT_FALSE(PointInSlots(7, {{0, 30.0}}).GetPointAmplitude(kElement, false, 7, amplitude));  // right end empty
+    EXPECT_FALSE(PointInSlots(7, {{0, 30.0}}).GetPointAmplitude(kAmplitudeQueriesTestElement, false, 7, amplitude));  // right end empty
     EXPECT_FALSE(PointInSlots(7, {{0, 30.0}}).GetPointAmplitude(2, true, 7, amplitude));
 }
 
 TEST(AmplitudeRecords, TheLargestAmplitudeTakesOnlyBarAndTendonPoints) {
     VnData::VnStressAmplitudeStruct block = PointInSlots(3, {{0, -20.0}, {1, 35.0}});
-    block.m_mapElement[0][kElement].m_Left.m_mapAmplitude[4] = 10.0;
-    block.m_mapElement[1][kElement].m_Left.m_mapAmplitude[-5] = 500.0;  // a point of another kind
-    block.m_mapElement[0][kElement].m_Left.m_mapAmplitude[-5] = -500.0;
-    EXPECT_DOUBLE_EQ(block.GetMaxAmplitude(kElement, true), 55.0);
-    EXPECT_EQ(block.GetMaxAmplitude(kElement, false), 0.0);
+    block.m_mapElement[0][kAmplitudeQueriesTestElement].m_Left.m_mapAmplitude[4] = 10.0;
+    block.m_mapElement[1][kAmplitudeQueriesTestElement].m_Left.m_mapAmplitude[-5] = 500.0;  // a point of another kind
+    block.m_mapElement[0][kAmplitudeQueriesTestElement].m_Left.m_mapAmplitude[-5] = -500.0;
+    EXPECT_DOUBLE_EQ(block.GetMaxAmplitude(kAmplitudeQueriesTestElement, true), 55.0);
+    EXPECT_EQ(block.GetMaxAmplitude(kAmplitudeQueriesTestElement, false), 0.0);
     EXPECT_EQ(block.GetMaxAmplitude(2, true), 0.0);
 }
 
@@ -95,9 +95,9 @@ VnData::VnHoopGapElement HoopGaps(double leftGap, double leftMax, double rightGa
 
 TEST(AmplitudeRecords, TheGoverningHoopSpacingHasTheLargestScale) {
     VnData::VnHoopGapStruct block;
-    block.m_mapElement[0][kElement] = HoopGaps(100.0, 200.0, 150.0, 200.0);
-    block.m_mapElement[8][kElement] = HoopGaps(0.0, 0.0, 180.0, 300.0);  // left end without tension
-    block.m_mapElement[11][kElement] = HoopGaps(150.0, 250.0, 100.0, 400.0);
+    block.m_mapElement[0][kAmplitudeQueriesTestElement] = HoopGaps(100.0, 200.0, 150.0, 200.0);
+    block.m_mapElement[8][kAmplitudeQueriesTestElement] = HoopGaps(0.0, 0.0, 180.0, 300.0);  // left end without tension
+    block.m_mapElement[11][kAmplitudeQueriesTestElement] = HoopGaps(150.0, 250.0, 100.0, 400.0);
     const struct {
         bool left;
         double gap;
@@ -105,7 +105,7 @@ TEST(AmplitudeRecords, TheGoverningHoopSpacingHasTheLargestScale) {
     } rows[] = {{true, 150.0, 250.0}, {false, 150.0, 200.0}};
     for (const auto& row : rows) {
         double gap = 0.0, maxGap = 0.0;
-        ASSERT_TRUE(block.GetMaxHoopGap(kElement, row.left, gap, maxGap)) << row.left;
+        ASSERT_TRUE(block.GetMaxHoopGap(kAmplitudeQueriesTestElement, row.left, gap, maxGap)) << row.left;
         EXPECT_EQ(gap, row.gap);
         EXPECT_EQ(maxGap, row.maxGap);
     }
@@ -136,22 +136,22 @@ void AddAmplitudes(VnData::VnStressAmplitudeStruct& block) {
     // Tendon point 3 and bar point 4 of element 1's left end, the bar's
     // stored negated: only the tendon takes part in the largest amplitude.
     FillPoint(block, 3, {{0, -20.0}, {1, 35.0}, {8, 10.0}});
-    block.m_mapElement[0][kElement].m_Left.m_mapAmplitude[-4] = 120.0;
+    block.m_mapElement[0][kAmplitudeQueriesTestElement].m_Left.m_mapAmplitude[-4] = 120.0;
 }
 
-void AddHoopGaps(VnData::VnHoopGapStruct& block) { block.m_mapElement[0][kElement] = HoopGaps(100.0, 200.0, 1, 2); }
+void AddHoopGaps(VnData::VnHoopGapStruct& block) { block.m_mapElement[0][kAmplitudeQueriesTestElement] = HoopGaps(100.0, 200.0, 1, 2); }
 
 void AddEccentricities(VnData::StructEccentricity& block) {
     VnData::ElementEccentricity checks;
     checks.m_Left.m_dE = 0.25;
     checks.m_Right.m_dE = 0.5;
-    block.m_mapElement[8][kElement] = checks;
+    block.m_mapElement[8][kAmplitudeQueriesTestElement] = checks;
 }
 
 // Per stage: the left and right values of the incremental (first) and the
 // total (second) record.
 void AddVerticalTendons(VnData::StructVerticalTendon& block, double scale) {
-    block.m_mapRecord[{VnData::StructVerticalTendon::EFFECT_STRESS, kElement}] = {1.0 * scale, 2.0 * scale, 3};
+    block.m_mapRecord[{VnData::StructVerticalTendon::EFFECT_STRESS, kAmplitudeQueriesTestElement}] = {1.0 * scale, 2.0 * scale, 3};
 }
 
 Vn::VnStressPoint Steel(int id, const char* name, VND_MatType type) {
@@ -171,7 +171,7 @@ void AddSteelPoints(VnData::SubStageStressSection& block) {
     sections->m_pLeft->m_vecPoint = {Point(1, "T", 1, 900.0), Point(2, "B", 1, -900.0),
                                      Steel(3, "P", VND_MAT_PRESTRESS), Steel(4, "[1]", VND_MAT_BAR)};
     sections->m_pLeft->m_vecPointName = {{{"T", 1}, {"B", 2}, {"P", 3}, {"[1]", 4}}};
-    block.SetAt(static_cast<int>(kElement), sections);
+    block.SetAt(static_cast<int>(kAmplitudeQueriesTestElement), sections);
 }
 
 class AmplitudeQueries : public ::testing::Test {
@@ -218,26 +218,26 @@ TEST_F(AmplitudeQueries, TendonAndBarAmplitudesOfTheirStressPoints) {
     Store<VnData::VnStressAmplitudeStruct>(path, AddAmplitudes);
 
     double amplitude = -1.0;
-    ASSERT_TRUE(m_reader.GetTendonAmplitude(kElement, kAmplitudeQueriesTendon, true, "A", amplitude));
+    ASSERT_TRUE(m_reader.GetTendonAmplitude(kAmplitudeQueriesTestElement, kAmplitudeQueriesTendon, true, "A", amplitude));
     EXPECT_DOUBLE_EQ(amplitude, 55.0);
-    ASSERT_TRUE(m_reader.GetSteelBarAmplitude(kElement, 0, true, Vn::STEEL_POSITION_ANY, "A", amplitude));
+    ASSERT_TRUE(m_reader.GetSteelBarAmplitude(kAmplitudeQueriesTestElement, 0, true, Vn::STEEL_POSITION_ANY, "A", amplitude));
     EXPECT_DOUBLE_EQ(amplitude, 120.0);  // 120 in one selector, 0 in the two without it
-    EXPECT_DOUBLE_EQ(m_reader.GetTendonMaxAmplitude(kElement, true, "A"), 55.0);
+    EXPECT_DOUBLE_EQ(m_reader.GetTendonMaxAmplitude(kAmplitudeQueriesTestElement, true, "A"), 55.0);
 
     // An unknown tendon or bar, or no block for the combination: false, 0.
     double missed = -1.0;
-    EXPECT_FALSE(m_reader.GetTendonAmplitude(kElement, 8, true, "A", missed));
+    EXPECT_FALSE(m_reader.GetTendonAmplitude(kAmplitudeQueriesTestElement, 8, true, "A", missed));
     EXPECT_EQ(missed, 0.0);
     missed = -1.0;
-    EXPECT_FALSE(m_reader.GetTendonAmplitude(kElement, kAmplitudeQueriesTendon, true, "B", missed));
+    EXPECT_FALSE(m_reader.GetTendonAmplitude(kAmplitudeQueriesTestElement, kAmplitudeQueriesTendon, true, "B", missed));
     EXPECT_EQ(missed, 0.0);
     missed = -1.0;
-    EXPECT_FALSE(m_reader.GetSteelBarAmplitude(kElement, 0, true, Vn::STEEL_POSITION(2), "A", missed));
+    EXPECT_FALSE(m_reader.GetSteelBarAmplitude(kAmplitudeQueriesTestElement, 0, true, Vn::STEEL_POSITION(2), "A", missed));
     EXPECT_EQ(missed, 0.0);
     missed = -1.0;
-    EXPECT_FALSE(m_reader.GetSteelBarAmplitude(kElement, 0, true, Vn::STEEL_POSITION_ANY, "B", missed));
+    EXPECT_FALSE(m_reader.GetSteelBarAmplitude(kAmplitudeQueriesTestElement, 0, true, Vn::STEEL_POSITION_ANY, "B", missed));
     EXPECT_EQ(missed, 0.0);
-    EXPECT_EQ(m_reader.GetTendonMaxAmplitude(kElement, true, "B"), 0.0);
+    EXPECT_EQ(m_reader.GetTendonMaxAmplitude(kAmplitudeQueriesTestElement, true, "B"), 0.0);
 }
 
 TEST_F(AmplitudeQueries, HoopSpacingAndEccentricityOfTheOperationStage) {
@@ -249,21 +249,21 @@ TEST_F(AmplitudeQueries, HoopSpacingAndEccentricityOfTheOperationStage) {
     Store<VnData::StructEccentricity>(eccentricities, AddEccentricities);
 
     double gap = -1.0, maxGap = -1.0;
-    ASSERT_TRUE(m_reader.GetHoopGapCheck(kElement, true, "H", gap, maxGap));
+    ASSERT_TRUE(m_reader.GetHoopGapCheck(kAmplitudeQueriesTestElement, true, "H", gap, maxGap));
     EXPECT_EQ(gap, 100.0);
     EXPECT_EQ(maxGap, 200.0);
-    EXPECT_FALSE(m_reader.GetHoopGapCheck(kElement, true, "E", gap, maxGap));  // no block there
+    EXPECT_FALSE(m_reader.GetHoopGapCheck(kAmplitudeQueriesTestElement, true, "E", gap, maxGap));  // no block there
 
     // The block is always the operation stage's, by the combination's name.
     VnData::ElementEccentricity checks;
-    ASSERT_TRUE(m_reader.GetEccentricity(kElement, Comb(Vn::STAGE_CONSTRUCTION, 2, "E", 9), checks));
+    ASSERT_TRUE(m_reader.GetEccentricity(kAmplitudeQueriesTestElement, Comb(Vn::STAGE_CONSTRUCTION, 2, "E", 9), checks));
     EXPECT_EQ(checks.m_Left.m_dE, 0.25);
     EXPECT_EQ(checks.m_Right.m_dE, 0.5);
     for (int selector : {8, 0, 13}) {
-        EXPECT_FALSE(m_reader.GetEccentricity(kElement, Comb(Vn::STAGE_OPERATION, 0, "E", selector), checks))
+        EXPECT_FALSE(m_reader.GetEccentricity(kAmplitudeQueriesTestElement, Comb(Vn::STAGE_OPERATION, 0, "E", selector), checks))
             << selector;
     }
-    EXPECT_FALSE(m_reader.GetEccentricity(kElement, Comb(Vn::STAGE_OPERATION, 0, "H", 9), checks));
+    EXPECT_FALSE(m_reader.GetEccentricity(kAmplitudeQueriesTestElement, Comb(Vn::STAGE_OPERATION, 0, "H", 9), checks));
 }
 
 TEST_F(AmplitudeQueries, VerticalTendonStressesAndTheirStage) {
@@ -283,10 +283,10 @@ TEST_F(AmplitudeQueries, VerticalTendonStressesAndTheirStage) {
         bool hasTendons;
         double stress;
     } rows[] = {
-        {kElement, 2, true, true, true, 1.0},   {kElement, 2, false, true, true, 2.0},
-        {kElement, 2, true, false, true, 10.0}, {kElement, 2, false, false, true, 20.0},
-        {kElement, 2, true, true, false, 0.0},  // the model has no vertical tendons
-        {kElement, 1, true, true, true, 0.0},   // no block of the stage
+        {kAmplitudeQueriesTestElement, 2, true, true, true, 1.0},   {kAmplitudeQueriesTestElement, 2, false, true, true, 2.0},
+        {kAmplitudeQueriesTestElement, 2, true, false, true, 10.0}, {kAmplitudeQueriesTestElement, 2, false, false, true, 20.0},
+        {kAmplitudeQueriesTestElement, 2, true, true, false, 0.0},  // the model has no vertical tendons
+        {kAmplitudeQueriesTestElement, 1, true, true, true, 0.0},   // no block of the stage
         {2, 2, true, true, true, 0.0},          // no record of the element
     };
     for (const auto& row : rows) {
@@ -296,7 +296,7 @@ TEST_F(AmplitudeQueries, VerticalTendonStressesAndTheirStage) {
             << row.element << row.stage << row.left << row.incremental << row.hasTendons;
     }
     // The tensioning stage of the incremental record.
-    EXPECT_EQ(m_reader.GetSectionTendonStageID(kElement, 2, true), 3u);
+    EXPECT_EQ(m_reader.GetSectionTendonStageID(kAmplitudeQueriesTestElement, 2, true), 3u);
     EXPECT_EQ(m_reader.GetSectionTendonStageID(2, 2, true), 2u);
 }
 

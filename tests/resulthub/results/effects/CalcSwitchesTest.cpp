@@ -27,7 +27,7 @@
 namespace {
 
 // The component check types of JTG 3362-2018, as the code library gives them.
-const char* const kCode =
+const char* const kCalcSwitchesTestCode =
     "[规范]\nName=开关试验规范\nCalType=5\n"
     "[构件验算类型]\nName,CompType,StrengthType\n"
     "钢筋混凝土构件,2,钢筋混凝土\n全预应力混凝土构件,3,预应力混凝土\n"
@@ -35,7 +35,7 @@ const char* const kCode =
 
 // A model with two construction stages whose post-processor is the hub.
 struct SwitchModel {
-    SwitchModel() : m_code(ParseCode(kCode)), m_scope(m_code.get()) {
+    SwitchModel() : m_code(ParseCode(kCalcSwitchesTestCode)), m_scope(m_code.get()) {
         m_model.m_ConsStageTable.push_back(new CVNM_ConstructStage);
         m_model.m_ConsStageTable.push_back(new CVNM_ConstructStage);
         m_hub = new CVnResultHub;  // the model's post-processor, owned by the model

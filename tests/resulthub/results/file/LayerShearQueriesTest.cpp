@@ -31,7 +31,7 @@ namespace {
 
 using section_fixtures::Comb;
 
-constexpr unsigned kGirder = 7;
+constexpr unsigned kLayerShearQueriesTestGirder = 7;
 constexpr int kSlab = 1;
 
 Vn::LoadCase LiveCase(Vn::VN_LOAD_PROP type) {
@@ -48,10 +48,10 @@ Vn::LoadCase LiveCase(Vn::VN_LOAD_PROP type) {
 // table, 4 at its left node and the loads 6 (left) and 8 (right), all of
 // the maximum.
 void AddLiveLayerShears(VnData::LiveLoadResult& block) {
-    block.m_mapEleLayerShear[0][kGirder][kSlab] = 10.0;
-    block.m_mapNodeLayerShear[0][0][kGirder][kSlab] = 4.0;
-    block.m_mapLayerShearLoad[0][0][kGirder][kSlab] = 6.0;
-    block.m_mapLayerShearLoad[0][1][kGirder][kSlab] = 8.0;
+    block.m_mapEleLayerShear[0][kLayerShearQueriesTestGirder][kSlab] = 10.0;
+    block.m_mapNodeLayerShear[0][0][kLayerShearQueriesTestGirder][kSlab] = 4.0;
+    block.m_mapLayerShearLoad[0][0][kLayerShearQueriesTestGirder][kSlab] = 6.0;
+    block.m_mapLayerShearLoad[0][1][kLayerShearQueriesTestGirder][kSlab] = 8.0;
 }
 
 VnData::ShearSpanZoneSingleResult Zone(std::vector<unsigned> elements, double left, double right) {
@@ -111,7 +111,7 @@ protected:
     void WriteGirderLength(double length) {
         VnData::FemStructure structure;
         Vn::VnElement element;
-        element.m_nID = static_cast<int>(kGirder);
+        element.m_nID = static_cast<int>(kLayerShearQueriesTestGirder);
         element.m_dLength = length;
         structure.m_mapComps[0].m_mapComponent["组合梁"].m_vecElement = {element};
         CVnDataIndex path;
@@ -137,13 +137,13 @@ TEST_F(LayerShearQueries, ATrafficCaseIsScaledByTheLargerImpactFactorAndALiveCas
     for (const auto& row : rows) {
         double element = 0.0;
         double node = 0.0;
-        ASSERT_TRUE(m_hub.GetElementLayerShear(kGirder, row.loadCase, kSlab, element));
-        ASSERT_TRUE(m_hub.GetNodeLayerShear("组合梁", kGirder, 3, row.loadCase, kSlab, node));
+        ASSERT_TRUE(m_hub.GetElementLayerShear(kLayerShearQueriesTestGirder, row.loadCase, kSlab, element));
+        ASSERT_TRUE(m_hub.GetNodeLayerShear("组合梁", kLayerShearQueriesTestGirder, 3, row.loadCase, kSlab, node));
         EXPECT_DOUBLE_EQ(element, 10.0 * row.factor);
         EXPECT_DOUBLE_EQ(node, 4.0 * row.factor);
         double first = 0.0;
         double second = 0.0;
-        ASSERT_TRUE(m_hub.GetElementLayerShear_AxisDelta(kGirder, row.loadCase, kSlab, first, second,
+        ASSERT_TRUE(m_hub.GetElementLayerShear_AxisDelta(kLayerShearQueriesTestGirder, row.loadCase, kSlab, first, second,
                                                          VnData::LAYER_SHEAR_LOAD));
         EXPECT_DOUBLE_EQ(first, 6.0 * row.factor);
         EXPECT_DOUBLE_EQ(second, 8.0 * row.factor);
@@ -152,7 +152,7 @@ TEST_F(LayerShearQueries, ATrafficCaseIsScaledByTheLargerImpactFactorAndALiveCas
     Vn::LoadCase minimum = traffic;
     minimum.m_nEnvelopeIndex = 2;
     double element = 5.0;
-    EXPECT_TRUE(m_hub.GetElementLayerShear(kGirder, minimum, kSlab, element));
+    EXPECT_TRUE(m_hub.GetElementLayerShear(kLayerShearQueriesTestGirder, minimum, kSlab, element));
     EXPECT_EQ(element, 0.0);
 }
 
@@ -162,11 +162,11 @@ TEST_F(LayerShearQueries, TheShearPerLengthDividesByTheElementLengthAndRefusesAZ
     WriteGirderLength(2000.0);
     double first = 0.0;
     double second = 0.0;
-    ASSERT_TRUE(m_hub.GetElementLayerShear_AxisDelta(kGirder, live, kSlab, first, second,
+    ASSERT_TRUE(m_hub.GetElementLayerShear_AxisDelta(kLayerShearQueriesTestGirder, live, kSlab, first, second,
                                                      VnData::LAYER_SHEAR_PER_LENGTH));
     EXPECT_DOUBLE_EQ(first, 5.0);  // 10 over 2 m
     EXPECT_DOUBLE_EQ(second, 5.0);
-    ASSERT_TRUE(m_hub.GetElementLayerShear_AxisDelta(kGirder, live, kSlab, first, second,
+    ASSERT_TRUE(m_hub.GetElementLayerShear_AxisDelta(kLayerShearQueriesTestGirder, live, kSlab, first, second,
                                                      VnData::LAYER_SHEAR_DIFFERENCE));
     EXPECT_DOUBLE_EQ(first, 6.0 - 5.0);
     EXPECT_DOUBLE_EQ(second, 8.0 - 5.0);
@@ -174,7 +174,7 @@ TEST_F(LayerShearQueries, TheShearPerLengthDividesByTheElementLengthAndRefusesAZ
     WriteGirderLength(0.0);
     TraceCapture traces;
     first = second = 7.0;
-    EXPECT_FALSE(m_hub.GetElementLayerShear_AxisDelta(kGirder, live, kSlab, first, second,
+    EXPECT_FALSE(m_hub.GetElementLayerShear_AxisDelta(kLayerShearQueriesTestGirder, live, kSlab, first, second,
                                                       VnData::LAYER_SHEAR_PER_LENGTH));
     EXPECT_EQ(first, 0.0);
     EXPECT_EQ(second, 0.0);
@@ -184,7 +184,7 @@ TEST_F(LayerShearQueries, TheShearPerLengthDividesByTheElementLengthAndRefusesAZ
 TEST_F(LayerShearQueries, AnUnknownPathOrAnUnreadableBlockIsAFailure) {
     const Vn::LoadCase live = LiveCase(Vn::LOAD_LIVE_EFFECT);
     double out = 3.0;
-    EXPECT_FALSE(m_hub.GetElementLayerShear(kGirder, live, kSlab, out));  // nothing stored
+    EXPECT_FALSE(m_hub.GetElementLayerShear(kLayerShearQueriesTestGirder, live, kSlab, out));  // nothing stored
 
     HandOverLiveLoad(live);
     m_hub.CloseResult();
@@ -200,9 +200,9 @@ TEST_F(LayerShearQueries, AnUnknownPathOrAnUnreadableBlockIsAFailure) {
     TraceCapture traces;
     double first = 0.0;
     double second = 0.0;
-    EXPECT_FALSE(m_hub.GetElementLayerShear(kGirder, live, kSlab, out));
-    EXPECT_FALSE(m_hub.GetNodeLayerShear("组合梁", kGirder, 3, live, kSlab, out));
-    EXPECT_FALSE(m_hub.GetElementLayerShear_AxisDelta(kGirder, live, kSlab, first, second,
+    EXPECT_FALSE(m_hub.GetElementLayerShear(kLayerShearQueriesTestGirder, live, kSlab, out));
+    EXPECT_FALSE(m_hub.GetNodeLayerShear("组合梁", kLayerShearQueriesTestGirder, 3, live, kSlab, out));
+    EXPECT_FALSE(m_hub.GetElementLayerShear_AxisDelta(kLayerShearQueriesTestGirder, live, kSlab, first, second,
                                                       VnData::LAYER_SHEAR_LOAD));
     EXPECT_TRUE(traces.HasTrace("数据块读取失败"));
 }
@@ -215,7 +215,7 @@ TEST_F(LayerShearQueries, ThePlasticShearKeepsTheLargerMagnitudeOfBothMomentZone
                                                         [=](VnData::ShearSpanZoneResult& block) {
                                                             VnData::ShearSpanZoneComponent component;
                                                             component.m_vecResult = {Zone({3}, 99.0, 99.0),
-                                                                                     Zone({kGirder, 8}, left, right)};
+                                                                                     Zone({kLayerShearQueriesTestGirder, 8}, left, right)};
                                                             block.m_vecComponent = {component};
                                                         }),
                   nullptr);
@@ -227,10 +227,10 @@ TEST_F(LayerShearQueries, ThePlasticShearKeepsTheLargerMagnitudeOfBothMomentZone
         unsigned element;
         double first, second;
     } rows[] = {
-        {VnData::LengthWayShear::PSHEAR_LARGER, kGirder, -5.0, -6.0},
-        {VnData::LengthWayShear::PSHEAR_MIN_MOMENT, kGirder, -5.0, 2.0},
-        {VnData::LengthWayShear::PSHEAR_MAX_MOMENT, kGirder, 4.0, -6.0},
-        {VnData::LengthWayShear::PSHEAR_DEAD_LOAD, kGirder, 0.0, 0.0},  // no zones stored
+        {VnData::LengthWayShear::PSHEAR_LARGER, kLayerShearQueriesTestGirder, -5.0, -6.0},
+        {VnData::LengthWayShear::PSHEAR_MIN_MOMENT, kLayerShearQueriesTestGirder, -5.0, 2.0},
+        {VnData::LengthWayShear::PSHEAR_MAX_MOMENT, kLayerShearQueriesTestGirder, 4.0, -6.0},
+        {VnData::LengthWayShear::PSHEAR_DEAD_LOAD, kLayerShearQueriesTestGirder, 0.0, 0.0},  // no zones stored
         {VnData::LengthWayShear::PSHEAR_LARGER, 9, 0.0, 0.0},           // in no zone
     };
     for (const auto& row : rows) {
@@ -247,7 +247,7 @@ TEST_F(LayerShearQueries, ThePlasticShearKeepsTheLargerMagnitudeOfBothMomentZone
     code.m_nCodeKind = 32;
     m_hub.ResetGuiFan(&code);
     CVNF_Element girder;
-    FemPartsSet(girder, kGirder);
+    FemPartsSet(girder, kLayerShearQueriesTestGirder);
     Vn::LoadCase plastic;
     plastic.m_eLoadProp = Vn::LOAD_PLASTIC_LONGITUDINAL_SHEAR;
     plastic.m_strName = "塑性纵向剪力";
@@ -284,7 +284,7 @@ TEST_F(LayerShearQueries, TheConnectorAmplitudeOfASlabInOneTableIsThatStress) {
     path.SetConnector(comb.m_eStageType, 0, 2, comb.m_strName);
     ASSERT_NE(HandOver<VnData::ConnectorStrResult>(File(), path,
                                                    [](VnData::ConnectorStrResult& block) {
-                                                       VnData::ConnectorEleResult& girder = block.m_mapElement[kGirder];
+                                                       VnData::ConnectorEleResult& girder = block.m_mapElement[kLayerShearQueriesTestGirder];
                                                        girder.m_mapLeft[0][1] = Studs(-31.4159);
                                                        girder.m_mapLeft[1][1] = Studs(62.8318);
                                                        girder.m_mapLeft[1][2] = Studs(94.2477);  // MaxV only
@@ -292,13 +292,13 @@ TEST_F(LayerShearQueries, TheConnectorAmplitudeOfASlabInOneTableIsThatStress) {
               nullptr);
     // The studs' area per metre: π × 20² / 4 × 100 × 1e-6 = 0.0314159 m².
     const double area = 3.14159265358979 * 400.0 * 0.25 * 100.0 * 1e-6;
-    EXPECT_NEAR(m_hub.GetConnectorStressAmplitude(kGirder, true, 1, comb), (62.8318 + 31.4159) / area, 1e-6);
-    EXPECT_NEAR(m_hub.GetConnectorStressAmplitude(kGirder, true, 2, comb), 94.2477 / area, 1e-6);
-    EXPECT_EQ(m_hub.GetConnectorStressAmplitude(kGirder, false, 1, comb), 0.0);
+    EXPECT_NEAR(m_hub.GetConnectorStressAmplitude(kLayerShearQueriesTestGirder, true, 1, comb), (62.8318 + 31.4159) / area, 1e-6);
+    EXPECT_NEAR(m_hub.GetConnectorStressAmplitude(kLayerShearQueriesTestGirder, true, 2, comb), 94.2477 / area, 1e-6);
+    EXPECT_EQ(m_hub.GetConnectorStressAmplitude(kLayerShearQueriesTestGirder, false, 1, comb), 0.0);
     EXPECT_EQ(m_hub.GetConnectorStressAmplitude(9, true, 1, comb), 0.0);
     VnData::ConnectorEleResult record;
-    EXPECT_TRUE(m_hub.GetConnectorCheckRes(kGirder, comb, 2, record));
-    EXPECT_FALSE(m_hub.GetConnectorCheckRes(kGirder, comb, 1, record));
+    EXPECT_TRUE(m_hub.GetConnectorCheckRes(kLayerShearQueriesTestGirder, comb, 2, record));
+    EXPECT_FALSE(m_hub.GetConnectorCheckRes(kLayerShearQueriesTestGirder, comb, 1, record));
 }
 
 }  // namespace

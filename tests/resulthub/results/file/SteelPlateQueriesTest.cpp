@@ -22,7 +22,7 @@ using VnData::SteelSectRes;
 
 class Reader : public CMechanicsResult {};
 
-constexpr unsigned kGirder = 4;
+constexpr unsigned kSteelPlateQueriesTestGirder = 4;
 constexpr unsigned kSpacingOnly = 5;
 // Web maps: the factor or permitted spacing, the normal stress or diaphragm
 // spacing, the shear stress, the shear flag.
@@ -84,8 +84,8 @@ SteelSectRes SpacingOnly(double permitted, double flag) {
 }
 
 void AddSteelResults(VnData::SteelStageRes& block) {
-    block.m_mapResult[2].m_mapElement[kGirder].m_Left = KeyTwo();
-    block.m_mapResult[12].m_mapElement[kGirder].m_Left = KeyTwelve();
+    block.m_mapResult[2].m_mapElement[kSteelPlateQueriesTestGirder].m_Left = KeyTwo();
+    block.m_mapResult[12].m_mapElement[kSteelPlateQueriesTestGirder].m_Left = KeyTwelve();
     block.m_mapResult[2].m_mapElement[kSpacingOnly].m_Left = SpacingOnly(900.0, 0.0);
     block.m_mapResult[12].m_mapElement[kSpacingOnly].m_Left = SpacingOnly(800.0, 1.0);
 }
@@ -119,20 +119,20 @@ TEST_F(SteelPlateQueries, TheWebChecksWeighTheTwoKeysTheBlockHoldsAndNameTheGove
     int key = 0;
     CString web;
     VnData::WebThickness thickness;
-    ASSERT_TRUE(m_reader.GetSteelWebThicknessCheck(kGirder, Steel(1), true, key, web, thickness));
+    ASSERT_TRUE(m_reader.GetSteelWebThicknessCheck(kSteelPlateQueriesTestGirder, Steel(1), true, key, web, thickness));
     EXPECT_EQ(key, 12);
     EXPECT_EQ(web, "W1");
     EXPECT_DOUBLE_EQ(thickness.m_dRatio, 0.8);
 
     VnData::TransRibGap gap;
-    ASSERT_TRUE(m_reader.GetSteelWebTransRibGapCheck(kGirder, Steel(1), true, key, web, gap));
+    ASSERT_TRUE(m_reader.GetSteelWebTransRibGapCheck(kSteelPlateQueriesTestGirder, Steel(1), true, key, web, gap));
     EXPECT_EQ(key, 2);
     EXPECT_EQ(web, "W1");
     EXPECT_DOUBLE_EQ(gap.GetScale(), 0.9);
 
     key = -1;
-    EXPECT_FALSE(m_reader.GetSteelWebThicknessCheck(kGirder, Steel(1), false, key, web, thickness));  // no right end
-    EXPECT_FALSE(m_reader.GetSteelWebThicknessCheck(kGirder, Comb(Vn::STAGE_OPERATION, 0, "D", 1), true, key, web,
+    EXPECT_FALSE(m_reader.GetSteelWebThicknessCheck(kSteelPlateQueriesTestGirder, Steel(1), false, key, web, thickness));  // no right end
+    EXPECT_FALSE(m_reader.GetSteelWebThicknessCheck(kSteelPlateQueriesTestGirder, Comb(Vn::STAGE_OPERATION, 0, "D", 1), true, key, web,
                                                     thickness));  // no block
     EXPECT_EQ(key, -1);
 }
@@ -154,7 +154,7 @@ TEST_F(SteelPlateQueries, ABarStressOfZeroCountsOnlyWhenTheBarWasFound) {
     for (const auto& row : rows) {
         VnData::SteelBarSectElasticStress stress;
         stress.first.m_dStress = stress.second.m_dStress = 99.0;
-        EXPECT_EQ(m_reader.GetCompsitePlateBarStress(kGirder, Steel(1), true, row.slab, row.position, stress),
+        EXPECT_EQ(m_reader.GetCompsitePlateBarStress(kSteelPlateQueriesTestGirder, Steel(1), true, row.slab, row.position, stress),
                   row.found)
             << row.slab;
         EXPECT_EQ(stress.first.m_dStress, row.maximum) << row.slab;
@@ -169,7 +169,7 @@ TEST_F(SteelPlateQueries, FactorFormWebsWinOverSpacingFormWebs) {
     double second = 0.0;
     double third = 0.0;
     bool shearValid = false;
-    m_reader.GetSteelPlateWebCheck(kGirder, Steel(1), true, key, web, first, second, third, shearValid);
+    m_reader.GetSteelPlateWebCheck(kSteelPlateQueriesTestGirder, Steel(1), true, key, web, first, second, third, shearValid);
     EXPECT_EQ(key, 12);  // key 2's spacing-form web never competes
     EXPECT_EQ(web, "W2");
     EXPECT_EQ(first, 0.8);
@@ -192,26 +192,26 @@ TEST_F(SteelPlateQueries, FactorFormWebsWinOverSpacingFormWebs) {
 TEST_F(SteelPlateQueries, PlateEnvelopesOfANamedPointAndOfAllPoints) {
     VnData::SteelPlateEnvelopStress all(0);
     all.m_nTag = 1;
-    ASSERT_TRUE(m_reader.GetSteelPlateStress(kGirder, Steel(1), 1, "ALL", true, all));
+    ASSERT_TRUE(m_reader.GetSteelPlateStress(kSteelPlateQueriesTestGirder, Steel(1), 1, "ALL", true, all));
     EXPECT_EQ(all.m_dValue, 30.0);  // the largest over both keys
     EXPECT_EQ(all.m_strName, "B");
     EXPECT_EQ(all.m_nTag, 0);
     VnData::SteelPlateEnvelopStress lowest(0);
-    ASSERT_TRUE(m_reader.GetSteelPlateStress(kGirder, Steel(2), 1, "ALL", true, lowest));
+    ASSERT_TRUE(m_reader.GetSteelPlateStress(kSteelPlateQueriesTestGirder, Steel(2), 1, "ALL", true, lowest));
     EXPECT_EQ(lowest.m_dValue, -40.0);
 
     // A named point is read under the key equal to the selector only.
     VnData::SteelPlateEnvelopStress named(0);
-    ASSERT_TRUE(m_reader.GetSteelPlateStress(kGirder, Steel(12), 1, "A", true, named));
+    ASSERT_TRUE(m_reader.GetSteelPlateStress(kSteelPlateQueriesTestGirder, Steel(12), 1, "A", true, named));
     EXPECT_EQ(named.m_dValue, 20.0);
-    EXPECT_FALSE(m_reader.GetSteelPlateStress(kGirder, Steel(1), 1, "A", true, named));
+    EXPECT_FALSE(m_reader.GetSteelPlateStress(kSteelPlateQueriesTestGirder, Steel(1), 1, "A", true, named));
 
     VnData::SteelPlateStress detail;
-    ASSERT_TRUE(m_reader.GetSteelPlateStressDetail(kGirder, Steel(2), "B", true, detail));
+    ASSERT_TRUE(m_reader.GetSteelPlateStressDetail(kSteelPlateQueriesTestGirder, Steel(2), "B", true, detail));
     EXPECT_EQ(detail.m_dNormal, 30.0);
-    EXPECT_FALSE(m_reader.GetSteelPlateStressDetail(kGirder, Steel(2), "Z", true, detail));
-    EXPECT_EQ(m_reader.GetSteelPlateSectionCheck(kGirder, Steel(12), true)->m_nWebCheckForm, 1);
-    EXPECT_EQ(m_reader.GetSteelPlateSectionCheck(kGirder, Steel(11), true), nullptr);
+    EXPECT_FALSE(m_reader.GetSteelPlateStressDetail(kSteelPlateQueriesTestGirder, Steel(2), "Z", true, detail));
+    EXPECT_EQ(m_reader.GetSteelPlateSectionCheck(kSteelPlateQueriesTestGirder, Steel(12), true)->m_nWebCheckForm, 1);
+    EXPECT_EQ(m_reader.GetSteelPlateSectionCheck(kSteelPlateQueriesTestGirder, Steel(11), true), nullptr);
 }
 
 // The accumulated construction combination reads the stage envelope of the
@@ -258,7 +258,7 @@ TEST_F(SteelPlateQueries, TheDeckConcreteEnvelopeIsTheExtremeOverTheKeys) {
         CString point = "untouched";  // no stress-point sections to name the point
         int stage = -1;
         double value = 0.0;
-        ASSERT_TRUE(m_reader.GetCompsitePlateCrackEnvelopStress(kGirder, Steel(1), true, 1, row.maximum, point, stage,
+        ASSERT_TRUE(m_reader.GetCompsitePlateCrackEnvelopStress(kSteelPlateQueriesTestGirder, Steel(1), true, 1, row.maximum, point, stage,
                                                                 value));
         EXPECT_EQ(value, row.value);
         EXPECT_EQ(stage, 0);
@@ -267,13 +267,13 @@ TEST_F(SteelPlateQueries, TheDeckConcreteEnvelopeIsTheExtremeOverTheKeys) {
     CString point;
     int stage = -1;
     double value = 0.0;
-    EXPECT_FALSE(m_reader.GetCompsitePlateCrackEnvelopStress(kGirder, Steel(1), true, 2, true, point, stage, value));
+    EXPECT_FALSE(m_reader.GetCompsitePlateCrackEnvelopStress(kSteelPlateQueriesTestGirder, Steel(1), true, 2, true, point, stage, value));
 }
 
 TEST_F(SteelPlateQueries, TheComponentStabilityIsTheSmallestOverTheKeys) {
-    EXPECT_DOUBLE_EQ(m_reader.GetCompStability(Steel(1), kGirder, true), 0.7);
+    EXPECT_DOUBLE_EQ(m_reader.GetCompStability(Steel(1), kSteelPlateQueriesTestGirder, true), 0.7);
     EXPECT_EQ(m_reader.GetCompStability(Steel(1), 9, true), 0.0);  // no steel results
-    EXPECT_EQ(m_reader.GetCompStability(Comb(Vn::STAGE_OPERATION, 0, "D", 1), kGirder, true), 0.0);
+    EXPECT_EQ(m_reader.GetCompStability(Comb(Vn::STAGE_OPERATION, 0, "D", 1), kSteelPlateQueriesTestGirder, true), 0.0);
 }
 
 }  // namespace

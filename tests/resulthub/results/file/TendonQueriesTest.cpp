@@ -19,8 +19,8 @@ namespace {
 
 class TendonReader : public CMechanicsResult {};
 
-constexpr unsigned kElement = 12;
-constexpr int kQuakeStage = 1;
+constexpr unsigned kTendonQueriesTestElement = 12;
+constexpr int kTendonQueriesTestQuakeStage = 1;
 
 VnData::SteelRateCheck RateCheck(double total, double top, double bottom, double tension, double minimum) {
     VnData::SteelRateCheck check;
@@ -46,15 +46,15 @@ void AddSteelRates(VnData::OperaStageSteelRate& block) {
     VnData::ElementSteelRate seven;
     seven.m_Left = RateCheck(0.015, 0.014, 0.012, 0.004, 0.7);
     seven.m_Right = RateCheck(0.031, 0.005, 0.020, 0.010, 0.7);
-    comb.m_mapElement[2][kElement] = three;
-    comb.m_mapElement[6][kElement] = seven;
+    comb.m_mapElement[2][kTendonQueriesTestElement] = three;
+    comb.m_mapElement[6][kTendonQueriesTestElement] = seven;
 
     // Combination "NA": selectors 3, 7 and 9, with -1 where a ratio does not
     // apply to the selector's forces.
     VnData::StructSteelRate& partial = block.m_mapComb["NA"];
-    partial.m_mapElement[2][kElement].m_Left = RateCheck(0.020, -1.0, 0.012, -1.0, 0.5);
-    partial.m_mapElement[6][kElement].m_Left = RateCheck(-1.0, 0.014, -1.0, -1.0, 0.7);
-    partial.m_mapElement[8][kElement].m_Left = RateCheck(0.018, 0.016, -1.0, -1.0, 0.9);
+    partial.m_mapElement[2][kTendonQueriesTestElement].m_Left = RateCheck(0.020, -1.0, 0.012, -1.0, 0.5);
+    partial.m_mapElement[6][kTendonQueriesTestElement].m_Left = RateCheck(-1.0, 0.014, -1.0, -1.0, 0.7);
+    partial.m_mapElement[8][kTendonQueriesTestElement].m_Left = RateCheck(0.018, 0.016, -1.0, -1.0, 0.9);
 }
 
 Vn::CombCase Combination(const char* name, int selector) {
@@ -117,7 +117,7 @@ protected:
         modal.m_dValue1 = massFactors;
         modal.m_dValue2 = {9, 9, 9, 9, 9, 9};
         CVnDataIndex path;
-        path.SetModalPath(mode, kQuakeStage);
+        path.SetModalPath(mode, kTendonQueriesTestQuakeStage);
         ASSERT_NE(File().WriteObject(path, modal), 0);
     }
 
@@ -145,23 +145,23 @@ TEST_F(TendonQueries, TendonLengthAnswersMetres) {
 TEST_F(TendonQueries, ModalPeriodAndMassFactorsOfAStoredMode) {
     StoreMode(1, 4.0, {0.1, 0.2, 0.3, 0.4, 0.5, 0.6});
     double period = -1.0;
-    EXPECT_TRUE(m_reader.GetModalPeriod(kQuakeStage, 1, period));
+    EXPECT_TRUE(m_reader.GetModalPeriod(kTendonQueriesTestQuakeStage, 1, period));
     EXPECT_DOUBLE_EQ(period, 0.25);
     std::vector<double> factors;
-    EXPECT_TRUE(m_reader.GetMassFactor(kQuakeStage, 1, factors));
+    EXPECT_TRUE(m_reader.GetMassFactor(kTendonQueriesTestQuakeStage, 1, factors));
     EXPECT_EQ(factors, (std::vector<double>{0.1, 0.2, 0.3, 0.4, 0.5, 0.6}));
 
     // A missing mode still answers true, with period 0 and no factors.
-    EXPECT_TRUE(m_reader.GetModalPeriod(kQuakeStage, 2, period));
+    EXPECT_TRUE(m_reader.GetModalPeriod(kTendonQueriesTestQuakeStage, 2, period));
     EXPECT_EQ(period, 0.0);
-    EXPECT_TRUE(m_reader.GetMassFactor(kQuakeStage, 2, factors));
+    EXPECT_TRUE(m_reader.GetMassFactor(kTendonQueriesTestQuakeStage, 2, factors));
     EXPECT_TRUE(factors.empty());
 }
 
 TEST_F(TendonQueries, SelectorZeroKeepsEachSmallerRatioWithItsMinimum) {
     StoreSteelRates();
     VnData::ElementSteelRate rate;
-    ASSERT_TRUE(m_reader.GetSteelRate(kElement, Combination("C", 0), rate));
+    ASSERT_TRUE(m_reader.GetSteelRate(kTendonQueriesTestElement, Combination("C", 0), rate));
     // Selector 3's record, whole where selector 7's ratio is not smaller.
     EXPECT_EQ(rate.m_bValid, 1);
     const struct {
@@ -188,7 +188,7 @@ TEST_F(TendonQueries, SelectorZeroKeepsEachSmallerRatioWithItsMinimum) {
 TEST_F(TendonQueries, SelectorZeroKeepsRealRatiosOverNotApplicable) {
     StoreSteelRates();
     VnData::ElementSteelRate rate;
-    ASSERT_TRUE(m_reader.GetSteelRate(kElement, Combination("NA", 0), rate));
+    ASSERT_TRUE(m_reader.GetSteelRate(kTendonQueriesTestElement, Combination("NA", 0), rate));
     const struct {
         const char* what;
         double ratio, expectedRatio, minimum, expectedMinimum;
@@ -211,24 +211,24 @@ TEST_F(TendonQueries, SelectorZeroKeepsRealRatiosOverNotApplicable) {
 TEST_F(TendonQueries, AChosenSelectorAnswersItsOwnRecord) {
     StoreSteelRates();
     VnData::ElementSteelRate rate;
-    ASSERT_TRUE(m_reader.GetSteelRate(kElement, Combination("C", 7), rate));
+    ASSERT_TRUE(m_reader.GetSteelRate(kTendonQueriesTestElement, Combination("C", 7), rate));
     EXPECT_DOUBLE_EQ(rate.m_Left.m_dTotalRate, 0.015);
     EXPECT_EQ(rate.m_bValid, 0);
 
     // Selector 12 lies outside the stored selectors, and other misses.
     rate.m_Left.m_dTotalRate = 42.0;
-    EXPECT_FALSE(m_reader.GetSteelRate(kElement, Combination("C", 12), rate));
-    EXPECT_FALSE(m_reader.GetSteelRate(kElement, Combination("C", 5), rate));
-    EXPECT_FALSE(m_reader.GetSteelRate(kElement + 1, Combination("C", 3), rate));
+    EXPECT_FALSE(m_reader.GetSteelRate(kTendonQueriesTestElement, Combination("C", 12), rate));
+    EXPECT_FALSE(m_reader.GetSteelRate(kTendonQueriesTestElement, Combination("C", 5), rate));
+    EXPECT_FALSE(m_reader.GetSteelRate(kTendonQueriesTestElement + 1, Combination("C", 3), rate));
     EXPECT_DOUBLE_EQ(rate.m_Left.m_dTotalRate, 42.0);
     // Selector 0 writes its (empty) envelope also when nothing is found.
-    EXPECT_FALSE(m_reader.GetSteelRate(kElement, Combination("Other", 0), rate));
+    EXPECT_FALSE(m_reader.GetSteelRate(kTendonQueriesTestElement, Combination("Other", 0), rate));
     EXPECT_EQ(rate.m_Left.m_dTotalRate, -1.0);
 }
 
 TEST_F(TendonQueries, RatiosWithoutTheirBlockAreMissing) {
     VnData::ElementSteelRate rate;
-    EXPECT_FALSE(m_reader.GetSteelRate(kElement, Combination("C", 0), rate));
+    EXPECT_FALSE(m_reader.GetSteelRate(kTendonQueriesTestElement, Combination("C", 0), rate));
 }
 
 TEST_F(TendonQueries, OverturningAxisOfANamedBody) {

@@ -30,8 +30,8 @@ namespace {
 
 constexpr unsigned kPushoverElement = 7;
 constexpr int kPushoverQuakeStage = 1;
-constexpr int kYieldingHinge = 30;
-constexpr int kStiffHinge = 31;
+constexpr int kPushoverQueriesTestYieldingHinge = 30;
+constexpr int kPushoverQueriesTestStiffHinge = 31;
 
 // The initial state of the pushover is the case "恒载" and a case that is
 // not stored.
@@ -86,8 +86,8 @@ protected:
                                                      solver::SolverResultWriter::MakeStageEffect(result)));
                 if (step <= 35) steps.m_mapStep[step].m_dLoadFactor = 0.01 * step;
             }
-            steps.m_mapStep[11].m_vecElement = {kYieldingHinge};
-            steps.m_mapStep[12].m_vecElement = {kYieldingHinge};
+            steps.m_mapStep[11].m_vecElement = {kPushoverQueriesTestYieldingHinge};
+            steps.m_mapStep[12].m_vecElement = {kPushoverQueriesTestYieldingHinge};
             ASSERT_TRUE(writer.WritePushSteps(kPushoverQuakeStage, "P1", steps));
             // "P2": Dx = 3, -5, 4.
             int step = 0;
@@ -121,7 +121,7 @@ protected:
 
     // The stage model of "P1" holds two hinges, of which "H1" yields.
     void AddEarthQuakeStage() {
-        AddPushoverStage(m_model, {"P1", "P2"}, kPushoverQuakeStage, m_hinges, kYieldingHinge, kStiffHinge);
+        AddPushoverStage(m_model, {"P1", "P2"}, kPushoverQuakeStage, m_hinges, kPushoverQueriesTestYieldingHinge, kPushoverQueriesTestStiffHinge);
     }
 
     void WriteOperationCase(solver::SolverResultWriter& writer, const char* name,

@@ -8,7 +8,7 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
 
-namespace {
+namespace influence_lines_test {
 
 using solver::DeckLoadPoint;
 using solver::FrameModel;
@@ -239,4 +239,4 @@ TEST(LaneLoading, LaneFactorsByLaneCount) {
     EXPECT_DOUBLE_EQ(solver::GetLaneFactor(text, 5), 0.0);
 }
 
-}  // namespace
+}  // namespace influence_lines_test

@@ -8,7 +8,7 @@
 #include "platform/rules/CVLGuiFanRule.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
 
-namespace {
+namespace lane_live_load_test {
 
 using solver::FrameModel;
 using solver::LaneLiveLoad;
@@ -117,4 +117,4 @@ TEST(LaneLiveLoad, LongestSupportedSpan) {
     EXPECT_DOUBLE_EQ(solver::LongestSupportedSpan(Girder(2), {2, 3}), 0.0);
 }
 
-}  // namespace
+}  // namespace lane_live_load_test

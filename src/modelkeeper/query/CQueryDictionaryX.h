@@ -301,6 +301,20 @@ public:
     // 0 at least.
     static double GetInfluenceElevation(CVNM_SynModel* model, const CString& loadNames);
 
+    // The objects that carry tendons; their tendons (the objects filled in
+    // when none are given), each once, by name; the overturning bodies of the
+    // selected construction stages or of the operation stage.
+    static std::vector<CString> GetTendonRelatedObj(CVNM_SynModel* model, const CString& kindName,
+                                                    const CString& stageName);
+    static std::vector<CString> GetValidTendon(CVNM_SynModel* model, std::vector<CString>& objects,
+                                               const CString& kindName, const CString& stageName);
+    static std::vector<CString> GetValidOverturnObjName(const CVNM_SynModel* model, const CString& kindName,
+                                                        const CString& stageName);
+    // The section positions whose names carry the live-load comparison mark
+    // "OST" (or "0ST"), in any case.
+    static std::vector<CString> GetValidOSTSecPos(CVNM_SynModel* model, const CString& kindName,
+                                                  const CString& stageName, const CString& componentName);
+
     // Connection kinds, envelope selectors, plate kinds and switches.
     static std::map<CONNECTELETYPE, CString> GetConnectTypeMap();
     static std::vector<CString> GetConnectStrTypeVec();

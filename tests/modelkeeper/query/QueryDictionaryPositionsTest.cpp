@@ -51,3 +51,9 @@ TEST(QueryDictionaryPositions, NamedNodesGiveTheSectionsRightAndLeftOfThem) {
     EXPECT_TRUE(CQueryDictionaryX::GetValidSecPos(nullptr, "运营阶段", "", "梁").empty());
     EXPECT_TRUE(CQueryDictionaryX::GetValidSecPosofEnumCheck(&bridge.model, "施工阶段", "1", "梁").empty());
 }
+
+TEST(QueryDictionaryPositions, ComparisonPositionsAreThoseMarkedOstInAnyCase) {
+    QueryPositionsBridge bridge({"OSTN", "支点", "0stm", ""});
+    EXPECT_EQ(CQueryDictionaryX::GetValidOSTSecPos(&bridge.model, "运营阶段", "", "梁"),
+              (Names{"梁.OSTN.R", "梁.0stm.L", "梁.0stm.R"}));
+}

@@ -1,0 +1,82 @@
+// Tendon and overturning objects of result queries, and the section
+// positions of the live-load comparison.
+#include <algorithm>
+
+#include "modelkeeper/core/VnCompare.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/query/CQueryDictionaryX.h"
+#include "modelkeeper/query/QueryObjectLists.h"
+#include "modelkeeper/query/QueryTendons.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
+
+namespace {
+
+struct TendonsStages {
+    Vn::STAGE_TYPE type = Vn::STAGE_NONE;
+    std::vector<unsigned> numbers;
+};
+
+TendonsStages TendonsStagesOf(const CVNM_SynModel* model, const CString& kindName, const CString& stageName) {
+    TendonsStages stages;
+    CQueryDictionaryX::TransferStageTypeAndStageId(model, kindName, stageName, stages.type, stages.numbers);
+    return stages;
+}
+
+// Stage number n names entry n - 1 of the stages as built.
+const CVND_Overturning* TendonsOverturningOf(const CVNM_SynModel& model, Vn::STAGE_TYPE type, unsigned number) {
+    if (type == Vn::STAGE_OPERATION) return &model.m_Operation.GetVNDOperStage().m_Overturning;
+    if (type != Vn::STAGE_CONSTRUCTION || number < 1 || number > static_cast<unsigned>(model.m_ConsStageTable.size()))
+        return nullptr;
+    const auto* entry = dynamic_cast<const CVNM_ConstructStage*>(model.m_ConsStageTable[number - 1]);
+    return entry ? &entry->GetVNDConstructStage().m_Overturning : nullptr;
+}
+
+}  // namespace
+
+std::vector<CString> CQueryDictionaryX::GetTendonRelatedObj(CVNM_SynModel* model, const CString& kindName,
+                                                            const CString& stageName) {
+    if (!model) return {};
+    const TendonsStages stages = TendonsStagesOf(model, kindName, stageName);
+    return GetAllObjsWithTendon(model, stages.type, stages.numbers);
+}
+
+std::vector<CString> CQueryDictionaryX::GetValidTendon(CVNM_SynModel* model, std::vector<CString>& objects,
+                                                       const CString& kindName, const CString& stageName) {
+    if (!model) return {};
+    if (objects.empty()) objects = GetTendonRelatedObj(model, kindName, stageName);
+    const TendonsStages stages = TendonsStagesOf(model, kindName, stageName);
+    std::vector<CString> tendons;
+    for (const CString& object : objects)
+        for (const CString& tendon : GetRelatedTendons(model, object, stages.type, stages.numbers))
+            tendons.push_back(tendon);
+    RemoveDuplicatesKeepOrder(tendons);
+    std::sort(tendons.begin(), tendons.end());
+    return tendons;
+}
+
+std::vector<CString> CQueryDictionaryX::GetValidOverturnObjName(const CVNM_SynModel* model, const CString& kindName,
+                                                                const CString& stageName) {
+    if (!model) return {};
+    const TendonsStages stages = TendonsStagesOf(model, kindName, stageName);
+    std::vector<CString> bodies;
+    for (const unsigned number : stages.numbers) {
+        const CVND_Overturning* overturning = TendonsOverturningOf(*model, stages.type, number);
+        if (!overturning) continue;
+        for (const CVND_OverturningItem& item : overturning->m_vecItem)
+            if (!item.m_strName.IsEmpty()) bodies.push_back(item.m_strName);
+    }
+    RemoveDuplicatesKeepOrder(bodies);
+    return bodies;
+}
+
+std::vector<CString> CQueryDictionaryX::GetValidOSTSecPos(CVNM_SynModel* model, const CString& kindName,
+                                                          const CString& stageName, const CString& componentName) {
+    std::vector<CString> marked;
+    for (const CString& position : GetValidSecPos(model, kindName, stageName, componentName)) {
+        CString upper = position;
+        upper.MakeUpper();
+        if (upper.Find("OST") >= 0 || upper.Find("0ST") >= 0) marked.push_back(position);
+    }
+    RemoveDuplicatesKeepOrder(marked);
+    return marked;
+}

@@ -175,6 +175,10 @@ public:
                                                          const CString& stageName, bool pushOverOnly);
     static int GetHingeDifinePushID(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
                                     const CString& hingeName);
+    // "component|element|L" and "|R" of the elements of its component at each
+    // monitored node of the push-over case the load name names.
+    static std::vector<CString> GetVaildPushoverMonitorNodes(const CVNM_SynModel* model, const CString& kindName,
+                                                             const CString& stageName, const CString& loadName);
     static std::vector<CString> GetValidPushObjName(CVNM_SynModel* model, const CString& kindName,
                                                     const CString& stageName, const CString& loadName, bool installed);
     // The output steps of a time-history load ("T1_0") or a push-over load

@@ -1,6 +1,8 @@
 // The plastic hinges and push-over objects of earthquake-stage queries.
 #include "modelkeeper/core/VnCompare.h"
+#include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/GetHingElementID.h"
@@ -23,7 +25,75 @@ const std::vector<CVND_PlasticHinge>* HingesOf(const CVNM_SynModel& model, int n
     return entry ? &entry->GetEarthquakeStage().m_ModelModify.m_vecPlasticHinge : nullptr;
 }
 
+// The push-over case of a load name: without the prefix and the direction
+// suffix, the four suffixes being of one length.
+CString HingesPushOverName(const CString& loadName) {
+    const CString prefix = "Pushover-";
+    CString name = loadName.Find(prefix) == 0 ? loadName.Mid(prefix.GetLength()) : loadName;
+    for (const char* suffix : {"_位移_正向", "_位移_负向", "_强度_正向", "_强度_负向"}) {
+        const int start = name.GetLength() - CString(suffix).GetLength();
+        if (start >= 0 && name.Find(suffix, start) == start) return name.Left(start);
+    }
+    return name;
+}
+
+void HingesAppendMonitorEnds(const CVNF_Model& femModel, const CVND_MonitoredNode& monitored,
+                             std::vector<CString>& out) {
+    const CString component = monitored.m_MonitoredNodeID.GetComponentName();
+    const int side = monitored.m_MonitoredNodeID.m_nSide;
+    const unsigned node = monitored.GetFemNodeID(femModel);
+    const CVNF_Node* femNode = node != 0 ? femModel.GetFemNode(node) : nullptr;
+    if (!femNode) return;
+    for (const unsigned id : femNode->m_vecElementID) {
+        const CVNF_Element* element = femModel.GetFemElement(id);
+        if (!element || element->GetComponentName() != component) continue;
+        const CVNF_Node* start = element->GetNode(1);
+        const CVNF_Node* end = element->GetNode(0);
+        // By node position the section left of the node ends the element
+        // that ends there, the one right of it starts the next.
+        const bool left = side == -1 ? end && end->GetFemID() == node : side != 1;
+        const bool right = side == -1 ? start && start->GetFemID() == node : side != 0;
+        CString text;
+        if (left) {
+            text.Format("%s|%d|L", component.GetString(), static_cast<int>(id));
+            out.push_back(text);
+        }
+        if (right) {
+            text.Format("%s|%d|R", component.GetString(), static_cast<int>(id));
+            out.push_back(text);
+        }
+    }
+}
+
 }  // namespace
+
+std::vector<CString> CQueryDictionaryX::GetVaildPushoverMonitorNodes(const CVNM_SynModel* model,
+                                                                     const CString& kindName,
+                                                                     const CString& stageName,
+                                                                     const CString& loadName) {
+    if (!model) return {};
+    Vn::STAGE_TYPE type = Vn::STAGE_NONE;
+    const std::vector<unsigned> numbers = HingesStageNumbers(model, kindName, stageName, type);
+    if (type != Vn::STAGE_EARTHQUAKE) return {};
+    const CString name = HingesPushOverName(loadName);
+    std::vector<CString> ends;
+    for (const unsigned number : numbers) {
+        const CVNF_Model* femModel = model->GetFemModel(FemModelIndex(Vn::STAGE_EARTHQUAKE, number, 0));
+        const CVNM_EarthQuakeStage* entry =
+            loadcase_tools::EarthQuakeStageAt(model->m_EarthQuakeTable, static_cast<int>(number));
+        if (!femModel || !entry) continue;
+        // The case of exactly that name: a part of the name ("P1" in "P10")
+        // would name another case.
+        for (const CVND_PushOver& pushOver : entry->GetEarthquakeStage().m_vecPushOver) {
+            if (pushOver.m_sLoadCase != name) continue;
+            for (const CVND_MonitoredNode& monitored : pushOver.m_vecDispCheckNode)
+                HingesAppendMonitorEnds(*femModel, monitored, ends);
+            break;
+        }
+    }
+    RemoveDuplicatesKeepOrder(ends);
+    return ends;
+}
 
 std::vector<CString> CQueryDictionaryX::GetValidHingeName(CVNM_SynModel* model, const CString& kindName,
                                                           const CString& stageName) {

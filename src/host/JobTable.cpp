@@ -79,7 +79,7 @@ const Job kJobs[] = {
     {"query",
      "items [KIND] | checks KIND | index ITEM | effects [TYPE] | FILE.vnr MODEL TYPE STAGES OBJECT [NAMES] [--names] "
      "[--checks] | FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements | "
-     "--positions COMPONENT",
+     "--positions COMPONENT | --connections [KIND] | --hinges",
      "list the vocabulary of result queries: every query item or those of the stage kind KIND, the check items of "
      "KIND, the index texts of the query item ITEM, every effect type or the index names of TYPE with effect index, "
      "index kind and physical kind; or, for a model, whether its query cache is bound and, for the stage type TYPE "
@@ -89,7 +89,8 @@ const Job kJobs[] = {
      "for the stage kind KIND and the stage named STAGE, with --cases its load cases (name, load type, code, stage "
      "kind and number, a compound's sub-cases indented) with --loads the load names its query panes offer, with --objects the names of the objects of type TYPE "
      "with --elements the ids of its elements and with --positions the section positions at the named nodes of "
-     "COMPONENT",
+     "COMPONENT, with --connections its connection objects (of the connection kind KIND) by id and name and with "
+     "--hinges the result names of its plastic hinges",
      1, 8, RunQueryJob},
     {"materials", "FILE.vnr MODEL",
      "list a model's material definitions with their materials' values, and its tendon materials", 2, 2,

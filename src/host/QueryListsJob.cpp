@@ -1,6 +1,7 @@
 // "query FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE |
-// --elements | --positions COMPONENT": the load cases, load names, objects
-// and section positions a stage offers to result queries.
+// --elements | --positions COMPONENT | --connections [KIND] | --hinges": the
+// load cases, load names, objects, section positions, connection objects and
+// plastic hinges a stage offers to result queries.
 #include <charconv>
 #include <string>
 
@@ -46,7 +47,7 @@ bool QueryListsStageKnown(const CVNM_SynModel* model, const CString& kindName, c
 
 bool IsQueryListsSwitch(const CString& argument) {
     return argument == "--cases" || argument == "--loads" || argument == "--objects" || argument == "--elements" ||
-           argument == "--positions";
+           argument == "--positions" || argument == "--connections" || argument == "--hinges";
 }
 
 bool RunQueryListsJob(const std::vector<CString>& allArguments) {
@@ -61,10 +62,14 @@ bool RunQueryListsJob(const std::vector<CString>& allArguments) {
             continue;
         }
         if (!list.IsEmpty() && list != argument) {
-            vn_print_info(hostlink::kMessageError, "query只能给出--cases、--loads、--objects、--elements、--positions之一");
+            vn_print_info(hostlink::kMessageError, "query只能给出--cases、--loads、--objects、--elements、--positions、--connections、--hinges之一");
             return false;
         }
         list = argument;
+        // A connection kind may follow --connections; without one, all kinds.
+        if (argument == "--connections" && position + 1 < allArguments.size() &&
+            CQueryDictionaryX::GetConnectType(allArguments[position + 1]) != CONNECT_NONE)
+            listArgument = allArguments[++position];
         if (argument != "--objects" && argument != "--positions") continue;
         if (position + 1 >= allArguments.size()) {
             vn_print_info(hostlink::kMessageError,
@@ -74,7 +79,7 @@ bool RunQueryListsJob(const std::vector<CString>& allArguments) {
         listArgument = allArguments[++position];
     }
     if (arguments.size() < 3 || arguments.size() > 4) {
-        vn_print_info(hostlink::kMessageError, "query的参数个数不对，用法：query FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements | --positions COMPONENT");
+        vn_print_info(hostlink::kMessageError, "query的参数个数不对，用法：query FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements | --positions COMPONENT | --connections [KIND] | --hinges");
         return false;
     }
     const CString& kindName = arguments[2];
@@ -113,6 +118,15 @@ bool RunQueryListsJob(const std::vector<CString>& allArguments) {
     } else if (list == "--positions") {
         for (const CString& text : CQueryDictionaryX::GetValidSecPos(model, kindName, stageName, listArgument))
             PrintLine(text);
+    } else if (list == "--connections") {
+        for (const auto& [id, name] :
+             CQueryDictionaryX::GetValidConnectObjNameMap(model, kindName, stageName, listArgument, CString())) {
+            CString line;
+            line.Format("%d\t%s", id, name.GetString());
+            PrintLine(line);
+        }
+    } else if (list == "--hinges") {
+        for (const CString& name : CQueryDictionaryX::GetValidHingeName(model, kindName, stageName)) PrintLine(name);
     } else if (list == "--cases") {
         QueryListsPrintCases(CQueryDictionaryX::GetValidLoadCases(model, kindName, stageName));
     } else {

@@ -87,10 +87,11 @@ const Job kJobs[] = {
      "select and their sub-section index map; with --names the names of the objects of type OBJECT the stages "
      "offer, with --checks the components behind the selection, their check types and normal-strength kind; "
      "for the stage kind KIND and the stage named STAGE, with --cases its load cases (name, load type, code, stage "
-     "kind and number, a compound's sub-cases indented) with --loads the load names its query panes offer, with --objects the names of the objects of type TYPE "
-     "with --elements the ids of its elements and with --positions the section positions at the named nodes of "
-     "COMPONENT, with --connections its connection objects (of the connection kind KIND) by id and name and with "
-     "--hinges the result names of its plastic hinges",
+     "kind and number, a compound's sub-cases indented), with --loads the load names its query panes offer, "
+     "with --objects the names of the objects of type TYPE, with --elements the ids of its elements, with "
+     "--positions the section positions at the named nodes of COMPONENT, with --connections its connection "
+     "objects (of the connection kind KIND) by id and name and with --hinges the result names of its plastic "
+     "hinges",
      1, 8, RunQueryJob},
     {"materials", "FILE.vnr MODEL",
      "list a model's material definitions with their materials' values, and its tendon materials", 2, 2,

@@ -37,7 +37,7 @@ struct LayoutEditor : SteelEditorFixture {
     CString viewport;
 };
 
-void ExpectPoint(const CRefLinePoint& point, const char* xLine, double xOffset, const char* yLine, double yOffset,
+void LayoutExpectPoint(const CRefLinePoint& point, const char* xLine, double xOffset, const char* yLine, double yOffset,
                  CDblPoint at) {
     EXPECT_EQ(point.GetXRefLineName(), CString(xLine));
     EXPECT_DOUBLE_EQ(point.GetXOffset(), xOffset);
@@ -62,10 +62,10 @@ TEST(LayoutCommands, ZjLaysOneBarAnOffsetAsOneUndoStepAndRemembersTheAnswers) {
     ASSERT_EQ(bars[1]->m_vecControlPoint.size(), 2u);
     // 80 up from the bottom edge, 50 down from the top edge (y 1000); 100
     // in from the left end, 200 in from the right end (x 10000).
-    ExpectPoint(bars[0]->m_vecControlPoint[0], "左端线", 100, "底缘线", 80, {100, 80});
-    ExpectPoint(bars[0]->m_vecControlPoint[1], "右端线", -200, "底缘线", 80, {9800, 80});
-    ExpectPoint(bars[1]->m_vecControlPoint[0], "左端线", 100, "顶缘线", -50, {100, 950});
-    ExpectPoint(bars[1]->m_vecControlPoint[1], "右端线", -200, "顶缘线", -50, {9800, 950});
+    LayoutExpectPoint(bars[0]->m_vecControlPoint[0], "左端线", 100, "底缘线", 80, {100, 80});
+    LayoutExpectPoint(bars[0]->m_vecControlPoint[1], "右端线", -200, "底缘线", 80, {9800, 80});
+    LayoutExpectPoint(bars[1]->m_vecControlPoint[0], "左端线", 100, "顶缘线", -50, {100, 950});
+    LayoutExpectPoint(bars[1]->m_vecControlPoint[1], "右端线", -200, "顶缘线", -50, {9800, 950});
     for (const CLMSteelRefDataObject* bar : bars) {
         EXPECT_DOUBLE_EQ(bar->m_dDiameter, 20);
         EXPECT_EQ(bar->m_strGrade, CString("HRB400"));
@@ -86,9 +86,9 @@ TEST(LayoutCommands, ZjLaysOneBarAnOffsetAsOneUndoStepAndRemembersTheAnswers) {
     editor.Run("ZJ", {"0", "5,8"});
     const std::vector<CLMSteelRefDataObject*> later = editor.Bars();
     ASSERT_EQ(later.size(), 2u);
-    ExpectPoint(later[0]->m_vecControlPoint[0], "左端线", 5, "顶缘线", 0, {5, 1000});
-    ExpectPoint(later[0]->m_vecControlPoint[1], "右端线", -5, "顶缘线", 0, {9995, 1000});
-    ExpectPoint(later[1]->m_vecControlPoint[1], "右端线", -8, "顶缘线", 0, {9992, 1000});
+    LayoutExpectPoint(later[0]->m_vecControlPoint[0], "左端线", 5, "顶缘线", 0, {5, 1000});
+    LayoutExpectPoint(later[0]->m_vecControlPoint[1], "右端线", -5, "顶缘线", 0, {9995, 1000});
+    LayoutExpectPoint(later[1]->m_vecControlPoint[1], "右端线", -8, "顶缘线", 0, {9992, 1000});
 }
 
 TEST(LayoutCommands, ZjxSpreadsOneRowOverTheHeightAndCountsTheSideBars) {
@@ -103,8 +103,8 @@ TEST(LayoutCommands, ZjxSpreadsOneRowOverTheHeightAndCountsTheSideBars) {
     ASSERT_EQ(bars.size(), 1u);
     ASSERT_EQ(bars[0]->m_vecControlPoint.size(), 2u);
     // 1000 high: (1000 - 100 - 300) / 4 = 150 downwards from y 900.
-    ExpectPoint(bars[0]->m_vecControlPoint[0], "左端线", 60, "顶缘线", -100, {60, 900});
-    ExpectPoint(bars[0]->m_vecControlPoint[1], "右端线", -60, "顶缘线", -100, {9940, 900});
+    LayoutExpectPoint(bars[0]->m_vecControlPoint[0], "左端线", 60, "顶缘线", -100, {60, 900});
+    LayoutExpectPoint(bars[0]->m_vecControlPoint[1], "右端线", -60, "顶缘线", -100, {9940, 900});
     EXPECT_EQ(bars[0]->m_vecSpacing, (std::vector<double>{-150, -150, -150, -150}));
     EXPECT_EQ(bars[0]->m_nSide, 1);
     EXPECT_TRUE(bars[0]->IsSideZongJin());

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CDialog.h"
 #include "rebardesk/dialogs/CPJLDlg.h"
 #include "rebardesk/support/SteelEditorFixture.h"
@@ -59,6 +60,20 @@ TEST(PJLDlg, RatioShowsTheListAndWritesAnEditedOneAsOneProjectStep) {
     EXPECT_EQ(ratios[1].m_strRefLine, CString("ZD9"));
     EXPECT_EQ(ratios[1].m_dOffset, 0);
     ASSERT_TRUE(GetWorkingDataBase()->Undo(1));
+    EXPECT_TRUE(project.entry->m_vecSteelRatio.empty());
+
+    // In post-processing mode the project refuses the change.
+    project.Bars().GetModel()->SetCalcMode(1);
+    {
+        const CModalDriverScope driver([&](CDialog& dialog) {
+            CQVDataBase& grid = dynamic_cast<CPJLDlg&>(dialog).GetGridData();
+            grid.Set_Prop(0, "refLine", CQVVariant("左端线"));
+            grid.SetDirty(true);
+            dialog.ClickButton(IDOK);
+        });
+        ASSERT_TRUE(editor.view->StartCommand("Ratio"));
+    }
+    project.Bars().GetModel()->SetCalcMode(0);
     EXPECT_TRUE(project.entry->m_vecSteelRatio.empty());
 
     // Cancel leaves the command waiting.

@@ -1,11 +1,19 @@
 #pragma once
 // One component's share of a filtered stage model: the component, its
 // elements that a check walks, and the check type they are checked as.
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/afx/CString.h"
 
+namespace Vn {
+struct ShearConnector;
+}
+
+class CMechanicsResult;
 class CVND_Component;
+class CVND_CurveComponent;
 class CVNF_Element;
 class CVNF_Model;
 class CVnResultHub;
@@ -17,8 +25,44 @@ struct _CompFemModel {
     int m_nCompCheckType = 0;
     CVNF_Model* m_pFemModel = nullptr;  // the stage model, borrowed
 
-    // The check-type name of every element, element by element; the list is
-    // replaced. The hub and the stage do not change the answer today: an
-    // element's check type is its own or its component's.
+    // The component's own check type, for a curve or belly-bar component;
+    // empty for other kinds.
+    CString GetName(CString& out) const;
+    // The component as a curve component, or null.
+    CVND_CurveComponent* GetCurveComponent() const;
+    // The curve component's shear connectors at the position; false for
+    // other components.
+    bool GetConnector(double position, std::map<CString, Vn::ShearConnector>& out) const;
+    // The non-empty check type of every element, each once, in element
+    // order; the list is replaced.
+    void GetCheckTypeList(std::vector<CString>& out) const;
+    // The sub-section check types of the check sections of the elements at
+    // the stage, each once, then the component's check type when absent.
+    // An element without a left check section is skipped, whatever its
+    // right one; the list is replaced.
+    void GetElementCheckTypes(const CMechanicsResult* result, unsigned stage, std::vector<CString>& out) const;
+    // The check-type name of every element, element by element, for the
+    // passes that run before the check sections exist; the list is replaced.
     void GetElementCheckTypes(const CVnResultHub* hub, int stage, std::vector<CString>& out) const;
+    // The relative position in the first element that holds x along the
+    // component: 1 at an element's end when atEnd, 0 at its start when not,
+    // (x - start) / (end - start) strictly inside. -1 and id -1 when no
+    // element holds it.
+    double FindElementAtPosition(bool atEnd, const CVnResultHub* hub, double x, unsigned& id) const;
+    // (true, start) and (false, start) of every element that starts below x
+    // (after) or above it (not after), appended.
+    void GetPositionsBeyond(const CVnResultHub* hub, double x, bool after,
+                            std::vector<std::pair<bool, double>>& out) const;
 };
+
+// True for the element kinds that the checks treat as main elements: beam
+// and truss.
+bool IsMainElementKind(const CVNF_Element* element);
+
+// The keys of the map in order; the list is replaced.
+template <class Map, class Key>
+void CopyMapKeys(const Map& map, std::vector<Key>& out) {
+    out.clear();
+    out.reserve(map.size());
+    for (const auto& entry : map) out.push_back(entry.first);
+}

@@ -27,7 +27,7 @@ Kinds MakeKinds(std::initializer_list<int> kinds) {
 Kinds ModeKinds(int mode, int compType, const Kinds& own) {
     if (mode == 1) {
         const bool cracked = compType == 1 || compType == 2 || compType == 11 || (compType >= 25 && compType <= 28);
-        return cracked ? MakeKinds({4, 5, 7, 8, 9}) : Kinds();
+        return cracked ? MakeKinds({5, 7, 8, 9}) : Kinds();
     }
     if (mode == 0) {
         if (compType == 4 || compType == 5) return MakeKinds({27, 28, 5, 7, 33, 31, 9, 8});
@@ -40,23 +40,22 @@ Kinds ModeKinds(int mode, int compType, const Kinds& own) {
 // The component type that is checked only when asked for.
 constexpr int kNonCheckCompType = 22;
 
-bool Admits(const CCodeSettings& settings, const _FemModelFilter& filter, const CString& checkType) {
+// Whether the filter lets the check type through, and with which check
+// kind: 0 when it passes without one (an assist combination, or a filter
+// that is not strict and has no combination or no kinds).
+bool Admits(const CCodeSettings& settings, const _FemModelFilter& filter, const CString& checkType, int& passing) {
+    passing = 0;
     std::vector<CString> assist;
     settings.GetAssistCombList(filter.m_eStageType, filter.m_nAssistKind - 1, assist);
     if (std::find(assist.begin(), assist.end(), filter.m_strCombName) != assist.end()) return true;
     if (!filter.m_bStrict && (filter.m_strCombName.IsEmpty() || filter.m_vecCheckType.empty())) return true;
-    return std::any_of(filter.m_vecCheckType.begin(), filter.m_vecCheckType.end(), [&](auto kind) {
-        return settings.IsCombRelateTo(filter.m_eStageType, checkType, filter.m_strCombName, kind, 2);
-    });
-}
-
-CString KindsText(const Kinds& kinds) {
-    CString text;
-    for (auto kind : kinds) {
-        if (!text.IsEmpty()) text += ",";
-        text.AppendFormat("%d", static_cast<int>(kind));
+    for (auto kind : filter.m_vecCheckType) {
+        if (settings.IsCombRelateTo(filter.m_eStageType, checkType, filter.m_strCombName, kind, 2)) {
+            passing = static_cast<int>(kind);
+            return true;
+        }
     }
-    return text;
+    return false;
 }
 
 }  // namespace
@@ -72,35 +71,47 @@ bool _FemModel::Filter(CVNM_SynModel* model, const _FemModelFilter& filter, std:
     for (const auto& [name, elements] : m_mapComponent) {
         const CVNM_Component* entry = model->GetComponentTable().GetComponent(name, 0);
         if (!entry || !entry->GetComponent()) continue;
-        std::map<CString, std::vector<CVNF_Element*>> byCheckType;
+        std::set<CString> checkTypes;
         for (CVNF_Element* element : elements) {
             CString checkType;
             element->GetCheckType(checkType);
-            byCheckType[checkType].push_back(element);
+            checkTypes.insert(checkType);
         }
-        for (const auto& [checkType, typed] : byCheckType) {
+        // A later check type that passes replaces the earlier one: the
+        // component keeps the last in text order.
+        for (const CString& checkType : checkTypes) {
             _FemModelFilter copy = filter;
             const int compType = static_cast<int>(settings->GetCompGJType(checkType));
             copy.m_vecCheckType = ModeKinds(filter.m_nMode, compType, filter.m_vecCheckType);
+            int passing = 0;
             const bool stored = compType == kNonCheckCompType ? hub->IsCalcNonCheckComp() != 0
-                                                               : Admits(*settings, copy, checkType);
+                                                               : Admits(*settings, copy, checkType, passing);
             if (!stored) continue;
-            out[name] = _CompFemModel{entry->GetComponent(), typed, checkType, compType, m_pFemModel};
-            if (trace) {
+            out[name] = _CompFemModel{entry->GetComponent(), elements, checkType, compType, m_pFemModel};
+            if (trace && compType != kNonCheckCompType) {
                 hub->WriteLog(CVnResultHubBase::LOG_TRACE,
                               "组合工况过滤通过: 阶段=[%d],构件=[%s],类型=[%s],组合=[%s],验算=[%s]",
                               filter.m_nStageNo, name.GetString(), checkType.GetString(),
-                              filter.m_strCombName.GetString(), KindsText(copy.m_vecCheckType).GetString());
+                              filter.m_strCombName.GetString(), settings->GetCalcTypeString(static_cast<GuiFanConst::EYansuanType>(passing)).GetString());
             }
         }
     }
     return !out.empty();
 }
 
+CVNF_Element* _FemModel::FindElement(int id) const {
+    for (const auto& [name, elements] : m_mapComponent) {
+        for (CVNF_Element* element : elements) {
+            if (element && static_cast<int>(element->GetFemID()) == id) return element;
+        }
+    }
+    return nullptr;
+}
+
 void _FemModel::GetFemElements(std::vector<CVNF_Element*>& out) const {
     std::map<unsigned, CVNF_Element*> byId;
     for (const auto& [name, elements] : m_mapComponent) {
-        for (CVNF_Element* element : elements) byId.emplace(element->GetFemID(), element);
+        for (CVNF_Element* element : elements) byId[element->GetFemID()] = element;  // the later component wins
     }
     out.clear();
     out.reserve(byId.size());

@@ -31,6 +31,9 @@ public:
     // nothing passed. The flag has no effect.
     bool Filter(CVNM_SynModel* model, const _FemModelFilter& filter, std::map<CString, _CompFemModel>& out,
                 bool flag) const;
+    // The first element with the finite-element id, in component-name
+    // order then element order; null when none.
+    CVNF_Element* FindElement(int id) const;
     // Every element of every component once, by finite-element id; the list
     // is replaced.
     void GetFemElements(std::vector<CVNF_Element*>& out) const;

@@ -150,6 +150,13 @@ TEST_F(ResultHubFemModelTest, TheFilterKeepsTheComponentsOfTheModelThatItAdmits)
     EXPECT_EQ(Ids(out["主梁"].m_vecElement), (std::vector<unsigned>{1, 2}));
     EXPECT_NE(out["主梁"].m_pComponent, nullptr);
     EXPECT_EQ(out["桥墩"].m_pFemModel, stage);
+    // Two check types that both pass: the component is entered once, with
+    // all its elements and the check type that sorts last.
+    stage->GetFemElement(2)->set_check_type("钢筋混凝土");
+    ASSERT_TRUE(hub->FilterGetFemModel(filter, out, false));
+    EXPECT_EQ(Ids(out["主梁"].m_vecElement), (std::vector<unsigned>{1, 2}));
+    EXPECT_EQ(out["主梁"].m_strCheckType, CString("钢筋混凝土"));
+    stage->GetFemElement(2)->set_check_type("");
 
     const struct {
         const char* comb;

@@ -652,4 +652,35 @@ TEST_F(RulesLoading, EmptyOrMissingFolderGivesNoCodes) {
     EXPECT_TRUE(library.DoUI(false).empty());
 }
 
+TEST(Rules, SectionCheckSettingsReadTheirKeysAndZeroWhenAbsent) {
+    CGuiFanTextFile file;
+    CString error;
+    CGuiFanP0 code;
+    ASSERT_TRUE(file.Parse("[规范]\nName=设置规范\nWholeSection=1\nBarSelection=3\nBarLimitStrain=0.02\n"
+                           "EquilibriumTolerance=1e-4\nMaxUnbalanceIterations=50\nConfinedConcreteStrainLimit=0.02\n",
+                           error) &&
+                code.Load(file, error))
+        << error.str();
+    const CGuiFanSectCheckSettings& settings = code.m_SectCheck;
+    EXPECT_EQ(settings.m_nWholeSection, 1);
+    EXPECT_EQ(settings.m_cBarSelection, 3);
+    EXPECT_DOUBLE_EQ(settings.m_dBarLimitStrain, 0.02);
+    EXPECT_DOUBLE_EQ(settings.m_dEquilibriumTolerance, 1e-4);
+    EXPECT_EQ(settings.m_nMaxUnbalanceIterations, 50);
+    EXPECT_DOUBLE_EQ(settings.m_dConfinedConcreteStrainLimit, 0.02);
+    // Absent keys read 0, so the checks' and the engines' own values apply.
+    EXPECT_EQ(settings.m_nLoadWholeSection, 0);
+    EXPECT_EQ(settings.m_dBarBondCoefficient, 0.0);
+    EXPECT_EQ(settings.m_nMaxNumericalIterations, 0);
+
+    for (const char* line : {"StrictMethod=yes", "BarSelection=300", "MinFlangeWidthRatio=x"}) {
+        CGuiFanTextFile bad;
+        CGuiFanP0 refused;
+        CString message;
+        ASSERT_TRUE(bad.Parse(std::string("[规范]\nName=设置规范\n") + line + "\n", message)) << message.str();
+        EXPECT_FALSE(refused.Load(bad, message)) << line;
+        EXPECT_NE(message.Find(CString(line).Left(CString(line).Find('='))), -1) << message.str();
+    }
+}
+
 }  // namespace

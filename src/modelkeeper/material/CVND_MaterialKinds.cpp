@@ -110,6 +110,7 @@ void CVND_Concrete::Copy(const CVND_Material& other) {
     m_fSigma_c1 = concrete->m_fSigma_c1;
     m_fCodeValue1 = concrete->m_fCodeValue1;
     m_fCodeValue2 = concrete->m_fCodeValue2;
+    m_fCt = concrete->m_fCt;
     m_strCodeText1 = concrete->m_strCodeText1;
     m_strCodeText2 = concrete->m_strCodeText2;
 }
@@ -187,6 +188,8 @@ void CVND_BarSteel::Copy(const CVND_Material& other) {
     m_fCodeValue2 = bar->m_fCodeValue2;
     m_fCodeValue3 = bar->m_fCodeValue3;
     m_fCodeValue4 = bar->m_fCodeValue4;
+    m_fFsRail = bar->m_fFsRail;
+    m_fFspRail = bar->m_fFspRail;
 }
 
 void CVND_BarSteel::ToJsonValue(Json::Value& value) const {
@@ -302,6 +305,7 @@ void CVND_PlateSteel::Copy(const CVND_Material& other) {
     m_fCodeValue1 = steel->m_fCodeValue1;
     m_fCodeValue2 = steel->m_fCodeValue2;
     m_fCodeValue3 = steel->m_fCodeValue3;
+    m_fFy = steel->m_fFy;
 }
 
 void CVND_PlateSteel::ToJsonValue(Json::Value& value) const {

@@ -40,6 +40,9 @@ public:
     double m_fCodeValue2 = 0.0;
     CString m_strCodeText1;
     CString m_strCodeText2;
+    // The ultimate tensile strength of the railway editions. No grade record
+    // of the codes carries it yet, so it stays 0; it is not stored.
+    double m_fCt = 0.0;
 };
 
 class CVND_BarSteel : public CVND_Material {
@@ -71,6 +74,11 @@ public:
     double m_fCodeValue2 = 0.0;
     double m_fCodeValue3 = 0.0;
     double m_fCodeValue4 = 0.0;
+    // The tensile and compressive strengths of the railway editions. No
+    // grade record of the codes carries them yet, so they stay 0; they are
+    // not stored.
+    double m_fFsRail = 0.0;
+    double m_fFspRail = 0.0;
 };
 
 class CVND_PreStressSteel : public CVND_Material {
@@ -122,6 +130,9 @@ public:
     double m_fCodeValue1 = 0.0;
     double m_fCodeValue2 = 0.0;
     double m_fCodeValue3 = 345.0;
+    // The strength of the plate grade. No grade record of the codes carries
+    // it yet, so it stays 0; it is not stored.
+    double m_fFy = 0.0;
 };
 
 class CVND_Masonry : public CVND_Material {

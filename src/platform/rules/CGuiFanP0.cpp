@@ -84,7 +84,8 @@ bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
         !ReadDigits(file, "StressDigits", m_nStressDigits, error) ||
         !ReadOptionalNumber(file, "CheckScale1", m_dCheckScale1, error) ||
         !ReadOptionalNumber(file, "CheckScale2", m_dCheckScale2, error) ||
-        !ReadOptionalNumber(file, "BendDetectPercent", m_dBendDetectPercent, error)) {
+        !ReadOptionalNumber(file, "BendDetectPercent", m_dBendDetectPercent, error) ||
+        !m_SectCheck.Load(file, error)) {
         return false;
     }
     m_eCalType = static_cast<GuiFanConst::ECalType>(calType);

@@ -13,6 +13,7 @@
 #include "platform/rules/CGuiFanLimits.h"
 #include "platform/rules/CGuiFanLoads.h"
 #include "platform/rules/CGuiFanMatColl.h"
+#include "platform/rules/CGuiFanSectCheckSettings.h"
 #include "platform/rules/CGuiFanXingGColl.h"
 #include "platform/rules/CGuiFanYSPressHeight.h"
 #include "platform/rules/CGuiFanYansuan.h"
@@ -88,6 +89,8 @@ public:
     CGuiFanGradientColl m_GradientColl;
     // Taken from the named factors when the code is loaded.
     CGuiFanCrackFactors m_CrackFactors;
+    // How the section checks drive the section engines.
+    CGuiFanSectCheckSettings m_SectCheck;
 
     // Fills the code from its data; false with the reason when the data is
     // incomplete or malformed.

@@ -83,6 +83,7 @@ CVnCheckSection& CVnCheckSection::operator=(const CVnCheckSection& other) {
     m_pSectionInst = other.m_pSectionInst;
     m_pFemModel = other.m_pFemModel;
     m_bDetailPrint = other.m_bDetailPrint;
+    m_nMaterialSource = other.m_nMaterialSource;
     return *this;
 }
 

@@ -385,6 +385,9 @@ public:
     const CVND_SectionInst* m_pSectionInst = nullptr;
     const CVNF_Model* m_pFemModel = nullptr;
     int m_bDetailPrint = 0;
+    // Where the section checks take concrete and bar materials from: 1 the
+    // model, 0 the engines' built-in test materials. Copied, not stored.
+    int m_nMaterialSource = 1;
 
 private:
     void PointFoldedPlatesHere();

@@ -51,6 +51,12 @@ public:
     int m_nStage = 0;
     CString m_strText2;
     int m_nValue4 = 0;
+    // The section engines' algorithm settings for this check; 0 leaves the
+    // engine its own tolerance or limit.
+    double m_dEquilibriumTolerance = 0.0;
+    double m_dNumericalTolerance = 0.0;
+    int m_nMaxNumericalIterations = 0;
+    int m_nMaxUnbalanceIterations = 0;
 };
 
 }  // namespace VnData

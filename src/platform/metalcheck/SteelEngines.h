@@ -1,0 +1,20 @@
+#pragma once
+// The steel engines, one per code edition. An engine analyses a steel
+// section object (CSteelVN_Export) into one result record of a kind per
+// call: it answers false when it did not run, else the record's status
+// tells whether the result holds (analyzeStatus). Each kind comes with the
+// check that asks for it; an analysis whose clauses are not carried
+// answers true with analyzeUncollected.
+
+// GB 50917-2013, composite girders.
+class CGB50917_2013_Export {};
+// JTG D64-01-2015, composite girders.
+class CJTGD6401_2015_Export {};
+// JTG D64-2015, steel members.
+class CJTGD64_2015_Export {};
+// GB 50923-2013, concrete-filled steel tubes.
+class CGB50923_2013_Export {};
+// JTG/T D65-06-2015, concrete-filled steel tubes.
+class CJTGD6506_2015_Export {};
+// GB 51234-2017, shear connectors.
+class CGB51234_2017_Export {};

@@ -1,0 +1,45 @@
+#pragma once
+// The section engines, one per code edition. An engine analyses a section
+// object (CSection_Export) into one result record of a kind per call: it
+// answers false when it did not run, else the record's status tells whether
+// the result holds (analyzeStatus). Each kind comes with the check that
+// asks for it; an analysis whose clauses are not carried answers true with
+// analyzeUncollected.
+#include <string>
+
+// JTJ 023-85.
+class Jtj023_1985_Export {};
+// JTG D62-2004.
+class CJtgD62_2004_Export {};
+// JTG 3362-2018.
+class CJtg3362_2018_Export {};
+// TB 10002.3-2005.
+class CTB100023_2005_Export {};
+// Q/CR 9300-2018.
+class CCR93002018_Export {};
+// TB 10002.4-2005.
+class CTB100024_2005_Export {};
+// JTG D61-2005.
+class CJtgD61_2005_Export {};
+// JTG/T J22-2008.
+class CJtgTJ22_2008_Export {};
+// JTG/T B02-01-2008.
+class CJtgTB0201_2008_Export {};
+// Moment-curvature and interaction curves of a fibre section.
+class CSeismicDesign_Export {};
+
+// The urban (2011) or the highway (2020) seismic code, named by its text.
+class CCJJ166_2011_Export {
+public:
+    static constexpr const char* kUrbanCode = "2011城市桥梁抗震规范";
+    static constexpr const char* kHighwayCode = "2020公路桥梁抗震规范";
+
+    explicit CCJJ166_2011_Export(std::string code) : m_strCode(std::move(code)) {}
+
+    const std::string& GetCode() const { return m_strCode; }
+    // Whether the text names one of the two codes.
+    bool IsKnownCode() const { return m_strCode == kUrbanCode || m_strCode == kHighwayCode; }
+
+private:
+    std::string m_strCode;
+};

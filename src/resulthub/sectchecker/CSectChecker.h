@@ -2,10 +2,10 @@
 // The section checker through which the checks of a run reach the design
 // code's section engines. A check makes one on its stack for the
 // post-processor, sets its switches, runs one check and lets it go.
+#include <vector>
+
 #include "platform/afx/CString.h"
 #include "resulthub/sectchecker/CSectCheckerBase.h"
-
-class CVNF_Element;
 
 namespace VnData {
 struct MomentPhaiParams;
@@ -20,12 +20,6 @@ public:
     CSectChecker& operator=(const CSectChecker&) = default;
     virtual ~CSectChecker();
 
-    // The finite-element element the check runs for, and whether it writes
-    // its detail output.
-    void SetElement(const CVNF_Element* element) { m_pElement = element; }
-    void SetDumpFlag(bool dump) { m_bDump = dump; }
-    bool IsDump() const { return m_bDump; }
-
     // The moment-curvature parameters of the section under the seismic key
     // and text. The moment-curvature analysis has no engine here yet: no
     // section gets parameters.
@@ -37,7 +31,10 @@ public:
     bool GetPlaticFactor(const CVnCheckSection* section, double& s0Top, double& w0Top, double& s0Bottom,
                          double& w0Bottom) const;
 
-private:
-    const CVNF_Element* m_pElement = nullptr;
-    bool m_bDump = false;
+    // Checks the curve and copies it into the material for the calculation
+    // type (0 ultimate, 1 serviceability, 2 elastic, other seismic), five
+    // doubles a point; a curve that fails is traced with the element and
+    // material and leaves the material as it was.
+    static bool SetStressCurve(int elementId, obj_mate* material, const std::vector<matPropPoint>& points,
+                               unsigned id, int calType);
 };

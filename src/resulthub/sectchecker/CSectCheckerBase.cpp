@@ -1,5 +1,7 @@
 #include "resulthub/sectchecker/CSectCheckerBase.h"
 
+#include <cmath>
+
 #include "modelkeeper/material/CVNM_Material.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/rules/CGuiFanMat.h"
@@ -7,8 +9,16 @@
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
+namespace {
+
+constexpr double SectCheckerBaseTiny = 1e-30;
+// The bar limit strain when the design code gives none.
+constexpr double SectCheckerBaseBarStrain = 0.3;
+
+}  // namespace
+
 CSectCheckerBase::CSectCheckerBase(CVnResultHub* resultHub, MessageFunction messageFunction)
-    : m_pMsgFun(messageFunction) {
+    : m_pMsgFun(messageFunction), m_dBarUltStrain(0.0) {
     SetResultHub(resultHub);
 }
 
@@ -16,9 +26,39 @@ void CSectCheckerBase::SetResultHub(CVnResultHub* resultHub) {
     m_pResultHub = resultHub;
     if (!resultHub) return;
     const CVNM_SynModel* model = resultHub->GetModel();
-    if (!model) return;
-    m_pGuiFan = model->GetGuiFan();
-    SetExternalMat(&model->m_Material);
+    if (model) {
+        m_pGuiFan = model->GetGuiFan();
+        if (m_pGuiFan) m_dBarUltStrain = m_pGuiFan->m_SectCheck.m_dBarLimitStrain;
+    }
+    if (m_dBarUltStrain < SectCheckerBaseTiny) m_dBarUltStrain = SectCheckerBaseBarStrain;
+    if (model) SetExternalMat(&model->m_Material);
+}
+
+bool CSectCheckerBase::IsWholeSection() const {
+    const CGuiFanP0* code = m_pGuiFan ? m_pGuiFan : (m_pResultHub ? m_pResultHub->GetGuiFan() : nullptr);
+    return code && code->m_SectCheck.m_nWholeSection == 1;
+}
+
+bool CSectCheckerBase::IsLoadWholeSection() const {
+    const CGuiFanP0* code = m_pGuiFan ? m_pGuiFan : (m_pResultHub ? m_pResultHub->GetGuiFan() : nullptr);
+    return code && code->m_SectCheck.m_nLoadWholeSection == 1;
+}
+
+bool CSectCheckerBase::IsStrictMethod() const { return m_pGuiFan && m_pGuiFan->m_SectCheck.m_nStrictMethod == 0; }
+
+unsigned CSectCheckerBase::GetMaxMaterialID() const { return m_mapMatID.empty() ? 0 : m_mapMatID.rbegin()->first; }
+
+bool CSectCheckerBase::GetStressPoint(int id, Vn::VnStressPoint& point) const {
+    const auto found = m_mapStressPoint.find(id);
+    if (found == m_mapStressPoint.end()) return false;
+    point = found->second;
+    return true;
+}
+
+void CSectCheckerBase::Clear() {
+    m_mapMatID.clear();
+    m_mapStressPoint.clear();
+    m_mapPreStressMatKey.clear();
 }
 
 const CVND_Material* CSectCheckerBase::GetMaterial(const CVnCheckSection* section, unsigned id) const {

@@ -1,22 +1,42 @@
 #pragma once
 // The state that every section check shares: the post-processor, its design
-// code and the material table that the checks look materials up in, and the
-// message callback that the design-code engines report through. A checker
-// lives for one check on one thread; it holds only pointers that it shares
-// read-only with the other checkers of a run.
+// code and the material table that the checks look materials up in, the
+// message callback that the design-code engines report through, the
+// switches that callers set before a check, the maps that describe the
+// last fill of an engine section, and the detail-report primitives. A
+// checker lives for one check on one thread; it holds only pointers that it
+// shares read-only with the other checkers of a run.
+#include <map>
+#include <set>
+#include <vector>
+
+#include "modelkeeper/fem/material/CVnMaterialCurve.h"
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
+#include "platform/afx/CString.h"
+#include "platform/metalcheck/SteelRecords.h"
+#include "platform/profiles/SectionRecords.h"
+#include "platform/rules/GuiFanConst.h"
+
 class CCGuiFanMatPreSteel;
 class CGuiFanP0;
+class CSection_ExportEx;
 class CVND_Material;
+class CVNF_Element;
 class CVNM_Material;
 class CVnCheckSection;
 class CVnResultHub;
-class CString;
+struct _CompFemModel;
+
+namespace VnData {
+class NormalStrengthOption;
+}
 
 class CSectCheckerBase {
 public:
     // Level and text of one message; whether it was printed.
     using MessageFunction = bool (*)(int level, const char* text);
 
+    // No post-processor, no callback; the bar limit strain 0.1.
     CSectCheckerBase() = default;
     // A null callback leaves the engines the report-message router.
     CSectCheckerBase(CVnResultHub* resultHub, MessageFunction messageFunction);
@@ -25,12 +45,31 @@ public:
     ~CSectCheckerBase() = default;
 
     // Takes the post-processor and, when it has a model, the model's design
-    // code and material table; without a model both stay as they were.
+    // code, the code's bar limit strain (0.3 when it gives none) and the
+    // model's material table; without a model the code and the table stay
+    // as they were.
     void SetResultHub(CVnResultHub* resultHub);
     // The checks look materials up in this table instead of the model's.
     void SetExternalMat(const CVNM_Material* materials) { m_pExternalMat = materials; }
     MessageFunction GetMsgFun() const { return m_pMsgFun; }
     CGuiFanP0* GetGuiFan() const { return m_pGuiFan; }
+
+    // Whether the gross outline, and the gross centroid, go to the engines;
+    // the checker's code, else the post-processor's.
+    bool IsWholeSection() const;
+    bool IsLoadWholeSection() const;
+    // Whether the checker's own code asks for the strict method.
+    bool IsStrictMethod() const;
+    // The largest check-material id of the last fill; 0 when none.
+    unsigned GetMaxMaterialID() const;
+    // The model's stress point behind an engine point; false, out
+    // untouched, when none.
+    bool GetStressPoint(int id, Vn::VnStressPoint& point) const;
+    bool IsGroupPoint(int id) const { return m_setGroupPoint.count(id) > 0; }
+    // Forgets the last fill's materials and stress points; the error count
+    // and the switches stay.
+    void Clear();
+    void IncreErrorCount() const { ++m_nErrorCount; }
 
     // The material of the id in the section's material table, or in the
     // checker's when the section has none; id 0 stands for the material of
@@ -40,9 +79,107 @@ public:
     // a code or grade.
     static const CCGuiFanMatPreSteel* GetPreStressSteel(const CGuiFanP0* code, const CString& name);
 
-protected:
+    // Detail report text, printed only with m_bDetail in the XML-like
+    // report form. The text carries its own line ends.
+    void XMLPrint(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+    // One property line: "<name  a=\"1\" b=\"2\"/>" and a line end.
+    void XMLPropBegin(const char* name) const;
+    void XMLProp(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+    void XMLPropEnd() const;
+
+    // Store the check-material id of an engine record; an id not above 0 is
+    // traced and stored all the same.
+    static void SetCheckMatID(obj_sect& record, int id);
+    static void SetCheckMatID(obj_rbar& record, int id);
+    static void SetCheckMatID(obj_pbar& record, int id);
+    static void SetCheckMatID(obj_xbar& record, int id);
+    static void SetCheckMatID(obj_loop& record, int id);
+    static void SetCheckMatID(obj_mate& record, int id);
+    static void SetCheckMatID(steel_rbar& record, int id);
+    static void SetCheckMatID(steel_pbar& record, int id);
+    static void SetCheckMatID(steel_loop& record, int id);
+    static void SetCheckMatID(steel_mate& record, int id);
+
+    // The algorithm options from the design code, set on the adapter.
+    void DefaultSet_algr(CSection_ExportEx* section) const;
+    // The option's tolerances and iteration limits on the engine's own
+    // record; the adapter's copy keeps the defaults.
+    static void set_algr(const VnData::NormalStrengthOption& option, CSection_ExportEx* section);
+
+    // Passes the material of the id to the engine once as a check material
+    // for the calculation type; false only when the material is not found.
+    bool CheckMaterial(const CVnCheckSection* section, CSection_ExportEx* engine, unsigned id,
+                       GuiFanConst::ECalType calType) const;
+    // The ultimate compressive strain of confined concrete from the volume
+    // hoop ratio, the hoop strength and the confined strength (one unit),
+    // at most the design code's limit.
+    double GetConcreteEpsCu(double hoopRatio, double fyh, double fcc) const;
+    // The detail dump of the materials passed so far.
+    void PrintCheckMatTable() const;
+
+    // A curve passes when its strain strictly rises and its stress never
+    // falls, exact repetitions apart; fewer than two points fail.
+    static bool IsMonotonicCurve(const std::vector<matPropPoint>& points);
+    // The curve into the steel material for the calculation type (0
+    // ultimate, 1 serviceability, 2 elastic, other seismic): checked and
+    // traced when it fails but stored all the same, or stored unchecked.
+    static void SetSteelStressCurve(steel_mate* material, const std::vector<matPropPoint>& points, unsigned id,
+                                    int calType);
+    static void SetCompStressCurve(steel_mate* material, const std::vector<matPropPoint>& points, unsigned id,
+                                   int calType);
+    // The detail lines of the two hysteresis models of a seismic section.
+    void PrintManderModel(const obj_madr& model) const;
+    void PrintBilinearModel(const obj_biso& model) const;
+
+    // The property line being built.
+    mutable CString m_strXmlProp;
+    // Both set: the material table is printed at the end of a fill.
+    bool m_bPrintMat = true;
+    // The detail output switch.
+    bool m_bDetail = false;
+    // A fill without bars and tendons fails.
+    bool m_bNeedSteel = true;
+    bool m_bPrintMatOnFill = true;
+    // The folder of the checks' dump files.
+    CString m_strOutFolder;
     CVnResultHub* m_pResultHub = nullptr;
+    CString m_strStructName;
+    // Stress points that stand for a point group.
+    std::set<int> m_setGroupPoint;
+    // Every material passed to an engine, in the order of passing.
+    mutable std::vector<obj_mate> m_vecCheckMat;
+    // A filled tendon's material is pretensioned.
+    bool m_bPreTension = false;
     MessageFunction m_pMsgFun = nullptr;
+    // The check-material ids handled in the last fill; true when passed.
+    mutable std::map<unsigned, bool> m_mapMatID;
+    // A tendon check material's own material index.
+    std::map<int, int> m_mapTendonMat;
     const CVNM_Material* m_pExternalMat = nullptr;
     CGuiFanP0* m_pGuiFan = nullptr;
+    // The limit strain of the ultimate curve of reinforcing bars.
+    double m_dBarUltStrain = 0.1;
+    // The model's stress point behind each engine point.
+    std::map<int, Vn::VnStressPoint> m_mapStressPoint;
+    // The bar stress points of a composite section.
+    std::map<int, Vn::VnStressPoint> m_mapBarPoint;
+    // The check material made for each prestressing-steel key.
+    std::map<CString, unsigned> m_mapPreStressMatKey;
+    // The mortar strength of the last masonry material passed.
+    mutable double m_dMortarStrength = 0.0;
+    // Ducts of tendons not yet grouted are passed as holes.
+    bool m_bDeductDuct = false;
+    // Every tendon counts as grouted.
+    bool m_bAllCast = false;
+    mutable int m_nErrorCount = 0;
+    // The checked component is vertical.
+    bool m_bVertical = false;
+    // Section shape 13 is also passed as a rectangle.
+    bool m_bShape13AsRect = false;
+    // The deck-slab stress points of a composite section.
+    std::map<int, Vn::VnStressPoint> m_mapPlatePoint;
+    // The finite element being checked.
+    const CVNF_Element* m_pElement = nullptr;
+    // The composite model the shear check takes from its result record.
+    const _CompFemModel* m_pCompModel = nullptr;
 };

@@ -111,10 +111,10 @@ bool CVnResultHub::GetMomentPhaiParams(int seismicKey, const CString& seismicTex
     if (!section) return false;
     CSectChecker checker(const_cast<CVnResultHub*>(this), nullptr);
     const CVNF_Model* operation = m_pModel ? m_pModel->GetFemModel(FemModelIndex()) : nullptr;
-    checker.SetElement(operation ? operation->GetFemElement(element) : nullptr);
+    checker.m_pElement = operation ? operation->GetFemElement(element) : nullptr;
     if (dumpFile.IsEmpty()) return checker.GetMomPhaiParams(seismicKey, seismicText, section, params);
 
-    checker.SetDumpFlag(true);
+    checker.m_bDetail = true;
     VnMsgFileDirect detail{std::string(dumpFile.GetString())};
     const int xml = CVnIniReader().ReadInt("输出文本格式") == 1 ? 1 : 0;
     // Other threads go on writing their reports in the run's form.

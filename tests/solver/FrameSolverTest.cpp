@@ -13,8 +13,8 @@ namespace {
 using solver::FrameModel;
 using solver::LoadCaseResult;
 
-constexpr int kN = 0, kQz = 2, kT = 3, kMy = 4;
-constexpr int kDx = 0, kDz = 2, kRx = 3;
+constexpr int kN = 0, kFrameSolverTestQz = 2, kT = 3, kFrameSolverTestMy = 4;
+constexpr int kDx = 0, kFrameSolverTestDz = 2, kRx = 3;
 const solver::SectionStiffness kGirder{1e11, 5e9, 1e10, 2e10};  // EI = 1e7 kN·m²
 constexpr std::array<bool, 6> kClamped{true, true, true, true, true, true};
 
@@ -33,24 +33,24 @@ TEST(FrameSolver, TwoSpanGirderMatchesContinuousBeamFormulas) {
     ASSERT_EQ(result.elements.size(), 4u);
     EXPECT_EQ(result.name, "结构重力");
     // 3wL/8, 10wL/8, 3wL/8
-    EXPECT_NEAR(result.supports[0].force[kDz], 1125e3, 1e-3);
-    EXPECT_NEAR(result.supports[1].force[kDz], 3750e3, 1e-3);
-    EXPECT_NEAR(result.supports[2].force[kDz], 1125e3, 1e-3);
+    EXPECT_NEAR(result.supports[0].force[kFrameSolverTestDz], 1125e3, 1e-3);
+    EXPECT_NEAR(result.supports[1].force[kFrameSolverTestDz], 3750e3, 1e-3);
+    EXPECT_NEAR(result.supports[2].force[kFrameSolverTestDz], 1125e3, 1e-3);
     EXPECT_NEAR(result.supports[0].force[kDx], 0.0, 1e-6);
     // -wL²/8 on both sides of the pier, +5625 kN·m at 15 m
-    EXPECT_NEAR(result.elements[1].right.force[kMy], -11250e3, 1e-3);
-    EXPECT_NEAR(result.elements[2].left.force[kMy], -11250e3, 1e-3);
-    EXPECT_NEAR(result.elements[0].right.force[kMy], 5625e3, 1e-3);
-    EXPECT_NEAR(result.elements[1].left.force[kMy], 5625e3, 1e-3);
-    EXPECT_NEAR(result.elements[0].left.force[kMy], 0.0, 1e-3);
+    EXPECT_NEAR(result.elements[1].right.force[kFrameSolverTestMy], -11250e3, 1e-3);
+    EXPECT_NEAR(result.elements[2].left.force[kFrameSolverTestMy], -11250e3, 1e-3);
+    EXPECT_NEAR(result.elements[0].right.force[kFrameSolverTestMy], 5625e3, 1e-3);
+    EXPECT_NEAR(result.elements[1].left.force[kFrameSolverTestMy], 5625e3, 1e-3);
+    EXPECT_NEAR(result.elements[0].left.force[kFrameSolverTestMy], 0.0, 1e-3);
     // Qz = dMy/dx: the abutment reaction at the start, falling by wL
-    EXPECT_NEAR(result.elements[0].left.force[kQz], 1125e3, 1e-3);
-    EXPECT_NEAR(result.elements[1].right.force[kQz], -1875e3, 1e-3);
-    EXPECT_NEAR(result.elements[2].left.force[kQz], 1875e3, 1e-3);
+    EXPECT_NEAR(result.elements[0].left.force[kFrameSolverTestQz], 1125e3, 1e-3);
+    EXPECT_NEAR(result.elements[1].right.force[kFrameSolverTestQz], -1875e3, 1e-3);
+    EXPECT_NEAR(result.elements[2].left.force[kFrameSolverTestQz], 1875e3, 1e-3);
     // wL⁴/192EI at 15 m, on the ends of both elements that meet there
-    EXPECT_NEAR(result.elements[0].right.displacement[kDz], -0.0421875, 1e-9);
-    EXPECT_NEAR(result.elements[1].left.displacement[kDz], -0.0421875, 1e-9);
-    EXPECT_NEAR(result.supports[1].displacement[kDz], 0.0, 1e-12);
+    EXPECT_NEAR(result.elements[0].right.displacement[kFrameSolverTestDz], -0.0421875, 1e-9);
+    EXPECT_NEAR(result.elements[1].left.displacement[kFrameSolverTestDz], -0.0421875, 1e-9);
+    EXPECT_NEAR(result.supports[1].displacement[kFrameSolverTestDz], 0.0, 1e-12);
 }
 
 // A 4 m cantilever clamped at its first node, along a direction, with a
@@ -77,12 +77,12 @@ TEST(FrameSolver, CantileverTipLoadsMatchHandFormulas) {
         double expected;
     };
     const Row rows[] = {
-        {"bending along X, PL³/3EI", {1, 0, 0}, {0, 0, -P, 0, 0, 0}, kDz, -P * L * L * L / (3 * kGirder.EIy)},
-        {"bending along Y", {0, 1, 0}, {0, 0, -P, 0, 0, 0}, kDz, -P * L * L * L / (3 * kGirder.EIy)},
-        {"bending on a skew", {1, 1, 0}, {0, 0, -P, 0, 0, 0}, kDz, -P * L * L * L / (3 * kGirder.EIy)},
+        {"bending along X, PL³/3EI", {1, 0, 0}, {0, 0, -P, 0, 0, 0}, kFrameSolverTestDz, -P * L * L * L / (3 * kGirder.EIy)},
+        {"bending along Y", {0, 1, 0}, {0, 0, -P, 0, 0, 0}, kFrameSolverTestDz, -P * L * L * L / (3 * kGirder.EIy)},
+        {"bending on a skew", {1, 1, 0}, {0, 0, -P, 0, 0, 0}, kFrameSolverTestDz, -P * L * L * L / (3 * kGirder.EIy)},
         {"torsion, TL/GJ", {1, 0, 0}, {0, 0, 0, T, 0, 0}, kRx, T * L / kGirder.GJ},
         {"axial bar, PL/EA", {1, 0, 0}, {P, 0, 0, 0, 0, 0}, kDx, P * L / kGirder.EA},
-        {"vertical column, PL/EA", {0, 0, 1}, {0, 0, -P, 0, 0, 0}, kDz, -P * L / kGirder.EA},
+        {"vertical column, PL/EA", {0, 0, 1}, {0, 0, -P, 0, 0, 0}, kFrameSolverTestDz, -P * L / kGirder.EA},
         {"vertical column sideways", {0, 0, 1}, {P, 0, 0, 0, 0, 0}, kDx, P * L * L * L / (3 * kGirder.EIy)},
     };
     for (const Row& row : rows) {
@@ -103,10 +103,10 @@ TEST(FrameSolver, CantileverSectionForcesFollowTheSignConvention) {
     const solver::Six& tip = result.elements[0].right.force;
     EXPECT_NEAR(root[kN], -P, 1e-6);  // pulled: tension is negative
     EXPECT_NEAR(root[kT], T, 1e-6);
-    EXPECT_NEAR(root[kMy], -P * L, 1e-6);  // hogging
-    EXPECT_NEAR(root[kQz], P, 1e-6);       // dMy/dx: from -PL up to 0
-    EXPECT_NEAR(tip[kMy], 0.0, 1e-6);
-    EXPECT_NEAR(result.supports[0].force[kMy], -P * L, 1e-6);  // the clamp holds the moment back
+    EXPECT_NEAR(root[kFrameSolverTestMy], -P * L, 1e-6);  // hogging
+    EXPECT_NEAR(root[kFrameSolverTestQz], P, 1e-6);       // dMy/dx: from -PL up to 0
+    EXPECT_NEAR(tip[kFrameSolverTestMy], 0.0, 1e-6);
+    EXPECT_NEAR(result.supports[0].force[kFrameSolverTestMy], -P * L, 1e-6);  // the clamp holds the moment back
 }
 
 TEST(FrameSolver, UniformLoadsOnACantileverMatchHandFormulas) {
@@ -121,7 +121,7 @@ TEST(FrameSolver, UniformLoadsOnACantileverMatchHandFormulas) {
         double root;
     };
     const Row rows[] = {
-        {"vertical, wL⁴/8EIy", {0, 0, -w}, kDz, -w * L * L * L * L / (8 * kGirder.EIy), kMy, -w * L * L / 2},
+        {"vertical, wL⁴/8EIy", {0, 0, -w}, kFrameSolverTestDz, -w * L * L * L * L / (8 * kGirder.EIy), kFrameSolverTestMy, -w * L * L / 2},
         {"sideways, wL⁴/8EIz", {0, w, 0}, 1, w * L * L * L * L / (8 * kGirder.EIz), 5, w * L * L / 2},
         {"along the bar, wL²/2EA", {w, 0, 0}, kDx, w * L * L / (2 * kGirder.EA), kN, -w * L},
     };
@@ -162,15 +162,15 @@ TEST(FrameSolver, ASupportOnASeatHoldsTheGirderThroughTheOffset) {
     // The seat's pull 0.8 m below the axis bends the span by 80 kN·m at its
     // start, balanced by the vertical pair 80 / 30 kN.
     EXPECT_NEAR(result.supports[0].force[kDx], -1e5, 1e-3);
-    EXPECT_NEAR(result.supports[0].force[kDz], -8e4 / 30, 1e-3);
-    EXPECT_NEAR(result.supports[1].force[kDz], 8e4 / 30, 1e-3);
+    EXPECT_NEAR(result.supports[0].force[kFrameSolverTestDz], -8e4 / 30, 1e-3);
+    EXPECT_NEAR(result.supports[1].force[kFrameSolverTestDz], 8e4 / 30, 1e-3);
     for (const solver::ElementResult& element : result.elements) {
         EXPECT_NEAR(element.left.force[kN], -1e5, 1e-3);
         EXPECT_NEAR(element.right.force[kN], -1e5, 1e-3);
     }
-    EXPECT_NEAR(result.elements[0].left.force[kMy], 8e4, 1e-3);
-    EXPECT_NEAR(result.elements[0].right.force[kMy], 4e4, 1e-3);
-    EXPECT_NEAR(result.elements[1].right.force[kMy], 0.0, 1e-3);
+    EXPECT_NEAR(result.elements[0].left.force[kFrameSolverTestMy], 8e4, 1e-3);
+    EXPECT_NEAR(result.elements[0].right.force[kFrameSolverTestMy], 4e4, 1e-3);
+    EXPECT_NEAR(result.elements[1].right.force[kFrameSolverTestMy], 0.0, 1e-3);
     // The seat stays where it is held; the girder's end above it moves by
     // the rotation times the offset.
     EXPECT_NEAR(result.supports[0].displacement[kDx], 0.0, 1e-12);
@@ -201,10 +201,10 @@ TEST(FrameSolver, TwoBarTrussCarriesItsLoadInAxialForceOnly) {
     for (const solver::ElementResult& element : result.elements) {
         EXPECT_NEAR(element.left.force[kN], P / 1.2, 1e-6);
         EXPECT_NEAR(element.right.force[kN], P / 1.2, 1e-6);
-        EXPECT_NEAR(element.left.force[kMy], 0.0, 1e-9);
+        EXPECT_NEAR(element.left.force[kFrameSolverTestMy], 0.0, 1e-9);
     }
-    EXPECT_NEAR(result.elements[0].right.displacement[kDz], -2 * (P / 1.2) * (P / 1.2) * 2.5 / (EA * P), 1e-12);
-    EXPECT_NEAR(result.supports[0].force[kDz], P / 2, 1e-6);
+    EXPECT_NEAR(result.elements[0].right.displacement[kFrameSolverTestDz], -2 * (P / 1.2) * (P / 1.2) * 2.5 / (EA * P), 1e-12);
+    EXPECT_NEAR(result.supports[0].force[kFrameSolverTestDz], P / 2, 1e-6);
 }
 
 TEST(FrameSolver, ABarHandsItsOwnLoadToItsEndsAsAHingedSpan) {
@@ -241,9 +241,9 @@ TEST(FrameSolver, ABarHandsItsOwnLoadToItsEndsAsAHingedSpan) {
         }
         const LoadCaseResult result = SolveOne(model);
         ASSERT_EQ(result.elements.size(), 2u);
-        EXPECT_NEAR(result.elements[0].left.force[kMy], row.tip * Lc, 1e-6);
-        EXPECT_NEAR(result.elements[1].left.force[kMy], 0.0, 1e-9);
-        EXPECT_NEAR(result.elements[1].right.force[kMy], 0.0, 1e-9);
+        EXPECT_NEAR(result.elements[0].left.force[kFrameSolverTestMy], row.tip * Lc, 1e-6);
+        EXPECT_NEAR(result.elements[1].left.force[kFrameSolverTestMy], 0.0, 1e-9);
+        EXPECT_NEAR(result.elements[1].right.force[kFrameSolverTestMy], 0.0, 1e-9);
     }
 }
 
@@ -268,9 +268,9 @@ TEST(FrameSolver, SpringsShareTheLoadWithTheBeam) {
         }
         const LoadCaseResult result = SolveOne(model);
         ASSERT_EQ(result.supports.size(), 2u);
-        EXPECT_NEAR(result.supports[0].force[kDz], P / 2, 1e-6);
-        EXPECT_NEAR(result.supports[1].force[kDz], P / 2, 1e-6);
-        EXPECT_NEAR(result.elements[0].right.displacement[kDz], -P / (2 * k), 1e-12);
+        EXPECT_NEAR(result.supports[0].force[kFrameSolverTestDz], P / 2, 1e-6);
+        EXPECT_NEAR(result.supports[1].force[kFrameSolverTestDz], P / 2, 1e-6);
+        EXPECT_NEAR(result.elements[0].right.displacement[kFrameSolverTestDz], -P / (2 * k), 1e-12);
     }
 }
 
@@ -286,18 +286,18 @@ TEST(FrameSolver, LoadsOnPartOfACantileverMatchHandFormulas) {
         double root;
     };
     const Row rows[] = {
-        {"point load at 1 m, Pa²(3L - a)/6EI", {1, false, 0.25, 0.25, {0, 0, -P, 0}, {}}, kDz,
-         -P * (3 * L - 1) / (6 * EI), kMy, -P * 1},
-        {"uniform over the outer half, q(3L⁴ - 4a³L + a⁴)/24EI", {1, false, 0.5, 1.0, {0, 0, -q, 0}, {0, 0, -q, 0}}, kDz,
-         -q * (3 * 256 - 4 * 8 * 4 + 16) / (24 * EI), kMy, -q * 2 * 3},
-        {"triangle rising to the tip, 11qL⁴/120EI", {1, false, 0.0, 1.0, {}, {0, 0, -q, 0}}, kDz,
-         -11 * q * L * L * L * L / (120 * EI), kMy, -q * L * L / 3},
+        {"point load at 1 m, Pa²(3L - a)/6EI", {1, false, 0.25, 0.25, {0, 0, -P, 0}, {}}, kFrameSolverTestDz,
+         -P * (3 * L - 1) / (6 * EI), kFrameSolverTestMy, -P * 1},
+        {"uniform over the outer half, q(3L⁴ - 4a³L + a⁴)/24EI", {1, false, 0.5, 1.0, {0, 0, -q, 0}, {0, 0, -q, 0}}, kFrameSolverTestDz,
+         -q * (3 * 256 - 4 * 8 * 4 + 16) / (24 * EI), kFrameSolverTestMy, -q * 2 * 3},
+        {"triangle rising to the tip, 11qL⁴/120EI", {1, false, 0.0, 1.0, {}, {0, 0, -q, 0}}, kFrameSolverTestDz,
+         -11 * q * L * L * L * L / (120 * EI), kFrameSolverTestMy, -q * L * L / 3},
         {"torque in local axes, tL²/2GJ", {1, true, 0.0, 1.0, {0, 0, 0, t}, {0, 0, 0, t}}, kRx,
          t * L * L / (2 * kGirder.GJ), kT, t * L},
         // Turning the part beyond a = 2 m by Ma/EI: -Ma²/2EI - Ma(L - a)/EI,
         // and a hogging moment M between the root and the load.
-        {"moment about Y at 2 m, Ma(L - a/2)/EI", {1, false, 0.5, 0.5, {0, 0, 0, 0, t, 0}, {}}, kDz,
-         -t * 2 * (L - 1) / EI, kMy, -t},
+        {"moment about Y at 2 m, Ma(L - a/2)/EI", {1, false, 0.5, 0.5, {0, 0, 0, 0, t, 0}, {}}, kFrameSolverTestDz,
+         -t * 2 * (L - 1) / EI, kFrameSolverTestMy, -t},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -349,11 +349,11 @@ TEST(FrameSolver, ASupportMovedByAForcedDisplacementBendsTheBeamItHolds) {
         model.loadCases[0].supportDisplacements.push_back({propped, {0, 0, -delta, 0, 0, 0}});
         const LoadCaseResult result = SolveOne(model);
         ASSERT_EQ(result.supports.size(), 2u);
-        EXPECT_NEAR(result.elements[0].right.displacement[kDz], row.tip, 1e-12);
-        EXPECT_NEAR(result.supports[1].force[kDz], row.pull, 1e-6);
-        EXPECT_NEAR(result.supports[0].force[kDz], -row.pull, 1e-6);
+        EXPECT_NEAR(result.elements[0].right.displacement[kFrameSolverTestDz], row.tip, 1e-12);
+        EXPECT_NEAR(result.supports[1].force[kFrameSolverTestDz], row.pull, 1e-6);
+        EXPECT_NEAR(result.supports[0].force[kFrameSolverTestDz], -row.pull, 1e-6);
         // The root hogs by the pull times the span.
-        EXPECT_NEAR(result.elements[0].left.force[kMy], row.pull * L, 1e-6);
+        EXPECT_NEAR(result.elements[0].left.force[kFrameSolverTestMy], row.pull * L, 1e-6);
     }
 }
 
@@ -366,10 +366,10 @@ TEST(FrameSolver, APointLoadOnABeamBuiltInAtBothEndsGivesItsFixedEndForces) {
     model.loadCases[0].nodalLoads.clear();
     model.loadCases[0].elementLoads.push_back({1, false, a / L, a / L, {0, 0, -P, 0}, {}});
     const LoadCaseResult result = SolveOne(model);
-    EXPECT_NEAR(result.supports[0].force[kDz], P * b * b * (3 * a + b) / (L * L * L), 1e-6);
-    EXPECT_NEAR(result.supports[1].force[kDz], P * a * a * (a + 3 * b) / (L * L * L), 1e-6);
-    EXPECT_NEAR(result.elements[0].left.force[kMy], -P * a * b * b / (L * L), 1e-6);
-    EXPECT_NEAR(result.elements[0].right.force[kMy], -P * a * a * b / (L * L), 1e-6);
+    EXPECT_NEAR(result.supports[0].force[kFrameSolverTestDz], P * b * b * (3 * a + b) / (L * L * L), 1e-6);
+    EXPECT_NEAR(result.supports[1].force[kFrameSolverTestDz], P * a * a * (a + 3 * b) / (L * L * L), 1e-6);
+    EXPECT_NEAR(result.elements[0].left.force[kFrameSolverTestMy], -P * a * b * b / (L * L), 1e-6);
+    EXPECT_NEAR(result.elements[0].right.force[kFrameSolverTestMy], -P * a * a * b / (L * L), 1e-6);
 }
 
 TEST(FrameSolver, AWarmedBarPushesOnItsSupportsOrGrowsFreely) {
@@ -403,12 +403,12 @@ TEST(FrameSolver, EveryLoadCaseIsSolvedOnTheOneStiffness) {
     ASSERT_TRUE(solver::SolveFrame(model, results));
     ASSERT_EQ(results.size(), 2u);
     EXPECT_EQ(results[1].name, "二期恒载");
-    EXPECT_NEAR(results[0].supports[1].force[kDz], 3750e3, 1e-3);
+    EXPECT_NEAR(results[0].supports[1].force[kFrameSolverTestDz], 3750e3, 1e-3);
     // Twice the gravity and a point load of 100 kN at 15 m: 13P/32 on the
     // near abutment, 11P/16 on the pier, -3P/32 on the far abutment.
-    EXPECT_NEAR(results[1].supports[0].force[kDz], 2 * 1125e3 + 1e5 * 13.0 / 32.0, 1e-3);
-    EXPECT_NEAR(results[1].supports[1].force[kDz], 2 * 3750e3 + 1e5 * 11.0 / 16.0, 1e-3);
-    EXPECT_NEAR(results[1].supports[2].force[kDz], 2 * 1125e3 - 1e5 * 3.0 / 32.0, 1e-3);
+    EXPECT_NEAR(results[1].supports[0].force[kFrameSolverTestDz], 2 * 1125e3 + 1e5 * 13.0 / 32.0, 1e-3);
+    EXPECT_NEAR(results[1].supports[1].force[kFrameSolverTestDz], 2 * 3750e3 + 1e5 * 11.0 / 16.0, 1e-3);
+    EXPECT_NEAR(results[1].supports[2].force[kFrameSolverTestDz], 2 * 1125e3 - 1e5 * 3.0 / 32.0, 1e-3);
 }
 
 TEST(FrameSolver, BadModelsAreReportedNeverSolved) {

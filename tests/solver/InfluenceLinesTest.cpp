@@ -14,10 +14,10 @@ using solver::DeckLoadPoint;
 using solver::FrameModel;
 using solver::InfluenceLane;
 
-constexpr int kQz = 2, kMy = 4, kFz = 2, kDz = 2;
+constexpr int kInfluenceLinesTestQz = 2, kInfluenceLinesTestMy = 4, kInfluenceLinesTestFz = 2, kInfluenceLinesTestDz = 2;
 // C50 (Ec 3.45e4 MPa) 1000 × 2000 mm: I = 1 × 2³ / 12 m⁴.
-constexpr double kE = 3.45e10;
-constexpr double kI = 2.0 / 3.0;
+constexpr double kInfluenceLinesTestE = 3.45e10;
+constexpr double kInfluenceLinesTestI = 2.0 / 3.0;
 constexpr double kQk = 10500.0;   // N/m
 constexpr double kPk = 320000.0;  // N, 2 × (30 + 130) kN
 
@@ -32,7 +32,7 @@ FrameModel Girder(int spans) {
         element.id = i + 1;
         element.leftNode = i + 1;
         element.rightNode = i + 2;
-        element.stiffness = {kE * 2.0, 0.4 * kE * 0.4, kE * kI, kE * 2.0 / 12.0};
+        element.stiffness = {kInfluenceLinesTestE * 2.0, 0.4 * kInfluenceLinesTestE * 0.4, kInfluenceLinesTestE * kInfluenceLinesTestI, kInfluenceLinesTestE * 2.0 / 12.0};
         frame.elements.push_back(element);
     }
     for (int span = 0; span <= spans; ++span)
@@ -87,8 +87,8 @@ TEST(InfluenceLines, SimpleSpanLinesJumpAtTheLoadedEnd) {
     EXPECT_TRUE(lines.points[5].rightEnd);
     EXPECT_DOUBLE_EQ(lines.points[6].distance, 15.0);
     EXPECT_EQ(lines.points[6].element, 4);
-    const auto moment = ForceLine(lines.lane, 2, true, kMy);
-    const auto shear = ForceLine(lines.lane, 2, true, kQz);
+    const auto moment = ForceLine(lines.lane, 2, true, kInfluenceLinesTestMy);
+    const auto shear = ForceLine(lines.lane, 2, true, kInfluenceLinesTestQz);
     // M at mid-span for a unit load at a ≤ L/2: a/2 (per N: m).
     EXPECT_NEAR(moment[5], 7.5, 1e-9);
     EXPECT_NEAR(moment[6], 7.5, 1e-9);
@@ -99,20 +99,20 @@ TEST(InfluenceLines, SimpleSpanLinesJumpAtTheLoadedEnd) {
     EXPECT_NEAR(shear[2], -5.0 / 30.0, 1e-9);
     // Element 1's own load at its left end is all its shear there, and the
     // support's reaction.
-    EXPECT_NEAR(ForceLine(lines.lane, 0, false, kQz)[0], 1.0, 1e-9);
-    EXPECT_NEAR(lines.lane.positions[0].supports[0].force[kFz], 1.0, 1e-9);
-    EXPECT_NEAR(lines.lane.positions[4].supports[0].force[kFz], 2.0 / 3.0, 1e-9);
+    EXPECT_NEAR(ForceLine(lines.lane, 0, false, kInfluenceLinesTestQz)[0], 1.0, 1e-9);
+    EXPECT_NEAR(lines.lane.positions[0].supports[0].force[kInfluenceLinesTestFz], 1.0, 1e-9);
+    EXPECT_NEAR(lines.lane.positions[4].supports[0].force[kInfluenceLinesTestFz], 2.0 / 3.0, 1e-9);
     // −L³/48EI at mid-span under the load there.
-    EXPECT_NEAR(lines.lane.positions[6].elements[2].right.displacement[kDz], -27000.0 / (48.0 * kE * kI), 1e-13);
-    EXPECT_NEAR(-27000.0 / (48.0 * kE * kI), -2.4457e-8, 1e-12);
+    EXPECT_NEAR(lines.lane.positions[6].elements[2].right.displacement[kInfluenceLinesTestDz], -27000.0 / (48.0 * kInfluenceLinesTestE * kInfluenceLinesTestI), 1e-13);
+    EXPECT_NEAR(-27000.0 / (48.0 * kInfluenceLinesTestE * kInfluenceLinesTestI), -2.4457e-8, 1e-12);
 }
 
 TEST(InfluenceLines, SimpleSpanExtremesKeepTheirConcurrentForces) {
     const GirderLines lines = Solve(1);
     const auto distances = Distances(lines.points);
     const std::vector<double> ones(distances.size(), 1.0);
-    const auto moment = ForceLine(lines.lane, 2, true, kMy);
-    const auto shear = ForceLine(lines.lane, 2, true, kQz);
+    const auto moment = ForceLine(lines.lane, 2, true, kInfluenceLinesTestMy);
+    const auto shear = ForceLine(lines.lane, 2, true, kInfluenceLinesTestQz);
 
     // 320 × 7.5 + 10.5 × 112.5 kN·m, with the concentrated load on element 3.
     const auto maxMoment = solver::PlaceLaneLoad(distances, ones, moment, 1, kQk, kPk);
@@ -126,18 +126,18 @@ TEST(InfluenceLines, SimpleSpanExtremesKeepTheirConcurrentForces) {
     EXPECT_NEAR(maxShear.Effect(moment), 3470.625e3, 1e-3);
 
     // 1.2 × 320 + 10.5 × 15 kN at the start, in element 1 and in the support.
-    const auto startShear = ForceLine(lines.lane, 0, false, kQz);
+    const auto startShear = ForceLine(lines.lane, 0, false, kInfluenceLinesTestQz);
     EXPECT_NEAR(solver::PlaceLaneLoad(distances, ones, startShear, 1, kQk, 1.2 * kPk).Effect(startShear), 541.5e3,
                 1e-3);
     std::vector<double> reaction;
-    for (const auto& result : lines.lane.positions) reaction.push_back(result.supports[0].force[kFz]);
+    for (const auto& result : lines.lane.positions) reaction.push_back(result.supports[0].force[kInfluenceLinesTestFz]);
     EXPECT_NEAR(solver::PlaceLaneLoad(distances, ones, reaction, 1, kQk, 1.2 * kPk).Effect(reaction), 541.5e3, 1e-3);
 }
 
 TEST(InfluenceLines, TwoSpanPierMomentLine) {
     const GirderLines lines = Solve(2);
     ASSERT_EQ(lines.points.size(), 24u);
-    const auto pier = ForceLine(lines.lane, 5, true, kMy);
+    const auto pier = ForceLine(lines.lane, 5, true, kInfluenceLinesTestMy);
     // −a(L² − a²)/4L² at a = 5 … 25 m, mirrored in the second span.
     const double expected[] = {-1.215278, -2.222222, -2.8125, -2.777778, -1.909722};
     for (int k = 0; k < 5; ++k) {
@@ -162,10 +162,10 @@ TEST(InfluenceLines, OffsetLaneTwistsTheGirderOnly) {
     // A load 1.875 m left of the axis at 15 m: the same bending, a torsion
     // of 1.875 N·m taken half by each support (−e·t about x).
     const auto& result = lanes[0].positions[6];
-    EXPECT_NEAR(result.elements[2].right.force[kMy], 7.5, 1e-9);
+    EXPECT_NEAR(result.elements[2].right.force[kInfluenceLinesTestMy], 7.5, 1e-9);
     EXPECT_NEAR(std::abs(result.elements[2].right.force[3]), 1.875 / 2.0, 1e-9);
     EXPECT_NEAR(std::abs(lanes[1].positions[6].elements[2].right.force[3]), 5.625 / 2.0, 1e-9);
-    EXPECT_NEAR(lanes[1].positions[6].elements[2].right.force[kMy], 7.5, 1e-9);
+    EXPECT_NEAR(lanes[1].positions[6].elements[2].right.force[kInfluenceLinesTestMy], 7.5, 1e-9);
 }
 
 TEST(InfluenceLines, UnknownDeckElementFails) {

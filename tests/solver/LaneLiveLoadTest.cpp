@@ -13,9 +13,9 @@ namespace lane_live_load_test {
 using solver::FrameModel;
 using solver::LaneLiveLoad;
 
-constexpr int kQz = 2, kMy = 4, kFz = 2, kDz = 2;
-constexpr double kE = 3.45e10;
-constexpr double kI = 2.0 / 3.0;
+constexpr int kLaneLiveLoadTestQz = 2, kLaneLiveLoadTestMy = 4, kLaneLiveLoadTestFz = 2, kLaneLiveLoadTestDz = 2;
+constexpr double kLaneLiveLoadTestE = 3.45e10;
+constexpr double kLaneLiveLoadTestI = 2.0 / 3.0;
 
 FrameModel Girder(int spans) {
     FrameModel frame;
@@ -26,7 +26,7 @@ FrameModel Girder(int spans) {
         element.id = i + 1;
         element.leftNode = i + 1;
         element.rightNode = i + 2;
-        element.stiffness = {kE * 2.0, 0.4 * kE * 0.4, kE * kI, kE * 2.0 / 12.0};
+        element.stiffness = {kLaneLiveLoadTestE * 2.0, 0.4 * kLaneLiveLoadTestE * 0.4, kLaneLiveLoadTestE * kLaneLiveLoadTestI, kLaneLiveLoadTestE * 2.0 / 12.0};
         frame.elements.push_back(element);
     }
     for (int span = 0; span <= spans; ++span)
@@ -62,23 +62,23 @@ TEST(LaneLiveLoad, DistributionFactorsLoadOneLineWithoutLaneFactor) {
     VnData::LiveLoadResult result;
     ASSERT_TRUE(solver::SolveLaneLiveLoad(Girder(1), load, result));
     // Element 3's right end at mid-span.
-    EXPECT_NEAR(At(result, false, true, kMy, 3).m_dValue[kMy], 3581.25e3, 1e-3);
-    EXPECT_NEAR(At(result, false, true, kMy, 3).m_dValue[kQz], -160e3, 1e-3);
-    EXPECT_NEAR(At(result, false, false, kMy, 3).m_dValue[kMy], 0.0, 1e-6);
-    EXPECT_NEAR(At(result, false, true, kQz, 3).m_dValue[kQz], 231.375e3, 1e-3);
-    EXPECT_NEAR(At(result, false, true, kQz, 3).m_dValue[kMy], 3470.625e3, 1e-3);
+    EXPECT_NEAR(At(result, false, true, kLaneLiveLoadTestMy, 3).m_dValue[kLaneLiveLoadTestMy], 3581.25e3, 1e-3);
+    EXPECT_NEAR(At(result, false, true, kLaneLiveLoadTestMy, 3).m_dValue[kLaneLiveLoadTestQz], -160e3, 1e-3);
+    EXPECT_NEAR(At(result, false, false, kLaneLiveLoadTestMy, 3).m_dValue[kLaneLiveLoadTestMy], 0.0, 1e-6);
+    EXPECT_NEAR(At(result, false, true, kLaneLiveLoadTestQz, 3).m_dValue[kLaneLiveLoadTestQz], 231.375e3, 1e-3);
+    EXPECT_NEAR(At(result, false, true, kLaneLiveLoadTestQz, 3).m_dValue[kLaneLiveLoadTestMy], 3470.625e3, 1e-3);
     // Element 1's left end and the support under it.
-    EXPECT_NEAR(At(result, true, true, kQz, 1).m_dValue[kQz], 541.5e3, 1e-3);
-    const VnData::DPairs& support = result.GetNodeForce(true, kFz)->at(1);
+    EXPECT_NEAR(At(result, true, true, kLaneLiveLoadTestQz, 1).m_dValue[kLaneLiveLoadTestQz], 541.5e3, 1e-3);
+    const VnData::DPairs& support = result.GetNodeForce(true, kLaneLiveLoadTestFz)->at(1);
     EXPECT_EQ(support.m_nLeftNode, 1u);
-    EXPECT_NEAR(support.m_Left.m_dValue[kFz], 541.5e3, 1e-3);
+    EXPECT_NEAR(support.m_Left.m_dValue[kLaneLiveLoadTestFz], 541.5e3, 1e-3);
     // Mid-span deflection: the line a(3L² − 4a²)/48EI taken linear between
     // the 5 m positions (5 × 99000 m³ under the uniform load) and 27000 m³
     // under the concentrated load.
-    const VnData::DPairs& deflection = result.GetNodeDisplace(false, kDz)->at(3);
+    const VnData::DPairs& deflection = result.GetNodeDisplace(false, kLaneLiveLoadTestDz)->at(3);
     EXPECT_EQ(deflection.m_nLeftNode, 3u);
     EXPECT_EQ(deflection.m_nRightNode, 4u);
-    EXPECT_NEAR(deflection.m_Right.m_dValue[kDz], -(10500.0 * 495000.0 + 320000.0 * 27000.0) / (48.0 * kE * kI),
+    EXPECT_NEAR(deflection.m_Right.m_dValue[kLaneLiveLoadTestDz], -(10500.0 * 495000.0 + 320000.0 * 27000.0) / (48.0 * kLaneLiveLoadTestE * kLaneLiveLoadTestI),
                 1e-9);
 }
 
@@ -99,15 +99,15 @@ TEST(LaneLiveLoad, LanesAndGrades) {
         load.offsets = c.offsets;
         VnData::LiveLoadResult result;
         ASSERT_TRUE(solver::SolveLaneLiveLoad(Girder(1), load, result)) << c.what;
-        EXPECT_NEAR(At(result, false, true, kMy, 3).m_dValue[kMy], c.expected, 1e-3) << c.what;
-        EXPECT_NEAR(At(result, false, true, kMy, 3).m_dValue[kQz], -160e3 * c.expected / 3581.25e3, 1e-3) << c.what;
+        EXPECT_NEAR(At(result, false, true, kLaneLiveLoadTestMy, 3).m_dValue[kLaneLiveLoadTestMy], c.expected, 1e-3) << c.what;
+        EXPECT_NEAR(At(result, false, true, kLaneLiveLoadTestMy, 3).m_dValue[kLaneLiveLoadTestQz], -160e3 * c.expected / 3581.25e3, 1e-3) << c.what;
     }
     // The second grade with distribution factors 1.0: 0.75 of the first.
     LaneLiveLoad second = Load("公路-II级");
     second.distributionFactors = {{0.0, 1.0}};
     VnData::LiveLoadResult result;
     ASSERT_TRUE(solver::SolveLaneLiveLoad(Girder(1), second, result));
-    EXPECT_NEAR(At(result, false, true, kMy, 3).m_dValue[kMy], 2685.9375e3, 1e-3);
+    EXPECT_NEAR(At(result, false, true, kLaneLiveLoadTestMy, 3).m_dValue[kLaneLiveLoadTestMy], 2685.9375e3, 1e-3);
 }
 
 TEST(LaneLiveLoad, LongestSupportedSpan) {

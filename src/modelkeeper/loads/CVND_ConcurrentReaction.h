@@ -4,9 +4,11 @@
 // index.
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 

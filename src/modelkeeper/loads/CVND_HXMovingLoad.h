@@ -5,13 +5,15 @@
 // for positive and negative moments (0 when unset).
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
 #include "modelkeeper/loads/CVND_DeckTransLine.h"
 #include "modelkeeper/loads/CVND_HXfbLive.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 class CVNF_Model;

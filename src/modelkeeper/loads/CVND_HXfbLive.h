@@ -6,11 +6,13 @@
 #include <map>
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "modelkeeper/fem/CVND_Position.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 class CVNM_SynModel;

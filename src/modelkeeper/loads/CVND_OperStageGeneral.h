@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "modelkeeper/fem/CVND_Position.h"
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 

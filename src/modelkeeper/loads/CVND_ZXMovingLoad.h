@@ -7,12 +7,14 @@
 #include <map>
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "modelkeeper/component/general/CVND_ConstructSet.h"
 #include "modelkeeper/loads/CVND_HXfbLive.h"
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 class CQVCurve;

@@ -5,10 +5,12 @@
 // section instances and the element's length behind an id.
 #include <vector>
 
-#include <json/forwards.h>
-
 #include "platform/afx/CString.h"
 #include "platform/numerics/CDblPoint.h"
+
+namespace Json {
+class Value;
+}
 
 class CArchive;
 class CVND_CompElement;

@@ -184,25 +184,13 @@ CGuJinRefObj* CGuJinObj::GetGuJinRefObj() const {
 }
 
 CGeneralSteelP0Data* CGuJinObj::GetOperatedGuJinObjects(std::vector<CGuJinRefObj*>& rows) const {
-    rows.clear();
-    CGeneralSteelP0Data* document = GetSteelEntityDocument(*this);
-    if (!document) return nullptr;
-    std::vector<CRefDataObject*> objects;
-    CollectOperatedObjects(*this, objects);
-    for (CRefDataObject* object : objects) {
-        if (auto* row = dynamic_cast<CGuJinRefObj*>(object)) rows.push_back(row);
-    }
-    return document;
+    return CollectOperatedRows(*this, rows);
 }
 
 std::vector<unsigned> CGuJinObj::EditableOperatedIDs(CGeneralSteelP0Data*& document) const {
     std::vector<CGuJinRefObj*> rows;
     document = GetOperatedGuJinObjects(rows);
-    std::vector<unsigned> ids;
-    for (const CGuJinRefObj* row : rows) {
-        if (IsDistributedObjectEditable(*row, row->m_linkState)) ids.push_back(row->GetID());
-    }
-    return ids;
+    return EditableRowIDs(rows);
 }
 
 void ToggleEntityShowFlag(const SV2::CEntityBase& entity, unsigned planeID, const CString& kind) {

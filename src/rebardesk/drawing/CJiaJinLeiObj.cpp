@@ -186,15 +186,7 @@ CJiaJinLeiRefObj* CJiaJinLeiObj::GetJiaJinLeiRefObj() const {
 }
 
 CGeneralSteelP0Data* CJiaJinLeiObj::GetOperatedJiaJinLeiObjects(std::vector<CJiaJinLeiRefObj*>& rows) const {
-    rows.clear();
-    CGeneralSteelP0Data* document = GetSteelEntityDocument(*this);
-    if (!document) return nullptr;
-    std::vector<CRefDataObject*> objects;
-    CollectOperatedObjects(*this, objects);
-    for (CRefDataObject* object : objects) {
-        if (auto* row = dynamic_cast<CJiaJinLeiRefObj*>(object)) rows.push_back(row);
-    }
-    return document;
+    return CollectOperatedRows(*this, rows);
 }
 
 void CJiaJinLeiObj::EditJiaJinLeiProperties(bool fromDoubleClick) {

@@ -155,25 +155,13 @@ CKangJianRefObj* CKangJianObj::GetKangJianRefObj() const {
 }
 
 CGeneralSteelP0Data* CKangJianObj::GetOperatedKangJianObjects(std::vector<CKangJianRefObj*>& rows) const {
-    rows.clear();
-    CGeneralSteelP0Data* document = GetSteelEntityDocument(*this);
-    if (!document) return nullptr;
-    std::vector<CRefDataObject*> objects;
-    CollectOperatedObjects(*this, objects);
-    for (CRefDataObject* object : objects) {
-        if (auto* row = dynamic_cast<CKangJianRefObj*>(object)) rows.push_back(row);
-    }
-    return document;
+    return CollectOperatedRows(*this, rows);
 }
 
 std::vector<unsigned> CKangJianObj::EditableOperatedIDs(CGeneralSteelP0Data*& document) const {
     std::vector<CKangJianRefObj*> rows;
     document = GetOperatedKangJianObjects(rows);
-    std::vector<unsigned> ids;
-    for (const CKangJianRefObj* row : rows) {
-        if (IsDistributedObjectEditable(*row, row->m_linkState)) ids.push_back(row->GetID());
-    }
-    return ids;
+    return EditableRowIDs(rows);
 }
 
 void CKangJianObj::EditKangJianProperties(bool fromDoubleClick) {

@@ -62,6 +62,31 @@ void CollectOperatedObjects(const SV2::CEntityBase& entity, std::vector<CRefData
 // read-only, in a document that is not read-only.
 bool IsDistributedObjectEditable(const CRefDataObject& object, int linkState);
 
+// The entity's operated objects that are rows of type Row, in selection
+// order, and the steel editor's document; null and no rows outside it.
+template <class Row>
+CGeneralSteelP0Data* CollectOperatedRows(const SV2::CEntityBase& entity, std::vector<Row*>& rows) {
+    rows.clear();
+    CGeneralSteelP0Data* document = GetSteelEntityDocument(entity);
+    if (!document) return nullptr;
+    std::vector<CRefDataObject*> objects;
+    CollectOperatedObjects(entity, objects);
+    for (CRefDataObject* object : objects) {
+        if (auto* row = dynamic_cast<Row*>(object)) rows.push_back(row);
+    }
+    return document;
+}
+
+// The ids of the rows that the entity's edits may change.
+template <class Row>
+std::vector<unsigned> EditableRowIDs(const std::vector<Row*>& rows) {
+    std::vector<unsigned> ids;
+    for (const Row* row : rows) {
+        if (IsDistributedObjectEditable(*row, row->m_linkState)) ids.push_back(row->GetID());
+    }
+    return ids;
+}
+
 // The quick edit of one number per object: the dialog shows the current
 // values; the multiple-values marker, a cancel or a text that reads as no
 // number changes nothing; object j takes entry j modulo the entries, each

@@ -128,7 +128,9 @@ void CVND_CurveCompGeneral::FromJsonValue(const Json::Value& value) {
     m_strCheckType = JsonText(value.get("m_strCheckType", ""));
     m_dCalcLength = value["m_dCalcLength"].asDouble();
     m_dCalcLength_Y = value["m_dCalcLength_Y"].asDouble();
-    m_dWeightFactor = value["m_dWeightFactor"].asDouble();
+    // Without a stated factor a component weighs what its material weighs:
+    // reading a missing factor as 0 would drop its dead load unseen.
+    m_dWeightFactor = value.get("m_dWeightFactor", 1.0).asDouble();
     m_bVerticalSect = value["m_bVerticalSect"].asInt();
     m_fBeta = value["m_fBeta"].asDouble();
     m_dLoadAge = value["m_dLoadAge"].asDouble();

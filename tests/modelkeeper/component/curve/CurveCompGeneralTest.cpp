@@ -327,6 +327,13 @@ TEST(CurveCompGeneral, JsonWithTheFirstKeysOnlyReadsAsBefore) {
     EXPECT_TRUE(reader.m_MasonryAttribute.IsDataSame(girder.m_MasonryAttribute));
 }
 
+TEST(CurveCompGeneral, JsonWithoutTheWeightFactorWeighsTheComponentWhole) {
+    CVND_CurveCompGeneral reader;
+    reader.m_dWeightFactor = 0.5;
+    reader.FromJsonValue(Json::Value(Json::objectValue));
+    EXPECT_EQ(reader.m_dWeightFactor, 1.0);
+}
+
 TEST(CurveCompGeneral, ComparisonLeavesOutTheInfluenceAndPrestressListsAndTheRibs) {
     const CVND_CurveCompGeneral girder = GirderSettings();
     struct Case {

@@ -25,6 +25,7 @@
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/effects/ActedLoad.h"
+#include "platform/owndata/CInfSurfVN_Vrnl3d.h"
 #include "resulthub/records/liveload/InfluenceIndex.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/results/file/CVnDataIndex.h"
@@ -654,6 +655,27 @@ TEST_F(SolveJobLiveLoad, FactorsOfOneGiveTheLaneLoadOnTheInfluenceLines) {
     deflection.m_nComponent = 2;
     ASSERT_TRUE(m_reader.GetElementDispInfluence(deflection, 3, 4, value));
     EXPECT_NEAR(value, -27000.0 / (48.0 * 3.45e10 * 2.0 / 3.0), 1e-12);
+
+    // The same lines as the surfaces of the first live-load group: twelve
+    // positions on the one lane; forces under 0 to 5, displacements under
+    // 6 to 11 by element and end, reactions under 12 to 17 by node.
+    CInfSurfVN_Vrnl3d surfaces(codepage::FromFsPath(m_folder.path() / "g" / Utf8(u8"主桥") / "out"), "0");
+    ASSERT_TRUE(surfaces.IsLoaded());
+    const InfSurf_Vrnl3d* reaction = surfaces.Get_InfSurf(0, 1, static_cast<CInfSurfVN_Vrnl3d::InfSymb>(12 + kSolveJobFz));
+    ASSERT_NE(reaction, nullptr);
+    ASSERT_EQ(reaction->m_vecValue.size(), 12u);
+    EXPECT_NEAR(reaction->m_vecValue[0].m_dValue, 1.0, 1e-9);
+    EXPECT_EQ(reaction->m_vecValue[0].m_nNodeID, 1u);
+    EXPECT_NEAR(reaction->m_vecValue[11].m_dValue, 0.0, 1e-9);
+    // Element 3's right end at mid-span: My L/4 = 7.5 m and the deflection
+    // under the load there.
+    const InfSurf_Vrnl3d* lineMy = surfaces.Get_InfSurf(3, 1, static_cast<CInfSurfVN_Vrnl3d::InfSymb>(kSolveJobMy));
+    const InfSurf_Vrnl3d* sag = surfaces.Get_InfSurf(3, 1, static_cast<CInfSurfVN_Vrnl3d::InfSymb>(6 + 2));
+    ASSERT_TRUE(lineMy && sag);
+    EXPECT_DOUBLE_EQ(lineMy->m_vecValue[5].m_dX, 15.0);
+    EXPECT_EQ(lineMy->m_vecValue[5].m_nElementID, 3u);
+    EXPECT_NEAR(lineMy->m_vecValue[5].m_dValue, 7.5, 1e-9);
+    EXPECT_NEAR(sag->m_vecValue[5].m_dValue, -27000.0 / (48.0 * 3.45e10 * 2.0 / 3.0), 1e-12);
 
     // The loads behind element 3's right-end maximum My: 320 kN at 15 m and
     // 10.5 kN/m over the whole span, on the one line; and behind its

@@ -7,6 +7,8 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/forces/ForcePair.h"
 
 namespace lane_live_load_test {
 
@@ -108,6 +110,72 @@ TEST(LaneLiveLoad, LanesAndGrades) {
     VnData::LiveLoadResult result;
     ASSERT_TRUE(solver::SolveLaneLiveLoad(Girder(1), second, result));
     EXPECT_NEAR(At(result, false, true, kLaneLiveLoadTestMy, 3).m_dValue[kLaneLiveLoadTestMy], 2685.9375e3, 1e-3);
+}
+
+// The shear at one end of a record; 0 without the record.
+double ConcurrentShear(const VnData::LiveLoadResult& result, int origin, bool maximum, int component, int target,
+                       bool left) {
+    VnData::ForcePair pair;
+    if (!result.GetConcurrencyEndForce(static_cast<unsigned>(origin), component, maximum,
+                                       static_cast<unsigned>(target), pair))
+        return 0.0;
+    return (left ? pair.first : pair.second)[kLaneLiveLoadTestQz];
+}
+
+// Elements 3 and 4 meet at mid-span as at a support. Unit load at element
+// 3's right end: the section right of it carries -R_B = -0.5; at element
+// 4's left end: the section left of it carries R_A = +0.5.
+TEST(LaneLiveLoad, ConcurrentShearsFollowTheExtremeAndItsLanes) {
+    struct Case {
+        const char* what;
+        std::vector<double> offsets;
+        double lanes;  // lanes × their factor
+    };
+    const Case cases[] = {{"one lane, factor 1.2", {}, 1.2}, {"two lanes, factor 1.0", {1.875, 5.625}, 2.0}};
+    for (const Case& c : cases) {
+        LaneLiveLoad load = Load("公路-I级");
+        load.offsets = c.offsets;
+        load.concurrentShears = {{3, false, 4, true}, {4, true, 3, false}, {3, false, 3, true}};
+        VnData::LiveLoadResult result;
+        ASSERT_TRUE(solver::SolveLaneLiveLoad(Girder(1), load, result)) << c.what;
+        // My at mid-span: Pk 320 kN on element 3's end, the uniform load
+        // over the span (no shear at mid-span).
+        EXPECT_NEAR(ConcurrentShear(result, 3, true, kLaneLiveLoadTestMy, 4, true), -c.lanes * 160e3, 1e-3) << c.what;
+        // Qz max of element 4's left end: 1.2 × 320 × 0.5 + 10.5 × 15 × 0.5 / 2
+        // from 15 m to 30 m, seen from element 3's right end alike.
+        EXPECT_NEAR(ConcurrentShear(result, 4, true, kLaneLiveLoadTestQz, 3, false), c.lanes * 231.375e3, 1e-3)
+            << c.what;
+        // The minimum of My is no load at all.
+        EXPECT_NEAR(ConcurrentShear(result, 3, false, kLaneLiveLoadTestMy, 4, true), 0.0, 1e-6) << c.what;
+        // An end is not its own concurrent shear.
+        VnData::ForcePair none;
+        EXPECT_FALSE(result.GetConcurrencyEndForce(3, kLaneLiveLoadTestMy, true, 3, none)) << c.what;
+    }
+}
+
+// The 0 m support at its largest Fz: 1.2 × 320 kN over it and 10.5 kN/m
+// over the span, of which the 30 m support takes 157.5 kN.
+TEST(LaneLiveLoad, ConcurrentReactionsOfAGroup) {
+    LaneLiveLoad load = Load("公路-I级");
+    load.offsets = {1.875, 5.625};
+    load.reactionGroups = {{1, 7}, {1, 99}};
+    VnData::LiveLoadResult result;
+    ASSERT_TRUE(solver::SolveLaneLiveLoad(Girder(1), load, result));
+    const VnData::ConcurrencySupportForce& forces = result.m_ConcurrencySupportForce;
+    VnData::Force force;
+    ASSERT_TRUE(forces.GetForce(1, kLaneLiveLoadTestFz, true, 1, force));
+    EXPECT_NEAR(force[kLaneLiveLoadTestFz], 2.0 * 541.5e3, 1e-3);
+    ASSERT_TRUE(forces.GetForce(1, kLaneLiveLoadTestFz, true, 7, force));
+    EXPECT_NEAR(force[kLaneLiveLoadTestFz], 2.0 * 157.5e3, 1e-3);
+    // Seen from the 30 m support: the mirror.
+    ASSERT_TRUE(forces.GetForce(7, kLaneLiveLoadTestFz, true, 1, force));
+    EXPECT_NEAR(force[kLaneLiveLoadTestFz], 2.0 * 157.5e3, 1e-3);
+    // No load pulls a support up: its minimum carries nothing.
+    ASSERT_TRUE(forces.GetForce(1, kLaneLiveLoadTestFz, false, 7, force));
+    EXPECT_NEAR(force[kLaneLiveLoadTestFz], 0.0, 1e-6);
+    // A node that is no support is in no group.
+    EXPECT_FALSE(forces.GetForce(1, kLaneLiveLoadTestFz, true, 99, force));
+    EXPECT_EQ(forces.m_mapGroup.count(99), 0u);
 }
 
 TEST(LaneLiveLoad, LongestSupportedSpan) {

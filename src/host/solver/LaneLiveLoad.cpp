@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <set>
+#include <tuple>
 
 #include "host/solver/InfluenceLines.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/results/forces/Force.h"
 
 namespace solver {
 
@@ -35,11 +38,9 @@ public:
     // the loads that stood on the lane, when asked for.
     VnData::DPair Extreme(const std::vector<std::vector<double>>& six, int governing, bool maximum, bool shearLike,
                           VnData::ActedLoad* acted = nullptr) const {
-        const double concentrated = m_values.concentrated * (shearLike ? m_values.shearFactor : 1.0);
-        const LanePlacement placement = PlaceLaneLoad(m_distances, m_factors, six[static_cast<size_t>(governing)],
-                                                      maximum ? 1 : -1, m_values.uniform, concentrated);
+        const LanePlacement placement = Place(six[static_cast<size_t>(governing)], maximum, shearLike);
         VnData::DPair pair;
-        for (size_t k = 0; k < 6; ++k) pair.m_dValue[k] = m_values.longitudinal * placement.Effect(six[k]);
+        for (size_t k = 0; k < 6; ++k) pair.m_dValue[k] = Value(placement, six[k]);
         if (acted) {
             acted->m_dResult = pair.m_dValue[governing];
             acted->m_dReductionFactor = 1.0;
@@ -49,6 +50,17 @@ public:
                 acted->m_vecDistributedLoad.push_back({part.from, part.to, part.load});
         }
         return pair;
+    }
+
+    // The lane load placed for the extreme of the line.
+    LanePlacement Place(const std::vector<double>& line, bool maximum, bool shearLike) const {
+        const double concentrated = m_values.concentrated * (shearLike ? m_values.shearFactor : 1.0);
+        return PlaceLaneLoad(m_distances, m_factors, line, maximum ? 1 : -1, m_values.uniform, concentrated);
+    }
+
+    // A line's effect under the placement, reduced for the span.
+    double Value(const LanePlacement& placement, const std::vector<double>& line) const {
+        return m_values.longitudinal * placement.Effect(line);
     }
 
 private:
@@ -188,6 +200,111 @@ void LaneLiveLoadReductions(const VnData::LiveLoadResult& result, LaneLiveLoadLi
     }
 }
 
+// The lane-by-lane values of the shears and reactions concurrent with an
+// extreme, beside the extreme's own lane values that choose the lanes kept.
+class LaneLiveLoadConcurrency {
+public:
+    LaneLiveLoadConcurrency(const LaneLiveLoad& load, const LaneLiveLoadIndex& index) : m_load(load), m_index(index) {
+        for (const std::vector<int>& group : load.reactionGroups) {
+            for (int governing : group) {
+                if (index.supports.count(governing) == 0) continue;
+                for (int node : group) {
+                    if (index.supports.count(node) != 0) m_groups[governing].insert(node);
+                }
+            }
+        }
+    }
+
+    void AddLane(const LaneLiveLoadLane& lane) {
+        for (size_t i = 0; i < m_load.concurrentShears.size(); ++i) AddShear(lane, i);
+        for (const auto& [governing, nodes] : m_groups) AddReactions(lane, governing, nodes);
+    }
+
+    void Write(const std::map<int, double>& factors, VnData::LiveLoadResult& result) const {
+        for (const auto& [key, shear] : m_shears) {
+            const auto& [at, maximum, component] = key;
+            const LaneLiveLoad::ConcurrentShear& ends = m_load.concurrentShears[at];
+            VnData::Force force;
+            force[LaneLiveLoadQz] = VnData::DPair::ChooseLanes(factors, shear.governing).Apply(shear.target);
+            result.AddEleConcurrencyShear(ends.origin, maximum, component, ends.target, ends.targetLeft, force);
+        }
+        for (const auto& [key, reaction] : m_reactions) {
+            const auto& [governing, maximum, component] = key;
+            const VnData::DPair::LaneChoice choice = VnData::DPair::ChooseLanes(factors, reaction.governing);
+            for (const auto& [node, lines] : reaction.nodes) {
+                VnData::Force force;
+                for (int k = 0; k < 6; ++k) force[k] = choice.Apply(lines[static_cast<size_t>(k)]);
+                result.m_ConcurrencySupportForce.SetResult(governing, maximum, component, node, force);
+            }
+        }
+    }
+
+private:
+    struct Shear {
+        std::vector<double> governing;
+        std::vector<double> target;
+    };
+    struct Reaction {
+        std::vector<double> governing;
+        std::map<int, std::array<std::vector<double>, 6>> nodes;
+    };
+
+    std::vector<double> EndLine(const LaneLiveLoadLane& lane, size_t at, bool left, int k) const {
+        return lane.Line([at, left, k](const LoadCaseResult& r) {
+            return (left ? r.elements[at].left : r.elements[at].right).force[k];
+        });
+    }
+
+    std::vector<std::vector<double>> ReactionLines(const LaneLiveLoadLane& lane, int node) const {
+        const size_t at = m_index.supports.at(node);
+        std::vector<std::vector<double>> lines;
+        for (int k = 0; k < 6; ++k)
+            lines.push_back(lane.Line([at, k](const LoadCaseResult& r) { return r.supports[at].force[k]; }));
+        return lines;
+    }
+
+    void AddShear(const LaneLiveLoadLane& lane, size_t i) {
+        const LaneLiveLoad::ConcurrentShear& ends = m_load.concurrentShears[i];
+        const auto origin = m_index.elements.find(ends.origin);
+        const auto target = m_index.elements.find(ends.target);
+        if (origin == m_index.elements.end() || target == m_index.elements.end() || ends.origin == ends.target) return;
+        const std::vector<double> shear = EndLine(lane, target->second, ends.targetLeft, LaneLiveLoadQz);
+        for (int c = 0; c < 6; ++c) {
+            const std::vector<double> line = EndLine(lane, origin->second, ends.originLeft, c);
+            for (const bool maximum : {true, false}) {
+                const LanePlacement placement =
+                    lane.Place(line, maximum, c == LaneLiveLoadQy || c == LaneLiveLoadQz);
+                Shear& values = m_shears[{i, maximum, c}];
+                values.governing.push_back(lane.Value(placement, line));
+                values.target.push_back(lane.Value(placement, shear));
+            }
+        }
+    }
+
+    void AddReactions(const LaneLiveLoadLane& lane, int governing, const std::set<int>& nodes) {
+        const std::vector<std::vector<double>> own = ReactionLines(lane, governing);
+        std::map<int, std::vector<std::vector<double>>> others;
+        for (int node : nodes) others[node] = ReactionLines(lane, node);
+        for (int c = 0; c < 6; ++c) {
+            for (const bool maximum : {true, false}) {
+                const std::vector<double>& line = own[static_cast<size_t>(c)];
+                const LanePlacement placement = lane.Place(line, maximum, c == LaneLiveLoadFz);
+                Reaction& values = m_reactions[{governing, maximum, c}];
+                values.governing.push_back(lane.Value(placement, line));
+                for (const auto& [node, lines] : others) {
+                    for (size_t k = 0; k < 6; ++k) values.nodes[node][k].push_back(lane.Value(placement, lines[k]));
+                }
+            }
+        }
+    }
+
+    const LaneLiveLoad& m_load;
+    const LaneLiveLoadIndex& m_index;
+    std::map<int, std::set<int>> m_groups;
+    std::map<std::tuple<size_t, bool, int>, Shear> m_shears;
+    std::map<std::tuple<int, bool, int>, Reaction> m_reactions;
+};
+
 }  // namespace
 
 bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData::LiveLoadResult& result,
@@ -213,9 +330,11 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
     for (size_t i = 0; i < first.supports.size(); ++i) index.supports.emplace(first.supports[i].node, i);
 
     result = VnData::LiveLoadResult();
+    LaneLiveLoadConcurrency concurrency(load, index);
     for (size_t i = 0; i < lanes.size(); ++i) {
         const LaneLiveLoadLane lane(lanes[i], distances, factors, load.values);
         const LaneLiveLoadArrangements arrangements{lines, static_cast<int>(i) + 1};
+        concurrency.AddLane(lane);
         if (i == 0) {
             LaneLiveLoadFill(load, index, lane, arrangements, result);
             result.InitCount();
@@ -230,6 +349,7 @@ bool SolveLaneLiveLoad(const FrameModel& frame, const LaneLiveLoad& load, VnData
         result.Discount(load.laneFactors);
         LaneLiveLoadNodePairs(result, [&](VnData::DPair& pair, int k) { pair.Discount(load.laneFactors, k); });
     }
+    concurrency.Write(byFactors ? std::map<int, double>{} : load.laneFactors, result);
     result.ClearCount();
     LaneLiveLoadNodePairs(result, [](VnData::DPair& pair, int) { pair.ClearCount(); });
     if (lines) {

@@ -37,6 +37,18 @@ struct LaneLiveLoad {
     // and the support nodes whose reactions are kept.
     std::vector<int> elements;
     std::vector<int> supportNodes;
+    // Element ends that meet at a support: the target end's shear is kept
+    // while the origin end is at each of its extremes.
+    struct ConcurrentShear {
+        int origin = 0;
+        bool originLeft = true;
+        int target = 0;
+        bool targetLeft = true;
+    };
+    std::vector<ConcurrentShear> concurrentShears;
+    // Groups of support nodes: while a node's reaction is at an extreme,
+    // the reactions of every node of its group are kept.
+    std::vector<std::vector<int>> reactionGroups;
 };
 
 // The result of the live load: per element of the load, both ends' extremes
@@ -45,6 +57,8 @@ struct LaneLiveLoad {
 // reactions, under the lowest-id element of the load that ends there. The
 // concentrated load is raised by the code's factor for Qy, Qz and the
 // vertical reaction, and everything is reduced by the longitudinal factor.
+// The concurrent shears and reactions are added and reduced with the lanes
+// and the factor that reduce the extreme they go with.
 // False when the frame cannot be solved or a deck element is not in it.
 // The lines it was loaded on are kept when asked for.
 // With them, the loads that stood on each lane (line id = lane from 1) at

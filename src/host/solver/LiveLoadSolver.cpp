@@ -13,15 +13,19 @@
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/CVNF_Support.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
 #include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
 #include "platform/arcs/QVChainDistance.h"
+#include "platform/common/FileTools.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/owndata/CInfSurfVN_Vrnl3d.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
+#include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/results/effects/Infp_ElementValue.h"
 #include "resulthub/results/file/CVnDataIndex.h"
@@ -64,6 +68,10 @@ public:
     bool Setup(const CVND_ZXMovingLoad& load, const CVND_ZXfbLive& pattern, const CGuiFanP0& code,
                LaneLiveLoad& lane) const;
     std::vector<int> SupportNodes() const;
+    // The element ends that meet at each support of the moment reduction,
+    // and the stage's groups of concurrent reactions by their supports'
+    // nodes.
+    void Concurrency(const CVnMomentAdjust& adjust, const CVND_OperStage& stage, LaneLiveLoad& lane) const;
 
 private:
     const CVNM_SynModel& m_model;
@@ -115,6 +123,27 @@ std::vector<int> LiveLoadSolverRun::SupportNodes() const {
         if (spring.other == 0) nodes.insert(spring.node);
     }
     return {nodes.begin(), nodes.end()};
+}
+
+void LiveLoadSolverRun::Concurrency(const CVnMomentAdjust& adjust, const CVND_OperStage& stage,
+                                    LaneLiveLoad& lane) const {
+    for (const CVnMomentAdjustInfo& support : adjust.m_vecInfo) {
+        const int a = static_cast<int>(support.m_nElementA), b = static_cast<int>(support.m_nElementB);
+        const bool aLeft = support.m_bStartOfA != 0, bLeft = support.m_bStartOfB != 0;
+        lane.concurrentShears.push_back({a, aLeft, b, bLeft});
+        lane.concurrentShears.push_back({b, bLeft, a, aLeft});
+    }
+    std::map<unsigned, CVNF_Support*> supports;
+    m_operation.GetMapSupport(supports);
+    for (const CVND_ConcurrentReaction& group : stage.m_vecConcurrentReaction) {
+        std::vector<int> nodes;
+        for (unsigned id : group.m_vecSupportID) {
+            const auto support = supports.find(id);
+            if (support != supports.end() && support->second)
+                nodes.push_back(static_cast<int>(support->second->m_nFemNodeID));
+        }
+        if (!nodes.empty()) lane.reactionGroups.push_back(nodes);
+    }
 }
 
 bool LiveLoadSolverRun::Setup(const CVND_ZXMovingLoad& load, const CVND_ZXfbLive& pattern, const CGuiFanP0& code,
@@ -187,6 +216,8 @@ bool LiveLoadSolverWrite(SolverResultWriter& writer, const CString& name, const 
 constexpr int LiveLoadSolverForceLines = 0;
 constexpr int LiveLoadSolverDisplacementLines = 1;
 constexpr int LiveLoadSolverReactionLines = 2;
+constexpr int LiveLoadSolverDisplacementSymbols = 6;
+constexpr int LiveLoadSolverReactionSymbols = 12;
 
 // The influence values of one section: per lane and position, the distance
 // along the deck, the lane's offset, the value, and the node and element
@@ -201,18 +232,12 @@ public:
     }
 
     void Fill(VnData::Infp_SectValue& section, const std::function<double(const LoadCaseResult&, int)>& pick) const {
-        for (const InfluenceLane& lane : m_lines.lanes) {
-            for (size_t p = 0; p < lane.positions.size() && p < m_lines.points.size(); ++p) {
-                const DeckLoadPoint& point = m_lines.points[p];
-                const FrameElement* element = m_elements.at(point.element);
-                const unsigned node = static_cast<unsigned>(point.rightEnd ? element->rightNode : element->leftNode);
-                for (int k = 0; k < VnData::Infp_SectValue::kComponentCount; ++k) {
-                    section.m_vecValue[static_cast<size_t>(k)].push_back(
-                        {point.distance, lane.offset, pick(lane.positions[p], k), node,
-                         static_cast<unsigned>(point.element)});
-                }
+        ForEachValue([&](const DeckLoadPoint& point, const InfluenceLane& lane, const LoadCaseResult& r, unsigned node) {
+            for (int k = 0; k < VnData::Infp_SectValue::kComponentCount; ++k) {
+                section.m_vecValue[static_cast<size_t>(k)].push_back(
+                    {point.distance, lane.offset, pick(r, k), node, static_cast<unsigned>(point.element)});
             }
-        }
+        });
     }
 
     bool WriteElements(SolverResultWriter& writer, const CString& name, const std::vector<int>& elements) const {
@@ -237,14 +262,9 @@ public:
 
     // A support's reactions, under no simulated element.
     bool WriteSupports(SolverResultWriter& writer, const CString& name, const std::vector<int>& nodes) const {
-        if (m_lines.lanes.empty() || m_lines.lanes.front().positions.empty()) return true;
-        const LoadCaseResult& first = m_lines.lanes.front().positions.front();
         for (int node : nodes) {
-            size_t at = first.supports.size();
-            for (size_t i = 0; i < first.supports.size() && at == first.supports.size(); ++i) {
-                if (first.supports[i].node == node) at = i;
-            }
-            if (at == first.supports.size()) continue;
+            const size_t at = SupportAt(node);
+            if (at == NoSupport()) continue;
             VnData::Infp_ElementValue block;
             Fill(block.m_leftSection, [at](const LoadCaseResult& r, int k) { return r.supports[at].force[k]; });
             CVnDataIndex path;
@@ -255,7 +275,77 @@ public:
         return true;
     }
 
+    // The same values as the group's surfaces: per element end (0 left, 1
+    // right) the forces under codes 0 to 5 and the displacements under 6 to
+    // 11, per support node (no simulated element) the reactions under 12
+    // to 17.
+    std::vector<InfSurf_Vrnl3d> Surfaces(const std::vector<int>& elements, const std::vector<int>& nodes) const {
+        std::vector<InfSurf_Vrnl3d> surfaces;
+        const auto add = [&](int first, int second, int symbol, const std::function<double(const LoadCaseResult&)>& pick) {
+            InfSurf_Vrnl3d surface;
+            surface.m_nFirstID = first;
+            surface.m_nSecondID = second;
+            surface.m_nSymbol = symbol;
+            ForEachValue([&](const DeckLoadPoint& point, const InfluenceLane& lane, const LoadCaseResult& r, unsigned node) {
+                surface.m_vecValue.push_back(
+                    {point.distance, lane.offset, pick(r), node, static_cast<unsigned>(point.element)});
+            });
+            surfaces.push_back(std::move(surface));
+        };
+        for (int id : elements) {
+            const size_t at = m_order.at(id);
+            for (const int side : {0, 1}) {
+                const auto end = [at, side](const LoadCaseResult& r) -> const ElementEnd& {
+                    return side == 0 ? r.elements[at].left : r.elements[at].right;
+                };
+                for (int k = 0; k < VnData::Infp_SectValue::kComponentCount; ++k) {
+                    add(id, side, k, [&](const LoadCaseResult& r) { return end(r).force[k]; });
+                    add(id, side, LiveLoadSolverDisplacementSymbols + k,
+                        [&](const LoadCaseResult& r) { return end(r).displacement[k]; });
+                }
+            }
+        }
+        for (int node : nodes) {
+            const size_t at = SupportAt(node);
+            if (at == NoSupport()) continue;
+            for (int k = 0; k < VnData::Infp_SectValue::kComponentCount; ++k)
+                add(0, node, LiveLoadSolverReactionSymbols + k,
+                    [at, k](const LoadCaseResult& r) { return r.supports[at].force[k]; });
+        }
+        return surfaces;
+    }
+
 private:
+    // Every lane's every position, with the node the unit load stands on.
+    void ForEachValue(const std::function<void(const DeckLoadPoint&, const InfluenceLane&, const LoadCaseResult&,
+                                               unsigned)>& visit) const {
+        for (const InfluenceLane& lane : m_lines.lanes) {
+            for (size_t p = 0; p < lane.positions.size() && p < m_lines.points.size(); ++p) {
+                const DeckLoadPoint& point = m_lines.points[p];
+                const FrameElement* element = m_elements.at(point.element);
+                visit(point, lane, lane.positions[p],
+                      static_cast<unsigned>(point.rightEnd ? element->rightNode : element->leftNode));
+            }
+        }
+    }
+
+    size_t NoSupport() const {
+        return m_lines.lanes.empty() || m_lines.lanes.front().positions.empty()
+                   ? 0
+                   : m_lines.lanes.front().positions.front().supports.size();
+    }
+
+    // The support's place in a position's results; NoSupport() without it.
+    size_t SupportAt(int node) const {
+        const size_t none = NoSupport();
+        if (none == 0) return none;
+        const LoadCaseResult& first = m_lines.lanes.front().positions.front();
+        for (size_t i = 0; i < none; ++i) {
+            if (first.supports[i].node == node) return i;
+        }
+        return none;
+    }
+
     const LaneLiveLoadLines& m_lines;
     std::map<int, const FrameElement*> m_elements;
     std::map<int, size_t> m_order;
@@ -277,6 +367,17 @@ bool LiveLoadSolverWriteArrangements(SolverResultWriter& writer, const CString& 
     return true;
 }
 
+// The group's influence surfaces, in the model's "out" folder under the
+// key that the post-processor looks them up by.
+bool LiveLoadSolverWriteSurfaces(const CVNM_SynModel& model, const CVND_OperStage& stage, const CString& name,
+                                 const std::vector<InfSurf_Vrnl3d>& surfaces) {
+    std::vector<CString> groups;
+    stage.GetLiveLoadGroup(groups);
+    const CString folder = model.GetModelFullFolder() + "\\out";
+    file_tools::create_directory_nested(folder);
+    return CInfSurfVN_Vrnl3d::WriteFile(folder, CMechanicsResult::InfluenceSurfaceKey(groups, name), surfaces);
+}
+
 // The patterns that cannot be computed here, once per pattern.
 void LiveLoadSolverReportOthers(const CVND_OperStage& stage) {
     for (const CVND_HXMovingLoad& load : stage.m_vecHxLiveLoad) {
@@ -284,6 +385,12 @@ void LiveLoadSolverReportOthers(const CVND_OperStage& stage) {
         for (const CVND_HXfbLive& pattern : load.m_vecHxfbLive) {
             if (seen.insert(pattern.m_strLiveName).second) LiveLoadSolverNotComputed(load.m_strName, pattern.m_strLiveName);
         }
+    }
+    // An elastic link's concurrent force is its axial force, which the lane
+    // loading does not give yet.
+    for (const CVND_ConcurrentReaction& group : stage.m_vecConcurrentReaction) {
+        if (!group.m_vecElasticLinkID.empty())
+            vn_print_info(hostlink::kMessageWarning, "同时反力组\"%s\"的弹性连接未计算", group.m_strName.GetString());
     }
     for (const CVND_InfluenceSurface& surface : stage.m_vecInfluenceSurface) {
         for (const CString* pattern : {&surface.m_strText1, &surface.m_strText2}) {
@@ -327,6 +434,7 @@ bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, con
                 if (!seen.insert(pattern.m_strLiveName).second) continue;
                 LaneLiveLoad lane;
                 if (!run.Setup(*loads[n], pattern, *code, lane)) continue;
+                run.Concurrency(adjust, stage, lane);
                 VnData::LiveLoadResult result;
                 LaneLiveLoadLines lines;
                 if (!SolveLaneLiveLoad(frame, lane, result, &lines)) return false;
@@ -335,7 +443,9 @@ bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, con
                 if (!linesWritten) {
                     const LiveLoadSolverLines written(frame, lines);
                     if (!written.WriteElements(writer, name, lane.elements) ||
-                        !written.WriteSupports(writer, name, lane.supportNodes))
+                        !written.WriteSupports(writer, name, lane.supportNodes) ||
+                        !LiveLoadSolverWriteSurfaces(model, stage, name,
+                                                     written.Surfaces(lane.elements, lane.supportNodes)))
                         return false;
                     linesWritten = true;
                 }

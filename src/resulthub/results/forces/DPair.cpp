@@ -85,46 +85,46 @@ void DPair::SetAll(const std::array<double, 6>& values) {
     std::copy(values.begin(), values.end(), m_dValue);
 }
 
+double DPair::LaneChoice::Apply(const std::vector<double>& contributions) const {
+    if (lanes.empty()) return factor * Sum(contributions);
+    double sum = 0.0;
+    for (std::size_t lane : lanes) sum += At(contributions, lane);
+    return factor * sum;
+}
+
+DPair::LaneChoice DPair::ChooseLanes(const std::map<int, double>& factors, const std::vector<double>& governing) {
+    const int counted = static_cast<int>(std::count_if(governing.begin(), governing.end(), [](double value) {
+        return !VnMath::IsNearZero(value, kCountTolerance);
+    }));
+    LaneChoice all{FactorOf(factors, counted), {}};
+    if (governing.size() < 3) return all;
+
+    // The two largest and the two smallest contributions, equal values in
+    // list order, each remembered by its position.
+    std::vector<std::size_t> order(governing.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return governing[a] < governing[b]; });
+    const double twoFactor = FactorOf(factors, 2);
+    const std::size_t last = order.size() - 1;
+    const double high = twoFactor * (governing[order[last]] + governing[order[last - 1]]);
+    const double low = twoFactor * (governing[order[0]] + governing[order[1]]);
+    const bool pickHigh = std::fabs(low) < std::fabs(high);
+    const double pick = pickHigh ? high : low;
+    if (std::fabs(pick) <= std::fabs(all.factor * Sum(governing))) return all;
+    if (pickHigh) return {twoFactor, {order[last], order[last - 1]}};
+    return {twoFactor, {order[0], order[1]}};
+}
+
 void DPair::Discount(const std::map<int, double>& factors, int governing) {
     if (!m_pCount || governing < 0 || governing >= 6) {
         return;
     }
     const CountLists& lists = *m_pCount;
-    const std::vector<double>& governingList = lists[governing];
-    const int counted = static_cast<int>(std::count_if(governingList.begin(), governingList.end(), [](double value) {
-        return !VnMath::IsNearZero(value, kCountTolerance);
-    }));
-    const double factor = FactorOf(factors, counted);
-    const double all = factor * Sum(governingList);
-
-    std::array<double, 6> summed;
-    for (int j = 0; j < 6; ++j) summed[j] = factor * Sum(lists[j]);
-    if (governingList.size() < 3) {
-        SetAll(summed);
-        return;
-    }
-
-    // The two largest and the two smallest contributions, equal values in
-    // list order, each remembered by its position.
-    std::vector<std::size_t> order(governingList.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return governingList[a] < governingList[b]; });
-    const double twoFactor = FactorOf(factors, 2);
-    const std::size_t last = order.size() - 1;
-    const double high = twoFactor * (governingList[order[last]] + governingList[order[last - 1]]);
-    const double low = twoFactor * (governingList[order[0]] + governingList[order[1]]);
-    const bool pickHigh = std::fabs(low) < std::fabs(high);
-    const double pick = pickHigh ? high : low;
-    if (std::fabs(pick) <= std::fabs(all)) {
-        SetAll(summed);
-        return;
-    }
-    const std::size_t first = pickHigh ? order[last] : order[0];
-    const std::size_t second = pickHigh ? order[last - 1] : order[1];
-    std::array<double, 6> paired;
-    for (int j = 0; j < 6; ++j) paired[j] = twoFactor * (At(lists[j], first) + At(lists[j], second));
-    SetAll(paired);
+    const LaneChoice choice = ChooseLanes(factors, lists[governing]);
+    std::array<double, 6> values;
+    for (int j = 0; j < 6; ++j) values[j] = choice.Apply(lists[j]);
+    SetAll(values);
 }
 
 bool DPair::IsNearZero(double tolerance) const {

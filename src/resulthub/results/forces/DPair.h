@@ -4,6 +4,7 @@
 // of the load that produced it and, while counting is on, the successive
 // contributions summed into each component.
 #include <array>
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <vector>
@@ -46,6 +47,19 @@ public:
     // lists or for a component outside 0 to 5. The lists and the load number
     // stay as they were.
     void Discount(const std::map<int, double>& factors, int governing);
+
+    // The lanes that a discount keeps, by their places in the contribution
+    // list (all of them when empty), and the factor on their sum.
+    struct LaneChoice {
+        double factor = 1.0;
+        std::vector<std::size_t> lanes;
+        // The kept contributions of a list in the same lane order, summed
+        // and reduced; a lane beyond the list counts as 0.
+        double Apply(const std::vector<double>& contributions) const;
+    };
+    // The choice that Discount makes from the governing component's
+    // contributions, so that effects concurrent with the extreme follow it.
+    static LaneChoice ChooseLanes(const std::map<int, double>& factors, const std::vector<double>& governing);
 
     // True when all six values are near zero within the tolerance.
     bool IsNearZero(double tolerance) const;

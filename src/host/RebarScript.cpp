@@ -287,6 +287,8 @@ bool RebarScriptRun::RunLine(const std::vector<CString>& words) {
         if (verb == "pick") {
             session.Select(entity);
         } else if (verb == "dblclick") {
+            // In-place dialogs open next to the press.
+            m_view.OnLButtonDown(0, point);
             if (!entity->OnEntityDblClkAt(point)) PrintLine("  图元不响应双击");
         } else {
             auto* dimension = dynamic_cast<SV2::QVDimAlign*>(entity);

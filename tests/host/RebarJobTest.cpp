@@ -193,6 +193,14 @@ TEST(RebarJob, LoadsTheEntrysReinforcementListsAndDrawsItAndKeepsItThroughASave)
     EXPECT_TRUE(std::any_of(shown.texts.begin(), shown.texts.end(), [&](const auto& text) {
         return text.first == barLayer && text.second.text == "ZJ0";
     }));
+
+    // A double click on the row's start edge opens the in-place input of
+    // the first distance; the answer moves the row's stirrups by 50.
+    WriteBytes(folder.path() / "edge.txt", Utf8(u8"view 钢筋\ndblclick 150,-1500\ndialog 9732=150 ok\n"));
+    const HostRun edge = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "edge.txt"});
+    ASSERT_EQ(edge.status, kDone) << edge.err;
+    EXPECT_THAT(edge.out, HasSubstr(Utf8(u8"点 (250, -1500) (350, -1500) (450, -1500) (550, -1500) (650, -1500)\n"
+                                         u8"    值 150,100,100,100,100\n")));
 }
 
 // A script runs between data in and the listing: commands start in the

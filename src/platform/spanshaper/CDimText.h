@@ -7,6 +7,10 @@
 #include "platform/numerics/CDblPoint.h"
 #include "platform/numerics/CDblRect.h"
 
+namespace osg {
+class Matrixd;
+}
+
 namespace SV2 {
 
 class CDimText {
@@ -19,6 +23,13 @@ public:
     void SetHeight(double height) { m_dHeight = height; }
     double GetHeight() const { return m_dHeight; }
     void SetFontFile(const CString& fontFile) { m_strFontFile = fontFile; }
+    // The font for single-byte characters and the one for double-byte
+    // characters.
+    void SetFontFile(const CString& fontFile, const CString& bigFontFile) {
+        m_strFontFile = fontFile;
+        m_strBigFontFile = bigFontFile;
+    }
+    const CString& GetBigFontFile() const { return m_strBigFontFile; }
     void SetColor(int color) { m_nColor = color; }
     int GetColor() const { return m_nColor; }
     void SetPosition(const CDblPoint& position) { m_position = position; }
@@ -31,12 +42,27 @@ public:
 
     double GetWidth() const;
     CDblRect GetBoundingBox() const;
+    // The extent of the text as turned: the box of its four turned corners.
+    CDblRect GetExtentBox() const;
     // Whether the point lies in the box grown by the tolerance.
     bool NearBy(const CDblPoint& point, double tolerance) const;
+    // A window (crossing false) takes the text when its turned box lies
+    // wholly inside the rectangle, a crossing when the two overlap; an
+    // empty text is never taken.
+    bool IsIntersect(const CDblRect& rect, bool crossing) const;
+    // Moves the insertion point by the transform and adds the turn of its
+    // x axis to the text's own turn.
+    void TransForm(const osg::Matrixd& matrix);
+    // The active state the view draws a text in while its entity is
+    // being edited.
+    void SetActive(bool active) { m_bActive = active; }
+    bool IsActive() const { return m_bActive; }
 
 private:
     CString m_strText;
     CString m_strFontFile;
+    CString m_strBigFontFile;
+    bool m_bActive = false;
     double m_dHeight = 0.0;
     double m_dRotation = 0.0;
     int m_nColor = 7;

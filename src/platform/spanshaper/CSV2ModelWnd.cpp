@@ -1,5 +1,12 @@
 #include "platform/spanshaper/CSV2ModelWnd.h"
 
+namespace {
+
+// The window message of a left-button press.
+constexpr UINT ModelWndLButtonDownMessage = 0x0201;
+
+}  // namespace
+
 namespace SV2 {
 
 IMPLEMENT_DYNAMIC(CSV2ModelWnd, CSV2GLWnd)
@@ -7,10 +14,16 @@ IMPLEMENT_DYNAMIC(CSV2ModelWnd, CSV2GLWnd)
 int CSV2ModelWnd::m_nHoverDelayTime = 300;
 
 bool CSV2ModelWnd::HandleMessage(const MSG& message) {
+    if (message.message == ModelWndLButtonDownMessage) {
+        OnLButtonDown(static_cast<UINT>(message.wParam), MessagePoint(message));
+        return true;
+    }
     if (message.message != WM_MOUSEMOVE) return CSV2GLWnd::HandleMessage(message);
     OnMouseMove(static_cast<UINT>(message.wParam), MessagePoint(message));
     return true;
 }
+
+void CSV2ModelWnd::OnLButtonDown(UINT, const CDblPoint& point) { m_ptLButtonDown = point; }
 
 void CSV2ModelWnd::OnMouseMove(UINT, const CDblPoint& point) {
     m_ptCursor = point;

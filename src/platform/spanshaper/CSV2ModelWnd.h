@@ -15,15 +15,22 @@ public:
     CSV2ModelWnd() = default;
     ~CSV2ModelWnd() override = default;
 
-    // Mouse moves go to OnMouseMove.
+    // Mouse moves go to OnMouseMove, left-button presses to OnLButtonDown.
     bool HandleMessage(const MSG& message) override;
     // Keeps the cursor position (the message's low and high words).
     void OnMouseMove(UINT flags, const CDblPoint& point);
     const CDblPoint& GetCursorPosition() const { return m_ptCursor; }
     int GetMouseMoveCount() const { return m_nMouseMoves; }
+    // Keeps where the left button last went down: in-place dialogs open
+    // next to it. The headless window's client and screen coordinates are
+    // one.
+    void OnLButtonDown(UINT flags, const CDblPoint& point);
+    const CDblPoint& GetLButtonDownPoint() const { return m_ptLButtonDown; }
+    CDblPoint ClientToScreen(const CDblPoint& point) const { return point; }
 
 private:
     CDblPoint m_ptCursor;
+    CDblPoint m_ptLButtonDown;
     int m_nMouseMoves = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <osg/Matrixd>
+
 #include "platform/common/StringTools.h"
 #include "platform/spanshaper/COpenGLDrawer.h"
 
@@ -36,6 +38,7 @@ QVDimAlign::QVDimAlign(const QVDimAlign& other)
       m_strValueText(other.m_strValueText),
       m_nPrecision(other.m_nPrecision),
       m_bReadOnly(other.m_bReadOnly),
+      m_bActive(other.m_bActive),
       m_DimText(other.m_DimText) {}
 
 std::unique_ptr<CEntityBase> QVDimAlign::Clone() const { return std::make_unique<QVDimAlign>(*this); }
@@ -114,6 +117,38 @@ void QVDimAlign::Regen() {
     m_DimText.SetTransForm(m_bTextRotate ? m_dTextRotate : GetRotation());
 }
 
+void QVDimAlign::TransForm(const osg::Matrixd& matrix) {
+    const osg::Vec3d first = osg::Vec3d(m_ptFirst.x, m_ptFirst.y, 0.0) * matrix;
+    const osg::Vec3d second = osg::Vec3d(m_ptSecond.x, m_ptSecond.y, 0.0) * matrix;
+    SetPoints(CDblPoint(first.x(), first.y()), CDblPoint(second.x(), second.y()));
+}
+
+CVnBoundingBox2D DimTextBox(const CDimText& text) {
+    const CDblRect extent = text.GetExtentBox();
+    CVnBoundingBox2D box;
+    box.Merge(extent.left, extent.bottom);
+    box.Merge(extent.right, extent.top);
+    return box;
+}
+
+void QVDimAlign::SetActive(bool active) {
+    m_bActive = active;
+    m_DimText.SetActive(active);
+}
+
+int QVDimAlign::GetExtendHightLightObjects(std::vector<CHighlightObject>& objects) const {
+    objects.push_back({this, nullptr});
+    return 1;
+}
+
+CVnBoundingBox2D QVDimAlign::CalBoundingBox() const {
+    CVnBoundingBox2D box;
+    box.Merge(m_ptFirst);
+    box.Merge(m_ptSecond);
+    if (!m_DimText.GetText().IsEmpty()) box.Merge(DimTextBox(m_DimText));
+    return box;
+}
+
 void QVDimAlign::Draw(COpenGLDrawer& drawer) const {
     SV2Object::Draw(drawer);
     if (!m_DimText.GetText().IsEmpty())
@@ -122,7 +157,7 @@ void QVDimAlign::Draw(COpenGLDrawer& drawer) const {
 
 std::unique_ptr<CEntityBase> CDimBase::Clone() const { return std::make_unique<CDimBase>(*this); }
 
-void CDimBase::SetContextText(const CString& text, int) {
+void QVDimAlign::SetContextText(const CString& text, int) {
     m_strContextText = text;
     Regen();
 }

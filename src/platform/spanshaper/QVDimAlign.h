@@ -7,10 +7,13 @@
 // point). A dimension whose read-only mark is set refuses in-place edits;
 // otherwise a typed text goes to the dimension's reactor.
 #include <memory>
+#include <vector>
 
+#include "platform/shapes/CVnBoundingBox2D.h"
 #include "platform/spanshaper/CDimReactorBase.h"
 #include "platform/spanshaper/CDimText.h"
 #include "platform/spanshaper/CEntityBase.h"
+#include "platform/spanshaper/CHighlightObject.h"
 
 namespace SV2 {
 
@@ -61,6 +64,15 @@ public:
     CString GetDisplayText() const;
     CDimText& GetDimText() { return m_DimText; }
     const CDimText& GetDimText() const { return m_DimText; }
+    // The side of the line the text lies on (0 above, 1 below), whether an
+    // external text goes left, and the context text shown before the value.
+    void SetTextSide(int side) { m_nTextSide = side; }
+    int GetTextSide() const { return m_nTextSide; }
+    bool IsTextUpOrLeftSide() const { return m_nTextSide == 0; }
+    void SetExternalTextLeft(bool left) { m_bExternalTextLeft = left; }
+    bool IsExternalTextLeft() const { return m_bExternalTextLeft; }
+    void SetContextText(const CString& text, int flag);
+    const CString& GetContextText() const { return m_strContextText; }
 
     // The reactor that takes typed texts; the dimension owns it.
     void SetReactor(std::unique_ptr<CDimReactorBase> reactor);
@@ -87,6 +99,16 @@ public:
 
     // Near the dimension line or its text.
     bool NearBy(const CDblPoint& point, double tolerance) const override;
+    // Both points mapped by the transform, the line and text laid out again.
+    void TransForm(const osg::Matrixd& matrix) override;
+    // The active state the view draws an entity in while it is edited; the
+    // dimension's text takes it too.
+    virtual void SetActive(bool active);
+    bool IsActive() const { return m_bActive; }
+    // The pieces drawn highlighted: the dimension itself; 1.
+    virtual int GetExtendHightLightObjects(std::vector<CHighlightObject>& objects) const;
+    // The extent of the two points and of the text.
+    virtual CVnBoundingBox2D CalBoundingBox() const;
     // The dimension line as the entity's part, the text placed at its
     // middle on its side.
     void Regen() override;
@@ -109,24 +131,22 @@ private:
     CString m_strValueText;
     int m_nPrecision = 0;
     bool m_bReadOnly = false;
+    bool m_bActive = false;
     CDimText m_DimText;
     std::unique_ptr<CDimReactorBase> m_pReactor;
 };
 
 // The editor's dimension: its kind (the show-flag kinds "PropDim",
-// "DxdDim", "RefDim"), text side, external text and context text.
+// "DxdDim", "RefDim").
 class CDimBase : public QVDimAlign {
 public:
     std::unique_ptr<CEntityBase> Clone() const override;
 
-    void SetTextSide(int side) { m_nTextSide = side; }
-    int GetTextSide() const { return m_nTextSide; }
-    void SetExternalTextLeft(bool left) { m_bExternalTextLeft = left; }
-    bool IsExternalTextLeft() const { return m_bExternalTextLeft; }
     void SetDimType(const CString& kind) { m_strKind = kind; }
     const CString& GetDimType() const { return m_strKind; }
-    void SetContextText(const CString& text, int flag);
-    const CString& GetContextText() const { return m_strContextText; }
 };
+
+// The extent of a text as turned.
+CVnBoundingBox2D DimTextBox(const CDimText& text);
 
 }  // namespace SV2

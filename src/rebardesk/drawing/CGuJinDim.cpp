@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/common/StringTools.h"
+#include "platform/inputshell/CDrawSetting.h"
 #include "platform/inputshell/SVTool.h"
 #include "platform/spanshaper/COpenGLDrawer.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
@@ -18,9 +19,19 @@ constexpr int GuJinDimDrawOrder = -1;
 constexpr int GuJinDimEdgePrecision = 3;
 
 // An edge span shows the x distance from its first to its second point,
-// times the sign, with the document's distance decimals.
-void GuJinDimLayOutEdge(SV2::QVDimAlign& edge, double sign, int precision, bool visible) {
+// times the sign, with the document's distance decimals, in the
+// document's dimension style.
+void GuJinDimLayOutEdge(SV2::QVDimAlign& edge, const CP0DataBase* document, double sign, int precision,
+                        bool textUp, bool externalLeft, bool visible) {
     const double width = sign * (edge.GetSecondPoint().x - edge.GetFirstPoint().x);
+    SV2::CDimText& text = edge.GetDimText();
+    text.SetHeight(SVTool::GetDimTextHeight(document));
+    if (const CDrawSetting* settings = document ? document->GetDrawSetting() : nullptr) {
+        text.SetFontFile(settings->GetFontFile(), settings->GetBigFontFile());
+        text.SetColor(settings->GetTextColor());
+    }
+    edge.SetTextSide(textUp ? 0 : 1);
+    edge.SetExternalTextLeft(externalLeft);
     edge.SetText(string_tools::num_to_string(width, precision));
     edge.SetVisible(visible);
     edge.Regen();
@@ -40,29 +51,79 @@ void CGuJinDim::SetEdgeSpans(const CDblPoint& a, const CDblPoint& b, const CDblP
 }
 
 void CGuJinDim::Regen() {
-    RegenDimSpans(m_vecSpan);
+    const CGeneralSteelP0Data* document = GetSteelEntityDocument(*this);
+    // The base keeps its line as the dimension's own geometry for the hit
+    // tests; it is never drawn.
+    SV2::CDimBase::Regen();
+    const bool textUp = IsTextUpOrLeftSide();
+    for (DimSpan& span : m_vecSpan) LayoutDimSpan(span, document, textUp);
     if (m_bHasEdgeSpans) {
-        const CGeneralSteelP0Data* document = GetSteelEntityDocument(*this);
         const CDrawSetting* settings = document ? document->GetDrawSetting() : nullptr;
         const int precision = settings ? settings->GetDistancePrecision() : GuJinDimEdgePrecision;
         // The start edge carries the sign of the row's first distance: a row
         // laid out right to left measures from its rightmost piece back to
         // its start.
         const double sign = (m_nReversed != 0) != (m_nNotLeft != 0) ? -1.0 : 1.0;
-        GuJinDimLayOutEdge(m_StartEdge, sign, precision, true);
-        GuJinDimLayOutEdge(m_EndEdge, 1.0, precision, false);
+        GuJinDimLayOutEdge(m_StartEdge, document, sign, precision, textUp, false, true);
+        GuJinDimLayOutEdge(m_EndEdge, document, 1.0, precision, textUp, true, false);
     }
-    GetDimText().SetText(GetContextText());
+    if (!GetContextText().IsEmpty()) PlaceContextText();
+}
+
+void CGuJinDim::PlaceContextText() { PlaceDimContextText(*this, GetSteelEntityDocument(*this)); }
+
+void CGuJinDim::TransForm(const osg::Matrixd& matrix) {
+    SV2::CDimBase::TransForm(matrix);
+    TransformDimSpans(m_vecSpan, matrix);
+    m_StartEdge.TransForm(matrix);
+    m_EndEdge.TransForm(matrix);
 }
 
 bool CGuJinDim::NearBy(const CDblPoint& point, double tolerance) const {
-    if (m_StartEdge.IsVisible() && m_bHasEdgeSpans && m_StartEdge.NearBy(point, tolerance)) return true;
-    if (m_EndEdge.IsVisible() && m_bHasEdgeSpans && m_EndEdge.NearBy(point, tolerance)) return true;
-    for (const DimSpan& span : m_vecSpan) {
-        if (span.m_Dim.NearBy(point, tolerance)) return true;
-        if (!span.m_strLabel.IsEmpty() && span.m_LabelText.NearBy(point, tolerance)) return true;
+    for (const SV2::QVDimAlign* edge : {&m_StartEdge, &m_EndEdge}) {
+        if (m_bHasEdgeSpans && edge->IsVisible() && edge->NearBy(point, tolerance)) return true;
     }
+    int part = 0;
+    if (NearDimSpan(m_vecSpan, point, tolerance, part) >= 0) return true;
     return SV2::CDimBase::NearBy(point, tolerance);
+}
+
+bool CGuJinDim::IsIntersect(const CDblRect& rect, bool crossing) const {
+    for (const SV2::QVDimAlign* edge : {&m_StartEdge, &m_EndEdge}) {
+        if (!m_bHasEdgeSpans || !edge->IsVisible()) continue;
+        const bool taken = edge->IsIntersect(rect, crossing);
+        if (crossing && taken) return true;
+        if (!crossing && !taken) return false;
+    }
+    const int spans = IntersectDimSpans(m_vecSpan, rect, crossing);
+    if (spans >= 0) return spans != 0;
+    return SV2::CDimBase::IsIntersect(rect, crossing);
+}
+
+int CGuJinDim::GetExtendHightLightObjects(std::vector<SV2::CHighlightObject>& objects) const {
+    for (const SV2::QVDimAlign* edge : {&m_StartEdge, &m_EndEdge}) {
+        if (m_bHasEdgeSpans && edge->IsVisible()) edge->GetExtendHightLightObjects(objects);
+    }
+    AppendDimSpanHighlights(m_vecSpan, objects);
+    if (!GetContextText().IsEmpty()) objects.push_back({nullptr, &GetDimText()});
+    return 1;
+}
+
+void CGuJinDim::SetActive(bool active) {
+    m_StartEdge.SetActive(active);
+    m_EndEdge.SetActive(active);
+    SetDimSpansActive(m_vecSpan, active);
+    if (!GetContextText().IsEmpty()) SV2::CDimBase::SetActive(active);
+}
+
+CVnBoundingBox2D CGuJinDim::CalBoundingBox() const {
+    CVnBoundingBox2D box = SV2::CDimBase::CalBoundingBox();
+    MergeDimSpanBoxes(m_vecSpan, box);
+    if (m_bHasEdgeSpans) {
+        box.Merge(m_StartEdge.CalBoundingBox());
+        box.Merge(m_EndEdge.CalBoundingBox());
+    }
+    return box;
 }
 
 void CGuJinDim::GetXRange(double& low, double& high) const {
@@ -79,8 +140,9 @@ void CGuJinDim::Draw(SV2::COpenGLDrawer& drawer) const {
     for (const SV2::QVDimAlign* edge : {&m_StartEdge, &m_EndEdge}) {
         if (m_bHasEdgeSpans && edge->IsVisible()) edge->Draw(drawer);
     }
+    const SV2::CDimText& text = GetDimText();
     if (!GetContextText().IsEmpty())
-        drawer.DrawText(GetContextText(), GetFirstPoint(), GetDimText().GetHeight(), GetRotation());
+        drawer.DrawText(GetContextText(), text.GetPosition(), text.GetHeight(), text.GetRotation());
 }
 
 bool CGuJinDim::GetTipText(CString& title, CString& text) const {
@@ -89,32 +151,7 @@ bool CGuJinDim::GetTipText(CString& title, CString& text) const {
     return true;
 }
 
-void RegenDimSpans(std::vector<DimSpan>& spans) {
-    for (DimSpan& span : spans) {
-        span.m_Dim.SetValueText(span.m_strText);
-        span.m_Dim.SetPoints(span.m_ptStart, span.m_ptEnd);
-        span.m_LabelText.SetText(span.m_strLabel);
-        span.m_LabelText.SetHeight(span.m_Dim.GetDimText().GetHeight());
-        span.m_LabelText.SetTransForm(span.m_Dim.GetRotation());
-        span.m_LabelText.SetPosition(span.m_ptEnd);
-    }
-}
-
-void DrawDimSpans(const std::vector<DimSpan>& spans, SV2::COpenGLDrawer& drawer) {
-    for (const DimSpan& span : spans) {
-        if (!span.m_strLabel.IsEmpty())
-            drawer.DrawText(span.m_strLabel, span.m_LabelText.GetPosition(), span.m_LabelText.GetHeight(),
-                            span.m_LabelText.GetRotation());
-        span.m_Dim.Draw(drawer);
-    }
-}
-
-CString DimSpansTipText(const std::vector<DimSpan>& spans) {
-    CString text;
-    for (const DimSpan& span : spans) {
-        CString row;
-        row.Format("%s;%s\n", span.m_strText.GetString(), span.m_strLabel.GetString());
-        text += row;
-    }
-    return text;
+void CGuJinDim::GetMenuItems(std::vector<SV2::CObjectMenuItem>& items) {
+    items.clear();
+    ClearMenuNumbers();
 }

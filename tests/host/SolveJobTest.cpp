@@ -16,6 +16,7 @@
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/fem/CVND_SynModelGeneral.h"
+#include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/loads/CVND_ZXMovingLoad.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -592,6 +593,7 @@ protected:
         live.SetTransLanes(lanes);
         CVND_ZXfbLive& pattern = live.m_vecHxfbLive.emplace_back();
         pattern.m_strLiveName = "公路-I级";
+        pattern.m_strLiveGuiFan = "公路-I级";
         if (factors) {
             CVND_HXfbFactor& factor = pattern.m_FactorList.emplace_back();
             factor.m_Pos.SetExpression("主梁", "", "1", 0, "", "", "");
@@ -706,6 +708,49 @@ TEST_F(SolveJobLiveLoad, FactorsOfOneGiveTheLaneLoadOnTheInfluenceLines) {
     EXPECT_DOUBLE_EQ(shearLoads.m_vecCentralLoad.at(0).m_dValue, 384e3);
     EXPECT_NEAR(shearLoads.m_vecDistributedLoad.at(0).m_dX1, 15.0, 1e-9);
     EXPECT_NEAR(shearLoads.m_vecDistributedLoad.at(0).m_dX2, 30.0, 1e-9);
+}
+
+// The operation stage lists the live load's envelopes, and the reader
+// answers them from the live-load block: the impact case is μ times the
+// live load, with μ = 0.3 for both signs 0.3 × 3581.25 = 1074.375 kN·m.
+TEST_F(SolveJobLiveLoad, TheListedLiveLoadCasesReadAsElementForcesAndReactions) {
+    ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    CVNDataBase* db = GetWorkingDataBase();
+    ASSERT_EQ(db->OpenFile(codepage::FromFsPath(m_folder.path() / "g.vnr")), 1);
+    CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+    ASSERT_NE(model, nullptr);
+    CVND_ZXMovingLoad& live = model->m_Operation.GetVNDOperStage().m_vecZxLiveLoad.at(0);
+    live.m_dImpactFactor = live.m_dImpactFactor_Ne = 0.3;
+    std::vector<Vn::LoadCase> list;
+    model->GetLoadCaseList(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), list);
+    const auto find = [&list](const char* name) -> const Vn::LoadCase* {
+        for (const Vn::LoadCase& item : list) {
+            if (item.m_strName == name) return &item;
+        }
+        return nullptr;
+    };
+    const Vn::LoadCase* moment = find("汽车MAX_MY");
+    const Vn::LoadCase* impact = find("汽车_汽车冲击力MAX_MY");
+    const Vn::LoadCase* shear = find("汽车MAX_QZ");
+    const Vn::LoadCase* sag = find("汽车MIN_QZ");
+    ASSERT_TRUE(moment && impact && shear && sag);
+    ASSERT_TRUE(OpenResults());
+    m_reader.SetModel(model);
+    VnData::ForcePair pair;
+    ASSERT_TRUE(m_reader.GetElementForce(3, *moment, pair));
+    EXPECT_NEAR(pair.second[kSolveJobMy], 3581.25e3, kSolveJobTolerance);
+    ASSERT_TRUE(m_reader.GetElementForce(3, *impact, pair));
+    EXPECT_NEAR(pair.second[kSolveJobMy], 1074.375e3, kSolveJobTolerance);
+    // The 0 m support at its largest Fz, and element 3's right end (node 4)
+    // at its lowest Dz as the lane load test computes it by hand.
+    EXPECT_NEAR(Reaction(1, *shear), 541.5e3, kSolveJobTolerance);
+    VnData::DispPair displacement;
+    ASSERT_TRUE(m_reader.GetElementDisplace(3, *sag, displacement));
+    EXPECT_NEAR(displacement.second[2], -(10500.0 * 495000.0 + 320000.0 * 27000.0) / (48.0 * 3.45e10 * 2.0 / 3.0),
+                1e-9);
+    m_reader.SetModel(nullptr);
 }
 
 TEST_F(SolveJobLiveLoad, OneLaneWithoutFactorsTakesTheOneLaneFactor) {

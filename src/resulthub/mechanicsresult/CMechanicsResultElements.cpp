@@ -5,6 +5,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/records/steel/StageTendonResult.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/forces/DispPair.h"
@@ -22,14 +23,26 @@ constexpr int kMyColumn = 4;
 bool IsZero(double factor) { return std::fabs(factor) <= kCMechanicsResultElementsZeroFactor; }
 
 // Forces of both element ends from the blocks that share the effect
-// collection; live-load envelopes and shear-span zones have no block class
-// yet, so their blocks answer nothing.
-bool CollectionForce(const DataBlock& block, unsigned element, VnData::ForcePair& pair) {
+// collection, or a live load's at the envelope the case names; shear-span
+// zones have no block class yet, so their blocks answer nothing.
+bool CollectionForce(const DataBlock& block, const Vn::LoadCase& loadCase, unsigned element,
+                     VnData::ForcePair& pair) {
+    if (const auto* live = dynamic_cast<const VnData::LiveLoadResult*>(&block)) {
+        const Vn::EnvelopeForceType envelope = loadCase.GetLiveLoadMaxIndex();
+        return live->GetEndForce(element, Vn::PIndex(envelope) - 1, Vn::IsMax(envelope), pair);
+    }
     const auto* collection = dynamic_cast<const VnData::_IEffectCollection*>(&block);
     return collection && collection->GetElementForce(element, pair);
 }
 
-bool BlockEffect(const DataBlock& block, unsigned element, bool force, VnData::ElementEffect& effect) {
+// A live load's displacements need the structure's end nodes of the element.
+bool BlockEffect(const DataBlock& block, const Vn::LoadCase& loadCase, const VnData::FemStructure* structure,
+                 unsigned element, bool force, VnData::ElementEffect& effect) {
+    if (const auto* live = dynamic_cast<const VnData::LiveLoadResult*>(&block)) {
+        const Vn::EnvelopeForceType envelope = loadCase.GetLiveLoadMaxIndex();
+        return force ? live->GetEndSingleForce(static_cast<int>(element), envelope, effect)
+                     : live->GetEndDisp(structure, element, envelope, effect);
+    }
     if (const auto* stage = dynamic_cast<const VnData::StgBasicRst*>(&block))
         return stage->GetElementEffect(static_cast<int>(element), force, effect);
     if (const auto* results = dynamic_cast<const VnData::ElementResults*>(&block))
@@ -124,7 +137,7 @@ bool CMechanicsResult::GetElementForce(unsigned element, const Vn::LoadCase& loa
         if (!ReadTypedBlock(path, type, block, false)) return false;
     }
     VnData::ForcePair read = pair;
-    if (!CollectionForce(*block, element, read)) return false;
+    if (!CollectionForce(*block, loadCase, element, read)) return false;
     const int type = loadCase.m_eLoadProp;
     if (type == Vn::LOAD_LIVE_EFFECT || type == Vn::LOAD_LIVE_EFFECT_IMPACT) {
         double positive = 1.0;
@@ -156,7 +169,7 @@ bool CMechanicsResult::DirectGetElementForce(unsigned element, const Vn::LoadCas
     const DataBlock* block = nullptr;
     if (!ReadTypedBlock(path, type, block, false)) return false;
     VnData::ForcePair read = pair;
-    if (!CollectionForce(*block, element, read)) return false;
+    if (!CollectionForce(*block, loadCase, element, read)) return false;
     if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) {
         double positive = 1.0;
         double negative = 1.0;
@@ -171,7 +184,9 @@ bool CMechanicsResult::ParseElementEffect(const DataBlock* block, const Vn::Load
                                           bool force, VnData::ElementEffect& effect) const {
     if (!block) return false;
     VnData::ElementEffect read;
-    if (!BlockEffect(*block, static_cast<unsigned>(element), force, read)) return false;
+    const bool live = dynamic_cast<const VnData::LiveLoadResult*>(block) != nullptr;
+    const VnData::FemStructure* structure = live && !force ? ReadFemStructure() : nullptr;
+    if (!BlockEffect(*block, loadCase, structure, static_cast<unsigned>(element), force, read)) return false;
     ScaleImpactCase(*this, loadCase, read);
     effect = read;
     return true;
@@ -203,10 +218,15 @@ bool CMechanicsResult::GetElementSubSectEffect(unsigned element, const Vn::LoadC
     CString type;
     const DataBlock* block = nullptr;
     if (!ReadTypedBlock(path, type, block, false)) return false;
-    // Only stage results carry sub-section forces so far.
-    const auto* stage = dynamic_cast<const VnData::StgBasicRst*>(block);
     VnData::ElementEffect read;
-    if (!stage || !stage->GetElementSubSectEffect(static_cast<int>(element), subSection, read)) return false;
+    bool found = false;
+    if (const auto* live = dynamic_cast<const VnData::LiveLoadResult*>(block)) {
+        found = live->GetEndSingleSubSectForce(static_cast<int>(element), loadCase.GetLiveLoadMaxIndex(), subSection,
+                                               read);
+    } else if (const auto* stage = dynamic_cast<const VnData::StgBasicRst*>(block)) {
+        found = stage->GetElementSubSectEffect(static_cast<int>(element), subSection, read);
+    }
+    if (!found) return false;
     ScaleImpactCase(*this, loadCase, read);
     effect = read;
     return true;

@@ -3,6 +3,7 @@
 
 #include "resulthub/log/CheckHelpers.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/forces/Displace.h"
 #include "resulthub/results/forces/Force.h"
@@ -23,9 +24,14 @@ constexpr double kUnlimitedFactor = 100.0;
 // of component k); -1 for none.
 int EnvelopeComponent(const Vn::LoadCase& loadCase) { return std::abs(loadCase.m_nEnvelopeIndex) - 1; }
 
-// Reactions from the blocks that hold them; live-load envelopes have no
-// block class yet and answer nothing.
-bool BlockReaction(const DataBlock& block, int support, VnData::ReactionRst& reaction) {
+// Reactions from the blocks that hold them; a live load's at the envelope
+// the case names, under the simulated element (0: any element ending at
+// the support), and never its displacements.
+bool BlockReaction(const DataBlock& block, const Vn::LoadCase& loadCase, bool force, unsigned simulatedElement,
+                   int support, VnData::ReactionRst& reaction) {
+    if (const auto* live = dynamic_cast<const VnData::LiveLoadResult*>(&block))
+        return force && live->GetNodeEffect(simulatedElement, static_cast<unsigned>(support),
+                                            loadCase.GetLiveLoadMaxIndex(), reaction);
     if (const auto* stage = dynamic_cast<const VnData::StgBasicRst*>(&block))
         return stage->GetNodeEffect(support, reaction);
     if (const auto* nodes = dynamic_cast<const VnData::NodeEffectResults*>(&block))
@@ -65,7 +71,7 @@ bool CMechanicsResult::GetSupportEffect(int support, const Vn::LoadCase& loadCas
     const DataBlock* block = nullptr;
     if (!ReadTypedBlock(path, type, block, true)) return false;
     VnData::ReactionRst found = reaction;
-    if (!BlockReaction(*block, support, found)) return false;
+    if (!BlockReaction(*block, loadCase, force, simulatedElement, support, found)) return false;
     if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) {
         double positive = 1.0;
         double negative = 1.0;

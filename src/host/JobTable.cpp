@@ -145,6 +145,13 @@ const Job kJobs[] = {
      "\"<viewport>-钢筋\"); --save hands the editor's state back to the entry and saves the project; a script "
      "line that cannot run fails the job before anything is drawn or saved",
      3, 8, RunRebarJob},
+    {"rebar-bars", "FILE.vnr MODEL COMPONENT export|import PATH",
+     "open the reinforcement editor on a component's steel entry and, in its section viewport, export every "
+     "section bar (\"ET\") to PATH or import section bars with their owner bars from PATH (\"IM\"): a CSV file "
+     "(\".csv\": per bar a row of line name, offset and the owner bar's start and end distances, then a row of "
+     "positions) or a DXF drawing (\".dxf\": reference lines on \"构造线\", bar circles on a layer named after "
+     "their line); lists the viewports, and an import saves the project; a DWG path is refused",
+     5, 5, RunRebarBarsJob},
     {"steel", "FILE.vnr MODEL [ENTRY]",
      "install a model's reinforcement and list its steel entries (components, validity, bar items, instances, "
      "stirrup, connector and stiffener items); with ENTRY, the section bar records at every element end of its "

@@ -11,12 +11,16 @@
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/steel/RefComList.h"
 #include "platform/common/StringTools.h"
+#include "platform/afx/CFileDialog.h"
 #include "platform/drawkit/CGraph.h"
+#include "platform/drawport/CGEBody.h"
+#include "platform/hostlink/command_line_interface.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/inputdesk/CDesktopDrawer.h"
 #include "platform/inputdesk/CQVPreEditorInterchangeInfoBase.h"
 #include "platform/inputdesk/CReferencePlaneGroup.h"
 #include "platform/inputshell/SVTool.h"
+#include "platform/spanshaper/CSV2CmdHandler.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/CRebarDeskView.h"
 #include "rebardesk/core/CXRebarDesk.h"
@@ -220,6 +224,108 @@ void RebarPrintViewports(const CRebarDeskView& view) {
     }
 }
 
+// The editor opened on a component's steel entry of the project, its
+// reinforcement read in (or the component's planes alone).
+struct RebarEditorSession {
+    std::unique_ptr<CObject> made;
+    CRebarDeskView* view = nullptr;
+    CGeneralSteelP0Data* document = nullptr;
+    std::unique_ptr<CQVPreEditorInterchangeInfoBase> exchange;
+    bool readIn = false;
+};
+
+bool OpenRebarEditor(const std::vector<CString>& arguments, bool kangJian, RebarEditorSession& session) {
+    CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
+    if (!model) return false;
+    const CString& component = arguments[2];
+    if (!model->GetComponentTable().GetComponent(component, 0)) {
+        vn_print_info(hostlink::kMessageError, "模型\"%s\"中没有构件\"%s\"", model->GetName().GetString(),
+                      component.GetString());
+        return false;
+    }
+    // The entry's own applied components when it has them; else the lines
+    // of the component alone, as a new entry would take them.
+    const CVNM_Steel* entry = RebarSteelEntry(*model, component);
+    RefComList list;
+    if (entry && entry->GetSteel() && !entry->GetSteel()->GetCurComponentInfo().GetComponentNames().empty())
+        list = entry->GetSteel()->GetCurComponentInfo();
+    else
+        list.SetComponentList(model, {component});
+    list.UpdateFrameRefLines(model);
+
+    session.made.reset(CRuntimeClass::CreateObject("CRebarDeskView"));
+    auto* view = dynamic_cast<CRebarDeskView*>(session.made.get());
+    if (!view || !view->InitializeFramework()) {
+        vn_print_info(hostlink::kMessageError, "钢筋编辑器加载失败");
+        return false;
+    }
+    if (kangJian) view->SetAsKangJianView();
+    auto* document = dynamic_cast<CGeneralSteelP0Data*>(view->GetP0Data());
+    if (!document) return false;
+    session.view = view;
+    session.document = document;
+    document->SetSteelPath(entry ? entry->GetPath() : CString());
+    const CReferencePlaneGroup group = RebarPlaneGroup(list, component);
+    session.exchange.reset(view->CreateInterchangeInfoBase());
+    session.exchange->AddWndInfo(
+        RebarViewport("立面", CXRebarDesk::m_strShuWanTypeViewName, CXRebarDesk::m_strShuWanTypeViewName));
+    session.exchange->AddWndInfo(RebarViewport("断面", CXRebarDesk::m_strSectionLayViewName, CString()));
+    session.readIn = view->OnDataIn(session.exchange.get(), group);
+    if (!session.readIn) {
+        // No entry to read: the component's planes alone.
+        vn_print_info(hostlink::kMessageDetail, "构件\"%s\"的钢筋未读入编辑器", component.GetString());
+        document->BeginLoadData();
+        view->UpdateRefPlaneData(group);
+        view->LoadFileForInit(session.exchange.get());
+        document->m_nVariableSection = document->CalcIsVariableSection();
+        document->m_nCircleSection = list.IsCircleSection();
+        document->EndLoadData();
+    }
+
+    CString heading;
+    heading.Format("%s: 构件 %s  视图 %s  钢筋数据 %s  变截面 %s", view->GetEditorAppName().GetString(),
+                   component.GetString(), view->GetViewTypeName().GetString(),
+                   entry ? entry->GetPath().GetString() : "无", document->m_nVariableSection ? "是" : "否");
+    PrintLine(heading);
+    return true;
+}
+
+// Runs the command in the section viewport "断面" with the typed answers,
+// the file dialog answered with the path, the command window's lines
+// printed; false when the viewport is missing or the command does not end.
+bool RunRebarSectionCommand(CRebarDeskView& view, const CString& keyword, const std::vector<CString>& answers,
+                            const CString& path) {
+    bool found = false;
+    for (const auto& viewport : view.GetDataBase()->GetViewports()) {
+        if (viewport->GetWndInfo().GetName() == "断面") found = view.SetCurrentViewport(viewport->GetViewportID());
+    }
+    if (!found) {
+        vn_print_info(hostlink::kMessageError, "钢筋编辑器没有断面视口");
+        return false;
+    }
+    const CFileDriverScope files([&path](const CFileDialog&, CString& chosen) {
+        chosen = path;
+        return true;
+    });
+    const auto printLines = [&view] {
+        for (const CString& line : view.GetCommandSession().TakeLines()) PrintLine("  " + line);
+    };
+    if (!view.StartCommand(keyword)) {
+        vn_print_info(hostlink::kMessageError, "命令\"%s\"没有运行", keyword.GetString());
+        return false;
+    }
+    for (const CString& answer : answers) {
+        printLines();
+        PrintLine("  > " + answer);
+        view.SendCommandInput(answer, SV2::SV2_SOURCE_KEYBOARD);
+    }
+    printLines();
+    if (!view.IsCommandRunning()) return true;
+    view.SendCommandInput(CString(), SV2::SV2_SOURCE_ESCAPE);
+    vn_print_info(hostlink::kMessageError, "命令\"%s\"没有结束", keyword.GetString());
+    return false;
+}
+
 }  // namespace
 
 bool RunRebarJob(const std::vector<CString>& arguments) {
@@ -241,56 +347,9 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
             return false;
         }
     }
-    CVNM_SynModel* model = OpenProjectModel(arguments[0], arguments[1]);
-    if (!model) return false;
-    const CString& component = arguments[2];
-    if (!model->GetComponentTable().GetComponent(component, 0)) {
-        vn_print_info(hostlink::kMessageError, "模型\"%s\"中没有构件\"%s\"", model->GetName().GetString(),
-                      component.GetString());
-        return false;
-    }
-    // The entry's own applied components when it has them; else the lines
-    // of the component alone, as a new entry would take them.
-    const CVNM_Steel* entry = RebarSteelEntry(*model, component);
-    RefComList list;
-    if (entry && entry->GetSteel() && !entry->GetSteel()->GetCurComponentInfo().GetComponentNames().empty())
-        list = entry->GetSteel()->GetCurComponentInfo();
-    else
-        list.SetComponentList(model, {component});
-    list.UpdateFrameRefLines(model);
-
-    std::unique_ptr<CObject> made(CRuntimeClass::CreateObject("CRebarDeskView"));
-    auto* view = dynamic_cast<CRebarDeskView*>(made.get());
-    if (!view || !view->InitializeFramework()) {
-        vn_print_info(hostlink::kMessageError, "钢筋编辑器加载失败");
-        return false;
-    }
-    if (kangJian) view->SetAsKangJianView();
-    auto* document = dynamic_cast<CGeneralSteelP0Data*>(view->GetP0Data());
-    if (!document) return false;
-    document->SetSteelPath(entry ? entry->GetPath() : CString());
-    const CReferencePlaneGroup group = RebarPlaneGroup(list, component);
-    const std::unique_ptr<CQVPreEditorInterchangeInfoBase> exchange(view->CreateInterchangeInfoBase());
-    exchange->AddWndInfo(
-        RebarViewport("立面", CXRebarDesk::m_strShuWanTypeViewName, CXRebarDesk::m_strShuWanTypeViewName));
-    exchange->AddWndInfo(RebarViewport("断面", CXRebarDesk::m_strSectionLayViewName, CString()));
-    const bool readIn = view->OnDataIn(exchange.get(), group);
-    if (!readIn) {
-        // No entry to read: the component's planes alone.
-        vn_print_info(hostlink::kMessageDetail, "构件\"%s\"的钢筋未读入编辑器", component.GetString());
-        document->BeginLoadData();
-        view->UpdateRefPlaneData(group);
-        view->LoadFileForInit(exchange.get());
-        document->m_nVariableSection = document->CalcIsVariableSection();
-        document->m_nCircleSection = list.IsCircleSection();
-        document->EndLoadData();
-    }
-
-    CString heading;
-    heading.Format("%s: 构件 %s  视图 %s  钢筋数据 %s  变截面 %s", view->GetEditorAppName().GetString(),
-                   component.GetString(), view->GetViewTypeName().GetString(),
-                   entry ? entry->GetPath().GetString() : "无", document->m_nVariableSection ? "是" : "否");
-    PrintLine(heading);
+    RebarEditorSession session;
+    if (!OpenRebarEditor(arguments, kangJian, session)) return false;
+    CRebarDeskView* view = session.view;
     if (!script.IsEmpty() && !RunRebarScript(*view, script, [&view] { RebarPrintViewports(*view); })) return false;
     RebarPrintViewports(*view);
     if (!dxf.IsEmpty()) {
@@ -302,7 +361,41 @@ bool RunRebarJob(const std::vector<CString>& arguments) {
     // Data out writes the editor's whole state over the entry's: from an
     // editor that never read the entry (a deleted component, no bar set) it
     // would erase what the entry holds, so it runs only after a data in.
-    if (readIn) view->OnDataOut(exchange.get());
+    if (session.readIn) view->OnDataOut(session.exchange.get());
+    return SaveUnlessFailed(arguments[0]);
+}
+
+bool RunRebarBarsJob(const std::vector<CString>& arguments) {
+    const CString& direction = arguments[3];
+    const CString& path = arguments[4];
+    const bool exporting = direction == "export";
+    if (!exporting && direction != "import") {
+        vn_print_info(hostlink::kMessageError, "用法: rebar-bars FILE.vnr MODEL COMPONENT export|import PATH");
+        return false;
+    }
+    // Refused before the project is opened: nothing is read or written.
+    if (drawport::IsDwgPath(path)) {
+        drawport::RefuseDwgPath(path);
+        return false;
+    }
+    const CString ending = path.GetLength() >= 4 ? path.Right(4) : CString();
+    const bool csv = ending.CompareNoCase(".csv") == 0;
+    if (!csv && ending.CompareNoCase(".dxf") != 0) {
+        vn_print_info(hostlink::kMessageError, "钢筋交换文件须以.csv或.dxf结尾: %s", path.GetString());
+        return false;
+    }
+    RebarEditorSession session;
+    if (!OpenRebarEditor(arguments, false, session)) return false;
+    const int errors = GetCommandLineInterface()->get_total_error_count();
+    const CString format = csv ? "C" : "D";
+    // ET first ends its selection with Enter: nothing selected, every
+    // section bar goes out.
+    const std::vector<CString> answers = exporting ? std::vector<CString>{CString(), format} : std::vector<CString>{format};
+    if (!RunRebarSectionCommand(*session.view, exporting ? "ET" : "IM", answers, path)) return false;
+    if (GetCommandLineInterface()->get_total_error_count() != errors) return false;
+    RebarPrintViewports(*session.view);
+    if (exporting) return true;
+    if (session.readIn) session.view->OnDataOut(session.exchange.get());
     return SaveUnlessFailed(arguments[0]);
 }
 

@@ -13,4 +13,13 @@ namespace host {
 
 bool RunRebarJob(const std::vector<CString>& arguments);
 
+// "varnel rebar-bars FILE.vnr MODEL COMPONENT export|import PATH": opens
+// the editor as "rebar" does and, in its section viewport "断面", exports
+// every section bar with "ET" or imports bars with "IM", the format from
+// the path's ending (".csv" a CSV file, ".dxf" a drawing), the file dialog
+// answered with PATH; lists the viewports afterwards, and an import hands
+// the editor's state back and saves the project. A DWG path is refused
+// before anything is read or written.
+bool RunRebarBarsJob(const std::vector<CString>& arguments);
+
 }  // namespace host

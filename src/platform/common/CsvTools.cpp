@@ -11,8 +11,10 @@ namespace {
 
 bool IsBlankRow(const std::vector<CString>& row) { return row.size() == 1 && row.front().IsEmpty(); }
 
-void EndRow(std::vector<std::vector<CString>>& rows, std::vector<CString>& row, std::string& cell, int option) {
-    row.emplace_back(cell);
+// blank: nothing but the line end was read on the line.
+void EndRow(std::vector<std::vector<CString>>& rows, std::vector<CString>& row, std::string& cell, int option,
+            bool blank) {
+    if (!(option == 2 && blank)) row.emplace_back(cell);
     cell.clear();
     if (!(option == 1 && IsBlankRow(row))) rows.push_back(row);
     row.clear();
@@ -26,9 +28,11 @@ void parse_csv_text(const std::string& text, std::vector<std::vector<CString>>& 
     std::string cell;
     bool quoted = false;
     bool pending = false;  // something of the current line was read
+    bool blank = true;     // and it was only the line end
     for (std::size_t position = 0; position < text.size(); ++position) {
         const char character = text[position];
         pending = true;
+        if (character != '\r' && character != '\n') blank = false;
         if (quoted) {
             if (character != '"') {
                 cell += character;
@@ -47,13 +51,14 @@ void parse_csv_text(const std::string& text, std::vector<std::vector<CString>>& 
             cell.clear();
         } else if (character == '\r' || character == '\n') {
             if (character == '\r' && position + 1 < text.size() && text[position + 1] == '\n') ++position;
-            EndRow(rows, row, cell, option);
+            EndRow(rows, row, cell, option, blank);
             pending = false;
+            blank = true;
         } else {
             cell += character;
         }
     }
-    if (pending) EndRow(rows, row, cell, option);
+    if (pending) EndRow(rows, row, cell, option, blank);
 }
 
 bool import_data_from_csv(const CString& path, std::vector<std::vector<CString>>& rows, int option) {

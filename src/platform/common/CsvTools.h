@@ -10,7 +10,8 @@ namespace csv_tools {
 // Reads the file into rows of cells, one row a line. A cell in double quotes
 // may hold commas, line breaks and doubled quotes; other cells are taken as
 // they stand, blanks included. With option 1 blank lines are skipped, with 0
-// they give rows of one empty cell. False, with the rows emptied, when the
+// they give rows of one empty cell, with 2 rows without cells (a quoted
+// empty cell, "\"\"", is still one empty cell). False, with the rows emptied, when the
 // file cannot be read; a file that is there but cannot be read (a folder,
 // no permission) is reported once for the path.
 bool import_data_from_csv(const CString& path, std::vector<std::vector<CString>>& rows, int option);

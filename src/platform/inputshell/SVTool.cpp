@@ -192,6 +192,11 @@ double DistancePtToCurve(const CDblPoint& point, const CQVCurve& curve, int dire
     return xLine ? point.x - crossing.x : point.y - crossing.y;
 }
 
+double OffSetDistancePtToCurve(const CDblPoint& point, const CQVCurve& curve, int) {
+    if (curve.IsEmpty()) return 0;
+    return SvToolSignedDistance(point, curve);
+}
+
 bool IntersectOffsetRefLines(const CQVCurve& xLine, const CQVCurve& yLine, double xOffset, double yOffset,
                              int locationType, CDblPoint& point) {
     if (xLine.IsEmpty() || yLine.IsEmpty()) return false;

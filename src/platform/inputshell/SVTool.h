@@ -66,6 +66,11 @@ bool IntersectOffsetRefLines(const CQVCurve& xLine, const CQVCurve& yLine, doubl
 // A copy of the curve taken on beyond both ends as above.
 CQVCurve ExtendedRefLine(const CQVCurve& curve);
 
+// The signed distance of the point from the curve, positive on its left
+// as CQVCurve::Offset counts it; 0 for an empty curve or a point on it. The
+// flag is kept for the callers and not used.
+double OffSetDistancePtToCurve(const CDblPoint& point, const CQVCurve& curve, int flag);
+
 // Among (start x, curve) pairs of vertical lines, the one whose start x is
 // nearest the x (the first on a tie): its curve's name and the offset of
 // the point (x, start y of the line) from it. False for no lines.
@@ -133,6 +138,16 @@ void StringToStrVectorEx(const CString& text, std::vector<CString>& names, int c
 // The one value all the texts share, else the multiple-values marker
 // (SV2::kMultiPropertyValue); empty for no texts.
 CString GetMultiPropertyValueShowName(const std::vector<CString>& values);
+
+// Comma-separated files of GBK cells, one row a line. The writer quotes a
+// cell that holds a comma, a double quote or a line break (quotes doubled),
+// ends every row with CR LF and replaces the file whole; an empty row is an
+// empty line, a row of one empty cell is written "\"\"". False, with a
+// message naming the file, when it cannot be written. The reader takes
+// UTF-8 or GBK, gives an empty line as a row without cells, and answers
+// false, with the rows emptied, when the file cannot be read.
+bool WriteCSVFile(const CString& path, const std::vector<std::vector<CString>>& rows);
+bool ReadCSVFile(const CString& path, std::vector<std::vector<CString>>& rows);
 
 // Rows of a hover tip: the label padded with blanks to the width (in bytes),
 // the value, a line end; the separator row is 2 x width dashes.

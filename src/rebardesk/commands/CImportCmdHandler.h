@@ -1,14 +1,45 @@
 #pragma once
-// The command "IM" (导入钢筋数据). The framework makes a new handler for each
-// run; its prompts come with the editor's commands, so every input is
-// ignored.
-#include "platform/inputdesk/CQVPreEditorCmdHandler.h"
+// The command "IM" (导入钢筋数据) of a section viewport: makes section bars,
+// each with its owner bar in the elevation, from a CSV file as "ET" writes
+// it or from the bar points of a DXF drawing (a layer's points along the
+// reference line of the layer's name), all one undo step. The format
+// answer is remembered for the rest of the program run.
+#include <vector>
 
-class CImportCmdHandler : public CQVPreEditorCmdHandler {
+#include "rebardesk/commands/CGeneralSteelCmdBaseHandler.h"
+
+class CGeneralSteelP0Data;
+
+// One section bar of a CSV file.
+struct ImportBarRow {
+    CString m_strLineName;
+    double m_dOffset = 0;
+    std::vector<double> m_vecPositions;
+    double m_dStartExt = 0;
+    double m_dEndExt = 0;
+};
+
+class CImportCmdHandler : public CGeneralSteelCmdBaseHandler {
     DECLARE_DYNCREATE(CImportCmdHandler)
 public:
     CImportCmdHandler() = default;
     ~CImportCmdHandler() override = default;
 
+    // "D" or "C": the answer an empty line stands for.
+    static CString s_lastFormat;
+    static void ResetDefaults() { s_lastFormat = "D"; }
+
     void HandleInput(const CString& text, int source) override;
+    // From a drawing (true) or a CSV file.
+    void ImportFromFile(bool drawing);
+    void ImportCsv();
+    void ImportDrawing();
 };
+
+// The rows taken in pairs, a bar each: row A line name, offset, start and
+// end distance (cells beyond the fourth ignored, missing ones 0), row B the
+// positions; a final row without its partner is ignored. Appended.
+void ReadImportBarRows(const std::vector<std::vector<CString>>& rows, std::vector<ImportBarRow>& records);
+// The section bar of the record in the plane, its items and its owner bar;
+// the caller holds the transaction.
+void CreateSectionSteelFromCsv(const ImportBarRow& record, unsigned planeID, CGeneralSteelP0Data* document);

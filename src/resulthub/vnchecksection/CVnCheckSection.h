@@ -38,8 +38,10 @@
 class CVnBlockFile;
 class CVnBoundingBox2D;
 class CVnResultHub;
+class CVND_CFTComponent;
 class CVND_CurveComponent;
 class CVND_SectionInst;
+class CVND_SectionTorsion;
 class CVND_SubSection;
 class CVNF_Element;
 class CVNF_Model;
@@ -49,6 +51,7 @@ class CVnStressPointSection;
 
 namespace VnData {
 class NormalStrength;
+class SubStageCheckSection;
 }
 
 class CVnCheckSection {
@@ -104,6 +107,38 @@ public:
     const VnData::CorrugatedSteelWeb* GetCorrugatedSteelWeb() const {
         return m_vecCorrugatedWeb.empty() ? nullptr : &m_vecCorrugatedWeb.front();
     }
+
+    // The record of the start (left set) or end of a finite element in the
+    // stage: shape, sizes, materials, covers, bars, tendons and their
+    // prestress, stress points, outline loops, bonded plates, folded-plate
+    // and steel-tube parts, torsion, vertical prestress and webs. Without a
+    // finite-element model every sub-section counts as installed. False,
+    // with what was set kept, when the element, its section instance or
+    // sub-sections, its component, the post-processor with code settings
+    // or the material table is missing.
+    bool From_Element(const CVNM_SynModel* model, const CVNF_Element* element, bool left, unsigned stage,
+                      CVNF_Model* femModel, const VnData::SubStageCheckSection& subStage);
+    // Bars and tendons of that end straight from the instance (no element,
+    // every sub-section installed), then the properties; for the sections
+    // at tendon anchors.
+    bool From_Section(int stage, const CVNM_SynModel* model, const CVND_SectionInst* inst, bool left,
+                      const VnData::SubStageCheckSection& subStage);
+    // A lattice member's section of a concrete-filled tube component: the
+    // tube part with its lattice data, lengths and factors. False, traced,
+    // when the lattice data hold no element; else the tube part's validity.
+    bool From_Lattice(const CVnResultHub* hub, int stage, const CVND_CFTComponent* component,
+                      const CVNF_Model* femModel, int latticeId);
+    // A copy of a, or of b when t lies above one half (1 included); nothing
+    // is interpolated.
+    void FromInterpolate(const CVnCheckSection& a, const CVnCheckSection& b, double t);
+    // The gross outline re-triangulated so that no triangle covers more
+    // than the mesh area over the divisor. False, reported, the mesh as it
+    // was, for a divisor not above 0, an empty mesh or outline, or when the
+    // mesher fails.
+    bool MeshRefine(double divisor);
+    // The one torsion section of a rectangle or box section; none for any
+    // other type or invalid data.
+    void GetTorsionSection(const CVND_SectionTorsion* torsion);
 
     // The hoops of the component over the stretch between the two positions
     // (mm, either order) replace those of the section, each length taken per
@@ -391,6 +426,19 @@ public:
 
 private:
     void PointFoldedPlatesHere();
+    // The steps of From_Element, in its order.
+    void FillSubSections(CVNM_SynModel* model, const CVND_SectionInst& instance);
+    void FillStrengthenState(const CVND_SectionInst& instance);
+    void FillTendons(const CVnResultHub& hub, const CVNM_SynModel& model, const CVNF_Element& element, bool left,
+                     unsigned stage, const VnData::SubStageCheckSection& subStage,
+                     std::vector<CString>& pretensioned);
+    void FillStressPoints(const CVNF_Element& element, bool left, unsigned stage,
+                          const VnData::SubStageCheckSection& subStage, const std::vector<CString>& pretensioned);
+    void FillCompositeProp(const CVND_SectionInst& instance, const CVNF_Element& element,
+                           const VnData::SubStageCheckSection& subStage);
+    void FillOutlineLoops(const CVND_SectionInst& instance);
+    void FillVerticalTendon(const CVnResultHub& hub, CVNM_SynModel* model, const CVNF_Element& element, bool left,
+                            const CVND_CurveComponent* curve, unsigned stage);
     // A tendon's stress effect and initial stress at the stage (MPa), 0 when
     // negative or without post-processor. The first value is not used.
     double GetEffectStress(const CVnResultHub* hub, double unused, unsigned tendon, int stage,

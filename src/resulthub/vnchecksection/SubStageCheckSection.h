@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "modelkeeper/stage/CVND_TendonGroup.h"
 #include "modelkeeper/stage/InstallSectionInfo.h"
 #include "platform/afx/CString.h"
 #include "resulthub/records/containers/DataBlock.h"
@@ -56,7 +57,7 @@ public:
     // The check sections at tendon end points.
     std::map<unsigned, std::unique_ptr<ElementCheckSection>> m_mapAnchor;
     std::vector<InstallSectionInfo> m_vecInstallSection;
-    std::vector<CString> m_vecGroutedTendon;
+    std::vector<CVND_TendonGroup> m_vecGroutedTendon;
     const SubStageStressSection* m_pStressSection = nullptr;
     const VnStageSectionTendons* m_pSectionTendons = nullptr;
 };

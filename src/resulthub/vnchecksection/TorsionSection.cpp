@@ -7,6 +7,13 @@ namespace Vn {
 
 TorsionSection::~TorsionSection() = default;
 
+bool TorsionSection::IsValid() const {
+    if (m_nType != SECTION_RECTANGLE && m_nType != SECTION_BOX) return false;
+    if (m_dHeight <= 0.0 || m_dWidth <= 0.0) return false;
+    if (m_nType == SECTION_RECTANGLE) return true;
+    return m_dTopThickness + m_dBottomThickness < m_dHeight && 2.0 * m_dWebThickness < m_dWidth;
+}
+
 namespace {
 
 void WriteTorsionValues(CVnBlockFile* file, const std::vector<double>& values) {

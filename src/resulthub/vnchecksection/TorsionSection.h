@@ -20,6 +20,10 @@ public:
     TorsionSection& operator=(const TorsionSection&) = default;
     virtual ~TorsionSection();
 
+    // A rectangle or a box of positive height and width; a box also needs
+    // walls that leave an opening.
+    bool IsValid() const;
+
     void Write(CVnBlockFile* file) const;
     // False, the block failed, for a damaged block.
     bool Read(CVnBlockFile* file);

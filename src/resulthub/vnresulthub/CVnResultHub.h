@@ -6,9 +6,11 @@
 // blocks themselves belong to the result file) and forgets them when the
 // file releases a block.
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <utility>
@@ -252,7 +254,7 @@ private:
     // Self-strain data by file path; and the keys each stage added.
     std::map<CString, std::unique_ptr<CObject>> m_mapSelfStrain;
     std::map<int, std::set<CString>> m_mapSelfStrainKeys;
-    bool m_bHavePlateSection = false;
+    mutable std::atomic<bool> m_bHavePlateSection{false};
     double m_dMinStress = 0.001;
     bool m_bHaveVerticalTendon = false;
     int m_bOutputCalcFile = 0;
@@ -296,6 +298,18 @@ public:
     void SetNoCheckRun(bool noCheck) { m_bNoCheckRun = noCheck; }
     bool IsHavePlateSection() const { return m_bHavePlateSection; }
     bool IsHaveTorsionSection() const { return m_bHaveTorsionSection; }
+    // What the check-section pass records while its groups run in parallel:
+    // a section with torsion data, folded-plate sections (ORed in), and the
+    // strengthening type of an element (inserted once, under a lock; 0 for
+    // an element without entry).
+    void SetHaveTorsionSection() const { m_bHaveTorsionSection = true; }
+    void AddHavePlateSection(bool have) const {
+        if (have) m_bHavePlateSection = true;
+    }
+    void SetStrengthenTableEntry(unsigned element, int type) const;
+    int GetStrengthenTableEntry(unsigned element) const;
+    // The largest element id of the model, as the run read it.
+    unsigned GetMaxElementID() const { return m_nMaxElementID; }
     // The foundation check after the stage loop.
     void FdnCheck();
     // What decides which checking items a run builds.
@@ -386,7 +400,9 @@ private:
     mutable bool m_bLongiSteelReady = false;
 
 private:
-    bool m_bHaveTorsionSection = false;  // set by the check-section preparation
+    mutable std::atomic<bool> m_bHaveTorsionSection{false};  // set by the check-section preparation
+    mutable std::mutex m_StrengthenTableMutex;
+    mutable std::map<unsigned, int> m_mapStrengthenTable;
 
 public:
     // Tendon names and lengths, steel-plate grades, strengthening and the

@@ -122,6 +122,11 @@ void CVnResultHub::ClearBuffer() {
     }
     ClearFemModels();
     m_bHavePlateSection = false;
+    m_bHaveTorsionSection = false;
+    {
+        const std::lock_guard<std::mutex> lock(m_StrengthenTableMutex);
+        m_mapStrengthenTable.clear();
+    }
     if (m_pModel && m_pModel->GetSynModelGeneral().m_General.m_bPreStress) UpdateTendonName();
     m_pGuiFan = m_pModel ? m_pModel->GetGuiFan() : nullptr;
     const CVnIniReader settings;

@@ -108,6 +108,17 @@ const CCGuiFanMatGangban* CVnResultHub::GetSteelMaterialProp(const CString& grad
     return band;
 }
 
+void CVnResultHub::SetStrengthenTableEntry(unsigned element, int type) const {
+    const std::lock_guard<std::mutex> lock(m_StrengthenTableMutex);
+    m_mapStrengthenTable[element] = type;
+}
+
+int CVnResultHub::GetStrengthenTableEntry(unsigned element) const {
+    const std::lock_guard<std::mutex> lock(m_StrengthenTableMutex);
+    const auto found = m_mapStrengthenTable.find(element);
+    return found == m_mapStrengthenTable.end() ? 0 : found->second;
+}
+
 Vn::STRENGTHEN_METHOD CVnResultHub::GetStrengthenType(unsigned element, bool left) const {
     const Vn::STRENGTHEN_METHOD method = CMechanicsResult::GetStrengthenType(element, left);
     const CVnCheckSection* section = GetCheckSection(element, left, 0, false);

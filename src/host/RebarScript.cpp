@@ -229,7 +229,12 @@ const SV2::CObjectMenuItem* RebarScriptMenuEntry(const std::vector<SV2::CObjectM
 }
 
 bool RebarScriptRun::RunMenu(const std::vector<CString>& words) {
-    if (words.size() != 3) return Fail("menu 行须为\"menu 名称 菜单项\"", CString());
+    if (words.size() != 3 && words.size() != 4) return Fail("menu 行须为\"menu 名称 菜单项 [X,Y]\"", CString());
+    // The menu opens where the right button went down, by default at the
+    // origin.
+    CDblPoint point;
+    if (words.size() == 4 && !RebarScriptPoint(words[3], point)) return Fail("\"%s\"不是点\"X,Y\"", words[3]);
+    m_view.OnRButtonDown(0, point);
     std::vector<SV2::CEntityBase*> entities;
     if (!EntitiesOf(words[1], entities)) return false;
     SV2::CEntityBase* entity = entities.front();

@@ -4,6 +4,7 @@ namespace {
 
 // The window message of a left-button press.
 constexpr UINT ModelWndLButtonDownMessage = 0x0201;
+constexpr UINT ModelWndRButtonDownMessage = 0x0204;
 
 }  // namespace
 
@@ -18,12 +19,18 @@ bool CSV2ModelWnd::HandleMessage(const MSG& message) {
         OnLButtonDown(static_cast<UINT>(message.wParam), MessagePoint(message));
         return true;
     }
+    if (message.message == ModelWndRButtonDownMessage) {
+        OnRButtonDown(static_cast<UINT>(message.wParam), MessagePoint(message));
+        return true;
+    }
     if (message.message != WM_MOUSEMOVE) return CSV2GLWnd::HandleMessage(message);
     OnMouseMove(static_cast<UINT>(message.wParam), MessagePoint(message));
     return true;
 }
 
 void CSV2ModelWnd::OnLButtonDown(UINT, const CDblPoint& point) { m_ptLButtonDown = point; }
+
+void CSV2ModelWnd::OnRButtonDown(UINT, const CDblPoint& point) { m_ptRButtonDown = point; }
 
 void CSV2ModelWnd::OnMouseMove(UINT, const CDblPoint& point) {
     m_ptCursor = point;

@@ -15,7 +15,8 @@ public:
     CSV2ModelWnd() = default;
     ~CSV2ModelWnd() override = default;
 
-    // Mouse moves go to OnMouseMove, left-button presses to OnLButtonDown.
+    // Mouse moves go to OnMouseMove, button presses to OnLButtonDown and
+    // OnRButtonDown.
     bool HandleMessage(const MSG& message) override;
     // Keeps the cursor position (the message's low and high words).
     void OnMouseMove(UINT flags, const CDblPoint& point);
@@ -27,10 +28,15 @@ public:
     void OnLButtonDown(UINT flags, const CDblPoint& point);
     const CDblPoint& GetLButtonDownPoint() const { return m_ptLButtonDown; }
     CDblPoint ClientToScreen(const CDblPoint& point) const { return point; }
+    // Keeps where the right button last went down: a context menu's
+    // commands may depend on the point it was opened at.
+    void OnRButtonDown(UINT flags, const CDblPoint& point);
+    const CDblPoint& GetRButtonDownPoint() const { return m_ptRButtonDown; }
 
 private:
     CDblPoint m_ptCursor;
     CDblPoint m_ptLButtonDown;
+    CDblPoint m_ptRButtonDown;
     int m_nMouseMoves = 0;
 };
 

@@ -60,6 +60,10 @@ public:
     // and the object-kind show toggles.
     void GetMenuItems(std::vector<SV2::CObjectMenuItem>& items) override;
     void OnMenuCommand(int index) override;
+    // The segment of the bar copy under the view's last right-button press,
+    // within 20 pixels: k - 1 for the segment from control point k - 1 to k,
+    // -1 for none.
+    int GetRClickSegment() const;
 
     // The height between the plane's top and bottom edge lines at x.
     double GetMemberHeightAt(double x) const;
@@ -81,6 +85,16 @@ private:
     // The operated bars that may change; null without the editor's document.
     CGeneralSteelP0Data* EditableOperatedIDs(std::vector<unsigned>& ids) const;
     void RenameLMSteels();
+    // The bar's own edit for the one bar under the cursor, else the
+    // property dialog for every operated bar.
+    void EditLMSteelProperties();
+    // The top and bottom offsets and counts of side-bar fans.
+    void EditLMSteelVerticalLayout();
+    // The right-clicked segment of an inclined bar follows its line (1) or
+    // not (0).
+    void SetLMSteelSegmentMode(int follow);
+    // The show and hide dialog of the bars and stirrup rows of the plane.
+    void ShowCustomDisplay();
     void EditLMSteelDiameter();
     void EditLMSteelGrade();
     void EditLMSteelTransverseCount();

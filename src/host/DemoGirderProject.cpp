@@ -119,7 +119,9 @@ Json::Value DemoGirderOperation() {
     traffic.m_strName = "汽车";
     traffic.m_DeckElement.emplace_back().SetExpression("主梁", "", "", 1);
     traffic.SetTransLanes("0,3.75;3.75,7.5");
-    traffic.m_vecHxfbLive.emplace_back().m_strLiveName = "公路-I级";
+    CVND_ZXfbLive& pattern = traffic.m_vecHxfbLive.emplace_back();
+    pattern.m_strLiveName = traffic.m_strName;
+    pattern.m_strLiveGuiFan = "公路-I级";
     Json::Value value;
     operation.ToJsonValue(value);
     return value;

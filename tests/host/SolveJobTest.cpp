@@ -592,7 +592,7 @@ protected:
         live.m_fSpan = 30.0;
         live.SetTransLanes(lanes);
         CVND_ZXfbLive& pattern = live.m_vecHxfbLive.emplace_back();
-        pattern.m_strLiveName = "公路-I级";
+        pattern.m_strLiveName = "汽车";
         pattern.m_strLiveGuiFan = "公路-I级";
         if (factors) {
             CVND_HXfbFactor& factor = pattern.m_FactorList.emplace_back();

@@ -148,7 +148,7 @@ void LiveLoadSolverRun::Concurrency(const CVnMomentAdjust& adjust, const CVND_Op
 
 bool LiveLoadSolverRun::Setup(const CVND_ZXMovingLoad& load, const CVND_ZXfbLive& pattern, const CGuiFanP0& code,
                               LaneLiveLoad& lane) const {
-    const CString& name = pattern.m_strLiveName;
+    const CString& name = pattern.m_strLiveGuiFan;
     const CGuiFanHuozaiRow* row = code.m_HuozaiColl.Find(code.m_HuozaiColl.GetType(name), name);
     if (!row || row->m_strSubType != LiveLoadSolverLaneLoad) {
         LiveLoadSolverNotComputed(load.m_strName, name);
@@ -383,7 +383,8 @@ void LiveLoadSolverReportOthers(const CVND_OperStage& stage) {
     for (const CVND_HXMovingLoad& load : stage.m_vecHxLiveLoad) {
         std::set<CString> seen;
         for (const CVND_HXfbLive& pattern : load.m_vecHxfbLive) {
-            if (seen.insert(pattern.m_strLiveName).second) LiveLoadSolverNotComputed(load.m_strName, pattern.m_strLiveName);
+            if (!pattern.m_strLiveGuiFan.IsEmpty() && seen.insert(pattern.m_strLiveGuiFan).second)
+                LiveLoadSolverNotComputed(load.m_strName, pattern.m_strLiveGuiFan);
         }
     }
     // An elastic link's concurrent force is its axial force, which the lane
@@ -431,7 +432,9 @@ bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, con
         for (size_t n = 0; n < loads.size(); ++n) {
             std::set<CString> seen;
             for (const CVND_ZXfbLive& pattern : loads[n]->m_vecHxfbLive) {
-                if (!seen.insert(pattern.m_strLiveName).second) continue;
+                // A record without a pattern of the code loads nothing, as
+                // the load-case list lists nothing for it.
+                if (pattern.m_strLiveGuiFan.IsEmpty() || !seen.insert(pattern.m_strLiveGuiFan).second) continue;
                 LaneLiveLoad lane;
                 if (!run.Setup(*loads[n], pattern, *code, lane)) continue;
                 run.Concurrency(adjust, stage, lane);
@@ -451,15 +454,15 @@ bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, con
                 }
                 // The loads behind each extreme; of a name that several loads
                 // share, the envelope's loads are not told apart.
-                if (loads.size() == 1 && !LiveLoadSolverWriteArrangements(writer, name, pattern.m_strLiveName, lines))
+                if (loads.size() == 1 && !LiveLoadSolverWriteArrangements(writer, name, pattern.m_strLiveGuiFan, lines))
                     return false;
                 result.MomentDiscount(&adjust);
                 result.SetCaseIndex(static_cast<int>(n) + 1);
-                if (loads.size() > 1 && !LiveLoadSolverWrite(writer, name, pattern.m_strLiveName,
+                if (loads.size() > 1 && !LiveLoadSolverWrite(writer, name, pattern.m_strLiveGuiFan,
                                                              static_cast<int>(n) + 1, result))
                     return false;
-                if (results[pattern.m_strLiveName].empty()) patterns.push_back(pattern.m_strLiveName);
-                results[pattern.m_strLiveName].push_back(std::move(result));
+                if (results[pattern.m_strLiveGuiFan].empty()) patterns.push_back(pattern.m_strLiveGuiFan);
+                results[pattern.m_strLiveGuiFan].push_back(std::move(result));
             }
         }
         for (const CString& pattern : patterns) {

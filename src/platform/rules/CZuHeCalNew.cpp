@@ -74,14 +74,28 @@ bool CZuHeCalNew::AddHeZai(const CString& name, const std::vector<double>& value
 
 void CZuHeCalNew::SetHNTName(const CString& material) { m_strMaterial = material; }
 
+// The type of the members of a compound live-load case: the cases named
+// after it with an envelope suffix (MAX_… or MIN_…); empty without one.
+static CString CZuHeCalNewMemberType(const CZuHeCalUIProp& property, const CString& compound) {
+    for (const auto& [name, index] : property.GetLoadIndexMap()) {
+        if (name.GetLength() <= compound.GetLength() || name.Left(compound.GetLength()) != compound) continue;
+        const CString suffix = name.Mid(compound.GetLength());
+        if (suffix.Left(4) == "MAX_" || suffix.Left(4) == "MIN_") return property.GetHezaiType(name);
+    }
+    return CString();
+}
+
 // By the load's name first, then by the name of the compound case whose
-// row it is, and by its index last: a caller on the outside engine's ids
-// stamps indices that the model's property does not know.
+// row it is, by its index, and last by the members of that compound case
+// (the model tells the members' types, not the compound's): a caller on the
+// outside engine's ids stamps indices that the model's property does not
+// know. The whole type, with the live load it belongs to after its ".".
 CString CZuHeCalNew::LoadTypeOf(const CZuHeCalUIProp& property, const Entry& entry) const {
     CString type = property.GetHezaiType(entry.name);
     CString prefix;
     int row = 0;
-    if (type.IsEmpty() && SplitRowSuffix(entry.name, prefix, row)) type = property.GetHezaiType(prefix);
+    const bool isRow = SplitRowSuffix(entry.name, prefix, row);
+    if (type.IsEmpty() && isRow) type = property.GetHezaiType(prefix);
     if (type.IsEmpty() && entry.loadTypeId >= 0) {
         for (const auto& [name, index] : property.GetLoadIndexMap()) {
             if (index == entry.loadTypeId) {
@@ -90,7 +104,8 @@ CString CZuHeCalNew::LoadTypeOf(const CZuHeCalUIProp& property, const Entry& ent
             }
         }
     }
-    return CombinationRules::ShortLoadTypeName(type);
+    if (type.IsEmpty() && isRow) type = CZuHeCalNewMemberType(property, prefix);
+    return type;
 }
 
 bool CZuHeCalNew::ResolveLoads(const CZuHeCalUIProp& property, std::vector<CombinationLoad>& loads,
@@ -100,7 +115,8 @@ bool CZuHeCalNew::ResolveLoads(const CZuHeCalUIProp& property, std::vector<Combi
     std::map<std::pair<int, CString>, std::size_t> compound;
     std::map<CString, std::pair<std::size_t, int>> places;
     for (const Entry& entry : m_vecEntries) {
-        const CString type = LoadTypeOf(property, entry);
+        const CString wholeType = LoadTypeOf(property, entry);
+        const CString type = CombinationRules::ShortLoadTypeName(wholeType);
         if (type.IsEmpty()) {
             error.Format("模型\"%s\"的荷载\"%s\"的荷载类型未知", m_strModelName.GetString(), entry.name.GetString());
             return false;
@@ -123,6 +139,9 @@ bool CZuHeCalNew::ResolveLoads(const CZuHeCalUIProp& property, std::vector<Combi
         CombinationLoad load;
         load.m_strName = isRow && row == 0 ? prefix : entry.name;
         load.m_strLoadType = type;
+        // The envelope cases of one live load ("type.live load") are one
+        // load at different positions: at most one of them acts.
+        if (wholeType != type) load.m_strGroup = wholeType;
         load.m_vecRows = RowsOf(entry.values, n);
         places[entry.name] = {loads.size(), isRow && row == 0 ? 0 : -1};
         loads.push_back(std::move(load));

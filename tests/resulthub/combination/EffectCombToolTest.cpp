@@ -6,7 +6,9 @@
 #include <filesystem>
 
 #include "platform/mixer/CCombination_export.h"
+#include "platform/rules/CVLGuiFanRule.h"
 #include "platform/rules/CZuHeCalNew.h"
+#include "platform/rules/CZuHeCalUIProp.h"
 #include "platform/shapes/CVnMatrix.h"
 #include "support/CombinationBench.h"
 #include "support/FileBytes.h"
@@ -137,6 +139,51 @@ TEST_F(EffectCombTool, ACompoundCaseReachesTheDesignCodeEngineAsTwelveRowLoads) 
     }
     EXPECT_DOUBLE_EQ(engine.GetResFactor("汽车_12", 0, false), 0.0);
     EXPECT_EQ(tool.m_vecLoadTypeNames, std::vector<CString>{"汽车荷载"});
+}
+
+// The envelope cases of one live load, typed "汽车荷载.<load>", given one by
+// one are one load at different positions: at most one of them acts. A
+// compound case whose own name the model never told takes their type.
+TEST_F(EffectCombTool, TheEnvelopeCasesOfOneLiveLoadActOneAtATime) {
+    auto property = std::make_unique<CZuHeCalUIProp>(kModel, kCode, 1.1);
+    const std::pair<const char*, const char*> told[] = {
+        {"结构重力", "结构重力"}, {"车MIN_MY", "汽车荷载.车"}, {"车MIN_QZ", "汽车荷载.车"}, {"车MAX_MY", "汽车荷载.车"}};
+    for (const auto& [name, type] : told) property->SetHezaiToType(name, type);
+    const CZuHeCalUIProp& known = *property;
+    GetVLGuiFanRule()->AddZuHeCalUIProp(std::move(property));
+    const auto make = [&known](const char* name, const char* type) {
+        Vn::LoadCase loadCase;
+        loadCase.m_strName = name;
+        loadCase.m_strLoadType = type;
+        known.FindLoadIndex(loadCase.m_strName, loadCase.m_nIndex);
+        return loadCase;
+    };
+    MixerSwitch mixer(0);
+    {
+        CEffectCombTool tool;
+        tool.m_strModelName = kModel;
+        tool.InitComb(kCode, "标准组合", kForces, 1, 1.0, 1.0);
+        tool.AddLoadEffect(make("结构重力", "结构重力"), Single(kMy, -100), 6);
+        tool.AddLoadEffect(make("车MIN_MY", "汽车荷载.车"), Single(kMy, -60), 6);
+        tool.AddLoadEffect(make("车MIN_QZ", "汽车荷载.车"), Single(kMy, -40), 6);
+        tool.AddLoadEffect(make("车MAX_MY", "汽车荷载.车"), Single(kMy, 30), 6);
+        CVnMatrix maxima, minima;
+        ASSERT_TRUE(tool.Calculate(&maxima, &minima, true));
+        // -100 - 60, not -100 - 60 - 40; -100 + 30.
+        EXPECT_NEAR(minima(kMy, kMy), -160.0, 1e-9);
+        EXPECT_NEAR(maxima(kMy, kMy), -70.0, 1e-9);
+    }
+    CEffectCombTool tool;
+    tool.m_strModelName = kModel;
+    tool.InitComb(kCode, "标准组合", kForces, 1, 1.0, 1.0);
+    tool.AddLoadEffect(make("结构重力", "结构重力"), Single(kMy, -100), 6);
+    Vn::LoadCase compound = make("车", "汽车荷载");
+    compound.m_vecSubCase.resize(1);
+    tool.AddLoadEffect(compound, Envelope(kMy, 30, -60), 6);
+    CVnMatrix maxima, minima;
+    ASSERT_TRUE(tool.Calculate(&maxima, &minima, true));
+    EXPECT_NEAR(minima(kMy, kMy), -160.0, 1e-9);
+    EXPECT_NEAR(maxima(kMy, kMy), -70.0, 1e-9);
 }
 
 TEST_F(EffectCombTool, OutsideAnswersFillTheRegisteredShapes) {

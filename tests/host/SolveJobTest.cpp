@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,8 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/fem/CVND_SynModelGeneral.h"
 #include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/fem/CVNF_Support.h"
+#include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/loads/CVND_ZXMovingLoad.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -751,6 +754,53 @@ TEST_F(SolveJobLiveLoad, TheListedLiveLoadCasesReadAsElementForcesAndReactions) 
     EXPECT_NEAR(displacement.second[2], -(10500.0 * 495000.0 + 320000.0 * 27000.0) / (48.0 * 3.45e10 * 2.0 / 3.0),
                 1e-9);
     m_reader.SetModel(nullptr);
+}
+
+// A group of both supports by their ids: while the 0 m support carries its
+// largest Fz, 1.2 × 320 + 10.5 × 15 = 541.5 kN, the 30 m support carries
+// its share of the uniform load, 10.5 × 15 = 157.5 kN.
+TEST_F(SolveJobLiveLoad, AConcurrentReactionGroupKeepsTheReactionsOfItsSupports) {
+    ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true));
+    const HostRun recalc = Run({"recalc", "g.vnr"});
+    ASSERT_EQ(recalc.status, kDone) << recalc.err;
+    CVNDataBase* db = GetWorkingDataBase();
+    const CString path = codepage::FromFsPath(m_folder.path() / "g.vnr");
+    ASSERT_EQ(db->OpenFile(path), 1);
+    CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+    ASSERT_NE(model, nullptr);
+    std::vector<CVNF_Model*> stages;
+    model->GetFModel(stages);
+    const CVNF_Model* operation = nullptr;
+    for (const CVNF_Model* stage : stages) {
+        if (stage && stage->GetFemModelIndex().m_eStageType == Vn::STAGE_OPERATION) operation = stage;
+    }
+    ASSERT_NE(operation, nullptr);
+    std::map<unsigned, CVNF_Support*> supports;
+    operation->GetMapSupport(supports);
+    CVND_ConcurrentReaction& group = model->m_Operation.GetVNDOperStage().m_vecConcurrentReaction.emplace_back();
+    group.m_strName = "两端";
+    // The ids are the supports' own, not their nodes'.
+    std::set<unsigned> nodes;
+    for (const auto& [id, support] : supports) {
+        group.m_vecSupportName.push_back("支座");
+        group.m_vecSupportID.push_back(id);
+        nodes.insert(support->m_nFemNodeID);
+    }
+    ASSERT_EQ(nodes, (std::set<unsigned>{1, 7}));
+    ASSERT_EQ(db->SaveFile(path, false, false), 1);
+
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    ASSERT_TRUE(OpenResults());
+    const VnData::LiveLoadResult* block = Block();
+    ASSERT_NE(block, nullptr);
+    const VnData::ConcurrencySupportForce& forces = block->m_ConcurrencySupportForce;
+    VnData::Force force;
+    ASSERT_TRUE(forces.GetForce(1, kSolveJobFz, true, 1, force));
+    EXPECT_NEAR(force[kSolveJobFz], 541.5e3, kSolveJobTolerance);
+    ASSERT_TRUE(forces.GetForce(1, kSolveJobFz, true, 7, force));
+    EXPECT_NEAR(force[kSolveJobFz], 157.5e3, kSolveJobTolerance);
+    EXPECT_EQ(forces.m_mapGroup.size(), 2u);
 }
 
 TEST_F(SolveJobLiveLoad, OneLaneWithoutFactorsTakesTheOneLaneFactor) {

@@ -108,6 +108,7 @@ public:
     void SetItemTag(int tag);
 
     bool IsLinkSource() const { return m_nLinkState == 1; }
+    bool IsLinkedCopy() const { return m_nLinkState == -1; }
     void SetLinkedCopy(bool linked) { m_nLinkState = linked ? -1 : 0; }
     // Any flag but 0 makes the object a link source.
     void SetLinkState(int flag) { m_nLinkState = flag != 0 ? 1 : 0; }

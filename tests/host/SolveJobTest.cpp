@@ -803,6 +803,24 @@ TEST_F(SolveJobLiveLoad, AConcurrentReactionGroupKeepsTheReactionsOfItsSupports)
     EXPECT_EQ(forces.m_mapGroup.size(), 2u);
 }
 
+// A solve that loads the group no more leaves no surfaces of the solve
+// before, which the post-processor would take for the group's.
+TEST_F(SolveJobLiveLoad, ASolveThatLoadsNothingLeavesNoEarlierSurfaces) {
+    ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true));
+    const fs::path surfaces = m_folder.path() / "g" / Utf8(u8"主桥") / "out" / "InfSurf0.vnis";
+    ASSERT_EQ(Run({"solve", "g.vnr"}).status, kDone);
+    ASSERT_TRUE(fs::exists(surfaces));
+    CVNDataBase* db = GetWorkingDataBase();
+    const CString path = codepage::FromFsPath(m_folder.path() / "g.vnr");
+    ASSERT_EQ(db->OpenFile(path), 1);
+    CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+    ASSERT_NE(model, nullptr);
+    model->m_Operation.GetVNDOperStage().m_vecZxLiveLoad.at(0).m_vecHxfbLive.at(0).m_strLiveGuiFan.Empty();
+    ASSERT_EQ(db->SaveFile(path, false, false), 1);
+    ASSERT_EQ(Run({"solve", "g.vnr"}).status, kDone);
+    EXPECT_FALSE(fs::exists(surfaces));
+}
+
 TEST_F(SolveJobLiveLoad, OneLaneWithoutFactorsTakesTheOneLaneFactor) {
     ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", false));
     EXPECT_NEAR(MidSpanMoment(), 1.2 * 3581.25e3, kSolveJobTolerance);

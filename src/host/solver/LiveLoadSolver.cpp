@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <numbers>
@@ -19,6 +20,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
 #include "modelkeeper/resulthubcenter/records/CVnMomentAdjust.h"
+#include "platform/afx/CodePage.h"
 #include "platform/arcs/QVChainDistance.h"
 #include "platform/common/FileTools.h"
 #include "platform/hostlink/HostLink.h"
@@ -378,6 +380,24 @@ bool LiveLoadSolverWriteSurfaces(const CVNM_SynModel& model, const CVND_OperStag
     return CInfSurfVN_Vrnl3d::WriteFile(folder, CMechanicsResult::InfluenceSurfaceKey(groups, name), surfaces);
 }
 
+// The surfaces of an earlier solve would answer for a group that this one
+// leaves out or numbers otherwise: the numbered databases go first.
+void LiveLoadSolverRemoveSurfaces(const CVNM_SynModel& model) {
+    const std::filesystem::path folder = codepage::ToFsPath(model.GetModelFullFolder() + "\\out");
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) return;
+    std::vector<std::filesystem::path> numbered;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        const std::string head = "InfSurf", tail = ".vnis";
+        if (name.size() <= head.size() + tail.size() || !name.starts_with(head) || !name.ends_with(tail)) continue;
+        const std::string key = name.substr(head.size(), name.size() - head.size() - tail.size());
+        if (std::all_of(key.begin(), key.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            numbered.push_back(entry.path());
+    }
+    for (const std::filesystem::path& path : numbered) std::filesystem::remove(path, error);
+}
+
 // The patterns that cannot be computed here, once per pattern.
 void LiveLoadSolverReportOthers(const CVND_OperStage& stage) {
     for (const CVND_HXMovingLoad& load : stage.m_vecHxLiveLoad) {
@@ -405,6 +425,7 @@ void LiveLoadSolverReportOthers(const CVND_OperStage& stage) {
 bool SolveLiveLoads(const CVNM_SynModel& model, const CVNF_Model& operation, const FrameModel& frame,
                     SolverResultWriter& writer, std::vector<SolvedLiveLoad>& solved) {
     solved.clear();
+    LiveLoadSolverRemoveSurfaces(model);
     if (model.GetSynModelGeneral().m_General.m_bLiveLoad == 0) return true;
     const CVND_OperStage& stage = model.m_Operation.GetVNDOperStage();
     LiveLoadSolverReportOthers(stage);

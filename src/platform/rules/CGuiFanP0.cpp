@@ -93,7 +93,8 @@ bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
           m_JieDuanOut.Load(file, error) && m_HuozaiColl.Load(file, error) && m_JingZai.Load(file, error) &&
           m_ZuHeColl.Load(file, error) && m_YSLiefeng.Load(file, error) && m_YSPeijinlv.Load(file, error) &&
           m_CalERatio.Load(file, error) && m_YSPressHeight.Load(file, error) && m_MaoguFactor.Load(file, error) && m_CompMat.Load(file, error) &&
-          m_FactorColl.Load(file, error) && m_FormulaColl.Load(file, error) && m_GradientColl.Load(file, error))) {
+          m_FactorColl.Load(file, error) && m_FormulaColl.Load(file, error) && m_GradientColl.Load(file, error) &&
+          m_FdnQuery.Load(file, error))) {
         return false;
     }
     m_CrackFactors.Load(m_FactorColl);

@@ -8,6 +8,7 @@
 #include "platform/rules/CGuiFanCompMat.h"
 #include "platform/rules/CGuiFanCrackFactors.h"
 #include "platform/rules/CGuiFanFactorColl.h"
+#include "platform/rules/CGuiFanFdnQuery.h"
 #include "platform/rules/CGuiFanFormulaColl.h"
 #include "platform/rules/CGuiFanGradientColl.h"
 #include "platform/rules/CGuiFanLimits.h"
@@ -91,6 +92,8 @@ public:
     CGuiFanCrackFactors m_CrackFactors;
     // How the section checks drive the section engines.
     CGuiFanSectCheckSettings m_SectCheck;
+    // The query texts of the foundation check by foundation kind.
+    CGuiFanFdnQuery m_FdnQuery;
 
     // Fills the code from its data; false with the reason when the data is
     // incomplete or malformed.

@@ -344,6 +344,129 @@ public:
     // those of forces and displacements.
     static CString GetNewEnvlopTransform(const CString& name, int kind, bool toNewer);
 
+    // The simulated-support groups of the operation stage in stored order.
+    static std::vector<CString> GetValidSimuSupoortGroupName(const CVNM_SynModel* model);
+    // The overturning method of the stage: 0 with the overturning switch off
+    // or for a construction stage that is not found, -1 for a kind without
+    // overturning or overload stages without items.
+    static int GetOverTurnMethordId(const CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+
+    // Model content tests. An object text names components separated by
+    // ","; empty, or holding "全部" anywhere, it means the components
+    // installed in the stage. The check-type family compares the component
+    // types of GetCheckTypes: an any-test is false and an every-test
+    // ("Only") true when there are none. A null model gives false.
+    static bool HasSomeTypeObj(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                               GuiFanConst::EComponentType type, const CString& objects);
+    static bool HasSomeTypeObjOnly(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                   GuiFanConst::EComponentType type, const CString& objects);
+    static bool HasDieHeLiang(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                              const CString& objects);
+    static bool HasDieHeLiangOnly(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                  const CString& objects);
+    static bool HasGJG(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                       const CString& objects);
+    static bool HasHNT(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                       const CString& objects);
+    static bool HasJiaGu(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                         const CString& objects);
+    static bool HasJiaGuOnly(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                             const CString& objects);
+    static bool HasLasuo(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                         const CString& objects);
+    static bool HasSteelStruct(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                               const CString& objects);
+    static bool HasSteelStructOnly(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                   const CString& objects);
+    // Every type (but 0 and 22 with skip set) is checked by the cracking-
+    // stress method and is no prestressed B-type.
+    static bool HasSteelConcretOnly(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                    const CString& objects, bool skip);
+    static bool HasSectionCrack(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                const CString& objects);
+    // 1 when a curve component of the objects is not checked but has its
+    // stresses calculated, else 0.
+    static int HasCalculStressNoYanSuan(CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                        const CString& objects);
+    static bool HasConnectEle(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                              bool withMasterSlave);
+    static bool HasFlexBilityPos(CVNM_SynModel* model, const CString& filter);
+    static bool HasHinge(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                         bool pushOver);
+    static bool HasJiChu(const CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+    // Horizontal stiffeners of the steel table, vertical ones of the folded
+    // plates, on the named components' plates (any plate for an empty text).
+    static bool HasJiajinlei_H(CVNM_SynModel* model, const CString& components, const CString& plates);
+    static bool HasJiajinlei_V(CVNM_SynModel* model, const CString& components, const CString& plates);
+    static bool HasSimuSupportGroup(const CVNM_SynModel* model);
+    static bool HasStablityDifine(const CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+    static bool HasTorsionSection(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                  const CString& objects);
+    static bool HasVaildPushoverMonitorNodes(const CVNM_SynModel* model, const CString& kindName,
+                                             const CString& stageName, const CString& loads);
+    static bool HasValidSteelPts(const CVNM_SynModel* model);
+    // A construction stage up to the given one ("施工阶段"), or any (other
+    // kinds), tensions tendons.
+    static bool HasValidTendon(const CVNM_SynModel* model, const QD::QD_STAGETYPE& kind, unsigned stage);
+    static bool HasValidTendon(const CVNM_SynModel* model, const QD::QD_STAGETYPE& kind,
+                               const std::vector<unsigned>& stages);
+    static bool HasValidVerTendon(const CVNM_SynModel* model, const QD::QD_STAGETYPE& kind, unsigned stage);
+    static bool HasZhulan(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                          const CString& objects);
+
+    // Check and query needs. The switches need the value 1 exactly; the
+    // modal needs take any non-zero switch. A null model gives false.
+    static bool NeedCheck(const CVNM_SynModel* model);
+    static bool NeedCheckStable(const CVNM_SynModel* model);
+    static bool NeedCheckShock(const CVNM_SynModel* model);
+    static bool NeedPierForce(const CVNM_SynModel* model);
+    static bool NeedCheckSupportSepra(const CVNM_SynModel* model);
+    static bool NeedBulkingModal(const CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+    static bool NeedVibrateModal(const CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+    static bool NeedCheckDisplace(const CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+    static bool NeedCheckHinge_V(const CVNM_SynModel* model, const CString& kindName, const CString& stageName,
+                                 bool pushOver);
+    static bool NeedCheckOverturn(const CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+    static bool NeedCheckStrengthEnum(const CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+    static bool NeedLiveLoadComparision(CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+    // 0 none, 2 normal-section checks, 3 hinges, 1 both.
+    static int NeedMomentCurvature(const CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+    static bool NeedMoRo(const CVNM_SynModel* model, const CString& kindName, const CString& stageName);
+    static bool NeedQueryQiaoquCigmaStress(const CVNM_SynModel* model, const CString& kindName,
+                                           const CString& stageName);
+    static bool NeedQueryQiaoquTauStress(const CVNM_SynModel* model, const CString& kindName,
+                                         const CString& stageName);
+
+    // Foundation query texts: the four foundation kinds in code order, the
+    // texts of a kind, whether a text is a check text, the texts the design
+    // code offers for a foundation in a stage kind and those of the
+    // foundations of a stage (by name, each text once).
+    static std::vector<CString> GetFoundationType();
+    static std::vector<CString> GetFoundationQueryItem(const CString& kindName);
+    static bool IsCheckFountdation(const CString& text);
+    static std::vector<CString> GetValidFoundationQueryItem(const CVNM_SynModel* model, const CString& kindName,
+                                                            const CString& foundationName, bool withChecks);
+    static std::vector<CString> GetAllValidFoundationQurtyItem(const CVNM_SynModel* model, const CString& kindName,
+                                                               const CString& stageName, const CString& foundations,
+                                                               const CString& pushOverName);
+
+    // What a model can show in a stage: its check items, each once; its
+    // query items (the stage number from 1, ignored by the kinds without
+    // stages); the index texts of an item; the stage kinds it has; the
+    // section-property items (item 47 may stand twice).
+    static std::vector<CString> GetAllValidCheckItem(const CVNM_SynModel* model, const CString& kindName,
+                                                     const CString& stageName);
+    static std::vector<CString> GetValidQueryItemStr(const CVNM_SynModel* model, const QD::QD_STAGETYPE& kind,
+                                                     unsigned stage);
+    static std::vector<CString> GetValidQueryItemStr(const CVNM_SynModel* model, const CString& kindName,
+                                                     unsigned stage);
+    static std::vector<CString> GetAllValidQueryIndexStr(const CVNM_SynModel* model, const CString& kindName,
+                                                         const CString& stageName, const CString& itemName,
+                                                         const CString& foundations, const CString& pushOverName);
+    static std::vector<CString> GetValidStageTypeStr(const CVNM_SynModel* model);
+    static std::vector<CString> GetValidSecProp(CVNM_SynModel* model, const CString& kindName,
+                                                const CString& stageName);
+
     // The live-load comparison calculation mode; only 1 has a meaning.
     static int system_ostcalcmode;
     // A stop flag for the host's queries.

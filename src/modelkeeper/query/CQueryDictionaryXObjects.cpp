@@ -212,3 +212,11 @@ std::vector<CString> CQueryDictionaryX::GetValidSteelPlateNames(CVNM_SynModel* m
     GetSteelPlateNames(components, GetPlateType(itemText), names);
     return names;
 }
+
+std::vector<CString> CQueryDictionaryX::GetValidSimuSupoortGroupName(const CVNM_SynModel* model) {
+    if (!model) return {};
+    std::vector<CString> names;
+    for (const CVND_ConcurrentReaction& group : model->m_Operation.GetVNDOperStage().m_vecConcurrentReaction)
+        names.push_back(group.m_strName);
+    return names;
+}

@@ -80,3 +80,21 @@ std::vector<CString> CQueryDictionaryX::GetValidOSTSecPos(CVNM_SynModel* model, 
     RemoveDuplicatesKeepOrder(marked);
     return marked;
 }
+
+int CQueryDictionaryX::GetOverTurnMethordId(const CVNM_SynModel* model, const CString& kindName,
+                                            const CString& stageName) {
+    if (!model || model->m_SynModelGeneral.m_General.m_bOverturn == 0) return 0;
+    const TendonsStages stages = TendonsStagesOf(model, kindName, stageName);
+    switch (stages.type) {
+        case Vn::STAGE_CONSTRUCTION: {
+            const CVNM_ConstructStage* stage = model->m_ConsStageTable.GetConstructStage(stageName);
+            return stage ? stage->GetVNDConstructStage().m_Overturning.m_nCheckMethod : 0;
+        }
+        case Vn::STAGE_OPERATION: return model->m_Operation.GetVNDOperStage().m_Overturning.m_nCheckMethod;
+        case Vn::STAGE_OVERLOAD:
+            for (const CVND_OverLoadStage& stage : model->m_OverLoad.m_vecOverLoadStage)
+                if (!stage.m_Overturning.m_vecItem.empty()) return stage.m_Overturning.m_nCheckMethod;
+            return -1;
+        default: return -1;
+    }
+}

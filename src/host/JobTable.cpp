@@ -79,7 +79,8 @@ const Job kJobs[] = {
     {"query",
      "items [KIND] | checks KIND | index ITEM | effects [TYPE] | FILE.vnr MODEL TYPE STAGES OBJECT [NAMES] [--names] "
      "[--checks] | FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements | "
-     "--positions COMPONENT | --connections [KIND] | --hinges",
+     "--positions COMPONENT | --connections [KIND] | --hinges | FILE.vnr MODEL [KIND [STAGE]] [--checks | "
+     "--index ITEM [--foundations NAMES] [--pushover NAME] | --secprop]",
      "list the vocabulary of result queries: every query item or those of the stage kind KIND, the check items of "
      "KIND, the index texts of the query item ITEM, every effect type or the index names of TYPE with effect index, "
      "index kind and physical kind; or, for a model, whether its query cache is bound and, for the stage type TYPE "
@@ -91,8 +92,10 @@ const Job kJobs[] = {
      "with --objects the names of the objects of type TYPE, with --elements the ids of its elements, with "
      "--positions the section positions at the named nodes of COMPONENT, with --connections its connection "
      "objects (of the connection kind KIND) by id and name and with --hinges the result names of its plastic "
-     "hinges",
-     1, 8, RunQueryJob},
+     "hinges; or the stage kinds a model has, and for KIND and STAGE the query items it can show, with --checks "
+     "its check items, with --index the index texts of the query item ITEM (of the foundations NAMES and the "
+     "push-over case NAME for the foundation items) and with --secprop its section-property items",
+     1, 10, RunQueryJob},
     {"materials", "FILE.vnr MODEL",
      "list a model's material definitions with their materials' values, and its tendon materials", 2, 2,
      RunMaterialsJob},

@@ -89,6 +89,7 @@ bool RunQueryJob(const std::vector<CString>& arguments) {
         if (IsQueryListsSwitch(argument)) return RunQueryListsJob(arguments);
     const CString& form = arguments[0];
     const bool vocabulary = form == "items" || form == "checks" || form == "index" || form == "effects";
+    if (!vocabulary && IsQueryValidForm(arguments)) return RunQueryValidJob(arguments);
     if (!vocabulary && arguments.size() >= 5) return RunQueryModelJob(arguments);
     const bool takesOne = form == "checks" || form == "index";
     const bool takesOptional = form == "items" || form == "effects";

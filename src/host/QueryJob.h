@@ -26,6 +26,15 @@ bool RunQueryModelJob(const std::vector<CString>& arguments);
 // cases (name, load type, code, stage kind and number, a compound's
 // sub-cases indented below it) or the load names its query panes offer.
 bool IsQueryListsSwitch(const CString& argument);
+
+// "query FILE.vnr MODEL [KIND [STAGE]] [--checks | --index ITEM
+// [--foundations NAMES] [--pushover NAME] | --secprop]": the stage kinds a
+// model has, or for the stage kind KIND and the stage named STAGE the query
+// items it can show, its check items, the index texts of the query item
+// ITEM (of the foundations NAMES, separated by ",", and the push-over case
+// NAME for the foundation items) or its section-property items.
+bool IsQueryValidForm(const std::vector<CString>& arguments);
+bool RunQueryValidJob(const std::vector<CString>& arguments);
 bool RunQueryListsJob(const std::vector<CString>& arguments);
 
 }  // namespace host

@@ -1,7 +1,7 @@
 #pragma once
-// The command "INS" (全部钢筋). The framework makes a new handler for each
-// run; its prompts come with the editor's commands, so every input is
-// ignored.
+// The command "INS" (全部钢筋): the summary of the document's reinforcement
+// (CSteelInstanceDlg); after OK "钢筋实例修改完成". The framework makes a
+// new handler for each run.
 #include "platform/inputdesk/CQVPreEditorCmdHandler.h"
 
 class CSteelInstanceHandler : public CQVPreEditorCmdHandler {

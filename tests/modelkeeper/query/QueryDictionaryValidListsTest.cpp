@@ -14,6 +14,7 @@
 #include "modelkeeper/query/CQueryDictionaryX.h"
 #include "modelkeeper/query/QueryBridgeFixture.h"
 #include "modelkeeper/query/QueryCheckItemFilter.h"
+#include "modelkeeper/query/QueryModelLookups.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 #include "modelkeeper/stage/CVND_OverLoadStage.h"
@@ -29,7 +30,7 @@ std::string ValidListsCode(int calType, int loadWholeSection) {
            "\n[构件验算类型]\nName,CompType\n混凝土梁,2\n钢梁构件,5\n"
            "[组合]\nComb,LoadType\n基本组合,结构重力\n"
            "[验算项目]\nCheckType,Component,Condition,SubItem,Comb1,Comb2,Comb3\n"
-           "1,混凝土梁,2,,基本组合,,\n9,混凝土梁,1,,基本组合,,\n"
+           "1,混凝土梁,2,,基本组合,,\n9,混凝土梁,1,,基本组合,,\n1,混凝土梁,4,,基本组合,,\n2,混凝土梁,4,,基本组合,,\n"
            "[基础查询]\nKind,Stages,Items\n"
            "承台桩基础,运营阶段施工阶段,\"群桩-全部验算结果汇总,群桩-基础刚度信息,单桩-单桩截面单项内力\"\n"
            "桩柱式基础,运营阶段,\"单桩-全部验算汇总结果,单桩-单桩截面单项内力,单桩-单桩截面组合内力\"\n"
@@ -229,6 +230,15 @@ TEST(QueryDictionaryValidLists, StageKindsOwnItemsAndSummaries) {
     EXPECT_EQ(*(strength + 1), "穷举法验算");
     EXPECT_EQ(*(strength + 2), "截面效应汇总");
     EXPECT_TRUE(CQueryDictionaryX::GetValidQueryItemStr(nullptr, "运营阶段", 0).empty());
+
+    // Earthquake stage 1 has no hinges and no push-over cases.
+    const ValidListsTexts earthquake = CQueryDictionaryX::GetValidQueryItemStr(&bridge.model, "地震阶段", 1);
+    ASSERT_GE(earthquake.size(), 3u);
+    EXPECT_EQ(ValidListsTexts(earthquake.begin(), earthquake.begin() + 3),
+              (ValidListsTexts{"有限元模型", "振型分析结果", "单项内力位移反力"}));
+    EXPECT_TRUE(std::none_of(earthquake.begin(), earthquake.end(),
+                             [](const CString& item) { return item.Find("Pushover") == 0; }));
+    EXPECT_TRUE(ValidListsHas(earthquake, "截面效应汇总"));
 }
 
 TEST(QueryDictionaryValidLists, IndexTextsNarrowedByTheModel) {
@@ -293,4 +303,22 @@ TEST(QueryDictionaryValidLists, SectionPropertiesOfSteelAndConcrete) {
         model.m_QueryTable.m_QueryCache.intial(&model);
         EXPECT_EQ(CQueryDictionaryX::GetValidSecProp(&model, "施工阶段", "S1"), row.expected) << row.checkType;
     }
+}
+
+TEST(QueryDictionaryValidLists, EarthquakeChecksOfTheComponentsTheStageChecks) {
+    ValidListsBridge bridge;
+    GetVNM_Component(&bridge.model, "B")->GetComponent()->set_check_type("混凝土梁");
+    bridge.cache().intial(&bridge.model);
+    CVND_EarthQuakeStage& stage =
+        static_cast<CVNM_EarthQuakeStage*>(bridge.model.m_EarthQuakeTable[1])->GetEarthquakeStage();
+    const ValidListsTexts strength{"正截面强度验算", "抗剪强度验算"};
+    // No component checked under the rare earthquake nor by a push-over
+    // case: no check type, no item.
+    EXPECT_TRUE(CQueryDictionaryX::GetAllValidCheckItem(&bridge.model, "地震阶段", "2").empty());
+    stage.m_General.m_sDynAnalysisCheck.emplace_back().SetExpression("B", "", "", 1);
+    EXPECT_EQ(CQueryDictionaryX::GetAllValidCheckItem(&bridge.model, "地震阶段", "2"), strength);
+    // Checked by a push-over case only: the strength checks are left out.
+    stage.m_General.m_sDynAnalysisCheck.clear();
+    stage.m_vecPushOverCalc.emplace_back().m_sDuctile.emplace_back().SetExpression("B", "", "", 1);
+    EXPECT_TRUE(CQueryDictionaryX::GetAllValidCheckItem(&bridge.model, "地震阶段", "2").empty());
 }

@@ -227,3 +227,20 @@ TEST(QueryDictionaryContents, VerticalStiffenersOnTheFoldedPlatesOfCurveComponen
             << row.components << " / " << row.plates;
     EXPECT_FALSE(CQueryDictionaryX::HasJiajinlei_V(nullptr, "曲梁", ""));
 }
+
+TEST(QueryDictionaryContents, FoundationsCablesAndHingesOfAStage) {
+    ContentsTestBridge bridge;
+    const CVNM_SynModel* model = &bridge.model;
+    // F, a pile-cap foundation with its calculation switched on, stands from
+    // stage 1 on.
+    EXPECT_TRUE(CQueryDictionaryX::HasJiChu(model, "施工阶段", "S1"));
+    EXPECT_FALSE(CQueryDictionaryX::HasZhulan(model, "施工阶段", "S4", ""));
+    EXPECT_FALSE(CQueryDictionaryX::HasZhulan(model, "施工阶段", "S4", "F,主梁"));
+    for (const char* kind : {"施工阶段", "运营阶段", "撞击阶段"})
+        EXPECT_FALSE(CQueryDictionaryX::HasHinge(model, kind, "S1", false)) << kind;
+    // The live-load comparison is off while the calculation mode is 0, its
+    // value at load.
+    EXPECT_EQ(CQueryDictionaryX::system_ostcalcmode, 0);
+    EXPECT_FALSE(CQueryDictionaryX::NeedLiveLoadComparision(&bridge.model, "运营阶段", ""));
+    EXPECT_FALSE(CQueryDictionaryX::HasJiChu(nullptr, "施工阶段", "S1"));
+}

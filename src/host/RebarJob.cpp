@@ -386,6 +386,12 @@ bool RunRebarBarsJob(const std::vector<CString>& arguments) {
     }
     RebarEditorSession session;
     if (!OpenRebarEditor(arguments, false, session)) return false;
+    // Without a steel entry read in there is nothing to hand the bars back
+    // to: the save would lose them.
+    if (!exporting && !session.readIn) {
+        vn_print_info(hostlink::kMessageError, "构件\"%s\"没有钢筋数据, 导入的钢筋无法保存", arguments[2].GetString());
+        return false;
+    }
     const int errors = GetCommandLineInterface()->get_total_error_count();
     const CString format = csv ? "C" : "D";
     // ET first ends its selection with Enter: nothing selected, every

@@ -161,6 +161,22 @@ TEST(QueryDictionaryContents, SwitchesNeedOneWhileModalNeedsTakeAnyValue) {
     EXPECT_FALSE(CQueryDictionaryX::NeedCheckStable(model));
     EXPECT_TRUE(CQueryDictionaryX::NeedBulkingModal(model, "运营阶段", ""));
     EXPECT_FALSE(CQueryDictionaryX::NeedBulkingModal(model, "地震阶段", "2"));
+    // "施工汇总" looks at every construction stage as built.
+    EXPECT_FALSE(CQueryDictionaryX::NeedBulkingModal(model, "施工汇总", ""));
+    bridge.AddBuiltStage("S1");
+    bridge.AddBuiltStage("S2").m_Bucking.m_nModeNum = 2;
+    EXPECT_TRUE(CQueryDictionaryX::NeedBulkingModal(model, "施工汇总", ""));
+    EXPECT_FALSE(CQueryDictionaryX::NeedBulkingModal(model, "施工阶段", "S1"));
+
+    bridge.general().m_bVibration = 2;
+    bridge.model.m_Operation.GetVNDOperStage().m_Vibration.m_nVibrationFlag = 1;
+    EXPECT_FALSE(CQueryDictionaryX::NeedCheckShock(model));
+    EXPECT_TRUE(CQueryDictionaryX::NeedVibrateModal(model, "运营阶段", ""));
+    EXPECT_FALSE(CQueryDictionaryX::NeedVibrateModal(model, "撞击阶段", ""));
+    EXPECT_FALSE(CQueryDictionaryX::NeedVibrateModal(model, "超载阶段", ""));
+    bridge.general().m_bVibration = 0;
+    EXPECT_FALSE(CQueryDictionaryX::NeedVibrateModal(model, "运营阶段", ""));
+
     bridge.general().m_bCheck = 1;
     EXPECT_TRUE(CQueryDictionaryX::NeedCheck(model));
     EXPECT_TRUE(CQueryDictionaryX::NeedCheckSupportSepra(model));

@@ -5,6 +5,8 @@
 
 #include "platform/common/StringTools.h"
 #include "platform/inputshell/PrintEx.h"
+#include "platform/inputshell/SVTool.h"
+#include "rebardesk/core/SteelBarInstance.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 
 const char* const kCircleLayoutLocation = "圆形布置";
@@ -92,6 +94,26 @@ void ApplyBarSummaryRows(const std::vector<BarSummaryRow>& rows, CLMSteelRefData
         if (row.m_nBundleCount != first.m_nBundleCount)
             printEx(1, "钢筋%s并置根数设置不一致,并置根数=%d被忽略", row.m_strName.GetString(), row.m_nBundleCount);
     }
+}
+
+std::vector<SteelBarInstance> BarSummaryRowsToInstances(const std::vector<BarSummaryRow>& rows) {
+    std::vector<SteelBarInstance> instances;
+    for (const BarSummaryRow& row : rows) {
+        std::vector<std::pair<double, int>> values;
+        if (!SVTool::QVNormalStringExWithAt(row.m_strSpacing, values)) continue;
+        double position = 0;
+        for (const auto& [value, mark] : values) {
+            position = mark == 1 ? value : position + value;
+            SteelBarInstance instance;
+            instance.SetItemName(row.m_strName);
+            instance.SetInstanceKey(row.m_strInstanceKey);
+            instance.SetOwnerName(row.m_strOwner);
+            instance.SetRefLineCode(row.m_strLocation);
+            instance.SetOffset(position);
+            instances.push_back(instance);
+        }
+    }
+    return instances;
 }
 
 CString FormatHVDiameters(double horizontal, double vertical) {

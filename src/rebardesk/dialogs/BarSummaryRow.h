@@ -7,6 +7,7 @@
 #include "platform/afx/CString.h"
 
 class CLMSteelRefDataObject;
+class SteelBarInstance;
 
 struct BarSummaryRow {
     CString m_strName;
@@ -38,6 +39,13 @@ BarSummaryRow CircleBarSummaryRow(const CLMSteelRefDataObject& bar);
 // direction; a later row that differs in grade, diameter or bundle count
 // is reported (level 1) and its value ignored. Nothing for no rows.
 void ApplyBarSummaryRows(const std::vector<BarSummaryRow>& rows, CLMSteelRefDataObject& bar);
+
+// The bar instances of section-layout rows, in order: each row's spacing
+// text read as (value, mark) pairs, a position running from 0 that a
+// marked "@v" sets and any other value advances; one instance per pair,
+// with the row's name, key, owner and location. A row whose spacing text
+// does not read gives none.
+std::vector<SteelBarInstance> BarSummaryRowsToInstances(const std::vector<BarSummaryRow>& rows);
 
 // "H:%g;V:%g" and "H:%d;V:%d;%s".
 CString FormatHVDiameters(double horizontal, double vertical);

@@ -10,6 +10,7 @@
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "modelkeeper/steel/CVnSteelBar.h"
 #include "rebardesk/core/RefLineTools.h"
+#include "rebardesk/core/SteelBarInstance.h"
 #include "rebardesk/core/SteelWriteBack.h"
 #include "rebardesk/dialogs/ForceDirectionCombo.h"
 #include "rebardesk/objects/CGuJinRefObj.h"
@@ -284,16 +285,31 @@ void CSteelInstanceDlg::ApplyBarEdits() {
                 if (cells[5] != shown.cells[5]) row.m_nBundleCount = std::atoi(cells[5].GetString());
                 if (cells[6] != shown.cells[6]) row.m_nSkeleton = std::atoi(cells[6].GetString());
                 if (cells.size() > 7 && cells[7] != shown.cells[7]) row.m_nForceDirection = ForceDirectionFromText(cells[7]);
+                // A circular row's location and spacing cells are read only.
+                if (row.m_strLocation != kCircleLayoutLocation) {
+                    if (cells[3] != shown.cells[3]) row.m_strLocation = RefLineNameToCode(cells[3], false);
+                    if (cells[4] != shown.cells[4]) {
+                        // A new layout text is a new layout of the same id.
+                        CString id, text;
+                        SplitSteelInstanceKey(row.m_strInstanceKey, id, text);
+                        row.m_strSpacing = cells[4];
+                        row.m_strInstanceKey = MakeSteelInstanceKey(row.m_strSpacing, id);
+                    }
+                }
             }
+            // A row without a location places no bar.
+            if (row.m_strLocation.IsEmpty()) continue;
             readRows[shown.owner].push_back(row);
         }
     }
     for (size_t owner = 0; owner < m_vecBars.size(); ++owner) {
-        if (!edited[owner] || SameBarSummaryRows(readRows[owner], m_vecBars[owner].rows)) continue;
+        if (!edited[owner] || readRows[owner].empty() || SameBarSummaryRows(readRows[owner], m_vecBars[owner].rows))
+            continue;
         auto* bar = dynamic_cast<CLMSteelRefDataObject*>(m_pDocument->Open(m_vecBars[owner].id));
         if (!bar) continue;
         if (readRows[owner].front().m_strName != bar->GetName()) bar->SetName(readRows[owner].front().m_strName);
         ApplyBarSummaryRows(readRows[owner], *bar);
+        if (bar->m_nCircleLayout == 0) bar->ApplyInstancesInTransaction(BarSummaryRowsToInstances(readRows[owner]));
         m_pDocument->Close(nullptr, bar, true);
     }
 }

@@ -8,6 +8,7 @@
 
 #include "platform/afx/CDialog.h"
 #include "platform/hostlink/HostLink.h"
+#include "rebardesk/core/SteelBarInstance.h"
 #include "rebardesk/dialogs/BarSummaryRow.h"
 #include "rebardesk/dialogs/CSteelInstanceDlg.h"
 #include "rebardesk/objects/CGuJinRefObj.h"
@@ -68,6 +69,23 @@ TEST(SteelInstanceRows, TheFirstRowRulesAndIgnoredValuesAreReported) {
               (std::vector<CString>{"钢筋N1材料类型设置不一致,材料类型=HPB300被忽略",
                                     "钢筋N1材直径设置不一致,钢筋直径=25被忽略",
                                     "钢筋N1并置根数设置不一致,并置根数=3被忽略"}));
+}
+
+TEST(SteelInstanceRows, SpacingTextsBecomeInstancesAtRunningPositions) {
+    // "100,2*50" from 0: 100, 150, 200; "@-60,@40,20": -60, 40, 60.
+    const std::vector<SteelBarInstance> instances = BarSummaryRowsToInstances(
+        {SteelInstanceRow("N1", 20, "100,2*50"), SteelInstanceRow("N1", 20, "@-60,@40,20", "L1"),
+         SteelInstanceRow("N1", 20, "x")});
+    ASSERT_EQ(instances.size(), 6u);
+    const double positions[] = {100, 150, 200, -60, 40, 60};
+    for (size_t i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(instances[i].GetOffset(), positions[i]) << i;
+        EXPECT_EQ(instances[i].GetItemName(), CString("N1"));
+        EXPECT_EQ(instances[i].GetRefLineCode(), CString("PCL"));
+    }
+    EXPECT_EQ(instances[0].GetInstanceKey(), CString("7@100,2*50"));
+    EXPECT_EQ(instances[3].GetOwnerName(), CString("L1"));
+    EXPECT_EQ(instances[0].GetOwnerName(), CString());
 }
 
 TEST(SteelInstanceRows, HvCellsReadTheirPartsAndLeaveWhatIsMissing) {

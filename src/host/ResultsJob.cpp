@@ -17,6 +17,7 @@
 #include "resulthub/results/forces/ReactionRsts.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace host {
@@ -70,6 +71,10 @@ void PrintBlock(const DataBlock& block, const CString& path) {
         elements->Print(forces);
     } else if (const auto* reactions = dynamic_cast<const VnData::ReactionRsts*>(&block)) {
         reactions->Print(forces);
+    } else if (const auto* sections = dynamic_cast<const VnData::SubStageCheckSection*>(&block)) {
+        CString text;
+        sections->Print(text);
+        VnPrint("%s", text.GetString());
     } else if (const auto* live = dynamic_cast<const VnData::LiveLoadResult*>(&block)) {
         // The live-load results print part by part, every part in turn.
         for (int part = 1; part <= 8; ++part) live->Print(part);

@@ -19,14 +19,16 @@
 #include "platform/shapes/CVnRect2D.h"
 #include "platform/win32/AtomicFile.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace host {
 
 namespace {
 
-// The gross outline, mesh, extent and materials of the instance, as the
-// check-section construction takes them for an element end not installed.
+// The name, gross outline, mesh, extent and materials of the instance, for
+// the report and the drawing; the bars, tendons and properties come from
+// the construction of a section at a tendon anchor.
 void CheckReportFill(const CVND_SectionInst& instance, CVNM_SynModel& model, CVnCheckSection& section) {
     section.m_strName = instance.m_Basic.GetName();
     section.m_pSectionInst = &instance;
@@ -102,7 +104,8 @@ bool PrintCheckSection(const CVND_SectionInst& instance, CVNM_SynModel& model, c
     hub->ResetGuiFan(model.GetGuiFan());
     CVnCheckSection section;
     CheckReportFill(instance, model, section);
-    const bool computed = section.UpdateCalcEffectProp(0, &model, nullptr, false) &&
+    const VnData::SubStageCheckSection noStage;
+    const bool computed = section.From_Section(0, &model, &instance, true, noStage) &&
                           section.UpdateCalcEffectProp(0, &model, nullptr, true);
     if (!computed) {
         vn_print_info(hostlink::kMessageError, "截面\"%s\"的验算截面特征不能计算", section.m_strName.GetString());

@@ -64,17 +64,15 @@ inline CVnCheckSection PointedSection(const CString& name) { return Section(name
 // AddStressPoints.
 inline void AddElements(VnData::SubStageCheckSection& block, const CString& tag) {
     auto two = std::make_unique<VnData::ElementCheckSection>();
-    two->m_Left = PointedSection(tag + "1L");
-    two->m_Right = PointedSection(tag + "1R");
+    two->m_pLeft = std::make_unique<CVnCheckSection>(PointedSection(tag + "1L"));
+    two->m_pRight = std::make_unique<CVnCheckSection>(PointedSection(tag + "1R"));
     block.m_mapElement[1] = std::move(two);
     auto shared = std::make_unique<VnData::ElementCheckSection>();
-    shared->m_Left = PointedSection(tag + "2L");
-    shared->m_bSameSection = true;
+    shared->m_pLeft = std::make_unique<CVnCheckSection>(PointedSection(tag + "2L"));
     block.m_mapElement[2] = std::move(shared);
     auto anchor = std::make_unique<VnData::ElementCheckSection>();
-    anchor->m_Left = PointedSection(tag + "A");
-    anchor->m_bSameSection = true;
-    block.m_mapAnchor[1] = std::move(anchor);
+    anchor->m_pLeft = std::make_unique<CVnCheckSection>(PointedSection(tag + "A"));
+    block.m_mapTendonAnchor[1] = std::move(anchor);
 }
 
 inline Vn::VnStressPoint Point(int id, const char* name, int part, double z) {

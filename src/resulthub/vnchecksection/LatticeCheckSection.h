@@ -1,8 +1,14 @@
 #pragma once
-// The check sections of one lattice member, by check-section id.
+// The check sections of the lattice members of one concrete-filled tube
+// component, by lattice section id.
+//
+// Stored form: a 64-bit count, then per entry in id order the id (32-bit)
+// and the check section.
 #include <map>
 
 #include "resulthub/vnchecksection/CVnCheckSection.h"
+
+class CVnBlockFile;
 
 namespace VnData {
 
@@ -14,6 +20,15 @@ struct LatticeCheckSection {
         const auto found = m_mapSection.find(member);
         return found == m_mapSection.end() ? nullptr : &found->second;
     }
+    // The steel-tube part of the member's section; null for an unknown one.
+    const CVnSteelTubeSection* Find_TubSection(int member) const {
+        const CVnCheckSection* section = Find(member);
+        return section ? &section->m_SteelTube : nullptr;
+    }
+
+    void Write(CVnBlockFile* file) const;
+    // Replaces the sections; false, the block failed, for a damaged block.
+    bool Read(CVnBlockFile* file);
 
     std::map<int, CVnCheckSection> m_mapSection;
 };

@@ -246,6 +246,8 @@ TEST_F(CheckSectionQueries, LatticeSectionsOfTheOperationStageAreTheLastConstruc
 TEST_F(CheckSectionQueries, SubSectionPropertiesAndPlateParts) {
     VnData::SubStageCheckSection buffered;
     auto element = std::make_unique<VnData::ElementCheckSection>();
+    element->m_pLeft = std::make_unique<CVnCheckSection>();
+    element->m_pRight = std::make_unique<CVnCheckSection>();
     VnData::SectionProperty single;
     single.m_nSubSectID = 1;
     single.m_strName = "deck";
@@ -256,9 +258,9 @@ TEST_F(CheckSectionQueries, SubSectionPropertiesAndPlateParts) {
     both.m_vecSectProp = {VnData::SectionPropBase(), VnData::SectionPropBase()};
     both.m_vecSectProp[0].p0 = 5.0;
     both.m_vecSectProp[1].p0 = 4.0;
-    element->m_Left.m_mapSubSectProp[0] = {{"deck", single}, {"web", both}};
-    element->m_Left.m_mapFoldedPlate[2].m_strSubSection = "first";
-    element->m_Left.m_mapFoldedPlate[3].m_strSubSection = "second";
+    element->m_pLeft->m_mapSubSectProp[0] = {{"deck", single}, {"web", both}};
+    element->m_pLeft->m_mapFoldedPlate[2].m_strSubSection = "first";
+    element->m_pLeft->m_mapFoldedPlate[3].m_strSubSection = "second";
     buffered.m_mapElement[1] = std::move(element);
     m_reader.m_pBufferSection = &buffered;
 

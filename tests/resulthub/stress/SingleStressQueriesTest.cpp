@@ -99,13 +99,12 @@ void AddPoints(VnData::SubStageStressSection& block) {
 
 void AddCheckSections(VnData::SubStageCheckSection& block) {
     auto two = std::make_unique<VnData::ElementCheckSection>();
-    two->m_Left = Section("L", {{1, "LT", "LB"}, {2, "W", "W"}});
-    two->m_Right = Section("R", {{1, "RT", "RB"}});
+    two->m_pLeft = std::make_unique<CVnCheckSection>(Section("L", {{1, "LT", "LB"}, {2, "W", "W"}}));
+    two->m_pRight = std::make_unique<CVnCheckSection>(Section("R", {{1, "RT", "RB"}}));
     block.m_mapElement[kTwoEnds] = std::move(two);
     for (auto [element, lowest] : {std::pair{kEightBars, "[8]"}, std::pair{kTwoBars, "[2]"}, std::pair{kFourBars, "[4]"}}) {
         auto shared = std::make_unique<VnData::ElementCheckSection>();
-        shared->m_Left = Section("S", {{1, "[1]", lowest}});
-        shared->m_bSameSection = true;
+        shared->m_pLeft = std::make_unique<CVnCheckSection>(Section("S", {{1, "[1]", lowest}}));
         block.m_mapElement[element] = std::move(shared);
     }
 }

@@ -208,14 +208,23 @@ TEST_F(CopiedCheckSection, SourceOutlivesTheCopyAndAssignmentsKeepTheirOwn) {
 
 TEST(CheckSectionMembers, ElementAndLatticeSectionsHoldTheirOwnCopies) {
     VnData::ElementCheckSection element;
-    element.m_Left.m_nElementID = 7;
-    element.m_Right.m_WholeProp.m_strName = "右";
+    element.m_pLeft = std::make_unique<CVnCheckSection>();
+    element.m_pLeft->m_nElementID = 7;
+    element.m_pRight = std::make_unique<CVnCheckSection>();
+    element.m_pRight->m_WholeProp.m_strName = "右";
     VnData::ElementCheckSection copy = element;
-    EXPECT_EQ(copy.m_Left.m_nElementID, 7);
-    EXPECT_EQ(copy.m_Right.m_WholeProp.m_strName, "右");
+    ASSERT_TRUE(copy.m_pLeft && copy.m_pRight);
+    EXPECT_NE(copy.m_pLeft.get(), element.m_pLeft.get());
+    EXPECT_EQ(copy.m_pLeft->m_nElementID, 7);
+    EXPECT_EQ(copy.m_pRight->m_WholeProp.m_strName, "右");
+    VnData::ElementCheckSection leftOnly;
+    leftOnly.m_pLeft = std::make_unique<CVnCheckSection>();
+    copy = leftOnly;  // the target's right side goes
+    EXPECT_EQ(copy.m_pRight, nullptr);
+    EXPECT_EQ(copy.GetElementSection(false), copy.m_pLeft.get());
 
     VnData::LatticeCheckSection lattice;
-    lattice.m_mapSection[3] = element.m_Left;
+    lattice.m_mapSection[3] = *element.m_pLeft;
     VnData::LatticeCheckSection moved = std::move(lattice);
     EXPECT_TRUE(lattice.m_mapSection.empty());  // NOLINT(bugprone-use-after-move)
     ASSERT_EQ(moved.m_mapSection.size(), 1u);

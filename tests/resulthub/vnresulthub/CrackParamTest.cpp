@@ -93,11 +93,11 @@ protected:
     void Section(unsigned stage, std::vector<Vn::VnBar> bars, std::vector<Vn::VnTendon> tendons) {
         const auto build = [bars, tendons](VnData::SubStageCheckSection& block) {
             auto element = std::make_unique<VnData::ElementCheckSection>();
-            element->m_Left.m_vecBars = bars;
-            element->m_Left.m_vecTendons = tendons;
-            element->m_Left.m_dYMin = -500;
-            element->m_Left.m_dYMax = 700;
-            element->m_bSameSection = true;
+            element->m_pLeft = std::make_unique<CVnCheckSection>();
+            element->m_pLeft->m_vecBars = bars;
+            element->m_pLeft->m_vecTendons = tendons;
+            element->m_pLeft->m_dYMin = -500;
+            element->m_pLeft->m_dYMax = 700;
             block.m_mapElement[101] = std::move(element);
         };
         ASSERT_NE(HandOver<VnData::SubStageCheckSection>(*m_hub.GetResultFile(), section_fixtures::CheckPath(stage),

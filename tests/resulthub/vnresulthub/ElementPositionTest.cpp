@@ -122,8 +122,10 @@ protected:
         // The file may build its own copy later: the builder keeps copies.
         const auto build = [=](VnData::SubStageCheckSection& block) {
             auto element = std::make_unique<VnData::ElementCheckSection>();
-            element->m_Left.m_vecTendons = {tendon(leftDistance, leftStress)};
-            element->m_Right.m_vecTendons = {tendon(rightDistance, rightStress)};
+            element->m_pLeft = std::make_unique<CVnCheckSection>();
+            element->m_pRight = std::make_unique<CVnCheckSection>();
+            element->m_pLeft->m_vecTendons = {tendon(leftDistance, leftStress)};
+            element->m_pRight->m_vecTendons = {tendon(rightDistance, rightStress)};
             block.m_mapElement[103] = std::move(element);
         };
         ASSERT_NE(HandOver<VnData::SubStageCheckSection>(*m_hub.GetResultFile(), section_fixtures::CheckPath(0), build),

@@ -41,7 +41,7 @@ const KeyRow kKeyRows[] = {
     {"SteelStageRes", "records", false, 0, kPending},
     {"DLiveLoadDistribute", "records", true, 0, kFormHere},
     {"Infp_ElementValue", "results", true, 0, kFormHere},
-    {"SubStageCheckSection", "vnchecksection", true, 0, kPending},
+    {"SubStageCheckSection", "vnchecksection", true, 0, kFormOfItsOwner},
     {"VnStructElasticSingleStress", "vnelasticstress", false, 2, kPending},
     {"VnStructElasticCombStress", "vnelasticstress", false, 0, kPending},
     {"ElementResults", "results", false, 0, kFormHere},

@@ -90,12 +90,14 @@ void AddTendonSections(VnData::SubStageCheckSection& block) {
     };
     for (const auto& row : rows) {
         auto sections = std::make_unique<VnData::ElementCheckSection>();
-        sections->m_Left.m_vecTendons = row.left;
-        sections->m_Right.m_vecTendons = row.right;
-        sections->m_Left.m_mapSubSectMat = {{1, static_cast<int>(kC50)}};
-        sections->m_Right.m_mapSubSectMat = {{1, 9}};
+        sections->m_pLeft = std::make_unique<CVnCheckSection>();
+        sections->m_pRight = std::make_unique<CVnCheckSection>();
+        sections->m_pLeft->m_vecTendons = row.left;
+        sections->m_pRight->m_vecTendons = row.right;
+        sections->m_pLeft->m_mapSubSectMat = {{1, static_cast<int>(kC50)}};
+        sections->m_pRight->m_mapSubSectMat = {{1, 9}};
         // The edge points of the stress points of AddTendonStressPoints.
-        for (CVnCheckSection* end : {&sections->m_Left, &sections->m_Right}) {
+        for (CVnCheckSection* end : {sections->m_pLeft.get(), sections->m_pRight.get()}) {
             end->m_EdgePoints.SetEdgePointName(true, 1, "T");
             end->m_EdgePoints.SetEdgePointName(false, 1, "B");
         }

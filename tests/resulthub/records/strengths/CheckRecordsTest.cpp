@@ -287,13 +287,14 @@ TEST(CheckRecords, SubStageSectionsAreOwnedOnceAndForgottenByStage) {
     EXPECT_FALSE(std::is_copy_assignable_v<SubStageCheckSection>);
 
     owned->m_mapElement[1] = std::make_unique<ElementCheckSection>();
-    owned->m_mapElement[1]->m_Left.SetSectionTendon(VnData::VnSectionTendon());
-    owned->m_mapAnchor[2] = std::make_unique<ElementCheckSection>();
+    owned->m_mapElement[1]->m_pLeft = std::make_unique<CVnCheckSection>();
+    owned->m_mapElement[1]->m_pLeft->SetSectionTendon(VnData::VnSectionTendon());
+    owned->m_mapTendonAnchor[2] = std::make_unique<ElementCheckSection>();  // freed by the destructor
     owned->m_mapLattice["拱肋"].m_mapSection[1].m_strName = "1";
-    owned->Clear();
+    owned->Clear();  // the element sections only
     EXPECT_TRUE(owned->m_mapElement.empty());
-    EXPECT_TRUE(owned->m_mapAnchor.empty());
-    EXPECT_TRUE(owned->m_mapLattice.empty());
+    EXPECT_EQ(owned->m_mapTendonAnchor.size(), 1u);
+    EXPECT_EQ(owned->m_mapLattice.size(), 1u);
     owned->m_mapElement[3] = std::make_unique<ElementCheckSection>();  // freed by the destructor
 
     RecordingHub hub;
@@ -307,10 +308,10 @@ TEST(CheckRecords, SubStageSectionsAreOwnedOnceAndForgottenByStage) {
 // Until their stored forms exist, the blocks neither write nor read, and a
 // created block names its key.
 TEST(CheckRecords, BlocksByTheirKeysRefuseTheirStoredForms) {
-    const char* keys[] = {"SubStageCheckSection", "VnStructElasticCombStress", "VnFlexIncreFactor",
-                          "StageTorsionStrength", "StageNormalStrength",       "EnumNormalStrength",
-                          "StageShearStrength",   "StageCrack",                "OperaStageSteelRate",
-                          "StructEccentricity",   "VnHoopGapStruct",           "EnumCrackWidth"};
+    const char* keys[] = {"VnStructElasticCombStress", "VnFlexIncreFactor",  "StageTorsionStrength",
+                          "StageNormalStrength",       "EnumNormalStrength", "StageShearStrength",
+                          "StageCrack",                "OperaStageSteelRate", "StructEccentricity",
+                          "VnHoopGapStruct",           "EnumCrackWidth"};
     TraceCapture traces;
     for (const char* key : keys) {
         std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));

@@ -74,18 +74,16 @@ VnData::SectionPropBase Rectangle(double width, double height, double x, double 
 // neither.
 void AddSections(VnData::SubStageCheckSection& block, const char* grade) {
     auto webbed = std::make_unique<VnData::ElementCheckSection>();
-    webbed->m_Left = Section("webbed");
-    webbed->m_Left.SetCorrugatedSteelWeb(Web(grade));
+    webbed->m_pLeft = std::make_unique<CVnCheckSection>(Section("webbed"));
+    webbed->m_pLeft->SetCorrugatedSteelWeb(Web(grade));
     for (const VnData::SectionProperty& sub : {SubSection(1, "girder", 1.0, Rectangle(2.0, 1.0, 0.0, 0.0)),
                                                SubSection(3, "deck", 0.5, Rectangle(4.0, 0.5, 0.0, 2.0)),
                                                SubSection(4, "cracked", -0.5, Rectangle(9.0, 9.0, 5.0, 5.0))}) {
-        webbed->m_Left.m_mapSubSectProp[0][sub.m_strName] = sub;
+        webbed->m_pLeft->m_mapSubSectProp[0][sub.m_strName] = sub;
     }
-    webbed->m_bSameSection = true;
     block.m_mapElement[kWebbed] = std::move(webbed);
     auto plain = std::make_unique<VnData::ElementCheckSection>();
-    plain->m_Left = Section("plain");
-    plain->m_bSameSection = true;
+    plain->m_pLeft = std::make_unique<CVnCheckSection>(Section("plain"));
     block.m_mapElement[kPlain] = std::move(plain);
 }
 
@@ -253,7 +251,7 @@ protected:
         AddSections(m_sections, grade);
         VnData::CorrugatedSteelWeb web = Web(grade);
         web.m_tw = thickness;
-        m_sections.m_mapElement[kWebbed]->m_Left.SetCorrugatedSteelWeb(web);
+        m_sections.m_mapElement[kWebbed]->m_pLeft->SetCorrugatedSteelWeb(web);
     }
 
     CapturingSink m_sink;

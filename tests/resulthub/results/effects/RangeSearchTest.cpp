@@ -115,8 +115,8 @@ protected:
             int id = 101;
             for (const auto& [left, right] : ends) {
                 auto element = std::make_unique<VnData::ElementCheckSection>();
-                element->m_Left = DepthSection(left);
-                element->m_Right = DepthSection(right);
+                element->m_pLeft = std::make_unique<CVnCheckSection>(DepthSection(left));
+                element->m_pRight = std::make_unique<CVnCheckSection>(DepthSection(right));
                 block.m_mapElement[static_cast<unsigned>(id++)] = std::move(element);
             }
         };

@@ -176,7 +176,9 @@ TEST_F(ResultHubTendons, StrengtheningMethodsAreRefinedByTheCheckSection) {
         structure.m_mapStrengthen[1].push_back(strengthened);
         if (row.sectionKind < 0) continue;
         auto element = std::make_unique<VnData::ElementCheckSection>();
-        element->m_Left.m_nStrengthenType = row.sectionKind;
+        element->m_pLeft = std::make_unique<CVnCheckSection>();
+        element->m_pRight = std::make_unique<CVnCheckSection>();
+        element->m_pLeft->m_nStrengthenType = row.sectionKind;
         sections.m_mapElement[row.element] = std::move(element);
     }
     CVnDataIndex path;
@@ -317,7 +319,9 @@ protected:
             FemComponentKeysLink(m_model, *stage, *FemPartsAddElement(*stage, std::move(element)));
             if (row.material == kNoSection) continue;
             auto sections = std::make_unique<VnData::ElementCheckSection>();
-            sections->m_Left.m_mapSubSectMat[1] = row.material;
+            sections->m_pLeft = std::make_unique<CVnCheckSection>();
+            sections->m_pRight = std::make_unique<CVnCheckSection>();
+            sections->m_pLeft->m_mapSubSectMat[1] = row.material;
             m_sections.m_mapElement[row.id] = std::move(sections);
         }
         m_model.AddFemModel(stage);

@@ -1,0 +1,130 @@
+// The stage pass that builds the check sections of every element: the same
+// block whatever the parallel count, an element met twice, and components
+// that are not checked.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "modelkeeper/TraceCapture.h"
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/fem/CVNF_Section.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+#include "support/AppFolder.h"
+#include "support/BlockBytes.h"
+#include "support/CapturingSink.h"
+#include "support/ModelMaterials.h"
+#include "support/SectionInstFixture.h"
+#include "support/SeismicGirder.h"
+
+namespace {
+
+// A post-processor whose parallel count the test sets.
+class SerialCalcHub : public CVnResultHub {
+public:
+    void Configure(int groups) {
+        AppFolder folder;
+        folder.WriteConfig("VnResultHub.ini", "[文件标记]\r\n并行数量=" + std::to_string(groups) + "\r\n");
+        m_TestConfigure.Initialize("");
+    }
+};
+
+// Construction stage 1: the girder "梁" with element 101, the component
+// "附属" of the road code's type of members not checked (element 201), the
+// deck "桥面" whose one element is 101 again and the abutment "桥台" with
+// element 401; every element with a C50 rectangle 500 x 1000 at both ends.
+class SubStageSerialCalc : public testing::Test {
+protected:
+    void SetUp() override {
+        CVNM_SynModel& model = m_girder.m_model;
+        model.m_SynModelGeneral.m_General.m_strCurCode = "2018公路规范";
+        ASSERT_NE(model.GetGuiFan(), nullptr);
+        m_hub = new SerialCalcHub;
+        ASSERT_TRUE(model.SetResultHubBase(m_hub));  // the model owns it
+        m_hub->ResetGuiFan(model.GetGuiFan());
+        model_materials::AddMaterial(model, "C50", 1, VND_MAT_CONCRETE, 34500, "C50");
+        m_girder.AddComponent("附属", 2, {0, 3000}, 10000);
+        m_girder.AddComponent("桥面", 3, {0, 2000}, 20000);
+        m_girder.AddComponent("桥台", 4, {0, 2000}, 30000);
+        m_girder.m_pStage->AddCompElementFemID(CVNF_Model::ComponentObjectKey("桥面", 1), 101);
+        unsigned femSection = 0;
+        for (auto [name, id, checkType] : {std::tuple{"梁", 1u, "钢筋混凝土构件"}, std::tuple{"附属", 2u, "非验算构件"},
+                                           std::tuple{"桥面", 3u, "钢筋混凝土构件"},
+                                           std::tuple{"桥台", 4u, "钢筋混凝土构件"}}) {
+            auto* design = static_cast<CVND_CurveComponent*>(model.m_ComponentTable.GetComponent(name, id)->GetComponent());
+            design->m_General.m_strCheckType = checkType;
+            design->set_check_type(checkType);
+            auto section = std::make_unique<CVND_SectionInst>();
+            auto part = section_inst_fixture::RectPart("主梁", 0, 0, 500, 1000, 1);
+            model_materials::UseMaterial(*part, "C50", 1, VND_MAT_CONCRETE);
+            section->AddSubSection(std::move(part));
+            design->SetSectionInst(7, std::move(section));
+            auto fem = std::make_unique<CVNF_Section>();
+            fem->m_nSectionID = ++femSection;
+            fem->m_strComponentName = name;
+            fem->m_nComponentID = id;
+            fem->m_nSectionInstID = 7;
+            m_girder.m_pStage->AddSection(femSection, std::move(fem));
+            CVNF_Element* element = m_girder.m_pStage->GetFemElement(100 * id + 1);
+            element->SetSectionID(1, femSection);
+            element->SetSectionID(0, femSection);
+        }
+    }
+
+    static std::vector<unsigned> Ids(const VnData::SubStageCheckSection& block) {
+        std::vector<unsigned> ids;
+        for (const auto& [id, sections] : block.m_mapElement) ids.push_back(id);
+        return ids;
+    }
+
+    CapturingSink m_sink;
+    SeismicGirder m_girder{"梁", {0, 2000}, FemModelIndex(1, 1, 0)};
+    SerialCalcHub* m_hub = nullptr;
+};
+
+TEST_F(SubStageSerialCalc, EveryParallelCountGivesTheSameBlock) {
+    Bytes single;
+    for (int groups : {1, 4}) {  // four groups for one element: three stay empty
+        SCOPED_TRACE(groups);
+        m_hub->Configure(groups);
+        VnData::SubStageCheckSection block;
+        ASSERT_TRUE(block.SerialCalc(m_hub, 1));
+        // The members not checked are left out while the switch is off.
+        ASSERT_EQ(Ids(block), (std::vector<unsigned>{101, 401}));
+        ASSERT_NE(block.m_mapElement[101]->m_pRight, nullptr);
+        EXPECT_EQ(block.m_mapElement[101]->m_pLeft->m_nElementID, -101);
+        EXPECT_EQ(block.m_mapElement[401]->m_pRight->m_nElementID, 401);
+        EXPECT_EQ(block.m_mapElement[101]->m_pLeft->GetStressPoint(), nullptr);  // handed to the stress block
+        EXPECT_EQ(block.m_pStressSection, nullptr);
+        EXPECT_EQ(block.m_pSectionTendons, nullptr);
+        const Bytes bytes = BlockOf(block);
+        if (groups == 1) {
+            single = bytes;
+        } else {
+            EXPECT_EQ(bytes, single);
+        }
+    }
+}
+
+TEST_F(SubStageSerialCalc, AnElementMetTwiceIsTracedOnceAndKeptOnce) {
+    m_hub->Configure(2);
+    TraceCapture traces;
+    VnData::SubStageCheckSection block;
+    ASSERT_TRUE(block.SerialCalc(m_hub, 1));
+    EXPECT_EQ(traces.TraceCount("单元号ID=101重复"), 1u);
+    EXPECT_EQ(Ids(block), (std::vector<unsigned>{101, 401}));
+}
+
+TEST(SubStageSerialCalcInputs, NoHubOrModelFails) {
+    VnData::SubStageCheckSection block;
+    EXPECT_FALSE(block.SerialCalc(nullptr, 1));
+    CVnResultHub hub;
+    EXPECT_FALSE(block.SerialCalc(&hub, 1));
+}
+
+}  // namespace

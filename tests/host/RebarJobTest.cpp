@@ -201,6 +201,13 @@ TEST(RebarJob, LoadsTheEntrysReinforcementListsAndDrawsItAndKeepsItThroughASave)
     ASSERT_EQ(edge.status, kDone) << edge.err;
     EXPECT_THAT(edge.out, HasSubstr(Utf8(u8"点 (250, -1500) (350, -1500) (450, -1500) (550, -1500) (650, -1500)\n"
                                          u8"    值 150,100,100,100,100\n")));
+
+    // A double click on the bar's length dimension opens the in-place input
+    // of its name.
+    WriteBytes(folder.path() / "bar.txt", Utf8(u8"view 钢筋\ndblclick 5000,-940.833\ndialog 9732=ZJ9 ok\n"));
+    const HostRun renamed = RunHost(folder.path(), {"rebar", "g.vnr", kSampleModel, kSampleGirder, "bar.txt"});
+    ASSERT_EQ(renamed.status, kDone) << renamed.err;
+    EXPECT_THAT(renamed.out, HasSubstr(Utf8(u8"  对象 CLMSteelRefDataObject:ZJ9  名称 ZJ9  点 (50, ")));
 }
 
 // A script runs between data in and the listing: commands start in the

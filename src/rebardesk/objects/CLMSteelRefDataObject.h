@@ -54,6 +54,8 @@ public:
     void Stretch(const std::vector<int>& indices, double dx, double dy);
     // The curve the bar would have after that stretch.
     void PreviewStretch(const std::vector<int>& indices, double dx, double dy, std::vector<CQVCurve>& curves) const;
+    // The bar edit dialog "钢筋编辑" on the bar, which writes it back.
+    BOOL OnLButtonDblClick(const CDblPoint& point) override;
     BOOL OnEditDim(int dimension, const CString& text) override;
     BOOL OnDimEditImp(CQVPreDataBaseDialog* dialog) override;
     // The last-used defaults of the bar's kind take its diameter, transverse

@@ -1,20 +1,24 @@
-// The in-place edits of an elevation bar: the property dialog opened from a
-// straight inclined bar's dimension and the answers of the dialogs that it
-// or its dimensions opened.
+// The edits of an elevation bar: the bar edit dialog of its double click,
+// the property dialog opened from a straight inclined bar's dimension and
+// the answers of the dialogs that it or its dimensions opened.
 #include <cmath>
 
 #include "modelkeeper/steel/CVnSteelBar.h"
 #include "platform/inputdesk/CPreEditorBase.h"
 #include "platform/inputdesk/CQVDataEditorView.h"
+#include "platform/inputdesk/CResourceHandle.h"
 #include "platform/inputshell/SVTool.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/core/CRebarDeskView.h"
 #include "rebardesk/core/SteelWriteBack.h"
 #include "rebardesk/dialogs/CLayoutDlg.h"
 #include "rebardesk/dialogs/CSimpleInputDialogEx.h"
+#include "rebardesk/dialogs/CSteelEditDlg.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 
 namespace {
+
+const char* const LMSteelEditResourceModule = "rebardesk";
 
 // A linked copy, a read-only object or one of a read-only document takes
 // no edit.
@@ -24,6 +28,14 @@ bool LMSteelEditLocked(const CLMSteelRefDataObject& bar) {
 }
 
 }  // namespace
+
+BOOL CLMSteelRefDataObject::OnLButtonDblClick(const CDblPoint&) {
+    if (LMSteelEditLocked(*this)) return FALSE;
+    const CResourceHandle resources(LMSteelEditResourceModule);
+    CSteelEditDlg dialog(this, nullptr);
+    dialog.DoModal();
+    return TRUE;
+}
 
 BOOL CLMSteelRefDataObject::OnEditDim(int dimension, const CString& text) {
     (void)dimension;

@@ -202,11 +202,13 @@ CModalDriverScope RebarChooseViewport(const char* name, const char* viewType, co
     return CModalDriverScope([=](CDialog& dialog) {
         auto& select = dynamic_cast<CViewWndTypeSelectDialog&>(dialog);
         if (offered) *offered = select.GetOfferedStructures();
-        select.EnterText(CViewWndTypeSelectDialog::kNameID, name);
-        select.EnterText(CViewWndTypeSelectDialog::kViewTypeID, viewType);
-        select.EnterText(CViewWndTypeSelectDialog::kStructureID, structure);
-        if (select.IsRestricted()) select.EnterText(CViewWndTypeSelectDialog::kSubComponentID, "腹板");
-        select.ClickButton(IDOK);
+        // A view type or structure the dialog does not offer cannot be
+        // chosen: the user gives up.
+        bool chosen = select.AnswerControl(CViewWndTypeSelectDialog::kNameID, name);
+        if (!select.IsRestricted()) chosen = chosen && select.AnswerControl(CViewWndTypeSelectDialog::kViewTypeID, viewType);
+        chosen = chosen && select.AnswerControl(CViewWndTypeSelectDialog::kStructureID, structure);
+        if (select.IsRestricted()) chosen = chosen && select.AnswerControl(CViewWndTypeSelectDialog::kSubComponentID, "腹板");
+        select.ClickButton(chosen ? IDOK : IDCANCEL);
     });
 }
 
@@ -250,6 +252,57 @@ TEST(XRebarDeskNewViewport, ShearConnectorModeOffersElevationPlanesWithASubCompo
     const CModalDriverScope driver = RebarChooseViewport("断面A", "断面布置", "断面", &offered);
     EXPECT_FALSE(editor.editor->ApplyNewViewType(info, flag));
     EXPECT_TRUE(offered.empty());
+}
+
+TEST(ViewWndTypeSelectDialog, OffersTheViewTypesByRankAndReturnsTrimmedChoices) {
+    std::vector<CString> types{"平面布置", "其他", "断面布置", "立面布置"};
+    SortViewWndTypesByRank(types);
+    EXPECT_EQ(types, (std::vector<CString>{"立面布置", "断面布置", "平面布置", "其他"}));
+    EXPECT_EQ(ViewWndTypeRank("立面布置 "), 4);
+
+    CReferencePlaneGroup group;
+    group.AddProfileReferencePlane(" 断面A ", {}, {}, CReferencePlaneItem::RP_SECTION);
+    group.AddReferencePlane("立面", {});
+    CViewWndTypeSelectDialog dialog;
+    dialog.SetReferencePlaneGroup(group);
+    const CModalDriverScope driver([](CDialog& shown) {
+        auto& select = dynamic_cast<CViewWndTypeSelectDialog&>(shown);
+        EXPECT_EQ(select.GetOfferedViewTypes(), (std::vector<CString>{"立面布置", "断面布置"}));
+        EXPECT_EQ(select.GetOfferedStructures(), std::vector<CString>{"立面"});
+        EXPECT_TRUE(select.AnswerControl(CViewWndTypeSelectDialog::kViewTypeID, "断面布置"));
+        EXPECT_EQ(select.GetOfferedStructures(), std::vector<CString>{" 断面A "});
+        select.AnswerControl(CViewWndTypeSelectDialog::kNameID, "A");
+        select.ClickButton(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(dialog.GetViewTypeName(), CString("断面布置"));
+    EXPECT_EQ(dialog.GetStructure(), CString("断面A"));
+}
+
+TEST(ViewWndTypeSelectDialog, ShearConnectorModeTakesTheFirstViewTypeAndNoGroupOffersNothing) {
+    CReferencePlaneGroup group;
+    group.AddReferencePlane("立面", {});
+    CViewWndTypeSelectDialog dialog;
+    dialog.SetReferencePlaneGroup(group);
+    dialog.SetRestricted(1);
+    CString label;
+    const CModalDriverScope driver([&](CDialog& shown) {
+        shown.GetDlgItemText(CViewWndTypeSelectDialog::kViewTypeLabelID, label);
+        EXPECT_FALSE(shown.GetDlgItem(CViewWndTypeSelectDialog::kViewTypeID)->IsWindowVisible());
+        shown.ClickButton(IDOK);
+    });
+    ASSERT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_EQ(label, CString("子构件名"));
+    EXPECT_EQ(dialog.GetViewTypeName(), CString("立面布置"));
+    EXPECT_TRUE(dialog.GetStructure().IsEmpty());
+
+    CViewWndTypeSelectDialog empty;
+    const CModalDriverScope none([](CDialog& shown) {
+        EXPECT_TRUE(dynamic_cast<CViewWndTypeSelectDialog&>(shown).GetOfferedStructures().empty());
+        shown.ClickButton(IDOK);
+    });
+    ASSERT_EQ(empty.DoModal(), IDOK);
+    EXPECT_TRUE(empty.GetViewTypeName().IsEmpty());
 }
 
 }  // namespace

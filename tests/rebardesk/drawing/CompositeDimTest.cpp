@@ -14,6 +14,8 @@
 #include "rebardesk/drawing/CXieJinDim.h"
 #include "rebardesk/drawing/SteelEntityBuilder.h"
 #include "rebardesk/objects/CGuJinRefObj.h"
+#include "rebardesk/objects/CJiaJinLeiRefObj.h"
+#include "rebardesk/objects/CKangJianRefObj.h"
 #include "rebardesk/objects/CLMSteelRefDataObject.h"
 #include "rebardesk/support/SteelEditorFixture.h"
 #include "support/RebarSteelProject.h"
@@ -208,6 +210,31 @@ TEST_F(CompositeDimTest, ADoubleClickChangesNothingOnALinkedCopyOrInAReadOnlyDoc
     dimension->EditSpanText(5);
     EXPECT_EQ(dimension->GetSelectedIndex(), 5);
     EXPECT_TRUE(CQVPreDataBaseDialog::GetShownDialogs().empty());
+}
+
+TEST_F(CompositeDimTest, ConnectorAndRibRowDimensionsRefuseLinkedCopiesToo) {
+    const auto row = [this](CDrawableObject* object, int linkState) {
+        if (auto* connector = dynamic_cast<CKangJianRefObj*>(object)) connector->m_linkState = linkState;
+        if (auto* rib = dynamic_cast<CJiaJinLeiRefObj*>(object)) rib->m_linkState = linkState;
+        object->SetRefPlaneKey(plane);
+        return editor.document->Add(object, true);
+    };
+    const struct {
+        CDrawableObject* object;
+        int linkState;
+        bool opens;
+    } cases[] = {{new CKangJianRefObj, -1, false}, {new CKangJianRefObj, 0, true},
+                 {new CJiaJinLeiRefObj, -1, false}, {new CJiaJinLeiRefObj, 0, true}};
+    for (const auto& entry : cases) {
+        CGuJinDim dimension;
+        dimension.SetP0Data(editor.document);
+        dimension.SetRefDataKey(row(entry.object, entry.linkState));
+        dimension.SetEdgeSpans({0, 0}, {100, 0}, {500, 0}, {600, 0}, 0);
+        dimension.SetPoints({100, 0}, {500, 0});
+        EXPECT_EQ(dimension.OnEntityDblClkAt({50, 0}), entry.opens) << entry.linkState;
+        EXPECT_EQ(Shown<CSimpleInputDialogEx>() != nullptr, entry.opens);
+        for (CQVPreDataBaseDialog* dialog : CQVPreDataBaseDialog::GetShownDialogs()) dialog->ClickButton(IDCANCEL);
+    }
 }
 
 TEST_F(CompositeDimTest, ATwoPointBarsSpanEditsItsNameAndItsLabelTheBarProperties) {

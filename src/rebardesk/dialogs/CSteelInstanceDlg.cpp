@@ -12,6 +12,7 @@
 #include "rebardesk/core/RefLineTools.h"
 #include "rebardesk/core/SteelBarInstance.h"
 #include "rebardesk/core/SteelWriteBack.h"
+#include "rebardesk/dialogs/CSteelEditDlg.h"
 #include "rebardesk/dialogs/ForceDirectionCombo.h"
 #include "rebardesk/objects/CGuJinRefObj.h"
 #include "rebardesk/objects/CJiaJinLeiRefObj.h"
@@ -137,9 +138,26 @@ void CSteelInstanceDlg::PrepareBarRows() {
     for (const CLMSteelRefDataObject* bar : SteelInstanceObjects<CLMSteelRefDataObject>(m_pDocument)) {
         PreparedBar prepared;
         prepared.id = bar->GetID();
-        // Rows of a bar's section layouts come with the layout grouping of
-        // the bar edit dialog; a circular bar is its one row.
-        if (bar->m_nCircleLayout != 0) prepared.rows.push_back(CircleBarSummaryRow(*bar));
+        if (bar->m_nCircleLayout != 0) {
+            prepared.rows.push_back(CircleBarSummaryRow(*bar));
+        } else {
+            // One row per section layout, grouped as the bar edit dialog
+            // groups them.
+            std::vector<SteelBarInstance> instances;
+            bar->GetSectionInstances(instances);
+            std::vector<SectionLayoutRow> layouts;
+            GroupSectionInstances(instances, layouts);
+            for (const auto& [text, instance] : layouts) {
+                // The bar's properties, then the layout's own fields.
+                BarSummaryRow row = CircleBarSummaryRow(*bar);
+                row.m_strLocation = instance.GetRefLineCode();
+                row.m_strSpacing = text;
+                row.m_strInstanceKey = instance.GetInstanceKey();
+                // Items name their bar as owner: only another owner counts.
+                if (instance.GetOwnerName() != bar->GetName()) row.m_strOwner = instance.GetOwnerName();
+                prepared.rows.push_back(row);
+            }
+        }
         (bar->IsStraightXieJin() ? m_nXieJinRows : m_nZongJinRows) += static_cast<int>(prepared.rows.size());
         m_vecBars.push_back(prepared);
     }
@@ -166,6 +184,10 @@ void CSteelInstanceDlg::FillBarGrid(int grid, bool inclined) {
         steel->GetMaterialNameVec(materials);
         m_grids[grid].SetEnvVariable("PhyVec", materials, 0);
     }
+    std::vector<CString> lines;
+    CollectSectionTrendLineNames(m_pDocument, lines);
+    ConvertRefLineCodesToNames(lines);
+    m_grids[grid].SetEnvVariable("RefLineVec", lines, 0);
     for (size_t owner = 0; owner < m_vecBars.size(); ++owner) {
         const auto* bar = dynamic_cast<const CLMSteelRefDataObject*>(m_pDocument->Find(m_vecBars[owner].id));
         if (!bar || bar->IsStraightXieJin() != inclined) continue;
@@ -285,8 +307,9 @@ void CSteelInstanceDlg::ApplyBarEdits() {
                 if (cells[5] != shown.cells[5]) row.m_nBundleCount = std::atoi(cells[5].GetString());
                 if (cells[6] != shown.cells[6]) row.m_nSkeleton = std::atoi(cells[6].GetString());
                 if (cells.size() > 7 && cells[7] != shown.cells[7]) row.m_nForceDirection = ForceDirectionFromText(cells[7]);
-                // A circular row's location and spacing cells are read only.
-                if (row.m_strLocation != kCircleLayoutLocation) {
+                // The location and spacing of a circular row, and of a layout
+                // another object owns, are read only.
+                if (row.m_strLocation != kCircleLayoutLocation && row.m_strOwner.IsEmpty()) {
                     if (cells[3] != shown.cells[3]) row.m_strLocation = RefLineNameToCode(cells[3], false);
                     if (cells[4] != shown.cells[4]) {
                         // A new layout text is a new layout of the same id.

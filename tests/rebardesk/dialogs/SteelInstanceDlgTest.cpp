@@ -4,6 +4,9 @@
 // what OK writes back, field by field, in one undo step.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/afx/CDialog.h"
@@ -232,6 +235,72 @@ TEST(SteelInstanceDialog, OkWritesOnlyTheChangedCellsInOneUndoStep) {
     EXPECT_EQ(editor.Bar()->GetName(), CString("N1"));
     EXPECT_EQ(editor.Stirrup()->m_layout.m_diameter, 12);
     EXPECT_FALSE(editor.document->CanUndo());
+}
+
+// A plain bar N2 with two layouts: two bars on "PCL" at 0 and 100, one on
+// "PHB" at 50.
+unsigned SteelInstanceLayoutBar(SteelInstanceEditor& editor) {
+    editor.document->SetRecordUndo(false);
+    auto* bar = new CLMSteelRefDataObject;
+    bar->SetName("N2");
+    bar->SetRefPlaneKey(editor.plane);
+    bar->SetCreateViewportID(editor.viewport);
+    bar->m_strGrade = "HRB400";
+    bar->m_dDiameter = 16;
+    bar->m_vecControlPoint = editor.Bar()->m_vecControlPoint;
+    const unsigned id = editor.document->Add(bar, true);
+    std::vector<SteelBarInstance> instances;
+    for (const auto& [code, key, offset] :
+         std::vector<std::tuple<const char*, const char*, double>>{{"PCL", "1@0,100", 0}, {"PCL", "1@0,100", 100},
+                                                                   {"PHB", "2@50", 50}}) {
+        SteelBarInstance instance;
+        instance.SetItemName("N2");
+        instance.SetRefLineCode(code);
+        instance.SetInstanceKey(key);
+        instance.SetOffset(offset);
+        instances.push_back(instance);
+    }
+    auto* opened = dynamic_cast<CLMSteelRefDataObject*>(editor.document->Open(id));
+    opened->ApplyInstances(instances, 1);
+    editor.document->Close(nullptr, opened, true);
+    editor.document->SetRecordUndo(true);
+    return id;
+}
+
+TEST(SteelInstanceDialog, SectionLayoutsAreRowsAndDisagreeingDiametersAreReported) {
+    SteelInstanceEditor editor;
+    const unsigned id = SteelInstanceLayoutBar(editor);
+    const auto bar = [&] { return dynamic_cast<CLMSteelRefDataObject*>(editor.document->Find(id)); };
+    const CapturingSink sink;
+    editor.Run([](CSteelInstanceDlg& dialog) {
+        CQVDataBase& bars = dialog.GetGrid(0);
+        // N1 (circular) and N2's two layouts, sorted by name.
+        ASSERT_EQ(bars.GetRowCount() - bars.GetFixedRows(), 3);
+        EXPECT_EQ(bars.Get_Prop(1, "location"), CString("中线"));
+        EXPECT_EQ(bars.Get_Prop(1, "spacing"), CString("0,100"));
+        EXPECT_EQ(bars.Get_Prop(2, "location"), CString("右侧线"));
+        EXPECT_EQ(bars.Get_Prop(2, "spacing"), CString("50"));
+        bars.Set_Prop(1, "diameter", CQVVariant(CString("20")));
+        bars.Set_Prop(2, "diameter", CQVVariant(CString("25")));
+        // The second layout moves 30 on.
+        bars.Set_Prop(2, "spacing", CQVVariant(CString("80")));
+        dialog.ClickButton(IDOK);
+    });
+    EXPECT_EQ(bar()->m_dDiameter, 20);
+    EXPECT_EQ(sink.Texts(hostlink::kMessageWarning),
+              (std::vector<CString>{"钢筋N2材直径设置不一致,钢筋直径=25被忽略"}));
+    std::vector<SteelBarInstance> instances;
+    bar()->GetSectionInstances(instances);
+    ASSERT_EQ(instances.size(), 3u);
+    std::vector<std::pair<CString, double>> placed;
+    for (const SteelBarInstance& instance : instances) placed.emplace_back(instance.GetRefLineCode(), instance.GetOffset());
+    std::sort(placed.begin(), placed.end(), [](const auto& a, const auto& b) {
+        return a.first == b.first ? a.second < b.second : a.first < b.first;
+    });
+    const std::vector<std::pair<CString, double>> expected = {{"PCL", 0}, {"PCL", 100}, {"PHB", 80}};
+    EXPECT_EQ(placed, expected);
+    // The untouched circular bar was not rewritten.
+    EXPECT_EQ(editor.Bar()->m_dDiameter, 25);
 }
 
 TEST(SteelInstanceDialog, StirrupSpacingsReadBackAfterTheFirstDistance) {

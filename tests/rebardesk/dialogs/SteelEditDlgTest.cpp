@@ -150,6 +150,25 @@ TEST_F(SteelEditDlgTest, ACircularLayoutByCountOpensWithTheCountEditableAndTheRo
     EXPECT_TRUE(checked);
 }
 
+TEST_F(SteelEditDlgTest, ACircularLayoutByCountEmptiesTheBarsTransverseItems) {
+    editor.document->SetRecordUndo(false);
+    AddRow(bar, {0, 100, -50});
+    editor.document->SetRecordUndo(true);
+    ASSERT_EQ(Bar()->m_vecSectionItemID.size(), 3u);
+    RunDialog([](CSteelEditDlg& dialog) {
+        ASSERT_TRUE(dialog.ClickButton(CSteelEditDlg::kCircleID));
+        EXPECT_TRUE(dialog.IsLayoutGridReadOnly());
+        EXPECT_EQ(dialog.GetLayoutGrid().GetRowHeight(dialog.GetLayoutGrid().GetFixedRows()), 0);
+        dialog.AnswerControl(CSteelEditDlg::kCircleCountID, "6");
+    });
+    EXPECT_EQ(Bar()->m_nCircleLayout, -1);
+    EXPECT_EQ(Bar()->m_nCircleCount, 6);
+    EXPECT_TRUE(Bar()->m_vecSectionItemID.empty());
+    ASSERT_TRUE(editor.document->Undo(1));
+    EXPECT_EQ(Bar()->m_nCircleLayout, 0);
+    EXPECT_EQ(Bar()->m_vecSectionItemID.size(), 3u);
+}
+
 TEST_F(SteelEditDlgTest, RowsThatASectionLayoutOwnsKeepTheirLineAndTheGridItsRows) {
     AddRow(bar, {0, 100, -50});
     CSteelEditDlg dialog(Bar(), nullptr);

@@ -169,6 +169,20 @@ TEST_F(SteelEditDlgTest, ACircularLayoutByCountEmptiesTheBarsTransverseItems) {
     EXPECT_EQ(Bar()->m_vecSectionItemID.size(), 3u);
 }
 
+TEST_F(SteelEditDlgTest, ALockedLayoutRewritesItsOwnedSectionRowAtTheReadPositions) {
+    editor.document->SetRecordUndo(false);
+    const unsigned row = AddRow(bar, {0, 100, -50});
+    Bar()->m_nIgnore = 1;
+    editor.document->SetRecordUndo(true);
+    RunDialog([](CSteelEditDlg& dialog) {
+        EXPECT_FALSE(dialog.GetDlgItem(CSteelEditDlg::kCircleID)->IsWindowEnabled());
+        dialog.AnswerControl(CSteelEditDlg::kNameID, "N7");
+    });
+    EXPECT_EQ(Bar()->GetName(), CString("N7"));
+    // The row's spacings -50, 50, 100 run to -50, 0, 100.
+    EXPECT_EQ(Get<CSteelSectionRefObject>(row)->m_vecPosition, (std::vector<double>{-50, 0, 100}));
+}
+
 TEST_F(SteelEditDlgTest, RowsThatASectionLayoutOwnsKeepTheirLineAndTheGridItsRows) {
     AddRow(bar, {0, 100, -50});
     CSteelEditDlg dialog(Bar(), nullptr);

@@ -22,7 +22,7 @@ struct _CompFemModel {
     CVND_Component* m_pComponent = nullptr;  // borrowed from the model
     std::vector<CVNF_Element*> m_vecElement;  // borrowed from the stage model
     CString m_strCheckType;
-    int m_nCompCheckType = 0;
+    int m_nGJType = 0;
     CVNF_Model* m_pFemModel = nullptr;  // the stage model, borrowed
 
     // The component's own check type, for a curve or belly-bar component;

@@ -46,11 +46,11 @@ constexpr int kNonCheckCompType = 22;
 bool Admits(const CCodeSettings& settings, const _FemModelFilter& filter, const CString& checkType, int& passing) {
     passing = 0;
     std::vector<CString> assist;
-    settings.GetAssistCombList(filter.m_eStageType, filter.m_nAssistKind - 1, assist);
-    if (std::find(assist.begin(), assist.end(), filter.m_strCombName) != assist.end()) return true;
-    if (!filter.m_bStrict && (filter.m_strCombName.IsEmpty() || filter.m_vecCheckType.empty())) return true;
-    for (auto kind : filter.m_vecCheckType) {
-        if (settings.IsCombRelateTo(filter.m_eStageType, checkType, filter.m_strCombName, kind, 2)) {
+    settings.GetAssistCombList(filter.m_nStageType, filter.m_nAssistComb - 1, assist);
+    if (std::find(assist.begin(), assist.end(), filter.m_strComb) != assist.end()) return true;
+    if (!filter.m_bStrictCalcType && (filter.m_strComb.IsEmpty() || filter.m_vecCalcType.empty())) return true;
+    for (auto kind : filter.m_vecCalcType) {
+        if (settings.IsCombRelateTo(filter.m_nStageType, checkType, filter.m_strComb, kind, 2)) {
             passing = static_cast<int>(kind);
             return true;
         }
@@ -67,7 +67,7 @@ bool _FemModel::Filter(CVNM_SynModel* model, const _FemModelFilter& filter, std:
     auto* hub = dynamic_cast<CVnResultHub*>(model->GetResultHubBase());
     const CCodeSettings* settings = hub ? hub->GetCodeSetting() : nullptr;
     if (!settings || !hub->GetGuiFan()) return false;
-    const bool trace = filter.m_bTrace && !filter.m_strCombName.IsEmpty() && hub->IsSettingEnabled("组合工况过滤");
+    const bool trace = filter.m_bTrace && !filter.m_strComb.IsEmpty() && hub->IsSettingEnabled("组合工况过滤");
     for (const auto& [name, elements] : m_mapComponent) {
         const CVNM_Component* entry = model->GetComponentTable().GetComponent(name, 0);
         if (!entry || !entry->GetComponent()) continue;
@@ -82,7 +82,7 @@ bool _FemModel::Filter(CVNM_SynModel* model, const _FemModelFilter& filter, std:
         for (const CString& checkType : checkTypes) {
             _FemModelFilter copy = filter;
             const int compType = static_cast<int>(settings->GetCompGJType(checkType));
-            copy.m_vecCheckType = ModeKinds(filter.m_nMode, compType, filter.m_vecCheckType);
+            copy.m_vecCalcType = ModeKinds(filter.m_nCalcTypeSet, compType, filter.m_vecCalcType);
             int passing = 0;
             const bool stored = compType == kNonCheckCompType ? hub->IsCalcNonCheckComp() != 0
                                                                : Admits(*settings, copy, checkType, passing);
@@ -91,8 +91,8 @@ bool _FemModel::Filter(CVNM_SynModel* model, const _FemModelFilter& filter, std:
             if (trace && compType != kNonCheckCompType) {
                 hub->WriteLog(CVnResultHubBase::LOG_TRACE,
                               "组合工况过滤通过: 阶段=[%d],构件=[%s],类型=[%s],组合=[%s],验算=[%s]",
-                              filter.m_nStageNo, name.GetString(), checkType.GetString(),
-                              filter.m_strCombName.GetString(), settings->GetCalcTypeString(static_cast<GuiFanConst::EYansuanType>(passing)).GetString());
+                              filter.m_nStage, name.GetString(), checkType.GetString(),
+                              filter.m_strComb.GetString(), settings->GetCalcTypeString(static_cast<GuiFanConst::EYansuanType>(passing)).GetString());
             }
         }
     }

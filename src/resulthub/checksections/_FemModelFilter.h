@@ -10,16 +10,16 @@
 
 struct _FemModelFilter {
     bool m_bMainElementOnly = true;
-    Vn::STAGE_TYPE m_eStageType = Vn::STAGE_NONE;
-    int m_nStageNo = 0;
-    CString m_strCombName;
-    std::vector<GuiFanConst::EYansuanType> m_vecCheckType;
+    Vn::STAGE_TYPE m_nStageType = Vn::STAGE_NONE;
+    int m_nStage = 0;
+    CString m_strComb;
+    std::vector<GuiFanConst::EYansuanType> m_vecCalcType;
     // -1 keeps the check kinds; 0 and 1 replace them by the component check
     // type's kinds (see SetExcludeFlag).
-    int m_nMode = -1;
-    bool m_bStrict = false;
+    int m_nCalcTypeSet = -1;
+    bool m_bStrictCalcType = false;
     bool m_bTrace = true;
-    int m_nAssistKind = 0;
+    int m_nAssistComb = 0;
 
-    void SetExcludeFlag(bool exclude) { m_nMode = exclude ? 0 : 1; }
+    void SetExcludeFlag(bool exclude) { m_nCalcTypeSet = exclude ? 0 : 1; }
 };

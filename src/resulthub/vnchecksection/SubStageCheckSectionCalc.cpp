@@ -13,7 +13,6 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/InstallSectionQueries.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "modelkeeper/stage/TendonEndPointSection.h"
@@ -175,12 +174,8 @@ void SubStageCheckSection::CalcLattices(const CVnResultHub& hub, int stage, cons
 
 void SubStageCheckSection::CalcTendonAnchors(const CVnResultHub& hub, int stage, const CString& name,
                                              const _CompFemModel& component) {
-    const CCodeSettings* settings = hub.GetCodeSetting();
-    if (!settings || !component.m_pFemModel || !component.m_pComponent) return;
-    if (static_cast<int>(settings->GetCompGJType(component.m_pComponent->check_type())) !=
-        SubStageCheckSectionAnchorCompType) {
-        return;
-    }
+    // The filter kept the type code of the check type that let it through.
+    if (component.m_nGJType != SubStageCheckSectionAnchorCompType || !component.m_pFemModel) return;
     auto* model = const_cast<CVNM_SynModel*>(hub.GetModel());
     std::map<int, TendonEndPointSection> anchors;
     model->GetConsStageTable().GetTendonAnchorSection(*component.m_pFemModel,

@@ -137,8 +137,8 @@ bool CVnResultHub::CalcCombEffect_Lattice(const FemModelIndex& stage, const CStr
                                           VnData::LatticeSectionCombForces* block) const {
     if (!m_pModel || !block) return false;
     _FemModelFilter filter;
-    filter.m_eStageType = stage.m_eStageType;
-    filter.m_nStageNo = static_cast<int>(stage.m_nIndex);
+    filter.m_nStageType = stage.m_eStageType;
+    filter.m_nStage = static_cast<int>(stage.m_nIndex);
     std::map<CString, _CompFemModel> components;
     FilterGetFemModel(filter, components, false);
     if (components.empty()) return false;

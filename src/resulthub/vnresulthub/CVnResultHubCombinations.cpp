@@ -305,8 +305,8 @@ void CVnResultHub::GetCheckCombList(Vn::STAGE_TYPE type, int stage, GuiFanConst:
     out.clear();
     if (!m_pCodeSetting) return;
     _FemModelFilter filter;
-    filter.m_eStageType = type;
-    filter.m_nStageNo = stage;
+    filter.m_nStageType = type;
+    filter.m_nStage = stage;
     std::map<CString, _CompFemModel> components;
     FilterGetFemModel(filter, components, false);
     std::set<CString> checkTypes;

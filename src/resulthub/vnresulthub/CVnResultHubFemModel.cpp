@@ -83,7 +83,7 @@ bool CVnResultHub::VnGetFemModel(Vn::STAGE_TYPE type, unsigned stage, _FemModel&
 bool CVnResultHub::FilterGetFemModel(const _FemModelFilter& filter, std::map<CString, _CompFemModel>& out,
                                      bool flag) const {
     _FemModel femModel;
-    if (!VnGetFemModel(filter.m_eStageType, static_cast<unsigned>(filter.m_nStageNo), femModel,
+    if (!VnGetFemModel(filter.m_nStageType, static_cast<unsigned>(filter.m_nStage), femModel,
                        filter.m_bMainElementOnly, true)) {
         return false;
     }

@@ -140,8 +140,8 @@ void CVnResultHub::SetCompMat(Vn::STAGE_TYPE type, int stage) {
     if (!property) return;
     _FemModelFilter filter;
     filter.m_bMainElementOnly = false;
-    filter.m_eStageType = type;
-    filter.m_nStageNo = stage;
+    filter.m_nStageType = type;
+    filter.m_nStage = stage;
     std::map<CString, _CompFemModel> components;
     FilterGetFemModel(filter, components, false);
     const CSectChecker checker(this, nullptr);

@@ -228,7 +228,7 @@ bool CVnResultHub::IsHaveConcreteFillTube() const {
 
 void CVnResultHub::CalcKeyPosition() {
     _FemModelFilter filter;
-    filter.m_eStageType = Vn::STAGE_OPERATION;
+    filter.m_nStageType = Vn::STAGE_OPERATION;
     std::map<CString, _CompFemModel> components;
     FilterGetFemModel(filter, components, false);
     for (const auto& [name, model] : components) {

@@ -31,8 +31,8 @@ namespace {
 std::map<CString, _CompFemModel> LastConstructionStage(const CVnResultHub& hub, CVNM_SynModel& model,
                                                        bool mainOnly) {
     _FemModelFilter filter;
-    filter.m_eStageType = Vn::STAGE_CONSTRUCTION;
-    filter.m_nStageNo = static_cast<int>(model.GetConsStageTable().size());
+    filter.m_nStageType = Vn::STAGE_CONSTRUCTION;
+    filter.m_nStage = static_cast<int>(model.GetConsStageTable().size());
     filter.m_bMainElementOnly = mainOnly;
     std::map<CString, _CompFemModel> components;
     hub.FilterGetFemModel(filter, components, false);
@@ -87,7 +87,7 @@ bool CVnResultHub::IsCalcElasticStress() const {
     if (!m_pModel || !m_pCodeSetting) return false;
     const std::map<CString, _CompFemModel> components = LastConstructionStage(*this, *m_pModel, false);
     return std::any_of(components.begin(), components.end(), [](const auto& entry) {
-        const auto type = static_cast<GuiFanConst::EComponentType>(entry.second.m_nCompCheckType);
+        const auto type = static_cast<GuiFanConst::EComponentType>(entry.second.m_nGJType);
         return !CCodeSettings::IsCrackStressMethod(type) || CCodeSettings::IsPreStressBType(type);
     });
 }

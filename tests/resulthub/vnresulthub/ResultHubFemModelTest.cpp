@@ -143,7 +143,7 @@ TEST_F(ResultHubFemModelTest, TheFilterKeepsTheComponentsOfTheModelThatItAdmits)
     hub->ResetGuiFan(&code);
     CVNF_Model* stage = AddModel(FemModelIndex(2, 0, 0), {{2, "主梁", 0}, {1, "主梁", 0}, {3, "桥墩", 0}, {4, "引桥", 0}});
     _FemModelFilter filter;
-    filter.m_eStageType = Vn::STAGE_OPERATION;
+    filter.m_nStageType = Vn::STAGE_OPERATION;
     std::map<CString, _CompFemModel> out;
     ASSERT_TRUE(hub->FilterGetFemModel(filter, out, false));
     ASSERT_EQ(out.size(), 2u);  // "引桥" is not a component of the model
@@ -166,15 +166,15 @@ TEST_F(ResultHubFemModelTest, TheFilterKeepsTheComponentsOfTheModelThatItAdmits)
     } rows[] = {{"", false, true, true}, {"基本组合", false, false, true}, {"基本组合", false, true, false},
                 {"基本组合", true, false, false}, {"", true, false, false}};
     for (const auto& row : rows) {
-        filter.m_strCombName = row.comb;
-        filter.m_bStrict = row.strict;
-        filter.m_vecCheckType.assign(row.withKinds ? 1 : 0, static_cast<GuiFanConst::EYansuanType>(5));
+        filter.m_strComb = row.comb;
+        filter.m_bStrictCalcType = row.strict;
+        filter.m_vecCalcType.assign(row.withKinds ? 1 : 0, static_cast<GuiFanConst::EYansuanType>(5));
         EXPECT_EQ(hub->FilterGetFemModel(filter, out, false), row.admitted) << row.comb << row.strict << row.withKinds;
         EXPECT_EQ(out.empty(), !row.admitted);
     }
     hub->ResetGuiFan(nullptr);
     filter = _FemModelFilter();
-    filter.m_eStageType = Vn::STAGE_OPERATION;
+    filter.m_nStageType = Vn::STAGE_OPERATION;
     EXPECT_FALSE(hub->FilterGetFemModel(filter, out, false));  // no design code
 }
 

@@ -314,6 +314,14 @@ public:
                                                const CString& kindName, const CString& stageName);
     static std::vector<CString> GetValidOverturnObjName(const CVNM_SynModel* model, const CString& kindName,
                                                         const CString& stageName);
+    // Pier name -> the names of the pier's supports and links, in stored
+    // order, for the piers of the bodies named in the filter (split at ",";
+    // empty, the stage's components). A row without a body name continues
+    // the body before it; the first row of a pier wins.
+    static std::map<CString, std::vector<CString>> GetValidFrustasWithSupports(const CVNM_SynModel* model,
+                                                                               const CString& kindName,
+                                                                               const CString& stageName,
+                                                                               const CString& componentFilter);
     // The section positions whose names carry the live-load comparison mark
     // "OST" (or "0ST"), in any case.
     static std::vector<CString> GetValidOSTSecPos(CVNM_SynModel* model, const CString& kindName,

@@ -8,6 +8,7 @@
 #include "modelkeeper/query/QueryObjectLists.h"
 #include "modelkeeper/query/QueryTendons.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "platform/common/StringTools.h"
 
 namespace {
 
@@ -67,6 +68,31 @@ std::vector<CString> CQueryDictionaryX::GetValidOverturnObjName(const CVNM_SynMo
     }
     RemoveDuplicatesKeepOrder(bodies);
     return bodies;
+}
+
+std::map<CString, std::vector<CString>> CQueryDictionaryX::GetValidFrustasWithSupports(
+    const CVNM_SynModel* model, const CString& kindName, const CString& stageName, const CString& componentFilter) {
+    if (!model) return {};
+    // The component list only reads the model.
+    const std::vector<CString> bodies =
+        componentFilter.IsEmpty()
+            ? GetValidNoFoundationObjName(const_cast<CVNM_SynModel*>(model), kindName, stageName)
+            : string_tools::split_string(componentFilter, ",");
+    const TendonsStages stages = TendonsStagesOf(model, kindName, stageName);
+    std::map<CString, std::vector<CString>> piers;
+    for (const unsigned number : stages.numbers) {
+        const CVND_Overturning* overturning = TendonsOverturningOf(*model, stages.type, number);
+        if (!overturning) continue;
+        CString body;
+        for (const CVND_OverturningItem& item : overturning->m_vecItem) {
+            if (!item.m_strName.IsEmpty()) body = item.m_strName;
+            if (body.IsEmpty() || std::find(bodies.begin(), bodies.end(), body) == bodies.end()) continue;
+            if (piers.count(item.m_strPierName) != 0) continue;
+            std::vector<CString>& supports = piers[item.m_strPierName];
+            for (const CVND_OverturningPoint& point : item.m_vecPoint) supports.push_back(point.m_strName);
+        }
+    }
+    return piers;
 }
 
 std::vector<CString> CQueryDictionaryX::GetValidOSTSecPos(CVNM_SynModel* model, const CString& kindName,

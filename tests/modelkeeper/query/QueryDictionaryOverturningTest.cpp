@@ -1,6 +1,7 @@
 // Overturning bodies of the construction and operation stages.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 #include "modelkeeper/LoadCaseListTestSupport.h"
@@ -33,4 +34,54 @@ TEST(QueryDictionaryOverturning, BodiesOfTheSelectedStagesAreListedOnce) {
     EXPECT_EQ(CQueryDictionaryX::GetValidOverturnObjName(&model, "运营阶段", ""), Names{"B9"});
     EXPECT_TRUE(CQueryDictionaryX::GetValidOverturnObjName(&model, "地震阶段", "E1").empty());
     EXPECT_TRUE(CQueryDictionaryX::GetValidOverturnObjName(nullptr, "运营阶段", "").empty());
+}
+
+namespace {
+
+void QueryOverturningPier(CVND_Overturning& overturning, const char* body, const char* pier,
+                          std::initializer_list<const char*> supports) {
+    CVND_OverturningItem& item = overturning.m_vecItem.emplace_back();
+    item.m_strName = body;
+    item.m_strPierName = pier;
+    for (const char* support : supports) item.m_vecPoint.emplace_back().m_strName = support;
+}
+
+using Piers = std::map<CString, std::vector<CString>>;
+
+}  // namespace
+
+// A row before any named body belongs to none; an unnamed row continues the
+// body above it; a pier met again keeps its first supports.
+TEST(QueryDictionaryOverturning, PiersOfTheFilteredBodiesKeepTheirFirstSupports) {
+    CVNM_SynModel model;
+    CVND_Overturning& operation = model.m_Operation.GetVNDOperStage().m_Overturning;
+    QueryOverturningPier(operation, "", "P0", {"S0"});
+    QueryOverturningPier(operation, "B1", "P1", {"S1", "S2"});
+    QueryOverturningPier(operation, "", "P2", {"S3"});
+    QueryOverturningPier(operation, "B2", "P1", {"S9"});
+    QueryOverturningPier(operation, "B2", "P3", {});
+    EXPECT_EQ(CQueryDictionaryX::GetValidFrustasWithSupports(&model, "运营阶段", "", "B1"),
+              (Piers{{"P1", {"S1", "S2"}}, {"P2", {"S3"}}}));
+    EXPECT_EQ(CQueryDictionaryX::GetValidFrustasWithSupports(&model, "运营阶段", "", "B2,B1"),
+              (Piers{{"P1", {"S1", "S2"}}, {"P2", {"S3"}}, {"P3", {}}}));
+    EXPECT_TRUE(CQueryDictionaryX::GetValidFrustasWithSupports(&model, "运营阶段", "", "B").empty())
+        << "a body name is matched whole";
+    EXPECT_TRUE(CQueryDictionaryX::GetValidFrustasWithSupports(&model, "地震阶段", "E1", "B1").empty());
+    EXPECT_TRUE(CQueryDictionaryX::GetValidFrustasWithSupports(nullptr, "运营阶段", "", "B1").empty());
+}
+
+// Stage number n reads the n-th built stage, whatever the stage it names.
+TEST(QueryDictionaryOverturning, PiersOfAConstructionStageComeFromItsBuiltEntry) {
+    CVNM_SynModel model;
+    for (const char* name : {"1期", "2期"}) {
+        auto* defined = new CVNM_ConstructStage;
+        defined->SetName(name);
+        model.m_ConsStageDefineTable.push_back(defined);
+    }
+    QueryOverturningPier(AddConsStage(model, "1期").m_Overturning, "B1", "P1", {"S1"});
+    QueryOverturningPier(AddConsStage(model, "2期").m_Overturning, "B1", "P1", {"S2"});
+    EXPECT_EQ(CQueryDictionaryX::GetValidFrustasWithSupports(&model, "施工阶段", "2期", "B1"),
+              (Piers{{"P1", {"S2"}}}));
+    EXPECT_EQ(CQueryDictionaryX::GetValidFrustasWithSupports(&model, "施工汇总", "", "B1"),
+              (Piers{{"P1", {"S1"}}}));
 }

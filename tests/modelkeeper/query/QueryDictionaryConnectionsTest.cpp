@@ -8,6 +8,12 @@
 #include "modelkeeper/fem/CVNF_LinkElements.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Restrain.h"
+#include "modelkeeper/fem/CVNF_Support.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/LoadCaseListTestSupport.h"
+#include "modelkeeper/loads/CVND_ZXMovingLoad.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/stage/CVND_Support.h"
 #include "modelkeeper/query/CQueryDictionaryX.h"
 #include "support/FemParts.h"
 
@@ -50,4 +56,85 @@ TEST(QueryDictionaryConnections, AllKindsListConnectionsConstraintsThenDampersAn
     EXPECT_TRUE(CQueryDictionaryX::GetConnectObjIdName(&fem.model, static_cast<CONNECTELETYPE>(7)).empty());
     EXPECT_TRUE(CQueryDictionaryX::GetConnectObjIdName(nullptr, CONNECT_NONE).empty());
     EXPECT_TRUE(CQueryDictionaryX::GetSystemSpringEles(&fem.model).empty());
+}
+
+namespace {
+
+// An operation-stage model of elements 1 and 3 and node connection "NC1"
+// (element 5), under the longitudinal live load "L1".
+struct QueryInfluenceModel {
+    QueryInfluenceModel() {
+        auto* operation = new CVNF_Model;
+        operation->SetFemModelIndex(FemModelIndex(2, 0, 0));
+        FemPartsAddElement(*operation, FemPartsElement(1, 1, 2));
+        FemPartsAddElement(*operation, FemPartsElement(3, 2, 3));
+        auto connection = FemPartsElement<CVNF_NodeConnectionElement>(5, 3, 4);
+        connection->m_Link.m_Design.m_sName = "NC1";
+        FemPartsAddElement(*operation, std::move(connection));
+        model.AddFemModel(operation);
+        model.m_Operation.GetVNDOperStage().m_vecZxLiveLoad.emplace_back().m_strName = "L1";
+    }
+
+    CVNM_SynModel model;
+};
+
+using Texts = std::vector<CString>;
+
+}  // namespace
+
+// A load counts when one of the comma-separated names is its name whole: a
+// text that merely begins with it, or holds it after a comma, is no prefix
+// match. Connection elements are no influence elements.
+TEST(QueryDictionaryConnections, InfluenceNodesOfTheNamedLoadsMatchNamesWhole) {
+    QueryInfluenceModel fem;
+    const Texts ends{"1|L", "1|R", "3|L", "3|R"};
+    EXPECT_EQ(CQueryDictionaryX::GetValidInfluceNodes(&fem.model, "L1", false), ends);
+    EXPECT_EQ(CQueryDictionaryX::GetValidInfluceNodes(&fem.model, "L2,L1", false), ends);
+    EXPECT_TRUE(CQueryDictionaryX::GetValidInfluceNodes(&fem.model, "L10", false).empty());
+    EXPECT_TRUE(CQueryDictionaryX::GetValidInfluceNodes(&fem.model, "L", false).empty());
+    EXPECT_EQ(CQueryDictionaryX::GetValidInfluceNodes(&fem.model, "", true), (Texts{"NC1|L", "NC1|R"}));
+    EXPECT_TRUE(CQueryDictionaryX::GetValidInfluceNodes(nullptr, "L1", false).empty());
+}
+
+// Support "S1" stands at node 4, which elements 2 and 10 of elements 1, 2
+// and 10 meet, and restraint 7 ties it: the restraint is numbered on from
+// the largest element id (10 + 7), not from the element count (3 + 7, which
+// is element 10 again).
+TEST(QueryDictionaryConnections, InfluenceSupportNodesNumberRestraintsFromTheLargestElementId) {
+    CVNM_SynModel model;
+    auto* defined = new CVNM_ConstructStage;
+    defined->SetName("1期");
+    model.m_ConsStageDefineTable.push_back(defined);
+    CVND_Support support;
+    support.SetName("S1");
+    support.m_strSeatName = "座";
+    support.SetFemNodeID(4);
+    AddConsStage(model, "1期").m_vecSupportConstrian.push_back(support);
+
+    auto* operation = new CVNF_Model;
+    operation->SetFemModelIndex(FemModelIndex(2, 0, 0));
+    auto fixed = std::make_unique<CVNF_Support>();
+    fixed->m_Support = support;
+    operation->AddSupport(4, std::move(fixed));
+    model.AddFemModel(operation);
+
+    auto* last = new CVNF_Model;
+    last->SetFemModelIndex(FemModelIndex(1, 1, 0));
+    for (const unsigned id : {1u, 2u, 10u}) FemPartsAddElement(*last, FemPartsElement(id, id, id + 1));
+    auto node = FemPartsNode(4);
+    node->m_vecElementID = {2, 10};
+    FemPartsAddNode(*last, std::move(node));
+    auto tie = std::make_unique<CVNF_Restrain>();
+    tie->m_nMasterNodeID = 4;
+    tie->m_nSlaveNodeID = 6;
+    last->AddRestrain(7, std::move(tie));
+    auto elsewhere = std::make_unique<CVNF_Restrain>();
+    elsewhere->m_nMasterNodeID = 5;
+    elsewhere->m_nSlaveNodeID = 6;
+    last->AddRestrain(8, std::move(elsewhere));
+    model.AddFemModel(last);
+
+    EXPECT_EQ(CQueryDictionaryX::GetValidInfluceSupportNodes(&model, "运营阶段", "", ""),
+              (Texts{"S1|2|4", "S1|10|4", "S1|17|4"}));
+    EXPECT_TRUE(CQueryDictionaryX::GetValidInfluceSupportNodes(nullptr, "运营阶段", "", "").empty());
 }

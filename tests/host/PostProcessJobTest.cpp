@@ -38,6 +38,24 @@ TEST_F(PostProcessJob, EveryModelOrTheNamedOneIsCalculatedWithItsLogsInItsResult
     }
 }
 
+// The demonstration's girder is a 1000 x 2000 rectangle: A = 2.0e6 mm2 and
+// Ix = 1000 x 2000^3 / 12 = 6.66667e11 mm4 at both ends of every element.
+TEST_F(PostProcessJob, EachStagesCheckSectionsAreWrittenAndPrinted) {
+    ASSERT_EQ(RunHost(m_folder.path(), {"postprocess", m_project}).status, kDone);
+    const std::string file = fs::relative(ResultFolder() / Utf8(u8"两跨连续梁.vn"), m_folder.path()).string();
+    const HostRun listed = RunHost(m_folder.path(), {"results", file});
+    ASSERT_EQ(listed.status, kDone) << listed.err;
+    for (const char8_t* path : {u8"\\施工\\1\\验算截面\\截面特性\tSubStageCheckSection",
+                             u8"\\运营\\0\\验算截面\\截面特性\tSubStageCheckSection",
+                             u8"\\运营\\0\\验算截面\\应力点\tSubStageStressSection"}) {
+        EXPECT_NE(listed.out.find(Utf8(path)), std::string::npos) << Utf8(path) << listed.out;
+    }
+    const HostRun printed = RunHost(m_folder.path(), {"results", file, Utf8(u8"\\运营\\0\\验算截面\\截面特性")});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    EXPECT_NE(printed.out.find(Utf8(u8"#单元=1 等截面=NO")), std::string::npos) << printed.out.substr(0, 2000);
+    EXPECT_NE(printed.out.find("Prop: 2E+06,6.66667E+11"), std::string::npos);
+}
+
 TEST_F(PostProcessJob, AnUnknownModelOrProjectFails) {
     const HostRun unknown = RunHost(m_folder.path(), {"postprocess", m_project, Utf8(u8"无此模型")});
     EXPECT_EQ(unknown.status, kFailed);

@@ -1,7 +1,8 @@
 // "query FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE |
-// --elements | --positions COMPONENT | --connections [KIND] | --hinges": the
-// load cases, load names, objects, section positions, connection objects and
-// plastic hinges a stage offers to result queries.
+// --elements | --positions COMPONENT | --connections [KIND] | --hinges |
+// --piers [BODIES]": the load cases, load names, objects, section positions,
+// connection objects, plastic hinges and overturning piers a stage offers to
+// result queries.
 #include <charconv>
 #include <string>
 
@@ -47,7 +48,8 @@ bool QueryListsStageKnown(const CVNM_SynModel* model, const CString& kindName, c
 
 bool IsQueryListsSwitch(const CString& argument) {
     return argument == "--cases" || argument == "--loads" || argument == "--objects" || argument == "--elements" ||
-           argument == "--positions" || argument == "--connections" || argument == "--hinges";
+           argument == "--positions" || argument == "--connections" || argument == "--hinges" ||
+           argument == "--piers";
 }
 
 bool RunQueryListsJob(const std::vector<CString>& allArguments) {
@@ -62,13 +64,18 @@ bool RunQueryListsJob(const std::vector<CString>& allArguments) {
             continue;
         }
         if (!list.IsEmpty() && list != argument) {
-            vn_print_info(hostlink::kMessageError, "query只能给出--cases、--loads、--objects、--elements、--positions、--connections、--hinges之一");
+            vn_print_info(hostlink::kMessageError, "query只能给出--cases、--loads、--objects、--elements、--positions、--connections、--hinges、--piers之一");
             return false;
         }
         list = argument;
         // A connection kind may follow --connections; without one, all kinds.
         if (argument == "--connections" && position + 1 < allArguments.size() &&
             CQueryDictionaryX::GetConnectType(allArguments[position + 1]) != CONNECT_NONE)
+            listArgument = allArguments[++position];
+        // The bodies of --piers, separated by ","; without them, every body
+        // of the stage's components.
+        if (argument == "--piers" && position + 1 < allArguments.size() &&
+            !IsQueryListsSwitch(allArguments[position + 1]))
             listArgument = allArguments[++position];
         if (argument != "--objects" && argument != "--positions") continue;
         if (position + 1 >= allArguments.size()) {
@@ -79,7 +86,7 @@ bool RunQueryListsJob(const std::vector<CString>& allArguments) {
         listArgument = allArguments[++position];
     }
     if (arguments.size() < 3 || arguments.size() > 4) {
-        vn_print_info(hostlink::kMessageError, "query的参数个数不对，用法：query FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements | --positions COMPONENT | --connections [KIND] | --hinges");
+        vn_print_info(hostlink::kMessageError, "query的参数个数不对，用法：query FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements | --positions COMPONENT | --connections [KIND] | --hinges | --piers [BODIES]");
         return false;
     }
     const CString& kindName = arguments[2];
@@ -127,6 +134,14 @@ bool RunQueryListsJob(const std::vector<CString>& allArguments) {
         }
     } else if (list == "--hinges") {
         for (const CString& name : CQueryDictionaryX::GetValidHingeName(model, kindName, stageName)) PrintLine(name);
+    } else if (list == "--piers") {
+        // "pier\tsupport\tsupport...".
+        for (const auto& [pier, supports] :
+             CQueryDictionaryX::GetValidFrustasWithSupports(model, kindName, stageName, listArgument)) {
+            CString line = pier;
+            for (const CString& support : supports) line += "\t" + support;
+            PrintLine(line);
+        }
     } else if (list == "--cases") {
         QueryListsPrintCases(CQueryDictionaryX::GetValidLoadCases(model, kindName, stageName));
     } else {

@@ -76,7 +76,8 @@ TEST_F(QueryListsJob, AnEarthquakeStageListsItsCasesAndItsLoadNames) {
 // A model never calculated has no stage models, so no elements.
 TEST_F(QueryListsJob, AStageWithoutStageModelsHasNoElements) {
     for (const std::vector<std::string>& list : {std::vector<std::string>{"--elements"}, {"--positions", "A"}, {"--connections"},
-                                                 {"--connections", Utf8(u8"阻尼器")}, {"--hinges"}}) {
+                                                 {"--connections", Utf8(u8"阻尼器")}, {"--hinges"}, {"--piers"},
+                                                 {"--piers", "B1,B2"}}) {
         std::vector<std::string> arguments{Utf8(u8"地震阶段"), "E1"};
         arguments.insert(arguments.end(), list.begin(), list.end());
         const HostRun run = Query(arguments);
@@ -92,7 +93,8 @@ TEST_F(QueryListsJob, RefusesAnUnknownKindOrStageAndTwoLists) {
     } rows[] = {
         {{Utf8(u8"桥面阶段"), "--cases"}, Utf8(u8"查询阶段类型\"桥面阶段\"不存在")},
         {{Utf8(u8"地震阶段"), "E9", "--cases"}, Utf8(u8"模型中没有地震阶段\"E9\"")},
-        {{Utf8(u8"地震阶段"), "E1", "--cases", "--loads"}, Utf8(u8"query只能给出--cases、--loads、--objects、--elements、--positions、--connections、--hinges之一")},
+        {{Utf8(u8"地震阶段"), "E1", "--cases", "--loads"}, Utf8(u8"query只能给出--cases、--loads、--objects、--elements、--positions、--connections、--hinges、--piers之一")},
+        {{Utf8(u8"地震阶段"), "E1", "--piers", "B1", "--hinges"}, Utf8(u8"--hinges、--piers之一")},
         {{Utf8(u8"地震阶段"), "E1", "--positions"}, Utf8(u8"--positions后缺少构件名")},
         {{Utf8(u8"地震阶段"), "E1", "--objects", Utf8(u8"桥面")}, Utf8(u8"对象类型\"桥面\"不是1到11或对象名称")},
         {{Utf8(u8"地震阶段"), "E1", "--objects"}, Utf8(u8"--objects后缺少对象类型")},

@@ -13,6 +13,7 @@
 #include "modelkeeper/LoadCaseListTestSupport.h"
 #include "modelkeeper/loads/CVND_ZXMovingLoad.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/model/tables/CVNM_CtrlLine.h"
 #include "modelkeeper/stage/CVND_Support.h"
 #include "modelkeeper/query/CQueryDictionaryX.h"
 #include "support/FemParts.h"
@@ -137,4 +138,26 @@ TEST(QueryDictionaryConnections, InfluenceSupportNodesNumberRestraintsFromTheLar
     EXPECT_EQ(CQueryDictionaryX::GetValidInfluceSupportNodes(&model, "运营阶段", "", ""),
               (Texts{"S1|2|4", "S1|10|4", "S1|17|4"}));
     EXPECT_TRUE(CQueryDictionaryX::GetValidInfluceSupportNodes(nullptr, "运营阶段", "", "").empty());
+}
+
+// The deck of "L1" follows control line "D1" at 5 m; the elevation of a text
+// that does not name "L1" whole stays at its floor of 0.
+TEST(QueryDictionaryConnections, InfluenceElevationTakesTheDecksOfLoadsNamedWhole) {
+    CVNM_SynModel model;
+    auto* line = new CVNM_CtrlLine;
+    line->SetName("D1");
+    // A point chain keeps its heights.
+    line->m_CtrlLine.m_Curve.m_strCurveType = "points";
+    line->m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 5000), CVND_KeyPoint(100000, 0, 5000)});
+    model.m_CtrlLineTable.push_back(line);
+    CVND_ZXMovingLoad& load = model.m_Operation.GetVNDOperStage().m_vecZxLiveLoad.emplace_back();
+    load.m_strName = "L1";
+    load.m_strRefLine = "D1";
+    const struct {
+        const char* names;
+        double elevation;
+    } rows[] = {{"L1", 5000}, {"L2,L1", 5000}, {"L10", 0}, {"L", 0}, {"", 0}};
+    for (const auto& row : rows)
+        EXPECT_DOUBLE_EQ(CQueryDictionaryX::GetInfluenceElevation(&model, row.names), row.elevation) << row.names;
+    EXPECT_DOUBLE_EQ(CQueryDictionaryX::GetInfluenceElevation(nullptr, "L1"), 0);
 }

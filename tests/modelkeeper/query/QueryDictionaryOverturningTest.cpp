@@ -85,3 +85,33 @@ TEST(QueryDictionaryOverturning, PiersOfAConstructionStageComeFromItsBuiltEntry)
     EXPECT_EQ(CQueryDictionaryX::GetValidFrustasWithSupports(&model, "施工汇总", "", "B1"),
               (Piers{{"P1", {"S1"}}}));
 }
+
+// The method is the stage's own: a construction stage by its name, the
+// operation stage's, the first overload stage that has bodies; none at all
+// while the overturning check is off.
+TEST(QueryDictionaryOverturning, MethodOfEachStageKind) {
+    CVNM_SynModel model;
+    AddConsStage(model, "1期").m_Overturning.m_nCheckMethod = 1;
+    model.m_Operation.GetVNDOperStage().m_Overturning.m_nCheckMethod = 2;
+    model.m_OverLoad.m_vecOverLoadStage.resize(3);
+    model.m_OverLoad.m_vecOverLoadStage[0].m_Overturning.m_nCheckMethod = 4;
+    model.m_OverLoad.m_vecOverLoadStage[1].m_Overturning.m_nCheckMethod = 3;
+    QueryOverturningItems(model.m_OverLoad.m_vecOverLoadStage[1].m_Overturning, {"B1"});
+    QueryOverturningItems(model.m_OverLoad.m_vecOverLoadStage[2].m_Overturning, {"B2"});
+    const struct {
+        const char* kind;
+        const char* stage;
+        int method;
+    } rows[] = {{"施工阶段", "1期", 1}, {"施工阶段", "9期", 0}, {"运营阶段", "", 2},
+                {"超载阶段", "", 3},    {"撞击阶段", "", -1},  {"地震阶段", "E1", -1}};
+    model.m_SynModelGeneral.m_General.m_bOverturn = 1;
+    for (const auto& row : rows)
+        EXPECT_EQ(CQueryDictionaryX::GetOverTurnMethordId(&model, row.kind, row.stage), row.method)
+            << row.kind << row.stage;
+    model.m_OverLoad.m_vecOverLoadStage.resize(1);
+    EXPECT_EQ(CQueryDictionaryX::GetOverTurnMethordId(&model, "超载阶段", ""), -1) << "no overload stage has bodies";
+    model.m_SynModelGeneral.m_General.m_bOverturn = 0;
+    for (const auto& row : rows)
+        EXPECT_EQ(CQueryDictionaryX::GetOverTurnMethordId(&model, row.kind, row.stage), 0) << row.kind << row.stage;
+    EXPECT_EQ(CQueryDictionaryX::GetOverTurnMethordId(nullptr, "运营阶段", ""), 0);
+}

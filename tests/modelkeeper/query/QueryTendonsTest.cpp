@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/query/CQueryDictionaryX.h"
 #include "modelkeeper/query/QueryObjectLists.h"
 #include "modelkeeper/query/QueryTendons.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
@@ -145,4 +146,19 @@ TEST(QueryTendons, ComponentsPassedByOneTendon) {
     EXPECT_TRUE(GetTendonThroughComps(&bridge.model, "T2#N1").empty());
     // Without "#" every tendon item counts.
     EXPECT_EQ(GetTendonThroughComps(&bridge.model, "N1"), (std::vector<CString>{"主梁", "横梁", "桥墩", "拱肋"}));
+}
+
+// The operation stage sees the tendons of every construction stage: an empty
+// object list is filled with the objects that carry them, and the tendons of
+// objects given out of order, or twice, come once and by name.
+TEST(QueryTendons, ValidTendonsOfTheOperationStageAreListedOnceByName) {
+    QueryTendonsFixture bridge;
+    const std::vector<CString> all{"T1#N1", "T1#N2", "T2#M1"};
+    std::vector<CString> objects;
+    EXPECT_EQ(CQueryDictionaryX::GetValidTendon(&bridge.model, objects, "运营阶段", ""), all);
+    EXPECT_EQ(objects, (std::vector<CString>{"T1", "T2"}));
+    std::vector<CString> given{"T2", "T1", "T2"};
+    EXPECT_EQ(CQueryDictionaryX::GetValidTendon(&bridge.model, given, "运营阶段", ""), all);
+    EXPECT_EQ(given, (std::vector<CString>{"T2", "T1", "T2"}));
+    EXPECT_TRUE(CQueryDictionaryX::GetValidTendon(nullptr, objects, "运营阶段", "").empty());
 }

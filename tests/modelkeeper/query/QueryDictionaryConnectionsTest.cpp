@@ -161,3 +161,14 @@ TEST(QueryDictionaryConnections, InfluenceElevationTakesTheDecksOfLoadsNamedWhol
         EXPECT_DOUBLE_EQ(CQueryDictionaryX::GetInfluenceElevation(&model, row.names), row.elevation) << row.names;
     EXPECT_DOUBLE_EQ(CQueryDictionaryX::GetInfluenceElevation(nullptr, "L1"), 0);
 }
+
+// The operation stage's connections looked up by name: a name matches whole,
+// and an unknown kind name means every kind.
+TEST(QueryDictionaryConnections, ConnectionIdsOfTheNamesGivenWhole) {
+    QueryInfluenceModel fem;
+    using Ids = std::vector<unsigned>;
+    EXPECT_EQ(CQueryDictionaryX::GetConnectObjId(&fem.model, "运营阶段", "", "", {"NC1"}), Ids{5});
+    EXPECT_TRUE(CQueryDictionaryX::GetConnectObjId(&fem.model, "运营阶段", "", "", {"NC"}).empty());
+    EXPECT_EQ(CQueryDictionaryX::GetValidConnectObjName(&fem.model, "运营阶段", "", "", ""), Texts{"NC1"});
+    EXPECT_TRUE(CQueryDictionaryX::GetConnectObjId(nullptr, "运营阶段", "", "", {"NC1"}).empty());
+}

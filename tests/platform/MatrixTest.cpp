@@ -104,6 +104,10 @@ TEST(Matrix, RowSearchesGiveTheFirstExtreme) {
     EXPECT_EQ(matrix.GetMinValueInRow(0), 3);
     EXPECT_EQ(matrix.GetMaxValueInRow(1), 0);
     EXPECT_EQ(matrix.GetMinValueInRow(1), 1);
+    EXPECT_EQ(matrix.GetAverageInRow(0), 3.0);   // (1 + 7 + 7 - 3) / 4
+    EXPECT_EQ(matrix.GetAverageInRow(1), -1.5);  // (2 - 5 + 2 - 5) / 4
+    EXPECT_EQ(matrix.GetAverageInRow(2), 0.0);
+    EXPECT_EQ(CVnMatrix().GetAverageInRow(0), 0.0);
 }
 
 TEST(Matrix, TransposeInPlace) {

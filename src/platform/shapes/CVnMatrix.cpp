@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 #include <utility>
 
 void CVnMatrix::Resize(int rows, int columns) {
@@ -151,6 +152,14 @@ int CVnMatrix::GetMaxValueInRow(int row) const {
         return -1;
     }
     return static_cast<int>(std::max_element(start, start + m_nCol) - start);
+}
+
+double CVnMatrix::GetAverageInRow(int row) const {
+    const double* start = GetRow(row);
+    if (start == nullptr || m_nCol == 0) {
+        return 0.0;
+    }
+    return std::accumulate(start, start + m_nCol, 0.0) / m_nCol;
 }
 
 int CVnMatrix::GetMinValueInRow(int row) const {

@@ -72,6 +72,9 @@ public:
     // row that does not exist or a matrix without columns.
     int GetMaxValueInRow(int row) const;
     int GetMinValueInRow(int row) const;
+    // The mean of the row's values; 0 for a row that does not exist or a
+    // matrix without columns.
+    double GetAverageInRow(int row) const;
 
     friend bool operator==(const CVnMatrix&, const CVnMatrix&) = default;
 

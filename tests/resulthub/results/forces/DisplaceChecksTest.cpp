@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
@@ -308,11 +309,14 @@ TEST_F(DisplaceChecks, TheYieldDisplacementIsTheGroupsEarliestYield) {
 }
 
 TEST_F(DisplaceChecks, TheSpectrumDisplacementWritesOnlyTheTranslations) {
-    // The spectrum combination rule of the design code is not here yet, so
-    // the combined translations of every case are 0.
+    // The square root of the sum of squares of the three directions; case 2
+    // governs: sqrt(0.002² + 0.004² + 0.006²) = 0.001 × sqrt(56), against
+    // 0.001 × sqrt(14) of case 1. The rotations stay as they were.
     VnData::Displace displace = MakeDisplace({9.0, 9.0, 9.0, 9.0, 9.0, 9.0});
     ASSERT_TRUE(m_reader.GetSpectrumCombDisplace(kPier, true, kDisplaceChecksQuakeStage, displace));
-    EXPECT_EQ(displace, MakeDisplace({0.0, 0.0, 0.0, 9.0, 9.0, 9.0}));
+    const double governing = 0.001 * std::sqrt(56.0);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(displace[i], governing, 1e-12) << i;
+    for (int i = 3; i < 6; ++i) EXPECT_EQ(displace[i], 9.0) << i;
     EXPECT_FALSE(m_reader.GetSpectrumCombDisplace(kPier, true, 2, displace));
 }
 
@@ -460,11 +464,14 @@ TEST(MultiDirectEffect, TheMaximaAreTheLargestDiagonalMagnitudesOfTheThreeDirect
     EXPECT_EQ(y, 4.0);
     EXPECT_EQ(z, 2.0);
 
-    // Without the design code's rule a combination leaves no result.
+    // Y alone (Dy 3): the three-direction combination holds 3 and -3 on the
+    // diagonal, no X or Z.
     effect.UpdateMultiDirection(0, 0, 0.3, 2);
-    EXPECT_TRUE(effect.m_vecCombMax[2].empty());
+    ASSERT_EQ(effect.m_vecCombMax[2].size(), 6u);
     effect.GetMaxDisplace(x, y, z);
     EXPECT_EQ(x, 0.0);
+    EXPECT_EQ(y, 3.0);
+    EXPECT_EQ(z, 0.0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/inputdesk/CP0Data.h"
 #include "platform/inputshell/SVTool.h"
 #include "platform/spanshaper/CEntityBase.h"
+#include "rebardesk/commands/BarFileFormat.h"
 #include "rebardesk/commands/LayoutCommandTools.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
 #include "rebardesk/drawing/CSteelSectionObject.h"
@@ -86,13 +87,11 @@ void CExportCmdHandler::HandleInput(const CString& text, int source) {
         ShowFormatPrompt();
         return;
     default: {
-        const CString answer = text.IsEmpty() ? s_lastFormat : text;
-        if (answer.CompareNoCase("D") != 0 && answer.CompareNoCase("C") != 0) {
+        bool drawing = false;
+        if (!TakeBarFileFormatAnswer(text, s_lastFormat, drawing)) {
             ShowLastPrompt();
             return;
         }
-        const bool drawing = answer.CompareNoCase("D") == 0;
-        s_lastFormat = drawing ? "D" : "C";
         ExportToFile(drawing);
         FinishCommand(1, 1);
         return;

@@ -10,6 +10,7 @@
 #include "platform/inputshell/PrintEx.h"
 #include "platform/inputshell/SVTool.h"
 #include "platform/intake/QVSteelFromDWG.h"
+#include "rebardesk/commands/BarFileFormat.h"
 #include "rebardesk/commands/CAddSteelInSectionHandler.h"
 #include "rebardesk/commands/LayoutCommandTools.h"
 #include "rebardesk/core/CGeneralSteelP0Data.h"
@@ -72,13 +73,11 @@ void CImportCmdHandler::HandleInput(const CString& text, int source) {
                   0);
         return;
     }
-    const CString answer = text.IsEmpty() ? s_lastFormat : text;
-    if (answer.CompareNoCase("D") != 0 && answer.CompareNoCase("C") != 0) {
+    bool drawing = false;
+    if (!TakeBarFileFormatAnswer(text, s_lastFormat, drawing)) {
         ShowLastPrompt();
         return;
     }
-    const bool drawing = answer.CompareNoCase("D") == 0;
-    s_lastFormat = drawing ? "D" : "C";
     ImportFromFile(drawing);
     FinishCommand(1, 1);
 }

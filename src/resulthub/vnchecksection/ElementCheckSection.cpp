@@ -90,11 +90,12 @@ void ElementCheckSection::PrepareSide(int stage, const CVNF_Element& element, co
     const bool trace = hub.IsTargetElement(type, stage, side.m_nElementID) &&
                        hub.GetTestConfigure().IsEnabled("截面特征", 0) != 0;
     std::unique_ptr<VnMsgFileDirect> detail;
-    if (trace) {
-        // Every part of the name is a number or a fixed word, so the file
-        // stays in the model folder.
-        CString folder;
-        hub.GetModelFolder(folder);
+    CString folder;
+    hub.GetModelFolder(folder);
+    // Every part of the name is a number or a fixed word, so the file stays
+    // in the model folder; without a folder the detail is not written
+    // rather than landing at the top of the file system.
+    if (trace && !folder.IsEmpty()) {
         CString path;
         path.Format("%s\\阶段[%d]单元[%d]%s截面特征.%s", folder.GetString(), stage, id, left ? "左" : "右",
                     GetReportFileExtension());
@@ -111,7 +112,7 @@ void ElementCheckSection::PrepareSide(int stage, const CVNF_Element& element, co
                      : "阶段=[%d],单元=[%d]的右截面信息无效,无法计算截面特性",
                 stage, id);
     }
-    if (trace) PrintXmlReportLine("</Root>\n");
+    if (detail) PrintXmlReportLine("</Root>\n");
 }
 
 bool ElementCheckSection::CalcFromTendonEndPoint(int stage, const TendonEndPointSection& endPoint,

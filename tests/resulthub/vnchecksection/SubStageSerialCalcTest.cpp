@@ -3,6 +3,8 @@
 // that are not checked.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -12,7 +14,9 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "resulthub/log/ReportMessages.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"
@@ -21,17 +25,19 @@
 #include "support/ModelMaterials.h"
 #include "support/SectionInstFixture.h"
 #include "support/SeismicGirder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 // A post-processor whose parallel count the test sets.
 class SerialCalcHub : public CVnResultHub {
 public:
-    void Configure(int groups) {
+    void Configure(int groups, const std::string& more = "") {
         AppFolder folder;
-        folder.WriteConfig("VnResultHub.ini", "[文件标记]\r\n并行数量=" + std::to_string(groups) + "\r\n");
+        folder.WriteConfig("VnResultHub.ini", "[文件标记]\r\n并行数量=" + std::to_string(groups) + "\r\n" + more);
         m_TestConfigure.Initialize("");
     }
+    void SetModelFolder(const CString& folder) { m_strModelFolder = folder; }
 };
 
 // Construction stage 1: the girder "梁" with element 101, the component
@@ -118,6 +124,66 @@ TEST_F(SubStageSerialCalc, AnElementMetTwiceIsTracedOnceAndKeptOnce) {
     ASSERT_TRUE(block.SerialCalc(m_hub, 1));
     EXPECT_EQ(traces.TraceCount("单元号ID=101重复"), 1u);
     EXPECT_EQ(Ids(block), (std::vector<unsigned>{101, 401}));
+}
+
+TEST_F(SubStageSerialCalc, ATrussElementHasOneSectionForBothEnds) {
+    m_hub->Configure(1);
+    m_girder.m_pStage->GetFemElement(401)->SetKind(CVNF_Element::kTrussKind);
+    VnData::SubStageCheckSection block;
+    ASSERT_TRUE(block.SerialCalc(m_hub, 1));
+    ASSERT_EQ(block.m_mapElement.count(401), 1u);
+    const VnData::ElementCheckSection& truss = *block.m_mapElement[401];
+    ASSERT_NE(truss.m_pLeft, nullptr);
+    EXPECT_EQ(truss.m_pRight, nullptr);
+    EXPECT_TRUE(truss.IsBothSideSameSection());
+    EXPECT_EQ(block.Find(401, false, nullptr, true), truss.m_pLeft.get());
+    CString report;
+    block.Print(report);
+    EXPECT_GE(report.Find("#单元=401 等截面=YES"), 0);
+}
+
+// Stage k groups "T" k grouted: a construction stage takes those of the
+// stages before it, the operation stage those of every construction stage.
+TEST_F(SubStageSerialCalc, GroutedTendonsAreThoseOfTheEarlierStages) {
+    for (const char* batch : {"T1", "T2", "T3"}) {
+        auto* entry = new CVNM_ConstructStage;
+        CVND_TendonGroup& group = entry->GetVNDConstructStage().m_vecGroutedTendon.emplace_back();
+        group.m_strTendon = "N1";
+        group.m_strTendonGroup = batch;
+        m_girder.m_model.m_ConsStageTable.push_back(entry);
+    }
+    const struct {
+        int stage;
+        std::vector<CString> batches;
+    } rows[] = {{1, {}}, {3, {"T1", "T2"}}, {0, {"T1", "T2", "T3"}}};
+    for (const auto& row : rows) {
+        VnData::SubStageCheckSection block;
+        block.m_vecGroutedTendon.resize(5);  // replaced
+        block.RecalcTendonGroup(m_hub, row.stage);
+        std::vector<CString> batches;
+        for (const CVND_TendonGroup& group : block.m_vecGroutedTendon) batches.push_back(group.m_strTendonGroup);
+        EXPECT_EQ(batches, row.batches) << row.stage;
+    }
+    VnData::SubStageCheckSection none;
+    none.RecalcTendonGroup(nullptr, 1);
+    EXPECT_TRUE(none.m_vecGroutedTendon.empty());
+}
+
+// The detail of the target element's left end goes into the model folder,
+// and nowhere without a folder.
+TEST_F(SubStageSerialCalc, TheTargetEndsPropertyTraceGoesIntoTheModelFolder) {
+    TempFolder folder;
+    m_hub->Configure(1, "StageCon=1\r\nElement=-401\r\n截面特征=1\r\n");
+    m_hub->SetModelFolder(CString(folder.path().string()));
+    VnData::SubStageCheckSection block;
+    ASSERT_TRUE(block.SerialCalc(m_hub, 1));
+    const std::string extension = std::string(".") + GetReportFileExtension();  // as the report form is set
+    EXPECT_TRUE(std::filesystem::exists(folder / (reinterpret_cast<const char*>(u8"阶段[1]单元[401]左截面特征") + extension)));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+
+    m_hub->SetModelFolder(CString());
+    VnData::SubStageCheckSection again;
+    EXPECT_TRUE(again.SerialCalc(m_hub, 1));
 }
 
 TEST(SubStageSerialCalcInputs, NoHubOrModelFails) {

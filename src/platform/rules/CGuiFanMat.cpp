@@ -141,6 +141,7 @@ void CCGuiFanMatPreSteel::ReadRow(const CGuiFanRowReader& row) {
     m_dFpd = row.Number("fpd");
     m_dFpdp = row.Number("fpd'");
     m_dRailFpd = row.Number("RailFpd");
+    m_dRailFpdp = row.Number("RailFpd'");
     m_dArea = row.Number("Area");
     m_dDiameter = row.Number("Diameter");
     m_dS = row.Number("S");

@@ -71,6 +71,9 @@ public:
     // The tensile strength the railway codes check flexure with, MPa; 0
     // where the code's data give none.
     double m_dRailFpd = 0.0;
+    // The compressive design strength of the railway codes, MPa; 0 where
+    // the code's data give none.
+    double m_dRailFpdp = 0.0;
     double m_dArea = 0.0;      // nominal area of one strand, bar or wire, mm2
     double m_dDiameter = 0.0;  // nominal diameter, mm
     double m_dS = 0.0;
@@ -98,6 +101,10 @@ class CCGuiFanMatGangban : public CGuiFanMatBase {
 public:
     double m_dSigma = 0.0, m_dSigma_w = 0.0, m_dTau = 0.0;
     double m_dCodeValue1 = 0.0, m_dCodeValue2 = 0.0, m_dCodeValue3 = 0.0;
+    // Of a thickness band: the yield strength, and the design strengths in
+    // tension and in shear that steel tubes take; 0 where the code's data
+    // give none.
+    double m_dFy = 0.0, m_dTubeSigma = 0.0, m_dTubeTau = 0.0;
 
     void ReadRow(const CGuiFanRowReader& row) override;
     bool GetVal(double& value, const CString& name, double unused) const override;

@@ -101,6 +101,7 @@ bool CGuiFanMatColl::LoadPlateBands(const CGuiFanTextFile& file, CString& error)
         const CString name = reader.Text("Name");
         PlateBand band{reader.Number("ThicknessFrom"), reader.Number("ThicknessTo"), nullptr};
         const double fd = reader.Number("fd"), fvd = reader.Number("fvd"), fcd = reader.Number("fcd");
+        const double fy = reader.Number("fy"), tubeFd = reader.Number("fd'"), tubeFvd = reader.Number("fvd'");
         if (!error.IsEmpty()) {
             return false;
         }
@@ -123,6 +124,9 @@ bool CGuiFanMatColl::LoadPlateBands(const CGuiFanTextFile& file, CString& error)
         band.grade->m_dSigma = fd;
         band.grade->m_dTau = fvd;
         band.grade->m_dCodeValue1 = fcd;
+        band.grade->m_dFy = fy;
+        band.grade->m_dTubeSigma = tubeFd;
+        band.grade->m_dTubeTau = tubeFvd;
         m_vecPlateBands.push_back(std::move(band));
     }
     return true;

@@ -20,6 +20,7 @@
 class CCGuiFanMatPreSteel;
 class CGuiFanP0;
 class CSection_ExportEx;
+class CSteelVN_ExportEx;
 class CVND_Material;
 class CVNF_Element;
 class CVNM_Material;
@@ -27,9 +28,16 @@ class CVnCheckSection;
 class CVnResultHub;
 struct _CompFemModel;
 
+namespace Vn {
+class SteelComponentInfo;
+class VnTendon;
+struct VnTendonEx;
+}  // namespace Vn
+
 namespace VnData {
+class Force;
 class NormalStrengthOption;
-}
+}  // namespace VnData
 
 class CSectCheckerBase {
 public:
@@ -99,6 +107,56 @@ public:
     static void SetCheckMatID(steel_pbar& record, int id);
     static void SetCheckMatID(steel_loop& record, int id);
     static void SetCheckMatID(steel_mate& record, int id);
+    static void SetCheckMatID(obj_hole& record, int id);
+    static void SetCheckMatID(obj_tihp& record, int id);
+    static void SetCheckMatID(obj_sphp& record, int id);
+    static void SetCheckMatID(obj_bbar& record, int id);
+    static void SetCheckMatID(obj_vbar& record, int id);
+    static void SetCheckMatID(obj_pext& record, int id);
+    static void SetCheckMatID(obj_pint& record, int id);
+
+    // Fills the engine section from the check section: the section and
+    // shape records, the outline loops, the main stress points, the bars of
+    // the bar kind (0 direction kinds 0 and 2, 1 kinds 1 and 2, 2 all), the
+    // tendons or the ducts of tendons not yet grouted, and their materials.
+    // False without properties, outline or main material, when steel is
+    // needed and none was filled, or once an error has been counted.
+    bool FillData(int barKind, bool strengthening, const CVnCheckSection* section, CSection_ExportEx* engine,
+                  bool fillSteel, bool fillPoints, GuiFanConst::ECalType calType, bool wholeSection) const;
+    // The check material of a tendon under the new id, or the one already
+    // made for the tendon type of the key (post-tensioned tendons only); 0
+    // when the design code, the tendon material or its grade is missing.
+    int AddPreStressMat(const CVnCheckSection* section, CSection_ExportEx* engine, const CString& codeName,
+                        const CString& key, const Vn::VnTendon& tendon, unsigned id,
+                        GuiFanConst::ECalType calType) const;
+    // Builds and passes the tendon's material; the id.
+    int SetPreStressMatCurve(const CVnCheckSection* section, CSection_ExportEx* engine, const Vn::VnTendonEx& tendon,
+                             unsigned id, GuiFanConst::ECalType calType, bool& pretensioned) const;
+    // The prestressing-steel grade as a steel-engine material; the id, or 0
+    // when the grade is unknown or the id was handled before.
+    int CheckMaterial_CompPreStress(const CVnCheckSection* section, CSteelVN_ExportEx* engine,
+                                    const CString& codeName, unsigned id, GuiFanConst::ECalType calType) const;
+    // The share of its strength that a pretensioned tendon develops at the
+    // distance (mm) from its start: rising over the transfer length from
+    // either end; 1 where the transfer length is unknown.
+    double GetPreTensionTendonFactor(const CString& codeName, const CString& concrete, double distance,
+                                     unsigned tendonId, double diameter) const;
+    // A bonded fibre sheet of the total thickness (mm) as a tension-only
+    // check material under the check id; false when the id is known or the
+    // material is not a fibre material.
+    bool CheckFiberMaterial(const CVnCheckSection* section, CSection_ExportEx* engine, unsigned checkId,
+                            unsigned materialId, double thickness, GuiFanConst::ECalType calType) const;
+    // The model material as a steel-engine material; a plate's thickness
+    // band by the thickness's size, the steel-tube values when it is
+    // negative. False when the id was handled or the material is missing.
+    bool CheckCompMaterial(const CVnCheckSection* section, CSteelVN_ExportEx* engine, unsigned id,
+                           GuiFanConst::ECalType calType, double thickness) const;
+    // The engines' force vector: -N, Qz, Qy, T, -Mz, My.
+    static void FillForce(const VnData::Force& force, std::vector<double>& out);
+    // Adds the hoops, vertical prestressing bars, the bars and tendons that
+    // cross the inclined section and those of the normal section.
+    void FillShearSteel(bool strengthened, const CVnCheckSection* section, CSection_ExportEx* engine,
+                        GuiFanConst::ECalType calType, int elementId, bool isLeft) const;
 
     // The algorithm options from the design code, set on the adapter.
     void DefaultSet_algr(CSection_ExportEx* section) const;
@@ -149,22 +207,22 @@ public:
     // Every material passed to an engine, in the order of passing.
     mutable std::vector<obj_mate> m_vecCheckMat;
     // A filled tendon's material is pretensioned.
-    bool m_bPreTension = false;
+    mutable bool m_bPreTension = false;
     MessageFunction m_pMsgFun = nullptr;
     // The check-material ids handled in the last fill; true when passed.
     mutable std::map<unsigned, bool> m_mapMatID;
     // A tendon check material's own material index.
-    std::map<int, int> m_mapTendonMat;
+    mutable std::map<int, int> m_mapTendonMat;
     const CVNM_Material* m_pExternalMat = nullptr;
     CGuiFanP0* m_pGuiFan = nullptr;
     // The limit strain of the ultimate curve of reinforcing bars.
     double m_dBarUltStrain = 0.1;
     // The model's stress point behind each engine point.
-    std::map<int, Vn::VnStressPoint> m_mapStressPoint;
+    mutable std::map<int, Vn::VnStressPoint> m_mapStressPoint;
     // The bar stress points of a composite section.
-    std::map<int, Vn::VnStressPoint> m_mapBarPoint;
+    mutable std::map<int, Vn::VnStressPoint> m_mapBarPoint;
     // The check material made for each prestressing-steel key.
-    std::map<CString, unsigned> m_mapPreStressMatKey;
+    mutable std::map<CString, unsigned> m_mapPreStressMatKey;
     // The mortar strength of the last masonry material passed.
     mutable double m_dMortarStrength = 0.0;
     // Ducts of tendons not yet grouted are passed as holes.
@@ -177,7 +235,7 @@ public:
     // Section shape 13 is also passed as a rectangle.
     bool m_bShape13AsRect = false;
     // The deck-slab stress points of a composite section.
-    std::map<int, Vn::VnStressPoint> m_mapPlatePoint;
+    mutable std::map<int, Vn::VnStressPoint> m_mapPlatePoint;
     // The finite element being checked.
     const CVNF_Element* m_pElement = nullptr;
     // The composite model the shear check takes from its result record.

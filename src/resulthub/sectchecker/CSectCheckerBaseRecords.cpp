@@ -36,6 +36,13 @@ void CSectCheckerBase::SetCheckMatID(steel_loop& record, int id) {
     SectCheckerRecordsStoreID(record.matId, id);
 }
 void CSectCheckerBase::SetCheckMatID(steel_mate& record, int id) { SectCheckerRecordsStoreID(record.id, id); }
+void CSectCheckerBase::SetCheckMatID(obj_hole& record, int id) { SectCheckerRecordsStoreID(record.matId, id); }
+void CSectCheckerBase::SetCheckMatID(obj_tihp& record, int id) { SectCheckerRecordsStoreID(record.matId, id); }
+void CSectCheckerBase::SetCheckMatID(obj_sphp& record, int id) { SectCheckerRecordsStoreID(record.matId, id); }
+void CSectCheckerBase::SetCheckMatID(obj_bbar& record, int id) { SectCheckerRecordsStoreID(record.matId, id); }
+void CSectCheckerBase::SetCheckMatID(obj_vbar& record, int id) { SectCheckerRecordsStoreID(record.matId, id); }
+void CSectCheckerBase::SetCheckMatID(obj_pext& record, int id) { SectCheckerRecordsStoreID(record.matId, id); }
+void CSectCheckerBase::SetCheckMatID(obj_pint& record, int id) { SectCheckerRecordsStoreID(record.matId, id); }
 
 void CSectCheckerBase::DefaultSet_algr(CSection_ExportEx* section) const {
     if (!section) return;

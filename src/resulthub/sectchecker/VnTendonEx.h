@@ -1,0 +1,22 @@
+#pragma once
+// A tendon with the three strengths of its grade for the code edition of
+// the check, in MPa, as its check material is built from them.
+#include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
+
+namespace Vn {
+
+struct VnTendonEx : VnTendon {
+    VnTendonEx() = default;
+    // Takes the tendon's id, material and distance from its start.
+    explicit VnTendonEx(const VnTendon& tendon) {
+        m_nID = tendon.m_nID;
+        m_nMatID = tendon.m_nMatID;
+        m_dValue = tendon.m_dValue;
+    }
+
+    double fpk = 0.0;
+    double fpd = 0.0;
+    double fpdp = 0.0;
+};
+
+}  // namespace Vn

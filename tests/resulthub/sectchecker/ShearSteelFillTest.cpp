@@ -7,7 +7,11 @@
 #include <numbers>
 
 #include "platform/hostlink/HostLink.h"
+#include "resulthub/records/steel/TendonStageRst.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/sectchecker/SectionFillFixture.h"
+#include "support/FixtureBlocks.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -133,6 +137,31 @@ TEST(ShearSteelFill, BarsAndTendonsAreNumberedAcrossTheLists) {
     // One strand material for both, behind the tendon material.
     EXPECT_EQ(crossing.matId, normal.matId);
     EXPECT_EQ(fixture.checker.m_mapTendonMat[crossing.matId], SectionFillTendonMaterial);
+}
+
+// The tendon stresses of the section are in MPa, as the tendons' own are:
+// the engine gets them in pascals.
+TEST(ShearSteelFill, SectionTendonStressesReachTheEngineInPascals) {
+    FixtureBlock<VnData::TendonStageRst>::Register("TestTendonElementStresses");
+    TempFolder folder;
+    SectionFillFixture fixture;
+    CVnResultFile& file = *fixture.hub.GetResultFile();
+    ASSERT_EQ(file.OpenEx(CString((folder / "shear-steel.vn").string()), CVnDataFile::modeCalculate,
+                          CVnFileVersion::nVersion, CVnDataFile::flagCreate),
+              1);
+    CVnDataIndex path;
+    path.SetTendonEleStressPath(0, 0);
+    ASSERT_NE(HandOver<VnData::TendonStageRst>(
+                  file, path, [](VnData::TendonStageRst& block) { block.m_mapElement[7].m_mapLeft[9] = {1250.0, 1100.0}; }),
+              nullptr);
+    Vn::VnSteelTendonInfo strand;
+    strand.m_nKind = 9;
+    strand.m_strMaterial = "钢绞线d=15.2_fpk=1860";
+    strand.m_nIndex = SectionFillTendonMaterial;
+    fixture.section.m_vecSteelTendonInfo = {strand};
+    fixture.checker.FillShearSteel(false, &fixture.section, &fixture.engine, GuiFanConst::CAL_JTG_3362_2018, 7, true);
+    ASSERT_EQ(fixture.Input().pbars.size(), 1u);
+    EXPECT_DOUBLE_EQ(fixture.Input().pbars[0].sigma0, 1.25e9);
 }
 
 // The material table answers all bits set for a name it lacks; taken as a

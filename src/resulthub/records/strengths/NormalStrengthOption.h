@@ -11,8 +11,31 @@
 
 namespace VnData {
 
+class NormalStrength;
+
 class NormalStrengthOption {
 public:
+    // The safety factor of the design value c against the resistances a
+    // and b, at most 100: to the nearer resistance on c's side when zero
+    // lies between them, else the lesser margin across their range; equal
+    // resistances of one sign give their ratio to c on their side, 0 on
+    // the other.
+    static double CalcRangeSafeFactor(double a, double b, double c);
+    // The factor of the first plane (about y) or the second; in axial form
+    // both planes take the axial force, x alone when there is none.
+    void CalcSafeFactor(NormalStrength& strength, bool first) const;
+    void CalcSafeFactor(NormalStrength& strength) const;
+    // Bit i set when force i (N, My, Mz) varies.
+    unsigned GetOption() const;
+    // The masonry factor of the mortar strength: 0.013 without mortar,
+    // falling linearly to 0.002 at 5 MPa and beyond.
+    double GetAlpha() const;
+    // Span x 1000 / section height when the slenderness counts, else 0.
+    double GetSlenderRation() const;
+    // Whether the cube root of the key positions' inertia ratio departs
+    // from 1 by more than the tolerance.
+    bool IsVarySection(double tolerance) const;
+
     // Set together by the check; the option code has bit i set when switch
     // i is 0.
     int m_nSwitch[3] = {0, 0, 0};
@@ -28,7 +51,7 @@ public:
     // 1 the strength in moments ("M"), 0 in axial force ("N").
     int m_bMomentForm = 1;
     double m_dSpan = 0.0;  // m
-    // Slenderness = span × 1000 / radius of gyration.
+    // The section height (mm) of the slenderness span × 1000 / height.
     double m_dRadius = 1.0;
     int m_bSlenderness = 0;
     double m_dValue1 = 0.0;
@@ -40,11 +63,13 @@ public:
     int m_nValue3 = 0;
     // Its code 1 to 12 selects the slot of the stage block.
     Vn::CombCase m_CombCase;
+    // The inertias at the second and the first key position of a
+    // variable section.
     double m_dEndValue[2] = {1.0, 1.0};
     double m_dValue3 = 1.0;
     double m_dSafetyControl = 1.2;
     double m_dGammaBeta = 1.0;
-    double m_dAlphaInput = 0.0;
+    double m_dAlphaInput = 0.0;  // the mortar strength of GetAlpha, MPa
     double m_dValue4 = 0.6;
     double m_dShapeFactor = 8.0;
     VnPierCalcOption m_PierOption;

@@ -1,0 +1,96 @@
+#include "resulthub/records/strengths/NormalStrengthOption.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "resulthub/records/strengths/NormalStrength.h"
+
+namespace {
+
+constexpr double NormalStrengthOptionTiny = 1e-30;
+// No safety factor is reported above this.
+constexpr double NormalStrengthOptionMaxFactor = 100.0;
+// The mortar strength from which the masonry factor alpha stays at its
+// least value, and alpha at none and at that strength.
+constexpr double NormalStrengthOptionMortarLimit = 5.0;
+constexpr double NormalStrengthOptionAlphaAtNone = 0.013;
+constexpr double NormalStrengthOptionAlphaAtLimit = 0.002;
+
+}  // namespace
+
+namespace VnData {
+
+double NormalStrengthOption::CalcRangeSafeFactor(double a, double b, double c) {
+    const double lo = std::min(a, b);
+    const double hi = std::max(a, b);
+    double factor = NormalStrengthOptionMaxFactor;
+    if (lo * hi <= 0.0) {
+        // The range holds zero: the factor to the nearer end on the side of
+        // the design value.
+        if (std::fabs(c) < NormalStrengthOptionTiny) c = c >= 0.0 ? NormalStrengthOptionTiny : -NormalStrengthOptionTiny;
+        factor = lo * c > 0.0 ? lo / c : NormalStrengthOptionMaxFactor;
+        factor = hi * c > 0.0 ? std::min(factor, hi / c) : std::min(NormalStrengthOptionMaxFactor, factor);
+    } else if (std::fabs(hi - lo) < NormalStrengthOptionTiny && std::fabs(hi) < NormalStrengthOptionTiny) {
+        factor = NormalStrengthOptionMaxFactor;
+    } else if (std::fabs(hi - lo) < NormalStrengthOptionTiny) {
+        // Equal resistances of one sign: the ratio on their side, else
+        // nothing resists.
+        factor = hi * c > 0.0 ? std::fabs(hi / c) : 0.0;
+    } else {
+        const double upper =
+            std::fabs(hi - c) < NormalStrengthOptionTiny ? NormalStrengthOptionMaxFactor : 1.0 + (hi - c) / (hi - lo);
+        const double lower =
+            std::fabs(c - lo) < NormalStrengthOptionTiny ? NormalStrengthOptionMaxFactor : 1.0 + (c - lo) / (hi - lo);
+        factor = std::min(upper, lower);
+    }
+    return std::min(factor, NormalStrengthOptionMaxFactor);
+}
+
+void NormalStrengthOption::CalcSafeFactor(NormalStrength& strength, bool first) const {
+    if (m_bMomentForm) {
+        const double moment = first ? m_dDesignMy : m_dDesignMz;
+        double& factor = first ? strength.m_dSafetyX : strength.m_dSafetyY;
+        factor = std::fabs(moment) < NormalStrengthOptionTiny
+                     ? NormalStrengthOptionMaxFactor
+                     : (first ? CalcRangeSafeFactor(strength.m_My1, strength.m_My2, moment)
+                              : CalcRangeSafeFactor(strength.m_Mz1, strength.m_Mz2, moment));
+        return;
+    }
+    if (std::fabs(m_dDesignN) < NormalStrengthOptionTiny) {
+        strength.m_dSafetyX = NormalStrengthOptionMaxFactor;
+        return;
+    }
+    strength.m_dSafetyX = CalcRangeSafeFactor(strength.m_N1, strength.m_N2, m_dDesignN);
+    strength.m_dSafetyY = CalcRangeSafeFactor(strength.m_N1_90, strength.m_N2_90, m_dDesignN);
+}
+
+void NormalStrengthOption::CalcSafeFactor(NormalStrength& strength) const {
+    CalcSafeFactor(strength, true);
+    CalcSafeFactor(strength, false);
+}
+
+unsigned NormalStrengthOption::GetOption() const {
+    unsigned option = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (m_nSwitch[i] == 0) option |= 1u << i;
+    }
+    return option;
+}
+
+double NormalStrengthOption::GetAlpha() const {
+    const double mortar = m_dAlphaInput;
+    if (std::fabs(mortar) < NormalStrengthOptionTiny) return NormalStrengthOptionAlphaAtNone;
+    if (mortar >= NormalStrengthOptionMortarLimit) return NormalStrengthOptionAlphaAtLimit;
+    return NormalStrengthOptionAlphaAtNone +
+           (NormalStrengthOptionAlphaAtLimit - NormalStrengthOptionAlphaAtNone) * mortar / NormalStrengthOptionMortarLimit;
+}
+
+double NormalStrengthOption::GetSlenderRation() const {
+    return m_bSlenderness ? m_dSpan * 1000.0 / m_dRadius : 0.0;
+}
+
+bool NormalStrengthOption::IsVarySection(double tolerance) const {
+    return std::fabs(std::cbrt(m_dEndValue[1] / m_dEndValue[0]) - 1.0) > tolerance;
+}
+
+}  // namespace VnData

@@ -5,7 +5,9 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "platform/afx/CFileDialog.h"
@@ -48,6 +50,23 @@ private:
     int m_blockDepth = 0;
 };
 
+// The drawing reader keeps a line in a buffer of DL_DXF_MAXLINE characters;
+// a longer line leaves its stream failed but not at its end, and it then
+// reads the same empty group for ever. The number of the first such line,
+// or 0.
+int QVSteelFromDWGLongLine(const std::string& text) {
+    int line = 1;
+    size_t start = 0;
+    while (start <= text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        if (end - start >= DL_DXF_MAXLINE - 1) return line;
+        start = end + 1;
+        ++line;
+    }
+    return 0;
+}
+
 int QVSteelFromDWGPointCount(const std::vector<CQVTendonShape>& shapes) {
     int count = 0;
     for (const CQVTendonShape& shape : shapes) count += static_cast<int>(shape.m_vecPoint.size());
@@ -59,10 +78,17 @@ int QVSteelFromDWGPointCount(const std::vector<CQVTendonShape>& shapes) {
 namespace intake {
 
 bool ReadSteelShapes(std::istream& stream, std::vector<CQVTendonShape>& shapes) {
+    const std::string text{std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
+    if (const int line = QVSteelFromDWGLongLine(text)) {
+        vn_print_info(hostlink::kMessageError, "DXF图纸第%d行超过%d个字符，不是有效的DXF文件", line,
+                      DL_DXF_MAXLINE - 2);
+        return false;
+    }
+    std::istringstream whole(text);
     std::vector<CQVTendonShape> read;
     QVSteelFromDWGCollector collector(read);
     DL_Dxf dxf;
-    if (!dxf.in(stream, &collector)) return false;
+    if (!dxf.in(whole, &collector)) return false;
     shapes.insert(shapes.end(), read.begin(), read.end());
     return true;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/afx/CFileDialog.h"
 #include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
 #include "platform/intake/QVSteelFromDWG.h"
 #include "support/CapturingSink.h"
 #include "support/FileBytes.h"
@@ -46,6 +47,26 @@ TEST(SteelShapesReader, PointsJoinTheShapeOfTheirLayerInDrawingOrder) {
     EXPECT_EQ(shapes[1].m_strName, CString("底板"));
     ASSERT_EQ(shapes[1].m_vecPoint.size(), 1u);
     EXPECT_EQ(shapes[1].m_vecPoint[0], CDblPoint3(3, 4, 0));
+}
+
+// A line longer than the drawing reader's buffer once made it read the same
+// empty group for ever; the longest line it takes whole has 1022 characters.
+TEST(SteelShapesReader, ALineTooLongForTheReaderIsRefusedInsteadOfReadForEver) {
+    const std::string drawing = SteelShapeDrawing();
+    const size_t layer = drawing.find("顶板");
+    for (const size_t length : {size_t{1022}, size_t{1023}, size_t{5000}}) {
+        std::string text = drawing;
+        text.replace(layer, std::string("顶板").size(), std::string(length, 'L'));
+        std::istringstream stream(text);
+        std::vector<CQVTendonShape> shapes;
+        CapturingSink sink;
+        EXPECT_EQ(intake::ReadSteelShapes(stream, shapes), length == 1022) << length;
+        const std::vector<CString> errors = sink.Texts(hostlink::kMessageError);
+        if (length != 1022) {
+            ASSERT_EQ(errors.size(), 1u) << length;
+            EXPECT_GE(errors[0].Find("第44行超过1022个字符"), 0) << errors[0].GetString();
+        }
+    }
 }
 
 TEST(SteelShapesReader, TheDialogsFileIsReadAndDwgAndMissingFilesGiveNothing) {

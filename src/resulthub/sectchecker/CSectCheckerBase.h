@@ -28,7 +28,10 @@ class CVnCheckSection;
 class CVnResultHub;
 struct _CompFemModel;
 
+class CVnPoint3D;
+
 namespace Vn {
+struct LoadCase;
 class SteelComponentInfo;
 class VnTendon;
 struct VnTendonEx;
@@ -37,6 +40,9 @@ struct VnTendonEx;
 namespace VnData {
 class Force;
 class NormalStrengthOption;
+class Stress;
+struct VnPointAssistStressAll;
+struct VnStressCalcOption;
 }  // namespace VnData
 
 class CSectCheckerBase {
@@ -174,6 +180,16 @@ public:
     double GetConcreteEpsCu(double hoopRatio, double fyh, double fcc) const;
     // The detail dump of the materials passed so far.
     void PrintCheckMatTable() const;
+
+    // The elastic stress at the option's point into stress (six components
+    // at a main point, σx alone elsewhere) and its warping, torsion and
+    // self parts into assist; false, both untouched, when the point-stress
+    // calculator refuses the section.
+    bool GetPointStress(const VnData::VnStressCalcOption& option, VnData::Stress& stress,
+                        VnData::VnPointAssistStressAll& assist);
+    // The post-processor's self strain at the point; false without one.
+    bool GetPointSelfStrain(bool otherPoint, const CString& folder, const Vn::LoadCase& loadCase, int element,
+                            const Vn::VnStressPoint& point, const CVnPoint3D& coordinates, double& strain);
 
     // A curve passes when its strain strictly rises and its stress never
     // falls, exact repetitions apart; fewer than two points fail.

@@ -1,6 +1,8 @@
 #pragma once
 // The elastic stress at one stress point of one element end for one load
-// case, from the end's force.
+// case, from the end's force, with its warping, self and torsion parts.
+// Compression positive; a right end's force comes negated and its stress is
+// negated back, so that both ends follow the section's sign rule.
 class CVNF_Element;
 class CVnResultHub;
 
@@ -15,8 +17,10 @@ class Stress;
 struct VnPointAssistStressAll;
 }  // namespace VnData
 
-// False, out untouched, while no point-stress engine is bound: a stress
-// taken as zero would pass every check.
+// False, out as it was, without the model, its design code, the code
+// settings or the end's stress-point section, or where the point's stress
+// cannot be computed (a zero area, a pre-tensioned part without a kept
+// area, a section the point-stress calculator refuses).
 bool CalcPointSingleStress(const CVnResultHub* hub, const CVNF_Element& element, const Vn::LoadCase& loadCase,
                            const VnData::Force& force, const Vn::VnStressPoint& point, bool left,
                            VnData::Stress& out, VnData::VnPointAssistStressAll& assist);

@@ -1,7 +1,9 @@
 #pragma once
 // The elastic stresses of every element for one load case, by element id.
-//
-// Its stored form is not built yet: writing and reading fail the block.
+// Stored as a 64-bit element count and, in ascending id, each id and its
+// element record.
+#include <map>
+
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/containers/VnResultMap.h"
 #include "resulthub/vnelasticstress/VnElementElasticSingleStress.h"
@@ -9,10 +11,18 @@
 #include <vector>
 
 class CMechanicsResult;
+class CVNM_SynModel;
+class CVnResultHub;
+struct _CompFemModel;
+
+namespace Vn {
+struct LoadCase;
+}
 
 namespace VnData {
 
 class ElementTendonStress;
+class StructAssistStressAll;
 
 class VnStructElasticSingleStress : public DataBlock, public VnResultMap<VnElementElasticSingleStress> {
 public:
@@ -23,8 +33,28 @@ public:
     void GetDataType(CString& type) const override { type = "VnStructElasticSingleStress"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+    using DataBlock::Print;
+    void Print(const std::vector<int>&) const override {}
+    void Print() const override;
+    void OnDraw(const CString&) override {}
     // A block without elements is never written.
     bool IsDataValid() const override { return IsValid(); }
+
+    // The stresses of the load case in every element of the components that
+    // take elastic stresses: the accumulated records into this block, the
+    // increments into increment, their assist stresses into the two
+    // collectors (either may be null). False without model, post-processor,
+    // increment block or design-code settings, or when no element got a
+    // stress.
+    bool CalcData_Single(CVNM_SynModel* model, CVnResultHub* hub, const Vn::LoadCase& loadCase,
+                         bool excludeTendons, const std::map<CString, _CompFemModel>& components,
+                         VnStructElasticSingleStress* increment, StructAssistStressAll* incrementAssist,
+                         StructAssistStressAll* accumulateAssist);
+    // Each element of other adds into the element of its id here, or is
+    // copied in when absent.
+    void Add(const VnStructElasticSingleStress& other);
+    // The element ids in ascending order; the list is replaced.
+    void GetElementIDList(std::vector<unsigned>& out) const;
 
     // Null when the element is absent.
     const VnElementElasticSingleStress* FindElementStress(unsigned element) const;

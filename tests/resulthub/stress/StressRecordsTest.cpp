@@ -222,14 +222,11 @@ TEST(StressRecords, TheStoreRefusesTheStressBlocks) {
               1);
     TraceCapture traces;
     CapturingSink sink;
-    for (const char* key : {"VnStructElasticSingleStress", "VnStructElasticMainStress", "VnStageEnvelopStress",
-                            "NeturalEnvelopStress", "StructNeturalShearStress", "LengthWayShear"}) {
+    for (const char* key : {"VnStructElasticMainStress", "VnStageEnvelopStress", "NeturalEnvelopStress",
+                            "StructNeturalShearStress", "LengthWayShear"}) {
         std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));
         auto* result = dynamic_cast<DataBlock*>(block.get());
         ASSERT_NE(result, nullptr) << key;
-        if (auto* single = dynamic_cast<VnData::VnStructElasticSingleStress*>(result)) {
-            single->SetAt(1, new VnData::VnElementElasticSingleStress);  // an empty block is never written
-        }
         CVnDataIndex path;
         path.AddField(key);
         EXPECT_EQ(file.WriteObject(path, *result), 0) << key;

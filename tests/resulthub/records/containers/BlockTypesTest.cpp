@@ -42,7 +42,7 @@ const KeyRow kKeyRows[] = {
     {"DLiveLoadDistribute", "records", true, 0, kFormHere},
     {"Infp_ElementValue", "results", true, 0, kFormHere},
     {"SubStageCheckSection", "vnchecksection", true, 0, kFormOfItsOwner},
-    {"VnStructElasticSingleStress", "vnelasticstress", false, 2, kPending},
+    {"VnStructElasticSingleStress", "vnelasticstress", false, 2, kFormHere},
     {"VnStructElasticCombStress", "vnelasticstress", false, 0, kPending},
     {"ElementResults", "results", false, 0, kFormHere},
     {"TendonBasicInfo", "results", true, 0, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 32);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 33);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

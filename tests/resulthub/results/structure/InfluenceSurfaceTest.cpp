@@ -24,6 +24,7 @@
 #include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/results/effects/Infp_ElementValue.h"
 #include "support/CapturingSink.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -45,19 +46,10 @@ InfSurf_Vrnl3d Surface(int first, int second, int symbol, double value) {
 
 CInfSurfVN_Vrnl3d::InfSymb Symbol(int code) { return static_cast<CInfSurfVN_Vrnl3d::InfSymb>(code); }
 
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream stream(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(stream), std::istreambuf_iterator<char>()};
-}
-
 std::uint32_t Crc32(const std::string& bytes) {
     boost::crc_32_type crc;
     crc.process_bytes(bytes.data(), bytes.size());
     return crc.checksum();
-}
-
-void WriteBytes(const std::filesystem::path& path, const std::string& bytes) {
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
 TEST(InfluenceSurfaceFile, SurfacesReadBackByTheirThreeIds) {

@@ -34,6 +34,21 @@ double SectCheckerFillBondOf(const CGuiFanP0* code) {
 }
 
 // Whether the bar's direction kind is one the bar kind takes.
+// What a bonded and an external tendon record share: the tendon's id, its
+// phase, its position in metres (the section's x to the engine's -y), the
+// steel area and diameter of its material and its initial prestress in Pa.
+template <class TendonRecord>
+void SectCheckerFillTendonPlacement(TendonRecord& record, const Vn::VnTendon& tendon,
+                                    const Vn::VnLongitudinalTendon& material, int phase) {
+    record.id = tendon.m_nID;
+    record.phase = phase;
+    record.y = -tendon.m_Pos.x * SectCheckerFillMetre;
+    record.z = tendon.m_Pos.y * SectCheckerFillMetre;
+    record.area = material.m_dArea * SectCheckerFillSquareMetre;
+    record.diameter = material.m_dDiameter * SectCheckerFillMetre;
+    record.sigma0 = tendon.GetSigmaP0() * SectCheckerFillPascal;
+}
+
 bool SectCheckerFillBarKindMatches(int barKind, int direction) {
     if (barKind == 0) return direction == 0 || direction == 2;
     if (barKind == 1) return direction == 1 || direction == 2;
@@ -234,14 +249,8 @@ bool CSectCheckerBase::FillData(int barKind, bool strengthening, const CVnCheckS
                                                    tendon, GetMaxMaterialID() + 1, calType);
             if (materialId > 0) {
                 obj_xbar record;
-                record.id = tendon.m_nID;
+                SectCheckerFillTendonPlacement(record, tendon, *material, section->GetStageID(tendon.m_nSubSection));
                 SetCheckMatID(record, materialId);
-                record.phase = section->GetStageID(tendon.m_nSubSection);
-                record.y = -tendon.m_Pos.x * SectCheckerFillMetre;
-                record.z = tendon.m_Pos.y * SectCheckerFillMetre;
-                record.area = material->m_dArea * SectCheckerFillSquareMetre;
-                record.diameter = material->m_dDiameter * SectCheckerFillMetre;
-                record.sigma0 = tendon.GetSigmaP0() * SectCheckerFillPascal;
                 const bool effectiveStress =
                     calType == GuiFanConst::CAL_JTG_3362_2018 && settings &&
                     settings->GetElementGJType(m_pElement) == SectCheckerFillPrestressedComponent;
@@ -258,14 +267,8 @@ bool CSectCheckerBase::FillData(int barKind, bool strengthening, const CVnCheckS
                                                    tendon, GetMaxMaterialID() + 1, calType);
             if (materialId > 0) {
                 obj_pbar record;
-                record.id = tendon.m_nID;
+                SectCheckerFillTendonPlacement(record, tendon, *material, section->GetStageID(tendon.m_nSubSection));
                 SetCheckMatID(record, materialId);
-                record.phase = section->GetStageID(tendon.m_nSubSection);
-                record.y = -tendon.m_Pos.x * SectCheckerFillMetre;
-                record.z = tendon.m_Pos.y * SectCheckerFillMetre;
-                record.area = material->m_dArea * SectCheckerFillSquareMetre;
-                record.diameter = material->m_dDiameter * SectCheckerFillMetre;
-                record.sigma0 = tendon.GetSigmaP0() * SectCheckerFillPascal;
                 record.bondCoefficient = bond;
                 record.strands = material->m_nStrands;
                 record.number = tendon.m_nCount;

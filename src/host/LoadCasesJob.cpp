@@ -9,7 +9,7 @@
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/query/QueryLoadCases.h"
+#include "modelkeeper/query/lookups/QueryLoadCases.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {

@@ -3,10 +3,10 @@
 #include <map>
 
 #include "host/PrintLine.h"
-#include "modelkeeper/query/CQueryDictionaryX.h"
-#include "modelkeeper/query/CQueryInnerDic.h"
-#include "modelkeeper/query/CQueryInnerDicToGuiFan.h"
-#include "modelkeeper/query/CQueryInnerDicTranslator.h"
+#include "modelkeeper/query/dictionary/CQueryDictionaryX.h"
+#include "modelkeeper/query/dictionary/CQueryInnerDic.h"
+#include "modelkeeper/query/dictionary/CQueryInnerDicToGuiFan.h"
+#include "modelkeeper/query/dictionary/CQueryInnerDicTranslator.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {

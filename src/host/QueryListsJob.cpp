@@ -10,8 +10,8 @@
 #include "host/ProjectModel.h"
 #include "host/QueryJob.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/query/CQueryDictionaryX.h"
-#include "modelkeeper/query/CQueryInnerDicTranslator.h"
+#include "modelkeeper/query/dictionary/CQueryDictionaryX.h"
+#include "modelkeeper/query/dictionary/CQueryInnerDicTranslator.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {

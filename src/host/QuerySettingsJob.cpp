@@ -4,7 +4,7 @@
 #include "host/PrintLine.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
-#include "modelkeeper/query/CVND_QueryGlobalSet.h"
+#include "modelkeeper/query/display/CVND_QueryGlobalSet.h"
 
 namespace host {
 

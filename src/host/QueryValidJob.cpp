@@ -6,7 +6,7 @@
 #include "host/ProjectModel.h"
 #include "host/QueryJob.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/query/CQueryDictionaryX.h"
+#include "modelkeeper/query/dictionary/CQueryDictionaryX.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace host {

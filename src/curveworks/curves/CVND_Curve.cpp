@@ -4,6 +4,8 @@
 #include <cmath>
 #include <mutex>
 
+#include <boost/thread/shared_mutex.hpp>
+
 #include "curveworks/curves/Curvix.h"
 
 // Never destroyed: tables that take it from their destructors are freed at

@@ -8,7 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include <boost/thread/shared_mutex.hpp>
 #include <osg/Matrixd>
 
 #include "curveworks/curves/CVND_KeyPoint.h"
@@ -19,6 +18,12 @@
 
 class CArchive;
 class CLine2;
+
+// Declared, not included: the curve header is read by most of the code and
+// the lock header is large; only the curve sources take the lock.
+namespace boost {
+class shared_mutex;
+}
 
 // Shared to read a cache, exclusive to fill one or to change key points;
 // never taken recursively.

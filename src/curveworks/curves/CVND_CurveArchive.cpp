@@ -4,6 +4,8 @@
 #include <mutex>
 #include <span>
 
+#include <boost/thread/shared_mutex.hpp>
+
 #include "curveworks/curves/CurveStoredCount.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CException.h"

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include <boost/thread/shared_mutex.hpp>
+
 #include <osg/Vec3d>
 
 #include "curveworks/curves/CurveQueryTools.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "modelkeeper/query/QueryDictionaryTypes.h"
+#include "modelkeeper/query/dictionary/QueryDictionaryTypes.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "modelkeeper/resulthubcenter/VnEffectKinds.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"

@@ -4,8 +4,8 @@
 // its query object in memory only.
 #include <vector>
 
-#include "modelkeeper/query/CDatasOrganizationInfo.h"
-#include "modelkeeper/query/CVND_QueryPane.h"
+#include "modelkeeper/query/display/CDatasOrganizationInfo.h"
+#include "modelkeeper/query/display/CVND_QueryPane.h"
 
 class CVND_QueryObject {
 public:

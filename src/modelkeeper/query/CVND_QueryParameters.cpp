@@ -1,7 +1,7 @@
 // The extra parameter of a query record: one kind at a time, whose payload
 // members are shared, so a setter of another kind takes over the kind and
 // what it writes of the payload.
-#include "modelkeeper/query/CQueryDictionaryX.h"
+#include "modelkeeper/query/dictionary/CQueryDictionaryX.h"
 #include "modelkeeper/query/CVND_Query.h"
 
 namespace {

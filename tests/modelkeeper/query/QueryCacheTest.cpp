@@ -5,10 +5,10 @@
 
 #include <vector>
 
-#include "QueryBridgeFixture.h"
+#include "modelkeeper/query/QueryBridgeFixture.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/query/CVND_QueryCache.h"
-#include "modelkeeper/query/QueryModelLookups.h"
+#include "modelkeeper/query/lookups/QueryModelLookups.h"
 
 namespace {
 

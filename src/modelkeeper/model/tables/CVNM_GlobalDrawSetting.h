@@ -6,7 +6,7 @@
 #include <map>
 
 #include "modelkeeper/core/CVNM_Basic.h"
-#include "modelkeeper/query/CVND_QueryGlobalSet.h"
+#include "modelkeeper/query/display/CVND_QueryGlobalSet.h"
 #include "modelkeeper/stage/CVND_ConsStageCycleDlg_Setting.h"
 #include "modelkeeper/stage/CVND_StageKindSettings.h"
 #include "modelkeeper/stage/CVND_StageSetting.h"

@@ -5,7 +5,7 @@
 #include "modelkeeper/core/CVNMTableObject.h"
 #include "modelkeeper/core/CVNM_Basic.h"
 #include "modelkeeper/query/CVND_QueryCache.h"
-#include "modelkeeper/query/CVND_QueryGlobalSet.h"
+#include "modelkeeper/query/display/CVND_QueryGlobalSet.h"
 
 class CVNM_Query;
 

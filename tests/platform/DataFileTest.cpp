@@ -190,6 +190,34 @@ TEST_F(DataFileTest, DamagedBlocksFailWithATraceAndTheOthersRead) {
     EXPECT_EQ(FileBytes(fsPath), before);
 }
 
+// One read buffer serves every block: a block read after a larger one
+// holds its own bytes only, whether it is kept in the row or beside it.
+TEST_F(DataFileTest, BlocksOfDifferentSizesReadWholeOneAfterAnother) {
+    const CString path = PathOf("sizes.vn");
+    std::vector<int> large(100000), middle(40000);
+    for (int i = 0; i < 100000; ++i) large[static_cast<std::size_t>(i)] = i * 7 - 3;
+    for (int i = 0; i < 40000; ++i) middle[static_cast<std::size_t>(i)] = -i;
+    {
+        CVnDataFile file;
+        ASSERT_EQ(file.OpenEx(path, CVnDataFile::modeCalculate, kVersion, CVnDataFile::flagCreate), 1);
+        StoreTestBlock big("大", large), half("中", middle), small("小", {5});
+        ASSERT_NE(file.WriteResult(MakePath({"\\", "big"}), &big, 0), 0);
+        ASSERT_NE(file.WriteResult(MakePath({"\\", "half"}), &half, 0), 0);
+        ASSERT_NE(file.WriteResult(MakePath({"\\", "small"}), &small, 0), 0);
+    }
+    CVnDataFile file;
+    ASSERT_EQ(file.OpenEx(path, CVnDataFile::modeQuery, kVersion), 1);
+    const std::vector<std::pair<const char*, std::vector<int>>> reads = {
+        {"big", large}, {"half", middle}, {"small", {5}}, {"big", large}};
+    for (const auto& [name, values] : reads) {
+        const CPathString blockPath = MakePath({"\\", name});
+        auto* block = dynamic_cast<StoreTestBlock*>(file.ReadResult(blockPath));
+        ASSERT_NE(block, nullptr) << name;
+        EXPECT_EQ(block->m_values, values) << name;
+        file.ClearAsBuffer(blockPath);
+    }
+}
+
 // Another program may have stored a payload as text: its bytes still read,
 // small or large, and the blocks after them read as well.
 TEST_F(DataFileTest, APayloadStoredAsTextReadsItsBytes) {

@@ -342,15 +342,20 @@ std::optional<CVnBlockTable::Row> CVnBlockTable::Find(const std::string& key, bo
         return std::nullopt;
     }
     Row row;
+    // Kept at its size: the incremental reader overwrites it, and clearing
+    // it first would have every read fill the whole payload with zeros.
     row.payload = std::move(buffer);
-    row.payload.clear();
     row.type = CString(statement.ColumnBytes(1));
     row.crc = static_cast<std::uint32_t>(sqlite3_column_int64(statement.get(), 2));
     if (sqlite3_column_type(statement.get(), 5) != SQLITE_NULL) {
         // A small payload: one copy from the row is all it costs.
         const auto* payload = static_cast<const BYTE*>(sqlite3_column_blob(statement.get(), 5));
         const int count = sqlite3_column_bytes(statement.get(), 5);
-        if (payload && count > 0) row.payload.assign(payload, payload + count);
+        if (payload && count > 0) {
+            row.payload.assign(payload, payload + count);
+        } else {
+            row.payload.clear();
+        }
         return row;
     }
     const bool isBlob = sqlite3_column_int(statement.get(), 3) != 0;

@@ -11,6 +11,7 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "platform/blockstore/CVnDataBlock.h"
+#include "platform/common/WorkingMemory.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
@@ -40,6 +41,9 @@ int CVnDataFile::OpenEx(const CString& path, int mode, ULONGLONG version, int fl
 int CVnDataFile::OpenWith(const CString& path, int mode, std::optional<ULONGLONG> version, int flag) {
     std::lock_guard lock(m_mutex);
     Close();
+    // Every block read or written goes through a payload buffer and, read,
+    // through its records: freed, they stay for the next block.
+    workingmemory::KeepWorkingMemory();
     if (mode != modeQuery && mode != modeCalculate) {
         vn_print_info(hostlink::kMessageError, "结果文件 \"%s\": 不支持的打开方式 %d", path.GetString(), mode);
         return 0;

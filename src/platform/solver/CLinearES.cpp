@@ -1,36 +1,13 @@
 #include "platform/solver/CLinearES.h"
 
-#include <malloc.h>
-
-#include <mutex>
-
-namespace
-{
-
-// A solver's pattern, factor and vectors run to megabytes. By default the C
-// library hands blocks that large back to the kernel when they are freed, so
-// every solve of the next section of the same size pays its page faults
-// again (a set of section properties spends about as long in them as in
-// its arithmetic). Blocks up to kKeptBlockBytes come from the heap instead,
-// and freed memory up to kKeptFreeBytes stays there for the next solve.
-constexpr int kKeptBlockBytes = 32 << 20;  // the largest the C library accepts
-constexpr int kKeptFreeBytes = 512 << 20;
-
-void KeepWorkingMemory()
-{
-    static std::once_flag once;
-    std::call_once(once, [] {
-        mallopt(M_MMAP_THRESHOLD, kKeptBlockBytes);
-        mallopt(M_TRIM_THRESHOLD, kKeptFreeBytes);
-    });
-}
-
-}  // namespace
+#include "platform/common/WorkingMemory.h"
 
 CLinearES::CLinearES(int nElementNum, int nEquationNum)
     : m_nElementNum(nElementNum), m_nEquationNum(nEquationNum)
 {
-    KeepWorkingMemory();
+    // A solver's pattern, factor and vectors run to megabytes; the next
+    // section of the same size reuses them.
+    workingmemory::KeepWorkingMemory();
 }
 
 CLinearES::~CLinearES() = default;

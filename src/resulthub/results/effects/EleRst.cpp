@@ -175,15 +175,19 @@ bool EleRst::ReadFixedPart(CVnBlockFile* file, unsigned long long& subForceCount
 
 bool EleRst::Read(CVnBlockFile* file) {
     EleRst read;
-    unsigned long long count = 0;
-    if (!read.ReadFixedPart(file, count) || !vncontainer::CheckCount(file, count, kSectionForceBytes)) return false;
-    read.m_vecSubForces.resize(static_cast<std::size_t>(count));
-    for (SectionForce& subForce : read.m_vecSubForces) {
-        if (!vncontainer::ReadRecord(subForce, file)) return false;
-    }
-    if (!ReadShearLoads(file, read.m_mapShearLoad[0]) || !ReadShearLoads(file, read.m_mapShearLoad[1])) return false;
+    if (!read.ReadFresh(file)) return false;
     *this = std::move(read);
     return true;
+}
+
+bool EleRst::ReadFresh(CVnBlockFile* file) {
+    unsigned long long count = 0;
+    if (!ReadFixedPart(file, count) || !vncontainer::CheckCount(file, count, kSectionForceBytes)) return false;
+    m_vecSubForces.resize(static_cast<std::size_t>(count));
+    for (SectionForce& subForce : m_vecSubForces) {
+        if (!vncontainer::ReadRecord(subForce, file)) return false;
+    }
+    return ReadShearLoads(file, m_mapShearLoad[0]) && ReadShearLoads(file, m_mapShearLoad[1]);
 }
 
 void EleRst::Print(bool forces) const {

@@ -50,6 +50,10 @@ public:
     // False, the result unchanged, when the block does not hold a whole
     // result; a count the block cannot hold fails before anything is sized.
     bool Read(CVnBlockFile* file);
+    // Read without a copy into a default result that the caller drops when
+    // the read fails (it is then partly read): a block of many results
+    // reads them this way.
+    bool ReadFresh(CVnBlockFile* file);
     // The force (forces true) or displacement report; with forces, the
     // sub-section forces against their shear loads.
     void Print(bool forces) const;

@@ -31,6 +31,17 @@ void WriteMap(CVnBlockFile* file, const std::map<int, Record>& records) {
     }
 }
 
+// A record just placed in the map, which the map drops when the read fails.
+template <class Record>
+bool StgBasicRstReadNewRecord(Record& record, CVnBlockFile* file) {
+    if constexpr (requires { record.ReadFresh(file); }) {
+        if (!record.ReadFresh(file)) file->MarkFailed();
+        return !file->IsFailed();
+    } else {
+        return vncontainer::ReadRecord(record, file);
+    }
+}
+
 // Each entry read replaces the record of its key.
 template <class Record>
 bool ReadMap(CVnBlockFile* file, std::map<int, Record>& records, std::size_t entryBytes) {
@@ -45,7 +56,7 @@ bool ReadMap(CVnBlockFile* file, std::map<int, Record>& records, std::size_t ent
         if (records.empty() || records.rbegin()->first < id) {
             const auto placed = records.emplace_hint(records.end(), std::piecewise_construct,
                                                      std::forward_as_tuple(id), std::forward_as_tuple());
-            if (!vncontainer::ReadRecord(placed->second, file)) return false;
+            if (!StgBasicRstReadNewRecord(placed->second, file)) return false;
             continue;
         }
         Record record;

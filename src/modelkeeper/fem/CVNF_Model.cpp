@@ -1,6 +1,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 
 #include <algorithm>
+#include <string>
 
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
@@ -244,9 +245,11 @@ CVNF_Restrain* CVNF_Model::AddRestrain(unsigned id, std::unique_ptr<CVNF_Restrai
 }
 
 CString CVNF_Model::ComponentObjectKey(const CString& componentName, unsigned id) {
-    CString key;
-    key.Format("%s@%u", componentName.GetString(), id);
-    return key;
+    // Built for every node, element and section of a model: no format parse.
+    std::string key(componentName.GetString());
+    key += '@';
+    key += std::to_string(id);
+    return CString(std::move(key));
 }
 
 CVNF_Model* CVNF_Model::WholeModelOfStage() const {

@@ -1,6 +1,11 @@
 #include "modelkeeper/component/base/CVND_Component.h"
 
 #include <algorithm>
+#include <memory>
+#include <vector>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
 
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/core/CVND_MathFunction.h"
@@ -19,6 +24,10 @@ namespace {
 
 // Node positions bracket a distance within this.
 constexpr double kBracketTolerance = 0.001;
+// Fewer section instances than this are freed on the calling thread; a task
+// frees this many.
+constexpr std::size_t kComponentParallelClearCount = 64;
+constexpr std::size_t kComponentClearInstancesPerTask = 16;
 
 // A segment distance given as a formula in the component length "L"
 // becomes its value.
@@ -231,7 +240,22 @@ void CVND_Component::CompElementBestMatching(std::vector<std::unique_ptr<CVND_Co
     m_vecCompElement = std::move(elements);
 }
 
-void CVND_Component::ClearCompSections() { m_mapCompSection.clear(); }
+void CVND_Component::ClearCompSections() {
+    if (m_mapCompSection.size() < kComponentParallelClearCount) {
+        m_mapCompSection.clear();
+        return;
+    }
+    // A girder's instances run to thousands, each with its sub-sections and
+    // their caches: freed on every core. An instance frees only what it owns.
+    std::vector<std::unique_ptr<CVND_SectionInst>> instances;
+    instances.reserve(m_mapCompSection.size());
+    for (auto& entry : m_mapCompSection) instances.push_back(std::move(entry.second));
+    m_mapCompSection.clear();
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, instances.size(), kComponentClearInstancesPerTask),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          for (std::size_t k = part.begin(); k != part.end(); ++k) instances[k].reset();
+                      });
+}
 
 void CVND_Component::ClearNodeIndexMaps() {
     m_mapIdNode.clear();

@@ -13,9 +13,9 @@ namespace {
 constexpr const char* kSectionInstInterpolationValuesByDesignCode = "按规范计算";
 constexpr double kSectionInstInterpolationValuesMillimetresPerMetre = 1000;
 
-CVND_SectVarValue KeyPoint(double position, double value, const char* segment) {
+CVND_SectVarValue KeyPoint(double position, double value, const char* segment, bool withText = true) {
     CVND_SectVarValue point;
-    point.m_strPos.Format("%f", position / kSectionInstInterpolationValuesMillimetresPerMetre);
+    if (withText) point.m_strPos.Format("%f", position / kSectionInstInterpolationValuesMillimetresPerMetre);
     point.m_dPos = position;
     point.m_dValue = value;
     point.m_strType = segment;
@@ -28,6 +28,16 @@ double Evaluate(const CVND_SectVariable& curve, double x, double first) {
     double y = first;
     if (!curve.EvaluateY(x, y)) y = first;
     return y;
+}
+
+// The line through two points, only to be evaluated: the points' position
+// texts, which only a kept curve shows, are left out (formatting them was
+// most of an interpolation's time).
+double SectionInstInterpolationValuesOnLine(double x1, double y1, double x2, double y2, double x) {
+    CVND_SectVariable curve("val", y1);
+    curve.m_Values.push_back(KeyPoint(x1, y1, "直线", false));
+    curve.m_Values.push_back(KeyPoint(x2, y2, "直线", false));
+    return Evaluate(curve, x, y1);
 }
 
 bool IsByDesignCode(const SectionCoorValue& value) {
@@ -60,9 +70,7 @@ void InterpolateCoorValue(SectionCoorValue& target, double x1, const SectionCoor
         target.SetValue(y1);
         return;
     }
-    CVND_SectVariable curve("val", y1);
-    AddLineKeyPoints(curve, x1, y1, x2, y2);
-    target.SetValue(Evaluate(curve, x, y1));
+    target.SetValue(SectionInstInterpolationValuesOnLine(x1, y1, x2, y2, x));
 }
 
 void InterpolatePointCoorValue(SectionCoorValue& target, double x1, const SectionCoorValue& first, double x2,
@@ -70,9 +78,7 @@ void InterpolatePointCoorValue(SectionCoorValue& target, double x1, const Sectio
     const double y1 = first.GetValue();
     const double y2 = second.GetValue();
     if (IsEqualEps(y1, y2)) return;
-    CVND_SectVariable curve("val", y1);
-    AddLineKeyPoints(curve, x1, y1, x2, y2);
-    target.SetValue(Evaluate(curve, x, y1));
+    target.SetValue(SectionInstInterpolationValuesOnLine(x1, y1, x2, y2, x));
 }
 
 void InterpolateCoorValueSpline(const std::vector<SectionCoorValue>& values, SectionCoorValue& target, double x,

@@ -15,6 +15,7 @@
 #include "modelkeeper/steel/CVNM_Steel.h"
 #include "modelkeeper/steel/CVnSteelBar.h"
 #include "support/DxfContents.h"
+#include "support/GirderSampleBars.h"
 #include "support/FileBytes.h"
 #include "support/GirderSampleProject.h"
 #include "support/TempFolder.h"
@@ -33,10 +34,7 @@ void AddRebarBarsSteelEntry(const std::filesystem::path& project) {
     ASSERT_NE(model, nullptr);
     auto* entry = new CVNM_Steel;
     entry->SetName("主梁");
-    auto bars = std::make_unique<CVnSteelBar>();
-    bars->SetModel(model);
-    ASSERT_TRUE(bars->GetCurComponentInfo().SetComponentList(model, {"主梁"}));
-    bars->GetCurComponentInfo().UpdateFrameRefLines(model);
+    std::unique_ptr<CVnSteelBar> bars = NewGirderSampleBars(model);
     entry->SetSteel(std::move(bars));
     model->m_SteelTable.push_back(entry);
     ASSERT_EQ(db->SaveFile(path, false, false), 1);

@@ -17,6 +17,7 @@
 #include "modelkeeper/steel/CVnSteelBarItem.h"
 #include "modelkeeper/steel/SecLayoutObjInfo.h"
 #include "support/DxfContents.h"
+#include "support/GirderSampleBars.h"
 #include "support/GirderSampleProject.h"
 #include "support/TempFolder.h"
 
@@ -96,10 +97,7 @@ TEST(RebarJob, LoadsTheEntrysReinforcementListsAndDrawsItAndKeepsItThroughASave)
     ASSERT_NE(model, nullptr);
     auto* entry = new CVNM_Steel;
     entry->SetName("主梁");
-    auto bars = std::make_unique<CVnSteelBar>();
-    bars->SetModel(model);
-    ASSERT_TRUE(bars->GetCurComponentInfo().SetComponentList(model, {"主梁"}));
-    bars->GetCurComponentInfo().UpdateFrameRefLines(model);
+    std::unique_ptr<CVnSteelBar> bars = NewGirderSampleBars(model);
     CVnSteelBarItem bar;
     bar.SetName("ZJ0");
     bar.m_dDiameter = 25;

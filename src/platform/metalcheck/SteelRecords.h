@@ -3,6 +3,7 @@
 // engines read them: ints of 4 bytes, doubles of 8, bools of 1; lengths in
 // m, areas in m², stresses in Pa. Initial stresses carry the engines' sign,
 // the negative of the steel component's.
+#include <cstddef>
 #include <string>
 #include <utility>
 #include <vector>
@@ -161,9 +162,13 @@ struct steel_blck {
     std::vector<steel_pair> ribs;  // (position, rib type)
 };
 
-// A steel tube of a concrete-filled or lattice member.
+// A steel tube of a concrete-filled or lattice member: its number (1..n in
+// an element section, the element id of a lattice chord), its centre, its
+// outer and inner diameter, the elastic modulus of the filled tube (Pa),
+// the debonding factor of the core and the initial stress of the steel at
+// the grouting of the core (engines' sign; -1 when none is known).
 struct steel_tube {
-    int id = 0;  // 1-based
+    int id = 0;
     int steelMatId = 0;
     int infillMatId = 0;
     double y = 0.0;
@@ -171,15 +176,20 @@ struct steel_tube {
     double outerDiameter = 0.0;
     double innerDiameter = 0.0;
     double modulus = 0.0;
-    double sectionValue = 0.0;
-    double stress = 0.0;
+    double debondingFactor = 0.0;
+    double initialStress = 0.0;
 };
 
-// A lattice link.
+// A plate linking two tubes: its number, its centre line from (x1, y1) to
+// (x2, y2) and its thickness.
 struct steel_link {
     int id = 0;
     int matId = 0;
-    double values[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
+    double x1 = 0.0;
+    double y1 = 0.0;
+    double x2 = 0.0;
+    double y2 = 0.0;
+    double thickness = 0.0;
 };
 
 // A point on a plate block, and on a concrete loop.
@@ -221,3 +231,5 @@ struct steel_pbsp {
 };
 
 static_assert(sizeof(steel_mebr) == 120);
+static_assert(offsetof(steel_tube, y) == 16 && offsetof(steel_tube, initialStress) == 64);
+static_assert(offsetof(steel_link, x1) == 8 && offsetof(steel_link, thickness) == 40);

@@ -7,12 +7,23 @@
 // analyzeUncollected.
 #include <string>
 
+class CSection_Export;
+struct JTG33622018res_normalstress;
+struct JTG33622018res_RCconcreteSigp;
+
 // JTJ 023-85.
 class Jtj023_1985_Export {};
 // JTG D62-2004.
 class CJtgD62_2004_Export {};
 // JTG 3362-2018.
-class CJtg3362_2018_Export {};
+class CJtg3362_2018_Export {
+public:
+    // The cracked section's point stresses; false, status set, when the
+    // section has no material stiffness to carry the forces.
+    bool analyze(const CSection_Export& section, JTG33622018res_normalstress& record) const;
+    // The neutral-axis shear stress of the cracked section.
+    bool analyze(const CSection_Export& section, JTG33622018res_RCconcreteSigp& record) const;
+};
 // TB 10002.3-2005.
 class CTB100023_2005_Export {};
 // Q/CR 9300-2018.

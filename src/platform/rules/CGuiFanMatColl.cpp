@@ -34,8 +34,10 @@ const CCGuiFanMatGangban* CGuiFanMatColl::GetGC(const CString& name, double thic
 
 // The codes of the library, the road code for reinforced and prestressed
 // concrete and the railway limit-state code, have no clause for the modulus
-// of a concrete-filled steel tube; their material data carry none, so no
-// grade pair has one.
+// or the stability factor of a concrete-filled steel tube; their material
+// data carry none, so no grade pair has one. The tube codes' own tables are
+// not carried: a tube check answers false rather than run on a modulus or a
+// factor the codes do not give.
 bool CGuiFanMatColl::GetEG(double& e, double& g, const CString& concrete, const CString& steel, double steelRatio,
                            double thickness, double unused) const {
     (void)concrete;
@@ -45,6 +47,16 @@ bool CGuiFanMatColl::GetEG(double& e, double& g, const CString& concrete, const 
     (void)unused;
     e = 0.0;
     g = 0.0;
+    return false;
+}
+
+bool CGuiFanMatColl::GetFactor(double& factor, const CString& concrete, const CString& steel, double steelRatio,
+                               double slenderness) const {
+    (void)concrete;
+    (void)steel;
+    (void)steelRatio;
+    (void)slenderness;
+    factor = 0.0;
     return false;
 }
 

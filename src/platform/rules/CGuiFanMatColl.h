@@ -27,6 +27,11 @@ public:
     // modulus.
     bool GetEG(double& e, double& g, const CString& concrete, const CString& steel, double steelRatio,
                double thickness, double unused) const;
+    // The stability factor of a compressed concrete-filled steel tube of the
+    // grades, the steel ratio and the slenderness ratio; 0 and false where
+    // the code publishes no such factor.
+    bool GetFactor(double& factor, const CString& concrete, const CString& steel, double steelRatio,
+                   double slenderness) const;
 
     bool Load(const CGuiFanTextFile& file, CString& error);
 

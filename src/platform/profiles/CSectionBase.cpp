@@ -16,6 +16,8 @@ std::string CSectionBase::getErrorInfo(int status) {
     switch (status) {
     case analyzeSuccess:
         return "计算成功";
+    case analyzeNotComputed:
+        return "截面轮廓或材料数据不全,未能计算";
     case analyzeUncollected:
         return "本规范的该项计算未收录";
     default:

@@ -9,6 +9,8 @@
 // true and sets analyzeUncollected, with empty result lists and zero values.
 enum analyzeStatus : int {
     analyzeSuccess = 0,
+    // The section or its materials do not allow the analysis.
+    analyzeNotComputed = 1,
     analyzeUncollected = 90,
 };
 

@@ -7,14 +7,28 @@
 // analyzeUncollected.
 #include <string>
 
+#include "platform/profiles/StrengthRecords.h"
+
 class CSection_Export;
 struct JTG33622018res_normalstress;
 struct JTG33622018res_RCconcreteSigp;
 
 // JTJ 023-85.
-class Jtj023_1985_Export {};
+class Jtj023_1985_Export {
+public:
+    bool analyze(const CSection_Export& section, Jtj0231985res_ultimate& result) const;
+    bool analyze(const CSection_Export& section, Jtj0231985res_crackMoment& result) const;
+    bool analyze(const CSection_Export& section, Jtj0231985res_amplification& result) const;
+    bool analyze(const CSection_Export& section, Jtj0231985res_ultimatesurface& result) const;
+};
 // JTG D62-2004.
-class CJtgD62_2004_Export {};
+class CJtgD62_2004_Export {
+public:
+    bool analyze(const CSection_Export& section, JTGD622004res_ultimate& result) const;
+    bool analyze(const CSection_Export& section, JTGD622004res_crackMoment& result) const;
+    bool analyze(const CSection_Export& section, JTGD622004res_amplification& result) const;
+    bool analyze(const CSection_Export& section, JTGD622004res_ultimatesurface& result) const;
+};
 // JTG 3362-2018.
 class CJtg3362_2018_Export {
 public:
@@ -23,11 +37,21 @@ public:
     bool analyze(const CSection_Export& section, JTG33622018res_normalstress& record) const;
     // The neutral-axis shear stress of the cracked section.
     bool analyze(const CSection_Export& section, JTG33622018res_RCconcreteSigp& record) const;
+    bool analyze(const CSection_Export& section, JTG33622018res_ultimate& result) const;
+    bool analyze(const CSection_Export& section, JTG33622018res_crackMoment& result) const;
+    bool analyze(const CSection_Export& section, JTG33622018res_amplification& result) const;
+    bool analyze(const CSection_Export& section, JTG33622018res_ultimatesurface& result) const;
 };
 // TB 10002.3-2005.
-class CTB100023_2005_Export {};
+class CTB100023_2005_Export {
+public:
+    bool analyze(const CSection_Export& section, TB1000232005res_PCUltimate& result) const;
+};
 // Q/CR 9300-2018.
-class CCR93002018_Export {};
+class CCR93002018_Export {
+public:
+    bool analyze(const CSection_Export& section, CR93002018res_Ultimate& result) const;
+};
 // TB 10002.4-2005.
 class CTB100024_2005_Export {};
 // JTG D61-2005.
@@ -35,7 +59,10 @@ class CJtgD61_2005_Export {};
 // JTG/T J22-2008.
 class CJtgTJ22_2008_Export {};
 // JTG/T B02-01-2008.
-class CJtgTB0201_2008_Export {};
+class CJtgTB0201_2008_Export {
+public:
+    bool analyze(const CSection_Export& section, JTGTB02012008res_ultimate& result) const;
+};
 // Moment-curvature and interaction curves of a fibre section.
 class CSeismicDesign_Export {};
 

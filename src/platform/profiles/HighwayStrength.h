@@ -1,0 +1,106 @@
+#pragma once
+// The normal-section analyses of the highway concrete codes JTG D62-2004
+// and JTG 3362-2018 on the section core: ultimate resistance (plane and
+// biaxial), crack moment, amplified moments and the ultimate surface.
+//
+// The ultimate strain planes turn about the extreme compression fibre at
+// εcu; the concrete carries fcd over β·xc, bars and tendons follow their
+// strain within their strengths; the axial compression is limited by the
+// slenderness and spiral clauses.
+#include "platform/profiles/CSection_Export.h"
+#include "platform/profiles/SectionCore.h"
+#include "platform/profiles/StrengthRecords.h"
+
+namespace profiles {
+
+enum class HighwayEdition { D62_2004, JTG3362_2018 };
+
+// Clause values of the two editions; a concrete grade is its cube strength
+// in MPa (30 for C30).
+struct HighwayClauses {
+    // Table 5.1.4: β of the stress block.
+    static double Beta(double grade);
+    // 5.1.5: the ultimate compressive strain of the concrete.
+    static double UltimateStrain(double grade);
+    // 5.3.2: the factor k of spiral reinforcement.
+    static double SpiralFactor(double grade);
+    // Table 5.3.1: the axial reduction factor φ of a slenderness l0/i.
+    static double ReductionFactor(double slenderness);
+    // Table 5.2.1 for the grades it lists, else β/(1 + fsd/(Es·εcu)); a
+    // tendon: β/(1 + 0.002/εcu + (fpd − σp0)/(Ep·εcu)). Strengths in MPa.
+    static double RelativeHeightLimit(HighwayEdition edition, double grade, bool tendon, double tensileStrength,
+                                      double characteristicStrength, double modulus, double sigma0);
+    // 5.3.9 (JTG 3362-2018) or 5.3.10 (JTG D62-2004): the factor η of a
+    // compressive force N (N) with moment M (N·m) over an effective length
+    // l0, radius of gyration i, height h and effective height h0 (m).
+    static double Amplification(HighwayEdition edition, double N, double M, double l0, double i, double h, double h0);
+};
+
+class HighwayStrength {
+public:
+    HighwayStrength(const CSection_Export& section, HighwayEdition edition);
+
+    bool Ultimate(HighwayUltimateRecord& record);
+    bool CrackMoment(CrackMomentRecord& record);
+    bool Amplification(AmplificationRecord& record);
+    bool Surface(UltimateSurfaceRecord& record);
+
+private:
+    // A point of the ultimate curve of one direction: its forces, the
+    // parameter t of its strain plane and the block height x.
+    struct PlanePoint {
+        SectionForces forces;
+        double t = 0.0;
+        double x = 0.0;
+        double ny = 0.0;
+        double nz = 1.0;
+    };
+
+    // Sets the core and the laws for the rotation and the value set; false
+    // when the section or its main material is missing.
+    bool Prepare(double rotationDegrees, bool standardValues);
+    const obj_mate* Material(int id) const;
+
+    StrainPlane UltimatePlane(double ny, double nz, double t) const;
+    PlanePoint Evaluate(double ny, double nz, double t) const;
+    // The point of a direction whose axial force is N; false beyond reach.
+    bool SolveAtAxialForce(double ny, double nz, double N, PlanePoint& point) const;
+    double AxialCompressionLimit() const;
+    double ComputeAxialCompressionLimit() const;
+    double TensionResistance() const;
+
+    void PlaneResistance(HighwayUltimateRecord& record);
+    void BiaxialResistance(HighwayUltimateRecord& record);
+    // The moment resistance at N in the moment direction (dy, dz) of the
+    // moments (My, Mz); below 0 when N lies beyond reach.
+    double MomentResistanceAt(double N, double dMy, double dMz, PlanePoint* found) const;
+    bool InsideSurface(const SectionForces& point) const;
+    void FillSteelState(const PlanePoint& point, HighwayUltimateRecord& record) const;
+    int ForceState(double N, double M, double x, double xLimit, double eccentricityLimit) const;
+    // Effective height, compression-bar depth and tension resultant of the
+    // side that a direction compresses.
+    void SideSteel(double ny, double nz, double& h0, double& compressionDepth, double& compressionArea,
+                   double& tension, double& tensionPosition) const;
+    // φ of bending about the section's own y (or z) axis.
+    double ReductionAbout(bool aboutOwnY) const;
+    // η of a moment about the core's y axis (or z axis); aboutOwnY names
+    // the section's own axis for its effective length.
+    double Amplify(double N, double M, bool coreAxisY, bool aboutOwnY) const;
+    double SteelStress(const CoreSteel& steel, double strain) const;
+    double XiLimit(double ny, double nz) const;
+
+    const CSection_Export& m_section;
+    HighwayEdition m_edition;
+    SectionCore m_core;
+    double m_grade = 0.0;   // MPa, of the main concrete
+    double m_beta = 0.8;
+    double m_epsCu = 0.0033;
+    double m_concreteStrength = 0.0;  // Pa, positive
+    double m_rotation = 0.0;
+    double m_axialLimit = 0.0;  // 5.3.1 and 5.3.2, compression negative
+    double m_tension = 0.0;     // every steel at its tensile strength
+    bool m_standard = false;
+    std::vector<StressLaw> m_loopLaws;  // one per core loop
+};
+
+}  // namespace profiles

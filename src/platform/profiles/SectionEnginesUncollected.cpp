@@ -1,0 +1,64 @@
+// The editions whose normal-section clauses the engines do not carry.
+#include "platform/profiles/SectionEngines.h"
+
+#include "platform/profiles/CSectionBase.h"
+
+namespace {
+
+// An edition whose clauses the engines do not carry: the record says so
+// and holds no result.
+template <class Record>
+bool SectionEnginesUncollected(Record& record) {
+    record.status = analyzeUncollected;
+    record.isfailure = false;
+    record.height.clear();
+    record.phi.clear();
+    record.isoverrein.clear();
+    record.tags.clear();
+    record.strain.clear();
+    record.stress.clear();
+    record.capacity.clear();
+    return true;
+}
+
+}  // namespace
+
+// JTJ 023-85: no clauses carried. The amplified moments and the surface have
+// no status: they answer that they did not run.
+bool Jtj023_1985_Export::analyze(const CSection_Export&, Jtj0231985res_ultimate& result) const {
+    return SectionEnginesUncollected(result);
+}
+
+bool Jtj023_1985_Export::analyze(const CSection_Export&, Jtj0231985res_crackMoment& result) const {
+    result.status = analyzeUncollected;
+    result.moments.clear();
+    return true;
+}
+
+bool Jtj023_1985_Export::analyze(const CSection_Export&, Jtj0231985res_amplification&) const { return false; }
+
+bool Jtj023_1985_Export::analyze(const CSection_Export&, Jtj0231985res_ultimatesurface& result) const {
+    result.N.clear();
+    result.My.clear();
+    result.Mz.clear();
+    return false;
+}
+
+// TB 10002.3-2005, Q/CR 9300-2018 and JTG/T B02-01-2008: no confirmed
+// clauses carried.
+bool CTB100023_2005_Export::analyze(const CSection_Export&, TB1000232005res_PCUltimate& result) const {
+    return SectionEnginesUncollected(result);
+}
+
+bool CCR93002018_Export::analyze(const CSection_Export&, CR93002018res_Ultimate& result) const {
+    return SectionEnginesUncollected(result);
+}
+
+bool CJtgTB0201_2008_Export::analyze(const CSection_Export&, JTGTB02012008res_ultimate& result) const {
+    result.status = analyzeUncollected;
+    result.tags.clear();
+    result.strain.clear();
+    result.stress.clear();
+    result.capacity.clear();
+    return true;
+}

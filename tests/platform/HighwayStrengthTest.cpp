@@ -1,0 +1,296 @@
+// The highway ultimate, crack-moment, amplification and surface analyses on
+// sections worked by hand. The beam: 300 × 600 C30 (fcd 13.8, fck 20.1,
+// ftk 2.01 MPa, Ec 3.0e4 MPa), HRB400 (fsd 330, fsk 400 MPa, Es 2.0e5 MPa),
+// 4Φ25 (1963.50 mm²) 50 mm above the bottom, 2Φ16 (402.12 mm²) 40 mm below
+// the top; forces in the engines' sign (a sagging moment is negative).
+//
+// Sagging, N = 0: x = 330·(1963.50 − 402.12)/(13.8·300) = 124.457 mm > 2a′,
+// M = 515252.5·(550 − 62.229) + 132700.9·510 = 3.190029e8 N·mm.
+// Hogging: x < 2a′ = 100 mm, M = 330·402.124·(560 − 50) = 6.76775e7 N·mm.
+// Standard values: x = 400·1561.37/(20.1·300) = 103.57 mm,
+// M = 624548.4·498.213 + 400·402.12·510 = 3.931916e8; hogging 8.20333e7.
+// Crack moment: the transformed section (αEs − 1 = 5.6667) has its centroid
+// 311.319 mm below the top and S0 = 150·311.319² + 2278.70·271.319
+// = 1.515618e7 mm³, Mcr = 2·S0·ftk = 6.09279e7 N·mm.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/profiles/CSectionBase.h"
+#include "platform/profiles/HighwayStrength.h"
+#include "platform/profiles/SectionEngines.h"
+
+namespace {
+
+using profiles::HighwayClauses;
+using profiles::HighwayEdition;
+
+obj_mate HighwayStrengthTestConcrete() {
+    obj_mate concrete;
+    concrete.id = 1;
+    concrete.type = 5;
+    concrete.E = 3.0e10;
+    concrete.grade = 3.0e7;
+    concrete.fcd = -13.8e6;
+    concrete.fck = -20.1e6;
+    concrete.ftd = 1.39e6;
+    concrete.ftk = 2.01e6;
+    return concrete;
+}
+
+obj_mate HighwayStrengthTestBar() {
+    obj_mate bar;
+    bar.id = 2;
+    bar.type = 4;
+    bar.E = 2.0e11;
+    bar.ftd = 330e6;
+    bar.fcd = -330e6;
+    bar.ftk = 400e6;
+    bar.fck = -400e6;
+    return bar;
+}
+
+obj_rbar HighwayStrengthTestBarAt(double along, double diameter, int number, bool depthAlongY) {
+    obj_rbar bar;
+    bar.matId = 2;
+    bar.diameter = diameter;
+    bar.number = number;
+    (depthAlongY ? bar.y : bar.z) = along;
+    return bar;
+}
+
+// The beam, its depth along z, or along y for a check turned by 90.
+CSection_Export HighwayStrengthTestBeam(bool depthAlongY = false) {
+    CSection_Export section(nullptr, false);
+    obj_sect sect;
+    sect.matId = 1;
+    sect.rotation = depthAlongY ? 90.0 : 0.0;
+    section.set_sect(sect);
+    obj_loop loop;
+    loop.matId = 1;
+    loop.id = 1;
+    const std::vector<double> across = {-0.15, 0.15, 0.15, -0.15};
+    const std::vector<double> deep = {-0.3, -0.3, 0.3, 0.3};
+    loop.y = depthAlongY ? deep : across;
+    loop.z = depthAlongY ? std::vector<double>{0.15, -0.15, -0.15, 0.15} : deep;
+    section.append_loop(loop);
+    section.append_rbar(HighwayStrengthTestBarAt(-0.25, 0.025, 4, depthAlongY));
+    section.append_rbar(HighwayStrengthTestBarAt(0.26, 0.016, 2, depthAlongY));
+    section.append_mate(HighwayStrengthTestConcrete());
+    section.append_mate(HighwayStrengthTestBar());
+    return section;
+}
+
+JTG33622018res_ultimate HighwayStrengthTestPlaneRecord(int option) {
+    JTG33622018res_ultimate record;
+    record.Nx = 0.0;
+    record.My = -2.0e5;
+    record.option = option;
+    record.is2Dcheck = true;
+    return record;
+}
+
+}  // namespace
+
+TEST(HighwayStrength, ClauseValues) {
+    struct Case {
+        double grade, beta, epsCu, spiral;
+    };
+    for (const Case& c : {Case{30, 0.80, 0.0033, 2.0}, Case{50, 0.80, 0.0033, 2.0}, Case{60, 0.78, 0.0032, 1.90},
+                          Case{80, 0.74, 0.0030, 1.70}}) {
+        EXPECT_NEAR(HighwayClauses::Beta(c.grade), c.beta, 1e-12) << c.grade;
+        EXPECT_NEAR(HighwayClauses::UltimateStrain(c.grade), c.epsCu, 1e-12) << c.grade;
+        EXPECT_NEAR(HighwayClauses::SpiralFactor(c.grade), c.spiral, 1e-12) << c.grade;
+    }
+    EXPECT_EQ(HighwayClauses::ReductionFactor(20.0), 1.0);
+    EXPECT_NEAR(HighwayClauses::ReductionFactor(69.0), 0.75, 1e-12);
+    EXPECT_NEAR(HighwayClauses::ReductionFactor(65.5), 0.78, 1e-12);
+    EXPECT_NEAR(HighwayClauses::ReductionFactor(300.0), 0.19, 1e-12);
+
+    const auto xi = [](HighwayEdition edition, double grade, bool tendon, double fsd, double fk, double E) {
+        return HighwayClauses::RelativeHeightLimit(edition, grade, tendon, fsd, fk, E, 0.0);
+    };
+    EXPECT_EQ(xi(HighwayEdition::JTG3362_2018, 30, false, 330, 400, 2.0e5), 0.53);
+    EXPECT_EQ(xi(HighwayEdition::D62_2004, 60, false, 195, 235, 2.1e5), 0.60);
+    EXPECT_EQ(xi(HighwayEdition::D62_2004, 40, false, 280, 335, 2.0e5), 0.56);
+    EXPECT_EQ(xi(HighwayEdition::JTG3362_2018, 80, true, 1260, 1860, 1.95e5), 0.35);
+    // No table value at C80 for bars: 0.74/(1 + 330/(2.0e5·0.0030)).
+    EXPECT_NEAR(xi(HighwayEdition::JTG3362_2018, 80, false, 330, 400, 2.0e5), 0.74 / 1.55, 1e-12);
+}
+
+TEST(HighwayStrength, PlaneResistanceOfTheBeam) {
+    struct Case {
+        const char* name;
+        int option;
+        bool turned;
+        double first, second, x;
+    };
+    const Case cases[] = {
+        {"design values", StrengthOptionMomentYFree, false, -3.190029e5, 6.76775e4, 0.124457},
+        {"turned by 90", StrengthOptionMomentYFree, true, -3.190029e5, 6.76775e4, 0.124457},
+        {"standard values", StrengthOptionMomentYFree | StrengthOptionStandardValues, false, -3.931916e5, 8.20333e4,
+         0.103574},
+    };
+    for (const Case& c : cases) {
+        const CSection_Export section = HighwayStrengthTestBeam(c.turned);
+        JTG33622018res_ultimate record = HighwayStrengthTestPlaneRecord(c.option);
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record)) << c.name;
+        EXPECT_EQ(record.status, analyzeSuccess) << c.name;
+        ASSERT_EQ(record.capacity.size(), 6u) << c.name;
+        EXPECT_NEAR(record.capacity[0], 0.0, 1e-3) << c.name;
+        EXPECT_NEAR(record.capacity[1], c.first, 1.0) << c.name;
+        EXPECT_NEAR(record.capacity[3], 0.0, 1e-3) << c.name;
+        EXPECT_NEAR(record.capacity[4], c.second, 1.0) << c.name;
+        ASSERT_EQ(record.height.size(), 2u);
+        EXPECT_NEAR(record.height[0], c.x, 1e-6) << c.name;
+        EXPECT_FALSE(record.isfailure) << c.name;
+        EXPECT_EQ(record.phi, (std::vector<double>{1.0, 1.0}));
+    }
+}
+
+TEST(HighwayStrength, DesignMomentBeyondTheResistanceFails) {
+    const CSection_Export section = HighwayStrengthTestBeam();
+    JTGD622004res_ultimate record;
+    static_cast<HighwayUltimateRecord&>(record) = HighwayStrengthTestPlaneRecord(StrengthOptionMomentYFree);
+    record.My = -3.3e5;
+    ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, record));
+    EXPECT_TRUE(record.isfailure);
+    EXPECT_NEAR(record.capacity[1], -3.190029e5, 1.0);
+    EXPECT_NEAR(record.h0, 0.55, 1e-12);
+    // The point on the side of a hogging design moment comes first.
+    record.My = 5.0e4;
+    ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, record));
+    EXPECT_FALSE(record.isfailure);
+    EXPECT_NEAR(record.capacity[1], 6.76775e4, 1.0);
+    EXPECT_NEAR(record.capacity[4], -3.190029e5, 1.0);
+}
+
+TEST(HighwayStrength, BiaxialSearchMeetsThePlaneResistance) {
+    const CSection_Export section = HighwayStrengthTestBeam();
+    JTG33622018res_ultimate record;
+    record.My = -2.0e5;
+    record.option = StrengthOptionMomentYFree | StrengthOptionMomentZFree;
+    record.is2Dcheck = false;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+    ASSERT_EQ(record.capacity.size(), 6u);
+    EXPECT_NEAR(record.capacity[0], 0.0, 1e-3);
+    EXPECT_NEAR(record.capacity[1], -3.190029e5, 50.0);
+    EXPECT_NEAR(record.capacity[2], 0.0, 1e-3);
+    EXPECT_FALSE(record.isfailure);
+}
+
+TEST(HighwayStrength, CrackMomentsOfTheTransformedSection) {
+    const CSection_Export section = HighwayStrengthTestBeam();
+    JTG33622018res_crackMoment record;
+    record.My = -2.0e5;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+    EXPECT_EQ(record.status, analyzeSuccess);
+    ASSERT_EQ(record.moments.size(), 2u);
+    EXPECT_NEAR(record.moments[0], -6.09279e4, 1.0);
+    EXPECT_NEAR(record.moments[1], 6.09279e4, 1.0);
+
+    // A pre-compression of 2 MPa at the bottom adds σpc·I0/y0 to the sagging one.
+    JTGD622004res_crackMoment prestressed;
+    prestressed.My = 1.0e5;
+    prestressed.Sigpc_bot = -2.0e6;
+    ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, prestressed));
+    ASSERT_EQ(prestressed.moments.size(), 2u);
+    EXPECT_NEAR(prestressed.moments[0], 6.09279e4, 1.0);
+    // I0 = 300·311.319³/3 + 300·288.681³/3 + 2278.70·271.319² + 11126.47·238.681²
+    //    = 6.22466e9 mm⁴; y0 = 288.681 mm.
+    EXPECT_NEAR(prestressed.moments[1], -(6.09279e4 + 2.0e6 * 6.22466e-3 / 0.288681), 5.0);
+}
+
+TEST(HighwayStrength, AmplifiedMomentsOfAColumn) {
+    // 400 × 500, bars 50 mm from both faces (h0 450), l0 10 m, i 144.3 mm,
+    // N 1000 kN, My 100 kN·m: e0 100 mm, ζ1 = 0.2 + 2.7·100/450 = 0.8,
+    // ζ2 = 1.15 − 0.01·20 = 0.95, η = 1 + 400·0.76/(K·100/450).
+    CSection_Export section(nullptr, false);
+    obj_sect sect;
+    sect.matId = 1;
+    sect.lengthY = 10.0;
+    sect.radiusY = 0.1443;
+    section.set_sect(sect);
+    obj_loop loop;
+    loop.matId = 1;
+    loop.y = {-0.2, 0.2, 0.2, -0.2};
+    loop.z = {-0.25, -0.25, 0.25, 0.25};
+    section.append_loop(loop);
+    section.append_rbar(HighwayStrengthTestBarAt(-0.2, 0.02, 3, false));
+    section.append_rbar(HighwayStrengthTestBarAt(0.2, 0.02, 3, false));
+    section.append_mate(HighwayStrengthTestConcrete());
+    section.append_mate(HighwayStrengthTestBar());
+
+    JTG33622018res_amplification record2018;
+    record2018.N = -1.0e6;
+    record2018.My = -1.0e5;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record2018));
+    EXPECT_NEAR(record2018.MyAmplified, -1.0e5 * (1.0 + 304.0 / (1300.0 / 4.5)), 1e-6);
+    EXPECT_NEAR(record2018.MyAmplified, -2.0523e5, 5.0);
+    EXPECT_EQ(record2018.MzAmplified, 0.0);
+
+    JTGD622004res_amplification record2004;
+    record2004.N = -1.0e6;
+    record2004.My = -1.0e5;
+    ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, record2004));
+    EXPECT_NEAR(record2004.MyAmplified, -1.9771e5, 5.0);
+    EXPECT_EQ(record2004.MzAmplified, 0.0);
+
+    // 2018 floors e0 at max(20 mm, h/30); a tension force is not amplified.
+    EXPECT_NEAR(HighwayClauses::Amplification(HighwayEdition::JTG3362_2018, -1.0e6, -1.0e3, 10.0, 0.1443, 0.5, 0.45),
+                1.0 + 400.0 * std::min(0.2 + 2.7 * 0.02 / 0.45, 1.0) * 0.95 / (1300.0 * 0.02 / 0.45), 1e-9);
+    EXPECT_EQ(HighwayClauses::Amplification(HighwayEdition::JTG3362_2018, 1.0e6, -1.0e5, 10.0, 0.1443, 0.5, 0.45), 1.0);
+    EXPECT_EQ(HighwayClauses::Amplification(HighwayEdition::D62_2004, -1.0e6, -1.0e5, 2.0, 0.1443, 0.5, 0.45), 1.0);
+}
+
+TEST(HighwayStrength, SurfaceRingsSpanBothAxialResistances) {
+    const CSection_Export section = HighwayStrengthTestBeam();
+    JTG33622018res_ultimatesurface record;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+    ASSERT_EQ(record.N.size(), 21u * 25u);
+    ASSERT_EQ(record.My.size(), record.N.size());
+    // 0.9·(13.8·180000 + 330·2365.62) N in compression, 330·2365.62 N in tension.
+    EXPECT_NEAR(record.N[0], -10.0 / 11.0 * 0.9 * (13.8 * 180000.0 + 330.0 * 2365.619), 1.0);
+    EXPECT_NEAR(record.N.back(), 10.0 / 11.0 * 330.0 * 2365.619, 1.0);
+    const std::size_t zeroRing = 10 * 25;
+    EXPECT_NEAR(record.N[zeroRing], 0.0, 1e-3);
+    // The direction that compresses the top: the sagging resistance.
+    EXPECT_NEAR(record.My[zeroRing + 6], -3.190029e5, 1.0);
+    for (std::size_t ring = 0; ring < 21; ++ring) {
+        EXPECT_EQ(record.My[ring * 25], record.My[ring * 25 + 24]) << ring;
+    }
+}
+
+TEST(HighwayStrength, EditionsWithoutClausesAnswerUncollected) {
+    const CSection_Export section = HighwayStrengthTestBeam();
+    Jtj0231985res_ultimate jtj;
+    jtj.capacity = {1, 2, 3, 4, 5, 6};
+    ASSERT_TRUE(Jtj023_1985_Export().analyze(section, jtj));
+    EXPECT_EQ(jtj.status, analyzeUncollected);
+    EXPECT_TRUE(jtj.capacity.empty());
+    Jtj0231985res_amplification amplification;
+    EXPECT_FALSE(Jtj023_1985_Export().analyze(section, amplification));
+    Jtj0231985res_ultimatesurface surface;
+    EXPECT_FALSE(Jtj023_1985_Export().analyze(section, surface));
+    TB1000232005res_PCUltimate tb;
+    ASSERT_TRUE(CTB100023_2005_Export().analyze(section, tb));
+    EXPECT_EQ(tb.status, analyzeUncollected);
+    CR93002018res_Ultimate cr;
+    ASSERT_TRUE(CCR93002018_Export().analyze(section, cr));
+    EXPECT_EQ(cr.status, analyzeUncollected);
+    JTGTB02012008res_ultimate b02;
+    ASSERT_TRUE(CJtgTB0201_2008_Export().analyze(section, b02));
+    EXPECT_EQ(b02.status, analyzeUncollected);
+}
+
+TEST(HighwayStrength, SectionWithoutOutlineOrMaterialIsNotComputed) {
+    CSection_Export empty(nullptr, false);
+    JTG33622018res_ultimate record = HighwayStrengthTestPlaneRecord(StrengthOptionMomentYFree);
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(empty, record));
+    EXPECT_EQ(record.status, analyzeNotComputed);
+    EXPECT_TRUE(record.capacity.empty());
+    JTG33622018res_crackMoment crack;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(empty, crack));
+    EXPECT_EQ(crack.status, analyzeNotComputed);
+}

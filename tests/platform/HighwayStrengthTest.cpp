@@ -294,3 +294,90 @@ TEST(HighwayStrength, SectionWithoutOutlineOrMaterialIsNotComputed) {
     ASSERT_TRUE(CJtg3362_2018_Export().analyze(empty, crack));
     EXPECT_EQ(crack.status, analyzeNotComputed);
 }
+
+TEST(HighwayStrength, BondedTendonYieldsFromItsPrestress) {
+    // 300 × 600 C40 (fcd 18.4 MPa), one tendon of 7 × 140 mm² 100 mm above the
+    // bottom (hp 500), fpd 1260 MPa, σp0 1000 MPa, Ep 1.95e5 MPa. With fpd:
+    // x = 1260·980/(18.4·300) = 223.70 mm, xc = 279.6 mm, the tendon's strain
+    // from the plane 0.0033·(500/279.6 − 1) = 0.0026 gives 1000 + 507 > 1260.
+    // M = 1234800·(0.3 − 0.111848) + 1234800·0.2 = 4.79290e5 N·m.
+    CSection_Export section(nullptr, false);
+    obj_sect sect;
+    sect.matId = 1;
+    section.set_sect(sect);
+    obj_loop loop;
+    loop.matId = 1;
+    loop.y = {-0.15, 0.15, 0.15, -0.15};
+    loop.z = {-0.3, -0.3, 0.3, 0.3};
+    section.append_loop(loop);
+    obj_mate concrete = HighwayStrengthTestConcrete();
+    concrete.grade = 4.0e7;
+    concrete.fcd = -18.4e6;
+    section.append_mate(concrete);
+    obj_mate strand;
+    strand.id = 3;
+    strand.type = 2;
+    strand.E = 1.95e11;
+    strand.ftd = 1260e6;
+    strand.fcd = -390e6;
+    strand.ftk = 1860e6;
+    strand.fck = -1860e6;
+    section.append_mate(strand);
+    obj_pbar tendon;
+    tendon.matId = 3;
+    tendon.z = -0.2;
+    tendon.area = 1.4e-4;
+    tendon.strands = 7;
+    tendon.number = 1;
+    tendon.sigma0 = 1.0e9;
+    section.append_pbar(tendon);
+
+    JTG33622018res_ultimate record = HighwayStrengthTestPlaneRecord(StrengthOptionMomentYFree);
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+    ASSERT_EQ(record.capacity.size(), 6u);
+    EXPECT_NEAR(record.capacity[1], -4.79290e5, 1.0);
+    EXPECT_NEAR(record.height[0], 0.223696, 1e-5);
+    ASSERT_FALSE(record.stress.empty());
+    EXPECT_NEAR(record.stress[0], 1260e6, 1.0);
+    // x above ξb·hp = 0.40·500 mm.
+    ASSERT_EQ(record.isoverrein.size(), 2u);
+    EXPECT_TRUE(record.isoverrein[0]);
+}
+
+TEST(HighwayStrength, AxialResistanceIsLimitedByTheSlenderness) {
+    // 400 × 500 C30, 6Φ20 (1884.96 mm²), l0 10 m about y with i 144.3 mm:
+    // l0/i = 69.30, φ = 0.75 − 0.05·0.30/7 = 0.747857 (Table 5.3.1), so
+    // 0.9·φ·(13.8·200000 + 330·1884.96) = 2.27636e6 N in compression; in
+    // tension the bars' 330·1884.96 = 622035 N.
+    CSection_Export section(nullptr, false);
+    obj_sect sect;
+    sect.matId = 1;
+    sect.lengthY = 10.0;
+    sect.radiusY = 0.1443;
+    section.set_sect(sect);
+    obj_loop loop;
+    loop.matId = 1;
+    loop.y = {-0.2, 0.2, 0.2, -0.2};
+    loop.z = {-0.25, -0.25, 0.25, 0.25};
+    section.append_loop(loop);
+    section.append_rbar(HighwayStrengthTestBarAt(-0.2, 0.02, 3, false));
+    section.append_rbar(HighwayStrengthTestBarAt(0.2, 0.02, 3, false));
+    section.append_mate(HighwayStrengthTestConcrete());
+    section.append_mate(HighwayStrengthTestBar());
+
+    JTGD622004res_ultimate record;
+    record.Nx = -1.0e6;
+    record.option = StrengthOptionAxialFree;
+    record.is2Dcheck = true;
+    ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, record));
+    const double phi = 0.75 - 0.05 * (10.0 / 0.1443 - 69.0) / 7.0;
+    EXPECT_NEAR(record.phi[0], phi, 1e-9);
+    EXPECT_EQ(record.phi[1], 1.0);
+    const double limit = 0.9 * phi * (13.8e6 * 0.2 + 330e6 * 6 * std::numbers::pi * 1e-4);
+    EXPECT_NEAR(record.Nstability, -limit, 1e-3);
+    ASSERT_EQ(record.capacity.size(), 6u);
+    EXPECT_NEAR(record.capacity[0], -limit, 1.0);
+    EXPECT_NEAR(record.capacity[3], 330e6 * 6 * std::numbers::pi * 1e-4, 1.0);
+    EXPECT_FALSE(record.isfailure);
+    EXPECT_EQ(record.ytype, 3);  // 受压
+}

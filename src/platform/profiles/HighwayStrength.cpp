@@ -202,6 +202,13 @@ HighwayStrength::PlanePoint HighwayStrength::Evaluate(double ny, double nz, doub
     point.t = t;
     point.ny = ny;
     point.nz = nz;
+    if (t >= 1.0) {
+        // The tension end: every steel at its tensile strength, no concrete.
+        point.forces = m_core.IntegrateSteels(StrainPlane{1.0, 0.0, 0.0}, [this](const CoreSteel& steel, double strain) {
+            return SteelStress(steel, strain);
+        });
+        return point;
+    }
     const StrainPlane plane = UltimatePlane(ny, nz, t);
     const CoreLoop* first = m_core.Loops().data();
     point.forces = m_core.Integrate(
@@ -443,16 +450,35 @@ void HighwayStrength::PlaneResistance(HighwayUltimateRecord& record) {
         PlanePoint point;
     };
     Crossing positive, negative;
+    auto keep = [&](const PlanePoint& found) {
+        const double lambda = ((found.forces.N - baseN) * eN + (found.forces.My - baseM) * eM) / eSquare;
+        Crossing& target = lambda >= 0.0 ? positive : negative;
+        const bool closer = lambda >= 0.0 ? lambda < target.lambda : lambda > target.lambda;
+        if (!target.found || closer) {
+            target.found = true;
+            target.lambda = lambda;
+            target.point = found;
+        }
+    };
+    double least = 0.0, greatest = 0.0;
+    m_core.Extent(0.0, 1.0, least, greatest);
+    // A sample this close to the line lies on it (the ends of a symmetric
+    // section's curve, whose moments vanish but for rounding).
+    const double onLine = 1e-9 * std::sqrt(eSquare) * (std::fabs(capN) + std::fabs(TensionResistance())) *
+                          (1.0 + greatest - least);
     for (double nz : {1.0, -1.0}) {
-        PlanePoint previous = Evaluate(0.0, nz, 0.0);
         auto side = [&](const PlanePoint& p) {
             return eN * (p.forces.My - baseM) - eM * (p.forces.N - baseN);
         };
+        PlanePoint previous = Evaluate(0.0, nz, 0.0);
+        if (std::fabs(side(previous)) <= onLine) keep(previous);
         for (int i = 1; i <= HighwayStrengthGrid; ++i) {
             const PlanePoint current = Evaluate(0.0, nz, static_cast<double>(i) / HighwayStrengthGrid);
             const double a = side(previous);
             const double b = side(current);
-            if ((a <= 0.0 && b >= 0.0) || (a >= 0.0 && b <= 0.0)) {
+            if (std::fabs(b) <= onLine) {
+                keep(current);
+            } else if (std::fabs(a) > onLine && ((a < 0.0 && b > 0.0) || (a > 0.0 && b < 0.0))) {
                 double low = previous.t, high = current.t;
                 const bool rising = a < b;
                 for (int k = 0; k < HighwayStrengthBisections; ++k) {
@@ -464,16 +490,7 @@ void HighwayStrength::PlaneResistance(HighwayUltimateRecord& record) {
                         high = middle;
                     }
                 }
-                const PlanePoint found = Evaluate(0.0, nz, 0.5 * (low + high));
-                const double lambda =
-                    ((found.forces.N - baseN) * eN + (found.forces.My - baseM) * eM) / eSquare;
-                Crossing& target = lambda >= 0.0 ? positive : negative;
-                const bool closer = lambda >= 0.0 ? lambda < target.lambda : lambda > target.lambda;
-                if (!target.found || closer) {
-                    target.found = true;
-                    target.lambda = lambda;
-                    target.point = found;
-                }
+                keep(Evaluate(0.0, nz, 0.5 * (low + high)));
             }
             previous = current;
         }

@@ -166,6 +166,23 @@ TEST(HighwayStrength, DesignMomentBeyondTheResistanceFails) {
     EXPECT_NEAR(record.capacity[4], -3.190029e5, 1.0);
 }
 
+TEST(HighwayStrength, CapBeamTakesTheDeepBeamLeverArm) {
+    // l/h = 4: z = (0.75 + 0.05·4)·(550 − 0.5·124.457) = 463.383 mm and
+    // M = fsd·As·z = 647953.4·0.463383 = 3.00250e5 N·m; above l/h = 5 the
+    // beam is an ordinary one.
+    const CSection_Export section = HighwayStrengthTestBeam();
+    struct Case {
+        double ratio, first;
+    };
+    for (const Case& c : {Case{4.0, -3.00250e5}, Case{5.5, -3.190029e5}}) {
+        JTG33622018res_ultimate record = HighwayStrengthTestPlaneRecord(StrengthOptionMomentYFree);
+        record.slenderRatio = c.ratio;
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+        ASSERT_EQ(record.capacity.size(), 6u);
+        EXPECT_NEAR(record.capacity[1], c.first, 1.0) << c.ratio;
+    }
+}
+
 TEST(HighwayStrength, BiaxialSearchMeetsThePlaneResistance) {
     const CSection_Export section = HighwayStrengthTestBeam();
     JTG33622018res_ultimate record;

@@ -7,6 +7,7 @@
 // analyzeUncollected.
 #include <string>
 
+#include "platform/profiles/CSeismicDesign_Export.h"
 #include "platform/profiles/StrengthRecords.h"
 
 class CSection_Export;
@@ -63,8 +64,6 @@ class CJtgTB0201_2008_Export {
 public:
     bool analyze(const CSection_Export& section, JTGTB02012008res_ultimate& result) const;
 };
-// Moment-curvature and interaction curves of a fibre section.
-class CSeismicDesign_Export {};
 
 // The urban (2011) or the highway (2020) seismic code, named by its text.
 class CCJJ166_2011_Export {

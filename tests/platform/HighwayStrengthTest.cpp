@@ -17,6 +17,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/profiles/BuiltInMaterials.h"
 #include "platform/profiles/CSectionBase.h"
 #include "platform/profiles/HighwayStrength.h"
 #include "platform/profiles/SectionEngines.h"
@@ -181,6 +182,50 @@ TEST(HighwayStrength, CapBeamTakesTheDeepBeamLeverArm) {
         ASSERT_EQ(record.capacity.size(), 6u);
         EXPECT_NEAR(record.capacity[1], c.first, 1.0) << c.ratio;
     }
+}
+
+TEST(HighwayStrength, MaterialsKnownByNameTakeTheirBuiltInValues) {
+    struct Case {
+        const char* name;
+        bool known;
+        int type;
+        double E, fcd, ftk;
+    };
+    const Case cases[] = {
+        {"JTG04_C30", true, 5, 3.0e10, -13.8e6, 2.01e6},  {"JTG04_C80", true, 5, 3.8e10, -34.6e6, 3.10e6},
+        {"JTG04_HRB400", true, 4, 2.0e11, -330e6, 400e6}, {"JTG04_R235", true, 4, 2.1e11, -195e6, 235e6},
+        {"JTG04_C31", false, 0, 0.0, 0.0, 0.0},          {"JTG04_C30X", false, 0, 0.0, 0.0, 0.0},
+        {"C30", false, 0, 0.0, 0.0, 0.0},
+    };
+    for (const Case& c : cases) {
+        obj_mate material;
+        material.name = c.name;
+        EXPECT_EQ(profiles::FillBuiltInMaterial(material), c.known) << c.name;
+        EXPECT_EQ(material.type, c.type) << c.name;
+        EXPECT_NEAR(material.E, c.E, 1.0) << c.name;
+        EXPECT_NEAR(material.fcd, c.fcd, 1e-3) << c.name;
+        EXPECT_NEAR(material.ftk, c.ftk, 1e-3) << c.name;
+    }
+
+    // The beam with its materials passed by name resists as with their values.
+    CSection_Export section(nullptr, false);
+    const CSection_Export full = HighwayStrengthTestBeam();
+    section.set_sect(full.GetInput().sect);
+    section.append_loop(full.GetInput().loops.front());
+    for (const obj_rbar& bar : full.GetInput().rbars) section.append_rbar(bar);
+    obj_mate concrete;
+    concrete.id = 1;
+    concrete.name = "JTG04_C30";
+    obj_mate bar;
+    bar.id = 2;
+    bar.name = "JTG04_HRB400";
+    section.append_mate(concrete);
+    section.append_mate(bar);
+    JTGD622004res_ultimate record;
+    static_cast<HighwayUltimateRecord&>(record) = HighwayStrengthTestPlaneRecord(StrengthOptionMomentYFree);
+    ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, record));
+    ASSERT_EQ(record.capacity.size(), 6u);
+    EXPECT_NEAR(record.capacity[1], -3.190029e5, 1.0);
 }
 
 TEST(HighwayStrength, BiaxialSearchMeetsThePlaneResistance) {

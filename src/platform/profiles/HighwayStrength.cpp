@@ -5,6 +5,7 @@
 #include <iterator>
 #include <numbers>
 
+#include "platform/profiles/BuiltInMaterials.h"
 #include "platform/profiles/CSectionBase.h"
 
 namespace profiles {
@@ -121,10 +122,15 @@ double HighwayClauses::Amplification(HighwayEdition edition, double N, double M,
 }
 
 HighwayStrength::HighwayStrength(const CSection_Export& section, HighwayEdition edition)
-    : m_section(section), m_edition(edition) {}
+    : m_section(section), m_edition(edition), m_materials(section.GetInput().mates) {
+    // A material passed by its name alone takes the built-in values.
+    for (obj_mate& material : m_materials) {
+        if (material.E == 0.0 && !material.name.empty()) FillBuiltInMaterial(material);
+    }
+}
 
 const obj_mate* HighwayStrength::Material(int id) const {
-    for (const obj_mate& material : m_section.GetInput().mates) {
+    for (const obj_mate& material : m_materials) {
         if (material.id == id) return &material;
     }
     return nullptr;

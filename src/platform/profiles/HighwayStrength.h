@@ -100,6 +100,7 @@ private:
     double m_axialLimit = 0.0;  // 5.3.1 and 5.3.2, compression negative
     double m_tension = 0.0;     // every steel at its tensile strength
     bool m_standard = false;
+    std::vector<obj_mate> m_materials;  // the section's, built-in values filled in
     std::vector<StressLaw> m_loopLaws;  // one per core loop
 };
 

@@ -443,3 +443,55 @@ TEST(HighwayStrength, AxialResistanceIsLimitedByTheSlenderness) {
     EXPECT_FALSE(record.isfailure);
     EXPECT_EQ(record.ytype, 3);  // 受压
 }
+
+TEST(HighwayStrength, SpiralsRaiseTheAxialResistanceOfACircularColumn) {
+    // A 500 mm circle as a 72-gon (A = 36·0.25²·sin 5° = 0.196100 m²),
+    // 8Φ20 (2513.27 mm²), C30 and HRB400. Without spirals:
+    // 0.9·(13.8·196100 + 330·2513.27) = 3.18200e6 N. Spirals Φ10 at 50 mm
+    // with 30 mm cover: dcor 440 mm, Acor 0.152053 m², Aso = π·440·78.540/50
+    // = 2171.31 mm², k 2.0: 0.9·(13.8·152053 + 330·2513.27 + 2·330·2171.31)
+    // = 3.92470e6 N, below 1.5 times the plain column.
+    const auto column = [](bool spirals) {
+        CSection_Export section(nullptr, false);
+        obj_sect sect;
+        sect.matId = 1;
+        sect.coverTop = 0.03;
+        section.set_sect(sect);
+        obj_shap shape;
+        shape.kind = 5;
+        shape.size[0] = 0.5;
+        section.set_shap(shape);
+        obj_loop loop;
+        loop.matId = 1;
+        for (int i = 0; i < 72; ++i) {
+            loop.y.push_back(0.25 * std::cos(i * std::numbers::pi / 36.0));
+            loop.z.push_back(0.25 * std::sin(i * std::numbers::pi / 36.0));
+        }
+        section.append_loop(loop);
+        section.append_rbar(HighwayStrengthTestBarAt(0.0, 0.02, 8, false));
+        section.append_mate(HighwayStrengthTestConcrete());
+        section.append_mate(HighwayStrengthTestBar());
+        if (spirals) {
+            obj_sphp spiral;
+            spiral.matId = 2;
+            spiral.spiral = true;
+            spiral.spacing = 0.05;
+            spiral.diameter = 0.01;
+            section.append_sphp(spiral);
+        }
+        return section;
+    };
+    const double area = 36.0 * 0.0625 * std::sin(std::numbers::pi / 36.0);
+    const double bars = 8.0 * std::numbers::pi * 1e-4;
+    const double coreArea = std::numbers::pi * 0.44 * 0.44 / 4.0;
+    const double spiralArea = std::numbers::pi * 0.44 * (std::numbers::pi * 1e-4 / 4.0) / 0.05;
+    const double plain = 0.9 * (13.8e6 * area + 330e6 * bars);
+    const double withSpirals = 0.9 * (13.8e6 * coreArea + 330e6 * bars + 2.0 * 330e6 * spiralArea);
+    EXPECT_NEAR(plain, 3.18200e6, 10.0);
+    EXPECT_NEAR(withSpirals, 3.92470e6, 10.0);
+    for (bool spirals : {false, true}) {
+        JTG33622018res_ultimate record = HighwayStrengthTestPlaneRecord(StrengthOptionMomentYFree);
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(column(spirals), record));
+        EXPECT_NEAR(record.Nstability, -(spirals ? withSpirals : plain), 1e-3) << spirals;
+    }
+}

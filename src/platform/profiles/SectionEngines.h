@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/profiles/CSeismicDesign_Export.h"
+#include "platform/profiles/ShearTorsionRecords.h"
 #include "platform/profiles/StrengthRecords.h"
 
 class CSection_Export;
@@ -21,6 +22,7 @@ public:
     bool analyze(const CSection_Export& section, Jtj0231985res_crackMoment& result) const;
     bool analyze(const CSection_Export& section, Jtj0231985res_amplification& result) const;
     bool analyze(const CSection_Export& section, Jtj0231985res_ultimatesurface& result) const;
+    bool analyze(const CSection_Export& section, Jtj0231985res_shearUltimate& result) const;
 };
 // JTG D62-2004.
 class CJtgD62_2004_Export {
@@ -29,6 +31,8 @@ public:
     bool analyze(const CSection_Export& section, JTGD622004res_crackMoment& result) const;
     bool analyze(const CSection_Export& section, JTGD622004res_amplification& result) const;
     bool analyze(const CSection_Export& section, JTGD622004res_ultimatesurface& result) const;
+    // The inclined-section shear; false when the section has no concrete.
+    bool analyze(const CSection_Export& section, JTGD622004res_shearUltimate& result) const;
 };
 // JTG 3362-2018.
 class CJtg3362_2018_Export {
@@ -42,16 +46,20 @@ public:
     bool analyze(const CSection_Export& section, JTG33622018res_crackMoment& result) const;
     bool analyze(const CSection_Export& section, JTG33622018res_amplification& result) const;
     bool analyze(const CSection_Export& section, JTG33622018res_ultimatesurface& result) const;
+    // The inclined-section shear; false when the section has no concrete.
+    bool analyze(const CSection_Export& section, JTG33622018res_shearUltimate& result) const;
 };
 // TB 10002.3-2005.
 class CTB100023_2005_Export {
 public:
     bool analyze(const CSection_Export& section, TB1000232005res_PCUltimate& result) const;
+    bool analyze(const CSection_Export& section, TB1000232005res_PCshearUltimate& result) const;
 };
 // Q/CR 9300-2018.
 class CCR93002018_Export {
 public:
     bool analyze(const CSection_Export& section, CR93002018res_Ultimate& result) const;
+    bool analyze(const CSection_Export& section, CR93002018res_ShearUltimate& result) const;
 };
 // TB 10002.4-2005.
 class CTB100024_2005_Export {};

@@ -21,6 +21,19 @@ bool SectionEnginesUncollected(Record& record) {
     return true;
 }
 
+// A shear analysis whose clauses are not carried.
+template <class Record>
+bool SectionEnginesUncollectedShear(Record& record) {
+    record.status = analyzeUncollected;
+    record.Vcs = record.Vpb = record.resistance = 0.0;
+    record.resistanceCheck = false;
+    if constexpr (requires { record.upperLimit; }) {
+        record.Vsb = record.upperLimit = record.lowerLimit = 0.0;
+        record.upperCheck = record.lowerCheck = false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // JTJ 023-85: no clauses carried. The amplified moments and the surface have
@@ -61,4 +74,16 @@ bool CJtgTB0201_2008_Export::analyze(const CSection_Export&, JTGTB02012008res_ul
     result.stress.clear();
     result.capacity.clear();
     return true;
+}
+
+bool Jtj023_1985_Export::analyze(const CSection_Export&, Jtj0231985res_shearUltimate& result) const {
+    return SectionEnginesUncollectedShear(result);
+}
+
+bool CTB100023_2005_Export::analyze(const CSection_Export&, TB1000232005res_PCshearUltimate& result) const {
+    return SectionEnginesUncollectedShear(result);
+}
+
+bool CCR93002018_Export::analyze(const CSection_Export&, CR93002018res_ShearUltimate& result) const {
+    return SectionEnginesUncollectedShear(result);
 }

@@ -1,0 +1,192 @@
+// The highway shear analyses on a beam worked by hand: 300 × 600 C30
+// (√fcu,k = 5.4772, ftd 1.39 MPa), HRB400 (fsd = fsv = 330 MPa), 4Φ25
+// (1963.50 mm²) 50 mm above the bottom, so h0 = 550 mm and
+// P = 100·1963.50/(300·550) = 1.1900; stirrups 2Φ10 at 150,
+// ρsv = 157.08/(300·150) = 0.0034907. Forces in the engines' sign.
+//
+// Vcs = 0.45e-3·300·550·√((2 + 0.6·1.19)·5.4772·0.0034907·330) = 307.25 kN,
+// upper 0.51e-3·5.4772·300·550 = 460.91 kN, lower 0.5e-3·1.39·300·550
+// = 114.675 kN. As a cap beam, l/h = 3.5: Vu = 0.5e-4·(14 − 3.5)·300·550·
+// √(…) = 358.46 kN, upper 0.33e-4·(3.5 + 10.3)·5.4772·300·550 = 411.56 kN.
+#include <gtest/gtest.h>
+
+#include "platform/profiles/CSectionBase.h"
+#include "platform/profiles/SectionEngines.h"
+
+namespace {
+
+// The beam, its depth along z, or along y for a check turned by 90.
+CSection_Export HighwayShearTestBeam(bool depthAlongY = false) {
+    CSection_Export section(nullptr, false);
+    obj_sect sect;
+    sect.matId = 1;
+    sect.rotation = depthAlongY ? 90.0 : 0.0;
+    section.set_sect(sect);
+    obj_loop loop;
+    loop.matId = 1;
+    loop.id = 1;
+    const std::vector<double> across = {-0.15, 0.15, 0.15, -0.15};
+    const std::vector<double> deep = {-0.3, -0.3, 0.3, 0.3};
+    loop.y = depthAlongY ? deep : across;
+    loop.z = depthAlongY ? std::vector<double>{0.15, -0.15, -0.15, 0.15} : deep;
+    section.append_loop(loop);
+    obj_rbar bottom;
+    bottom.matId = 2;
+    bottom.diameter = 0.025;
+    bottom.number = 4;
+    (depthAlongY ? bottom.y : bottom.z) = -0.25;
+    section.append_rbar(bottom);
+    obj_rbar top = bottom;
+    top.diameter = 0.016;
+    top.number = 2;
+    (depthAlongY ? top.y : top.z) = 0.26;
+    section.append_rbar(top);
+    obj_tihp hoop;
+    hoop.matId = 2;
+    hoop.directionY = depthAlongY;
+    hoop.legs = 2;
+    hoop.diameter = 0.010;
+    hoop.spacing = 0.150;
+    section.append_tihp(hoop);
+    obj_mate concrete;
+    concrete.id = 1;
+    concrete.type = 5;
+    concrete.E = 3.0e10;
+    concrete.grade = 3.0e7;
+    concrete.fcd = -13.8e6;
+    concrete.fck = -20.1e6;
+    concrete.ftd = 1.39e6;
+    concrete.ftk = 2.01e6;
+    section.append_mate(concrete);
+    obj_mate bar;
+    bar.id = 2;
+    bar.type = 4;
+    bar.E = 2.0e11;
+    bar.ftd = 330e6;
+    bar.fcd = -330e6;
+    bar.ftk = 400e6;
+    bar.fck = -400e6;
+    section.append_mate(bar);
+    return section;
+}
+
+template <class Record>
+Record HighwayShearTestRecord() {
+    Record record;
+    record.V = -2.5e5;
+    record.M = -1.0e5;
+    record.CodeFactor1 = 1.0;
+    record.A1 = 1.0;
+    record.CodeFactor2 = 1.0;
+    if constexpr (requires { record.MaxShearInCrack; }) record.MaxShearInCrack = -2.5e5;
+    return record;
+}
+
+template <class Record>
+void HighwayShearTestExpect(const Record& record, double resistance, double upper, double lower, const char* name) {
+    EXPECT_EQ(record.status, analyzeSuccess) << name;
+    EXPECT_NEAR(record.resistance, resistance, 30.0) << name;
+    EXPECT_NEAR(record.upperLimit, upper, 30.0) << name;
+    EXPECT_NEAR(record.lowerLimit, lower, 30.0) << name;
+}
+
+}  // namespace
+
+TEST(HighwayShear, BeamResistanceAndLimits) {
+    for (bool turned : {false, true}) {
+        const char* name = turned ? "turned by 90" : "plane XOZ";
+        const CSection_Export section = HighwayShearTestBeam(turned);
+        auto record = HighwayShearTestRecord<JTG33622018res_shearUltimate>();
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record)) << name;
+        // The results carry the sign of the design shear.
+        HighwayShearTestExpect(record, -3.07250e5, -4.60909e5, -1.14675e5, name);
+        EXPECT_NEAR(record.Vcs, record.resistance, 1e-9) << name;
+        EXPECT_NEAR(record.trace.h0, 0.55, 1e-12) << name;
+        EXPECT_NEAR(record.trace.b, 0.30, 1e-12) << name;
+        EXPECT_NEAR(record.trace.P, 1.19000, 1e-5) << name;
+        EXPECT_NEAR(record.trace.rhoSv, 0.0034907, 1e-7) << name;
+        EXPECT_EQ(record.trace.alpha3, 1.0) << name;
+        EXPECT_TRUE(record.upperCheck) << name;
+        EXPECT_TRUE(record.resistanceCheck) << name;
+        EXPECT_FALSE(record.lowerCheck) << name;
+    }
+    const CSection_Export section = HighwayShearTestBeam();
+    auto older = HighwayShearTestRecord<JTGD622004res_shearUltimate>();
+    ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, older));
+    HighwayShearTestExpect(older, -3.07250e5, -4.60909e5, -1.14675e5, "JTG D62-2004");
+
+    // A positive shear gives positive results; the lower limit holds a
+    // small shear.
+    auto small = HighwayShearTestRecord<JTG33622018res_shearUltimate>();
+    small.V = small.MaxShearInCrack = 1.0e5;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, small));
+    HighwayShearTestExpect(small, 3.07250e5, 4.60909e5, 1.14675e5, "positive shear");
+    EXPECT_TRUE(small.lowerCheck);
+}
+
+TEST(HighwayShear, CapBeamAndBentBars) {
+    const CSection_Export section = HighwayShearTestBeam();
+    auto cap = HighwayShearTestRecord<JTG33622018res_shearUltimate>();
+    cap.capBeam = true;
+    cap.slenderRatio = 3.5;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, cap));
+    HighwayShearTestExpect(cap, -3.58459e5, -4.11564e5, -1.14675e5, "cap beam");
+    // Beyond l/h = 5 the cap beam is an ordinary beam.
+    cap.slenderRatio = 6.0;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, cap));
+    HighwayShearTestExpect(cap, -3.07250e5, -4.60909e5, -1.14675e5, "long cap beam");
+
+    // 2Φ20 bent at 45°: Vsb = 0.75e-3·330·628.32·sin 45° = 109.96 kN; a
+    // least web of 250 mm lowers the upper limit to 0.51e-3·5.4772·250·550.
+    CSection_Export bent = HighwayShearTestBeam();
+    obj_bbar bar;
+    bar.matId = 2;
+    bar.number = 2;
+    bar.diameter = 0.020;
+    bar.angle = 45.0;
+    bent.append_bbar(bar);
+    auto record = HighwayShearTestRecord<JTG33622018res_shearUltimate>();
+    record.bMin = 0.25;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(bent, record));
+    EXPECT_NEAR(record.Vsb, -1.09961e5, 10.0);
+    EXPECT_NEAR(record.resistance, -(3.07250e5 + 1.09961e5), 40.0);
+    EXPECT_NEAR(record.upperLimit, -3.84090e5, 30.0);
+}
+
+TEST(HighwayShear, UncarriedClausesAnswerUncollected) {
+    CSection_Export prestressed = HighwayShearTestBeam();
+    obj_vbar vertical;
+    vertical.matId = 2;
+    vertical.legs = 2;
+    vertical.area = 5.0e-4;
+    vertical.spacing = 0.5;
+    prestressed.append_vbar(vertical);
+    auto older = HighwayShearTestRecord<JTGD622004res_shearUltimate>();
+    older.resistance = 1.0;
+    ASSERT_TRUE(CJtgD62_2004_Export().analyze(prestressed, older));
+    EXPECT_EQ(older.status, analyzeUncollected);
+    EXPECT_EQ(older.resistance, 0.0);
+
+    const CSection_Export section = HighwayShearTestBeam();
+    auto deep = HighwayShearTestRecord<JTG33622018res_shearUltimate>();
+    deep.capBeam = true;
+    deep.slenderRatio = 2.0;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, deep));
+    EXPECT_EQ(deep.status, analyzeUncollected);
+
+    CR93002018res_ShearUltimate railway;
+    railway.V = -2.5e5;
+    railway.resistance = railway.Vcs = 1.0;
+    railway.resistanceCheck = true;
+    ASSERT_TRUE(CCR93002018_Export().analyze(section, railway));
+    EXPECT_EQ(railway.status, analyzeUncollected);
+    EXPECT_EQ(railway.resistance, 0.0);
+    EXPECT_EQ(railway.Vcs, 0.0);
+    EXPECT_FALSE(railway.resistanceCheck);
+    TB1000232005res_PCshearUltimate older_railway;
+    ASSERT_TRUE(CTB100023_2005_Export().analyze(section, older_railway));
+    EXPECT_EQ(older_railway.status, analyzeUncollected);
+    Jtj0231985res_shearUltimate oldest;
+    ASSERT_TRUE(Jtj023_1985_Export().analyze(section, oldest));
+    EXPECT_EQ(oldest.status, analyzeUncollected);
+}

@@ -64,3 +64,8 @@ bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018re
     const bool done = profiles::HighwayShear(section, profiles::HighwayEdition::JTG3362_2018).Shear(input, output);
     return CJtg3362ExportShearOutput(done, output, result);
 }
+
+bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018res_torsionUltimate& result) const {
+    return profiles::HighwayShear(section, profiles::HighwayEdition::JTG3362_2018)
+        .Torsion(result.Mx, result.Fz, result.My, result.A1, result.A2, result.standard, result.results);
+}

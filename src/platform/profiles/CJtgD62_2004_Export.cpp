@@ -61,3 +61,8 @@ bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_
     const bool done = profiles::HighwayShear(section, profiles::HighwayEdition::D62_2004).Shear(input, output);
     return CJtgD62ExportShearOutput(done, output, result);
 }
+
+bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_torsionUltimate& result) const {
+    return profiles::HighwayShear(section, profiles::HighwayEdition::D62_2004)
+        .Torsion(result.Mx, result.Fz, result.My, result.A1, result.A2, false, result.results);
+}

@@ -53,8 +53,10 @@ public:
 
     // False when the section has no outline or no concrete to analyse.
     bool Shear(const HighwayShearInput& input, HighwayShearOutput& output) const;
-    // The first torsion box of the section; false without one.
-    bool Torsion(double T, double V, double alpha1, double alpha2, bool standard, HighwayTorsionResults& results) const;
+    // The torque T with the shear V and the moment M on the section's main
+    // torsion box (the first when none is marked main); false without a box.
+    bool Torsion(double T, double V, double M, double alpha1, double alpha2, bool standard,
+                 HighwayTorsionResults& results) const;
 
     // The width of the section's loops on the level z of the turned section
     // (solids less holes).

@@ -23,6 +23,7 @@ public:
     bool analyze(const CSection_Export& section, Jtj0231985res_amplification& result) const;
     bool analyze(const CSection_Export& section, Jtj0231985res_ultimatesurface& result) const;
     bool analyze(const CSection_Export& section, Jtj0231985res_shearUltimate& result) const;
+    bool analyze(const CSection_Export& section, Jtj0231985res_torsionUltimate& result) const;
 };
 // JTG D62-2004.
 class CJtgD62_2004_Export {
@@ -33,6 +34,9 @@ public:
     bool analyze(const CSection_Export& section, JTGD622004res_ultimatesurface& result) const;
     // The inclined-section shear; false when the section has no concrete.
     bool analyze(const CSection_Export& section, JTGD622004res_shearUltimate& result) const;
+    // The torsion of the section's torsion box; false without one. Bonded
+    // tendons answer analyzeUncollected.
+    bool analyze(const CSection_Export& section, JTGD622004res_torsionUltimate& result) const;
 };
 // JTG 3362-2018.
 class CJtg3362_2018_Export {
@@ -48,6 +52,9 @@ public:
     bool analyze(const CSection_Export& section, JTG33622018res_ultimatesurface& result) const;
     // The inclined-section shear; false when the section has no concrete.
     bool analyze(const CSection_Export& section, JTG33622018res_shearUltimate& result) const;
+    // The torsion of the section's torsion box; false without one. Bonded
+    // tendons answer analyzeUncollected.
+    bool analyze(const CSection_Export& section, JTG33622018res_torsionUltimate& result) const;
 };
 // TB 10002.3-2005.
 class CTB100023_2005_Export {

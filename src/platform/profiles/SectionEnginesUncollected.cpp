@@ -87,3 +87,16 @@ bool CTB100023_2005_Export::analyze(const CSection_Export&, TB1000232005res_PCsh
 bool CCR93002018_Export::analyze(const CSection_Export&, CR93002018res_ShearUltimate& result) const {
     return SectionEnginesUncollectedShear(result);
 }
+
+bool Jtj023_1985_Export::analyze(const CSection_Export&, Jtj0231985res_torsionUltimate& result) const {
+    const Jtj0231985res_torsionUltimate cleared;
+    result.upperLimitOK = cleared.upperLimitOK;
+    result.lowerLimitOK = cleared.lowerLimitOK;
+    result.torsionOK = cleared.torsionOK;
+    result.upperLimit = cleared.upperLimit;
+    result.lowerLimit = cleared.lowerLimit;
+    result.torsionStress = cleared.torsionStress;
+    result.torsionResistance = cleared.torsionResistance;
+    result.status = {analyzeUncollected};
+    return true;
+}

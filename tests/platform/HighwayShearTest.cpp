@@ -189,4 +189,26 @@ TEST(HighwayShear, UncarriedClausesAnswerUncollected) {
     Jtj0231985res_shearUltimate oldest;
     ASSERT_TRUE(Jtj023_1985_Export().analyze(section, oldest));
     EXPECT_EQ(oldest.status, analyzeUncollected);
+
+    // The plastic-hinge shear of the seismic codes.
+    JTGTB02012008res_shearUltimate hinge;
+    hinge.capacity = 1.0;
+    ASSERT_TRUE(CJtgTB0201_2008_Export().analyze(section, hinge));
+    EXPECT_EQ(hinge.status, analyzeUncollected);
+    EXPECT_EQ(hinge.capacity, 0.0);
+    for (const char* code : {CCJJ166_2011_Export::kUrbanCode, CCJJ166_2011_Export::kHighwayCode}) {
+        CJJ166_2011res_shearUltimate seismic;
+        seismic.Vuls = 1.0;
+        ASSERT_TRUE(CCJJ166_2011_Export(code).analyze(section, seismic)) << code;
+        EXPECT_EQ(seismic.status, analyzeUncollected) << code;
+        EXPECT_EQ(seismic.Vuls, 0.0) << code;
+    }
+    // The stirrup-ratio curve: none, and no curve of an earlier call.
+    SeismicDesignres_StirrupRatio curve;
+    curve.first = curve.second = {1.0};
+    ASSERT_TRUE(CSeismicDesign_Export().analyze(section, curve));
+    EXPECT_EQ(curve.status, analyzeUncollected);
+    EXPECT_TRUE(curve.first.empty() && curve.second.empty());
+    CJJ166_2011res_shearUltimate unknown;
+    EXPECT_FALSE(CCJJ166_2011_Export("2008").analyze(section, unknown));
 }

@@ -101,5 +101,7 @@ bool CSeismicDesign_Export::analyze(const CSection_Export& section, SeismicDesig
 
 bool CSeismicDesign_Export::analyze(const CSection_Export& section, SeismicDesignres_StirrupRatio& result) const {
     result.status = analyzeUncollected;
+    result.first.clear();
+    result.second.clear();
     return true;
 }

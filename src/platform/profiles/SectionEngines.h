@@ -78,6 +78,8 @@ class CJtgTJ22_2008_Export {};
 class CJtgTB0201_2008_Export {
 public:
     bool analyze(const CSection_Export& section, JTGTB02012008res_ultimate& result) const;
+    // The plastic-hinge shear: not carried.
+    bool analyze(const CSection_Export& section, JTGTB02012008res_shearUltimate& result) const;
 };
 
 // The urban (2011) or the highway (2020) seismic code, named by its text.
@@ -91,6 +93,9 @@ public:
     const std::string& GetCode() const { return m_strCode; }
     // Whether the text names one of the two codes.
     bool IsKnownCode() const { return m_strCode == kUrbanCode || m_strCode == kHighwayCode; }
+    // The plastic-hinge shear: not carried by either code (analyzeUncollected);
+    // false for a text that names neither.
+    bool analyze(const CSection_Export& section, CJJ166_2011res_shearUltimate& result) const;
 
 private:
     std::string m_strCode;

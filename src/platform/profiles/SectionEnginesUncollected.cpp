@@ -1,4 +1,4 @@
-// The editions whose normal-section clauses the engines do not carry.
+// The editions and analyses whose clauses the engines do not carry.
 #include "platform/profiles/SectionEngines.h"
 
 #include "platform/profiles/CSectionBase.h"
@@ -98,5 +98,18 @@ bool Jtj023_1985_Export::analyze(const CSection_Export&, Jtj0231985res_torsionUl
     result.torsionStress = cleared.torsionStress;
     result.torsionResistance = cleared.torsionResistance;
     result.status = {analyzeUncollected};
+    return true;
+}
+
+bool CJtgTB0201_2008_Export::analyze(const CSection_Export&, JTGTB02012008res_shearUltimate& result) const {
+    result.status = analyzeUncollected;
+    result.capacity = 0.0;
+    return true;
+}
+
+bool CCJJ166_2011_Export::analyze(const CSection_Export&, CJJ166_2011res_shearUltimate& result) const {
+    if (!IsKnownCode()) return false;
+    result.status = analyzeUncollected;
+    result.lambda = result.rho = result.vc = result.Vc = result.Vs = result.Vuls = 0.0;
     return true;
 }

@@ -196,6 +196,31 @@ struct Jtj0231985res_torsionUltimate {
     std::vector<double> torsionResistance;
 };
 
+// The plastic-hinge shear of JTG/T B02-01-2008.
+struct JTGTB02012008res_shearUltimate {
+    double effectiveArea = 0.0;  // in: 0.8 × the gross area, m²
+    bool directionY = false;     // in
+    int status = 0;
+    double reserved1 = 0.0;
+    double reserved2 = 0.0;
+    double capacity = 0.0;
+};
+
+// The plastic-hinge shear of the urban (2011) and the highway (2020)
+// seismic codes.
+struct CJJ166_2011res_shearUltimate {
+    bool directionY = false;  // in
+    double ductility = 0.0;   // in
+    double minAxialForce = 0.0;  // in, engine sign
+    int status = 0;
+    double lambda = 0.0;
+    double rho = 0.0;
+    double vc = 0.0;  // concrete shear strength, Pa
+    double Vc = 0.0;
+    double Vs = 0.0;
+    double Vuls = 0.0;
+};
+
 // The engines read these records by their layout, up to their first flag list.
 static_assert(offsetof(JTGD622004res_shearUltimate, bentBars) == 64 && offsetof(JTGD622004res_shearUltimate, status) == 68 &&
               offsetof(JTGD622004res_shearUltimate, upperLimit) == 128 &&
@@ -216,3 +241,7 @@ static_assert(offsetof(TB1000232005res_PCshearUltimate, status) == 24 && offseto
               offsetof(TB1000232005res_PCshearUltimate, resistanceCheck) == 80);
 static_assert(offsetof(JTGD622004res_torsionUltimate, Ax) == 40 && offsetof(JTG33622018res_torsionUltimate, standard) == 40 &&
               offsetof(JTG33622018res_torsionUltimate, results) == 48 && offsetof(Jtj0231985res_torsionUltimate, upperLimitOK) == 24);
+static_assert(offsetof(JTGTB02012008res_shearUltimate, directionY) == 8 &&
+              offsetof(JTGTB02012008res_shearUltimate, capacity) == 32);
+static_assert(offsetof(CJJ166_2011res_shearUltimate, ductility) == 8 && offsetof(CJJ166_2011res_shearUltimate, status) == 24 &&
+              offsetof(CJJ166_2011res_shearUltimate, lambda) == 32 && offsetof(CJJ166_2011res_shearUltimate, Vuls) == 72);

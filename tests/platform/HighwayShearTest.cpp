@@ -124,6 +124,62 @@ TEST(HighwayShear, BeamResistanceAndLimits) {
     EXPECT_TRUE(small.lowerCheck);
 }
 
+// Standard values: fsv = 400 MPa (not capped), ftk 2.01 MPa: Vcs =
+// 0.45e-3·165000·√(2.714·5.4772·0.0034907·400) = 338.27 kN, lower
+// 0.5e-3·2.01·165000 = 165.83 kN. Stirrups of 415 MPa count 330 MPa.
+// A T-beam (flange 600 × 120 on the web 300 × 480): sagging, the flange in
+// compression gives α3 = 1.1 and Vcs = 337.98 kN; hogging stretches the
+// 2Φ16 at 560 mm from the bottom, P = 100·402.12/(300·560) = 0.23936 and
+// Vcs = 0.45e-3·300·560·√((2 + 0.6·0.23936)·5.4772·1.15193) = 278.03 kN.
+TEST(HighwayShear, StrengthsAndFlange) {
+    struct Case {
+        const char* name;
+        bool standard, strongStirrups, teeBeam;
+        double M, resistance, lower, alpha3;
+    };
+    const Case cases[] = {
+        {"standard values", true, false, false, -1.0e5, -3.38271e5, -1.65825e5, 1.0},
+        {"stirrups above 330 MPa", false, true, false, -1.0e5, -3.07250e5, -1.14675e5, 1.0},
+        {"flange in compression", false, false, true, -1.0e5, -3.37975e5, -1.14675e5, 1.1},
+        {"flange in tension", false, false, true, 1.0e5, -2.78027e5, -0.5e6 * 1.39 * 0.3 * 0.56, 1.0},
+    };
+    for (const Case& c : cases) {
+        CSection_Export section = HighwayShearTestBeam();
+        CSectionInput input = section.GetInput();
+        CSection_Export changed(nullptr, false);
+        changed.set_sect(input.sect);
+        obj_loop loop;
+        loop.matId = 1;
+        loop.id = 1;
+        if (c.teeBeam) {
+            loop.y = {-0.15, 0.15, 0.15, 0.3, 0.3, -0.3, -0.3, -0.15};
+            loop.z = {-0.3, -0.3, 0.18, 0.18, 0.3, 0.3, 0.18, 0.18};
+        } else {
+            loop.y = {-0.15, 0.15, 0.15, -0.15};
+            loop.z = {-0.3, -0.3, 0.3, 0.3};
+        }
+        changed.append_loop(loop);
+        for (const obj_rbar& bar : input.rbars) changed.append_rbar(bar);
+        obj_tihp hoop = input.tihps.front();
+        if (c.strongStirrups) hoop.matId = 3;
+        changed.append_tihp(hoop);
+        for (const obj_mate& material : input.mates) changed.append_mate(material);
+        obj_mate strong = input.mates.back();
+        strong.id = 3;
+        strong.ftd = 415e6;
+        changed.append_mate(strong);
+        auto record = HighwayShearTestRecord<JTG33622018res_shearUltimate>();
+        record.M = c.M;
+        record.standard = c.standard;
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(changed, record)) << c.name;
+        EXPECT_EQ(record.status, analyzeSuccess) << c.name;
+        EXPECT_NEAR(record.resistance, c.resistance, 30.0) << c.name;
+        EXPECT_NEAR(record.lowerLimit, c.lower, 30.0) << c.name;
+        EXPECT_EQ(record.trace.alpha3, c.alpha3) << c.name;
+        EXPECT_NEAR(record.trace.b, 0.3, 1e-9) << c.name;
+    }
+}
+
 TEST(HighwayShear, CapBeamAndBentBars) {
     const CSection_Export section = HighwayShearTestBeam();
     auto cap = HighwayShearTestRecord<JTG33622018res_shearUltimate>();

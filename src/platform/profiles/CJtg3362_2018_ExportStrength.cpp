@@ -1,6 +1,7 @@
 // The JTG 3362-2018 engine's normal-section analyses.
 #include "platform/profiles/SectionEngines.h"
 
+#include "platform/profiles/HighwayCrackWidth.h"
 #include "platform/profiles/HighwayShear.h"
 #include "platform/profiles/HighwayStrength.h"
 
@@ -44,6 +45,10 @@ bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018re
 
 bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018res_crackMoment& result) const {
     return profiles::HighwayStrength(section, profiles::HighwayEdition::JTG3362_2018).CrackMoment(result);
+}
+
+bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018res_crack& result) const {
+    return profiles::HighwayCrackWidth(section, profiles::HighwayEdition::JTG3362_2018).Analyze(result);
 }
 
 bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018res_amplification& result) const {

@@ -1,6 +1,7 @@
 // The JTG D62-2004 engine's normal-section analyses.
 #include "platform/profiles/SectionEngines.h"
 
+#include "platform/profiles/HighwayCrackWidth.h"
 #include "platform/profiles/HighwayShear.h"
 #include "platform/profiles/HighwayStrength.h"
 
@@ -44,6 +45,10 @@ bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_
 
 bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_crackMoment& result) const {
     return profiles::HighwayStrength(section, profiles::HighwayEdition::D62_2004).CrackMoment(result);
+}
+
+bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_crack& result) const {
+    return profiles::HighwayCrackWidth(section, profiles::HighwayEdition::D62_2004).Analyze(result);
 }
 
 bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_amplification& result) const {

@@ -14,6 +14,8 @@
 class CSection_Export;
 struct JTG33622018res_normalstress;
 struct JTG33622018res_RCconcreteSigp;
+struct JTG33622018res_crack;
+struct JTGD622004res_crack;
 
 // JTJ 023-85.
 class Jtj023_1985_Export {
@@ -30,6 +32,9 @@ class CJtgD62_2004_Export {
 public:
     bool analyze(const CSection_Export& section, JTGD622004res_ultimate& result) const;
     bool analyze(const CSection_Export& section, JTGD622004res_crackMoment& result) const;
+    // The crack width of the first moment's plane; bonded tendons, axial
+    // tension, circular and flanged sections answer analyzeUncollected.
+    bool analyze(const CSection_Export& section, JTGD622004res_crack& result) const;
     bool analyze(const CSection_Export& section, JTGD622004res_amplification& result) const;
     bool analyze(const CSection_Export& section, JTGD622004res_ultimatesurface& result) const;
     // The inclined-section shear; false when the section has no concrete.
@@ -48,6 +53,10 @@ public:
     bool analyze(const CSection_Export& section, JTG33622018res_RCconcreteSigp& record) const;
     bool analyze(const CSection_Export& section, JTG33622018res_ultimate& result) const;
     bool analyze(const CSection_Export& section, JTG33622018res_crackMoment& result) const;
+    // The crack width of the first moment's plane; bonded tendons, axial
+    // tension and circular sections answer analyzeUncollected, eccentric
+    // compression within e0/h ≤ 0.55 status 8.
+    bool analyze(const CSection_Export& section, JTG33622018res_crack& result) const;
     bool analyze(const CSection_Export& section, JTG33622018res_amplification& result) const;
     bool analyze(const CSection_Export& section, JTG33622018res_ultimatesurface& result) const;
     // The inclined-section shear; false when the section has no concrete.

@@ -1,0 +1,151 @@
+// The highway engines' crack widths on a 300 × 600 C30 beam (Es 2.0e11 Pa)
+// with 4Φ25 at 50 mm from the bottom (As 1963.50 mm², h0 550 mm) and,
+// where named, 2Φ16 at 40 mm from the top; engine sign, C1 1.0, C2 1.3333.
+//
+// Hand calculation, Ms 150 kN·m sagging: σss = Ms / (0.87·As·h0) =
+// 159.654 MPa; Ate = 2·50·300 mm², ρte = 0.065450; c = 50 − 12.5 = 37.5
+// mm; Wcr = 1.3333·σss/Es·(37.5 + 25) / (0.36 + 1.7·ρte) = 0.141154 mm.
+// The 2004 formula: ρ = As / (b·h0) = 0.011900, W = 1.3333·σss/Es·(30 + 25)
+// / (0.28 + 10·ρ) = 0.146713 mm.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "platform/profiles/CSectionBase.h"
+#include "platform/profiles/CSection_Export.h"
+#include "platform/profiles/CrackWidthRecords.h"
+#include "platform/profiles/SectionEngines.h"
+
+namespace {
+
+CSection_Export HighwayCrackTestBeam(bool topBars, bool tendon = false) {
+    CSection_Export section(nullptr, false);
+    obj_sect sect;
+    sect.matId = 1;
+    section.set_sect(sect);
+    obj_mate concrete;
+    concrete.id = 1;
+    concrete.E = 3.0e10;
+    concrete.grade = 3.0e7;
+    section.append_mate(concrete);
+    obj_mate steel;
+    steel.id = 2;
+    steel.E = 2.0e11;
+    section.append_mate(steel);
+    obj_loop loop;
+    loop.id = 1;
+    loop.matId = 1;
+    loop.y = {-0.15, 0.15, 0.15, -0.15};
+    loop.z = {-0.3, -0.3, 0.3, 0.3};
+    section.append_loop(loop);
+    obj_rbar bottom;
+    bottom.id = 1;
+    bottom.matId = 2;
+    bottom.z = -0.25;
+    bottom.diameter = 0.025;
+    bottom.number = 4;
+    section.append_rbar(bottom);
+    if (topBars) {
+        obj_rbar top = bottom;
+        top.id = 2;
+        top.z = 0.26;
+        top.diameter = 0.016;
+        top.number = 2;
+        section.append_rbar(top);
+    }
+    if (tendon) {
+        obj_pbar strand;
+        strand.id = 1;
+        strand.matId = 2;
+        strand.z = -0.2;
+        section.append_pbar(strand);
+    }
+    return section;
+}
+
+JTG33622018res_crack HighwayCrackTestRecord(double N, double M) {
+    JTG33622018res_crack record;
+    record.Nx = N;
+    record.My = M;
+    record.C1 = 1.0;
+    record.C2 = 1.3333;
+    return record;
+}
+
+}  // namespace
+
+TEST(HighwayCrackWidth, SaggingBeamOfBothEditions) {
+    // Bars on the compression side take no part in the width.
+    for (bool topBars : {false, true}) {
+        const CSection_Export section = HighwayCrackTestBeam(topBars);
+        JTG33622018res_crack record = HighwayCrackTestRecord(0.0, -1.5e5);
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+        EXPECT_EQ(record.Status, 0);
+        EXPECT_NEAR(record.m_crack, 1.41154e-4, 1e-8);
+        EXPECT_NEAR(record.m_stress, 1.59654e8, 1e3);
+        EXPECT_NEAR(record.m_ratio, 0.065450, 1e-6);
+        EXPECT_NEAR(record.m_cover, 0.0375, 1e-9);
+        EXPECT_NEAR(record.m_diameter, 0.025, 1e-12);
+        EXPECT_EQ(record.m_crackcrd, -1.0) << "the bottom face cracks";
+        EXPECT_EQ(record.yType, 2);
+
+        JTGD622004res_crack old;
+        old.My = -1.5e5;
+        old.C2 = 1.3333;
+        ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, old));
+        EXPECT_EQ(old.Status, 0);
+        EXPECT_NEAR(old.m_ratio, 0.011900, 1e-6);
+        EXPECT_NEAR(old.m_crack, 1.46713e-4, 1e-8);
+        EXPECT_EQ(old.m_crackcrd, -1.0);
+    }
+}
+
+TEST(HighwayCrackWidth, ForceStatesOfThe2018Edition) {
+    // Eccentric tension N 100 kN at e0 1.5 m: e's = 1.5 + 0.26 m to the top
+    // bars, σss = N·e's / (As·(h0 − a's)) = 175.757 MPa, C3 1.1:
+    // Wcr = 0.170930 mm. Eccentric compression N 200 kN at e0 0.75 m
+    // (e0/h 1.25, l0 none): es = 0.75 + 0.25 m, z = (0.87 − 0.12·(h0/es)²)·h0
+    // = 458.535 mm, σss = N·(es − z) / (As·z) = 120.281 MPa, C3 0.9:
+    // Wcr = 0.0957092 mm.
+    struct Case {
+        double N, M, width, stress;
+        int state;
+    };
+    const std::vector<Case> cases = {
+        {1.0e5, -1.5e5, 1.70930e-4, 1.75757e8, 9},
+        {-2.0e5, -1.5e5, 9.57092e-5, 1.20281e8, 6},
+    };
+    const CSection_Export section = HighwayCrackTestBeam(true);
+    for (const Case& c : cases) {
+        JTG33622018res_crack record = HighwayCrackTestRecord(c.N, c.M);
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+        EXPECT_EQ(record.Status, 0) << c.N;
+        EXPECT_NEAR(record.m_crack, c.width, 1e-8) << c.N;
+        EXPECT_NEAR(record.m_stress, c.stress, 1e3) << c.N;
+        EXPECT_EQ(record.yType, c.state) << c.N;
+    }
+}
+
+TEST(HighwayCrackWidth, StatusesWithoutAWidth) {
+    struct Case {
+        bool topBars, tendon;
+        double N, M;
+        int status;
+    };
+    const std::vector<Case> cases = {
+        {false, false, 0.0, 1.5e5, 4},      // hogging: no bar under the top face
+        {true, false, -1.0e6, -3.0e5, 8},   // e0/h = 0.5 ≤ 0.55
+        {true, false, -1.0e6, 0.0, 20},     // axial compression
+        {true, false, 1.0e6, 0.0, 90},      // axial tension: both faces
+        {false, true, 0.0, -1.5e5, 90},     // bonded tendons
+    };
+    for (const Case& c : cases) {
+        JTG33622018res_crack record = HighwayCrackTestRecord(c.N, c.M);
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(HighwayCrackTestBeam(c.topBars, c.tendon), record));
+        EXPECT_EQ(record.Status, c.status) << c.N << " " << c.M;
+        EXPECT_EQ(record.m_crack, 0.0);
+    }
+    JTG33622018res_crack empty = HighwayCrackTestRecord(0.0, -1.5e5);
+    EXPECT_FALSE(CJtg3362_2018_Export().analyze(CSection_Export(nullptr, false), empty));
+}

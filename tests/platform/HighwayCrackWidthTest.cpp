@@ -15,6 +15,7 @@
 #include "platform/profiles/CSectionBase.h"
 #include "platform/profiles/CSection_Export.h"
 #include "platform/profiles/CrackWidthRecords.h"
+#include "platform/profiles/DeformStiffnessRecords.h"
 #include "platform/profiles/SectionEngines.h"
 
 namespace {
@@ -28,6 +29,7 @@ CSection_Export HighwayCrackTestBeam(bool topBars, bool tendon = false) {
     concrete.id = 1;
     concrete.E = 3.0e10;
     concrete.grade = 3.0e7;
+    concrete.ftk = 2.01e6;
     section.append_mate(concrete);
     obj_mate steel;
     steel.id = 2;
@@ -148,4 +150,31 @@ TEST(HighwayCrackWidth, StatusesWithoutAWidth) {
     }
     JTG33622018res_crack empty = HighwayCrackTestRecord(0.0, -1.5e5);
     EXPECT_FALSE(CJtg3362_2018_Export().analyze(CSection_Export(nullptr, false), empty));
+}
+
+// The stiffness of the beam with its bottom bars only (αEs 6.6667, ftk
+// 2.01 MPa). Transformed: A0 = 0.18 + 5.6667·As, y0 = 314.554 mm from the
+// top, I0 = 6.05492e-3 m⁴; S0 = 0.3·y0²/2, Mcr = 2·S0·ftk = 59.6633 kN·m.
+// Cracked: 0.15·x² = αEs·As·(0.55 − x), x = 179.751 mm, Icr = b·x³/3 +
+// αEs·As·(h0 − x)² = 2.37521e-3 m⁴. B0 = 0.95·Ec·I0 = 1.725653e8 N·m²;
+// Ms 150 kN·m: B = B0 / ((Mcr/Ms)² + (1 − (Mcr/Ms)²)·B0/Bcr) = 7.85524e7.
+TEST(HighwayDeformStiffness, CrackedAndUncrackedBeamOfBothEditions) {
+    const CSection_Export section = HighwayCrackTestBeam(false);
+    struct Case {
+        double M, B;
+    };
+    for (const Case& c : std::vector<Case>{{-1.5e5, 7.85524e7}, {-5.0e4, 1.725653e8}}) {
+        JTG33622018res_deformStiffness record;
+        record.M = c.M;
+        JTGD622004res_deformStiffness old;
+        old.M = c.M;
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+        ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, old));
+        EXPECT_EQ(record.Status, 0);
+        EXPECT_EQ(old.B, record.B);
+        EXPECT_NEAR(record.Mcr, -59663.3, 0.5) << c.M;
+        EXPECT_NEAR(record.B0, 1.725653e8, 1e3);
+        EXPECT_NEAR(record.Icr, 2.37521e-3, 1e-8);
+        EXPECT_NEAR(record.B, c.B, 1e2) << c.M;
+    }
 }

@@ -2,6 +2,7 @@
 #include "platform/profiles/SectionEngines.h"
 
 #include "platform/profiles/HighwayCrackWidth.h"
+#include "platform/profiles/HighwayDeformStiffness.h"
 #include "platform/profiles/HighwayShear.h"
 #include "platform/profiles/HighwayStrength.h"
 
@@ -49,6 +50,10 @@ bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018re
 
 bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018res_crack& result) const {
     return profiles::HighwayCrackWidth(section, profiles::HighwayEdition::JTG3362_2018).Analyze(result);
+}
+
+bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018res_deformStiffness& result) const {
+    return profiles::HighwayDeformStiffness(section).Analyze(result);
 }
 
 bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018res_amplification& result) const {

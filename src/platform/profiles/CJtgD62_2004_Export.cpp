@@ -2,6 +2,7 @@
 #include "platform/profiles/SectionEngines.h"
 
 #include "platform/profiles/HighwayCrackWidth.h"
+#include "platform/profiles/HighwayDeformStiffness.h"
 #include "platform/profiles/HighwayShear.h"
 #include "platform/profiles/HighwayStrength.h"
 
@@ -49,6 +50,10 @@ bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_
 
 bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_crack& result) const {
     return profiles::HighwayCrackWidth(section, profiles::HighwayEdition::D62_2004).Analyze(result);
+}
+
+bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_deformStiffness& result) const {
+    return profiles::HighwayDeformStiffness(section).Analyze(result);
 }
 
 bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_amplification& result) const {

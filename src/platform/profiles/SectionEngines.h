@@ -16,6 +16,8 @@ struct JTG33622018res_normalstress;
 struct JTG33622018res_RCconcreteSigp;
 struct JTG33622018res_crack;
 struct JTGD622004res_crack;
+struct JTG33622018res_deformStiffness;
+struct JTGD622004res_deformStiffness;
 
 // JTJ 023-85.
 class Jtj023_1985_Export {
@@ -35,6 +37,9 @@ public:
     // The crack width of the first moment's plane; bonded tendons, axial
     // tension, circular and flanged sections answer analyzeUncollected.
     bool analyze(const CSection_Export& section, JTGD622004res_crack& result) const;
+    // The flexural stiffness under the short-term moment; bonded tendons
+    // answer analyzeUncollected.
+    bool analyze(const CSection_Export& section, JTGD622004res_deformStiffness& result) const;
     bool analyze(const CSection_Export& section, JTGD622004res_amplification& result) const;
     bool analyze(const CSection_Export& section, JTGD622004res_ultimatesurface& result) const;
     // The inclined-section shear; false when the section has no concrete.
@@ -57,6 +62,9 @@ public:
     // tension and circular sections answer analyzeUncollected, eccentric
     // compression within e0/h ≤ 0.55 status 8.
     bool analyze(const CSection_Export& section, JTG33622018res_crack& result) const;
+    // The flexural stiffness under the short-term moment; bonded tendons
+    // answer analyzeUncollected.
+    bool analyze(const CSection_Export& section, JTG33622018res_deformStiffness& result) const;
     bool analyze(const CSection_Export& section, JTG33622018res_amplification& result) const;
     bool analyze(const CSection_Export& section, JTG33622018res_ultimatesurface& result) const;
     // The inclined-section shear; false when the section has no concrete.

@@ -85,12 +85,6 @@ public:
     bool analyze(const CSection_Export& section, CR93002018res_Ultimate& result) const;
     bool analyze(const CSection_Export& section, CR93002018res_ShearUltimate& result) const;
 };
-// TB 10002.4-2005.
-class CTB100024_2005_Export {};
-// JTG D61-2005.
-class CJtgD61_2005_Export {};
-// JTG/T J22-2008.
-class CJtgTJ22_2008_Export {};
 // JTG/T B02-01-2008.
 class CJtgTB0201_2008_Export {
 public:

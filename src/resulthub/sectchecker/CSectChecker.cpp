@@ -1,6 +1,8 @@
 #include "resulthub/sectchecker/CSectChecker.h"
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "resulthub/log/ReportMessages.h"
+#include "resulthub/sectchecker/CSection_ExportEx.h"
 
 CSectChecker::~CSectChecker() = default;
 
@@ -27,4 +29,13 @@ bool CSectChecker::SetStressCurve(int elementId, obj_mate* material, const std::
                                        point.m_bFlag ? 1.0 : 0.0});
     }
     return true;
+}
+
+CSectCheckerBase::MessageFunction CSectChecker::EngineMessageFunction() const {
+    return m_pMsgFun ? m_pMsgFun : PrintReportMessage;
+}
+
+void CSectChecker::SetEngineAngle(CSection_ExportEx& engine, double angle) {
+    engine.get_sect()->rotation = angle;
+    engine.m_sectCopy.rotation = angle;
 }

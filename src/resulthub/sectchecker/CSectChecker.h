@@ -7,9 +7,18 @@
 #include "platform/afx/CString.h"
 #include "resulthub/sectchecker/CSectCheckerBase.h"
 
+struct JTGTJ222008res_ultimate;
+
 namespace VnData {
+class CrackCheck;
+class CrackStressOption;
+class NormalStrength;
+class SectShearCalcOption;
+class SectShearStrength;
 struct MomentPhaiParams;
-}
+struct VnEccentricity;
+struct VnEccentricityOpt;
+}  // namespace VnData
 
 class CSectChecker : public CSectCheckerBase {
 public:
@@ -37,4 +46,84 @@ public:
     // material and leaves the material as it was.
     static bool SetStressCurve(int elementId, obj_mate* material, const std::vector<matPropPoint>& points,
                                unsigned id, int calType);
+
+    // Masonry and plain-concrete sections (a structure kind other than 0).
+    // A section that cannot be filled is left out: true, nothing stored. An
+    // engine status other than 0 is warned and stores nothing.
+    // Highway masonry and plain-concrete normal strength; true.
+    bool GetNormalStrength_Masonry(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                                   VnData::NormalStrength& result);
+    bool GetNormalStrength_Concrete(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                                    VnData::NormalStrength& result);
+    // Railway pier stability; false when the engine failed, its status
+    // was not 0 or a critical force was unbounded.
+    bool GetNormalStrength_Abutment(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                                    VnData::NormalStrength& result);
+    // Masonry shear: the resistance, negated for a negative design Qz, and
+    // whether it suffices; true.
+    bool GetSectShear_Masonry(const CVnCheckSection* section, const VnData::SectShearCalcOption& option,
+                              double& resistance, int& satisfied);
+    // Railway eccentricity; true without compression, false when the
+    // engine gave no result.
+    bool GetEccentricity(const CVnCheckSection* section, const VnData::VnEccentricityOpt& option,
+                         VnData::VnEccentricity& result);
+    // Railway arch and pier point stresses (negated into the option's point
+    // stresses); true without compression, else whether the option holds
+    // point stresses.
+    bool GetCrackStress_Arch(const CVnCheckSection* section, VnData::CrackStressOption& option);
+    bool GetCrackStress_Abutment(const CVnCheckSection* section, VnData::CrackStressOption& option);
+
+    // Sections strengthened in two stages (a strengthening kind other than
+    // 0): the part of the forces acting before the strengthening is carried
+    // by the existing structure, the whole by the strengthened section.
+    // Normal strength: false without forces or the section before the
+    // strengthening, else true.
+    bool GetNormalStrength_Strengthening(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                                         VnData::NormalStrength& result);
+    // Shear strength: the result of the engine, false without forces.
+    bool GetSectShear_Strengthening(const CVnCheckSection* section, const VnData::SectShearCalcOption& option,
+                                    VnData::SectShearStrength& result);
+    // Cracked-section point stresses: the result of the engine.
+    bool GetCrackStress_J22_2008(const CVnCheckSection* section, VnData::CrackStressOption& option);
+    // Crack widths at the angles of the plane mode: true without short-term
+    // forces, else the result of the last engine run.
+    bool GetCrackWidth_J22_2008(const CVnCheckSection* section, VnData::CrackCheck& check);
+    // The strengthened normal strength of the filled engine section under
+    // the total forces T and their stage-II part S (none when stage I is
+    // neglected), against the section before the strengthening; false when
+    // a section has no properties.
+    bool CheckStrengthenedNormal(const CVnCheckSection& section, const CVnCheckSection& stageOne,
+                                 CSection_ExportEx& engine, const VnData::NormalStrengthOption& option,
+                                 const VnData::Force& total, const VnData::Force& stageTwo, bool neglectStageOne,
+                                 VnData::NormalStrength& result);
+    // The strengthened shear strength of the filled engine section; the
+    // result of the engine.
+    bool CheckStrengthenedShear(const CVnCheckSection& section, CSection_ExportEx& engine,
+                                const VnData::SectShearCalcOption& option, const VnData::Force& total,
+                                const VnData::Force& stageTwo, bool neglectStageOne, int method,
+                                VnData::SectShearStrength& result);
+    // The bonded plates of the section, in plate-id order, with their
+    // materials; a fibre plate's material under a new id.
+    void AppendBondedPlates(const CVnCheckSection* section, CSection_ExportEx* engine,
+                            GuiFanConst::ECalType calType) const;
+    // The option's shear plates and fibre sheets with their materials; a
+    // sheet whose material is no fibre material is left out.
+    void AppendShearStrengthening(const CVnCheckSection* section, CSection_ExportEx* engine,
+                                  const VnData::SectShearCalcOption& option, GuiFanConst::ECalType calType) const;
+    // The stage-I and whole forces (T - S and T, engine sign) of the
+    // combination's total T and stage-II part S; stage I neglected, none.
+    static void FillStrengtheningLoads(const VnData::Force& total, const VnData::Force& stageTwo, bool neglectStageOne,
+                                       JTGTJ222008res_ultimate& record);
+
+private:
+    // The engines report through the checker's callback, else the report
+    // router.
+    MessageFunction EngineMessageFunction() const;
+    // Sets the engine section's bending axis to the angle (degrees).
+    static void SetEngineAngle(CSection_ExportEx& engine, double angle);
+    // One run of the strengthened normal strength at the angle (plane
+    // check) or biaxial.
+    void RunStrengthenedNormal(const CVnCheckSection& section, CSection_ExportEx& engine,
+                               const VnData::NormalStrengthOption& option, JTGTJ222008res_ultimate& record,
+                               VnData::NormalStrength& result, int angle, bool plane);
 };

@@ -29,6 +29,15 @@ class CVnResultHub;
 struct _CompFemModel;
 
 class CVnPoint3D;
+struct JTGD612005res_ConcreteUltimate;
+struct JTGD612005res_MasonryUltimate;
+struct JTGTJ222008res_crack;
+struct JTGTJ222008res_normalstress;
+struct JTGTJ222008res_shearUltimate;
+struct JTGTJ222008res_ultimate;
+struct TB1000242005res_archNormalStress;
+struct TB1000242005res_pierNormalStress;
+struct TB1000242005res_stability;
 
 namespace Vn {
 struct LoadCase;
@@ -39,6 +48,7 @@ struct VnTendonEx;
 
 namespace VnData {
 class Force;
+class NormalStrength;
 class NormalStrengthOption;
 class Stress;
 struct VnPointAssistStressAll;
@@ -120,6 +130,9 @@ public:
     static void SetCheckMatID(obj_vbar& record, int id);
     static void SetCheckMatID(obj_pext& record, int id);
     static void SetCheckMatID(obj_pint& record, int id);
+    static void SetCheckMatID(obj_lbar& record, int id);
+    static void SetCheckMatID(obj_slab& record, int id);
+    static void SetCheckMatID(obj_xfrp& record, int id);
 
     // Fills the engine section from the check section: the section and
     // shape records, the outline loops, the main stress points, the bars of
@@ -201,6 +214,23 @@ public:
                                     int calType);
     static void SetCompStressCurve(steel_mate* material, const std::vector<matPropPoint>& points, unsigned id,
                                    int calType);
+    // The strengthened normal strength into the result: the plane of the
+    // angle (0, or 90 for the other axis) or biaxial. Lengths to mm.
+    static void ExtractStrengthRes2D_J22_2008(JTGTJ222008res_ultimate& record, const VnData::NormalStrengthOption& option,
+                                              VnData::NormalStrength& result, int angle);
+    static void ExtractStrengthRes3D_J22_2008(JTGTJ222008res_ultimate& record, const VnData::NormalStrengthOption& option,
+                                              VnData::NormalStrength& result);
+    // The detail dumps of the strengthening and masonry engines' records.
+    void XMLDumpRecord(const JTGTJ222008res_ultimate& record) const;
+    void XMLDumpRecord(const JTGTJ222008res_shearUltimate& record) const;
+    void XMLDumpRecord(const JTGTJ222008res_normalstress& record) const;
+    void XMLDumpRecord(const JTGTJ222008res_crack& record) const;
+    void XMLDumpRecord(const JTGD612005res_MasonryUltimate& record) const;
+    void XMLDumpRecord(const JTGD612005res_ConcreteUltimate& record) const;
+    void XMLDumpRecord(const TB1000242005res_stability& record) const;
+    void XMLDumpRecord(const TB1000242005res_archNormalStress& record) const;
+    void XMLDumpRecord(const TB1000242005res_pierNormalStress& record) const;
+
     // The detail lines of the two hysteresis models of a seismic section.
     void PrintManderModel(const obj_madr& model) const;
     void PrintBilinearModel(const obj_biso& model) const;

@@ -43,6 +43,9 @@ void CSectCheckerBase::SetCheckMatID(obj_bbar& record, int id) { SectCheckerReco
 void CSectCheckerBase::SetCheckMatID(obj_vbar& record, int id) { SectCheckerRecordsStoreID(record.matId, id); }
 void CSectCheckerBase::SetCheckMatID(obj_pext& record, int id) { SectCheckerRecordsStoreID(record.matId, id); }
 void CSectCheckerBase::SetCheckMatID(obj_pint& record, int id) { SectCheckerRecordsStoreID(record.matId, id); }
+void CSectCheckerBase::SetCheckMatID(obj_lbar& record, int id) { SectCheckerRecordsStoreID(record.matId, id); }
+void CSectCheckerBase::SetCheckMatID(obj_slab& record, int id) { SectCheckerRecordsStoreID(record.matId, id); }
+void CSectCheckerBase::SetCheckMatID(obj_xfrp& record, int id) { SectCheckerRecordsStoreID(record.matId, id); }
 
 void CSectCheckerBase::DefaultSet_algr(CSection_ExportEx* section) const {
     if (!section) return;

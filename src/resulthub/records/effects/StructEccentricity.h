@@ -10,8 +10,18 @@
 
 #include "platform/afx/CString.h"
 #include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/results/forces/Force.h"
 
 namespace VnData {
+
+// The input of the railway eccentricity check of one section: the factor of
+// the permitted eccentricity, the design forces and the code's calculation
+// type (GuiFanConst::ECalType).
+struct VnEccentricityOpt {
+    double m_dPermitFactor = 0.0;
+    Force m_Force;
+    int m_nCodeType = 0;
+};
 
 struct VnEccentricity {
     double m_dE = 0.0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
+#include "modelkeeper/resulthubcenter/records/VnSectionRecords.h"
 #include "platform/afx/CString.h"
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/vnchecksection/SteelComponentInfo.h"
@@ -37,14 +38,16 @@ public:
     bool m_bCapBeam = false;
     Vn::CombCase m_CombCase;
     double m_dModelFactor = 1.0;
-    double m_dStrengthenValue[2] = {0.0, 0.0};  // mm
+    // The section's height and its height Hc for strengthening (mm).
+    double m_dStrengthenValue[2] = {0.0, 0.0};
     double m_dStrengthenCoef = 0.8;
     double m_dBmin = 0.0;   // mm
     double m_dH0min = 0.0;  // mm
     bool m_bCantilever = false;
     double m_dPrestressDegree = 1.0;
-    std::vector<double> m_vecValue1;
-    std::vector<double> m_vecValue2;
+    // The steel plates and the fibre sheets bonded for shear in the span.
+    std::vector<Vn::AntiShearSteelSlab> m_vecShearSlab;
+    std::vector<Vn::FiberReinforcePolymer> m_vecShearSheet;
 };
 
 struct SectTorsionCalcOption {

@@ -1,0 +1,241 @@
+// The checks of sections strengthened in two stages: the forces of the two
+// stages, the bonded plates and sheets handed to the engine with their
+// materials and phases, and that a result the engine does not vouch for
+// is never stored.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/hostlink/HostLink.h"
+#include "platform/profiles/StrengtheningRecords.h"
+#include "resulthub/records/strengths/ShearStrength.h"
+#include "resulthub/records/strengths/StrengthCalcOptions.h"
+#include "resulthub/records/stresses/CrackStressOption.h"
+#include "resulthub/sectchecker/SectionFillFixture.h"
+
+namespace {
+
+constexpr int StrengtheningCheckSheet = 8;
+constexpr int StrengtheningCheckPlate = 4;
+
+// The fixture's rectangle with a strengthening sub-section 2, a steel
+// plate material and a carbon-fibre sheet material, filled without bars.
+struct StrengtheningCheckFixture : SectionFillFixture {
+    StrengtheningCheckFixture() {
+        auto* plate = new CVND_PlateSteel;
+        plate->set_id(StrengtheningCheckPlate);
+        plate->m_fE = 2.06e5;
+        EXPECT_TRUE(model.m_Material.AddMaterial(plate));
+        auto* sheet = new CVND_XianWei;
+        sheet->set_id(StrengtheningCheckSheet);
+        sheet->m_fE = 2.4e5;
+        sheet->m_fCodeValue1 = 2400;
+        sheet->m_fCodeValue2 = 2000;
+        sheet->m_fCodeValue3 = 0.017;
+        sheet->m_nFiberKind = 1;
+        EXPECT_TRUE(model.m_Material.AddMaterial(sheet));
+        VnData::SectionProperty& added = section.m_mapSubSectProp[0]["加固层"];
+        added.m_nSubSectID = 2;
+        added.m_nBasePart = 0;
+        section.m_nStrengthenType = 3;
+        checker.m_bNeedSteel = false;
+        EXPECT_TRUE(checker.FillData(2, true, &section, &engine, true, false, GuiFanConst::CAL_JTG_3362_2018, false));
+    }
+
+    std::string Detail() const {
+        std::string text;
+        for (const CString& line : sink.Texts(hostlink::kMessageInformation)) text += line.str();
+        return text;
+    }
+    bool Shows(const char* text) const { return Detail().find(CString(text).str()) != std::string::npos; }
+    bool Warned(const char* check) const {
+        CString text;
+        text.Format("%s计算单元=7的左截面: 本规范的该项计算未收录", check);
+        return sink.Contains(hostlink::kMessageWarning, text);
+    }
+};
+
+Vn::LengthwaySlab StrengtheningCheckPlateAt(unsigned id, unsigned material, double x1, double x2) {
+    Vn::LengthwaySlab plate;
+    plate.m_nID = id;
+    plate.m_nMatID = material;
+    plate.m_nSubSectID = 2;
+    plate.m_dX1 = x1;
+    plate.m_dY1 = 50;
+    plate.m_dX2 = x2;
+    plate.m_dY2 = 50;
+    plate.m_dThickness = 8;
+    return plate;
+}
+
+VnData::Force StrengtheningCheckForce(double n, double qz, double my) {
+    VnData::Force force;
+    force[0] = n;
+    force[2] = qz;
+    force[4] = my;
+    return force;
+}
+
+}  // namespace
+
+TEST(StrengtheningCheck, StageOneCarriesTheForcesBeforeTheStrengthening) {
+    // T = 1000 kN, 500 kN·m; S = 400 kN, 200 kN·m acting after it.
+    const VnData::Force total = StrengtheningCheckForce(1e6, 0, 5e5);
+    const VnData::Force stageTwo = StrengtheningCheckForce(4e5, 0, 2e5);
+    JTGTJ222008res_ultimate record;
+    CSectChecker::FillStrengtheningLoads(total, stageTwo, false, record);
+    EXPECT_EQ(record.loadstg1[0], -6e5);
+    EXPECT_EQ(record.loadstg1[1], -3e5);
+    EXPECT_EQ(record.loadstg1[2], 0.0);
+    EXPECT_EQ(record.loadstg2[0], -1e6);
+    EXPECT_EQ(record.loadstg2[1], -5e5);
+    EXPECT_EQ(record.loadstg2[2], 0.0);
+    EXPECT_FALSE(record.bneglectstgI);
+
+    // Strengthened from the first stage on, nothing acts before.
+    CSectChecker::FillStrengtheningLoads(total, total, true, record);
+    EXPECT_EQ(record.loadstg1[0], 0.0);
+    EXPECT_EQ(record.loadstg1[1], 0.0);
+    EXPECT_EQ(record.loadstg2[0], -1e6);
+    EXPECT_TRUE(record.bneglectstgI);
+}
+
+TEST(StrengtheningCheck, BondedPlatesKeepTheirSideAndFibrePlatesGetNewMaterials) {
+    StrengtheningCheckFixture fixture;
+    ASSERT_EQ(fixture.checker.GetMaxMaterialID(), 1u);
+    // Keyed by plate id: handed over in that order.
+    fixture.section.m_mapBondedPlate[3] = StrengtheningCheckPlateAt(3, StrengtheningCheckSheet, -100, 0);
+    fixture.section.m_mapBondedPlate[1] = StrengtheningCheckPlateAt(1, StrengtheningCheckSheet, -200, 200);
+    fixture.section.m_mapBondedPlate[2] = StrengtheningCheckPlateAt(2, StrengtheningCheckPlate, 0, 150);
+    fixture.checker.AppendBondedPlates(&fixture.section, &fixture.engine, GuiFanConst::CAL_JTG_3362_2018);
+
+    const std::vector<obj_lbar>& plates = fixture.Input().lbars;
+    ASSERT_EQ(plates.size(), 3u);
+    EXPECT_EQ(plates[0].id, 1);
+    EXPECT_EQ(plates[1].id, 2);
+    EXPECT_EQ(plates[2].id, 3);
+    // The section's x is the engine's -y, as for the outlines.
+    EXPECT_DOUBLE_EQ(plates[0].startY, 0.2);
+    EXPECT_DOUBLE_EQ(plates[0].startZ, 0.05);
+    EXPECT_DOUBLE_EQ(plates[0].endY, -0.2);
+    EXPECT_DOUBLE_EQ(plates[0].endZ, 0.05);
+    EXPECT_DOUBLE_EQ(plates[0].thickness, 0.008);
+    EXPECT_DOUBLE_EQ(plates[1].endY, -0.15);
+    // Fibre plates under one above the largest id so far, steel under its own.
+    EXPECT_EQ(plates[0].matId, 2);
+    EXPECT_EQ(plates[1].matId, StrengtheningCheckPlate);
+    EXPECT_EQ(plates[2].matId, 5);
+    for (const obj_lbar& plate : plates) EXPECT_EQ(plate.phase, 2);
+}
+
+TEST(StrengtheningCheck, ShearPlatesAndSheets) {
+    StrengtheningCheckFixture fixture;
+    VnData::SectShearCalcOption option;
+    option.m_dStrengthenValue[0] = 1000;  // H
+    option.m_dStrengthenValue[1] = 800;   // Hc
+    Vn::AntiShearSteelSlab slab;
+    slab.m_nItem = 1;
+    slab.m_nMaterialID = StrengtheningCheckPlate;
+    slab.m_dThickness = 6;
+    slab.m_dPlateWidth = 100;
+    slab.m_dAngle = 90;
+    slab.m_nTransverseCount = 2;
+    slab.m_dSpacing = 250;
+    slab.m_dLength = 1200;
+    option.m_vecShearSlab = {slab};
+    Vn::FiberReinforcePolymer sheet;
+    sheet.m_nItem = 1;
+    sheet.m_nMaterialID = StrengtheningCheckSheet;
+    sheet.m_dThickness = 0.167;
+    sheet.m_dLayers = 2;
+    sheet.m_dWidth = 200;
+    sheet.m_dA = 100;  // h1
+    sheet.m_dB = 200;  // hf
+    sheet.m_dC = 60;   // e
+    sheet.m_nTransverseCount = 3;
+    sheet.m_dAngle = 45;
+    sheet.m_dSpacing = 300;
+    sheet.m_dLength = 900;
+    Vn::FiberReinforcePolymer steelSheet = sheet;
+    steelSheet.m_nItem = 2;
+    steelSheet.m_nMaterialID = StrengtheningCheckPlate;
+    option.m_vecShearSheet = {steelSheet, sheet};
+    fixture.checker.AppendShearStrengthening(&fixture.section, &fixture.engine, option,
+                                             GuiFanConst::CAL_JTG_3362_2018);
+
+    const CSectionInput& input = fixture.Input();
+    ASSERT_EQ(input.slabs.size(), 1u);
+    const obj_slab& plate = input.slabs[0];
+    EXPECT_EQ(plate.id, 1);
+    EXPECT_EQ(plate.matId, StrengtheningCheckPlate);
+    EXPECT_EQ(plate.phase, 2);
+    EXPECT_DOUBLE_EQ(plate.thickness, 0.006);
+    EXPECT_DOUBLE_EQ(plate.width, 0.1);
+    EXPECT_EQ(plate.angle, 90.0);
+    EXPECT_EQ(plate.count, 2);
+    EXPECT_DOUBLE_EQ(plate.spacing, 0.25);
+    EXPECT_EQ(plate.length, 1200.0);
+    // The sheet of steel is no fibre sheet: left out.
+    ASSERT_EQ(input.xfrps.size(), 1u);
+    const obj_xfrp& fibre = input.xfrps[0];
+    EXPECT_EQ(fibre.id, 1);
+    EXPECT_EQ(fibre.matId, 5);  // above the plate's material 4
+    EXPECT_EQ(fibre.phase, 2);
+    EXPECT_DOUBLE_EQ(fibre.thickness, 0.000167);
+    EXPECT_EQ(fibre.layers, 2.0);
+    EXPECT_DOUBLE_EQ(fibre.width, 0.2);
+    EXPECT_DOUBLE_EQ(fibre.h1, 0.1);
+    EXPECT_DOUBLE_EQ(fibre.hf, 0.2);
+    // C1 = (60 + 100) x 800 / (1000 - 200) = 160; dC = (800 - 160) mm.
+    EXPECT_DOUBLE_EQ(fibre.dC, 0.64);
+    EXPECT_EQ(fibre.count, 3);
+    EXPECT_EQ(fibre.angle, 45.0);
+    EXPECT_DOUBLE_EQ(fibre.spacing, 0.3);
+    EXPECT_EQ(fibre.length, 900.0);
+}
+
+TEST(StrengtheningCheck, ShearWithoutItsClausesStoresNothing) {
+    const struct {
+        bool neglect;
+        const char* vd1;
+        const char* md1;
+    } rows[] = {{false, "Vd1=\"-200000\"", "Md1=\"-300000\""}, {true, "Vd1=\"0\"", "Md1=\"0\""}};
+    for (const auto& row : rows) {
+        StrengtheningCheckFixture fixture;
+        CVnResultHub::ThreadReportFormat xml(1);
+        fixture.checker.m_bDetail = true;
+        fixture.section.m_nShape = CVnCheckSection::SHAPE_I;
+        VnData::SectShearCalcOption option;
+        option.m_Force[2] = 2.5e5;
+        option.m_dStrengthenValue[1] = 800;
+        const VnData::Force total = StrengtheningCheckForce(0, 3e5, 5e5);
+        const VnData::Force stageTwo = StrengtheningCheckForce(0, row.neglect ? 3e5 : 1e5, row.neglect ? 5e5 : 2e5);
+        VnData::SectShearStrength result;
+        result.m_dUltimate = 9.0;
+        EXPECT_FALSE(fixture.checker.CheckStrengthenedShear(fixture.section, fixture.engine, option, total, stageTwo,
+                                                            row.neglect, 4, result));
+        EXPECT_EQ(result.m_dUltimate, 9.0);
+        EXPECT_FALSE(result.m_bValid);
+        EXPECT_TRUE(fixture.Warned("加固斜截面抗剪强度"));
+        for (const char* text : {row.vd1, row.md1, "Vd=\"-250000\"", "C=\"1.1\"", "Ch=\"0.8\"", "method=\"3\"",
+                                 "status=\"90\""})
+            EXPECT_TRUE(fixture.Shows(text)) << text << " " << row.neglect;
+    }
+}
+
+TEST(StrengtheningCheck, CrackStressesWithoutTheirClausesStoreNothing) {
+    StrengtheningCheckFixture fixture;
+    CVnResultHub::ThreadReportFormat xml(1);
+    fixture.checker.m_bDetail = true;
+    VnData::CrackStressOption option;
+    option.m_nGuiFan = GuiFanConst::CAL_JTG_3362_2018;
+    option.m_Force[0] = 1e6;
+    option.m_Force[5] = -4e5;
+    EXPECT_FALSE(fixture.checker.GetCrackStress_J22_2008(&fixture.section, option));
+    EXPECT_TRUE(option.m_mapPointStress.empty());
+    EXPECT_EQ(option.m_nState, VnData::CrackStressOption::kNoResult);
+    EXPECT_TRUE(fixture.Warned("加固截面应力"));
+    for (const char* text : {"<Nx>-1E+06</Nx>\n", "<Mz>400000</Mz>\n", "<option>2</option>\n",
+                             "<平面验算>是</平面验算>\n"})
+        EXPECT_TRUE(fixture.Shows(text)) << text;
+}

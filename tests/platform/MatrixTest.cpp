@@ -110,6 +110,23 @@ TEST(Matrix, RowSearchesGiveTheFirstExtreme) {
     EXPECT_EQ(CVnMatrix().GetAverageInRow(0), 0.0);
 }
 
+TEST(Matrix, ColumnSearchesGiveTheFirstExtremeRow) {
+    // Columns (3, 9, 9, -1), (5, -2, 5, -2), (0, 0, 0, 0).
+    const CVnMatrix matrix = MatrixOf(3, {3, 5, 0, 9, -2, 0, 9, 5, 0, -1, -2, 0});
+    EXPECT_EQ(matrix.GetMaxValueInColumn(0), 1);
+    EXPECT_EQ(matrix.GetMinValueInColumn(0), 3);
+    EXPECT_EQ(matrix.GetMaxValueInColumn(1), 0);
+    EXPECT_EQ(matrix.GetMinValueInColumn(1), 1);
+    EXPECT_EQ(matrix.GetMaxValueInColumn(2), 0);
+    EXPECT_EQ(matrix.GetMinValueInColumn(2), 0);
+    for (const int bad : {-1, 3}) {
+        EXPECT_EQ(matrix.GetMaxValueInColumn(bad), -1);
+        EXPECT_EQ(matrix.GetMinValueInColumn(bad), -1);
+    }
+    EXPECT_EQ(CVnMatrix().GetMaxValueInColumn(0), -1);
+    EXPECT_EQ(CVnMatrix().GetMinValueInColumn(0), -1);
+}
+
 TEST(Matrix, TransposeInPlace) {
     CVnMatrix matrix = MatrixOf(3, {1, 2, 3, 4, 5, 6});
     matrix.Trans();

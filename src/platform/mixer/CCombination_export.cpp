@@ -20,6 +20,7 @@ CCombination_export::CCombination_export(User_callback callback, const std::stri
 
 void CCombination_export::clear() {
     m_vecLoads.clear();
+    m_vecPrincipal.clear();
     m_nNextId = 0;
     m_bAnalyzed = false;
     m_vecCombined.clear();
@@ -65,11 +66,10 @@ void CCombination_export::Report(int level, const std::string& text) const {
     CombinationRules::ReportOnce(CString(text.c_str()));
 }
 
-bool CCombination_export::analyze() {
-    m_bAnalyzed = false;
-    m_vecCombined.clear();
-    m_Outcome = CombinationOutcome();
-    const CGuiFanP0* code = GetVLGuiFanRule()->GetGuiFan(CString(m_strCode.c_str()));
+bool CCombination_export::PrepareLoads(bool allColumns, const CGuiFanP0*& code,
+                                       std::vector<CombinationLoad>& loads) const {
+    loads.clear();
+    code = GetVLGuiFanRule()->GetGuiFan(CString(m_strCode.c_str()));
     if (!code) {
         Report(1, "荷载组合: 规范库中没有设计规范\"" + m_strCode + "\"");
         return false;
@@ -78,13 +78,18 @@ bool CCombination_export::analyze() {
     CContext_Export::getContentPtr()->getLsetIDs(m_strCode, lsetIds);
     std::map<int, std::string> typeOfId;
     for (const auto& [type, id] : lsetIds) typeOfId[id] = type;
-    const std::vector<std::size_t> columns = SearchedColumns();
+    std::vector<std::size_t> columns;
+    if (allColumns) {
+        for (std::size_t i = 0; i < m_vecComponents.size(); ++i) columns.push_back(i);
+    } else {
+        columns = SearchedColumns();
+    }
     const std::size_t m = m_vecComponents.size();
-    std::vector<CombinationLoad> loads;
     for (const Held& held : m_vecLoads) {
         const auto type = typeOfId.find(held.load.loadTypeId);
         if (type == typeOfId.end()) {
             Report(1, "荷载组合: 荷载\"" + held.load.name + "\"的荷载类型未知");
+            loads.clear();
             return false;
         }
         CombinationLoad load;
@@ -97,9 +102,13 @@ bool CCombination_export::analyze() {
         }
         loads.push_back(std::move(load));
     }
+    return true;
+}
+
+CombinationRules::Settings CCombination_export::MakeSettings(int components) const {
     CombinationRules::Settings settings;
     settings.m_strCombination = m_strCombination.c_str();
-    settings.m_nComponents = static_cast<int>(columns.size());
+    settings.m_nComponents = components;
     const auto sysv = [this](int index) {
         const auto found = m_mapSysv.find(index);
         return found == m_mapSysv.end() ? 1.0 : found->second;
@@ -108,6 +117,18 @@ bool CCombination_export::analyze() {
     if (CombinationRules::IsDisplacementList(m_vecComponents)) {
         settings.m_dDisplacementScale = sysv(kSysvDisplacementScale);
     }
+    return settings;
+}
+
+bool CCombination_export::analyze() {
+    m_bAnalyzed = false;
+    m_vecCombined.clear();
+    m_vecPrincipal.clear();
+    m_Outcome = CombinationOutcome();
+    const CGuiFanP0* code = nullptr;
+    std::vector<CombinationLoad> loads;
+    if (!PrepareLoads(false, code, loads)) return false;
+    const CombinationRules::Settings settings = MakeSettings(static_cast<int>(SearchedColumns().size()));
     CString error;
     if (!CombinationRules::Combine(*code, settings, loads, m_Outcome, error)) {
         Report(1, "荷载组合\"" + m_strCombination + "\"无结果: " + error.str());
@@ -118,6 +139,8 @@ bool CCombination_export::analyze() {
     if (m_bTrace) display();
     return true;
 }
+
+bool CCombination_export::analyzeEx() { return IsPrincipalMode() ? AnalyzePrincipal() : analyze(); }
 
 void CCombination_export::Flatten(const std::vector<std::vector<double>>& maxima,
                                   const std::vector<std::vector<double>>& minima, std::vector<double>& values) {
@@ -130,6 +153,11 @@ void CCombination_export::Flatten(const std::vector<std::vector<double>>& maxima
 bool CCombination_export::inquiry(User_qury kind, std::uint64_t index, std::vector<double>& values) {
     values.clear();
     if (!m_bAnalyzed) return false;
+    if (!m_vecPrincipal.empty()) {
+        if (kind != QURY_COMBINATION) return false;
+        values = m_vecPrincipal;
+        return true;
+    }
     switch (kind) {
     case QURY_COMBINATION:
         Flatten(m_Outcome.m_rows[1], m_Outcome.m_rows[0], values);
@@ -173,6 +201,10 @@ void CCombination_export::display() const {
     Report(0, line.str());
     if (!m_bAnalyzed) {
         Report(0, "无组合结果\n");
+        return;
+    }
+    if (!m_vecPrincipal.empty()) {
+        DisplayPrincipal();
         return;
     }
     const std::vector<std::size_t> columns = SearchedColumns();

@@ -12,6 +12,20 @@
 // load case). System variable 0 is the importance factor, variable 1 the
 // scale of a displacement combination; both default to 1.
 //
+// The component list "FAX,FAZ,TAO" (σx, σz and τzx of a plane stress) has a
+// mode of its own, run by analyzeEx: principal stresses are not linear in
+// the loads, so the engine evaluates combination states instead of
+// worsening each component alone. A state gives every unit of alternatives
+// one way in, by the same factors, alternatives and ψ as the rule core: a
+// permanent load at its unfavourable or its favourable γ, a variable load
+// off or on (under each possible leader where one leads), a compound load
+// off or one of its rows. A state's quantities are 0 σx, 1 σz, 2 τzx (each
+// the sum of factor × the load's value), 3 the major principal stress
+// c + √(d² + τzx²) and 4 the minor c − √(d² + τzx²), with c = (σx + σz) / 2
+// and d = (σx − σz) / 2. Query kind 0 then answers 50 values: for the
+// maximum and then the minimum of each quantity 0 to 4, the five
+// quantities of the first state that reaches it.
+//
 // An engine made without a context (the default constructor) combines
 // nothing: it knows no load ids and answers no query. Its queries are
 // virtual so that an engine can be given the answers of a combination run
@@ -65,6 +79,15 @@ public:
     // Combines the loads; false, with no result, when the code, the
     // combination or a load's type is unknown (reported once).
     bool analyze();
+    // As analyze, but in the principal-stress mode for the components
+    // "FAX,FAZ,TAO". Up to kPrincipalExhaustiveStates states every state is
+    // evaluated; beyond that a local search from each leader's smallest
+    // state changes one unit at a time while a quantity's extreme improves,
+    // which finds a local, not always the global, extreme.
+    virtual bool analyzeEx();
+
+    static constexpr const char* kPrincipalComponents = "FAX,FAZ,TAO";
+    static constexpr std::size_t kPrincipalExhaustiveStates = std::size_t{1} << 16;
 
     // The answer to a query about one load (or one load type) by its id;
     // false, with values empty, when the engine has none.
@@ -82,6 +105,13 @@ private:
     // The searched components' positions in the full list.
     std::vector<std::size_t> SearchedColumns() const;
     void Report(int level, const std::string& text) const;
+    bool IsPrincipalMode() const;
+    // The code and the loads as the rule core takes them: the searched
+    // components of each row, or every component with allColumns.
+    bool PrepareLoads(bool allColumns, const CGuiFanP0*& code, std::vector<CombinationLoad>& loads) const;
+    CombinationRules::Settings MakeSettings(int components) const;
+    bool AnalyzePrincipal();
+    void DisplayPrincipal() const;
     static void Flatten(const std::vector<std::vector<double>>& maxima, const std::vector<std::vector<double>>& minima,
                         std::vector<double>& values);
 
@@ -96,4 +126,6 @@ private:
     bool m_bAnalyzed = false;
     std::vector<CombinationLoad> m_vecCombined;
     CombinationOutcome m_Outcome;
+    // The 50 values of the principal-stress mode; empty otherwise.
+    std::vector<double> m_vecPrincipal;
 };

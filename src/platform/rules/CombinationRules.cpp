@@ -85,6 +85,26 @@ CString GroupKey(const CombinationLoad& load, const Prepared& prepared, int posi
     return own;
 }
 
+// γ × ψ of a variable action that does not lead; γ of the leader (× ψf in
+// the frequent combination).
+bool VariableFactorOf(const CGuiFanP0& code, bool leading, bool frequent, const Prepared& prepared,
+                      const CString& type, const CString& leader, double& factor, CString& error) {
+    const bool leads = leading && !leader.IsEmpty() && (leader == type || (IsVehicle(leader) && prepared.vehicle));
+    if (!leads) {
+        factor = prepared.item->m_dGammaUnfavourable * prepared.item->m_dPsi;
+        return true;
+    }
+    factor = prepared.item->m_dGammaUnfavourable;
+    if (!frequent) return true;
+    const CGuiFanFactorRow* psiF = code.m_FactorColl.Find(kFrequentFactor, type);
+    if (!psiF) {
+        error.Format("规范未给出荷载类型\"%s\"的%s", type.GetString(), kFrequentFactor);
+        return false;
+    }
+    factor *= psiF->m_dValue;
+    return true;
+}
+
 class TargetSolver {
 public:
     TargetSolver(const CGuiFanP0& code, const CString& combination, const std::vector<CombinationLoad>& loads,
@@ -148,20 +168,7 @@ private:
 
     bool VariableFactor(const Prepared& prepared, const CString& type, const CString& leader, double& factor,
                         CString& error) const {
-        const bool leads = m_leading && !leader.IsEmpty() && (leader == type || (IsVehicle(leader) && prepared.vehicle));
-        if (!leads) {
-            factor = prepared.item->m_dGammaUnfavourable * prepared.item->m_dPsi;
-            return true;
-        }
-        factor = prepared.item->m_dGammaUnfavourable;
-        if (!m_frequent) return true;
-        const CGuiFanFactorRow* psiF = m_code.m_FactorColl.Find(kFrequentFactor, type);
-        if (!psiF) {
-            error.Format("规范未给出荷载类型\"%s\"的%s", type.GetString(), kFrequentFactor);
-            return false;
-        }
-        factor *= psiF->m_dValue;
-        return true;
+        return VariableFactorOf(m_code, m_leading, m_frequent, prepared, type, leader, factor, error);
     }
 
     bool Evaluate(int k, double sign, const CString& leader, std::vector<Choice>& choices, double& total,
@@ -333,6 +340,121 @@ bool CombinationRules::Combine(const CGuiFanP0& code, const Settings& settings,
         }
     }
     out = std::move(result);
+    return true;
+}
+
+namespace {
+
+using RulesStateOption = CombinationStateSpace::Option;
+
+// The ways one unit of alternatives can enter a state under the leader: a
+// permanent action always takes part, at its unfavourable or its favourable
+// γ; any other unit may also take no part.
+bool RulesUnitOptions(const CGuiFanP0& code, bool leading, bool frequent, const std::vector<CombinationLoad>& loads,
+                 const std::vector<Prepared>& prepared, const std::vector<int>& unit, const CString& leader,
+                 double scale, std::vector<RulesStateOption>& options, CString& error) {
+    options.clear();
+    bool permanent = false;
+    for (const int load : unit) {
+        const Prepared& kind = prepared[static_cast<std::size_t>(load)];
+        if (!kind.item) continue;
+        const CombinationLoad& given = loads[static_cast<std::size_t>(load)];
+        for (int row = 0; row < static_cast<int>(given.m_vecRows.size()); ++row) {
+            RulesStateOption option{load, row, 0.0, false, false, false};
+            if (kind.kind == Kind::permanent) {
+                permanent = true;
+                option.factor = kind.item->m_dGammaUnfavourable * scale;
+                options.push_back(option);
+                if (kind.item->m_dGammaFavourable == kind.item->m_dGammaUnfavourable) continue;
+                option.factor = kind.item->m_dGammaFavourable * scale;
+                options.push_back(option);
+                continue;
+            }
+            if (kind.kind == Kind::variable) {
+                if (!VariableFactorOf(code, leading, frequent, kind, given.m_strLoadType, leader, option.factor,
+                                      error)) {
+                    return false;
+                }
+                option.variable = true;
+                option.vehicle = kind.vehicle;
+                option.leads = leading && !leader.IsEmpty() &&
+                               (leader == given.m_strLoadType || (IsVehicle(leader) && kind.vehicle));
+            } else {
+                option.factor = kind.item->m_dGammaUnfavourable * kind.item->m_dPsi;
+            }
+            option.factor *= scale;
+            options.push_back(option);
+        }
+    }
+    if (!permanent) options.insert(options.begin(), RulesStateOption{});
+    return true;
+}
+
+// The leaders a state can have: none, the vehicle as a whole, and every
+// other variable action the combination carries.
+std::vector<CString> RulesStateLeaders(bool leading, const std::vector<CombinationLoad>& loads,
+                                  const std::vector<Prepared>& prepared) {
+    std::vector<CString> leaders{CString()};
+    if (!leading) return leaders;
+    for (std::size_t i = 0; i < loads.size(); ++i) {
+        if (!prepared[i].item || prepared[i].kind != Kind::variable) continue;
+        const CString leader = prepared[i].vehicle ? CString(kVehicleTypes[0]) : loads[i].m_strLoadType;
+        if (std::find(leaders.begin(), leaders.end(), leader) == leaders.end()) leaders.push_back(leader);
+    }
+    return leaders;
+}
+
+}  // namespace
+
+bool CombinationStateSpace::Leading::Accepts(const std::vector<const Option*>& chosen) const {
+    bool variable = false;
+    bool leader = false;
+    bool vehicle = false;
+    for (const Option* option : chosen) {
+        variable = variable || option->variable;
+        leader = leader || option->leads;
+        vehicle = vehicle || option->vehicle;
+    }
+    if (m_strLeader.IsEmpty()) return !m_bLeaderRequired || !variable;
+    return leader && (!vehicle || IsVehicle(m_strLeader));
+}
+
+bool CombinationRules::States(const CGuiFanP0& code, const Settings& settings,
+                              const std::vector<CombinationLoad>& loads, CombinationStateSpace& out, CString& error) {
+    out = CombinationStateSpace();
+    const int n = settings.m_nComponents;
+    const CZuHeDefine* define = code.m_ZuHeColl.GetDefine(settings.m_strCombination);
+    if (!define || define->m_vecItems.empty()) {
+        error.Format("规范\"%s\"未给出荷载组合\"%s\"的系数", code.m_strName.GetString(),
+                     settings.m_strCombination.GetString());
+        return false;
+    }
+    if (n < 1) {
+        error = "荷载组合的效应没有分量";
+        return false;
+    }
+    std::vector<Prepared> prepared;
+    if (!Prepare(code, *define, loads, n, prepared, error)) return false;
+    const std::vector<std::vector<int>> units = Units(loads, prepared);
+    const bool leading = settings.m_strCombination == kBasic || settings.m_strCombination == kFrequent;
+    const bool frequent = settings.m_strCombination == kFrequent;
+    const double scale = (settings.m_strCombination == kBasic ? settings.m_dImportanceFactor : 1.0) *
+                         settings.m_dDisplacementScale;
+    CombinationStateSpace space;
+    for (const CString& leader : RulesStateLeaders(leading, loads, prepared)) {
+        CombinationStateSpace::Leading states;
+        states.m_strLeader = leader;
+        states.m_bLeaderRequired = leading;
+        for (const std::vector<int>& unit : units) {
+            std::vector<RulesStateOption> options;
+            if (!RulesUnitOptions(code, leading, frequent, loads, prepared, unit, leader, scale, options, error)) {
+                return false;
+            }
+            states.m_vecUnits.push_back(std::move(options));
+        }
+        space.m_vecLeadings.push_back(std::move(states));
+    }
+    out = std::move(space);
     return true;
 }
 

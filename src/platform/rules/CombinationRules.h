@@ -66,6 +66,38 @@ struct CombinationOutcome {
                  std::array<std::vector<std::vector<double>>, 2>& rows) const;
 };
 
+// The states a combination can take, for effects that are not linear in
+// their components (principal stresses): the same loads, factors and
+// alternatives as Combine, with every load free to take any of its ways in
+// instead of the one that worsens a single component.
+struct CombinationStateSpace {
+    // One way a unit of alternatives enters a state: a load's row at a
+    // factor (γ0 and the scale included), or no part at all (load -1).
+    struct Option {
+        int load = -1;
+        int row = -1;
+        double factor = 0.0;
+        bool variable = false;  // a variable action taking part
+        bool vehicle = false;   // the vehicle or its impact taking part
+        bool leads = false;     // the variable action that leads the state
+    };
+    // The states under one leading variable action (empty where none
+    // leads): one option per unit.
+    struct Leading {
+        CString m_strLeader;
+        // The basic and the frequent combination: a state with a variable
+        // action has one that leads.
+        bool m_bLeaderRequired = false;
+        std::vector<std::vector<Option>> m_vecUnits;
+
+        // Whether the options (one per unit) form a state of this leader:
+        // the leader takes part, no vehicle takes part unless it leads, and
+        // without a leader no variable action takes part.
+        bool Accepts(const std::vector<const Option*>& chosen) const;
+    };
+    std::vector<Leading> m_vecLeadings;
+};
+
 class CombinationRules {
 public:
     struct Settings {
@@ -81,6 +113,11 @@ public:
     // ψf, or a load's row has not n values.
     static bool Combine(const CGuiFanP0& code, const Settings& settings, const std::vector<CombinationLoad>& loads,
                         CombinationOutcome& out, CString& error);
+
+    // The state space of the loads; false, with the reason in error and the
+    // space empty, as Combine fails.
+    static bool States(const CGuiFanP0& code, const Settings& settings, const std::vector<CombinationLoad>& loads,
+                       CombinationStateSpace& out, CString& error);
 
     // The load-type text as the combination tables name it: a text made of
     // two parts separated by "." is shortened to the first, any other stays

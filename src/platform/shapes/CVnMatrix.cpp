@@ -169,3 +169,29 @@ int CVnMatrix::GetMinValueInRow(int row) const {
     }
     return static_cast<int>(std::min_element(start, start + m_nCol) - start);
 }
+
+int CVnMatrix::GetMaxValueInColumn(int column) const {
+    if (m_nRow == 0 || column < 0 || column >= m_nCol) {
+        return -1;
+    }
+    int best = 0;
+    for (int row = 1; row < m_nRow; ++row) {
+        if (m_data[Offset(row, column)] > m_data[Offset(best, column)]) {
+            best = row;
+        }
+    }
+    return best;
+}
+
+int CVnMatrix::GetMinValueInColumn(int column) const {
+    if (m_nRow == 0 || column < 0 || column >= m_nCol) {
+        return -1;
+    }
+    int best = 0;
+    for (int row = 1; row < m_nRow; ++row) {
+        if (m_data[Offset(row, column)] < m_data[Offset(best, column)]) {
+            best = row;
+        }
+    }
+    return best;
+}

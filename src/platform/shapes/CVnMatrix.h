@@ -72,6 +72,10 @@ public:
     // row that does not exist or a matrix without columns.
     int GetMaxValueInRow(int row) const;
     int GetMinValueInRow(int row) const;
+    // The row of the first largest (smallest) value of the column; -1 for a
+    // column that does not exist or a matrix without rows.
+    int GetMaxValueInColumn(int column) const;
+    int GetMinValueInColumn(int column) const;
     // The mean of the row's values; 0 for a row that does not exist or a
     // matrix without columns.
     double GetAverageInRow(int row) const;

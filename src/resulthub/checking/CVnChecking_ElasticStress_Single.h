@@ -1,12 +1,31 @@
 #pragma once
-// The checking item "弹性应力单项" of the stage loop.
+// The checking item "弹性应力单项" of the stage loop: the single-case
+// elastic stresses of every stage with their stage sums, and the envelope
+// of the sums over the construction and earthquake stages.
+#include <memory>
+
 #include "resulthub/checking/CVnCheckingItemBase.h"
+
+namespace VnData {
+class VnStageEnvelopStress;
+}
 
 class CVnChecking_ElasticStress_Single : public CVnCheckingItemBase {
 public:
+    CVnChecking_ElasticStress_Single();
+    ~CVnChecking_ElasticStress_Single() override;
+
     CString GetKeyName() const override { return "ElasticStress_Single"; }
     CString GetDisplayName() const override { return "弹性应力单项"; }
+    // Construction and earthquake stages feed the envelope; the operation
+    // stage (number 0) does not. Other kinds are not run.
     int Run(int stageKind, int stageNumber) override;
-    // Writes the stage envelope after the last construction stage.
+    // Writes the stage envelope after the last construction stage; what
+    // later stages add stays in memory.
     void OnLastConsStageDone() override;
+
+    const VnData::VnStageEnvelopStress& GetEnvelope() const { return *m_pEnvelope; }
+
+private:
+    std::unique_ptr<VnData::VnStageEnvelopStress> m_pEnvelope;
 };

@@ -1,20 +1,29 @@
 #include "resulthub/mainstress/MainStressPairs.h"
 
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+
 namespace VnData {
 
+void MainStressPair::Print() const {
+    VnPrint("<左截面>\n");
+    first.Print();
+    VnPrint("</左截面>\n");
+    VnPrint("<右截面>\n");
+    second.Print();
+    VnPrint("</右截面>\n");
+}
+
+void MainStressPair::Fill(ElementSimpleEffect& effect) const {
+    first.Fill(effect.m_Left);
+    second.Fill(effect.m_Right);
+}
+
 int PickEnvelopMainStress(NamedMainStress& out, const std::vector<NamedMainStress>& list, bool compressive) {
-    int chosen = -1;
-    for (int i = 0; i < static_cast<int>(list.size()); ++i) {
-        if (chosen < 0) {
-            chosen = i;
-            continue;
-        }
-        const CMainStress& candidate = list[static_cast<std::size_t>(i)].m_Stress;
-        const CMainStress& best = list[static_cast<std::size_t>(chosen)].m_Stress;
-        if (compressive ? candidate.m_dCompressive > best.m_dCompressive : candidate.m_dTensile < best.m_dTensile)
-            chosen = i;
-    }
-    if (chosen >= 0) out = list[static_cast<std::size_t>(chosen)];
+    std::vector<const CMainStress*> records;
+    for (const NamedMainStress& item : list) records.push_back(&item.m_Stress);
+    const int chosen = PickMainStressIndex(records, compressive);
+    if (chosen != -1) out = list[static_cast<std::size_t>(chosen)];
     return chosen;
 }
 

@@ -8,9 +8,15 @@
 
 namespace VnData {
 
+class ElementSimpleEffect;
+
 struct MainStressPair {
     CMainStress first;
     CMainStress second;
+
+    void Print() const;
+    // Each end's record into the effect's node of that end.
+    void Fill(ElementSimpleEffect& effect) const;
 };
 
 struct NamedMainStress {

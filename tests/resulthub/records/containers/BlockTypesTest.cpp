@@ -49,7 +49,7 @@ const KeyRow kKeyRows[] = {
     {"SubSectionCombForces", "results", true, 0, kFormHere},
     {"VnSteelTubeStability", "vnchecksection", true, 0, kFormHere},
     {"LatticeStructForce", "results", true, 0, kFormHere},
-    {"VnStageEnvelopStress", "records", true, 0, kPending},
+    {"VnStageEnvelopStress", "records", true, 0, kFormHere},
     {"LatticeSectionCombForces", "results", true, 0, kFormHere},
     {"VnFlexIncreFactor", "records", true, 0, kPending},
     {"StageTorsionStrength", "records", true, 0, kPending},
@@ -63,7 +63,7 @@ const KeyRow kKeyRows[] = {
     {"VnStructWrapStress", "records", true, 2, kFormHere},
     {"ResultFlags", "records", true, 0, kFormHere},
     {"SubStageStressSection", "records", true, 0, kFormHere},
-    {"VnStructElasticMainStress", "mainstress", true, 0, kPending},
+    {"VnStructElasticMainStress", "mainstress", true, 0, kFormHere},
     {"StgBasicRst", "results", true, 0, kFormHere},
     {"LiveLoadResult", "records", true, 0, kFormHere},
     {"NodeEffectResults", "results", true, 0, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 33);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 35);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

@@ -1,0 +1,241 @@
+#include "resulthub/stress/VnSubStageElasticStress.h"
+
+#include <tbb/parallel_for.h>
+
+#include <map>
+#include <memory>
+
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "resulthub/checksections/_CompFemModel.h"
+#include "resulthub/checksections/_FemModelFilter.h"
+#include "resulthub/log/ParallelGroups.h"
+#include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "resulthub/records/stresses/VnPointAssistStressAll.h"
+#include "resulthub/records/stresses/VnStageEnvelopStress.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace VnData {
+
+namespace {
+
+// The check type of the principal stresses, and the one railway codes add.
+constexpr int SubStageMainStressCheckType = 6;
+constexpr int SubStageRailwayMainStressCheckType = 28;
+// The assist combinations that count as principal-stress combinations.
+constexpr int SubStageMainStressAssistKind = 3;
+// The load type under which the stage sum's assist stresses are stored.
+constexpr Vn::VN_LOAD_PROP SubStageSumLoadProp = Vn::LOAD_OTHER;
+
+bool SubStageIsPrestressEffect(const Vn::LoadCase& loadCase) {
+    return loadCase.m_eLoadProp == Vn::LOAD_PRESTRESS_PRIMARY || loadCase.m_eLoadProp == Vn::LOAD_PRESTRESS_SECONDARY;
+}
+
+bool SubStageAccumulates(const Vn::LoadCase& loadCase) {
+    return !SubStageIsPrestressEffect(loadCase) && loadCase.m_nOption == 1;
+}
+
+CVnDataIndex SubStageSinglePath(const Vn::LoadCase& loadCase, int increment) {
+    Vn::LoadCase keyed = loadCase;
+    keyed.m_nSubIndex = increment;
+    CVnDataIndex path;
+    path.SetSingleStress(keyed);
+    return path;
+}
+
+// The stage sum's accumulators.
+struct SubStageSums {
+    VnStructElasticSingleStress total;
+    VnStructElasticSingleStress increment;
+    StructAssistStressAll totalAssist;
+    StructAssistStressAll incrementAssist;
+};
+
+// What one case of the stage gave: its blocks and assist stresses, null
+// where it gave none.
+struct SubStageCaseResult {
+    std::unique_ptr<VnStructElasticSingleStress> total;
+    std::unique_ptr<VnStructElasticSingleStress> increment;
+    std::unique_ptr<StructAssistStressAll> totalAssist;
+    std::unique_ptr<StructAssistStressAll> incrementAssist;
+};
+
+// The stage sum is stored also when no case added to it, so that a stage
+// that lists it always has it.
+void SubStageWriteSum(CVnResultHub* hub, const CVnDataIndex& path, VnStructElasticSingleStress& block) {
+    if (block.IsDataValid()) {
+        hub->WriteObject(path, &block);
+    } else {
+        hub->GetResultFile()->CVnDataFile::WriteResult(path, &block, CVnDataFile::writeCopy);
+    }
+}
+
+// Hands a block to the hub, which keeps it; a block it refuses is deleted.
+void SubStageHandOver(CVnResultHub* hub, const CVnDataIndex& path, std::unique_ptr<VnStructElasticSingleStress> block) {
+    if (!block || !block->IsValid()) return;
+    if (hub->WritePointer(path, block.get(), -1) != 0) block.release();
+}
+
+// The stresses of a case of the stage kind; runs in the parallel groups.
+void SubStageCalcCase(CVNM_SynModel* model, CVnResultHub* hub, const Vn::LoadCase& loadCase, Vn::STAGE_TYPE kind,
+                      const std::map<CString, _CompFemModel>& components, SubStageCaseResult& out) {
+    if (loadCase.m_eStageType != kind) return;
+    auto total = std::make_unique<VnStructElasticSingleStress>();
+    auto increment = std::make_unique<VnStructElasticSingleStress>();
+    auto incrementAssist = std::make_unique<StructAssistStressAll>();
+    auto totalAssist = std::make_unique<StructAssistStressAll>();
+    if (!total->CalcData_Single(model, hub, loadCase, loadCase.m_nOption == 1, components, increment.get(),
+                                incrementAssist.get(), totalAssist.get())) {
+        return;
+    }
+    out = {std::move(total), std::move(increment), std::move(totalAssist), std::move(incrementAssist)};
+}
+
+// Files one case in list order: its share of the stage sum, its blocks and
+// its assist stresses. A case of another stage kind adds its stored blocks.
+void SubStageFileCase(CVnResultHub* hub, const Vn::LoadCase& loadCase, Vn::STAGE_TYPE kind, SubStageCaseResult& result,
+                      SubStageSums& sums) {
+    if (loadCase.m_eStageType != kind) {
+        if (!SubStageAccumulates(loadCase)) return;
+        const auto* total = dynamic_cast<const VnStructElasticSingleStress*>(
+            hub->GetResultFile()->ReadResult(SubStageSinglePath(loadCase, 0), -1));
+        if (total) sums.total.Add(*total);
+        const auto* increment = dynamic_cast<const VnStructElasticSingleStress*>(
+            hub->GetResultFile()->ReadResult(SubStageSinglePath(loadCase, 1), -1));
+        if (increment) sums.increment.Add(*increment);
+        return;
+    }
+    if (!result.total) return;
+    if (SubStageAccumulates(loadCase)) {
+        sums.total.Add(*result.total);
+        sums.increment.Add(*result.increment);
+        sums.totalAssist.Add(*result.totalAssist);
+        sums.incrementAssist.Add(*result.incrementAssist);
+    }
+    if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT) {
+        // A live load's total is its increment.
+        SubStageHandOver(hub, SubStageSinglePath(loadCase, 0), std::move(result.increment));
+    } else {
+        SubStageHandOver(hub, SubStageSinglePath(loadCase, 0), std::move(result.total));
+        SubStageHandOver(hub, SubStageSinglePath(loadCase, 1), std::move(result.increment));
+    }
+    Vn::LoadCase keyed = loadCase;
+    keyed.m_nSubIndex = 1;
+    result.incrementAssist->Save(keyed, hub->GetResultFile());
+    keyed.m_nSubIndex = 0;
+    result.totalAssist->Save(keyed, hub->GetResultFile());
+    result = SubStageCaseResult();
+}
+
+}  // namespace
+
+bool VnSubStageElasticStress::CalcSubStageStress_Single(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage,
+                                                        Vn::STAGE_TYPE kind, VnStageEnvelopStress* envelope) {
+    if (!hub) return false;
+    std::vector<Vn::LoadCase> cases;
+    hub->GetLoadCaseList(FemModelIndex(kind, stage, 0), cases, CString());
+    if (cases.empty()) return false;
+    _FemModelFilter filter;
+    filter.m_nStageType = kind;
+    filter.m_nStage = static_cast<int>(stage);
+    filter.m_bMainElementOnly = false;
+    std::map<CString, _CompFemModel> components;
+    if (!hub->FilterGetFemModel(filter, components, false) || components.empty()) return false;
+
+    std::vector<Vn::LoadCase> work;
+    const Vn::LoadCase* stageSum = nullptr;
+    for (const Vn::LoadCase& loadCase : cases) {
+        if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) continue;
+        if (loadCase.m_strName == Vn::StageSumCaseName) {
+            stageSum = &loadCase;
+            continue;
+        }
+        work.push_back(loadCase);
+    }
+    // The groups compute in parallel; the sums are then formed and the
+    // blocks filed in list order, so that they do not hang on the
+    // parallel count.
+    std::vector<std::size_t> positions(work.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) positions[i] = i;
+    std::vector<std::vector<std::size_t>> groups;
+    SplitIntoParallelGroups(positions, hub->GetTestConfigure().GetParallelNum(), groups);
+    std::vector<SubStageCaseResult> results(work.size());
+    hub->BeginTasks();
+    tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
+        for (const std::size_t position : groups[static_cast<std::size_t>(group)]) {
+            if (!CVnResultHub::IsCaculationContinue()) break;
+            SubStageCalcCase(model, hub, work[position], kind, components, results[position]);
+        }
+    });
+    SubStageSums sums;
+    for (std::size_t i = 0; i < work.size(); ++i) SubStageFileCase(hub, work[i], kind, results[i], sums);
+
+    if (stageSum) {
+        SubStageWriteSum(hub, SubStageSinglePath(*stageSum, 0), sums.total);
+        SubStageWriteSum(hub, SubStageSinglePath(*stageSum, 1), sums.increment);
+        if (envelope) envelope->Add(stage, &sums.total, hub);
+    }
+    Vn::LoadCase sumCase;
+    sumCase.m_strName = Vn::StageSumCaseName;
+    sumCase.m_eLoadProp = SubStageSumLoadProp;
+    sumCase.m_eStageType = kind;
+    sumCase.m_nStageNo = stage;
+    sumCase.m_nSubIndex = 1;
+    sums.incrementAssist.Save(sumCase, hub->GetResultFile());
+    sumCase.m_nSubIndex = 0;
+    sums.totalAssist.Save(sumCase, hub->GetResultFile());
+    return true;
+}
+
+bool VnSubStageElasticStress::GetMainStressCombList(CVnResultHub* hub, Vn::STAGE_TYPE kind, std::vector<CString>& out) {
+    out.clear();
+    const CCodeSettings* settings = hub ? hub->GetCodeSetting() : nullptr;
+    if (!settings) return false;
+    std::vector<CombNamePair> pairs;
+    settings->FindComb(kind, CString(), static_cast<GuiFanConst::EYansuanType>(SubStageMainStressCheckType), pairs);
+    for (const CombNamePair& pair : pairs) {
+        if (!pair.m_strFirst.IsEmpty()) out.push_back(pair.m_strFirst);
+        if (!pair.m_strSecond.IsEmpty()) out.push_back(pair.m_strSecond);
+    }
+    std::vector<CString> assist;
+    settings->GetAssistCombList(kind, SubStageMainStressAssistKind, assist);
+    out.insert(out.end(), assist.begin(), assist.end());
+    return !out.empty();
+}
+
+bool VnSubStageElasticStress::CalcSubStageStress_MainComb(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage,
+                                                          Vn::STAGE_TYPE kind) {
+    if (!hub || !hub->GetCodeSetting() || !hub->GetGuiFan()) return false;
+    std::vector<CString> combs;
+    GetMainStressCombList(hub, kind, combs);
+    const bool railway = CCodeSettings::IsRailwayCode(hub->GetGuiFan()->m_eCalType);
+    for (const CString& comb : combs) {
+        if (!CVnResultHub::IsCaculationContinue()) break;
+        _FemModelFilter filter;
+        filter.m_bMainElementOnly = true;
+        filter.m_nStage = static_cast<int>(stage);
+        filter.m_nStageType = kind;
+        filter.m_strComb = comb;
+        filter.m_vecCalcType.push_back(static_cast<GuiFanConst::EYansuanType>(SubStageMainStressCheckType));
+        if (railway) {
+            filter.m_vecCalcType.push_back(static_cast<GuiFanConst::EYansuanType>(SubStageRailwayMainStressCheckType));
+        }
+        std::map<CString, _CompFemModel> components;
+        hub->FilterGetFemModel(filter, components, false);
+        VnStructElasticMainStress block;
+        if (block.CalcData_MainComb(model, hub, stage, kind, comb, components)) {
+            CVnDataIndex path;
+            path.SetElementCombMainStressPath(comb, stage);
+            hub->WriteObject(path, &block);
+        }
+    }
+    return true;
+}
+
+}  // namespace VnData

@@ -5,7 +5,10 @@
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/steel/TendonStress.h"
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/vnelasticstress/VnElementElasticSingleStress.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 
@@ -48,21 +51,72 @@ bool ExtractEnd(const VnResultArray<VnPointElasticCombStress>& records, const CV
 VnElementElasticCombStress::~VnElementElasticCombStress() = default;
 
 void VnElementElasticCombStress::Write(CVnBlockFile* file) const {
-    RefuseUnbuiltForm(file, "VnElementElasticCombStress", true);
+    m_LeftPoints.Write(file);
+    m_RightPoints.Write(file);
+    WriteElementEnvelopes(file, m_mapEnvelope);
 }
 
-void VnElementElasticCombStress::Read(CVnBlockFile* file) {
-    RefuseUnbuiltForm(file, "VnElementElasticCombStress", false);
+bool VnElementElasticCombStress::Read(CVnBlockFile* file) {
+    m_LeftPoints.Read(file);
+    if (!file->IsFailed()) m_RightPoints.Read(file);
+    return !file->IsFailed() && ReadElementEnvelopes(file, m_mapEnvelope);
+}
+
+namespace {
+
+void ElementCombStressPrintPoints(const VnResultArray<VnPointElasticCombStress>& points) {
+    for (int id = 1; id <= points.Size(); ++id) {
+        const VnPointElasticCombStress* record = points.GetAt(id);
+        if (!record) continue;
+        VnPrint("<Point ID=\"%d\">\n", id);
+        record->Print();
+        VnPrint("</Point>\n");
+    }
+}
+
+}  // namespace
+
+void VnElementElasticCombStress::Print(int element) const {
+    VnPrint("<单元 ID=\"%d\">\n", element);
+    VnPrint("<单点>\n");
+    VnPrint("<左截面>\n");
+    ElementCombStressPrintPoints(m_LeftPoints);
+    VnPrint("</左截面>\n");
+    VnPrint("<右截面>\n");
+    ElementCombStressPrintPoints(m_RightPoints);
+    VnPrint("</右截面>\n");
+    VnPrint("</单点>\n");
+    PrintElementEnvelopes(m_mapEnvelope);
+    VnPrint("</单元>\n");
+}
+
+void VnElementElasticCombStress::Init(const CVnResultHub* hub, unsigned element, int stage) {
+    m_LeftPoints.Clear();
+    m_RightPoints.Clear();
+    if (!hub) return;
+    if (const CVnStressPointSection* left = hub->GetStressPointSection(element, true, false, stage)) {
+        m_LeftPoints.Init(static_cast<int>(left->m_vecPoint.size()));
+    }
+    if (const CVnStressPointSection* right = hub->GetStressPointSection(element, false, false, stage)) {
+        m_RightPoints.Init(static_cast<int>(right->m_vecPoint.size()));
+    }
+}
+
+void VnElementElasticCombStress::Copy(const VnElementElasticCombStress& other) {
+    m_LeftPoints.Copy(other.m_LeftPoints);
+    m_RightPoints.Copy(other.m_RightPoints);
 }
 
 const VnPointElasticCombStress* VnElementElasticCombStress::Find(bool left, int pointId) const {
     return (left ? m_LeftPoints : m_RightPoints).GetAt(pointId);
 }
 
-const VnPointElasticCombStress* VnElementElasticCombStress::FindEnvelop(bool upper, int selector, int, bool left,
+const VnPointElasticCombStress* VnElementElasticCombStress::FindEnvelop(bool upper, int selector, int subSection,
+                                                                        bool left,
                                                                         const CVnCheckSection& section) const {
     const CVnStressPointSection* points = section.GetStressPoint();
     if (!points || selector < 1 || selector > 12) return nullptr;
+    if (subSection == 0) subSection = 1;
     const VnResultArray<VnPointElasticCombStress>& records = left ? m_LeftPoints : m_RightPoints;
     const bool maximum = Vn::IsMax(selector);
     const VnPointElasticCombStress* governing = nullptr;
@@ -71,7 +125,10 @@ const VnPointElasticCombStress* VnElementElasticCombStress::FindEnvelop(bool upp
     for (int id = 1; id <= count; ++id) {
         const VnPointElasticCombStress* record = records.GetAt(id);
         const Vn::VnStressPoint& point = points->m_vecPoint[static_cast<std::size_t>(id - 1)];
-        if (!record || !IsEnvelopeMaterial(point) || IsAboveNeutralAxis(point) != upper) continue;
+        if (!record || point.GetPartID() != subSection || !IsEnvelopeMaterial(point) ||
+            IsAboveNeutralAxis(point) != upper) {
+            continue;
+        }
         const double value = SelectedStress(*record, selector);
         if (!governing || (maximum ? value >= governingValue : value < governingValue)) {
             governing = record;

@@ -3,7 +3,12 @@
 // combined points of the left and of the right section by stress-point id
 // from 1, and per sub-section and envelope index 1 to 12 the governing
 // points of both sections. A copy owns copies of every point.
+//
+// Stored form: the left and the right points (slot count, then per slot 1
+// and the record or 0), then the envelope points (64-bit count, per
+// sub-section its id byte and its pairs).
 #include <map>
+#include <vector>
 
 #include "resulthub/records/containers/VnResultArray.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"
@@ -11,10 +16,18 @@
 
 class CMechanicsResult;
 class CVnCheckSection;
+class CVnResultHub;
+class CVNF_Element;
+class CVNM_SynModel;
+
+namespace Vn {
+struct LoadCase;
+}
 
 namespace VnData {
 
 class ElementTendonStress;
+struct CombObject;
 
 class VnElementElasticCombStress {
 public:
@@ -26,9 +39,27 @@ public:
     VnElementElasticCombStress& operator=(const VnElementElasticCombStress&) = default;
     virtual ~VnElementElasticCombStress();
 
-    // Its stored form is not built yet: both fail the block.
     void Write(CVnBlockFile* file) const;
-    void Read(CVnBlockFile* file);
+    // False, the block failed, for a damaged block.
+    bool Read(CVnBlockFile* file);
+    void Print(int element) const;
+
+    // Sizes the point arrays to the element's stress-point sections of the
+    // stage; a missing section leaves its array empty.
+    void Init(const CVnResultHub* hub, unsigned element, int stage);
+    // Some point of either end holds a combined stress.
+    bool IsDataValid() const { return m_LeftPoints.IsValid() || m_RightPoints.IsValid(); }
+    // Both ends; true when either end combined a point.
+    bool CalcData_Comb(CVNM_SynModel* model, CVnResultHub* hub, int stage, const CVNF_Element* element,
+                       const CString& checkType, const CString& combination, const std::vector<Vn::LoadCase>& cases,
+                       const CombObject& engines);
+    // The points of one end that the combination relates to, then the
+    // governing points of each sub-section with plate data.
+    bool CalcData_Comb_SingleSide(CVNM_SynModel* model, CVnResultHub* hub, int stage, const CVNF_Element* element,
+                                  const CString& checkType, const CString& combination,
+                                  const std::vector<Vn::LoadCase>& cases, const CombObject& engines, bool left);
+    // The point arrays (deep); the envelope points stay.
+    void Copy(const VnElementElasticCombStress& other);
 
     // The point of that end; null when absent.
     const VnPointElasticCombStress* Find(bool left, int pointId) const;
@@ -37,8 +68,8 @@ public:
     // axis (upper), the record with the largest (odd selector) or smallest
     // combined stress of the selector's component; a tie goes to the higher
     // point id for a largest, the lower for a smallest. Null when none, or
-    // for a selector outside 1 to 12. The sub-section does not narrow the
-    // search.
+    // for a selector outside 1 to 12. Only the points of the sub-section
+    // (0 meaning 1) take part.
     const VnPointElasticCombStress* FindEnvelop(bool upper, int selector, int subSection, bool left,
                                                 const CVnCheckSection& section) const;
     // The governing points of the sub-section for the envelope index; null

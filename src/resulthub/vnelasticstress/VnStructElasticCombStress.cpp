@@ -1,13 +1,135 @@
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 
+#include <algorithm>
+#include <memory>
+
+#include <tbb/parallel_for.h>
+
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
+#include "modelkeeper/resulthubcenter/CombNamePair.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "resulthub/checksections/_CompFemModel.h"
+#include "resulthub/combination/CEffectCombTool.h"
+#include "resulthub/log/ParallelGroups.h"
 #include "resulthub/records/steel/TendonStress.h"
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "resulthub/vnelasticstress/CombObject.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace VnData {
 
-void VnStructElasticCombStress::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+std::mutex& ElasticStressBlockMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
 
-void VnStructElasticCombStress::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+void VnStructElasticCombStress::Write(CVnBlockFile* file) const { VnResultMap<VnElementElasticCombStress>::Write(file); }
+
+void VnStructElasticCombStress::Read(CVnBlockFile* file) { VnResultMap<VnElementElasticCombStress>::Read(file); }
+
+void VnStructElasticCombStress::Print() const {
+    std::vector<int> ids;
+    GetIDList(ids);
+    VnPrint("<应力 nCount=\"%d\">\n", static_cast<int>(ids.size()));
+    for (int id : ids) GetAt(id)->Print(id);
+    VnPrint("</应力>\n");
+}
+
+void VnStructElasticCombStress::GetElementIDList(std::vector<unsigned>& out) const {
+    std::vector<int> ids;
+    GetIDList(ids);
+    out.assign(ids.begin(), ids.end());
+}
+
+namespace {
+
+// Checking kinds of the normal-stress and the crack-width checks, and the
+// assist-combination group of a prestressed type-B member.
+constexpr int StructCombStressNormalKind = 5;
+constexpr int StructCombStressCrackKind = 26;
+constexpr int StructCombStressAssistGroup = 3;
+const char* const StructCombStressFullComponents = "σ,σy,σz,τx,τy,τ";
+const char* const StructCombStressSingleComponents = "σ";
+
+bool StructCombStressFound(const std::vector<CombNamePair>& pairs, const CString& combination) {
+    for (const CombNamePair& pair : pairs) {
+        if (pair.m_strFirst == combination || pair.m_strSecond == combination) return true;
+    }
+    return false;
+}
+
+// A cracked-section component takes elastic combined stresses only as a
+// prestressed type-B member whose combination checks its normal stresses,
+// its crack widths or is one of its assist combinations. The design code
+// lists its check items by check type, so the component's check type finds
+// them (its name would find none).
+bool StructCombStressTakesComponent(const CCodeSettings& settings, Vn::STAGE_TYPE stageType,
+                                    const _CompFemModel& component, const CString& combination) {
+    const CString& name = component.m_strCheckType;
+    const auto type = static_cast<GuiFanConst::EComponentType>(component.m_nGJType);
+    if (!CCodeSettings::IsCrackStressMethod(type)) return true;
+    if (!CCodeSettings::IsPreStressBType(type)) return false;
+    std::vector<CombNamePair> pairs;
+    settings.FindComb(stageType, name, static_cast<GuiFanConst::EYansuanType>(StructCombStressNormalKind), pairs);
+    if (StructCombStressFound(pairs, combination)) return true;
+    std::vector<CString> assist;
+    settings.GetAssistCombList(stageType, StructCombStressAssistGroup, assist);
+    if (std::find(assist.begin(), assist.end(), combination) != assist.end()) return true;
+    pairs.clear();
+    settings.FindComb(stageType, name, static_cast<GuiFanConst::EYansuanType>(StructCombStressCrackKind), pairs);
+    return StructCombStressFound(pairs, combination);
+}
+
+}  // namespace
+
+bool VnStructElasticCombStress::CalcData_Comb(CVNM_SynModel* model, CVnResultHub* hub, int stage,
+                                              Vn::STAGE_TYPE stageType, const CString& combination,
+                                              VnStageEnvelopStress*, const std::map<CString, _CompFemModel>& components) {
+    if (!model || !hub || components.empty() || !hub->GetCodeSetting()) return false;
+    const CCodeSettings& settings = *hub->GetCodeSetting();
+    std::vector<Vn::LoadCase> cases;
+    hub->GetLoadCaseList(FemModelIndex(stageType, static_cast<unsigned>(stage), 0), cases, combination);
+    const CGuiFanP0* code = hub->GetGuiFan() ? hub->GetGuiFan() : model->GetGuiFan();
+    const std::string codeName = code ? code->m_strName.str() : std::string();
+    for (const auto& [name, component] : components) {
+        if (!StructCombStressTakesComponent(settings, stageType, component, combination)) continue;
+        std::vector<std::vector<CVNF_Element*>> groups;
+        SplitIntoParallelGroups(component.m_vecElement, hub->GetTestConfigure().GetParallelNum(), groups);
+        hub->BeginTasks();
+        const bool type4 = component.m_nGJType == 4;
+        tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
+            CString title;
+            title.Format("组合应力(%s),第%d分组", name.GetString(), group + 1);
+            hub->BeginProgress(title, static_cast<int>(groups[group].size()));
+            CombObject engines;
+            engines.m_bCompType4 = type4;
+            if (CVnResultHub::m_bNewCombMethod) {
+                engines.m_pFullEngine.reset(
+                    CreateCombinationEngine(codeName, true, combination, StructCombStressFullComponents));
+                engines.m_pSingleEngine.reset(
+                    CreateCombinationEngine(codeName, true, combination, StructCombStressSingleComponents));
+            }
+            for (CVNF_Element* element : groups[group]) {
+                if (!CVnResultHub::IsCaculationContinue()) break;
+                if (!element) continue;
+                auto record = std::make_unique<VnElementElasticCombStress>();
+                record->Init(hub, element->GetFemID(), stage);
+                if (record->CalcData_Comb(model, hub, stage, element, component.m_strCheckType, combination, cases,
+                                          engines)) {
+                    std::lock_guard<std::mutex> lock(ElasticStressBlockMutex());
+                    if (SetAt(static_cast<int>(element->GetFemID()), record.get())) record.release();
+                }
+                hub->StepProgress();
+            }
+            hub->EndProgress();
+        });
+    }
+    return IsValid();
+}
 
 void VnStructElasticCombStress::ExtractTendonStress(const CMechanicsResult& reader, const CString& pointName,
                                                     bool flag, int stage,

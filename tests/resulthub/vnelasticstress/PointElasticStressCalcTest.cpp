@@ -34,6 +34,7 @@
 namespace {
 
 constexpr double PointElasticCalcTestE = 3.45e10;  // C50: 3.45e4 MPa
+constexpr double PointElasticCalcTestCreepE = 1.2e10;
 constexpr unsigned PointElasticCalcTestGirder = 5;
 constexpr unsigned PointElasticCalcTestTruss = 11;
 
@@ -73,7 +74,13 @@ std::unique_ptr<CVnStressPointSection> PointElasticCalcTestSection(std::vector<V
     whole.p3 = inertia;
     whole.p4 = inertia / 4.0;
     section->m_SectionProp[0].SetSectionProp(true, whole);
-    section->m_SectionProp[1].SetSectionProp(true, whole);
+    // The creep property, transformed to the element's modulus from the
+    // creep modulus of the stored stage.
+    VnData::SectionPropBase creep = whole;
+    creep.p0 *= PointElasticCalcTestCreepE / PointElasticCalcTestE;
+    creep.p3 *= PointElasticCalcTestCreepE / PointElasticCalcTestE;
+    creep.p4 *= PointElasticCalcTestCreepE / PointElasticCalcTestE;
+    section->m_SectionProp[1].SetSectionProp(true, creep);
     return section;
 }
 

@@ -43,7 +43,7 @@ const KeyRow kKeyRows[] = {
     {"Infp_ElementValue", "results", true, 0, kFormHere},
     {"SubStageCheckSection", "vnchecksection", true, 0, kFormOfItsOwner},
     {"VnStructElasticSingleStress", "vnelasticstress", false, 2, kFormHere},
-    {"VnStructElasticCombStress", "vnelasticstress", false, 0, kPending},
+    {"VnStructElasticCombStress", "vnelasticstress", false, 0, kFormHere},
     {"ElementResults", "results", false, 0, kFormHere},
     {"TendonBasicInfo", "results", true, 0, kFormHere},
     {"SubSectionCombForces", "results", true, 0, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 35);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 36);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

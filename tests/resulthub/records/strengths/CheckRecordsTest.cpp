@@ -308,10 +308,10 @@ TEST(CheckRecords, SubStageSectionsAreOwnedOnceAndForgottenByStage) {
 // Until their stored forms exist, the blocks neither write nor read, and a
 // created block names its key.
 TEST(CheckRecords, BlocksByTheirKeysRefuseTheirStoredForms) {
-    const char* keys[] = {"VnStructElasticCombStress", "VnFlexIncreFactor",  "StageTorsionStrength",
-                          "StageNormalStrength",       "EnumNormalStrength", "StageShearStrength",
-                          "StageCrack",                "OperaStageSteelRate", "StructEccentricity",
-                          "VnHoopGapStruct",           "EnumCrackWidth"};
+    const char* keys[] = {"VnFlexIncreFactor",  "StageTorsionStrength", "StageNormalStrength",
+                          "EnumNormalStrength", "StageShearStrength",   "StageCrack",
+                          "OperaStageSteelRate", "StructEccentricity",  "VnHoopGapStruct",
+                          "EnumCrackWidth"};
     TraceCapture traces;
     for (const char* key : keys) {
         std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));

@@ -385,6 +385,29 @@ TEST(Rules, HighwaySteelPlateStrengthsByThickness) {
     EXPECT_NE(FindGrade<CCGuiFanMatGangban>(Highway(), GuiFanConst::MAT_PlateSteel, "Q355"), nullptr);
 }
 
+// The yield strength of a plate band is the steel standard's least lower
+// yield strength of that thickness; a band that straddles two of the
+// standard's steps, or a grade not confirmed, has none (0).
+TEST(Rules, HighwayPlateYieldStrengths) {
+    const auto yield = [](const char* name, double thickness) -> std::optional<double> {
+        const CCGuiFanMatGangban* band = Highway().m_MatColl.GetGC(name, thickness);
+        return band ? std::optional<double>(band->m_dFy) : std::nullopt;
+    };
+    ExpectLookUps({
+        {"Q235 16 mm", [&] { return yield("Q235", 16); }, 235},
+        {"Q235 20 mm", [&] { return yield("Q235", 20); }, 225},
+        {"Q235 50 mm, two steps of the standard", [&] { return yield("Q235", 50); }, 0},
+        {"Q345 12 mm", [&] { return yield("Q345", 12); }, 345},
+        {"Q345 20 mm", [&] { return yield("Q345", 20); }, 335},
+        {"Q345 40 mm", [&] { return yield("Q345", 40); }, 335},
+        {"Q345 50 mm", [&] { return yield("Q345", 50); }, 325},
+        {"Q345 70 mm", [&] { return yield("Q345", 70); }, 315},
+        {"Q345 100 mm", [&] { return yield("Q345", 100); }, 305},
+        {"Q420, not confirmed", [&] { return yield("Q420", 20); }, 0},
+        {"Q355, no band", [&] { return yield("Q355", 20); }, std::nullopt},
+    });
+}
+
 TEST(Rules, HighwayFormulasAtTheirBounds) {
     const double sigmaPe = 0.75 * 1860;
     ExpectLookUps({

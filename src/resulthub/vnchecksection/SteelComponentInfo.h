@@ -14,6 +14,13 @@
 #include "platform/afx/CString.h"
 #include "resulthub/results/forces/Force.h"
 
+class CCGuiFanMatGangban;
+class CGuiFanP0;
+class CVNF_Element;
+class CVNM_SynModel;
+struct steel_blck;
+struct steel_mebr;
+
 namespace VnData {
 class VnStructElasticCombStress;
 }
@@ -49,6 +56,45 @@ public:
     SteelComponentInfo(const SteelComponentInfo&) = default;
     SteelComponentInfo& operator=(const SteelComponentInfo&) = default;
     virtual ~SteelComponentInfo();
+
+    // Takes the plate steel's strengths, the centroid, the calculation
+    // lengths, the importance factor, the design code's factors, the
+    // component name and the span from the element's first folded-plate
+    // sub-section and its component. False, the rest untouched, without a
+    // section instance (traced), folded-plate sub-section or plate steel.
+    bool From(const CVNF_Element* element, const CVNM_SynModel* model);
+    // The member record of the steel engine (m, stability values 1 when 0).
+    void Fill(steel_mebr& record) const;
+
+    // 1 when the first point of the id with main-point data asks for
+    // principal stresses.
+    int IsShouldCalcMainStress(int id) const;
+    // The first point of the id; an assist point refused empties the name
+    // and answers false, as does an id no point has.
+    bool GetPointName(int id, CString& name, bool allowAssist) const;
+    bool GetPoint(int id, VnStressPoint& point) const;
+    // 1 for an assist point, and for a main point outside the current group.
+    int IsAssistPoint(int id) const;
+    // The design code's plate grade of that name for the thickness (mm);
+    // null without code or grade.
+    static const CCGuiFanMatGangban* GetSteelMaterialProp(const CGuiFanP0* code, const CString& grade,
+                                                         double thickness);
+
+    // The three stress distributions of the plate for the steel engine, as
+    // (position, stress with the engines' sign): every assist entry of the
+    // plate for the elastic kind, one per position for the self and torsion
+    // kinds.
+    void FillVariousStressToBlock(steel_blck& block, const CString& plate) const;
+
+    // Every array becomes (largest id + 1) default entries.
+    void InitializeStress(int largestId);
+    // Copies the entry into kinds 0 to 4 of the point.
+    void SetDefaultStress(int id, const SteelSubPoint& entry);
+    void SetStress(int kind, int id, const SteelSubPoint& entry);
+    void AddStress(int kind, int id, double value);
+    // 0 for a kind never initialised. Ids outside the arrays are refused
+    // with a trace by all four.
+    double GetVariousStressValue(int kind, int id) const;
 
     CString m_strName;
     double m_dCentroidX = 0.0;

@@ -10,8 +10,7 @@
 class CGB50917_2013_Export {};
 // JTG D64-01-2015, composite girders.
 class CJTGD6401_2015_Export {};
-// JTG D64-2015, steel members.
-class CJTGD64_2015_Export {};
+// JTG D64-2015, steel members: CJTGD64_2015_Export.h.
 // GB 50923-2013, concrete-filled steel tubes.
 class CGB50923_2013_Export {};
 // JTG/T D65-06-2015, concrete-filled steel tubes.

@@ -148,18 +148,19 @@ struct steel_blck {
     int stiffenerLayout = 0;
     int ribStiffnessType = 0;
     int plateSetting = 0;
-    int spare1 = 0;  // not filled by the program
-    int spare2 = 0;
+    int stabilityMethod = 0;  // of local buckling: 1, 2 or 4
+    int codeOption = 0;
     bool web = false;
     bool leftSide = false;
     bool restrained = false;
+    bool codeFlag = false;
     double thickness = 0.0;
     std::vector<steel_pair> polyline;
     std::vector<steel_pair> effectiveWidths;
     std::vector<steel_pair> stresses1;
     std::vector<steel_pair> stresses2;
     std::vector<steel_pair> stresses3;
-    std::vector<steel_pair> ribs;  // (position, rib type)
+    std::vector<steel_pair> ribs;  // (rib object id, position); id 0 a rigid edge
 };
 
 // A steel tube of a concrete-filled or lattice member: its number (1..n in

@@ -19,12 +19,27 @@
 #include "resulthub/vnchecksection/VnRib.h"
 #include "resulthub/vnchecksection/VnRibLayInfo.h"
 
+class CGuiFanP0;
+class CSectCheckerBase;
+class CSteelVN_ExportEx;
 class CVnBlockFile;
 class CVnCheckSection;
+class CVnResultHub;
 class CVnGraphicDxf;
 class CVNF_Element;
 class CVND_SectionInst;
 class CVNM_SynModel;
+
+namespace Vn {
+class SteelComponentInfo;
+class VnStressPoint;
+}  // namespace Vn
+
+namespace VnData {
+class SectPointStressCombFactors;
+class SteelSectRes;
+class VnStructElasticCombStress;
+}  // namespace VnData
 
 class CVnFoldedPlateCheckSection {
 public:
@@ -71,6 +86,34 @@ public:
     // The material id the steel engine was given for a plate id (plate set)
     // or a rib object id; 0 when none was.
     int GetRearrangeMatID(bool plate, int id) const;
+
+    // Hands the member, trace labels, materials (ribs by thickness within
+    // 1 mm, then one per plate, numbered from the first id), plates, ribs,
+    // transverse layouts and stress points with their initial stresses to
+    // the steel engine, in m and Pa with the engine's x the negated
+    // horizontal axis. False without a hub or its design code.
+    bool FillSteelVNExport(int firstMaterialId, CVnResultHub* hub, const Vn::SteelComponentInfo& info,
+                           CSteelVN_ExportEx* adapter, CSectCheckerBase* checker) const;
+    // The plate grade of the thickness (mm) as engine material id, with its
+    // four stress-strain curves unless asked for none. False, nothing
+    // added, without adapter or grade.
+    bool AddSteelMaterial(bool noCurves, CVnResultHub* hub, const CString& grade, double thickness, unsigned id,
+                          CSteelVN_ExportEx* adapter) const;
+    // A plate point (true when handed over) or a concrete point of the
+    // owning section (handed over, answers false); any other point nothing.
+    bool FillPoint(const Vn::VnStressPoint& point, CSectCheckerBase* checker, const CGuiFanP0* code,
+                   bool initialStress, const Vn::SteelComponentInfo& info, CSteelVN_ExportEx* adapter,
+                   bool unused) const;
+
+    // The stress-point groups of equal load-case factors of the
+    // combination at the element end.
+    void UpdateStressFactor(CVnResultHub* hub, const Vn::SteelComponentInfo& info,
+                            VnData::SectPointStressCombFactors& groups,
+                            const VnData::VnStructElasticCombStress* combStress) const;
+    // The plate stress check of the element end under the combination,
+    // group by group through the steel engine; the outcome of the last
+    // engine step, false without hub, design code or groups.
+    bool CheckStress(CVnResultHub* hub, const Vn::SteelComponentInfo& info, VnData::SteelSectRes& result) const;
 
     CString m_strSection;
     // Also the master plate of stress points that name none.

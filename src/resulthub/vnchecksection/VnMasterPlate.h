@@ -14,6 +14,7 @@
 #include "resulthub/vnchecksection/VnRibLayInfo.h"
 
 class CVnBlockFile;
+struct steel_blck;
 class CVnFoldedPlateCheckSection;
 class CVND_MasterPlate;
 class MasterPlateGeometry;
@@ -46,6 +47,12 @@ public:
     // longitudinal layout whose type the section has, then its transverse
     // rib.
     void RearrangeRib(const CVnFoldedPlateCheckSection& section, std::vector<std::unique_ptr<VnRib>>& out) const;
+
+    // The steel engine's plate block, in m with x negated: identity,
+    // settings, outline, effective widths (the single (0, 1) when none is
+    // left) and the longitudinal ribs in position order with the fixed
+    // edges as rigid markers; the section name labels the warnings.
+    void Fill(const CString& section, steel_blck& block) const;
 
     void Write(CVnBlockFile* file) const;
     bool Read(CVnBlockFile* file);

@@ -9,6 +9,10 @@
 
 class CVnBlockFile;
 class CVND_Rib;
+struct steel_LRib;
+struct steel_SRib;
+struct steel_TRib;
+struct steel_URib;
 class CVND_SectionInst;
 
 namespace Vn {
@@ -59,6 +63,8 @@ protected:
 
 class VnPlateRib : public VnRib {
 public:
+    // The steel engine's rib record, in m, with the rib's material id.
+    void Fill(steel_SRib& record) const;
     void Print() const override;
     void Copy(const VnRib& source) override;
     void Write(CVnBlockFile* file) const override;
@@ -72,6 +78,8 @@ public:
 
 class VnLShapeRib : public VnRib {
 public:
+    // The steel engine's rib record, in m, with the rib's material id.
+    void Fill(steel_LRib& record) const;
     void Print() const override;
     void Copy(const VnRib& source) override;
     void Write(CVnBlockFile* file) const override;
@@ -88,6 +96,8 @@ public:
 
 class VnTShapeRib : public VnRib {
 public:
+    // The steel engine's rib record, in m, with the rib's material id.
+    void Fill(steel_TRib& record) const;
     void Print() const override;
     void Copy(const VnRib& source) override;
     void Write(CVnBlockFile* file) const override;
@@ -103,6 +113,8 @@ public:
 
 class VnUShapeRib : public VnRib {
 public:
+    // The steel engine's rib record, in m, with the rib's material id.
+    void Fill(steel_URib& record) const;
     void Print() const override;
     void Copy(const VnRib& source) override;
     void Write(CVnBlockFile* file) const override;

@@ -5,6 +5,7 @@
 #include "platform/afx/CString.h"
 
 class CVnBlockFile;
+struct steel_HLay;
 
 namespace Vn {
 
@@ -25,6 +26,10 @@ struct VnLongRibLayInfo {
 
 struct VnTransRibLayInfo {
     friend bool operator==(const VnTransRibLayInfo&, const VnTransRibLayInfo&) = default;
+
+    // The rib object, the segment length (m) and the plate count of the
+    // steel engine's layout record; its id is the section's key.
+    void Fill(steel_HLay& record) const;
 
     void Write(CVnBlockFile* file) const;
     bool Read(CVnBlockFile* file);

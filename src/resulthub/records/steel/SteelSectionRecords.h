@@ -123,6 +123,13 @@ struct WebRibStifness {
 
 // One side of the block check of a plate.
 struct BlockCheck {
+    enum BLOCK_CHECK_TYPE : int {
+        LONG_RIB_AREA = 0,
+        LONG_RIB_STIFFNESS = 1,
+        TRANS_RIB_STIFFNESS = 2,
+        REDUCTION = 3,
+    };
+
     friend bool operator==(const BlockCheck&, const BlockCheck&) = default;
 
     double m_dLongRibArea = 0.0;

@@ -60,6 +60,20 @@ public:
     // False without concrete stresses of the slab or of the point.
     bool GetConStress(int slab, int point, double& value) const;
 
+    // The point's value of a plate-point kind (0 to 3, 6, 7, 10, 12, 13);
+    // other kinds are ignored.
+    void AddSteelStress(const CString& point, double value, int kind);
+    // The web's coefficient (4), normal stress (8), shear stress (9) or
+    // shear flag value (11); other kinds are ignored.
+    void AddWebCheckData(const CString& web, double value, int kind);
+    void AddWebThickness(const CString& web, double thickness, double minimum);
+    void AddTransRibGap(const CString& web, double gap, double maximum);
+    // The stiffness of the transverse (else longitudinal) ribs of a plate,
+    // or (stiffness clear) its permitted value.
+    void AddRibCheck(const CString& plate, bool transverse, bool stiffness, double value);
+    // A block check value of a plate (first set) or its check value.
+    void AddBlockCheck(const CString& plate, int type, bool first, double value);
+
     // 1: web stability as coefficient, normal and shear stress; 0: as
     // permitted and diaphragm spacing.
     int m_nWebCheckForm = 1;

@@ -1,0 +1,369 @@
+// A folded-plate section handed to the steel engine, and the engine's
+// stresses on the Q345 box: top and bottom plates 1000 × 20 on the mid
+// lines z = ±490, webs 960 × 12 at y = ±494 (A = 63040 mm²,
+// Iy = 2 (20000 · 490² + 1000 · 20³ / 12) + 2 · 12 · 960³ / 12
+//    = 1.1374805e10 mm⁴).
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "modelkeeper/DesignCodeTestSupport.h"
+#include "modelkeeper/TraceCapture.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/metalcheck/CJTGD64_2015_Export.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "platform/rules/CVLGuiFanRule.h"
+#include "resulthub/log/ReportMessages.h"
+#include "resulthub/records/steel/SteelStageRes.h"
+#include "resulthub/sectchecker/CSectChecker.h"
+#include "resulthub/sectchecker/CSteelVN_ExportEx.h"
+#include "resulthub/steelcheck/PlateGroupCheckTable.h"
+#include "resulthub/steelcheck/SectPointStressCombFactors.h"
+#include "resulthub/vnchecksection/CVnFoldedPlateCheckSection.h"
+#include "resulthub/vnchecksection/SteelComponentInfo.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+#include "support/CapturingSink.h"
+
+namespace {
+
+const CGuiFanP0* Highway() { return GetVLGuiFanRule()->GetGuiFan("2018公路规范"); }
+
+Vn::VnMasterPlate ExportPlate(unsigned id, const char* name, int type, double thickness,
+                              std::vector<CVnPoint2D> line) {
+    Vn::VnMasterPlate plate;
+    plate.m_nID = id;
+    plate.m_strName = name;
+    plate.m_nType = type;
+    plate.m_dThickness = thickness;
+    plate.m_vecPolyLine = std::move(line);
+    return plate;
+}
+
+std::unique_ptr<Vn::VnRib> ExportFlatRib(unsigned type, double thickness) {
+    auto rib = std::make_unique<Vn::VnPlateRib>();
+    rib->m_nTypeID = type;
+    rib->m_bTransverse = 0;
+    rib->m_hs = 160;
+    rib->m_ts = thickness;
+    return rib;
+}
+
+// The box, every plate and web point in one group.
+CVnFoldedPlateCheckSection ExportBox() {
+    CVnFoldedPlateCheckSection box;
+    box.m_strSection = "钢箱梁";
+    box.m_strSubSection = "钢箱";
+    box.m_strMaterial = "Q345";
+    box.m_mapMasterPlate[1] = ExportPlate(1, "顶板", Vn::VnMasterPlate::PLATE_TOP, 20, {{-500, 490}, {500, 490}});
+    box.m_mapMasterPlate[2] = ExportPlate(2, "底板", Vn::VnMasterPlate::PLATE_BOTTOM, 20, {{-500, -490}, {500, -490}});
+    box.m_mapMasterPlate[3] = ExportPlate(3, "左腹板", Vn::VnMasterPlate::PLATE_WEB, 12, {{494, 480}, {494, -480}});
+    box.m_mapMasterPlate[4] = ExportPlate(4, "右腹板", Vn::VnMasterPlate::PLATE_WEB, 12, {{-494, 480}, {-494, -480}});
+    return box;
+}
+
+Vn::VnStressPoint ExportPoint(int id, const char* name, const char* plate, double y, double z) {
+    Vn::VnStressPoint point(id, name, 1);
+    point.m_dY = y;
+    point.m_dZ = z;
+    point.m_MatInfo = VND_MatInfo("Q345", VND_MAT_STEEL);
+    point.EnablePlate();
+    point.m_pPlateData->m_strPlate = plate;
+    point.EnableMain();
+    point.m_pMainData->m_nKind = 1;
+    return point;
+}
+
+// Top, bottom and both webs at mid height.
+Vn::SteelComponentInfo ExportInfo() {
+    Vn::SteelComponentInfo info;
+    info.m_vecPoints = {ExportPoint(1, "上缘", "顶板", 0, 490), ExportPoint(2, "下缘", "底板", 0, -490),
+                        ExportPoint(3, "左中", "左腹板", 494, 0), ExportPoint(4, "右中", "右腹板", -494, 0)};
+    info.m_vecGroupPoints = info.m_vecPoints;
+    return info;
+}
+
+class HighwayHub {
+public:
+    HighwayHub() { m_hub.ResetGuiFan(const_cast<CGuiFanP0*>(Highway())); }
+    CVnResultHub m_hub;
+};
+
+}  // namespace
+
+TEST(FoldedPlateExport, HandsPlatesPointsAndMaterialsOverInMetresAndPascals) {
+    HighwayHub hub;
+    CVnFoldedPlateCheckSection box = ExportBox();
+    Vn::SteelComponentInfo info = ExportInfo();
+    info.m_vecGroupPoints.push_back(ExportPoint(5, "远点", "顶板", 1000, 200));
+    CSectChecker checker(&hub.m_hub, nullptr);
+    CSteelVN_ExportEx adapter(&checker, nullptr, false);
+    ASSERT_TRUE(box.FillSteelVNExport(1, &hub.m_hub, info, &adapter, &checker));
+
+    const CSteelInput& input = adapter.GetInput();
+    ASSERT_EQ(input.bksps.size(), 5u);
+    EXPECT_DOUBLE_EQ(input.bksps[4].y, -1.0);
+    EXPECT_DOUBLE_EQ(input.bksps[4].z, 0.2);
+    EXPECT_EQ(input.bksps[4].blockId, 1);
+    ASSERT_EQ(input.blocks.size(), 4u);
+    const steel_blck& top = input.blocks[0];
+    EXPECT_DOUBLE_EQ(top.thickness, 0.020);
+    EXPECT_EQ(top.polyline, (std::vector<steel_pair>{{0.5, 0.49}, {-0.5, 0.49}}));
+    EXPECT_EQ(top.effectiveWidths, (std::vector<steel_pair>{{0.0, 1.0}}));
+    EXPECT_EQ(top.stabilityMethod, 2);
+    EXPECT_EQ(input.blocks[2].stabilityMethod, 1) << "a web of method 0 takes 1";
+    EXPECT_TRUE(input.blocks[2].web);
+    EXPECT_EQ(top.codeOption, 2);
+
+    // No ribs: the plates' materials are 1 (20 mm) to 4; Q345 of 16 to 40
+    // mm has fd 270 and fvd 155 MPa (JTG D64-2015), the yield strength 335.
+    ASSERT_EQ(input.mates.size(), 4u);
+    EXPECT_EQ(top.matId, 1);
+    EXPECT_DOUBLE_EQ(input.mates[0].fd, 2.70e8);
+    EXPECT_DOUBLE_EQ(input.mates[0].fvd, 1.55e8);
+    EXPECT_DOUBLE_EQ(input.mates[0].fy, 3.35e8);
+    EXPECT_DOUBLE_EQ(input.mates[0].E, 2.06e11);
+    EXPECT_FALSE(input.mates[0].isDefined) << "the plate check's materials carry no curves";
+    EXPECT_TRUE(input.mates[0].uls.empty());
+    EXPECT_EQ(box.GetRearrangeMatID(true, 3), 3);
+
+    ASSERT_EQ(input.hlays.size(), 1u);
+    EXPECT_EQ(input.hlays[0].key, 1);
+    EXPECT_EQ(input.hlays[0].value, 0);
+    EXPECT_EQ(input.hlays[0].segmentLength, 100.0);
+    EXPECT_EQ(input.hlays[0].plates, 0);
+}
+
+TEST(FoldedPlateExport, RibsWithinOneMillimetreShareAMaterialNumberedAsMet) {
+    HighwayHub hub;
+    CVnFoldedPlateCheckSection box = ExportBox();
+    box.m_mapRibType[1] = ExportFlatRib(1, 12);
+    box.m_mapRibType[2] = ExportFlatRib(2, 12.5);
+    box.m_mapRibType[3] = ExportFlatRib(3, 13);
+    // Object ids 1 to 3 on the top plate, in thickness order 12, 12.5, 13.
+    for (int key = 1; key <= 3; ++key) {
+        Vn::VnLongRibLayInfo layout;
+        layout.m_dPos = 0.25 * key;
+        layout.m_nTypeID = static_cast<unsigned>(key);
+        box.m_mapMasterPlate[1].m_mapLongRibLay[key] = layout;
+    }
+    CSectChecker checker(&hub.m_hub, nullptr);
+    CSteelVN_ExportEx adapter(&checker, nullptr, false);
+    ASSERT_TRUE(box.FillSteelVNExport(3, &hub.m_hub, ExportInfo(), &adapter, &checker));
+    const CSteelInput& input = adapter.GetInput();
+    ASSERT_EQ(input.sribs.size(), 3u);
+    EXPECT_EQ(input.sribs[0].matId, 3);
+    EXPECT_EQ(input.sribs[1].matId, 3) << "12.5 mm shares the 12 mm material";
+    EXPECT_EQ(input.sribs[2].matId, 4) << "13 mm is 1 mm away: a material of its own";
+    EXPECT_DOUBLE_EQ(input.sribs[0].ts, 0.012);
+    EXPECT_EQ(input.blocks[0].matId, 5) << "the plates continue the numbering";
+    EXPECT_EQ(input.blocks[0].ribs, (std::vector<steel_pair>{{1, 0.25}, {2, 0.5}, {3, 0.75}}));
+    // A composite section's materials come with their four curves.
+    ASSERT_FALSE(input.mates.empty());
+    EXPECT_TRUE(input.mates[0].isDefined);
+    EXPECT_FALSE(input.mates[0].uls.empty());
+}
+
+// The fixed edges become rigid markers (object id 0) unless a rib sits
+// there, which stays with a warning; a second rib at one position is left
+// out; effective widths that are all markers give the whole plate.
+TEST(FoldedPlateExport, PlateBlocksMarkFixedEdgesAndDropRepeatedRibs) {
+    Vn::VnMasterPlate plate = ExportPlate(1, "顶板", Vn::VnMasterPlate::PLATE_TOP, 20, {{0, 0}, {1000, 0}});
+    plate.m_bStartFixed = 1;
+    plate.m_bEndFixed = 1;
+    plate.m_vecValidWidth = {{-1, -1}, {-1, -1}};
+    plate.m_mapLongRibLay[4] = {0.0, 1, 0, 0, 0};
+    plate.m_mapLongRibLay[5] = {0.5, 1, 0, 0, 0};
+    plate.m_mapLongRibLay[6] = {0.5, 1, 0, 0, 0};
+    CapturingSink sink;
+    TraceCapture traces;
+    steel_blck block;
+    plate.Fill("钢箱梁", block);
+    EXPECT_EQ(block.ribs, (std::vector<steel_pair>{{4, 0.0}, {5, 0.5}, {0, 1.0}}));
+    EXPECT_EQ(block.effectiveWidths, (std::vector<steel_pair>{{0.0, 1.0}}));
+    EXPECT_EQ(sink.Texts(hostlink::kMessageWarning),
+              std::vector<CString>{"截面[钢箱梁]起点固定的钢板[顶板]在起点的纵肋布置替换成刚性加劲肋"});
+    EXPECT_TRUE(traces.HasTrace("钢板[顶板]在相对位置=0.5重复布置纵向肋板"));
+
+    plate.m_vecValidWidth = {{-1, -1}, {0.1, 0.9}};
+    plate.Fill("钢箱梁", block);
+    EXPECT_EQ(block.effectiveWidths, (std::vector<steel_pair>{{0.1, 0.9}}));
+}
+
+TEST(FoldedPlateExport, RefusesAMissingCodeOrGradeAndAPointOffThePlates) {
+    CVnFoldedPlateCheckSection box = ExportBox();
+    CapturingSink sink;
+    CSteelVN_ExportEx adapter(nullptr, nullptr, false);
+    CVnResultHub noCode;
+    EXPECT_FALSE(box.FillSteelVNExport(1, nullptr, ExportInfo(), &adapter, nullptr));
+    EXPECT_FALSE(box.FillSteelVNExport(1, &noCode, ExportInfo(), &adapter, nullptr));
+    EXPECT_TRUE(adapter.GetInput().blocks.empty());
+
+    HighwayHub hub;
+    box.m_strMaterial = "Q355";  // no strengths of the code's data
+    EXPECT_FALSE(box.FillSteelVNExport(1, &hub.m_hub, ExportInfo(), &adapter, nullptr));
+    EXPECT_TRUE(adapter.GetInput().bksps.empty()) << "no points for an engine without materials";
+    EXPECT_EQ(sink.Texts(hostlink::kMessageError).size(), 2u + 4u);
+
+    box.m_strMaterial = "Q345";
+    CSteelVN_ExportEx second(nullptr, nullptr, false);
+    Vn::SteelComponentInfo info = ExportInfo();
+    info.m_vecGroupPoints.push_back(ExportPoint(9, "无板点", "无此板", 0, 0));
+    EXPECT_TRUE(box.FillSteelVNExport(1, &hub.m_hub, info, &second, nullptr));
+    EXPECT_EQ(second.GetInput().bksps.size(), 4u);
+    EXPECT_EQ(sink.Texts(hostlink::kMessageError).back(),
+              "截面[钢箱梁.钢箱]应力点[无板点]对应的名称=[无此板]的母板没有找到");
+}
+
+// σ = N / A = 2.0e6 / 63040e-6 = 3.17259e7 Pa; at the neutral axis
+// S = 20000 · 490 + 2 · 12 · 480² / 2 = 1.25648e7 mm³ and
+// τ = V·S / (I·2tw) = 1e6 · 1.25648e7 / (1.1374805e10 · 24) = 4.60257e7 Pa;
+// √(3τ²) = 7.97188e7 Pa, √(σ² + 3τ²) = 8.57999e7 Pa.
+TEST(FoldedPlateExport, EngineGivesTheBoxsTensionShearAndEquivalentStresses) {
+    HighwayHub hub;
+    CVnFoldedPlateCheckSection box = ExportBox();
+    CSteelVN_ExportEx adapter(nullptr, nullptr, false);
+    ASSERT_TRUE(box.FillSteelVNExport(1, &hub.m_hub, ExportInfo(), &adapter, nullptr));
+    const CJTGD64_2015_Export engine;
+
+    JTGD64_2015res_SectionProperty property;
+    ASSERT_TRUE(engine.analyze(adapter, property));
+    EXPECT_NEAR(property.values[2], 63040e-6, 1e-12);
+    EXPECT_NEAR(property.values[3], 1.1374805e-2, 1e-9);
+
+    JTGD64_2015res_NormalStress normal;
+    normal.N = 2.0e6;
+    ASSERT_TRUE(engine.analyze(adapter, normal));
+    ASSERT_EQ(normal.status, analyzeSuccess);
+    ASSERT_EQ(normal.points.size(), 4u);
+    for (const auto& [id, value] : normal.points) EXPECT_NEAR(value, 3.17259e7, 1e2) << id;
+
+    JTGD64_2015res_ShearStress shear;
+    shear.Qz = 1.0e6;
+    ASSERT_TRUE(engine.analyze(adapter, shear));
+    ASSERT_EQ(shear.points.size(), 2u) << "the flange points lie on horizontal walls";
+    for (const auto& [id, value] : shear.points) EXPECT_NEAR(value, 4.60257e7, 1e2) << id;
+
+    const struct {
+        double n;
+        double equivalent;
+    } rows[] = {{0.0, 7.97188e7}, {2.0e6, 8.57999e7}};
+    for (const auto& row : rows) {
+        JTGD64_2015res_PrincipleStress principle;
+        principle.N = row.n;
+        principle.Qz = 1.0e6;
+        ASSERT_TRUE(engine.analyze(adapter, principle));
+        ASSERT_EQ(principle.equivalent.size(), 2u);
+        EXPECT_NEAR(principle.equivalent[0].second, row.equivalent, 1e2) << row.n;
+    }
+}
+
+// Compression or bending needs the code's effective widths, which the
+// engine does not carry: it answers with the uncollected status and no
+// results, as do the checks it does not carry at all.
+TEST(FoldedPlateExport, EngineMarksWhatTheCodeContentItLacksWouldGive) {
+    HighwayHub hub;
+    CVnFoldedPlateCheckSection box = ExportBox();
+    CSteelVN_ExportEx adapter(nullptr, nullptr, false);
+    ASSERT_TRUE(box.FillSteelVNExport(1, &hub.m_hub, ExportInfo(), &adapter, nullptr));
+    const CJTGD64_2015_Export engine;
+    const struct {
+        double n, my;
+    } loads[] = {{-1.0e6, 0.0}, {1.0e6, 2.0e5}};
+    for (const auto& load : loads) {
+        JTGD64_2015res_NormalStress normal;
+        normal.N = load.n;
+        normal.My = load.my;
+        EXPECT_TRUE(engine.analyze(adapter, normal));
+        EXPECT_EQ(normal.status, analyzeUncollected);
+        EXPECT_TRUE(normal.points.empty());
+    }
+    JTGD64_2015res_Stability stability;
+    JTGD64_2015res_WebCheck web;
+    EXPECT_TRUE(engine.analyze(adapter, stability));
+    EXPECT_TRUE(engine.analyze(adapter, web));
+    EXPECT_EQ(stability.status, analyzeUncollected);
+    EXPECT_EQ(web.status, analyzeUncollected);
+    EXPECT_EQ(CSectionBase::getErrorInfo(web.status), "本规范的该项计算未收录");
+
+    JTGD64_2015res_NormalStress empty;
+    EXPECT_FALSE(engine.analyze(CSteelVN_ExportEx(nullptr, nullptr, false), empty)) << "no plates";
+}
+
+TEST(FoldedPlateExport, PointsOfEqualFactorsFormOneGroup) {
+    VnData::SectPointStressCombFactors groups;
+    const VnData::SectPointFactorMap same = {{"自重", {1.2, 0.0}}, {"汽车", {1.4, 0.0}}};
+    const VnData::SectPointFactorMap close = {{"自重", {1.2 + 5e-7, 0.0}}, {"汽车", {1.4, 0.0}}, {"温度", {0.0, 0.0}}};
+    const VnData::SectPointFactorMap other = {{"自重", {1.0, 0.0}}, {"汽车", {1.4, 0.0}}};
+    VnData::FillStressCombFactors(groups, 1, "B", 1, 2, same);
+    VnData::FillStressCombFactors(groups, 1, "A", 1, 1, close);
+    VnData::FillStressCombFactors(groups, 1, "C", 1, 3, other);
+    ASSERT_EQ(groups.size(), 2u);
+    const auto& [first, points] = *groups.m_mapPoints.begin();
+    EXPECT_EQ(first.m_nPointID, 2) << "a group is keyed by its first point";
+    EXPECT_EQ(points, (std::vector<std::pair<CString, int>>{{"B", 2}, {"A", 1}}));
+}
+
+TEST(FoldedPlateExport, CheckWithoutHubCodeOrPointsStoresNothing) {
+    CVnFoldedPlateCheckSection box = ExportBox();
+    VnData::SteelSectRes result;
+    Vn::SteelComponentInfo info;
+    CVnResultHub noCode;
+    EXPECT_FALSE(box.CheckStress(nullptr, info, result));
+    EXPECT_FALSE(box.CheckStress(&noCode, info, result));
+    HighwayHub hub;
+    EXPECT_FALSE(box.CheckStress(&hub.m_hub, info, result)) << "a section without points forms no group";
+    EXPECT_EQ(result, VnData::SteelSectRes());
+}
+
+// Every group's web entry counts and the largest coefficient governs; the
+// composite check's smallest-kept table is unchanged.
+TEST(FoldedPlateExport, WebTableKeepsEveryGroup) {
+    PlateGroupCheckTable table(3, false);
+    table.SetCoefficient("腹板", 0.4, 0);
+    table.SetCoefficient("腹板", 0.9, 1);
+    table.SetValue1("腹板", 120.0, 1);
+    const auto entries = table.SortEntries("腹板");
+    ASSERT_EQ(entries.size(), 2u) << "the group that never set a coefficient is left out";
+    EXPECT_EQ(entries.front().m_dCoefficient, 0.9);
+    EXPECT_EQ(entries.front().m_dValue1, 120.0);
+
+    PlateGroupCheckTable smallest(2, true);
+    EXPECT_TRUE(smallest.UpdateMin("腹板", 5.0, 0));
+    EXPECT_TRUE(smallest.UpdateMin("腹板", 3.0, 1));
+    EXPECT_FALSE(smallest.UpdateMin("腹板", 4.0, 1));
+    EXPECT_EQ(smallest.SortEntries("腹板").back().m_dCoefficient, 3.0);
+}
+
+// Without load cases every point has the same (empty) factors: one group,
+// shown in the plain-text trace; its combined forces cannot be formed, so
+// the check skips it, stores nothing and answers false.
+TEST(FoldedPlateExport, GroupsAreTracedAndAGroupWithoutForcesIsSkipped) {
+    const int format = CVnResultHub::bOutputNewText;
+    CVnResultHub::bOutputNewText = 0;
+    HighwayHub hub;
+    CVnFoldedPlateCheckSection box = ExportBox();
+    Vn::SteelComponentInfo info = ExportInfo();
+    info.m_strTracePath = "单元[3]组合[基本/组合]";
+    VnData::SteelSectRes result;
+    CString text;
+    bool checked = true;
+    {
+        VnMsgFileDirect collect;
+        VnData::SectPointStressCombFactors groups;
+        box.UpdateStressFactor(&hub.m_hub, info, groups, nullptr);
+        EXPECT_EQ(groups.size(), 1u);
+        checked = box.CheckStress(&hub.m_hub, info, result);
+        text = VnMsgFileDirect::m_strOutputText;
+    }
+    CVnResultHub::bOutputNewText = format;
+    EXPECT_FALSE(checked);
+    EXPECT_EQ(result, VnData::SteelSectRes());
+    EXPECT_NE(text.Find("应力点分组(共1组):"), -1) << text.str();
+    EXPECT_NE(text.Find("第1分组(共4个点):"), -1) << text.str();
+    EXPECT_NE(text.Find("应力分组: -----------第1组/共1组-----------"), -1) << text.str();
+    EXPECT_NE(text.Find("此组计算忽略"), -1) << text.str();
+}

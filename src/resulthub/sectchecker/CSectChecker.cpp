@@ -6,10 +6,6 @@
 
 CSectChecker::~CSectChecker() = default;
 
-bool CSectChecker::GetMomPhaiParams(int, const CString&, const CVnCheckSection*, VnData::MomentPhaiParams&) const {
-    return false;
-}
-
 bool CSectChecker::SetStressCurve(int elementId, obj_mate* material, const std::vector<matPropPoint>& points,
                                   unsigned id, int calType) {
     if (!material) return false;

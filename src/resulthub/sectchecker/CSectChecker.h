@@ -8,11 +8,15 @@
 #include "resulthub/sectchecker/CSectCheckerBase.h"
 
 struct JTGTJ222008res_ultimate;
+class CVNF_Element;
 
 namespace VnData {
+struct CapacitySurface;
 class CrackCheck;
 class CrackStressOption;
 class NormalStrength;
+class NormalStrengthOption;
+struct PMCurve;
 class SectShearCalcOption;
 class SectShearStrength;
 struct MomentPhaiParams;
@@ -29,11 +33,31 @@ public:
     CSectChecker& operator=(const CSectChecker&) = default;
     virtual ~CSectChecker();
 
-    // The moment-curvature parameters of the section under the seismic key
-    // and text. The moment-curvature analysis has no engine here yet: no
-    // section gets parameters.
-    bool GetMomPhaiParams(int key, const CString& text, const CVnCheckSection* section,
+    // The moment-curvature analysis of the fibre model of the hinge's
+    // section, one entry per axial force and bending angle: each converged
+    // entry gets its curve and points, one that does not converge an empty
+    // curve. False when the fill fails, else the outcome of the last entry.
+    bool GetMomPhaiParams(int quakeStage, const CString& hinge, const CVnCheckSection* section,
+                          std::vector<VnData::MomentPhaiParams>& entries) const;
+    // One entry, copied back whether or not the analysis succeeded.
+    bool GetMomPhaiParams(int quakeStage, const CString& hinge, const CVnCheckSection* section,
                           VnData::MomentPhaiParams& params) const;
+    // The resisting moments of the checked planes as the first-yield
+    // (method 2) or equivalent yield moments at 0 and 180 degrees (My) and
+    // 90 and 270 degrees (Mz), and whether the design moments lie between
+    // them; false, the result untouched, when the analysis fails.
+    bool GetNormalStrengthB(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                            VnData::NormalStrength& strength) const;
+    // The P-M curves about both axes and the M-M curve of the section, as
+    // yield curves of the fibre model or as strength curves of the section
+    // model, and the yield surface fitted to them. False, with a message,
+    // when the section cannot be filled, a curve is missing or the fit
+    // fails; the last two leave the engine's input in the fail file.
+    bool GetPMMCurve(int quakeStage, const CString& hinge, const CVnCheckSection* section, bool yield,
+                     const CVNF_Element* element, VnData::PMCurve& curve) const;
+    // The ultimate surface of the section as force points; always true, a
+    // failure leaving the points as they were.
+    bool GetUltEnv(const CVnCheckSection* section, VnData::CapacitySurface& surface) const;
     // The plastic coefficients S0 and W0 of a railway-code section with the
     // top and with the bottom in tension. The railway codes' plastic
     // analysis has no engine here yet: no section gets coefficients.

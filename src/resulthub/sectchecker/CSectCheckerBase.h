@@ -38,6 +38,11 @@ struct JTGTJ222008res_ultimate;
 struct TB1000242005res_archNormalStress;
 struct TB1000242005res_pierNormalStress;
 struct TB1000242005res_stability;
+struct SeismicDesignres_MMstrengthCurve;
+struct SeismicDesignres_MMyieldcurve;
+struct SeismicDesignres_PMstrengthCurve;
+struct SeismicDesignres_PMyieldcurve;
+struct SeismicDesignres_momentcurvature;
 
 namespace Vn {
 struct LoadCase;
@@ -234,6 +239,56 @@ public:
     // The detail lines of the two hysteresis models of a seismic section.
     void PrintManderModel(const obj_madr& model) const;
     void PrintBilinearModel(const obj_biso& model) const;
+
+    // Fills the adapter as a fibre model for the seismic analyses: the
+    // section record, two Mander models (confined, unconfined) of a concrete
+    // section confined by the hinge's hoops or one bilinear model of a plate
+    // steel section, one fibre per mesh triangle, tendon and bar, the
+    // outline, the tendons and bars, and one bilinear model per steel grade.
+    // False without adapter, for a main material neither concrete nor plate
+    // steel, without mesh triangles, or for concrete without any steel.
+    bool FillAseismicData(int quakeStage, const CString& hinge, const CVnCheckSection* section,
+                          CSection_ExportEx* engine) const;
+    // The volumetric hoop ratio of the hinge, of the element's curve
+    // component at the section, or of the hoops there; 0 when none.
+    double GetSeismicHoopRatio(int quakeStage, const CString& hinge, const CVnCheckSection* section) const;
+    // The characteristic strength (MPa) of the hinge zone's hoop; 0 when
+    // there is none or its material is no bar steel.
+    double GetSeismicHoopStrength(const CVnCheckSection* section) const;
+    // The detail lines of the confined concrete of a seismic fill.
+    void PrintConfinedConcrete(double hoopRatio, double hoopStrength, const obj_madr& model) const;
+
+    // The detail lines of one engine record each.
+    void XMLDumpRecord(const obj_algr& record) const;
+    void XMLDumpRecord(const obj_sect& record) const;
+    void XMLDumpRecord(const obj_shap& record) const;
+    void XMLDumpRecord(const obj_loop& record) const;
+    void XMLDumpRecord(const obj_rbar& record) const;
+    void XMLDumpRecord(const obj_pbar& record) const;
+    void XMLDumpRecord(const obj_xbar& record) const;
+    void XMLDumpRecord(const obj_hole& record) const;
+    void XMLDumpRecord(const obj_bbar& record) const;
+    void XMLDumpRecord(const obj_pext& record) const;
+    void XMLDumpRecord(const obj_pint& record) const;
+    void XMLDumpRecord(const obj_vbar& record) const;
+    void XMLDumpRecord(const obj_tihp& record) const;
+    void XMLDumpRecord(const obj_sphp& record) const;
+    void XMLDumpRecord(const obj_fibr& record) const;
+    void XMLDumpRecord(const obj_lbar& record) const;
+    void XMLDumpRecord(const obj_slab& record) const;
+    void XMLDumpRecord(const obj_xfrp& record) const;
+    void XMLDumpRecord(const obj_lpsp& record) const;
+    void XMLDumpRecord(const obj_pbsp& record) const;
+    void XMLDumpRecord(const obj_rbsp& record) const;
+    void XMLDumpRecord(const obj_madr& record) const;
+    void XMLDumpRecord(const obj_biso& record) const;
+    void XMLDumpRecord(const obj_tbar& record) const;
+    void XMLDumpRecord(const obj_tbox& record) const;
+    void XMLDumpRecord(const SeismicDesignres_momentcurvature& record) const;
+    void XMLDumpRecord(const SeismicDesignres_PMyieldcurve& record) const;
+    void XMLDumpRecord(const SeismicDesignres_MMyieldcurve& record) const;
+    void XMLDumpRecord(const SeismicDesignres_PMstrengthCurve& record) const;
+    void XMLDumpRecord(const SeismicDesignres_MMstrengthCurve& record) const;
 
     // The property line being built.
     mutable CString m_strXmlProp;

@@ -6,13 +6,14 @@
 // was given.
 #include <vector>
 
+#include "platform/afx/CString.h"
 #include "platform/profiles/CSection_Export.h"
 
 class CSectChecker;
 
 class CSection_ExportEx : public CSection_Export {
 public:
-    CSection_ExportEx(CSectChecker* owner, MessageFunction messageFunction, bool keepCopy)
+    CSection_ExportEx(const CSectChecker* owner, MessageFunction messageFunction, bool keepCopy)
         : CSection_Export(messageFunction, keepCopy), m_pOwner(owner), m_bKeepCopy(keepCopy) {}
     ~CSection_ExportEx() override;
 
@@ -44,7 +45,14 @@ public:
     void AppendTbox(const obj_tbox& record);
     void AppendHole(const obj_hole& record);
 
-    CSectChecker* m_pOwner = nullptr;
+    // Prints every kept record through the owner's detail output, section
+    // by section; a section whose lists are all empty is left out.
+    void XMLDumpInput() const;
+    // "<name>" and "</name>" through the owner, without a line end.
+    void XMLBeginElement(const CString& name) const;
+    void XMLEndElement(const CString& name) const;
+
+    const CSectChecker* m_pOwner = nullptr;
     bool m_bKeepCopy = false;
     obj_algr m_algrCopy;
     obj_sect m_sectCopy;

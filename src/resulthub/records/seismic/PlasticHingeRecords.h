@@ -67,6 +67,11 @@ struct CapacitySurface {
 
 // The interaction curves of one hinge and the parameters fitted to them.
 struct PMCurve {
+    // Fits the yield surface of the fit type to the three curves, each
+    // point as (-P, -M); false, the parameters kept, when the fit fails.
+    // The state stays as it was.
+    bool UpdateFactor();
+
     // "PM-0", "PM-90": axial force and moment; "PM-MM": moment and moment.
     std::vector<CVnPoint2D> m_vecPM0;
     std::vector<CVnPoint2D> m_vecPM90;

@@ -14,11 +14,13 @@ namespace VnData {
 struct CapacitySurface;
 class CrackCheck;
 class CrackStressOption;
+class Force;
 class NormalStrength;
 class NormalStrengthOption;
 struct PMCurve;
 class SectShearCalcOption;
 class SectShearStrength;
+class VnSphere;
 struct MomentPhaiParams;
 struct VnEccentricity;
 struct VnEccentricityOpt;
@@ -32,6 +34,32 @@ public:
     CSectChecker(const CSectChecker&) = default;
     CSectChecker& operator=(const CSectChecker&) = default;
     virtual ~CSectChecker();
+
+    // The normal-section resistance of the section under the option's
+    // design forces by JTJ 023-85, JTG D62-2004, JTG 3362-2018, TB
+    // 10002.3-2005, Q/CR 9300-2018 and the seismic JTG/T B02-01-2008, in
+    // the option's planes; the 1985 and 2004 highway checks add the moments
+    // with amplified eccentricity and the crack moments. Always true: the
+    // computed flags of the result tell what was computed.
+    bool GetNormalStrengthA_JTJ_85(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                                   VnData::NormalStrength& strength);
+    bool GetNormalStrengthA_JTG(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                                VnData::NormalStrength& strength);
+    bool GetNormalStrengthA_JTG_2018(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                                     VnData::NormalStrength& strength);
+    bool GetNormalStrengthA_TB(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                               VnData::NormalStrength& strength);
+    bool GetNormalStrengthA_TB2018(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                                   VnData::NormalStrength& strength);
+    bool GetNormalStrengthC(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                            VnData::NormalStrength& strength);
+    // The ultimate N-My-Mz surface by a highway edition (1985, 2004,
+    // 2018) as rings of points; false for another edition or when the
+    // engine did not run.
+    bool GetUltimateSurface(const CVnCheckSection* section, GuiFanConst::ECalType type, VnData::VnSphere& sphere);
+    // The force's moments with amplified eccentricity by the design code's
+    // highway edition (2004, 2018); other editions leave it. Always true.
+    bool GetAmplifyForce(const CVnCheckSection* section, VnData::Force& force);
 
     // The moment-curvature analysis of the fibre model of the hinge's
     // section, one entry per axial force and bending angle: each converged

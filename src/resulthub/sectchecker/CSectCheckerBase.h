@@ -14,6 +14,7 @@
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "platform/afx/CString.h"
 #include "platform/metalcheck/SteelRecords.h"
+#include "platform/profiles/StrengthRecords.h"
 #include "platform/profiles/SectionRecords.h"
 #include "platform/rules/GuiFanConst.h"
 
@@ -181,6 +182,64 @@ public:
     // cross the inclined section and those of the normal section.
     void FillShearSteel(bool strengthened, const CVnCheckSection* section, CSection_ExportEx* engine,
                         GuiFanConst::ECalType calType, int elementId, bool isLeft) const;
+
+    // The ordering key of a resistance point: the values whose skip flag is
+    // 0, in order.
+    static void BuildStrengthKey(int skip1, int skip2, int skip3, double value1, double value2, double value3,
+                                 std::vector<double>& key);
+    // Whether key1 orders after key2: the first pair of components that
+    // differ by more than 1e-6 decides; equal or empty keys do not.
+    static bool IsStrengthKeyGreater(const std::vector<double>& key1, const std::vector<double>& key2);
+
+    // The engine's ultimate result of one plane (angle 0: bending about y,
+    // 90: about z) or of both moments at once into the strength record,
+    // the point whose free forces order first as point 1. The 1985 and
+    // 2004 highway extractions answer whether the engine's points changed
+    // places.
+    bool ExtractStrengthRes2D_JTG_85(Jtj0231985res_ultimate& ultimate, const VnData::NormalStrengthOption& option,
+                                     VnData::NormalStrength& strength, int angle) const;
+    bool ExtractStrengthRes2D_JTG(JTGD622004res_ultimate& ultimate, const VnData::NormalStrengthOption& option,
+                                  VnData::NormalStrength& strength, int angle) const;
+    void ExtractStrengthRes2D_JTG_2018(JTG33622018res_ultimate& ultimate, JTG33622018res_crackMoment& crack,
+                                       const VnData::NormalStrengthOption& option, VnData::NormalStrength& strength,
+                                       int angle) const;
+    void ExtractStrengthRes2D_TB(TB1000232005res_PCUltimate& ultimate, const VnData::NormalStrengthOption& option,
+                                 VnData::NormalStrength& strength, int angle) const;
+    void ExtractStrengthRes2D_TB2018(CR93002018res_Ultimate& ultimate, const VnData::NormalStrengthOption& option,
+                                     VnData::NormalStrength& strength, int angle) const;
+    void ExtractStrengthRes2D_B0201_2008(JTGTB02012008res_ultimate& ultimate,
+                                         const VnData::NormalStrengthOption& option, VnData::NormalStrength& strength,
+                                         int angle) const;
+    bool ExtractStrengthRes3D_JTG_85(Jtj0231985res_ultimate& ultimate, const VnData::NormalStrengthOption& option,
+                                     VnData::NormalStrength& strength) const;
+    bool ExtractStrengthRes3D_JTG(JTGD622004res_ultimate& ultimate, const VnData::NormalStrengthOption& option,
+                                  VnData::NormalStrength& strength) const;
+    void ExtractStrengthRes3D_JTG_2018(JTG33622018res_ultimate& ultimate, const VnData::NormalStrengthOption& option,
+                                       VnData::NormalStrength& strength) const;
+    void ExtractStrengthRes3D_TB(TB1000232005res_PCUltimate& ultimate, const VnData::NormalStrengthOption& option,
+                                 VnData::NormalStrength& strength) const;
+    void ExtractStrengthRes3D_TB2018(CR93002018res_Ultimate& ultimate, const VnData::NormalStrengthOption& option,
+                                     VnData::NormalStrength& strength) const;
+    void ExtractStrengthRes3D_B0201_2008(JTGTB02012008res_ultimate& ultimate,
+                                         const VnData::NormalStrengthOption& option,
+                                         VnData::NormalStrength& strength) const;
+
+    // The detail dump of an engine record exchanged by the normal-strength
+    // checks.
+    void XMLDumpRecord(const Jtj0231985res_ultimate& record) const;
+    void XMLDumpRecord(const JTGD622004res_ultimate& record) const;
+    void XMLDumpRecord(const JTG33622018res_ultimate& record) const;
+    void XMLDumpRecord(const JTG33622018res_crackMoment& record) const;
+    void XMLDumpRecord(const CR93002018res_Ultimate& record) const;
+    void XMLDumpRecord(const TB1000232005res_PCUltimate& record) const;
+    void XMLDumpRecord(const JTGTB02012008res_ultimate& record) const;
+    // A list as one report row, every value 15 wide: "%15G", "是"/"否" as
+    // "%15s", "%15d".
+    static CString FormatRealRow(const std::vector<double>& values);
+    static CString FormatFlagRow(const std::vector<bool>& flags);
+    static CString FormatIntRow(const std::vector<int>& values);
+    // The text of a member force-state kind; "---" for an unknown kind.
+    static CString GetForceStateName(int kind);
 
     // The algorithm options from the design code, set on the adapter.
     void DefaultSet_algr(CSection_ExportEx* section) const;

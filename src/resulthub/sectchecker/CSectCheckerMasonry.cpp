@@ -74,7 +74,7 @@ bool CSectChecker::GetNormalStrength_Masonry(const CVnCheckSection* section,
                                              VnData::NormalStrength& result) {
     CSection_ExportEx engine(this, EngineMessageFunction(), m_bDetail);
     if (!FillData(SectCheckerMasonryAllBars, false, section, &engine, true, false,
-                  SectCheckerMasonryCalType(option.m_nValue2), false))
+                  SectCheckerMasonryCalType(option.m_nCodeType), false))
         return true;
     set_algr(option, &engine);
     // The mortar is the one of the masonry material this fill passed.
@@ -109,7 +109,7 @@ bool CSectChecker::GetNormalStrength_Concrete(const CVnCheckSection* section,
                                               VnData::NormalStrength& result) {
     CSection_ExportEx engine(this, EngineMessageFunction(), m_bDetail);
     if (!FillData(SectCheckerMasonryAllBars, false, section, &engine, true, false,
-                  SectCheckerMasonryCalType(option.m_nValue2), false))
+                  SectCheckerMasonryCalType(option.m_nCodeType), false))
         return true;
     set_algr(option, &engine);
 
@@ -138,7 +138,7 @@ bool CSectChecker::GetNormalStrength_Abutment(const CVnCheckSection* section,
                                               VnData::NormalStrength& result) {
     CSection_ExportEx engine(this, EngineMessageFunction(), m_bDetail);
     if (!FillData(SectCheckerMasonryAllBars, false, section, &engine, true, false,
-                  SectCheckerMasonryCalType(option.m_nValue2), false))
+                  SectCheckerMasonryCalType(option.m_nCodeType), false))
         return true;
     set_algr(option, &engine);
 

@@ -91,7 +91,7 @@ bool CSectChecker::GetMomPhaiParams(int quakeStage, const CString& hinge, const 
 bool CSectChecker::GetNormalStrengthB(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
                                       VnData::NormalStrength& strength) const {
     // The option's method and plane mode.
-    const int method = option.m_nValue1;
+    const int method = option.m_nMethod;
     const int checkType = option.m_nMemberKind;
     const bool planeY = checkType == 0 || checkType == 2 || checkType == 3;
     const bool planeZ = checkType == 1 || checkType == 2 || checkType == 3;

@@ -70,7 +70,7 @@ TEST(MasonryCheck, MortarFactorFromTheFilledMasonry) {
     for (const auto& row : rows) {
         MasonryCheckFixture fixture(row.mortar);
         VnData::NormalStrengthOption option;
-        option.m_nValue2 = GuiFanConst::CAL_JTG_D62_2004;
+        option.m_nCodeType = GuiFanConst::CAL_JTG_D62_2004;
         option.m_dDesignN = 1e6;
         option.m_dDesignMy = 2e5;
         VnData::NormalStrength result = MasonryCheckMarkedResult();
@@ -103,7 +103,7 @@ TEST(MasonryCheck, PierStabilityEccentricityAddsMOverN) {
     for (const auto& row : rows) {
         MasonryCheckFixture fixture(5.0);
         VnData::NormalStrengthOption option;
-        option.m_nValue2 = GuiFanConst::CAL_TB_10002_3_2005;
+        option.m_nCodeType = GuiFanConst::CAL_TB_10002_3_2005;
         option.m_dDesignN = row.n;
         option.m_dDesignMy = 2e5;  // 200 kN·m
         option.m_PierOption.m_dEcc[0] = 50;

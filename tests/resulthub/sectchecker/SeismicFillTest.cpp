@@ -265,7 +265,7 @@ TEST(SeismicFill, PlateSectionMomentCurvature) {
 TEST(SeismicFill, NormalStrengthFromTheFirstYieldMoment) {
     SeismicPlateFixture fixture;
     VnData::NormalStrengthOption option;
-    option.m_nValue1 = 2;      // the first-yield moment
+    option.m_nMethod = 2;      // the first-yield moment
     option.m_nMemberKind = 0;  // the 0° plane
     option.m_dDesignN = 0.0;
     option.m_dDesignMy = -1.5e6;

@@ -63,7 +63,8 @@ public:
     int m_bMcrOK = 1;
     double m_dSafetyX = 100.0;
     double m_dSafetyY = 100.0;
-    int m_nReserved1 = 0;
+    // 1 the strength is a moment at the fixed axial force, 0 an axial force.
+    int m_nStrengthType = 0;
     std::map<int, double> m_mapCapacityNy;
     std::map<int, double> m_mapCapacityNz;
     std::map<int, double> m_mapForceNy;
@@ -76,8 +77,10 @@ public:
     std::map<int, int> m_mapSNzOK;
     std::map<int, Eccentricity> m_mapEccentricity;
     std::map<int, double> m_mapInitStress;
+    // The result of the first plane (or both at once) and of the second
+    // plane was computed.
     int m_bCalculated = 0;
-    int m_nReserved2 = 0;
+    int m_bCalculated90 = 0;
     int m_nForceTypeX = FORCE_UNKNOWN;
     int m_nForceTypeY = FORCE_UNKNOWN;
     // Pairs in the order x, y.

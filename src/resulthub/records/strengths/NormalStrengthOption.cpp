@@ -86,7 +86,7 @@ double NormalStrengthOption::GetAlpha() const {
 }
 
 double NormalStrengthOption::GetSlenderRation() const {
-    return m_bSlenderness ? m_dSpan * 1000.0 / m_dRadius : 0.0;
+    return m_bSlenderness ? m_dSpan * 1000.0 / m_dSectionHeight : 0.0;
 }
 
 bool NormalStrengthOption::IsVarySection(double tolerance) const {

@@ -42,9 +42,14 @@ public:
     double m_dDesignN = 0.0;
     double m_dDesignMy = 0.0;
     double m_dDesignMz = 0.0;
-    int m_nValue1 = 1;
+    // The material values: 0 standard, 1 design, 2 initial yield, 3
+    // equivalent yield.
+    int m_nMethod = 1;
+    // The planes checked: 0 bending about y, 1 about z, 2 both moments at
+    // once, 3 each plane on its own.
     int m_nMemberKind = 2;
-    int m_nValue2 = 0;
+    // The design code's calculation type.
+    int m_nCodeType = 0;
     double m_dModulusRatio = 0.0;
     double m_dSectionValue[2] = {0.0, 0.0};
     CString m_strText1;
@@ -52,10 +57,13 @@ public:
     int m_bMomentForm = 1;
     double m_dSpan = 0.0;  // m
     // The section height (mm) of the slenderness span × 1000 / height.
-    double m_dRadius = 1.0;
+    double m_dSectionHeight = 1.0;
+    // A cap beam: the slenderness counts.
     int m_bSlenderness = 0;
-    double m_dValue1 = 0.0;
-    double m_dValue2 = 0.0;
+    // The concrete's pre-compression at the top and the bottom edge for
+    // the crack moment, Pa, compression positive.
+    double m_dSigpcTop = 0.0;
+    double m_dSigpcBot = 0.0;
     double m_dCoef1 = 0.96;
     double m_dCoef2 = 0.94;
     Vn::SteelComponentInfo m_SteelInfo;
@@ -67,6 +75,7 @@ public:
     // variable section.
     double m_dEndValue[2] = {1.0, 1.0};
     double m_dValue3 = 1.0;
+    // The permissible safety factor of the railway 2005 edition.
     double m_dSafetyControl = 1.2;
     double m_dGammaBeta = 1.0;
     double m_dAlphaInput = 0.0;  // the mortar strength of GetAlpha, MPa

@@ -138,8 +138,8 @@ TEST(CheckRecords, DefaultsMarkValuesNotSetYet) {
         {"NormalStrengthOption",
          [] {
              const NormalStrengthOption o;
-             return std::vector<double>{double(o.m_nValue1), double(o.m_nMemberKind), double(o.m_bMomentForm),
-                                        o.m_dRadius,         o.m_dCoef1,  o.m_dCoef2,  o.m_dEndValue[0],
+             return std::vector<double>{double(o.m_nMethod), double(o.m_nMemberKind), double(o.m_bMomentForm),
+                                        o.m_dSectionHeight,  o.m_dCoef1,  o.m_dCoef2,  o.m_dEndValue[0],
                                         o.m_dEndValue[1],    o.m_dValue3, o.m_dSafetyControl, o.m_dGammaBeta,
                                         o.m_dValue4,         o.m_dShapeFactor};
          },

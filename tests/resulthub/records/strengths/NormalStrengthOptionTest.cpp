@@ -72,7 +72,7 @@ TEST(NormalStrengthOption, SmallOperations) {
     }
 
     option.m_dSpan = 12;
-    option.m_dRadius = 1500;
+    option.m_dSectionHeight = 1500;
     EXPECT_EQ(option.GetSlenderRation(), 0.0);
     option.m_bSlenderness = 1;
     EXPECT_DOUBLE_EQ(option.GetSlenderRation(), 8.0);

@@ -1,0 +1,120 @@
+// The highway normal-strength checks on the section engines: a reinforced
+// rectangle's resistances, compression zone and crack moments in one plane,
+// and the moments of a column with amplified eccentricity.
+#include <gtest/gtest.h>
+
+#include "platform/rules/CGuiFanP0.h"
+#include "resulthub/records/strengths/NormalStrength.h"
+#include "resulthub/records/strengths/NormalStrengthOption.h"
+#include "resulthub/results/forces/Force.h"
+#include "SectionFillFixture.h"
+
+namespace {
+
+constexpr int EngineChecksBar25 = 11;
+constexpr int EngineChecksBar16 = 12;
+
+// 300 x 600 C30 with 4 Φ25 HRB400 50 mm above the bottom (1963.5 mm²) and
+// 2 Φ16 40 mm below the top (402.1 mm²).
+struct EngineBeamFixture : SectionFillFixture {
+    EngineBeamFixture() {
+        auto* concrete = dynamic_cast<CVND_Concrete*>(model.m_Material.GetMaterial(1));
+        concrete->SetGuifanName("C30");
+        concrete->m_fR = 30;
+        concrete->m_fFcd = 13.8;
+        concrete->m_fFck = 20.1;
+        concrete->m_fFtd = 1.39;
+        concrete->m_fFtk = 2.01;
+        concrete->m_fE = 30000;
+        for (const auto& [type, diameter] : {std::pair{EngineChecksBar25, 25.0}, std::pair{EngineChecksBar16, 16.0}}) {
+            Vn::VnLongitudinalSteel& bar = hub.m_Tables.m_mapBar[type];
+            bar = hub.m_Tables.m_mapBar[SectionFillBarMaterial];
+            bar.m_dDiameter = diameter;
+        }
+        section.m_vecBars = {SectionFillBar(1, 50, 4), SectionFillBar(2, 560, 2)};
+        section.m_vecBars[0].m_nMatID = EngineChecksBar25;
+        section.m_vecBars[1].m_nMatID = EngineChecksBar16;
+        option.m_nCodeType = GuiFanConst::CAL_JTG_3362_2018;
+        option.m_nSwitch[0] = 1;
+        option.m_nSwitch[2] = 1;
+        option.m_nMemberKind = 0;
+        option.m_dDesignMy = 2e5;
+    }
+
+    VnData::NormalStrengthOption option;
+    VnData::NormalStrength strength;
+};
+
+TEST(NormalStrengthEngineChecks, RectangleInBendingAboutY) {
+    EngineBeamFixture fixture;
+    ASSERT_TRUE(fixture.checker.GetNormalStrengthA_JTG_2018(&fixture.section, fixture.option, fixture.strength));
+    const VnData::NormalStrength& s = fixture.strength;
+    ASSERT_EQ(s.m_bCalculated, 1);
+    // Sagging: 13.8 · 300 · x = 330 · 1963.5 − 330 · 402.1 gives x = 124.46 mm,
+    // M = 13.8 · 300 · x · (550 − x / 2) + 330 · 402.1 · 510.
+    EXPECT_NEAR(s.m_My1, 3.1900e5, 0.0005 * 3.19e5);
+    // Hogging with x below 2a′: 330 · 402.1 · 510 about the compression bars.
+    EXPECT_NEAR(s.m_My2, -6.768e4, 0.0005 * 6.768e4);
+    EXPECT_NEAR(s.m_dCompressHeight[0], 124.46, 0.05);
+    EXPECT_EQ(s.m_bOK, 1);
+    // 2 · S0 · ftk with S0 = 1.5156e7 mm³.
+    EXPECT_NEAR(s.m_Mcr1, 6.093e4, 0.0005 * 6.093e4);
+    EXPECT_NEAR(s.m_Mcr2, -6.093e4, 0.0005 * 6.093e4);
+    fixture.option.CalcSafeFactor(fixture.strength);
+    EXPECT_NEAR(fixture.strength.m_dSafetyX, 1.595, 0.001);
+
+    // Characteristic values: fck 20.1, fsk 400.
+    EngineBeamFixture standard;
+    standard.option.m_nMethod = 0;
+    ASSERT_TRUE(standard.checker.GetNormalStrengthA_JTG_2018(&standard.section, standard.option, standard.strength));
+    EXPECT_NEAR(standard.strength.m_My1, 3.9319e5, 0.0005 * 3.9319e5);
+    EXPECT_NEAR(standard.strength.m_My2, -8.203e4, 0.0005 * 8.203e4);
+}
+
+// 400 x 500 C30 column with 4 bars 50 mm from each face, l0 10 m about y.
+struct EngineColumnFixture : EngineBeamFixture {
+    EngineColumnFixture() {
+        VnData::SectionPropBase gross;
+        gross.p0 = 200000;
+        gross.p3 = 400.0 * 500 * 500 * 500 / 12;
+        gross.p4 = 500.0 * 400 * 400 * 400 / 12;
+        gross.p7 = 250;
+        section.m_WholeProp.SetSectionProp(true, gross);
+        section.m_vecSubSectSize = {400, 500};
+        section.m_vecWholeLoops.front().m_vecPoint = {CVnPoint2D(-200, 0), CVnPoint2D(200, 0), CVnPoint2D(200, 500),
+                                                       CVnPoint2D(-200, 500)};
+        section.m_vecBars = {SectionFillBar(1, 50, 4), SectionFillBar(2, 450, 4)};
+        section.m_vecBars[0].m_nMatID = section.m_vecBars[1].m_nMatID = EngineChecksBar25;
+        section.m_dCalcLength[0] = section.m_dCalcLength[1] = 10.0;
+        section.m_dTurningRadius[0] = 144.3;
+        section.m_dTurningRadius[1] = 115.5;
+    }
+};
+
+TEST(NormalStrengthEngineChecks, AmplifiedMomentsOfAColumn) {
+    // e0 = 100 mm, h0 = 450 mm, l0 / h = 20: ζ1 = 0.2 + 2.7 · 100 / 450 = 0.8,
+    // ζ2 = 1.15 − 0.01 · 20 = 0.95, η = 1 + 400 · 0.8 · 0.95 / (K · 100 / 450).
+    const struct {
+        GuiFanConst::ECalType edition;
+        double moment;  // K 1300 in 2018, 1400 in 2004
+    } rows[] = {{GuiFanConst::CAL_JTG_3362_2018, 2.0523e5}, {GuiFanConst::CAL_JTG_D62_2004, 1.9771e5}};
+    for (const auto& row : rows) {
+        EngineColumnFixture fixture;
+        ASSERT_NE(fixture.checker.m_pGuiFan, nullptr);
+        // The edition of the design code decides; the code is given back as
+        // it was.
+        CGuiFanP0& code = *fixture.checker.m_pGuiFan;
+        const GuiFanConst::ECalType edition = code.m_eCalType;
+        code.m_eCalType = row.edition;
+        VnData::Force force;
+        force.m_dValue[0] = 1e6;  // N, compression
+        force.m_dValue[4] = 1e5;  // My
+        EXPECT_TRUE(fixture.checker.GetAmplifyForce(&fixture.section, force));
+        EXPECT_NEAR(force.m_dValue[4], row.moment, 0.0005 * row.moment) << row.edition;
+        EXPECT_EQ(force.m_dValue[5], 0.0) << "no moment about z to amplify";
+        EXPECT_EQ(force.m_dValue[0], 1e6);
+        code.m_eCalType = edition;
+    }
+}
+
+}  // namespace

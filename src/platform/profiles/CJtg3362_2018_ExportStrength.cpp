@@ -6,40 +6,6 @@
 #include "platform/profiles/HighwayShear.h"
 #include "platform/profiles/HighwayStrength.h"
 
-namespace {
-
-template <class Record>
-profiles::HighwayShearInput CJtg3362ExportShearInput(const Record& record) {
-    profiles::HighwayShearInput input;
-    input.V = record.V;
-    input.M = record.M;
-    input.factorLower = record.CodeFactor1;
-    input.alpha1 = record.A1;
-    input.alpha2 = record.CodeFactor2;
-    input.slenderRatio = record.slenderRatio;
-    input.capBeam = record.capBeam;
-    input.standard = record.standard;
-    return input;
-}
-
-template <class Record>
-bool CJtg3362ExportShearOutput(bool done, const profiles::HighwayShearOutput& output, Record& record) {
-    record.status = output.status;
-    record.trace = output.trace;
-    record.upperLimit = output.upperLimit;
-    record.lowerLimit = output.lowerLimit;
-    record.resistance = output.resistance;
-    record.upperCheck = output.upperCheck;
-    record.lowerCheck = output.lowerCheck;
-    record.resistanceCheck = output.resistanceCheck;
-    record.Vcs = output.Vcs;
-    record.Vsb = output.Vsb;
-    record.Vpb = output.Vpb;
-    return done;
-}
-
-}  // namespace
-
 bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018res_ultimate& result) const {
     return profiles::HighwayStrength(section, profiles::HighwayEdition::JTG3362_2018).Ultimate(result);
 }
@@ -65,14 +31,14 @@ bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018re
 }
 
 bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018res_shearUltimate& result) const {
-    profiles::HighwayShearInput input = CJtg3362ExportShearInput(result);
+    profiles::HighwayShearInput input = profiles::ShearInputOf(result);
     // The shear checked is the largest within the inclined crack.
     if (result.MaxShearInCrack != 0.0) input.V = result.MaxShearInCrack;
     input.bMin = result.bMin;
     input.h0Min = result.h0Min;
     profiles::HighwayShearOutput output;
     const bool done = profiles::HighwayShear(section, profiles::HighwayEdition::JTG3362_2018).Shear(input, output);
-    return CJtg3362ExportShearOutput(done, output, result);
+    return profiles::StoreShearOutput(done, output, result);
 }
 
 bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018res_torsionUltimate& result) const {

@@ -6,40 +6,6 @@
 #include "platform/profiles/HighwayShear.h"
 #include "platform/profiles/HighwayStrength.h"
 
-namespace {
-
-template <class Record>
-profiles::HighwayShearInput CJtgD62ExportShearInput(const Record& record) {
-    profiles::HighwayShearInput input;
-    input.V = record.V;
-    input.M = record.M;
-    input.factorLower = record.CodeFactor1;
-    input.alpha1 = record.A1;
-    input.alpha2 = record.CodeFactor2;
-    input.slenderRatio = record.slenderRatio;
-    input.capBeam = record.capBeam;
-    input.standard = record.standard;
-    return input;
-}
-
-template <class Record>
-bool CJtgD62ExportShearOutput(bool done, const profiles::HighwayShearOutput& output, Record& record) {
-    record.status = output.status;
-    record.trace = output.trace;
-    record.upperLimit = output.upperLimit;
-    record.lowerLimit = output.lowerLimit;
-    record.resistance = output.resistance;
-    record.upperCheck = output.upperCheck;
-    record.lowerCheck = output.lowerCheck;
-    record.resistanceCheck = output.resistanceCheck;
-    record.Vcs = output.Vcs;
-    record.Vsb = output.Vsb;
-    record.Vpb = output.Vpb;
-    return done;
-}
-
-}  // namespace
-
 bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_ultimate& result) const {
     return profiles::HighwayStrength(section, profiles::HighwayEdition::D62_2004).Ultimate(result);
 }
@@ -65,11 +31,11 @@ bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_
 }
 
 bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_shearUltimate& result) const {
-    profiles::HighwayShearInput input = CJtgD62ExportShearInput(result);
+    profiles::HighwayShearInput input = profiles::ShearInputOf(result);
     input.bentFactor = result.CodeFactor3;
     profiles::HighwayShearOutput output;
     const bool done = profiles::HighwayShear(section, profiles::HighwayEdition::D62_2004).Shear(input, output);
-    return CJtgD62ExportShearOutput(done, output, result);
+    return profiles::StoreShearOutput(done, output, result);
 }
 
 bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_torsionUltimate& result) const {

@@ -76,4 +76,36 @@ private:
     std::vector<obj_mate> m_materials;
 };
 
+// The shear input of an edition's shear record, and its results stored
+// back into it (the answer passed through).
+template <class Record>
+HighwayShearInput ShearInputOf(const Record& record) {
+    HighwayShearInput input;
+    input.V = record.V;
+    input.M = record.M;
+    input.factorLower = record.CodeFactor1;
+    input.alpha1 = record.A1;
+    input.alpha2 = record.CodeFactor2;
+    input.slenderRatio = record.slenderRatio;
+    input.capBeam = record.capBeam;
+    input.standard = record.standard;
+    return input;
+}
+
+template <class Record>
+bool StoreShearOutput(bool done, const HighwayShearOutput& output, Record& record) {
+    record.status = output.status;
+    record.trace = output.trace;
+    record.upperLimit = output.upperLimit;
+    record.lowerLimit = output.lowerLimit;
+    record.resistance = output.resistance;
+    record.upperCheck = output.upperCheck;
+    record.lowerCheck = output.lowerCheck;
+    record.resistanceCheck = output.resistanceCheck;
+    record.Vcs = output.Vcs;
+    record.Vsb = output.Vsb;
+    record.Vpb = output.Vpb;
+    return done;
+}
+
 }  // namespace profiles

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "platform/metalcheck/CSteelVN_Export.h"
+#include "platform/metalcheck/ThinWalledShearFlow.h"
 
 namespace {
 
@@ -117,13 +118,13 @@ bool JTGD64GrossHolds(double n, double my, double mz) {
     return n >= -JTGD64ForceZero && std::fabs(my) < JTGD64ForceZero && std::fabs(mz) < JTGD64ForceZero;
 }
 
-// The elastic shear stress of each wall point from the vertical shear:
-// the shear flow V·S/I through the level of the point shared by the walls
-// that the level cuts (τ = V·S / (I·Σt)). Points on horizontal walls are
-// left out: a horizontal cut does not give their flow.
-steel_point_values JTGD64WebShear(const CSteelVN_Export& object, const JTGD64Section& section, double shear) {
+// The elastic shear stress of each wall point from the vertical shear
+// through a level cut: the shear flow V·S/I through the level of the point
+// shared by the walls that the level cuts (τ = V·S / (I·Σt)). Points on
+// horizontal walls are left out: a horizontal cut does not give their
+// flow. It serves walls that do not join into one section.
+steel_point_values JTGD64LevelShear(const CSteelVN_Export& object, const JTGD64Section& section, double shear) {
     steel_point_values values;
-    if (section.iy <= 0.0) return values;
     for (const steel_bksp& point : object.GetInput().bksps) {
         const JTGD64Segment* piece = JTGD64PieceOf(section, point);
         if (!piece || piece->Sine() < JTGD64HorizontalWall) continue;
@@ -133,6 +134,20 @@ steel_point_values JTGD64WebShear(const CSteelVN_Export& object, const JTGD64Sec
         values.emplace_back(point.id, shear * moment / (section.iy * width));
     }
     return values;
+}
+
+// The elastic shear stress τ = q / t of every wall point from the shear
+// flow of the joined walls (closed cells without twist), flanges included.
+steel_point_values JTGD64WebShear(const CSteelVN_Export& object, const JTGD64Section& section, double shear) {
+    if (section.iy <= 0.0) return {};
+    std::vector<ThinWalledWall> walls;
+    for (const JTGD64Segment& piece : section.segments) {
+        walls.push_back({piece.block, piece.x1, piece.y1, piece.x2, piece.y2, piece.t});
+    }
+    std::vector<ThinWalledPoint> points;
+    for (const steel_bksp& point : object.GetInput().bksps) points.push_back({point.id, point.blockId, point.y, point.z});
+    if (auto flow = ThinWalledShearStresses(walls, section.yc, section.iy, shear, points)) return *flow;
+    return JTGD64LevelShear(object, section, shear);
 }
 
 template <typename Result>

@@ -4,8 +4,8 @@
 // and its plate points, in the engines' signs.
 //
 // What it computes is the elastic stress of the plates: normal stresses
-// from N, My and Mz on the section, thin-walled shear stresses of the webs
-// from the vertical shear, and the equivalent stress √(σ² + 3τ²) of the
+// from N, My and Mz on the section, thin-walled shear stresses of webs and
+// flanges from the shear flow of the vertical shear, and the equivalent stress √(σ² + 3τ²) of the
 // two. Normal stresses hold on the gross section only where the code's
 // effective widths leave it whole: a section wholly in tension without
 // bending, since the reductions for local buckling in compression and for

@@ -43,9 +43,8 @@ public:
     std::map<SectPointGroupKey, std::vector<std::pair<CString, int>>> m_mapPoints;
 };
 
-// The factor of a load case that a group compares: of the normal stress
-// for the force types of σx and N, of the shear stress for the last
-// component's.
+// The factor of a load case that a group compares: the normal-stress
+// factor for the extremes of N, the shear-stress factor for every other.
 double SectPointGoverningFactor(const StressCombFactor& factor, int forceType);
 // The load cases whose governing factor is not zero, with that factor.
 std::vector<std::pair<CString, double>> SectPointNonZeroFactors(const SectPointFactorMap& factors, int forceType);
@@ -56,10 +55,12 @@ void FillStressCombFactors(SectPointStressCombFactors& groups, int partId, const
                            int pointId, const SectPointFactorMap& factors);
 
 // The group's combined forces at the element end (Σ factor × load-case
-// force) into the info, its non-assist points as the info's group points,
-// and the per-point stresses of kinds 0 to 2 of every point, printed when
-// asked. False for an unknown group, or when no load case of the group has
-// forces at the element.
+// force, less the first stage's forces when there is a first stage, 1 or
+// more) into the info, its non-assist points as the info's group points,
+// and the per-point stresses: kinds 0 to 2 of every point and, with a first
+// stage, the plate stresses of that stage (3, 4) and its combined stresses
+// (5); the report is printed when asked. False, the info untouched, for an
+// unknown group or one without a non-zero factor.
 bool PrintCombForceFactors(const SectPointStressCombFactors& groups, bool print, const SectPointGroupKey& group,
                            const CVnResultHub* hub, Vn::SteelComponentInfo& info, int firstStage);
 

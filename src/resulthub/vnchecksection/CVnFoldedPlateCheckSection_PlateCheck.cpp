@@ -28,9 +28,11 @@ constexpr double PlateCheckNearZero = 1e-30;
 double PlateCheckOne(double value) { return std::fabs(value) < PlateCheckNearZero ? 1.0 : value; }
 
 // A detail file of the check: the trace path's own name with the suffix,
-// made safe, in the model folder, whatever folders the path names.
+// made safe, in the model folder, whatever folders the path names. The
+// steel checks compose the path with backslashes; a '/' belongs to a name
+// (a combination's, say) and is made safe with it.
 CString PlateCheckTraceFile(const CVnResultHub& hub, const CString& tracePath, const CString& suffix) {
-    const int slash = std::max(tracePath.ReverseFind('\\'), tracePath.ReverseFind('/'));
+    const int slash = tracePath.ReverseFind('\\');
     const CString name = slash < 0 ? tracePath : tracePath.Mid(slash + 1);
     CString folder;
     hub.GetModelFolder(folder);

@@ -1,8 +1,5 @@
 // A folded-plate section handed to the steel engine, and the engine's
-// stresses on the Q345 box: top and bottom plates 1000 × 20 on the mid
-// lines z = ±490, webs 960 × 12 at y = ±494 (A = 63040 mm²,
-// Iy = 2 (20000 · 490² + 1000 · 20³ / 12) + 2 · 12 · 960³ / 12
-//    = 1.1374805e10 mm⁴).
+// stresses on the Q345 steel box (support/SteelBoxSection.h).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -27,21 +24,15 @@
 #include "resulthub/vnchecksection/SteelComponentInfo.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/SteelBoxSection.h"
 
 namespace {
 
-const CGuiFanP0* Highway() { return GetVLGuiFanRule()->GetGuiFan("2018公路规范"); }
-
-Vn::VnMasterPlate ExportPlate(unsigned id, const char* name, int type, double thickness,
-                              std::vector<CVnPoint2D> line) {
-    Vn::VnMasterPlate plate;
-    plate.m_nID = id;
-    plate.m_strName = name;
-    plate.m_nType = type;
-    plate.m_dThickness = thickness;
-    plate.m_vecPolyLine = std::move(line);
-    return plate;
-}
+using steel_box::HighwayHub;
+constexpr auto ExportPlate = steel_box::Plate;
+constexpr auto ExportBox = steel_box::Box;
+constexpr auto ExportPoint = steel_box::Point;
+constexpr auto ExportInfo = steel_box::Info;
 
 std::unique_ptr<Vn::VnRib> ExportFlatRib(unsigned type, double thickness) {
     auto rib = std::make_unique<Vn::VnPlateRib>();
@@ -51,46 +42,6 @@ std::unique_ptr<Vn::VnRib> ExportFlatRib(unsigned type, double thickness) {
     rib->m_ts = thickness;
     return rib;
 }
-
-// The box, every plate and web point in one group.
-CVnFoldedPlateCheckSection ExportBox() {
-    CVnFoldedPlateCheckSection box;
-    box.m_strSection = "钢箱梁";
-    box.m_strSubSection = "钢箱";
-    box.m_strMaterial = "Q345";
-    box.m_mapMasterPlate[1] = ExportPlate(1, "顶板", Vn::VnMasterPlate::PLATE_TOP, 20, {{-500, 490}, {500, 490}});
-    box.m_mapMasterPlate[2] = ExportPlate(2, "底板", Vn::VnMasterPlate::PLATE_BOTTOM, 20, {{-500, -490}, {500, -490}});
-    box.m_mapMasterPlate[3] = ExportPlate(3, "左腹板", Vn::VnMasterPlate::PLATE_WEB, 12, {{494, 480}, {494, -480}});
-    box.m_mapMasterPlate[4] = ExportPlate(4, "右腹板", Vn::VnMasterPlate::PLATE_WEB, 12, {{-494, 480}, {-494, -480}});
-    return box;
-}
-
-Vn::VnStressPoint ExportPoint(int id, const char* name, const char* plate, double y, double z) {
-    Vn::VnStressPoint point(id, name, 1);
-    point.m_dY = y;
-    point.m_dZ = z;
-    point.m_MatInfo = VND_MatInfo("Q345", VND_MAT_STEEL);
-    point.EnablePlate();
-    point.m_pPlateData->m_strPlate = plate;
-    point.EnableMain();
-    point.m_pMainData->m_nKind = 1;
-    return point;
-}
-
-// Top, bottom and both webs at mid height.
-Vn::SteelComponentInfo ExportInfo() {
-    Vn::SteelComponentInfo info;
-    info.m_vecPoints = {ExportPoint(1, "上缘", "顶板", 0, 490), ExportPoint(2, "下缘", "底板", 0, -490),
-                        ExportPoint(3, "左中", "左腹板", 494, 0), ExportPoint(4, "右中", "右腹板", -494, 0)};
-    info.m_vecGroupPoints = info.m_vecPoints;
-    return info;
-}
-
-class HighwayHub {
-public:
-    HighwayHub() { m_hub.ResetGuiFan(const_cast<CGuiFanP0*>(Highway())); }
-    CVnResultHub m_hub;
-};
 
 }  // namespace
 
@@ -244,8 +195,9 @@ TEST(FoldedPlateExport, EngineGivesTheBoxsTensionShearAndEquivalentStresses) {
     JTGD64_2015res_ShearStress shear;
     shear.Qz = 1.0e6;
     ASSERT_TRUE(engine.analyze(adapter, shear));
-    ASSERT_EQ(shear.points.size(), 2u) << "the flange points lie on horizontal walls";
-    for (const auto& [id, value] : shear.points) EXPECT_NEAR(value, 4.60257e7, 1e2) << id;
+    // The flanges' middle points carry no flow, by the box's symmetry.
+    ASSERT_EQ(shear.points.size(), 4u);
+    for (const auto& [id, value] : shear.points) EXPECT_NEAR(value, id <= 2 ? 0.0 : 4.60257e7, 1e2) << id;
 
     const struct {
         double n;
@@ -256,8 +208,9 @@ TEST(FoldedPlateExport, EngineGivesTheBoxsTensionShearAndEquivalentStresses) {
         principle.N = row.n;
         principle.Qz = 1.0e6;
         ASSERT_TRUE(engine.analyze(adapter, principle));
-        ASSERT_EQ(principle.equivalent.size(), 2u);
-        EXPECT_NEAR(principle.equivalent[0].second, row.equivalent, 1e2) << row.n;
+        ASSERT_EQ(principle.equivalent.size(), 4u);
+        EXPECT_EQ(principle.equivalent[2].first, 3);
+        EXPECT_NEAR(principle.equivalent[2].second, row.equivalent, 1e2) << row.n;
     }
 }
 
@@ -305,6 +258,41 @@ TEST(FoldedPlateExport, PointsOfEqualFactorsFormOneGroup) {
     const auto& [first, points] = *groups.m_mapPoints.begin();
     EXPECT_EQ(first.m_nPointID, 2) << "a group is keyed by its first point";
     EXPECT_EQ(points, (std::vector<std::pair<CString, int>>{{"B", 2}, {"A", 1}}));
+}
+
+// The extremes of N compare the normal-stress factors, every other extreme
+// the shear-stress factors; a founder met again is not listed twice.
+TEST(FoldedPlateExport, GroupsCompareTheFactorsOfTheGoverningExtreme) {
+    const VnData::SectPointFactorMap a = {{"自重", {1.2, 1.0}}};
+    const VnData::SectPointFactorMap b = {{"自重", {1.0, 1.0}}};
+    const struct {
+        int selector;
+        std::size_t groups;
+    } rows[] = {{Vn::MAX_N, 2}, {Vn::MIN_N, 2}, {Vn::MAX_MY, 1}, {Vn::MIN_QZ, 1}};
+    for (const auto& row : rows) {
+        VnData::SectPointStressCombFactors groups;
+        VnData::FillStressCombFactors(groups, 1, "A", row.selector, 1, a);
+        VnData::FillStressCombFactors(groups, 1, "B", row.selector, 2, b);
+        VnData::FillStressCombFactors(groups, 1, "A", row.selector, 1, a);
+        EXPECT_EQ(groups.size(), row.groups) << row.selector;
+        EXPECT_EQ(groups.m_mapPoints.begin()->second.size(), 3u - row.groups) << row.selector;
+    }
+}
+
+// A group whose factors are all zero for the governing extreme has nothing
+// to combine: the step fails and leaves the info as it was.
+TEST(FoldedPlateExport, GroupWithoutFactorsLeavesTheInfoUnchanged) {
+    HighwayHub hub;
+    VnData::SectPointStressCombFactors groups;
+    VnData::FillStressCombFactors(groups, 1, "上缘", Vn::MAX_N, 1, {{"自重", {0.0, 1.4}}});
+    Vn::SteelComponentInfo info = ExportInfo();
+    info.m_combCase.m_nEnvelopeIndex = Vn::MAX_N;
+    info.m_vecGroupPoints.clear();
+    const Vn::SteelComponentInfo before = info;
+    EXPECT_FALSE(VnData::PrintCombForceFactors(groups, true, groups.m_mapFactors.begin()->first, &hub.m_hub, info, -1));
+    EXPECT_TRUE(info.m_vecGroupPoints.empty());
+    EXPECT_EQ(info.m_forceComb, before.m_forceComb);
+    EXPECT_TRUE(info.m_varStress[Vn::VAR_ELASTIC].empty());
 }
 
 TEST(FoldedPlateExport, CheckWithoutHubCodeOrPointsStoresNothing) {

@@ -174,8 +174,8 @@ private:
     // Sets the engine section's bending axis to the angle (degrees).
     static void SetEngineAngle(CSection_ExportEx& engine, double angle);
     // One run of the strengthened normal strength at the angle (plane
-    // check) or biaxial.
+    // check) or biaxial, on a copy of the record of the loads.
     void RunStrengthenedNormal(const CVnCheckSection& section, CSection_ExportEx& engine,
-                               const VnData::NormalStrengthOption& option, JTGTJ222008res_ultimate& record,
+                               const VnData::NormalStrengthOption& option, const JTGTJ222008res_ultimate& loads,
                                VnData::NormalStrength& result, int angle, bool plane);
 };

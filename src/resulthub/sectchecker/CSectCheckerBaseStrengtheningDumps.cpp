@@ -1,4 +1,4 @@
-// The detail dumps of the strengthening engine's shear and stress records.
+// The detail dumps of the strengthening engine's records.
 #include "platform/profiles/StrengtheningRecords.h"
 #include "resulthub/sectchecker/CSectCheckerBase.h"
 
@@ -58,4 +58,53 @@ void CSectCheckerBase::XMLDumpRecord(const JTGTJ222008res_normalstress& record) 
     }
     XMLPrint("</计算结果>\n");
     XMLPrint("</JTGTJ222008res_normalstress>\n");
+}
+
+void CSectCheckerBase::XMLDumpRecord(const JTGTJ222008res_ultimate& record) const {
+    XMLPropBegin("JTGTJ222008res_ultimate");
+    XMLProp("loadstg1=\"%G,%G,%G\"", record.loadstg1[0], record.loadstg1[1], record.loadstg1[2]);
+    XMLProp("loadstg2=\"%G,%G,%G\"", record.loadstg2[0], record.loadstg2[1], record.loadstg2[2]);
+    XMLProp("centstg1=\"%G,%G\"", record.centstg1[0], record.centstg1[1]);
+    XMLProp("centstg2=\"%G,%G\"", record.centstg2[0], record.centstg2[1]);
+    XMLProp("structstg1=\"%d\"", record.structstg1);
+    XMLProp("structstg2=\"%d\"", record.structstg2);
+    XMLProp("option=\"%d\"", record.option);
+    XMLProp("bneglectstgI=\"%s\"", StrengtheningDumpsFlag(record.bneglectstgI));
+    XMLProp("is2Dcheck=\"%s\"", StrengtheningDumpsFlag(record.is2Dcheck));
+    XMLProp("status=\"%d\"", record.status);
+    XMLProp("h0=\"%G\"", record.h0);
+    XMLProp("hs=\"%G\"", record.hs);
+    XMLProp("hp=\"%G\"", record.hp);
+    XMLProp("isfailure=\"%s\"", StrengtheningDumpsFlag(record.isfailure));
+    XMLProp("ytype=\"%d\"", record.ytype);
+    XMLProp("ztype=\"%d\"", record.ztype);
+    XMLProp("height=\"%s\"", FormatRealRow(record.height).GetString());
+    XMLProp("isoverrein=\"%s\"", FormatFlagRow(record.isoverrein).GetString());
+    XMLProp("tags=\"%s\"", FormatIntRow(record.tags).GetString());
+    XMLProp("strain=\"%s\"", FormatRealRow(record.strain).GetString());
+    XMLProp("stress=\"%s\"", FormatRealRow(record.stress).GetString());
+    XMLProp("ultimate=\"%s\"", FormatRealRow(record.ultimate).GetString());
+    XMLPropEnd();
+}
+
+void CSectCheckerBase::XMLDumpRecord(const JTGTJ222008res_crack& record) const {
+    XMLPrint("<%s Status=\"%d\">\n", "JTGTJ222008res_crack", record.status);
+    XMLPrint("<Nx>%G</Nx>\n", record.Nx);
+    XMLPrint("<My>%G</My>\n", record.My);
+    XMLPrint("<Mz>%G</Mz>\n", record.Mz);
+    XMLPrint("<option>%d</option>\n", record.option);
+    XMLPrint("<跨高比>%G</跨高比>\n", record.slenderRatio);
+    XMLPrint("<是否盖梁>%s</是否盖梁>\n", StrengtheningDumpsFlag(record.bCopingFormula));
+    XMLPrint("<C0>%G</C0>\n", record.C0);
+    XMLPrint("<C1>%G</C1>\n", record.C1);
+    XMLPrint("<C2>%G</C2>\n", record.C2);
+    XMLPrint("<yType>%s</yType>\n", GetForceStateName(record.yType).GetString());
+    XMLPrint("<zType>%s</zType>\n", GetForceStateName(record.zType).GetString());
+    XMLPrint("<m_diameter> %G</m_diameter>\n", record.m_diameter);
+    XMLPrint("<m_ratio>%G</m_ratio>\n", record.m_ratio);
+    XMLPrint("<m_cover>%G</m_cover>\n", record.m_cover);
+    XMLPrint("<m_epson>%G</m_epson>\n", record.m_epson);
+    XMLPrint("<m_crack>%G</m_crack>\n", record.m_crack);
+    XMLPrint("<m_crackcrd> %G</m_crackcrd>\n", record.m_crackcrd);
+    XMLPrint("</JTGTJ222008res_crack>\n");
 }

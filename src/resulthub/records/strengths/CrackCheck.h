@@ -15,9 +15,21 @@ public:
     // The moment kind that selects the separate moment coefficient.
     static constexpr long long kSeparateMomentKind = 3;
 
+    // The span-depth ratio of a cap beam (1000 × span / height), else 0.
+    double GetSlenderRation() const { return m_bHasSlenderness ? m_dSpan * 1000.0 / m_dSectHeight : 0.0; }
+    // The long-term coefficient of the moments: about z for the XOY plane
+    // when both planes are checked apart, else about y (or the resultant).
+    double GetC2_M(bool isXOY) const {
+        return m_nMomentKind == kSeparateMomentKind && isXOY ? m_dC3MomentKind3 : m_dC3Moment;
+    }
+
     // Coefficients; the long-term ones are bounded to [1, 1.5] when computed.
+    // The extra multiplier of the crack formula (1.0 unless the bars are
+    // epoxy-coated) and the bar-surface coefficient.
     double m_dC1 = 1.0;
     double m_dC2 = 0.0;  // bar surface
+    // The long-term coefficients from the axial forces, from the moments
+    // about y (or the resultant moment) and from the moments about z.
     double m_dC3Axial = 0.0;
     double m_dC3Moment = 0.0;
     double m_dC3MomentKind3 = 0.0;
@@ -27,16 +39,21 @@ public:
     // Combination forces.
     Force m_ForceLong;
     Force m_ForceShort;
-    // Settings.
+    // Settings: the planes are checked one at a time (written by the
+    // checker), the eccentricity is checked.
     bool m_bSetting1 = true;
     bool m_bSetting2 = false;
     // The design code's edition (GuiFanConst::ECalType).
     int m_nCodeType = 0;
     CString m_strName;
+    // The combination's envelope selector: 1 MAX_N, 2 MIN_N, 9 MAX_MY, 10
+    // MIN_MY, 11 MAX_MZ, 12 MIN_MZ (0 all).
     int m_nSettingValue = 0;
     // Widths: top, bottom, left, right.
     double m_dWidth[4] = {0.0, 0.0, 0.0, 0.0};
-    // Edge selection.
+    // Edge selection. The checker writes the crack side of the XOZ plane
+    // (1 top, -1 bottom, 0 both) into the vertical edges and that of the
+    // XOY plane (1 left, -1 right) into the horizontal edges.
     int m_nEdgeValue = -1;
     int m_nVerticalEdges = EDGES_NOT_SET;
     int m_nHorizontalEdges = EDGES_NOT_SET;
@@ -59,11 +76,13 @@ public:
     double m_dA2 = 1.8;
     double m_dA3 = 1.5;
     double m_dMu = 0.04;
-    // Per-position values.
+    // Per-position values: the force state about y and, first of the five
+    // values, the bar strain that the checker takes back from the engine.
     long long m_nPositionValue = 0;
     double m_dPositionValue[5] = {0.0, 0.0, 0.0, 0.0, 0.0};
     double m_dDiameter[4] = {0.0, 0.0, 0.0, 0.0};
     double m_dBarStress[4] = {0.0, 0.0, 0.0, 0.0};
+    // The planes: 0 XOZ, 1 XOY, 2 biaxial coupled, 3 both planes apart.
     long long m_nMomentKind = 0;
     // Material values.
     double m_dEpoxyFactor = 0.0;
@@ -76,7 +95,7 @@ public:
     // section (mm): slenderness = 1000 × span / height.
     double m_dSpan = 0.0;
     double m_dSectHeight = 0.0;
-    // Tail.
+    // Tail: a cap beam, whose crack takes the span-depth ratio.
     int m_bHasSlenderness = 0;
     // The element lies in a cantilever.
     bool m_bCantilever = false;

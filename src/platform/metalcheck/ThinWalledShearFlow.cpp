@@ -23,7 +23,8 @@ double ThinWalledLength(const ThinWalledWall& wall) { return std::hypot(wall.x2 
 std::pair<double, double> ThinWalledNearest(const ThinWalledWall& wall, double x, double y) {
     const double dx = wall.x2 - wall.x1, dy = wall.y2 - wall.y1;
     const double length2 = dx * dx + dy * dy;
-    const double s = length2 < ThinWalledLengthZero ? 0.0 : std::clamp(((x - wall.x1) * dx + (y - wall.y1) * dy) / length2, 0.0, 1.0);
+    const double s =
+        length2 < ThinWalledLengthZero ? 0.0 : std::clamp(((x - wall.x1) * dx + (y - wall.y1) * dy) / length2, 0.0, 1.0);
     return {s, std::hypot(x - wall.x1 - s * dx, y - wall.y1 - s * dy)};
 }
 
@@ -186,7 +187,8 @@ std::optional<ThinWalledTree> ThinWalledSpan(const ThinWalledGraph& graph) {
 // The edges of the cell that the edge outside the tree closes, each with
 // +1 where the walk from its start to its end and back through the tree
 // follows the edge's direction, -1 against it.
-std::vector<std::pair<int, double>> ThinWalledCell(const ThinWalledGraph& graph, const ThinWalledTree& tree, int closing) {
+std::vector<std::pair<int, double>> ThinWalledCell(const ThinWalledGraph& graph, const ThinWalledTree& tree,
+                                                   int closing) {
     std::vector<std::pair<int, double>> cell{{closing, 1.0}};
     const ThinWalledEdge& edge = graph.edges[static_cast<std::size_t>(closing)];
     int up = edge.to;      // walked from here towards the common node

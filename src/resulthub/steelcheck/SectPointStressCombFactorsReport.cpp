@@ -49,7 +49,9 @@ double SectPointFactorOf(const SectPointSelected& factors, const CString& name) 
 void SectPointPrintFactors(const SectPointSelected& factors, bool xml) {
     if (xml) {
         PrintXmlReportLine("<荷载组合系数>\n");
-        for (const auto& [name, factor] : factors) PrintXmlReportLine("<工况 名称=\"%s\" 系数=\"%G\"/>\n", name.GetString(), factor);
+        for (const auto& [name, factor] : factors) {
+            PrintXmlReportLine("<工况 名称=\"%s\" 系数=\"%G\"/>\n", name.GetString(), factor);
+        }
         PrintXmlReportLine("</荷载组合系数>\n");
         return;
     }

@@ -103,10 +103,11 @@ public:
         return info;
     }
 
-    // The check in the plain-text report form, with the text it printed.
-    bool Check(const Vn::SteelComponentInfo& info, VnData::SteelSectRes& result, CString& text) {
+    // The check in the plain-text (or XML-like) report form, with the text
+    // it printed.
+    bool Check(const Vn::SteelComponentInfo& info, VnData::SteelSectRes& result, CString& text, bool xml = false) {
         const int format = CVnResultHub::bOutputNewText;
-        CVnResultHub::bOutputNewText = 0;
+        CVnResultHub::bOutputNewText = xml ? 1 : 0;
         VnMsgFileDirect collect;
         const bool checked = steel_box::Box().CheckStress(&m_hub, info, result);
         text = VnMsgFileDirect::m_strOutputText;
@@ -283,6 +284,7 @@ TEST(PlateStressCheck, IgnoredTransverseMomentAndAssistPoints) {
 // files beside the model, named after the trace path made safe; what is
 // stored is the same with it and without it.
 TEST(PlateStressCheck, TraceWritesTheGroupsAndDetailFilesAndChangesNoResult) {
+    CapturingSink sink;
     PlateCheckBench bench(Forces(-2.0e6, 0.0));
     VnData::SteelSectRes plain, traced;
     CString text;
@@ -298,6 +300,16 @@ TEST(PlateStressCheck, TraceWritesTheGroupsAndDetailFilesAndChangesNoResult) {
     EXPECT_NE(text.Find("应力分组: -----------第1组/共1组-----------"), -1) << text.str();
     EXPECT_NE(text.Find("荷载组合系数:"), -1) << text.str();
     EXPECT_EQ(text.Find("此组计算忽略"), -1) << text.str();
+
+    // The XML-like form wraps each group and its intermediate results.
+    VnData::SteelSectRes xml;
+    ASSERT_TRUE(bench.Check(bench.Info(true), xml, text, true));
+    EXPECT_EQ(xml, plain);
+    for (const char* tag : {"<分组 ID=\"1\">", "<Point ID=\"1\" 名称=\"上缘\" PartID=\"1\"/>", "<荷载组合系数>",
+                            "<组合内力>", "<应力初值>", "</应力初值>", "<验算中间结果>", "</验算中间结果>", "</分组>"}) {
+        EXPECT_NE(text.Find(tag), -1) << tag << "\n" << text.str();
+    }
+    EXPECT_EQ(text.Find("应力分组: -----"), -1) << text.str();
 
     EXPECT_FALSE(bench.DetailFile("_drawing.txt").empty());
     const std::string effective = bench.DetailFile("_EffectSection_Group[1].txt");

@@ -1,6 +1,7 @@
 #include "resulthub/stress/VnPointElasticCombStress.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
@@ -220,23 +221,25 @@ void VnPointElasticCombStress::SetStageEnvelopStress(bool max, const CString& na
 
 bool VnPointElasticCombStress::FromSpecifiedEnvelop(const std::vector<VnPointElasticStressWithID>& list, int selector,
                                                     int& id) {
-    if (list.empty() || selector < 1 || selector > 12) return false;
-    const int count = static_cast<int>(list.size());
+    if (selector < 1 || selector > 12) return false;
+    std::vector<const VnPointElasticStressWithID*> candidates;
+    for (const VnPointElasticStressWithID& entry : list) {
+        if (dynamic_cast<const VnPointElasticCombStress*>(entry.m_pStress)) candidates.push_back(&entry);
+    }
+    if (candidates.empty()) return false;
+    const int count = static_cast<int>(candidates.size());
     const int component = Vn::PIndex(selector);
     CVnMatrix values(1, count);
     for (int i = 0; i < count; ++i) {
-        const auto* comb = dynamic_cast<const VnPointElasticCombStress*>(list[i].m_pStress);
-        if (!comb) continue;
         Stress stress;
-        comb->GetCombStress(selector, stress);
+        static_cast<const VnPointElasticCombStress*>(candidates[i]->m_pStress)->GetCombStress(selector, stress);
         values(0, i) = stress[component - 1];
     }
     const int chosen = Vn::IsMax(selector) ? values.GetMaxValueInRow(0) : values.GetMinValueInRow(0);
-    if (list[chosen].m_pStress) Copy(*list[chosen].m_pStress);
-    id = list[chosen].m_nID;
+    Copy(*candidates[chosen]->m_pStress);
+    id = candidates[chosen]->m_nID;
     return true;
 }
-
 
 bool VnPointElasticCombStress::GetMaxAndMinSigmaX(double& max, double& min) const {
     const auto found = m_mapExtreme.find(1);

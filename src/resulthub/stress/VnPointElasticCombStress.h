@@ -94,9 +94,10 @@ public:
     void SetStageEnvelopStress(bool max, const CString& name, const VnPointEnvelopStress& envelope);
     // Becomes a copy of the combined record among the list with the largest
     // (odd selector) or smallest stress of the selector's component, the
-    // first of equal ones; records of another kind count 0. id is the
-    // chosen entry's id. False for an empty list or a selector outside 1
-    // to 12.
+    // first of equal ones; entries without a combined record (points not
+    // combined) take no part, so that a point without stress never governs.
+    // id is the chosen entry's id. False, unchanged, for a list without a
+    // combined record or a selector outside 1 to 12.
     bool FromSpecifiedEnvelop(const std::vector<VnPointElasticStressWithID>& list, int selector, int& id);
     // The prestress level λ = σp / −s of the point at the element end: σp
     // is the σx of the primary prestress effect in the last construction

@@ -17,6 +17,7 @@
 #include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/log/ParallelGroups.h"
 #include "resulthub/records/steel/TendonStress.h"
+#include "resulthub/records/stresses/VnStageEnvelopStress.h"
 #include "resulthub/vnelasticstress/CombObject.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
@@ -88,7 +89,8 @@ bool StructCombStressTakesComponent(const CCodeSettings& settings, Vn::STAGE_TYP
 
 bool VnStructElasticCombStress::CalcData_Comb(CVNM_SynModel* model, CVnResultHub* hub, int stage,
                                               Vn::STAGE_TYPE stageType, const CString& combination,
-                                              VnStageEnvelopStress*, const std::map<CString, _CompFemModel>& components) {
+                                              VnStageEnvelopStress* envelope,
+                                              const std::map<CString, _CompFemModel>& components) {
     if (!model || !hub || components.empty() || !hub->GetCodeSetting()) return false;
     const CCodeSettings& settings = *hub->GetCodeSetting();
     std::vector<Vn::LoadCase> cases;
@@ -121,7 +123,11 @@ bool VnStructElasticCombStress::CalcData_Comb(CVNM_SynModel* model, CVnResultHub
                 if (record->CalcData_Comb(model, hub, stage, element, component.m_strCheckType, combination, cases,
                                           engines)) {
                     std::lock_guard<std::mutex> lock(ElasticStressBlockMutex());
-                    if (SetAt(static_cast<int>(element->GetFemID()), record.get())) record.release();
+                    const unsigned id = element->GetFemID();
+                    if (SetAt(static_cast<int>(id), record.get())) {
+                        if (envelope) envelope->AddComb(combination, id, static_cast<unsigned>(stage), record.get(), hub);
+                        record.release();
+                    }
                 }
                 hub->StepProgress();
             }

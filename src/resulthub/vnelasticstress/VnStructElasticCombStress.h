@@ -42,7 +42,8 @@ public:
     // prestressed type-B member whose combination is one of its normal or
     // crack-width combinations or of the third assist group. False without
     // model, components or design-code settings, or when no element got a
-    // stress. The envelope is not filled here.
+    // stress. Each stored element is added to the stage envelope when one
+    // is given, under the same lock as the block.
     bool CalcData_Comb(CVNM_SynModel* model, CVnResultHub* hub, int stage, Vn::STAGE_TYPE stageType,
                        const CString& combination, VnStageEnvelopStress* envelope,
                        const std::map<CString, _CompFemModel>& components);

@@ -6,6 +6,7 @@
 
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
+#include "platform/rules/CVLGuiFanRule.h"
 #include "platform/shapes/CVnPoint3D.h"
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
 #include "resulthub/sectchecker/CSectChecker.h"
@@ -13,6 +14,7 @@
 #include "resulthub/stress/CVnStressPointSection.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/vnelasticstress/VnStressCalcOption.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
 
 namespace {
@@ -148,7 +150,8 @@ TEST(SectCheckerPointStress, SelfStrainAndTorsionReachTheAssistStresses) {
 
 TEST(SectCheckerPointStress, VerticalPrestressSpreadsOverTheWidthAndTurnsAtTheRightEnd) {
     // Two legs of 500 mm² at 500 mm and 600 MPa over the 500 mm width:
-    // 0.6·2·6e8·5e-4/(0.5·0.5) = 1.44e6 Pa.
+    // 0.6·2·6e8·5e-4/(0.5·0.5) = 1.44e6 Pa; the railway codes take the
+    // whole prestress, 1.0·2·6e8·5e-4/(0.5·0.5) = 2.4e6 Pa.
     VnData::VnElementSectTendon layout;
     Vn::SectionTendon tendon;
     tendon.m_nLegs = 2;
@@ -156,17 +159,24 @@ TEST(SectCheckerPointStress, VerticalPrestressSpreadsOverTheWidthAndTurnsAtTheRi
     tendon.m_dSpacing = 500.0;
     layout.m_Left[true] = tendon;
     layout.m_Right[true] = tendon;
+    CVnResultHub railway;
+    railway.ResetGuiFan(GetVLGuiFanRule()->GetGuiFan("2018铁路极限状态法规范"));
+    ASSERT_TRUE(railway.IsRailwayCode());
     struct Row {
         const char* what;
         bool left;
         double width;
+        const CVnResultHub* hub;
         double sigmaZ;
     };
-    const Row rows[] = {{"left end", true, 500.0, 1.44e6},
-                        {"right end", false, 500.0, -1.44e6},
-                        {"a width below 3 mm", true, 2.0, 0.0}};
+    const Row rows[] = {{"left end", true, 500.0, nullptr, 1.44e6},
+                        {"right end", false, 500.0, nullptr, -1.44e6},
+                        {"a width below 3 mm", true, 2.0, nullptr, 0.0},
+                        {"railway code, left end", true, 500.0, &railway, 2.4e6},
+                        {"railway code, right end", false, 500.0, &railway, -2.4e6}};
     for (const Row& row : rows) {
         PointStressTestCase run;
+        run.option.m_pResultHub = row.hub;
         run.section.SetVerticalTendonLayout(&layout);
         run.point.m_pMainData->m_dData3 = row.width;
         run.option.m_bVerticalTendon = true;

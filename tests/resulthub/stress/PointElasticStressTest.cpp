@@ -369,6 +369,39 @@ TEST(PointElasticStress, TheGoverningRecordOfAListIsTheFirstExtreme) {
     EXPECT_EQ(dynamic_cast<VnPointElasticCombStress&>(*pair.m_pRight).m_mapExtreme, b.m_mapExtreme);
 }
 
+// A sub-section in tension throughout: σx maxima of -2.0e6 and -0.5e6 at
+// two points and a point that was not combined. The governing maximum is
+// the smaller tension, never the point without a record.
+TEST(PointElasticStress, APointWithoutACombinedRecordNeverGoverns) {
+    VnPointElasticCombStress deep;
+    deep.SetCombStress(1, PointComponentOf(0, -2.0e6), 0.001);
+    deep.SetCombStress(2, PointComponentOf(0, -3.0e6), 0.001);
+    VnPointElasticCombStress shallow;
+    shallow.SetCombStress(1, PointComponentOf(0, -0.5e6), 0.001);
+    shallow.SetCombStress(2, PointComponentOf(0, -1.0e6), 0.001);
+    const std::vector<VnData::VnPointElasticStressWithID> list = {{nullptr, 1}, {&deep, 2}, {&shallow, 3}};
+    const struct {
+        int selector;
+        int id;
+        double sigma;
+    } rows[] = {{1, 3, -0.5e6}, {2, 2, -3.0e6}};
+    for (const auto& row : rows) {
+        VnPointElasticCombStress chosen;
+        int id = 0;
+        ASSERT_TRUE(chosen.FromSpecifiedEnvelop(list, row.selector, id)) << row.selector;
+        EXPECT_EQ(id, row.id) << row.selector;
+        Stress stress;
+        ASSERT_TRUE(chosen.GetCombStress(row.selector, stress)) << row.selector;
+        EXPECT_EQ(stress.SigmaX(), row.sigma) << row.selector;
+    }
+    // No point combined: nothing governs, and the record stays as it was.
+    VnPointElasticCombStress untouched;
+    int id = 7;
+    EXPECT_FALSE(untouched.FromSpecifiedEnvelop({{nullptr, 1}, {nullptr, 2}}, 1, id));
+    EXPECT_EQ(id, 7);
+    EXPECT_TRUE(untouched.m_mapExtreme.empty());
+}
+
 TEST(PointElasticStress, PairStoredFormAndReport) {
     VnPointElasticStressPair pair;
     auto* right = new VnPointElasticSingleStress;

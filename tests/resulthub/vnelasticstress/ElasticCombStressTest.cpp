@@ -25,6 +25,9 @@
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/mechanicsresult/CombSelfStress.h"
+#include "resulthub/records/effects/VnAdjust.h"
+#include "resulthub/records/steel/TendonStress.h"
+#include "resulthub/records/stresses/VnStageEnvelopStress.h"
 #include "resulthub/results/effects/ElementClassifiedEffect.h"
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
@@ -293,6 +296,84 @@ TEST_F(ElasticCombStress, TheBlockIsTheSameAtAnyParallelCount) {
     CVnBlockFile again;
     read.Write(&again);
     EXPECT_EQ(again.GetPayload(), first.GetPayload());
+}
+
+TEST_F(ElasticCombStress, EveryStoredElementEntersTheStageEnvelope) {
+    m_hub.SetParallel(m_folder, 4);
+    VnData::VnStageEnvelopStress envelope;
+    VnData::VnStructElasticCombStress block;
+    ASSERT_TRUE(block.CalcData_Comb(&m_model, &m_hub, 0, Vn::STAGE_OPERATION, ElasticCombTestComb, &envelope,
+                                    {{"主梁", m_component}}));
+    struct Row {
+        const char* what;
+        bool left;
+        bool max;
+        const char* point;
+        const char* found;
+        double value;
+    };
+    // The whole section's extremes are TOP's maximum and BOT's minimum; a
+    // point by name keeps its own.
+    const Row rows[] = {{"largest", true, true, "ALL", "TOP", 7.8e6},
+                        {"smallest, right", false, false, "ALL", "BOT", -7.8e6},
+                        {"TOP's minimum", true, false, "TOP", "TOP", 6.8e6},
+                        {"BOT's maximum", false, true, "BOT", "BOT", -7.3e6}};
+    for (unsigned element : ElasticCombTestElements) {
+        const CVnStressPointSection* section = m_hub.GetStressPointSection(element, true, false, 0);
+        for (const Row& row : rows) {
+            CString point = row.point;
+            VnData::VnPointEnvelopStress found;
+            ASSERT_TRUE(envelope.Find(section, element, ElasticCombTestComb, row.left, row.max, 1, point, found))
+                << element << row.what;
+            EXPECT_EQ(point, row.found) << element << row.what;
+            EXPECT_EQ(found.m_nStage, 0) << element << row.what;
+            EXPECT_NEAR(found.m_dValue, row.value, 1.0) << element << row.what;
+        }
+    }
+    // Element 9 has no stresses; the envelope holds no other combination.
+    const CVnStressPointSection* section = m_hub.GetStressPointSection(5u, true, false, 0);
+    CString point = "ALL";
+    VnData::VnPointEnvelopStress found;
+    EXPECT_FALSE(envelope.Find(section, 9, ElasticCombTestComb, true, true, 1, point, found));
+    EXPECT_FALSE(envelope.Find(section, 5, "频遇组合", true, true, 1, point, found));
+}
+
+// A point found at one end only fills that end and answers false; names
+// match whole.
+TEST_F(ElasticCombStress, ATendonPointFoundAtOneEndOnlyFillsThatEnd) {
+    VnData::VnElementElasticCombStress element;
+    element.Init(&m_hub, 6, 0);
+    element.m_LeftPoints.SetAt(1, CombPoint(7.8e6, 6.8e6));
+    const VnData::ElementTendonStress fresh;
+    VnData::ElementTendonStress stress;
+    stress.m_nElementID = 6;
+    EXPECT_FALSE(element.ExtractTendonStress(m_hub, "TOP", false, 0, stress));
+    EXPECT_EQ(stress.m_Left.m_dMaxStress, 7.8e6);
+    EXPECT_EQ(stress.m_Left.m_dMinStress, 6.8e6);
+    EXPECT_EQ(stress.m_Right.m_dMaxStress, fresh.m_Right.m_dMaxStress);
+    EXPECT_FALSE(element.ExtractTendonStress(m_hub, "TO", false, 0, stress));
+    element.m_RightPoints.SetAt(1, CombPoint(7.0e6, 6.0e6));
+    EXPECT_TRUE(element.ExtractTendonStress(m_hub, "TOP", false, 0, stress));
+    EXPECT_EQ(stress.m_Right.m_dMaxStress, 7.0e6);
+}
+
+// The adjustment combination reads the stored stresses of its cases that
+// are no prestress and combines them as the point calculation does.
+TEST_F(ElasticCombStress, AnAdjustmentCombinationCombinesTheStoredStressesOfItsCases) {
+    VnData::TendonAdjustStress adjust;
+    adjust.m_pElement = &Element(5);
+    adjust.m_strCombName = ElasticCombTestComb;
+    adjust.m_nPointID = 1;
+    adjust.m_strPointName = "TOP";
+    adjust.m_bMax = false;  // the right end
+    adjust.m_nStage = 0;
+    VnData::VnPointElasticCombStress combined;
+    ASSERT_TRUE(VnData::VnAdjust::CalcSecCombStress(&m_hub, adjust, combined));
+    double max = 0.0;
+    double min = 0.0;
+    ASSERT_TRUE(combined.GetMaxAndMinSigmaX(max, min));
+    EXPECT_NEAR(max, 7.8e6, 1.0);
+    EXPECT_NEAR(min, 6.8e6, 1.0);
 }
 
 class ElasticCombStressOfPlates : public ElasticCombStress {

@@ -13,6 +13,7 @@
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "resulthub/records/steel/TendonStageRst.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "resulthub/results/forces/ForcePair.h"
@@ -397,6 +398,47 @@ TEST_F(ElasticSingleStressBlock, LiveLoadsAndEarthquakesStoreOnlyIncrements) {
         EXPECT_FALSE(total.IsDataValid()) << loadCase.m_strName;
         EXPECT_NEAR(Sigma(increment, 5, false, 1), 7.8e6, 1.0) << loadCase.m_strName;
     }
+}
+
+// Tendon 3 keeps an effective stress of 1150 MPa at element 5's left end in
+// the first stage: the increment of the prestress case there is -1150. An
+// element whose only stresses are such tendon stresses is not stored.
+TEST_F(ElasticSingleStressBlock, AnElementOfTendonStressesAloneIsNotStored) {
+    FixtureBlock<VnData::TendonStageRst>::Register("TestTendonElementStresses");
+    CVnDataIndex tendons;
+    tendons.SetTendonEleStressPath(1, 0);
+    ASSERT_NE(HandOver<VnData::TendonStageRst>(*m_hub.GetResultFile(), tendons,
+                                               [](VnData::TendonStageRst& block) {
+                                                   block.m_mapElement[5].m_mapLeft[3] = {1300.0, 1150.0};
+                                               }),
+              nullptr);
+    Vn::LoadCase bent = m_dead;
+    bent.m_strName = "预应力";
+    bent.m_eLoadProp = Vn::LOAD_PRESTRESS_TOTAL;
+    bent.m_nSubIndex = 1;  // the stage's increment
+    Vn::LoadCase straight = bent;
+    straight.m_strName = "直束预应力";
+    // The first case also bends the girder (hogging 650 kN·m: TOP -7.8e6);
+    // the second gives the concrete nothing.
+    m_hub.SetMoments(bent.m_strName, PointElasticCalcTestGirder, -6.5e5, -6.5e5);
+    m_hub.SetMoments(bent.m_strName, PointElasticCalcTestGirder + 1, -6.5e5, -6.5e5);
+
+    VnData::VnStructElasticSingleStress total;
+    VnData::VnStructElasticSingleStress increment;
+    Calculate(bent, total, increment);
+    for (const VnData::VnStructElasticSingleStress* block : {&total, &increment}) {
+        const VnData::VnElementElasticSingleStress* element = block->FindElementStress(5);
+        ASSERT_NE(element, nullptr);
+        EXPECT_EQ(element->GetTendonSingleStress(3, true), -1150.0);
+        EXPECT_NEAR(Sigma(*block, 5, true, 1), -7.8e6, 1.0);
+    }
+
+    VnData::VnStructElasticSingleStress alone;
+    VnData::VnStructElasticSingleStress aloneIncrement;
+    EXPECT_FALSE(
+        alone.CalcData_Single(&m_model, &m_hub, straight, false, m_components, &aloneIncrement, nullptr, nullptr));
+    EXPECT_EQ(alone.FindElementStress(5), nullptr);
+    EXPECT_EQ(aloneIncrement.FindElementStress(5), nullptr);
 }
 
 TEST(ElasticSingleStressForm, TendonsAreStoredInAscendingIdAndReadBack) {

@@ -199,7 +199,9 @@ bool VnAdjust::CalcSecCombStress(const CVnResultHub* post, const TendonAdjustStr
         }
         auto record = std::make_unique<NodeEffectEx>();
         lastSix = stress.IsFullData();
-        record->m_Effect.SetEffect(stress, false);
+        // Six values for six components: the combiner refuses the padded
+        // eight of a full stress.
+        record->m_Effect.SetEffect(stress, true);
         record->m_LoadCase = loadCase;
         if (lastSix) {
             record->m_strComponents = "σ,σy,σz,τx,τy,τ";

@@ -10,6 +10,8 @@
 #include "resulthub/records/strengths/CrackCheck.h"
 #include "resulthub/records/strengths/NormalStrength.h"
 #include "resulthub/records/strengths/NormalStrengthOption.h"
+#include "resulthub/records/strengths/ShearStrength.h"
+#include "resulthub/records/strengths/StrengthCalcOptions.h"
 #include "resulthub/results/effects/ElementEffect.h"
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
@@ -17,7 +19,10 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
 #include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/sectchecker/StrengtheningCheckFixture.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "support/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -63,6 +68,92 @@ VnData::NormalStrength StrengtheningNormalMarked() {
     result.m_Mcr2 = 20.0;
     return result;
 }
+
+// The combined effect of element 7 whose every row holds the pair.
+VnData::ElementResults StrengtheningNormalCombined(const VnData::ForcePair& pair) {
+    VnData::ElementSimpleEffect state;
+    state.SetForce(pair, false);
+    VnData::ElementEffect effect;
+    effect.InitCombEffect(true, 6);
+    effect.InitCombEffect(false, 6);
+    for (int component = 0; component < 6; ++component) {
+        for (bool maximum : {true, false}) effect.SetCombEffect(component, maximum, state);
+    }
+    VnData::ElementResults block;
+    block.SetEffect(7, effect.Clone(), CString());
+    return block;
+}
+
+VnData::ForcePair StrengtheningNormalPair(const VnData::Force& force) {
+    VnData::ForcePair pair;
+    pair.first = pair.second = force;
+    return pair;
+}
+
+// The operation stage's basic combination at its MAX_N state.
+Vn::CombCase StrengtheningNormalComb() {
+    Vn::CombCase comb;
+    comb.m_eStageType = Vn::STAGE_OPERATION;
+    comb.m_nStageNo = 1;
+    comb.m_strName = "基本组合";
+    comb.m_nEnvelopeIndex = 1;
+    return comb;
+}
+
+// The fixture's section and a result file of its post-processor: the
+// combination's forces T of element 7 when given.
+struct StrengtheningNormalFileFixture {
+    explicit StrengtheningNormalFileFixture(const VnData::ForcePair* total) {
+        CVnResultFile& file = *fixture.hub.GetResultFile();
+        EXPECT_EQ(file.OpenEx(CString((folder / "forces.vn").string()), CVnDataFile::modeCalculate,
+                              CVnFileVersion::nVersion, CVnDataFile::flagCreate),
+                  1);
+        fixture.checker.m_bDetail = true;
+        if (!total) return;
+        CVnDataIndex path;
+        path.SetElementCombEffectPath(comb.GetStageTypeName(), comb.m_strName, 1, 1);
+        EXPECT_NE(file.WriteObject(path, StrengtheningNormalCombined(*total)), 0);
+    }
+
+    // Element 7's left end strengthened in the stage, its section of the
+    // stage before with the centroid 20 mm left of the axis, 250 mm up.
+    void StrengthenAt(int stage) {
+        CVnResultFile& file = *fixture.hub.GetResultFile();
+        VnData::FemStructure structure;
+        structure.m_mapStrengthen[stage].push_back({7, 1, 3, {}});
+        CVnDataIndex path;
+        path.SetFemStructurePath();
+        EXPECT_NE(file.WriteObject(path, structure), 0);
+        if (stage < 1) return;
+        section_fixtures::RegisterBlocks();
+        CVnCheckSection existing = fixture.section;
+        VnData::SectionPropBase properties;
+        properties.p6 = 20;
+        properties.p7 = 250;
+        existing.m_WholeProp.SetSectionProp(true, properties);
+        existing.m_WholeProp.SetSectionProp(false, properties);
+        EXPECT_NE(HandOver<VnData::SubStageCheckSection>(
+                      file, section_fixtures::CheckPath(static_cast<unsigned>(stage - 1)),
+                      [existing](VnData::SubStageCheckSection& block) {
+                          auto ends = std::make_unique<VnData::ElementCheckSection>();
+                          ends->m_pLeft = std::make_unique<CVnCheckSection>(existing);
+                          block.m_mapElement[7] = std::move(ends);
+                      }),
+                  nullptr);
+    }
+
+    // The stage-II part S of the combination's forces.
+    void WriteStageTwo(const VnData::ForcePair& pair) {
+        CVnDataIndex path;
+        path.SetSecondStageCombEffect(comb.m_eStageType, 1, comb.m_strName, 1);
+        EXPECT_NE(fixture.hub.GetResultFile()->WriteObject(path, StrengtheningNormalCombined(pair)), 0);
+    }
+
+    TempFolder folder;
+    StrengtheningCheckFixture fixture;
+    CVnResultHub::ThreadReportFormat xml{1};
+    Vn::CombCase comb = StrengtheningNormalComb();
+};
 
 }  // namespace
 
@@ -261,47 +352,72 @@ TEST(StrengtheningNormal, CombinedForcesDecideWhetherTheSectionIsChecked) {
         {1e6, false, false, 0},
     };
     for (const auto& row : rows) {
-        TempFolder folder;
-        StrengtheningCheckFixture fixture;
-        CVnResultHub::ThreadReportFormat xml(1);
-        fixture.checker.m_bDetail = true;
-        ASSERT_EQ(fixture.hub.GetResultFile()->OpenEx(CString((folder / "forces.vn").string()),
-                                                       CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
-                                                       CVnDataFile::flagCreate),
-                  1);
-        Vn::CombCase comb;
-        comb.m_eStageType = Vn::STAGE_OPERATION;
-        comb.m_nStageNo = 1;
-        comb.m_strName = "基本组合";
-        comb.m_nEnvelopeIndex = 1;
-        if (row.written) {
-            VnData::ForcePair pair;
-            pair.first[0] = pair.second[0] = row.n;
-            VnData::ElementSimpleEffect state;
-            state.SetForce(pair, false);
-            VnData::ElementEffect effect;
-            effect.InitCombEffect(true, 6);
-            effect.InitCombEffect(false, 6);
-            for (int component = 0; component < 6; ++component) {
-                for (bool maximum : {true, false}) effect.SetCombEffect(component, maximum, state);
-            }
-            VnData::ElementResults block;
-            block.SetEffect(7, effect.Clone(), CString());
-            CVnDataIndex path;
-            path.SetElementCombEffectPath(comb.GetStageTypeName(), comb.m_strName, 1, 1);
-            ASSERT_NE(fixture.hub.GetResultFile()->WriteObject(path, block), 0);
-        }
+        const VnData::ForcePair total = StrengtheningNormalPair(StrengtheningCheckForce(row.n, 0, 0));
+        StrengtheningNormalFileFixture file(row.written ? &total : nullptr);
         VnData::NormalStrengthOption option;
         option.m_nCodeType = GuiFanConst::CAL_JTG_3362_2018;
-        option.m_CombCase = comb;
+        option.m_CombCase = file.comb;
         VnData::NormalStrength result;
         result.m_bOK = 0;
-        EXPECT_EQ(fixture.checker.GetNormalStrength_Strengthening(&fixture.section, option, result), row.expected)
+        EXPECT_EQ(file.fixture.checker.GetNormalStrength_Strengthening(&file.fixture.section, option, result),
+                  row.expected)
             << row.n << row.written;
         EXPECT_EQ(result.m_bOK, row.ok) << row.n << row.written;
         // The engine is not called.
-        EXPECT_FALSE(fixture.Shows("JTGTJ222008res_ultimate")) << row.n << row.written;
+        EXPECT_FALSE(file.fixture.Shows("JTGTJ222008res_ultimate")) << row.n << row.written;
     }
+}
+
+TEST(StrengtheningNormal, StageTwoForcesMustBeRead) {
+    // T = 1000 kN, 500 kN·m; S = 400 kN, 200 kN·m after the strengthening
+    // in stage 2.
+    const VnData::ForcePair total = StrengtheningNormalPair(StrengtheningCheckForce(1e6, 3e5, 5e5));
+    const VnData::ForcePair stageTwo = StrengtheningNormalPair(StrengtheningCheckForce(4e5, 1e5, 2e5));
+    const char* const failed = "单元[7]左截面加固后的组合内力读取失败";
+    VnData::NormalStrengthOption option;
+    option.m_nCodeType = GuiFanConst::CAL_JTG_3362_2018;
+    VnData::SectShearCalcOption shear;
+    shear.m_nCodeID = GuiFanConst::CAL_JTG_3362_2018;
+    for (bool written : {false, true}) {
+        StrengtheningNormalFileFixture file(&total);
+        file.StrengthenAt(2);
+        if (written) file.WriteStageTwo(stageTwo);
+        option.m_CombCase = shear.m_CombCase = file.comb;
+        VnData::NormalStrength result;
+        EXPECT_EQ(file.fixture.checker.GetNormalStrength_Strengthening(&file.fixture.section, option, result), written);
+        VnData::SectShearStrength resistance;
+        EXPECT_FALSE(file.fixture.checker.GetSectShear_Strengthening(&file.fixture.section, shear, resistance));
+        EXPECT_EQ(file.fixture.sink.Contains(hostlink::kMessageWarning, failed), !written) << written;
+        if (!written) continue;
+        // The stage-I forces about the section before the strengthening.
+        for (const char* text : {"loadstg1=\"-600000,-300000,", "loadstg2=\"-1E+06,-500000,",
+                                 "centstg1=\"-0.02,0.25\"", "bneglectstgI=\"否\"", "Vd1=\"-200000\"",
+                                 "Vd2=\"-100000\""})
+            EXPECT_TRUE(file.fixture.Shows(text)) << text;
+        EXPECT_TRUE(file.fixture.Warned("加固正截面强度"));
+    }
+}
+
+TEST(StrengtheningNormal, StrengthenedFromTheFirstStageHasNoStageOne) {
+    const VnData::ForcePair total = StrengtheningNormalPair(StrengtheningCheckForce(1e6, 3e5, 5e5));
+    StrengtheningNormalFileFixture file(&total);
+    file.StrengthenAt(0);
+    VnData::NormalStrengthOption option;
+    option.m_nCodeType = GuiFanConst::CAL_JTG_3362_2018;
+    option.m_CombCase = file.comb;
+    VnData::NormalStrength result;
+    EXPECT_TRUE(file.fixture.checker.GetNormalStrength_Strengthening(&file.fixture.section, option, result));
+    VnData::SectShearCalcOption shear;
+    shear.m_nCodeID = GuiFanConst::CAL_JTG_3362_2018;
+    shear.m_CombCase = file.comb;
+    VnData::SectShearStrength resistance;
+    file.fixture.checker.GetSectShear_Strengthening(&file.fixture.section, shear, resistance);
+    // Both centroids the section's own; the whole force acts strengthened.
+    for (const char* text : {"loadstg1=\"0,0,0\"", "loadstg2=\"-1E+06,-500000,", "bneglectstgI=\"是\"",
+                             "centstg1=\"-0,0.3\"", "centstg2=\"-0,0.3\"", "Vd1=\"0\"", "Md1=\"0\"",
+                             "Vd2=\"-300000\"", "Md2=\"-500000\""})
+        EXPECT_TRUE(file.fixture.Shows(text)) << text;
+    EXPECT_FALSE(file.fixture.sink.Contains(hostlink::kMessageWarning, "单元[7]左截面加固后的组合内力读取失败"));
 }
 
 TEST(StrengtheningCrack, PlanesOfTheModeAndTheEnvelope) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <tuple>
 
+#include "modelkeeper/RecordTestSupport.h"
 #include "modelkeeper/TraceCapture.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
@@ -491,6 +492,71 @@ TEST(ElasticSingleStressForm, TendonsAreStoredInAscendingIdAndReadBack) {
     partial.SetTendonSingleStress(1, true, 4.0);
     EXPECT_FALSE(partial.Read(&damaged));
     EXPECT_EQ(partial.GetTendonSingleStress(1, true), 4.0);
+}
+
+VnData::VnPointElasticSingleStress* PointElasticCalcTestRecord(double sigma, double tau) {
+    VnData::Stress stress(true);
+    stress.SigmaX() = sigma;
+    stress.TaoZX() = tau;
+    auto* record = new VnData::VnPointElasticSingleStress;
+    record->SetStress(stress, 0.001);
+    return record;
+}
+
+// Points 1 to 4 are main points of sub-section 1 with σx 7, 5, 7, 5 and
+// τzx -4, 2, 0, 4; point 5, no main point, carries the largest stress.
+TEST(ElasticSingleStressForm, TheExtremesOfASubSectionAreItsMainPoints) {
+    CVnStressPointSection section;
+    for (int id = 1; id <= 5; ++id) {
+        Vn::VnStressPoint point(id, "P", 1);
+        if (id < 5) point.EnableMain();
+        section.m_vecPoint.push_back(point);
+    }
+    section.SetPartCount(1);
+    for (const Vn::VnStressPoint& point : section.m_vecPoint) section.RegisterPoint(point);
+    VnData::VnElementElasticSingleStress element;
+    element.m_LeftPoints.Init(5);
+    const double sigma[] = {7.0, 5.0, 7.0, 5.0, 100.0};
+    const double tau[] = {-4.0, 2.0, 0.0, 4.0, 100.0};
+    for (int id = 1; id <= 5; ++id) element.m_LeftPoints.SetAt(id, PointElasticCalcTestRecord(sigma[id - 1], tau[id - 1]));
+    struct Row {
+        const char* what;
+        int subSection;
+        bool sigma, max;
+        int point;
+    };
+    // Of equal values the maximum takes the later point, the minimum the
+    // earlier one; τzx counts by its size.
+    const Row rows[] = {{"largest σx", 1, true, true, 3},  {"smallest σx", 1, true, false, 2},
+                        {"largest |τzx|", 1, false, true, 4}, {"smallest |τzx|", 1, false, false, 3},
+                        {"sub-section 0 is 1", 0, true, true, 3}, {"a sub-section without main points", 2, true, true, 0}};
+    for (const Row& row : rows) {
+        const auto [record, point] = element.FindMaxMin(row.subSection, true, row.sigma, row.max, &section);
+        EXPECT_EQ(point, row.point) << row.what;
+        EXPECT_EQ(record, row.point == 0 ? nullptr : element.Find(true, row.point)) << row.what;
+    }
+    EXPECT_EQ(element.FindMaxMin(1, false, true, true, &section).second, 0);  // no right points
+}
+
+TEST(ElasticSingleStressForm, TheReportListsTheElementsInAscendingId) {
+    VnData::VnStructElasticSingleStress block;
+    auto* later = new VnData::VnElementElasticSingleStress;
+    later->m_RightPoints.Init(2);
+    later->m_RightPoints.SetAt(2, PointElasticCalcTestRecord(-3.0e6, 0.0));
+    ASSERT_TRUE(block.SetAt(9, later));
+    auto* first = new VnData::VnElementElasticSingleStress;
+    first->m_LeftPoints.Init(1);
+    first->m_LeftPoints.SetAt(1, PointElasticCalcTestRecord(7.8e6, 0.0));
+    first->SetTendonSingleStress(3, true, -1150.0);
+    first->m_vecImpactFactor = {1.2, 1.3};
+    ASSERT_TRUE(block.SetAt(2, first));
+    EXPECT_EQ(PrintedText([&] { block.Print(); }),
+              Printed({"<应力 nCount=\"2\">\n", "<单元 ID=\"2\">\n", "<单点>\n", "<左截面>\n", "<Point ID=\"1\">\n",
+                       "<σx>7.800000E+06</σx>\n", "</Point>\n", "</左截面>\n", "<右截面>\n", "</右截面>\n", "</单点>\n",
+                       "<钢束应力>\n", "<Tendon TendonID=\"3\" L=\"-1150\" R=\"0\"/>\n", "</钢束应力>\n",
+                       "<冲击系数 dL=\"1.2\" dR=\"1.3\"/>", "</单元>\n", "<单元 ID=\"9\">\n", "<单点>\n", "<左截面>\n",
+                       "</左截面>\n", "<右截面>\n", "<Point ID=\"2\">\n", "<σx>-3.000000E+06</σx>\n", "</Point>\n",
+                       "</右截面>\n", "</单点>\n", "</单元>\n", "</应力>\n"}));
 }
 
 TEST(ElasticSingleStressForm, AddMergesEqualArraysAndAlwaysTheTendons) {

@@ -26,6 +26,7 @@
 #include "host/ScriptJobs.h"
 #include "host/TendonsJob.h"
 #include "host/ResultsJob.h"
+#include "host/SectionCheckJob.h"
 #include "host/SectionJob.h"
 #include "host/SolveJob.h"
 #include "host/StageJobs.h"
@@ -120,6 +121,11 @@ const Job kJobs[] = {
      "sub-sections (with --check its check section) into OUT.dxf",
      1, 7,
      RunSectionJob},
+    {"section-check", "CASE.json [--detail REPORT]",
+     "check a section given as a JSON case (design code, materials, outline loops in mm, bars, tendons, stirrups, "
+     "covers, effective lengths, mesh) on a scratch model of its code by each of the case's checks (\"strength\", "
+     "\"mphi\", \"pm\") and print their results; --detail writes the checker's detail report into REPORT",
+     1, 3, RunSectionCheckJob},
     {"recalc", "FILE.vnr", "recalculate every model into its stage models and save the project with its cache", 1, 1,
      RunRecalcJob},
     {"solve", "FILE.vnr [MODEL] [--impact]",

@@ -41,6 +41,12 @@ public:
     // the option's planes; the 1985 and 2004 highway checks add the moments
     // with amplified eccentricity and the crack moments. Always true: the
     // computed flags of the result tell what was computed.
+    // The ultimate-state method of the option's code edition: the 1985,
+    // 2004 and 2018 highway checks, Q/CR 9300-2018 and, for the other
+    // railway editions, TB 10002.3-2005; false, nothing filled, for any
+    // other edition.
+    bool GetNormalStrengthA(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                            VnData::NormalStrength& strength);
     bool GetNormalStrengthA_JTJ_85(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
                                    VnData::NormalStrength& strength);
     bool GetNormalStrengthA_JTG(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,

@@ -1,0 +1,30 @@
+#include "host/SectionCheckKinds.h"
+
+namespace host {
+
+namespace {
+
+const SectionCheckKind kKinds[] = {
+    {"strength", RunStrengthCheck},
+    {"mphi", RunMomentCurvatureCheck},
+    {"pm", RunInteractionCheck},
+};
+
+}  // namespace
+
+std::span<const SectionCheckKind> SectionCheckKinds() { return kKinds; }
+
+const SectionCheckKind* FindSectionCheckKind(const CString& name) {
+    for (const SectionCheckKind& kind : kKinds) {
+        if (name == kind.name) return &kind;
+    }
+    return nullptr;
+}
+
+CString SectionCheckKindNames() {
+    CString names;
+    for (const SectionCheckKind& kind : kKinds) names += CString(names.IsEmpty() ? "" : ", ") + kind.name;
+    return names;
+}
+
+}  // namespace host

@@ -1,0 +1,36 @@
+#pragma once
+// The kinds of check that varnel section-check runs on a case's check
+// section, one entry of the case's "checks" each: "kind" names the row of
+// the table, the entry's other keys are the kind's own options. A kind is
+// one row of SectionCheckKinds.cpp and one run function.
+#include <span>
+
+#include "platform/afx/CString.h"
+
+class CSectChecker;
+
+namespace host {
+
+class SectionCheckKeys;
+struct SectionCheckCase;
+
+struct SectionCheckKind {
+    const char* name;
+    // Prints the kind's results; false, reported, when it could not check.
+    bool (*run)(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
+};
+
+std::span<const SectionCheckKind> SectionCheckKinds();
+// Null when there is no kind of the name.
+const SectionCheckKind* FindSectionCheckKind(const CString& name);
+// The names of the kinds, ", " between them, for messages.
+CString SectionCheckKindNames();
+
+// The normal-section strength ("strength").
+bool RunStrengthCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
+// The moment-curvature analysis at an axial force and an angle ("mphi").
+bool RunMomentCurvatureCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
+// The P-M and M-M curves with their fitted yield surface ("pm").
+bool RunInteractionCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
+
+}  // namespace host

@@ -1,0 +1,151 @@
+// varnel section-check on the shipped reinforced beam and on a steel plate
+// given with its mesh: the normal strength by the ultimate state and by the
+// first-yield moment, the moment-curvature analysis, the yield curves, the
+// detail report, and the cases it must refuse.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "HostRun.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+
+using namespace host_test;
+using testing::HasSubstr;
+
+namespace {
+
+const std::string kBeam = test_paths::AppDir().string() + "/samples/section-check-beam.json";
+
+// The number after "NAME = " at the start of a line of the output.
+double Field(const std::string& out, const std::string& name) {
+    const size_t line = out.find("\n" + name + " = ");
+    if (line == std::string::npos) return NAN;
+    return std::strtod(out.c_str() + line + name.size() + 4, nullptr);
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    return text;
+}
+
+// A Q345 plate 200 x 400 with its mesh of 40 strips of 10 mm, each split on
+// a diagonal, and the checks given.
+std::string PlateCase(const std::string& checks) {
+    std::string nodes;
+    std::string triangles;
+    for (int k = 0; k <= 40; ++k) {
+        const std::string y = std::to_string(-200 + 10 * k);
+        nodes += (k ? ", [-100, " : "[-100, ") + y + "], [100, " + y + "]";
+    }
+    for (int k = 0; k < 40; ++k) {
+        const int left = 2 * k + 1;
+        triangles += (k ? ", [" : "[") + std::to_string(left) + ", " + std::to_string(left + 1) + ", " +
+                     std::to_string(left + 3) + "], [" + std::to_string(left) + ", " + std::to_string(left + 3) +
+                     ", " + std::to_string(left + 2) + "]";
+    }
+    return Utf8(u8"{\"code\": \"2018公路规范\", \"materials\": [{\"name\": \"Q345\", \"type\": \"钢板\", \"fy\": 345}],"
+                u8" \"loops\": [{\"material\": \"Q345\", \"points\": [[-100, -200], [100, -200], [100, 200], [-100, 200]]}],") +
+           " \"mesh\": {\"nodes\": [" + nodes + "], \"triangles\": [" + triangles + "]}, \"checks\": [" + checks + "]}";
+}
+
+}  // namespace
+
+TEST(SectionCheckJob, BeamStrengthByDesignAndCharacteristicValues) {
+    // Sagging: 13.8 · 300 · x = 330 · 1963.5 − 330 · 402.1 gives x = 124.46
+    // mm, M = 13.8 · 300 · x · (550 − x / 2) + 330 · 402.1 · 510; hogging
+    // with x below 2a′ about the compression bars, 330 · 402.1 · 510; the
+    // crack moments 2 · S0 · ftk with S0 = 1.5156e7 mm³; with fck 20.1 and
+    // fsk 400 the same forms.
+    const struct {
+        int method;
+        double sagging, hogging, safety;
+    } rows[] = {{1, 3.1900e5, -6.768e4, 1.595}, {0, 3.9319e5, -8.203e4, 3.9319e5 / 2e5}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.method);
+        TempFolder folder;
+        WriteBytes(folder / "beam.json",
+                   Replaced(ReadBytes(kBeam), "\"Method\": 1", "\"Method\": " + std::to_string(row.method)));
+        const HostRun run = RunHost(folder.path(), {"section-check", "beam.json"});
+        ASSERT_EQ(run.status, kDone) << run.err;
+        EXPECT_NEAR(Field(run.out, "My1"), row.sagging, 0.0005 * row.sagging);
+        EXPECT_NEAR(Field(run.out, "My2"), row.hogging, 0.0005 * -row.hogging);
+        EXPECT_NEAR(Field(run.out, "SafeFactor_x"), row.safety, 0.001);
+        EXPECT_EQ(Field(run.out, "bOK"), 1);
+        EXPECT_EQ(Field(run.out, "bCalc"), 1);
+        if (row.method != 1) continue;
+        EXPECT_NEAR(Field(run.out, "Xc_x"), 124.46, 0.05);
+        EXPECT_NEAR(Field(run.out, "Mcr1"), 6.093e4, 0.0005 * 6.093e4);
+        EXPECT_NEAR(Field(run.out, "Mcr2"), -6.093e4, 0.0005 * 6.093e4);
+    }
+}
+
+TEST(SectionCheckJob, DetailReportHoldsTheEngineRecords) {
+    TempFolder folder;
+    const HostRun run = RunHost(folder.path(), {"section-check", kBeam, "--detail", "beam.xml"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    const std::string report = ReadBytes(folder / "beam.xml");
+    EXPECT_EQ(report.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n", 0), 0u);
+    EXPECT_THAT(report, HasSubstr("<JTG33622018res_ultimate Status="));
+    EXPECT_FALSE(std::filesystem::exists(folder / "beam.xml.partial"));
+}
+
+TEST(SectionCheckJob, PlateMomentCurvatureAndFirstYieldStrength) {
+    // First yield of the outermost fibre, 196.667 mm out, at 345 / 206000
+    // over it; ultimate at 10 % strain there with Eh = Es · 1e-5; the
+    // equivalent point by equal energy over the first-yield secant.
+    TempFolder folder;
+    WriteBytes(folder / "plate.json",
+               PlateCase("{\"kind\": \"mphi\", \"ForceN\": 0, \"Angle\": 0}, "
+                         "{\"kind\": \"strength\", \"Method\": 2, \"CheckType\": 0, \"ForceMy\": -1.5e6}, "
+                         "{\"kind\": \"pm\"}"));
+    const HostRun run = RunHost(folder.path(), {"section-check", "plate.json"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    const struct {
+        const char8_t* name;
+        double value, tolerance;
+    } rows[] = {
+        {u8"屈服点曲率", 8.5157e-3, 1e-7},   {u8"屈服点弯矩", 1.8704e6, 100},
+        {u8"极限点曲率", 0.50847, 1e-5},     {u8"极限点弯矩", 2.7611e6, 100},
+        {u8"等效点曲率", 1.2515e-2, 2e-6},   {u8"等效点弯矩", 2.7489e6, 100},
+        {u8"有效截面抗弯刚度系数", 0.99958, 1e-5},
+        // Method 2: the first-yield moments, the design moment between them.
+        {u8"My1", -1.8704e6, 100},           {u8"My2", 1.8704e6, 100},
+        {u8"bOK", 1, 0},
+        // The squash load 345 MPa · 80000 mm² ends the P-M yield curve.
+        {u8"PM-0[1]", 2.76e7, 1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(Utf8(row.name));
+        EXPECT_NEAR(Field(run.out, Utf8(row.name)), row.value, row.tolerance);
+    }
+}
+
+TEST(SectionCheckJob, RefusedCasesNameTheirCause) {
+    TempFolder folder;
+    const std::string beam = ReadBytes(kBeam);
+    WriteBytes(folder / "bad.json", "{\"code\": ");
+    WriteBytes(folder / "code.json", Replaced(beam, Utf8(u8"2018公路规范"), Utf8(u8"无此规范")));
+    WriteBytes(folder / "kind.json", Replaced(beam, "\"strength\"", "\"shearing\""));
+    WriteBytes(folder / "material.json", Replaced(beam, "\"HRB400\", \"diameter\": 16", "\"HRB500\", \"diameter\": 16"));
+    const struct {
+        const char* file;
+        std::string message;
+    } rows[] = {
+        {"missing.json", Utf8(u8"无法打开截面验算文件\"missing.json\"")},
+        {"bad.json", Utf8(u8"截面验算文件\"bad.json\"格式错误")},
+        {"code.json", Utf8(u8"规范库中没有规范\"无此规范\"")},
+        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm")},
+        {"material.json", Utf8(u8"\"bars[1].material\"的材料\"HRB500\"不在\"materials\"中")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.file);
+        const HostRun run = RunHost(folder.path(), {"section-check", row.file});
+        EXPECT_EQ(run.status, kFailed) << run.err;
+        EXPECT_THAT(run.err, HasSubstr(row.message));
+    }
+}

@@ -122,6 +122,13 @@ public:
         std::ofstream(file, std::ios::binary) << "[文件标记]\r\n并行数量=" << groups << "\r\n";
         m_TestConfigure.Initialize(codepage::FromFsPath(file));
     }
+    // The run's switches, as its settings file gives them.
+    void SetSwitches(const TempFolder& folder, const std::string& settings) {
+        const std::filesystem::path file = folder / "switches.ini";
+        std::ofstream(file, std::ios::binary) << "[文件标记]\r\n" << settings;
+        m_TestConfigure.Initialize(codepage::FromFsPath(file));
+    }
+    void SetModelFolder(const CString& folder) { m_strModelFolder = folder; }
 };
 
 class ElasticCombStress : public ::testing::Test {
@@ -241,6 +248,30 @@ TEST_F(ElasticCombStress, APointTakesTheWeightAndTheTemperatureOnlyWhereItGovern
             EXPECT_NE(combined.m_pAdjustFactor, nullptr) << outside << row.point;
         }
     }
+}
+
+// With the combination detail switch on for element 5 of the operation
+// stage, the combination of a point writes its trace into the model folder,
+// under a name made safe from the point's.
+TEST_F(ElasticCombStress, TheTraceOfATargetElementStaysInTheModelFolder) {
+    const std::filesystem::path folder = m_folder / "model";
+    std::filesystem::create_directories(folder);
+    m_hub.SetModelFolder(codepage::FromFsPath(folder));
+    m_hub.SetSwitches(m_folder, "应力组合=1\r\nStageOpera=1\r\nElement=5\r\n");
+    Vn::VnStressPoint named = Point(1);
+    named.m_strName = "T/O\\P";
+    for (unsigned element : {5u, 6u}) {
+        VnData::VnPointElasticCombStress combined;
+        ASSERT_TRUE(CalcPointCombStress(&m_hub, &Element(element), ElasticCombTestComb, named, false, combined, m_cases,
+                                        0, false, nullptr))
+            << element;
+    }
+    const std::string stem =
+        codepage::ToFsPath(CString("单元[5]组合[标准组合]截面号[1]点号[T_O_P]侧面[右]子阶段[0]效应[应力]")).string();
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    ASSERT_FALSE(names.empty());
+    for (const std::string& name : names) EXPECT_EQ(name.rfind(stem, 0), 0u) << name;
 }
 
 TEST_F(ElasticCombStress, APointWithoutStressesOrCasesIsNotCombined) {

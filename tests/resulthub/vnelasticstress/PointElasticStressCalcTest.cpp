@@ -4,6 +4,10 @@
 // (0, -500), and a truss element of 3000 mm².
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -14,6 +18,7 @@
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "platform/afx/CodePage.h"
 #include "resulthub/records/steel/TendonStageRst.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/effects/StgBasicRst.h"
@@ -125,6 +130,13 @@ public:
         stage.m_mapElements[element].m_nID = element;
         stage.m_mapElements[element].SetForce(pair);
     }
+
+    // The run's switches, as its settings file gives them.
+    void SetSwitches(const std::filesystem::path& file, const std::string& settings) {
+        std::ofstream(file, std::ios::binary) << "[文件标记]\r\n" << settings;
+        m_TestConfigure.Initialize(codepage::FromFsPath(file));
+    }
+    void SetModelFolder(const CString& folder) { m_strModelFolder = folder; }
 
     std::map<CString, VnData::StgBasicRst> m_mapForces;
 };
@@ -270,6 +282,49 @@ TEST_F(PointElasticStressCalc, APretensionedPartWithoutAKeptAreaGetsNoStress) {
     // Other cases give such a part nothing either.
     EXPECT_FALSE(CalcPointSingleStress(&m_hub, m_girder, m_dead, PointElasticCalcTestForce(0, 1.0e6), point, true,
                                        stress, assist));
+}
+
+// With the single-case detail switch on for element 5 of stage 1, every
+// case writes the calculator's input of the point into a file of the model
+// folder; a case name that would climb out of the folder is made safe.
+TEST_F(PointElasticStressCalc, DetailFilesOfTheTargetElementStayInTheModelFolder) {
+    const std::filesystem::path folder = m_folder / "model";
+    std::filesystem::create_directories(folder);
+    m_hub.SetModelFolder(codepage::FromFsPath(folder));
+    m_hub.SetSwitches(m_folder / "run.ini", "单项应力=1\r\nStageCon=1\r\nElement=5\r\n");
+    Vn::LoadCase climbing = m_dead;
+    climbing.m_strName = "..\\..\\逃逸";
+    for (const Vn::LoadCase* loadCase : {&m_dead, &climbing}) {
+        VnData::Stress stress(true);
+        VnData::VnPointAssistStressAll assist;
+        ASSERT_TRUE(CalcPointSingleStress(&m_hub, m_girder, *loadCase, PointElasticCalcTestForce(4, 6.5e5), Point(1),
+                                          true, stress, assist));
+        EXPECT_NEAR(stress.SigmaX(), 7.8e6, 1.0);
+    }
+    // Element 6 is no target element.
+    CVNF_Element other;
+    other.SetFemID(PointElasticCalcTestGirder + 1);
+    VnData::Stress stress(true);
+    VnData::VnPointAssistStressAll assist;
+    ASSERT_TRUE(CalcPointSingleStress(&m_hub, other, m_dead, PointElasticCalcTestForce(4, 6.5e5), Point(1), true,
+                                      stress, assist));
+
+    std::vector<std::string> stems;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::string extension = entry.path().extension().string();
+        EXPECT_TRUE(extension == ".txt" || extension == ".xml") << extension;
+        stems.push_back(entry.path().stem().string());
+        std::ifstream file(entry.path(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        EXPECT_NE(text.find("SecMatE"), std::string::npos) << stems.back();
+    }
+    std::sort(stems.begin(), stems.end());
+    const std::vector<std::string> expected = {
+        codepage::ToFsPath(CString("应力计算_单元[5]_阶段[1]_点[TOP]工况[.._.._逃逸]_L")).string(),
+        codepage::ToFsPath(CString("应力计算_单元[5]_阶段[1]_点[TOP]工况[结构重力]_L")).string()};
+    std::vector<std::string> sorted = expected;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(stems, sorted);
 }
 
 TEST_F(PointElasticStressCalc, MissingInputsFail) {

@@ -176,6 +176,13 @@ public:
     // negative. False when the id was handled or the material is missing.
     bool CheckCompMaterial(const CVnCheckSection* section, CSteelVN_ExportEx* engine, unsigned id,
                            GuiFanConst::ECalType calType, double thickness) const;
+    // Fills the steel engine from a composite section: the concrete and bar
+    // materials, the bars with their stress points, the stressed tendons and
+    // the concrete outlines, then the folded-plate part's plates, ribs and
+    // points, whose materials follow the others'. The covers, centroid and
+    // stress points go into the component information. The folded-plate
+    // part's answer; false without one.
+    bool FillCompData(const CVnCheckSection* section, CSteelVN_ExportEx* engine, Vn::SteelComponentInfo& info) const;
     // The engines' force vector: -N, Qz, Qy, T, -Mz, My.
     static void FillForce(const VnData::Force& force, std::vector<double>& out);
     // Adds the hoops, vertical prestressing bars, the bars and tendons that

@@ -144,6 +144,9 @@ public:
     int m_nPreStage = 0;
     std::vector<VnStressPoint> m_vecAllPoints;
     const VnData::VnStructElasticCombStress* m_pCombStress = nullptr;
+    // The composite fill adds the self stress to the initial stress of a
+    // bar point.
+    bool m_bSelfStress = false;
 };
 
 }  // namespace Vn

@@ -162,6 +162,22 @@ TEST(SectionCheckJob, PlateMomentCurvatureAndFirstYieldStrength) {
     }
 }
 
+// Without a mesh of its own the case's loops are meshed, each hole left
+// out: the ultimate moment of a 200 x 400 Q345 plate with a 100 x 200 hole
+// is near its plastic moment 345 MPa · (200 · 400² − 100 · 200²) / 4 mm³.
+TEST(SectionCheckJob, HollowPlateMeshedFromItsLoops) {
+    TempFolder folder;
+    WriteBytes(folder / "hollow.json",
+               Utf8(u8"{\"code\": \"2018公路规范\", \"materials\": [{\"name\": \"Q345\", \"type\": \"钢板\", "
+                    u8"\"fy\": 345}], \"loops\": [{\"material\": \"Q345\", \"points\": [[-100, -200], [100, -200], "
+                    u8"[100, 200], [-100, 200]]}, {\"hole\": true, \"points\": [[-50, -100], [50, -100], [50, 100], "
+                    u8"[-50, 100]]}], \"mesh\": {\"count\": 400}, \"checks\": [{\"kind\": \"mphi\"}]}"));
+    const HostRun run = RunHost(folder.path(), {"section-check", "hollow.json"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    const double plastic = 345.0 * (200.0 * 400 * 400 - 100.0 * 200 * 200) / 4 / 1000;
+    EXPECT_NEAR(Field(run.out, Utf8(u8"极限点弯矩")), plastic, 0.003 * plastic);
+}
+
 TEST(SectionCheckJob, RefusedCasesNameTheirCause) {
     TempFolder folder;
     const std::string beam = ReadBytes(kBeam);

@@ -122,22 +122,21 @@ TEST(NormalStrengthEngineChecks, AmplifiedMomentsOfAColumn) {
 namespace {
 
 // The ultimate-state method follows the option's edition: the 2018
-// highway check computes, the 2005 railway one is reached and answers that
-// it is not carried, and an edition without such a method fills nothing.
+// highway check computes, the 2005 railway one is reached, and an edition
+// without such a method answers false and fills nothing.
 TEST(NormalStrengthEngineChecks, EditionChoosesTheUltimateMethod) {
     const struct {
         int edition;
         bool answered;
-        int computed;
-    } rows[] = {{GuiFanConst::CAL_JTG_3362_2018, true, 1}, {GuiFanConst::CAL_TB_10002_3_2005, true, 0}, {7, false, 0}};
+    } rows[] = {{GuiFanConst::CAL_JTG_3362_2018, true}, {GuiFanConst::CAL_TB_10002_3_2005, true}, {7, false}};
     for (const auto& row : rows) {
         SCOPED_TRACE(row.edition);
         EngineBeamFixture fixture;
         fixture.option.m_nCodeType = row.edition;
         fixture.strength.m_My1 = 42.0;
         EXPECT_EQ(fixture.checker.GetNormalStrengthA(&fixture.section, fixture.option, fixture.strength), row.answered);
-        EXPECT_EQ(fixture.strength.m_bCalculated, row.computed);
-        if (!row.answered) EXPECT_EQ(fixture.strength.m_My1, 42.0);
+        if (row.edition == GuiFanConst::CAL_JTG_3362_2018) EXPECT_NEAR(fixture.strength.m_My1, 3.1900e5, 160);
+        if (!row.answered) EXPECT_EQ(fixture.strength, VnData::NormalStrength{.m_My1 = 42.0});
     }
 }
 

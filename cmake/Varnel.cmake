@@ -29,6 +29,29 @@ function(varnel_target_options target)
   endif()
 endfunction()
 
+# The heap of the programs that recalculate models: element-wise work
+# allocates and frees many small objects on every core, and the C library's
+# heap serialises them on its arena locks, so the host and the benchmarks
+# take oneTBB's scalable allocator in place of malloc. A sanitizer build
+# keeps the C library's heap, which the sanitizers replace themselves.
+if(CMAKE_CXX_FLAGS MATCHES "sanitize" OR CMAKE_EXE_LINKER_FLAGS MATCHES "sanitize")
+  set(varnel_scalable_heap_default OFF)
+else()
+  set(varnel_scalable_heap_default ON)
+endif()
+option(VARNEL_SCALABLE_HEAP "Link the host and the benchmarks with oneTBB's malloc replacement" ${varnel_scalable_heap_default})
+
+# Nothing calls the replacement by name, so the link keeps it even where
+# the compiler links as needed.
+set(CMAKE_LINK_LIBRARY_USING_KEPT "LINKER:--push-state,--no-as-needed" "<LINK_ITEM>" "LINKER:--pop-state")
+set(CMAKE_LINK_LIBRARY_USING_KEPT_SUPPORTED TRUE)
+
+function(varnel_scalable_heap target)
+  if(VARNEL_SCALABLE_HEAP AND TARGET TBB::tbbmalloc_proxy)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:KEPT,TBB::tbbmalloc_proxy>")
+  endif()
+endfunction()
+
 # A shared library made of every source below its folder, so that adding a
 # class needs no edit here.
 function(varnel_library name)

@@ -65,9 +65,30 @@ bool ReadCode(const SectionCheckKeys& keys, CaseReader& reader) {
     return true;
 }
 
-// A material of the case's code: its grade's values, a steel plate's yield
-// strength as the case gives it (the code's plate bands vary with the
-// thickness, which a section outline does not tell).
+// A steel plate's yield strength, which varies with the plate's thickness:
+// the case's "fy", else that of the code's band of the case's "thickness".
+bool ReadPlateYield(const SectionCheckKeys& keys, const CGuiFanP0& code, CVND_PlateSteel& plate) {
+    const CString name = plate.GetGuifanName();
+    if (keys.Has("fy")) return keys.Number("fy", plate.m_fFy);
+    if (!keys.Has("thickness")) {
+        vn_print_info(hostlink::kMessageError, "截面验算文件中钢板材料\"%s\"要有\"fy\"或\"thickness\" (%s)",
+                      name.GetString(), keys.Place("fy").GetString());
+        return false;
+    }
+    double thickness = 0;
+    if (!keys.Number("thickness", thickness, true)) return false;
+    const CCGuiFanMatGangban* band = code.m_MatColl.GetGC(name, thickness);
+    if (!band || band->m_dFy <= 0) {
+        vn_print_info(hostlink::kMessageError, "规范\"%s\"中没有厚度%G mm的钢材\"%s\"的屈服强度, 请给出\"fy\" (%s)",
+                      code.m_strName.GetString(), thickness, name.GetString(), keys.Place("fy").GetString());
+        return false;
+    }
+    plate.m_fFy = band->m_dFy;
+    return true;
+}
+
+// A material of the case's code: its grade's values, with a steel plate's
+// yield strength.
 bool ReadMaterial(const SectionCheckKeys& keys, CaseReader& reader) {
     CString name;
     CString typeText;
@@ -100,11 +121,8 @@ bool ReadMaterial(const SectionCheckKeys& keys, CaseReader& reader) {
     CVND_Material* added = material.get();
     if (!reader.target.model.m_Material.AddMaterial(material.release())) return false;
     added->UpdateByGuiFan();
-    if (auto* plate = dynamic_cast<CVND_PlateSteel*>(added)) {
-        double fy = plate->m_fFy;
-        if (!keys.Number("fy", fy)) return false;
-        plate->m_fFy = fy;
-    }
+    if (auto* plate = dynamic_cast<CVND_PlateSteel*>(added); plate && !ReadPlateYield(keys, *reader.code, *plate))
+        return false;
     reader.materials[name] = CaseMaterial{id, info.m_MatType};
     return true;
 }

@@ -84,32 +84,39 @@ TEST(SectionCheckJob, BeamStrengthByDesignAndCharacteristicValues) {
     }
 }
 
-// The case's tendons and effective lengths reach the engine with the
-// code's values: a 300 x 600 C30 rectangle with 3 strands of 140 mm² at
+// The case's tendons, effective lengths and plate thicknesses reach the
+// engines with the code's values: a 300 x 600 C30 rectangle with 3 strands of 140 mm² at
 // fpd 1260 MPa 500 mm deep gives x = 529200 / (13.8 · 300) = 127.83 mm and
 // My1 = 529200 · (500 − x / 2); a 400 x 500 column with l0 = 10 m, i =
 // 500 / √12, N 1000 kN and My 100 kN·m gives e0 = 100 mm, h0 = 450 mm,
 // ζ1 = 0.8, ζ2 = 0.95 and η = 1 + 400 · 0.8 · 0.95 / (1300 · 100 / 450).
-TEST(SectionCheckJob, TendonsAndEffectiveLengthsReachTheEngine) {
-    const std::string head = Utf8(u8"{\"code\": \"2018公路规范\", \"materials\": [{\"name\": \"C30\", \"type\": "
-                                  u8"\"混凝土\"}, {\"name\": \"HRB400\", \"type\": \"钢筋\"}], ");
+TEST(SectionCheckJob, TendonsLengthsAndPlateThicknessReachTheEngines) {
+    const std::string head = Utf8(u8"{\"code\": \"2018公路规范\", ");
+    const std::string concrete = Utf8(u8"\"materials\": [{\"name\": \"C30\", \"type\": \"混凝土\"}, "
+                                      u8"{\"name\": \"HRB400\", \"type\": \"钢筋\"}], ");
     const struct {
         std::string body;
         const char* field;
         double value, tolerance;
     } rows[] = {
-        {Utf8(u8"\"loops\": [{\"material\": \"C30\", \"points\": [[-150, 0], [150, 0], [150, 600], [-150, 600]]}], "
+        {concrete + Utf8(u8"\"loops\": [{\"material\": \"C30\", \"points\": [[-150, 0], [150, 0], [150, 600], [-150, 600]]}], "
               u8"\"tendons\": [{\"material\": \"钢绞线d=15.2_fpk=1860\", \"strands\": 3, \"x\": 0, \"y\": 100, "
               u8"\"sigmaP0\": 1000, \"sigmaEf\": 900}], "
               u8"\"checks\": [{\"kind\": \"strength\", \"CheckType\": 0, \"bFixNx\": 1, \"bFixMz\": 1, \"ForceMy\": 1e5}]}"),
          "My1", 529200 * (500 - 529200 / (13.8 * 300) / 2) / 1000, 50},
-        {"\"loops\": [{\"material\": \"C30\", \"points\": [[-200, 0], [200, 0], [200, 500], [-200, 500]]}], "
+        {concrete + "\"loops\": [{\"material\": \"C30\", \"points\": [[-200, 0], [200, 0], [200, 500], [-200, 500]]}], "
          "\"bars\": [{\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 50, \"count\": 4}, "
          "{\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 450, \"count\": 4}], "
          "\"effectiveLengths\": {\"y\": 10, \"z\": 10}, "
          "\"checks\": [{\"kind\": \"strength\", \"CheckType\": 0, \"bFixNx\": 1, \"bFixMz\": 1, \"ForceN\": 1e6, "
          "\"ForceMy\": 1e5}]}",
          "Eta_x", 1 + 400 * 0.8 * 0.95 / (1300 * 100.0 / 450), 1e-4},
+        // A Q345 plate 20 mm thick yields at 335 MPa: its squash load ends
+        // the P-M yield curve, whatever the mesh.
+        {Utf8(u8"\"materials\": [{\"name\": \"Q345\", \"type\": \"钢板\", \"thickness\": 20}], "
+              u8"\"loops\": [{\"material\": \"Q345\", \"points\": [[-100, -200], [100, -200], [100, 200], [-100, 200]]}], "
+              u8"\"mesh\": {\"count\": 8}, \"checks\": [{\"kind\": \"pm\"}]}"),
+         "PM-0[1]", 335.0 * 200 * 400, 1},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.field);
@@ -184,6 +191,8 @@ TEST(SectionCheckJob, RefusedCasesNameTheirCause) {
     WriteBytes(folder / "bad.json", "{\"code\": ");
     WriteBytes(folder / "code.json", Replaced(beam, Utf8(u8"2018公路规范"), Utf8(u8"无此规范")));
     WriteBytes(folder / "kind.json", Replaced(beam, "\"strength\"", "\"shearing\""));
+    WriteBytes(folder / "plate.json", Replaced(beam, Utf8(u8"{\"name\": \"C30\", \"type\": \"混凝土\"}"),
+                                                Utf8(u8"{\"name\": \"Q345\", \"type\": \"钢板\"}")));
     WriteBytes(folder / "material.json", Replaced(beam, "\"HRB400\", \"diameter\": 16", "\"HRB500\", \"diameter\": 16"));
     const struct {
         const char* file;
@@ -194,6 +203,7 @@ TEST(SectionCheckJob, RefusedCasesNameTheirCause) {
         {"code.json", Utf8(u8"规范库中没有规范\"无此规范\"")},
         {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm")},
         {"material.json", Utf8(u8"\"bars[1].material\"的材料\"HRB500\"不在\"materials\"中")},
+        {"plate.json", Utf8(u8"钢板材料\"Q345\"要有\"fy\"或\"thickness\" (materials[0].fy)")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.file);

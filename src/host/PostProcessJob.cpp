@@ -48,10 +48,14 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
         if (vn_global_parameters::need_stop_calculate()) return false;
         CVnResultHubBase* hub = model->GetResultHubBase();
         // The command line asks for what the later checks read: the check
-        // sections and the combined forces, displacements and reactions.
+        // sections and the combined forces, displacements and reactions,
+        // and the service stresses of the members the design code checks by
+        // the cracked section.
         if (hub) {
             hub->m_CalcFlag.m_nCheckSection = 1;
             hub->m_CalcFlag.m_nForceDispComb = 1;
+            hub->m_CalcFlag.m_nCrackStress = 1;
+            hub->m_CalcFlag.m_nNeutralShear = 1;
         }
         if (!hub || !hub->ReloadResult(true)) done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;

@@ -40,6 +40,7 @@ TEST_F(PostProcessJob, EveryModelOrTheNamedOneIsCalculatedWithItsLogsInItsResult
 
 // The demonstration's girder is a 1000 x 2000 rectangle: A = 2.0e6 mm2 and
 // Ix = 1000 x 2000^3 / 12 = 6.66667e11 mm4 at both ends of every element.
+// The cracking-stress and neutral-axis shear items write their blocks too.
 TEST_F(PostProcessJob, EachStagesCheckSectionsAreWrittenAndPrinted) {
     ASSERT_EQ(RunHost(m_folder.path(), {"postprocess", m_project}).status, kDone);
     const std::string file = fs::relative(ResultFolder() / Utf8(u8"两跨连续梁.vn"), m_folder.path()).string();
@@ -47,7 +48,10 @@ TEST_F(PostProcessJob, EachStagesCheckSectionsAreWrittenAndPrinted) {
     ASSERT_EQ(listed.status, kDone) << listed.err;
     for (const char8_t* path : {u8"\\施工\\1\\验算截面\\截面特性\tSubStageCheckSection",
                              u8"\\运营\\0\\验算截面\\截面特性\tSubStageCheckSection",
-                             u8"\\运营\\0\\验算截面\\应力点\tSubStageStressSection"}) {
+                             u8"\\运营\\0\\验算截面\\应力点\tSubStageStressSection",
+                             u8"\\运营\\0\\中性轴剪应力\\标准组合\tStructNeturalShearStress",
+                             u8"\\汇总\\应力\\开裂\\组合应力\tVnStageEnvelopStress",
+                             u8"\\汇总\\应力\\中性轴\\组合应力\tNeturalEnvelopStress"}) {
         EXPECT_NE(listed.out.find(Utf8(path)), std::string::npos) << Utf8(path) << listed.out;
     }
     const HostRun printed = RunHost(m_folder.path(), {"results", file, Utf8(u8"\\运营\\0\\验算截面\\截面特性")});

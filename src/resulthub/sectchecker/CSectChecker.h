@@ -15,6 +15,7 @@ struct CapacitySurface;
 class CrackCheck;
 class CrackStressOption;
 class Force;
+class NetrualShearStress;
 class NormalStrength;
 class NormalStrengthOption;
 struct PMCurve;
@@ -125,6 +126,23 @@ public:
     // engine gave no result.
     bool GetEccentricity(const CVnCheckSection* section, const VnData::VnEccentricityOpt& option,
                          VnData::VnEccentricity& result);
+    // The cracked-section point stresses of the section under the option's
+    // force, negated into the option's point stresses: a strengthened
+    // section by its strengthening code, a railway arch (kind 3) or pier
+    // (kind 4) by their own forms, any other railway masonry kind none
+    // (false), everything else by the general form.
+    bool GetCrackStress(const CVnCheckSection* section, VnData::CrackStressOption& option);
+    // The general form: the engine of the option's edition; only JTG
+    // 3362-2018 carries the cracked section. True with nothing stored when
+    // the section cannot be filled; else whether point stresses are held.
+    bool GetCrackStress_Ex(const CVnCheckSection* section, VnData::CrackStressOption& option);
+    // The shear stress at the neutral axis of the cracked section under
+    // N, My and Qz, by the engine of the record's edition (only JTG
+    // 3362-2018 carries it). Always true: an edition without it, a section
+    // that cannot be filled or forces the section cannot carry leave the
+    // result as it was.
+    bool GetNetrualShearStress(const CVnCheckSection* section, VnData::NetrualShearStress& stress);
+
     // Railway arch and pier point stresses (negated into the option's point
     // stresses); true without compression, else whether the option holds
     // point stresses.

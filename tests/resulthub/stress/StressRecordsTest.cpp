@@ -222,7 +222,7 @@ TEST(StressRecords, TheStoreRefusesTheStressBlocks) {
               1);
     TraceCapture traces;
     CapturingSink sink;
-    for (const char* key : {"NeturalEnvelopStress", "StructNeturalShearStress", "LengthWayShear"}) {
+    for (const char* key : {"LengthWayShear"}) {
         std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));
         auto* result = dynamic_cast<DataBlock*>(block.get());
         ASSERT_NE(result, nullptr) << key;

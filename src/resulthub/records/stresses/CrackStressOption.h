@@ -33,8 +33,9 @@ public:
     // Modulus ratio and normal-stress safety factor (railway codes).
     double m_dModulusRatio = 0.0;
     double m_dSafetyFactor = 0.0;
-    // The component's check type is the prestressed one.
-    bool m_bPrestressed = false;
+    // The component type is 2, reinforced concrete (the railway codes check
+    // it by its own form).
+    bool m_bReinforced = false;
     bool m_bSecond = false;
     // Masonry pier inputs, for the pier check types.
     VnPierCalcOption m_PierOption;
@@ -45,8 +46,8 @@ public:
     long long m_nReserved = 0;
     // Print the forces and results while checking.
     bool m_bDetail = false;
-    // Kind code of the component.
-    int m_nComponentKind = 0;
+    // The curve component's check method; 2 checks both planes together.
+    int m_nCheckMethod = 0;
 };
 
 }  // namespace VnData

@@ -1,6 +1,9 @@
 #include "resulthub/records/stresses/NeturalShearStress.h"
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
 
 namespace VnData {
 
@@ -9,28 +12,161 @@ namespace {
 // 0-based places of the shear extremes of an end.
 constexpr std::size_t kMaxShear = 4;
 constexpr std::size_t kMinShear = 5;
+constexpr int kSelectorCount = 12;
+// An element's stored stresses: its id and 24 doubles.
+constexpr std::size_t kElementBytes = sizeof(unsigned) + 2 * kSelectorCount * sizeof(double);
+// An end's envelope: two values and four ints.
+constexpr std::size_t kEnvelopeBytes = 2 * sizeof(double) + 4 * sizeof(int);
 
 void PlaceEnvelope(const SectNeturalEnvelopStress& envelope, std::array<double, 12>& values) {
     values[kMaxShear] = envelope.m_dMaxValue;
     values[kMinShear] = envelope.m_dMinValue;
 }
 
+bool IsSelector(int selector) { return selector >= 1 && selector <= kSelectorCount; }
+
 }  // namespace
 
-void StructNeturalShearStress::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+void ElementNeturalShearStress::Write(CVnBlockFile* file) const {
+    file->WriteData(m_dLeft.data(), kSelectorCount);
+    file->WriteData(m_dRight.data(), kSelectorCount);
+}
 
-void StructNeturalShearStress::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+bool ElementNeturalShearStress::Read(CVnBlockFile* file) {
+    return file->ReadData(m_dLeft.data(), kSelectorCount) && file->ReadData(m_dRight.data(), kSelectorCount);
+}
 
-void NeturalEnvelopStress::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+void ElementNeturalShearStress::Print() const {
+    for (int selector = 1; selector <= kSelectorCount; ++selector) {
+        CString text;
+        Vn::GetForceTypeString(selector, text);
+        VnPrint("<%s L=\"%.8G\" R=\"%.8G\"/>\n", text.GetString(), m_dLeft[static_cast<std::size_t>(selector - 1)],
+                m_dRight[static_cast<std::size_t>(selector - 1)]);
+    }
+}
 
-void NeturalEnvelopStress::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+void ElementNeturalShearStress::Fill(int selector, ElementSimpleEffect& effect) const {
+    if (!IsSelector(selector)) return;
+    effect.Resize(1, false);
+    effect.m_Left.SetEffectData(0, m_dLeft[static_cast<std::size_t>(selector - 1)]);
+    effect.m_Right.SetEffectData(0, m_dRight[static_cast<std::size_t>(selector - 1)]);
+}
 
+void StructNeturalShearStress::Write(CVnBlockFile* file) const {
+    file->WriteData(static_cast<unsigned long long>(m_mapElement.size()));
+    for (const auto& [id, record] : m_mapElement) {
+        file->WriteData(static_cast<unsigned>(id));
+        record.Write(file);
+    }
+}
+
+void StructNeturalShearStress::Read(CVnBlockFile* file) {
+    unsigned long long count = 0;
+    if (!vncontainer::ReadCount(file, count, kElementBytes)) return;
+    for (unsigned long long i = 0; i < count; ++i) {
+        unsigned id = 0;
+        if (!file->ReadData(id)) return;
+        // A read entry starts from a default record: no envelope selectors.
+        ElementNeturalShearStress& record = m_mapElement[static_cast<int>(id)];
+        record = ElementNeturalShearStress();
+        if (!record.Read(file)) return;
+    }
+}
+
+void StructNeturalShearStress::Print() const {
+    for (const auto& [id, record] : m_mapElement) {
+        VnPrint("<单元 ID=\"%d\">\n", id);
+        record.Print();
+        VnPrint("</单元>\n");
+    }
+}
 
 bool StructNeturalShearStress::FindStress(unsigned element, ElementNeturalShearStress& out) const {
     const auto found = m_mapElement.find(static_cast<int>(element));
     if (found == m_mapElement.end()) return false;
     out = found->second;
     return true;
+}
+
+bool StructNeturalShearStress::FindStress(unsigned element, bool left, int selector, double& value) const {
+    if (!IsSelector(selector)) return false;
+    const auto found = m_mapElement.find(static_cast<int>(element));
+    if (found == m_mapElement.end()) return false;
+    value = (left ? found->second.m_dLeft : found->second.m_dRight)[static_cast<std::size_t>(selector - 1)];
+    return true;
+}
+
+void SectNeturalEnvelopStress::Add(const ElementNeturalShearStress& record, int stage, bool left) {
+    const std::array<double, 12>& values = left ? record.m_dLeft : record.m_dRight;
+    for (const int selector : kNeturalShearSelectors) Add(values[static_cast<std::size_t>(selector - 1)], selector, stage);
+}
+
+void SectNeturalEnvelopStress::Add(double value, int selector, int stage) {
+    if (m_nMaxStage == -1 || value > m_dMaxValue) {
+        m_dMaxValue = value;
+        m_nMaxIndex = selector;
+        m_nMaxStage = stage;
+    }
+    if (m_nMinStage == -1 || value < m_dMinValue) {
+        m_dMinValue = value;
+        m_nMinIndex = selector;
+        m_nMinStage = stage;
+    }
+}
+
+void SectNeturalEnvelopStress::Write(CVnBlockFile* file) const {
+    file->WriteData(m_dMaxValue);
+    file->WriteData(m_nMaxIndex);
+    file->WriteData(m_nMaxStage);
+    file->WriteData(m_dMinValue);
+    file->WriteData(m_nMinIndex);
+    file->WriteData(m_nMinStage);
+}
+
+bool SectNeturalEnvelopStress::Read(CVnBlockFile* file) {
+    return file->ReadData(m_dMaxValue) && file->ReadData(m_nMaxIndex) && file->ReadData(m_nMaxStage) &&
+           file->ReadData(m_dMinValue) && file->ReadData(m_nMinIndex) && file->ReadData(m_nMinStage);
+}
+
+void SectNeturalEnvelopStress::Print() const {
+    VnPrint("<Max Value=\"%.6E\" Index=\"%d\" StageID=\"%d\"/>\n", m_dMaxValue, m_nMaxIndex, m_nMaxStage);
+    VnPrint("<Min Value=\"%.6E\" Index=\"%d\" StageID=\"%d\"/>\n", m_dMinValue, m_nMinIndex, m_nMinStage);
+}
+
+void ElementNeturalEnvelopStress::Add(int stage, const ElementNeturalShearStress& record) {
+    m_Left.Add(record, stage, true);
+    m_Right.Add(record, stage, false);
+}
+
+void StructNeturalEnvelopStress::Add(int element, int stage, const ElementNeturalShearStress& record) {
+    m_mapElement[element].Add(stage, record);
+}
+
+void StructNeturalEnvelopStress::Write(CVnBlockFile* file) const {
+    vncontainer::WriteValueMap(file, m_mapElement, [file](const ElementNeturalEnvelopStress& envelope) {
+        envelope.m_Left.Write(file);
+        envelope.m_Right.Write(file);
+    });
+}
+
+bool StructNeturalEnvelopStress::Read(CVnBlockFile* file) {
+    return vncontainer::ReadValueMap(file, m_mapElement, sizeof(int) + 2 * kEnvelopeBytes,
+                                     [file](ElementNeturalEnvelopStress& envelope) {
+                                         return envelope.m_Left.Read(file) && envelope.m_Right.Read(file);
+                                     });
+}
+
+void StructNeturalEnvelopStress::Print() const {
+    for (const auto& [id, envelope] : m_mapElement) {
+        VnPrint("<Element ID=\"%d\">\n", id);
+        VnPrint("<L>\n");
+        envelope.m_Left.Print();
+        VnPrint("</L>\n");
+        VnPrint("<R>\n");
+        envelope.m_Right.Print();
+        VnPrint("</R>\n");
+        VnPrint("</Element>\n");
+    }
 }
 
 bool StructNeturalEnvelopStress::FindStress(int element, ElementNeturalShearStress& out) const {
@@ -42,6 +178,28 @@ bool StructNeturalEnvelopStress::FindStress(int element, ElementNeturalShearStre
     out.m_nReserved = {envelope.m_Left.m_nMaxIndex, envelope.m_Right.m_nMaxIndex, envelope.m_Left.m_nMaxStage,
                        envelope.m_Right.m_nMaxStage};
     return true;
+}
+
+void NeturalEnvelopStress::Write(CVnBlockFile* file) const {
+    vncontainer::WriteValueMap(file, m_mapComb, [file](const StructNeturalEnvelopStress& envelope) { envelope.Write(file); });
+}
+
+void NeturalEnvelopStress::Read(CVnBlockFile* file) {
+    vncontainer::ReadValueMap(file, m_mapComb, 1 + sizeof(unsigned long long),
+                              [file](StructNeturalEnvelopStress& envelope) { return envelope.Read(file); });
+}
+
+void NeturalEnvelopStress::Print() const {
+    for (const auto& [comb, envelope] : m_mapComb) {
+        VnPrint("<组合 名称=\"%s\">\n", comb.GetString());
+        envelope.Print();
+        VnPrint("</组合>\n");
+    }
+}
+
+void NeturalEnvelopStress::Add(const CString& comb, int element, int stage, const ElementNeturalShearStress& record) {
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    m_mapComb[comb].Add(element, stage, record);
 }
 
 bool NeturalEnvelopStress::FindStress(const CString& comb, int element, ElementNeturalShearStress& out) const {

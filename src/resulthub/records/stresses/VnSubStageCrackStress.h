@@ -1,19 +1,42 @@
 #pragma once
 // The cracked-section stresses of a sub-stage: by combination name, element
-// id and element end, the stresses of each stress point over the
-// combinations seen so far. The stress calculation fills and reads them;
-// their stored form is not built yet, so writing and reading the block fail
-// it.
+// id and element end, the smallest and largest stress of each stress point
+// over the force selectors of the combination.
+//
+// Stored form: a 64-bit combination count, then per combination its name
+// and its elements: a 64-bit count, per element in ascending id the id
+// (unsigned) and both ends; an end is a 64-bit count of point records, each
+// min, max (doubles), part (int), name, y (double), material type and above
+// flag (ints).
 #include <map>
 #include <vector>
 
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/afx/CString.h"
 #include "resulthub/records/containers/DataBlock.h"
+
+class CCodeSettings;
+class CVNF_Element;
+struct _CompFemModel;
+class CVNM_SynModel;
+class CVnResultHub;
+
+namespace Vn {
+class VnStressPoint;
+}
 
 namespace VnData {
 
 class ElementTendonStress;
 class TendonStress;
+class VnPierCalcOption;
+class VnStageEnvelopStress;
+
+// Whether one of the check types belongs to a component type that the
+// design code checks by the cracked section; the prestressed type-B
+// components count only when includeTypeB is set.
+bool HasCrackStressComponent(const CCodeSettings* settings, const std::vector<CString>& checkTypes,
+                             bool includeTypeB);
 
 class VnPointCrackStress {
 public:
@@ -36,6 +59,16 @@ class VnSectCrackStress {
 public:
     friend bool operator==(const VnSectCrackStress&, const VnSectCrackStress&) = default;
 
+    // The point's record (by name and part) takes the stress into its range;
+    // a point seen first opens a record with its part, name, y, material
+    // type and above flag.
+    void AddStress(const Vn::VnStressPoint& point, double stress);
+    // The largest maximum (max) or the smallest minimum of the part's
+    // concrete points, bars and tendons left out; unless all, only points
+    // not below y (above) or not above it. Of equal values the later point
+    // answers. False, both untouched, when no point qualifies.
+    bool FindPart(bool max, double y, bool above, int part, CString& name, double& value, bool all) const;
+
     // The first point of that name, of any part, gives the tendon stress
     // its maximum and its minimum; false, out untouched, when none.
     bool ExtractTendonStress(const CString& name, TendonStress& out) const;
@@ -52,6 +85,21 @@ public:
     bool Find(bool left, const CString& point, int subSection, double& maximum, double& minimum) const;
     // True only when both ends hold the named point.
     bool ExtractTendonStress(const CString& name, ElementTendonStress& out) const;
+    // FindPart of the end; kind 1 asks for the maximum, any other the
+    // minimum.
+    bool FindPart(int kind, bool left, double y, bool above, int part, CString& name, double& value,
+                  bool all) const;
+
+    // Both ends under the combination's force selectors; true when either
+    // end produced stresses.
+    bool CalcData_Comb(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage, const CVNF_Element* element,
+                       const CString& checkType, const CString& comb, Vn::STAGE_TYPE stageType,
+                       VnStageEnvelopStress* envelope, const VnPierCalcOption* pier);
+    // One end: the extremes of N, My and Mz of the combination, each run
+    // through the cracked section of the end's check section.
+    bool CalcData_Comb(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage, const CVNF_Element* element,
+                       const CString& checkType, const CString& comb, bool left, Vn::STAGE_TYPE stageType,
+                       VnStageEnvelopStress* envelope, const VnPierCalcOption* pier);
 
     VnSectCrackStress m_Left;
     VnSectCrackStress m_Right;
@@ -64,8 +112,24 @@ public:
     // Appends, in ascending element id, the elements whose both ends hold
     // the named point.
     void ExtractTendonStress(const CString& name, std::vector<ElementTendonStress>& out) const;
+    // Copies the element's stresses; false when absent.
+    bool Find(unsigned element, VnElementCrackStress& out) const;
+
+    // Every element of the stage model's components that the combination
+    // checks by the cracked section, component by component in name order,
+    // each in parallel groups. False without model, hub or design-code
+    // settings, or when no element was stored.
+    bool CalcData_Comb(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage, Vn::STAGE_TYPE stageType,
+                       const CString& comb, VnStageEnvelopStress* envelope);
 
     std::map<unsigned int, VnElementCrackStress> m_mapElement;
+
+private:
+    // One element of the component, stored when either end produced
+    // stresses.
+    void CalcElement(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage, Vn::STAGE_TYPE stageType,
+                     const CString& comb, const _CompFemModel& component, const CVNF_Element* element,
+                     VnStageEnvelopStress* envelope, const VnPierCalcOption& pier);
 };
 
 class VnSubStageCrackStress : public DataBlock {
@@ -75,6 +139,21 @@ public:
     void GetDataType(CString& type) const override { type = "VnSubStageCrackStress"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+    using DataBlock::Print;
+    void Print() const override;
+
+    // Each combination in list order, afresh; a combination that stores no
+    // element is dropped. False without a hub or when none is left.
+    bool CalcSubStageStress(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage, Vn::STAGE_TYPE stageType,
+                            VnStageEnvelopStress* envelope, const std::vector<CString>& combs);
+    // Writes one block per combination, holding only it, at its path.
+    void Save(CVnResultHub* hub, Vn::STAGE_TYPE stageType, int stage) const;
+    // The elements of the stage model that the cracked-section method
+    // reaches under the combination: all those of the pier components
+    // (types 1, 7, 8), of the others those whose left check section has a
+    // check type of the method. The list is appended to.
+    static void GetElementList(CVnResultHub* hub, Vn::STAGE_TYPE stageType, unsigned stage, const CString& comb,
+                               std::vector<unsigned>& out);
 
     // Copies the element's stresses of the combination; false when absent.
     bool Find(const CString& comb, unsigned element, VnElementCrackStress& out) const;

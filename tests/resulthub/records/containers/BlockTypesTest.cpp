@@ -53,10 +53,10 @@ const KeyRow kKeyRows[] = {
     {"LatticeSectionCombForces", "results", true, 0, kFormHere},
     {"VnFlexIncreFactor", "records", true, 0, kPending},
     {"StageTorsionStrength", "records", true, 0, kPending},
-    {"NeturalEnvelopStress", "records", true, 0, kPending},
+    {"NeturalEnvelopStress", "records", true, 0, kFormHere},
     {"ConnectorStrResult", "steelcheck", true, 0, kPending},
-    {"VnSubStageCrackStress", "records", true, 0, kPending},
-    {"StructNeturalShearStress", "records", true, 0, kPending},
+    {"VnSubStageCrackStress", "records", true, 0, kFormHere},
+    {"StructNeturalShearStress", "records", true, 0, kFormHere},
     {"AnchorLoadData", "steelcheck", true, 0, kPending},
     {"ShearSpanZoneResult", "strengthcheck", true, 0, kPending},
     {"VnWrapStageEffect", "records", true, 0, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 36);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 39);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

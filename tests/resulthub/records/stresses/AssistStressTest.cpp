@@ -9,7 +9,6 @@
 #include "resulthub/records/steel/SteelStageRes.h"
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
 #include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
-#include "resulthub/records/stresses/VnSubStageCrackStress.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
@@ -436,7 +435,7 @@ TEST(AssistStress, Reports) {
 // Until their stored forms exist, these blocks neither write nor read.
 TEST(AssistStress, BlocksWithoutAStoredFormAreRefusedWithATrace) {
     TraceCapture traces;
-    for (const char* key : {"VnStressAmplitudeStruct", "VnSubStageCrackStress", "SteelStageRes"}) {
+    for (const char* key : {"VnStressAmplitudeStruct", "SteelStageRes"}) {
         std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));
         ASSERT_NE(block, nullptr) << key;
         CVnBlockFile written;

@@ -33,7 +33,7 @@ TEST(CrackStressRecords, DefaultsMeanNothingSetYet) {
     EXPECT_EQ(option.m_nGuiFan, 0);
     EXPECT_EQ(option.m_dSafetyFactor, 0.0);
     EXPECT_EQ(option.m_nReserved, 0);
-    EXPECT_EQ(option.m_nComponentKind, 0);
+    EXPECT_EQ(option.m_nCheckMethod, 0);
     EXPECT_EQ(option.m_PierOption.m_dK, 1.0);
     CRStress stress{7.0, 8.0, true};
     EXPECT_FALSE(option.GetStress(3, stress));

@@ -1,0 +1,87 @@
+// The cracked-section service stresses through the checker, on the
+// cracked rectangle under a sagging 300 kN·m.
+//
+// Hand calculation, n = 2.0e5 / 3.45e4 = 5.797101: b·x²/2 = n·As·(d − x)
+// gives x = 205.80 mm below the top, Icr = b·x³/3 + n·As·(d − x)² =
+// 9.3328e9 mm⁴; the top σ = M·x / Icr = 6.6154 MPa in compression, the bars
+// n·M·(d − x) / Icr = 138.678 MPa in tension, the cracked bottom none. With
+// V = 400 kN the shear at the neutral axis is V / (b·(d − x/3)) = 0.90765 MPa.
+#include <gtest/gtest.h>
+
+#include "modelkeeper/TraceCapture.h"
+#include "resulthub/records/stresses/CrackStressOption.h"
+#include "resulthub/records/stresses/NeturalShearStress.h"
+#include "resulthub/sectchecker/CrackedRectangleFixture.h"
+
+namespace {
+
+TEST(CrackStressCheck, SaggingRectangleCracksAtTheBottom) {
+    CrackCheckFixture fixture;
+    ASSERT_TRUE(fixture.checker.GetCrackStress(&fixture.section, fixture.option));
+    EXPECT_EQ(fixture.option.m_nState, 1);
+    EXPECT_NEAR(fixture.StressOf("TOP"), 6.6154e6, 100.0);
+    EXPECT_NEAR(fixture.StressOf("[1]"), -1.386783e8, 2000.0);
+    EXPECT_EQ(fixture.StressOf("BOT"), 0.0);
+
+    // A pull of 100 kN at mid-height, with bars at the bottom only, has
+    // nothing to hold it.
+    CrackCheckFixture pulled;
+    pulled.option.m_Force[0] = -1e5;
+    pulled.option.m_Force[4] = 0.0;
+    EXPECT_FALSE(pulled.checker.GetCrackStress(&pulled.section, pulled.option));
+    EXPECT_EQ(pulled.option.m_nState, -1);
+    EXPECT_TRUE(pulled.option.m_mapPointStress.empty());
+}
+
+// Which form a section goes to: a railway pier kind without form of its
+// own answers false, an edition whose engine carries no cracked section
+// computes nothing, a highway section of a masonry kind takes the general
+// form.
+TEST(CrackStressCheck, FormsByEditionAndKind) {
+    const struct {
+        GuiFanConst::ECalType code;
+        int masonry;
+        bool answer;
+        int state;
+    } rows[] = {
+        {GuiFanConst::CAL_TB_10002_3_2005, 5, false, -1},
+        {GuiFanConst::CAL_JTG_D62_2004, 0, false, -1},
+        {GuiFanConst::CAL_JTG_3362_2018, 4, true, 1},
+    };
+    for (const auto& row : rows) {
+        CrackCheckFixture fixture;
+        TraceCapture traces;
+        fixture.option.m_nGuiFan = row.code;
+        fixture.section.m_nMasonryType = row.masonry;
+        EXPECT_EQ(fixture.checker.GetCrackStress(&fixture.section, fixture.option), row.answer) << row.code;
+        EXPECT_EQ(fixture.option.m_nState, row.state) << row.code;
+    }
+}
+
+TEST(CrackStressCheck, ShearAtTheNeutralAxis) {
+    CrackCheckFixture fixture;
+    VnData::NetrualShearStress stress;
+    stress.m_dMy = 3e5;
+    stress.m_dQz = 4e5;
+    stress.m_nCodeType = GuiFanConst::CAL_JTG_3362_2018;
+    ASSERT_TRUE(fixture.checker.GetNetrualShearStress(&fixture.section, stress));
+    EXPECT_NEAR(stress.m_dResult, 9.0765e5, 20.0);
+
+    // Another edition, or a pull the cracked section cannot carry, leaves
+    // the result as it was.
+    for (const auto& [code, n] : {std::pair{GuiFanConst::CAL_JTG_D62_2004, 0.0},
+                                  std::pair{GuiFanConst::CAL_JTG_3362_2018, -1e5}}) {
+        CrackCheckFixture other;
+        TraceCapture traces;
+        VnData::NetrualShearStress kept;
+        kept.m_dN = n;
+        kept.m_dMy = 0.0;
+        kept.m_dQz = 4e5;
+        kept.m_nCodeType = code;
+        kept.m_dResult = 0.25;
+        EXPECT_TRUE(other.checker.GetNetrualShearStress(&other.section, kept));
+        EXPECT_EQ(kept.m_dResult, 0.25) << code;
+    }
+}
+
+}  // namespace

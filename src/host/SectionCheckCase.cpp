@@ -30,6 +30,8 @@ constexpr int kRingHoop = 2;
 constexpr int kSpiralHoop = 3;
 // Sides of an axis-parallel rectangle meet their corners within this (mm).
 constexpr double kCornerTolerance = 1e-6;
+// The sub-section of the bonded plates.
+const char* const kStrengtheningPart = "加固层";
 
 struct CaseMaterial {
     unsigned id = 0;
@@ -87,26 +89,39 @@ bool ReadPlateYield(const SectionCheckKeys& keys, const CGuiFanP0& code, CVND_Pl
     return true;
 }
 
+// A fibre sheet's values as the case gives them: the design codes carry no
+// fibre grades. Modulus and tensile strengths in MPa.
+bool ReadFibre(const SectionCheckKeys& keys, CVND_XianWei& fibre) {
+    double modulus = 0;
+    if (!keys.Number("E", modulus, true) || !keys.Number("ffk", fibre.m_fCodeValue1, true) ||
+        !keys.Number("ffd", fibre.m_fCodeValue2, true) || !keys.Number("eu", fibre.m_fCodeValue3, true) ||
+        !keys.Integer("fiberKind", fibre.m_nFiberKind))
+        return false;
+    fibre.m_fE = modulus;
+    return true;
+}
+
 // A material of the case's code: its grade's values, with a steel plate's
-// yield strength.
+// yield strength; a fibre material wholly as the case gives it.
 bool ReadMaterial(const SectionCheckKeys& keys, CaseReader& reader) {
     CString name;
     CString typeText;
     if (!keys.IsObject() || !keys.Text("name", name, true) || !keys.Text("type", typeText, true)) return false;
     VND_MatInfo info(name, VND_MAT_NONE);
     info.SetMatType(typeText);
+    const bool fibre = info.m_MatType == VND_MAT_FIBRE;
     const bool known = info.m_MatType == VND_MAT_CONCRETE || info.m_MatType == VND_MAT_BAR ||
-                       info.m_MatType == VND_MAT_STEEL;
+                       info.m_MatType == VND_MAT_STEEL || fibre;
     if (!known) {
-        vn_print_info(hostlink::kMessageError, "材料\"%s\"的类型\"%s\"不可用: 可用 混凝土, 钢筋, 钢板", name.GetString(),
-                      typeText.GetString());
+        vn_print_info(hostlink::kMessageError, "材料\"%s\"的类型\"%s\"不可用: 可用 混凝土, 钢筋, 钢板, 纤维材料",
+                      name.GetString(), typeText.GetString());
         return false;
     }
     if (reader.materials.count(name) > 0) {
         vn_print_info(hostlink::kMessageError, "截面验算文件中材料\"%s\"重复", name.GetString());
         return false;
     }
-    if (!reader.code->m_MatColl.Find(static_cast<GuiFanConst::EMatType>(info.m_MatType), name)) {
+    if (!fibre && !reader.code->m_MatColl.Find(static_cast<GuiFanConst::EMatType>(info.m_MatType), name)) {
         vn_print_info(hostlink::kMessageError, "规范\"%s\"中没有%s材料\"%s\"", reader.code->m_strName.GetString(),
                       typeText.GetString(), name.GetString());
         return false;
@@ -120,6 +135,11 @@ bool ReadMaterial(const SectionCheckKeys& keys, CaseReader& reader) {
     material->SetGuifanName(name);
     CVND_Material* added = material.get();
     if (!reader.target.model.m_Material.AddMaterial(material.release())) return false;
+    if (auto* sheet = dynamic_cast<CVND_XianWei*>(added)) {
+        if (!ReadFibre(keys, *sheet)) return false;
+        reader.materials[name] = CaseMaterial{id, info.m_MatType};
+        return true;
+    }
     added->UpdateByGuiFan();
     if (auto* plate = dynamic_cast<CVND_PlateSteel*>(added); plate && !ReadPlateYield(keys, *reader.code, *plate))
         return false;
@@ -441,6 +461,33 @@ bool ReadStirrup(const SectionCheckKeys& keys, CaseReader& reader) {
     return true;
 }
 
+// A steel plate or fibre sheet bonded in the strengthening, from (x1, y1)
+// to (x2, y2) with its thickness t (mm), in the strengthening's own
+// sub-section.
+bool ReadBondedPlate(const SectionCheckKeys& keys, CaseReader& reader, int id) {
+    CString name;
+    Vn::LengthwaySlab plate;
+    if (!keys.IsObject() || !keys.Text("material", name, true) || !keys.Number("x1", plate.m_dX1, true) ||
+        !keys.Number("y1", plate.m_dY1, true) || !keys.Number("x2", plate.m_dX2, true) ||
+        !keys.Number("y2", plate.m_dY2, true) || !ReadPositive(keys, "t", plate.m_dThickness))
+        return false;
+    const CaseMaterial* material = FindMaterial(keys, reader, "material", {VND_MAT_STEEL, VND_MAT_FIBRE}, name);
+    if (!material) return false;
+    CVnCheckSection& section = reader.target.section;
+    const int subSection = static_cast<int>(reader.subSections.size()) + 1;
+    VnData::SectionProperty& record = section.m_mapSubSectProp[0][kStrengtheningPart];
+    record.m_strName = kStrengtheningPart;
+    record.m_nSubSectID = subSection;
+    // Not a part of the existing structure: the strengthening's phase.
+    record.m_nBasePart = 0;
+    record.m_eMatType = material->type;
+    plate.m_nID = static_cast<unsigned>(id);
+    plate.m_nMatID = material->id;
+    plate.m_nSubSectID = static_cast<unsigned>(subSection);
+    section.m_mapBondedPlate[id] = plate;
+    return true;
+}
+
 // Each entry of the list through the reader of one entry.
 template <class Read>
 bool ReadEach(const SectionCheckKeys& keys, const char* key, Read read) {
@@ -464,6 +511,18 @@ bool ReadSides(const SectionCheckKeys& keys, CVnCheckSection& section) {
            lengths.Number("y", section.m_dCalcLength[0]) && lengths.Number("z", section.m_dCalcLength[1]);
 }
 
+// The strengthening kind (0 none, 2 strengthening sub-sections, 3 bonded
+// steel plates, 4 bonded fibre sheets), the masonry kind (0 none, 1 plain
+// concrete, 2 to 4 masonry) and the bonded plates.
+bool ReadStrengthening(const SectionCheckKeys& keys, CaseReader& reader) {
+    CVnCheckSection& section = reader.target.section;
+    if (!keys.Integer("strengthening", section.m_nStrengthenType) ||
+        !keys.Integer("structureKind", section.m_nMasonryType))
+        return false;
+    return ReadEach(keys, "bondedPlates",
+                    [&](const SectionCheckKeys& entry, int id) { return ReadBondedPlate(entry, reader, id); });
+}
+
 }  // namespace
 
 bool ReadSectionCheckCase(const Json::Value& value, SectionCheckCase& sectionCase) {
@@ -479,7 +538,7 @@ bool ReadSectionCheckCase(const Json::Value& value, SectionCheckCase& sectionCas
         ReadEach(keys, "bars", [&](const SectionCheckKeys& entry, int id) { return ReadBar(entry, reader, id); }) &&
         ReadEach(keys, "tendons", [&](const SectionCheckKeys& entry, int id) { return ReadTendon(entry, reader, id); }) &&
         ReadEach(keys, "stirrups", [&](const SectionCheckKeys& entry, int) { return ReadStirrup(entry, reader); });
-    if (!steel || !ReadSides(keys, section)) return false;
+    if (!steel || !ReadStrengthening(keys, reader) || !ReadSides(keys, section)) return false;
     int element = 1;
     if (!ReadCount(keys, "element", element)) return false;
     section.m_strName = "截面";

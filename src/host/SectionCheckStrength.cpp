@@ -1,18 +1,22 @@
 // The "strength" kind of varnel section-check: the normal-section strength
 // of the case's section under the entry's option, by the ultimate-state
 // method of the code edition (methods 0 and 1) or by the section's first
-// yield or equivalent yield moment (methods 2 and 3), with the safety
-// factors of both planes; every field of the result printed by name.
+// yield or equivalent yield moment (methods 2 and 3), a strengthened section
+// by the strengthening code in two stages and a masonry or plain-concrete
+// section by the masonry codes, with the safety factors of both planes;
+// every field of the result printed by name.
 #include <map>
 
 #include "host/PrintLine.h"
 #include "host/SectionCheckCase.h"
 #include "host/SectionCheckKeys.h"
 #include "host/SectionCheckKinds.h"
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/records/strengths/NormalStrength.h"
 #include "resulthub/records/strengths/NormalStrengthOption.h"
+#include "resulthub/results/forces/Force.h"
 #include "resulthub/sectchecker/CSectChecker.h"
 
 namespace host {
@@ -125,6 +129,43 @@ void PrintStrength(const VnData::NormalStrength& s) {
     }
 }
 
+// A strengthened section under the design forces T and, when the entry
+// gives them, their stage-II part S; without S the section counts as
+// strengthened from its first stage on.
+bool RunStrengthenedStrength(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check,
+                             const VnData::NormalStrengthOption& option, VnData::NormalStrength& strength) {
+    VnData::Force total;
+    total[0] = option.m_dDesignN;
+    total[4] = option.m_dDesignMy;
+    total[5] = option.m_dDesignMz;
+    VnData::Force stageTwo;
+    const bool given = check.Has("StageTwoForceN") || check.Has("StageTwoForceMy") || check.Has("StageTwoForceMz");
+    if (!check.Number("StageTwoForceN", stageTwo[0]) || !check.Number("StageTwoForceMy", stageTwo[4]) ||
+        !check.Number("StageTwoForceMz", stageTwo[5]))
+        return false;
+    return checker.GetNormalStrength_Strengthening(&sectionCase.section, option, total, given ? &stageTwo : nullptr,
+                                                   strength);
+}
+
+// A masonry or plain-concrete section, which needs no bars: the pier
+// stability under a railway code, else the highway masonry code's normal
+// strength of plain concrete (kind 1) or of masonry.
+bool RunMasonryStrength(SectionCheckCase& sectionCase, CSectChecker& checker,
+                        const VnData::NormalStrengthOption& option, VnData::NormalStrength& strength) {
+    const bool needSteel = checker.m_bNeedSteel;
+    checker.m_bNeedSteel = false;
+    const CVnCheckSection* section = &sectionCase.section;
+    bool checked = false;
+    if (CCodeSettings::IsRailwayCode(static_cast<GuiFanConst::ECalType>(option.m_nCodeType)))
+        checked = checker.GetNormalStrength_Abutment(section, option, strength);
+    else if (section->m_nMasonryType == 1)
+        checked = checker.GetNormalStrength_Concrete(section, option, strength);
+    else
+        checked = checker.GetNormalStrength_Masonry(section, option, strength);
+    checker.m_bNeedSteel = needSteel;
+    return checked;
+}
+
 }  // namespace
 
 bool RunStrengthCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check) {
@@ -133,7 +174,14 @@ bool RunStrengthCheck(SectionCheckCase& sectionCase, CSectChecker& checker, cons
     if (!code || !ReadOption(check, *code, option)) return false;
     VnData::NormalStrength strength;
     const bool yieldMoment = option.m_nMethod == kYieldMethod || option.m_nMethod == kEquivalentMethod;
-    if (yieldMoment) {
+    const bool strengthened = sectionCase.section.m_nStrengthenType != 0;
+    const bool masonry = !strengthened && sectionCase.section.m_nMasonryType != 0;
+    bool checked = true;
+    if (strengthened) {
+        checked = RunStrengthenedStrength(sectionCase, checker, check, option, strength);
+    } else if (masonry) {
+        checked = RunMasonryStrength(sectionCase, checker, option, strength);
+    } else if (yieldMoment) {
         // The yield moments come from the fibres of the section's mesh.
         if (!EnsureSectionCheckMesh(sectionCase)) return false;
         if (!checker.GetNormalStrengthB(&sectionCase.section, option, strength)) {
@@ -147,9 +195,11 @@ bool RunStrengthCheck(SectionCheckCase& sectionCase, CSectChecker& checker, cons
     }
     option.CalcSafeFactor(strength);
     PrintStrength(strength);
-    // The ultimate-state method says by its flags whether it computed; the
-    // reason has been warned.
-    if (yieldMoment || strength.m_bCalculated || strength.m_bCalculated90) return true;
+    // The ultimate-state, strengthened and masonry methods say by their
+    // flags whether they computed; the reason has been warned.
+    const bool computed = (yieldMoment && !strengthened && !masonry) || strength.m_bCalculated ||
+                          strength.m_bCalculated90;
+    if (checked && computed) return true;
     vn_print_info(hostlink::kMessageError, "截面\"%s\"的正截面强度未能计算", sectionCase.section.m_strName.GetString());
     return false;
 }

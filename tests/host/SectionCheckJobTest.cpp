@@ -8,8 +8,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "HostRun.h"
+#include "platform/afx/CodePage.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
@@ -183,6 +185,55 @@ TEST(SectionCheckJob, HollowPlateMeshedFromItsLoops) {
     ASSERT_EQ(run.status, kDone) << run.err;
     const double plastic = 345.0 * (200.0 * 400 * 400 - 100.0 * 200 * 200) / 4 / 1000;
     EXPECT_NEAR(Field(run.out, Utf8(u8"极限点弯矩")), plastic, 0.003 * plastic);
+}
+
+// Strengthened, plain-concrete and masonry sections go to the engines of
+// their codes, which carry none of the clauses: the job warns, prints the
+// record as it was and fails.
+TEST(SectionCheckJob, StrengthenedAndMasonrySectionsReachTheirEngines) {
+    const std::string beam = ReadBytes(kBeam);
+    const std::string materials = Utf8(
+        u8"{\"name\": \"HRB400\", \"type\": \"钢筋\"}, {\"name\": \"Q345\", \"type\": \"钢板\", \"fy\": 345}, "
+        u8"{\"name\": \"CFRP\", \"type\": \"纤维材料\", \"E\": 2.4e5, \"ffk\": 2400, \"ffd\": 1600, \"eu\": 0.017}");
+    const std::string plate = "\"bondedPlates\": [{\"material\": \"MATERIAL\", \"x1\": -150, \"y1\": -4, "
+                              "\"x2\": 150, \"y2\": -4, \"t\": 8}], \"covers\"";
+    const struct {
+        const char* name;
+        std::string keys;
+        std::string checkKeys;
+        std::string warning;
+        std::vector<std::string> report;
+    } rows[] = {
+        {"plate", "\"strengthening\": 3, " + Replaced(plate, "MATERIAL", "Q345"), "",
+         Utf8(u8"加固正截面强度计算单元=1的左截面: 本规范的该项计算未收录"),
+         {"<JTGTJ222008res_ultimate ", Utf8(u8"bneglectstgI=\"是\"")}},
+        // The stage-II part of the design moment: 50 kN·m acted before.
+        {"stage", "\"strengthening\": 3, " + Replaced(plate, "MATERIAL", "Q345"), ", \"StageTwoForceMy\": 150000",
+         Utf8(u8"加固正截面强度计算单元=1的左截面: 本规范的该项计算未收录"),
+         {",-50000,", Utf8(u8"bneglectstgI=\"否\"")}},
+        {"sheet", "\"strengthening\": 4, " + Replaced(plate, "MATERIAL", "CFRP"), "",
+         Utf8(u8"加固正截面强度计算单元=1的左截面: 本规范的该项计算未收录"), {"<JTGTJ222008res_ultimate "}},
+        {"concrete", "\"structureKind\": 1, \"covers\"", "",
+         Utf8(u8"素混凝土正截面强度计算单元=1的左截面: 本规范的该项计算未收录"), {"<JTGD612005res_ConcreteUltimate "}},
+        {"masonry", "\"structureKind\": 2, \"covers\"", "",
+         Utf8(u8"圬工正截面强度计算单元=1的左截面: 本规范的该项计算未收录"),
+         {"<JTGD612005res_MasonryUltimate ", "falpha=\"0.013\""}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        std::string text = Replaced(beam, Utf8(u8"{\"name\": \"HRB400\", \"type\": \"钢筋\"}"), materials);
+        text = Replaced(text, "\"covers\"", row.keys);
+        text = Replaced(text, "\"ForceMy\": 200000", "\"ForceMy\": 200000" + row.checkKeys);
+        WriteBytes(folder / "case.json", text);
+        const HostRun run = RunHost(folder.path(), {"section-check", "case.json", "--detail", "case.xml"});
+        EXPECT_EQ(run.status, kFailed) << run.err;
+        EXPECT_THAT(run.err, HasSubstr(row.warning));
+        EXPECT_EQ(Field(run.out, "bCalc"), 0);
+        EXPECT_EQ(Field(run.out, "My1"), 0);
+        const std::string report = codepage::GbkToUtf8(ReadBytes(folder / "case.xml"));
+        for (const std::string& part : row.report) EXPECT_THAT(report, HasSubstr(part));
+    }
 }
 
 TEST(SectionCheckJob, RefusedCasesNameTheirCause) {

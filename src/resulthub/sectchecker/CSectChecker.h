@@ -156,6 +156,12 @@ public:
     // strengthening, else true.
     bool GetNormalStrength_Strengthening(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
                                          VnData::NormalStrength& result);
+    // The same under given forces, for a section that is its own section
+    // before the strengthening: the total T and its stage-II part S, none
+    // for a section strengthened from the first stage on.
+    bool GetNormalStrength_Strengthening(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                                         const VnData::Force& total, const VnData::Force* stageTwo,
+                                         VnData::NormalStrength& result);
     // Shear strength: the result of the engine, false without forces.
     bool GetSectShear_Strengthening(const CVnCheckSection* section, const VnData::SectShearCalcOption& option,
                                     VnData::SectShearStrength& result);

@@ -38,15 +38,19 @@ bool StrengtheningNormalCentroid(const CVnCheckSection& section, bool whole, dou
     return true;
 }
 
+bool StrengtheningNormalFill(const CSectChecker& checker, const CVnCheckSection* section, CSection_ExportEx& engine,
+                             const VnData::NormalStrengthOption& option) {
+    return checker.FillData(StrengtheningNormalAllBars, true, section, &engine, true, false,
+                            static_cast<GuiFanConst::ECalType>(option.m_nCodeType), false);
+}
+
 }  // namespace
 
 bool CSectChecker::GetNormalStrength_Strengthening(const CVnCheckSection* section,
                                                    const VnData::NormalStrengthOption& option,
                                                    VnData::NormalStrength& result) {
     CSection_ExportEx engine(this, EngineMessageFunction(), m_bDetail);
-    if (!FillData(StrengtheningNormalAllBars, true, section, &engine, true, false,
-                  static_cast<GuiFanConst::ECalType>(option.m_nCodeType), false))
-        return true;
+    if (!StrengtheningNormalFill(*this, section, engine, option)) return true;
     if (!m_pResultHub) return false;
     const unsigned element = static_cast<unsigned>(section->GetElementID());
     const bool left = section->IsLeftSide();
@@ -73,6 +77,21 @@ bool CSectChecker::GetNormalStrength_Strengthening(const CVnCheckSection* sectio
     }
     const VnData::Force stageTwo = neglectStageOne ? total : StrengtheningNormalEnd(stageTwoPair, left);
     return CheckStrengthenedNormal(*section, *stageOne, engine, option, total, stageTwo, neglectStageOne, result);
+}
+
+bool CSectChecker::GetNormalStrength_Strengthening(const CVnCheckSection* section,
+                                                   const VnData::NormalStrengthOption& option,
+                                                   const VnData::Force& total, const VnData::Force* stageTwo,
+                                                   VnData::NormalStrength& result) {
+    CSection_ExportEx engine(this, EngineMessageFunction(), m_bDetail);
+    if (!StrengtheningNormalFill(*this, section, engine, option)) return true;
+    if (total.IsZero(StrengtheningNormalZeroForce)) {
+        result.m_bOK = 1;
+        return true;
+    }
+    const bool neglectStageOne = stageTwo == nullptr;
+    return CheckStrengthenedNormal(*section, *section, engine, option, total, neglectStageOne ? total : *stageTwo,
+                                   neglectStageOne, result);
 }
 
 bool CSectChecker::CheckStrengthenedNormal(const CVnCheckSection& section, const CVnCheckSection& stageOne,

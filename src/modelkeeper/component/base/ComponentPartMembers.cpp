@@ -47,8 +47,10 @@ void SelectRowsBetween(const std::vector<VnCompNodeData>& all, double start, dou
 }
 
 void SortRowsByDistance(std::vector<VnCompNodeData>& rows) {
-    std::stable_sort(rows.begin(), rows.end(),
-                     [](const VnCompNodeData& a, const VnCompNodeData& b) { return a.m_dPos < b.m_dPos; });
+    const auto nearer = [](const VnCompNodeData& a, const VnCompNodeData& b) { return a.m_dPos < b.m_dPos; };
+    // Rows mostly come in order already, and a row is large to move.
+    if (std::is_sorted(rows.begin(), rows.end(), nearer)) return;
+    std::stable_sort(rows.begin(), rows.end(), nearer);
 }
 
 Json::Value IdListToJson(const std::vector<unsigned>& ids) {

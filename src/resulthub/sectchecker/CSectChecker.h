@@ -168,7 +168,8 @@ public:
     // Cracked-section point stresses: the result of the engine.
     bool GetCrackStress_J22_2008(const CVnCheckSection* section, VnData::CrackStressOption& option);
     // Crack widths at the angles of the plane mode: true without short-term
-    // forces, else the result of the last engine run.
+    // forces, else whether the last engine run gave a width (the fill's
+    // result when no plane ran).
     bool GetCrackWidth_J22_2008(const CVnCheckSection* section, VnData::CrackCheck& check);
     // The strengthened normal strength of the filled engine section under
     // the total forces T and their stage-II part S (none when stage I is

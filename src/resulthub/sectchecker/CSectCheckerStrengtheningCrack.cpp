@@ -110,7 +110,9 @@ bool CSectChecker::GetCrackWidth_J22_2008(const CVnCheckSection* section, VnData
         result = engine.analyze(object, record);
         if (!result) continue;
         if (record.status != analyzeSuccess) {
+            // No width of this plane: the check stays unchecked, not passed.
             WarnEngineStatus("加固裂缝宽度", *section, record.status);
+            result = false;
             continue;
         }
         if (m_bDetail) VnPrint("\nWidth: %.6f\n", record.m_crack);

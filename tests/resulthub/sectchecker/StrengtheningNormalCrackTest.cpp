@@ -453,7 +453,9 @@ TEST(StrengtheningCrack, PlanesOfTheModeAndTheEnvelope) {
         check.m_dWidth[2] = 1.0;
         check.m_dWidth[3] = 2.0;
         check.m_nHorizontalEdges = 1;
-        EXPECT_TRUE(fixture.checker.GetCrackWidth_J22_2008(&fixture.section, check)) << row.mode << row.envelope;
+        // A plane the engine gives no width of is no passed check.
+        EXPECT_EQ(fixture.checker.GetCrackWidth_J22_2008(&fixture.section, check), row.angles.empty())
+            << row.mode << row.envelope;
         const std::string detail = fixture.Detail();
         EXPECT_EQ(StrengtheningNormalCount(detail, "<验算角度 "), row.angles.size()) << row.mode << row.envelope;
         for (const char* angle : row.angles) EXPECT_TRUE(fixture.Shows(angle)) << angle << row.mode;
@@ -491,7 +493,7 @@ TEST(StrengtheningCrack, CoefficientsOfTheCheck) {
     check.m_bHasSlenderness = 1;
     check.m_dSpan = 6.0;
     check.m_dSectHeight = 1500.0;
-    EXPECT_TRUE(fixture.checker.GetCrackWidth_J22_2008(&fixture.section, check));
+    EXPECT_FALSE(fixture.checker.GetCrackWidth_J22_2008(&fixture.section, check));
     for (const char* text : {"<跨高比>4</跨高比>", "<是否盖梁>是</是否盖梁>", "<C0>1.15</C0>", "<C1>1.4</C1>",
                              "<C2>1.2</C2>", "<C2>1.45</C2>"})
         EXPECT_TRUE(fixture.Shows(text)) << text;
@@ -500,7 +502,7 @@ TEST(StrengtheningCrack, CoefficientsOfTheCheck) {
     StrengtheningCheckFixture axial;
     axial.checker.m_bDetail = true;
     check.m_nSettingValue = 2;
-    EXPECT_TRUE(axial.checker.GetCrackWidth_J22_2008(&axial.section, check));
+    EXPECT_FALSE(axial.checker.GetCrackWidth_J22_2008(&axial.section, check));
     EXPECT_EQ(StrengtheningNormalCount(axial.Detail(), "<C2>1.3</C2>"), 2u);
 }
 

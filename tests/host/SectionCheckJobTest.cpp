@@ -113,6 +113,13 @@ TEST(SectionCheckJob, TendonsLengthsAndPlateThicknessReachTheEngines) {
          "\"checks\": [{\"kind\": \"strength\", \"CheckType\": 0, \"bFixNx\": 1, \"bFixMz\": 1, \"ForceN\": 1e6, "
          "\"ForceMy\": 1e5}]}",
          "Eta_x", 1 + 400 * 0.8 * 0.95 / (1300 * 100.0 / 450), 1e-4},
+        // The strength curves start from the axial limit 0.9·(fcd·A + fsd'·As)
+        // of eight 25 mm bars in a 400 x 500 C30 column (printed to six digits).
+        {concrete + "\"loops\": [{\"material\": \"C30\", \"points\": [[-200, 0], [200, 0], [200, 500], [-200, 500]]}], "
+         "\"bars\": [{\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 50, \"count\": 4}, "
+         "{\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 450, \"count\": 4}], "
+         "\"checks\": [{\"kind\": \"pm\", \"Yield\": false}]}",
+         "PM-0[1]", 0.9 * (13.8 * 400 * 500 + 330 * 8 * 3.14159265358979 * 12.5 * 12.5), 10},
         // A Q345 plate 20 mm thick yields at 335 MPa: its squash load ends
         // the P-M yield curve, whatever the mesh.
         {Utf8(u8"\"materials\": [{\"name\": \"Q345\", \"type\": \"钢板\", \"thickness\": 20}], "

@@ -136,10 +136,11 @@ TEST(SeismicFibreSection, PlateYieldCurves) {
     // Half a turn on, the plate bends the other way about y.
     EXPECT_NEAR(mm.My[15], 2.748909e6, 30.0);
 
-    // The strength curves need the ultimate core.
+    // The strength curves are those of the ordinary section's loops and
+    // concrete, which a fibre section alone does not have.
     SeismicDesignres_PMstrengthCurve strength;
     ASSERT_TRUE(engine.analyze(plate, strength));
-    EXPECT_EQ(strength.status, analyzeUncollected);
+    EXPECT_EQ(strength.status, analyzeNotComputed);
     EXPECT_TRUE(strength.Nx.empty());
 }
 

@@ -2,13 +2,18 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/profiles/CSectionBase.h"
+#include "platform/profiles/HighwayStrength.h"
 #include "platform/profiles/SeismicFibreSection.h"
 
 namespace {
 
 constexpr double SeismicDesignFullCircle = 360.0;
+// The strength curves are those of the ordinary section filled for the
+// JTG D62-2004 ultimate method, whatever the model's code edition.
+constexpr profiles::HighwayEdition SeismicDesignStrengthEdition = profiles::HighwayEdition::D62_2004;
 
 }  // namespace
 
@@ -85,21 +90,54 @@ bool CSeismicDesign_Export::analyze(const CSection_Export& section, SeismicDesig
 }
 
 bool CSeismicDesign_Export::analyze(const CSection_Export& section, SeismicDesignres_PMstrengthCurve& result) const {
-    result.status = analyzeUncollected;
+    UltimateSurfaceRecord curve;
+    profiles::HighwayStrength strength(section, SeismicDesignStrengthEdition);
+    const bool prepared =
+        result.npoint >= 1 && strength.InteractionCurve(section.GetInput().sect.rotation, result.npoint, curve);
+    result.Nx = std::move(curve.N);
+    result.My = std::move(curve.My);
+    result.Mz = std::move(curve.Mz);
+    result.status = !prepared ? analyzeNotComputed : result.My.empty() ? 2 : analyzeSuccess;
     return true;
 }
 
 bool CSeismicDesign_Export::analyze(const CSection_Export& section, SeismicDesignres_MMstrengthCurve& result) const {
-    result.status = analyzeUncollected;
+    UltimateSurfaceRecord ring;
+    profiles::HighwayStrength strength(section, SeismicDesignStrengthEdition);
+    const bool prepared =
+        result.nangle >= 1 && strength.MomentRing(section.GetInput().sect.rotation, result.Nx, result.nangle, ring);
+    result.My = std::move(ring.My);
+    result.Mz = std::move(ring.Mz);
+    result.status = !prepared ? analyzeNotComputed : result.My.empty() ? 2 : analyzeSuccess;
     return true;
 }
 
 bool CSeismicDesign_Export::analyze(const CSection_Export& section, SeismicDesignres_yieldsurface& result) const {
-    result.status = analyzeUncollected;
+    result.Nx.clear();
+    result.My.clear();
+    result.Mz.clear();
+    UltimateSurfaceRecord surface;
+    // The first count divides the compression and the tension range, the
+    // second each ring of moments.
+    surface.compressionDivisions = result.count1;
+    surface.tensionDivisions = result.count1;
+    surface.ringSegments = result.count2;
+    if (result.count1 < 0 || !profiles::HighwayStrength(section, SeismicDesignStrengthEdition).Surface(surface)) {
+        result.status = analyzeNotComputed;
+        return true;
+    }
+    // The axial forces and the moments about y go out in the program's
+    // sign, the moments about z in the engine's.
+    for (std::size_t i = 0; i < surface.N.size(); ++i) {
+        result.Nx.push_back(-surface.N[i]);
+        result.My.push_back(-surface.My[i]);
+        result.Mz.push_back(surface.Mz[i]);
+    }
+    result.status = analyzeSuccess;
     return true;
 }
 
-bool CSeismicDesign_Export::analyze(const CSection_Export& section, SeismicDesignres_StirrupRatio& result) const {
+bool CSeismicDesign_Export::analyze(const CSection_Export&, SeismicDesignres_StirrupRatio& result) const {
     result.status = analyzeUncollected;
     result.first.clear();
     result.second.clear();

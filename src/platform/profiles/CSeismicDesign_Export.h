@@ -16,11 +16,19 @@ public:
     bool analyze(const CSection_Export& section, SeismicDesignres_PMyieldcurve& result) const;
     // Equivalent yield moments in nangle directions from the rotation on.
     bool analyze(const CSection_Export& section, SeismicDesignres_MMyieldcurve& result) const;
-    // The strength curves, the ultimate surface and the stirrup ratio need
-    // the ultimate section core, which this engine does not carry: they
-    // answer analyzeUncollected.
+    // The strength curves and the ultimate surface are the JTG D62-2004
+    // ultimate resistance of the ordinary section (design values), in the
+    // engine's sign: npoint points of the P-M curve from the compression
+    // limit to the tensile resistance at the section's rotation, the +z side
+    // compressed; nangle neutral-axis directions of the M-M ring at Nx.
+    // A section that cannot be prepared answers analyzeNotComputed.
     bool analyze(const CSection_Export& section, SeismicDesignres_PMstrengthCurve& result) const;
     bool analyze(const CSection_Export& section, SeismicDesignres_MMstrengthCurve& result) const;
+    // The ultimate surface: count1 axial levels on each side of no axial
+    // force, count2 segments a ring (each ring closed by its first point).
+    // Axial forces and moments about y are given in the program's sign,
+    // moments about z in the engine's.
     bool analyze(const CSection_Export& section, SeismicDesignres_yieldsurface& result) const;
+    // The stirrup ratio carries no published curve here: analyzeUncollected.
     bool analyze(const CSection_Export& section, SeismicDesignres_StirrupRatio& result) const;
 };

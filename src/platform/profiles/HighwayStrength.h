@@ -44,6 +44,14 @@ public:
     bool CrackMoment(CrackMomentRecord& record);
     bool Amplification(AmplificationRecord& record);
     bool Surface(UltimateSurfaceRecord& record);
+    // The ultimate P-M curve of the section turned by rotationDegrees, its
+    // +z side compressed: `points` axial levels evenly from the axial
+    // compression limit to the tensile resistance, a level beyond reach
+    // giving no point. False when the section cannot be prepared.
+    bool InteractionCurve(double rotationDegrees, int points, UltimateSurfaceRecord& record);
+    // The ultimate moments at the axial force N in `directions` neutral-axis
+    // directions around the section turned by rotationDegrees.
+    bool MomentRing(double rotationDegrees, double N, int directions, UltimateSurfaceRecord& record);
 
 private:
     // A point of the ultimate curve of one direction: its forces, the

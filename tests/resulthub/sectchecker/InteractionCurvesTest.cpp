@@ -52,13 +52,14 @@ TEST(InteractionCurves, SectionWithoutSteelHasNoYieldCurves) {
     EXPECT_TRUE(curve.m_vecPM0.empty());
 }
 
-// The strength curves need the ultimate core, which the engine does not
-// carry: every curve is missing, no fit is made, the check fails and the
+// An outline that encloses no area gives no ultimate resistance: every
+// strength curve is missing, no fit is made, the check fails and the
 // engine's input goes into the fail file.
 TEST(InteractionCurves, MissingCurvesFailAndLeaveTheFailFile) {
     TempFolder folder;
     SeismicFillFixture fixture;
     fixture.section.m_vecBars = {SectionFillBar(1, 40, 4)};
+    fixture.section.m_vecWholeLoops.front().m_vecPoint = {CVnPoint2D(-150, 0), CVnPoint2D(150, 0), CVnPoint2D(-150, 0)};
     fixture.checker.m_strOutFolder = CString(folder.path().string());
     VnData::PMCurve curve;
     curve.m_dP0 = 7.0;
@@ -73,6 +74,63 @@ TEST(InteractionCurves, MissingCurvesFailAndLeaveTheFailFile) {
         folder.path() / codepage::GbkToUtf8(CString("FailGetPMMCurve单元[7]截面[左].txt").str());
     ASSERT_TRUE(std::filesystem::exists(failFile));
     EXPECT_GT(std::filesystem::file_size(failFile), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Four 20 mm HRB400 bars (fsd 330 MPa, As 1256.64 mm²) 40 mm above the
+// bottom of the 300 x 600 C50 rectangle (fcd 22.4 MPa, β 0.8, εcu 0.0033),
+// by the JTG D62-2004 ultimate method.
+struct StrengthCurveFixture : SeismicFillFixture {
+    StrengthCurveFixture() { section.m_vecBars = {SectionFillBar(1, 40, 4)}; }
+
+    static constexpr double BarForce = 330.0 * 4 * 100 * 3.14159265358979;  // 414 690 N
+};
+
+TEST(InteractionCurves, StrengthCurvesOfTheUltimateResistance) {
+    StrengthCurveFixture fixture;
+    VnData::PMCurve curve;
+    fixture.checker.GetPMMCurve(1, "铰1", &fixture.section, false, nullptr, curve);
+    ASSERT_EQ(curve.m_vecPM0.size(), 100u);
+    EXPECT_EQ(curve.m_vecPM90.size(), 100u);
+    EXPECT_EQ(curve.m_vecMM.size(), 30u);
+    // 5.3.1 with no effective length: 0.9·(fcd·A + fsd'·As).
+    EXPECT_NEAR(curve.m_vecPM0.front().x, 0.9 * (22.4 * 180000 + StrengthCurveFixture::BarForce), 1.0);
+    // The tension end: the bars alone, 260 mm below the centroid, their
+    // moment raised by a fifth: 1.2 x 414 690 N x 0.26 m.
+    EXPECT_NEAR(curve.m_vecPM0.back().x, -StrengthCurveFixture::BarForce, 1.0);
+    EXPECT_NEAR(curve.m_vecPM0.back().y, 1.2 * StrengthCurveFixture::BarForce * 0.26, 5.0);
+    // About the other axis the bars lie on the centroid.
+    EXPECT_NEAR(curve.m_vecPM90.back().y, 0.0, 5.0);
+}
+
+TEST(InteractionCurves, UltimateSurfaceAsForcePoints) {
+    StrengthCurveFixture fixture;
+    VnData::CapacitySurface surface;
+    ASSERT_TRUE(fixture.checker.GetUltEnv(&fixture.section, surface));
+    // 10 compression and 10 tension levels and no axial force, each ring of
+    // 12 segments closed by its first point.
+    ASSERT_EQ(surface.m_vecPoint.size(), 21u * 13u);
+    // At no axial force, bent about y with the top compressed:
+    // x = fsd·As/(fcd·b) = 61.710 mm, Mu = fsd·As·(560 − x/2) = 219 431 N·m.
+    const VnData::Force& bent = surface.m_vecPoint[10 * 13 + 3];
+    EXPECT_NEAR(bent[0], 0.0, 1.0);
+    EXPECT_NEAR(bent[4], 219431.3, 20.0);
+    EXPECT_NEAR(bent[5], 0.0, 1.0);
+}
+
+TEST(InteractionCurves, UltimateSurfaceOfAnIncompleteSectionIsUnchanged) {
+    StrengthCurveFixture fixture;
+    fixture.section.m_vecWholeLoops.front().m_vecPoint = {CVnPoint2D(-150, 0), CVnPoint2D(150, 0), CVnPoint2D(-150, 0)};
+    VnData::CapacitySurface surface;
+    surface.m_vecPoint.resize(2);
+    surface.m_vecPoint[1][0] = 5.0;
+    EXPECT_TRUE(fixture.checker.GetUltEnv(&fixture.section, surface));
+    ASSERT_EQ(surface.m_vecPoint.size(), 2u);
+    EXPECT_DOUBLE_EQ(surface.m_vecPoint[1][0], 5.0);
+    EXPECT_TRUE(fixture.sink.Contains(hostlink::kMessageWarning, "屈服面计算单元=7的左截面: 截面轮廓或材料数据不全,未能计算"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "modelkeeper/component/curve/SectionInstInterpolation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "modelkeeper/component/curve/SectionInstInterpolationSteps.h"
 #include "modelkeeper/section/template/CVND_Section.h"
@@ -64,6 +65,7 @@ template <class Record>
 std::vector<Record> FitByName(const std::vector<Record>& first, const std::vector<Record>& second,
                               CString Record::*name, const LinearFit& fit) {
     std::vector<Record> fitted;
+    fitted.reserve(first.size());
     for (const Record& record : first) {
         const auto partner = std::find_if(second.begin(), second.end(),
                                           [&](const Record& other) { return other.*name == record.*name; });
@@ -71,7 +73,7 @@ std::vector<Record> FitByName(const std::vector<Record>& first, const std::vecto
         Record point = record;
         fit(point.m_X, record.m_X, partner->m_X);
         fit(point.m_Y, record.m_Y, partner->m_Y);
-        fitted.push_back(point);
+        fitted.push_back(std::move(point));
     }
     return fitted;
 }

@@ -282,6 +282,7 @@ int CVND_SectionInst::GetAnchorPoint(double& x, double& y, int& method, double& 
 
 void CVND_SectionInst::GetNonSameNameSteelReferPoint(std::vector<CVND_SectionSteelReferPoint>& points) const {
     points.clear();
+    points.reserve(m_vecSteelReferPoint.size());
     std::set<CString> taken;
     const CString section = m_Basic.GetName();
     for (const CVND_SectionSteelReferPoint& point : m_vecSteelReferPoint) {

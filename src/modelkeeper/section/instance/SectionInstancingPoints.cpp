@@ -2,7 +2,9 @@
 // seats, anchor points, steel reference points, effective-width lines,
 // strengthening, corrugated webs and isotherms.
 #include <cmath>
+#include <iterator>
 #include <set>
+#include <utility>
 
 #include "modelkeeper/section/template/CVND_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
@@ -167,6 +169,8 @@ void PlaceAnchorPoints(CVND_SectionInst& instance, double dx, double dy) {
 void AddBuiltinSteelReferPoints(CVND_SectionInst& instance) {
     std::set<CString> names;
     for (const CVND_SectionSteelReferPoint& point : instance.m_vecSteelReferPoint) names.insert(point.m_Name);
+    instance.m_vecSteelReferPoint.reserve(instance.m_vecSteelReferPoint.size() +
+                                          std::size(kSectionInstancingPointsBuiltinReferPoints));
     for (const BuiltinReferPoint& builtin : kSectionInstancingPointsBuiltinReferPoints) {
         if (names.count(builtin.name)) continue;
         CVND_SectionSteelReferPoint point;
@@ -174,7 +178,7 @@ void AddBuiltinSteelReferPoints(CVND_SectionInst& instance) {
         point.m_Type = builtin.kind;
         point.m_X.SetValue(CString(builtin.x));
         point.m_Y.SetValue(CString(builtin.y));
-        instance.m_vecSteelReferPoint.push_back(point);
+        instance.m_vecSteelReferPoint.push_back(std::move(point));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
 
+#include <atomic>
 #include <cmath>
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
@@ -213,8 +214,14 @@ int CVND_SubSection::GetTriangleNum() const {
 
 bool CVND_SubSection::IsPastedSection() const {
     // The steel-plate kind is looked up by name, so that the base needs no
-    // knowledge of its kinds.
-    const CRuntimeClass* plate = CRuntimeClass::FromName("CVND_SubSection_SteelPlate");
+    // knowledge of its kinds. It lives in this library, so once found it
+    // stays: every instancing thread asks, and the registry is locked.
+    static std::atomic<const CRuntimeClass*> found{nullptr};
+    const CRuntimeClass* plate = found.load(std::memory_order_acquire);
+    if (!plate) {
+        plate = CRuntimeClass::FromName("CVND_SubSection_SteelPlate");
+        if (plate) found.store(plate, std::memory_order_release);
+    }
     return plate && IsKindOf(plate);
 }
 
@@ -239,11 +246,8 @@ CVND_Material* CVND_SubSection::GetMaterial(CVNM_SynModel* model) const {
     if (model && cached && m_nMaterialStamp == model->m_Material.GetMaterialStamp()) return cached;
     const CString sectionName = GetSectionName();
     CVND_Material* material = nullptr;
-    if (model) {
-        CString caller;
-        caller.Format("截面\"%s\"的子截面\"%s\"", sectionName.GetString(), m_strName.GetString());
-        material = model->m_Material.GetMaterial(m_MatInfo, caller);
-    }
+    // The table's look-up reports nothing itself, so it takes no caller text.
+    if (model) material = model->m_Material.GetMaterial(m_MatInfo, CString());
     if (!material) {
         m_pMaterial = nullptr;
         VnHostMessage(hostlink::kMessageError, "截面[%s]中子截面[%s]的材料[%s]在材料定义表中不存在。",

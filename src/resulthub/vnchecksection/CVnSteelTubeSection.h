@@ -14,9 +14,24 @@
 
 #include "modelkeeper/resulthubcenter/records/VnLattice.h"
 #include "platform/afx/CString.h"
+#include "platform/metalcheck/SteelTubeInputs.h"
+#include "platform/rules/GuiFanConst.h"
 
+class CGuiFanP0;
+class CSectChecker;
+class CSteelVN_ExportEx;
 class CVnBlockFile;
+class CVnCheckSection;
 class CVnResultHub;
+struct steel_tube;
+
+namespace Vn {
+struct CombCase;
+}
+
+namespace VnData {
+class NormalStrengthOption;
+}
 class CVND_CurveComponent;
 class CVNF_Element;
 class CVNF_Model;
@@ -120,6 +135,56 @@ public:
     void Write(CVnBlockFile* file) const;
     bool Read(CVnBlockFile* file);
     void Print() const;
+
+    // What the steel-tube engines take (m, Pa, the engines' sign).
+    //
+    // The engine's section object: trace texts, tubes with their filled
+    // modulus and initial stress, plates, materials and the member. False
+    // when the part is not valid, the hub has no design code, a material
+    // id is not positive or a grade lacks the code's values, or the code
+    // gives no modulus of a filled tube.
+    bool Fill(const CVnCheckSection* section, CSectChecker* checker, CSteelVN_ExportEx* engine, CVnResultHub* hub,
+              double span, GuiFanConst::ECalType type, const Vn::CombCase& comb) const;
+    // One chord as an engine tube; false when the code gives no modulus.
+    bool FillLatticeTube(const Vn::LatticeElementSection& chord, steel_tube& tube, CVnResultHub* hub,
+                         const Vn::CombCase& comb) const;
+    // The tube types by key; a dumbbell under an edition other than the two
+    // tube codes leaves the map empty.
+    void FillTubeType(CFSTTypeMap& types, GuiFanConst::ECalType type) const;
+    // GB 50923-2013 slenderness ratios; false, the record untouched, for a
+    // tube count the kind does not have or a single tube without radius.
+    bool FillSlenderRation_2013(const CVnCheckSection* section, GB509232013res_stability* record,
+                                const CGuiFanP0* code) const;
+    // GB 50923-2013 dead-load ratios, refused like the slenderness.
+    bool FillDeadLoadScale_2013(const CVnCheckSection* section, GB509232013res_stability* record,
+                                CVnResultHub* hub, const Vn::CombCase& comb) const;
+    // The chords' and the lattice section's calculation lengths (m).
+    void FillLength(GB509232013res_nominalSlendernessRatio& record) const;
+    // JTG/T D65-06-2015 slenderness ratios and stability factors; a positive
+    // slenderness replaces the whole section's about x. False when refused
+    // like the 2013 slenderness or when the code gives no stability factor
+    // (the ratios then written).
+    bool FillSlenderRation_2015(const CVnCheckSection* section, JtgD65062015res_ultimate* record,
+                                const CGuiFanP0* code, double slendernessX) const;
+    // The negated combined forces of the chords at their positions and of
+    // the whole lattice section (key 0); false without the latter.
+    bool FillLatticeForce(const CVnResultHub* hub, const VnData::NormalStrengthOption& option, CFSTValueMap& n,
+                          CFSTValueMap& my, CFSTValueMap& mz) const;
+    // The steel stress of the tube of the sub-section at its grouting stage,
+    // interpolated between the element's ends; 0 without sections, points
+    // or stresses.
+    double GetTubeStress(CVnResultHub* hub, int element, double position, int part) const;
+    // The end's check section of the first construction stage in which the
+    // sub-section is filled with concrete, else the last stage's; null when
+    // the last stage has none.
+    const CVnCheckSection* GetGrountStageSection(CVnResultHub* hub, int element, bool left, int part) const;
+    // The share of the stage-permanent loads in the combined axial force at
+    // the position, limited to 0 to 1; 0 without forces or settings.
+    double GetDeadLoadScale_Element(CVnResultHub* hub, int element, const Vn::CombCase& comb,
+                                    double position) const;
+    // The same of a lattice section, not limited.
+    double GetDeadLoadScale_Lattice(CVnResultHub* hub, const CString& component, int section,
+                                    const Vn::CombCase& comb) const;
 
     std::vector<_SectProp> m_vecSectProp;
     CString m_strCompName;

@@ -67,8 +67,10 @@ public:
     double m_dCoef1 = 0.96;
     double m_dCoef2 = 0.94;
     Vn::SteelComponentInfo m_SteelInfo;
-    CString m_strSection;
-    int m_nValue3 = 0;
+    // The component under check and, for a concrete-filled tube, the number
+    // of its lattice section.
+    CString m_strComponent;
+    int m_nTubeSection = 0;
     // Its code 1 to 12 selects the slot of the stage block.
     Vn::CombCase m_CombCase;
     // The inertias at the second and the first key position of a

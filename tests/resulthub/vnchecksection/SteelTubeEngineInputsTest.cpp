@@ -1,0 +1,304 @@
+// What a steel-tube part hands to the concrete-filled tube engines: tube
+// types, slenderness ratios, dead-load ratios and lattice forces of a tube
+// D 800, t 16 with a radius of gyration of 200 mm, under calculation
+// lengths of 20 m and 10 m.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "modelkeeper/TraceCapture.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
+#include "modelkeeper/resulthubcenter/VnCombCase.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "resulthub/records/strengths/NormalStrengthOption.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/sectchecker/CSectChecker.h"
+#include "resulthub/sectchecker/CSteelVN_ExportEx.h"
+#include "resulthub/vnchecksection/CVnCheckSection.h"
+#include "resulthub/vnchecksection/CVnSteelTubeSection.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+#include "support/CapturingSink.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+CVnSteelTubeSection::_Tube TubeInputsTube(double x) {
+    CVnSteelTubeSection::_Tube tube;
+    tube.m_dDiameter = 800;
+    tube.m_dThickness = 16;
+    tube.m_dX = x;
+    tube.m_nConcreteMatID = 1;
+    tube.m_nSteelMatID = 2;
+    tube.m_strConcrete = "C50";
+    tube.m_strSteel = "Q345";
+    tube.m_dTurnRadius = 200;
+    tube.m_nPartID = 1;
+    tube.m_nConcretePartID = 2;
+    return tube;
+}
+
+CVnSteelTubeSection TubeInputsPart(int kind, int tubes) {
+    CVnSteelTubeSection part;
+    part.m_nTubeType = kind;
+    for (int i = 0; i < tubes; ++i) part.m_vecTube.push_back(TubeInputsTube(1000.0 * i));
+    part.m_dTurnRadiusX = 500;
+    part.m_dTurnRadiusY = 250;
+    return part;
+}
+
+Vn::LatticeElementSection TubeInputsChord(int element, double position) {
+    Vn::LatticeElementSection chord;
+    chord.m_nElement = element;
+    chord.m_dPosition = position;
+    chord.m_bMainTube = 1;
+    chord.m_dDiameter = 800;
+    chord.m_dThickness = 16;
+    chord.m_nSteelMatID = 2;
+    chord.m_strSteelMat = "Q345";
+    chord.m_nConcreteMatID = 1;
+    chord.m_strConcreteMat = "C50";
+    chord.m_dLx = 6000;
+    chord.m_dLy = 3000;
+    chord.m_dIx = chord.m_dIy = 200;
+    return chord;
+}
+
+CVnSteelTubeSection TubeInputsTruss() {
+    CVnSteelTubeSection part;
+    part.m_nTubeType = CVnSteelTubeSection::TUBE_LATTICE;
+    part.m_Lattice.m_mapTube[31] = TubeInputsChord(31, 0.25);
+    Vn::LatticeElementSection branch = TubeInputsChord(40, 0.5);
+    branch.m_bMainTube = 0;
+    part.m_Lattice.m_mapTube[40] = branch;
+    part.m_strCompName = "拱肋";
+    part.m_nLatticeSectID = 3;
+    return part;
+}
+
+CVnCheckSection TubeInputsSection() {
+    CVnCheckSection section;
+    section.m_nElementID = -7;
+    section.m_dCalcLength[0] = 20;
+    section.m_dCalcLength[1] = 10;
+    return section;
+}
+
+TEST(SteelTubeEngineInputs, TubeTypesByKindAndEdition) {
+    using Types = CFSTTypeMap;
+    const struct {
+        int kind, tubes, code;
+        Types expected;
+    } rows[] = {
+        {CVnSteelTubeSection::TUBE_SINGLE, 1, 22, {{1, CFST_SINGLE}}},
+        {CVnSteelTubeSection::TUBE_DUMBBELL, 2, 21, {{0, CFST_DUMBBELL}}},
+        {CVnSteelTubeSection::TUBE_DUMBBELL, 2, 22, {{0, CFST_DUMBBELL}, {1, CFST_SINGLE}, {2, CFST_SINGLE}}},
+        {CVnSteelTubeSection::TUBE_DUMBBELL, 2, 8, {{0, CFST_DUMBBELL}, {1, CFST_SINGLE}, {2, CFST_SINGLE}}},
+        {CVnSteelTubeSection::TUBE_DUMBBELL, 2, 5, {}},
+    };
+    for (const auto& row : rows) {
+        Types types{{9, CFST_TRUSS}};
+        TubeInputsPart(row.kind, row.tubes).FillTubeType(types, static_cast<GuiFanConst::ECalType>(row.code));
+        EXPECT_EQ(types, row.expected) << row.kind << " " << row.code;
+    }
+    Types truss;
+    TubeInputsTruss().FillTubeType(truss, static_cast<GuiFanConst::ECalType>(21));
+    EXPECT_EQ(truss, (Types{{0, CFST_TRUSS}, {31, CFST_SINGLE}}));
+}
+
+// 2013: 4000·L0/D = 4000·20/800 and 4000·10/800; 2015: 1000·L0/i =
+// 1000·20/200 and 1000·10/200. The code gives no stability factor, so the
+// 2015 ratios are written and the fill answers false.
+TEST(SteelTubeEngineInputs, SingleTubeSlenderness) {
+    CapturingSink sink;
+    const CVnCheckSection section = TubeInputsSection();
+    const CVnSteelTubeSection single = TubeInputsPart(CVnSteelTubeSection::TUBE_SINGLE, 1);
+    GB509232013res_stability stability;
+    ASSERT_TRUE(single.FillSlenderRation_2013(&section, &stability, nullptr));
+    EXPECT_DOUBLE_EQ(stability.slendernessX.at(1), 100.0);
+    EXPECT_DOUBLE_EQ(stability.slendernessY.at(1), 50.0);
+
+    CGuiFanP0 code;
+    for (const auto& [argument, expected] : {std::pair{-1.0, 100.0}, std::pair{80.0, 80.0}}) {
+        JtgD65062015res_ultimate ultimate;
+        EXPECT_FALSE(single.FillSlenderRation_2015(&section, &ultimate, &code, argument));
+        EXPECT_DOUBLE_EQ(ultimate.slendernessX.at(1), expected);
+        EXPECT_DOUBLE_EQ(ultimate.slendernessY.at(1), 50.0);
+        EXPECT_TRUE(ultimate.stabilityX.empty()) << "no factor the code does not give";
+    }
+    EXPECT_GT(sink.ErrorCount(), 0);
+
+    // A single tube without radius and a dumbbell of one tube are refused,
+    // the records untouched.
+    CVnSteelTubeSection flat = single;
+    flat.m_vecTube[0].m_dTurnRadius = 0.0;
+    CVnSteelTubeSection lone = TubeInputsPart(CVnSteelTubeSection::TUBE_DUMBBELL, 1);
+    for (const CVnSteelTubeSection* part : {&flat, &lone}) {
+        GB509232013res_stability untouched;
+        JtgD65062015res_ultimate ultimate;
+        EXPECT_FALSE(part->FillSlenderRation_2013(&section, &untouched, nullptr));
+        EXPECT_FALSE(part->FillSlenderRation_2015(&section, &ultimate, &code, -1.0));
+        EXPECT_FALSE(part->FillDeadLoadScale_2013(&section, &untouched, nullptr, Vn::CombCase()));
+        EXPECT_TRUE(untouched.slendernessX.empty() && untouched.deadLoadRatio.empty());
+        EXPECT_TRUE(ultimate.slendernessX.empty());
+    }
+}
+
+// The dumbbell's whole section takes its radii 500 and 250 mm, its tubes
+// D / 4; a chord its own lengths over its radii.
+TEST(SteelTubeEngineInputs, DumbbellAndTrussSlenderness) {
+    const CVnCheckSection section = TubeInputsSection();
+    GB509232013res_stability stability;
+    ASSERT_TRUE(TubeInputsPart(CVnSteelTubeSection::TUBE_DUMBBELL, 2).FillSlenderRation_2013(&section, &stability,
+                                                                                            nullptr));
+    EXPECT_EQ(stability.slendernessX, (CFSTValueMap{{0, 40.0}, {1, 100.0}, {2, 100.0}}));
+    EXPECT_EQ(stability.slendernessY, (CFSTValueMap{{0, 40.0}, {1, 50.0}, {2, 50.0}}));
+
+    CVnSteelTubeSection truss = TubeInputsTruss();
+    truss.m_dTurnRadiusX = 1000;
+    truss.m_dTurnRadiusY = 400;
+    GB509232013res_stability lattice;
+    ASSERT_TRUE(truss.FillSlenderRation_2013(&section, &lattice, nullptr));
+    EXPECT_EQ(lattice.slendernessX, (CFSTValueMap{{0, 20.0}, {31, 30.0}}));
+    EXPECT_EQ(lattice.slendernessY, (CFSTValueMap{{0, 25.0}, {31, 15.0}}));
+
+    truss.m_Lattice.m_dLy = 40;
+    truss.m_Lattice.m_dLz = 12;
+    GB509232013res_nominalSlendernessRatio lengths;
+    truss.FillLength(lengths);
+    EXPECT_EQ(lengths.lengthX, (CFSTValueMap{{0, 40.0}, {31, 6.0}}));
+    EXPECT_EQ(lengths.lengthY, (CFSTValueMap{{0, 12.0}, {31, 3.0}}));
+}
+
+// A zero span is reported and replaced by 1 m in the member; the code
+// gives no modulus of the filled tube, so the tubes do not follow.
+TEST(SteelTubeEngineInputs, FillStopsWithoutTheFilledTubeModulus) {
+    CapturingSink sink;
+    TraceCapture traces;
+    CVnResultHub hub;
+    CGuiFanP0 code;
+    code.m_eCalType = static_cast<GuiFanConst::ECalType>(22);
+    hub.ResetGuiFan(&code);
+    CSectChecker checker(&hub, nullptr);
+    checker.m_strStructName = "拱肋";
+    CSteelVN_ExportEx engine(&checker, nullptr, false);
+    const CVnCheckSection section = TubeInputsSection();
+    Vn::CombCase comb;
+    comb.m_strName = "基本组合";
+    comb.m_nStageNo = 4;
+    EXPECT_FALSE(TubeInputsPart(CVnSteelTubeSection::TUBE_SINGLE, 1)
+                     .Fill(&section, &checker, &engine, &hub, 0.0, code.m_eCalType, comb));
+    EXPECT_TRUE(traces.HasTrace("计算跨径=0"));
+    EXPECT_EQ(engine.m_mebrCopy.length3, 1.0);
+    EXPECT_EQ(engine.m_mebrCopy.length1, 20.0);
+    EXPECT_EQ(engine.m_mebrCopy.factor1, 0.6);
+    EXPECT_EQ(engine.m_mebrCopy.searchSteps, 10);
+    EXPECT_EQ(engine.m_dbugCopy.structureName, CString("拱肋").str());
+    EXPECT_EQ(engine.m_dbugCopy.element, "7");
+    EXPECT_EQ(engine.m_dbugCopy.end, CString("左").str());
+    EXPECT_TRUE(engine.m_vecTube.empty());
+    EXPECT_GT(sink.ErrorCount(), 0);
+
+    // Nothing at all without a valid part.
+    CSteelVN_ExportEx untouched(&checker, nullptr, false);
+    EXPECT_FALSE(TubeInputsPart(CVnSteelTubeSection::TUBE_SINGLE, 0)
+                     .Fill(&section, &checker, &untouched, &hub, 0.0, code.m_eCalType, comb));
+    EXPECT_TRUE(untouched.m_dbugCopy.element.empty());
+    hub.ResetGuiFan(nullptr);
+}
+
+// The stage-permanent load types of the code: "恒载" is one, "汽车" not.
+class TubeInputsSettings : public CCodeSettings {
+public:
+    TubeInputsSettings() : CCodeSettings(nullptr) {
+        m_mapStageCreep["恒载"] = true;
+        m_mapStageCreep["汽车"] = false;
+    }
+};
+
+class TubeInputsHub : public CVnResultHub {
+public:
+    void UseSettings() { m_pCodeSetting = new TubeInputsSettings; }
+};
+
+// N of element 1's MAX_N state: the combination's total and its items.
+VnData::ElementEffect TubeInputsEffect(double left, double right) {
+    VnData::ElementEffect effect;
+    for (bool left : {true, false}) effect.InitCombEffect(left, 6);
+    for (bool maximum : {true, false}) {
+        for (int row = 0; row < 6; ++row) {
+            VnData::ForcePair pair;
+            pair.first[0] = maximum ? left : -left;
+            pair.second[0] = maximum ? right : -right;
+            VnData::ElementSimpleEffect state;
+            state.SetForce(pair, false);
+            effect.SetCombEffect(row, maximum, state);
+        }
+    }
+    return effect;
+}
+
+class SteelTubeForces : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(m_hub.GetResultFile()->OpenEx(CString((m_folder / "tube.vn").string()), CVnDataFile::modeCalculate,
+                                                CVnFileVersion::nVersion, CVnDataFile::flagCreate),
+                  1);
+        m_hub.UseSettings();
+        m_comb.m_eStageType = Vn::STAGE_OPERATION;
+        m_comb.m_strName = "基本组合";
+        m_comb.m_nEnvelopeIndex = 1;
+    }
+
+    void WriteForces(unsigned element, const std::vector<std::tuple<const char*, double, double>>& items) {
+        VnData::ElementResults block;
+        for (const auto& [name, left, right] : items) block.SetEffect(element, TubeInputsEffect(left, right).Clone(), name);
+        CVnDataIndex path;
+        path.SetElementCombEffectPath(m_comb.GetStageTypeName(), m_comb.m_strName, 1, 0);
+        ASSERT_NE(m_hub.GetResultFile()->WriteObject(path, block), 0);
+    }
+
+    CapturingSink m_sink;
+    TempFolder m_folder;
+    TubeInputsHub m_hub;
+    Vn::CombCase m_comb;
+};
+
+// r_L = 3000 / 5000, r_R = 3000 / 4000, at mid-length 0.675; the live load
+// is not permanent.
+TEST_F(SteelTubeForces, DeadLoadShareOfTheAxialForce) {
+    WriteForces(1, {{"", 5e6, 4e6}, {"恒载", 3e6, 3e6}, {"汽车", 2e6, 1e6}});
+    const CVnSteelTubeSection part = TubeInputsPart(CVnSteelTubeSection::TUBE_SINGLE, 1);
+    EXPECT_NEAR(part.GetDeadLoadScale_Element(&m_hub, 1, m_comb, 0.5), 0.675, 1e-12);
+    EXPECT_NEAR(part.GetDeadLoadScale_Element(&m_hub, 1, m_comb, 0.0), 0.6, 1e-12);
+    EXPECT_EQ(part.GetDeadLoadScale_Element(&m_hub, 2, m_comb, 0.5), 0.0) << "no forces";
+
+    CVnCheckSection section = TubeInputsSection();
+    section.m_nElementID = 1;  // a right end
+    GB509232013res_stability stability;
+    ASSERT_TRUE(part.FillDeadLoadScale_2013(&section, &stability, &m_hub, m_comb));
+    EXPECT_NEAR(stability.deadLoadRatio.at(1), 0.75, 1e-12);
+}
+
+// A chord at 0.25 of element 31 whose N runs from 1000 kN to 2000 kN
+// enters with -1250 kN; without the lattice section's own force the fill
+// answers false after the chords.
+TEST_F(SteelTubeForces, LatticeForcesOfTheChords) {
+    WriteForces(31, {{"", 1e6, 2e6}});
+    VnData::NormalStrengthOption option;
+    option.m_strComponent = "拱肋";
+    option.m_nTubeSection = 3;
+    option.m_CombCase = m_comb;
+    CFSTValueMap n{{5, 1.0}}, my, mz;
+    EXPECT_FALSE(TubeInputsTruss().FillLatticeForce(&m_hub, option, n, my, mz));
+    EXPECT_EQ(n.size(), 1u);
+    EXPECT_DOUBLE_EQ(n.at(31), -1.25e6);
+    EXPECT_EQ(my.at(31), 0.0);
+}
+
+}  // namespace

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/profiles/SeismicDesignRecords.h"
 #include "resulthub/records/seismic/PlasticHingeRecords.h"
 #include "resulthub/sectchecker/SeismicSectionFixture.h"
 #include "support/TempFolder.h"
@@ -92,7 +94,7 @@ struct StrengthCurveFixture : SeismicFillFixture {
 TEST(InteractionCurves, StrengthCurvesOfTheUltimateResistance) {
     StrengthCurveFixture fixture;
     VnData::PMCurve curve;
-    fixture.checker.GetPMMCurve(1, "铰1", &fixture.section, false, nullptr, curve);
+    EXPECT_TRUE(fixture.checker.GetPMMCurve(1, "铰1", &fixture.section, false, nullptr, curve));
     ASSERT_EQ(curve.m_vecPM0.size(), 100u);
     EXPECT_EQ(curve.m_vecPM90.size(), 100u);
     EXPECT_EQ(curve.m_vecMM.size(), 30u);
@@ -131,6 +133,84 @@ TEST(InteractionCurves, UltimateSurfaceOfAnIncompleteSectionIsUnchanged) {
     ASSERT_EQ(surface.m_vecPoint.size(), 2u);
     EXPECT_DOUBLE_EQ(surface.m_vecPoint[1][0], 5.0);
     EXPECT_TRUE(fixture.sink.Contains(hostlink::kMessageWarning, "屈服面计算单元=7的左截面: 截面轮廓或材料数据不全,未能计算"));
+}
+
+}  // namespace
+
+namespace {
+
+std::string InteractionCurvesJoined(const std::vector<CString>& texts) {
+    std::string joined;
+    for (const CString& text : texts) joined += text.str();
+    return joined;
+}
+
+// The records print the engine's values; a record whose lists differ in
+// length prints no points.
+TEST(InteractionCurves, CurveRecordDumps) {
+    SeismicFillFixture fixture;
+    fixture.checker.m_bDetail = true;
+    CVnResultHub::ThreadReportFormat format(1);
+    SeismicDesignres_PMyieldcurve pmYield;
+    pmYield.isStrict = true;
+    pmYield.Nx = {-2.5, 0.0};
+    pmYield.My = {0.0, -1.25e6};
+    SeismicDesignres_MMyieldcurve mmYield;
+    mmYield.status = 1;
+    mmYield.My = {1.0};
+    SeismicDesignres_PMstrengthCurve pmStrength;
+    pmStrength.Nx = {3.0};
+    pmStrength.My = {-4.0};
+    pmStrength.Mz = {0.5};
+    SeismicDesignres_MMstrengthCurve mmStrength;
+    mmStrength.My = {-2.0};
+    mmStrength.Mz = {7.0};
+    const struct {
+        std::function<void()> dump;
+        const char* text;
+    } rows[] = {
+        {[&] { fixture.checker.XMLDumpRecord(pmYield); },
+         "<SeismicDesignres_PMyieldcurve Status=\"0\">\n<ncomp>10</ncomp>\n<ntens>10</ntens>\n<isStrict>1</isStrict>\n"
+         "<NM>\n<Point Nx=\"-2.5\" My=\"0\"/>\n<Point Nx=\"0\" My=\"-1.25E+06\"/>\n</NM>\n"
+         "</SeismicDesignres_PMyieldcurve>\n"},
+        {[&] { fixture.checker.XMLDumpRecord(mmYield); },
+         "<SeismicDesignres_MMyieldcurve Status=\"1\">\n<Nx>0</Nx>\n<nangle>30</nangle>\n<isStrict>0</isStrict>\n"
+         "</SeismicDesignres_MMyieldcurve>\n"},
+        {[&] { fixture.checker.XMLDumpRecord(pmStrength); },
+         "<SeismicDesignres_PMstrengthCurve Status=\"0\">\n<npoint>100</npoint>\n"
+         "<Nx_My_Mz>\n<Point Nx=\"3\" My=\"-4\" Mz=\"0.5\"/>\n</Nx_My_Mz>\n</SeismicDesignres_PMstrengthCurve>\n"},
+        {[&] { fixture.checker.XMLDumpRecord(mmStrength); },
+         "<SeismicDesignres_MMstrengthCurve Status=\"0\">\n<Nx>0</Nx>\n<nangle>30</nangle>\n"
+         "<My_Mz>\n<Point My=\"-2\" Mz=\"7\"/>\n</My_Mz>\n</SeismicDesignres_MMstrengthCurve>\n"},
+    };
+    for (const auto& row : rows) {
+        fixture.sink.Clear();
+        row.dump();
+        EXPECT_EQ(InteractionCurvesJoined(fixture.sink.Texts(hostlink::kMessageInformation)), row.text);
+    }
+}
+
+// With the detail flag the strength curves print their engine records in
+// the XML-like report, before the signs change and the moments are
+// raised; the plain report prints none.
+TEST(InteractionCurves, DetailPrintsTheCurveRecordsInTheXmlReportOnly) {
+    for (const int xml : {1, 0}) {
+        StrengthCurveFixture fixture;
+        fixture.checker.m_bDetail = true;
+        CVnResultHub::ThreadReportFormat format(xml);
+        VnData::PMCurve curve;
+        fixture.checker.GetPMMCurve(1, "铰1", &fixture.section, false, nullptr, curve);
+        ASSERT_FALSE(curve.m_vecPM0.empty());
+        const std::string report = InteractionCurvesJoined(fixture.sink.Texts(hostlink::kMessageInformation));
+        for (const char* name : {"<SeismicDesignres_PMstrengthCurve Status=\"0\">\n<npoint>100</npoint>\n",
+                                 "<SeismicDesignres_MMstrengthCurve Status=\"0\">\n<Nx>0</Nx>\n<nangle>30</nangle>\n"}) {
+            EXPECT_EQ(report.find(name) != std::string::npos, xml == 1) << name << " xml " << xml;
+        }
+        if (xml == 0) continue;
+        // The tension end in the engine's sign, unraised: 414 690 N and
+        // 414 690 N x -0.26 m.
+        EXPECT_NE(report.find("<Point Nx=\"414690\" My=\"-107819\""), std::string::npos);
+    }
 }
 
 }  // namespace

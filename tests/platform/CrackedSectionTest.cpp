@@ -187,4 +187,42 @@ TEST(CrackedSection, WidthAlongALevelSubtractsHoles) {
     EXPECT_EQ(cracked.ConcreteModulus(0.2, 0.0), 3.45e10);
 }
 
+// The bars replaced by a bonded tendon of the same total area, whatever
+// the split into strands and tendons (area a strand × strands × tendons),
+// give the bars' stresses; an unbonded tendon carries nothing, so the
+// cracked section has nothing to hold the tension.
+TEST(CrackedSection, TendonAreaCountsEveryStrand) {
+    const double bars = 5 * std::numbers::pi * 0.025 * 0.025 / 4.0;
+    const struct {
+        double strandArea;
+        int strands, number;
+        bool bonded, carried;
+    } rows[] = {
+        {bars / 5, 5, 1, true, true},
+        {bars / 10, 5, 2, true, true},
+        {bars, 0, 0, true, true},
+        {bars, 1, 1, false, false},
+    };
+    for (const auto& row : rows) {
+        CSection_Export section = CrackedTestSection(false);
+        obj_pbar tendon;
+        tendon.id = 9;
+        tendon.matId = 2;
+        tendon.z = -0.45;
+        tendon.area = row.strandArea;
+        tendon.strands = row.strands;
+        tendon.number = row.number;
+        tendon.bonded = row.bonded;
+        section.append_pbar(tendon);
+        section.append_pbsp({5, 9});
+        JTG33622018res_normalstress record;
+        record.My = -3e5;
+        record.is2Dcheck = true;
+        ASSERT_EQ(CJtg3362_2018_Export().analyze(section, record), row.carried) << row.strands << " " << row.number;
+        if (!row.carried) continue;
+        EXPECT_NEAR(CrackedTestStress(record, 1), -6.615442e6, 1.0) << row.strands << " " << row.number;
+        EXPECT_NEAR(CrackedTestStress(record, 5), 1.3867834e8, 5.0) << row.strands << " " << row.number;
+    }
+}
+
 }  // namespace

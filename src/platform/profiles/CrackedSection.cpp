@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+#include <vector>
 
 #include "platform/profiles/CSection_Export.h"
 
@@ -23,63 +23,44 @@ constexpr double CrackedSectionSingular = 1e-14;
 // lies on it: stress points sit on the outline.
 constexpr double CrackedSectionOnEdgeTolerance = 1e-9;
 
-using CrackedSectionRing = std::vector<std::pair<double, double>>;
+using CrackedSectionRing = std::vector<profiles::CorePoint>;
 
-// The moments of a closed polygon of vertices (y, z), whichever its turn.
-CrackedSection::Moments CrackedSectionPolygon(const CrackedSectionRing& ring) {
-    CrackedSection::Moments m;
-    const std::size_t count = ring.size();
-    if (count < 3) return m;
-    for (std::size_t i = 0; i < count; ++i) {
-        const auto [y0, z0] = ring[i];
-        const auto [y1, z1] = ring[(i + 1) % count];
-        const double cross = y0 * z1 - y1 * z0;
-        m.a += cross / 2.0;
-        m.y += (y0 + y1) * cross / 6.0;
-        m.z += (z0 + z1) * cross / 6.0;
-        m.yy += (y0 * y0 + y0 * y1 + y1 * y1) * cross / 12.0;
-        m.zz += (z0 * z0 + z0 * z1 + z1 * z1) * cross / 12.0;
-        m.yz += (y0 * z1 + 2.0 * y0 * z0 + 2.0 * y1 * z1 + y1 * z0) * cross / 24.0;
-    }
-    return m.a < 0.0 ? m * -1.0 : m;
+// The moments about the origin of properties about their centroid.
+CrackedSection::Moments CrackedSectionMomentsOf(const profiles::CoreProperties& properties) {
+    const double a = properties.area;
+    const double y = properties.centroid.y;
+    const double z = properties.centroid.z;
+    return {a, a * z, a * y, properties.Iyy + a * z * z, properties.Izz + a * y * y, properties.Iyz + a * y * z};
 }
 
-// The part of the polygon where the plane's strain is not positive
+// The part of the ring where the plane's strain is not positive
 // (compression), cut along the line of zero strain.
 CrackedSectionRing CrackedSectionCompressed(const CrackedSectionRing& ring, const CrackedSection::Plane& plane) {
     CrackedSectionRing out;
     const std::size_t count = ring.size();
     for (std::size_t i = 0; i < count; ++i) {
-        const auto a = ring[i];
-        const auto b = ring[(i + 1) % count];
-        const double ea = CrackedSection::Strain(plane, a.first, a.second);
-        const double eb = CrackedSection::Strain(plane, b.first, b.second);
+        const profiles::CorePoint& a = ring[i];
+        const profiles::CorePoint& b = ring[(i + 1) % count];
+        const double ea = CrackedSection::Strain(plane, a.y, a.z);
+        const double eb = CrackedSection::Strain(plane, b.y, b.z);
         if (ea <= 0.0) out.push_back(a);
         if ((ea < 0.0 && eb > 0.0) || (ea > 0.0 && eb < 0.0)) {
             const double t = ea / (ea - eb);
-            out.emplace_back(a.first + t * (b.first - a.first), a.second + t * (b.second - a.second));
+            out.push_back({a.y + t * (b.y - a.y), a.z + t * (b.z - a.z)});
         }
     }
     return out;
-}
-
-CrackedSectionRing CrackedSectionRingOf(const std::vector<double>& y, const std::vector<double>& z) {
-    CrackedSectionRing ring;
-    for (std::size_t i = 0; i < std::min(y.size(), z.size()); ++i) ring.emplace_back(y[i], z[i]);
-    return ring;
 }
 
 // Whether the point lies on an edge of the ring, within a length tolerance
 // relative to the edge.
 bool CrackedSectionOnEdge(const CrackedSectionRing& ring, double y, double z) {
     for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        const auto [yi, zi] = ring[i];
-        const auto [yj, zj] = ring[j];
-        const double dy = yj - yi, dz = zj - zi;
+        const double dy = ring[j].y - ring[i].y, dz = ring[j].z - ring[i].z;
         const double length2 = dy * dy + dz * dz;
         if (length2 <= 0.0) continue;
-        const double t = std::clamp(((y - yi) * dy + (z - zi) * dz) / length2, 0.0, 1.0);
-        const double ey = yi + t * dy - y, ez = zi + t * dz - z;
+        const double t = std::clamp(((y - ring[i].y) * dy + (z - ring[i].z) * dz) / length2, 0.0, 1.0);
+        const double ey = ring[i].y + t * dy - y, ez = ring[i].z + t * dz - z;
         if (ey * ey + ez * ez <= CrackedSectionOnEdgeTolerance * CrackedSectionOnEdgeTolerance * length2) return true;
     }
     return false;
@@ -88,9 +69,9 @@ bool CrackedSectionOnEdge(const CrackedSectionRing& ring, double y, double z) {
 bool CrackedSectionInside(const CrackedSectionRing& ring, double y, double z) {
     bool inside = false;
     for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-        const auto [yi, zi] = ring[i];
-        const auto [yj, zj] = ring[j];
-        if ((zi > z) != (zj > z) && y < (yj - yi) * (z - zi) / (zj - zi) + yi) inside = !inside;
+        const profiles::CorePoint& a = ring[i];
+        const profiles::CorePoint& b = ring[j];
+        if ((a.z > z) != (b.z > z) && y < (b.y - a.y) * (z - a.z) / (b.z - a.z) + a.y) inside = !inside;
     }
     return inside;
 }
@@ -111,22 +92,13 @@ CrackedSection::Moments CrackedSection::Moments::operator*(double factor) const 
     return {a * factor, z * factor, y * factor, zz * factor, yy * factor, yz * factor};
 }
 
-CrackedSection::CrackedSection(const CSectionInput& input) : m_input(input) {
-    for (const obj_loop& loop : input.loops) {
-        m_vecOutline.push_back({loop.solid, MaterialModulus(loop.matId), loop.y, loop.z});
-    }
-    for (const obj_rbar& bar : input.rbars) {
-        if (!bar.valid) continue;
-        const double area = std::max(bar.number, 1) * std::numbers::pi * bar.diameter * bar.diameter / 4.0;
-        m_vecSteel.push_back({bar.y, bar.z, area, MaterialModulus(bar.matId)});
-    }
-    for (const obj_pbar& tendon : input.pbars) {
-        if (!tendon.bonded) continue;
-        m_vecSteel.push_back({tendon.y, tendon.z, tendon.area * std::max(tendon.number, 1), MaterialModulus(tendon.matId)});
-    }
-    for (const obj_hole& duct : input.holes) {
-        m_vecDuct.push_back({duct.y, duct.z, duct.area, ConcreteModulus(duct.y, duct.z)});
-    }
+CrackedSection::CrackedSection(const CSectionInput& input) : m_input(input), m_core(input, 0.0) {}
+
+bool CrackedSection::CarriesAsSteel(const profiles::CoreSteel& steel) const {
+    if (steel.kind == profiles::CoreSteel::Bar) return true;
+    if (steel.kind != profiles::CoreSteel::Tendon) return false;
+    const obj_pbar* tendon = FindTendon(steel.id);
+    return tendon && tendon->bonded;
 }
 
 double CrackedSection::MaterialModulus(int id) const {
@@ -137,22 +109,22 @@ double CrackedSection::MaterialModulus(int id) const {
 }
 
 double CrackedSection::ReferenceModulus() const {
-    for (const Outline& outline : m_vecOutline) {
-        if (outline.solid) return outline.modulus;
+    for (const profiles::CoreLoop& loop : m_core.Loops()) {
+        if (loop.solid) return MaterialModulus(loop.matId);
     }
     return 0.0;
 }
 
 double CrackedSection::ConcreteModulus(double y, double z) const {
     // Inside a hole there is no concrete; on a solid outline's edge there is.
-    for (const Outline& outline : m_vecOutline) {
-        const CrackedSectionRing ring = CrackedSectionRingOf(outline.y, outline.z);
-        if (!outline.solid && CrackedSectionInside(ring, y, z) && !CrackedSectionOnEdge(ring, y, z)) return 0.0;
+    for (const profiles::CoreLoop& loop : m_core.Loops()) {
+        if (!loop.solid && CrackedSectionInside(loop.points, y, z) && !CrackedSectionOnEdge(loop.points, y, z)) {
+            return 0.0;
+        }
     }
-    for (const Outline& outline : m_vecOutline) {
-        const CrackedSectionRing ring = CrackedSectionRingOf(outline.y, outline.z);
-        if (outline.solid && (CrackedSectionInside(ring, y, z) || CrackedSectionOnEdge(ring, y, z))) {
-            return outline.modulus;
+    for (const profiles::CoreLoop& loop : m_core.Loops()) {
+        if (loop.solid && (CrackedSectionInside(loop.points, y, z) || CrackedSectionOnEdge(loop.points, y, z))) {
+            return MaterialModulus(loop.matId);
         }
     }
     return ReferenceModulus();
@@ -183,46 +155,45 @@ double CrackedSection::TendonModulus(int id) const {
 }
 
 CrackedSection::Moments CrackedSection::ConcreteMoments(const Plane& plane, bool compressedOnly) const {
-    Moments total;
-    for (const Outline& outline : m_vecOutline) {
-        CrackedSectionRing ring = CrackedSectionRingOf(outline.y, outline.z);
-        if (compressedOnly) ring = CrackedSectionCompressed(ring, plane);
-        const Moments part = CrackedSectionPolygon(ring) * outline.modulus;
-        total += outline.solid ? part : part * -1.0;
+    // The outlines, cut to their compressed parts, and the ducts in them,
+    // each weighted by its concrete's modulus (the core takes holes and
+    // ducts away).
+    profiles::SectionCore concrete;
+    for (profiles::CoreLoop loop : m_core.Loops()) {
+        if (compressedOnly) loop.points = CrackedSectionCompressed(loop.points, plane);
+        if (loop.points.size() >= 3) concrete.AddLoop(loop);
     }
-    for (const Point& duct : m_vecDuct) {
-        if (compressedOnly && Strain(plane, duct.y, duct.z) > 0.0) continue;
-        const double w = duct.area * duct.modulus;
-        total += Moments{w, w * duct.z, w * duct.y, w * duct.z * duct.z, w * duct.y * duct.y, w * duct.y * duct.z} *
-                 -1.0;
+    for (const profiles::CoreSteel& duct : m_core.Steels()) {
+        if (duct.kind != profiles::CoreSteel::Duct) continue;
+        if (compressedOnly && Strain(plane, duct.point.y, duct.point.z) > 0.0) continue;
+        concrete.AddSteel(duct);
     }
-    return total;
+    return CrackedSectionMomentsOf(concrete.Properties(
+        [this](const profiles::CoreLoop& loop) { return MaterialModulus(loop.matId); },
+        [this](const profiles::CoreSteel& duct) { return ConcreteModulus(duct.point.y, duct.point.z); }));
 }
 
 CrackedSection::Moments CrackedSection::SteelMoments() const {
-    Moments total;
-    for (const Point& steel : m_vecSteel) {
-        const double w = steel.area * steel.modulus;
-        total += {w, w * steel.z, w * steel.y, w * steel.z * steel.z, w * steel.y * steel.y, w * steel.y * steel.z};
-    }
-    return total;
+    return CrackedSectionMomentsOf(m_core.Properties(
+        [](const profiles::CoreLoop&) { return 0.0; },
+        [this](const profiles::CoreSteel& steel) { return CarriesAsSteel(steel) ? MaterialModulus(steel.matId) : 0.0; }));
 }
 
 double CrackedSection::WidthAt(double level) const {
     double width = 0.0;
-    for (const Outline& outline : m_vecOutline) {
+    for (const profiles::CoreLoop& loop : m_core.Loops()) {
         std::vector<double> crossings;
-        const std::size_t count = std::min(outline.y.size(), outline.z.size());
+        const std::size_t count = loop.points.size();
         for (std::size_t i = 0; i < count; ++i) {
-            const std::size_t j = (i + 1) % count;
-            const double za = outline.z[i], zb = outline.z[j];
-            if ((za > level) == (zb > level)) continue;
-            crossings.push_back(outline.y[i] + (level - za) / (zb - za) * (outline.y[j] - outline.y[i]));
+            const profiles::CorePoint& a = loop.points[i];
+            const profiles::CorePoint& b = loop.points[(i + 1) % count];
+            if ((a.z > level) == (b.z > level)) continue;
+            crossings.push_back(a.y + (level - a.z) / (b.z - a.z) * (b.y - a.y));
         }
         std::sort(crossings.begin(), crossings.end());
         double chord = 0.0;
         for (std::size_t i = 0; i + 1 < crossings.size(); i += 2) chord += crossings[i + 1] - crossings[i];
-        width += outline.solid ? chord : -chord;
+        width += loop.solid ? chord : -chord;
     }
     return width;
 }

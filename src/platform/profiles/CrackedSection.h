@@ -3,13 +3,12 @@
 // compression only, elastic bars and bonded tendons. The strain plane
 // ε(y, z) = ε0 + κz·z + κy·y is solved for the forces N, My = ∫σ·z dA and
 // Mz = ∫σ·y dA (engine's sign, compression negative; m, Pa). Each
-// material enters with its modulus E (the check material's).
+// material enters with its modulus E (the check material's). The parts and
+// their moments come from the shared section core, unturned.
 #include <array>
-#include <vector>
 
+#include "platform/profiles/SectionCore.h"
 #include "platform/profiles/SectionRecords.h"
-
-struct CSectionInput;
 
 class CrackedSection {
 public:
@@ -53,19 +52,10 @@ public:
     double ReferenceModulus() const;
 
 private:
-    struct Outline {
-        bool solid = true;
-        double modulus = 0.0;
-        std::vector<double> y, z;
-    };
-    struct Point {
-        double y = 0.0, z = 0.0, area = 0.0, modulus = 0.0;
-    };
-
     double MaterialModulus(int id) const;
+    // Whether the point part enters as steel: bars and bonded tendons.
+    bool CarriesAsSteel(const profiles::CoreSteel& steel) const;
 
     const CSectionInput& m_input;
-    std::vector<Outline> m_vecOutline;
-    std::vector<Point> m_vecSteel;
-    std::vector<Point> m_vecDuct;
+    profiles::SectionCore m_core;
 };

@@ -5,6 +5,9 @@
 #include <memory>
 #include <vector>
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/base/CVND_Component.h"
@@ -25,6 +28,9 @@
 #include "platform/hostlink/vn_global_parameters.h"
 
 namespace {
+
+// Elements per task of the element filling: a few lookups each.
+constexpr std::size_t kBeamElementsPerTask = 64;
 
 // The element of a beam component's element type; null for the types the
 // beam generator does not make.
@@ -155,13 +161,28 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
         fem_generation::AddSections(model, *entry, sections);
         for (const auto& node : component->m_vecCompNode)
             if (node) BeamGenerationNode(model, name, *component, *node);
-        for (const auto& source : component->m_vecCompElement) {
-            if (!source) continue;
-            std::unique_ptr<CVNF_Element> element = BeamGenerationElement(*component, *source);
+        // The elements are made and filled on every thread, reading the
+        // sections and nodes just added, then numbered and added in element
+        // order, as one thread makes them.
+        const auto& sources = component->m_vecCompElement;
+        std::vector<std::unique_ptr<CVNF_Element>> made(sources.size());
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, sources.size(), kBeamElementsPerTask),
+                          [&](const tbb::blocked_range<std::size_t>& part) {
+                              for (std::size_t k = part.begin(); k != part.end(); ++k) {
+                                  const CVND_CompElement* source = sources[k].get();
+                                  if (!source) continue;
+                                  made[k] = BeamGenerationElement(*component, *source);
+                                  if (!made[k]) continue;
+                                  fem_generation::FillElementLinks(*made[k], model, name, *source);
+                                  made[k]->set_check_type(source->check_type());
+                                  made[k]->set_component_id(entry->id());
+                              }
+                          });
+        for (std::size_t k = 0; k < sources.size(); ++k) {
+            std::unique_ptr<CVNF_Element>& element = made[k];
             if (!element) continue;
-            fem_generation::FillElement(*element, model, name, *source);
-            element->set_check_type(source->check_type());
-            element->set_component_id(entry->id());
+            const CVND_CompElement* source = sources[k].get();
+            element->SetFemID(model.GetMaxElementID() + 1);
             if (element->GetNodeID(1) != 0 && element->GetNodeID(1) == element->GetNodeID(0) &&
                 source->m_nElementType != CVNF_Element::kSpringKind)
                 BeamGenerationReportSameEnds(model, name, *component, *source, *element);

@@ -71,6 +71,11 @@ CVNF_Node* AddNodeRecord(CVNF_Model& model, unsigned id, const CVNF_CompNodeData
 void FillElement(CVNF_Element& element, const CVNF_Model& model, const CString& entryName,
                  const CVND_CompElement& compElement) {
     element.SetFemID(model.GetMaxElementID() + 1);
+    FillElementLinks(element, model, entryName, compElement);
+}
+
+void FillElementLinks(CVNF_Element& element, const CVNF_Model& model, const CString& entryName,
+                      const CVND_CompElement& compElement) {
     element.SetComponentName(entryName);
     element.SetCompElementID(compElement.GetID());
     element.SetKind(compElement.m_nElementType);

@@ -39,6 +39,10 @@ CVNF_Node* AddNodeRecord(CVNF_Model& model, unsigned id, const CVNF_CompNodeData
 // the user-defined flag.
 void FillElement(CVNF_Element& element, const CVNF_Model& model, const CString& entryName,
                  const CVND_CompElement& compElement);
+// All that FillElement fills but the id. It only reads the model, so
+// elements are filled on several threads while nothing is added to it.
+void FillElementLinks(CVNF_Element& element, const CVNF_Model& model, const CString& entryName,
+                      const CVND_CompElement& compElement);
 // An element whose end has no node (an anchor or reference never
 // generated) is reported and dropped: neither the solver nor the loads
 // could use it. Otherwise the element joins the lists of its end nodes, is

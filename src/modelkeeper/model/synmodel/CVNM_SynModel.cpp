@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include <tbb/parallel_for.h>
+
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
@@ -177,7 +179,9 @@ void CVNM_SynModel::AddFemModel(CVNF_Model* model) {
 }
 
 void CVNM_SynModel::clear_vnf_model() {
-    for (CVNF_Model* model : m_vecFemModel) delete model;
+    // Each model owns its objects and its copies of the whole model's: the
+    // models are freed on every thread, one a task.
+    tbb::parallel_for(std::size_t{0}, m_vecFemModel.size(), [this](std::size_t k) { delete m_vecFemModel[k]; });
     m_vecFemModel.clear();
     m_mapElementSectionPolygon.clear();
     m_mapElementSectionPolygon.rehash(kOutlineBuckets);

@@ -13,6 +13,9 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
@@ -69,15 +72,21 @@ struct RecalcRecords {
     std::vector<std::string> elementEnds;
     std::vector<std::string> nodeSections;
     std::vector<std::string> instances;
+    // The whole finite-element model's elements in id order: component
+    // element, nodes and sections of both ends.
+    std::vector<std::string> femElements;
     int errors = 0;
 };
 
-RecalcRecords RecalcOn(std::size_t threads) {
+// With the model's own finite-element generator in place of the recording
+// one when femGenerator is set.
+RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false) {
     const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
     StopFlagGuard stop;
     CapturingSink sink;
     CVNM_SynModel model;
     PrepareRecalcModel(model, {"一期"});
+    if (femGenerator) model.SetDesignModel(new CVND_SynModel);
     AddParallelGirder(model);
     VnModelPreprocessingOptions options;
     options.m_bReinstallAll = true;
@@ -103,6 +112,17 @@ RecalcRecords RecalcOn(std::size_t threads) {
     }
     for (const auto& [id, instance] : girder->m_mapCompSection)
         records.instances.push_back(std::to_string(id) + ":" + RecalcStoredBytes(*instance));
+    std::vector<CVNF_Model*> femModels;
+    model.GetFModel(femModels);
+    if (!femModels.empty() && femModels.front()) {
+        for (const auto& [id, element] : femModels.front()->getMapElement()) {
+            records.femElements.push_back(
+                std::to_string(id) + ":" + element->GetComponentName().str() + "/" +
+                std::to_string(element->GetCompElementID()) + " " + std::to_string(element->GetNodeID(1)) + "-" +
+                std::to_string(element->GetNodeID(0)) + " " + std::to_string(element->GetSectionID(1)) + "-" +
+                std::to_string(element->GetSectionID(0)));
+        }
+    }
     return records;
 }
 
@@ -125,6 +145,18 @@ TEST(RecalcParallel, SeveralThreadsGiveTheRecordsOfOne) {
         EXPECT_EQ(parallel.elementEnds, sequential.elementEnds) << run;
         EXPECT_EQ(parallel.nodeSections, sequential.nodeSections) << run;
         EXPECT_EQ(parallel.instances, sequential.instances) << run;
+    }
+}
+
+TEST(RecalcParallel, SeveralThreadsGenerateTheFiniteElementsOfOne) {
+    const RecalcRecords sequential = RecalcOn(1, true);
+    // Each of the girder's 100 elements becomes one beam element of the
+    // whole model.
+    ASSERT_EQ(sequential.femElements.size(), 100u);
+    for (int run = 0; run < 3; ++run) {
+        const RecalcRecords parallel = RecalcOn(kParallelThreads, true);
+        EXPECT_EQ(parallel.femElements, sequential.femElements) << run;
+        EXPECT_EQ(parallel.messages, sequential.messages) << run;
     }
 }
 

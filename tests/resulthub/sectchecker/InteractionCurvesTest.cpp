@@ -3,6 +3,7 @@
 // computed.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 
@@ -24,6 +25,35 @@ TEST(InteractionCurves, FitOfEmptyCurvesKeepsTheParameters) {
     EXPECT_DOUBLE_EQ(curve.m_dP0, 5.0);
     EXPECT_EQ(curve.m_dSigma, (std::array<double, 4>{1.0, 2.0, 3.0, 4.0}));
     EXPECT_EQ(curve.m_nFlag, 2);
+}
+
+// Curves drawn from a known surface, compression positive: P0 1000, Pt 500
+// (b = 0.5), M20 200 with the cubic of C3 = 0 (C1 = (1 − b)/(−b) = −1,
+// C2 = −1/b = −2), M30 100 with C3 = 0.4 (C1 = (1 − b + 0.4·b²)/(−b) =
+// −1.2, C2 = −1/b + 0.4·(1 − b) = −1.8), and the ellipse of exponents 2
+// between 200 and 100. m = 1 + C1·p + C2·p² + C3·p³ at p = P/P0 of −0.5
+// and 0.25 gives 1 and 0.625 about y, 1.1 and 0.59375 about z.
+TEST(InteractionCurves, FitOfAKnownSurfaceNegatesTheOddCoefficients) {
+    VnData::PMCurve curve;
+    curve.m_nFlag = 3;
+    curve.m_vecPM0 = {{1000, 0}, {500, 200}, {0, 200}, {-250, 125}, {-500, 0}};
+    curve.m_vecPM90 = {{1000, 0}, {500, 110}, {0, 100}, {-250, 59.375}, {-500, 0}};
+    for (const double degrees : {0.0, 30.0, 45.0, 60.0, 90.0, 135.0, 180.0, 270.0}) {
+        const double radians = degrees * 3.14159265358979 / 180;
+        curve.m_vecMM.emplace_back(200 * std::cos(radians), 100 * std::sin(radians));
+    }
+    ASSERT_TRUE(curve.UpdateFactor());
+    EXPECT_NEAR(curve.m_dP0, 1000, 1e-9);
+    EXPECT_NEAR(curve.m_dPt, 500, 1e-9);
+    EXPECT_NEAR(curve.m_dMy0, 200, 1e-9);
+    EXPECT_NEAR(curve.m_dMz, 100, 1e-9);
+    const std::array<double, 4> sigma = {2, 1, -2, 0};
+    const std::array<double, 4> b = {2, 1.2, -1.8, -0.4};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(curve.m_dSigma[i], sigma[i], 1e-6) << "sigma " << i;
+        EXPECT_NEAR(curve.m_dB[i], b[i], 1e-6) << "b " << i;
+    }
+    EXPECT_EQ(curve.m_nFlag, 3);
 }
 
 TEST(InteractionCurves, PlateYieldCurvesAndTheirSurface) {
@@ -115,12 +145,23 @@ TEST(InteractionCurves, UltimateSurfaceAsForcePoints) {
     // 10 compression and 10 tension levels and no axial force, each ring of
     // 12 segments closed by its first point.
     ASSERT_EQ(surface.m_vecPoint.size(), 21u * 13u);
-    // At no axial force, bent about y with the top compressed:
-    // x = fsd·As/(fcd·b) = 61.710 mm, Mu = fsd·As·(560 − x/2) = 219 431 N·m.
-    const VnData::Force& bent = surface.m_vecPoint[10 * 13 + 3];
-    EXPECT_NEAR(bent[0], 0.0, 1.0);
-    EXPECT_NEAR(bent[4], 219431.3, 20.0);
-    EXPECT_NEAR(bent[5], 0.0, 1.0);
+    // At no axial force (the eleventh ring), in the program's sign:
+    // - a quarter turn on, the top compressed: x = fsd·As/(fcd·300) =
+    //   61.710 mm, My = fsd·As·(560 − x/2) = 219 431 N·m;
+    // - at the ring's start, the +y side compressed: x = fsd·As/(fcd·600) =
+    //   30.855 mm, the bars on the centroid line across, Mz = fsd·As·(150 −
+    //   x/2) = 55 806 N·m, its sign changed from the engine's; the bars'
+    //   tension 260 mm below the centroid adds My = fsd·As·0.26 = 107 819 N·m.
+    const struct {
+        int segment;
+        double My, Mz;
+    } rows[] = {{3, 219431.3, 0.0}, {0, 107819.5, 55806.5}};
+    for (const auto& row : rows) {
+        const VnData::Force& bent = surface.m_vecPoint[10 * 13 + row.segment];
+        EXPECT_NEAR(bent[0], 0.0, 1.0) << row.segment;
+        EXPECT_NEAR(bent[4], row.My, 20.0) << row.segment;
+        EXPECT_NEAR(bent[5], row.Mz, 20.0) << row.segment;
+    }
 }
 
 TEST(InteractionCurves, UltimateSurfaceOfAnIncompleteSectionIsUnchanged) {

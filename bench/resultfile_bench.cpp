@@ -7,12 +7,17 @@
 // - by a bare SQLite program with the store's pragmas, table and commit
 //   points, storing bytes that are already serialised with their checksum and
 //   key already known, and reading the rows of the store's own file into one
-//   reused buffer: the same SQLite work without the store's own;
+//   reused buffer: the same SQLite work without the store's own. On reading
+//   it is not the same work as the store's: it neither checks the payload's
+//   checksum nor builds the block's records from the bytes;
 // - by plain write and pread of the same bytes, one after another in one
 //   file: what reading the bytes costs at the least.
 // Each iteration runs the three in turn, so that all see the same machine
 // and caches; the counters are ratios of their fastest passes:
 // "write_ratio_to_sqlite", "read_ratio_to_sqlite" and "read_ratio_to_pread".
+// Beside them on reading, "checksum_ms" is the fastest pass of the CRC-32
+// alone over the same payloads, the share of the store's read that checking
+// them takes.
 // The plain write has no ratio target: it keeps no transaction and syncs
 // once, and is reported for scale only.
 //
@@ -276,6 +281,17 @@ void PlainRead(const Workload& work, const std::filesystem::path& path, std::vec
     ::close(descriptor);
 }
 
+// The CRC-32 the store checks on every read, over the payloads in the
+// reading order.
+bool ChecksumsMatch(const Workload& work) {
+    bool ok = true;
+    for (int i : work.order) {
+        const std::vector<BYTE>& payload = work.payloads[static_cast<std::size_t>(i)];
+        ok = crc32_z(crc32_z(0, nullptr, 0), payload.data(), payload.size()) == work.crcs[static_cast<std::size_t>(i)] && ok;
+    }
+    return ok;
+}
+
 template <class Work>
 double Seconds(Work work) {
     const double start = Now();
@@ -321,11 +337,13 @@ void ReadAgainstReferences(benchmark::State& state, const Workload& work) {
     double storeBest = std::numeric_limits<double>::infinity();
     double bareBest = storeBest;
     double plainBest = storeBest;
+    double checksumBest = storeBest;
     bool ok = true;
     for (auto _ : state) {
         storeBest = std::min(storeBest, Seconds([&] { ok = StoreRead(work, store) && ok; }));
         bareBest = std::min(bareBest, Seconds([&] { ok = BareRead(work, store, buffer) && ok; }));
         plainBest = std::min(plainBest, Seconds([&] { PlainRead(work, plain, buffer); }));
+        checksumBest = std::min(checksumBest, Seconds([&] { ok = ChecksumsMatch(work) && ok; }));
     }
     CVnDataFile::Remove(CString(store.string()));
     std::filesystem::remove(plain);
@@ -334,6 +352,7 @@ void ReadAgainstReferences(benchmark::State& state, const Workload& work) {
     state.counters["store_ms"] = storeBest * 1e3;
     state.counters["sqlite_ms"] = bareBest * 1e3;
     state.counters["pread_ms"] = plainBest * 1e3;
+    state.counters["checksum_ms"] = checksumBest * 1e3;
     state.counters["read_ratio_to_sqlite"] = storeBest / bareBest;
     state.counters["read_ratio_to_pread"] = storeBest / plainBest;
 }

@@ -144,7 +144,7 @@ const Job kJobs[] = {
      0, 1, RunQuerySettingsJob},
     {"postprocess", "FILE.vnr [MODEL]",
      "reload every model's results (or MODEL's) with a post-processing calculation that writes the combined "
-     "effects of the calculation plan's combinations",
+     "effects of the calculation plan's combinations and the elastic and principal stresses",
      1, 2, RunPostProcessJob},
     {"rebar", "FILE.vnr MODEL COMPONENT [SCRIPT] [--kj] [--save] [--dxf OUT.dxf]",
      "open the reinforcement editor on a component's steel entry (--kj: in shear-connector mode) and read its "

@@ -48,14 +48,22 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
         if (vn_global_parameters::need_stop_calculate()) return false;
         CVnResultHubBase* hub = model->GetResultHubBase();
         // The command line asks for what the later checks read: the check
-        // sections and the combined forces, displacements and reactions,
+        // sections, the combined forces, displacements and reactions, the
+        // elastic stresses of single cases and combinations in the
+        // construction and operation stages with their principal stresses,
         // and the service stresses of the members the design code checks by
         // the cracked section.
         if (hub) {
-            hub->m_CalcFlag.m_nCheckSection = 1;
-            hub->m_CalcFlag.m_nForceDispComb = 1;
-            hub->m_CalcFlag.m_nCrackStress = 1;
-            hub->m_CalcFlag.m_nNeutralShear = 1;
+            ResultHubCalcFlag& flag = hub->m_CalcFlag;
+            flag.m_nCheckSection = 1;
+            flag.m_nForceDispComb = 1;
+            flag.m_nElasticStress = 1;
+            for (int family = 0; family < 2; ++family) {
+                flag.m_nConsElasticStress[family] = 1;
+                flag.m_nOperElasticStress[family] = 1;
+            }
+            flag.m_nCrackStress = 1;
+            flag.m_nNeutralShear = 1;
         }
         if (!hub || !hub->ReloadResult(true)) done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;

@@ -17,8 +17,10 @@ public:
 
     CString GetKeyName() const override { return "ElasticStress_Single"; }
     CString GetDisplayName() const override { return "弹性应力单项"; }
-    // Construction and earthquake stages feed the envelope; the operation
-    // stage (number 0) does not. Other kinds are not run.
+    // Construction stages with their single-case switch on and earthquake
+    // stages, both as the stage filter lets them through, feed the
+    // envelope; the operation stage (number 0) with its switch on does not.
+    // Other stages compute nothing and give false.
     int Run(int stageKind, int stageNumber) override;
     // Writes the stage envelope after the last construction stage; what
     // later stages add stays in memory.

@@ -24,6 +24,8 @@ namespace {
 // The answers of the engine's whole-combination query.
 constexpr std::size_t MainStressFullAnswer = 50;
 constexpr std::size_t MainStressShortAnswer = 2;
+// The combination algorithm of the outside engine.
+constexpr int MainStressOutsideEngine = 1;
 // The load-case type whose stresses a railway code does not scale.
 constexpr int MainStressUnscaledCaseType = 2;
 
@@ -120,8 +122,11 @@ bool CalcPointMainStressComb(bool detail, CVnResultHub* hub, const CVNF_Element*
     const Vn::STAGE_TYPE stageType = stage != 0 ? Vn::STAGE_CONSTRUCTION : Vn::STAGE_OPERATION;
     const bool railway = IsRailwayDesignCode(static_cast<int>(hub->GetGuiFan()->m_eCalType));
     const double factor = railway ? hub->GetCodeSetting()->GetMainStressSafeFactor(element, stageType, comb) : 1.0;
+    // The cases carry the load-set ids of the outside engine, which
+    // combines principal stresses under either combination algorithm: the
+    // design-code engine's load indices name no load type there.
     std::vector<Vn::LoadCase> cases;
-    hub->GetLoadCaseList(FemModelIndex(stageType, stage, 0), cases, comb);
+    hub->GetLoadCaseListExt(FemModelIndex(stageType, stage, 0), cases, comb, MainStressOutsideEngine);
     const bool trace = detail && hub->IsSettingEnabled("主应力组合中间测试结果") != 0;
     CCombination_export engine(PrintReportMessage, hub->GetGuiFan()->m_strName.str(), comb.str(),
                                CCombination_export::kPrincipalComponents, trace);

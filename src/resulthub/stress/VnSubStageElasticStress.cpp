@@ -18,6 +18,7 @@
 #include "resulthub/records/stresses/VnStageEnvelopStress.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
@@ -30,6 +31,9 @@ constexpr int SubStageMainStressCheckType = 6;
 constexpr int SubStageRailwayMainStressCheckType = 28;
 // The assist combinations that count as principal-stress combinations.
 constexpr int SubStageMainStressAssistKind = 3;
+// The filter's selector of the design code's assist combinations of kind 3,
+// which count as related to every component.
+constexpr int SubStageCombAssistSelector = 4;
 // The load type under which the stage sum's assist stresses are stored.
 constexpr Vn::VN_LOAD_PROP SubStageSumLoadProp = Vn::LOAD_OTHER;
 
@@ -193,6 +197,31 @@ bool VnSubStageElasticStress::CalcSubStageStress_Single(CVNM_SynModel* model, CV
     return true;
 }
 
+bool VnSubStageElasticStress::CalcSubStageStress_Comb(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage,
+                                                      Vn::STAGE_TYPE kind, const std::vector<CString>& combinations,
+                                                      VnStageEnvelopStress* envelope) {
+    if (!hub) return false;
+    for (const CString& comb : combinations) {
+        if (!CVnResultHub::IsCaculationContinue()) break;
+        VnStructElasticCombStress block;
+        block.Init(static_cast<int>(hub->GetMaxElementID()));
+        _FemModelFilter filter;
+        filter.m_nStageType = kind;
+        filter.m_nStage = static_cast<int>(stage);
+        filter.m_strComb = comb;
+        filter.m_bMainElementOnly = false;
+        filter.SetExcludeFlag(true);
+        filter.m_nAssistComb = SubStageCombAssistSelector;
+        std::map<CString, _CompFemModel> components;
+        if (!hub->FilterGetFemModel(filter, components, false) || components.empty()) continue;
+        if (!block.CalcData_Comb(model, hub, static_cast<int>(stage), kind, comb, envelope, components)) continue;
+        CVnDataIndex path;
+        path.SetCombStress(comb, stage);
+        hub->WriteObject(path, &block);
+    }
+    return true;
+}
+
 bool VnSubStageElasticStress::GetMainStressCombList(CVnResultHub* hub, Vn::STAGE_TYPE kind, std::vector<CString>& out) {
     out.clear();
     const CCodeSettings* settings = hub ? hub->GetCodeSetting() : nullptr;
@@ -214,6 +243,7 @@ bool VnSubStageElasticStress::CalcSubStageStress_MainComb(CVNM_SynModel* model, 
     if (!hub || !hub->GetCodeSetting() || !hub->GetGuiFan()) return false;
     std::vector<CString> combs;
     GetMainStressCombList(hub, kind, combs);
+    if (!combs.empty()) hub->PrepareOutsideCombinationEngine();
     const bool railway = CCodeSettings::IsRailwayCode(hub->GetGuiFan()->m_eCalType);
     for (const CString& comb : combs) {
         if (!CVnResultHub::IsCaculationContinue()) break;

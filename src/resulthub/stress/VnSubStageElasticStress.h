@@ -1,6 +1,7 @@
 #pragma once
 // The elastic stresses of one stage for the stress items: single load
-// cases with their stage accumulation, and principal stresses of the principal-stress combinations. It picks the cases,
+// cases with their stage accumulation, load combinations, and principal
+// stresses of the principal-stress combinations. It picks the cases,
 // combinations and components, runs the element work of the stress blocks
 // and stores every block at its path. A caller creates one on the stack for
 // one call.
@@ -26,6 +27,13 @@ public:
     // cases or components.
     bool CalcSubStageStress_Single(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage, Vn::STAGE_TYPE kind,
                                    VnStageEnvelopStress* envelope);
+    // Each combination in turn, over the components of the stage that the
+    // combination relates to (the design code's third assist group
+    // counting as related), stored at its path; a combination without
+    // components or stresses stores nothing. Stops at a cancel with what
+    // was stored; true.
+    bool CalcSubStageStress_Comb(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage, Vn::STAGE_TYPE kind,
+                                 const std::vector<CString>& combinations, VnStageEnvelopStress* envelope);
     // The principal stresses of each principal-stress combination of the
     // stage kind, stored at its path. False without design-code settings or
     // design code.

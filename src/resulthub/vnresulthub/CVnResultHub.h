@@ -476,6 +476,11 @@ public:
     // Describes the model to both engines: the load type of every case, the
     // dependent cases, the effect kinds and the valid combinations.
     void SetCombinationInfo();
+    // The outside engine, which combines principal stresses under either
+    // algorithm, is told the load types and combinations that
+    // SetCombinationInfo registered when the design-code engine's run left
+    // it untold; nothing when it knows them.
+    void PrepareOutsideCombinationEngine();
     void SetHzType(const FemModelIndex& index, CZuHeCalUIProp* property);
     void SetEffectType(CZuHeCalUIProp* property);
     // The property registered for the model's name; null without one.

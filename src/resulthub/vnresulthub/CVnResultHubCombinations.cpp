@@ -150,6 +150,10 @@ void CVnResultHub::HandCombinationsToEngine() {
     for (const auto& [loadType, id] : ids) m_mapLsetID[loadType] = static_cast<std::uint64_t>(id);
 }
 
+void CVnResultHub::PrepareOutsideCombinationEngine() {
+    if (m_mapLsetID.empty()) HandCombinationsToEngine();
+}
+
 void CVnResultHub::RegisterLoadType(const Vn::LoadCase& loadCase) {
     if (loadCase.m_strLoadType == Vn::StageSumCaseName || loadCase.m_eLoadProp == Vn::LOAD_MODE_SHAPE ||
         loadCase.m_eLoadProp == Vn::LOAD_RESPONSE_SPECTRUM) {

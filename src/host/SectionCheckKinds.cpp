@@ -8,6 +8,7 @@ const SectionCheckKind kKinds[] = {
     {"strength", RunStrengthCheck},
     {"mphi", RunMomentCurvatureCheck},
     {"pm", RunInteractionCheck},
+    {"surface", RunUltimateSurfaceCheck},
 };
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The fibre-section kinds of varnel section-check: "mphi", the
 // moment-curvature analysis of the section at one axial force and bending
-// direction, and "pm", its P-M curves about both axes and its M-M curve
-// with the yield surface fitted to them.
+// direction, "pm", its P-M curves about both axes and its M-M curve with
+// the yield surface fitted to them, and "surface", the ultimate surface of
+// the section as force points.
 #include <vector>
 
 #include "host/PrintLine.h"
@@ -15,6 +16,11 @@
 namespace host {
 
 namespace {
+
+// The components of a force point that the ultimate surface gives.
+constexpr int SectionCheckAxial = 0;
+constexpr int SectionCheckMomentY = 4;
+constexpr int SectionCheckMomentZ = 5;
 
 void PrintValue(const CString& name, double value) {
     CString line;
@@ -104,6 +110,27 @@ bool RunInteractionCheck(SectionCheckCase& sectionCase, CSectChecker& checker, c
     const char* const bs[] = {"b", "b1", "b2", "b3"};
     for (int i = 0; i < 4; ++i) PrintValue(sigmas[i], curve.m_dSigma[i]);
     for (int i = 0; i < 4; ++i) PrintValue(bs[i], curve.m_dB[i]);
+    return true;
+}
+
+bool RunUltimateSurfaceCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check) {
+    VnData::CapacitySurface surface;
+    if (!check.Integer("Param1", surface.m_nParam1) || !check.Integer("Param2", surface.m_nParam2)) return false;
+    // The checker warns of what it could not compute and leaves the points
+    // as they were: none.
+    checker.GetUltEnv(&sectionCase.section, surface);
+    if (surface.m_vecPoint.empty()) {
+        vn_print_info(hostlink::kMessageError, "截面\"%s\"的极限面未能计算", sectionCase.section.m_strName.GetString());
+        return false;
+    }
+    PrintValue("极限面点数", static_cast<double>(surface.m_vecPoint.size()));
+    for (std::size_t i = 0; i < surface.m_vecPoint.size(); ++i) {
+        const VnData::Force& point = surface.m_vecPoint[i];
+        CString line;
+        line.Format("S[%zu] = %.6G %.6G %.6G", i + 1, point[SectionCheckAxial], point[SectionCheckMomentY],
+                    point[SectionCheckMomentZ]);
+        PrintLine(line);
+    }
     return true;
 }
 

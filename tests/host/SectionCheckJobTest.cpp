@@ -259,7 +259,7 @@ TEST(SectionCheckJob, RefusedCasesNameTheirCause) {
         {"missing.json", Utf8(u8"无法打开截面验算文件\"missing.json\"")},
         {"bad.json", Utf8(u8"截面验算文件\"bad.json\"格式错误")},
         {"code.json", Utf8(u8"规范库中没有规范\"无此规范\"")},
-        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm")},
+        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm, surface")},
         {"material.json", Utf8(u8"\"bars[1].material\"的材料\"HRB500\"不在\"materials\"中")},
         {"plate.json", Utf8(u8"钢板材料\"Q345\"要有\"fy\"或\"thickness\" (materials[0].fy)")},
     };
@@ -269,4 +269,38 @@ TEST(SectionCheckJob, RefusedCasesNameTheirCause) {
         EXPECT_EQ(run.status, kFailed) << run.err;
         EXPECT_THAT(run.err, HasSubstr(row.message));
     }
+}
+
+// The ultimate surface of a 400 x 500 C30 column with four 25 mm HRB400
+// bars 50 mm from each face (As = As' = 1963.50 mm²): at no axial force
+// and the top compressed, 4416·xc + As·660·(xc − 50)/xc = 330·As gives
+// xc = 68.252 mm, the compression bars at 176.50 MPa and
+// My = 4416·xc·(250 − 0.4·xc) + As·(176.50 + 330)·200 = 266 023 N·m: the
+// eleventh ring of 13 points, a quarter turn on. Segments of no ring fail.
+TEST(SectionCheckJob, UltimateSurfaceOfAColumn) {
+    const std::string body = Utf8(
+        u8"{\"code\": \"2018公路规范\", \"materials\": [{\"name\": \"C30\", \"type\": \"混凝土\"}, "
+        u8"{\"name\": \"HRB400\", \"type\": \"钢筋\"}], \"loops\": [{\"material\": \"C30\", \"points\": "
+        u8"[[-200, 0], [200, 0], [200, 500], [-200, 500]]}], \"bars\": [{\"material\": \"HRB400\", \"diameter\": 25, "
+        u8"\"x\": 0, \"y\": 50, \"count\": 4}, {\"material\": \"HRB400\", \"diameter\": 25, \"x\": 0, \"y\": 450, "
+        u8"\"count\": 4}], \"checks\": [{\"kind\": \"surface\"");
+    TempFolder folder;
+    WriteBytes(folder / "column.json", body + "}]}");
+    WriteBytes(folder / "flat.json", body + ", \"Param2\": 0}]}");
+    const HostRun run = RunHost(folder.path(), {"section-check", "column.json"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_EQ(Field(run.out, Utf8(u8"极限面点数")), 21 * 13);
+    const size_t line = run.out.find("\nS[134] = ");
+    ASSERT_NE(line, std::string::npos);
+    char* end = nullptr;
+    const double N = std::strtod(run.out.c_str() + line + 10, &end);
+    const double My = std::strtod(end, &end);
+    const double Mz = std::strtod(end, nullptr);
+    EXPECT_NEAR(N, 0.0, 1.0);
+    EXPECT_NEAR(My, 266023, 30);
+    EXPECT_NEAR(Mz, 0.0, 1.0);
+
+    const HostRun flat = RunHost(folder.path(), {"section-check", "flat.json"});
+    EXPECT_EQ(flat.status, kFailed);
+    EXPECT_THAT(flat.err, HasSubstr(Utf8(u8"的极限面未能计算")));
 }

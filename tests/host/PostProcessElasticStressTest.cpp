@@ -11,7 +11,8 @@
 //   weight, 52 kN/m (3120 kN over 60 m): M -5850 kN m, top -8.775e6 Pa;
 //   "二期恒载", 100 kN/m in the operation stage: M -11250 kN m, top
 //   -16.875e6 Pa.
-// The construction stage's sum and its standard combination are its weight.
+// The construction stage's sum and its standard combination are its weight,
+// and so are their envelopes.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -234,17 +235,22 @@ TEST_F(PostProcessElasticStress, CasesStageSumsAndCombinationsOverThePierAtAnyPa
                 EXPECT_NEAR(centroid.m_dTensile, -centroid.m_dCompressive, kElasticTolerance) << name;
             }
 
-            // The envelope of the sums holds the construction stage's.
-            CVnDataIndex envelopePath;
-            envelopePath.SetStageEnvelopStressPath(CVnDataIndex::kElasticStressEffect, 0);
-            const auto* envelope =
-                dynamic_cast<const VnData::VnStageEnvelopStress*>(file.ReadResult(envelopePath, -1));
-            ASSERT_NE(envelope, nullptr);
-            CString point;
-            VnData::VnPointEnvelopStress lowest;
-            ASSERT_TRUE(envelope->Find(pier, kElasticPierLeft, CString(), false, false, 1, point, lowest));
-            EXPECT_NEAR(lowest.m_dValue, -8.775e6, kElasticTolerance);
-            EXPECT_EQ(lowest.m_nStage, 1);
+            // The envelopes, written after the construction stage, hold its
+            // sum and its standard combination: the lowest point of the pier
+            // section is its top.
+            for (const auto& [combined, comb] : {std::pair<int, const char*>{0, ""}, {1, "标准组合"}}) {
+                CVnDataIndex envelopePath;
+                envelopePath.SetStageEnvelopStressPath(CVnDataIndex::kElasticStressEffect, combined);
+                const auto* envelope =
+                    dynamic_cast<const VnData::VnStageEnvelopStress*>(file.ReadResult(envelopePath, -1));
+                ASSERT_NE(envelope, nullptr) << comb;
+                CString point;
+                VnData::VnPointEnvelopStress lowest;
+                ASSERT_TRUE(envelope->Find(pier, kElasticPierLeft, comb, false, false, 1, point, lowest)) << comb;
+                EXPECT_NEAR(lowest.m_dValue, -8.775e6, kElasticTolerance) << comb;
+                EXPECT_EQ(lowest.m_nStage, 1) << comb;
+                EXPECT_EQ(point, CString("应力点3")) << comb;
+            }
         }
         const std::map<std::string, std::string> rows = ElasticStressRows(ResultFile());
         EXPECT_FALSE(rows.empty());
@@ -290,7 +296,7 @@ TEST_F(PostProcessElasticStress, TheResultsJobListsAndPrintsTheStressBlocks) {
         {"combination", combPath, "VnStructElasticCombStress", "MAX=\"-8.77500E+06\" MIN=\"-8.77500E+06\""},
         {"principal stresses", mainPath, "VnStructElasticMainStress", "<主拉应力>"},
         {"envelope of the sums", sums, "VnStageEnvelopStress", "阶段号=\"1\" 应力值=\"-4.38750E+06\""},
-        {"envelope of the combinations", combs, "VnStageEnvelopStress", ""},
+        {"envelope of the combinations", combs, "VnStageEnvelopStress", "<Comb Name=\"标准组合\">"},
     };
     const HostRun listed = RunHost(m_folder.path(), {"results", file});
     ASSERT_EQ(listed.status, kDone) << listed.err;

@@ -1,5 +1,6 @@
 #include "resulthub/records/effects/StageEffect.h"
 
+#include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/results/effects/StgBasicRst.h"
 
@@ -14,6 +15,20 @@ void StageEffect::From(const StgBasicRst& stage) {
     m_Displaces.From(stage, false);
     m_Reactions.m_mapReaction = stage.m_mapReactions;
 }
+
+void StageEffect::Print(bool forces) const {
+    if (forces) {
+        VnPrint("内力:\n");
+        m_Forces.Print(true);
+        VnPrint("位移:\n");
+        m_Displaces.Print(false);
+        return;
+    }
+    m_Reactions.Print(true);
+    m_Reactions.Print(false);
+}
+
+void StageEffect::Print() const { m_Displaces.Print(false); }
 
 void StageEffect::WriteEffects(CVnBlockFile* file) const {
     m_Forces.Write(file);

@@ -25,6 +25,13 @@ public:
     // the element displacements (single effects) and the reactions.
     void From(const StgBasicRst& stage);
 
+    using DataBlock::Print;
+    // Forces: the element forces and displacements, each under its heading;
+    // otherwise the reactions as forces and then as displacements.
+    void Print(bool forces) const;
+    // The report shows the mode shape: the element displacements only.
+    void Print() const override;
+
 protected:
     // The three bodies, for the modes that store them after their own values.
     void WriteEffects(CVnBlockFile* file) const;

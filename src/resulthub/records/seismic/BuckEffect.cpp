@@ -1,5 +1,6 @@
 #include "resulthub/records/seismic/BuckEffect.h"
 
+#include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 
 namespace VnData {
@@ -11,6 +12,12 @@ void BuckEffect::Write(CVnBlockFile* file) const {
 
 void BuckEffect::Read(CVnBlockFile* file) {
     if (file->ReadData(m_dFactor)) ReadEffects(file);
+}
+
+void BuckEffect::Print() const {
+    VnPrint("稳定系数：%.6f\n\n", m_dFactor);
+    VnPrint("屈曲模态:\n");
+    StageEffect::Print();
 }
 
 }  // namespace VnData

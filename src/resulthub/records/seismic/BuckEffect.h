@@ -15,6 +15,9 @@ public:
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
 
+    // The factor with six decimals, then the mode's displacements.
+    void Print() const override;
+
     double m_dFactor = 0.0;
 };
 

@@ -27,6 +27,7 @@
 #include <vector>
 
 #include "HostRun.h"
+#include "HostSettings.h"
 #include "support/TestPaths.h"
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnDataFile.h"
@@ -80,12 +81,8 @@ protected:
     // combination engine of an application folder of its own.
     void PostProcess(int groups, int engine) {
         const fs::path home = m_folder / ("home" + std::to_string(groups) + std::to_string(engine));
-        fs::create_directories(home);
-        for (const char* part : {"config", "template"}) {
-            fs::copy(test_paths::AppDir() / part, home / part, fs::copy_options::recursive);
-        }
-        std::ofstream(home / "config" / "VnResultHub.ini", std::ios::app | std::ios::binary)
-            << "\r\n[文件标记]\r\n并行数量=" << groups << "\r\n组合算法=" << engine << "\r\n";
+        ASSERT_TRUE(MakeHomeWithSettings(home, {Utf8(u8"并行数量=") + std::to_string(groups),
+                                                Utf8(u8"组合算法=") + std::to_string(engine)}));
         Options options;
         options.home = home.string() + "/";
         const HostRun run = RunHost(m_folder.path(), {"postprocess", m_project}, options);

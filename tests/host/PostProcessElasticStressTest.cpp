@@ -25,6 +25,7 @@
 #include <json/json.h>
 
 #include "HostRun.h"
+#include "HostSettings.h"
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnDataFile.h"
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
@@ -102,21 +103,10 @@ protected:
     }
 
     // Post-processes with the parallel groups of an application folder of
-    // its own: the count goes into the settings' own section, where the
-    // post-processor reads it (a second section of that name is not read).
+    // its own.
     void PostProcess(int groups) {
         const fs::path home = m_folder / ("home" + std::to_string(groups));
-        fs::create_directories(home);
-        for (const char* part : {"config", "template"}) {
-            fs::copy(test_paths::AppDir() / part, home / part, fs::copy_options::recursive);
-        }
-        const fs::path settings = home / "config" / "VnResultHub.ini";
-        std::string text = ReadBytes(settings);
-        const std::string section = Utf8(u8"[文件标记]");
-        const std::size_t at = text.find(section);
-        ASSERT_NE(at, std::string::npos);
-        text.insert(at + section.size(), Utf8(u8"\r\n并行数量=") + std::to_string(groups));
-        std::ofstream(settings, std::ios::binary | std::ios::trunc) << text;
+        ASSERT_TRUE(MakeHomeWithSettings(home, {Utf8(u8"并行数量=") + std::to_string(groups)}));
         Options options;
         options.home = home.string() + "/";
         const HostRun run = RunHost(m_folder.path(), {"postprocess", "p.vnr"}, options);

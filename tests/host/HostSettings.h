@@ -1,0 +1,36 @@
+#pragma once
+// An application folder of a test's own for host runs: the build's
+// configuration and templates, with keys of the post-processing settings.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/FileBytes.h"
+#include "support/TestPaths.h"
+
+namespace host_test {
+
+// Copies the build's "config" and "template" into home and puts the keys
+// (UTF-8 "key=value" lines) into the section "[文件标记]" of
+// "config/VnResultHub.ini", where the post-processor reads them: a second
+// section of that name would not be read. False when the settings have no
+// such section.
+inline bool MakeHomeWithSettings(const std::filesystem::path& home, const std::vector<std::string>& keys) {
+    std::filesystem::create_directories(home);
+    for (const char* part : {"config", "template"}) {
+        std::filesystem::copy(test_paths::AppDir() / part, home / part, std::filesystem::copy_options::recursive);
+    }
+    const std::filesystem::path settings = home / "config" / "VnResultHub.ini";
+    std::string text = ReadBytes(settings);
+    const std::string section = reinterpret_cast<const char*>(u8"[文件标记]");
+    const std::size_t at = text.find(section);
+    if (at == std::string::npos) return false;
+    std::string lines;
+    for (const std::string& key : keys) lines += "\r\n" + key;
+    text.insert(at + section.size(), lines);
+    std::ofstream(settings, std::ios::binary | std::ios::trunc) << text;
+    return true;
+}
+
+}  // namespace host_test

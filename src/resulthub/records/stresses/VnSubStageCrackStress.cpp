@@ -169,6 +169,25 @@ bool VnStructCrackStress::Find(unsigned element, VnElementCrackStress& out) cons
     return true;
 }
 
+bool VnStructCrackStress::Find(unsigned element, bool left, const CString& name, int part, double& minimum,
+                               double& maximum) const {
+    const auto found = m_mapElement.find(element);
+    if (found == m_mapElement.end()) return false;
+    return (left ? found->second.m_Left : found->second.m_Right).Find(name, part, minimum, maximum);
+}
+
+bool VnSectCrackStress::Find(const CString& name, int part, double& minimum, double& maximum) const {
+    minimum = 0.0;
+    maximum = 0.0;
+    for (const VnPointCrackStress& stress : m_vecPoint) {
+        if (stress.m_strName != name || stress.m_nPartID != part) continue;
+        minimum = stress.m_dMinStress;
+        maximum = stress.m_dMaxStress;
+        return true;
+    }
+    return false;
+}
+
 bool VnElementCrackStress::Find(bool left, const CString& point, int subSection, double& maximum,
                                 double& minimum) const {
     for (const VnPointCrackStress& stress : (left ? m_Left : m_Right).m_vecPoint) {

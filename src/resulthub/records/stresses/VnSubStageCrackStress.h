@@ -68,6 +68,9 @@ public:
     // not below y (above) or not above it. Of equal values the later point
     // answers. False, both untouched, when no point qualifies.
     bool FindPart(bool max, double y, bool above, int part, CString& name, double& value, bool all) const;
+    // The minimum and the maximum of the first point of that name and
+    // part; both 0 first, so 0 when the point is absent (false).
+    bool Find(const CString& name, int part, double& minimum, double& maximum) const;
 
     // The first point of that name, of any part, gives the tendon stress
     // its maximum and its minimum; false, out untouched, when none.
@@ -114,6 +117,9 @@ public:
     void ExtractTendonStress(const CString& name, std::vector<ElementTendonStress>& out) const;
     // Copies the element's stresses; false when absent.
     bool Find(unsigned element, VnElementCrackStress& out) const;
+    // The section Find of the element's end; false, both untouched, when
+    // the element is absent.
+    bool Find(unsigned element, bool left, const CString& name, int part, double& minimum, double& maximum) const;
 
     // Every element of the stage model's components that the combination
     // checks by the cracked section, component by component in name order,

@@ -154,7 +154,10 @@ bool VnElementCrackStress::CalcData_Comb(CVNM_SynModel* model, CVnResultHub* hub
             option.m_dSafetyFactor = settings->GetNorStressSafeFactor(element, stageType, comb);
             if (curve) settings->GetModulusRatio(element, 1, option.m_dModulusRatio);
             const int curveType = curve ? settings->GetCompGJType(curve->check_type()) : 0;
-            if (curveType == 25 || curveType == 26) option.m_PierOption.m_strComb = comb;
+            if (curveType == 25 || curveType == 26) {
+                option.m_PierOption.m_strComb = comb;
+                option.m_PierOption.FromElement(hub, element, left, false);
+            }
         }
         const CString path = detail ? CrackDetailPath(*hub, id, selector, comb, left, stage) : CString();
         if (!RunCrackSelector(element, section, detail, path, option, checker)) continue;

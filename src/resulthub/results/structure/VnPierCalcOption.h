@@ -6,7 +6,9 @@
 // of inertia in mm⁴, as the check sections give them.
 #include "platform/afx/CString.h"
 
+class CVNF_Element;
 class CVNF_Model;
+class CVnResultHub;
 
 namespace VnData {
 
@@ -16,6 +18,16 @@ public:
     // direction: from the top when an end flag is set, else from the nearer
     // end of the calculation length.
     double Getup(bool first) const;
+    // Fills the option from the element's pier component in m_pModel: Ix
+    // and Iy of the full sections at the top and the bottom, the distance
+    // of the element end (left or right) from the top, the area of the
+    // full section at mid-height, the calculation lengths (m to mm), the
+    // second end flag, and K of the design code's check item (check type 1
+    // with its first value when strength, else 5 with its second) of the
+    // stage's working condition, the component's check type and m_strComb.
+    // A K of 0 is reported and taken as 0.5. False at the first missing
+    // piece, the fields set so far kept.
+    bool FromElement(const CVnResultHub* hub, const CVNF_Element* element, bool left, bool strength);
 
     // Area of the full section at mid-height.
     double m_dArea = 0.0;

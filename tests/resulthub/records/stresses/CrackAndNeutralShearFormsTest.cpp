@@ -68,6 +68,33 @@ TEST(CrackStressForms, PointStressesSpanTheSelectors) {
     EXPECT_EQ(first.m_bAbove, 1);
     EXPECT_EQ(side.m_vecPoint[1].m_dMinStress, 9.0);
     EXPECT_EQ(side.m_vecPoint[1].m_bAbove, 0);
+
+    // Looked up by name and part, through the structure's element end; a
+    // point missing from the end gives 0 and 0, a missing element leaves
+    // both as they were.
+    VnStructCrackStress stresses;
+    stresses.m_mapElement[4].m_Right = side;
+    const struct {
+        unsigned element;
+        bool left;
+        const char* name;
+        int part;
+        bool found;
+        double minimum, maximum;
+    } rows[] = {
+        {4, false, "TOP", 1, true, -1.5, 3.2},
+        {4, false, "TOP", 2, true, 9.0, 9.0},
+        {4, false, "TOP", 3, false, 0.0, 0.0},
+        {4, true, "TOP", 1, false, 0.0, 0.0},
+        {5, false, "TOP", 1, false, 7.0, 7.0},
+    };
+    for (const auto& row : rows) {
+        double minimum = 7.0, maximum = 7.0;
+        EXPECT_EQ(stresses.Find(row.element, row.left, row.name, row.part, minimum, maximum), row.found)
+            << row.element << " " << row.part;
+        EXPECT_EQ(minimum, row.minimum) << row.element << " " << row.part;
+        EXPECT_EQ(maximum, row.maximum) << row.element << " " << row.part;
+    }
 }
 
 // Sub-section 1 holds concrete at 900 (max 4), 500 (max 6) and 100 (max

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Model.h"
 #include "resulthub/results/structure/VnPierCalcOption.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {
 
@@ -49,6 +52,24 @@ TEST(VnPierCalcOption, UpIsTheDistanceToTheNearerEndUnlessAnEndIsFixed) {
     const VnPierCalcOption copy = option;
     EXPECT_EQ(copy.m_strComb, "基本组合");
     EXPECT_EQ(copy.Getup(false), 5000);
+}
+
+// Without the stage model, or for an element of no curve component, the
+// option is not filled and keeps what it held.
+TEST(VnPierCalcOption, FromElementNeedsTheModelAndACurveComponent) {
+    CVnResultHub hub;
+    CVNF_Model model;
+    CVNF_Element element;
+    for (CVNF_Model* stageModel : {static_cast<CVNF_Model*>(nullptr), &model}) {
+        VnPierCalcOption option;
+        option.m_pModel = stageModel;
+        option.m_dK = 2.0;
+        option.m_dArea = 3.0;
+        EXPECT_FALSE(option.FromElement(&hub, &element, true, false));
+        EXPECT_EQ(option.m_dK, 2.0);
+        EXPECT_EQ(option.m_dArea, 3.0);
+        EXPECT_FALSE(option.m_bEnd[1]);
+    }
 }
 
 }  // namespace

@@ -6,10 +6,8 @@
 // check that asks for it; an analysis whose clauses are not carried
 // answers true with analyzeUncollected.
 
-// GB 50917-2013, composite girders.
-class CGB50917_2013_Export {};
-// JTG D64-01-2015, composite girders.
-class CJTGD6401_2015_Export {};
+// GB 50917-2013, composite girders: CGB50917_2013_Export.h.
+// JTG D64-01-2015, composite girders: CJTGD6401_2015_Export.h.
 // JTG D64-2015, steel members: CJTGD64_2015_Export.h.
 // GB 50923-2013, concrete-filled steel tubes.
 class CGB50923_2013_Export {};

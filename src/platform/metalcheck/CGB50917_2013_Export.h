@@ -1,0 +1,19 @@
+#pragma once
+// The engine of GB 50917-2013 for steel-concrete composite girders. It
+// gives the elastic normal stresses of the transformed section and the
+// shear capacity of a weld stud (clause 7.2). An analysis whose clauses it
+// does not carry (perforated-plate connectors, the connectors' slip
+// stiffness) answers true with analyzeUncollected and zero results.
+#include "platform/metalcheck/CompositeGirderRecords.h"
+
+class CSteelVN_Export;
+
+class CGB50917_2013_Export {
+public:
+    // False when the section has no plate with a material of positive modulus.
+    bool analyze(const CSteelVN_Export& section, GB509172013res_NormalStress& result) const;
+    // False when a stud input is not positive.
+    bool analyze(const CSteelVN_Export& section, GB509172013res_WeldstudShear& result) const;
+    bool analyze(const CSteelVN_Export& section, GB509172013res_PBLShear& result) const;
+    bool analyze(const CSteelVN_Export& section, GB509172013res_shearStiffness& result) const;
+};

@@ -1,0 +1,18 @@
+#pragma once
+// The engine of JTG D64-01-2015 for steel-concrete composite girders. It
+// gives the elastic normal stresses of the transformed section. The
+// connector analyses (stud and perforated-plate capacities and slips) are
+// not carried: they answer true with analyzeUncollected and zero results.
+#include "platform/metalcheck/CompositeGirderRecords.h"
+
+class CSteelVN_Export;
+
+class CJTGD6401_2015_Export {
+public:
+    // False when the section has no plate with a material of positive modulus.
+    bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_NormalStress& result) const;
+    bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_WeldstudShear& result) const;
+    bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_PBLShear& result) const;
+    bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_WeldstudSlip& result) const;
+    bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_PBLSlip& result) const;
+};

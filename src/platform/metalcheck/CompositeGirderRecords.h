@@ -1,0 +1,133 @@
+#pragma once
+// The result records of the composite-girder engines (GB 50917-2013 and
+// JTG D64-01-2015). Each holds what the caller sets (engine signs: forces
+// and stresses positive in tension; m, Pa, N), the status of the analysis
+// (analyzeStatus) and its results. The connector records keep the field
+// order the connector check fills them in.
+#include <cstddef>
+#include <utility>
+#include <vector>
+
+#include "platform/profiles/CSectionBase.h"
+
+using composite_point_values = std::vector<std::pair<int, double>>;
+
+// Elastic normal stresses "σx" by stress-point id: steel points the stress
+// of the steel, deck points the stress of the concrete.
+struct GB509172013res_NormalStress {
+    double Nx = 0.0, My = 0.0;
+    bool deckEffective = true;
+    int status = analyzeSuccess;
+    composite_point_values sigmaX;
+};
+
+struct JTGD6401_2015res_NormalStress {
+    double Nx = 0.0, My = 0.0;
+    bool deckEffective = true;
+    int status = analyzeSuccess;
+    composite_point_values sigmaX;
+};
+
+// The converted stress √(σ² + 3τ²) of the plate points, with the normal and
+// the shear stress it comes from. Fz is the vertical shear, engine sign.
+struct GB509172013res_principleStress {
+    double Nx = 0.0, My = 0.0, Fz = 0.0;
+    bool deckEffective = true;
+    int status = analyzeSuccess;
+    composite_point_values converted;
+    composite_point_values normal;
+    composite_point_values shear;
+};
+
+struct JTGD6401_2015res_PrincipleStress {
+    double Nx = 0.0, My = 0.0, Fz = 0.0;
+    bool deckEffective = true;
+    int status = analyzeSuccess;
+    composite_point_values converted;
+    composite_point_values normal;
+    composite_point_values shear;
+};
+
+// Shear capacity of one weld stud (N): its diameter and longitudinal
+// spacing, the stud's modulus and tensile strength, the concrete's design
+// compressive strength, modulus and cube strength, all positive.
+struct GB509172013res_WeldstudShear {
+    double m_d = 0.0;
+    double m_ld = 0.0;
+    double m_Es = 0.0;
+    double m_fsd = 0.0;
+    double m_fcd = 0.0;
+    double m_Ec = 0.0;
+    double m_fcu = 0.0;
+    int status = analyzeSuccess;
+    double m_Nvc = 0.0;
+};
+
+// Shear capacity of one perforated-plate connector: hole and through-bar
+// diameters, the concrete's tensile strength and the bar's strength.
+struct GB509172013res_PBLShear {
+    double m_d1 = 0.0;
+    double m_d2 = 0.0;
+    double m_ftd = 0.0;
+    double m_fsd = 0.0;
+    int status = analyzeSuccess;
+    double m_Nvc = 0.0;
+};
+
+// Slip stiffness of one connector from its capacity and design shear, with
+// three integer settings of the connector check.
+struct GB509172013res_shearStiffness {
+    bool perforatedPlate = false;
+    double capacity = 0.0;
+    double designShear = 0.0;
+    long long settings[3] = {0, 0, 0};
+    int status = analyzeSuccess;
+    double stiffness = 0.0;
+};
+
+struct JTGD6401_2015res_WeldstudShear {
+    double m_dss = 0.0;
+    double m_Ec = 0.0;
+    double m_fcd = 0.0;
+    double m_fsu = 0.0;
+    int status = analyzeSuccess;
+    double m_Vsud = 0.0;
+};
+
+struct JTGD6401_2015res_PBLShear {
+    double m_d = 0.0;
+    double m_ds = 0.0;  // through-bar diameter
+    double m_fcd = 0.0;
+    double m_fsd = 0.0;  // through-bar tensile design strength
+    int status = analyzeSuccess;
+    double m_Vpud = 0.0;
+};
+
+struct JTGD6401_2015res_WeldstudSlip {
+    double m_Vsd = 0.0;
+    double m_dss = 0.0;
+    double m_Ec = 0.0;
+    double m_fck = 0.0;
+    int status = analyzeSuccess;
+    double m_smax = 0.0;
+};
+
+struct JTGD6401_2015res_PBLSlip {
+    double m_Vsd = 0.0;
+    double m_d = 0.0;
+    double m_ds = 0.0;
+    double m_Ec = 0.0;
+    double m_fck = 0.0;
+    int status = analyzeSuccess;
+    double m_smax = 0.0;
+};
+
+static_assert(offsetof(GB509172013res_WeldstudShear, status) == 56 && offsetof(GB509172013res_WeldstudShear, m_Nvc) == 64);
+static_assert(offsetof(GB509172013res_PBLShear, m_Nvc) == 40);
+static_assert(offsetof(GB509172013res_shearStiffness, settings) == 24 &&
+              offsetof(GB509172013res_shearStiffness, status) == 48 &&
+              offsetof(GB509172013res_shearStiffness, stiffness) == 56);
+static_assert(offsetof(JTGD6401_2015res_WeldstudShear, m_Vsud) == 40);
+static_assert(offsetof(JTGD6401_2015res_PBLShear, m_Vpud) == 40);
+static_assert(offsetof(JTGD6401_2015res_WeldstudSlip, m_smax) == 40);
+static_assert(offsetof(JTGD6401_2015res_PBLSlip, status) == 40 && offsetof(JTGD6401_2015res_PBLSlip, m_smax) == 48);

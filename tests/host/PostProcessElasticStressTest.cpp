@@ -167,6 +167,10 @@ TEST_F(PostProcessElasticStress, CasesStageSumsAndCombinationsOverThePierAtAnyPa
                 {"stage 1 sum", Vn::STAGE_CONSTRUCTION, 1, "阶段累计", 0, -8.775e6},
                 {"operation's own load", Vn::STAGE_OPERATION, 0, "二期恒载", 0, -16.875e6},
                 {"operation's own load's increment", Vn::STAGE_OPERATION, 0, "二期恒载", 1, -16.875e6},
+                // The weight goes on unchanged into the operation stage, whose
+                // sum adds its own load to it once.
+                {"operation's carried weight", Vn::STAGE_OPERATION, 0, "结构重力", 0, -8.775e6},
+                {"operation sum", Vn::STAGE_OPERATION, 0, "阶段累计", 0, -8.775e6 - 16.875e6},
             };
             for (const Row& row : rows) {
                 Vn::LoadCase loadCase;

@@ -198,9 +198,10 @@ TEST_F(SolveJob, TwoSpanGirderCarriesItsWeightAsTheContinuousBeamFormulasSay) {
     ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"架梁"), {{"1", true}, {"5", false}, {"9", false}}));
     const HostRun solve = Run({"solve", "g.vnr"});
     ASSERT_EQ(solve.status, kDone) << solve.err;
-    // 3wL/8 + 10wL/8 + 3wL/8 = 2wL = 3120 kN, in the stage and carried on.
+    // 3wL/8 + 10wL/8 + 3wL/8 = 2wL = 3120 kN, in the stage and carried on
+    // into the operation stage, which adds nothing to it.
     EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 结构重力: 竖向反力 增量 3120.000 kN  全量 3120.000 kN"))) << solve.err;
-    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 结构重力: 竖向反力 增量 3120.000 kN  全量 3120.000 kN"))) << solve.err;
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 结构重力: 竖向反力 增量 0.000 kN  全量 3120.000 kN"))) << solve.err;
 
     ASSERT_TRUE(OpenResults());
     for (const Vn::LoadCase& weight : {SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 1, 0),
@@ -271,6 +272,8 @@ TEST_F(SolveJob, AStageAddsItsOwnWeightToTheTotalsOfTheStagesBefore) {
          4387.5e3},
         {"operation", SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 0, 0), 682.5e3, 1755e3, 682.5e3, -2925e3,
          4387.5e3},
+        // The operation stage adds nothing to a construction stage's load.
+        {"operation increment", SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 0, 1), 0.0, 0.0, 0.0, 0.0, 0.0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -374,7 +377,7 @@ TEST_F(SolveJob, AConcentratedLoadInsideAnElementActsWhereItIsGiven) {
         EXPECT_NEAR(Reaction(9, added), -7.407e3, 1.0);
         EXPECT_NEAR(Moment(4, false, added), -222.222e3, 1.0);
     }
-    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 附加荷载: 竖向反力 增量 100.000 kN  全量 100.000 kN")));
+    EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"运营分析 附加荷载: 竖向反力 增量 0.000 kN  全量 100.000 kN")));
 }
 
 // A second stage that installs nothing lists the first stage's creeping

@@ -46,6 +46,15 @@ void ModelSolverAddSix(Six& sum, const Six& add) {
 
 // Adds the other result element by element and support by support; what
 // the sum lacks is taken over as it is.
+// The same elements and supports as the given result, every force and
+// displacement zero.
+LoadCaseResult ModelSolverZeroLike(const LoadCaseResult& shape) {
+    LoadCaseResult zero = shape;
+    for (ElementResult& element : zero.elements) element.left = element.right = ElementEnd{};
+    for (SupportResult& support : zero.supports) support.force = support.displacement = Six{};
+    return zero;
+}
+
 void ModelSolverAccumulate(LoadCaseResult& sum, const LoadCaseResult& add) {
     std::map<int, size_t> elements;
     for (size_t i = 0; i < sum.elements.size(); ++i) elements[sum.elements[i].element] = i;
@@ -318,12 +327,12 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
             const LoadCaseResult result = ModelSolverMergeSupports(results[static_cast<size_t>(mine - own.begin())]);
             ModelSolverAccumulate(ownSum, result);
             // A case that the construction stages solve too goes on from
-            // their total.
+            // their total; its increment is what the operation stage adds.
             LoadCaseResult total;
             const auto carried = m_totals.find(loadCase.m_strName.str());
             if (carried != m_totals.end()) total = carried->second;
             ModelSolverAccumulate(total, result);
-            const ModelSolverCaseEffects effects{total, total};
+            const ModelSolverCaseEffects effects{result, total};
             if (!WriteCase(loadCase, effects)) return false;
             Record(loadCase, effects, solved);
         }
@@ -331,8 +340,12 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
     for (const Vn::LoadCase& loadCase : cases) {
         if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
         // The construction stages' cases carry their last total into the
-        // operation stage, in both fields; the stage sum adds the
-        // operation stage's own cases to it.
+        // operation stage, which adds nothing to them (as a later
+        // construction stage that installs nothing): their increment is
+        // zero. Readers that add the operation increment to the last
+        // construction stage's total (the stage accumulation of stresses)
+        // would otherwise count the construction loads twice. The stage
+        // sum adds the operation stage's own cases to it.
         // The live-load solve answers for the live-load cases.
         if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT || loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) continue;
         const auto carried = m_totals.find(loadCase.m_strName.str());
@@ -341,8 +354,12 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
             continue;
         }
         LoadCaseResult total = carried->second;
-        if (loadCase.m_strName == ModelSolverStageSum) ModelSolverAccumulate(total, ownSum);
-        const ModelSolverCaseEffects effects{total, total};
+        LoadCaseResult increment = ModelSolverZeroLike(total);
+        if (loadCase.m_strName == ModelSolverStageSum) {
+            ModelSolverAccumulate(total, ownSum);
+            ModelSolverAccumulate(increment, ownSum);
+        }
+        const ModelSolverCaseEffects effects{increment, total};
         // A case the list keeps as the last construction stage's is read
         // from that stage's blocks: written again, its increment would be
         // lost.

@@ -82,11 +82,17 @@ bool VnElementElasticSingleStress::CalcElement_Single(CVNM_SynModel* model, CVnR
     options.m_pAccumulateAssist = accumulateAssist;
     options.m_bExcludeTendons = excludeTendons;
 
+    // The increment pass takes what the case adds in this stage: a case
+    // that a construction stage carries on unchanged adds nothing, and its
+    // accumulated stress is the previous stage's. Live loads and
+    // earthquake cases are stored as increments under the total's path.
+    Vn::LoadCase added = loadCase;
+    if (loadCase.m_eLoadProp != Vn::LOAD_LIVE_EFFECT && loadCase.m_eStageType != Vn::STAGE_EARTHQUAKE)
+        added.m_nSubIndex = 1;
     ForcePair forces;
     double factorLeft = 1.0;
     double factorRight = 1.0;
-    hub->GetElementForce(fem->GetFemID(), loadCase, forces, hub->GetElementForceBuffer(loadCase), factorLeft,
-                         factorRight);
+    hub->GetElementForce(fem->GetFemID(), added, forces, hub->GetElementForceBuffer(added), factorLeft, factorRight);
     forces.Normalize();
 
     options.m_Force = forces.first;

@@ -1,10 +1,21 @@
 #include "resulthub/checking/CVnChecking_EarthquakeEffect.h"
-#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 
-// The item's work comes with the checks it runs.
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
+#include "resulthub/records/effects/StageTimeEffect.h"
+
+// An earthquake stage's total action, forces first and then displacements,
+// each pass on a block of its own that files its results itself.
 int CVnChecking_EarthquakeEffect::Run(int stageKind, int stageNumber) {
-    (void)stageKind, (void)stageNumber;
-    return false;
+    if (stageKind != Vn::STAGE_EARTHQUAKE || !m_pHub) return false;
+    for (const int isForce : {1, 0}) {
+        VnData::StageTimeEffect effect;
+        effect.m_nStage = static_cast<unsigned>(stageNumber);
+        VnPrint(isForce ? "     地震总内力计算" : "     地震总位移计算");
+        effect.Calc(m_pHub, isForce);
+    }
+    return true;
 }
 
 // Only the seismic setting 1 computes the total earthquake action.

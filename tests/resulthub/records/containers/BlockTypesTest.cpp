@@ -74,7 +74,7 @@ const KeyRow kKeyRows[] = {
     {"StageCrack", "records", true, 0, kPending},
     {"OperaStageSteelRate", "records", true, 0, kPending},
     {"ModalEffect", "records", true, 0, kFormHere},
-    {"StageTimeEffect", "records", true, 0, kPending},
+    {"StageTimeEffect", "records", true, 0, kFormHere},
     {"ReactionRsts", "results", true, 0, kFormHere},
     {"StageTendonResult", "records", true, 0, kPending},
     {"TendonStageRst", "records", true, 0, kPending},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 39);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 40);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

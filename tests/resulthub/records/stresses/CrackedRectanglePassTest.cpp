@@ -1,7 +1,10 @@
-// The neutral-axis shear of element 7's ends through the section checker:
-// the cracked rectangle under My = 300 kN·m and Qz = 400 kN at every force
-// state of the operation stage's combination gives V / (b·(d − x/3)) =
-// 0.90765 MPa at both ends, the evaluated selectors only.
+// The cracked rectangle's passes through the section checker, element 7
+// under My = 300 kN·m and Qz = 400 kN at every force state of the
+// operation stage's combination at both ends: the neutral-axis shear
+// V / (b·(d − x/3)) = 0.90765 MPa at the evaluated selectors, and the
+// cracked-section stresses 6.6154 MPa at the top, −138.678 MPa in the bars
+// and none at the cracked bottom (the hand calculation of
+// CrackStressCheckTest).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -10,7 +13,13 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/TraceCapture.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/CVNF_Section.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "resulthub/records/stresses/NeturalShearStress.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
+#include "resulthub/records/stresses/VnSubStageCrackStress.h"
 #include "resulthub/results/effects/ElementEffect.h"
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
@@ -21,12 +30,13 @@
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "support/TempFolder.h"
+#include "support/TrussModel.h"
 
 namespace {
 
 const char* const NeutralPassComb = "标准组合";
 
-class NeutralShearPass : public ::testing::Test {
+class CrackedRectanglePass : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(m_fixture.hub.GetResultFile()->OpenEx(CString((m_folder / "shear.vn").string()),
@@ -57,7 +67,10 @@ protected:
         ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, block), 0);
     }
 
-    void TearDown() override { m_fixture.hub.SetBufferSection(nullptr); }
+    void TearDown() override {
+        m_fixture.hub.SetBufferSection(nullptr);
+        m_fixture.hub.SetBufferStressSection(nullptr);
+    }
 
     // Element 7's check sections: both ends, or only the given one.
     void UseSections(bool left, bool right) {
@@ -66,13 +79,24 @@ protected:
         if (right) sections->m_pRight = std::make_unique<CVnCheckSection>(m_fixture.section);
         m_sections.m_mapElement[7] = std::move(sections);
         m_fixture.hub.SetBufferSection(&m_sections);
+        // The stress points reach a check section through the stage's
+        // stress-point block, one section serving both ends.
+        auto* points = new VnData::StressElementSection;
+        *points->Init(true) = m_fixture.points;
+        m_points.Init(7);
+        ASSERT_TRUE(m_points.SetAt(7, points));
+        m_fixture.hub.SetBufferStressSection(&m_points);
     }
 
     CrackCheckFixture m_fixture;
     TempFolder m_folder;
     CVNF_Element m_element;
     VnData::SubStageCheckSection m_sections;
+    VnData::SubStageStressSection m_points;
 };
+
+class NeutralShearPass : public CrackedRectanglePass {};
+class CrackStressPass : public CrackedRectanglePass {};
 
 TEST_F(NeutralShearPass, BothEndsAtTheEvaluatedSelectors) {
     UseSections(true, true);
@@ -99,6 +123,41 @@ TEST_F(NeutralShearPass, AnEndWithoutSectionOrForcesIsNotStored) {
     VnData::ElementNeturalShearStress unread;
     EXPECT_FALSE(unread.CalcData_Comb(&m_fixture.model, &m_fixture.hub, 0, &m_element, "梁", "其他组合", nullptr));
     EXPECT_TRUE(traces.HasTrace("单元[7]左端组合[其他组合]MAX_N的内力读取失败,不计中性轴剪应力"));
+}
+
+// Element 7 on a section instance of its component: every selector gives
+// the same stresses, so each point's minimum and maximum are the hand
+// values, at both ends.
+TEST_F(CrackStressPass, BothEndsHoldThePointStresses) {
+    UseSections(true, true);
+    auto* girder = truss_model::AddLine<CVND_CurveComponent>(m_fixture.model, "主梁", {{0, 0, 0}, {10000, 0, 0}});
+    girder->SetSectionInst(1, std::make_unique<CVND_SectionInst>());
+    CVNF_Model fem;
+    fem.SetModel(&m_fixture.model);
+    auto section = std::make_unique<CVNF_Section>();
+    section->m_strComponentName = "主梁";
+    section->m_nSectionInstID = 1;
+    fem.AddSection(1, std::move(section));
+    CVNF_Element* element = fem.AddElement(7, std::make_unique<CVNF_Element>());
+    element->SetFemID(7);
+    element->SetSectionID(1, 1);
+    element->SetSectionID(0, 1);
+
+    VnData::VnElementCrackStress record;
+    ASSERT_TRUE(record.CalcData_Comb(&m_fixture.model, &m_fixture.hub, 0, element, "钢筋混凝土构件", NeutralPassComb,
+                                     Vn::STAGE_OPERATION, nullptr, nullptr));
+    for (bool left : {true, false}) {
+        const struct {
+            const char* name;
+            double stress, tolerance;
+        } rows[] = {{"TOP", 6.6154e6, 100.0}, {"[1]", -1.386783e8, 2000.0}, {"BOT", 0.0, 0.0}};
+        for (const auto& row : rows) {
+            double maximum = 1.0, minimum = 1.0;
+            ASSERT_TRUE(record.Find(left, row.name, 1, maximum, minimum)) << row.name << left;
+            EXPECT_NEAR(maximum, row.stress, row.tolerance) << row.name << left;
+            EXPECT_NEAR(minimum, row.stress, row.tolerance) << row.name << left;
+        }
+    }
 }
 
 }  // namespace

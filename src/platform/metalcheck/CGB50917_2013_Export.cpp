@@ -6,6 +6,7 @@
 
 #include "platform/metalcheck/CompositeElasticSection.h"
 #include "platform/metalcheck/CSteelVN_Export.h"
+#include "platform/metalcheck/CompositeConvertedStress.h"
 
 namespace {
 
@@ -59,4 +60,8 @@ bool CGB50917_2013_Export::analyze(const CSteelVN_Export&, GB509172013res_shearS
     result.stiffness = 0.0;
     result.status = analyzeUncollected;
     return true;
+}
+
+bool CGB50917_2013_Export::analyze(const CSteelVN_Export& section, GB509172013res_principleStress& result) const {
+    return CompositeConvertedStress(section, result);
 }

@@ -12,6 +12,9 @@ class CGB50917_2013_Export {
 public:
     // False when the section has no plate with a material of positive modulus.
     bool analyze(const CSteelVN_Export& section, GB509172013res_NormalStress& result) const;
+    // The converted stress at the plate points of an open section; a
+    // closed cell answers analyzeUncollected.
+    bool analyze(const CSteelVN_Export& section, GB509172013res_principleStress& result) const;
     // False when a stud input is not positive.
     bool analyze(const CSteelVN_Export& section, GB509172013res_WeldstudShear& result) const;
     bool analyze(const CSteelVN_Export& section, GB509172013res_PBLShear& result) const;

@@ -2,6 +2,7 @@
 
 #include "platform/metalcheck/CompositeElasticSection.h"
 #include "platform/metalcheck/CSteelVN_Export.h"
+#include "platform/metalcheck/CompositeConvertedStress.h"
 
 namespace {
 
@@ -37,4 +38,8 @@ bool CJTGD6401_2015_Export::analyze(const CSteelVN_Export&, JTGD6401_2015res_Wel
 
 bool CJTGD6401_2015_Export::analyze(const CSteelVN_Export&, JTGD6401_2015res_PBLSlip& result) const {
     return JTGD6401Uncollected(result, result.m_smax);
+}
+
+bool CJTGD6401_2015_Export::analyze(const CSteelVN_Export& section, JTGD6401_2015res_PrincipleStress& result) const {
+    return CompositeConvertedStress(section, result);
 }

@@ -11,6 +11,9 @@ class CJTGD6401_2015_Export {
 public:
     // False when the section has no plate with a material of positive modulus.
     bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_NormalStress& result) const;
+    // The converted stress at the plate points of an open section; a
+    // closed cell answers analyzeUncollected.
+    bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_PrincipleStress& result) const;
     bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_WeldstudShear& result) const;
     bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_PBLShear& result) const;
     bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_WeldstudSlip& result) const;

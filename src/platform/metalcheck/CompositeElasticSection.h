@@ -32,6 +32,16 @@ public:
     // The modular ratio of a deck loop (0 when not effective or unknown).
     double DeckRatio(int loopId) const;
 
+    // Whether the plates, joined end to end, at T-joints and through an
+    // effective deck they reach, close a cell.
+    bool HasClosedCell() const;
+    // The shear stress τ = V·S / (I·Σt) of the plate points on walls that
+    // are not horizontal: S the transformed first moment of the section
+    // above the point's level, Σt the thicknesses of the walls that level
+    // cuts. It holds for open sections; points on horizontal walls, whose
+    // flow a level cut does not give, are left out.
+    composite_point_values PlateShearStresses(double shear) const;
+
 private:
     const CSteelVN_Export& m_section;
     bool m_deckEffective = true;
@@ -39,4 +49,11 @@ private:
     double m_modulus = 0.0;  // of the steel, Pa
     std::vector<std::pair<int, double>> m_deckRatios;  // (loop id, Ec/Es)
     profiles::CoreProperties m_properties;
+    profiles::SectionCore m_core;
+    std::vector<double> m_weights;  // by core loop id
+    struct Piece {
+        int block = 0;
+        double y1 = 0.0, z1 = 0.0, y2 = 0.0, z2 = 0.0, t = 0.0;
+    };
+    std::vector<Piece> m_pieces;
 };

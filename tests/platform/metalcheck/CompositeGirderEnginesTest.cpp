@@ -17,6 +17,13 @@
 // 1.48032e8 and the deck top −2e6·0.284316 / (I·n) = −7.40655e6. The steel
 // alone: A = 0.0248, zc = 0.453806, I = 4.211213e-3, bottom 2.15523e8.
 // Nx = 1e6 alone: steel 1e6 / A = 1.08944e7, deck 1.08944e7 / n = 1.82455e6.
+//
+// Converted stress of the I-girder under My = −2e6 and Fz = 1e6 N at the
+// web point z = 0.5 m: composite, S above = 0.066990·0.184316 (deck) +
+// 0.0048·0.076316 (top flange) + 0.012·0.52·(0.76 − 0.951684) (web) =
+// 1.151757e-2 m³, τ = Fz·S / (I·0.012) = 7.46471e7, σ = 7.02583e7,
+// √(σ² + 3τ²) = 1.471489e8; the steel alone: S = 4.666777e-3, τ =
+// 9.23482e7, σ = −2.19384e7, converted 1.614493e8.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -152,6 +159,75 @@ TEST(CompositeGirderEngines, NormalStressDoesNotRunWithoutAPlateMaterial) {
     EXPECT_FALSE(CGB50917_2013_Export().analyze(section, record));
     JTGD6401_2015res_NormalStress empty;
     EXPECT_FALSE(CJTGD6401_2015_Export().analyze(CSteelVN_Export(nullptr, false), empty));
+}
+
+TEST(CompositeGirderEngines, ConvertedStressOfTheWebPointsOfAnOpenSectionByBothCodes) {
+    CSteelVN_Export section(nullptr, false);
+    FillGirder(section);
+    section.add(steel_bksp{.id = 4, .blockId = 2, .y = 0.0, .z = 0.5});
+    struct Case {
+        bool deck;
+        double sigma, tau, converted;
+    } cases[] = {{true, 7.02583e7, 7.46471e7, 1.471489e8}, {false, -2.19384e7, 9.23482e7, 1.614493e8}};
+    for (const Case& c : cases) {
+        GB509172013res_principleStress gb;
+        gb.My = -2e6;
+        gb.Fz = 1e6;
+        gb.deckEffective = c.deck;
+        ASSERT_TRUE(CGB50917_2013_Export().analyze(section, gb));
+        ASSERT_EQ(gb.status, analyzeSuccess);
+        // The bottom-flange point lies on a horizontal wall: no level-cut flow.
+        ASSERT_EQ(gb.converted.size(), 1u) << c.deck;
+        EXPECT_EQ(gb.converted[0].first, 4);
+        EXPECT_NEAR(gb.normal[0].second, c.sigma, std::fabs(c.sigma) * 1e-5) << c.deck;
+        EXPECT_NEAR(gb.shear[0].second, c.tau, c.tau * 1e-5) << c.deck;
+        EXPECT_NEAR(gb.converted[0].second, c.converted, c.converted * 1e-5) << c.deck;
+
+        JTGD6401_2015res_PrincipleStress jtg;
+        jtg.My = -2e6;
+        jtg.Fz = 1e6;
+        jtg.deckEffective = c.deck;
+        ASSERT_TRUE(CJTGD6401_2015_Export().analyze(section, jtg));
+        EXPECT_EQ(jtg.converted, gb.converted);
+    }
+}
+
+// A tub: bottom flange 1000 × 20, webs at y = ±0.5 on its ends, top flanges
+// 300 × 16 under the deck; closed by an effective deck, open without it. A
+// box: the same with a steel top plate and no deck.
+TEST(CompositeGirderEngines, AClosedCellAnswersTheConvertedStressAsUncollected) {
+    struct Case {
+        bool box, deck;
+        int status;
+    } cases[] = {{false, true, analyzeUncollected}, {false, false, analyzeSuccess}, {true, true, analyzeUncollected}};
+    for (const Case& c : cases) {
+        CSteelVN_Export section(nullptr, false);
+        steel_mate steel;
+        steel.id = 1;
+        steel.E = 2.06e11;
+        section.add(steel);
+        section.add(Plate(1, {-0.5, 0.01}, {0.5, 0.01}, 0.02));
+        section.add(Plate(2, {-0.5, 0.02}, {-0.5, 1.02}, 0.012));
+        section.add(Plate(3, {0.5, 0.02}, {0.5, 1.02}, 0.012));
+        if (c.box) {
+            section.add(Plate(4, {-0.5, 1.028}, {0.5, 1.028}, 0.016));
+        } else {
+            steel_mate concrete;
+            concrete.id = 2;
+            concrete.E = 3.45e10;
+            section.add(concrete);
+            section.add(Plate(4, {-0.65, 1.028}, {-0.35, 1.028}, 0.016));
+            section.add(Plate(5, {0.35, 1.028}, {0.65, 1.028}, 0.016));
+            section.add(steel_loop{.id = 1, .matId = 2, .points = {{-1.0, 1.036}, {1.0, 1.036}, {1.0, 1.236}, {-1.0, 1.236}}});
+        }
+        section.add(steel_bksp{.id = 1, .blockId = 2, .y = -0.5, .z = 0.5});
+        GB509172013res_principleStress record;
+        record.Fz = 1e6;
+        record.deckEffective = c.deck;
+        ASSERT_TRUE(CGB50917_2013_Export().analyze(section, record));
+        EXPECT_EQ(record.status, c.status) << c.box << ' ' << c.deck;
+        EXPECT_EQ(record.converted.empty(), c.status != analyzeSuccess) << c.box << ' ' << c.deck;
+    }
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/records/strengths/NormalStrengthOption.h"
 #include "resulthub/results/effects/ElementEffect.h"
@@ -22,8 +24,10 @@
 #include "resulthub/sectchecker/CSteelVN_ExportEx.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnchecksection/CVnSteelTubeSection.h"
+#include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -299,6 +303,189 @@ TEST_F(SteelTubeForces, LatticeForcesOfTheChords) {
     EXPECT_EQ(n.size(), 1u);
     EXPECT_DOUBLE_EQ(n.at(31), -1.25e6);
     EXPECT_EQ(my.at(31), 0.0);
+}
+
+
+// Element 5's tube (sub-section 1) is filled in stage 2 of three: stage 1
+// holds the steel alone, stages 2 and 3 the steel and its concrete.
+// Element 6's tube is never filled, so its stage is the last one. The
+// stage sums of their steel points "S1" and "S2" (sub-section 1) hold σx
+// 10 and 30 MPa at the left end and 50 and 70 MPa at the right end; "X"
+// (sub-section 2) and the concrete point "C" hold other values that must
+// not count.
+namespace tube_stress {
+
+using namespace section_fixtures;
+
+constexpr unsigned kFilled = 5;
+constexpr unsigned kHollow = 6;
+constexpr unsigned kStages = 3;
+
+VnData::SectionProperty Property(const char* name, int part, VND_MatType type) {
+    VnData::SectionProperty property;
+    property.m_strName = name;
+    property.m_nSubSectID = part;
+    property.m_eMatType = type;
+    return property;
+}
+
+std::unique_ptr<CVnCheckSection> TubeSection(unsigned stage, bool concrete) {
+    auto section = std::make_unique<CVnCheckSection>();
+    section->m_nStageID = static_cast<int>(stage);
+    section->m_mapSubSectProp[0]["钢管"] = Property("钢管", 1, VND_MAT_STEEL);
+    if (concrete) section->m_mapSubSectProp[0]["管内混凝土"] = Property("管内混凝土", 2, VND_MAT_CONCRETE);
+    return section;
+}
+
+void AddSections(VnData::SubStageCheckSection& block, unsigned stage) {
+    for (unsigned element : {kFilled, kHollow}) {
+        const bool concrete = element == kFilled && stage >= 2;
+        auto ends = std::make_unique<VnData::ElementCheckSection>();
+        ends->m_pLeft = TubeSection(stage, concrete);
+        ends->m_pRight = TubeSection(stage, concrete);
+        block.m_mapElement[element] = std::move(ends);
+    }
+}
+
+Vn::VnStressPoint TubePoint(int id, const char* name, int part, VND_MatType type) {
+    Vn::VnStressPoint point(id, name, part);
+    point.m_MatInfo = VND_MatInfo(type == VND_MAT_STEEL ? "Q345" : "C50", type);
+    point.EnableMain();
+    return point;
+}
+
+std::unique_ptr<CVnStressPointSection> TubePoints() {
+    auto points = std::make_unique<CVnStressPointSection>();
+    points->m_vecPoint = {TubePoint(1, "S1", 1, VND_MAT_STEEL), TubePoint(2, "S2", 1, VND_MAT_STEEL),
+                          TubePoint(3, "C", 2, VND_MAT_CONCRETE), TubePoint(4, "X", 2, VND_MAT_STEEL)};
+    points->m_vecPointName = {{{"S1", 1}, {"S2", 2}}, {{"C", 3}, {"X", 4}}};
+    return points;
+}
+
+void AddPoints(VnData::SubStageStressSection& block) {
+    block.Init(static_cast<int>(kHollow));
+    for (unsigned element : {kFilled, kHollow}) {
+        auto* ends = new VnData::StressElementSection;
+        ends->m_pLeft = TubePoints();
+        ends->m_pRight = TubePoints();
+        block.SetAt(static_cast<int>(element), ends);
+    }
+}
+
+VnData::VnPointElasticSingleStress* SigmaX(double value) {
+    auto* record = new VnData::VnPointElasticSingleStress;
+    record->m_mapValue[1] = value;
+    return record;
+}
+
+// Point ids 1 to 4: S1, S2, C, X.
+void AddStresses(VnData::VnStructElasticSingleStress& block, unsigned element) {
+    auto* ends = new VnData::VnElementElasticSingleStress;
+    ends->m_LeftPoints.Init(4);
+    ends->m_RightPoints.Init(4);
+    const double left[] = {10e6, 30e6, -99e6, 500e6};
+    const double right[] = {50e6, 70e6, -99e6, 500e6};
+    for (int id = 1; id <= 4; ++id) {
+        ends->m_LeftPoints.SetAt(id, SigmaX(left[id - 1]));
+        ends->m_RightPoints.SetAt(id, SigmaX(right[id - 1]));
+    }
+    block.SetAt(static_cast<int>(element), ends);
+}
+
+Vn::LoadCase StageSum(unsigned stage) {
+    Vn::LoadCase stageSum;
+    stageSum.m_eLoadProp = Vn::LOAD_OTHER;
+    stageSum.m_eStageType = Vn::STAGE_CONSTRUCTION;
+    stageSum.m_nStageNo = stage;
+    stageSum.m_strName = stageSum.m_strLoadType = "阶段累计";
+    return stageSum;
+}
+
+}  // namespace tube_stress
+
+class SteelTubeGroutStage : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        section_fixtures::RegisterBlocks();
+        FixtureBlock<VnData::VnStructElasticSingleStress>::Register("TestTubeStageSums");
+    }
+
+    void SetUp() override {
+        using namespace tube_stress;
+        for (unsigned i = 0; i < kStages; ++i) m_model.m_ConsStageTable.push_back(new CVNM_ConstructStage);
+        ASSERT_EQ(m_hub.GetResultFile()->OpenEx(CString((m_folder / "grout.vn").string()),
+                                                CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
+                                                CVnDataFile::flagCreate),
+                  1);
+        m_hub.SetModel(&m_model);
+        m_code.m_eCalType = static_cast<GuiFanConst::ECalType>(22);
+        m_hub.ResetGuiFan(&m_code);
+        CVnResultFile& file = *m_hub.GetResultFile();
+        for (unsigned stage = 1; stage <= kStages; ++stage) {
+            ASSERT_NE(HandOver<VnData::SubStageCheckSection>(
+                          file, section_fixtures::CheckPath(stage),
+                          [stage](VnData::SubStageCheckSection& block) { AddSections(block, stage); }),
+                      nullptr);
+            ASSERT_NE(HandOver<VnData::SubStageStressSection>(file, section_fixtures::StressPath(stage), AddPoints),
+                      nullptr);
+        }
+        // The filled tube's stage sum at its grouting stage, the hollow
+        // one's at the last stage.
+        for (const auto [element, stage] : {std::pair{kFilled, 2u}, std::pair{kHollow, kStages}}) {
+            CVnDataIndex path;
+            path.SetSingleStress(StageSum(stage));
+            ASSERT_NE(HandOver<VnData::VnStructElasticSingleStress>(
+                          file, path,
+                          [element](VnData::VnStructElasticSingleStress& block) { AddStresses(block, element); }),
+                      nullptr);
+        }
+    }
+
+    void TearDown() override {
+        m_hub.ResetGuiFan(nullptr);
+        m_hub.SetModel(nullptr);
+    }
+
+    CapturingSink m_sink;
+    TempFolder m_folder;
+    CVNM_SynModel m_model;
+    CGuiFanP0 m_code;
+    CVnResultHub m_hub;
+    const CVnSteelTubeSection m_part = TubeInputsPart(CVnSteelTubeSection::TUBE_SINGLE, 1);
+};
+
+TEST_F(SteelTubeGroutStage, TheFirstStageHoldingTheTubeAndConcreteIsTheGroutingStage) {
+    using namespace tube_stress;
+    const CVnCheckSection* filled = m_part.GetGrountStageSection(&m_hub, kFilled, true, 1);
+    ASSERT_NE(filled, nullptr);
+    EXPECT_EQ(filled->m_nStageID, 2);
+    const CVnCheckSection* hollow = m_part.GetGrountStageSection(&m_hub, kHollow, false, 1);
+    ASSERT_NE(hollow, nullptr);
+    EXPECT_EQ(hollow->m_nStageID, 3) << "never filled: the last stage";
+    EXPECT_EQ(m_part.GetGrountStageSection(&m_hub, 9, true, 1), nullptr) << "no section at the last stage";
+}
+
+// GB 50923-2013 takes the mean of the steel points of the tube: 20 MPa at
+// the left end, 60 at the right, 30 at a quarter of the length; JTG
+// D65-06-2015 the largest, 30 and 70, 50 at mid-length; another code none.
+TEST_F(SteelTubeGroutStage, TubeStressAtGroutingByCode) {
+    using namespace tube_stress;
+    const struct {
+        int code;
+        unsigned element;
+        double position, stress;
+    } rows[] = {
+        {22, kFilled, 0.25, 30e6}, {22, kFilled, 0.0, 20e6}, {8, kFilled, 1.0, 60e6},
+        {21, kFilled, 0.5, 50e6},  {5, kFilled, 0.5, 0.0},   {22, kHollow, 0.0, 20e6},
+    };
+    for (const auto& row : rows) {
+        m_code.m_eCalType = static_cast<GuiFanConst::ECalType>(row.code);
+        EXPECT_DOUBLE_EQ(m_part.GetTubeStress(&m_hub, static_cast<int>(row.element), row.position, 1), row.stress)
+            << row.code << " " << row.element << " " << row.position;
+    }
+    m_code.m_eCalType = static_cast<GuiFanConst::ECalType>(22);
+    EXPECT_EQ(m_part.GetTubeStress(&m_hub, static_cast<int>(kFilled), 0.5, 3), 0.0) << "no steel point of part 3";
+    EXPECT_EQ(m_part.GetTubeStress(&m_hub, 9, 0.5, 1), 0.0) << "no check section";
 }
 
 }  // namespace

@@ -6,13 +6,18 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <tuple>
+#include <vector>
 
 #include "modelkeeper/material/VND_MatInfo.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/stresses/NeturalShearStress.h"
 #include "resulthub/records/stresses/VnSubStageCrackStress.h"
+#include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 
 namespace {
@@ -134,6 +139,64 @@ TEST(CrackStressForms, FindPartTakesConcretePointsOnTheAskedSide) {
     EXPECT_FALSE(element.FindPart(1, false, 0.0, true, 1, name, value, true)) << "the right end is empty";
     EXPECT_EQ(name, "untouched");
     EXPECT_EQ(value, 7.0);
+}
+
+// Under the 2018 highway code reinforced concrete members (type 2) and
+// type-B prestressed members (27) take the cracked section, fully
+// prestressed ones (3) do not; type B counts only when asked to.
+TEST(CrackStressForms, WhichCheckTypesUseTheCrackedSection) {
+    CVNM_SynModel model;
+    model.m_SynModelGeneral.m_General.m_strCurCode = "2018公路规范";
+    const CCodeSettings settings(&model);
+    ASSERT_NE(settings.GetGuifan(), nullptr);
+    const CString reinforced = "钢筋混凝土构件";
+    const CString typeB = "B类预应力混凝土构件";
+    const CString full = "全预应力混凝土构件";
+    const struct {
+        std::vector<CString> types;
+        bool includeTypeB, expected;
+    } rows[] = {
+        {{reinforced}, false, true}, {{typeB}, false, false}, {{typeB}, true, true},
+        {{full}, true, false},       {{full, typeB}, true, true}, {{full, typeB, reinforced}, false, true},
+        {{"无此类型"}, true, false},  {{}, true, false},
+    };
+    for (const auto& row : rows) {
+        EXPECT_EQ(HasCrackStressComponent(&settings, row.types, row.includeTypeB), row.expected)
+            << row.types.size() << " " << row.includeTypeB;
+    }
+    EXPECT_FALSE(HasCrackStressComponent(nullptr, {reinforced}, true));
+}
+
+// A tendon point's extremes reach its tendon record, maximum to maximum,
+// only from elements that hold the point at both ends; any sub-section of
+// the end answers.
+TEST(CrackStressForms, TendonStressesOfElementsHoldingThePointAtBothEnds) {
+    VnSubStageCrackStress block;
+    VnStructCrackStress& stresses = block.m_mapComb["标准组合"];
+    const Vn::VnStressPoint tendon = CrackFormsPoint("{2}", 2, 200.0, VND_MAT_PRESTRESS, 0);
+    for (const auto& [element, left, right] : {std::tuple{3u, true, true}, std::tuple{4u, true, false},
+                                               std::tuple{5u, false, true}, std::tuple{6u, true, true}}) {
+        VnElementCrackStress& record = stresses.m_mapElement[element];
+        if (left) {
+            for (double stress : {-900.0, -1100.0}) record.m_Left.AddStress(tendon, stress * element);
+        }
+        if (right) record.m_Right.AddStress(tendon, -1000.0 * element);
+        record.m_Right.AddStress(CrackFormsPoint("TOP", 1, 950.0, VND_MAT_CONCRETE, 1), 5.0);
+    }
+    std::vector<ElementTendonStress> found;
+    block.ExtractTendonStress("{2}", "标准组合", found);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].m_nElementID, 3u);
+    EXPECT_EQ(found[0].m_Left.m_dMaxStress, -2700.0);
+    EXPECT_EQ(found[0].m_Left.m_dMinStress, -3300.0);
+    EXPECT_EQ(found[0].m_Right.m_dMaxStress, -3000.0);
+    EXPECT_EQ(found[0].m_Right.m_dMinStress, -3000.0);
+    EXPECT_EQ(found[1].m_nElementID, 6u);
+
+    std::vector<ElementTendonStress> none;
+    block.ExtractTendonStress("{2}", "频遇组合", none);
+    block.ExtractTendonStress("{7}", "标准组合", none);
+    EXPECT_TRUE(none.empty());
 }
 
 TEST(CrackStressForms, BlockStoresAndPrintsItsPoints) {

@@ -7,6 +7,7 @@
 // CrackStressCheckTest).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -25,6 +26,7 @@
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
 #include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/sectchecker/CrackedRectangleFixture.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
@@ -123,6 +125,42 @@ TEST_F(NeutralShearPass, AnEndWithoutSectionOrForcesIsNotStored) {
     VnData::ElementNeturalShearStress unread;
     EXPECT_FALSE(unread.CalcData_Comb(&m_fixture.model, &m_fixture.hub, 0, &m_element, "梁", "其他组合", nullptr));
     EXPECT_TRUE(traces.HasTrace("单元[7]左端组合[其他组合]MAX_N的内力读取失败,不计中性轴剪应力"));
+}
+
+// A combination without its combined forces keeps an empty block and is
+// written; one whose forces are there but whose stage holds no member of
+// the neutral-axis check stores nothing and is not written, its forces no
+// longer held by the file.
+TEST_F(NeutralShearPass, TheStageWritesTheBlocksOfItsCombinations) {
+    CVnResultFile& file = *m_fixture.hub.GetResultFile();
+    CVnDataIndex forces;
+    forces.SetElementCombEffectPath(Vn::GetStageName(Vn::STAGE_OPERATION), NeutralPassComb, 1, 0);
+    ASSERT_NE(file.ReadResult(forces, -1), nullptr);
+    std::vector<CString> held;
+    file.GetBufferList(held);
+    ASSERT_EQ(held.size(), 1u);
+    const CString forcesName = held[0];
+
+    VnData::SubStageNetrualShearStress stage;
+    EXPECT_FALSE(stage.CalcSubStageStress(&m_fixture.model, nullptr, 0, Vn::STAGE_OPERATION, nullptr,
+                                          {NeutralPassComb}));
+    ASSERT_TRUE(stage.CalcSubStageStress(&m_fixture.model, &m_fixture.hub, 0, Vn::STAGE_OPERATION, nullptr,
+                                         {NeutralPassComb, "频遇组合"}));
+    ASSERT_EQ(stage.m_mapComb.size(), 1u);
+    EXPECT_TRUE(stage.m_mapComb.at("频遇组合").m_mapElement.empty());
+    file.GetBufferList(held);
+    EXPECT_EQ(std::count(held.begin(), held.end(), forcesName), 0);
+
+    stage.Save(&file, Vn::GetStageName(Vn::STAGE_OPERATION), 0);
+    for (const auto& [comb, written] : {std::pair{"频遇组合", true}, std::pair{NeutralPassComb, false}}) {
+        CVnDataIndex path;
+        path.SetNeturalStress(Vn::GetStageName(Vn::STAGE_OPERATION), comb, 0);
+        const auto* block = dynamic_cast<const VnData::StructNeturalShearStress*>(file.ReadResult(path, -1));
+        EXPECT_EQ(block != nullptr, written) << comb;
+        if (block) {
+            EXPECT_TRUE(block->m_mapElement.empty());
+        }
+    }
 }
 
 // Element 7 on a section instance of its component: every selector gives

@@ -19,6 +19,7 @@
 #include "modelkeeper/component/base/CVND_Component.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
@@ -247,6 +248,22 @@ TEST_F(SubStageElasticStress, TheBlocksAreTheSameAtAnyParallelCount) {
 TEST_F(SubStageElasticStress, AStageWhoseCasesGiveNoStressStoresAnEmptySum) {
     ASSERT_TRUE(RunSingle(4));
     EXPECT_EQ(Stored("结构重力", 0), nullptr);
+    for (int increment : {0, 1}) {
+        const VnData::VnStructElasticSingleStress* sum = Stored("阶段累计", increment);
+        ASSERT_NE(sum, nullptr) << increment;
+        EXPECT_FALSE(sum->IsValid()) << increment;
+    }
+}
+
+// Without a design code in the model no load case has a load type, and the
+// stage lists its sum alone: both sums are written, empty.
+TEST_F(SubStageElasticStress, AStageListingOnlyItsSumWritesBothSumsEmpty) {
+    m_model.m_SynModelGeneral.m_General.m_strCurCode = "";
+    std::vector<Vn::LoadCase> cases;
+    ASSERT_TRUE(m_hub->GetLoadCaseList(FemModelIndex(Vn::STAGE_CONSTRUCTION, 1, 0), cases, CString()));
+    ASSERT_EQ(cases.size(), 1u);
+    ASSERT_EQ(cases[0].m_strName, CString("阶段累计"));
+    ASSERT_TRUE(RunSingle(4));
     for (int increment : {0, 1}) {
         const VnData::VnStructElasticSingleStress* sum = Stored("阶段累计", increment);
         ASSERT_NE(sum, nullptr) << increment;

@@ -16,14 +16,11 @@
 
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "platform/rules/CVLGuiFanRule.h"
 #include "resulthub/checksections/_CompFemModel.h"
-#include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/mechanicsresult/CombSelfStress.h"
 #include "resulthub/records/effects/VnAdjust.h"
 #include "resulthub/records/steel/TendonStress.h"
@@ -48,13 +45,13 @@
 #include "support/CombStressPoints.h"
 #include "support/CombinationSwitches.h"
 #include "support/FixtureBlocks.h"
+#include "support/OperationCombModel.h"
 #include "support/SectionFixtures.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 constexpr double ElasticCombTestE = 3.45e10;
-const char* const ElasticCombTestCode = "2018公路规范";
 const char* const ElasticCombTestComb = "标准组合";
 // The girder's elements whose stresses the cases hold.
 constexpr unsigned ElasticCombTestElements[] = {3, 4, 5, 6, 7, 8};
@@ -114,44 +111,15 @@ void ElasticCombTestCaseBlock(VnData::VnStructElasticSingleStress& block, double
     }
 }
 
-// The post-processor with the parallel count of a run file.
-class ElasticCombTestHub : public CVnResultHub {
-public:
-    void SetParallel(const TempFolder& folder, int groups) {
-        const std::filesystem::path file = folder / "run.ini";
-        std::ofstream(file, std::ios::binary) << "[文件标记]\r\n并行数量=" << groups << "\r\n";
-        m_TestConfigure.Initialize(codepage::FromFsPath(file));
-    }
-    // The run's switches, as its settings file gives them.
-    void SetSwitches(const TempFolder& folder, const std::string& settings) {
-        const std::filesystem::path file = folder / "switches.ini";
-        std::ofstream(file, std::ios::binary) << "[文件标记]\r\n" << settings;
-        m_TestConfigure.Initialize(codepage::FromFsPath(file));
-    }
-    void SetModelFolder(const CString& folder) { m_strModelFolder = folder; }
-};
-
 class ElasticCombStress : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { section_fixtures::RegisterBlocks(); }
 
     void SetUp() override {
-        GetVLGuiFanRule()->ClearZuHeUI();
-        CEffectCombTool::ClearEffectTypes();
         ASSERT_EQ(m_hub.GetResultFile()->OpenEx(CString((m_folder / "comb.vn").string()), CVnDataFile::modeCalculate,
                                                 CVnFileVersion::nVersion, CVnDataFile::flagCreate),
                   1);
-        m_model.SetName("组合应力试验桥");
-        CVND_SynModelGeneral& general = m_model.m_SynModelGeneral.m_General;
-        general.m_strCurCode = ElasticCombTestCode;
-        general.m_bPreStress = general.m_bShrink = general.m_bCreep = 0;
-        general.m_dGama0 = 1.0;
-        m_model.m_Operation.SetRelationPointer();
-        m_model.m_Operation.GetVNDOperStage().m_General.m_dIncreTemp = 20.0;
-        m_model.SetDesignModel(new CVND_SynModel);
-        m_hub.SetModel(&m_model);
-        m_hub.ResetGuiFan(GetVLGuiFanRule()->GetGuiFan(ElasticCombTestCode));
-        m_hub.SetCombinationInfo();
+        SetUpOperationCombModel("组合应力试验桥", m_model, m_hub);
         ASSERT_TRUE(m_hub.GetLoadCaseList(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), m_cases, ElasticCombTestComb));
         for (const Vn::LoadCase& loadCase : m_cases) {
             VnData::VnStructElasticSingleStress block;
@@ -173,11 +141,7 @@ protected:
         }
     }
 
-    void TearDown() override {
-        m_hub.SetModel(nullptr);
-        GetVLGuiFanRule()->ClearZuHeUI();
-        CEffectCombTool::ClearEffectTypes();
-    }
+    void TearDown() override { TearDownOperationCombModel(m_hub); }
 
     void StoreSections(bool plate) {
         ASSERT_NE(HandOver<VnData::SubStageStressSection>(
@@ -212,7 +176,7 @@ protected:
     TempFolder m_folder;
     MixerSwitch m_mixer{0};
     CVNM_SynModel m_model;
-    ElasticCombTestHub m_hub;
+    OperationCombHub m_hub;
     std::vector<Vn::LoadCase> m_cases;
     int m_written = 0;
     std::vector<std::unique_ptr<CVNF_Element>> m_elements;

@@ -1,0 +1,228 @@
+// The principal stresses of element 5's points under the road code's
+// standard combination in the operation stage: its weight, a permanent load,
+// and a uniform rise of temperature, a variable load, whose stresses the
+// test writes. At TOP the weight gives (σx 2.0e6, σz 0, τzx 0) and the
+// temperature (−4.0e6, 0, −0.5e6); NA holds no stress in any case.
+// With c = σx / 2 and r = √((σx / 2)² + τ²) the states give
+//   weight alone:     major c + r = 2.0e6, minor c − r = 0;
+//   both:             σx −2.0e6, τ −0.5e6, c −1.0e6, r 1.118034e6,
+//                     major 1.18034e5, minor −2.118034e6;
+// so the largest major principal stress is 2.0e6 (weight alone) and the
+// smallest minor −2.118034e6 (both on).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/TraceCapture.h"
+#include "platform/afx/CodePage.h"
+#include "platform/mixer/CContext_Export.h"
+#include "resulthub/mainstress/CMainStress.h"
+#include "resulthub/mainstress/MainStressPairs.h"
+#include "resulthub/mainstress/VnElementMainStress.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/stress/CVnStressPointSection.h"
+#include "resulthub/stress/Stress.h"
+#include "resulthub/stress/VnPointElasticSingleStress.h"
+#include "resulthub/vnelasticstress/VnElementElasticSingleStress.h"
+#include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+#include "support/CapturingSink.h"
+#include "support/CombinationSwitches.h"
+#include "support/FixtureBlocks.h"
+#include "support/OperationCombModel.h"
+#include "support/SectionFixtures.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+constexpr double MainStressCombTestE = 3.45e10;
+const char* const MainStressCombTestComb = "标准组合";
+constexpr unsigned MainStressCombTestElement = 5;
+
+Vn::VnStressPoint MainStressCombTestPoint(int id, const char* name, double z) {
+    Vn::VnStressPoint point(id, name, 1);
+    point.m_dZ = z;
+    point.m_dValue1 = MainStressCombTestE;
+    point.m_MatInfo = VND_MatInfo("C50", VND_MAT_CONCRETE);
+    point.EnableMain();
+    point.m_pMainData->m_nKind = 1;  // principal stresses asked
+    return point;
+}
+
+std::unique_ptr<CVnStressPointSection> MainStressCombTestSection(const char* topName) {
+    auto section = std::make_unique<CVnStressPointSection>();
+    section->m_vecPoint.push_back(MainStressCombTestPoint(1, topName, 500.0));
+    section->m_vecPoint.push_back(MainStressCombTestPoint(2, "NA", 0.0));
+    section->SetPartCount(1);
+    for (const Vn::VnStressPoint& point : section->m_vecPoint) section->RegisterPoint(point);
+    section->m_dEleMatE = MainStressCombTestE;
+    return section;
+}
+
+// The case's stress at TOP of both ends of element 5.
+void MainStressCombTestCaseBlock(VnData::VnStructElasticSingleStress& block, double sigma, double tau) {
+    auto* record = new VnData::VnElementElasticSingleStress;
+    for (auto* points : {&record->m_LeftPoints, &record->m_RightPoints}) {
+        VnData::Stress stress(true);
+        stress.SigmaX() = sigma;
+        stress.TaoZX() = tau;
+        auto* top = new VnData::VnPointElasticSingleStress;
+        top->SetStress(stress, 0.001);
+        points->Init(2);
+        points->SetAt(1, top);
+    }
+    block.SetAt(static_cast<int>(MainStressCombTestElement), record);
+}
+
+class MainStressComb : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { section_fixtures::RegisterBlocks(); }
+
+    void SetUp() override {
+        ASSERT_EQ(m_hub.GetResultFile()->OpenEx(CString((m_folder / "main.vn").string()), CVnDataFile::modeCalculate,
+                                                CVnFileVersion::nVersion, CVnDataFile::flagCreate),
+                  1);
+        SetUpOperationCombModel("主应力试验桥", m_model, m_hub);
+        m_hub.PrepareOutsideCombinationEngine();
+        std::vector<Vn::LoadCase> cases;
+        ASSERT_TRUE(m_hub.GetLoadCaseList(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), cases, MainStressCombTestComb));
+        int written = 0;
+        for (const Vn::LoadCase& loadCase : cases) {
+            VnData::VnStructElasticSingleStress block;
+            if (loadCase.m_strName == "结构重力") MainStressCombTestCaseBlock(block, 2.0e6, 0.0);
+            if (loadCase.m_strName == "整体升温") MainStressCombTestCaseBlock(block, -4.0e6, -0.5e6);
+            if (!block.IsDataValid()) continue;
+            CVnDataIndex path;
+            path.SetSingleStress(loadCase);
+            ASSERT_NE(m_hub.GetResultFile()->WriteObject(path, block), 0);
+            ++written;
+        }
+        ASSERT_EQ(written, 2);
+        m_element.SetFemID(MainStressCombTestElement);
+    }
+
+    void TearDown() override { TearDownOperationCombModel(m_hub); }
+
+    void StoreSections(const char* topName) {
+        ASSERT_NE(HandOver<VnData::SubStageStressSection>(*m_hub.GetResultFile(), section_fixtures::StressPath(0),
+                                                          [topName](VnData::SubStageStressSection& block) {
+                                                              block.Init(MainStressCombTestElement);
+                                                              auto* sections = new VnData::StressElementSection;
+                                                              sections->m_pLeft = MainStressCombTestSection(topName);
+                                                              sections->m_pRight = MainStressCombTestSection(topName);
+                                                              block.SetAt(MainStressCombTestElement, sections);
+                                                          }),
+                  nullptr);
+    }
+
+    CapturingSink m_sink;
+    TempFolder m_folder;
+    MixerSwitch m_mixer{0};
+    CVNM_SynModel m_model;
+    OperationCombHub m_hub;
+    CVNF_Element m_element;
+};
+
+TEST_F(MainStressComb, EachEndsPointTakesTheExtremeStatesOfTheCombination) {
+    ASSERT_NO_FATAL_FAILURE(StoreSections("TOP"));
+    VnData::VnElementMainStress element;
+    ASSERT_TRUE(element.CalcData_Comb(&m_model, &m_hub, 0, &m_element, CString(), MainStressCombTestComb));
+    for (bool left : {true, false}) {
+        SCOPED_TRACE(left ? "left" : "right");
+        const auto& points = left ? element.m_mapLeft : element.m_mapRight;
+        const auto part = points.find(1);
+        ASSERT_NE(part, points.end());
+        VnData::CMainStress top;
+        ASSERT_TRUE(part->second.Find("TOP", top));
+        EXPECT_NEAR(top.m_dCompressive, 2.0e6, 1.0);
+        EXPECT_NEAR(top.m_dTensile, -2.118034e6, 1.0);
+        // The state of the smallest minor: both loads on.
+        const std::vector<double>* minor = top.GetData(false, VnData::CMainStress::kMinor);
+        ASSERT_NE(minor, nullptr);
+        ASSERT_EQ(minor->size(), 5u);
+        const double expected[] = {-2.0e6, 0.0, -0.5e6, 1.18034e5, -2.118034e6};
+        for (std::size_t q = 0; q < 5; ++q) EXPECT_NEAR((*minor)[q], expected[q], 1.0) << q;
+        // NA is stressed by no case (a block keeps no zero point): its
+        // principal stresses are 0.
+        VnData::CMainStress centroid;
+        ASSERT_TRUE(part->second.Find("NA", centroid));
+        EXPECT_EQ(centroid.m_dCompressive, 0.0);
+        EXPECT_EQ(centroid.m_dTensile, 0.0);
+        // The envelope of the sub-section: TOP gives both extremes.
+        VnData::MainStressPair pair;
+        EXPECT_TRUE(element.Find(1, "TOP", pair));
+    }
+}
+
+// An engine that knows none of the cases' load types answers nothing for
+// TOP, which is not stored but traced with its element, end and name: a
+// record of zeros would read as a passing principal stress. NA hands the
+// engine no load and keeps its zeros.
+TEST_F(MainStressComb, APointWhoseEngineGivesNoAnswerIsNotStored) {
+    ASSERT_NO_FATAL_FAILURE(StoreSections("TOP"));
+    CContext_Export* engine = CContext_Export::getContentPtr();
+    const std::string code = m_hub.GetGuiFan()->m_strName.str();
+    std::vector<std::string> loadTypes;
+    std::vector<std::string> combinations;
+    std::vector<std::string> effects;
+    ASSERT_TRUE(engine->getLoadTypes(code, loadTypes));
+    engine->getCombinations(code, combinations);
+    engine->getEffectTypes(code, effects);
+    ASSERT_TRUE(engine->setUserContext(code, {}, combinations, effects, true));
+    VnData::VnElementMainStress element;
+    {
+        TraceCapture traces;
+        EXPECT_TRUE(element.CalcData_Comb(&m_model, &m_hub, 0, &m_element, CString(), MainStressCombTestComb));
+        for (const char* side : {"左", "右"}) {
+            CString text;
+            text.Format("主应力组合: 单元=5的%s截面的[TOP]应力点组合无结果,该点不保存", side);
+            EXPECT_TRUE(traces.HasTrace(text)) << side;
+        }
+    }
+    EXPECT_TRUE(engine->setUserContext(code, loadTypes, combinations, effects, true));
+    for (const auto* points : {&element.m_mapLeft, &element.m_mapRight}) {
+        ASSERT_EQ(points->size(), 1u);
+        const std::map<CString, VnData::CMainStress>& names = points->begin()->second.m_mapPoint;
+        ASSERT_EQ(names.size(), 1u);
+        EXPECT_EQ(names.begin()->first, CString("NA"));
+    }
+}
+
+// With the principal-stress detail switch on for element 5 of the operation
+// stage, each point's account is written into the model folder under a name
+// made safe from the point's.
+TEST_F(MainStressComb, TheDetailFileOfATargetElementStaysInTheModelFolder) {
+    ASSERT_NO_FATAL_FAILURE(StoreSections("T/O\\P"));
+    const std::filesystem::path folder = m_folder / "model";
+    std::filesystem::create_directories(folder);
+    m_hub.SetModelFolder(codepage::FromFsPath(folder));
+    m_hub.SetSwitches(m_folder, "主应力组合=1\r\nStageOpera=1\r\nElement=5\r\n");
+    VnData::VnElementMainStress element;
+    ASSERT_TRUE(element.CalcData_Comb(&m_model, &m_hub, 0, &m_element, CString(), MainStressCombTestComb));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    const auto stem = [](const char* point, const char* side) {
+        CString text;
+        text.Format("单元[5]组合[标准组合]截面号[1]点号[%s]侧面[%s]子阶段[0]效应[主应力].", point, side);
+        return codepage::ToFsPath(text).string();
+    };
+    std::vector<std::string> expected;
+    for (const char* point : {"NA", "T_O_P"}) {
+        for (const char* side : {"右", "左"}) expected.push_back(stem(point, side));
+    }
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(names.size(), expected.size());
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i].rfind(expected[i], 0), 0u) << names[i];
+}
+
+}  // namespace

@@ -26,6 +26,8 @@ constexpr double SectCheckerCompFillPascal = 1e6;
 // The steel engine's composite materials: no plate thickness band.
 constexpr double SectCheckerCompFillNoThickness = 0.0;
 const char* const SectCheckerCompFillSource = "src/resulthub/sectcheckerbase";
+// The id the steel engine knows as the empty stress point.
+constexpr int SectCheckerCompFillEmptyPoint = 1;
 
 // The bar's stress point record: its initial normal stress is the self
 // stress (when the component counts it) and the stress before the
@@ -35,6 +37,7 @@ const char* const SectCheckerCompFillSource = "src/resulthub/sectcheckerbase";
 steel_rbsp SectCheckerCompFillBarPoint(const Vn::VnStressPoint* point, int barId, const Vn::SteelComponentInfo& info) {
     steel_rbsp record;
     record.barId = barId;
+    record.id = SectCheckerCompFillEmptyPoint;
     if (!point) return record;
     record.id = point->m_nID;
     const double self = info.m_bSelfStress ? info.GetVariousStressValue(Vn::VAR_SELF, point->m_nID) : 0.0;
@@ -96,7 +99,9 @@ bool CSectCheckerBase::FillCompData(const CVnCheckSection* section, CSteelVN_Exp
         CString name;
         bar.GetIDString(name);
         Vn::VnStressPoint point;
-        const bool found = section->FindStressPoint(bar.m_nSubSection, name, point);
+        // The look-up falls back to another point of the sub-section when
+        // none has the bar's name; a bar must not take that point's stresses.
+        const bool found = section->FindStressPoint(bar.m_nSubSection, name, point) && point.m_strName == name;
         if (found) {
             m_mapStressPoint[point.m_nID] = point;
             m_mapBarPoint[point.m_nID] = point;

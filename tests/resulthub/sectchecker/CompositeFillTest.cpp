@@ -133,6 +133,23 @@ TEST(CompositeFill, BarPointTakesTheSelfStressWhenTheComponentCountsIt) {
     EXPECT_DOUBLE_EQ(fixture.SteelInput().rbsps[0].normalStress, -5.0);
 }
 
+TEST(CompositeFill, BarWhosePointIsNotFoundByNameGetsTheEmptyPoint) {
+    // Bar 2 has a point, but under another bar's name: the look-up's
+    // fallback to bar 1's point is not taken, the record still goes to the
+    // engine, with the empty point's id and no initial stress.
+    CompositeFillFixture fixture;
+    Vn::VnStressPoint misnamed = CompositeFillBarPoint(41, 2);
+    misnamed.m_strName = "[9]";
+    fixture.points.m_vecPoint.push_back(misnamed);
+    ASSERT_TRUE(fixture.checker.FillCompData(&fixture.section, &fixture.steel, fixture.info));
+    const std::vector<steel_rbsp>& records = fixture.SteelInput().rbsps;
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[1].id, 1);
+    EXPECT_EQ(records[1].barId, 2);
+    EXPECT_DOUBLE_EQ(records[1].normalStress, 0.0);
+    EXPECT_EQ(fixture.checker.m_mapBarPoint.count(41), 0u);
+}
+
 TEST(CompositeFill, PlainDetailReportGivesTheCovers) {
     CompositeFillFixture fixture;
     CVnResultHub::ThreadReportFormat format(0);

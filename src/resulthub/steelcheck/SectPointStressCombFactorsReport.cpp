@@ -14,6 +14,7 @@
 #include "resulthub/steelcheck/SectPointStressCombFactors.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"
+#include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnchecksection/SteelComponentInfo.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
@@ -288,6 +289,11 @@ bool PrintCombForceFactors(const SectPointStressCombFactors& groups, bool print,
         info.m_forceStage1 = SectPointCombine(*hub, info, stageCases, factors, false, print, xml);
         info.m_forceComb -= info.m_forceStage1;
         if (print && xml) PrintXmlReportLine("</组合第一阶段内力F0>\n");
+        // The first stage's section tells whether its tendons were stressed
+        // before the later parts were installed.
+        if (const CVnCheckSection* section = hub->DirectGetCheckSection(info.m_nElementID, info.m_bLeft, firstStage)) {
+            info.m_bFirstStageSection = section->m_bPretensioned != 0;
+        }
     }
 
     int largest = 0;

@@ -135,6 +135,8 @@ public:
     CString m_strCompName;
     bool m_bInitFlag = true;
     bool m_bCompressedSlab = false;
+    // The first stage's check section of a composite section carries
+    // tendons stressed before the later parts were installed.
     bool m_bFirstStageSection = false;
     double m_dCover1 = 0.0;  // mm
     double m_dCover2 = 0.0;

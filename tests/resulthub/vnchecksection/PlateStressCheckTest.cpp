@@ -38,6 +38,9 @@
 #include "resulthub/steelcheck/SectPointStressCombFactors.h"
 #include "resulthub/stress/Stress.h"
 #include "resulthub/stress/VnPointElasticCombStress.h"
+#include "resulthub/vnchecksection/CVnCheckSection.h"
+#include "resulthub/vnchecksection/ElementCheckSection.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnelasticstress/VnElementElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "support/CapturingSink.h"
@@ -166,6 +169,21 @@ private:
         CVnDataIndex path;
         path.SetCombStress(kComb, 1);
         EXPECT_NE(m_hub.GetResultFile()->WriteObject(path, block), 0);
+
+        // The first stage's section at the element's left end, its tendons
+        // stressed before the deck is installed.
+        static const bool sections = (FixtureBlock<VnData::SubStageCheckSection>::Register("TestCheckSections"), true);
+        (void)sections;
+        CVnDataIndex sectionPath;
+        sectionPath.SetCheckSectionPath(1);
+        EXPECT_NE(HandOver<VnData::SubStageCheckSection>(*m_hub.GetResultFile(), sectionPath,
+                                                         [](VnData::SubStageCheckSection& sections) {
+                                                             auto ends = std::make_unique<VnData::ElementCheckSection>();
+                                                             ends->m_pLeft = std::make_unique<CVnCheckSection>();
+                                                             ends->m_pLeft->m_bPretensioned = 1;
+                                                             sections.m_mapElement[kElement] = std::move(ends);
+                                                         }),
+                  nullptr);
 
         // The first stage's plate check at the top point: σ 8e6 of which
         // 2e6 initial, τ 3e6 of which 1e6 initial.
@@ -335,9 +353,10 @@ TEST(PlateStressCheck, FirstStageForcesAreTakenOutAndItsStressesKept) {
         int firstStage;
         bool print;
         double combined, stageForce, initial, preNormal, preShear;
-    } rows[] = {{-1, false, -2.0e6, 0.0, 0.0, 0.0, 0.0},
-                {1, false, -1.5e6, -0.5e6, 5.0e6, 6.0e6, 2.0e6},
-                {1, true, -1.5e6, -0.5e6, 5.0e6, 6.0e6, 2.0e6}};
+        bool pretensioned;
+    } rows[] = {{-1, false, -2.0e6, 0.0, 0.0, 0.0, 0.0, false},
+                {1, false, -1.5e6, -0.5e6, 5.0e6, 6.0e6, 2.0e6, true},
+                {1, true, -1.5e6, -0.5e6, 5.0e6, 6.0e6, 2.0e6, true}};
     for (const auto& row : rows) {
         Vn::SteelComponentInfo copy = info;
         CString text;
@@ -351,6 +370,7 @@ TEST(PlateStressCheck, FirstStageForcesAreTakenOutAndItsStressesKept) {
         }
         EXPECT_NEAR(copy.m_forceComb[0], row.combined, 1e-6) << row.firstStage;
         EXPECT_NEAR(copy.m_forceStage1[0], row.stageForce, 1e-6) << row.firstStage;
+        EXPECT_EQ(copy.m_bFirstStageSection, row.pretensioned) << row.firstStage;
         EXPECT_EQ(copy.m_vecGroupPoints.size(), 4u);
         for (int id = 1; id <= 4; ++id) {
             EXPECT_NEAR(copy.GetVariousStressValue(Vn::VAR_INITIAL, id), row.initial, 1e-6) << row.firstStage << id;

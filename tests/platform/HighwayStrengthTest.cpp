@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "platform/profiles/BuiltInMaterials.h"
 #include "platform/profiles/CSectionBase.h"
@@ -80,6 +81,21 @@ CSection_Export HighwayStrengthTestBeam(bool depthAlongY = false) {
     section.append_rbar(HighwayStrengthTestBarAt(0.26, 0.016, 2, depthAlongY));
     section.append_mate(HighwayStrengthTestConcrete());
     section.append_mate(HighwayStrengthTestBar());
+    return section;
+}
+
+// A solid rectangle of the concrete, centred on the axes.
+CSection_Export HighwayStrengthTestRectangle(double width, double height) {
+    CSection_Export section(nullptr, false);
+    obj_sect sect;
+    sect.matId = 1;
+    section.set_sect(sect);
+    obj_loop loop;
+    loop.matId = 1;
+    loop.id = 1;
+    loop.y = {-width / 2, width / 2, width / 2, -width / 2};
+    loop.z = {-height / 2, -height / 2, height / 2, height / 2};
+    section.append_loop(loop);
     return section;
 }
 
@@ -242,6 +258,42 @@ TEST(HighwayStrength, BiaxialSearchMeetsThePlaneResistance) {
     EXPECT_FALSE(record.isfailure);
 }
 
+TEST(HighwayStrength, BiaxialSearchAboutTheDiagonalOfASquareColumn) {
+    // 400 × 400 C30, one Φ25 (490.87 mm²) 50 mm from both faces at each
+    // corner, N = 0 and equal design moments: the neutral axis runs
+    // parallel to the other diagonal, the block is a corner triangle of
+    // area a² with its centroid 2a/3 from the corner. Along the diagonal
+    // the bars lie 70.71, 282.84 (two) and 494.97 mm from the corner;
+    // 13.8·a² = 490.87·(330 + 2·660·(0.8·282.84/a − 1) − 330) gives
+    // a = 151.79 mm (the mid bars at 323.87 MPa, the others yielded) and
+    // M = 13.8·a²·(282.84 − 2a/3) + 490.87·330·2·212.13 = 1.264821e8 N·mm
+    // about the diagonal, 8.943636e4 N·m about each axis.
+    CSection_Export section = HighwayStrengthTestRectangle(0.4, 0.4);
+    for (const auto& [y, z] : {std::pair{-0.15, -0.15}, std::pair{0.15, -0.15}, std::pair{0.15, 0.15},
+                               std::pair{-0.15, 0.15}}) {
+        obj_rbar bar = HighwayStrengthTestBarAt(y, 0.025, 1, true);
+        bar.z = z;
+        section.append_rbar(bar);
+    }
+    section.append_mate(HighwayStrengthTestConcrete());
+    section.append_mate(HighwayStrengthTestBar());
+
+    for (const double sign : {1.0, -1.0}) {
+        JTG33622018res_ultimate record;
+        record.My = -5.0e4;
+        record.Mz = -5.0e4 * sign;
+        record.option = StrengthOptionMomentYFree | StrengthOptionMomentZFree;
+        record.is2Dcheck = false;
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record)) << sign;
+        ASSERT_EQ(record.status, analyzeSuccess) << sign;
+        ASSERT_EQ(record.capacity.size(), 6u) << sign;
+        EXPECT_NEAR(record.capacity[0], 0.0, 1e-3) << sign;
+        EXPECT_NEAR(record.capacity[1], -8.943636e4, 1.0) << sign;
+        EXPECT_NEAR(record.capacity[2], -8.943636e4 * sign, 1.0) << sign;
+        EXPECT_FALSE(record.isfailure) << sign;
+    }
+}
+
 TEST(HighwayStrength, CrackMomentsOfTheTransformedSection) {
     const CSection_Export section = HighwayStrengthTestBeam();
     JTG33622018res_crackMoment record;
@@ -363,15 +415,7 @@ TEST(HighwayStrength, BondedTendonYieldsFromItsPrestress) {
     // x = 1260·980/(18.4·300) = 223.70 mm, xc = 279.6 mm, the tendon's strain
     // from the plane 0.0033·(500/279.6 − 1) = 0.0026 gives 1000 + 507 > 1260.
     // M = 1234800·(0.3 − 0.111848) + 1234800·0.2 = 4.79290e5 N·m.
-    CSection_Export section(nullptr, false);
-    obj_sect sect;
-    sect.matId = 1;
-    section.set_sect(sect);
-    obj_loop loop;
-    loop.matId = 1;
-    loop.y = {-0.15, 0.15, 0.15, -0.15};
-    loop.z = {-0.3, -0.3, 0.3, 0.3};
-    section.append_loop(loop);
+    CSection_Export section = HighwayStrengthTestRectangle(0.3, 0.6);
     obj_mate concrete = HighwayStrengthTestConcrete();
     concrete.grade = 4.0e7;
     concrete.fcd = -18.4e6;

@@ -9,6 +9,7 @@ const SectionCheckKind kKinds[] = {
     {"mphi", RunMomentCurvatureCheck},
     {"pm", RunInteractionCheck},
     {"surface", RunUltimateSurfaceCheck},
+    {"connector", RunConnectorCheck},
 };
 
 }  // namespace

@@ -32,6 +32,8 @@ bool RunStrengthCheck(SectionCheckCase& sectionCase, CSectChecker& checker, cons
 bool RunMomentCurvatureCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
 // The P-M and M-M curves with their fitted yield surface ("pm").
 bool RunInteractionCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
+// One shear connector's capacity or slip ("connector").
+bool RunConnectorCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
 // The ultimate surface as points of N, My and Mz ("surface").
 bool RunUltimateSurfaceCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
 

@@ -4,14 +4,15 @@
 // yield or equivalent yield moment (methods 2 and 3), a strengthened section
 // by the strengthening code in two stages and a masonry or plain-concrete
 // section by the masonry codes, with the safety factors of both planes;
-// every field of the result printed by name.
+// every field of the result printed by name. All but the two-stage
+// strengthened section, whose stage-II forces the case gives, go through
+// the checker's choice of the method.
 #include <map>
 
 #include "host/PrintLine.h"
 #include "host/SectionCheckCase.h"
 #include "host/SectionCheckKeys.h"
 #include "host/SectionCheckKinds.h"
-#include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/records/strengths/NormalStrength.h"
@@ -147,25 +148,6 @@ bool RunStrengthenedStrength(SectionCheckCase& sectionCase, CSectChecker& checke
                                                    strength);
 }
 
-// A masonry or plain-concrete section, which needs no bars: the pier
-// stability under a railway code, else the highway masonry code's normal
-// strength of plain concrete (kind 1) or of masonry.
-bool RunMasonryStrength(SectionCheckCase& sectionCase, CSectChecker& checker,
-                        const VnData::NormalStrengthOption& option, VnData::NormalStrength& strength) {
-    const bool needSteel = checker.m_bNeedSteel;
-    checker.m_bNeedSteel = false;
-    const CVnCheckSection* section = &sectionCase.section;
-    bool checked = false;
-    if (CCodeSettings::IsRailwayCode(static_cast<GuiFanConst::ECalType>(option.m_nCodeType)))
-        checked = checker.GetNormalStrength_Abutment(section, option, strength);
-    else if (section->m_nMasonryType == 1)
-        checked = checker.GetNormalStrength_Concrete(section, option, strength);
-    else
-        checked = checker.GetNormalStrength_Masonry(section, option, strength);
-    checker.m_bNeedSteel = needSteel;
-    return checked;
-}
-
 }  // namespace
 
 bool RunStrengthCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check) {
@@ -179,21 +161,21 @@ bool RunStrengthCheck(SectionCheckCase& sectionCase, CSectChecker& checker, cons
     bool checked = true;
     if (strengthened) {
         checked = RunStrengthenedStrength(sectionCase, checker, check, option, strength);
-    } else if (masonry) {
-        checked = RunMasonryStrength(sectionCase, checker, option, strength);
-    } else if (yieldMoment) {
+        option.CalcSafeFactor(strength);
+    } else {
         // The yield moments come from the fibres of the section's mesh.
-        if (!EnsureSectionCheckMesh(sectionCase)) return false;
-        if (!checker.GetNormalStrengthB(&sectionCase.section, option, strength)) {
+        if (yieldMoment && !masonry && !EnsureSectionCheckMesh(sectionCase)) return false;
+        checked = checker.GetNormalStrength(&sectionCase.section, option, strength);
+        if (!checked && yieldMoment && !masonry) {
             vn_print_info(hostlink::kMessageError, "截面\"%s\"的弯矩曲率分析失败, 正截面强度不能计算",
                           sectionCase.section.m_strName.GetString());
             return false;
         }
-    } else if (!checker.GetNormalStrengthA(&sectionCase.section, option, strength)) {
-        vn_print_info(hostlink::kMessageError, "计算类型%d没有正截面强度的极限状态算法", option.m_nCodeType);
-        return false;
+        if (!checked && !masonry) {
+            vn_print_info(hostlink::kMessageError, "计算类型%d没有正截面强度的极限状态算法", option.m_nCodeType);
+            return false;
+        }
     }
-    option.CalcSafeFactor(strength);
     PrintStrength(strength);
     // The ultimate-state, strengthened and masonry methods say by their
     // flags whether they computed; the reason has been warned.

@@ -79,6 +79,8 @@ TEST(SectionCheckJob, BeamStrengthByDesignAndCharacteristicValues) {
         EXPECT_NEAR(Field(run.out, "SafeFactor_x"), row.safety, 0.001);
         EXPECT_EQ(Field(run.out, "bOK"), 1);
         EXPECT_EQ(Field(run.out, "bCalc"), 1);
+        // Both ultimate moments exceed the crack moments of ±6.093e4.
+        EXPECT_EQ(Field(run.out, "bMcrOK"), 1);
         if (row.method != 1) continue;
         EXPECT_NEAR(Field(run.out, "Xc_x"), 124.46, 0.05);
         EXPECT_NEAR(Field(run.out, "Mcr1"), 6.093e4, 0.0005 * 6.093e4);
@@ -243,6 +245,34 @@ TEST(SectionCheckJob, StrengthenedAndMasonrySectionsReachTheirEngines) {
     }
 }
 
+// A 22 mm stud at 200 mm in C40 concrete by GB 50917-2013: the stud's
+// bound 1.19 · As · 400e6 · (32500 / 206000)^0.2 · 0.1^0.1 = 9.934e4 N with
+// As = π · 0.022² / 4 is below the concrete's 1.164e5 N; the slip of the
+// code is not checked.
+TEST(SectionCheckJob, ShearConnectorCapacity) {
+    const std::string stud = "{\"kind\": \"connector\", \"CodeType\": 17, \"Ec\": 32500, \"fcd\": 18.4, "
+                             "\"fcu\": 40, \"Es\": 206000, \"Strength\": 400, \"Diameter\": 22, \"Spacing\": 200";
+    const struct {
+        const char* name;
+        std::string check;
+        int status;
+        double capacity, allowed;
+    } rows[] = {{"capacity", stud + "}", kDone, 9.934e4, -1}, {"slip", stud + ", \"Slip\": true}", kFailed, 0, 0.0002}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        std::string beam = ReadBytes(kBeam);
+        const size_t checks = beam.find("\"checks\": [");
+        beam.replace(checks, beam.find("]", checks) + 1 - checks, "\"checks\": [" + row.check + "]");
+        WriteBytes(folder / "stud.json", beam);
+        const HostRun run = RunHost(folder.path(), {"section-check", "stud.json"});
+        EXPECT_EQ(run.status, row.status) << run.err;
+        EXPECT_NEAR(Field(run.out, "SingleCapacity"), row.capacity, 5);
+        EXPECT_EQ(Field(run.out, "AllowedSlip"), row.allowed);
+        EXPECT_EQ(Field(run.out, "Density"), 5);
+    }
+}
+
 TEST(SectionCheckJob, RefusedCasesNameTheirCause) {
     TempFolder folder;
     const std::string beam = ReadBytes(kBeam);
@@ -259,7 +289,7 @@ TEST(SectionCheckJob, RefusedCasesNameTheirCause) {
         {"missing.json", Utf8(u8"无法打开截面验算文件\"missing.json\"")},
         {"bad.json", Utf8(u8"截面验算文件\"bad.json\"格式错误")},
         {"code.json", Utf8(u8"规范库中没有规范\"无此规范\"")},
-        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm, surface")},
+        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm, surface, connector")},
         {"material.json", Utf8(u8"\"bars[1].material\"的材料\"HRB500\"不在\"materials\"中")},
         {"plate.json", Utf8(u8"钢板材料\"Q345\"要有\"fy\"或\"thickness\" (materials[0].fy)")},
     };

@@ -65,3 +65,21 @@ bool CGB50917_2013_Export::analyze(const CSteelVN_Export&, GB509172013res_shearS
 bool CGB50917_2013_Export::analyze(const CSteelVN_Export& section, GB509172013res_principleStress& result) const {
     return CompositeConvertedStress(section, result);
 }
+
+bool CGB50917_2013_Export::analyze(const CSteelVN_Export&, GB509172013res_ultimate& result) const {
+    result.Mu = 0.0;
+    result.status = analyzeUncollected;
+    return true;
+}
+
+bool CGB50917_2013_Export::analyze(const CSteelVN_Export&, GB509172013res_shearUltimate& result) const {
+    result.Vu = 0.0;
+    result.status = analyzeUncollected;
+    return true;
+}
+
+bool CGB50917_2013_Export::analyze(const CSteelVN_Export&, GB509172013res_crack& result) const {
+    result.diameter = result.barStress = result.width = 0.0;
+    result.status = analyzeUncollected;
+    return true;
+}

@@ -2,8 +2,9 @@
 // The engine of GB 50917-2013 for steel-concrete composite girders. It
 // gives the elastic normal stresses of the transformed section and the
 // shear capacity of a weld stud (clause 7.2). An analysis whose clauses it
-// does not carry (perforated-plate connectors, the connectors' slip
-// stiffness) answers true with analyzeUncollected and zero results.
+// does not carry (the flexural and shear resistances, the crack width,
+// perforated-plate connectors, the connectors' slip stiffness) answers true
+// with analyzeUncollected and zero results.
 #include "platform/metalcheck/CompositeGirderRecords.h"
 
 class CSteelVN_Export;
@@ -19,4 +20,8 @@ public:
     bool analyze(const CSteelVN_Export& section, GB509172013res_WeldstudShear& result) const;
     bool analyze(const CSteelVN_Export& section, GB509172013res_PBLShear& result) const;
     bool analyze(const CSteelVN_Export& section, GB509172013res_shearStiffness& result) const;
+    // Not carried: analyzeUncollected with zero results.
+    bool analyze(const CSteelVN_Export& section, GB509172013res_ultimate& result) const;
+    bool analyze(const CSteelVN_Export& section, GB509172013res_shearUltimate& result) const;
+    bool analyze(const CSteelVN_Export& section, GB509172013res_crack& result) const;
 };

@@ -43,3 +43,15 @@ bool CJTGD6401_2015_Export::analyze(const CSteelVN_Export&, JTGD6401_2015res_PBL
 bool CJTGD6401_2015_Export::analyze(const CSteelVN_Export& section, JTGD6401_2015res_PrincipleStress& result) const {
     return CompositeConvertedStress(section, result);
 }
+
+bool CJTGD6401_2015_Export::analyze(const CSteelVN_Export&, JTGD6401_2015res_ShearUltimate& result) const {
+    result.Vu = 0.0;
+    result.status = analyzeUncollected;
+    return true;
+}
+
+bool CJTGD6401_2015_Export::analyze(const CSteelVN_Export&, JTGD6401_2015res_Crack& result) const {
+    result.diameter = result.barStress = result.width = 0.0;
+    result.status = analyzeUncollected;
+    return true;
+}

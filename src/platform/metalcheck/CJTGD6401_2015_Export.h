@@ -1,8 +1,9 @@
 #pragma once
 // The engine of JTG D64-01-2015 for steel-concrete composite girders. It
-// gives the elastic normal stresses of the transformed section. The
-// connector analyses (stud and perforated-plate capacities and slips) are
-// not carried: they answer true with analyzeUncollected and zero results.
+// gives the elastic normal stresses of the transformed section. The shear
+// resistance, the crack width and the connector analyses (stud and
+// perforated-plate capacities and slips) are not carried: they answer true
+// with analyzeUncollected and zero results.
 #include "platform/metalcheck/CompositeGirderRecords.h"
 
 class CSteelVN_Export;
@@ -18,4 +19,7 @@ public:
     bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_PBLShear& result) const;
     bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_WeldstudSlip& result) const;
     bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_PBLSlip& result) const;
+    // Not carried: analyzeUncollected with zero results.
+    bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_ShearUltimate& result) const;
+    bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_Crack& result) const;
 };

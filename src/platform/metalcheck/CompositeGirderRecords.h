@@ -131,3 +131,74 @@ static_assert(offsetof(JTGD6401_2015res_WeldstudShear, m_Vsud) == 40);
 static_assert(offsetof(JTGD6401_2015res_PBLShear, m_Vpud) == 40);
 static_assert(offsetof(JTGD6401_2015res_WeldstudSlip, m_smax) == 40);
 static_assert(offsetof(JTGD6401_2015res_PBLSlip, status) == 40 && offsetof(JTGD6401_2015res_PBLSlip, m_smax) == 48);
+
+// GB 51234-2017: shear capacity of one weld stud from its shank area (m²),
+// its tensile strength and the concrete's strength and modulus.
+struct GB512342017res_WeldstudShear {
+    double m_As = 0.0;
+    double m_fs = 0.0;
+    double m_fc = 0.0;
+    double m_Ec = 0.0;
+    int status = analyzeSuccess;
+    double m_Nvc = 0.0;
+};
+
+// GB 51234-2017: shear capacity of one perforated-plate connector: hole and
+// through-bar diameters, the concrete's and the bar's strengths, the plate's
+// yield strength and its area between neighbouring holes (m²).
+struct GB512342017res_PBLShear {
+    double m_d1 = 0.0;
+    double m_d2 = 0.0;
+    double m_fc = 0.0;
+    double m_fs = 0.0;
+    double m_fy = 0.0;
+    double m_As = 0.0;
+    int status = analyzeSuccess;
+    double m_Nvc = 0.0;
+};
+
+static_assert(offsetof(GB512342017res_WeldstudShear, status) == 32 && offsetof(GB512342017res_WeldstudShear, m_Nvc) == 40);
+static_assert(offsetof(GB512342017res_PBLShear, status) == 48 && offsetof(GB512342017res_PBLShear, m_Nvc) == 56);
+
+// GB 50917-2013: the flexural resistance of the composite section under
+// the moment My with the two coefficients of the check.
+struct GB509172013res_ultimate {
+    double My = 0.0;
+    double k1 = 0.96;
+    double k2 = 0.94;
+    int status = analyzeSuccess;
+    double Mu = 0.0;
+};
+
+// GB 50917-2013: the vertical shear resistance of the filled section.
+struct GB509172013res_shearUltimate {
+    int status = analyzeSuccess;
+    double Vu = 0.0;
+};
+
+// JTG D64-01-2015: the vertical shear resistance under the shear Qz.
+struct JTGD6401_2015res_ShearUltimate {
+    double Qz = 0.0;
+    int status = analyzeSuccess;
+    double Vu = 0.0;
+};
+
+// The crack width of the deck under the short-term moment My: whether the
+// section is pretensioned, the kind of member (1 or 8) and the factors C0,
+// C1 and C2; status 3 when there is no crack to compute. Both codes share
+// the layout.
+struct CompositeCrackRecord {
+    double My = 0.0;
+    bool pretensioned = false;
+    int kind = 0;
+    double C0 = 1.0;
+    double C1 = 1.0;
+    double C2 = 1.0;
+    int status = analyzeSuccess;
+    double diameter = 0.0;
+    double barStress = 0.0;
+    double width = 0.0;
+};
+
+struct GB509172013res_crack : CompositeCrackRecord {};
+struct JTGD6401_2015res_Crack : CompositeCrackRecord {};

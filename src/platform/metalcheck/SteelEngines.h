@@ -13,5 +13,4 @@
 class CGB50923_2013_Export {};
 // JTG/T D65-06-2015, concrete-filled steel tubes.
 class CJTGD6506_2015_Export {};
-// GB 51234-2017, shear connectors.
-class CGB51234_2017_Export {};
+// GB 51234-2017, shear connectors: CGB51234_2017_Export.h.

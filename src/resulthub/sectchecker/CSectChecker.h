@@ -7,11 +7,26 @@
 #include "platform/afx/CString.h"
 #include "resulthub/sectchecker/CSectCheckerBase.h"
 
+struct GB509172013res_PBLShear;
+struct GB509172013res_WeldstudShear;
+struct GB512342017res_PBLShear;
+struct GB512342017res_WeldstudShear;
+struct JTGD6401_2015res_PBLShear;
+struct JTGD6401_2015res_PBLSlip;
+struct JTGD6401_2015res_WeldstudShear;
+struct JTGD6401_2015res_WeldstudSlip;
 struct JTGTJ222008res_ultimate;
+class CSteelVN_ExportEx;
 class CVNF_Element;
+
+namespace Vn {
+struct ShearConnector;
+}  // namespace Vn
 
 namespace VnData {
 struct CapacitySurface;
+class ConnectorSectResult;
+struct ConnectorStiffness;
 class CrackCheck;
 class CrackStressOption;
 class Force;
@@ -36,6 +51,16 @@ public:
     CSectChecker& operator=(const CSectChecker&) = default;
     virtual ~CSectChecker();
 
+    // The normal strength of the section under the option: a strengthened
+    // section by the strengthening code, a masonry or plain-concrete one by
+    // the masonry codes (without bars), else by the option's method: the
+    // first-yield or equivalent yield moments (2, 3) or the ultimate state
+    // of the code edition (0, 1). The cracking-moment flag of a method row
+    // tells whether the ultimate moments reach the cracking moments; the
+    // safety factors are computed in every case. The method's result;
+    // false when no method applies.
+    bool GetNormalStrength(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                           VnData::NormalStrength& strength);
     // The normal-section resistance of the section under the option's
     // design forces by JTJ 023-85, JTG D62-2004, JTG 3362-2018, TB
     // 10002.3-2005, Q/CR 9300-2018 and the seismic JTG/T B02-01-2008, in
@@ -198,7 +223,41 @@ public:
     static void FillStrengtheningLoads(const VnData::Force& total, const VnData::Force& stageTwo, bool neglectStageOne,
                                        JTGTJ222008res_ultimate& record);
 
+    // One shear-connector lay-out by the connector code of the calculation
+    // type (16 JTG D64-01-2015, 17 GB 50917-2013, 18 GB 51234-2017): the
+    // capacity of one connector, or with the slip flag its slip under the
+    // longitudinal shear of the result shared by the connectors per metre
+    // (JTG D64-01-2015 only). The density and the permitted slip (0.0002,
+    // -1 for a capacity) are always written; the engine's values only when
+    // its analysis succeeded, which is the result. False for another type
+    // or kind, and for a slip without connectors.
+    bool CalcConnector(const Vn::ShearConnector& connector, GuiFanConst::ECalType calType, bool slip,
+                       VnData::ConnectorSectResult& result) const;
+    // The slip stiffness of a connector by GB 50917-2013; whether the
+    // engine gave it.
+    bool CalcConnectorStiffness(VnData::ConnectorStiffness& stiffness) const;
+    // The detail dumps of the connector records.
+    void XMLDumpRecord(const JTGD6401_2015res_WeldstudShear& record) const;
+    void XMLDumpRecord(const JTGD6401_2015res_PBLShear& record) const;
+    void XMLDumpRecord(const JTGD6401_2015res_WeldstudSlip& record) const;
+    void XMLDumpRecord(const JTGD6401_2015res_PBLSlip& record) const;
+    void XMLDumpRecord(const GB509172013res_WeldstudShear& record) const;
+    void XMLDumpRecord(const GB509172013res_PBLShear& record) const;
+    void XMLDumpRecord(const GB512342017res_WeldstudShear& record) const;
+    void XMLDumpRecord(const GB512342017res_PBLShear& record) const;
+    using CSectCheckerBase::XMLDumpRecord;
+
 private:
+    bool CalcConnectorCapacity_JTG(const Vn::ShearConnector& connector, const CSteelVN_ExportEx& section,
+                                   VnData::ConnectorSectResult& result) const;
+    bool CalcConnectorSlip_JTG(const Vn::ShearConnector& connector, const CSteelVN_ExportEx& section,
+                               VnData::ConnectorSectResult& result) const;
+    bool CalcConnectorCapacity_GB50917(const Vn::ShearConnector& connector, const CSteelVN_ExportEx& section,
+                                       VnData::ConnectorSectResult& result) const;
+    bool CalcConnectorCapacity_GB51234(const Vn::ShearConnector& connector, const CSteelVN_ExportEx& section,
+                                       VnData::ConnectorSectResult& result) const;
+    // The method line of the normal strength in the detail report.
+    void PrintStrengthMethod(const char* method) const;
     // The engines report through the checker's callback, else the report
     // router.
     MessageFunction EngineMessageFunction() const;

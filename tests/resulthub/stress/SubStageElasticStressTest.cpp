@@ -21,6 +21,8 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
+#include "modelkeeper/loads/CVND_ZXMovingLoad.h"
+#include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
@@ -131,8 +133,17 @@ protected:
         entry->SetName("主梁");
         entry->SetComponent(std::make_unique<CVND_Component>());
         m_model.m_ComponentTable.push_back(entry);
+        AddStageModel(FemModelIndex(Vn::STAGE_CONSTRUCTION, 1, 0));
+        m_hub = new SubStageTestHub;
+        m_model.SetResultHubBase(m_hub);  // the model owns it
+        m_hub->ResetGuiFan(GetVLGuiFanRule()->GetGuiFan(SubStageTestCode));
+        OpenFile("stage.vn");
+    }
+
+    // The finite-element model of a stage: elements 5 and 6 of "主梁".
+    void AddStageModel(const FemModelIndex& index) {
         auto* stage = new CVNF_Model;
-        stage->SetFemModelIndex(FemModelIndex(Vn::STAGE_CONSTRUCTION, 1, 0));
+        stage->SetFemModelIndex(index);
         for (unsigned node : {1u, 2u, 3u}) FemPartsAddNode(*stage, FemPartsNode(node));
         for (unsigned element : SubStageTestElements) {
             auto created = FemPartsElement(element, element - 4, element - 3, 0);
@@ -140,10 +151,6 @@ protected:
             FemComponentKeysLink(m_model, *stage, *FemPartsAddElement(*stage, std::move(created)));
         }
         m_model.AddFemModel(stage);
-        m_hub = new SubStageTestHub;
-        m_model.SetResultHubBase(m_hub);  // the model owns it
-        m_hub->ResetGuiFan(GetVLGuiFanRule()->GetGuiFan(SubStageTestCode));
-        OpenFile("stage.vn");
     }
 
     // A new result file holding the stage's stress points.
@@ -268,6 +275,57 @@ TEST_F(SubStageElasticStress, AStageListingOnlyItsSumWritesBothSumsEmpty) {
         const VnData::VnStructElasticSingleStress* sum = Stored("阶段累计", increment);
         ASSERT_NE(sum, nullptr) << increment;
         EXPECT_FALSE(sum->IsValid()) << increment;
+    }
+}
+
+// The operation stage of a live load "L" with impact: each of its envelope
+// members (type 13) is stored under the one path of a live load. The
+// members with impact (type 14), which read their live member's stresses
+// from that path, are never computed: had they been, their moment would
+// have been filed there after the live members'.
+TEST_F(SubStageElasticStress, ALiveLoadIsStoredOnceAndItsImpactCasesAreSkipped) {
+    m_model.m_Operation.SetRelationPointer();
+    CVND_ZXMovingLoad live;
+    live.m_strName = "L";
+    live.m_dImpactFactor = 0.3;
+    live.m_vecHxfbLive.push_back(CVND_ZXfbLive{"L", "公路-I级", {}});
+    m_model.m_Operation.GetVNDOperStage().m_vecZxLiveLoad.push_back(live);
+    AddStageModel(FemModelIndex(Vn::STAGE_OPERATION, 0, 0));
+    ASSERT_NE(HandOver<VnData::SubStageStressSection>(*m_hub->GetResultFile(), section_fixtures::StressPath(0),
+                                                      SubStageTestSections),
+              nullptr);
+    std::vector<Vn::LoadCase> cases;
+    ASSERT_TRUE(m_hub->GetLoadCaseList(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), cases, CString()));
+    std::vector<const Vn::LoadCase*> members;
+    std::vector<const Vn::LoadCase*> impacts;
+    for (const Vn::LoadCase& loadCase : cases) {
+        if (loadCase.IsCompound()) continue;
+        if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT) members.push_back(&loadCase);
+        if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) impacts.push_back(&loadCase);
+        // 2.5e5 N·m: TOP +3.0e6 Pa; 5.0e5 N·m: +6.0e6 Pa.
+        m_hub->SetMoment(loadCase.m_strName, loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT ? 5.0e5 : 2.5e5);
+    }
+    ASSERT_EQ(members.size(), 12u);
+    ASSERT_EQ(impacts.size(), 12u);
+    m_hub->SetParallel(m_folder, 2);
+    VnData::VnSubStageElasticStress driver;
+    ASSERT_TRUE(driver.CalcSubStageStress_Single(&m_model, m_hub, 0, Vn::STAGE_OPERATION, nullptr));
+    const auto stored = [&](const Vn::LoadCase& loadCase, int increment) {
+        Vn::LoadCase keyed = loadCase;
+        keyed.m_nSubIndex = increment;
+        CVnDataIndex path;
+        path.SetSingleStress(keyed);
+        return dynamic_cast<const VnData::VnStructElasticSingleStress*>(m_hub->GetResultFile()->ReadResult(path, -1));
+    };
+    for (const Vn::LoadCase* member : members) {
+        const VnData::VnStructElasticSingleStress* total = stored(*member, 0);
+        ASSERT_NE(total, nullptr) << member->m_strName;
+        EXPECT_NEAR(Top(*total, 5, true), 3.0e6, 1.0) << member->m_strName;
+    }
+    for (const Vn::LoadCase* impact : impacts) {
+        const VnData::VnStructElasticSingleStress* read = stored(*impact, 0);
+        ASSERT_NE(read, nullptr) << impact->m_strName;
+        EXPECT_NEAR(Top(*read, 5, true), 3.0e6, 1.0) << impact->m_strName;
     }
 }
 

@@ -676,10 +676,18 @@ void HighwayStrength::BiaxialResistance(HighwayUltimateRecord& record) {
     const obj_algr& algr = m_section.GetInput().algr;
     const int steps = algr.maxNumericalIterations > 0 ? std::clamp(algr.maxNumericalIterations, 20, 200) : 45;
     const double tolerance = algr.equilibriumTolerance > 0.0 ? algr.equilibriumTolerance : 1e-6;
+    // At a held axial force without held moments the line is a ray of the
+    // moment plane from the axis: it leaves the surface at the resistance in
+    // its direction, which one search gives.
+    const bool ray = e.N == 0.0 && base.My == 0.0 && base.Mz == 0.0;
     auto boundary = [&](double sign) {
+        const double size = std::sqrt(e.N * e.N + e.My * e.My + e.Mz * e.Mz);
+        if (ray) {
+            const double resistance = MomentResistanceAt(base.N, sign * e.My / size, sign * e.Mz / size, nullptr);
+            return resistance > 0.0 ? sign * resistance / size : 0.0;
+        }
         double inside = 0.0;
         double outside = sign * std::max(designLambda, 1.0);
-        const double size = std::sqrt(e.N * e.N + e.My * e.My + e.Mz * e.Mz);
         for (int i = 0; i < 80 && InsideSurface(at(outside)); ++i) {
             inside = outside;
             outside *= 2.0;

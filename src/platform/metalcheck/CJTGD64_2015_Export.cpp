@@ -31,13 +31,51 @@ struct JTGD64Segment {
 
 // The gross thin-walled section of the plates: area, centroid and the
 // second moment about the horizontal centroidal axis, each plate piece a
-// thin rectangle (its own thickness counted across it).
+// thin rectangle (its own thickness counted across it). The longitudinal
+// ribs add their area: a section wholly in tension without bending
+// stresses them as much as the plates. Their records do not say on which
+// face of a plate they stand, so the centroid and the second moments are
+// the plates' alone.
 struct JTGD64Section {
     std::vector<JTGD64Segment> segments;
     double area = 0.0;
+    double ribArea = 0.0;
     double xc = 0.0, yc = 0.0;
     double iy = 0.0, iz = 0.0;
+
+    double GrossArea() const { return area + ribArea; }
 };
+
+// The cross-section area of a longitudinal rib object from its walls, each
+// a thin rectangle as the plates are: a flat rib hs·ts; an L rib its web
+// and its flange beyond the web; a T rib its web and a flange reaching bs0
+// beyond the web on each side; a U rib its two webs of slant length hs and
+// its bottom bs. A rib on both faces counts twice. 0 for an id without a
+// rib object (the rigid edge markers).
+double JTGD64RibArea(const CSteelInput& input, int id) {
+    const auto twice = [](bool symmetric) { return symmetric ? 2.0 : 1.0; };
+    for (const steel_SRib& rib : input.sribs) {
+        if (rib.id == id) return twice(rib.symmetric) * rib.hs * rib.ts;
+    }
+    for (const steel_LRib& rib : input.lribs) {
+        if (rib.id == id) return twice(rib.symmetric) * (rib.hs * rib.ts + rib.bs0 * rib.ts0);
+    }
+    for (const steel_TRib& rib : input.tribs) {
+        if (rib.id == id) return twice(rib.symmetric) * (rib.hs * rib.ts + 2 * rib.bs0 * rib.ts0);
+    }
+    for (const steel_URib& rib : input.uribs) {
+        if (rib.id == id) return rib.ts * (2 * rib.hs + rib.bs);
+    }
+    return 0.0;
+}
+
+double JTGD64LongitudinalRibArea(const CSteelInput& input) {
+    double area = 0.0;
+    for (const steel_blck& block : input.blocks) {
+        for (const steel_pair& rib : block.ribs) area += JTGD64RibArea(input, static_cast<int>(rib.first));
+    }
+    return area;
+}
 
 JTGD64Section JTGD64Gross(const CSteelVN_Export& object) {
     JTGD64Section section;
@@ -57,6 +95,7 @@ JTGD64Section JTGD64Gross(const CSteelVN_Export& object) {
         sy += a * (piece.y1 + piece.y2) / 2;
     }
     if (section.area <= 0.0) return section;
+    section.ribArea = JTGD64LongitudinalRibArea(object.GetInput());
     section.xc = sx / section.area;
     section.yc = sy / section.area;
     for (const JTGD64Segment& piece : section.segments) {
@@ -164,7 +203,9 @@ bool CJTGD64_2015_Export::analyze(const CSteelVN_Export& section, JTGD64_2015res
     if (gross.area <= 0.0) return false;
     if (!JTGD64GrossHolds(result.N, result.My, result.Mz)) return JTGD64Uncollected(result);
     result.status = analyzeSuccess;
-    for (const steel_bksp& point : section.GetInput().bksps) result.points.emplace_back(point.id, result.N / gross.area);
+    for (const steel_bksp& point : section.GetInput().bksps) {
+        result.points.emplace_back(point.id, result.N / gross.GrossArea());
+    }
     return true;
 }
 
@@ -188,7 +229,7 @@ bool CJTGD64_2015_Export::analyze(const CSteelVN_Export& section, JTGD64_2015res
     result.status = analyzeSuccess;
     result.values[0] = gross.xc;
     result.values[1] = gross.yc;
-    result.values[2] = gross.area;
+    result.values[2] = gross.GrossArea();
     result.values[3] = gross.iy;
     result.values[4] = gross.iz;
     return true;
@@ -211,7 +252,7 @@ bool CJTGD64_2015_Export::analyze(const CSteelVN_Export& section, JTGD64_2015res
     if (gross.area <= 0.0) return false;
     if (!JTGD64GrossHolds(result.N, result.My, 0.0)) return JTGD64Uncollected(result);
     result.status = analyzeSuccess;
-    const double sigma = result.N / gross.area;
+    const double sigma = result.N / gross.GrossArea();
     for (const auto& [id, tau] : JTGD64WebShear(section, gross, result.Qz)) {
         result.equivalent.emplace_back(id, std::sqrt(sigma * sigma + 3 * tau * tau));
         result.normal.emplace_back(id, sigma);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -40,6 +41,17 @@ std::unique_ptr<Vn::VnRib> ExportFlatRib(unsigned type, double thickness) {
     rib->m_bTransverse = 0;
     rib->m_hs = 160;
     rib->m_ts = thickness;
+    return rib;
+}
+
+// An L or T rib: a web 200 × 12 and flanges 100 × 10.
+template <class Rib>
+std::unique_ptr<Vn::VnRib> ExportFlangedRib() {
+    auto rib = std::make_unique<Rib>();
+    rib->m_hs = 200;
+    rib->m_ts = 12;
+    rib->m_bs0 = 100;
+    rib->m_ts0 = 10;
     return rib;
 }
 
@@ -211,6 +223,60 @@ TEST(FoldedPlateExport, EngineGivesTheBoxsTensionShearAndEquivalentStresses) {
         ASSERT_EQ(principle.equivalent.size(), 4u);
         EXPECT_EQ(principle.equivalent[2].first, 3);
         EXPECT_NEAR(principle.equivalent[2].second, row.equivalent, 1e2) << row.n;
+    }
+}
+
+// The longitudinal ribs of the top plate add their walls' area to the
+// box's 63040 mm², so that the tension spreads over them too:
+// flat 160 × 12 = 1920 (on both faces 3840), L 200 × 12 with a flange
+// 100 × 10 = 3400, T 200 × 12 with flanges of 100 × 10 on each side of the
+// web = 4400, U of webs 280 and bottom 170 at 8 = 5840 mm²; σ = N / A.
+TEST(FoldedPlateExport, LongitudinalRibsCarryTheirShareOfATension) {
+    const auto flat = [] { return ExportFlatRib(1, 12); };
+    const auto angle = ExportFlangedRib<Vn::VnLShapeRib>;
+    const auto tee = ExportFlangedRib<Vn::VnTShapeRib>;
+    const auto trough = [] {
+        auto rib = std::make_unique<Vn::VnUShapeRib>();
+        rib->m_hs = 280;
+        rib->m_ts = 8;
+        rib->m_bs = 170;
+        rib->m_bs_top = 300;
+        return std::unique_ptr<Vn::VnRib>(std::move(rib));
+    };
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<Vn::VnRib>()> make;
+        int symmetric;
+        double area;   // m²
+        double sigma;  // Pa under N = 2.0e6 N
+    } rows[] = {{"flat", flat, 0, 64960e-6, 3.07882e7},
+                {"flat on both faces", flat, 1, 66880e-6, 2.99043e7},
+                {"L", angle, 0, 66440e-6, 3.01023e7},
+                {"T", tee, 0, 67440e-6, 2.96560e7},
+                {"U", trough, 0, 68880e-6, 2.90360e7}};
+    for (const auto& row : rows) {
+        HighwayHub hub;
+        CVnFoldedPlateCheckSection box = ExportBox();
+        std::unique_ptr<Vn::VnRib> rib = row.make();
+        rib->m_nTypeID = 1;
+        box.m_mapRibType[1] = std::move(rib);
+        Vn::VnLongRibLayInfo layout;
+        layout.m_dPos = 0.5;
+        layout.m_nTypeID = 1;
+        layout.m_bSymmetric = row.symmetric;
+        box.m_mapMasterPlate[1].m_mapLongRibLay[1] = layout;
+        CSteelVN_ExportEx adapter(nullptr, nullptr, false);
+        ASSERT_TRUE(box.FillSteelVNExport(1, &hub.m_hub, ExportInfo(), &adapter, nullptr)) << row.what;
+        const CJTGD64_2015_Export engine;
+
+        JTGD64_2015res_SectionProperty property;
+        ASSERT_TRUE(engine.analyze(adapter, property)) << row.what;
+        EXPECT_NEAR(property.values[2], row.area, 1e-12) << row.what;
+        JTGD64_2015res_NormalStress normal;
+        normal.N = 2.0e6;
+        ASSERT_TRUE(engine.analyze(adapter, normal)) << row.what;
+        ASSERT_EQ(normal.points.size(), 4u) << row.what;
+        for (const auto& [id, value] : normal.points) EXPECT_NEAR(value, row.sigma, 1e2) << row.what << id;
     }
 }
 

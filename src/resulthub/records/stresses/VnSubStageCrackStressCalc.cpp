@@ -197,9 +197,12 @@ bool VnStructCrackStress::CalcData_Comb(CVNM_SynModel* model, CVnResultHub* hub,
     hub->FilterGetFemModel(filter, components, false);
     const int groupCount = hub->GetTestConfigure().GetParallelNum();
     for (const auto& [name, component] : components) {
+        // A type-B member whose combination checks its normal stresses
+        // takes the elastic combined stresses instead. The design code
+        // lists its check items by check type, not by component name.
         if (CCodeSettings::IsPreStressBType(static_cast<GuiFanConst::EComponentType>(component.m_nGJType))) {
             std::vector<CombNamePair> pairs;
-            settings->FindComb(stageType, name, kNormalStressKind, pairs);
+            settings->FindComb(stageType, component.m_strCheckType, kNormalStressKind, pairs);
             bool listed = false;
             for (const CombNamePair& pair : pairs) listed = listed || pair.m_strFirst == comb || pair.m_strSecond == comb;
             if (listed) continue;

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/TraceCapture.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
@@ -31,6 +33,7 @@
 #include "resulthub/sectchecker/CrackedRectangleFixture.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "support/FemComponentKeys.h"
 #include "support/TempFolder.h"
 #include "support/TrussModel.h"
 
@@ -98,7 +101,37 @@ protected:
 };
 
 class NeutralShearPass : public CrackedRectanglePass {};
-class CrackStressPass : public CrackedRectanglePass {};
+class CrackStressPass : public CrackedRectanglePass {
+protected:
+    // Element 7 of the girder "主梁", a curve component with a section
+    // instance, in the operation stage's model.
+    CVNF_Element* AddGirder() {
+        m_pGirder = truss_model::AddLine<CVND_CurveComponent>(m_fixture.model, "主梁", {{0, 0, 0}, {10000, 0, 0}});
+        m_pGirder->SetSectionInst(1, std::make_unique<CVND_SectionInst>());
+        auto* fem = new CVNF_Model;
+        fem->SetModel(&m_fixture.model);
+        fem->SetFemModelIndex(FemModelIndex(Vn::STAGE_OPERATION, 0, 0));
+        auto section = std::make_unique<CVNF_Section>();
+        section->m_strComponentName = "主梁";
+        section->m_nSectionInstID = 1;
+        fem->AddSection(1, std::move(section));
+        CVNF_Element* element = fem->AddElement(7, std::make_unique<CVNF_Element>());
+        element->SetFemID(7);
+        element->SetSectionID(1, 1);
+        element->SetSectionID(0, 1);
+        element->SetComponentName("主梁");
+        FemComponentKeysLink(m_fixture.model, *fem, *element);
+        m_fixture.model.AddFemModel(fem);
+        // The stage model is grouped by the model's own post-processor,
+        // which the model keeps.
+        auto* own = new CVnResultHub;
+        m_fixture.model.SetResultHubBase(own);
+        own->ResetGuiFan(m_fixture.model.GetGuiFan());
+        return element;
+    }
+
+    CVND_CurveComponent* m_pGirder = nullptr;
+};
 
 TEST_F(NeutralShearPass, BothEndsAtTheEvaluatedSelectors) {
     UseSections(true, true);
@@ -168,19 +201,7 @@ TEST_F(NeutralShearPass, TheStageWritesTheBlocksOfItsCombinations) {
 // values, at both ends.
 TEST_F(CrackStressPass, BothEndsHoldThePointStresses) {
     UseSections(true, true);
-    auto* girder = truss_model::AddLine<CVND_CurveComponent>(m_fixture.model, "主梁", {{0, 0, 0}, {10000, 0, 0}});
-    girder->SetSectionInst(1, std::make_unique<CVND_SectionInst>());
-    CVNF_Model fem;
-    fem.SetModel(&m_fixture.model);
-    auto section = std::make_unique<CVNF_Section>();
-    section->m_strComponentName = "主梁";
-    section->m_nSectionInstID = 1;
-    fem.AddSection(1, std::move(section));
-    CVNF_Element* element = fem.AddElement(7, std::make_unique<CVNF_Element>());
-    element->SetFemID(7);
-    element->SetSectionID(1, 1);
-    element->SetSectionID(0, 1);
-
+    const CVNF_Element* element = AddGirder();
     VnData::VnElementCrackStress record;
     ASSERT_TRUE(record.CalcData_Comb(&m_fixture.model, &m_fixture.hub, 0, element, "钢筋混凝土构件", NeutralPassComb,
                                      Vn::STAGE_OPERATION, nullptr, nullptr));
@@ -195,6 +216,52 @@ TEST_F(CrackStressPass, BothEndsHoldThePointStresses) {
             EXPECT_NEAR(maximum, row.stress, row.tolerance) << row.name << left;
             EXPECT_NEAR(minimum, row.stress, row.tolerance) << row.name << left;
         }
+    }
+}
+
+// The stage's members by check type under the operation stage's standard
+// combination of the highway code, which checks the normal stresses of
+// prestressed members only: a reinforced concrete girder uses the cracked
+// section but has no normal-stress check in it; a fully prestressed one
+// does not use the cracked section; a type-B one does, but its standard
+// combination checks it by the elastic combined stresses, so it is left
+// to them. Only members of the method are listed.
+TEST_F(CrackStressPass, TheStageTakesTheMembersOfTheMethodWhoseCombinationChecksThem) {
+    UseSections(true, true);
+    AddGirder();
+    const struct {
+        const char* checkType;
+        bool listed;
+    } rows[] = {{"钢筋混凝土构件", true}, {"全预应力混凝土构件", false}, {"B类预应力混凝土构件", true}};
+    for (const auto& row : rows) {
+        m_pGirder->set_check_type(row.checkType);
+        VnData::VnSubStageCrackStress stage;
+        EXPECT_FALSE(stage.CalcSubStageStress(&m_fixture.model, &m_fixture.hub, 0, Vn::STAGE_OPERATION, nullptr,
+                                              {NeutralPassComb}))
+            << row.checkType;
+        EXPECT_TRUE(stage.m_mapComb.empty()) << row.checkType;
+        std::vector<unsigned> listed;
+        VnData::VnSubStageCrackStress::GetElementList(&m_fixture.hub, Vn::STAGE_OPERATION, 0, NeutralPassComb, listed);
+        EXPECT_EQ(listed, row.listed ? std::vector<unsigned>{7} : std::vector<unsigned>{}) << row.checkType;
+    }
+}
+
+// One block per combination, each holding only its own.
+TEST_F(CrackStressPass, EachCombinationIsSavedInABlockOfItsOwn) {
+    VnData::VnSubStageCrackStress stage;
+    stage.m_mapComb[NeutralPassComb].m_mapElement[7].m_Left.AddStress(
+        CrackCheckConcretePoint(CrackCheckTop, "TOP", 500), 6.6154e6);
+    stage.m_mapComb["准永久组合"].m_mapElement[8];
+    stage.Save(&m_fixture.hub, Vn::STAGE_OPERATION, 0);
+    for (const char* comb : {NeutralPassComb, "准永久组合"}) {
+        CVnDataIndex path;
+        path.SetElementCrackStress(Vn::STAGE_OPERATION, comb, 0);
+        const auto* block =
+            dynamic_cast<const VnData::VnSubStageCrackStress*>(m_fixture.hub.GetResultFile()->ReadResult(path, -1));
+        ASSERT_NE(block, nullptr) << comb;
+        ASSERT_EQ(block->m_mapComb.size(), 1u) << comb;
+        EXPECT_EQ(block->m_mapComb.begin()->first, comb);
+        EXPECT_EQ(block->m_mapComb.begin()->second, stage.m_mapComb.at(comb));
     }
 }
 

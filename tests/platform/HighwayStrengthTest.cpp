@@ -99,6 +99,24 @@ CSection_Export HighwayStrengthTestRectangle(double width, double height) {
     return section;
 }
 
+// 400 × 400 C30 with one Φ25 (490.87 mm²) 50 mm from both faces at each
+// corner. Along a diagonal the bars lie 70.71, 282.84 (two) and 494.97 mm
+// from the compressed corner; a block of depth a up to the middle is a
+// corner triangle of area a², its centroid 2a/3 from the corner, a deeper
+// one the square less the triangle of height 565.69 − a at the far corner.
+CSection_Export HighwayStrengthTestSquareColumn() {
+    CSection_Export section = HighwayStrengthTestRectangle(0.4, 0.4);
+    for (const auto& [y, z] : {std::pair{-0.15, -0.15}, std::pair{0.15, -0.15}, std::pair{0.15, 0.15},
+                               std::pair{-0.15, 0.15}}) {
+        obj_rbar bar = HighwayStrengthTestBarAt(y, 0.025, 1, true);
+        bar.z = z;
+        section.append_rbar(bar);
+    }
+    section.append_mate(HighwayStrengthTestConcrete());
+    section.append_mate(HighwayStrengthTestBar());
+    return section;
+}
+
 JTG33622018res_ultimate HighwayStrengthTestPlaneRecord(int option) {
     JTG33622018res_ultimate record;
     record.Nx = 0.0;
@@ -259,25 +277,13 @@ TEST(HighwayStrength, BiaxialSearchMeetsThePlaneResistance) {
 }
 
 TEST(HighwayStrength, BiaxialSearchAboutTheDiagonalOfASquareColumn) {
-    // 400 × 400 C30, one Φ25 (490.87 mm²) 50 mm from both faces at each
-    // corner, N = 0 and equal design moments: the neutral axis runs
-    // parallel to the other diagonal, the block is a corner triangle of
-    // area a² with its centroid 2a/3 from the corner. Along the diagonal
-    // the bars lie 70.71, 282.84 (two) and 494.97 mm from the corner;
+    // N = 0 and equal design moments: the neutral axis runs parallel to the
+    // other diagonal, and
     // 13.8·a² = 490.87·(330 + 2·660·(0.8·282.84/a − 1) − 330) gives
     // a = 151.79 mm (the mid bars at 323.87 MPa, the others yielded) and
     // M = 13.8·a²·(282.84 − 2a/3) + 490.87·330·2·212.13 = 1.264821e8 N·mm
     // about the diagonal, 8.943636e4 N·m about each axis.
-    CSection_Export section = HighwayStrengthTestRectangle(0.4, 0.4);
-    for (const auto& [y, z] : {std::pair{-0.15, -0.15}, std::pair{0.15, -0.15}, std::pair{0.15, 0.15},
-                               std::pair{-0.15, 0.15}}) {
-        obj_rbar bar = HighwayStrengthTestBarAt(y, 0.025, 1, true);
-        bar.z = z;
-        section.append_rbar(bar);
-    }
-    section.append_mate(HighwayStrengthTestConcrete());
-    section.append_mate(HighwayStrengthTestBar());
-
+    const CSection_Export section = HighwayStrengthTestSquareColumn();
     for (const double sign : {1.0, -1.0}) {
         JTG33622018res_ultimate record;
         record.My = -5.0e4;
@@ -292,6 +298,30 @@ TEST(HighwayStrength, BiaxialSearchAboutTheDiagonalOfASquareColumn) {
         EXPECT_NEAR(record.capacity[2], -8.943636e4 * sign, 1.0) << sign;
         EXPECT_FALSE(record.isfailure) << sign;
     }
+}
+
+TEST(HighwayStrength, BiaxialSearchForTheAxialForceUnderHeldMoments) {
+    // Moments of 6e4 N·m about both axes, 8.485281e7 N·mm about the diagonal,
+    // held; the axial force is searched on either side of the design force.
+    // Tension side: a = 90.054 mm, the corner bar at 660·(0.8·70.71/a − 1)
+    // = −245.41 MPa, the others yielded: N = 490.87·(3·330 − 245.41)
+    // − 13.8·a² = 2.535852e5 N. Compression side: a = 419.966 mm, the square
+    // less the far triangle (145.72 mm high) in compression, the bars at −330,
+    // −304.40 (two) and −37.70 MPa: N = −2.394300e6 N, above the limit
+    // −0.9·(13.8·160000 + 330·1963.5) = −2.570358e6 N.
+    const CSection_Export section = HighwayStrengthTestSquareColumn();
+    JTG33622018res_ultimate record;
+    record.Nx = -1.0e6;
+    record.My = record.Mz = -6.0e4;
+    record.option = StrengthOptionAxialFree;
+    record.is2Dcheck = false;
+    ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record));
+    ASSERT_EQ(record.status, analyzeSuccess);
+    ASSERT_EQ(record.capacity.size(), 6u);
+    EXPECT_NEAR(record.capacity[0], -2.394300e6, 1.0);
+    EXPECT_NEAR(record.capacity[3], 2.535852e5, 1.0);
+    for (const std::size_t moment : {1u, 2u, 4u, 5u}) EXPECT_NEAR(record.capacity[moment], -6.0e4, 1e-6) << moment;
+    EXPECT_FALSE(record.isfailure);
 }
 
 TEST(HighwayStrength, CrackMomentsOfTheTransformedSection) {

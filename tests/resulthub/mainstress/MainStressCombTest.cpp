@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <vector>
@@ -36,6 +37,7 @@
 #include "resulthub/vnelasticstress/VnStructElasticSingleStress.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/CodeLibraryScope.h"
 #include "support/CombinationSwitches.h"
 #include "support/FixtureBlocks.h"
 #include "support/OperationCombModel.h"
@@ -68,13 +70,19 @@ std::unique_ptr<CVnStressPointSection> MainStressCombTestSection(const char* top
     return section;
 }
 
+// The stress of a case at TOP: σx, σz and τzx.
+struct MainStressCombTestStress {
+    double sigmaX, sigmaZ, tau;
+};
+
 // The case's stress at TOP of both ends of element 5.
-void MainStressCombTestCaseBlock(VnData::VnStructElasticSingleStress& block, double sigma, double tau) {
+void MainStressCombTestCaseBlock(VnData::VnStructElasticSingleStress& block, const MainStressCombTestStress& given) {
     auto* record = new VnData::VnElementElasticSingleStress;
     for (auto* points : {&record->m_LeftPoints, &record->m_RightPoints}) {
         VnData::Stress stress(true);
-        stress.SigmaX() = sigma;
-        stress.TaoZX() = tau;
+        stress.SigmaX() = given.sigmaX;
+        stress.SigmaZ() = given.sigmaZ;
+        stress.TaoZX() = given.tau;
         auto* top = new VnData::VnPointElasticSingleStress;
         top->SetStress(stress, 0.001);
         points->Init(2);
@@ -83,30 +91,33 @@ void MainStressCombTestCaseBlock(VnData::VnStructElasticSingleStress& block, dou
     block.SetAt(static_cast<int>(MainStressCombTestElement), record);
 }
 
-class MainStressComb : public ::testing::Test {
+class MainStressCombBase : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { section_fixtures::RegisterBlocks(); }
 
-    void SetUp() override {
+    // The model under the code, its combination's cases holding the given
+    // stresses at TOP.
+    void Prepare(const char* code, bool prestress, const char* comb,
+                 const std::map<CString, MainStressCombTestStress>& stresses) {
         ASSERT_EQ(m_hub.GetResultFile()->OpenEx(CString((m_folder / "main.vn").string()), CVnDataFile::modeCalculate,
                                                 CVnFileVersion::nVersion, CVnDataFile::flagCreate),
                   1);
-        SetUpOperationCombModel("主应力试验桥", m_model, m_hub);
+        SetUpOperationCombModel("主应力试验桥", m_model, m_hub, code, prestress);
         m_hub.PrepareOutsideCombinationEngine();
         std::vector<Vn::LoadCase> cases;
-        ASSERT_TRUE(m_hub.GetLoadCaseList(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), cases, MainStressCombTestComb));
-        int written = 0;
+        ASSERT_TRUE(m_hub.GetLoadCaseList(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), cases, comb));
+        std::size_t written = 0;
         for (const Vn::LoadCase& loadCase : cases) {
+            const auto found = stresses.find(loadCase.m_strName);
+            if (found == stresses.end()) continue;
             VnData::VnStructElasticSingleStress block;
-            if (loadCase.m_strName == "结构重力") MainStressCombTestCaseBlock(block, 2.0e6, 0.0);
-            if (loadCase.m_strName == "整体升温") MainStressCombTestCaseBlock(block, -4.0e6, -0.5e6);
-            if (!block.IsDataValid()) continue;
+            MainStressCombTestCaseBlock(block, found->second);
             CVnDataIndex path;
             path.SetSingleStress(loadCase);
             ASSERT_NE(m_hub.GetResultFile()->WriteObject(path, block), 0);
             ++written;
         }
-        ASSERT_EQ(written, 2);
+        ASSERT_EQ(written, stresses.size());
         m_element.SetFemID(MainStressCombTestElement);
     }
 
@@ -124,12 +135,23 @@ protected:
                   nullptr);
     }
 
+    // A library of the test's own codes, when a test needs one; it outlives
+    // the hub's hold on its code.
+    std::unique_ptr<CodeLibraryScope> m_library;
     CapturingSink m_sink;
     TempFolder m_folder;
     MixerSwitch m_mixer{0};
     CVNM_SynModel m_model;
     OperationCombHub m_hub;
     CVNF_Element m_element;
+};
+
+class MainStressComb : public MainStressCombBase {
+protected:
+    void SetUp() override {
+        Prepare(OperationCombCode, false, MainStressCombTestComb,
+                {{"结构重力", {2.0e6, 0.0, 0.0}}, {"整体升温", {-4.0e6, 0.0, -0.5e6}}});
+    }
 };
 
 TEST_F(MainStressComb, EachEndsPointTakesTheExtremeStatesOfTheCombination) {
@@ -223,6 +245,40 @@ TEST_F(MainStressComb, TheDetailFileOfATargetElementStaysInTheModelFolder) {
     std::sort(expected.begin(), expected.end());
     ASSERT_EQ(names.size(), expected.size());
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(names[i].rfind(expected[i], 0), 0u) << names[i];
+}
+
+class RailwayMainStressComb : public MainStressCombBase {
+protected:
+    RailwayMainStressComb() {
+        m_library = std::make_unique<CodeLibraryScope>(std::initializer_list<const char*>{RailwayCombCode});
+    }
+    void SetUp() override {
+        Prepare(RailwayCombCodeName, true, RailwayCombName,
+                {{"结构重力", {1.0e6, 0.4e6, 0.3e6}}, {"预应力主效应_运营阶段", {2.0e6, 0.0, 0.2e6}}});
+        m_element.set_check_type("梁");
+    }
+};
+
+// Under the railway code the weight's σx and τzx are scaled by the factor 2, the type-2 primary
+// effect's are not, and σz never is: σx 2.0e6 + 2.0e6, σz 0.4e6, τzx
+// 0.6e6 + 0.2e6. With c = (σx + σz) / 2 = 2.2e6 and r = √(1.8e6² + 0.8e6²)
+// = 1.969772e6 the one state gives the major 4.169772e6 and the minor
+// 0.230228e6.
+TEST_F(RailwayMainStressComb, TheSafetyFactorScalesTheNormalAndShearStressesOfAllButPrimaryEffects) {
+    ASSERT_NO_FATAL_FAILURE(StoreSections("TOP"));
+    VnData::VnElementMainStress element;
+    ASSERT_TRUE(element.CalcData_Comb(&m_model, &m_hub, 0, &m_element, CString(), RailwayCombName));
+    const auto part = element.m_mapRight.find(1);
+    ASSERT_NE(part, element.m_mapRight.end());
+    VnData::CMainStress top;
+    ASSERT_TRUE(part->second.Find("TOP", top));
+    EXPECT_NEAR(top.m_dCompressive, 4.169772e6, 1.0);
+    EXPECT_NEAR(top.m_dTensile, 0.230228e6, 1.0);
+    const std::vector<double>* state = top.GetData(true, VnData::CMainStress::kMajor);
+    ASSERT_NE(state, nullptr);
+    ASSERT_EQ(state->size(), 5u);
+    const double expected[] = {4.0e6, 0.4e6, 0.8e6, 4.169772e6, 0.230228e6};
+    for (std::size_t q = 0; q < 5; ++q) EXPECT_NEAR((*state)[q], expected[q], 1.0) << q;
 }
 
 }  // namespace

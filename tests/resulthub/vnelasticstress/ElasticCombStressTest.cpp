@@ -42,6 +42,7 @@
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "modelkeeper/RecordTestSupport.h"
 #include "support/CapturingSink.h"
+#include "support/CodeLibraryScope.h"
 #include "support/CombStressPoints.h"
 #include "support/CombinationSwitches.h"
 #include "support/FixtureBlocks.h"
@@ -547,6 +548,57 @@ TEST_F(ElasticCombStress, TheSelfStressShareTakesTheFactorsOfTheSelfStressCases)
     // An element without combined forces has no share.
     comb.m_nEnvelopeIndex = 1;
     EXPECT_EQ(GetCombSelfStress(m_hub, 6, comb, true, 1, "TOP", m_cases), 0.0);
+}
+
+// Under a railway code a main point keeps, beside its combined stress, the
+// part of it that the prestress's load type gives: at TOP the weight gives
+// 1.0e6 Pa and the operation stage's total prestress effect 2.0e6 Pa, both
+// at 1.0, so σx is 3.0e6 Pa of which the prestress holds 2.0e6 Pa.
+TEST(ElasticCombStressRailway, AMainPointKeepsThePrestressPartOfItsCombinedStress) {
+    CodeLibraryScope library{RailwayCombCode};
+    CapturingSink sink;
+    TempFolder folder;
+    MixerSwitch mixer{0};
+    CVNM_SynModel model;
+    OperationCombHub hub;
+    ASSERT_EQ(hub.GetResultFile()->OpenEx(CString((folder / "railway.vn").string()), CVnDataFile::modeCalculate,
+                                          CVnFileVersion::nVersion, CVnDataFile::flagCreate),
+              1);
+    SetUpOperationCombModel("铁路组合应力试验桥", model, hub, RailwayCombCodeName, true);
+    std::vector<Vn::LoadCase> cases;
+    ASSERT_TRUE(hub.GetLoadCaseList(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), cases, RailwayCombName));
+    int written = 0;
+    for (const Vn::LoadCase& loadCase : cases) {
+        VnData::VnStructElasticSingleStress block;
+        if (loadCase.m_strName == "结构重力") ElasticCombTestCaseBlock(block, 1.0e6, -1.0e6);
+        if (loadCase.m_strName == "预应力总效应_运营阶段") ElasticCombTestCaseBlock(block, 2.0e6, -2.0e6);
+        if (!block.IsDataValid()) continue;
+        CVnDataIndex path;
+        path.SetSingleStress(loadCase);
+        ASSERT_NE(hub.GetResultFile()->WriteObject(path, block), 0);
+        ++written;
+    }
+    ASSERT_EQ(written, 2);
+    ASSERT_NE(HandOver<VnData::SubStageStressSection>(
+                  *hub.GetResultFile(), section_fixtures::StressPath(0),
+                  [](VnData::SubStageStressSection& block) { ElasticCombTestSections(block, false); }),
+              nullptr);
+    CVNF_Element element;
+    element.SetFemID(5);
+    const Vn::VnStressPoint& top = hub.GetStressPointSection(5u, false, false, 0)->m_vecPoint[0];
+    VnData::VnPointElasticCombStress combined;
+    ASSERT_TRUE(CalcPointCombStress(&hub, &element, RailwayCombName, top, false, combined, cases, 0, false, nullptr));
+    double max = 0.0;
+    double min = 0.0;
+    ASSERT_TRUE(combined.GetMaxAndMinSigmaX(max, min));
+    EXPECT_NEAR(max, 3.0e6, 1.0);
+    EXPECT_NEAR(min, 3.0e6, 1.0);
+    VnData::Stress prestress;
+    ASSERT_TRUE(combined.GetDetailStress(1, "预加力", prestress));
+    EXPECT_NEAR(prestress.SigmaX(), 2.0e6, 1.0);
+    VnData::Stress weight;
+    EXPECT_FALSE(combined.GetDetailStress(1, "结构重力", weight));
+    TearDownOperationCombModel(hub);
 }
 
 }  // namespace

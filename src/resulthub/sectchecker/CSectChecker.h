@@ -24,6 +24,8 @@ struct ShearConnector;
 }  // namespace Vn
 
 namespace VnData {
+class Crack;
+class VnCompStrCrackOption;
 struct CapacitySurface;
 class ConnectorSectResult;
 struct ConnectorStiffness;
@@ -236,6 +238,22 @@ public:
     // The slip stiffness of a connector by GB 50917-2013; whether the
     // engine gave it.
     bool CalcConnectorStiffness(VnData::ConnectorStiffness& stiffness) const;
+    // Composite girder sections (a folded-plate part with its deck, bars and
+    // tendons) by GB 50917-2013 (17) and JTG D64-01-2015 (16); false when
+    // the section cannot be filled. The flexural resistance into My1 (GB
+    // 50917-2013 only): without a moment My1 0, bOK 1 and the section
+    // counted as computed with nothing to check, and false; with the
+    // option's detail text the drawing of the filled section beside it.
+    bool GetNormalStrength_Comp(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                                VnData::NormalStrength& strength);
+    // The vertical shear resistance, given the sign of the shear Qz
+    // whatever the engine's outcome.
+    bool GetSectShear_Comp(const CVnCheckSection* section, VnData::SectShearCalcOption option, double& resistance);
+    // The deck's crack width at its top edge under the short-term moment:
+    // 0 without bars and tendons or when the engine finds no crack.
+    bool GetCrackWidth_Comp(const CVnCheckSection* section, VnData::VnCompStrCrackOption option,
+                            VnData::Crack& crack);
+
     // The detail dumps of the connector records.
     void XMLDumpRecord(const JTGD6401_2015res_WeldstudShear& record) const;
     void XMLDumpRecord(const JTGD6401_2015res_PBLShear& record) const;
@@ -256,6 +274,8 @@ private:
                                        VnData::ConnectorSectResult& result) const;
     bool CalcConnectorCapacity_GB51234(const Vn::ShearConnector& connector, const CSteelVN_ExportEx& section,
                                        VnData::ConnectorSectResult& result) const;
+    // Writes the geometry of the filled steel section into the file.
+    void PrintCompositeDrawing(const CSteelVN_ExportEx& steel, const CString& path) const;
     // The method line of the normal strength in the detail report.
     void PrintStrengthMethod(const char* method) const;
     // The engines report through the checker's callback, else the report

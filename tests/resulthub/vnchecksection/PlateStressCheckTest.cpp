@@ -20,10 +20,15 @@
 #include <string>
 #include <vector>
 
+#include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/template/CVND_Section.h"
+#include "modelkeeper/section/template/SectionTemplateFile.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
@@ -45,8 +50,10 @@
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "support/CapturingSink.h"
 #include "support/FixtureBlocks.h"
+#include "support/GirderModel.h"
 #include "support/SteelBoxSection.h"
 #include "support/TempFolder.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -109,10 +116,15 @@ public:
     // The check in the plain-text (or XML-like) report form, with the text
     // it printed.
     bool Check(const Vn::SteelComponentInfo& info, VnData::SteelSectRes& result, CString& text, bool xml = false) {
+        return Check(steel_box::Box(), info, result, text, xml);
+    }
+
+    bool Check(const CVnFoldedPlateCheckSection& section, const Vn::SteelComponentInfo& info,
+               VnData::SteelSectRes& result, CString& text, bool xml = false) {
         const int format = CVnResultHub::bOutputNewText;
         CVnResultHub::bOutputNewText = xml ? 1 : 0;
         VnMsgFileDirect collect;
-        const bool checked = steel_box::Box().CheckStress(&m_hub, info, result);
+        const bool checked = section.CheckStress(&m_hub, info, result);
         text = VnMsgFileDirect::m_strOutputText;
         CVnResultHub::bOutputNewText = format;
         return checked;
@@ -382,6 +394,80 @@ TEST(PlateStressCheck, FirstStageForcesAreTakenOutAndItsStressesKept) {
         if (row.print) {
             EXPECT_NE(text.Find("组合第一阶段[1]的内力F0:"), -1) << text.str();
         }
+    }
+}
+
+// The shipped two-cell steel box of "template/" on a girder element: its
+// folded-plate part is built from the model (five plates and the model
+// table's six U ribs on the deck), one point at the middle of each plate.
+// Its engine section, thin-walled on the plates' lines: deck 6000 × 16 =
+// 96000, bottom 5000 × 14 = 70000, three webs 2000 × 12 = 72000, six
+// troughs of 8 mm walls, two webs of 287.445647 and a bottom of 170:
+// 6 · 8 · (2 · 287.445647 + 170) = 35754.78, A = 273754.78 mm². A tension
+// of 2.0e6 N gives σ = -2.0e6 / 0.27375478 = -7.30581e6 Pa at every point;
+// without shear the equivalent stress is its magnitude.
+class TemplateSteelBox {
+public:
+    TemplateSteelBox() : m_girder({0, 10}, {0, 10}) {
+        CVND_Section section;
+        const std::string path = (test_paths::AppDir() / "template" / "steel-box.json").string();
+        EXPECT_TRUE(SectionTemplateFile::Read(CString(path.c_str()), section));
+        auto instance = std::make_unique<CVND_SectionInst>();
+        instance->SetComponent(m_girder.m_pGirder);
+        SectionTemplateFile::InstanceAt(section, m_girder.m_model, *instance, VnModelPreprocessingOptions());
+        m_girder.m_pGirder->SetSectionInst(1, std::move(instance));
+        auto femSection = std::make_unique<CVNF_Section>();
+        femSection->m_nSectionID = 1;
+        femSection->m_strComponentName = "主梁";
+        femSection->m_nSectionInstID = 1;
+        m_girder.m_pStage->AddSection(1, std::move(femSection));
+        m_girder.m_pStage->GetFemElement(101)->SetSectionID(1, 1);
+        m_girder.m_pStage->GetFemElement(101)->SetSectionID(0, 1);
+    }
+
+    // The part's plates with a point at the middle of each, ids from 1.
+    bool Build(CVnFoldedPlateCheckSection& part, std::vector<Vn::VnStressPoint>& points) const {
+        if (!part.From(&m_girder.m_model, m_girder.Element(1), true, 0, 0)) return false;
+        points.clear();
+        for (const auto& [id, plate] : part.m_mapMasterPlate) {
+            if (plate.m_vecPolyLine.size() < 2) return false;
+            const CVnPoint2D& start = plate.m_vecPolyLine.front();
+            const CVnPoint2D& end = plate.m_vecPolyLine.back();
+            points.push_back(steel_box::Point(static_cast<int>(id), plate.m_strName, plate.m_strName,
+                                              (start.x + end.x) / 2, (start.y + end.y) / 2));
+        }
+        return true;
+    }
+
+    GirderModel m_girder;
+};
+
+TEST(PlateStressCheck, ShippedSteelBoxSpreadsATensionOverItsPlatesAndRibs) {
+    CapturingSink sink;
+    TemplateSteelBox model;
+    CVnFoldedPlateCheckSection part;
+    std::vector<Vn::VnStressPoint> points;
+    ASSERT_TRUE(model.Build(part, points));
+    EXPECT_EQ(part.m_strMaterial, "Q345");
+    ASSERT_EQ(part.m_mapMasterPlate.size(), 5u);
+    std::size_t ribs = 0;
+    for (const auto& [id, plate] : part.m_mapMasterPlate) ribs += plate.m_mapLongRibLay.size();
+    EXPECT_EQ(ribs, 6u);
+
+    PlateCheckBench bench(Forces(-2.0e6, 0.0));
+    ASSERT_TRUE(bench.m_bHasWeight);
+    Vn::SteelComponentInfo info = bench.Info(false);
+    info.m_vecPoints = points;
+    info.m_vecGroupPoints = points;
+    VnData::SteelSectRes result;
+    CString text;
+    ASSERT_TRUE(bench.Check(part, info, result, text));
+    for (const Vn::VnStressPoint& point : points) {
+        EXPECT_NEAR(Stored(result, point.m_strName.GetString(), VnData::STEEL_NORMAL), -7.30581e6, 1e1) << point.m_strName.str();
+        EXPECT_NEAR(Stored(result, point.m_strName.GetString(), VnData::STEEL_EQUIVALENT), 7.30581e6, 1e1)
+            << point.m_strName.str();
+        ASSERT_EQ(result.m_mapEffectSection.count(point.m_strName), 1u) << point.m_strName.str();
+        EXPECT_NEAR(result.m_mapEffectSection.at(point.m_strName)[2], 0.27375478, 1e-8) << point.m_strName.str();
     }
 }
 

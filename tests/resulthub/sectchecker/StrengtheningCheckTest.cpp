@@ -2,6 +2,9 @@
 // stages, the bonded plates and sheets handed to the engine with their
 // materials and phases, and that a result the engine does not vouch for
 // is never stored.
+#include <algorithm>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "platform/profiles/StrengtheningRecords.h"
@@ -170,4 +173,132 @@ TEST(StrengtheningCheck, CrackStressesWithoutTheirClausesStoreNothing) {
     for (const char* text : {"<Nx>-1E+06</Nx>\n", "<Mz>400000</Mz>\n", "<option>2</option>\n",
                              "<平面验算>是</平面验算>\n"})
         EXPECT_TRUE(fixture.Shows(text)) << text;
+}
+
+TEST(StrengtheningCheck, RecordDumps) {
+    CapturingSink sink;
+    CVnResultHub::ThreadReportFormat format(1);
+    CSectChecker checker;
+    checker.m_bDetail = true;
+
+    JTGTJ222008res_ultimate ultimate;
+    ultimate.loadstg1[0] = -6e5;
+    ultimate.loadstg1[1] = -3e5;
+    ultimate.loadstg2[0] = -1e6;
+    ultimate.loadstg2[1] = -5e5;
+    ultimate.centstg1[0] = -0.02;
+    ultimate.centstg1[1] = 0.25;
+    ultimate.centstg2[1] = 0.3;
+    ultimate.option = 3;
+    ultimate.is2Dcheck = true;
+    ultimate.status = 90;
+    ultimate.h0 = 0.45;
+    ultimate.hs = 0.5;
+    ultimate.hp = 0.3;
+    ultimate.ytype = 6;
+    ultimate.ztype = 2;
+    ultimate.height = {0.12};
+    ultimate.isoverrein = {true};
+    ultimate.tags = {4};
+    ultimate.ultimate = {1, 2};
+    checker.XMLDumpRecord(ultimate);
+
+    JTGTJ222008res_shearUltimate shear;
+    shear.Vd1 = -2e5;
+    shear.Md1 = -1e5;
+    shear.Vd2 = -1e5;
+    shear.Md2 = -5e4;
+    shear.Vd = -3e5;
+    shear.Md = -1.5e5;
+    shear.A1 = 1;
+    shear.A2 = 1.1;
+    shear.Ax = 1.2;
+    shear.C = 1.1;
+    shear.Ch = 0.05;
+    shear.phics = 0.9;
+    shear.method = 3;
+    shear.status = 90;
+    shear.isUltimateOk = true;
+    shear.Vuls = 4e5;
+    checker.XMLDumpRecord(shear);
+
+    JTGTJ222008res_normalstress stresses;
+    stresses.Nx = -1e6;
+    stresses.option = 2;
+    stresses.planeCheck = true;
+    stresses.ids = {3, 4};
+    stresses.stresses = {-1.5e6, 2e6};
+    stresses.strains = {-1e-4, 2e-4};
+    checker.XMLDumpRecord(stresses);
+
+    JTGTJ222008res_crack crack;
+    crack.My = -2e5;
+    crack.option = 1;
+    crack.slenderRatio = 4;
+    crack.bCopingFormula = true;
+    crack.C0 = 1;
+    crack.C1 = 1.4;
+    crack.C2 = 1.5;
+    crack.yType = 6;
+    crack.zType = 2;
+    crack.m_diameter = 0.025;
+    crack.m_ratio = 0.012;
+    crack.m_cover = 0.04;
+    crack.m_epson = 0.0011;
+    crack.m_crack = 0.00015;
+    crack.m_crackcrd = 1;
+    checker.XMLDumpRecord(crack);
+
+    const std::vector<CString> expected{
+        "<JTGTJ222008res_ultimate  loadstg1=\"-600000,-300000,0\" loadstg2=\"-1E+06,-500000,0\" "
+        "centstg1=\"-0.02,0.25\" centstg2=\"0,0.3\" structstg1=\"1\" structstg2=\"2\" option=\"3\" "
+        "bneglectstgI=\"否\" is2Dcheck=\"是\" status=\"90\" h0=\"0.45\" hs=\"0.5\" hp=\"0.3\" isfailure=\"否\" "
+        "ytype=\"6\" ztype=\"2\" height=\"           0.12\" isoverrein=\"             是\" "
+        "tags=\"              4\" strain=\"\" stress=\"\" ultimate=\"              1              2\"/>\n",
+        "<JTGTJ222008res_shearUltimate  Vd1=\"-200000\" Md1=\"-100000\" Vd2=\"-100000\" Md2=\"-50000\" "
+        "Vd=\"-300000\" Md=\"-150000\" A1=\"1\" A2=\"1.1\" Ax=\"1.2\" C=\"1.1\" Ch=\"0.05\" phics=\"0.9\" "
+        "structstg1=\"1\" structstg2=\"2\" method=\"3\" status=\"90\" b2=\"0\" h2=\"0\" P=\"0\" phivb=\"0\" "
+        "alwStress=\"0\" chkStress=\"0\" isSectionOk=\"否\" isUltimateOk=\"是\" Vcs=\"0\" Vsb=\"0\" Vvb=\"0\" "
+        "Vpi=\"0\" Vpe=\"0\" Vuls=\"400000\"/>\n",
+        "<JTGTJ222008res_normalstress Status=\"0\">\n",
+        "<Nx>-1E+06</Nx>\n",
+        "<My>0</My>\n",
+        "<Mz>0</Mz>\n",
+        "<option>2</option>\n",
+        "<平面验算>是</平面验算>\n",
+        "<计算结果>\n",
+        "<Point ID=\"3\" stress=\"-1.5E+06\" strain=\"-0.0001\"/>\n",
+        "<Point ID=\"4\" stress=\"2E+06\" strain=\"0.0002\"/>\n",
+        "</计算结果>\n",
+        "</JTGTJ222008res_normalstress>\n",
+        "<JTGTJ222008res_crack Status=\"0\">\n",
+        "<Nx>0</Nx>\n",
+        "<My>-200000</My>\n",
+        "<Mz>0</Mz>\n",
+        "<option>1</option>\n",
+        "<跨高比>4</跨高比>\n",
+        "<是否盖梁>是</是否盖梁>\n",
+        "<C0>1</C0>\n",
+        "<C1>1.4</C1>\n",
+        "<C2>1.5</C2>\n",
+        "<yType>大偏压</yType>\n",
+        "<zType>弯曲</zType>\n",
+        "<m_diameter> 0.025</m_diameter>\n",
+        "<m_ratio>0.012</m_ratio>\n",
+        "<m_cover>0.04</m_cover>\n",
+        "<m_epson>0.0011</m_epson>\n",
+        "<m_crack>0.00015</m_crack>\n",
+        "<m_crackcrd> 1</m_crackcrd>\n",
+        "</JTGTJ222008res_crack>\n",
+    };
+    EXPECT_EQ(sink.Texts(hostlink::kMessageInformation), expected);
+
+    // Point lists of different lengths print no point.
+    sink.Clear();
+    stresses.strains.pop_back();
+    checker.XMLDumpRecord(stresses);
+    const std::vector<CString> lines = sink.Texts(hostlink::kMessageInformation);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const CString& line) { return line.Find("<Point") >= 0; }),
+              0);
+    EXPECT_EQ(lines.size(), 9u);
 }

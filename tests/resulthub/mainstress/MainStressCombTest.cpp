@@ -20,6 +20,8 @@
 
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/loads/CVND_ZXMovingLoad.h"
+#include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/TraceCapture.h"
 #include "platform/afx/CodePage.h"
@@ -258,6 +260,53 @@ protected:
         m_element.set_check_type("梁");
     }
 };
+
+// A live load "L" without impact joins the weight in the standard
+// combination as one compound case: of its twelve envelope members only
+// MAX_MY (−4.0e6, 0, −0.5e6) and MIN_MY (1.0e6, 0, 3.0e6) give TOP a
+// stress, and the engine may take the live load off or at either one.
+// With the weight (2.0e6, 0, 0):
+//   weight alone:  major 2.0e6, minor 0;
+//   with MAX_MY:   σx −2.0e6, τ −0.5e6, major 1.18034e5, minor −2.118034e6;
+//   with MIN_MY:   σx 3.0e6, τ 3.0e6, c 1.5e6, r = √(1.5e6² + 3.0e6²) =
+//                  3.354102e6, major 4.854102e6, minor −1.854102e6.
+class LiveLoadMainStressComb : public MainStressCombBase {
+protected:
+    void SetUp() override {
+        m_model.m_Operation.SetRelationPointer();
+        CVND_ZXMovingLoad live;
+        live.m_strName = "L";
+        live.m_vecHxfbLive.push_back(CVND_ZXfbLive{"L", "公路-I级", {}});
+        m_model.m_Operation.GetVNDOperStage().m_vecZxLiveLoad.push_back(live);
+        Prepare(OperationCombCode, false, MainStressCombTestComb,
+                {{"结构重力", {2.0e6, 0.0, 0.0}}, {"LMAX_MY", {-4.0e6, 0.0, -0.5e6}}, {"LMIN_MY", {1.0e6, 0.0, 3.0e6}}});
+    }
+};
+
+TEST_F(LiveLoadMainStressComb, ACompoundCaseTakesTheMemberThatReachesEachExtreme) {
+    ASSERT_NO_FATAL_FAILURE(StoreSections("TOP"));
+    VnData::VnElementMainStress element;
+    ASSERT_TRUE(element.CalcData_Comb(&m_model, &m_hub, 0, &m_element, CString(), MainStressCombTestComb));
+    const auto part = element.m_mapLeft.find(1);
+    ASSERT_NE(part, element.m_mapLeft.end());
+    VnData::CMainStress top;
+    ASSERT_TRUE(part->second.Find("TOP", top));
+    EXPECT_NEAR(top.m_dCompressive, 4.854102e6, 1.0);
+    EXPECT_NEAR(top.m_dTensile, -2.118034e6, 1.0);
+    // τzx is largest with MIN_MY and smallest with MAX_MY.
+    struct Row {
+        bool maximum;
+        double values[5];
+    };
+    const Row rows[] = {{true, {3.0e6, 0.0, 3.0e6, 4.854102e6, -1.854102e6}},
+                        {false, {-2.0e6, 0.0, -0.5e6, 1.18034e5, -2.118034e6}}};
+    for (const Row& row : rows) {
+        const std::vector<double>* state = top.GetData(row.maximum, VnData::CMainStress::kTau);
+        ASSERT_NE(state, nullptr) << row.maximum;
+        ASSERT_EQ(state->size(), 5u) << row.maximum;
+        for (std::size_t q = 0; q < 5; ++q) EXPECT_NEAR((*state)[q], row.values[q], 1.0) << row.maximum << q;
+    }
+}
 
 // Under the railway code the weight's σx and τzx are scaled by the factor 2, the type-2 primary
 // effect's are not, and σz never is: σx 2.0e6 + 2.0e6, σz 0.4e6, τzx

@@ -204,6 +204,7 @@ TEST_F(PointElasticStressCalc, GirderPointsAtBothEnds) {
         {"NA, support", 2, true, PointElasticCalcTestForce(2, 1.3e5), 0.0, 3.9e5},
         {"compression, TOP", 1, true, PointElasticCalcTestForce(0, 2.0e6), 4.0e6, 0.0},
         {"compression, BOT, right", 3, false, PointElasticCalcTestForce(0, -2.0e6), 4.0e6, 0.0},
+        // 4.5e-4 N over 0.5 m²: 0.0009 Pa, below the least stress of 0.001.
         {"below the least stress", 2, true, PointElasticCalcTestForce(0, 4.5e-4), 0.0, 0.0},
     };
     for (const Row& row : rows) {
@@ -212,7 +213,8 @@ TEST_F(PointElasticStressCalc, GirderPointsAtBothEnds) {
         ASSERT_TRUE(
             CalcPointSingleStress(&m_hub, m_girder, m_dead, row.force, Point(row.point), row.left, stress, assist))
             << row.what;
-        EXPECT_NEAR(stress.SigmaX(), row.sigma, 1.0) << row.what;
+        // A zero is exact: 0.0009 Pa is zeroed, not merely small.
+        EXPECT_NEAR(stress.SigmaX(), row.sigma, row.sigma == 0.0 ? 0.0 : 1.0) << row.what;
         EXPECT_NEAR(std::abs(stress.TaoZX()), row.tau, 1e-3) << row.what;
         EXPECT_TRUE(assist.m_Wrap.m_bMainPoint) << row.what;
         EXPECT_EQ(assist.m_nPointID, row.point) << row.what;

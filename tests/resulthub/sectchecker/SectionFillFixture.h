@@ -4,9 +4,14 @@
 // tendon materials and tendon lengths from the test's own tables.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnLongitudinalSteelAndTendon.h"
+#include "platform/afx/CodePage.h"
 #include "resulthub/sectchecker/CSection_ExportEx.h"
 #include "resulthub/sectchecker/CSectChecker.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
@@ -19,6 +24,13 @@
 class SectionFillHub : public CVnResultHub {
 public:
     double GetTendonLength(unsigned) const override { return m_dTendonLength; }
+    // The run's switches, as its settings file gives them, and the model
+    // folder its detail files go to.
+    void SetSwitches(const std::filesystem::path& file, const std::string& settings) {
+        std::ofstream(file, std::ios::binary) << "[文件标记]\r\n" << settings;
+        m_TestConfigure.Initialize(codepage::FromFsPath(file));
+    }
+    void SetModelFolder(const CString& folder) { m_strModelFolder = folder; }
 
     Vn::VnLongitudinalSteelAndTendon m_Tables;
     double m_dTendonLength = 20.0;  // m

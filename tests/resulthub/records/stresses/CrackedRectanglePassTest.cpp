@@ -16,6 +16,7 @@
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/TraceCapture.h"
+#include "platform/afx/CodePage.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Section.h"
@@ -50,7 +51,11 @@ protected:
                   1);
         m_fixture.model.SetDesignModel(new CVND_SynModel);
         m_element.SetFemID(7);
-        // Every state of the combination: My 300 kN·m, Qz 400 kN at both ends.
+        WriteForces(NeutralPassComb);
+    }
+
+    // Every state of the combination: My 300 kN·m, Qz 400 kN at both ends.
+    void WriteForces(const CString& comb) {
         VnData::ElementEffect effect;
         for (bool left : {true, false}) effect.InitCombEffect(left, 6);
         for (bool maximum : {true, false}) {
@@ -68,7 +73,7 @@ protected:
         VnData::ElementResults block;
         block.SetEffect(7, effect.Clone(), CString());
         CVnDataIndex path;
-        path.SetElementCombEffectPath(Vn::GetStageName(Vn::STAGE_OPERATION), NeutralPassComb, 1, 0);
+        path.SetElementCombEffectPath(Vn::GetStageName(Vn::STAGE_OPERATION), comb, 1, 0);
         ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, block), 0);
     }
 
@@ -263,6 +268,41 @@ TEST_F(CrackStressPass, EachCombinationIsSavedInABlockOfItsOwn) {
         EXPECT_EQ(block->m_mapComb.begin()->first, comb);
         EXPECT_EQ(block->m_mapComb.begin()->second, stage.m_mapComb.at(comb));
     }
+}
+
+// With both detail switches on for element 7 of the operation stage, each
+// evaluated force state of each end writes one file into the model folder,
+// under a name made safe from a combination name that would climb out of
+// it.
+TEST_F(CrackStressPass, DetailFilesOfTheTargetElementStayInTheModelFolder) {
+    const CString climbing = "..\\..\\逃逸组合";
+    WriteForces(climbing);
+    UseSections(true, true);
+    const CVNF_Element* element = AddGirder();
+    const std::filesystem::path folder = m_folder / "model";
+    std::filesystem::create_directories(folder);
+    m_fixture.hub.SetModelFolder(codepage::FromFsPath(folder));
+    m_fixture.hub.SetSwitches(m_folder / "switches.ini", "开裂应力=1\r\n主拉应力=1\r\nStageOpera=1\r\nElement=7\r\n");
+    for (const CString& comb : {CString(NeutralPassComb), climbing}) {
+        VnData::VnElementCrackStress cracked;
+        EXPECT_TRUE(cracked.CalcData_Comb(&m_fixture.model, &m_fixture.hub, 0, element, "钢筋混凝土构件", comb,
+                                          Vn::STAGE_OPERATION, nullptr, nullptr))
+            << comb;
+        VnData::ElementNeturalShearStress shear;
+        EXPECT_TRUE(shear.CalcData_Comb(&m_fixture.model, &m_fixture.hub, 0, element, "主梁", comb, nullptr)) << comb;
+    }
+    // Six states, two ends, two combinations, two calculations.
+    int cracked = 0, shear = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.path())) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("shear.vn") || name == "switches.ini") continue;
+        EXPECT_EQ(entry.path().parent_path(), folder) << name;
+        cracked += name.starts_with(reinterpret_cast<const char*>(u8"开裂应力_单元[7]"));
+        shear += name.starts_with(reinterpret_cast<const char*>(u8"主拉应力_单元[7]"));
+    }
+    EXPECT_EQ(cracked, 24);
+    EXPECT_EQ(shear, 24);
 }
 
 }  // namespace

@@ -266,6 +266,54 @@ TEST_F(PointElasticStressCalc, TendonPointsOfOtherCasesAndWithoutStateKeepTheirZ
     }
 }
 
+// Tendon 3 keeps at element 5's left end an effective stress of 1150 in
+// stage 1, 1100 in stage 2 and 1000 in the operation stage; the model has
+// one construction stage. A prestress case's increment is the change since
+// the stage before (the last construction stage for the operation stage),
+// negated, so that a loss comes out positive; a total asked for is traced
+// and taken as the whole effective stress, negated.
+TEST_F(PointElasticStressCalc, ATendonPointTakesTheChangeOfItsEffectiveStress) {
+    FixtureBlock<VnData::TendonStageRst>::Register("TestTendonElementStresses");
+    for (const auto& [stage, effective] : {std::pair<unsigned, double>{1, 1150.0}, {2, 1100.0}, {0, 1000.0}}) {
+        CVnDataIndex path;
+        path.SetTendonEleStressPath(stage, 0);
+        const double value = effective;
+        ASSERT_NE(HandOver<VnData::TendonStageRst>(*m_hub.GetResultFile(), path,
+                                                   [value](VnData::TendonStageRst& block) {
+                                                       block.m_mapElement[5].m_mapLeft[3] = {1300.0, value};
+                                                   }),
+                  nullptr);
+    }
+    struct Row {
+        const char* what;
+        Vn::STAGE_TYPE type;
+        unsigned stage;
+        int increment;
+        double sigma;
+        bool traced;
+    };
+    const Row rows[] = {{"stage 1: all of it", Vn::STAGE_CONSTRUCTION, 1, 1, -1150.0, false},
+                        {"stage 2: 1100 - 1150", Vn::STAGE_CONSTRUCTION, 2, 1, 50.0, false},
+                        {"operation: 1000 - 1150", Vn::STAGE_OPERATION, 0, 1, 150.0, false},
+                        {"stage 2 as a total", Vn::STAGE_CONSTRUCTION, 2, 0, -1100.0, true}};
+    for (const Row& row : rows) {
+        Vn::LoadCase prestress = m_dead;
+        prestress.m_strName = "预应力";
+        prestress.m_eLoadProp = Vn::LOAD_PRESTRESS_TOTAL;
+        prestress.m_eStageType = row.type;
+        prestress.m_nStageNo = row.stage;
+        prestress.m_nSubIndex = row.increment;
+        VnData::Stress stress;
+        VnData::VnPointAssistStressAll assist;
+        TraceCapture traces;
+        ASSERT_TRUE(CalcPointSingleStress(&m_hub, m_girder, prestress, PointElasticCalcTestForce(0, 1.0e6), Point(5),
+                                          true, stress, assist))
+            << row.what;
+        EXPECT_DOUBLE_EQ(stress.SigmaX(), row.sigma) << row.what;
+        EXPECT_EQ(traces.HasTrace("预应力的应力的全量计算错误"), row.traced) << row.what;
+    }
+}
+
 TEST_F(PointElasticStressCalc, APretensionedPartWithoutAKeptAreaGetsNoStress) {
     Vn::LoadCase prestress = m_dead;
     prestress.m_eLoadProp = Vn::LOAD_PRESTRESS_TOTAL;

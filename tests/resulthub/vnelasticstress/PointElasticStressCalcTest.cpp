@@ -18,6 +18,9 @@
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "platform/actions/CSecSelfStrainPvd.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CFile.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/records/steel/TendonStageRst.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
@@ -311,6 +314,47 @@ TEST_F(PointElasticStressCalc, ATendonPointTakesTheChangeOfItsEffectiveStress) {
             << row.what;
         EXPECT_DOUBLE_EQ(stress.SigmaX(), row.sigma) << row.what;
         EXPECT_EQ(traces.HasTrace("预应力的应力的全量计算错误"), row.traced) << row.what;
+    }
+}
+
+// A shrinkage case's self strain at a point that is no main point: the
+// file gives such points an elongation of 2e-4 in stage 1, which the
+// section's modulus turns into a tension of 3.45e10 × 2e-4 = 6.9e6 Pa at
+// both ends. The strain is traced, with the left end's sign, only when the
+// calculation-file switch is on.
+TEST_F(PointElasticStressCalc, ASelfStrainGivesTensionAtBothEndsAndIsTracedOnRequest) {
+    std::filesystem::create_directories(m_folder / "out");
+    m_hub.SetModelFolder(codepage::FromFsPath(m_folder.path()));
+    {
+        CFile file(codepage::FromFsPath(m_folder / "out" / "selfstrain_shk.slfs").GetString(),
+                   CFile::modeCreate | CFile::modeWrite);
+        CArchive archive(&file, CArchive::store);
+        archive << CString("CSecSelfStrainPvd");
+        CSecSelfStrainPvd provider;
+        provider.SetPlane(1, 0, {0.0, 0.0, 0.0});
+        provider.SetOtherPointPlane(1, 0, {2e-4, 0.0, 0.0});
+        provider.Serialize(archive);
+    }
+    Vn::LoadCase shrinkage = m_dead;
+    shrinkage.m_strName = "收缩";
+    shrinkage.m_eLoadProp = Vn::LOAD_SHRINKAGE;
+    Vn::VnStressPoint plain(9, "P", 1);
+    plain.m_dValue1 = PointElasticCalcTestE;
+    plain.m_MatInfo = VND_MatInfo("C50", VND_MAT_CONCRETE);
+    for (const bool traced : {false, true}) {
+        m_hub.SetSwitches(m_folder / "switches.ini", traced ? "计算文件=1\r\n" : "");
+        for (const bool left : {true, false}) {
+            VnData::Stress stress;
+            VnData::VnPointAssistStressAll assist;
+            TraceCapture traces;
+            ASSERT_TRUE(CalcPointSingleStress(&m_hub, m_girder, shrinkage, VnData::Force(), plain, left, stress, assist))
+                << left;
+            EXPECT_NEAR(stress.SigmaX(), -6.9e6, 1.0) << left;
+            CString text;
+            text.Format("|自应变|>0.0001: nStage=1, nElement=5, strCase=收缩, Point=P,nPartID=1,strain=%s",
+                        left ? "-2.00000000E-04" : "2.00000000E-04");
+            EXPECT_EQ(traces.HasTrace(text), traced) << left;
+        }
     }
 }
 

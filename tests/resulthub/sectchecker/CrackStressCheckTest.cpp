@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/TraceCapture.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/records/stresses/CrackStressOption.h"
 #include "resulthub/records/stresses/NeturalShearStress.h"
 #include "resulthub/sectchecker/CrackedRectangleFixture.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {
 
@@ -55,6 +57,24 @@ TEST(CrackStressCheck, FormsByEditionAndKind) {
         fixture.section.m_nMasonryType = row.masonry;
         EXPECT_EQ(fixture.checker.GetCrackStress(&fixture.section, fixture.option), row.answer) << row.code;
         EXPECT_EQ(fixture.option.m_nState, row.state) << row.code;
+    }
+}
+
+// A detail file of the plain form starts with the six forces handed over;
+// the XML-like form leaves them to the engine record's dump.
+TEST(CrackStressCheck, DetailStartsWithTheForcesInPlainForm) {
+    for (const int xml : {0, 1}) {
+        CrackCheckFixture fixture;
+        fixture.option.m_bDetail = true;
+        fixture.option.m_Force[0] = -1.5e5;
+        fixture.option.m_Force[2] = 4e5;
+        const CVnResultHub::ThreadReportFormat form(xml);
+        VnMsgFileDirect capture;
+        ASSERT_TRUE(fixture.checker.GetCrackStress(&fixture.section, fixture.option));
+        // Each print starts a line of its own.
+        const CString forces = "\nN: -150000.000000\n\nQy: 0.000000\n\nQz: 400000.000000\n\nMx: 0.000000\n"
+                               "\nMy: 300000.000000\n\nMz: 0.000000\n";
+        EXPECT_EQ(capture.m_strOutputText.Find(forces), xml ? -1 : 0) << xml;
     }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "platform/metalcheck/CSteelVN_Export.h"
 #include "platform/metalcheck/ThinWalledShearFlow.h"
@@ -29,52 +30,130 @@ struct JTGD64Segment {
     }
 };
 
-// The gross thin-walled section of the plates: area, centroid and the
-// second moment about the horizontal centroidal axis, each plate piece a
-// thin rectangle (its own thickness counted across it). The longitudinal
-// ribs add their area: a section wholly in tension without bending
-// stresses them as much as the plates. Their records do not say on which
-// face of a plate they stand, so the centroid and the second moments are
-// the plates' alone.
+// The gross thin-walled section of the plates and their longitudinal
+// ribs: area, centroid and the second moments about the centroidal axes,
+// each wall piece a thin rectangle (its own thickness counted across it).
 struct JTGD64Section {
     std::vector<JTGD64Segment> segments;
     double area = 0.0;
-    double ribArea = 0.0;
     double xc = 0.0, yc = 0.0;
     double iy = 0.0, iz = 0.0;
-
-    double GrossArea() const { return area + ribArea; }
 };
 
-// The cross-section area of a longitudinal rib object from its walls, each
-// a thin rectangle as the plates are: a flat rib hs·ts; an L rib its web
-// and its flange beyond the web; a T rib its web and a flange reaching bs0
-// beyond the web on each side; a U rib its two webs of slant length hs and
-// its bottom bs. A rib on both faces counts twice. 0 for an id without a
-// rib object (the rigid edge markers).
-double JTGD64RibArea(const CSteelInput& input, int id) {
-    const auto twice = [](bool symmetric) { return symmetric ? 2.0 : 1.0; };
-    for (const steel_SRib& rib : input.sribs) {
-        if (rib.id == id) return twice(rib.symmetric) * rib.hs * rib.ts;
+// A point of a block's mid line and the line's unit direction there.
+struct JTGD64Station {
+    double x = 0.0, y = 0.0;
+    double ux = 0.0, uy = 0.0;
+};
+
+// The station at a fraction of the mid line's length; none for a line
+// without length.
+std::optional<JTGD64Station> JTGD64StationAt(const steel_blck& block, double fraction) {
+    double length = 0.0;
+    for (std::size_t i = 1; i < block.polyline.size(); ++i) {
+        length += std::hypot(block.polyline[i].first - block.polyline[i - 1].first,
+                             block.polyline[i].second - block.polyline[i - 1].second);
     }
-    for (const steel_LRib& rib : input.lribs) {
-        if (rib.id == id) return twice(rib.symmetric) * (rib.hs * rib.ts + rib.bs0 * rib.ts0);
+    if (length < JTGD64LengthZero) return std::nullopt;
+    double remaining = std::clamp(fraction, 0.0, 1.0) * length;
+    for (std::size_t i = 1; i < block.polyline.size(); ++i) {
+        const double dx = block.polyline[i].first - block.polyline[i - 1].first;
+        const double dy = block.polyline[i].second - block.polyline[i - 1].second;
+        const double piece = std::hypot(dx, dy);
+        if (piece < JTGD64LengthZero) continue;
+        if (remaining <= piece || i + 1 == block.polyline.size()) {
+            const double s = std::min(remaining, piece);
+            return JTGD64Station{block.polyline[i - 1].first + dx * s / piece,
+                                 block.polyline[i - 1].second + dy * s / piece, dx / piece, dy / piece};
+        }
+        remaining -= piece;
     }
-    for (const steel_TRib& rib : input.tribs) {
-        if (rib.id == id) return twice(rib.symmetric) * (rib.hs * rib.ts + 2 * rib.bs0 * rib.ts0);
-    }
-    for (const steel_URib& rib : input.uribs) {
-        if (rib.id == id) return rib.ts * (2 * rib.hs + rib.bs);
-    }
-    return 0.0;
+    return std::nullopt;
 }
 
-double JTGD64LongitudinalRibArea(const CSteelInput& input) {
-    double area = 0.0;
-    for (const steel_blck& block : input.blocks) {
-        for (const steel_pair& rib : block.ribs) area += JTGD64RibArea(input, static_cast<int>(rib.first));
+// A rib wall in the rib's own frame: a along the plate, b away from the
+// plate's mid line.
+struct JTGD64RibWall {
+    double a1, b1, a2, b2, t;
+};
+
+// The walls of a rib object standing on a plate of thickness tp, from the
+// plate's face (tp / 2 off its mid line, within joining reach of it): a
+// flat rib hs × ts; an L rib's web and its flange of bs0 × ts0 beyond the
+// web at its top, along the plate when the rib points that way; a T rib's
+// web up to its flange of bs0 beyond the web on each side; a U rib's two
+// webs of slant length hs from its opening bs_top on the plate to its
+// bottom bs. Empty for an id without a rib object (the rigid edge
+// markers) or a trough whose webs cannot span its opening.
+std::vector<JTGD64RibWall> JTGD64RibWalls(const CSteelInput& input, int id, double tp, bool& symmetric) {
+    const double face = tp / 2;
+    symmetric = false;
+    for (const steel_SRib& rib : input.sribs) {
+        if (rib.id != id) continue;
+        symmetric = rib.symmetric;
+        return {{0.0, face, 0.0, face + rib.hs, rib.ts}};
     }
-    return area;
+    for (const steel_LRib& rib : input.lribs) {
+        if (rib.id != id) continue;
+        symmetric = rib.symmetric;
+        const double way = rib.leftDirection ? 1.0 : -1.0;
+        const double flange = face + rib.hs - rib.ts0 / 2;
+        return {{0.0, face, 0.0, face + rib.hs, rib.ts},
+                {way * rib.ts / 2, flange, way * (rib.ts / 2 + rib.bs0), flange, rib.ts0}};
+    }
+    for (const steel_TRib& rib : input.tribs) {
+        if (rib.id != id) continue;
+        symmetric = rib.symmetric;
+        const double flange = face + rib.hs - rib.ts0 / 2;
+        const double half = rib.bs0 + rib.ts / 2;
+        return {{0.0, face, 0.0, face + rib.hs - rib.ts0, rib.ts}, {-half, flange, half, flange, rib.ts0}};
+    }
+    for (const steel_URib& rib : input.uribs) {
+        if (rib.id != id) continue;
+        const double inset = (rib.bsTop - rib.bs) / 2;
+        const double depth2 = rib.hs * rib.hs - inset * inset;
+        if (!(depth2 > 0.0)) return {};
+        const double bottom = face + std::sqrt(depth2);
+        return {{-rib.bsTop / 2, face, -rib.bs / 2, bottom, rib.ts},
+                {rib.bsTop / 2, face, rib.bs / 2, bottom, rib.ts},
+                {-rib.bs / 2, bottom, rib.bs / 2, bottom, rib.ts}};
+    }
+    return {};
+}
+
+// The longitudinal ribs of a block as wall pieces. A rib stands on the
+// face the block's rib side names: its left in the section's axes, which
+// is the right of the mid line's direction in the engine's mirrored ones;
+// a symmetric rib on both faces. Rib pieces carry the negative rib id as
+// their block, so that no plate point is taken for a rib's.
+void JTGD64AddRibs(const CSteelInput& input, const steel_blck& block, std::vector<JTGD64Segment>& segments) {
+    for (const auto& [ribId, position] : block.ribs) {
+        const int id = static_cast<int>(ribId);
+        bool symmetric = false;
+        const std::vector<JTGD64RibWall> walls = JTGD64RibWalls(input, id, block.thickness, symmetric);
+        const std::optional<JTGD64Station> at = walls.empty() ? std::nullopt : JTGD64StationAt(block, position);
+        if (!at) continue;
+        std::vector<double> sides;
+        if (symmetric) {
+            sides = {1.0, -1.0};
+        } else {
+            sides = {block.leftSide ? -1.0 : 1.0};
+        }
+        for (const double side : sides) {
+            // The outward normal: the left normal of the direction, or its
+            // opposite.
+            const double nx = -at->uy * side, ny = at->ux * side;
+            for (const JTGD64RibWall& wall : walls) {
+                const JTGD64Segment piece{-id,
+                                          at->x + at->ux * wall.a1 + nx * wall.b1,
+                                          at->y + at->uy * wall.a1 + ny * wall.b1,
+                                          at->x + at->ux * wall.a2 + nx * wall.b2,
+                                          at->y + at->uy * wall.a2 + ny * wall.b2,
+                                          wall.t};
+                if (piece.Length() >= JTGD64LengthZero && piece.t > 0.0) segments.push_back(piece);
+            }
+        }
+    }
 }
 
 JTGD64Section JTGD64Gross(const CSteelVN_Export& object) {
@@ -86,6 +165,7 @@ JTGD64Section JTGD64Gross(const CSteelVN_Export& object) {
             if (piece.Length() < JTGD64LengthZero || piece.t <= 0.0) continue;
             section.segments.push_back(piece);
         }
+        JTGD64AddRibs(object.GetInput(), block, section.segments);
     }
     double sx = 0.0, sy = 0.0;
     for (const JTGD64Segment& piece : section.segments) {
@@ -95,7 +175,6 @@ JTGD64Section JTGD64Gross(const CSteelVN_Export& object) {
         sy += a * (piece.y1 + piece.y2) / 2;
     }
     if (section.area <= 0.0) return section;
-    section.ribArea = JTGD64LongitudinalRibArea(object.GetInput());
     section.xc = sx / section.area;
     section.yc = sy / section.area;
     for (const JTGD64Segment& piece : section.segments) {
@@ -204,7 +283,7 @@ bool CJTGD64_2015_Export::analyze(const CSteelVN_Export& section, JTGD64_2015res
     if (!JTGD64GrossHolds(result.N, result.My, result.Mz)) return JTGD64Uncollected(result);
     result.status = analyzeSuccess;
     for (const steel_bksp& point : section.GetInput().bksps) {
-        result.points.emplace_back(point.id, result.N / gross.GrossArea());
+        result.points.emplace_back(point.id, result.N / gross.area);
     }
     return true;
 }
@@ -229,7 +308,7 @@ bool CJTGD64_2015_Export::analyze(const CSteelVN_Export& section, JTGD64_2015res
     result.status = analyzeSuccess;
     result.values[0] = gross.xc;
     result.values[1] = gross.yc;
-    result.values[2] = gross.GrossArea();
+    result.values[2] = gross.area;
     result.values[3] = gross.iy;
     result.values[4] = gross.iz;
     return true;
@@ -252,7 +331,7 @@ bool CJTGD64_2015_Export::analyze(const CSteelVN_Export& section, JTGD64_2015res
     if (gross.area <= 0.0) return false;
     if (!JTGD64GrossHolds(result.N, result.My, 0.0)) return JTGD64Uncollected(result);
     result.status = analyzeSuccess;
-    const double sigma = result.N / gross.GrossArea();
+    const double sigma = result.N / gross.area;
     for (const auto& [id, tau] : JTGD64WebShear(section, gross, result.Qz)) {
         result.equivalent.emplace_back(id, std::sqrt(sigma * sigma + 3 * tau * tau));
         result.normal.emplace_back(id, sigma);

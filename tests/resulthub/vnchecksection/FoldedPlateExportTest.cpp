@@ -280,6 +280,41 @@ TEST(FoldedPlateExport, LongitudinalRibsCarryTheirShareOfATension) {
     }
 }
 
+// A flat rib 160 × 12 hanging into the box from the middle of its top
+// plate, from the plate's face at z = 480 to 320: A = 64960 mm², the
+// centroid rises to yc = 1920 · 400 / 64960 = 11.8227 mm and
+// Iy = 1.1374805e10 + 63040 yc² + 12 · 160³ / 12 + 1920 (400 - yc)²
+//    = 1.1677021e10 mm⁴. The level through the webs' middles (z = 0) cuts
+// the two webs alone, which share the flow by symmetry:
+// S = 20000 (490 - yc) + 1920 (400 - yc) + 2 · 12 · 480 (240 - yc)
+//   = 1.293745e7 mm³ and τ = V·S / (I·2tw) = 4.61642e7 Pa under 1.0e6 N.
+TEST(FoldedPlateExport, RibsTakeTheirPartOfTheSectionAndItsShearFlow) {
+    HighwayHub hub;
+    CVnFoldedPlateCheckSection box = ExportBox();
+    box.m_mapRibType[1] = ExportFlatRib(1, 12);
+    Vn::VnLongRibLayInfo layout;
+    layout.m_dPos = 0.5;
+    layout.m_nTypeID = 1;
+    box.m_mapMasterPlate[1].m_mapLongRibLay[1] = layout;
+    CSteelVN_ExportEx adapter(nullptr, nullptr, false);
+    ASSERT_TRUE(box.FillSteelVNExport(1, &hub.m_hub, ExportInfo(), &adapter, nullptr));
+    const CJTGD64_2015_Export engine;
+
+    JTGD64_2015res_SectionProperty property;
+    ASSERT_TRUE(engine.analyze(adapter, property));
+    EXPECT_NEAR(property.values[1], 0.0118227, 1e-7);
+    EXPECT_NEAR(property.values[2], 64960e-6, 1e-12);
+    EXPECT_NEAR(property.values[3], 1.1677021e-2, 1e-9);
+
+    JTGD64_2015res_ShearStress shear;
+    shear.Qz = 1.0e6;
+    ASSERT_TRUE(engine.analyze(adapter, shear));
+    ASSERT_EQ(shear.points.size(), 4u);
+    for (const auto& [id, value] : shear.points) {
+        if (id >= 3) EXPECT_NEAR(value, 4.61642e7, 1e2) << id;
+    }
+}
+
 // Compression or bending needs the code's effective widths, which the
 // engine does not carry: it answers with the uncollected status and no
 // results, as do the checks it does not carry at all.

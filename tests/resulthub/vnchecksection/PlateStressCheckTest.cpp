@@ -467,8 +467,15 @@ TEST(PlateStressCheck, ShippedSteelBoxSpreadsATensionOverItsPlatesAndRibs) {
         EXPECT_NEAR(Stored(result, point.m_strName.GetString(), VnData::STEEL_EQUIVALENT), 7.30581e6, 1e1)
             << point.m_strName.str();
         ASSERT_EQ(result.m_mapEffectSection.count(point.m_strName), 1u) << point.m_strName.str();
-        EXPECT_NEAR(result.m_mapEffectSection.at(point.m_strName)[2], 0.27375478, 1e-8) << point.m_strName.str();
+        const VnData::SteelSectRes::EffectSection& effective = result.m_mapEffectSection.at(point.m_strName);
+        EXPECT_NEAR(effective[2], 0.27375478, 1e-8) << point.m_strName.str();
+        // The plates lie about the model's centroid, and the troughs hang
+        // into the box: the engine's thin-walled centroid stays within a few
+        // millimetres of it (troughs on the deck's upper face would lift it
+        // by some 47 mm).
+        EXPECT_NEAR(effective[1], 0.0, 0.005) << point.m_strName.str();
     }
 }
 
 }  // namespace
+

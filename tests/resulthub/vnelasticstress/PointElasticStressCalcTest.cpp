@@ -532,6 +532,75 @@ TEST_F(ElasticSingleStressBlock, LaterStagesAddThePreviousTotalWhenTheCaseAccumu
     }
 }
 
+// A member checked by the cracked section (reinforced, type 2) has no
+// elastic single stresses; a type-B prestressed member (27) has them in the
+// construction and operation stages and elsewhere only under a case that
+// causes self stress.
+TEST_F(ElasticSingleStressBlock, CrackedSectionMembersTakePartOnlyAsTypeBInTheirStages) {
+    struct Row {
+        const char* what;
+        int componentType;
+        Vn::STAGE_TYPE stage;
+        Vn::VN_LOAD_PROP prop;
+        bool computed;
+    };
+    const Row rows[] = {
+        {"reinforced, weight", 2, Vn::STAGE_CONSTRUCTION, Vn::LOAD_STRUCTURE_WEIGHT, false},
+        {"reinforced, temperature gradient", 2, Vn::STAGE_CONSTRUCTION, Vn::LOAD_GRADIENT_TEMPERATURE, false},
+        {"fully prestressed, weight", 3, Vn::STAGE_CONSTRUCTION, Vn::LOAD_STRUCTURE_WEIGHT, true},
+        {"type B, weight in a construction stage", 27, Vn::STAGE_CONSTRUCTION, Vn::LOAD_STRUCTURE_WEIGHT, true},
+        {"type B, weight in an earthquake stage", 27, Vn::STAGE_EARTHQUAKE, Vn::LOAD_STRUCTURE_WEIGHT, false},
+        {"type B, temperature gradient in an earthquake stage", 27, Vn::STAGE_EARTHQUAKE,
+         Vn::LOAD_GRADIENT_TEMPERATURE, true},
+    };
+    for (const Row& row : rows) {
+        Vn::LoadCase loadCase = m_dead;
+        loadCase.m_strName = row.what;
+        loadCase.m_eStageType = row.stage;
+        loadCase.m_eLoadProp = row.prop;
+        m_hub.SetMoments(loadCase.m_strName, PointElasticCalcTestGirder, 6.24e5, 6.5e5);
+        std::map<CString, _CompFemModel> components = m_components;
+        components["主梁"].m_nGJType = row.componentType;
+        VnData::VnStructElasticSingleStress total;
+        VnData::VnStructElasticSingleStress increment;
+        EXPECT_EQ(total.CalcData_Single(&m_model, &m_hub, loadCase, false, components, &increment, nullptr, nullptr),
+                  row.computed)
+            << row.what;
+        EXPECT_NEAR(Sigma(increment, 5, false, 1), row.computed ? 7.8e6 : -1.0, 1.0) << row.what;
+    }
+}
+
+// Stage 3 keeps BOT of element 5 in the crack zone of its section: a
+// concrete point there gets no stress.
+TEST_F(ElasticSingleStressBlock, AConcretePointInTheCrackZoneGetsNoStress) {
+    ASSERT_NE(HandOver<VnData::SubStageStressSection>(
+                  *m_hub.GetResultFile(), section_fixtures::StressPath(3),
+                  [](VnData::SubStageStressSection& block) {
+                      block.Init(PointElasticCalcTestTruss);
+                      Vn::VnStressPoint cracked = PointElasticCalcTestGirderPoint(3, "BOT", -500.0);
+                      cracked.m_nPartID = -1;
+                      auto* sections = new VnData::StressElementSection;
+                      for (auto* side : {&sections->m_pLeft, &sections->m_pRight}) {
+                          *side = PointElasticCalcTestSection(
+                              {PointElasticCalcTestGirderPoint(1, "TOP", 500.0),
+                               PointElasticCalcTestGirderPoint(2, "NA", 0.0), cracked},
+                              5.0e5, 5.0e11 / 12.0);
+                      }
+                      block.SetAt(PointElasticCalcTestGirder, sections);
+                  }),
+              nullptr);
+    Vn::LoadCase third = m_dead;
+    third.m_nStageNo = 3;
+    third.m_nOption = 0;
+    m_hub.SetMoments(third.m_strName, PointElasticCalcTestGirder, 6.24e5, 6.5e5);
+    VnData::VnStructElasticSingleStress total;
+    VnData::VnStructElasticSingleStress increment;
+    Calculate(third, total, increment);
+    EXPECT_NEAR(Sigma(increment, 5, false, 1), 7.8e6, 1.0);
+    EXPECT_EQ(Sigma(increment, 5, false, 3), -1.0);
+    EXPECT_EQ(Sigma(total, 5, false, 3), -1.0);
+}
+
 TEST_F(ElasticSingleStressBlock, LiveLoadsAndEarthquakesStoreOnlyIncrements) {
     Vn::LoadCase live = m_dead;
     live.m_strName = "汽车";

@@ -280,38 +280,67 @@ TEST(FoldedPlateExport, LongitudinalRibsCarryTheirShareOfATension) {
     }
 }
 
-// A flat rib 160 × 12 hanging into the box from the middle of its top
-// plate, from the plate's face at z = 480 to 320: A = 64960 mm², the
-// centroid rises to yc = 1920 · 400 / 64960 = 11.8227 mm and
-// Iy = 1.1374805e10 + 63040 yc² + 12 · 160³ / 12 + 1920 (400 - yc)²
-//    = 1.1677021e10 mm⁴. The level through the webs' middles (z = 0) cuts
-// the two webs alone, which share the flow by symmetry:
-// S = 20000 (490 - yc) + 1920 (400 - yc) + 2 · 12 · 480 (240 - yc)
-//   = 1.293745e7 mm³ and τ = V·S / (I·2tw) = 4.61642e7 Pa under 1.0e6 N.
+// A rib hanging into the box from the middle of its top plate, from the
+// plate's face at z = 480. The level through the webs' middles (z = 0)
+// cuts the two webs alone, which share the flow by symmetry:
+// τ = V·S / (I·2tw) under 1.0e6 N, with S of the walls above the level.
+// - flat 160 × 12 down to 320: A = 64960 mm², yc = 1920 · 400 / 64960
+//   = 11.8227 mm, Iy = 1.1374805e10 + 63040 yc² + 12 · 160³ / 12
+//   + 1920 (400 - yc)² = 1.1677021e10 mm⁴, S = 20000 (490 - yc)
+//   + 1920 (400 - yc) + 2 · 12 · 480 (240 - yc) = 1.293745e7 mm³,
+//   τ = 4.61642e7 Pa;
+// - U of 8 mm walls, opening 300, bottom 170, webs 287.445647 (depth
+//   √(287.445647² - 65²) = 280, its bottom at z = 200), a closed cell with
+//   the plate: A = 63040 + 8 (2 · 287.445647 + 170) = 68999.1304 mm²,
+//   yc = (2 · 2299.565 · 340 + 1360 · 200) / A = 26.6047 mm,
+//   Iy = 1.1374805e10 + 63040 yc² + the webs' 2 · 2299.565 (a² + ab + b²) / 3
+//   (a = 480 - yc, b = 200 - yc) + 1360 (200 - yc)² and the walls' own
+//   across terms = 1.1942082e10 mm⁴, S = 20000 (490 - yc)
+//   + 2 · 2299.565 (340 - yc) + 1360 (200 - yc) + 2 · 12 · 480 (240 - yc)
+//   = 1.340338e7 mm³, τ = 4.67652e7 Pa.
 TEST(FoldedPlateExport, RibsTakeTheirPartOfTheSectionAndItsShearFlow) {
-    HighwayHub hub;
-    CVnFoldedPlateCheckSection box = ExportBox();
-    box.m_mapRibType[1] = ExportFlatRib(1, 12);
-    Vn::VnLongRibLayInfo layout;
-    layout.m_dPos = 0.5;
-    layout.m_nTypeID = 1;
-    box.m_mapMasterPlate[1].m_mapLongRibLay[1] = layout;
-    CSteelVN_ExportEx adapter(nullptr, nullptr, false);
-    ASSERT_TRUE(box.FillSteelVNExport(1, &hub.m_hub, ExportInfo(), &adapter, nullptr));
-    const CJTGD64_2015_Export engine;
+    const auto trough = [] {
+        auto rib = std::make_unique<Vn::VnUShapeRib>();
+        rib->m_hs = 287.445647;
+        rib->m_ts = 8;
+        rib->m_bs = 170;
+        rib->m_bs_top = 300;
+        return std::unique_ptr<Vn::VnRib>(std::move(rib));
+    };
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<Vn::VnRib>()> make;
+        double yc, area, iy;  // m, m², m⁴
+        double webShear;      // Pa
+    } rows[] = {{"flat", [] { return ExportFlatRib(1, 12); }, 0.0118227, 64960e-6, 1.1677021e-2, 4.61642e7},
+                {"U", trough, 0.0266047, 68999.1304e-6, 1.1942082e-2, 4.67652e7}};
+    for (const auto& row : rows) {
+        HighwayHub hub;
+        CVnFoldedPlateCheckSection box = ExportBox();
+        std::unique_ptr<Vn::VnRib> rib = row.make();
+        rib->m_nTypeID = 1;
+        box.m_mapRibType[1] = std::move(rib);
+        Vn::VnLongRibLayInfo layout;
+        layout.m_dPos = 0.5;
+        layout.m_nTypeID = 1;
+        box.m_mapMasterPlate[1].m_mapLongRibLay[1] = layout;
+        CSteelVN_ExportEx adapter(nullptr, nullptr, false);
+        ASSERT_TRUE(box.FillSteelVNExport(1, &hub.m_hub, ExportInfo(), &adapter, nullptr)) << row.what;
+        const CJTGD64_2015_Export engine;
 
-    JTGD64_2015res_SectionProperty property;
-    ASSERT_TRUE(engine.analyze(adapter, property));
-    EXPECT_NEAR(property.values[1], 0.0118227, 1e-7);
-    EXPECT_NEAR(property.values[2], 64960e-6, 1e-12);
-    EXPECT_NEAR(property.values[3], 1.1677021e-2, 1e-9);
+        JTGD64_2015res_SectionProperty property;
+        ASSERT_TRUE(engine.analyze(adapter, property)) << row.what;
+        EXPECT_NEAR(property.values[1], row.yc, 1e-7) << row.what;
+        EXPECT_NEAR(property.values[2], row.area, 1e-10) << row.what;
+        EXPECT_NEAR(property.values[3], row.iy, 1e-9) << row.what;
 
-    JTGD64_2015res_ShearStress shear;
-    shear.Qz = 1.0e6;
-    ASSERT_TRUE(engine.analyze(adapter, shear));
-    ASSERT_EQ(shear.points.size(), 4u);
-    for (const auto& [id, value] : shear.points) {
-        if (id >= 3) EXPECT_NEAR(value, 4.61642e7, 1e2) << id;
+        JTGD64_2015res_ShearStress shear;
+        shear.Qz = 1.0e6;
+        ASSERT_TRUE(engine.analyze(adapter, shear)) << row.what;
+        ASSERT_EQ(shear.points.size(), 4u) << row.what;
+        for (const auto& [id, value] : shear.points) {
+            if (id >= 3) EXPECT_NEAR(value, row.webShear, 1e2) << row.what << id;
+        }
     }
 }
 

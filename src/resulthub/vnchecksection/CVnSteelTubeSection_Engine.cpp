@@ -154,14 +154,16 @@ bool CVnSteelTubeSection::Fill(const CVnCheckSection* section, CSectChecker* che
     member.searchSteps = 10;
     engine->SetMember(member);
 
+    // Each tube's materials are registered before its modulus is looked
+    // up, so that a material the engine cannot take is reported as such.
     if (m_nTubeType == TUBE_LATTICE) {
         for (const auto& [id, chord] : m_Lattice.m_mapTube) {
             if (!IsChord(chord)) continue;
-            steel_tube tube;
-            if (!FillLatticeTube(chord, tube, hub, comb)) return false;
             if (!RegisterMaterial(section, checker, engine, chord.m_nSteelMatID, type, -chord.m_dThickness) ||
                 !RegisterMaterial(section, checker, engine, chord.m_nConcreteMatID, type, -chord.m_dThickness))
                 return false;
+            steel_tube tube;
+            if (!FillLatticeTube(chord, tube, hub, comb)) return false;
             engine->AddTube(tube);
         }
     } else {
@@ -175,15 +177,14 @@ bool CVnSteelTubeSection::Fill(const CVnCheckSection* section, CSectChecker* che
             tube.z = source.m_dY * kMetrePerMm;
             tube.outerDiameter = source.m_dDiameter * kMetrePerMm;
             tube.innerDiameter = (source.m_dDiameter - 2.0 * source.m_dThickness) * kMetrePerMm;
-            if (!FilledTubeModulus(hub, source.m_strConcrete, source.m_strSteel, source.GetSteelRate(),
+            if (!RegisterMaterial(section, checker, engine, tube.infillMatId, type, -source.m_dThickness) ||
+                !RegisterMaterial(section, checker, engine, tube.steelMatId, type, -source.m_dThickness) ||
+                !FilledTubeModulus(hub, source.m_strConcrete, source.m_strSteel, source.GetSteelRate(),
                                    source.m_dThickness, tube.modulus))
                 return false;
             tube.debondingFactor = m_dKd;
             tube.initialStress = GetTubeStress(hub, section->GetElementID(), left ? 0.0 : 1.0, source.m_nPartID);
             if (std::fabs(tube.initialStress) < kTubeZero) tube.initialStress = kUnknownInitialStress;
-            if (!RegisterMaterial(section, checker, engine, tube.infillMatId, type, -source.m_dThickness) ||
-                !RegisterMaterial(section, checker, engine, tube.steelMatId, type, -source.m_dThickness))
-                return false;
             engine->AddTube(tube);
         }
         number = 0;

@@ -4,14 +4,18 @@
 // lengths of 20 m and 10 m.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "modelkeeper/TraceCapture.h"
+#include "modelkeeper/material/CVND_MaterialKinds.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/records/strengths/NormalStrengthOption.h"
 #include "resulthub/results/effects/ElementEffect.h"
@@ -21,6 +25,7 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/sectchecker/CSectChecker.h"
+#include "resulthub/sectchecker/SectionFillFixture.h"
 #include "resulthub/sectchecker/CSteelVN_ExportEx.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnchecksection/CVnSteelTubeSection.h"
@@ -179,9 +184,10 @@ TEST(SteelTubeEngineInputs, DumbbellAndTrussSlenderness) {
     EXPECT_EQ(lengths.lengthY, (CFSTValueMap{{0, 12.0}, {31, 3.0}}));
 }
 
-// A zero span is reported and replaced by 1 m in the member; the code
-// gives no modulus of the filled tube, so the tubes do not follow.
-TEST(SteelTubeEngineInputs, FillStopsWithoutTheFilledTubeModulus) {
+// A zero span is reported and replaced by 1 m in the member, which is set
+// with the trace labels before the tubes; a section without its materials
+// takes no tube.
+TEST(SteelTubeEngineInputs, FillSetsTheMemberAndLabelsFirst) {
     CapturingSink sink;
     TraceCapture traces;
     CVnResultHub hub;
@@ -214,6 +220,54 @@ TEST(SteelTubeEngineInputs, FillStopsWithoutTheFilledTubeModulus) {
                      .Fill(&section, &checker, &untouched, &hub, 0.0, code.m_eCalType, comb));
     EXPECT_TRUE(untouched.m_dbugCopy.element.empty());
     hub.ResetGuiFan(nullptr);
+}
+
+// The tube's concrete (C50, id 1) and steel (id 3) are registered with the
+// engine, concrete first, before its modulus is looked up: a material id
+// that is not positive and a steel grade the code gives no strengths for
+// stop the fill with their own reports; with both registered, the modulus
+// the code does not give stops it.
+TEST(SteelTubeEngineInputs, FillRegistersTheTubesMaterialsOrStops) {
+    const struct {
+        int concrete;
+        const char* steel;
+        std::vector<int> registered;
+        const char* error;
+    } rows[] = {
+        {0, "Q345", {}, nullptr},
+        {1, "Q999", {1}, "材料[3]没有规范的设计值,钢管混凝土不能验算"},
+        {1, "Q345", {1, 3}, "钢管混凝土[C50/Q345]含钢率"},
+    };
+    for (const auto& row : rows) {
+        SectionFillFixture fixture;
+        TraceCapture traces;
+        auto* steel = new CVND_PlateSteel;
+        steel->set_id(3);
+        steel->SetGuifanName(row.steel);
+        ASSERT_TRUE(fixture.model.m_Material.AddMaterial(steel));
+        CVnSteelTubeSection part = TubeInputsPart(CVnSteelTubeSection::TUBE_SINGLE, 1);
+        part.m_vecTube[0].m_nConcreteMatID = static_cast<unsigned>(row.concrete);
+        part.m_vecTube[0].m_nSteelMatID = 3;
+        fixture.section.m_dCalcLength[0] = 20;
+        fixture.section.m_dCalcLength[1] = 10;
+        CSteelVN_ExportEx engine(&fixture.checker, nullptr, false);
+        EXPECT_FALSE(part.Fill(&fixture.section, &fixture.checker, &engine, &fixture.hub, 50.0,
+                               static_cast<GuiFanConst::ECalType>(21), Vn::CombCase()))
+            << row.steel;
+        std::vector<int> registered;
+        for (const auto& [id, material] : engine.m_mapMate) registered.push_back(id);
+        EXPECT_EQ(registered, row.registered) << row.concrete << row.steel;
+        EXPECT_TRUE(engine.m_vecTube.empty());
+        EXPECT_EQ(engine.m_mebrCopy.length3, 50.0);
+        if (row.concrete <= 0) {
+            EXPECT_TRUE(traces.HasTrace("File: \"src/resulthub/sectcheckerbase\" Line:274, Error Material ID=0"));
+            continue;
+        }
+        const std::vector<CString> errors = fixture.sink.Texts(hostlink::kMessageError);
+        EXPECT_TRUE(std::any_of(errors.begin(), errors.end(),
+                                [&](const CString& text) { return text.Find(row.error) == 0; }))
+            << row.error;
+    }
 }
 
 // The stage-permanent load types of the code: "恒载" is one, "汽车" not.
@@ -431,7 +485,7 @@ protected:
         }
         // The filled tube's stage sum at its grouting stage, the hollow
         // one's at the last stage.
-        for (const auto [element, stage] : {std::pair{kFilled, 2u}, std::pair{kHollow, kStages}}) {
+        for (const auto& [element, stage] : {std::pair{kFilled, 2u}, std::pair{kHollow, kStages}}) {
             CVnDataIndex path;
             path.SetSingleStress(StageSum(stage));
             ASSERT_NE(HandOver<VnData::VnStructElasticSingleStress>(

@@ -55,6 +55,30 @@ std::unique_ptr<Vn::VnRib> ExportFlangedRib() {
     return rib;
 }
 
+// A U rib of 8 mm walls, bottom 170 and opening 300, webs of the length.
+std::unique_ptr<Vn::VnRib> ExportTrough(double webs) {
+    auto rib = std::make_unique<Vn::VnUShapeRib>();
+    rib->m_hs = webs;
+    rib->m_ts = 8;
+    rib->m_bs = 170;
+    rib->m_bs_top = 300;
+    return rib;
+}
+
+// The box with the rib at the middle of its top plate, on the plate's rib
+// side or on both faces.
+CVnFoldedPlateCheckSection ExportBoxWithTopRib(std::unique_ptr<Vn::VnRib> rib, int symmetric) {
+    CVnFoldedPlateCheckSection box = ExportBox();
+    rib->m_nTypeID = 1;
+    box.m_mapRibType[1] = std::move(rib);
+    Vn::VnLongRibLayInfo layout;
+    layout.m_dPos = 0.5;
+    layout.m_nTypeID = 1;
+    layout.m_bSymmetric = symmetric;
+    box.m_mapMasterPlate[1].m_mapLongRibLay[1] = layout;
+    return box;
+}
+
 }  // namespace
 
 TEST(FoldedPlateExport, HandsPlatesPointsAndMaterialsOverInMetresAndPascals) {
@@ -235,14 +259,7 @@ TEST(FoldedPlateExport, LongitudinalRibsCarryTheirShareOfATension) {
     const auto flat = [] { return ExportFlatRib(1, 12); };
     const auto angle = ExportFlangedRib<Vn::VnLShapeRib>;
     const auto tee = ExportFlangedRib<Vn::VnTShapeRib>;
-    const auto trough = [] {
-        auto rib = std::make_unique<Vn::VnUShapeRib>();
-        rib->m_hs = 280;
-        rib->m_ts = 8;
-        rib->m_bs = 170;
-        rib->m_bs_top = 300;
-        return std::unique_ptr<Vn::VnRib>(std::move(rib));
-    };
+    const auto trough = [] { return ExportTrough(280); };
     const struct {
         const char* what;
         std::function<std::unique_ptr<Vn::VnRib>()> make;
@@ -256,15 +273,7 @@ TEST(FoldedPlateExport, LongitudinalRibsCarryTheirShareOfATension) {
                 {"U", trough, 0, 68880e-6, 2.90360e7}};
     for (const auto& row : rows) {
         HighwayHub hub;
-        CVnFoldedPlateCheckSection box = ExportBox();
-        std::unique_ptr<Vn::VnRib> rib = row.make();
-        rib->m_nTypeID = 1;
-        box.m_mapRibType[1] = std::move(rib);
-        Vn::VnLongRibLayInfo layout;
-        layout.m_dPos = 0.5;
-        layout.m_nTypeID = 1;
-        layout.m_bSymmetric = row.symmetric;
-        box.m_mapMasterPlate[1].m_mapLongRibLay[1] = layout;
+        CVnFoldedPlateCheckSection box = ExportBoxWithTopRib(row.make(), row.symmetric);
         CSteelVN_ExportEx adapter(nullptr, nullptr, false);
         ASSERT_TRUE(box.FillSteelVNExport(1, &hub.m_hub, ExportInfo(), &adapter, nullptr)) << row.what;
         const CJTGD64_2015_Export engine;
@@ -299,14 +308,7 @@ TEST(FoldedPlateExport, LongitudinalRibsCarryTheirShareOfATension) {
 //   + 2 · 2299.565 (340 - yc) + 1360 (200 - yc) + 2 · 12 · 480 (240 - yc)
 //   = 1.340338e7 mm³, τ = 4.67652e7 Pa.
 TEST(FoldedPlateExport, RibsTakeTheirPartOfTheSectionAndItsShearFlow) {
-    const auto trough = [] {
-        auto rib = std::make_unique<Vn::VnUShapeRib>();
-        rib->m_hs = 287.445647;
-        rib->m_ts = 8;
-        rib->m_bs = 170;
-        rib->m_bs_top = 300;
-        return std::unique_ptr<Vn::VnRib>(std::move(rib));
-    };
+    const auto trough = [] { return ExportTrough(287.445647); };
     const struct {
         const char* what;
         std::function<std::unique_ptr<Vn::VnRib>()> make;
@@ -316,14 +318,7 @@ TEST(FoldedPlateExport, RibsTakeTheirPartOfTheSectionAndItsShearFlow) {
                 {"U", trough, 0.0266047, 68999.1304e-6, 1.1942082e-2, 4.67652e7}};
     for (const auto& row : rows) {
         HighwayHub hub;
-        CVnFoldedPlateCheckSection box = ExportBox();
-        std::unique_ptr<Vn::VnRib> rib = row.make();
-        rib->m_nTypeID = 1;
-        box.m_mapRibType[1] = std::move(rib);
-        Vn::VnLongRibLayInfo layout;
-        layout.m_dPos = 0.5;
-        layout.m_nTypeID = 1;
-        box.m_mapMasterPlate[1].m_mapLongRibLay[1] = layout;
+        CVnFoldedPlateCheckSection box = ExportBoxWithTopRib(row.make(), 0);
         CSteelVN_ExportEx adapter(nullptr, nullptr, false);
         ASSERT_TRUE(box.FillSteelVNExport(1, &hub.m_hub, ExportInfo(), &adapter, nullptr)) << row.what;
         const CJTGD64_2015_Export engine;

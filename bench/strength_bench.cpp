@@ -1,8 +1,8 @@
 // The ultimate resistance of a 400 x 400 reinforced column by the highway
 // engine: in one plane, biaxially at a held axial force with both moments
-// free (the usual biaxial check, a ray of the moment plane), and biaxially
-// with the moment about y held as well, whose line misses the axis and is
-// searched step by step.
+// free (a ray of the moment plane), with every force free (a ray from the
+// origin) and with the moment about y held as well, whose line misses the
+// axis; the last two are searched step by step along their line.
 #include <benchmark/benchmark.h>
 
 #include <utility>
@@ -76,6 +76,11 @@ void BM_BiaxialUltimateBothMomentsFree(benchmark::State& state) {
     RunUltimate(state, false, StrengthOptionMomentYFree | StrengthOptionMomentZFree, -5.0e4);
 }
 BENCHMARK(BM_BiaxialUltimateBothMomentsFree)->Unit(benchmark::kMillisecond);
+
+void BM_BiaxialUltimateAllFree(benchmark::State& state) {
+    RunUltimate(state, false, StrengthOptionAxialFree | StrengthOptionMomentYFree | StrengthOptionMomentZFree, -5.0e4);
+}
+BENCHMARK(BM_BiaxialUltimateAllFree)->Unit(benchmark::kMillisecond);
 
 void BM_BiaxialUltimateMomentYHeld(benchmark::State& state) {
     RunUltimate(state, false, StrengthOptionMomentZFree, -5.0e4);

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
+#include <limits>
 #include <numbers>
+#include <utility>
+
+#include <boost/math/tools/toms748_solve.hpp>
 
 #include "platform/profiles/BuiltInMaterials.h"
 #include "platform/profiles/CSectionBase.h"
@@ -16,7 +21,10 @@ constexpr double HighwayStrengthMega = 1.0e6;
 constexpr int HighwayStrengthGrid = 80;          // samples of t along one direction
 constexpr int HighwayStrengthBisections = 60;
 constexpr int HighwayStrengthDirections = 24;    // neutral-axis directions of a moment search
-constexpr int HighwayStrengthAngleBisections = 30;
+// The root searches close their bracket to about this many bits of the
+// argument, in at most this many evaluations.
+constexpr int HighwayStrengthRootBits = 50;
+constexpr std::uintmax_t HighwayStrengthRootIterations = 100;
 constexpr double HighwayStrengthTensionEnd = 1.0 - 1e-9;
 constexpr double HighwayStrengthTinyForce = 1e-3;  // N or N·m counted as none
 // Table 5.3.1 by l0/i.
@@ -26,6 +34,27 @@ constexpr double HighwayStrengthPhi[] = {1.0,  0.98, 0.95, 0.92, 0.87, 0.81, 0.7
                                          0.52, 0.48, 0.44, 0.40, 0.36, 0.32, 0.29, 0.26, 0.23, 0.21, 0.19};
 
 bool HighwayStrengthNear(double a, double b, double tolerance) { return std::fabs(a - b) <= tolerance; }
+
+// The argument between a and b where f, of the signs fa and fb at the ends,
+// changes sign: the bracketing search of TOMS 748, which converges within a
+// few evaluations where bisection halves the bracket once per evaluation.
+template <class Function>
+double HighwayStrengthRoot(Function f, double a, double b, double fa, double fb,
+                           std::uintmax_t evaluations = HighwayStrengthRootIterations) {
+    if (fa == 0.0) return a;
+    if (fb == 0.0) return b;
+    // Without a change of sign (a value not a number among them) there is
+    // nothing to bracket: the first end stands.
+    if (!(fa < 0.0 && fb > 0.0) && !(fa > 0.0 && fb < 0.0)) return a;
+    if (a > b) {
+        std::swap(a, b);
+        std::swap(fa, fb);
+    }
+    boost::math::tools::eps_tolerance<double> close(HighwayStrengthRootBits);
+    std::uintmax_t iterations = evaluations;
+    const std::pair<double, double> bracket = boost::math::tools::toms748_solve(f, a, b, fa, fb, close, iterations);
+    return 0.5 * (bracket.first + bracket.second);
+}
 
 // The column of Table 5.2.1: C50 and below, C55-C60, C65-C70, C75-C80.
 int HighwayStrengthGradeColumn(double grade) {
@@ -233,16 +262,11 @@ bool HighwayStrength::SolveAtAxialForce(double ny, double nz, double N, PlanePoi
     const PlanePoint tension = Evaluate(ny, nz, 1.0);
     const double tolerance = 1e-9 * (std::fabs(compression.forces.N) + std::fabs(tension.forces.N));
     if (N < compression.forces.N - tolerance || N > tension.forces.N + tolerance) return false;
-    double low = 0.0, high = 1.0;
-    for (int i = 0; i < HighwayStrengthBisections; ++i) {
-        const double middle = 0.5 * (low + high);
-        if (Evaluate(ny, nz, middle).forces.N < N) {
-            low = middle;
-        } else {
-            high = middle;
-        }
-    }
-    point = Evaluate(ny, nz, 0.5 * (low + high));
+    // The axial force rises with t from the compression end to the tension end.
+    const double fCompression = std::min(compression.forces.N - N, 0.0);
+    const double fTension = std::max(tension.forces.N - N, 0.0);
+    auto unbalance = [&](double t) { return Evaluate(ny, nz, t).forces.N - N; };
+    point = Evaluate(ny, nz, HighwayStrengthRoot(unbalance, 0.0, 1.0, fCompression, fTension));
     return true;
 }
 
@@ -601,19 +625,19 @@ double HighwayStrength::MomentResistanceAt(double N, double dMy, double dMz, Pla
         const double cb = cross(b.point);
         if (!((ca <= 0.0 && cb >= 0.0) || (ca >= 0.0 && cb <= 0.0))) continue;
         if (along(a.point) <= 0.0 && along(b.point) <= 0.0) continue;
-        double low = a.angle;
-        double high = j + 1 == samples.size() ? a.angle + 2.0 * std::numbers::pi / HighwayStrengthDirections : b.angle;
-        const bool rising = ca < cb;
-        PlanePoint point = a.point;
-        for (int k = 0; k < HighwayStrengthAngleBisections; ++k) {
-            const double middle = 0.5 * (low + high);
-            if (!SolveAtAxialForce(std::cos(middle), std::sin(middle), N, point)) return -1.0;
-            if ((cross(point) < 0.0) == rising) {
-                low = middle;
-            } else {
-                high = middle;
-            }
-        }
+        const double high =
+            j + 1 == samples.size() ? a.angle + 2.0 * std::numbers::pi / HighwayStrengthDirections : b.angle;
+        // A direction whose axial force cannot be reached ends the search:
+        // its zero stops the root search, which then counts for nothing.
+        bool solved = true;
+        auto turn = [&](double angle) {
+            PlanePoint trial;
+            solved = solved && SolveAtAxialForce(std::cos(angle), std::sin(angle), N, trial);
+            return solved ? cross(trial) : 0.0;
+        };
+        const double angle = HighwayStrengthRoot(turn, a.angle, high, ca, cb);
+        PlanePoint point;
+        if (!solved || !SolveAtAxialForce(std::cos(angle), std::sin(angle), N, point)) return -1.0;
         const double resistance = along(point);
         if (resistance > best) {
             best = resistance;
@@ -632,12 +656,12 @@ double HighwayStrength::MomentResistanceAt(double N, double dMy, double dMz, Pla
     return best;
 }
 
-bool HighwayStrength::InsideSurface(const SectionForces& point) const {
-    if (point.N < AxialCompressionLimit() || point.N > TensionResistance()) return false;
+double HighwayStrength::SurfaceMargin(const SectionForces& point) const {
+    if (point.N < AxialCompressionLimit() || point.N > TensionResistance()) return -1.0;
     const double moment = std::hypot(point.My, point.Mz);
-    if (moment <= HighwayStrengthTinyForce) return true;
+    if (moment <= HighwayStrengthTinyForce) return 1.0;
     const double resistance = MomentResistanceAt(point.N, point.My / moment, point.Mz / moment, nullptr);
-    return resistance >= 0.0 && moment <= resistance;
+    return resistance < 0.0 ? -1.0 : resistance - moment;
 }
 
 void HighwayStrength::BiaxialResistance(HighwayUltimateRecord& record) {
@@ -665,16 +689,17 @@ void HighwayStrength::BiaxialResistance(HighwayUltimateRecord& record) {
     auto at = [&](double lambda) {
         return SectionForces{base.N + lambda * e.N, base.My + lambda * e.My, base.Mz + lambda * e.Mz};
     };
-    const bool baseInside = InsideSurface(base);
+    const bool baseInside = SurfaceMargin(base) >= 0.0;
     double least = 0.0, greatest = 0.0;
     m_core.Extent(0.0, 1.0, least, greatest);
     const double scale = (std::fabs(AxialCompressionLimit()) + std::fabs(TensionResistance())) *
                          std::max(1.0, greatest - least);
     // The algorithm record bounds the search: its iteration limit the
-    // bisection steps along the line, its equilibrium tolerance the share
-    // by which the design force may pass the resistance.
+    // evaluations of the root search along the line, its equilibrium
+    // tolerance the share by which the design force may pass the resistance.
     const obj_algr& algr = m_section.GetInput().algr;
-    const int steps = algr.maxNumericalIterations > 0 ? std::clamp(algr.maxNumericalIterations, 20, 200) : 45;
+    const auto steps = static_cast<std::uintmax_t>(
+        algr.maxNumericalIterations > 0 ? std::clamp(algr.maxNumericalIterations, 20, 200) : 45);
     const double tolerance = algr.equilibriumTolerance > 0.0 ? algr.equilibriumTolerance : 1e-6;
     // At a held axial force without held moments the line is a ray of the
     // moment plane from the axis: it leaves the surface at the resistance in
@@ -686,22 +711,28 @@ void HighwayStrength::BiaxialResistance(HighwayUltimateRecord& record) {
             const double resistance = MomentResistanceAt(base.N, sign * e.My / size, sign * e.Mz / size, nullptr);
             return resistance > 0.0 ? sign * resistance / size : 0.0;
         }
+        // The axial limit that the line meets on this side ends it: beyond
+        // it every point is outside, so the search stays this side of it,
+        // where the margin is continuous.
+        double limit = std::numeric_limits<double>::infinity();
+        if (e.N != 0.0) {
+            const double reached = sign * e.N < 0.0 ? AxialCompressionLimit() : TensionResistance();
+            limit = std::fabs((reached - base.N) / e.N);
+        }
+        auto margin = [&](double lambda) { return SurfaceMargin(at(lambda)); };
         double inside = 0.0;
-        double outside = sign * std::max(designLambda, 1.0);
-        for (int i = 0; i < 80 && InsideSurface(at(outside)); ++i) {
+        double marginInside = margin(inside);
+        double outside = sign * std::min(std::max(designLambda, 1.0), limit);
+        double marginOutside = margin(outside);
+        for (int i = 0; i < 80 && marginOutside >= 0.0 && std::fabs(outside) < limit; ++i) {
             inside = outside;
-            outside *= 2.0;
+            marginInside = marginOutside;
+            outside = sign * std::min(2.0 * std::fabs(outside), limit);
             if (std::fabs(outside) * size > 1e3 * scale) break;
+            marginOutside = margin(outside);
         }
-        for (int i = 0; i < steps; ++i) {
-            const double middle = 0.5 * (inside + outside);
-            if (InsideSurface(at(middle))) {
-                inside = middle;
-            } else {
-                outside = middle;
-            }
-        }
-        return inside;
+        if (marginOutside >= 0.0) return outside;
+        return HighwayStrengthRoot(margin, inside, outside, marginInside, marginOutside, steps);
     };
     if (!baseInside) {
         record.isfailure = true;

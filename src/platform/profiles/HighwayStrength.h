@@ -82,7 +82,10 @@ private:
     // The moment resistance at N in the moment direction (dy, dz) of the
     // moments (My, Mz); below 0 when N lies beyond reach.
     double MomentResistanceAt(double N, double dMy, double dMz, PlanePoint* found) const;
-    bool InsideSurface(const SectionForces& point) const;
+    // Not negative inside the ultimate surface: the moment resistance at the
+    // point's axial force in the direction of its moment less its moment,
+    // −1 beyond the axial limits or the reach of the moment search.
+    double SurfaceMargin(const SectionForces& point) const;
     void FillSteelState(const PlanePoint& point, HighwayUltimateRecord& record) const;
     int ForceState(double N, double M, double x, double xLimit, double eccentricityLimit) const;
     // Effective height, compression-bar depth and tension resultant of the

@@ -43,7 +43,8 @@ CSection_Export HighwayShearTestBeam(bool depthAlongY = false) {
     section.append_rbar(top);
     obj_tihp hoop;
     hoop.matId = 2;
-    hoop.directionY = depthAlongY;
+    // Legs along the section's own y, the depth unless turned.
+    hoop.directionY = !depthAlongY;
     hoop.legs = 2;
     hoop.diameter = 0.010;
     hoop.spacing = 0.150;

@@ -18,6 +18,10 @@ struct JTG33622018res_crack;
 struct JTGD622004res_crack;
 struct JTG33622018res_deformStiffness;
 struct JTGD622004res_deformStiffness;
+struct TB1000232005res_PCstressrange;
+struct CR93002018res_PCstressrange;
+struct TB1000232005res_PCHoopSpacing;
+struct TB1000232005res_PCPlasticFactor;
 
 // JTJ 023-85.
 class Jtj023_1985_Export {
@@ -78,12 +82,18 @@ class CTB100023_2005_Export {
 public:
     bool analyze(const CSection_Export& section, TB1000232005res_PCUltimate& result) const;
     bool analyze(const CSection_Export& section, TB1000232005res_PCshearUltimate& result) const;
+    // The stress range, the hoop spacing and the plastic factors: not carried.
+    bool analyze(const CSection_Export& section, TB1000232005res_PCstressrange& result) const;
+    bool analyze(const CSection_Export& section, TB1000232005res_PCHoopSpacing& result) const;
+    bool analyze(const CSection_Export& section, TB1000232005res_PCPlasticFactor& result) const;
 };
 // Q/CR 9300-2018.
 class CCR93002018_Export {
 public:
     bool analyze(const CSection_Export& section, CR93002018res_Ultimate& result) const;
     bool analyze(const CSection_Export& section, CR93002018res_ShearUltimate& result) const;
+    // The stress range: not carried.
+    bool analyze(const CSection_Export& section, CR93002018res_PCstressrange& result) const;
 };
 // JTG/T B02-01-2008.
 class CJtgTB0201_2008_Export {

@@ -2,6 +2,7 @@
 #include "platform/profiles/SectionEngines.h"
 
 #include "platform/profiles/CSectionBase.h"
+#include "platform/profiles/RailwayServiceRecords.h"
 
 namespace {
 
@@ -111,5 +112,30 @@ bool CCJJ166_2011_Export::analyze(const CSection_Export&, CJJ166_2011res_shearUl
     if (!IsKnownCode()) return false;
     result.status = analyzeUncollected;
     result.lambda = result.rho = result.vc = result.Vc = result.Vs = result.Vuls = 0.0;
+    return true;
+}
+
+// The railway service checks: no confirmed clauses carried.
+bool CTB100023_2005_Export::analyze(const CSection_Export&, TB1000232005res_PCstressrange& result) const {
+    result.status = analyzeUncollected;
+    result.tension = 0;
+    result.tags.clear();
+    result.ranges.clear();
+    return true;
+}
+
+bool CCR93002018_Export::analyze(const CSection_Export& section, CR93002018res_PCstressrange& result) const {
+    return CTB100023_2005_Export().analyze(section, static_cast<TB1000232005res_PCstressrange&>(result));
+}
+
+bool CTB100023_2005_Export::analyze(const CSection_Export&, TB1000232005res_PCHoopSpacing& result) const {
+    result.status = analyzeUncollected;
+    result.Sv = result.Svmax = 0.0;
+    return true;
+}
+
+bool CTB100023_2005_Export::analyze(const CSection_Export&, TB1000232005res_PCPlasticFactor& result) const {
+    result.status = analyzeUncollected;
+    result.s0pos = result.w0pos = result.s0neg = result.w0neg = 0.0;
     return true;
 }

@@ -54,5 +54,7 @@ bool CGuiFanSectCheckSettings::Load(const CGuiFanTextFile& file, CString& error)
            SectCheckSettingsInteger(file, "CrackSwitch2", m_nCrackSwitch2, error) &&
            SectCheckSettingsInteger(file, "EccentricitySwitch", m_nEccentricitySwitch, error) &&
            SectCheckSettingsInteger(file, "SeismicType", m_nSeismicType, error) &&
+           SectCheckSettingsInteger(file, "ShearBentBars", m_nShearBentBars, error) &&
+           SectCheckSettingsInteger(file, "ShearIgnoreMinimumSize", m_nShearIgnoreMinimumSize, error) &&
            SectCheckSettingsNumber(file, "ConfinedConcreteStrainLimit", m_dConfinedConcreteStrainLimit, error);
 }

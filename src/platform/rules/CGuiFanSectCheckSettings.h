@@ -32,6 +32,12 @@ public:
     int m_nCrackSwitch2 = 0;
     int m_nEccentricitySwitch = 0;
     int m_nSeismicType = 0;
+    // 1: the shear checks count bent bars as the code's 0.4 rule allows
+    // ("ShearBentBars"); the engines then take no bent-bars flag.
+    int m_nShearBentBars = 0;
+    // 1: the shear upper limit takes the section's own web width and
+    // effective depth, not the least ones over the crack ("ShearIgnoreMinimumSize").
+    int m_nShearIgnoreMinimumSize = 0;
     // The limit of the ultimate compressive strain of confined concrete.
     double m_dConfinedConcreteStrainLimit = 0.0;
 

@@ -38,6 +38,15 @@ class NormalStrengthOption;
 struct PMCurve;
 class SectShearCalcOption;
 class SectShearStrength;
+struct HingeShear;
+struct HingeShearOption;
+struct PrestressDegreeItem;
+struct SectTorsionCalcOption;
+struct SectTorsionStrength;
+struct VnHoopGapSect;
+struct VnHoopGapSectOption;
+struct VnStressAmplitudeOption;
+class VnStressAmplitudeSect;
 class VnSphere;
 struct MomentPhaiParams;
 struct VnEccentricity;
@@ -120,11 +129,45 @@ public:
     // The ultimate surface of the section as force points; always true, a
     // failure leaving the points as they were.
     bool GetUltEnv(const CVnCheckSection* section, VnData::CapacitySurface& surface) const;
-    // The plastic coefficients S0 and W0 of a railway-code section with the
-    // top and with the bottom in tension. The railway codes' plastic
-    // analysis has no engine here yet: no section gets coefficients.
+    // The plastic influence factors S0 and W0 of a railway-code section for
+    // positive and negative bending; false without design code, when the
+    // section cannot be filled or the analysis gives no result.
     bool GetPlaticFactor(const CVnCheckSection* section, double& s0Top, double& w0Top, double& s0Bottom,
-                         double& w0Bottom) const;
+                         double& w0Bottom);
+
+    // The shear strength of the section in the option's plane: a
+    // strengthened section by its strengthening code, any other by the
+    // code edition's engine; the safety factor in either case. True with
+    // the record untouched when the section cannot be filled.
+    bool GetSectShear(const CVnCheckSection* section, const VnData::SectShearCalcOption& option,
+                      VnData::SectShearStrength& strength);
+    // The engines of JTJ 023-85, JTG D62-2004, JTG 3362-2018, TB
+    // 10002.3-2005 and Q/CR 9300-2018: whether a result was computed (the
+    // record's validity); a status without result is warned and clears it.
+    bool GetSectShear_JTG_D62(const CVnCheckSection* section, const VnData::SectShearCalcOption& option,
+                              VnData::SectShearStrength& strength);
+    // The torsion strength of the section's first torsion section by the
+    // highway edition's engine. False without torsion section, for another
+    // edition and when the analysis gives no result (its values then 100
+    // and its flags cleared); true with the record untouched when the
+    // section cannot be filled.
+    bool GetSectTorsion(const CVnCheckSection* section, const VnData::SectTorsionCalcOption& option,
+                        VnData::SectTorsionStrength& strength);
+    // The shear capacity of a plastic-hinge section by the design code's
+    // seismic code, and on request the stirrup-ratio curve. False without
+    // design code, for an unknown seismic code and when no capacity was
+    // computed; true, the capacity untouched, when the section cannot be
+    // filled.
+    bool CalcHingeShear(const CVnCheckSection* section, const VnData::HingeShearOption& option,
+                        VnData::HingeShear& shear);
+    // The railway stress range of every bar (key -id) and tendon point (key
+    // id) under the fixed forces; always true, nothing stored without result.
+    bool GetSteelAmplitude(const CVnCheckSection* section, const VnData::VnStressAmplitudeOption& option,
+                           VnData::VnStressAmplitudeSect& result);
+    // The railway hoop spacing and its permitted maximum from the tie
+    // hoops; always true, nothing stored without result.
+    bool GetHoopGap(const CVnCheckSection* section, const VnData::VnHoopGapSectOption& option,
+                    VnData::VnHoopGapSect& result);
 
     // Checks the curve and copies it into the material for the calculation
     // type (0 ultimate, 1 serviceability, 2 elastic, other seismic), five
@@ -278,6 +321,13 @@ private:
     void PrintCompositeDrawing(const CSteelVN_ExportEx& steel, const CString& path) const;
     // The method line of the normal strength in the detail report.
     void PrintStrengthMethod(const char* method) const;
+    // The design code's shear switches: bent bars counted by the 0.4 rule,
+    // and the least web width and depth left out of the upper limit.
+    bool IsShearBentBarsCounted() const;
+    bool IsShearMinimumSizeIgnored() const;
+    // The prestress-degree trace of the Q/CR 9300-2018 shear.
+    void PrintShearDegreeItem(const VnData::PrestressDegreeItem& item) const;
+    void PrintShearPrestressDegree(const VnData::SectShearStrength& strength) const;
     // The engines report through the checker's callback, else the report
     // router.
     MessageFunction EngineMessageFunction() const;

@@ -8,6 +8,10 @@
 #include "modelkeeper/material/VND_MatInfo.h"
 
 class CVnBlockFile;
+class CVnCheckSection;
+class CVNM_Material;
+struct obj_tbar;
+struct obj_tbox;
 
 namespace Vn {
 
@@ -28,6 +32,14 @@ public:
     // False, the block failed, for a damaged block.
     bool Read(CVnBlockFile* file);
 
+    // The torsion box of the engines (m): only for a check section with a
+    // sub-section, whose first material it takes.
+    void To(const CVnCheckSection* section, obj_tbox& box) const;
+    // The torsion bars of the engines: the two materials' ids in the table,
+    // the hoop spacing and area, and the longitudinal area when the two
+    // bar lists pair up (else the record's own value stays).
+    void To(const CVnCheckSection* section, const CVNM_Material* materials, obj_tbar& bars) const;
+
     int m_nType = SECTION_RECTANGLE;
     double m_dHeight = 0.0;
     double m_dWidth = 0.0;
@@ -40,6 +52,7 @@ public:
     VND_MatInfo m_HoopMaterial;
     double m_dHoopDiameter = 0.0;
     double m_dHoopSpacing = 0.0;
+    // The diameters (mm) and the counts of the longitudinal bar groups.
     std::vector<double> m_vecValue1;
     std::vector<double> m_vecValue2;
 };

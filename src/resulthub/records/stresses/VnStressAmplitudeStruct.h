@@ -16,6 +16,10 @@ public:
     // The stress of the point stored under the id or its negative (the
     // first in id order); false, stress 0, when there is none.
     bool GetAmplitude(int point, double& stress) const;
+    // Sets the range of the point key (positive for tendon points),
+    // replacing one stored before.
+    void Add(int key, double range) { m_mapAmplitude[key] = range; }
+    void SetTensionFlag(int tension) { m_nTension = tension; }
 
     friend bool operator==(const VnStressAmplitudeSect&, const VnStressAmplitudeSect&) = default;
 

@@ -104,7 +104,7 @@ TEST(CheckRecords, DefaultsMarkValuesNotSetYet) {
          [] {
              const SectTorsionCalcOption o;
              return std::vector<double>{o.m_dCoef[0], o.m_dCoef[1], o.m_dCoef[4], double(o.m_bFlag),
-                                        double(o.m_nValue)};
+                                        double(o.m_nCodeID)};
          },
          {1.0, 1.25, 1.1, 1, 0}},
         {"SteelRateCheck",

@@ -1,0 +1,14 @@
+#pragma once
+// The inputs of the railway hoop-spacing check of one section.
+
+namespace VnData {
+
+struct VnHoopGapSectOption {
+    int m_nCodeType = 0;
+    // The principal tensile stress, in the program's sign.
+    double m_dPrincipalTension = 0.0;
+    double m_dHoopK1 = 0.0;
+    double m_dHoopK2 = 0.0;
+};
+
+}  // namespace VnData

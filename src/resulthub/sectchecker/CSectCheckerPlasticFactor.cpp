@@ -1,3 +1,0 @@
-#include "resulthub/sectchecker/CSectChecker.h"
-
-bool CSectChecker::GetPlaticFactor(const CVnCheckSection*, double&, double&, double&, double&) const { return false; }

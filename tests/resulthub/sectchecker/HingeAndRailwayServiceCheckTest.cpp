@@ -1,0 +1,105 @@
+// The plastic-hinge shear and the railway service checks through the
+// checker. None of their codes' clauses is carried by the engines here, so
+// every check answers without result: what must hold is that nothing of an
+// earlier value is taken for a result.
+#include <gtest/gtest.h>
+
+#include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "resulthub/records/seismic/HingeShearOption.h"
+#include "resulthub/records/seismic/PushoverRecords.h"
+#include "resulthub/records/strengths/VnHoopGapSectOption.h"
+#include "resulthub/records/strengths/VnHoopGapStruct.h"
+#include "resulthub/records/stresses/VnStressAmplitudeOption.h"
+#include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
+#include "resulthub/sectchecker/ShearTorsionCheckFixture.h"
+
+namespace {
+
+struct HingeShearCase : ShearCheckFixture {
+    explicit HingeShearCase(int seismicCode) {
+        code.m_eCalType = static_cast<GuiFanConst::ECalType>(seismicCode);
+        checker.m_pGuiFan = &code;
+        shear.m_dVu = 123.0;
+        shear.m_bHoopRate = true;
+        shear.m_vecHoopRate = {{1.0, 2.0}};
+        option.m_nDirection = 2;
+    }
+
+    CGuiFanP0 code;
+    VnData::HingeShearOption option;
+    VnData::HingeShear shear;
+};
+
+TEST(HingeShearCheck, UncarriedCodesLeaveNoCapacity) {
+    // JTG/T B02-01-2008, CJJ 166-2011, the 2020 highway code and a code
+    // type without seismic code.
+    for (int seismic : {25, 27, 26, 5}) {
+        HingeShearCase c(seismic);
+        c.shear.m_nDirection = 1;
+        EXPECT_FALSE(c.checker.CalcHingeShear(&c.section, c.option, c.shear)) << seismic;
+        EXPECT_EQ(c.shear.m_dVu, 123.0) << seismic;
+        // Direction 2 is the Z direction.
+        EXPECT_EQ(c.shear.m_nDirection, 0) << seismic;
+        EXPECT_TRUE(c.shear.m_vecHoopRate.empty()) << seismic;
+    }
+    HingeShearCase y(25);
+    y.option.m_nDirection = 1;
+    y.shear.m_bHoopRate = false;
+    EXPECT_FALSE(y.checker.CalcHingeShear(&y.section, y.option, y.shear));
+    EXPECT_EQ(y.shear.m_nDirection, 1);
+    // Without a curve asked for, the old one stays.
+    EXPECT_EQ(y.shear.m_vecHoopRate.size(), 1u);
+
+    HingeShearCase none(25);
+    none.checker.m_pGuiFan = nullptr;
+    EXPECT_FALSE(none.checker.CalcHingeShear(&none.section, none.option, none.shear));
+    EXPECT_EQ(none.shear.m_nDirection, 0);
+    EXPECT_EQ(none.shear.m_vecHoopRate.size(), 1u);
+}
+
+TEST(RailwayServiceCheck, UncarriedChecksStoreNothing) {
+    for (int code : {GuiFanConst::CAL_TB_10002_3_2005, GuiFanConst::CAL_QCR_9300_2018, GuiFanConst::CAL_JTG_3362_2018}) {
+        ShearCheckFixture fixture;
+        VnData::VnStressAmplitudeOption option;
+        option.m_nCodeType = code;
+        option.m_FixedForce[4] = 1e5;
+        VnData::VnStressAmplitudeSect range;
+        range.m_nTension = 1;
+        EXPECT_TRUE(fixture.checker.GetSteelAmplitude(&fixture.section, option, range)) << code;
+        EXPECT_TRUE(range.m_mapAmplitude.empty()) << code;
+        EXPECT_EQ(range.m_nTension, 1) << code;
+        EXPECT_TRUE(fixture.sink.Contains(hostlink::kMessageWarning, "应力幅计算单元=7的左截面: 本规范的该项计算未收录"))
+            << code;
+    }
+
+    ShearCheckFixture fixture;
+    VnData::VnHoopGapSectOption hoop;
+    hoop.m_nCodeType = GuiFanConst::CAL_TB_10002_3_2005;
+    hoop.m_dPrincipalTension = 1.2e6;
+    VnData::VnHoopGapSect gap;
+    gap.m_dGap = 3.0;
+    gap.m_dMaxGap = 4.0;
+    EXPECT_TRUE(fixture.checker.GetHoopGap(&fixture.section, hoop, gap));
+    EXPECT_EQ(gap.m_dGap, 3.0);
+    EXPECT_EQ(gap.m_dMaxGap, 4.0);
+}
+
+// The plastic factors answer false without design code, without a
+// section to fill and without result, the outputs untouched.
+TEST(RailwayServiceCheck, PlasticFactorsWithoutResult) {
+    ShearCheckFixture fixture;
+    CGuiFanP0 code;
+    code.m_eCalType = GuiFanConst::CAL_TB_10002_3_2005;
+    fixture.checker.m_pGuiFan = &code;
+    double s0Top = 1, w0Top = 2, s0Bottom = 3, w0Bottom = 4;
+    EXPECT_FALSE(fixture.checker.GetPlaticFactor(&fixture.section, s0Top, w0Top, s0Bottom, w0Bottom));
+    CVnCheckSection empty;
+    EXPECT_FALSE(fixture.checker.GetPlaticFactor(&empty, s0Top, w0Top, s0Bottom, w0Bottom));
+    fixture.checker.m_pGuiFan = nullptr;
+    EXPECT_FALSE(fixture.checker.GetPlaticFactor(&fixture.section, s0Top, w0Top, s0Bottom, w0Bottom));
+    EXPECT_EQ(s0Top + w0Top + s0Bottom + w0Bottom, 10.0);
+    EXPECT_FALSE(fixture.checker.m_bDeductDuct);
+}
+
+}  // namespace

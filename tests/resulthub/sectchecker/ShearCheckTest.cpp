@@ -1,0 +1,154 @@
+// The shear strength through the checker on the hand-worked C30 beam:
+//
+// Vcs = 0.45e-3·300·550·√((2 + 0.6·1.19)·5.4772·0.0034907·330) = 307.25 kN,
+// upper 0.51e-3·5.4772·300·550 = 460.91 kN, lower 0.5e-3·1.39·300·550 =
+// 114.675 kN; under V = 250 kN the safety factor is 307.25 / 250 = 1.229.
+// As a cap beam of l/h = 3.5: Vu = 0.5e-4·(14 − 3.5)·300·550·√(…) =
+// 358.46 kN, upper 0.33e-4·(3.5 + 10.3)·5.4772·300·550 = 411.56 kN.
+#include <gtest/gtest.h>
+
+#include "platform/hostlink/HostLink.h"
+#include "resulthub/records/strengths/ShearStrength.h"
+#include "resulthub/records/strengths/StrengthCalcOptions.h"
+#include "resulthub/sectchecker/ShearTorsionCheckFixture.h"
+
+namespace {
+
+struct ShearCheckCase : ShearCheckFixture {
+    ShearCheckCase() {
+        option.m_Force[2] = 2.5e5;  // Qz, N
+        option.m_Force[4] = 1.0e5;  // My, N·m: the bottom in tension
+        option.m_dCoef[0] = 1.0;
+        option.m_dCoef[1] = 1.0;
+        option.m_dCoef[2] = 1.0;
+        option.m_nElement = -7;
+        option.m_nCodeID = GuiFanConst::CAL_JTG_3362_2018;
+        strength.m_dMaxShearInCrack = 2.5e5;
+    }
+
+    VnData::SectShearCalcOption option;
+    VnData::SectShearStrength strength;
+};
+
+TEST(ShearCheck, BeamByBothHighwayEditions) {
+    for (auto code : {GuiFanConst::CAL_JTG_3362_2018, GuiFanConst::CAL_JTG_D62_2004}) {
+        ShearCheckCase c;
+        c.option.m_nCodeID = code;
+        ASSERT_TRUE(c.checker.GetSectShear(&c.section, c.option, c.strength)) << code;
+        EXPECT_TRUE(c.strength.m_bValid) << code;
+        EXPECT_NEAR(c.strength.m_dUltimate, 3.0725e5, 30.0) << code;
+        EXPECT_NEAR(c.strength.m_dConcreteStirrup, 3.0725e5, 30.0) << code;
+        EXPECT_NEAR(c.strength.m_dUpperLimit, 4.6091e5, 30.0) << code;
+        EXPECT_NEAR(c.strength.m_dLowerLimit, 1.14675e5, 30.0) << code;
+        EXPECT_EQ(c.strength.m_nUpperCheck, 1u) << code;
+        EXPECT_EQ(c.strength.m_nResistCheck, 1u) << code;
+        EXPECT_EQ(c.strength.m_nLowerCheck, 0u) << code;
+        EXPECT_NEAR(c.strength.m_dSafety, 1.229, 1e-3) << code;
+    }
+}
+
+// The 2018 limits take the sign of the largest shear in the crack; a cap
+// beam takes the deep-beam clauses unless it is a cantilever.
+TEST(ShearCheck, LimitSignsAndCapBeams) {
+    ShearCheckCase negative;
+    negative.option.m_Force[2] = -2.5e5;
+    negative.strength.m_dMaxShearInCrack = -2.5e5;
+    ASSERT_TRUE(negative.checker.GetSectShear(&negative.section, negative.option, negative.strength));
+    EXPECT_NEAR(negative.strength.m_dUltimate, -3.0725e5, 30.0);
+    EXPECT_NEAR(negative.strength.m_dUpperLimit, -4.6091e5, 30.0);
+    EXPECT_NEAR(negative.strength.m_dLowerLimit, -1.14675e5, 30.0);
+    EXPECT_NEAR(negative.strength.m_dSafety, 1.229, 1e-3);
+
+    const struct {
+        bool cantilever;
+        double resistance, upper;
+    } rows[] = {{false, 3.5846e5, 4.1156e5}, {true, 3.0725e5, 4.6091e5}};
+    for (const auto& row : rows) {
+        ShearCheckCase cap;
+        cap.option.m_bCapBeam = true;
+        cap.option.m_bCantilever = row.cantilever;
+        cap.option.m_dSpan = 2.1;
+        cap.option.m_dSectionHeight = 600;
+        ASSERT_TRUE(cap.checker.GetSectShear(&cap.section, cap.option, cap.strength));
+        EXPECT_NEAR(cap.strength.m_dUltimate, row.resistance, 30.0) << row.cantilever;
+        EXPECT_NEAR(cap.strength.m_dUpperLimit, row.upper, 30.0) << row.cantilever;
+    }
+}
+
+// An edition whose shear the engines do not carry warns, clears what an
+// earlier check left and leaves the record invalid; a highway edition
+// without engine computes nothing.
+TEST(ShearCheck, EditionsWithoutResult) {
+    for (auto code : {GuiFanConst::CAL_QCR_9300_2018, GuiFanConst::CAL_TB_10002_3_2005, GuiFanConst::CAL_JTJ_023_85}) {
+        ShearCheckCase c;
+        c.option.m_nCodeID = code;
+        c.strength.m_dUltimate = c.strength.m_dUpperLimit = c.strength.m_dConcreteStirrup = 1.0;
+        c.strength.m_nResistCheck = c.strength.m_nUpperCheck = 1;
+        c.strength.m_bValid = true;
+        EXPECT_FALSE(c.checker.GetSectShear(&c.section, c.option, c.strength)) << code;
+        EXPECT_TRUE(c.sink.Contains(hostlink::kMessageWarning, "单元[7]左截面抗剪计算: 本规范的该项计算未收录")) << code;
+        EXPECT_FALSE(c.strength.m_bValid) << code;
+        EXPECT_EQ(c.strength.m_dUltimate, 0.0) << code;
+        EXPECT_EQ(c.strength.m_dUpperLimit, 0.0) << code;
+        EXPECT_EQ(c.strength.m_dConcreteStirrup, 0.0) << code;
+        EXPECT_EQ(c.strength.m_nResistCheck, 0u) << code;
+        EXPECT_EQ(c.strength.m_nUpperCheck, 0u) << code;
+    }
+    ShearCheckCase other;
+    other.option.m_nCodeID = 16;
+    EXPECT_FALSE(other.checker.GetSectShear(&other.section, other.option, other.strength));
+    EXPECT_FALSE(other.strength.m_bValid);
+    EXPECT_TRUE(other.sink.Texts(hostlink::kMessageWarning).empty());
+}
+
+// Turned into the XOY plane the check takes Qy and Mz.
+TEST(ShearCheck, HorizontalPlaneTakesQyAndMz) {
+    ShearCheckCase c;
+    c.option.m_bXOZ = false;
+    c.option.m_Force[1] = 2.5e5;
+    c.option.m_Force[5] = 1.0e5;
+    c.option.m_Force[2] = 0.0;
+    c.option.m_Force[4] = 0.0;
+    c.section.m_vecHoopSteel[0][0].m_nOption = 1;  // legs across the width
+    ASSERT_TRUE(c.checker.GetSectShear(&c.section, c.option, c.strength));
+    // Turned, the 600 side is the width and the 300 side the depth.
+    EXPECT_GT(c.strength.m_dUltimate, 0.0);
+    EXPECT_NEAR(c.strength.m_dSafety, c.strength.m_dUltimate / 2.5e5, 1e-9);
+}
+
+TEST(ShearCalcOption, SafeFactorAndSlenderness) {
+    const struct {
+        bool xoz;
+        double qy, qz;
+        unsigned lowerCheck;
+        double factor;
+    } rows[] = {
+        {true, 0, -1, 0, 100}, {true, 0, -2, 0, 75}, {true, 0, 0, 0, 100},
+        {false, 3, -2, 0, 50},  // the XOY plane divides by Qy
+        {true, 0, -2, 1, 100},  // under the lower limit
+    };
+    for (const auto& row : rows) {
+        VnData::SectShearCalcOption option;
+        option.m_bXOZ = row.xoz;
+        option.m_Force[1] = row.qy;
+        option.m_Force[2] = row.qz;
+        VnData::SectShearStrength strength;
+        strength.m_dUltimate = 150;
+        strength.m_nLowerCheck = row.lowerCheck;
+        option.CalcSafeFactor(strength);
+        EXPECT_DOUBLE_EQ(strength.m_dSafety, row.factor) << row.qy << " " << row.qz;
+    }
+
+    VnData::SectShearCalcOption cap;
+    cap.m_bCapBeam = true;
+    cap.m_dSpan = 12.0;
+    cap.m_dSectionHeight = 1500.0;
+    EXPECT_DOUBLE_EQ(cap.GetSlenderRation(), 8.0);
+    cap.m_bCantilever = true;
+    EXPECT_EQ(cap.GetSlenderRation(), 0.0);
+    VnData::SectShearCalcOption beam = cap;
+    beam.m_bCapBeam = beam.m_bCantilever = false;
+    EXPECT_EQ(beam.GetSlenderRation(), 0.0);
+}
+
+}  // namespace

@@ -1,0 +1,135 @@
+// The torsion strength through the checker on a 400 × 600 C30 rectangle,
+// core 340 × 540, hoops Φ10 at 100 and 6Φ16 longitudinal, HRB400, under
+// T = 40 kN·m without shear, A1 = A2 = 1:
+//
+// Wt = 400²·(3·600 − 400)/6 = 3.7333e7 mm³, Ucor = 2·(340 + 540) = 1760 mm,
+// Acor = 183600 mm², ζ = 330·1206.37·100/(330·78.540·1760) = 0.8727,
+// Tu = 0.35·1.39·3.7333e7 + 1.2·√0.8727·330·78.540·183600/100 = 71.51 kN·m,
+// τ = 4e7/3.7333e7 = 1.0714 MPa against the upper 0.51·√30 = 2.7934 MPa.
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "platform/profiles/SectionRecords.h"
+#include "resulthub/records/strengths/StageTorsionStrength.h"
+#include "resulthub/records/strengths/StrengthCalcOptions.h"
+#include "resulthub/sectchecker/ShearTorsionCheckFixture.h"
+
+namespace {
+
+Vn::TorsionSection TorsionCheckRectangle() {
+    Vn::TorsionSection torsion;
+    torsion.m_dHeight = 600;
+    torsion.m_dWidth = 400;
+    torsion.m_dCoreWidth = 340;
+    torsion.m_dCoreHeight = 540;
+    torsion.m_Material = VND_MatInfo("HRB400", VND_MAT_BAR);
+    torsion.m_HoopMaterial = VND_MatInfo("HRB400", VND_MAT_BAR);
+    torsion.m_dHoopDiameter = 10;
+    torsion.m_dHoopSpacing = 100;
+    torsion.m_vecValue1 = {16};
+    torsion.m_vecValue2 = {6};
+    return torsion;
+}
+
+struct TorsionCheckCase : ShearCheckFixture {
+    TorsionCheckCase() {
+        section.m_vecTorsion = {TorsionCheckRectangle()};
+        option.m_Force[3] = 4e4;
+        option.m_dCoef[0] = option.m_dCoef[1] = 1.0;
+        option.m_nCodeID = GuiFanConst::CAL_JTG_3362_2018;
+    }
+
+    VnData::SectTorsionCalcOption option;
+    VnData::SectTorsionStrength strength;
+};
+
+TEST(TorsionCheck, RectangleByBothHighwayEditions) {
+    for (auto code : {GuiFanConst::CAL_JTG_3362_2018, GuiFanConst::CAL_JTG_D62_2004}) {
+        TorsionCheckCase c;
+        c.option.m_nCodeID = code;
+        ASSERT_TRUE(c.checker.GetSectTorsion(&c.section, c.option, c.strength)) << code;
+        EXPECT_NEAR(c.strength.m_dTorsionCapacity, 7.151e4, 10.0) << code;
+        EXPECT_NEAR(c.strength.m_dTorsionStress, 1.0714e6, 100.0) << code;
+        EXPECT_NEAR(c.strength.m_dUpperLimit, 2.7934e6, 100.0) << code;
+        EXPECT_NEAR(c.strength.m_dStrengthRatio, 0.8727, 1e-4) << code;
+        EXPECT_EQ(c.strength.m_bTorsionOK, 1u) << code;
+        EXPECT_EQ(c.strength.m_bUpperOK, 1u) << code;
+        EXPECT_EQ(c.strength.m_bRatioOK, 1u) << code;
+    }
+}
+
+// Without a result nothing passes: the values 100, every flag cleared,
+// false. No torsion section or an edition without engine: false, the
+// record untouched.
+TEST(TorsionCheck, NoResultPassesNothing) {
+    TorsionCheckCase older;
+    older.option.m_nCodeID = GuiFanConst::CAL_JTJ_023_85;
+    older.strength.m_dShearCapacity = 5.0;
+    older.strength.m_dStrengthRatio = 0.5;
+    EXPECT_FALSE(older.checker.GetSectTorsion(&older.section, older.option, older.strength));
+    for (double value : {older.strength.m_dUpperLimit, older.strength.m_dLowerLimit, older.strength.m_dTorsionStress,
+                         older.strength.m_dTorsionCapacity, older.strength.m_dShearCapacity}) {
+        EXPECT_EQ(value, 100.0);
+    }
+    for (unsigned flag : {older.strength.m_bShearOK, older.strength.m_bTorsionOK, older.strength.m_bLowerOK,
+                          older.strength.m_bUpperOK, older.strength.m_bRatioOK}) {
+        EXPECT_EQ(flag, 0u);
+    }
+    EXPECT_EQ(older.strength.m_dStrengthRatio, 0.5);
+
+    TorsionCheckCase none;
+    none.section.m_vecTorsion.clear();
+    EXPECT_FALSE(none.checker.GetSectTorsion(&none.section, none.option, none.strength));
+    TorsionCheckCase railway;
+    railway.option.m_nCodeID = GuiFanConst::CAL_TB_10002_3_2005;
+    EXPECT_FALSE(railway.checker.GetSectTorsion(&railway.section, railway.option, railway.strength));
+    for (const auto* c : {&none, &railway}) {
+        EXPECT_EQ(c->strength.m_dTorsionCapacity, 0.0);
+        EXPECT_EQ(c->strength.m_bTorsionOK, 1u);
+    }
+}
+
+TEST(TorsionSectionRecords, EngineBoxAndBars) {
+    ShearCheckFixture fixture;
+    Vn::TorsionSection torsion = TorsionCheckRectangle();
+    torsion.m_dHoopDiameter = 12;
+    torsion.m_vecValue1 = {25, 20};
+    torsion.m_vecValue2 = {4, 2};
+    obj_tbar bars;
+    torsion.To(&fixture.section, &fixture.model.m_Material, bars);
+    EXPECT_EQ(bars.barMatId, 2);
+    EXPECT_EQ(bars.hoopMatId, 2);
+    EXPECT_NEAR(bars.hoopArea, 1.1310e-4, 1e-8);
+    EXPECT_DOUBLE_EQ(bars.spacing, 0.1);
+    EXPECT_NEAR(bars.longitudinalArea, 2.5918e-3, 1e-7);
+    // Lists that do not pair up leave the caller's total.
+    torsion.m_vecValue2 = {4};
+    bars.longitudinalArea = 7.0;
+    torsion.To(&fixture.section, &fixture.model.m_Material, bars);
+    EXPECT_EQ(bars.longitudinalArea, 7.0);
+
+    Vn::TorsionSection box;
+    box.m_nType = Vn::TorsionSection::SECTION_BOX;
+    box.m_dWidth = 800;
+    box.m_dHeight = 1200;
+    box.m_dWebThickness = 200;
+    box.m_dTopThickness = 180;
+    box.m_dBottomThickness = 220;
+    obj_tbox record;
+    box.To(&fixture.section, record);
+    EXPECT_EQ(record.matId, 1);
+    EXPECT_EQ(record.mainBox, 1);
+    EXPECT_DOUBLE_EQ(record.width, 0.8);
+    EXPECT_DOUBLE_EQ(record.height, 1.2);
+    EXPECT_DOUBLE_EQ(record.longWall, 0.2);
+    EXPECT_DOUBLE_EQ(record.shortWall, 0.2);
+    // Without sub-sections the box stays as it was.
+    fixture.section.m_mapSubSectMat.clear();
+    obj_tbox untouched;
+    box.To(&fixture.section, untouched);
+    EXPECT_EQ(untouched.id, 0);
+    EXPECT_EQ(untouched.width, 0.0);
+}
+
+}  // namespace

@@ -6,5 +6,9 @@
 namespace host {
 
 void PrintLine(const CString& text);
+// One field of a result as "NAME = VALUE": "%.6G" for a number, "%d" for
+// an integer.
+void PrintField(const char* name, double value);
+void PrintField(const char* name, int value);
 
 }  // namespace host

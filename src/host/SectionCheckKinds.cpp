@@ -10,6 +10,8 @@ const SectionCheckKind kKinds[] = {
     {"pm", RunInteractionCheck},
     {"surface", RunUltimateSurfaceCheck},
     {"connector", RunConnectorCheck},
+    {"shear", RunShearCheck},
+    {"torsion", RunTorsionCheck},
 };
 
 }  // namespace

@@ -36,5 +36,9 @@ bool RunInteractionCheck(SectionCheckCase& sectionCase, CSectChecker& checker, c
 bool RunConnectorCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
 // The ultimate surface as points of N, My and Mz ("surface").
 bool RunUltimateSurfaceCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
+// The inclined-section shear strength in one plane ("shear").
+bool RunShearCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
+// The torsion strength of the entry's rectangle or box ("torsion").
+bool RunTorsionCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
 
 }  // namespace host

@@ -22,11 +22,7 @@ constexpr int SectionCheckAxial = 0;
 constexpr int SectionCheckMomentY = 4;
 constexpr int SectionCheckMomentZ = 5;
 
-void PrintValue(const CString& name, double value) {
-    CString line;
-    line.Format("%s = %.6G", name.GetString(), value);
-    PrintLine(line);
-}
+void PrintValue(const CString& name, double value) { PrintField(name.GetString(), value); }
 
 // A point as two values after its name.
 void PrintPair(const CString& name, double first, double second) {

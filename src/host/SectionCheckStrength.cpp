@@ -54,18 +54,6 @@ bool ReadOption(const SectionCheckKeys& keys, const CGuiFanP0& code, VnData::Nor
            InRange(keys, "CheckType", option.m_nMemberKind, 0, 3);
 }
 
-void PrintNumber(const char* name, double value) {
-    CString line;
-    line.Format("%s = %.6G", name, value);
-    PrintLine(line);
-}
-
-void PrintInteger(const char* name, int value) {
-    CString line;
-    line.Format("%s = %d", name, value);
-    PrintLine(line);
-}
-
 template <class Value>
 void PrintMap(const char* name, const std::map<int, Value>& values) {
     for (const auto& [id, value] : values) {
@@ -76,8 +64,8 @@ void PrintMap(const char* name, const std::map<int, Value>& values) {
 }
 
 void PrintPairs(const char* first, const char* second, const double (&values)[2]) {
-    PrintNumber(first, values[0]);
-    PrintNumber(second, values[1]);
+    PrintField(first, values[0]);
+    PrintField(second, values[1]);
 }
 
 void PrintStrength(const VnData::NormalStrength& s) {
@@ -86,17 +74,17 @@ void PrintStrength(const VnData::NormalStrength& s) {
         {"N2", s.m_N2},         {"My2", s.m_My2},       {"Mz2", s.m_Mz2},         {"Mcr2", s.m_Mcr2},
         {"N1_90", s.m_N1_90},   {"N2_90", s.m_N2_90},   {"Mcr1_90", s.m_Mcr1_90}, {"Mcr2_90", s.m_Mcr2_90},
     };
-    for (const auto& [name, value] : resistances) PrintNumber(name, value);
-    PrintInteger("bOK", s.m_bOK);
-    PrintInteger("bOK_90", s.m_bOK_90);
-    PrintInteger("bMcrOK", s.m_bMcrOK);
-    PrintInteger("bCalc", s.m_bCalculated);
-    PrintInteger("bCalc_90", s.m_bCalculated90);
-    PrintNumber("SafeFactor_x", s.m_dSafetyX);
-    PrintNumber("SafeFactor_y", s.m_dSafetyY);
-    PrintInteger("StrengthType", s.m_nStrengthType);
-    PrintInteger("ForceType_x", s.m_nForceTypeX);
-    PrintInteger("ForceType_y", s.m_nForceTypeY);
+    for (const auto& [name, value] : resistances) PrintField(name, value);
+    PrintField("bOK", s.m_bOK);
+    PrintField("bOK_90", s.m_bOK_90);
+    PrintField("bMcrOK", s.m_bMcrOK);
+    PrintField("bCalc", s.m_bCalculated);
+    PrintField("bCalc_90", s.m_bCalculated90);
+    PrintField("SafeFactor_x", s.m_dSafetyX);
+    PrintField("SafeFactor_y", s.m_dSafetyY);
+    PrintField("StrengthType", s.m_nStrengthType);
+    PrintField("ForceType_x", s.m_nForceTypeX);
+    PrintField("ForceType_y", s.m_nForceTypeY);
     PrintPairs("e0_x", "e0_y", s.m_dInitEccentricity);
     PrintPairs("Eta_x", "Eta_y", s.m_dMomentFactor);
     PrintPairs("Phi_x", "Phi_y", s.m_dAxialReduction);
@@ -106,12 +94,12 @@ void PrintStrength(const VnData::NormalStrength& s) {
     PrintPairs("Xb_x", "Xb_y", s.m_dPermitCompressHeight);
     PrintPairs("hs_x", "hs_y", s.m_dHs);
     PrintPairs("hp_x", "hp_y", s.m_dHp);
-    PrintNumber("N0", s.m_N0);
-    PrintNumber("N90", s.m_N90);
-    PrintNumber("My", s.m_My);
-    PrintNumber("Mz", s.m_Mz);
-    PrintNumber("My_e", s.m_MyMagnified);
-    PrintNumber("Mz_e", s.m_MzMagnified);
+    PrintField("N0", s.m_N0);
+    PrintField("N90", s.m_N90);
+    PrintField("My", s.m_My);
+    PrintField("Mz", s.m_Mz);
+    PrintField("My_e", s.m_MyMagnified);
+    PrintField("Mz_e", s.m_MzMagnified);
     PrintMap("承载力Ny", s.m_mapCapacityNy);
     PrintMap("承载力Nz", s.m_mapCapacityNz);
     PrintMap("内力Ny", s.m_mapForceNy);

@@ -289,7 +289,7 @@ TEST(SectionCheckJob, RefusedCasesNameTheirCause) {
         {"missing.json", Utf8(u8"无法打开截面验算文件\"missing.json\"")},
         {"bad.json", Utf8(u8"截面验算文件\"bad.json\"格式错误")},
         {"code.json", Utf8(u8"规范库中没有规范\"无此规范\"")},
-        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm, surface, connector")},
+        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm, surface, connector, shear, torsion")},
         {"material.json", Utf8(u8"\"bars[1].material\"的材料\"HRB500\"不在\"materials\"中")},
         {"plate.json", Utf8(u8"钢板材料\"Q345\"要有\"fy\"或\"thickness\" (materials[0].fy)")},
     };
@@ -333,4 +333,39 @@ TEST(SectionCheckJob, UltimateSurfaceOfAColumn) {
     const HostRun flat = RunHost(folder.path(), {"section-check", "flat.json"});
     EXPECT_EQ(flat.status, kFailed);
     EXPECT_THAT(flat.err, HasSubstr(Utf8(u8"的极限面未能计算")));
+}
+
+// The shipped beam with its stirrups at 150 (ρsv = 0.0034907, P = 1.19):
+// the shear Vcs = 0.45e-3·300·550·√((2 + 0.6·1.19)·√30·ρsv·330) = 307.25
+// kN under V = 250 kN, a factor of 1.229; the torsion of a 400 × 600
+// rectangle, core 340 × 540, Φ10 at 100 and 6Φ16 under 40 kN·m:
+// Tu = 0.35·1.39·Wt + 1.2·√ζ·330·78.54·183600/100 = 71.51 kN·m with
+// Wt = 3.7333e7 mm³ and ζ = 0.8727. Q/CR 9300-2018 has no shear here.
+TEST(SectionCheckJob, ShearAndTorsionOfTheBeam) {
+    const std::string shear =
+        "{\"kind\": \"shear\", \"ForceQz\": 250000, \"ForceMy\": 100000, \"CodeFactor1\": 1, \"Alpha1\": 1, "
+        "\"CodeFactor2\": 1, \"MaxShearInCrack\": 250000";
+    const std::string torsion =
+        "{\"kind\": \"torsion\", \"ForceT\": 40000, \"A1\": 1, \"A2\": 1, \"torsionSection\": {\"height\": 600, "
+        "\"width\": 400, \"coreWidth\": 340, \"coreHeight\": 540, \"barMaterial\": \"HRB400\", \"hoopMaterial\": "
+        "\"HRB400\", \"hoopDiameter\": 10, \"hoopSpacing\": 100, \"bars\": [{\"diameter\": 16, \"count\": 6}]}}";
+    const std::string beam = Replaced(ReadBytes(kBeam), "\"spacing\": 100", "\"spacing\": 150");
+    const size_t checks = beam.find("\"checks\"");
+    ASSERT_NE(checks, std::string::npos);
+    TempFolder folder;
+    WriteBytes(folder / "beam.json", beam.substr(0, checks) + "\"checks\": [" + shear + "}, " + torsion + "]}");
+    WriteBytes(folder / "railway.json", beam.substr(0, checks) + "\"checks\": [" + shear + ", \"CodeType\": 10}]}");
+    const HostRun run = RunHost(folder.path(), {"section-check", "beam.json"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_NEAR(Field(run.out, "Resistance"), 3.0725e5, 30);
+    EXPECT_NEAR(Field(run.out, "UpperLimit"), 4.6091e5, 30);
+    EXPECT_NEAR(Field(run.out, "SafetyFactor"), 1.229, 0.001);
+    EXPECT_EQ(Field(run.out, "Valid"), 1);
+    EXPECT_NEAR(Field(run.out, "TorsionResistance"), 7.151e4, 10);
+    EXPECT_NEAR(Field(run.out, "StrengthRatio"), 0.8727, 1e-4);
+    EXPECT_EQ(Field(run.out, "TorsionOK"), 1);
+
+    const HostRun railway = RunHost(folder.path(), {"section-check", "railway.json"});
+    EXPECT_EQ(railway.status, kFailed);
+    EXPECT_THAT(railway.err, HasSubstr(Utf8(u8"截面\"矩形梁\"的斜截面抗剪强度未能计算")));
 }

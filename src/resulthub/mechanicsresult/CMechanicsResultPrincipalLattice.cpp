@@ -156,7 +156,9 @@ bool CMechanicsResult::GetLatticeSectionCombForce(const CString& lattice, int me
     bool maximum = false;
     if (!LatticeIndex(comb, index, maximum)) return false;
     const VnData::LatticeSectionCombForces* block = ReadLatticeCombForces(m_ResultFile, comb);
-    return block && block->GetForce(lattice, member, maximum, index, out);
+    // A case naming a combination item asks for that item's share, as the
+    // element forces answer it.
+    return block && block->GetForce(lattice, member, maximum, index, out, comb.m_strLoadType);
 }
 
 bool CMechanicsResult::GetLatticeSectionCombForceItemList(const CString& lattice, int member,

@@ -24,6 +24,8 @@
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/results/forces/LatticeSectionCombForces.h"
+#include "resulthub/results/effects/NodeEffect.h"
 #include "resulthub/sectchecker/CSectChecker.h"
 #include "resulthub/sectchecker/SectionFillFixture.h"
 #include "resulthub/sectchecker/CSteelVN_ExportEx.h"
@@ -341,6 +343,38 @@ TEST_F(SteelTubeForces, DeadLoadShareOfTheAxialForce) {
     GB509232013res_stability stability;
     ASSERT_TRUE(part.FillDeadLoadScale_2013(&section, &stability, &m_hub, m_comb));
     EXPECT_NEAR(stability.deadLoadRatio.at(1), 0.75, 1e-12);
+}
+
+// Lattice section 3 of "拱肋" at its largest N: 5000 kN in all, of which
+// the dead load gives 6000 kN and the live load -1000 kN, so the dead-load
+// share is 6000 / 5000 = 1.2, left above 1 for a lattice section; the
+// truss section's chord 31 has no forces and shares 0.
+TEST_F(SteelTubeForces, DeadLoadShareOfALatticeSection) {
+    VnData::LatticeSectionCombForces block;
+    for (const auto& [item, n] : {std::pair{"", 5e6}, std::pair{"恒载", 6e6}, std::pair{"汽车", -1e6}}) {
+        std::vector<double> rows(2 * 3 * 3, 0.0);
+        rows[0] = n;  // the state of the largest N
+        VnData::NodeEffect effect;
+        effect.FromArray(rows, 3);
+        block.m_mapComponent.AnyGet("拱肋").m_mapEffect.AnyGet(3).SetData(effect, item);
+    }
+    CVnDataIndex path;
+    path.SetLatticeCombForcePath(m_comb.GetStageTypeName(), m_comb.m_strName, 0);
+    ASSERT_NE(m_hub.GetResultFile()->WriteObject(path, block), 0);
+
+    const CVnSteelTubeSection truss = TubeInputsTruss();
+    EXPECT_NEAR(truss.GetDeadLoadScale_Lattice(&m_hub, "拱肋", 3, m_comb), 1.2, 1e-12);
+    EXPECT_EQ(truss.GetDeadLoadScale_Lattice(&m_hub, "拱肋", 4, m_comb), 0.0) << "no such section";
+    Vn::CombCase live = m_comb;
+    live.m_strLoadType = "汽车";
+    VnData::Force share;
+    ASSERT_TRUE(m_hub.GetLatticeSectionCombForce("拱肋", 3, live, share));
+    EXPECT_EQ(share[0], -1e6) << "a named item answers its own share";
+
+    const CVnCheckSection section = TubeInputsSection();
+    GB509232013res_stability stability;
+    ASSERT_TRUE(truss.FillDeadLoadScale_2013(&section, &stability, &m_hub, m_comb));
+    EXPECT_EQ(stability.deadLoadRatio, (CFSTValueMap{{0, 1.2}, {31, 0.0}}));
 }
 
 // A chord at 0.25 of element 31 whose N runs from 1000 kN to 2000 kN

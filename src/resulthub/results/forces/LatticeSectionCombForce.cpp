@@ -12,9 +12,10 @@ constexpr int kLatticeComponents = 3;
 
 }  // namespace
 
-bool LatticeSectionCombForce::GetForce(int section, bool maximum, int component, Force& out) const {
+bool LatticeSectionCombForce::GetForce(int section, bool maximum, int component, Force& out,
+                                       const CString& item) const {
     const NodeClassifiedEffect* effects = m_mapEffect.Find(section);
-    const NodeEffect* combination = effects ? effects->Get(CString()) : nullptr;
+    const NodeEffect* combination = effects ? effects->Get(item) : nullptr;
     NodeSimpleEffect state;
     if (combination == nullptr || !combination->GetEffect(maximum ? component : -component, state)) return false;
     return state.ToForce(out, kLatticeComponents);

@@ -25,9 +25,10 @@ public:
     virtual ~LatticeSectionCombForce() = default;
 
     // The combination's state where component |component| (from 1) is at
-    // its maximum or minimum, as N, My and Mz; false unless the check
-    // section holds the combination's effect with exactly three values.
-    bool GetForce(int section, bool maximum, int component, Force& out) const;
+    // its maximum or minimum, as N, My and Mz: the whole combination's, or
+    // the named item's share of it; false unless the check section holds
+    // that effect with exactly three values.
+    bool GetForce(int section, bool maximum, int component, Force& out, const CString& item = CString()) const;
     // The load-type names of the check section; false when it is absent or
     // holds none. The flag and the integer are not used.
     bool GetForceTypeList(int section, bool unusedMaximum, int unusedComponent, std::vector<CString>& names) const;

@@ -19,9 +19,9 @@ CVnDataBlock* LatticeSectionCombForces::createLatticeSectionCombForces() {
 }
 
 bool LatticeSectionCombForces::GetForce(const CString& component, int section, bool maximum, int index,
-                                        Force& out) const {
+                                        Force& out, const CString& item) const {
     const LatticeSectionCombForce* record = m_mapComponent.Find(component);
-    return record != nullptr && record->GetForce(section, maximum, index, out);
+    return record != nullptr && record->GetForce(section, maximum, index, out, item);
 }
 
 bool LatticeSectionCombForces::GetForceTypeList(const CString& component, int section, bool maximum, int index,

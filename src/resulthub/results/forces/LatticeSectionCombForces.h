@@ -21,7 +21,8 @@ public:
     static CVnDataBlock* createLatticeSectionCombForces();
 
     // The named component's record answers; false when it is absent.
-    bool GetForce(const CString& component, int section, bool maximum, int index, Force& out) const;
+    bool GetForce(const CString& component, int section, bool maximum, int index, Force& out,
+                  const CString& item = CString()) const;
     bool GetForceTypeList(const CString& component, int section, bool maximum, int index,
                           std::vector<CString>& names) const;
 

@@ -41,12 +41,14 @@ bool PointCombStressOfCase(const CVnResultHub& hub, unsigned element, const Vn::
     if (!hub.GetSectionStress(element, loadCase, point, left, stress, hub.GetSectionStressBuffer(loadCase, 1))) {
         return false;
     }
-    if (full && !stress.IsFullData()) {
+    // The effect holds as many values as the point has components: six for
+    // a main point, σx alone for any other (a tendon's stress is read as a
+    // full stress of σx alone).
+    if (full != stress.IsFullData()) {
         const double sigma = stress.SigmaX();
-        stress.SetDataSize(true);
+        stress.SetDataSize(full);
         stress.SigmaX() = sigma;
     }
-    // Six values for six components: the combination takes no padding.
     effect.SetEffect(stress, true);
     return true;
 }

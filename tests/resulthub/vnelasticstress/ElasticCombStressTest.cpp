@@ -68,11 +68,28 @@ Vn::VnStressPoint ElasticCombTestPoint(int id, const char* name, double z, bool 
     return point;
 }
 
-std::unique_ptr<CVnStressPointSection> ElasticCombTestSection(bool plate) {
+// With kinds, a bar point B (4) and a point T (5) of tendon 3 follow, and
+// the sections of elements 4 and 5 carry a check type of their own.
+std::unique_ptr<CVnStressPointSection> ElasticCombTestSection(bool plate, unsigned element = 0, bool kinds = false) {
     auto section = std::make_unique<CVnStressPointSection>();
     section->m_vecPoint.push_back(ElasticCombTestPoint(1, "TOP", 500.0, plate));
     section->m_vecPoint.push_back(ElasticCombTestPoint(2, "NA", 0.0, plate));
     section->m_vecPoint.push_back(ElasticCombTestPoint(3, "BOT", -500.0, plate));
+    if (kinds) {
+        Vn::VnStressPoint bar(4, "B", 1);
+        bar.m_dZ = -450.0;
+        bar.m_MatInfo = VND_MatInfo("HRB400", VND_MAT_BAR);
+        bar.EnableSteel(true);
+        section->m_vecPoint.push_back(std::move(bar));
+        Vn::VnStressPoint tendon(5, "[3]", 1);
+        tendon.m_dZ = -400.0;
+        tendon.m_MatInfo = VND_MatInfo("钢绞线", VND_MAT_PRESTRESS);
+        tendon.EnableSteel(false);
+        tendon.m_pSteelData->m_nKind = 3;
+        section->m_vecPoint.push_back(std::move(tendon));
+        if (element == 4) section->m_strCheckType = "钢筋混凝土构件";
+        if (element == 5) section->m_strCheckType = "A类预应力混凝土构件";
+    }
     section->SetPartCount(1);
     for (const Vn::VnStressPoint& point : section->m_vecPoint) section->RegisterPoint(point);
     section->m_dEleMatE = ElasticCombTestE;
@@ -80,12 +97,12 @@ std::unique_ptr<CVnStressPointSection> ElasticCombTestSection(bool plate) {
 }
 
 // Both ends of every element share one section.
-void ElasticCombTestSections(VnData::SubStageStressSection& block, bool plate) {
+void ElasticCombTestSections(VnData::SubStageStressSection& block, bool plate, bool kinds = false) {
     block.Init(10);
     for (unsigned element : ElasticCombTestElements) {
         auto* sections = new VnData::StressElementSection;
-        sections->m_pLeft = ElasticCombTestSection(plate);
-        sections->m_pRight = ElasticCombTestSection(plate);
+        sections->m_pLeft = ElasticCombTestSection(plate, element, kinds);
+        sections->m_pRight = ElasticCombTestSection(plate, element, kinds);
         block.SetAt(element, sections);
     }
 }
@@ -99,14 +116,20 @@ VnData::VnPointElasticSingleStress* ElasticCombTestStress(double sigma) {
 }
 
 // The case's TOP and BOT stresses at both ends of every element; NA holds
-// none.
-void ElasticCombTestCaseBlock(VnData::VnStructElasticSingleStress& block, double top, double bottom) {
+// none. With kinds the bar point takes the bottom's stress and tendon 3 a
+// tenth of it.
+void ElasticCombTestCaseBlock(VnData::VnStructElasticSingleStress& block, double top, double bottom,
+                              bool kinds = false) {
     for (unsigned element : ElasticCombTestElements) {
         auto* record = new VnData::VnElementElasticSingleStress;
         for (auto* points : {&record->m_LeftPoints, &record->m_RightPoints}) {
-            points->Init(3);
+            points->Init(kinds ? 5 : 3);
             points->SetAt(1, ElasticCombTestStress(top));
             points->SetAt(3, ElasticCombTestStress(bottom));
+            if (kinds) points->SetAt(4, ElasticCombTestStress(bottom));
+        }
+        if (kinds) {
+            for (bool left : {true, false}) record->SetTendonSingleStress(3, left, bottom / 10.0);
         }
         block.SetAt(static_cast<int>(element), record);
     }
@@ -124,8 +147,8 @@ protected:
         ASSERT_TRUE(m_hub.GetLoadCaseList(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), m_cases, ElasticCombTestComb));
         for (const Vn::LoadCase& loadCase : m_cases) {
             VnData::VnStructElasticSingleStress block;
-            if (loadCase.m_strName == "结构重力") ElasticCombTestCaseBlock(block, 7.8e6, -7.8e6);
-            if (loadCase.m_strName == "整体升温") ElasticCombTestCaseBlock(block, -1.0e6, 0.5e6);
+            if (loadCase.m_strName == "结构重力") ElasticCombTestCaseBlock(block, 7.8e6, -7.8e6, m_bKinds);
+            if (loadCase.m_strName == "整体升温") ElasticCombTestCaseBlock(block, -1.0e6, 0.5e6, m_bKinds);
             if (!block.IsDataValid()) continue;
             CVnDataIndex path;
             path.SetSingleStress(loadCase);
@@ -147,7 +170,9 @@ protected:
     void StoreSections(bool plate) {
         ASSERT_NE(HandOver<VnData::SubStageStressSection>(
                       *m_hub.GetResultFile(), section_fixtures::StressPath(0),
-                      [plate](VnData::SubStageStressSection& block) { ElasticCombTestSections(block, plate); }),
+                      [plate, kinds = m_bKinds](VnData::SubStageStressSection& block) {
+                          ElasticCombTestSections(block, plate, kinds);
+                      }),
                   nullptr);
     }
 
@@ -173,6 +198,9 @@ protected:
 
     // The points carry plate data.
     bool m_bPlate = false;
+    // The sections hold bar and tendon points, and two of them check types
+    // of their own.
+    bool m_bKinds = false;
     CapturingSink m_sink;
     TempFolder m_folder;
     MixerSwitch m_mixer{0};
@@ -376,6 +404,55 @@ class ElasticCombStressOfPlates : public ElasticCombStress {
 protected:
     ElasticCombStressOfPlates() { m_bPlate = true; }
 };
+
+class ElasticCombStressOfKinds : public ElasticCombStress {
+protected:
+    ElasticCombStressOfKinds() { m_bKinds = true; }
+};
+
+// The road code relates the standard combination of the operation stage to
+// the tendons (checking kind 9) and to the normal stresses (kind 5) of its
+// prestressed members, and to no bar stress (kind 8). A bar point is never
+// combined; a tendon point when the section's check type relates; a
+// concrete point always, unless its section's check type differs from the
+// member's and does not relate under kind 5.
+TEST_F(ElasticCombStressOfKinds, NonMainAndForeignPointsAreCombinedOnlyWhereTheCombinationRelates) {
+    struct Row {
+        unsigned element;  // 3: no check type of its own, 4: reinforced, 5: type A
+        const char* member;
+        bool top, bar, tendon;
+    };
+    const Row rows[] = {
+        {3, "全预应力混凝土构件", true, false, true},
+        {3, "钢筋混凝土构件", true, false, false},
+        {4, "全预应力混凝土构件", false, false, false},
+        {5, "钢筋混凝土构件", true, false, true},
+    };
+    VnData::CombObject engines;
+    for (const Row& row : rows) {
+        VnData::VnElementElasticCombStress element;
+        element.Init(&m_hub, row.element, 0);
+        element.CalcData_Comb(&m_model, &m_hub, 0, &Element(row.element), row.member, ElasticCombTestComb, m_cases,
+                              engines);
+        const VnData::VnPointElasticCombStress* top = element.m_LeftPoints.GetAt(1);
+        EXPECT_EQ(top != nullptr, row.top) << row.element << row.member;
+        EXPECT_EQ(element.m_LeftPoints.GetAt(4) != nullptr, row.bar) << row.element << row.member;
+        const VnData::VnPointElasticCombStress* tendon = element.m_LeftPoints.GetAt(5);
+        ASSERT_EQ(tendon != nullptr, row.tendon) << row.element << row.member;
+        double max = 0.0;
+        double min = 0.0;
+        if (top) {
+            ASSERT_TRUE(top->GetMaxAndMinSigmaX(max, min));
+            EXPECT_NEAR(max, 7.8e6, 1.0) << row.element << row.member;
+        }
+        if (tendon) {
+            // Tendon 3: -7.8e5 from the weight, +5.0e4 from the temperature.
+            ASSERT_TRUE(tendon->GetMaxAndMinSigmaX(max, min));
+            EXPECT_NEAR(max, -7.3e5, 1.0) << row.element << row.member;
+            EXPECT_NEAR(min, -7.8e5, 1.0) << row.element << row.member;
+        }
+    }
+}
 
 TEST_F(ElasticCombStress, CrackedSectionComponentsTakePartOnlyAsTypeBMembersOfTheirCombinations) {
     struct Row {

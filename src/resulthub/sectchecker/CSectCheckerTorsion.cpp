@@ -23,6 +23,12 @@ unsigned SectTorsionFlag(const std::vector<bool>& flags) { return !flags.empty()
 
 double SectTorsionFirst(const std::vector<double>& values) { return values.empty() ? 0.0 : values.front(); }
 
+// A resistance turned back into the program's sign; no resistance stays 0.
+double SectTorsionNegated(const std::vector<double>& values) {
+    const double value = SectTorsionFirst(values);
+    return value == 0.0 ? 0.0 : -value;
+}
+
 // The forces in the engines' sign, traced as passed.
 template <class Record>
 void SectTorsionLoads(const VnData::SectTorsionCalcOption& option, bool detail, Record& record) {
@@ -42,7 +48,7 @@ void SectTorsionCommon(const Record& record, VnData::SectTorsionStrength& streng
     strength.m_dUpperLimit = SectTorsionFirst(record.upperLimit);
     strength.m_dLowerLimit = SectTorsionFirst(record.lowerLimit);
     strength.m_dTorsionStress = SectTorsionFirst(record.torsionStress);
-    strength.m_dTorsionCapacity = -SectTorsionFirst(record.torsionResistance);
+    strength.m_dTorsionCapacity = SectTorsionNegated(record.torsionResistance);
     strength.m_bTorsionOK = SectTorsionFlag(record.torsionOK);
     strength.m_bUpperOK = SectTorsionFlag(record.upperLimitOK);
     strength.m_bLowerOK = SectTorsionFlag(record.lowerLimitOK);
@@ -52,7 +58,7 @@ void SectTorsionCommon(const Record& record, VnData::SectTorsionStrength& streng
 // torsion and the strength ratio.
 void SectTorsionHighway(const HighwayTorsionResults& results, VnData::SectTorsionStrength& strength) {
     SectTorsionCommon(results, strength);
-    strength.m_dShearCapacity = -SectTorsionFirst(results.shearResistance);
+    strength.m_dShearCapacity = SectTorsionNegated(results.shearResistance);
     strength.m_dStrengthRatio = SectTorsionFirst(results.strengthRatio);
     strength.m_bShearOK = SectTorsionFlag(results.shearOK);
     strength.m_bRatioOK = SectTorsionFlag(results.strengthRatioOK);

@@ -7,7 +7,11 @@
 // 358.46 kN, upper 0.33e-4·(3.5 + 10.3)·5.4772·300·550 = 411.56 kN.
 #include <gtest/gtest.h>
 
+#include <utility>
+
+#include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanP0.h"
 #include "resulthub/records/strengths/ShearStrength.h"
 #include "resulthub/records/strengths/StrengthCalcOptions.h"
 #include "resulthub/sectchecker/ShearTorsionCheckFixture.h"
@@ -99,6 +103,65 @@ TEST(ShearCheck, EditionsWithoutResult) {
     EXPECT_FALSE(other.checker.GetSectShear(&other.section, other.option, other.strength));
     EXPECT_FALSE(other.strength.m_bValid);
     EXPECT_TRUE(other.sink.Texts(hostlink::kMessageWarning).empty());
+}
+
+// A column takes α1 = 0.9 whatever the option says: Vcs = 0.9·307.25 kN.
+// The least web width of 250 mm lowers the 2018 upper limit to
+// 0.51e-3·5.4772·250·550 = 384.09 kN, unless the code's switch leaves it out.
+TEST(ShearCheck, ColumnsAndLeastWebWidth) {
+    for (auto code : {GuiFanConst::CAL_JTG_3362_2018, GuiFanConst::CAL_JTG_D62_2004}) {
+        ShearCheckCase column;
+        column.option.m_nCodeID = code;
+        column.checker.m_bVertical = true;
+        ASSERT_TRUE(column.checker.GetSectShear(&column.section, column.option, column.strength)) << code;
+        EXPECT_NEAR(column.strength.m_dConcreteStirrup, 0.9 * 3.0725e5, 30.0) << code;
+    }
+    for (int ignored : {0, 1}) {
+        ShearCheckCase narrow;
+        narrow.option.m_dBmin = 250;
+        // The code belongs to the library that every test shares: the switch
+        // is put back after the check.
+        int& setting = narrow.checker.GetGuiFan()->m_SectCheck.m_nShearIgnoreMinimumSize;
+        const int kept = std::exchange(setting, ignored);
+        const bool checked = narrow.checker.GetSectShear(&narrow.section, narrow.option, narrow.strength);
+        setting = kept;
+        ASSERT_TRUE(checked) << ignored;
+        EXPECT_NEAR(narrow.strength.m_dUpperLimit, ignored ? 4.6091e5 : 3.8409e5, 30.0) << ignored;
+        EXPECT_NEAR(narrow.strength.m_dUltimate, 3.0725e5, 30.0) << ignored;
+    }
+}
+
+// The detail report tells the column's α1, the least sizes and, for Q/CR
+// 9300-2018, the prestress degree that the check was given, in the form of
+// the report.
+TEST(ShearCheck, DetailReportOfTheInputs) {
+    const struct {
+        int xml;
+        GuiFanConst::ECalType code;
+        std::vector<CString> parts;
+    } rows[] = {
+        {1, GuiFanConst::CAL_JTG_3362_2018,
+         {"<异号弯矩影响系数值修改A1>0.9</异号弯矩影响系数值修改A1>\n", "<bmin>0.25m</bmin>\n", "<h0min>0m</h0min>\n"}},
+        {0, GuiFanConst::CAL_JTG_3362_2018,
+         {"计入弯起钢筋>=0.4: 否\n", "是否为悬臂: 否\n", "柱构件: 异号弯矩影响系数值修改成0.9\n", "bmin=0.25m\n"}},
+        {1, GuiFanConst::CAL_QCR_9300_2018,
+         {"<预应力度λ>0.8</预应力度λ>\n", "<预应力度计算 类型=\"简支梁\">\n", "<单元>3</单元>\n", "<位置>右截面</位置>\n",
+          "<预应力度>0.7</预应力度>\n", "<弯矩>5000</弯矩>\n", "<应力组合>C1</应力组合>\n", "</预应力度计算>\n"}},
+    };
+    // Each print stands on a line of its own.
+    for (const auto& row : rows) {
+        ShearCheckCase c;
+        c.checker.m_bDetail = true;
+        c.checker.m_bVertical = true;
+        c.option.m_nCodeID = row.code;
+        c.option.m_dBmin = 250;
+        c.option.m_dPrestressDegree = 0.8;
+        c.strength.m_DegreeAtMaxMoment = {3, false, 0.7, 5000, "C1"};
+        const CVnResultHub::ThreadReportFormat form(row.xml);
+        VnMsgFileDirect capture;
+        c.checker.GetSectShear(&c.section, c.option, c.strength);
+        for (const CString& part : row.parts) EXPECT_NE(capture.m_strOutputText.Find(part), -1) << part.GetString();
+    }
 }
 
 // Turned into the XOY plane the check takes Qy and Mz.

@@ -287,39 +287,45 @@ TEST_F(ElasticCombStress, APointWithoutStressesOrCasesIsNotCombined) {
 }
 
 TEST_F(ElasticCombStress, TheBlockIsTheSameAtAnyParallelCount) {
-    const auto oneGroup = Combine(1);
-    const auto fourGroups = Combine(4);
-    const VnData::VnStructElasticCombStress& one = *oneGroup;
-    const VnData::VnStructElasticCombStress& four = *fourGroups;
-    std::vector<unsigned> ids;
-    one.GetElementIDList(ids);
-    EXPECT_EQ(ids, (std::vector<unsigned>{3, 4, 5, 6, 7, 8}));
-    CVnBlockFile first;
-    one.Write(&first);
-    CVnBlockFile second;
-    four.Write(&second);
-    EXPECT_EQ(first.GetPayload(), second.GetPayload());
+    // The design code's engine, then the outside one with its engines per group.
+    for (int outside : {0, 1}) {
+        SCOPED_TRACE(outside);
+        MixerSwitch mixer(outside);
+        m_hub.SetCombinationInfo();
+        const auto oneGroup = Combine(1);
+        const auto fourGroups = Combine(4);
+        const VnData::VnStructElasticCombStress& one = *oneGroup;
+        const VnData::VnStructElasticCombStress& four = *fourGroups;
+        std::vector<unsigned> ids;
+        one.GetElementIDList(ids);
+        EXPECT_EQ(ids, (std::vector<unsigned>{3, 4, 5, 6, 7, 8}));
+        CVnBlockFile first;
+        one.Write(&first);
+        CVnBlockFile second;
+        four.Write(&second);
+        EXPECT_EQ(first.GetPayload(), second.GetPayload());
 
-    double unused = 0.0;
-    const VnData::VnPointElasticCombStress* top = one.FindPointStress(6, 1, true, unused);
-    ASSERT_NE(top, nullptr);
-    double max = 0.0;
-    double min = 0.0;
-    ASSERT_TRUE(top->GetMaxAndMinSigmaX(max, min));
-    EXPECT_NEAR(max, 7.8e6, 1.0);
-    EXPECT_NEAR(min, 6.8e6, 1.0);
-    EXPECT_EQ(one.FindPointStress(6, 2, true, unused), nullptr);  // NA has no stress
-    // The points carry no plate data: no envelope points.
-    EXPECT_TRUE(one.FindElementStress(6)->m_mapEnvelope.empty());
+        double unused = 0.0;
+        const VnData::VnPointElasticCombStress* top = one.FindPointStress(6, 1, true, unused);
+        ASSERT_NE(top, nullptr);
+        double max = 0.0;
+        double min = 0.0;
+        ASSERT_TRUE(top->GetMaxAndMinSigmaX(max, min));
+        EXPECT_NEAR(max, 7.8e6, 1.0);
+        EXPECT_NEAR(min, 6.8e6, 1.0);
+        EXPECT_EQ(one.FindPointStress(6, 2, true, unused), nullptr);  // NA has no stress
+        // The points carry no plate data: no envelope points.
+        EXPECT_TRUE(one.FindElementStress(6)->m_mapEnvelope.empty());
 
-    // Read back, the block writes the same bytes.
-    CVnBlockFile stored(first.GetPayload());
-    VnData::VnStructElasticCombStress read;
-    read.Read(&stored);
-    ASSERT_FALSE(stored.IsFailed());
-    CVnBlockFile again;
-    read.Write(&again);
-    EXPECT_EQ(again.GetPayload(), first.GetPayload());
+        // Read back, the block writes the same bytes.
+        CVnBlockFile stored(first.GetPayload());
+        VnData::VnStructElasticCombStress read;
+        read.Read(&stored);
+        ASSERT_FALSE(stored.IsFailed());
+        CVnBlockFile again;
+        read.Write(&again);
+        EXPECT_EQ(again.GetPayload(), first.GetPayload());
+    }
 }
 
 TEST_F(ElasticCombStress, EveryStoredElementEntersTheStageEnvelope) {

@@ -7,6 +7,7 @@
 #include "platform/metalcheck/CompositeElasticSection.h"
 #include "platform/metalcheck/CSteelVN_Export.h"
 #include "platform/metalcheck/CompositeConvertedStress.h"
+#include "platform/metalcheck/CompositeUncollected.h"
 
 namespace {
 
@@ -79,7 +80,17 @@ bool CGB50917_2013_Export::analyze(const CSteelVN_Export&, GB509172013res_shearU
 }
 
 bool CGB50917_2013_Export::analyze(const CSteelVN_Export&, GB509172013res_crack& result) const {
-    result.diameter = result.barStress = result.width = 0.0;
-    result.status = analyzeUncollected;
-    return true;
+    return CompositeUncollected(result);
+}
+
+bool CGB50917_2013_Export::analyze(const CSteelVN_Export&, GB509172013res_WebGeometry& result) const {
+    return CompositeUncollectedRibs(result);
+}
+
+bool CGB50917_2013_Export::analyze(const CSteelVN_Export&, GB509172013res_lateralStability& result) const {
+    return CompositeUncollectedStability(result);
+}
+
+bool CGB50917_2013_Export::analyze(const CSteelVN_Export&, GB509172013res_WebCheck& result) const {
+    return CompositeUncollected(result);
 }

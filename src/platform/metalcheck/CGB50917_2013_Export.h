@@ -2,9 +2,10 @@
 // The engine of GB 50917-2013 for steel-concrete composite girders. It
 // gives the elastic normal stresses of the transformed section and the
 // shear capacity of a weld stud (clause 7.2). An analysis whose clauses it
-// does not carry (the flexural and shear resistances, the crack width,
-// perforated-plate connectors, the connectors' slip stiffness) answers true
-// with analyzeUncollected and zero results.
+// does not carry (the flexural and shear resistances, the crack width, the
+// web, rib and lateral-stability checks, perforated-plate connectors, the
+// connectors' slip stiffness) answers true with analyzeUncollected and zero
+// results.
 #include "platform/metalcheck/CompositeGirderRecords.h"
 
 class CSteelVN_Export;
@@ -24,4 +25,7 @@ public:
     bool analyze(const CSteelVN_Export& section, GB509172013res_ultimate& result) const;
     bool analyze(const CSteelVN_Export& section, GB509172013res_shearUltimate& result) const;
     bool analyze(const CSteelVN_Export& section, GB509172013res_crack& result) const;
+    bool analyze(const CSteelVN_Export& section, GB509172013res_WebGeometry& result) const;
+    bool analyze(const CSteelVN_Export& section, GB509172013res_lateralStability& result) const;
+    bool analyze(const CSteelVN_Export& section, GB509172013res_WebCheck& result) const;
 };

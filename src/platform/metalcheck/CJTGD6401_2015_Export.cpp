@@ -3,6 +3,7 @@
 #include "platform/metalcheck/CompositeElasticSection.h"
 #include "platform/metalcheck/CSteelVN_Export.h"
 #include "platform/metalcheck/CompositeConvertedStress.h"
+#include "platform/metalcheck/CompositeUncollected.h"
 
 namespace {
 
@@ -51,7 +52,23 @@ bool CJTGD6401_2015_Export::analyze(const CSteelVN_Export&, JTGD6401_2015res_She
 }
 
 bool CJTGD6401_2015_Export::analyze(const CSteelVN_Export&, JTGD6401_2015res_Crack& result) const {
-    result.diameter = result.barStress = result.width = 0.0;
+    return CompositeUncollected(result);
+}
+
+bool CJTGD6401_2015_Export::analyze(const CSteelVN_Export&, JTGD6401_2015res_WebGeometry& result) const {
+    return CompositeUncollectedRibs(result);
+}
+
+bool CJTGD6401_2015_Export::analyze(const CSteelVN_Export&, JTGD6401_2015res_lateralStability& result) const {
+    return CompositeUncollectedStability(result);
+}
+
+bool CJTGD6401_2015_Export::analyze(const CSteelVN_Export&, JTGD6401_2015res_WebCheck& result) const {
+    return CompositeUncollected(result);
+}
+
+bool CJTGD6401_2015_Export::analyze(const CSteelVN_Export&, JTGD6401_2015res_EffectiveSection& result) const {
+    result.lines.clear();
     result.status = analyzeUncollected;
     return true;
 }

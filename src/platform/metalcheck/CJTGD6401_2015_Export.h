@@ -1,7 +1,8 @@
 #pragma once
 // The engine of JTG D64-01-2015 for steel-concrete composite girders. It
 // gives the elastic normal stresses of the transformed section. The shear
-// resistance, the crack width and the connector analyses (stud and
+// resistance, the crack width, the web, rib and lateral-stability checks,
+// the effective section and the connector analyses (stud and
 // perforated-plate capacities and slips) are not carried: they answer true
 // with analyzeUncollected and zero results.
 #include "platform/metalcheck/CompositeGirderRecords.h"
@@ -22,4 +23,8 @@ public:
     // Not carried: analyzeUncollected with zero results.
     bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_ShearUltimate& result) const;
     bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_Crack& result) const;
+    bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_WebGeometry& result) const;
+    bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_lateralStability& result) const;
+    bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_WebCheck& result) const;
+    bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_EffectiveSection& result) const;
 };

@@ -5,6 +5,7 @@
 // (analyzeStatus) and its results. The connector records keep the field
 // order the connector check fills them in.
 #include <cstddef>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -202,3 +203,59 @@ struct CompositeCrackRecord {
 
 struct GB509172013res_crack : CompositeCrackRecord {};
 struct JTGD6401_2015res_Crack : CompositeCrackRecord {};
+
+// By web (plate-block) id a pair (left-hand term, right-hand term).
+using composite_block_checks = std::map<int, std::pair<double, double>>;
+
+// The geometry of the web ribs: "It" for transverse, "Il" for longitudinal
+// ribs.
+struct GB509172013res_WebGeometry {
+    int status = analyzeSuccess;
+    composite_block_checks It;
+    composite_block_checks Il;
+};
+
+struct JTGD6401_2015res_WebGeometry {
+    int status = analyzeSuccess;
+    composite_block_checks It;
+    composite_block_checks Il;
+};
+
+// The lateral stability of the girder over the unbraced length Mcr (mm on
+// the way in) with the coefficients k1 and k2; "Mstability" out.
+struct GB509172013res_lateralStability {
+    double Mcr = 0.0;
+    double k1 = 0.96;
+    double k2 = 0.94;
+    int status = analyzeSuccess;
+    double Mstability = 0.0;
+};
+
+struct JTGD6401_2015res_lateralStability {
+    double Mcr = 0.0;
+    int status = analyzeSuccess;
+    double Mstability = 0.0;
+};
+
+// The web checks under the vertical shear Fz, by web id: the check's
+// right-hand term, the web's shear stress, its thickness, the transverse
+// rib spacing and whether the stress controls.
+struct CompositeWebCheckRecord {
+    double Fz = 0.0;
+    int status = analyzeSuccess;
+    composite_point_values check;
+    composite_point_values shear;
+    composite_point_values thickness;
+    composite_point_values ribSpacing;
+    std::vector<std::pair<int, bool>> stressControl;
+};
+
+struct GB509172013res_WebCheck : CompositeWebCheckRecord {};
+struct JTGD6401_2015res_WebCheck : CompositeWebCheckRecord {};
+
+// The effective section as lines; a line of five values is x1, y1, x2, y2
+// and the plate's thickness.
+struct JTGD6401_2015res_EffectiveSection {
+    int status = analyzeSuccess;
+    std::vector<std::vector<double>> lines;
+};

@@ -2,12 +2,25 @@
 // The section checker through which the checks of a run reach the design
 // code's section engines. A check makes one on its stack for the
 // post-processor, sets its switches, runs one check and lets it go.
+#include <map>
+#include <utility>
 #include <vector>
 
 #include "platform/afx/CString.h"
 #include "resulthub/sectchecker/CSectCheckerBase.h"
 
+struct GB509172013res_NormalStress;
 struct GB509172013res_PBLShear;
+struct GB509172013res_WebCheck;
+struct GB509172013res_WebGeometry;
+struct GB509172013res_lateralStability;
+struct GB509172013res_principleStress;
+struct JTGD6401_2015res_NormalStress;
+struct JTGD6401_2015res_PrincipleStress;
+struct JTGD6401_2015res_WebCheck;
+struct JTGD6401_2015res_WebGeometry;
+struct JTGD6401_2015res_lateralStability;
+struct JTGD64_2015res_RibStiffness;
 struct GB509172013res_WeldstudShear;
 struct GB512342017res_PBLShear;
 struct GB512342017res_WeldstudShear;
@@ -16,6 +29,7 @@ struct JTGD6401_2015res_PBLSlip;
 struct JTGD6401_2015res_WeldstudShear;
 struct JTGD6401_2015res_WeldstudSlip;
 struct JTGTJ222008res_ultimate;
+class CGuiFanP0;
 class CSteelVN_ExportEx;
 class CVNF_Element;
 
@@ -25,6 +39,8 @@ struct ShearConnector;
 
 namespace VnData {
 class Crack;
+class SteelSectRes;
+class VnCompositeStressOption;
 class VnCompStrCrackOption;
 struct CapacitySurface;
 class ConnectorSectResult;
@@ -297,6 +313,33 @@ public:
     bool GetCrackWidth_Comp(const CVnCheckSection* section, VnData::VnCompStrCrackOption option,
                             VnData::Crack& crack);
 
+    // The steel stresses of one stress group (from 1) of a composite
+    // girder section by the option's code (17 GB 50917-2013, 16 JTG
+    // D64-01-2015) into the result and the option's web table: the normal
+    // stresses of the group points, the converted stresses, the lateral
+    // stability and the web checks with the rib geometry, then for every
+    // code the rib stiffness by JTG D64-2015. Each analysis is stored only
+    // when it holds; false only when the section cannot be filled.
+    bool CheckCompsiteSteelStress(const CGuiFanP0& code, const CVnCheckSection* section,
+                                  VnData::VnCompositeStressOption& option, VnData::SteelSectRes& result,
+                                  int group) const;
+    // The detail dumps of the composite stress records, and their lists
+    // by point (or web) and by plate block.
+    void XMLDumpRecord(const GB509172013res_NormalStress& record) const;
+    void XMLDumpRecord(const JTGD6401_2015res_NormalStress& record) const;
+    void XMLDumpRecord(const GB509172013res_principleStress& record) const;
+    void XMLDumpRecord(const JTGD6401_2015res_PrincipleStress& record) const;
+    void XMLDumpRecord(const GB509172013res_WebGeometry& record) const;
+    void XMLDumpRecord(const JTGD6401_2015res_WebGeometry& record) const;
+    void XMLDumpRecord(const GB509172013res_lateralStability& record) const;
+    void XMLDumpRecord(const JTGD6401_2015res_lateralStability& record) const;
+    void XMLDumpRecord(const GB509172013res_WebCheck& record) const;
+    void XMLDumpRecord(const JTGD6401_2015res_WebCheck& record) const;
+    void XMLDumpRecord(const JTGD64_2015res_RibStiffness& record) const;
+    void XMLPrintPointList(const std::vector<std::pair<int, double>>& values, const char* key,
+                           const char* label) const;
+    void XMLPrintBlockMap(const std::map<int, std::pair<double, double>>& values, const char* key,
+                          const char* first, const char* second) const;
     // The detail dumps of the connector records.
     void XMLDumpRecord(const JTGD6401_2015res_WeldstudShear& record) const;
     void XMLDumpRecord(const JTGD6401_2015res_PBLShear& record) const;

@@ -57,6 +57,10 @@ void PlateGroupCheckTable::SetValue5(const CString& plate, double value, int gro
     if (Entry* entry = Find(plate, group)) entry->m_dValue5 = value;
 }
 
+void PlateGroupCheckTable::SetFlag(const CString& plate, int flag, int group) {
+    if (Entry* entry = Find(plate, group)) entry->m_nFlag = flag;
+}
+
 void PlateGroupCheckTable::SetValue6(const CString& plate, double value, int group) {
     if (Entry* entry = Find(plate, group)) entry->m_dValue6 = value;
 }

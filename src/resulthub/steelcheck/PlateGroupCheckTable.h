@@ -20,6 +20,7 @@ public:
         double m_dValue6 = 0.0;  // minimum web thickness
         double m_dValue7 = 0.0;  // web thickness
         int m_nGroup = 0;
+        int m_nFlag = 0;  // the stress controls
     };
 
     // New coefficients start at -1e30, or at 1e10 with the start-high flag.
@@ -36,6 +37,7 @@ public:
     void SetValue5(const CString& plate, double value, int group);
     void SetValue6(const CString& plate, double value, int group);
     void SetValue7(const CString& plate, double value, int group);
+    void SetFlag(const CString& plate, int flag, int group);
 
     // The plate's entries whose coefficient was set, ordered: by
     // coefficient, largest first; by thickness over minimum thickness,

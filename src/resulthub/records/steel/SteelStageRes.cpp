@@ -5,6 +5,7 @@
 #include <set>
 #include <vector>
 
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "resulthub/records/stresses/SteelPlateEnvelopStress.h"
 #include "resulthub/records/containers/UnbuiltForm.h"
 
@@ -158,6 +159,14 @@ void SteelSectRes::GetSteelPlateWebMaxCheck(CString& web, double& first, double&
         const auto flag = m_mapWebCheck[kWebShearEffective].find(web);
         effective = flag != m_mapWebCheck[kWebShearEffective].end() && flag->second > kShearEffectiveFlag;
     }
+}
+
+void SteelSectRes::AddBarStress(const Vn::VnStressPoint* point, double value) {
+    if (point) m_mapBarStress[point->GetPartID()].m_mapStress[point->GetLinkedID()] = value;
+}
+
+void SteelSectRes::AddConcreteStress(const Vn::VnStressPoint* point, double value) {
+    if (point) m_mapConcreteStress[point->GetPartID()].m_mapStress[point->m_nID] = value;
 }
 
 double SteelSectRes::GetBarStress(int slab, int position, bool& found) const {

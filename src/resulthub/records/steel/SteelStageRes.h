@@ -12,6 +12,10 @@
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/steel/SteelSectionRecords.h"
 
+namespace Vn {
+class VnStressPoint;
+}  // namespace Vn
+
 namespace VnData {
 
 class SteelPlateEnvelopStress;
@@ -71,6 +75,11 @@ public:
     // The stiffness of the transverse (else longitudinal) ribs of a plate,
     // or (stiffness clear) its permitted value.
     void AddRibCheck(const CString& plate, bool transverse, bool stiffness, double value);
+    // The stress of a deck bar's point under its slab (the point's part)
+    // and the bar; of a deck-concrete point under its slab and the point.
+    // Nothing for a null point.
+    void AddBarStress(const Vn::VnStressPoint* point, double value);
+    void AddConcreteStress(const Vn::VnStressPoint* point, double value);
     // A block check value of a plate (first set) or its check value.
     void AddBlockCheck(const CString& plate, int type, bool first, double value);
 

@@ -36,7 +36,19 @@ public:
 class VnCompositeStressOption {
 public:
     Vn::SteelComponentInfo m_SteelInfo;
+    // The unbraced length for the lateral stability (m); 0 checks none.
+    double m_dLateralLength = 0.0;
+    // The force on the composite section (N, Qy, Qz, T, My, Mz) and the
+    // second force, whose Qz the web check of GB 50917-2013 adds.
+    Force m_Force1;
+    Force m_Force2;
+    // Not empty: the trace and the prefix of the dump files.
+    CString m_strDetailPath;
+    int m_nCalType = 0;
+    // The deck concrete is in tension from its initial stresses.
+    bool m_bDeckTension = false;
     double m_dCoef1 = 0.3;
+    // The lateral-stability coefficients k1 and k2.
     double m_dCoef2 = 0.96;
     double m_dCoef3 = 0.94;
     // Non-zero after the engine call: the check failed.

@@ -2,6 +2,7 @@
 // kind, web stability envelopes, and the deck-slab bar and concrete records.
 #include <gtest/gtest.h>
 
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "resulthub/records/stresses/SteelPlateEnvelopStress.h"
 #include "resulthub/records/steel/SteelStageRes.h"
 
@@ -119,6 +120,22 @@ TEST(SteelLookups, DeckSlabBarsAndConcrete) {
     EXPECT_FALSE(section.GetConStress(4, 5, value));
     EXPECT_EQ(section.GetBarStress(3, 1, found), 0.0);  // no bars of the slab
     EXPECT_FALSE(found);
+
+    // A bar point's stress goes under its slab and its bar, a deck point's
+    // under its slab and itself; a missing point stores nothing.
+    Vn::VnStressPoint bar(40, "[2]", 3);
+    bar.EnableSteel(true);
+    bar.m_pSteelData->m_nKind = 2;
+    section.AddBarStress(&bar, 7.5);
+    section.AddBarStress(nullptr, 1.0);
+    EXPECT_EQ(section.GetBarStress(3, 2, found), 7.5);
+    const Vn::VnStressPoint deck(6, "板顶", 3);
+    section.AddConcreteStress(&deck, -2.5);
+    section.AddConcreteStress(nullptr, 1.0);
+    EXPECT_TRUE(section.GetConStress(3, 6, value));
+    EXPECT_EQ(value, -2.5);
+    EXPECT_EQ(section.m_mapBarStress.size(), 1u);
+    EXPECT_EQ(section.m_mapConcreteStress.size(), 1u);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // connectors' slip stiffness) answers true with analyzeUncollected and zero
 // results.
 #include "platform/metalcheck/CompositeGirderRecords.h"
+#include "platform/metalcheck/CompositeStiffnessRecords.h"
 
 class CSteelVN_Export;
 
@@ -28,4 +29,6 @@ public:
     bool analyze(const CSteelVN_Export& section, GB509172013res_WebGeometry& result) const;
     bool analyze(const CSteelVN_Export& section, GB509172013res_lateralStability& result) const;
     bool analyze(const CSteelVN_Export& section, GB509172013res_WebCheck& result) const;
+    // The stiffness with a flexible connection: not carried.
+    bool analyze(const CSteelVN_Export& section, GB509172013res_deformStiffness& result) const;
 };

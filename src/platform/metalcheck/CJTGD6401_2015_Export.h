@@ -6,6 +6,7 @@
 // perforated-plate capacities and slips) are not carried: they answer true
 // with analyzeUncollected and zero results.
 #include "platform/metalcheck/CompositeGirderRecords.h"
+#include "platform/metalcheck/CompositeStiffnessRecords.h"
 
 class CSteelVN_Export;
 
@@ -27,4 +28,6 @@ public:
     bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_lateralStability& result) const;
     bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_WebCheck& result) const;
     bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_EffectiveSection& result) const;
+    // The stiffness with a flexible connection: not carried.
+    bool analyze(const CSteelVN_Export& section, JTGD6401_2015res_deformStiffness& result) const;
 };

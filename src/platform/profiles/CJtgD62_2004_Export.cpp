@@ -2,7 +2,9 @@
 #include "platform/profiles/SectionEngines.h"
 
 #include "platform/profiles/HighwayCrackWidth.h"
+#include "platform/profiles/HighwayCrackedStress.h"
 #include "platform/profiles/HighwayDeformStiffness.h"
+#include "platform/profiles/HighwayReinRatio.h"
 #include "platform/profiles/HighwayShear.h"
 #include "platform/profiles/HighwayStrength.h"
 
@@ -41,4 +43,16 @@ bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_
 bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_torsionUltimate& result) const {
     return profiles::HighwayShear(section, profiles::HighwayEdition::D62_2004)
         .Torsion(result.Mx, result.Fz, result.My, result.A1, result.A2, false, result.results);
+}
+
+bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_reinratio& result) const {
+    return profiles::HighwayReinRatio(section).Analyze(result);
+}
+
+bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_normalstress& record) const {
+    return profiles::CrackedPointStresses(section, record);
+}
+
+bool CJtgD62_2004_Export::analyze(const CSection_Export& section, JTGD622004res_RCconcreteSigp& record) const {
+    return profiles::CrackedNeutralShear(section, record);
 }

@@ -8,6 +8,10 @@
 #include <string>
 
 #include "platform/profiles/CSeismicDesign_Export.h"
+#include "platform/profiles/CrackWidthRecords.h"
+#include "platform/profiles/CrackedStressRecords.h"
+#include "platform/profiles/DeformStiffnessRecords.h"
+#include "platform/profiles/ReinRatioRecords.h"
 #include "platform/profiles/ShearTorsionRecords.h"
 #include "platform/profiles/StrengthRecords.h"
 
@@ -32,6 +36,12 @@ public:
     bool analyze(const CSection_Export& section, Jtj0231985res_ultimatesurface& result) const;
     bool analyze(const CSection_Export& section, Jtj0231985res_shearUltimate& result) const;
     bool analyze(const CSection_Export& section, Jtj0231985res_torsionUltimate& result) const;
+    // The service analyses: not carried (analyzeUncollected).
+    bool analyze(const CSection_Export& section, Jtj0231985res_crack& result) const;
+    bool analyze(const CSection_Export& section, Jtj0231985res_deformStiffness& result) const;
+    bool analyze(const CSection_Export& section, Jtj0231985res_reinratio& result) const;
+    bool analyze(const CSection_Export& section, Jtj0231985res_normalstress& result) const;
+    bool analyze(const CSection_Export& section, Jtj0231985res_concreteSigp& result) const;
 };
 // JTG D62-2004.
 class CJtgD62_2004_Export {
@@ -51,6 +61,12 @@ public:
     // The torsion of the section's torsion box; false without one. Bonded
     // tendons answer analyzeUncollected.
     bool analyze(const CSection_Export& section, JTGD622004res_torsionUltimate& result) const;
+    // The reinforcement ratios; bonded tendons answer analyzeUncollected.
+    bool analyze(const CSection_Export& section, JTGD622004res_reinratio& result) const;
+    // The cracked section's point stresses and its neutral-axis shear, as
+    // the 2018 edition takes them.
+    bool analyze(const CSection_Export& section, JTGD622004res_normalstress& record) const;
+    bool analyze(const CSection_Export& section, JTGD622004res_RCconcreteSigp& record) const;
 };
 // JTG 3362-2018.
 class CJtg3362_2018_Export {
@@ -76,6 +92,8 @@ public:
     // The torsion of the section's torsion box; false without one. Bonded
     // tendons answer analyzeUncollected.
     bool analyze(const CSection_Export& section, JTG33622018res_torsionUltimate& result) const;
+    // The reinforcement ratios; bonded tendons answer analyzeUncollected.
+    bool analyze(const CSection_Export& section, JTG33622018res_reinratio& result) const;
 };
 // TB 10002.3-2005.
 class CTB100023_2005_Export {
@@ -86,6 +104,15 @@ public:
     bool analyze(const CSection_Export& section, TB1000232005res_PCstressrange& result) const;
     bool analyze(const CSection_Export& section, TB1000232005res_PCHoopSpacing& result) const;
     bool analyze(const CSection_Export& section, TB1000232005res_PCPlasticFactor& result) const;
+    // The service analyses: not carried (analyzeUncollected).
+    bool analyze(const CSection_Export& section, TB1000232005res_PCCrack& result) const;
+    bool analyze(const CSection_Export& section, TB1000232005res_RCCrack& result) const;
+    bool analyze(const CSection_Export& section, TB1000232005res_PCdeformStiffness& result) const;
+    bool analyze(const CSection_Export& section, TB1000232005res_RCdeformStiffness& result) const;
+    bool analyze(const CSection_Export& section, TB1000232005res_RCreinratio& result) const;
+    bool analyze(const CSection_Export& section, TB1000232005res_PCnormalstress& result) const;
+    bool analyze(const CSection_Export& section, TB1000232005res_RCUltimate& result) const;
+    bool analyze(const CSection_Export& section, TB1000232005res_RCconcreteSigpt& result) const;
 };
 // Q/CR 9300-2018.
 class CCR93002018_Export {
@@ -94,6 +121,10 @@ public:
     bool analyze(const CSection_Export& section, CR93002018res_ShearUltimate& result) const;
     // The stress range: not carried.
     bool analyze(const CSection_Export& section, CR93002018res_PCstressrange& result) const;
+    // The service stresses: not carried (analyzeUncollected).
+    bool analyze(const CSection_Export& section, CR93002018res_PCnormalstress& result) const;
+    bool analyze(const CSection_Export& section, CR93002018res_RCNormalStress& result) const;
+    bool analyze(const CSection_Export& section, CR93002018res_RCconcreteSigpt& result) const;
 };
 // JTG/T B02-01-2008.
 class CJtgTB0201_2008_Export {

@@ -51,6 +51,9 @@ class Force;
 class NetrualShearStress;
 class NormalStrength;
 class NormalStrengthOption;
+struct SteelRateCheck;
+class VnCompFlexIncreFactor;
+class VnFlexCalcOption;
 struct PMCurve;
 class SectShearCalcOption;
 class SectShearStrength;
@@ -218,16 +221,45 @@ public:
     // (kind 4) by their own forms, any other railway masonry kind none
     // (false), everything else by the general form.
     bool GetCrackStress(const CVnCheckSection* section, VnData::CrackStressOption& option);
-    // The general form: the engine of the option's edition; only JTG
-    // 3362-2018 carries the cracked section. True with nothing stored when
-    // the section cannot be filled; else whether point stresses are held.
+    // The general form: the engine of the option's edition (the highway
+    // editions carry the cracked section, JTJ 023-85 and the railway ones
+    // say they do not). True with nothing stored when the section cannot
+    // be filled; else whether point stresses are held.
     bool GetCrackStress_Ex(const CVnCheckSection* section, VnData::CrackStressOption& option);
     // The shear stress at the neutral axis of the cracked section under
-    // N, My and Qz, by the engine of the record's edition (only JTG
-    // 3362-2018 carries it). Always true: an edition without it, a section
+    // N, My and Qz, by the engine of the record's edition (the highway
+    // editions carry it). Always true: an edition without it, a section
     // that cannot be filled or forces the section cannot carry leave the
     // result as it was.
     bool GetNetrualShearStress(const CVnCheckSection* section, VnData::NetrualShearStress& stress);
+
+    // The crack widths of the section under the check's short-term forces
+    // in the planes of its plane mode: a strengthened section by its
+    // strengthening code, every other by GetCrackWidth_Ex. True without
+    // short-term forces (widths 0) and when the section cannot be filled
+    // (widths 1.0); else whether the last plane's engine gave a width.
+    bool GetCrackWidth(const CVnCheckSection* section, VnData::CrackCheck& check);
+    bool GetCrackWidth_Ex(const CVnCheckSection* section, VnData::CrackCheck& check);
+    // The concrete deck of a composite section, in the XOZ plane by the
+    // engine of the check's edition on a section filled as JTG 3362-2018.
+    // True unless the filled object has no section record.
+    bool GetCrackWidth_Comp_Sub(const CVnCheckSection* section, VnData::CrackCheck& check);
+    // The reinforcement ratios of the section in the planes of the check's
+    // plane mode, sorted by the force state that the engine finds; a ratio
+    // the engine did not give stays -1. False for an edition without a
+    // ratio analysis or a filled object without section record.
+    bool GetSteelRate(const CVnCheckSection* section, VnData::SteelRateCheck& check);
+    bool GetSteelRate_JTG(const CVnCheckSection* section, VnData::SteelRateCheck& check);
+    bool GetSteelRate_JTG_2018(const CVnCheckSection* section, VnData::SteelRateCheck& check);
+    bool GetSteelRate_JTG_1985(const CVnCheckSection* section, VnData::SteelRateCheck& check);
+    bool GetSteelRate_TB(const CVnCheckSection* section, VnData::SteelRateCheck& check);
+    // The deflection increase factor Ec·I0 / B of the section under the
+    // option's short-term moment, with the stiffnesses it comes from; a
+    // composite girder's by its composite engine. False when nothing could
+    // be computed; true, the factor untouched, when the concrete section
+    // cannot be filled.
+    bool GetFlexIncreFactor(const CVnCheckSection* section, const VnData::VnFlexCalcOption& option,
+                            VnData::VnCompFlexIncreFactor& factor);
 
     // Railway arch and pier point stresses (negated into the option's point
     // stresses); true without compression, else whether the option holds
@@ -351,6 +383,12 @@ public:
     void XMLDumpRecord(const GB512342017res_PBLShear& record) const;
     using CSectCheckerBase::XMLDumpRecord;
 
+    // The engines report through the checker's callback, else the report
+    // router.
+    MessageFunction EngineMessageFunction() const;
+    // Sets the engine section's bending axis to the angle (degrees).
+    static void SetEngineAngle(CSection_ExportEx& engine, double angle);
+
 private:
     bool CalcConnectorCapacity_JTG(const Vn::ShearConnector& connector, const CSteelVN_ExportEx& section,
                                    VnData::ConnectorSectResult& result) const;
@@ -371,11 +409,6 @@ private:
     // The prestress-degree trace of the Q/CR 9300-2018 shear.
     void PrintShearDegreeItem(const VnData::PrestressDegreeItem& item) const;
     void PrintShearPrestressDegree(const VnData::SectShearStrength& strength) const;
-    // The engines report through the checker's callback, else the report
-    // router.
-    MessageFunction EngineMessageFunction() const;
-    // Sets the engine section's bending axis to the angle (degrees).
-    static void SetEngineAngle(CSection_ExportEx& engine, double angle);
     // One run of the strengthened normal strength at the angle (plane
     // check) or biaxial, on a copy of the record of the loads.
     void RunStrengthenedNormal(const CVnCheckSection& section, CSection_ExportEx& engine,

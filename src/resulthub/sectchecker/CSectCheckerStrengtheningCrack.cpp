@@ -7,6 +7,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/profiles/CJtgTJ22_2008_Export.h"
 #include "resulthub/records/strengths/CrackCheck.h"
+#include "resulthub/sectchecker/CrackPlanes.h"
 #include "resulthub/sectchecker/CSection_ExportEx.h"
 #include "resulthub/sectchecker/CSectChecker.h"
 #include "resulthub/sectchecker/EngineStatusWarning.h"
@@ -22,26 +23,7 @@ constexpr double StrengtheningCrackZeroForce = 0.001;
 constexpr int StrengtheningCrackPlaneXozBars = 0;
 constexpr int StrengtheningCrackPlaneXoyBars = 1;
 constexpr int StrengtheningCrackAllBars = 2;
-constexpr double StrengtheningCrackPlaneZ = 90.0;
-// An angle above this is the XOY plane.
-constexpr double StrengtheningCrackXoyFrom = 89.0;
-
 enum StrengtheningCrackMode : long long { CrackModeXoz = 0, CrackModeXoy = 1, CrackModeCoupled = 2, CrackModeBoth = 3 };
-
-// The planes of the mode; both planes apart follow the envelope selector:
-// a moment about y (9, 10) or about z (11, 12) alone, else both.
-std::vector<double> StrengtheningCrackAngles(long long mode, int envelope) {
-    switch (mode) {
-        case CrackModeXoz:
-        case CrackModeCoupled: return {0.0};
-        case CrackModeXoy: return {StrengtheningCrackPlaneZ};
-        case CrackModeBoth:
-            if (envelope == 9 || envelope == 10) return {0.0};
-            if (envelope == 11 || envelope == 12) return {StrengtheningCrackPlaneZ};
-            return {0.0, StrengtheningCrackPlaneZ};
-        default: return {};
-    }
-}
 
 void StrengtheningCrackPrintInputs(const VnData::CrackCheck& check, const JTGTJ222008res_crack& record) {
     const VnData::Force& shortTerm = check.m_ForceShort;
@@ -74,7 +56,7 @@ bool CSectChecker::GetCrackWidth_J22_2008(const CVnCheckSection* section, VnData
     const bool coupledFilled =
         FillData(StrengtheningCrackAllBars, false, section, &coupled, true, false, calType, false);
     if (xozFilled) SetEngineAngle(planeXoz, 0.0);
-    if (xoyFilled) SetEngineAngle(planeXoy, StrengtheningCrackPlaneZ);
+    if (xoyFilled) SetEngineAngle(planeXoy, CrackPlaneXoy);
     if (coupledFilled) SetEngineAngle(coupled, 0.0);
     const long long mode = check.m_nMomentKind;
     bool result = mode == CrackModeXoz       ? xozFilled
@@ -91,10 +73,10 @@ bool CSectChecker::GetCrackWidth_J22_2008(const CVnCheckSection* section, VnData
     if (mode == CrackModeCoupled) check.m_bSetting1 = false;
 
     const int envelope = check.m_nSettingValue;
-    const std::vector<double> angles = StrengtheningCrackAngles(mode, envelope);
+    const std::vector<double> angles = CrackPlaneAngles(mode, envelope);
     CJtgTJ22_2008_Export engine;
     for (std::size_t i = 0; i < angles.size(); ++i) {
-        const bool xoy = angles[i] > StrengtheningCrackXoyFrom;
+        const bool xoy = angles[i] > CrackPlaneXoyFrom;
         CSection_ExportEx& object = mode == CrackModeCoupled ? coupled : xoy ? planeXoy : planeXoz;
         const bool filled = mode == CrackModeCoupled ? coupledFilled : xoy ? xoyFilled : xozFilled;
         // A section object without its section has nothing to crack.

@@ -8,11 +8,14 @@
 // V = 400 kN the shear at the neutral axis is V / (b·(d − x/3)) = 0.90765 MPa.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "modelkeeper/TraceCapture.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/records/stresses/CrackStressOption.h"
 #include "resulthub/records/stresses/NeturalShearStress.h"
 #include "resulthub/sectchecker/CrackedRectangleFixture.h"
+#include "resulthub/sectchecker/ServiceBeamFixture.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {
@@ -47,7 +50,7 @@ TEST(CrackStressCheck, FormsByEditionAndKind) {
         int state;
     } rows[] = {
         {GuiFanConst::CAL_TB_10002_3_2005, 5, false, -1},
-        {GuiFanConst::CAL_JTG_D62_2004, 0, false, -1},
+        {GuiFanConst::CAL_JTJ_023_85, 0, false, -1},
         {GuiFanConst::CAL_JTG_3362_2018, 4, true, 1},
     };
     for (const auto& row : rows) {
@@ -89,7 +92,7 @@ TEST(CrackStressCheck, ShearAtTheNeutralAxis) {
 
     // Another edition, or a pull the cracked section cannot carry, leaves
     // the result as it was.
-    for (const auto& [code, n] : {std::pair{GuiFanConst::CAL_JTG_D62_2004, 0.0},
+    for (const auto& [code, n] : {std::pair{GuiFanConst::CAL_JTJ_023_85, 0.0},
                                   std::pair{GuiFanConst::CAL_JTG_3362_2018, -1e5}}) {
         CrackCheckFixture other;
         TraceCapture traces;
@@ -101,6 +104,79 @@ TEST(CrackStressCheck, ShearAtTheNeutralAxis) {
         kept.m_dResult = 0.25;
         EXPECT_TRUE(other.checker.GetNetrualShearStress(&other.section, kept));
         EXPECT_EQ(kept.m_dResult, 0.25) << code;
+    }
+}
+
+// Both highway editions on the C30 beam under a sagging 150 kN·m: n =
+// 6.6667, 150·x² = n·As·(550 − x) gives x = 179.75 mm, Icr = b·x³/3 +
+// n·As·(d − x)² = 2.3752e9 mm⁴; the top edge M·x / Icr = 11.352 MPa in
+// compression, the bars n·M·(d − x) / Icr = 155.88 MPa in tension; under V
+// = 200 kN the neutral axis V / (b·(d − x/3)) = 1.3603 MPa.
+TEST(CrackStressCheck, BothHighwayEditionsOnTheBeam) {
+    for (const auto code : {GuiFanConst::CAL_JTG_3362_2018, GuiFanConst::CAL_JTG_D62_2004}) {
+        ServiceBeamFixture fixture;
+        VnData::CrackStressOption option;
+        option.m_nGuiFan = code;
+        option.m_Force[4] = 1.5e5;
+        ASSERT_TRUE(fixture.checker.GetCrackStress(&fixture.section, option)) << code;
+        EXPECT_EQ(option.m_nState, 1) << code;
+        EXPECT_NEAR(fixture.StressOf(option, "TOP"), 1.1352e7, 2e3) << code;
+        EXPECT_NEAR(fixture.StressOf(option, "[1]"), -1.5588e8, 2e4) << code;
+
+        VnData::NetrualShearStress shear;
+        shear.m_dMy = 1.5e5;
+        shear.m_dQz = 2e5;
+        shear.m_nCodeType = code;
+        ASSERT_TRUE(fixture.checker.GetNetrualShearStress(&fixture.section, shear)) << code;
+        EXPECT_NEAR(shear.m_dResult, 1.3603e6, 100.0) << code;
+    }
+}
+
+// The railway editions' and the 1985 engines do not carry the cracked
+// section: nothing is stored and the check says so. The Q/CR 9300-2018
+// factors are raised above their floors with a trace.
+TEST(CrackStressCheck, EditionsWithoutTheCrackedSection) {
+    const struct {
+        GuiFanConst::ECalType code;
+        bool reinforced;
+        double factor;
+        const char* trace;
+    } rows[] = {
+        {GuiFanConst::CAL_QCR_9300_2018, true, 1.0, "系数1取>1.0"},
+        {GuiFanConst::CAL_QCR_9300_2018, false, 1.0, nullptr},
+        {GuiFanConst::CAL_TB_10002_3_2005, true, 1.0, nullptr},
+        {GuiFanConst::CAL_TB_10002_3_2005, false, 1.0, nullptr},
+    };
+    for (const auto& row : rows) {
+        ServiceBeamFixture fixture;
+        TraceCapture traces;
+        VnData::CrackStressOption option;
+        option.m_nGuiFan = row.code;
+        option.m_bReinforced = row.reinforced;
+        option.m_dSafetyFactor = row.factor;
+        option.m_Force[4] = 1.5e5;
+        EXPECT_FALSE(fixture.checker.GetCrackStress(&fixture.section, option)) << row.code;
+        EXPECT_EQ(option.m_nState, -1) << row.code;
+        EXPECT_TRUE(option.m_mapPointStress.empty()) << row.code;
+        if (row.trace) {
+            EXPECT_TRUE(traces.HasTrace(row.trace)) << row.code;
+        }
+    }
+    for (const auto& [code, factor, trace] : {std::tuple{GuiFanConst::CAL_QCR_9300_2018, 1.6, "系数1.6取>1.6"},
+                                             std::tuple{GuiFanConst::CAL_TB_10002_3_2005, 1.0, ""}}) {
+        ServiceBeamFixture fixture;
+        TraceCapture traces;
+        VnData::NetrualShearStress shear;
+        shear.m_dMy = 1.5e5;
+        shear.m_dQz = 2e5;
+        shear.m_nCodeType = code;
+        shear.m_dSafetyFactor = factor;
+        shear.m_dResult = 0.25;
+        EXPECT_TRUE(fixture.checker.GetNetrualShearStress(&fixture.section, shear)) << code;
+        EXPECT_EQ(shear.m_dResult, 0.25) << code;
+        if (*trace) {
+            EXPECT_TRUE(traces.HasTrace(trace)) << code;
+        }
     }
 }
 

@@ -109,6 +109,29 @@ TEST(SectCheckerPointStress, TheShearStressMomentReplacesTheBendingOneForTauZx) 
     EXPECT_NEAR(stress.TaoZX(), 1.95e5, 1e-3);
 }
 
+// The second pass takes only τzx: half the moment for it doubles τzx and
+// leaves the first pass's other components and answer.
+TEST(SectCheckerPointStress, TheSecondPassChangesTauZxAlone) {
+    VnData::Stress first, second;
+    for (const double inertia : {PointStressTestIx, 0.5 * PointStressTestIx}) {
+        PointStressTestCase run;
+        run.point.m_dZ = 250.0;
+        run.option.m_Force[2] = 1.3e5;
+        run.option.m_Force[4] = 6.5e5;
+        run.option.m_Force[5] = 1.0e5;
+        run.option.m_SectionProperty.m_dShearIx = inertia;
+        VnData::VnPointAssistStressAll assist;
+        ASSERT_TRUE(run.Run(inertia == PointStressTestIx ? first : second, assist));
+    }
+    EXPECT_NE(first.TaoZX(), 0.0);
+    EXPECT_NEAR(second.TaoZX(), 2.0 * first.TaoZX(), 1e-6);
+    EXPECT_EQ(second.SigmaX(), first.SigmaX());
+    EXPECT_EQ(second.SigmaY(), first.SigmaY());
+    EXPECT_EQ(second.SigmaZ(), first.SigmaZ());
+    EXPECT_EQ(second.TaoXY(), first.TaoXY());
+    EXPECT_EQ(second.TaoYZ(), first.TaoYZ());
+}
+
 TEST(SectCheckerPointStress, OtherPointsGetTheNormalStressAlone) {
     PointStressTestCase run;
     run.point.m_pMainData.reset();

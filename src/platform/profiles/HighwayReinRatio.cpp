@@ -1,0 +1,139 @@
+#include "platform/profiles/HighwayReinRatio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/profiles/CSectionBase.h"
+#include "platform/profiles/SectionCore.h"
+
+namespace profiles {
+
+namespace {
+
+constexpr double HighwayRatioTinyForce = 1e-6;
+// The slices in which the web width is sought over the depth.
+constexpr int HighwayRatioWidthSlices = 64;
+// Force-state kinds.
+constexpr int HighwayRatioCompression = 3;
+constexpr int HighwayRatioTension = 4;
+constexpr int HighwayRatioEccentricCompression = 5;
+constexpr int HighwayRatioLargeTension = 9;
+constexpr int HighwayRatioSmallTension = 10;
+constexpr int HighwayRatioFlexure = 11;
+constexpr int HighwayRatioIgnored = 1;
+
+// The concrete between two levels of z, divided by their distance.
+double HighwayRatioSliceWidth(const SectionCore& core, double low, double high) {
+    const StressLaw beyond = StressLaw::Beyond(1.0);
+    const auto areaAbove = [&](double level) {
+        StrainPlane plane;
+        plane.kappaY = 1.0;
+        plane.eps0 = -level;
+        return core.IntegrateLoops(plane, [&](const CoreLoop&) { return &beyond; }).N;
+    };
+    return (areaAbove(low) - areaAbove(high)) / (high - low);
+}
+
+// The narrowest width of the concrete over the depth: the web of a T or I,
+// the webs together of a box, the width of a rectangle.
+double HighwayRatioWebWidth(const SectionCore& core, double least, double greatest) {
+    const double step = (greatest - least) / HighwayRatioWidthSlices;
+    double width = 1e30;
+    for (int slice = 0; slice < HighwayRatioWidthSlices; ++slice) {
+        const double low = least + slice * step;
+        width = std::min(width, HighwayRatioSliceWidth(core, low, low + step));
+    }
+    return width;
+}
+
+}  // namespace
+
+bool HighwayReinRatio::Analyze(HighwayReinRatioRecord& record) const {
+    const CSectionInput& input = m_section.GetInput();
+    const SectionCore core(input);
+    const double gross = core.LoopProperties().area;
+    if (core.Loops().empty() || gross <= 0.0) {
+        record.Status = analyzeNotComputed;
+        return false;
+    }
+    if (!input.pbars.empty()) {
+        record.Status = analyzeUncollected;
+        return true;
+    }
+    const double N = record.Nx;
+    const double M = record.My;
+    const bool noMoment = std::fabs(M) <= HighwayRatioTinyForce;
+    const bool noForce = std::fabs(N) <= HighwayRatioTinyForce;
+    const double refZ = core.Reference().z;
+    // The bars above (+z) and below the centroid.
+    double topArea = 0.0, bottomArea = 0.0, topMoment = 0.0, bottomMoment = 0.0;
+    for (const CoreSteel& steel : core.Steels()) {
+        if (steel.kind != CoreSteel::Bar) continue;
+        const double position = steel.point.z - refZ;
+        if (position > 0.0) {
+            topArea += steel.area;
+            topMoment += steel.area * position;
+        } else {
+            bottomArea += steel.area;
+            bottomMoment += steel.area * position;
+        }
+    }
+    const auto ratioOf = [](double area, double basis) { return basis > 0.0 ? area / basis : 0.0; };
+    record.Status = analyzeSuccess;
+    if (noMoment && noForce) {
+        record.yType = HighwayRatioIgnored;
+        return true;
+    }
+    if (noMoment) {
+        if (N < 0.0) {
+            record.yType = HighwayRatioCompression;
+            record.Rtop_compres = ratioOf(topArea, gross);
+            record.Rbot_compres = ratioOf(bottomArea, gross);
+            record.Rtot_compres = ratioOf(topArea + bottomArea, gross);
+        } else {
+            record.yType = HighwayRatioTension;
+            record.Rtop_tension = ratioOf(topArea, gross);
+            record.Rbot_tension = ratioOf(bottomArea, gross);
+        }
+        return true;
+    }
+    if (N < -HighwayRatioTinyForce) {
+        record.yType = HighwayRatioEccentricCompression;
+        record.Rtop_ecccomp = ratioOf(topArea, gross);
+        record.Rbot_ecccomp = ratioOf(bottomArea, gross);
+        record.Rtot_ecccomp = ratioOf(topArea + bottomArea, gross);
+        return true;
+    }
+    // A positive M stretches the +z side.
+    const bool topInTension = M > 0.0;
+    const double tensionArea = topInTension ? topArea : bottomArea;
+    const double otherArea = topInTension ? bottomArea : topArea;
+    const double otherMoment = topInTension ? bottomMoment : topMoment;
+    double least = 0.0, greatest = 0.0;
+    core.Extent(0.0, 1.0, least, greatest);
+    const double tensionDepth = tensionArea > 0.0 ? (topInTension ? topMoment : bottomMoment) / tensionArea : 0.0;
+    // h0 from the compressed edge to the tension bars' centroid.
+    const double h0 = topInTension ? tensionDepth - least : greatest - tensionDepth;
+    const double web = HighwayRatioWebWidth(core, least, greatest);
+    const double flexureBasis = tensionArea > 0.0 ? web * h0 : 0.0;
+    if (!noForce) {
+        // Tension within the other side's bars is small-eccentric.
+        const double eccentricity = std::fabs(M) / N;
+        const double otherDistance = otherArea > 0.0 ? std::fabs(otherMoment / otherArea) : 0.0;
+        if (eccentricity <= otherDistance) {
+            record.yType = HighwayRatioSmallTension;
+            record.Rtop_sectens = ratioOf(topArea, gross);
+            record.Rbot_sectens = ratioOf(bottomArea, gross);
+            return true;
+        }
+        record.yType = HighwayRatioLargeTension;
+        record.Rten_lectens = ratioOf(tensionArea, flexureBasis);
+        record.Rcmp_lectens = ratioOf(otherArea, gross);
+        return true;
+    }
+    record.yType = HighwayRatioFlexure;
+    record.Rten_RCflex = ratioOf(tensionArea, flexureBasis);
+    return true;
+}
+
+}  // namespace profiles

@@ -1,0 +1,102 @@
+// The crack width check through the checker on the C30 beam under a
+// sagging Ms of 150 kN·m, C1 1.0 and C2 1.3333.
+//
+// Hand calculation: σss = Ms / (0.87·As·h0) = 159.654 MPa; JTG 3362-2018
+// ρte = As / (2·50·300) = 0.065450, c = 50 − 12.5 = 37.5 mm, Wcr =
+// 1.3333·σss/Es·(37.5 + 25) / (0.36 + 1.7·ρte) = 0.141154 mm; JTG
+// D62-2004 ρ = As / (b·h0) = 0.011900, W = 1.3333·σss/Es·(30 + 25) / (0.28
+// + 10·ρ) = 0.146713 mm.
+#include <gtest/gtest.h>
+
+#include "modelkeeper/TraceCapture.h"
+#include "resulthub/records/strengths/CrackCheck.h"
+#include "resulthub/sectchecker/ServiceBeamFixture.h"
+
+namespace {
+
+VnData::CrackCheck CrackWidthTestCheck(GuiFanConst::ECalType code) {
+    VnData::CrackCheck check;
+    check.m_nCodeType = code;
+    check.m_dC1 = 1.0;  // C0
+    check.m_dC2 = 1.0;  // C1
+    check.m_dC3Moment = 1.3333;
+    check.m_ForceShort[4] = 1.5e5;
+    check.m_ForceLong[4] = 1.0e5;
+    return check;
+}
+
+TEST(CrackWidthCheck, SaggingBeamOfBothEditions) {
+    const struct {
+        GuiFanConst::ECalType code;
+        double width;
+    } rows[] = {{GuiFanConst::CAL_JTG_3362_2018, 1.41154e-4}, {GuiFanConst::CAL_JTG_D62_2004, 1.46713e-4}};
+    for (const auto& row : rows) {
+        ServiceBeamFixture fixture;
+        VnData::CrackCheck check = CrackWidthTestCheck(row.code);
+        ASSERT_TRUE(fixture.checker.GetCrackWidth(&fixture.section, check)) << row.code;
+        EXPECT_NEAR(check.m_dWidth[1], row.width, 1e-9) << row.code;
+        EXPECT_EQ(check.m_dWidth[0], 0.0) << row.code;
+        EXPECT_EQ(check.m_nVerticalEdges, -1) << row.code;
+        EXPECT_NEAR(check.m_dDiameter[1], 0.025, 1e-12) << row.code;
+        EXPECT_NEAR(check.m_dBarStress[1], -1.59654e8, 1e3) << row.code;
+        EXPECT_NEAR(check.m_dPositionValue[0], 1.59654e8 / 2.0e11, 1e-8) << row.code;
+        EXPECT_TRUE(check.m_bSetting1) << row.code;
+    }
+}
+
+// The concrete deck of a composite section is filled as a 2018 section
+// and checked in the XOZ plane alone by the check's edition.
+TEST(CrackWidthCheck, CompositeDeckInTheXozPlane) {
+    ServiceBeamFixture fixture;
+    VnData::CrackCheck check = CrackWidthTestCheck(GuiFanConst::CAL_JTG_3362_2018);
+    check.m_ForceShort[5] = 2.0e5;  // no plane of its own
+    ASSERT_TRUE(fixture.checker.GetCrackWidth_Comp_Sub(&fixture.section, check));
+    EXPECT_NEAR(check.m_dWidth[1], 1.41154e-4, 1e-9);
+    EXPECT_EQ(check.m_dWidth[2], 0.0);
+    EXPECT_EQ(check.m_dWidth[3], 0.0);
+}
+
+// Widths that the engines cannot give are none: no short-term force, no
+// plane, no bar on the tension side, an edition whose clauses are not
+// carried; a section that cannot be filled fails plainly at 1.0.
+TEST(CrackWidthCheck, ChecksWithoutAWidth) {
+    const struct {
+        const char* what;
+        GuiFanConst::ECalType code;
+        long long mode;
+        double my, mz;
+        bool answer;
+        double width;
+        const char* trace;
+    } rows[] = {
+        {"no force", GuiFanConst::CAL_JTG_3362_2018, 0, 0.0, 0.0, true, 0.0, nullptr},
+        {"mode 4", GuiFanConst::CAL_JTG_3362_2018, 4, 1.5e5, 0.0, true, 0.0, nullptr},
+        {"hogging", GuiFanConst::CAL_JTG_3362_2018, 0, -1.5e5, 0.0, false, 0.0, "计算裂缝宽度时,混凝土受拉区没有钢筋,请检查该项数据是否正确,阶段=3,单元=-7"},
+        {"JTJ 023-85", GuiFanConst::CAL_JTJ_023_85, 0, 1.5e5, 0.0, false, 0.0, nullptr},
+        {"railway", GuiFanConst::CAL_TB_10002_3_2005, 0, 1.5e5, 0.0, false, 0.0, nullptr},
+    };
+    for (const auto& row : rows) {
+        ServiceBeamFixture fixture;
+        TraceCapture traces;
+        VnData::CrackCheck check = CrackWidthTestCheck(row.code);
+        check.m_nMomentKind = row.mode;
+        check.m_ForceShort[4] = row.my;
+        check.m_ForceShort[5] = row.mz;
+        EXPECT_EQ(fixture.checker.GetCrackWidth(&fixture.section, check), row.answer) << row.what;
+        for (double width : check.m_dWidth) EXPECT_EQ(width, row.width) << row.what;
+        if (row.trace) {
+            EXPECT_TRUE(traces.HasTrace(row.trace)) << row.what;
+        }
+    }
+
+    ServiceBeamFixture unfilled;
+    unfilled.section.m_vecWholeLoops.clear();
+    VnData::CrackCheck check = CrackWidthTestCheck(GuiFanConst::CAL_JTG_3362_2018);
+    check.m_ForceShort[5] = -1.0e5;
+    EXPECT_TRUE(unfilled.checker.GetCrackWidth(&unfilled.section, check));
+    for (double width : check.m_dWidth) EXPECT_EQ(width, 1.0);
+    EXPECT_EQ(check.m_nVerticalEdges, -1);
+    EXPECT_EQ(check.m_nHorizontalEdges, 1);
+}
+
+}  // namespace

@@ -260,6 +260,11 @@ bool SetProperties(CaseReader& reader) {
     section.m_WholeProp.SetSectionProp(true, gross);
     section.m_WholeProp.SetSectionProp(false, gross);
     section.m_ptCentroid = section.m_ptMainCentroid = CVnPoint2D(gross.p6, gross.p7);
+    // The reference modulus: that of the main sub-section's material.
+    const auto main = section.m_mapSubSectMat.find(1);
+    const CVND_Material* reference =
+        main != section.m_mapSubSectMat.end() ? reader.target.model.m_Material.GetMaterial(unsigned(main->second)) : nullptr;
+    if (reference) section.m_dEc = reference->GetE();
     section.m_dTurningRadius[0] = std::sqrt(gross.p3 / gross.p0);
     section.m_dTurningRadius[1] = std::sqrt(gross.p4 / gross.p0);
     for (const auto& [material, number] : reader.subSections) {

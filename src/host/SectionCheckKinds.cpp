@@ -12,6 +12,11 @@ const SectionCheckKind kKinds[] = {
     {"connector", RunConnectorCheck},
     {"shear", RunShearCheck},
     {"torsion", RunTorsionCheck},
+    {"crack", RunCrackCheck},
+    {"stress", RunCrackStressCheck},
+    {"ratio", RunRatioCheck},
+    {"stiffness", RunStiffnessCheck},
+    {"neutral", RunNeutralShearCheck},
 };
 
 }  // namespace

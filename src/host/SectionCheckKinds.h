@@ -41,4 +41,15 @@ bool RunShearCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const S
 // The torsion strength of the entry's rectangle or box ("torsion").
 bool RunTorsionCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
 
+// The crack widths under the short-term forces ("crack").
+bool RunCrackCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
+// The cracked-section stresses at the entry's points and the bars ("stress").
+bool RunCrackStressCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
+// The reinforcement ratios ("ratio").
+bool RunRatioCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
+// The deflection increase factor under the short-term moment ("stiffness").
+bool RunStiffnessCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
+// The shear stress at the neutral axis of the cracked section ("neutral").
+bool RunNeutralShearCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const SectionCheckKeys& check);
+
 }  // namespace host

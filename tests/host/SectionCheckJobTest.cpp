@@ -289,7 +289,7 @@ TEST(SectionCheckJob, RefusedCasesNameTheirCause) {
         {"missing.json", Utf8(u8"无法打开截面验算文件\"missing.json\"")},
         {"bad.json", Utf8(u8"截面验算文件\"bad.json\"格式错误")},
         {"code.json", Utf8(u8"规范库中没有规范\"无此规范\"")},
-        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm, surface, connector, shear, torsion")},
+        {"kind.json", Utf8(u8"验算类型\"shearing\"未知, 可用: strength, mphi, pm, surface, connector, shear, torsion, crack, stress, ratio, stiffness, neutral")},
         {"material.json", Utf8(u8"\"bars[1].material\"的材料\"HRB500\"不在\"materials\"中")},
         {"plate.json", Utf8(u8"钢板材料\"Q345\"要有\"fy\"或\"thickness\" (materials[0].fy)")},
     };
@@ -368,4 +368,42 @@ TEST(SectionCheckJob, ShearAndTorsionOfTheBeam) {
     const HostRun railway = RunHost(folder.path(), {"section-check", "railway.json"});
     EXPECT_EQ(railway.status, kFailed);
     EXPECT_THAT(railway.err, HasSubstr(Utf8(u8"截面\"矩形梁\"的斜截面抗剪强度未能计算")));
+}
+
+// The serviceability kinds on a 300 x 600 C30 beam with 4Φ25 HRB400 50 mm
+// above the bottom (As 1963.50 mm², h0 550 mm) under a sagging 150 kN·m:
+// σss = Ms / (0.87·As·h0) = 159.654 MPa and Wcr = 1.3333·σss/Es·(37.5 +
+// 25) / (0.36 + 1.7·0.065450) = 0.141154 mm; the cracked section x =
+// 179.75 mm, Icr = 2.3752e9 mm⁴, the top edge M·x / Icr = 11.352 MPa; the
+// tension ratio As / (b·h0) = 0.011900; the factor Ec·I / B = 1.62e8 /
+// 7.85524e7 = 2.0623; with V 200 kN the neutral axis V / (b·(d − x/3)) =
+// 1.3603 MPa. An edition without the analyses fails naming the check.
+TEST(SectionCheckJob, ServiceabilityChecksOfABeam) {
+    const std::string body = Utf8(
+        u8"{\"code\": \"2018公路规范\", \"materials\": [{\"name\": \"C30\", \"type\": \"混凝土\"}, "
+        u8"{\"name\": \"HRB400\", \"type\": \"钢筋\"}], \"loops\": [{\"material\": \"C30\", \"points\": "
+        u8"[[-150, 0], [150, 0], [150, 600], [-150, 600]]}], \"bars\": [{\"material\": \"HRB400\", \"diameter\": 25, "
+        u8"\"x\": 0, \"y\": 50, \"count\": 4}], \"checks\": [");
+    const std::string checks =
+        "{\"kind\": \"crack\", \"ForceMy\": 150000, \"C1\": 1.0, \"C2My\": 1.3333}, "
+        "{\"kind\": \"stress\", \"ForceMy\": 150000, \"points\": [[0, 600]]}, "
+        "{\"kind\": \"ratio\", \"ForceMy\": 150000}, {\"kind\": \"stiffness\", \"Ms\": 150000}, "
+        "{\"kind\": \"neutral\", \"ForceMy\": 150000, \"ForceQz\": 200000}";
+    TempFolder folder;
+    WriteBytes(folder / "beam.json", body + checks + "]}");
+    WriteBytes(folder / "railway.json", body + "{\"kind\": \"ratio\", \"CodeType\": 6, \"ForceMy\": 150000}]}");
+    const HostRun run = RunHost(folder.path(), {"section-check", "beam.json"});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_NEAR(Field(run.out, "Width_bottom"), 1.41154e-4, 1e-9);
+    EXPECT_EQ(Field(run.out, "CrackSide_x"), -1);
+    EXPECT_NEAR(Field(run.out, "Point[P1]"), 1.1352e7, 2e3);
+    EXPECT_EQ(Field(run.out, "ResultState"), 1);
+    EXPECT_NEAR(Field(run.out, Utf8(u8"拉区配筋率")), 0.0119, 1e-6);
+    EXPECT_EQ(Field(run.out, Utf8(u8"XOZ平面内受力类型")), 11);
+    EXPECT_NEAR(Field(run.out, Utf8(u8"系数")), 2.0623, 1e-4);
+    EXPECT_NEAR(Field(run.out, "Stress"), 1.3603e6, 100);
+
+    const HostRun refused = RunHost(folder.path(), {"section-check", "railway.json"});
+    EXPECT_EQ(refused.status, kFailed);
+    EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"的配筋率未能计算")));
 }

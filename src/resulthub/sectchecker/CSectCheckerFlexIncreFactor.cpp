@@ -25,7 +25,6 @@ namespace {
 constexpr double FlexFactorZero = 1e-30;
 constexpr double FlexFactorLeastMoment = 0.001;
 constexpr double FlexFactorMm4 = 1e-12;
-constexpr double FlexFactorMPa = 1e6;
 constexpr int FlexFactorAllBars = 2;
 constexpr int FlexFactorComposite = 4;
 // The composite girders' code types.
@@ -135,7 +134,7 @@ bool CSectChecker::GetFlexIncreFactor(const CVnCheckSection* section, const VnDa
     CSection_ExportEx engine(this, EngineMessageFunction(), m_bDetail);
     if (!FillData(FlexFactorAllBars, false, section, &engine, true, false, type, true)) return true;
     if (engine.get_sect()) SetEngineAngle(engine, 0.0);
-    const double Ec = section->m_dEc * FlexFactorMPa;
+    const double Ec = section->m_dEc;
     const double grossInertia = FlexFactorInertia(*section, true);
     const double I0 = grossInertia * FlexFactorMm4;
 

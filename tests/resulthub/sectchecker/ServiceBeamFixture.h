@@ -15,7 +15,7 @@ struct ServiceBeamFixture : SectionFillFixture {
         concrete->m_fFtd = 1.39;
         concrete->m_fFtk = 2.01;
         concrete->m_fE = 30000;
-        section.m_dEc = 30000;
+        section.m_dEc = 3.0e10;  // Pa
         section.m_nBendPlate = 0;  // a beam, not a plate
         hub.m_Tables.m_mapBar[SectionFillBarMaterial].m_dDiameter = 25;
         section.m_vecBars = {SectionFillBar(1, 50, 4)};

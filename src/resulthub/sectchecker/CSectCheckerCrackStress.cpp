@@ -194,7 +194,8 @@ bool CrackStressStore(const Record& record, bool ran, bool printAlways, bool det
     const std::size_t points = std::min(record.pointIds.size(), record.stresses.size());
     for (std::size_t i = 0; i < points; ++i) {
         VnData::CRStress stress;
-        stress.m_dStress = -record.stresses[i];
+        // + 0.0: an unstressed point reads 0, not -0.
+        stress.m_dStress = -record.stresses[i] + 0.0;
         option.m_mapPointStress[record.pointIds[i]] = stress;
         if (detail && (printAlways || !CVnResultHub::IsXmlFormat()))
             VnPrint("Point[%d]: %.6E\n", record.pointIds[i], stress.m_dStress);

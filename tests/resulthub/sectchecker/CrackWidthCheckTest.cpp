@@ -56,6 +56,30 @@ TEST(CrackWidthCheck, CompositeDeckInTheXozPlane) {
     EXPECT_EQ(check.m_dWidth[3], 0.0);
 }
 
+// Both planes apart under a moment about z alone (MAX_MZ) run the turned
+// section only: 4Φ25 at mid-height 50 mm from the left face, 300 deep
+// across, h0 250 mm: σss = Mz / (0.87·As·h0) = 351.238 MPa, ρte = As /
+// (2·50·600) = 0.032725, Wcr = 1.3333·σss/Es·(37.5 + 25) / (0.36 +
+// 1.7·ρte) = 0.352104 mm. The XOY faces come back exchanged: a positive
+// crack coordinate ends in the last face with the side -1.
+TEST(CrackWidthCheck, TheXoyPlaneAloneIsExchanged) {
+    ServiceBeamFixture fixture;
+    fixture.section.m_vecBars[0].m_Pos = CVnPoint2D(-100, 300);
+    VnData::CrackCheck check = CrackWidthTestCheck(GuiFanConst::CAL_JTG_3362_2018);
+    check.m_nMomentKind = 3;
+    check.m_nSettingValue = 11;
+    check.m_dC3MomentKind3 = 1.3333;
+    check.m_dC3Moment = 9.0;  // not the XOY plane's
+    check.m_ForceShort[4] = 0.0;
+    check.m_ForceShort[5] = -1.5e5;
+    ASSERT_TRUE(fixture.checker.GetCrackWidth(&fixture.section, check));
+    EXPECT_NEAR(check.m_dWidth[3], 3.52104e-4, 1e-9);
+    EXPECT_EQ(check.m_nHorizontalEdges, -1);
+    EXPECT_EQ(check.m_nVerticalEdges, VnData::EDGES_NOT_SET);
+    EXPECT_NEAR(check.m_dBarStress[3], -3.51238e8, 1e3);
+    for (int face : {0, 1, 2}) EXPECT_EQ(check.m_dWidth[face], 0.0) << face;
+}
+
 // Widths that the engines cannot give are none: no short-term force, no
 // plane, no bar on the tension side, an edition whose clauses are not
 // carried; a section that cannot be filled fails plainly at 1.0.

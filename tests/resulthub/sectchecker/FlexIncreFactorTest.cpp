@@ -94,4 +94,18 @@ TEST(FlexIncreFactor, EditionsWithoutStiffness) {
     }
 }
 
+// A composite girder needs its folded-plate part: a concrete section
+// fails the composite fill.
+TEST(FlexIncreFactor, CompositeGirderNeedsItsSteelPart) {
+    ServiceBeamFixture fixture;
+    TraceCapture traces;
+    VnData::VnFlexCalcOption option = FlexTestOption(16, 1.5e5);
+    option.m_nComponentType = 4;
+    option.m_dSpan = 20.0;
+    VnData::VnCompFlexIncreFactor factor;
+    EXPECT_FALSE(fixture.checker.GetFlexIncreFactor(&fixture.section, option, factor));
+    EXPECT_EQ(factor.m_bComposite, 1);
+    EXPECT_EQ(factor.m_dFactor, 1.0);
+}
+
 }  // namespace

@@ -1,0 +1,103 @@
+// The highway engines' reinforcement ratios by force state on a 300 × 600
+// rectangle with 4Φ25 at 50 mm from the bottom (1963.50 mm², h0 550 mm)
+// and 2Φ16 at 40 mm from the top (402.12 mm², 260 mm above the centroid);
+// engine sign, tension positive, a positive My stretching the top.
+//
+// Gross section 180000 mm²: all bars 0.013142, the top 0.0022340, the
+// bottom 0.010908; the bottom in flexure over b·h0 0.011900. A tension of
+// 100 kN within the top bars (e0 = 0.1 m < 0.26 m) is small-eccentric,
+// beyond them (e0 = 1 m) large-eccentric.
+#include <gtest/gtest.h>
+
+#include "platform/profiles/CSectionBase.h"
+#include "platform/profiles/CSection_Export.h"
+#include "platform/profiles/ReinRatioRecords.h"
+#include "platform/profiles/SectionEngines.h"
+
+namespace {
+
+CSection_Export ReinRatioTestBeam(bool tendon) {
+    CSection_Export section(nullptr, false);
+    obj_sect sect;
+    sect.matId = 1;
+    section.set_sect(sect);
+    obj_mate concrete;
+    concrete.id = 1;
+    concrete.E = 3.0e10;
+    section.append_mate(concrete);
+    obj_mate steel;
+    steel.id = 2;
+    steel.E = 2.0e11;
+    section.append_mate(steel);
+    obj_loop loop;
+    loop.id = 1;
+    loop.matId = 1;
+    loop.y = {-0.15, 0.15, 0.15, -0.15};
+    loop.z = {-0.3, -0.3, 0.3, 0.3};
+    section.append_loop(loop);
+    obj_rbar bottom;
+    bottom.id = 1;
+    bottom.matId = 2;
+    bottom.z = -0.25;
+    bottom.diameter = 0.025;
+    bottom.number = 4;
+    section.append_rbar(bottom);
+    obj_rbar top = bottom;
+    top.id = 2;
+    top.z = 0.26;
+    top.diameter = 0.016;
+    top.number = 2;
+    section.append_rbar(top);
+    if (tendon) {
+        obj_pbar strand;
+        strand.id = 1;
+        strand.matId = 2;
+        strand.z = -0.2;
+        section.append_pbar(strand);
+    }
+    return section;
+}
+
+TEST(HighwayReinRatio, RatiosByForceState) {
+    const struct {
+        const char* what;
+        double N, M;
+        int state;
+        double top, bottom, total, tension, compression;
+    } rows[] = {
+        {"axial compression", -1e6, 0.0, 3, 0.0022340, 0.010908, 0.013142, 0, 0},
+        {"eccentric compression", -1e6, -1e5, 5, 0.0022340, 0.010908, 0.013142, 0, 0},
+        {"axial tension", 1e5, 0.0, 4, 0.0022340, 0.010908, 0, 0, 0},
+        {"small-eccentric tension", 1e5, -1e4, 10, 0.0022340, 0.010908, 0, 0, 0},
+        {"large-eccentric tension", 1e5, -1e5, 9, 0, 0, 0, 0.011900, 0.0022340},
+        {"flexure", 0.0, -1e5, 11, 0, 0, 0, 0.011900, 0},
+    };
+    for (const auto& row : rows) {
+        const CSection_Export section = ReinRatioTestBeam(false);
+        JTG33622018res_reinratio record;
+        record.Nx = row.N;
+        record.My = row.M;
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record)) << row.what;
+        EXPECT_EQ(record.Status, analyzeSuccess) << row.what;
+        EXPECT_EQ(record.yType, row.state) << row.what;
+        const double top = record.Rtop_compres + record.Rtop_ecccomp + record.Rtop_tension + record.Rtop_sectens;
+        const double bottom = record.Rbot_compres + record.Rbot_ecccomp + record.Rbot_tension + record.Rbot_sectens;
+        EXPECT_NEAR(top, row.top, 1e-6) << row.what;
+        EXPECT_NEAR(bottom, row.bottom, 1e-6) << row.what;
+        EXPECT_NEAR(record.Rtot_compres + record.Rtot_ecccomp, row.total, 1e-6) << row.what;
+        EXPECT_NEAR(record.Rten_lectens + record.Rten_RCflex, row.tension, 1e-5) << row.what;
+        EXPECT_NEAR(record.Rcmp_lectens, row.compression, 1e-6) << row.what;
+    }
+}
+
+// Prestressed sections have no carried basis for their ratios.
+TEST(HighwayReinRatio, TendonsAreNotCollected) {
+    const CSection_Export section = ReinRatioTestBeam(true);
+    JTGD622004res_reinratio record;
+    record.My = -1e5;
+    ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, record));
+    EXPECT_EQ(record.Status, analyzeUncollected);
+    EXPECT_EQ(record.Rten_RCflex, 0.0);
+}
+
+}  // namespace

@@ -30,6 +30,7 @@ struct JTGD6401_2015res_WeldstudShear;
 struct JTGD6401_2015res_WeldstudSlip;
 struct JTGTJ222008res_ultimate;
 class CGuiFanP0;
+struct TB1000232005res_PCstressrange;
 class CSteelVN_ExportEx;
 class CVNF_Element;
 
@@ -183,6 +184,11 @@ public:
     // id) under the fixed forces; always true, nothing stored without result.
     bool GetSteelAmplitude(const CVnCheckSection* section, const VnData::VnStressAmplitudeOption& option,
                            VnData::VnStressAmplitudeSect& result);
+    // The engine's ranges into the result, in the program's sign, by the
+    // model's points of the last fill: a range of 0 or at a point not
+    // filled is left out; with the trace each point's line.
+    void ExtractStressRange(const TB1000232005res_PCstressrange& record, bool trace,
+                            VnData::VnStressAmplitudeSect& result) const;
     // The railway hoop spacing and its permitted maximum from the tie
     // hoops; always true, nothing stored without result.
     bool GetHoopGap(const CVnCheckSection* section, const VnData::VnHoopGapSectOption& option,

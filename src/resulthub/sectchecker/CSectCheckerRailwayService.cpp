@@ -120,7 +120,12 @@ bool CSectChecker::GetSteelAmplitude(const CVnCheckSection* section, const VnDat
         else RailwayServiceDump(*this, static_cast<const TB1000232005res_PCstressrange&>(record));
     }
     if (!RailwayServiceHolds("应力幅", ran, record.status, *section)) return true;
-    const bool trace = m_bDetail && !(qcr && xml);
+    ExtractStressRange(record, m_bDetail && !(qcr && xml), result);
+    return true;
+}
+
+void CSectChecker::ExtractStressRange(const TB1000232005res_PCstressrange& record, bool trace,
+                                      VnData::VnStressAmplitudeSect& result) const {
     if (trace) VnPrint("\n\n");
     result.SetTensionFlag(record.tension == 1 ? 1 : 0);
     const std::size_t count = std::min(record.tags.size(), record.ranges.size());
@@ -133,7 +138,6 @@ bool CSectChecker::GetSteelAmplitude(const CVnCheckSection* section, const VnDat
         result.Add(tendon ? point.m_nID : -point.m_nID, range);
         if (trace) VnPrint("Point[%s]: %.6E\n", point.m_strName.GetString(), range);
     }
-    return true;
 }
 
 bool CSectChecker::GetHoopGap(const CVnCheckSection* section, const VnData::VnHoopGapSectOption& option,

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/hostlink/HostLink.h"
+#include "platform/profiles/RailwayServiceRecords.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/records/seismic/HingeShearOption.h"
 #include "resulthub/records/seismic/PushoverRecords.h"
@@ -100,6 +101,26 @@ TEST(RailwayServiceCheck, PlasticFactorsWithoutResult) {
     EXPECT_FALSE(fixture.checker.GetPlaticFactor(&fixture.section, s0Top, w0Top, s0Bottom, w0Bottom));
     EXPECT_EQ(s0Top + w0Top + s0Bottom + w0Bottom, 10.0);
     EXPECT_FALSE(fixture.checker.m_bDeductDuct);
+}
+
+// The engine's ranges come back in its sign: a tendon point (id 5) is kept
+// under its id, a bar point (id 5 too) under the negative id, a range of 0
+// and an engine point that no model point stands behind are left out.
+TEST(RailwayServiceCheck, StressRangesByPointKind) {
+    ShearCheckFixture fixture;
+    Vn::VnStressPoint tendon(5, "T1", 1);
+    tendon.m_MatInfo.m_MatType = VND_MAT_PRESTRESS;
+    Vn::VnStressPoint bar(5, "B1", 1);
+    bar.m_MatInfo.m_MatType = VND_MAT_BAR;
+    fixture.checker.m_mapStressPoint = {{11, tendon}, {12, bar}, {13, bar}};
+    TB1000232005res_PCstressrange record;
+    record.tension = 1;
+    record.tags = {11, 12, 13, 14};
+    record.ranges = {-2.5e7, 1.5e7, 0.0, -1e7};
+    VnData::VnStressAmplitudeSect range;
+    fixture.checker.ExtractStressRange(record, false, range);
+    EXPECT_EQ(range.m_mapAmplitude, (std::map<int, double>{{-5, -1.5e7}, {5, 2.5e7}}));
+    EXPECT_EQ(range.m_nTension, 1);
 }
 
 }  // namespace

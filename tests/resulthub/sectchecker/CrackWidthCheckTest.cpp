@@ -8,7 +8,11 @@
 // + 10·ρ) = 0.146713 mm.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "modelkeeper/TraceCapture.h"
+#include "platform/hostlink/HostLink.h"
 #include "resulthub/records/strengths/CrackCheck.h"
 #include "resulthub/sectchecker/ServiceBeamFixture.h"
 
@@ -41,6 +45,45 @@ TEST(CrackWidthCheck, SaggingBeamOfBothEditions) {
         EXPECT_NEAR(check.m_dBarStress[1], -1.59654e8, 1e3) << row.code;
         EXPECT_NEAR(check.m_dPositionValue[0], 1.59654e8 / 2.0e11, 1e-8) << row.code;
         EXPECT_TRUE(check.m_bSetting1) << row.code;
+    }
+    // Coupled, on the object of all bars: the crack coordinate is kept as
+    // the neutral-axis angle and the width goes to the second face.
+    ServiceBeamFixture fixture;
+    VnData::CrackCheck coupled = CrackWidthTestCheck(GuiFanConst::CAL_JTG_3362_2018);
+    coupled.m_nMomentKind = 2;
+    ASSERT_TRUE(fixture.checker.GetCrackWidth(&fixture.section, coupled));
+    EXPECT_FALSE(coupled.m_bSetting1);
+    EXPECT_NEAR(coupled.m_dWidth[1], 1.41154e-4, 1e-9);
+    EXPECT_EQ(coupled.m_nVerticalEdges, -1);
+    EXPECT_EQ(coupled.m_dNeutralAngle, -1.0);
+}
+
+// The detail report: the record of each plane wrapped in its angle in the
+// XML-like form, the coefficients, forces and width in the plain one.
+TEST(CrackWidthCheck, DetailOfBothReportForms) {
+    const struct {
+        int format;
+        std::vector<CString> lines;
+    } rows[] = {
+        {1,
+         {"<验算角度 Angle=\"0\">\n", "<JTG33622018res_crack Status=\"0\">\n", "<option>8</option>\n",
+          "<yType>弯曲</yType>\n", "<m_diameter>0.025</m_diameter>\n", "<m_epson> 0.000798269</m_epson>\n",
+          "<m_crack>0.000141154</m_crack>\n", "<m_crackcrd>-1</m_crackcrd>\n", "</JTG33622018res_crack>\n",
+          "</验算角度>\n"}},
+        {0,
+         {"计算平面: XOZ\n", "(公路规范D62-2018)的裂缝宽度计算系数:\n", "C2: 1.333\n", "偏心距检查: 1\n",
+          "短期组合: N=0.000, My=150000.000, Mz=0.000\n", "长期组合: N=0.000, My=100000.000, Mz=0.000\n",
+          "\nWidth: 0.000141\n"}},
+    };
+    for (const auto& row : rows) {
+        ServiceBeamFixture fixture;
+        CVnResultHub::ThreadReportFormat format(row.format);
+        fixture.checker.m_bDetail = true;
+        VnData::CrackCheck check = CrackWidthTestCheck(GuiFanConst::CAL_JTG_3362_2018);
+        ASSERT_TRUE(fixture.checker.GetCrackWidth(&fixture.section, check));
+        const std::vector<CString> texts = fixture.sink.Texts(hostlink::kMessageInformation);
+        for (const CString& line : row.lines)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << row.format << line;
     }
 }
 

@@ -5,10 +5,18 @@
 
 #include "resulthub/records/strengths/NormalStrength.h"
 
+class CVnBlockFile;
+
 namespace VnData {
 
 struct LatticeStrength {
     friend bool operator==(const LatticeStrength&, const LatticeStrength&) = default;
+
+    // A 64-bit count, then per section its number and its record.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    // Copies the section's record; false, out untouched, when absent.
+    bool Find(int section, NormalStrength& out) const;
 
     std::map<int, NormalStrength> m_mapStrength;
 };

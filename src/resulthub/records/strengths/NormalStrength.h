@@ -4,9 +4,15 @@
 // steel tube of a concrete-filled tube section by tube id, and the force
 // type, eccentricity and compression-zone values of both directions; and
 // both ends of an element, the left end first.
+#include <cstddef>
 #include <map>
 
+class CVnBlockFile;
+
 namespace VnData {
+
+class NodeSimpleEffect;
+class ElementSimpleEffect;
 
 // The force-type codes of the strength.
 enum NormalForceType : int {
@@ -33,6 +39,7 @@ public:
     struct Eccentricity {
         // Kind 0 sets eX, 1 eY, 2 the permitted value; other kinds nothing.
         void SetValue(int kind, double value);
+        void Print() const;
 
         friend bool operator==(const Eccentricity&, const Eccentricity&) = default;
 
@@ -41,8 +48,37 @@ public:
         double m_dPermit = 0.0;
     };
 
+    // The stored form of a record without tube entries.
+    static constexpr std::size_t kStoredBytes = 448;
+
+    // The report name of a force-type code, "未知" outside the codes.
+    static const char* GetForceKindName(int code);
+
     // Neither computed nor satisfied: the checker could not compute it.
     bool IsCalcFailed() const { return !m_bCalculated && !m_bOK; }
+
+    void Write(CVnBlockFile* file) const;
+    // False, the block failed, when the stored form does not read whole.
+    bool Read(CVnBlockFile* file);
+    // The record as tagged report lines.
+    void Print() const;
+    // The first (N1, My1, Mz1) or the second resisting point; unless the
+    // axial force is kept, n becomes that point's axial resistance in the
+    // second plane.
+    void GetGroup(bool first, double& n, double& my, double& mz, bool keepN) const;
+    // One value of a tube's eccentricity, the entry made with zeros first.
+    void AddEcc(int tube, int kind, double value);
+    // The host's table of the end: 27 columns of five rows, the value in
+    // row 0, the permitted value in row 2, a safety factor in row 3 and the
+    // pass flag in row 4.
+    void FillSimpleEffect(NodeSimpleEffect& effect) const;
+    // The eccentricity, stability, initial stress and capacity columns of
+    // tube 1 into a table already sized.
+    void FillSNandEC(NodeSimpleEffect& effect) const;
+    // The same of one tube, its pass flags judged as the lattice report
+    // shows them: the permitted eccentricity reached counts, and the
+    // capacity columns take the stability flags.
+    void FillSNandEC(NodeSimpleEffect& effect, int tube) const;
 
     friend bool operator==(const NormalStrength&, const NormalStrength&) = default;
 
@@ -104,6 +140,14 @@ public:
 
 struct ElementNormalStrength {
     friend bool operator==(const ElementNormalStrength&, const ElementNormalStrength&) = default;
+
+    // Each applies the end's own operation to the left end, then the right.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
+    void FillSimpleEffect(ElementSimpleEffect& effect) const;
+    void FillSNandEC(ElementSimpleEffect& effect) const;
+    void FillSNandEC(ElementSimpleEffect& effect, int tube) const;
 
     NormalStrength m_Left;
     NormalStrength m_Right;

@@ -1,16 +1,18 @@
 #pragma once
 // The normal strengths of all elements and lattice sections of one stage.
 // A combination case carries a code 1 to 12 that selects slot code - 1 of
-// each of the two groups of twelve maps. Its stored form belongs to the
-// strength check and is not built yet: writing or reading it fails the
-// block.
+// each of the two groups of twelve maps. Stored as, for each code in turn,
+// its element map and then its lattice map.
 #include <array>
 #include <map>
+#include <vector>
 
 #include "platform/afx/CString.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/strengths/LatticeStrength.h"
 #include "resulthub/records/strengths/NormalStrength.h"
+
+class CVnResultHub;
 
 namespace VnData {
 
@@ -37,6 +39,11 @@ public:
     bool Find(int slot, unsigned element, ElementNormalStrength& out) const;
     // Copies the member's record of the lattice for a combination code 1 to 12.
     bool FindLattice(const CString& lattice, int code, unsigned member, NormalStrength& out) const;
+    // "lattice_code_section" for every lattice section of every code, by
+    // code, lattice name and section number; the list is replaced.
+    void GetLatticeSectionList(std::vector<CString>& out) const;
+    // Writes the block at the combination's normal-strength path of the stage.
+    void Save(CVnResultHub* hub, const CString& comb, const CString& stageWord, int stage) const;
 
     std::array<std::map<unsigned, ElementNormalStrength>, kSlots> m_mapElement;
     std::array<std::map<CString, LatticeStrength>, kSlots> m_mapLattice;

@@ -68,7 +68,7 @@ const KeyRow kKeyRows[] = {
     {"LiveLoadResult", "records", true, 0, kFormHere},
     {"NodeEffectResults", "results", true, 0, kFormHere},
     {"LiveLoadLines", "results", true, 0, kFormHere},
-    {"StageNormalStrength", "records", true, 0, kPending},
+    {"StageNormalStrength", "records", true, 0, kFormHere},
     {"EnumNormalStrength", "records", false, 0, kPending},
     {"StageShearStrength", "records", true, 0, kPending},
     {"StageCrack", "records", true, 0, kPending},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 40);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 41);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

@@ -308,7 +308,7 @@ TEST(CheckRecords, SubStageSectionsAreOwnedOnceAndForgottenByStage) {
 // Until their stored forms exist, the blocks neither write nor read, and a
 // created block names its key.
 TEST(CheckRecords, BlocksByTheirKeysRefuseTheirStoredForms) {
-    const char* keys[] = {"VnFlexIncreFactor",  "StageTorsionStrength", "StageNormalStrength",
+    const char* keys[] = {"VnFlexIncreFactor",  "StageTorsionStrength",
                           "EnumNormalStrength", "StageShearStrength",   "StageCrack",
                           "OperaStageSteelRate", "StructEccentricity",  "VnHoopGapStruct",
                           "EnumCrackWidth"};

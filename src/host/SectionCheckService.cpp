@@ -26,18 +26,6 @@ namespace host {
 
 namespace {
 
-void PrintNumber(const char* name, double value) {
-    CString line;
-    line.Format("%s = %.6G", name, value);
-    PrintLine(line);
-}
-
-void PrintInteger(const char* name, int value) {
-    CString line;
-    line.Format("%s = %d", name, value);
-    PrintLine(line);
-}
-
 // The case's edition, or the entry's "CodeType".
 bool ReadCode(const SectionCheckCase& sectionCase, const SectionCheckKeys& check, int& code) {
     const CGuiFanP0* guiFan = sectionCase.hub.GetGuiFan();
@@ -117,18 +105,18 @@ bool RunCrackCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const S
     const bool checked = composite ? checker.GetCrackWidth_Comp_Sub(&sectionCase.section, crack)
                                    : checker.GetCrackWidth(&sectionCase.section, crack);
     const char* faces[] = {"Width_top", "Width_bottom", "Width_left", "Width_right"};
-    for (int face = 0; face < 4; ++face) PrintNumber(faces[face], crack.m_dWidth[face]);
-    PrintInteger("CrackSide_x", crack.m_nVerticalEdges);
-    PrintInteger("CrackSide_y", crack.m_nHorizontalEdges);
+    for (int face = 0; face < 4; ++face) PrintField(faces[face], crack.m_dWidth[face]);
+    PrintField("CrackSide_x", crack.m_nVerticalEdges);
+    PrintField("CrackSide_y", crack.m_nHorizontalEdges);
     for (int face = 0; face < 4; ++face) {
         CString name;
         name.Format("Diameter[%d]", face);
-        PrintNumber(name, crack.m_dDiameter[face]);
+        PrintField(name.GetString(), crack.m_dDiameter[face]);
         name.Format("BarStress[%d]", face);
-        PrintNumber(name, crack.m_dBarStress[face]);
+        PrintField(name.GetString(), crack.m_dBarStress[face]);
     }
-    PrintInteger("ForceStateY", static_cast<int>(crack.m_nPositionValue));
-    PrintNumber("CrackStrain", crack.m_dPositionValue[0]);
+    PrintField("ForceStateY", static_cast<int>(crack.m_nPositionValue));
+    PrintField("CrackStrain", crack.m_dPositionValue[0]);
     return checked || Failed(sectionCase, "裂缝宽度");
 }
 
@@ -147,9 +135,9 @@ bool RunCrackStressCheck(SectionCheckCase& sectionCase, CSectChecker& checker, c
         Vn::VnStressPoint point;
         CString name;
         name.Format("Point[%s]", checker.GetStressPoint(id, point) ? point.m_strName.GetString() : "?");
-        PrintNumber(name, stress.m_dStress);
+        PrintField(name.GetString(), stress.m_dStress);
     }
-    PrintInteger("ResultState", option.m_nState);
+    PrintField("ResultState", option.m_nState);
     return checked || Failed(sectionCase, "开裂截面应力");
 }
 
@@ -159,14 +147,14 @@ bool RunRatioCheck(SectionCheckCase& sectionCase, CSectChecker& checker, const S
         !check.Integer("PlaneMode", rate.m_nEngineOption) || !check.Integer("StructureType", rate.m_nComponentType))
         return false;
     const bool checked = checker.GetSteelRate(&sectionCase.section, rate);
-    PrintNumber("全部配筋率", rate.m_dTotalRate);
-    PrintNumber("顶部配筋率", rate.m_dTopRate);
-    PrintNumber("底部配筋率", rate.m_dBottomRate);
-    PrintNumber("拉区配筋率", rate.m_dTensionRate);
-    PrintNumber("左侧配筋率", rate.m_dLeftRate);
-    PrintNumber("右侧配筋率", rate.m_dRightRate);
-    PrintInteger("XOZ平面内受力类型", rate.m_nForceKindXOZ);
-    PrintInteger("XOY平面内受力类型", rate.m_nForceKindXOY);
+    PrintField("全部配筋率", rate.m_dTotalRate);
+    PrintField("顶部配筋率", rate.m_dTopRate);
+    PrintField("底部配筋率", rate.m_dBottomRate);
+    PrintField("拉区配筋率", rate.m_dTensionRate);
+    PrintField("左侧配筋率", rate.m_dLeftRate);
+    PrintField("右侧配筋率", rate.m_dRightRate);
+    PrintField("XOZ平面内受力类型", rate.m_nForceKindXOZ);
+    PrintField("XOY平面内受力类型", rate.m_nForceKindXOY);
     // An edition whose engine gives no ratio finds no force state either.
     const bool computed = rate.m_nForceKindXOZ != 0 || rate.m_nForceKindXOY != 0;
     return (checked && computed) || Failed(sectionCase, "配筋率");
@@ -188,7 +176,7 @@ bool RunStiffnessCheck(SectionCheckCase& sectionCase, CSectChecker& checker, con
         {"Mcr", factor.m_dMcr}, {"系数", factor.m_dFactor}, {"Icr", factor.m_dIcr}, {"B0", factor.m_dB0},
         {"Bcr", factor.m_dBcr}, {"B", factor.m_dB},         {"Ec", factor.m_dEc},   {"I0", factor.m_dI0},
         {"预应力度", factor.m_dPrestressDegree}};
-    for (const auto& [name, value] : fields) PrintNumber(name, value);
+    for (const auto& [name, value] : fields) PrintField(name, value);
     return checked || Failed(sectionCase, "挠度增大系数");
 }
 
@@ -205,7 +193,7 @@ bool RunNeutralShearCheck(SectionCheckCase& sectionCase, CSectChecker& checker, 
     constexpr double kNotComputed = -1.0;
     stress.m_dResult = kNotComputed;
     checker.GetNetrualShearStress(&sectionCase.section, stress);
-    PrintNumber("Stress", stress.m_dResult);
+    PrintField("Stress", stress.m_dResult);
     return stress.m_dResult != kNotComputed || Failed(sectionCase, "中性轴剪应力");
 }
 

@@ -13,58 +13,13 @@
 #include <vector>
 
 #include "platform/profiles/CSectionBase.h"
+#include "platform/HighwayTestBeam.h"
 #include "platform/profiles/CSection_Export.h"
 #include "platform/profiles/CrackWidthRecords.h"
 #include "platform/profiles/DeformStiffnessRecords.h"
 #include "platform/profiles/SectionEngines.h"
 
 namespace {
-
-CSection_Export HighwayCrackTestBeam(bool topBars, bool tendon = false) {
-    CSection_Export section(nullptr, false);
-    obj_sect sect;
-    sect.matId = 1;
-    section.set_sect(sect);
-    obj_mate concrete;
-    concrete.id = 1;
-    concrete.E = 3.0e10;
-    concrete.grade = 3.0e7;
-    concrete.ftk = 2.01e6;
-    section.append_mate(concrete);
-    obj_mate steel;
-    steel.id = 2;
-    steel.E = 2.0e11;
-    section.append_mate(steel);
-    obj_loop loop;
-    loop.id = 1;
-    loop.matId = 1;
-    loop.y = {-0.15, 0.15, 0.15, -0.15};
-    loop.z = {-0.3, -0.3, 0.3, 0.3};
-    section.append_loop(loop);
-    obj_rbar bottom;
-    bottom.id = 1;
-    bottom.matId = 2;
-    bottom.z = -0.25;
-    bottom.diameter = 0.025;
-    bottom.number = 4;
-    section.append_rbar(bottom);
-    if (topBars) {
-        obj_rbar top = bottom;
-        top.id = 2;
-        top.z = 0.26;
-        top.diameter = 0.016;
-        top.number = 2;
-        section.append_rbar(top);
-    }
-    if (tendon) {
-        obj_pbar strand;
-        strand.id = 1;
-        strand.matId = 2;
-        strand.z = -0.2;
-        section.append_pbar(strand);
-    }
-    return section;
-}
 
 JTG33622018res_crack HighwayCrackTestRecord(double N, double M) {
     JTG33622018res_crack record;

@@ -11,52 +11,11 @@
 
 #include "platform/profiles/CSectionBase.h"
 #include "platform/profiles/CSection_Export.h"
+#include "platform/HighwayTestBeam.h"
 #include "platform/profiles/ReinRatioRecords.h"
 #include "platform/profiles/SectionEngines.h"
 
 namespace {
-
-CSection_Export ReinRatioTestBeam(bool tendon) {
-    CSection_Export section(nullptr, false);
-    obj_sect sect;
-    sect.matId = 1;
-    section.set_sect(sect);
-    obj_mate concrete;
-    concrete.id = 1;
-    concrete.E = 3.0e10;
-    section.append_mate(concrete);
-    obj_mate steel;
-    steel.id = 2;
-    steel.E = 2.0e11;
-    section.append_mate(steel);
-    obj_loop loop;
-    loop.id = 1;
-    loop.matId = 1;
-    loop.y = {-0.15, 0.15, 0.15, -0.15};
-    loop.z = {-0.3, -0.3, 0.3, 0.3};
-    section.append_loop(loop);
-    obj_rbar bottom;
-    bottom.id = 1;
-    bottom.matId = 2;
-    bottom.z = -0.25;
-    bottom.diameter = 0.025;
-    bottom.number = 4;
-    section.append_rbar(bottom);
-    obj_rbar top = bottom;
-    top.id = 2;
-    top.z = 0.26;
-    top.diameter = 0.016;
-    top.number = 2;
-    section.append_rbar(top);
-    if (tendon) {
-        obj_pbar strand;
-        strand.id = 1;
-        strand.matId = 2;
-        strand.z = -0.2;
-        section.append_pbar(strand);
-    }
-    return section;
-}
 
 TEST(HighwayReinRatio, RatiosByForceState) {
     const struct {
@@ -73,7 +32,7 @@ TEST(HighwayReinRatio, RatiosByForceState) {
         {"flexure", 0.0, -1e5, 11, 0, 0, 0, 0.011900, 0},
     };
     for (const auto& row : rows) {
-        const CSection_Export section = ReinRatioTestBeam(false);
+        const CSection_Export section = HighwayCrackTestBeam(true);
         JTG33622018res_reinratio record;
         record.Nx = row.N;
         record.My = row.M;
@@ -92,7 +51,7 @@ TEST(HighwayReinRatio, RatiosByForceState) {
 
 // Prestressed sections have no carried basis for their ratios.
 TEST(HighwayReinRatio, TendonsAreNotCollected) {
-    const CSection_Export section = ReinRatioTestBeam(true);
+    const CSection_Export section = HighwayCrackTestBeam(true, true);
     JTGD622004res_reinratio record;
     record.My = -1e5;
     ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, record));

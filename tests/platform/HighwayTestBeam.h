@@ -1,0 +1,52 @@
+#pragma once
+// A 300 × 600 C30 beam for the highway engines' tests (Ec 3.0e10 Pa, ftk
+// 2.01 MPa, Es 2.0e11 Pa): 4Φ25 at 50 mm from the bottom and, where asked,
+// 2Φ16 at 40 mm from the top and one strand 100 mm from the bottom;
+// engine coordinates in m about the centroid.
+#include "platform/profiles/CSection_Export.h"
+
+inline CSection_Export HighwayCrackTestBeam(bool topBars, bool tendon = false) {
+    CSection_Export section(nullptr, false);
+    obj_sect sect;
+    sect.matId = 1;
+    section.set_sect(sect);
+    obj_mate concrete;
+    concrete.id = 1;
+    concrete.E = 3.0e10;
+    concrete.grade = 3.0e7;
+    concrete.ftk = 2.01e6;
+    section.append_mate(concrete);
+    obj_mate steel;
+    steel.id = 2;
+    steel.E = 2.0e11;
+    section.append_mate(steel);
+    obj_loop loop;
+    loop.id = 1;
+    loop.matId = 1;
+    loop.y = {-0.15, 0.15, 0.15, -0.15};
+    loop.z = {-0.3, -0.3, 0.3, 0.3};
+    section.append_loop(loop);
+    obj_rbar bottom;
+    bottom.id = 1;
+    bottom.matId = 2;
+    bottom.z = -0.25;
+    bottom.diameter = 0.025;
+    bottom.number = 4;
+    section.append_rbar(bottom);
+    if (topBars) {
+        obj_rbar top = bottom;
+        top.id = 2;
+        top.z = 0.26;
+        top.diameter = 0.016;
+        top.number = 2;
+        section.append_rbar(top);
+    }
+    if (tendon) {
+        obj_pbar strand;
+        strand.id = 1;
+        strand.matId = 2;
+        strand.z = -0.2;
+        section.append_pbar(strand);
+    }
+    return section;
+}

@@ -1,14 +1,20 @@
 #include "modelkeeper/component/base/NodeChain.h"
 
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include "curveworks/curves/CVND_3DPoint.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 
 namespace {
 
-CVND_CompNode* AddNode(CVND_CurveComponent& component, const VnCompNodeData& row, bool keepRows,
-                       std::vector<std::unique_ptr<CVND_CompNode>>& nodes) {
+// Rows per task: a point on the curve and a copy of the row each.
+constexpr std::size_t kChainRowsPerTask = 32;
+
+std::unique_ptr<CVND_CompNode> ChainNode(CVND_CurveComponent& component, const VnCompNodeData& row, bool keepRows,
+                                         unsigned id) {
     auto node = std::make_unique<CVND_CompNode>();
-    node->m_nID = static_cast<unsigned>(nodes.size() + 1);
+    node->m_nID = id;
     node->m_xStart = row.m_dPos;
     CVND_3DPoint point;
     component.GetPoint(point, row.m_dPos);
@@ -17,30 +23,60 @@ CVND_CompNode* AddNode(CVND_CurveComponent& component, const VnCompNodeData& row
     node->m_z = point.z;
     if (keepRows) node->m_data = row;
     node->SetComponent(&component);
-    nodes.push_back(std::move(node));
-    return nodes.back().get();
+    return node;
 }
 
 }  // namespace
 
+// Nodes, elements and the element lists of the nodes are each made on
+// every thread, every task writing only its own rows' items, so the chain is
+// the one a single thread makes row by row.
 void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRows,
                    std::vector<std::unique_ptr<CVND_CompNode>>& nodes,
                    std::vector<std::unique_ptr<CVND_CompElement>>& elements) {
     const std::vector<VnCompNodeData>& rows = component.m_vecCompNodeData;
-    for (std::size_t row = 1; row < rows.size(); ++row) {
-        CVND_CompNode* left = nodes.empty() ? AddNode(component, rows[row - 1], keepRows, nodes) : nodes.back().get();
-        CVND_CompNode* right = AddNode(component, rows[row], keepRows, nodes);
-        const auto id = static_cast<unsigned>(elements.size() + 1);
-        auto element = std::make_unique<CVND_CompElement>(id, left->m_nID, right->m_nID);
-        element->m_dLeftPos = left->m_xStart;
-        element->m_dRightPos = right->m_xStart;
-        element->m_nElementType = elementType;
-        left->m_vecCompElement.push_back(id);
-        right->m_vecCompElement.push_back(id);
-        element->SetComponent(&component);
-        element->set_left_node(left);
-        element->set_right_node(right);
-        element->set_check_type(component.m_strCheckType);
-        elements.push_back(std::move(element));
-    }
+    if (rows.size() < 2) return;
+    // A chain already begun goes on from its last node, which stands for
+    // the first row.
+    const std::size_t firstRow = nodes.empty() ? 0 : 1;
+    const std::size_t nodeBase = nodes.size();
+    const std::size_t elementBase = elements.size();
+    const auto rowNode = [&](std::size_t row) { return nodes[nodeBase + row - firstRow].get(); };
+    nodes.resize(nodeBase + rows.size() - firstRow);
+    elements.resize(elementBase + rows.size() - 1);
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(firstRow, rows.size(), kChainRowsPerTask),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          for (std::size_t row = part.begin(); row != part.end(); ++row) {
+                              const std::size_t index = nodeBase + row - firstRow;
+                              nodes[index] = ChainNode(component, rows[row], keepRows, static_cast<unsigned>(index + 1));
+                          }
+                      });
+    // Element k joins the nodes of rows k and k + 1.
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, rows.size() - 1, kChainRowsPerTask),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          for (std::size_t k = part.begin(); k != part.end(); ++k) {
+                              CVND_CompNode* left = rowNode(k);
+                              CVND_CompNode* right = rowNode(k + 1);
+                              const auto id = static_cast<unsigned>(elementBase + k + 1);
+                              auto element = std::make_unique<CVND_CompElement>(id, left->m_nID, right->m_nID);
+                              element->m_dLeftPos = left->m_xStart;
+                              element->m_dRightPos = right->m_xStart;
+                              element->m_nElementType = elementType;
+                              element->SetComponent(&component);
+                              element->set_left_node(left);
+                              element->set_right_node(right);
+                              element->set_check_type(component.m_strCheckType);
+                              elements[elementBase + k] = std::move(element);
+                          }
+                      });
+    // The node of row r lists the element that ends at it, then the one
+    // that starts there.
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, rows.size(), kChainRowsPerTask),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          for (std::size_t row = part.begin(); row != part.end(); ++row) {
+                              std::vector<unsigned>& listed = rowNode(row)->m_vecCompElement;
+                              if (row > 0) listed.push_back(static_cast<unsigned>(elementBase + row));
+                              if (row + 1 < rows.size()) listed.push_back(static_cast<unsigned>(elementBase + row + 1));
+                          }
+                      });
 }

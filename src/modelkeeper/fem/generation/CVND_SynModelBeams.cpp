@@ -3,6 +3,7 @@
 // beam, truss, main-cable and spring elements.
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <tbb/blocked_range.h>
@@ -18,6 +19,7 @@
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/fem/CVNF_CableElement.h"
+#include "modelkeeper/fem/CVNF_CompNodeData.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
@@ -31,6 +33,8 @@ namespace {
 
 // Elements per task of the element filling: a few lookups each.
 constexpr std::size_t kBeamElementsPerTask = 64;
+// Nodes per task of the node records: a few strings each.
+constexpr std::size_t kBeamNodesPerTask = 32;
 
 // The element of a beam component's element type; null for the types the
 // beam generator does not make.
@@ -60,39 +64,63 @@ std::unique_ptr<CVNF_Element> BeamGenerationElement(const CVND_Component& compon
     }
 }
 
+// What a component node brings to the model, made on every thread: its
+// record and its key under the entry.
+struct BeamGenerationNodeMade {
+    CVNF_CompNodeData record;
+    CString key;
+};
+
 // The finite-element node of one component node: a web member's end on
 // another component's node shares that node's; any other node takes the id
 // the rigid connections give it.
-void BeamGenerationNode(CVNF_Model& model, const CString& entryName, const CVND_Component& component,
-                        const CVND_CompNode& node) {
-    const CVNF_CompNodeData record = fem_generation::CompNodeRecord(entryName, node);
+void BeamGenerationNode(CVNF_Model& model, const CVND_Component& component, const CVND_CompNode& node,
+                        BeamGenerationNodeMade made) {
     unsigned id = 0;
     const bool reference = dynamic_cast<const CVND_BellyBar*>(&component) && !node.m_strRefComponent.IsEmpty() &&
                            node.m_nRefCompNode != 0;
     if (reference) {
         id = model.GetFemNodeID(node.m_strRefComponent, node.m_nRefCompNode);
         if (id != 0) {
-            fem_generation::AddNodeRecord(model, id, record);
+            fem_generation::AddNodeRecord(model, id, std::move(made.record));
         } else {
             id = model.GetMaxNodeID() + 1;
-            CVNF_Node* made = fem_generation::AddNodeRecord(model, id, record);
+            CVNF_Node* added = fem_generation::AddNodeRecord(model, id, std::move(made.record));
             // The referenced node keeps its own record, so that the node
             // still answers for it once its component is generated.
             const CVND_CompNode* referenced = nullptr;
             if (const CVND_Component* other = model.FindDesignComponent(node.m_strRefComponent, 0xFFFFFFFFu))
                 referenced = other->GetCompNode(node.m_nRefCompNode);
             if (referenced)
-                made->m_vecCompNodeData.push_back(fem_generation::CompNodeRecord(node.m_strRefComponent, *referenced));
+                added->m_vecCompNodeData.push_back(fem_generation::CompNodeRecord(node.m_strRefComponent, *referenced));
         }
     } else {
         CVNF_Node* existing = nullptr;
         id = model.GenFemNodeID(node.GetComponentName(), node.GetID(), &existing);
         if (existing)
-            existing->m_vecCompNodeData.push_back(record);
+            existing->m_vecCompNodeData.push_back(std::move(made.record));
         else
-            fem_generation::AddNodeRecord(model, id, record);
+            fem_generation::AddNodeRecord(model, id, std::move(made.record));
     }
-    model.AddCompNodeFemID(CVNF_Model::ComponentObjectKey(entryName, node.GetID()), id);
+    model.getMapCompNodeFemID().insert_or_assign(std::move(made.key), id);
+}
+
+// The component's nodes, records and keys made on every thread, then
+// numbered and added in node order, as one thread adds them.
+void BeamGenerationNodes(CVNF_Model& model, const CString& entryName, const CVND_Component& component) {
+    const auto& nodes = component.m_vecCompNode;
+    std::vector<BeamGenerationNodeMade> made(nodes.size());
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, nodes.size(), kBeamNodesPerTask),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          for (std::size_t k = part.begin(); k != part.end(); ++k) {
+                              const CVND_CompNode* node = nodes[k].get();
+                              if (!node) continue;
+                              made[k].record = fem_generation::CompNodeRecord(entryName, *node);
+                              made[k].key = CVNF_Model::ComponentObjectKey(entryName, node->GetID());
+                          }
+                      });
+    for (std::size_t k = 0; k < nodes.size(); ++k)
+        if (nodes[k]) BeamGenerationNode(model, component, *nodes[k], std::move(made[k]));
 }
 
 // The rigid arms that merged the element's two ends into one node, sorted
@@ -159,13 +187,13 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
             }
         }
         fem_generation::AddSections(model, *entry, sections);
-        for (const auto& node : component->m_vecCompNode)
-            if (node) BeamGenerationNode(model, name, *component, *node);
+        BeamGenerationNodes(model, name, *component);
         // The elements are made and filled on every thread, reading the
         // sections and nodes just added, then numbered and added in element
         // order, as one thread makes them.
         const auto& sources = component->m_vecCompElement;
         std::vector<std::unique_ptr<CVNF_Element>> made(sources.size());
+        std::vector<CString> keys(sources.size());
         tbb::parallel_for(tbb::blocked_range<std::size_t>(0, sources.size(), kBeamElementsPerTask),
                           [&](const tbb::blocked_range<std::size_t>& part) {
                               for (std::size_t k = part.begin(); k != part.end(); ++k) {
@@ -176,6 +204,7 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
                                   fem_generation::FillElementLinks(*made[k], model, name, *source);
                                   made[k]->set_check_type(source->check_type());
                                   made[k]->set_component_id(entry->id());
+                                  keys[k] = CVNF_Model::ComponentObjectKey(name, source->GetID());
                               }
                           });
         for (std::size_t k = 0; k < sources.size(); ++k) {
@@ -186,7 +215,7 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
             if (element->GetNodeID(1) != 0 && element->GetNodeID(1) == element->GetNodeID(0) &&
                 source->m_nElementType != CVNF_Element::kSpringKind)
                 BeamGenerationReportSameEnds(model, name, *component, *source, *element);
-            fem_generation::AddElement(model, name, std::move(element));
+            fem_generation::AddElement(model, name, std::move(element), std::move(keys[k]));
         }
         if (vn_global_parameters::need_stop_calculate()) return;
     }

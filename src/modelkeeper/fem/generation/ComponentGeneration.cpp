@@ -1,5 +1,10 @@
 #include "modelkeeper/fem/generation/ComponentGeneration.h"
 
+#include <utility>
+
+#include <tbb/blocked_range.h>
+#include <tbb/parallel_for.h>
+
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/base/CVND_Component.h"
@@ -11,6 +16,13 @@
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/hostlink/HostLink.h"
+
+namespace {
+
+// Sections per task of the section making: an allocation and two keys each.
+constexpr std::size_t kSectionsPerTask = 64;
+
+}  // namespace
 
 namespace fem_generation {
 
@@ -25,17 +37,36 @@ void AddSections(CVNF_Model& model, const CVNM_Component& entry,
                  const std::vector<std::pair<unsigned, CVND_SectionInst*>>& sections) {
     const CString entryName = entry.GetName();
     const CString designName = entry.GetComponent() ? entry.GetComponent()->GetName() : entryName;
-    for (const auto& [number, instance] : sections) {
-        (void)instance;
-        auto section = std::make_unique<CVNF_Section>();
-        section->m_nSectionID = model.GetMaxSectionID() + 1;
-        section->m_strComponentName = entryName;
-        section->m_nSectionInstID = number;
-        section->m_nComponentID = entry.id();
-        const unsigned id = section->m_nSectionID;
-        model.AddSection(id, std::move(section));
-        model.AddCompSectionFemID(CVNF_Model::ComponentObjectKey(designName, number), id);
-        if (designName != entryName) model.AddCompSectionFemID(CVNF_Model::ComponentObjectKey(entryName, number), id);
+    const bool entryKeyToo = designName != entryName;
+    // Each section takes the next id, so the sections and their keys are
+    // made on every thread and added in number order.
+    const unsigned firstId = model.GetMaxSectionID() + 1;
+    struct MadeSection {
+        std::unique_ptr<CVNF_Section> section;
+        CString designKey;
+        CString entryKey;
+    };
+    std::vector<MadeSection> made(sections.size());
+    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, sections.size(), kSectionsPerTask),
+                      [&](const tbb::blocked_range<std::size_t>& part) {
+                          for (std::size_t k = part.begin(); k != part.end(); ++k) {
+                              const unsigned number = sections[k].first;
+                              auto section = std::make_unique<CVNF_Section>();
+                              section->m_nSectionID = firstId + static_cast<unsigned>(k);
+                              section->m_strComponentName = entryName;
+                              section->m_nSectionInstID = number;
+                              section->m_nComponentID = entry.id();
+                              made[k].section = std::move(section);
+                              made[k].designKey = CVNF_Model::ComponentObjectKey(designName, number);
+                              if (entryKeyToo) made[k].entryKey = CVNF_Model::ComponentObjectKey(entryName, number);
+                          }
+                      });
+    CVNF_Model::NameMap& keys = model.getMapCompSectionFemID();
+    for (MadeSection& entrySection : made) {
+        const unsigned id = entrySection.section->m_nSectionID;
+        model.AddSection(id, std::move(entrySection.section));
+        keys.insert_or_assign(std::move(entrySection.designKey), id);
+        if (entryKeyToo) keys.insert_or_assign(std::move(entrySection.entryKey), id);
     }
 }
 
@@ -56,15 +87,15 @@ CVNF_CompNodeData CompNodeRecord(const CString& componentName, const CVND_CompNo
     return record;
 }
 
-CVNF_Node* AddNodeRecord(CVNF_Model& model, unsigned id, const CVNF_CompNodeData& record) {
+CVNF_Node* AddNodeRecord(CVNF_Model& model, unsigned id, CVNF_CompNodeData record) {
     const auto& nodes = model.getMapNode();
     if (auto found = nodes.find(id); found != nodes.end() && found->second) {
-        found->second->m_vecCompNodeData.push_back(record);
+        found->second->m_vecCompNodeData.push_back(std::move(record));
         return found->second.get();
     }
     auto node = std::make_unique<CVNF_Node>();
     node->SetFemID(id);
-    node->m_vecCompNodeData.push_back(record);
+    node->m_vecCompNodeData.push_back(std::move(record));
     return model.AddNode(id, std::move(node));
 }
 
@@ -89,6 +120,12 @@ void FillElementLinks(CVNF_Element& element, const CVNF_Model& model, const CStr
 }
 
 CVNF_Element* AddElement(CVNF_Model& model, const CString& entryName, std::unique_ptr<CVNF_Element> element) {
+    CString key = CVNF_Model::ComponentObjectKey(entryName, element->GetCompElementID());
+    return AddElement(model, entryName, std::move(element), std::move(key));
+}
+
+CVNF_Element* AddElement(CVNF_Model& model, const CString& entryName, std::unique_ptr<CVNF_Element> element,
+                         CString key) {
     const unsigned id = element->GetFemID();
     if (element->GetNodeID(1) == 0 || element->GetNodeID(0) == 0) {
         vn_print_info(hostlink::kMessageDataError, "构件[%s]单元[%u]的端点没有生成有限元节点, 不生成该单元",
@@ -101,9 +138,8 @@ CVNF_Element* AddElement(CVNF_Model& model, const CString& entryName, std::uniqu
             node->m_vecSectionID.push_back(element->GetSectionID(start));
         }
     }
-    const unsigned compElementId = element->GetCompElementID();
     CVNF_Element* stored = model.AddElement(id, std::move(element));
-    model.AddCompElementFemID(CVNF_Model::ComponentObjectKey(entryName, compElementId), id);
+    model.getMapCompElementFemID().insert_or_assign(std::move(key), id);
     return stored;
 }
 

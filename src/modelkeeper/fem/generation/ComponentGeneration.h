@@ -32,7 +32,7 @@ void AddSections(CVNF_Model& model, const CVNM_Component& entry,
 CVNF_CompNodeData CompNodeRecord(const CString& componentName, const CVND_CompNode& node);
 // The model's node of that id with the record appended; a node is made
 // when the model has none under the id.
-CVNF_Node* AddNodeRecord(CVNF_Model& model, unsigned id, const CVNF_CompNodeData& record);
+CVNF_Node* AddNodeRecord(CVNF_Model& model, unsigned id, CVNF_CompNodeData record);
 // Fills what every generated element takes from its component element:
 // the next element id, the entry's name, the component element's number
 // and type, the section and node ids by the entry's keys, the positions and
@@ -49,5 +49,9 @@ void FillElementLinks(CVNF_Element& element, const CVNF_Model& model, const CStr
 // added to the model and registered under the entry's key; the stored
 // element is returned.
 CVNF_Element* AddElement(CVNF_Model& model, const CString& entryName, std::unique_ptr<CVNF_Element> element);
+// The same with the element's key under the entry already built, as the
+// generators that build keys on several threads pass it.
+CVNF_Element* AddElement(CVNF_Model& model, const CString& entryName, std::unique_ptr<CVNF_Element> element,
+                         CString key);
 
 }  // namespace fem_generation

@@ -6,6 +6,7 @@
 
 #include <tbb/global_control.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,10 @@
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
+#include "modelkeeper/fem/CVNF_CompNodeData.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/CVNF_Node.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/afx/CArchive.h"
@@ -75,6 +78,12 @@ struct RecalcRecords {
     // The whole finite-element model's elements in id order: component
     // element, nodes and sections of both ends.
     std::vector<std::string> femElements;
+    // The component's node chain: node, position, point and elements.
+    std::vector<std::string> chain;
+    // The whole model's nodes in id order (component nodes, elements and
+    // sections at the node) and its keys, sorted.
+    std::vector<std::string> femNodes;
+    std::vector<std::string> femKeys;
     int errors = 0;
 };
 
@@ -110,6 +119,13 @@ RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false) {
         for (unsigned id : node->m_vecCompSection) ids += std::to_string(id) + ",";
         records.nodeSections.push_back(ids);
     }
+    for (const auto& node : girder->m_vecCompNode) {
+        std::string text = std::to_string(node->m_nID) + "@" + std::to_string(node->m_xStart) + " " +
+                           std::to_string(node->m_x) + "," + std::to_string(node->m_y) + "," +
+                           std::to_string(node->m_z) + ":";
+        for (unsigned id : node->m_vecCompElement) text += std::to_string(id) + ",";
+        records.chain.push_back(text);
+    }
     for (const auto& [id, instance] : girder->m_mapCompSection)
         records.instances.push_back(std::to_string(id) + ":" + RecalcStoredBytes(*instance));
     std::vector<CVNF_Model*> femModels;
@@ -122,6 +138,23 @@ RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false) {
                 std::to_string(element->GetNodeID(0)) + " " + std::to_string(element->GetSectionID(1)) + "-" +
                 std::to_string(element->GetSectionID(0)));
         }
+        for (const auto& [id, node] : femModels.front()->getMapNode()) {
+            std::string text = std::to_string(id) + ":";
+            for (const CVNF_CompNodeData& record : node->m_vecCompNodeData)
+                text += record.m_strComponentName.str() + "/" + std::to_string(record.m_nCompNodeID) + "@" +
+                        std::to_string(record.m_xStart) + " ";
+            for (unsigned element : node->m_vecElementID) text += "e" + std::to_string(element) + ",";
+            for (unsigned section : node->m_vecSectionID) text += "s" + std::to_string(section) + ",";
+            records.femNodes.push_back(text);
+        }
+        CVNF_Model& whole = *femModels.front();
+        const std::pair<const char*, const CVNF_Model::NameMap*> maps[] = {{"node ", &whole.getMapCompNodeFemID()},
+                                                                           {"element ", &whole.getMapCompElementFemID()},
+                                                                           {"section ", &whole.getMapCompSectionFemID()}};
+        for (const auto& [kind, keys] : maps) {
+            for (const auto& [key, id] : *keys) records.femKeys.push_back(kind + key.str() + "=" + std::to_string(id));
+        }
+        std::sort(records.femKeys.begin(), records.femKeys.end());
     }
     return records;
 }
@@ -145,6 +178,7 @@ TEST(RecalcParallel, SeveralThreadsGiveTheRecordsOfOne) {
         EXPECT_EQ(parallel.elementEnds, sequential.elementEnds) << run;
         EXPECT_EQ(parallel.nodeSections, sequential.nodeSections) << run;
         EXPECT_EQ(parallel.instances, sequential.instances) << run;
+        EXPECT_EQ(parallel.chain, sequential.chain) << run;
     }
 }
 
@@ -153,9 +187,35 @@ TEST(RecalcParallel, SeveralThreadsGenerateTheFiniteElementsOfOne) {
     // Each of the girder's 100 elements becomes one beam element of the
     // whole model.
     ASSERT_EQ(sequential.femElements.size(), 100u);
+    // Row k (from 0, 1 m apart) becomes component node k + 1 and node
+    // k + 1 of the model, at the end of element k and the start of element
+    // k + 1; every key names its own object.
+    ASSERT_EQ(sequential.chain.size(), 101u);
+    EXPECT_EQ(sequential.chain.front(), "1@0.000000 0.000000,0.000000,0.000000:1,");
+    EXPECT_EQ(sequential.chain[50], "51@50000.000000 50000.000000,0.000000,0.000000:50,51,");
+    EXPECT_EQ(sequential.chain.back(), "101@100000.000000 100000.000000,0.000000,0.000000:100,");
+    ASSERT_EQ(sequential.femNodes.size(), 101u);
+    // Row 50 is the sixth named row: both elements take its instance, the
+    // sixth section. (The component's name, stored in the model's own
+    // encoding, is left out of the comparisons.)
+    EXPECT_TRUE(sequential.femNodes[50].starts_with("51:") &&
+                sequential.femNodes[50].ends_with("/51@50000.000000 e50,e51,s6,s6,"))
+        << sequential.femNodes[50];
+    EXPECT_TRUE(sequential.femElements[49].starts_with("50:") &&
+                sequential.femElements[49].find("/50 50-51 ") != std::string::npos)
+        << sequential.femElements[49];
+    for (const char* kind : {"node ", "element "}) {
+        EXPECT_EQ(std::count_if(sequential.femKeys.begin(), sequential.femKeys.end(),
+                                [kind](const std::string& key) { return key.starts_with(kind) && key.ends_with("@51=51"); }),
+                  1)
+            << kind;
+    }
     for (int run = 0; run < 3; ++run) {
         const RecalcRecords parallel = RecalcOn(kParallelThreads, true);
         EXPECT_EQ(parallel.femElements, sequential.femElements) << run;
+        EXPECT_EQ(parallel.femNodes, sequential.femNodes) << run;
+        EXPECT_EQ(parallel.femKeys, sequential.femKeys) << run;
+        EXPECT_EQ(parallel.chain, sequential.chain) << run;
         EXPECT_EQ(parallel.messages, sequential.messages) << run;
     }
 }

@@ -59,6 +59,19 @@ TEST(TorsionCheck, RectangleByBothHighwayEditions) {
     }
 }
 
+// With V = 100 kN under 40 kN·m on a 300 × 600 box of the beam's own
+// stirrups, βt = 1.5/(1 + 0.5·V·Wt/(T·b·h0)) = 1.28 counts 1.0 and
+// Vu = 0.5e-4·(10 − 2)·300·550·√((2 + 0.6·1.19)·√30·0.0034907·330) = 273.11 kN.
+TEST(TorsionCheck, ShearUnderTorsion) {
+    TorsionCheckCase c;
+    c.section.m_vecTorsion[0].m_dWidth = 300;
+    c.section.m_vecTorsion[0].m_dCoreWidth = 240;
+    c.option.m_Force[2] = 1e5;
+    ASSERT_TRUE(c.checker.GetSectTorsion(&c.section, c.option, c.strength));
+    EXPECT_NEAR(c.strength.m_dShearCapacity, 2.7311e5, 30.0);
+    EXPECT_EQ(c.strength.m_bShearOK, 1u);
+}
+
 // Without a result nothing passes: the values 100, every flag cleared,
 // false. No torsion section or an edition without engine: false, the
 // record untouched.

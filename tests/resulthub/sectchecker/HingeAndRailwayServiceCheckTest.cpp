@@ -4,6 +4,7 @@
 // earlier value is taken for a result.
 #include <gtest/gtest.h>
 
+#include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/profiles/RailwayServiceRecords.h"
 #include "platform/rules/CGuiFanP0.h"
@@ -101,6 +102,40 @@ TEST(RailwayServiceCheck, PlasticFactorsWithoutResult) {
     EXPECT_FALSE(fixture.checker.GetPlaticFactor(&fixture.section, s0Top, w0Top, s0Bottom, w0Bottom));
     EXPECT_EQ(s0Top + w0Top + s0Bottom + w0Bottom, 10.0);
     EXPECT_FALSE(fixture.checker.m_bDeductDuct);
+}
+
+// The detail report shows what reached the engines: the hinge's direction,
+// its ductility and its least axial force in the engine's sign, the
+// stress range's plane and option, the principal tension in the engine's sign.
+TEST(RailwayServiceCheck, DetailReportOfTheEngineInputs) {
+    const CVnResultHub::ThreadReportFormat xml(1);
+    HingeShearCase hinge(27);
+    hinge.checker.m_bDetail = true;
+    hinge.option.m_dDuctilityY = 3.0;
+    hinge.option.m_dDuctilityZ = 4.5;
+    hinge.option.m_dMinAxialForce = 500.0;
+    VnMsgFileDirect capture;
+    hinge.checker.CalcHingeShear(&hinge.section, hinge.option, hinge.shear);
+
+    ShearCheckFixture fixture;
+    fixture.checker.m_bDetail = true;
+    VnData::VnStressAmplitudeOption option;
+    option.m_nCodeType = GuiFanConst::CAL_TB_10002_3_2005;
+    option.m_nPlaneMode = 2;
+    option.m_bComponentType = true;
+    VnData::VnStressAmplitudeSect range;
+    fixture.checker.GetSteelAmplitude(&fixture.section, option, range);
+    VnData::VnHoopGapSectOption hoop;
+    hoop.m_nCodeType = GuiFanConst::CAL_TB_10002_3_2005;
+    hoop.m_dPrincipalTension = 1.2e6;
+    hoop.m_dHoopK1 = 0.5;
+    VnData::VnHoopGapSect gap;
+    fixture.checker.GetHoopGap(&fixture.section, hoop, gap);
+    for (const char* part : {"<验算方向>Z</验算方向>\n", "<延性系数>4.5</延性系数>\n", "<最小轴力>-500</最小轴力>\n",
+                             "<平面验算>否</平面验算>\n", "<option>2</option>\n", "<Eratio>10</Eratio>\n",
+                             "<sigtp>-1.2E+06</sigtp>\n", "<K1>0.5</K1>\n"}) {
+        EXPECT_NE(capture.m_strOutputText.Find(part), -1) << part;
+    }
 }
 
 // The engine's ranges come back in its sign: a tendon point (id 5) is kept

@@ -133,3 +133,41 @@ TEST(HighwayDeformStiffness, CrackedAndUncrackedBeamOfBothEditions) {
         EXPECT_NEAR(record.B, c.B, 1e2) << c.M;
     }
 }
+
+// A prestressed beam: the bottom bars and a bonded tendon of 980 mm² 100
+// mm above the bottom (Ep 2.0e11 Pa), a precompression of 3.0 MPa at the
+// bottom. Transformed: A0 = 0.18 + 5.6667·(As + Ap), 280.210 mm above the
+// bottom, I0 = 6.24051e-3 m⁴, S0 = 0.3·0.31979²/2 = 1.53398e-2 m³, W0 =
+// I0 / 0.28021 = 2.22708e-2 m³; Mcr = σpc·W0 + 2·S0·ftk = 128.479 kN·m.
+// Cracked: 0.15·x² = αEs·(As·(0.55 − x) + Ap·(0.50 − x)), x = 206.716 mm,
+// Icr = 2.98787e-3 m⁴. B0 = 1.778545e8, Bcr = 8.96361e7; Ms 300 kN·m:
+// B = Ms / (Mcr/B0 + (Ms − Mcr)/Bcr) = 1.138127e8; below Mcr, B0.
+TEST(HighwayDeformStiffness, PrestressedBeamAboveAndBelowItsCrackMoment) {
+    obj_pbar strand;
+    strand.id = 1;
+    strand.matId = 2;
+    strand.z = -0.2;
+    strand.area = 980e-6;
+    for (const auto& [M, B] : {std::pair{-3.0e5, 1.138127e8}, std::pair{-1.0e5, 1.778545e8}}) {
+        CSection_Export beam = HighwayCrackTestBeam(false);
+        beam.append_pbar(strand);
+        JTG33622018res_deformStiffness record;
+        record.M = M;
+        record.sigma = 3.0e6;
+        ASSERT_TRUE(CJtg3362_2018_Export().analyze(beam, record));
+        EXPECT_EQ(record.Status, 0);
+        EXPECT_NEAR(record.Mcr, -128478.7, 5.0) << M;
+        EXPECT_NEAR(record.Icr, 2.98787e-3, 1e-8) << M;
+        EXPECT_NEAR(record.B0, 1.778545e8, 1e3) << M;
+        EXPECT_NEAR(record.B, B, 1e2) << M;
+    }
+    // A tendon not yet bonded is not carried.
+    CSection_Export open = HighwayCrackTestBeam(false);
+    obj_pbar loose = strand;
+    loose.bonded = false;
+    open.append_pbar(loose);
+    JTGD622004res_deformStiffness record;
+    record.M = -3.0e5;
+    ASSERT_TRUE(CJtgD62_2004_Export().analyze(open, record));
+    EXPECT_EQ(record.Status, analyzeUncollected);
+}

@@ -5,7 +5,9 @@
 #include <cstddef>
 
 struct HighwayDeformStiffnessRecord {
-    double sigma = 0.0;  // normal stress at the tension edge, Pa
+    // The prestress's precompression at the tension edge, Pa, compression
+    // positive; a reinforced member takes none.
+    double sigma = 0.0;
     double M = 0.0;
     int Status = 0;
     double Mcr = 0.0;    // cracking moment, the sign of M

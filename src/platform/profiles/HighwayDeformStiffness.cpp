@@ -1,5 +1,6 @@
 #include "platform/profiles/HighwayDeformStiffness.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -41,23 +42,30 @@ bool HighwayDeformStiffness::Analyze(HighwayDeformStiffnessRecord& record) const
         record.Status = analyzeNotComputed;
         return false;
     }
-    // Prestressed members take the precompression into Mcr and their own
-    // stiffness branch, which the edge stress alone does not settle.
-    if (!input.pbars.empty()) {
+    // Unbonded and external tendons and open ducts take no part in the
+    // transformed sections: their members are not carried.
+    const bool unbonded = std::any_of(input.pbars.begin(), input.pbars.end(), [](const obj_pbar& t) { return !t.bonded; });
+    if (unbonded || !input.xbars.empty() || !input.holes.empty()) {
         record.Status = analyzeUncollected;
         return true;
     }
+    const bool prestressed = !input.pbars.empty();
     const double ec = main->E;
     const auto loopWeight = [&](const CoreLoop& loop) {
         const double modulus = HighwayDeformModulus(input, loop.matId);
         return modulus > 0.0 ? modulus / ec : 1.0;
     };
-    const auto barRatio = [&](const CoreSteel& steel) {
-        return steel.kind == CoreSteel::Bar ? HighwayDeformModulus(input, steel.matId) / ec : 0.0;
+    // Bars and bonded tendons enter by their modular ratio.
+    const auto carried = [](const CoreSteel& steel) {
+        return steel.kind == CoreSteel::Bar || steel.kind == CoreSteel::Tendon;
     };
-    // 6.5.2: the transformed gross section, each bar replacing its concrete.
+    const auto barRatio = [&](const CoreSteel& steel) {
+        return carried(steel) ? HighwayDeformModulus(input, steel.matId) / ec : 0.0;
+    };
+    // 6.5.2: the transformed gross section, each bar and tendon replacing
+    // its concrete.
     const CoreProperties gross = core.Properties(loopWeight, [&](const CoreSteel& steel) {
-        return steel.kind == CoreSteel::Bar ? barRatio(steel) - 1.0 : 0.0;
+        return carried(steel) ? barRatio(steel) - 1.0 : 0.0;
     });
     const double side = record.M > 0.0 ? 1.0 : -1.0;  // the tension face: +z or -z
     const double refZ = core.Reference().z;
@@ -86,15 +94,26 @@ bool HighwayDeformStiffness::Analyze(HighwayDeformStiffnessRecord& record) const
     double firstMoment = core.IntegrateLoops(upper, lawOf(linear)).N;
     for (const CoreSteel& steel : core.Steels()) {
         const double distance = -side * (steel.point.z - centroid);
-        if (steel.kind == CoreSteel::Bar && distance > 0.0) firstMoment += (barRatio(steel) - 1.0) * steel.area * distance;
+        if (carried(steel) && distance > 0.0) firstMoment += (barRatio(steel) - 1.0) * steel.area * distance;
     }
-    // Mcr = γ·ftk·W0 with γ = 2·S0/W0.
-    const double crackMoment = 2.0 * firstMoment * main->ftk;
-
-    // The cracked section: the neutral axis a where the compressed concrete
-    // balances the bars, all bars by their modular ratio.
     double least = 0.0, greatest = 0.0;
     core.Extent(0.0, side, least, greatest);
+    // Mcr = γ·ftk·W0 with γ = 2·S0/W0; a prestressed member adds its
+    // precompression σpc at the tension face, Mcr = (σpc + γ·ftk)·W0
+    // (6.5.2-6), with W0 = I0 over the distance of that face from the
+    // transformed centroid.
+    double crackMoment = 2.0 * firstMoment * main->ftk;
+    if (prestressed) {
+        const double faceDistance = greatest - side * (centroid - refZ);
+        if (!(faceDistance > 0.0)) {
+            record.Status = analyzeNotComputed;
+            return false;
+        }
+        crackMoment += record.sigma * gross.Iyy / faceDistance;
+    }
+
+    // The cracked section: the neutral axis a where the compressed concrete
+    // balances the bars and tendons, each by its modular ratio.
     const auto plane = [&](double a) {
         StrainPlane cracked;
         cracked.kappaY = side;
@@ -105,7 +124,7 @@ bool HighwayDeformStiffness::Analyze(HighwayDeformStiffnessRecord& record) const
         const StrainPlane cracked = plane(a);
         double force = core.IntegrateLoops(cracked, lawOf(balance)).N;
         for (const CoreSteel& steel : core.Steels()) {
-            if (steel.kind == CoreSteel::Bar) force += barRatio(steel) * steel.area * core.StrainAt(cracked, steel.point);
+            if (carried(steel)) force += barRatio(steel) * steel.area * core.StrainAt(cracked, steel.point);
         }
         return force;
     };
@@ -125,7 +144,7 @@ bool HighwayDeformStiffness::Analyze(HighwayDeformStiffnessRecord& record) const
     double crackedInertia = core.IntegrateLoops(cracked, lawOf(square)).N;
     for (const CoreSteel& steel : core.Steels()) {
         const double distance = steel.point.z - neutral;
-        if (steel.kind == CoreSteel::Bar) crackedInertia += barRatio(steel) * steel.area * distance * distance;
+        if (carried(steel)) crackedInertia += barRatio(steel) * steel.area * distance * distance;
     }
 
     const double moment = std::fabs(record.M);
@@ -135,6 +154,9 @@ bool HighwayDeformStiffness::Analyze(HighwayDeformStiffnessRecord& record) const
     record.Bcr = ec * crackedInertia;
     if (moment < crackMoment || record.Bcr <= 0.0) {
         record.B = record.B0;
+    } else if (prestressed) {
+        // 6.5.2-5: B0 up to Mcr, Bcr for the rest of the moment.
+        record.B = moment / (crackMoment / record.B0 + (moment - crackMoment) / record.Bcr);
     } else {
         // 6.5.2-1.
         const double ratio = (crackMoment / moment) * (crackMoment / moment);

@@ -51,8 +51,8 @@ public:
     // The crack width of the first moment's plane; bonded tendons, axial
     // tension, circular and flanged sections answer analyzeUncollected.
     bool analyze(const CSection_Export& section, JTGD622004res_crack& result) const;
-    // The flexural stiffness under the short-term moment; bonded tendons
-    // answer analyzeUncollected.
+    // The flexural stiffness under the short-term moment; unbonded and
+    // external tendons answer analyzeUncollected.
     bool analyze(const CSection_Export& section, JTGD622004res_deformStiffness& result) const;
     bool analyze(const CSection_Export& section, JTGD622004res_amplification& result) const;
     bool analyze(const CSection_Export& section, JTGD622004res_ultimatesurface& result) const;
@@ -82,8 +82,8 @@ public:
     // tension and circular sections answer analyzeUncollected, eccentric
     // compression within e0/h ≤ 0.55 status 8.
     bool analyze(const CSection_Export& section, JTG33622018res_crack& result) const;
-    // The flexural stiffness under the short-term moment; bonded tendons
-    // answer analyzeUncollected.
+    // The flexural stiffness under the short-term moment; unbonded and
+    // external tendons answer analyzeUncollected.
     bool analyze(const CSection_Export& section, JTG33622018res_deformStiffness& result) const;
     bool analyze(const CSection_Export& section, JTG33622018res_amplification& result) const;
     bool analyze(const CSection_Export& section, JTG33622018res_ultimatesurface& result) const;

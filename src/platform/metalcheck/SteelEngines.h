@@ -9,8 +9,6 @@
 // GB 50917-2013, composite girders: CGB50917_2013_Export.h.
 // JTG D64-01-2015, composite girders: CJTGD6401_2015_Export.h.
 // JTG D64-2015, steel members: CJTGD64_2015_Export.h.
-// GB 50923-2013, concrete-filled steel tubes.
-class CGB50923_2013_Export {};
-// JTG/T D65-06-2015, concrete-filled steel tubes.
-class CJTGD6506_2015_Export {};
+// GB 50923-2013, concrete-filled steel tubes: CGB50923_2013_Export.h.
+// JTG/T D65-06-2015, concrete-filled steel tubes: CJTGD6506_2015_Export.h.
 // GB 51234-2017, shear connectors: CGB51234_2017_Export.h.

@@ -7,8 +7,13 @@
 #include <vector>
 
 #include "platform/afx/CString.h"
+#include "platform/metalcheck/SteelTubeInputs.h"
 #include "resulthub/sectchecker/CSectCheckerBase.h"
 
+struct GB509232013_stabilityCheck;
+struct GB509232013res_ultimate;
+struct JtgD65062015_ultimateCheck;
+struct JtgD65062015res_eccentricity;
 struct GB509172013res_NormalStress;
 struct GB509172013res_PBLShear;
 struct GB509172013res_WebCheck;
@@ -32,6 +37,7 @@ struct JTGTJ222008res_ultimate;
 class CGuiFanP0;
 struct TB1000232005res_PCstressrange;
 class CSteelVN_ExportEx;
+class CVnSteelTubeSection;
 class CVNF_Element;
 
 namespace Vn {
@@ -83,7 +89,8 @@ public:
     virtual ~CSectChecker();
 
     // The normal strength of the section under the option: a strengthened
-    // section by the strengthening code, a masonry or plain-concrete one by
+    // section by the strengthening code, a concrete-filled tube by the tube
+    // codes, a masonry or plain-concrete one by
     // the masonry codes (without bars), else by the option's method: the
     // first-yield or equivalent yield moments (2, 3) or the ultimate state
     // of the code edition (0, 1). The cracking-moment flag of a method row
@@ -378,6 +385,26 @@ public:
                            const char* label) const;
     void XMLPrintBlockMap(const std::map<int, std::pair<double, double>>& values, const char* key,
                           const char* first, const char* second) const;
+    // Concrete-filled steel tube members of the section's tube part by GB
+    // 50923-2013 (type 22 and the railway codes) or JTG/T D65-06-2015 (type
+    // 21): the axial capacities, stability capacities, eccentricities and
+    // degrees of initial stress per tube (0 the whole member), N1 and N1_90
+    // from the capacities and the safety factors. Whether the last analysis
+    // (the stability, or the degree of initial stress) holds; false when the
+    // part cannot be filled, for a JTG lattice without forces and for
+    // another type.
+    bool GetNormalStrength_Tube(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
+                                VnData::NormalStrength& strength);
+    // The shear resistance by JTG/T D65-06-2015, given the sign of the shear
+    // Qz whatever the engine's outcome once the part is filled.
+    bool GetSectShear_Tube(const CVnCheckSection* section, const VnData::SectShearCalcOption& option,
+                           double& resistance);
+    // The detail dumps of the tube records, one property line per tube.
+    void XMLDumpRecord(const GB509232013res_ultimate& record) const;
+    void XMLDumpRecord(const GB509232013_stabilityCheck& record) const;
+    void XMLDumpRecord(const JtgD65062015_ultimateCheck& record) const;
+    void XMLDumpRecord(const JtgD65062015res_eccentricity& record) const;
+
     // The detail dumps of the connector records.
     void XMLDumpRecord(const JTGD6401_2015res_WeldstudShear& record) const;
     void XMLDumpRecord(const JTGD6401_2015res_PBLShear& record) const;
@@ -396,6 +423,18 @@ public:
     static void SetEngineAngle(CSection_ExportEx& engine, double angle);
 
 private:
+    // The two tube codes' paths of the normal strength.
+    bool TubeStrength_GB(const CVnCheckSection& section, const CSteelVN_ExportEx& steel,
+                         const VnData::NormalStrengthOption& option, VnData::NormalStrength& strength);
+    void TubeLatticeSlenderness_GB(const CVnSteelTubeSection& tube, const CSteelVN_ExportEx& steel,
+                                   const CFSTTypeMap& types, GB509232013_stabilityCheck& stability) const;
+    // False for a lattice whose forces cannot be had; checked whether the
+    // last analysis holds.
+    bool TubeStrength_JTG(const CVnCheckSection& section, const CSteelVN_ExportEx& steel,
+                          const VnData::NormalStrengthOption& option, VnData::NormalStrength& strength,
+                          bool& checked);
+    void TubeSlenderness_JTG(const CVnCheckSection& section, const CSteelVN_ExportEx& steel,
+                             const VnData::NormalStrengthOption& option, JtgD65062015_ultimateCheck& ultimate) const;
     bool CalcConnectorCapacity_JTG(const Vn::ShearConnector& connector, const CSteelVN_ExportEx& section,
                                    VnData::ConnectorSectResult& result) const;
     bool CalcConnectorSlip_JTG(const Vn::ShearConnector& connector, const CSteelVN_ExportEx& section,

@@ -66,6 +66,9 @@ bool CSectChecker::GetNormalStrength(const CVnCheckSection* section, const VnDat
     if (section->m_nStrengthenType != 0) {
         PrintStrengthMethod("加固截面");
         checked = GetNormalStrength_Strengthening(section, option, strength);
+    } else if (section->m_SteelTube.IsValid()) {
+        PrintStrengthMethod("钢管混凝土截面");
+        checked = GetNormalStrength_Tube(section, option, strength);
     } else if (masonry) {
         m_bNeedSteel = false;
         if (CCodeSettings::IsRailwayCode(static_cast<GuiFanConst::ECalType>(option.m_nCodeType))) {

@@ -40,21 +40,28 @@ TEST(NormalStrengthDispatch, SectionKindChoosesTheMethod) {
     const struct {
         const char* name;
         int strengthened;
+        bool tube;
         int masonry;
         int code;
         const char* line;
     } rows[] = {
-        {"strengthened masonry", 3, 2, GuiFanConst::CAL_JTG_3362_2018, "计算方法: 加固截面"},
-        {"railway plain concrete", 0, 1, GuiFanConst::CAL_TB_10002_3_2005, "计算方法: 铁路圬工规范-墩台"},
-        {"highway plain concrete", 0, 1, GuiFanConst::CAL_JTG_3362_2018, "计算方法: 圬工规范-混凝土"},
-        {"highway masonry", 0, 3, GuiFanConst::CAL_JTG_3362_2018, "计算方法: 圬工规范-砌体"},
-        {"equivalent yield", 0, 0, GuiFanConst::CAL_JTG_3362_2018, "计算方法: 等效屈服弯矩"},
+        {"strengthened tube", 3, true, 2, GuiFanConst::CAL_JTG_3362_2018, "计算方法: 加固截面"},
+        {"tube masonry", 0, true, 2, GuiFanConst::CAL_TB_10002_3_2005, "计算方法: 钢管混凝土截面"},
+        {"railway plain concrete", 0, false, 1, GuiFanConst::CAL_TB_10002_3_2005, "计算方法: 铁路圬工规范-墩台"},
+        {"highway plain concrete", 0, false, 1, GuiFanConst::CAL_JTG_3362_2018, "计算方法: 圬工规范-混凝土"},
+        {"highway masonry", 0, false, 3, GuiFanConst::CAL_JTG_3362_2018, "计算方法: 圬工规范-砌体"},
+        {"equivalent yield", 0, false, 0, GuiFanConst::CAL_JTG_3362_2018, "计算方法: 等效屈服弯矩"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         DispatchFixture fixture;
         fixture.section.m_nStrengthenType = row.strengthened;
         fixture.section.m_nMasonryType = row.masonry;
+        if (row.tube) {
+            // A tube whose core is filled.
+            fixture.section.m_SteelTube.m_vecTube.resize(1);
+            fixture.section.m_SteelTube.m_vecTube[0].m_strConcrete = "C50";
+        }
         fixture.option.m_nCodeType = row.code;
         fixture.option.m_nMethod = 3;
         fixture.checker.GetNormalStrength(&fixture.section, fixture.option, fixture.strength);
@@ -65,7 +72,7 @@ TEST(NormalStrengthDispatch, SectionKindChoosesTheMethod) {
         EXPECT_EQ(lines[1], "强度类型: 弯矩\n");
         EXPECT_EQ(lines[2], "Nx固定: 0\n");
         EXPECT_TRUE(fixture.checker.m_bAllCast);
-        EXPECT_EQ(fixture.checker.m_bNeedSteel, row.masonry == 0 || row.strengthened != 0);
+        EXPECT_EQ(fixture.checker.m_bNeedSteel, row.masonry == 0 || row.strengthened != 0 || row.tube);
     }
 }
 

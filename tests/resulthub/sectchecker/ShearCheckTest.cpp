@@ -15,6 +15,7 @@
 #include "resulthub/records/strengths/ShearStrength.h"
 #include "resulthub/records/strengths/StrengthCalcOptions.h"
 #include "resulthub/sectchecker/ShearTorsionCheckFixture.h"
+#include "support/SeismicGirder.h"
 
 namespace {
 
@@ -115,6 +116,18 @@ TEST(ShearCheck, ColumnsAndLeastWebWidth) {
         column.checker.m_bVertical = true;
         ASSERT_TRUE(column.checker.GetSectShear(&column.section, column.option, column.strength)) << code;
         EXPECT_NEAR(column.strength.m_dConcreteStirrup, 0.9 * 3.0725e5, 30.0) << code;
+    }
+    // A column by the force type of its element's component, a beam not.
+    for (const char* forceType : {"柱构件", "梁构件"}) {
+        SeismicGirder girder("墩", {0, 3000});
+        auto* pier = static_cast<CVND_CurveComponent*>(girder.m_model.m_ComponentTable.GetComponent("墩", 1)->GetComponent());
+        pier->m_General.m_strForceType = forceType;
+        ShearCheckCase element;
+        element.option.m_pElement = girder.m_pStage->GetFemElement(SeismicGirder::kElementIdBase + 1);
+        ASSERT_NE(element.option.m_pElement, nullptr);
+        ASSERT_TRUE(element.checker.GetSectShear(&element.section, element.option, element.strength)) << forceType;
+        const bool column = CString(forceType) == "柱构件";
+        EXPECT_NEAR(element.strength.m_dConcreteStirrup, (column ? 0.9 : 1.0) * 3.0725e5, 30.0) << forceType;
     }
     for (int ignored : {0, 1}) {
         ShearCheckCase narrow;

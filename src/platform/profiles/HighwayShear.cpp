@@ -188,7 +188,8 @@ bool HighwayShear::Shear(const HighwayShearInput& input, HighwayShearOutput& out
     output.upperCheck = shear <= output.upperLimit;
     output.lowerCheck = shear <= output.lowerLimit;
     output.resistanceCheck = shear <= output.resistance;
-    const double sign = input.V < 0.0 ? -1.0 : 1.0;
+    // A shear of -0 (a zero design shear of the program turned) counts negative.
+    const double sign = std::signbit(input.V) ? -1.0 : 1.0;
     for (double* value : {&output.upperLimit, &output.lowerLimit, &output.resistance, &output.Vcs, &output.Vsb,
                           &output.Vpb}) {
         *value *= sign;

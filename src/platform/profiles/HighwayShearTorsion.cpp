@@ -122,8 +122,10 @@ bool HighwayShear::Torsion(double T, double V, double M, double alpha1, double a
     results.torsionStress = {stress};
     results.coreArea = {coreArea};
     results.corePerimeter = {corePerimeter};
-    results.torsionResistance = {T < 0.0 ? -Tu : Tu};
-    results.shearResistance = {V < 0.0 ? -Vu : Vu};
+    // The sign of the torque and of the shear; -0, a zero of the program
+    // turned, counts negative.
+    results.torsionResistance = {std::signbit(T) ? -Tu : Tu};
+    results.shearResistance = {std::signbit(V) ? -Vu : Vu};
     return true;
 }
 

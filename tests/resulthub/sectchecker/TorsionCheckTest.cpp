@@ -53,6 +53,8 @@ TEST(TorsionCheck, RectangleByBothHighwayEditions) {
         EXPECT_NEAR(c.strength.m_dTorsionStress, 1.0714e6, 100.0) << code;
         EXPECT_NEAR(c.strength.m_dUpperLimit, 2.7934e6, 100.0) << code;
         EXPECT_NEAR(c.strength.m_dStrengthRatio, 0.8727, 1e-4) << code;
+        // Without shear the beam's own Vu (βt = 1.0, see ShearUnderTorsion), positive.
+        EXPECT_NEAR(c.strength.m_dShearCapacity, 2.7311e5, 30.0) << code;
         EXPECT_EQ(c.strength.m_bTorsionOK, 1u) << code;
         EXPECT_EQ(c.strength.m_bUpperOK, 1u) << code;
         EXPECT_EQ(c.strength.m_bRatioOK, 1u) << code;

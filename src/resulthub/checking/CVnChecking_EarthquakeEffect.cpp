@@ -4,9 +4,13 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "resulthub/records/effects/StageTimeEffect.h"
+#include "resulthub/records/seismic/HingeYieldSurface.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 
 // An earthquake stage's total action, forces first and then displacements,
-// each pass on a block of its own that files its results itself.
+// each pass on a block of its own that files its results itself; then the
+// yield surfaces of its plastic hinges, filed when any hinge has one.
 int CVnChecking_EarthquakeEffect::Run(int stageKind, int stageNumber) {
     if (stageKind != Vn::STAGE_EARTHQUAKE || !m_pHub) return false;
     for (const int isForce : {1, 0}) {
@@ -14,6 +18,13 @@ int CVnChecking_EarthquakeEffect::Run(int stageKind, int stageNumber) {
         effect.m_nStage = static_cast<unsigned>(stageNumber);
         VnPrint(isForce ? "     地震总内力计算" : "     地震总位移计算");
         effect.Calc(m_pHub, isForce);
+    }
+    VnPrint("计算塑性铰截面");
+    VnData::HingeYieldSurface surfaces;
+    if (surfaces.Calc(m_pHub, stageNumber)) {
+        CVnDataIndex path;
+        path.SetHingeYieldSurface(static_cast<unsigned>(stageNumber));
+        m_pHub->WriteObject(path, &surfaces);
     }
     return true;
 }

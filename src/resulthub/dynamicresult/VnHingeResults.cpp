@@ -1,5 +1,10 @@
 #include "resulthub/dynamicresult/VnHingeResults.h"
 
+#include <algorithm>
+#include <type_traits>
+
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 
@@ -46,6 +51,26 @@ bool ReadList(CVnBlockFile* file, std::vector<VnHingeTickResult>& records) {
     return true;
 }
 
+// Takes the other's row k of the kind where its governing component is more
+// extreme than this record's; both compare their stored values.
+template <class Six>
+void MergeRow(std::array<double, 144>& values, const VnHingeTickResult& other, int k, bool displace) {
+    const std::size_t governing = RowStart(1, k, displace) + static_cast<std::size_t>(Vn::PIndex(k) - 1);
+    const double mine = values[governing];
+    const double theirs = other.m_dValue[governing];
+    if (Vn::IsMax(k) ? !(mine < theirs) : !(mine > theirs)) return;
+    Six row;
+    if constexpr (std::is_same_v<Six, Force>)
+        other.GetForce(k, row);
+    else
+        other.GetDisplace(k, row);
+    SetRow(values, RowStart(1, k, displace), row);
+}
+
+void PrintList(const std::vector<VnHingeTickResult>& records, bool forces) {
+    for (std::size_t i = 0; i < records.size(); ++i) records[i].Print(forces, static_cast<int>(i + 1));
+}
+
 }  // namespace
 
 void VnHingeTickResult::SetSameForce(const Force& force) {
@@ -74,6 +99,36 @@ void VnHingeTickResult::GetForce(int k, Force& out) const { GetRow(m_dValue, Row
 
 void VnHingeTickResult::GetDisplace(int k, Displace& out) const {
     GetRow(m_dValue, RowStart(m_nMode, k, true), out);
+}
+
+void VnHingeTickResult::Merge(const VnHingeTickResult& other) {
+    m_nMode = 1;
+    for (int k = 1; k <= kRows; ++k) {
+        MergeRow<Force>(m_dValue, other, k, false);
+        MergeRow<Displace>(m_dValue, other, k, true);
+    }
+}
+
+void VnHingeTickResult::Print(bool forces, int tick) const {
+    if (m_nMode == 0) {
+        const double* v = m_dValue.data();
+        if (forces)
+            VnPrint("<内力 Tick=\"%d\" Fx=\"%G\" Fy=\"%G\" Fz=\"%G\" Mx=\"%G\" My=\"%G\" Mz=\"%G\"/>\n", tick, v[0],
+                    v[1], v[2], v[3], v[4], v[5]);
+        else
+            VnPrint("<位移 Tick=\"%d\"  Dx=\"%G\" Dy=\"%G\" Dz=\"%G\" RX=\"%G\" RY=\"%G\" RZ=\"%G\"/>\n", tick, v[0],
+                    v[1], v[2], v[3], v[4], v[5]);
+        return;
+    }
+    for (int k = 1; k <= kRows; ++k) {
+        const double* v = m_dValue.data() + RowStart(1, k, !forces);
+        if (forces)
+            VnPrint("<Case Tick=\"%d\" maxIndex=\"%d\" Fx=\"%G\" Fy=\"%G\" Fz=\"%G\" MX=\"%G\" MY=\"%G\" MZ=\"%G\"/>\n",
+                    tick, k, v[0], v[1], v[2], v[3], v[4], v[5]);
+        else
+            VnPrint("<Case Tick=\"%d\" maxIndex=\"%d\" Dx=\"%G\" Dy=\"%G\" Dz=\"%G\" RX=\"%G\" RY=\"%G\" RZ=\"%G\"/>\n",
+                    tick, k, v[0], v[1], v[2], v[3], v[4], v[5]);
+    }
 }
 
 void VnHingeTickResult::Write(CVnBlockFile* file) const {
@@ -112,6 +167,36 @@ void VnHingeResult::GetDisplace(bool left, std::vector<Displace>& out) const {
     for (std::size_t i = 0; i < records.size(); ++i) records[i].GetDisplace(1, out[i]);
 }
 
+double VnHingeResult::GetTickN(int tick, bool left) const {
+    Force force;
+    return GetForce(left, tick, force) ? force[0] : 0.0;
+}
+
+double VnHingeResult::GetMaxN(bool left) const {
+    const std::vector<VnHingeTickResult>& records = left ? m_vecLeft : m_vecRight;
+    if (records.empty()) return 0.0;
+    double largest = GetTickN(1, left);
+    for (int tick = 2; tick <= static_cast<int>(records.size()); ++tick) largest = std::max(largest, GetTickN(tick, left));
+    return largest;
+}
+
+void VnHingeResult::Merge(const VnHingeResult& other) {
+    for (const bool left : {true, false}) {
+        std::vector<VnHingeTickResult>& mine = left ? m_vecLeft : m_vecRight;
+        const std::vector<VnHingeTickResult>& theirs = left ? other.m_vecLeft : other.m_vecRight;
+        for (std::size_t i = 0; i < mine.size() && i < theirs.size(); ++i) mine[i].Merge(theirs[i]);
+    }
+}
+
+void VnHingeResult::Print(bool forces) const {
+    VnPrint("<左截面>\n");
+    PrintList(m_vecLeft, forces);
+    VnPrint("</左截面>\n");
+    VnPrint("<右截面>\n");
+    PrintList(m_vecRight, forces);
+    VnPrint("</右截面>\n");
+}
+
 void VnHingeResult::Write(CVnBlockFile* file) const {
     WriteList(file, m_vecLeft);
     WriteList(file, m_vecRight);
@@ -134,6 +219,35 @@ void VnHingeResults::Read(CVnBlockFile* file) {
     for (unsigned long long i = 0; i < count; ++i) {
         int element = 0;
         if (!file->ReadData(element) || !m_mapElement[element].Read(file)) return;
+    }
+}
+
+void VnHingeResults::Print() const {
+    for (const auto& [element, result] : m_mapElement) {
+        VnPrint("<单元 ID=\"%d\">\n", element);
+        result.Print(m_nKind == 1);
+        VnPrint("</单元>\n");
+    }
+}
+
+double VnHingeResults::GetMaxN(unsigned element, bool left) const {
+    const VnHingeResult* result = Find(static_cast<int>(element));
+    return result ? result->GetMaxN(left) : 0.0;
+}
+
+double VnHingeResults::GetTickN(int tick, unsigned element, bool left) const {
+    const VnHingeResult* result = Find(static_cast<int>(element));
+    return result ? result->GetTickN(tick, left) : 0.0;
+}
+
+void VnHingeResults::Merge(const VnHingeResults& other) {
+    if (m_mapElement.empty()) {
+        m_mapElement = other.m_mapElement;
+        return;
+    }
+    for (auto& [element, result] : m_mapElement) {
+        const auto found = other.m_mapElement.find(element);
+        if (found != other.m_mapElement.end()) result.Merge(found->second);
     }
 }
 

@@ -34,6 +34,11 @@ public:
     // Row k in mode 1, the one state in mode 0.
     void GetForce(int k, Force& out) const;
     void GetDisplace(int k, Displace& out) const;
+    // Turns the record to mode 1 and takes, per selector row of either kind,
+    // the other's row where its governing component is more extreme.
+    void Merge(const VnHingeTickResult& other);
+    // One line per selector row in mode 1, else one line of the state.
+    void Print(bool forces, int tick) const;
 
     void Write(CVnBlockFile* file) const;
     bool Read(CVnBlockFile* file);
@@ -52,6 +57,14 @@ public:
     bool GetDisplace(bool left, int tick, Displace& out) const;
     // One value per tick.
     void GetDisplace(bool left, std::vector<Displace>& out) const;
+    // The axial force of the tick, and the largest over the ticks; 0 when
+    // the tick or the history is absent.
+    double GetTickN(int tick, bool left) const;
+    double GetMaxN(bool left) const;
+    // Merges each tick with the other's at the same position; the other's
+    // extra ticks are left out.
+    void Merge(const VnHingeResult& other);
+    void Print(bool forces) const;
 
     void Write(CVnBlockFile* file) const;
     bool Read(CVnBlockFile* file);
@@ -68,6 +81,7 @@ public:
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
     bool IsDataValid() const override { return !m_mapElement.empty(); }
+    void Print() const override;
 
     // One tick of every element: the first call fixes the elements and the
     // number of ticks; later calls ignore the elements it did not bring.
@@ -78,9 +92,14 @@ public:
     bool GetForce(unsigned element, bool left, int tick, Force& out) const;
     bool GetDisplace(unsigned element, bool left, int tick, Displace& out) const;
     bool GetElementDisplace(int element, bool left, std::vector<Displace>& out) const;
-    // The history keeps no axial-force extremes: always 0.
-    double GetMaxN(unsigned, bool) const { return 0.0; }
-    double GetTickN(int, unsigned, bool) const { return 0.0; }
+    // The axial force at the tick and the largest over the ticks, which
+    // the time-history hinge checks take their N from; 0 when the element
+    // or the tick is absent.
+    double GetMaxN(unsigned element, bool left) const;
+    double GetTickN(int tick, unsigned element, bool left) const;
+    // An empty block copies the other's elements; otherwise the elements
+    // both hold are merged and the other's further elements left out.
+    void Merge(const VnHingeResults& other);
 
     // 1 forces, any other value displacements.
     int m_nKind = 1;

@@ -18,7 +18,7 @@ void PlasticHingeRecordsFitPoints(const std::vector<CVnPoint2D>& points,
 
 }  // namespace
 
-bool MomentPhaiParams::IsAboutY() const { return compare_tools::is_equal(m_dAngle, 0.0, kAngleTolerance); }
+bool MomentPhaiParams::IsRotatedByY() const { return compare_tools::is_equal(m_dAngle, 0.0, kAngleTolerance); }
 
 bool PMCurve::UpdateFactor() {
     HingeFitTool::HingeFitParam fit(static_cast<HingeFitTool::HINGE_TYPE>(m_nFitType));

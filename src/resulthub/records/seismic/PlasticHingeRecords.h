@@ -11,6 +11,9 @@
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/forces/PlasticRotation.h"
 
+class CString;
+class CVnBlockFile;
+
 namespace VnData {
 
 // One point of a moment-curvature curve.
@@ -20,7 +23,9 @@ struct pmPoint {
 
     // The secant stiffness, moment over curvature; 0 at zero curvature,
     // where the curve starts and no stiffness is defined.
-    double GetStiffness() const { return m_dPhai == 0.0 ? 0.0 : m_dMoment / m_dPhai; }
+    double GetStifness() const { return m_dPhai == 0.0 ? 0.0 : m_dMoment / m_dPhai; }
+    // "<Data 名称=… 曲率=… 弯矩=…/>" under the given name.
+    void Print(const CString& name) const;
 
     friend bool operator==(const pmPoint&, const pmPoint&) = default;
 
@@ -33,7 +38,21 @@ struct MomentPhaiParams {
     // The parameters are present once the curve has been computed.
     bool IsValid() const { return !m_vecCurve.empty(); }
     // An angle within 1e-30 of zero bends the section about its Y axis.
-    bool IsAboutY() const;
+    bool IsRotatedByY() const;
+    // The effective flexural stiffness, the equivalent point's secant
+    // stiffness reduced by the factor; 0 where the equivalent curvature or
+    // the factor is 0 and no stiffness is defined.
+    double GetEffectStiffness(double factor) const;
+    // The plastic rotation the hinge can take over its length: the curvature
+    // between the equivalent yield and the ultimate point over half of it.
+    double GetAllowedRotation(double length) const;
+
+    // The point count, force, angle, curve, the yield, ultimate and
+    // equivalent points and the four stiffness values, in this order.
+    void Write(CVnBlockFile* file) const;
+    // False, the record failed part-way, when the block does not hold it.
+    bool Read(CVnBlockFile* file);
+    void Print() const;
 
     // "点数"
     int m_nPointCount = 10;
@@ -71,12 +90,23 @@ struct PMCurve {
     // point as (-P, -M); false, the parameters kept, when the fit fails.
     // The state stays as it was.
     bool UpdateFactor();
+    // Valid once entered or computed.
+    bool IsDataValid() const { return m_nFlag > 0; }
+
+    // One curve: a 64-bit count, then P and M of each point.
+    static void WritePointList(CVnBlockFile* file, const std::vector<CVnPoint2D>& points);
+    static bool ReadPointList(CVnBlockFile* file, std::vector<CVnPoint2D>& points);
+    // The three curves, the vertex values, σ, b, the state and the fit type.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
 
     // "PM-0", "PM-90": axial force and moment; "PM-MM": moment and moment.
     std::vector<CVnPoint2D> m_vecPM0;
     std::vector<CVnPoint2D> m_vecPM90;
     std::vector<CVnPoint2D> m_vecMM;
-    // Stored with the curve, never reported.
+    // The state: 0 empty, 1 entered by the user, 2 computed from the
+    // section. Stored with the curve, never reported.
     int m_nFlag = 0;
     // The vertex values "P0", "Pt", "My0" and "Mz".
     double m_dP0 = 0.0;
@@ -92,8 +122,13 @@ struct PMCurve {
 
 // The plastic rotation of one hinge.
 struct PlasticRotationData {
-    // The producer assigns the element and the end; they start at 0.
-    unsigned int m_nElementID = 0;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
+
+    // The hinge's signed link: the element's id, negative for a hinge at its
+    // left end. The producer assigns it and the end; they start at 0.
+    int m_nElementID = 0;
     // Non-zero: the left end ("左"); zero: the right end ("右").
     int m_bLeft = 0;
     PlasticRotation m_Rotation;

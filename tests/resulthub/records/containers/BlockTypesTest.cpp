@@ -83,7 +83,7 @@ const KeyRow kKeyRows[] = {
     {"StageEffect", "records", true, 0, kFormHere},
     {"VnLiveLoadOverTurnRst", "records", true, 0, kPending},
     {"VnOverTurnStageRst", "records", true, 0, kPending},
-    {"StagePlasticRotation", "records", true, 0, kPending},
+    {"StagePlasticRotation", "records", true, 0, kFormHere},
     {"VnStageSupportDisEngaging", "records", true, 0, kPending},
     {"BuckEffect", "records", true, 0, kFormHere},
     {"StructVerticalTendon", "steelcheck", true, 0, kPending},
@@ -93,7 +93,7 @@ const KeyRow kKeyRows[] = {
     {"DisplaceSummary", "results", true, 0, kFormHere},
     {"PushStep", "records", true, 0, kFormHere},
     {"HingeStatus", "records", false, 0, kPending},
-    {"HingeYieldSurface", "records", false, 0, kPending},
+    {"HingeYieldSurface", "records", false, 0, kFormHere},
     {"NoneLinearTimeHistoryAngleChecks", "records", false, 0, kPending},
     {"VnCableShape", "records", true, 0, kFormHere},
     {"VnStructSelfStress", "records", true, 2, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 41);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 43);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

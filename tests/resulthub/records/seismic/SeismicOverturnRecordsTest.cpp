@@ -189,14 +189,14 @@ TEST(SeismicOverturnRecords, DefaultsGiveTheTablesValuesAndZeroWhatProducersSet)
 }
 
 TEST(SeismicOverturnRecords, CurvePointsGiveTheirStiffnessAndAnAngleOfNoneBendsAboutY) {
-    EXPECT_EQ(pmPoint(0.002, 50.0).GetStiffness(), 25000.0);
-    EXPECT_EQ(pmPoint(0.0, 50.0).GetStiffness(), 0.0);  // the curve's start defines none
+    EXPECT_EQ(pmPoint(0.002, 50.0).GetStifness(), 25000.0);
+    EXPECT_EQ(pmPoint(0.0, 50.0).GetStifness(), 0.0);  // the curve's start defines none
     MomentPhaiParams params;
-    EXPECT_TRUE(params.IsAboutY());
+    EXPECT_TRUE(params.IsRotatedByY());
     params.m_dAngle = 1e-31;
-    EXPECT_TRUE(params.IsAboutY());
+    EXPECT_TRUE(params.IsRotatedByY());
     params.m_dAngle = 1e-20;
-    EXPECT_FALSE(params.IsAboutY());
+    EXPECT_FALSE(params.IsRotatedByY());
     params.m_vecCurve.emplace_back(0.001, 20.0);
     EXPECT_TRUE(params.IsValid());
 }

@@ -359,7 +359,9 @@ TEST_F(TimeHistoryQueries, HingeHistoriesByTick) {
     ASSERT_TRUE(m_reader.GetElementHingeForce(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "E", 3, force));
     EXPECT_EQ(force[0], -300.0);
     EXPECT_FALSE(m_reader.GetElementHingeForce(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "E", 4, force));
-    EXPECT_EQ(m_reader.GetHingeMaxN(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "E"), 0.0);
+    // N of the ticks is -100, -200 and -300: the largest is -100.
+    EXPECT_EQ(m_reader.GetHingeMaxN(kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "E"), -100.0);
+    EXPECT_EQ(m_reader.GetHingeTickN(2, kTimeHistoryQueriesElement, true, kTimeHistoryQueriesQuakeStage, "E"), -200.0);
 }
 
 // Over the stage's group cases "G" (200 steps) and "Gap" (56 steps).

@@ -1,0 +1,20 @@
+#pragma once
+// The report text that a piece of code prints, exactly as a detail file
+// receives it: without the line breaks that a collecting scope adds before
+// each print.
+#include <string>
+
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+
+template <class Print>
+std::string PrintedText(Print print) {
+    TempFolder folder;
+    const auto path = folder / "report.txt";
+    {
+        VnMsgFileDirect redirect(path.string());
+        print();
+    }
+    return ReadBytes(path);
+}

@@ -250,12 +250,14 @@ public:
     // in the planes of its plane mode: a strengthened section by its
     // strengthening code, every other by GetCrackWidth_Ex. True without
     // short-term forces (widths 0) and when the section cannot be filled
-    // (widths 1.0); else whether the last plane's engine gave a width.
+    // (widths 1.0); else whether the last plane's engine gave a width (an
+    // unknown edition gives none).
     bool GetCrackWidth(const CVnCheckSection* section, VnData::CrackCheck& check);
     bool GetCrackWidth_Ex(const CVnCheckSection* section, VnData::CrackCheck& check);
     // The concrete deck of a composite section, in the XOZ plane by the
     // engine of the check's edition on a section filled as JTG 3362-2018.
-    // True unless the filled object has no section record.
+    // True without short-term forces and when the section cannot be filled
+    // (widths 1.0); else whether the engine gave a width.
     bool GetCrackWidth_Comp_Sub(const CVnCheckSection* section, VnData::CrackCheck& check);
     // The reinforcement ratios of the section in the planes of the check's
     // plane mode, sorted by the force state that the engine finds; a ratio

@@ -463,6 +463,13 @@ void CrackWidthStore(VnData::CrackCheck& check, bool xoy, const CrackPlaneResult
     }
 }
 
+// A section the code exempts (no tension zone, small eccentricity) has no
+// crack to check; any other plane without a width stays unchecked.
+bool CrackWidthChecked(const CrackPlaneResult& plane) {
+    return plane.holds ||
+           (plane.ran && (plane.status == CrackWidthNoTensionZone || plane.status == CrackWidthNotApplicable));
+}
+
 // The XOY plane's faces come back right first; its side is turned with
 // them.
 void CrackWidthExchange(VnData::CrackCheck& check) {
@@ -543,12 +550,11 @@ bool CSectChecker::GetCrackWidth_Ex(const CVnCheckSection* section, VnData::Crac
         CrackPlaneRun run{*this, *section, check, engine, angle, xoy, mode == CrackModeCoupled,
                           circle && mode == CrackModeCoupled && !xoy, false};
         CrackPlaneResult plane;
-        if (!CrackWidthRunEdition(run, plane)) continue;
-        // A section the code exempts (no tension zone, small eccentricity)
-        // has no crack to check; any other plane without width stays
-        // unchecked.
-        result = plane.holds || (plane.ran && (plane.status == CrackWidthNoTensionZone ||
-                                               plane.status == CrackWidthNotApplicable));
+        if (!CrackWidthRunEdition(run, plane)) {
+            result = false;
+            continue;
+        }
+        result = CrackWidthChecked(plane);
         if (plane.holds) CrackWidthStore(check, xoy, plane);
     }
     CrackWidthExchange(check);
@@ -574,7 +580,10 @@ bool CSectChecker::GetCrackWidth_Comp_Sub(const CVnCheckSection* section, VnData
     if (m_bDetail) VnPrint("\n\n\n截面角度=%.0f\n", 0.0);
     CrackPlaneRun run{*this, *section, check, engine, 0.0, false, false, false, true};
     CrackPlaneResult plane;
-    if (CrackWidthRunEdition(run, plane) && plane.holds) CrackWidthStore(check, false, plane);
+    // A deck whose width the engine could not give is unchecked, not
+    // passed: false, as for the other sections.
+    const bool checked = CrackWidthRunEdition(run, plane) && CrackWidthChecked(plane);
+    if (plane.holds) CrackWidthStore(check, false, plane);
     CrackWidthExchange(check);
-    return true;
+    return checked;
 }

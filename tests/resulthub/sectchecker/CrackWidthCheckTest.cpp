@@ -97,6 +97,13 @@ TEST(CrackWidthCheck, CompositeDeckInTheXozPlane) {
     EXPECT_NEAR(check.m_dWidth[1], 1.41154e-4, 1e-9);
     EXPECT_EQ(check.m_dWidth[2], 0.0);
     EXPECT_EQ(check.m_dWidth[3], 0.0);
+
+    // An edition whose engine gives no width leaves the deck unchecked.
+    ServiceBeamFixture other;
+    TraceCapture traces;
+    VnData::CrackCheck unchecked = CrackWidthTestCheck(GuiFanConst::CAL_JTJ_023_85);
+    EXPECT_FALSE(other.checker.GetCrackWidth_Comp_Sub(&other.section, unchecked));
+    EXPECT_EQ(unchecked.m_dWidth[1], 0.0);
 }
 
 // Both planes apart under a moment about z alone (MAX_MZ) run the turned
@@ -141,6 +148,7 @@ TEST(CrackWidthCheck, ChecksWithoutAWidth) {
         {"hogging", GuiFanConst::CAL_JTG_3362_2018, 0, -1.5e5, 0.0, false, 0.0, "计算裂缝宽度时,混凝土受拉区没有钢筋,请检查该项数据是否正确,阶段=3,单元=-7"},
         {"JTJ 023-85", GuiFanConst::CAL_JTJ_023_85, 0, 1.5e5, 0.0, false, 0.0, nullptr},
         {"railway", GuiFanConst::CAL_TB_10002_3_2005, 0, 1.5e5, 0.0, false, 0.0, nullptr},
+        {"unknown edition", GuiFanConst::CAL_None, 0, 1.5e5, 0.0, false, 0.0, nullptr},
     };
     for (const auto& row : rows) {
         ServiceBeamFixture fixture;

@@ -5,6 +5,7 @@
 
 #include "curveworks/curves/CVND_3DPoint.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "platform/common/CompareTools.h"
 
 namespace {
 
@@ -44,8 +45,11 @@ void MakeNodeChain(CVND_CurveComponent& component, int elementType, bool keepRow
     const auto rowNode = [&](std::size_t row) { return nodes[nodeBase + row - firstRow].get(); };
     nodes.resize(nodeBase + rows.size() - firstRow);
     elements.resize(elementBase + rows.size() - 1);
+    // The points are found with the caller's tolerance on every thread.
+    const double precision = compare_tools::m_precision;
     tbb::parallel_for(tbb::blocked_range<std::size_t>(firstRow, rows.size(), kChainRowsPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {
+                          const compare_tools::precision_guard tolerance(precision);
                           for (std::size_t row = part.begin(); row != part.end(); ++row) {
                               const std::size_t index = nodeBase + row - firstRow;
                               nodes[index] = ChainNode(component, rows[row], keepRows, static_cast<unsigned>(index + 1));

@@ -2,6 +2,10 @@
 // elevation lines and the tangent records of a polyline control line.
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
+
+#include <tbb/parallel_invoke.h>
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
@@ -36,16 +40,23 @@ CDblPoint3 BesidePoint(const CDblPoint& start, const CDblPoint& next, double hei
 }  // namespace
 
 void CVND_CurveComponent::UpdateCacheData() {
-    std::vector<CDblPoint> points;
-    GetTopLine_LM(points);
-    Refresh(m_TopLineCache, points);
-    GetBotLine_LM(points);
-    Refresh(m_BotLineCache, points);
-    GetLeftLine_LM(points);
-    Refresh(m_LeftLineCache, points);
-    GetRightLine_LM(points);
-    Refresh(m_RightLineCache, points);
-    CalcTangentCache();
+    // Each task reads the nodes and their sections and writes only its own
+    // caches; the top and bottom lines visit every node.
+    const double precision = compare_tools::m_precision;
+    const auto refreshed = [this, precision](CachedLine& line, void (CVND_CurveComponent::*get)(std::vector<CDblPoint>&) const) {
+        const compare_tools::precision_guard tolerance(precision);
+        std::vector<CDblPoint> points;
+        (this->*get)(points);
+        Refresh(line, std::move(points));
+    };
+    tbb::parallel_invoke([&] { refreshed(m_TopLineCache, &CVND_CurveComponent::GetTopLine_LM); },
+                         [&] { refreshed(m_BotLineCache, &CVND_CurveComponent::GetBotLine_LM); },
+                         [&] {
+                             refreshed(m_LeftLineCache, &CVND_CurveComponent::GetLeftLine_LM);
+                             refreshed(m_RightLineCache, &CVND_CurveComponent::GetRightLine_LM);
+                             const compare_tools::precision_guard tolerance(precision);
+                             CalcTangentCache();
+                         });
 }
 
 void CVND_CurveComponent::UpdateCenterlineCacheData() {

@@ -8,6 +8,7 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/task_group.h>
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
@@ -207,16 +208,32 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
                                   keys[k] = CVNF_Model::ComponentObjectKey(name, source->GetID());
                               }
                           });
+        // An element takes the id after the elements kept before it. Their
+        // keys go in on another thread while this one adds the elements and
+        // prints their messages in element order.
+        std::vector<unsigned> keptIds(sources.size(), 0);
+        unsigned next = model.GetMaxElementID() + 1;
+        for (std::size_t k = 0; k < sources.size(); ++k) {
+            if (!made[k]) continue;
+            made[k]->SetFemID(next);
+            if (fem_generation::ElementHasEnds(*made[k])) keptIds[k] = next++;
+        }
+        tbb::task_group keying;
+        keying.run([&] {
+            CVNF_Model::NameMap& elementKeys = model.getMapCompElementFemID();
+            for (std::size_t k = 0; k < sources.size(); ++k)
+                if (keptIds[k] != 0) elementKeys.insert_or_assign(std::move(keys[k]), keptIds[k]);
+        });
         for (std::size_t k = 0; k < sources.size(); ++k) {
             std::unique_ptr<CVNF_Element>& element = made[k];
             if (!element) continue;
             const CVND_CompElement* source = sources[k].get();
-            element->SetFemID(model.GetMaxElementID() + 1);
             if (element->GetNodeID(1) != 0 && element->GetNodeID(1) == element->GetNodeID(0) &&
                 source->m_nElementType != CVNF_Element::kSpringKind)
                 BeamGenerationReportSameEnds(model, name, *component, *source, *element);
-            fem_generation::AddElement(model, name, std::move(element), std::move(keys[k]));
+            fem_generation::AddElementUnkeyed(model, name, std::move(element));
         }
+        keying.wait();
         if (vn_global_parameters::need_stop_calculate()) return;
     }
 }

@@ -4,6 +4,7 @@
 
 #include <tbb/blocked_range.h>
 #include <tbb/parallel_for.h>
+#include <tbb/task_group.h>
 
 #include "modelkeeper/component/base/CVND_CompElement.h"
 #include "modelkeeper/component/base/CVND_CompNode.h"
@@ -61,13 +62,19 @@ void AddSections(CVNF_Model& model, const CVNM_Component& entry,
                               if (entryKeyToo) made[k].entryKey = CVNF_Model::ComponentObjectKey(entryName, number);
                           }
                       });
-    CVNF_Model::NameMap& keys = model.getMapCompSectionFemID();
-    for (MadeSection& entrySection : made) {
-        const unsigned id = entrySection.section->m_nSectionID;
-        model.AddSection(id, std::move(entrySection.section));
-        keys.insert_or_assign(std::move(entrySection.designKey), id);
-        if (entryKeyToo) keys.insert_or_assign(std::move(entrySection.entryKey), id);
-    }
+    // The keys go in on another thread while this one adds the sections.
+    tbb::task_group keying;
+    keying.run([&] {
+        CVNF_Model::NameMap& keys = model.getMapCompSectionFemID();
+        for (std::size_t k = 0; k < made.size(); ++k) {
+            const unsigned id = firstId + static_cast<unsigned>(k);
+            keys.insert_or_assign(std::move(made[k].designKey), id);
+            if (entryKeyToo) keys.insert_or_assign(std::move(made[k].entryKey), id);
+        }
+    });
+    for (std::size_t k = 0; k < made.size(); ++k)
+        model.AddSection(firstId + static_cast<unsigned>(k), std::move(made[k].section));
+    keying.wait();
 }
 
 CVNF_CompNodeData CompNodeRecord(const CString& componentName, const CVND_CompNode& node) {
@@ -126,8 +133,16 @@ CVNF_Element* AddElement(CVNF_Model& model, const CString& entryName, std::uniqu
 
 CVNF_Element* AddElement(CVNF_Model& model, const CString& entryName, std::unique_ptr<CVNF_Element> element,
                          CString key) {
+    CVNF_Element* stored = AddElementUnkeyed(model, entryName, std::move(element));
+    if (stored) model.getMapCompElementFemID().insert_or_assign(std::move(key), stored->GetFemID());
+    return stored;
+}
+
+bool ElementHasEnds(const CVNF_Element& element) { return element.GetNodeID(1) != 0 && element.GetNodeID(0) != 0; }
+
+CVNF_Element* AddElementUnkeyed(CVNF_Model& model, const CString& entryName, std::unique_ptr<CVNF_Element> element) {
     const unsigned id = element->GetFemID();
-    if (element->GetNodeID(1) == 0 || element->GetNodeID(0) == 0) {
+    if (!ElementHasEnds(*element)) {
         vn_print_info(hostlink::kMessageDataError, "构件[%s]单元[%u]的端点没有生成有限元节点, 不生成该单元",
                       entryName.GetString(), element->GetCompElementID());
         return nullptr;
@@ -138,9 +153,7 @@ CVNF_Element* AddElement(CVNF_Model& model, const CString& entryName, std::uniqu
             node->m_vecSectionID.push_back(element->GetSectionID(start));
         }
     }
-    CVNF_Element* stored = model.AddElement(id, std::move(element));
-    model.getMapCompElementFemID().insert_or_assign(std::move(key), id);
-    return stored;
+    return model.AddElement(id, std::move(element));
 }
 
 }  // namespace fem_generation

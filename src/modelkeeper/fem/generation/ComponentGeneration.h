@@ -53,5 +53,10 @@ CVNF_Element* AddElement(CVNF_Model& model, const CString& entryName, std::uniqu
 // generators that build keys on several threads pass it.
 CVNF_Element* AddElement(CVNF_Model& model, const CString& entryName, std::unique_ptr<CVNF_Element> element,
                          CString key);
+// Whether AddElement keeps the element: both its ends have nodes.
+bool ElementHasEnds(const CVNF_Element& element);
+// AddElement but for the key, which the caller registers (for a kept
+// element only).
+CVNF_Element* AddElementUnkeyed(CVNF_Model& model, const CString& entryName, std::unique_ptr<CVNF_Element> element);
 
 }  // namespace fem_generation

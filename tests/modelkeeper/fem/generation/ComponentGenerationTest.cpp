@@ -209,6 +209,22 @@ TEST(ComponentGeneration, BeamElementsOfOtherTypesAreSkipped) {
     EXPECT_EQ(run.ElementOf("主梁", 3)->GetFemID(), 2u) << "ids run on without gaps";
 }
 
+TEST(ComponentGeneration, BeamElementsWithoutAnEndNodeAreDroppedAndTheIdsRunOn) {
+    ComponentGenerationRun run;
+    CVND_CurveComponent* girder = ComponentGenerationGirder(run.model);
+    girder->m_vecCompElement[1]->m_RightNode = 99;
+    CapturingSink sink;
+    run.Components();
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageDataError, "构件[主梁]单元[2]的端点没有生成有限元节点, 不生成该单元"));
+    EXPECT_EQ(run.whole.getMapElement().size(), 3u);
+    EXPECT_EQ(run.whole.GetFemElementID("主梁", 2), 0u);
+    EXPECT_EQ(run.ElementOf("主梁", 3)->GetFemID(), 2u);
+    EXPECT_EQ(run.ElementOf("主梁", 4)->GetFemID(), 3u);
+    // Node 2 keeps only element 1; node 3 lists element 3 (id 2).
+    EXPECT_EQ(run.whole.GetFemNode(run.NodeOf("主梁", 2))->m_vecElementID, std::vector<unsigned>({1}));
+    EXPECT_EQ(run.whole.GetFemNode(run.NodeOf("主梁", 3))->m_vecElementID, std::vector<unsigned>({2}));
+}
+
 TEST(ComponentGeneration, ExcludedGirdersAreLeftOut) {
     ComponentGenerationRun run;
     ComponentGenerationGirder(run.model)->m_General.m_nExclude = 1;

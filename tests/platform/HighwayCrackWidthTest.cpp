@@ -171,3 +171,28 @@ TEST(HighwayDeformStiffness, PrestressedBeamAboveAndBelowItsCrackMoment) {
     ASSERT_TRUE(CJtgD62_2004_Export().analyze(open, record));
     EXPECT_EQ(record.Status, analyzeUncollected);
 }
+
+// JTG D62-2004 on a T: a 300 wide web and a 600 × 100 flange at the top,
+// 4Φ25 50 mm below the top under a hogging 150 kN·m (the flange in
+// tension). ρ = As / (b·h0 + (bf − b)·hf) = 1963.50 / (300·550 + 300·100)
+// = 0.010069, σss = Ms / (0.87·As·h0) = 159.654 MPa, W = 1.3333·σss/Es·(30
+// + 25) / (0.28 + 10·ρ) = 0.153768 mm. Sagging, the flange compressed, the
+// basis is the web's b·h0 alone: ρ = 0.011900 as for the rectangle.
+TEST(HighwayCrackWidth, FlangedSectionOf2004) {
+    for (const auto& [M, width] : {std::pair{1.5e5, 1.53768e-4}, std::pair{-1.5e5, 1.46713e-4}}) {
+        obj_loop tee;
+        tee.id = 1;
+        tee.matId = 1;
+        tee.y = {-0.15, 0.15, 0.15, 0.3, 0.3, -0.3, -0.3, -0.15};
+        tee.z = {-0.3, -0.3, 0.2, 0.2, 0.3, 0.3, 0.2, 0.2};
+        // The bars 50 mm from the face in tension.
+        const CSection_Export section = HighwayCrackTestBeam(false, false, &tee, M > 0.0 ? 0.25 : -0.25);
+        JTGD622004res_crack record;
+        record.Nx = 0.0;
+        record.My = M;
+        record.C2 = 1.3333;
+        ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, record)) << M;
+        EXPECT_EQ(record.Status, 0) << M;
+        EXPECT_NEAR(record.m_crack, width, 1e-9) << M;
+    }
+}

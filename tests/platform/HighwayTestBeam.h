@@ -5,7 +5,9 @@
 // engine coordinates in m about the centroid.
 #include "platform/profiles/CSection_Export.h"
 
-inline CSection_Export HighwayCrackTestBeam(bool topBars, bool tendon = false) {
+// The outline, when given, and the bottom bars' level replace the beam's.
+inline CSection_Export HighwayCrackTestBeam(bool topBars, bool tendon = false, const obj_loop* outline = nullptr,
+                                            double barZ = -0.25) {
     CSection_Export section(nullptr, false);
     obj_sect sect;
     sect.matId = 1;
@@ -25,11 +27,11 @@ inline CSection_Export HighwayCrackTestBeam(bool topBars, bool tendon = false) {
     loop.matId = 1;
     loop.y = {-0.15, 0.15, 0.15, -0.15};
     loop.z = {-0.3, -0.3, 0.3, 0.3};
-    section.append_loop(loop);
+    section.append_loop(outline ? *outline : loop);
     obj_rbar bottom;
     bottom.id = 1;
     bottom.matId = 2;
-    bottom.z = -0.25;
+    bottom.z = barZ;
     bottom.diameter = 0.025;
     bottom.number = 4;
     section.append_rbar(bottom);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/profiles/CSectionBase.h"
+#include "platform/profiles/SectionWidths.h"
 
 namespace profiles {
 
@@ -126,7 +127,10 @@ bool HighwayCrackWidth::Compute(double N, double M, bool capBeam, double slender
     const double width = acrossEnd - across;
     const bool rectangle = core.Loops().size() == 1 && core.Loops().front().solid &&
                            std::fabs(core.LoopProperties().area - width * height) <= 1e-9 * width * height;
-    if (rectangle) result.webRatio = tensionArea / (width * h0);
+    // b·h0 with the web width, and with a flange at the tension face
+    // (bf − b)·hf.
+    const double web = WebWidth(core, side, least, greatest);
+    if (web > 0.0) result.webRatio = tensionArea / (web * h0 + FarFlangeExcess(core, side, least, greatest, web));
     const double moment = std::fabs(M);
     const bool plate = input.sect.plateMember;
     if (std::fabs(N) <= HighwayCrackTinyForce) {
@@ -207,8 +211,7 @@ bool HighwayCrackWidth::Analyze(JTGD622004res_crack& record) const {
     }
     record.yType = result.state;
     record.zType = HighwayCrackIgnored;
-    // The ratio on b·h0 is only taken of a rectangle; flanged sections wait
-    // for their flange dimensions.
+    // A section without a web has no ratio to take.
     if (result.status == analyzeSuccess && result.webRatio <= 0.0) result.status = analyzeUncollected;
     record.Status = result.status;
     if (result.status != analyzeSuccess) return true;

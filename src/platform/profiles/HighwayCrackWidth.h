@@ -28,7 +28,7 @@ public:
         double diameter = 0.0;  // de, m
         double cover = 0.0;     // c of the outermost tension bar, m
         double teRatio = 0.0;   // As / Ate, unbounded
-        double webRatio = 0.0;  // As / (b·h0) of a rectangle, unbounded
+        double webRatio = 0.0;  // As / (b·h0 + (bf − b)·hf), unbounded
         double c3 = 1.0;
     };
 

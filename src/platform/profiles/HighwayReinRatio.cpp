@@ -5,14 +5,13 @@
 
 #include "platform/profiles/CSectionBase.h"
 #include "platform/profiles/SectionCore.h"
+#include "platform/profiles/SectionWidths.h"
 
 namespace profiles {
 
 namespace {
 
 constexpr double HighwayRatioTinyForce = 1e-6;
-// The slices in which the web width is sought over the depth.
-constexpr int HighwayRatioWidthSlices = 64;
 // Force-state kinds.
 constexpr int HighwayRatioCompression = 3;
 constexpr int HighwayRatioTension = 4;
@@ -21,30 +20,6 @@ constexpr int HighwayRatioLargeTension = 9;
 constexpr int HighwayRatioSmallTension = 10;
 constexpr int HighwayRatioFlexure = 11;
 constexpr int HighwayRatioIgnored = 1;
-
-// The concrete between two levels of z, divided by their distance.
-double HighwayRatioSliceWidth(const SectionCore& core, double low, double high) {
-    const StressLaw beyond = StressLaw::Beyond(1.0);
-    const auto areaAbove = [&](double level) {
-        StrainPlane plane;
-        plane.kappaY = 1.0;
-        plane.eps0 = -level;
-        return core.IntegrateLoops(plane, [&](const CoreLoop&) { return &beyond; }).N;
-    };
-    return (areaAbove(low) - areaAbove(high)) / (high - low);
-}
-
-// The narrowest width of the concrete over the depth: the web of a T or I,
-// the webs together of a box, the width of a rectangle.
-double HighwayRatioWebWidth(const SectionCore& core, double least, double greatest) {
-    const double step = (greatest - least) / HighwayRatioWidthSlices;
-    double width = 1e30;
-    for (int slice = 0; slice < HighwayRatioWidthSlices; ++slice) {
-        const double low = least + slice * step;
-        width = std::min(width, HighwayRatioSliceWidth(core, low, low + step));
-    }
-    return width;
-}
 
 }  // namespace
 
@@ -114,7 +89,7 @@ bool HighwayReinRatio::Analyze(HighwayReinRatioRecord& record) const {
     const double tensionDepth = tensionArea > 0.0 ? (topInTension ? topMoment : bottomMoment) / tensionArea : 0.0;
     // h0 from the compressed edge to the tension bars' centroid.
     const double h0 = topInTension ? tensionDepth - least : greatest - tensionDepth;
-    const double web = HighwayRatioWebWidth(core, least, greatest);
+    const double web = WebWidth(core, 1.0, least, greatest);
     const double flexureBasis = tensionArea > 0.0 ? web * h0 : 0.0;
     if (!noForce) {
         // Tension within the other side's bars is small-eccentric.

@@ -49,7 +49,7 @@ public:
     bool analyze(const CSection_Export& section, JTGD622004res_ultimate& result) const;
     bool analyze(const CSection_Export& section, JTGD622004res_crackMoment& result) const;
     // The crack width of the first moment's plane; bonded tendons, axial
-    // tension, circular and flanged sections answer analyzeUncollected.
+    // tension and circular sections answer analyzeUncollected.
     bool analyze(const CSection_Export& section, JTGD622004res_crack& result) const;
     // The flexural stiffness under the short-term moment; unbonded and
     // external tendons answer analyzeUncollected.

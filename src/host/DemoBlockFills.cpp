@@ -247,8 +247,8 @@ bool FillDemoBlock(DataBlock& block) {
         return true;
     }
     if (auto* steel = dynamic_cast<VnData::SteelStageRes*>(&block)) {
-        steel->m_strComb = "基本组合";
-        steel->m_mapResult[1].m_mapElement[1].m_Left.m_mapPointStress["上翼缘"].m_dNormal = 180.0;
+        steel->m_strCombName = "基本组合";
+        steel->m_mapStruct[1].m_mapElement[1].m_resLeft.m_mapPointStress["上翼缘"].m_dNormal = 180.0;
         return true;
     }
     if (auto* self = dynamic_cast<VnData::VnStructSelfStress*>(&block)) {

@@ -40,7 +40,7 @@ bool IsAccumulatedConstruction(const Vn::CombCase& comb) {
 // ascending key order.
 template <class Visit>
 void ForEachKeySection(const VnData::SteelStageRes& block, unsigned element, bool left, Visit visit) {
-    for (const auto& [key, structure] : block.m_mapResult) {
+    for (const auto& [key, structure] : block.m_mapStruct) {
         if (const VnData::SteelSectRes* section = structure.GetSteelPlateCheck(element, left))
             visit(static_cast<int>(key), *section);
     }
@@ -194,7 +194,7 @@ void CMechanicsResult::GetSteelPlateWebCheck(unsigned element, const Vn::CombCas
     };
     std::vector<Candidate> factorForm;
     std::vector<Candidate> spacingForm;
-    for (const auto& entry : block->m_mapResult) {
+    for (const auto& entry : block->m_mapStruct) {
         const int candidateKey = static_cast<int>(entry.first);
         const VnData::SteelSectRes* section = block->GetSteelCheck(candidateKey, element, left);
         if (!section) continue;

@@ -111,19 +111,19 @@ bool CSectChecker::GetCrackWidth_Comp(const CVnCheckSection* section, VnData::Vn
         return true;
     }
     if (m_bDetail) {
-        VnPrint("My_ShortComb: %G\n", option.m_ForceShort[4]);
-        VnPrint("My_LongComb: %G\n", option.m_ForceLong[4]);
-        VnPrint("C0: %G\n", option.m_dC1);
-        VnPrint("C1: %G\n", option.m_dC2);
-        VnPrint("C2: %G\n", option.m_dC3);
+        VnPrint("My_ShortComb: %G\n", option.m_forceShort[4]);
+        VnPrint("My_LongComb: %G\n", option.m_forceLong[4]);
+        VnPrint("C0: %G\n", option.m_dBarFactor);
+        VnPrint("C1: %G\n", option.m_dBarFactor2018);
+        VnPrint("C2: %G\n", option.m_dC2);
     }
     CompositeCrackRecord record;
-    record.My = -option.m_ForceShort[4];
+    record.My = -option.m_forceShort[4];
     record.pretensioned = section->m_bPretensioned == 1;
     record.kind = CompositeCrackKind(option.m_nCodeID2);
-    record.C0 = option.m_dC1;
-    record.C1 = option.m_dC2;
-    record.C2 = option.m_dC3;
+    record.C0 = option.m_dBarFactor;
+    record.C1 = option.m_dBarFactor2018;
+    record.C2 = option.m_dC2;
     bool analysed = false;
     if (option.m_nCodeID1 == CompositeGB50917) {
         GB509172013res_crack gb;

@@ -4,106 +4,104 @@
 
 #include "resulthub/records/steel/SteelSectionRecords.h"
 
-namespace {
+double PlateGroupCheckEntry::GetThicknessRatio() const { return VnData::OrderingRatio(m_dSlot7, m_dSlot6); }
 
-constexpr double PlateGroupCheckTableLow = -1e30;
-constexpr double PlateGroupCheckTableHigh = 1e10;
+double PlateGroupCheckEntry::GetGapRatio() const { return VnData::OrderingRatio(m_dSlot5, m_dSlot4); }
 
-}  // namespace
-
-PlateGroupCheckTable::PlateGroupCheckTable(int groups, bool startHigh)
-    : m_nGroups(groups < 0 ? 0 : groups), m_dStart(startHigh ? PlateGroupCheckTableHigh : PlateGroupCheckTableLow) {}
-
-PlateGroupCheckTable::Entry* PlateGroupCheckTable::Find(const CString& plate, int group) {
-    if (group < 0 || group >= m_nGroups) return nullptr;
-    auto found = m_mapPlate.find(plate);
-    if (found == m_mapPlate.end()) {
-        std::vector<Entry> row(static_cast<std::size_t>(m_nGroups));
-        for (int g = 0; g < m_nGroups; ++g) {
-            row[static_cast<std::size_t>(g)].m_dCoefficient = m_dStart;
-            row[static_cast<std::size_t>(g)].m_nGroup = g;
-        }
-        found = m_mapPlate.emplace(plate, std::move(row)).first;
-    }
-    return &found->second[static_cast<std::size_t>(group)];
+PlateGroupCheckEntry* PlateGroupCheckTable::Entry(const CString& plate, int group) {
+    if (group < 0 || group >= m_nGroupCount) return nullptr;
+    std::vector<PlateGroupCheckEntry>& row = m_mapRows[plate];
+    if (row.empty()) row.resize(static_cast<std::size_t>(m_nGroupCount));
+    if (static_cast<std::size_t>(group) >= row.size()) return nullptr;
+    return &row[static_cast<std::size_t>(group)];
 }
 
-bool PlateGroupCheckTable::UpdateMin(const CString& plate, double value, int group) {
-    const bool known = m_mapPlate.count(plate) > 0;
-    Entry* entry = Find(plate, group);
+namespace {
+
+template <class Field, class Value>
+bool PlateGroupSet(PlateGroupCheckEntry* entry, Field field, Value value) {
     if (!entry) return false;
-    if (known && value >= entry->m_dCoefficient) return false;
-    entry->m_dCoefficient = value;
+    entry->*field = value;
     return true;
 }
 
-void PlateGroupCheckTable::SetCoefficient(const CString& plate, double value, int group) {
-    if (Entry* entry = Find(plate, group)) entry->m_dCoefficient = value;
+}  // namespace
+
+bool PlateGroupCheckTable::SetValue1(const CString& plate, double value, int group) {
+    return PlateGroupSet(Entry(plate, group), &PlateGroupCheckEntry::m_dSlot1, value);
 }
 
-void PlateGroupCheckTable::SetValue1(const CString& plate, double value, int group) {
-    if (Entry* entry = Find(plate, group)) entry->m_dValue1 = value;
+bool PlateGroupCheckTable::SetValue2(const CString& plate, double value, int group) {
+    return PlateGroupSet(Entry(plate, group), &PlateGroupCheckEntry::m_dSlot2, value);
 }
 
-void PlateGroupCheckTable::SetValue2(const CString& plate, double value, int group) {
-    if (Entry* entry = Find(plate, group)) entry->m_dValue2 = value;
+bool PlateGroupCheckTable::SetValue4(const CString& plate, double value, int group) {
+    return PlateGroupSet(Entry(plate, group), &PlateGroupCheckEntry::m_dSlot4, value);
 }
 
-void PlateGroupCheckTable::SetValue4(const CString& plate, double value, int group) {
-    if (Entry* entry = Find(plate, group)) entry->m_dValue4 = value;
+bool PlateGroupCheckTable::SetValue5(const CString& plate, double value, int group) {
+    return PlateGroupSet(Entry(plate, group), &PlateGroupCheckEntry::m_dSlot5, value);
 }
 
-void PlateGroupCheckTable::SetValue5(const CString& plate, double value, int group) {
-    if (Entry* entry = Find(plate, group)) entry->m_dValue5 = value;
+bool PlateGroupCheckTable::SetValue6(const CString& plate, double value, int group) {
+    return PlateGroupSet(Entry(plate, group), &PlateGroupCheckEntry::m_dSlot6, value);
 }
 
-void PlateGroupCheckTable::SetFlag(const CString& plate, int flag, int group) {
-    if (Entry* entry = Find(plate, group)) entry->m_nFlag = flag;
+bool PlateGroupCheckTable::SetValue7(const CString& plate, double value, int group) {
+    return PlateGroupSet(Entry(plate, group), &PlateGroupCheckEntry::m_dSlot7, value);
 }
 
-void PlateGroupCheckTable::SetValue6(const CString& plate, double value, int group) {
-    if (Entry* entry = Find(plate, group)) entry->m_dValue6 = value;
+bool PlateGroupCheckTable::SetFlag(const CString& plate, bool flag, int group) {
+    return PlateGroupSet(Entry(plate, group), &PlateGroupCheckEntry::m_bSlot3, flag);
 }
 
-void PlateGroupCheckTable::SetValue7(const CString& plate, double value, int group) {
-    if (Entry* entry = Find(plate, group)) entry->m_dValue7 = value;
+bool PlateGroupCheckTable::SetCoefficient(const CString& plate, double value, int group) {
+    return PlateGroupSet(Entry(plate, group), &PlateGroupCheckEntry::m_dSlot0, value);
 }
 
-std::vector<PlateGroupCheckTable::Entry> PlateGroupCheckTable::SetEntries(const CString& plate) const {
-    std::vector<Entry> entries;
-    const auto found = m_mapPlate.find(plate);
-    if (found == m_mapPlate.end()) return entries;
-    for (const Entry& entry : found->second) {
-        if (entry.m_dCoefficient != m_dStart) entries.push_back(entry);
+bool PlateGroupCheckTable::UpdateMin(const CString& plate, double value, int group) {
+    if (group < 0 || group >= m_nGroupCount) return false;
+    const auto row = m_mapRows.find(plate);
+    if (row == m_mapRows.end()) {
+        std::vector<PlateGroupCheckEntry> fresh(static_cast<std::size_t>(m_nGroupCount));
+        if (m_bMinMode) {
+            for (PlateGroupCheckEntry& entry : fresh) entry.m_dSlot0 = kMinModeStart;
+        }
+        fresh[static_cast<std::size_t>(group)].m_dSlot0 = value;
+        m_mapRows.emplace(plate, std::move(fresh));
+        return true;
     }
-    return entries;
+    if (static_cast<std::size_t>(group) >= row->second.size()) return false;
+    double& slot = row->second[static_cast<std::size_t>(group)].m_dSlot0;
+    if (!(slot > value)) return false;
+    slot = value;
+    return true;
 }
 
-std::vector<PlateGroupCheckTable::Entry> PlateGroupCheckTable::SortEntries(const CString& plate) const {
-    std::vector<Entry> entries = SetEntries(plate);
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.m_dCoefficient > b.m_dCoefficient; });
-    return entries;
+void PlateGroupCheckTable::SortEntries() {
+    for (auto& [plate, row] : m_mapRows) std::sort(row.begin(), row.end());
 }
 
-std::vector<PlateGroupCheckTable::Entry> PlateGroupCheckTable::SortByFirstRatio(const CString& plate) const {
-    std::vector<Entry> entries = SetEntries(plate);
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return VnData::OrderingRatio(a.m_dValue7, a.m_dValue6) < VnData::OrderingRatio(b.m_dValue7, b.m_dValue6);
-    });
-    return entries;
+void PlateGroupCheckTable::SortByFirstRatio() {
+    for (auto& [plate, row] : m_mapRows) {
+        std::sort(row.begin(), row.end(), [](const PlateGroupCheckEntry& a, const PlateGroupCheckEntry& b) {
+            return a.GetThicknessRatio() < b.GetThicknessRatio();
+        });
+    }
 }
 
-std::vector<PlateGroupCheckTable::Entry> PlateGroupCheckTable::SortBySecondRatio(const CString& plate) const {
-    std::vector<Entry> entries = SetEntries(plate);
-    std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return VnData::OrderingRatio(a.m_dValue5, a.m_dValue4) > VnData::OrderingRatio(b.m_dValue5, b.m_dValue4);
-    });
-    return entries;
+void PlateGroupCheckTable::SortBySecondRatio() {
+    for (auto& [plate, row] : m_mapRows) {
+        std::sort(row.begin(), row.end(), [](const PlateGroupCheckEntry& a, const PlateGroupCheckEntry& b) {
+            return a.GetGapRatio() > b.GetGapRatio();
+        });
+    }
 }
 
-std::vector<CString> PlateGroupCheckTable::GetPlates() const {
-    std::vector<CString> plates;
-    for (const auto& [name, row] : m_mapPlate) plates.push_back(name);
-    return plates;
+const PlateGroupCheckEntry* PlateGroupCheckTable::FirstSet(const CString& plate) const {
+    const auto row = m_mapRows.find(plate);
+    if (row == m_mapRows.end()) return nullptr;
+    const auto set = std::find_if(row->second.begin(), row->second.end(),
+                                  [](const PlateGroupCheckEntry& entry) { return entry.m_dSlot0 != kUnset; });
+    return set == row->second.end() ? nullptr : &*set;
 }

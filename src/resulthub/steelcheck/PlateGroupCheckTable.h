@@ -1,58 +1,73 @@
 #pragma once
 // The web checks of the plates of a steel section, one entry per plate and
-// stress-point group: the web stability coefficient with the normal and
-// shear stresses it came with, the transverse rib gap with its maximum and
-// the web thickness with its minimum. The governing entry of a plate is
-// chosen after every group has run.
+// stress-point group, so that the governing group of each web can be taken
+// once every group has run. The folded-plate stress check keeps the web
+// stability coefficient with its normal and shear stresses, the transverse
+// rib gap with its maximum and the web thickness with its minimum; the
+// composite steel stress check (minimum mode) keeps the permitted spacing,
+// the diaphragm spacing, the shear stress and whether the shear counts.
 #include <map>
 #include <vector>
 
 #include "platform/afx/CString.h"
 
+struct PlateGroupCheckEntry {
+    // Web thickness over its minimum, rib gap over its maximum; 0 over 0
+    // counts as 0 so that the sorts stay a strict order.
+    double GetThicknessRatio() const;
+    double GetGapRatio() const;
+    // The larger slot 0 orders first.
+    bool operator<(const PlateGroupCheckEntry& other) const { return m_dSlot0 > other.m_dSlot0; }
+
+    double m_dSlot0 = -1e30;  // stability coefficient or permitted spacing
+    double m_dSlot1 = 0.0;    // web normal stress
+    double m_dSlot2 = 0.0;    // web shear stress
+    bool m_bSlot3 = false;    // the shear stress counts
+    double m_dSlot4 = 1.0;    // maximum transverse rib gap
+    double m_dSlot5 = 0.0;    // transverse rib gap or diaphragm spacing
+    double m_dSlot6 = 1.0;    // minimum web thickness
+    double m_dSlot7 = 1e30;   // web thickness
+};
+
 class PlateGroupCheckTable {
 public:
-    struct Entry {
-        double m_dCoefficient = 0.0;
-        double m_dValue1 = 0.0;  // normal stress
-        double m_dValue2 = 0.0;  // shear stress
-        double m_dValue4 = 0.0;  // maximum transverse rib gap
-        double m_dValue5 = 0.0;  // transverse rib gap
-        double m_dValue6 = 0.0;  // minimum web thickness
-        double m_dValue7 = 0.0;  // web thickness
-        int m_nGroup = 0;
-        int m_nFlag = 0;  // the stress controls
-    };
+    // Slot 0 of an entry that nothing set.
+    static constexpr double kUnset = -1e30;
+    // Slot 0 of every entry of a row UpdateMin opens in minimum mode.
+    static constexpr double kMinModeStart = 1e10;
 
-    // New coefficients start at -1e30, or at 1e10 with the start-high flag.
-    PlateGroupCheckTable(int groups, bool startHigh);
+    // Slots of the plate's entry of the group (counted from 0); a plate
+    // without a row first gets one of m_nGroupCount fresh entries. A group
+    // outside the row is refused (false, nothing stored).
+    bool SetValue1(const CString& plate, double value, int group);
+    bool SetValue2(const CString& plate, double value, int group);
+    bool SetValue4(const CString& plate, double value, int group);
+    bool SetValue5(const CString& plate, double value, int group);
+    bool SetValue6(const CString& plate, double value, int group);
+    bool SetValue7(const CString& plate, double value, int group);
+    bool SetFlag(const CString& plate, bool flag, int group);
+    // Slot 0 whatever it held: the folded-plate check keeps every group's
+    // coefficient and lets the sort choose.
+    bool SetCoefficient(const CString& plate, double value, int group);
 
-    // Keeps the smaller coefficient of the plate's group entry; always
-    // taken for a plate not yet in the table. Whether it was taken.
+    // A new row takes the value into the group's slot 0 (the other entries
+    // at 1e10 in minimum mode, else unset); a known row only when the value
+    // is below what the slot holds. Whether the value was taken.
     bool UpdateMin(const CString& plate, double value, int group);
-    // Takes the coefficient whatever the entry held.
-    void SetCoefficient(const CString& plate, double value, int group);
-    void SetValue1(const CString& plate, double value, int group);
-    void SetValue2(const CString& plate, double value, int group);
-    void SetValue4(const CString& plate, double value, int group);
-    void SetValue5(const CString& plate, double value, int group);
-    void SetValue6(const CString& plate, double value, int group);
-    void SetValue7(const CString& plate, double value, int group);
-    void SetFlag(const CString& plate, int flag, int group);
 
-    // The plate's entries whose coefficient was set, ordered: by
-    // coefficient, largest first; by thickness over minimum thickness,
-    // smallest first; by gap over maximum gap, largest first.
-    std::vector<Entry> SortEntries(const CString& plate) const;
-    std::vector<Entry> SortByFirstRatio(const CString& plate) const;
-    std::vector<Entry> SortBySecondRatio(const CString& plate) const;
+    // Every row: by slot 0, largest first; by thickness ratio, smallest
+    // first; by gap ratio, largest first.
+    void SortEntries();
+    void SortByFirstRatio();
+    void SortBySecondRatio();
 
-    std::vector<CString> GetPlates() const;
+    // The first entry of the plate's row whose slot 0 was set; null without.
+    const PlateGroupCheckEntry* FirstSet(const CString& plate) const;
+
+    bool m_bMinMode = false;
+    std::map<CString, std::vector<PlateGroupCheckEntry>> m_mapRows;
+    int m_nGroupCount = 0;
 
 private:
-    Entry* Find(const CString& plate, int group);
-    std::vector<Entry> SetEntries(const CString& plate) const;
-
-    int m_nGroups = 0;
-    double m_dStart = -1e30;
-    std::map<CString, std::vector<Entry>> m_mapPlate;
+    PlateGroupCheckEntry* Entry(const CString& plate, int group);
 };

@@ -278,18 +278,26 @@ void PlateCheckGroup::Web(double n, double my, double qz) const {
     }
 }
 
-void PlateCheckStoreWebs(const PlateGroupCheckTable& table, VnData::SteelSectRes& result) {
-    for (const CString& plate : table.GetPlates()) {
-        const auto byCoefficient = table.SortEntries(plate);
-        if (byCoefficient.empty()) continue;
-        const PlateGroupCheckTable::Entry& governing = byCoefficient.front();
-        result.AddWebCheckData(plate, governing.m_dCoefficient, VnData::STEEL_WEB_STABILITY);
-        result.AddWebCheckData(plate, governing.m_dValue1, VnData::STEEL_WEB_NORMAL);
-        result.AddWebCheckData(plate, governing.m_dValue2, VnData::STEEL_WEB_SHEAR);
-        const PlateGroupCheckTable::Entry& thinnest = table.SortByFirstRatio(plate).front();
-        result.AddWebThickness(plate, thinnest.m_dValue7, thinnest.m_dValue6);
-        const PlateGroupCheckTable::Entry& widest = table.SortBySecondRatio(plate).front();
-        result.AddTransRibGap(plate, widest.m_dValue5, widest.m_dValue4);
+void PlateCheckStoreWebs(PlateGroupCheckTable& table, VnData::SteelSectRes& result) {
+    table.SortEntries();
+    for (const auto& [plate, row] : table.m_mapRows) {
+        if (const PlateGroupCheckEntry* governing = table.FirstSet(plate)) {
+            result.AddWebCheckData(plate, governing->m_dSlot0, VnData::STEEL_WEB_STABILITY);
+            result.AddWebCheckData(plate, governing->m_dSlot1, VnData::STEEL_WEB_NORMAL);
+            result.AddWebCheckData(plate, governing->m_dSlot2, VnData::STEEL_WEB_SHEAR);
+        }
+    }
+    table.SortByFirstRatio();
+    for (const auto& [plate, row] : table.m_mapRows) {
+        if (const PlateGroupCheckEntry* thinnest = table.FirstSet(plate)) {
+            result.AddWebThickness(plate, thinnest->m_dSlot7, thinnest->m_dSlot6);
+        }
+    }
+    table.SortBySecondRatio();
+    for (const auto& [plate, row] : table.m_mapRows) {
+        if (const PlateGroupCheckEntry* widest = table.FirstSet(plate)) {
+            result.AddTransRibGap(plate, widest->m_dSlot5, widest->m_dSlot4);
+        }
     }
 }
 
@@ -341,7 +349,8 @@ bool CVnFoldedPlateCheckSection::CheckStress(CVnResultHub* hub, const Vn::SteelC
     const bool trace = !copy.m_strTracePath.IsEmpty();
     const bool xml = CVnResultHub::IsXmlFormat() != 0;
     const int count = static_cast<int>(groups.size());
-    PlateGroupCheckTable table(count, false);
+    PlateGroupCheckTable table;
+    table.m_nGroupCount = count;
     PlateCheckUncollected uncollected;
     bool outcome = false;
 

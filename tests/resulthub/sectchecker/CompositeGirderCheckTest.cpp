@@ -100,7 +100,7 @@ TEST(CompositeGirderCheck, CrackWidthOfTheDeck) {
     VnData::VnCompStrCrackOption option;
     option.m_nCodeID1 = CompositeGB;
     option.m_SteelInfo = bare.info;
-    option.m_ForceShort[4] = 3e5;
+    option.m_forceShort[4] = 3e5;
     VnData::Crack crack;
     crack.m_dWidth[0] = 0.3;
     EXPECT_TRUE(bare.checker.GetCrackWidth_Comp(&bare.section, option, crack));
@@ -111,8 +111,8 @@ TEST(CompositeGirderCheck, CrackWidthOfTheDeck) {
     CVnResultHub::ThreadReportFormat plain(0);
     fixture.checker.m_bDetail = true;
     option.m_SteelInfo = fixture.info;
-    option.m_ForceLong[4] = 2e5;
-    option.m_dC3 = 1.25;
+    option.m_forceLong[4] = 2e5;
+    option.m_dC2 = 1.25;
     crack.m_dWidth[0] = 0.3;
     EXPECT_FALSE(fixture.checker.GetCrackWidth_Comp(&fixture.section, option, crack));
     EXPECT_EQ(crack.m_dWidth[0], 0.3);

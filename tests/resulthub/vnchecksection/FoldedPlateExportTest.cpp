@@ -432,23 +432,20 @@ TEST(FoldedPlateExport, CheckWithoutHubCodeOrPointsStoresNothing) {
     EXPECT_EQ(result, VnData::SteelSectRes());
 }
 
-// Every group's web entry counts and the largest coefficient governs; the
-// composite check's smallest-kept table is unchanged.
+// Every group's web entry counts and the largest coefficient governs.
 TEST(FoldedPlateExport, WebTableKeepsEveryGroup) {
-    PlateGroupCheckTable table(3, false);
+    PlateGroupCheckTable table;
+    table.m_nGroupCount = 3;
     table.SetCoefficient("腹板", 0.4, 0);
     table.SetCoefficient("腹板", 0.9, 1);
     table.SetValue1("腹板", 120.0, 1);
-    const auto entries = table.SortEntries("腹板");
-    ASSERT_EQ(entries.size(), 2u) << "the group that never set a coefficient is left out";
-    EXPECT_EQ(entries.front().m_dCoefficient, 0.9);
-    EXPECT_EQ(entries.front().m_dValue1, 120.0);
-
-    PlateGroupCheckTable smallest(2, true);
-    EXPECT_TRUE(smallest.UpdateMin("腹板", 5.0, 0));
-    EXPECT_TRUE(smallest.UpdateMin("腹板", 3.0, 1));
-    EXPECT_FALSE(smallest.UpdateMin("腹板", 4.0, 1));
-    EXPECT_EQ(smallest.SortEntries("腹板").back().m_dCoefficient, 3.0);
+    table.SortEntries();
+    const PlateGroupCheckEntry* governing = table.FirstSet("腹板");
+    ASSERT_NE(governing, nullptr);
+    EXPECT_EQ(governing->m_dSlot0, 0.9);
+    EXPECT_EQ(governing->m_dSlot1, 120.0);
+    EXPECT_EQ(table.m_mapRows.at("腹板").back().m_dSlot0, PlateGroupCheckTable::kUnset)
+        << "the group that never set a coefficient sorts last";
 }
 
 // Without load cases every point has the same (empty) factors: one group,

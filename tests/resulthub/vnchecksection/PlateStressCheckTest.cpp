@@ -204,7 +204,7 @@ private:
         CVnDataIndex steelPath;
         steelPath.SetSteelSection(Vn::STAGE_CONSTRUCTION, 1, kComb);
         EXPECT_NE(HandOver<VnData::SteelStageRes>(*m_hub.GetResultFile(), steelPath, [](VnData::SteelStageRes& steel) {
-                      VnData::SteelSectRes& top = steel.m_mapResult[Vn::MAX_N].m_mapElement[kElement].m_Left;
+                      VnData::SteelSectRes& top = steel.m_mapStruct[Vn::MAX_N].m_mapElement[kElement].m_resLeft;
                       top.AddSteelStress("上缘", 8.0e6, VnData::STEEL_NORMAL);
                       top.AddSteelStress("上缘", 3.0e6, VnData::STEEL_SHEAR);
                       top.AddSteelStress("上缘", 2.0e6, VnData::STEEL_INIT_NORMAL);

@@ -1,5 +1,7 @@
 #include "resulthub/records/steel/SteelStageRes.h"
 
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
+
 namespace VnData {
 
 namespace {
@@ -17,21 +19,9 @@ int SteelSectResAddWebSlot(int kind) {
 
 }  // namespace
 
+// A kind the point does not keep still gives a new point its zero record.
 void SteelSectRes::AddSteelStress(const CString& point, double value, int kind) {
-    double SteelPointStress::*field = nullptr;
-    switch (kind) {
-        case STEEL_NORMAL: field = &SteelPointStress::m_dNormal; break;
-        case STEEL_SHEAR: field = &SteelPointStress::m_dShear; break;
-        case STEEL_EQUIVALENT: field = &SteelPointStress::m_dEquivalent; break;
-        case STEEL_STABILITY: field = &SteelPointStress::m_dStabilityZ; break;
-        case STEEL_EQUIV_NORMAL: field = &SteelPointStress::m_dEquivNormal; break;
-        case STEEL_EQUIV_SHEAR: field = &SteelPointStress::m_dEquivShear; break;
-        case STEEL_STABILITY_Y: field = &SteelPointStress::m_dStabilityY; break;
-        case STEEL_INIT_NORMAL: field = &SteelPointStress::m_dInitNormal; break;
-        case STEEL_INIT_SHEAR: field = &SteelPointStress::m_dInitShear; break;
-        default: return;
-    }
-    m_mapPointStress[point].*field = value;
+    m_mapPointStress[point].SetValue(kind, value);
 }
 
 void SteelSectRes::AddWebCheckData(const CString& web, double value, int kind) {
@@ -52,25 +42,49 @@ void SteelSectRes::AddTransRibGap(const CString& web, double gap, double maximum
     check.m_dMaxGap = maximum;
 }
 
-void SteelSectRes::AddRibCheck(const CString& plate, bool transverse, bool stiffness, double value) {
-    WebRibStifness& check = m_mapRibCheck[plate];
-    if (transverse) {
-        (stiffness ? check.m_dTransStiffness : check.m_dTransPermit) = value;
-    } else {
-        (stiffness ? check.m_dLongStiffness : check.m_dLongPermit) = value;
+void SteelSectRes::AddRibCheck(const CString& web, bool transverse, bool stiffness, double value) {
+    m_mapRibCheck[web].SetData(transverse, stiffness, value);
+}
+
+void SteelSectRes::AddBlockCheck(const CString& plate, int type, bool actual, double value) {
+    m_mapBlockCheck[plate].SetData(type, actual, value);
+}
+
+// Bars and tendons go under the point's part id with its sign, which marks
+// the crack zone; concrete under the deck plate itself.
+void SteelSectRes::AddBarStress(const Vn::VnStressPoint* point, double value) {
+    if (!point) return;
+    CompBarSteelStress& bars = m_mapBarStress[point->m_nPartID];
+    if (point->m_pSteelData) bars.m_mapStress[point->m_pSteelData->m_nKind] = value;
+}
+
+void SteelSectRes::AddTendonStress(const Vn::VnStressPoint* point, double value) {
+    if (!point) return;
+    CompBarSteelStress& tendons = m_mapTendonStress[point->m_nPartID];
+    if (point->m_pSteelData) tendons.m_mapStress[point->m_pSteelData->m_nKind] = value;
+}
+
+void SteelSectRes::AddConcreteStress(const Vn::VnStressPoint* point, double value) {
+    if (point) m_mapConcreteStress[point->GetPartID()].m_mapStress[point->m_nID] = value;
+}
+
+void SteelSectRes::MergeAdd(const SteelSectRes& other) {
+    for (auto& [name, stress] : m_mapPointStress) {
+        const auto theirs = other.m_mapPointStress.find(name);
+        if (theirs == other.m_mapPointStress.end()) continue;
+        stress.m_dNormal += theirs->second.m_dNormal;
+        stress.m_dShear += theirs->second.m_dShear;
     }
 }
 
-void SteelSectRes::AddBlockCheck(const CString& plate, int type, bool first, double value) {
-    BlockChecks& checks = m_mapBlockCheck[plate];
-    BlockCheck& side = first ? checks.m_actual : checks.m_required;
-    switch (type) {
-        case BlockCheck::LONG_RIB_AREA: side.m_dLongRibArea = value; break;
-        case BlockCheck::LONG_RIB_STIFFNESS: side.m_dLongRibStiffness = value; break;
-        case BlockCheck::TRANS_RIB_STIFFNESS: side.m_dTransRibStiffness = value; break;
-        case BlockCheck::REDUCTION: side.m_dReduction = value; break;
-        default: break;
-    }
+const WebRibStifness* SteelSectRes::GetRibCheck(const CString& web) const {
+    const auto entry = m_mapRibCheck.find(web);
+    return entry != m_mapRibCheck.end() ? &entry->second : nullptr;
+}
+
+const BlockChecks* SteelSectRes::GetBlockCheck(const CString& plate) const {
+    const auto entry = m_mapBlockCheck.find(plate);
+    return entry != m_mapBlockCheck.end() ? &entry->second : nullptr;
 }
 
 }  // namespace VnData

@@ -1,6 +1,9 @@
 #include "resulthub/records/steel/SteelSectionRecords.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "resulthub/results/effects/NodeSimpleEffect.h"
 
 namespace VnData {
 
@@ -8,6 +11,19 @@ double OrderingRatio(double numerator, double denominator) {
     if (numerator == 0.0 && denominator == 0.0) return 0.0;
     return numerator / denominator;
 }
+
+void SteelPlateStress::Fill(NodeSimpleEffect& effect) const {
+    std::vector<double> values(8, 0.0);
+    values[0] = m_dNormal;
+    values[5] = m_dShear;
+    effect.SetEffectOnly(values);
+}
+
+void SteelPlateStress::Fill_Z(NodeSimpleEffect& effect) const {
+    effect.SetEffectOnly({m_dEquivalent[0], m_dEquivalent[1], m_dEquivalent[2]});
+}
+
+void SteelPlateStress::Fill_W(NodeSimpleEffect& effect) const { effect.SetEffectOnly({m_dStability}); }
 
 double SteelPointStress::GetValue(int kind, bool maximum) const {
     switch (kind) {
@@ -24,6 +40,47 @@ double SteelPointStress::GetValue(int kind, bool maximum) const {
         case STEEL_INIT_SHEAR: return m_dInitShear;
         default: return 0.0;
     }
+}
+
+void SteelPointStress::SetValue(int kind, double value) {
+    switch (kind) {
+        case STEEL_NORMAL: m_dNormal = value; break;
+        case STEEL_SHEAR: m_dShear = value; break;
+        case STEEL_EQUIVALENT: m_dEquivalent = value; break;
+        case STEEL_STABILITY: m_dStabilityZ = value; break;
+        case STEEL_EQUIV_NORMAL: m_dEquivNormal = value; break;
+        case STEEL_EQUIV_SHEAR: m_dEquivShear = value; break;
+        case STEEL_STABILITY_Y: m_dStabilityY = value; break;
+        case STEEL_INIT_NORMAL: m_dInitNormal = value; break;
+        case STEEL_INIT_SHEAR: m_dInitShear = value; break;
+        default: break;
+    }
+}
+
+void WebRibStifness::SetData(bool transverse, bool stiffness, double value) {
+    if (transverse) {
+        (stiffness ? m_dTransStiffness : m_dTransPermit) = value;
+    } else {
+        (stiffness ? m_dLongStiffness : m_dLongPermit) = value;
+    }
+}
+
+void BlockCheck::SetData(int type, double value) {
+    switch (type) {
+        case LONG_RIB_AREA: m_dLongRibArea = value; break;
+        case LONG_RIB_STIFFNESS: m_dLongRibStiffness = value; break;
+        case TRANS_RIB_STIFFNESS: m_dTransRibStiffness = value; break;
+        case REDUCTION: m_dReduction = value; break;
+        default: break;
+    }
+}
+
+void BlockChecks::SetData(int type, bool actual, double value) { (actual ? m_actual : m_required).SetData(type, value); }
+
+bool BlockChecks::IsOK(bool transverse) const {
+    if (transverse) return !(m_required.m_dTransRibStiffness > m_actual.m_dTransRibStiffness);
+    return !(m_required.m_dLongRibArea > m_actual.m_dLongRibArea) &&
+           !(m_required.m_dLongRibStiffness > m_actual.m_dLongRibStiffness);
 }
 
 double CompBarSteelStress::GetStress(int position, bool& found) const {

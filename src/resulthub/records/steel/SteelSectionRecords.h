@@ -5,7 +5,13 @@
 // or plate.
 #include <map>
 
+#include "platform/afx/CString.h"
+
+class CVnBlockFile;
+
 namespace VnData {
+
+class NodeSimpleEffect;
 
 // The ratio by which the checks are ordered. An entry that was never
 // checked holds 0 over 0: it counts as 0, so that sorting stays a strict
@@ -15,6 +21,12 @@ double OrderingRatio(double numerator, double denominator);
 // The stresses of one steel-plate point for one combination, as a query
 // returns them.
 struct SteelPlateStress {
+    // Eight values, the normal stress first and the shear stress sixth;
+    // the equivalent stress with its two parts; the stability stress.
+    void Fill(NodeSimpleEffect& effect) const;
+    void Fill_Z(NodeSimpleEffect& effect) const;
+    void Fill_W(NodeSimpleEffect& effect) const;
+
     // Kept with the record; no check of this system fills them.
     double m_dLeading[2] = {0.0, 0.0};
     double m_dNormal = 0.0;
@@ -51,6 +63,15 @@ struct SteelPointStress {
     // and Y values with maximum set, else the smaller (Y on a tie). Kinds
     // the point does not keep read 0.
     double GetValue(int kind, bool maximum) const;
+    // Sets the kind's value (the stability stress sets its Z value); other
+    // kinds change nothing.
+    void SetValue(int kind, double value);
+
+    // Normal and shear, then the equivalent stress with its two parts as
+    // one array, the two stability stresses as one array, then the initial
+    // normal and shear stress.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
 
     double m_dNormal = 0.0;
     double m_dShear = 0.0;
@@ -73,6 +94,10 @@ struct CompBarSteelStress {
     // a position it lacks answer 0, found clear.
     double GetStress(int position, bool& found) const;
 
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
+
     std::map<int, double> m_mapStress;
 };
 
@@ -86,6 +111,10 @@ struct CompConcreteStress {
     // id among equal ones; false for an empty record.
     bool GetMaxMin(bool maximum, int& point, double& value) const;
 
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
+
     std::map<int, double> m_mapStress;
 };
 
@@ -93,6 +122,9 @@ struct CompConcreteStress {
 struct WebThickness {
     friend bool operator==(const WebThickness&, const WebThickness&) = default;
     bool operator<(const WebThickness& other) const { return m_dRatio < other.m_dRatio; }
+
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
 
     double m_dThickness = 0.0;
     double m_dMinThickness = 0.0;
@@ -107,6 +139,9 @@ struct TransRibGap {
     double GetScale() const { return OrderingRatio(m_dGap, m_dMaxGap); }
     bool operator<(const TransRibGap& other) const { return GetScale() > other.GetScale(); }
 
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
     double m_dGap = 0.0;
     double m_dMaxGap = 1.0;
 };
@@ -114,6 +149,14 @@ struct TransRibGap {
 // The stiffness check of the ribs of one web.
 struct WebRibStifness {
     friend bool operator==(const WebRibStifness&, const WebRibStifness&) = default;
+
+    // The transverse pair with transverse set, else the longitudinal one;
+    // within it the stiffness with stiffness set, else the permitted value.
+    void SetData(bool transverse, bool stiffness, double value);
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    // One line per rib kind, longitudinal first, under the web's name.
+    void Print(const CString& web) const;
 
     double m_dLongStiffness = 0.0;
     double m_dLongPermit = 0.0;
@@ -132,6 +175,12 @@ struct BlockCheck {
 
     friend bool operator==(const BlockCheck&, const BlockCheck&) = default;
 
+    // The value of the code; other codes change nothing.
+    void SetData(int type, double value);
+    // The rib area, the two stiffnesses as one array, the reduction factor.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
     double m_dLongRibArea = 0.0;
     double m_dLongRibStiffness = 0.0;
     double m_dTransRibStiffness = 0.0;
@@ -141,6 +190,15 @@ struct BlockCheck {
 // The block check of one plate: what it has, then what it needs.
 struct BlockChecks {
     friend bool operator==(const BlockChecks&, const BlockChecks&) = default;
+
+    // The value of the code on the actual side (actual set) or the required.
+    void SetData(int type, bool actual, double value);
+    // With transverse set: the transverse ribs are stiff enough; else the
+    // longitudinal ribs have the area and the stiffness required.
+    bool IsOK(bool transverse) const;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print(const CString& plate) const;
 
     BlockCheck m_actual;
     BlockCheck m_required;

@@ -5,9 +5,7 @@
 #include <set>
 #include <vector>
 
-#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "resulthub/records/stresses/SteelPlateEnvelopStress.h"
-#include "resulthub/records/containers/UnbuiltForm.h"
 
 namespace VnData {
 
@@ -161,14 +159,6 @@ void SteelSectRes::GetSteelPlateWebMaxCheck(CString& web, double& first, double&
     }
 }
 
-void SteelSectRes::AddBarStress(const Vn::VnStressPoint* point, double value) {
-    if (point) m_mapBarStress[point->GetPartID()].m_mapStress[point->GetLinkedID()] = value;
-}
-
-void SteelSectRes::AddConcreteStress(const Vn::VnStressPoint* point, double value) {
-    if (point) m_mapConcreteStress[point->GetPartID()].m_mapStress[point->m_nID] = value;
-}
-
 double SteelSectRes::GetBarStress(int slab, int position, bool& found) const {
     found = false;
     const auto entry = m_mapBarStress.find(slab);
@@ -181,8 +171,8 @@ bool SteelSectRes::GetConStress(int slab, int point, double& value) const {
 }
 
 bool SteelElementRes::Find(const CString& point, int kind, double& left, double& right) const {
-    const bool foundLeft = m_Left.Find(point, kind, left);
-    const bool foundRight = m_Right.Find(point, kind, right);
+    const bool foundLeft = m_resLeft.Find(point, kind, left);
+    const bool foundRight = m_resRight.Find(point, kind, right);
     return foundLeft || foundRight;
 }
 
@@ -224,18 +214,14 @@ const SteelSectRes* SteelStructRes::GetSteelPlateCheck(unsigned element, bool le
     return entry != m_mapElement.end() ? &entry->second.GetSection(left) : nullptr;
 }
 
-void SteelStageRes::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
-
-void SteelStageRes::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
-
 bool SteelStageRes::IsDataValid() const {
-    return std::any_of(m_mapResult.begin(), m_mapResult.end(),
+    return std::any_of(m_mapStruct.begin(), m_mapStruct.end(),
                        [](const auto& entry) { return entry.second.IsValid(); });
 }
 
 const SteelStructRes* SteelStageRes::Find(int key) const {
-    const auto entry = m_mapResult.find(static_cast<char>(key));
-    return entry != m_mapResult.end() ? &entry->second : nullptr;
+    const auto entry = m_mapStruct.find(static_cast<unsigned char>(key));
+    return entry != m_mapStruct.end() ? &entry->second : nullptr;
 }
 
 bool SteelStageRes::Find(unsigned element, int key, const CString& point, bool left, SteelPlateStress& out) const {
@@ -266,7 +252,7 @@ bool SteelStageRes::FindEnvelop(unsigned element, bool left, int selector, const
         return structure && structure->FindEnvelop(element, left, maximum, point, env);
     }
     std::vector<SteelPlateEnvelopStress> found;
-    for (const auto& entry : m_mapResult) {
+    for (const auto& entry : m_mapStruct) {
         if (!entry.second.FindEnvelop(element, left, maximum, point, env)) continue;
         env.m_bByValue = true;
         found.push_back(env);
@@ -285,7 +271,7 @@ const SteelSectRes* SteelStageRes::GetSteelCheck(int key, unsigned element, bool
 double SteelStageRes::GetCompStability(unsigned element, bool left) const {
     bool any = false;
     double smallest = 0.0;
-    for (const auto& entry : m_mapResult) {
+    for (const auto& entry : m_mapStruct) {
         const double value = entry.second.GetCompStability(element, left);
         smallest = any ? std::min(smallest, value) : value;
         any = true;

@@ -3,8 +3,7 @@
 // envelope selector, per element, per end, the plate point stresses and the
 // web, rib, plate-block, web-thickness and transverse-rib checks, and the
 // bar, tendon and concrete stresses of the deck slabs. The steel checks fill
-// and read them; their stored form is not built yet, so writing and reading
-// the block fail it.
+// them; the stage block stores them by envelope key.
 #include <array>
 #include <map>
 
@@ -64,8 +63,12 @@ public:
     // False without concrete stresses of the slab or of the point.
     bool GetConStress(int slab, int point, double& value) const;
 
+    // The web's rib or plate's block check entry; null without one.
+    const WebRibStifness* GetRibCheck(const CString& web) const;
+    const BlockChecks* GetBlockCheck(const CString& plate) const;
+
     // The point's value of a plate-point kind (0 to 3, 6, 7, 10, 12, 13);
-    // other kinds are ignored.
+    // other kinds set nothing but still give a new point its zero record.
     void AddSteelStress(const CString& point, double value, int kind);
     // The web's coefficient (4), normal stress (8), shear stress (9) or
     // shear flag value (11); other kinds are ignored.
@@ -75,13 +78,24 @@ public:
     // The stiffness of the transverse (else longitudinal) ribs of a plate,
     // or (stiffness clear) its permitted value.
     void AddRibCheck(const CString& plate, bool transverse, bool stiffness, double value);
-    // The stress of a deck bar's point under its slab (the point's part)
-    // and the bar; of a deck-concrete point under its slab and the point.
-    // Nothing for a null point.
-    void AddBarStress(const Vn::VnStressPoint* point, double value);
-    void AddConcreteStress(const Vn::VnStressPoint* point, double value);
     // A block check value of a plate (first set) or its check value.
     void AddBlockCheck(const CString& plate, int type, bool first, double value);
+    // A deck bar's (tendon's) stress under its signed part id and its steel
+    // position (number); a point without steel data opens only the part's
+    // entry. A deck concrete point's stress under its plate (the part id
+    // without sign) and its id. Nothing for a null point.
+    void AddBarStress(const Vn::VnStressPoint* point, double value);
+    void AddTendonStress(const Vn::VnStressPoint* point, double value);
+    void AddConcreteStress(const Vn::VnStressPoint* point, double value);
+    // Adds the other's normal and shear stresses to the points both hold.
+    void MergeAdd(const SteelSectRes& other);
+
+    // The stored form: the web-check form, then every map, tendons after
+    // the concrete.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    // The tagged report of every map that holds entries.
+    void Print() const;
 
     // 1: web stability as coefficient, normal and shear stress; 0: as
     // permitted and diaphragm spacing.
@@ -98,15 +112,19 @@ public:
     // By web name.
     std::map<CString, WebThickness> m_mapWebThickness;
     std::map<CString, TransRibGap> m_mapTransRibGap;
+
+private:
+    void PrintWebStability() const;
 };
 
 class SteelElementRes {
 public:
     friend bool operator==(const SteelElementRes&, const SteelElementRes&) = default;
 
-    bool IsValid() const { return m_Left.IsValid() || m_Right.IsValid(); }
+    bool IsValid() const { return m_resLeft.IsValid() || m_resRight.IsValid(); }
 
-    const SteelSectRes& GetSection(bool left) const { return left ? m_Left : m_Right; }
+    const SteelSectRes& GetSection(bool left) const { return left ? m_resLeft : m_resRight; }
+    double GetCompStability(bool left) const { return GetSection(left).GetCompStability(); }
     // Both ends are asked; true when either has the point.
     bool Find(const CString& point, int kind, double& left, double& right) const;
     // The chosen end's envelope replaces env when it found one and env has
@@ -114,8 +132,12 @@ public:
     // when the end is in the factor form. Always true.
     bool FindEnvelop(bool left, bool max, const CString& point, int kind, SteelPlateEnvelopStress& env) const;
 
-    SteelSectRes m_Left;
-    SteelSectRes m_Right;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
+
+    SteelSectRes m_resLeft;
+    SteelSectRes m_resRight;
 };
 
 class SteelStructRes {
@@ -131,6 +153,10 @@ public:
     double GetCompStability(unsigned element, bool left) const;
     const SteelSectRes* GetSteelPlateCheck(unsigned element, bool left) const;
 
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
+
     std::map<unsigned int, SteelElementRes> m_mapElement;
 };
 
@@ -143,6 +169,14 @@ public:
     void Read(CVnBlockFile* file) override;
     // Worth writing once any structure result holds a plate stress.
     bool IsDataValid() const override;
+    // Each envelope key's name tags, with the key's results between them
+    // when they hold any.
+    using DataBlock::Print;
+    void Print() const override;
+    void Print(int key) const;
+
+    // The names of the stress kinds 0 to 4; other kinds leave the name.
+    static void GetStressName(int kind, CString& name);
 
     // The structure result of the key; null when absent.
     const SteelStructRes* Find(int key) const;
@@ -160,9 +194,9 @@ public:
     double GetCompStability(unsigned element, bool left) const;
 
     // The combination, kept in memory only.
-    CString m_strComb;
+    CString m_strCombName;
     // Envelope selector (1, 2, 11 and 12 are computed) to its results.
-    std::map<char, SteelStructRes> m_mapResult;
+    std::map<unsigned char, SteelStructRes> m_mapStruct;
     // The combined elastic stresses the calculation may use; not owned.
     const VnStructElasticCombStress* m_pCombStress = nullptr;
 };

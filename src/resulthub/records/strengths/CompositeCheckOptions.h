@@ -6,35 +6,47 @@
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/vnchecksection/SteelComponentInfo.h"
 
+class CVnCheckSection;
+class CVnResultHub;
 class PlateGroupCheckTable;
 
 namespace VnData {
 
 class VnCompStrCrackOption {
 public:
-    double m_dC1 = 1.0;
-    double m_dC2 = 1.0;
-    double m_dC3 = 1.0;  // the moment long-term factor
+    // The steel, the end and the bar factors of the check section, then the
+    // long-term factors of the two combination forces (Part of the crack
+    // width and strength checks): C0 the bar factor, C1 the 2018 edition's
+    // bar factor, C2 the moment's long-term factor. Without a section the
+    // bar factors stay as they were.
+    void UpdateCo(const CVnResultHub* hub, const CVnCheckSection* section);
+
+    double m_dBarFactor = 1.0;      // C0
+    double m_dBarFactor2018 = 1.0;  // C1
+    double m_dC2 = 1.0;             // C2, the moment's long-term factor
     CString m_strName;
     Vn::SteelComponentInfo m_SteelInfo;
     // The design-code fields start at 0 so that a check without design-code
     // settings reads defined values; the crack check fills them.
     int m_nCodeID1 = 0;
     int m_nCodeID2 = 0;
-    Force m_ForceShort;  // Ns, Ms
-    Force m_ForceLong;   // Nl, Ml
+    Force m_forceShort;  // Ns, Ms
+    Force m_forceLong;   // Nl, Ml
     bool m_bCodeFlag = false;
     double m_dEpoxyFactor = 0.0;
     double m_dCodeValue = 0.0;
-    double m_dPlainBarCoef = 0.0;
-    double m_dRibbedBarCoef = 0.0;
+    double m_dPlainBarFactor = 0.0;
+    double m_dRibbedBarFactor = 0.0;
     // 1 + 0.5 Nl / Ns and 1 + 0.5 Ml / Ms, kept between 1 and 1.5 once set.
-    double m_dAxialLongFactor = 0.0;
-    double m_dMomentLongFactor = 0.0;
+    double m_dC2N = 0.0;
+    double m_dC2M = 0.0;
 };
 
 class VnCompositeStressOption {
 public:
+    // Whether the member's combined force is zero within 0.001.
+    bool IsZeroForce() const;
+
     Vn::SteelComponentInfo m_SteelInfo;
     // The unbraced length for the lateral stability (m); 0 checks none.
     double m_dLateralLength = 0.0;

@@ -7,6 +7,8 @@
 
 namespace VnData {
 
+class NodeSimpleEffect;
+
 class SteelPlateEnvelopStress {
 public:
     SteelPlateEnvelopStress() = default;
@@ -16,6 +18,12 @@ public:
     // By value when m_bByValue is set, else by the first detail value over
     // the value.
     bool operator<(const SteelPlateEnvelopStress& other) const;
+
+    // The envelope as an effect of its kind: eight values with the normal
+    // stress first or the shear stress sixth, the equivalent stress with its
+    // two parts, the stability stress alone, none for another kind; then the
+    // count, the governing point's name and the index.
+    void Fill(NodeSimpleEffect& effect) const;
 
     // The ratio of the first detail value to the value; a record without
     // details counts as 0.

@@ -38,7 +38,7 @@ struct KeyRow {
 };
 
 const KeyRow kKeyRows[] = {
-    {"SteelStageRes", "records", false, 0, kPending},
+    {"SteelStageRes", "records", false, 0, kFormHere},
     {"DLiveLoadDistribute", "records", true, 0, kFormHere},
     {"Infp_ElementValue", "results", true, 0, kFormHere},
     {"SubStageCheckSection", "vnchecksection", true, 0, kFormOfItsOwner},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 43);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 44);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

@@ -130,9 +130,9 @@ TEST(CheckRecords, DefaultsMarkValuesNotSetYet) {
         {"VnCompStrCrackOption",
          [] {
              const VnCompStrCrackOption o;
-             return std::vector<double>{o.m_dC1, o.m_dC2, o.m_dC3, o.m_ForceShort.GetNorm(), o.m_ForceLong.GetNorm(),
+             return std::vector<double>{o.m_dBarFactor, o.m_dBarFactor2018, o.m_dC2, o.m_forceShort.GetNorm(), o.m_forceLong.GetNorm(),
                                         double(o.m_nCodeID1), double(o.m_nCodeID2), double(o.m_bCodeFlag),
-                                        o.m_dEpoxyFactor, o.m_dMomentLongFactor};
+                                        o.m_dEpoxyFactor, o.m_dC2M};
          },
          {1.0, 1.0, 1.0, 0.0, 0.0, 0, 0, 0, 0.0, 0.0}},
         {"NormalStrengthOption",

@@ -435,7 +435,7 @@ TEST(AssistStress, Reports) {
 // Until their stored forms exist, these blocks neither write nor read.
 TEST(AssistStress, BlocksWithoutAStoredFormAreRefusedWithATrace) {
     TraceCapture traces;
-    for (const char* key : {"VnStressAmplitudeStruct", "SteelStageRes"}) {
+    for (const char* key : {"VnStressAmplitudeStruct"}) {
         std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));
         ASSERT_NE(block, nullptr) << key;
         CVnBlockFile written;

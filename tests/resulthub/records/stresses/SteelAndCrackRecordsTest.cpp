@@ -90,15 +90,15 @@ TEST(SteelRecords, DefaultsAndValidity) {
     SteelStageRes stage;
     EXPECT_FALSE(stage.IsDataValid());
     EXPECT_EQ(stage.m_pCombStress, nullptr);
-    stage.m_mapResult[1].m_mapElement[3];  // an element without stresses
+    stage.m_mapStruct[1].m_mapElement[3];  // an element without stresses
     EXPECT_FALSE(stage.IsDataValid());
-    stage.m_mapResult[11].m_mapElement[3].m_Right.m_mapPointStress["上翼缘"].m_dShear = 40.0;
-    EXPECT_TRUE(stage.m_mapResult[11].m_mapElement[3].IsValid());
+    stage.m_mapStruct[11].m_mapElement[3].m_resRight.m_mapPointStress["上翼缘"].m_dShear = 40.0;
+    EXPECT_TRUE(stage.m_mapStruct[11].m_mapElement[3].IsValid());
     EXPECT_TRUE(stage.IsDataValid());
 
     SteelStageRes copy = stage;
-    copy.m_mapResult[11].m_mapElement[3].m_Right.m_mapPointStress["上翼缘"].m_dShear = 0.0;
-    EXPECT_EQ(stage.m_mapResult[11].m_mapElement[3].m_Right.m_mapPointStress["上翼缘"].m_dShear, 40.0);
+    copy.m_mapStruct[11].m_mapElement[3].m_resRight.m_mapPointStress["上翼缘"].m_dShear = 0.0;
+    EXPECT_EQ(stage.m_mapStruct[11].m_mapElement[3].m_resRight.m_mapPointStress["上翼缘"].m_dShear, 40.0);
 }
 
 // Sorted, the checks give the governing entry first.

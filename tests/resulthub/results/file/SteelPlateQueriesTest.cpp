@@ -84,10 +84,10 @@ SteelSectRes SpacingOnly(double permitted, double flag) {
 }
 
 void AddSteelResults(VnData::SteelStageRes& block) {
-    block.m_mapResult[2].m_mapElement[kSteelPlateQueriesTestGirder].m_Left = KeyTwo();
-    block.m_mapResult[12].m_mapElement[kSteelPlateQueriesTestGirder].m_Left = KeyTwelve();
-    block.m_mapResult[2].m_mapElement[kSpacingOnly].m_Left = SpacingOnly(900.0, 0.0);
-    block.m_mapResult[12].m_mapElement[kSpacingOnly].m_Left = SpacingOnly(800.0, 1.0);
+    block.m_mapStruct[2].m_mapElement[kSteelPlateQueriesTestGirder].m_resLeft = KeyTwo();
+    block.m_mapStruct[12].m_mapElement[kSteelPlateQueriesTestGirder].m_resLeft = KeyTwelve();
+    block.m_mapStruct[2].m_mapElement[kSpacingOnly].m_resLeft = SpacingOnly(900.0, 0.0);
+    block.m_mapStruct[12].m_mapElement[kSpacingOnly].m_resLeft = SpacingOnly(800.0, 1.0);
 }
 
 class SteelPlateQueries : public ::testing::Test {

@@ -4,7 +4,11 @@
 // (A 5.0e5 mm², Ix 4.166667e10 mm⁴, Iy 1.041667e10 mm⁴).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "platform/hostlink/HostLink.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "platform/rules/CVLGuiFanRule.h"
 #include "platform/shapes/CVnPoint3D.h"
@@ -130,6 +134,37 @@ TEST(SectCheckerPointStress, TheSecondPassChangesTauZxAlone) {
     EXPECT_EQ(second.SigmaZ(), first.SigmaZ());
     EXPECT_EQ(second.TaoXY(), first.TaoXY());
     EXPECT_EQ(second.TaoYZ(), first.TaoYZ());
+}
+
+// With the detail switch the checker prints what it hands over and, after
+// the first pass, what it got: in the XML-like form with the section
+// parameters as plain lines between their tags, or in the plain form.
+TEST(SectCheckerPointStress, DetailOfInputAndResult) {
+    const struct {
+        int format;
+        std::vector<CString> lines;
+    } rows[] = {
+        {1,
+         {"<内力 FX=\"0\" FY=\"0\" FZ=\"0\" MX=\"0\" MY=\"650000\" MZ=\"0\"/>\n", "<截面参数>\n",
+          "<z>0.500000</z>\n", "<by>0.500000</by>\n", "</截面参数>\n", "<应力>\n", "<σx>7.8E+06</σx>\n",
+          "<σx_自应力>0.000000</σx_自应力>\n", "</应力>\n"}},
+        {0, {"\nEF:\n", "MY:650000.000000\n", "\nSP:\n", "z:0.500000\n", "\nResult:\n", "sigmaY:0.000000\n"}},
+    };
+    for (const auto& row : rows) {
+        CapturingSink sink;
+        CVnResultHub::ThreadReportFormat format(row.format);
+        PointStressTestCase run;
+        run.point.m_dZ = 500.0;
+        run.option.m_Force[4] = 6.5e5;
+        CSectChecker checker;
+        checker.m_bDetail = true;
+        VnData::Stress stress;
+        VnData::VnPointAssistStressAll assist;
+        ASSERT_TRUE(checker.GetPointStress(run.option, stress, assist));
+        const std::vector<CString> texts = sink.Texts(hostlink::kMessageInformation);
+        for (const CString& line : row.lines)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << row.format << line;
+    }
 }
 
 TEST(SectCheckerPointStress, OtherPointsGetTheNormalStressAlone) {

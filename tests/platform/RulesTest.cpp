@@ -680,7 +680,8 @@ TEST(Rules, SectionCheckSettingsReadTheirKeysAndZeroWhenAbsent) {
     CString error;
     CGuiFanP0 code;
     ASSERT_TRUE(file.Parse("[规范]\nName=设置规范\nWholeSection=1\nBarSelection=3\nBarLimitStrain=0.02\n"
-                           "EquilibriumTolerance=1e-4\nMaxUnbalanceIterations=50\nConfinedConcreteStrainLimit=0.02\n",
+                           "EquilibriumTolerance=1e-4\nMaxUnbalanceIterations=50\nConfinedConcreteStrainLimit=0.02\n"
+                           "DeckCrackByStress=1\n",
                            error) &&
                 code.Load(file, error))
         << error.str();
@@ -691,6 +692,7 @@ TEST(Rules, SectionCheckSettingsReadTheirKeysAndZeroWhenAbsent) {
     EXPECT_DOUBLE_EQ(settings.m_dEquilibriumTolerance, 1e-4);
     EXPECT_EQ(settings.m_nMaxUnbalanceIterations, 50);
     EXPECT_DOUBLE_EQ(settings.m_dConfinedConcreteStrainLimit, 0.02);
+    EXPECT_EQ(settings.m_nDeckCrackByStress, 1);
     // Absent keys read 0, so the checks' and the engines' own values apply.
     EXPECT_EQ(settings.m_nLoadWholeSection, 0);
     EXPECT_EQ(settings.m_dBarBondCoefficient, 0.0);

@@ -56,5 +56,6 @@ bool CGuiFanSectCheckSettings::Load(const CGuiFanTextFile& file, CString& error)
            SectCheckSettingsInteger(file, "SeismicType", m_nSeismicType, error) &&
            SectCheckSettingsInteger(file, "ShearBentBars", m_nShearBentBars, error) &&
            SectCheckSettingsInteger(file, "ShearIgnoreMinimumSize", m_nShearIgnoreMinimumSize, error) &&
+           SectCheckSettingsInteger(file, "DeckCrackByStress", m_nDeckCrackByStress, error) &&
            SectCheckSettingsNumber(file, "ConfinedConcreteStrainLimit", m_dConfinedConcreteStrainLimit, error);
 }

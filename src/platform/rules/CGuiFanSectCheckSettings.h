@@ -38,6 +38,10 @@ public:
     // 1: the shear upper limit takes the section's own web width and
     // effective depth, not the least ones over the crack ("ShearIgnoreMinimumSize").
     int m_nShearIgnoreMinimumSize = 0;
+    // 1: a composite girder's deck counts as cracked when its initial
+    // stresses put it in tension, any other value when its section is
+    // marked fully cracked ("DeckCrackByStress").
+    int m_nDeckCrackByStress = 0;
     // The limit of the ultimate compressive strain of confined concrete.
     double m_dConfinedConcreteStrainLimit = 0.0;
 

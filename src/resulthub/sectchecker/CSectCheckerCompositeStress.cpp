@@ -14,6 +14,7 @@
 #include "platform/metalcheck/CGB50917_2013_Export.h"
 #include "platform/metalcheck/CJTGD6401_2015_Export.h"
 #include "platform/metalcheck/CJTGD64_2015_Export.h"
+#include "platform/rules/CGuiFanP0.h"
 #include "resulthub/log/ReportMessages.h"
 #include "resulthub/records/steel/SteelStageRes.h"
 #include "resulthub/records/strengths/CompositeCheckOptions.h"
@@ -60,16 +61,17 @@ bool CompositeStressHolds(const Engine& engine, const CSteelVN_ExportEx& steel, 
 // the stores of the results.
 class CompositeStressCheck {
 public:
-    CompositeStressCheck(const CSectChecker& checker, const CVnCheckSection& section,
+    CompositeStressCheck(const CSectChecker& checker, const CGuiFanP0& code, const CVnCheckSection& section,
                          VnData::VnCompositeStressOption& option, VnData::SteelSectRes& result, int group)
         : m_Checker(checker), m_Section(section), m_Option(option), m_Result(result), m_nGroup(group),
           m_Steel(nullptr, PrintReportMessage, !option.m_strDetailPath.IsEmpty()) {
         const bool detail = !option.m_strDetailPath.IsEmpty();
         m_bText = detail && !CVnResultHub::IsXmlFormat();
         m_bXml = detail && CVnResultHub::IsXmlFormat();
-        // The code's switch that judges deck cracking from the deck's
-        // initial stresses is not carried: the section's mark decides.
-        m_bDeckEffective = section.m_bFullyCracked == 0;
+        // The deck is cracked by its initial tension, or by the section's
+        // mark, as the design code judges it.
+        m_bDeckEffective = code.m_SectCheck.m_nDeckCrackByStress == 1 ? !option.m_bDeckTension
+                                                                       : section.m_bFullyCracked == 0;
         m_pPlates = section.GetPlateCheckSection();
     }
 
@@ -108,8 +110,7 @@ private:
 bool CSectChecker::CheckCompsiteSteelStress(const CGuiFanP0& code, const CVnCheckSection* section,
                                             VnData::VnCompositeStressOption& option, VnData::SteelSectRes& result,
                                             int group) const {
-    (void)code;
-    CompositeStressCheck check(*this, *section, option, result, group);
+    CompositeStressCheck check(*this, code, *section, option, result, group);
     if (!check.Fill()) return false;
     check.Run();
     return true;

@@ -104,6 +104,38 @@ TEST(CompositeStressCheck, LateralStabilityBySignOfTheMoment) {
     }
 }
 
+TEST(CompositeStressCheck, DeckCrackedByTheCodesJudgement) {
+    // The code judges by the deck's initial tension, or else by the
+    // section's fully-cracked mark.
+    const struct {
+        int byStress;
+        bool tension;
+        int fullyCracked;
+        const char* cracked;
+    } rows[] = {{1, true, 0, "是"}, {1, false, 1, "否"}, {0, true, 0, "否"}, {0, false, 1, "是"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(testing::Message() << row.byStress << row.tension << row.fullyCracked);
+        CompositeStressFixture fixture;
+        CVnResultHub::ThreadReportFormat xml(1);
+        fixture.checker.m_bDetail = true;
+        fixture.code.m_SectCheck.m_nDeckCrackByStress = row.byStress;
+        fixture.section.m_bFullyCracked = row.fullyCracked;
+        fixture.option.m_bDeckTension = row.tension;
+        fixture.option.m_strDetailPath = "girder";
+        fixture.option.m_nCalType = CompositeStressGB;
+        VnMsgFileDirect collect;
+        ASSERT_TRUE(fixture.Check());
+        const CString line = CString("<开裂区>") + row.cracked + "</开裂区>";
+        const CString& report = VnMsgFileDirect::m_strOutputText;
+        const int normal = report.Find("<GB509172013res_NormalStress ");
+        const int converted = report.Find("<GB509172013res_principleStress ");
+        ASSERT_TRUE(normal >= 0 && converted > normal) << report.str();
+        const int inNormal = report.Find(line, normal);
+        EXPECT_TRUE(inNormal > normal && inNormal < converted);
+        EXPECT_NE(report.Find(line, converted), -1);
+    }
+}
+
 TEST(CompositeStressCheck, OtherCodeRunsOnlyTheRibStiffness) {
     CompositeStressFixture fixture;
     CVnResultHub::ThreadReportFormat xml(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "resulthub/permit/SafetyFactors.h"
 #include "resulthub/records/strengths/NormalStrength.h"
 
 namespace {
@@ -69,6 +70,22 @@ void NormalStrengthOption::CalcSafeFactor(NormalStrength& strength) const {
     CalcSafeFactor(strength, false);
 }
 
+void NormalStrengthOption::CalcSurplusFactor(NormalStrength& strength, bool first) const {
+    double& factor = first ? strength.m_dSafetyX : strength.m_dSafetyY;
+    if (m_bMomentForm) {
+        const double moment = first ? m_dDesignMy : m_dDesignMz;
+        factor = std::fabs(moment) < NormalStrengthOptionTiny
+                     ? NormalStrengthOptionMaxFactor
+                     : (first ? _CalcStressSafeFactor1(strength.m_My1, strength.m_My2, moment)
+                              : _CalcStressSafeFactor1(strength.m_Mz1, strength.m_Mz2, moment));
+        return;
+    }
+    factor = std::fabs(m_dDesignN) < NormalStrengthOptionTiny
+                 ? NormalStrengthOptionMaxFactor
+                 : (first ? _CalcStressSafeFactor1(strength.m_N1, strength.m_N2, m_dDesignN)
+                          : _CalcStressSafeFactor1(strength.m_N1_90, strength.m_N2_90, m_dDesignN));
+}
+
 unsigned NormalStrengthOption::GetOption() const {
     unsigned option = 0;
     for (int i = 0; i < 3; ++i) {
@@ -91,6 +108,40 @@ double NormalStrengthOption::GetSlenderRation() const {
 
 bool NormalStrengthOption::IsVarySection(double tolerance) const {
     return std::fabs(std::cbrt(m_dEndValue[1] / m_dEndValue[0]) - 1.0) > tolerance;
+}
+
+void NormalStrengthOption::SetShapeFactor(int shape) {
+    if (shape == 3 || shape == 4) {
+        m_dShapeFactor = 3.5;
+    } else if (shape == 6) {
+        m_dShapeFactor = 2.5;
+    } else {
+        m_dShapeFactor = 8.0;
+    }
+}
+
+void NormalStrengthOption::SetgamaBeta(int masonryKind) {
+    switch (masonryKind) {
+        case 0: m_dGammaBeta = 1.1; break;
+        case 1:
+        case 2: m_dGammaBeta = 1.3; break;
+        case 3:
+        case 4: m_dGammaBeta = 1.0; break;
+        default: break;
+    }
+}
+
+void NormalStrengthOption::FillFixedFlag(int mode, int& fixN, int& fixMy, int& fixMz) {
+    switch (mode) {
+        case 0: fixN = 1, fixMy = 0, fixMz = 0; break;
+        case 1: fixN = 0, fixMy = 0, fixMz = 0; break;
+        case 2: fixN = 0, fixMy = 1, fixMz = 1; break;
+        default: fixN = 1, fixMy = 1, fixMz = 1; break;
+    }
+}
+
+void NormalStrengthOption::FillFixedFlag(bool fixAxial) {
+    FillFixedFlag(fixAxial ? 0 : 1, m_nSwitch[0], m_nSwitch[1], m_nSwitch[2]);
 }
 
 }  // namespace VnData

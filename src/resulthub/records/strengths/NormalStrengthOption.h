@@ -9,6 +9,10 @@
 #include "resulthub/results/structure/VnPierCalcOption.h"
 #include "resulthub/vnchecksection/SteelComponentInfo.h"
 
+class CVNF_Element;
+class CVNF_Model;
+class CVnResultHub;
+
 namespace VnData {
 
 class NormalStrength;
@@ -25,6 +29,9 @@ public:
     // both planes take the axial force, x alone when there is none.
     void CalcSafeFactor(NormalStrength& strength, bool first) const;
     void CalcSafeFactor(NormalStrength& strength) const;
+    // The margin of the design value inside the resistances of the plane
+    // (a fraction, 0 at a resistance) written in place of its safety factor.
+    void CalcSurplusFactor(NormalStrength& strength, bool first) const;
     // Bit i set when force i (N, My, Mz) varies.
     unsigned GetOption() const;
     // The masonry factor of the mortar strength: 0.013 without mortar,
@@ -35,6 +42,21 @@ public:
     // Whether the cube root of the key positions' inertia ratio departs
     // from 1 by more than the tolerance.
     bool IsVarySection(double tolerance) const;
+    // The masonry shape factor of a check-section shape: 3.5 for shapes 3
+    // and 4, 2.5 for shape 6, else 8.0.
+    void SetShapeFactor(int shape);
+    // The masonry factor gamma-beta of a masonry kind: 1.1 for kind 0, 1.3
+    // for 1 and 2, 1.0 for 3 and 4; other kinds keep it.
+    void SetgamaBeta(int masonryKind);
+    // The fixed flags (N, My, Mz) of a mode: 0 the axial force alone, 1
+    // none, 2 both moments, any other all three.
+    static void FillFixedFlag(int mode, int& fixN, int& fixMy, int& fixMz);
+    // The axial force alone fixed, or nothing.
+    void FillFixedFlag(bool fixAxial);
+    // A concrete-filled tube element: the inertias at the component's first
+    // and second key elements and the element's area less its tube steel,
+    // each only where its check section exists.
+    void FillTubeParam(const CVnResultHub* hub, const CVNF_Element* element);
 
     // Set together by the check; the option code has bit i set when switch
     // i is 0.
@@ -93,6 +115,10 @@ public:
     double m_dNumericalTolerance = 0.0;
     int m_nMaxNumericalIterations = 0;
     int m_nMaxUnbalanceIterations = 0;
+    // The stage finite-element model of the element, borrowed.
+    const CVNF_Model* m_pFemModel = nullptr;
+    // The check runs on a pushover combination's forces.
+    bool m_bPushover = false;
 };
 
 }  // namespace VnData

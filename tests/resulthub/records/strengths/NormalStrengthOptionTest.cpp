@@ -3,6 +3,9 @@
 // factor alpha, the slenderness and the variable-section test.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "resulthub/records/strengths/NormalStrength.h"
 #include "resulthub/records/strengths/NormalStrengthOption.h"
 
@@ -81,6 +84,56 @@ TEST(NormalStrengthOption, SmallOperations) {
     option.m_dEndValue[1] = 1.008;  // the first key position's inertia
     EXPECT_TRUE(option.IsVarySection(0.001));
     EXPECT_FALSE(option.IsVarySection(0.01));
+}
+
+TEST(NormalStrengthOption, SurplusFactorIsTheMarginInsideTheResistances) {
+    VnData::NormalStrengthOption option;
+    VnData::NormalStrength strength;
+    strength.m_My1 = 1000;
+    strength.m_My2 = -800;
+    option.m_dDesignMy = 500;
+    option.CalcSurplusFactor(strength, true);
+    // min(500 + 800, 1000 - 500) / 1800
+    EXPECT_NEAR(strength.m_dSafetyX, 0.277778, 1e-6);
+    EXPECT_EQ(strength.m_dSafetyY, 100.0);
+    option.CalcSurplusFactor(strength, false);  // no Mz
+    EXPECT_EQ(strength.m_dSafetyY, 100.0);
+
+    option.m_bMomentForm = 0;
+    option.m_dDesignN = -300;
+    strength.m_N1_90 = 200;
+    strength.m_N2_90 = -1000;
+    option.CalcSurplusFactor(strength, false);
+    EXPECT_NEAR(strength.m_dSafetyY, 500.0 / 1200.0, 1e-12);
+}
+
+TEST(NormalStrengthOption, ShapeMasonryAndFixedFlagTables) {
+    VnData::NormalStrengthOption option;
+    const std::pair<int, double> shapes[] = {{3, 3.5}, {4, 3.5}, {6, 2.5}, {0, 8.0}, {5, 8.0}, {11, 8.0}};
+    for (const auto& [shape, factor] : shapes) {
+        option.SetShapeFactor(shape);
+        EXPECT_EQ(option.m_dShapeFactor, factor) << shape;
+    }
+    option.SetgamaBeta(7);
+    EXPECT_EQ(option.m_dGammaBeta, 1.0);
+    const std::pair<int, double> kinds[] = {{0, 1.1}, {1, 1.3}, {2, 1.3}, {5, 1.3}, {3, 1.0}, {4, 1.0}};
+    for (const auto& [kind, factor] : kinds) {
+        option.SetgamaBeta(kind);
+        EXPECT_EQ(option.m_dGammaBeta, factor) << kind;
+    }
+
+    const struct {
+        int mode, n, my, mz;
+    } modes[] = {{0, 1, 0, 0}, {1, 0, 0, 0}, {2, 0, 1, 1}, {3, 1, 1, 1}, {-1, 1, 1, 1}};
+    for (const auto& row : modes) {
+        int n = 9, my = 9, mz = 9;
+        VnData::NormalStrengthOption::FillFixedFlag(row.mode, n, my, mz);
+        EXPECT_EQ(std::vector<int>({n, my, mz}), std::vector<int>({row.n, row.my, row.mz})) << row.mode;
+    }
+    option.FillFixedFlag(true);
+    EXPECT_EQ(option.GetOption(), 6u);
+    option.FillFixedFlag(false);
+    EXPECT_EQ(option.GetOption(), 7u);
 }
 
 }  // namespace

@@ -12,13 +12,20 @@
 #include "resulthub/records/strengths/LatticeStrength.h"
 #include "resulthub/records/strengths/NormalStrength.h"
 
+class CVNF_Element;
 class CVnResultHub;
+
+namespace Vn {
+enum STAGE_TYPE : int;
+}
 
 namespace VnData {
 
 class StageNormalStrength : public DataBlock {
 public:
     static constexpr int kSlots = 12;
+    // What the elements of one component share; see NormalStrengthCalc.h.
+    struct SerialCalcOption;
 
     static CVnDataBlock* createStageNormalStrength() { return new StageNormalStrength; }
 
@@ -44,6 +51,19 @@ public:
     void GetLatticeSectionList(std::vector<CString>& out) const;
     // Writes the block at the combination's normal-strength path of the stage.
     void Save(CVnResultHub* hub, const CString& comb, const CString& stageWord, int stage) const;
+
+    // The blocks of the combinations of a stage, each saved when some
+    // element of the combination got a record.
+    static void CalcNormalStrength_Stage(CVnResultHub* hub, Vn::STAGE_TYPE stageType, int stage,
+                                         const std::vector<CString>& combs);
+    // Fills the block with the combination's records; true when any was
+    // stored. False without post-processor, model or design code.
+    bool Calc(Vn::STAGE_TYPE stageType, const CString& comb, CVnResultHub* hub, int strengthType, unsigned stage);
+    // Every governing effect of the element; true when a record was stored.
+    bool CalcElementStrength(const CVNF_Element* element, const SerialCalcOption& option, bool locked);
+    // One block per pushover combination and strength push case of the
+    // earthquake stage, with both ends of every element the case installs.
+    static void CalcPushoverNStrength(CVnResultHub* hub, int quakeStage);
 
     std::array<std::map<unsigned, ElementNormalStrength>, kSlots> m_mapElement;
     std::array<std::map<CString, LatticeStrength>, kSlots> m_mapLattice;

@@ -1,0 +1,280 @@
+// The stage normal strength of a C40 girder 500 × 1000 with five HRB400
+// bars of 25 mm (2454.37 mm²) at d = 950 under the 2018 highway code,
+// element 7 of "主梁" carrying My = 500 kN·m at both ends in every state of
+// the basic combination. By hand: x = 330 × 2454.37 / (18.4 × 500) =
+// 88.04 mm, within ξb·h0 = 0.53 × 950 = 503.5 mm, so the section is in pure
+// bending and My1 = 330 × 2454.37 × (950 − 88.04 / 2) = 733.8 kN·m, a
+// safety factor of 733.8 / 500 = 1.4676.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "modelkeeper/TraceCapture.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/CVNF_Section.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/fem/generation/CVND_SynModel.h"
+#include "modelkeeper/material/CVND_MaterialKinds.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "platform/afx/CodePage.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
+#include "resulthub/records/strengths/NormalStrengthOption.h"
+#include "resulthub/records/strengths/StageNormalStrength.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/sectchecker/CrackedRectangleFixture.h"
+#include "resulthub/strengthcheck/NormalStrengthCalc.h"
+#include "resulthub/vnchecksection/ElementCheckSection.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "support/BlockBytes.h"
+#include "support/FemComponentKeys.h"
+#include "support/TempFolder.h"
+#include "support/TrussModel.h"
+
+namespace {
+
+const char* const kBasicComb = "基本组合";
+constexpr int kMaxMy = 9;
+
+class StageNormalStrengthRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto* concrete = dynamic_cast<CVND_Concrete*>(m_fixture.model.m_Material.GetMaterial(1));
+        ASSERT_NE(concrete, nullptr);
+        concrete->SetGuifanName("C40");
+        concrete->m_fR = 40;
+        concrete->m_fFcd = 18.4;
+        concrete->m_fFck = 26.8;
+        concrete->m_fFtd = 1.65;
+        concrete->m_fFtk = 2.40;
+        concrete->m_fE = 32500;
+        ASSERT_EQ(m_fixture.hub.GetResultFile()->OpenEx(CString((m_folder / "strength.vn").string()),
+                                                        CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
+                                                        CVnDataFile::flagCreate),
+                  1);
+        m_fixture.model.SetDesignModel(new CVND_SynModel);
+        WriteForces(kBasicComb, 5e5);
+        AddGirder();
+        UseSections();
+    }
+
+    void TearDown() override {
+        m_fixture.hub.SetBufferSection(nullptr);
+        m_fixture.hub.SetBufferStressSection(nullptr);
+    }
+
+    // Every state of the combination: My (N·m) at both ends of element 7.
+    void WriteForces(const CString& comb, double moment) {
+        VnData::ElementEffect effect;
+        for (bool left : {true, false}) effect.InitCombEffect(left, 6);
+        for (bool maximum : {true, false}) {
+            for (int row = 0; row < 6; ++row) {
+                VnData::ForcePair pair;
+                pair.first[4] = moment;
+                pair.second[4] = moment;
+                VnData::ElementSimpleEffect state;
+                state.SetForce(pair, false);
+                effect.SetCombEffect(row, maximum, state);
+            }
+        }
+        VnData::ElementResults block;
+        block.SetEffect(7, effect.Clone(), CString());
+        CVnDataIndex path;
+        path.SetElementCombEffectPath(Vn::GetStageName(Vn::STAGE_OPERATION), comb, 1, 0);
+        ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, block), 0);
+    }
+
+    // Element 7 of the girder "主梁" in the operation stage's model.
+    void AddGirder() {
+        m_pGirder = truss_model::AddLine<CVND_CurveComponent>(m_fixture.model, "主梁", {{0, 0, 0}, {10000, 0, 0}});
+        m_pGirder->SetSectionInst(1, std::make_unique<CVND_SectionInst>());
+        m_pGirder->set_check_type("钢筋混凝土构件");
+        auto* fem = new CVNF_Model;
+        fem->SetModel(&m_fixture.model);
+        fem->SetFemModelIndex(FemModelIndex(Vn::STAGE_OPERATION, 0, 0));
+        auto section = std::make_unique<CVNF_Section>();
+        section->m_strComponentName = "主梁";
+        section->m_nSectionInstID = 1;
+        fem->AddSection(1, std::move(section));
+        m_pElement = fem->AddElement(7, std::make_unique<CVNF_Element>());
+        m_pElement->SetFemID(7);
+        m_pElement->SetSectionID(1, 1);
+        m_pElement->SetSectionID(0, 1);
+        m_pElement->SetComponentName("主梁");
+        FemComponentKeysLink(m_fixture.model, *fem, *m_pElement);
+        m_fixture.model.AddFemModel(fem);
+        auto* own = new CVnResultHub;
+        m_fixture.model.SetResultHubBase(own);
+        own->ResetGuiFan(m_fixture.model.GetGuiFan());
+    }
+
+    void UseSections() {
+        auto sections = std::make_unique<VnData::ElementCheckSection>();
+        sections->m_pLeft = std::make_unique<CVnCheckSection>(m_fixture.section);
+        sections->m_pRight = std::make_unique<CVnCheckSection>(m_fixture.section);
+        m_sections.m_mapElement[7] = std::move(sections);
+        m_fixture.hub.SetBufferSection(&m_sections);
+        auto* points = new VnData::StressElementSection;
+        *points->Init(true) = m_fixture.points;
+        m_points.Init(7);
+        ASSERT_TRUE(m_points.SetAt(7, points));
+        m_fixture.hub.SetBufferStressSection(&m_points);
+    }
+
+    void SetParallel(int groups) {
+        m_fixture.hub.SetSwitches(m_folder / "switches.ini", "并行数量=" + std::to_string(groups) + "\r\n");
+    }
+
+    CrackCheckFixture m_fixture;
+    TempFolder m_folder;
+    VnData::SubStageCheckSection m_sections;
+    VnData::SubStageStressSection m_points;
+    CVND_CurveComponent* m_pGirder = nullptr;
+    CVNF_Element* m_pElement = nullptr;
+};
+
+TEST_F(StageNormalStrengthRun, TheGirderGetsItsHandCalculatedResistanceAtBothEnds) {
+    SetParallel(1);
+    VnData::StageNormalStrength block;
+    ASSERT_TRUE(block.Calc(Vn::STAGE_OPERATION, kBasicComb, &m_fixture.hub, 1, 0));
+    VnData::ElementNormalStrength element;
+    ASSERT_TRUE(block.Find(kMaxMy - 1, 7, element));
+    for (const VnData::NormalStrength* end : {&element.m_Left, &element.m_Right}) {
+        EXPECT_NEAR(end->m_My1, 733.8e3, 0.5e3);
+        EXPECT_NEAR(end->m_dSafetyX, 1.4676, 1e-3);
+        EXPECT_NEAR(end->m_dCompressHeight[0], 88.04, 0.05);
+        EXPECT_EQ(end->m_nForceTypeX, VnData::FORCE_PURE_BENDING);
+        EXPECT_STREQ(VnData::NormalStrength::GetForceKindName(end->m_nForceTypeX), "纯弯");
+        EXPECT_EQ(end->m_bOK, 1);
+    }
+}
+
+TEST_F(StageNormalStrengthRun, OneAndFourParallelGroupsGiveTheSameBlock) {
+    SetParallel(1);
+    VnData::StageNormalStrength serial;
+    ASSERT_TRUE(serial.Calc(Vn::STAGE_OPERATION, kBasicComb, &m_fixture.hub, 1, 0));
+    SetParallel(4);
+    VnData::StageNormalStrength parallel;
+    ASSERT_TRUE(parallel.Calc(Vn::STAGE_OPERATION, kBasicComb, &m_fixture.hub, 1, 0));
+    EXPECT_EQ(BlockOf(serial), BlockOf(parallel));
+}
+
+TEST_F(StageNormalStrengthRun, TheStageSavesOnlyTheCombinationsWithRecords) {
+    SetParallel(1);
+    TraceCapture traces;
+    VnData::StageNormalStrength::CalcNormalStrength_Stage(&m_fixture.hub, Vn::STAGE_OPERATION, 0,
+                                                          {kBasicComb, "频遇组合"});
+    EXPECT_TRUE(traces.HasTrace("     组合: 基本组合"));
+    for (const auto& [comb, written] : {std::pair{kBasicComb, true}, std::pair{"频遇组合", false}}) {
+        CVnDataIndex path;
+        path.SetNormalStrengthPath(Vn::GetStageName(Vn::STAGE_OPERATION), comb, 0);
+        const auto* block =
+            dynamic_cast<const VnData::StageNormalStrength*>(m_fixture.hub.GetResultFile()->ReadResult(path, -1));
+        EXPECT_EQ(block != nullptr, written) << comb;
+        VnData::ElementNormalStrength element;
+        if (block) EXPECT_TRUE(block->Find(kMaxMy - 1, 7, element));
+    }
+}
+
+TEST_F(StageNormalStrengthRun, APlainSectionWithoutBarsPassesOnlyWithoutMoment) {
+    m_fixture.section.m_vecBars.clear();
+    m_sections.m_mapElement.clear();
+    UseSections();
+    VnData::NormalStrengthOption option;
+    option.m_CombCase.m_eStageType = Vn::STAGE_OPERATION;
+    option.m_CombCase.m_strName = kBasicComb;
+    option.m_nCodeType = GuiFanConst::CAL_JTG_3362_2018;
+    const struct {
+        double n, my, mz;
+        int ok, ok90;
+    } rows[] = {
+        {0, 5e5, 0, 0, 1},      // a moment the plain section cannot take
+        {-1e6, 0, 0, 1, 1},     // no moment: never failed by a stand-in
+        {0, 0, 0, 1, 1},        // no force at all
+        {0, 0, 2e4, 1, 0},
+    };
+    for (const auto& row : rows) {
+        VnData::Force force;
+        force[0] = row.n;
+        force[4] = row.my;
+        force[5] = row.mz;
+        VnData::NormalStrength result;
+        EXPECT_TRUE(VnData::CalcElementNormalStrength(false, &m_fixture.hub, m_pElement, true, force, option, result));
+        EXPECT_EQ(result.m_bOK, row.ok) << row.n << " " << row.my << " " << row.mz;
+        EXPECT_EQ(result.m_bOK_90, row.ok90) << row.n << " " << row.my << " " << row.mz;
+    }
+}
+
+TEST_F(StageNormalStrengthRun, AnEndWithoutCheckSectionIsTracedAndKeepsItsDefaults) {
+    CVNF_Element unsectioned;
+    unsectioned.SetFemID(8);
+    TraceCapture traces;
+    VnData::NormalStrengthOption option;
+    option.m_CombCase.m_eStageType = Vn::STAGE_OPERATION;
+    option.m_CombCase.m_strName = kBasicComb;
+    VnData::NormalStrength result;
+    EXPECT_FALSE(VnData::CalcElementNormalStrength(false, &m_fixture.hub, &unsectioned, false, VnData::Force(), option,
+                                                   result));
+    EXPECT_TRUE(traces.HasTrace("单元[8]的右截面未知,不能计算正截面强度"));
+    EXPECT_EQ(result, VnData::NormalStrength());
+}
+
+TEST_F(StageNormalStrengthRun, AnEditionWithoutTheCheckStoresNoRecord) {
+    SetParallel(1);
+    VnData::StageNormalStrength::SerialCalcOption serial;
+    serial.m_pComponent = m_pGirder;
+    serial.m_vecEffect = {kMaxMy};
+    serial.m_pHub = &m_fixture.hub;
+    serial.m_eStageType = Vn::STAGE_OPERATION;
+    serial.m_strComb = kBasicComb;
+    VnData::StageNormalStrength block;
+    EXPECT_TRUE(block.CalcElementStrength(m_pElement, serial, false));
+    EXPECT_EQ(block.m_mapElement[kMaxMy - 1].count(7), 1u);
+
+    // An option code the checker does not carry.
+    VnData::NormalStrengthOption option;
+    option.m_CombCase.m_eStageType = Vn::STAGE_OPERATION;
+    option.m_CombCase.m_strName = kBasicComb;
+    option.m_CombCase.m_nEnvelopeIndex = kMaxMy;
+    option.m_nCodeType = 99;
+    VnData::ElementNormalStrength element;
+    EXPECT_FALSE(VnData::CalcNormalStrengthSides(&m_fixture.hub, m_pElement, option, element));
+}
+
+TEST_F(StageNormalStrengthRun, TheCheckPositionsPrintLeftBeforeRight) {
+    m_fixture.hub.SetSwitches(m_folder / "switches.ini", "输出验算位置=1\r\n");
+    VnData::NormalStrengthOption option;
+    option.m_CombCase.m_eStageType = Vn::STAGE_OPERATION;
+    option.m_CombCase.m_strName = kBasicComb;
+    option.m_CombCase.m_nEnvelopeIndex = kMaxMy;
+    option.m_nCodeType = GuiFanConst::CAL_JTG_3362_2018;
+    VnData::ElementNormalStrength element;
+    VnMsgFileDirect collect;
+    EXPECT_TRUE(VnData::CalcNormalStrengthSides(&m_fixture.hub, m_pElement, option, element));
+    const CString text = VnMsgFileDirect::m_strOutputText;
+    const int left = text.Find("Ele=7  Side=L\n");
+    const int right = text.Find("Ele=7 Side=R\n");
+    EXPECT_GE(left, 0);
+    EXPECT_GT(right, left);
+}
+
+TEST(StrengthCombName, TheNextToLastPartNamesAStrengthCase) {
+    EXPECT_TRUE(VnData::IsStrengthCombName("A_B_强度_1"));
+    EXPECT_TRUE(VnData::IsStrengthCombName("Push_强度_2"));
+    EXPECT_FALSE(VnData::IsStrengthCombName("强度_1"));
+    EXPECT_FALSE(VnData::IsStrengthCombName("A_B_C_1"));
+    EXPECT_FALSE(VnData::IsStrengthCombName("A_强度"));
+}
+
+}  // namespace

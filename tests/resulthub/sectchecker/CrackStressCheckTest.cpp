@@ -8,9 +8,12 @@
 // V = 400 kN the shear at the neutral axis is V / (b·(d − x/3)) = 0.90765 MPa.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 #include "modelkeeper/TraceCapture.h"
+#include "platform/hostlink/HostLink.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/records/stresses/CrackStressOption.h"
 #include "resulthub/records/stresses/NeturalShearStress.h"
@@ -129,6 +132,37 @@ TEST(CrackStressCheck, BothHighwayEditionsOnTheBeam) {
         shear.m_nCodeType = code;
         ASSERT_TRUE(fixture.checker.GetNetrualShearStress(&fixture.section, shear)) << code;
         EXPECT_NEAR(shear.m_dResult, 1.3603e6, 100.0) << code;
+    }
+}
+
+// The neutral-axis records in the XML-like detail report, whether the
+// analysis held or not.
+TEST(CrackStressCheck, NeutralAxisDumps) {
+    const struct {
+        GuiFanConst::ECalType code;
+        std::vector<CString> lines;
+    } rows[] = {
+        {GuiFanConst::CAL_JTG_D62_2004,
+         {"<JTGD622004res_RCconcreteSigp Status=\"0\">\n", "<My>-150000</My>\n", "<Fz>-200000</Fz>\n",
+          "<最大主应力stress>1.36031E+06</最大主应力stress>\n", "</JTGD622004res_RCconcreteSigp>\n"}},
+        {GuiFanConst::CAL_TB_10002_3_2005,
+         {"<TB1000232005res_RCconcreteSigpt Status=\"90\">\n", "<Kvalue>2</Kvalue>\n",
+          "<中性轴剪应力Sign>0</中性轴剪应力Sign>\n", "</TB1000232005res_RCconcreteSigpt>\n"}},
+    };
+    for (const auto& row : rows) {
+        CVnResultHub::ThreadReportFormat format(1);
+        ServiceBeamFixture fixture;
+        TraceCapture traces;
+        fixture.checker.m_bDetail = true;
+        VnData::NetrualShearStress shear;
+        shear.m_dMy = 1.5e5;
+        shear.m_dQz = 2e5;
+        shear.m_nCodeType = row.code;
+        shear.m_dSafetyFactor = 2.0;
+        ASSERT_TRUE(fixture.checker.GetNetrualShearStress(&fixture.section, shear)) << row.code;
+        const std::vector<CString> texts = fixture.sink.Texts(hostlink::kMessageInformation);
+        for (const CString& line : row.lines)
+            EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << row.code << line;
     }
 }
 

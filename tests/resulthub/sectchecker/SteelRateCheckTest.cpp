@@ -4,7 +4,11 @@
 // bars over the gross section, 628.32 / 160000 = 0.0039270.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "modelkeeper/TraceCapture.h"
+#include "platform/hostlink/HostLink.h"
 #include "resulthub/records/steel/OperaStageSteelRate.h"
 #include "resulthub/sectchecker/ServiceBeamFixture.h"
 
@@ -50,6 +54,22 @@ TEST(SteelRateCheck, BeamInFlexureByBothEditions) {
                             check.m_dRightRate})
             EXPECT_EQ(rate, -1.0) << code;
     }
+}
+
+// The engine record of each run in the XML-like detail report.
+TEST(SteelRateCheck, DetailDumpsTheRecord) {
+    CVnResultHub::ThreadReportFormat format(1);
+    ServiceBeamFixture fixture;
+    fixture.checker.m_bDetail = true;
+    VnData::SteelRateCheck check = SteelRateTestCheck(GuiFanConst::CAL_JTG_3362_2018);
+    check.m_Force[4] = 1.5e5;
+    ASSERT_TRUE(fixture.checker.GetSteelRate(&fixture.section, check));
+    const std::vector<CString> texts = fixture.sink.Texts(hostlink::kMessageInformation);
+    for (const CString& line : {CString("<JTG33622018res_reinratio Status=\"0\">\n"), CString("<My>-150000</My>\n"),
+                                CString("<structure>1</structure>\n"), CString("<construction>2</construction>\n"),
+                                CString("<yType>混凝土受弯</yType>\n"), CString("<Rten_RCflex>0.0119</Rten_RCflex>\n"),
+                                CString("</JTG33622018res_reinratio>\n")})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), line), texts.end()) << line;
 }
 
 // Axial tension in the XOZ plane and, turned, in the XOY plane, whose

@@ -36,7 +36,7 @@ bool FillSeismicBlock(DataBlock& block) {
     }
     if (auto* rotations = dynamic_cast<VnData::StagePlasticRotation*>(&block)) {
         VnData::PlasticRotationData& rotation = rotations->m_vecRotation.emplace_back();
-        rotation.m_nElementID = 3;
+        rotation.m_nElementID = -3;  // the hinge at the left end of element 3
         rotation.m_bLeft = 1;
         rotation.m_Rotation.m_dMaxRotY = 0.0042;
         return true;

@@ -13,6 +13,7 @@
 #include "host/ElementsJob.h"
 #include "host/ExportChecksJob.h"
 #include "host/ExportXmlJob.h"
+#include "host/HingeJob.h"
 #include "host/Job.h"
 #include "host/LoadCasesJob.h"
 #include "host/MaterialsJob.h"
@@ -76,6 +77,11 @@ const Job kJobs[] = {
     {"loadcases", "FILE.vnr MODEL KIND [NUMBER] [--sorted]",
      "print the load-case list of one analysis stage of a model, or in the order of the result-query window", 3, 5,
      RunLoadCasesJob},
+    {"hinge", "FILE.vnr MODEL STAGE HINGE",
+     "print the P-M curves at 0 and 90 degrees, the M-M curve and the fitted yield surface of the section carrying "
+     "the plastic hinge HINGE of the earthquake stage STAGE (name or number), and the section's effective flexural "
+     "stiffness about Y and Z",
+     4, 4, RunHingeJob},
     {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
     {"query",
      "items [KIND] | checks KIND | index ITEM | effects [TYPE] | FILE.vnr MODEL TYPE STAGES OBJECT [NAMES] [--names] "

@@ -20,4 +20,13 @@ void PrintField(const char* name, int value) {
     PrintLine(line);
 }
 
+void PrintCurve(const char* name, const std::vector<CVnPoint2D>& points) {
+    PrintField((CString(name) + "点数").GetString(), static_cast<double>(points.size()));
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        CString line;
+        line.Format("%s[%zu] = %.6G %.6G", name, i + 1, points[i].x, points[i].y);
+        PrintLine(line);
+    }
+}
+
 }  // namespace host

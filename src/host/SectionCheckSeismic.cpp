@@ -36,15 +36,6 @@ void PrintPoint(const char* name, const VnData::pmPoint& point) {
     PrintValue(CString(name) + "弯矩", point.m_dMoment);
 }
 
-void PrintCurve(const char* name, const std::vector<CVnPoint2D>& points) {
-    PrintValue(CString(name) + "点数", static_cast<double>(points.size()));
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        CString label;
-        label.Format("%s[%zu]", name, i + 1);
-        PrintPair(label, points[i].x, points[i].y);
-    }
-}
-
 // The hinge the analysis stands for: its earthquake stage and name, which
 // only its messages and its hoops from a model's hinge would use.
 bool ReadHinge(const SectionCheckKeys& check, int& stage, CString& hinge) {

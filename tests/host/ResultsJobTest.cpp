@@ -131,4 +131,13 @@ TEST_F(ResultsJob, PrintsTheLiveLoadBlocks) {
     EXPECT_THAT(moments, HasSubstr(Utf8(u8"<支座 Element=\"1\" Node=\"4\" Side=\"1\" FMax=\"520\" FMin=\"-35\"/>")));
 }
 
+TEST_F(ResultsJob, PrintsTheHingeSurfacesRotationsAndHistories) {
+    EXPECT_THAT(Report("HingeYieldSurface"),
+                HasSubstr(Utf8(u8"<强度铰>\n<Hinge name=\"墩底\">\n<PM-0 count=\"3\">\n<Point ID=\"1\" P=\"-12000\" M=\"0\"/>")));
+    EXPECT_THAT(Report("StagePlasticRotation"),
+                HasSubstr(Utf8(u8"<序号 ID=\"1\">\n<单元ID>-3</单元ID>\n<截面位置>左</截面位置>\n<转角>\n")));
+    EXPECT_THAT(Report("VnHingeResults"),
+                HasSubstr(Utf8(u8"<单元 ID=\"30\">\n<左截面>\n<内力 Tick=\"1\" Fx=\"-2400\" Fy=\"0\"")));
+}
+
 }  // namespace

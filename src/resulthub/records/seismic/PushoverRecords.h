@@ -148,15 +148,19 @@ struct HingeInfo {
 };
 
 // What the moment-curvature and interaction-curve analysis of a hinge
-// section needs. The models and the element are the caller's.
+// section needs. The models and the element are the caller's; copies share
+// them.
 struct HingPropData {
     // True: the element's left end ("左"); false: the right end ("右").
     bool m_bLeft = true;
-    // True: the section takes the seismic data of the case.
-    bool m_bSeismic = true;
-    int m_nCaseKind = 0;
-    CString m_strCaseName;
-    const CVNF_Model* m_pStageModel = nullptr;
+    // Handed to the interaction curves as their seismic-data switch.
+    bool m_bSeismicData = true;
+    // The earthquake stage the section checker is asked for.
+    unsigned m_nStage = 0;
+    CString m_strHinge;
+    // The stage's finite-element model: its stage and push-over case name
+    // the detail files.
+    CVNF_Model* m_pFemModel = nullptr;
     CVNM_SynModel* m_pModel = nullptr;
     const CVNF_Element* m_pElement = nullptr;
 };

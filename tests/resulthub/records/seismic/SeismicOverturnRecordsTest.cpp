@@ -166,11 +166,11 @@ TEST(SeismicOverturnRecords, DefaultsGiveTheTablesValuesAndZeroWhatProducersSet)
         {"HingPropData",
          [] {
              const HingPropData d;
-             return std::vector<double>{double(d.m_bLeft), double(d.m_bSeismic), double(d.m_nCaseKind),
-                                        double(d.m_pStageModel != nullptr), double(d.m_pModel != nullptr),
-                                        double(d.m_pElement != nullptr)};
+             return std::vector<double>{double(d.m_bLeft), double(d.m_bSeismicData), double(d.m_nStage),
+                                        double(d.m_strHinge.GetLength()), double(d.m_pFemModel != nullptr),
+                                        double(d.m_pModel != nullptr), double(d.m_pElement != nullptr)};
          },
-         {1, 1, 0, 0, 0, 0}},
+         {1, 1, 0, 0, 0, 0, 0}},
         {"AngleCheckItems",
          [] {
              const AngleCheckItems i;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "host/HingeCurveLines.h"
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "host/RecalcJob.h"
@@ -70,21 +71,6 @@ bool DescribeHinge(CVNM_SynModel& model, int stage, const CString& name, VnData:
     return true;
 }
 
-void PrintSurface(const VnData::PMCurve& curve) {
-    PrintCurve("PM-0", curve.m_vecPM0);
-    PrintCurve("PM-90", curve.m_vecPM90);
-    PrintCurve("PM-MM", curve.m_vecMM);
-    PrintField("类型", curve.m_nFitType);
-    PrintField("P0", curve.m_dP0);
-    PrintField("Pt", curve.m_dPt);
-    PrintField("My0", curve.m_dMy0);
-    PrintField("Mz", curve.m_dMz);
-    const char* const sigmas[] = {"σ", "σ1", "σ2", "σ3"};
-    const char* const bs[] = {"b", "b1", "b2", "b3"};
-    for (int i = 0; i < 4; ++i) PrintField(sigmas[i], curve.m_dSigma[i]);
-    for (int i = 0; i < 4; ++i) PrintField(bs[i], curve.m_dB[i]);
-}
-
 }  // namespace
 
 bool RunHingeJob(const std::vector<CString>& arguments) {
@@ -98,7 +84,10 @@ bool RunHingeJob(const std::vector<CString>& arguments) {
     PrintLine(CString("截面位置 = ") + (hinge.m_bLeft ? "左" : "右"));
     VnData::PMCurve curve;
     const bool curves = VnData::GetPlasticHingProp(hinge, true, curve);
-    if (curves) PrintSurface(curve);
+    if (curves) {
+        PrintHingeCurves(curve);
+        PrintHingeSurface(curve);
+    }
     double aboutY = 1.0;
     double aboutZ = 1.0;
     const bool stiffness = VnData::GetSectionEffectStiffness(hinge, aboutY, aboutZ, true);

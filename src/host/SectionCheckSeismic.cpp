@@ -5,6 +5,7 @@
 // the section as force points.
 #include <vector>
 
+#include "host/HingeCurveLines.h"
 #include "host/PrintLine.h"
 #include "host/SectionCheckCase.h"
 #include "host/SectionCheckKeys.h"
@@ -84,19 +85,9 @@ bool RunInteractionCheck(SectionCheckCase& sectionCase, CSectChecker& checker, c
     VnData::PMCurve curve;
     // The checker names what it could not compute.
     const bool fitted = checker.GetPMMCurve(stage, hinge, &sectionCase.section, yield, nullptr, curve);
-    PrintCurve("PM-0", curve.m_vecPM0);
-    PrintCurve("PM-90", curve.m_vecPM90);
-    PrintCurve("PM-MM", curve.m_vecMM);
+    PrintHingeCurves(curve);
     if (!fitted) return false;
-    PrintValue("类型", curve.m_nFitType);
-    PrintValue("P0", curve.m_dP0);
-    PrintValue("Pt", curve.m_dPt);
-    PrintValue("My0", curve.m_dMy0);
-    PrintValue("Mz", curve.m_dMz);
-    const char* const sigmas[] = {"σ", "σ1", "σ2", "σ3"};
-    const char* const bs[] = {"b", "b1", "b2", "b3"};
-    for (int i = 0; i < 4; ++i) PrintValue(sigmas[i], curve.m_dSigma[i]);
-    for (int i = 0; i < 4; ++i) PrintValue(bs[i], curve.m_dB[i]);
+    PrintHingeSurface(curve);
     return true;
 }
 

@@ -349,7 +349,7 @@ void CompositeStressCheck::WebCheck(const Engine& engine, double fz) {
         if (const CString plate = takenPlate(id); !plate.IsEmpty()) table->SetValue5(plate, value, slot);
     }
     for (const auto& [id, controls] : record.stressControl) {
-        if (const CString plate = takenPlate(id); !plate.IsEmpty()) table->SetFlag(plate, controls ? 1 : 0, slot);
+        if (const CString plate = takenPlate(id); !plate.IsEmpty()) table->SetFlag(plate, controls, slot);
     }
 }
 

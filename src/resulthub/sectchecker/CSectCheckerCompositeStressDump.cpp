@@ -78,8 +78,10 @@ void CSectChecker::XMLPrintPointList(const composite_point_values& values, const
 
 void CSectChecker::XMLPrintBlockMap(const composite_block_checks& values, const char* key, const char* first,
                                     const char* second) const {
-    for (const auto& [id, terms] : values)
-        PrintXmlReportLine("<Data %s=\"%d\" %s=\"%G\" %s=\"%G\"/>\n", key, id, first, terms.first, second, terms.second);
+    for (const auto& [id, terms] : values) {
+        PrintXmlReportLine("<Data %s=\"%d\" %s=\"%G\" %s=\"%G\"/>\n", key, id, first, terms.first, second,
+                           terms.second);
+    }
 }
 
 void CSectChecker::XMLDumpRecord(const GB509172013res_NormalStress& record) const {

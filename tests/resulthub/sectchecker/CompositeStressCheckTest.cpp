@@ -123,6 +123,7 @@ TEST(CompositeStressCheck, DeckCrackedByTheCodesJudgement) {
         fixture.option.m_bDeckTension = row.tension;
         fixture.option.m_strDetailPath = "girder";
         fixture.option.m_nCalType = CompositeStressGB;
+        fixture.option.m_Force1[0] = 6e5;
         VnMsgFileDirect collect;
         ASSERT_TRUE(fixture.Check());
         const CString line = CString("<开裂区>") + row.cracked + "</开裂区>";
@@ -132,6 +133,12 @@ TEST(CompositeStressCheck, DeckCrackedByTheCodesJudgement) {
         ASSERT_TRUE(normal >= 0 && converted > normal) << report.str();
         const int inNormal = report.Find(line, normal);
         EXPECT_TRUE(inNormal > normal && inNormal < converted);
+        // The engine's sign: 600 kN of compression, on the plate alone when
+        // the deck is cracked.
+        EXPECT_NE(report.Find("<增量Nx>-600000</增量Nx>", normal), -1);
+        if (CString(row.cracked) == "是") {
+            EXPECT_NE(report.Find("<Point PointID=\"41\" σx=\"-1E+08\"/>", normal), -1) << report.str();
+        }
         EXPECT_NE(report.Find(line, converted), -1);
     }
 }

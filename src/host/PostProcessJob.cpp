@@ -51,8 +51,8 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
         // sections, the combined forces, displacements and reactions, the
         // elastic stresses of single cases and combinations in the
         // construction and operation stages with their principal stresses,
-        // and the service stresses of the members the design code checks by
-        // the cracked section.
+        // the service stresses of the members the design code checks by the
+        // cracked section, and the normal-section strength.
         if (hub) {
             ResultHubCalcFlag& flag = hub->m_CalcFlag;
             flag.m_nCheckSection = 1;
@@ -64,6 +64,7 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
             }
             flag.m_nCrackStress = 1;
             flag.m_nNeutralShear = 1;
+            flag.m_nNormalStrength = 1;
         }
         if (!hub || !hub->ReloadResult(true)) done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;

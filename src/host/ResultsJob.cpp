@@ -12,6 +12,7 @@
 #include "platform/win32/AtomicFile.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/records/strengths/StageNormalStrength.h"
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/results/effects/NodeEffectResults.h"
 #include "resulthub/results/forces/ReactionRsts.h"
@@ -60,6 +61,30 @@ void ListBlocks(CVnResultFile& file) {
     vn_print_info(hostlink::kMessageInformation, "%zu 个结果块", blocks.size());
 }
 
+// The block has no report of its own: each governing effect's element ends
+// and lattice sections, in the effects' order.
+void PrintNormalStrength(const VnData::StageNormalStrength& block) {
+    for (int slot = 0; slot < VnData::StageNormalStrength::kSlots; ++slot) {
+        if (block.m_mapElement[slot].empty() && block.m_mapLattice[slot].empty()) continue;
+        CString effect;
+        Vn::GetForceTypeString(slot + 1, effect);
+        VnPrint("<%s>\n", effect.GetString());
+        for (const auto& [id, element] : block.m_mapElement[slot]) {
+            VnPrint("<单元 ID=\"%u\">\n", id);
+            element.Print();
+            VnPrint("</单元>\n");
+        }
+        for (const auto& [name, lattice] : block.m_mapLattice[slot]) {
+            for (const auto& [section, strength] : lattice.m_mapStrength) {
+                VnPrint("<构件 Name=\"%s\" Section=\"%d\">\n", name.GetString(), section);
+                strength.Print();
+                VnPrint("</构件>\n");
+            }
+        }
+        VnPrint("</%s>\n", effect.GetString());
+    }
+}
+
 // Blocks whose report tells forces from displacements print forces, or
 // displacements when their path ends in "位移" as the displacement paths do.
 void PrintBlock(const DataBlock& block, const CString& path) {
@@ -75,6 +100,8 @@ void PrintBlock(const DataBlock& block, const CString& path) {
         CString text;
         sections->Print(text);
         VnPrint("%s", text.GetString());
+    } else if (const auto* normal = dynamic_cast<const VnData::StageNormalStrength*>(&block)) {
+        PrintNormalStrength(*normal);
     } else if (const auto* live = dynamic_cast<const VnData::LiveLoadResult*>(&block)) {
         // The live-load results print part by part, every part in turn.
         for (int part = 1; part <= 8; ++part) live->Print(part);

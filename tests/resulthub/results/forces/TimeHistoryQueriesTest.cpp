@@ -8,13 +8,17 @@
 
 #include "host/solver/SolverResultWriter.h"
 #include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
+#include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
+#include "modelkeeper/loads/CVND_PlasticHinge.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "resulthub/dynamicresult/VnHingeResults.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/seismic/BuckEffect.h"
 #include "resulthub/records/seismic/ModalEffect.h"
+#include "resulthub/records/seismic/StagePlasticRotation.h"
 #include "resulthub/records/effects/StageEffect.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
@@ -29,8 +33,10 @@
 #include "resulthub/results/effects/NodeEffectResults.h"
 #include "resulthub/results/forces/PlasticRotation.h"
 #include "resulthub/results/effects/StgBasicRst.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
 #include "support/FemParts.h"
+#include "support/SeismicGirder.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -386,6 +392,43 @@ TEST_F(TimeHistoryQueries, TheGroupCaseEnvelopeGivesThePlasticRotations) {
     EXPECT_DOUBLE_EQ(rotation.m_dMinRotY, -0.02);
     EXPECT_FALSE(m_reader.CalcPlasticRotation(kTimeHistoryQueriesElement, true, 2, rotation));
     m_reader.SetModel(nullptr);
+}
+
+// Hinge "H1" sits at node 1 of the pier "墩", the start of element 7; "H2"
+// has no hinge element and links nothing.
+TEST_F(TimeHistoryQueries, TheStagesRotationsKeepTheSignedLinkOfEachLinkedHinge) {
+    CapturingSink sink;
+    // The pier's own element is replaced by element 7 of the stored results.
+    SeismicGirder pier("墩", {0, 1000});
+    CVNM_SynModel& model = pier.m_model;
+    FemPartsAddElement(*pier.m_pStage, FemPartsElement(kTimeHistoryQueriesElement, 1, 2, 0));
+    pier.m_pStage->AddCompElementFemID(CVNF_Model::ComponentObjectKey("墩", 1), kTimeHistoryQueriesElement);
+    auto* entry = new CVNM_EarthQuakeStage;
+    CVND_EarthQuakeStage& stage = entry->GetEarthquakeStage();
+    for (const char* name : {"Gap", "G"}) stage.m_vecTimeHistory.emplace_back().m_sLoadCase = name;
+    for (const char* name : {"H1", "H2"}) {
+        CVND_PlasticHinge& hinge = stage.m_ModelModify.m_vecPlasticHinge.emplace_back();
+        hinge.m_name = name;
+        hinge.m_Node.SetExpression("墩", "", "1", 0, 0);
+    }
+    model.m_EarthQuakeTable.push_back(entry);
+    FemPartsAddElement(*pier.m_pStage, FemPartsHinge(90, 1, 1, stage.m_ModelModify.m_vecPlasticHinge[0]));
+    CVnResultHub hub;
+    hub.SetModel(&model);
+    ASSERT_TRUE(hub.OpenFileEx(CString((m_folder / "dynamic.vn").string()), CVnDataFile::modeQuery));
+
+    VnData::StagePlasticRotation rotations;
+    ASSERT_TRUE(rotations.Calc(&hub, kTimeHistoryQueriesQuakeStage));
+    ASSERT_EQ(rotations.m_vecRotation.size(), 1u);
+    EXPECT_EQ(rotations.m_vecRotation[0].m_nElementID, -7);
+    EXPECT_EQ(rotations.m_vecRotation[0].m_bLeft, 1);
+    // The left end's Ry over both cases, as the reader computes it.
+    VnData::PlasticRotation rotation;
+    ASSERT_TRUE(rotations.GetRotation(static_cast<unsigned>(-7), true, rotation));
+    EXPECT_DOUBLE_EQ(rotation.m_dMaxRotY, -0.0001);
+    EXPECT_DOUBLE_EQ(rotation.m_dMinRotY, -0.02);
+    EXPECT_FALSE(rotations.GetRotation(7, true, rotation));
+    hub.SetModel(nullptr);
 }
 
 }  // namespace

@@ -116,6 +116,14 @@ TEST_F(ResultsJob, PrintsTheWarpingSelfAndTorsionBlocks) {
     EXPECT_THAT(torsion, HasSubstr("<Point nPointID=\"1\" tx=\"0\" ty=\"1.5\"/>"));
 }
 
+TEST_F(ResultsJob, PrintsTheSteelStageBlock) {
+    const std::string steel = Report("SteelStageRes");
+    EXPECT_THAT(steel, HasSubstr(Utf8(u8"<σMax>")));
+    EXPECT_THAT(steel, HasSubstr(Utf8(u8"<单元 ID=\"1\">")));
+    EXPECT_THAT(steel, HasSubstr(Utf8(u8"<应力点 名称=\"上翼缘\" 正应力=\"1.800000E+02\" 剪应力=\"0.000000E+00\"")));
+    EXPECT_THAT(steel, HasSubstr(Utf8(u8"</τMin>")));
+}
+
 TEST_F(ResultsJob, PrintsTheLiveLoadBlocks) {
     const std::string live = Report("LiveLoadResult");
     EXPECT_THAT(live, HasSubstr(Utf8(u8"<MAX_MY>\n<总截面>\n<单元 单元ID号=\"1\">\n")));

@@ -6,18 +6,28 @@
 // them; the stage block stores them by envelope key.
 #include <array>
 #include <map>
+#include <vector>
 
 #include "platform/afx/CString.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/steel/SteelSectionRecords.h"
 
+class CVNF_Element;
+class CVNM_SynModel;
+class CVnCheckSection;
+class CVnResultHub;
+struct _CompFemModel;
+
 namespace Vn {
+class SteelComponentInfo;
 class VnStressPoint;
+enum STAGE_TYPE : int;
 }  // namespace Vn
 
 namespace VnData {
 
 class SteelPlateEnvelopStress;
+class VnCompositeStressOption;
 class VnStructElasticCombStress;
 
 // The steel results of one element end for one combination.
@@ -121,6 +131,29 @@ class SteelElementRes {
 public:
     friend bool operator==(const SteelElementRes&, const SteelElementRes&) = default;
 
+    // Whether an element whose second-stage start the hub gives as start is
+    // checked as a composite section at the stage (0 the operation stage):
+    // a start of 0 never, -1 in the operation stage only, n from
+    // construction stage n on and in the operation stage.
+    static bool IsCompositeStage(int start, unsigned stage);
+
+    // Both ends of the element for the combination's envelope index: a
+    // composite component's element at its composite stages group by group
+    // through the section checker, every other one through the folded-plate
+    // stress check. Whether an end holds stresses; false without a hub or
+    // its design code.
+    bool CalcData_Comb(CVnResultHub* hub, unsigned stage, CVNF_Element* element, const CString& checkType,
+                       const CString& combination, Vn::STAGE_TYPE stageType, const Vn::SteelComponentInfo& info,
+                       int envelopeIndex, bool composite);
+    // One pure steel end; true also when the check found nothing, false
+    // only without a section.
+    bool CalcSteelStress(CVnResultHub* hub, const CVnCheckSection* section, Vn::SteelComponentInfo& info,
+                         SteelSectRes& result, int stage, bool left);
+    // One composite end; false without groups or a folded-plate part, else
+    // whether the last group's check held.
+    bool CalcCompSteelStress(CVnResultHub* hub, CVNF_Element* element, const CVnCheckSection* section,
+                             const VnCompositeStressOption& option, SteelSectRes& result);
+
     bool IsValid() const { return m_resLeft.IsValid() || m_resRight.IsValid(); }
 
     const SteelSectRes& GetSection(bool left) const { return left ? m_resLeft : m_resRight; }
@@ -143,6 +176,15 @@ public:
 class SteelStructRes {
 public:
     friend bool operator==(const SteelStructRes&, const SteelStructRes&) = default;
+
+    // Every element of the steel and composite components for the
+    // envelope index, serially or in the hub's parallel groups. Whether an
+    // element result was stored; false without model, hub or code
+    // settings. The combined stresses are not used.
+    bool CalcStructComb(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage, const CString& combination,
+                        Vn::STAGE_TYPE stageType, int envelopeIndex,
+                        const std::map<CString, _CompFemModel>& components,
+                        const VnStructElasticCombStress* combStress);
 
     bool IsValid() const;
 
@@ -177,6 +219,22 @@ public:
 
     // The names of the stress kinds 0 to 4; other kinds leave the name.
     static void GetStressName(int kind, CString& name);
+
+    // The structure results of the envelope keys 1, 2, 11 and 12; a key
+    // whose calculation fails is left out. Whether any key holds results;
+    // false without a hub.
+    bool CalcStress(CVNM_SynModel* model, CVnResultHub* hub, unsigned stage, Vn::STAGE_TYPE stageType,
+                    const CString& combination, const std::map<CString, _CompFemModel>& components);
+    // The combinations of every steel stress kind at the stage type, a
+    // name once per naming; of one kind (0 to 4); false when empty.
+    static bool GetCombList(CVnResultHub* hub, Vn::STAGE_TYPE stageType, std::vector<CString>& combinations);
+    static bool GetCombList(CVnResultHub* hub, int kind, Vn::STAGE_TYPE stageType, std::vector<CString>& combinations);
+    // The check-type names of the steel and composite component types.
+    static void GetCompCheckTypeName(CVnResultHub* hub, std::vector<CString>& names);
+    // The finite-element ids of the steel and composite components that the
+    // combination filters at the stage.
+    void GetElementList(CVnResultHub* hub, Vn::STAGE_TYPE stageType, unsigned stage, const CString& combination,
+                        std::vector<unsigned>& elements, bool clear) const;
 
     // The structure result of the key; null when absent.
     const SteelStructRes* Find(int key) const;

@@ -1,6 +1,6 @@
 #pragma once
-// The shear strengths of the sections of one lattice member, by lattice
-// section id.
+// The shear strengths of the checking sections of one lattice member, by
+// checking-section number; only the resistance of each is filled.
 #include <map>
 
 #include "resulthub/records/strengths/ShearStrength.h"
@@ -8,11 +8,15 @@
 namespace VnData {
 
 struct LatticeShearStrength {
-    // The resistance of the member's section; 0 for one the lattice lacks.
+    // The resistance of the checking section; 0 for one the member lacks.
     double GetShearValue(int member) const {
         const auto found = m_mapStrength.find(member);
         return found == m_mapStrength.end() ? 0.0 : found->second.m_dUltimate;
     }
+
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
 
     std::map<int, SectShearStrength> m_mapStrength;
 };

@@ -1,6 +1,11 @@
 #include "resulthub/records/strengths/ShearStrength.h"
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include <vector>
+
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/strengths/LatticeShearStrength.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
 
@@ -50,22 +55,257 @@ void ElementShearStrength::Fill(ElementSimpleEffect& effect) const {
     m_Right.Fill(effect.m_Right);
 }
 
-void SectShearStrength::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, "SectShearStrength", true); }
+namespace {
 
-void SectShearStrength::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, "SectShearStrength", false); }
+// The stored sizes of the records, for checking a count against the block.
+constexpr std::size_t kSectBytes = SectShearStrength::kStoredBytes;
+constexpr std::size_t kCheckSectBytes = kSectBytes + 4 * sizeof(double) + sizeof(int);
+constexpr std::size_t kCheckPointBytes = sizeof(double) + 2 * kCheckSectBytes;
+constexpr std::size_t kLatticeEntryBytes = sizeof(int) + kSectBytes;
 
-void CheckSectShearStrength::Write(CVnBlockFile* file) const {
-    RefuseUnbuiltForm(file, "CheckSectShearStrength", true);
+bool ReadFlag(CVnBlockFile* file, unsigned& flag) {
+    int stored = 0;
+    if (!file->ReadData(stored)) return false;
+    flag = static_cast<unsigned>(stored);
+    return true;
 }
 
-void CheckSectShearStrength::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, "CheckSectShearStrength", false); }
+bool ReadDoubles(CVnBlockFile* file, std::vector<double>& values) {
+    unsigned long long count = 0;
+    if (!vncontainer::ReadCount(file, count, sizeof(double))) return false;
+    values.resize(count);
+    return count == 0 || file->ReadData(values.data(), static_cast<int>(count));
+}
+
+void WriteDoubles(CVnBlockFile* file, const std::vector<double>& values) {
+    file->WriteData(static_cast<unsigned long long>(values.size()));
+    file->WriteData(values.data(), static_cast<int>(values.size()));
+}
+
+void WriteCheckPoints(CVnBlockFile* file, const std::vector<CheckPointShearStrength>& points) {
+    file->WriteData(static_cast<unsigned long long>(points.size()));
+    for (const CheckPointShearStrength& point : points) point.Write(file);
+}
+
+bool ReadCheckPoints(CVnBlockFile* file, std::vector<CheckPointShearStrength>& points) {
+    unsigned long long count = 0;
+    if (!vncontainer::ReadCount(file, count, kCheckPointBytes)) return false;
+    points.assign(count, CheckPointShearStrength());
+    for (CheckPointShearStrength& point : points) {
+        if (!point.Read(file)) return false;
+    }
+    return true;
+}
+
+void PrintPositions(const char* tag, const std::vector<double>& positions) {
+    if (positions.empty()) return;
+    VnPrint("<%s>\n", tag);
+    int id = 1;
+    for (double position : positions) VnPrint("<point ID=\"%d\" x=\"%12.6G\"/>\n", id++, position);
+    VnPrint("</%s>\n", tag);
+}
+
+void PrintCheckPoints(const std::vector<CheckPointShearStrength>& points) {
+    for (const CheckPointShearStrength& point : points) {
+        VnPrint("<截面 xi=\"%.3f\">\n", point.m_dXi);
+        point.Print();
+        VnPrint("</截面>\n");
+    }
+}
+
+void PrintPlane(const char* plane, const std::vector<CheckPointShearStrength> (&points)[2]) {
+    VnPrint("<%s>\n", plane);
+    VnPrint("<单元计算>\n");
+    VnPrint("<最大剪力>\n");
+    PrintCheckPoints(points[0]);
+    VnPrint("</最大剪力>\n");
+    VnPrint("<最小剪力>\n");
+    PrintCheckPoints(points[1]);
+    VnPrint("</最小剪力>\n");
+    VnPrint("</单元计算>\n");
+    VnPrint("</%s>\n", plane);
+}
+
+}  // namespace
+
+void SectShearStrength::Write(CVnBlockFile* file) const {
+    for (double value : {m_dLowerLimit, m_dUpperLimit, m_dUltimate, m_dConcreteStirrup, m_dBar, m_dBentTendon,
+                         m_dSafety}) {
+        file->WriteData(value);
+    }
+    file->WriteData(static_cast<int>(m_nLowerCheck));
+    file->WriteData(m_strDetailPath);
+    file->WriteData(m_dShear);
+    file->WriteData(static_cast<int>(m_nUpperCheck));
+    file->WriteData(static_cast<int>(m_nResistCheck));
+    file->WriteData(m_dMaxShearInCrack);
+    file->WriteData(m_bValid);
+    file->WriteData(m_bSpanLine);
+    file->WriteData(m_bShearSignChange);
+    file->WriteData(m_dCompressHeight);
+    file->WriteData(m_bUpperCompressed);
+    file->WriteData(m_dCrackAngle);
+    file->WriteData(m_dCrackRange, 2);
+    file->WriteData(m_bStandardValue);
+}
+
+void SectShearStrength::Read(CVnBlockFile* file) {
+    const bool read = file->ReadData(m_dLowerLimit) && file->ReadData(m_dUpperLimit) && file->ReadData(m_dUltimate) &&
+                      file->ReadData(m_dConcreteStirrup) && file->ReadData(m_dBar) && file->ReadData(m_dBentTendon) &&
+                      file->ReadData(m_dSafety) && ReadFlag(file, m_nLowerCheck) && file->ReadData(m_strDetailPath) &&
+                      file->ReadData(m_dShear) && ReadFlag(file, m_nUpperCheck) && ReadFlag(file, m_nResistCheck) &&
+                      file->ReadData(m_dMaxShearInCrack) && file->ReadData(m_bValid) && file->ReadData(m_bSpanLine) &&
+                      file->ReadData(m_bShearSignChange) && file->ReadData(m_dCompressHeight) &&
+                      file->ReadData(m_bUpperCompressed) && file->ReadData(m_dCrackAngle) &&
+                      file->ReadData(m_dCrackRange, 2) && file->ReadData(m_bStandardValue);
+    if (!read) file->MarkFailed();
+}
+
+void SectShearStrength::Print() const {
+    VnPrint("<有效计算结果>%d</有效计算结果>\n", m_bValid ? 1 : 0);
+    VnPrint("<极限抗力>%10.6G</极限抗力>\n", m_dUltimate);
+    VnPrint("<抗剪上限>%10.6G</抗剪上限>\n", m_dUpperLimit);
+    VnPrint("<抗剪下限>%10.6G</抗剪下限>\n", m_dLowerLimit);
+    VnPrint("<上限验算>%d</上限验算>\n", static_cast<int>(m_nUpperCheck));
+    VnPrint("<下限验算>%d</下限验算>\n", static_cast<int>(m_nLowerCheck));
+    VnPrint("<抗力验算>%d</抗力验算>\n", static_cast<int>(m_nResistCheck));
+    VnPrint("<剪力值>%10.6G</剪力值>\n", m_dShear);
+    VnPrint("<跨径线>%d</跨径线>\n", m_bSpanLine);
+    VnPrint("<剪力异号突变>%d</剪力异号突变>\n", m_bShearSignChange);
+    VnPrint("<受压端高度>%G</受压端高度>\n", m_dCompressHeight);
+    VnPrint("<裂缝角度>%G</裂缝角度>\n", m_dCrackAngle);
+    VnPrint("<裂缝范围>%G~%G</裂缝范围>\n", m_dCrackRange[0], m_dCrackRange[1]);
+    VnPrint("<上端受压>%d</上端受压>\n", m_bUpperCompressed);
+    VnPrint("<用标准值计算强度>%s</用标准值计算强度>\n", m_bStandardValue != 0 ? "是" : "否");
+    VnPrint("<斜裂缝范围内的最大剪力值>%10.6G</斜裂缝范围内的最大剪力值>\n", m_dMaxShearInCrack);
+    VnPrint("<安全系数>%10.6G</安全系数>\n", m_dSafety);
+    VnPrint("<混凝土与箍筋的共同抗剪承载力>%10.3G</混凝土与箍筋的共同抗剪承载力>\n", m_dConcreteStirrup);
+    VnPrint("<与斜截面相交的普通钢筋的抗剪承载力>%10.3G</与斜截面相交的普通钢筋的抗剪承载力>\n", m_dBar);
+    VnPrint("<与斜截面相交的预应力弯起钢筋承载力>%10.3G</与斜截面相交的预应力弯起钢筋承载力>\n", m_dBentTendon);
+}
+
+void ElementShearStrength::Write(CVnBlockFile* file) const {
+    m_Left.Write(file);
+    m_Right.Write(file);
+}
+
+bool ElementShearStrength::Read(CVnBlockFile* file) {
+    m_Left.Read(file);
+    if (!file->IsFailed()) m_Right.Read(file);
+    return !file->IsFailed();
+}
+
+namespace {
+
+template <class Record>
+void PrintBothSections(const Record& left, const Record& right) {
+    VnPrint("<左截面>\n");
+    left.Print();
+    VnPrint("</左截面>\n");
+    VnPrint("<右截面>\n");
+    right.Print();
+    VnPrint("</右截面>\n");
+}
+
+}  // namespace
+
+void ElementShearStrength::Print() const { PrintBothSections(m_Left, m_Right); }
+
+void CheckSectShearStrength::Write(CVnBlockFile* file) const {
+    file->WriteData(m_dCompXi);
+    file->WriteData(m_nCompElement);
+    file->WriteData(m_dCompDistance);
+    file->WriteData(m_dSectHeight);
+    file->WriteData(m_dProjection);
+    SectShearStrength::Write(file);
+}
+
+void CheckSectShearStrength::Read(CVnBlockFile* file) {
+    if (!(file->ReadData(m_dCompXi) && file->ReadData(m_nCompElement) && file->ReadData(m_dCompDistance) &&
+          file->ReadData(m_dSectHeight) && file->ReadData(m_dProjection))) {
+        file->MarkFailed();
+        return;
+    }
+    SectShearStrength::Read(file);
+}
+
+void CheckSectShearStrength::Print() const {
+    VnPrint("<受压端位置xi>%10.6G</受压端位置xi>\n", m_dCompXi);
+    VnPrint("<受压端所在单元>%d</受压端所在单元>\n", m_nCompElement);
+    VnPrint("<受压端位置与所在单元左截面距离>%10.6G</受压端位置与所在单元左截面距离>\n", m_dCompDistance);
+    VnPrint("<截面高度>%10.6G</截面高度>\n", m_dSectHeight);
+    VnPrint("<投影区长度>%10.6G</投影区长度>\n", m_dProjection);
+    SectShearStrength::Print();
+}
+
+void CheckPointShearStrength::Write(CVnBlockFile* file) const {
+    file->WriteData(m_dXi);
+    m_Left.Write(file);
+    m_Right.Write(file);
+}
+
+bool CheckPointShearStrength::Read(CVnBlockFile* file) {
+    if (!file->ReadData(m_dXi)) {
+        file->MarkFailed();
+        return false;
+    }
+    m_Left.Read(file);
+    if (!file->IsFailed()) m_Right.Read(file);
+    return !file->IsFailed();
+}
+
+void CheckPointShearStrength::Print() const { PrintBothSections(m_Left, m_Right); }
 
 CheckPointShearStrengths::~CheckPointShearStrengths() = default;
 
 void CheckPointShearStrengths::Write(CVnBlockFile* file) const {
-    RefuseUnbuiltForm(file, "CheckPointShearStrengths", true);
+    WriteCheckPoints(file, m_vecXOZ[0]);
+    WriteCheckPoints(file, m_vecXOY[0]);
+    WriteCheckPoints(file, m_vecXOZ[1]);
+    WriteCheckPoints(file, m_vecXOY[1]);
+    WriteDoubles(file, m_vecSectPos);
+    WriteDoubles(file, m_vecSupport);
+    WriteDoubles(file, m_vecSpanLine);
 }
 
-void CheckPointShearStrengths::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, "CheckPointShearStrengths", false); }
+void CheckPointShearStrengths::Read(CVnBlockFile* file) {
+    const bool read = ReadCheckPoints(file, m_vecXOZ[0]) && ReadCheckPoints(file, m_vecXOY[0]) &&
+                      ReadCheckPoints(file, m_vecXOZ[1]) && ReadCheckPoints(file, m_vecXOY[1]) &&
+                      ReadDoubles(file, m_vecSectPos) && ReadDoubles(file, m_vecSupport) &&
+                      ReadDoubles(file, m_vecSpanLine);
+    if (!read) file->MarkFailed();
+}
+
+void CheckPointShearStrengths::Print() const {
+    if (!m_vecSectPos.empty() || !m_vecSupport.empty() || !m_vecSpanLine.empty()) {
+        VnPrint("<构件参数>\n");
+        PrintPositions("截面位置", m_vecSectPos);
+        PrintPositions("竖向支座", m_vecSupport);
+        PrintPositions("跨径线", m_vecSpanLine);
+        VnPrint("</构件参数>\n");
+    }
+    if (!m_vecXOZ[0].empty() || !m_vecXOZ[1].empty()) PrintPlane("XOZ截面", m_vecXOZ);
+    if (!m_vecXOY[0].empty() || !m_vecXOY[1].empty()) PrintPlane("XOY截面", m_vecXOY);
+}
+
+void LatticeShearStrength::Write(CVnBlockFile* file) const {
+    vncontainer::WriteValueMap(file, m_mapStrength, [file](const SectShearStrength& record) { record.Write(file); });
+}
+
+bool LatticeShearStrength::Read(CVnBlockFile* file) {
+    m_mapStrength.clear();
+    return vncontainer::ReadValueMap(file, m_mapStrength, kLatticeEntryBytes, [file](SectShearStrength& record) {
+        record.Read(file);
+        return !file->IsFailed();
+    });
+}
+
+void LatticeShearStrength::Print() const {
+    for (const auto& [section, record] : m_mapStrength) {
+        VnPrint("<格构截面 ID=\"%d\">\n", section);
+        VnPrint("<极限抗力>%10.6G</极限抗力>", record.m_dUltimate);
+        VnPrint("</格构截面>\n");
+    }
+}
 
 }  // namespace VnData

@@ -2,9 +2,9 @@
 // The results of the inclined-section (shear) check: of one section, of
 // both ends of an element, of a check section met in the search for the
 // inclined crack, of a check point of a member with its two sections, and
-// of all check points of one component in both planes. The stored forms
-// and reports belong to the strength checks and are not built yet: writing
-// or reading one fails the block.
+// of all check points of one component in both planes, with their stored
+// forms and their report text.
+#include <cstddef>
 #include <vector>
 
 #include "platform/afx/CString.h"
@@ -31,6 +31,9 @@ struct PrestressDegreeItem {
 
 class SectShearStrength {
 public:
+    // The stored size of a record with an empty detail name.
+    static constexpr std::size_t kStoredBytes = 141;
+
     SectShearStrength() = default;
     SectShearStrength(const SectShearStrength&) = default;
     SectShearStrength(SectShearStrength&&) = default;
@@ -39,7 +42,9 @@ public:
     virtual ~SectShearStrength();
 
     virtual void Write(CVnBlockFile* file) const;
+    // A field that does not read fails the block.
     virtual void Read(CVnBlockFile* file);
+    virtual void Print() const;
 
     // Whether the inclined crack is a sound one: no span boundary lies in
     // its range and the shear keeps its sign there. (m_bValid says whether
@@ -87,6 +92,9 @@ public:
 struct ElementShearStrength {
     // The left section into the left end, the right into the right end.
     void Fill(ElementSimpleEffect& effect) const;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
 
     SectShearStrength m_Left;
     SectShearStrength m_Right;
@@ -96,18 +104,26 @@ class CheckSectShearStrength : public SectShearStrength {
 public:
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+    void Print() const override;
 
-    double m_dCompressPos = -1.0;
-    int m_nCompressElement = -1;
-    double m_dDistanceToLeft = 0.0;
-    double m_dSectionHeight = 0.0;
-    double m_dProjectLength = 0.0;
+    // The compressed end of the crack, -1 until a search finds it; the
+    // element holding it and its distance from that element's left end.
+    double m_dCompXi = -1.0;
+    int m_nCompElement = -1;
+    double m_dCompDistance = 0.0;
+    double m_dSectHeight = 0.0;
+    // The crack's horizontal projection, signed by its direction.
+    double m_dProjection = 0.0;
     Force m_Force;
 };
 
 struct CheckPointShearStrength {
     CheckPointShearStrength() = default;
     explicit CheckPointShearStrength(double position) : m_dXi(position) {}
+
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
 
     double m_dXi = 0.0;
     CheckSectShearStrength m_Left;
@@ -125,9 +141,10 @@ public:
 
     virtual void Write(CVnBlockFile* file) const;
     virtual void Read(CVnBlockFile* file);
+    virtual void Print() const;
 
-    std::vector<double> m_vecSectionPos;
-    std::vector<double> m_vecVerticalSupport;
+    std::vector<double> m_vecSectPos;
+    std::vector<double> m_vecSupport;
     std::vector<double> m_vecSpanLine;
     // Maximum shear, then minimum shear, of each plane.
     std::vector<CheckPointShearStrength> m_vecXOZ[2];

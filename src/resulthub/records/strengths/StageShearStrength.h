@@ -1,16 +1,18 @@
 #pragma once
 // The shear strengths of all elements, lattice members and components of
-// one stage: per plane, the results under the maximum and under the
-// minimum shear by element id; the lattice results of both planes; the
-// inclined-crack search per component. Its stored form belongs to the
-// strength check and is not built yet: writing or reading it fails the
-// block.
+// one stage for one combination: per plane, the results under the maximum
+// and under the minimum shear by element id; the lattice results of both
+// planes by member name; the check-point results per component. Stored as
+// XOZ, XOY and lattice under the maximum, the same under the minimum, then
+// the check points.
 #include <map>
 
 #include "platform/afx/CString.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/strengths/LatticeShearStrength.h"
 #include "resulthub/records/strengths/ShearStrength.h"
+
+class CVnResultHub;
 
 namespace VnData {
 
@@ -21,22 +23,33 @@ public:
     void GetDataType(CString& type) const override { type = "StageShearStrength"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+    using DataBlock::Print;
+    void Print() const override;
+
+    // Empties the element and lattice tables; the check points stay.
+    void Clear();
 
     // The element's record in the table of the plane (XOZ or XOY) and the
     // extreme (maximum or minimum shear); null when absent.
     const ElementShearStrength* Find(unsigned element, bool xoz, bool maximum) const;
-    // The lattice's strengths in the XOZ or the XOY table; null when absent.
+    // The member's strengths in the XOZ or the XOY table; null when absent.
     const LatticeShearStrength* Find_Lattice(const CString& lattice, bool xoz) const;
+
+    // Writes the block at the combination's shear-strength path of the stage.
+    void Save(CVnResultHub* hub, const CString& stage, const CString& comb, int stageNo) const;
+    // The same at the path of a pushover case's combination.
+    void SavePush(CVnResultHub* hub, const CString& stage, const CString& pushover, const CString& comb,
+                  int stageNo) const;
 
     // Maximum shear, then minimum shear.
     std::map<unsigned, ElementShearStrength> m_mapXOZ[2];
     std::map<unsigned, ElementShearStrength> m_mapXOY[2];
-    // XOZ by lattice component name, XOY by lattice section name.
-    std::map<CString, LatticeShearStrength> m_mapLatticeXOZ;
-    std::map<CString, LatticeShearStrength> m_mapLatticeXOY;
-    std::map<CString, CheckPointShearStrengths> m_mapComponent;
-    // Kept in memory only.
-    bool m_bTransient = false;
+    // XOZ, then XOY.
+    std::map<CString, LatticeShearStrength> m_mapLattice[2];
+    std::map<CString, CheckPointShearStrengths> m_mapCheckPoint;
+    // Strengths from characteristic values, handed to every section of a
+    // calculation; kept in memory only.
+    bool m_bUseStandard = false;
 };
 
 }  // namespace VnData

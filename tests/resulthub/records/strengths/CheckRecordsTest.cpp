@@ -82,7 +82,7 @@ TEST(CheckRecords, DefaultsMarkValuesNotSetYet) {
         {"CheckSectShearStrength",
          [] {
              const CheckSectShearStrength s;
-             return std::vector<double>{s.m_dCompressPos, double(s.m_nCompressElement), s.m_dUltimate,
+             return std::vector<double>{s.m_dCompXi, double(s.m_nCompElement), s.m_dUltimate,
                                         s.m_dSafety, s.m_Force.GetNorm(), double(s.m_DegreeAtMaxMoment.m_bLeft)};
          },
          {-1.0, -1, 0.0, 0.0, 0.0, 1}},
@@ -309,7 +309,7 @@ TEST(CheckRecords, SubStageSectionsAreOwnedOnceAndForgottenByStage) {
 // created block names its key.
 TEST(CheckRecords, BlocksByTheirKeysRefuseTheirStoredForms) {
     const char* keys[] = {"VnFlexIncreFactor",  "StageTorsionStrength",
-                          "EnumNormalStrength", "StageShearStrength",   "StageCrack",
+                          "EnumNormalStrength", "StageCrack",
                           "OperaStageSteelRate", "StructEccentricity",  "VnHoopGapStruct",
                           "EnumCrackWidth"};
     TraceCapture traces;
@@ -331,9 +331,9 @@ TEST(CheckRecords, BlocksByTheirKeysRefuseTheirStoredForms) {
     const std::unique_ptr<CVnDataBlock> shear(CVnBlockObjectManager::Inst().Create("StageShearStrength"));
     const auto& stage = dynamic_cast<const StageShearStrength&>(*shear);
     EXPECT_TRUE(stage.m_mapXOZ[0].empty() && stage.m_mapXOZ[1].empty() && stage.m_mapXOY[0].empty() &&
-                stage.m_mapXOY[1].empty() && stage.m_mapLatticeXOZ.empty() && stage.m_mapLatticeXOY.empty() &&
-                stage.m_mapComponent.empty());
-    EXPECT_FALSE(stage.m_bTransient);
+                stage.m_mapXOY[1].empty() && stage.m_mapLattice[0].empty() && stage.m_mapLattice[1].empty() &&
+                stage.m_mapCheckPoint.empty());
+    EXPECT_FALSE(stage.m_bUseStandard);
 }
 
 }  // namespace

@@ -58,6 +58,9 @@ bool CalcElementNormalStrength(bool exhaustive, CVnResultHub* hub, const CVNF_El
                                const Force& force, const NormalStrengthOption& option, NormalStrength& result);
 // The earthquake stage of the number (from 1); null outside the table.
 const CVND_EarthQuakeStage* FindQuakeStage(const CVNM_SynModel* model, int quakeStage);
+// The pushover normal strength of the earthquake stage under the given
+// pushover combinations.
+void CalcPushoverNStrength(CVnResultHub* hub, int quakeStage, const std::vector<CString>& combs);
 // A push case whose name's next-to-last "_" part is "强度", of more than two
 // parts.
 bool IsStrengthCombName(const CString& name);

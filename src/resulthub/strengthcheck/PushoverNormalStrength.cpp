@@ -60,6 +60,13 @@ bool IsStrengthCombName(const CString& name) {
 }
 
 void StageNormalStrength::CalcPushoverNStrength(CVnResultHub* hub, int quakeStage) {
+    if (!hub) return;
+    std::vector<CString> combs;
+    hub->GetPushCombList(combs);
+    VnData::CalcPushoverNStrength(hub, quakeStage, combs);
+}
+
+void CalcPushoverNStrength(CVnResultHub* hub, int quakeStage, const std::vector<CString>& combs) {
     const CVNM_SynModel* model = hub ? hub->GetModel() : nullptr;
     const CVND_EarthQuakeStage* quake = FindQuakeStage(model, quakeStage);
     const CVNF_Model* fem =
@@ -67,10 +74,8 @@ void StageNormalStrength::CalcPushoverNStrength(CVnResultHub* hub, int quakeStag
     const CGuiFanP0* code = hub ? hub->GetGuiFan() : nullptr;
     if (!quake || !fem || !code) return;
     const bool fixAxial = quake->m_General.m_bConstAxialForce != 0;
-    std::vector<CString> combs;
-    hub->GetPushCombList(combs);
     for (const CString& comb : combs) {
-        for (const CVND_PushOver& pushCase : quake->m_vecPushOverCalc) {
+        for (const CVND_PushOver& pushCase : quake->m_vecPushOver) {
             if (!CVnResultHub::IsCaculationContinue()) return;
             const CString& caseName = pushCase.m_sLoadCase;
             if (!IsStrengthCombName(caseName)) continue;

@@ -18,7 +18,9 @@
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
+#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
 #include "modelkeeper/material/CVND_MaterialKinds.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/afx/CodePage.h"
@@ -267,6 +269,69 @@ TEST_F(StageNormalStrengthRun, TheCheckPositionsPrintLeftBeforeRight) {
     const int right = text.Find("Ele=7 Side=R\n");
     EXPECT_GE(left, 0);
     EXPECT_GT(right, left);
+}
+
+// Earthquake stage 1 with a strength push case installing "主梁", one
+// installing nothing and a displacement case; its stage model holds
+// element 7.
+class PushoverNormalStrengthRun : public StageNormalStrengthRun {
+protected:
+    void AddQuakeStage() {
+        auto* entry = new CVNM_EarthQuakeStage;
+        CVND_PushOver girder;
+        girder.m_sLoadCase = "P_X_强度_1";
+        girder.m_vecInstalledComp.emplace_back().SetExpression("主梁", "", "", 0);
+        CVND_PushOver empty;
+        empty.m_sLoadCase = "P_Y_强度_1";
+        CVND_PushOver displacement = girder;
+        displacement.m_sLoadCase = "P_X_位移_1";
+        entry->GetEarthquakeStage().m_vecPushOver = {girder, empty, displacement};
+        m_fixture.model.m_EarthQuakeTable.push_back(entry);
+        auto* fem = new CVNF_Model;
+        fem->SetModel(&m_fixture.model);
+        fem->SetFemModelIndex(FemModelIndex(Vn::STAGE_EARTHQUAKE, 1, 0));
+        auto section = std::make_unique<CVNF_Section>();
+        section->m_strComponentName = "主梁";
+        section->m_nSectionInstID = 1;
+        fem->AddSection(1, std::move(section));
+        CVNF_Element* element = fem->AddElement(7, std::make_unique<CVNF_Element>());
+        element->SetFemID(7);
+        element->SetSectionID(1, 1);
+        element->SetSectionID(0, 1);
+        element->SetComponentName("主梁");
+        FemComponentKeysLink(m_fixture.model, *fem, *element);
+        m_fixture.model.AddFemModel(fem);
+    }
+
+    const VnData::StageNormalStrength* PushBlock(const CString& pushCase, const CString& comb) {
+        CVnDataIndex path;
+        path.SetPushNormalStrength(pushCase, comb, 1);
+        return dynamic_cast<const VnData::StageNormalStrength*>(m_fixture.hub.GetResultFile()->ReadResult(path, -1));
+    }
+};
+
+TEST_F(PushoverNormalStrengthRun, AnUnreadForceLeavesBothEndsNotComputedAndEveryStrengthCaseWritesItsBlock) {
+    AddQuakeStage();
+    const std::vector<CString> combs{"推覆组合", "推覆组合二"};
+    TraceCapture traces;
+    VnData::CalcPushoverNStrength(&m_fixture.hub, 1, combs);
+    for (const CString& comb : combs) {
+        const VnData::StageNormalStrength* girder = PushBlock("P_X_强度_1", comb);
+        ASSERT_NE(girder, nullptr) << comb.GetString();
+        VnData::ElementNormalStrength element;
+        ASSERT_TRUE(girder->Find(0, 7, element));
+        for (const VnData::NormalStrength* end : {&element.m_Left, &element.m_Right}) {
+            EXPECT_EQ(end->m_bOK, 0);
+            EXPECT_EQ(end->m_bCalculated, 0);
+            EXPECT_TRUE(end->IsCalcFailed());
+        }
+        const VnData::StageNormalStrength* empty = PushBlock("P_Y_强度_1", comb);
+        ASSERT_NE(empty, nullptr);
+        EXPECT_TRUE(empty->m_mapElement[0].empty());
+        EXPECT_EQ(PushBlock("P_X_位移_1", comb), nullptr);
+    }
+    EXPECT_TRUE(traces.HasTrace("单元[7]Push工况[P_X_强度_1]组合[" + combs[0] + "]的左截面内力未知,不能计算正截面强度"));
+    EXPECT_TRUE(traces.HasTrace("单元[7]Push工况[P_X_强度_1]组合[" + combs[1] + "]的右截面内力未知,不能计算正截面强度"));
 }
 
 TEST(StrengthCombName, TheNextToLastPartNamesAStrengthCase) {

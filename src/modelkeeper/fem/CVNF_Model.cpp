@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include <tbb/parallel_invoke.h>
+
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/fem/CVNF_Element.h"
@@ -180,18 +182,21 @@ void CVNF_Model::Clear() {
     m_vecSectionCache.clear();
     m_vecSupportCache.clear();
     m_vecRestrainCache.clear();
-    m_mapElement.clear();
-    m_mapNode.clear();
-    m_mapSection.clear();
+    // The elements, the nodes, the sections and the key maps of a large
+    // model are freed as tasks of their own: none refers to another.
+    tbb::parallel_invoke([this] { m_mapElement.clear(); }, [this] { m_mapNode.clear(); },
+                         [this] {
+                             m_mapCompNodeFemID.clear();
+                             m_mapCompElementFemID.clear();
+                             m_mapCompSectionFemID.clear();
+                         },
+                         [this] { m_mapSection.clear(); });
     m_mapSupport.clear();
     m_mapRestrain.clear();
     m_mapFreedomRelease.clear();
     m_mapStageNode.clear();
     m_mapStageElement.clear();
     m_mapInstalledSection.clear();
-    m_mapCompNodeFemID.clear();
-    m_mapCompElementFemID.clear();
-    m_mapCompSectionFemID.clear();
     m_mapCompRestrainFemID.clear();
     m_mapConsStageNodeFemID.clear();
     m_mapConsStageElementFemID.clear();

@@ -9,15 +9,19 @@
 #include "modelkeeper/fem/CVNF_PlasticHingeElement.h"
 #include "modelkeeper/loads/CVND_PlasticHinge.h"
 #include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
+#include "platform/blockstore/CVnDataFile.h"
 #include "platform/hostlink/HostLink.h"
+#include "resulthub/checking/CVnChecking_EarthquakeEffect.h"
 #include "resulthub/records/seismic/HingeYieldSurface.h"
 #include "resulthub/records/seismic/StagePlasticRotation.h"
+#include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
 #include "support/FemParts.h"
 #include "support/SectionFixtures.h"
 #include "support/SeismicGirder.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -139,6 +143,29 @@ TEST_F(HingeYieldSurfaceTest, AStageWhoseHingesAreAllUnlinkedHasNoRotations) {
     EXPECT_FALSE(rotations.Calc(&m_hub, 1));
     EXPECT_TRUE(rotations.m_vecRotation.empty());
     EXPECT_FALSE(rotations.Calc(&m_hub, 2));
+}
+
+// The earthquake item files the stage's surfaces where the reader finds
+// them, after the total earthquake action.
+TEST_F(HingeYieldSurfaceTest, TheEarthquakeItemFilesTheSurfacesOfAnEarthquakeStageOnly) {
+    TempFolder folder;
+    ASSERT_EQ(m_hub.GetResultFile()->OpenEx(CString((folder / "quake.vn").string()), CVnDataFile::modeCalculate,
+                                            CVnFileVersion::nVersion, CVnDataFile::flagCreate),
+              1);
+    CVND_PlasticHinge hinge = Hinge("H1", "墩");
+    hinge.m_pushover_hinge_feature = 0;
+    hinge.m_pushover_My0 = 800;
+    AddStage({hinge});
+    CVnChecking_EarthquakeEffect item;
+    item.m_pHub = &m_hub;
+    item.m_pModel = &m_girder.m_model;
+    EXPECT_FALSE(item.Run(2, 1));  // the operation stage has no earthquake
+    VnData::PMCurve curve;
+    EXPECT_FALSE(m_hub.GetYieldSurface(1, 1, "H1", curve));
+    EXPECT_TRUE(item.Run(4, 1));
+    ASSERT_TRUE(m_hub.GetYieldSurface(1, 1, "H1", curve));
+    EXPECT_EQ(curve.m_dMy0, 8e5);
+    EXPECT_FALSE(m_hub.GetYieldSurface(1, 0, "H1", curve));
 }
 
 }  // namespace

@@ -28,6 +28,21 @@ constexpr double kBracketTolerance = 0.001;
 // frees this many.
 constexpr std::size_t kComponentParallelClearCount = 64;
 constexpr std::size_t kComponentClearInstancesPerTask = 16;
+// Nodes and elements are small: a task frees this many.
+constexpr std::size_t kComponentClearMembersPerTask = 256;
+
+// A long list of nodes or elements is freed on every core; none refers to
+// another when it goes.
+template <class Member>
+void FreeMembers(std::vector<std::unique_ptr<Member>>& members) {
+    if (members.size() >= kComponentClearMembersPerTask) {
+        tbb::parallel_for(tbb::blocked_range<std::size_t>(0, members.size(), kComponentClearMembersPerTask),
+                          [&](const tbb::blocked_range<std::size_t>& part) {
+                              for (std::size_t k = part.begin(); k != part.end(); ++k) members[k].reset();
+                          });
+    }
+    members.clear();
+}
 
 // A segment distance given as a formula in the component length "L"
 // becomes its value.
@@ -225,10 +240,10 @@ void CVND_Component::ClearBlockInsts() { m_vecBlockInst.clear(); }
 void CVND_Component::ClearCompNodes() {
     // The indexes point into the list: they go with it.
     ClearNodeIndexMaps();
-    m_vecCompNode.clear();
+    FreeMembers(m_vecCompNode);
 }
 
-void CVND_Component::ClearCompElements() { m_vecCompElement.clear(); }
+void CVND_Component::ClearCompElements() { FreeMembers(m_vecCompElement); }
 
 void CVND_Component::CompNodeBestMatching(std::vector<std::unique_ptr<CVND_CompNode>> nodes) {
     ClearCompNodes();

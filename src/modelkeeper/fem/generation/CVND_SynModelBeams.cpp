@@ -187,8 +187,13 @@ void CVND_SynModel::Func_GetVNF_Model_BeamComps(CVNF_Model& model, const std::ve
                 if (vn_global_parameters::need_stop_calculate()) return;
             }
         }
-        fem_generation::AddSections(model, *entry, sections);
+        // Sections and nodes go into maps of their own: the sections on
+        // another thread while this one, which prints what the nodes report,
+        // adds the nodes.
+        tbb::task_group sectioning;
+        sectioning.run([&] { fem_generation::AddSections(model, *entry, sections); });
         BeamGenerationNodes(model, name, *component);
+        sectioning.wait();
         // The elements are made and filled on every thread, reading the
         // sections and nodes just added, then numbered and added in element
         // order, as one thread makes them.

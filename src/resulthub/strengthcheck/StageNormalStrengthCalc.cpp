@@ -3,7 +3,7 @@
 // component by component in parallel groups.
 #include <tbb/parallel_for.h>
 
-#include <atomic>
+#include <cmath>
 #include <mutex>
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
@@ -21,6 +21,7 @@
 #include "resulthub/checksections/_FemModelFilter.h"
 #include "resulthub/log/ParallelGroups.h"
 #include "resulthub/records/strengths/NormalStrengthOption.h"
+#include "resulthub/sectchecker/CSectChecker.h"
 #include "resulthub/strengthcheck/NormalStrengthCalc.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
@@ -65,6 +66,48 @@ int CodeOfStrengthKind(const CGuiFanP0& code, int strengthKind) {
     if (strengthKind == kCompositeGirderKind) return code.m_nCodeKind;
     if (strengthKind == kThirdFamilyKind) return code.m_nSecondCodeKind;
     return static_cast<int>(code.m_eCalType);
+}
+
+// The lattice sections of a concrete-filled tube component, each under
+// every governing effect of the component, into the block's lattice maps.
+void CalcLatticeStrength(StageNormalStrength& block, CVnResultHub& hub, const CVND_CFTComponent& component,
+                         const CVNF_Model* fem, Vn::STAGE_TYPE stageType, const CString& comb, unsigned stage) {
+    const CGuiFanP0* code = hub.GetGuiFan();
+    const CVNM_SynModel* model = hub.GetModel();
+    const CString name = component.GetName();
+    std::vector<Vn::EnvelopeForceType> effects;
+    QFunc_GetNormalStrengthMaxIndexList(&component, effects);
+    std::vector<int> numbers;
+    component.GetCheckSectionList(numbers);
+    const double span = component.GetSpanLength();
+    for (const int number : numbers) {
+        if (!CVnResultHub::IsCaculationContinue()) return;
+        const CVnCheckSection* section = hub.GetLatticeSteelTubeSection(name, number, static_cast<int>(stage));
+        if (!section) continue;
+        for (const Vn::EnvelopeForceType effect : effects) {
+            if (!CVnResultHub::IsCaculationContinue()) return;
+            const int slot = static_cast<int>(effect) - 1;
+            if (slot < 0 || slot >= StageNormalStrength::kSlots) continue;
+            NormalStrengthOption option;
+            NormalStrength result;
+            option.m_nCodeType = code->m_nSecondCodeKind;
+            if (std::fabs(span) < 1e-30) VnWarn("构件[%s]的计算跨径=0,数据不合理", name.GetString());
+            option.m_dSpan = span;
+            option.m_pFemModel = fem;
+            option.m_strComponent = name;
+            option.m_nTubeSection = number;
+            option.m_CombCase.m_eStageType = stageType;
+            option.m_CombCase.m_nStageNo = static_cast<int>(stage);
+            option.m_CombCase.m_strName = comb;
+            option.m_CombCase.m_nEnvelopeIndex = static_cast<int>(effect);
+            option.m_dShapeFactor = 8.0;
+            CSectChecker checker(&hub, nullptr);
+            if (model) checker.SetExternalMat(&model->m_Material);
+            if (checker.GetNormalStrength_Tube(section, option, result)) {
+                block.m_mapLattice[slot][name].m_mapStrength[number] = std::move(result);
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -116,9 +159,12 @@ bool StageNormalStrength::Calc(Vn::STAGE_TYPE stageType, const CString& comb, CV
         const auto* curve = dynamic_cast<const CVND_CurveComponent*>(component.m_pComponent);
         if (!curve || !component.m_pFemModel) continue;
         if (quakeStage && !IsCheckedInQuake(quake, name)) continue;
-        // The lattice sections of a concrete-filled tube take their strength
-        // from the checker's tube form, which this run does not reach.
-        if (dynamic_cast<const CVND_CFTComponent*>(component.m_pComponent)) continue;
+        // Tubes run one after the other: their engines' lattice data share
+        // one lock.
+        if (const auto* tube = dynamic_cast<const CVND_CFTComponent*>(component.m_pComponent)) {
+            CalcLatticeStrength(*this, *hub, *tube, component.m_pFemModel, stageType, comb, stage);
+            continue;
+        }
         int fix[3] = {0, 0, 0};
         if (fixAxial) {
             NormalStrengthOption::FillFixedFlag(0, fix[0], fix[1], fix[2]);

@@ -7,7 +7,11 @@
 // safety factor of 733.8 / 500 = 1.4676.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -252,6 +256,56 @@ TEST_F(StageNormalStrengthRun, AnEditionWithoutTheCheckStoresNoRecord) {
     option.m_nCodeType = 99;
     VnData::ElementNormalStrength element;
     EXPECT_FALSE(VnData::CalcNormalStrengthSides(&m_fixture.hub, m_pElement, option, element));
+}
+
+TEST_F(StageNormalStrengthRun, TheTargetElementsDetailFilesStayInTheModelFolder) {
+    const CString climbing = "..\\..\\逃逸组合";
+    WriteForces(climbing, 5e5);
+    const std::filesystem::path folder = m_folder / "model";
+    std::filesystem::create_directories(folder);
+    m_fixture.hub.SetModelFolder(codepage::FromFsPath(folder));
+    m_fixture.hub.SetSwitches(m_folder / "switches.ini", "正截面强度=1\r\nStageOpera=1\r\nElement=7\r\n");
+    for (const CString& comb : {CString(kBasicComb), climbing}) {
+        VnData::NormalStrengthOption option;
+        option.m_CombCase.m_eStageType = Vn::STAGE_OPERATION;
+        option.m_CombCase.m_strName = comb;
+        option.m_CombCase.m_nEnvelopeIndex = kMaxMy;
+        option.m_nCodeType = GuiFanConst::CAL_JTG_3362_2018;
+        VnData::ElementNormalStrength element;
+        EXPECT_TRUE(VnData::CalcNormalStrengthSides(&m_fixture.hub, m_pElement, option, element));
+        EXPECT_NEAR(element.m_Left.m_My1, 733.8e3, 0.5e3);
+    }
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.path())) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("strength.vn") || name == "switches.ini") continue;
+        EXPECT_EQ(entry.path().parent_path(), folder) << name;
+        names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    const std::string head = reinterpret_cast<const char*>(u8"正截面强度阶段[0]_[运营]组合[");
+    const std::string tail = reinterpret_cast<const char*>(u8"]单元[7]Case[MAX_MY]_截面[");
+    const std::string expected[] = {
+        head + reinterpret_cast<const char*>(u8".._.._逃逸组合") + tail + reinterpret_cast<const char*>(u8"右].xml"),
+        head + reinterpret_cast<const char*>(u8".._.._逃逸组合") + tail + reinterpret_cast<const char*>(u8"左].xml"),
+        head + reinterpret_cast<const char*>(u8"基本组合") + tail + reinterpret_cast<const char*>(u8"右].xml"),
+        head + reinterpret_cast<const char*>(u8"基本组合") + tail + reinterpret_cast<const char*>(u8"左].xml"),
+    };
+    EXPECT_EQ(names.size(), 4u);
+    for (const std::string& name : expected) {
+        EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+    }
+    std::ifstream in(folder / expected[3], std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string report = codepage::GbkToUtf8(text.str().c_str());
+    EXPECT_EQ(report.rfind(reinterpret_cast<const char*>(u8"<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n<基本参数>\n<N>"), 0), 0u)
+        << report.substr(0, 300);
+    EXPECT_NE(report.find(reinterpret_cast<const char*>(u8"<强度类型>弯矩</强度类型>")), std::string::npos);
+    EXPECT_NE(report.find(reinterpret_cast<const char*>(u8"<验算结果>\n<N1>")), std::string::npos);
+    EXPECT_NE(report.find("<My1>733"), std::string::npos);
+    EXPECT_EQ(report.substr(report.size() - 8), "</Root>\n");
 }
 
 TEST_F(StageNormalStrengthRun, TheCheckPositionsPrintLeftBeforeRight) {

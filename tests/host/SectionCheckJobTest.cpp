@@ -271,6 +271,14 @@ TEST(SectionCheckJob, ShearConnectorCapacity) {
         EXPECT_EQ(Field(run.out, "AllowedSlip"), row.allowed);
         EXPECT_EQ(Field(run.out, "Density"), 5);
     }
+
+    // The shipped deck's studs, two every 200 mm.
+    TempFolder folder;
+    const std::string sample = test_paths::AppDir().string() + "/samples/section-check-stud.json";
+    const HostRun run = RunHost(folder.path(), {"section-check", sample});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    EXPECT_NEAR(Field(run.out, "SingleCapacity"), 9.934e4, 5);
+    EXPECT_EQ(Field(run.out, "Density"), 10);
 }
 
 TEST(SectionCheckJob, RefusedCasesNameTheirCause) {

@@ -1,5 +1,6 @@
 #include "platform/rules/CGuiFanFactorColl.h"
 
+#include "platform/rules/CGuiFanNamedFactor.h"
 #include "platform/rules/CGuiFanTextFile.h"
 
 const CGuiFanFactorRow* CGuiFanFactorColl::FindExact(const CString& name, const CString& caseName) const {
@@ -36,4 +37,10 @@ bool CGuiFanFactorColl::Load(const CGuiFanTextFile& file, CString& error) {
         m_vecRows.push_back(factor);
     }
     return true;
+}
+
+std::optional<double> ExactNamedFactor(const CGuiFanFactorColl& factors, const char* name, const char* caseName) {
+    const CGuiFanFactorRow* row = factors.Find(name, caseName);
+    if (!row || row->m_strCase != caseName) return std::nullopt;
+    return row->m_dValue;
 }

@@ -105,6 +105,33 @@ TEST_F(HingeYieldSurfaceTest, AnEnteredHingeGetsItsScaledVerticesAndItsCoefficie
     EXPECT_FALSE(surfaces.Find(3, "H1", curve));
 }
 
+// "H1" has its hinge element only in the model of the first push-over
+// case, which counts once the stage has built that case.
+TEST_F(HingeYieldSurfaceTest, ThePushoverModelsOfTheBuiltCasesAreWalkedAfterTheSeismicModel) {
+    CVND_PlasticHinge hinge = Hinge("H1", "墩");
+    hinge.m_HingeCharacter = 0;
+    auto* stage = new CVNM_EarthQuakeStage;
+    stage->GetEarthquakeStage().m_ModelModify.m_vecPlasticHinge = {hinge};
+    m_girder.m_model.m_EarthQuakeTable.push_back(stage);
+    auto* pushover = new CVNF_Model;
+    pushover->SetFemModelIndex(FemModelIndex(4, 1, 1));
+    FemPartsAddNode(*pushover, FemPartsNode(1, CDblPoint3(0, 0, 0)));
+    FemPartsAddNode(*pushover, FemPartsNode(2, CDblPoint3(1000, 0, 0)));
+    FemPartsAddElement(*pushover, FemPartsElement(101, 1, 2, 0));
+    FemPartsAddElement(*pushover, FemPartsHinge(901, 1, 1, hinge));
+    for (unsigned node : {1u, 2u}) pushover->AddCompNodeFemID(CVNF_Model::ComponentObjectKey("墩", node), node);
+    pushover->AddCompElementFemID(CVNF_Model::ComponentObjectKey("墩", 1), 101);
+    m_girder.m_model.AddFemModel(pushover);
+
+    VnData::HingeYieldSurface before;
+    EXPECT_FALSE(before.Calc(&m_hub, 1));
+    stage->GetEarthquakeStage().m_vecPushOverCalc.resize(1);
+    VnData::HingeYieldSurface after;
+    ASSERT_TRUE(after.Calc(&m_hub, 1));
+    VnData::PMCurve curve;
+    EXPECT_TRUE(after.Find(0, "H1", curve));
+}
+
 TEST_F(HingeYieldSurfaceTest, AHingeWithoutCheckSectionIsReportedAndSkipped) {
     CVND_PlasticHinge onColumn = Hinge("H8", "柱");
     CVND_PlasticHinge onPile = Hinge("H9", "桩");

@@ -308,6 +308,34 @@ TEST_F(StageNormalStrengthRun, TheTargetElementsDetailFilesStayInTheModelFolder)
     EXPECT_EQ(report.substr(report.size() - 8), "</Root>\n");
 }
 
+TEST_F(StageNormalStrengthRun, AComponentWithEveryForceFixedIsLeftOut) {
+    SetParallel(1);
+    m_pGirder->m_General.m_nStrengthCheckMode = 3;
+    VnData::StageNormalStrength block;
+    EXPECT_FALSE(block.Calc(Vn::STAGE_OPERATION, kBasicComb, &m_fixture.hub, 1, 0));
+    EXPECT_TRUE(block.m_mapElement[kMaxMy - 1].empty());
+}
+
+TEST_F(StageNormalStrengthRun, ATubeElementTakesItsAreaLessTheTransformedPrestressingSteel) {
+    VnData::SectionProperty strand;
+    strand.m_eMatType = VND_MAT_PRESTRESS;
+    strand.m_dERatio = 6.0;
+    VnData::SectionPropBase area;
+    area.p0 = 1000;
+    strand.SetSectionProp(true, area);
+    m_sections.m_mapElement[7]->m_pLeft->m_mapSubSectProp[0]["钢束"] = strand;
+    VnData::NormalStrengthOption option;
+    option.FillTubeParam(&m_fixture.hub, m_pElement);
+    // 500 000 - 6 x 1000; without key positions the inertias stay.
+    EXPECT_DOUBLE_EQ(option.m_dValue3, 494000.0);
+    EXPECT_EQ(option.m_dEndValue[0], 1.0);
+    EXPECT_EQ(option.m_dEndValue[1], 1.0);
+    VnData::NormalStrengthOption untouched;
+    CVNF_Element loose;
+    untouched.FillTubeParam(&m_fixture.hub, &loose);
+    EXPECT_EQ(untouched.m_dValue3, 1.0);
+}
+
 TEST_F(StageNormalStrengthRun, TheCheckPositionsPrintLeftBeforeRight) {
     m_fixture.hub.SetSwitches(m_folder / "switches.ini", "输出验算位置=1\r\n");
     VnData::NormalStrengthOption option;

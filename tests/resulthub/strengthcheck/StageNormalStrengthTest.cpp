@@ -15,6 +15,7 @@
 #include <memory>
 #include <vector>
 
+#include "host/solver/SolverResultWriter.h"
 #include "modelkeeper/TraceCapture.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Element.h"
@@ -29,6 +30,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/effects/StageEffect.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/records/strengths/NormalStrengthOption.h"
 #include "resulthub/records/strengths/StageNormalStrength.h"
@@ -414,6 +416,30 @@ TEST_F(PushoverNormalStrengthRun, AnUnreadForceLeavesBothEndsNotComputedAndEvery
     }
     EXPECT_TRUE(traces.HasTrace("单元[7]Push工况[P_X_强度_1]组合[" + combs[0] + "]的左截面内力未知,不能计算正截面强度"));
     EXPECT_TRUE(traces.HasTrace("单元[7]Push工况[P_X_强度_1]组合[" + combs[1] + "]的右截面内力未知,不能计算正截面强度"));
+}
+
+TEST_F(PushoverNormalStrengthRun, AReadForceIsCheckedWithItsDetailFileNamedForThePushover) {
+    AddQuakeStage();
+    solver::LoadCaseResult forces;
+    solver::ElementResult girder;
+    girder.element = 7;
+    girder.left.force[4] = 5e5;
+    forces.elements.push_back(girder);
+    CVnDataIndex path;
+    path.SetPushComb(1, "P_X_强度_1", "推覆组合");
+    ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, solver::SolverResultWriter::MakeStageEffect(forces)), 0);
+    const std::filesystem::path folder = m_folder / "model";
+    std::filesystem::create_directories(folder);
+    m_fixture.hub.SetModelFolder(codepage::FromFsPath(folder));
+    m_fixture.hub.SetSwitches(m_folder / "switches.ini", "正截面强度=1\r\nStageAll=1\r\nElement=7\r\n");
+    VnData::CalcPushoverNStrength(&m_fixture.hub, 1, {"推覆组合"});
+    const VnData::StageNormalStrength* block = PushBlock("P_X_强度_1", "推覆组合");
+    ASSERT_NE(block, nullptr);
+    VnData::ElementNormalStrength element;
+    ASSERT_TRUE(block->Find(0, 7, element));
+    EXPECT_EQ(element.m_Left.m_bCalculated, 1);
+    const std::string name = reinterpret_cast<const char*>(u8"正截面Push强度阶段[1]_单元[7]Push工况[P_X_强度_1]_截面[左].xml");
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / name)) << name;
 }
 
 TEST(StrengthCombName, TheNextToLastPartNamesAStrengthCase) {

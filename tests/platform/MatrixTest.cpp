@@ -175,6 +175,13 @@ TEST(VnMath, NearZeroIncludesTheTolerance) {
     EXPECT_FALSE(VnMath::IsNearZero(1e-29, 1e-30));
 }
 
+TEST(VnMath, CompareIncludesTheTolerance) {
+    EXPECT_TRUE(VnMath::Compare(1.0, 1.0000001, 1e-6));
+    EXPECT_FALSE(VnMath::Compare(1.0, 1.00001, 1e-6));
+    EXPECT_TRUE(VnMath::Compare(-2.5, -2.0, 0.5));
+    EXPECT_FALSE(VnMath::Compare(2.0, -2.0, 1.0));
+}
+
 TEST(VnMath, PointListsInterpolatePiecewiseAndHoldTheirEnds) {
     const std::vector<std::pair<double, double>> points{{0.0, 10.0}, {100.0, 20.0}, {300.0, 0.0}};
     const struct {

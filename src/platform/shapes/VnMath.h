@@ -9,6 +9,9 @@ namespace VnMath {
 // True when the value's magnitude lies within the tolerance (a magnitude
 // equal to the tolerance is near zero).
 bool IsNearZero(double value, double tolerance);
+// True when a and b differ by no more than the tolerance (the bound
+// included, as for IsNearZero).
+bool Compare(double a, double b, double tolerance);
 
 // The value at x of the line through (x1, y1) and (x2, y2); two points at
 // one abscissa give their mean, there being no line through them.

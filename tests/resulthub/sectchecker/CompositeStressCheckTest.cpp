@@ -175,6 +175,19 @@ TEST(CompositeStressCheck, PlainTraceWritesTheGroupsDrawing) {
     ASSERT_TRUE(fixture.Check(3));
     EXPECT_FALSE(ReadBytes(folder / "girder_drawing_Group[3].txt").empty());
     EXPECT_FALSE(std::filesystem::exists(folder / "girder_drawing_Group[1].txt"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "girder_EffectSection_Group[3].txt"));
+
+    // JTG D64-01-2015 also writes the group's effective section, headed by
+    // the force; the engine gives it no lines.
+    CompositeStressFixture jtg;
+    jtg.checker.m_bDetail = true;
+    jtg.option.m_strDetailPath = (folder.path() / "jtg").c_str();
+    jtg.option.m_nCalType = CompositeStressJTG;
+    jtg.option.m_Force1[0] = 6e5;
+    jtg.option.m_Force1[4] = -2e5;
+    ASSERT_TRUE(jtg.Check(2));
+    EXPECT_FALSE(ReadBytes(folder / "jtg_drawing_Group[2].txt").empty());
+    EXPECT_EQ(ReadBytes(folder / "jtg_EffectSection_Group[2].txt"), "N: 600000\nMy: -200000\nMz: 0\n");
 
     // Without a folded-plate part nothing is filled and nothing checked.
     SectionFillFixture plainSection;

@@ -82,22 +82,25 @@ protected:
         m_fixture.hub.SetBufferStressSection(nullptr);
     }
 
-    // Every state of the combination: My (N·m) at both ends of element 7.
+    // Every state of the combination: My (N·m) at both ends of element 7,
+    // id / 7 of it on any other element.
     void WriteForces(const CString& comb, double moment) {
-        VnData::ElementEffect effect;
-        for (bool left : {true, false}) effect.InitCombEffect(left, 6);
-        for (bool maximum : {true, false}) {
-            for (int row = 0; row < 6; ++row) {
-                VnData::ForcePair pair;
-                pair.first[4] = moment;
-                pair.second[4] = moment;
-                VnData::ElementSimpleEffect state;
-                state.SetForce(pair, false);
-                effect.SetCombEffect(row, maximum, state);
-            }
-        }
         VnData::ElementResults block;
-        block.SetEffect(7, effect.Clone(), CString());
+        for (const unsigned id : m_vecIds) {
+            VnData::ElementEffect effect;
+            for (bool left : {true, false}) effect.InitCombEffect(left, 6);
+            for (bool maximum : {true, false}) {
+                for (int row = 0; row < 6; ++row) {
+                    VnData::ForcePair pair;
+                    pair.first[4] = moment * id / 7.0;
+                    pair.second[4] = moment * id / 7.0;
+                    VnData::ElementSimpleEffect state;
+                    state.SetForce(pair, false);
+                    effect.SetCombEffect(row, maximum, state);
+                }
+            }
+            block.SetEffect(id, effect.Clone(), CString());
+        }
         CVnDataIndex path;
         path.SetElementCombEffectPath(Vn::GetStageName(Vn::STAGE_OPERATION), comb, 1, 0);
         ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, block), 0);
@@ -115,12 +118,15 @@ protected:
         section->m_strComponentName = "主梁";
         section->m_nSectionInstID = 1;
         fem->AddSection(1, std::move(section));
-        m_pElement = fem->AddElement(7, std::make_unique<CVNF_Element>());
-        m_pElement->SetFemID(7);
-        m_pElement->SetSectionID(1, 1);
-        m_pElement->SetSectionID(0, 1);
-        m_pElement->SetComponentName("主梁");
-        FemComponentKeysLink(m_fixture.model, *fem, *m_pElement);
+        for (const unsigned id : m_vecIds) {
+            CVNF_Element* element = fem->AddElement(id, std::make_unique<CVNF_Element>());
+            element->SetFemID(id);
+            element->SetSectionID(1, 1);
+            element->SetSectionID(0, 1);
+            element->SetComponentName("主梁");
+            FemComponentKeysLink(m_fixture.model, *fem, *element);
+            if (id == 7) m_pElement = element;
+        }
         m_fixture.model.AddFemModel(fem);
         auto* own = new CVnResultHub;
         m_fixture.model.SetResultHubBase(own);
@@ -128,15 +134,17 @@ protected:
     }
 
     void UseSections() {
-        auto sections = std::make_unique<VnData::ElementCheckSection>();
-        sections->m_pLeft = std::make_unique<CVnCheckSection>(m_fixture.section);
-        sections->m_pRight = std::make_unique<CVnCheckSection>(m_fixture.section);
-        m_sections.m_mapElement[7] = std::move(sections);
+        m_points.Init(m_vecIds.back());
+        for (const unsigned id : m_vecIds) {
+            auto sections = std::make_unique<VnData::ElementCheckSection>();
+            sections->m_pLeft = std::make_unique<CVnCheckSection>(m_fixture.section);
+            sections->m_pRight = std::make_unique<CVnCheckSection>(m_fixture.section);
+            m_sections.m_mapElement[id] = std::move(sections);
+            auto* points = new VnData::StressElementSection;
+            *points->Init(true) = m_fixture.points;
+            ASSERT_TRUE(m_points.SetAt(id, points));
+        }
         m_fixture.hub.SetBufferSection(&m_sections);
-        auto* points = new VnData::StressElementSection;
-        *points->Init(true) = m_fixture.points;
-        m_points.Init(7);
-        ASSERT_TRUE(m_points.SetAt(7, points));
         m_fixture.hub.SetBufferStressSection(&m_points);
     }
 
@@ -150,6 +158,14 @@ protected:
     VnData::SubStageStressSection m_points;
     CVND_CurveComponent* m_pGirder = nullptr;
     CVNF_Element* m_pElement = nullptr;
+    // The girder's elements, ascending.
+    std::vector<unsigned> m_vecIds{7};
+};
+
+// Ten elements under moments from 71.4 to 714 kN·m.
+class StageNormalStrengthGroups : public StageNormalStrengthRun {
+protected:
+    StageNormalStrengthGroups() { m_vecIds = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}; }
 };
 
 TEST_F(StageNormalStrengthRun, TheGirderGetsItsHandCalculatedResistanceAtBothEnds) {
@@ -168,10 +184,13 @@ TEST_F(StageNormalStrengthRun, TheGirderGetsItsHandCalculatedResistanceAtBothEnd
     }
 }
 
-TEST_F(StageNormalStrengthRun, OneAndFourParallelGroupsGiveTheSameBlock) {
+TEST_F(StageNormalStrengthGroups, OneAndFourParallelGroupsGiveTheSameBlock) {
     SetParallel(1);
     VnData::StageNormalStrength serial;
     ASSERT_TRUE(serial.Calc(Vn::STAGE_OPERATION, kBasicComb, &m_fixture.hub, 1, 0));
+    ASSERT_EQ(serial.m_mapElement[kMaxMy - 1].size(), 10u);
+    // 733.8 / (500 x 4 / 7): the factor follows each element's own moment.
+    EXPECT_NEAR(serial.m_mapElement[kMaxMy - 1].at(4).m_Left.m_dSafetyX, 733.8 / (500.0 * 4 / 7), 2e-3);
     SetParallel(4);
     VnData::StageNormalStrength parallel;
     ASSERT_TRUE(parallel.Calc(Vn::STAGE_OPERATION, kBasicComb, &m_fixture.hub, 1, 0));

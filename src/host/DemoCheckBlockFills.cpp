@@ -25,6 +25,19 @@ bool FillStrengthBlock(DataBlock& block) {
     }
     if (auto* shear = dynamic_cast<VnData::StageShearStrength*>(&block)) {
         shear->m_mapXOZ[0][1].m_Left.m_dUltimate = 2450.0;
+        // Three check points of the girder, cracks to the left with the top
+        // compressed, for the shear drawing.
+        VnData::CheckPointShearStrengths& girder = shear->m_mapCheckPoint["主梁"];
+        for (int point = 0; point < 3; ++point) {
+            VnData::CheckPointShearStrength& check = girder.m_vecXOZ[0].emplace_back(500.0 * point);
+            check.m_Left.m_dCompXi = 500.0 * point + 450.0;
+            check.m_Left.m_dSectHeight = 1000.0;
+            check.m_Left.m_dCompressHeight = 190.0;
+            check.m_Left.m_bUpperCompressed = 1;
+            check.m_Left.m_dUltimate = 2000.0 + 500.0 * point;
+            girder.m_vecSectPos.push_back(500.0 * point);
+        }
+        girder.m_vecSupport = {0.0};
         return true;
     }
     if (auto* torsion = dynamic_cast<VnData::StageTorsionStrength*>(&block)) {

@@ -82,7 +82,7 @@ const Job kJobs[] = {
      "the plastic hinge HINGE of the earthquake stage STAGE (name or number), and the section's effective flexural "
      "stiffness about Y and Z",
      4, 4, RunHingeJob},
-    {"results", "FILE [PATH... [--out REPORT]]", "list the blocks of a result file, or print those at PATH", 1, 1000, RunResultsJob},
+    {"results", "FILE [PATH... [--out REPORT]] [PATH --draw OUT.dxf]", "list the blocks of a result file, print those at PATH, or draw one", 1, 1000, RunResultsJob},
     {"query",
      "items [KIND] | checks KIND | index ITEM | effects [TYPE] | FILE.vnr MODEL TYPE STAGES OBJECT [NAMES] [--names] "
      "[--checks] | FILE.vnr MODEL KIND [STAGE] --cases | --loads | --objects TYPE | --elements | "

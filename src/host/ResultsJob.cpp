@@ -29,6 +29,7 @@ struct ResultsRequest {
     CString file;
     std::vector<CString> paths;
     CString report;  // empty: the terminal
+    CString drawing;  // empty: no drawing
 };
 
 bool ParseRequest(const std::vector<CString>& arguments, ResultsRequest& request) {
@@ -42,7 +43,19 @@ bool ParseRequest(const std::vector<CString>& arguments, ResultsRequest& request
             request.report = arguments[++i];
             continue;
         }
+        if (arguments[i] == "--draw") {
+            if (i + 1 >= arguments.size() || !request.drawing.IsEmpty()) {
+                vn_print_info(hostlink::kMessageError, "--draw takes one DXF file");
+                return false;
+            }
+            request.drawing = arguments[++i];
+            continue;
+        }
         request.paths.push_back(arguments[i]);
+    }
+    if (!request.drawing.IsEmpty() && (request.paths.size() != 1 || !request.report.IsEmpty())) {
+        vn_print_info(hostlink::kMessageError, "--draw needs the PATH of exactly one block and no --out");
+        return false;
     }
     if (!request.report.IsEmpty() && request.paths.empty()) {
         vn_print_info(hostlink::kMessageError, "--out needs the PATH of at least one block");
@@ -181,6 +194,36 @@ bool PrintToReport(CVnResultFile& file, const std::vector<CString>& paths, const
     return true;
 }
 
+// The block draws itself into a file beside the drawing, renamed over it
+// when written, so that a block with nothing to draw leaves an earlier
+// drawing as it was and is reported.
+bool DrawBlock(CVnResultFile& file, const CString& path, const CString& drawing) {
+    DataBlock* block = file.ReadResult(path, -1);
+    if (!block) {
+        vn_print_info(hostlink::kMessageError, "\"%s\" 处没有可读的结果块", path.GetString());
+        return false;
+    }
+    const std::filesystem::path target = codepage::ToFsPath(drawing);
+    std::filesystem::path partial = target;
+    partial += ".partial";
+    std::error_code error;
+    std::filesystem::remove(partial, error);
+    block->OnDraw(codepage::FromFsPath(partial));
+    if (!std::filesystem::is_regular_file(partial, error)) {
+        vn_print_info(hostlink::kMessageError, "\"%s\" 处的结果块没有可绘制的图形", path.GetString());
+        return false;
+    }
+    std::filesystem::rename(partial, target, error);
+    if (error) {
+        vn_print_info(hostlink::kMessageError, "cannot write \"%s\": %s", drawing.GetString(),
+                      codepage::Utf8ToGbk(error.message()).c_str());
+        std::filesystem::remove(partial, error);
+        return false;
+    }
+    vn_print_info(hostlink::kMessageInformation, "图形写入 \"%s\"", drawing.GetString());
+    return true;
+}
+
 }  // namespace
 
 bool RunResultsJob(const std::vector<CString>& arguments) {
@@ -192,6 +235,7 @@ bool RunResultsJob(const std::vector<CString>& arguments) {
         ListBlocks(file);
         return true;
     }
+    if (!request.drawing.IsEmpty()) return DrawBlock(file, request.paths.front(), request.drawing);
     if (request.report.IsEmpty()) return PrintToTerminal(file, request.paths);
     return PrintToReport(file, request.paths, request.report);
 }

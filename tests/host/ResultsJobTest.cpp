@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 #include <string>
 
@@ -149,3 +150,31 @@ TEST_F(ResultsJob, PrintsTheHingeSurfacesRotationsAndHistories) {
 }
 
 }  // namespace
+
+// The demo's shear block prints its check points and draws its girder's
+// cracks and resistance diagram; a block with nothing to draw fails the
+// drawing and leaves no file.
+TEST_F(ResultsJob, PrintsAndDrawsTheShearStrengthBlock) {
+    const std::string shear = Report("StageShearStrength");
+    EXPECT_THAT(shear, HasSubstr(Utf8(u8"<构件 名称=\"主梁\">\n<构件参数>\n<截面位置>\n")));
+    EXPECT_THAT(shear, HasSubstr(Utf8(u8"<截面 xi=\"500.000\">\n<左截面>\n<受压端位置xi>       950</受压端位置xi>")));
+
+    const std::string path = ListedPath(m_listing, "StageShearStrength");
+    const HostRun drawn = RunHost(m_folder.path(), {"results", "d/demo.vn", path, "--draw", "d/shear.dxf"});
+    ASSERT_EQ(drawn.status, kDone) << drawn.err;
+    std::ifstream dxf(m_folder / "d" / "shear.dxf");
+    std::stringstream text;
+    text << dxf.rdbuf();
+    for (const char* layer : {"Bound", "Crack_Left", "Crack_Right", "Crack_0", "Support", "SpanLine"}) {
+        EXPECT_THAT(text.str(), HasSubstr(std::string("\n") + layer + "\n")) << layer;
+    }
+    EXPECT_FALSE(fs::exists(m_folder / "d" / "shear.dxf.partial"));
+
+    const std::string normal = ListedPath(m_listing, "StageNormalStrength");
+    const HostRun refused = RunHost(m_folder.path(), {"results", "d/demo.vn", normal, "--draw", "d/normal.dxf"});
+    EXPECT_NE(refused.status, kDone);
+    EXPECT_THAT(refused.err, HasSubstr(Utf8(u8"的结果块没有可绘制的图形")));
+    EXPECT_FALSE(fs::exists(m_folder / "d" / "normal.dxf"));
+    const HostRun twoPaths = RunHost(m_folder.path(), {"results", "d/demo.vn", path, normal, "--draw", "d/x.dxf"});
+    EXPECT_NE(twoPaths.status, kDone);
+}

@@ -11,6 +11,7 @@
 #include "resulthub/results/forces/Force.h"
 
 class CVnBlockFile;
+class CVnGraphicDxf;
 struct _CompFemModel;
 
 namespace VnData {
@@ -142,6 +143,19 @@ public:
     virtual void Write(CVnBlockFile* file) const;
     virtual void Read(CVnBlockFile* file);
     virtual void Print() const;
+
+    // The drawing's layers, each once, in the order the drawing lists them.
+    static void AddLayers(CVnGraphicDxf& dxf);
+    // The cracks of the plane's maximum or minimum list from each check point
+    // to its compressed end over the elevation (left and right sections on
+    // their own layers), its outline and the supports and span lines below
+    // it. A check point whose search found no compressed end draws none.
+    void DrawCrack(bool xoz, bool maximum, bool left, bool right, CVnGraphicDxf& dxf) const;
+    // The left sections' resistances as a diagram above the elevation: a
+    // line per check point, scaled so that the largest is a tenth of the
+    // length, the polyline through their tops, the band of the base line
+    // and the supports and span lines below it.
+    void DrawStrength(bool xoz, bool maximum, CVnGraphicDxf& dxf) const;
 
     std::vector<double> m_vecSectPos;
     std::vector<double> m_vecSupport;

@@ -4,6 +4,8 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnGraphicDxf.h"
+#include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace VnData {
@@ -139,6 +141,23 @@ const LatticeShearStrength* StageShearStrength::Find_Lattice(const CString& latt
     const std::map<CString, LatticeShearStrength>& table = m_mapLattice[xoz ? 0 : 1];
     const auto found = table.find(lattice);
     return found == table.end() ? nullptr : &found->second;
+}
+
+void StageShearStrength::OnDraw(const CString& drawing) {
+    if (m_mapCheckPoint.empty()) return;
+    DrawCrack(m_mapCheckPoint.begin()->first, true, true, true, true, drawing);
+}
+
+bool StageShearStrength::DrawCrack(const CString& component, bool xoz, bool maximum, bool left, bool right,
+                                   const CString& drawing) const {
+    const auto found = m_mapCheckPoint.find(component);
+    if (found == m_mapCheckPoint.end()) return false;
+    CVnGraphicDxf dxf;
+    dxf.CreateFileA(drawing.GetString());
+    CheckPointShearStrengths::AddLayers(dxf);
+    if (CVnIniReader().ReadInt("抗剪图形") == 1) found->second.DrawCrack(xoz, maximum, left, right, dxf);
+    found->second.DrawStrength(xoz, maximum, dxf);
+    return dxf.CloseFile();
 }
 
 void StageShearStrength::Save(CVnResultHub* hub, const CString& stage, const CString& comb, int stageNo) const {

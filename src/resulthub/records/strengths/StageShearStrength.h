@@ -35,6 +35,14 @@ public:
     // The member's strengths in the XOZ or the XOY table; null when absent.
     const LatticeShearStrength* Find_Lattice(const CString& lattice, bool xoz) const;
 
+    // Draws the first component's check points into the DXF file.
+    void OnDraw(const CString& drawing) override;
+    // The component's cracks (unless the setting "抗剪图形" is 0) and its
+    // resistance diagram, written once into the file; false when the block
+    // holds no such component or the file cannot be written.
+    bool DrawCrack(const CString& component, bool xoz, bool maximum, bool left, bool right,
+                   const CString& drawing) const;
+
     // Writes the block at the combination's shear-strength path of the stage.
     void Save(CVnResultHub* hub, const CString& stage, const CString& comb, int stageNo) const;
     // The same at the path of a pushover case's combination.

@@ -46,8 +46,8 @@ struct StageNormalStrength::SerialCalcOption {
     std::mutex* m_pLock = nullptr;
 };
 
-// Both ends of the element under the option's combination case; the ends
-// keep their defaults when the case has no force for the element. False
+// Both ends of the element under the option's combination case; both are
+// left not computed when the case has no force for the element. False
 // when an end's engine does not carry the check, so that no record stands
 // for it.
 bool CalcNormalStrengthSides(CVnResultHub* hub, const CVNF_Element* element, const NormalStrengthOption& option,

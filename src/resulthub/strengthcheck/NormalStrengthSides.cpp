@@ -284,7 +284,17 @@ bool CalcNormalStrengthSides(CVnResultHub* hub, const CVNF_Element* element, con
     option.m_strText1.Format("[%s]组合[%s]单元[%d]Case[%s]", stageName.GetString(),
                              option.m_CombCase.m_strName.GetString(), static_cast<int>(id), envelope.GetString());
     ForcePair forces;
-    if (!hub->GetCombForce(id, option.m_CombCase, forces)) return true;
+    if (!hub->GetCombForce(id, option.m_CombCase, forces)) {
+        // Without a force nothing was checked: the ends must not read as
+        // passed.
+        for (NormalStrength* end : {&result.m_Left, &result.m_Right}) {
+            end->m_bOK = 0;
+            end->m_bCalculated = 0;
+        }
+        VnTrace("单元[%d]组合[%s]%s的内力未知,不能计算正截面强度", static_cast<int>(id),
+                option.m_CombCase.m_strName.GetString(), envelope.GetString());
+        return true;
+    }
     const bool trace = hub->GetTestConfigure().IsEnabled("输出验算位置", 0) != 0;
     if (trace) VnPrint("Ele=%d  Side=L\n", static_cast<int>(id));
     const SideOutcome leftSide = CalcSide(false, hub, element, true, forces.first, option, result.m_Left);

@@ -357,6 +357,18 @@ TEST_F(StageNormalStrengthRun, ATubeElementTakesItsAreaLessTheTransformedPrestre
     EXPECT_EQ(untouched.m_dValue3, 1.0);
 }
 
+TEST_F(StageNormalStrengthRun, ACombinationWithoutTheElementsForceLeavesBothEndsNotComputed) {
+    TraceCapture traces;
+    VnData::NormalStrengthOption option;
+    option.m_CombCase.m_eStageType = Vn::STAGE_OPERATION;
+    option.m_CombCase.m_strName = "未计算组合";
+    option.m_CombCase.m_nEnvelopeIndex = kMaxMy;
+    VnData::ElementNormalStrength element;
+    EXPECT_TRUE(VnData::CalcNormalStrengthSides(&m_fixture.hub, m_pElement, option, element));
+    for (const VnData::NormalStrength* end : {&element.m_Left, &element.m_Right}) EXPECT_TRUE(end->IsCalcFailed());
+    EXPECT_TRUE(traces.HasTrace("单元[7]组合[未计算组合]MAX_MY的内力未知,不能计算正截面强度"));
+}
+
 TEST_F(StageNormalStrengthRun, TheCheckPositionsPrintLeftBeforeRight) {
     m_fixture.hub.SetSwitches(m_folder / "switches.ini", "输出验算位置=1\r\n");
     VnData::NormalStrengthOption option;

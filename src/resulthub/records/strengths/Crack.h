@@ -5,7 +5,11 @@
 // crack.
 #include <numbers>
 
+class CVnBlockFile;
+
 namespace VnData {
+
+class NodeSimpleEffect;
 
 // Sides in the order top, bottom, left, right.
 class Crack {
@@ -29,6 +33,21 @@ public:
     // Keeps the wider crack of each edge with what governs it: at the top
     // and bottom also the other's permitted width.
     void Merge(const Crack& other);
+    // The edge 0 to 3 of the widest crack, its width in the out value: the
+    // top wins its ties, among the others the higher edge does.
+    int GetMaxWidth(double& width) const;
+    // The query form: 13 columns, each edge's width, bar stress and
+    // diameter, with the check rows. The vertical summary puts the governing
+    // vertical edge first and the neutral axis angle, in radians, last.
+    void Fill(NodeSimpleEffect& effect, bool verticalSummary) const;
+    void Print() const;
+    // Everything but the governing slots, which read back as 0.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
+    // The permitted width by which the code settings say that the code
+    // gives none.
+    static constexpr double kNoPermitted = 0.123456;
 
     double m_dWidth[4] = {0.0, 0.0, 0.0, 0.0};
     double m_dPermit = 0.0002;
@@ -59,6 +78,10 @@ struct CrackPair {
         m_Left.Merge(other.m_Left);
         m_Right.Merge(other.m_Right);
     }
+    // The left end, then the right end.
+    void Print() const;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
 
     Crack m_Left;
     Crack m_Right;

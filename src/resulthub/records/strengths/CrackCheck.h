@@ -5,7 +5,12 @@
 #include "platform/afx/CString.h"
 #include "resulthub/results/forces/Force.h"
 
+class CVnResultHub;
+class CVnCheckSection;
+
 namespace VnData {
+
+class Crack;
 
 // Which edges of a direction take part.
 enum CrackEdges : int { EDGES_SECOND_ONLY = -1, EDGES_BOTH = 0, EDGES_FIRST_ONLY = 1, EDGES_NOT_SET = -99999 };
@@ -14,6 +19,24 @@ class CrackCheck {
 public:
     // The moment kind that selects the separate moment coefficient.
     static constexpr long long kSeparateMomentKind = 3;
+
+    // The permitted width holds the width of the edge: the top or bottom
+    // (vertical), the left or right side; the second edge by the flag.
+    int isOK(bool vertical, bool second) const;
+    // The permitted width, the neutral axis angle and the edges that crack,
+    // each with its width, diameter, bar stress and pass flag.
+    void GetData(Crack& crack) const;
+    // With a section: the bar-surface coefficient and the epoxy factor of
+    // the code. Without: the long-term coefficients from the two force
+    // states, the moment one of plane 0 from My, of 1 from Mz, else from the
+    // resultant moment; each bounded to [1, 1.5].
+    void UpdateCoff(const CVnResultHub* hub, const CVnCheckSection* section, int plane);
+    // The long-term coefficients of both planes: from My in the moment
+    // coefficient, from Mz in the separate one.
+    void UpdateCoffEx(const CVnResultHub* hub);
+    // Under a railway code: the bar-surface and round-section coefficients
+    // of the code's data.
+    void FillRailWayParam(const CVnResultHub* hub, const CVnCheckSection* section);
 
     // The span-depth ratio of a cap beam (1000 × span / height), else 0.
     double GetSlenderRation() const { return m_bHasSlenderness ? m_dSpan * 1000.0 / m_dSectHeight : 0.0; }
@@ -65,7 +88,8 @@ public:
     bool m_bRailFactors = false;
     bool m_bResult2 = true;
     int m_nResultValue = 1;
-    // Railway coefficients.
+    // Railway coefficients: bar surface K1, load influence K2, the
+    // normal-stress safety factor K and section shape K3.
     double m_dBarCoef = 1.0;
     double m_dRailValue1 = 1.0;
     double m_dRailValue2 = 1.0;

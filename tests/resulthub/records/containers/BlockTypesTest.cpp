@@ -71,7 +71,7 @@ const KeyRow kKeyRows[] = {
     {"StageNormalStrength", "records", true, 0, kFormHere},
     {"EnumNormalStrength", "records", false, 0, kPending},
     {"StageShearStrength", "records", true, 0, kFormHere},
-    {"StageCrack", "records", true, 0, kPending},
+    {"StageCrack", "records", true, 0, kFormHere},
     {"OperaStageSteelRate", "records", true, 0, kPending},
     {"ModalEffect", "records", true, 0, kFormHere},
     {"StageTimeEffect", "records", true, 0, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 45);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 46);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

@@ -309,7 +309,7 @@ TEST(CheckRecords, SubStageSectionsAreOwnedOnceAndForgottenByStage) {
 // created block names its key.
 TEST(CheckRecords, BlocksByTheirKeysRefuseTheirStoredForms) {
     const char* keys[] = {"VnFlexIncreFactor",  "StageTorsionStrength",
-                          "EnumNormalStrength", "StageCrack",
+                          "EnumNormalStrength",
                           "OperaStageSteelRate", "StructEccentricity",  "VnHoopGapStruct",
                           "EnumCrackWidth"};
     TraceCapture traces;

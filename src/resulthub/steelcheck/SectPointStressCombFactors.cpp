@@ -1,8 +1,10 @@
 #include "resulthub/steelcheck/SectPointStressCombFactors.h"
 
-#include <cmath>
+#include <algorithm>
 
+#include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
+#include "platform/shapes/VnMath.h"
 
 namespace VnData {
 
@@ -10,45 +12,76 @@ namespace {
 
 constexpr double SectPointFactorTolerance = 1e-6;
 constexpr double SectPointFactorZero = 1e-30;
-
-bool SectPointSameFactors(const std::vector<std::pair<CString, double>>& a,
-                          const std::vector<std::pair<CString, double>>& b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i].first != b[i].first || std::fabs(a[i].second - b[i].second) > SectPointFactorTolerance) return false;
-    }
-    return true;
-}
+// The stress components whose factors a selector combines with.
+constexpr int SectPointNormalComponent = 0;
+constexpr int SectPointShearComponent = 5;
 
 }  // namespace
 
-// The extremes of N combine by the normal-stress factors, every other
-// extreme by the shear-stress factors.
-double SectPointGoverningFactor(const StressCombFactor& factor, int forceType) {
-    return forceType == Vn::MAX_N || forceType == Vn::MIN_N ? factor.m_dFirst : factor.m_dSecond;
-}
-
-std::vector<std::pair<CString, double>> SectPointNonZeroFactors(const SectPointFactorMap& factors, int forceType) {
-    std::vector<std::pair<CString, double>> out;
+bool SelectFactors(const SectPointFactorMap& factors, int selector, SelectedFactorMap& out) {
+    out.clear();
+    const bool normal = selector == Vn::MAX_N || selector == Vn::MIN_N;
     for (const auto& [name, factor] : factors) {
-        const double value = SectPointGoverningFactor(factor, forceType);
-        if (std::fabs(value) > SectPointFactorZero) out.emplace_back(name, value);
+        const double value = factor.GetFactor(normal ? SectPointNormalComponent : SectPointShearComponent);
+        if (!VnMath::IsNearZero(value, SectPointFactorZero)) out[name] = value;
     }
-    return out;
+    return !out.empty();
 }
 
-void FillStressCombFactors(SectPointStressCombFactors& groups, int partId, const CString& name, int forceType,
+bool IsSameFactors(const SectPointFactorMap& a, int selector, const SectPointFactorMap& b) {
+    SelectedFactorMap first;
+    SelectedFactorMap second;
+    SelectFactors(a, selector, first);
+    SelectFactors(b, selector, second);
+    return first.size() == second.size() &&
+           std::equal(first.begin(), first.end(), second.begin(), [](const auto& x, const auto& y) {
+               return x.first == y.first && VnMath::Compare(x.second, y.second, SectPointFactorTolerance);
+           });
+}
+
+void FillStressCombFactors(SectPointStressCombFactors& groups, int partId, const CString& name, int selector,
                            int pointId, const SectPointFactorMap& factors) {
-    const auto own = SectPointNonZeroFactors(factors, forceType);
-    for (const auto& [key, map] : groups.m_mapFactors) {
-        if (!SectPointSameFactors(SectPointNonZeroFactors(map, forceType), own)) continue;
-        // A point that founded the group is not listed twice.
-        if (key.m_nPointID != pointId) groups.m_mapPoints[key].emplace_back(name, pointId);
+    const StressPointGroupKey key{partId, name, selector, pointId};
+    for (const auto& [founder, map] : groups.m_mapGroupFactors) {
+        if (!IsSameFactors(map, selector, factors)) continue;
+        if (!(founder == key)) groups.m_mapGroupPoints[founder].push_back(key);
         return;
     }
-    const SectPointGroupKey key{partId, name, forceType, pointId};
-    groups.m_mapFactors.emplace(key, factors);
-    groups.m_mapPoints[key].emplace_back(name, pointId);
+    groups.m_mapGroupFactors.emplace(key, factors);
+    groups.m_mapGroupPoints[key] = {key};
+}
+
+bool FindGroupFactors(const SectPointStressCombFactors& groups, const StressPointGroupKey& key,
+                      SectPointFactorMap& out) {
+    auto group = groups.m_mapGroupFactors.find(key);
+    if (group == groups.m_mapGroupFactors.end()) {
+        for (const auto& [founder, points] : groups.m_mapGroupPoints) {
+            if (std::find(points.begin(), points.end(), key) == points.end()) continue;
+            group = groups.m_mapGroupFactors.find(founder);
+            break;
+        }
+    }
+    if (group == groups.m_mapGroupFactors.end()) return false;
+    out = group->second;
+    return true;
+}
+
+bool GetGroupPoints(const SectPointStressCombFactors& groups, const StressPointGroupKey& key,
+                    std::vector<Vn::VnStressPoint>& out) {
+    out.clear();
+    const auto members = groups.m_mapGroupPoints.find(key);
+    if (members == groups.m_mapGroupPoints.end()) return false;
+    for (const StressPointGroupKey& member : members->second) {
+        out.emplace_back(member.m_nPointID, member.m_strName, member.m_nPartID);
+    }
+    return !out.empty();
+}
+
+bool GetGroupCombFactors(const SectPointStressCombFactors& groups, const StressPointGroupKey& key, int selector,
+                         SelectedFactorMap& out) {
+    out.clear();
+    SectPointFactorMap factors;
+    return FindGroupFactors(groups, key, factors) && SelectFactors(factors, selector, out);
 }
 
 }  // namespace VnData

@@ -4,7 +4,6 @@
 // which is checked with one set of combined forces. A group is keyed by its
 // first point and ordered by that point's id.
 #include <map>
-#include <utility>
 #include <vector>
 
 #include "platform/afx/CString.h"
@@ -14,45 +13,67 @@ class CVnResultHub;
 
 namespace Vn {
 class SteelComponentInfo;
-}
+class VnStressPoint;
+}  // namespace Vn
 
 namespace VnData {
 
-struct SectPointGroupKey {
+// A point that founds a group or belongs to one; keys are equal, and
+// ordered, by point id alone.
+struct StressPointGroupKey {
     int m_nPartID = 0;
     CString m_strName;
-    int m_nForceType = 0;
+    // The extreme-value selector the point was grouped for.
+    int m_nSelector = 0;
     int m_nPointID = 0;
 
-    bool operator<(const SectPointGroupKey& other) const { return m_nPointID < other.m_nPointID; }
+    bool operator<(const StressPointGroupKey& other) const { return m_nPointID < other.m_nPointID; }
+    bool operator==(const StressPointGroupKey& other) const { return m_nPointID == other.m_nPointID; }
 };
 
 // Load-case name to its factors.
 using SectPointFactorMap = std::map<CString, StressCombFactor>;
+// Load-case name to the one factor a selector combines with.
+using SelectedFactorMap = std::map<CString, double>;
 
 class SectPointStressCombFactors {
 public:
     void Clear() {
-        m_mapFactors.clear();
-        m_mapPoints.clear();
+        m_mapGroupFactors.clear();
+        m_mapGroupPoints.clear();
     }
-    std::size_t size() const { return m_mapFactors.size(); }
+    std::size_t size() const { return m_mapGroupFactors.size(); }
 
-    std::map<SectPointGroupKey, SectPointFactorMap> m_mapFactors;
-    // The group's points as (name, id), in the order they joined.
-    std::map<SectPointGroupKey, std::vector<std::pair<CString, int>>> m_mapPoints;
+    // The factors of each group, those of the point that founded it.
+    std::map<StressPointGroupKey, SectPointFactorMap> m_mapGroupFactors;
+    // The points of each group, the founding point first.
+    std::map<StressPointGroupKey, std::vector<StressPointGroupKey>> m_mapGroupPoints;
 };
 
-// The factor of a load case that a group compares: the normal-stress
-// factor for the extremes of N, the shear-stress factor for every other.
-double SectPointGoverningFactor(const StressCombFactor& factor, int forceType);
-// The load cases whose governing factor is not zero, with that factor.
-std::vector<std::pair<CString, double>> SectPointNonZeroFactors(const SectPointFactorMap& factors, int forceType);
+// The factors that are not zero of the ones the selector combines with: the
+// normal-stress factor for the extremes of N (selectors 1 and 2), the
+// shear-stress factor for every other. Whether any is left.
+bool SelectFactors(const SectPointFactorMap& factors, int selector, SelectedFactorMap& out);
+// The same load cases with factors within 1e-6 once selected.
+bool IsSameFactors(const SectPointFactorMap& a, int selector, const SectPointFactorMap& b);
 
-// Adds the point to the first group whose non-zero governing factors equal
-// its own (same load cases, factors within 1e-6), else opens a group.
-void FillStressCombFactors(SectPointStressCombFactors& groups, int partId, const CString& name, int forceType,
+// Adds the point to the first group whose factors are the same as its own,
+// else opens a group; a founding point met again is not listed twice.
+void FillStressCombFactors(SectPointStressCombFactors& groups, int partId, const CString& name, int selector,
                            int pointId, const SectPointFactorMap& factors);
+
+// The factors of the group the key founded, or else of the first group
+// that lists it; false for neither.
+bool FindGroupFactors(const SectPointStressCombFactors& groups, const StressPointGroupKey& key,
+                      SectPointFactorMap& out);
+// One stress point (id, name and part id) per member of the group the key
+// founded; false when there are none.
+bool GetGroupPoints(const SectPointStressCombFactors& groups, const StressPointGroupKey& key,
+                    std::vector<Vn::VnStressPoint>& out);
+// The key's group factors selected for the selector; false when the group
+// is not found or keeps no factor.
+bool GetGroupCombFactors(const SectPointStressCombFactors& groups, const StressPointGroupKey& key, int selector,
+                         SelectedFactorMap& out);
 
 // The group's combined forces at the element end (Σ factor × load-case
 // force, less the first stage's forces when there is a first stage, 1 or
@@ -61,7 +82,7 @@ void FillStressCombFactors(SectPointStressCombFactors& groups, int partId, const
 // stage, the plate stresses of that stage (3, 4) and its combined stresses
 // (5); the report is printed when asked. False, the info untouched, for an
 // unknown group or one without a non-zero factor.
-bool PrintCombForceFactors(const SectPointStressCombFactors& groups, bool print, const SectPointGroupKey& group,
+bool PrintCombForceFactors(const SectPointStressCombFactors& groups, bool print, const StressPointGroupKey& group,
                            const CVnResultHub* hub, Vn::SteelComponentInfo& info, int firstStage);
 
 }  // namespace VnData

@@ -26,21 +26,7 @@ constexpr double SectPointReportZero = 1e-30;
 // A scaled force below this length is not worth a report row.
 constexpr double SectPointReportForceZero = 0.001;
 
-using SectPointSelected = std::map<CString, double>;
-
-// The factors of the group the key founded, or else of the first group
-// that lists the key's point.
-const SectPointFactorMap* SectPointGroupFactors(const SectPointStressCombFactors& groups,
-                                                const SectPointGroupKey& key) {
-    const auto own = groups.m_mapFactors.find(key);
-    if (own != groups.m_mapFactors.end()) return &own->second;
-    for (const auto& [founder, points] : groups.m_mapPoints) {
-        const bool listed = std::any_of(points.begin(), points.end(),
-                                        [&key](const auto& point) { return point.second == key.m_nPointID; });
-        if (listed) return &groups.m_mapFactors.at(founder);
-    }
-    return nullptr;
-}
+using SectPointSelected = SelectedFactorMap;
 
 double SectPointFactorOf(const SectPointSelected& factors, const CString& name) {
     const auto found = factors.find(name);
@@ -246,23 +232,23 @@ void SectPointInitialStresses(const CVnResultHub& hub, Vn::SteelComponentInfo& i
 
 }  // namespace
 
-bool PrintCombForceFactors(const SectPointStressCombFactors& groups, bool print, const SectPointGroupKey& group,
+bool PrintCombForceFactors(const SectPointStressCombFactors& groups, bool print, const StressPointGroupKey& group,
                            const CVnResultHub* hub, Vn::SteelComponentInfo& info, int firstStage) {
-    const SectPointFactorMap* map = hub ? SectPointGroupFactors(groups, group) : nullptr;
-    if (!map) return false;
     const Vn::CombCase& comb = info.m_combCase;
     SectPointSelected factors;
-    for (const auto& [name, factor] : SectPointNonZeroFactors(*map, comb.m_nEnvelopeIndex)) factors[name] = factor;
-    if (factors.empty()) return false;
+    if (!hub || !GetGroupCombFactors(groups, group, comb.m_nEnvelopeIndex, factors)) return false;
     const bool xml = CVnResultHub::IsXmlFormat() != 0;
     if (print) SectPointPrintFactors(factors, xml);
 
+    // A member is the section's point of its name and id: names repeat
+    // over the parts of a section.
     info.m_vecGroupPoints.clear();
-    const auto members = groups.m_mapPoints.find(group);
+    std::vector<Vn::VnStressPoint> members;
+    GetGroupPoints(groups, group, members);
     for (const Vn::VnStressPoint& point : info.m_vecPoints) {
-        if (point.IsAssistPoint() || members == groups.m_mapPoints.end()) continue;
-        const bool member = std::any_of(members->second.begin(), members->second.end(), [&point](const auto& entry) {
-            return entry.first == point.m_strName && entry.second == point.m_nID;
+        if (point.IsAssistPoint()) continue;
+        const bool member = std::any_of(members.begin(), members.end(), [&point](const Vn::VnStressPoint& entry) {
+            return entry.m_strName == point.m_strName && entry.m_nID == point.m_nID;
         });
         if (member) info.m_vecGroupPoints.push_back(point);
     }

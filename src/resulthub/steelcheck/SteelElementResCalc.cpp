@@ -133,15 +133,6 @@ void PrintGroupPointsText(const std::vector<Vn::VnStressPoint>& points) {
     VnPrint("\n%s\n", Rule().GetString());
 }
 
-// The group's points as the section's stress points of its members.
-std::vector<Vn::VnStressPoint> GroupPoints(const SectPointStressCombFactors& groups, const SectPointGroupKey& key) {
-    std::vector<Vn::VnStressPoint> points;
-    const auto members = groups.m_mapPoints.find(key);
-    if (members == groups.m_mapPoints.end()) return points;
-    for (const auto& [name, id] : members->second) points.emplace_back(id, name, key.m_nPartID);
-    return points;
-}
-
 }  // namespace
 
 bool SteelElementRes::IsCompositeStage(int start, unsigned stage) {
@@ -264,9 +255,10 @@ bool SteelElementRes::CalcCompSteelStress(CVnResultHub* hub, CVNF_Element* eleme
     const int secondStage = option.m_nIndex;
     bool outcome = false;
     int group = 0;
-    for (const auto& [key, factors] : groups.m_mapFactors) {
+    for (const auto& [key, factors] : groups.m_mapGroupFactors) {
         ++group;
-        const std::vector<Vn::VnStressPoint> members = GroupPoints(groups, key);
+        std::vector<Vn::VnStressPoint> members;
+        GetGroupPoints(groups, key, members);
         std::unique_ptr<VnMsgFileDirect> textFile;
         if (detail && xml) {
             PrintXmlReportLine("<分组 ID=\"%d\">\n", group);

@@ -65,11 +65,11 @@ private:
     std::set<CString> m_setKinds;
 };
 
-void PlateCheckGroupHeader(int group, int groups, const std::vector<std::pair<CString, int>>& points) {
+void PlateCheckGroupHeader(int group, int groups, const std::vector<VnData::StressPointGroupKey>& points) {
     VnPrint("\n应力分组: -----------第%d组/共%d组-----------\n", group, groups);
     for (std::size_t i = 0; i < points.size(); ++i) {
-        VnPrint("%s [%d]\"%s\"(ID=%d)", i == 0 ? "计算点:" : "", static_cast<int>(i + 1), points[i].first.GetString(),
-                points[i].second);
+        VnPrint("%s [%d]\"%s\"(ID=%d)", i == 0 ? "计算点:" : "", static_cast<int>(i + 1),
+                points[i].m_strName.GetString(), points[i].m_nPointID);
     }
     VnPrint("\n");
 }
@@ -327,14 +327,14 @@ void CVnFoldedPlateCheckSection::UpdateStressFactor(CVnResultHub* hub, const Vn:
     if (info.m_strTracePath.IsEmpty() || CVnResultHub::IsXmlFormat()) return;
     VnPrint("应力点分组(共%d组):\n", static_cast<int>(groups.size()));
     int number = 0;
-    for (const auto& [key, factors] : groups.m_mapFactors) {
-        const auto& points = groups.m_mapPoints[key];
+    for (const auto& [key, factors] : groups.m_mapGroupFactors) {
+        const auto& points = groups.m_mapGroupPoints[key];
         VnPrint("第%d分组(共%d个点):", ++number, static_cast<int>(points.size()));
-        for (const auto& [name, id] : points) VnPrint("   %s(ID=%d)", name.GetString(), id);
+        for (const auto& point : points) VnPrint("   %s(ID=%d)", point.m_strName.GetString(), point.m_nPointID);
         VnPrint("\n");
-        for (const auto& [name, value] : VnData::SectPointNonZeroFactors(factors, key.m_nForceType)) {
-            VnPrint("%30s %10.3f\n", name.GetString(), value);
-        }
+        VnData::SelectedFactorMap selected;
+        VnData::SelectFactors(factors, key.m_nSelector, selected);
+        for (const auto& [name, value] : selected) VnPrint("%30s %10.3f\n", name.GetString(), value);
         VnPrint("--------------------------------------------------------------\n");
     }
     VnPrint("\n");
@@ -355,14 +355,15 @@ bool CVnFoldedPlateCheckSection::CheckStress(CVnResultHub* hub, const Vn::SteelC
     bool outcome = false;
 
     int group = 0;
-    for (const auto& [key, factors] : groups.m_mapFactors) {
+    for (const auto& [key, factors] : groups.m_mapGroupFactors) {
         ++group;
-        const auto& points = groups.m_mapPoints[key];
+        const auto& points = groups.m_mapGroupPoints[key];
         if (trace && xml) {
             PrintXmlReportLine("<分组 ID=\"%d\">\n", group);
             PrintXmlReportLine("<计算点>");
-            for (const auto& [name, id] : points) {
-                PrintXmlReportLine("<Point ID=\"%d\" 名称=\"%s\" PartID=\"%d\"/>\n", id, name.GetString(), key.m_nPartID);
+            for (const auto& point : points) {
+                PrintXmlReportLine("<Point ID=\"%d\" 名称=\"%s\" PartID=\"%d\"/>\n", point.m_nPointID,
+                                   point.m_strName.GetString(), key.m_nPartID);
             }
             PrintXmlReportLine("</计算点>");
         } else if (trace) {

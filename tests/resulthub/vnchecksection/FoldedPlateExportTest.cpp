@@ -380,9 +380,12 @@ TEST(FoldedPlateExport, PointsOfEqualFactorsFormOneGroup) {
     VnData::FillStressCombFactors(groups, 1, "A", 1, 1, close);
     VnData::FillStressCombFactors(groups, 1, "C", 1, 3, other);
     ASSERT_EQ(groups.size(), 2u);
-    const auto& [first, points] = *groups.m_mapPoints.begin();
+    const auto& [first, points] = *groups.m_mapGroupPoints.begin();
     EXPECT_EQ(first.m_nPointID, 2) << "a group is keyed by its first point";
-    EXPECT_EQ(points, (std::vector<std::pair<CString, int>>{{"B", 2}, {"A", 1}}));
+    ASSERT_EQ(points.size(), 2u);
+    EXPECT_EQ(points[0].m_strName, "B");
+    EXPECT_EQ(points[1].m_strName, "A");
+    EXPECT_EQ(points[1].m_nPointID, 1);
 }
 
 // The extremes of N compare the normal-stress factors, every other extreme
@@ -400,7 +403,7 @@ TEST(FoldedPlateExport, GroupsCompareTheFactorsOfTheGoverningExtreme) {
         VnData::FillStressCombFactors(groups, 1, "B", row.selector, 2, b);
         VnData::FillStressCombFactors(groups, 1, "A", row.selector, 1, a);
         EXPECT_EQ(groups.size(), row.groups) << row.selector;
-        EXPECT_EQ(groups.m_mapPoints.begin()->second.size(), 3u - row.groups) << row.selector;
+        EXPECT_EQ(groups.m_mapGroupPoints.begin()->second.size(), 3u - row.groups) << row.selector;
     }
 }
 
@@ -414,7 +417,7 @@ TEST(FoldedPlateExport, GroupWithoutFactorsLeavesTheInfoUnchanged) {
     info.m_combCase.m_nEnvelopeIndex = Vn::MAX_N;
     info.m_vecGroupPoints.clear();
     const Vn::SteelComponentInfo before = info;
-    EXPECT_FALSE(VnData::PrintCombForceFactors(groups, true, groups.m_mapFactors.begin()->first, &hub.m_hub, info, -1));
+    EXPECT_FALSE(VnData::PrintCombForceFactors(groups, true, groups.m_mapGroupFactors.begin()->first, &hub.m_hub, info, -1));
     EXPECT_TRUE(info.m_vecGroupPoints.empty());
     EXPECT_EQ(info.m_forceComb, before.m_forceComb);
     EXPECT_TRUE(info.m_varStress[Vn::VAR_ELASTIC].empty());

@@ -360,7 +360,7 @@ TEST(PlateStressCheck, FirstStageForcesAreTakenOutAndItsStressesKept) {
     VnData::SectPointStressCombFactors groups;
     steel_box::Box().UpdateStressFactor(bench.Hub(), info, groups, info.m_pCombStress);
     ASSERT_EQ(groups.size(), 1u);
-    const VnData::SectPointGroupKey key = groups.m_mapFactors.begin()->first;
+    const VnData::StressPointGroupKey key = groups.m_mapGroupFactors.begin()->first;
     const struct {
         int firstStage;
         bool print;

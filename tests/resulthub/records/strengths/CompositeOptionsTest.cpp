@@ -4,6 +4,7 @@
 
 #include "resulthub/records/strengths/CompositeCheckOptions.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
+#include "support/SteelBoxSection.h"
 
 namespace {
 
@@ -48,6 +49,22 @@ TEST(CompositeOptions, ASectionSetsTheEndAndResetsTheBarFactor) {
     EXPECT_TRUE(option.m_SteelInfo.m_bLeft);
     EXPECT_EQ(option.m_dBarFactor, 1.0);
     EXPECT_EQ(option.m_dBarFactor2018, 0.9);
+}
+
+// Under the 2018 highway code a section without ribbed bars takes the
+// plain-bar factor (no epoxy-coated bar to multiply it).
+TEST(CompositeOptions, The2018CodeTakesThePlainOrRibbedBarFactor) {
+    steel_box::HighwayHub highway;
+    ASSERT_EQ(highway.m_hub.GetGuiFan()->m_eCalType, GuiFanConst::CAL_JTG_3362_2018);
+    const CVnCheckSection noBars;
+    VnCompStrCrackOption option;
+    option.m_dBarFactor = 0.7;
+    option.m_dPlainBarFactor = 0.8;
+    option.m_dRibbedBarFactor = 1.0;
+    option.m_dEpoxyFactor = 1.15;
+    option.UpdateCo(&highway.m_hub, &noBars);
+    EXPECT_EQ(option.m_dBarFactor, 1.0);
+    EXPECT_EQ(option.m_dBarFactor2018, 0.8);
 }
 
 TEST(CompositeOptions, ZeroForceWithinAThousandth) {

@@ -174,8 +174,10 @@ bool StageNormalStrength::Calc(Vn::STAGE_TYPE stageType, const CString& comb, CV
         if (fix[0] && fix[1] && fix[2]) continue;
         SerialCalcOption option;
         CString templateKind;
-        option.m_nStrengthKind = static_cast<int>(settings->GetCompCheckTypeStrengthType(curve->check_type(), templateKind));
-        option.m_strStrength = templateKind == "轴力" && !fixAxial ? "N" : "M";
+        option.m_nStrengthKind =
+            static_cast<int>(settings->GetCompCheckTypeStrengthType(curve->check_type(), templateKind));
+        const bool axialStrength = templateKind == "轴力" && !fixAxial;
+        option.m_strStrength = CString(axialStrength ? "N" : "M");
         if (option.m_nStrengthKind == kCompositeGirderKind &&
             CodeOfStrengthKind(*code, kCompositeGirderKind) == kStressCheckedCompositeCode) {
             VnTrace("    构件[%s]是组合梁,采用公路方式(JTG D64-2015)方法计算,无需计算以内力形式表达的正截面抗弯强度",
@@ -242,7 +244,9 @@ bool StageNormalStrength::CalcElementStrength(const CVNF_Element* element, const
         NormalStrengthOption option;
         ElementNormalStrength result;
         option.m_pFemModel = serial.m_pFemModel;
-        if (IsPierKind(memberKind)) hub->GetMosonryBiasFactor(serial.m_eStageType, checkType, serial.m_strComb, option.m_dValue4);
+        if (IsPierKind(memberKind)) {
+            hub->GetMosonryBiasFactor(serial.m_eStageType, checkType, serial.m_strComb, option.m_dValue4);
+        }
         component.GetCheckFlag(option.m_nSwitch[0], option.m_nSwitch[1], option.m_nSwitch[2]);
         if (serial.m_bFixAxial) option.FillFixedFlag(true);
         option.m_nMethod = serial.m_nStrengthType;
@@ -257,7 +261,8 @@ bool StageNormalStrength::CalcElementStrength(const CVNF_Element* element, const
         option.m_bMomentForm = serial.m_strStrength == "M" ? 1 : 0;
         option.m_nCodeType = CodeOfStrengthKind(*code, serial.m_nStrengthKind);
         if (memberKind == kCapBeamKind) option.m_bSlenderness = 1;
-        option.m_dSafetyControl = settings->GetNorStrengthSafeFactorControl(element, serial.m_eStageType, serial.m_strComb);
+        option.m_dSafetyControl =
+            settings->GetNorStrengthSafeFactorControl(element, serial.m_eStageType, serial.m_strComb);
         if (serial.m_pFemModel) option.m_dSpan = serial.m_pFemModel->GetElementSpan(id) / 1000.0;
         option.m_SteelInfo.m_combCase = option.m_CombCase;
         if (!CalcNormalStrengthSides(hub, element, option, result)) continue;

@@ -321,7 +321,9 @@ TEST_F(StageNormalStrengthRun, TheTargetElementsDetailFilesStayInTheModelFolder)
     std::stringstream text;
     text << in.rdbuf();
     const std::string report = codepage::GbkToUtf8(text.str().c_str());
-    EXPECT_EQ(report.rfind(reinterpret_cast<const char*>(u8"<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n<基本参数>\n<N>"), 0), 0u)
+    const std::string opening = reinterpret_cast<const char*>(
+        u8"<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n<基本参数>\n<N>");
+    EXPECT_EQ(report.rfind(opening, 0), 0u)
         << report.substr(0, 300);
     EXPECT_NE(report.find(reinterpret_cast<const char*>(u8"<强度类型>弯矩</强度类型>")), std::string::npos);
     EXPECT_NE(report.find(reinterpret_cast<const char*>(u8"<验算结果>\n<N1>")), std::string::npos);

@@ -87,7 +87,9 @@ void PrintTubes(const NormalStrength& strength) {
     }
     VnPrint("</截面偏心距>\n");
     VnPrint("<钢管初应力度 count=\"%d\">\n", static_cast<int>(strength.m_mapInitStress.size()));
-    for (const auto& [tube, omega] : strength.m_mapInitStress) VnPrint("<Tube ID=\"%d\" omega=\"%.6G\"/>\n", tube, omega);
+    for (const auto& [tube, omega] : strength.m_mapInitStress) {
+        VnPrint("<Tube ID=\"%d\" omega=\"%.6G\"/>\n", tube, omega);
+    }
     VnPrint("</钢管初应力度>\n");
     VnPrint("</钢管混凝土截面>\n");
 }

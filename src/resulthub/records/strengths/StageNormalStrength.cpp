@@ -23,7 +23,8 @@ void StageNormalStrength::Write(CVnBlockFile* file) const {
     for (int slot = 0; slot < kSlots; ++slot) {
         vncontainer::WriteValueMap(file, m_mapElement[slot],
                                    [file](const ElementNormalStrength& record) { record.Write(file); });
-        vncontainer::WriteValueMap(file, m_mapLattice[slot], [file](const LatticeStrength& record) { record.Write(file); });
+        vncontainer::WriteValueMap(file, m_mapLattice[slot],
+                                   [file](const LatticeStrength& record) { record.Write(file); });
     }
 }
 

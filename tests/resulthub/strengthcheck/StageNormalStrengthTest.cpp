@@ -111,26 +111,33 @@ protected:
         m_pGirder = truss_model::AddLine<CVND_CurveComponent>(m_fixture.model, "主梁", {{0, 0, 0}, {10000, 0, 0}});
         m_pGirder->SetSectionInst(1, std::make_unique<CVND_SectionInst>());
         m_pGirder->set_check_type("钢筋混凝土构件");
+        m_pElement = AddStageModel(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), m_vecIds);
+        auto* own = new CVnResultHub;
+        m_fixture.model.SetResultHubBase(own);
+        own->ResetGuiFan(m_fixture.model.GetGuiFan());
+    }
+
+    // A stage model of the girder's elements; its element 7.
+    CVNF_Element* AddStageModel(const FemModelIndex& index, const std::vector<unsigned>& ids) {
         auto* fem = new CVNF_Model;
         fem->SetModel(&m_fixture.model);
-        fem->SetFemModelIndex(FemModelIndex(Vn::STAGE_OPERATION, 0, 0));
+        fem->SetFemModelIndex(index);
         auto section = std::make_unique<CVNF_Section>();
         section->m_strComponentName = "主梁";
         section->m_nSectionInstID = 1;
         fem->AddSection(1, std::move(section));
-        for (const unsigned id : m_vecIds) {
+        CVNF_Element* seventh = nullptr;
+        for (const unsigned id : ids) {
             CVNF_Element* element = fem->AddElement(id, std::make_unique<CVNF_Element>());
             element->SetFemID(id);
             element->SetSectionID(1, 1);
             element->SetSectionID(0, 1);
             element->SetComponentName("主梁");
             FemComponentKeysLink(m_fixture.model, *fem, *element);
-            if (id == 7) m_pElement = element;
+            if (id == 7) seventh = element;
         }
         m_fixture.model.AddFemModel(fem);
-        auto* own = new CVnResultHub;
-        m_fixture.model.SetResultHubBase(own);
-        own->ResetGuiFan(m_fixture.model.GetGuiFan());
+        return seventh;
     }
 
     void UseSections() {
@@ -404,20 +411,7 @@ protected:
         displacement.m_sLoadCase = "P_X_位移_1";
         entry->GetEarthquakeStage().m_vecPushOver = {girder, empty, displacement};
         m_fixture.model.m_EarthQuakeTable.push_back(entry);
-        auto* fem = new CVNF_Model;
-        fem->SetModel(&m_fixture.model);
-        fem->SetFemModelIndex(FemModelIndex(Vn::STAGE_EARTHQUAKE, 1, 0));
-        auto section = std::make_unique<CVNF_Section>();
-        section->m_strComponentName = "主梁";
-        section->m_nSectionInstID = 1;
-        fem->AddSection(1, std::move(section));
-        CVNF_Element* element = fem->AddElement(7, std::make_unique<CVNF_Element>());
-        element->SetFemID(7);
-        element->SetSectionID(1, 1);
-        element->SetSectionID(0, 1);
-        element->SetComponentName("主梁");
-        FemComponentKeysLink(m_fixture.model, *fem, *element);
-        m_fixture.model.AddFemModel(fem);
+        AddStageModel(FemModelIndex(Vn::STAGE_EARTHQUAKE, 1, 0), {7});
     }
 
     const VnData::StageNormalStrength* PushBlock(const CString& pushCase, const CString& comb) {

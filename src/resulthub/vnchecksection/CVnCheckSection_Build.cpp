@@ -434,7 +434,7 @@ void CVnCheckSection::FillVerticalTendon(const CVnResultHub& hub, CVNM_SynModel*
     Vn::SectionTendon tendon;
     if (!curve->GetPlaneTendons(position, true, tendon)) return;
     VnData::VnSectionTendon set;
-    set[true] = tendon;
+    CopySectionTendon(set, true, tendon);
     SetSectionTendon(set);
 }
 

@@ -52,20 +52,6 @@ int SubStageCheckSectionTableStage(const CVNM_SynModel& model, int stage) {
     return stage != 0 ? stage : const_cast<CVNM_SynModel&>(model).GetConsStageTable().size();
 }
 
-// The section tendons of a present side, copied into the layout's side.
-bool SubStageCheckSectionTakeTendons(const CVnCheckSection* side, VnSectionTendon& out) {
-    if (!side) return false;
-    bool any = false;
-    for (bool key : {false, true}) {
-        Vn::SectionTendon tendon;
-        if (side->GetSectionTendon(key, tendon)) {
-            out[key] = tendon;
-            any = true;
-        }
-    }
-    return any;
-}
-
 // Hands a block to the result file, which keeps it; a refused block is
 // deleted. The block written, or null.
 template <class Block>
@@ -231,9 +217,7 @@ void SubStageCheckSection::CalcElement(const CVnResultHub& hub, int stage, const
         }
     }
     VnElementSectTendon layout;
-    const bool left = SubStageCheckSectionTakeTendons(sections->m_pLeft.get(), layout.m_Left);
-    const bool right = SubStageCheckSectionTakeTendons(sections->m_pRight.get(), layout.m_Right);
-    if (left || right) m_pSectionTendons->m_mapElement.try_emplace(id, layout);
+    if (FillElementSectTendon(layout, *sections)) m_pSectionTendons->m_mapElement.try_emplace(id, layout);
     AddSection(id, sections.release());
 }
 

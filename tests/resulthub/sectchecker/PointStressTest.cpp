@@ -215,8 +215,8 @@ TEST(SectCheckerPointStress, VerticalPrestressSpreadsOverTheWidthAndTurnsAtTheRi
     tendon.m_nLegs = 2;
     tendon.m_dArea = 500.0;
     tendon.m_dSpacing = 500.0;
-    layout.m_Left[true] = tendon;
-    layout.m_Right[true] = tendon;
+    CopySectionTendon(layout.m_Left, true, tendon);
+    CopySectionTendon(layout.m_Right, true, tendon);
     CVnResultHub railway;
     railway.ResetGuiFan(GetVLGuiFanRule()->GetGuiFan("2018铁路极限状态法规范"));
     ASSERT_TRUE(railway.IsRailwayCode());

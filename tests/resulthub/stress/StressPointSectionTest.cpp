@@ -107,7 +107,7 @@ TEST(StressPointSection, VerticalTendonsComeFromTheAttachedLayout) {
     Vn::SectionTendon tendon;
     EXPECT_FALSE(section.GetVerticalTendon(true, true, tendon));
     VnData::VnElementSectTendon layout;
-    layout.m_Right[true].m_nLegs = 4;
+    layout.m_Right[SectionTendonKey(true)].m_nLegs = 4;
     section.SetVerticalTendonLayout(&layout);
     EXPECT_FALSE(section.GetVerticalTendon(true, true, tendon));
     ASSERT_TRUE(section.GetVerticalTendon(false, true, tendon));

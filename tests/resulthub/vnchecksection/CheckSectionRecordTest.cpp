@@ -178,7 +178,7 @@ TEST(CheckSectionRecord, ACopyOwnsItsFoldedPlatesAndSectionTendons) {
     auto source = std::make_unique<CVnCheckSection>(Filled());
     source->m_mapFoldedPlate.at(2).m_pOwnerSection = source.get();
     VnData::VnSectionTendon tendons;
-    tendons[true].m_nLegs = 3;
+    tendons[SectionTendonKey(true)].m_nLegs = 3;
     source->SetSectionTendon(tendons);
     const CVnCheckSection copy(*source);
     source.reset();

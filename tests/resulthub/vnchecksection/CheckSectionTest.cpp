@@ -148,7 +148,7 @@ protected:
         tendon.m_nLegs = 2;
         tendon.m_dSpacing = 500.0;
         VnData::VnSectionTendon tendons;
-        tendons[true] = tendon;
+        CopySectionTendon(tendons, true, tendon);
         m_source = std::make_unique<CVnCheckSection>();
         m_source->m_strName = "1号单元左";
         m_source->SetSectionTendon(tendons);

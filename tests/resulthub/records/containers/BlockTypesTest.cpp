@@ -87,7 +87,7 @@ const KeyRow kKeyRows[] = {
     {"VnStageSupportDisEngaging", "records", true, 0, kPending},
     {"BuckEffect", "records", true, 0, kFormHere},
     {"StructVerticalTendon", "steelcheck", true, 0, kPending},
-    {"VnStageSectionTendons", "steelcheck", true, 0, kPending},
+    {"VnStageSectionTendons", "steelcheck", true, 0, kFormOfItsOwner},
     {"StructEccentricity", "records", true, 0, kPending},
     {"VnCalcModelItem", "calcitems", true, 0, kFormOfItsOwner},
     {"DisplaceSummary", "results", true, 0, kFormHere},

@@ -1,6 +1,9 @@
 #pragma once
-// The checking item "竖向预应力" of the stage loop.
+// The checking item "竖向预应力" of the stage loop: the vertical prestress of
+// every element end with a vertical tendon, computed at its tensioning stage
+// and written per stage as the change within it and accumulated.
 #include "resulthub/checking/CVnCheckingItemBase.h"
+#include "resulthub/steelcheck/VerticalPrestress.h"
 
 class CVnChecking_VerTendon : public CVnCheckingItemBase {
 public:
@@ -8,4 +11,8 @@ public:
     CString GetDisplayName() const override { return "竖向预应力"; }
     int Run(int stageKind, int stageNumber) override;
     bool IsItemEnabled() const override;
+
+    // Filled across the run; emptied after the operation stage.
+    VerticalTendonBlocks m_mapIncrement;
+    VerticalTendonBlocks m_mapTotal;
 };

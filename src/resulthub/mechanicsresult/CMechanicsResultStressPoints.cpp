@@ -34,7 +34,7 @@ unsigned CMechanicsResult::GetSectionTendonStageID(unsigned element, unsigned st
     const auto* block = dynamic_cast<const VnData::StructVerticalTendon*>(m_ResultFile.ReadResult(path, -1));
     VnData::StructVerticalTendon::Record record;
     if (!block || !block->FindElement(element, record, VnData::StructVerticalTendon::EFFECT_STRESS)) return stage;
-    return record.m_nStageID;
+    return static_cast<unsigned>(record.m_nStageID);
 }
 
 const VnData::VnElementSectTendon* CMechanicsResult::GetVerticalTendonLayout(

@@ -29,6 +29,7 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/structure/LongiSteelAndTendonData.h"
 #include "resulthub/settings/CVnIniReader.h"
+#include "resulthub/steelcheck/VerticalPrestress.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {
@@ -154,7 +155,7 @@ std::unique_ptr<CVnCheckingItemManager> CVnResultHub::CreateCheckingItemManager(
 }
 
 void CVnResultHub::OnPreCalcAll() {
-    m_bHaveVerticalTendon = false;  // the model's tendons carry no vertical tendons yet
+    m_bHaveVerticalTendon = HasVerticalTendon(m_pModel);
     CalcItems();
     VnCurrentModel(m_pModel);
     if (m_pModel) m_pModel->m_QueryTable.m_QueryCache.Clear();

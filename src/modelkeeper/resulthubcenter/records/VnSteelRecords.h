@@ -10,6 +10,7 @@
 #include "platform/shapes/CVnPoint2D.h"
 
 class CArchive;
+class CVNM_SynModel;
 class CVnBlockFile;
 
 namespace Vn {
@@ -154,6 +155,11 @@ struct SectionTendon {
     double m_dArea = 0;
 
     double GetUltraTensileFactor() const { return m_bOverTension ? 0.9 : 1.0; }
+    // The properties of the tendon material of this name, from the model's
+    // tendon materials and the design code's prestressing steel, and the
+    // area of its strands; false without the material, or without the code's
+    // steel (the material's own values stay filled).
+    bool FillPropData(const CVNM_SynModel* model, DetailTendonProp& out);
     void Print() const;
     bool Read(CVnBlockFile* file);
     void Write(CVnBlockFile* file) const;

@@ -86,7 +86,7 @@ const KeyRow kKeyRows[] = {
     {"StagePlasticRotation", "records", true, 0, kFormHere},
     {"VnStageSupportDisEngaging", "records", true, 0, kPending},
     {"BuckEffect", "records", true, 0, kFormHere},
-    {"StructVerticalTendon", "steelcheck", true, 0, kPending},
+    {"StructVerticalTendon", "steelcheck", true, 0, kFormOfItsOwner},
     {"VnStageSectionTendons", "steelcheck", true, 0, kFormOfItsOwner},
     {"StructEccentricity", "records", true, 0, kPending},
     {"VnCalcModelItem", "calcitems", true, 0, kFormOfItsOwner},

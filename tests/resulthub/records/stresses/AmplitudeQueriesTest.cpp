@@ -151,7 +151,7 @@ void AddEccentricities(VnData::StructEccentricity& block) {
 // Per stage: the left and right values of the incremental (first) and the
 // total (second) record.
 void AddVerticalTendons(VnData::StructVerticalTendon& block, double scale) {
-    block.m_mapRecord[{VnData::StructVerticalTendon::EFFECT_STRESS, kAmplitudeQueriesTestElement}] = {1.0 * scale, 2.0 * scale, 3};
+    block.m_mapValue[VnData::StructVerticalTendon::EFFECT_STRESS][kAmplitudeQueriesTestElement] = {1.0 * scale, 2.0 * scale, 3};
 }
 
 Vn::VnStressPoint Steel(int id, const char* name, VND_MatType type) {

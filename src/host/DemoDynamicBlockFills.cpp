@@ -119,20 +119,49 @@ bool FillOverturnBlock(DataBlock& block) {
     return false;
 }
 
+// The vertical prestress of a web and its bar, and the cables of a stage.
+bool FillPrestressBlock(DataBlock& block) {
+    if (auto* layout = dynamic_cast<VnData::VnStageSectionTendons*>(&block)) {
+        Vn::SectionTendon bar;
+        bar.m_strMaterial = "PSB785";
+        bar.m_nLegs = 2;
+        bar.m_dDiameter = 32.0;
+        bar.m_dSpacing = 500.0;
+        bar.m_dLength = 3000.0;
+        bar.m_dControlStress = 700.0;
+        bar.m_dArea = 804.2;
+        CopySectionTendon(layout->m_mapElement[1].m_Left, true, bar);
+        return true;
+    }
+    if (auto* vertical = dynamic_cast<VnData::StructVerticalTendon*>(&block)) {
+        AddVerticalTendonValue(*vertical, 1, 590.51, true, 1, VnData::StructVerticalTendon::EFFECT_STRESS);
+        AddVerticalTendonValue(*vertical, 1, 66.67, true, 1, VnData::StructVerticalTendon::EFFECT_LOSS2);
+        return true;
+    }
+    if (auto* cables = dynamic_cast<VnData::CableAssistResults*>(&block)) {
+        VnData::MainCableAssistResult& cable = cables->m_mapMainCable[1];
+        cable.m_dUnstressedLength = 100.0;
+        cable.m_dStressedLength = 100.05;
+        cable.m_ptRight = CVnPoint3D(100.0, 0.0, 0.0);
+        return true;
+    }
+    return false;
+}
+
 // The blocks whose records are not built yet, and the steel-tube stability
 // block, which no calculation fills, hold nothing.
 bool IsEmptyBlock(const DataBlock& block) {
     return dynamic_cast<const VnData::VnSteelTubeStability*>(&block) ||
            dynamic_cast<const VnData::ShearSpanZoneResult*>(&block) ||
-           dynamic_cast<const VnData::CableAssistResults*>(&block) ||
            dynamic_cast<const VnData::ConnectorStrResult*>(&block) ||
-           dynamic_cast<const VnData::StructVerticalTendon*>(&block) ||
-           dynamic_cast<const VnData::VnStageSectionTendons*>(&block) ||
            dynamic_cast<const VnData::AnchorLoadData*>(&block);
 }
 
 }  // namespace
 
-bool FillDemoDynamicBlock(DataBlock& block) { return FillSeismicBlock(block) || FillPushoverBlock(block) || FillOverturnBlock(block) || IsEmptyBlock(block); }
+bool FillDemoDynamicBlock(DataBlock& block) {
+    return FillSeismicBlock(block) || FillPushoverBlock(block) || FillOverturnBlock(block) ||
+           FillPrestressBlock(block) || IsEmptyBlock(block);
+}
 
 }  // namespace host

@@ -3,6 +3,5 @@
 #include "resulthub/steelcheck/CableAssistResults.h"
 
 bool CalcCableAssistResults(VnData::CableAssistResults& results, CVnResultHub* hub, int stage) {
-    (void)results, (void)hub, (void)stage;
-    return false;
+    return results.Calc(hub, stage);
 }

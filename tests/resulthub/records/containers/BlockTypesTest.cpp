@@ -100,7 +100,7 @@ const KeyRow kKeyRows[] = {
     {"VnStructTorsionStress", "records", false, 2, kFormHere},
     {"LongiSteelAndTendonData", "results", true, 0, kFormHere},
     {"LengthWayShear", "records", true, 0, kPending},
-    {"CableAssistResults", "steelcheck", false, 0, kPending},
+    {"CableAssistResults", "steelcheck", false, 0, kFormOfItsOwner},
     {"VnOverTurnCheckRes", "records", false, 0, kPending},
     {"VnStressAmplitudeStruct", "records", true, 0, kPending},
     {"VnHoopGapStruct", "records", true, 0, kPending},

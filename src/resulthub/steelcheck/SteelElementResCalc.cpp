@@ -322,10 +322,12 @@ bool SteelStructRes::CalcStructComb(CVNM_SynModel* model, CVnResultHub* hub, uns
             const std::lock_guard<std::mutex> lock(elementLock);
             entry = &(m_mapElement[id] = SteelElementRes());
         }
-        if (hub->GetTestConfigure().IsEnabled("钢结构截面验算", 0) != 0 &&
+        CString folder;
+        hub->GetModelFolder(folder);
+        // Detail files go into the model folder only, never beside the
+        // working folder of the run.
+        if (!folder.IsEmpty() && hub->GetTestConfigure().IsEnabled("钢结构截面验算", 0) != 0 &&
             hub->IsTargetElement(stageType, static_cast<int>(stage), static_cast<int>(id))) {
-            CString folder;
-            hub->GetModelFolder(folder);
             info.m_strTracePath.Format("%s\\[钢结构截面验算]单元[%d]组合[%s]阶段[%s]_%d", folder.GetString(),
                                        static_cast<int>(id), SanitizeFileName(combination).GetString(),
                                        Vn::GetStageName(stageType).GetString(), static_cast<int>(stage));

@@ -74,8 +74,10 @@ public:
 // combination's stress σx at every point.
 class PlateCheckBench {
 public:
+    // factor: the weight case's combination factor at every point.
     explicit PlateCheckBench(const VnData::Force& left, const VnData::Force* firstStage = nullptr,
-                             double firstStageSigma = 0.0) {
+                             double firstStageSigma = 0.0, double factor = 1.0)
+        : m_dFactor(factor) {
         EXPECT_EQ(m_hub.GetResultFile()->OpenEx(CString((m_folder / "plate.vn").string()), CVnDataFile::modeCalculate,
                                                 CVnFileVersion::nVersion, CVnDataFile::flagCreate),
                   1);
@@ -219,12 +221,13 @@ private:
         for (int id = 1; id <= 5; ++id) {
             auto* point = new VnData::VnPointElasticCombStress;
             point->m_pAdjustFactor = std::make_unique<VnData::VnAdjustCombFactor>();
-            point->m_pAdjustFactor->m_mapStressFactor[1][kWeight] = VnData::StressCombFactor(1.0, 1.0);
+            point->m_pAdjustFactor->m_mapStressFactor[1][kWeight] = VnData::StressCombFactor(m_dFactor, m_dFactor);
             element->m_LeftPoints.SetAt(id, point);
         }
         m_comb.SetAt(kElement, element);
     }
 
+    double m_dFactor = 1.0;
     TempFolder m_folder;
     CVNM_SynModel m_model;
     PlateCheckHub m_hub;
@@ -395,6 +398,28 @@ TEST(PlateStressCheck, FirstStageForcesAreTakenOutAndItsStressesKept) {
             EXPECT_NE(text.Find("组合第一阶段[1]的内力F0:"), -1) << text.str();
         }
     }
+}
+
+// Both stages' forces are scaled by the case's factor: My 100 and a first
+// stage's 40 at 1.2 give F0 = 48 and the combined 120 - 48 = 72.
+TEST(PlateStressCheck, TheFirstStageForceIsScaledByTheCaseFactor) {
+    VnData::Force left;
+    left[4] = 100.0;
+    VnData::Force stage;
+    stage[4] = 40.0;
+    PlateCheckBench bench(left, &stage, 0.0, 1.2);
+    ASSERT_TRUE(bench.m_bHasWeight);
+    Vn::SteelComponentInfo info = bench.Info(false);
+    VnData::SectPointStressCombFactors groups;
+    steel_box::Box().UpdateStressFactor(bench.Hub(), info, groups, info.m_pCombStress);
+    ASSERT_EQ(groups.size(), 1u);
+    const VnData::StressPointGroupKey key = groups.m_mapGroupFactors.begin()->first;
+    Vn::SteelComponentInfo whole = info;
+    ASSERT_TRUE(VnData::PrintCombForceFactors(groups, false, key, bench.Hub(), whole, -1));
+    EXPECT_NEAR(whole.m_forceComb[4], 120.0, 1e-9);
+    ASSERT_TRUE(VnData::PrintCombForceFactors(groups, false, key, bench.Hub(), info, 1));
+    EXPECT_NEAR(info.m_forceStage1[4], 48.0, 1e-9);
+    EXPECT_NEAR(info.m_forceComb[4], 72.0, 1e-9);
 }
 
 // The shipped two-cell steel box of "template/" on a girder element: its

@@ -1,0 +1,55 @@
+#pragma once
+// The inclined-section shear strength of element ends through the section
+// checker: what one run reads once (the code's shear factors and the
+// settings), one end under its force, and both ends of an element under
+// one combination envelope.
+#include "modelkeeper/resulthubcenter/vndefine.h"
+#include "platform/afx/CString.h"
+#include "platform/rules/CGuiFanShearFactors.h"
+#include "resulthub/records/strengths/ShearStrength.h"
+
+class CVND_CompNode;
+class CVNF_Element;
+class CVNF_Model;
+class CVnResultHub;
+
+namespace Vn {
+struct CombCase;
+}
+
+namespace VnData {
+
+class Force;
+
+// Read at the start of a run and shared by its sections.
+struct ShearRun {
+    // The code's factors; a factor the code's data lack is reported here,
+    // once, and the option keeps its own.
+    static ShearRun From(const CVnResultHub& hub);
+
+    CGuiFanShearFactors m_Factors;
+    int m_nCalcType = 0;
+    // A crack across a support, a span line or a shear jump is left out
+    // ("考虑跨径分界线和剪力突变点", 1 when missing).
+    bool m_bExcludeCrossing = true;
+    // The crack's relative compression-zone factor r of a0.
+    double m_dR = 0.8;
+};
+
+// Both ends of the element under the combination's maximum or minimum
+// shear of the plane; true, with both records as they were, when the
+// combination has no force for the element.
+bool CalcElementShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element& element, const CVNF_Model& model,
+                      Vn::STAGE_TYPE stageType, const CString& comb, bool maximum, bool xoz, unsigned stage,
+                      ElementShearStrength& out);
+// One end under its force: the crack, its range and what crosses it, then
+// the checker. The record's result flag, false when the end cannot be
+// checked; true with nothing checked for a section without shear check,
+// an end without shear or moment and a crack outside the component.
+bool CalcSectionShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element& element, const CVNF_Model& model,
+                      const Force& force, bool left, bool xoz, const Vn::CombCase& comb, SectShearStrength& out);
+// Whether one of the supports of the model's last construction stage sits
+// on the node and holds it vertically.
+bool IsActiveSupportNode(const CVND_CompNode* node);
+
+}  // namespace VnData

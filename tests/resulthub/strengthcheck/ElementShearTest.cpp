@@ -1,0 +1,235 @@
+// The shear check of element ends on a girder "主梁" with nodes at 0, 9800,
+// 10000 and 20000 mm (elements 101 to 103) whose sections are a 500 × 1000
+// rectangle with its bars 50 mm above the bottom (h0 950 for a sagging
+// moment), under the 2018 highway code. The left end of element 103, at
+// x0 = 10000, carries My = 300 kN·m and Qz = 400 kN: by hand m = 300 / (400
+// × 0.95) = 0.789, C = 0.6 × 0.789 × 950 = 450, the crack runs left over
+// [9550, 10000] and c0 = 0.2 × 950 = 190.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "modelkeeper/component/base/CVNM_Component.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/fem/generation/CVND_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnCombCase.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/sectchecker/CrackedRectangleFixture.h"
+#include "resulthub/strengthcheck/ShearStrengthCalc.h"
+#include "resulthub/vnchecksection/ElementCheckSection.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "support/AppFolder.h"
+#include "support/FemParts.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+const char* const kBasicComb = "基本组合";
+
+class GirderLine : public CVND_CurveComponent {
+public:
+    double GetLength(COMP_LENGTH_TYPE) const override { return 20000.0; }
+};
+
+class ElementShear : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(m_fixture.hub.GetResultFile()->OpenEx(CString((m_folder / "shear.vn").string()),
+                                                        CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
+                                                        CVnDataFile::flagCreate),
+                  1);
+        m_fixture.model.SetDesignModel(new CVND_SynModel);
+        AddGirder();
+        m_fixture.section.m_dValidHeight[0] = 950.0;  // sagging: bars 50 above the bottom
+        m_fixture.section.m_dValidHeight[1] = 950.0;
+        m_fixture.section.m_dYMin = 0.0;
+        m_fixture.section.m_dYMax = 1000.0;
+        m_fixture.section.m_dXMin = -250.0;
+        m_fixture.section.m_dXMax = 250.0;
+        for (unsigned element : {101u, 102u, 103u}) {
+            auto sections = std::make_unique<VnData::ElementCheckSection>();
+            sections->m_pLeft = std::make_unique<CVnCheckSection>(m_fixture.section);
+            sections->m_pRight = std::make_unique<CVnCheckSection>(m_fixture.section);
+            m_sections.m_mapElement[element] = std::move(sections);
+        }
+        m_fixture.hub.SetBufferSection(&m_sections);
+    }
+
+    void TearDown() override { m_fixture.hub.SetBufferSection(nullptr); }
+
+    void AddGirder() {
+        auto* entry = new CVNM_Component;
+        entry->SetName("主梁");
+        auto design = std::make_unique<GirderLine>();
+        m_pGirder = design.get();
+        design->SetName("主梁");
+        design->SetModel(&m_fixture.model);
+        design->set_check_type("钢筋混凝土构件");
+        unsigned id = 0;
+        for (double at : {0.0, 9800.0, 10000.0, 20000.0}) {
+            CVND_CompNode& node = *design->AddCompNode(std::make_unique<CVND_CompNode>());
+            node.m_nID = ++id;
+            node.m_xStart = at;
+        }
+        for (unsigned element = 1; element < id; ++element) {
+            auto* added = design->AddCompElement(std::make_unique<CVND_CompElement>(element, element, element + 1));
+            added->m_dLeftPos = design->m_vecCompNode[element - 1]->m_xStart;
+            added->m_dRightPos = design->m_vecCompNode[element]->m_xStart;
+        }
+        entry->SetComponent(std::move(design));
+        m_fixture.model.m_ComponentTable.push_back(entry);
+        m_pStage = new CVNF_Model;
+        m_pStage->SetModel(&m_fixture.model);
+        m_pStage->SetFemModelIndex(FemModelIndex(Vn::STAGE_OPERATION, 0, 0));
+        for (const auto& compNode : m_pGirder->m_vecCompNode) {
+            FemPartsAddNode(*m_pStage, FemPartsNode(compNode->m_nID, CDblPoint3(), "主梁", compNode->m_nID,
+                                                    compNode->m_xStart));
+        }
+        for (const auto& element : m_pGirder->m_vecCompElement) {
+            auto fem = FemPartsElement(100 + element->GetID(), element->m_LeftNode, element->m_RightNode);
+            fem->SetComponentName("主梁");
+            fem->SetCompElementID(element->GetID());
+            fem->SetSectionID(1, 1);
+            fem->SetSectionID(0, 1);
+            FemPartsAddElement(*m_pStage, std::move(fem));
+            m_pStage->AddCompElementFemID(CVNF_Model::ComponentObjectKey("主梁", element->GetID()),
+                                          100 + element->GetID());
+        }
+        m_fixture.model.AddFemModel(m_pStage);
+        m_pGirder->ResetMCompMoFlag();
+    }
+
+    // Every state of the combination: the forces (N, N·m) of each end.
+    void WriteForces(const std::map<unsigned, VnData::ForcePair>& forces) {
+        VnData::ElementResults block;
+        for (const auto& [element, pair] : forces) {
+            VnData::ElementEffect effect;
+            for (bool left : {true, false}) effect.InitCombEffect(left, 6);
+            for (bool maximum : {true, false}) {
+                for (int row = 0; row < 6; ++row) {
+                    VnData::ElementSimpleEffect state;
+                    state.SetForce(pair, false);
+                    effect.SetCombEffect(row, maximum, state);
+                }
+            }
+            block.SetEffect(element, effect.Clone(), CString());
+        }
+        CVnDataIndex path;
+        path.SetElementCombEffectPath(Vn::GetStageName(Vn::STAGE_OPERATION), kBasicComb, 1, 0);
+        ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, block), 0);
+    }
+
+    static VnData::ForcePair Pair(double leftQz, double leftMy, double rightQz, double rightMy) {
+        VnData::ForcePair pair;
+        pair.first[2] = leftQz;
+        pair.first[4] = leftMy;
+        pair.second[2] = rightQz;
+        pair.second[4] = rightMy;
+        return pair;
+    }
+
+    Vn::CombCase MaxQz() const {
+        Vn::CombCase comb;
+        comb.m_eStageType = Vn::STAGE_OPERATION;
+        comb.m_strName = kBasicComb;
+        comb.m_nEnvelopeIndex = 5;
+        return comb;
+    }
+
+    VnData::SectShearStrength LeftEndOf103(const VnData::ShearRun& run, bool& result) {
+        VnData::SectShearStrength record;
+        const CVNF_Element* element = m_pStage->GetFemElement(103);
+        EXPECT_NE(element, nullptr);
+        if (!element) return record;
+        VnData::Force force;
+        force[2] = 4e5;
+        force[4] = 3e5;
+        result = VnData::CalcSectionShear(m_fixture.hub, run, *element, *m_pStage, force, true, true, MaxQz(), record);
+        return record;
+    }
+
+    AppFolder m_app;
+    CrackCheckFixture m_fixture;
+    TempFolder m_folder;
+    VnData::SubStageCheckSection m_sections;
+    GirderLine* m_pGirder = nullptr;
+    CVNF_Model* m_pStage = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ElementShear, ALeftEndsCrackRunsLeftOverItsHandCalculatedRange) {
+    WriteForces({{101, Pair(4e5, 0, 4e5, 0)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
+    const VnData::ShearRun run = VnData::ShearRun::From(m_fixture.hub);
+    bool result = false;
+    const VnData::SectShearStrength record = LeftEndOf103(run, result);
+    EXPECT_EQ(record.m_dCrackRange[0], 9550.0);
+    EXPECT_EQ(record.m_dCrackRange[1], 10000.0);
+    EXPECT_NEAR(record.m_dCompressHeight, 190.0, 1e-9);
+    EXPECT_NEAR(record.m_dShear, 400.0, 1e-9);
+    EXPECT_NEAR(record.m_dCrackAngle, -2.0779, 5e-5);
+    EXPECT_EQ(record.m_bUpperCompressed, 1);
+    EXPECT_EQ(record.m_bSpanLine, 0);
+    EXPECT_EQ(record.m_bShearSignChange, 0);
+    EXPECT_EQ(record.m_bValid, result);
+}
+
+TEST_F(ElementShear, ASpanLineInTheRangeLeavesTheEndOutWhenTheSettingSaysSo) {
+    m_pGirder->m_vecCompNode[1]->m_data.m_bSpanLine = 1;  // 9800
+    WriteForces({{101, Pair(4e5, 0, 4e5, 0)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
+    bool result = true;
+    VnData::SectShearStrength record = LeftEndOf103(VnData::ShearRun::From(m_fixture.hub), result);
+    EXPECT_FALSE(result);
+    EXPECT_EQ(record.m_bSpanLine, 1);
+    EXPECT_FALSE(record.m_bValid);
+    EXPECT_EQ(record.m_dShear, 0.0);
+    EXPECT_EQ(record.m_nResistCheck, 0u);
+
+    m_app.WriteConfig("VnResultHub.ini", "[文件标记]\n考虑跨径分界线和剪力突变点=0\n");
+    record = LeftEndOf103(VnData::ShearRun::From(m_fixture.hub), result);
+    EXPECT_EQ(record.m_bSpanLine, 1);
+    EXPECT_NEAR(record.m_dShear, 400.0, 1e-9);
+    EXPECT_FALSE(record.IsValid());
+}
+
+// The right end of element 101 and the left end of element 102 share the
+// node at 9800, inside the range: their shears (kN) make a jump or not.
+TEST_F(ElementShear, AShearJumpAtANodeInTheRangeIsFlagged) {
+    struct Case {
+        double first;
+        double second;
+        bool jump;
+    } cases[] = {{3e3, -3e3, true}, {1.2e3, -0.6e3, true}, {0.4e3, -0.8e3, false}};
+    for (const Case& c : cases) {
+        WriteForces({{101, Pair(4e5, 0, c.first, 0)}, {102, Pair(c.second, 3e5, 4e5, 3e5)},
+                     {103, Pair(4e5, 3e5, 4e5, 3e5)}});
+        bool result = true;
+        const VnData::SectShearStrength record = LeftEndOf103(VnData::ShearRun::From(m_fixture.hub), result);
+        EXPECT_EQ(record.m_bShearSignChange, c.jump ? 1 : 0) << c.first;
+        if (c.jump) EXPECT_EQ(record.m_dShear, 0.0) << c.first;
+    }
+}
+
+TEST_F(ElementShear, AnEndWithoutShearOrMomentKeepsItsRecord) {
+    WriteForces({{103, Pair(9.9e3, 9.9e3, 0, 0)}});
+    VnData::SectShearStrength record;
+    record.m_dUltimate = 7.0;
+    VnData::Force force;
+    force[2] = 9.9e3;
+    force[4] = 9.9e3;
+    const VnData::ShearRun run = VnData::ShearRun::From(m_fixture.hub);
+    EXPECT_TRUE(VnData::CalcSectionShear(m_fixture.hub, run, *m_pStage->GetFemElement(103), *m_pStage, force, true,
+                                         true, MaxQz(), record));
+    EXPECT_NEAR(record.m_dShear, 9.9, 1e-9);
+    EXPECT_EQ(record.m_dUltimate, 7.0);
+    EXPECT_FALSE(record.m_bValid);
+}

@@ -210,8 +210,8 @@ CString DetailPath(bool exhaustive, const CVnResultHub& hub, const CVNF_Element&
     return path;
 }
 
-// What became of one end: computed, left at its defaults for want of a
-// check section, or refused by the checker.
+// What became of one end: computed, left unchecked for want of a check
+// section, or refused by the checker.
 enum class SideOutcome { computed, noSection, refused };
 
 SideOutcome CalcSide(bool exhaustive, CVnResultHub* hub, const CVNF_Element* element, bool left, const Force& force,
@@ -226,6 +226,10 @@ SideOutcome CalcSide(bool exhaustive, CVnResultHub* hub, const CVNF_Element* ele
     const int stage = option.m_CombCase.m_eStageType == Vn::STAGE_CONSTRUCTION ? option.m_CombCase.m_nStageNo : 0;
     const CVnCheckSection* section = hub->GetCheckSection(id, left, stage, true);
     if (!section) {
+        // Nothing was checked: the end must not read as passed, as an end
+        // without its force does not.
+        result.m_bOK = 0;
+        result.m_bCalculated = 0;
         VnTrace("单元[%d]的%s截面未知,不能计算正截面强度", static_cast<int>(id), SideName(left));
         return SideOutcome::noSection;
     }

@@ -250,7 +250,7 @@ TEST_F(StageNormalStrengthRun, APlainSectionWithoutBarsPassesOnlyWithoutMoment) 
     }
 }
 
-TEST_F(StageNormalStrengthRun, AnEndWithoutCheckSectionIsTracedAndKeepsItsDefaults) {
+TEST_F(StageNormalStrengthRun, AnEndWithoutCheckSectionIsTracedAndNotPassed) {
     CVNF_Element unsectioned;
     unsectioned.SetFemID(8);
     TraceCapture traces;
@@ -261,7 +261,11 @@ TEST_F(StageNormalStrengthRun, AnEndWithoutCheckSectionIsTracedAndKeepsItsDefaul
     EXPECT_FALSE(VnData::CalcElementNormalStrength(false, &m_fixture.hub, &unsectioned, false, VnData::Force(), option,
                                                    result));
     EXPECT_TRUE(traces.HasTrace("单元[8]的右截面未知,不能计算正截面强度"));
-    EXPECT_EQ(result, VnData::NormalStrength());
+    VnData::NormalStrength unchecked;
+    unchecked.m_bOK = 0;
+    unchecked.m_bCalculated = 0;
+    EXPECT_EQ(result, unchecked);
+    EXPECT_EQ(VnData::NormalStrength().m_bOK, 1) << "the default record reads as a pass";
 }
 
 TEST_F(StageNormalStrengthRun, AnEditionWithoutTheCheckStoresNoRecord) {

@@ -4,8 +4,8 @@
 // apply), both ends of an element, all elements of a stage per envelope
 // selector 1 to 12 (map i for selector i + 1), the block of the operation
 // stage per combination name, and the ratio check of a prestressed section.
-// The block's stored form belongs to the serviceability checks and is not
-// built yet: writing or reading it fails the block.
+// Writing keeps neither the calculation plane nor the code kind: they only
+// steer the section checker.
 #include <array>
 #include <map>
 
@@ -13,9 +13,26 @@
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/forces/Force.h"
 
+class CVnBlockFile;
+
 namespace VnData {
 
+class ElementSimpleEffect;
+class NodeSimpleEffect;
+
 struct SteelRateCheck {
+    // Seven columns: the six ratios (whole, top, bottom, left, right,
+    // tension zone) against their minimums as fractions, and the XOZ force
+    // state.
+    void Fill(NodeSimpleEffect& effect) const;
+    void Print() const;
+    // A ratio that was not computed has no minimum either.
+    void UpdateMin();
+    // 'A' 2, 'B' 3, 'F' 4, any other kind 1.
+    void SetCompType(char kind);
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
     Force m_Force;
     double m_dTotalRate = -1.0;
     double m_dTopRate = -1.0;
@@ -42,6 +59,11 @@ struct SteelRateCheck {
 };
 
 struct ElementSteelRate {
+    void Fill(ElementSimpleEffect& effect) const;
+    void Print() const;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
     SteelRateCheck m_Left;
     SteelRateCheck m_Right;
     // 0: "数据无效".
@@ -49,6 +71,14 @@ struct ElementSteelRate {
 };
 
 struct StructSteelRate {
+    // The element's record under the envelope selector 1 to 12.
+    bool Find(int selector, unsigned element, ElementSteelRate& out) const;
+    // The elements of map slot, in id order; nothing for a slot outside
+    // 0 to 11.
+    void Print(int slot) const;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
     std::array<std::map<unsigned, ElementSteelRate>, 12> m_mapElement;
 };
 
@@ -60,11 +90,11 @@ public:
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
     using DataBlock::Print;
-    // The block has no report of its own.
-    void Print() const override {}
+    // Each combination with the elements of its non-empty slots.
+    void Print() const override;
 
     // The element's ratios under the combination and the envelope selector
-    // 1 to 11; false when absent or for a selector outside that range.
+    // 1 to 12; false when absent or for a selector outside that range.
     bool Find(const CString& comb, int selector, unsigned element, ElementSteelRate& out) const;
 
     std::map<CString, StructSteelRate> m_mapComb;
@@ -74,6 +104,9 @@ public:
 // the ratio, the normal stress (Pa, compression positive), the pass flag,
 // and the concrete's compressive (1) and tensile (2) strength (Pa).
 struct PcSteelRate {
+    // Four columns: the top and bottom ratios against the ratio their
+    // stress requires, then the two stresses against their limits.
+    void Fill(NodeSimpleEffect& effect) const;
     // Both pass flags from the stresses, ratios and strengths.
     void UpdateCheck();
     // A compressed side passes below 0.7 of the compressive strength; a

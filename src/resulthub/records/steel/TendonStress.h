@@ -6,10 +6,23 @@
 
 #include "platform/afx/CString.h"
 
+class CVnBlockFile;
+
 namespace VnData {
 
 class TendonStress {
 public:
+    // 1 when the smallest stress lies above the permitted one.
+    int IsOK() const { return m_dMinStress > m_dPermitStress ? 1 : 0; }
+    // Scales the three stresses; the distance stays, and a negative factor
+    // does not exchange the largest and the smallest.
+    void Scale(double factor);
+    // The four values, "%10.6G" each, without line ends.
+    void Print() const;
+    // The four values; the signed element id is not stored.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
     double m_dDistance = 0.0;
     // No stress has been taken yet, so any stress lies below it.
     double m_dMaxStress = 1.0e9;
@@ -26,6 +39,10 @@ public:
     // minimum stress, the right end on a tie, each with the element id
     // signed for its end.
     void GetMaxMin(TendonStress& max, TendonStress& min) const;
+    void Scale(double factor);
+    void Print() const;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
 
     unsigned int m_nElementID = 0;
     TendonStress m_Left;
@@ -34,6 +51,11 @@ public:
 
 class TendonCaseStress {
 public:
+    void Print() const;
+    void Write(CVnBlockFile* file) const;
+    // The element list takes the stored count.
+    bool Read(CVnBlockFile* file);
+
     CString m_strCaseName;
     CString m_strName;
     std::vector<ElementTendonStress> m_vecElement;

@@ -1,28 +1,65 @@
 #include "resulthub/records/strengths/VnHoopGapStruct.h"
 
 #include <cmath>
-#include <limits>
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/DoubleFields.h"
 
 namespace VnData {
 
 namespace {
 
-// An end left at zero spacing and zero allowed spacing (no tension there)
-// has no scale: it ranks below every end that has one.
-double Rank(const VnHoopGapSect& end) {
-    const double scale = end.GetScale();
-    return std::isnan(scale) ? -std::numeric_limits<double>::infinity() : scale;
-}
+// A divisor this close to zero stands for an end without an allowed spacing.
+constexpr double kZeroDivisor = 1e-30;
+constexpr std::size_t kElementBytes = 4 * sizeof(double);
 
 }  // namespace
 
-double VnHoopGapSect::GetScale() const { return m_dGap / m_dMaxGap; }
+double VnHoopGapSect::GetScale() const { return std::fabs(m_dMaxGap) <= kZeroDivisor ? 0.0 : m_dGap / m_dMaxGap; }
 
-void VnHoopGapStruct::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+void VnHoopGapElement::Print() const {
+    VnPrint("<截面 Hoop_L=\"%G\" HoopMax_L=\"%G\" Hoop_R=\"%G\" HoopMax_R=\"%G\" />\n", m_Left.m_dGap, m_Left.m_dMaxGap,
+            m_Right.m_dGap, m_Right.m_dMaxGap);
+}
 
-void VnHoopGapStruct::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+void VnHoopGapElement::Write(CVnBlockFile* file) const {
+    WriteDoubleFields(file, {m_Left.m_dGap, m_Left.m_dMaxGap, m_Right.m_dGap, m_Right.m_dMaxGap});
+}
+
+bool VnHoopGapElement::Read(CVnBlockFile* file) {
+    return ReadDoubleFields(file, {&m_Left.m_dGap, &m_Left.m_dMaxGap, &m_Right.m_dGap, &m_Right.m_dMaxGap});
+}
+
+void VnHoopGapStruct::Write(CVnBlockFile* file) const {
+    for (const auto& elements : m_mapElement) {
+        vncontainer::WriteValueMap(file, elements, [file](const VnHoopGapElement& element) { element.Write(file); });
+    }
+}
+
+void VnHoopGapStruct::Read(CVnBlockFile* file) {
+    for (auto& elements : m_mapElement) {
+        if (!vncontainer::ReadValueMap(file, elements, sizeof(int) + kElementBytes,
+                                       [file](VnHoopGapElement& element) { return element.Read(file); })) {
+            file->MarkFailed();
+            return;
+        }
+    }
+}
+
+void VnHoopGapStruct::Print() const {
+    for (std::size_t slot = 0; slot < m_mapElement.size(); ++slot) {
+        if (m_mapElement[slot].empty()) continue;
+        VnPrint("<Data MaxIndex=\"%d\">\n", static_cast<int>(slot) + 1);
+        for (const auto& [id, element] : m_mapElement[slot]) {
+            VnPrint("<Element nID=\"%d\">\n", id);
+            element.Print();
+            VnPrint("</Element>\n");
+        }
+        VnPrint("</Data>\n");
+    }
+}
 
 bool VnHoopGapStruct::GetMaxHoopGap(unsigned element, bool left, double& gap, double& maxGap) const {
     const VnHoopGapSect* governing = nullptr;
@@ -30,8 +67,7 @@ bool VnHoopGapStruct::GetMaxHoopGap(unsigned element, bool left, double& gap, do
         const auto found = elements.find(static_cast<int>(element));
         if (found == elements.end()) continue;
         const VnHoopGapSect& end = left ? found->second.m_Left : found->second.m_Right;
-        // The first of equal scales governs.
-        if (!governing || Rank(end) > Rank(*governing)) governing = &end;
+        if (!governing || *governing < end) governing = &end;
     }
     if (!governing) return false;
     gap = governing->m_dGap;

@@ -1,11 +1,15 @@
 #include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <utility>
 #include <vector>
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/DoubleFields.h"
 
 namespace VnData {
 
@@ -13,6 +17,11 @@ namespace {
 
 // Fatigue ranges reaching into a section in tension count half again.
 constexpr double kTensionFactor = 1.5;
+constexpr double kZeroDivisor = 1e-30;
+// The stored size of a point, and the least of a section and an element.
+constexpr std::size_t kPointBytes = sizeof(int) + sizeof(double);
+constexpr std::size_t kSectionBytes = sizeof(unsigned long long) + 2 * sizeof(double) + sizeof(int);
+constexpr std::size_t kElementBytes = sizeof(int) + 2 * kSectionBytes;
 
 // The end of the element in every selector that holds it.
 std::vector<const VnStressAmplitudeSect*> EndsOf(
@@ -38,9 +47,96 @@ bool VnStressAmplitudeSect::GetAmplitude(int point, double& stress) const {
     return false;
 }
 
-void VnStressAmplitudeStruct::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+void VnStressAmplitudeSect::GetTendonIDList(std::set<int>& ids) const {
+    for (const auto& entry : m_mapAmplitude) {
+        if (entry.first > 0) ids.insert(entry.first);
+    }
+}
 
-void VnStressAmplitudeStruct::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+double VnStressAmplitudeSect::GetMaxAmplitude(int /*flag*/) const {
+    double largest = 0.0;
+    for (const auto& entry : m_mapAmplitude) largest = std::max(largest, std::fabs(entry.second));
+    return largest;
+}
+
+double VnStressAmplitudeSect::GetScale() const {
+    return std::fabs(m_dSecond) <= kZeroDivisor ? 0.0 : m_dFirst / m_dSecond;
+}
+
+void VnStressAmplitudeSect::Print() const {
+    for (const auto& [id, stress] : m_mapAmplitude) {
+        VnPrint("<Point ID=\"%d\" Value=\"%G\" Tension=\"%d\"/>\n", id, stress, m_nTension);
+    }
+}
+
+void VnStressAmplitudeSect::Write(CVnBlockFile* file) const {
+    vncontainer::WriteValueMap(file, m_mapAmplitude, [file](double stress) { file->WriteData(stress); });
+    WriteDoubleFields(file, {m_dFirst, m_dSecond});
+    file->WriteData(m_nTension);
+}
+
+bool VnStressAmplitudeSect::Read(CVnBlockFile* file) {
+    return vncontainer::ReadValueMap(file, m_mapAmplitude, kPointBytes,
+                                     [file](double& stress) { return file->ReadData(stress); }) &&
+           ReadDoubleFields(file, {&m_dFirst, &m_dSecond}) && file->ReadData(m_nTension);
+}
+
+void VnStressAmplitudeElement::Print() const {
+    VnPrint("<左截面>\n");
+    m_Left.Print();
+    VnPrint("</左截面>\n");
+    VnPrint("<右截面>\n");
+    m_Right.Print();
+    VnPrint("</右截面>\n");
+}
+
+void VnStressAmplitudeElement::Write(CVnBlockFile* file) const {
+    m_Left.Write(file);
+    m_Right.Write(file);
+}
+
+bool VnStressAmplitudeElement::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
+
+void VnStressAmplitudeStruct::Write(CVnBlockFile* file) const {
+    for (const auto& elements : m_mapElement) {
+        vncontainer::WriteValueMap(file, elements,
+                                   [file](const VnStressAmplitudeElement& element) { element.Write(file); });
+    }
+}
+
+void VnStressAmplitudeStruct::Read(CVnBlockFile* file) {
+    for (auto& elements : m_mapElement) {
+        if (!vncontainer::ReadValueMap(file, elements, kElementBytes,
+                                       [file](VnStressAmplitudeElement& element) { return element.Read(file); })) {
+            file->MarkFailed();
+            return;
+        }
+    }
+}
+
+void VnStressAmplitudeStruct::Print() const {
+    for (std::size_t slot = 0; slot < m_mapElement.size(); ++slot) {
+        if (m_mapElement[slot].empty()) continue;
+        VnPrint("<Data MaxIndex=\"%d\">\n", static_cast<int>(slot) + 1);
+        for (const auto& [id, element] : m_mapElement[slot]) {
+            VnPrint("<Element nID=\"%d\">\n", id);
+            element.Print();
+            VnPrint("</Element>\n");
+        }
+        VnPrint("</Data>\n");
+    }
+}
+
+bool VnStressAmplitudeStruct::GetMaxHoopGap(unsigned element, bool left, double& first, double& second) const {
+    const VnStressAmplitudeSect* governing = nullptr;
+    for (const VnStressAmplitudeSect* end : EndsOf(m_mapElement, element, left)) {
+        if (!governing || end->GetScale() > governing->GetScale()) governing = end;
+    }
+    if (!governing) return false;
+    first = governing->m_dFirst;
+    second = governing->m_dSecond;
+    return true;
+}
 
 bool VnStressAmplitudeStruct::GetPointAmplitude(unsigned element, bool left, int point, double& amplitude) const {
     amplitude = 0.0;
@@ -62,11 +158,7 @@ bool VnStressAmplitudeStruct::GetPointAmplitude(unsigned element, bool left, int
 
 double VnStressAmplitudeStruct::GetMaxAmplitude(unsigned element, bool left) const {
     std::set<int> points;
-    for (const VnStressAmplitudeSect* end : EndsOf(m_mapElement, element, left)) {
-        for (const auto& entry : end->m_mapAmplitude) {
-            if (entry.first > 0) points.insert(entry.first);
-        }
-    }
+    for (const VnStressAmplitudeSect* end : EndsOf(m_mapElement, element, left)) end->GetTendonIDList(points);
     double largest = 0.0;
     bool any = false;
     for (int point : points) {

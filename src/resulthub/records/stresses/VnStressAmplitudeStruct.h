@@ -2,12 +2,14 @@
 // The bar stress amplitudes of the railway fatigue checks: per element end,
 // the amplitude of each bar or tendon stress point, and per envelope
 // selector, the elements of the structure. The section checker and the
-// serviceability checks fill them; their stored form is not built yet, so
-// writing and reading the block fail it.
+// serviceability checks fill them.
 #include <array>
 #include <map>
+#include <set>
 
 #include "resulthub/records/containers/DataBlock.h"
+
+class CVnBlockFile;
 
 namespace VnData {
 
@@ -20,6 +22,18 @@ public:
     // replacing one stored before.
     void Add(int key, double range) { m_mapAmplitude[key] = range; }
     void SetTensionFlag(int tension) { m_nTension = tension; }
+    bool IsTension() const { return m_nTension == 1; }
+    // The positive point ids (tendon and bar points).
+    void GetTendonIDList(std::set<int>& ids) const;
+    // The largest absolute stress of the points, 0 for none; the flag is
+    // not used.
+    double GetMaxAmplitude(int flag) const;
+    // The first reserved value over the second; 0 for a divisor at zero.
+    double GetScale() const;
+    // One line per point in id order.
+    void Print() const;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
 
     friend bool operator==(const VnStressAmplitudeSect&, const VnStressAmplitudeSect&) = default;
 
@@ -35,6 +49,10 @@ public:
 
 class VnStressAmplitudeElement {
 public:
+    void Print() const;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
     friend bool operator==(const VnStressAmplitudeElement&, const VnStressAmplitudeElement&) = default;
 
     VnStressAmplitudeSect m_Left;
@@ -51,6 +69,8 @@ public:
     void GetDataType(CString& type) const override { type = "VnStressAmplitudeStruct"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+    using DataBlock::Print;
+    void Print() const override;
 
     // The range of the point's stresses over the selectors that hold the
     // element (a selector without the point counting 0), times 1.5 when
@@ -60,6 +80,10 @@ public:
     // The largest amplitude of the end's bar and tendon points (positive
     // ids); 0 when there is none.
     double GetMaxAmplitude(unsigned element, bool left) const;
+    // The two reserved values of the end's section of largest scale over the
+    // selectors that hold the element (the first of equal scales); false,
+    // outputs untouched, when none does.
+    bool GetMaxHoopGap(unsigned element, bool left, double& first, double& second) const;
 
     // Element id to its amplitudes, per selector.
     std::array<std::map<int, VnStressAmplitudeElement>, kSelectorCount> m_mapElement;

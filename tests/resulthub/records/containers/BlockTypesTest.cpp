@@ -72,7 +72,7 @@ const KeyRow kKeyRows[] = {
     {"EnumNormalStrength", "records", false, 0, kPending},
     {"StageShearStrength", "records", true, 0, kFormHere},
     {"StageCrack", "records", true, 0, kFormHere},
-    {"OperaStageSteelRate", "records", true, 0, kPending},
+    {"OperaStageSteelRate", "records", true, 0, kFormHere},
     {"ModalEffect", "records", true, 0, kFormHere},
     {"StageTimeEffect", "records", true, 0, kFormHere},
     {"ReactionRsts", "results", true, 0, kFormHere},
@@ -102,8 +102,8 @@ const KeyRow kKeyRows[] = {
     {"LengthWayShear", "records", true, 0, kPending},
     {"CableAssistResults", "steelcheck", false, 0, kFormOfItsOwner},
     {"VnOverTurnCheckRes", "records", false, 0, kPending},
-    {"VnStressAmplitudeStruct", "records", true, 0, kPending},
-    {"VnHoopGapStruct", "records", true, 0, kPending},
+    {"VnStressAmplitudeStruct", "records", true, 0, kFormHere},
+    {"VnHoopGapStruct", "records", true, 0, kFormHere},
     {"VnHingeResults", "dynamicresult", false, 0, kFormHere},
     {"AxisLoadMomentRes", "records", true, 0, kFormHere},
     {"Infp_MomentValue", "results", true, 0, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 46);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 49);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

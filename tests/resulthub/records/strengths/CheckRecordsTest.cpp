@@ -310,7 +310,7 @@ TEST(CheckRecords, SubStageSectionsAreOwnedOnceAndForgottenByStage) {
 TEST(CheckRecords, BlocksByTheirKeysRefuseTheirStoredForms) {
     const char* keys[] = {"VnFlexIncreFactor",  "StageTorsionStrength",
                           "EnumNormalStrength",
-                          "OperaStageSteelRate", "StructEccentricity",  "VnHoopGapStruct",
+                          "StructEccentricity",
                           "EnumCrackWidth"};
     TraceCapture traces;
     for (const char* key : keys) {

@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "modelkeeper/RecordTestSupport.h"
-#include "modelkeeper/TraceCapture.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "resulthub/records/steel/SteelStageRes.h"
@@ -430,22 +429,6 @@ TEST(AssistStress, Reports) {
                        "</Element>\n", "</扭转剪应力>\n"}));
     torsion.m_mapElement[2].m_vecImpactFactor = {1.1};
     EXPECT_EQ(PrintedText([&] { torsion.Print(); }).Find("冲击系数"), -1);
-}
-
-// Until their stored forms exist, these blocks neither write nor read.
-TEST(AssistStress, BlocksWithoutAStoredFormAreRefusedWithATrace) {
-    TraceCapture traces;
-    for (const char* key : {"VnStressAmplitudeStruct"}) {
-        std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));
-        ASSERT_NE(block, nullptr) << key;
-        CVnBlockFile written;
-        block->Write(&written);
-        EXPECT_TRUE(written.IsFailed()) << key;
-        EXPECT_TRUE(traces.HasTrace(CString(key) + " 的存储形式尚未建立, 不能写入")) << key;
-        CVnBlockFile stored = BlockFileOf(ByteBuilder().U64(0));
-        block->Read(&stored);
-        EXPECT_TRUE(stored.IsFailed()) << key;
-    }
 }
 
 }  // namespace

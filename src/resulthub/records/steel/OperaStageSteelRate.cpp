@@ -5,6 +5,7 @@
 #include "platform/shapes/VnMath.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/DoubleFields.h"
+#include "resulthub/records/containers/SlotMaps.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
 #include "resulthub/sectchecker/CSectCheckerBase.h"
@@ -148,21 +149,9 @@ void StructSteelRate::Print(int slot) const {
     }
 }
 
-void StructSteelRate::Write(CVnBlockFile* file) const {
-    for (const auto& elements : m_mapElement) {
-        vncontainer::WriteValueMap(file, elements, [file](const ElementSteelRate& element) { element.Write(file); });
-    }
-}
+void StructSteelRate::Write(CVnBlockFile* file) const { vncontainer::WriteSlotMaps(file, m_mapElement); }
 
-bool StructSteelRate::Read(CVnBlockFile* file) {
-    for (auto& elements : m_mapElement) {
-        if (!vncontainer::ReadValueMap(file, elements, kElementBytes,
-                                       [file](ElementSteelRate& element) { return element.Read(file); })) {
-            return false;
-        }
-    }
-    return true;
-}
+bool StructSteelRate::Read(CVnBlockFile* file) { return vncontainer::ReadSlotMaps(file, m_mapElement, kElementBytes); }
 
 void OperaStageSteelRate::Write(CVnBlockFile* file) const {
     vncontainer::WriteValueMap(file, m_mapComb, [file](const StructSteelRate& stage) { stage.Write(file); });

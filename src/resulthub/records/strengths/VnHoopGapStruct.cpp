@@ -4,8 +4,8 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/DoubleFields.h"
+#include "resulthub/records/containers/SlotMaps.h"
 
 namespace VnData {
 
@@ -32,34 +32,13 @@ bool VnHoopGapElement::Read(CVnBlockFile* file) {
     return ReadDoubleFields(file, {&m_Left.m_dGap, &m_Left.m_dMaxGap, &m_Right.m_dGap, &m_Right.m_dMaxGap});
 }
 
-void VnHoopGapStruct::Write(CVnBlockFile* file) const {
-    for (const auto& elements : m_mapElement) {
-        vncontainer::WriteValueMap(file, elements, [file](const VnHoopGapElement& element) { element.Write(file); });
-    }
-}
+void VnHoopGapStruct::Write(CVnBlockFile* file) const { vncontainer::WriteSlotMaps(file, m_mapElement); }
 
 void VnHoopGapStruct::Read(CVnBlockFile* file) {
-    for (auto& elements : m_mapElement) {
-        if (!vncontainer::ReadValueMap(file, elements, sizeof(int) + kElementBytes,
-                                       [file](VnHoopGapElement& element) { return element.Read(file); })) {
-            file->MarkFailed();
-            return;
-        }
-    }
+    vncontainer::ReadSlotMaps(file, m_mapElement, sizeof(int) + kElementBytes);
 }
 
-void VnHoopGapStruct::Print() const {
-    for (std::size_t slot = 0; slot < m_mapElement.size(); ++slot) {
-        if (m_mapElement[slot].empty()) continue;
-        VnPrint("<Data MaxIndex=\"%d\">\n", static_cast<int>(slot) + 1);
-        for (const auto& [id, element] : m_mapElement[slot]) {
-            VnPrint("<Element nID=\"%d\">\n", id);
-            element.Print();
-            VnPrint("</Element>\n");
-        }
-        VnPrint("</Data>\n");
-    }
-}
+void VnHoopGapStruct::Print() const { vncontainer::PrintSlotMaps(m_mapElement); }
 
 bool VnHoopGapStruct::GetMaxHoopGap(unsigned element, bool left, double& gap, double& maxGap) const {
     const VnHoopGapSect* governing = nullptr;

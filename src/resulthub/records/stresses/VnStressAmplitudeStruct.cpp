@@ -10,6 +10,7 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/DoubleFields.h"
+#include "resulthub/records/containers/SlotMaps.h"
 
 namespace VnData {
 
@@ -97,35 +98,11 @@ void VnStressAmplitudeElement::Write(CVnBlockFile* file) const {
 
 bool VnStressAmplitudeElement::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
 
-void VnStressAmplitudeStruct::Write(CVnBlockFile* file) const {
-    for (const auto& elements : m_mapElement) {
-        vncontainer::WriteValueMap(file, elements,
-                                   [file](const VnStressAmplitudeElement& element) { element.Write(file); });
-    }
-}
+void VnStressAmplitudeStruct::Write(CVnBlockFile* file) const { vncontainer::WriteSlotMaps(file, m_mapElement); }
 
-void VnStressAmplitudeStruct::Read(CVnBlockFile* file) {
-    for (auto& elements : m_mapElement) {
-        if (!vncontainer::ReadValueMap(file, elements, kElementBytes,
-                                       [file](VnStressAmplitudeElement& element) { return element.Read(file); })) {
-            file->MarkFailed();
-            return;
-        }
-    }
-}
+void VnStressAmplitudeStruct::Read(CVnBlockFile* file) { vncontainer::ReadSlotMaps(file, m_mapElement, kElementBytes); }
 
-void VnStressAmplitudeStruct::Print() const {
-    for (std::size_t slot = 0; slot < m_mapElement.size(); ++slot) {
-        if (m_mapElement[slot].empty()) continue;
-        VnPrint("<Data MaxIndex=\"%d\">\n", static_cast<int>(slot) + 1);
-        for (const auto& [id, element] : m_mapElement[slot]) {
-            VnPrint("<Element nID=\"%d\">\n", id);
-            element.Print();
-            VnPrint("</Element>\n");
-        }
-        VnPrint("</Data>\n");
-    }
-}
+void VnStressAmplitudeStruct::Print() const { vncontainer::PrintSlotMaps(m_mapElement); }
 
 bool VnStressAmplitudeStruct::GetMaxHoopGap(unsigned element, bool left, double& first, double& second) const {
     const VnStressAmplitudeSect* governing = nullptr;

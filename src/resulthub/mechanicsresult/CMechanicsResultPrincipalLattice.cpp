@@ -116,7 +116,7 @@ void CMechanicsResult::GetTendonEffectiveStress(unsigned stage, bool firstPoint,
     const auto* block = ReadResultBlock<VnData::StageTendonResult>(m_ResultFile, path);
     VnData::TendonStRst record;
     if (!block || !block->FindRst(static_cast<int>(tendon), record)) return;
-    const std::vector<double>& stresses = record.m_Status.m_vecEffectiveStress;
+    const std::vector<double>& stresses = record.m_status.m_vecEffectStress;
     if (!stresses.empty()) out = firstPoint ? stresses.front() : stresses.back();
 }
 

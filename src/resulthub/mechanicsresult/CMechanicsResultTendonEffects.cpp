@@ -154,8 +154,8 @@ bool CMechanicsResult::GetTendonExtension(unsigned tendon, unsigned stage, doubl
     const VnData::StageTendonResult* block = ReadTendonEffects(m_ResultFile, stage, 0);
     VnData::TendonStRst record;
     if (!block || !block->FindRst(static_cast<int>(tendon), record)) return false;
-    left = record.m_Lost.m_dLeftElongation;
-    right = record.m_Lost.m_dRightElongation;
+    left = record.m_loss.m_dExtensionLeft;
+    right = record.m_loss.m_dExtensionRight;
     return true;
 }
 

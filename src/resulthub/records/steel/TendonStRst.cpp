@@ -1,9 +1,12 @@
 #include "resulthub/records/steel/TendonStRst.h"
 
+#include <algorithm>
 #include <array>
 
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/blockstore/CVnBlockFile.h"
 #include "platform/shapes/VnMath.h"
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 
 namespace VnData {
 
@@ -17,28 +20,173 @@ void PairWithDistances(const std::vector<double>& distances, const std::vector<d
         out.emplace_back(distances[i], i < values.size() ? values[i] : 0.0);
 }
 
+// a + b: an empty side gives the other; lengths that differ give nothing.
+std::vector<double> SumOfLists(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.empty()) return b;
+    if (b.empty()) return a;
+    if (a.size() != b.size()) return {};
+    std::vector<double> sum(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) sum[i] = a[i] + b[i];
+    return sum;
+}
+
+// a − b: lengths that differ give nothing, an empty b included.
+std::vector<double> DifferenceOfLists(const std::vector<double>& a, const std::vector<double>& b) {
+    if (a.size() != b.size()) return {};
+    std::vector<double> difference(a.size());
+    for (std::size_t i = 0; i < a.size(); ++i) difference[i] = a[i] - b[i];
+    return difference;
+}
+
+void WriteList(CVnBlockFile* file, const std::vector<double>& list) {
+    file->WriteData(static_cast<unsigned long long>(list.size()));
+    if (!list.empty()) file->WriteData(list.data(), static_cast<int>(list.size()));
+}
+
+bool ReadList(CVnBlockFile* file, std::vector<double>& list) {
+    unsigned long long count = 0;
+    if (!vncontainer::ReadCount(file, count, sizeof(double))) return false;
+    list.resize(static_cast<std::size_t>(count));
+    return list.empty() || file->ReadData(list.data(), static_cast<int>(list.size()));
+}
+
+double ValueAt(const std::vector<double>& list, std::size_t i) { return i < list.size() ? list[i] : 0.0; }
+
+std::array<std::vector<double>*, 6> LossLists(TendonStressLost& loss) {
+    return {&loss.m_vecLoss1, &loss.m_vecLoss2, &loss.m_vecLoss3,
+            &loss.m_vecLoss4, &loss.m_vecLoss5, &loss.m_vecLoss6};
+}
+
+std::array<const std::vector<double>*, 6> LossLists(const TendonStressLost& loss) {
+    return {&loss.m_vecLoss1, &loss.m_vecLoss2, &loss.m_vecLoss3,
+            &loss.m_vecLoss4, &loss.m_vecLoss5, &loss.m_vecLoss6};
+}
+
 }  // namespace
 
-void TendonStRst::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, "TendonStRst", true); }
+void TendonStressLost::Write(CVnBlockFile* file) const {
+    for (const std::vector<double>* list : LossLists(*this)) WriteList(file, *list);
+    file->WriteData(m_dExtensionLeft);
+    file->WriteData(m_dExtensionRight);
+}
 
-void TendonStRst::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, "TendonStRst", false); }
+bool TendonStressLost::Read(CVnBlockFile* file) {
+    for (std::vector<double>* list : LossLists(*this)) {
+        if (!ReadList(file, *list)) return false;
+    }
+    return file->ReadData(m_dExtensionLeft) && file->ReadData(m_dExtensionRight);
+}
+
+void TendonStressLost::Print(const TendonStRst& owner) const {
+    VnPrint("<应力损失>\n");
+    std::size_t rows = owner.m_vecDistance.size();
+    for (const std::vector<double>* list : LossLists(*this)) rows = std::max(rows, list->size());
+    static const char* const kNames[] = {"第一项", "第二项", "第三项", "第四项", "第五项", "第六项"};
+    const auto lists = LossLists(*this);
+    for (std::size_t i = 0; i < rows; ++i) {
+        VnPrint("<单元 ID=\"%d\">\n", static_cast<int>(i + 1));
+        for (std::size_t item = 0; item < lists.size(); ++item)
+            VnPrint("<%s>%f</%s>\n", kNames[item], ValueAt(*lists[item], i), kNames[item]);
+        VnPrint("<有效预应力>%f</有效预应力>\n", ValueAt(owner.m_status.m_vecEffectStress, i));
+        VnPrint("<距离>%f</距离>\n", ValueAt(owner.m_vecDistance, i));
+        VnPrint("<m_sigmaP0>%f</m_sigmaP0>\n", ValueAt(owner.m_status.m_sigmaP0, i));
+        VnPrint("</单元>\n");
+    }
+    VnPrint("</应力损失>\n");
+    VnPrint("<引伸量>\n");
+    VnPrint("<左端>%f</左端>\n", m_dExtensionLeft);
+    VnPrint("<右端>%f</右端>\n", m_dExtensionRight);
+    VnPrint("</引伸量>\n");
+}
+
+TendonStressLost TendonStressLost::operator+(const TendonStressLost& other) const {
+    TendonStressLost sum = *this;
+    return sum += other;
+}
+
+TendonStressLost TendonStressLost::operator-(const TendonStressLost& other) const {
+    TendonStressLost difference = *this;
+    return difference -= other;
+}
+
+TendonStressLost& TendonStressLost::operator+=(const TendonStressLost& other) {
+    const auto theirs = LossLists(other);
+    const auto mine = LossLists(*this);
+    for (std::size_t i = 0; i < mine.size(); ++i) *mine[i] = SumOfLists(*mine[i], *theirs[i]);
+    m_dExtensionLeft += other.m_dExtensionLeft;
+    m_dExtensionRight += other.m_dExtensionRight;
+    return *this;
+}
+
+TendonStressLost& TendonStressLost::operator-=(const TendonStressLost& other) {
+    const auto theirs = LossLists(other);
+    const auto mine = LossLists(*this);
+    for (std::size_t i = 0; i < mine.size(); ++i) *mine[i] = DifferenceOfLists(*mine[i], *theirs[i]);
+    m_dExtensionLeft -= other.m_dExtensionLeft;
+    m_dExtensionRight -= other.m_dExtensionRight;
+    return *this;
+}
+
+void TendonStatusParam::Write(CVnBlockFile* file) const {
+    WriteList(file, m_vecEffectStress);
+    WriteList(file, m_sigmaP0);
+}
+
+bool TendonStatusParam::Read(CVnBlockFile* file) {
+    return ReadList(file, m_vecEffectStress) && ReadList(file, m_sigmaP0);
+}
+
+TendonStatusParam TendonStatusParam::operator+(const TendonStatusParam& other) const {
+    TendonStatusParam sum = *this;
+    return sum += other;
+}
+
+TendonStatusParam TendonStatusParam::operator-(const TendonStatusParam& other) const {
+    TendonStatusParam difference = *this;
+    return difference -= other;
+}
+
+TendonStatusParam& TendonStatusParam::operator+=(const TendonStatusParam& other) {
+    m_vecEffectStress = SumOfLists(m_vecEffectStress, other.m_vecEffectStress);
+    m_sigmaP0 = SumOfLists(m_sigmaP0, other.m_sigmaP0);
+    return *this;
+}
+
+TendonStatusParam& TendonStatusParam::operator-=(const TendonStatusParam& other) {
+    m_vecEffectStress = DifferenceOfLists(m_vecEffectStress, other.m_vecEffectStress);
+    m_sigmaP0 = DifferenceOfLists(m_sigmaP0, other.m_sigmaP0);
+    return *this;
+}
+
+void TendonStRst::Write(CVnBlockFile* file) const {
+    WriteList(file, m_vecDistance);
+    m_loss.Write(file);
+    m_status.Write(file);
+}
+
+void TendonStRst::Read(CVnBlockFile* file) {
+    if (!ReadList(file, m_vecDistance) || !m_loss.Read(file) || !m_status.Read(file)) file->MarkFailed();
+}
+
+void TendonStRst::PrintXML() const {
+    m_loss.Print(*this);
+    m_status.Print();
+}
 
 bool TendonStRst::GetLoss(int item, Curve& out) const {
-    const std::array<const std::vector<double>*, 6> losses{&m_Lost.m_vecLoss1, &m_Lost.m_vecLoss2,
-                                                           &m_Lost.m_vecLoss3, &m_Lost.m_vecLoss4,
-                                                           &m_Lost.m_vecLoss5, &m_Lost.m_vecLoss6};
+    const auto losses = LossLists(m_loss);
     const bool known = item >= 0 && item < static_cast<int>(losses.size());
     PairWithDistances(m_vecDistance, known ? *losses[static_cast<std::size_t>(item)] : std::vector<double>{}, out);
     return known;
 }
 
 bool TendonStRst::GetEffectStress(Curve& out) const {
-    PairWithDistances(m_vecDistance, m_Status.m_vecEffectiveStress, out);
+    PairWithDistances(m_vecDistance, m_status.m_vecEffectStress, out);
     return true;
 }
 
 bool TendonStRst::GetSigmaP0(Curve& out) const {
-    PairWithDistances(m_vecDistance, m_Status.m_vecSigmaP0, out);
+    PairWithDistances(m_vecDistance, m_status.m_sigmaP0, out);
     return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The results of one prestressing tendon along its points: the six
-// prestress losses, the effective prestress and the stress σp0. The lists
-// are read together by point index; nothing forces equal lengths.
+// prestress losses and the end elongations, the effective prestress and the
+// stress σp0. The lists are read together by point index; the writer keeps
+// every non-empty list as long as the distances.
 #include <utility>
 #include <vector>
 
@@ -9,8 +10,26 @@ class CVnBlockFile;
 
 namespace VnData {
 
+class TendonStRst;
+
+// List by list, a sum takes the other side of an empty list and empties a
+// list whose lengths differ; a difference empties it when the lengths
+// differ, an empty side included. Elongations add as numbers.
 class TendonStressLost {
 public:
+    // The six lists (each its 64-bit count and values), then the two
+    // elongations.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    // Per point the six losses beside the owner's effective prestress,
+    // distance and σp0, then the elongations.
+    void Print(const TendonStRst& owner) const;
+
+    TendonStressLost operator+(const TendonStressLost& other) const;
+    TendonStressLost operator-(const TendonStressLost& other) const;
+    TendonStressLost& operator+=(const TendonStressLost& other);
+    TendonStressLost& operator-=(const TendonStressLost& other);
+
     friend bool operator==(const TendonStressLost&, const TendonStressLost&) = default;
 
     // Friction between tendon and duct wall.
@@ -25,22 +44,32 @@ public:
     std::vector<double> m_vecLoss5;
     // Shrinkage and creep of the concrete.
     std::vector<double> m_vecLoss6;
-    double m_dLeftElongation = 0.0;
-    double m_dRightElongation = 0.0;
+    double m_dExtensionLeft = 0.0;
+    double m_dExtensionRight = 0.0;
 };
 
 class TendonStatusParam {
 public:
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    // Its lists print beside the losses.
+    void Print() const {}
+
+    TendonStatusParam operator+(const TendonStatusParam& other) const;
+    TendonStatusParam operator-(const TendonStatusParam& other) const;
+    TendonStatusParam& operator+=(const TendonStatusParam& other);
+    TendonStatusParam& operator-=(const TendonStatusParam& other);
+
     friend bool operator==(const TendonStatusParam&, const TendonStatusParam&) = default;
 
-    std::vector<double> m_vecEffectiveStress;
-    std::vector<double> m_vecSigmaP0;
+    std::vector<double> m_vecEffectStress;
+    std::vector<double> m_sigmaP0;
 };
 
-// Its stored form is not built yet: writing and reading fail the block.
 class TendonStRst {
 public:
     virtual ~TendonStRst() = default;
+    // The distances, the losses, then the stresses.
     virtual void Write(CVnBlockFile* file) const;
     virtual void Read(CVnBlockFile* file);
 
@@ -59,10 +88,14 @@ public:
     bool GetEffectStressEx(double distance, double& out) const;
     bool GetSigmaP0Ex(double distance, double& out) const;
 
+    // The losses and stresses point by point.
+    void PrintXML() const;
+    void Print() const {}
+
     // Position of each tendon point along the tendon.
     std::vector<double> m_vecDistance;
-    TendonStressLost m_Lost;
-    TendonStatusParam m_Status;
+    TendonStressLost m_loss;
+    TendonStatusParam m_status;
 };
 
 }  // namespace VnData

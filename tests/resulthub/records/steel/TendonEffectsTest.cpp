@@ -44,11 +44,11 @@ constexpr unsigned kC50 = 5;
 VnData::TendonStRst TendonRecord(double offset) {
     VnData::TendonStRst record;
     record.m_vecDistance = {0.0, 1000.0, 2000.0};
-    record.m_Lost.m_vecLoss3 = {10.0, 20.0, 30.0};
-    record.m_Lost.m_dLeftElongation = 80.0 + offset;
-    record.m_Lost.m_dRightElongation = 75.0 + offset;
-    record.m_Status.m_vecEffectiveStress = {1200.0 + offset, 1100.0 + offset, 1000.0 + offset};
-    record.m_Status.m_vecSigmaP0 = {1395.0 + offset, 1300.0 + offset, 1250.0 + offset};
+    record.m_loss.m_vecLoss3 = {10.0, 20.0, 30.0};
+    record.m_loss.m_dExtensionLeft = 80.0 + offset;
+    record.m_loss.m_dExtensionRight = 75.0 + offset;
+    record.m_status.m_vecEffectStress = {1200.0 + offset, 1100.0 + offset, 1000.0 + offset};
+    record.m_status.m_sigmaP0 = {1395.0 + offset, 1300.0 + offset, 1250.0 + offset};
     return record;
 }
 

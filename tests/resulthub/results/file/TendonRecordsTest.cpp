@@ -25,8 +25,8 @@ StageTendonResult Filled() {
     block.m_nReserved = 4;
     VnData::TendonStRst& tendon = block.m_mapTendon[1];
     tendon.m_vecDistance = {0.0, 5.0, 10.0};
-    tendon.m_Lost.m_vecLoss1 = {12.0};
-    tendon.m_Status.m_vecSigmaP0 = {1395.0, 1380.0};
+    tendon.m_loss.m_vecLoss1 = {12.0};
+    tendon.m_status.m_sigmaP0 = {1395.0, 1380.0};
     block.m_mapElement[2].m_LeftForce.m_dValue[0] = -1500.0;
     block.m_mapElement[2].m_mapShearLoad[1][1] = 3.0;
     block.m_mapSubSectInitForce[2][1].first.m_dValue[5] = 8.0;
@@ -36,7 +36,7 @@ StageTendonResult Filled() {
 
 TEST(TendonRecords, NewRecordsAreEmptyAndTheirCopiesOwnEveryList) {
     const VnData::TendonStRst tendon;
-    EXPECT_TRUE(tendon.m_vecDistance.empty() && tendon.m_Lost.m_vecLoss6.empty() && tendon.m_Status.m_vecSigmaP0.empty());
+    EXPECT_TRUE(tendon.m_vecDistance.empty() && tendon.m_loss.m_vecLoss6.empty() && tendon.m_status.m_sigmaP0.empty());
     EXPECT_EQ(TdBeamEffect(), TdBeamEffect{});
     EXPECT_EQ(VnData::TendonProp().m_dTensionStage, 0.0);
 
@@ -45,7 +45,7 @@ TEST(TendonRecords, NewRecordsAreEmptyAndTheirCopiesOwnEveryList) {
     EXPECT_EQ(copy.m_nReserved, 4);
     EXPECT_EQ(copy.m_mapTendon, source.m_mapTendon);
     EXPECT_EQ(copy.m_mapTendon[1].m_vecDistance.size(), 3u);  // longer than its loss lists
-    EXPECT_EQ(copy.m_mapTendon[1].m_Status.m_vecSigmaP0.size(), 2u);
+    EXPECT_EQ(copy.m_mapTendon[1].m_status.m_sigmaP0.size(), 2u);
     copy.m_mapTendon[1].m_vecDistance.clear();
     copy.m_mapElement[2].m_mapShearLoad[1][1] = 0.0;
     copy.m_mapSubSectInitForce[2].clear();
@@ -136,10 +136,6 @@ TEST(TendonRecords, TheStoreRefusesBlocksWithoutAStoredForm) {
         refused.Format("结果块 \"\\%s\" (%s) 写入失败", key, key);
         EXPECT_TRUE(sink.Contains(hostlink::kMessageError, refused)) << key;
     }
-    VnData::TendonStRst tendon;
-    CVnBlockFile records;
-    tendon.Write(&records);
-    EXPECT_TRUE(records.IsFailed());
 }
 
 }  // namespace

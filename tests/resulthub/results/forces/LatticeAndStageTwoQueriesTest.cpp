@@ -232,7 +232,7 @@ TEST_F(LatticeAndStageTwoQueries, TendonEffectiveStressesLiveLinesAndPrincipalFa
     ASSERT_NE(HandOver<VnData::StageTendonResult>(File(), path,
                                                   [](VnData::StageTendonResult& block) {
                                                       block.m_mapTendon[5];  // no stresses along it
-                                                      block.m_mapTendon[6].m_Status.m_vecEffectiveStress = {1200.0,
+                                                      block.m_mapTendon[6].m_status.m_vecEffectStress = {1200.0,
                                                                                                             1150.0};
                                                   }),
               nullptr);

@@ -9,10 +9,19 @@
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/forces/SectionForce.h"
 
+class CVnBlockFile;
+
 namespace VnData {
 
 class TdBeamEffect {
 public:
+    // Both end forces (six doubles each), the sub-section forces (64-bit
+    // count), then the left and the right layer loads, each with a 32-bit
+    // count and per layer its number and load.
+    void Write(CVnBlockFile* file) const;
+    // False, the block failed, for a damaged block.
+    bool Read(CVnBlockFile* file);
+
     friend bool operator==(const TdBeamEffect&, const TdBeamEffect&) = default;
 
     Force m_LeftForce;

@@ -1,14 +1,41 @@
 #include "resulthub/records/steel/StageTendonResult.h"
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/results/effects/EleRst.h"
 #include "resulthub/results/effects/ElementEffect.h"
 
 namespace VnData {
 
-void StageTendonResult::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+void StageTendonResult::Write(CVnBlockFile* file) const {
+    vncontainer::WriteValueMap(file, m_mapTendon, [file](const TendonStRst& tendon) { tendon.Write(file); });
+    vncontainer::WriteValueMap(file, m_mapElement, [file](const TdBeamEffect& effect) { effect.Write(file); });
+    vncontainer::WriteValueMap(file, m_mapLayerShears,
+                               [file](const CompNodeLayerShear& shears) { shears.Write(file); });
+    vncontainer::WriteValueMap(file, m_mapSubSectInitForce, [file](const std::map<int, ForcePair>& forces) {
+        vncontainer::WriteValueMap(file, forces, [file](const ForcePair& pair) { pair.Write(file); });
+    });
+}
 
-void StageTendonResult::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+void StageTendonResult::Read(CVnBlockFile* file) {
+    // The least of each entry: its key and the record's first count.
+    constexpr std::size_t kLeast = sizeof(int) + sizeof(unsigned long long);
+    const bool read =
+        vncontainer::ReadValueMap(file, m_mapTendon, kLeast,
+                                  [file](TendonStRst& tendon) {
+                                      tendon.Read(file);
+                                      return !file->IsFailed();
+                                  }) &&
+        vncontainer::ReadValueMap(file, m_mapElement, sizeof(int) + 12 * sizeof(double),
+                                  [file](TdBeamEffect& effect) { return effect.Read(file); }) &&
+        vncontainer::ReadValueMap(file, m_mapLayerShears, 2 * sizeof(unsigned long long),
+                                  [file](CompNodeLayerShear& shears) { return shears.Read(file); });
+    if (!read) return;
+    vncontainer::ReadValueMap(file, m_mapSubSectInitForce, kLeast, [file](std::map<int, ForcePair>& forces) {
+        return vncontainer::ReadValueMap(file, forces, sizeof(int) + 12 * sizeof(double),
+                                         [file](ForcePair& pair) { return pair.Read(file); });
+    });
+}
 
 bool StageTendonResult::GetElementForce(unsigned int element, ForcePair& pair) const {
     const auto found = m_mapElement.find(static_cast<int>(element));
@@ -19,8 +46,10 @@ bool StageTendonResult::GetElementForce(unsigned int element, ForcePair& pair) c
 }
 
 bool StageTendonResult::GetEffect(bool forces, unsigned int element, ElementEffect& effect) const {
+    // Without forces asked for, the effect is zero whether the element has
+    // a beam effect or not.
     ForcePair pair;
-    if (!forces || !GetElementForce(element, pair)) return false;
+    if (forces && !GetElementForce(element, pair)) return false;
     EleRst result;
     result.SetForce(pair);
     effect.SetEffect(true, result);

@@ -16,7 +16,8 @@ namespace VnData {
 
 class ElementEffect;
 
-// Its stored form is not built yet: writing and reading fail the block.
+// Stored as its tendons, element effects, component layer shears and
+// initial forces, in that order, each map with a 64-bit count.
 class StageTendonResult : public DataBlock, public _IEffectCollection {
 public:
     static CVnDataBlock* createStageTendonResult() { return new StageTendonResult; }
@@ -28,8 +29,9 @@ public:
     // The tendon forces at the element's two ends; false for an element
     // the block lacks.
     bool GetElementForce(unsigned int element, ForcePair& pair) const override;
-    // The element's tendon effect as a single effect of its end forces; the
-    // block holds no displacements, so false for them.
+    // The element's tendon effect as a single effect of its end forces;
+    // false for an element without a beam effect. Without forces asked for
+    // the effect is zero, and true.
     bool GetEffect(bool forces, unsigned int element, ElementEffect& effect) const;
     // The initial force of a sub-section at both element ends; false, pair
     // untouched, when the block lacks it.

@@ -2,13 +2,41 @@
 
 #include <climits>
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 
 namespace VnData {
 
-void TendonStageRst::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+namespace {
 
-void TendonStageRst::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+void WriteSide(CVnBlockFile* file, const std::map<int, TendonPointRst>& side) {
+    vncontainer::WriteValueMap(file, side, [file](const TendonPointRst& point) {
+        file->WriteData(point.p0);
+        file->WriteData(point.pe);
+    });
+}
+
+bool ReadSide(CVnBlockFile* file, std::map<int, TendonPointRst>& side) {
+    return vncontainer::ReadValueMap(file, side, sizeof(int) + 2 * sizeof(double), [file](TendonPointRst& point) {
+        return file->ReadData(point.p0) && file->ReadData(point.pe);
+    });
+}
+
+}  // namespace
+
+void TendonStageRst::Write(CVnBlockFile* file) const {
+    vncontainer::WriteValueMap(file, m_mapElement, [file](const TendonElementRst& element) {
+        WriteSide(file, element.m_mapLeft);
+        WriteSide(file, element.m_mapRight);
+    });
+}
+
+void TendonStageRst::Read(CVnBlockFile* file) {
+    vncontainer::ReadValueMap(file, m_mapElement, sizeof(int) + 2 * sizeof(unsigned long long),
+                              [file](TendonElementRst& element) {
+                                  return ReadSide(file, element.m_mapLeft) && ReadSide(file, element.m_mapRight);
+                              });
+}
 
 bool TendonElementRst::GetStress(bool left, unsigned tendon, TendonPointRst& out) const {
     if (tendon > static_cast<unsigned>(INT_MAX)) return false;

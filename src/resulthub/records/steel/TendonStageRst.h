@@ -29,7 +29,8 @@ public:
     std::map<int, TendonPointRst> m_mapRight;
 };
 
-// Its stored form is not built yet: writing and reading fail the block.
+// Stored per element as its left and its right tendons, each with σp0 and
+// the effective prestress.
 class TendonStageRst : public DataBlock {
 public:
     static CVnDataBlock* createTendonStageRst() { return new TendonStageRst; }

@@ -76,8 +76,8 @@ const KeyRow kKeyRows[] = {
     {"ModalEffect", "records", true, 0, kFormHere},
     {"StageTimeEffect", "records", true, 0, kFormHere},
     {"ReactionRsts", "results", true, 0, kFormHere},
-    {"StageTendonResult", "records", true, 0, kPending},
-    {"TendonStageRst", "records", true, 0, kPending},
+    {"StageTendonResult", "records", true, 0, kFormHere},
+    {"TendonStageRst", "records", true, 0, kFormHere},
     {"StageElementProp", "results", true, 0, kFormHere},
     {"FemStructure", "results", true, 0, kFormHere},
     {"StageEffect", "records", true, 0, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 49);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 51);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

@@ -387,7 +387,9 @@ TEST_F(ReaderFileTest, TendonBlocksGiveTheirEndForces) {
     VnData::ElementEffect effect;
     ASSERT_TRUE(m_reader.ParseElementEffect(&tendons, prestress, 4, true, effect));
     EXPECT_DOUBLE_EQ(effect.m_matRight[0](0, 4), 300.0);
-    EXPECT_FALSE(m_reader.ParseElementEffect(&tendons, prestress, 4, false, effect));  // no displacements
+    // The block holds no displacements: without forces its effect is zero.
+    ASSERT_TRUE(m_reader.ParseElementEffect(&tendons, prestress, 4, false, effect));
+    EXPECT_DOUBLE_EQ(effect.m_matRight[0](0, 4), 0.0);
     EXPECT_FALSE(m_reader.ParseElementEffect(nullptr, prestress, 4, true, effect));
     // Only prestress has initial sub-section forces: any other case has none.
     pair.first[0] = 1.0;

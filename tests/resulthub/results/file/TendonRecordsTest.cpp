@@ -8,6 +8,7 @@
 #include "resulthub/records/steel/StageTendonResult.h"
 #include "resulthub/records/steel/TendonProp.h"
 #include "resulthub/records/steel/TendonStageRst.h"
+#include "resulthub/results/effects/ElementEffect.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
@@ -113,29 +114,65 @@ TEST(TendonRecords, SectionReportTakesTheBeamEffectsShearLoads) {
     EXPECT_EQ(PrintedText([&] { section.Print(static_cast<const TdBeamEffect*>(nullptr)); }), Printed({title}));
 }
 
-// Until their stored forms exist, the store refuses the blocks and a
-// stored block of their keys is not read.
-TEST(TendonRecords, TheStoreRefusesBlocksWithoutAStoredForm) {
+// A default beam effect: twelve end forces, the sub-section count, then the
+// two layer maps' 32-bit counts, the left one at offset 104.
+TEST(TendonRecords, ABeamEffectStoresItsLayerLoadsWithThirtyTwoBitCounts) {
+    const Bytes fresh = BlockOf(TdBeamEffect());
+    EXPECT_EQ(fresh.size(), 112u);
+    TdBeamEffect effect;
+    effect.m_LeftForce.m_dValue[0] = -1500.0;
+    effect.m_mapShearLoad[0][2] = 4.0;
+    effect.m_vecSubForces.emplace_back().m_nID = 1;
+    const Bytes written = BlockOf(effect);
+    EXPECT_EQ(written[104 + 12], 1);  // the left map's count after the sub-section force's id and count
+    TdBeamEffect read;
+    ASSERT_TRUE(ReadBlock(written, read));
+    EXPECT_EQ(read, effect);
+}
+
+// Both blocks go into the result file and come back whole, in the file
+// order tendons, element effects, layer shears, initial forces.
+TEST(TendonRecords, BothBlocksAreStoredAndReadBackWhole) {
     TempFolder folder;
-    CVnResultFile file;
-    ASSERT_EQ(file.OpenEx(CString((folder / "t.vn").string()), CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
-                          CVnDataFile::flagCreate),
-              1);
-    TraceCapture traces;
-    CapturingSink sink;
-    for (const char* key : {"TendonStageRst", "StageTendonResult"}) {
-        std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));
-        auto* result = dynamic_cast<DataBlock*>(block.get());
-        ASSERT_NE(result, nullptr) << key;
-        CVnDataIndex path;
-        path.AddField(key);
-        EXPECT_EQ(file.WriteObject(path, *result), 0) << key;
-        EXPECT_EQ(file.GetBlockInfo(path), nullptr) << key;
-        EXPECT_TRUE(traces.HasTrace(CString(key) + " 的存储形式尚未建立, 不能写入")) << key;
-        CString refused;
-        refused.Format("结果块 \"\\%s\" (%s) 写入失败", key, key);
-        EXPECT_TRUE(sink.Contains(hostlink::kMessageError, refused)) << key;
+    const CString name((folder / "t.vn").string());
+    const StageTendonResult effects = Filled();
+    VnData::TendonStageRst stresses;
+    stresses.m_mapElement[6].m_mapLeft[1] = {1395.0, 1200.0};
+    stresses.m_mapElement[6].m_mapRight[2] = {1380.0, 1190.0};
+    CVnDataIndex effectPath, stressPath;
+    effectPath.AddField("StageTendonResult");
+    stressPath.AddField("TendonStageRst");
+    {
+        CVnResultFile file;
+        ASSERT_EQ(file.OpenEx(name, CVnDataFile::modeCalculate, CVnFileVersion::nVersion, CVnDataFile::flagCreate), 1);
+        ASSERT_EQ(file.WriteObject(effectPath, effects), 1);
+        ASSERT_EQ(file.WriteObject(stressPath, stresses), 1);
     }
+    CVnResultFile file;
+    ASSERT_EQ(file.OpenEx(name, CVnDataFile::modeQuery, CVnFileVersion::nVersion), 1);
+    const auto* readEffects = dynamic_cast<const StageTendonResult*>(file.ReadResult(effectPath, -1));
+    ASSERT_NE(readEffects, nullptr);
+    EXPECT_EQ(readEffects->m_mapTendon, effects.m_mapTendon);
+    EXPECT_EQ(readEffects->m_mapElement, effects.m_mapElement);
+    EXPECT_EQ(readEffects->m_mapLayerShears, effects.m_mapLayerShears);
+    EXPECT_EQ(readEffects->m_mapSubSectInitForce, effects.m_mapSubSectInitForce);
+    const auto* readStresses = dynamic_cast<const VnData::TendonStageRst*>(file.ReadResult(stressPath, -1));
+    ASSERT_NE(readStresses, nullptr);
+    EXPECT_EQ(readStresses->m_mapElement, stresses.m_mapElement);
+
+    const Bytes bytes = BlockOf(effects);
+    EXPECT_EQ(bytes[0], 1);  // one tendon first
+    EXPECT_EQ(bytes[8], 1);  // under id 1
+}
+
+// An element without a beam effect has no effect of forces, but a zero
+// effect when forces are not asked for.
+TEST(TendonRecords, AnElementWithoutABeamEffectHasOnlyTheZeroEffect) {
+    const StageTendonResult block = Filled();
+    VnData::ElementEffect effect;
+    EXPECT_FALSE(block.GetEffect(true, 5, effect));
+    EXPECT_TRUE(block.GetEffect(false, 5, effect));
+    EXPECT_TRUE(block.GetEffect(true, 2, effect));
 }
 
 }  // namespace

@@ -178,3 +178,13 @@ TEST_F(ResultsJob, PrintsAndDrawsTheShearStrengthBlock) {
     const HostRun twoPaths = RunHost(m_folder.path(), {"results", "d/demo.vn", path, normal, "--draw", "d/x.dxf"});
     EXPECT_NE(twoPaths.status, kDone);
 }
+
+// The demo's crack block prints its filled slot only, element by element,
+// both ends edge by edge.
+TEST_F(ResultsJob, PrintsTheStageCrackBlock) {
+    const std::string cracks = Report("StageCrack");
+    EXPECT_THAT(cracks, HasSubstr(Utf8(u8"<阶段裂缝>\n<MIN_MY>\n<单元 ID=\"1\">\n<左端>\n<验算 位置=\"上缘\" 裂缝宽度=\"0\" "
+                                       u8"允许值=\"0.0002\" 是否满足=\"1\" 换算直径=\"0\" 钢筋应力=\"0\"  中性轴角度=\"0\"/>\n"
+                                       u8"<验算 位置=\"下缘\" 裂缝宽度=\"0.00012\" ")));
+    EXPECT_THAT(cracks, testing::Not(HasSubstr("<MAX_N>")));
+}

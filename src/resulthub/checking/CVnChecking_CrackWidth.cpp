@@ -1,7 +1,11 @@
 #include "resulthub/checking/CVnChecking_CrackWidth.h"
 
-// The item's work comes with the checks it runs.
+#include "modelkeeper/resulthubcenter/vndefine.h"
+#include "resulthub/records/strengths/StageCrack.h"
+
+// The crack widths are a check of the operation stage alone.
 int CVnChecking_CrackWidth::Run(int stageKind, int stageNumber) {
-    (void)stageKind, (void)stageNumber;
-    return false;
+    (void)stageNumber;
+    if (stageKind != Vn::STAGE_OPERATION) return false;
+    return VnData::StageCrack::Calc(m_pHub);
 }

@@ -24,9 +24,11 @@
 #include "resulthub/results/file/CVnResultFile.h"
 #include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/sectchecker/CrackedRectangleFixture.h"
+#include "resulthub/records/strengths/StageShearStrength.h"
 #include "resulthub/strengthcheck/ShearStrengthCalc.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"
 #include "support/FemParts.h"
 #include "support/TempFolder.h"
@@ -106,6 +108,10 @@ protected:
         }
         m_fixture.model.AddFemModel(m_pStage);
         m_pGirder->ResetMCompMoFlag();
+        // The stage's components are filtered through the model's own hub.
+        auto* own = new CVnResultHub;
+        m_fixture.model.SetResultHubBase(own);
+        own->ResetGuiFan(m_fixture.model.GetGuiFan());
     }
 
     // Every state of the combination: the forces (N, N·m) of each end.
@@ -232,4 +238,40 @@ TEST_F(ElementShear, AnEndWithoutShearOrMomentKeepsItsRecord) {
     EXPECT_NEAR(record.m_dShear, 9.9, 1e-9);
     EXPECT_EQ(record.m_dUltimate, 7.0);
     EXPECT_FALSE(record.m_bValid);
+}
+
+// With "按单元截面位置验算抗剪" on, the stage's run checks every element end
+// under the maximum and the minimum shear of the XOZ plane, on one thread
+// or in parallel groups alike.
+TEST_F(ElementShear, TheStageRunChecksEveryElementEndByItsSetting) {
+    WriteForces({{101, Pair(4e5, 0, 4e5, 0)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
+    m_app.WriteConfig("VnResultHub.ini", "[文件标记]\n按单元截面位置验算抗剪=1\n");
+    VnData::StageShearStrength serial;
+    ASSERT_TRUE(serial.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kBasicComb, 0));
+    for (int extreme : {0, 1}) {
+        EXPECT_EQ(serial.m_mapXOZ[extreme].size(), 3u) << extreme;
+        EXPECT_TRUE(serial.m_mapXOY[extreme].empty());
+    }
+    const VnData::ElementShearStrength* element = serial.Find(103, true, true);
+    ASSERT_NE(element, nullptr);
+    EXPECT_EQ(element->m_Left.m_dCrackRange[0], 9550.0);
+    EXPECT_EQ(element->m_Left.m_dCrackRange[1], 10000.0);
+    EXPECT_TRUE(serial.m_mapCheckPoint.empty());
+}
+
+// By default the run lays check points every 500 mm from the start, none at
+// the far end, and keeps the component's span lines.
+TEST_F(ElementShear, TheStageRunLaysCheckPointsWithTheSpanLines) {
+    m_pGirder->m_vecCompNode[1]->m_data.m_bSpanLine = 1;  // 9800
+    WriteForces({{101, Pair(4e5, 0, 4e5, 0)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
+    VnData::StageShearStrength block;
+    block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kBasicComb, 0);
+    ASSERT_EQ(block.m_mapCheckPoint.count("主梁"), 1u);
+    const VnData::CheckPointShearStrengths& points = block.m_mapCheckPoint.at("主梁");
+    ASSERT_EQ(points.m_vecSectPos.size(), 40u);
+    EXPECT_EQ(points.m_vecSectPos.front(), 0.0);
+    EXPECT_EQ(points.m_vecSectPos.back(), 19500.0);
+    EXPECT_EQ(points.m_vecSpanLine, (std::vector<double>{9800.0, 9800.0}));
+    EXPECT_TRUE(points.m_vecSupport.empty());
+    EXPECT_TRUE(block.m_mapXOZ[0].empty());
 }

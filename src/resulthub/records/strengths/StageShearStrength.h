@@ -6,7 +6,9 @@
 // XOZ, XOY and lattice under the maximum, the same under the minimum, then
 // the check points.
 #include <map>
+#include <vector>
 
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/afx/CString.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/strengths/LatticeShearStrength.h"
@@ -25,6 +27,20 @@ public:
     void Read(CVnBlockFile* file) override;
     using DataBlock::Print;
     void Print() const override;
+
+    // The shear strength of the stage's curve components under the
+    // combination, element end by element end ("按单元截面位置验算抗剪")
+    // or at check points every 500 mm with the components' supports and
+    // span lines; true when a result was stored.
+    bool Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const CString& comb, unsigned stage);
+    // Every stage's combinations (only the given stage type's when it is
+    // not 0), each block saved when it holds a result.
+    static void CalcAntiShear_Stage(CVnResultHub* hub, Vn::STAGE_TYPE stageType);
+    // The combinations of one stage, each block saved when it holds a
+    // result; an earthquake stage's sections take its characteristic
+    // strengths when it says so.
+    static void CalcStage(CVnResultHub* hub, Vn::STAGE_TYPE stageType, int stage, const std::vector<CString>& combs,
+                          bool useStandard);
 
     // Empties the element and lattice tables; the check points stay.
     void Clear();

@@ -1,0 +1,231 @@
+// The shear strength of a stage's curve components for one combination:
+// element end by element end in parallel groups, or the check-point
+// positions with the components' supports and span lines; and the driver
+// of a stage's or every stage's combinations.
+#include <tbb/parallel_for.h>
+
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "modelkeeper/component/base/CVND_CompNode.h"
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/CCodeSettings.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/rules/CGuiFanP0.h"
+#include "resulthub/checksections/_CompFemModel.h"
+#include "resulthub/checksections/_FemModelFilter.h"
+#include "resulthub/log/ParallelGroups.h"
+#include "resulthub/records/strengths/StageShearStrength.h"
+#include "resulthub/settings/CVnIniReader.h"
+#include "resulthub/strengthcheck/NormalStrengthCalc.h"
+#include "resulthub/strengthcheck/ShearStrengthCalc.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace VnData {
+
+namespace {
+
+// The check kind under which a combination checks shear strength.
+constexpr auto kShearCheckKind = static_cast<GuiFanConst::EYansuanType>(2);
+constexpr int kRelateKind = 0;
+constexpr double kCheckPointStep = 500.0;
+constexpr int kCalcTypeRailway2018 = 10;
+
+// An earthquake stage checks only the components its dynamic-analysis sets
+// name; without the stage's definition none is left out.
+bool IsCheckedInQuake(const CVND_EarthQuakeStage* quake, const CString& component) {
+    if (!quake) return true;
+    for (const CVND_ConstructSet& set : quake->m_General.m_sDynAnalysisCheck) {
+        if (set.GetComponentName() == component) return true;
+    }
+    return false;
+}
+
+PrestressDegreeItem DegreeOf(const CR93002018_Section& section) {
+    return {static_cast<unsigned>(section.m_nElement), section.m_bLeft, section.m_dPrestressLevel, section.m_dMoment,
+            section.m_strComb};
+}
+
+// The railway code of 2018 reads the prestress level of the component's
+// largest and smallest moments, by plane × 2 + envelope (plane 0 XOY, 1
+// XOZ; envelope 0 minimum, 1 maximum).
+struct PrestressLevels {
+    PrestressDegreeItem m_MaxMoment[4];
+    PrestressDegreeItem m_MinMoment[4];
+};
+
+PrestressLevels ReadPrestressLevels(const CVnResultHub& hub, const _CompFemModel& component, Vn::STAGE_TYPE stageType,
+                                    const CString& comb, unsigned stage) {
+    PrestressLevels levels;
+    std::vector<int> elements;
+    for (const CVNF_Element* element : component.m_vecElement) {
+        if (element) elements.push_back(static_cast<int>(element->GetFemID()));
+    }
+    for (int plane = 0; plane < 2; ++plane) {
+        for (int envelope = 0; envelope < 2; ++envelope) {
+            Vn::CombCase combCase;
+            combCase.m_eStageType = stageType;
+            combCase.m_strName = comb;
+            combCase.m_nStageNo = static_cast<int>(stage);
+            combCase.m_nEnvelopeIndex = plane == 1 ? (envelope == 1 ? 5 : 6) : (envelope == 1 ? 3 : 4);
+            CR93002018_Section largest;
+            CR93002018_Section smallest;
+            if (!hub.GetRangePrestressLevel(component.m_pFemModel, combCase, elements, plane == 1, largest, smallest)) {
+                continue;
+            }
+            levels.m_MaxMoment[plane * 2 + envelope] = DegreeOf(largest);
+            levels.m_MinMoment[plane * 2 + envelope] = DegreeOf(smallest);
+        }
+    }
+    return levels;
+}
+
+struct ComponentRun {
+    CVnResultHub* hub = nullptr;
+    const ShearRun* run = nullptr;
+    const _CompFemModel* component = nullptr;
+    Vn::STAGE_TYPE stageType = Vn::STAGE_NONE;
+    CString comb;
+    unsigned stage = 0;
+    bool useStandard = false;
+    PrestressLevels levels;
+};
+
+ElementShearStrength ElementOf(const ComponentRun& job, const CVNF_Element& element, bool xoz, bool maximum) {
+    ElementShearStrength result;
+    const int index = (xoz ? 2 : 0) + (maximum ? 1 : 0);
+    for (SectShearStrength* section : {&result.m_Left, &result.m_Right}) {
+        section->m_bStandardValue = job.useStandard ? 1 : 0;
+        section->m_DegreeAtMaxMoment = job.levels.m_MaxMoment[index];
+        section->m_DegreeAtMinMoment = job.levels.m_MinMoment[index];
+        section->m_pCompModel = job.component;
+    }
+    CalcElementShear(*job.hub, *job.run, element, *job.component->m_pFemModel, job.stageType, job.comb, maximum, xoz,
+                     job.stage, result);
+    return result;
+}
+
+// The supports and span lines at the ends of the component's elements: a
+// span line before a support, one per element end.
+void CollectPositions(const CVnResultHub& hub, const CVND_CurveComponent& curve, const _CompFemModel& component,
+                      CheckPointShearStrengths& out) {
+    for (const CVNF_Element* element : component.m_vecElement) {
+        if (!element || !element->GetCompElement()) continue;
+        for (bool left : {true, false}) {
+            const CVND_CompNode* node = curve.GetCompNode(element->GetCompNodeId(left ? 1 : 0));
+            if (!node) continue;
+            if (node->IsZZ() == 1) {
+                out.m_vecSpanLine.push_back(hub.GetElementPosition(element, left));
+                break;
+            }
+            if (IsActiveSupportNode(node)) {
+                out.m_vecSupport.push_back(hub.GetElementPosition(element, left));
+                break;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const CString& comb, unsigned stage) {
+    const CCodeSettings* settings = hub ? hub->GetCodeSetting() : nullptr;
+    const CGuiFanP0* code = hub ? hub->GetGuiFan() : nullptr;
+    if (!hub || !hub->GetModel() || !settings || !code) return false;
+    const bool byElementEnds = CVnIniReader().ReadBool("按单元截面位置验算抗剪") != 0;
+    const ShearRun run = ShearRun::From(*hub);
+    _FemModelFilter filter;
+    filter.m_nStageType = stageType;
+    filter.m_nStage = static_cast<int>(stage);
+    filter.m_strComb = comb;
+    std::map<CString, _CompFemModel> components;
+    hub->FilterGetFemModel(filter, components, false);
+    const CVND_EarthQuakeStage* quake =
+        stageType == Vn::STAGE_EARTHQUAKE ? FindQuakeStage(hub->GetModel(), static_cast<int>(stage)) : nullptr;
+    const int groupCount = hub->GetTestConfigure().GetParallelNum();
+    std::mutex lock;
+    bool stored = false;
+    for (const auto& [name, component] : components) {
+        if (!CVnResultHub::IsCaculationContinue()) break;
+        if (!IsCheckedInQuake(quake, name)) continue;
+        const auto* curve = dynamic_cast<const CVND_CurveComponent*>(component.m_pComponent);
+        if (!curve || !component.m_pFemModel) continue;
+        ComponentRun job;
+        job.hub = hub;
+        job.run = &run;
+        job.component = &component;
+        job.stageType = stageType;
+        job.comb = comb;
+        job.stage = stage;
+        job.useStandard = m_bUseStandard;
+        if (run.m_nCalcType == kCalcTypeRailway2018) job.levels = ReadPrestressLevels(*hub, component, stageType, comb, stage);
+        if (!byElementEnds) {
+            // The check points every 500 mm from the start, none at the far
+            // end, and the component's supports and span lines.
+            CheckPointShearStrengths& points = m_mapCheckPoint[name];
+            const int count = static_cast<int>(curve->GetLength(COMP_LENGTH_CONTROL_LINE) / kCheckPointStep);
+            for (int point = 0; point < count; ++point) points.m_vecSectPos.push_back(point * kCheckPointStep);
+            CollectPositions(*hub, *curve, component, points);
+            continue;
+        }
+        std::vector<std::vector<CVNF_Element*>> groups;
+        SplitIntoParallelGroups(component.m_vecElement, groupCount, groups);
+        hub->BeginTasks();
+        tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
+            const std::vector<CVNF_Element*>& elements = groups[static_cast<std::size_t>(group)];
+            CString title;
+            title.Format("抗剪承载力[%s],%s,第%d分组", name.GetString(), comb.GetString(), group + 1);
+            hub->BeginProgress(title, static_cast<int>(elements.size()));
+            for (const CVNF_Element* element : elements) {
+                if (!CVnResultHub::IsCaculationContinue()) break;
+                if (element && settings->IsCombRelateTo(stageType, element, comb, kShearCheckKind, kRelateKind)) {
+                    const unsigned id = element->GetFemID();
+                    ElementShearStrength maximum = ElementOf(job, *element, true, true);
+                    ElementShearStrength minimum = ElementOf(job, *element, true, false);
+                    const std::lock_guard<std::mutex> guard(lock);
+                    m_mapXOZ[0][id] = std::move(maximum);
+                    m_mapXOZ[1][id] = std::move(minimum);
+                    stored = true;
+                }
+                hub->StepProgress();
+            }
+            hub->EndProgress();
+        });
+    }
+    return stored;
+}
+
+void StageShearStrength::CalcStage(CVnResultHub* hub, Vn::STAGE_TYPE stageType, int stage,
+                                   const std::vector<CString>& combs, bool useStandard) {
+    if (!hub) return;
+    std::map<CString, StageShearStrength> kept;
+    for (const CString& comb : combs) {
+        if (!CVnResultHub::IsCaculationContinue()) break;
+        StageShearStrength block;
+        block.m_bUseStandard = useStandard;
+        if (!block.Calc(stageType, hub, comb, static_cast<unsigned>(stage))) continue;
+        VnTrace("    组合: %s", comb.GetString());
+        kept[comb] = std::move(block);
+    }
+    const CString stageName = Vn::GetStageName(stageType);
+    for (const auto& [comb, block] : kept) block.Save(hub, stageName, comb, stage);
+}
+
+void StageShearStrength::CalcAntiShear_Stage(CVnResultHub* hub, Vn::STAGE_TYPE stageType) {
+    if (!hub || !hub->GetModel()) return;
+    const int stages = hub->GetModel()->m_ConsStageTable.size();
+    for (int i = 0; i <= stages; ++i) {
+        const Vn::STAGE_TYPE type =
+            stageType != Vn::STAGE_NONE ? stageType : (i == 0 ? Vn::STAGE_OPERATION : Vn::STAGE_CONSTRUCTION);
+        std::vector<CString> combs;
+        hub->GetCombList(type, combs);
+        CalcStage(hub, type, i, combs, false);
+        if (stageType != Vn::STAGE_NONE) break;
+    }
+}
+
+}  // namespace VnData

@@ -211,6 +211,15 @@ TEST_F(StageCrackRun, APlaneOutsideTheSettingsChecksBothPlanesApart) {
     EXPECT_FALSE(VnData::CalcElementCrackPair(&m_fixture.hub, m_pSeventh, 9, kFrequent, kQuasiPermanent, pair));
 }
 
+// A check type that the code gives no crack combination writes no block, and
+// the check still succeeds; without a post-processor it fails.
+TEST_F(StageCrackRun, ACheckTypeWithoutCrackCombinationsWritesNoBlock) {
+    m_pGirder->set_check_type("全预应力混凝土构件");
+    EXPECT_TRUE(VnData::StageCrack::Calc(&m_fixture.hub));
+    EXPECT_EQ(Saved(), nullptr);
+    EXPECT_FALSE(VnData::StageCrack::Calc(nullptr));
+}
+
 TEST(CrackDetailPrefix, CombinationNamesCannotLeaveTheModelFolder) {
     SectionFillHub hub;
     hub.SetModelFolder("/models/a");

@@ -1,7 +1,13 @@
 #include "resulthub/records/effects/TdBeamEffect.h"
 
+#include <string>
+
+#include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/forces/ForcePair.h"
 
 namespace VnData {
 
@@ -53,6 +59,52 @@ bool TdBeamEffect::Read(CVnBlockFile* file) {
         if (!vncontainer::ReadRecord(force, file)) return false;
     }
     return ReadLayerLoads(file, m_mapShearLoad[0]) && ReadLayerLoads(file, m_mapShearLoad[1]);
+}
+
+void TdBeamEffect::Print(int element) const {
+    VnPrint("%s\n", std::string(274, '-').c_str());
+    VnPrint("ID=%d\n", element);
+    VnPrint("侧面: %20s %20s %20s %20s %20s %20s\n", "N", "Qy", "Qz", "T", "My", "Mz");
+    const Force& l = m_LeftForce;
+    const Force& r = m_RightForce;
+    VnPrint("左侧: %20.6E %20.6E %20.6E %20.6E %20.6E %20.6E\n", l[0], l[1], l[2], l[3], l[4], l[5]);
+    VnPrint("右侧: %20.6E %20.6E %20.6E %20.6E %20.6E %20.6E\n", r[0], r[1], r[2], r[3], r[4], r[5]);
+    if (m_vecSubForces.empty()) return;
+    VnPrint("\n子截面个数=%d\n", static_cast<int>(m_vecSubForces.size()));
+    for (const SectionForce& force : m_vecSubForces) {
+        VnPrint("子截面=%d\n", force.m_nID);
+        force.Print(this);
+    }
+}
+
+void TdBeamEffect::Merge(const TdBeamEffect& other) {
+    for (int i = 0; i < 6; ++i) {
+        m_LeftForce[i] += other.m_LeftForce[i];
+        m_RightForce[i] += other.m_RightForce[i];
+    }
+    for (SectionForce& mine : m_vecSubForces) {
+        for (const SectionForce& theirs : other.m_vecSubForces) {
+            if (theirs.m_nID == mine.m_nID) mine.Merge(theirs);
+        }
+    }
+}
+
+bool TdBeamEffect::GetSubSectEffect(int subSection, ElementEffect& out) const {
+    for (const SectionForce& force : m_vecSubForces) {
+        if (force.m_nID != subSection) continue;
+        ForcePair pair;
+        if (!force.GetForcePair(pair)) pair = ForcePair();
+        ElementSimpleEffect effect;
+        effect.SetForce(pair, true);
+        out.SetSimpleEffect(effect);
+        return true;
+    }
+    return false;
+}
+
+bool TdBeamEffect::GetElementLayerShear(int layer, double& left, double& right) const {
+    if (layer < 1 || layer > static_cast<int>(m_vecSubForces.size())) return false;
+    return m_vecSubForces[static_cast<std::size_t>(layer - 1)].GetElementLayerShear(left, right);
 }
 
 }  // namespace VnData

@@ -13,6 +13,8 @@ class CVnBlockFile;
 
 namespace VnData {
 
+class ElementEffect;
+
 class TdBeamEffect {
 public:
     // Both end forces (six doubles each), the sub-section forces (64-bit
@@ -21,6 +23,18 @@ public:
     void Write(CVnBlockFile* file) const;
     // False, the block failed, for a damaged block.
     bool Read(CVnBlockFile* file);
+    // A rule, the id, both end forces, then the sub-section forces.
+    void Print(int element) const;
+    // Adds the other's end forces, and its sub-section forces into those of
+    // the same id; sub-sections only the other has and the layer loads are
+    // left out.
+    void Merge(const TdBeamEffect& other);
+    // The first sub-section force of the id as an effect of N, My and Mz;
+    // false when there is none.
+    bool GetSubSectEffect(int subSection, ElementEffect& out) const;
+    // The layer shear of the sub-section force at position layer (from 1);
+    // false outside the list.
+    bool GetElementLayerShear(int layer, double& left, double& right) const;
 
     friend bool operator==(const TdBeamEffect&, const TdBeamEffect&) = default;
 

@@ -12,6 +12,10 @@
 #include "resulthub/results/forces/NodeLayerShears.h"
 #include "resulthub/results/effects/_IEffectCollection.h"
 
+namespace Vn {
+struct VnComponents;
+}  // namespace Vn
+
 namespace VnData {
 
 class ElementEffect;
@@ -54,6 +58,30 @@ public:
     // The element's layer shear loads of the sub-section, 0 for a side
     // without one; false, both untouched, for an element the block lacks.
     bool GetLayerShearLoad(int element, int subSection, double& left, double& right) const;
+
+    // The element's sub-section force as an effect of N, My and Mz; false
+    // when the element or its sub-section is absent.
+    bool GetElementSubSectEffect(int element, int subSection, ElementEffect& out) const;
+
+    // Building the block. The pair goes under the element and sub-section,
+    // replacing an old one.
+    void AddInitialForce(int element, int subSection, const ForcePair& pair);
+    // Replaces the sub-section forces of an element that has a beam effect.
+    void SetSubSectForce(int element, const std::vector<SectionForce>& forces);
+    // Merges the other's beam effects into those of the same elements and
+    // copies the others in; nothing else changes.
+    void MergeAdd(const StageTendonResult& other);
+    // Adds (add) or subtracts the other's tendon records, their losses alone
+    // (lossesOnly) or their stresses; adding also copies the tendons only
+    // the other has.
+    void TendonMerge(const StageTendonResult& other, bool add, bool lossesOnly);
+    // The layer shear loads of every element of the components: each
+    // element's layer shear over its length, then the concentrated layer
+    // shears of the component nodes spread over the transfer length.
+    void CalcLayerShearLoad(const Vn::VnComponents* components);
+
+    // The tendons, the beam effects and the initial forces as report text.
+    void Print() const override;
 
     // Copied with the block, neither stored nor printed.
     int m_nReserved = 0;

@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 
@@ -51,6 +52,41 @@ bool TendonStageRst::GetStress(unsigned element, bool left, unsigned tendon, Ten
     if (element > static_cast<unsigned>(INT_MAX)) return false;
     const auto found = m_mapElement.find(static_cast<int>(element));
     return found != m_mapElement.end() && found->second.GetStress(left, tendon, out);
+}
+
+void TendonPointRst::Print() const {
+    VnPrint("<p0>%10.3G</p0>\n", p0);
+    VnPrint("<pe>%10.3G</pe>\n", pe);
+}
+
+void TendonElementRst::GetTendonList(std::set<int>& out) const {
+    out.clear();
+    for (const auto* side : {&m_mapLeft, &m_mapRight}) {
+        for (const auto& entry : *side) out.insert(entry.first);
+    }
+}
+
+void TendonElementRst::GetTendonResult(int tendon, TendonPointRst& left, TendonPointRst& right) const {
+    if (const auto found = m_mapLeft.find(tendon); found != m_mapLeft.end()) left = found->second;
+    if (const auto found = m_mapRight.find(tendon); found != m_mapRight.end()) right = found->second;
+}
+
+void TendonElementRst::Print() const {
+    VnPrint("<左截面>\n");
+    for (const auto& [tendon, point] : m_mapLeft) {
+        VnPrint("<钢束 ID=\"%d\">\n", tendon);
+        point.Print();
+        VnPrint("</钢束>");
+    }
+    VnPrint("</左截面>\n");
+    VnPrint("<右截面>\n");
+    for (const auto& [tendon, point] : m_mapRight) {
+        // The right side's tag carries a blank after its equals sign.
+        VnPrint("<钢束 ID= \"%d\">\n", tendon);
+        point.Print();
+        VnPrint("</钢束>");
+    }
+    VnPrint("</右截面>\n");
 }
 
 }  // namespace VnData

@@ -3,6 +3,7 @@
 // element, per end, σp0 and the effective prestress of every tendon that
 // crosses it.
 #include <map>
+#include <set>
 
 #include "resulthub/records/containers/DataBlock.h"
 
@@ -11,6 +12,9 @@ namespace VnData {
 class TendonPointRst {
 public:
     friend bool operator==(const TendonPointRst&, const TendonPointRst&) = default;
+
+    // "<p0>" and "<pe>" lines.
+    void Print() const;
 
     double p0 = 0.0;
     double pe = 0.0;
@@ -23,6 +27,12 @@ public:
     // The tendon's stresses at the left (or right) section; false, out
     // untouched, when that section lacks the tendon.
     bool GetStress(bool left, unsigned tendon, TendonPointRst& out) const;
+    // The ids of the tendons at either end.
+    void GetTendonList(std::set<int>& out) const;
+    // What each end holds for the tendon; an end without it leaves its
+    // output untouched.
+    void GetTendonResult(int tendon, TendonPointRst& left, TendonPointRst& right) const;
+    void Print() const;
 
     // Tendon id to its stresses.
     std::map<int, TendonPointRst> m_mapLeft;

@@ -13,33 +13,33 @@ namespace {
 
 using Rows = std::vector<VnData::EffectVector>;
 
-constexpr int kMy = 4;
+constexpr int kWaveMy = 4;
 
 TEST(WaveEffect, ATieReplacesAForceRowButNotADisplacementRow) {
     VnData::Force first, second;
-    first[kMy] = 5;
-    second[kMy] = 5;
+    first[kWaveMy] = 5;
+    second[kWaveMy] = 5;
     second[0] = 1;
     VnData::WEffect forces;
     forces.UpdateForce(first);
     forces.UpdateForce(second);
-    EXPECT_EQ(forces.m_MaxMatrix(kMy, 0), 1.0);
+    EXPECT_EQ(forces.m_MaxMatrix(kWaveMy, 0), 1.0);
 
     VnData::Displace a, b;
-    a[kMy] = 5;
-    b[kMy] = 5;
+    a[kWaveMy] = 5;
+    b[kWaveMy] = 5;
     b[0] = 1;
     VnData::WEffect displaces;
     displaces.UpdateDisplace(a);
     displaces.UpdateDisplace(b);
-    EXPECT_EQ(displaces.m_MaxMatrix(kMy, kMy), 5.0);
-    EXPECT_EQ(displaces.m_MaxMatrix(kMy, 0), 0.0);
+    EXPECT_EQ(displaces.m_MaxMatrix(kWaveMy, kWaveMy), 5.0);
+    EXPECT_EQ(displaces.m_MaxMatrix(kWaveMy, 0), 0.0);
 
     VnData::Force negative;
-    negative[kMy] = -2;
+    negative[kWaveMy] = -2;
     forces.UpdateForce(negative);
-    EXPECT_EQ(forces.m_MinMatrix(kMy, kMy), -2.0);
-    EXPECT_EQ(forces.m_MaxMatrix(kMy, kMy), 5.0);
+    EXPECT_EQ(forces.m_MinMatrix(kWaveMy, kWaveMy), -2.0);
+    EXPECT_EQ(forces.m_MaxMatrix(kWaveMy, kWaveMy), 5.0);
 }
 
 TEST(WaveEffect, TheExtremeTicksGiveTheirWholeStates) {

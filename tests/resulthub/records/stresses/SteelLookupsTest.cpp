@@ -19,7 +19,7 @@ VnData::SteelPointStress Point(double normal, double stabilityZ, double stabilit
 }
 
 // Top above the axis at 0, bottom below it, "mid" on it.
-SteelSectRes Section() {
+SteelSectRes SteelLookupSection() {
     SteelSectRes section;
     section.m_mapPointStress = {{"top", Point(-50.0, 5.0, -7.0)},
                                 {"mid", Point(10.0, -2.0, 1.0)},
@@ -57,7 +57,7 @@ TEST(SteelLookups, PointEnvelopesBySideAndKind) {
         // exceeds the Y value's.
         {STEEL_STABILITY, -1, true, "", "bottom", 3.0},
     };
-    const SteelSectRes section = Section();
+    const SteelSectRes section = SteelLookupSection();
     for (const auto& row : rows) {
         SteelPlateEnvelopStress envelope = Envelope(row.kind, row.side);
         ASSERT_TRUE(section.FindEnvelop(row.max, row.point, row.kind, envelope)) << row.kind << row.side;

@@ -36,7 +36,7 @@ namespace {
 
 using section_fixtures::Comb;
 
-class Reader : public CMechanicsResult {};
+class OtherQueriesReader : public CMechanicsResult {};
 
 class OtherQueries : public ::testing::Test {
 protected:
@@ -60,7 +60,7 @@ protected:
     // A bare model has no design code and says so.
     CapturingSink m_sink;
     TempFolder m_folder;
-    Reader m_reader;
+    OtherQueriesReader m_reader;
 };
 
 // ---- element kind, link deformation ---------------------------------------

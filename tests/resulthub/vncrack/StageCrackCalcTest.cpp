@@ -39,6 +39,8 @@
 #include "resulthub/vncrack/CrackEndWorkers.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "platform/rules/CVLGuiFanRule.h"
+#include "support/CodeLibraryScope.h"
 #include "support/FemComponentKeys.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
@@ -218,6 +220,39 @@ TEST_F(StageCrackRun, ACheckTypeWithoutCrackCombinationsWritesNoBlock) {
     EXPECT_TRUE(VnData::StageCrack::Calc(&m_fixture.hub));
     EXPECT_EQ(Saved(), nullptr);
     EXPECT_FALSE(VnData::StageCrack::Calc(nullptr));
+}
+
+// Under a code whose B-class members take the standard instead of the
+// frequent combination, element 7 (a B-class sub-section) is computed only
+// for its own pair and element 1 only for the frequent one.
+TEST_F(StageCrackRun, EachElementIsComputedOnlyForThePairsOfItsCheckType) {
+    const char* const standard = "标准组合";
+    WriteForces(standard, 3e5);
+    for (CVnCheckSection* end : {m_sections.m_mapElement[7]->m_pLeft.get(), m_sections.m_mapElement[7]->m_pRight.get()}) {
+        end->m_mapSubSectProp[0]["梁"].m_strCheckType = "B类预应力混凝土构件";
+    }
+    std::string code = ReadBytes(CVLGuiFanRule::DefaultFolder() / "JTG3362-2018.txt");
+    const std::string frequentRow = reinterpret_cast<const char*>(u8"17,B类预应力混凝土构件,2,,频遇组合,准永久组合");
+    const std::size_t row = code.find(frequentRow);
+    ASSERT_NE(row, std::string::npos);
+    code.replace(row, frequentRow.size(), reinterpret_cast<const char*>(u8"17,B类预应力混凝土构件,2,,标准组合,准永久组合"));
+    {
+        CodeLibraryScope library{code.c_str()};
+        m_fixture.hub.ResetGuiFan(m_fixture.model.GetGuiFan());
+        ASSERT_NE(m_fixture.hub.GetGuiFan(), nullptr);
+        ASSERT_TRUE(VnData::StageCrack::Calc(&m_fixture.hub));
+        const VnData::StageCrack* frequent = Saved();
+        ASSERT_NE(frequent, nullptr);
+        EXPECT_EQ(frequent->m_mapCrack[8].count(1), 1u);
+        EXPECT_EQ(frequent->m_mapCrack[8].count(7), 0u);
+        CVnDataIndex path;
+        path.SetCrackWidthPath("运营", standard, 0);
+        const auto* own = dynamic_cast<const VnData::StageCrack*>(m_fixture.hub.GetResultFile()->ReadResult(path, -1));
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->m_mapCrack[8].count(1), 0u);
+        EXPECT_EQ(own->m_mapCrack[8].count(7), 1u);
+    }
+    m_fixture.hub.ResetGuiFan(m_fixture.model.GetGuiFan());
 }
 
 TEST(CrackDetailPrefix, CombinationNamesCannotLeaveTheModelFolder) {

@@ -4,8 +4,16 @@
 
 namespace VnData {
 
+class NodeSimpleEffect;
+
 class TendonProp {
 public:
+    // Thirteen values: the strand count, the tendon count, then the eleven
+    // doubles in member order.
+    void Fill(NodeSimpleEffect& out) const;
+    // One of those values; 0 outside them.
+    double GetPropValue(int index) const;
+
     friend bool operator==(const TendonProp&, const TendonProp&) = default;
 
     int m_nTendonCount = 0;

@@ -9,6 +9,7 @@
 #include "modelkeeper/RecordTestSupport.h"
 #include "modelkeeper/resulthubcenter/records/VnComponent.h"
 #include "resulthub/records/steel/StageTendonResult.h"
+#include "resulthub/records/steel/TendonProp.h"
 #include "resulthub/records/steel/TendonStageRst.h"
 #include "resulthub/results/effects/ElementEffect.h"
 
@@ -167,4 +168,19 @@ TEST(TendonBeamEffect, TheReportsPrintTheForcesAndTheTendonStresses) {
     stresses.GetTendonResult(4, left, right);
     EXPECT_EQ(left.p0, 1.0);  // the left end lacks tendon 4
     EXPECT_EQ(right.p0, 0.0);
+}
+
+TEST(TendonBeamEffect, ATendonsPropertiesListTheSecondCountFirst) {
+    VnData::TendonProp prop;
+    prop.m_nTendonCount = 2;
+    prop.m_nStrandCount = 12;
+    prop.m_dControlStress = 1395.0;
+    prop.m_dTotalLength = 40000.0;
+    prop.m_dGroutStage = 3.0;
+    EXPECT_EQ(prop.GetPropValue(0), 12.0);
+    EXPECT_EQ(prop.GetPropValue(1), 2.0);
+    EXPECT_EQ(prop.GetPropValue(2), 1395.0);
+    EXPECT_EQ(prop.GetPropValue(10), 40000.0);
+    EXPECT_EQ(prop.GetPropValue(12), 3.0);
+    EXPECT_EQ(prop.GetPropValue(13), 0.0);
 }

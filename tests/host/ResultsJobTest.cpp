@@ -188,3 +188,13 @@ TEST_F(ResultsJob, PrintsTheStageCrackBlock) {
                                        u8"<验算 位置=\"下缘\" 裂缝宽度=\"0.00012\" ")));
     EXPECT_THAT(cracks, testing::Not(HasSubstr("<MAX_N>")));
 }
+
+TEST_F(ResultsJob, PrintsTheVerticalPrestressAndCableBlocks) {
+    EXPECT_THAT(Report("StructVerticalTendon"),
+                HasSubstr(Utf8(u8"<有效预应力>\n<Element ID=\"1\" L=\"5.905100E+02\" R=\"0.000000E+00\" Install=\"1\"/>")));
+    EXPECT_THAT(Report("VnStageSectionTendons"),
+                HasSubstr(Utf8(u8"<Element ID=\"1\">\n<左截面>\n<材料>PSB785</材料>\n")));
+    const std::string cables = Report("CableAssistResults");
+    EXPECT_THAT(cables, HasSubstr(Utf8(u8"<主缆 nCount=\"1\">\n<Element ID=\"1-L\" 无应力长度=\"100\" 有应力长度=\"100.05\"")));
+    EXPECT_THAT(cables, testing::Not(HasSubstr(Utf8(u8"<斜拉索"))));
+}

@@ -70,23 +70,23 @@ bool FillSeismicBlock(DataBlock& block) {
 
 bool FillPushoverBlock(DataBlock& block) {
     if (auto* steps = dynamic_cast<VnData::PushStep*>(&block)) {
-        VnData::PushStepData& step = steps->m_mapStep[12];
-        step.m_dLoadFactor = 0.46;
-        step.m_vecElement = {3, 8};
+        VnData::PushStepData& step = steps->m_mapSteps[12];
+        step.m_dFactor = 0.46;
+        step.m_vecYieldElements = {3, 8};
         return true;
     }
     if (auto* status = dynamic_cast<VnData::HingeStatus*>(&block)) {
         VnData::AllowedRotatePoints& governing = status->m_mapAllowed["E1"];
-        governing.m_Y.m_strHingeName = "墩底";
-        governing.m_Y.m_dRotation = 0.0042;
-        governing.m_Y.m_nLoadStep = 12;
-        status->m_mapAllHinge["E1"]["墩底"] = governing;
+        governing.m_ptY.m_strHinge = "墩底";
+        governing.m_ptY.m_dRotation = 0.0042;
+        governing.m_ptY.m_nStep = 12;
+        status->m_mapAllHinges["E1"]["墩底"] = governing;
         return true;
     }
     if (auto* angles = dynamic_cast<VnData::NoneLinearTimeHistoryAngleChecks*>(&block)) {
-        VnData::AngleCheckItems& hinge = angles->m_mapCase["时程1"].m_mapHinge["墩底"];
-        hinge.m_Envelope.m_Y = {118, 0.0031, 0.0125, 0.0024, 8500.0};
-        hinge.m_nHingeElementID = 3;
+        VnData::AngleCheckItems& hinge = angles->m_mapCases["时程1"].m_mapHinges["墩底"];
+        hinge.m_pairEnvelope.m_itemY = {118, 0.0031, 0.0125, 0.0024, 8500.0};
+        hinge.m_nHingeElement = 3;
         return true;
     }
     return false;

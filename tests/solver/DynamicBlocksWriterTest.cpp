@@ -42,8 +42,8 @@ protected:
         ASSERT_TRUE(writer.WriteSpectrum(2, 2, 0, solver::SolverResultWriter::MakeStageEffect(Result(6.0, 0.0))));
         ASSERT_TRUE(writer.WritePushoverStep(1, "P", 7, solver::SolverResultWriter::MakeStageEffect(Result(8.0, 0.0))));
         VnData::PushStep steps;
-        steps.m_mapStep[7] = {0.35, {30, 31}};
-        steps.m_mapStep[2] = {0.10, {}};
+        steps.m_mapSteps[7] = {0.35, {30, 31}};
+        steps.m_mapSteps[2] = {0.10, {}};
         ASSERT_TRUE(writer.WritePushSteps(1, "P", steps));
         ASSERT_TRUE(writer.WriteMode(1, 2,
                                      solver::SolverResultWriter::MakeModalEffect(Result(0.0, 0.4), 1.25,
@@ -95,7 +95,7 @@ TEST_F(DynamicBlocksWriter, TheYieldSequenceKeepsItsStepsFactorsAndElements) {
     EXPECT_EQ(steps->GetElementYieldStep(31), 7);
     EXPECT_EQ(steps->GetElementYieldStep(32), 0);
     ASSERT_NE(steps->Find(2), nullptr);
-    EXPECT_EQ(steps->Find(2)->m_dLoadFactor, 0.10);
+    EXPECT_EQ(steps->Find(2)->m_dFactor, 0.10);
     EXPECT_EQ(steps->Find(3), nullptr);
 }
 

@@ -109,14 +109,14 @@ bool CMechanicsResult::GetElementDisplaceMax(unsigned element, bool left, VnData
 bool CMechanicsResult::GetElementCheckDisplace(unsigned element, bool left, int quakeStage, const CString& pushover,
                                                VnData::HorizontalDisplaceCheck& check) const {
     if (!m_pModel) return false;
-    const int component = check.m_nDirection != 0 ? 1 : 0;
+    const int component = check.m_nComponent != 0 ? 1 : 0;
     // The push-over displacement where the case first reaches an allowed
     // rotation; without one every seismic candidate counts.
     double reference = 0.0;
     VnData::AllowedRotatePoints points;
-    if (GetHingeMaxAllowedRotation(quakeStage, pushover, points, CString()) && points.GetFirstStep() > 0) {
+    if (GetHingeMaxAllowedRotation(quakeStage, pushover, points, CString()) && points.GetStep() > 0) {
         VnData::Displace displace;
-        if (GetElementPushDisplace(element, left, quakeStage, pushover, points.GetFirstStep(), displace)) {
+        if (GetElementPushDisplace(element, left, quakeStage, pushover, points.GetStep(), displace)) {
             check.SetDisplace(true, displace, true);
             reference = displace[component];
         }

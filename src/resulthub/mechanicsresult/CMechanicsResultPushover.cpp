@@ -95,9 +95,9 @@ int CMechanicsResult::GetHingeStatus(int quakeStage, const CString& pushover, co
     VnData::AllowedRotatePoints points;
     if (!GetHingeMaxAllowedRotation(quakeStage, pushover, points, hinge)) return kYielded;
     const auto reachedBy = [step](const VnData::AllowedRotatePoint& point) {
-        return point.IsReach() && point.m_nLoadStep <= step;
+        return point.IsReach() && point.m_nStep <= step;
     };
-    return reachedBy(points.m_Y) || reachedBy(points.m_Z) ? kAllowedReached : kYielded;
+    return reachedBy(points.m_ptY) || reachedBy(points.m_ptZ) ? kAllowedReached : kYielded;
 }
 
 bool CMechanicsResult::GetElementPushDisplace(unsigned element, bool left, int quakeStage, const CString& pushover,

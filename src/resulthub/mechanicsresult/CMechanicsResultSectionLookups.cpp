@@ -76,8 +76,8 @@ bool CMechanicsResult::GetNoneLinearHistoryRotateCheck(int quakeStage, const CSt
     const auto* checks =
         ReadHingeBlock<VnData::NoneLinearTimeHistoryAngleChecks>(m_ResultFile, quakeStage, kRotateChecks);
     if (!checks) return false;
-    const auto found = checks->m_mapCase.find(timeHistory);
-    return found != checks->m_mapCase.end() && CopyEntry(found->second.m_mapHinge, hinge, out);
+    const auto found = checks->m_mapCases.find(timeHistory);
+    return found != checks->m_mapCases.end() && CopyEntry(found->second.m_mapHinges, hinge, out);
 }
 
 bool CMechanicsResult::GetYieldSurface(int quakeStage, int kind, const CString& hinge, VnData::PMCurve& out) const {

@@ -49,8 +49,8 @@ bool HingeShearHolds(bool ran, int status, const CVnCheckSection& section) {
 bool CSectChecker::CalcHingeShear(const CVnCheckSection* section, const VnData::HingeShearOption& option,
                                   VnData::HingeShear& shear) {
     if (!m_pGuiFan || !section) return false;
-    const bool directionY = option.m_nDirection == 1;
-    shear.m_nDirection = directionY ? 1 : 0;
+    const bool directionY = option.m_bDirY;
+    shear.m_nDirY = directionY ? 1 : 0;
     m_bPrintMat = false;
     CSection_ExportEx engine(this, EngineMessageFunction(), m_bDetail);
     m_bShape13AsRect = true;
@@ -75,8 +75,8 @@ bool CSectChecker::CalcHingeShear(const CVnCheckSection* section, const VnData::
                                                                 : CCJJ166_2011_Export::kHighwayCode);
         CJJ166_2011res_shearUltimate record;
         record.directionY = directionY;
-        record.ductility = directionY ? option.m_dDuctilityY : option.m_dDuctilityZ;
-        record.minAxialForce = -option.m_dMinAxialForce;
+        record.ductility = directionY ? option.m_dMuY : option.m_dMuZ;
+        record.minAxialForce = -option.m_dPcInput;
         const bool ran = code.analyze(engine, record);
         if (m_bDetail && CVnResultHub::IsXmlFormat()) HingeShearDump(*this, record);
         result = HingeShearHolds(ran, record.status, *section);
@@ -85,10 +85,10 @@ bool CSectChecker::CalcHingeShear(const CVnCheckSection* section, const VnData::
         VnTrace("抗震设计规范=%d,类型未知", seismic);
     }
 
-    if (shear.m_bHoopRate) {
+    if (shear.m_bHoopCheck) {
         shear.m_vecHoopRate.clear();
         SeismicDesignres_StirrupRatio curve;
-        curve.N = -option.m_dAxialForce * HingeShearKilo;
+        curve.N = -option.m_dHoopN * HingeShearKilo;
         const bool ran = CSeismicDesign_Export().analyze(engine, curve);
         if (ran && curve.status == analyzeSuccess && curve.first.size() == curve.second.size()) {
             for (std::size_t i = 0; i < curve.first.size(); ++i) shear.m_vecHoopRate.emplace_back(curve.first[i], curve.second[i]);

@@ -23,9 +23,9 @@ struct HingeShearCase : ShearCheckFixture {
         code.m_eCalType = static_cast<GuiFanConst::ECalType>(seismicCode);
         checker.m_pGuiFan = &code;
         shear.m_dVu = 123.0;
-        shear.m_bHoopRate = true;
+        shear.m_bHoopCheck = true;
         shear.m_vecHoopRate = {{1.0, 2.0}};
-        option.m_nDirection = 2;
+        option.m_bDirY = false;
     }
 
     CGuiFanP0 code;
@@ -38,25 +38,25 @@ TEST(HingeShearCheck, UncarriedCodesLeaveNoCapacity) {
     // type without seismic code.
     for (int seismic : {25, 27, 26, 5}) {
         HingeShearCase c(seismic);
-        c.shear.m_nDirection = 1;
+        c.shear.m_nDirY = 1;
         EXPECT_FALSE(c.checker.CalcHingeShear(&c.section, c.option, c.shear)) << seismic;
         EXPECT_EQ(c.shear.m_dVu, 123.0) << seismic;
-        // Direction 2 is the Z direction.
-        EXPECT_EQ(c.shear.m_nDirection, 0) << seismic;
+        // Not the Y direction: the Z direction.
+        EXPECT_EQ(c.shear.m_nDirY, 0) << seismic;
         EXPECT_TRUE(c.shear.m_vecHoopRate.empty()) << seismic;
     }
     HingeShearCase y(25);
-    y.option.m_nDirection = 1;
-    y.shear.m_bHoopRate = false;
+    y.option.m_bDirY = true;
+    y.shear.m_bHoopCheck = false;
     EXPECT_FALSE(y.checker.CalcHingeShear(&y.section, y.option, y.shear));
-    EXPECT_EQ(y.shear.m_nDirection, 1);
+    EXPECT_EQ(y.shear.m_nDirY, 1);
     // Without a curve asked for, the old one stays.
     EXPECT_EQ(y.shear.m_vecHoopRate.size(), 1u);
 
     HingeShearCase none(25);
     none.checker.m_pGuiFan = nullptr;
     EXPECT_FALSE(none.checker.CalcHingeShear(&none.section, none.option, none.shear));
-    EXPECT_EQ(none.shear.m_nDirection, 0);
+    EXPECT_EQ(none.shear.m_nDirY, 0);
     EXPECT_EQ(none.shear.m_vecHoopRate.size(), 1u);
 }
 
@@ -111,9 +111,9 @@ TEST(RailwayServiceCheck, DetailReportOfTheEngineInputs) {
     const CVnResultHub::ThreadReportFormat xml(1);
     HingeShearCase hinge(27);
     hinge.checker.m_bDetail = true;
-    hinge.option.m_dDuctilityY = 3.0;
-    hinge.option.m_dDuctilityZ = 4.5;
-    hinge.option.m_dMinAxialForce = 500.0;
+    hinge.option.m_dMuY = 3.0;
+    hinge.option.m_dMuZ = 4.5;
+    hinge.option.m_dPcInput = 500.0;
     VnMsgFileDirect capture;
     hinge.checker.CalcHingeShear(&hinge.section, hinge.option, hinge.shear);
 

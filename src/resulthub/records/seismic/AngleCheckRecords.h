@@ -2,64 +2,95 @@
 // The rotation check of plastic hinges under nonlinear time-history cases,
 // and the horizontal displacement (ductility) check of a pier. The seismic
 // checks fill, store and report them.
+#include <array>
 #include <map>
 #include <vector>
 
 #include "platform/afx/CString.h"
 
+class CVnBlockFile;
+
 namespace VnData {
 
 class Displace;
 
-// The rotation of one hinge about one axis at one moment of the history.
+// The rotation of one hinge about one axis at one tick of the history.
 struct AngleCheckItem {
-    // The time step (Tick ID).
-    int m_nTick = 0;
+    // |θ| / |θu|; with no allowed rotation 1 for no rotation, else 1e30.
+    double GetFactor() const;
+    // Takes the other item when this one is unset or governs less.
+    void Merge(const AngleCheckItem& other);
+    void Print(const char* label) const;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
+    // The 1-based tick; 0 while unset.
+    unsigned m_nTick = 0;
     // θ reached, θu allowed, the yield curvature φy and the yield moment My.
-    double m_dTheta = 0.0;
-    double m_dThetaU = 0.0;
-    double m_dPhaiY = 0.0;
-    double m_dMy = 0.0;
+    double m_dRotation = 0.0;
+    double m_dAllowedRotation = 0.0;
+    double m_dYieldCurvature = 0.0;
+    double m_dYieldMoment = 0.0;
 };
 
 // About Y, then about Z.
 struct AngleCheckItemPair {
-    AngleCheckItem m_Y;
-    AngleCheckItem m_Z;
+    void Merge(const AngleCheckItemPair& other);
+    // The Y item with the Y flag, else the Z item; kind 0 the minimum, 2 the
+    // envelope, any other the maximum.
+    void Print(bool aboutY, int kind) const;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
+    AngleCheckItem m_itemY;
+    AngleCheckItem m_itemZ;
 };
 
-// The check of one hinge over one history: the pairs at the governing
-// moments (<时刻>; the report lists them when there are exactly four) and
-// the governing pair over the whole history (<包络>).
+// The check of one hinge over one history: the pairs at the examined ticks
+// (<时刻>; the report lists them when there are exactly four) and the
+// governing pair over the whole history (<包络>).
 struct AngleCheckItems {
-    std::vector<AngleCheckItemPair> m_vecMoment;
-    AngleCheckItemPair m_Envelope;
+    void AddCheckData(const AngleCheckItemPair& pair);
+    bool IsDataValid() const { return !m_vecTicks.empty(); }
+    void Print(bool aboutY) const;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+
+    std::vector<AngleCheckItemPair> m_vecTicks;
+    AngleCheckItemPair m_pairEnvelope;
     // <塑性铰单元 ID>
-    int m_nHingeElementID = 0;
+    int m_nHingeElement = 0;
 };
 
 // Hinge name to its check, for one time-history case.
 struct NoneLinearTimeHistoryAngleCheck {
-    bool IsValid() const { return !m_mapHinge.empty(); }
+    bool Find(const CString& hinge, AngleCheckItems& out) const;
+    bool IsDataValid() const { return !m_mapHinges.empty(); }
+    void Print() const;
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
 
-    std::map<CString, AngleCheckItems> m_mapHinge;
+    std::map<CString, AngleCheckItems> m_mapHinges;
 };
 
-// The demand and yield displacements of the ductility check of one pier in
-// two horizontal components; a component's ductility is its demand over its
-// yield displacement.
+// The demand and capacity displacements of the ductility check of one pier
+// in two horizontal components.
 struct HorizontalDisplaceCheck {
     // Stores two components of the displacement, Dx and Dy with xy set, else
-    // Dy and Dz: as the yield (push-over) pair when yield is set, else as
-    // the demand (seismic) pair.
-    void SetDisplace(bool yield, const Displace& displace, bool xy);
+    // Dy and Dz: as the capacity (push-over) pair when capacity is set, else
+    // as the demand (seismic) pair.
+    void SetDisplace(bool capacity, const Displace& displace, bool xy);
+    // The chosen pair into Dx and Dy of out; its other components stay.
+    void GetDisplace(bool capacity, Displace& out) const;
+    // |demand / capacity| of the first component (flag set) or the second;
+    // 0 without demand, 0.03 without capacity.
+    double GetDuctility(bool first) const;
 
     // Set by the caller: 0 checks the x displacement, any other the y one.
-    int m_nDirection = 0;
-    double m_dDemand1 = 0.0;
-    double m_dYield1 = 0.0;
-    double m_dDemand2 = 0.0;
-    double m_dYield2 = 0.0;
+    unsigned m_nComponent = 0;
+    // Demand, then capacity.
+    std::array<double, 2> m_dDisp1{};
+    std::array<double, 2> m_dDisp2{};
 };
 
 }  // namespace VnData

@@ -4,14 +4,15 @@
 namespace VnData {
 
 struct HingeShearOption {
-    // 1 for the check in the Y direction.
-    int m_nDirection = 0;
-    double m_dDuctilityY = 0.0;
-    // The ductility factor of the other direction.
-    double m_dDuctilityZ = 0.0;
-    double m_dMinAxialForce = 0.0;
-    // The axial force of the stirrup-ratio curve.
-    double m_dAxialForce = 0.0;
+    // True for the check in the Y direction.
+    bool m_bDirY = false;
+    // The ductility factors of the Y and of the Z direction.
+    double m_dMuY = 0.0;
+    double m_dMuZ = 0.0;
+    // The checker negates it into the minimum axial force.
+    double m_dPcInput = 0.0;
+    // The axial force of the hoop-ratio check, times -0.001 in the checker.
+    double m_dHoopN = 0.0;
 };
 
 }  // namespace VnData

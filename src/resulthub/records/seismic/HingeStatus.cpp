@@ -1,12 +1,54 @@
 #include "resulthub/records/seismic/HingeStatus.h"
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/seismic/RecordMaps.h"
 
 namespace VnData {
 
-void HingeStatus::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+namespace {
 
-void HingeStatus::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+template <class Record>
+void WriteCases(CVnBlockFile* file, const std::map<CString, Record>& cases) {
+    WriteRecordMap(file, cases);
+}
+
+template <class Record>
+bool ReadCases(CVnBlockFile* file, std::map<CString, Record>& cases) {
+    return ReadRecordMap(file, cases, sizeof(unsigned long long));
+}
+
+template <class Record>
+void PrintCases(const char* section, const char* caseTag, const char* caseAttribute,
+                const std::map<CString, Record>& cases) {
+    if (cases.empty()) return;
+    VnPrint("<%s>\n", section);
+    for (const auto& [name, record] : cases) {
+        VnPrint("<%s %s=\"%s\">\n", caseTag, caseAttribute, name.GetString());
+        record.Print();
+        VnPrint("</%s>\n", caseTag);
+    }
+    VnPrint("</%s>\n", section);
+}
+
+}  // namespace
+
+void HingeStatus::Write(CVnBlockFile* file) const {
+    WriteCases(file, m_mapAllowed);
+    WriteCases(file, m_mapShear);
+    WriteCases(file, m_mapAllHinges);
+}
+
+void HingeStatus::Read(CVnBlockFile* file) {
+    if (!ReadCases(file, m_mapAllowed) || !ReadCases(file, m_mapShear) || !ReadCases(file, m_mapAllHinges))
+        file->MarkFailed();
+}
+
+void HingeStatus::Print() const {
+    PrintCases("全部塑性铰", "工况", "name", m_mapAllHinges);
+    PrintCases("容许转角", "工况", "name", m_mapAllowed);
+    PrintCases("抗剪验算", "名称", "工况", m_mapShear);
+}
 
 bool HingeStatus::Find(const CString& pushover, AllowedRotatePoints& out) const {
     const auto found = m_mapAllowed.find(pushover);
@@ -16,10 +58,19 @@ bool HingeStatus::Find(const CString& pushover, AllowedRotatePoints& out) const 
 }
 
 bool HingeStatus::FindHinge(const CString& pushover, const CString& hinge, AllowedRotatePoints& out) const {
-    const auto points = m_mapAllHinge.find(pushover);
-    if (points == m_mapAllHinge.end()) return false;
+    const auto points = m_mapAllHinges.find(pushover);
+    if (points == m_mapAllHinges.end()) return false;
     const auto found = points->second.find(hinge);
     if (found == points->second.end()) return false;
+    out = found->second;
+    return true;
+}
+
+bool HingeStatus::Find(const CString& pushover, const CString& hinge, HingeShear& out) const {
+    const auto shears = m_mapShear.find(pushover);
+    if (shears == m_mapShear.end()) return false;
+    const auto found = shears->second.find(hinge);
+    if (found == shears->second.end()) return false;
     out = found->second;
     return true;
 }

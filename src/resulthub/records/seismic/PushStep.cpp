@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 
@@ -15,48 +16,64 @@ constexpr std::size_t kStepBytes = sizeof(int) + sizeof(unsigned long long) + si
 }  // namespace
 
 bool PushStepData::IsYield(int element) const {
-    return std::find(m_vecElement.begin(), m_vecElement.end(), element) != m_vecElement.end();
+    return std::find(m_vecYieldElements.begin(), m_vecYieldElements.end(), element) != m_vecYieldElements.end();
+}
+
+void PushStepData::Write(CVnBlockFile* file) const {
+    file->WriteData(static_cast<unsigned long long>(m_vecYieldElements.size()));
+    for (int element : m_vecYieldElements) file->WriteData(element);
+    file->WriteData(m_dFactor);
+}
+
+bool PushStepData::Read(CVnBlockFile* file) {
+    unsigned long long elements = 0;
+    if (!vncontainer::ReadCount(file, elements, sizeof(int))) return false;
+    m_vecYieldElements.resize(static_cast<std::size_t>(elements));
+    for (int& element : m_vecYieldElements)
+        if (!file->ReadData(element)) return false;
+    return file->ReadData(m_dFactor);
 }
 
 void PushStep::Write(CVnBlockFile* file) const {
-    file->WriteData(static_cast<unsigned long long>(m_mapStep.size()));
-    for (const auto& [step, data] : m_mapStep) {
+    file->WriteData(static_cast<unsigned long long>(m_mapSteps.size()));
+    for (const auto& [step, data] : m_mapSteps) {
         file->WriteData(step);
-        file->WriteData(static_cast<unsigned long long>(data.m_vecElement.size()));
-        for (int element : data.m_vecElement) file->WriteData(element);
-        file->WriteData(data.m_dLoadFactor);
+        data.Write(file);
     }
 }
 
 void PushStep::Read(CVnBlockFile* file) {
     unsigned long long count = 0;
-    if (!file->ReadData(count) || !vncontainer::CheckCount(file, count, kStepBytes)) return;
+    if (!vncontainer::ReadCount(file, count, kStepBytes)) return;
     for (unsigned long long i = 0; i < count; ++i) {
         int step = 0;
-        unsigned long long elements = 0;
-        if (!file->ReadData(step) || !file->ReadData(elements) || !vncontainer::CheckCount(file, elements, sizeof(int)))
-            return;
-        PushStepData& data = m_mapStep[step];
-        data.m_vecElement.resize(static_cast<std::size_t>(elements));
-        for (int& element : data.m_vecElement) {
-            if (!file->ReadData(element)) return;
-        }
-        if (!file->ReadData(data.m_dLoadFactor)) return;
+        if (!file->ReadData(step) || !m_mapSteps[step].Read(file)) return;
     }
 }
 
-int PushStep::GetMaxStepCount() const { return m_mapStep.empty() ? 0 : m_mapStep.rbegin()->first; }
+void PushStep::Print() const {
+    VnPrint("<YieldElement>\n");
+    for (const auto& [step, data] : m_mapSteps) {
+        VnPrint("<Step 位移步=\"%d\" 屈服单元和荷载系数=\"", step);
+        for (int element : data.m_vecYieldElements) VnPrint(" %d ", element);
+        VnPrint(" [%G] ", data.m_dFactor);
+        VnPrint("\"/>\n");
+    }
+    VnPrint("</YieldElement>");
+}
+
+int PushStep::GetMaxStepCount() const { return m_mapSteps.empty() ? 0 : m_mapSteps.rbegin()->first; }
 
 int PushStep::GetElementYieldStep(int element) const {
-    for (const auto& [step, data] : m_mapStep) {
+    for (const auto& [step, data] : m_mapSteps) {
         if (data.IsYield(element)) return step;
     }
     return 0;
 }
 
 const PushStepData* PushStep::Find(int step) const {
-    const auto found = m_mapStep.find(step);
-    return found == m_mapStep.end() ? nullptr : &found->second;
+    const auto found = m_mapSteps.find(step);
+    return found == m_mapSteps.end() ? nullptr : &found->second;
 }
 
 }  // namespace VnData

@@ -1,7 +1,7 @@
 #pragma once
 // The yield sequence of a pushover case: displacement step number to the
 // load factor and the elements yielding at that step. The solver writes it;
-// its report belongs to the pushover checks.
+// the pushover checks read and report it.
 //
 // Stored form: unsigned 64-bit step count, then per step in ascending order
 // the step number (int), the yielded elements (unsigned 64-bit count, then
@@ -20,6 +20,7 @@ public:
     void GetDataType(CString& type) const override { type = "PushStep"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+    void Print() const override;
 
     // The largest step number stored; 0 when none is.
     int GetMaxStepCount() const;
@@ -28,7 +29,7 @@ public:
     // Null for a step the block lacks.
     const PushStepData* Find(int step) const;
 
-    std::map<int, PushStepData> m_mapStep;
+    std::map<int, PushStepData> m_mapSteps;
 };
 
 }  // namespace VnData

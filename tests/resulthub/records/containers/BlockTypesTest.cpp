@@ -92,9 +92,9 @@ const KeyRow kKeyRows[] = {
     {"VnCalcModelItem", "calcitems", true, 0, kFormOfItsOwner},
     {"DisplaceSummary", "results", true, 0, kFormHere},
     {"PushStep", "records", true, 0, kFormHere},
-    {"HingeStatus", "records", false, 0, kPending},
+    {"HingeStatus", "records", false, 0, kFormHere},
     {"HingeYieldSurface", "records", false, 0, kFormHere},
-    {"NoneLinearTimeHistoryAngleChecks", "records", false, 0, kPending},
+    {"NoneLinearTimeHistoryAngleChecks", "records", false, 0, kFormHere},
     {"VnCableShape", "records", true, 0, kFormHere},
     {"VnStructSelfStress", "records", true, 2, kFormHere},
     {"VnStructTorsionStress", "records", false, 2, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 51);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 53);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

@@ -77,26 +77,26 @@ TEST_F(SectionLookups, HingeShearNeedsAPushoverCaseOfTheStage) {
     path.SetPushHinge(kSectionLookupsTestQuakeStage, 2);
     ASSERT_NE(HandOver<VnData::HingeStatus>(File(), path,
                                             [](VnData::HingeStatus& status) {
-                                                status.m_mapShear["P1"]["H1"].m_nCode = 4;
-                                                status.m_mapShear["P9"]["H1"].m_nCode = 5;
+                                                status.m_mapShear["P1"]["H1"].m_nType = 4;
+                                                status.m_mapShear["P9"]["H1"].m_nType = 5;
                                             }),
               nullptr);
     VnData::HingeShear shear;
     ASSERT_TRUE(m_reader.GetHingeShear(kSectionLookupsTestQuakeStage, "P1", "H1", shear));
-    EXPECT_EQ(shear.m_nCode, 4);
+    EXPECT_EQ(shear.m_nType, 4);
     // "P9" is stored but unknown to the stage; "H2" has no check.
     EXPECT_FALSE(m_reader.GetHingeShear(kSectionLookupsTestQuakeStage, "P9", "H1", shear));
     EXPECT_FALSE(m_reader.GetHingeShear(kSectionLookupsTestQuakeStage, "P1", "H2", shear));
     EXPECT_FALSE(m_reader.GetHingeShear(2, "P1", "H1", shear));
-    EXPECT_EQ(shear.m_nCode, 4);
+    EXPECT_EQ(shear.m_nType, 4);
 }
 
 TEST_F(SectionLookups, HingeYieldStepIsTheFirstStepTheHingeYieldsIn) {
     EXPECT_EQ(m_reader.GetHingYieldStep(kSectionLookupsTestQuakeStage, "P1", "H1"), 0);  // no steps, no model
     VnData::PushStep steps;
-    steps.m_mapStep[10].m_dLoadFactor = 0.1;
-    steps.m_mapStep[11].m_vecElement = {kSectionLookupsTestYieldingHinge};
-    steps.m_mapStep[12].m_vecElement = {kSectionLookupsTestYieldingHinge};
+    steps.m_mapSteps[10].m_dFactor = 0.1;
+    steps.m_mapSteps[11].m_vecYieldElements = {kSectionLookupsTestYieldingHinge};
+    steps.m_mapSteps[12].m_vecYieldElements = {kSectionLookupsTestYieldingHinge};
     CVnDataIndex path;
     path.SetPushOverStep("P1", kSectionLookupsTestQuakeStage);
     ASSERT_EQ(File().WriteObject(path, steps), 1);

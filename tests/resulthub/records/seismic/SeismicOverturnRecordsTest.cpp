@@ -130,37 +130,37 @@ TEST(SeismicOverturnRecords, DefaultsGiveTheTablesValuesAndZeroWhatProducersSet)
         {"AllowedRotatePoint",
          [] {
              const AllowedRotatePoint p;
-             return std::vector<double>{p.m_dRotation,     p.m_dAllowed,          p.m_dTotalN,
-                                        p.m_dYieldMoment,  double(p.m_nLoadStep), double(p.m_nElementID),
-                                        double(p.m_bLeft), p.m_dHingeLength,     double(p.m_nHingeElementID),
-                                        double(p.m_nReserved), Size(p.m_mapPending)};
+             return std::vector<double>{p.m_dRotation,     p.m_dAllowedRotation,          p.m_dTotalN,
+                                        p.m_dYieldMoment,  double(p.m_nStep), double(p.m_nElement),
+                                        double(p.m_nLeft), p.m_dHingeLength,     double(p.m_nHingeElement),
+                                        double(p.m_pElement != nullptr), Size(p.m_mapTemp)};
          },
          {0.0, 6.2831854, 0.0, 0.0, 1e9, 0, 1, 0.0, 0, 0, 0}},
         {"AllowedRotatePoints",
          [] {
              const AllowedRotatePoints p;
-             return std::vector<double>{double(p.m_nYieldStep), double(p.m_Y.m_nLoadStep), double(p.m_Z.m_nLoadStep)};
+             return std::vector<double>{double(p.m_nYieldStep), double(p.m_ptY.m_nStep), double(p.m_ptZ.m_nStep)};
          },
          {1e9, 1e9, 1e9}},
         {"PushStepData",
          [] {
              const PushStepData d;
-             return std::vector<double>{d.m_dLoadFactor, Size(d.m_vecElement)};
+             return std::vector<double>{d.m_dFactor, Size(d.m_vecYieldElements)};
          },
          {0.0, 0}},
         {"HingeShear",
          [] {
              const HingeShear h;
-             return std::vector<double>{double(h.m_nCode), h.m_dVu,         double(h.m_nDirection), h.m_dMu,
-                                        double(h.m_nDemandStep), h.m_dSectionMoment[1], double(h.m_bHoopRate),
+             return std::vector<double>{double(h.m_nType), h.m_dVu,         double(h.m_nDirY), h.m_dMu,
+                                        double(h.m_nStep), h.m_dSectM[1], double(h.m_bHoopCheck),
                                         Size(h.m_mapAddForce), Size(h.m_vecHoopRate)};
          },
          {0, 0.0, 0, 0.0, 0, 0.0, 0, 0, 0}},
         {"HingeInfo",
          [] {
              const HingeInfo h;
-             return std::vector<double>{double(h.m_pElement != nullptr), double(h.m_nElementID), double(h.m_nSide),
-                                        h.m_dHingeLength[0], h.m_dHingeLength[1], double(h.m_strName.GetLength())};
+             return std::vector<double>{double(h.m_pElement != nullptr), double(h.m_nElement), double(h.m_nLeft),
+                                        h.m_dLength[0], h.m_dLength[1], double(h.m_strHinge.GetLength())};
          },
          {0, 0, 0, 0.0, 0.0, 0}},
         {"HingPropData",
@@ -174,14 +174,14 @@ TEST(SeismicOverturnRecords, DefaultsGiveTheTablesValuesAndZeroWhatProducersSet)
         {"AngleCheckItems",
          [] {
              const AngleCheckItems i;
-             return std::vector<double>{Size(i.m_vecMoment), double(i.m_Envelope.m_Y.m_nTick), i.m_Envelope.m_Z.m_dThetaU,
-                                        double(i.m_nHingeElementID)};
+             return std::vector<double>{Size(i.m_vecTicks), double(i.m_pairEnvelope.m_itemY.m_nTick),
+                                        i.m_pairEnvelope.m_itemZ.m_dAllowedRotation, double(i.m_nHingeElement)};
          },
          {0, 0, 0.0, 0}},
         {"HorizontalDisplaceCheck",
          [] {
              const HorizontalDisplaceCheck c;
-             return std::vector<double>{double(c.m_nDirection), c.m_dDemand1, c.m_dYield1, c.m_dDemand2, c.m_dYield2};
+             return std::vector<double>{double(c.m_nComponent), c.m_dDisp1[0], c.m_dDisp1[1], c.m_dDisp2[0], c.m_dDisp2[1]};
          },
          {0, 0.0, 0.0, 0.0, 0.0}},
     };
@@ -298,8 +298,8 @@ TEST(SeismicOverturnRecords, ACopiedPierKeepsItsOwnerAndAnEmptyCheckIsInvalid) {
 
 AllowedRotatePoints Reached(int stepY, int stepZ) {
     AllowedRotatePoints points;
-    points.m_Y.m_nLoadStep = stepY;
-    points.m_Z.m_nLoadStep = stepZ;
+    points.m_ptY.m_nStep = stepY;
+    points.m_ptZ.m_nStep = stepZ;
     return points;
 }
 
@@ -318,18 +318,18 @@ TEST(SeismicOverturnRecords, HingeRotationsOrderByTheirEarlierStep) {
         {Reached(15, 20), AllowedRotatePoints(), true, false},
     };
     for (const Row& row : rows) {
-        EXPECT_EQ(row.first < row.second, row.firstBefore) << row.first.GetFirstStep() << " " << row.second.GetFirstStep();
-        EXPECT_EQ(row.second < row.first, row.secondBefore) << row.first.GetFirstStep() << " " << row.second.GetFirstStep();
+        EXPECT_EQ(row.first < row.second, row.firstBefore) << row.first.GetStep() << " " << row.second.GetStep();
+        EXPECT_EQ(row.second < row.first, row.secondBefore) << row.first.GetStep() << " " << row.second.GetStep();
     }
-    EXPECT_NE(AllowedRotatePoint().m_dAllowed, 2 * std::numbers::pi);
+    EXPECT_NE(AllowedRotatePoint().m_dAllowedRotation, 2 * std::numbers::pi);
 }
 
 TEST(SeismicOverturnRecords, HingeBlocksAreValidByTheirGoverningEntries) {
     HingeStatus status;
     EXPECT_FALSE(status.IsDataValid());
-    status.m_mapAllHinge["E1"]["H1"] = Reached(3, 4);
+    status.m_mapAllHinges["E1"]["H1"] = Reached(3, 4);
     EXPECT_FALSE(status.IsDataValid());  // every hinge, but no governing one
-    status.m_mapShear["E1"]["H1"].m_bHoopRate = true;
+    status.m_mapShear["E1"]["H1"].m_bHoopCheck = true;
     EXPECT_TRUE(status.IsDataValid());
     status.m_mapShear.clear();
     status.m_mapAllowed["E1"] = Reached(3, 4);
@@ -337,20 +337,20 @@ TEST(SeismicOverturnRecords, HingeBlocksAreValidByTheirGoverningEntries) {
 
     NoneLinearTimeHistoryAngleChecks checks;
     EXPECT_FALSE(checks.IsDataValid());
-    checks.m_mapCase["时程1"];
+    checks.m_mapCases["时程1"];
     EXPECT_TRUE(checks.IsDataValid());
-    EXPECT_FALSE(checks.m_mapCase.at("时程1").IsValid());
+    EXPECT_FALSE(checks.m_mapCases.at("时程1").IsDataValid());
 
     AngleCheckItems items;
-    items.m_vecMoment.resize(3);
-    items.m_vecMoment[2].m_Z.m_nTick = 118;
-    items.m_nHingeElementID = 5;
-    checks.m_mapCase["时程1"].m_mapHinge["H1"] = items;
+    items.m_vecTicks.resize(3);
+    items.m_vecTicks[2].m_itemZ.m_nTick = 118;
+    items.m_nHingeElement = 5;
+    checks.m_mapCases["时程1"].m_mapHinges["H1"] = items;
     const NoneLinearTimeHistoryAngleChecks copy = checks;
-    const AngleCheckItems& held = copy.m_mapCase.at("时程1").m_mapHinge.at("H1");
-    ASSERT_EQ(held.m_vecMoment.size(), 3u);  // kept, though only four are reported
-    EXPECT_EQ(held.m_vecMoment[2].m_Z.m_nTick, 118);
-    EXPECT_EQ(held.m_nHingeElementID, 5);
+    const AngleCheckItems& held = copy.m_mapCases.at("时程1").m_mapHinges.at("H1");
+    ASSERT_EQ(held.m_vecTicks.size(), 3u);  // kept, though only four are reported
+    EXPECT_EQ(held.m_vecTicks[2].m_itemZ.m_nTick, 118u);
+    EXPECT_EQ(held.m_nHingeElement, 5);
 }
 
 }  // namespace

@@ -112,7 +112,7 @@ protected:
         path.SetPushHinge(kDisplaceChecksQuakeStage, 1);
         ASSERT_NE(HandOver<VnData::HingeStatus>(*m_reader.GetResultFile(), path,
                                                 [](VnData::HingeStatus& status) {
-                                                    status.m_mapAllowed["P1"].m_Y.m_nLoadStep = 3;
+                                                    status.m_mapAllowed["P1"].m_ptY.m_nStep = 3;
                                                 }),
                   nullptr);
     }
@@ -198,8 +198,8 @@ protected:
                 Displacements({0.01 * s, -0.02 * s}, {s, s, s}, {2 * s, 3 * s, 4 * s, 0.1 * s, 0.2 * s, 0.3 * s});
             ASSERT_TRUE(writer.WritePushoverStep(kDisplaceChecksQuakeStage, "P1", step,
                                                  solver::SolverResultWriter::MakeStageEffect(result)));
-            if (step >= 2) steps.m_mapStep[step].m_vecElement = {static_cast<int>(kHingeElement)};
-            else steps.m_mapStep[step];
+            if (step >= 2) steps.m_mapSteps[step].m_vecYieldElements = {static_cast<int>(kHingeElement)};
+            else steps.m_mapSteps[step];
         }
         ASSERT_TRUE(writer.WritePushSteps(kDisplaceChecksQuakeStage, "P1", steps));
         ASSERT_TRUE(writer.WritePushoverStep(kDisplaceChecksQuakeStage, "P2", 1,
@@ -276,21 +276,21 @@ TEST_F(DisplaceChecks, TheDemandKeepsTheSeismicCandidatesOfThePushoverDisplaceme
     for (const Row& row : {Row{"P1", 0, 0.03, -0.06, 0.04, 0.0}, Row{"P1", 1, 0.03, -0.06, 0.0, -0.07},
                            Row{"P2", 0, 7.0, 7.0, -0.10, 0.0}}) {
         VnData::HorizontalDisplaceCheck check;
-        check.m_nDirection = row.direction;
-        check.m_dYield1 = check.m_dYield2 = 7.0;
+        check.m_nComponent = static_cast<unsigned>(row.direction);
+        check.m_dDisp1[1] = check.m_dDisp2[1] = 7.0;
         ASSERT_TRUE(m_reader.GetElementCheckDisplace(kPier, true, kDisplaceChecksQuakeStage, row.pushover, check));
-        EXPECT_DOUBLE_EQ(check.m_dYield1, row.yield1) << row.pushover << row.direction;
-        EXPECT_DOUBLE_EQ(check.m_dYield2, row.yield2) << row.pushover << row.direction;
-        EXPECT_DOUBLE_EQ(check.m_dDemand1, row.demand1) << row.pushover << row.direction;
-        EXPECT_DOUBLE_EQ(check.m_dDemand2, row.demand2) << row.pushover << row.direction;
+        EXPECT_DOUBLE_EQ(check.m_dDisp1[1], row.yield1) << row.pushover << row.direction;
+        EXPECT_DOUBLE_EQ(check.m_dDisp2[1], row.yield2) << row.pushover << row.direction;
+        EXPECT_DOUBLE_EQ(check.m_dDisp1[0], row.demand1) << row.pushover << row.direction;
+        EXPECT_DOUBLE_EQ(check.m_dDisp2[0], row.demand2) << row.pushover << row.direction;
     }
 }
 
 TEST_F(DisplaceChecks, AnEndWithoutSeismicResultsKeepsItsDemandAndNoModelFails) {
     VnData::HorizontalDisplaceCheck check;
-    check.m_dDemand1 = 5.0;
+    check.m_dDisp1[0] = 5.0;
     ASSERT_TRUE(m_reader.GetElementCheckDisplace(77, true, kDisplaceChecksQuakeStage, "P2", check));
-    EXPECT_EQ(check.m_dDemand1, 5.0);
+    EXPECT_EQ(check.m_dDisp1[0], 5.0);
     m_reader.SetModel(nullptr);
     EXPECT_FALSE(m_reader.GetElementCheckDisplace(kPier, true, kDisplaceChecksQuakeStage, "P1", check));
 }

@@ -84,10 +84,10 @@ protected:
                 const solver::LoadCaseResult result = step == 3 ? ElementResult(step, 1.0, 2.0) : ElementResult(step);
                 ASSERT_TRUE(writer.WritePushoverStep(kPushoverQuakeStage, "P1", step,
                                                      solver::SolverResultWriter::MakeStageEffect(result)));
-                if (step <= 35) steps.m_mapStep[step].m_dLoadFactor = 0.01 * step;
+                if (step <= 35) steps.m_mapSteps[step].m_dFactor = 0.01 * step;
             }
-            steps.m_mapStep[11].m_vecElement = {kPushoverQueriesTestYieldingHinge};
-            steps.m_mapStep[12].m_vecElement = {kPushoverQueriesTestYieldingHinge};
+            steps.m_mapSteps[11].m_vecYieldElements = {kPushoverQueriesTestYieldingHinge};
+            steps.m_mapSteps[12].m_vecYieldElements = {kPushoverQueriesTestYieldingHinge};
             ASSERT_TRUE(writer.WritePushSteps(kPushoverQuakeStage, "P1", steps));
             // "P2": Dx = 3, -5, 4.
             int step = 0;
@@ -137,8 +137,8 @@ protected:
         path.SetPushHinge(kPushoverQuakeStage, 1);
         ASSERT_NE(HandOver<VnData::HingeStatus>(*m_reader.GetResultFile(), path,
                                                 [](VnData::HingeStatus& status) {
-                                                    status.m_mapAllHinge["P1"]["H1"].m_Y.m_nLoadStep = 12;
-                                                    status.m_mapAllowed["P1"].m_Y.m_nLoadStep = 12;
+                                                    status.m_mapAllHinges["P1"]["H1"].m_ptY.m_nStep = 12;
+                                                    status.m_mapAllowed["P1"].m_ptY.m_nStep = 12;
                                                 }),
                   nullptr);
     }
@@ -172,7 +172,7 @@ TEST_F(PushoverQueries, ThirtyFiveStepsAreCountedAndEnveloped) {
     EXPECT_EQ(m_reader.GetPushStepCount(kPushoverQuakeStage, "P3"), 0);
     const VnData::PushStepData* data = m_reader.GetPushStepData(kPushoverQuakeStage, "P1", 12);
     ASSERT_NE(data, nullptr);
-    EXPECT_DOUBLE_EQ(data->m_dLoadFactor, 0.12);
+    EXPECT_DOUBLE_EQ(data->m_dFactor, 0.12);
     EXPECT_EQ(m_reader.GetPushStepData(kPushoverQuakeStage, "P1", 36), nullptr);
 
     // Step 37 lies behind the missing step 36.
@@ -229,8 +229,8 @@ TEST_F(PushoverQueries, AHingeStatusFollowsItsYieldAndItsAllowedRotation) {
             << row.hinge << " " << row.step;
     VnData::AllowedRotatePoints points;
     ASSERT_TRUE(m_reader.GetHingeMaxAllowedRotation(kPushoverQuakeStage, "P1", points, ""));
-    EXPECT_TRUE(points.m_Y.IsReach());
-    EXPECT_FALSE(points.m_Z.IsReach());
+    EXPECT_TRUE(points.m_ptY.IsReach());
+    EXPECT_FALSE(points.m_ptZ.IsReach());
     EXPECT_FALSE(m_reader.GetHingeMaxAllowedRotation(kPushoverQuakeStage, "P1", points, "H2"));
 }
 

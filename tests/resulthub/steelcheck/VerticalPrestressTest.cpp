@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/RecordTestSupport.h"
+#include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "modelkeeper/tendon/CVNM_Tendon.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/hostlink/HostLink.h"
@@ -224,4 +228,47 @@ TEST(VerticalPrestress, AModelHasVerticalTendonsWhenATendonEntryHoldsAnItem) {
     vertical->AddVerTendon(items);
     model.m_TendonTable.push_back(vertical);
     EXPECT_TRUE(HasVerticalTendon(&model));
+}
+
+// The material keeps its anchor retraction in m, the tendon data in mm: the
+// solver takes the retraction × 0.001 as m again.
+TEST(VerticalPrestress, TheTendonDataTakeTheMaterialsRetractionInMillimetres) {
+    CapturingSink sink;
+    CVNM_SynModel model;
+    Vn::SectionTendon bar;
+    bar.m_strMaterial = "精轧螺纹钢";
+    Vn::DetailTendonProp prop;
+    EXPECT_FALSE(bar.FillPropData(&model, prop));
+    EXPECT_EQ(prop, Vn::DetailTendonProp());
+
+    CVND_TendonMaterial material;
+    material.set_id("精轧螺纹钢", 1);
+    material.m_dShrink = 0.001;
+    material.m_dFrictionCoff = 0.3;
+    material.m_dLocalCoff = 0.0015;
+    model.GetTendonMaterial().SetTendonMaterial({material});
+    // The model has no design code: the material's own values, and false.
+    EXPECT_FALSE(bar.FillPropData(&model, prop));
+    EXPECT_DOUBLE_EQ(prop.m_dRetraction, 1.0);
+    EXPECT_EQ(prop.m_dFriction, 0.3);
+    EXPECT_EQ(prop.m_dDeviation, 0.0015);
+    EXPECT_EQ(prop.m_dE, 0.0);
+}
+
+TEST(VerticalPrestress, AnEndWithoutAConcreteSubSectionStoresNothing) {
+    CapturingSink sink;
+    CVNM_SynModel model;
+    CVNF_Element element;
+    CVND_SectionInst section;
+    Vn::SectionTendon bar;
+    bar.m_nLegs = 2;
+    VerticalTendonBlocks increment, total;
+    EXPECT_FALSE(SolveVerticalTendon(false, 1, true, &model, &element, &section, bar, Vn::DetailTendonProp(),
+                                     increment, total));
+    EXPECT_FALSE(SolveVerticalTendon(false, 1, true, &model, &element, nullptr, bar, Vn::DetailTendonProp(),
+                                     increment, total));
+    EXPECT_TRUE(increment.empty() && total.empty());
+    // Without a post-processor of the model nothing is computed at all.
+    CalcVerticalTendon(1, &model, &element, bar, bar, increment, total);
+    EXPECT_TRUE(increment.empty() && total.empty());
 }

@@ -48,6 +48,18 @@ bool StageTendonResult::GetElementForce(unsigned int element, ForcePair& pair) c
     return true;
 }
 
+bool StageTendonResult::GetElementForce(unsigned int element, TdBeamEffect& out) const {
+    const auto found = m_mapElement.find(static_cast<int>(element));
+    if (found == m_mapElement.end()) return false;
+    out = found->second;
+    return true;
+}
+
+TdBeamEffect* StageTendonResult::GetElementForce(unsigned int element) {
+    const auto found = m_mapElement.find(static_cast<int>(element));
+    return found == m_mapElement.end() ? nullptr : &found->second;
+}
+
 bool StageTendonResult::GetEffect(bool forces, unsigned int element, ElementEffect& effect) const {
     // Without forces asked for, the effect is zero whether the element has
     // a beam effect or not.

@@ -33,6 +33,10 @@ public:
     // The tendon forces at the element's two ends; false for an element
     // the block lacks.
     bool GetElementForce(unsigned int element, ForcePair& pair) const override;
+    // The element's beam effect, copied or in place; false or null when the
+    // block lacks it.
+    bool GetElementForce(unsigned int element, TdBeamEffect& out) const;
+    TdBeamEffect* GetElementForce(unsigned int element);
     // The element's tendon effect as a single effect of its end forces;
     // false for an element without a beam effect. Without forces asked for
     // the effect is zero, and true.

@@ -173,6 +173,12 @@ TEST(TendonRecords, AnElementWithoutABeamEffectHasOnlyTheZeroEffect) {
     EXPECT_FALSE(block.GetEffect(true, 5, effect));
     EXPECT_TRUE(block.GetEffect(false, 5, effect));
     EXPECT_TRUE(block.GetEffect(true, 2, effect));
+    TdBeamEffect beam;
+    ASSERT_TRUE(block.GetElementForce(2u, beam));
+    EXPECT_EQ(beam.m_LeftForce.m_dValue[0], -1500.0);
+    StageTendonResult editable = block;
+    ASSERT_NE(editable.GetElementForce(2u), nullptr);
+    EXPECT_EQ(editable.GetElementForce(5u), nullptr);
 }
 
 }  // namespace

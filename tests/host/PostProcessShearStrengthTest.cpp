@@ -55,4 +55,31 @@ TEST(PostProcessShearStrength, TheElementEndMethodStoresTheBasicCombinationsBloc
         << printed.out.substr(0, 3000);
 }
 
+// By default the check points of the girder are searched, stored with its
+// span lines and drawn.
+TEST(PostProcessShearStrength, TheCheckPointMethodStoresAndDrawsTheGirdersCracks) {
+    TempFolder folder;
+    ASSERT_EQ(RunHost(folder.path(), {"demo", "d"}).status, kDone);
+    const std::string project = "d/" + Utf8(u8"两跨连续梁") + ".vnr";
+    for (const char* job : {"recalc", "solve", "postprocess"}) {
+        const HostRun run = RunHost(folder.path(), {job, project});
+        ASSERT_EQ(run.status, kDone) << job << run.err;
+    }
+    const std::string model = Utf8(u8"两跨连续梁");
+    const std::string file = "d/" + model + "/" + model + "/" + Utf8(u8"计算结果") + "/" + model + ".vn";
+    const HostRun listed = RunHost(folder.path(), {"results", file});
+    ASSERT_EQ(listed.status, kDone) << listed.err;
+    const std::size_t line = listed.out.find("\tStageShearStrength\t");
+    ASSERT_NE(line, std::string::npos) << listed.out;
+    const std::size_t start = listed.out.rfind('\n', line) == std::string::npos ? 0 : listed.out.rfind('\n', line) + 1;
+    const std::string path = listed.out.substr(start, line - start);
+    const HostRun printed = RunHost(folder.path(), {"results", file, path});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    EXPECT_NE(printed.out.find(Utf8(u8"<构件抗剪强度>\n<构件 名称=\"")), std::string::npos) << printed.out.substr(0, 2000);
+    EXPECT_NE(printed.out.find(Utf8(u8"<截面 xi=\"500.000\">")), std::string::npos);
+    const HostRun drawn = RunHost(folder.path(), {"results", file, path, "--draw", "d/shear.dxf"});
+    ASSERT_EQ(drawn.status, kDone) << drawn.err;
+    EXPECT_TRUE(fs::is_regular_file(folder / "d" / "shear.dxf"));
+}
+
 }  // namespace

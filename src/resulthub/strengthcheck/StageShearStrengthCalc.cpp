@@ -21,6 +21,7 @@
 #include "resulthub/log/ParallelGroups.h"
 #include "resulthub/records/strengths/StageShearStrength.h"
 #include "resulthub/settings/CVnIniReader.h"
+#include "resulthub/strengthcheck/CheckPointContext.h"
 #include "resulthub/strengthcheck/NormalStrengthCalc.h"
 #include "resulthub/strengthcheck/ShearStrengthCalc.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
@@ -168,7 +169,22 @@ bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const
             // end, and the component's supports and span lines.
             CheckPointShearStrengths& points = m_mapCheckPoint[name];
             const int count = static_cast<int>(curve->GetLength(COMP_LENGTH_CONTROL_LINE) / kCheckPointStep);
-            for (int point = 0; point < count; ++point) points.m_vecSectPos.push_back(point * kCheckPointStep);
+            CheckPointContext context(hub, &component, component.m_pFemModel, stageType, stage, comb);
+            for (int point = 0; point < count; ++point) {
+                if (!CVnResultHub::IsCaculationContinue()) break;
+                const double x = point * kCheckPointStep;
+                points.m_vecSectPos.push_back(x);
+                for (bool maximum : {true, false}) {
+                    CheckPointShearStrength& result = points.m_vecXOZ[maximum ? 0 : 1].emplace_back(x);
+                    for (CheckSectShearStrength* section : {&result.m_Left, &result.m_Right}) {
+                        section->m_bStandardValue = m_bUseStandard ? 1 : 0;
+                        context.SetPoint(x, section == &result.m_Left ? 1 : 0, maximum);
+                        context.CalcSection(run, *section);
+                    }
+                    if (maximum) VnPrint("XOZ_MAX: %12.3E  --> %12.3E\n", x, result.m_Right.m_dCompXi);
+                }
+                stored = true;
+            }
             CollectPositions(*hub, *curve, component, points);
             continue;
         }

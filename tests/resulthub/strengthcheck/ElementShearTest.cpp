@@ -64,6 +64,10 @@ protected:
             m_sections.m_mapElement[element] = std::move(sections);
         }
         m_fixture.hub.SetBufferSection(&m_sections);
+        // The check-point search reads the stored sections.
+        CVnDataIndex path;
+        path.SetCheckSectionPath(0);
+        ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, m_sections), 0);
     }
 
     void TearDown() override { m_fixture.hub.SetBufferSection(nullptr); }
@@ -274,4 +278,42 @@ TEST_F(ElementShear, TheStageRunLaysCheckPointsWithTheSpanLines) {
     EXPECT_EQ(points.m_vecSpanLine, (std::vector<double>{9800.0, 9800.0}));
     EXPECT_TRUE(points.m_vecSupport.empty());
     EXPECT_TRUE(block.m_mapXOZ[0].empty());
+    EXPECT_TRUE(points.m_vecXOY[0].empty() && points.m_vecXOY[1].empty());
+}
+
+// Every end at My = 300 kN·m and Qz = 400 kN: the projection is 450 mm
+// wherever the crack ends, so from x = 9500 the search meets the root of
+// p − 450 − x between the element starts 9800 and 10000 at ξ = 9950; from
+// x = 0 (its right section) both starts lie beyond the projection, no sign changes and ξ falls
+// back to x + 1.8 h0 = 1710.
+TEST_F(ElementShear, ACheckPointsCrackEndsWhereItsProjectionReaches) {
+    WriteForces({{101, Pair(4e5, 3e5, 4e5, 3e5)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
+    VnData::StageShearStrength block;
+    EXPECT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kBasicComb, 0));
+    const VnData::CheckPointShearStrengths& points = block.m_mapCheckPoint.at("主梁");
+    ASSERT_EQ(points.m_vecXOZ[0].size(), 40u);
+    ASSERT_EQ(points.m_vecXOZ[1].size(), 40u);
+    const VnData::CheckPointShearStrength& at9500 = points.m_vecXOZ[0][19];
+    EXPECT_EQ(at9500.m_dXi, 9500.0);
+    EXPECT_NEAR(at9500.m_Left.m_dCompXi, 9950.0, 1.0);
+    EXPECT_NEAR(at9500.m_Left.m_dProjection, 450.0, 1.0);
+    EXPECT_NEAR(at9500.m_Left.m_dCrackAngle, -2.0779, 2e-3);
+    EXPECT_EQ(at9500.m_Left.m_bUpperCompressed, 1);
+    EXPECT_NEAR(at9500.m_Left.m_dCompressHeight, 190.0, 1e-9);
+    EXPECT_EQ(at9500.m_Left.m_dCrackRange[0], 9500.0);
+    EXPECT_NEAR(at9500.m_Left.m_dCrackRange[1], 9950.0, 1.0);
+    const VnData::CheckPointShearStrength& atStart = points.m_vecXOZ[0][0];
+    EXPECT_NEAR(atStart.m_Right.m_dCompXi, 1710.0, 1e-9);
+    EXPECT_NEAR(atStart.m_Right.m_dProjection, 1710.0, 1e-9);
+    EXPECT_EQ(atStart.m_Left.m_dCompXi, -1.0);  // nothing lies just left of the start
+}
+
+TEST_F(ElementShear, ACheckPointWithoutMomentKeepsItsDefaultRecord) {
+    WriteForces({{101, Pair(4e5, 0, 4e5, 0)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
+    VnData::StageShearStrength block;
+    block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kBasicComb, 0);
+    const VnData::CheckSectShearStrength& record = block.m_mapCheckPoint.at("主梁").m_vecXOZ[0].at(1).m_Left;
+    EXPECT_EQ(record.m_dCompXi, -1.0);
+    EXPECT_FALSE(record.m_bValid);
+    EXPECT_EQ(record.m_dProjection, 0.0);
 }

@@ -93,16 +93,24 @@ bool CrossesSupport(const CVnResultHub& hub, const CVND_CurveComponent& componen
 // The plane's shear at the range's element ends, from the combination's
 // forces.
 bool HasJumpInRange(const CVnResultHub& hub, const CVNF_Model& model, const std::vector<std::pair<int, bool>>& ends,
-                    const ShearCrackRange& range, bool xoz, const Vn::CombCase& comb) {
+                    const ShearCrackRange& range, bool xoz, const Vn::CombCase& comb, const CString& pushover) {
     std::vector<ShearPoint> points;
     for (const auto& [id, endLeft] : ends) {
         const CVNF_Element* element = model.GetFemElement(static_cast<unsigned>(id));
         if (!element) continue;
         const double position = hub.GetElementPosition(element, endLeft);
         if (position < range.m_dLow + kRangeMargin || position > range.m_dHigh - kRangeMargin) continue;
-        ForcePair forces;
-        if (!hub.GetCombForce(static_cast<unsigned>(id), comb, forces)) continue;
-        const Force& force = endLeft ? forces.first : forces.second;
+        Force force;
+        if (!pushover.IsEmpty()) {
+            if (!hub.GetElementPushCombForce(static_cast<unsigned>(id), endLeft, comb.m_nStageNo, pushover,
+                                             comb.m_strName, force)) {
+                continue;
+            }
+        } else {
+            ForcePair forces;
+            if (!hub.GetCombForce(static_cast<unsigned>(id), comb, forces)) continue;
+            force = endLeft ? forces.first : forces.second;
+        }
         points.push_back({position, force[xoz ? kForceQz : kForceQy] / kKilo, endLeft});
     }
     return HasShearJump(std::move(points));
@@ -335,7 +343,7 @@ bool CalcSectionShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element
     option.m_dH0min = state.h0;
     option.m_dBmin = section.m_dWebWidth;
     const bool support = CrossesSupport(hub, *component, model, ends, state.x0, state.range, left);
-    const bool jump = HasJumpInRange(hub, model, ends, state.range, xoz, comb);
+    const bool jump = HasJumpInRange(hub, model, ends, state.range, xoz, comb, run.m_strPushover);
     out.m_dCrackRange[0] = state.range.m_dLow;
     out.m_dCrackRange[1] = state.range.m_dHigh;
     bool variableHeight = false;
@@ -443,6 +451,22 @@ bool CalcElementShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element
     combCase.m_nEnvelopeIndex = xoz ? (maximum ? 5 : 6) : (maximum ? 3 : 4);
     ForcePair forces;
     if (!hub.GetCombForce(element.GetFemID(), combCase, forces)) return true;
+    CalcSectionShear(hub, run, element, model, forces.first, true, xoz, combCase, out.m_Left);
+    CalcSectionShear(hub, run, element, model, forces.second, false, xoz, combCase, out.m_Right);
+    return true;
+}
+
+}  // namespace VnData
+
+namespace VnData {
+
+bool CalcPushElementShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element& element,
+                          const CVNF_Model& model, Vn::STAGE_TYPE stageType, const CString& comb, bool xoz,
+                          unsigned stage, const ForcePair& forces, ElementShearStrength& out) {
+    Vn::CombCase combCase;
+    combCase.m_eStageType = stageType;
+    combCase.m_strName = comb;
+    combCase.m_nStageNo = static_cast<int>(stage);
     CalcSectionShear(hub, run, element, model, forces.first, true, xoz, combCase, out.m_Left);
     CalcSectionShear(hub, run, element, model, forces.second, false, xoz, combCase, out.m_Right);
     return true;

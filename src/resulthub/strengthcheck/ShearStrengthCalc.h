@@ -20,6 +20,7 @@ struct CombCase;
 namespace VnData {
 
 class Force;
+class ForcePair;
 
 // Read at the start of a run and shared by its sections.
 struct ShearRun {
@@ -34,6 +35,9 @@ struct ShearRun {
     bool m_bExcludeCrossing = true;
     // The crack's relative compression-zone factor r of a0.
     double m_dR = 0.8;
+    // A pushover case's name: the shears of the crack range are then its
+    // combination's pushover forces.
+    CString m_strPushover;
 };
 
 // Both ends of the element under the combination's maximum or minimum
@@ -42,6 +46,11 @@ struct ShearRun {
 bool CalcElementShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element& element, const CVNF_Model& model,
                       Vn::STAGE_TYPE stageType, const CString& comb, bool maximum, bool xoz, unsigned stage,
                       ElementShearStrength& out);
+// Both ends under their pushover forces; the combination carries no
+// envelope, so that the maximum and the minimum are the same. Always true.
+bool CalcPushElementShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element& element,
+                          const CVNF_Model& model, Vn::STAGE_TYPE stageType, const CString& comb, bool xoz,
+                          unsigned stage, const ForcePair& forces, ElementShearStrength& out);
 // One end under its force: the crack, its range and what crosses it, then
 // the checker. The record's result flag, false when the end cannot be
 // checked; true with nothing checked for a section without shear check,

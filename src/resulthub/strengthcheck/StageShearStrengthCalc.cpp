@@ -11,6 +11,9 @@
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/loads/CVND_PushOver.h"
 #include "modelkeeper/loads/CVND_EarthQuakeStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
@@ -19,6 +22,7 @@
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/checksections/_FemModelFilter.h"
 #include "resulthub/log/ParallelGroups.h"
+#include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/records/strengths/StageShearStrength.h"
 #include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/strengthcheck/CheckPointContext.h"
@@ -215,6 +219,47 @@ bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const
     return stored;
 }
 
+bool StageShearStrength::CalcPush(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const CVND_PushOver& pushover,
+                                  unsigned stage) {
+    const CVNM_SynModel* model = hub ? hub->GetModel() : nullptr;
+    const CVNF_Model* fem = model ? model->GetFemModel(FemModelIndex(Vn::STAGE_EARTHQUAKE, stage, 0)) : nullptr;
+    if (!fem) return false;
+    const CCodeSettings* settings = hub->GetCodeSetting();
+    const CString stageName = Vn::GetStageName(Vn::STAGE_EARTHQUAKE);
+    ShearRun run = ShearRun::From(*hub);
+    run.m_strPushover = pushover.m_sLoadCase;
+    std::vector<CString> combs;
+    hub->GetPushCombList(combs);
+    for (const CString& comb : combs) {
+        if (!CVnResultHub::IsCaculationContinue()) break;
+        Clear();
+        for (const CVND_ConstructSet& set : pushover.m_vecInstalledComp) {
+            std::vector<unsigned> ids;
+            set.GetFemElementIdList(ids, &model->m_ComponentTable, *fem, CString());
+            for (const unsigned id : ids) {
+                const CVNF_Element* element = fem->GetFemElement(id);
+                const auto* curve = element ? dynamic_cast<const CVND_CurveComponent*>(element->GetComponent()) : nullptr;
+                if (!curve) continue;
+                if (settings &&
+                    !settings->IsCombRelateTo(stageType, curve->check_type(), comb, kShearCheckKind, kRelateKind)) {
+                    continue;
+                }
+                ForcePair forces;
+                hub->GetElementPushCombForce(id, true, static_cast<int>(stage), pushover.m_sLoadCase, comb,
+                                             forces.first);
+                hub->GetElementPushCombForce(id, false, static_cast<int>(stage), pushover.m_sLoadCase, comb,
+                                             forces.second);
+                for (int extreme : {0, 1}) {
+                    CalcPushElementShear(*hub, run, *element, *fem, stageType, comb, true, stage, forces,
+                                         m_mapXOZ[extreme][id]);
+                }
+            }
+        }
+        SavePush(hub, stageName, pushover.m_sLoadCase, comb, static_cast<int>(stage));
+    }
+    return true;
+}
+
 void StageShearStrength::CalcStage(CVnResultHub* hub, Vn::STAGE_TYPE stageType, int stage,
                                    const std::vector<CString>& combs, bool useStandard) {
     if (!hub) return;
@@ -229,6 +274,14 @@ void StageShearStrength::CalcStage(CVnResultHub* hub, Vn::STAGE_TYPE stageType, 
     }
     const CString stageName = Vn::GetStageName(stageType);
     for (const auto& [comb, block] : kept) block.Save(hub, stageName, comb, stage);
+    if (stageType != Vn::STAGE_EARTHQUAKE) return;
+    const CVND_EarthQuakeStage* quake = FindQuakeStage(hub->GetModel(), stage);
+    if (!quake) return;
+    for (const CVND_PushOver& pushover : quake->m_vecPushOver) {
+        if (!CVnResultHub::IsCaculationContinue()) break;
+        StageShearStrength block;
+        block.CalcPush(stageType, hub, pushover, static_cast<unsigned>(stage));
+    }
 }
 
 void StageShearStrength::CalcAntiShear_Stage(CVnResultHub* hub, Vn::STAGE_TYPE stageType) {

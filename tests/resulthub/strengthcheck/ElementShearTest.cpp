@@ -15,6 +15,7 @@
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
+#include "modelkeeper/loads/CVND_PushOver.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "resulthub/results/effects/ElementEffect.h"
 #include "resulthub/results/effects/ElementResults.h"
@@ -316,4 +317,19 @@ TEST_F(ElementShear, ACheckPointWithoutMomentKeepsItsDefaultRecord) {
     EXPECT_EQ(record.m_dCompXi, -1.0);
     EXPECT_FALSE(record.m_bValid);
     EXPECT_EQ(record.m_dProjection, 0.0);
+}
+
+// A pushover case needs the earthquake stage's model; a case without
+// construction sets stores no element.
+TEST_F(ElementShear, APushoverCaseNeedsItsEarthquakeStagesModel) {
+    CVND_PushOver pushover;
+    pushover.m_sLoadCase = "Push_X";
+    VnData::StageShearStrength block;
+    EXPECT_FALSE(block.CalcPush(Vn::STAGE_EARTHQUAKE, &m_fixture.hub, pushover, 1));
+    auto* quake = new CVNF_Model;
+    quake->SetModel(&m_fixture.model);
+    quake->SetFemModelIndex(FemModelIndex(Vn::STAGE_EARTHQUAKE, 1, 0));
+    m_fixture.model.AddFemModel(quake);
+    EXPECT_TRUE(block.CalcPush(Vn::STAGE_EARTHQUAKE, &m_fixture.hub, pushover, 1));
+    EXPECT_TRUE(block.m_mapXOZ[0].empty() && block.m_mapXOZ[1].empty());
 }

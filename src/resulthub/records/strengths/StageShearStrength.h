@@ -15,6 +15,7 @@
 #include "resulthub/records/strengths/ShearStrength.h"
 
 class CVnResultHub;
+class CVND_PushOver;
 
 namespace VnData {
 
@@ -33,6 +34,10 @@ public:
     // or at check points every 500 mm with the components' supports and
     // span lines; true when a result was stored.
     bool Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const CString& comb, unsigned stage);
+    // The element ends of the pushover case's construction sets under each
+    // pushover combination, one saved block per combination; false without
+    // the model or the earthquake stage's model.
+    bool CalcPush(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const CVND_PushOver& pushover, unsigned stage);
     // Every stage's combinations (only the given stage type's when it is
     // not 0), each block saved when it holds a result.
     static void CalcAntiShear_Stage(CVnResultHub* hub, Vn::STAGE_TYPE stageType);

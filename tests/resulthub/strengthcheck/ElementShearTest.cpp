@@ -7,7 +7,12 @@
 // [9550, 10000] and c0 = 0.2 × 950 = 190.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "modelkeeper/component/base/CVNM_Component.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
@@ -17,6 +22,7 @@
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/loads/CVND_PushOver.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
+#include "platform/afx/CodePage.h"
 #include "resulthub/results/effects/ElementEffect.h"
 #include "resulthub/results/effects/ElementResults.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
@@ -332,4 +338,47 @@ TEST_F(ElementShear, APushoverCaseNeedsItsEarthquakeStagesModel) {
     m_fixture.model.AddFemModel(quake);
     EXPECT_TRUE(block.CalcPush(Vn::STAGE_EARTHQUAKE, &m_fixture.hub, pushover, 1));
     EXPECT_TRUE(block.m_mapXOZ[0].empty() && block.m_mapXOZ[1].empty());
+}
+
+// The target element's detail file stays in the model folder whatever the
+// combination's name, and frames the checker's working with the section's
+// inputs and results.
+TEST_F(ElementShear, TheTargetElementsDetailFileStaysInTheModelFolder) {
+    WriteForces({{101, Pair(4e5, 0, 4e5, 0)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
+    const std::filesystem::path folder = m_folder / "model";
+    std::filesystem::create_directories(folder);
+    m_fixture.hub.SetModelFolder(codepage::FromFsPath(folder));
+    m_fixture.hub.SetSwitches(m_folder / "switches.ini", "斜截面强度=1\r\nStageOpera=1\r\nElement=103\r\n");
+    Vn::CombCase comb = MaxQz();
+    comb.m_strName = "..\\..\\逃逸组合";
+    VnData::SectShearStrength record;
+    VnData::Force force;
+    force[2] = 4e5;
+    force[4] = 3e5;
+    VnData::CalcSectionShear(m_fixture.hub, VnData::ShearRun::From(m_fixture.hub), *m_pStage->GetFemElement(103),
+                             *m_pStage, force, true, true, comb, record);
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (entry.is_regular_file() && !name.starts_with("shear.vn") && name != "switches.ini") files.push_back(entry.path());
+    }
+    ASSERT_EQ(files.size(), 1u);
+    EXPECT_EQ(files[0].parent_path(), folder);
+    EXPECT_EQ(files[0].filename().string(),
+              std::string(reinterpret_cast<const char*>(
+                  u8"斜截面强度阶段[0]平面[XOZ]单元[103]左截面组合[.._.._逃逸组合]Max剪力.xml")));
+    std::ifstream in(files[0], std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string report = codepage::GbkToUtf8(text.str().c_str());
+    EXPECT_EQ(report.rfind(reinterpret_cast<const char*>(
+                               u8"<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n<基本参数>\n<弯矩设计值>300</弯矩设计值>\n"
+                               u8"<剪力设计值>400</剪力设计值>\n"),
+                           0),
+              0u)
+        << report.substr(0, 400);
+    EXPECT_NE(report.find(reinterpret_cast<const char*>(u8"<斜裂缝范围>9550~10000</斜裂缝范围>\n<验算位置>10000</验算位置>\n<h0p>190</h0p>")),
+              std::string::npos);
+    EXPECT_NE(report.find(reinterpret_cast<const char*>(u8"</验算中间数据>\n<验算结果>\n<抗剪下限>")), std::string::npos);
+    EXPECT_EQ(report.substr(report.size() - 8), "</Root>\n");
 }

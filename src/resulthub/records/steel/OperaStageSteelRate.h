@@ -14,6 +14,8 @@
 #include "resulthub/results/forces/Force.h"
 
 class CVnBlockFile;
+class CVnResultFile;
+class CVnResultHub;
 
 namespace VnData {
 
@@ -71,6 +73,10 @@ struct ElementSteelRate {
 };
 
 struct StructSteelRate {
+    // Every concerned element of the stage model under the combination,
+    // for the extremes of N, My and Mz; false without model, code settings
+    // or any result.
+    bool CalcSteelRate(int stageKind, int stageNumber, CVnResultHub* hub, const CString& comb);
     // The element's record under the envelope selector 1 to 12.
     bool Find(int selector, unsigned element, ElementSteelRate& out) const;
     // The elements of map slot, in id order; nothing for a slot outside
@@ -85,6 +91,14 @@ struct StructSteelRate {
 class OperaStageSteelRate : public DataBlock {
 public:
     static CVnDataBlock* createOperaStageSteelRate() { return new OperaStageSteelRate; }
+
+    // Computes the stage's block and saves it when some combination has
+    // results.
+    static void CalcSteelRateAll(CVnResultHub* hub, int stageKind, int stageNumber);
+    // Every combination of the stage kind; a combination without results
+    // is left out. True when some combination is left.
+    bool CalcSteelRate(CVnResultHub* hub, int stageKind, int stageNumber);
+    void Save(CVnResultFile* file, int stageKind, int stageNumber) const;
 
     void GetDataType(CString& type) const override { type = "OperaStageSteelRate"; }
     void Write(CVnBlockFile* file) const override;

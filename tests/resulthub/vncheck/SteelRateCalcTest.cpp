@@ -1,0 +1,183 @@
+// The reinforcement-ratio check of a C50 girder 500 × 1000 with five HRB400
+// bars of 25 mm (As = 2454.37 mm²) at d = 950 under the 2018 highway code,
+// its element 7 of "主梁" carrying a sagging My of 300 kN·m at both ends in
+// every state of "基本组合".
+//
+// By hand: the tension-zone ratio is As / (b·h0) = 2454.37 / (500 × 950) =
+// 0.0051671; the code's minimum for "钢筋混凝土构件" is one side
+// max(0.2, 45·ftd/fsd) = max(0.2, 45 × 1.83 / 330) = 0.24955 % with no
+// whole-section minimum. The section instance names no material, so the
+// code settings give a modulus ratio of 1.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/CVNF_Section.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/fem/generation/CVND_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnCombCase.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "platform/afx/CodePage.h"
+#include "resulthub/records/steel/OperaStageSteelRate.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/sectchecker/CrackedRectangleFixture.h"
+#include "resulthub/vncheck/SteelRateWorkers.h"
+#include "resulthub/vnchecksection/ElementCheckSection.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
+#include "support/FemComponentKeys.h"
+#include "support/FileBytes.h"
+#include "support/TempFolder.h"
+#include "support/TrussModel.h"
+
+namespace {
+
+const char* const kBasic = "基本组合";
+constexpr unsigned kElement = 7;
+
+class SteelRateRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(m_fixture.hub.GetResultFile()->OpenEx(CString((m_folder / "rate.vn").string()),
+                                                        CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
+                                                        CVnDataFile::flagCreate),
+                  1);
+        m_fixture.model.SetDesignModel(new CVND_SynModel);
+        m_fixture.section.m_nBendPlate = 0;
+        WriteForces();
+        AddGirder();
+        auto sections = std::make_unique<VnData::ElementCheckSection>();
+        sections->m_pLeft = std::make_unique<CVnCheckSection>(m_fixture.section);
+        sections->m_pRight = std::make_unique<CVnCheckSection>(m_fixture.section);
+        m_sections.m_mapElement[kElement] = std::move(sections);
+        m_fixture.hub.SetBufferSection(&m_sections);
+    }
+
+    void TearDown() override { m_fixture.hub.SetBufferSection(nullptr); }
+
+    void WriteForces() {
+        VnData::ElementResults block;
+        VnData::ElementEffect effect;
+        for (bool left : {true, false}) effect.InitCombEffect(left, 6);
+        for (bool maximum : {true, false}) {
+            for (int row = 0; row < 6; ++row) {
+                VnData::ForcePair pair;
+                pair.first[4] = 3e5;
+                pair.second[4] = 3e5;
+                VnData::ElementSimpleEffect state;
+                state.SetForce(pair, false);
+                effect.SetCombEffect(row, maximum, state);
+            }
+        }
+        block.SetEffect(kElement, effect.Clone(), CString());
+        CVnDataIndex path;
+        path.SetElementCombEffectPath(Vn::GetStageName(Vn::STAGE_OPERATION), kBasic, 1, 0);
+        ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, block), 0);
+    }
+
+    void AddGirder() {
+        m_pGirder = truss_model::AddLine<CVND_CurveComponent>(m_fixture.model, "主梁", {{0, 0, 0}, {10000, 0, 0}});
+        m_pGirder->SetSectionInst(1, std::make_unique<CVND_SectionInst>());
+        m_pGirder->set_check_type("钢筋混凝土构件");
+        auto* fem = new CVNF_Model;
+        fem->SetModel(&m_fixture.model);
+        fem->SetFemModelIndex(FemModelIndex(Vn::STAGE_OPERATION, 0, 0));
+        auto section = std::make_unique<CVNF_Section>();
+        section->m_strComponentName = "主梁";
+        section->m_nSectionInstID = 1;
+        fem->AddSection(1, std::move(section));
+        m_pElement = fem->AddElement(kElement, std::make_unique<CVNF_Element>());
+        m_pElement->SetFemID(kElement);
+        m_pElement->SetSectionID(1, 1);
+        m_pElement->SetSectionID(0, 1);
+        m_pElement->SetComponentName("主梁");
+        FemComponentKeysLink(m_fixture.model, *fem, *m_pElement);
+        m_fixture.model.AddFemModel(fem);
+        auto* own = new SectionFillHub;
+        m_fixture.model.SetResultHubBase(own);
+        own->ResetGuiFan(m_fixture.model.GetGuiFan());
+        // The section's bars name their grade through the model's hub.
+        own->m_Tables = m_fixture.hub.m_Tables;
+    }
+
+    CrackCheckFixture m_fixture;
+    TempFolder m_folder;
+    VnData::SubStageCheckSection m_sections;
+    CVND_CurveComponent* m_pGirder = nullptr;
+    CVNF_Element* m_pElement = nullptr;
+};
+
+TEST_F(SteelRateRun, TheGirderGetsItsHandCalculatedRatioAndTheCodesMinimumInTheSixSlots) {
+    VnData::StructSteelRate stage;
+    ASSERT_TRUE(stage.CalcSteelRate(Vn::STAGE_OPERATION, 0, &m_fixture.hub, kBasic));
+    for (const int slot : {0, 1, 8, 9, 10, 11}) {
+        ASSERT_EQ(stage.m_mapElement[slot].count(kElement), 1u) << slot;
+        const VnData::ElementSteelRate& element = stage.m_mapElement[slot].at(kElement);
+        EXPECT_EQ(element.m_bValid, 1) << slot;
+        for (const VnData::SteelRateCheck* end : {&element.m_Left, &element.m_Right}) {
+            EXPECT_NEAR(end->m_dTensionRate, 0.0051671, 1e-7) << slot;
+            EXPECT_NEAR(end->m_dMinTensionRate, 0.24955, 1e-5) << slot;
+            EXPECT_EQ(end->m_dMinTotalRate, -1.0) << slot;
+            EXPECT_EQ(end->m_dTotalRate, -1.0) << slot;
+            EXPECT_EQ(end->m_dMinTopRate, -1.0) << slot;  // no top ratio
+            EXPECT_EQ(end->m_dModulusRatio, 1.0) << slot;
+            EXPECT_EQ(end->m_nCodeID, 5) << slot;
+            EXPECT_EQ(end->m_Force[4], 3e5) << slot;
+        }
+    }
+    for (const int slot : {2, 3, 4, 5, 6, 7}) EXPECT_TRUE(stage.m_mapElement[slot].empty()) << slot;
+}
+
+// A combination without results is left out of the stage's block, and an
+// element whose combined forces cannot be read is not valid.
+TEST_F(SteelRateRun, ACombinationWithoutResultsIsLeftOut) {
+    VnData::StructSteelRate stage;
+    EXPECT_FALSE(stage.CalcSteelRate(Vn::STAGE_OPERATION, 0, &m_fixture.hub, "频遇组合"));
+    Vn::CombCase combCase;
+    combCase.m_eStageType = Vn::STAGE_OPERATION;
+    combCase.m_strName = "频遇组合";
+    combCase.m_nEnvelopeIndex = 9;
+    VnData::ElementSteelRate element;
+    element.m_bValid = 1;
+    EXPECT_FALSE(VnData::CalcElementSteelRate(&m_fixture.hub, m_pElement, combCase, element));
+    EXPECT_EQ(element.m_bValid, 0);
+
+    VnData::OperaStageSteelRate::CalcSteelRateAll(&m_fixture.hub, Vn::STAGE_OPERATION, 0);
+    CVnDataIndex path;
+    path.SetSteelRatePath(Vn::STAGE_OPERATION, 0);
+    const auto* block =
+        dynamic_cast<const VnData::OperaStageSteelRate*>(m_fixture.hub.GetResultFile()->ReadResult(path, -1));
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->m_mapComb.size(), 1u);
+    EXPECT_EQ(block->m_mapComb.begin()->first, kBasic);
+    EXPECT_TRUE(VnData::HasPermittedSteelRateRows(m_pElement, m_fixture.hub.GetModel(),
+                                                  m_fixture.hub.GetCodeSetting()));
+}
+
+TEST_F(SteelRateRun, TheDetailFileOfATargetElementNamesItsCombinationSafely) {
+    const std::filesystem::path folder = m_folder / "model";
+    std::filesystem::create_directories(folder);
+    m_fixture.hub.SetModelFolder(codepage::FromFsPath(folder));
+    m_fixture.hub.SetSwitches(m_folder / "switches.ini", "配筋率计算=1\r\nStageOpera=1\r\nElement=7\r\n");
+    const int format = CVnResultHub::bOutputNewText;
+    CVnResultHub::bOutputNewText = 1;
+    VnData::StructSteelRate stage;
+    const bool calculated = stage.CalcSteelRate(Vn::STAGE_OPERATION, 0, &m_fixture.hub, kBasic);
+    CVnResultHub::bOutputNewText = format;
+    ASSERT_TRUE(calculated);
+    const std::string detail = ReadBytes(
+        folder / reinterpret_cast<const char*>(u8"配筋率计算_阶段[0]单元[7]组合[基本组合]极值[MAX_MY]_R.xml"));
+    EXPECT_TRUE(detail.starts_with("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n")) << detail.substr(0, 80);
+    EXPECT_TRUE(detail.ends_with("</Root>\n")) << detail;
+}
+
+}  // namespace

@@ -1,7 +1,11 @@
 #include "resulthub/checking/CVnChecking_StressAmplitude.h"
 
-// The item's work comes with the checks it runs.
+#include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+// Only the operation stage checks its bar stress amplitudes.
 int CVnChecking_StressAmplitude::Run(int stageKind, int stageNumber) {
-    (void)stageKind, (void)stageNumber;
-    return false;
+    (void)stageNumber;
+    if (stageKind != Vn::STAGE_OPERATION) return false;
+    return VnData::VnStressAmplitudeStruct::Calc(m_pHub);
 }

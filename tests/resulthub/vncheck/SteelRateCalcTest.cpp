@@ -11,108 +11,28 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
 
-#include "modelkeeper/component/curve/CVND_CurveComponent.h"
-#include "modelkeeper/fem/CVNF_Element.h"
-#include "modelkeeper/fem/CVNF_Model.h"
-#include "modelkeeper/fem/CVNF_Section.h"
-#include "modelkeeper/fem/FemModelIndex.h"
-#include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
-#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/records/steel/OperaStageSteelRate.h"
-#include "resulthub/results/effects/ElementEffect.h"
-#include "resulthub/results/effects/ElementResults.h"
-#include "resulthub/results/effects/ElementSimpleEffect.h"
-#include "resulthub/results/file/CVnDataIndex.h"
-#include "resulthub/results/file/CVnFileVersion.h"
-#include "resulthub/results/file/CVnResultFile.h"
-#include "resulthub/results/forces/ForcePair.h"
-#include "resulthub/sectchecker/CrackedRectangleFixture.h"
+#include "resulthub/vncheck/OperationGirderFixture.h"
 #include "resulthub/vncheck/SteelRateWorkers.h"
-#include "resulthub/vnchecksection/ElementCheckSection.h"
-#include "resulthub/vnchecksection/SubStageCheckSection.h"
-#include "support/FemComponentKeys.h"
 #include "support/FileBytes.h"
-#include "support/TempFolder.h"
-#include "support/TrussModel.h"
 
 namespace {
 
 const char* const kBasic = "基本组合";
 constexpr unsigned kElement = 7;
 
-class SteelRateRun : public ::testing::Test {
+class SteelRateRun : public OperationGirderFixture {
 protected:
     void SetUp() override {
-        ASSERT_EQ(m_fixture.hub.GetResultFile()->OpenEx(CString((m_folder / "rate.vn").string()),
-                                                        CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
-                                                        CVnDataFile::flagCreate),
-                  1);
-        m_fixture.model.SetDesignModel(new CVND_SynModel);
-        m_fixture.section.m_nBendPlate = 0;
-        WriteForces();
-        AddGirder();
-        auto sections = std::make_unique<VnData::ElementCheckSection>();
-        sections->m_pLeft = std::make_unique<CVnCheckSection>(m_fixture.section);
-        sections->m_pRight = std::make_unique<CVnCheckSection>(m_fixture.section);
-        m_sections.m_mapElement[kElement] = std::move(sections);
-        m_fixture.hub.SetBufferSection(&m_sections);
+        OperationGirderFixture::SetUp();
+        AddGirder("主梁", "钢筋混凝土构件", {kElement});
+        WriteForces(kBasic, {kElement}, 3e5);
+        m_pElement = m_mapElement.at(kElement);
     }
 
-    void TearDown() override { m_fixture.hub.SetBufferSection(nullptr); }
-
-    void WriteForces() {
-        VnData::ElementResults block;
-        VnData::ElementEffect effect;
-        for (bool left : {true, false}) effect.InitCombEffect(left, 6);
-        for (bool maximum : {true, false}) {
-            for (int row = 0; row < 6; ++row) {
-                VnData::ForcePair pair;
-                pair.first[4] = 3e5;
-                pair.second[4] = 3e5;
-                VnData::ElementSimpleEffect state;
-                state.SetForce(pair, false);
-                effect.SetCombEffect(row, maximum, state);
-            }
-        }
-        block.SetEffect(kElement, effect.Clone(), CString());
-        CVnDataIndex path;
-        path.SetElementCombEffectPath(Vn::GetStageName(Vn::STAGE_OPERATION), kBasic, 1, 0);
-        ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, block), 0);
-    }
-
-    void AddGirder() {
-        m_pGirder = truss_model::AddLine<CVND_CurveComponent>(m_fixture.model, "主梁", {{0, 0, 0}, {10000, 0, 0}});
-        m_pGirder->SetSectionInst(1, std::make_unique<CVND_SectionInst>());
-        m_pGirder->set_check_type("钢筋混凝土构件");
-        auto* fem = new CVNF_Model;
-        fem->SetModel(&m_fixture.model);
-        fem->SetFemModelIndex(FemModelIndex(Vn::STAGE_OPERATION, 0, 0));
-        auto section = std::make_unique<CVNF_Section>();
-        section->m_strComponentName = "主梁";
-        section->m_nSectionInstID = 1;
-        fem->AddSection(1, std::move(section));
-        m_pElement = fem->AddElement(kElement, std::make_unique<CVNF_Element>());
-        m_pElement->SetFemID(kElement);
-        m_pElement->SetSectionID(1, 1);
-        m_pElement->SetSectionID(0, 1);
-        m_pElement->SetComponentName("主梁");
-        FemComponentKeysLink(m_fixture.model, *fem, *m_pElement);
-        m_fixture.model.AddFemModel(fem);
-        auto* own = new SectionFillHub;
-        m_fixture.model.SetResultHubBase(own);
-        own->ResetGuiFan(m_fixture.model.GetGuiFan());
-        // The section's bars name their grade through the model's hub.
-        own->m_Tables = m_fixture.hub.m_Tables;
-    }
-
-    CrackCheckFixture m_fixture;
-    TempFolder m_folder;
-    VnData::SubStageCheckSection m_sections;
-    CVND_CurveComponent* m_pGirder = nullptr;
     CVNF_Element* m_pElement = nullptr;
 };
 

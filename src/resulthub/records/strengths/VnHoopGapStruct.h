@@ -8,6 +8,8 @@
 #include "resulthub/records/containers/DataBlock.h"
 
 class CVnBlockFile;
+class CVnResultHub;
+class CVNF_Element;
 
 namespace VnData {
 
@@ -22,6 +24,10 @@ struct VnHoopGapSect {
 };
 
 struct VnHoopGapElement {
+    // Both ends under the combination's force kind; an end without
+    // principal tension keeps zeros. False without a curve component, code
+    // settings or the code's hoop spacing check.
+    bool Calc(CVnResultHub* hub, const CVNF_Element* element, int forceKind, const CString& comb);
     // One line with both ends' spacing and allowed spacing.
     void Print() const;
     void Write(CVnBlockFile* file) const;
@@ -34,6 +40,10 @@ struct VnHoopGapElement {
 class VnHoopGapStruct : public DataBlock {
 public:
     static CVnDataBlock* createVnHoopGapStruct() { return new VnHoopGapStruct; }
+    // One block per combination pair of the code's hoop spacing check, each
+    // holding the elements whose check type lists the pair; false without
+    // hub, model or code settings.
+    static bool Calc(CVnResultHub* hub);
 
     void GetDataType(CString& type) const override { type = "VnHoopGapStruct"; }
     void Write(CVnBlockFile* file) const override;

@@ -10,6 +10,8 @@
 #include "resulthub/records/containers/DataBlock.h"
 
 class CVnBlockFile;
+class CVnResultHub;
+class CVNF_Element;
 
 namespace VnData {
 
@@ -49,6 +51,9 @@ public:
 
 class VnStressAmplitudeElement {
 public:
+    // Both ends under the combination's force kind; false without a curve
+    // component, code settings or combined forces.
+    bool Calc(CVnResultHub* hub, const CVNF_Element* element, int forceKind, const CString& comb);
     void Print() const;
     void Write(CVnBlockFile* file) const;
     bool Read(CVnBlockFile* file);
@@ -65,6 +70,10 @@ public:
     static constexpr int kSelectorCount = 12;
 
     static CVnDataBlock* createVnStressAmplitudeStruct() { return new VnStressAmplitudeStruct; }
+    // One block per combination pair of the code's fatigue check, each
+    // holding the elements whose check type lists the pair; false without
+    // hub, model or code settings.
+    static bool Calc(CVnResultHub* hub);
 
     void GetDataType(CString& type) const override { type = "VnStressAmplitudeStruct"; }
     void Write(CVnBlockFile* file) const override;

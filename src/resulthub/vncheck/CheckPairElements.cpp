@@ -4,6 +4,7 @@
 
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace VnData {
 
@@ -26,6 +27,24 @@ void CollectCheckPairElements(const CCodeSettings& settings, const std::vector<C
         }
         if (!entry.pairs.empty()) checked.push_back(std::move(entry));
     }
+}
+
+bool ForEachCheckPair(CVnResultHub* hub, GuiFanConst::EYansuanType kind,
+                      const std::function<void(const CombNamePair&, const std::vector<const CVNF_Element*>&)>& check) {
+    if (!hub || !hub->GetModel() || !hub->GetCodeSetting()) return false;
+    std::vector<CVNF_Element*> elements;
+    hub->_GetFemElementList(Vn::STAGE_OPERATION, 0, elements, true);
+    std::vector<CheckPairElement> checked;
+    std::vector<CombNamePair> pairs;
+    CollectCheckPairElements(*hub->GetCodeSetting(), elements, kind, checked, pairs);
+    for (const CombNamePair& pair : pairs) {
+        std::vector<const CVNF_Element*> listing;
+        for (const CheckPairElement& entry : checked) {
+            if (entry.Lists(pair)) listing.push_back(entry.element);
+        }
+        check(pair, listing);
+    }
+    return true;
 }
 
 }  // namespace VnData

@@ -3,6 +3,7 @@
 // concerns, each with its own combination pairs, and the distinct pairs in
 // the order first met: a block per pair holds only the elements that list
 // it.
+#include <functional>
 #include <vector>
 
 #include "modelkeeper/resulthubcenter/CombNamePair.h"
@@ -10,6 +11,7 @@
 
 class CCodeSettings;
 class CVNF_Element;
+class CVnResultHub;
 
 namespace VnData {
 
@@ -24,5 +26,11 @@ struct CheckPairElement {
 void CollectCheckPairElements(const CCodeSettings& settings, const std::vector<CVNF_Element*>& elements,
                               GuiFanConst::EYansuanType kind, std::vector<CheckPairElement>& checked,
                               std::vector<CombNamePair>& pairs);
+
+// Runs the check for every distinct pair of the operation stage's elements
+// in the order first met, with the elements that list the pair; false
+// without hub, model or code settings.
+bool ForEachCheckPair(CVnResultHub* hub, GuiFanConst::EYansuanType kind,
+                      const std::function<void(const CombNamePair&, const std::vector<const CVNF_Element*>&)>& check);
 
 }  // namespace VnData

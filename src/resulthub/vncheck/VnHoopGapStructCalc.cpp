@@ -55,28 +55,19 @@ bool VnHoopGapElement::Calc(CVnResultHub* hub, const CVNF_Element* element, int 
 }
 
 bool VnHoopGapStruct::Calc(CVnResultHub* hub) {
-    if (!hub || !hub->GetModel() || !hub->GetCodeSetting()) return false;
-    std::vector<CVNF_Element*> elements;
-    hub->_GetFemElementList(Vn::STAGE_OPERATION, 0, elements, true);
-    std::vector<CheckPairElement> checked;
-    std::vector<CombNamePair> pairs;
-    CollectCheckPairElements(*hub->GetCodeSetting(), elements, kHoopGapCheck, checked, pairs);
-    for (const CombNamePair& pair : pairs) {
+    return ForEachCheckPair(hub, kHoopGapCheck, [hub](const CombNamePair& pair, const std::vector<const CVNF_Element*>& elements) {
         VnHoopGapStruct block;
         for (const int kind : kHoopForceKinds) {
-            for (const CheckPairElement& entry : checked) {
-                if (!entry.Lists(pair)) continue;
-                VnHoopGapElement element;
-                if (!element.Calc(hub, entry.element, kind, pair.m_strFirst)) continue;
-                block.m_mapElement[static_cast<std::size_t>(kind - 1)][static_cast<int>(entry.element->GetFemID())] =
-                    element;
+            for (const CVNF_Element* element : elements) {
+                VnHoopGapElement record;
+                if (!record.Calc(hub, element, kind, pair.m_strFirst)) continue;
+                block.m_mapElement[static_cast<std::size_t>(kind - 1)][static_cast<int>(element->GetFemID())] = record;
             }
         }
         CVnDataIndex path;
         path.SetSteelHoopGap(0, pair.m_strFirst);
         hub->WriteObject(path, &block);
-    }
-    return true;
+    });
 }
 
 }  // namespace VnData

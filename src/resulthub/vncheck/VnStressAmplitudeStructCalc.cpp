@@ -63,28 +63,19 @@ bool VnStressAmplitudeElement::Calc(CVnResultHub* hub, const CVNF_Element* eleme
 }
 
 bool VnStressAmplitudeStruct::Calc(CVnResultHub* hub) {
-    if (!hub || !hub->GetModel() || !hub->GetCodeSetting()) return false;
-    std::vector<CVNF_Element*> elements;
-    hub->_GetFemElementList(Vn::STAGE_OPERATION, 0, elements, true);
-    std::vector<CheckPairElement> checked;
-    std::vector<CombNamePair> pairs;
-    CollectCheckPairElements(*hub->GetCodeSetting(), elements, kSteelAmplitudeCheck, checked, pairs);
-    for (const CombNamePair& pair : pairs) {
+    return ForEachCheckPair(hub, kSteelAmplitudeCheck, [hub](const CombNamePair& pair, const std::vector<const CVNF_Element*>& elements) {
         VnStressAmplitudeStruct block;
         for (const int kind : kAmplitudeForceKinds) {
-            for (const CheckPairElement& entry : checked) {
-                if (!entry.Lists(pair)) continue;
-                VnStressAmplitudeElement element;
-                if (!element.Calc(hub, entry.element, kind, pair.m_strFirst)) continue;
-                block.m_mapElement[static_cast<std::size_t>(kind - 1)][static_cast<int>(entry.element->GetFemID())] =
-                    element;
+            for (const CVNF_Element* element : elements) {
+                VnStressAmplitudeElement record;
+                if (!record.Calc(hub, element, kind, pair.m_strFirst)) continue;
+                block.m_mapElement[static_cast<std::size_t>(kind - 1)][static_cast<int>(element->GetFemID())] = record;
             }
         }
         CVnDataIndex path;
         path.SetSteelStressAmplitude(0, pair.m_strFirst);
         hub->WriteObject(path, &block);
-    }
-    return true;
+    });
 }
 
 }  // namespace VnData

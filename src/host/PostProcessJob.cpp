@@ -52,8 +52,8 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
         // elastic stresses of single cases and combinations in the
         // construction and operation stages with their principal stresses,
         // the service stresses of the members the design code checks by the
-        // cracked section, the normal-section and shear strength and the crack
-        // widths.
+        // cracked section, the normal-section and shear strength, the crack
+        // widths and the reinforcement ratios.
         if (hub) {
             ResultHubCalcFlag& flag = hub->m_CalcFlag;
             flag.m_nCheckSection = 1;
@@ -68,6 +68,7 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
             flag.m_nNormalStrength = 1;
             flag.m_nShearStrength = 1;
             flag.m_nCrackWidth = 1;
+            flag.m_nSteelRate = 1;
         }
         if (!hub || !hub->ReloadResult(true)) done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;

@@ -133,4 +133,11 @@ TEST_F(RailwayChecksRun, EachAmplitudeBlockHoldsOnlyItsOwnElements) {
     EXPECT_FALSE(element.Calc(&m_fixture.hub, m_mapElement.at(1), 9, "特殊组合"));
 }
 
+TEST(RailwayCheckDetail, CombinationNamesCannotLeaveTheModelFolder) {
+    SectionFillHub hub;
+    hub.SetModelFolder("/models/a");
+    const std::string text = VnData::RailwayCheckDetailPrefix(hub, "箍筋间距", 4, "..\\..\\逃逸/b", 9).GetString();
+    EXPECT_EQ(text, std::string("/models/a\\") + "箍筋间距单元[4]组合[.._.._逃逸_b]MAX_MY") << text;
+}
+
 }  // namespace

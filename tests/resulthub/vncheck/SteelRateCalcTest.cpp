@@ -100,4 +100,21 @@ TEST_F(SteelRateRun, TheDetailFileOfATargetElementNamesItsCombinationSafely) {
     EXPECT_TRUE(detail.ends_with("</Root>\n")) << detail;
 }
 
+// A combination name cannot lead the detail file out of the model folder.
+TEST_F(SteelRateRun, ACombinationNameStaysInsideTheModelFolder) {
+    const std::filesystem::path folder = m_folder / "model";
+    std::filesystem::create_directories(folder);
+    m_fixture.hub.SetModelFolder(codepage::FromFsPath(folder));
+    m_fixture.hub.SetSwitches(m_folder / "switches.ini", "配筋率计算=1\r\nStageOpera=1\r\nElement=7\r\n");
+    WriteForces("..", {kElement}, 3e5);
+    VnData::StructSteelRate stage;
+    ASSERT_TRUE(stage.CalcSteelRate(Vn::STAGE_OPERATION, 0, &m_fixture.hub, ".."));
+    const std::string expected = reinterpret_cast<const char*>(u8"配筋率计算_阶段[0]单元[7]组合[__]极值[MIN_N]_L.");
+    int found = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with(expected)) ++found;
+    }
+    EXPECT_EQ(found, 1);
+}
+
 }  // namespace

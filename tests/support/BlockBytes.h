@@ -2,6 +2,7 @@
 // Records in result blocks: the payload a record writes, a block of given
 // bytes, and reading a record back from one.
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 #include "platform/afx/afxtypes.h"
@@ -42,4 +43,11 @@ std::vector<std::size_t> CutsThatRead(const Bytes& payload) {
         if (!file.IsFailed()) unnoticed.push_back(cut);
     }
     return unnoticed;
+}
+
+// The 64-bit count that a stored form writes at offset.
+inline unsigned long long CountAt(const Bytes& bytes, std::size_t offset) {
+    unsigned long long count = 0;
+    std::memcpy(&count, bytes.data() + offset, sizeof(count));
+    return count;
 }

@@ -16,23 +16,17 @@
 #include "resulthub/sectchecker/CSectChecker.h"
 #include "resulthub/strengthcheck/ShearStrengthCalc.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "resulthub/strengthcheck/StrengthCheckCodes.h"
 
 namespace VnData {
 
 namespace {
 
 constexpr double kPointZero = 1e-30;
-constexpr double kKilo = 1000.0;
-constexpr double kLargestSpanRatio = 3.0;
 constexpr double kFallbackProjection = 1.8;
-constexpr double kRangeMargin = 0.1;
 // Halving the bracket this often brings any component's element below the
 // 1 mm the search asks for.
 constexpr int kBisectDepth = 60;
-constexpr int kForceQy = 1;
-constexpr int kForceQz = 2;
-constexpr int kForceMy = 4;
-constexpr int kForceMz = 5;
 
 bool IsZero(double value) { return std::fabs(value) <= kPointZero; }
 

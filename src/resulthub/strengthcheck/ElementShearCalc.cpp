@@ -31,37 +31,23 @@
 #include "resulthub/strengthcheck/ShearStrengthCalc.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "resulthub/strengthcheck/StrengthCheckCodes.h"
 
 namespace VnData {
 
 namespace {
 
 constexpr double kShearCalcZero = 1e-30;
-// The result file holds N and N·m; the shear check works in kN and kN·m.
-constexpr double kKilo = 1000.0;
 // An end whose shear and moment both stay within this has nothing to check.
 constexpr double kNoShearOrMoment = 10.0;
 // A code factor below this cannot be checked with.
 constexpr double kLeastFactor = 1e-6;
 constexpr double kSlopeProbe = 0.1;
-constexpr double kRangeMargin = 0.1;
 constexpr double kFlangeFactor = 1.1;
-constexpr int kForceQy = 1;
-constexpr int kForceQz = 2;
-constexpr int kForceMy = 4;
-constexpr int kForceMz = 5;
-constexpr int kShapeUnchecked = 9;
-constexpr int kShapeComposite = 10;
-constexpr int kShapeFilledTube = 11;
-constexpr int kCalcTypeHighway2004 = 1;
-constexpr int kCalcTypeRangeShear = 5;
-constexpr int kCalcTypeRailway2018 = 10;
 constexpr int kCapBeamType = 11;
 // The prestressed member types allowed to crack, whose prestress does not
 // raise the shear resistance.
 bool IsCrackAllowedType(int type) { return type == 27 || type == 28; }
-
-const char* SideName(bool left) { return left ? "左" : "右"; }
 
 double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 

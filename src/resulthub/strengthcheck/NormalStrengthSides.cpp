@@ -20,6 +20,7 @@
 #include "resulthub/strengthcheck/NormalStrengthCalc.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "resulthub/strengthcheck/StrengthCheckCodes.h"
 
 namespace VnData {
 
@@ -31,14 +32,6 @@ constexpr double kTiny = 1e-30;
 // engine sees the direction of the check.
 constexpr double kNoForce = 0.001;
 constexpr double kForceStandIn = 0.0011;
-constexpr int kShapeUnchecked = 9;
-constexpr int kShapeComposite = 10;
-constexpr int kShapeFilledTube = 11;
-constexpr int kForceN = 0;
-constexpr int kForceMy = 4;
-constexpr int kForceMz = 5;
-
-const char* SideName(bool left) { return left ? "左" : "右"; }
 
 const char* MethodName(int method) {
     static const char* const names[] = {"材料标准值", "材料设计值", "初始屈服弯矩", "等效屈服弯矩"};

@@ -4,17 +4,17 @@
 #include <cmath>
 #include <numbers>
 
+#include "resulthub/strengthcheck/StrengthCheckCodes.h"
+
 namespace VnData {
 
 namespace {
 
 constexpr double kShearCrackZero = 1e-30;
 constexpr double kMetresPerMillimetre = 0.001;
-// The shear span ratio is limited to this, and under the railway code of
-// 2018 raised to at least the second.
-constexpr double kLargestSpanRatio = 3.0;
+// Under the railway code of 2018 the shear span ratio is raised to at
+// least this.
 constexpr double kRailwayLeastSpanRatio = 1.0;
-constexpr int kCalcTypeRailway2018 = 10;
 constexpr double kLeastProjection = 10.0;
 // How far inside the range an element end must lie, and the checked end.
 constexpr double kRangeInset = 0.1;

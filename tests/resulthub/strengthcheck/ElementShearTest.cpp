@@ -42,7 +42,7 @@
 
 namespace {
 
-const char* const kBasicComb = "基本组合";
+const char* const kShearBasicComb = "基本组合";
 
 class GirderLine : public CVND_CurveComponent {
 public:
@@ -141,7 +141,7 @@ protected:
             block.SetEffect(element, effect.Clone(), CString());
         }
         CVnDataIndex path;
-        path.SetElementCombEffectPath(Vn::GetStageName(Vn::STAGE_OPERATION), kBasicComb, 1, 0);
+        path.SetElementCombEffectPath(Vn::GetStageName(Vn::STAGE_OPERATION), kShearBasicComb, 1, 0);
         ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, block), 0);
     }
 
@@ -157,7 +157,7 @@ protected:
     Vn::CombCase MaxQz() const {
         Vn::CombCase comb;
         comb.m_eStageType = Vn::STAGE_OPERATION;
-        comb.m_strName = kBasicComb;
+        comb.m_strName = kShearBasicComb;
         comb.m_nEnvelopeIndex = 5;
         return comb;
     }
@@ -258,7 +258,7 @@ TEST_F(ElementShear, TheStageRunChecksEveryElementEndByItsSetting) {
     WriteForces({{101, Pair(4e5, 0, 4e5, 0)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
     m_app.WriteConfig("VnResultHub.ini", "[文件标记]\n按单元截面位置验算抗剪=1\n");
     VnData::StageShearStrength serial;
-    ASSERT_TRUE(serial.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kBasicComb, 0));
+    ASSERT_TRUE(serial.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0));
     for (int extreme : {0, 1}) {
         EXPECT_EQ(serial.m_mapXOZ[extreme].size(), 3u) << extreme;
         EXPECT_TRUE(serial.m_mapXOY[extreme].empty());
@@ -276,7 +276,7 @@ TEST_F(ElementShear, TheStageRunLaysCheckPointsWithTheSpanLines) {
     m_pGirder->m_vecCompNode[1]->m_data.m_bSpanLine = 1;  // 9800
     WriteForces({{101, Pair(4e5, 0, 4e5, 0)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
     VnData::StageShearStrength block;
-    block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kBasicComb, 0);
+    block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0);
     ASSERT_EQ(block.m_mapCheckPoint.count("主梁"), 1u);
     const VnData::CheckPointShearStrengths& points = block.m_mapCheckPoint.at("主梁");
     ASSERT_EQ(points.m_vecSectPos.size(), 40u);
@@ -296,7 +296,7 @@ TEST_F(ElementShear, TheStageRunLaysCheckPointsWithTheSpanLines) {
 TEST_F(ElementShear, ACheckPointsCrackEndsWhereItsProjectionReaches) {
     WriteForces({{101, Pair(4e5, 3e5, 4e5, 3e5)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
     VnData::StageShearStrength block;
-    EXPECT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kBasicComb, 0));
+    EXPECT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0));
     const VnData::CheckPointShearStrengths& points = block.m_mapCheckPoint.at("主梁");
     ASSERT_EQ(points.m_vecXOZ[0].size(), 40u);
     ASSERT_EQ(points.m_vecXOZ[1].size(), 40u);
@@ -318,7 +318,7 @@ TEST_F(ElementShear, ACheckPointsCrackEndsWhereItsProjectionReaches) {
 TEST_F(ElementShear, ACheckPointWithoutMomentKeepsItsDefaultRecord) {
     WriteForces({{101, Pair(4e5, 0, 4e5, 0)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
     VnData::StageShearStrength block;
-    block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kBasicComb, 0);
+    block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0);
     const VnData::CheckSectShearStrength& record = block.m_mapCheckPoint.at("主梁").m_vecXOZ[0].at(1).m_Left;
     EXPECT_EQ(record.m_dCompXi, -1.0);
     EXPECT_FALSE(record.m_bValid);

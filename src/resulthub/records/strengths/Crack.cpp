@@ -34,7 +34,7 @@ auto& BarStress(CrackRecord& crack, int edge) {
 }
 
 // The rows of the query form.
-enum Row { kValueRow = 0, kMaximumRow = 2, kScaleRow = 3, kPassRow = 4 };
+enum Row { kValueRow = 0, kMaximumRow = 2, kScaleRow = 3, kCrackPassRow = 4 };
 
 constexpr int kColumns = 13;
 constexpr int kAngleColumn = 12;
@@ -71,7 +71,7 @@ void FillEmpty(const Crack& crack, NodeSimpleEffect& effect) {
     for (int column = 0; column < kColumns; ++column) {
         effect.SetData(kValueRow, column, -kNoMeaning);
         effect.SetData(kMaximumRow, column, allowed);
-        effect.SetData(kPassRow, column, kNoMeaning);
+        effect.SetData(kCrackPassRow, column, kNoMeaning);
     }
 }
 
@@ -86,7 +86,7 @@ void FillEdges(const Crack& crack, NodeSimpleEffect& effect) {
         effect.SetData(kValueRow, column + 2, width == 0.0 ? kNoMeaning : Diameter(crack, edge));
         effect.SetData(kMaximumRow, column, allowed);
         effect.SetData(kScaleRow, column, Reserve(allowed, width));
-        effect.SetData(kPassRow, column, crack.m_bOK[edge] != 0 ? 1.0 : 0.0);
+        effect.SetData(kCrackPassRow, column, crack.m_bOK[edge] != 0 ? 1.0 : 0.0);
         name += width > 0.0 ? SlotName(crack.m_nIndex[edge], 0) : "";
         name += ",";
     }
@@ -100,14 +100,14 @@ void FillVerticalSummary(const Crack& crack, NodeSimpleEffect& effect) {
         effect.SetData(kValueRow, 0, kNoMeaning);
         effect.SetData(kValueRow, 1, 0.0);
         effect.SetData(kValueRow, 2, 0.0);
-        effect.SetData(kPassRow, 0, 1.0);
+        effect.SetData(kCrackPassRow, 0, 1.0);
         return;
     }
     effect.m_strText = SlotName(crack.m_nIndex[edge], 1);
     effect.SetData(kValueRow, 0, crack.m_dWidth[edge]);
     effect.SetData(kValueRow, 1, BarStress(crack, edge));
     effect.SetData(kValueRow, 2, Diameter(crack, edge));
-    effect.SetData(kPassRow, 0, crack.m_bOK[edge] != 0 ? 1.0 : 0.0);
+    effect.SetData(kCrackPassRow, 0, crack.m_bOK[edge] != 0 ? 1.0 : 0.0);
 }
 
 void WritePair(CVnBlockFile* file, double first, double second) {

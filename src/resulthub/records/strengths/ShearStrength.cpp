@@ -15,17 +15,17 @@ namespace {
 
 // What the query table shows for a value that has none.
 constexpr double kShearStrengthNoValue = 1e30;
-constexpr int kColumnCount = 11;
-constexpr int kPassRow = 4;
+constexpr int kShearColumnCount = 11;
+constexpr int kShearPassRow = 4;
 
 }  // namespace
 
 SectShearStrength::~SectShearStrength() = default;
 
 void SectShearStrength::Fill(NodeSimpleEffect& effect) const {
-    effect.Resize(kColumnCount, true);
+    effect.Resize(kShearColumnCount, true);
     const bool sound = IsValid();
-    const double values[kColumnCount] = {sound ? m_dUltimate : kShearStrengthNoValue,
+    const double values[kShearColumnCount] = {sound ? m_dUltimate : kShearStrengthNoValue,
                                          sound ? m_dShear : kShearStrengthNoValue,
                                          m_dMaxShearInCrack,
                                          m_dUpperLimit,
@@ -36,17 +36,17 @@ void SectShearStrength::Fill(NodeSimpleEffect& effect) const {
                                          m_dBar,
                                          m_dBentTendon,
                                          sound ? m_dSafety : kShearStrengthNoValue};
-    for (int column = 0; column < kColumnCount; ++column) {
+    for (int column = 0; column < kShearColumnCount; ++column) {
         effect.SetEffectData(column, values[column]);
-        effect.SetData(kPassRow, column, 0.0);
+        effect.SetData(kShearPassRow, column, 0.0);
     }
     if (m_bValid) {
-        effect.SetData(kPassRow, 4, 1.0 - static_cast<double>(m_nLowerCheck));
-        effect.SetData(kPassRow, 3, m_nUpperCheck);
-        effect.SetData(kPassRow, 6, m_nUpperCheck);
-        effect.SetData(kPassRow, 0, m_nResistCheck);
+        effect.SetData(kShearPassRow, 4, 1.0 - static_cast<double>(m_nLowerCheck));
+        effect.SetData(kShearPassRow, 3, m_nUpperCheck);
+        effect.SetData(kShearPassRow, 6, m_nUpperCheck);
+        effect.SetData(kShearPassRow, 0, m_nResistCheck);
     } else {
-        for (int column : {3, 6, 0, 4}) effect.SetData(kPassRow, column, -kShearStrengthNoValue);
+        for (int column : {3, 6, 0, 4}) effect.SetData(kShearPassRow, column, -kShearStrengthNoValue);
     }
 }
 
@@ -61,7 +61,7 @@ namespace {
 constexpr std::size_t kSectBytes = SectShearStrength::kStoredBytes;
 constexpr std::size_t kCheckSectBytes = kSectBytes + 4 * sizeof(double) + sizeof(int);
 constexpr std::size_t kCheckPointBytes = sizeof(double) + 2 * kCheckSectBytes;
-constexpr std::size_t kLatticeEntryBytes = sizeof(int) + kSectBytes;
+constexpr std::size_t kShearLatticeEntryBytes = sizeof(int) + kSectBytes;
 
 bool ReadFlag(CVnBlockFile* file, unsigned& flag) {
     int stored = 0;
@@ -294,7 +294,7 @@ void LatticeShearStrength::Write(CVnBlockFile* file) const {
 
 bool LatticeShearStrength::Read(CVnBlockFile* file) {
     m_mapStrength.clear();
-    return vncontainer::ReadValueMap(file, m_mapStrength, kLatticeEntryBytes, [file](SectShearStrength& record) {
+    return vncontainer::ReadValueMap(file, m_mapStrength, kShearLatticeEntryBytes, [file](SectShearStrength& record) {
         record.Read(file);
         return !file->IsFailed();
     });

@@ -14,8 +14,8 @@ namespace {
 
 // The least stored entries: an element id and its two empty sections, a
 // name and an empty list or component.
-constexpr std::size_t kElementEntryBytes = sizeof(unsigned) + 2 * SectShearStrength::kStoredBytes;
-constexpr std::size_t kLatticeEntryBytes = 2 * sizeof(unsigned long long);
+constexpr std::size_t kStageShearElementBytes = sizeof(unsigned) + 2 * SectShearStrength::kStoredBytes;
+constexpr std::size_t kStageShearLatticeBytes = 2 * sizeof(unsigned long long);
 constexpr std::size_t kComponentEntryBytes = sizeof(unsigned long long) + 7 * sizeof(unsigned long long);
 
 void WriteElements(CVnBlockFile* file, const std::map<unsigned, ElementShearStrength>& table) {
@@ -24,7 +24,7 @@ void WriteElements(CVnBlockFile* file, const std::map<unsigned, ElementShearStre
 
 bool ReadElements(CVnBlockFile* file, std::map<unsigned, ElementShearStrength>& table) {
     table.clear();
-    return vncontainer::ReadValueMap(file, table, kElementEntryBytes,
+    return vncontainer::ReadValueMap(file, table, kStageShearElementBytes,
                                      [file](ElementShearStrength& record) { return record.Read(file); });
 }
 
@@ -34,7 +34,7 @@ void WriteLattices(CVnBlockFile* file, const std::map<CString, LatticeShearStren
 
 bool ReadLattices(CVnBlockFile* file, std::map<CString, LatticeShearStrength>& table) {
     table.clear();
-    return vncontainer::ReadValueMap(file, table, kLatticeEntryBytes,
+    return vncontainer::ReadValueMap(file, table, kStageShearLatticeBytes,
                                      [file](LatticeShearStrength& record) { return record.Read(file); });
 }
 

@@ -22,12 +22,6 @@ using VnData::StageNormalStrength;
 
 namespace {
 
-unsigned long long CountAt(const Bytes& bytes, std::size_t offset) {
-    unsigned long long count = 0;
-    std::memcpy(&count, bytes.data() + offset, sizeof(count));
-    return count;
-}
-
 // A record with every kind of field and one entry in every tube map.
 NormalStrength FullRecord() {
     NormalStrength record;
@@ -71,7 +65,7 @@ NormalStrength FullRecord() {
 
 // The report text exactly as a detail file receives it.
 template <class Record>
-CString PrintedText(const Record& record) {
+CString RecordReport(const Record& record) {
     TempFolder folder;
     const std::string path = (folder / "report.txt").string();
     {
@@ -153,7 +147,7 @@ TEST(NormalStrengthRecords, ForceKindNamesAndEccentricities) {
 }
 
 TEST(NormalStrengthRecords, ADefaultRecordPrintsUnknownKindsAndNoTubeBlock) {
-    const CString text = PrintedText(NormalStrength());
+    const CString text = RecordReport(NormalStrength());
     EXPECT_EQ(text.Find("<N1>0</N1>\n<My1>0</My1>\n"), 0);
     EXPECT_NE(text.Find("<Mcr2>0.000000</Mcr2>\n"), -1);
     EXPECT_NE(text.Find("<安全系数-x>100.000000</安全系数-x>\n"), -1);
@@ -168,7 +162,7 @@ TEST(NormalStrengthRecords, ADefaultRecordPrintsUnknownKindsAndNoTubeBlock) {
 }
 
 TEST(NormalStrengthRecords, ATubeRecordPrintsItsTubeBlockBetweenTheZonesAndTheFlags) {
-    const CString text = PrintedText(FullRecord());
+    const CString text = RecordReport(FullRecord());
     const char* block =
         "<钢管混凝土截面>\n"
         "<承载力Ny count=\"1\">\n<Tube ID=\"2\">\n<Ny>3000.000000</Ny>\n</Tube>\n</承载力Ny>\n"
@@ -191,7 +185,7 @@ TEST(NormalStrengthRecords, AnElementPrintsItsLeftEndBeforeItsRightEnd) {
     ElementNormalStrength element;
     element.m_Left.m_N1 = 11;
     element.m_Right.m_N1 = 22;
-    const CString text = PrintedText(element);
+    const CString text = RecordReport(element);
     EXPECT_EQ(text.Find("<左截面>\n<N1>11</N1>\n"), 0);
     const int right = text.Find("</左截面>\n<右截面>\n<N1>22</N1>\n");
     EXPECT_GT(right, 0);

@@ -21,12 +21,6 @@ using VnData::StageShearStrength;
 
 namespace {
 
-unsigned long long CountAt(const Bytes& bytes, std::size_t offset) {
-    unsigned long long count = 0;
-    std::memcpy(&count, bytes.data() + offset, sizeof(count));
-    return count;
-}
-
 SectShearStrength Calculated(double resistance, double shear) {
     SectShearStrength section;
     section.m_dLowerLimit = 610.0;

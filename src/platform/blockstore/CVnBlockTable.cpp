@@ -71,6 +71,7 @@ constexpr const char* kFindHead =
     "SELECT rowid, type, crc, typeof(payload)='blob', length(payload),"
     " CASE WHEN length(payload)<=8192 THEN payload END FROM blocks WHERE key=?1";
 constexpr const char* kFindInfo = "SELECT type, crc, length(payload) FROM blocks WHERE key=?1";
+constexpr const char* kRemoveRow = "DELETE FROM blocks WHERE key = ?1";
 constexpr const char* kStoreRow = "INSERT OR REPLACE INTO blocks(key, path, type, crc, payload) VALUES(?1, ?2, ?3, ?4, ?5)";
 
 // Whether the file starts as every SQLite database does; nothing else is
@@ -462,6 +463,17 @@ bool CVnBlockTable::Store(const std::string& key, const CString& pathText, const
         return false;
     }
     m_pendingBytes += payload.size();
+    return true;
+}
+
+bool CVnBlockTable::Remove(const std::string& key) {
+    if (!m_writable || !BeginIfNeeded()) return false;
+    Statement statement(Cached(kRemoveRow));
+    if (!statement.ok() || !statement.BindBlob(1, key.data(), key.size()) ||
+        sqlite3_step(statement.get()) != SQLITE_DONE) {
+        Report("不能删除");
+        return false;
+    }
     return true;
 }
 

@@ -56,6 +56,8 @@ public:
     std::optional<VnData::DataBlockBaseInfo> FindInfo(const std::string& key, bool& failed);
     bool Store(const std::string& key, const CString& pathText, const CString& type, std::uint32_t crc,
                const std::vector<BYTE>& payload);
+    // Deletes the row of the key; true also when there was none.
+    bool Remove(const std::string& key);
     // The rows whose key starts with the prefix, in key order.
     std::vector<VnData::DataBlockBaseInfo> List(const std::string& prefix);
 

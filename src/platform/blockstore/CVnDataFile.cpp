@@ -186,6 +186,15 @@ int CVnDataFile::WriteResult(const CPathString& path, CVnDataBlock* block, int m
     return 1;
 }
 
+int CVnDataFile::RemoveResult(const CPathString& path) {
+    std::lock_guard lock(m_mutex);
+    if (!m_table.IsOpen() || !m_table.IsWritable() || path.empty() || !path.IsStorable()) return 0;
+    const std::string key = path.GetKey();
+    if (!m_table.Remove(key)) return 0;
+    RetireLocked(key, nullptr);
+    return 1;
+}
+
 // Buffered objects of a path written again no longer show what is stored;
 // they move aside until the next release.
 void CVnDataFile::RetireLocked(const std::string& key, const CVnDataBlock* keep) {

@@ -74,6 +74,11 @@ public:
     // and a refused write leaves it with the caller.
     int WriteResult(const CPathString& path, CVnDataBlock* block, int mode);
 
+    // Deletes the block stored at the path, so that a result that no longer
+    // exists does not outlive the run that dropped it. Nonzero on success,
+    // also when nothing was stored there.
+    int RemoveResult(const CPathString& path);
+
     void AttachDataCenter(CVnResultHub* resultHub);
     // Temporary phases are counted per writer (the calling thread): a
     // phase's end releases the blocks that writer read in it, also those

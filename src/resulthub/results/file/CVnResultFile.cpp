@@ -34,7 +34,10 @@ DataBlock* CVnResultFile::ReadResult(const std::string& pathText, int stage) con
 }
 
 int CVnResultFile::WriteObject(const CVnDataIndex& path, const DataBlock& block) {
-    if (!block.IsDataValid()) return 0;
+    if (!block.IsDataValid()) {
+        RemoveResult(path);
+        return 0;
+    }
     return WriteResult(path, const_cast<DataBlock*>(&block), writeCopy);
 }
 

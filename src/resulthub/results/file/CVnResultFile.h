@@ -22,7 +22,8 @@ public:
     DataBlock* ReadResult(const std::string& pathText, int stage) const;
 
     // A valid block's bytes; the block stays with the caller. An invalid
-    // block is not written: 0, without a message.
+    // (empty) block is not written but clears the path: whatever an earlier
+    // run stored there is removed, and the result is 0, without a message.
     int WriteObject(const CVnDataIndex& path, const DataBlock& block);
     // A valid block handed to the file, which owns it from then on. An
     // invalid block is not written: 0 and the trace "%s 无效数据", and the

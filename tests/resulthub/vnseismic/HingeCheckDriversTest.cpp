@@ -1,0 +1,147 @@
+// The drivers of the hinge rotation checks of an earthquake stage: which
+// blocks they store, which they clear, and the governing ticks of a time
+// history.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/loads/CVND_PlasticHinge.h"
+#include "modelkeeper/model/stages/CVNM_EarthQuakeStage.h"
+#include "platform/blockstore/CVnDataFile.h"
+#include "resulthub/records/seismic/HingeStatus.h"
+#include "resulthub/records/seismic/NoneLinearTimeHistoryAngleChecks.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/forces/Displace.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+#include "resulthub/vnseismic/CTimeHistoryCalcItem.h"
+#include "resulthub/vnseismic/HingeCheckDrivers.h"
+#include "support/CapturingSink.h"
+#include "support/FemParts.h"
+#include "support/PrintedText.h"
+#include "support/SeismicGirder.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace VnData;
+
+CVnDataIndex HingePath(int kind) {
+    CVnDataIndex path;
+    path.SetPushHinge(1, kind);
+    return path;
+}
+
+class HingeCheckDrivers : public testing::Test {
+protected:
+    void SetUp() override {
+        m_girder.AddComponent("柱", 2, {0, 1000}, 3000);
+        m_hub.SetModel(&m_girder.m_model);
+        ASSERT_EQ(m_hub.GetResultFile()->OpenEx(CString((m_folder / "quake.vn").string()), CVnDataFile::modeCalculate,
+                                                CVnFileVersion::nVersion, CVnDataFile::flagCreate),
+                  1);
+        m_pStage = new CVNM_EarthQuakeStage;
+        m_girder.m_model.m_EarthQuakeTable.push_back(m_pStage);
+    }
+    void TearDown() override { m_hub.SetModel(nullptr); }
+
+    CVND_EarthQuakeStage& Stage() { return m_pStage->GetEarthquakeStage(); }
+    bool Stored(int kind) { return m_hub.GetResultFile()->GetBlockInfo(HingePath(kind)) != nullptr; }
+
+    void AddTimeHistory(const char* name, bool nonLinear) {
+        CVND_EarthQuakeTimeHistory history;
+        history.m_sLoadCase = name;
+        history.m_bNonLinear = nonLinear ? 1 : 0;
+        Stage().m_vecTimeHistory.push_back(history);
+    }
+
+    // A hinge of fixed angles at the start of the column "墩".
+    void AddHinge() {
+        CVND_PlasticHinge hinge;
+        hinge.m_name = "H1";
+        hinge.m_Node.SetExpression("墩", "", "1", 0, 0);
+        hinge.m_HingeCharacter = 0;
+        hinge.m_pushover_hinge_feature = 0;
+        hinge.m_dMaxPermAngle = 0.004;
+        const unsigned node =
+            m_girder.m_pStage->getMapCompNodeFemID()[CVNF_Model::ComponentObjectKey("墩", 1)];
+        FemPartsAddElement(*m_girder.m_pStage, FemPartsHinge(901, node, node, hinge));
+        Stage().m_ModelModify.m_vecPlasticHinge.push_back(hinge);
+    }
+
+    TempFolder m_folder;
+    SeismicGirder m_girder{"墩", {0, 1000}};
+    CVNM_EarthQuakeStage* m_pStage = nullptr;
+    CVnResultHub m_hub;
+};
+
+TEST_F(HingeCheckDrivers, APushoverCaseStoresItsStatusAndClearsAnEarlierShearCheck) {
+    HingeStatus earlier;
+    earlier.m_mapShear["P1"]["H1"].m_dVu = 1.0;
+    ASSERT_NE(m_hub.WriteObject(HingePath(2), &earlier), 0);
+    ASSERT_TRUE(Stored(2));
+
+    CalcPushoverHingeStatus(&m_hub, 1);  // no pushover case: nothing is touched
+    EXPECT_FALSE(Stored(1));
+    EXPECT_TRUE(Stored(2));
+
+    CVND_PushOver pushover;
+    pushover.m_sLoadCase = "P1";
+    Stage().m_vecPushOver.push_back(pushover);
+    pushover.m_vecDispCheckNode.resize(1);
+    Stage().m_vecPushOverCalc.push_back(pushover);
+    auto* model = new CVNF_Model;
+    model->SetFemModelIndex(FemModelIndex(4, 1, 1));
+    m_girder.m_model.AddFemModel(model);
+    CapturingSink sink;
+    CalcPushoverHingeStatus(&m_hub, 1);
+    const auto* status = dynamic_cast<const HingeStatus*>(m_hub.GetResultFile()->ReadResult(HingePath(1), -1));
+    ASSERT_NE(status, nullptr);
+    AllowedRotatePoints first;
+    EXPECT_TRUE(status->Find("P1", first));
+    EXPECT_FALSE(first.m_ptY.IsReach());
+    EXPECT_FALSE(Stored(2));  // the empty shear block removed the earlier one
+}
+
+TEST_F(HingeCheckDrivers, ANonlinearHistoryIsCheckedAndOnlyLinearOnesClearTheBlock) {
+    AddHinge();
+    AddTimeHistory("T1", true);
+    AddTimeHistory("L1", false);
+    const std::string printed = PrintedText([&] { CalcTimeHistoryAngleChecks(&m_hub, 1); });
+    EXPECT_NE(printed.find("计算非线性时程[T1]的容许转角"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("[L1]"), std::string::npos);
+    const auto* checks =
+        dynamic_cast<const NoneLinearTimeHistoryAngleChecks*>(m_hub.GetResultFile()->ReadResult(HingePath(0), -1));
+    ASSERT_NE(checks, nullptr);
+    NoneLinearTimeHistoryAngleCheck check;
+    ASSERT_TRUE(checks->Find("T1", check));
+    AngleCheckItems items;
+    ASSERT_TRUE(check.Find("H1", items));  // kept with no history read
+    EXPECT_TRUE(items.m_vecTicks.empty());
+    EXPECT_EQ(items.m_nHingeElement, 901);
+    EXPECT_FALSE(checks->Find("L1", check));
+
+    Stage().m_vecTimeHistory.erase(Stage().m_vecTimeHistory.begin());
+    EXPECT_EQ(PrintedText([&] { CalcTimeHistoryAngleChecks(&m_hub, 1); }), "");
+    EXPECT_FALSE(Stored(0));
+}
+
+TEST(HingeCheckTicks, TheGoverningTicksAreTheFirstOfEachExtreme) {
+    const double ry[] = {0.001, -0.003, 0.002, -0.003};
+    const double rz[] = {0.0, 0.002, 0.002, -0.001};
+    std::vector<Displace> history(4);
+    for (std::size_t i = 0; i < 4; ++i) {
+        history[i][4] = ry[i];
+        history[i][5] = rz[i];
+    }
+    std::vector<int> ticks;
+    FindExtremeTicks(history, ticks);
+    EXPECT_EQ(ticks, (std::vector<int>{2, 1, 1, 3}));
+    FindExtremeTicks({}, ticks);
+    EXPECT_TRUE(ticks.empty());
+}
+
+}  // namespace

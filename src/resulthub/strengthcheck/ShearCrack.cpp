@@ -24,7 +24,7 @@ constexpr double kOwnEndInset = 0.2;
 constexpr double kJumpLeastShear = 0.5;
 constexpr double kJumpLeastChange = 1.0;
 
-bool IsZero(double value) { return std::fabs(value) <= kShearCrackZero; }
+bool IsShearCrackZero(double value) { return std::fabs(value) <= kShearCrackZero; }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ double SlopeCorrectedShear(double shear, double moment, double h0, double tanAng
 
 bool ShearCrackAngle(double moment, double shear, double h0, double height, int calcType, double r,
                      CrackAngle& out) {
-    if (IsZero(moment) || IsZero(shear) || IsZero(h0)) return false;
+    if (IsShearCrackZero(moment) || IsShearCrackZero(shear) || IsShearCrackZero(h0)) return false;
     double ratio = std::min(std::fabs(moment / (shear * h0 * kMetresPerMillimetre)), kLargestSpanRatio);
     if (calcType == kCalcTypeRailway2018) ratio = std::max(ratio, kRailwayLeastSpanRatio);
     out.m_dValue = std::max(0.6 * ratio * h0, kLeastProjection);
@@ -56,17 +56,17 @@ ShearCrackRange CrackRangeOf(double x0, double projection, int dir, double lengt
     ShearCrackRange range;
     range.m_dLow = std::max(std::min(x0, x1), 0.0);
     range.m_dHigh = std::min(std::max(x0, x1), length);
-    range.m_bOutside = IsZero(range.m_dHigh - range.m_dLow) &&
-                       (IsZero(range.m_dLow) || IsZero(range.m_dLow - length));
+    range.m_bOutside = IsShearCrackZero(range.m_dHigh - range.m_dLow) &&
+                       (IsShearCrackZero(range.m_dLow) || IsShearCrackZero(range.m_dLow - length));
     return range;
 }
 
 bool IsInsideCrackRange(double pos, double x0, const ShearCrackRange& range, bool left) {
     double low = range.m_dLow + kRangeInset;
     double high = range.m_dHigh - kRangeInset;
-    if (IsZero(pos - x0)) {
-        low = !left && IsZero(x0 - range.m_dLow) ? range.m_dLow : range.m_dLow + kOwnEndInset;
-        high = left && IsZero(x0 - range.m_dHigh) ? range.m_dHigh : range.m_dHigh - kOwnEndInset;
+    if (IsShearCrackZero(pos - x0)) {
+        low = !left && IsShearCrackZero(x0 - range.m_dLow) ? range.m_dLow : range.m_dLow + kOwnEndInset;
+        high = left && IsShearCrackZero(x0 - range.m_dHigh) ? range.m_dHigh : range.m_dHigh - kOwnEndInset;
     }
     return pos >= low && pos <= high;
 }
@@ -81,7 +81,7 @@ bool HasShearJump(std::vector<ShearPoint> points) {
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         const ShearPoint& first = points[i];
         const ShearPoint& second = points[i + 1];
-        if (!IsZero(first.m_dPos - second.m_dPos)) continue;
+        if (!IsShearCrackZero(first.m_dPos - second.m_dPos)) continue;
         if (std::fabs(first.m_dShear - second.m_dShear) > kJumpLeastChange &&
             first.m_dShear * second.m_dShear < 0.0 && std::fabs(first.m_dShear) > kJumpLeastShear &&
             std::fabs(second.m_dShear) > kJumpLeastShear) {

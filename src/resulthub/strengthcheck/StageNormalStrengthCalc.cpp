@@ -24,6 +24,7 @@
 #include "resulthub/sectchecker/CSectChecker.h"
 #include "resulthub/strengthcheck/NormalStrengthCalc.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "resulthub/strengthcheck/StrengthCheckCodes.h"
 
 namespace VnData {
 
@@ -47,16 +48,6 @@ bool IsRelated(const CCodeSettings& settings, Vn::STAGE_TYPE stageType, const _C
                const CString& comb) {
     for (const CVNF_Element* element : component.m_vecElement) {
         if (element && settings.IsCombRelateTo(stageType, element, comb, kStrengthCheckKind, kRelateKind)) return true;
-    }
-    return false;
-}
-
-// An earthquake stage checks only the components its dynamic-analysis sets
-// name; without the stage's definition none is left out.
-bool IsCheckedInQuake(const CVND_EarthQuakeStage* quake, const CString& component) {
-    if (!quake) return true;
-    for (const CVND_ConstructSet& set : quake->m_General.m_sDynAnalysisCheck) {
-        if (set.GetComponentName() == component) return true;
     }
     return false;
 }

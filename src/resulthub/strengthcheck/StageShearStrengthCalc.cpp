@@ -29,6 +29,7 @@
 #include "resulthub/strengthcheck/NormalStrengthCalc.h"
 #include "resulthub/strengthcheck/ShearStrengthCalc.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "resulthub/strengthcheck/StrengthCheckCodes.h"
 
 namespace VnData {
 
@@ -36,19 +37,8 @@ namespace {
 
 // The check kind under which a combination checks shear strength.
 constexpr auto kShearCheckKind = static_cast<GuiFanConst::EYansuanType>(2);
-constexpr int kRelateKind = 0;
+constexpr int kShearRelateKind = 0;
 constexpr double kCheckPointStep = 500.0;
-constexpr int kCalcTypeRailway2018 = 10;
-
-// An earthquake stage checks only the components its dynamic-analysis sets
-// name; without the stage's definition none is left out.
-bool IsCheckedInQuake(const CVND_EarthQuakeStage* quake, const CString& component) {
-    if (!quake) return true;
-    for (const CVND_ConstructSet& set : quake->m_General.m_sDynAnalysisCheck) {
-        if (set.GetComponentName() == component) return true;
-    }
-    return false;
-}
 
 PrestressDegreeItem DegreeOf(const CR93002018_Section& section) {
     return {static_cast<unsigned>(section.m_nElement), section.m_bLeft, section.m_dPrestressLevel, section.m_dMoment,
@@ -202,7 +192,7 @@ bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const
             hub->BeginProgress(title, static_cast<int>(elements.size()));
             for (const CVNF_Element* element : elements) {
                 if (!CVnResultHub::IsCaculationContinue()) break;
-                if (element && settings->IsCombRelateTo(stageType, element, comb, kShearCheckKind, kRelateKind)) {
+                if (element && settings->IsCombRelateTo(stageType, element, comb, kShearCheckKind, kShearRelateKind)) {
                     const unsigned id = element->GetFemID();
                     ElementShearStrength maximum = ElementOf(job, *element, true, true);
                     ElementShearStrength minimum = ElementOf(job, *element, true, false);
@@ -241,7 +231,7 @@ bool StageShearStrength::CalcPush(Vn::STAGE_TYPE stageType, CVnResultHub* hub, c
                 const auto* curve = element ? dynamic_cast<const CVND_CurveComponent*>(element->GetComponent()) : nullptr;
                 if (!curve) continue;
                 if (settings &&
-                    !settings->IsCombRelateTo(stageType, curve->check_type(), comb, kShearCheckKind, kRelateKind)) {
+                    !settings->IsCombRelateTo(stageType, curve->check_type(), comb, kShearCheckKind, kShearRelateKind)) {
                     continue;
                 }
                 ForcePair forces;

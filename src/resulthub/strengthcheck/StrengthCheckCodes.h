@@ -3,6 +3,9 @@
 // where each component stands in the end's force vector, the shapes of a
 // check section that the checks treat apart, the calculation types of the
 // design-code editions, and the unit and span limits of the shear checks.
+class CString;
+class CVND_EarthQuakeStage;
+
 namespace VnData {
 
 // An end's force vector: N, Qy, Qz, Mx, My, Mz.
@@ -30,5 +33,9 @@ inline constexpr double kLargestSpanRatio = 3.0;
 inline constexpr double kRangeMargin = 0.1;
 
 inline const char* SideName(bool left) { return left ? "左" : "右"; }
+
+// An earthquake stage checks only the components its dynamic-analysis sets
+// name; without the stage's definition none is left out.
+bool IsCheckedInQuake(const CVND_EarthQuakeStage* quake, const CString& component);
 
 }  // namespace VnData

@@ -285,7 +285,7 @@ TEST(CalcModelItemBlock, ADamagedBlockFailsAndKeepsWhatWasRead) {
     }
 }
 
-std::string PrintedText(const VnCalcModelItem& model) {
+std::string ModelItemReport(const VnCalcModelItem& model) {
     TempFolder folder;
     const std::string path = (folder / "print.txt").string();
     {
@@ -304,7 +304,7 @@ TEST(CalcModelItemBlock, PrintsAsXmlLikeText) {
     VnCalcStageItem operation;
     operation.m_eStageType = Vn::STAGE_OPERATION;
     model.m_vecStageItem.push_back(operation);
-    EXPECT_EQ(PrintedText(model),
+    EXPECT_EQ(ModelItemReport(model),
               "<Item>\n"
               "<阶段 类型=\"施工\" 编号=\"3\">\n"
               "<构件 类型=\"梁\"><Item name=\"抗裂\" Type=\"正截面抗裂\" Comb1=\"频遇组合\" Comb2=\"准永久组合\"/>"

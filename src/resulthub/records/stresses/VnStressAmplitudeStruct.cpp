@@ -22,7 +22,7 @@ constexpr double kZeroDivisor = 1e-30;
 // The stored size of a point, and the least of a section and an element.
 constexpr std::size_t kPointBytes = sizeof(int) + sizeof(double);
 constexpr std::size_t kSectionBytes = sizeof(unsigned long long) + 2 * sizeof(double) + sizeof(int);
-constexpr std::size_t kElementBytes = sizeof(int) + 2 * kSectionBytes;
+constexpr std::size_t kAmplitudeElementBytes = sizeof(int) + 2 * kSectionBytes;
 
 // The end of the element in every selector that holds it.
 std::vector<const VnStressAmplitudeSect*> EndsOf(
@@ -100,7 +100,7 @@ bool VnStressAmplitudeElement::Read(CVnBlockFile* file) { return m_Left.Read(fil
 
 void VnStressAmplitudeStruct::Write(CVnBlockFile* file) const { vncontainer::WriteSlotMaps(file, m_mapElement); }
 
-void VnStressAmplitudeStruct::Read(CVnBlockFile* file) { vncontainer::ReadSlotMaps(file, m_mapElement, kElementBytes); }
+void VnStressAmplitudeStruct::Read(CVnBlockFile* file) { vncontainer::ReadSlotMaps(file, m_mapElement, kAmplitudeElementBytes); }
 
 void VnStressAmplitudeStruct::Print() const { vncontainer::PrintSlotMaps(m_mapElement); }
 

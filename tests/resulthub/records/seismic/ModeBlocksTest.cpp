@@ -11,7 +11,7 @@
 
 namespace {
 
-CString Printed(const VnData::StageEffect& block) {
+CString ModeBlockReport(const VnData::StageEffect& block) {
     VnMsgFileDirect collect;
     block.Print();
     return VnMsgFileDirect::m_strOutputText;
@@ -21,7 +21,7 @@ TEST(ModeBlocks, ABucklingModePrintsItsFactorWithSixDecimalsAndAnEmptyLineBefore
     VnData::BuckEffect block;
     block.m_dFactor = 2.3456789;
     // Each print of the collecting scope begins on a line of its own.
-    const CString text = Printed(block);
+    const CString text = ModeBlockReport(block);
     EXPECT_EQ(text.Left(CString("\n稳定系数：2.345679\n\n\n屈曲模态:\n").GetLength()),
               "\n稳定系数：2.345679\n\n\n屈曲模态:\n");
 }

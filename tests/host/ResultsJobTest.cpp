@@ -149,6 +149,18 @@ TEST_F(ResultsJob, PrintsTheHingeSurfacesRotationsAndHistories) {
                 HasSubstr(Utf8(u8"<单元 ID=\"30\">\n<左截面>\n<内力 Tick=\"1\" Fx=\"-2400\" Fy=\"0\"")));
 }
 
+// 0.0031 / 0.0125 = 0.248.
+TEST_F(ResultsJob, PrintsTheHingeStatusAndTheTimeHistoryRotationChecks) {
+    EXPECT_THAT(Report("HingeStatus"),
+                HasSubstr(Utf8(u8"<全部塑性铰>\n<工况 name=\"E1\">\n<塑性铰 名称=\"墩底\">\n<绕Y轴>\n"
+                               u8"<塑性铰名称>墩底</塑性铰名称><实际角度>0.0042</实际角度>")));
+    EXPECT_THAT(Report("HingeStatus"), HasSubstr(Utf8(u8"</全部塑性铰>\n<容许转角>\n<工况 name=\"E1\">\n")));
+    EXPECT_THAT(Report("NoneLinearTimeHistoryAngleChecks"),
+                HasSubstr(Utf8(u8"<时程工况 Name=\"时程1\">\n<Hinge name=\"墩底\">\n<绕Y轴>\n<塑性铰单元 ID=\"3\"/>\n"
+                               u8"<时刻>\n</时刻>\n<包络>\n<Tick ID=\"118\" Case=\"|θy|_max\" θ=\"3.100000E-03\" "
+                               u8"θu=\"1.250000E-02\" φy=\"2.400000E-03\" My=\"8.500000E+03\" factor=\"0.24800000\"/>")));
+}
+
 }  // namespace
 
 // The demo's shear block prints its check points and draws its girder's

@@ -28,14 +28,14 @@ namespace VnData {
 
 namespace {
 
-constexpr double kZero = 1e-30;
+constexpr double kPushoverReachZero = 1e-30;
 // The bending angle of the analysis of the rotation about Z.
-constexpr double kAboutZAngle = 90.0;
-constexpr int kRotationY = 4;
-constexpr int kRotationZ = 5;
+constexpr double kPushoverAboutZAngle = 90.0;
+constexpr int kPushoverRotationY = 4;
+constexpr int kPushoverRotationZ = 5;
 
 // Fills the point as reached at the step with the hinge's identity.
-void MarkReached(AllowedRotatePoint& point, const PushoverHinge& hinge, int step, double allowed) {
+void MarkPushoverPointReached(AllowedRotatePoint& point, const PushoverHinge& hinge, int step, double allowed) {
     point.m_nStep = step;
     point.m_dAllowedRotation = allowed;
     point.m_nElement = hinge.m_nElement;
@@ -86,7 +86,7 @@ void CPushOverCalcItem::FillQueries() {
 double CPushOverCalcItem::Rotation(const CString& hinge, int step, bool aboutZ) {
     Displace deformation;
     if (!m_Queries.deformation(hinge, step, deformation)) return 0.0;
-    return deformation[aboutZ ? kRotationZ : kRotationY];
+    return deformation[aboutZ ? kPushoverRotationZ : kPushoverRotationY];
 }
 
 const PushStepData* CPushOverCalcItem::StepData(int step) { return m_Queries.stepData(step); }
@@ -94,7 +94,7 @@ const PushStepData* CPushOverCalcItem::StepData(int step) { return m_Queries.ste
 int CPushOverCalcItem::FindReachStep(bool trace, const CString& hinge, bool aboutZ, double allowed, double& rotation,
                                      int step) {
     FillQueries();
-    if (std::fabs(allowed) <= kZero) return -1;
+    if (std::fabs(allowed) <= kPushoverReachZero) return -1;
     if (step <= 0) {
         for (int i = 1; i <= static_cast<int>(m_nStepCount); ++i) {
             const double value = Rotation(hinge, i, aboutZ);
@@ -127,7 +127,7 @@ double CPushOverCalcItem::CalcAllowedRotation(int /*stage*/, const CString& hing
     double stageN = 0.0;
     const bool staged = m_Queries.stageAxialForce(point, stageN);
     if (staged) params.m_dAxialForce = increment + stageN;
-    params.m_dAngle = aboutZ ? kAboutZAngle : 0.0;
+    params.m_dAngle = aboutZ ? kPushoverAboutZAngle : 0.0;
     // An analysis that gives nothing (a section the code's tables do not
     // carry among them) allows no rotation: the hinge is never passed.
     if (!m_Queries.analysis(hinge, point, params)) return 0.0;
@@ -163,7 +163,7 @@ AllowedRotatePoints CPushOverCalcItem::CalcHinge(const PushoverHinge& hinge, All
             const int reach = FindReachStep(m_bTrace, hinge.m_strHinge, aboutZ, allowed, rotation, 0);
             if (reach <= 0) continue;
             point.m_dRotation = rotation;
-            MarkReached(point, hinge, reach, allowed);
+            MarkPushoverPointReached(point, hinge, reach, allowed);
         }
         all.AddHinge(hinge.m_strHinge, record);
         return record;
@@ -187,7 +187,7 @@ AllowedRotatePoints CPushOverCalcItem::CalcHinge(const PushoverHinge& hinge, All
             const int reach = FindReachStep(m_bTrace, hinge.m_strHinge, aboutZ, allowed, rotation, i);
             if (reach > 0 && reach < point.m_nStep) {
                 point.m_dRotation = rotation;
-                MarkReached(point, hinge, reach, allowed);
+                MarkPushoverPointReached(point, hinge, reach, allowed);
                 point.m_dHingeLength = hinge.m_dLength[aboutZ ? 1 : 0];
                 point.m_dTotalN = source.m_dTotalN;
                 point.m_dIncrementN = source.m_dIncrementN;

@@ -22,30 +22,30 @@ namespace VnData {
 
 namespace {
 
-constexpr double kSameValue = 1e-30;
-constexpr double kAboutZAngle = 90.0;
-constexpr int kRotationY = 4;
-constexpr int kRotationZ = 5;
+constexpr double kTimeHistorySameValue = 1e-30;
+constexpr double kTimeHistoryAboutZAngle = 90.0;
+constexpr int kTimeHistoryRotationY = 4;
+constexpr int kTimeHistoryRotationZ = 5;
 
 }  // namespace
 
 void FindExtremeTicks(const std::vector<Displace>& history, std::vector<int>& out) {
     out.clear();
     if (history.empty()) return;
-    std::array<double, 4> extreme{history[0][kRotationY], history[0][kRotationY], history[0][kRotationZ],
-                                  history[0][kRotationZ]};
+    std::array<double, 4> extreme{history[0][kTimeHistoryRotationY], history[0][kTimeHistoryRotationY], history[0][kTimeHistoryRotationZ],
+                                  history[0][kTimeHistoryRotationZ]};
     for (const Displace& tick : history) {
-        extreme[0] = std::max(extreme[0], tick[kRotationY]);
-        extreme[1] = std::min(extreme[1], tick[kRotationY]);
-        extreme[2] = std::max(extreme[2], tick[kRotationZ]);
-        extreme[3] = std::min(extreme[3], tick[kRotationZ]);
+        extreme[0] = std::max(extreme[0], tick[kTimeHistoryRotationY]);
+        extreme[1] = std::min(extreme[1], tick[kTimeHistoryRotationY]);
+        extreme[2] = std::max(extreme[2], tick[kTimeHistoryRotationZ]);
+        extreme[3] = std::min(extreme[3], tick[kTimeHistoryRotationZ]);
     }
     std::array<int, 4> found{-1, -1, -1, -1};
     int missing = 4;
     for (std::size_t i = 0; i < history.size() && missing > 0; ++i) {
         for (std::size_t entry = 0; entry < 4; ++entry) {
-            const double value = history[i][entry < 2 ? kRotationY : kRotationZ];
-            if (found[entry] < 0 && std::fabs(value - extreme[entry]) <= kSameValue) {
+            const double value = history[i][entry < 2 ? kTimeHistoryRotationY : kTimeHistoryRotationZ];
+            if (found[entry] < 0 && std::fabs(value - extreme[entry]) <= kTimeHistorySameValue) {
                 found[entry] = static_cast<int>(i);
                 --missing;
             }
@@ -65,7 +65,7 @@ void CTimeHistoryCalcItem::CalcAllowedRotation(int tick, int stage, const CStrin
     if (StageAccumulatedAxialForce(hub, info.m_nElement, left, stageN)) axial += stageN;
     MomentPhaiParams params;
     params.m_dAxialForce = axial;
-    params.m_dAngle = aboutZ ? kAboutZAngle : 0.0;
+    params.m_dAngle = aboutZ ? kTimeHistoryAboutZAngle : 0.0;
     // An analysis that gives nothing allows no rotation: any rotation then
     // fails the check.
     if (!AnalyseHingeSection(hub, stage, hinge, info.m_nElement, left, info.m_pElement, params)) {
@@ -81,7 +81,7 @@ void CTimeHistoryCalcItem::GetTickRotation(int stage, const CString& hinge, bool
                                            const HingeInfo& /*info*/, AngleCheckItem& out) {
     Displace deformation;
     m_pResultHub->GetHingeDeformation(stage, m_strCaseName, false, hinge, tick, deformation, true);
-    out.m_dRotation = deformation[aboutZ ? kRotationZ : kRotationY];
+    out.m_dRotation = deformation[aboutZ ? kTimeHistoryRotationZ : kTimeHistoryRotationY];
 }
 
 bool CTimeHistoryCalcItem::CalcAngleChecks(NoneLinearTimeHistoryAngleCheck& out) {
@@ -140,9 +140,9 @@ bool CTimeHistoryCalcItem::CalcAngleChecks(NoneLinearTimeHistoryAngleCheck& out)
                 if (hasAxes) displace.Transfer(axes, false);
                 AngleCheckItemPair pair;
                 pair.m_itemY.m_nTick = pair.m_itemZ.m_nTick = static_cast<unsigned>(tick);
-                pair.m_itemY.m_dRotation = displace[kRotationY];
+                pair.m_itemY.m_dRotation = displace[kTimeHistoryRotationY];
                 pair.m_itemY.m_dAllowedRotation = allowedY;
-                pair.m_itemZ.m_dRotation = displace[kRotationZ];
+                pair.m_itemZ.m_dRotation = displace[kTimeHistoryRotationZ];
                 pair.m_itemZ.m_dAllowedRotation = allowedZ;
                 items.AddCheckData(pair);
             }

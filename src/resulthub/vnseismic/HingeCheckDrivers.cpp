@@ -16,11 +16,11 @@ namespace VnData {
 
 namespace {
 
-constexpr int kRotationCapacityPath = 0;
-constexpr int kStatusPath = 1;
-constexpr int kShearPath = 2;
+constexpr int kHingeRotationCapacityPath = 0;
+constexpr int kHingeStatusPath = 1;
+constexpr int kHingeShearPath = 2;
 
-CVnDataIndex HingePath(int quakeStage, int kind) {
+CVnDataIndex HingeCheckPath(int quakeStage, int kind) {
     CVnDataIndex path;
     path.SetPushHinge(static_cast<unsigned>(quakeStage), kind);
     return path;
@@ -46,9 +46,9 @@ void CalcPushoverHingeStatus(CVnResultHub* hub, int quakeStage) {
         status.m_mapAllHinges[cases[i]] = all;
         status.m_mapAllowed[cases[i]] = first;
     }
-    hub->WriteObject(HingePath(quakeStage, kStatusPath), &status);
+    hub->WriteObject(HingeCheckPath(quakeStage, kHingeStatusPath), &status);
     const HingeStatus emptyShears;
-    hub->WriteObject(HingePath(quakeStage, kShearPath), &emptyShears);
+    hub->WriteObject(HingeCheckPath(quakeStage, kHingeShearPath), &emptyShears);
 }
 
 void CalcTimeHistoryAngleChecks(CVnResultHub* hub, int quakeStage) {
@@ -67,7 +67,7 @@ void CalcTimeHistoryAngleChecks(CVnResultHub* hub, int quakeStage) {
         if (item.CalcAngleChecks(check)) checks.m_mapCases[history.m_sLoadCase] = check;
         hub->TempBufferEnd(quakeStage);
     }
-    hub->WriteObject(HingePath(quakeStage, kRotationCapacityPath), &checks);
+    hub->WriteObject(HingeCheckPath(quakeStage, kHingeRotationCapacityPath), &checks);
 }
 
 }  // namespace VnData

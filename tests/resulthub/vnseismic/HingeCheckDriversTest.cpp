@@ -29,7 +29,7 @@ namespace {
 
 using namespace VnData;
 
-CVnDataIndex HingePath(int kind) {
+CVnDataIndex DriverHingePath(int kind) {
     CVnDataIndex path;
     path.SetPushHinge(1, kind);
     return path;
@@ -49,7 +49,7 @@ protected:
     void TearDown() override { m_hub.SetModel(nullptr); }
 
     CVND_EarthQuakeStage& Stage() { return m_pStage->GetEarthquakeStage(); }
-    bool Stored(int kind) { return m_hub.GetResultFile()->GetBlockInfo(HingePath(kind)) != nullptr; }
+    bool Stored(int kind) { return m_hub.GetResultFile()->GetBlockInfo(DriverHingePath(kind)) != nullptr; }
 
     void AddTimeHistory(const char* name, bool nonLinear) {
         CVND_EarthQuakeTimeHistory history;
@@ -81,7 +81,7 @@ protected:
 TEST_F(HingeCheckDrivers, APushoverCaseStoresItsStatusAndClearsAnEarlierShearCheck) {
     HingeStatus earlier;
     earlier.m_mapShear["P1"]["H1"].m_dVu = 1.0;
-    ASSERT_NE(m_hub.WriteObject(HingePath(2), &earlier), 0);
+    ASSERT_NE(m_hub.WriteObject(DriverHingePath(2), &earlier), 0);
     ASSERT_TRUE(Stored(2));
 
     CalcPushoverHingeStatus(&m_hub, 1);  // no pushover case: nothing is touched
@@ -98,7 +98,7 @@ TEST_F(HingeCheckDrivers, APushoverCaseStoresItsStatusAndClearsAnEarlierShearChe
     m_girder.m_model.AddFemModel(model);
     CapturingSink sink;
     CalcPushoverHingeStatus(&m_hub, 1);
-    const auto* status = dynamic_cast<const HingeStatus*>(m_hub.GetResultFile()->ReadResult(HingePath(1), -1));
+    const auto* status = dynamic_cast<const HingeStatus*>(m_hub.GetResultFile()->ReadResult(DriverHingePath(1), -1));
     ASSERT_NE(status, nullptr);
     AllowedRotatePoints first;
     EXPECT_TRUE(status->Find("P1", first));
@@ -114,7 +114,7 @@ TEST_F(HingeCheckDrivers, ANonlinearHistoryIsCheckedAndOnlyLinearOnesClearTheBlo
     EXPECT_NE(printed.find("计算非线性时程[T1]的容许转角"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("[L1]"), std::string::npos);
     const auto* checks =
-        dynamic_cast<const NoneLinearTimeHistoryAngleChecks*>(m_hub.GetResultFile()->ReadResult(HingePath(0), -1));
+        dynamic_cast<const NoneLinearTimeHistoryAngleChecks*>(m_hub.GetResultFile()->ReadResult(DriverHingePath(0), -1));
     ASSERT_NE(checks, nullptr);
     NoneLinearTimeHistoryAngleCheck check;
     ASSERT_TRUE(checks->Find("T1", check));

@@ -18,15 +18,15 @@ namespace {
 
 using namespace VnData;
 
-constexpr int kHingeElement = 40;
+constexpr int kRotationTestHingeElement = 40;
 
 // Ry and Rz of each step, by hinge name.
-struct ScriptedCase {
+struct RotationScriptedCase {
     std::map<CString, std::map<int, std::pair<double, double>>> rotations;
     std::map<int, PushStepData> steps;
 };
 
-CPushOverCalcItem Item(ScriptedCase& script, unsigned steps) {
+CPushOverCalcItem RotationItem(RotationScriptedCase& script, unsigned steps) {
     CPushOverCalcItem item;
     item.m_strCaseName = "P1";
     item.m_nStepCount = steps;
@@ -57,10 +57,10 @@ CPushOverCalcItem Item(ScriptedCase& script, unsigned steps) {
     return item;
 }
 
-PushoverHinge Hinge(const char* name, bool momentCurvature) {
+PushoverHinge RotationHinge(const char* name, bool momentCurvature) {
     PushoverHinge hinge;
     hinge.m_strHinge = name;
-    hinge.m_nHingeElement = kHingeElement;
+    hinge.m_nHingeElement = kRotationTestHingeElement;
     hinge.m_nElement = 12;
     hinge.m_nLeft = 1;
     hinge.m_dLength = {0.8, 0.8};
@@ -70,21 +70,21 @@ PushoverHinge Hinge(const char* name, bool momentCurvature) {
 }
 
 TEST(PushoverHingeRotation, FixedAnglesReachWhereTheRotationFirstComesUpToThem) {
-    ScriptedCase script;
+    RotationScriptedCase script;
     script.rotations["H1"] = {{1, {0.001, 0.5}}, {2, {0.0025, 0.5}}, {3, {-0.0041, 0.5}}, {4, {0.005, 0.5}}};
     script.rotations["H0"] = script.rotations["H1"];
-    CPushOverCalcItem item = Item(script, 4);
+    CPushOverCalcItem item = RotationItem(script, 4);
     AllRotatedPoints all;
-    const AllowedRotatePoints h1 = item.CalcHinge(Hinge("H1", false), all);
+    const AllowedRotatePoints h1 = item.CalcHinge(RotationHinge("H1", false), all);
     EXPECT_EQ(h1.m_ptY.m_nStep, 3);
     EXPECT_EQ(h1.m_ptY.m_dRotation, -0.0041);  // reached by magnitude
     EXPECT_EQ(h1.m_ptY.m_dAllowedRotation, 0.004);
     EXPECT_EQ(h1.m_ptY.m_strHinge, "H1");
-    EXPECT_EQ(h1.m_ptY.m_nHingeElement, kHingeElement);
+    EXPECT_EQ(h1.m_ptY.m_nHingeElement, kRotationTestHingeElement);
     EXPECT_EQ(h1.m_ptZ.m_nStep, kStepNotReached);  // nothing permitted is never reached
     EXPECT_EQ(h1.m_ptY.m_dHingeLength, 0.0);
 
-    item.CalcHinge(Hinge("H0", false), all);
+    item.CalcHinge(RotationHinge("H0", false), all);
     AllowedRotatePoints first;
     item.PickFirst(all, first);
     EXPECT_EQ(first.m_ptY.m_strHinge, "H0");
@@ -97,12 +97,12 @@ TEST(PushoverHingeRotation, FixedAnglesReachWhereTheRotationFirstComesUpToThem) 
 }
 
 TEST(PushoverHingeRotation, ACaseWhereNothingReachesIsWarnedByName) {
-    ScriptedCase script;
+    RotationScriptedCase script;
     script.rotations["H1"] = {{1, {0.001, 0.0}}};
-    CPushOverCalcItem item = Item(script, 1);
+    CPushOverCalcItem item = RotationItem(script, 1);
     item.m_strCaseName = "推覆X";
     AllRotatedPoints all;
-    item.CalcHinge(Hinge("H1", false), all);
+    item.CalcHinge(RotationHinge("H1", false), all);
     CapturingSink sink;
     AllowedRotatePoints first;
     item.PickFirst(all, first);
@@ -113,11 +113,11 @@ TEST(PushoverHingeRotation, ACaseWhereNothingReachesIsWarnedByName) {
 // (0.024 - 0.004) × 0.5 × 0.8 = 0.008; the analysis force is -1200 - 3000
 // = -4200, so the total force is 4200.
 TEST(PushoverHingeRotation, TheAnalysisUsesTheLastStepsForcePlusTheStagesAndKeepsTheHistory) {
-    ScriptedCase script;
+    RotationScriptedCase script;
     script.rotations["H1"] = {{1, {0.001, 0.002}}, {2, {0.002, 0.003}}, {3, {0.003, 0.004}}, {4, {0.007, 0.0079}}};
-    script.steps[2].m_vecYieldElements = {kHingeElement};
-    script.steps[3].m_vecYieldElements = {7, kHingeElement};
-    CPushOverCalcItem item = Item(script, 4);
+    script.steps[2].m_vecYieldElements = {kRotationTestHingeElement};
+    script.steps[3].m_vecYieldElements = {7, kRotationTestHingeElement};
+    CPushOverCalcItem item = RotationItem(script, 4);
     AllowedRotatePoint scratch;
     scratch.m_nLeft = 1;
     scratch.m_dHingeLength = 0.8;
@@ -129,25 +129,25 @@ TEST(PushoverHingeRotation, TheAnalysisUsesTheLastStepsForcePlusTheStagesAndKeep
     EXPECT_EQ(scratch.m_dYieldMoment, 2500.0);
 
     AllRotatedPoints all;
-    const AllowedRotatePoints record = item.CalcHinge(Hinge("H1", true), all);
+    const AllowedRotatePoints record = item.CalcHinge(RotationHinge("H1", true), all);
     EXPECT_EQ(record.m_nYieldStep, 2);
     EXPECT_FALSE(record.m_ptY.IsReach());
     // Every step stays in the history, each with the same allowed rotation.
     const HingeTempCheck& history = all.at("H1").m_ptZ.m_mapTemp.at("H1");
     ASSERT_EQ(history.m_mapSteps.size(), 4u);
-    EXPECT_EQ(history.m_nElementID, kHingeElement);
+    EXPECT_EQ(history.m_nElementID, kRotationTestHingeElement);
     EXPECT_EQ(history.m_mapSteps.at(4).first, 0.0079);
     for (const auto& [step, pair] : history.m_mapSteps) EXPECT_DOUBLE_EQ(pair.second, 0.008) << step;
 }
 
 TEST(PushoverHingeRotation, AHingeReachingBothAxesStopsThereWithTheAnalysisValues) {
-    ScriptedCase script;
+    RotationScriptedCase script;
     script.rotations["H1"] = {{1, {0.001, 0.002}}, {2, {0.009, 0.003}}, {3, {0.009, 0.0081}}, {4, {0.1, 0.1}}};
-    CPushOverCalcItem item = Item(script, 4);
+    CPushOverCalcItem item = RotationItem(script, 4);
     item.m_bTrace = true;
     AllRotatedPoints all;
     AllowedRotatePoints record;
-    const std::string trace = PrintedText([&] { record = item.CalcHinge(Hinge("H1", true), all); });
+    const std::string trace = PrintedText([&] { record = item.CalcHinge(RotationHinge("H1", true), all); });
     EXPECT_EQ(record.m_ptY.m_nStep, 2);
     EXPECT_EQ(record.m_ptZ.m_nStep, 3);
     EXPECT_EQ(record.m_ptZ.m_dRotation, 0.0081);
@@ -162,9 +162,9 @@ TEST(PushoverHingeRotation, AHingeReachingBothAxesStopsThereWithTheAnalysisValue
 }
 
 TEST(PushoverHingeRotation, AnAnalysisThatGivesNothingAllowsNoRotationAndNeverPasses) {
-    ScriptedCase script;
+    RotationScriptedCase script;
     script.rotations["H1"] = {{1, {0.5, 0.5}}};
-    CPushOverCalcItem item = Item(script, 1);
+    CPushOverCalcItem item = RotationItem(script, 1);
     item.m_Queries.analysis = [](const CString&, const AllowedRotatePoint&, MomentPhaiParams& params) {
         params.m_Ultimate = {0.024, 2900.0};  // what an unconverged analysis may leave behind
         return false;
@@ -174,7 +174,7 @@ TEST(PushoverHingeRotation, AnAnalysisThatGivesNothingAllowsNoRotationAndNeverPa
     EXPECT_EQ(item.CalcAllowedRotation(1, "H1", false, 1, scratch), 0.0);
     EXPECT_EQ(scratch.m_dTotalN, 0.0);
     AllRotatedPoints all;
-    const AllowedRotatePoints record = item.CalcHinge(Hinge("H1", true), all);
+    const AllowedRotatePoints record = item.CalcHinge(RotationHinge("H1", true), all);
     EXPECT_FALSE(record.m_ptY.IsReach());
     EXPECT_FALSE(record.m_ptZ.IsReach());
     EXPECT_EQ(record.m_ptY.m_mapTemp.at("H1").m_mapSteps.at(1).second, 0.0);

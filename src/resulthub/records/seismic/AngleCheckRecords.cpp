@@ -14,20 +14,20 @@ namespace VnData {
 
 namespace {
 
-constexpr double kZero = 1e-30;
+constexpr double kAngleCheckZero = 1e-30;
 // What stands for a rotation with nothing allowed.
-constexpr double kUnboundedFactor = 1e30;
+constexpr double kAngleCheckUnboundedFactor = 1e30;
 // The ductility of a demand without a capacity to compare with.
-constexpr double kDuctilityWithoutCapacity = 0.03;
-constexpr std::size_t kItemBytes = sizeof(unsigned) + 4 * sizeof(double);
+constexpr double kAngleCheckDuctilityWithoutCapacity = 0.03;
+constexpr std::size_t kAngleCheckItemBytes = sizeof(unsigned) + 4 * sizeof(double);
 
 }  // namespace
 
 double AngleCheckItem::GetFactor() const {
     const double rotation = std::fabs(m_dRotation);
     const double allowed = std::fabs(m_dAllowedRotation);
-    if (allowed > kZero) return rotation / allowed;
-    return rotation <= kZero ? 1.0 : kUnboundedFactor;
+    if (allowed > kAngleCheckZero) return rotation / allowed;
+    return rotation <= kAngleCheckZero ? 1.0 : kAngleCheckUnboundedFactor;
 }
 
 void AngleCheckItem::Merge(const AngleCheckItem& other) {
@@ -109,7 +109,7 @@ void AngleCheckItems::Write(CVnBlockFile* file) const {
 
 bool AngleCheckItems::Read(CVnBlockFile* file) {
     unsigned long long count = 0;
-    if (!vncontainer::ReadCount(file, count, 2 * kItemBytes)) return false;
+    if (!vncontainer::ReadCount(file, count, 2 * kAngleCheckItemBytes)) return false;
     m_vecTicks.assign(static_cast<std::size_t>(count), AngleCheckItemPair());
     for (AngleCheckItemPair& pair : m_vecTicks)
         if (!pair.Read(file)) return false;
@@ -160,8 +160,8 @@ double HorizontalDisplaceCheck::GetDuctility(bool first) const {
     const std::array<double, 2>& component = first ? m_dDisp1 : m_dDisp2;
     const double demand = component[0];
     const double capacity = component[1];
-    if (std::fabs(demand) <= kZero) return 0.0;
-    if (std::fabs(capacity) <= kZero) return kDuctilityWithoutCapacity;
+    if (std::fabs(demand) <= kAngleCheckZero) return 0.0;
+    if (std::fabs(capacity) <= kAngleCheckZero) return kAngleCheckDuctilityWithoutCapacity;
     return std::fabs(demand / capacity);
 }
 

@@ -9,17 +9,17 @@ namespace VnData {
 namespace {
 
 template <class Record>
-void WriteCases(CVnBlockFile* file, const std::map<CString, Record>& cases) {
+void WriteHingeStatusCases(CVnBlockFile* file, const std::map<CString, Record>& cases) {
     WriteRecordMap(file, cases);
 }
 
 template <class Record>
-bool ReadCases(CVnBlockFile* file, std::map<CString, Record>& cases) {
+bool ReadHingeStatusCases(CVnBlockFile* file, std::map<CString, Record>& cases) {
     return ReadRecordMap(file, cases, sizeof(unsigned long long));
 }
 
 template <class Record>
-void PrintCases(const char* section, const char* caseTag, const char* caseAttribute,
+void PrintHingeStatusCases(const char* section, const char* caseTag, const char* caseAttribute,
                 const std::map<CString, Record>& cases) {
     if (cases.empty()) return;
     VnPrint("<%s>\n", section);
@@ -34,20 +34,20 @@ void PrintCases(const char* section, const char* caseTag, const char* caseAttrib
 }  // namespace
 
 void HingeStatus::Write(CVnBlockFile* file) const {
-    WriteCases(file, m_mapAllowed);
-    WriteCases(file, m_mapShear);
-    WriteCases(file, m_mapAllHinges);
+    WriteHingeStatusCases(file, m_mapAllowed);
+    WriteHingeStatusCases(file, m_mapShear);
+    WriteHingeStatusCases(file, m_mapAllHinges);
 }
 
 void HingeStatus::Read(CVnBlockFile* file) {
-    if (!ReadCases(file, m_mapAllowed) || !ReadCases(file, m_mapShear) || !ReadCases(file, m_mapAllHinges))
+    if (!ReadHingeStatusCases(file, m_mapAllowed) || !ReadHingeStatusCases(file, m_mapShear) || !ReadHingeStatusCases(file, m_mapAllHinges))
         file->MarkFailed();
 }
 
 void HingeStatus::Print() const {
-    PrintCases("全部塑性铰", "工况", "name", m_mapAllHinges);
-    PrintCases("容许转角", "工况", "name", m_mapAllowed);
-    PrintCases("抗剪验算", "名称", "工况", m_mapShear);
+    PrintHingeStatusCases("全部塑性铰", "工况", "name", m_mapAllHinges);
+    PrintHingeStatusCases("容许转角", "工况", "name", m_mapAllowed);
+    PrintHingeStatusCases("抗剪验算", "名称", "工况", m_mapShear);
 }
 
 bool HingeStatus::Find(const CString& pushover, AllowedRotatePoints& out) const {

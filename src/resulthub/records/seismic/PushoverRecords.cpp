@@ -14,9 +14,9 @@ namespace VnData {
 namespace {
 
 // The least a stored text takes: its length.
-constexpr std::size_t kTextBytes = sizeof(unsigned long long);
+constexpr std::size_t kRotatePointTextBytes = sizeof(unsigned long long);
 // The least a history step takes: its number and the pair.
-constexpr std::size_t kHistoryStepBytes = sizeof(int) + 2 * sizeof(double);
+constexpr std::size_t kRotatePointHistoryStepBytes = sizeof(int) + 2 * sizeof(double);
 
 }  // namespace
 
@@ -26,7 +26,7 @@ void HingeTempCheck::Write(CVnBlockFile* file) const {
 }
 
 bool HingeTempCheck::Read(CVnBlockFile* file) {
-    return file->ReadData(m_nElementID) && ReadRecordMap(file, m_mapSteps, kHistoryStepBytes);
+    return file->ReadData(m_nElementID) && ReadRecordMap(file, m_mapSteps, kRotatePointHistoryStepBytes);
 }
 
 bool AllowedRotatePoint::Merge(const AllowedRotatePoint& other) {
@@ -68,7 +68,7 @@ bool AllowedRotatePoint::Read(CVnBlockFile* file) {
     m_dYieldCurvature = yield[0];
     m_dYieldMoment = yield[1];
     m_pElement = nullptr;
-    return ReadRecordMap(file, m_mapTemp, kTextBytes + sizeof(int) + sizeof(unsigned long long));
+    return ReadRecordMap(file, m_mapTemp, kRotatePointTextBytes + sizeof(int) + sizeof(unsigned long long));
 }
 
 void AllowedRotatePoint::Print() const {
@@ -163,7 +163,7 @@ void AllRotatedPoints::Write(CVnBlockFile* file) const {
 }
 
 bool AllRotatedPoints::Read(CVnBlockFile* file) {
-    return ReadRecordMap(file, *this, kTextBytes);
+    return ReadRecordMap(file, *this, kRotatePointTextBytes);
 }
 
 void AllRotatedPoints::Print() const {

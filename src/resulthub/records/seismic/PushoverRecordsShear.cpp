@@ -9,23 +9,23 @@ namespace VnData {
 
 namespace {
 
-constexpr std::size_t kTextBytes = sizeof(unsigned long long);
-constexpr std::size_t kForcePairBytes = 12 * sizeof(double);
-constexpr std::size_t kHoopRateBytes = 2 * sizeof(double);
+constexpr std::size_t kHingeShearTextBytes = sizeof(unsigned long long);
+constexpr std::size_t kHingeShearForcePairBytes = 12 * sizeof(double);
+constexpr std::size_t kHingeShearHoopRateBytes = 2 * sizeof(double);
 // Forces this small are left out of the list of additional forces; they
 // still count in the sum.
-constexpr double kZeroForce = 0.001;
+constexpr double kHingeShearZeroForce = 0.001;
 
 // A listed case's forces come after 21 blanks per end, the separator and
 // the sum after 18.
-constexpr const char* kCaseForces =
+constexpr const char* kHingeShearCaseForces =
     "<工况 名称 = \"%s\"                     Fx1=\"%G\" Fy1=\"%G\" Fz1=\"%G\" Mx1=\"%G\" My1=\"%G\" Mz1=\"%G\"                     Fx2=\"%G\" Fy2=\"%G\" Fz2=\"%G\" Mx2=\"%G\" My2=\"%G\" Mz2=\"%G\"/>";
-constexpr const char* kSumForces =
+constexpr const char* kHingeShearSumForces =
     "<工况 名称 = \"%s\"                  Fx1=\"%G\" Fy1=\"%G\" Fz1=\"%G\" Mx1=\"%G\" My1=\"%G\" Mz1=\"%G\"                  Fx2=\"%G\" Fy2=\"%G\" Fz2=\"%G\" Mx2=\"%G\" My2=\"%G\" Mz2=\"%G\"/>";
-constexpr const char* kSeparator =
+constexpr const char* kHingeShearSeparator =
     "<工况 名称 = \"%s\"                  Fx1=\"%s\" Fy1=\"%s\" Fz1=\"%s\" Mx1=\"%s\" My1=\"%s\" Mz1=\"%s\"                  Fx2=\"%s\" Fy2=\"%s\" Fz2=\"%s\" Mx2=\"%s\" My2=\"%s\" Mz2=\"%s\"/>";
 
-void PrintForces(const char* format, const char* name, const ForcePair& forces) {
+void PrintHingeShearForces(const char* format, const char* name, const ForcePair& forces) {
     const Force& a = forces.first;
     const Force& b = forces.second;
     VnPrint(format, name, a[0], a[1], a[2], a[3], a[4], a[5], b[0], b[1], b[2], b[3], b[4], b[5]);
@@ -65,10 +65,10 @@ bool HingeShear::Read(CVnBlockFile* file) {
         return false;
     for (double* value : {&m_dHingePosM, &m_dN, &m_dVc1, &m_dHingeM})
         if (!file->ReadData(*value)) return false;
-    if (!ReadRecordMap(file, m_mapAddForce, kTextBytes + kForcePairBytes)) return false;
+    if (!ReadRecordMap(file, m_mapAddForce, kHingeShearTextBytes + kHingeShearForcePairBytes)) return false;
     m_vecHoopRate.clear();
     unsigned long long count = 0;
-    if (!vncontainer::ReadCount(file, count, kHoopRateBytes)) return false;
+    if (!vncontainer::ReadCount(file, count, kHingeShearHoopRateBytes)) return false;
     m_vecHoopRate.resize(static_cast<std::size_t>(count));
     for (auto& [rate, minimum] : m_vecHoopRate)
         if (!file->ReadData(rate) || !file->ReadData(minimum)) return false;
@@ -108,13 +108,13 @@ void HingeShear::Print() const {
         ForcePair sum;
         for (const auto& [name, forces] : m_mapAddForce) {
             sum += forces;
-            if (forces.first.IsZero(kZeroForce) && forces.second.IsZero(kZeroForce)) continue;
-            PrintForces(kCaseForces, name.GetString(), forces);
+            if (forces.first.IsZero(kHingeShearZeroForce) && forces.second.IsZero(kHingeShearZeroForce)) continue;
+            PrintHingeShearForces(kHingeShearCaseForces, name.GetString(), forces);
         }
         const char* dash = "————";
-        VnPrint(kSeparator, dash, dash, dash, dash, dash, dash, dash, dash, dash, dash, dash, dash,
+        VnPrint(kHingeShearSeparator, dash, dash, dash, dash, dash, dash, dash, dash, dash, dash, dash, dash,
                 dash);
-        PrintForces(kSumForces, "∑", sum);
+        PrintHingeShearForces(kHingeShearSumForces, "∑", sum);
         VnPrint("</关联单元附加内力>\n");
     }
     if (!m_vecHoopRate.empty()) {
@@ -130,7 +130,7 @@ void HingeShears::Write(CVnBlockFile* file) const {
 }
 
 bool HingeShears::Read(CVnBlockFile* file) {
-    return ReadRecordMap(file, *this, kTextBytes);
+    return ReadRecordMap(file, *this, kHingeShearTextBytes);
 }
 
 void HingeShears::Print() const {

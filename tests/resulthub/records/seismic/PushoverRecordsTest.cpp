@@ -21,14 +21,14 @@ namespace {
 using namespace VnData;
 
 template <class Record>
-std::vector<BYTE> Stored(const Record& record) {
+std::vector<BYTE> PushoverStored(const Record& record) {
     CVnBlockFile file;
     record.Write(&file);
     return file.GetPayload();
 }
 
 template <class Record>
-Record ReadBack(const std::vector<BYTE>& bytes) {
+Record PushoverReadBack(const std::vector<BYTE>& bytes) {
     CVnBlockFile file(bytes);
     Record record;
     record.Read(&file);
@@ -37,7 +37,7 @@ Record ReadBack(const std::vector<BYTE>& bytes) {
     return record;
 }
 
-AllowedRotatePoints Steps(int y, int z) {
+AllowedRotatePoints PushoverSteps(int y, int z) {
     AllowedRotatePoints points;
     points.m_ptY.m_nStep = y;
     points.m_ptZ.m_nStep = z;
@@ -48,7 +48,7 @@ TEST(PushoverRecords, TheStepOfBothAxesIsTheEarlierPositiveOne) {
     const struct {
         int y, z, step;
     } rows[] = {{kStepNotReached, kStepNotReached, kStepNotReached}, {0, 0, -1}, {5, 0, 5}, {0, 7, 7}, {6, 4, 4}};
-    for (const auto& row : rows) EXPECT_EQ(Steps(row.y, row.z).GetStep(), row.step) << row.y << " " << row.z;
+    for (const auto& row : rows) EXPECT_EQ(PushoverSteps(row.y, row.z).GetStep(), row.step) << row.y << " " << row.z;
 }
 
 TEST(PushoverRecords, AMergeTakesOnlyAnEarlierStepWithItsHistory) {
@@ -72,31 +72,31 @@ TEST(PushoverRecords, AMergeTakesOnlyAnEarlierStepWithItsHistory) {
     EXPECT_FALSE(point.Merge(same));
     EXPECT_EQ(point.m_dRotation, 0.0041);
 
-    AllowedRotatePoints both = Steps(kStepNotReached, 8);
+    AllowedRotatePoints both = PushoverSteps(kStepNotReached, 8);
     both.m_nYieldStep = 5;
-    AllowedRotatePoints other = Steps(kStepNotReached, 8);
+    AllowedRotatePoints other = PushoverSteps(kStepNotReached, 8);
     other.m_nYieldStep = 2;
     EXPECT_FALSE(both.Merge(other));
     EXPECT_EQ(both.m_nYieldStep, 2);
-    EXPECT_TRUE(both.Merge(Steps(4, 9)));
+    EXPECT_TRUE(both.Merge(PushoverSteps(4, 9)));
     EXPECT_EQ(both.GetStep(), 4);
     EXPECT_TRUE(both.IsReachAll());
 }
 
 TEST(PushoverRecords, TheFirstHingeReachesEarliestAndTiesGoToTheFirstName) {
     AllRotatedPoints hinges;
-    AllowedRotatePoints out = Steps(99, 99);
+    AllowedRotatePoints out = PushoverSteps(99, 99);
     hinges.FindFirst(out);
     EXPECT_EQ(out.GetStep(), 99);  // nothing stored: untouched
 
-    AllowedRotatePoints h1 = Steps(3, kStepNotReached);
+    AllowedRotatePoints h1 = PushoverSteps(3, kStepNotReached);
     h1.m_ptY.m_strHinge = "H1";
-    AllowedRotatePoints h0 = Steps(kStepNotReached, 3);
+    AllowedRotatePoints h0 = PushoverSteps(kStepNotReached, 3);
     h0.m_ptZ.m_strHinge = "H0";
     hinges.AddHinge("H1", h1);
     hinges.AddHinge("H0", h0);
-    hinges.AddHinge("H2", Steps(6, 7));
-    hinges.AddHinge("H2", Steps(kStepNotReached, 5));  // merged: Z moves to 5
+    hinges.AddHinge("H2", PushoverSteps(6, 7));
+    hinges.AddHinge("H2", PushoverSteps(kStepNotReached, 5));  // merged: Z moves to 5
     EXPECT_EQ(hinges.at("H2").m_ptZ.m_nStep, 5);
     EXPECT_TRUE(hinges.IsHingeReachAll("H2"));
     EXPECT_FALSE(hinges.IsHingeReachAll("H1"));
@@ -118,10 +118,10 @@ TEST(PushoverRecords, TwoPointsWithoutHistoryTake200BytesAndReadBackWithoutTheir
         point->m_pElement = reinterpret_cast<const CVNF_Element*>(&written);
     }
     written.m_ptY.m_nStep = 3;
-    const std::vector<BYTE> bytes = Stored(written);
+    const std::vector<BYTE> bytes = PushoverStored(written);
     EXPECT_EQ(bytes.size(), 200u);
-    const auto read = ReadBack<AllowedRotatePoints>(bytes);
-    EXPECT_EQ(Stored(read), bytes);
+    const auto read = PushoverReadBack<AllowedRotatePoints>(bytes);
+    EXPECT_EQ(PushoverStored(read), bytes);
     EXPECT_EQ(read.m_ptY.m_pElement, nullptr);
     EXPECT_EQ(read.m_ptZ.m_dYieldMoment, 2500.0);
     EXPECT_EQ(read.m_ptZ.m_dStageN, -3000.0);
@@ -131,7 +131,7 @@ TEST(PushoverRecords, TwoPointsWithoutHistoryTake200BytesAndReadBackWithoutTheir
     pending.m_ptZ.SetTempData("H1", 4, 1, 0.001, 0.004);
     pending.m_ptZ.SetTempData("H1", 4, 2, 0.002, 0.004);
     hinges.AddHinge("H1", pending);
-    const auto again = ReadBack<AllRotatedPoints>(Stored(hinges));
+    const auto again = PushoverReadBack<AllRotatedPoints>(PushoverStored(hinges));
     EXPECT_EQ(again.at("H1").m_ptZ.m_mapTemp.at("H1").m_mapSteps.at(2), pair(0.002, 0.004));
     EXPECT_EQ(again.at("H1").m_ptZ.m_mapTemp.at("H1").m_nElementID, 4);
 
@@ -172,7 +172,7 @@ TEST(PushoverRecords, AReachedPointPrintsItsTagsAndAnUnreachedOneItsHistory) {
 
 // 5 × 4 + 20 × 8 + 2 × 8 = 196 bytes.
 TEST(PushoverRecords, AHingeShearStoresItsFieldsButNotItsHoopSwitch) {
-    EXPECT_EQ(Stored(HingeShear()).size(), 196u);
+    EXPECT_EQ(PushoverStored(HingeShear()).size(), 196u);
     HingeShear shear;
     shear.m_nType = 1;
     shear.m_dVc1 = 310.0;
@@ -184,16 +184,16 @@ TEST(PushoverRecords, AHingeShearStoresItsFieldsButNotItsHoopSwitch) {
     shear.m_vecHoopRate = {{0.006, 0.004}};
     HingeShears shears;
     shears["H1"] = shear;
-    const std::vector<BYTE> bytes = Stored(shears);
-    const auto read = ReadBack<HingeShears>(bytes);
-    EXPECT_EQ(Stored(read), bytes);
+    const std::vector<BYTE> bytes = PushoverStored(shears);
+    const auto read = PushoverReadBack<HingeShears>(bytes);
+    EXPECT_EQ(PushoverStored(read), bytes);
     EXPECT_FALSE(read.at("H1").m_bHoopCheck);
     EXPECT_EQ(read.at("H1").m_dHingeM, 5600.0);
     EXPECT_EQ(read.at("H1").m_vecHoopRate, shear.m_vecHoopRate);
     // N, Vc1 and the hinge moment come last of the numbers, at 156, 164 and
     // 172 bytes: N after five integers, thirteen numbers and the two arrays
     // (5 × 4 + 13 × 8 + 4 × 8).
-    const std::vector<BYTE> one = Stored(shear);
+    const std::vector<BYTE> one = PushoverStored(shear);
     double stored[3] = {};
     std::memcpy(stored, one.data() + 156, sizeof(stored));
     EXPECT_EQ(stored[0], -2400.0);
@@ -261,9 +261,9 @@ TEST(PushoverRecords, TheHingeBlocksStoreTheirCasesAndPrintOnlyFilledSections) {
               "<Step 位移步=\"2\" 屈服单元和荷载系数=\" 3  8  [0.5] \"/>\n</YieldElement>");
 
     HingeStatus status;
-    status.m_mapAllowed["P1"] = Steps(3, kStepNotReached);
+    status.m_mapAllowed["P1"] = PushoverSteps(3, kStepNotReached);
     status.m_mapShear["P1"]["H1"].m_dVu = 800.0;
-    status.m_mapAllHinges["P1"]["H1"] = Steps(3, kStepNotReached);
+    status.m_mapAllHinges["P1"]["H1"] = PushoverSteps(3, kStepNotReached);
     CVnBlockFile written;
     status.Write(&written);
     HingeStatus read;
@@ -288,7 +288,7 @@ TEST(PushoverRecords, TheHingeBlocksStoreTheirCasesAndPrintOnlyFilledSections) {
     EXPECT_LT(all.find("<全部塑性铰>\n<工况 name=\"P1\">\n<塑性铰 名称=\"H1\">"), all.find("<容许转角>\n<工况 name=\"P1\">"));
 }
 
-AngleCheckItem Item(unsigned tick, double rotation, double allowed) {
+AngleCheckItem AngleItem(unsigned tick, double rotation, double allowed) {
     AngleCheckItem item;
     item.m_nTick = tick;
     item.m_dRotation = rotation;
@@ -297,18 +297,18 @@ AngleCheckItem Item(unsigned tick, double rotation, double allowed) {
 }
 
 TEST(PushoverRecords, ATickGovernsByItsRatioAndTheFirstOfEqualRatiosStays) {
-    EXPECT_EQ(Item(1, 0.0, 0.0).GetFactor(), 1.0);
-    EXPECT_EQ(Item(1, 0.001, 0.0).GetFactor(), 1e30);
-    EXPECT_DOUBLE_EQ(Item(1, -0.002, 0.006).GetFactor(), 1.0 / 3.0);
-    EXPECT_EQ(PrintedText([] { Item(3, 0.002, 0.006).Print("θy_max"); }),
+    EXPECT_EQ(AngleItem(1, 0.0, 0.0).GetFactor(), 1.0);
+    EXPECT_EQ(AngleItem(1, 0.001, 0.0).GetFactor(), 1e30);
+    EXPECT_DOUBLE_EQ(AngleItem(1, -0.002, 0.006).GetFactor(), 1.0 / 3.0);
+    EXPECT_EQ(PrintedText([] { AngleItem(3, 0.002, 0.006).Print("θy_max"); }),
               "<Tick ID=\"3\" Case=\"θy_max\" θ=\"2.000000E-03\" θu=\"6.000000E-03\" φy=\"0.000000E+00\" "
               "My=\"0.000000E+00\" factor=\"0.33333333\"/>");
 
     AngleCheckItems items;
     for (unsigned tick : {1u, 2u, 3u, 4u}) {
         AngleCheckItemPair pair;
-        pair.m_itemY = Item(tick, tick == 1 ? 0.003 : tick == 3 ? -0.003 : 0.001, 0.006);
-        pair.m_itemZ = Item(tick, 0.001 * tick, 0.01);
+        pair.m_itemY = AngleItem(tick, tick == 1 ? 0.003 : tick == 3 ? -0.003 : 0.001, 0.006);
+        pair.m_itemZ = AngleItem(tick, 0.001 * tick, 0.01);
         items.AddCheckData(pair);
     }
     EXPECT_EQ(items.m_pairEnvelope.m_itemY.m_nTick, 1u);

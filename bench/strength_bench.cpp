@@ -9,20 +9,13 @@
 
 #include "platform/profiles/CSectionBase.h"
 #include "platform/profiles/SectionEngines.h"
+// The test beam's materials and outline, shared with the engines' tests.
+#include "../tests/platform/HighwayTestBeam.h"
 
 namespace {
 
 CSection_Export SquareColumn() {
-    CSection_Export section(nullptr, false);
-    obj_sect sect;
-    sect.matId = 1;
-    section.set_sect(sect);
-    obj_loop loop;
-    loop.matId = 1;
-    loop.id = 1;
-    loop.y = {-0.2, 0.2, 0.2, -0.2};
-    loop.z = {-0.2, -0.2, 0.2, 0.2};
-    section.append_loop(loop);
+    CSection_Export section = HighwayRectangle(0.4, 0.4);
     for (const auto& [y, z] : {std::pair{-0.15, -0.15}, std::pair{0.15, -0.15}, std::pair{0.15, 0.15},
                                std::pair{-0.15, 0.15}}) {
         obj_rbar bar;
@@ -33,25 +26,8 @@ CSection_Export SquareColumn() {
         bar.z = z;
         section.append_rbar(bar);
     }
-    obj_mate concrete;
-    concrete.id = 1;
-    concrete.type = 5;
-    concrete.E = 3.0e10;
-    concrete.grade = 3.0e7;
-    concrete.fcd = -13.8e6;
-    concrete.fck = -20.1e6;
-    concrete.ftd = 1.39e6;
-    concrete.ftk = 2.01e6;
-    section.append_mate(concrete);
-    obj_mate bar;
-    bar.id = 2;
-    bar.type = 4;
-    bar.E = 2.0e11;
-    bar.ftd = 330e6;
-    bar.fcd = -330e6;
-    bar.ftk = 400e6;
-    bar.fck = -400e6;
-    section.append_mate(bar);
+    section.append_mate(HighwayC30Concrete());
+    section.append_mate(HighwayHrb400Bar());
     return section;
 }
 

@@ -12,6 +12,7 @@
 
 #include "platform/profiles/CSectionBase.h"
 #include "platform/profiles/SectionEngines.h"
+#include "platform/HighwayTestBeam.h"
 
 namespace {
 
@@ -49,25 +50,8 @@ CSection_Export HighwayShearTestBeam(bool depthAlongY = false) {
     hoop.diameter = 0.010;
     hoop.spacing = 0.150;
     section.append_tihp(hoop);
-    obj_mate concrete;
-    concrete.id = 1;
-    concrete.type = 5;
-    concrete.E = 3.0e10;
-    concrete.grade = 3.0e7;
-    concrete.fcd = -13.8e6;
-    concrete.fck = -20.1e6;
-    concrete.ftd = 1.39e6;
-    concrete.ftk = 2.01e6;
-    section.append_mate(concrete);
-    obj_mate bar;
-    bar.id = 2;
-    bar.type = 4;
-    bar.E = 2.0e11;
-    bar.ftd = 330e6;
-    bar.fcd = -330e6;
-    bar.ftk = 400e6;
-    bar.fck = -400e6;
-    section.append_mate(bar);
+    section.append_mate(HighwayC30Concrete());
+    section.append_mate(HighwayHrb400Bar());
     return section;
 }
 

@@ -22,36 +22,12 @@
 #include "platform/profiles/CSectionBase.h"
 #include "platform/profiles/HighwayStrength.h"
 #include "platform/profiles/SectionEngines.h"
+#include "platform/HighwayTestBeam.h"
 
 namespace {
 
 using profiles::HighwayClauses;
 using profiles::HighwayEdition;
-
-obj_mate HighwayStrengthTestConcrete() {
-    obj_mate concrete;
-    concrete.id = 1;
-    concrete.type = 5;
-    concrete.E = 3.0e10;
-    concrete.grade = 3.0e7;
-    concrete.fcd = -13.8e6;
-    concrete.fck = -20.1e6;
-    concrete.ftd = 1.39e6;
-    concrete.ftk = 2.01e6;
-    return concrete;
-}
-
-obj_mate HighwayStrengthTestBar() {
-    obj_mate bar;
-    bar.id = 2;
-    bar.type = 4;
-    bar.E = 2.0e11;
-    bar.ftd = 330e6;
-    bar.fcd = -330e6;
-    bar.ftk = 400e6;
-    bar.fck = -400e6;
-    return bar;
-}
 
 obj_rbar HighwayStrengthTestBarAt(double along, double diameter, int number, bool depthAlongY) {
     obj_rbar bar;
@@ -79,23 +55,8 @@ CSection_Export HighwayStrengthTestBeam(bool depthAlongY = false) {
     section.append_loop(loop);
     section.append_rbar(HighwayStrengthTestBarAt(-0.25, 0.025, 4, depthAlongY));
     section.append_rbar(HighwayStrengthTestBarAt(0.26, 0.016, 2, depthAlongY));
-    section.append_mate(HighwayStrengthTestConcrete());
-    section.append_mate(HighwayStrengthTestBar());
-    return section;
-}
-
-// A solid rectangle of the concrete, centred on the axes.
-CSection_Export HighwayStrengthTestRectangle(double width, double height) {
-    CSection_Export section(nullptr, false);
-    obj_sect sect;
-    sect.matId = 1;
-    section.set_sect(sect);
-    obj_loop loop;
-    loop.matId = 1;
-    loop.id = 1;
-    loop.y = {-width / 2, width / 2, width / 2, -width / 2};
-    loop.z = {-height / 2, -height / 2, height / 2, height / 2};
-    section.append_loop(loop);
+    section.append_mate(HighwayC30Concrete());
+    section.append_mate(HighwayHrb400Bar());
     return section;
 }
 
@@ -105,15 +66,15 @@ CSection_Export HighwayStrengthTestRectangle(double width, double height) {
 // corner triangle of area a², its centroid 2a/3 from the corner, a deeper
 // one the square less the triangle of height 565.69 − a at the far corner.
 CSection_Export HighwayStrengthTestSquareColumn() {
-    CSection_Export section = HighwayStrengthTestRectangle(0.4, 0.4);
+    CSection_Export section = HighwayRectangle(0.4, 0.4);
     for (const auto& [y, z] : {std::pair{-0.15, -0.15}, std::pair{0.15, -0.15}, std::pair{0.15, 0.15},
                                std::pair{-0.15, 0.15}}) {
         obj_rbar bar = HighwayStrengthTestBarAt(y, 0.025, 1, true);
         bar.z = z;
         section.append_rbar(bar);
     }
-    section.append_mate(HighwayStrengthTestConcrete());
-    section.append_mate(HighwayStrengthTestBar());
+    section.append_mate(HighwayC30Concrete());
+    section.append_mate(HighwayHrb400Bar());
     return section;
 }
 
@@ -363,8 +324,8 @@ TEST(HighwayStrength, AmplifiedMomentsOfAColumn) {
     section.append_loop(loop);
     section.append_rbar(HighwayStrengthTestBarAt(-0.2, 0.02, 3, false));
     section.append_rbar(HighwayStrengthTestBarAt(0.2, 0.02, 3, false));
-    section.append_mate(HighwayStrengthTestConcrete());
-    section.append_mate(HighwayStrengthTestBar());
+    section.append_mate(HighwayC30Concrete());
+    section.append_mate(HighwayHrb400Bar());
 
     JTG33622018res_amplification record2018;
     record2018.N = -1.0e6;
@@ -445,8 +406,8 @@ TEST(HighwayStrength, BondedTendonYieldsFromItsPrestress) {
     // x = 1260·980/(18.4·300) = 223.70 mm, xc = 279.6 mm, the tendon's strain
     // from the plane 0.0033·(500/279.6 − 1) = 0.0026 gives 1000 + 507 > 1260.
     // M = 1234800·(0.3 − 0.111848) + 1234800·0.2 = 4.79290e5 N·m.
-    CSection_Export section = HighwayStrengthTestRectangle(0.3, 0.6);
-    obj_mate concrete = HighwayStrengthTestConcrete();
+    CSection_Export section = HighwayRectangle(0.3, 0.6);
+    obj_mate concrete = HighwayC30Concrete();
     concrete.grade = 4.0e7;
     concrete.fcd = -18.4e6;
     section.append_mate(concrete);
@@ -498,8 +459,8 @@ TEST(HighwayStrength, AxialResistanceIsLimitedByTheSlenderness) {
     section.append_loop(loop);
     section.append_rbar(HighwayStrengthTestBarAt(-0.2, 0.02, 3, false));
     section.append_rbar(HighwayStrengthTestBarAt(0.2, 0.02, 3, false));
-    section.append_mate(HighwayStrengthTestConcrete());
-    section.append_mate(HighwayStrengthTestBar());
+    section.append_mate(HighwayC30Concrete());
+    section.append_mate(HighwayHrb400Bar());
 
     JTGD622004res_ultimate record;
     record.Nx = -1.0e6;
@@ -543,8 +504,8 @@ TEST(HighwayStrength, SpiralsRaiseTheAxialResistanceOfACircularColumn) {
         }
         section.append_loop(loop);
         section.append_rbar(HighwayStrengthTestBarAt(0.0, 0.02, 8, false));
-        section.append_mate(HighwayStrengthTestConcrete());
-        section.append_mate(HighwayStrengthTestBar());
+        section.append_mate(HighwayC30Concrete());
+        section.append_mate(HighwayHrb400Bar());
         if (spirals) {
             obj_sphp spiral;
             spiral.matId = 2;

@@ -5,6 +5,49 @@
 // engine coordinates in m about the centroid.
 #include "platform/profiles/CSection_Export.h"
 
+// C30 as material 1: fcd 13.8, fck 20.1, ftd 1.39, ftk 2.01 MPa, Ec 3.0e4 MPa,
+// compressive strengths negative as the engines take them.
+inline obj_mate HighwayC30Concrete() {
+    obj_mate concrete;
+    concrete.id = 1;
+    concrete.type = 5;
+    concrete.E = 3.0e10;
+    concrete.grade = 3.0e7;
+    concrete.fcd = -13.8e6;
+    concrete.fck = -20.1e6;
+    concrete.ftd = 1.39e6;
+    concrete.ftk = 2.01e6;
+    return concrete;
+}
+
+// HRB400 as material 2: fsd 330, fsk 400 MPa, Es 2.0e5 MPa.
+inline obj_mate HighwayHrb400Bar() {
+    obj_mate bar;
+    bar.id = 2;
+    bar.type = 4;
+    bar.E = 2.0e11;
+    bar.ftd = 330e6;
+    bar.fcd = -330e6;
+    bar.ftk = 400e6;
+    bar.fck = -400e6;
+    return bar;
+}
+
+// A solid rectangle of material 1, centred on the axes, in m.
+inline CSection_Export HighwayRectangle(double width, double height) {
+    CSection_Export section(nullptr, false);
+    obj_sect sect;
+    sect.matId = 1;
+    section.set_sect(sect);
+    obj_loop loop;
+    loop.matId = 1;
+    loop.id = 1;
+    loop.y = {-width / 2, width / 2, width / 2, -width / 2};
+    loop.z = {-height / 2, -height / 2, height / 2, height / 2};
+    section.append_loop(loop);
+    return section;
+}
+
 // The outline, when given, and the bottom bars' level replace the beam's.
 inline CSection_Export HighwayCrackTestBeam(bool topBars, bool tendon = false, const obj_loop* outline = nullptr,
                                             double barZ = -0.25) {

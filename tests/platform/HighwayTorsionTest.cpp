@@ -14,20 +14,12 @@
 
 #include "platform/profiles/CSectionBase.h"
 #include "platform/profiles/SectionEngines.h"
+#include "platform/HighwayTestBeam.h"
 
 namespace {
 
 CSection_Export HighwayTorsionTestSection(double width, double height, double webs, double slabs) {
-    CSection_Export section(nullptr, false);
-    obj_sect sect;
-    sect.matId = 1;
-    section.set_sect(sect);
-    obj_loop loop;
-    loop.matId = 1;
-    loop.id = 1;
-    loop.y = {-width / 2, width / 2, width / 2, -width / 2};
-    loop.z = {-height / 2, -height / 2, height / 2, height / 2};
-    section.append_loop(loop);
+    CSection_Export section = HighwayRectangle(width, height);
     obj_tbox box;
     box.id = 1;
     box.matId = 1;
@@ -49,22 +41,8 @@ CSection_Export HighwayTorsionTestSection(double width, double height, double we
     bars.hoopArea = std::numbers::pi / 4 * 0.010 * 0.010;
     bars.longitudinalArea = 6 * std::numbers::pi / 4 * 0.016 * 0.016;
     section.append_tbar(bars);
-    obj_mate concrete;
-    concrete.id = 1;
-    concrete.type = 5;
-    concrete.E = 3.0e10;
-    concrete.grade = 3.0e7;
-    concrete.fcd = -13.8e6;
-    concrete.ftd = 1.39e6;
-    concrete.ftk = 2.01e6;
-    section.append_mate(concrete);
-    obj_mate bar;
-    bar.id = 2;
-    bar.type = 4;
-    bar.E = 2.0e11;
-    bar.ftd = 330e6;
-    bar.ftk = 400e6;
-    section.append_mate(bar);
+    section.append_mate(HighwayC30Concrete());
+    section.append_mate(HighwayHrb400Bar());
     return section;
 }
 

@@ -216,8 +216,8 @@ void CVnCheckSection::Print() const {
         VnPrint("</钢管截面>\n");
     }
     if (!m_vecTorsion.empty()) {
-        // The torsion section has no report of its own yet.
         VnPrint("<抗扭截面>\n");
+        for (const Vn::TorsionSection& torsion : m_vecTorsion) torsion.Print();
         VnPrint("</抗扭截面>\n");
     }
     if (!m_mapBondedPlate.empty()) {

@@ -2,7 +2,8 @@
 // The simplified section of the torsion check: a rectangle or a box with
 // its dimensions (mm), its core, the materials of the section and of the
 // torsion hoops, and the hoops' diameter and spacing. Stored in field
-// order, each list as a 64-bit count and its values.
+// order with the hoop material before the bar material, each list as a
+// 64-bit count and its values (the bar counts as ints).
 #include <vector>
 
 #include "modelkeeper/material/VND_MatInfo.h"
@@ -31,6 +32,8 @@ public:
     void Write(CVnBlockFile* file) const;
     // False, the block failed, for a damaged block.
     bool Read(CVnBlockFile* file);
+    // The type and the sizes (mm, whole numbers) as report lines.
+    void Print() const;
 
     // The torsion box of the engines (m): only for a check section with a
     // sub-section, whose first material it takes.

@@ -1,14 +1,111 @@
 #include "resulthub/records/strengths/StageTorsionStrength.h"
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace VnData {
 
-void StageTorsionStrength::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+namespace {
 
-void StageTorsionStrength::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+constexpr const char* kTorsionEffects[] = {"MAX_FZ", "MIN_FZ", "MAX_T", "MIN_T"};
+constexpr std::size_t kElementEntryBytes = sizeof(unsigned) + 2 * SectTorsionStrength::kStoredBytes;
+
+bool ReadFlag(CVnBlockFile* file, unsigned& flag) {
+    int value = 0;
+    if (!file->ReadData(value)) return false;
+    flag = static_cast<unsigned>(value);
+    return true;
+}
+
+}  // namespace
+
+void SectTorsionStrength::Write(CVnBlockFile* file) const {
+    for (double value : {m_dLowerLimit, m_dUpperLimit, m_dTorsionStress, m_dShearCapacity, m_dTorsionCapacity}) {
+        file->WriteData(value);
+    }
+    file->WriteData(static_cast<int>(m_bShearOK));
+    file->WriteData(static_cast<int>(m_bTorsionOK));
+    file->WriteData(m_dStrengthRatio);
+    for (unsigned flag : {m_bRatioOK, m_bLowerOK, m_bUpperOK, m_bStandardValue}) file->WriteData(static_cast<int>(flag));
+    file->WriteData(m_dShear);
+}
+
+bool SectTorsionStrength::Read(CVnBlockFile* file) {
+    const bool read = file->ReadData(m_dLowerLimit) && file->ReadData(m_dUpperLimit) &&
+                      file->ReadData(m_dTorsionStress) && file->ReadData(m_dShearCapacity) &&
+                      file->ReadData(m_dTorsionCapacity) && ReadFlag(file, m_bShearOK) &&
+                      ReadFlag(file, m_bTorsionOK) && file->ReadData(m_dStrengthRatio) &&
+                      ReadFlag(file, m_bRatioOK) && ReadFlag(file, m_bLowerOK) && ReadFlag(file, m_bUpperOK) &&
+                      ReadFlag(file, m_bStandardValue) && file->ReadData(m_dShear);
+    if (!read) file->MarkFailed();
+    return read;
+}
+
+void SectTorsionStrength::Print() const {
+    VnPrint("<剪力值>%.6E</剪力值>\n", m_dShear);
+    VnPrint("<抗剪承载力>%.6E</抗剪承载力>\n", m_dShearCapacity);
+    VnPrint("<抗扭承载力>%.6E</抗扭承载力>\n", m_dTorsionCapacity);
+    VnPrint("<抗扭上限>%.6E</抗扭上限>\n", m_dUpperLimit);
+    VnPrint("<抗扭下限>%.6E</抗扭下限>\n", m_dLowerLimit);
+    VnPrint("<抗扭应力>%.6E</抗扭应力>\n", m_dTorsionStress);
+    VnPrint("<抗扭上限OK>%d</抗扭上限OK>\n", static_cast<int>(m_bUpperOK));
+    VnPrint("<抗扭下限OK>%d</抗扭下限OK>\n", static_cast<int>(m_bLowerOK));
+    VnPrint("<用标准值计算强度>%s</用标准值计算强度>\n", m_bStandardValue != 0 ? "是" : "否");
+    VnPrint("<剪力承载力是否OK>%d</剪力承载力是否OK>\n", static_cast<int>(m_bShearOK));
+    VnPrint("<扭转承载力是否OK>%d</扭转承载力是否OK>\n", static_cast<int>(m_bTorsionOK));
+    VnPrint("<配筋强度比例>%.3f</配筋强度比例>\n", m_dStrengthRatio);
+    VnPrint("<配筋强度比例OK>%d</配筋强度比例OK>\n", static_cast<int>(m_bRatioOK));
+}
+
+void ElementTorsionStrength::Write(CVnBlockFile* file) const {
+    m_Left.Write(file);
+    m_Right.Write(file);
+}
+
+bool ElementTorsionStrength::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
+
+void ElementTorsionStrength::Print() const {
+    VnPrint("<左截面>\n");
+    m_Left.Print();
+    VnPrint("</左截面>\n");
+    VnPrint("<右截面>\n");
+    m_Right.Print();
+    VnPrint("</右截面>\n");
+}
+
+void StageTorsionStrength::Write(CVnBlockFile* file) const {
+    for (const auto& table : m_mapElement) {
+        vncontainer::WriteValueMap(file, table, [file](const ElementTorsionStrength& record) { record.Write(file); });
+    }
+}
+
+void StageTorsionStrength::Read(CVnBlockFile* file) {
+    for (auto& table : m_mapElement) {
+        table.clear();
+        if (!vncontainer::ReadValueMap(file, table, kElementEntryBytes,
+                                       [file](ElementTorsionStrength& record) { return record.Read(file); })) {
+            file->MarkFailed();
+            return;
+        }
+    }
+}
+
+void StageTorsionStrength::Print() const {
+    for (std::size_t effect = 0; effect < m_mapElement.size(); ++effect) {
+        VnPrint("<%s>\n", kTorsionEffects[effect]);
+        for (const auto& [element, record] : m_mapElement[effect]) {
+            VnPrint("<Element ID=\"%d\">\n", static_cast<int>(element));
+            record.Print();
+            VnPrint("</Element>\n");
+        }
+        VnPrint("</%s>\n", kTorsionEffects[effect]);
+    }
+}
 
 bool StageTorsionStrength::Find(int selector, int element, ElementTorsionStrength& out) const {
     if (selector < 5 || selector > 8 || element < 0) return false;
@@ -17,6 +114,14 @@ bool StageTorsionStrength::Find(int selector, int element, ElementTorsionStrengt
     if (found == table.end()) return false;
     out = found->second;
     return true;
+}
+
+void StageTorsionStrength::Save(CVnResultHub* hub, const CString& stage, const CString& comb) const {
+    if (!hub) return;
+    CVnDataIndex path;
+    path.SetTorsionStrengthPath(stage, comb, static_cast<unsigned>(m_nStage));
+    hub->WriteObject(path, this);
+    VnPrint("   %s\n", path.GetPathString().GetString());
 }
 
 void SectTorsionStrength::Fill(NodeSimpleEffect& effect) const {

@@ -2,13 +2,17 @@
 // The results of the torsion check: of one section, of both ends of an
 // element, and of all elements of one stage for the envelope selections
 // maximum Fz, minimum Fz, maximum T, minimum T ("MAX_FZ", "MIN_FZ",
-// "MAX_T", "MIN_T"). The block's stored form belongs to the strength check
-// and is not built yet: writing or reading it fails the block.
+// "MAX_T", "MIN_T"). A section is stored without its detail path, the
+// block without its stage number.
 #include <array>
+#include <cstddef>
 #include <map>
 
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/afx/CString.h"
 #include "resulthub/records/containers/DataBlock.h"
+
+class CVnResultHub;
 
 namespace VnData {
 
@@ -29,8 +33,15 @@ struct SectTorsionStrength {
     double m_dStrengthRatio = 0.0;
     unsigned m_bRatioOK = 1;
     unsigned m_bStandardValue = 0;
-    // Kept with the record; neither stored nor printed.
+    // The detail file of this side; neither stored nor printed.
     CString m_strText;
+
+    // Seven doubles and six flags.
+    static constexpr std::size_t kStoredBytes = 7 * sizeof(double) + 6 * sizeof(int);
+
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
 
     // The query table: six columns of the typed rows; row 0 the torsion and
     // shear resistances, the upper and lower limits, the torsion stress and
@@ -39,6 +50,9 @@ struct SectTorsionStrength {
 };
 
 struct ElementTorsionStrength {
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
     // The left section into the left end, the right into the right end.
     void Fill(ElementSimpleEffect& effect) const;
 
@@ -53,14 +67,26 @@ public:
     void GetDataType(CString& type) const override { type = "StageTorsionStrength"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+    using DataBlock::Print;
+    void Print() const override;
+    bool IsDataValid() const override { return true; }
 
     // Copies the element's record for the selectors 5 to 8 (maximum and
     // minimum Qz, maximum and minimum T); false for any other selector.
     bool Find(int selector, int element, ElementTorsionStrength& out) const;
 
+    // Both ends of every element of the stage's curve components that the
+    // combination checks for torsion, under the four envelopes; true when
+    // a side was stored.
+    bool Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const CString& comb, unsigned stage);
+    // Writes the block under the stage, its number, "抗扭强度" and the
+    // combination, and reports the path.
+    void Save(CVnResultHub* hub, const CString& stage, const CString& comb) const;
+
     std::array<std::map<unsigned, ElementTorsionStrength>, 4> m_mapElement;
-    // Copied with the block, never stored.
-    int m_nTransient = 0;
+    // The stage number (0 on construction); copied with the block, never
+    // stored.
+    int m_nStage = 0;
 };
 
 }  // namespace VnData

@@ -52,7 +52,7 @@ const KeyRow kKeyRows[] = {
     {"VnStageEnvelopStress", "records", true, 0, kFormHere},
     {"LatticeSectionCombForces", "results", true, 0, kFormHere},
     {"VnFlexIncreFactor", "records", true, 0, kPending},
-    {"StageTorsionStrength", "records", true, 0, kPending},
+    {"StageTorsionStrength", "records", true, 0, kFormHere},
     {"NeturalEnvelopStress", "records", true, 0, kFormHere},
     {"ConnectorStrResult", "steelcheck", true, 0, kPending},
     {"VnSubStageCrackStress", "records", true, 0, kFormHere},
@@ -88,7 +88,7 @@ const KeyRow kKeyRows[] = {
     {"BuckEffect", "records", true, 0, kFormHere},
     {"StructVerticalTendon", "steelcheck", true, 0, kFormOfItsOwner},
     {"VnStageSectionTendons", "steelcheck", true, 0, kFormOfItsOwner},
-    {"StructEccentricity", "records", true, 0, kPending},
+    {"StructEccentricity", "records", true, 0, kFormHere},
     {"VnCalcModelItem", "calcitems", true, 0, kFormOfItsOwner},
     {"DisplaceSummary", "results", true, 0, kFormHere},
     {"PushStep", "records", true, 0, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 53);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 55);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

@@ -308,9 +308,8 @@ TEST(CheckRecords, SubStageSectionsAreOwnedOnceAndForgottenByStage) {
 // Until their stored forms exist, the blocks neither write nor read, and a
 // created block names its key.
 TEST(CheckRecords, BlocksByTheirKeysRefuseTheirStoredForms) {
-    const char* keys[] = {"VnFlexIncreFactor",  "StageTorsionStrength",
+    const char* keys[] = {"VnFlexIncreFactor",
                           "EnumNormalStrength",
-                          "StructEccentricity",
                           "EnumCrackWidth"};
     TraceCapture traces;
     for (const char* key : keys) {

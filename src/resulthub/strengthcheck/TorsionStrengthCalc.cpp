@@ -21,6 +21,7 @@
 #include "resulthub/sectchecker/CSectChecker.h"
 #include "resulthub/strengthcheck/ShearCrack.h"
 #include "resulthub/strengthcheck/ShearStrengthCalc.h"
+#include "resulthub/strengthcheck/StrengthCheckCodes.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
@@ -29,17 +30,13 @@ namespace VnData {
 namespace {
 
 constexpr double kTorsionZero = 1e-30;
-// The result file holds N and N·m; the crack works in kN and kN·m.
-constexpr double kKilo = 1000.0;
 // An end whose shear and moment both stay within this has nothing to check.
 constexpr double kNoShearOrMoment = 1e-5;
 // A code factor below this cannot be checked with.
 constexpr double kLeastFactor = 1e-6;
 // Forces (N, N·m) within this count as absent.
 constexpr double kNoForce = 0.001;
-constexpr int kForceQz = 2;
 constexpr int kForceT = 3;
-constexpr int kForceMy = 4;
 
 const char* const kEffectNames[] = {"MAX_FZ", "MIN_FZ", "MAX_T", "MIN_T"};
 

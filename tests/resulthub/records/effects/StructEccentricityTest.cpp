@@ -13,12 +13,6 @@ using VnData::StructEccentricity;
 
 namespace {
 
-unsigned long long CountAt(const Bytes& bytes, std::size_t offset) {
-    unsigned long long count = 0;
-    std::memcpy(&count, bytes.data() + offset, sizeof(count));
-    return count;
-}
-
 ElementEccentricity Checked(double e) {
     ElementEccentricity element;
     element.m_Left = {e, 0.625, 1, 0.375};

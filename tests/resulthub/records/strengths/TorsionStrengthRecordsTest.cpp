@@ -15,12 +15,6 @@ using VnData::StageTorsionStrength;
 
 namespace {
 
-unsigned long long CountAt(const Bytes& bytes, std::size_t offset) {
-    unsigned long long count = 0;
-    std::memcpy(&count, bytes.data() + offset, sizeof(count));
-    return count;
-}
-
 SectTorsionStrength Checked() {
     SectTorsionStrength side;
     side.m_dLowerLimit = 310.5;

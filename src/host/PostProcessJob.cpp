@@ -52,7 +52,7 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
         // elastic stresses of single cases and combinations in the
         // construction and operation stages with their principal stresses,
         // the service stresses of the members the design code checks by the
-        // cracked section, the normal-section and shear strength, the crack
+        // cracked section, the normal-section, shear and torsion strength, the crack
         // widths and the reinforcement ratios.
         if (hub) {
             ResultHubCalcFlag& flag = hub->m_CalcFlag;
@@ -67,6 +67,7 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
             flag.m_nNeutralShear = 1;
             flag.m_nNormalStrength = 1;
             flag.m_nShearStrength = 1;
+            flag.m_nTorsionStrength = 1;
             flag.m_nCrackWidth = 1;
             flag.m_nSteelRate = 1;
         }

@@ -51,6 +51,12 @@ struct VnSingleSupport {
     std::map<int, double> m_mapConcurrentLever;
     // The forces the check records by name.
     std::map<CString, std::map<int, double>> m_mapNamedForce;
+
+    // L1 turning to the left, else L2.
+    double GetLi(bool left) const { return m_dLever[left ? 0 : 1]; }
+    // Σ force × the body's lever arm of the keyed support, over the
+    // stabilising and over the direction's overturning concurrent forces.
+    void GetMomentEffect(bool left, const VnOverTurnBodyCalc& body, double& stable, double& overturn) const;
 };
 
 // One pier of a body. The owner is the body calculation that handed the
@@ -68,6 +74,24 @@ struct VnPier {
     // out[support id] for every support that recorded a force of the
     // combination under the id.
     void GetTkCombForce(const CString& comb, int id, std::map<int, double>& out) const;
+
+    // The first support of the id; null when none.
+    const VnSingleSupport* FindSupport(int id) const;
+    // The supports that can lose contact in turn: all but the pivot.
+    int GetInvalidSupportCount() const;
+    // The i-th of them, counted from the last support turning to the left,
+    // from the first turning to the right; null outside them.
+    const VnSingleSupport* GetInvalidSupport(bool left, int i) const;
+    // The lever arm of the direction of the first support of the id; false
+    // when the pier has none.
+    bool GetSupportLi(bool left, int id, double& out) const;
+    // The force under the key on the support of the id: overturning of the
+    // direction (with the lever arm of the keyed support when the body
+    // knows it), stabilising, or of the named combination. False when the
+    // pier has no support of the id.
+    bool SetLiveLoadConForce(bool left, int id, int key, double force);
+    bool SetStaticLoadConForce(int id, int key, double force);
+    bool SetTkForce(const CString& comb, int id, int key, double force);
 
     CString m_strName;
     std::vector<VnSingleSupport> m_vecSupport;
@@ -99,6 +123,9 @@ public:
 struct VnOverTurnCheckResOne {
     // The stability of the support in the direction; null when none.
     const VnOverTurnCof* GetResult(int id, bool left) const;
+    // Kind 0 the stability factor, 1 the stabilising, 2 the overturning
+    // effect of the support in the direction.
+    void SetResult(bool left, int id, int kind, double value);
     // Every pier in order appends its pairs.
     void GetStableConEffect(bool left, bool raw, int id, SupportForceList& out) const;
     void GetUnStableConEffect(bool left, bool raw, int id, SupportForceList& out) const;

@@ -21,6 +21,25 @@ class VnOverTurnBodyCalc {
 public:
     // The support id in the given column; -1 for a column not stored.
     int GetSupportID(int column) const;
+    // The stabilising and overturning moments of the direction and their
+    // stability factor into the result under the current support: -100
+    // without a positive stabilising moment, else -stable / overturning
+    // below 100 for an overturning moment, 100 without one.
+    void CalcFactor(bool left, VnOverTurnCheckResOne& result) const;
+    static double StabilityFactor(double stable, double overturn);
+    // The first support of the id over all piers; the direction is not
+    // read.
+    const VnSingleSupport* FindSupport(bool left, int id) const;
+    // The lever arm of the direction from the first pier that knows the
+    // support; 0 when none does.
+    double GetLi(bool left, int id) const;
+    // Whether a pier takes the support out in turn in the direction.
+    bool IsInvalidSupport(bool left, int id) const;
+    // Forwarded to the first pier holding the support, after telling each
+    // pier its body (not for the named forces).
+    bool SetLiveLoadConForce(bool left, int id, int key, double force);
+    bool SetStaticLoadConForce(int id, int key, double force);
+    bool SetTkForce(const CString& comb, int id, int key, double force);
 
     std::vector<VnPier> m_vecPier;
     std::array<double, 2> m_dStableMoment{};
@@ -30,8 +49,9 @@ public:
     std::map<int, int> m_mapSupportColumn;
     CString m_strComb1;
     CString m_strComb2;
-    // The support or element whose results are being set.
-    unsigned int m_nCurrentID = 0;
+    // The support (an elastic link negative) whose results are being set;
+    // 0 in the moment method.
+    int m_nCurrentID = 0;
     CVNM_SynModel* m_pModel = nullptr;
     CVnResultHub* m_pResultHub = nullptr;
     // The path prefix of the check's detail files.

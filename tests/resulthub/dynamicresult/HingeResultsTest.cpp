@@ -8,7 +8,7 @@
 
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/dynamicresult/VnHingeResults.h"
-#include "support/PrintedText.h"
+#include "support/DetailFileText.h"
 
 namespace {
 
@@ -160,7 +160,7 @@ TEST(HingeResults, TheReportGivesEachTickInTheFormOfItsKindAndMode) {
     VnData::DispPair pair;
     pair.first[0] = 0.01;
     block.AddDisplace(1, {{5, pair}}, 3);
-    const std::string text = PrintedText([&] { block.Print(); });
+    const std::string text = DetailFileText([&] { block.Print(); });
     EXPECT_EQ(text.substr(0, text.find("<位移 Tick=\"2\"")),
               "<单元 ID=\"5\">\n<左截面>\n"
               "<位移 Tick=\"1\"  Dx=\"0.01\" Dy=\"0\" Dz=\"0\" RX=\"0\" RY=\"0\" RZ=\"0\"/>\n");
@@ -171,13 +171,13 @@ TEST(HingeResults, TheReportGivesEachTickInTheFormOfItsKindAndMode) {
 
     VnHingeTickResult rows;
     rows.SetForce(2, MomentMy(-4.5));
-    const std::string lines = PrintedText([&] { rows.Print(true, 7); });
+    const std::string lines = DetailFileText([&] { rows.Print(true, 7); });
     EXPECT_NE(lines.find("<Case Tick=\"7\" maxIndex=\"2\" Fx=\"0\" Fy=\"0\" Fz=\"0\" MX=\"0\" MY=\"-4.5\" MZ=\"0\"/>\n"),
               std::string::npos);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 12);
     VnHingeTickResult state;
     state.SetSameForce(MomentMy(3));
-    EXPECT_EQ(PrintedText([&] { state.Print(true, 1); }),
+    EXPECT_EQ(DetailFileText([&] { state.Print(true, 1); }),
               "<内力 Tick=\"1\" Fx=\"0\" Fy=\"0\" Fz=\"0\" Mx=\"0\" My=\"3\" Mz=\"0\"/>\n");
 }
 

@@ -21,7 +21,7 @@
 #include "resulthub/vnseismic/HingeCheckDrivers.h"
 #include "support/CapturingSink.h"
 #include "support/FemParts.h"
-#include "support/PrintedText.h"
+#include "support/DetailFileText.h"
 #include "support/SeismicGirder.h"
 #include "support/TempFolder.h"
 
@@ -110,7 +110,7 @@ TEST_F(HingeCheckDrivers, ANonlinearHistoryIsCheckedAndOnlyLinearOnesClearTheBlo
     AddHinge();
     AddTimeHistory("T1", true);
     AddTimeHistory("L1", false);
-    const std::string printed = PrintedText([&] { CalcTimeHistoryAngleChecks(&m_hub, 1); });
+    const std::string printed = DetailFileText([&] { CalcTimeHistoryAngleChecks(&m_hub, 1); });
     EXPECT_NE(printed.find("计算非线性时程[T1]的容许转角"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("[L1]"), std::string::npos);
     const auto* checks =
@@ -125,7 +125,7 @@ TEST_F(HingeCheckDrivers, ANonlinearHistoryIsCheckedAndOnlyLinearOnesClearTheBlo
     EXPECT_FALSE(checks->Find("L1", check));
 
     Stage().m_vecTimeHistory.erase(Stage().m_vecTimeHistory.begin());
-    EXPECT_EQ(PrintedText([&] { CalcTimeHistoryAngleChecks(&m_hub, 1); }), "");
+    EXPECT_EQ(DetailFileText([&] { CalcTimeHistoryAngleChecks(&m_hub, 1); }), "");
     EXPECT_FALSE(Stored(0));
 }
 

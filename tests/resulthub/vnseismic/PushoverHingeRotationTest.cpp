@@ -12,7 +12,7 @@
 #include "resulthub/results/forces/Displace.h"
 #include "resulthub/vnseismic/CPushOverCalcItem.h"
 #include "support/CapturingSink.h"
-#include "support/PrintedText.h"
+#include "support/DetailFileText.h"
 
 namespace {
 
@@ -147,7 +147,7 @@ TEST(PushoverHingeRotation, AHingeReachingBothAxesStopsThereWithTheAnalysisValue
     item.m_bTrace = true;
     AllRotatedPoints all;
     AllowedRotatePoints record;
-    const std::string trace = PrintedText([&] { record = item.CalcHinge(RotationHinge("H1", true), all); });
+    const std::string trace = DetailFileText([&] { record = item.CalcHinge(RotationHinge("H1", true), all); });
     EXPECT_EQ(record.m_ptY.m_nStep, 2);
     EXPECT_EQ(record.m_ptZ.m_nStep, 3);
     EXPECT_EQ(record.m_ptZ.m_dRotation, 0.0081);

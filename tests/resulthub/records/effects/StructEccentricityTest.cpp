@@ -6,7 +6,7 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/effects/StructEccentricity.h"
 #include "support/BlockBytes.h"
-#include "support/PrintedText.h"
+#include "support/DetailFileText.h"
 
 using VnData::ElementEccentricity;
 using VnData::StructEccentricity;
@@ -54,9 +54,9 @@ TEST(StructEccentricityRecords, TheTwelveMapsReadBackWithTheirEmptyOnes) {
 TEST(StructEccentricityRecords, TheReportNamesOnlyTheFilledSelectors) {
     StructEccentricity block;
     block.m_mapElement[0][12] = Checked(0.25);
-    EXPECT_EQ(PrintedText([&] { block.Print(); }),
+    EXPECT_EQ(DetailFileText([&] { block.Print(); }),
               "<MAX_N>\n<Element ID=\"12\">\n<左截面 e=\"0.25\" s=\"0.625\"/>\n<右截面 e=\"0.75\" s=\"0.625\"/>\n"
               "</Element>\n</MAX_N>\n");
-    EXPECT_EQ(PrintedText([] { Checked(0.25).m_Left.Print(); }),
+    EXPECT_EQ(DetailFileText([] { Checked(0.25).m_Left.Print(); }),
               "<e>0.25</e>\n<s>0.625</s>\n<bOK>1</bOK>\n<容许值>0.375</容许值>\n");
 }

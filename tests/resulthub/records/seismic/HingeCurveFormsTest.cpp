@@ -9,7 +9,7 @@
 #include "resulthub/records/seismic/HingeYieldSurface.h"
 #include "resulthub/records/seismic/PlasticHingeRecords.h"
 #include "resulthub/records/seismic/StagePlasticRotation.h"
-#include "support/PrintedText.h"
+#include "support/DetailFileText.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ TEST(HingeCurveForms, AnAnalysisReadsBackFromItsFormAndATruncatedOneFails) {
 TEST(HingeCurveForms, AnAnalysisReportsItsCurveAndTheYieldEquivalentAndUltimatePointsInThatOrder) {
     MomentPhaiParams params = ThreePointAnalysis();
     params.m_vecCurve.resize(2);
-    const std::string text = PrintedText([&] { params.Print(); });
+    const std::string text = DetailFileText([&] { params.Print(); });
     const std::string expected =
         "<点数>3</点数>\n<轴力>2E+06</轴力>\n<角度>90</角度>\n"
         "<有效截面抗弯刚度系数>0.42</有效截面抗弯刚度系数>\n<弹性模量Ec>3.25E+10</弹性模量Ec>\n"
@@ -111,7 +111,7 @@ TEST(HingeCurveForms, ACurveReadsBackWithItsStateAndFitType) {
 }
 
 TEST(HingeCurveForms, ACurvePrintsItsPointsOnOneLineAndItsParametersWithoutBreaks) {
-    const std::string text = PrintedText([] { FittedCurve().Print(); });
+    const std::string text = DetailFileText([] { FittedCurve().Print(); });
     const std::string expected =
         "<PM-0 count=\"3\">\n<Point ID=\"1\" P=\"-1.2E+07\" M=\"0\"/><Point ID=\"2\" P=\"0\" M=\"8.5E+06\"/>"
         "<Point ID=\"3\" P=\"4.5E+07\" M=\"0\"/></PM-0>\n"
@@ -148,7 +148,7 @@ TEST(HingeCurveForms, AStageOfHingeCurvesReadsBackFindsByKindAndFramesItsReport)
     partial.Read(&truncated);
     EXPECT_TRUE(truncated.IsFailed());
 
-    const std::string text = PrintedText([&] { read.Print(); });
+    const std::string text = DetailFileText([&] { read.Print(); });
     const std::size_t history = text.find("<时程>\n<Hinge name=\"H1\">\n<PM-0 count=\"3\">");
     const std::size_t strength = text.find("</位移铰>\n<强度铰>\n<Hinge name=\"H2\">\n");
     EXPECT_EQ(history, 0u);
@@ -188,7 +188,7 @@ TEST(HingeCurveForms, AStageOfRotationsFindsTheLastRecordOfALinkAndReadsBack) {
     EXPECT_EQ(Stored(read), bytes);
 
     written.m_vecRotation.resize(1);
-    const std::string text = PrintedText([&] { written.Print(); });
+    const std::string text = DetailFileText([&] { written.Print(); });
     const std::string start = "<序号 ID=\"1\">\n<单元ID>-12</单元ID>\n<截面位置>左</截面位置>\n<转角>\n";
     EXPECT_EQ(text.substr(0, start.size()), start);
     const std::string end = "</转角>\n</序号>\n";

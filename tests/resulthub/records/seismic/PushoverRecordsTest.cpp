@@ -14,7 +14,7 @@
 #include "resulthub/records/seismic/PushStep.h"
 #include "resulthub/records/seismic/PushoverRecords.h"
 #include "resulthub/results/forces/Displace.h"
-#include "support/PrintedText.h"
+#include "support/DetailFileText.h"
 
 namespace {
 
@@ -157,7 +157,7 @@ TEST(PushoverRecords, AReachedPointPrintsItsTagsAndAnUnreachedOneItsHistory) {
     y.m_dYieldMoment = 2500;
     y.SetTempData("H1", 12, 1, 0.001, 0.004);  // reached: not printed
     points.m_ptZ.SetTempData("H1", 12, 1, 0.001, 0.0);
-    EXPECT_EQ(PrintedText([&] { points.Print(); }),
+    EXPECT_EQ(DetailFileText([&] { points.Print(); }),
               "<绕Y轴>\n<塑性铰名称>H1</塑性铰名称><实际角度>0.0041</实际角度><容许转角>0.004</容许转角>"
               "<总轴力>4200</总轴力><增量轴力>-1200</增量轴力><阶段累计轴力>-3000</阶段累计轴力><荷载步>3</荷载步>"
               "<关联单元号>12</关联单元号><是否为左侧>1</是否为左侧><塑性铰单元号>40</塑性铰单元号>"
@@ -167,7 +167,7 @@ TEST(PushoverRecords, AReachedPointPrintsItsTagsAndAnUnreachedOneItsHistory) {
               "<Step 荷载步=\"1\" 角度=\"0.001\" 容许角度=\"0\"/>\n</塑性铰>\n</未达到容许转角位移>\n</绕Z轴>\n"
               "<屈服步数>未屈服</屈服步数>\n");
     points.m_nYieldStep = 2;
-    EXPECT_NE(PrintedText([&] { points.Print(); }).find("<屈服步数>2</屈服步数>\n"), std::string::npos);
+    EXPECT_NE(DetailFileText([&] { points.Print(); }).find("<屈服步数>2</屈服步数>\n"), std::string::npos);
 }
 
 // 5 × 4 + 20 × 8 + 2 × 8 = 196 bytes.
@@ -205,7 +205,7 @@ TEST(PushoverRecords, AHingeShearPrintsItsListedForcesAndSumsThemAll) {
     HingeShear shear;
     shear.m_nDirY = 1;
     shear.m_dVc0 = 1.5;
-    EXPECT_EQ(PrintedText([&] { shear.Print(); }),
+    EXPECT_EQ(DetailFileText([&] { shear.Print(); }),
               "<验算方向>Y方向</验算方向>\n<初始剪力Vc1>0</初始剪力Vc1>\n<设计剪力Vc0>1.5</设计剪力Vc0>\n"
               "<抗剪承载力Vu>0</抗剪承载力Vu>\n");
     shear.m_mapAddForce["恒载"].first[0] = 10.0;
@@ -220,12 +220,12 @@ TEST(PushoverRecords, AHingeShearPrintsItsListedForcesAndSumsThemAll) {
     const std::string separator =
         "<工况 名称 = \"————\"                  Fx1=\"————\" Fy1=\"————\" Fz1=\"————\" Mx1=\"————\" My1=\"————\""
         " Mz1=\"————\"                  Fx2=\"————\" Fy2=\"————\" Fz2=\"————\" Mx2=\"————\" My2=\"————\" Mz2=\"————\"/>";
-    const std::string text = PrintedText([&] { shear.Print(); });
+    const std::string text = DetailFileText([&] { shear.Print(); });
     EXPECT_NE(text.find("<关联单元附加内力>\n" + listed + separator + sum + "</关联单元附加内力>\n"), std::string::npos)
         << text;
     EXPECT_EQ(text.find("温度"), std::string::npos);
     shear.m_nType = 1;
-    EXPECT_NE(PrintedText([&] { shear.Print(); }).find("<塑性铰弯矩Mz>0</塑性铰弯矩Mz>\n"), std::string::npos);
+    EXPECT_NE(DetailFileText([&] { shear.Print(); }).find("<塑性铰弯矩Mz>0</塑性铰弯矩Mz>\n"), std::string::npos);
 }
 
 TEST(PushoverRecords, TheDuctilityIsDemandOverCapacityWithItsTwoFloors) {
@@ -256,7 +256,7 @@ TEST(PushoverRecords, TheHingeBlocksStoreTheirCasesAndPrintOnlyFilledSections) {
     PushStep steps;
     steps.m_mapSteps[1].m_dFactor = 0.25;
     steps.m_mapSteps[2] = {0.5, {3, 8}};
-    EXPECT_EQ(PrintedText([&] { steps.Print(); }),
+    EXPECT_EQ(DetailFileText([&] { steps.Print(); }),
               "<YieldElement>\n<Step 位移步=\"1\" 屈服单元和荷载系数=\" [0.25] \"/>\n"
               "<Step 位移步=\"2\" 屈服单元和荷载系数=\" 3  8  [0.5] \"/>\n</YieldElement>");
 
@@ -281,10 +281,10 @@ TEST(PushoverRecords, TheHingeBlocksStoreTheirCasesAndPrintOnlyFilledSections) {
 
     HingeStatus shearOnly;
     shearOnly.m_mapShear = status.m_mapShear;
-    const std::string text = PrintedText([&] { shearOnly.Print(); });
+    const std::string text = DetailFileText([&] { shearOnly.Print(); });
     EXPECT_EQ(text.rfind("<抗剪验算>\n<名称 工况=\"P1\">\n<Hinge 塑性铰=\"H1\">\n", 0), 0u) << text;
     EXPECT_EQ(text.find("容许转角"), std::string::npos);
-    const std::string all = PrintedText([&] { status.Print(); });
+    const std::string all = DetailFileText([&] { status.Print(); });
     EXPECT_LT(all.find("<全部塑性铰>\n<工况 name=\"P1\">\n<塑性铰 名称=\"H1\">"), all.find("<容许转角>\n<工况 name=\"P1\">"));
 }
 
@@ -300,7 +300,7 @@ TEST(PushoverRecords, ATickGovernsByItsRatioAndTheFirstOfEqualRatiosStays) {
     EXPECT_EQ(AngleItem(1, 0.0, 0.0).GetFactor(), 1.0);
     EXPECT_EQ(AngleItem(1, 0.001, 0.0).GetFactor(), 1e30);
     EXPECT_DOUBLE_EQ(AngleItem(1, -0.002, 0.006).GetFactor(), 1.0 / 3.0);
-    EXPECT_EQ(PrintedText([] { AngleItem(3, 0.002, 0.006).Print("θy_max"); }),
+    EXPECT_EQ(DetailFileText([] { AngleItem(3, 0.002, 0.006).Print("θy_max"); }),
               "<Tick ID=\"3\" Case=\"θy_max\" θ=\"2.000000E-03\" θu=\"6.000000E-03\" φy=\"0.000000E+00\" "
               "My=\"0.000000E+00\" factor=\"0.33333333\"/>");
 
@@ -313,11 +313,11 @@ TEST(PushoverRecords, ATickGovernsByItsRatioAndTheFirstOfEqualRatiosStays) {
     }
     EXPECT_EQ(items.m_pairEnvelope.m_itemY.m_nTick, 1u);
     EXPECT_EQ(items.m_pairEnvelope.m_itemZ.m_nTick, 4u);
-    const std::string y = PrintedText([&] { items.Print(true); });
+    const std::string y = DetailFileText([&] { items.Print(true); });
     EXPECT_NE(y.find("<时刻>\n<Tick ID=\"1\" Case=\"θy_max\""), std::string::npos) << y;
     EXPECT_NE(y.find("/><Tick ID=\"2\" Case=\"θy_min\""), std::string::npos) << y;
     EXPECT_NE(y.find("<包络>\n<Tick ID=\"1\" Case=\"|θy|_max\""), std::string::npos) << y;
-    EXPECT_NE(PrintedText([&] { items.Print(false); }).find("<Tick ID=\"3\" Case=\"θz_max\""), std::string::npos);
+    EXPECT_NE(DetailFileText([&] { items.Print(false); }).find("<Tick ID=\"3\" Case=\"θz_max\""), std::string::npos);
 
     NoneLinearTimeHistoryAngleChecks checks;
     items.m_nHingeElement = 40;

@@ -6,7 +6,7 @@
 #include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
 #include "support/BlockBytes.h"
-#include "support/PrintedText.h"
+#include "support/DetailFileText.h"
 
 namespace {
 
@@ -142,12 +142,12 @@ TEST(SteelRateForms, ComponentKindsAndReports) {
         EXPECT_EQ(check.m_nComponentType, type) << kind;
     }
     ElementSteelRate invalid;
-    EXPECT_EQ(PrintedText([&] { invalid.Print(); }), "<提示>数据无效</提示>");
+    EXPECT_EQ(DetailFileText([&] { invalid.Print(); }), "<提示>数据无效</提示>");
     ElementSteelRate valid;
     valid.m_bValid = 1;
     valid.m_Left.m_dTotalRate = 0.5;
     valid.m_Right.m_nForceKindXOZ = 3;
-    const std::string text = PrintedText([&] { valid.Print(); });
+    const std::string text = DetailFileText([&] { valid.Print(); });
     EXPECT_EQ(text.rfind("<左截面>\n<XOZ平面内受力类型>未知</XOZ平面内受力类型>\n", 0), 0u) << text;
     EXPECT_NE(text.find("<全部配筋率>0.500000</全部配筋率>\n"), std::string::npos);
     const auto right = text.find("</左截面>\n<右截面>\n<XOZ平面内受力类型>受压</XOZ平面内受力类型>\n");
@@ -201,7 +201,7 @@ TEST(TendonStressForms, ReportScaleAndCheck) {
     point.m_dMinStress = -3.0;
     point.m_dPermitStress = -4.0;
     EXPECT_EQ(point.IsOK(), 1);
-    EXPECT_EQ(PrintedText([&] { point.Print(); }),
+    EXPECT_EQ(DetailFileText([&] { point.Print(); }),
               "<距离钢束起点>      12.5</距离钢束起点><最大应力>   1.2E+09</最大应力><最小应力>        -3</最小应力>"
               "<钢束拉应力的容许值>        -4</钢束拉应力的容许值>");
     point.Scale(-1.0);
@@ -239,7 +239,7 @@ TEST(TendonStressForms, ACaseReadsBackItsElementsWithoutSignedIds) {
     EXPECT_EQ(CutsThatRead<VnData::TendonCaseStress>(bytes), std::vector<std::size_t>{});
 
     stored.m_vecElement.resize(1);
-    const std::string text = PrintedText([&] { stored.Print(); });
+    const std::string text = DetailFileText([&] { stored.Print(); });
     EXPECT_EQ(text.rfind("<钢束工况应力 工况名=\"工况1\" 名称=\"N1\">\n<单元钢束应力 ID=\"4\">\n<左截面><距离钢束起点>", 0), 0u)
         << text;
     EXPECT_TRUE(text.ends_with("</钢束拉应力的容许值></右截面></单元钢束应力>\n</钢束工况应力>\n")) << text;

@@ -9,7 +9,7 @@
 #include "resulthub/records/strengths/StageCrack.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
 #include "support/BlockBytes.h"
-#include "support/PrintedText.h"
+#include "support/DetailFileText.h"
 
 using VnData::Crack;
 using VnData::CrackCheck;
@@ -167,7 +167,7 @@ TEST(CrackRecords, ACrackWithoutResultOrWithoutCodePermittedWidthFillsItsMarkers
 TEST(CrackRecords, ThePairReportsBothEndsEdgeByEdge) {
     CrackPair pair;
     pair.m_Left = FullCrack();
-    const std::string text = PrintedText([&] { pair.Print(); });
+    const std::string text = DetailFileText([&] { pair.Print(); });
     const std::string defaultEnd =
         "<验算 位置=\"上缘\" 裂缝宽度=\"0\" 允许值=\"0.0002\" 是否满足=\"1\" 换算直径=\"0\" 钢筋应力=\"0\"  中性轴角度=\"0\"/>\n"
         "<验算 位置=\"下缘\" 裂缝宽度=\"0\" 允许值=\"0.0002\" 是否满足=\"1\" 换算直径=\"0\" 钢筋应力=\"0\" 中性轴角度=\"0\"/>\n"
@@ -226,12 +226,12 @@ TEST(CrackRecords, TheStageBlockStoresEachSlotsCountIdsAndPairs) {
 TEST(CrackRecords, TheStageBlockPrintsItsFilledSlotsUnderTheirReportNames) {
     StageCrack empty;
     EXPECT_FALSE(empty.IsValid());
-    EXPECT_EQ(PrintedText([&] { empty.Print(); }), "<阶段裂缝>\n</阶段裂缝>\n");
+    EXPECT_EQ(DetailFileText([&] { empty.Print(); }), "<阶段裂缝>\n</阶段裂缝>\n");
 
     StageCrack block;
     block.m_mapCrack[2][4] = CrackPair();
-    const std::string text = PrintedText([&] { block.Print(); });
-    const std::string pair = PrintedText([] { CrackPair().Print(); });
+    const std::string text = DetailFileText([&] { block.Print(); });
+    const std::string pair = DetailFileText([] { CrackPair().Print(); });
     EXPECT_EQ(text, "<阶段裂缝>\n<MAX_FY>\n<单元 ID=\"4\">\n" + pair + "</单元>\n</MAX_FY>\n</阶段裂缝>\n");
 }
 

@@ -9,7 +9,7 @@
 #include "resulthub/records/strengths/StageShearStrength.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
 #include "support/BlockBytes.h"
-#include "support/PrintedText.h"
+#include "support/DetailFileText.h"
 
 using VnData::CheckPointShearStrength;
 using VnData::CheckPointShearStrengths;
@@ -102,7 +102,7 @@ TEST(ShearStrengthRecords, DefaultRecordsAndAnEmptyBlockHaveTheirStoredSizes) {
     StageShearStrength read = FullBlock();
     EXPECT_TRUE(ReadStage(empty, read));
     EXPECT_TRUE(read.m_mapXOZ[0].empty() && read.m_mapLattice[1].empty() && read.m_mapCheckPoint.empty());
-    EXPECT_EQ(PrintedText([] { StageShearStrength().Print(); }),
+    EXPECT_EQ(DetailFileText([] { StageShearStrength().Print(); }),
               "<单元抗剪强度>\n</单元抗剪强度>\n<构件抗剪强度>\n</构件抗剪强度>\n");
 }
 
@@ -183,8 +183,8 @@ TEST(ShearStrengthRecords, ASectionReportsEveryLineInItsFormat) {
         "<混凝土与箍筋的共同抗剪承载力>  1.23E+03</混凝土与箍筋的共同抗剪承载力>\n"
         "<与斜截面相交的普通钢筋的抗剪承载力>        20</与斜截面相交的普通钢筋的抗剪承载力>\n"
         "<与斜截面相交的预应力弯起钢筋承载力>       0.5</与斜截面相交的预应力弯起钢筋承载力>\n";
-    EXPECT_EQ(PrintedText([] { Calculated(2450.0, 400.0).Print(); }), expected);
-    EXPECT_EQ(PrintedText([] { CheckSection(450.0, 2450.0).Print(); }),
+    EXPECT_EQ(DetailFileText([] { Calculated(2450.0, 400.0).Print(); }), expected);
+    EXPECT_EQ(DetailFileText([] { CheckSection(450.0, 2450.0).Print(); }),
               "<受压端位置xi>       450</受压端位置xi>\n"
               "<受压端所在单元>2</受压端所在单元>\n"
               "<受压端位置与所在单元左截面距离>      12.5</受压端位置与所在单元左截面距离>\n"
@@ -200,8 +200,8 @@ TEST(ShearStrengthRecords, TheBlockReportNestsItsTablesByPlane) {
     StageShearStrength onlyXoy;
     onlyXoy.m_mapXOY[1][7];
     onlyXoy.m_mapLattice[1]["拱肋"].m_mapStrength[2].m_dUltimate = 1500.0;
-    const std::string section = PrintedText([] { SectShearStrength().Print(); });
-    EXPECT_EQ(PrintedText([&] { onlyXoy.Print(); }),
+    const std::string section = DetailFileText([] { SectShearStrength().Print(); });
+    EXPECT_EQ(DetailFileText([&] { onlyXoy.Print(); }),
               "<单元抗剪强度>\n<XOZ截面>\n<单元计算>\n<最大剪力>\n</最大剪力>\n<最小剪力>\n</最小剪力>\n"
               "</单元计算>\n</XOZ截面>\n<XOY截面>\n<单元计算>\n<最大剪力>\n</最大剪力>\n<最小剪力>\n"
               "<单元 ID=\"7\">\n<左截面>\n" + section + "</左截面>\n<右截面>\n" + section +
@@ -214,8 +214,8 @@ TEST(ShearStrengthRecords, TheBlockReportNestsItsTablesByPlane) {
     component.m_vecSectPos = {0.0, 500.0};
     component.m_vecSpanLine = {20000.0};
     component.m_vecXOZ[1].emplace_back(500.0);
-    const std::string checkSection = PrintedText([] { CheckSectShearStrength().Print(); });
-    EXPECT_EQ(PrintedText([&] { points.Print(); }),
+    const std::string checkSection = DetailFileText([] { CheckSectShearStrength().Print(); });
+    EXPECT_EQ(DetailFileText([&] { points.Print(); }),
               "<单元抗剪强度>\n<XOZ截面>\n<单元计算>\n<最大剪力>\n</最大剪力>\n<最小剪力>\n</最小剪力>\n"
               "</单元计算>\n</XOZ截面>\n</单元抗剪强度>\n<构件抗剪强度>\n<构件 名称=\"主梁\">\n<构件参数>\n"
               "<截面位置>\n<point ID=\"1\" x=\"           0\"/>\n<point ID=\"2\" x=\"         500\"/>\n"

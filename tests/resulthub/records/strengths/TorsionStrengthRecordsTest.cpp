@@ -7,7 +7,7 @@
 #include "resulthub/records/strengths/StageTorsionStrength.h"
 #include "resulthub/vnchecksection/TorsionSection.h"
 #include "support/BlockBytes.h"
-#include "support/PrintedText.h"
+#include "support/DetailFileText.h"
 
 using VnData::ElementTorsionStrength;
 using VnData::SectTorsionStrength;
@@ -49,13 +49,13 @@ TEST(TorsionSectionRecord, ADefaultRecordIsStoredIn116BytesAndARectanglePrintsNo
     rectangle.m_dCoreHeight = 1100.0;
     rectangle.m_dHoopDiameter = 12.0;
     rectangle.m_dHoopSpacing = 100.0;
-    EXPECT_EQ(PrintedText([&] { rectangle.Print(); }),
+    EXPECT_EQ(DetailFileText([&] { rectangle.Print(); }),
               "<截面类型>矩形</截面类型>\n<高度>1200</高度>\n<宽度>800</宽度>\n<顶板厚度>0</顶板厚度>\n"
               "<底板厚度>0</底板厚度>\n<腹板厚度>0</腹板厚度>\n<核心宽度>700</核心宽度>\n"
               "<核心高度>1100</核心高度>\n<抗扭箍筋直径>12</抗扭箍筋直径>\n<抗扭箍筋间距>100</抗扭箍筋间距>\n");
     Vn::TorsionSection box = rectangle;
     box.m_nType = Vn::TorsionSection::SECTION_BOX;
-    EXPECT_EQ(PrintedText([&] { box.Print(); }).rfind("<截面类型>箱形</截面类型>\n<高度>1200</高度>\n", 0), 0u);
+    EXPECT_EQ(DetailFileText([&] { box.Print(); }).rfind("<截面类型>箱形</截面类型>\n<高度>1200</高度>\n", 0), 0u);
 }
 
 // The hoop material comes before the bar material and the bar counts are
@@ -134,7 +134,7 @@ TEST(TorsionStrengthRecords, FindAddressesTheFourEnvelopesOnly) {
 }
 
 TEST(TorsionStrengthRecords, TheBlockPrintsItsFourEnvelopesWithBothSides) {
-    EXPECT_EQ(PrintedText([] { Checked().Print(); }),
+    EXPECT_EQ(DetailFileText([] { Checked().Print(); }),
               "<剪力值>5.120000E+02</剪力值>\n<抗剪承载力>1.800000E+03</抗剪承载力>\n"
               "<抗扭承载力>4.200000E+02</抗扭承载力>\n<抗扭上限>2.450000E+03</抗扭上限>\n"
               "<抗扭下限>3.105000E+02</抗扭下限>\n<抗扭应力>1.250000E+00</抗扭应力>\n<抗扭上限OK>1</抗扭上限OK>\n"
@@ -143,8 +143,8 @@ TEST(TorsionStrengthRecords, TheBlockPrintsItsFourEnvelopesWithBothSides) {
               "<配筋强度比例>1.200</配筋强度比例>\n<配筋强度比例OK>1</配筋强度比例OK>\n");
     StageTorsionStrength block;
     block.m_mapElement[1][6];
-    const std::string side = PrintedText([] { SectTorsionStrength().Print(); });
-    EXPECT_EQ(PrintedText([&] { block.Print(); }), "<MAX_FZ>\n</MAX_FZ>\n<MIN_FZ>\n<Element ID=\"6\">\n<左截面>\n" +
+    const std::string side = DetailFileText([] { SectTorsionStrength().Print(); });
+    EXPECT_EQ(DetailFileText([&] { block.Print(); }), "<MAX_FZ>\n</MAX_FZ>\n<MIN_FZ>\n<Element ID=\"6\">\n<左截面>\n" +
                                                        side + "</左截面>\n<右截面>\n" + side +
                                                        "</右截面>\n</Element>\n</MIN_FZ>\n<MAX_T>\n</MAX_T>\n"
                                                        "<MIN_T>\n</MIN_T>\n");

@@ -7,7 +7,7 @@
 #include "resulthub/records/strengths/VnHoopGapStruct.h"
 #include "resulthub/records/stresses/VnStressAmplitudeStruct.h"
 #include "support/BlockBytes.h"
-#include "support/PrintedText.h"
+#include "support/DetailFileText.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(HoopGapForms, OneElementMakesItsBlockAndReport) {
     EXPECT_EQ(read.m_mapElement[8].at(4).m_Right.m_dMaxGap, 300.0);
     EXPECT_EQ(read.m_mapElement[8].at(4).m_Left.m_dGap, 150.0);
     EXPECT_EQ(CutsThatRead<VnHoopGapStruct>(bytes), std::vector<std::size_t>{});
-    EXPECT_EQ(PrintedText([&] { block.Print(); }),
+    EXPECT_EQ(DetailFileText([&] { block.Print(); }),
               "<Data MaxIndex=\"9\">\n<Element nID=\"4\">\n"
               "<截面 Hoop_L=\"150\" HoopMax_L=\"200\" Hoop_R=\"120\" HoopMax_R=\"300\" />\n</Element>\n</Data>\n");
 }
@@ -94,7 +94,7 @@ TEST(AmplitudeForms, SectionOperationsReportAndStoredForm) {
     double stress = 0.0;
     EXPECT_TRUE(section.GetAmplitude(3, stress));
     EXPECT_EQ(stress, 10.0);
-    EXPECT_EQ(PrintedText([&] { section.Print(); }),
+    EXPECT_EQ(DetailFileText([&] { section.Print(); }),
               "<Point ID=\"-3\" Value=\"10\" Tension=\"1\"/>\n<Point ID=\"4\" Value=\"-20\" Tension=\"1\"/>\n");
 
     VnStressAmplitudeStruct block;

@@ -9,7 +9,7 @@
 #include "support/TempFolder.h"
 
 template <class Print>
-std::string PrintedText(Print print) {
+std::string DetailFileText(Print print) {
     TempFolder folder;
     const auto path = folder / "report.txt";
     {

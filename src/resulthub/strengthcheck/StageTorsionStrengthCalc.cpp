@@ -16,7 +16,7 @@ namespace {
 
 // The check kind under which a combination checks torsion.
 constexpr auto kTorsionCheckKind = static_cast<GuiFanConst::EYansuanType>(3);
-constexpr int kRelateKind = 2;
+constexpr int kTorsionRelateKind = 2;
 
 }  // namespace
 
@@ -38,7 +38,7 @@ bool StageTorsionStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, con
         if (!dynamic_cast<const CVND_CurveComponent*>(component.m_pComponent)) continue;
         for (const CVNF_Element* element : component.m_vecElement) {
             if (!CVnResultHub::IsCaculationContinue()) return stored;
-            if (!element || !settings->IsCombRelateTo(stageType, element, comb, kTorsionCheckKind, kRelateKind)) {
+            if (!element || !settings->IsCombRelateTo(stageType, element, comb, kTorsionCheckKind, kTorsionRelateKind)) {
                 continue;
             }
             for (std::size_t map = 0; map < m_mapElement.size(); ++map) {

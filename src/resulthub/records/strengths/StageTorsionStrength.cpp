@@ -13,9 +13,9 @@ namespace VnData {
 namespace {
 
 constexpr const char* kTorsionEffects[] = {"MAX_FZ", "MIN_FZ", "MAX_T", "MIN_T"};
-constexpr std::size_t kElementEntryBytes = sizeof(unsigned) + 2 * SectTorsionStrength::kStoredBytes;
+constexpr std::size_t kTorsionElementBytes = sizeof(unsigned) + 2 * SectTorsionStrength::kStoredBytes;
 
-bool ReadFlag(CVnBlockFile* file, unsigned& flag) {
+bool ReadTorsionFlag(CVnBlockFile* file, unsigned& flag) {
     int value = 0;
     if (!file->ReadData(value)) return false;
     flag = static_cast<unsigned>(value);
@@ -38,10 +38,10 @@ void SectTorsionStrength::Write(CVnBlockFile* file) const {
 bool SectTorsionStrength::Read(CVnBlockFile* file) {
     const bool read = file->ReadData(m_dLowerLimit) && file->ReadData(m_dUpperLimit) &&
                       file->ReadData(m_dTorsionStress) && file->ReadData(m_dShearCapacity) &&
-                      file->ReadData(m_dTorsionCapacity) && ReadFlag(file, m_bShearOK) &&
-                      ReadFlag(file, m_bTorsionOK) && file->ReadData(m_dStrengthRatio) &&
-                      ReadFlag(file, m_bRatioOK) && ReadFlag(file, m_bLowerOK) && ReadFlag(file, m_bUpperOK) &&
-                      ReadFlag(file, m_bStandardValue) && file->ReadData(m_dShear);
+                      file->ReadData(m_dTorsionCapacity) && ReadTorsionFlag(file, m_bShearOK) &&
+                      ReadTorsionFlag(file, m_bTorsionOK) && file->ReadData(m_dStrengthRatio) &&
+                      ReadTorsionFlag(file, m_bRatioOK) && ReadTorsionFlag(file, m_bLowerOK) && ReadTorsionFlag(file, m_bUpperOK) &&
+                      ReadTorsionFlag(file, m_bStandardValue) && file->ReadData(m_dShear);
     if (!read) file->MarkFailed();
     return read;
 }
@@ -87,7 +87,7 @@ void StageTorsionStrength::Write(CVnBlockFile* file) const {
 void StageTorsionStrength::Read(CVnBlockFile* file) {
     for (auto& table : m_mapElement) {
         table.clear();
-        if (!vncontainer::ReadValueMap(file, table, kElementEntryBytes,
+        if (!vncontainer::ReadValueMap(file, table, kTorsionElementBytes,
                                        [file](ElementTorsionStrength& record) { return record.Read(file); })) {
             file->MarkFailed();
             return;

@@ -20,7 +20,7 @@ namespace {
 constexpr double kTensionFactor = 1.5;
 constexpr double kZeroDivisor = 1e-30;
 // The stored size of a point, and the least of a section and an element.
-constexpr std::size_t kPointBytes = sizeof(int) + sizeof(double);
+constexpr std::size_t kAmplitudePointBytes = sizeof(int) + sizeof(double);
 constexpr std::size_t kSectionBytes = sizeof(unsigned long long) + 2 * sizeof(double) + sizeof(int);
 constexpr std::size_t kAmplitudeElementBytes = sizeof(int) + 2 * kSectionBytes;
 
@@ -77,7 +77,7 @@ void VnStressAmplitudeSect::Write(CVnBlockFile* file) const {
 }
 
 bool VnStressAmplitudeSect::Read(CVnBlockFile* file) {
-    return vncontainer::ReadValueMap(file, m_mapAmplitude, kPointBytes,
+    return vncontainer::ReadValueMap(file, m_mapAmplitude, kAmplitudePointBytes,
                                      [file](double& stress) { return file->ReadData(stress); }) &&
            ReadDoubleFields(file, {&m_dFirst, &m_dSecond}) && file->ReadData(m_nTension);
 }

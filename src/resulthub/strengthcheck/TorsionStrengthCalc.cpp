@@ -31,16 +31,16 @@ namespace {
 
 constexpr double kTorsionZero = 1e-30;
 // An end whose shear and moment both stay within this has nothing to check.
-constexpr double kNoShearOrMoment = 1e-5;
+constexpr double kTorsionNoShearOrMoment = 1e-5;
 // A code factor below this cannot be checked with.
-constexpr double kLeastFactor = 1e-6;
+constexpr double kTorsionLeastFactor = 1e-6;
 // Forces (N, N·m) within this count as absent.
-constexpr double kNoForce = 0.001;
+constexpr double kTorsionNoForce = 0.001;
 constexpr int kForceT = 3;
 
 const char* const kEffectNames[] = {"MAX_FZ", "MIN_FZ", "MAX_T", "MIN_T"};
 
-double TakeFactor(const std::optional<double>& factor, double fallback) { return factor ? *factor : fallback; }
+double TakeTorsionFactor(const std::optional<double>& factor, double fallback) { return factor ? *factor : fallback; }
 
 // A1 the factor of the moment's sign, A2 the prestress raise when the
 // component is prestressed, Ax the compression-flange factor, 1.0 for the
@@ -48,17 +48,17 @@ double TakeFactor(const std::optional<double>& factor, double fallback) { return
 bool FillTorsionFactors(const ShearRun& run, const CVND_CurveComponent& component, double moment,
                         SectTorsionCalcOption& option) {
     const CGuiFanShearFactors& factors = run.m_Factors;
-    option.m_dCoef[0] = moment > 0.0 ? TakeFactor(factors.m_dAlpha1Positive, 1.0)
-                                     : TakeFactor(factors.m_dAlpha1Negative, 1.0);
-    option.m_dCoef[1] = component.IsPreSteel() != 0 ? TakeFactor(factors.m_dAlpha2, option.m_dCoef[1]) : 1.0;
+    option.m_dCoef[0] = moment > 0.0 ? TakeTorsionFactor(factors.m_dAlpha1Positive, 1.0)
+                                     : TakeTorsionFactor(factors.m_dAlpha1Negative, 1.0);
+    option.m_dCoef[1] = component.IsPreSteel() != 0 ? TakeTorsionFactor(factors.m_dAlpha2, option.m_dCoef[1]) : 1.0;
     option.m_dCoef[2] = 1.0;
     option.m_nCodeID = run.m_nCalcType;
-    return std::fabs(option.m_dCoef[0]) > kLeastFactor && std::fabs(option.m_dCoef[1]) > kLeastFactor;
+    return std::fabs(option.m_dCoef[0]) > kTorsionLeastFactor && std::fabs(option.m_dCoef[1]) > kTorsionLeastFactor;
 }
 
 // The stirrups and vertical tendons of the stretch, per millimetre of it,
 // and the bent bars and tendons the crack crosses join the section.
-void TakeCrossingSteel(const CVND_CurveComponent& component, double x0, double h0, const CrackAngle& crack,
+void TakeTorsionSteel(const CVND_CurveComponent& component, double x0, double h0, const CrackAngle& crack,
                        const ShearCrackRange& range, CVnCheckSection& section) {
     section.FillVerSteel(range.m_dLow, range.m_dHigh, &component);
     std::vector<Vn::VnVerSteel> tendons;
@@ -73,7 +73,7 @@ void TakeCrossingSteel(const CVND_CurveComponent& component, double x0, double h
 
 // The detail file of one side, without its extension; empty unless the
 // switch is on for a target element of the stage.
-CString DetailPath(const CVnResultHub& hub, const CVNF_Element& element, const Vn::CombCase& comb, bool left) {
+CString TorsionDetailPath(const CVnResultHub& hub, const CVNF_Element& element, const Vn::CombCase& comb, bool left) {
     const int id = static_cast<int>(element.GetFemID());
     if (!hub.GetTestConfigure().IsEnabled("抗扭强度", 0) ||
         !hub.IsTargetElement(comb.m_eStageType, comb.m_nStageNo, id)) {
@@ -126,7 +126,7 @@ bool CalcSectTorsionStrength(CVnResultHub& hub, const ShearRun& run, const CVNF_
         shear = SlopeCorrectedShear(shear, moment, h0, std::tan(component->GetBotLinePosLineAngle(x0)));
     }
     out.m_dShear = shear;
-    if (std::fabs(shear) <= kNoShearOrMoment && std::fabs(moment) <= kNoShearOrMoment) return true;
+    if (std::fabs(shear) <= kTorsionNoShearOrMoment && std::fabs(moment) <= kTorsionNoShearOrMoment) return true;
 
     CrackAngle crack;
     if (!ShearCrackAngle(moment, shear, h0, height, run.m_nCalcType, run.m_dR, crack)) {
@@ -136,12 +136,12 @@ bool CalcSectTorsionStrength(CVnResultHub& hub, const ShearRun& run, const CVNF_
     }
     const ShearCrackRange range =
         CrackRangeOf(x0, crack.m_dValue, crack.IsToRight() ? 1 : -1, component->GetLength(COMP_LENGTH_CONTROL_LINE));
-    TakeCrossingSteel(*component, x0, h0, crack, range, section);
+    TakeTorsionSteel(*component, x0, h0, crack, range, section);
 
     if (!section.IsHaveAntiShearSteel() && !hub.IsHaveVerticalTendon()) {
-        if (!force.IsZero(kNoForce)) {
-            if (std::fabs(force[kForceT]) > kNoForce) out.m_bTorsionOK = 0;
-            if (std::fabs(force[kForceQz]) > kNoForce) out.m_bShearOK = 0;
+        if (!force.IsZero(kTorsionNoForce)) {
+            if (std::fabs(force[kForceT]) > kTorsionNoForce) out.m_bTorsionOK = 0;
+            if (std::fabs(force[kForceQz]) > kTorsionNoForce) out.m_bShearOK = 0;
         }
         return true;
     }
@@ -165,8 +165,8 @@ bool CalcElementTorsionStrength(CVnResultHub& hub, const ShearRun& run, const CV
     combCase.m_nEnvelopeIndex = shearEffect ? (maximum ? 5 : 6) : (maximum ? 7 : 8);
     ForcePair forces;
     if (!hub.GetCombForce(element.GetFemID(), combCase, forces)) return false;
-    out.m_Left.m_strText = DetailPath(hub, element, combCase, true);
-    out.m_Right.m_strText = DetailPath(hub, element, combCase, false);
+    out.m_Left.m_strText = TorsionDetailPath(hub, element, combCase, true);
+    out.m_Right.m_strText = TorsionDetailPath(hub, element, combCase, false);
     const bool left = CalcSectTorsionStrength(hub, run, element, forces.first, true, out.m_Left);
     const bool right = CalcSectTorsionStrength(hub, run, element, forces.second, false, out.m_Right);
     // An end that could not be checked is stored beside a checked one: its

@@ -5,8 +5,9 @@
 // carry a fixed meaning are named.
 namespace GuiFanConst {
 
-// Check types; 21 to 24 have no check of their own.
-enum EYansuanType : int { YS_None = 0, YS_Last = 34 };
+// Check types; 21 to 24 have no check of their own, 35 none yet; 36 is the
+// hoop spacing check.
+enum EYansuanType : int { YS_None = 0, YS_Last = 36 };
 
 // Working conditions: the stage kinds of the analysis.
 enum EGongkuangType : int {

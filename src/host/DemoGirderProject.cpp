@@ -1,7 +1,6 @@
 #include "host/DemoGirderProject.h"
 
 #include <filesystem>
-#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "host/AddModelJob.h"
 #include "host/AddSectionJob.h"
 #include "host/ProjectJobs.h"
+#include "host/SampleBridgeProject.h"
 #include "host/SolveJob.h"
 #include "host/StageJobs.h"
 #include "modelkeeper/core/VnJsonTools.h"
@@ -127,14 +127,6 @@ Json::Value DemoGirderOperation() {
     return value;
 }
 
-bool WriteDemoGirderJson(const CString& path, const Json::Value& value) {
-    std::ofstream out(codepage::ToFsPath(path), std::ios::binary | std::ios::trunc);
-    out << Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
-    out.close();
-    if (!out) vn_print_info(hostlink::kMessageError, "文件\"%s\"写入失败", path.GetString());
-    return static_cast<bool>(out);
-}
-
 }  // namespace
 
 bool BuildDemoGirderProject(const CString& folder) {
@@ -144,8 +136,8 @@ bool BuildDemoGirderProject(const CString& folder) {
     const CString girder = folder + "/" + model + "-主梁.json";
     const CString stage = folder + "/" + model + "-架梁.json";
     const CString operation = folder + "/" + model + "-运营.json";
-    if (!WriteDemoGirderJson(section, DemoGirderSection()) || !WriteDemoGirderJson(girder, DemoGirderComponent()) ||
-        !WriteDemoGirderJson(stage, DemoGirderStage()) || !WriteDemoGirderJson(operation, DemoGirderOperation()))
+    if (!WriteJobJsonFile(section, DemoGirderSection()) || !WriteJobJsonFile(girder, DemoGirderComponent()) ||
+        !WriteJobJsonFile(stage, DemoGirderStage()) || !WriteJobJsonFile(operation, DemoGirderOperation()))
         return false;
     // A project left by an earlier run is made anew.
     std::error_code ignored;

@@ -2,6 +2,7 @@
 
 #include "host/DemoBlockFills.h"
 #include "host/DemoGirderProject.h"
+#include "host/SampleBridgeProject.h"
 
 #include <filesystem>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/ProgressSink.h"
 #include "platform/hostlink/vn_global_parameters.h"
+#include "platform/win32/SystemServices.h"
 #include "resulthub/records/containers/BlockTypes.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
@@ -178,6 +180,12 @@ bool WriteResultFile(const CString& folder) {
     return true;
 }
 
+// The shipped three-span box girder, written as its project.
+bool BuildSampleBridge(const CString& folder) {
+    CString project;
+    return BuildSampleBridgeProject(win32::ApplicationFolder() + "samples/三跨预应力连续箱梁.Json", folder, project);
+}
+
 // The demonstration grows with the system: each new capability adds its step.
 const DemoStep kDemoSteps[] = {
     {"message output", ShowMessageLevels},
@@ -185,6 +193,7 @@ const DemoStep kDemoSteps[] = {
     {"archive of every supported type", WriteAndReadArchive},
     {"result file of every built block type", WriteResultFile},
     {"two-span girder project, solved stage by stage", BuildDemoGirderProject},
+    {"three-span prestressed box girder project from the shipped sample", BuildSampleBridge},
 };
 
 bool MakeFolder(const CString& folder) {

@@ -82,7 +82,10 @@ bool RunNewJob(const std::vector<CString>& arguments) {
         return false;
     }
     CVNDataBase* db = GetWorkingDataBase();
-    if (db->NewFile(path, CString(), CString()) != 1) return false;
+    // A new project keeps the objects in the working database, so the one a
+    // job of this process opened before is closed first: else its models
+    // would be saved into the new file.
+    if (db->CloseFile() != 1 || db->NewFile(path, CString(), CString()) != 1) return false;
     return db->SaveFile(path, false, true) == 1;
 }
 

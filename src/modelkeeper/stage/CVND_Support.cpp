@@ -270,8 +270,13 @@ bool CVND_Support::IsIdentical(const CVNM_SynModel* model, const CVND_Support& o
                                const CString& prefix, bool* changed) const {
     if (changed) *changed = false;
     if (m_strName != other.m_strName) return false;
-    bool differs = GetCompNode_Pre(model, prefix) != other.GetCompNode_Pre(model, otherPrefix) ||
-                   m_strSeatName != other.m_strSeatName || m_bSpring != other.m_bSpring;
+    // Node sets of the same data stand on the same node: they are resolved
+    // only when they differ, since the stage check runs before the components
+    // are laid out, and a node set looked up then finds no node and reports
+    // an error for a support that a later stage merely repeats.
+    const bool sameNode = m_NodeSet.IsDataSame(other.m_NodeSet) ||
+                          GetCompNode_Pre(model, prefix) == other.GetCompNode_Pre(model, otherPrefix);
+    bool differs = !sameNode || m_strSeatName != other.m_strSeatName || m_bSpring != other.m_bSpring;
     const auto rows = SupportRows(*this);
     const auto otherRows = SupportRows(other);
     for (size_t index = 0; index < rows.size(); ++index) differs = differs || !rows[index]->IsIdentical(*otherRows[index]);

@@ -9,8 +9,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "HostRun.h"
+#include "platform/afx/CodePage.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -33,6 +39,10 @@ protected:
     }
     static void TearDownTestSuite() { folder_.reset(); }
     static std::string Project() { return "d/" + kBridge + ".vnr"; }
+    static CString ResultFile() {
+        const std::string path = (folder_->path() / "d" / kBridge / kBridge / Utf8(u8"计算结果") / (kBridge + ".vn")).string();
+        return codepage::FromFsPath(path);
+    }
     static const HostRun& Run(const char* job) { return runs_[job]; }
 
     static inline std::unique_ptr<TempFolder> folder_;
@@ -112,6 +122,38 @@ TEST_F(SampleBridge, TheProjectHoldsTheSampleModelAlone) {
     ASSERT_EQ(info.status, kDone) << info.err;
     EXPECT_NE(info.out.find(Utf8(u8"模型: 1")), std::string::npos) << info.out;
     EXPECT_EQ(info.out.find(Utf8(u8"两跨连续梁")), std::string::npos) << info.out;
+}
+
+// Every block's stored bytes by its path.
+std::map<std::string, std::vector<BYTE>> BlockPayloads(const CString& path) {
+    std::map<std::string, std::vector<BYTE>> payloads;
+    CVnResultFile file;
+    if (!file.OpenEx(path, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return payloads;
+    for (const VnData::DataBlockBaseInfo& info : file.GetBlockList(CPathString())) {
+        const CString blockPath = info.GetPath().c_str();
+        const DataBlock* block = file.ReadResult(blockPath, -1);
+        if (!block) continue;
+        CVnBlockFile bytes;
+        block->Write(&bytes);
+        payloads[blockPath.str()] = bytes.GetPayload();
+    }
+    return payloads;
+}
+
+// A second post-processing of the solved bridge stores the same blocks,
+// byte for byte.
+TEST_F(SampleBridge, ASecondPostProcessingGivesByteIdenticalBlocks) {
+    const auto first = BlockPayloads(ResultFile());
+    ASSERT_FALSE(first.empty());
+    const HostRun again = RunHost(folder_->path(), {"postprocess", Project()});
+    ASSERT_EQ(again.status, kDone) << again.err;
+    const auto second = BlockPayloads(ResultFile());
+    ASSERT_EQ(second.size(), first.size());
+    for (const auto& [path, bytes] : first) {
+        const auto found = second.find(path);
+        ASSERT_NE(found, second.end()) << codepage::GbkToUtf8(path);
+        EXPECT_TRUE(found->second == bytes) << codepage::GbkToUtf8(path);
+    }
 }
 
 }  // namespace

@@ -846,7 +846,8 @@ TEST_F(SolveJobLiveLoad, TwoLanesAddUnderTheirLaneFactor) {
 }
 
 // f = π/(2L²)·√(EI/m) = π/1800 × √(2.3e10 / (52000 / 9.81)) = 3.6356 Hz and
-// μ = 0.1767 ln f − 0.0157 = 0.2124, kept with the project.
+// μ = 0.1767 ln f − 0.0157 = 0.2124, kept with the project as the factor
+// 1 + μ by which the post-processor multiplies the live load's effects.
 TEST_F(SolveJobLiveLoad, ImpactOfASimpleSpanFollowsItsFrequency) {
     ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true));
     const HostRun solve = Run({"solve", "g.vnr", "--impact"});
@@ -857,8 +858,8 @@ TEST_F(SolveJobLiveLoad, ImpactOfASimpleSpanFollowsItsFrequency) {
     const CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
     ASSERT_NE(model, nullptr);
     const CVND_ZXMovingLoad& live = model->m_Operation.GetVNDOperStage().m_vecZxLiveLoad.at(0);
-    EXPECT_NEAR(live.m_dImpactFactor, 0.2123790, 1e-6);
-    EXPECT_NEAR(live.m_dImpactFactor_Ne, 0.2123790, 1e-6);
+    EXPECT_NEAR(live.m_dImpactFactor, 1.2123790, 1e-6);
+    EXPECT_NEAR(live.m_dImpactFactor_Ne, 1.2123790, 1e-6);
 }
 
 // Over the pier of 2 × 30 m: the line −a(L² − a²)/4L² at the 5 m positions

@@ -221,7 +221,8 @@ public:
     bool GetNormalStrength_Abutment(const CVnCheckSection* section, const VnData::NormalStrengthOption& option,
                                     VnData::NormalStrength& result);
     // Masonry shear: the resistance, negated for a negative design Qz, and
-    // whether it suffices; true.
+    // whether it suffices; false when the engine gave no resistance, so
+    // that no shear record reads as checked.
     bool GetSectShear_Masonry(const CVnCheckSection* section, const VnData::SectShearCalcOption& option,
                               double& resistance, int& satisfied);
     // Railway eccentricity; true without compression, false when the

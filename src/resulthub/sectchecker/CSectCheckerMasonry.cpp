@@ -177,13 +177,15 @@ bool CSectChecker::GetSectShear_Masonry(const CVnCheckSection* section, const Vn
     CSection_ExportEx engine(this, EngineMessageFunction(), m_bDetail);
     if (!FillData(SectCheckerMasonryAllBars, false, section, &engine, true, false,
                   SectCheckerMasonryCalType(option.m_nCodeID), false))
-        return true;
+        return false;
     const double shear = option.m_Force[2];
     JTGD612005res_ShearUltimate record;
     record.shear = -shear;
     record.axial = -option.m_Force[0];
+    bool checked = false;
     if (CJtgD61_2005_Export().analyze(engine, record)) {
-        if (record.status == analyzeSuccess) {
+        checked = record.status == analyzeSuccess;
+        if (checked) {
             resistance = record.resistance;
             satisfied = record.satisfied ? 1 : 0;
         } else {
@@ -192,7 +194,7 @@ bool CSectChecker::GetSectShear_Masonry(const CVnCheckSection* section, const Vn
     }
     // The resistance takes the sign of the design shear.
     if (shear < 0.0) resistance = -resistance;
-    return true;
+    return checked;
 }
 
 bool CSectChecker::GetEccentricity(const CVnCheckSection* section, const VnData::VnEccentricityOpt& option,

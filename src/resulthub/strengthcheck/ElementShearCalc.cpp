@@ -26,6 +26,7 @@
 #include "resulthub/records/strengths/StrengthCalcOptions.h"
 #include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/sectchecker/CSectChecker.h"
+#include "resulthub/steelcheck/VnSectionTendon.h"
 #include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/strengthcheck/ShearCrack.h"
 #include "resulthub/strengthcheck/ShearStrengthCalc.h"
@@ -290,10 +291,18 @@ bool CalcSectionShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element
     if (!stored) return false;
     const int shape = static_cast<int>(stored->m_nShape);
     if (shape == kShapeUnchecked) return true;
-    // Composite, tube and masonry sections have checks of their own, which
-    // this calculation does not reach.
-    if (shape == kShapeComposite || shape == kShapeFilledTube || stored->m_nMasonryType != 0) return false;
+    if (shape == kShapeComposite || shape == kShapeFilledTube || stored->m_nMasonryType != 0) {
+        return CalcSpecialSectionShear(hub, element, *stored, force, left, comb,
+                                       DetailPath(hub, element, left, xoz, comb), out);
+    }
     CVnCheckSection section(*stored);
+    // Vertical prestressing bars enter the end's check as laid out in the
+    // stage that installed them.
+    if (const unsigned tendonStage = hub.GetSectionTendonStageID(id, 0, true); tendonStage != 0) {
+        if (const VnElementSectTendon* layout = hub.GetVerticalTendonLayout(id, static_cast<int>(tendonStage), nullptr)) {
+            section.SetSectionTendon(left ? layout->m_Left : layout->m_Right);
+        }
+    }
 
     SectionState state;
     state.x0 = EndPosition(element, left);

@@ -11,6 +11,7 @@
 class CVND_CompNode;
 class CVNF_Element;
 class CVNF_Model;
+class CVnCheckSection;
 class CVnResultHub;
 
 namespace Vn {
@@ -57,6 +58,14 @@ bool CalcPushElementShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Ele
 // an end without shear or moment and a crack outside the component.
 bool CalcSectionShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element& element, const CVNF_Model& model,
                       const Force& force, bool left, bool xoz, const Vn::CombCase& comb, SectShearStrength& out);
+// A concrete-filled tube, masonry or composite end through the checker's
+// operation for that section; the detail file at the path when one is
+// given. The record's result flag: false when the checker cannot check
+// the section (a tube without its tube part, a composite end without
+// steel data, an analysis the code does not carry).
+bool CalcSpecialSectionShear(CVnResultHub& hub, const CVNF_Element& element, const CVnCheckSection& section,
+                             const Force& force, bool left, const Vn::CombCase& comb, const CString& detailPath,
+                             SectShearStrength& out);
 // Whether one of the supports of the model's last construction stage sits
 // on the node and holds it vertically.
 bool IsActiveSupportNode(const CVND_CompNode* node);

@@ -133,7 +133,9 @@ TEST(MasonryCheck, ShearResistanceTakesTheSignOfTheDesignShear) {
         option.m_Force[2] = row.qz;
         double resistance = 2.0;
         int satisfied = 7;
-        EXPECT_TRUE(fixture.checker.GetSectShear_Masonry(&fixture.section, option, resistance, satisfied));
+        // The engine answers that the code's clause is not carried: no
+        // resistance, so no check.
+        EXPECT_FALSE(fixture.checker.GetSectShear_Masonry(&fixture.section, option, resistance, satisfied));
         EXPECT_EQ(resistance, row.resistance) << row.qz;
         EXPECT_EQ(satisfied, 7) << row.qz;
         EXPECT_TRUE(fixture.Warned("圬工抗剪强度")) << row.qz;

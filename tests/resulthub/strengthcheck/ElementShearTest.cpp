@@ -251,6 +251,32 @@ TEST_F(ElementShear, AnEndWithoutShearOrMomentKeepsItsRecord) {
     EXPECT_FALSE(record.m_bValid);
 }
 
+// A filled tube without its tube part, a masonry member whose code clause
+// the engine does not carry and a composite end without steel data go to
+// their own checks, which give no resistance: the end is never checked,
+// let alone passed, and its record says so.
+TEST_F(ElementShear, TubeMasonryAndCompositeEndsWithoutAResistanceAreNotChecked) {
+    WriteForces({{103, Pair(4e5, 3e5, 4e5, 3e5)}});
+    const struct {
+        const char* kind;
+        CVnCheckSection::SECT_SHAPE shape;
+        int masonry;
+    } rows[] = {{"tube", CVnCheckSection::SHAPE_STEEL_TUBE, 0},
+                {"masonry", m_fixture.section.m_nShape, 1},
+                {"composite", CVnCheckSection::SHAPE_FOLDED_PLATES, 0}};
+    for (const auto& row : rows) {
+        CVnCheckSection& left = *m_sections.m_mapElement[103]->m_pLeft;
+        left.m_nShape = row.shape;
+        left.m_nMasonryType = row.masonry;
+        bool result = true;
+        const VnData::SectShearStrength record = LeftEndOf103(VnData::ShearRun::From(m_fixture.hub), result);
+        EXPECT_FALSE(result) << row.kind;
+        EXPECT_FALSE(record.m_bValid) << row.kind;
+        EXPECT_EQ(record.m_nResistCheck, 0u) << row.kind;
+        EXPECT_EQ(record.m_dUltimate, 0.0) << row.kind;
+    }
+}
+
 // With "按单元截面位置验算抗剪" on, the stage's run checks every element end
 // under the maximum and the minimum shear of the XOZ plane, on one thread
 // or in parallel groups alike.

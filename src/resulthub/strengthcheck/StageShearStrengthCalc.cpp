@@ -10,6 +10,7 @@
 
 #include "modelkeeper/component/base/CVND_CompNode.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/lattice/CVND_CFTComponent.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/FemModelIndex.h"
@@ -22,7 +23,9 @@
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/checksections/_FemModelFilter.h"
 #include "resulthub/log/ParallelGroups.h"
+#include "resulthub/records/strengths/StrengthCalcOptions.h"
 #include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/sectchecker/CSectChecker.h"
 #include "resulthub/records/strengths/StageShearStrength.h"
 #include "resulthub/settings/CVnIniReader.h"
 #include "resulthub/strengthcheck/CheckPointContext.h"
@@ -39,6 +42,38 @@ namespace {
 constexpr auto kShearCheckKind = static_cast<GuiFanConst::EYansuanType>(2);
 constexpr int kShearRelateKind = 0;
 constexpr double kCheckPointStep = 500.0;
+
+// The tube check of every checking section of a lattice member; true when
+// one of them holds a resistance. A section without its check section or
+// whose check fails stays out.
+bool CalcLatticeShear(CVnResultHub& hub, const CVND_CFTComponent& lattice, Vn::STAGE_TYPE stageType,
+                      const CString& comb, unsigned stage, LatticeShearStrength& out) {
+    const CGuiFanP0* code = hub.GetGuiFan();
+    const CVNM_SynModel* model = hub.GetModel();
+    std::vector<int> numbers;
+    lattice.GetCheckSectionList(numbers);
+    bool stored = false;
+    for (const int number : numbers) {
+        if (!CVnResultHub::IsCaculationContinue()) break;
+        const CVnCheckSection* section =
+            hub.GetLatticeSteelTubeSection(lattice.GetName(), number, static_cast<int>(stage));
+        if (!section) continue;
+        SectShearCalcOption option;
+        option.m_nCodeID = code ? code->m_nSecondCodeKind : 0;
+        option.m_dSpan = 1.0;
+        option.m_CombCase.m_eStageType = stageType;
+        option.m_CombCase.m_nStageNo = static_cast<int>(stage);
+        option.m_CombCase.m_strName = comb;
+        CSectChecker checker(&hub, nullptr);
+        if (model) checker.SetExternalMat(&model->m_Material);
+        SectShearStrength strength;
+        if (!checker.GetSectShear_Tube(section, option, strength.m_dUltimate)) continue;
+        strength.m_bValid = true;
+        out.m_mapStrength[number] = strength;
+        stored = true;
+    }
+    return stored;
+}
 
 PrestressDegreeItem DegreeOf(const CR93002018_Section& section) {
     return {static_cast<unsigned>(section.m_nElement), section.m_bLeft, section.m_dPrestressLevel, section.m_dMoment,
@@ -147,6 +182,14 @@ bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const
     for (const auto& [name, component] : components) {
         if (!CVnResultHub::IsCaculationContinue()) break;
         if (!IsCheckedInQuake(quake, name)) continue;
+        if (const auto* lattice = dynamic_cast<const CVND_CFTComponent*>(component.m_pComponent)) {
+            LatticeShearStrength strengths;
+            if (CalcLatticeShear(*hub, *lattice, stageType, comb, stage, strengths)) {
+                m_mapLattice[0][name] = std::move(strengths);
+                stored = true;
+            }
+            continue;
+        }
         const auto* curve = dynamic_cast<const CVND_CurveComponent*>(component.m_pComponent);
         if (!curve || !component.m_pFemModel) continue;
         ComponentRun job;

@@ -4,13 +4,16 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/common/FileNameTools.h"
 #include "resulthub/checksections/_CompFemModel.h"
+#include "resulthub/log/ReportMessages.h"
 #include "resulthub/records/strengths/StrengthCalcOptions.h"
 #include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/sectchecker/CSectChecker.h"
@@ -240,8 +243,60 @@ bool CheckPointContext::CalcSection(const ShearRun& run, CheckSectShearStrength&
     CSectChecker checker(m_pHub, nullptr);
     checker.m_pElement = element;
     checker.m_strStructName = component->GetName();
+    const CString path = DetailPath(x);
+    if (path.IsEmpty()) {
+        record.m_bValid = checker.GetSectShear(&m_Section, option, record);
+        return record.m_bValid;
+    }
+    record.m_strDetailPath = path;
+    option.m_strName = path;
+    checker.m_bDetail = true;
+    CString file;
+    file.Format("%s.%s", path.GetString(), GetReportFileExtension());
+    VnMsgFileDirect redirect{std::string(file.GetString())};
+    PrintDetailHead(option, low, high);
     record.m_bValid = checker.GetSectShear(&m_Section, option, record);
+    PrintShearDetailResult(record);
     return record.m_bValid;
+}
+
+CString CheckPointContext::DetailPath(double x) const {
+    if (!m_pHub->GetTestConfigure().IsEnabled("斜截面强度", 0) || !m_pHub->IsTargetElement(Vn::STAGE_OPERATION, x)) {
+        return CString();
+    }
+    CString folder;
+    m_pHub->GetModelFolder(folder);
+    // Each side of the check point has a file of its own, and the
+    // combination's name must not lead it out of the model folder.
+    CString path;
+    path.Format("%s\\斜截面强度阶段[%u]平面[%s]位置[%.0f]%s截面组合[%s]%s剪力", folder.GetString(), m_nStageNo,
+                m_bXOZ ? "XOZ" : "XOY", x, SideName(m_nSide == 1), SanitizeFileName(m_strComb).GetString(),
+                m_bMax ? "Max" : "Min");
+    return path;
+}
+
+void CheckPointContext::PrintDetailHead(const SectShearCalcOption& option, double low, double high) const {
+    if (!CVnResultHub::IsXmlFormat()) {
+        VnPrint("弯矩M: %f\n", m_dM);
+        VnPrint("剪力V: %f\n", m_dV);
+        VnPrint("异号弯矩影响系数: %f\n", option.m_dCoef[1]);
+        VnPrint("预应力提高系数: %f\n", option.m_dCoef[2]);
+        VnPrint("抗剪下限提高系数: %f\n", option.m_dCoef[0]);
+        VnPrint("竖向预应力筋折减系数: %f\n", option.m_dCoef[4]);
+        return;
+    }
+    PrintXmlReportLine("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n");
+    PrintXmlReportLine("<Root>\n");
+    PrintXmlReportLine("<基本参数>\n");
+    PrintXmlReportLine("<弯矩设计值>%G</弯矩设计值>\n", m_dM);
+    PrintXmlReportLine("<剪力设计值>%G</剪力设计值>\n", m_dV);
+    PrintXmlReportLine("<异号弯矩影响系数>%f</异号弯矩影响系数>\n", option.m_dCoef[1]);
+    PrintXmlReportLine("<预应力提高系数>%f</预应力提高系数>\n", option.m_dCoef[2]);
+    PrintXmlReportLine("<抗剪下限提高系数>%f</抗剪下限提高系数>\n", option.m_dCoef[0]);
+    PrintXmlReportLine("<竖向预应力筋折减系数>%f</竖向预应力筋折减系数>\n", option.m_dCoef[4]);
+    PrintXmlReportLine("<斜裂缝范围>%G~%G</斜裂缝范围>\n", low, high);
+    PrintXmlReportLine("</基本参数>\n");
+    PrintXmlReportLine("<验算中间数据>\n");
 }
 
 }  // namespace VnData

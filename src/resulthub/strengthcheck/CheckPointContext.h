@@ -18,6 +18,7 @@ struct _CompFemModel;
 namespace VnData {
 
 struct ShearRun;
+class SectShearCalcOption;
 
 class CheckPointContext {
 public:
@@ -66,6 +67,10 @@ public:
 
 private:
     double Bisect(double a, double b, int depth);
+    // The detail file of the check point's section when the switch
+    // "斜截面强度" is on and x lies in the output range; empty otherwise.
+    CString DetailPath(double x) const;
+    void PrintDetailHead(const SectShearCalcOption& option, double low, double high) const;
     bool TakeHeights(double leftMoment, double rightMoment);
 };
 

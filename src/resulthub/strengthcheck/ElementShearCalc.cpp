@@ -158,36 +158,6 @@ void PrintDetailHead(const SectionState& state, const SectShearCalcOption& optio
     PrintXmlReportLine("<验算中间数据>\n");
 }
 
-void PrintDetailResult(const SectShearStrength& record) {
-    const bool xml = CVnResultHub::IsXmlFormat() != 0;
-    if (xml) {
-        PrintXmlReportLine("</验算中间数据>\n");
-        PrintXmlReportLine("<验算结果>\n");
-        PrintXmlReportLine("<抗剪下限>%f</抗剪下限>\n", record.m_dLowerLimit);
-        PrintXmlReportLine("<抗剪上限>%f</抗剪上限>\n", record.m_dUpperLimit);
-        PrintXmlReportLine("<极限抗力>%f</极限抗力>\n", record.m_dUltimate);
-        PrintXmlReportLine("<混凝土与箍筋的共同抗剪承载力>%f</混凝土与箍筋的共同抗剪承载力>\n", record.m_dConcreteStirrup);
-        PrintXmlReportLine("<与斜截面相交的普通钢筋的抗剪承载力>%f</与斜截面相交的普通钢筋的抗剪承载力>\n", record.m_dBar);
-        PrintXmlReportLine("<与斜截面相交的预应力弯起钢筋承载力>%f</与斜截面相交的预应力弯起钢筋承载力>\n",
-                           record.m_dBentTendon);
-        PrintXmlReportLine("<是否忽略验算>%d</是否忽略验算>\n", static_cast<int>(record.m_nLowerCheck));
-        PrintXmlReportLine("<上限是否满足>%d</上限是否满足>\n", static_cast<int>(record.m_nUpperCheck));
-        PrintXmlReportLine("<承载力是否满足>%d</承载力是否满足>\n", static_cast<int>(record.m_nResistCheck));
-        PrintXmlReportLine("</验算结果>\n");
-        PrintXmlReportLine("</Root>\n");
-        return;
-    }
-    VnPrint("\n\n计算结果:\n抗剪下限: %f\n", record.m_dLowerLimit);
-    VnPrint("抗剪上限: %f\n", record.m_dUpperLimit);
-    VnPrint("极限抗力: %f\n", record.m_dUltimate);
-    VnPrint("混凝土与箍筋的共同抗剪承载力: %f\n", record.m_dConcreteStirrup);
-    VnPrint("与斜截面相交的普通钢筋的抗剪承载力: %f\n", record.m_dBar);
-    VnPrint("与斜截面相交的预应力弯起钢筋承载力: %f\n", record.m_dBentTendon);
-    VnPrint("是否忽略验算: %d\n", static_cast<int>(record.m_nLowerCheck));
-    VnPrint("上限是否满足: %d\n", static_cast<int>(record.m_nUpperCheck));
-    VnPrint("承载力是否满足: %d\n", static_cast<int>(record.m_nResistCheck));
-}
-
 // The code's factors for the option; false when one of them is zero.
 bool FillFactors(const ShearRun& run, const CVND_CurveComponent& component, const CCodeSettings* settings,
                  double moment, SectShearCalcOption& option) {
@@ -233,8 +203,11 @@ void TakeCrossingSteel(const CVND_CurveComponent& component, bool xoz, const Sec
     }
 }
 
+// A caller may have named the record's detail file itself (the pushover
+// check does).
 CString DetailPath(const CVnResultHub& hub, const CVNF_Element& element, bool left, bool xoz,
-                   const Vn::CombCase& comb) {
+                   const Vn::CombCase& comb, const SectShearStrength& record) {
+    if (!record.m_strDetailPath.IsEmpty()) return record.m_strDetailPath;
     const CVnTestConfigure& switches = hub.GetTestConfigure();
     const int id = static_cast<int>(element.GetFemID());
     if (!switches.IsEnabled("斜截面强度", 0) || !hub.IsTargetElement(comb.m_eStageType, comb.m_nStageNo, id)) {
@@ -252,6 +225,36 @@ CString DetailPath(const CVnResultHub& hub, const CVNF_Element& element, bool le
 }
 
 }  // namespace
+
+void PrintShearDetailResult(const SectShearStrength& record) {
+    const bool xml = CVnResultHub::IsXmlFormat() != 0;
+    if (xml) {
+        PrintXmlReportLine("</验算中间数据>\n");
+        PrintXmlReportLine("<验算结果>\n");
+        PrintXmlReportLine("<抗剪下限>%f</抗剪下限>\n", record.m_dLowerLimit);
+        PrintXmlReportLine("<抗剪上限>%f</抗剪上限>\n", record.m_dUpperLimit);
+        PrintXmlReportLine("<极限抗力>%f</极限抗力>\n", record.m_dUltimate);
+        PrintXmlReportLine("<混凝土与箍筋的共同抗剪承载力>%f</混凝土与箍筋的共同抗剪承载力>\n", record.m_dConcreteStirrup);
+        PrintXmlReportLine("<与斜截面相交的普通钢筋的抗剪承载力>%f</与斜截面相交的普通钢筋的抗剪承载力>\n", record.m_dBar);
+        PrintXmlReportLine("<与斜截面相交的预应力弯起钢筋承载力>%f</与斜截面相交的预应力弯起钢筋承载力>\n",
+                           record.m_dBentTendon);
+        PrintXmlReportLine("<是否忽略验算>%d</是否忽略验算>\n", static_cast<int>(record.m_nLowerCheck));
+        PrintXmlReportLine("<上限是否满足>%d</上限是否满足>\n", static_cast<int>(record.m_nUpperCheck));
+        PrintXmlReportLine("<承载力是否满足>%d</承载力是否满足>\n", static_cast<int>(record.m_nResistCheck));
+        PrintXmlReportLine("</验算结果>\n");
+        PrintXmlReportLine("</Root>\n");
+        return;
+    }
+    VnPrint("\n\n计算结果:\n抗剪下限: %f\n", record.m_dLowerLimit);
+    VnPrint("抗剪上限: %f\n", record.m_dUpperLimit);
+    VnPrint("极限抗力: %f\n", record.m_dUltimate);
+    VnPrint("混凝土与箍筋的共同抗剪承载力: %f\n", record.m_dConcreteStirrup);
+    VnPrint("与斜截面相交的普通钢筋的抗剪承载力: %f\n", record.m_dBar);
+    VnPrint("与斜截面相交的预应力弯起钢筋承载力: %f\n", record.m_dBentTendon);
+    VnPrint("是否忽略验算: %d\n", static_cast<int>(record.m_nLowerCheck));
+    VnPrint("上限是否满足: %d\n", static_cast<int>(record.m_nUpperCheck));
+    VnPrint("承载力是否满足: %d\n", static_cast<int>(record.m_nResistCheck));
+}
 
 ShearRun ShearRun::From(const CVnResultHub& hub) {
     ShearRun run;
@@ -293,7 +296,7 @@ bool CalcSectionShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element
     if (shape == kShapeUnchecked) return true;
     if (shape == kShapeComposite || shape == kShapeFilledTube || stored->m_nMasonryType != 0) {
         return CalcSpecialSectionShear(hub, element, *stored, force, left, comb,
-                                       DetailPath(hub, element, left, xoz, comb), out);
+                                       DetailPath(hub, element, left, xoz, comb, out), out);
     }
     CVnCheckSection section(*stored);
     // Vertical prestressing bars enter the end's check as laid out in the
@@ -419,7 +422,7 @@ bool CalcSectionShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element
     CSectChecker checker(&hub, nullptr);
     checker.m_pElement = &element;
     checker.m_strStructName = component->GetName();
-    const CString path = DetailPath(hub, element, left, xoz, comb);
+    const CString path = DetailPath(hub, element, left, xoz, comb, out);
     if (path.IsEmpty()) {
         out.m_bValid = checker.GetSectShear(&section, option, out);
         return out.m_bValid;
@@ -432,7 +435,7 @@ bool CalcSectionShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element
     VnMsgFileDirect redirect{std::string(file.GetString())};
     PrintDetailHead(state, option);
     out.m_bValid = checker.GetSectShear(&section, option, out);
-    PrintDetailResult(out);
+    PrintShearDetailResult(out);
     return out.m_bValid;
 }
 
@@ -456,12 +459,22 @@ bool CalcElementShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element
 namespace VnData {
 
 bool CalcPushElementShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element& element,
-                          const CVNF_Model& model, Vn::STAGE_TYPE stageType, const CString& comb, bool xoz,
-                          unsigned stage, const ForcePair& forces, ElementShearStrength& out) {
+                          const CVNF_Model& model, Vn::STAGE_TYPE stageType, const CString& comb, bool maximum,
+                          bool xoz, unsigned stage, const ForcePair& forces, ElementShearStrength& out) {
     Vn::CombCase combCase;
     combCase.m_eStageType = stageType;
     combCase.m_strName = comb;
     combCase.m_nStageNo = static_cast<int>(stage);
+    const int id = static_cast<int>(element.GetFemID());
+    if (hub.GetTestConfigure().IsEnabled("斜截面强度", 0) && hub.IsTargetElement(stageType, combCase.m_nStageNo, id)) {
+        CString folder;
+        hub.GetModelFolder(folder);
+        for (const bool left : {true, false}) {
+            CString& path = (left ? out.m_Left : out.m_Right).m_strDetailPath;
+            path.Format("%s\\Push斜截面强度单元[%d]%s截面%s剪力", folder.GetString(), id, SideName(left),
+                        maximum ? "Max" : "Min");
+        }
+    }
     CalcSectionShear(hub, run, element, model, forces.first, true, xoz, combCase, out.m_Left);
     CalcSectionShear(hub, run, element, model, forces.second, false, xoz, combCase, out.m_Right);
     return true;

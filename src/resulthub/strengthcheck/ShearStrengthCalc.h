@@ -48,16 +48,20 @@ bool CalcElementShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element
                       Vn::STAGE_TYPE stageType, const CString& comb, bool maximum, bool xoz, unsigned stage,
                       ElementShearStrength& out);
 // Both ends under their pushover forces; the combination carries no
-// envelope, so that the maximum and the minimum are the same. Always true.
+// envelope, so that the maximum and the minimum are the same and differ
+// only in the names of their detail files. Always true.
 bool CalcPushElementShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element& element,
-                          const CVNF_Model& model, Vn::STAGE_TYPE stageType, const CString& comb, bool xoz,
-                          unsigned stage, const ForcePair& forces, ElementShearStrength& out);
+                          const CVNF_Model& model, Vn::STAGE_TYPE stageType, const CString& comb, bool maximum,
+                          bool xoz, unsigned stage, const ForcePair& forces, ElementShearStrength& out);
 // One end under its force: the crack, its range and what crosses it, then
 // the checker. The record's result flag, false when the end cannot be
 // checked; true with nothing checked for a section without shear check,
 // an end without shear or moment and a crack outside the component.
 bool CalcSectionShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element& element, const CVNF_Model& model,
                       const Force& force, bool left, bool xoz, const Vn::CombCase& comb, SectShearStrength& out);
+// The result lines that close a shear detail file, in the report's form
+// (the XML form closes the checker's working and the root too).
+void PrintShearDetailResult(const SectShearStrength& record);
 // A concrete-filled tube, masonry or composite end through the checker's
 // operation for that section; the detail file at the path when one is
 // given. The record's result flag: false when the checker cannot check

@@ -283,8 +283,8 @@ bool StageShearStrength::CalcPush(Vn::STAGE_TYPE stageType, CVnResultHub* hub, c
                 hub->GetElementPushCombForce(id, false, static_cast<int>(stage), pushover.m_sLoadCase, comb,
                                              forces.second);
                 for (int extreme : {0, 1}) {
-                    CalcPushElementShear(*hub, run, *element, *fem, stageType, comb, true, stage, forces,
-                                         m_mapXOZ[extreme][id]);
+                    CalcPushElementShear(*hub, run, *element, *fem, stageType, comb, extreme == 0, true, stage,
+                                         forces, m_mapXOZ[extreme][id]);
                 }
             }
         }

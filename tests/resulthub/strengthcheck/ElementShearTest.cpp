@@ -7,6 +7,7 @@
 // [9550, 10000] and c0 = 0.2 × 950 = 190.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -341,6 +342,39 @@ TEST_F(ElementShear, ACheckPointsCrackEndsWhereItsProjectionReaches) {
     EXPECT_EQ(atStart.m_Left.m_dCompXi, -1.0);  // nothing lies just left of the start
 }
 
+// With the detail switch on, only the check points inside the output range
+// (by default [0, 0]) write detail files, one per side and envelope, each
+// framing the checker's working with the point's design values (kN·m, kN)
+// and crack range; at x = 0 nothing lies left of the point, so only its
+// right section, whose crack reaches 1710, is checked.
+TEST_F(ElementShear, ACheckPointInTheOutputRangeWritesItsDetailFiles) {
+    WriteForces({{101, Pair(4e5, 3e5, 4e5, 3e5)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
+    const std::filesystem::path folder = m_folder / "model";
+    std::filesystem::create_directories(folder);
+    m_fixture.hub.SetModelFolder(codepage::FromFsPath(folder));
+    m_fixture.hub.SetSwitches(m_folder / "switches.ini", "斜截面强度=1\r\n");
+    VnData::StageShearStrength block;
+    EXPECT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    const auto name = [](const char* envelope) {
+        return std::string(reinterpret_cast<const char*>(u8"斜截面强度阶段[0]平面[XOZ]位置[0]右截面组合[基本组合]")) +
+               envelope + reinterpret_cast<const char*>(u8"剪力.xml");
+    };
+    EXPECT_EQ(names, (std::vector<std::string>{name("Max"), name("Min")}));
+    std::ifstream in(folder / name("Max"), std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string report = codepage::GbkToUtf8(text.str().c_str());
+    for (const char8_t* line : {u8"<弯矩设计值>300</弯矩设计值>\n", u8"<剪力设计值>400</剪力设计值>\n",
+                                u8"<斜裂缝范围>0~1710</斜裂缝范围>\n", u8"<验算中间数据>\n", u8"</验算结果>\n"}) {
+        const char* wanted = reinterpret_cast<const char*>(line);
+        EXPECT_NE(report.find(wanted), std::string::npos) << wanted;
+    }
+    EXPECT_TRUE(report.ends_with("</Root>\n"));
+}
+
 TEST_F(ElementShear, ACheckPointWithoutMomentKeepsItsDefaultRecord) {
     WriteForces({{101, Pair(4e5, 0, 4e5, 0)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
     VnData::StageShearStrength block;
@@ -407,4 +441,37 @@ TEST_F(ElementShear, TheTargetElementsDetailFileStaysInTheModelFolder) {
               std::string::npos);
     EXPECT_NE(report.find(reinterpret_cast<const char*>(u8"</验算中间数据>\n<验算结果>\n<抗剪下限>")), std::string::npos);
     EXPECT_EQ(report.substr(report.size() - 8), "</Root>\n");
+}
+
+// A pushover combination has no envelope: its maximum and minimum records
+// come from the same forces and differ only in their detail files' names.
+TEST_F(ElementShear, APushoverElementsDetailFilesAreNamedByEnvelope) {
+    const std::filesystem::path folder = m_folder / "model";
+    std::filesystem::create_directories(folder);
+    m_fixture.hub.SetModelFolder(codepage::FromFsPath(folder));
+    m_fixture.hub.SetSwitches(m_folder / "switches.ini", "斜截面强度=1\r\nStageOpera=1\r\nElement=103\r\n");
+    const VnData::ShearRun run = VnData::ShearRun::From(m_fixture.hub);
+    VnData::ForcePair forces = Pair(4e5, 3e5, 4e5, 3e5);
+    VnData::ElementShearStrength maximum;
+    VnData::ElementShearStrength minimum;
+    const CVNF_Element& element = *m_pStage->GetFemElement(103);
+    VnData::CalcPushElementShear(m_fixture.hub, run, element, *m_pStage, Vn::STAGE_OPERATION, kShearBasicComb, true,
+                                 true, 0, forces, maximum);
+    VnData::CalcPushElementShear(m_fixture.hub, run, element, *m_pStage, Vn::STAGE_OPERATION, kShearBasicComb, false,
+                                 true, 0, forces, minimum);
+    EXPECT_EQ(maximum.m_Left.m_dUltimate, minimum.m_Left.m_dUltimate);
+    EXPECT_EQ(maximum.m_Left.m_dCrackRange[0], minimum.m_Left.m_dCrackRange[0]);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    std::vector<std::string> expected;
+    for (const char8_t* side : {u8"左", u8"右"}) {
+        for (const char* envelope : {"Max", "Min"}) {
+            expected.push_back(std::string(reinterpret_cast<const char*>(u8"Push斜截面强度单元[103]")) +
+                               reinterpret_cast<const char*>(side) + reinterpret_cast<const char*>(u8"截面") +
+                               envelope + reinterpret_cast<const char*>(u8"剪力.xml"));
+        }
+    }
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(names, expected);
 }

@@ -45,7 +45,7 @@ bool FillStrengthBlock(DataBlock& block) {
         return true;
     }
     if (auto* enumerated = dynamic_cast<VnData::EnumNormalStrength*>(&block)) {
-        enumerated->m_vecResult.emplace_back().m_Strength.m_dSafetyX = 1.6;
+        enumerated->m_vecStrength.emplace_back().m_Strength.m_dSafetyX = 1.6;
         return true;
     }
     return false;

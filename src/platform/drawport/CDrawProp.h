@@ -9,6 +9,11 @@ public:
     CDrawProp() = default;
     CDrawProp(const CString& layer, int colour, int style, const CString& lineType)
         : m_strLayer(layer), m_nColour(colour), m_nStyle(style), m_strLineType(lineType) {}
+    // The same in the order the result drawings give them; an empty line
+    // type is the continuous line.
+    CDrawProp(const CString& layer, int colour, const CString& lineType, int style)
+        : m_strLayer(layer), m_nColour(colour), m_nStyle(style),
+          m_strLineType(lineType.IsEmpty() ? CString("Continuous") : lineType) {}
 
     const CString& GetLayer() const { return m_strLayer; }
     int GetColour() const { return m_nColour; }

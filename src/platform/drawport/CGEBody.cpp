@@ -16,12 +16,17 @@ void CGEBody::SetFile(const CString& path, const CString& format) {
     m_strFormat = format;
 }
 
+void CGEBody::Add(CGEEntity* entity, const CDrawProp& property) {
+    AddEntity(std::unique_ptr<CGEEntity>(entity), property);
+}
+
 void CGEBody::AddEntity(std::unique_ptr<CGEEntity> entity, const CDrawProp& property) {
     if (entity) m_vecEntity.emplace_back(std::move(entity), property);
 }
 
 bool CGEBody::Export(bool) const {
-    if (m_strFormat.CompareNoCase("dxf") != 0 || drawport::IsDwgPath(m_strPath)) {
+    const bool dxf = m_strFormat.IsEmpty() || m_strFormat.CompareNoCase("dxf") == 0;
+    if (!dxf || drawport::IsDwgPath(m_strPath)) {
         drawport::RefuseDwgPath(m_strPath.IsEmpty() ? CString("*.dwg") : m_strPath);
         return false;
     }

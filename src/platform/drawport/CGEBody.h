@@ -2,7 +2,8 @@
 // A body of the drawing port: entities with their drawing properties,
 // written as one drawing file. Result blocks append their graphics to it;
 // the editor writes reference lines and bars through it. The port writes
-// DXF only: a body bound to a DWG file writes nothing (RefuseDwgPath).
+// DXF only: a body bound to a DWG file or format writes nothing
+// (RefuseDwgPath).
 #include <memory>
 #include <utility>
 #include <vector>
@@ -19,12 +20,14 @@ public:
     CGEBody& operator=(const CGEBody&) = delete;
     virtual ~CGEBody();
 
-    // The file Export writes and its format: "dxf", or empty for DWG.
+    // The file Export writes and its format: "dxf", or empty for the
+    // format the file's ending names (DXF unless it is ".dwg").
     void SetFile(const CString& path, const CString& format);
     const CString& GetFilePath() const { return m_strPath; }
     const CString& GetFormat() const { return m_strFormat; }
 
-    // The body keeps the entity.
+    // The body keeps the entity (a null one is ignored).
+    void Add(CGEEntity* entity, const CDrawProp& property);
     void AddEntity(std::unique_ptr<CGEEntity> entity, const CDrawProp& property);
     const std::vector<std::pair<std::unique_ptr<CGEEntity>, CDrawProp>>& GetEntities() const { return m_vecEntity; }
 

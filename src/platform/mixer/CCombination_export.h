@@ -47,6 +47,9 @@ enum User_qury : int {
     QURY_LOAD_FACTORS = 2,
     // The part of one load type (by its load-set id), laid out as kind 0.
     QURY_LOADTYPE_COMBINATION = 3,
+    // Of the enumeration engine: every enumerated combination under the
+    // second combination's factors (CEnumComb_export).
+    QURY_SECOND_COMBINATION = 5,
 };
 
 // One load as the engine receives it.

@@ -1,22 +1,28 @@
 #pragma once
 // One face of a convex hull: its vertex ids in order along its boundary.
-// Its stored form and report belong to the exhaustive method and are not
-// built yet: writing or reading it fails the block.
 #include <vector>
 
+class CString;
 class CVnBlockFile;
 
 namespace VnData {
 
 class Polygon {
 public:
-    virtual void Print() const {}
+    virtual ~Polygon() = default;
+    // The report line <Data Vertex="ids"/> of the face.
+    virtual void Print() const;
+    // The ids as an int list.
     virtual void Write(CVnBlockFile* file) const;
-    virtual void Read(CVnBlockFile* file);
+    // False, the block failed, when the list does not read whole.
+    virtual bool Read(CVnBlockFile* file);
+
+    // The ids joined by ";" ("3;7;12"); empty for a face without ids.
+    void ToString(CString& out) const;
 
     friend bool operator==(const Polygon&, const Polygon&) = default;
 
-    std::vector<int> m_vecVertex;
+    std::vector<int> m_vecVertexID;
 };
 
 }  // namespace VnData

@@ -3,8 +3,7 @@
 // the forces of every enumerated combination of the single load cases, the
 // single-case forces, and the convex hull of the force points with its
 // vertices and faces. The blocks of the normal strength and of the crack
-// widths add their own results. The stored forms belong to the exhaustive
-// method and are not built yet: writing or reading a block fails it.
+// widths add their own results.
 #include <map>
 #include <vector>
 
@@ -20,19 +19,44 @@ namespace VnData {
 
 class EnumCheckRes : public DataBlock {
 public:
+    using DataBlock::Print;
+    // The five lists in the order of the members below.
     void Write(CVnBlockFile* file) const override;
+    // Vectors are replaced by those stored; map entries are reset key by
+    // key as they are read, so keys the block does not hold remain.
     void Read(CVnBlockFile* file) override;
-    // Adds the block's graphics to a body of the drawing port; the base adds
-    // none.
+    // Appends the text tables of the single cases, the combinations, the
+    // hull forces and the hull faces.
+    void Print(CString& text) const override;
+    // Prints the single cases, the hull forces and the hull as report tags.
+    void Print() const override;
+    // Draws the hull faces, then what AppendDraw adds, as closed 3-D
+    // polylines into the named drawing.
+    void OnDraw(const CString& drawing) override;
+    // Adds the block's further graphics to a body of the drawing port; the
+    // base adds none.
     virtual void AppendDraw(CGEBody* body);
 
     // In enumeration order.
     std::vector<Force> m_vecCombForce;
     std::vector<Force> m_vecHullForce;
     // By load-case name.
-    std::map<CString, Force> m_mapSingleForce;
-    std::map<int, Point3D> m_mapVertex;
-    std::vector<Polygon> m_vecFace;
+    std::map<CString, Force> m_mapCaseForce;
+    std::map<int, Point3D> m_mapHullVertex;
+    std::vector<Polygon> m_vecHullFace;
+
+protected:
+    void PrintSingleCases(CString& text) const;
+    void PrintHull(CString& text) const;
+    void PrintSingleCaseTags() const;
 };
+
+// The table rows of a list of forces as N, My, Mz, numbered from 1.
+void PrintForceRows(CString& text, const std::vector<Force>& forces);
+// The same rows with a second list beside, only for lists of equal length.
+void PrintForcePairRows(CString& text, const std::vector<Force>& first, const std::vector<Force>& second);
+// Forces as a 64-bit count and their six values each.
+void WriteForces(CVnBlockFile* file, const std::vector<Force>& forces);
+bool ReadForces(CVnBlockFile* file, std::vector<Force>& forces);
 
 }  // namespace VnData

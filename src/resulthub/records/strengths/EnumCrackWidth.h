@@ -1,8 +1,8 @@
 #pragma once
 // The exhaustive method's crack widths: the cracks of every enumerated
-// (frequent) combination, the governing crack of each side with its
-// combination index, and the quasi-permanent forces parallel to the
-// combination forces. It draws nothing.
+// (frequent) combination, the widest crack of each edge with its position,
+// and the quasi-permanent forces beside the combination forces. It draws
+// nothing.
 #include <array>
 #include <vector>
 
@@ -13,23 +13,36 @@ namespace VnData {
 
 class EnumCrackWidth : public EnumCheckRes {
 public:
-    // The governing crack of one side.
+    using EnumCheckRes::Print;
+    // The widest crack of one edge and its position in the crack list.
     struct Envelope {
-        int m_nComb = 0;
+        int m_nIndex = 0;
         Crack m_Crack;
     };
 
     static CVnDataBlock* createEnumCrackWidth() { return new EnumCrackWidth; }
 
     void GetDataType(CString& type) const override { type = "EnumCrackWidth"; }
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
+    // The single cases and the frequent forces with the quasi-permanent
+    // ones beside; no hull, no cracks.
+    void Print(CString& text) const override;
+    // Single cases, forces, cracks and their envelope as report tags.
+    void Print() const override;
     void OnDraw(const CString&) override {}
-    void AppendDraw(CGEBody*) override {}
     // Without a crack there is nothing to keep.
     bool IsDataValid() const override { return !m_vecCrack.empty(); }
 
+    // The envelope of the cracks, edge by edge (top, bottom, left, right):
+    // the first of the widest. Without cracks it stays as it was.
+    void GetSorted();
+    void GetFrequentCombFore(std::vector<Force>& out) const { out = m_vecCombForce; }
+    void GetQuasiPermanentCombFore(std::vector<Force>& out) const { out = m_vecQuasiForce; }
+
     std::vector<Crack> m_vecCrack;
     // Top, bottom, left, right.
-    std::array<Envelope, 4> m_Envelope;
+    std::array<Envelope, 4> m_CrackEnvelope;
     std::vector<Force> m_vecQuasiForce;
 };
 

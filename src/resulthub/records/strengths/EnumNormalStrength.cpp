@@ -1,15 +1,70 @@
 #include "resulthub/records/strengths/EnumNormalStrength.h"
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include <algorithm>
+
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/ValueVector.h"
 
 namespace VnData {
 
-void EnumSummaryStrength::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, "EnumSummaryStrength", true); }
+void EnumSummaryStrength::Write(CVnBlockFile* file) const {
+    file->WriteData(m_nCombID);
+    m_Strength.Write(file);
+}
 
-void EnumSummaryStrength::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, "EnumSummaryStrength", false); }
+bool EnumSummaryStrength::Read(CVnBlockFile* file) { return file->ReadData(m_nCombID) && m_Strength.Read(file); }
 
-// The yield surface is drawn by the exhaustive method, which passes the body
-// on; the block itself adds nothing yet.
-void EnumNormalStrength::AppendDraw(CGEBody*) {}
+void EnumNormalStrength::Write(CVnBlockFile* file) const {
+    EnumCheckRes::Write(file);
+    vncontainer::WriteValueVector(file, m_vecStrength,
+                                  [file](const EnumSummaryStrength& strength) { strength.Write(file); });
+    m_Surface.Write(file);
+    WriteForces(file, m_vecAmplifyForce);
+}
+
+void EnumNormalStrength::Read(CVnBlockFile* file) {
+    EnumCheckRes::Read(file);
+    if (file->IsFailed() ||
+        !vncontainer::ReadValueVector(file, m_vecStrength, sizeof(int) + NormalStrength::kStoredBytes,
+                                      [file](EnumSummaryStrength& strength) { return strength.Read(file); }) ||
+        !m_Surface.Read(file) || !ReadForces(file, m_vecAmplifyForce)) {
+        file->MarkFailed();
+    }
+}
+
+void EnumNormalStrength::Print(CString& text) const {
+    PrintSingleCases(text);
+    text.AppendFormat("\n组合内力: %d\n", static_cast<int>(m_vecCombForce.size()));
+    PrintForcePairRows(text, m_vecCombForce, m_vecAmplifyForce);
+    PrintHull(text);
+}
+
+void EnumNormalStrength::Print() const {
+    EnumCheckRes::Print();
+    VnPrint("<承载力>\n");
+    for (const EnumSummaryStrength& entry : m_vecStrength) {
+        const NormalStrength& s = entry.m_Strength;
+        VnPrint("<F CombID=\"%d\" N1=\"%G\" My1=\"%G\" Mz1=\"%G\" N2=\"%G\" My2=\"%G\" Mz2=\"%G\" 安全系数=\"%G\" "
+                "验算结论=\"%s\"/>\n",
+                entry.m_nCombID, s.m_N1, s.m_My1, s.m_Mz1, s.m_N2, s.m_My2, s.m_Mz2, s.m_dSafetyX,
+                s.m_bOK ? "OK" : "NO");
+    }
+    VnPrint("</承载力>");
+    m_Surface.Print("屈服面");
+}
+
+void EnumNormalStrength::GetResult(EnumSummaryStrength& out) const {
+    if (!m_vecStrength.empty()) out = m_vecStrength.front();
+}
+
+void EnumNormalStrength::Sort() { std::stable_sort(m_vecStrength.begin(), m_vecStrength.end()); }
+
+void EnumNormalStrength::SortbyCombID(std::vector<EnumSummaryStrength>& out) const {
+    out = m_vecStrength;
+    std::stable_sort(out.begin(), out.end(), [](const EnumSummaryStrength& a, const EnumSummaryStrength& b) {
+        return a.m_nCombID < b.m_nCombID;
+    });
+}
 
 }  // namespace VnData

@@ -1,7 +1,7 @@
 #pragma once
-// The exhaustive method's normal strengths: per enumerated combination a
-// second force and the strength, the strengths sorted so that the first
-// governs, and the grid of the section's yield surface.
+// The exhaustive method's normal strengths: the amplified combination
+// forces, one strength per checked point, sorted so that the first governs,
+// and the grid of the section's ultimate interaction surface.
 #include <vector>
 
 #include "resulthub/records/strengths/EnumCheckRes.h"
@@ -13,31 +13,48 @@ namespace VnData {
 class EnumSummaryStrength {
 public:
     virtual ~EnumSummaryStrength() = default;
-    // Stored with the block it belongs to, which is not built yet.
+    // The point number, then the strength.
     virtual void Write(CVnBlockFile* file) const;
-    virtual void Read(CVnBlockFile* file);
+    virtual bool Read(CVnBlockFile* file);
 
     // By the safety factor x, smallest first.
     bool operator<(const EnumSummaryStrength& other) const {
         return m_Strength.m_dSafetyX < other.m_Strength.m_dSafetyX;
     }
 
+    // The point number from 1.
     int m_nCombID = 0;
     NormalStrength m_Strength;
 };
 
 class EnumNormalStrength : public EnumCheckRes {
 public:
+    using EnumCheckRes::Print;
     static CVnDataBlock* createEnumNormalStrength() { return new EnumNormalStrength; }
 
     void GetDataType(CString& type) const override { type = "EnumNormalStrength"; }
-    void AppendDraw(CGEBody* body) override;
+    void Write(CVnBlockFile* file) const override;
+    void Read(CVnBlockFile* file) override;
+    // The combination table shows the amplified forces beside.
+    void Print(CString& text) const override;
+    // The common tags, then the strengths and the surface.
+    void Print() const override;
     // Without a strength there is nothing to keep.
-    bool IsDataValid() const override { return !m_vecResult.empty(); }
+    bool IsDataValid() const override { return !m_vecStrength.empty(); }
+    // The surface's latitudes and longitudes.
+    void AppendDraw(CGEBody* body) override;
 
-    std::vector<Force> m_vecSecondForce;
-    std::vector<EnumSummaryStrength> m_vecResult;
-    VnSphere m_YieldSurface;
+    // The first strength (after Sort the governing one); out stays as it
+    // was for a block without strengths.
+    void GetResult(EnumSummaryStrength& out) const;
+    // Smallest safety factor first.
+    void Sort();
+    // A copy of the strengths in point order.
+    void SortbyCombID(std::vector<EnumSummaryStrength>& out) const;
+
+    std::vector<Force> m_vecAmplifyForce;
+    std::vector<EnumSummaryStrength> m_vecStrength;
+    VnSphere m_Surface;
 };
 
 }  // namespace VnData

@@ -69,7 +69,7 @@ const KeyRow kKeyRows[] = {
     {"NodeEffectResults", "results", true, 0, kFormHere},
     {"LiveLoadLines", "results", true, 0, kFormHere},
     {"StageNormalStrength", "records", true, 0, kFormHere},
-    {"EnumNormalStrength", "records", false, 0, kPending},
+    {"EnumNormalStrength", "records", false, 0, kFormHere},
     {"StageShearStrength", "records", true, 0, kFormHere},
     {"StageCrack", "records", true, 0, kFormHere},
     {"OperaStageSteelRate", "records", true, 0, kFormHere},
@@ -108,7 +108,7 @@ const KeyRow kKeyRows[] = {
     {"AxisLoadMomentRes", "records", true, 0, kFormHere},
     {"Infp_MomentValue", "results", true, 0, kFormHere},
     {"VnAmplitueStruct", "records", false, 0, kFormHere},
-    {"EnumCrackWidth", "records", false, 0, kPending},
+    {"EnumCrackWidth", "records", false, 0, kFormHere},
 };
 
 std::unique_ptr<CVnDataBlock> Created(const char* key) {
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 55);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 57);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

@@ -11,7 +11,6 @@
 
 #include "modelkeeper/TraceCapture.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
-#include "platform/drawport/CGEBody.h"
 #include "resulthub/records/strengths/CompositeCheckOptions.h"
 #include "resulthub/records/strengths/Crack.h"
 #include "resulthub/records/strengths/CrackCheck.h"
@@ -251,20 +250,14 @@ TEST(CheckRecords, EmptyExhaustiveBlocksAreNotWritten) {
     EXPECT_EQ(file.WriteObject(AnyPath(), cracks), 0);
     EXPECT_EQ(file.GetBlockInfo(AnyPath()), nullptr);
 
-    strength.m_vecResult.emplace_back();
+    strength.m_vecStrength.emplace_back();
     cracks.m_vecCrack.emplace_back();
     EXPECT_TRUE(strength.IsDataValid());
     EXPECT_TRUE(cracks.IsDataValid());
-    EXPECT_EQ(cracks.m_Envelope[3].m_nComb, 0);
-    EXPECT_EQ(cracks.m_Envelope[3].m_Crack, Crack());
-    CGEBody body;
-    strength.AppendDraw(&body);
-    cracks.AppendDraw(&body);
-    // A valid block is refused all the same while its stored form is missing.
-    TraceCapture traces;
-    EXPECT_EQ(file.WriteObject(AnyPath(), strength), 0);
-    EXPECT_TRUE(traces.HasTrace("EnumNormalStrength 的存储形式尚未建立, 不能写入"));
-    EXPECT_EQ(file.GetBlockInfo(AnyPath()), nullptr);
+    EXPECT_EQ(cracks.m_CrackEnvelope[3].m_nIndex, 0);
+    EXPECT_EQ(cracks.m_CrackEnvelope[3].m_Crack, Crack());
+    EXPECT_EQ(file.WriteObject(AnyPath(), strength), 1);
+    EXPECT_NE(file.GetBlockInfo(AnyPath()), nullptr);
 }
 
 // Counts the stages whose cached check sections it was asked to forget.
@@ -308,9 +301,7 @@ TEST(CheckRecords, SubStageSectionsAreOwnedOnceAndForgottenByStage) {
 // Until their stored forms exist, the blocks neither write nor read, and a
 // created block names its key.
 TEST(CheckRecords, BlocksByTheirKeysRefuseTheirStoredForms) {
-    const char* keys[] = {"VnFlexIncreFactor",
-                          "EnumNormalStrength",
-                          "EnumCrackWidth"};
+    const char* keys[] = {"VnFlexIncreFactor"};
     TraceCapture traces;
     for (const char* key : keys) {
         std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));

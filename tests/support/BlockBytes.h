@@ -30,6 +30,18 @@ bool ReadBlock(const Bytes& bytes, Record& record) {
     return record.Read(&file) && file.GetRemaining() == 0;
 }
 
+// Writes a block and reads it back into another: true when the write and
+// the read do not fail and the read takes the whole payload.
+template <class Block>
+bool RereadBlock(const Block& written, Block& read) {
+    CVnBlockFile file;
+    written.Write(&file);
+    if (file.IsFailed()) return false;
+    CVnBlockFile stored(file.GetPayload());
+    read.Read(&stored);
+    return !stored.IsFailed() && stored.GetRemaining() == 0;
+}
+
 // The lengths shorter than the payload at which a fresh record reads that
 // much of it without failing the block. A stored form whose every cut is
 // noticed gives none.

@@ -11,6 +11,7 @@
 #include "resulthub/records/containers/IntVector.h"
 #include "resulthub/records/strengths/EnumCrackWidth.h"
 #include "resulthub/records/strengths/EnumNormalStrength.h"
+#include "support/BlockBytes.h"
 #include "support/DetailFileText.h"
 #include "support/DxfAudit.h"
 #include "support/DxfContents.h"
@@ -70,17 +71,6 @@ EnumNormalStrength FilledEnumStrength() {
     block.m_Surface.m_vecLatitude.resize(1);
     block.m_Surface.m_vecLatitude[0].m_vecPoint = {Point3D(1, 2, 3), Point3D(4, 5, 6)};
     return block;
-}
-
-template <class Block>
-void WriteAndReadEnumBlock(const Block& written, Block& read) {
-    CVnBlockFile file;
-    written.Write(&file);
-    ASSERT_FALSE(file.IsFailed());
-    CVnBlockFile stored(file.GetPayload());
-    read.Read(&stored);
-    EXPECT_FALSE(stored.IsFailed());
-    EXPECT_EQ(stored.GetRemaining(), 0u);
 }
 
 }  // namespace
@@ -161,7 +151,7 @@ TEST(EnumRecords, ReadingReplacesTheListsAndResetsOnlyTheStoredKeys) {
     read.m_mapCaseForce["风荷载"] = EnumForce(1, 2, 3);
     read.m_mapCaseForce["结构重力"] = EnumForce(9, 9, 9);
     read.m_mapHullVertex[40] = Point3D(1, 1, 1);
-    WriteAndReadEnumBlock(written, read);
+    ASSERT_TRUE(RereadBlock(written, read));
     EXPECT_EQ(read.m_vecCombForce, written.m_vecCombForce);
     EXPECT_EQ(read.m_vecAmplifyForce, written.m_vecAmplifyForce);
     EXPECT_EQ(read.m_vecHullForce, written.m_vecHullForce);
@@ -183,19 +173,15 @@ TEST(EnumRecords, ReadingReplacesTheListsAndResetsOnlyTheStoredKeys) {
     cracks.GetSorted();
     EnumCrackWidth crackRead;
     crackRead.m_vecQuasiForce.resize(9);
-    WriteAndReadEnumBlock(cracks, crackRead);
+    ASSERT_TRUE(RereadBlock(cracks, crackRead));
     EXPECT_EQ(crackRead.m_vecCombForce, cracks.m_vecCombForce);
     EXPECT_EQ(crackRead.m_vecQuasiForce, cracks.m_vecQuasiForce);
     EXPECT_EQ(crackRead.m_vecCrack, cracks.m_vecCrack);
     EXPECT_EQ(crackRead.m_CrackEnvelope[0].m_nIndex, 0);
     EXPECT_EQ(crackRead.m_CrackEnvelope[1].m_Crack, cracks.m_vecCrack[0]);
 
-    // A block cut short fails and says so.
-    CVnBlockFile file;
-    written.Write(&file);
-    std::vector<BYTE> cut = file.GetPayload();
-    cut.resize(cut.size() - 4);
-    CVnBlockFile shortBlock(cut);
+    // A block cut short fails.
+    CVnBlockFile shortBlock = Truncated(BlockOf(written));
     EnumNormalStrength partial;
     partial.Read(&shortBlock);
     EXPECT_TRUE(shortBlock.IsFailed());

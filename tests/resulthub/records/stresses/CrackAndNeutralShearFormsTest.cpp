@@ -19,6 +19,7 @@
 #include "resulthub/records/stresses/VnSubStageCrackStress.h"
 #include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "support/BlockBytes.h"
 
 namespace {
 
@@ -32,16 +33,6 @@ Vn::VnStressPoint CrackFormsPoint(const char* name, int part, double z, VND_MatT
     return point;
 }
 
-template <class Block>
-void CrackFormsRoundTrip(const Block& written, Block& read) {
-    CVnBlockFile file;
-    written.Write(&file);
-    ASSERT_FALSE(file.IsFailed());
-    CVnBlockFile stored(file.GetPayload());
-    read.Read(&stored);
-    EXPECT_FALSE(stored.IsFailed());
-    EXPECT_EQ(stored.GetRemaining(), 0u);
-}
 
 // What VnPrint collects when each line of the text is printed by a call of
 // its own: every call adds a line break before its text.
@@ -206,7 +197,7 @@ TEST(CrackStressForms, BlockStoresAndPrintsItsPoints) {
     element.m_Right.AddStress(CrackFormsPoint("[1]", 1, 50.0, VND_MAT_BAR, 0), -1.386783e8);
     block.m_mapComb["频遇组合"].m_mapElement[3];
     VnSubStageCrackStress read;
-    CrackFormsRoundTrip(block, read);
+    EXPECT_TRUE(RereadBlock(block, read));
     EXPECT_EQ(read.m_mapComb, block.m_mapComb);
 
     VnSubStageCrackStress one;
@@ -307,7 +298,7 @@ TEST(NeutralShearForms, BlocksStoreAndPrint) {
     record.m_dRight[11] = -2.25;
     record.m_nReserved = {3, 4, 5, 6};
     StructNeturalShearStress read;
-    CrackFormsRoundTrip(block, read);
+    EXPECT_TRUE(RereadBlock(block, read));
     ASSERT_EQ(read.m_mapElement.size(), 1u);
     EXPECT_EQ(read.m_mapElement.at(5).m_dLeft, record.m_dLeft);
     EXPECT_EQ(read.m_mapElement.at(5).m_dRight, record.m_dRight);
@@ -318,7 +309,7 @@ TEST(NeutralShearForms, BlocksStoreAndPrint) {
     envelope.Add("基本组合", -4, 2, record);
     envelope.m_mapComb["空组合"];
     NeturalEnvelopStress envelopeRead;
-    CrackFormsRoundTrip(envelope, envelopeRead);
+    EXPECT_TRUE(RereadBlock(envelope, envelopeRead));
     EXPECT_EQ(envelopeRead.m_mapComb, envelope.m_mapComb);
 
     VnMsgFileDirect capture;

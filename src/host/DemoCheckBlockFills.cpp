@@ -46,6 +46,11 @@ bool FillStrengthBlock(DataBlock& block) {
     }
     if (auto* enumerated = dynamic_cast<VnData::EnumNormalStrength*>(&block)) {
         enumerated->m_vecStrength.emplace_back().m_Strength.m_dSafetyX = 1.6;
+        // One hull face, so that the block has a drawing.
+        enumerated->m_mapHullVertex[0] = VnData::Point3D(-1.2e6, 4.8e5, 0.0);
+        enumerated->m_mapHullVertex[1] = VnData::Point3D(-1.0e6, 4.0e5, 0.0);
+        enumerated->m_mapHullVertex[2] = VnData::Point3D(-1.0e6, 8.725e5, 0.0);
+        enumerated->m_vecHullFace.emplace_back().m_vecVertexID = {0, 1, 2};
         return true;
     }
     return false;

@@ -191,6 +191,21 @@ TEST_F(ResultsJob, PrintsAndDrawsTheShearStrengthBlock) {
     EXPECT_NE(twoPaths.status, kDone);
 }
 
+// The demo's exhaustive strength block draws its hull face as a closed 3-D
+// polyline on layer "0".
+TEST_F(ResultsJob, DrawsTheExhaustiveStrengthBlock) {
+    const std::string path = ListedPath(m_listing, "EnumNormalStrength");
+    ASSERT_FALSE(path.empty()) << m_listing;
+    const HostRun drawn = RunHost(m_folder.path(), {"results", "d/demo.vn", path, "--draw", "d/hull.dxf"});
+    ASSERT_EQ(drawn.status, kDone) << drawn.err;
+    std::ifstream dxf(m_folder / "d" / "hull.dxf");
+    std::stringstream text;
+    text << dxf.rdbuf();
+    EXPECT_THAT(text.str(), HasSubstr("AcDb3dPolyline"));
+    EXPECT_FALSE(fs::exists(m_folder / "d" / "hull.dxf.partial"));
+    EXPECT_THAT(Report("EnumNormalStrength"), HasSubstr(Utf8(u8"<面域>\n<Data Vertex=\"0;1;2\"/>\n</面域>")));
+}
+
 // The demo's crack block prints its filled slot only, element by element,
 // both ends edge by edge.
 TEST_F(ResultsJob, PrintsTheStageCrackBlock) {

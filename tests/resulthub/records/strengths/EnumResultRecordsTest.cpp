@@ -11,6 +11,7 @@
 #include "resulthub/records/containers/IntVector.h"
 #include "resulthub/records/strengths/EnumCrackWidth.h"
 #include "resulthub/records/strengths/EnumNormalStrength.h"
+#include "support/AxialMomentForce.h"
 #include "support/BlockBytes.h"
 #include "support/DetailFileText.h"
 #include "support/DxfAudit.h"
@@ -26,14 +27,6 @@ using VnData::Point3D;
 using VnData::Polygon;
 
 namespace {
-
-Force EnumForce(double n, double my, double mz) {
-    Force force;
-    force[0] = n;
-    force[4] = my;
-    force[5] = mz;
-    return force;
-}
 
 Crack EnumCrackOf(double top, double bottom, double left, double right) {
     Crack crack;
@@ -57,12 +50,12 @@ EnumSummaryStrength EnumSummaryOf(int point, double safety) {
 // strengths.
 EnumNormalStrength FilledEnumStrength() {
     EnumNormalStrength block;
-    block.m_mapCaseForce["结构重力"] = EnumForce(-1000, 400, 0);
-    block.m_mapCaseForce["梯度温度"] = EnumForce(0, 50, 0);
+    block.m_mapCaseForce["结构重力"] = AxialMomentForce(-1000, 400, 0);
+    block.m_mapCaseForce["梯度温度"] = AxialMomentForce(0, 50, 0);
     for (int i = 0; i < 3; ++i) {
-        block.m_vecCombForce.push_back(EnumForce(-1200 + i, 480 + i, 0));
-        block.m_vecAmplifyForce.push_back(EnumForce(-1200 + i, 500 + i, 0));
-        block.m_vecHullForce.push_back(EnumForce(-1200 + i, 480 + i, 0));
+        block.m_vecCombForce.push_back(AxialMomentForce(-1200 + i, 480 + i, 0));
+        block.m_vecAmplifyForce.push_back(AxialMomentForce(-1200 + i, 500 + i, 0));
+        block.m_vecHullForce.push_back(AxialMomentForce(-1200 + i, 480 + i, 0));
         block.m_mapHullVertex[i] = Point3D(-1200 + i, 480 + i, 0);
     }
     block.m_vecHullFace.push_back(Polygon());
@@ -148,8 +141,8 @@ TEST(EnumRecords, ReadingReplacesTheListsAndResetsOnlyTheStoredKeys) {
     EnumNormalStrength read;
     read.m_vecCombForce.resize(7);
     read.m_vecStrength.resize(5);
-    read.m_mapCaseForce["风荷载"] = EnumForce(1, 2, 3);
-    read.m_mapCaseForce["结构重力"] = EnumForce(9, 9, 9);
+    read.m_mapCaseForce["风荷载"] = AxialMomentForce(1, 2, 3);
+    read.m_mapCaseForce["结构重力"] = AxialMomentForce(9, 9, 9);
     read.m_mapHullVertex[40] = Point3D(1, 1, 1);
     ASSERT_TRUE(RereadBlock(written, read));
     EXPECT_EQ(read.m_vecCombForce, written.m_vecCombForce);
@@ -162,13 +155,13 @@ TEST(EnumRecords, ReadingReplacesTheListsAndResetsOnlyTheStoredKeys) {
     EXPECT_EQ(read.m_Surface.m_vecLatitude.size(), 1u);
     EXPECT_EQ(read.m_mapCaseForce.size(), 3u);
     EXPECT_EQ(read.m_mapCaseForce.at("结构重力"), written.m_mapCaseForce.at("结构重力"));
-    EXPECT_EQ(read.m_mapCaseForce.at("风荷载"), EnumForce(1, 2, 3));
+    EXPECT_EQ(read.m_mapCaseForce.at("风荷载"), AxialMomentForce(1, 2, 3));
     EXPECT_EQ(read.m_mapHullVertex.size(), 4u);
     EXPECT_DOUBLE_EQ(read.m_mapHullVertex.at(2).y, 482.0);
 
     EnumCrackWidth cracks;
-    cracks.m_vecCombForce = {EnumForce(-10, 20, 0), EnumForce(-10, 5, 0)};
-    cracks.m_vecQuasiForce = {EnumForce(-10, 12, 0), EnumForce(-10, 3, 0)};
+    cracks.m_vecCombForce = {AxialMomentForce(-10, 20, 0), AxialMomentForce(-10, 5, 0)};
+    cracks.m_vecQuasiForce = {AxialMomentForce(-10, 12, 0), AxialMomentForce(-10, 3, 0)};
     cracks.m_vecCrack = {EnumCrackOf(0.1, 0.2, 0, 0), EnumCrackOf(0.05, 0.01, 0, 0)};
     cracks.GetSorted();
     EnumCrackWidth crackRead;
@@ -209,8 +202,8 @@ TEST(EnumRecords, TheTextFormPairsTheForceTablesOnlyForEqualLengths) {
     EXPECT_NE(unpaired.str().find("\n组合内力: 3\n\n凸包内力: 3\n"), std::string::npos);
 
     EnumCrackWidth cracks;
-    cracks.m_vecCombForce = {EnumForce(-10, 20, 0)};
-    cracks.m_vecQuasiForce = {EnumForce(-10, 12, 0)};
+    cracks.m_vecCombForce = {AxialMomentForce(-10, 20, 0)};
+    cracks.m_vecQuasiForce = {AxialMomentForce(-10, 12, 0)};
     CString crackText = "前文\n";
     cracks.Print(crackText);
     CString expected = "前文\n单项内力: 0\n";
@@ -243,8 +236,8 @@ TEST(EnumRecords, TheReportFormsCloseTheHullForcesAndStrengthsWithoutALineEnd) {
     EXPECT_EQ(report.substr(0, expected.size()), expected);
 
     EnumCrackWidth cracks;
-    cracks.m_vecCombForce = {EnumForce(-10, 20, 0)};
-    cracks.m_vecQuasiForce = {EnumForce(-10, 12, 0)};
+    cracks.m_vecCombForce = {AxialMomentForce(-10, 20, 0)};
+    cracks.m_vecQuasiForce = {AxialMomentForce(-10, 12, 0)};
     cracks.m_vecCrack = {EnumCrackOf(0.1, 0.2, 0, 0)};
     cracks.GetSorted();
     const std::string crackReport = DetailFileText([&] { cracks.Print(); });

@@ -1,0 +1,168 @@
+// The exhaustive checks of one element side on the operation girder: the
+// normal strength at the hull vertices of the basic combination's cloud,
+// saved at the side's path, the crack widths of the point pairs, and the
+// grouping of compound live-load cases.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+#include <vector>
+
+#include "modelkeeper/core/CVNDataBase.h"
+#include "resulthub/records/strengths/EnumCrackWidth.h"
+#include "resulthub/records/strengths/EnumNormalStrength.h"
+#include "resulthub/vncheck/CEnumCalcCrackWidth.h"
+#include "resulthub/vncheck/CEnumCalcNormalStrength.h"
+#include "resulthub/vncheck/OperationGirderFixture.h"
+#include "support/AxialMomentForce.h"
+
+using VnData::Force;
+
+namespace {
+
+class OpenStrength : public CEnumCalcNormalStrength {
+public:
+    using CEnumCalcNormalStrength::CEnumCalcNormalStrength;
+    using CEnumCalcBase::CheckCloud;
+    using CEnumCalcBase::SetUpSide;
+};
+
+// Records the point pairs instead of computing their cracks.
+class RecordingCracks : public CEnumCalcCrackWidth {
+public:
+    using CEnumCalcCrackWidth::CEnumCalcCrackWidth;
+    using CEnumCalcCrackWidth::CheckCrackCloud;
+
+    bool CheckCrackPoint(int point, const Force& frequent, const Force& quasi, DataBlock*) override {
+        m_vecChecked.emplace_back(point, frequent, quasi);
+        return true;
+    }
+    std::vector<std::tuple<int, Force, Force>> m_vecChecked;
+};
+
+class ExhaustiveRun : public OperationGirderFixture {
+protected:
+    void SetUp() override {
+        OperationGirderFixture::SetUp();
+        ASSERT_EQ(GetWorkingDataBase()->NewFile(CString((m_folder / "p.vnr").string()), CString(), CString()), 1);
+        m_fixture.model.SetName("梁");
+        m_fixture.model.CreateModelCalcFolder();
+        AddGirder("主梁", "钢筋混凝土构件", {12});
+        // The side finds its check section in the stage's stored block.
+        CVnDataIndex path;
+        path.SetCheckSectionPath(0);
+        ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, m_sections), 0);
+    }
+};
+
+}  // namespace
+
+// The basic combination's eight points in N and N·m (dead load N -1000 kN,
+// My 400 kN·m, a vehicle sub-case My 300 kN·m, the gradient temperature My
+// 50 kN·m): the hull has the four corners, each checked once, numbered 1 to
+// 4 in ascending vertex id and stored by ascending safety factor.
+TEST_F(ExhaustiveRun, TheLeftEndOfElement12StoresOneStrengthPerHullVertex) {
+    OpenStrength side(-12, &m_fixture.hub, &m_fixture.model);
+    side.m_bOutput = false;
+    ASSERT_TRUE(side.SetUpSide());
+    for (const double n : {-1.2e6, -1.0e6}) {
+        const double dead = n == -1.2e6 ? 4.8e5 : 4.0e5;
+        for (const double my : {dead + 4.725e5, dead + 4.2e5, dead + 5.25e4, dead}) {
+            side.m_vecCombForce.push_back(AxialMomentForce(n, my));
+        }
+    }
+    std::unique_ptr<DataBlock> block(side.CreateResultBlock());
+    EXPECT_TRUE(side.CheckCloud("基本组合", block.get()));
+
+    const VnData::EnumNormalStrength* stored = m_fixture.hub.GetEnumStrength(12, true, "基本组合");
+    ASSERT_NE(stored, nullptr);
+    CVnDataIndex path;
+    side.SetResultIndex("基本组合", path);
+    CVnDataIndex expected;
+    expected.SetEnumResult(12, true, "基本组合", false);
+    EXPECT_EQ(path, expected);
+    ASSERT_EQ(stored->m_vecStrength.size(), 4u);
+    std::set<int> numbers;
+    for (std::size_t i = 0; i < 4; ++i) {
+        numbers.insert(stored->m_vecStrength[i].m_nCombID);
+        if (i > 0) {
+            EXPECT_LE(stored->m_vecStrength[i - 1].m_Strength.m_dSafetyX, stored->m_vecStrength[i].m_Strength.m_dSafetyX);
+        }
+    }
+    EXPECT_EQ(numbers, (std::set<int>{1, 2, 3, 4}));
+    EXPECT_EQ(stored->m_vecHullForce.size(), 4u);
+    EXPECT_EQ(stored->m_vecCombForce.size(), 8u);
+    EXPECT_EQ(stored->m_vecHullForce[1], AxialMomentForce(-1.2e6, 4.8e5));
+    EXPECT_EQ(m_fixture.hub.GetEnumStrength(12, false, "基本组合"), nullptr);
+
+    // The right end and a second combination start from empty lists.
+    OpenStrength again(-12, &m_fixture.hub, &m_fixture.model);
+    ASSERT_TRUE(again.SetUpSide());
+    again.m_bOutput = false;
+    again.m_vecCombForce = {AxialMomentForce(-1.2e6, 4.8e5)};
+    std::unique_ptr<DataBlock> second(again.CreateResultBlock());
+    EXPECT_TRUE(again.CheckCloud("频遇组合", second.get()));
+    const VnData::EnumNormalStrength* frequent = m_fixture.hub.GetEnumStrength(12, true, "频遇组合");
+    ASSERT_NE(frequent, nullptr);
+    EXPECT_EQ(frequent->m_vecStrength.size(), 1u);
+}
+
+// A side without an element of the stage model, or without its
+// post-processor, is not set up and runs nothing.
+TEST_F(ExhaustiveRun, ASideWithoutElementOrPostProcessorIsNotSetUp) {
+    OpenStrength missing(-99, &m_fixture.hub, &m_fixture.model);
+    EXPECT_FALSE(missing.SetUpSide());
+    EXPECT_FALSE(missing.Run());
+    OpenStrength withoutHub(-12, nullptr, &m_fixture.model);
+    EXPECT_FALSE(withoutHub.SetUpSide());
+}
+
+// Ten frequent and eight quasi-permanent points give eight pairs numbered
+// 1 to 8; without a second combination each frequent point goes with a
+// zero long-term force.
+TEST_F(ExhaustiveRun, CrackPointsArePairedIndexByIndex) {
+    RecordingCracks side(-12, &m_fixture.hub, &m_fixture.model);
+    for (int i = 0; i < 10; ++i) side.m_vecCombForce.push_back(AxialMomentForce(-1e5 * i, 1e4 * i));
+    for (int i = 0; i < 8; ++i) side.m_vecQuasiForce.push_back(AxialMomentForce(-1e5 * i, 5e3 * i));
+    std::unique_ptr<DataBlock> block(side.CreateResultBlock());
+    side.CheckCrackCloud("频遇组合", block.get());
+    ASSERT_EQ(side.m_vecChecked.size(), 8u);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(std::get<0>(side.m_vecChecked[i]), i + 1);
+        EXPECT_EQ(std::get<1>(side.m_vecChecked[i]), side.m_vecCombForce[i]);
+        EXPECT_EQ(std::get<2>(side.m_vecChecked[i]), side.m_vecQuasiForce[i]);
+    }
+
+    RecordingCracks alone(12, &m_fixture.hub, &m_fixture.model);
+    alone.m_vecCombForce = {AxialMomentForce(-1e5, 1e4), AxialMomentForce(-2e5, 2e4), AxialMomentForce(0, 3e4)};
+    std::unique_ptr<DataBlock> aloneBlock(alone.CreateResultBlock());
+    alone.CheckCrackCloud("频遇组合", aloneBlock.get());
+    ASSERT_EQ(alone.m_vecChecked.size(), 3u);
+    for (const auto& [point, frequent, quasi] : alone.m_vecChecked) EXPECT_EQ(quasi, Force()) << point;
+    // Nothing was computed, so nothing is stored.
+    EXPECT_EQ(m_fixture.hub.GetEnumCrack(12, false, "频遇组合"), nullptr);
+}
+
+// Compound cases group by the load type of their first sub-case, in list
+// order; single live-load cases and plain cases belong to no group.
+TEST(ExhaustiveLoadCases, CompoundLiveLoadsGroupByTheirFirstSubCasesLoadType) {
+    auto compound = [](const char* name, const char* loadType) {
+        Vn::LoadCase loadCase(name, Vn::STAGE_OPERATION);
+        Vn::LoadCase sub(CString(name) + "_MAX_MY", Vn::STAGE_OPERATION);
+        sub.m_eLoadProp = Vn::LOAD_LIVE_EFFECT;
+        sub.m_strPatternLoadType = loadType;
+        loadCase.m_vecSubCase.push_back(sub);
+        return loadCase;
+    };
+    Vn::LoadCase single("汽车单项", Vn::STAGE_OPERATION);
+    single.m_eLoadProp = Vn::LOAD_LIVE_EFFECT;
+    const std::vector<Vn::LoadCase> cases = {compound("汽车1", "汽车荷载"), Vn::LoadCase("结构重力", Vn::STAGE_OPERATION),
+                                             single, compound("人群", "人群荷载"), compound("汽车2", "汽车荷载")};
+    std::map<CString, std::vector<Vn::LoadCase>> groups;
+    CEnumCalcBase::GroupCompoundLoadCases(cases, groups);
+    ASSERT_EQ(groups.size(), 2u);
+    ASSERT_EQ(groups.at("汽车荷载").size(), 2u);
+    EXPECT_EQ(groups.at("汽车荷载")[0].m_strName, "汽车1");
+    EXPECT_EQ(groups.at("汽车荷载")[1].m_strName, "汽车2");
+    EXPECT_EQ(groups.at("人群荷载").size(), 1u);
+}

@@ -11,6 +11,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "resulthub/records/strengths/EnumCrackWidth.h"
 #include "resulthub/records/strengths/EnumNormalStrength.h"
+#include "platform/mixer/CEnumComb_export.h"
 #include "resulthub/vncheck/CEnumCalcCrackWidth.h"
 #include "resulthub/vncheck/CEnumCalcNormalStrength.h"
 #include "resulthub/vncheck/OperationGirderFixture.h"
@@ -23,9 +24,23 @@ namespace {
 class OpenStrength : public CEnumCalcNormalStrength {
 public:
     using CEnumCalcNormalStrength::CEnumCalcNormalStrength;
+    using CEnumCalcBase::AppendLoadCases;
     using CEnumCalcBase::CheckCloud;
     using CEnumCalcBase::SetUpSide;
 };
+
+std::string g_engineReport;
+bool KeepEngineReport(int, const char* text) {
+    g_engineReport += text;
+    return true;
+}
+
+Vn::LoadCase EnumCase(const char* name, Vn::VN_LOAD_PROP prop, int envelope = 0) {
+    Vn::LoadCase loadCase(name, Vn::STAGE_OPERATION);
+    loadCase.m_eLoadProp = prop;
+    loadCase.m_nEnvelopeIndex = envelope;
+    return loadCase;
+}
 
 // Records the point pairs instead of computing their cracks.
 class RecordingCracks : public CEnumCalcCrackWidth {
@@ -115,6 +130,63 @@ TEST_F(ExhaustiveRun, ASideWithoutElementOrPostProcessorIsNotSetUp) {
     EXPECT_FALSE(missing.Run());
     OpenStrength withoutHub(-12, nullptr, &m_fixture.model);
     EXPECT_FALSE(withoutHub.SetUpSide());
+}
+
+// What the side hands to the engine: a plain case by its end force, a case
+// without effect at the side not at all; of the two vehicle cases of one
+// load type only the first, its live-load sub-case carrying the second's
+// sub-case of the same place, without the extremes of Qy, Qz and T or the
+// impact.
+TEST_F(ExhaustiveRun, TheLoadCasesReachTheEngineAsTheSideSeesThem) {
+    const auto store = [this](const Vn::LoadCase& loadCase, double n, double my) {
+        VnData::ForcePair pair;
+        pair.first[0] = n;
+        pair.first[4] = my;
+        pair.second[4] = -my;
+        VnData::ElementSimpleEffect state;
+        state.SetForce(pair, false);
+        VnData::ElementEffect effect;
+        effect.SetSimpleEffect(state);
+        VnData::ElementResults block;
+        block.SetEffect(12, effect.Clone(), CString());
+        CVnDataIndex path;
+        m_fixture.hub.GetElementEffectPath(loadCase, true, path);
+        ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, block), 0) << loadCase.m_strName.str();
+    };
+    Vn::LoadCase dead = EnumCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT);
+    dead.m_nIndex = 4;
+    Vn::LoadCase idle = EnumCase("无效应", Vn::LOAD_STRUCTURE_WEIGHT);
+    Vn::LoadCase first = EnumCase("汽车1", Vn::LOAD_OTHER);
+    first.m_nIndex = 7;
+    Vn::LoadCase second = EnumCase("汽车2", Vn::LOAD_OTHER);
+    for (Vn::LoadCase* vehicle : {&first, &second}) {
+        const CString name = vehicle->m_strName;
+        vehicle->m_vecSubCase = {EnumCase((name + "_MAX_MY").GetString(), Vn::LOAD_LIVE_EFFECT, 9),
+                                 EnumCase((name + "_MAX_QY").GetString(), Vn::LOAD_LIVE_EFFECT, 3),
+                                 EnumCase((name + "_冲击").GetString(), Vn::LOAD_LIVE_EFFECT_IMPACT, 9)};
+        for (Vn::LoadCase& sub : vehicle->m_vecSubCase) {
+            sub.m_strPatternLoadType = "汽车荷载";
+            sub.m_strLiveLoadPattern = sub.m_strName;  // each its own stored block
+        }
+    }
+    store(dead, -1e6, 4e5);
+    store(idle, 0.0, 0.0004);
+    store(first.m_vecSubCase[0], 0.0, 3e5);
+    store(first.m_vecSubCase[1], 0.0, 9e5);
+    store(first.m_vecSubCase[2], 0.0, 9e5);
+    store(second.m_vecSubCase[0], 0.0, 1e5);
+
+    OpenStrength side(-12, &m_fixture.hub, &m_fixture.model);
+    ASSERT_TRUE(side.SetUpSide());
+    g_engineReport.clear();
+    CEnumComb_export engine(KeepEngineReport, "2018公路规范", "基本组合", "N,My,Mz", "", false);
+    side.AppendLoadCases(engine, {dead, idle, first, second});
+    ASSERT_EQ(side.m_mapCaseForce.size(), 2u);
+    EXPECT_EQ(side.m_mapCaseForce.at("结构重力"), AxialMomentForce(-1e6, 4e5));
+    EXPECT_EQ(side.m_mapCaseForce.at("汽车1_MAX_MY"), AxialMomentForce(0.0, 4e5));
+    engine.display();
+    const std::string loads = CString("  结构重力[4]: -1E+06 400000 0\n  汽车1_MAX_MY[7]: 0 400000 0\n").str();
+    EXPECT_NE(g_engineReport.find(loads), std::string::npos) << g_engineReport;
 }
 
 // Ten frequent and eight quasi-permanent points give eight pairs numbered

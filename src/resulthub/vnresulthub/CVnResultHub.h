@@ -662,6 +662,20 @@ public:
     bool CalcCombEffect_SecondStageElement(bool force, const CVNF_Element& element, const FemModelIndex& stage,
                                            const CString& comb, VnData::ElementClassifiedEffect* target,
                                            const std::vector<Vn::LoadCase>& cases) const;
+    // The force of one side of a strengthened element (the left side fills
+    // the first force of out, the right side the second) in the load case at
+    // a stage: -1 the last construction stage before the strengthening, 0
+    // the operation stage, k construction stage k, moved to the centroid of
+    // the section before strengthening. False, the side untouched, for a
+    // construction stage at or before the strengthening or without a check
+    // section.
+    bool CalcSecondStageForce(unsigned element, bool left, const Vn::LoadCase& loadCase, int stage,
+                              VnData::ForcePair& out) const;
+    // The element's displacements in the load case at such a stage; false
+    // when the element has no stage before its second stage, or for a
+    // construction stage at or before it.
+    bool CalcSecondStageDisplace(unsigned element, bool left, const Vn::LoadCase& loadCase, int stage,
+                                 VnData::DispPair& out) const;
     // Every support of the stage: true when any support was stored.
     bool CalcCombEffect_Support(const Vn::CombCase& comb, VnData::NodeEffectResults* block, bool force);
     bool CalcCombEffect_SupportNode(int node, const Vn::CombCase& comb, VnData::NodeClassifiedEffect* target,

@@ -25,6 +25,11 @@ HingeAxisValues HingeAxisValuesOf(const CVND_PlasticHinge& hinge, bool aboutY) {
     return {hinge.m_dAuxValue1, hinge.m_dAuxValue2};
 }
 
+HingeShearGiven HingeShearGivenOf(const CVND_PlasticHinge& hinge, bool directionY) {
+    if (directionY) return {hinge.m_dAuxValue3, hinge.m_dAuxValue4};
+    return {hinge.m_dAuxValue5, hinge.m_dAuxValue6};
+}
+
 bool StageAccumulatedAxialForce(const CVnResultHub& hub, unsigned element, bool left, double& axial) {
     Vn::LoadCase stageSum;
     stageSum.m_eLoadProp = Vn::LOAD_OTHER;

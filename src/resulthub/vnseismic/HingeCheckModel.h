@@ -27,6 +27,16 @@ struct HingeAxisValues {
 };
 HingeAxisValues HingeAxisValuesOf(const CVND_PlasticHinge& hinge, bool aboutY);
 
+// The entered minimum axial force and ductility factor of the hinge-zone
+// shear check in one direction; 0 asks for them to be computed. The hinge
+// keeps the pair of the Y direction in its third and fourth host values
+// and that of the Z direction in the fifth and sixth.
+struct HingeShearGiven {
+    double minAxial = 0.0;
+    double ductility = 0.0;
+};
+HingeShearGiven HingeShearGivenOf(const CVND_PlasticHinge& hinge, bool directionY);
+
 // The axial force of the element end under the accumulated stage effect;
 // false when the results do not hold it.
 bool StageAccumulatedAxialForce(const CVnResultHub& hub, unsigned element, bool left, double& axial);

@@ -22,6 +22,7 @@
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "resulthub/vnseismic/HingeCheckModel.h"
 
 namespace VnData {
 
@@ -112,13 +113,7 @@ bool FitStartsFromInitialForce(int type) { return type == 1 || type == 2 || type
 double StageAxialForce(const HingPropData& hinge) {
     double axial = 0.0;
     WithResults(hinge, [&](const CVnResultHub& reader) {
-        Vn::LoadCase stageSum;
-        stageSum.m_eLoadProp = Vn::LOAD_OTHER;
-        stageSum.m_eStageType = Vn::STAGE_OPERATION;
-        stageSum.m_strName = stageSum.m_strLoadType = "阶段累计";
-        ForcePair pair;
-        if (reader.GetElementForce(hinge.m_pElement->GetFemID(), stageSum, pair))
-            axial = (hinge.m_bLeft ? pair.first : pair.second)[0];
+        StageAccumulatedAxialForce(reader, hinge.m_pElement->GetFemID(), hinge.m_bLeft, axial);
     });
     return axial;
 }

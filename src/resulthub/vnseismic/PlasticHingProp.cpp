@@ -139,12 +139,14 @@ bool GetPlasticHingProp(const HingPropData& hinge, bool keepSigns, PMCurve& curv
         return checker.GetPMMCurve(static_cast<int>(hinge.m_nStage), hinge.m_strHinge, &section,
                                    hinge.m_bSeismicData, hinge.m_pElement, curve);
     });
-    if (!keepSigns) {
-        NegatePoints(curve.m_vecPM0);
-        NegatePoints(curve.m_vecPM90);
-        NegatePoints(curve.m_vecMM);
-    }
+    if (!keepSigns) NegateHingeCurves(curve);
     return found;
+}
+
+void NegateHingeCurves(PMCurve& curve) {
+    NegatePoints(curve.m_vecPM0);
+    NegatePoints(curve.m_vecPM90);
+    NegatePoints(curve.m_vecMM);
 }
 
 bool GetSectionEffectStiffness(const HingPropData& hinge, double& aboutY, double& aboutZ, bool effective) {

@@ -15,6 +15,9 @@ struct PMCurve;
 // coordinates are negated. False without a post-processor, when the section
 // cannot be built or the section checker gives no curves.
 bool GetPlasticHingProp(const HingPropData& hinge, bool keepSigns, PMCurve& curve);
+// Negates both coordinates of every point of the three curves, for a host
+// that wants the curves in its own sign convention.
+void NegateHingeCurves(PMCurve& curve);
 
 // The effective flexural stiffness of the section about Y and Z (effective
 // true) or that of its transformed section; both start at 1 and a direction

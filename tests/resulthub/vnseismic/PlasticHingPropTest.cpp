@@ -3,6 +3,9 @@
 // built.
 #include <gtest/gtest.h>
 
+#include <utility>
+#include <vector>
+
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -53,6 +56,27 @@ TEST(PlasticHingProp, AnElementWhoseSectionCannotBeBuiltFailsBothAndTheStiffness
     EXPECT_EQ(aboutZ, 1.0);
     EXPECT_TRUE(sink.Contains(hostlink::kMessageWarning,
                               "塑性铰[H1]的关联单元[ID=7]右截面数据错误，不能自动计算截面的有效抗弯刚度系数。"));
+}
+
+// Without keep-signs the host gets every point of the three curves negated
+// and nothing else of the curve changed.
+TEST(PlasticHingProp, NegatingTheCurvesTurnsEveryPointAboutTheOrigin) {
+    VnData::PMCurve curve;
+    curve.m_dP0 = 5.0;
+    curve.m_vecPM0 = {CVnPoint2D(2, -3)};
+    curve.m_vecPM90 = {CVnPoint2D(2, -3), CVnPoint2D(-1, 0)};
+    curve.m_vecMM = {CVnPoint2D(0, 4)};
+    VnData::NegateHingeCurves(curve);
+    const auto coordinates = [](const std::vector<CVnPoint2D>& points) {
+        std::vector<std::pair<double, double>> out;
+        for (const CVnPoint2D& point : points) out.emplace_back(point.x, point.y);
+        return out;
+    };
+    using Points = std::vector<std::pair<double, double>>;
+    EXPECT_EQ(coordinates(curve.m_vecPM0), (Points{{-2, 3}}));
+    EXPECT_EQ(coordinates(curve.m_vecPM90), (Points{{-2, 3}, {1, 0}}));
+    EXPECT_EQ(coordinates(curve.m_vecMM), (Points{{0, -4}}));
+    EXPECT_EQ(curve.m_dP0, 5.0);
 }
 
 }  // namespace

@@ -14,9 +14,14 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/outcomeplus/CVerTendon.h"
+#include "resulthub/checking/CVnChecking_VerTendon.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
 #include "resulthub/steelcheck/VerticalPrestress.h"
 #include "support/BlockBytes.h"
 #include "support/CapturingSink.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -271,4 +276,46 @@ TEST(VerticalPrestress, AnEndWithoutAConcreteSubSectionStoresNothing) {
     // Without a post-processor of the model nothing is computed at all.
     CalcVerticalTendon(1, &model, &element, bar, bar, increment, total);
     EXPECT_TRUE(increment.empty() && total.empty());
+}
+
+// The item files a stage's change and its accumulated values; in the
+// operation stage the accumulated block goes to the operation path (the
+// change alone there would read as the whole prestress), and both maps are
+// emptied for the next run.
+TEST(VerticalPrestress, TheItemFilesEachStagesChangeAndItsAccumulatedValues) {
+    CapturingSink sink;  // the model has no design code, which SetModel reports
+    TempFolder folder;
+    CVNM_SynModel model;
+    CVnResultHub hub;
+    hub.SetModel(&model);
+    ASSERT_EQ(hub.GetResultFile()->OpenEx(CString((folder / "tendon.vn").string()), CVnDataFile::modeCalculate,
+                                          CVnFileVersion::nVersion, CVnDataFile::flagCreate),
+              1);
+    CVerTendon bar = ThreadedBar({40, 3650});
+    ASSERT_TRUE(bar.Solve());
+    CVnChecking_VerTendon item;
+    item.m_pHub = &hub;
+    item.m_pModel = &model;
+    StoreVerticalTendonResults(bar, 3, 3, 5, false, item.m_mapIncrement, item.m_mapTotal);
+    const auto stored = [&](int stage, int kind, Block::Record& out) {
+        CVnDataIndex path;
+        path.SetVerticalTendon(stage, kind);
+        const auto* block = dynamic_cast<const Block*>(hub.GetResultFile()->ReadResult(path, -1));
+        return block && FindVerticalTendonStress(*block, 5, out, Block::EFFECT_LOSS2);
+    };
+    Block::Record record;
+    EXPECT_FALSE(item.Run(4, 1));
+    EXPECT_TRUE(item.Run(1, 3));
+    ASSERT_TRUE(stored(3, 1, record));
+    EXPECT_NEAR(record.m_dRight, 66.66667, 1e-4);  // σl2 arises at tensioning
+    ASSERT_TRUE(stored(3, 0, record));
+    EXPECT_NEAR(record.m_dRight, 66.66667, 1e-4);
+    EXPECT_TRUE(item.Run(2, 0));
+    ASSERT_TRUE(stored(0, 1, record));
+    EXPECT_EQ(record.m_dRight, 0.0);  // no retraction loss within the operation stage
+    ASSERT_TRUE(stored(0, 0, record));
+    EXPECT_NEAR(record.m_dRight, 66.66667, 1e-4);
+    EXPECT_TRUE(item.m_mapIncrement.empty());
+    EXPECT_TRUE(item.m_mapTotal.empty());
+    hub.SetModel(nullptr);
 }

@@ -14,8 +14,10 @@
 #include "platform/mixer/CEnumComb_export.h"
 #include "resulthub/vncheck/CEnumCalcCrackWidth.h"
 #include "resulthub/vncheck/CEnumCalcNormalStrength.h"
+#include "resulthub/vncheck/ExhaustiveCheck.h"
 #include "resulthub/vncheck/OperationGirderFixture.h"
 #include "support/AxialMomentForce.h"
+#include "support/CapturingSink.h"
 
 using VnData::Force;
 
@@ -122,6 +124,39 @@ TEST_F(ExhaustiveRun, TheLeftEndOfElement12StoresOneStrengthPerHullVertex) {
     EXPECT_EQ(frequent->m_vecStrength.size(), 1u);
 }
 
+// A section the normal-strength check leaves unchecked (shape 9) gives no
+// strength: the block is not stored, so nothing reads as passed.
+TEST_F(ExhaustiveRun, ASectionTheCheckerCannotCheckStoresNoStrength) {
+    m_sections.m_mapElement[12]->m_pLeft->m_nShape = static_cast<CVnCheckSection::SECT_SHAPE>(9);
+    CVnDataIndex path;
+    path.SetCheckSectionPath(0);
+    ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, m_sections), 0);
+    OpenStrength side(-12, &m_fixture.hub, &m_fixture.model);
+    side.m_bOutput = false;
+    ASSERT_TRUE(side.SetUpSide());
+    side.m_vecCombForce = {AxialMomentForce(-1e5, 3e5), AxialMomentForce(-2e5, 1e5)};
+    std::unique_ptr<DataBlock> block(side.CreateResultBlock());
+    EXPECT_FALSE(side.CheckCloud("基本组合", block.get()));
+    EXPECT_EQ(m_fixture.hub.GetEnumStrength(12, true, "基本组合"), nullptr);
+}
+
+// The long-term coefficient of the crack width is C2 = 1 + 0.5 Ml / Ms (JTG
+// 3362-2018 6.4.3), the moment ratio taking the place of the axial one: a
+// quasi-permanent moment equal to the frequent one widens the crack by 1.5
+// over none at all; the bar stress is the frequent one's either way.
+TEST_F(ExhaustiveRun, TheQuasiPermanentMomentSetsTheLongTermCoefficient) {
+    CEnumCalcCrackWidth side(-12, &m_fixture.hub, &m_fixture.model);
+    ASSERT_TRUE(side.Run());  // the code gives the side no crack combination here
+    const Force frequent = AxialMomentForce(0.0, 3e5);
+    VnData::Crack shortOnly;
+    VnData::Crack sustained;
+    ASSERT_TRUE(side.CalcCrack(1, frequent, Force(), shortOnly));
+    ASSERT_TRUE(side.CalcCrack(2, frequent, frequent, sustained));
+    ASSERT_GT(shortOnly.m_dWidth[1], 0.0);
+    EXPECT_NEAR(sustained.m_dWidth[1] / shortOnly.m_dWidth[1], 1.5, 1e-9);
+    EXPECT_DOUBLE_EQ(sustained.m_dBarStressBottom, shortOnly.m_dBarStressBottom);
+}
+
 // A side without an element of the stage model, or without its
 // post-processor, is not set up and runs nothing.
 TEST_F(ExhaustiveRun, ASideWithoutElementOrPostProcessorIsNotSetUp) {
@@ -187,6 +222,19 @@ TEST_F(ExhaustiveRun, TheLoadCasesReachTheEngineAsTheSideSeesThem) {
     engine.display();
     const std::string loads = CString("  结构重力[4]: -1E+06 400000 0\n  汽车1_MAX_MY[7]: 0 400000 0\n").str();
     EXPECT_NE(g_engineReport.find(loads), std::string::npos) << g_engineReport;
+}
+
+// The checking item's entry runs each listed side and names the ones it
+// cannot set up.
+TEST_F(ExhaustiveRun, TheEntryRunsEachSideAndReportsTheOnesItCannotSetUp) {
+    CapturingSink sink;
+    EXPECT_EQ(vncheck::RunExhaustiveChecks(&m_fixture.hub, &m_fixture.model, {-12, 99}), 1);
+    bool named = false;
+    for (const hostlink::RecordedMessage& message : sink.Messages()) {
+        named = named || message.text.str().find(CString("单元99的右截面").str()) != std::string::npos;
+    }
+    EXPECT_TRUE(named);
+    EXPECT_EQ(vncheck::RunExhaustiveChecks(nullptr, &m_fixture.model, {-12}), 0);
 }
 
 // Ten frequent and eight quasi-permanent points give eight pairs numbered

@@ -165,3 +165,27 @@ TEST_F(ExhaustiveHull, CloudsWithoutAHullFallBackToTheirDistinctPoints) {
     EXPECT_FALSE(fs::exists(m_modelFolder / "R_6.asc"));
     EXPECT_TRUE(ReportedHullMessage(sink, "均为轴力"));
 }
+
+// Points in the N-Mz plane (an axial point among them) go out as N and Mz
+// and their hull comes back with Mz; points in both moment planes make a cloud in space, three columns.
+TEST_F(ExhaustiveHull, TheMomentsGoOutAndComeBackInTheirPlane) {
+    CEnumCalcNormalStrength plane(4, nullptr, &m_model);
+    plane.m_bOutput = true;
+    plane.m_vecCombForce = {AxialMomentForce(0, 0, 1),  AxialMomentForce(10, 0, 1), AxialMomentForce(10, 0, 5),
+                            AxialMomentForce(0, 0, 5),  AxialMomentForce(5, 0, 3),  AxialMomentForce(0, 0, 0)};
+    plane.BuildConvexHull();
+    EXPECT_EQ(ReadBytes(m_modelFolder / "R_4.asc"), "2\n6\n0 1\n10 1\n10 5\n0 5\n5 3\n0 0\n");
+    // The axial point at the origin is a corner; (0, 1) lies on the edge to
+    // (0, 5).
+    EXPECT_EQ(plane.m_vecHullForce, (std::vector<Force>{AxialMomentForce(10, 0, 1), AxialMomentForce(10, 0, 5),
+                                                        AxialMomentForce(0, 0, 5), AxialMomentForce(0, 0, 0)}));
+
+    CEnumCalcNormalStrength space(-4, nullptr, &m_model);
+    space.m_bOutput = true;
+    space.m_vecCombForce = {AxialMomentForce(0, 1, 0),  AxialMomentForce(10, 1, 0), AxialMomentForce(0, 0, 1),
+                            AxialMomentForce(10, 0, 1), AxialMomentForce(5, 2, 0),  AxialMomentForce(5, 0, 2)};
+    space.BuildConvexHull();
+    EXPECT_EQ(ReadBytes(m_modelFolder / "L_4.asc").substr(0, 14), "3\n6\n0 1 0\n10 1");
+    EXPECT_EQ(space.m_vecHullForce.size(), 6u);
+    EXPECT_EQ(space.m_vecHullForce[5], AxialMomentForce(5, 0, 2));
+}

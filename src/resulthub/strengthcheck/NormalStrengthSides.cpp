@@ -192,6 +192,9 @@ CString DetailPath(bool exhaustive, const CVnResultHub& hub, const CVNF_Element&
                                      hub.IsTargetElement(option.m_CombCase.m_eStageType, option.m_CombCase.m_nStageNo,
                                                          static_cast<int>(element.GetFemID()));
     if (!on) return CString();
+    // The exhaustive method names the file of each of its points itself,
+    // from ids and numbers only.
+    if (exhaustive && !option.m_strText1.IsEmpty()) return option.m_strText1;
     CString folder;
     hub.GetModelFolder(folder);
     // The case text carries the combination's name, which must not lead

@@ -11,7 +11,9 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "resulthub/records/strengths/EnumCrackWidth.h"
 #include "resulthub/records/strengths/EnumNormalStrength.h"
+#include "platform/afx/CodePage.h"
 #include "platform/mixer/CEnumComb_export.h"
+#include "resulthub/log/ReportMessages.h"
 #include "resulthub/vncheck/CEnumCalcCrackWidth.h"
 #include "resulthub/vncheck/CEnumCalcNormalStrength.h"
 #include "resulthub/vncheck/ExhaustiveCheck.h"
@@ -122,6 +124,27 @@ TEST_F(ExhaustiveRun, TheLeftEndOfElement12StoresOneStrengthPerHullVertex) {
     const VnData::EnumNormalStrength* frequent = m_fixture.hub.GetEnumStrength(12, true, "频遇组合");
     ASSERT_NE(frequent, nullptr);
     EXPECT_EQ(frequent->m_vecStrength.size(), 1u);
+}
+
+// With the switches "正截面强度" and "穷举验算输出" on, each checked point
+// writes its working into a file of the model folder named by the element,
+// the end and the point number.
+TEST_F(ExhaustiveRun, EachCheckedPointWritesItsOwnDetailFile) {
+    m_fixture.hub.SetSwitches(m_folder / "run.ini", "正截面强度=1\r\n穷举验算输出=1\r\n");
+    OpenStrength side(-12, &m_fixture.hub, &m_fixture.model);
+    side.m_bOutput = false;
+    ASSERT_TRUE(side.SetUpSide());
+    side.m_vecCombForce = {AxialMomentForce(-1e5, 3e5), AxialMomentForce(-2e5, 1e5)};
+    std::unique_ptr<DataBlock> block(side.CreateResultBlock());
+    EXPECT_TRUE(side.CheckCloud("基本组合", block.get()));
+    for (const int point : {1, 2}) {
+        CString name;
+        name.Format("%s\\穷举法验算正截面强度_12单元L截面第%d个组合.%s", m_fixture.model.GetModelFullFolder().GetString(),
+                    point, GetReportFileExtension());
+        const std::filesystem::path file = codepage::ToFsPath(name);
+        ASSERT_TRUE(std::filesystem::exists(file)) << file;
+        EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
+    }
 }
 
 // A section the normal-strength check leaves unchecked (shape 9) gives no

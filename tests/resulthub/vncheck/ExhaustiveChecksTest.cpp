@@ -20,6 +20,7 @@
 #include "resulthub/vncheck/OperationGirderFixture.h"
 #include "support/AxialMomentForce.h"
 #include "support/CapturingSink.h"
+#include "support/FileBytes.h"
 
 using VnData::Force;
 
@@ -145,6 +146,29 @@ TEST_F(ExhaustiveRun, EachCheckedPointWritesItsOwnDetailFile) {
         ASSERT_TRUE(std::filesystem::exists(file)) << file;
         EXPECT_GT(std::filesystem::file_size(file), 0u) << file;
     }
+}
+
+// The engine's working goes into a detail file of the model folder only
+// with the output switch on; the crack pair's names both, and always ".txt".
+TEST_F(ExhaustiveRun, TheEnginesWorkingIsWrittenOnlyWithTheOutputSwitch) {
+    const CString folder = m_fixture.model.GetModelFullFolder();
+    CString strengthFile;
+    strengthFile.Format("%s\\穷举[正截面]验算_单元[12]_截面[左]_组合[基本组合].%s", folder.GetString(),
+                        GetReportFileExtension());
+    const CString crackFile = folder + "\\穷举[裂缝宽度]验算_单元[12]_截面[左]_组合[准永久组合_频遇组合].txt";
+    for (const bool output : {false, true}) {
+        CEnumCalcNormalStrength strength(-12, &m_fixture.hub, &m_fixture.model);
+        strength.m_bOutput = output;
+        ASSERT_TRUE(strength.Run());
+        strength.EnumerateCombination("基本组合");
+        CEnumCalcCrackWidth cracks(-12, &m_fixture.hub, &m_fixture.model);
+        cracks.m_bOutput = output;
+        ASSERT_TRUE(cracks.Run());
+        cracks.EnumerateCrackCombinations("准永久组合", "频遇组合");
+        EXPECT_EQ(std::filesystem::exists(codepage::ToFsPath(strengthFile)), output);
+        EXPECT_EQ(std::filesystem::exists(codepage::ToFsPath(crackFile)), output);
+    }
+    EXPECT_NE(ReadBytes(codepage::ToFsPath(strengthFile)).find(CString("穷举组合: 基本组合").str()), std::string::npos);
 }
 
 // A section the normal-strength check leaves unchecked (shape 9) gives no

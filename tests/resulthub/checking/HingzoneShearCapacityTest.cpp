@@ -3,6 +3,8 @@
 // and the hinges and cases the stage check leaves out.
 #include <gtest/gtest.h>
 
+#include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,9 +17,13 @@
 #include "resulthub/checking/CVnChecking_HingzoneShearCapacity.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/vnchecksection/CVnCheckSection.h"
+#include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
 #include "support/FemParts.h"
+#include "support/FixtureBlocks.h"
+#include "support/SectionFixtures.h"
 #include "support/SeismicGirder.h"
 #include "support/TempFolder.h"
 
@@ -170,6 +176,81 @@ TEST_F(HingzoneShear, EqualEndMomentsGiveADuctilityOfOne) {
     hinge[5] = 2e6;
     EXPECT_EQ(item.CalcElasticDuctility(*m_girder.m_pStage, -101, true, ends, hinge), 1.0);
     EXPECT_EQ(item.CalcElasticDuctility(*m_girder.m_pStage, 101, false, ends, hinge), 1.0);
+}
+
+// The column's first element, 16 m long, with the hinge at its left end
+// (link -101): end moments 5000 and -5000 kN·m put the point of zero moment
+// at H = 8000 mm; the hinge moment 5000 kN·m, Ec 3.45e4 MPa, I 2 m⁴ and
+// θp 0.0005 give μ = 3.5875 as by hand above. A section without a modulus
+// gives no ductility, with a warning.
+class HingzoneShearDuctility : public testing::Test {
+protected:
+    static void SetUpTestSuite() { section_fixtures::RegisterBlocks(); }
+
+    void SetUp() override {
+        m_hub.SetModel(&m_girder.m_model);
+        ASSERT_EQ(m_hub.GetResultFile()->OpenEx(CString((m_folder / "ductility.vn").string()),
+                                                CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
+                                                CVnDataFile::flagCreate),
+                  1);
+        m_girder.m_model.m_EarthQuakeTable.push_back(new CVNM_EarthQuakeStage);
+    }
+    void TearDown() override { m_hub.SetModel(nullptr); }
+
+    void Section(double modulus) {
+        ASSERT_NE(HandOver<VnData::SubStageCheckSection>(
+                      *m_hub.GetResultFile(), section_fixtures::CheckPath(0),
+                      [modulus](VnData::SubStageCheckSection& block) {
+                          auto ends = std::make_unique<VnData::ElementCheckSection>();
+                          ends->m_pLeft = std::make_unique<CVnCheckSection>();
+                          ends->m_pLeft->m_dEc = modulus;
+                          VnData::SectionPropBase full;
+                          full.p1 = 1e12;
+                          full.p2 = 2e12;
+                          ends->m_pLeft->m_WholeProp.SetSectionProp(true, full);
+                          block.m_mapElement[101] = std::move(ends);
+                      }),
+                  nullptr);
+    }
+
+    double Ductility(CVnChecking_HingzoneShearCapacity& item) {
+        item.m_nStage = 1;
+        item.m_strHinge = "H1";
+        item.m_dPlasticRot = 0.0005;
+        VnData::ForcePair ends;
+        ends.first[5] = 5e6;
+        ends.second[5] = -5e6;
+        VnData::Force hinge;
+        hinge[5] = 5e6;
+        return item.CalcElasticDuctility(*m_girder.m_pStage, -101, true, ends, hinge);
+    }
+
+    TempFolder m_folder;
+    SeismicGirder m_girder{"墩", {0, 16000, 20000}, FemModelIndex(4, 1, 0)};
+    CVnResultHub m_hub;
+};
+
+TEST_F(HingzoneShearDuctility, TheElasticEvaluationGivesTheHandDuctility) {
+    Section(3.45e4);
+    CVnChecking_HingzoneShearCapacity item(&m_hub);
+    EXPECT_NEAR(Ductility(item), 3.5875, 1e-4);
+    EXPECT_EQ(item.m_dEndPos, (std::array<double, 2>{0.0, 16000.0}));
+    EXPECT_NEAR(item.m_dHingeDist, 8000.0, 1e-9);
+    EXPECT_NEAR(item.m_dYieldCurv, 7.2464e-5, 1e-9);
+    EXPECT_NEAR(item.m_dYieldDisp, 1.5459e-3, 1e-7);
+    EXPECT_NEAR(item.m_dDemandDisp, 4.0e-3, 1e-12);
+    EXPECT_EQ(item.m_dInertia, 2e12);
+    EXPECT_EQ(item.m_dInertiaFactor, 1.0);
+}
+
+TEST_F(HingzoneShearDuctility, ASectionWithoutAModulusGivesNoDuctility) {
+    Section(0.0);
+    CVnChecking_HingzoneShearCapacity item(&m_hub);
+    CapturingSink sink;
+    EXPECT_EQ(Ductility(item), 0.0);
+    ASSERT_EQ(sink.Texts(hostlink::kMessageWarning).size(), 1u);
+    EXPECT_NE(std::string(sink.Texts(hostlink::kMessageWarning).front().GetString()).find("塑性铰[H1]的屈服位移为0"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -43,8 +43,14 @@ const VnData::StageEffect* CMechanicsResult::ReadPushStep(int quakeStage, const 
 unsigned CMechanicsResult::GetPushID(int quakeStage, const CString& pushover) const {
     const CVND_EarthQuakeStage* stage = FindEarthQuakeStage(quakeStage);
     if (!stage) return 0;
-    for (std::size_t i = 0; i < stage->m_vecPushOver.size(); ++i) {
-        if (stage->m_vecPushOver[i].m_sLoadCase == pushover) return static_cast<unsigned>(i + 1);
+    // The recalculation numbers the case models by the stage's built cases
+    // (the strength and displacement cases it derives from the user's), so
+    // a built case's id is its place there; a name that is no built case
+    // keeps its place among the user's cases.
+    for (const std::vector<CVND_PushOver>* cases : {&stage->m_vecPushOverCalc, &stage->m_vecPushOver}) {
+        for (std::size_t i = 0; i < cases->size(); ++i) {
+            if ((*cases)[i].m_sLoadCase == pushover) return static_cast<unsigned>(i + 1);
+        }
     }
     return 0;
 }

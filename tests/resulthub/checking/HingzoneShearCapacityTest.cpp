@@ -70,8 +70,8 @@ TEST(HingeZoneYield, AZeroModulusInertiaOrDistanceGivesNoDuctility) {
 }
 
 // An earthquake stage with the column "墩" whose pushover model is the
-// stage's strength case "P_强度_正向" (pushover id 2); the negative case is
-// not defined.
+// strength case "P_强度_正向" that the stage built from the user's case "P"
+// (pushover id 1); the negative case is not built.
 class HingzoneShear : public testing::Test {
 protected:
     void SetUp() override {
@@ -88,7 +88,7 @@ protected:
         CVND_PushOver strength = user;
         strength.m_sLoadCase = "P_强度_正向";
         strength.m_nCaseKind = CVND_PushOver::kStrengthCase;
-        Stage().m_vecPushOver.push_back(strength);
+        Stage().m_vecPushOverCalc.push_back(strength);
     }
     void TearDown() override { m_hub.SetModel(nullptr); }
 
@@ -113,7 +113,7 @@ protected:
     }
 
     TempFolder m_folder;
-    SeismicGirder m_girder{"墩", {0, 1000, 2000}, FemModelIndex(4, 1, 2)};
+    SeismicGirder m_girder{"墩", {0, 1000, 2000}, FemModelIndex(4, 1, 1)};
     CVNM_EarthQuakeStage* m_pStage = nullptr;
     CVnResultHub m_hub;
 };

@@ -166,6 +166,23 @@ TEST_F(PushoverQueries, APushoverIdIsTheCasesPlaceInItsStage) {
     EXPECT_TRUE(cases.empty());
 }
 
+// The stage's built cases are numbered as the recalculation numbers their
+// models: "P1" with ductile members built into its two strength cases.
+TEST_F(PushoverQueries, ABuiltCaseIsNumberedByItsPlaceAmongTheBuiltCases) {
+    auto* entry = dynamic_cast<CVNM_EarthQuakeStage*>(m_model.m_EarthQuakeTable[kPushoverQuakeStage - 1]);
+    ASSERT_NE(entry, nullptr);
+    for (const char* name : {"P1_强度_正向", "P1_强度_负向"}) {
+        CVND_PushOver built;
+        built.m_sLoadCase = name;
+        built.m_nCaseKind = CVND_PushOver::kStrengthCase;
+        entry->GetEarthquakeStage().m_vecPushOverCalc.push_back(built);
+    }
+    EXPECT_EQ(m_reader.GetPushID(kPushoverQuakeStage, "P1_强度_正向"), 1u);
+    EXPECT_EQ(m_reader.GetPushID(kPushoverQuakeStage, "P1_强度_负向"), 2u);
+    EXPECT_EQ(m_reader.GetPushID(kPushoverQuakeStage, "P2"), 2u);  // no built case of that name
+    EXPECT_EQ(m_reader.GetPushID(kPushoverQuakeStage, "P3"), 0u);
+}
+
 TEST_F(PushoverQueries, ThirtyFiveStepsAreCountedAndEnveloped) {
     EXPECT_EQ(m_reader.GetPushStepCount(kPushoverQuakeStage, "P1"), 35);
     EXPECT_EQ(m_reader.GetPushStepCount(kPushoverQuakeStage, "P2"), 0);

@@ -68,7 +68,10 @@ void CTimeHistoryCalcItem::CalcAllowedRotation(int tick, int stage, const CStrin
     params.m_dAngle = aboutZ ? kTimeHistoryAboutZAngle : 0.0;
     // An analysis that gives nothing allows no rotation: any rotation then
     // fails the check.
-    if (!AnalyseHingeSection(hub, stage, hinge, info.m_nElement, left, info.m_pElement, params)) {
+    const bool analysed = m_Analysis ? m_Analysis(hinge, info, params)
+                                     : AnalyseHingeSection(hub, stage, hinge, info.m_nElement, left, info.m_pElement,
+                                                           params);
+    if (!analysed) {
         out.m_dAllowedRotation = out.m_dYieldCurvature = out.m_dYieldMoment = 0.0;
         return;
     }

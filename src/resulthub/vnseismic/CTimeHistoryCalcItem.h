@@ -2,6 +2,7 @@
 // The rotation check of the plastic hinges of one nonlinear time-history
 // case of an earthquake stage: per hinge and axis the governing ticks and
 // the envelope of the ratio of rotation to allowed rotation.
+#include <functional>
 #include <vector>
 
 #include "platform/afx/CString.h"
@@ -13,6 +14,7 @@ class CVnResultHub;
 namespace VnData {
 
 class Displace;
+struct MomentPhaiParams;
 
 // The ticks of the largest and the smallest Ry, then of the largest and the
 // smallest Rz, each the first of its value; empty for an empty history.
@@ -35,6 +37,10 @@ public:
     CString m_strCaseName;
     int m_nStage = 0;
     CVnResultHub* m_pResultHub = nullptr;
+    // The moment-curvature analysis of the linked element's check section
+    // under the parameters' axial force and angle; left empty it is the
+    // section checker's.
+    std::function<bool(const CString& hinge, const HingeInfo& info, MomentPhaiParams& params)> m_Analysis;
 };
 
 }  // namespace VnData

@@ -3,7 +3,9 @@
 // history.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "modelkeeper/fem/CVNF_Model.h"
@@ -17,10 +19,14 @@
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/forces/Displace.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
+#include "resulthub/records/seismic/PlasticHingeRecords.h"
+#include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnseismic/CTimeHistoryCalcItem.h"
 #include "resulthub/vnseismic/HingeCheckDrivers.h"
 #include "support/CapturingSink.h"
 #include "support/FemParts.h"
+#include "support/FixtureBlocks.h"
+#include "support/SectionFixtures.h"
 #include "support/DetailFileText.h"
 #include "support/SeismicGirder.h"
 #include "support/TempFolder.h"
@@ -142,6 +148,57 @@ TEST(HingeCheckTicks, TheGoverningTicksAreTheFirstOfEachExtreme) {
     EXPECT_EQ(ticks, (std::vector<int>{2, 1, 1, 3}));
     FindExtremeTicks({}, ticks);
     EXPECT_TRUE(ticks.empty());
+}
+
+// A moment-curvature hinge of a nonlinear history at the left end of
+// element 101: the analysis runs about Y (0°) and Z (90°) under the
+// history's largest axial force (none stored: 0) and allows
+// (0.024 - 0.004) × 0.8 / 2 = 0.008; an analysis that gives nothing allows
+// no rotation, and an end without a check section keeps what it had.
+TEST_F(HingeCheckDrivers, TheMomentCurvatureModeAllowsTheRotationOfTheAnalysis) {
+    section_fixtures::RegisterBlocks();
+    ASSERT_NE(HandOver<VnData::SubStageCheckSection>(*m_hub.GetResultFile(), section_fixtures::CheckPath(0),
+                                                     [](VnData::SubStageCheckSection& block) {
+                                                         auto ends = std::make_unique<VnData::ElementCheckSection>();
+                                                         ends->m_pLeft = std::make_unique<CVnCheckSection>();
+                                                         block.m_mapElement[101] = std::move(ends);
+                                                     }),
+              nullptr);
+    CTimeHistoryCalcItem item;
+    item.m_pResultHub = &m_hub;
+    item.m_nStage = 1;
+    item.m_strCaseName = "T1";
+    std::vector<std::pair<double, double>> asked;  // (axial force, angle)
+    bool converges = true;
+    item.m_Analysis = [&](const CString&, const HingeInfo&, MomentPhaiParams& params) {
+        asked.emplace_back(params.m_dAxialForce, params.m_dAngle);
+        params.m_Equivalent = pmPoint(0.004, 2500.0);
+        params.m_Ultimate = pmPoint(0.024, 2900.0);
+        return converges;
+    };
+    HingeInfo info;
+    info.m_nElement = 101;
+    info.m_nLeft = 1;
+    info.m_dLength = {0.8, 0.8};
+    AngleCheckItem aboutY, aboutZ;
+    item.CalcAllowedRotation(0, 1, "H1", false, info, aboutY);
+    item.CalcAllowedRotation(0, 1, "H1", true, info, aboutZ);
+    for (const AngleCheckItem* check : {&aboutY, &aboutZ}) {
+        EXPECT_NEAR(check->m_dAllowedRotation, 0.008, 1e-12);
+        EXPECT_EQ(check->m_dYieldCurvature, 0.004);
+        EXPECT_EQ(check->m_dYieldMoment, 2500.0);
+    }
+    EXPECT_EQ(asked, (std::vector<std::pair<double, double>>{{0.0, 0.0}, {0.0, 90.0}}));
+
+    converges = false;
+    item.CalcAllowedRotation(0, 1, "H1", false, info, aboutY);
+    EXPECT_EQ(aboutY.m_dAllowedRotation, 0.0);
+    EXPECT_EQ(aboutY.m_dYieldCurvature, 0.0);
+
+    info.m_nElement = 102;
+    item.CalcAllowedRotation(0, 1, "H1", true, info, aboutZ);
+    EXPECT_NEAR(aboutZ.m_dAllowedRotation, 0.008, 1e-12);
+    EXPECT_EQ(asked.size(), 3u);
 }
 
 }  // namespace

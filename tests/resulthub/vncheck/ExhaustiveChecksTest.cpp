@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/fem/CVND_SynModelGeneral.h"
 #include "resulthub/records/strengths/EnumCrackWidth.h"
 #include "resulthub/records/strengths/EnumNormalStrength.h"
 #include "platform/afx/CodePage.h"
@@ -20,6 +21,8 @@
 #include "resulthub/vncheck/OperationGirderFixture.h"
 #include "support/AxialMomentForce.h"
 #include "support/CapturingSink.h"
+#include "support/ReportedText.h"
+#include "support/CombinationSwitches.h"
 #include "support/FileBytes.h"
 
 using VnData::Force;
@@ -72,6 +75,23 @@ protected:
         CVnDataIndex path;
         path.SetCheckSectionPath(0);
         ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, m_sections), 0);
+    }
+
+    // The case's single effect of element 12, the given forces at its left
+    // and right end, where the post-processor reads it.
+    void StoreEndForces(const Vn::LoadCase& loadCase, const Force& left, const Force& right) {
+        VnData::ForcePair pair;
+        pair.first = left;
+        pair.second = right;
+        VnData::ElementSimpleEffect state;
+        state.SetForce(pair, false);
+        VnData::ElementEffect effect;
+        effect.SetSimpleEffect(state);
+        VnData::ElementResults block;
+        block.SetEffect(12, effect.Clone(), CString());
+        CVnDataIndex path;
+        m_fixture.hub.GetElementEffectPath(loadCase, true, path);
+        ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, block), 0) << loadCase.m_strName.str();
     }
 };
 
@@ -221,19 +241,7 @@ TEST_F(ExhaustiveRun, ASideWithoutElementOrPostProcessorIsNotSetUp) {
 // impact.
 TEST_F(ExhaustiveRun, TheLoadCasesReachTheEngineAsTheSideSeesThem) {
     const auto store = [this](const Vn::LoadCase& loadCase, double n, double my) {
-        VnData::ForcePair pair;
-        pair.first[0] = n;
-        pair.first[4] = my;
-        pair.second[4] = -my;
-        VnData::ElementSimpleEffect state;
-        state.SetForce(pair, false);
-        VnData::ElementEffect effect;
-        effect.SetSimpleEffect(state);
-        VnData::ElementResults block;
-        block.SetEffect(12, effect.Clone(), CString());
-        CVnDataIndex path;
-        m_fixture.hub.GetElementEffectPath(loadCase, true, path);
-        ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, block), 0) << loadCase.m_strName.str();
+        StoreEndForces(loadCase, AxialMomentForce(n, my), AxialMomentForce(0.0, -my));
     };
     Vn::LoadCase dead = EnumCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT);
     dead.m_nIndex = 4;
@@ -276,11 +284,7 @@ TEST_F(ExhaustiveRun, TheLoadCasesReachTheEngineAsTheSideSeesThem) {
 TEST_F(ExhaustiveRun, TheEntryRunsEachSideAndReportsTheOnesItCannotSetUp) {
     CapturingSink sink;
     EXPECT_EQ(vncheck::RunExhaustiveChecks(&m_fixture.hub, &m_fixture.model, {-12, 99}), 1);
-    bool named = false;
-    for (const hostlink::RecordedMessage& message : sink.Messages()) {
-        named = named || message.text.str().find(CString("单元99的右截面").str()) != std::string::npos;
-    }
-    EXPECT_TRUE(named);
+    EXPECT_TRUE(ReportedText(sink, "单元99的右截面"));
     EXPECT_EQ(vncheck::RunExhaustiveChecks(nullptr, &m_fixture.model, {-12}), 0);
 }
 
@@ -332,4 +336,104 @@ TEST(ExhaustiveLoadCases, CompoundLiveLoadsGroupByTheirFirstSubCasesLoadType) {
     EXPECT_EQ(groups.at("汽车荷载")[0].m_strName, "汽车1");
     EXPECT_EQ(groups.at("汽车荷载")[1].m_strName, "汽车2");
     EXPECT_EQ(groups.at("人群荷载").size(), 1u);
+}
+
+namespace {
+
+// The girder's model in the operation stage of the road code with its
+// weight and a uniform rise of temperature, the cases' end forces stored
+// for element 12, and the post-processor's combinations handed to the
+// combination engines.
+class ExhaustiveStageRun : public ExhaustiveRun {
+protected:
+    void SetUp() override {
+        ExhaustiveRun::SetUp();
+        CVND_SynModelGeneral& general = m_fixture.model.m_SynModelGeneral.m_General;
+        general.m_strCurCode = "2018公路规范";
+        general.m_bShrink = general.m_bCreep = general.m_bPreStress = 0;
+        general.m_dGama0 = 1.0;
+        m_fixture.model.m_Operation.SetRelationPointer();
+        m_fixture.model.m_Operation.GetVNDOperStage().m_General.m_dIncreTemp = 20.0;
+        m_fixture.hub.SetCombinationInfo();
+        m_fixture.hub.PrepareOutsideCombinationEngine();
+    }
+
+    MixerSwitch m_mixer{1};
+};
+
+}  // namespace
+
+// The weight (N -1000 kN, My 400 kN·m at the left end) and the uniform rise
+// (My 50 kN·m) of the basic combination: γG 1.2 or 1.0 and 1.4 × ψc 0.75 or
+// none give four points, fewer than a hull needs, so all four are checked.
+TEST_F(ExhaustiveStageRun, TheBasicCombinationOfTheStagesCasesIsEnumeratedAndChecked) {
+    std::vector<Vn::LoadCase> cases;
+    ASSERT_TRUE(m_fixture.hub.GetLoadCaseList(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), cases, "基本组合"));
+    std::map<CString, std::pair<double, double>> forces = {{"结构重力", {-1e6, 4e5}}, {"整体升温", {0.0, 5e4}}};
+    std::size_t stored = 0;
+    for (const Vn::LoadCase& loadCase : cases) {
+        const auto found = forces.find(loadCase.m_strName);
+        if (found == forces.end()) continue;
+        const Force force = AxialMomentForce(found->second.first, found->second.second);
+        StoreEndForces(loadCase, force, force);
+        ++stored;
+    }
+    ASSERT_EQ(stored, 2u);
+
+    CEnumCalcNormalStrength side(-12, &m_fixture.hub, &m_fixture.model);
+    side.m_bOutput = false;
+    ASSERT_TRUE(side.Run());
+    const VnData::EnumNormalStrength* block = m_fixture.hub.GetEnumStrength(12, true, "基本组合");
+    ASSERT_NE(block, nullptr);
+    EXPECT_EQ(block->m_vecCombForce,
+              (std::vector<Force>{AxialMomentForce(-1.2e6, 4.8e5 + 5.25e4), AxialMomentForce(-1.2e6, 4.8e5),
+                                  AxialMomentForce(-1e6, 4e5 + 5.25e4), AxialMomentForce(-1e6, 4e5)}));
+    EXPECT_EQ(block->m_vecHullForce, block->m_vecCombForce);
+    EXPECT_EQ(block->m_mapCaseForce.size(), 2u);
+    EXPECT_EQ(block->m_vecAmplifyForce.size(), 4u);
+    ASSERT_EQ(block->m_vecStrength.size(), 4u);
+    for (std::size_t i = 1; i < 4; ++i) {
+        EXPECT_LE(block->m_vecStrength[i - 1].m_Strength.m_dSafetyX, block->m_vecStrength[i].m_Strength.m_dSafetyX);
+    }
+}
+
+// The crack pair of the code's rows (frequent and quasi-permanent, both
+// with the dead load at 1.0 and the uniform rise at ψ 1.0 or none) gives two
+// point pairs of pure bending; the wider bottom crack is the one with the
+// rise.
+TEST_F(ExhaustiveStageRun, TheCrackPairOfTheStagesCasesIsEnumeratedAndChecked) {
+    std::vector<Vn::LoadCase> cases;
+    ASSERT_TRUE(m_fixture.hub.GetLoadCaseList(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), cases, "频遇组合"));
+    const auto store = [&](double deadAxial) {
+        for (const Vn::LoadCase& loadCase : cases) {
+            const bool dead = loadCase.m_strName == "结构重力";
+            if (!dead && loadCase.m_strName != "整体升温") continue;
+            const Force force = dead ? AxialMomentForce(deadAxial, 4e5) : AxialMomentForce(0.0, 5e4);
+            StoreEndForces(loadCase, force, force);
+        }
+    };
+    store(0.0);
+    CEnumCalcCrackWidth side(-12, &m_fixture.hub, &m_fixture.model);
+    side.m_bOutput = false;
+    ASSERT_TRUE(side.Run());
+    const VnData::EnumCrackWidth* block = m_fixture.hub.GetEnumCrack(12, true, "频遇组合");
+    ASSERT_NE(block, nullptr);
+    const std::vector<Force> points = {AxialMomentForce(0.0, 4.5e5), AxialMomentForce(0.0, 4e5)};
+    EXPECT_EQ(block->m_vecCombForce, points);
+    EXPECT_EQ(block->m_vecQuasiForce, points);
+    ASSERT_EQ(block->m_vecCrack.size(), 2u);
+    EXPECT_GT(block->m_vecCrack[0].m_dWidth[1], block->m_vecCrack[1].m_dWidth[1]);
+    EXPECT_EQ(block->m_CrackEnvelope[1].m_nIndex, 0);
+
+    // Under axial tension the code's engine carries no crack check of this
+    // girder (status 90): no crack is recorded, and the block that held the
+    // earlier cracks is cleared rather than left to read as passed.
+    store(-1e5);
+    CapturingSink sink;
+    CEnumCalcCrackWidth tension(-12, &m_fixture.hub, &m_fixture.model);
+    tension.m_bOutput = false;
+    ASSERT_TRUE(tension.Run());
+    EXPECT_EQ(tension.m_vecCombForce.size(), 2u);
+    EXPECT_EQ(m_fixture.hub.GetEnumCrack(12, true, "频遇组合"), nullptr);
+    EXPECT_TRUE(ReportedText(sink, "本规范的该项计算未收录"));
 }

@@ -14,6 +14,7 @@
 #include "resulthub/vncheck/CEnumCalcNormalStrength.h"
 #include "support/AxialMomentForce.h"
 #include "support/CapturingSink.h"
+#include "support/ReportedText.h"
 #include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
@@ -32,13 +33,6 @@ std::vector<Force> BasicCombinationCloud() {
         for (const double my : {dead + 420 + 52.5, dead + 420, dead + 52.5, dead}) cloud.push_back(AxialMomentForce(n, my, 0));
     }
     return cloud;
-}
-
-bool ReportedHullMessage(const CapturingSink& sink, const char* part) {
-    for (const hostlink::RecordedMessage& message : sink.Messages()) {
-        if (message.text.str().find(CString(part).str()) != std::string::npos) return true;
-    }
-    return false;
 }
 
 class ExhaustiveHull : public ::testing::Test {
@@ -154,7 +148,7 @@ TEST_F(ExhaustiveHull, CloudsWithoutAHullFallBackToTheirDistinctPoints) {
                                                        AxialMomentForce(3, 3, 0), AxialMomentForce(4, 4, 0)}));
     EXPECT_TRUE(line.m_vecHullFace.empty());
     EXPECT_EQ(FilesOfModelFolder(), (std::set<std::string>{"L_5.asc"}));
-    EXPECT_TRUE(ReportedHullMessage(sink, "未求得凸包"));
+    EXPECT_TRUE(ReportedText(sink, "未求得凸包"));
 
     CEnumCalcNormalStrength axial(6, nullptr, &m_model);
     axial.m_bOutput = false;
@@ -163,7 +157,7 @@ TEST_F(ExhaustiveHull, CloudsWithoutAHullFallBackToTheirDistinctPoints) {
     EXPECT_EQ(axial.m_vecHullForce,
               (std::vector<Force>{AxialMomentForce(100, 0, 0), AxialMomentForce(200, 0, 0), AxialMomentForce(300, 0, 0), AxialMomentForce(400, 0, 0)}));
     EXPECT_FALSE(fs::exists(m_modelFolder / "R_6.asc"));
-    EXPECT_TRUE(ReportedHullMessage(sink, "均为轴力"));
+    EXPECT_TRUE(ReportedText(sink, "均为轴力"));
 }
 
 // Points in the N-Mz plane (an axial point among them) go out as N and Mz

@@ -35,9 +35,6 @@
 #include "resulthub/records/steel/SteelStageRes.h"
 #include "resulthub/results/combfactors/StressCombFactor.h"
 #include "resulthub/results/combfactors/VnAdjustCombFactor.h"
-#include "resulthub/results/effects/ElementEffect.h"
-#include "resulthub/results/effects/ElementResults.h"
-#include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/steelcheck/SectPointStressCombFactors.h"
@@ -49,6 +46,7 @@
 #include "resulthub/vnelasticstress/VnElementElasticCombStress.h"
 #include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "support/CapturingSink.h"
+#include "support/ElementForceBlocks.h"
 #include "support/FixtureBlocks.h"
 #include "support/GirderModel.h"
 #include "support/SteelBoxSection.h"
@@ -152,18 +150,7 @@ private:
         for (const Vn::LoadCase& loadCase : cases) {
             if (loadCase.m_strName != kWeight) continue;
             found = true;
-            VnData::ElementSimpleEffect state;
-            std::vector<double> values;
-            for (int i = 0; i < 6; ++i) values.push_back(left[i]);
-            state.m_Left.SetEffectOnly(values);
-            state.m_Right.SetEffectOnly(std::vector<double>(6, 0.0));
-            auto* effect = new VnData::ElementEffect;
-            effect->SetSimpleEffect(state);
-            VnData::ElementResults block;
-            block.SetEffect(kElement, effect, "");
-            CVnDataIndex path;
-            m_hub.GetElementEffectPath(loadCase, true, path);
-            EXPECT_NE(m_hub.GetResultFile()->WriteObject(path, block), 0);
+            EXPECT_TRUE(WriteElementForces(m_hub, loadCase, kElement, left));
         }
         return found;
     }

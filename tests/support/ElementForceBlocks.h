@@ -1,0 +1,31 @@
+#pragma once
+// A load case's end forces of one element, written into a reader's result
+// file where the force queries look for the case's effects.
+#include <vector>
+
+#include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/results/effects/ElementEffect.h"
+#include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/results/effects/ElementSimpleEffect.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/forces/Force.h"
+
+// N, Qy, Qz, T, My, Mz at each end; false when the file refuses the block.
+inline bool WriteElementForces(CMechanicsResult& reader, const Vn::LoadCase& loadCase, unsigned element,
+                               const VnData::Force& left, const VnData::Force& right = VnData::Force()) {
+    VnData::ElementSimpleEffect state;
+    std::vector<double> leftValues, rightValues;
+    for (int i = 0; i < 6; ++i) {
+        leftValues.push_back(left[i]);
+        rightValues.push_back(right[i]);
+    }
+    state.m_Left.SetEffectOnly(leftValues);
+    state.m_Right.SetEffectOnly(rightValues);
+    auto* effect = new VnData::ElementEffect;
+    effect->SetSimpleEffect(state);
+    VnData::ElementResults block;
+    block.SetEffect(element, effect, "");
+    CVnDataIndex path;
+    reader.GetElementEffectPath(loadCase, true, path);
+    return reader.GetResultFile()->WriteObject(path, block) != 0;
+}

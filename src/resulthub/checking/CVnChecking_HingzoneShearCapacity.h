@@ -58,6 +58,9 @@ public:
     // hinge's force: 1 for equal end moments or without a check section.
     double CalcElasticDuctility(const CVNF_Model& model, int link, bool directionY, const VnData::ForcePair& linkForces,
                                 const VnData::Force& hingeForce);
+    // The detail file of the current case and hinge, when the settings ask
+    // for one and the stage is a target stage; empty otherwise.
+    CString DetailFileName() const;
 
 private:
     void CheckStage(int stage);
@@ -73,7 +76,6 @@ private:
     void ApplyExtraCases(int link, VnData::ForcePair& linkForces, VnData::Force& hingeForce);
     bool CheckShear(int link, double minAxial, double maxAxial, bool directionY,
                     VnData::HingeShear& record);
-    CString DetailFileName() const;
     void FillRecord(VnData::HingeShear& record, bool detail, bool directionY) const;
 
 public:

@@ -16,9 +16,8 @@
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
-// The detail file of the current hinge and case, when the switch asks for
-// one and the stage is a target stage; empty otherwise. The case and hinge
-// names are the user's, so they are made safe as parts of a file name.
+// The case and hinge names are the user's: they are made safe as parts of
+// a file name, so that none can reach outside the model folder.
 CString CVnChecking_HingzoneShearCapacity::DetailFileName() const {
     if (CVnIniReader().ReadInt("斜截面强度") == 0 || !m_pResult->IsTargetStage(Vn::STAGE_EARTHQUAKE, m_nStage))
         return CString();

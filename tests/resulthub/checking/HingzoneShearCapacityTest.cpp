@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -251,6 +253,31 @@ TEST_F(HingzoneShearDuctility, ASectionWithoutAModulusGivesNoDuctility) {
     ASSERT_EQ(sink.Texts(hostlink::kMessageWarning).size(), 1u);
     EXPECT_NE(std::string(sink.Texts(hostlink::kMessageWarning).front().GetString()).find("塑性铰[H1]的屈服位移为0"),
               std::string::npos);
+}
+
+// A post-processor whose settings make earthquake stage 2 a target stage.
+class HingzoneShearDetailHub : public CVnResultHub {
+public:
+    explicit HingzoneShearDetailHub(const std::filesystem::path& folder) {
+        std::ofstream(folder / "switches.ini", std::ios::binary) << "[文件标记]\nStageRare=2\n";
+        m_TestConfigure.Initialize(CString((folder / "switches.ini").string()));
+        m_strModelFolder = "模型";
+    }
+};
+
+TEST(HingzoneShearDetail, TheDetailFileNamesStageCaseAndHingeInsideTheModelFolder) {
+    TempFolder folder;
+    HingzoneShearDetailHub hub(folder.path());
+    CVnChecking_HingzoneShearCapacity item(&hub);
+    item.m_nStage = 2;
+    item.m_strCase = "P_强度_正向";
+    item.m_strHinge = "H1";
+    EXPECT_EQ(item.DetailFileName(), "模型\\地震阶段[2]塑性铰抗剪_工况[P_强度_正向]_铰[H1].xml");
+    // A hinge name with separators would climb out of the folder.
+    item.m_strHinge = "..\\墩/1:左";
+    EXPECT_EQ(item.DetailFileName(), "模型\\地震阶段[2]塑性铰抗剪_工况[P_强度_正向]_铰[.._墩_1_左].xml");
+    item.m_nStage = 1;
+    EXPECT_EQ(item.DetailFileName(), "");
 }
 
 }  // namespace

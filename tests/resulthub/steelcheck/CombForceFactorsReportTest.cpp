@@ -158,7 +158,8 @@ Vn::SteelComponentInfo LeftEnd() {
 
 // G at 1.2 and Q at 1.4: My = 1.2 · 100 + 1.4 · 50 = 190. With a first
 // stage whose G gives My 40: F0 = 1.2 · 40 = 48 (the stage has no Q), and
-// the group keeps 190 − 48 = 142.
+// the group keeps 190 − 48 = 142. Without a first stage (number 0) the
+// member's first-stage force stays as it was.
 TEST(CombForceFactorsReport, CombinedForceSumsTheFactoredCasesLessTheFirstStage) {
     const VnData::SectPointFactorMap factors = {{kWeight, {1.2, 1.2}}, {kRise, {1.4, 1.4}}};
     const VnData::SectPointStressCombFactors groups = OneGroup(factors);
@@ -171,9 +172,10 @@ TEST(CombForceFactorsReport, CombinedForceSumsTheFactoredCasesLessTheFirstStage)
         bench.WriteMoment(bench.Operation(kRise), 50.0);
         if (firstStage) bench.WriteMoment(bench.Case(FemModelIndex(Vn::STAGE_CONSTRUCTION, 1, 0), kWeight), 40.0);
         Vn::SteelComponentInfo info = LeftEnd();
+        info.m_forceStage1[4] = 7.0;
         ASSERT_TRUE(VnData::PrintCombForceFactors(groups, false, key, bench.Hub(), info, firstStage ? 1 : 0));
         EXPECT_NEAR(info.m_forceComb[4], firstStage ? 142.0 : 190.0, 1e-9) << firstStage;
-        EXPECT_NEAR(info.m_forceStage1[4], firstStage ? 48.0 : 0.0, 1e-9) << firstStage;
+        EXPECT_NEAR(info.m_forceStage1[4], firstStage ? 48.0 : 7.0, 1e-9) << firstStage;
         EXPECT_EQ(info.m_vecGroupPoints.size(), 4u);
     }
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/afx/CString.h"
 #include "platform/afx/CodePage.h"
@@ -79,6 +80,27 @@ TEST(FileTools, CreatesNestedFolders) {
     EXPECT_FALSE(file_tools::create_directory_nested(""));
     WriteBytes(folder / "file", "x");
     EXPECT_FALSE(file_tools::create_directory_nested(Gbk(folder / "file") + "\\below"));
+}
+
+TEST(FileTools, ListsTheFilesOfAFolderWithAnExtension) {
+    TempFolder folder;
+    for (const char* name : {"b.vnsam", "a.VNSAM", "c.vnsam.bak", "d.txt"}) WriteBytes(folder / name, "x");
+    fs::create_directories(folder / "e.vnsam");
+    fs::create_directories(folder / "sub");
+    WriteBytes(folder / "sub" / "f.vnsam", "x");
+    const CString root = Gbk(folder.path());
+    std::vector<CString> files{"kept"};
+    file_tools::get_all_files_full_path_in_dir(files, root, "vnsam", true);
+    EXPECT_EQ(files, (std::vector<CString>{"kept", root + "\\a.VNSAM", root + "\\b.vnsam"}));
+    files.clear();
+    file_tools::get_all_files_full_path_in_dir(files, root + "/", "vnsam", true);
+    EXPECT_EQ(files, (std::vector<CString>{root + "/a.VNSAM", root + "/b.vnsam"}));
+    files.clear();
+    file_tools::get_all_files_full_path_in_dir(files, root, "vnsam", false);
+    EXPECT_EQ(files, (std::vector<CString>{"a.VNSAM", "b.vnsam"}));
+    files.clear();
+    file_tools::get_all_files_full_path_in_dir(files, root + "\\missing", "vnsam", true);
+    EXPECT_TRUE(files.empty());
 }
 
 TEST(FileTools, ApplicationFolderFollowsTheRule) {

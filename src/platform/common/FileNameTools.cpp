@@ -15,18 +15,17 @@ CString SanitizeFileName(const CString& name) {
     const std::string& text = name.str();
     std::string out;
     out.reserve(text.size());
-    bool onlyDots = !text.empty();
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char byte = static_cast<unsigned char>(text[i]);
         if (CString::IsLeadByte(byte) && i + 1 < text.size()) {
             out += text[i];
             out += text[++i];
-            onlyDots = false;
             continue;
         }
-        if (byte != '.') onlyDots = false;
-        out += IsForbiddenFileNameByte(byte) ? '_' : text[i];
+        if (!IsForbiddenFileNameByte(byte)) out += text[i];
     }
-    if (onlyDots) out.assign(out.size(), '_');
-    return CString(out);
+    CString clean(out);
+    clean.Trim();
+    if (clean.SpanIncluding(".") == clean) return "非法模型名";
+    return clean;
 }

@@ -54,6 +54,24 @@ bool create_directory_nested(const CString& folder) {
     return std::filesystem::is_directory(path, error);
 }
 
+void get_all_files_full_path_in_dir(std::vector<CString>& files, const CString& folder, const CString& extension,
+                                    bool fullPath) {
+    if (folder.IsEmpty()) return;
+    std::error_code error;
+    std::vector<CString> names;
+    for (std::filesystem::directory_iterator entry(codepage::ToFsPath(folder), error), end; !error && entry != end;
+         entry.increment(error)) {
+        if (!entry->is_regular_file(error)) continue;
+        const CString name = codepage::FromFsPath(entry->path().filename());
+        if (get_ext_from_file_path_name(name).CompareNoCase(extension) == 0) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end(), [](const CString& a, const CString& b) { return a.str() < b.str(); });
+    // ReverseFind walks whole characters: a trail byte is no separator.
+    const int last = folder.GetLength() - 1;
+    const bool separated = folder.ReverseFind('\\') == last || folder.ReverseFind('/') == last;
+    for (const CString& name : names) files.push_back(fullPath ? folder + (separated ? "" : "\\") + name : name);
+}
+
 CString clean_file_name(const CString& name) {
     const std::string& text = name.str();
     std::string clean;

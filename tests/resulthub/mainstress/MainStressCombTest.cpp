@@ -241,7 +241,7 @@ TEST_F(MainStressComb, TheDetailFileOfATargetElementStaysInTheModelFolder) {
         return codepage::ToFsPath(text).string();
     };
     std::vector<std::string> expected;
-    for (const char* point : {"NA", "T_O_P"}) {
+    for (const char* point : {"NA", "TOP"}) {
         for (const char* side : {"右", "左"}) expected.push_back(stem(point, side));
     }
     std::sort(expected.begin(), expected.end());

@@ -426,7 +426,7 @@ TEST_F(ElementShear, TheTargetElementsDetailFileStaysInTheModelFolder) {
     EXPECT_EQ(files[0].parent_path(), folder);
     EXPECT_EQ(files[0].filename().string(),
               std::string(reinterpret_cast<const char*>(
-                  u8"斜截面强度阶段[0]平面[XOZ]单元[103]左截面组合[.._.._逃逸组合]Max剪力.xml")));
+                  u8"斜截面强度阶段[0]平面[XOZ]单元[103]左截面组合[....逃逸组合]Max剪力.xml")));
     std::ifstream in(files[0], std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();

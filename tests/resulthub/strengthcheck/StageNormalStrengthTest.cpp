@@ -319,8 +319,8 @@ TEST_F(StageNormalStrengthRun, TheTargetElementsDetailFilesStayInTheModelFolder)
     const std::string head = reinterpret_cast<const char*>(u8"正截面强度阶段[0]_[运营]组合[");
     const std::string tail = reinterpret_cast<const char*>(u8"]单元[7]Case[MAX_MY]_截面[");
     const std::string expected[] = {
-        head + reinterpret_cast<const char*>(u8".._.._逃逸组合") + tail + reinterpret_cast<const char*>(u8"右].xml"),
-        head + reinterpret_cast<const char*>(u8".._.._逃逸组合") + tail + reinterpret_cast<const char*>(u8"左].xml"),
+        head + reinterpret_cast<const char*>(u8"....逃逸组合") + tail + reinterpret_cast<const char*>(u8"右].xml"),
+        head + reinterpret_cast<const char*>(u8"....逃逸组合") + tail + reinterpret_cast<const char*>(u8"左].xml"),
         head + reinterpret_cast<const char*>(u8"基本组合") + tail + reinterpret_cast<const char*>(u8"右].xml"),
         head + reinterpret_cast<const char*>(u8"基本组合") + tail + reinterpret_cast<const char*>(u8"左].xml"),
     };

@@ -109,7 +109,7 @@ TEST_F(SteelRateRun, ACombinationNameStaysInsideTheModelFolder) {
     WriteForces("..", {kElement}, 3e5);
     VnData::StructSteelRate stage;
     ASSERT_TRUE(stage.CalcSteelRate(Vn::STAGE_OPERATION, 0, &m_fixture.hub, ".."));
-    const std::string expected = reinterpret_cast<const char*>(u8"配筋率计算_阶段[0]单元[7]组合[__]极值[MIN_N]_L.");
+    const std::string expected = reinterpret_cast<const char*>(u8"配筋率计算_阶段[0]单元[7]组合[非法模型名]极值[MIN_N]_L.");
     int found = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().filename().string().starts_with(expected)) ++found;

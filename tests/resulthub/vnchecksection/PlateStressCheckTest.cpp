@@ -134,7 +134,7 @@ public:
     CVnResultHub* Hub() { return &m_hub; }
 
     std::string DetailFile(const char* suffix) const {
-        const CString name = CString(m_folder.path().string()) + "\\单元[1]组合[基本_组合]" + suffix;
+        const CString name = CString(m_folder.path().string()) + "\\单元[1]组合[基本组合]" + suffix;
         std::ifstream file(codepage::ToFsPath(name));
         return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
     }

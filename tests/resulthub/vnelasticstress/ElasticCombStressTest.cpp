@@ -260,7 +260,7 @@ TEST_F(ElasticCombStress, TheTraceOfATargetElementStaysInTheModelFolder) {
             << element;
     }
     const std::string stem =
-        codepage::ToFsPath(CString("单元[5]组合[标准组合]截面号[1]点号[T_O_P]侧面[右]子阶段[0]效应[应力]")).string();
+        codepage::ToFsPath(CString("单元[5]组合[标准组合]截面号[1]点号[TOP]侧面[右]子阶段[0]效应[应力]")).string();
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename().string());
     ASSERT_FALSE(names.empty());

@@ -414,7 +414,7 @@ TEST_F(PointElasticStressCalc, DetailFilesOfTheTargetElementStayInTheModelFolder
     }
     std::sort(stems.begin(), stems.end());
     const std::vector<std::string> expected = {
-        codepage::ToFsPath(CString("应力计算_单元[5]_阶段[1]_点[TOP]工况[.._.._逃逸]_L")).string(),
+        codepage::ToFsPath(CString("应力计算_单元[5]_阶段[1]_点[TOP]工况[....逃逸]_L")).string(),
         codepage::ToFsPath(CString("应力计算_单元[5]_阶段[1]_点[TOP]工况[结构重力]_L")).string()};
     std::vector<std::string> sorted = expected;
     std::sort(sorted.begin(), sorted.end());

@@ -3,24 +3,10 @@
 // turns them into native paths.
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "platform/common/FileNameTools.h"
 #include "platform/common/FileTools.h"
 
-namespace {
-
-constexpr const char* kIllegalModelName = "非法模型名";
-
-// Only dots would name the folder itself or the one above it.
-bool IsDotsOnly(const CString& name) { return name.str().find_first_not_of('.') == std::string::npos; }
-
-}  // namespace
-
-CString CVNM_SynModel::GetModelName_ForFile() const {
-    CString name = GetName();
-    name.Trim();
-    for (const char forbidden : {'\\', '/', ':', '*', '?', '"', '<', '>', '|'}) name.Remove(forbidden);
-    if (name.IsEmpty() || IsDotsOnly(name)) name = kIllegalModelName;
-    return name;
-}
+CString CVNM_SynModel::GetModelName_ForFile() const { return SanitizeFileName(GetName()); }
 
 CString CVNM_SynModel::GetModelFullFolder() const {
     CString folder;

@@ -31,6 +31,7 @@
 #include "host/SectionJob.h"
 #include "host/SolveJob.h"
 #include "host/StageJobs.h"
+#include "host/SubstructureJob.h"
 #include "host/WaveJob.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
@@ -132,6 +133,10 @@ const Job kJobs[] = {
      "covers, effective lengths, mesh) on a scratch model of its code by each of the case's checks (\"strength\", "
      "\"mphi\", \"pm\") and print their results; --detail writes the checker's detail report into REPORT",
      1, 3, RunSectionCheckJob},
+    {"substructure", "FILE.vnr MODEL KIND STAGE COMPONENT... [--sub NAME]",
+     "read back the stored foundation-check results of the components in the stage KIND (1 to 5 or its name) "
+     "number STAGE (with --sub its sub-case NAME) and print each one's check state and the forces of its loads",
+     5, 1000, RunSubstructureJob},
     {"recalc", "FILE.vnr", "recalculate every model into its stage models and save the project with its cache", 1, 1,
      RunRecalcJob},
     {"solve", "FILE.vnr [MODEL] [--impact]",

@@ -1,8 +1,5 @@
 #include "host/LoadCasesJob.h"
 
-#include <charconv>
-#include <string>
-
 #include "host/PrintLine.h"
 #include "host/ProjectModel.h"
 #include "modelkeeper/core/CVNDataBase.h"
@@ -15,21 +12,6 @@
 namespace host {
 
 namespace {
-
-// The whole text as an integer; false for anything else.
-bool ParseInt(const CString& text, int& value) {
-    const std::string digits = text.str();
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    return error == std::errc() && stop == end && !digits.empty();
-}
-
-// 1 to 5 as a number or as the stage's name; 0 for any other text.
-int ParseStageKind(const CString& text) {
-    int kind = 0;
-    if (!ParseInt(text, kind)) kind = Vn::GetStageType(text);
-    return kind >= Vn::STAGE_CONSTRUCTION && kind <= Vn::STAGE_OVERLOAD ? kind : 0;
-}
 
 void PrintCase(const Vn::LoadCase& item) {
     CString line;

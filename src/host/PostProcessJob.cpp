@@ -70,6 +70,7 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
             flag.m_nTorsionStrength = 1;
             flag.m_nCrackWidth = 1;
             flag.m_nSteelRate = 1;
+            flag.m_nSubstructure = 1;
         }
         if (!hub || !hub->ReloadResult(true)) done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;

@@ -1,10 +1,13 @@
 #include "host/ProjectModel.h"
 
+#include <charconv>
 #include <cstdlib>
+#include <string>
 
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/command_line_interface.h"
@@ -26,6 +29,19 @@ bool SaveUnlessFailed(const CString& file) {
         return false;
     }
     return GetWorkingDataBase()->SaveFile(file, false, true) == 1;
+}
+
+bool ParseInt(const CString& text, int& value) {
+    const std::string digits = text.str();
+    const char* end = digits.data() + digits.size();
+    const auto [stop, error] = std::from_chars(digits.data(), end, value);
+    return error == std::errc() && stop == end && !digits.empty();
+}
+
+int ParseStageKind(const CString& text) {
+    int kind = 0;
+    if (!ParseInt(text, kind)) kind = Vn::GetStageType(text);
+    return kind >= Vn::STAGE_CONSTRUCTION && kind <= Vn::STAGE_OVERLOAD ? kind : 0;
 }
 
 int ParseStageNumber(const CVNM_SynModel& model, const CString& text) {

@@ -15,6 +15,13 @@ CVNM_SynModel* OpenProjectModel(const CString& file, const CString& modelName);
 // a job that fails saves nothing. Warnings do not stop the save.
 bool SaveUnlessFailed(const CString& file);
 
+// The whole text as an integer; false for anything else.
+bool ParseInt(const CString& text, int& value);
+
+// A stage kind 1 to 5 as a number or as the stage's name; 0 for any other
+// text.
+int ParseStageKind(const CString& text);
+
 // The number (from 1) of one of the model's construction stages written as
 // text; 0, reported, for a text that names none of them.
 int ParseStageNumber(const CVNM_SynModel& model, const CString& text);

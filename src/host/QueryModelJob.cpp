@@ -17,18 +17,10 @@ namespace host {
 
 namespace {
 
-// The whole text as an integer; false for anything else.
-bool QueryModelJobParseInt(const CString& text, int& value) {
-    const std::string digits = text.str();
-    const char* end = digits.data() + digits.size();
-    const auto [stop, error] = std::from_chars(digits.data(), end, value);
-    return error == std::errc() && stop == end && !digits.empty();
-}
-
 // 1 to 5 or 100 as a number or as the stage's name; 0 for any other text.
 int QueryModelJobStageType(const CString& text) {
     int type = 0;
-    if (!QueryModelJobParseInt(text, type)) type = CQueryInnerDicTranslator::GetStageType(text);
+    if (!ParseInt(text, type)) type = CQueryInnerDicTranslator::GetStageType(text);
     const bool known = (type >= Vn::STAGE_CONSTRUCTION && type <= Vn::STAGE_OVERLOAD) || type == Vn::STAGE_MODEL;
     return known ? type : 0;
 }
@@ -36,7 +28,7 @@ int QueryModelJobStageType(const CString& text) {
 // 1 to 9 as a number or as the object type's name; 0 for any other text.
 int QueryModelJobObjectType(const CString& text) {
     int type = 0;
-    if (!QueryModelJobParseInt(text, type)) type = CQueryInnerDicTranslator::GetObjType(text);
+    if (!ParseInt(text, type)) type = CQueryInnerDicTranslator::GetObjType(text);
     return type >= 1 && type <= 9 ? type : 0;
 }
 

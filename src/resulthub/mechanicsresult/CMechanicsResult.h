@@ -22,6 +22,11 @@
 #include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/steelcheck/StructVerticalTendon.h"
 
+namespace vn_substructure {
+struct ForceRecord;
+class Load;
+}  // namespace vn_substructure
+
 class CMechanicsResult : public CVnResultHubBase {
 public:
     ~CMechanicsResult() override;
@@ -547,6 +552,15 @@ public:
     // No support forces are kept for buckling modes: always false.
     bool GetSupportBucklingForce(unsigned support, int stage, int mode, VnData::Force& out) const;
     // The modes 1, 2, ... stored before the first one missing.
+    // Substructure loads. One force record of the case: an element's left
+    // end (÷ 1000, to kN and kN·m) or a support's reaction (÷ -1000, the
+    // force on the support), from the last pushover step for a pushover
+    // step case; a force the results cannot give stays 0 and is reported
+    // with the load and the element or support, and the answer is false.
+    bool FillSubstructureForce(const Vn::LoadCase& loadCase, vn_substructure::ForceRecord& record) const;
+    // The stage loads of a group, by the earthquake-stage cases of its
+    // stage number, each filled force scaled by factor.
+    void FillSeismicStageLoad(double factor, vn_substructure::Load& group) const;
     int GetModalNum(int stage, bool buckling) const;
 
     // Pushover cases of an earthquake stage, by name; their id is their

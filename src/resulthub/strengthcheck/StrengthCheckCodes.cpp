@@ -2,15 +2,12 @@
 
 #include "modelkeeper/loads/CVND_EarthQuakeStage.h"
 #include "platform/afx/CString.h"
+#include "resulthub/vnresulthub/DynCheckComponent.h"
 
 namespace VnData {
 
 bool IsCheckedInQuake(const CVND_EarthQuakeStage* quake, const CString& component) {
-    if (!quake) return true;
-    for (const CVND_ConstructSet& set : quake->m_General.m_sDynAnalysisCheck) {
-        if (set.GetComponentName() == component) return true;
-    }
-    return false;
+    return !quake || IsDynCheckComponent(quake->m_General.m_sDynAnalysisCheck, component);
 }
 
 }  // namespace VnData

@@ -4,6 +4,7 @@
 
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "platform/afx/CObject.h"
+#include "platform/pierbase/Result.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/settings/CVnIniReader.h"

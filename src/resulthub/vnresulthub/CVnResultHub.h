@@ -44,6 +44,10 @@ class CVNF_Element;
 class CVNF_Model;
 class CVND_PlasticHinge;
 class CVnCheckingItemManager;
+namespace vn_substructure {
+class Load;
+class Result;
+}  // namespace vn_substructure
 class CZuHeCalUIProp;
 class DataBlock;
 struct FemModelIndex;
@@ -282,6 +286,7 @@ private:
     // exclusive one.
     mutable std::map<unsigned, _FemModel> m_mapFemModel;
     std::map<int, std::vector<CString>> m_mapTKOnlyCombList;
+    std::unique_ptr<vn_substructure::Result> m_pFdnResult;
     std::pair<double, double> m_dShearOutputRange{0.0, 0.0};
 
 public:
@@ -310,8 +315,22 @@ public:
     int GetStrengthenTableEntry(unsigned element) const;
     // The largest element id of the model, as the run read it.
     unsigned GetMaxElementID() const { return m_nMaxElementID; }
-    // The foundation check after the stage loop.
+    // The foundation check after the stage loop: the model folder's
+    // substructure files opened with the model's material file, their loads
+    // filled from the results and handed to the substructure's check, which
+    // stores them in the result folder's "fdn" folder.
     void FdnCheck();
+    // The stored substructure results of one component, or of several
+    // together, in place of what the hub held; true when they were read and
+    // hold something. A missing file is a warning naming the component and
+    // its stage.
+    bool ReloadSubstructureResult(const CString& component, int stageType, int stageID, const CString& subName);
+    bool ReloadSubstructureResult(const std::vector<CString>& components, int stageType, int stageID,
+                                  const CString& subName);
+    // Null before the first foundation check or reload.
+    const vn_substructure::Result* substructure_result() const { return m_pFdnResult.get(); }
+    // The vehicle loads of a group, by the operation stage's load cases.
+    void FillVehicleLoad(vn_substructure::Load& group) const;
     // What decides which checking items a run builds.
     bool IsRailwayCode() const;
     bool IsHaveCombComp() const;

@@ -7,10 +7,6 @@ namespace {
 constexpr int kCompositeComponent = 4;
 }  // namespace
 
-// The foundation check has no body yet: the stage loop calls it, times it
-// and puts the live-load rule back afterwards.
-void CVnResultHub::FdnCheck() {}
-
 bool CVnResultHub::IsRailwayCode() const { return m_pGuiFan && CCodeSettings::IsRailwayCode(m_pGuiFan->m_eCalType); }
 
 bool CVnResultHub::IsHaveCombComp() const {

@@ -18,34 +18,14 @@
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 #include "support/TempFolder.h"
+#include "support/TwoSpanGirderFile.h"
 
 namespace {
-
-class TwoSpanGirderReader : public CMechanicsResult {};
 
 constexpr int kQz = 2, kMy = 4;
 constexpr double kForceTolerance = 1e-3;  // N, N·m
 
-class TwoSpanGirderResults : public ::testing::Test {
-protected:
-    void SetUp() override {
-        const solver::FrameModel girder = solver::TwoSpanGirder();
-        std::vector<solver::LoadCaseResult> results;
-        ASSERT_TRUE(solver::SolveFrame(girder, results));
-        ASSERT_TRUE(solver::WriteSolverResults(m_file, girder, results));
-        ASSERT_TRUE(m_reader.OpenFileEx(m_file, CVnDataFile::modeQuery));
-        m_gravity.m_eLoadProp = Vn::LOAD_STRUCTURE_WEIGHT;
-        m_gravity.m_strName = "结构重力";
-        m_gravity.m_eStageType = Vn::STAGE_OPERATION;
-        m_gravity.m_bSystemName = 1;
-    }
-
-    CapturingSink m_sink;
-    TempFolder m_folder;
-    const CString m_file{(m_folder / "两跨连续梁.vn").string()};
-    TwoSpanGirderReader m_reader;
-    Vn::LoadCase m_gravity;
-};
+class TwoSpanGirderResults : public TwoSpanGirderFile {};
 
 TEST_F(TwoSpanGirderResults, ReactionsAreThoseOfTheContinuousBeam) {
     std::vector<unsigned> supports;

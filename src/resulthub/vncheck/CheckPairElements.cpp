@@ -12,13 +12,12 @@ bool CheckPairElement::Lists(const CombNamePair& pair) const {
     return std::find(pairs.begin(), pairs.end(), pair) != pairs.end();
 }
 
-void CollectCheckPairElements(const CCodeSettings& settings, const std::vector<CVNF_Element*>& elements,
-                              GuiFanConst::EYansuanType kind, std::vector<CheckPairElement>& checked,
-                              std::vector<CombNamePair>& pairs) {
+void CollectCheckPairElements(const std::vector<CVNF_Element*>& elements, const ElementPairFinder& find,
+                              std::vector<CheckPairElement>& checked, std::vector<CombNamePair>& pairs) {
     for (const CVNF_Element* element : elements) {
         if (!element) continue;
         std::vector<CombNamePair> found;
-        settings.FindComb(Vn::STAGE_OPERATION, element, kind, found);
+        find(*element, found);
         CheckPairElement entry{element, {}};
         for (const CombNamePair& pair : found) {
             if (pair.m_strFirst.IsEmpty() || entry.Lists(pair)) continue;
@@ -29,14 +28,23 @@ void CollectCheckPairElements(const CCodeSettings& settings, const std::vector<C
     }
 }
 
-bool ForEachCheckPair(CVnResultHub* hub, GuiFanConst::EYansuanType kind,
-                      const std::function<void(const CombNamePair&, const std::vector<const CVNF_Element*>&)>& check) {
+namespace {
+
+ElementPairFinder SettingsPairFinder(const CCodeSettings& settings, GuiFanConst::EYansuanType kind) {
+    return [&settings, kind](const CVNF_Element& element, std::vector<CombNamePair>& found) {
+        settings.FindComb(Vn::STAGE_OPERATION, &element, kind, found);
+    };
+}
+
+}  // namespace
+
+bool ForEachCheckPair(CVnResultHub* hub, const ElementPairFinder& find, const CheckPairRun& check) {
     if (!hub || !hub->GetModel() || !hub->GetCodeSetting()) return false;
     std::vector<CVNF_Element*> elements;
     hub->_GetFemElementList(Vn::STAGE_OPERATION, 0, elements, true);
     std::vector<CheckPairElement> checked;
     std::vector<CombNamePair> pairs;
-    CollectCheckPairElements(*hub->GetCodeSetting(), elements, kind, checked, pairs);
+    CollectCheckPairElements(elements, find, checked, pairs);
     for (const CombNamePair& pair : pairs) {
         std::vector<const CVNF_Element*> listing;
         for (const CheckPairElement& entry : checked) {
@@ -45,6 +53,11 @@ bool ForEachCheckPair(CVnResultHub* hub, GuiFanConst::EYansuanType kind,
         check(pair, listing);
     }
     return true;
+}
+
+bool ForEachCheckPair(CVnResultHub* hub, GuiFanConst::EYansuanType kind, const CheckPairRun& check) {
+    if (!hub || !hub->GetCodeSetting()) return false;
+    return ForEachCheckPair(hub, SettingsPairFinder(*hub->GetCodeSetting(), kind), check);
 }
 
 }  // namespace VnData

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "modelkeeper/fem/CVNF_Model.h"
@@ -23,6 +24,7 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/CapturingSink.h"
+#include "support/CodeLibraryScope.h"
 #include "support/FemParts.h"
 #include "support/FixtureBlocks.h"
 #include "support/SectionFixtures.h"
@@ -142,6 +144,26 @@ TEST_F(HingzoneShear, HingesWithoutCapacityAreLeftOutWithOneWarningAndAMissingCa
                                     "塑性铰抗剪: 塑性铰[H1,H2]的抗剪承载力没有算出,其验算结果未予保存。"}));
     EXPECT_TRUE(item.m_HingeStatus.m_mapShear.empty());
     EXPECT_FALSE(ShearStored());
+}
+
+// The entered values of a hinge count only under a seismic code that takes
+// them (kinds 25 to 27): its minimum axial force in kN times 1000, its
+// ductility as given; under another code both stay 0.
+TEST_F(HingzoneShear, EnteredAxialForceAndDuctilityCountUnderASeismicCodeOnly) {
+    AddHinge("H1", 1, 901);
+    Stage().m_ModelModify.m_vecPlasticHinge.front().m_dAuxValue3 = 1.5;
+    Stage().m_ModelModify.m_vecPlasticHinge.front().m_dAuxValue4 = 4.0;
+    for (const auto& [kind, axial, ductility] : {std::tuple{26, 1500.0, 4.0}, std::tuple{5, 0.0, 0.0}}) {
+        const std::string code = "[规范]\nName=抗震试验规范\nCalType=" + std::to_string(kind) + "\n";
+        CodeLibraryScope library{code.c_str()};
+        m_girder.m_model.m_SynModelGeneral.m_General.m_strCurCode = "抗震试验规范";
+        CVnChecking_HingzoneShearCapacity item(&m_hub);
+        CapturingSink sink;
+        EXPECT_TRUE(item.Run(4, 1));
+        EXPECT_EQ(item.m_strHinge, "H1");
+        EXPECT_EQ(item.m_dMinAxial, axial) << kind;
+        EXPECT_EQ(item.m_dDuctility, ductility) << kind;
+    }
 }
 
 TEST_F(HingzoneShear, WithoutACheckNodeOrANonlinearHistoryTheDuctilityIsSix) {

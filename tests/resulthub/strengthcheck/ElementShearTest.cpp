@@ -38,6 +38,8 @@
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"
+#include "support/CheckedGirder.h"
+#include "support/CombForceBlocks.h"
 #include "support/FemParts.h"
 #include "support/TempFolder.h"
 
@@ -81,45 +83,9 @@ protected:
     void TearDown() override { m_fixture.hub.SetBufferSection(nullptr); }
 
     void AddGirder() {
-        auto* entry = new CVNM_Component;
-        entry->SetName("主梁");
-        auto design = std::make_unique<GirderLine>();
-        m_pGirder = design.get();
-        design->SetName("主梁");
-        design->SetModel(&m_fixture.model);
-        design->set_check_type("钢筋混凝土构件");
-        unsigned id = 0;
-        for (double at : {0.0, 9800.0, 10000.0, 20000.0}) {
-            CVND_CompNode& node = *design->AddCompNode(std::make_unique<CVND_CompNode>());
-            node.m_nID = ++id;
-            node.m_xStart = at;
-        }
-        for (unsigned element = 1; element < id; ++element) {
-            auto* added = design->AddCompElement(std::make_unique<CVND_CompElement>(element, element, element + 1));
-            added->m_dLeftPos = design->m_vecCompNode[element - 1]->m_xStart;
-            added->m_dRightPos = design->m_vecCompNode[element]->m_xStart;
-        }
-        entry->SetComponent(std::move(design));
-        m_fixture.model.m_ComponentTable.push_back(entry);
-        m_pStage = new CVNF_Model;
-        m_pStage->SetModel(&m_fixture.model);
-        m_pStage->SetFemModelIndex(FemModelIndex(Vn::STAGE_OPERATION, 0, 0));
-        for (const auto& compNode : m_pGirder->m_vecCompNode) {
-            FemPartsAddNode(*m_pStage, FemPartsNode(compNode->m_nID, CDblPoint3(), "主梁", compNode->m_nID,
-                                                    compNode->m_xStart));
-        }
-        for (const auto& element : m_pGirder->m_vecCompElement) {
-            auto fem = FemPartsElement(100 + element->GetID(), element->m_LeftNode, element->m_RightNode);
-            fem->SetComponentName("主梁");
-            fem->SetCompElementID(element->GetID());
-            fem->SetSectionID(1, 1);
-            fem->SetSectionID(0, 1);
-            FemPartsAddElement(*m_pStage, std::move(fem));
-            m_pStage->AddCompElementFemID(CVNF_Model::ComponentObjectKey("主梁", element->GetID()),
-                                          100 + element->GetID());
-        }
-        m_fixture.model.AddFemModel(m_pStage);
-        m_pGirder->ResetMCompMoFlag();
+        const CheckedGirder<GirderLine> made = AddCheckedGirder<GirderLine>(m_fixture.model, {0.0, 9800.0, 10000.0, 20000.0});
+        m_pGirder = made.m_pGirder;
+        m_pStage = made.m_pStage;
         // The stage's components are filtered through the model's own hub.
         auto* own = new CVnResultHub;
         m_fixture.model.SetResultHubBase(own);
@@ -128,22 +94,7 @@ protected:
 
     // Every state of the combination: the forces (N, N·m) of each end.
     void WriteForces(const std::map<unsigned, VnData::ForcePair>& forces) {
-        VnData::ElementResults block;
-        for (const auto& [element, pair] : forces) {
-            VnData::ElementEffect effect;
-            for (bool left : {true, false}) effect.InitCombEffect(left, 6);
-            for (bool maximum : {true, false}) {
-                for (int row = 0; row < 6; ++row) {
-                    VnData::ElementSimpleEffect state;
-                    state.SetForce(pair, false);
-                    effect.SetCombEffect(row, maximum, state);
-                }
-            }
-            block.SetEffect(element, effect.Clone(), CString());
-        }
-        CVnDataIndex path;
-        path.SetElementCombEffectPath(Vn::GetStageName(Vn::STAGE_OPERATION), kShearBasicComb, 1, 0);
-        ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, block), 0);
+        ASSERT_TRUE(WriteCombForces(*m_fixture.hub.GetResultFile(), kShearBasicComb, forces));
     }
 
     static VnData::ForcePair Pair(double leftQz, double leftMy, double rightQz, double rightMy) {

@@ -19,6 +19,7 @@
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "support/AppFolder.h"
+#include "support/CheckedGirder.h"
 #include "support/FemParts.h"
 
 namespace {
@@ -52,45 +53,7 @@ protected:
     void TearDown() override { m_fixture.hub.SetBufferSection(nullptr); }
 
     void AddGirder() {
-        auto* entry = new CVNM_Component;
-        entry->SetName("主梁");
-        auto design = std::make_unique<SlopedGirder>();
-        SlopedGirder* girder = design.get();
-        design->SetName("主梁");
-        design->SetModel(&m_fixture.model);
-        design->set_check_type("钢筋混凝土构件");
-        unsigned id = 0;
-        for (double at : {0.0, 10000.0, 20000.0}) {
-            CVND_CompNode& node = *design->AddCompNode(std::make_unique<CVND_CompNode>());
-            node.m_nID = ++id;
-            node.m_xStart = at;
-        }
-        for (unsigned element = 1; element < id; ++element) {
-            auto* added = design->AddCompElement(std::make_unique<CVND_CompElement>(element, element, element + 1));
-            added->m_dLeftPos = design->m_vecCompNode[element - 1]->m_xStart;
-            added->m_dRightPos = design->m_vecCompNode[element]->m_xStart;
-        }
-        entry->SetComponent(std::move(design));
-        m_fixture.model.m_ComponentTable.push_back(entry);
-        m_pStage = new CVNF_Model;
-        m_pStage->SetModel(&m_fixture.model);
-        m_pStage->SetFemModelIndex(FemModelIndex(Vn::STAGE_OPERATION, 0, 0));
-        for (const auto& compNode : girder->m_vecCompNode) {
-            FemPartsAddNode(*m_pStage, FemPartsNode(compNode->m_nID, CDblPoint3(), "主梁", compNode->m_nID,
-                                                    compNode->m_xStart));
-        }
-        for (const auto& element : girder->m_vecCompElement) {
-            auto fem = FemPartsElement(100 + element->GetID(), element->m_LeftNode, element->m_RightNode);
-            fem->SetComponentName("主梁");
-            fem->SetCompElementID(element->GetID());
-            fem->SetSectionID(1, 1);
-            fem->SetSectionID(0, 1);
-            FemPartsAddElement(*m_pStage, std::move(fem));
-            m_pStage->AddCompElementFemID(CVNF_Model::ComponentObjectKey("主梁", element->GetID()),
-                                          100 + element->GetID());
-        }
-        m_fixture.model.AddFemModel(m_pStage);
-        girder->ResetMCompMoFlag();
+        m_pStage = AddCheckedGirder<SlopedGirder>(m_fixture.model, {0.0, 10000.0, 20000.0}).m_pStage;
     }
 
     // The right end of element 101, at 10000, under the force (N, N·m).

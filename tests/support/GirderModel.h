@@ -13,9 +13,11 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Node.h"
+#include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "support/FemParts.h"
 
 // A girder whose axis is as long as its last node lies from its first.
@@ -79,6 +81,21 @@ public:
     }
 
     const CVNF_Element* Element(unsigned compElement) const { return m_pStage->GetFemElement(100 + compElement); }
+
+    // The instance becomes the girder's section 1, at both ends of the
+    // finite elements given.
+    void UseSection(std::unique_ptr<CVND_SectionInst> instance, std::initializer_list<unsigned> elements) {
+        m_pGirder->SetSectionInst(1, std::move(instance));
+        auto femSection = std::make_unique<CVNF_Section>();
+        femSection->m_nSectionID = 1;
+        femSection->m_strComponentName = "主梁";
+        femSection->m_nSectionInstID = 1;
+        m_pStage->AddSection(1, std::move(femSection));
+        for (unsigned id : elements) {
+            m_pStage->GetFemElement(id)->SetSectionID(1, 1);
+            m_pStage->GetFemElement(id)->SetSectionID(0, 1);
+        }
+    }
 
     CVNM_SynModel m_model;
     Girder* m_pGirder = nullptr;

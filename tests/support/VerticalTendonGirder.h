@@ -11,9 +11,7 @@
 
 #include <memory>
 
-#include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/resulthubcenter/records/VnSteelRecords.h"
-#include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/tendon/CVND_TendonMaterial.h"
 #include "resulthub/results/file/CVnDataIndex.h"
@@ -116,15 +114,6 @@ private:
         auto web = section_inst_fixture::RectPart("腹板", 0, 0, 500, 3000, 1);
         model_materials::UseMaterial(*web, "C40", 1, VND_MAT_CONCRETE);
         instance->AddSubSection(std::move(web));
-        m_girder.m_pGirder->SetSectionInst(1, std::move(instance));
-        auto femSection = std::make_unique<CVNF_Section>();
-        femSection->m_nSectionID = 1;
-        femSection->m_strComponentName = "主梁";
-        femSection->m_nSectionInstID = 1;
-        m_girder.m_pStage->AddSection(1, std::move(femSection));
-        for (unsigned id : {101u, 102u}) {
-            m_girder.m_pStage->GetFemElement(id)->SetSectionID(1, 1);
-            m_girder.m_pStage->GetFemElement(id)->SetSectionID(0, 1);
-        }
+        m_girder.UseSection(std::move(instance), {101, 102});
     }
 };

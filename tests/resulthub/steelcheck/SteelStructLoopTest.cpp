@@ -55,16 +55,7 @@ public:
         auto instance = std::make_unique<CVND_SectionInst>();
         instance->SetComponent(m_girder.m_pGirder);
         SectionTemplateFile::InstanceAt(section, m_girder.m_model, *instance, VnModelPreprocessingOptions());
-        m_girder.m_pGirder->SetSectionInst(1, std::move(instance));
-        auto femSection = std::make_unique<CVNF_Section>();
-        femSection->m_nSectionID = 1;
-        femSection->m_strComponentName = "主梁";
-        femSection->m_nSectionInstID = 1;
-        m_girder.m_pStage->AddSection(1, std::move(femSection));
-        for (unsigned id = 101; id <= 106; ++id) {
-            m_girder.m_pStage->GetFemElement(id)->SetSectionID(1, 1);
-            m_girder.m_pStage->GetFemElement(id)->SetSectionID(0, 1);
-        }
+        m_girder.UseSection(std::move(instance), {101, 102, 103, 104, 105, 106});
     }
 
     std::map<CString, _CompFemModel> Components(int type) const {

@@ -38,9 +38,9 @@
 #include <sqlite3.h>
 #include <time.h>
 #include <unistd.h>
-#include <zlib.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -55,6 +55,7 @@
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "platform/blockstore/CVnDataBlock.h"
 #include "platform/blockstore/CVnDataFile.h"
+#include "platform/blockstore/PayloadChecksum.h"
 #include "resulthub/results/effects/StgBasicRst.h"
 
 namespace {
@@ -146,7 +147,7 @@ struct Workload {
             CVnBlockFile file;
             blocks.back()->Write(&file);
             payloads.push_back(file.GetPayload());
-            crcs.push_back(crc32_z(crc32_z(0, nullptr, 0), payloads.back().data(), payloads.back().size()));
+            crcs.push_back(PayloadChecksum(payloads.back().data(), payloads.back().size()));
             offsets.push_back(i == 0 ? 0 : offsets.back() + payloads[static_cast<std::size_t>(i) - 1].size());
             order.push_back(i);
         }
@@ -159,7 +160,7 @@ struct Workload {
     std::vector<std::string> keys;
     std::vector<std::string> pathTexts;
     std::vector<std::vector<BYTE>> payloads;
-    std::vector<uLong> crcs;
+    std::vector<std::uint32_t> crcs;
     std::vector<std::size_t> offsets;
     std::vector<int> order;  // the reading order, the same for all three
     CString type;
@@ -287,7 +288,7 @@ bool ChecksumsMatch(const Workload& work) {
     bool ok = true;
     for (int i : work.order) {
         const std::vector<BYTE>& payload = work.payloads[static_cast<std::size_t>(i)];
-        ok = crc32_z(crc32_z(0, nullptr, 0), payload.data(), payload.size()) == work.crcs[static_cast<std::size_t>(i)] && ok;
+        ok = PayloadChecksum(payload.data(), payload.size()) == work.crcs[static_cast<std::size_t>(i)] && ok;
     }
     return ok;
 }

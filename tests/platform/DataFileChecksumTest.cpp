@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "StoreTestSupport.h"
+#include "platform/blockstore/PayloadChecksum.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/TempFolder.h"
 #include "support/TestPaths.h"
@@ -67,6 +68,27 @@ protected:
 
     TempFolder m_folder;
 };
+
+// Large payloads are folded in 16-byte lanes and their tail left to zlib:
+// every length around the lane and fold boundaries, at every alignment,
+// gives zlib's own value.
+TEST(PayloadChecksumTest, EveryLengthAndAlignmentGivesZlibsValue) {
+    std::vector<BYTE> bytes = PatternBytes();
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<BYTE>(bytes[i] ^ (i * 131 >> 3));
+    const auto zlibValue = [&](std::size_t offset, std::size_t count) {
+        return static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), bytes.data() + offset, count));
+    };
+    for (std::size_t offset = 0; offset < 16; ++offset) {
+        for (std::size_t count = 0; count <= 300; ++count) {
+            ASSERT_EQ(PayloadChecksum(bytes.data() + offset, count), zlibValue(offset, count)) << offset << " " << count;
+        }
+    }
+    for (const std::size_t count : {4096u, 39983u, 39999u}) {
+        EXPECT_EQ(PayloadChecksum(bytes.data() + 1, count), zlibValue(1, count)) << count;
+    }
+    const std::vector<BYTE> check = CheckBytes();
+    EXPECT_EQ(PayloadChecksum(check.data(), check.size()), kCheckValue);
+}
 
 // Written by the store before its checksum moved to zlib: "\check" holds
 // "123456789", "\pattern" the pattern bytes.

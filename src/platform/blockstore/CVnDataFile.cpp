@@ -1,7 +1,5 @@
 #include "platform/blockstore/CVnDataFile.h"
 
-#include <zlib.h>
-
 #include <climits>
 #include <filesystem>
 #include <set>
@@ -11,16 +9,13 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "platform/blockstore/CVnBlockObjectManager.h"
 #include "platform/blockstore/CVnDataBlock.h"
+#include "platform/blockstore/PayloadChecksum.h"
 #include "platform/common/WorkingMemory.h"
 #include "platform/hostlink/HostLink.h"
 
 namespace {
 
-// The CRC-32 of zip and PNG (reflected polynomial 0xEDB88320, all ones in
-// and out), the checksum every stored block carries.
-std::uint32_t PayloadCrc(const std::vector<BYTE>& payload) {
-    return static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), payload.data(), payload.size()));
-}
+std::uint32_t PayloadCrc(const std::vector<BYTE>& payload) { return PayloadChecksum(payload.data(), payload.size()); }
 
 void TraceBlock(const char* format, const CPathString& path, const CString& type = CString()) {
     vn_print_info(hostlink::kMessageDetail, format, path.c_str().GetString(), type.GetString());

@@ -135,11 +135,34 @@ EleRst& EleRst::operator-=(const EleRst& other) {
 }
 
 void EleRst::Write(CVnBlockFile* file) const {
-    file->WriteData(m_nID);
-    file->WriteData(m_nSolverInfo1);
-    file->WriteData(m_nSolverInfo2);
-    for (const double* group : Groups()) file->WriteData(group, 6);
-    file->WriteData(static_cast<unsigned long long>(m_vecSubForces.size()));
+    if constexpr (std::endian::native == std::endian::little) {
+        // The memory form is the stored form: the fixed part (and the
+        // empty lists' counts of a plain result) go in one write.
+        BYTE bytes[kPlainBytes];
+        const bool plain = m_vecSubForces.empty() && m_mapShearLoad[0].empty() && m_mapShearLoad[1].empty();
+        std::memcpy(bytes, &m_nID, sizeof(int));
+        std::memcpy(bytes + sizeof(int), &m_nSolverInfo1, sizeof(int));
+        std::memcpy(bytes + 2 * sizeof(int), &m_nSolverInfo2, sizeof(int));
+        BYTE* values = bytes + kEleRstIntBytes;
+        for (const double* group : Groups()) {
+            std::memcpy(values, group, kEleRstGroupBytes);
+            values += kEleRstGroupBytes;
+        }
+        const unsigned long long subForceCount = m_vecSubForces.size();
+        std::memcpy(values, &subForceCount, sizeof(subForceCount));
+        if (plain) {
+            std::memset(bytes + kEleRstFixedBytes, 0, 2 * sizeof(int));
+            file->Write(bytes, static_cast<UINT>(kPlainBytes));
+            return;
+        }
+        file->Write(bytes, static_cast<UINT>(kEleRstFixedBytes));
+    } else {
+        file->WriteData(m_nID);
+        file->WriteData(m_nSolverInfo1);
+        file->WriteData(m_nSolverInfo2);
+        for (const double* group : Groups()) file->WriteData(group, 6);
+        file->WriteData(static_cast<unsigned long long>(m_vecSubForces.size()));
+    }
     for (const SectionForce& subForce : m_vecSubForces) subForce.Write(file);
     WriteShearLoads(file, m_mapShearLoad[0]);
     WriteShearLoads(file, m_mapShearLoad[1]);
@@ -161,6 +184,12 @@ bool EleRst::ReadFixedPart(CVnBlockFile* file, unsigned long long& subForceCount
     }
     BYTE bytes[kEleRstFixedBytes];
     if (file->Read(bytes, kEleRstFixedBytes) != kEleRstFixedBytes) return false;
+    TakeFixedPart(bytes);
+    std::memcpy(&subForceCount, bytes + kEleRstFixedBytes - sizeof(subForceCount), sizeof(subForceCount));
+    return true;
+}
+
+void EleRst::TakeFixedPart(const BYTE* bytes) {
     std::memcpy(&m_nID, bytes, sizeof(int));
     std::memcpy(&m_nSolverInfo1, bytes + sizeof(int), sizeof(int));
     std::memcpy(&m_nSolverInfo2, bytes + 2 * sizeof(int), sizeof(int));
@@ -169,9 +198,18 @@ bool EleRst::ReadFixedPart(CVnBlockFile* file, unsigned long long& subForceCount
         std::memcpy(group, values, kEleRstGroupBytes);
         values += kEleRstGroupBytes;
     }
-    std::memcpy(&subForceCount, values, sizeof(subForceCount));
-    return true;
 }
+
+bool EleRst::IsPlain(const BYTE* stored) {
+    static_assert(kPlainBytes == kEleRstFixedBytes + 2 * sizeof(int));
+    if constexpr (std::endian::native != std::endian::little) return false;
+    // The sub-section count and both load counts are zero.
+    constexpr std::size_t countBytes = sizeof(unsigned long long) + 2 * sizeof(int);
+    constexpr BYTE zeros[countBytes] = {};
+    return std::memcmp(stored + kPlainBytes - countBytes, zeros, countBytes) == 0;
+}
+
+void EleRst::TakePlain(const BYTE* stored) { TakeFixedPart(stored); }
 
 bool EleRst::Read(CVnBlockFile* file) {
     EleRst read;

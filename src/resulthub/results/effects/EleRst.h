@@ -10,6 +10,7 @@
 // and the right-end shear loads (each an int count, then int key and
 // double per entry in ascending key).
 #include <array>
+#include <cstddef>
 #include <map>
 #include <vector>
 
@@ -54,6 +55,15 @@ public:
     // the read fails (it is then partly read): a block of many results
     // reads them this way.
     bool ReadFresh(CVnBlockFile* file);
+    // Most results of a block hold no sub-section forces or shear loads:
+    // stored, they are these many bytes, which a block of many results
+    // takes straight from its payload.
+    static constexpr std::size_t kPlainBytes = 3 * sizeof(int) + 24 * sizeof(double) + sizeof(unsigned long long) +
+                                               2 * sizeof(int);
+    // Whether the kPlainBytes at stored are such a result.
+    static bool IsPlain(const unsigned char* stored);
+    // Takes the ints and values of such a result; its lists stay empty.
+    void TakePlain(const unsigned char* stored);
     // The force (forces true) or displacement report; with forces, the
     // sub-section forces against their shear loads.
     void Print(bool forces) const;
@@ -74,6 +84,8 @@ public:
 private:
     // The ints, the 24 values and the sub-section count, in stored order.
     bool ReadFixedPart(CVnBlockFile* file, unsigned long long& subForceCount);
+    // The ints and the 24 values from their stored bytes (little-endian).
+    void TakeFixedPart(const unsigned char* bytes);
     // The ints and the 24 values, without sub-section forces or loads.
     EleRst ValuesOnly() const;
     // The four groups of six values in stored order.

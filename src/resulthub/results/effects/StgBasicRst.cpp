@@ -1,7 +1,10 @@
 #include "resulthub/results/effects/StgBasicRst.h"
 
+#include <cstring>
+#include <iterator>
 #include <new>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "platform/blockstore/CVnBlockFile.h"
@@ -25,9 +28,16 @@ constexpr std::size_t kLayerShearBytes = 2 * sizeof(unsigned long long);
 template <class Record>
 void WriteMap(CVnBlockFile* file, const std::map<int, Record>& records) {
     file->WriteData(static_cast<unsigned long long>(records.size()));
-    for (const auto& [id, record] : records) {
-        file->WriteData(id);
-        record.Write(file);
+    for (auto entry = records.begin(); entry != records.end(); ++entry) {
+        // A large block's records lie far apart in memory: the next one's
+        // first lines are fetched while this one is written.
+        const auto next = std::next(entry);
+        if (next != records.end()) {
+            const char* record = reinterpret_cast<const char*>(&next->second);
+            for (std::size_t line = 0; line < sizeof(Record); line += 64) __builtin_prefetch(record + line);
+        }
+        file->WriteData(entry->first);
+        entry->second.Write(file);
     }
 }
 
@@ -42,12 +52,36 @@ bool StgBasicRstReadNewRecord(Record& record, CVnBlockFile* file) {
     }
 }
 
+// Plain element results that come in ascending id after the map's last,
+// taken straight from the payload, up to count of them; the number taken.
+unsigned long long TakePlainElements(CVnBlockFile* file, std::map<int, EleRst>& records, unsigned long long count) {
+    constexpr std::size_t entryBytes = sizeof(int) + EleRst::kPlainBytes;
+    const std::vector<BYTE>& payload = file->GetPayload();
+    std::size_t position = static_cast<std::size_t>(file->GetPosition());
+    unsigned long long taken = 0;
+    for (; taken < count && position <= payload.size() && payload.size() - position >= entryBytes; ++taken) {
+        const BYTE* entry = payload.data() + position;
+        int id = 0;
+        std::memcpy(&id, entry, sizeof(id));
+        if (!EleRst::IsPlain(entry + sizeof(id)) || (!records.empty() && records.rbegin()->first >= id)) break;
+        records.emplace_hint(records.end(), std::piecewise_construct, std::forward_as_tuple(id), std::forward_as_tuple())
+            ->second.TakePlain(entry + sizeof(id));
+        position += entryBytes;
+    }
+    if (taken > 0) file->Seek(static_cast<LONGLONG>(position), CFile::begin);
+    return taken;
+}
+
 // Each entry read replaces the record of its key.
 template <class Record>
 bool ReadMap(CVnBlockFile* file, std::map<int, Record>& records, std::size_t entryBytes) {
     unsigned long long count = 0;
     if (!file->ReadData(count) || !vncontainer::CheckCount(file, count, entryBytes)) return false;
     for (unsigned long long i = 0; i < count; ++i) {
+        if constexpr (std::is_same_v<Record, EleRst>) {
+            i += TakePlainElements(file, records, count - i);
+            if (i == count) break;
+        }
         int id = 0;
         if (!file->ReadData(id)) return false;
         // Stored in ascending key: a new key goes last, in constant time, and

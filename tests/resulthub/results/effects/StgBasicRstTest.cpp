@@ -56,18 +56,23 @@ VnData::SupportRst Support(int first, double value) {
     return support;
 }
 
+// The stored ints and 24 values of Element(id, 1).
+void AppendFixedPart(ByteBuilder& bytes, int id) {
+    bytes.Int32(id).Int32(2).Int32(3);
+    for (int group = 0; group < 4; ++group) {
+        const double sign = group < 2 ? 1 : -1;
+        const double from = 1 + 6 * (group % 2);
+        for (int i = 0; i < 6; ++i) bytes.F64(sign * (from + i));
+    }
+}
+
 TEST(EleRst, StoredFormIsPinnedByteForByte) {
     EleRst element = Element(9, 1);
     element.m_vecSubForces = {SubForce(1, 5, 6), SubForce(2, 7, 8)};
     element.m_mapShearLoad[0] = {{1, 2.5}, {2, 3.5}};
     element.m_mapShearLoad[1] = {{2, 4.5}};
     ByteBuilder expected;
-    expected.Int32(9).Int32(2).Int32(3);
-    for (int group = 0; group < 4; ++group) {
-        const double sign = group < 2 ? 1 : -1;
-        const double from = 1 + 6 * (group % 2);
-        for (int i = 0; i < 6; ++i) expected.F64(sign * (from + i));
-    }
+    AppendFixedPart(expected, 9);
     expected.U64(2);
     // Each sub-section force: id, one entry of eight doubles (the right end reversed).
     expected.Int32(1).U64(1).F64s({10, 1, 2, 5, -10, -1, -2, 6});
@@ -85,6 +90,32 @@ TEST(EleRst, StoredFormIsPinnedByteForByte) {
     EleRst refused;
     EXPECT_FALSE(ReadBlock(negative, refused));
     EXPECT_EQ(refused, EleRst());
+}
+
+// Most results hold no sub-section forces or loads: their lists' counts are
+// still stored, and a block reads them around one that has lists.
+TEST(EleRst, APlainResultStoresItsEmptyCountsAndReadsBesideOthers) {
+    const EleRst plain = Element(4, 1);
+    ByteBuilder expected;
+    AppendFixedPart(expected, 4);
+    expected.U64(0).Int32(0).Int32(0);
+    EXPECT_EQ(BlockOf(plain), expected.bytes());
+
+    StgBasicRst block;
+    block.m_mapElements[4] = plain;
+    block.m_mapElements[5] = Element(5, 10);
+    block.m_mapElements[5].m_mapShearLoad[1] = {{1, 2.5}};
+    block.m_mapElements[6] = Element(6, 20);
+    block.m_mapElements[7] = Element(7, 30);
+    block.m_mapElements[7].m_vecSubForces = {SubForce(1, 5, 6)};
+    const Bytes stored = BlockOf(block);
+    StgBasicRst read;
+    CVnBlockFile file = BlockFileOf(stored);
+    read.Read(&file);
+    EXPECT_FALSE(file.IsFailed());
+    EXPECT_EQ(file.GetRemaining(), 0u);
+    EXPECT_EQ(read.m_mapElements, block.m_mapElements);
+    EXPECT_TRUE(CutsThatRead<StgBasicRst>(stored).empty());
 }
 
 TEST(EleRst, ArithmeticTouchesTheValuesOnly) {

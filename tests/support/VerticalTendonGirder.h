@@ -1,9 +1,9 @@
 #pragma once
 // A concrete girder with vertical prestressing bars in its web, as the stage
 // loop finds it: the road code of 2018, C40 concrete, a 32 mm PSB785 threaded
-// bar material, one construction stage of 40 days and 3650 days of service,
-// and element 101 of the girder with a C40 section at both ends. The post-
-// processor (the model's own) holds a result file with the stored check
+// bar material, one construction stage of 40 days that installs the girder
+// and 3650 days of service; element 101 has a C40 section at both ends. The
+// post-processor (the model's own, its settings the test's) holds a result file with the stored check
 // sections of stage 1 and their vertical-tendon layout: each end carries one
 // bar of the material every 500 mm along a 500 mm web, 3 m long, tensioned
 // to 700 MPa at its first install stage. No shrinkage or creep.
@@ -19,9 +19,9 @@
 #include "resulthub/steelcheck/VnStageSectionTendons.h"
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
-#include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/GirderModel.h"
 #include "support/ModelMaterials.h"
+#include "support/OperationCombModel.h"
 #include "support/SectionInstFixture.h"
 #include "support/TempFolder.h"
 
@@ -47,13 +47,18 @@ public:
         bar.m_dLocalCoff = 0.0015;
         model.GetTendonMaterial().SetTendonMaterial({bar});
 
+        // The girder's model is that of stage 1, which installs the girder.
         auto* stage = new CVNM_ConstructStage;
         stage->GetVNDConstructStage().m_General.m_nDurationDay = 40;
+        CVND_ConstructSet& installed = stage->GetVNDConstructStage().m_vecInstalledComp.emplace_back();
+        installed.SetExpression("主梁", "", "", 0);
+        installed.set_component_id(m_girder.m_pGirder->id());
         model.m_ConsStageTable.push_back(stage);
+        m_girder.m_pStage->SetFemModelIndex(FemModelIndex(Vn::STAGE_CONSTRUCTION, 1, 0));
         model.GetOperation().GetVNDOperStage().m_General.m_nCSDuration = 3650;
 
         AddSection();
-        m_pHub = new CVnResultHub;
+        m_pHub = new OperationCombHub;
         EXPECT_TRUE(model.SetResultHubBase(m_pHub));  // the model owns it
         EXPECT_EQ(m_pHub->GetResultFile()->OpenEx(CString((m_folder / "girder.vn").string()),
                                                   CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
@@ -104,7 +109,7 @@ public:
 
     TempFolder m_folder;
     GirderModel m_girder;
-    CVnResultHub* m_pHub = nullptr;
+    OperationCombHub* m_pHub = nullptr;
 
 private:
     // A 500 x 3000 mm C40 web at both ends of every element.

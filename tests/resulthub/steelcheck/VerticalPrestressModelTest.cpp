@@ -4,9 +4,16 @@
 // durations, and the losses filed per stage against the hand calculation.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "modelkeeper/TraceCapture.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
+#include "resulthub/checking/CVnChecking_VerTendon.h"
 #include "resulthub/steelcheck/VerticalPrestress.h"
+#include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
+#include "support/FileBytes.h"
 #include "support/VerticalTendonGirder.h"
 
 namespace {
@@ -84,4 +91,77 @@ TEST(VerticalPrestressModel, AWebOfNoWidthIsTakenAsOneMetre) {
     ExpectBothEnds(total.at(1), {{Block::EFFECT_STRESS, 593.63533}, {Block::EFFECT_LOSS4, 3.12654}});
     EXPECT_TRUE(traces.HasTrace("竖向预应力计算: 单元=101的左截面宽度=0,程序采用默认值1m继续计算"));
     EXPECT_TRUE(traces.HasTrace("竖向预应力计算: 单元=101的右截面宽度=0,程序采用默认值1m继续计算"));
+}
+
+// The checking item finds the girder's element in the stage it installs and
+// tensions it, and stores that stage's blocks and the operation stage's:
+// read back from the result file, they hold the hand values above.
+TEST(VerticalPrestressModel, TheItemStoresTheHandValuesOfTheTensioningAndTheOperationStage) {
+    CapturingSink sink;
+    VerticalTendonGirder girder;
+    girder.StoreCheckSections(500.0, 1);
+    CVnChecking_VerTendon item;
+    item.m_pHub = girder.m_pHub;
+    item.m_pModel = &girder.Model();
+    ASSERT_TRUE(item.Run(Vn::STAGE_CONSTRUCTION, 1));
+    ASSERT_TRUE(item.Run(Vn::STAGE_OPERATION, 0));
+    const auto stored = [&](int stage, int code) {
+        CVnDataIndex path;
+        path.SetVerticalTendon(stage, code);
+        return dynamic_cast<const Block*>(girder.m_pHub->GetResultFile()->ReadResult(path, -1));
+    };
+    for (const auto& [stage, code] : {std::pair{1, 0}, std::pair{1, 1}, std::pair{0, 0}}) {
+        const Block* block = stored(stage, code);
+        ASSERT_NE(block, nullptr) << stage << code;
+        ExpectBothEnds(*block, {{Block::EFFECT_STRESS, 590.50879},
+                                {Block::EFFECT_LOSS1, 1.57146},
+                                {Block::EFFECT_LOSS2, 66.66667},
+                                {Block::EFFECT_LOSS4, 6.25308},
+                                {Block::EFFECT_LOSS5, 35.0}});
+    }
+    const Block* change = stored(0, 1);
+    ASSERT_NE(change, nullptr);
+    ExpectBothEnds(*change, {{Block::EFFECT_STRESS, 0.0}, {Block::EFFECT_LOSS5, 0.0}});
+}
+
+// With the switch on for the element in its tensioning stage, each end's
+// solver inputs, periods and results go to a detail file of the model
+// folder named after the stage, the element and the end.
+TEST(VerticalPrestressModel, ATargetElementWritesEachEndsDetailFile) {
+    CapturingSink sink;
+    VerticalTendonGirder girder;
+    girder.StoreCheckSections(500.0, 1);
+    girder.m_pHub->SetSwitches(girder.m_folder, "竖向预应力=1\r\nStageCon=1\r\nElement=101\r\n");
+    girder.m_pHub->SetModelFolder(codepage::FromFsPath(girder.m_folder.path()));
+    VerticalTendonBlocks increment, total;
+    Calc(girder, increment, total);
+    for (const char* side : {"左", "右"}) {
+        CString name;
+        name.Format("%s\\竖向预应力_张拉阶段[1]单元[101]%s截面.txt",
+                    codepage::FromFsPath(girder.m_folder.path()).GetString(), side);
+        const std::string text = ReadBytes(codepage::ToFsPath(name));
+        for (const char* line : {"钢束长度: 3.000\n", "张拉控制应力: 700000000.000\n", "局部偏移系数: 0.002\n",
+                                 "\n结构面积: 0.250\n", "理论厚度: 0.500\n", "混凝土标号: 40.000\n",
+                                 "是否计算收缩: 0\n", "施工天数:  40 3650\n", "\n计算结果:\n"})
+            EXPECT_NE(text.find(line), std::string::npos) << side << line;
+    }
+    ASSERT_TRUE(total.contains(1));  // the detail output changes no result
+    ExpectBothEnds(total.at(1), {{Block::EFFECT_STRESS, 590.50879}});
+}
+
+// A bar whose material the model lacks has no modulus: its ends are reported
+// as not computed and store nothing, rather than losses without retraction
+// or elastic shortening.
+TEST(VerticalPrestressModel, ABarOfAnUnknownMaterialIsReportedAndStoresNothing) {
+    CapturingSink sink;
+    VerticalTendonGirder girder;
+    Vn::SectionTendon bar = VerticalTendonGirder::Bar();
+    bar.m_strMaterial = "无此钢束";
+    bar.m_dArea = 804.2;
+    girder.StoreCheckSections(500.0, 1, bar);
+    VerticalTendonBlocks increment, total;
+    Calc(girder, increment, total);
+    EXPECT_TRUE(increment.empty() && total.empty());
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageWarning, "竖向预应力计算: 单元=101的左截面的预应力损失未能计算"));
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageWarning, "竖向预应力计算: 单元=101的右截面的预应力损失未能计算"));
 }

@@ -203,9 +203,11 @@ bool CSectChecker::GetEccentricity(const CVnCheckSection* section, const VnData:
     if (force[0] <= SectCheckerMasonryTiny) return true;
     m_bNeedSteel = false;
     CSection_ExportEx engine(this, EngineMessageFunction(), m_bDetail);
+    // A section the engine cannot be given is not checked: answering true
+    // would store its untouched record as a checked end.
     if (!FillData(SectCheckerMasonryAllBars, false, section, &engine, true, false,
                   SectCheckerMasonryCalType(option.m_nCodeType), false))
-        return true;
+        return false;
     TB1000242005res_eccentricity record;
     record.Nx = -force[0];
     record.My = -force[4];

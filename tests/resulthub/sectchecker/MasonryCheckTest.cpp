@@ -159,14 +159,20 @@ TEST(MasonryCheck, EccentricityAndPointStressesNeedCompression) {
         EXPECT_TRUE(fixture.Detail().empty()) << n;
     }
 
-    MasonryCheckFixture fixture(5.0);
-    VnData::VnEccentricityOpt eccentricity;
-    eccentricity.m_Force[0] = 1e6;
-    VnData::VnEccentricity result;
-    result.m_dE = 3.0;
-    EXPECT_FALSE(fixture.checker.GetEccentricity(&fixture.section, eccentricity, result));
-    EXPECT_EQ(result.m_dE, 3.0);
-    EXPECT_TRUE(fixture.Warned("偏心距"));
+    // Compressed, the engine's answer without a clause is warned of; a
+    // section the engine cannot be given (its material is not in the table)
+    // is not checked either: false, the record untouched.
+    for (const bool filled : {true, false}) {
+        MasonryCheckFixture fixture(5.0);
+        if (!filled) fixture.section.m_mapSubSectMat[1] = 99;
+        VnData::VnEccentricityOpt eccentricity;
+        eccentricity.m_Force[0] = 1e6;
+        VnData::VnEccentricity result;
+        result.m_dE = 3.0;
+        EXPECT_FALSE(fixture.checker.GetEccentricity(&fixture.section, eccentricity, result)) << filled;
+        EXPECT_EQ(result.m_dE, 3.0) << filled;
+        EXPECT_EQ(fixture.Warned("偏心距"), filled);
+    }
 }
 
 TEST(MasonryCheck, PointStressesOfArchesAndPiers) {

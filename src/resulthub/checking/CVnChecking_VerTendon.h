@@ -1,7 +1,9 @@
 #pragma once
 // The checking item "竖向预应力" of the stage loop: the vertical prestress of
 // every element end with a vertical tendon, computed at its tensioning stage
-// and written per stage as the change within it and accumulated.
+// and written per stage as the change within it and accumulated. A bar whose
+// lag stages put its tensioning past the last construction stage is reported
+// at the operation stage.
 #include "resulthub/checking/CVnCheckingItemBase.h"
 #include "resulthub/steelcheck/VerticalPrestress.h"
 

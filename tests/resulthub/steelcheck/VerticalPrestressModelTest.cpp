@@ -122,6 +122,28 @@ TEST(VerticalPrestressModel, TheItemStoresTheHandValuesOfTheTensioningAndTheOper
     const Block* change = stored(0, 1);
     ASSERT_NE(change, nullptr);
     ExpectBothEnds(*change, {{Block::EFFECT_STRESS, 0.0}, {Block::EFFECT_LOSS5, 0.0}});
+    EXPECT_EQ(sink.ErrorCount(), 0);
+}
+
+// A bar lagging one stage behind the girder installed in the last stage
+// would be tensioned after it: no stage of the loop takes it, so the
+// operation stage reports it instead of leaving it out unsaid.
+TEST(VerticalPrestressModel, ABarTensionedPastTheLastStageIsReported) {
+    CapturingSink sink;
+    VerticalTendonGirder girder;
+    Vn::SectionTendon bar = VerticalTendonGirder::Bar();
+    bar.m_nValue = 1;
+    girder.StoreCheckSections(500.0, 1, bar);
+    CVnChecking_VerTendon item;
+    item.m_pHub = girder.m_pHub;
+    item.m_pModel = &girder.Model();
+    ASSERT_TRUE(item.Run(Vn::STAGE_CONSTRUCTION, 1));
+    EXPECT_EQ(sink.ErrorCount(), 0);
+    ASSERT_TRUE(item.Run(Vn::STAGE_OPERATION, 0));
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageError, "竖向预应力张拉阶段编号=[2]错误,其中滞后张拉阶段数=[1]"));
+    CVnDataIndex path;
+    path.SetVerticalTendon(0, 0);
+    EXPECT_EQ(girder.m_pHub->GetResultFile()->ReadResult(path, -1), nullptr);
 }
 
 // With the switch on for the element in its tensioning stage, each end's

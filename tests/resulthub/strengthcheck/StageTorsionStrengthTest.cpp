@@ -31,6 +31,7 @@
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "platform/afx/CodePage.h"
+#include "resulthub/checking/CVnChecking_TorsionCapacity.h"
 #include "resulthub/records/strengths/StageTorsionStrength.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
@@ -58,6 +59,10 @@ const char* const kTorsionCode =
     "[构件验算类型]\n"
     "Name,CompType,StrengthType,Materials\n"
     "钢筋混凝土构件,2,钢筋混凝土,混凝土;钢筋\n"
+    "\n"
+    "[阶段输出]\n"
+    "Condition,Name,Items,Text\n"
+    "2,效应组合,基本组合,\n"
     "\n"
     "[验算项目]\n"
     "CheckType,Component,Condition,SubItem,Comb1,Comb2,Comb3,SubKind,Value1,Value2,Value3,LimitName1,LimitName2,"
@@ -114,6 +119,8 @@ protected:
         m_fixture.model.m_SynModelGeneral.m_General.m_strCurCode = "抗扭试验规范";
         m_fixture.hub.ResetGuiFan(m_fixture.model.GetGuiFan());
         ASSERT_NE(m_fixture.hub.GetGuiFan(), nullptr);
+        // The code settings take the stage's combinations from the code now named.
+        m_fixture.hub.SetModel(&m_fixture.model);
         AddCheckedGirder<HoopedGirder>(m_fixture.model, {0.0, 10000.0, 20000.0});
         // The stage's components are filtered through the model's own hub.
         auto* own = new CVnResultHub;
@@ -230,4 +237,22 @@ TEST_F(StageTorsionStrengthRun, AConstructionStagesBlockIsSavedUnderItsNumber) {
     VnData::ElementTorsionStrength element;
     ASSERT_TRUE(saved->Find(7, 57, element));
     EXPECT_EQ(element.m_Left.m_dTorsionCapacity, 1234.0);
+}
+
+// The checking item saves the block of each combination of the operation
+// stage that stored a side, under "抗扭强度" and its name; an earthquake
+// stage is not its to run.
+TEST_F(StageTorsionStrengthRun, TheCheckingItemSavesEachCombinationsBlock) {
+    CVnChecking_TorsionCapacity item;
+    item.m_pHub = &m_fixture.hub;
+    EXPECT_FALSE(item.Run(Vn::STAGE_EARTHQUAKE, 1));
+    ASSERT_TRUE(item.Run(Vn::STAGE_OPERATION, 0));
+    CVnDataIndex path;
+    path.SetTorsionStrengthPath(Vn::GetStageName(Vn::STAGE_OPERATION), kTorsionComb, 0);
+    const auto* saved = dynamic_cast<const VnData::StageTorsionStrength*>(m_fixture.hub.GetResultFile()->ReadResult(path, -1));
+    ASSERT_NE(saved, nullptr);
+    VnData::ElementTorsionStrength element;
+    ASSERT_TRUE(saved->Find(8, 102, element));
+    EXPECT_EQ(element.m_Right.m_bTorsionOK, 0u);
+    EXPECT_NEAR(element.m_Right.m_dTorsionCapacity, 2.0523e5, 20.0);
 }

@@ -9,6 +9,7 @@
 #include <map>
 
 #include "platform/hostlink/HostLink.h"
+#include "resulthub/checking/CVnChecking_Ecc.h"
 #include "resulthub/records/effects/StructEccentricity.h"
 #include "resulthub/strengthcheck/EccentricityCalc.h"
 #include "resulthub/vncheck/OperationGirderFixture.h"
@@ -26,6 +27,10 @@ const char* const kRailwayEccentricityCode =
     "Name,CompType,StrengthType,Materials\n"
     "墩身,2,钢筋混凝土,混凝土;钢筋\n"
     "桥台,22,钢筋混凝土,混凝土;钢筋\n"
+    "\n"
+    "[阶段输出]\n"
+    "Condition,Name,Items,Text\n"
+    "2,效应组合,主力,\n"
     "\n"
     "[验算项目]\n"
     "CheckType,Component,Condition,SubItem,Comb1,Comb2,SubKind,Value1,Value2,Value3,LimitName1,LimitName2,MatKind\n"
@@ -48,6 +53,8 @@ protected:
         m_fixture.model.m_SynModelGeneral.m_General.m_strCurCode = "偏心距运行规范";
         m_fixture.hub.ResetGuiFan(m_fixture.model.GetGuiFan());
         ASSERT_NE(m_fixture.hub.GetGuiFan(), nullptr);
+        // The code settings take the stage's combinations from the code now named.
+        m_fixture.hub.SetModel(&m_fixture.model);
         AddGirder("墩身", "墩身", {1, 2});
         AddGirder("桥台", "桥台", {5});
         // Each end's section names its own element in the checker's warnings.
@@ -99,14 +106,17 @@ TEST_F(StructEccentricityRun, ACombinationWithoutRowsStoresNothing) {
     EXPECT_FALSE(block.CalcEcc(Vn::STAGE_OPERATION, &m_fixture.hub, "主力+附加力"));
 }
 
-// The stage's blocks are saved under the operation stage, "偏心距" and the
-// combination, and read back whole.
-TEST_F(StructEccentricityRun, TheStagesBlockIsSavedUnderItsCombination) {
-    VnData::OperaStageEccentricity stage;
-    ASSERT_TRUE(stage.m_mapComb["主力"].CalcEcc(Vn::STAGE_OPERATION, &m_fixture.hub, "主力"));
-    stage.Save(m_fixture.hub.GetResultFile());
+// The checking item runs the operation stage only: each combination of the
+// code's rows that stored an element is saved under the operation stage,
+// "偏心距" and its name, and read back whole.
+TEST_F(StructEccentricityRun, TheCheckingItemSavesTheOperationStagesBlocks) {
+    CVnChecking_Ecc item;
+    item.m_pHub = &m_fixture.hub;
+    EXPECT_FALSE(item.Run(Vn::STAGE_CONSTRUCTION, 1));
+    ASSERT_TRUE(item.Run(Vn::STAGE_OPERATION, 0));
     CVnDataIndex path;
     path.SetEccentricity(0, "主力");
+    EXPECT_EQ(path.GetPathString(), "\\运营\\0\\偏心距\\主力");
     const auto* saved = dynamic_cast<const VnData::StructEccentricity*>(m_fixture.hub.GetResultFile()->ReadResult(path, -1));
     ASSERT_NE(saved, nullptr);
     VnData::ElementEccentricity record;

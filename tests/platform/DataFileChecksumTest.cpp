@@ -79,7 +79,7 @@ TEST(PayloadChecksumTest, EveryLengthAndAlignmentGivesZlibsValue) {
         return static_cast<std::uint32_t>(crc32_z(crc32_z(0, nullptr, 0), bytes.data() + offset, count));
     };
     for (std::size_t offset = 0; offset < 16; ++offset) {
-        for (std::size_t count = 0; count <= 300; ++count) {
+        for (std::size_t count = 0; count <= 600; ++count) {
             ASSERT_EQ(PayloadChecksum(bytes.data() + offset, count), zlibValue(offset, count)) << offset << " " << count;
         }
     }

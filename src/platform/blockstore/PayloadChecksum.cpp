@@ -30,16 +30,14 @@ VN_CLMUL_TARGET __m128i Load(const unsigned char* bytes) {
     return _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
 }
 
-// The inverted register after count bytes (at least 64, a multiple of 16).
-VN_CLMUL_TARGET std::uint32_t FoldedState(const unsigned char* bytes, std::size_t count, std::uint32_t state) {
+// The inverted register after the lanes (the state after the bytes
+// before them, the next 64 bytes taken in) and count more bytes (a
+// multiple of 16).
+VN_CLMUL_TARGET std::uint32_t FinishLanes(__m128i (&lanes)[4], const unsigned char* bytes, std::size_t count) {
     const __m128i fourLanes = _mm_set_epi64x(0x01c6e41596, 0x0154442bd4);
     const __m128i oneLane = _mm_set_epi64x(0x00ccaa009e, 0x01751997d0);
     const __m128i toThirtyTwo = _mm_set_epi64x(0, 0x0163cd6124);
     const __m128i barrett = _mm_set_epi64x(0x01f7011641, 0x01db710641);
-    __m128i lanes[4] = {_mm_xor_si128(Load(bytes), _mm_cvtsi32_si128(static_cast<int>(state))), Load(bytes + 16),
-                        Load(bytes + 32), Load(bytes + 48)};
-    bytes += 64;
-    count -= 64;
     for (; count >= 64; bytes += 64, count -= 64) {
         for (int lane = 0; lane < 4; ++lane) lanes[lane] = FoldLane(lanes[lane], fourLanes, Load(bytes + 16 * lane));
     }
@@ -56,10 +54,59 @@ VN_CLMUL_TARGET std::uint32_t FoldedState(const unsigned char* bytes, std::size_
     return static_cast<std::uint32_t>(_mm_extract_epi32(_mm_xor_si128(value, quotient), 1));
 }
 
+// The inverted register after count bytes (at least 64, a multiple of 16).
+VN_CLMUL_TARGET std::uint32_t FoldedState(const unsigned char* bytes, std::size_t count, std::uint32_t state) {
+    __m128i lanes[4] = {_mm_xor_si128(Load(bytes), _mm_cvtsi32_si128(static_cast<int>(state))), Load(bytes + 16),
+                        Load(bytes + 32), Load(bytes + 48)};
+    return FinishLanes(lanes, bytes + 64, count - 64);
+}
+
+// Where the processor has 512-bit carry-less multiplication, four 64-byte
+// lanes are folded at a time (the constants of a 2048-bit distance), then
+// into one, whose four 16-byte parts go on as the lanes above.
+constexpr std::size_t kWideFoldMinimum = 256;
+
+#define VN_WIDE_TARGET __attribute__((target("avx512f,vpclmulqdq,pclmul,sse4.1")))
+
+VN_WIDE_TARGET __m512i FoldWide(__m512i lane, __m512i constants, __m512i next) {
+    const __m512i low = _mm512_clmulepi64_epi128(lane, constants, 0x00);
+    const __m512i high = _mm512_clmulepi64_epi128(lane, constants, 0x11);
+    return _mm512_xor_si512(_mm512_xor_si512(high, low), next);
+}
+
+VN_WIDE_TARGET __m512i LoadWide(const unsigned char* bytes) { return _mm512_loadu_si512(bytes); }
+
+// The inverted register after count bytes (at least 256, a multiple of 16).
+VN_WIDE_TARGET std::uint32_t WideFoldedState(const unsigned char* bytes, std::size_t count, std::uint32_t state) {
+    const __m512i fourLanes = _mm512_set_epi64(0x01322d1430, 0x011542778a, 0x01322d1430, 0x011542778a,
+                                               0x01322d1430, 0x011542778a, 0x01322d1430, 0x011542778a);
+    const __m512i oneLane = _mm512_set_epi64(0x01c6e41596, 0x0154442bd4, 0x01c6e41596, 0x0154442bd4,
+                                             0x01c6e41596, 0x0154442bd4, 0x01c6e41596, 0x0154442bd4);
+    __m512i lanes[4] = {_mm512_xor_si512(LoadWide(bytes), _mm512_zextsi128_si512(_mm_cvtsi32_si128(static_cast<int>(state)))),
+                        LoadWide(bytes + 64), LoadWide(bytes + 128), LoadWide(bytes + 192)};
+    bytes += 256;
+    count -= 256;
+    for (; count >= 256; bytes += 256, count -= 256) {
+        for (int lane = 0; lane < 4; ++lane) lanes[lane] = FoldWide(lanes[lane], fourLanes, LoadWide(bytes + 64 * lane));
+    }
+    __m512i folded = FoldWide(lanes[0], oneLane, lanes[1]);
+    folded = FoldWide(folded, oneLane, lanes[2]);
+    folded = FoldWide(folded, oneLane, lanes[3]);
+    __m128i parts[4];
+    _mm512_storeu_si512(parts, folded);
+    return FinishLanes(parts, bytes, count);
+}
+
+#undef VN_WIDE_TARGET
 #undef VN_CLMUL_TARGET
 
 bool CanFold() {
     static const bool supported = __builtin_cpu_supports("pclmul") && __builtin_cpu_supports("sse4.1");
+    return supported;
+}
+
+bool CanFoldWide() {
+    static const bool supported = CanFold() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("vpclmulqdq");
     return supported;
 }
 
@@ -72,7 +119,9 @@ std::uint32_t PayloadChecksum(const unsigned char* bytes, std::size_t count) {
 #if defined(__x86_64__)
     if (count >= kFoldMinimum && CanFold()) {
         const std::size_t folded = count & ~std::size_t{15};
-        crc = ~FoldedState(bytes, folded, ~static_cast<std::uint32_t>(crc));
+        const std::uint32_t state = ~static_cast<std::uint32_t>(crc);
+        crc = ~(folded >= kWideFoldMinimum && CanFoldWide() ? WideFoldedState(bytes, folded, state)
+                                                             : FoldedState(bytes, folded, state));
         bytes += folded;
         count -= folded;
     }

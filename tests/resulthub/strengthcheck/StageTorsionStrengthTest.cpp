@@ -45,6 +45,7 @@
 #include "support/CheckedGirder.h"
 #include "support/CodeLibraryScope.h"
 #include "support/CombForceBlocks.h"
+#include "support/FileBytes.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -220,6 +221,11 @@ TEST_F(StageTorsionStrengthRun, TheTargetElementWritesItsDetailFiles) {
     }
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(names, expected);
+    // Each frames the checker's working.
+    const std::string report = ReadBytes(folder / expected.front());
+    EXPECT_TRUE(report.starts_with("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n")) << report.substr(0, 80);
+    EXPECT_TRUE(report.ends_with("</Root>\n"));
+    EXPECT_GT(report.size(), 100u);
 }
 
 // A construction stage's block keeps its stage number for its path, and is

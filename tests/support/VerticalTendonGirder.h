@@ -110,6 +110,7 @@ public:
     TempFolder m_folder;
     GirderModel m_girder;
     OperationCombHub* m_pHub = nullptr;
+    CVND_SubSection* m_pWeb = nullptr;
 
 private:
     // A 500 x 3000 mm C40 web at both ends of every element.
@@ -118,6 +119,7 @@ private:
         instance->SetComponent(m_girder.m_pGirder);
         auto web = section_inst_fixture::RectPart("腹板", 0, 0, 500, 3000, 1);
         model_materials::UseMaterial(*web, "C40", 1, VND_MAT_CONCRETE);
+        m_pWeb = web.get();
         instance->AddSubSection(std::move(web));
         m_girder.UseSection(std::move(instance), {101, 102});
     }

@@ -187,3 +187,27 @@ TEST(VerticalPrestressModel, ABarOfAnUnknownMaterialIsReportedAndStoresNothing) 
     EXPECT_TRUE(sink.Contains(hostlink::kMessageWarning, "竖向预应力计算: 单元=101的左截面的预应力损失未能计算"));
     EXPECT_TRUE(sink.Contains(hostlink::kMessageWarning, "竖向预应力计算: 单元=101的右截面的预应力损失未能计算"));
 }
+
+// Shrinkage takes the girder's shrinkage age, the web's loading age, the
+// model's humidity and the web as notional thickness: C40 (fcm 40 MPa),
+// ts 5, t0 10 days, RH 0.7, h 500 mm, a stage of 10000 days. εcs0 =
+// 4.1e-4·1.55(1 − 0.7³) = 4.175235e-4; βs = (10005/(350·25 + 10005))^0.5 =
+// 0.730382 less (5/8755)^0.5 = 0.023898: εcs = 2.949737e-4, σl6 =
+// 0.9·2e11·εcs/(1 + 15·0.0032168) = 50.6512 MPa at both points.
+TEST(VerticalPrestressModel, ShrinkageTakesItsAgesAndHumidityFromTheModel) {
+    CapturingSink sink;
+    VerticalTendonGirder girder;
+    CVND_SynModelGeneral& general = girder.Model().m_SynModelGeneral.m_General;
+    general.m_bShrink = 1;
+    general.m_dRH = 0.7;
+    auto* stage = dynamic_cast<CVNM_ConstructStage*>(girder.Model().m_ConsStageTable[0]);
+    ASSERT_NE(stage, nullptr);
+    stage->GetVNDConstructStage().m_General.m_nDurationDay = 10000;
+    girder.m_girder.m_pGirder->m_General.m_dShrinkAge = 5;
+    girder.m_pWeb->SetLoadAge(10, 0);
+    girder.StoreCheckSections(500.0, 1);
+    VerticalTendonBlocks increment, total;
+    Calc(girder, increment, total);
+    ASSERT_TRUE(increment.contains(1));
+    ExpectBothEnds(increment.at(1), {{Block::EFFECT_LOSS6, 50.6512}});
+}

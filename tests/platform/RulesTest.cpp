@@ -675,6 +675,23 @@ TEST_F(RulesLoading, EmptyOrMissingFolderGivesNoCodes) {
     EXPECT_TRUE(library.DoUI(false).empty());
 }
 
+// No shipped code names the overturning row kind, so their stabilising
+// combinations take the maximum; a code's data may set it.
+TEST(Rules, TheOverturningRowKindIsReadAndZeroWhenAbsent) {
+    CVLGuiFanRule* library = GetVLGuiFanRule();
+    for (const CString& name : library->DoUI(false)) EXPECT_EQ(library->GetGuiFan(name)->m_nOverturnRowKind, 0) << name.str();
+    const std::pair<const char*, bool> rows[] = {{"OverturnRowKind=12\n", true}, {"OverturnRowKind=twelve\n", false}};
+    for (const auto& [line, loads] : rows) {
+        CGuiFanTextFile file;
+        CGuiFanP0 code;
+        CString error;
+        ASSERT_TRUE(file.Parse(std::string("[规范]\nName=倾覆规范\n") + line, error)) << error.str();
+        EXPECT_EQ(code.Load(file, error), loads) << line;
+        if (loads) EXPECT_EQ(code.m_nOverturnRowKind, 12);
+        if (!loads) EXPECT_NE(error.Find("OverturnRowKind"), -1) << error.str();
+    }
+}
+
 TEST(Rules, SectionCheckSettingsReadTheirKeysAndZeroWhenAbsent) {
     CGuiFanTextFile file;
     CString error;

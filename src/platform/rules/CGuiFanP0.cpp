@@ -76,6 +76,7 @@ bool CGuiFanP0::Load(const CGuiFanTextFile& file, CString& error) {
         !ReadInteger(file, "FullSectionShear", m_nFullSectionShear, error) ||
         !ReadInteger(file, "SeismicCheckCode", m_nSeismicCheckCode, error) ||
         !ReadInteger(file, "SecondCodeKind", m_nSecondCodeKind, error) ||
+        !ReadInteger(file, "OverturnRowKind", m_nOverturnRowKind, error) ||
         !ReadPreStressEffect(file, m_nPreStressEffect, error) ||
         !ReadNumber(file, "Relaxation1", m_dRelaxation1, error) ||
         !ReadNumber(file, "Relaxation2", m_dRelaxation2, error) ||

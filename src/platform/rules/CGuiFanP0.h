@@ -62,6 +62,10 @@ public:
     // The second code kind, by which composite steel tubes take the
     // instance's moduli ("SecondCodeKind"); 0 where the data do not say.
     int m_nSecondCodeKind = 0;
+    // The row kind of the overturning check ("OverturnRowKind"): 12 makes
+    // the stabilising support forces and moments take the combination's
+    // minimum instead of its maximum; 0 where the data do not say.
+    int m_nOverturnRowKind = 0;
     // The two checking scales that the normal-section strength engines take
     // with a member ("CheckScale1", "CheckScale2"); absent where the code's
     // data does not give them.

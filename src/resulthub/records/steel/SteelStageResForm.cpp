@@ -6,6 +6,7 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/KeyedBlockMaps.h"
 #include "resulthub/records/steel/SteelStageRes.h"
 
 namespace VnData {
@@ -21,7 +22,6 @@ constexpr std::size_t kSteelSectionBytes = kSteelNameBytes + 5 * sizeof(double);
 constexpr std::size_t kSteelRibBytes = kSteelNameBytes + 4 * sizeof(double);
 constexpr std::size_t kSteelBlockBytes = kSteelNameBytes + 8 * sizeof(double);
 constexpr std::size_t kSteelSlabBytes = sizeof(int) + sizeof(unsigned long long);
-constexpr std::size_t kSteelStressBytes = sizeof(int) + sizeof(double);
 constexpr std::size_t kSteelThicknessBytes = kSteelNameBytes + 3 * sizeof(double);
 constexpr std::size_t kSteelGapBytes = kSteelNameBytes + 2 * sizeof(double);
 constexpr std::size_t kSteelSectResBytes = sizeof(int) + 13 * sizeof(unsigned long long);
@@ -48,14 +48,6 @@ bool ReadRecordMap(CVnBlockFile* file, Record& map, std::size_t bytesEach) {
     return vncontainer::ReadValueMap(file, map, bytesEach, [file](auto& value) { return value.Read(file); });
 }
 
-void WriteStressMap(CVnBlockFile* file, const std::map<int, double>& map) {
-    vncontainer::WriteValueMap(file, map, [file](double value) { file->WriteData(value); });
-}
-
-bool ReadStressMap(CVnBlockFile* file, std::map<int, double>& map) {
-    return vncontainer::ReadValueMap(file, map, kSteelStressBytes,
-                                     [file](double& value) { return file->ReadData(value); });
-}
 
 const char* YesNo(bool yes) { return yes ? "是" : "否"; }
 
@@ -87,17 +79,17 @@ bool SteelPointStress::Read(CVnBlockFile* file) {
     return true;
 }
 
-void CompBarSteelStress::Write(CVnBlockFile* file) const { WriteStressMap(file, m_mapStress); }
+void CompBarSteelStress::Write(CVnBlockFile* file) const { WriteMap(file, m_mapStress); }
 
-bool CompBarSteelStress::Read(CVnBlockFile* file) { return ReadStressMap(file, m_mapStress); }
+bool CompBarSteelStress::Read(CVnBlockFile* file) { return ReadMap(file, m_mapStress); }
 
 void CompBarSteelStress::Print() const {
     for (const auto& [position, stress] : m_mapStress) VnPrint("<position Type=\"%d\" stress=\"%G\"/>\n", position, stress);
 }
 
-void CompConcreteStress::Write(CVnBlockFile* file) const { WriteStressMap(file, m_mapStress); }
+void CompConcreteStress::Write(CVnBlockFile* file) const { WriteMap(file, m_mapStress); }
 
-bool CompConcreteStress::Read(CVnBlockFile* file) { return ReadStressMap(file, m_mapStress); }
+bool CompConcreteStress::Read(CVnBlockFile* file) { return ReadMap(file, m_mapStress); }
 
 void CompConcreteStress::Print() const {
     for (const auto& [point, stress] : m_mapStress) VnPrint("<Point ID=\"%d\" stress=\"%G\"/>\n", point, stress);

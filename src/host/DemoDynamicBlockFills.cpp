@@ -94,9 +94,9 @@ bool FillPushoverBlock(DataBlock& block) {
 
 bool FillOverturnBlock(DataBlock& block) {
     if (auto* stage = dynamic_cast<VnData::VnOverTurnStageRst*>(&block)) {
-        VnData::VnOverAxisRst& axis = stage->m_mapBody["主桥"].emplace_back();
+        VnData::VnOverAxisRst& axis = stage->m_mapBody["主桥"].m_vecAxis.emplace_back();
         axis.m_strAxisName = "1#墩轴线";
-        axis.m_mapFavourable["恒载"].push_back({0.0, -0.9, 11, 0.9, 5600.0, 5040.0});
+        axis.m_mapFavourable["恒载"].m_vecSupport.push_back({0.0, -0.9, 11, 0.9, 5600.0, 5040.0});
         axis.m_dSafety = 3.2;
         return true;
     }
@@ -113,7 +113,8 @@ bool FillOverturnBlock(DataBlock& block) {
         return true;
     }
     if (auto* uplift = dynamic_cast<VnData::VnStageSupportDisEngaging*>(&block)) {
-        uplift->m_vecSupport.push_back({"基本组合1", "基本组合2", 11, 5600.0, 1200.0, 4.67});
+        // -Fmax / Fmin of the support.
+        uplift->m_vecSupport.push_back({"基本组合", "基本组合", 11, 5600.0, -1200.0, 5600.0 / 1200.0});
         return true;
     }
     return false;

@@ -225,3 +225,21 @@ TEST_F(ResultsJob, PrintsTheVerticalPrestressAndCableBlocks) {
     EXPECT_THAT(cables, HasSubstr(Utf8(u8"<主缆 nCount=\"1\">\n<Element ID=\"1-L\" 无应力长度=\"100\" 有应力长度=\"100.05\"")));
     EXPECT_THAT(cables, testing::Not(HasSubstr(Utf8(u8"<斜拉索"))));
 }
+
+// The overturning axis and live-load blocks that the result file holds and
+// the uplift block print as their readers show them.
+TEST_F(ResultsJob, PrintsTheOverturningAxisAndUpliftBlocks) {
+    const std::string axes = Report("VnOverTurnStageRst");
+    EXPECT_THAT(axes, HasSubstr(Utf8(u8"<倾覆体 Name=\"主桥\">\n<倾覆轴 Name=\"1#墩轴线\" N1=\"0\" N2=\"0\" Type=\"右侧支座\">\n"
+                                     u8"<支座分项效应 >\n<组合 名称=\"\" 工况总数=\"1\">\n<工况 Name=\"恒载\">\n"
+                                     u8"<支座 ID=\"11\">\n<xc>0.000000</xc>\n<yc>-0.900000</yc>\n")));
+    EXPECT_THAT(axes, HasSubstr(Utf8(u8"<安全系数>  3.200000</安全系数>\n</计算结果>\n</倾覆轴>\n</倾覆体>")));
+    EXPECT_THAT(Report("VnLiveLoadOverTurnRst"),
+                HasSubstr(Utf8(u8"<倾覆体 Name=\"主桥\">\n<活载 Name=\"汽车\">\n<最大弯矩>1850.000000</最大弯矩>\n"
+                               u8"<最小弯矩>-420.000000</最小弯矩>\n</活载>\n</倾覆体>")));
+    EXPECT_THAT(Report("VnStageSupportDisEngaging"),
+                HasSubstr(Utf8(u8"<支座脱空系数 count=\"1\">\n<支座 ID=\"11\">\n<有利组合>基本组合</有利组合>\n"
+                               u8"<不利组合>基本组合</不利组合>\n<最大的支座力>5600.000</最大的支座力>\n"
+                               u8"<最小的支座力>-1200.000</最小的支座力>\n<安全系数>4.667</安全系数>\n</支座>\n"
+                               u8"</支座脱空系数>")));
+}

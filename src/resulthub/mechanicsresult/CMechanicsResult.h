@@ -441,7 +441,7 @@ public:
 
     // Other result queries.
     // Body name to its piers' outcome (pier name to its supports).
-    using AntiOverTurnResults = std::map<CString, std::map<CString, VnData::VnOverTurnPierRes>>;
+    using AntiOverTurnResults = std::map<CString, VnData::VnOverTurnRes>;
     // Kind at 2, left node at 3 and right node at 4, zeros for an element
     // the structure lacks; true when it has the element.
     bool GetElementProp(unsigned element, VnData::NodeSimpleEffect& out) const;

@@ -105,7 +105,7 @@ void FillSupportResult(const VnData::VnOverTurnCheckResOne& body, const VnData::
 // A body whose supports all share one stabilising reaction shows it once per
 // support, scaled, instead of the lists.
 void ShowSharedReaction(VnData::VnOverTurnRes& body) {
-    for (auto& pier : body) {
+    for (auto& pier : body.m_mapPier) {
         for (auto& entry : pier.second.m_mapSupport) {
             VnData::VnOverTurnSupportRes& support = entry.second;
             if (support.m_strName.IsEmpty()) continue;
@@ -200,7 +200,7 @@ bool CMechanicsResult::GetAntiOverTurnResult(Vn::STAGE_TYPE, unsigned stage, boo
         body.GetValidSupportList(left, validSupports);
         bool bodyShares = true;
         for (const VnData::VnPier& pier : body.m_vecPier) {
-            VnData::VnOverTurnPierRes& pierResult = bodyResult[pier.m_strName];
+            VnData::VnOverTurnPierRes& pierResult = bodyResult.m_mapPier[pier.m_strName];
             pierResult = VnData::VnOverTurnPierRes();
             for (const VnData::VnSingleSupport& support : pier.m_vecSupport) {
                 std::vector<int>& ids = pierResult.m_vecValidID;

@@ -86,6 +86,7 @@ class ElementNeturalShearStress;
 struct MainStressPairWithName;
 class NodeSimpleEffect;
 struct VnOverTurnPierRes;
+struct VnOverTurnRes;
 }  // namespace VnData
 
 // The records of the tendon-effect queries.

@@ -82,14 +82,8 @@ bool CMechanicsResult::GetAntiOverTurnFactor(Vn::STAGE_TYPE type, unsigned stage
     path.SetOverTurnPath(type, stage);
     const auto* block = dynamic_cast<const VnData::VnOverTurnStageRst*>(m_ResultFile.ReadResult(path, -1));
     if (!block) return false;
-    const auto bodyEntry = block->m_mapBody.find(body);
-    if (bodyEntry == block->m_mapBody.end()) return false;
-    for (const VnData::VnOverAxisRst& axisResult : bodyEntry->second) {
-        if (axisResult.m_strAxisName != axis) continue;
-        result = axisResult;
-        return true;
-    }
-    return false;
+    const VnData::VnOverTurnRst* axes = block->Find(body);
+    return axes && axes->GetOverAxisRst(axis, result);
 }
 
 bool CMechanicsResult::GetAntiOverTurnFactor_1(Vn::STAGE_TYPE, unsigned stage,

@@ -1,6 +1,6 @@
 #include "resulthub/records/overturning/OverTurnCheckRecords.h"
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "platform/blockstore/CVnBlockFile.h"
 
 namespace VnData {
 
@@ -38,9 +38,15 @@ void VnPier::GetTkCombForce(const CString& comb, int id, std::map<int, double>& 
     }
 }
 
-void VnOverTurnCof::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, "VnOverTurnCof", true); }
+void VnOverTurnCof::Write(CVnBlockFile* file) const {
+    file->WriteData(m_dFactor);
+    file->WriteData(m_dStable);
+    file->WriteData(m_dOverturn);
+}
 
-void VnOverTurnCof::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, "VnOverTurnCof", false); }
+bool VnOverTurnCof::Read(CVnBlockFile* file) {
+    return file->ReadData(m_dFactor) && file->ReadData(m_dStable) && file->ReadData(m_dOverturn);
+}
 
 const VnOverTurnCof* VnOverTurnCheckResOne::GetResult(int id, bool left) const {
     const std::map<int, VnOverTurnCof>& results = m_mapResult[Direction(left)];
@@ -77,6 +83,28 @@ void VnOverTurnCheckResOne::GetConForce(bool left, const std::vector<int>&, int 
         GetUnStableConEffect(left, true, id, forces);
         out[kUnstableConcurrentLabel] = std::move(forces);
     }
+}
+
+double VnOverTurnCheckResOne::GetSupportForce(int, bool, bool) const { return 0.0; }
+
+void VnOverTurnPierRes::GetName(int id, CString& name) const {
+    name.Empty();
+    const auto found = m_mapSupport.find(id);
+    if (found != m_mapSupport.end()) name = found->second.m_strName;
+}
+
+bool VnOverTurnRes::GetCofList(std::map<CString, VnOverTurnCof>& out) const {
+    out.clear();
+    for (const auto& [pierName, pier] : m_mapPier) {
+        for (const auto& [supportId, support] : pier.m_mapSupport) {
+            for (const auto& [id, factor] : support.m_mapCof) {
+                CString name;
+                pier.GetName(id, name);
+                out[name] = factor;
+            }
+        }
+    }
+    return !out.empty();
 }
 
 }  // namespace VnData

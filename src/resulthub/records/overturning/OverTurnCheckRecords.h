@@ -106,10 +106,9 @@ public:
     VnOverTurnCof(const VnOverTurnCof&) = default;
     VnOverTurnCof& operator=(const VnOverTurnCof&) = default;
 
-    // The stored form belongs to the overturning check and is not built
-    // yet: both fail the block file.
+    // The three values in order, as doubles.
     virtual void Write(CVnBlockFile* file) const;
-    virtual void Read(CVnBlockFile* file);
+    virtual bool Read(CVnBlockFile* file);
     // Prints nothing: the body's report prints the values.
     virtual void Print() const {}
 
@@ -141,6 +140,8 @@ struct VnOverTurnCheckResOne {
     // overturning one always. The supports are not read.
     void GetConForce(bool left, const std::vector<int>& supports, int id, LabelledSupportForces& out,
                      bool stable) const;
+    // The check keeps no single support force: 0 for every support.
+    double GetSupportForce(int id, bool left, bool stable) const;
 
     CString m_strBodyName;
     // Turning to the left, to the right: id to its stability. A negative id
@@ -173,11 +174,22 @@ struct VnOverTurnSupportRes {
 
 // The supports of one pier by id, with the valid ids in the check's order.
 struct VnOverTurnPierRes {
+    // The name of the support of the id; empty when the pier has none.
+    void GetName(int id, CString& name) const;
+
     std::map<int, VnOverTurnSupportRes> m_mapSupport;
     std::vector<int> m_vecValidID;
 };
 
 // Pier name to its outcome.
-using VnOverTurnRes = std::map<CString, VnOverTurnPierRes>;
+struct VnOverTurnRes {
+    // Every stability record of every support of every pier (piers in name
+    // order, supports and records in id order) under the name the pier
+    // gives the record's id, a later one replacing an earlier of the same
+    // name; out is emptied first. Whether out holds any.
+    bool GetCofList(std::map<CString, VnOverTurnCof>& out) const;
+
+    std::map<CString, VnOverTurnPierRes> m_mapPier;
+};
 
 }  // namespace VnData

@@ -1,18 +1,28 @@
 #include "resulthub/records/overturning/VnLiveLoadOverTurnRst.h"
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "resulthub/records/containers/KeyedBlockMaps.h"
 
 namespace VnData {
 
-void VnLiveLoadOverTurnRst::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+void VnLiveLoadOverTurnRst::Write(CVnBlockFile* file) const { WriteList(file, m_vecBody); }
 
-void VnLiveLoadOverTurnRst::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+void VnLiveLoadOverTurnRst::Read(CVnBlockFile* file) {
+    if (!ReadList(file, m_vecBody)) file->MarkFailed();
+}
 
-const VnOverTurnSingleRst* VnLiveLoadOverTurnRst::Find(const CString& axis, const CString& liveLoad) const {
+void VnLiveLoadOverTurnRst::Print() const {
     for (const VnOverTurnItem& item : m_vecBody) {
-        if (item.m_strName != axis) continue;
-        const auto found = item.m_mapLiveLoad.find(liveLoad);
-        if (found != item.m_mapLiveLoad.end()) return &found->second;
+        VnPrint("<倾覆体 Name=\"%s\">\n", item.m_strName.GetString());
+        item.Print();
+        VnPrint("</倾覆体>\n");
+    }
+}
+
+const VnOverTurnSingleRst* VnLiveLoadOverTurnRst::Find(const CString& item, const CString& liveLoad) const {
+    for (const VnOverTurnItem& body : m_vecBody) {
+        if (body.m_strName != item) continue;
+        if (const VnOverTurnSingleRst* moments = body.Find(liveLoad)) return moments;
     }
     return nullptr;
 }

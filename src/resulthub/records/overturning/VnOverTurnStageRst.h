@@ -1,7 +1,7 @@
 #pragma once
-// The overturning axis results of a stage by body name. Its stored form and
-// report belong to the overturning check and are not built yet: writing and
-// reading the block fail it.
+// The overturning axis results of a stage by body name. The result file
+// holds it; the system reads, prints and queries it and never writes one of
+// its own.
 #include <map>
 
 #include "resulthub/records/containers/DataBlock.h"
@@ -14,8 +14,13 @@ public:
     static CVnDataBlock* createVnOverTurnStageRst() { return new VnOverTurnStageRst; }
 
     void GetDataType(CString& type) const override { type = "VnOverTurnStageRst"; }
+    // The bodies in name order, each its name and its axes.
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+    void Print() const override;
+
+    // Null when the stage has no body of the name.
+    const VnOverTurnRst* Find(const CString& body) const;
 
     std::map<CString, VnOverTurnRst> m_mapBody;
 };

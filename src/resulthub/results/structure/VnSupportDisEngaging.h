@@ -4,9 +4,16 @@
 // -max / min that the support-uplift check compares with its limit.
 #include "platform/afx/CString.h"
 
+class CVnBlockFile;
+
 namespace VnData {
 
 struct VnSupportDisEngaging {
+    // Both names, the id (unsigned 32-bit), the two reactions, the factor.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
+
     CString m_strMaxComb;
     CString m_strMinComb;
     int m_nSupportID = 0;

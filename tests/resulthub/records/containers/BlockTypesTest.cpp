@@ -81,10 +81,10 @@ const KeyRow kKeyRows[] = {
     {"StageElementProp", "results", true, 0, kFormHere},
     {"FemStructure", "results", true, 0, kFormHere},
     {"StageEffect", "records", true, 0, kFormHere},
-    {"VnLiveLoadOverTurnRst", "records", true, 0, kPending},
-    {"VnOverTurnStageRst", "records", true, 0, kPending},
+    {"VnLiveLoadOverTurnRst", "records", true, 0, kFormHere},
+    {"VnOverTurnStageRst", "records", true, 0, kFormHere},
     {"StagePlasticRotation", "records", true, 0, kFormHere},
-    {"VnStageSupportDisEngaging", "records", true, 0, kPending},
+    {"VnStageSupportDisEngaging", "records", true, 0, kFormHere},
     {"BuckEffect", "records", true, 0, kFormHere},
     {"StructVerticalTendon", "steelcheck", true, 0, kFormOfItsOwner},
     {"VnStageSectionTendons", "steelcheck", true, 0, kFormOfItsOwner},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 57);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 60);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

@@ -257,16 +257,16 @@ TEST(SeismicOverturnRecords, AxisResultsTellTheirSideAndAssignWholeMaps) {
     }
 
     VnOverAxisRst source;
-    source.m_mapFavourable["恒载"].push_back({1.0, 2.0, 7, 0.5, 300.0, 150.0});
+    source.m_mapFavourable["恒载"].m_vecSupport.push_back({1.0, 2.0, 7, 0.5, 300.0, 150.0});
     source.m_LiveLoad.m_mapLiveLoad["汽车"] = {900.0, -40.0};
     source.m_nAxisIndex = 3;
     VnOverAxisRst target;
-    target.m_mapFavourable["二期"].emplace_back();
-    target.m_mapUnfavourable["温度"].emplace_back();
+    target.m_mapFavourable["二期"].m_vecSupport.emplace_back();
+    target.m_mapUnfavourable["温度"].m_vecSupport.emplace_back();
     target.m_LiveLoad.m_mapLiveLoad["人群"] = {1.0, 0.0};
     target = source;
     ASSERT_EQ(target.m_mapFavourable.size(), 1u);
-    EXPECT_EQ(target.m_mapFavourable.at("恒载").at(0).m_nSupportID, 7u);
+    EXPECT_EQ(target.m_mapFavourable.at("恒载").m_vecSupport.at(0).m_nSupportID, 7u);
     EXPECT_TRUE(target.m_mapUnfavourable.empty());
     ASSERT_EQ(target.m_LiveLoad.m_mapLiveLoad.size(), 1u);
     EXPECT_EQ(target.m_LiveLoad.m_mapLiveLoad.at("汽车").m_dMax, 900.0);

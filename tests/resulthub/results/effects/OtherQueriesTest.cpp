@@ -336,14 +336,14 @@ TEST_F(OtherQueries, AntiOverturnResultForBodiesWithEqualAndUnequalReactions) {
     HandOver<VnData::VnOverTurnCheckRes>(File(), path, AddBodies);
 
     CMechanicsResult::AntiOverTurnResults results;
-    results["其他"]["P9"].m_vecValidID = {9};
+    results["其他"].m_mapPier["P9"].m_vecValidID = {9};
     // The stage type argument is not read: stage 0 is the operation stage.
     ASSERT_TRUE(m_reader.GetAntiOverTurnResult(Vn::STAGE_CONSTRUCTION, 0, true, results));
     ASSERT_EQ(results.size(), 3u);
-    EXPECT_EQ(results["其他"]["P9"].m_vecValidID, std::vector<int>{9});
+    EXPECT_EQ(results["其他"].m_mapPier["P9"].m_vecValidID, std::vector<int>{9});
 
     // All equal: no stable lists, the shared reaction scaled by the lever.
-    const VnData::VnOverTurnPierRes& p1 = results["等"]["P1"];
+    const VnData::VnOverTurnPierRes& p1 = results["等"].m_mapPier["P1"];
     EXPECT_EQ(p1.m_vecValidID, (std::vector<int>{1, 2}));
     const VnData::VnOverTurnSupportRes& s1 = p1.m_mapSupport.at(1);
     EXPECT_EQ(s1.m_strName, CString("S1"));
@@ -362,7 +362,7 @@ TEST_F(OtherQueries, AntiOverturnResultForBodiesWithEqualAndUnequalReactions) {
 
     // Unequal: the lists stay; once the body's reactions differ, even a
     // support whose own reactions agree lists every one of them.
-    const VnData::VnOverTurnPierRes& p2 = results["异"]["P2"];
+    const VnData::VnOverTurnPierRes& p2 = results["异"].m_mapPier["P2"];
     const VnData::VnOverTurnSupportRes& s3 = p2.m_mapSupport.at(3);
     EXPECT_EQ(s3.m_mapEffect.at(VnData::kStableConcurrentLabel), (VnData::SupportForceList{{3, 80.0}, {4, 120.0}}));
     EXPECT_EQ(s3.m_mapEffect.at("稳定效应"), (VnData::SupportForceList{{3, 80.0}, {4, 120.0}}));
@@ -376,7 +376,7 @@ TEST_F(OtherQueries, AntiOverturnResultForBodiesWithEqualAndUnequalReactions) {
     // Turning to the right takes the second lever arm and the other side's
     // overturning reactions.
     ASSERT_TRUE(m_reader.GetAntiOverTurnResult(Vn::STAGE_OPERATION, 0, false, results));
-    const VnData::VnOverTurnSupportRes& right = results["等"]["P1"].m_mapSupport.at(2);
+    const VnData::VnOverTurnSupportRes& right = results["等"].m_mapPier["P1"].m_mapSupport.at(2);
     EXPECT_EQ(right.m_dMoment, 500.0);
     EXPECT_EQ(right.m_vecMoment, (VnData::SupportForceList{{1, -200.0}, {2, -200.0}}));
     EXPECT_TRUE(right.m_mapCof.empty());

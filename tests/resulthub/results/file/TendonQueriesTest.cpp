@@ -92,7 +92,7 @@ void AddOverTurnAxes(VnData::VnOverTurnStageRst& block) {
     VnData::VnOverAxisRst second;
     second.m_strAxisName = "A2";
     second.m_dSafety = 3.0;
-    block.m_mapBody["B1"] = {first, second};
+    block.m_mapBody["B1"].m_vecAxis = {first, second};
 }
 
 class TendonQueries : public ::testing::Test {

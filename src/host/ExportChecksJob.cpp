@@ -25,4 +25,12 @@ bool RunExportChecksJob(const std::vector<CString>& arguments) {
     return asked;
 }
 
+bool RunViewJob(const std::vector<CString>& arguments) {
+    if (GetWorkingDataBase()->OpenFile(arguments[0]) != 1) return false;
+    const CString object = arguments.size() > 1 ? arguments[1] : CString();
+    if (run_command("CVnQueryCmd", object) == 1) return true;
+    vn_print_info(hostlink::kMessageError, "项目中没有可查看结果的模型: %s", object.GetString());
+    return false;
+}
+
 }  // namespace host

@@ -11,4 +11,9 @@ namespace host {
 // the file dialog.
 bool RunExportChecksJob(const std::vector<CString>& arguments);
 
+// "varnel view FILE.vnr [OBJECT]": opens the project and runs the result
+// viewer command with the object path OBJECT (whose model is shown when
+// the project names no latest model).
+bool RunViewJob(const std::vector<CString>& arguments);
+
 }  // namespace host

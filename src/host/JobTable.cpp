@@ -121,6 +121,10 @@ const Job kJobs[] = {
      "write the checks that the first design code of the project's models prescribes, by stage and member type, "
      "into OUT.csv",
      2, 2, RunExportChecksJob},
+    {"view", "FILE.vnr [OBJECT]",
+     "show the results of the project's latest model, or of the model of the object at the path OBJECT, in the "
+     "result viewer of the application folder, or refresh a viewer that already shows them",
+     1, 2, RunViewJob},
     {"export-xml", "FILE.vnr MODEL [NAME]", "write a model's XML summary into its result folder", 2, 3, RunExportXmlJob},
     {"section", "TEMPLATE.json [--at X] [--stages] [--check] [--dxf OUT.dxf]",
      "instance a section template given as JSON at X mm, print its properties (with --stages those of its "

@@ -1,6 +1,6 @@
 // The command-line host: it shows the libraries' messages on the terminal,
 // turns Ctrl-C into the stop request, names on stdout the files it would
-// open, and runs one job.
+// open, starts the programs a command starts, and runs one job.
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "host/Job.h"
 #include "platform/afx/CodePage.h"
+#include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageSink.h"
 #include "platform/hostlink/ProgressSink.h"
 #include "platform/hostlink/ShellOpen.h"
@@ -30,6 +31,14 @@ int main(int argc, char** argv) {
         std::printf("would %s: %s\n", codepage::GbkToUtf8(verb.GetString()).c_str(),
                     codepage::GbkToUtf8(path.GetString()).c_str());
         return true;
+    });
+    // A program that a command starts (the result viewer) is started with
+    // its one argument, never through a shell; one that cannot start is
+    // named.
+    hostlink::ShellStartHookScope start([](const CString& program, const CString& parameter) {
+        if (hostlink::SpawnWithOneArgument(program, parameter)) return true;
+        vn_print_info(hostlink::kMessageWarning, "程序\"%s\"未能启动", program.GetString());
+        return false;
     });
     return host::RunCommandLine(arguments);
 }

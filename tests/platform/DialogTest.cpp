@@ -190,6 +190,30 @@ public:
 };
 IMPLEMENT_DYNCREATE(CountingCommand, do_command)
 
+// A command that takes the host's text and answers whether it was given.
+class ArgumentCommand : public do_command {
+    DECLARE_DYNCREATE(ArgumentCommand)
+public:
+    static inline CString s_argument;
+    bool execute(const CString& argument) override {
+        s_argument = argument;
+        return !argument.IsEmpty();
+    }
+    bool is_enabled() override { return true; }
+};
+IMPLEMENT_DYNCREATE(ArgumentCommand, do_command)
+
+TEST(HostCommand, ExecuteTakesTheArgumentAndAFalseAnswerIsAFailure) {
+    EXPECT_EQ(run_command("ArgumentCommand", "project\\m_ModelTable\\桥"), 1);
+    EXPECT_EQ(ArgumentCommand::s_argument, CString("project\\m_ModelTable\\桥"));
+    EXPECT_EQ(run_command("ArgumentCommand"), 0);
+    EXPECT_TRUE(ArgumentCommand::s_argument.IsEmpty());
+    // A command built on run() ignores the argument.
+    CountingCommand::s_runs = 0;
+    EXPECT_EQ(run_command("CountingCommand", "任意"), 1);
+    EXPECT_EQ(CountingCommand::s_runs, 1);
+}
+
 TEST(HostCommand, IsCreatedByItsClassNameAndRunsOnlyWhenEnabled) {
     CapturingSink sink;
     CountingCommand::s_runs = 0;

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <utility>
+#include <vector>
 
+#include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/MessageBuffer.h"
 #include "platform/hostlink/MessageBox.h"
+#include "platform/hostlink/ShellOpen.h"
 #include "platform/hostlink/StopOnInterrupt.h"
 #include "platform/hostlink/TerminalProgress.h"
 #include "platform/hostlink/TerminalSink.h"
@@ -212,6 +218,32 @@ TEST(HostLink, ProgressBarLine) {
     EXPECT_EQ(hostlink::TerminalProgress::BarLine("load", 0), "load [                              ] 0%");
     EXPECT_EQ(hostlink::TerminalProgress::BarLine("load", 50), "load [###############               ] 50%");
     EXPECT_EQ(hostlink::TerminalProgress::BarLine("", 140), "[##############################] 100%");
+}
+
+// Starting a program goes to the hook with the parameter as given; the
+// terminal host's start drops the quotes and hands the file over as the one
+// argument, with no shell between: touch makes exactly that file.
+TEST(HostLink, AStartedProgramGetsTheUnquotedParameterAsItsOnlyArgument) {
+    EXPECT_FALSE(hostlink::ShellStartProgram("/bin/true", "x"));  // no hook, nothing started
+    std::vector<std::pair<CString, CString>> started;
+    {
+        hostlink::ShellStartHookScope hook([&](const CString& program, const CString& parameter) {
+            started.emplace_back(program, parameter);
+            return true;
+        });
+        EXPECT_TRUE(hostlink::ShellStartProgram("/opt/查看器", "\"a b.vn\""));
+    }
+    EXPECT_EQ(started, (std::vector<std::pair<CString, CString>>{{"/opt/查看器", "\"a b.vn\""}}));
+
+    TempFolder folder;
+    const std::filesystem::path made = folder / "result file;$(echo x).vn";
+    const CString quoted = CString("\"") + codepage::FromFsPath(made) + "\"";
+    ASSERT_TRUE(hostlink::SpawnWithOneArgument("/usr/bin/touch", quoted));
+    for (int wait = 0; wait < 500 && !std::filesystem::exists(made); ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_TRUE(std::filesystem::exists(made));
+    EXPECT_FALSE(hostlink::SpawnWithOneArgument(codepage::FromFsPath(folder / "none"), quoted));
+    EXPECT_FALSE(hostlink::SpawnWithOneArgument("/usr/bin/touch", "\"\""));
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 #include "platform/hostlink/ShellOpen.h"
 
+#include <spawn.h>
+#include <unistd.h>
+
 #include <mutex>
+#include <string>
+
+#include "platform/afx/CodePage.h"
 
 namespace hostlink {
 
@@ -28,6 +34,49 @@ ShellOpenHook SetShellOpenHook(ShellOpenHook hook) {
     std::lock_guard lock(g_shellMutex);
     CurrentShellOpenHook().swap(hook);
     return hook;
+}
+
+namespace {
+
+ShellStartHook& CurrentShellStartHook() {
+    static ShellStartHook hook;
+    return hook;
+}
+
+// The parameter as the program's argument: a text in double quotes is one
+// argument without them.
+std::string UnquotedArgument(const CString& parameter) {
+    std::string text = parameter.GetString();
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') text = text.substr(1, text.size() - 2);
+    return text;
+}
+
+}  // namespace
+
+bool ShellStartProgram(const CString& program, const CString& parameter) {
+    ShellStartHook hook;
+    {
+        std::lock_guard lock(g_shellMutex);
+        hook = CurrentShellStartHook();
+    }
+    return hook ? hook(program, parameter) : false;
+}
+
+ShellStartHook SetShellStartHook(ShellStartHook hook) {
+    std::lock_guard lock(g_shellMutex);
+    CurrentShellStartHook().swap(hook);
+    return hook;
+}
+
+bool SpawnWithOneArgument(const CString& program, const CString& parameter) {
+    const std::string argument = UnquotedArgument(parameter);
+    if (program.IsEmpty() || argument.empty()) return false;
+    // Both are paths: the program's and the file it is to show.
+    std::string path = codepage::ToFsPath(program).string();
+    std::string file = codepage::ToFsPath(CString(argument.c_str())).string();
+    char* arguments[] = {path.data(), file.data(), nullptr};
+    pid_t child = 0;
+    return posix_spawn(&child, path.c_str(), nullptr, nullptr, arguments, environ) == 0;
 }
 
 }  // namespace hostlink

@@ -6,6 +6,10 @@
 
 IMPLEMENT_DYNAMIC(do_command, CObject)
 
+int do_command::run() { return 0; }
+
+bool do_command::execute(const CString&) { return run() == 1; }
+
 void do_command::command_update(CString&) {}
 
 void do_command::command_update(bool& enabled, bool& checked) {
@@ -15,7 +19,7 @@ void do_command::command_update(bool& enabled, bool& checked) {
 
 void do_command::pre_do_new_command() {}
 
-int run_command(const CString& className) {
+int run_command(const CString& className, const CString& argument) {
     const CRuntimeClass* type = CRuntimeClass::FromName(className);
     if (type == nullptr || !type->IsDerivedFrom(RUNTIME_CLASS(do_command)) || type->m_pfnCreateObject == nullptr) {
         vn_print_info(hostlink::kMessageError, "命令\"%s\"不存在", className.GetString());
@@ -30,5 +34,5 @@ int run_command(const CString& className) {
         vn_print_info(hostlink::kMessageError, "命令\"%s\"当前不可用", className.GetString());
         return 0;
     }
-    return command->run();
+    return command->execute(argument) ? 1 : 0;
 }

@@ -11,8 +11,12 @@ class do_command : public CObject {
 public:
     ~do_command() override = default;
 
-    // What the command does; 1 when it ran.
-    virtual int run() = 0;
+    // What the command does; 1 when it ran. Nothing by default.
+    virtual int run();
+    // What the command does with the one text the host hands it (a path of
+    // a model object, or empty); by default the argument is not read and
+    // the command runs, true when run() answered 1.
+    virtual bool execute(const CString& argument);
     // The text the host shows for the command; the default leaves it alone.
     virtual void command_update(CString& text);
     // Whether the host offers the command and shows it ticked: enabled as
@@ -27,7 +31,7 @@ protected:
 };
 
 // The framework's run of a command: creates the command of that run-time
-// class name (GBK) and runs it when it is enabled. 0, reported, when the
-// name is no command or the command is not enabled now; else what the
-// command's run answered.
-int run_command(const CString& className);
+// class name (GBK) and executes it with the argument when it is enabled. 0,
+// reported, when the name is no command or the command is not enabled now;
+// else 1 when the command's execute answered true, 0 when false.
+int run_command(const CString& className, const CString& argument = CString());

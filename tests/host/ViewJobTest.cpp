@@ -59,8 +59,11 @@ TEST_F(ViewJob, TheViewerGetsTheResultFileOfTheObjectsModelAsItsOneArgument) {
     EXPECT_THAT(arguments, testing::Not(HasSubstr("\"")));
 }
 
-TEST_F(ViewJob, AnObjectOfNoModelFailsAndStartsNothing) {
-    const HostRun run = Run({"view", "p.vnr", "project\\m_ModelTable\\3"});
+// A project's only model is its latest; one without models, and an object
+// path that names none, give nothing to show.
+TEST_F(ViewJob, AProjectWithoutModelsFailsAndStartsNothing) {
+    ASSERT_EQ(Run({"new", "q.vnr"}).status, kDone);
+    const HostRun run = Run({"view", "q.vnr", "project\\m_ModelTable\\0"});
     EXPECT_EQ(run.status, kFailed);
     EXPECT_THAT(run.err, HasSubstr(Utf8(u8"项目中没有可查看结果的模型")));
     EXPECT_FALSE(fs::exists(m_home / "viewer-arguments"));

@@ -19,27 +19,27 @@ ShellOpenHook& CurrentShellOpenHook() {
     return hook;
 }
 
-}  // namespace
-
-bool ShellExecuteVerb(const CString& verb, const CString& path) {
-    ShellOpenHook hook;
-    {
-        std::lock_guard lock(g_shellMutex);
-        hook = CurrentShellOpenHook();
-    }
-    return hook ? hook(verb, path) : false;
-}
-
-ShellOpenHook SetShellOpenHook(ShellOpenHook hook) {
-    std::lock_guard lock(g_shellMutex);
-    CurrentShellOpenHook().swap(hook);
+ShellStartHook& CurrentShellStartHook() {
+    static ShellStartHook hook;
     return hook;
 }
 
-namespace {
+// The current hook is copied under the lock and called outside it, so that
+// a hook may install another.
+template <class Hook>
+bool CallShellHook(const Hook& current, const CString& first, const CString& second) {
+    Hook hook;
+    {
+        std::lock_guard lock(g_shellMutex);
+        hook = current;
+    }
+    return hook ? hook(first, second) : false;
+}
 
-ShellStartHook& CurrentShellStartHook() {
-    static ShellStartHook hook;
+template <class Hook>
+Hook ReplaceShellHook(Hook& current, Hook hook) {
+    std::lock_guard lock(g_shellMutex);
+    current.swap(hook);
     return hook;
 }
 
@@ -53,19 +53,18 @@ std::string UnquotedArgument(const CString& parameter) {
 
 }  // namespace
 
+bool ShellExecuteVerb(const CString& verb, const CString& path) {
+    return CallShellHook(CurrentShellOpenHook(), verb, path);
+}
+
+ShellOpenHook SetShellOpenHook(ShellOpenHook hook) { return ReplaceShellHook(CurrentShellOpenHook(), std::move(hook)); }
+
 bool ShellStartProgram(const CString& program, const CString& parameter) {
-    ShellStartHook hook;
-    {
-        std::lock_guard lock(g_shellMutex);
-        hook = CurrentShellStartHook();
-    }
-    return hook ? hook(program, parameter) : false;
+    return CallShellHook(CurrentShellStartHook(), program, parameter);
 }
 
 ShellStartHook SetShellStartHook(ShellStartHook hook) {
-    std::lock_guard lock(g_shellMutex);
-    CurrentShellStartHook().swap(hook);
-    return hook;
+    return ReplaceShellHook(CurrentShellStartHook(), std::move(hook));
 }
 
 bool SpawnWithOneArgument(const CString& program, const CString& parameter) {

@@ -12,6 +12,7 @@
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/checksections/_FemModelFilter.h"
@@ -114,9 +115,12 @@ bool CVnResultHub::IsCalcCrackStress() const {
 }
 
 bool CVnResultHub::IsCalcOverturn(bool operationOnly) const {
-    // The stages hold no overturning objects until the overturning
-    // definitions come with the load records: no stage asks for the check.
-    (void)operationOnly;
+    if (!m_pModel) return false;
+    if (operationOnly) return !m_pModel->m_Operation.GetVNDOperStage().m_Overturning.m_vecItem.empty();
+    for (int position = 0; position < m_pModel->m_ConsStageTable.size(); ++position) {
+        const auto* stage = dynamic_cast<const CVNM_ConstructStage*>(m_pModel->m_ConsStageTable[position]);
+        if (stage && !stage->GetVNDConstructStage().m_Overturning.m_vecItem.empty()) return true;
+    }
     return false;
 }
 

@@ -28,14 +28,17 @@ constexpr std::size_t kLayerShearBytes = 2 * sizeof(unsigned long long);
 template <class Record>
 void WriteMap(CVnBlockFile* file, const std::map<int, Record>& records) {
     file->WriteData(static_cast<unsigned long long>(records.size()));
+    // A large block's records lie far apart in memory: the entry after next
+    // is fetched while this one is written, with the map's links just
+    // before it, which the step to the one after reads.
+    const auto fetch = [](const std::pair<const int, Record>& entry) {
+        const char* bytes = reinterpret_cast<const char*>(&entry) - 64;
+        for (std::size_t line = 0; line < sizeof(entry) + 64; line += 64) __builtin_prefetch(bytes + line);
+    };
+    auto ahead = records.begin();
+    if (ahead != records.end() && ++ahead != records.end()) fetch(*ahead);
     for (auto entry = records.begin(); entry != records.end(); ++entry) {
-        // A large block's records lie far apart in memory: the next one's
-        // first lines are fetched while this one is written.
-        const auto next = std::next(entry);
-        if (next != records.end()) {
-            const char* record = reinterpret_cast<const char*>(&next->second);
-            for (std::size_t line = 0; line < sizeof(Record); line += 64) __builtin_prefetch(record + line);
-        }
+        if (ahead != records.end() && ++ahead != records.end()) fetch(*ahead);
         file->WriteData(entry->first);
         entry->second.Write(file);
     }

@@ -1,5 +1,6 @@
 #include "resulthub/results/effects/StgBasicRst.h"
 
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 #include <new>
@@ -32,8 +33,11 @@ void WriteMap(CVnBlockFile* file, const std::map<int, Record>& records) {
     // is fetched while this one is written, with the map's links just
     // before it, which the step to the one after reads.
     const auto fetch = [](const std::pair<const int, Record>& entry) {
-        const char* bytes = reinterpret_cast<const char*>(&entry) - 64;
-        for (std::size_t line = 0; line < sizeof(entry) + 64; line += 64) __builtin_prefetch(bytes + line);
+        // An address, not a pointer into the entry: the links lie outside it.
+        const std::uintptr_t first = reinterpret_cast<std::uintptr_t>(&entry) - 64;
+        for (std::uintptr_t line = 0; line < sizeof(entry) + 64; line += 64) {
+            __builtin_prefetch(reinterpret_cast<const void*>(first + line));
+        }
     };
     auto ahead = records.begin();
     if (ahead != records.end() && ++ahead != records.end()) fetch(*ahead);

@@ -149,20 +149,49 @@ bool FillPrestressBlock(DataBlock& block) {
     return false;
 }
 
-// The blocks whose records are not built yet, and the steel-tube stability
-// block, which no calculation fills, hold nothing.
-bool IsEmptyBlock(const DataBlock& block) {
-    return dynamic_cast<const VnData::VnSteelTubeStability*>(&block) ||
-           dynamic_cast<const VnData::ShearSpanZoneResult*>(&block) ||
-           dynamic_cast<const VnData::ConnectorStrResult*>(&block) ||
-           dynamic_cast<const VnData::AnchorLoadData*>(&block);
+// The composite girder's shear span zone, anchor forces and connectors.
+bool FillCompositeBlock(DataBlock& block) {
+    if (auto* zones = dynamic_cast<VnData::ShearSpanZoneResult*>(&block)) {
+        VnData::ShearSpanZoneSingleResult& zone = zones->m_vecComponent.emplace_back().m_vecResult.emplace_back();
+        zones->m_vecComponent.back().m_strName = "组合梁";
+        zone.m_Zone.m_nZoneKind = 1;
+        zone.m_Zone.m_vecElement = {1, 2};
+        zone.m_Zone.m_dLength = 10000.0;
+        zone.m_vecSteel = {{40000.0, 270.0, 20.0}};
+        zone.m_dAc = 3.0e5;
+        zone.m_dFcd = 18.4;
+        zone.m_dShear = {-5.52e5, -5.52e5};
+        return true;
+    }
+    if (auto* anchors = dynamic_cast<VnData::AnchorLoadData*>(&block)) {
+        Vn::VnLengthWayTendon& tendon = anchors->m_vecTendon.emplace_back();
+        tendon.m_nTendonID = 1;
+        tendon.m_mapStartLoad[1] = {475.0, 0.0};
+        anchors->m_vecAnchorElement.emplace_back().m_strComponent = "组合梁";
+        anchors->m_mapElementLoad[1] = {475.0, 0.0};
+        return true;
+    }
+    if (auto* connectors = dynamic_cast<VnData::ConnectorStrResult*>(&block)) {
+        VnData::ConnectorSectResult& studs =
+            connectors->m_mapElement[1].GetTable(true, VnData::ConnectorEleResult::kMaxShear)[1];
+        studs.m_dShear = 750000.0;
+        studs.m_dDensity = 10.0;
+        studs.m_dSingleStrength = 80000.0;
+        studs.m_dReduction = 0.9;
+        return true;
+    }
+    return false;
 }
+
+// The steel-tube stability block, which no calculation fills, holds
+// nothing.
+bool IsEmptyBlock(const DataBlock& block) { return dynamic_cast<const VnData::VnSteelTubeStability*>(&block); }
 
 }  // namespace
 
 bool FillDemoDynamicBlock(DataBlock& block) {
     return FillSeismicBlock(block) || FillPushoverBlock(block) || FillOverturnBlock(block) ||
-           FillPrestressBlock(block) || IsEmptyBlock(block);
+           FillPrestressBlock(block) || FillCompositeBlock(block) || IsEmptyBlock(block);
 }
 
 }  // namespace host

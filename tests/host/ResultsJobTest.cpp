@@ -243,3 +243,15 @@ TEST_F(ResultsJob, PrintsTheOverturningAxisAndUpliftBlocks) {
                                u8"<最小的支座力>-1200.000</最小的支座力>\n<安全系数>4.667</安全系数>\n</支座>\n"
                                u8"</支座脱空系数>")));
 }
+
+TEST_F(ResultsJob, PrintsTheCompositeGirderBlocks) {
+    EXPECT_THAT(Report("LengthWayShear"),
+                HasSubstr(Utf8(u8"<左截面>\n<剪力集度 混凝土板ID=\"1\" Max=\"35\" Min=\"-12\"/>\n</左截面>")));
+    EXPECT_THAT(Report("ShearSpanZoneResult"),
+                HasSubstr(Utf8(u8"<构件 名称=\"组合梁\" nCount=\"1\">\n<Zone ID=\"1\">\n<剪跨区定义 类型=\"正弯矩区段\">")));
+    EXPECT_THAT(Report("AnchorLoadData"),
+                HasSubstr(Utf8(u8"<钢束锚固力分布>\n<Element ID=\"1\" L=\"4.750000E+02\" R=\"0.000000E+00\"/>")));
+    EXPECT_THAT(Report("ConnectorStrResult"), HasSubstr(Utf8(u8"<验算是否通过>否</验算是否通过>")));
+    EXPECT_THAT(Report("VnFlexIncreFactor"),
+                HasSubstr(Utf8(u8"<Factor Type=\"MAX_MY\">\n<Comp Name=\"主梁\">\n<系数>1.450000E+00</系数>")));
+}

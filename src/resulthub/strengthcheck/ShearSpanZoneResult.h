@@ -1,8 +1,7 @@
 #pragma once
 // The shear span zones of the composite curve components of the operation
 // stage for one moment kind, with the longitudinal shear each zone must
-// transfer. The stored form belongs to the strength checks and is not
-// built yet, so writing and reading the block fail it.
+// transfer.
 #include <array>
 #include <vector>
 
@@ -23,6 +22,10 @@ struct ShearSpanZoneSingleResult {
     // The longitudinal shear per unit length at the zone's left and right
     // boundary.
     std::array<double, 2> m_dShear{};
+
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print() const;
 };
 
 struct ShearSpanZoneComponent {
@@ -37,6 +40,7 @@ public:
     void GetDataType(CString& type) const override { type = "ShearSpanZoneResult"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+    void Print() const override;
 
     std::vector<ShearSpanZoneComponent> m_vecComponent;
 };

@@ -213,25 +213,4 @@ TEST(StressRecords, StressSectionBlocksCopyEverySlot) {
     EXPECT_TRUE(copy.IsDataValid());
 }
 
-// Until their stored forms exist, the store refuses the blocks.
-TEST(StressRecords, TheStoreRefusesTheStressBlocks) {
-    TempFolder folder;
-    CVnResultFile file;
-    ASSERT_EQ(file.OpenEx(CString((folder / "s.vn").string()), CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
-                          CVnDataFile::flagCreate),
-              1);
-    TraceCapture traces;
-    CapturingSink sink;
-    for (const char* key : {"LengthWayShear"}) {
-        std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));
-        auto* result = dynamic_cast<DataBlock*>(block.get());
-        ASSERT_NE(result, nullptr) << key;
-        CVnDataIndex path;
-        path.AddField(key);
-        EXPECT_EQ(file.WriteObject(path, *result), 0) << key;
-        EXPECT_EQ(file.GetBlockInfo(path), nullptr) << key;
-        EXPECT_TRUE(traces.HasTrace(CString(key) + " 的存储形式尚未建立, 不能写入")) << key;
-    }
-}
-
 }  // namespace

@@ -3,8 +3,6 @@
 // section's factor with the stiffness values it comes from, and the block
 // of all components of a stage per factor type 1 to 12 (the envelope
 // selectors "MAX_N" to "MIN_MZ", map i for type i + 1) by component name.
-// The block's stored form belongs to the serviceability checks and is not
-// built yet: writing or reading it fails the block.
 #include <array>
 #include <map>
 
@@ -13,6 +11,11 @@
 #include "resulthub/results/forces/Force.h"
 
 class CVNF_Element;
+class CVnResultHub;
+struct _CompFemModel;
+namespace Vn {
+enum STAGE_TYPE : int;
+}
 
 namespace VnData {
 
@@ -22,6 +25,17 @@ public:
     double GetMs() const { return m_Force[4]; }
     // By ascending Ms.
     bool operator<(const VnCompFlexIncreFactor& other) const { return GetMs() < other.GetMs(); }
+
+    // The stiffness values and the factor of the record's element end by
+    // the section checker; false when a check section, section instance,
+    // position, connector layout, connector result or the check is missing.
+    bool UpdateFactor(int componentType, CVnResultHub* hub, const _CompFemModel& component, int selector);
+
+    // Every field but the element pointer.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    // The stiffness values only when B was computed; the factor always.
+    void Print() const;
 
     int m_nElementID = 0;
     int m_bLeft = 1;
@@ -52,6 +66,12 @@ public:
     void GetDataType(CString& type) const override { type = "VnFlexIncreFactor"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+    void Print() const override;
+
+    // The factors of the stage's components for the deflection (flag 1) or
+    // the pre-camber check (flag 0), written when any was produced; whether
+    // one was.
+    static bool CalcFlex(Vn::STAGE_TYPE stageType, unsigned stage, CVnResultHub* hub, int flag);
 
     // The component's record of the selector 1 to 12; false, out untouched,
     // for another selector or a component the table lacks.

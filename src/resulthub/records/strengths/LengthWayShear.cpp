@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
-#include "resulthub/records/containers/UnbuiltForm.h"
+#include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/strengthcheck/ShearSpanZoneResult.h"
 
 namespace VnData {
@@ -13,6 +15,23 @@ constexpr int kKinds = 3;
 
 bool IsKind(int kind) { return kind >= 0 && kind < kKinds; }
 
+constexpr std::size_t kSectBytes = 6 * sizeof(double);
+constexpr std::size_t kSlabBytes = sizeof(int) + kSectBytes;
+constexpr std::size_t kElementBytes = sizeof(int) + 2 * sizeof(unsigned long long);
+
+void WriteSlabs(CVnBlockFile* file, const std::map<int, LengthwayShearSect>& slabs) {
+    vncontainer::WriteValueMap(file, slabs, [file](const LengthwayShearSect& sect) { sect.Write(file); });
+}
+
+bool ReadSlabs(CVnBlockFile* file, std::map<int, LengthwayShearSect>& slabs) {
+    return vncontainer::ReadValueMap(file, slabs, kSlabBytes,
+                                     [file](LengthwayShearSect& sect) { return sect.Read(file); });
+}
+
+void PrintSlabs(const std::map<int, LengthwayShearSect>& slabs) {
+    for (const auto& [slab, sect] : slabs) sect.Print(slab);
+}
+
 }  // namespace
 
 bool LengthwayShearSect::AddRes(int kind, double maximum, double minimum) {
@@ -22,26 +41,75 @@ bool LengthwayShearSect::AddRes(int kind, double maximum, double minimum) {
     return true;
 }
 
+void LengthwayShearSect::Write(CVnBlockFile* file) const {
+    for (int kind = 0; kind < kKinds; ++kind) file->WriteData(&m_dValue[2 * kind], 2);
+}
+
+bool LengthwayShearSect::Read(CVnBlockFile* file) {
+    for (int kind = 0; kind < kKinds; ++kind) {
+        if (!file->ReadData(&m_dValue[2 * kind], 2)) return false;
+    }
+    return true;
+}
+
+void LengthwayShearSect::Print(int slab) const {
+    VnPrint("<剪力集度 混凝土板ID=\"%d\" Max=\"%G\" Min=\"%G\"/>\n", slab, GetLayerShearLoad(true),
+            GetLayerShearLoad(false));
+}
+
 void LengthwayShearElement::AddRes(bool left, int slab, int kind, double maximum, double minimum) {
     if (!IsKind(kind)) return;
     (left ? m_mapLeft : m_mapRight)[slab].AddRes(kind, maximum, minimum);
 }
 
-void LengthWayShear::Write(CVnBlockFile* file) const { RefuseUnbuiltForm(file, *this, true); }
+bool LengthwayShearElement::FindLayerShearLoad(int slab, bool maximum, double& left, double& right) const {
+    const auto load = [&](const std::map<int, LengthwayShearSect>& slabs) {
+        const auto found = slabs.find(slab);
+        return found != slabs.end() ? found->second.GetLayerShearLoad(maximum) : 0.0;
+    };
+    left = load(m_mapLeft);
+    right = load(m_mapRight);
+    return true;
+}
 
-void LengthWayShear::Read(CVnBlockFile* file) { RefuseUnbuiltForm(file, *this, false); }
+void LengthwayShearElement::Write(CVnBlockFile* file) const {
+    WriteSlabs(file, m_mapLeft);
+    WriteSlabs(file, m_mapRight);
+}
+
+bool LengthwayShearElement::Read(CVnBlockFile* file) { return ReadSlabs(file, m_mapLeft) && ReadSlabs(file, m_mapRight); }
+
+void LengthwayShearElement::Print() const {
+    VnPrint("<左截面>\n");
+    PrintSlabs(m_mapLeft);
+    VnPrint("</左截面>\n");
+    VnPrint("<右截面>\n");
+    PrintSlabs(m_mapRight);
+    VnPrint("</右截面>\n");
+}
+
+void LengthWayShear::Write(CVnBlockFile* file) const {
+    vncontainer::WriteValueMap(file, m_mapElement, [file](const LengthwayShearElement& element) { element.Write(file); });
+}
+
+void LengthWayShear::Read(CVnBlockFile* file) {
+    vncontainer::ReadValueMap(file, m_mapElement, kElementBytes,
+                              [file](LengthwayShearElement& element) { return element.Read(file); });
+}
+
+void LengthWayShear::Print() const {
+    for (const auto& [id, element] : m_mapElement) {
+        VnPrint("<单元 ID=\"%d\">\n", id);
+        element.Print();
+        VnPrint("</单元>\n");
+    }
+}
 
 bool LengthWayShear::FindLayerShearLoad(int element, int subSection, bool maximum, double& first,
                                         double& second) const {
     const auto entry = m_mapElement.find(element);
     if (entry == m_mapElement.end()) return false;
-    const auto load = [&](const std::map<int, LengthwayShearSect>& slabs) {
-        const auto slab = slabs.find(subSection);
-        return slab != slabs.end() ? slab->second.GetLayerShearLoad(maximum) : 0.0;
-    };
-    first = load(entry->second.m_mapLeft);
-    second = load(entry->second.m_mapRight);
-    return true;
+    return entry->second.FindLayerShearLoad(subSection, maximum, first, second);
 }
 
 bool LengthWayShear::FindElementShear(const ShearSpanZoneResult& zones, int element, bool left, double& value) {
@@ -54,21 +122,6 @@ bool LengthWayShear::FindElementShear(const ShearSpanZoneResult& zones, int elem
             return true;
         }
     }
-    return false;
-}
-
-bool LengthWayShear::CalcShearLengthWayShear(const CVnResultHub*, const CVNF_Element*, const Vn::LoadCase&,
-                                             double&, double&) {
-    return false;
-}
-
-bool LengthWayShear::CalcTendonLengthWayShear(const CVnResultHub*, const CVNF_Element*, const Vn::LoadCase&,
-                                              double&, double&) {
-    return false;
-}
-
-bool LengthWayShear::CalcOtherLoadCaseLengthWayShear(const CVnResultHub*, const CVNF_Element*,
-                                                     const Vn::LoadCase&, double&, double&) {
     return false;
 }
 

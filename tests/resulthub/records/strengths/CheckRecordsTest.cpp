@@ -298,26 +298,8 @@ TEST(CheckRecords, SubStageSectionsAreOwnedOnceAndForgottenByStage) {
     EXPECT_TRUE(owned->OnPreDelete(nullptr, 4));
 }
 
-// Until their stored forms exist, the blocks neither write nor read, and a
-// created block names its key.
-TEST(CheckRecords, BlocksByTheirKeysRefuseTheirStoredForms) {
-    const char* keys[] = {"VnFlexIncreFactor"};
-    TraceCapture traces;
-    for (const char* key : keys) {
-        std::unique_ptr<CVnDataBlock> block(CVnBlockObjectManager::Inst().Create(key));
-        ASSERT_NE(block, nullptr) << key;
-        CString type;
-        block->GetDataType(type);
-        EXPECT_EQ(type, key);
-        CVnBlockFile written;
-        block->Write(&written);
-        EXPECT_TRUE(written.IsFailed()) << key;
-        EXPECT_TRUE(written.GetPayload().empty()) << key;
-        CVnBlockFile stored(std::vector<BYTE>(8, 0));
-        block->Read(&stored);
-        EXPECT_TRUE(stored.IsFailed()) << key;
-        EXPECT_TRUE(traces.HasTrace(CString(key) + " 的存储形式尚未建立, 不能读取")) << key;
-    }
+// A block created by its key holds nothing.
+TEST(CheckRecords, ACreatedShearBlockHoldsNothing) {
     const std::unique_ptr<CVnDataBlock> shear(CVnBlockObjectManager::Inst().Create("StageShearStrength"));
     const auto& stage = dynamic_cast<const StageShearStrength&>(*shear);
     EXPECT_TRUE(stage.m_mapXOZ[0].empty() && stage.m_mapXOZ[1].empty() && stage.m_mapXOY[0].empty() &&

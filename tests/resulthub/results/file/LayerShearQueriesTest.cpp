@@ -266,13 +266,14 @@ TEST_F(LayerShearQueries, ThePlasticShearKeepsTheLargerMagnitudeOfBothMomentZone
     stageSum.m_strName = "阶段累计";
     EXPECT_FALSE(m_hub.GetElementLayerShearLoad(true, &girder, stageSum, kSlab, first, second,
                                                 VnData::LAYER_SHEAR_LOAD));
-    // Another code kind computes the longitudinal shear, which is not built
-    // yet: zeros and false.
+    // Another code kind computes the longitudinal shear of the vertical
+    // shear: without the girder's forces it is 0 at both ends.
     code.m_nCodeKind = 0;
     first = second = 3.0;
-    EXPECT_FALSE(m_hub.GetElementLayerShearLoad(true, &girder, traffic, kSlab, first, second,
-                                                VnData::LAYER_SHEAR_LOAD));
+    EXPECT_TRUE(m_hub.GetElementLayerShearLoad(true, &girder, traffic, kSlab, first, second,
+                                               VnData::LAYER_SHEAR_LOAD));
     EXPECT_EQ(first, 0.0);
+    EXPECT_EQ(second, 0.0);
     m_hub.ResetGuiFan(nullptr);
     EXPECT_FALSE(m_hub.GetElementLayerShearLoad(true, &girder, traffic, kSlab, first, second,
                                                 VnData::LAYER_SHEAR_LOAD));

@@ -67,6 +67,47 @@ CString DetailFile(const CVnResultHub& hub, const Vn::CombCase& comb, unsigned e
     return path;
 }
 
+// How one end's connectors came out: none laid there (the entry keeps its
+// shear), checked, or refused by the checker (no record, never a pass).
+enum class SideOutcome { kNoConnectors, kChecked, kRefused };
+
+SideOutcome Outcome(bool checked) { return checked ? SideOutcome::kChecked : SideOutcome::kRefused; }
+
+// The connectors of the slab at the element end, then their check.
+SideOutcome CheckConnectorSide(int kind, CVnResultHub* hub, const CVND_CurveComponent* component,
+                               const CVNF_Element* element, VnData::ConnectorSectResult& result, bool left,
+                               const std::pair<CString, int>& slab, const Vn::CombCase& comb) {
+    const CVNF_Node* node = element ? element->GetNode(left ? 1 : 0) : nullptr;
+    if (!hub || !component || !node) return SideOutcome::kNoConnectors;
+    const double position = EndPosition(*node, *element, left);
+    std::map<CString, Vn::ShearConnector> connectors;
+    if (!component->GetConnector(position, connectors) || connectors.empty()) {
+        VnTrace("计算提示: 单元=[%d]的%s截面位置xi=%G的位置没有连接件信息", static_cast<int>(element->GetFemID()),
+                left ? "左" : "右", position);
+        return SideOutcome::kNoConnectors;
+    }
+    const auto named = connectors.find(slab.first);
+    const Vn::ShearConnector& connector = named != connectors.end() ? named->second : connectors.begin()->second;
+    result.m_dDensity = connector.m_dDensity;
+    result.m_dDss = connector.m_dDiameter;
+    if (kind == VnData::CONNECTOR_STUD_STRESS) return SideOutcome::kChecked;
+    const CGuiFanP0* code = hub->GetGuiFan();
+    if (!code) return SideOutcome::kRefused;
+    const auto calType = static_cast<GuiFanConst::ECalType>(code->m_nCodeKind);
+    CSectChecker checker(hub, nullptr);
+    if (!hub->IsSettingEnabled("连接件") ||
+        !hub->IsTargetElement(comb.m_eStageType, comb.m_nStageNo, static_cast<int>(element->GetFemID())))
+        return Outcome(checker.CalcConnector(connector, calType, kind == VnData::CONNECTOR_SLIP, result));
+    // The detail file takes the checker's own report of this call.
+    VnMsgFileDirect redirect{std::string(DetailFile(*hub, comb, element->GetFemID()).GetString())};
+    checker.m_bDetail = true;
+    PrintXmlReportLine("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n");
+    PrintXmlReportLine("<Root>\n");
+    const bool checked = checker.CalcConnector(connector, calType, kind == VnData::CONNECTOR_SLIP, result);
+    PrintXmlReportLine("</Root>\n");
+    return Outcome(checked);
+}
+
 }  // namespace
 
 namespace VnData {
@@ -140,8 +181,13 @@ bool CalcConnectorElement(int kind, CVnResultHub* hub, const CVND_CurveComponent
             leftEntry.m_dShear = table.left;
             rightEntry.m_dShear = table.right;
             leftEntry.m_dReduction = rightEntry.m_dReduction = reduction;
-            CalcConnectorSide(kind, hub, component, element, leftEntry, true, {name, slab}, comb);
-            CalcConnectorSide(kind, hub, component, element, rightEntry, false, {name, slab}, comb);
+            for (bool left : {true, false}) {
+                ConnectorSectResult& entry = left ? leftEntry : rightEntry;
+                // A section the checker cannot check keeps no record.
+                if (CheckConnectorSide(kind, hub, component, element, entry, left, {name, slab}, comb) ==
+                    SideOutcome::kRefused)
+                    result.GetTable(left, table.index).erase(slab);
+            }
         }
     }
     return !result.IsEmpty();
@@ -150,35 +196,7 @@ bool CalcConnectorElement(int kind, CVnResultHub* hub, const CVND_CurveComponent
 bool CalcConnectorSide(int kind, CVnResultHub* hub, const CVND_CurveComponent* component, const CVNF_Element* element,
                        ConnectorSectResult& result, bool left, const std::pair<CString, int>& slab,
                        const Vn::CombCase& comb) {
-    const CVNF_Node* node = element ? element->GetNode(left ? 1 : 0) : nullptr;
-    if (!hub || !component || !node) return false;
-    const double position = EndPosition(*node, *element, left);
-    std::map<CString, Vn::ShearConnector> connectors;
-    if (!component->GetConnector(position, connectors) || connectors.empty()) {
-        VnTrace("计算提示: 单元=[%d]的%s截面位置xi=%G的位置没有连接件信息", static_cast<int>(element->GetFemID()),
-                left ? "左" : "右", position);
-        return false;
-    }
-    const auto named = connectors.find(slab.first);
-    const Vn::ShearConnector& connector = named != connectors.end() ? named->second : connectors.begin()->second;
-    result.m_dDensity = connector.m_dDensity;
-    result.m_dDss = connector.m_dDiameter;
-    if (kind == CONNECTOR_STUD_STRESS) return true;
-    const CGuiFanP0* code = hub->GetGuiFan();
-    if (!code) return false;
-    const auto calType = static_cast<GuiFanConst::ECalType>(code->m_nCodeKind);
-    CSectChecker checker(hub, nullptr);
-    if (!hub->IsSettingEnabled("连接件") ||
-        !hub->IsTargetElement(comb.m_eStageType, comb.m_nStageNo, static_cast<int>(element->GetFemID())))
-        return checker.CalcConnector(connector, calType, kind == CONNECTOR_SLIP, result);
-    // The detail file takes the checker's own report of this call.
-    VnMsgFileDirect redirect{std::string(DetailFile(*hub, comb, element->GetFemID()).GetString())};
-    checker.m_bDetail = true;
-    PrintXmlReportLine("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n");
-    PrintXmlReportLine("<Root>\n");
-    const bool checked = checker.CalcConnector(connector, calType, kind == CONNECTOR_SLIP, result);
-    PrintXmlReportLine("</Root>\n");
-    return checked;
+    return CheckConnectorSide(kind, hub, component, element, result, left, slab, comb) == SideOutcome::kChecked;
 }
 
 const ConnectorSectResult* FindConnectorResult(const ConnectorEleResult* result, int slab, bool left, bool maximum) {

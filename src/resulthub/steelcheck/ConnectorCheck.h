@@ -29,7 +29,8 @@ enum ConnectorCheckKind : int { CONNECTOR_SLIP = 0, CONNECTOR_RESISTANCE = 1, CO
 // code's settings, combinations or components.
 void CalcConnectorStage(CVnResultHub* hub, Vn::STAGE_TYPE stageType, unsigned stage, int kind);
 // The element's results per slab under the minimum and the maximum shear;
-// true when any table holds an entry.
+// an end without connectors keeps its shear, one the checker refuses keeps
+// no record. True when any table holds an entry.
 bool CalcConnectorElement(int kind, CVnResultHub* hub, const CVND_CurveComponent* component,
                           const CVNF_Element* element, const Vn::CombCase& comb, ConnectorEleResult& result);
 // The connectors of the slab (name, id) at the element end and their check;

@@ -52,8 +52,9 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
         // elastic stresses of single cases and combinations in the
         // construction and operation stages with their principal stresses,
         // the service stresses of the members the design code checks by the
-        // cracked section, the normal-section, shear and torsion strength, the crack
-        // widths and the reinforcement ratios.
+        // cracked section, the stresses and checks of the steel and
+        // composite sections, the normal-section, shear and torsion
+        // strength, the crack widths and the reinforcement ratios.
         if (hub) {
             ResultHubCalcFlag& flag = hub->m_CalcFlag;
             flag.m_nCheckSection = 1;
@@ -65,6 +66,7 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
             }
             flag.m_nCrackStress = 1;
             flag.m_nNeutralShear = 1;
+            flag.m_nStressExtra[0] = 1;
             flag.m_nNormalStrength = 1;
             flag.m_nShearStrength = 1;
             flag.m_nTorsionStrength = 1;

@@ -60,6 +60,27 @@ TEST_F(PostProcessJob, EachStagesCheckSectionsAreWrittenAndPrinted) {
     EXPECT_NE(printed.out.find("Prop: 2E+06,6.66667E+11"), std::string::npos);
 }
 
+// The operation stage's strength and crack checks file their blocks; the
+// girder's single construction stage gives the elastic envelopes nothing,
+// so they are neither stored nor announced, while the cracking envelope is.
+TEST_F(PostProcessJob, TheOperationStagesChecksAreFiledAndAnEmptyEnvelopeIsNot) {
+    const HostRun run = RunHost(m_folder.path(), {"postprocess", m_project});
+    ASSERT_EQ(run.status, kDone) << run.err;
+    const std::string file = fs::relative(ResultFolder() / Utf8(u8"两跨连续梁.vn"), m_folder.path()).string();
+    const HostRun listed = RunHost(m_folder.path(), {"results", file});
+    ASSERT_EQ(listed.status, kDone) << listed.err;
+    for (const char8_t* path : {u8"\\运营\\0\\正截面强度\\基本组合\tStageNormalStrength",
+                             u8"\\运营\\0\\斜截面强度\\基本组合\tStageShearStrength",
+                             u8"\\运营\\0\\裂缝宽度\\频遇组合\tStageCrack",
+                             u8"\\模型\\钢束名称和长度\tTendonBasicInfo"}) {
+        EXPECT_NE(listed.out.find(Utf8(path)), std::string::npos) << Utf8(path) << listed.out;
+    }
+    EXPECT_NE(run.err.find(Utf8(u8"\\汇总\\应力\\开裂\\组合应力")), std::string::npos);
+    const std::string elastic = Utf8(u8"\\汇总\\应力\\弹性\\");
+    EXPECT_EQ(listed.out.find(elastic), std::string::npos) << listed.out;
+    EXPECT_EQ(run.err.find(elastic), std::string::npos);
+}
+
 TEST_F(PostProcessJob, AnUnknownModelOrProjectFails) {
     const HostRun unknown = RunHost(m_folder.path(), {"postprocess", m_project, Utf8(u8"无此模型")});
     EXPECT_EQ(unknown.status, kFailed);

@@ -1,6 +1,7 @@
 // The table of checking items: which items a run builds, in the order the
 // stage loop hands them each stage.
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/query/lookups/QueryCheckTypes.h"
 #include "resulthub/checking/CVnCheckingItemManager.h"
 #include "resulthub/checking/CVnChecking_Amplitude.h"
 #include "resulthub/checking/CVnChecking_Comb.h"
@@ -69,6 +70,13 @@ void CVnCheckingItemManager::BuildItems() {
     if (!elements.empty()) Register(new CVnChecking_Enum(std::move(elements)));
 }
 
-// The operation stage does not keep positions for the exhaustive check yet,
-// so no position gives an element.
-std::vector<int> CVnCheckingItemManager::EnumCheckElements() const { return {}; }
+// The query gives the section at a position as the element after the node
+// with its id and the element before it with the id negated; the
+// exhaustive check reads a negative id as an element's left end, so the
+// signs turn over: the node is the left end of the element after it.
+std::vector<int> CVnCheckingItemManager::EnumCheckElements() const {
+    std::vector<int> ids;
+    GetEnumStrengthDefineSecInfo(m_pModel, ids, CString());
+    for (int& id : ids) id = -id;
+    return ids;
+}

@@ -1,5 +1,8 @@
 #pragma once
 // The checking item "钢结构截面" of the stage loop.
+#include <vector>
+
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "resulthub/checking/CVnCheckingItemBase.h"
 
 class CVnChecking_SteelStress : public CVnCheckingItemBase {
@@ -8,4 +11,15 @@ public:
     CString GetDisplayName() const override { return "钢结构截面"; }
     int Run(int stageKind, int stageNumber) override;
     bool IsItemEnabled() const override;
+
+    const std::vector<CString>& GetCombNames() const { return m_vecCombName; }
+
+private:
+    void CollectCombNames(Vn::STAGE_TYPE kind);
+    // The operation stage: one block per combination, written by the item.
+    void RunOperationStage();
+
+    // The combinations of the steel stress kinds, collected again in the
+    // first stage of each kind.
+    std::vector<CString> m_vecCombName;
 };

@@ -441,6 +441,10 @@ public:
     double GetTendonLength(unsigned tendon) const override;
     // "{%d}" of every tendon id, in the order the tendon objects gave them.
     const std::vector<CString>& GetTendonIdTexts() const { return m_vecTendonIdText; }
+    // The model's tendon tables as UpdateTendonName built them, by tendon
+    // id; lengths in mm.
+    const std::map<unsigned, CString>& GetTendonNames() const { return m_mapTendonName; }
+    const std::map<unsigned, double>& GetTendonLengths() const { return m_mapTendonLength; }
     // The design code's grade of the thickness band, cached by the thickness
     // rounded to whole millimetres and the grade: a miss is cached too. Null
     // without a design code. Safe from parallel check loops.

@@ -12,6 +12,7 @@
 #include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/loads/CVND_ZXMovingLoad.h"
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
+#include "resulthub/records/stresses/VnAmplitueStruct.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/stress/StressPair.h"
 #include "resulthub/stress/VnPointElasticSingleStress.h"
@@ -45,7 +46,7 @@ const char* const kFatigueCode =
     "[活载]\nName,Type,LoadType,ImpactLoadType,SubType,LaneFactor\n疲劳车,1,汽车荷载,,,\n";
 
 // Both ends of element 101 with the main points "T" (id 1) and "B" (id 2) of
-// sub-section 1.
+// sub-section 1 and its assist point "A" (id 3).
 void AddPoints(VnData::SubStageStressSection& block) {
     block.Init(101);
     auto* sections = new VnData::StressElementSection;
@@ -53,7 +54,11 @@ void AddPoints(VnData::SubStageStressSection& block) {
         auto points = std::make_unique<CVnStressPointSection>();
         points->m_vecPoint = {section_fixtures::Point(1, "T", 1, 900.0), section_fixtures::Point(2, "B", 1, -900.0)};
         for (Vn::VnStressPoint& point : points->m_vecPoint) point.EnableMain();
-        points->m_vecPointName = {{{"T", 1}, {"B", 2}}};
+        Vn::VnStressPoint assist = section_fixtures::Point(3, "A", 1, 0.0);
+        assist.EnablePlate();
+        assist.m_pPlateData->m_nKind = 1;
+        points->m_vecPoint.push_back(std::move(assist));
+        points->m_vecPointName = {{{"T", 1}, {"B", 2}, {"A", 3}}};
         *end = std::move(points);
     }
     block.SetAt(101, sections);
@@ -122,9 +127,11 @@ protected:
                           auto* element = new VnData::VnElementElasticSingleStress;
                           for (auto [points, end] : {std::pair{&element->m_LeftPoints, left},
                                                      std::pair{&element->m_RightPoints, right}}) {
-                              points->Init(2);
+                              points->Init(3);
                               points->SetAt(1, PointStress(0.0, end.tauT));
                               points->SetAt(2, PointStress(end.sigmaB, end.tauB));
+                              // Would show as an amplitude of 7 were it taken.
+                              points->SetAt(3, PointStress(7.0));
                           }
                           block.SetAt(101, element);
                       }),
@@ -199,6 +206,35 @@ TEST_F(FatigueAmplitude, APointTheSectionLacksOrAnElementWithoutCheckTypeGivesNo
     EXPECT_FALSE(m_hub->CalcFatigueStressAmplitude(Element(""), Vn::STAGE_OPERATION, 1, "B", amplitudes));
     EXPECT_FALSE(m_hub->CalcFatigueStressAmplitude(nullptr, Vn::STAGE_OPERATION, 1, "B", amplitudes));
     EXPECT_TRUE(amplitudes.empty());
+}
+
+// The block of the operation stage: "B" with its σx range and its end's
+// largest shear range, "T" with no σx but that shear range; the crowd
+// combination, all zero, keeps the sub-section without points; the assist
+// point is not asked.
+TEST_F(FatigueAmplitude, TheBlockHoldsEveryPointButTheAssistPoints) {
+    CaseStress(EndStress{-5.0, 4.0, 1.0}, EndStress{3.0, -2.0, 6.0});
+    Element("两项钢构件");
+    VnData::VnAmplitueStruct block;
+    // A run gives the hub its design code before the items.
+    m_hub->ResetGuiFan(m_girder.m_model.GetGuiFan());
+    ASSERT_TRUE(block.CalcAll(m_hub));
+    ASSERT_EQ(block.m_mapComb.size(), 2u);
+    const VnData::VnElementAmplitude& vehicle = block.m_mapComb.at("疲劳组合").at(101);
+    const VnData::VnElementAmplitude::PointMap expectedLeft = {{"B", {5.0, 4.0}}, {"T", {0.0, 4.0}}};
+    const VnData::VnElementAmplitude::PointMap expectedRight = {{"B", {3.0, 6.0}}, {"T", {0.0, 6.0}}};
+    EXPECT_EQ(vehicle.m_mapLeft, (VnData::VnElementAmplitude::SectMap{{1, expectedLeft}}));
+    EXPECT_EQ(vehicle.m_mapRight, (VnData::VnElementAmplitude::SectMap{{1, expectedRight}}));
+    const VnData::VnElementAmplitude& crowd = block.m_mapComb.at("人群疲劳组合").at(101);
+    EXPECT_EQ(crowd.m_mapLeft, (VnData::VnElementAmplitude::SectMap{{1, {}}}));
+}
+
+TEST_F(FatigueAmplitude, TheBlockOfAStageWithoutComponentsIsNotCalculated) {
+    VnData::VnAmplitueStruct block;
+    EXPECT_FALSE(block.CalcAll(nullptr));
+    CVnResultHub withoutModel;
+    EXPECT_FALSE(block.CalcAll(&withoutModel));
+    EXPECT_FALSE(block.IsDataValid());
 }
 
 }  // namespace

@@ -11,10 +11,12 @@
 #include "platform/hostlink/vn_global_parameters.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checking/CVnCheckingItemManager.h"
+#include "resulthub/checking/CVnChecking_Enum.h"
 #include "resulthub/progress/CProgressWnd.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "support/AppFolder.h"
 #include "support/CapturingSink.h"
+#include "support/GirderModel.h"
 #include "support/ProbeItem.h"
 #include "support/RecordingProgress.h"
 
@@ -210,6 +212,31 @@ TEST_F(StageLoop, ItemListFollowsTheFlags) {
     m_model.GetSynModelGeneral().GetVND_SynModelGeneral().m_bSeismic = 0;
     m_code.m_eCalType = GuiFanConst::CAL_TB_10002_3_2005;
     EXPECT_EQ(keys(), (std::vector<CString>{"StressAmplitude", "HoopGap", "Ecc", "Amplitude"}));
+}
+
+// The exhaustive item takes the section at each position as the left end
+// of the element after the node ("1", negative id) or the right end of the
+// element before it; no position, no item.
+TEST(CheckingItemManager, TheExhaustivePositionsGiveTheItemItsElementSides) {
+    GirderModel girder({0, 10, 20, 30}, {0, 30});
+    auto* hub = new CVnResultHub;
+    girder.m_model.SetResultHubBase(hub);
+    CGuiFanP0 code;
+    hub->ResetGuiFan(&code);
+    const auto enumItem = [&girder]() -> std::vector<int> {
+        ProbeManager manager(&girder.m_model);
+        for (const CVnCheckingItemBase* item : manager.m_vecItems) {
+            if (const auto* found = dynamic_cast<const CVnChecking_Enum*>(item)) return found->GetElements();
+        }
+        return {-1000};
+    };
+    EXPECT_EQ(enumItem(), std::vector<int>{-1000});
+    // Node 2 joins elements 1 and 2 of the girder.
+    girder.m_pGirder->m_vecCompNode[1]->m_vecCompElement = {1, 2};
+    girder.m_pStage->AddCompNodeFemID(CVNF_Model::ComponentObjectKey("主梁", 2), 2);
+    girder.m_model.m_Operation.GetVNDOperStage().m_General.m_strEnumStrengthPos =
+        "0|主梁|2|1||~0`0|主梁|2|0||~0`0|桥墩|1|1||~0";
+    EXPECT_EQ(enumItem(), (std::vector<int>{-102, 101}));
 }
 
 TEST(CheckingItemManager, WithoutModelOrHubNothingRuns) {

@@ -14,6 +14,8 @@
 #include "platform/afx/CString.h"
 #include "resulthub/records/containers/DataBlock.h"
 
+class CVnResultHub;
+
 namespace VnData {
 
 class StressPair;
@@ -44,6 +46,12 @@ public:
     using ElementMap = std::map<int, VnElementAmplitude>;
 
     static CVnDataBlock* createVnAmplitueStruct() { return new VnAmplitueStruct; }
+
+    // Every stress point but the assist points of every element of the
+    // operation stage, at the post-processor's fatigue amplitudes of the
+    // point. False, the block as it was, when the stage has no component;
+    // false too when the run is stopped before the last element.
+    bool CalcAll(CVnResultHub* hub);
 
     // Stores one point's amplitudes at both ends: the pair's first stress at
     // the left end, its second at the right. The sub-section entry is made

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/loads/CVND_EarthQuakeStage.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanP0.h"
 #include "platform/rules/CVLGuiFanRule.h"
+#include "resulthub/checking/CVnChecking_Enum.h"
 #include "resulthub/checking/CVnChecking_NormalCapacity.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
@@ -52,6 +55,23 @@ TEST_F(CheckingItems, TheNormalItemFilesTheTendonBlockInTheFirstStageItIsHandedO
     EXPECT_TRUE(item.Run(1, 1));
     EXPECT_TRUE(item.Run(3, 0));
     EXPECT_EQ(TendonInfo(), nullptr);
+}
+
+// Whatever the rule was, the exhaustive item leaves rule 2 behind it and
+// the engines told the cases again; outside the operation stage it does
+// nothing. A side without check section is reported and checks nothing.
+TEST_F(CheckingItems, TheExhaustiveItemLeavesTheLiveLoadRuleAtTwo) {
+    CVnChecking_Enum item({-101});
+    Give(item);
+    m_code->ModifyLiveLoadCombRule(1);
+    EXPECT_FALSE(item.Run(1, 1));
+    EXPECT_EQ(m_code->m_nLiveLoadCombRule, 1);
+    EXPECT_EQ(Hub().FindCombUiProp(), nullptr);
+    EXPECT_FALSE(item.Run(2, 0));
+    EXPECT_EQ(m_code->m_nLiveLoadCombRule, 2);
+    EXPECT_NE(Hub().FindCombUiProp(), nullptr);
+    EXPECT_TRUE(m_sink.Contains(hostlink::kMessageWarning,
+                                "穷举法验算: 单元101的左截面缺少验算截面、单元、构件、验算类型或规范设置, 未验算"));
 }
 
 // The normal-section methods 0 to 3 of an earthquake stage select the

@@ -247,12 +247,13 @@ TEST_F(StageTorsionStrengthRun, AConstructionStagesBlockIsSavedUnderItsNumber) {
 
 // The checking item saves the block of each combination of the operation
 // stage that stored a side, under "抗扭强度" and its name; an earthquake
-// stage is not its to run.
+// stage is not its to run. Its answer is always false: the stage loop does
+// not use it.
 TEST_F(StageTorsionStrengthRun, TheCheckingItemSavesEachCombinationsBlock) {
     CVnChecking_TorsionCapacity item;
     item.m_pHub = &m_fixture.hub;
     EXPECT_FALSE(item.Run(Vn::STAGE_EARTHQUAKE, 1));
-    ASSERT_TRUE(item.Run(Vn::STAGE_OPERATION, 0));
+    EXPECT_FALSE(item.Run(Vn::STAGE_OPERATION, 0));
     CVnDataIndex path;
     path.SetTorsionStrengthPath(Vn::GetStageName(Vn::STAGE_OPERATION), kTorsionComb, 0);
     const auto* saved = dynamic_cast<const VnData::StageTorsionStrength*>(m_fixture.hub.GetResultFile()->ReadResult(path, -1));

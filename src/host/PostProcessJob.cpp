@@ -54,7 +54,9 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
         // the service stresses of the members the design code checks by the
         // cracked section, the stresses and checks of the steel and
         // composite sections, the normal-section, shear and torsion
-        // strength, the crack widths and the reinforcement ratios.
+        // strength, the crack widths, the reinforcement ratios, the uplift
+        // of the supports, the connectors and longitudinal shear of
+        // composite girders and the deflections.
         if (hub) {
             ResultHubCalcFlag& flag = hub->m_CalcFlag;
             flag.m_nCheckSection = 1;
@@ -72,6 +74,9 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
             flag.m_nTorsionStrength = 1;
             flag.m_nCrackWidth = 1;
             flag.m_nSteelRate = 1;
+            flag.m_nSupportUplift = 1;
+            flag.m_nConnector = 1;
+            flag.m_nDeflection = 1;
             flag.m_nSubstructure = 1;
         }
         if (!hub || !hub->ReloadResult(true)) done = false;

@@ -28,7 +28,7 @@ namespace {
 
 constexpr unsigned kElement = 1;
 // The weight case causes no self stress; the uniform rise does.
-const char* const kWeight = "结构重力";
+const char* const kGravityCase = "结构重力";
 const char* const kRise = "整体升温";
 
 // One point's single stresses of a load case at the left end.
@@ -161,16 +161,16 @@ Vn::SteelComponentInfo LeftEnd() {
 // the group keeps 190 − 48 = 142. Without a first stage (number 0) the
 // member's first-stage force stays as it was.
 TEST(CombForceFactorsReport, CombinedForceSumsTheFactoredCasesLessTheFirstStage) {
-    const VnData::SectPointFactorMap factors = {{kWeight, {1.2, 1.2}}, {kRise, {1.4, 1.4}}};
+    const VnData::SectPointFactorMap factors = {{kGravityCase, {1.2, 1.2}}, {kRise, {1.4, 1.4}}};
     const VnData::SectPointStressCombFactors groups = OneGroup(factors);
     ASSERT_EQ(groups.size(), 1u);
     const VnData::StressPointGroupKey key = groups.m_mapGroupFactors.begin()->first;
     for (const bool firstStage : {false, true}) {
         CapturingSink sink;
         ReportBench bench(firstStage);
-        bench.WriteMoment(bench.Operation(kWeight), 100.0);
+        bench.WriteMoment(bench.Operation(kGravityCase), 100.0);
         bench.WriteMoment(bench.Operation(kRise), 50.0);
-        if (firstStage) bench.WriteMoment(bench.Case(FemModelIndex(Vn::STAGE_CONSTRUCTION, 1, 0), kWeight), 40.0);
+        if (firstStage) bench.WriteMoment(bench.Case(FemModelIndex(Vn::STAGE_CONSTRUCTION, 1, 0), kGravityCase), 40.0);
         Vn::SteelComponentInfo info = LeftEnd();
         info.m_forceStage1[4] = 7.0;
         ASSERT_TRUE(VnData::PrintCombForceFactors(groups, false, key, bench.Hub(), info, firstStage ? 1 : 0));
@@ -191,7 +191,7 @@ TEST(CombForceFactorsReport, SingleStressesGoToTheirCodesScaledByTheFactor) {
         double elasticRow;              // e − s as the report prints it
     } rows[] = {
         {kRise, 9.6, 3.6, 3.6, 8.0},
-        {kWeight, 12.0, 1.2, 3.6, 10.0},
+        {kGravityCase, 12.0, 1.2, 3.6, 10.0},
     };
     for (const auto& row : rows) {
         CapturingSink sink;

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr int kQz = 2, kMy = 4;
+constexpr int kLoadQz = 2, kLoadMy = 4;
 
 vn_substructure::ForceRecord Record(int id, bool support) {
     vn_substructure::ForceRecord record;
@@ -50,10 +50,10 @@ TEST_F(SubstructureOperationLoads, ElementEndsArriveInKilonewtonsAndReactionsAsT
         double expected;
     };
     const Row rows[] = {
-        {"the pier moment at the left end of element 3", 3, false, kMy, -11250.0},
-        {"the span moment at the left end of element 2", 2, false, kMy, 5625.0},
-        {"the pier's reaction", 3, true, kQz, -3750.0},
-        {"an abutment's reaction", 1, true, kQz, -1125.0},
+        {"the pier moment at the left end of element 3", 3, false, kLoadMy, -11250.0},
+        {"the span moment at the left end of element 2", 2, false, kLoadMy, 5625.0},
+        {"the pier's reaction", 3, true, kLoadQz, -3750.0},
+        {"an abutment's reaction", 1, true, kLoadQz, -1125.0},
     };
     for (const Row& row : rows) {
         vn_substructure::ForceRecord record = Record(row.id, row.support);
@@ -101,12 +101,12 @@ protected:
         VnData::EleRst element;
         element.m_nID = 5;
         VnData::ForcePair force;
-        force.first[kMy] = 2000e3;
+        force.first[kLoadMy] = 2000e3;
         element.SetForce(force);
         results.m_mapElements[5] = element;
         VnData::ReactionRst support;
         support.m_nNodeID = 3;
-        support.m_dForce[kQz] = 500e3;
+        support.m_dForce[kLoadQz] = 500e3;
         results.m_mapReactions[3] = support;
         // The cases carry no envelope suffix: the first selector's block.
         for (const bool elementPath : {true, false}) {
@@ -147,16 +147,16 @@ TEST_F(SubstructureSeismicLoads, StageLoadsAreFilledAndScaledExceptSuppliedForce
     m_reader.FillSeismicStageLoad(0.7, group);
     const std::vector<vn_substructure::UserLoad>& loads = group.m_vecUserLoad;
     // 2000 × 0.7 and -500 × 0.7.
-    EXPECT_NEAR(loads[0].m_vecForce[0].m_dForce[kMy], 1400.0, 1e-9);
-    EXPECT_NEAR(loads[1].m_vecForce[0].m_dForce[kQz], -350.0, 1e-9);
+    EXPECT_NEAR(loads[0].m_vecForce[0].m_dForce[kLoadMy], 1400.0, 1e-9);
+    EXPECT_NEAR(loads[1].m_vecForce[0].m_dForce[kLoadQz], -350.0, 1e-9);
     // A supplied force keeps its values and loses its prefix; the prefix
     // further in is an ordinary name.
     EXPECT_EQ(loads[2].m_strName, CString("风"));
-    EXPECT_EQ(loads[2].m_vecForce[0].m_dForce[kMy], 7.0);
+    EXPECT_EQ(loads[2].m_vecForce[0].m_dForce[kLoadMy], 7.0);
     EXPECT_EQ(loads[3].m_strName, CString("E1补充地震力_x"));
-    EXPECT_NEAR(loads[3].m_vecForce[0].m_dForce[kMy], 1400.0, 1e-9);
+    EXPECT_NEAR(loads[3].m_vecForce[0].m_dForce[kLoadMy], 1400.0, 1e-9);
     // The pile cap's inertia is the substructure's own.
-    EXPECT_EQ(loads[4].m_vecForce[0].m_dForce[kMy], 7.0);
+    EXPECT_EQ(loads[4].m_vecForce[0].m_dForce[kLoadMy], 7.0);
     EXPECT_TRUE(m_sink.Texts(hostlink::kMessageWarning).empty());
 }
 

@@ -509,6 +509,8 @@ public:
     // The property registered for the model's name; null without one.
     CZuHeCalUIProp* FindCombUiProp() const;
     bool IsEffectTypeHaveDefine(const CString& name) const { return m_mapEffectType.count(name) != 0; }
+    // The effect kind of the component list is now known to both engines.
+    void NoteEffectTypeDefined(const CString& name) { m_mapEffectType[name] = 1; }
     bool GetCombList(Vn::STAGE_TYPE type, std::vector<CString>& out) const;
     bool IsCombItem(Vn::STAGE_TYPE type, const CString& componentType, bool force, const CString& comb) const;
     // The lists of the calculation items: names, or result texts with their

@@ -57,6 +57,13 @@ struct VnSingleSupport {
     // Σ force × the body's lever arm of the keyed support, over the
     // stabilising and over the direction's overturning concurrent forces.
     void GetMomentEffect(bool left, const VnOverTurnBodyCalc& body, double& stable, double& overturn) const;
+
+    // The block form; Read reads into the maps as they are.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    // Mode 0 the stabilising and overturning head, 1 with L1 only, any other
+    // both lever arms; then the single-case and the concurrent forces.
+    void Print(int mode) const;
 };
 
 // One pier of a body. The owner is the body calculation that handed the
@@ -92,6 +99,11 @@ struct VnPier {
     bool SetLiveLoadConForce(bool left, int id, int key, double force);
     bool SetStaticLoadConForce(int id, int key, double force);
     bool SetTkForce(const CString& comb, int id, int key, double force);
+
+    // The name and the supports; the owner is not stored.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    void Print(int mode) const;
 
     CString m_strName;
     std::vector<VnSingleSupport> m_vecSupport;

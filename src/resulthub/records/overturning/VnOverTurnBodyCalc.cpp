@@ -2,17 +2,69 @@
 
 #include <cmath>
 
+#include "modelkeeper/resulthubcenter/records/VnOverTurn_JTG3362.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
 namespace VnData {
 
 namespace {
 
 constexpr double kNoMoment = 1e-30;
+// The object gives lever arms in mm.
+constexpr double kMetresPerMillimetre = 0.001;
+
+// Whether the lever-arm entry of the index belongs to the support: the same
+// id for a bearing, the same name for an elastic link (entry id 0).
+bool IsArmOf(const Vn::VnOnePier_JTG3362& record, int index, const VnSingleSupport& support,
+             const std::pair<int, CString>& own) {
+    if (index < 0 || index >= static_cast<int>(record.m_vecSupport.size())) return false;
+    const auto& [id, name] = record.m_vecSupport[static_cast<std::size_t>(index)];
+    if (id != 0) return !support.m_bElasticLink && id == own.first;
+    return support.m_bElasticLink && name == own.second;
+}
+
+// The last entry of the map that belongs to the support; 0 without one.
+double LeverArm(const Vn::VnOnePier_JTG3362& record, const std::map<int, double>& arms,
+                const VnSingleSupport& support, const std::pair<int, CString>& own) {
+    double lever = 0.0;
+    for (const auto& [index, arm] : arms) {
+        if (IsArmOf(record, index, support, own)) lever = arm * kMetresPerMillimetre;
+    }
+    return lever;
+}
 // The factor of a body that cannot turn, and of one without stabilising
 // moment.
 constexpr double kSafeFactor = 100.0;
 constexpr double kUnstableFactor = -100.0;
 
 }  // namespace
+
+bool VnOverTurnBodyCalc::From(CVnResultHub* hub, int stage, const Vn::VnOverTurnObject_JTG3362& object) {
+    m_nObjectKind = object.m_nFlag;
+    m_vecPier.clear();
+    const Vn::STAGE_TYPE type = stage >= 1 ? Vn::STAGE_CONSTRUCTION : Vn::STAGE_OPERATION;
+    for (const Vn::VnOnePier_JTG3362& record : object.m_vecPier) {
+        VnPier pier;
+        pier.m_strName = record.m_strName;
+        for (const std::pair<int, CString>& entry : record.m_vecSupport) {
+            VnSingleSupport support;
+            support.m_strName = entry.second;
+            support.m_nSupportID = entry.first;
+            if (entry.first == 0) {
+                const int link = hub ? hub->GetLinkElementID(type, static_cast<unsigned>(stage), entry.second, 0) : 0;
+                // A link the structure does not know (-1) must not become
+                // the bearing at node 1: it keeps id 0, which holds no forces.
+                support.m_nSupportID = link > 0 ? -link : 0;
+                support.m_bElasticLink = 1;
+            }
+            support.m_dLever[0] = LeverArm(record, record.m_mapArmFirst, support, entry);
+            support.m_dLever[1] = LeverArm(record, record.m_mapArmLast, support, entry);
+            pier.m_vecSupport.push_back(std::move(support));
+        }
+        m_vecPier.push_back(std::move(pier));
+    }
+    return !m_vecPier.empty();
+}
 
 int VnOverTurnBodyCalc::GetSupportID(int column) const {
     const auto found = m_mapSupportColumn.find(column);

@@ -9,16 +9,92 @@
 #include <vector>
 
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/afx/CString.h"
 #include "resulthub/records/overturning/OverTurnCheckRecords.h"
 
 class CVNM_SynModel;
 class CVnResultHub;
 
+namespace Vn {
+struct VnOverTurnObject_JTG3362;
+}
+
 namespace VnData {
+
+class VnOverTurnCheckRes;
+
+// The stabilising and the overturning combination of the overturning check
+// for the stage type: the first of the design code's overturning check rows
+// of its working condition, the stabilising one serving as both when the
+// row names no second. False, both texts as they were, without a design
+// code or such a row.
+bool GetOverTurnCombNames(const CVNM_SynModel* model, Vn::STAGE_TYPE type, CString& stable, CString& overturn);
+
+// Load case to the values of the support ids (support forces) or to the
+// one value under 0 (moments).
+using CaseSupportValues = std::map<Vn::LoadCase, std::map<int, double>>;
+using CombRows = std::vector<std::vector<double>>;
 
 class VnOverTurnBodyCalc {
 public:
+    // Every body of the stage (0 the operation stage) into the result; false
+    // when the stage, its overturning definition or its finite-element model
+    // is missing, or no body gave a result.
+    static bool CalcStage(CVnResultHub* hub, int stage, VnOverTurnCheckRes& result);
+    // The piers and the method of the object; false for an object without
+    // piers. An elastic link (entry id 0) becomes minus its link element's
+    // id; lever arms are converted from mm to m.
+    bool From(CVnResultHub* hub, int stage, const Vn::VnOverTurnObject_JTG3362& object);
+    // One body: its combinations, support numbering, single-case forces, the
+    // method's combinations and the stability factors; the result takes a
+    // copy of the piers. False without a model, combination names or load
+    // cases.
+    bool Calc(CVnResultHub* hub, int stage, VnOverTurnCheckResOne& result);
+    // The single-case support forces of the permanent cases and the forces
+    // concurrent with each support's live-load minimum; true.
+    bool FillForce(CVnResultHub* hub, const std::vector<Vn::LoadCase>& cases);
+    // Combines the per-case values, one column per numbered support (0 where
+    // a case has no value for it) or one moment, in the stabilising or the
+    // overturning combination; rows receives, for each effect, the values
+    // of all effects concurrent with its maximum or its minimum. False
+    // without a model, values or result.
+    bool CalcComb(bool supportForces, bool stable, const CaseSupportValues& values, bool maximum, CombRows& rows);
+    // The effect names of the combination: "F1,F2,…" over the numbered
+    // supports, or "Mt".
+    CString GetEffectNames(bool supportForces) const;
+    // The column values of one case: the numbered supports in index order.
+    std::vector<double> GetSupportColumns(const std::map<int, double>& values) const;
+
+    // The combining steps. Each answers false: the results are stored on
+    // the supports and in the moments.
+    bool CalcStableComb(CVnResultHub* hub, const std::vector<Vn::LoadCase>& cases);
+    bool CalcUnStableForceComb(bool left, int id, CVnResultHub* hub, const std::vector<Vn::LoadCase>& cases);
+    void CalcStableMoment(CVnResultHub* hub, bool left, const std::vector<Vn::LoadCase>& cases);
+    bool CalcUnStableMomentComb(const CString& body, bool left, CVnResultHub* hub,
+                                const std::vector<Vn::LoadCase>& cases);
+    // The per-case values these steps combine: every support's vertical
+    // reaction of the case; the overturning reactions with the support id
+    // taken out, its live-load minimum governing the live cases (recorded
+    // with the impact factor in the live-load concurrency record); the
+    // moment of the reactions about the direction's pivot (once per support
+    // id, the pier's lever arm of the id, for the stabilising side).
+    CaseSupportValues GetReactions(CVnResultHub* hub, const std::vector<Vn::LoadCase>& cases) const;
+    CaseSupportValues GetUnStableReactions(bool left, int id, CVnResultHub* hub,
+                                           const std::vector<Vn::LoadCase>& cases);
+    double GetReactionMoment(CVnResultHub* hub, bool left, const Vn::LoadCase& loadCase, bool oncePerId) const;
+    // The vertical reaction of a support (a link: its element's force) in
+    // the case; 0 when the results do not hold it.
+    static double GetVerticalReaction(const CVnResultHub* hub, const VnSingleSupport& support,
+                                      const Vn::LoadCase& loadCase);
+    // A live-load case, with impact or without.
+    static bool IsLiveCase(const Vn::LoadCase& loadCase);
+    // The vertical reaction is the third component of a support force.
+    static constexpr int kVerticalComponent = 2;
+    // The rows of the stabilising combination are the minimum ones for a
+    // design code whose overturning row kind is 12.
+    bool IsStableMinimum() const;
+
     // The support id in the given column; -1 for a column not stored.
     int GetSupportID(int column) const;
     // The stabilising and overturning moments of the direction and their
@@ -52,19 +128,23 @@ public:
     // The support (an elastic link negative) whose results are being set;
     // 0 in the moment method.
     int m_nCurrentID = 0;
-    CVNM_SynModel* m_pModel = nullptr;
+    const CVNM_SynModel* m_pModel = nullptr;
     CVnResultHub* m_pResultHub = nullptr;
     // The path prefix of the check's detail files.
     CString m_strDumpPath;
+    // The live-load concurrency record: load case, the support whose
+    // minimum governs, support id to (1 + μ) × its reaction.
     NamedSupportForces m_mapNamedForce;
     // When set, forces are recorded under the force name.
     int m_bRecordForce = 0;
     CString m_strForceName;
-    // Non-zero checks each turning direction on its own.
+    // 0 the support-force method, else the moment method.
     int m_nObjectKind = 0;
     std::vector<Vn::LoadCase> m_vecLoadCase;
     // 1 turning to the left, 0 to the right.
     int m_bLeft = 0;
+    // The rows of the last stabilising combination.
+    CombRows m_vecStableRows;
 };
 
 }  // namespace VnData

@@ -255,3 +255,18 @@ TEST_F(ResultsJob, PrintsTheCompositeGirderBlocks) {
     EXPECT_THAT(Report("VnFlexIncreFactor"),
                 HasSubstr(Utf8(u8"<Factor Type=\"MAX_MY\">\n<Comp Name=\"主梁\">\n<系数>1.450000E+00</系数>")));
 }
+
+// The torsion block prints all four envelopes, the demo's element under
+// MAX_T with both ends; the eccentricity block only its filled selector.
+TEST_F(ResultsJob, PrintsTheTorsionAndEccentricityBlocks) {
+    const std::string torsion = Report("StageTorsionStrength");
+    EXPECT_THAT(torsion, HasSubstr("<MAX_FZ>\n</MAX_FZ>\n<MIN_FZ>\n</MIN_FZ>\n<MAX_T>\n<Element ID=\"1\">\n" +
+                                   Utf8(u8"<左截面>\n<剪力值>0.000000E+00</剪力值>\n")));
+    EXPECT_THAT(torsion, HasSubstr(Utf8(u8"<抗扭应力>1.200000E+00</抗扭应力>")));
+    EXPECT_THAT(torsion, HasSubstr(Utf8(u8"</右截面>\n</Element>\n</MAX_T>\n<MIN_T>\n</MIN_T>")));
+    const std::string eccentricity = Report("StructEccentricity");
+    EXPECT_THAT(eccentricity,
+                HasSubstr(Utf8(u8"<MAX_N>\n<Element ID=\"1\">\n<左截面 e=\"0.15\" s=\"0\"/>\n<右截面 e=\"0\" s=\"0\"/>\n"
+                               u8"</Element>\n</MAX_N>")));
+    EXPECT_THAT(eccentricity, testing::Not(HasSubstr("<MIN_N>")));
+}

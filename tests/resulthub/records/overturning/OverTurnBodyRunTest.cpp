@@ -14,13 +14,19 @@
 #include <string>
 
 #include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/fem/CVNF_Support.h"
 #include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/loads/CVND_Overturning.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/model/tables/CVNM_CtrlLine.h"
 #include "modelkeeper/resulthubcenter/records/VnOverTurn_JTG3362.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "platform/common/StringTools.h"
 #include "resulthub/records/effects/AxisLoadMomentRes.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/records/overturning/OverTurnCheckRecords.h"
 #include "resulthub/records/overturning/VnOverTurnBodyCalc.h"
+#include "resulthub/records/overturning/VnOverTurnCheckRes.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/forces/Force.h"
@@ -29,6 +35,7 @@
 #include "support/CombinationSwitches.h"
 #include "support/OperationCombModel.h"
 #include "support/TempFolder.h"
+#include "support/TrussModel.h"
 
 using VnData::VnOverTurnBodyCalc;
 using VnData::VnOverTurnCheckResOne;
@@ -292,4 +299,56 @@ TEST_F(OverTurnBodyRun, TheCombinationNamesComeFromTheFirstOverturningRowOfTheSt
     EXPECT_EQ(stable, kOverTurnComb);
     EXPECT_EQ(overturn, kOverTurnComb);
     EXPECT_FALSE(VnData::GetOverTurnCombNames(nullptr, Vn::STAGE_OPERATION, stable, overturn));
+}
+
+// The operation stage's definition of body "A": its pier "1号墩" on the
+// supports S1 to S3 of the last construction stage, on the nodes 1 to 3 of
+// component "墩" (finite-element nodes 11 to 13) 2.5, 1.25 and 0 m from the
+// reference line, checked by taking the supports out in turn: the stage
+// gives the body of the first test with its results.
+TEST_F(OverTurnBodyRun, TheOperationStageChecksTheBodiesOfItsDefinition) {
+    truss_model::AddChord(m_model, "墩", {{50000, 2500}, {50000, 1250}, {50000, 0}});
+    auto* line = new CVNM_CtrlLine;
+    line->SetName("L1");
+    line->m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(100000, 0, 0)});
+    m_model.m_CtrlLineTable.push_back(line);
+    auto* stage = new CVNM_ConstructStage;
+    CVNF_Model* fem = m_model.GetFemModel(FemModelIndex());
+    ASSERT_NE(fem, nullptr);
+    CVND_OverturningItem row;
+    row.m_strName = "A";
+    row.m_strPierName = "1号墩";
+    row.m_vecRefLine = {{"L1", 0u}};
+    for (unsigned node = 1; node <= 3; ++node) {
+        fem->AddCompNodeFemID(CVNF_Model::ComponentObjectKey("墩", node), 10 + node);
+        CVND_Support support;
+        support.m_strName.Format("S%u", node);
+        support.set_id(node);
+        support.m_NodeSet.SetExpression("墩", "", string_tools::num_to_string(node), 0, 0);
+        stage->GetVNDConstructStage().m_vecSupportConstrian.push_back(support);
+        CVND_OverturningPoint point;
+        point.m_strName = support.m_strName;
+        row.m_vecPoint.push_back(point);
+    }
+    m_model.m_ConsStageTable.push_back(stage);
+    CVND_Overturning& definition = m_model.m_Operation.GetVNDOperStage().m_Overturning;
+    definition.m_nCheckMethod = 1;
+    definition.m_vecItem = {row};
+
+    VnData::VnOverTurnCheckRes block;
+    ASSERT_TRUE(VnOverTurnBodyCalc::CalcStage(&m_hub, 0, block));
+    ASSERT_EQ(block.m_vecBody.size(), 1u);
+    const VnOverTurnCheckResOne& body = block.m_vecBody[0];
+    EXPECT_EQ(body.m_strBodyName, "A");
+    ExpectResult(body, true, 13, 2500, -1875, 4.0 / 3.0);
+    ExpectResult(body, false, 11, 3500, -1500, 7.0 / 3.0);
+    ASSERT_EQ(body.m_vecPier.size(), 1u);
+    EXPECT_EQ(body.m_vecPier[0].m_strName, "1号墩");
+
+    // A construction stage the model lacks, and no post-processor, check
+    // nothing.
+    VnData::VnOverTurnCheckRes none;
+    EXPECT_FALSE(VnOverTurnBodyCalc::CalcStage(&m_hub, 2, none));
+    EXPECT_FALSE(VnOverTurnBodyCalc::CalcStage(nullptr, 0, none));
+    EXPECT_TRUE(none.m_vecBody.empty());
 }

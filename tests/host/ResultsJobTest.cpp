@@ -226,8 +226,8 @@ TEST_F(ResultsJob, PrintsTheVerticalPrestressAndCableBlocks) {
     EXPECT_THAT(cables, testing::Not(HasSubstr(Utf8(u8"<斜拉索"))));
 }
 
-// The overturning axis and live-load blocks that the result file holds and
-// the uplift block print as their readers show them.
+// The overturning axis and live-load blocks that the result file holds, the
+// overturning check and the uplift block print as their readers show them.
 TEST_F(ResultsJob, PrintsTheOverturningAxisAndUpliftBlocks) {
     const std::string axes = Report("VnOverTurnStageRst");
     EXPECT_THAT(axes, HasSubstr(Utf8(u8"<倾覆体 Name=\"主桥\">\n<倾覆轴 Name=\"1#墩轴线\" N1=\"0\" N2=\"0\" Type=\"右侧支座\">\n"
@@ -237,6 +237,10 @@ TEST_F(ResultsJob, PrintsTheOverturningAxisAndUpliftBlocks) {
     EXPECT_THAT(Report("VnLiveLoadOverTurnRst"),
                 HasSubstr(Utf8(u8"<倾覆体 Name=\"主桥\">\n<活载 Name=\"汽车\">\n<最大弯矩>1850.000000</最大弯矩>\n"
                                u8"<最小弯矩>-420.000000</最小弯矩>\n</活载>\n</倾覆体>")));
+    EXPECT_THAT(Report("VnOverTurnCheckRes"),
+                HasSubstr(Utf8(u8"<倾覆体 名称=\"主桥\">\n<计算数据>\n</计算数据>\n<计算结果>\n<向左翻转>\n"
+                               u8"<支座 ID=\"11\" 类型=\"支座\" 稳定效应=\"0\" 失稳效应=\"0\" 稳定系数=\"2.9\" />\n"
+                               u8"</向左翻转>\n<向右翻转>\n</向右翻转>\n</计算结果>\n</倾覆体>")));
     EXPECT_THAT(Report("VnStageSupportDisEngaging"),
                 HasSubstr(Utf8(u8"<支座脱空系数 count=\"1\">\n<支座 ID=\"11\">\n<有利组合>基本组合</有利组合>\n"
                                u8"<不利组合>基本组合</不利组合>\n<最大的支座力>5600.000</最大的支座力>\n"

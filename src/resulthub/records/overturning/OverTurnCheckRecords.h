@@ -132,6 +132,11 @@ public:
 
 // The check of one body.
 struct VnOverTurnCheckResOne {
+    // The name, both directions' records, the piers, the named forces.
+    void Write(CVnBlockFile* file) const;
+    bool Read(CVnBlockFile* file);
+    // The piers' data, then both directions' records.
+    void Print() const;
     // The stability of the support in the direction; null when none.
     const VnOverTurnCof* GetResult(int id, bool left) const;
     // Kind 0 the stability factor, 1 the stabilising, 2 the overturning

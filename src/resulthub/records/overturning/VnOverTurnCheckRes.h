@@ -1,7 +1,6 @@
 #pragma once
-// The overturning check of a stage, one entry per body. An empty check is
-// never written. Its stored form and report belong to the overturning check
-// and are not built yet: writing and reading the block fail it.
+// The overturning check of a stage, one entry per body in the order they
+// were computed. An empty check is never written.
 #include <vector>
 
 #include "resulthub/records/containers/DataBlock.h"
@@ -16,7 +15,11 @@ public:
     void GetDataType(CString& type) const override { type = "VnOverTurnCheckRes"; }
     void Write(CVnBlockFile* file) const override;
     void Read(CVnBlockFile* file) override;
+    void Print() const override;
     bool IsDataValid() const override { return !m_vecBody.empty(); }
+
+    // The first body of the name; null when none.
+    const VnOverTurnCheckResOne* Find(const CString& body) const;
 
     std::vector<VnOverTurnCheckResOne> m_vecBody;
 };

@@ -101,7 +101,7 @@ const KeyRow kKeyRows[] = {
     {"LongiSteelAndTendonData", "results", true, 0, kFormHere},
     {"LengthWayShear", "records", true, 0, kFormOfItsOwner},
     {"CableAssistResults", "steelcheck", false, 0, kFormOfItsOwner},
-    {"VnOverTurnCheckRes", "records", false, 0, kPending},
+    {"VnOverTurnCheckRes", "records", false, 0, kFormHere},
     {"VnStressAmplitudeStruct", "records", true, 0, kFormHere},
     {"VnHoopGapStruct", "records", true, 0, kFormHere},
     {"VnHingeResults", "dynamicresult", false, 0, kFormHere},
@@ -146,7 +146,7 @@ TEST(BlockTypes, TheKeyTableIsRegisteredInOrderAndEachFactoryMakesAFreshBlockOfI
     auto count = [](auto rule) { return std::count_if(std::begin(kKeyRows), std::end(kKeyRows), rule); };
     EXPECT_EQ(count([](const KeyRow& row) { return !row.validWhenFresh; }), 14);
     EXPECT_EQ(count([](const KeyRow& row) { return row.attribute == 2; }), 4);
-    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 60);
+    EXPECT_EQ(count([](const KeyRow& row) { return row.form == kFormHere; }), 61);
 }
 
 TEST(BlockTypes, AFreshBlockOfEachBuiltFormReadsBackToTheSameBytes) {

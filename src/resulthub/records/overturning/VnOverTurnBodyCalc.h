@@ -93,7 +93,8 @@ public:
     static constexpr int kVerticalComponent = 2;
     // The rows of the stabilising combination are the minimum ones for a
     // design code whose overturning row kind is 12.
-    bool IsStableMinimum() const;
+    static constexpr int kStableMinimumRowKind = 12;
+    static bool IsStableMinimum(const CVnResultHub* hub);
 
     // The support id in the given column; -1 for a column not stored.
     int GetSupportID(int column) const;

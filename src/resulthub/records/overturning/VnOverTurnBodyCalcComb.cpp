@@ -221,15 +221,16 @@ double VnOverTurnBodyCalc::GetReactionMoment(CVnResultHub* hub, bool left, const
     return moment;
 }
 
-bool VnOverTurnBodyCalc::IsStableMinimum() const {
-    // The design codes give no overturning row kind yet: every code takes
-    // the maximum rows.
-    return false;
+bool VnOverTurnBodyCalc::IsStableMinimum(const CVnResultHub* hub) {
+    // A code whose overturning row kind is 12 stabilises with the
+    // combination's minimum; no shipped code names one.
+    const CGuiFanP0* code = hub ? hub->GetGuiFan() : nullptr;
+    return code && code->m_nOverturnRowKind == kStableMinimumRowKind;
 }
 
 bool VnOverTurnBodyCalc::CalcStableComb(CVnResultHub* hub, const std::vector<Vn::LoadCase>& cases) {
     CombRows rows;
-    CalcComb(true, true, GetReactions(hub, cases), !IsStableMinimum(), rows);
+    CalcComb(true, true, GetReactions(hub, cases), !IsStableMinimum(hub), rows);
     for (const auto& [index, id] : m_mapSupportColumn) {
         for (std::size_t i = 0; i < rows.size(); ++i) {
             if (GetSupportID(static_cast<int>(i)) != id) continue;
@@ -266,7 +267,7 @@ void VnOverTurnBodyCalc::CalcStableMoment(CVnResultHub* hub, bool left, const st
         if (!loadCase.IsCompound()) values[loadCase][0] = GetReactionMoment(hub, left, loadCase, true);
     }
     CombRows rows;
-    CalcComb(false, true, values, !IsStableMinimum(), rows);
+    CalcComb(false, true, values, !IsStableMinimum(hub), rows);
     if (!rows.empty() && !rows.front().empty()) m_dStableMoment[left ? 0 : 1] = rows.front().front();
 }
 

@@ -1,5 +1,6 @@
 #include "host/PostProcessJob.h"
 
+#include "host/OperationCheckReport.h"
 #include "host/RecalcJob.h"
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
@@ -79,7 +80,7 @@ bool RunPostProcessJob(const std::vector<CString>& arguments) {
             flag.m_nDeflection = 1;
             flag.m_nSubstructure = 1;
         }
-        if (!hub || !hub->ReloadResult(true)) done = false;
+        if (!hub || !hub->ReloadResult(true) || !ReportOperationChecks(*model)) done = false;
         if (vn_global_parameters::need_stop_calculate()) return false;
     }
     return done;

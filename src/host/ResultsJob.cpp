@@ -124,14 +124,18 @@ void PrintBlock(const DataBlock& block, const CString& path) {
 }
 
 // The report text of every block, framed as the report writers frame theirs,
-// through the report printing of the blocks into the file at textPath.
-bool PrintBlocks(CVnResultFile& file, const std::vector<CString>& paths, const std::filesystem::path& textPath) {
+// through the report printing of the blocks into the file at textPath; after
+// a preface each block stands under its path.
+bool PrintBlocks(CVnResultFile& file, const std::vector<CString>& paths, const std::filesystem::path& textPath,
+                 const CString& preface = CString()) {
     bool printed = true;
     {
         VnMsgFileDirect redirect(codepage::FromFsPath(textPath).str());
         CVnResultHub::LoadReportFormat();
         const bool xml = CVnResultHub::IsXmlFormat() != 0;
         if (xml) VnPrint("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n");
+        VnPrint("%s", preface.GetString());
+        const bool framed = !preface.IsEmpty();
         for (const CString& path : paths) {
             DataBlock* block = file.ReadResult(path, -1);
             if (!block) {
@@ -139,7 +143,10 @@ bool PrintBlocks(CVnResultFile& file, const std::vector<CString>& paths, const s
                 printed = false;
                 continue;
             }
+            // A calculation report names each block's path, its stage, check and combination.
+            if (framed) VnPrint(xml ? "<结果块 路径=\"%s\">\n" : "结果块 %s\n", path.GetString());
             PrintBlock(*block, path);
+            if (framed) VnPrint(xml ? "</结果块>\n" : "\n");
         }
         if (xml) VnPrint("</Root>\n");
     }
@@ -174,12 +181,13 @@ bool PrintToTerminal(CVnResultFile& file, const std::vector<CString>& paths) {
 }
 
 // The report is written beside its place and renamed over it when whole.
-bool PrintToReport(CVnResultFile& file, const std::vector<CString>& paths, const CString& report) {
+bool PrintToReport(CVnResultFile& file, const std::vector<CString>& paths, const CString& report,
+                   const CString& preface = CString()) {
     const std::filesystem::path target = codepage::ToFsPath(report);
     std::filesystem::path partial = target;
     partial += ".partial";
     std::error_code error;
-    if (!PrintBlocks(file, paths, partial)) {
+    if (!PrintBlocks(file, paths, partial, preface)) {
         std::filesystem::remove(partial, error);
         return false;
     }
@@ -238,6 +246,13 @@ bool RunResultsJob(const std::vector<CString>& arguments) {
     if (!request.drawing.IsEmpty()) return DrawBlock(file, request.paths.front(), request.drawing);
     if (request.report.IsEmpty()) return PrintToTerminal(file, request.paths);
     return PrintToReport(file, request.paths, request.report);
+}
+
+bool WriteBlocksReport(const CString& path, const std::vector<CString>& paths, const CString& report,
+                       const CString& preface) {
+    CVnResultFile file;
+    if (!file.OpenEx(path, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
+    return PrintToReport(file, paths, report, preface);
 }
 
 }  // namespace host

@@ -10,4 +10,10 @@ namespace host {
 // paths as report text, on the terminal or into REPORT.
 bool RunResultsJob(const std::vector<CString>& arguments);
 
+// The report text of the blocks at the paths of the result data file, after
+// the preface (report text of the caller's, in the report's form), written
+// into REPORT as "varnel results FILE PATH... --out REPORT" writes it.
+bool WriteBlocksReport(const CString& file, const std::vector<CString>& paths, const CString& report,
+                       const CString& preface);
+
 }  // namespace host

@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <numbers>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,6 +19,9 @@
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/results/effects/Infp_ElementValue.h"
+#include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
 #include "support/TempFolder.h"
@@ -154,6 +161,110 @@ TEST_F(SampleBridge, ASecondPostProcessingGivesByteIdenticalBlocks) {
         ASSERT_NE(found, second.end()) << codepage::GbkToUtf8(path);
         EXPECT_TRUE(found->second == bytes) << codepage::GbkToUtf8(path);
     }
+}
+
+// The number printed in "<TAG>value</TAG>" after the position; NaN when
+// there is none.
+double TaggedNumber(const std::string& text, std::size_t from, const std::string& tag) {
+    const std::size_t at = text.find("<" + tag + ">", from);
+    if (at == std::string::npos) return std::numeric_limits<double>::quiet_NaN();
+    return std::strtod(text.c_str() + at + tag.size() + 2, nullptr);
+}
+
+// The sagging resistance at mid-span of the main span (element 20's right
+// end, 50 m, H = 2.0 m) under the basic combinations. The flange is wide
+// enough that the compression zone stays above the top bars: even on a
+// 4.65 m effective flange x = fsd·As / (fcd·b′f) = 1969.8 kN / (22.4 MPa ×
+// 4.65 m) = 18.9 mm < 2a′ = 120 mm, so the code takes the moment of the
+// bottom bars about the top ones: Mu = fsd·As·(h − as − a′s) with the 19
+// HRB400 bars of 20 mm (As = 19 × 314.16 = 5969.0 mm², fsd = 330 MPa),
+// h = 2000 mm, as = a′s = 60 mm: 1969.8 kN × 1.880 m = 3703.2 kN·m.
+TEST_F(SampleBridge, TheMidSpanSaggingResistanceIsTheBottomBarsAboutTheTopOnes) {
+    const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
+    const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\正截面强度\\基本组合")});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    const std::string& text = printed.out;
+    const std::size_t sagging = text.find("<MAX_MY>");
+    ASSERT_NE(sagging, std::string::npos);
+    const std::size_t element = text.find(Utf8(u8"<单元 ID=\"20\">"), sagging);
+    ASSERT_NE(element, std::string::npos);
+    const std::size_t right = text.find(Utf8(u8"<右截面>"), element);
+    ASSERT_NE(right, std::string::npos);
+    const double area = 19 * std::numbers::pi * 20.0 * 20.0 / 4.0;  // mm²
+    const double resistance = 330.0 * area * (2000.0 - 60.0 - 60.0) / 1e3;  // N·m
+    EXPECT_NEAR(TaggedNumber(text, right, "My1"), resistance, 5e-3 * resistance);
+    EXPECT_NEAR(TaggedNumber(text, right, "h0"), 1940.0, 1e-6);
+}
+
+// The post-processing's summary names, for each check kind of the
+// operation stage, its combinations; the normal-section strength with its
+// governing end (the mid-span of the main span, as the resistance test
+// above finds it) and a verdict from the record; the kinds it does not read
+// without a verdict, and those without blocks as not computed, never as
+// passed. The calculation report in the model's "计算书" folder opens with
+// the same summary and frames each block with its path.
+TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationReport) {
+    const std::string& out = Run("postprocess").out;
+    for (const char8_t* line : {
+             u8"运营阶段验算汇总 (三跨预应力连续箱梁):",
+             u8"  正截面抗弯承载力: 基本组合\n    控制截面: 单元 20 右端 (基本组合, MAX_MY)\n    抗力 Mu = 3703.2 kN·m",
+             u8"  斜截面抗剪承载力: 标准组合, 基本组合, 频遇组合, 准永久组合\n    已计算, 逐项结果见计算书; 本汇总不读取该项的记录, 不作判断",
+             u8"  抗扭承载力: 未计算",
+             u8"  正截面应力 (抗裂与压应力): 标准组合, 频遇组合\n",
+         })
+        EXPECT_NE(out.find(Utf8(line)), std::string::npos) << Utf8(line) << "\n" << out;
+    const fs::path report = folder_->path() / "d" / kBridge / kBridge / Utf8(u8"计算书") / Utf8(u8"运营阶段验算.xml");
+    const std::string text = codepage::GbkToUtf8(ReadBytes(report));
+    EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n<", 0), 0u) << text.substr(0, 200);
+    EXPECT_NE(text.find(Utf8(u8"<行>  抗扭承载力: 未计算</行>")), std::string::npos);
+    EXPECT_NE(text.find(Utf8(u8"<单位>结果块中的数值单位: 力 N, 弯矩 N·m")), std::string::npos);
+    EXPECT_NE(text.find(Utf8(u8"<结果块 路径=\"\\运营\\0\\正截面强度\\基本组合\">")), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 8), "</Root>\n");
+}
+
+// The lane load of the highway class I at mid-span of the 30 m end span
+// (element 6's right end, 15 m), from the solver's own influence line of
+// My there: one lane carries qk = 10.5 kN/m over the line's positive part
+// and Pk at its peak, Pk = 2(L0 + 130) kN with L0 the longest span, 40 m,
+// so 340 kN (JTG D60-2015 4.3.1); two lanes load it at the factor 1.0. The
+// peak falls below the simply supported span's L/4 = 7.5 m by the
+// continuity, and the moment is at least one lane of the 30 m span's own
+// Pk = 320 kN on that line, twice.
+TEST_F(SampleBridge, TheLaneLoadAtTheEndSpansMiddleLoadsTheSolversInfluenceLine) {
+    CVnResultFile file;
+    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    const auto* line = dynamic_cast<const VnData::Infp_ElementValue*>(file.ReadResult(CString("\\运营\\0\\影响面\\汽车\\单元内力\\6"), -1));
+    ASSERT_NE(line, nullptr);
+    // The first lane's ordinates (m) by position (m); both element ends at a
+    // node give one point.
+    std::map<double, double> ordinates;
+    const double firstLane = line->m_rightSection.m_vecValue[4].front().m_dY;
+    for (const VnData::Infp_NodeValue& point : line->m_rightSection.m_vecValue[4])
+        if (point.m_dY == firstLane) ordinates.emplace(point.m_dX, point.m_dValue);
+    ASSERT_GE(ordinates.size(), 41u);
+    double positiveArea = 0.0, peak = 0.0;
+    for (auto at = ordinates.begin(), next = std::next(at); next != ordinates.end(); ++at, ++next) {
+        const double a = at->second, b = next->second, length = next->first - at->first;
+        if (a >= 0.0 && b >= 0.0) {
+            positiveArea += (a + b) / 2.0 * length;
+        } else if (a > 0.0 || b > 0.0) {
+            // The positive triangle up to the zero crossing.
+            const double top = std::max(a, b);
+            positiveArea += top * top / (top - std::min(a, b)) * length / 2.0;
+        }
+        peak = std::max({peak, a, b});
+    }
+    EXPECT_NEAR(ordinates.at(15.0), peak, 1e-9);
+    EXPECT_LT(peak, 30.0 / 4.0);
+    const double qk = 10.5e3, lanes = 2.0;
+    const double expected = lanes * (qk * positiveArea + 340e3 * peak);
+    CVnDataIndex path;
+    path.SetLiveLoadPath(Vn::STAGE_OPERATION, 0, "汽车", "公路-I级", 0);
+    const auto* traffic = dynamic_cast<const VnData::LiveLoadResult*>(file.ReadResult(path, -1));
+    ASSERT_NE(traffic, nullptr);
+    const double moment = traffic->GetEleForce(false, true, 4)->at(6).m_dValue[4];
+    EXPECT_NEAR(moment, expected, 1e-2 * expected);
+    EXPECT_GE(moment, lanes * (qk * positiveArea + 320e3 * peak));
 }
 
 }  // namespace

@@ -186,21 +186,7 @@ void CVnResultHub::UnLoadPreStageSection(int stage) {
 // reinforcement model does not hold yet: until it does the bar table stays
 // empty, and so do the tendon fields the tendon materials do not carry yet
 // (type name, duct area, external limit and flags, constant id).
-void CVnResultHub::BuildLongiSteelAndTendon(Vn::VnLongitudinalSteelAndTendon& table) const {
-    if (!m_pModel) return;
-    for (const CVND_TendonMaterial& material : m_pModel->m_TendonMaterial.GetTendonMaterial()) {
-        Vn::VnLongitudinalTendon& record = table.m_mapTendon[static_cast<int>(material.id())];
-        record.m_strCodeName = material.GetGuiFanMatName();
-        record.m_strMatName = material.m_NameID.m_strName;
-        record.m_dControlStress = material.m_dControlStress;
-        record.m_nStrands = material.m_nStrandNum;
-        if (const CCGuiFanMatPreSteel* steel = GetPreStressSteel(record.m_strCodeName)) {
-            record.m_dDiameter = steel->m_dDiameter;
-            record.m_dArea = steel->m_dArea;
-            record.m_dE = steel->m_dE;
-        }
-    }
-}
+void CVnResultHub::BuildLongiSteelAndTendon(Vn::VnLongitudinalSteelAndTendon& table) const { table.From(m_pModel); }
 
 const Vn::VnLongitudinalSteelAndTendon* CVnResultHub::GetLongiSteelAndTendon() const {
     {

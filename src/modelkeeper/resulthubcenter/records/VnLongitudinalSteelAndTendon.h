@@ -6,6 +6,7 @@
 #include "platform/afx/CString.h"
 
 class CVnBlockFile;
+class CVNM_SynModel;
 
 namespace Vn {
 
@@ -58,6 +59,12 @@ public:
     // Null when the number is absent.
     const VnLongitudinalSteel* GetBarMat(int materialNumber) const;
     const VnLongitudinalTendon* GetTendonMat(int materialNumber) const;
+
+    // Fills both tables from the model: a record per bar item of its
+    // reinforcement, keyed by the item's bar line (the number the bars at a
+    // section carry), and one per tendon material, keyed by its id; entries
+    // are added or overwritten, nothing is cleared first.
+    void From(const CVNM_SynModel* model);
 
     // Entries are inserted or overwritten by key; nothing is cleared first.
     // False when the block ends too early or holds an impossible count.

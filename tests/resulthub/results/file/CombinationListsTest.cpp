@@ -462,8 +462,11 @@ TEST_F(RunPreparation, TheTendonTableIsRebuiltFromTheModelAtEveryRun) {
     ASSERT_NE(stored, nullptr);
     const Vn::VnLongitudinalTendon* tendon = stored->m_data.GetTendonMat(3);
     ASSERT_NE(tendon, nullptr);
-    EXPECT_EQ(tendon->m_strMatName, "N1钢束");
-    EXPECT_EQ(tendon->m_strCodeName, "");  // no steel of the code referenced
+    // The record's own name is the type; it references no steel, whose name
+    // would be the material's, and so no steel of the code.
+    EXPECT_EQ(tendon->m_strTypeName, "N1钢束");
+    EXPECT_EQ(tendon->m_strMatName, "");
+    EXPECT_EQ(tendon->m_strCodeName, "");
     EXPECT_EQ(tendon->m_nStrands, 12);
     EXPECT_EQ(tendon->m_dControlStress, 1395.0);
     EXPECT_EQ(tendon->m_dArea, 0.0);

@@ -1,0 +1,193 @@
+#include "host/OperationCheckReport.h"
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "host/PrintLine.h"
+#include "host/ResultsJob.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/vndefine.h"
+#include "platform/hostlink/HostLink.h"
+#include "resulthub/records/containers/DataBlock.h"
+#include "resulthub/records/strengths/StageNormalStrength.h"
+#include "resulthub/results/file/CVnFileVersion.h"
+#include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/vnresulthub/CVnResultHub.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kKiloNewtonMetresPerNewtonMetre = 1e-3;
+// A safety factor the strength records give when no design value acts.
+constexpr double kNoDesignValue = 99.0;
+
+// The operation stage's check kinds, by the word that follows the stage in
+// their block paths.
+struct CheckKind {
+    const char* word;
+    const char* title;
+};
+
+const CheckKind kOperationChecks[] = {
+    {"正截面强度", "正截面抗弯承载力"},   {"斜截面强度", "斜截面抗剪承载力"},
+    {"抗扭强度", "抗扭承载力"},           {"裂缝宽度", "裂缝宽度"},
+    {"截面配筋率", "纵向钢筋配筋率"},     {"截面应力", "正截面应力 (抗裂与压应力)"},
+    {"截面主应力", "斜截面主应力 (主拉与主压应力)"},
+};
+
+const CString kOperationPrefix = "\\运营\\0\\";
+
+// The check kind's word of a block path of the operation stage; empty for
+// any other path.
+CString CheckWord(const CString& path) {
+    if (path.Left(kOperationPrefix.GetLength()) != kOperationPrefix) return CString();
+    const CString rest = path.Mid(kOperationPrefix.GetLength());
+    const int end = rest.Find('\\');
+    return end < 0 ? rest : rest.Left(end);
+}
+
+// The combination the path ends in: its last field.
+CString CombinationOf(const CString& path) {
+    const int last = path.ReverseFind('\\');
+    return last < 0 ? path : path.Mid(last + 1);
+}
+
+struct GoverningEnd {
+    bool found = false;
+    unsigned element = 0;
+    bool left = true;
+    int slot = 0;
+    CString combination;
+    VnData::NormalStrength record;
+};
+
+// A slot of the girder's bending: the extreme sagging or hogging moment.
+bool IsMomentSlot(int slot, bool& sagging) {
+    CString effect;
+    Vn::GetForceTypeString(slot + 1, effect);
+    sagging = effect == "MAX_MY";
+    return sagging || effect == "MIN_MY";
+}
+
+// The end of the smallest safety factor among the computed records of the
+// block's bending slots; a tie keeps the first in the block's order.
+void GoverningNormalStrength(const VnData::StageNormalStrength& block, const CString& combination,
+                             GoverningEnd& governing) {
+    for (int slot = 0; slot < VnData::StageNormalStrength::kSlots; ++slot) {
+        bool sagging = false;
+        if (!IsMomentSlot(slot, sagging)) continue;
+        for (const auto& [id, element] : block.m_mapElement[slot]) {
+            for (const bool left : {true, false}) {
+                const VnData::NormalStrength& end = left ? element.m_Left : element.m_Right;
+                if (!end.m_bCalculated) continue;
+                if (governing.found && !(end.m_dSafetyX < governing.record.m_dSafetyX)) continue;
+                governing = {true, id, left, slot, combination, end};
+            }
+        }
+    }
+}
+
+void SummariseNormalStrength(const GoverningEnd& governing, std::vector<CString>& lines) {
+    CString line;
+    if (!governing.found) {
+        lines.emplace_back("    没有计算出抗力的截面, 不作判断");
+        return;
+    }
+    const VnData::NormalStrength& end = governing.record;
+    CString effect;
+    Vn::GetForceTypeString(governing.slot + 1, effect);
+    // The safety factor is the resistance on the design moment's side over
+    // the design moment, so the design moment is that resistance over it.
+    bool sagging = false;
+    IsMomentSlot(governing.slot, sagging);
+    const double resistance = (sagging ? end.m_My1 : end.m_My2) * kKiloNewtonMetresPerNewtonMetre;
+    line.Format("    控制截面: 单元 %u %s端 (%s, %s)", governing.element, governing.left ? "左" : "右",
+                governing.combination.GetString(), effect.GetString());
+    lines.push_back(line);
+    if (end.m_dSafetyX >= kNoDesignValue) {
+        line.Format("    抗力 Mu = %.1f kN·m, 无设计弯矩, %s", resistance, end.m_bOK ? "通过" : "不通过");
+    } else {
+        line.Format("    抗力 Mu = %.1f kN·m, 设计弯矩 γ0·Md = %.1f kN·m, 安全系数 %.3f, %s", resistance,
+                    resistance / end.m_dSafetyX, end.m_dSafetyX, end.m_bOK ? "通过" : "不通过");
+    }
+    lines.push_back(line);
+}
+
+// A stress kind is summarised by its combinations, not its single cases.
+bool IsReported(const CString& word, const CString& path) {
+    const bool stress = word == "截面应力" || word == "截面主应力";
+    return !stress || path.Find("\\组合\\") >= 0;
+}
+
+CString XmlText(const CString& text) {
+    CString escaped = text;
+    escaped.Replace("&", "&amp;");
+    escaped.Replace("<", "&lt;");
+    escaped.Replace(">", "&gt;");
+    return escaped;
+}
+
+// The summary at the head of the report, in the report's form, with the
+// units of the blocks' own figures after it.
+CString ReportPreface(const std::vector<CString>& lines, bool xml) {
+    const char* units = "结果块中的数值单位: 力 N, 弯矩 N·m, 应力 Pa, 截面尺寸和坐标 mm; 汇总中的单位如各行所注";
+    CString preface = xml ? "<验算汇总>\n" : "";
+    for (const CString& line : lines) preface += xml ? "<行>" + XmlText(line) + "</行>\n" : line + "\n";
+    preface += xml ? CString("<单位>") + units + "</单位>\n</验算汇总>\n" : CString(units) + "\n\n";
+    return preface;
+}
+
+}  // namespace
+
+bool ReportOperationChecks(const CVNM_SynModel& model) {
+    const CString resultFile = model.GetResultFileName();
+    std::map<CString, std::vector<CString>> paths;  // check word to block paths
+    GoverningEnd governing;
+    {
+        CVnResultFile file;
+        if (!file.OpenEx(resultFile, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
+        for (const VnData::DataBlockBaseInfo& info : file.GetBlockList(CPathString())) {
+            const CString path = info.GetPath().c_str();
+            const CString word = CheckWord(path);
+            bool known = false;
+            for (const CheckKind& kind : kOperationChecks) known = known || word == kind.word;
+            if (!known || !IsReported(word, path)) continue;
+            paths[word].push_back(path);
+            if (word != "正截面强度") continue;
+            if (const auto* block = dynamic_cast<const VnData::StageNormalStrength*>(file.ReadResult(path, -1)))
+                GoverningNormalStrength(*block, CombinationOf(path), governing);
+        }
+    }
+    std::vector<CString> lines{"运营阶段验算汇总 (" + model.GetName() + "):"};
+    std::vector<CString> reported;
+    for (const CheckKind& kind : kOperationChecks) {
+        const auto found = paths.find(kind.word);
+        if (found == paths.end()) {
+            lines.push_back(CString("  ") + kind.title + ": 未计算");
+            continue;
+        }
+        CString combinations;
+        for (const CString& path : found->second) {
+            combinations += (combinations.IsEmpty() ? "" : ", ") + CombinationOf(path);
+            reported.push_back(path);
+        }
+        lines.push_back(CString("  ") + kind.title + ": " + combinations);
+        if (CString(kind.word) == "正截面强度") {
+            SummariseNormalStrength(governing, lines);
+        } else {
+            lines.emplace_back("    已计算, 逐项结果见计算书; 本汇总不读取该项的记录, 不作判断");
+        }
+    }
+    for (const CString& line : lines) PrintLine(line);
+    if (reported.empty()) return true;
+    model.CreateModelCalcFolder();
+    CVnResultHub::LoadReportFormat();
+    const bool xml = CVnResultHub::IsXmlFormat() != 0;
+    const CString report = model.GetModelCalcBookFullFolder() + (xml ? "\\运营阶段验算.xml" : "\\运营阶段验算.txt");
+    return WriteBlocksReport(resultFile, reported, report, ReportPreface(lines, xml));
+}
+
+}  // namespace host

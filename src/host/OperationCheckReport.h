@@ -1,0 +1,20 @@
+#pragma once
+// What varnel postprocess tells of a model's operation stage once its
+// checks are stored: a summary of every check kind on the terminal, and the
+// calculation report of the stage's check blocks in the model's "计算书"
+// folder.
+class CVNM_SynModel;
+
+namespace host {
+
+// The summary prints, for each check kind of the operation stage, its
+// combinations and, where the summary reads the kind's records, the
+// governing element end with its resistance, design value and verdict in
+// kN and m; a kind whose blocks are stored but not read here is listed as
+// computed without a verdict, and a kind without blocks as not computed.
+// The report is "运营阶段验算.txt", or ".xml" when the post-processing
+// settings ask for the XML-tagged form. False, reported, when the result
+// file does not open or the report cannot be written.
+bool ReportOperationChecks(const CVNM_SynModel& model);
+
+}  // namespace host

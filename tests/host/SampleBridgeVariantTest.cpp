@@ -1,0 +1,109 @@
+// The shipped box girder in its simplest form, built from the sample's own
+// parts by the host's jobs: the section without its haunches and the whole
+// girder installed in one stage on its four supports, so that the support
+// and span moments are the three-moment equation's.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <json/json.h>
+
+#include "HostRun.h"
+#include "platform/afx/CodePage.h"
+#include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace host_test;
+
+class Reader : public CMechanicsResult {};
+
+const std::string kBridge = Utf8(u8"三跨预应力连续箱梁");
+
+void WritePart(const fs::path& path, const Json::Value& value) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << Json::writeString(Json::StreamWriterBuilder(), value);
+}
+
+// The variant's project "v.vnr" in the folder, solved; call under
+// ASSERT_NO_FATAL_FAILURE.
+void BuildConstantSectionVariant(const fs::path& folder) {
+    Json::Value sample;
+    std::ifstream in(test_paths::AppDir() / "samples" / (kBridge + ".Json"), std::ios::binary);
+    ASSERT_TRUE(static_cast<bool>(in >> sample));
+    Json::Value section = sample["sections"][0];
+    section["m_VarList"][0].removeMember("m_Values");
+    // The last stage names all four supports; here it installs everything.
+    Json::Value stage = sample["stages"][2]["stage"];
+    stage["m_vecInstalledComp"][0]["m_strExpression"] = Utf8(u8"主梁@@|1");
+    WritePart(folder / "section.json", section);
+    WritePart(folder / "girder.json", sample["components"][0]);
+    WritePart(folder / "stage.json", stage);
+    WritePart(folder / "operation.json", sample["operation"]);
+    const std::string model = sample["model"].asString();
+    const std::vector<std::vector<std::string>> jobs = {
+        {"new", "v.vnr"},
+        {"add-model", "v.vnr", model, sample["code"].asString()},
+        {"add-section", "v.vnr", model, "section.json"},
+        {"add-component", "v.vnr", model, "girder.json"},
+        {"add-stage", "v.vnr", model, Utf8(u8"全桥"), "stage.json"},
+        {"add-stage", "v.vnr", model, "--operation", "operation.json"},
+        {"recalc", "v.vnr"},
+        {"solve", "v.vnr"},
+    };
+    for (const auto& job : jobs) {
+        const HostRun run = RunHost(folder, job);
+        ASSERT_EQ(run.status, kDone) << job[0] << "\n" << run.err;
+    }
+}
+
+Vn::LoadCase OperationCase(const char* name, int systemName) {
+    Vn::LoadCase loadCase;
+    loadCase.m_eLoadProp = Vn::LOAD_STRUCTURE_WEIGHT;
+    loadCase.m_strName = name;
+    loadCase.m_eStageType = Vn::STAGE_OPERATION;
+    loadCase.m_bSystemName = systemName;
+    return loadCase;
+}
+
+// Spans 30, 40, 30 m under a uniform w: by symmetry M_B = M_C, and the
+// three-moment equation at B, 2·M_B·(30 + 40) + M_C·40 = −w·30³/4 − w·40³/4,
+// gives M_B = −w(30³ + 40³)/(4 · 180) = −126.39·w kN·m; mid-span of the
+// middle span carries w·40²/8 + M_B = 73.61·w. The self-weight is
+// 26 kN/m³ × 6.5 m² = 169 kN/m, the deck's load 36.4 kN/m.
+TEST(SampleBridgeVariant, ConstantSectionInOneStageGivesTheThreeMomentEquationsMoments) {
+    TempFolder folder;
+    ASSERT_NO_FATAL_FAILURE(BuildConstantSectionVariant(folder.path()));
+    Reader reader;
+    const fs::path file = folder.path() / "v" / kBridge / Utf8(u8"计算结果") / (kBridge + ".vn");
+    ASSERT_TRUE(reader.OpenFileEx(codepage::FromFsPath(file), CVnDataFile::modeQuery));
+    struct Row {
+        const char* what;
+        Vn::LoadCase loadCase;
+        double w;  // N/m
+    };
+    const Row rows[] = {
+        {"self-weight", OperationCase("结构重力", 1), 169e3},
+        {"二期恒载", OperationCase("二期恒载", 0), 36.4e3},
+    };
+    const double support = -(30.0 * 30.0 * 30.0 + 40.0 * 40.0 * 40.0) / (4.0 * 180.0);
+    const double middle = 40.0 * 40.0 / 8.0 + support;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        // Nodes every 2.5 m: element 12 ends at B (30 m), 20 at 50 m, 28 at C (70 m).
+        VnData::ForcePair atB, atMiddle, atC;
+        ASSERT_TRUE(reader.GetElementForce(12, row.loadCase, atB));
+        ASSERT_TRUE(reader.GetElementForce(20, row.loadCase, atMiddle));
+        ASSERT_TRUE(reader.GetElementForce(28, row.loadCase, atC));
+        EXPECT_NEAR(atB.second[4], support * row.w, 5e-3 * std::fabs(support * row.w));
+        EXPECT_NEAR(atC.second[4], support * row.w, 5e-3 * std::fabs(support * row.w));
+        EXPECT_NEAR(atMiddle.second[4], middle * row.w, 5e-3 * middle * row.w);
+    }
+}
+
+}  // namespace

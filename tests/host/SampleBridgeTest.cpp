@@ -3,14 +3,14 @@
 // and post-processed, checked against hand calculations.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <limits>
-#include <numbers>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,12 +18,18 @@
 #include "HostRun.h"
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/effects/Infp_ElementValue.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "resulthub/stress/CVnStressPointSection.h"
+#include "resulthub/stress/VnPointElasticCombStress.h"
+#include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -265,6 +271,76 @@ TEST_F(SampleBridge, TheLaneLoadAtTheEndSpansMiddleLoadsTheSolversInfluenceLine)
     const double moment = traffic->GetEleForce(false, true, 4)->at(6).m_dValue[4];
     EXPECT_NEAR(moment, expected, 1e-2 * expected);
     EXPECT_GE(moment, lanes * (qk * positiveArea + 320e3 * peak));
+}
+
+class SampleBridgeReader : public CMechanicsResult {};
+
+Vn::LoadCase OperationCase(const char* name, int systemName) {
+    Vn::LoadCase loadCase;
+    loadCase.m_eLoadProp = Vn::LOAD_STRUCTURE_WEIGHT;
+    loadCase.m_strName = name;
+    loadCase.m_eStageType = Vn::STAGE_OPERATION;
+    loadCase.m_bSystemName = systemName;
+    return loadCase;
+}
+
+// The top point of the mid-span section (element 20's right end, 50 m)
+// under the frequent combination, its largest stress: the weight and the
+// deck's load at 1.0 and the lane load at its largest sagging moment at
+// ψf = 0.7 (JTG D60-2015 4.1.6), each σ = N/A + M·z/I in Pa with the
+// section's stored A (mm²) and I (mm⁴), the point's height z (mm) above the
+// centroid, N (N) and M (N·m) from the stored effects: compression positive.
+TEST_F(SampleBridge, TheTopStressAtMidSpanUnderTheFrequentCombinationIsNOverAPlusMzOverI) {
+    CVnResultFile file;
+    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    CVnDataIndex sectionPath;
+    sectionPath.SetStressSectionPath(0);
+    const auto* sections = dynamic_cast<const VnData::SubStageStressSection*>(file.ReadResult(sectionPath, -1));
+    ASSERT_NE(sections, nullptr);
+    const CVnStressPointSection* middle = sections->Find(20, false);
+    ASSERT_NE(middle, nullptr);
+    const Vn::VnStressPoint* top = nullptr;
+    for (const Vn::VnStressPoint& point : middle->m_vecPoint)
+        if (!top || point.m_dZ > top->m_dZ) top = &point;
+    ASSERT_NE(top, nullptr);
+    const VnData::SectionPropBase* whole = middle->m_SectionProp[0].GetSection(true);
+    ASSERT_NE(whole, nullptr);
+    // The area and the moment of inertia about the horizontal axis.
+    const double area = whole->p0, inertia = whole->p3, z = top->m_dZ;
+    // The bars count at Es/Ec − 1 = 200000 / 34500 − 1 = 4.797: the 47 top
+    // bars of 16 mm (9450 mm² at 1940 mm) and the 19 bottom ones of 20 mm
+    // (5969 mm² at 60 mm) move the box's centroid (1306.7 mm) by
+    // 4.797 × (9450 × 633.3 − 5969 × 1246.7) / 6.574e6 = −1.07 mm, so the
+    // top edge stands 693.3 + 1.07 mm above it.
+    EXPECT_NEAR(z, 694.40, 0.01);
+    const auto stress = [&](double n, double m) { return 1e6 * (n / area + 1e3 * m * z / inertia); };
+
+    SampleBridgeReader reader;
+    ASSERT_TRUE(reader.OpenFileEx(ResultFile(), CVnDataFile::modeQuery));
+    double expected = 0.0;
+    for (const auto& [name, system] : {std::pair{"结构重力", 1}, std::pair{"二期恒载", 0}}) {
+        VnData::ForcePair forces;
+        ASSERT_TRUE(reader.GetElementForce(20, OperationCase(name, system), forces));
+        expected += stress(forces.second[0], forces.second[4]);
+    }
+    CVnDataIndex livePath;
+    livePath.SetLiveLoadPath(Vn::STAGE_OPERATION, 0, "汽车", "公路-I级", 0);
+    const auto* traffic = dynamic_cast<const VnData::LiveLoadResult*>(file.ReadResult(livePath, -1));
+    ASSERT_NE(traffic, nullptr);
+    const auto& sagging = traffic->GetEleForce(false, true, 4)->at(20);
+    expected += 0.7 * stress(sagging.m_dValue[0], sagging.m_dValue[4]);
+
+    CVnDataIndex combPath;
+    combPath.SetCombStress("频遇组合", 0);
+    const auto* frequent = dynamic_cast<const VnData::VnStructElasticCombStress*>(file.ReadResult(combPath, -1));
+    ASSERT_NE(frequent, nullptr);
+    double unused = 0.0;
+    const VnData::VnPointElasticCombStress* point = frequent->FindPointStress(20, top->m_nID, false, unused);
+    ASSERT_NE(point, nullptr);
+    double max = 0.0, min = 0.0;
+    ASSERT_TRUE(point->GetMaxAndMinSigmaX(max, min));
+    EXPECT_GT(expected, 0.0);
+    EXPECT_NEAR(max, expected, 1e-6 * expected);
 }
 
 }  // namespace

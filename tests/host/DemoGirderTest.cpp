@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "HostRun.h"
-#include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "OperationCaseReader.h"
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/results/forces/DispPair.h"
@@ -21,18 +21,6 @@ using namespace host_test;
 
 namespace {
 
-class Reader : public CMechanicsResult {};
-
-// The operation stage's "二期恒载" case, named by the user.
-Vn::LoadCase DemoGirderCase(const char* name, int systemName) {
-    Vn::LoadCase loadCase;
-    loadCase.m_eLoadProp = Vn::LOAD_STRUCTURE_WEIGHT;
-    loadCase.m_strName = name;
-    loadCase.m_eStageType = Vn::STAGE_OPERATION;
-    loadCase.m_bSystemName = systemName;
-    return loadCase;
-}
-
 TEST(DemoGirder, TheProjectsResultFileReadsBackThroughTheReader) {
     TempFolder folder;
     const HostRun demo = RunHost(folder.path(), {"demo", "d"});
@@ -40,7 +28,7 @@ TEST(DemoGirder, TheProjectsResultFileReadsBackThroughTheReader) {
     EXPECT_TRUE(fs::exists(folder / "d" / Utf8(u8"两跨连续梁.vnr")));
     const CString resultFile =
         CString((folder / "d").string().c_str()) + "/两跨连续梁/两跨连续梁/计算结果/两跨连续梁.vn";
-    Reader reader;
+    ResultReader reader;
     ASSERT_TRUE(reader.OpenFileEx(resultFile, CVnDataFile::modeQuery));
     std::vector<unsigned> supports;
     ASSERT_TRUE(reader.GetSupportList(false, supports, 0));
@@ -54,8 +42,8 @@ TEST(DemoGirder, TheProjectsResultFileReadsBackThroughTheReader) {
         double w;  // N/m
     };
     const Row rows[] = {
-        {"self-weight, 26 kN/m³ × 2 m²", DemoGirderCase("结构重力", 1), 52e3},
-        {"二期恒载", DemoGirderCase("二期恒载", 0), 100e3},
+        {"self-weight, 26 kN/m³ × 2 m²", OperationWeightCase("结构重力", 1), 52e3},
+        {"二期恒载", OperationWeightCase("二期恒载", 0), 100e3},
     };
     const double L = 30.0, EI = 3.45e10 * 2.0 * 2.0 * 2.0 / 12.0;
     for (const Row& row : rows) {

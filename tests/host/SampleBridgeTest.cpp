@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "HostRun.h"
+#include "OperationCaseReader.h"
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnBlockFile.h"
-#include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
@@ -273,17 +273,6 @@ TEST_F(SampleBridge, TheLaneLoadAtTheEndSpansMiddleLoadsTheSolversInfluenceLine)
     EXPECT_GE(moment, lanes * (qk * positiveArea + 320e3 * peak));
 }
 
-class SampleBridgeReader : public CMechanicsResult {};
-
-Vn::LoadCase OperationCase(const char* name, int systemName) {
-    Vn::LoadCase loadCase;
-    loadCase.m_eLoadProp = Vn::LOAD_STRUCTURE_WEIGHT;
-    loadCase.m_strName = name;
-    loadCase.m_eStageType = Vn::STAGE_OPERATION;
-    loadCase.m_bSystemName = systemName;
-    return loadCase;
-}
-
 // The top point of the mid-span section (element 20's right end, 50 m)
 // under the frequent combination, its largest stress: the weight and the
 // deck's load at 1.0 and the lane load at its largest sagging moment at
@@ -315,12 +304,12 @@ TEST_F(SampleBridge, TheTopStressAtMidSpanUnderTheFrequentCombinationIsNOverAPlu
     EXPECT_NEAR(z, 694.40, 0.01);
     const auto stress = [&](double n, double m) { return 1e6 * (n / area + 1e3 * m * z / inertia); };
 
-    SampleBridgeReader reader;
+    ResultReader reader;
     ASSERT_TRUE(reader.OpenFileEx(ResultFile(), CVnDataFile::modeQuery));
     double expected = 0.0;
     for (const auto& [name, system] : {std::pair{"结构重力", 1}, std::pair{"二期恒载", 0}}) {
         VnData::ForcePair forces;
-        ASSERT_TRUE(reader.GetElementForce(20, OperationCase(name, system), forces));
+        ASSERT_TRUE(reader.GetElementForce(20, OperationWeightCase(name, system), forces));
         expected += stress(forces.second[0], forces.second[4]);
     }
     CVnDataIndex livePath;

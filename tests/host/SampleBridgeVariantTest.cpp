@@ -12,16 +12,14 @@
 #include <json/json.h>
 
 #include "HostRun.h"
+#include "OperationCaseReader.h"
 #include "platform/afx/CodePage.h"
-#include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/results/forces/ForcePair.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 using namespace host_test;
-
-class Reader : public CMechanicsResult {};
 
 const std::string kBridge = Utf8(u8"三跨预应力连续箱梁");
 
@@ -62,15 +60,6 @@ void BuildConstantSectionVariant(const fs::path& folder) {
     }
 }
 
-Vn::LoadCase OperationCase(const char* name, int systemName) {
-    Vn::LoadCase loadCase;
-    loadCase.m_eLoadProp = Vn::LOAD_STRUCTURE_WEIGHT;
-    loadCase.m_strName = name;
-    loadCase.m_eStageType = Vn::STAGE_OPERATION;
-    loadCase.m_bSystemName = systemName;
-    return loadCase;
-}
-
 // Spans 30, 40, 30 m under a uniform w: by symmetry M_B = M_C, and the
 // three-moment equation at B, 2·M_B·(30 + 40) + M_C·40 = −w·30³/4 − w·40³/4,
 // gives M_B = −w(30³ + 40³)/(4 · 180) = −126.39·w kN·m; mid-span of the
@@ -79,7 +68,7 @@ Vn::LoadCase OperationCase(const char* name, int systemName) {
 TEST(SampleBridgeVariant, ConstantSectionInOneStageGivesTheThreeMomentEquationsMoments) {
     TempFolder folder;
     ASSERT_NO_FATAL_FAILURE(BuildConstantSectionVariant(folder.path()));
-    Reader reader;
+    ResultReader reader;
     const fs::path file = folder.path() / "v" / kBridge / Utf8(u8"计算结果") / (kBridge + ".vn");
     ASSERT_TRUE(reader.OpenFileEx(codepage::FromFsPath(file), CVnDataFile::modeQuery));
     struct Row {
@@ -88,8 +77,8 @@ TEST(SampleBridgeVariant, ConstantSectionInOneStageGivesTheThreeMomentEquationsM
         double w;  // N/m
     };
     const Row rows[] = {
-        {"self-weight", OperationCase("结构重力", 1), 169e3},
-        {"二期恒载", OperationCase("二期恒载", 0), 36.4e3},
+        {"self-weight", OperationWeightCase("结构重力", 1), 169e3},
+        {"二期恒载", OperationWeightCase("二期恒载", 0), 36.4e3},
     };
     const double support = -(30.0 * 30.0 * 30.0 + 40.0 * 40.0 * 40.0) / (4.0 * 180.0);
     const double middle = 40.0 * 40.0 / 8.0 + support;

@@ -214,7 +214,7 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
     for (const char8_t* line : {
              u8"运营阶段验算汇总 (三跨预应力连续箱梁):",
              u8"  正截面抗弯承载力: 基本组合\n    控制截面: 单元 20 右端 (基本组合, MAX_MY)\n    抗力 Mu = 3703.2 kN·m",
-             u8"  斜截面抗剪承载力: 标准组合, 基本组合, 频遇组合, 准永久组合\n    已计算, 逐项结果见计算书; 本汇总不读取该项的记录, 不作判断",
+             u8"  斜截面抗剪承载力: 基本组合\n    已计算, 逐项结果见计算书; 本汇总不读取该项的记录, 不作判断",
              u8"  抗扭承载力: 未计算",
              u8"  正截面应力 (抗裂与压应力): 标准组合, 频遇组合\n",
          })

@@ -21,7 +21,7 @@ namespace {
 
 using namespace host_test;
 
-const std::string kBridge = Utf8(u8"三跨预应力连续箱梁");
+const std::string kVariantBridge = Utf8(u8"三跨预应力连续箱梁");
 
 void WritePart(const fs::path& path, const Json::Value& value) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
@@ -32,7 +32,7 @@ void WritePart(const fs::path& path, const Json::Value& value) {
 // ASSERT_NO_FATAL_FAILURE.
 void BuildConstantSectionVariant(const fs::path& folder) {
     Json::Value sample;
-    std::ifstream in(test_paths::AppDir() / "samples" / (kBridge + ".Json"), std::ios::binary);
+    std::ifstream in(test_paths::AppDir() / "samples" / (kVariantBridge + ".Json"), std::ios::binary);
     ASSERT_TRUE(static_cast<bool>(in >> sample));
     Json::Value section = sample["sections"][0];
     section["m_VarList"][0].removeMember("m_Values");
@@ -69,7 +69,7 @@ TEST(SampleBridgeVariant, ConstantSectionInOneStageGivesTheThreeMomentEquationsM
     TempFolder folder;
     ASSERT_NO_FATAL_FAILURE(BuildConstantSectionVariant(folder.path()));
     ResultReader reader;
-    const fs::path file = folder.path() / "v" / kBridge / Utf8(u8"计算结果") / (kBridge + ".vn");
+    const fs::path file = folder.path() / "v" / kVariantBridge / Utf8(u8"计算结果") / (kVariantBridge + ".vn");
     ASSERT_TRUE(reader.OpenFileEx(codepage::FromFsPath(file), CVnDataFile::modeQuery));
     struct Row {
         const char* what;

@@ -29,8 +29,8 @@ constexpr double kSpanZonePositionTolerance = 1e-6;
 // Moments within this bound (N·m) count as zero at a zone's boundary.
 constexpr double kSpanZoneMomentBound = 10000.0;
 constexpr int kMy = 4;
-constexpr int kMaxMy = 9;
-constexpr int kMinMy = 10;
+constexpr int kZoneMaxMy = 9;
+constexpr int kZoneMinMy = 10;
 // The component length the zones run over.
 constexpr COMP_LENGTH_TYPE kSpanZoneLength = static_cast<COMP_LENGTH_TYPE>(2);
 constexpr auto kCombinationCheck = static_cast<GuiFanConst::EYansuanType>(10);
@@ -171,7 +171,7 @@ bool MomentPoints(int kind, const CVnResultHub& hub, const _CompFemModel& compon
         if (!BasicCombination(hub, checkType, comb.m_strName)) return false;
         comb.m_eStageType = stageType;
         comb.m_nStageNo = stage;
-        comb.m_nEnvelopeIndex = kind < 0 ? kMinMy : kMaxMy;
+        comb.m_nEnvelopeIndex = kind < 0 ? kZoneMinMy : kZoneMaxMy;
     }
     for (const CVNF_Element* element : component.m_vecElement) {
         if (!element) continue;

@@ -14,7 +14,7 @@ constexpr std::size_t kMaxShear = 4;
 constexpr std::size_t kMinShear = 5;
 constexpr int kSelectorCount = 12;
 // An element's stored stresses: its id and 24 doubles.
-constexpr std::size_t kElementBytes = sizeof(unsigned) + 2 * kSelectorCount * sizeof(double);
+constexpr std::size_t kNeutralShearElementBytes = sizeof(unsigned) + 2 * kSelectorCount * sizeof(double);
 // An end's envelope: two values and four ints.
 constexpr std::size_t kEnvelopeBytes = 2 * sizeof(double) + 4 * sizeof(int);
 
@@ -62,7 +62,7 @@ void StructNeturalShearStress::Write(CVnBlockFile* file) const {
 
 void StructNeturalShearStress::Read(CVnBlockFile* file) {
     unsigned long long count = 0;
-    if (!vncontainer::ReadCount(file, count, kElementBytes)) return;
+    if (!vncontainer::ReadCount(file, count, kNeutralShearElementBytes)) return;
     for (unsigned long long i = 0; i < count; ++i) {
         unsigned id = 0;
         if (!file->ReadData(id)) return;

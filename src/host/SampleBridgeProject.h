@@ -1,7 +1,9 @@
 #pragma once
-#include <json/forwards.h>
-
 #include "platform/afx/CString.h"
+
+namespace Json {
+class Value;
+}
 
 namespace host {
 

@@ -70,4 +70,33 @@ inline HostRun RunHost(const fs::path& folder, std::vector<std::string> argument
     return run;
 }
 
+// The demonstration's two-span girder written, recalculated, solved and
+// post-processed in the folder: the path of its result file (relative to
+// the folder) when every job succeeded, else empty with the failing job and
+// its error in `failure`.
+struct DemoGirderRun {
+    std::string file;
+    std::string failure;
+};
+
+inline DemoGirderRun PostProcessDemoGirder(const fs::path& folder, const Options& options = {}) {
+    DemoGirderRun result;
+    const std::string model = Utf8(u8"两跨连续梁");
+    const HostRun demo = RunHost(folder, {"demo", "d"}, options);
+    if (demo.status != kDone) {
+        result.failure = "demo: " + demo.err;
+        return result;
+    }
+    const std::string project = "d/" + model + ".vnr";
+    for (const char* job : {"recalc", "solve", "postprocess"}) {
+        const HostRun run = RunHost(folder, {job, project}, options);
+        if (run.status != kDone) {
+            result.failure = std::string(job) + ": " + run.err;
+            return result;
+        }
+    }
+    result.file = "d/" + model + "/" + model + "/" + Utf8(u8"计算结果") + "/" + model + ".vn";
+    return result;
+}
+
 }  // namespace host_test

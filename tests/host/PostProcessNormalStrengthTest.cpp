@@ -18,14 +18,9 @@ namespace {
 
 TEST(PostProcessNormalStrength, TheBasicCombinationsBlockIsListedAndPrintsItsEnds) {
     TempFolder folder;
-    ASSERT_EQ(RunHost(folder.path(), {"demo", "d"}).status, kDone);
-    const std::string project = "d/" + Utf8(u8"两跨连续梁") + ".vnr";
-    for (const char* job : {"recalc", "solve", "postprocess"}) {
-        const HostRun run = RunHost(folder.path(), {job, project});
-        ASSERT_EQ(run.status, kDone) << job << run.err;
-    }
-    const std::string model = Utf8(u8"两跨连续梁");
-    const std::string file = "d/" + model + "/" + model + "/" + Utf8(u8"计算结果") + "/" + model + ".vn";
+    const DemoGirderRun demo = PostProcessDemoGirder(folder.path());
+    ASSERT_TRUE(demo.failure.empty()) << demo.failure;
+    const std::string& file = demo.file;
     const std::string path = Utf8(u8"\\运营\\0\\正截面强度\\基本组合");
     const HostRun listed = RunHost(folder.path(), {"results", file});
     ASSERT_EQ(listed.status, kDone) << listed.err;

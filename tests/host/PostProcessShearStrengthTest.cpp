@@ -34,14 +34,9 @@ TEST(PostProcessShearStrength, TheElementEndMethodStoresTheBasicCombinationsBloc
     }
     Options options;
     options.home = home.string() + "/";
-    ASSERT_EQ(RunHost(folder.path(), {"demo", "d"}, options).status, kDone);
-    const std::string project = "d/" + Utf8(u8"两跨连续梁") + ".vnr";
-    for (const char* job : {"recalc", "solve", "postprocess"}) {
-        const HostRun run = RunHost(folder.path(), {job, project}, options);
-        ASSERT_EQ(run.status, kDone) << job << run.err;
-    }
-    const std::string model = Utf8(u8"两跨连续梁");
-    const std::string file = "d/" + model + "/" + model + "/" + Utf8(u8"计算结果") + "/" + model + ".vn";
+    const DemoGirderRun demo = PostProcessDemoGirder(folder.path(), options);
+    ASSERT_TRUE(demo.failure.empty()) << demo.failure;
+    const std::string& file = demo.file;
     const HostRun listed = RunHost(folder.path(), {"results", file}, options);
     ASSERT_EQ(listed.status, kDone) << listed.err;
     EXPECT_NE(listed.out.find("\tStageShearStrength\t"), std::string::npos) << listed.out;
@@ -59,14 +54,9 @@ TEST(PostProcessShearStrength, TheElementEndMethodStoresTheBasicCombinationsBloc
 // span lines and drawn.
 TEST(PostProcessShearStrength, TheCheckPointMethodStoresAndDrawsTheGirdersCracks) {
     TempFolder folder;
-    ASSERT_EQ(RunHost(folder.path(), {"demo", "d"}).status, kDone);
-    const std::string project = "d/" + Utf8(u8"两跨连续梁") + ".vnr";
-    for (const char* job : {"recalc", "solve", "postprocess"}) {
-        const HostRun run = RunHost(folder.path(), {job, project});
-        ASSERT_EQ(run.status, kDone) << job << run.err;
-    }
-    const std::string model = Utf8(u8"两跨连续梁");
-    const std::string file = "d/" + model + "/" + model + "/" + Utf8(u8"计算结果") + "/" + model + ".vn";
+    const DemoGirderRun demo = PostProcessDemoGirder(folder.path());
+    ASSERT_TRUE(demo.failure.empty()) << demo.failure;
+    const std::string& file = demo.file;
     const HostRun listed = RunHost(folder.path(), {"results", file});
     ASSERT_EQ(listed.status, kDone) << listed.err;
     const std::size_t line = listed.out.find("\tStageShearStrength\t");

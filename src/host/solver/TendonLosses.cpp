@@ -1,0 +1,204 @@
+#include "host/solver/TendonLosses.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "platform/hostlink/HostLink.h"
+
+namespace solver {
+
+namespace {
+
+// Below this friction exponent the mean force of a segment is its start force.
+constexpr double kTendonLossesTinyExponent = 1e-12;
+
+void TendonLossesError(const char* what) { vn_print_info(hostlink::kMessageDataError, "钢束预应力损失: %s", what); }
+
+bool TendonLossesInputValid(const TendonFrictionInput& input) {
+    const std::vector<TendonLossPoint>& points = input.points;
+    if (points.size() < 2) {
+        TendonLossesError("钢束至少需要两个点");
+        return false;
+    }
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        if (!std::isfinite(points[i].distance) || !std::isfinite(points[i].angle)) {
+            TendonLossesError("钢束点的距离或转角不是有效数值");
+            return false;
+        }
+        if (i > 0 && points[i].distance < points[i - 1].distance) {
+            TendonLossesError("钢束点的距离必须自左端起递增");
+            return false;
+        }
+        if (i > 0 && points[i].angle < points[i - 1].angle) {
+            TendonLossesError("钢束点的累计转角必须自左端起不减");
+            return false;
+        }
+    }
+    if (!(points.back().distance > points.front().distance)) {
+        TendonLossesError("钢束长度为零");
+        return false;
+    }
+    if (!(input.area > 0.0) || !(input.modulus > 0.0) || !(input.controlStress > 0.0)) {
+        TendonLossesError("钢束面积、弹性模量和张拉控制应力必须为正数");
+        return false;
+    }
+    if (!(input.friction >= 0.0) || !(input.deviation >= 0.0)) {
+        TendonLossesError("管道摩阻系数和局部偏差系数不能为负数");
+        return false;
+    }
+    if (!(input.slipLeft >= 0.0) || !(input.slipRight >= 0.0)) {
+        TendonLossesError("锚具回缩值不能为负数");
+        return false;
+    }
+    return true;
+}
+
+// One tensioned end and the stretch of tendon it governs, of length `length`
+// from the end.
+struct TendonLossesEnd {
+    double slip = 0.0;
+    double length = 0.0;
+    double slope = 0.0;  // Δσd, Pa per m
+    double influence = 0.0;
+};
+
+// lf and Δσd of an end whose governed stretch loses `farLoss` by friction.
+void TendonLossesSetDrawIn(TendonLossesEnd& end, double farLoss, double modulus) {
+    end.slope = end.length > 0.0 ? farLoss / end.length : 0.0;
+    if (end.slip <= 0.0) {
+        end.influence = 0.0;
+    } else {
+        end.influence = end.slope > 0.0 ? std::sqrt(end.slip * modulus / end.slope)
+                                        : std::numeric_limits<double>::infinity();
+    }
+}
+
+// σl2 at the reach d from the end.
+double TendonLossesDrawIn(const TendonLossesEnd& end, double reach, double modulus) {
+    if (end.slip <= 0.0) return 0.0;
+    if (end.length <= 0.0) return std::numeric_limits<double>::infinity();
+    if (end.influence <= end.length) return reach < end.influence ? 2.0 * end.slope * (end.influence - reach) : 0.0;
+    const double atEnd = end.slip * modulus / end.length + end.slope * end.length;
+    return atEnd - 2.0 * end.slope * reach;
+}
+
+// The stress σcon·e^−a of the tendon at a friction exponent a.
+double TendonLossesStress(double controlStress, double exponent) { return controlStress * std::exp(-exponent); }
+
+// The elongation while jacking from one end: the points as reaches from the
+// end and friction exponents, in order from the end, up to the reach `length`.
+double TendonLossesElongation(const TendonFrictionInput& input, const std::vector<double>& reach,
+                              const std::vector<double>& exponent, double length) {
+    double elongation = 0.0;
+    for (std::size_t j = 0; j + 1 < reach.size() && reach[j] < length; ++j) {
+        const double step = reach[j + 1] - reach[j];
+        if (step <= 0.0) continue;
+        const double share = std::min(1.0, (length - reach[j]) / step);
+        const double segment = share * step;
+        const double a = share * (exponent[j + 1] - exponent[j]);
+        const double force = TendonLossesStress(input.controlStress, exponent[j]) * input.area;
+        const double mean = a > kTendonLossesTinyExponent ? force * (1.0 - std::exp(-a)) / a : force;
+        elongation += mean * segment / (input.area * input.modulus);
+    }
+    return elongation;
+}
+
+}  // namespace
+
+bool ComputeTendonInstantLosses(const TendonFrictionInput& input, TendonInstantLosses& out) {
+    out = TendonInstantLosses();
+    if (!TendonLossesInputValid(input)) return false;
+    const std::vector<TendonLossPoint>& points = input.points;
+    const std::size_t count = points.size();
+    const double left = points.front().distance, right = points.back().distance;
+    const double turning = points.back().angle - points.front().angle;
+    const double mu = input.friction, k = input.deviation;
+
+    // μθ + kx from each end (6.2.2).
+    std::vector<double> fromLeft(count), fromRight(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double angle = points[i].angle - points.front().angle;
+        fromLeft[i] = mu * angle + k * (points[i].distance - left);
+        fromRight[i] = mu * (turning - angle) + k * (right - points[i].distance);
+    }
+
+    const bool jackLeft = input.ends != TendonTensionedEnds::Right;
+    const bool jackRight = input.ends != TendonTensionedEnds::Left;
+    // The meeting point and the friction exponent there.
+    double meeting = jackLeft ? right : left;
+    double meetingExponent = jackLeft ? fromLeft.back() : fromRight.front();
+    if (jackLeft && jackRight) {
+        // μθ + kx grows from the left and falls from the right, each linearly
+        // between two points, so they meet once, on a straight line.
+        meeting = 0.5 * (left + right);
+        meetingExponent = 0.5 * fromLeft.back();
+        for (std::size_t i = 1; i < count && fromLeft.back() > 0.0; ++i) {
+            const double before = fromLeft[i - 1] - fromRight[i - 1];
+            const double after = fromLeft[i] - fromRight[i];
+            if (after < 0.0) continue;
+            const double share = after > before ? -before / (after - before) : 0.0;
+            meeting = points[i - 1].distance + share * (points[i].distance - points[i - 1].distance);
+            meetingExponent = fromLeft[i - 1] + share * (fromLeft[i] - fromLeft[i - 1]);
+            break;
+        }
+    }
+
+    // Each end's draw-in over the stretch it governs (6.2.3 and its annex).
+    const double farLoss = input.controlStress - TendonLossesStress(input.controlStress, meetingExponent);
+    TendonLossesEnd leftEnd, rightEnd;
+    if (jackLeft) {
+        leftEnd.slip = input.slipLeft;
+        leftEnd.length = meeting - left;
+        TendonLossesSetDrawIn(leftEnd, farLoss, input.modulus);
+    }
+    if (jackRight) {
+        rightEnd.slip = input.slipRight;
+        rightEnd.length = right - meeting;
+        TendonLossesSetDrawIn(rightEnd, farLoss, input.modulus);
+    }
+
+    TendonInstantLosses losses;
+    losses.meeting = meeting;
+    losses.influenceLeft = leftEnd.influence;
+    losses.influenceRight = rightEnd.influence;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double distance = points[i].distance;
+        const bool byLeft = !jackRight || (jackLeft && (distance < meeting ||
+                                                        (distance == meeting && fromLeft[i] <= fromRight[i])));
+        const double exponent = byLeft ? fromLeft[i] : fromRight[i];
+        const double friction = input.controlStress - TendonLossesStress(input.controlStress, exponent);
+        const double anchorage = byLeft ? TendonLossesDrawIn(leftEnd, distance - left, input.modulus)
+                                        : TendonLossesDrawIn(rightEnd, right - distance, input.modulus);
+        const double anchored = input.controlStress - friction - anchorage;
+        if (!(anchored > 0.0)) {
+            vn_print_info(hostlink::kMessageDataError,
+                          "钢束预应力损失: 锚具回缩过大, 距左端 %.3f m 处锚固后的钢束应力不为正", distance);
+            return false;
+        }
+        losses.distance.push_back(distance);
+        losses.friction.push_back(friction);
+        losses.anchorage.push_back(anchorage);
+        losses.anchored.push_back(anchored);
+    }
+
+    // The theoretical elongations, jacking to σcon, up to the meeting point.
+    if (jackLeft) {
+        std::vector<double> reach(count);
+        for (std::size_t i = 0; i < count; ++i) reach[i] = points[i].distance - left;
+        losses.elongationLeft = TendonLossesElongation(input, reach, fromLeft, meeting - left);
+    }
+    if (jackRight) {
+        std::vector<double> reach(count), exponent(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            reach[i] = right - points[count - 1 - i].distance;
+            exponent[i] = fromRight[count - 1 - i];
+        }
+        losses.elongationRight = TendonLossesElongation(input, reach, exponent, right - meeting);
+    }
+    out = std::move(losses);
+    return true;
+}
+
+}  // namespace solver

@@ -1,0 +1,54 @@
+#pragma once
+// What post-tensioned tendons do to a frame: the primary forces of the
+// tendon force in the concrete section at each element end, and the
+// equivalent loads on the frame (anchor and deviation forces at the nodes,
+// the change of the tendon force along each element spread over it) whose
+// solve gives the total effect. The secondary effect is the total less the
+// primary one. Units N, m; element end values in the solver's section-force
+// convention (N > 0 compression, My > 0 sagging, Qz = dMy/dx).
+#include <vector>
+
+#include "host/solver/FrameModel.h"
+#include "host/solver/FrameResult.h"
+
+namespace solver {
+
+// A tendon where it crosses one end section of an element, in the element's
+// local axes: its tension (N, above zero where it is stressed), its offset
+// from the section's centroid along local y and z (m) and its slope
+// dy/dx and dz/dx.
+struct TendonCrossing {
+    double force = 0.0;
+    double offsetY = 0.0;
+    double offsetZ = 0.0;
+    double slopeY = 0.0;
+    double slopeZ = 0.0;
+};
+
+// One tendon's run through one element, from the left end to the right.
+struct TendonSpan {
+    int element = 0;
+    TendonCrossing left;
+    TendonCrossing right;
+};
+
+// The section forces N, Qy, Qz, T, My, Mz that the tendon puts into the
+// concrete section it crosses: its tension t along the tendon's direction,
+// at its offset r, taken in compression: N = t·x, Qy = t·y, Qz = t·z,
+// My = ez·N, Mz = ey·N, T = ez·Qy − ey·Qz.
+Six TendonPrimaryForce(const TendonCrossing& crossing);
+
+// The primary effect of the spans on the frame's elements: both end forces
+// of every element that a span runs through (the spans of one element add),
+// the other elements zero, no displacements and no support forces.
+LoadCaseResult TendonPrimaryEffect(const FrameModel& frame, const std::vector<TendonSpan>& spans);
+
+// The equivalent loads of the spans as one load case: per span, the
+// tendon's force on the left node and its opposite on the right node
+// (global axes), and, where the two ends differ (friction, a change of
+// direction or offset), the rest that keeps the element's share in
+// equilibrium, spread evenly over the element in local axes. A span whose
+// element or nodes the frame lacks is reported and gives false.
+bool TendonEquivalentLoads(const FrameModel& frame, const std::vector<TendonSpan>& spans, LoadCase& out);
+
+}  // namespace solver

@@ -205,4 +205,124 @@ TEST(TendonLosses, BadInputFailsNamingItsCause) {
     }
 }
 
+// σl5 of low-relaxation strands, fpk = 1860 MPa, ζ = 0.3: at σpe = 1240 MPa
+// 0.3·(0.52·1240/1860 − 0.26)·1240 = 32.24 MPa, ×0.9 over-tensioned = 29.016;
+// at σpe = 930 MPa = 0.5·fpk nothing. Reached by the days: 0.61 at 10 days,
+// 0.74 + 0.13·5/10 = 0.805 at 25, 0.5 at one day, all from 40 days. Threaded
+// bars: 0.05·700 = 35 MPa, 0.035·700 = 24.5 MPa over-tensioned.
+TEST(TendonLosses, RelaxationByTheClauseAndItsGrowth) {
+    struct Row {
+        const char* what;
+        bool threadedBar;
+        bool overTensioned;
+        double days;
+        std::vector<double> expectedMpa;  // at σpe = 1240, 930 MPa
+    };
+    const std::vector<Row> rows = {
+        {"final", false, false, 365.0, {32.24, 0.0}},
+        {"over-tensioned", false, true, 40.0, {29.016, 0.0}},
+        {"10 days", false, false, 10.0, {32.24 * 0.61, 0.0}},
+        {"25 days", false, false, 25.0, {32.24 * 0.805, 0.0}},
+        {"one day", false, false, 1.0, {32.24 * 0.5, 0.0}},
+        {"not yet tensioned", false, false, 0.0, {0.0, 0.0}},
+        {"threaded bar", true, false, 100.0, {35.0, 35.0}},
+        {"threaded bar over-tensioned", true, true, 100.0, {24.5, 24.5}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        solver::TendonRelaxationInput input;
+        input.threadedBar = row.threadedBar;
+        input.strength = 1860e6;
+        input.controlStress = 700e6;
+        input.overTensioned = row.overTensioned;
+        input.relaxationFactor = 0.3;
+        std::vector<double> out;
+        ASSERT_TRUE(solver::ComputeTendonRelaxation(input, {1240e6, 930e6}, row.days, out));
+        ExpectList(out, row.expectedMpa, "relaxation");
+    }
+}
+
+// σl6 at 3650 days of a C50 girder tensioned at 7 days, shrinking from 3
+// days, RH 80 %, h = 400 mm; Ep = 1.95e5, Ec = 3.45e4 MPa, σpc = 10 MPa, ρ =
+// 0.005, eps = 0.8 m, i² = 0.5 m². Annex C: fcm = 48 MPa, εs = [160 +
+// 50(9 − 4.8)]e-6 = 370e-6, βRH = 1.55(1 − 0.8³) = 0.7564, βs(t − 3) =
+// √((t − 3)/(350·16 + t − 3)): εcs(3650, 3) = 175.760e-6, εcs(7, 3) =
+// 7.477e-6, εcs(t, t0) = 168.283e-6. φRH = 1 + 0.2/(0.46·4^⅓) = 1.273896,
+// β(fcm) = 5.3/√4.8 = 2.419108, β(t0) = 1/(0.1 + 7^0.2) = 0.634609, βH =
+// 150(1 + 0.96^18)·4 + 250 = 1137.762, βc = (3643/(1137.762 + 3643))^0.3:
+// φ = 1.802537. ρps = 1 + 0.64/0.5 = 2.28, 1 + 15·0.005·2.28 = 1.171:
+// σl6 = 0.9(1.95e5·168.283e-6 + 5.652174·10·1.802537)/1.171 = 25.2209 +
+// 78.3042 = 103.5251 MPa. A tensile σpc counts as 0: 25.2209 MPa.
+solver::TendonCreepShrinkageInput GirderConcrete() {
+    solver::TendonCreepShrinkageInput input;
+    input.modulus = 1.95e11;
+    input.modularRatio = 1.95e5 / 3.45e4;
+    input.concreteStress = 10e6;
+    input.transferStrength = 45e6;
+    input.reinforcementRatio = 0.005;
+    input.eccentricity = 0.8;
+    input.gyrationSquared = 0.5;
+    input.gradeStrength = 50e6;
+    input.humidity = 0.8;
+    input.notionalThickness = 0.4;
+    input.shrinkAge = 3.0;
+    input.loadAge = 7.0;
+    return input;
+}
+
+TEST(TendonLosses, ShrinkageAndCreepByTheClauseAndAnnex) {
+    solver::TendonCreepShrinkageInput input = GirderConcrete();
+    double loss = -1.0;
+    ASSERT_TRUE(solver::ComputeTendonCreepShrinkage(input, 3650.0, loss));
+    EXPECT_NEAR(loss, 103.5251e6, kTendonLossesTestStressTolerance * 1e2);
+    ASSERT_TRUE(solver::ComputeTendonCreepShrinkage(input, 7.0, loss));
+    EXPECT_EQ(loss, 0.0);
+    input.concreteStress = -1e6;
+    ASSERT_TRUE(solver::ComputeTendonCreepShrinkage(input, 3650.0, loss));
+    EXPECT_NEAR(loss, 25.2209e6, kTendonLossesTestStressTolerance * 1e2);
+}
+
+TEST(TendonLosses, TimeDependentLossesRefuseWhatTheyCannotCarry) {
+    struct Row {
+        const char* what;
+        std::function<void(solver::TendonCreepShrinkageInput&)> spoil;
+        int messageType;
+        const char* message;
+    };
+    const std::vector<Row> rows = {
+        {"C55", [](solver::TendonCreepShrinkageInput& t) { t.gradeStrength = 55e6; }, hostlink::kMessageWarning,
+         "钢束预应力损失: C25 至 C50 以外混凝土的收缩徐变, 本规范的该项计算未收录"},
+        {"dry air", [](solver::TendonCreepShrinkageInput& t) { t.humidity = 0.3; }, hostlink::kMessageWarning,
+         "钢束预应力损失: 相对湿度在 40% 至 99% 以外的收缩徐变, 本规范的该项计算未收录"},
+        // 0.5 × 45 MPa = 22.5 MPa < 23 MPa.
+        {"σpc above half f'cu", [](solver::TendonCreepShrinkageInput& t) { t.concreteStress = 23e6; },
+         hostlink::kMessageDataError,
+         "钢束预应力损失: 钢束重心处混凝土法向压应力 23.000 MPa 大于传力锚固时立方体强度的 0.5 倍 (22.500 MPa)"},
+        {"no section radius", [](solver::TendonCreepShrinkageInput& t) { t.gyrationSquared = 0.0; },
+         hostlink::kMessageDataError,
+         "钢束预应力损失: 钢束弹性模量、弹性模量比、传力锚固时混凝土强度、理论厚度和截面回转半径必须为正数"},
+        {"no load age", [](solver::TendonCreepShrinkageInput& t) { t.loadAge = 0.0; }, hostlink::kMessageDataError,
+         "钢束预应力损失: 配筋率和收缩开始龄期不能为负数, 加载龄期必须为正数"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        CapturingSink sink;
+        solver::TendonCreepShrinkageInput input = GirderConcrete();
+        row.spoil(input);
+        double loss = -1.0;
+        EXPECT_FALSE(solver::ComputeTendonCreepShrinkage(input, 3650.0, loss));
+        EXPECT_EQ(loss, 0.0);
+        EXPECT_TRUE(sink.Contains(row.messageType, row.message));
+    }
+
+    CapturingSink sink;
+    solver::TendonRelaxationInput relaxation;
+    relaxation.strength = 1860e6;
+    relaxation.relaxationFactor = 1.5;
+    std::vector<double> out = {1.0};
+    EXPECT_FALSE(solver::ComputeTendonRelaxation(relaxation, {1240e6}, 40.0, out));
+    EXPECT_TRUE(out.empty());
+    EXPECT_TRUE(sink.Contains(hostlink::kMessageDataError, "钢束预应力损失: 钢束松弛系数须大于 0 且不大于 1"));
+}
+
 }  // namespace tendon_losses_test

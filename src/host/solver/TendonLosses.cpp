@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 #include <utility>
 
 #include "platform/hostlink/HostLink.h"
+#include "platform/outcomeplus/CVerTendon.h"
 
 namespace solver {
 
@@ -198,6 +200,136 @@ bool ComputeTendonInstantLosses(const TendonFrictionInput& input, TendonInstantL
         losses.elongationRight = TendonLossesElongation(input, reach, exponent, right - meeting);
     }
     out = std::move(losses);
+    return true;
+}
+
+namespace {
+
+// ψ of 6.2.6: 0.9 over-tensioned, 1.0 tensioned once.
+constexpr double kTendonLossesOverTensionedPsi = 0.9;
+// 6.2.6: the relaxation of strands and wires vanishes at σpe/fpk ≤ 0.5.
+constexpr double kTendonLossesRelaxationThreshold = 0.5;
+// 6.2.6: threaded bars lose 0.05·σcon tensioned once, 0.035·σcon over-tensioned.
+constexpr double kTendonLossesThreadedBarShare = 0.05;
+constexpr double kTendonLossesThreadedBarOverShare = 0.035;
+// 6.2.7: σpc may not exceed half the cube strength at transfer.
+constexpr double kTendonLossesStressLimitShare = 0.5;
+// Annex C's humidity range, as a fraction.
+constexpr double kTendonLossesDriestHumidity = 0.40;
+constexpr double kTendonLossesWettestHumidity = 0.99;
+
+void TendonLossesUncarried(const char* what) {
+    vn_print_info(hostlink::kMessageWarning, "钢束预应力损失: %s, 本规范的该项计算未收录", what);
+}
+
+bool TendonLossesFinite(std::initializer_list<double> values) {
+    for (double value : values)
+        if (!std::isfinite(value)) return false;
+    return true;
+}
+
+bool TendonLossesRelaxationValid(const TendonRelaxationInput& input, const std::vector<double>& effective,
+                                 double days) {
+    if (!std::isfinite(days)) {
+        TendonLossesError("松弛的时间不是有效数值");
+        return false;
+    }
+    if (input.threadedBar) {
+        if (!(input.controlStress > 0.0) || !std::isfinite(input.controlStress)) {
+            TendonLossesError("精轧螺纹钢筋的张拉控制应力必须为正数");
+            return false;
+        }
+        return true;
+    }
+    if (!(input.strength > 0.0) || !std::isfinite(input.strength)) {
+        TendonLossesError("钢束抗拉强度标准值必须为正数");
+        return false;
+    }
+    if (!(input.relaxationFactor > 0.0 && input.relaxationFactor <= 1.0)) {
+        TendonLossesError("钢束松弛系数须大于 0 且不大于 1");
+        return false;
+    }
+    for (double stress : effective) {
+        if (!std::isfinite(stress)) {
+            TendonLossesError("钢束有效预应力不是有效数值");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TendonLossesCreepValid(const TendonCreepShrinkageInput& input, double age) {
+    if (!TendonLossesFinite({input.modulus, input.modularRatio, input.concreteStress, input.transferStrength,
+                             input.reinforcementRatio, input.eccentricity, input.gyrationSquared, input.gradeStrength,
+                             input.humidity, input.notionalThickness, input.shrinkAge, input.loadAge, age})) {
+        TendonLossesError("收缩徐变损失的输入不是有效数值");
+        return false;
+    }
+    if (!(input.modulus > 0.0) || !(input.modularRatio > 0.0) || !(input.transferStrength > 0.0) ||
+        !(input.notionalThickness > 0.0) || !(input.gyrationSquared > 0.0)) {
+        TendonLossesError("钢束弹性模量、弹性模量比、传力锚固时混凝土强度、理论厚度和截面回转半径必须为正数");
+        return false;
+    }
+    if (input.reinforcementRatio < 0.0 || input.shrinkAge < 0.0 || !(input.loadAge > 0.0)) {
+        TendonLossesError("配筋率和收缩开始龄期不能为负数, 加载龄期必须为正数");
+        return false;
+    }
+    if (input.concreteStress > kTendonLossesStressLimitShare * input.transferStrength) {
+        vn_print_info(hostlink::kMessageDataError,
+                      "钢束预应力损失: 钢束重心处混凝土法向压应力 %.3f MPa 大于传力锚固时立方体强度的 0.5 倍 (%.3f MPa)",
+                      input.concreteStress / 1e6, kTendonLossesStressLimitShare * input.transferStrength / 1e6);
+        return false;
+    }
+    if (!VerTendonTimeFunctionsCarry(input.gradeStrength / 1e6)) {
+        TendonLossesUncarried("C25 至 C50 以外混凝土的收缩徐变");
+        return false;
+    }
+    if (input.humidity < kTendonLossesDriestHumidity || input.humidity > kTendonLossesWettestHumidity) {
+        TendonLossesUncarried("相对湿度在 40% 至 99% 以外的收缩徐变");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ComputeTendonRelaxation(const TendonRelaxationInput& input, const std::vector<double>& effective, double days,
+                             std::vector<double>& out) {
+    out.clear();
+    if (!TendonLossesRelaxationValid(input, effective, days)) return false;
+    // The table of 6.2.6: the share of the final loss reached after the days.
+    const double reached = VerTendonRelaxationRatio(days);
+    const double psi = input.overTensioned ? kTendonLossesOverTensionedPsi : 1.0;
+    out.reserve(effective.size());
+    for (double stress : effective) {
+        double final = 0.0;
+        if (input.threadedBar) {
+            final = (input.overTensioned ? kTendonLossesThreadedBarOverShare : kTendonLossesThreadedBarShare) *
+                    input.controlStress;
+        } else if (stress / input.strength > kTendonLossesRelaxationThreshold) {
+            final = psi * input.relaxationFactor * (0.52 * stress / input.strength - 0.26) * stress;
+        }
+        out.push_back(final * reached);
+    }
+    return true;
+}
+
+bool ComputeTendonCreepShrinkage(const TendonCreepShrinkageInput& input, double age, double& out) {
+    out = 0.0;
+    if (!TendonLossesCreepValid(input, age)) return false;
+    if (age <= input.loadAge) return true;
+    // Annex C in its own units: fcu,k in MPa, h in mm.
+    const double grade = input.gradeStrength / 1e6;
+    const double thicknessMm = input.notionalThickness * 1000.0;
+    const double shrinkage =
+        VerTendonShrinkage(age, input.shrinkAge, grade, input.humidity, thicknessMm) -
+        VerTendonShrinkage(input.loadAge, input.shrinkAge, grade, input.humidity, thicknessMm);
+    const double creep = VerTendonCreep(age, input.loadAge, grade, input.humidity, thicknessMm);
+    // 6.2.7: a tensile σpc is taken as 0.
+    const double stress = std::max(0.0, input.concreteStress);
+    const double psRatio = 1.0 + input.eccentricity * input.eccentricity / input.gyrationSquared;
+    out = 0.9 * (input.modulus * shrinkage + input.modularRatio * stress * creep) /
+          (1.0 + 15.0 * input.reinforcementRatio * psRatio);
     return true;
 }
 

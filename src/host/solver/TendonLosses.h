@@ -8,9 +8,11 @@
 // The lists of the result run by point index like the points given, so that
 // they copy straight into a tendon's result record: distance into
 // m_vecDistance, friction into m_vecLoss1 (σl1), anchorage into m_vecLoss2
-// (σl2), the elongations into m_dExtensionLeft and m_dExtensionRight. The
-// elastic shortening σl4 needs the structure and is the caller's; σl3
-// (temperature difference at steam curing) does not arise after tensioning.
+// (σl2), the elongations into m_dExtensionLeft and m_dExtensionRight; the
+// relaxation σl5 into m_vecLoss5 and the shrinkage and creep loss σl6 into
+// m_vecLoss6, point by point. The elastic shortening σl4 needs the structure
+// and is the caller's; σl3 (temperature difference at steam curing) is a
+// pre-tensioning loss and does not arise here.
 //
 // A function that cannot compute reports why through the host's messages
 // (a data error naming the cause) and returns false with its output
@@ -104,5 +106,66 @@ struct TendonInstantLosses {
 // not above zero, negative μ, k or draw-in, or a draw-in so large that the
 // anchored stress is not above zero somewhere.
 bool ComputeTendonInstantLosses(const TendonFrictionInput& input, TendonInstantLosses& out);
+
+// The prestressing steel's relaxation data (6.2.6).
+struct TendonRelaxationInput {
+    // Strands and wires, else finish-rolled threaded bars.
+    bool threadedBar = false;
+    double strength = 0.0;       // fpk, Pa
+    double controlStress = 0.0;  // σcon, Pa: a threaded bar's loss is a share of it
+    // Over-tensioned (ψ = 0.9), else tensioned once to σcon (ψ = 1.0).
+    bool overTensioned = false;
+    // ζ of strands and wires: 1.0 for ordinary relaxation, 0.3 for low
+    // relaxation; above 0, at most 1.
+    double relaxationFactor = 0.3;
+};
+
+// σl5 at each point, Pa, reached `days` after tensioning (JTG 3362-2018
+// 6.2.6): of the final loss, the ratio of the clause's table, 0.50 at 2 days
+// (and before), 0.61 at 10, 0.74 at 20, 0.87 at 30 and 1.00 from 40 days,
+// linear between; 0 at 0 days and before. The loss of a stage between two
+// ages is the difference of two calls.
+// The final loss: strands and wires ψ·ζ·(0.52·σpe/fpk − 0.26)·σpe, 0 where
+// σpe/fpk ≤ 0.5; threaded bars 0.05·σcon, 0.035·σcon over-tensioned.
+// `effective` holds σpe per point: for post-tensioning σcon − σl1 − σl2 − σl4.
+// False, the output emptied and the data error named, for fpk or (threaded
+// bars) σcon not above zero, ζ outside (0, 1], or a σpe not finite.
+bool ComputeTendonRelaxation(const TendonRelaxationInput& input, const std::vector<double>& effective, double days,
+                             std::vector<double>& out);
+
+// One point's data for the shrinkage and creep loss (6.2.7, Annex C).
+struct TendonCreepShrinkageInput {
+    double modulus = 0.0;       // Ep, Pa
+    double modularRatio = 0.0;  // αEp = Ep/Ec
+    // σpc, Pa, compression positive: the concrete's normal stress at the
+    // centroid of the tension zone's prestressed and ordinary steel from the
+    // prestress after the losses at anchoring (the first batch) and the
+    // self-weight. A tension is taken as 0; it may not exceed half the cube
+    // strength at transfer.
+    double concreteStress = 0.0;
+    double transferStrength = 0.0;    // f'cu, the cube strength at transfer, Pa
+    double reinforcementRatio = 0.0;  // ρ = (Ap + As)/A
+    double eccentricity = 0.0;        // eps, that centroid from the section's centroid, m
+    double gyrationSquared = 0.0;     // i² = I/A of the section, m²
+    // Annex C: the concrete's fcu,k (Pa; C25 to C50 are carried), the mean
+    // relative humidity as a fraction (0.4 to 0.99), the notional thickness
+    // h = 2A/u (m), the age at which shrinkage starts ts and the age at
+    // tensioning (loading) t0, days.
+    double gradeStrength = 0.0;
+    double humidity = 0.8;
+    double notionalThickness = 0.0;
+    double shrinkAge = 3.0;
+    double loadAge = 7.0;
+};
+
+// σl6 at the concrete's age `age` (days), Pa (JTG 3362-2018 6.2.7):
+// 0.9·[Ep·εcs(t, t0) + αEp·σpc·φ(t, t0)] / (1 + 15·ρ·ρps), ρps = 1 + eps²/i²,
+// εcs(t, t0) = εcs(t, ts) − εcs(t0, ts) and φ(t, t0) by Annex C; 0 at t0 and
+// before. The loss of a stage between two ages is the difference of two calls.
+// False, out 0, with the data error named for Ep, αEp, f'cu, h or i² not
+// above zero, ρ or ts negative, t0 not above 0, a value not finite, or σpc
+// above 0.5·f'cu; false with "本规范的该项计算未收录" reported for a concrete
+// outside C25 to C50 or a humidity outside 40 % to 99 %.
+bool ComputeTendonCreepShrinkage(const TendonCreepShrinkageInput& input, double age, double& out);
 
 }  // namespace solver

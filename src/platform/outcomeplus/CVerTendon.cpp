@@ -40,6 +40,8 @@ double VerTendonRelaxationRatio(double days) {
     return 1.0;
 }
 
+bool VerTendonTimeFunctionsCarry(double fcuk) { return fcuk >= 25.0 && fcuk <= 50.0; }
+
 double VerTendonShrinkage(double t, double ts, double fcuk, double humidity, double thicknessMm) {
     if (t <= ts) return 0.0;
     const double fcm = MeanStrength(fcuk);
@@ -75,7 +77,7 @@ bool CVerTendon::Solve() {
         return false;
     }
     const bool timeDependent = m_bShrink || m_bCreep;
-    if (timeDependent && (m_nConcreteGrade < 25 || m_nConcreteGrade > 50)) {
+    if (timeDependent && !VerTendonTimeFunctionsCarry(m_nConcreteGrade)) {
         ReportUncarried("C25 至 C50 以外混凝土的收缩徐变");
         return false;
     }

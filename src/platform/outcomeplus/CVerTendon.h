@@ -64,6 +64,9 @@ public:
 
 // The ratio of the relaxation loss reached after the days to its final value.
 double VerTendonRelaxationRatio(double days);
+// Whether Annex C's shrinkage and creep functions below carry concrete of
+// cube strength fcu,k (MPa): C25 to C50.
+bool VerTendonTimeFunctionsCarry(double fcuk);
 // Shrinkage strain εcs(t, ts) and creep coefficient φ(t, t0) of Annex C for
 // concrete of cube strength fcu,k (MPa), relative humidity as a fraction and
 // notional thickness h (mm).

@@ -41,9 +41,9 @@ void SolveJobImpact(CVNM_SynModel& model) {
     for (CVND_ZXMovingLoad& load : model.m_Operation.GetVNDOperStage().m_vecZxLiveLoad) {
         double frequency = 0.0, factor = 0.0;
         if (!solver::GetLiveLoadImpact(model, *operation, frame, load, frequency, factor)) continue;
-        // The post-processor multiplies the live load's effects by the stored
-        // factors, so they hold 1 + μ; the line shows μ as the code gives it.
-        load.m_dImpactFactor = load.m_dImpactFactor_Ne = 1.0 + factor;
+        // The factor is μ itself: the impact case carries μ times the live
+        // load and the combinations add it to the live load's own case.
+        load.m_dImpactFactor = load.m_dImpactFactor_Ne = factor;
         CString line;
         line.Format("  活载\"%s\": 基频 %.4f Hz  冲击系数 %.4f", load.m_strName.GetString(), frequency, factor);
         PrintLine(line);

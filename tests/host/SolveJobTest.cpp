@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <set>
 #include <string>
@@ -846,8 +847,10 @@ TEST_F(SolveJobLiveLoad, TwoLanesAddUnderTheirLaneFactor) {
 }
 
 // f = π/(2L²)·√(EI/m) = π/1800 × √(2.3e10 / (52000 / 9.81)) = 3.6356 Hz and
-// μ = 0.1767 ln f − 0.0157 = 0.2124, kept with the project as the factor
-// 1 + μ by which the post-processor multiplies the live load's effects.
+// μ = 0.1767 ln f − 0.0157 = 0.2124, kept with the project as μ: the impact
+// case reads 0.2123790 × 3581.25 = 760.582 kN·m at mid-span, so that the
+// combinations' live load with its impact is 1.2124 times the lane load's
+// 3581.25, not 2.2124 times.
 TEST_F(SolveJobLiveLoad, ImpactOfASimpleSpanFollowsItsFrequency) {
     ASSERT_NO_FATAL_FAILURE(MakeLoadedGirder("", true));
     const HostRun solve = Run({"solve", "g.vnr", "--impact"});
@@ -855,11 +858,23 @@ TEST_F(SolveJobLiveLoad, ImpactOfASimpleSpanFollowsItsFrequency) {
     EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"活载\"汽车\": 基频 3.6356 Hz  冲击系数 0.2124"))) << solve.out;
     CVNDataBase* db = GetWorkingDataBase();
     ASSERT_EQ(db->OpenFile(codepage::FromFsPath(m_folder.path() / "g.vnr")), 1);
-    const CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+    CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
     ASSERT_NE(model, nullptr);
     const CVND_ZXMovingLoad& live = model->m_Operation.GetVNDOperStage().m_vecZxLiveLoad.at(0);
-    EXPECT_NEAR(live.m_dImpactFactor, 1.2123790, 1e-6);
-    EXPECT_NEAR(live.m_dImpactFactor_Ne, 1.2123790, 1e-6);
+    EXPECT_NEAR(live.m_dImpactFactor, 0.2123790, 1e-6);
+    EXPECT_NEAR(live.m_dImpactFactor_Ne, 0.2123790, 1e-6);
+    std::vector<Vn::LoadCase> list;
+    model->GetLoadCaseList(FemModelIndex(Vn::STAGE_OPERATION, 0, 0), list);
+    const auto impact = std::find_if(list.begin(), list.end(), [](const Vn::LoadCase& item) {
+        return item.m_strName == "汽车_汽车冲击力MAX_MY";
+    });
+    ASSERT_NE(impact, list.end());
+    ASSERT_TRUE(OpenResults());
+    m_reader.SetModel(model);
+    VnData::ForcePair pair;
+    ASSERT_TRUE(m_reader.GetElementForce(3, *impact, pair));
+    EXPECT_NEAR(pair.second[kSolveJobMy], 0.2123790 * 3581.25e3, 1.0);
+    m_reader.SetModel(nullptr);
 }
 
 // Over the pier of 2 × 30 m: the line −a(L² − a²)/4L² at the 5 m positions

@@ -30,3 +30,19 @@ public:
 private:
     TempFolder m_folder;
 };
+
+// A highway code of the tests' own in the library's file form: the name,
+// reinforced-concrete components, the check rows given (their columns
+// those of the check-item table) and any further tables after them.
+inline std::string HighwayCheckCode(const char* name, const char* checkRows, const char* tables = "") {
+    return std::string("[规范]\nName=") + name +
+           "\nCalType=5\n\n"
+           "[构件验算类型]\n"
+           "Name,CompType,StrengthType,Materials\n"
+           "钢筋混凝土构件,2,钢筋混凝土,混凝土;钢筋\n"
+           "\n"
+           "[验算项目]\n"
+           "CheckType,Component,Condition,SubItem,Comb1,Comb2,Comb3,SubKind,Value1,Value2,Value3,LimitName1,"
+           "LimitName2,MatKind\n" +
+           checkRows + "\n" + tables;
+}

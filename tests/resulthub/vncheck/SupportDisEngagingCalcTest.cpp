@@ -4,6 +4,7 @@
 // the structure record simulates supports at 12 and 13.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "modelkeeper/RecordTestSupport.h"
@@ -18,19 +19,7 @@
 
 namespace {
 
-const char* const kUpliftCode =
-    "[规范]\n"
-    "Name=测试支座规范\n"
-    "CalType=5\n"
-    "\n"
-    "[构件验算类型]\n"
-    "Name,CompType,StrengthType,Materials\n"
-    "钢筋混凝土构件,2,钢筋混凝土,混凝土;钢筋\n"
-    "\n"
-    "[验算项目]\n"
-    "CheckType,Component,Condition,SubItem,Comb1,Comb2,Comb3,SubKind,Value1,Value2,Value3,LimitName1,LimitName2,"
-    "MatKind\n"
-    "18,钢筋混凝土构件,2,,基本组合,,,0,,,,,,\n";
+const std::string kUpliftCode = HighwayCheckCode("测试支座规范", "18,钢筋混凝土构件,2,,基本组合,,,0,,,,,,\n");
 
 using VnData::VnStageSupportDisEngaging;
 using VnData::VnSupportDisEngaging;
@@ -117,7 +106,7 @@ protected:
         return dynamic_cast<const VnStageSupportDisEngaging*>(m_fixture.hub.GetResultFile()->ReadResult(path, -1));
     }
 
-    CodeLibraryScope m_codes{kUpliftCode};
+    CodeLibraryScope m_codes{kUpliftCode.c_str()};
 };
 
 // The one combination serves both extremes; node 12, a support and a

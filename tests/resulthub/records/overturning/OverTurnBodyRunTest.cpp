@@ -18,10 +18,8 @@
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/loads/CVND_Overturning.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
-#include "modelkeeper/model/tables/CVNM_CtrlLine.h"
 #include "modelkeeper/resulthubcenter/records/VnOverTurn_JTG3362.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
-#include "platform/common/StringTools.h"
 #include "resulthub/records/effects/AxisLoadMomentRes.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/records/overturning/OverTurnCheckRecords.h"
@@ -34,8 +32,8 @@
 #include "resulthub/results/structure/FemStructure.h"
 #include "support/CombinationSwitches.h"
 #include "support/OperationCombModel.h"
+#include "support/OverTurnPier.h"
 #include "support/TempFolder.h"
-#include "support/TrussModel.h"
 
 using VnData::VnOverTurnBodyCalc;
 using VnData::VnOverTurnCheckResOne;
@@ -301,39 +299,15 @@ TEST_F(OverTurnBodyRun, TheCombinationNamesComeFromTheFirstOverturningRowOfTheSt
     EXPECT_FALSE(VnData::GetOverTurnCombNames(nullptr, Vn::STAGE_OPERATION, stable, overturn));
 }
 
-// The operation stage's definition of body "A": its pier "1号墩" on the
-// supports S1 to S3 of the last construction stage, on the nodes 1 to 3 of
-// component "墩" (finite-element nodes 11 to 13) 2.5, 1.25 and 0 m from the
-// reference line, checked by taking the supports out in turn: the stage
-// gives the body of the first test with its results.
+// The operation stage's definition of body "A" on the supports S1 to S3 of
+// the last construction stage: the stage gives the body of the first test
+// with its results.
 TEST_F(OverTurnBodyRun, TheOperationStageChecksTheBodiesOfItsDefinition) {
-    truss_model::AddChord(m_model, "墩", {{50000, 2500}, {50000, 1250}, {50000, 0}});
-    auto* line = new CVNM_CtrlLine;
-    line->SetName("L1");
-    line->m_CtrlLine.m_Curve.SetPoint({CVND_KeyPoint(0, 0, 0), CVND_KeyPoint(100000, 0, 0)});
-    m_model.m_CtrlLineTable.push_back(line);
     auto* stage = new CVNM_ConstructStage;
     CVNF_Model* fem = m_model.GetFemModel(FemModelIndex());
     ASSERT_NE(fem, nullptr);
-    CVND_OverturningItem row;
-    row.m_strName = "A";
-    row.m_strPierName = "1号墩";
-    row.m_vecRefLine = {{"L1", 0u}};
-    for (unsigned node = 1; node <= 3; ++node) {
-        fem->AddCompNodeFemID(CVNF_Model::ComponentObjectKey("墩", node), 10 + node);
-        CVND_Support support;
-        support.m_strName.Format("S%u", node);
-        support.set_id(node);
-        support.m_NodeSet.SetExpression("墩", "", string_tools::num_to_string(node), 0, 0);
-        stage->GetVNDConstructStage().m_vecSupportConstrian.push_back(support);
-        CVND_OverturningPoint point;
-        point.m_strName = support.m_strName;
-        row.m_vecPoint.push_back(point);
-    }
+    AddOverTurnPier(m_model, *fem, stage->GetVNDConstructStage(), m_model.m_Operation.GetVNDOperStage().m_Overturning);
     m_model.m_ConsStageTable.push_back(stage);
-    CVND_Overturning& definition = m_model.m_Operation.GetVNDOperStage().m_Overturning;
-    definition.m_nCheckMethod = 1;
-    definition.m_vecItem = {row};
 
     VnData::VnOverTurnCheckRes block;
     ASSERT_TRUE(VnOverTurnBodyCalc::CalcStage(&m_hub, 0, block));

@@ -440,7 +440,8 @@ bool ReadTendon(const SectionCheckKeys& keys, CaseReader& reader, int id) {
 bool ReadStirrup(const SectionCheckKeys& keys, CaseReader& reader) {
     CString name;
     CString kind = "tie";
-    CString direction = "y";
+    // Upright legs, along the section's z, unless the file says otherwise.
+    CString direction = "z";
     Vn::VnVerSteel hoop;
     hoop.m_nLegs = 2;
     hoop.m_dLength = 1.0;

@@ -72,9 +72,9 @@ TEST_F(HingeJob, PrintsTheCurvesAndStiffnessesOfAReinforcedSection) {
     const std::string script = (kSamples / "girder-steel.json").string();
     ASSERT_EQ(Run({"import-script", "g.vnr", kSampleModel, script}).status, kDone);
     const HostRun run = Run({"hinge", "g.vnr", kSampleModel, "E1", "H1"});
-    // The sample script's stirrups name no material, which the section
-    // reports; the properties are computed all the same.
-    EXPECT_THAT(run.err, testing::HasSubstr(Utf8(u8"的箍筋<GJ0>的材料信息<>有误")));
+    // The sample script's stirrups name their grade, so the section finds
+    // their material.
+    EXPECT_THAT(run.err, testing::Not(testing::HasSubstr(Utf8(u8"材料信息"))));
     EXPECT_THAT(run.err, testing::Not(testing::HasSubstr(Utf8(u8"未能计算"))));
     for (const char8_t* line : {u8"截面位置 = 左\nPM-0点数 = ", u8"\nPM-90点数 = ", u8"\nPM-MM点数 = ", u8"\n类型 = 6\nP0 = ",
                              u8"\nb3 = ", u8"\n有效抗弯刚度Y = ", u8"\n有效抗弯刚度Z = "})

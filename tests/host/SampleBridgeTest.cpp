@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -200,6 +201,30 @@ TEST_F(SampleBridge, TheMidSpanSaggingResistanceIsTheBottomBarsAboutTheTopOnes) 
     const double resistance = 330.0 * area * (2000.0 - 60.0 - 60.0) / 1e3;  // N·m
     EXPECT_NEAR(TaggedNumber(text, right, "My1"), resistance, 5e-3 * resistance);
     EXPECT_NEAR(TaggedNumber(text, right, "h0"), 1940.0, 1e-6);
+}
+
+// The shear resistance at mid-span of the main span (50 m, H = 2.0 m)
+// under the basic combination's largest shear, from the sample's stirrups:
+// 4 upright legs of HRB400 d = 12 mm at 100 mm, ρsv = 4 × 113.10 /
+// (100 × 1000) = 0.0045239 with fsv = 330 MPa (JTG 3362-2018 3.2.3), on
+// the two webs at their narrowest, at the top of the webs 500 mm below the
+// deck, b = 2 × 500 = 1000 mm; h0 = 2000 − 60 = 1940 mm to the 19 bottom
+// bars of 20 mm, P = 100 × 5969.0 / (1000 × 1940) = 0.30768; C50,
+// √fcu,k = 7.0711. By 5.2.9 with α1 = 1.0 (sagging), α2 = 1.0 (no
+// prestress yet) and α3 = 1.1 (the deck in compression):
+// Vcs = 1.1 × 0.45e-3 × 1000 × 1940 × √((2 + 0.6 × 0.30768) × 7.0711 ×
+// 0.0045239 × 330) = 4611.6 kN.
+TEST_F(SampleBridge, TheShearResistanceAtMidSpanCountsTheSamplesStirrups) {
+    const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
+    const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\斜截面强度\\基本组合")});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    const std::size_t middle = printed.out.find(Utf8(u8"<截面 xi=\"50000.000\">"));
+    ASSERT_NE(middle, std::string::npos);
+    const double rootFcu = std::sqrt(50.0);
+    const double rhoSv = 4 * std::numbers::pi * 36.0 / (100.0 * 1000.0);
+    const double ratio = 100.0 * 19 * std::numbers::pi * 100.0 / (1000.0 * 1940.0);
+    const double vcs = 1.1 * 0.45e-3 * 1000.0 * 1940.0 * std::sqrt((2.0 + 0.6 * ratio) * rootFcu * rhoSv * 330.0) * 1e3;
+    EXPECT_NEAR(TaggedNumber(printed.out, middle, Utf8(u8"极限抗力")), vcs, 5e-3 * vcs);
 }
 
 // The post-processing's summary names, for each check kind of the

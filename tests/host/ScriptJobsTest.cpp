@@ -39,6 +39,30 @@ TEST(ScriptJobs, TheSampleScriptImportsBarsAndTendonsThatTheListingsShow) {
     EXPECT_TRUE(fs::exists(folder.path() / "dumps" / "point.csv"));
 }
 
+// A stirrup record takes its bar grade from "material"; a record written
+// without one still imports, and the installation names the missing
+// material instead of passing it over.
+TEST(ScriptJobs, AStirrupRecordsMaterialReachesTheInstallation) {
+    struct Row {
+        const char* material;
+        bool reported;
+    };
+    for (const Row& row : {Row{R"("material": "HRB400", )", false}, Row{"", true}}) {
+        SCOPED_TRACE(row.material);
+        TempFolder folder;
+        ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));
+        std::ofstream(folder.path() / "s.json") << Utf8(u8R"({"steelBars": [{"componentName": "主梁", "stirrups": [)")
+                                                << R"({"name": "GJ0", )" << row.material
+                                                << R"("legs": 4, "diameter": 12, "start": 100, "spacing": 200, "count": 50}]}]})";
+        ASSERT_EQ(RunHost(folder.path(), {"import-script", "g.vnr", kSampleModel, "s.json"}).status, kDone);
+        // The girder has no construction stages, so the recalculation fails
+        // after it has installed the steel.
+        const HostRun recalc = RunHost(folder.path(), {"recalc", "g.vnr"});
+        EXPECT_EQ(recalc.err.find(Utf8(u8"构件<主梁>的箍筋<GJ0>的材料信息<>有误")) != std::string::npos, row.reported)
+            << recalc.err;
+    }
+}
+
 TEST(ScriptJobs, BadScriptsAndUnknownNamesFailAndSaveNothing) {
     TempFolder folder;
     ASSERT_NO_FATAL_FAILURE(AddGirderSample(folder.path(), "g.vnr"));

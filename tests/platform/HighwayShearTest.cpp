@@ -44,8 +44,8 @@ CSection_Export HighwayShearTestBeam(bool depthAlongY = false) {
     section.append_rbar(top);
     obj_tihp hoop;
     hoop.matId = 2;
-    // Legs along the section's own y, the depth unless turned.
-    hoop.directionY = !depthAlongY;
+    // Legs along the depth: upright (along z) unless turned.
+    hoop.directionY = depthAlongY;
     hoop.legs = 2;
     hoop.diameter = 0.010;
     hoop.spacing = 0.150;

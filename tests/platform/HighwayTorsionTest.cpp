@@ -85,7 +85,7 @@ TEST(HighwayTorsion, TorqueWithShear) {
     hoop.legs = 2;
     hoop.diameter = 0.010;
     hoop.spacing = 0.1;
-    hoop.directionY = true;  // legs along the section's y, the depth
+    hoop.directionY = false;  // upright legs, along z, the depth
     section.append_tihp(hoop);
     JTG33622018res_torsionUltimate record;
     record.Mx = 4.0e4;

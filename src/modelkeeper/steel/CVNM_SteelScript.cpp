@@ -235,6 +235,8 @@ void SteelScriptStirrups(CVNM_Steel& entry, const ModelScript::SteelBar& script)
         item.m_nCount = ScriptCountToInt(source.count);
         item.m_strLabel = SteelScriptText(source.subSection);
         item.m_nStirrupKind = SteelScriptStirrupKind(SteelScriptText(source.kind));
+        // Resolved by name against the model's bar materials when the entry is installed.
+        item.m_Material.m_strName = SteelScriptText(source.material);
         item.m_nLinkValue = 0;
         if (group.IsEmpty())
             item.m_vecLocation = {name};

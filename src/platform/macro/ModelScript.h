@@ -102,6 +102,9 @@ struct slopeSteelBarItem : steelBarItemBase {
     std::vector<double> spacings;
 };
 
+// A stirrup record; the material (a reinforcing-bar grade such as "HRB400")
+// comes last so that records written without it read as before, with no
+// material, which the installation's data check then reports.
 struct stirrupItem {
     std::string name;
     std::string subSection;
@@ -113,6 +116,7 @@ struct stirrupItem {
     double start = 0.0;
     double spacing = 0.0;
     double count = 0.0;
+    std::string material;
 };
 
 // The ordinary bars and stirrups of one component.

@@ -137,6 +137,7 @@ void ScriptJsonRecord(const Json::Value& object, stirrupItem& record) {
     SCRIPT_FIELD(start);
     SCRIPT_FIELD(spacing);
     SCRIPT_FIELD(count);
+    SCRIPT_FIELD(material);
 }
 
 template <>

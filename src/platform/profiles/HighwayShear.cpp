@@ -140,10 +140,11 @@ bool HighwayShear::Shear(const HighwayShearInput& input, HighwayShearOutput& out
         return true;
     }
     const double b = trace.b, h0 = trace.h0, P = trace.P;
-    // A hoop's direction flag says its legs run along the section's own y,
-    // the depth of the unturned section: those carry the shear of the XOZ
-    // plane, the others that of the turned section.
-    const bool legsAlongY = std::fabs(HighwayShearSine(section.sect.rotation)) <= 0.5;
+    // A hoop's direction flag says its legs run along the section's y axis,
+    // across the unturned section; the upright legs (along z, a stirrup's
+    // first group) carry the shear of the XOZ plane, the legs along y that
+    // of the section turned for the XOY plane.
+    const bool legsAlongY = std::fabs(HighwayShearSine(section.sect.rotation)) > 0.5;
     double stirrups = 0.0, stirrupArea = 0.0;
     Stirrups(legsAlongY, input.standard, stirrups, stirrupArea);
     trace.rhoSv = stirrupArea / b;

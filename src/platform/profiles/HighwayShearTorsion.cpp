@@ -97,8 +97,8 @@ bool HighwayShear::Torsion(double T, double V, double M, double alpha1, double a
     const double Tu = betaT * 0.35 * betaA * ftd * Wt +
                       1.2 * std::sqrt(std::min(zeta, 1.7)) * fsv * bars->hoopArea * coreArea / bars->spacing;
     double stirrups = 0.0, stirrupArea = 0.0;
-    // The hoops whose legs run along the section's y carry the vertical shear.
-    Stirrups(true, standard, stirrups, stirrupArea);
+    // The upright hoops (legs along z) carry the vertical shear.
+    Stirrups(false, standard, stirrups, stirrupArea);
     const double rhoSvFsv = stirrups / trace.b / HighwayShearTorsionMega;
     const double Vu = 0.5e5 * alpha1 * alpha2 * trace.alpha3 * (10.0 - 2.0 * betaT) * bh0 *
                       std::sqrt((2.0 + 0.6 * trace.P) * std::sqrt(fcu) * rhoSvFsv);

@@ -111,6 +111,7 @@ TEST(SteelScript, StirrupsConnectorsAndStiffeners) {
     stirrup.spacing = 200;
     stirrup.count = 10;
     stirrup.legs = 4;
+    stirrup.material = "HRB400";
     ModelScript::stirrupItem welded;
     welded.kind = "焊接环箍筋";
     ModelScript::stirrupItem plain;
@@ -124,6 +125,9 @@ TEST(SteelScript, StirrupsConnectorsAndStiffeners) {
               (std::vector<CString>{"G", "@L", "0", "@L", "2100.000000", "100.000000"}));
     EXPECT_EQ(stirrups[0].m_nStirrupKind, 2);
     EXPECT_EQ(stirrups[0].m_nCount, 10);
+    // The record's grade goes to the item; a record without one leaves it empty.
+    EXPECT_EQ(stirrups[0].m_Material.m_strName, CString("HRB400"));
+    EXPECT_TRUE(stirrups[1].m_Material.m_strName.IsEmpty());
     EXPECT_EQ(stirrups[1].m_vecLocation, (std::vector<CString>{"GJ1"}));
     EXPECT_EQ(stirrups[1].m_nStirrupKind, 1);
     EXPECT_EQ(stirrups[2].m_nStirrupKind, 0);

@@ -185,7 +185,7 @@ TEST(ShearCheck, HorizontalPlaneTakesQyAndMz) {
     c.option.m_Force[5] = 1.0e5;
     c.option.m_Force[2] = 0.0;
     c.option.m_Force[4] = 0.0;
-    c.section.m_vecHoopSteel[0][0].m_nOption = 1;  // legs across the width
+    c.section.m_vecHoopSteel[0][0].m_nOption = 0;  // legs along y, across the unturned section
     ASSERT_TRUE(c.checker.GetSectShear(&c.section, c.option, c.strength));
     // Turned, the 600 side is the width and the 300 side the depth.
     EXPECT_GT(c.strength.m_dUltimate, 0.0);

@@ -16,7 +16,7 @@ inline Vn::VnVerSteel ShearCheckHoop(double diameter, double spacing) {
     hoop.m_nLegs = 2;
     hoop.m_dDiameter = diameter;
     hoop.m_dSpacing = spacing;
-    hoop.m_nOption = 0;  // legs along the section's y, the depth
+    hoop.m_nOption = 1;  // upright legs, along z: a stirrup layout's first group
     return hoop;
 }
 

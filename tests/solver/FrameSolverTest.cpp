@@ -392,6 +392,71 @@ TEST(FrameSolver, AWarmedBarPushesOnItsSupportsOrGrowsFreely) {
     }
 }
 
+// The two-span girder with its weight replaced by a free curvature κ of
+// every element (a top warmer than the bottom), and, when asked, the pier
+// taken away: one simple span of 60 m.
+FrameModel CurvedGirder(double curvature, bool pier) {
+    FrameModel model = TwoSpanGirder();
+    if (!pier) model.supports.erase(model.supports.begin() + 1);
+    model.loadCases[0] = {"梯度温度", {}, {}};
+    for (const solver::FrameElement& element : model.elements)
+        model.loadCases[0].thermalStrains.push_back({element.id, 0.0, curvature});
+    return model;
+}
+
+TEST(FrameSolver, AFreeCurvatureLiftsASimpleSpanWithoutForces) {
+    // Statically determinate: no reaction, no moment; the span bows up by
+    // κL²/8 = 1e-4 × 60² / 8 = 0.045 m at mid-span.
+    const double kappa = 1e-4, L = 60.0;
+    const LoadCaseResult result = SolveOne(CurvedGirder(kappa, false));
+    for (const solver::SupportResult& support : result.supports)
+        EXPECT_NEAR(support.force[kFrameSolverTestDz], 0.0, 1e-6) << support.node;
+    for (const solver::ElementResult& element : result.elements) {
+        EXPECT_NEAR(element.left.force[kFrameSolverTestMy], 0.0, 1e-6) << element.element;
+        EXPECT_NEAR(element.right.force[kFrameSolverTestMy], 0.0, 1e-6) << element.element;
+    }
+    EXPECT_NEAR(result.elements[1].right.displacement[kFrameSolverTestDz], kappa * L * L / 8.0, 1e-9);
+    // At the quarter point x = 15 m: κx(L − x)/2 = 0.03375 m.
+    EXPECT_NEAR(result.elements[0].right.displacement[kFrameSolverTestDz], kappa * 15.0 * 45.0 / 2.0, 1e-9);
+}
+
+TEST(FrameSolver, AHeldFreeCurvatureGivesTheRestraintMomentsByHand) {
+    const double kappa = 1e-4, EI = kGirder.EIy, L = 30.0;
+    {
+        SCOPED_TRACE("two spans: the pier pulls the rising girder down");
+        // Without the pier the mid-point rises κ(2L)²/8; the pier force X
+        // that takes it back, X(2L)³/48EI, is X = 3EIκ/L down, and the
+        // moment over the pier X·2L/4 = 3/2·EIκ, sagging.
+        const LoadCaseResult result = SolveOne(CurvedGirder(kappa, true));
+        const double X = 3.0 * EI * kappa / L;
+        EXPECT_NEAR(result.supports[1].force[kFrameSolverTestDz], -X, 1e-3);
+        EXPECT_NEAR(result.supports[0].force[kFrameSolverTestDz], X / 2.0, 1e-3);
+        EXPECT_NEAR(result.supports[2].force[kFrameSolverTestDz], X / 2.0, 1e-3);
+        EXPECT_NEAR(result.elements[1].right.force[kFrameSolverTestMy], 1.5 * EI * kappa, 1e-3);
+        EXPECT_NEAR(result.elements[2].left.force[kFrameSolverTestMy], 1.5 * EI * kappa, 1e-3);
+        EXPECT_NEAR(result.elements[0].right.force[kFrameSolverTestMy], 0.75 * EI * kappa, 1e-3);
+        EXPECT_NEAR(result.elements[0].left.force[kFrameSolverTestMy], 0.0, 1e-3);
+        EXPECT_NEAR(result.supports[1].displacement[kFrameSolverTestDz], 0.0, 1e-12);
+    }
+    {
+        SCOPED_TRACE("built in at both ends: EA·ε of compression and EI·κ of sagging throughout");
+        const double strain = 2e-4;
+        FrameModel model = Cantilever({1, 0, 0}, {});
+        model.supports.push_back({2, kClamped});
+        model.loadCases[0].nodalLoads.clear();
+        model.loadCases[0].thermalStrains.push_back({1, strain, kappa});
+        const LoadCaseResult result = SolveOne(model);
+        for (const solver::ElementEnd* end : {&result.elements[0].left, &result.elements[0].right}) {
+            EXPECT_NEAR(end->force[kN], kGirder.EA * strain, 1e-3);
+            EXPECT_NEAR(end->force[kFrameSolverTestMy], EI * kappa, 1e-6);
+            EXPECT_NEAR(end->force[kFrameSolverTestQz], 0.0, 1e-6);
+        }
+        // The near support bends the end down against its rise: My = −EIκ
+        // about global Y on the structure.
+        EXPECT_NEAR(result.supports[0].force[4], EI * kappa, 1e-6);
+    }
+}
+
 TEST(FrameSolver, EveryLoadCaseIsSolvedOnTheOneStiffness) {
     FrameModel model = TwoSpanGirder();
     solver::LoadCase doubled = model.loadCases[0];

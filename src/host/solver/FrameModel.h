@@ -100,10 +100,14 @@ struct ElementLoad {
 };
 
 // A free axial strain of an element (a temperature change times its
-// expansion coefficient; positive lengthens it).
+// expansion coefficient; positive lengthens it) and a free curvature about
+// its local y axis (1/m; positive when the fibres on the local +z side
+// lengthen, as a top warmer than the bottom makes them). A bar takes the
+// strain only.
 struct ThermalStrain {
     int element = 0;
     double strain = 0.0;
+    double curvature = 0.0;
 };
 
 // Displacements imposed on a node (m, rad, global axes): in the directions

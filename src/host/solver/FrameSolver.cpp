@@ -66,12 +66,18 @@ private:
     // The case's support displacements: the prescribed values of fixed
     // DOFs, and the forces k g of grounded springs whose ground end moves.
     bool SupportMoves(const LoadCase& loadCase, std::map<int, double>& prescribed, Eigen::VectorXd& springLoads) const;
-    // The forces that fixed ends exert on an element whose free strain is
-    // held: they push a lengthening element back.
-    Vector12 ThermalEndForces(size_t element, double strain) const {
+    // The forces that fixed ends exert on an element whose free strain and
+    // curvature are held: they push a lengthening element back and bend a
+    // curving one straight, EI·κ of sagging along the whole element for a
+    // top that lengthens.
+    Vector12 ThermalEndForces(size_t element, const ThermalStrain& free) const {
+        const FrameElement& given = m_model->elements[element];
         Vector12 forces = Vector12::Zero();
-        forces(0) = m_model->elements[element].stiffness.EA * strain;
+        forces(0) = given.stiffness.EA * free.strain;
         forces(6) = -forces(0);
+        if (given.axialOnly) return forces;
+        forces(4) = given.stiffness.EIy * free.curvature;
+        forces(10) = -forces(4);
         return forces;
     }
     bool LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) const;
@@ -521,13 +527,13 @@ bool FrameSystem::LoadVector(const LoadCase& loadCase, Eigen::VectorXd& loads) c
     }
     for (const ThermalStrain& strain : loadCase.thermalStrains) {
         const auto found = m_elementIndex.find(strain.element);
-        if (found == m_elementIndex.end() || !std::isfinite(strain.strain)) {
+        if (found == m_elementIndex.end() || !std::isfinite(strain.strain) || !std::isfinite(strain.curvature)) {
             vn_print_info(hostlink::kMessageDataError, "荷载工况 %s 的温度荷载无效: 单元 %d", loadCase.name.c_str(),
                           strain.element);
             return false;
         }
         const BeamElement& beam = m_elements[found->second];
-        const Vector12 nodal = -(beam.Transformation().transpose() * ThermalEndForces(found->second, strain.strain));
+        const Vector12 nodal = -(beam.Transformation().transpose() * ThermalEndForces(found->second, strain));
         const Eigen::Matrix<int, 12, 1> dofs = ElementDofs(found->second);
         for (int i = 0; i < 12; ++i) loads(dofs(i)) += nodal(i);
     }
@@ -566,7 +572,7 @@ void FrameSystem::FillElements(const Eigen::VectorXd& displacements, const LoadC
         Vector12 endForces = beam.LocalStiffness() * local + beam.FixedEndForces(perLength[element]);
         for (const ElementLoad* load : loadsOn[element]) endForces += beam.FixedEndForces(*load);
         for (const ThermalStrain& strain : loadCase.thermalStrains) {
-            if (m_elementIndex.at(strain.element) == element) endForces += ThermalEndForces(element, strain.strain);
+            if (m_elementIndex.at(strain.element) == element) endForces += ThermalEndForces(element, strain);
         }
         ElementResult& out = result.elements[element];
         out.element = m_model->elements[element].id;

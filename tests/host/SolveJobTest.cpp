@@ -21,6 +21,7 @@
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/CVNF_Support.h"
 #include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/loads/CVND_GradientTemperature.h"
 #include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/loads/CVND_ZXMovingLoad.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
@@ -89,8 +90,8 @@ struct SolveJobSupport {
 
 // One stage installing the component (none for an empty name) on supports
 // holding Dy, Dz and Rx, and Dx where asked.
-std::string SolveJobStageJson(const std::vector<SolveJobSupport>& supports, const char* component = "主梁",
-                              double warming = 0) {
+CVND_ConstructStage SolveJobStage(const std::vector<SolveJobSupport>& supports, const char* component = "主梁",
+                                  double warming = 0) {
     CVND_ConstructStage stage;
     stage.m_General.m_dIncreTemp = warming;
     if (*component != 0) stage.m_vecInstalledComp.emplace_back().SetExpression(component, "", "", 1);
@@ -101,8 +102,13 @@ std::string SolveJobStageJson(const std::vector<SolveJobSupport>& supports, cons
         support.m_bFx = given.alongX ? 1 : 0;
         support.m_bFy = support.m_bFz = support.m_bMx = 1;
     }
+    return stage;
+}
+
+std::string SolveJobStageJson(const std::vector<SolveJobSupport>& supports, const char* component = "主梁",
+                              double warming = 0) {
     Json::Value value;
-    stage.ToJsonValue(value);
+    SolveJobStage(supports, component, warming).ToJsonValue(value);
     return Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
 }
 
@@ -129,20 +135,24 @@ protected:
     HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments); }
 
     // The project "g.vnr" with the model "主桥" holding the girder; its
-    // section has the seat "支座" at 0.8 m below its centroid when asked.
-    void MakeGirder(double length, bool seat = false) {
+    // section has the seat "支座" at 0.8 m below its centroid when asked,
+    // and lists the vertical gradient modes given.
+    void MakeGirder(double length, bool seat = false, const std::string& gradientModes = "") {
         ASSERT_EQ(Run({"new", "g.vnr"}).status, kDone);
         ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
         fs::path section = kSamples / "girder-end-section.json";
-        if (seat) {
+        if (seat || !gradientModes.empty()) {
             Json::Value value;
             ASSERT_TRUE(Json::Reader().parse(ReadBytes(section), value));
-            Json::Value& added = value["m_vecSeat"].append(Json::Value());
-            added["m_Name"] = Utf8(u8"支座");
-            added["m_X"]["m_dValue"] = 0.0;
-            added["m_X"]["m_bFlag"] = 1;
-            added["m_Y"]["m_dValue"] = -800.0;
-            added["m_Y"]["m_bFlag"] = 1;
+            if (seat) {
+                Json::Value& added = value["m_vecSeat"].append(Json::Value());
+                added["m_Name"] = Utf8(u8"支座");
+                added["m_X"]["m_dValue"] = 0.0;
+                added["m_X"]["m_bFlag"] = 1;
+                added["m_Y"]["m_dValue"] = -800.0;
+                added["m_Y"]["m_bFlag"] = 1;
+            }
+            if (!gradientModes.empty()) value["m_Basic"]["m_temGradientMode"] = gradientModes;
             section = m_folder.path() / "section.json";
             WriteBytes(section, Json::writeString(Json::StreamWriterBuilder(), value));
         }
@@ -313,6 +323,75 @@ std::string SolveJobStageText(const CVND_ConstructStage& stage) {
     Json::Value value;
     stage.ToJsonValue(value);
     return Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
+}
+
+// A gradient load of the code's mode on the whole girder.
+CVND_GradientTemperature SolveJobGradient(const char* name, const char* mode) {
+    CVND_GradientTemperature gradient;
+    gradient.m_strName = name;
+    gradient.m_sComponent.SetExpression("主梁", "", "", 1);
+    gradient.m_strPattern = mode;
+    return gradient;
+}
+
+// The girder of 2 × 30 m on supports at nodes 1, 5 and 9, held along it at
+// both ends, under the code's positive gradient under cement concrete in
+// its stage and the negative one in the operation stage. The 1000 × 2000
+// rectangle takes ε0 = 1.1275e-5 and κ = 3.119e-5 /m (the hand calculation
+// of the solver's gradient test); C50 gives EA = 3.45e10 × 2 = 6.9e10 N and
+// EI = 3.45e10 × 2/3 = 2.3e10 N·m². So N = EA·ε0 = 777975 N of compression,
+// the pier pulls the rising girder down by 3EIκ/L = 71737 N, the abutments
+// take half of that upwards, and the pier section 3/2·EIκ = 1076055 N·m of
+// sagging; the negative gradient -0.5 times all of it.
+TEST_F(SolveJob, TheCodesVerticalGradientBendsATwoSpanGirderOverItsPier) {
+    const std::string modes = Utf8(u8"竖向正温差_水泥混凝土铺装;竖向反温差_水泥混凝土铺装;自定梯度");
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(60000, false, modes));
+    CVND_ConstructStage stage = SolveJobStage({{"1", true}, {"5", false}, {"9", true}});
+    stage.m_vecGradientTemperature.push_back(SolveJobGradient("日照正温差", "竖向正温差_水泥混凝土铺装"));
+    // Neither can be evaluated: a transverse gradient, and a mode that the
+    // section lists but the design code does not give.
+    stage.m_vecGradientTemperature.push_back(SolveJobGradient("横向温差", "横向温差"));
+    stage.m_vecGradientTemperature.push_back(SolveJobGradient("自定温差", "自定梯度"));
+    ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobStageText(stage)));
+    CVND_OperStage operation;
+    operation.m_vecGradientTemperature.push_back(SolveJobGradient("日照反温差", "竖向反温差_水泥混凝土铺装"));
+    Json::Value value;
+    operation.ToJsonValue(value);
+    WriteBytes(m_folder.path() / "operation.json", Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value)));
+    ASSERT_EQ(Run({"add-stage", "g.vnr", kSampleModel, "--operation", "operation.json"}).status, kDone);
+
+    // The two that cannot be evaluated fail the job; the others are solved
+    // and written.
+    const HostRun solve = Run({"solve", "g.vnr"});
+    EXPECT_EQ(solve.status, kFailed);
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"梯度温度\"横向温差\"为横向温度梯度, 求解器只计算竖向温度梯度")));
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"梯度温度\"自定温差\": 规范中没有温度梯度模式\"自定梯度\"")));
+    for (const char* name : {"横向温差", "自定温差"})
+        EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"荷载工况\"") + codepage::GbkToUtf8(name) + Utf8(u8"\"未计算")));
+    EXPECT_THAT(solve.err, testing::Not(HasSubstr(Utf8(u8"荷载工况\"日照正温差\"未计算"))));
+    EXPECT_THAT(solve.err, testing::Not(HasSubstr(Utf8(u8"荷载工况\"日照反温差\"未计算"))));
+    ASSERT_TRUE(OpenResults());
+    struct Row {
+        const char* name;
+        unsigned stage;
+        double factor;
+    } const rows[] = {{"日照正温差", 1, 1.0}, {"日照反温差", 0, -0.5}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const Vn::LoadCase gradient = SolveJobCase(row.name, Vn::LOAD_GRADIENT_TEMPERATURE, row.stage, 0);
+        EXPECT_NEAR(Moment(4, false, gradient), row.factor * 1076055.0, kSolveJobTolerance);
+        EXPECT_NEAR(Moment(5, true, gradient), row.factor * 1076055.0, kSolveJobTolerance);
+        EXPECT_NEAR(Moment(1, true, gradient), 0.0, kSolveJobTolerance);
+        EXPECT_NEAR(Reaction(5, gradient), row.factor * -71737.0, kSolveJobTolerance);
+        EXPECT_NEAR(Reaction(1, gradient), row.factor * 35868.5, kSolveJobTolerance);
+        EXPECT_NEAR(Reaction(9, gradient), row.factor * 35868.5, kSolveJobTolerance);
+        VnData::ForcePair pair;
+        ASSERT_TRUE(m_reader.GetElementForce(3, gradient, pair));
+        EXPECT_NEAR(pair.first[0], row.factor * 777975.0, kSolveJobTolerance);
+    }
+    VnData::ForcePair none;
+    EXPECT_FALSE(m_reader.GetElementForce(1, SolveJobCase("横向温差", Vn::LOAD_GRADIENT_TEMPERATURE, 1, 0), none));
+    EXPECT_FALSE(m_reader.GetElementForce(1, SolveJobCase("自定温差", Vn::LOAD_GRADIENT_TEMPERATURE, 1, 0), none));
 }
 
 // One stage of the girder on the supports "Z" and their node, with one

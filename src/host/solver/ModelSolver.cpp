@@ -8,9 +8,11 @@
 
 #include "host/solver/FrameSolver.h"
 #include "host/solver/SolverResultWriter.h"
+#include "host/solver/StageGradientTemperature.h"
 #include "host/solver/StageFrame.h"
 #include "host/solver/StageUserLoads.h"
 #include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/loads/CVND_GradientTemperature.h"
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
@@ -122,6 +124,17 @@ bool ModelSolverTemperatureChange(const Vn::LoadCase& loadCase, const char* rise
     return false;
 }
 
+// The gradient loads of the stage that the case names (all loads of its
+// name act together).
+std::vector<const CVND_GradientTemperature*> ModelSolverGradients(const std::vector<CVND_GradientTemperature>& loads,
+                                                                  const Vn::LoadCase& loadCase) {
+    std::vector<const CVND_GradientTemperature*> named;
+    for (const CVND_GradientTemperature& load : loads) {
+        if (load.GetName() == loadCase.m_strName) named.push_back(&load);
+    }
+    return named;
+}
+
 // The structure's own weight, which the system names; a user's load of the
 // same load type is a case of its own.
 bool IsModelSolverSelfWeight(const Vn::LoadCase& loadCase) {
@@ -224,16 +237,18 @@ void ModelSolverRun::Record(const Vn::LoadCase& loadCase, const ModelSolverCaseE
 }
 
 // The cases of a stage that its own loads make, with the loads: the
-// weight of a construction stage's new elements, the temperatures, the
-// user's loads and forced displacements; in a construction stage, a case of
-// an earlier stage that this stage lists without loads of its own adds
-// nothing to its total.
+// weight of a construction stage's new elements, the uniform temperatures
+// and the vertical gradients, the user's loads and forced displacements; in
+// a construction stage, a case of an earlier stage that this stage lists
+// without loads of its own adds nothing to its total.
 bool ModelSolverRun::OwnCases(const CVNF_Model& stage, const CVNF_Model* previous, const std::vector<Vn::LoadCase>& cases,
                               FrameModel& frame, std::vector<const Vn::LoadCase*>& solved) {
     const FemModelIndex& index = stage.GetFemModelIndex();
     const bool construction = index.m_eStageType == Vn::STAGE_CONSTRUCTION;
     double rise = 0.0, fall = 0.0;
     ModelSolverUserGroups groups;
+    static const std::vector<CVND_GradientTemperature> noGradients;
+    const std::vector<CVND_GradientTemperature>* gradients = &noGradients;
     if (construction) {
         if (const CVNM_ConstructStage* entry = m_model.m_ConsStageTable.GetConstructStageAt(static_cast<int>(index.m_nIndex) - 1)) {
             const CVND_ConstructStage& given = entry->GetVNDConstructStage();
@@ -241,6 +256,7 @@ bool ModelSolverRun::OwnCases(const CVNF_Model& stage, const CVNF_Model* previou
             fall = given.m_General.m_dDecreTemp;
             given.GetConcLinearUniLoad(groups.loads);
             given.GetConcForcedDisplace(groups.displacements);
+            gradients = &given.m_vecGradientTemperature;
         }
     } else {
         const CVND_OperStage& given = m_model.m_Operation.GetVNDOperStage();
@@ -248,6 +264,7 @@ bool ModelSolverRun::OwnCases(const CVNF_Model& stage, const CVNF_Model* previou
         fall = given.m_General.m_dDecreTemp;
         given.GetConcLinearUniLoad(groups.loads);
         given.GetConcForcedDisplace(groups.displacements);
+        gradients = &given.m_vecGradientTemperature;
     }
     for (const Vn::LoadCase& loadCase : cases) {
         double change = 0.0;
@@ -260,6 +277,13 @@ bool ModelSolverRun::OwnCases(const CVNF_Model& stage, const CVNF_Model* previou
         } else if (construction ? ModelSolverTemperatureChange(loadCase, "阶段升温", "阶段降温", rise, fall, change)
                                 : ModelSolverTemperatureChange(loadCase, "整体升温", "整体降温", rise, fall, change)) {
             frame.loadCases.push_back(ModelSolverTemperatureCase(loadCase.m_strName.str(), change, frame));
+        } else if (loadCase.m_eLoadProp == Vn::LOAD_GRADIENT_TEMPERATURE) {
+            // A gradient that cannot be evaluated is named and left
+            // unsolved, never written as a zero result.
+            LoadCase gradient;
+            gradient.name = loadCase.m_strName.str();
+            if (!StageGradientCase(stage, frame, ModelSolverGradients(*gradients, loadCase), gradient)) continue;
+            frame.loadCases.push_back(gradient);
         } else if (const ConcLinearUniLoad* loads = groups.Loads(loadCase)) {
             frame.loadCases.push_back(StageUserLoadCase(stage, frame, *loads));
         } else if (const ConcForcedDisplace* displacements = groups.Displacements(loadCase)) {

@@ -1,0 +1,236 @@
+#include "host/solver/StageGradientTemperature.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <set>
+#include <utility>
+
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/loads/CVND_GradientTemperature.h"
+#include "modelkeeper/loads/GradientTempData.h"
+#include "modelkeeper/material/CVND_Material.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "platform/hostlink/HostLink.h"
+#include "platform/rules/CGuiFanPTIn.h"
+#include "platform/rules/CGuiFanPTOut.h"
+#include "platform/rules/CQBGuiFanRuleTool.h"
+
+namespace solver {
+
+namespace {
+
+// Heights closer than this (mm) are one level of the integration.
+constexpr double GradientLevelTolerance = 1e-6;
+// Each stretch between levels is cut into this many pieces, so that a
+// curved outline's width is followed closely; on straight edges the Gauss
+// points are exact already (width, temperature and lever arm are linear
+// there, their product a cubic).
+constexpr int GradientPiecesPerStretch = 8;
+constexpr double GradientPerMillimetreToPerMetre = 1e3;
+
+double GradientProfileTemperature(const std::map<double, double>& profile, double depth) {
+    const auto upper = profile.lower_bound(depth);
+    if (upper == profile.begin()) return upper->second;
+    if (upper == profile.end()) return std::prev(upper)->second;
+    const auto lower = std::prev(upper);
+    const double ratio = (depth - lower->first) / (upper->first - lower->first);
+    return lower->second + ratio * (upper->second - lower->second);
+}
+
+// The section's integrals: A, S and I about y = 0 of the transformed
+// area, and the thermal force and moment per modulus, ∫n·α·T·dA and
+// ∫n·α·T·y·dA.
+struct GradientIntegrals {
+    double area = 0.0;
+    double first = 0.0;
+    double second = 0.0;
+    double force = 0.0;
+    double moment = 0.0;
+};
+
+void GradientIntegrate(const std::vector<GradientSectionPart>& parts, double top,
+                       const std::map<double, double>& profile, double from, double to, GradientIntegrals& sums) {
+    // Three Gauss points on [-1, 1].
+    const double points[3] = {-std::sqrt(0.6), 0.0, std::sqrt(0.6)};
+    const double weights[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
+    const double half = (to - from) / 2.0;
+    for (int i = 0; i < 3; ++i) {
+        const double y = from + half * (points[i] + 1.0);
+        const double temperature = GradientProfileTemperature(profile, top - y);
+        for (const GradientSectionPart& part : parts) {
+            const double dA = part.modulusRatio * part.width(y) * weights[i] * half;
+            sums.area += dA;
+            sums.first += dA * y;
+            sums.second += dA * y * y;
+            sums.force += dA * part.alpha * temperature;
+            sums.moment += dA * part.alpha * temperature * y;
+        }
+    }
+}
+
+}  // namespace
+
+bool GradientFreeStrain(const std::vector<GradientSectionPart>& parts, double top,
+                        const std::map<double, double>& profile, double& strain, double& curvature) {
+    strain = curvature = 0.0;
+    if (profile.empty()) return false;
+    std::vector<double> levels;
+    for (const GradientSectionPart& part : parts) levels.insert(levels.end(), part.levels.begin(), part.levels.end());
+    if (levels.empty()) return false;
+    const double bottom = *std::min_element(levels.begin(), levels.end());
+    for (const auto& [depth, temperature] : profile) {
+        if (top - depth > bottom) levels.push_back(top - depth);
+    }
+    std::sort(levels.begin(), levels.end());
+    levels.erase(std::unique(levels.begin(), levels.end(),
+                             [](double a, double b) { return b - a < GradientLevelTolerance; }),
+                 levels.end());
+    GradientIntegrals sums;
+    for (size_t i = 0; i + 1 < levels.size(); ++i) {
+        const double step = (levels[i + 1] - levels[i]) / GradientPiecesPerStretch;
+        for (int piece = 0; piece < GradientPiecesPerStretch; ++piece)
+            GradientIntegrate(parts, top, profile, levels[i] + piece * step, levels[i] + (piece + 1) * step, sums);
+    }
+    if (!(sums.area > 0.0)) return false;
+    const double centroid = sums.first / sums.area;
+    const double inertia = sums.second - sums.area * centroid * centroid;
+    if (!(inertia > 0.0)) return false;
+    strain = sums.force / sums.area;
+    curvature = (sums.moment - centroid * sums.force) / inertia;
+    return std::isfinite(strain) && std::isfinite(curvature);
+}
+
+namespace {
+
+// The solid parts of a section instance: its sub-sections with outline,
+// weighted by their moduli against the main sub-section's. The top is the
+// highest outline point.
+bool GradientSectionParts(const CVND_SectionInst& section, CVNM_SynModel* model,
+                          std::vector<GradientSectionPart>& parts, double& top) {
+    parts.clear();
+    const CVND_SubSection* main = section.GetMainSubSection();
+    const CVND_Material* reference = main ? main->GetMaterial(model) : nullptr;
+    if (!reference || !(reference->GetE() > 0.0)) return false;
+    for (int index = 0; index < section.GetSubSectionCount(); ++index) {
+        const CVND_SubSection* sub = section.GetSubSection(index);
+        if (!sub) continue;
+        GradientSectionPart part;
+        sub->GetZs(part.levels, 2);
+        if (part.levels.size() < 2) continue;
+        const CVND_Material* material = sub->GetMaterial(model);
+        if (!material) return false;
+        part.modulusRatio = material->GetE() / reference->GetE();
+        part.alpha = material->GetThermal();
+        part.width = [sub](double y) {
+            std::vector<std::pair<double, double>> segments;
+            sub->GetSolidSegmentHor(y, &segments);
+            double width = 0.0;
+            for (const auto& [from, to] : segments) width += to - from;
+            return width;
+        };
+        top = parts.empty() ? part.levels.back() : std::max(top, part.levels.back());
+        parts.push_back(std::move(part));
+    }
+    return !parts.empty();
+}
+
+// One load on the frame's elements, added into the strains by element.
+class GradientLoad {
+public:
+    GradientLoad(const CVNF_Model& stage, const CVND_GradientTemperature& load) : m_stage(stage), m_load(load) {}
+
+    bool Add(const std::set<int>& held, std::map<int, ThermalStrain>& strains) const {
+        const char* name = m_load.m_strName.GetString();
+        if (!m_load.IsVertical(&m_stage)) {
+            vn_print_info(hostlink::kMessageError, "梯度温度\"%s\"为横向温度梯度, 求解器只计算竖向温度梯度", name);
+            return false;
+        }
+        if (m_load.IsIsotherm()) {
+            vn_print_info(hostlink::kMessageError, "梯度温度\"%s\"按等温线给出温度, 求解器只计算规范的温度梯度模式",
+                          name);
+            return false;
+        }
+        CString prefix;
+        prefix.Format("%s梯度温度\"%s\"", m_stage.GetFemModelIndex().GetLoadCasePrefix().GetString(), name);
+        std::vector<GradientTempData> records;
+        m_load.GetGradientTempInfo(m_stage, prefix, records);
+        int applied = 0;
+        for (const GradientTempData& record : records) {
+            if (held.count(static_cast<int>(record.nElemID)) == 0) continue;
+            double strain = 0.0, curvature = 0.0;
+            if (!ElementStrain(record, strain, curvature)) return false;
+            ThermalStrain& entry = strains[static_cast<int>(record.nElemID)];
+            entry.element = static_cast<int>(record.nElemID);
+            entry.strain += strain;
+            entry.curvature += curvature;
+            ++applied;
+        }
+        if (applied == 0) {
+            vn_print_info(hostlink::kMessageError, "梯度温度\"%s\"在%s没有可计算的单元", name,
+                          m_stage.GetFemModelIndex().GetLoadCasePrefix().GetString());
+            return false;
+        }
+        return true;
+    }
+
+private:
+    // The mean of both ends' free strain and curvature (1/m).
+    bool ElementStrain(const GradientTempData& record, double& strain, double& curvature) const {
+        const CVNF_Element* element = m_stage.GetFemElement(record.nElemID);
+        const std::pair<const GradientTempSide*, const CVND_SectionInst*> ends[2] = {
+            {&record.left, element ? element->GetSectionInst(1) : nullptr},
+            {&record.right, element ? element->GetSectionInst(0) : nullptr}};
+        for (const auto& [side, section] : ends) {
+            std::map<double, double> profile;
+            if (!Profile(*side, profile)) return false;
+            std::vector<GradientSectionPart> parts;
+            double top = 0.0, endStrain = 0.0, endCurvature = 0.0;
+            if (!section || !GradientSectionParts(*section, m_stage.GetModel(), parts, top) ||
+                !GradientFreeStrain(parts, top, profile, endStrain, endCurvature)) {
+                vn_print_info(hostlink::kMessageError, "梯度温度\"%s\": 单元 %u 的截面没有外形或材料, 无法计算",
+                              m_load.m_strName.GetString(), record.nElemID);
+                return false;
+            }
+            strain += endStrain / 2.0;
+            curvature += endCurvature * GradientPerMillimetreToPerMetre / 2.0;
+        }
+        return true;
+    }
+
+    // The design code's profile of the end's mode for the end's variables.
+    bool Profile(const GradientTempSide& side, std::map<double, double>& profile) const {
+        const CVNM_SynModel* model = m_stage.GetModel();
+        const CQBGuiFanRuleTool tool(model ? model->GetGuiFan() : nullptr);
+        CGuiFanPTIn input(CQBGuiFanRuleTool::kGradientPattern, side.strMode);
+        for (const auto& [variable, value] : side.vecVariable) input.AddVar(variable, value, CString());
+        CGuiFanPTOut answer;
+        if (tool.GetPTVal(input, profile, &answer) && !profile.empty()) return true;
+        vn_print_info(hostlink::kMessageError, "梯度温度\"%s\": %s", m_load.m_strName.GetString(),
+                      answer.m_strMessage.IsEmpty() ? "温度梯度模式没有温度" : answer.m_strMessage.GetString());
+        return false;
+    }
+
+    const CVNF_Model& m_stage;
+    const CVND_GradientTemperature& m_load;
+};
+
+}  // namespace
+
+bool StageGradientCase(const CVNF_Model& stage, const FrameModel& frame,
+                       const std::vector<const CVND_GradientTemperature*>& loads, LoadCase& out) {
+    std::set<int> held;
+    for (const FrameElement& element : frame.elements) held.insert(element.id);
+    std::map<int, ThermalStrain> strains;
+    for (const CVND_GradientTemperature* load : loads) {
+        if (!load || !GradientLoad(stage, *load).Add(held, strains)) return false;
+    }
+    out.thermalStrains.clear();
+    for (const auto& [id, strain] : strains) out.thermalStrains.push_back(strain);
+    return true;
+}
+
+}  // namespace solver

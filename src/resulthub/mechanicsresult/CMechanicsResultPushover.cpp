@@ -55,10 +55,16 @@ unsigned CMechanicsResult::GetPushID(int quakeStage, const CString& pushover) co
     return 0;
 }
 
+// The built cases, whose names the steps are stored under and whose places
+// number their models (the drivers take a case's place in this list as its
+// id); a stage not yet built lists the user's cases, numbered as GetPushID
+// numbers them then.
 bool CMechanicsResult::GetPushoverCaseList(int quakeStage, std::vector<CString>& out) const {
     out.clear();
     if (const CVND_EarthQuakeStage* stage = FindEarthQuakeStage(quakeStage)) {
-        for (const CVND_PushOver& pushover : stage->m_vecPushOver) out.push_back(pushover.m_sLoadCase);
+        const bool built = !stage->m_vecPushOverCalc.empty();
+        for (const CVND_PushOver& pushover : built ? stage->m_vecPushOverCalc : stage->m_vecPushOver)
+            out.push_back(pushover.m_sLoadCase);
     }
     return !out.empty();
 }

@@ -64,6 +64,20 @@ protected:
         Stage().m_vecTimeHistory.push_back(history);
     }
 
+    // An empty case model of the stage's pushover run.
+    void AddCaseModel(int run) {
+        auto* model = new CVNF_Model;
+        model->SetFemModelIndex(FemModelIndex(4, 1, run));
+        m_girder.m_model.AddFemModel(model);
+    }
+
+    // The status block that the pushover driver stores, its messages kept.
+    const HingeStatus* StoredStatus() {
+        CapturingSink sink;
+        CalcPushoverHingeStatus(&m_hub, 1);
+        return dynamic_cast<const HingeStatus*>(m_hub.GetResultFile()->ReadResult(DriverHingePath(1), -1));
+    }
+
     // A hinge of fixed angles at the start of the column "墩".
     void AddHinge() {
         CVND_PlasticHinge hinge;
@@ -99,17 +113,37 @@ TEST_F(HingeCheckDrivers, APushoverCaseStoresItsStatusAndClearsAnEarlierShearChe
     Stage().m_vecPushOver.push_back(pushover);
     pushover.m_vecDispCheckNode.resize(1);
     Stage().m_vecPushOverCalc.push_back(pushover);
-    auto* model = new CVNF_Model;
-    model->SetFemModelIndex(FemModelIndex(4, 1, 1));
-    m_girder.m_model.AddFemModel(model);
-    CapturingSink sink;
-    CalcPushoverHingeStatus(&m_hub, 1);
-    const auto* status = dynamic_cast<const HingeStatus*>(m_hub.GetResultFile()->ReadResult(DriverHingePath(1), -1));
+    AddCaseModel(1);
+    const HingeStatus* status = StoredStatus();
     ASSERT_NE(status, nullptr);
     AllowedRotatePoints first;
     EXPECT_TRUE(status->Find("P1", first));
     EXPECT_FALSE(first.m_ptY.IsReach());
     EXPECT_FALSE(Stored(2));  // the empty shear block removed the earlier one
+}
+
+// "P" with a displacement check node builds the runs "P_位移_正向" and
+// "P_位移_负向" (case models 1 and 2), "Q" asking for strength the runs
+// "Q_强度_正向" and "Q_强度_负向" (3 and 4), which check no displacement.
+// The status holds the two displacement runs under their own names, not
+// the user's "P" and "Q", which would put the run of model 2 under "Q".
+TEST_F(HingeCheckDrivers, TheStatusIsThatOfTheBuiltCasesNumberedAsTheirModels) {
+    CVND_PushOver displacement;
+    displacement.m_sLoadCase = "P";
+    displacement.m_vecDispCheckNode.resize(1);
+    displacement.m_bStrengthRequest = 0;
+    CVND_PushOver strength;
+    strength.m_sLoadCase = "Q";
+    strength.m_bStrengthRequest = 1;
+    Stage().m_vecPushOver = {displacement, strength};
+    Stage().BuildPushover();
+    ASSERT_EQ(Stage().m_vecPushOverCalc.size(), 4u);
+    for (int run = 1; run <= 4; ++run) AddCaseModel(run);
+    const HingeStatus* status = StoredStatus();
+    ASSERT_NE(status, nullptr);
+    AllowedRotatePoints first;
+    for (const char* name : {"P_位移_正向", "P_位移_负向"}) EXPECT_TRUE(status->Find(name, first)) << name;
+    for (const char* name : {"P", "Q", "Q_强度_正向", "Q_强度_负向"}) EXPECT_FALSE(status->Find(name, first)) << name;
 }
 
 TEST_F(HingeCheckDrivers, ANonlinearHistoryIsCheckedAndOnlyLinearOnesClearTheBlock) {

@@ -181,6 +181,10 @@ TEST_F(PushoverQueries, ABuiltCaseIsNumberedByItsPlaceAmongTheBuiltCases) {
     EXPECT_EQ(m_reader.GetPushID(kPushoverQuakeStage, "P1_强度_负向"), 2u);
     EXPECT_EQ(m_reader.GetPushID(kPushoverQuakeStage, "P2"), 2u);  // no built case of that name
     EXPECT_EQ(m_reader.GetPushID(kPushoverQuakeStage, "P3"), 0u);
+    // The stage lists its built cases, in their order.
+    std::vector<CString> cases;
+    ASSERT_TRUE(m_reader.GetPushoverCaseList(kPushoverQuakeStage, cases));
+    EXPECT_EQ(cases, (std::vector<CString>{"P1_强度_正向", "P1_强度_负向"}));
 }
 
 TEST_F(PushoverQueries, ThirtyFiveStepsAreCountedAndEnveloped) {

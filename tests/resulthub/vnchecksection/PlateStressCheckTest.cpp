@@ -20,15 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/fem/CVNF_Section.h"
 #include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
-#include "modelkeeper/section/instance/CVND_SectionInst.h"
-#include "modelkeeper/section/template/CVND_Section.h"
-#include "modelkeeper/section/template/SectionTemplateFile.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "platform/afx/CodePage.h"
 #include "platform/hostlink/HostLink.h"
@@ -49,9 +45,9 @@
 #include "support/ElementForceBlocks.h"
 #include "support/FixtureBlocks.h"
 #include "support/GirderModel.h"
+#include "support/SteelBoxGirder.h"
 #include "support/SteelBoxSection.h"
 #include "support/TempFolder.h"
-#include "support/TestPaths.h"
 
 namespace {
 
@@ -420,15 +416,7 @@ TEST(PlateStressCheck, TheFirstStageForceIsScaledByTheCaseFactor) {
 // without shear the equivalent stress is its magnitude.
 class TemplateSteelBox {
 public:
-    TemplateSteelBox() : m_girder({0, 10}, {0, 10}) {
-        CVND_Section section;
-        const std::string path = (test_paths::AppDir() / "template" / "steel-box.json").string();
-        EXPECT_TRUE(SectionTemplateFile::Read(CString(path.c_str()), section));
-        auto instance = std::make_unique<CVND_SectionInst>();
-        instance->SetComponent(m_girder.m_pGirder);
-        SectionTemplateFile::InstanceAt(section, m_girder.m_model, *instance, VnModelPreprocessingOptions());
-        m_girder.UseSection(std::move(instance), {101});
-    }
+    TemplateSteelBox() : m_girder({0, 10}, {0, 10}) { UseShippedSteelBox(m_girder, {101}); }
 
     // The part's plates with a point at the middle of each, ids from 1.
     bool Build(CVnFoldedPlateCheckSection& part, std::vector<Vn::VnStressPoint>& points) const {

@@ -5,14 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "modelkeeper/TraceCapture.h"
-#include "modelkeeper/component/curve/CVND_ShearConnector.h"
 #include "modelkeeper/resulthubcenter/VnCombCase.h"
 #include "resulthub/records/strengths/LengthWayShear.h"
 #include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/steelcheck/ConnectorCheck.h"
 #include "resulthub/steelcheck/ConnectorStrResult.h"
 #include "resulthub/vncheck/OperationGirderFixture.h"
-#include "support/FemParts.h"
 
 namespace {
 
@@ -25,22 +23,7 @@ protected:
     void SetUp() override {
         OperationGirderFixture::SetUp();
         m_pGirder = AddGirder("组合梁", "钢筋混凝土构件", {});
-        m_pElement = m_pFem->AddElement(kConnectorElement, std::make_unique<CVNF_Element>());
-        m_pElement->SetFemID(kConnectorElement);
-        m_pElement->SetComponentName("组合梁");
-        m_pElement->SetCompElementID(1);  // the girder's one element, nodes 1 and 2
-        m_pElement->SetNodeID(1, 11);
-        m_pElement->SetNodeID(0, 12);
-        FemComponentKeysLink(m_fixture.model, *m_pFem, *m_pElement);
-        FemPartsAddNode(*m_pFem, FemPartsNode(11, CDblPoint3(), "组合梁", 1, 0.0));
-        FemPartsAddNode(*m_pFem, FemPartsNode(12, CDblPoint3(10000, 0, 0), "组合梁", 2, 10000.0));
-        CVND_ShearConnector studs;
-        studs.m_dStartPos = 0;
-        studs.m_dEndPos = 5000;
-        studs.m_dCount = 2;
-        studs.m_dSpacing = 200;
-        studs.m_dValue1 = 22;
-        m_pGirder->m_General.m_vecShearConnector.push_back(studs);
+        m_pElement = AddStuddedElement(*m_pGirder, kConnectorElement, 5000);
         m_comb.m_eStageType = Vn::STAGE_OPERATION;
         m_comb.m_strName = kStandard;
         m_comb.m_nEnvelopeIndex = 1;

@@ -2,7 +2,8 @@
 // Girders of the operation stage's model for the stage checks: each a line
 // component with its check type and elements sharing one check section,
 // a C50 rectangle 500 × 1000 with five HRB400 bars of 25 mm at d = 950, and
-// combined forces written per combination for every state.
+// combined forces written per combination for every state; or a girder's
+// one element with its nodes and studs.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/CVND_ShearConnector.h"
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/fem/CVNF_Section.h"
@@ -28,6 +30,7 @@
 #include "resulthub/vnchecksection/ElementCheckSection.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "support/FemComponentKeys.h"
+#include "support/FemParts.h"
 #include "support/TempFolder.h"
 #include "support/TrussModel.h"
 
@@ -80,6 +83,30 @@ protected:
             m_sections.m_mapElement[id] = std::move(sections);
         }
         return girder;
+    }
+
+    // The girder's one element (component nodes 1 and 2) from x = 0 to
+    // x = 10 m between finite-element nodes 11 and 12, with two studs of
+    // 22 mm every 200 mm from the girder's start to the position given (mm).
+    CVNF_Element* AddStuddedElement(CVND_CurveComponent& girder, unsigned id, double studsTo) {
+        const CString name = girder.GetName();
+        CVNF_Element* element = m_pFem->AddElement(id, std::make_unique<CVNF_Element>());
+        element->SetFemID(id);
+        element->SetComponentName(name);
+        element->SetCompElementID(1);
+        element->SetNodeID(1, 11);
+        element->SetNodeID(0, 12);
+        FemComponentKeysLink(m_fixture.model, *m_pFem, *element);
+        FemPartsAddNode(*m_pFem, FemPartsNode(11, CDblPoint3(), name, 1, 0.0));
+        FemPartsAddNode(*m_pFem, FemPartsNode(12, CDblPoint3(10000, 0, 0), name, 2, 10000.0));
+        CVND_ShearConnector studs;
+        studs.m_dStartPos = 0;
+        studs.m_dEndPos = studsTo;
+        studs.m_dCount = 2;
+        studs.m_dSpacing = 200;
+        studs.m_dValue1 = 22;
+        girder.m_General.m_vecShearConnector.push_back(studs);
+        return element;
     }
 
     // Every state of the combination carries My (N·m) at both ends of the

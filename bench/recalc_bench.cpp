@@ -4,8 +4,9 @@
 // ends are instanced sections of their own. "parallel_speedup" is the time
 // of the recalculation on one thread over its time on every thread the
 // process may use (target: at least 5 on 8 cores, 1.7 on 2), both the
-// minima of alternated runs so that a busy machine biases neither; "threads"
-// says how many that was. Run it under taskset to choose the cores.
+// minima of alternated runs so that a busy machine biases neither, each run
+// freeing what the run before made; "threads" says how many that was. Run
+// it under taskset to choose the cores.
 #include <benchmark/benchmark.h>
 
 #include <tbb/global_control.h>
@@ -25,7 +26,7 @@
 namespace {
 
 constexpr int kRecalcElements = 1000;
-constexpr int kRecalcAlternations = 10;
+constexpr int kRecalcAlternations = 30;
 
 // A road-code model with one concrete, one construction stage and the
 // girder.
@@ -79,6 +80,9 @@ void BM_GirderRecalcParallelSpeedup(benchmark::State& state) {
     const int threads = tbb::info::default_concurrency();
     double sequential = std::numeric_limits<double>::max();
     double parallel = std::numeric_limits<double>::max();
+    // A first recalculation has no instances and models of an earlier one
+    // to free: one untimed run first makes every timed run the same work.
+    girder.Recalc();
     for (auto _ : state) {
         for (int run = 0; run < kRecalcAlternations; ++run) {
             sequential = std::min(sequential, TimedRecalc(girder, 1));

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <vector>
 
 #include "modelkeeper/component/curve/AddUsedSection.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
 #include "modelkeeper/component/base/IsIdentifierName.h"
 #include "modelkeeper/component/curve/SectionRangeSearch.h"
+#include "modelkeeper/core/BackgroundRelease.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/model/tables/CVNM_Section.h"
 #include "modelkeeper/model/tables/CVNM_SectionTable.h"
@@ -64,6 +66,18 @@ void RenamePlate(CVND_MasterPlate& plate, const std::vector<std::pair<CString, i
     }
 }
 
+// A task frees this many of the last installation's instances.
+constexpr std::size_t kReleasedInstancesPerTask = 16;
+
+// The instances of the map, which is left empty.
+std::vector<std::unique_ptr<CVND_SectionInst>> TakeInstances(std::map<unsigned, std::unique_ptr<CVND_SectionInst>>& map) {
+    std::vector<std::unique_ptr<CVND_SectionInst>> instances;
+    instances.reserve(map.size());
+    for (auto& entry : map) instances.push_back(std::move(entry.second));
+    map.clear();
+    return instances;
+}
+
 // The components whose sections this thread is installing. A component
 // asked for its sections while it installs them (two girders taking blocks
 // from each other) answers with what it has so far instead of starting
@@ -107,7 +121,12 @@ void CVND_CurveComponent::Install_Section(const VnModelPreprocessingOptions& opt
     }
     ResetElementSection();
     const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
-    ClearCompSections();
+    // The last installation's instances are freed on the other threads while
+    // the new ones are made: nothing refers to them once the links below
+    // are reset, and a girder's thousands of instances with their
+    // sub-sections are most of what installing it anew frees.
+    BackgroundRelease oldInstances;
+    oldInstances.Release(TakeInstances(m_mapCompSection), kReleasedInstancesPerTask);
     // The links of the old instances would dangle, and their ids would name
     // the new ones.
     for (const auto& element : m_vecCompElement) {

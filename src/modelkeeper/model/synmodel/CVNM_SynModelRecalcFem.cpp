@@ -3,7 +3,9 @@
 // its time-history model and its push-over cases.
 #include <map>
 #include <memory>
+#include <vector>
 
+#include "modelkeeper/core/BackgroundRelease.h"
 #include "modelkeeper/fem/generation/CVND_SynModel.h"
 #include "modelkeeper/fem/CVND_ModelConfig.h"
 #include "modelkeeper/fem/CVNF_Element.h"
@@ -25,6 +27,18 @@ constexpr int kOperationStage = 2;
 constexpr int kImpactStage = 3;
 constexpr int kEarthQuakeStage = 4;
 constexpr int kOverLoadStage = 5;
+
+// Each old model is freed as a task of its own.
+constexpr std::size_t kReleasedModelsPerTask = 1;
+
+// The models of the list, which is left empty.
+std::vector<std::unique_ptr<CVNF_Model>> TakeFemModels(std::vector<CVNF_Model*>& models) {
+    std::vector<std::unique_ptr<CVNF_Model>> owned;
+    owned.reserve(models.size());
+    for (CVNF_Model* model : models) owned.emplace_back(model);
+    models.clear();
+    return owned;
+}
 
 bool RecalcFemStopRequested() { return vn_global_parameters::need_stop_calculate(); }
 
@@ -49,6 +63,11 @@ CVNF_Model* CVNM_SynModel::NewFemModel(const FemModelIndex& index) const {
 void CVNM_SynModel::Recalc_FemModel(const VnModelPreprocessingOptions& options) {
     if (!m_pModel) return;
     CVND_ModelConfig::InitPropCalc();
+    // The last run's models are freed on the other threads while the new
+    // ones are generated; the list is empty from here on, as clearing it
+    // leaves it.
+    BackgroundRelease oldModels;
+    oldModels.Release(TakeFemModels(m_vecFemModel), kReleasedModelsPerTask);
     clear_vnf_model();
     FillHingeInfo();
     CVNF_Model* whole = NewFemModel(FemModelIndex(kWholeModel, 0, 0));

@@ -22,6 +22,7 @@
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CMemFile.h"
+#include "platform/hostlink/command_line_interface.h"
 #include "support/CapturingSink.h"
 #include "support/TrussModel.h"
 
@@ -88,8 +89,9 @@ struct RecalcRecords {
 };
 
 // With the model's own finite-element generator in place of the recording
-// one when femGenerator is set.
-RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false) {
+// one when femGenerator is set; recalculated recalcs times, the records
+// and messages those of the last run.
+RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false, int recalcs = 1) {
     const tbb::global_control limit(tbb::global_control::max_allowed_parallelism, threads);
     StopFlagGuard stop;
     CapturingSink sink;
@@ -99,7 +101,11 @@ RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false) {
     AddParallelGirder(model);
     VnModelPreprocessingOptions options;
     options.m_bReinstallAll = true;
-    model.Recalc(options);
+    for (int run = 0; run < recalcs; ++run) {
+        sink.Clear();
+        GetCommandLineInterface()->reset_total_error_count();
+        model.Recalc(options);
+    }
 
     RecalcRecords records;
     for (const hostlink::RecordedMessage& message : sink.Messages()) {
@@ -159,6 +165,19 @@ RecalcRecords RecalcOn(std::size_t threads, bool femGenerator = false) {
     return records;
 }
 
+// Every record and message of the two runs alike.
+void ExpectSameRecords(const RecalcRecords& actual, const RecalcRecords& expected, const std::string& label) {
+    EXPECT_EQ(actual.messages, expected.messages) << label;
+    EXPECT_EQ(actual.errors, expected.errors) << label;
+    EXPECT_EQ(actual.elementEnds, expected.elementEnds) << label;
+    EXPECT_EQ(actual.nodeSections, expected.nodeSections) << label;
+    EXPECT_EQ(actual.instances, expected.instances) << label;
+    EXPECT_EQ(actual.chain, expected.chain) << label;
+    EXPECT_EQ(actual.femElements, expected.femElements) << label;
+    EXPECT_EQ(actual.femNodes, expected.femNodes) << label;
+    EXPECT_EQ(actual.femKeys, expected.femKeys) << label;
+}
+
 TEST(RecalcParallel, SeveralThreadsGiveTheRecordsOfOne) {
     const RecalcRecords sequential = RecalcOn(1);
     // One instance at each of the 11 named rows, shared by the two elements
@@ -171,15 +190,7 @@ TEST(RecalcParallel, SeveralThreadsGiveTheRecordsOfOne) {
     // from it.
     ASSERT_EQ(sequential.instances.size(), 173u);
     EXPECT_EQ(sequential.errors, 20 + 3 + 3);
-    for (int run = 0; run < 3; ++run) {
-        const RecalcRecords parallel = RecalcOn(kParallelThreads);
-        EXPECT_EQ(parallel.messages, sequential.messages) << run;
-        EXPECT_EQ(parallel.errors, sequential.errors) << run;
-        EXPECT_EQ(parallel.elementEnds, sequential.elementEnds) << run;
-        EXPECT_EQ(parallel.nodeSections, sequential.nodeSections) << run;
-        EXPECT_EQ(parallel.instances, sequential.instances) << run;
-        EXPECT_EQ(parallel.chain, sequential.chain) << run;
-    }
+    for (int run = 0; run < 3; ++run) ExpectSameRecords(RecalcOn(kParallelThreads), sequential, std::to_string(run));
 }
 
 TEST(RecalcParallel, SeveralThreadsGenerateTheFiniteElementsOfOne) {
@@ -210,14 +221,18 @@ TEST(RecalcParallel, SeveralThreadsGenerateTheFiniteElementsOfOne) {
                   1)
             << kind;
     }
-    for (int run = 0; run < 3; ++run) {
-        const RecalcRecords parallel = RecalcOn(kParallelThreads, true);
-        EXPECT_EQ(parallel.femElements, sequential.femElements) << run;
-        EXPECT_EQ(parallel.femNodes, sequential.femNodes) << run;
-        EXPECT_EQ(parallel.femKeys, sequential.femKeys) << run;
-        EXPECT_EQ(parallel.chain, sequential.chain) << run;
-        EXPECT_EQ(parallel.messages, sequential.messages) << run;
-    }
+    for (int run = 0; run < 3; ++run)
+        ExpectSameRecords(RecalcOn(kParallelThreads, true), sequential, std::to_string(run));
+}
+
+// A recalculation after another frees the instances and models of the one
+// before while it makes its own: on one thread and on several, it gives the
+// records of the first.
+TEST(RecalcParallel, ARecalculationAfterAnotherGivesTheRecordsOfTheFirst) {
+    const RecalcRecords first = RecalcOn(1, true);
+    ASSERT_EQ(first.instances.size(), 173u);
+    for (const std::size_t threads : {std::size_t{1}, kParallelThreads})
+        ExpectSameRecords(RecalcOn(threads, true, 2), first, std::to_string(threads) + " threads");
 }
 
 }  // namespace

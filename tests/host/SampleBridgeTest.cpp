@@ -24,6 +24,7 @@
 #include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/effects/Infp_ElementValue.h"
+#include "resulthub/results/effects/StgBasicRst.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
@@ -138,6 +139,73 @@ TEST_F(SampleBridge, TheProjectHoldsTheSampleModelAlone) {
     EXPECT_EQ(info.out.find(Utf8(u8"两跨连续梁")), std::string::npos) << info.out;
 }
 
+// The sample's tendons installed on the girder: each bend's instances with
+// the code's strand and the polyline lengths of their points (mm), and the
+// section tendon records where the girder's sections cut them. The deck is
+// level (the sections hang from it) and 36 to 64 m lies outside the
+// haunches, so the heights hold along B2 and T1:
+// B2, 10 of 15 strands: 2·√(6000² + 250²) + 16000 = 28010.41;
+// T1, 10: √(5000² + 200²) + 8000 + √(4000² + 200²) = 17008.99.
+// B1 and B3 (8 each) end in the haunches, where the bottom edge they
+// follow falls, and are counted only.
+// At mid-span (50 m) B2 lies 150 mm above the bottom, 1850 mm below the
+// deck, after √(6000² + 250²) + 8000 = 14005.21 of its length; over pier 1
+// (30 m) T1 lies 150 mm below the deck after √(5000² + 200²) + 5000 = 10004.00.
+TEST_F(SampleBridge, TheTendonsInstallOnTheGirderWithTheirGeometry) {
+    const std::string model = kBridge;
+    const HostRun listed = RunHost(folder_->path(), {"tendons", Project(), model});
+    ASSERT_EQ(listed.status, kDone) << listed.err;
+    struct Bend {
+        const char* name;
+        int count;
+        double length;  // m
+    };
+    for (const Bend& bend : {Bend{"B1", 8, 0.0}, Bend{"T1", 10, 17.008995}, Bend{"B2", 10, 28.010412},
+                             Bend{"T2", 10, 17.008995}, Bend{"B3", 8, 0.0}}) {
+        SCOPED_TRACE(bend.name);
+        std::istringstream lines(listed.out);
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(Utf8(u8"竖弯 ") + bend.name + " ") == std::string::npos) continue;
+            ++count;
+            EXPECT_NE(line.find(Utf8(u8"材料 15-15  规范材料 钢绞线d=15.2_fpk=1860  束数 1  根数 15")), std::string::npos)
+                << line;
+            double length = 0.0;
+            const std::size_t at = line.find(Utf8(u8"长度 "));
+            ASSERT_NE(at, std::string::npos) << line;
+            length = std::strtod(line.c_str() + at + Utf8(u8"长度 ").size(), nullptr);
+            if (bend.length > 0.0) EXPECT_NEAR(length, bend.length, 1e-5) << line;
+        }
+        EXPECT_EQ(count, bend.count);
+    }
+
+    const HostRun sections = RunHost(folder_->path(), {"tendons", Project(), model, Utf8(u8"主梁")});
+    ASSERT_EQ(sections.status, kDone) << sections.err;
+    struct Cut {
+        const char8_t* end;
+        int count;
+        double height;    // mm, from the deck
+        double distance;  // mm along the tendon
+    };
+    for (const Cut& cut : {Cut{u8"  单元 20 右  ", 10, -1850.0, 14005.21}, Cut{u8"  单元 12 右  ", 10, -150.0, 10004.0}}) {
+        SCOPED_TRACE(Utf8(cut.end));
+        std::istringstream lines(sections.out);
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind(Utf8(cut.end), 0) != 0) continue;
+            ++count;
+            double x = 0.0, y = 0.0, distance = 0.0;
+            const std::size_t at = line.find(Utf8(u8"点 ("));
+            ASSERT_NE(at, std::string::npos) << line;
+            const std::string format = Utf8(u8"点 (%lf, %lf)  距离 %lf");
+            ASSERT_EQ(std::sscanf(line.c_str() + at, format.c_str(), &x, &y, &distance), 3) << line;
+            EXPECT_NEAR(y, cut.height, 1e-6) << line;
+            EXPECT_NEAR(distance, cut.distance, 0.01) << line;
+        }
+        EXPECT_EQ(count, cut.count);
+    }
+}
+
 // Every block's stored bytes by its path.
 std::map<std::string, std::vector<BYTE>> BlockPayloads(const CString& path) {
     std::map<std::string, std::vector<BYTE>> payloads;
@@ -179,14 +247,20 @@ double TaggedNumber(const std::string& text, std::size_t from, const std::string
 }
 
 // The sagging resistance at mid-span of the main span (element 20's right
-// end, 50 m, H = 2.0 m) under the basic combinations. The flange is wide
-// enough that the compression zone stays above the top bars: even on a
-// 4.65 m effective flange x = fsd·As / (fcd·b′f) = 1969.8 kN / (22.4 MPa ×
-// 4.65 m) = 18.9 mm < 2a′ = 120 mm, so the code takes the moment of the
-// bottom bars about the top ones: Mu = fsd·As·(h − as − a′s) with the 19
-// HRB400 bars of 20 mm (As = 19 × 314.16 = 5969.0 mm², fsd = 330 MPa),
-// h = 2000 mm, as = a′s = 60 mm: 1969.8 kN × 1.880 m = 3703.2 kN·m.
-TEST_F(SampleBridge, TheMidSpanSaggingResistanceIsTheBottomBarsAboutTheTopOnes) {
+// end, 50 m, H = 2.0 m) under the basic combination, by the flanged
+// section of JTG 3362-2018 5.2.3 with the bottom tendons and bars in
+// tension: B2's 10 tendons of 15 strands (Ap = 150 × 140 = 21000 mm²,
+// fpd = 1260 MPa, ap = 150 mm) and the 19 HRB400 bars of 20 mm (As =
+// 5969.0 mm², fsd = 330 MPa, as = 60 mm) give fpd·Ap + fsd·As = 26460 +
+// 1969.8 = 28429.8 kN, below fcd·b′f·h′f + f′sd·A′s = 22.4 × 12000 × 200 +
+// 330 × 9449.9 N on the 12 m deck with its 47 top bars of 16 mm: the zone
+// stays in the flange, a rectangle of b′f, with x = (28429.8 − 3118.5) kN /
+// (22.4 MPa × 12 m) = 94.2 mm below 2a′s = 120 mm. The code then takes the
+// moment of the tension steel about the top bars (5.2.2): Mu = fpd·Ap·(h −
+// ap − a′s) + fsd·As·(h − as − a′s) = 26460 × 1.790 + 1969.8 × 1.880 =
+// 51066.6 kN·m, and h0 = (26460 × 1850 + 1969.8 × 1940) / 28429.8 =
+// 1856.24 mm.
+TEST_F(SampleBridge, TheMidSpanSaggingResistanceIsTheTendonsAndBarsAboutTheTopBars) {
     const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
     const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\正截面强度\\基本组合")});
     ASSERT_EQ(printed.status, kDone) << printed.err;
@@ -197,10 +271,12 @@ TEST_F(SampleBridge, TheMidSpanSaggingResistanceIsTheBottomBarsAboutTheTopOnes) 
     ASSERT_NE(element, std::string::npos);
     const std::size_t right = text.find(Utf8(u8"<右截面>"), element);
     ASSERT_NE(right, std::string::npos);
-    const double area = 19 * std::numbers::pi * 20.0 * 20.0 / 4.0;  // mm²
-    const double resistance = 330.0 * area * (2000.0 - 60.0 - 60.0) / 1e3;  // N·m
+    const double tendons = 1260.0 * 10 * 15 * 140.0;                    // N
+    const double bars = 330.0 * 19 * std::numbers::pi * 20.0 * 20.0 / 4.0;  // N
+    const double resistance = (tendons * (2000.0 - 150.0 - 60.0) + bars * (2000.0 - 60.0 - 60.0)) / 1e3;  // N·m
     EXPECT_NEAR(TaggedNumber(text, right, "My1"), resistance, 5e-3 * resistance);
-    EXPECT_NEAR(TaggedNumber(text, right, "h0"), 1940.0, 1e-6);
+    EXPECT_NEAR(TaggedNumber(text, right, "h0"), (tendons * 1850.0 + bars * 1940.0) / (tendons + bars), 0.01);
+    EXPECT_LT(TaggedNumber(text, right, Utf8(u8"受压区高度x")), 120.0);
 }
 
 // The shear resistance at mid-span of the main span (50 m, H = 2.0 m)
@@ -208,12 +284,15 @@ TEST_F(SampleBridge, TheMidSpanSaggingResistanceIsTheBottomBarsAboutTheTopOnes) 
 // 4 upright legs of HRB400 d = 12 mm at 100 mm, ρsv = 4 × 113.10 /
 // (100 × 1000) = 0.0045239 with fsv = 330 MPa (JTG 3362-2018 3.2.3), on
 // the two webs at their narrowest, at the top of the webs 500 mm below the
-// deck, b = 2 × 500 = 1000 mm; h0 = 2000 − 60 = 1940 mm to the 19 bottom
-// bars of 20 mm, P = 100 × 5969.0 / (1000 × 1940) = 0.30768; C50,
-// √fcu,k = 7.0711. By 5.2.9 with α1 = 1.0 (sagging), α2 = 1.0 (no
-// prestress yet) and α3 = 1.1 (the deck in compression):
-// Vcs = 1.1 × 0.45e-3 × 1000 × 1940 × √((2 + 0.6 × 0.30768) × 7.0711 ×
-// 0.0045239 × 330) = 4611.6 kN.
+// deck, b = 2 × 500 = 1000 mm. The tension side holds B2's 21000 mm² of
+// strand (fpd 1260 MPa) 150 mm and the 19 bars of 20 mm (5969.0 mm², fsd
+// 330 MPa) 60 mm above the bottom: h0 = 1856.24 mm as for the bending, and
+// P = 100 × (21000 + 5969.0) / (1000 × 1856.24) = 1.4529; C50,
+// √fcu,k = 7.0711. By 5.2.9 with α1 = 1.0 (sagging), α2 = 1.25 (a
+// prestressed member) and α3 = 1.1 (the deck in compression): Vcs =
+// 1.0 × 1.25 × 1.1 × 0.45e-3 × 1000 × 1856.24 × √((2 + 0.6 × 1.4529) ×
+// 7.0711 × 0.0045239 × 330) = 6323.8 kN; B2 runs level there, so no bent
+// tendon adds to it.
 TEST_F(SampleBridge, TheShearResistanceAtMidSpanCountsTheSamplesStirrups) {
     const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
     const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\斜截面强度\\基本组合")});
@@ -222,23 +301,45 @@ TEST_F(SampleBridge, TheShearResistanceAtMidSpanCountsTheSamplesStirrups) {
     ASSERT_NE(middle, std::string::npos);
     const double rootFcu = std::sqrt(50.0);
     const double rhoSv = 4 * std::numbers::pi * 36.0 / (100.0 * 1000.0);
-    const double ratio = 100.0 * 19 * std::numbers::pi * 100.0 / (1000.0 * 1940.0);
-    const double vcs = 1.1 * 0.45e-3 * 1000.0 * 1940.0 * std::sqrt((2.0 + 0.6 * ratio) * rootFcu * rhoSv * 330.0) * 1e3;
+    const double strands = 10 * 15 * 140.0, bars = 19 * std::numbers::pi * 100.0;  // mm²
+    const double h0 = (1260.0 * strands * 1850.0 + 330.0 * bars * 1940.0) / (1260.0 * strands + 330.0 * bars);
+    const double ratio = 100.0 * (strands + bars) / (1000.0 * h0);
+    const double vcs =
+        1.25 * 1.1 * 0.45e-3 * 1000.0 * h0 * std::sqrt((2.0 + 0.6 * ratio) * rootFcu * rhoSv * 330.0) * 1e3;
     EXPECT_NEAR(TaggedNumber(printed.out, middle, Utf8(u8"极限抗力")), vcs, 5e-3 * vcs);
 }
 
 // The post-processing's summary names, for each check kind of the
 // operation stage, its combinations; the normal-section strength with its
-// governing end (the mid-span of the main span, as the resistance test
-// above finds it) and a verdict from the record; the kinds it does not read
-// without a verdict, and those without blocks as not computed, never as
-// passed. The calculation report in the model's "计算书" folder opens with
-// the same summary and frames each block with its path.
+// governing end and that end's resistance as the block's record holds it,
+// and a verdict from the record; the kinds it does not read without a
+// verdict, and those without blocks as not computed, never as passed. The
+// calculation report in the model's "计算书" folder opens with the same
+// summary and frames each block with its path.
 TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationReport) {
     const std::string& out = Run("postprocess").out;
+    const std::string head = Utf8(u8"  正截面抗弯承载力: 基本组合\n    控制截面: 单元 ");
+    const std::size_t governing = out.find(head);
+    ASSERT_NE(governing, std::string::npos) << out;
+    unsigned element = 0;
+    char side[8] = {};
+    char slot[16] = {};
+    double resistance = 0.0;
+    const std::string format = Utf8(u8"%u %3s端 (基本组合, %6s)\n    抗力 Mu = %lf kN·m");
+    ASSERT_EQ(std::sscanf(out.c_str() + governing + head.size(), format.c_str(), &element, side, slot, &resistance), 4)
+        << out;
+    const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
+    const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\正截面强度\\基本组合")});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    const std::size_t block = printed.out.find("<" + std::string(slot) + ">");
+    ASSERT_NE(block, std::string::npos) << slot;
+    const std::size_t record = printed.out.find(Utf8(u8"<单元 ID=\"") + std::to_string(element) + "\">", block);
+    ASSERT_NE(record, std::string::npos);
+    const std::size_t end = printed.out.find(std::string(side) == Utf8(u8"左") ? Utf8(u8"<左截面>") : Utf8(u8"<右截面>"), record);
+    const double stored = TaggedNumber(printed.out, end, std::string(slot) == "MAX_MY" ? "My1" : "My2") / 1e3;
+    EXPECT_NEAR(resistance, stored, 0.05);
     for (const char8_t* line : {
              u8"运营阶段验算汇总 (三跨预应力连续箱梁):",
-             u8"  正截面抗弯承载力: 基本组合\n    控制截面: 单元 20 右端 (基本组合, MAX_MY)\n    抗力 Mu = 3703.2 kN·m",
              u8"  斜截面抗剪承载力: 基本组合\n    已计算, 逐项结果见计算书; 本汇总不读取该项的记录, 不作判断",
              u8"  抗扭承载力: 未计算",
              u8"  正截面应力 (抗裂与压应力): 标准组合, 频遇组合\n",
@@ -298,58 +399,81 @@ TEST_F(SampleBridge, TheLaneLoadAtTheEndSpansMiddleLoadsTheSolversInfluenceLine)
     EXPECT_GE(moment, lanes * (qk * positiveArea + 320e3 * peak));
 }
 
-// The top point of the mid-span section (element 20's right end, 50 m)
-// under the frequent combination, its largest stress: the weight and the
-// deck's load at 1.0 and the lane load at its largest sagging moment at
-// ψf = 0.7 (JTG D60-2015 4.1.6), each σ = N/A + M·z/I in Pa with the
-// section's stored A (mm²) and I (mm⁴), the point's height z (mm) above the
-// centroid, N (N) and M (N·m) from the stored effects: compression positive.
+// The section of element 20's right end (mid-span, 50 m) as a stage's
+// stress pass holds it: its area (mm²), its moment of inertia about the
+// horizontal axis (mm⁴), and its top point with that point's height z (mm)
+// above the centroid; false when the stage has no such section.
+struct SampleStressSection {
+    double area = 0.0;
+    double inertia = 0.0;
+    const Vn::VnStressPoint* top = nullptr;
+    // σ = N/A + M·z/I (Pa) for N (N) and M (N·m), compression positive.
+    double Stress(double n, double m) const { return 1e6 * (n / area + 1e3 * m * top->m_dZ / inertia); }
+};
+
+bool MidSpanStressSection(CVnResultFile& file, const CString& stage, SampleStressSection& out) {
+    const auto* sections = dynamic_cast<const VnData::SubStageStressSection*>(file.ReadResult(stage + "\\验算截面\\应力点", -1));
+    const CVnStressPointSection* middle = sections ? sections->Find(20, false) : nullptr;
+    if (!middle) return false;
+    for (const Vn::VnStressPoint& point : middle->m_vecPoint)
+        if (!out.top || point.m_dZ > out.top->m_dZ) out.top = &point;
+    const VnData::SectionPropBase* whole = middle->m_SectionProp[0].GetSection(true);
+    if (!out.top || !whole) return false;
+    out.area = whole->p0;
+    out.inertia = whole->p3;
+    return true;
+}
+
+// The top point of the mid-span section under the frequent combination,
+// its largest stress: each effect σ = N/A + M·z/I on the section that bore
+// it, with N (N) and M (N·m) from the stored effects. Element 20 is cast in
+// stage 2, whose weight acts before B2 is grouted: on the box (6.5e6 mm²,
+// centroid 693.33 mm below the deck) with its bars at Es/Ec − 1 = 200000 /
+// 34500 − 1 = 4.797 (47 × 201.06 mm² at 60 mm from the deck, 19 × 314.16
+// mm² at 60 mm from the bottom) less B2's ten ducts of 7854 mm² at 150 mm
+// from the bottom: the top edge stands 680.42 mm above the centroid. From
+// stage 3 on B2 counts at Ep/Ec − 1 = 195000 / 34500 − 1 = 4.652 (21000
+// mm²) instead of its ducts: 711.32 mm. The weight's increments of stages
+// 2 and 3 and the deck's load at 1.0 and the lane load at its largest
+// sagging moment at ψf = 0.7 (JTG D60-2015 4.1.6) add.
 TEST_F(SampleBridge, TheTopStressAtMidSpanUnderTheFrequentCombinationIsNOverAPlusMzOverI) {
     CVnResultFile file;
     ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
-    CVnDataIndex sectionPath;
-    sectionPath.SetStressSectionPath(0);
-    const auto* sections = dynamic_cast<const VnData::SubStageStressSection*>(file.ReadResult(sectionPath, -1));
-    ASSERT_NE(sections, nullptr);
-    const CVnStressPointSection* middle = sections->Find(20, false);
-    ASSERT_NE(middle, nullptr);
-    const Vn::VnStressPoint* top = nullptr;
-    for (const Vn::VnStressPoint& point : middle->m_vecPoint)
-        if (!top || point.m_dZ > top->m_dZ) top = &point;
-    ASSERT_NE(top, nullptr);
-    const VnData::SectionPropBase* whole = middle->m_SectionProp[0].GetSection(true);
-    ASSERT_NE(whole, nullptr);
-    // The area and the moment of inertia about the horizontal axis.
-    const double area = whole->p0, inertia = whole->p3, z = top->m_dZ;
-    // The bars count at Es/Ec − 1 = 200000 / 34500 − 1 = 4.797: the 47 top
-    // bars of 16 mm (9450 mm² at 1940 mm) and the 19 bottom ones of 20 mm
-    // (5969 mm² at 60 mm) move the box's centroid (1306.7 mm) by
-    // 4.797 × (9450 × 633.3 − 5969 × 1246.7) / 6.574e6 = −1.07 mm, so the
-    // top edge stands 693.3 + 1.07 mm above it.
-    EXPECT_NEAR(z, 694.40, 0.01);
-    const auto stress = [&](double n, double m) { return 1e6 * (n / area + 1e3 * m * z / inertia); };
+    SampleStressSection cast, grouted, operation;
+    ASSERT_TRUE(MidSpanStressSection(file, "\\施工\\2", cast));
+    ASSERT_TRUE(MidSpanStressSection(file, "\\施工\\3", grouted));
+    ASSERT_TRUE(MidSpanStressSection(file, "\\运营\\0", operation));
+    EXPECT_NEAR(cast.top->m_dZ, 680.42, 0.01);
+    EXPECT_NEAR(grouted.top->m_dZ, 711.32, 0.01);
+    EXPECT_NEAR(operation.top->m_dZ, 711.32, 0.01);
 
+    double expected = 0.0;
+    for (const auto& [stage, section] : {std::pair{"\\施工\\2", &cast}, std::pair{"\\施工\\3", &grouted}}) {
+        const auto* weight = dynamic_cast<const VnData::StgBasicRst*>(
+            file.ReadResult(CString(stage) + "\\效应\\单项\\结构重力\\单元\\增量", -1));
+        ASSERT_NE(weight, nullptr) << stage;
+        VnData::ForcePair forces;
+        ASSERT_TRUE(weight->GetElementForce(20, forces)) << stage;
+        expected += section->Stress(forces.second[0], forces.second[4]);
+    }
     ResultReader reader;
     ASSERT_TRUE(reader.OpenFileEx(ResultFile(), CVnDataFile::modeQuery));
-    double expected = 0.0;
-    for (const auto& [name, system] : {std::pair{"结构重力", 1}, std::pair{"二期恒载", 0}}) {
-        VnData::ForcePair forces;
-        ASSERT_TRUE(reader.GetElementForce(20, OperationWeightCase(name, system), forces));
-        expected += stress(forces.second[0], forces.second[4]);
-    }
+    VnData::ForcePair deck;
+    ASSERT_TRUE(reader.GetElementForce(20, OperationWeightCase("二期恒载", 0), deck));
+    expected += operation.Stress(deck.second[0], deck.second[4]);
     CVnDataIndex livePath;
     livePath.SetLiveLoadPath(Vn::STAGE_OPERATION, 0, "汽车", "公路-I级", 0);
     const auto* traffic = dynamic_cast<const VnData::LiveLoadResult*>(file.ReadResult(livePath, -1));
     ASSERT_NE(traffic, nullptr);
     const auto& sagging = traffic->GetEleForce(false, true, 4)->at(20);
-    expected += 0.7 * stress(sagging.m_dValue[0], sagging.m_dValue[4]);
+    expected += 0.7 * operation.Stress(sagging.m_dValue[0], sagging.m_dValue[4]);
 
     CVnDataIndex combPath;
     combPath.SetCombStress("频遇组合", 0);
     const auto* frequent = dynamic_cast<const VnData::VnStructElasticCombStress*>(file.ReadResult(combPath, -1));
     ASSERT_NE(frequent, nullptr);
     double unused = 0.0;
-    const VnData::VnPointElasticCombStress* point = frequent->FindPointStress(20, top->m_nID, false, unused);
+    const VnData::VnPointElasticCombStress* point = frequent->FindPointStress(20, operation.top->m_nID, false, unused);
     ASSERT_NE(point, nullptr);
     double max = 0.0, min = 0.0;
     ASSERT_TRUE(point->GetMaxAndMinSigmaX(max, min));

@@ -39,6 +39,9 @@ void BuildConstantSectionVariant(const fs::path& folder) {
     // The last stage names all four supports; here it installs everything.
     Json::Value stage = sample["stages"][2]["stage"];
     stage["m_vecInstalledComp"][0]["m_strExpression"] = Utf8(u8"主梁@@|1");
+    // The variant has no tendons to tension.
+    stage.removeMember("m_vecTensiledTendon");
+    stage.removeMember("m_vecGroutedTendon");
     WritePart(folder / "section.json", section);
     WritePart(folder / "girder.json", sample["components"][0]);
     WritePart(folder / "stage.json", stage);

@@ -73,9 +73,13 @@ std::map<std::string, std::string> ElasticStressRows(const fs::path& file) {
 
 class PostProcessElasticStress : public testing::Test {
 protected:
+    void SetUp() override { Build(false); }
+
     // The demonstration's project rebuilt from its own files as "p.vnr",
-    // its girder a fully prestressed member with stress points.
-    void SetUp() override {
+    // its girder a fully prestressed member with stress points; with the
+    // gradient, the operation stage carries the code's positive vertical
+    // gradient under cement concrete as "日照正温差".
+    void Build(bool gradient) {
         ASSERT_EQ(RunHost(m_folder.path(), {"demo", "d"}).status, kDone);
         const std::string model = Utf8(u8"两跨连续梁");
         const auto file = [&](const char8_t* part) { return "d/" + model + "-" + Utf8(part) + ".json"; };
@@ -90,13 +94,27 @@ protected:
         Json::Value section;
         ASSERT_TRUE(Json::Reader().parse(ReadBytes(m_folder / file(u8"端截面")), section));
         section["m_vecSubSection"][0]["m_nAutoStressPoint"] = 3;
+        const std::string mode = Utf8(u8"竖向正温差_水泥混凝土铺装");
+        if (gradient) section["m_Basic"]["m_temGradientMode"] = mode;
         std::ofstream(m_folder / "section.json", std::ios::binary)
             << Json::writeString(Json::StreamWriterBuilder(), section);
+        std::string operation = file(u8"运营");
+        if (gradient) {
+            Json::Value stage;
+            ASSERT_TRUE(Json::Reader().parse(ReadBytes(m_folder / operation), stage));
+            Json::Value& load = stage["m_vecGradientTemperature"].append(Json::Value());
+            load["m_strName"] = Utf8(u8"日照正温差");
+            load["m_sComponent"]["m_strExpression"] = Utf8(u8"主梁@@|1");
+            load["m_bVertical"] = 1;
+            load["m_strPattern"] = mode;
+            operation = "operation.json";
+            std::ofstream(m_folder / operation, std::ios::binary) << Json::writeString(Json::StreamWriterBuilder(), stage);
+        }
         for (const std::vector<std::string>& job :
              {std::vector<std::string>{"new", "p.vnr"}, {"add-model", "p.vnr", model},
               {"add-section", "p.vnr", model, "section.json"}, {"add-component", "p.vnr", model, "girder.json"},
               {"add-stage", "p.vnr", model, Utf8(u8"架梁"), file(u8"架梁")},
-              {"add-stage", "p.vnr", model, "--operation", file(u8"运营")}, {"solve", "p.vnr", model}}) {
+              {"add-stage", "p.vnr", model, "--operation", operation}, {"solve", "p.vnr", model}}) {
             const HostRun run = RunHost(m_folder.path(), job);
             ASSERT_EQ(run.status, kDone) << job.front() << run.err;
         }
@@ -131,6 +149,58 @@ std::pair<int, int> ElasticEdgePoints(const CVnStressPointSection& section) {
         if (point.m_dZ < bottom) bottom = point.m_dZ, ids.second = point.m_nID;
     }
     return ids;
+}
+
+class PostProcessGradientStress : public PostProcessElasticStress {
+protected:
+    void SetUp() override { Build(true); }
+};
+
+// The positive gradient on the girder (supports at 0, 30 and 60 m, held
+// along it at the first): the rectangle's free strain ε0 = 1.1275e-5 and
+// curvature κ = 3.119e-5 /m (the solver's gradient test by hand), EI =
+// 3.45e10 × 2/3 = 2.3e10 N·m², so the pier takes M = 3/2·EIκ = 1076055 N·m
+// of sagging: ±M·1.0/(2/3) = ±1614082.5 Pa at the edges, the top pressed.
+// The fibres held to the plane keep E·(α·T − ε0 − κ·z): at the top
+// 3.45e10 × (25e-5 − 1.1275e-5 − 3.119e-5) = 7159957.5 Pa, at the bottom
+// 3.45e10 × (−1.1275e-5 + 3.119e-5) = 687067.5 Pa, at the centroid
+// 3.45e10 × −1.1275e-5 = −388987.5 Pa.
+TEST_F(PostProcessGradientStress, TheGradientsStressesAreItsPierMomentAndTheSelfStressOfItsProfile) {
+    PostProcess(1);
+    CVnResultFile file;
+    ASSERT_EQ(file.OpenEx(codepage::FromFsPath(ResultFile()), CVnDataFile::modeQuery, CVnFileVersion::nVersion), 1);
+    CVnDataIndex sectionPath;
+    sectionPath.SetStressSectionPath(0);
+    const auto* sections = dynamic_cast<const VnData::SubStageStressSection*>(file.ReadResult(sectionPath, -1));
+    ASSERT_NE(sections, nullptr);
+    Vn::LoadCase gradient;
+    gradient.m_strName = "日照正温差";
+    gradient.m_eStageType = Vn::STAGE_OPERATION;
+    gradient.m_eLoadProp = Vn::LOAD_GRADIENT_TEMPERATURE;
+    gradient.m_nStageNo = 0;
+    CVnDataIndex path;
+    path.SetSingleStress(gradient);
+    const auto* block = dynamic_cast<const VnData::VnStructElasticSingleStress*>(file.ReadResult(path, -1));
+    ASSERT_NE(block, nullptr);
+    const double moment = 1614082.5;
+    for (const auto& [element, left] : {std::pair{kElasticPierLeft, false}, std::pair{kElasticPierLeft + 1, true}}) {
+        SCOPED_TRACE(left ? "start of the element after the pier" : "end of the element before the pier");
+        const CVnStressPointSection* pier = sections->Find(element, left);
+        ASSERT_NE(pier, nullptr);
+        const auto [top, bottom] = ElasticEdgePoints(*pier);
+        int centroid = 0;
+        for (const Vn::VnStressPoint& point : pier->m_vecPoint) {
+            if (point.m_nID != top && point.m_nID != bottom) centroid = point.m_nID;
+        }
+        const std::pair<int, double> rows[] = {
+            {top, moment + 7159957.5}, {bottom, -moment + 687067.5}, {centroid, -388987.5}};
+        for (const auto& [point, expected] : rows) {
+            double impact = 0.0;
+            const VnData::VnPointElasticSingleStress* stress = block->FindPointStress(element, point, left, impact);
+            ASSERT_NE(stress, nullptr) << point;
+            EXPECT_NEAR(stress->GetSigmaX(), expected, kElasticTolerance) << point;
+        }
+    }
 }
 
 TEST_F(PostProcessElasticStress, CasesStageSumsAndCombinationsOverThePierAtAnyParallelCount) {

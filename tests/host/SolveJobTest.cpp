@@ -352,6 +352,8 @@ TEST_F(SolveJob, TheCodesVerticalGradientBendsATwoSpanGirderOverItsPier) {
     // section lists but the design code does not give.
     stage.m_vecGradientTemperature.push_back(SolveJobGradient("横向温差", "横向温差"));
     stage.m_vecGradientTemperature.push_back(SolveJobGradient("自定温差", "自定梯度"));
+    // Solved, but its name cannot name its self-strain file.
+    stage.m_vecGradientTemperature.push_back(SolveJobGradient("../温差", "竖向正温差_水泥混凝土铺装"));
     ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobStageText(stage)));
     CVND_OperStage operation;
     operation.m_vecGradientTemperature.push_back(SolveJobGradient("日照反温差", "竖向反温差_水泥混凝土铺装"));
@@ -368,7 +370,16 @@ TEST_F(SolveJob, TheCodesVerticalGradientBendsATwoSpanGirderOverItsPier) {
     EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"梯度温度\"自定温差\": 规范中没有温度梯度模式\"自定梯度\"")));
     for (const char* name : {"横向温差", "自定温差"})
         EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"荷载工况\"") + codepage::GbkToUtf8(name) + Utf8(u8"\"未计算")));
+    EXPECT_THAT(solve.err, HasSubstr(Utf8(u8"梯度温度\"../温差\"的名称含有路径分隔符, 自应变文件未写入")));
     EXPECT_THAT(solve.err, testing::Not(HasSubstr(Utf8(u8"荷载工况\"日照正温差\"未计算"))));
+    // The self strains of the two that were solved, one file each, where
+    // the post-processor reads a temperature case's self strain.
+    std::set<std::string> selfStrains;
+    for (const auto& entry : fs::recursive_directory_iterator(m_folder.path())) {
+        if (entry.path().extension() == ".slfs")
+            selfStrains.insert(entry.path().parent_path().filename().string() + "/" + entry.path().filename().string());
+    }
+    EXPECT_EQ(selfStrains, (std::set<std::string>{"out/" + Utf8(u8"日照正温差.slfs"), "out/" + Utf8(u8"日照反温差.slfs")}));
     EXPECT_THAT(solve.err, testing::Not(HasSubstr(Utf8(u8"荷载工况\"日照反温差\"未计算"))));
     ASSERT_TRUE(OpenResults());
     struct Row {

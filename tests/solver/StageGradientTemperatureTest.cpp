@@ -32,18 +32,33 @@ TEST(GradientFreeStrain, ARectangleUnderTheCodesProfileTakesItsHandStrainAndCurv
     // 200³/3) + 100·670), so ∫T·(1000 − p) dp = 2255000 − 175666.67 =
     // 2079333.33. ε0 = α·1000·2255 / (1000·2000) = 1.1275e-5;
     // κ = α·1000·2079333.33 / (1000·2000³/12) = 3.119e-8 /mm.
-    double strain = 0.0, curvature = 0.0;
-    ASSERT_TRUE(solver::GradientFreeStrain({GradientTestRectangle(1000, 0, 2000)}, 2000, kPositive, strain, curvature));
-    EXPECT_NEAR(strain, 1.1275e-5, 1e-12);
-    EXPECT_NEAR(curvature, 3.119e-8, 1e-13);
+    solver::GradientSectionStrain free;
+    ASSERT_TRUE(solver::GradientFreeStrain({GradientTestRectangle(1000, 0, 2000)}, 2000, kPositive, free));
+    EXPECT_NEAR(free.strain, 1.1275e-5, 1e-12);
+    EXPECT_NEAR(free.curvature, 3.119e-8, 1e-13);
+    EXPECT_NEAR(free.centroid, 1000.0, 1e-9);
+
+    // What stays in the fibres held to that plane, ε0 + κ·(y − yc) − α·T,
+    // stretching positive, by height above the centroid (m): at the top
+    // 1.1275e-5 + 3.119e-5 − 25α = −2.07535e-4; 100 mm down 1.1275e-5 +
+    // 2.8071e-5 − 6.7α = −2.7654e-5; 300 mm down 1.1275e-5 + 2.1833e-5 =
+    // 3.3108e-5; at the bottom 1.1275e-5 − 3.119e-5 = −1.9915e-5.
+    const std::map<double, double> self = solver::GradientSelfStrain(kAlpha, 2000, 0, kPositive, free);
+    const std::map<double, double> expected{
+        {1.0, -2.07535e-4}, {0.9, -2.7654e-5}, {0.7, 3.3108e-5}, {-1.0, -1.9915e-5}};
+    ASSERT_EQ(self.size(), expected.size());
+    for (auto mine = self.begin(), hand = expected.begin(); hand != expected.end(); ++mine, ++hand) {
+        EXPECT_NEAR(mine->first, hand->first, 1e-12);
+        EXPECT_NEAR(mine->second, hand->second, 1e-12) << hand->first;
+    }
 
     // The negative gradient, -0.5 times the profile, halves both and turns
     // them round.
     std::map<double, double> negative;
     for (const auto& [depth, temperature] : kPositive) negative[depth] = -0.5 * temperature;
-    ASSERT_TRUE(solver::GradientFreeStrain({GradientTestRectangle(1000, 0, 2000)}, 2000, negative, strain, curvature));
-    EXPECT_NEAR(strain, -0.5 * 1.1275e-5, 1e-12);
-    EXPECT_NEAR(curvature, -0.5 * 3.119e-8, 1e-13);
+    ASSERT_TRUE(solver::GradientFreeStrain({GradientTestRectangle(1000, 0, 2000)}, 2000, negative, free));
+    EXPECT_NEAR(free.strain, -0.5 * 1.1275e-5, 1e-12);
+    EXPECT_NEAR(free.curvature, -0.5 * 3.119e-8, 1e-13);
 }
 
 TEST(GradientFreeStrain, AUniformTemperatureOnlyLengthensAnySection) {
@@ -51,17 +66,17 @@ TEST(GradientFreeStrain, AUniformTemperatureOnlyLengthensAnySection) {
     // 20 °C everywhere lengthens it by 20α and bends nothing.
     const std::vector<GradientSectionPart> tee{GradientTestRectangle(300, 0, 1300),
                                                 GradientTestRectangle(2000, 1300, 1500, 1.2)};
-    double strain = 0.0, curvature = 0.0;
-    ASSERT_TRUE(solver::GradientFreeStrain(tee, 1500, {{0, 20}}, strain, curvature));
-    EXPECT_NEAR(strain, 20 * kAlpha, 1e-15);
-    EXPECT_NEAR(curvature, 0.0, 1e-18);
+    solver::GradientSectionStrain free;
+    ASSERT_TRUE(solver::GradientFreeStrain(tee, 1500, {{0, 20}}, free));
+    EXPECT_NEAR(free.strain, 20 * kAlpha, 1e-15);
+    EXPECT_NEAR(free.curvature, 0.0, 1e-18);
 }
 
 TEST(GradientFreeStrain, ASectionWithoutAreaOrAProfileWithoutPointsGivesNothing) {
-    double strain = 1.0, curvature = 1.0;
-    EXPECT_FALSE(solver::GradientFreeStrain({}, 0, kPositive, strain, curvature));
-    EXPECT_FALSE(solver::GradientFreeStrain({GradientTestRectangle(0, 0, 2000)}, 2000, kPositive, strain, curvature));
-    EXPECT_FALSE(solver::GradientFreeStrain({GradientTestRectangle(1000, 0, 2000)}, 2000, {}, strain, curvature));
+    solver::GradientSectionStrain free;
+    EXPECT_FALSE(solver::GradientFreeStrain({}, 0, kPositive, free));
+    EXPECT_FALSE(solver::GradientFreeStrain({GradientTestRectangle(0, 0, 2000)}, 2000, kPositive, free));
+    EXPECT_FALSE(solver::GradientFreeStrain({GradientTestRectangle(1000, 0, 2000)}, 2000, {}, free));
 }
 
 }  // namespace

@@ -182,6 +182,8 @@ private:
     bool WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects);
     void ReportNotComputed(const Vn::LoadCase& loadCase);
     void Record(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects, SolvedStage& solved);
+    // Keeps the self strains of the stage just solved under its number.
+    void KeepSelfStrains(int stage);
 
     const CVNM_SynModel& m_model;
     const CVNF_Model* m_whole = nullptr;
@@ -192,6 +194,10 @@ private:
     // solved.
     std::map<std::string, LoadCaseResult> m_totals;
     std::set<std::string> m_reported;
+    // The self strains of the gradient cases of the stage being solved, and
+    // of the stages solved.
+    std::vector<std::pair<std::string, std::vector<GradientEndSelfStrain>>> m_stageSelfStrains;
+    GradientSelfStrains m_selfStrains;
 };
 
 bool ModelSolverRun::CollectModels() {
@@ -219,6 +225,11 @@ bool ModelSolverRun::CollectModels() {
 void ModelSolverRun::ReportNotComputed(const Vn::LoadCase& loadCase) {
     if (m_reported.insert(loadCase.m_strName.str()).second)
         vn_print_info(hostlink::kMessageWarning, "荷载工况\"%s\"未计算", loadCase.m_strName.GetString());
+}
+
+void ModelSolverRun::KeepSelfStrains(int stage) {
+    for (const auto& [name, ends] : m_stageSelfStrains) m_selfStrains.Add(name, stage, ends);
+    m_stageSelfStrains.clear();
 }
 
 bool ModelSolverRun::WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects) {
@@ -282,8 +293,10 @@ bool ModelSolverRun::OwnCases(const CVNF_Model& stage, const CVNF_Model* previou
             // unsolved, never written as a zero result.
             LoadCase gradient;
             gradient.name = loadCase.m_strName.str();
-            if (!StageGradientCase(stage, frame, ModelSolverGradients(*gradients, loadCase), gradient)) continue;
+            std::vector<GradientEndSelfStrain> self;
+            if (!StageGradientCase(stage, frame, ModelSolverGradients(*gradients, loadCase), gradient, self)) continue;
             frame.loadCases.push_back(gradient);
+            m_stageSelfStrains.emplace_back(gradient.name, std::move(self));
         } else if (const ConcLinearUniLoad* loads = groups.Loads(loadCase)) {
             frame.loadCases.push_back(StageUserLoadCase(stage, frame, *loads));
         } else if (const ConcForcedDisplace* displacements = groups.Displacements(loadCase)) {
@@ -411,22 +424,29 @@ bool ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
         // A stage that cannot be solved leaves the totals as the stage
         // before left them.
         const std::map<std::string, LoadCaseResult> before = m_totals;
+        m_stageSelfStrains.clear();
         if (!SolveConstruction(*stage, previous, solved)) {
             m_totals = before;
             solvedAll = false;
             vn_print_info(hostlink::kMessageError, "%s: 结构无法求解", solved.prefix.c_str());
         } else {
             stages.push_back(solved);
+            KeepSelfStrains(static_cast<int>(stage->GetFemModelIndex().m_nIndex));
         }
         previous = stage;
     }
     if (written && m_operation) {
         SolvedStage solved;
         solved.prefix = m_operation->GetFemModelIndex().GetLoadCasePrefix().str();
+        m_stageSelfStrains.clear();
         written = SolveOperation(*m_operation, solved);
         stages.push_back(solved);
+        // The post-processor numbers the operation stage after the last
+        // construction stage.
+        KeepSelfStrains(static_cast<int>(m_model.m_ConsStageTable.size()) + 1);
     }
     m_writer->Close();
+    if (written && !m_selfStrains.Write(m_model.GetModelFullFolder())) solvedAll = false;
     if (!written) {
         CVnDataFile::Remove(path);
         vn_print_info(hostlink::kMessageError, "计算结果文件\"%s\"写入失败", path.GetString());

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <iterator>
-#include <set>
+#include <tuple>
 #include <utility>
 
 #include "modelkeeper/fem/CVNF_Element.h"
@@ -14,10 +15,17 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
 #include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "platform/actions/CSecProfileSelfStrainPvd.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
+#include "platform/afx/CFile.h"
+#include "platform/afx/CodePage.h"
+#include "platform/common/FileTools.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/rules/CGuiFanPTIn.h"
 #include "platform/rules/CGuiFanPTOut.h"
 #include "platform/rules/CQBGuiFanRuleTool.h"
+#include "platform/win32/AtomicFile.h"
 
 namespace solver {
 
@@ -32,7 +40,9 @@ constexpr double GradientLevelTolerance = 1e-6;
 constexpr int GradientPiecesPerStretch = 8;
 constexpr double GradientPerMillimetreToPerMetre = 1e3;
 
-double GradientProfileTemperature(const std::map<double, double>& profile, double depth) {
+// The polyline's value at the point, held at its first and last value
+// beyond them.
+double GradientInterpolate(const std::map<double, double>& profile, double depth) {
     const auto upper = profile.lower_bound(depth);
     if (upper == profile.begin()) return upper->second;
     if (upper == profile.end()) return std::prev(upper)->second;
@@ -60,7 +70,7 @@ void GradientIntegrate(const std::vector<GradientSectionPart>& parts, double top
     const double half = (to - from) / 2.0;
     for (int i = 0; i < 3; ++i) {
         const double y = from + half * (points[i] + 1.0);
-        const double temperature = GradientProfileTemperature(profile, top - y);
+        const double temperature = GradientInterpolate(profile, top - y);
         for (const GradientSectionPart& part : parts) {
             const double dA = part.modulusRatio * part.width(y) * weights[i] * half;
             sums.area += dA;
@@ -75,8 +85,8 @@ void GradientIntegrate(const std::vector<GradientSectionPart>& parts, double top
 }  // namespace
 
 bool GradientFreeStrain(const std::vector<GradientSectionPart>& parts, double top,
-                        const std::map<double, double>& profile, double& strain, double& curvature) {
-    strain = curvature = 0.0;
+                        const std::map<double, double>& profile, GradientSectionStrain& out) {
+    out = GradientSectionStrain{};
     if (profile.empty()) return false;
     std::vector<double> levels;
     for (const GradientSectionPart& part : parts) levels.insert(levels.end(), part.levels.begin(), part.levels.end());
@@ -99,22 +109,57 @@ bool GradientFreeStrain(const std::vector<GradientSectionPart>& parts, double to
     const double centroid = sums.first / sums.area;
     const double inertia = sums.second - sums.area * centroid * centroid;
     if (!(inertia > 0.0)) return false;
-    strain = sums.force / sums.area;
-    curvature = (sums.moment - centroid * sums.force) / inertia;
-    return std::isfinite(strain) && std::isfinite(curvature);
+    out.strain = sums.force / sums.area;
+    out.curvature = (sums.moment - centroid * sums.force) / inertia;
+    out.centroid = centroid;
+    return std::isfinite(out.strain) && std::isfinite(out.curvature);
+}
+
+std::map<double, double> GradientSelfStrain(double alpha, double top, double bottom,
+                                            const std::map<double, double>& profile,
+                                            const GradientSectionStrain& free) {
+    std::vector<double> heights{bottom, top};
+    for (const auto& [depth, temperature] : profile) {
+        if (top - depth > bottom && depth > 0.0) heights.push_back(top - depth);
+    }
+    std::map<double, double> self;
+    for (double y : heights) {
+        const double plane = free.strain + free.curvature * (y - free.centroid);
+        self[(y - free.centroid) / GradientPerMillimetreToPerMetre] =
+            plane - alpha * GradientInterpolate(profile, top - y);
+    }
+    return self;
 }
 
 namespace {
 
+// The sum of two polylines, at the points of both.
+std::map<double, double> GradientAddProfiles(const std::map<double, double>& a, const std::map<double, double>& b) {
+    std::map<double, double> sum;
+    for (const auto* profile : {&a, &b}) {
+        for (const auto& [z, value] : *profile)
+            sum[z] = GradientInterpolate(a, z) + GradientInterpolate(b, z);
+    }
+    return sum;
+}
+
 // The solid parts of a section instance: its sub-sections with outline,
-// weighted by their moduli against the main sub-section's. The top is the
-// highest outline point.
-bool GradientSectionParts(const CVND_SectionInst& section, CVNM_SynModel* model,
-                          std::vector<GradientSectionPart>& parts, double& top) {
-    parts.clear();
+// weighted by their moduli against the main sub-section's, between the
+// lowest and the highest outline point, with the main sub-section's
+// expansion coefficient.
+struct GradientSection {
+    std::vector<GradientSectionPart> parts;
+    double top = 0.0;
+    double bottom = 0.0;
+    double alpha = 0.0;
+};
+
+bool GradientSectionParts(const CVND_SectionInst& section, CVNM_SynModel* model, GradientSection& out) {
+    out = GradientSection{};
     const CVND_SubSection* main = section.GetMainSubSection();
     const CVND_Material* reference = main ? main->GetMaterial(model) : nullptr;
     if (!reference || !(reference->GetE() > 0.0)) return false;
+    out.alpha = reference->GetThermal();
     for (int index = 0; index < section.GetSubSectionCount(); ++index) {
         const CVND_SubSection* sub = section.GetSubSection(index);
         if (!sub) continue;
@@ -132,10 +177,12 @@ bool GradientSectionParts(const CVND_SectionInst& section, CVNM_SynModel* model,
             for (const auto& [from, to] : segments) width += to - from;
             return width;
         };
-        top = parts.empty() ? part.levels.back() : std::max(top, part.levels.back());
-        parts.push_back(std::move(part));
+        const bool first = out.parts.empty();
+        out.top = first ? part.levels.back() : std::max(out.top, part.levels.back());
+        out.bottom = first ? part.levels.front() : std::min(out.bottom, part.levels.front());
+        out.parts.push_back(std::move(part));
     }
-    return !parts.empty();
+    return !out.parts.empty();
 }
 
 // One load on the frame's elements, added into the strains by element.
@@ -143,7 +190,9 @@ class GradientLoad {
 public:
     GradientLoad(const CVNF_Model& stage, const CVND_GradientTemperature& load) : m_stage(stage), m_load(load) {}
 
-    bool Add(const std::set<int>& held, std::map<int, ThermalStrain>& strains) const {
+    // The frame's elements by id with their section ids.
+    bool Add(const std::map<int, int>& held, std::map<int, ThermalStrain>& strains,
+             std::vector<GradientEndSelfStrain>& selfStrains) const {
         const char* name = m_load.m_strName.GetString();
         if (!m_load.IsVertical(&m_stage)) {
             vn_print_info(hostlink::kMessageError, "梯度温度\"%s\"为横向温度梯度, 求解器只计算竖向温度梯度", name);
@@ -160,9 +209,10 @@ public:
         m_load.GetGradientTempInfo(m_stage, prefix, records);
         int applied = 0;
         for (const GradientTempData& record : records) {
-            if (held.count(static_cast<int>(record.nElemID)) == 0) continue;
+            const auto section = held.find(static_cast<int>(record.nElemID));
+            if (section == held.end()) continue;
             double strain = 0.0, curvature = 0.0;
-            if (!ElementStrain(record, strain, curvature)) return false;
+            if (!ElementStrain(record, section->second, strain, curvature, selfStrains)) return false;
             ThermalStrain& entry = strains[static_cast<int>(record.nElemID)];
             entry.element = static_cast<int>(record.nElemID);
             entry.strain += strain;
@@ -178,25 +228,29 @@ public:
     }
 
 private:
-    // The mean of both ends' free strain and curvature (1/m).
-    bool ElementStrain(const GradientTempData& record, double& strain, double& curvature) const {
+    // The mean of both ends' free strain and curvature (1/m), and each end's
+    // self strain.
+    bool ElementStrain(const GradientTempData& record, int sectionId, double& strain, double& curvature,
+                       std::vector<GradientEndSelfStrain>& selfStrains) const {
         const CVNF_Element* element = m_stage.GetFemElement(record.nElemID);
         const std::pair<const GradientTempSide*, const CVND_SectionInst*> ends[2] = {
             {&record.left, element ? element->GetSectionInst(1) : nullptr},
             {&record.right, element ? element->GetSectionInst(0) : nullptr}};
-        for (const auto& [side, section] : ends) {
+        for (const auto& [side, instance] : ends) {
             std::map<double, double> profile;
             if (!Profile(*side, profile)) return false;
-            std::vector<GradientSectionPart> parts;
-            double top = 0.0, endStrain = 0.0, endCurvature = 0.0;
-            if (!section || !GradientSectionParts(*section, m_stage.GetModel(), parts, top) ||
-                !GradientFreeStrain(parts, top, profile, endStrain, endCurvature)) {
+            GradientSection section;
+            GradientSectionStrain free;
+            if (!instance || !GradientSectionParts(*instance, m_stage.GetModel(), section) ||
+                !GradientFreeStrain(section.parts, section.top, profile, free)) {
                 vn_print_info(hostlink::kMessageError, "梯度温度\"%s\": 单元 %u 的截面没有外形或材料, 无法计算",
                               m_load.m_strName.GetString(), record.nElemID);
                 return false;
             }
-            strain += endStrain / 2.0;
-            curvature += endCurvature * GradientPerMillimetreToPerMetre / 2.0;
+            strain += free.strain / 2.0;
+            curvature += free.curvature * GradientPerMillimetreToPerMetre / 2.0;
+            selfStrains.push_back({static_cast<int>(record.nElemID), sectionId, side == &record.left,
+                                   GradientSelfStrain(section.alpha, section.top, section.bottom, profile, free)});
         }
         return true;
     }
@@ -221,16 +275,90 @@ private:
 }  // namespace
 
 bool StageGradientCase(const CVNF_Model& stage, const FrameModel& frame,
-                       const std::vector<const CVND_GradientTemperature*>& loads, LoadCase& out) {
-    std::set<int> held;
-    for (const FrameElement& element : frame.elements) held.insert(element.id);
+                       const std::vector<const CVND_GradientTemperature*>& loads, LoadCase& out,
+                       std::vector<GradientEndSelfStrain>& selfStrains) {
+    std::map<int, int> held;
+    for (const FrameElement& element : frame.elements) held[element.id] = element.section;
     std::map<int, ThermalStrain> strains;
+    // Loads of one name that act on one element end add their self strains.
+    std::map<std::pair<int, bool>, GradientEndSelfStrain> ends;
     for (const CVND_GradientTemperature* load : loads) {
-        if (!load || !GradientLoad(stage, *load).Add(held, strains)) return false;
+        std::vector<GradientEndSelfStrain> own;
+        if (!load || !GradientLoad(stage, *load).Add(held, strains, own)) return false;
+        for (const GradientEndSelfStrain& end : own) {
+            const auto [entry, added] = ends.emplace(std::make_pair(end.element, end.start), end);
+            if (!added) entry->second.profile = GradientAddProfiles(entry->second.profile, end.profile);
+        }
     }
     out.thermalStrains.clear();
     for (const auto& [id, strain] : strains) out.thermalStrains.push_back(strain);
+    selfStrains.clear();
+    for (const auto& [key, end] : ends) selfStrains.push_back(end);
     return true;
+}
+
+namespace {
+
+// The provider as a self-strain file: its class name, then its data.
+bool GradientWriteProvider(const CString& file, CSecProfileSelfStrainPvd& provider) {
+    return win32::WriteFileThrough(codepage::ToFsPath(file), [&](const std::filesystem::path& temporary) {
+        try {
+            CFile output(codepage::FromFsPath(temporary).GetString(), CFile::modeCreate | CFile::modeWrite);
+            CArchive archive(&output, CArchive::store);
+            archive << CString("CSecProfileSelfStrainPvd");
+            provider.Serialize(archive);
+            archive.Close();
+            output.Close();
+            return true;
+        } catch (CException* exception) {
+            exception->Delete();
+            return false;
+        }
+    });
+}
+
+}  // namespace
+
+void GradientSelfStrains::Add(const std::string& caseName, int stage, const std::vector<GradientEndSelfStrain>& ends) {
+    m_cases[caseName].push_back({stage, ends});
+}
+
+bool GradientSelfStrains::Write(const CString& modelFolder) const {
+    if (m_cases.empty()) return true;
+    const CString folder = modelFolder + "\\out";
+    file_tools::create_directory_nested(folder);
+    bool all = true;
+    for (const auto& [name, entries] : m_cases) {
+        CSecProfileSelfStrainPvd provider;
+        bool differ = false;
+        for (const Entry& entry : entries) {
+            for (const GradientEndSelfStrain& end : entry.ends) {
+                if (!provider.SetProfile(entry.stage, end.section, end.start, end.profile)) differ = true;
+            }
+        }
+        // The post-processor looks a self strain up by section id and end:
+        // two element ends under one id with different strains would give
+        // one of them the other's.
+        if (differ) {
+            vn_print_info(hostlink::kMessageError, "梯度温度\"%s\": 同一截面编号的单元端自应变不同, 自应变只按第一个单元取值",
+                          name.c_str());
+            all = false;
+        }
+        // The case's name becomes the file's name: a separator in it would
+        // put the file somewhere else.
+        if (CString(name.c_str()).FindOneOf("\\/") >= 0) {
+            vn_print_info(hostlink::kMessageError, "梯度温度\"%s\"的名称含有路径分隔符, 自应变文件未写入", name.c_str());
+            all = false;
+            continue;
+        }
+        CString file;
+        file.Format("%s\\%s.slfs", folder.GetString(), name.c_str());
+        if (!GradientWriteProvider(file, provider)) {
+            vn_print_info(hostlink::kMessageError, "自应变文件\"%s\"写入失败", file.GetString());
+            all = false;
+        }
+    }
+    return all;
 }
 
 }  // namespace solver

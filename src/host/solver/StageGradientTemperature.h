@@ -6,9 +6,11 @@
 // with EA·ε0 and EI·κ.
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "host/solver/FrameModel.h"
+#include "platform/afx/CString.h"
 
 class CVNF_Model;
 class CVND_GradientTemperature;
@@ -25,22 +27,71 @@ struct GradientSectionPart {
     double alpha = 0.0;
 };
 
+// What a temperature profile leaves in a section: its free axial strain,
+// its free curvature (1/mm, positive when the top lengthens) and the height
+// of the centroid they refer to (mm).
+struct GradientSectionStrain {
+    double strain = 0.0;
+    double curvature = 0.0;
+    double centroid = 0.0;
+};
+
 // The free strain of the section under the profile, depth below the top
 // (mm) to temperature (°C), linear between its points and held at its
-// first and last temperature beyond them: the axial strain and the
-// curvature (1/mm, positive when the top lengthens). False for a section
-// without area or bending stiffness, or an empty profile.
+// first and last temperature beyond them. False for a section without area
+// or bending stiffness, or an empty profile.
 bool GradientFreeStrain(const std::vector<GradientSectionPart>& parts, double top,
-                        const std::map<double, double>& profile, double& strain, double& curvature);
+                        const std::map<double, double>& profile, GradientSectionStrain& out);
+
+// The strain that stays in the fibres of a section of the expansion
+// coefficient, between the heights, when they are held to the plane of its
+// free strain and curvature: ε0 + κ·(y − yc) − α·T, positive where a fibre
+// is stretched (one cooler than the plane), at the top, the bottom and the
+// profile's points between them, by height above the centroid (m).
+std::map<double, double> GradientSelfStrain(double alpha, double top, double bottom,
+                                            const std::map<double, double>& profile,
+                                            const GradientSectionStrain& free);
+
+// The self strain of one element end, under the frame element's section
+// id, as the post-processor's stress pass takes it.
+struct GradientEndSelfStrain {
+    int element = 0;
+    int section = 0;
+    bool start = true;
+    std::map<double, double> profile;
+};
 
 // The case of the gradient loads of one name on the stage's frame: every
 // element of their components that the frame holds takes the mean of its
 // two end sections' free strain and curvature, the loads of the name
-// added. False, with the cause and the load's name reported, when a load
-// cannot be evaluated: a transverse gradient, one by isotherms, a profile
-// the design code does not give, an element section without outline or
-// material, or no element of the frame to act on.
+// added, and each end its self strain. False, with the cause and the
+// load's name reported, when a load cannot be evaluated: a transverse
+// gradient, one by isotherms, a profile the design code does not give, an
+// element section without outline or material, or no element of the frame
+// to act on.
 bool StageGradientCase(const CVNF_Model& stage, const FrameModel& frame,
-                       const std::vector<const CVND_GradientTemperature*>& loads, LoadCase& out);
+                       const std::vector<const CVND_GradientTemperature*>& loads, LoadCase& out,
+                       std::vector<GradientEndSelfStrain>& selfStrains);
+
+// The self strains of the gradient cases solved, stage by stage, written
+// as one self-strain file per case in the model folder's "out" folder,
+// where the post-processor looks for a temperature case's self strain.
+class GradientSelfStrains {
+public:
+    // The stage is the post-processor's: a construction stage's number, or
+    // the number of construction stages + 1 for the operation stage.
+    void Add(const std::string& caseName, int stage, const std::vector<GradientEndSelfStrain>& ends);
+    // False, with the file named, when a file cannot be written; two ends
+    // of one section id whose self strains differ are reported, the first
+    // one kept.
+    bool Write(const CString& modelFolder) const;
+
+private:
+    struct Entry {
+        int stage = 0;
+        std::vector<GradientEndSelfStrain> ends;
+    };
+    std::map<std::string, std::vector<Entry>> m_cases;
+};
 
 }  // namespace solver

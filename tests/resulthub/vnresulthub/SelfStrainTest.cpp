@@ -8,6 +8,7 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "platform/actions/CSecProfileSelfStrainPvd.h"
 #include "platform/actions/CSecSelfStrainPvd.h"
 #include "platform/afx/CArchive.h"
 #include "platform/afx/CFile.h"
@@ -113,6 +114,45 @@ TEST(SelfStrainProvider, AnswersItsPlanesAndReadsBackWhatItStored) {
     broken.SetPlane(1, 1, {5.0, 0, 0});
     EXPECT_TRUE(RaisesArchiveError(truncated, [&](CArchive& ar) { broken.Serialize(ar); }));
     EXPECT_EQ(broken.GetStrain(1, 1, point), 5.0);  // untouched by the broken read
+}
+
+TEST(SelfStrainProvider, AProfileAnswersByHeightAndEndAndReadsBackWhatItStored) {
+    CSecProfileSelfStrainPvd provider;
+    // Start of section 5 in stage 2: -2e-4 at the top (z = 1 m), 3e-5 at
+    // 0.7 m, -2e-5 at the bottom (-1 m); its end a constant 1e-5.
+    ASSERT_TRUE(provider.SetProfile(2, 5, true, {{1.0, -2e-4}, {0.7, 3e-5}, {-1.0, -2e-5}}));
+    ASSERT_TRUE(provider.SetProfile(2, 5, false, {{0.0, 1e-5}}));
+    EXPECT_TRUE(provider.SetProfile(2, 5, true, {{1.0, -2e-4}, {0.7, 3e-5}, {-1.0, -2e-5}})) << "the same again";
+    EXPECT_FALSE(provider.SetProfile(2, 5, true, {{0.0, 1.0}})) << "another one for the same key";
+    struct Row {
+        double x, z, strain;
+    } const rows[] = {
+        {0.0, 1.0, -2e-4},
+        {0.0, 0.85, (-2e-4 + 3e-5) / 2},               // halfway between the top two points
+        {0.0, -0.15, 3e-5 + (-2e-5 - 3e-5) / 2},       // halfway between 0.7 and -1.0
+        {0.0, 2.0, -2e-4},                             // held beyond the top
+        {0.0, -3.0, -2e-5},                            // and the bottom
+        {1.0, 0.5, 1e-5},
+    };
+    for (const Row& row : rows) {
+        const CVnPoint3D point(row.x, 0.3, row.z);
+        EXPECT_NEAR(provider.GetStrain(2, 5, point), row.strain, 1e-15) << row.x << " " << row.z;
+        EXPECT_NEAR(provider.GetOtherPointStrain(2, 5, point), row.strain, 1e-15) << row.x << " " << row.z;
+    }
+    EXPECT_EQ(provider.GetStrain(3, 5, CVnPoint3D(0.0, 0.0, 1.0)), 0.0);
+    EXPECT_EQ(provider.GetStrain(2, 6, CVnPoint3D(0.0, 0.0, 1.0)), 0.0);
+
+    const auto serialize = [](CSecProfileSelfStrainPvd& record, CArchive& ar) { record.Serialize(ar); };
+    CSecProfileSelfStrainPvd copy = ArchiveRoundTrip<CSecProfileSelfStrainPvd>(provider, serialize);
+    for (const Row& row : rows) {
+        const CVnPoint3D point(row.x, 0.0, row.z);
+        EXPECT_DOUBLE_EQ(copy.GetStrain(2, 5, point), provider.GetStrain(2, 5, point));
+    }
+    const Bytes stored = StoreBytes([&](CArchive& ar) { provider.Serialize(ar); });
+    CSecProfileSelfStrainPvd broken;
+    ASSERT_TRUE(broken.SetProfile(1, 1, true, {{0.0, 5.0}}));
+    EXPECT_TRUE(RaisesArchiveError(stored.substr(0, stored.size() - 4), [&](CArchive& ar) { broken.Serialize(ar); }));
+    EXPECT_EQ(broken.GetStrain(1, 1, CVnPoint3D(0.0, 0.0, 0.0)), 5.0);  // untouched by the broken read
 }
 
 TEST_F(SelfStrain, MissingFilesAnswerZeroFalseForShrinkageAndCreepTrueForTemperature) {

@@ -7,6 +7,7 @@
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 
 namespace VnData {
 
@@ -189,12 +190,7 @@ void VnHingeResult::Merge(const VnHingeResult& other) {
 }
 
 void VnHingeResult::Print(bool forces) const {
-    VnPrint("<左截面>\n");
-    PrintList(m_vecLeft, forces);
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    PrintList(m_vecRight, forces);
-    VnPrint("</右截面>\n");
+    vncontainer::PrintBothSides(m_vecLeft, m_vecRight, [forces](const auto& side) { PrintList(side, forces); });
 }
 
 void VnHingeResult::Write(CVnBlockFile* file) const {

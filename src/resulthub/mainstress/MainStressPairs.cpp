@@ -1,18 +1,12 @@
 #include "resulthub/mainstress/MainStressPairs.h"
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 
 namespace VnData {
 
-void MainStressPair::Print() const {
-    VnPrint("<左截面>\n");
-    first.Print();
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    second.Print();
-    VnPrint("</右截面>\n");
-}
+void MainStressPair::Print() const { vncontainer::PrintBothSides(first, second); }
 
 void MainStressPair::Fill(ElementSimpleEffect& effect) const {
     first.Fill(effect.m_Left);

@@ -6,6 +6,7 @@
 #include "platform/afx/CString.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 
 namespace VnData {
 
@@ -30,11 +31,10 @@ bool VnSteelTubeSectStability::Read(CVnBlockFile* file) {
 }
 
 void VnElementSteelTubeStability::Write(CVnBlockFile* file) const {
-    m_Left.Write(file);
-    m_Right.Write(file);
+    vncontainer::WriteBothSides(file, m_Left, m_Right);
 }
 
-bool VnElementSteelTubeStability::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
+bool VnElementSteelTubeStability::Read(CVnBlockFile* file) { return vncontainer::ReadBothSides(file, m_Left, m_Right); }
 
 void VnSteelTubeStability::Write(CVnBlockFile* file) const {
     for (const auto& map : m_mapStability) {

@@ -4,6 +4,7 @@
 
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/steel/TendonStress.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
@@ -79,12 +80,7 @@ void ElementCombStressPrintPoints(const VnResultArray<VnPointElasticCombStress>&
 void VnElementElasticCombStress::Print(int element) const {
     VnPrint("<单元 ID=\"%d\">\n", element);
     VnPrint("<单点>\n");
-    VnPrint("<左截面>\n");
-    ElementCombStressPrintPoints(m_LeftPoints);
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    ElementCombStressPrintPoints(m_RightPoints);
-    VnPrint("</右截面>\n");
+    vncontainer::PrintBothSides(m_LeftPoints, m_RightPoints, ElementCombStressPrintPoints);
     VnPrint("</单点>\n");
     PrintElementEnvelopes(m_mapEnvelope);
     VnPrint("</单元>\n");

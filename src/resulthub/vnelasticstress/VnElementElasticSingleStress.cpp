@@ -9,6 +9,7 @@
 #include "platform/afx/CString.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/stress/CVnStressPointSection.h"
@@ -110,12 +111,7 @@ bool VnElementElasticSingleStress::Read(CVnBlockFile* file) {
 void VnElementElasticSingleStress::Print(int element) const {
     VnPrint("<单元 ID=\"%d\">\n", element);
     VnPrint("<单点>\n");
-    VnPrint("<左截面>\n");
-    ElementSingleStressPrintPoints(m_LeftPoints);
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    ElementSingleStressPrintPoints(m_RightPoints);
-    VnPrint("</右截面>\n");
+    vncontainer::PrintBothSides(m_LeftPoints, m_RightPoints, ElementSingleStressPrintPoints);
     VnPrint("</单点>\n");
     if (!m_mapTendonStress.empty()) {
         VnPrint("<钢束应力>\n");

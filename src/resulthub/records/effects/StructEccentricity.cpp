@@ -4,6 +4,7 @@
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 
 namespace VnData {
 
@@ -34,12 +35,9 @@ void VnEccentricity::Print() const {
     VnPrint("<容许值>%G</容许值>\n", m_dPermit);
 }
 
-void ElementEccentricity::Write(CVnBlockFile* file) const {
-    m_Left.Write(file);
-    m_Right.Write(file);
-}
+void ElementEccentricity::Write(CVnBlockFile* file) const { vncontainer::WriteBothSides(file, m_Left, m_Right); }
 
-bool ElementEccentricity::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
+bool ElementEccentricity::Read(CVnBlockFile* file) { return vncontainer::ReadBothSides(file, m_Left, m_Right); }
 
 void ElementEccentricity::Print() const {
     VnPrint("<左截面 e=\"%G\" s=\"%G\"/>\n", m_Left.m_dE, m_Left.m_dS);

@@ -4,6 +4,7 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 
 namespace VnData {
 
@@ -44,21 +45,11 @@ VnWrapElementEffect& VnWrapElementEffect::operator*=(double factor) {
     return *this;
 }
 
-void VnWrapElementEffect::Write(CVnBlockFile* file) const {
-    m_Left.Write(file);
-    m_Right.Write(file);
-}
+void VnWrapElementEffect::Write(CVnBlockFile* file) const { vncontainer::WriteBothSides(file, m_Left, m_Right); }
 
-bool VnWrapElementEffect::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
+bool VnWrapElementEffect::Read(CVnBlockFile* file) { return vncontainer::ReadBothSides(file, m_Left, m_Right); }
 
-void VnWrapElementEffect::Print() const {
-    VnPrint("<左截面>\n");
-    m_Left.Print();
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    m_Right.Print();
-    VnPrint("</右截面>\n");
-}
+void VnWrapElementEffect::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }
 
 bool VnWrapStageEffect::Find(int element, VnWrapElementEffect& out) const {
     const auto found = m_mapElement.find(element);

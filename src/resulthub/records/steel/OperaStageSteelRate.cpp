@@ -6,6 +6,7 @@
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/DoubleFields.h"
 #include "resulthub/records/containers/SlotMaps.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
 #include "resulthub/sectchecker/CSectCheckerBase.h"
@@ -113,22 +114,16 @@ void ElementSteelRate::Print() const {
         VnPrint("<提示>数据无效</提示>");
         return;
     }
-    VnPrint("<左截面>\n");
-    m_Left.Print();
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    m_Right.Print();
-    VnPrint("</右截面>\n");
+    vncontainer::PrintBothSides(m_Left, m_Right);
 }
 
 void ElementSteelRate::Write(CVnBlockFile* file) const {
     file->WriteData(m_bValid);
-    m_Left.Write(file);
-    m_Right.Write(file);
+    vncontainer::WriteBothSides(file, m_Left, m_Right);
 }
 
 bool ElementSteelRate::Read(CVnBlockFile* file) {
-    return file->ReadData(m_bValid) && m_Left.Read(file) && m_Right.Read(file);
+    return file->ReadData(m_bValid) && vncontainer::ReadBothSides(file, m_Left, m_Right);
 }
 
 bool StructSteelRate::Find(int selector, unsigned element, ElementSteelRate& out) const {

@@ -7,6 +7,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/KeyedBlockMaps.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/steel/SteelStageRes.h"
 
 namespace VnData {
@@ -269,21 +270,11 @@ void SteelSectRes::Print() const {
     block(m_mapBlockCheck, "板块验算", [](const CString& plate, const BlockChecks& check) { check.Print(plate); });
 }
 
-void SteelElementRes::Write(CVnBlockFile* file) const {
-    m_resLeft.Write(file);
-    m_resRight.Write(file);
-}
+void SteelElementRes::Write(CVnBlockFile* file) const { vncontainer::WriteBothSides(file, m_resLeft, m_resRight); }
 
-bool SteelElementRes::Read(CVnBlockFile* file) { return m_resLeft.Read(file) && m_resRight.Read(file); }
+bool SteelElementRes::Read(CVnBlockFile* file) { return vncontainer::ReadBothSides(file, m_resLeft, m_resRight); }
 
-void SteelElementRes::Print() const {
-    VnPrint("<左截面>\n");
-    m_resLeft.Print();
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    m_resRight.Print();
-    VnPrint("</右截面>\n");
-}
+void SteelElementRes::Print() const { vncontainer::PrintBothSides(m_resLeft, m_resRight); }
 
 void SteelStructRes::Write(CVnBlockFile* file) const { WriteRecordMap(file, m_mapElement); }
 

@@ -3,6 +3,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/DoubleFields.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/containers/ValueVector.h"
 
 namespace VnData {
@@ -61,12 +62,11 @@ void ElementTendonStress::Print() const {
 
 void ElementTendonStress::Write(CVnBlockFile* file) const {
     file->WriteData(m_nElementID);
-    m_Left.Write(file);
-    m_Right.Write(file);
+    vncontainer::WriteBothSides(file, m_Left, m_Right);
 }
 
 bool ElementTendonStress::Read(CVnBlockFile* file) {
-    return file->ReadData(m_nElementID) && m_Left.Read(file) && m_Right.Read(file);
+    return file->ReadData(m_nElementID) && vncontainer::ReadBothSides(file, m_Left, m_Right);
 }
 
 void TendonCaseStress::Print() const {

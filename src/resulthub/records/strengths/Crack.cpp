@@ -4,6 +4,7 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
 
 namespace VnData {
@@ -192,12 +193,9 @@ void CrackPair::Print() const {
     VnPrint("</右端>\n");
 }
 
-void CrackPair::Write(CVnBlockFile* file) const {
-    m_Left.Write(file);
-    m_Right.Write(file);
-}
+void CrackPair::Write(CVnBlockFile* file) const { vncontainer::WriteBothSides(file, m_Left, m_Right); }
 
-bool CrackPair::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
+bool CrackPair::Read(CVnBlockFile* file) { return vncontainer::ReadBothSides(file, m_Left, m_Right); }
 
 void Crack::Merge(const Crack& other) {
     for (int edge = kTop; edge <= kRight; ++edge) {

@@ -5,6 +5,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/strengthcheck/ShearSpanZoneResult.h"
 
 namespace VnData {
@@ -79,14 +80,7 @@ void LengthwayShearElement::Write(CVnBlockFile* file) const {
 
 bool LengthwayShearElement::Read(CVnBlockFile* file) { return ReadSlabs(file, m_mapLeft) && ReadSlabs(file, m_mapRight); }
 
-void LengthwayShearElement::Print() const {
-    VnPrint("<左截面>\n");
-    PrintSlabs(m_mapLeft);
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    PrintSlabs(m_mapRight);
-    VnPrint("</右截面>\n");
-}
+void LengthwayShearElement::Print() const { vncontainer::PrintBothSides(m_mapLeft, m_mapRight, PrintSlabs); }
 
 void LengthWayShear::Write(CVnBlockFile* file) const {
     vncontainer::WriteValueMap(file, m_mapElement, [file](const LengthwayShearElement& element) { element.Write(file); });

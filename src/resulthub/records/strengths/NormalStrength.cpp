@@ -5,6 +5,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 
 namespace VnData {
 
@@ -236,20 +237,10 @@ void NormalStrength::GetGroup(bool first, double& n, double& my, double& mz, boo
 
 void NormalStrength::AddEcc(int tube, int kind, double value) { m_mapEccentricity[tube].SetValue(kind, value); }
 
-void ElementNormalStrength::Write(CVnBlockFile* file) const {
-    m_Left.Write(file);
-    m_Right.Write(file);
-}
+void ElementNormalStrength::Write(CVnBlockFile* file) const { vncontainer::WriteBothSides(file, m_Left, m_Right); }
 
-bool ElementNormalStrength::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
+bool ElementNormalStrength::Read(CVnBlockFile* file) { return vncontainer::ReadBothSides(file, m_Left, m_Right); }
 
-void ElementNormalStrength::Print() const {
-    VnPrint("<左截面>\n");
-    m_Left.Print();
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    m_Right.Print();
-    VnPrint("</右截面>\n");
-}
+void ElementNormalStrength::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }
 
 }  // namespace VnData

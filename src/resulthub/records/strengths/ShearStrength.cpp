@@ -5,6 +5,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/strengths/LatticeShearStrength.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
@@ -184,10 +185,7 @@ void SectShearStrength::Print() const {
     VnPrint("<与斜截面相交的预应力弯起钢筋承载力>%10.3G</与斜截面相交的预应力弯起钢筋承载力>\n", m_dBentTendon);
 }
 
-void ElementShearStrength::Write(CVnBlockFile* file) const {
-    m_Left.Write(file);
-    m_Right.Write(file);
-}
+void ElementShearStrength::Write(CVnBlockFile* file) const { vncontainer::WriteBothSides(file, m_Left, m_Right); }
 
 bool ElementShearStrength::Read(CVnBlockFile* file) {
     m_Left.Read(file);
@@ -195,21 +193,8 @@ bool ElementShearStrength::Read(CVnBlockFile* file) {
     return !file->IsFailed();
 }
 
-namespace {
 
-template <class Record>
-void PrintBothSections(const Record& left, const Record& right) {
-    VnPrint("<左截面>\n");
-    left.Print();
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    right.Print();
-    VnPrint("</右截面>\n");
-}
-
-}  // namespace
-
-void ElementShearStrength::Print() const { PrintBothSections(m_Left, m_Right); }
+void ElementShearStrength::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }
 
 void CheckSectShearStrength::Write(CVnBlockFile* file) const {
     file->WriteData(m_dCompXi);
@@ -240,8 +225,7 @@ void CheckSectShearStrength::Print() const {
 
 void CheckPointShearStrength::Write(CVnBlockFile* file) const {
     file->WriteData(m_dXi);
-    m_Left.Write(file);
-    m_Right.Write(file);
+    vncontainer::WriteBothSides(file, m_Left, m_Right);
 }
 
 bool CheckPointShearStrength::Read(CVnBlockFile* file) {
@@ -254,7 +238,7 @@ bool CheckPointShearStrength::Read(CVnBlockFile* file) {
     return !file->IsFailed();
 }
 
-void CheckPointShearStrength::Print() const { PrintBothSections(m_Left, m_Right); }
+void CheckPointShearStrength::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }
 
 CheckPointShearStrengths::~CheckPointShearStrengths() = default;
 

@@ -3,6 +3,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/results/effects/ElementSimpleEffect.h"
 #include "resulthub/results/effects/NodeSimpleEffect.h"
 #include "resulthub/results/file/CVnDataIndex.h"
@@ -62,21 +63,11 @@ void SectTorsionStrength::Print() const {
     VnPrint("<配筋强度比例OK>%d</配筋强度比例OK>\n", static_cast<int>(m_bRatioOK));
 }
 
-void ElementTorsionStrength::Write(CVnBlockFile* file) const {
-    m_Left.Write(file);
-    m_Right.Write(file);
-}
+void ElementTorsionStrength::Write(CVnBlockFile* file) const { vncontainer::WriteBothSides(file, m_Left, m_Right); }
 
-bool ElementTorsionStrength::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
+bool ElementTorsionStrength::Read(CVnBlockFile* file) { return vncontainer::ReadBothSides(file, m_Left, m_Right); }
 
-void ElementTorsionStrength::Print() const {
-    VnPrint("<左截面>\n");
-    m_Left.Print();
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    m_Right.Print();
-    VnPrint("</右截面>\n");
-}
+void ElementTorsionStrength::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }
 
 void StageTorsionStrength::Write(CVnBlockFile* file) const {
     for (const auto& table : m_mapElement) {

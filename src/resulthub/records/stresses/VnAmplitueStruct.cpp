@@ -5,6 +5,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/shapes/VnMath.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/stress/StressPair.h"
 
 namespace VnData {
@@ -119,12 +120,7 @@ void VnAmplitueStruct::Print() const {
         VnPrint("<组合 name=\"%s\">\n", comb.GetString());
         for (const auto& [element, amplitudes] : elements) {
             VnPrint("<单元 ID=\"%d\">\n", element);
-            VnPrint("<左截面>\n");
-            PrintEnd(amplitudes.m_mapLeft);
-            VnPrint("</左截面>\n");
-            VnPrint("<右截面>\n");
-            PrintEnd(amplitudes.m_mapRight);
-            VnPrint("</右截面>\n");
+            vncontainer::PrintBothSides(amplitudes.m_mapLeft, amplitudes.m_mapRight, PrintEnd);
             VnPrint("</单元>\n");
         }
         VnPrint("</组合>\n");

@@ -8,6 +8,7 @@
 #include "modelkeeper/resulthubcenter/records/VnStressPoint.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/records/stresses/VnSubStageCrackStress.h"
 #include "resulthub/stress/CVnStressPointSection.h"
@@ -446,21 +447,11 @@ bool VnElementEnvelopStress::FindSteelStress(bool left, int part, Vn::STEEL_POSI
     return (left ? m_Left : m_Right).FindSteelStress(part, position, out);
 }
 
-void VnElementEnvelopStress::Write(CVnBlockFile* file) const {
-    m_Left.Write(file);
-    m_Right.Write(file);
-}
+void VnElementEnvelopStress::Write(CVnBlockFile* file) const { vncontainer::WriteBothSides(file, m_Left, m_Right); }
 
-bool VnElementEnvelopStress::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
+bool VnElementEnvelopStress::Read(CVnBlockFile* file) { return vncontainer::ReadBothSides(file, m_Left, m_Right); }
 
-void VnElementEnvelopStress::Print() const {
-    VnPrint("<左截面>\n");
-    m_Left.Print();
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    m_Right.Print();
-    VnPrint("</右截面>\n");
-}
+void VnElementEnvelopStress::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }
 
 // ---- structure --------------------------------------------------------
 

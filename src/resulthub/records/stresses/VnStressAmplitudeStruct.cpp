@@ -11,6 +11,7 @@
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/DoubleFields.h"
 #include "resulthub/records/containers/SlotMaps.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 
 namespace VnData {
 
@@ -82,21 +83,11 @@ bool VnStressAmplitudeSect::Read(CVnBlockFile* file) {
            ReadDoubleFields(file, {&m_dFirst, &m_dSecond}) && file->ReadData(m_nTension);
 }
 
-void VnStressAmplitudeElement::Print() const {
-    VnPrint("<左截面>\n");
-    m_Left.Print();
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    m_Right.Print();
-    VnPrint("</右截面>\n");
-}
+void VnStressAmplitudeElement::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }
 
-void VnStressAmplitudeElement::Write(CVnBlockFile* file) const {
-    m_Left.Write(file);
-    m_Right.Write(file);
-}
+void VnStressAmplitudeElement::Write(CVnBlockFile* file) const { vncontainer::WriteBothSides(file, m_Left, m_Right); }
 
-bool VnStressAmplitudeElement::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
+bool VnStressAmplitudeElement::Read(CVnBlockFile* file) { return vncontainer::ReadBothSides(file, m_Left, m_Right); }
 
 void VnStressAmplitudeStruct::Write(CVnBlockFile* file) const { vncontainer::WriteSlotMaps(file, m_mapElement); }
 

@@ -5,6 +5,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/shapes/VnMath.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
 #include "resulthub/stress/Stress.h"
 
@@ -93,21 +94,11 @@ void VnElementSelfStress::Add(const VnElementSelfStress& other) {
     m_Right.Add(other.m_Right);
 }
 
-void VnElementSelfStress::Write(CVnBlockFile* file) const {
-    m_Left.Write(file);
-    m_Right.Write(file);
-}
+void VnElementSelfStress::Write(CVnBlockFile* file) const { vncontainer::WriteBothSides(file, m_Left, m_Right); }
 
-bool VnElementSelfStress::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
+bool VnElementSelfStress::Read(CVnBlockFile* file) { return vncontainer::ReadBothSides(file, m_Left, m_Right); }
 
-void VnElementSelfStress::Print() const {
-    VnPrint("<左截面>\n");
-    m_Left.Print();
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    m_Right.Print();
-    VnPrint("</右截面>\n");
-}
+void VnElementSelfStress::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }
 
 void VnStructSelfStress::AddPointStress(int element, const VnElementAssistStressAll& stresses) {
     if (!stresses.HasPoint() || element < 0) return;

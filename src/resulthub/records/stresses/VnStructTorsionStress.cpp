@@ -5,6 +5,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/shapes/VnMath.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
 #include "resulthub/stress/Stress.h"
 
@@ -126,14 +127,13 @@ void VnElementTorsionStress::Add(const VnElementTorsionStress& other) {
 }
 
 void VnElementTorsionStress::Write(CVnBlockFile* file) const {
-    m_Left.Write(file);
-    m_Right.Write(file);
+    vncontainer::WriteBothSides(file, m_Left, m_Right);
     file->WriteData(static_cast<unsigned long long>(m_vecImpactFactor.size()));
     for (double factor : m_vecImpactFactor) file->WriteData(factor);
 }
 
 bool VnElementTorsionStress::Read(CVnBlockFile* file) {
-    if (!m_Left.Read(file) || !m_Right.Read(file)) return false;
+    if (!vncontainer::ReadBothSides(file, m_Left, m_Right)) return false;
     unsigned long long count = 0;
     if (!vncontainer::ReadCount(file, count, sizeof(double))) return false;
     m_vecImpactFactor.resize(static_cast<std::size_t>(count));
@@ -141,12 +141,7 @@ bool VnElementTorsionStress::Read(CVnBlockFile* file) {
 }
 
 void VnElementTorsionStress::Print() const {
-    VnPrint("<左截面>\n");
-    m_Left.Print();
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    m_Right.Print();
-    VnPrint("</右截面>\n");
+    vncontainer::PrintBothSides(m_Left, m_Right);
     if (m_vecImpactFactor.size() == 2) {
         VnPrint("<冲击系数 dL=\"%G\" dR=\"%G\"/>", m_vecImpactFactor[0], m_vecImpactFactor[1]);
     }

@@ -5,6 +5,7 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/shapes/VnMath.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 #include "resulthub/records/stresses/VnPointAssistStress.h"
 #include "resulthub/stress/Stress.h"
 
@@ -134,28 +135,20 @@ double VnElementWrapStress::GetImpactFactor(bool left) const {
 }
 
 void VnElementWrapStress::Write(CVnBlockFile* file) const {
-    m_Left.Write(file);
-    m_Right.Write(file);
+    vncontainer::WriteBothSides(file, m_Left, m_Right);
     file->WriteData(static_cast<unsigned long long>(m_vecImpactFactor.size()));
     for (double factor : m_vecImpactFactor) file->WriteData(factor);
 }
 
 bool VnElementWrapStress::Read(CVnBlockFile* file) {
-    if (!m_Left.Read(file) || !m_Right.Read(file)) return false;
+    if (!vncontainer::ReadBothSides(file, m_Left, m_Right)) return false;
     unsigned long long count = 0;
     if (!vncontainer::ReadCount(file, count, sizeof(double))) return false;
     m_vecImpactFactor.resize(static_cast<std::size_t>(count));
     return m_vecImpactFactor.empty() || file->ReadData(m_vecImpactFactor.data(), static_cast<int>(count));
 }
 
-void VnElementWrapStress::Print() const {
-    VnPrint("<左截面>\n");
-    m_Left.Print();
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    m_Right.Print();
-    VnPrint("</右截面>\n");
-}
+void VnElementWrapStress::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }
 
 bool VnStructWrapStress::Find(bool impact, int element, int pointId, VnPointWrapStress& left,
                               VnPointWrapStress& right) const {

@@ -1,6 +1,7 @@
 #include "resulthub/results/effects/Infp_ElementValue.h"
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 
 namespace VnData {
 
@@ -14,21 +15,13 @@ bool Infp_ElementValue::Find(int component, unsigned int element, unsigned int n
 }
 
 void Infp_ElementValue::Write(CVnBlockFile* file) const {
-    m_leftSection.Write(file);
-    m_rightSection.Write(file);
+    vncontainer::WriteBothSides(file, m_leftSection, m_rightSection);
 }
 
 void Infp_ElementValue::Read(CVnBlockFile* file) {
     if (m_leftSection.Read(file)) m_rightSection.Read(file);
 }
 
-void Infp_ElementValue::Print() const {
-    VnPrint("<左截面>\n");
-    m_leftSection.Print();
-    VnPrint("</左截面>\n");
-    VnPrint("<右截面>\n");
-    m_rightSection.Print();
-    VnPrint("</右截面>\n");
-}
+void Infp_ElementValue::Print() const { vncontainer::PrintBothSides(m_leftSection, m_rightSection); }
 
 }  // namespace VnData

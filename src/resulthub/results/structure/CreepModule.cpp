@@ -4,6 +4,7 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/DoubleFields.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 
 namespace VnData {
 
@@ -20,12 +21,9 @@ void CreepModule::Write(CVnBlockFile* file) const { WriteDoubleFields(file, {m_d
 
 bool CreepModule::Read(CVnBlockFile* file) { return ReadDoubleFields(file, {&m_dE, &m_dG}); }
 
-void SectionCreepModule::Write(CVnBlockFile* file) const {
-    m_Left.Write(file);
-    m_Right.Write(file);
-}
+void SectionCreepModule::Write(CVnBlockFile* file) const { vncontainer::WriteBothSides(file, m_Left, m_Right); }
 
-bool SectionCreepModule::Read(CVnBlockFile* file) { return m_Left.Read(file) && m_Right.Read(file); }
+bool SectionCreepModule::Read(CVnBlockFile* file) { return vncontainer::ReadBothSides(file, m_Left, m_Right); }
 
 void SectionCreepModule::Print(int id) const {
     VnPrint("<截面 ID=\"%d\" El=\"%G\" Gl=\"%G\" Er=\"%G\" Gr=\"%G\"/>\n", id, m_Left.m_dE, m_Left.m_dG, m_Right.m_dE,

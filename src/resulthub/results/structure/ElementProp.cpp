@@ -2,15 +2,13 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/shapes/CVnBoundingBox2D.h"
+#include "resulthub/records/containers/TwoSidedRecord.h"
 
 namespace VnData {
 
-void ElementProp::Write(CVnBlockFile* file) const {
-    m_LeftProp.Write(file);
-    m_RightProp.Write(file);
-}
+void ElementProp::Write(CVnBlockFile* file) const { vncontainer::WriteBothSides(file, m_LeftProp, m_RightProp); }
 
-bool ElementProp::Read(CVnBlockFile* file) { return m_LeftProp.Read(file) && m_RightProp.Read(file); }
+bool ElementProp::Read(CVnBlockFile* file) { return vncontainer::ReadBothSides(file, m_LeftProp, m_RightProp); }
 
 void ElementProp::Print(unsigned id) const {
     const CVnBoundingBox2D noOutline;

@@ -120,6 +120,40 @@ TEST_F(SampleBridge, SelfWeightReactionsAreTheGirdersWeightStageByStage) {
     }
 }
 
+// The operation stage's temperatures (JTG D60-2015 4.3.12): the uniform
+// rise of 19 °C and fall of 25 °C let the girder slide on every bearing but
+// the fixed one on pier 1, so they leave no axial force or moment in it;
+// the vertical gradients bend the continuous girder, the negative one by
+// the clause's −0.5 times the positive, and their reactions balance.
+TEST_F(SampleBridge, TheOperationStagesTemperaturesAreSolved) {
+    const HostRun& solve = Run("solve");
+    for (const char8_t* name : {u8"日照正温差", u8"日照反温差", u8"整体升温", u8"整体降温"}) {
+        SCOPED_TRACE(Utf8(name));
+        double increment = 1.0, total = 1.0;
+        ASSERT_TRUE(StageReaction(solve.out, Utf8(u8"运营分析 ") + Utf8(name), increment, total)) << solve.out;
+        EXPECT_NEAR(total, 0.0, 1e-3);
+        EXPECT_EQ(solve.err.find(Utf8(u8"荷载工况\"") + Utf8(name) + Utf8(u8"\"未计算")), std::string::npos);
+    }
+    CVnResultFile file;
+    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    const auto forces = [&](const char* path, VnData::ForcePair& pair) {
+        const auto* block = dynamic_cast<const VnData::StgBasicRst*>(
+            file.ReadResult(CString("\\运营\\0\\效应\\单项\\") + path + "\\单元\\全量", -1));
+        return block && block->GetElementForce(20, pair);
+    };
+    for (const char* uniform : {"整体温度\\整体升温", "整体温度\\整体降温"}) {
+        VnData::ForcePair pair;
+        ASSERT_TRUE(forces(uniform, pair)) << uniform;
+        EXPECT_NEAR(pair.second[0], 0.0, 1e-3) << uniform;
+        EXPECT_NEAR(pair.second[4], 0.0, 1e-3) << uniform;
+    }
+    VnData::ForcePair positive, negative;
+    ASSERT_TRUE(forces("梯度温度\\日照正温差", positive));
+    ASSERT_TRUE(forces("梯度温度\\日照反温差", negative));
+    EXPECT_GT(positive.second[4], 0.0);
+    EXPECT_NEAR(negative.second[4], -0.5 * positive.second[4], 1e-9 * positive.second[4]);
+}
+
 // Every stage names the supports standing in it, so the later stages
 // repeat Z0 and Z1: the first recalculation of the new project, whose
 // girder is not laid out yet when the stages' supports are compared, finds
@@ -424,6 +458,61 @@ bool MidSpanStressSection(CVnResultFile& file, const CString& stage, SampleStres
     return true;
 }
 
+// The self stress (Pa, compression positive) that the positive gradient
+// under 100 mm of asphalt leaves at the deck of the 2.0 m box: T = 14 °C at
+// the deck, 5.5 °C 100 mm down, 0 at A = 300 mm (JTG D60-2015 4.3.12), held
+// to the plane of the box's free strain ε0 = α·∫T·b/A and curvature κ =
+// α·∫T·b·(yc − d)/I over the gross concrete (α = 1e-5, Ec = 34500 MPa):
+// σ = Ec·(α·T1 − ε0 − κ·yc), d the depth below the deck and yc the
+// centroid's. The box: the outline (±2500, 0), (±3000, 1500), (±6000,
+// 1800), (±6000, 2000) less the cell (±2080, 250), (±2500, 1500), (±2000,
+// 1750), mm. Over the top 300 mm its width is 12000 down to the flange's
+// 200 mm, then the outline narrows by 20 mm per mm and, from 250 mm, the
+// cell opens at 4000 mm and widens by 4 mm per mm. T·b is quadratic in d
+// on each piece, so Simpson's rule is exact: 1.8069e7 °C·mm² and 1.0988e10
+// °C·mm³ about the centroid, 3.0703 MPa.
+double GradientSelfStressAtTheDeck() {
+    const std::vector<std::pair<double, double>> outline = {{-2500, 0},   {2500, 0},     {3000, 1500}, {6000, 1800},
+                                                            {6000, 2000}, {-6000, 2000}, {-6000, 1800}, {-3000, 1500}};
+    const std::vector<std::pair<double, double>> cell = {{-2080, 250}, {2080, 250},  {2500, 1500},
+                                                         {2000, 1750}, {-2000, 1750}, {-2500, 1500}};
+    // Area, first and second moments about the bottom of a polygon (mm).
+    const auto moments = [](const std::vector<std::pair<double, double>>& points, double& a, double& s, double& i) {
+        a = s = i = 0.0;
+        for (std::size_t k = 0; k < points.size(); ++k) {
+            const auto [x0, y0] = points[k];
+            const auto [x1, y1] = points[(k + 1) % points.size()];
+            const double cross = x0 * y1 - x1 * y0;
+            a += cross / 2.0;
+            s += cross * (y0 + y1) / 6.0;
+            i += cross * (y0 * y0 + y0 * y1 + y1 * y1) / 12.0;
+        }
+    };
+    double a1, s1, i1, a2, s2, i2;
+    moments(outline, a1, s1, i1);
+    moments(cell, a2, s2, i2);
+    const double area = a1 - a2, centroid = (s1 - s2) / area;
+    const double inertia = i1 - i2 - area * centroid * centroid;
+    const double yc = 2000.0 - centroid;  // the centroid's depth below the deck
+    const auto temperature = [](double d) { return d <= 100.0 ? 14.0 - 8.5 * d / 100.0 : 5.5 * (300.0 - d) / 200.0; };
+    const auto width = [](double d) {
+        const double outer = d <= 200.0 ? 12000.0 : 12000.0 - 20.0 * (d - 200.0);
+        return d <= 250.0 ? outer : outer - (4000.0 + 4.0 * (d - 250.0));
+    };
+    double force = 0.0, moment = 0.0;
+    const double pieces[] = {0.0, 100.0, 200.0, 250.0, 300.0};
+    for (int k = 0; k < 4; ++k) {
+        const double from = pieces[k], to = pieces[k + 1], middle = (from + to) / 2.0;
+        const auto simpson = [&](auto f) { return (to - from) / 6.0 * (f(from) + 4.0 * f(middle) + f(to)); };
+        // Each end of a piece takes its own side's width.
+        const auto tb = [&](double d) { return temperature(d) * width(std::clamp(d, from + 1e-9, to - 1e-9)); };
+        force += simpson(tb);
+        moment += simpson([&](double d) { return tb(d) * (yc - d); });
+    }
+    const double alpha = 1e-5, modulus = 34500e6;
+    return modulus * (alpha * 14.0 - alpha * force / area - alpha * moment / inertia * yc);
+}
+
 // The top point of the mid-span section under the frequent combination,
 // its largest stress: each effect σ = N/A + M·z/I on the section that bore
 // it, with N (N) and M (N·m) from the stored effects. Element 20 is cast in
@@ -467,6 +556,17 @@ TEST_F(SampleBridge, TheTopStressAtMidSpanUnderTheFrequentCombinationIsNOverAPlu
     ASSERT_NE(traffic, nullptr);
     const auto& sagging = traffic->GetEleForce(false, true, 4)->at(20);
     expected += 0.7 * operation.Stress(sagging.m_dValue[0], sagging.m_dValue[4]);
+    // The positive gradient compresses the top, by its continuity moment
+    // (which sags the girder everywhere) and by its self stress, at ψf = 0.8
+    // (4.1.6); the negative one relieves it and the uniform rise and fall
+    // leave the girder on its sliding bearings unstressed, so neither counts.
+    const auto* gradient = dynamic_cast<const VnData::StgBasicRst*>(
+        file.ReadResult(CString("\\运营\\0\\效应\\单项\\梯度温度\\日照正温差\\单元\\全量"), -1));
+    ASSERT_NE(gradient, nullptr);
+    VnData::ForcePair restraint;
+    ASSERT_TRUE(gradient->GetElementForce(20, restraint));
+    EXPECT_GT(restraint.second[4], 0.0);
+    expected += 0.8 * (operation.Stress(restraint.second[0], restraint.second[4]) + GradientSelfStressAtTheDeck());
 
     CVnDataIndex combPath;
     combPath.SetCombStress("频遇组合", 0);

@@ -5,6 +5,8 @@
 #include <map>
 #include <vector>
 
+#include "modelkeeper/loads/GradientTempData.h"
+
 namespace {
 
 using solver::GradientSectionPart;
@@ -70,6 +72,50 @@ TEST(GradientFreeStrain, AUniformTemperatureOnlyLengthensAnySection) {
     ASSERT_TRUE(solver::GradientFreeStrain(tee, 1500, {{0, 20}}, free));
     EXPECT_NEAR(free.strain, 20 * kAlpha, 1e-15);
     EXPECT_NEAR(free.curvature, 0.0, 1e-18);
+}
+
+// A cut line of an isotherm record: its solid segments, each position
+// along the line (mm) to temperature.
+GradientTempLevel GradientTestLine(double level, std::vector<std::map<double, double>> segments) {
+    GradientTempLevel line;
+    line.dLevel = level;
+    line.vecSegment = std::move(segments);
+    return line;
+}
+
+TEST(GradientFreeStrain, IsothermsGiveTheMeanTemperatureOfEachCutLine) {
+    // The rectangle's isotherms drawn at the code's profile, levels above
+    // its centroid (1000 mm up): the top line runs from 20 to 30 °C across,
+    // a mean of (500·22.5 + 500·27.5)/1000 = 25; then 6.7 at 900, 0 at 700
+    // and at the bottom. The strain and curvature are the code profile's.
+    GradientTempSide side;
+    std::map<double, GradientTempLevel> lines;
+    lines[1000] = GradientTestLine(1000, {{{-500, 20}, {0, 25}, {500, 30}}});
+    lines[900] = GradientTestLine(900, {{{-500, 6.7}, {500, 6.7}}});
+    lines[700] = GradientTestLine(700, {{{-500, 0}, {500, 0}}});
+    lines[-1000] = GradientTestLine(-1000, {{{-500, 0}, {500, 0}}});
+    side.vecIsotherm.emplace_back("腹板", lines);
+    // A box's cut line of two webs, 200 mm at 10 °C and 300 mm at 20 °C:
+    // (2000 + 6000)/500 = 16; a record naming no part changes nothing.
+    side.vecIsotherm.emplace_back("底板", std::map<double, GradientTempLevel>{
+        {-900, GradientTestLine(-900, {{{-500, 10}, {-300, 10}}, {{200, 20}, {500, 20}}})}});
+    side.vecIsotherm.emplace_back("横隔板", lines);
+    std::vector<GradientSectionPart> parts{GradientTestRectangle(1000, 0, 2000), GradientTestRectangle(1000, 0, 200)};
+    ASSERT_TRUE(solver::GradientIsothermProfiles(side, {"腹板", "底板"}, 1000, 2000, parts));
+    EXPECT_EQ(parts[0].profile, (std::map<double, double>{{0, 25}, {100, 6.7}, {300, 0}, {2000, 0}}));
+    EXPECT_EQ(parts[1].profile, (std::map<double, double>{{1900, 16}}));
+
+    parts.pop_back();
+    solver::GradientSectionStrain free;
+    ASSERT_TRUE(solver::GradientFreeStrain(parts, 2000, {{0, 0}}, free));
+    EXPECT_NEAR(free.strain, 1.1275e-5, 1e-12);
+    EXPECT_NEAR(free.curvature, 3.119e-8, 1e-13);
+
+    GradientTempSide none;
+    none.vecIsotherm.emplace_back("横隔板", lines);
+    std::vector<GradientSectionPart> web{GradientTestRectangle(1000, 0, 2000)};
+    EXPECT_FALSE(solver::GradientIsothermProfiles(none, {"腹板"}, 1000, 2000, web));
+    EXPECT_TRUE(web[0].profile.empty());
 }
 
 TEST(GradientFreeStrain, ASectionWithoutAreaOrAProfileWithoutPointsGivesNothing) {

@@ -70,8 +70,8 @@ void GradientIntegrate(const std::vector<GradientSectionPart>& parts, double top
     const double half = (to - from) / 2.0;
     for (int i = 0; i < 3; ++i) {
         const double y = from + half * (points[i] + 1.0);
-        const double temperature = GradientInterpolate(profile, top - y);
         for (const GradientSectionPart& part : parts) {
+            const double temperature = GradientInterpolate(part.profile.empty() ? profile : part.profile, top - y);
             const double dA = part.modulusRatio * part.width(y) * weights[i] * half;
             sums.area += dA;
             sums.first += dA * y;
@@ -92,9 +92,13 @@ bool GradientFreeStrain(const std::vector<GradientSectionPart>& parts, double to
     for (const GradientSectionPart& part : parts) levels.insert(levels.end(), part.levels.begin(), part.levels.end());
     if (levels.empty()) return false;
     const double bottom = *std::min_element(levels.begin(), levels.end());
-    for (const auto& [depth, temperature] : profile) {
-        if (top - depth > bottom) levels.push_back(top - depth);
-    }
+    const auto addDepths = [&](const std::map<double, double>& given) {
+        for (const auto& [depth, temperature] : given) {
+            if (top - depth > bottom) levels.push_back(top - depth);
+        }
+    };
+    addDepths(profile);
+    for (const GradientSectionPart& part : parts) addDepths(part.profile);
     std::sort(levels.begin(), levels.end());
     levels.erase(std::unique(levels.begin(), levels.end(),
                              [](double a, double b) { return b - a < GradientLevelTolerance; }),
@@ -131,6 +135,29 @@ std::map<double, double> GradientSelfStrain(double alpha, double top, double bot
     return self;
 }
 
+bool GradientIsothermProfiles(const GradientTempSide& side, const std::vector<CString>& partNames, double centroid,
+                              double top, std::vector<GradientSectionPart>& parts) {
+    bool any = false;
+    for (const auto& [name, lines] : side.vecIsotherm) {
+        for (size_t index = 0; index < partNames.size() && index < parts.size(); ++index) {
+            if (partNames[index] != name) continue;
+            std::map<double, double>& profile = parts[index].profile;
+            for (const auto& [level, line] : lines) {
+                double width = 0.0, integral = 0.0;
+                for (const std::map<double, double>& segment : line.vecSegment) {
+                    if (segment.empty()) continue;
+                    width += segment.rbegin()->first - segment.begin()->first;
+                    for (auto point = segment.begin(), next = std::next(point); next != segment.end(); ++point, ++next)
+                        integral += (next->first - point->first) * (point->second + next->second) / 2.0;
+                }
+                if (width > 0.0) profile[top - (level + centroid)] = integral / width;
+            }
+            any = any || !profile.empty();
+        }
+    }
+    return any;
+}
+
 namespace {
 
 // The sum of two polylines, at the points of both.
@@ -149,6 +176,9 @@ std::map<double, double> GradientAddProfiles(const std::map<double, double>& a, 
 // expansion coefficient.
 struct GradientSection {
     std::vector<GradientSectionPart> parts;
+    // The sub-section of each part, and the main one's part (-1: none).
+    std::vector<const CVND_SubSection*> subs;
+    int main = -1;
     double top = 0.0;
     double bottom = 0.0;
     double alpha = 0.0;
@@ -180,7 +210,9 @@ bool GradientSectionParts(const CVND_SectionInst& section, CVNM_SynModel* model,
         const bool first = out.parts.empty();
         out.top = first ? part.levels.back() : std::max(out.top, part.levels.back());
         out.bottom = first ? part.levels.front() : std::min(out.bottom, part.levels.front());
+        if (sub == main) out.main = static_cast<int>(out.parts.size());
         out.parts.push_back(std::move(part));
+        out.subs.push_back(sub);
     }
     return !out.parts.empty();
 }
@@ -196,11 +228,6 @@ public:
         const char* name = m_load.m_strName.GetString();
         if (!m_load.IsVertical(&m_stage)) {
             vn_print_info(hostlink::kMessageError, "梯度温度\"%s\"为横向温度梯度, 求解器只计算竖向温度梯度", name);
-            return false;
-        }
-        if (m_load.IsIsotherm()) {
-            vn_print_info(hostlink::kMessageError, "梯度温度\"%s\"按等温线给出温度, 求解器只计算规范的温度梯度模式",
-                          name);
             return false;
         }
         CString prefix;
@@ -237,22 +264,39 @@ private:
             {&record.left, element ? element->GetSectionInst(1) : nullptr},
             {&record.right, element ? element->GetSectionInst(0) : nullptr}};
         for (const auto& [side, instance] : ends) {
-            std::map<double, double> profile;
-            if (!Profile(*side, profile)) return false;
+            // A load by isotherms gives each part its own profile; what no
+            // isotherm reaches stays at 0.
+            std::map<double, double> profile{{0.0, 0.0}};
+            if (!m_load.IsIsotherm() && !Profile(*side, profile)) return false;
             GradientSection section;
             GradientSectionStrain free;
             if (!instance || !GradientSectionParts(*instance, m_stage.GetModel(), section) ||
+                (m_load.IsIsotherm() && !IsothermProfiles(*side, *instance, section)) ||
                 !GradientFreeStrain(section.parts, section.top, profile, free)) {
-                vn_print_info(hostlink::kMessageError, "梯度温度\"%s\": 单元 %u 的截面没有外形或材料, 无法计算",
+                vn_print_info(hostlink::kMessageError, "梯度温度\"%s\": 单元 %u 的截面没有外形、材料或等温线, 无法计算",
                               m_load.m_strName.GetString(), record.nElemID);
                 return false;
             }
             strain += free.strain / 2.0;
             curvature += free.curvature * GradientPerMillimetreToPerMetre / 2.0;
+            // The post-processor's self strain is the main sub-section's.
+            const bool own = section.main >= 0 && !section.parts[section.main].profile.empty();
             selfStrains.push_back({static_cast<int>(record.nElemID), sectionId, side == &record.left,
-                                   GradientSelfStrain(section.alpha, section.top, section.bottom, profile, free)});
+                                   GradientSelfStrain(section.alpha, section.top, section.bottom,
+                                                      own ? section.parts[section.main].profile : profile, free)});
         }
         return true;
+    }
+
+    // The isotherm records' levels are heights above the main sub-section's
+    // centroid.
+    static bool IsothermProfiles(const GradientTempSide& side, const CVND_SectionInst& instance,
+                                 GradientSection& section) {
+        double centroidX = 0.0, centroidY = 0.0;
+        if (const CVND_SubSection* main = instance.GetMainSubSection()) main->GetCentroid(centroidX, centroidY, true);
+        std::vector<CString> names;
+        for (const CVND_SubSection* sub : section.subs) names.push_back(sub->m_strName);
+        return GradientIsothermProfiles(side, names, centroidY, section.top, section.parts);
     }
 
     // The design code's profile of the end's mode for the end's variables.

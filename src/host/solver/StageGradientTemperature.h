@@ -14,17 +14,20 @@
 
 class CVNF_Model;
 class CVND_GradientTemperature;
+struct GradientTempSide;
 
 namespace solver {
 
 // One solid part of a section (mm, y upwards): its width at a height, the
-// heights of its outline's corners, its modulus over the reference modulus
-// and its expansion coefficient (1/°C).
+// heights of its outline's corners, its modulus over the reference modulus,
+// its expansion coefficient (1/°C), and its own temperature profile (as the
+// section's below) where its isotherms give it one.
 struct GradientSectionPart {
     std::function<double(double)> width;
     std::vector<double> levels;
     double modulusRatio = 1.0;
     double alpha = 0.0;
+    std::map<double, double> profile{};
 };
 
 // What a temperature profile leaves in a section: its free axial strain,
@@ -38,8 +41,9 @@ struct GradientSectionStrain {
 
 // The free strain of the section under the profile, depth below the top
 // (mm) to temperature (°C), linear between its points and held at its
-// first and last temperature beyond them. False for a section without area
-// or bending stiffness, or an empty profile.
+// first and last temperature beyond them; a part with a profile of its own
+// takes that one. False for a section without area or bending stiffness,
+// or an empty profile.
 bool GradientFreeStrain(const std::vector<GradientSectionPart>& parts, double top,
                         const std::map<double, double>& profile, GradientSectionStrain& out);
 
@@ -51,6 +55,14 @@ bool GradientFreeStrain(const std::vector<GradientSectionPart>& parts, double to
 std::map<double, double> GradientSelfStrain(double alpha, double top, double bottom,
                                             const std::map<double, double>& profile,
                                             const GradientSectionStrain& free);
+
+// The isotherm records of an element end as profiles of the parts of its
+// section that they name (in the order of the names): at every cut line the
+// mean temperature across its solid width, by depth below the section's
+// top; the records' levels are heights above the centroid given (mm).
+// False when no part takes a temperature.
+bool GradientIsothermProfiles(const GradientTempSide& side, const std::vector<CString>& partNames, double centroid,
+                              double top, std::vector<GradientSectionPart>& parts);
 
 // The self strain of one element end, under the frame element's section
 // id, as the post-processor's stress pass takes it.
@@ -66,9 +78,10 @@ struct GradientEndSelfStrain {
 // two end sections' free strain and curvature, the loads of the name
 // added, and each end its self strain. False, with the cause and the
 // load's name reported, when a load cannot be evaluated: a transverse
-// gradient, one by isotherms, a profile the design code does not give, an
-// element section without outline or material, or no element of the frame
-// to act on.
+// gradient, a profile the design code does not give, an element section
+// without outline, material or (for a load by isotherms) isotherms, or no
+// element of the frame to act on. A load by isotherms takes at each cut
+// line of a sub-section the mean temperature across its solid width.
 bool StageGradientCase(const CVNF_Model& stage, const FrameModel& frame,
                        const std::vector<const CVND_GradientTemperature*>& loads, LoadCase& out,
                        std::vector<GradientEndSelfStrain>& selfStrains);

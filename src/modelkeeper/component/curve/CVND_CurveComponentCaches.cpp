@@ -8,6 +8,7 @@
 #include <tbb/parallel_invoke.h>
 
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/NodeOutlines.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
@@ -41,7 +42,8 @@ CDblPoint3 BesidePoint(const CDblPoint& start, const CDblPoint& next, double hei
 
 void CVND_CurveComponent::UpdateCacheData() {
     // Each task reads the nodes and their sections and writes only its own
-    // caches; the top and bottom lines visit every node.
+    // caches; the top and bottom lines, which visit every node, share one
+    // reading of the nodes' rectangles.
     const double precision = compare_tools::m_precision;
     const auto refreshed = [this, precision](CachedLine& line, void (CVND_CurveComponent::*get)(std::vector<CDblPoint>&) const) {
         const compare_tools::precision_guard tolerance(precision);
@@ -49,8 +51,13 @@ void CVND_CurveComponent::UpdateCacheData() {
         (this->*get)(points);
         Refresh(line, std::move(points));
     };
-    tbb::parallel_invoke([&] { refreshed(m_TopLineCache, &CVND_CurveComponent::GetTopLine_LM); },
-                         [&] { refreshed(m_BotLineCache, &CVND_CurveComponent::GetBotLine_LM); },
+    const std::vector<NodeOutline> outlines = ReadNodeOutlines(m_vecCompNode);
+    const auto lineOf = [precision](CachedLine& line, std::vector<CDblPoint> points) {
+        const compare_tools::precision_guard tolerance(precision);
+        Refresh(line, std::move(points));
+    };
+    tbb::parallel_invoke([&] { lineOf(m_TopLineCache, TopLineOf(outlines)); },
+                         [&] { lineOf(m_BotLineCache, BottomLineOf(outlines)); },
                          [&] {
                              refreshed(m_LeftLineCache, &CVND_CurveComponent::GetLeftLine_LM);
                              refreshed(m_RightLineCache, &CVND_CurveComponent::GetRightLine_LM);

@@ -8,6 +8,7 @@
 
 #include "curveworks/curves/CVND_3DPoint.h"
 #include "modelkeeper/component/curve/CVND_CurveComponent.h"
+#include "modelkeeper/component/curve/NodeOutlines.h"
 #include "modelkeeper/core/PlaneGeometryTools.h"
 #include "modelkeeper/core/VnModelPreprocessingOptions.h"
 #include "modelkeeper/section/instance/CVND_SectionInst.h"
@@ -21,8 +22,6 @@
 
 namespace {
 
-// Two bottoms closer than this make one point of the bottom line.
-constexpr double kBottomStep = 0.001;
 // The side GetSectionInst takes for the section ending at a node (left)
 // and the one starting there (right).
 constexpr int kLeftHand = 1;
@@ -35,7 +34,6 @@ using NodeList = std::vector<std::unique_ptr<CVND_CompNode>>;
 using RectValue = double (*)(const CVnRect2D&);
 using RectSpan = std::pair<double, double> (*)(const CVnRect2D&);
 
-double TopY(const CVnRect2D& rect) { return rect.GetMaxY(); }
 double MidY(const CVnRect2D& rect) { return rect.GetMidPoint().y; }
 double LeftX(const CVnRect2D& rect) { return rect.GetMinX(); }
 double RightX(const CVnRect2D& rect) { return rect.GetMaxX(); }
@@ -263,7 +261,7 @@ bool HasNodesForReferLines(const CVND_CurveComponent& component) {
 }  // namespace
 
 void CVND_CurveComponent::GetTopLine_LM(std::vector<CDblPoint>& points) const {
-    SampleNodes(m_vecCompNode, TopY, points);
+    points = TopLineOf(ReadNodeOutlines(m_vecCompNode));
 }
 
 void CVND_CurveComponent::GetMidLine_LM(std::vector<CDblPoint>& points) const {
@@ -271,26 +269,11 @@ void CVND_CurveComponent::GetMidLine_LM(std::vector<CDblPoint>& points) const {
 }
 
 void CVND_CurveComponent::GetCenterLine_LM(std::vector<CDblPoint>& points) const {
-    points.clear();
-    for (const auto& node : m_vecCompNode) {
-        const CVND_SectionInst* section = node ? node->GetSectionInst(kLeftHand) : nullptr;
-        if (!section) continue;
-        double x = 0.0, y = 0.0;
-        section->GetCentroid(x, y, true);
-        points.emplace_back(node->GetRealXStart(), y);
-    }
+    points = CentreLineOf(m_vecCompNode);
 }
 
 void CVND_CurveComponent::GetBotLine_LM(std::vector<CDblPoint>& points) const {
-    points.clear();
-    for (const auto& node : m_vecCompNode) {
-        if (!node) continue;
-        CVnRect2D rect;
-        if (SectionRect(node.get(), kLeftHand, rect)) points.emplace_back(node->GetRealXStart(), rect.GetMinY());
-        if (!SectionRect(node.get(), kRightHand, rect)) continue;
-        if (points.empty() || std::fabs(points.back().y - rect.GetMinY()) > kBottomStep)
-            points.emplace_back(node->GetRealXStart(), rect.GetMinY());
-    }
+    points = BottomLineOf(ReadNodeOutlines(m_vecCompNode));
 }
 
 void CVND_CurveComponent::GetLeftLine_LM(std::vector<CDblPoint>& points) const {

@@ -125,18 +125,25 @@ private:
 namespace {
 
 // What every step does to a new instance and where it goes: the
-// component's loading age and section direction, then the next id.
-void PrepareForStore(const CVND_CurveComponent& component, CVND_SectionInst& section) {
+// component's loading age and section direction, its model and component
+// (which its sub-sections name too), then the next id. The preparing runs in
+// the tasks that make the instances, so that the storing, in loop order on
+// one thread, only numbers and files them.
+void PrepareForStore(CVND_CurveComponent& component, CVND_SectionInst& section) {
     section.SetLoadAge(component.m_General.m_dLoadAge, kLoadAgeBothSlots);
     section.SetVertSection(component.m_General.m_bVerticalSect);
+    section.SetModel(component.GetModel());
+    section.SetComponent(&component);
 }
 
-// A prepared instance stored under the next id.
+// A prepared instance stored under the next id. The ids of one installation
+// only grow, so each goes in at the end of the map.
 CVND_SectionInst* StorePrepared(CVND_CurveComponent& component, std::unique_ptr<CVND_SectionInst> section,
                                 TempInsSection& run) {
     const unsigned id = static_cast<unsigned>(++run.m_nCounter);
-    component.SetSectionInst(id, std::move(section));
-    return component.GetSectionInst(id);
+    if (section) section->set_id(static_cast<int>(id));
+    auto& instances = component.m_mapCompSection;
+    return instances.insert_or_assign(instances.end(), id, std::move(section))->second.get();
 }
 
 CVND_SectionInst* Store(CVND_CurveComponent& component, std::unique_ptr<CVND_SectionInst> section,

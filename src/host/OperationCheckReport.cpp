@@ -7,7 +7,10 @@
 
 #include "host/PrintLine.h"
 #include "host/ResultsJob.h"
+#include "modelkeeper/fem/FemModelIndex.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/resulthubcenter/VnLoadCase.h"
+#include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/records/containers/DataBlock.h"
@@ -116,6 +119,40 @@ void SummariseNormalStrength(const GoverningEnd& governing, std::vector<CString>
     lines.push_back(line);
 }
 
+// Whether the result file holds the effects of an operation case: a live
+// load by its own block, its impact case by its live load's, any other case
+// by its single-case element effects.
+bool IsActionComputed(const Vn::LoadCase& action, const std::vector<CString>& paths) {
+    CString name = action.m_strName;
+    CString needle = "\\" + name + "\\单元\\";
+    CString prefix = kOperationPrefix + "效应\\单项\\";
+    if (action.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT)
+        name = name.Left(name.GetLength() - action.m_strLoadType.GetLength() - 1);
+    if (action.m_eLoadProp == Vn::LOAD_LIVE_EFFECT || action.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) {
+        prefix = kOperationPrefix + "活载效应\\" + name + "\\";
+        needle.Empty();
+    }
+    for (const CString& path : paths)
+        if (path.Left(prefix.GetLength()) == prefix && (needle.IsEmpty() || path.Find(needle) >= 0)) return true;
+    return false;
+}
+
+// The operation stage's actions that its combinations take, and those whose
+// effects were not computed and so are missing from every combination.
+void SummariseActions(const CVNM_SynModel& model, const std::vector<CString>& paths, std::vector<CString>& lines) {
+    std::vector<Vn::LoadCase> cases;
+    model.GetLoadCaseList(FemModelIndex(), cases);
+    CString computed, missing;
+    for (const Vn::LoadCase& action : cases) {
+        // The live loads' envelope members stand under their load.
+        if (action.m_nEnvelopeIndex != 0 || action.m_strName == Vn::StageSumCaseName) continue;
+        CString& list = IsActionComputed(action, paths) ? computed : missing;
+        list += (list.IsEmpty() ? "" : ", ") + action.m_strName;
+    }
+    lines.push_back("  组合所含作用: " + (computed.IsEmpty() ? CString("无") : computed));
+    if (!missing.IsEmpty()) lines.push_back("  未计算的作用 (各组合均未计入): " + missing);
+}
+
 // A stress kind is summarised by its combinations, not its single cases.
 bool IsReported(const CString& word, const CString& path) {
     const bool stress = word == "截面应力" || word == "截面主应力";
@@ -145,12 +182,14 @@ CString ReportPreface(const std::vector<CString>& lines, bool xml) {
 bool ReportOperationChecks(const CVNM_SynModel& model) {
     const CString resultFile = model.GetResultFileName();
     std::map<CString, std::vector<CString>> paths;  // check word to block paths
+    std::vector<CString> blocks;
     GoverningEnd governing;
     {
         CVnResultFile file;
         if (!file.OpenEx(resultFile, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
         for (const VnData::DataBlockBaseInfo& info : file.GetBlockList(CPathString())) {
             const CString path = info.GetPath().c_str();
+            blocks.push_back(path);
             const CString word = CheckWord(path);
             bool known = false;
             for (const CheckKind& kind : kOperationChecks) known = known || word == kind.word;
@@ -162,6 +201,7 @@ bool ReportOperationChecks(const CVNM_SynModel& model) {
         }
     }
     std::vector<CString> lines{"运营阶段验算汇总 (" + model.GetName() + "):"};
+    SummariseActions(model, blocks, lines);
     std::vector<CString> reported;
     for (const CheckKind& kind : kOperationChecks) {
         const auto found = paths.find(kind.word);

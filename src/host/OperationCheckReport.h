@@ -7,8 +7,9 @@ class CVNM_SynModel;
 
 namespace host {
 
-// The summary prints, for each check kind of the operation stage, its
-// combinations and, where the summary reads the kind's records, the
+// The summary prints the operation stage's actions that its combinations
+// take and those whose effects were not computed (and so enter none), then,
+// for each check kind of the operation stage, its combinations and, where the summary reads the kind's records, the
 // governing element end with its resistance, design value and verdict in
 // kN and m; a kind whose blocks are stored but not read here is listed as
 // computed without a verdict, and a kind without blocks as not computed.

@@ -343,8 +343,11 @@ TEST_F(SampleBridge, TheShearResistanceAtMidSpanCountsTheSamplesStirrups) {
     EXPECT_NEAR(TaggedNumber(printed.out, middle, Utf8(u8"极限抗力")), vcs, 5e-3 * vcs);
 }
 
-// The post-processing's summary names, for each check kind of the
-// operation stage, its combinations; the normal-section strength with its
+// The post-processing's summary names the operation stage's actions that
+// its combinations take: the weight, the deck's load, the lane load with its
+// impact and the four temperatures, and those not computed (the prestress,
+// shrinkage and creep) apart; then, for each check kind of the operation
+// stage, its combinations; the normal-section strength with its
 // governing end and that end's resistance as the block's record holds it,
 // and a verdict from the record; the kinds it does not read without a
 // verdict, and those without blocks as not computed, never as passed. The
@@ -373,7 +376,9 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
     const double stored = TaggedNumber(printed.out, end, std::string(slot) == "MAX_MY" ? "My1" : "My2") / 1e3;
     EXPECT_NEAR(resistance, stored, 0.05);
     for (const char8_t* line : {
-             u8"运营阶段验算汇总 (三跨预应力连续箱梁):",
+             u8"运营阶段验算汇总 (三跨预应力连续箱梁):\n"
+             u8"  组合所含作用: 结构重力, 汽车, 汽车_汽车冲击力, 日照正温差, 日照反温差, 整体升温, 整体降温, 二期恒载\n"
+             u8"  未计算的作用 (各组合均未计入): 预应力总效应_运营阶段, ",
              u8"  斜截面抗剪承载力: 基本组合\n    已计算, 逐项结果见计算书; 本汇总不读取该项的记录, 不作判断",
              u8"  抗扭承载力: 未计算",
              u8"  正截面应力 (抗裂与压应力): 标准组合, 频遇组合\n",

@@ -1,15 +1,13 @@
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
 
-#include <tbb/parallel_for.h>
-
 #include <mutex>
 
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/checksections/_CompFemModel.h"
-#include "resulthub/log/ParallelGroups.h"
 #include "resulthub/records/containers/ContainerRecords.h"
+#include "resulthub/vncheck/ElementGroups.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace VnData {
@@ -47,25 +45,21 @@ bool VnStructElasticMainStress::CalcData_MainComb(CVNM_SynModel* model, CVnResul
     for (const auto& entry : components) {
         const CString& name = entry.first;
         const _CompFemModel& component = entry.second;
-        std::vector<std::vector<CVNF_Element*>> groups;
-        SplitIntoParallelGroups(component.m_vecElement, groupCount, groups);
         std::mutex componentMutex;
-        hub->BeginTasks();
-        tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
-            CString title;
-            title.Format("主应力[%s],%s,第%d分组", name.GetString(), comb.GetString(), group + 1);
-            hub->BeginProgress(title, static_cast<int>(groups[static_cast<std::size_t>(group)].size()));
-            for (const CVNF_Element* element : groups[static_cast<std::size_t>(group)]) {
-                if (!CVnResultHub::IsCaculationContinue()) break;
+        RunElementGroups(
+            *hub, component.m_vecElement, groupCount,
+            [&](int group) {
+                CString title;
+                title.Format("主应力[%s],%s,第%d分组", name.GetString(), comb.GetString(), group);
+                return title;
+            },
+            [&](const CVNF_Element* element) {
                 VnElementMainStress record;
                 if (record.CalcData_Comb(model, hub, stage, element, component.m_strCheckType, comb)) {
                     const std::lock_guard<std::mutex> lock(componentMutex);
                     m_mapElement[element->GetFemID()] = std::move(record);
                 }
-                hub->StepProgress();
-            }
-            hub->EndProgress();
-        });
+            });
     }
     return !m_mapElement.empty();
 }

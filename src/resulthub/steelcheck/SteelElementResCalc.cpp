@@ -3,8 +3,6 @@
 // folded-plate stress check of its check section, a composite end stress
 // group by stress group through the section checker, whose web values the
 // plate group table gathers.
-#include <tbb/parallel_for.h>
-
 #include <memory>
 #include <mutex>
 #include <string>
@@ -18,13 +16,13 @@
 #include "platform/common/FileNameTools.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_CompFemModel.h"
-#include "resulthub/log/ParallelGroups.h"
 #include "resulthub/log/ReportMessages.h"
 #include "resulthub/records/steel/SteelStageRes.h"
 #include "resulthub/records/strengths/CompositeCheckOptions.h"
 #include "resulthub/sectchecker/CSectChecker.h"
 #include "resulthub/steelcheck/PlateGroupCheckTable.h"
 #include "resulthub/steelcheck/SectPointStressCombFactors.h"
+#include "resulthub/vncheck/ElementGroups.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnchecksection/CVnFoldedPlateCheckSection.h"
 #include "resulthub/vnchecksection/SteelComponentInfo.h"
@@ -352,21 +350,14 @@ bool SteelStructRes::CalcStructComb(CVNM_SynModel* model, CVnResultHub* hub, uns
             }
             continue;
         }
-        std::vector<std::vector<CVNF_Element*>> groups;
-        SplitIntoParallelGroups(component.m_vecElement, parallel, groups);
-        hub->BeginTasks();
-        tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
-            const std::vector<CVNF_Element*>& elements = groups[static_cast<std::size_t>(group)];
-            CString title;
-            title.Format("钢结构验算[%s],第%d组", combination.GetString(), group + 1);
-            hub->BeginProgress(title, static_cast<int>(elements.size()));
-            for (CVNF_Element* element : elements) {
-                if (!CVnResultHub::IsCaculationContinue()) break;
-                elementStep(element, component, composite);
-                hub->StepProgress();
-            }
-        });
-        hub->EndProgress();
+        RunElementGroups(
+            *hub, component.m_vecElement, parallel,
+            [&](int group) {
+                CString title;
+                title.Format("钢结构验算[%s],第%d组", combination.GetString(), group);
+                return title;
+            },
+            [&](CVNF_Element* element) { elementStep(element, component, composite); });
     }
     return !m_mapElement.empty();
 }

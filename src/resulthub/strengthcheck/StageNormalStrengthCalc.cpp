@@ -1,8 +1,6 @@
 // The normal-section strength of a stage: per combination, component and
 // governing effect, both ends of every element through the section checker,
 // component by component in parallel groups.
-#include <tbb/parallel_for.h>
-
 #include <cmath>
 #include <mutex>
 
@@ -19,10 +17,10 @@
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_FemModelFilter.h"
-#include "resulthub/log/ParallelGroups.h"
 #include "resulthub/records/strengths/NormalStrengthOption.h"
 #include "resulthub/sectchecker/CSectChecker.h"
 #include "resulthub/strengthcheck/NormalStrengthCalc.h"
+#include "resulthub/vncheck/ElementGroups.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "resulthub/strengthcheck/StrengthCheckCodes.h"
 
@@ -195,21 +193,14 @@ bool StageNormalStrength::Calc(Vn::STAGE_TYPE stageType, const CString& comb, CV
             }
             continue;
         }
-        std::vector<std::vector<CVNF_Element*>> groups;
-        SplitIntoParallelGroups(component.m_vecElement, groupCount, groups);
-        hub->BeginTasks();
-        tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
-            const std::vector<CVNF_Element*>& elements = groups[static_cast<std::size_t>(group)];
-            CString title;
-            title.Format("正截面验算[%s],第%d组", name.GetString(), group + 1);
-            hub->BeginProgress(title, static_cast<int>(elements.size()));
-            for (const CVNF_Element* element : elements) {
-                if (!CVnResultHub::IsCaculationContinue()) break;
-                CalcElementStrength(element, option, true);
-                hub->StepProgress();
-            }
-            hub->EndProgress();
-        });
+        RunElementGroups(
+            *hub, component.m_vecElement, groupCount,
+            [&](int group) {
+                CString title;
+                title.Format("正截面验算[%s],第%d组", name.GetString(), group);
+                return title;
+            },
+            [&](const CVNF_Element* element) { CalcElementStrength(element, option, true); });
     }
     // Whether any record was stored, whichever element finished last.
     for (int slot = 0; slot < kSlots; ++slot) {

@@ -2,8 +2,6 @@
 // element end by element end in parallel groups, or the check-point
 // positions with the components' supports and span lines; and the driver
 // of a stage's or every stage's combinations.
-#include <tbb/parallel_for.h>
-
 #include <map>
 #include <mutex>
 #include <vector>
@@ -22,7 +20,6 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/checksections/_FemModelFilter.h"
-#include "resulthub/log/ParallelGroups.h"
 #include "resulthub/records/strengths/StrengthCalcOptions.h"
 #include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/sectchecker/CSectChecker.h"
@@ -31,6 +28,7 @@
 #include "resulthub/strengthcheck/CheckPointContext.h"
 #include "resulthub/strengthcheck/NormalStrengthCalc.h"
 #include "resulthub/strengthcheck/ShearStrengthCalc.h"
+#include "resulthub/vncheck/ElementGroups.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 #include "resulthub/strengthcheck/StrengthCheckCodes.h"
 
@@ -225,29 +223,24 @@ bool StageShearStrength::Calc(Vn::STAGE_TYPE stageType, CVnResultHub* hub, const
             CollectPositions(*hub, *curve, component, points);
             continue;
         }
-        std::vector<std::vector<CVNF_Element*>> groups;
-        SplitIntoParallelGroups(component.m_vecElement, groupCount, groups);
-        hub->BeginTasks();
-        tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
-            const std::vector<CVNF_Element*>& elements = groups[static_cast<std::size_t>(group)];
-            CString title;
-            title.Format("抗剪承载力[%s],%s,第%d分组", name.GetString(), comb.GetString(), group + 1);
-            hub->BeginProgress(title, static_cast<int>(elements.size()));
-            for (const CVNF_Element* element : elements) {
-                if (!CVnResultHub::IsCaculationContinue()) break;
-                if (element && settings->IsCombRelateTo(stageType, element, comb, kShearCheckKind, kShearRelateKind)) {
-                    const unsigned id = element->GetFemID();
-                    ElementShearStrength maximum = ElementOf(job, *element, true, true);
-                    ElementShearStrength minimum = ElementOf(job, *element, true, false);
-                    const std::lock_guard<std::mutex> guard(lock);
-                    m_mapXOZ[0][id] = std::move(maximum);
-                    m_mapXOZ[1][id] = std::move(minimum);
-                    stored = true;
-                }
-                hub->StepProgress();
-            }
-            hub->EndProgress();
-        });
+        RunElementGroups(
+            *hub, component.m_vecElement, groupCount,
+            [&](int group) {
+                CString title;
+                title.Format("抗剪承载力[%s],%s,第%d分组", name.GetString(), comb.GetString(), group);
+                return title;
+            },
+            [&](const CVNF_Element* element) {
+                if (!element) return;
+                if (!settings->IsCombRelateTo(stageType, element, comb, kShearCheckKind, kShearRelateKind)) return;
+                const unsigned id = element->GetFemID();
+                ElementShearStrength maximum = ElementOf(job, *element, true, true);
+                ElementShearStrength minimum = ElementOf(job, *element, true, false);
+                const std::lock_guard<std::mutex> guard(lock);
+                m_mapXOZ[0][id] = std::move(maximum);
+                m_mapXOZ[1][id] = std::move(minimum);
+                stored = true;
+            });
     }
     return stored;
 }

@@ -1,7 +1,5 @@
 // The pass that builds the check sections of one stage: lattice members,
 // tendon anchors, then every element of every component in parallel groups.
-#include <tbb/parallel_for.h>
-
 #include <algorithm>
 #include <map>
 #include <memory>
@@ -19,11 +17,11 @@
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/checksections/_FemModel.h"
 #include "resulthub/checksections/_FemModelFilter.h"
-#include "resulthub/log/ParallelGroups.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/steelcheck/VnStageSectionTendons.h"
 #include "resulthub/stress/StressElementSection.h"
+#include "resulthub/vncheck/ElementGroups.h"
 #include "resulthub/vnchecksection/SubStageCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
@@ -175,20 +173,16 @@ void SubStageCheckSection::CalcTendonAnchors(const CVnResultHub& hub, int stage,
 
 void SubStageCheckSection::CalcElements(const CVnResultHub& hub, int stage, const CString& name,
                                         const _CompFemModel& component, CVNF_Model* femModel) {
-    std::vector<std::vector<CVNF_Element*>> groups;
-    SplitIntoParallelGroups(component.m_vecElement, hub.GetTestConfigure().GetParallelNum(), groups);
-    const_cast<CVnResultHub&>(hub).BeginTasks();
-    tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
-        CString title;
-        title.Format("截面准备(%s),第%d分组", name.GetString(), group + 1);
-        hub.BeginProgress(title, static_cast<int>(groups[group].size()));
-        for (const CVNF_Element* element : groups[group]) {
-            if (!CVnResultHub::IsCaculationContinue()) break;
+    RunElementGroups(
+        const_cast<CVnResultHub&>(hub), component.m_vecElement, hub.GetTestConfigure().GetParallelNum(),
+        [&](int group) {
+            CString title;
+            title.Format("截面准备(%s),第%d分组", name.GetString(), group);
+            return title;
+        },
+        [&](const CVNF_Element* element) {
             if (element) CalcElement(hub, stage, *element, femModel);
-            hub.StepProgress();
-        }
-        hub.EndProgress();
-    });
+        });
 }
 
 void SubStageCheckSection::CalcElement(const CVnResultHub& hub, int stage, const CVNF_Element& element,

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <memory>
 
-#include <tbb/parallel_for.h>
-
 #include "modelkeeper/fem/CVNF_Element.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/CombNamePair.h"
@@ -15,9 +13,9 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/combination/CEffectCombTool.h"
-#include "resulthub/log/ParallelGroups.h"
 #include "resulthub/records/steel/TendonStress.h"
 #include "resulthub/records/stresses/VnStageEnvelopStress.h"
+#include "resulthub/vncheck/ElementGroups.h"
 #include "resulthub/vnelasticstress/CombObject.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
@@ -99,39 +97,37 @@ bool VnStructElasticCombStress::CalcData_Comb(CVNM_SynModel* model, CVnResultHub
     const std::string codeName = code ? code->m_strName.str() : std::string();
     for (const auto& [name, component] : components) {
         if (!StructCombStressTakesComponent(settings, stageType, component, combination)) continue;
-        std::vector<std::vector<CVNF_Element*>> groups;
-        SplitIntoParallelGroups(component.m_vecElement, hub->GetTestConfigure().GetParallelNum(), groups);
-        hub->BeginTasks();
         const bool type4 = component.m_nGJType == 4;
-        tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
-            CString title;
-            title.Format("组合应力(%s),第%d分组", name.GetString(), group + 1);
-            hub->BeginProgress(title, static_cast<int>(groups[group].size()));
-            CombObject engines;
-            engines.m_bCompType4 = type4;
+        const auto title = [&](int group) {
+            CString text;
+            text.Format("组合应力(%s),第%d分组", name.GetString(), group);
+            return text;
+        };
+        // Each group combines with engines of its own.
+        RunElementGroupsWith(*hub, component.m_vecElement, hub->GetTestConfigure().GetParallelNum(), title, [&](int) {
+            auto engines = std::make_shared<CombObject>();
+            engines->m_bCompType4 = type4;
             if (CVnResultHub::m_bNewCombMethod) {
-                engines.m_pFullEngine.reset(
+                engines->m_pFullEngine.reset(
                     CreateCombinationEngine(codeName, true, combination, StructCombStressFullComponents));
-                engines.m_pSingleEngine.reset(
+                engines->m_pSingleEngine.reset(
                     CreateCombinationEngine(codeName, true, combination, StructCombStressSingleComponents));
             }
-            for (CVNF_Element* element : groups[group]) {
-                if (!CVnResultHub::IsCaculationContinue()) break;
-                if (!element) continue;
+            return [&, engines](CVNF_Element* element) {
+                if (!element) return;
                 auto record = std::make_unique<VnElementElasticCombStress>();
                 record->Init(hub, element->GetFemID(), stage);
-                if (record->CalcData_Comb(model, hub, stage, element, component.m_strCheckType, combination, cases,
-                                          engines)) {
-                    std::lock_guard<std::mutex> lock(ElasticStressBlockMutex());
-                    const unsigned id = element->GetFemID();
-                    if (SetAt(static_cast<int>(id), record.get())) {
-                        if (envelope) envelope->AddComb(combination, id, static_cast<unsigned>(stage), record.get(), hub);
-                        record.release();
-                    }
+                if (!record->CalcData_Comb(model, hub, stage, element, component.m_strCheckType, combination, cases,
+                                           *engines)) {
+                    return;
                 }
-                hub->StepProgress();
-            }
-            hub->EndProgress();
+                std::lock_guard<std::mutex> lock(ElasticStressBlockMutex());
+                const unsigned id = element->GetFemID();
+                if (SetAt(static_cast<int>(id), record.get())) {
+                    if (envelope) envelope->AddComb(combination, id, static_cast<unsigned>(stage), record.get(), hub);
+                    record.release();
+                }
+            };
         });
     }
     return IsValid();

@@ -1,8 +1,6 @@
 // The element pass of a combination: every element of a stage combined at
 // both ends, in parallel element groups, each group with its own progress
 // bar and its own outside engine.
-#include <tbb/parallel_for.h>
-
 #include <algorithm>
 #include <memory>
 #include <mutex>
@@ -24,9 +22,9 @@
 #include "resulthub/combination/CEffectCombTool.h"
 #include "resulthub/combination/CVnLoadComb.h"
 #include "resulthub/combination/DetailEffects.h"
-#include "resulthub/log/ParallelGroups.h"
 #include "resulthub/results/effects/ElementClassifiedEffect.h"
 #include "resulthub/results/effects/ElementResults.h"
+#include "resulthub/vncheck/ElementGroups.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace {
@@ -115,36 +113,33 @@ bool CVnResultHub::CalcCombEffect_Struct(const FemModelIndex& stage, const CStri
         VnTrace("组合名称[%s]可能错误,对应的荷载类型列表为空,请检查规范库的配置", comb.GetString());
         return false;
     }
-    std::vector<std::vector<CVNF_Element*>> groups;
-    SplitIntoParallelGroups(elements, m_TestConfigure.GetParallelNum(), groups);
-    BeginTasks();
     const int stageNumber = static_cast<int>(stage.m_nIndex);
-    tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
-        CString title;
-        title.Format("%s,第%d分组", force ? "内力组合" : "位移组合", group + 1);
-        BeginProgress(title, static_cast<int>(groups[group].size()));
-        std::unique_ptr<CCombination_export> engine;
+    const auto title = [force](int group) {
+        CString text;
+        text.Format("%s,第%d分组", force ? "内力组合" : "位移组合", group);
+        return text;
+    };
+    // Each group combines with an engine of its own.
+    VnData::RunElementGroupsWith(*this, elements, m_TestConfigure.GetParallelNum(), title, [&](int) {
+        std::shared_ptr<CCombination_export> engine;
         if (m_bNewCombMethod) {
             engine.reset(CreateCombinationEngine(m_strCodeName.str(), true, comb,
                                                  force ? CombElementsForceComponents
                                                        : CombElementsDisplaceComponents));
         }
-        for (CVNF_Element* element : groups[group]) {
-            if (!IsCaculationContinue()) break;
+        return [&, engine](CVNF_Element* element) {
             const int id = GetFemID(element, stageNumber);
             auto effect = std::make_unique<VnData::ElementClassifiedEffect>();
-            if (element &&
-                CalcCombEffect_Element(*element, stage, comb, effect.get(), force, cases, engine.get())) {
-                std::lock_guard<std::mutex> lock(CombElementsInsertMutex());
-                if (block->InsertData(static_cast<unsigned>(id), effect.get())) {
-                    effect.release();
-                } else {
-                    VnTrace("CalcCombEffect_Struct计算时发现重复单元 ID=%d\n", id);
-                }
+            if (!element || !CalcCombEffect_Element(*element, stage, comb, effect.get(), force, cases, engine.get())) {
+                return;
             }
-            StepProgress();
-        }
-        EndProgress();
+            std::lock_guard<std::mutex> lock(CombElementsInsertMutex());
+            if (block->InsertData(static_cast<unsigned>(id), effect.get())) {
+                effect.release();
+            } else {
+                VnTrace("CalcCombEffect_Struct计算时发现重复单元 ID=%d\n", id);
+            }
+        };
     });
     return block->IsDataValid();
 }

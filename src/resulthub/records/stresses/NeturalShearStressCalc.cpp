@@ -1,8 +1,6 @@
 // The neutral-axis shear stresses of a stage: per combination, the element
 // ends of the components of types 2 and 11 under the extremes of N, Qz and
 // My, through the section checker's cracked section.
-#include <tbb/parallel_for.h>
-
 #include <mutex>
 
 #include "modelkeeper/fem/CVNF_Element.h"
@@ -14,7 +12,6 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/checksections/_FemModelFilter.h"
-#include "resulthub/log/ParallelGroups.h"
 #include "resulthub/log/ReportMessages.h"
 #include "resulthub/records/stresses/NeturalShearStress.h"
 #include "resulthub/results/effects/ElementResults.h"
@@ -22,6 +19,7 @@
 #include "resulthub/results/file/CVnResultFile.h"
 #include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/sectchecker/CSectChecker.h"
+#include "resulthub/vncheck/ElementGroups.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
 namespace VnData {
@@ -134,16 +132,14 @@ bool StructNeturalShearStress::CalcData_Comb(CVNM_SynModel* model, CVnResultHub*
     const int groupCount = hub->GetTestConfigure().GetParallelNum();
     for (const auto& [name, component] : components) {
         if (!IsNeturalShearComponent(component.m_nGJType)) continue;
-        std::vector<std::vector<CVNF_Element*>> groups;
-        SplitIntoParallelGroups(component.m_vecElement, groupCount, groups);
-        hub->BeginTasks();
-        tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
-            const std::vector<CVNF_Element*>& elements = groups[static_cast<std::size_t>(group)];
-            CString title;
-            title.Format("中性轴剪应力(%s),第%d分组", name.GetString(), group + 1);
-            hub->BeginProgress(title, static_cast<int>(elements.size()));
-            for (const CVNF_Element* element : elements) {
-                if (!CVnResultHub::IsCaculationContinue()) break;
+        RunElementGroups(
+            *hub, component.m_vecElement, groupCount,
+            [&](int group) {
+                CString title;
+                title.Format("中性轴剪应力(%s),第%d分组", name.GetString(), group);
+                return title;
+            },
+            [&](const CVNF_Element* element) {
                 ElementNeturalShearStress record;
                 if (element && record.CalcData_Comb(model, hub, stage, element, name, comb, forces)) {
                     const int id = static_cast<int>(element->GetFemID());
@@ -151,10 +147,7 @@ bool StructNeturalShearStress::CalcData_Comb(CVNM_SynModel* model, CVnResultHub*
                     m_mapElement[id] = record;
                     if (envelope) envelope->Add(comb, id, static_cast<int>(stage), record);
                 }
-                hub->StepProgress();
-            }
-            hub->EndProgress();
-        });
+            });
     }
     return !m_mapElement.empty();
 }

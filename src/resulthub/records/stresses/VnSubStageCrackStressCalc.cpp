@@ -1,8 +1,6 @@
 // The cracked-section stresses of a stage: per combination, component and
 // element end, the extremes of N, My and Mz run through the section
 // checker's cracked section.
-#include <tbb/parallel_for.h>
-
 #include <cmath>
 #include <mutex>
 
@@ -20,7 +18,6 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/checksections/_CompFemModel.h"
 #include "resulthub/checksections/_FemModelFilter.h"
-#include "resulthub/log/ParallelGroups.h"
 #include "resulthub/log/ReportMessages.h"
 #include "resulthub/mechanicsresult/CombSelfStress.h"
 #include "resulthub/records/stresses/CrackStressOption.h"
@@ -30,6 +27,7 @@
 #include "resulthub/results/forces/ForcePair.h"
 #include "resulthub/results/structure/VnPierCalcOption.h"
 #include "resulthub/sectchecker/CSectChecker.h"
+#include "resulthub/vncheck/ElementGroups.h"
 #include "resulthub/vnchecksection/CVnCheckSection.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
 
@@ -218,21 +216,16 @@ bool VnStructCrackStress::CalcData_Comb(CVNM_SynModel* model, CVnResultHub* hub,
                 if (compElement) pier.m_dVolume += compElement->GetVolume();
             }
         }
-        std::vector<std::vector<CVNF_Element*>> groups;
-        SplitIntoParallelGroups(component.m_vecElement, groupCount, groups);
-        hub->BeginTasks();
-        tbb::parallel_for(0, static_cast<int>(groups.size()), [&](int group) {
-            const std::vector<CVNF_Element*>& elements = groups[static_cast<std::size_t>(group)];
-            CString title;
-            title.Format("开裂应力[%s],第 %d 分组", name.GetString(), group + 1);
-            hub->BeginProgress(title, static_cast<int>(elements.size()));
-            for (const CVNF_Element* element : elements) {
-                if (!CVnResultHub::IsCaculationContinue()) break;
+        RunElementGroups(
+            *hub, component.m_vecElement, groupCount,
+            [&](int group) {
+                CString title;
+                title.Format("开裂应力[%s],第 %d 分组", name.GetString(), group);
+                return title;
+            },
+            [&](const CVNF_Element* element) {
                 CalcElement(model, hub, stage, stageType, comb, component, element, envelope, pier);
-                hub->StepProgress();
-            }
-            hub->EndProgress();
-        });
+            });
     }
     return !m_mapElement.empty();
 }

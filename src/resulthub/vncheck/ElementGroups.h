@@ -1,0 +1,32 @@
+#pragma once
+// The parallel loop of a stage check over a component's elements: the
+// elements are cut into the run's parallel groups, and each group runs as
+// one task with a progress bar of its own, titled by the check and the
+// group's number from 1, stepped once per element and ended when the group
+// is through. Once the run is stopped, a group takes no further element.
+#include <functional>
+#include <vector>
+
+#include "platform/afx/CString.h"
+
+class CVNF_Element;
+class CVnResultHub;
+
+namespace VnData {
+
+// What a check does with one element of a group; an element is handed on
+// as listed, a null one included.
+using ElementGroupStep = std::function<void(CVNF_Element*)>;
+// The progress title of the group numbered from 1.
+using ElementGroupTitle = std::function<CString(int)>;
+
+void RunElementGroups(CVnResultHub& hub, const std::vector<CVNF_Element*>& elements, int groupCount,
+                      const ElementGroupTitle& titleOf, const ElementGroupStep& step);
+
+// For a check whose groups each hold state of their own (a combination
+// engine, say): stepOf makes the step of the group numbered from 1 inside
+// that group's task, after its progress bar is set.
+void RunElementGroupsWith(CVnResultHub& hub, const std::vector<CVNF_Element*>& elements, int groupCount,
+                          const ElementGroupTitle& titleOf, const std::function<ElementGroupStep(int)>& stepOf);
+
+}  // namespace VnData

@@ -121,11 +121,13 @@ void SummariseNormalStrength(const GoverningEnd& governing, std::vector<CString>
 
 // Whether the result file holds the effects of an operation case: a live
 // load by its own block, its impact case by its live load's, any other case
-// by its single-case element effects.
+// by its single-case element effects, of the operation stage or, for a case
+// the construction stages carry on, of those stages.
 bool IsActionComputed(const Vn::LoadCase& action, const std::vector<CString>& paths) {
     CString name = action.m_strName;
     CString needle = "\\" + name + "\\单元\\";
-    CString prefix = kOperationPrefix + "效应\\单项\\";
+    CString prefix = action.m_eStageType == Vn::STAGE_CONSTRUCTION ? CString("\\施工\\") : kOperationPrefix;
+    if (action.m_eStageType != Vn::STAGE_CONSTRUCTION) prefix += "效应\\单项\\";
     if (action.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT)
         name = name.Left(name.GetLength() - action.m_strLoadType.GetLength() - 1);
     if (action.m_eLoadProp == Vn::LOAD_LIVE_EFFECT || action.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) {

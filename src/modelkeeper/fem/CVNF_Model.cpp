@@ -51,6 +51,17 @@ unsigned FemModelLargestKey(const std::map<unsigned, Record>& map) {
     return map.empty() ? 0 : map.rbegin()->first;
 }
 
+// Puts the record under the id, replacing one there. Models are built in
+// growing id order, so an id past the last goes in at the end without a
+// search.
+template <class Record>
+void FemModelPut(std::map<unsigned, std::unique_ptr<Record>>& map, unsigned id, std::unique_ptr<Record> record) {
+    if (map.empty() || map.rbegin()->first < id)
+        map.emplace_hint(map.end(), id, std::move(record));
+    else
+        map[id] = std::move(record);
+}
+
 template <class Record>
 void FemModelCopyRecords(const std::map<unsigned, std::unique_ptr<Record>>& from,
                          std::map<unsigned, std::unique_ptr<Record>>& to) {
@@ -58,7 +69,7 @@ void FemModelCopyRecords(const std::map<unsigned, std::unique_ptr<Record>>& from
         if (!record) continue;
         auto copy = std::make_unique<Record>();
         copy->Copy(*record);
-        to[id] = std::move(copy);
+        FemModelPut(to, id, std::move(copy));
     }
 }
 
@@ -128,10 +139,10 @@ void CVNF_Model::Copy(const CVNF_Model& other) {
         if (!node) continue;
         auto copy = std::make_unique<CVNF_Node>();
         copy->Copy(*node);
-        m_mapNode[id] = std::move(copy);
+        FemModelPut(m_mapNode, id, std::move(copy));
     }
     for (const auto& [id, element] : other.m_mapElement) {
-        if (element) m_mapElement[id] = element->Clone();
+        if (element) FemModelPut(m_mapElement, id, element->Clone());
     }
     FemModelCopyRecords(other.m_mapSection, m_mapSection);
     FemModelCopyRecords(other.m_mapSupport, m_mapSupport);
@@ -217,21 +228,21 @@ void CVNF_Model::Purge(int /*unused*/) {
 CVNF_Node* CVNF_Model::AddNode(unsigned id, std::unique_ptr<CVNF_Node> node) {
     CVNF_Node* added = node.get();
     if (added) added->SetFModel(this);
-    m_mapNode[id] = std::move(node);
+    FemModelPut(m_mapNode, id, std::move(node));
     return added;
 }
 
 CVNF_Element* CVNF_Model::AddElement(unsigned id, std::unique_ptr<CVNF_Element> element) {
     CVNF_Element* added = element.get();
     if (added) added->SetFModel(this);
-    m_mapElement[id] = std::move(element);
+    FemModelPut(m_mapElement, id, std::move(element));
     return added;
 }
 
 CVNF_Section* CVNF_Model::AddSection(unsigned id, std::unique_ptr<CVNF_Section> section) {
     CVNF_Section* added = section.get();
     if (added) added->SetFModel(this);
-    m_mapSection[id] = std::move(section);
+    FemModelPut(m_mapSection, id, std::move(section));
     return added;
 }
 

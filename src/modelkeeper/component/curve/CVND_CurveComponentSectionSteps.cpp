@@ -349,9 +349,6 @@ struct FittedElementSlot {
 // Elements per task: enough that a task outweighs its scheduling, few
 // enough that the work spreads over the threads.
 constexpr std::size_t kFittedElementsPerTask = 8;
-// Elements per task of deciding which ends need fitting: a few look-ups
-// each.
-constexpr std::size_t kDecidedElementsPerTask = 32;
 
 }  // namespace
 
@@ -366,35 +363,27 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
         slot.element = element;
         slot.number = static_cast<int>(i + 1);
     }
-    // Which ends need fitting is decided on every thread too, a task for its
+    // Which ends need fitting is decided by the task that fits them, for its
     // own slots, holding what finding the nodes prints in the slot.
-    const double precision = compare_tools::m_precision;
-    tbb::parallel_for(tbb::blocked_range<std::size_t>(0, slots.size(), kDecidedElementsPerTask),
-                      [&](const tbb::blocked_range<std::size_t>& part) {
-                          const compare_tools::precision_guard tolerance(precision);
-                          const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
-                          for (std::size_t k = part.begin(); k != part.end(); ++k) {
-                              FittedElementSlot& slot = slots[k];
-                              const CVND_CompElement& element = *slot.element;
-                              CVND_CompNode* left = nullptr;
-                              CVND_CompNode* right = nullptr;
-                              {
-                                  const hostlink::MessageBufferScope held(slot.messages);
-                                  slot.hasNodes = EndNodes(element, slot.number, left, right);
-                              }
-                              if (!slot.hasNodes) continue;
-                              slot.left.node = left;
-                              slot.left.needed =
-                                  left->m_data.m_bInBlockR == 0 && !IsSectPosNode(left->m_data, element.m_dLeftPos);
-                              slot.right.node = right;
-                              slot.right.needed =
-                                  right->m_data.m_bInBlockL == 0 && !IsSectPosNode(right->m_data, element.m_dRightPos);
-                          }
-                      });
+    const auto decide = [this](FittedElementSlot& slot) {
+        const CVND_CompElement& element = *slot.element;
+        CVND_CompNode* left = nullptr;
+        CVND_CompNode* right = nullptr;
+        {
+            const hostlink::MessageBufferScope held(slot.messages);
+            slot.hasNodes = EndNodes(element, slot.number, left, right);
+        }
+        if (!slot.hasNodes) return;
+        slot.left.node = left;
+        slot.left.needed = left->m_data.m_bInBlockR == 0 && !IsSectPosNode(left->m_data, element.m_dLeftPos);
+        slot.right.node = right;
+        slot.right.needed = right->m_data.m_bInBlockL == 0 && !IsSectPosNode(right->m_data, element.m_dRightPos);
+    };
 
     // A task reads only the rows, the ranges and the instances of step 1,
     // and writes only its own slots; the templates it evaluates on are its
     // thread's own copies. The caller's tolerance holds on every thread.
+    const double precision = compare_tools::m_precision;
     const bool composite = IsCompositeBeam();
     SectionTemplateCopies templates;
     const auto fit = [&](FittedElementSlot& slot, FittedEndSlot& end, bool leftEnd) {
@@ -415,6 +404,7 @@ void CVND_CurveComponent::Install_SectionStep2(const VnModelPreprocessingOptions
                           const SectionRangeSearchScope rangeSearch(m_vecSectionRange);
                           const SectionTemplateCopiesScope working(templates);
                           for (std::size_t k = part.begin(); k != part.end(); ++k) {
+                              decide(slots[k]);
                               if (slots[k].left.needed) fit(slots[k], slots[k].left, true);
                               if (slots[k].right.needed) fit(slots[k], slots[k].right, false);
                           }

@@ -22,6 +22,7 @@
 #include "platform/blockstore/CVnBlockFile.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/records/strengths/StageShearStrength.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/effects/Infp_ElementValue.h"
 #include "resulthub/results/effects/StgBasicRst.h"
@@ -341,6 +342,38 @@ TEST_F(SampleBridge, TheShearResistanceAtMidSpanCountsTheSamplesStirrups) {
     const double vcs =
         1.25 * 1.1 * 0.45e-3 * 1000.0 * h0 * std::sqrt((2.0 + 0.6 * ratio) * rootFcu * rhoSv * 330.0) * 1e3;
     EXPECT_NEAR(TaggedNumber(printed.out, middle, Utf8(u8"极限抗力")), vcs, 5e-3 * vcs);
+}
+
+// Every check point's verdict of the shear under the basic combination
+// is the largest shear within its inclined crack against the section's
+// resistance and upper limit, both in N. The largest of those shears is at
+// least the largest design shear at a check point itself (stored in kN),
+// as each crack's range starts at its point: a crack's shear taken in kN
+// would fall a thousand times short of it and pass every section.
+TEST_F(SampleBridge, EachShearVerdictComparesTheCracksLargestShearWithTheResistanceInNewtons) {
+    CVnResultFile file;
+    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    const auto* block = dynamic_cast<const VnData::StageShearStrength*>(file.ReadResult(CString("\\运营\\0\\斜截面强度\\基本组合"), -1));
+    ASSERT_NE(block, nullptr);
+    int checked = 0;
+    for (const auto& [component, points] : block->m_mapCheckPoint) {
+        for (const auto& extreme : points.m_vecXOZ) {
+            double largestInCrack = 0.0, largestAtPoint = 0.0;
+            for (const VnData::CheckPointShearStrength& point : extreme) {
+                for (const VnData::CheckSectShearStrength* side : {&point.m_Left, &point.m_Right}) {
+                    if (!side->m_bValid || !side->IsValid()) continue;
+                    ++checked;
+                    const double shear = std::fabs(side->m_dMaxShearInCrack);
+                    largestInCrack = std::max(largestInCrack, shear);
+                    largestAtPoint = std::max(largestAtPoint, 1e3 * std::fabs(side->m_dShear));
+                    EXPECT_EQ(side->m_nResistCheck != 0, shear <= std::fabs(side->m_dUltimate)) << point.m_dXi;
+                    EXPECT_EQ(side->m_nUpperCheck != 0, shear <= std::fabs(side->m_dUpperLimit)) << point.m_dXi;
+                }
+            }
+            EXPECT_GE(largestInCrack, largestAtPoint * (1.0 - 1e-9)) << codepage::GbkToUtf8(std::string(component.GetString()));
+        }
+    }
+    EXPECT_GT(checked, 100);
 }
 
 // The post-processing's summary names the operation stage's actions that

@@ -232,12 +232,13 @@ bool CheckPointContext::CalcSection(const ShearRun& run, CheckSectShearStrength&
     std::vector<std::pair<int, bool>> ends;
     if (m_pFemModel) component->GetRangeElements(*m_pFemModel, low - kRangeMargin, high + kRangeMargin, ends);
     if (high > low) m_Section.FillVerSteel(low, high, component);
-    record.m_dMaxShearInCrack = m_dV;
+    // The checker compares the largest shear in the crack with resistances
+    // in N, so it goes to the checker in N, not in the kN of m_dShear.
+    record.m_dMaxShearInCrack = m_dV * kKilo;
     if (run.m_nCalcType == 5 && m_pFemModel) {
         record.m_dMaxShearInCrack = m_pHub->GetRangeMaxShear(static_cast<int>(m_nElement),
                                                              const_cast<CVNF_Model*>(m_pFemModel), low, high, m_Comb,
-                                                             ends, m_bXOZ) /
-                                    kKilo;
+                                                             ends, m_bXOZ);
     }
     record.m_dShear = m_dV;
     CSectChecker checker(m_pHub, nullptr);

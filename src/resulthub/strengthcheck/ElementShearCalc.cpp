@@ -377,12 +377,12 @@ bool CalcSectionShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element
         }
     }
     TakeCrossingSteel(*component, xoz, state, depthsFound, section);
-    out.m_dMaxShearInCrack = state.shear;
+    // In N, as the checker compares it with the resistances.
+    out.m_dMaxShearInCrack = state.shear * kKilo;
     if (run.m_nCalcType == kCalcTypeRangeShear) {
         out.m_dMaxShearInCrack = hub.GetRangeMaxShear(left ? -static_cast<int>(id) : static_cast<int>(id),
                                                       const_cast<CVNF_Model*>(&model), state.range.m_dLow,
-                                                      state.range.m_dHigh, comb, ends, xoz) /
-                                  kKilo;
+                                                      state.range.m_dHigh, comb, ends, xoz);
     }
     if (run.m_nCalcType == kCalcTypeRailway2018) {
         option.m_dPrestressDegree = out.m_bContinuous ? (out.m_DegreeAtMaxMoment.m_dDegree +

@@ -1,10 +1,10 @@
 #include "host/OperationCheckReport.h"
 
-#include <cmath>
 #include <map>
 #include <memory>
 #include <vector>
 
+#include "host/OperationCheckReportKinds.h"
 #include "host/PrintLine.h"
 #include "host/ResultsJob.h"
 #include "modelkeeper/fem/FemModelIndex.h"
@@ -14,7 +14,6 @@
 #include "modelkeeper/resulthubcenter/vndefine.h"
 #include "platform/hostlink/HostLink.h"
 #include "resulthub/records/containers/DataBlock.h"
-#include "resulthub/records/strengths/StageNormalStrength.h"
 #include "resulthub/results/file/CVnFileVersion.h"
 #include "resulthub/results/file/CVnResultFile.h"
 #include "resulthub/vnresulthub/CVnResultHub.h"
@@ -22,10 +21,6 @@
 namespace host {
 
 namespace {
-
-constexpr double kKiloNewtonMetresPerNewtonMetre = 1e-3;
-// A safety factor the strength records give when no design value acts.
-constexpr double kNoDesignValue = 99.0;
 
 // The operation stage's check kinds, by the word that follows the stage in
 // their block paths.
@@ -56,67 +51,6 @@ CString CheckWord(const CString& path) {
 CString CombinationOf(const CString& path) {
     const int last = path.ReverseFind('\\');
     return last < 0 ? path : path.Mid(last + 1);
-}
-
-struct GoverningEnd {
-    bool found = false;
-    unsigned element = 0;
-    bool left = true;
-    int slot = 0;
-    CString combination;
-    VnData::NormalStrength record;
-};
-
-// A slot of the girder's bending: the extreme sagging or hogging moment.
-bool IsMomentSlot(int slot, bool& sagging) {
-    CString effect;
-    Vn::GetForceTypeString(slot + 1, effect);
-    sagging = effect == "MAX_MY";
-    return sagging || effect == "MIN_MY";
-}
-
-// The end of the smallest safety factor among the computed records of the
-// block's bending slots; a tie keeps the first in the block's order.
-void GoverningNormalStrength(const VnData::StageNormalStrength& block, const CString& combination,
-                             GoverningEnd& governing) {
-    for (int slot = 0; slot < VnData::StageNormalStrength::kSlots; ++slot) {
-        bool sagging = false;
-        if (!IsMomentSlot(slot, sagging)) continue;
-        for (const auto& [id, element] : block.m_mapElement[slot]) {
-            for (const bool left : {true, false}) {
-                const VnData::NormalStrength& end = left ? element.m_Left : element.m_Right;
-                if (!end.m_bCalculated) continue;
-                if (governing.found && !(end.m_dSafetyX < governing.record.m_dSafetyX)) continue;
-                governing = {true, id, left, slot, combination, end};
-            }
-        }
-    }
-}
-
-void SummariseNormalStrength(const GoverningEnd& governing, std::vector<CString>& lines) {
-    CString line;
-    if (!governing.found) {
-        lines.emplace_back("    没有计算出抗力的截面, 不作判断");
-        return;
-    }
-    const VnData::NormalStrength& end = governing.record;
-    CString effect;
-    Vn::GetForceTypeString(governing.slot + 1, effect);
-    // The safety factor is the resistance on the design moment's side over
-    // the design moment, so the design moment is that resistance over it.
-    bool sagging = false;
-    IsMomentSlot(governing.slot, sagging);
-    const double resistance = (sagging ? end.m_My1 : end.m_My2) * kKiloNewtonMetresPerNewtonMetre;
-    line.Format("    控制截面: 单元 %u %s端 (%s, %s)", governing.element, governing.left ? "左" : "右",
-                governing.combination.GetString(), effect.GetString());
-    lines.push_back(line);
-    if (end.m_dSafetyX >= kNoDesignValue) {
-        line.Format("    抗力 Mu = %.1f kN·m, 无设计弯矩, %s", resistance, end.m_bOK ? "通过" : "不通过");
-    } else {
-        line.Format("    抗力 Mu = %.1f kN·m, 设计弯矩 γ0·Md = %.1f kN·m, 安全系数 %.3f, %s", resistance,
-                    resistance / end.m_dSafetyX, end.m_dSafetyX, end.m_bOK ? "通过" : "不通过");
-    }
-    lines.push_back(line);
 }
 
 // Whether the result file holds the effects of an operation case: a live
@@ -185,7 +119,7 @@ bool ReportOperationChecks(const CVNM_SynModel& model) {
     const CString resultFile = model.GetResultFileName();
     std::map<CString, std::vector<CString>> paths;  // check word to block paths
     std::vector<CString> blocks;
-    GoverningEnd governing;
+    std::map<CString, std::unique_ptr<CheckKindSummary>> summaries;
     {
         CVnResultFile file;
         if (!file.OpenEx(resultFile, CVnDataFile::modeQuery, CVnFileVersion::nVersion)) return false;
@@ -197,9 +131,10 @@ bool ReportOperationChecks(const CVNM_SynModel& model) {
             for (const CheckKind& kind : kOperationChecks) known = known || word == kind.word;
             if (!known || !IsReported(word, path)) continue;
             paths[word].push_back(path);
-            if (word != "正截面强度") continue;
-            if (const auto* block = dynamic_cast<const VnData::StageNormalStrength*>(file.ReadResult(path, -1)))
-                GoverningNormalStrength(*block, CombinationOf(path), governing);
+            std::unique_ptr<CheckKindSummary>& summary = summaries[word];
+            if (!summary) summary = MakeCheckKindSummary(word);
+            if (const DataBlock* block = file.ReadResult(path, -1); summary && block)
+                summary->Take(*block, CombinationOf(path));
         }
     }
     std::vector<CString> lines{"运营阶段验算汇总 (" + model.GetName() + "):"};
@@ -217,8 +152,8 @@ bool ReportOperationChecks(const CVNM_SynModel& model) {
             reported.push_back(path);
         }
         lines.push_back(CString("  ") + kind.title + ": " + combinations);
-        if (CString(kind.word) == "正截面强度") {
-            SummariseNormalStrength(governing, lines);
+        if (const auto& summary = summaries[kind.word]) {
+            summary->Lines(lines);
         } else {
             lines.emplace_back("    已计算, 逐项结果见计算书; 本汇总不读取该项的记录, 不作判断");
         }

@@ -9,10 +9,12 @@ namespace host {
 
 // The summary prints the operation stage's actions that its combinations
 // take and those whose effects were not computed (and so enter none), then,
-// for each check kind of the operation stage, its combinations and, where the summary reads the kind's records, the
-// governing element end with its resistance, design value and verdict in
-// kN and m; a kind whose blocks are stored but not read here is listed as
-// computed without a verdict, and a kind without blocks as not computed.
+// for each check kind of the operation stage, its combinations and what the
+// kind's records give: the governing element end or check point with its
+// combination, its effect against its resistance or limit in the units
+// each line names, and the verdict the record holds; a kind whose records
+// hold no verdict is summarised without one, and a kind without blocks is
+// listed as not computed.
 // The report is "运营阶段验算.txt", or ".xml" when the post-processing
 // settings ask for the XML-tagged form. False, reported, when the result
 // file does not open or the report cannot be written.

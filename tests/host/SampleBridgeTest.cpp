@@ -382,8 +382,8 @@ TEST_F(SampleBridge, EachShearVerdictComparesTheCracksLargestShearWithTheResista
 // shrinkage and creep) apart; then, for each check kind of the operation
 // stage, its combinations; the normal-section strength with its
 // governing end and that end's resistance as the block's record holds it,
-// and a verdict from the record; the kinds it does not read without a
-// verdict, and those without blocks as not computed, never as passed. The
+// and a verdict from the record (the other kinds' lines are tested apart),
+// and the kinds without blocks as not computed, never as passed. The
 // calculation report in the model's "计算书" folder opens with the same
 // summary and frames each block with its path.
 TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationReport) {
@@ -412,7 +412,7 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
              u8"运营阶段验算汇总 (三跨预应力连续箱梁):\n"
              u8"  组合所含作用: 结构重力, 汽车, 汽车_汽车冲击力, 日照正温差, 日照反温差, 整体升温, 整体降温, 二期恒载\n"
              u8"  未计算的作用 (各组合均未计入): 预应力总效应_运营阶段, ",
-             u8"  斜截面抗剪承载力: 基本组合\n    已计算, 逐项结果见计算书; 本汇总不读取该项的记录, 不作判断",
+             u8"  斜截面抗剪承载力: 基本组合\n    ",
              u8"  抗扭承载力: 未计算",
              u8"  正截面应力 (抗裂与压应力): 标准组合, 频遇组合\n",
          })
@@ -424,6 +424,86 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
     EXPECT_NE(text.find(Utf8(u8"<单位>结果块中的数值单位: 力 N, 弯矩 N·m")), std::string::npos);
     EXPECT_NE(text.find(Utf8(u8"<结果块 路径=\"\\运营\\0\\正截面强度\\基本组合\">")), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 8), "</Root>\n");
+}
+
+// The shear summary's governing check point, looked up in the stored block:
+// its resistance and the largest shear in its crack as the record holds
+// them in N, and the record's own verdicts.
+TEST_F(SampleBridge, TheShearSummaryGivesTheGoverningCheckPointsRecord) {
+    const std::string& out = Run("postprocess").out;
+    const std::string head = Utf8(u8"  斜截面抗剪承载力: 基本组合\n");
+    const std::size_t kind = out.find(head);
+    ASSERT_NE(kind, std::string::npos) << out;
+    const std::size_t place = out.find(Utf8(u8"    控制截面: 构件 "), kind);
+    ASSERT_NE(place, std::string::npos) << out.substr(kind);
+    char component[64] = {}, side[8] = {}, extreme[8] = {}, resist[16] = {}, upper[16] = {};
+    double x = 0.0, resistance = 0.0, shear = 0.0, limit = 0.0;
+    const std::string format = Utf8(u8"    控制截面: 构件 %63s x = %lf m %3s截面 (基本组合, XOZ平面%6s剪力)\n"
+                                    u8"    抗力 Vu = %lf kN, 斜截面范围内最大剪力 γ0·Vd = %lf kN, 截面尺寸上限 %lf kN; "
+                                    u8"抗力%15[^,], 上限%15s");
+    ASSERT_EQ(std::sscanf(out.c_str() + place, format.c_str(), component, &x, side, extreme, &resistance, &shear, &limit,
+                          resist, upper),
+              9)
+        << out.substr(place, 400);
+    CVnResultFile file;
+    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    const auto* block = dynamic_cast<const VnData::StageShearStrength*>(file.ReadResult(CString("\\运营\\0\\斜截面强度\\基本组合"), -1));
+    ASSERT_NE(block, nullptr);
+    const auto points = block->m_mapCheckPoint.find(codepage::Utf8ToGbk(component).c_str());
+    ASSERT_NE(points, block->m_mapCheckPoint.end()) << component;
+    const bool maximum = std::string(extreme) == Utf8(u8"最大");
+    const VnData::CheckSectShearStrength* record = nullptr;
+    for (const VnData::CheckPointShearStrength& point : points->second.m_vecXOZ[maximum ? 0 : 1])
+        if (std::fabs(point.m_dXi - 1e3 * x) < 0.5) record = std::string(side) == Utf8(u8"左") ? &point.m_Left : &point.m_Right;
+    ASSERT_NE(record, nullptr) << x;
+    EXPECT_NEAR(resistance, std::fabs(record->m_dUltimate) / 1e3, 0.05);
+    EXPECT_NEAR(shear, std::fabs(record->m_dMaxShearInCrack) / 1e3, 0.05);
+    EXPECT_NEAR(limit, std::fabs(record->m_dUpperLimit) / 1e3, 0.05);
+    EXPECT_EQ(std::string(resist), Utf8(record->m_nResistCheck ? u8"通过" : u8"不通过"));
+    EXPECT_EQ(std::string(upper), Utf8(record->m_nUpperCheck ? u8"通过" : u8"不通过"));
+}
+
+// The normal stresses' summary gives, for each combination, its largest and
+// smallest stress with the element end and stress point where the stored
+// record holds it, in MPa, compression positive; it gives no verdict, as
+// the records hold neither limits nor verdicts.
+TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecordHoldsThem) {
+    const std::string& out = Run("postprocess").out;
+    const std::size_t kind = out.find(Utf8(u8"  正截面应力 (抗裂与压应力): "));
+    ASSERT_NE(kind, std::string::npos) << out;
+    const std::size_t next = out.find(Utf8(u8"  斜截面主应力"), kind);
+    const std::string lines = out.substr(kind, next - kind);
+    EXPECT_EQ(lines.find(Utf8(u8"通过")), std::string::npos) << lines;
+    CVnResultFile file;
+    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    for (const char8_t* combination : {u8"标准组合", u8"频遇组合"}) {
+        const std::size_t line = lines.find("    " + Utf8(combination) + ": ");
+        ASSERT_NE(line, std::string::npos) << lines;
+        unsigned elements[2] = {};
+        char sides[2][8] = {};
+        int points[2] = {};
+        double stresses[2] = {};
+        const std::string format = "    " + Utf8(combination) +
+                                   Utf8(u8": 最大正应力 σmax = %lf MPa (单元 %u %3s端 应力点 %d); "
+                                        u8"最小正应力 σmin = %lf MPa (单元 %u %3s端 应力点 %d) (压为正)");
+        ASSERT_EQ(std::sscanf(lines.c_str() + line, format.c_str(), &stresses[0], &elements[0], sides[0], &points[0],
+                              &stresses[1], &elements[1], sides[1], &points[1]),
+                  8)
+            << lines.substr(line, 300);
+        CVnDataIndex path;
+        path.SetCombStress(codepage::Utf8ToGbk(Utf8(combination)).c_str(), 0);
+        const auto* block = dynamic_cast<const VnData::VnStructElasticCombStress*>(file.ReadResult(path, -1));
+        ASSERT_NE(block, nullptr);
+        for (int extreme = 0; extreme < 2; ++extreme) {
+            double unused = 0.0;
+            const bool left = std::string(sides[extreme]) == Utf8(u8"左");
+            const auto* point = block->FindPointStress(elements[extreme], points[extreme], left, unused);
+            ASSERT_NE(point, nullptr) << elements[extreme];
+            double max = 0.0, min = 0.0;
+            ASSERT_TRUE(point->GetMaxAndMinSigmaX(max, min));
+            EXPECT_NEAR(stresses[extreme], (extreme == 0 ? max : min) / 1e6, 5e-4) << Utf8(combination);
+        }
+    }
 }
 
 // The lane load of the highway class I at mid-span of the 30 m end span

@@ -1,0 +1,26 @@
+#include "host/OperationCheckReportKinds.h"
+
+#include "modelkeeper/resulthubcenter/vndefine.h"
+
+namespace host {
+
+std::unique_ptr<CheckKindSummary> MakeCheckKindSummary(const CString& word) {
+    if (auto summary = MakeStrengthSummary(word)) return summary;
+    return MakeServiceSummary(word);
+}
+
+const char* VerdictWord(bool passed) { return passed ? "通过" : "不通过"; }
+
+CString ElementEnd(unsigned element, bool left) {
+    CString text;
+    text.Format("单元 %u %s端", element, left ? "左" : "右");
+    return text;
+}
+
+CString SlotName(int slot) {
+    CString name;
+    if (!Vn::GetForceTypeString(slot + 1, name)) name.Format("%d", slot + 1);
+    return name;
+}
+
+}  // namespace host

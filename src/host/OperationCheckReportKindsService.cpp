@@ -1,0 +1,287 @@
+// The summaries of the serviceability checks: the normal and principal
+// stresses of each combination, the crack widths and the reinforcement
+// ratios.
+#include <array>
+#include <cmath>
+#include <map>
+
+#include "host/OperationCheckReportKinds.h"
+#include "resulthub/mainstress/VnStructElasticMainStress.h"
+#include "resulthub/records/steel/OperaStageSteelRate.h"
+#include "resulthub/records/strengths/StageCrack.h"
+#include "resulthub/results/effects/NodeSimpleEffect.h"
+#include "resulthub/stress/VnPointElasticCombStress.h"
+#include "resulthub/vnelasticstress/VnStructElasticCombStress.h"
+
+namespace host {
+
+namespace {
+
+constexpr double kMega = 1e6;
+constexpr double kMillimetresPerMetre = 1e3;
+const char* const kNoVerdict = "结果块不含限值与结论, 汇总不作判断";
+
+// An extreme stress and where it acts.
+struct StressAt {
+    bool found = false;
+    double value = 0.0;  // Pa, compression positive
+    CString place;
+
+    // Keeps the value when it is the first or lies beyond the kept one on
+    // its side: above it for the largest, below it for the smallest.
+    void Offer(double candidate, bool largest, const CString& at) {
+        if (found && !(largest ? candidate > value : candidate < value)) return;
+        found = true;
+        value = candidate;
+        place = at;
+    }
+    CString Text(const char* name, const char* symbol) const {
+        CString text;
+        if (!found) {
+            text.Format("%s: 无", name);
+        } else {
+            text.Format("%s %s = %.3f MPa (%s)", name, symbol, value / kMega, place.GetString());
+        }
+        return text;
+    }
+};
+
+// The largest and the smallest normal stress of each combination over every
+// stress point of both ends of every element.
+class NormalStressSummary : public CheckKindSummary {
+public:
+    void Take(const DataBlock& data, const CString& combination) override {
+        const auto* block = dynamic_cast<const VnData::VnStructElasticCombStress*>(&data);
+        if (!block) return;
+        std::array<StressAt, 2>& extremes = combinations_[combination];
+        std::vector<unsigned> elements;
+        block->GetElementIDList(elements);
+        for (const unsigned id : elements) {
+            const VnData::VnElementElasticCombStress* element = block->FindElementStress(id);
+            if (!element) continue;
+            for (const bool left : {true, false}) {
+                const auto& points = left ? element->m_LeftPoints : element->m_RightPoints;
+                for (int point = 1; point <= points.Size(); ++point) {
+                    const VnData::VnPointElasticCombStress* stress = points.GetAt(point);
+                    double max = 0.0, min = 0.0;
+                    if (!stress || !stress->GetMaxAndMinSigmaX(max, min)) continue;
+                    CString place;
+                    place.Format("%s 应力点 %d", ElementEnd(id, left).GetString(), point);
+                    extremes[0].Offer(max, true, place);
+                    extremes[1].Offer(min, false, place);
+                }
+            }
+        }
+    }
+
+    void Lines(std::vector<CString>& lines) const override {
+        for (const auto& [combination, extremes] : combinations_) {
+            lines.push_back("    " + combination + ": " + extremes[0].Text("最大正应力", "σmax") + "; " +
+                            extremes[1].Text("最小正应力", "σmin") + " (压为正)");
+        }
+        lines.emplace_back(CString("    ") + kNoVerdict);
+    }
+
+private:
+    std::map<CString, std::array<StressAt, 2>> combinations_;
+};
+
+// The largest principal compression and the largest principal tension (the
+// smallest, tension negative) of each combination over the governing points
+// of every sub-section at both ends of every element.
+class PrincipalStressSummary : public CheckKindSummary {
+public:
+    void Take(const DataBlock& data, const CString& combination) override {
+        const auto* block = dynamic_cast<const VnData::VnStructElasticMainStress*>(&data);
+        if (!block) return;
+        std::array<StressAt, 2>& extremes = combinations_[combination];
+        for (const auto& [id, element] : block->m_mapElement) {
+            for (const bool left : {true, false}) {
+                for (const auto& [sub, envelope] : left ? element.m_mapLeftEnvelop : element.m_mapRightEnvelop) {
+                    const CString end = ElementEnd(id, left);
+                    extremes[0].Offer(envelope.m_Compressive.m_Stress.m_dCompressive, true,
+                                      end + " 应力点 " + envelope.m_Compressive.m_strName);
+                    extremes[1].Offer(envelope.m_Tensile.m_Stress.m_dTensile, false,
+                                      end + " 应力点 " + envelope.m_Tensile.m_strName);
+                }
+            }
+        }
+    }
+
+    void Lines(std::vector<CString>& lines) const override {
+        for (const auto& [combination, extremes] : combinations_) {
+            lines.push_back("    " + combination + ": " + extremes[0].Text("最大主压应力", "σcp") + "; " +
+                            extremes[1].Text("最大主拉应力", "σtp") + " (压为正)");
+        }
+        lines.emplace_back(CString("    ") + kNoVerdict);
+    }
+
+private:
+    std::map<CString, std::array<StressAt, 2>> combinations_;
+};
+
+const char* const kCrackEdges[] = {"上", "下", "左", "右"};
+// The width (m) the crack checker gives a section whose bars it could not
+// take, failing it plainly.
+constexpr double kUnfilledWidth = 1.0;
+
+// The edge that fails, or else the widest crack over its permitted width,
+// among the ends whose record holds a width and a permitted width the code
+// gives.
+class CrackWidthSummary : public CheckKindSummary {
+public:
+    void Take(const DataBlock& data, const CString& combination) override {
+        const auto* block = dynamic_cast<const VnData::StageCrack*>(&data);
+        if (!block) return;
+        for (int slot = 0; slot < static_cast<int>(block->m_mapCrack.size()); ++slot) {
+            for (const auto& [id, pair] : block->m_mapCrack[slot]) {
+                for (const bool left : {true, false}) {
+                    const VnData::Crack& crack = left ? pair.m_Left : pair.m_Right;
+                    if (!crack.IsValid()) continue;
+                    if (crack.m_dPermit == VnData::Crack::kNoPermitted || crack.m_dPermit <= 0.0) {
+                        unlimited_ = true;
+                        continue;
+                    }
+                    for (int edge = 0; edge < 4; ++edge) Consider(crack, edge, id, left, slot, combination);
+                }
+            }
+        }
+    }
+
+    void Lines(std::vector<CString>& lines) const override {
+        if (!found_) {
+            lines.emplace_back(unlimited_ ? "    规范未给出允许裂缝宽度, 不作判断" : "    没有算出裂缝宽度的截面, 不作判断");
+            return;
+        }
+        CString line;
+        line.Format("    控制截面: %s %s缘 (%s, %s)", ElementEnd(element_, left_).GetString(), kCrackEdges[edge_],
+                    combination_.GetString(), SlotName(slot_).GetString());
+        lines.push_back(line);
+        if (width_ == kUnfilledWidth) {
+            lines.emplace_back("    该截面未能算出裂缝宽度 (记录以 1 m 标记), 记录判为不通过");
+            return;
+        }
+        line.Format("    裂缝宽度 Wcr = %.3f mm, 允许值 %.3f mm, %s", width_ * kMillimetresPerMetre,
+                    permit_ * kMillimetresPerMetre, VerdictWord(passed_));
+        lines.push_back(line);
+    }
+
+private:
+    void Consider(const VnData::Crack& crack, int edge, unsigned element, bool left, int slot,
+                  const CString& combination) {
+        const bool passed = crack.m_bOK[edge] != 0;
+        const double ratio = crack.m_dWidth[edge] / crack.m_dPermit;
+        if (found_) {
+            if (passed && !passed_) return;
+            if (passed == passed_ && !(ratio > width_ / permit_)) return;
+        }
+        found_ = true;
+        passed_ = passed;
+        width_ = crack.m_dWidth[edge];
+        permit_ = crack.m_dPermit;
+        edge_ = edge;
+        element_ = element;
+        left_ = left;
+        slot_ = slot;
+        combination_ = combination;
+    }
+
+    bool found_ = false;
+    bool unlimited_ = false;
+    bool passed_ = true;
+    double width_ = 0.0;   // m
+    double permit_ = 0.0;  // m
+    int edge_ = 0;
+    unsigned element_ = 0;
+    bool left_ = true;
+    int slot_ = 0;
+    CString combination_;
+};
+
+const char* const kRatioParts[] = {"全截面", "顶部", "底部", "左侧", "右侧", "受拉区"};
+// The rows of a ratio record's query table: its ratios, their minimums and
+// its pass flags, -1 for a ratio that was not computed.
+constexpr int kRatioRow = 0;
+constexpr int kMinimumRow = 1;
+constexpr int kPassRow = 4;
+
+// The ratio that fails, or else the one nearest its minimum, among the
+// ratios the record computed against a minimum the code gives.
+class SteelRatioSummary : public CheckKindSummary {
+public:
+    void Take(const DataBlock& data, const CString&) override {
+        const auto* block = dynamic_cast<const VnData::OperaStageSteelRate*>(&data);
+        if (!block) return;
+        for (const auto& [combination, stage] : block->m_mapComb) {
+            for (int slot = 0; slot < static_cast<int>(stage.m_mapElement.size()); ++slot) {
+                for (const auto& [id, element] : stage.m_mapElement[slot]) {
+                    if (!element.m_bValid) continue;
+                    for (const bool left : {true, false}) {
+                        VnData::NodeSimpleEffect table;
+                        (left ? element.m_Left : element.m_Right).Fill(table);
+                        for (int part = 0; part < 6; ++part) Consider(table, part, id, left, slot, combination);
+                    }
+                }
+            }
+        }
+    }
+
+    void Lines(std::vector<CString>& lines) const override {
+        if (!found_) {
+            lines.emplace_back("    没有按规范最小配筋率算出配筋率的截面, 不作判断");
+            return;
+        }
+        CString line;
+        line.Format("    控制截面: %s (%s, %s)", ElementEnd(element_, left_).GetString(), combination_.GetString(),
+                    SlotName(slot_).GetString());
+        lines.push_back(line);
+        line.Format("    %s配筋率 ρ = %.3f %%, 最小配筋率 %.3f %%, %s", kRatioParts[part_], 100.0 * ratio_,
+                    100.0 * minimum_, VerdictWord(passed_));
+        lines.push_back(line);
+    }
+
+private:
+    void Consider(const VnData::NodeSimpleEffect& table, int part, unsigned element, bool left, int slot,
+                  const CString& combination) {
+        const double ratio = table.GetData(kRatioRow, part);
+        const double minimum = table.GetData(kMinimumRow, part);
+        const double flag = table.GetData(kPassRow, part);
+        if (ratio < 0.0 || minimum <= 0.0 || flag < 0.0) return;
+        const bool passed = flag > 0.0;
+        if (found_) {
+            if (passed && !passed_) return;
+            if (passed == passed_ && !(ratio / minimum < ratio_ / minimum_)) return;
+        }
+        found_ = true;
+        passed_ = passed;
+        ratio_ = ratio;
+        minimum_ = minimum;
+        part_ = part;
+        element_ = element;
+        left_ = left;
+        slot_ = slot;
+        combination_ = combination;
+    }
+
+    bool found_ = false;
+    bool passed_ = true;
+    double ratio_ = 0.0;    // fraction
+    double minimum_ = 0.0;  // fraction
+    int part_ = 0;
+    unsigned element_ = 0;
+    bool left_ = true;
+    int slot_ = 0;
+    CString combination_;
+};
+
+}  // namespace
+
+std::unique_ptr<CheckKindSummary> MakeServiceSummary(const CString& word) {
+    if (word == "截面应力") return std::make_unique<NormalStressSummary>();
+    if (word == "截面主应力") return std::make_unique<PrincipalStressSummary>();
+    if (word == "裂缝宽度") return std::make_unique<CrackWidthSummary>();
+    if (word == "截面配筋率") return std::make_unique<SteelRatioSummary>();
+    return nullptr;
+}
+
+}  // namespace host

@@ -155,6 +155,31 @@ TEST_F(SampleBridge, TheOperationStagesTemperaturesAreSolved) {
     EXPECT_NEAR(negative.second[4], -0.5 * positive.second[4], 1e-9 * positive.second[4]);
 }
 
+// The operation stage's sum is its dead loads alone: the girder's weight
+// and the deck's load, whose reactions the first test sums by hand, and so
+// at mid-span of the middle span their forces; the gradients, which bend
+// the girder there, and the uniform temperatures stay out.
+TEST_F(SampleBridge, TheOperationStageSumIsTheDeadLoadsAlone) {
+    ResultReader reader;
+    ASSERT_TRUE(reader.OpenFileEx(ResultFile(), CVnDataFile::modeQuery));
+    VnData::ForcePair weight, deck, sum, gradient;
+    ASSERT_TRUE(reader.GetElementForce(20, OperationWeightCase("结构重力", 1), weight));
+    ASSERT_TRUE(reader.GetElementForce(20, OperationWeightCase("二期恒载", 0), deck));
+    Vn::LoadCase stageSum = OperationWeightCase("阶段累计", 1);
+    stageSum.m_eLoadProp = Vn::LOAD_OTHER;
+    ASSERT_TRUE(reader.GetElementForce(20, stageSum, sum));
+    CVnResultFile file;
+    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    const auto* positive = dynamic_cast<const VnData::StgBasicRst*>(
+        file.ReadResult(CString("\\运营\\0\\效应\\单项\\梯度温度\\日照正温差\\单元\\全量"), -1));
+    ASSERT_TRUE(positive && positive->GetElementForce(20, gradient));
+    ASSERT_GT(std::abs(gradient.second[4]), 1e3);
+    for (int component : {0, 4}) {
+        const double dead = weight.second[component] + deck.second[component];
+        EXPECT_NEAR(sum.second[component], dead, 1e-9 * std::abs(weight.second[4])) << component;
+    }
+}
+
 // Every stage names the supports standing in it, so the later stages
 // repeat Z0 and Z1: the first recalculation of the new project, whose
 // girder is not laid out yet when the stages' supports are compared, finds

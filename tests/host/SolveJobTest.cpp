@@ -178,6 +178,15 @@ protected:
         ASSERT_EQ(added.status, kDone) << added.err;
     }
 
+    void SetOperation(const CVND_OperStage& operation) {
+        Json::Value value;
+        operation.ToJsonValue(value);
+        WriteBytes(m_folder.path() / "operation.json",
+                   Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value)));
+        const HostRun set = Run({"add-stage", "g.vnr", kSampleModel, "--operation", "operation.json"});
+        ASSERT_EQ(set.status, kDone) << set.err;
+    }
+
     // The one result file the solve wrote in the project's folders.
     bool OpenResults() {
         for (const auto& entry : fs::recursive_directory_iterator(m_folder.path())) {
@@ -357,10 +366,7 @@ TEST_F(SolveJob, TheCodesVerticalGradientBendsATwoSpanGirderOverItsPier) {
     ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobStageText(stage)));
     CVND_OperStage operation;
     operation.m_vecGradientTemperature.push_back(SolveJobGradient("日照反温差", "竖向反温差_水泥混凝土铺装"));
-    Json::Value value;
-    operation.ToJsonValue(value);
-    WriteBytes(m_folder.path() / "operation.json", Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value)));
-    ASSERT_EQ(Run({"add-stage", "g.vnr", kSampleModel, "--operation", "operation.json"}).status, kDone);
+    ASSERT_NO_FATAL_FAILURE(SetOperation(operation));
 
     // The two that cannot be evaluated fail the job; the others are solved
     // and written.
@@ -403,6 +409,58 @@ TEST_F(SolveJob, TheCodesVerticalGradientBendsATwoSpanGirderOverItsPier) {
     VnData::ForcePair none;
     EXPECT_FALSE(m_reader.GetElementForce(1, SolveJobCase("横向温差", Vn::LOAD_GRADIENT_TEMPERATURE, 1, 0), none));
     EXPECT_FALSE(m_reader.GetElementForce(1, SolveJobCase("自定温差", Vn::LOAD_GRADIENT_TEMPERATURE, 1, 0), none));
+}
+
+// The stage sum is the stage's accumulated permanent effect: the girder of
+// 2 × 30 m held along it at both ends, warmed by 20 °C and cooled by 10 °C
+// in its stage and under the code's positive gradient, then warmed, cooled
+// and under the negative gradient in the operation stage. Each temperature
+// alone pushes on the held ends (EAαΔT = 13,800 kN for the 20 °C, the
+// gradient's 777,975 N) and the gradients bend the girder over its pier, so
+// only the weight's own values show that none of them entered: 3wL/8,
+// 10wL/8, 3wL/8 on the supports, -wL²/8 over the pier, wL²/16 at 15 m and
+// no axial force. The operation stage adds nothing permanent to it.
+TEST_F(SolveJob, TheStageSumHoldsTheWeightAndNoTemperature) {
+    const std::string modes = Utf8(u8"竖向正温差_水泥混凝土铺装;竖向反温差_水泥混凝土铺装");
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(60000, false, modes));
+    CVND_ConstructStage stage = SolveJobStage({{"1", true}, {"5", false}, {"9", true}}, "主梁", 20);
+    stage.m_General.m_dDecreTemp = 10;
+    stage.m_vecGradientTemperature.push_back(SolveJobGradient("日照正温差", "竖向正温差_水泥混凝土铺装"));
+    ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobStageText(stage)));
+    CVND_OperStage operation;
+    operation.m_General.m_dIncreTemp = 20;
+    operation.m_General.m_dDecreTemp = 10;
+    operation.m_vecGradientTemperature.push_back(SolveJobGradient("日照反温差", "竖向反温差_水泥混凝土铺装"));
+    ASSERT_NO_FATAL_FAILURE(SetOperation(operation));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    ASSERT_TRUE(OpenResults());
+    // The temperatures were solved: the stage's rise pushes on the ends.
+    VnData::ForcePair warmed;
+    ASSERT_TRUE(m_reader.GetElementForce(3, SolveJobCase("阶段升温", Vn::LOAD_STAGE_TEMPERATURE, 1, 0), warmed));
+    ASSERT_NEAR(warmed.first[0], 1.38e7, 1.0);
+    struct Row {
+        const char* what;
+        unsigned stage;
+        int field;
+        double factor;  // of the weight's values
+    } const rows[] = {{"stage total", 1, 0, 1.0}, {"stage increment", 1, 1, 1.0},
+                      {"operation total", 0, 0, 1.0}, {"operation increment", 0, 1, 0.0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        const Vn::LoadCase sum = SolveJobCase("阶段累计", Vn::LOAD_OTHER, row.stage, row.field);
+        EXPECT_NEAR(Reaction(1, sum), row.factor * 585e3, kSolveJobTolerance);
+        EXPECT_NEAR(Reaction(5, sum), row.factor * 1950e3, kSolveJobTolerance);
+        EXPECT_NEAR(Reaction(9, sum), row.factor * 585e3, kSolveJobTolerance);
+        EXPECT_NEAR(Moment(4, false, sum), row.factor * -5850e3, kSolveJobTolerance);
+        EXPECT_NEAR(Moment(2, false, sum), row.factor * 2925e3, kSolveJobTolerance);
+        for (unsigned element : {1u, 3u, 6u}) {
+            VnData::ForcePair pair;
+            ASSERT_TRUE(m_reader.GetElementForce(element, sum, pair)) << element;
+            EXPECT_NEAR(pair.first[0], 0.0, kSolveJobTolerance) << element;
+            EXPECT_NEAR(pair.second[0], 0.0, kSolveJobTolerance) << element;
+        }
+    }
 }
 
 // One stage of the girder on the supports "Z" and their node, with one
@@ -537,11 +595,7 @@ TEST_F(SolveJob, AForcedDisplacementLowersItsSupport) {
     again.m_strName = "运营沉降";
     again.setSupportName("Z5", nullptr, 0);
     again.m_Dz = -0.01;
-    Json::Value value;
-    operation.ToJsonValue(value);
-    WriteBytes(m_folder.path() / "operation.json", Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value)));
-    const HostRun set = Run({"add-stage", "g.vnr", kSampleModel, "--operation", "operation.json"});
-    ASSERT_EQ(set.status, kDone) << set.err;
+    ASSERT_NO_FATAL_FAILURE(SetOperation(operation));
     const HostRun solve = Run({"solve", "g.vnr"});
     ASSERT_EQ(solve.status, kDone) << solve.err;
     EXPECT_THAT(solve.out, HasSubstr(Utf8(u8"施工分析1 沉降: 竖向反力 增量 0.000 kN  全量 0.000 kN")));
@@ -589,11 +643,7 @@ TEST_F(SolveJob, OperationLoadsBesideTheAxisAndRisingAlongItActAsGiven) {
     lamp.m_strLoadType = "结构重力";
     lamp.m_Fz = -100.0;
     lamp.m_Position.SetExpression("主梁", "", "3", 0, "", "0.5", "");
-    Json::Value value;
-    operation.ToJsonValue(value);
-    WriteBytes(m_folder.path() / "operation.json", Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value)));
-    const HostRun set = Run({"add-stage", "g.vnr", kSampleModel, "--operation", "operation.json"});
-    ASSERT_EQ(set.status, kDone) << set.err;
+    ASSERT_NO_FATAL_FAILURE(SetOperation(operation));
     const HostRun solve = Run({"solve", "g.vnr"});
     ASSERT_EQ(solve.status, kDone) << solve.err;
     ASSERT_TRUE(OpenResults());

@@ -22,6 +22,7 @@
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/hostlink/vn_global_parameters.h"
+#include "platform/rules/CGuiFanP0.h"
 #include "resulthub/mechanicsresult/LoadCaseResultPath.h"
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "resulthub/results/structure/FemStructure.h"
@@ -35,6 +36,8 @@ constexpr const char* ModelSolverStageSum = "阶段累计";
 constexpr int ModelSolverTotalField = 0;
 constexpr int ModelSolverIncrementField = 1;
 constexpr int ModelSolverFz = 2;
+// The cable-force adjustment, which has no name among the load properties.
+constexpr int ModelSolverCableForceProp = 10;
 
 // The effects of one case in one stage.
 struct ModelSolverCaseEffects {
@@ -162,6 +165,39 @@ struct ModelSolverUserGroups {
     }
 };
 
+// Whether the stage sum "阶段累计" takes a case's effect. The sum is the
+// stage's accumulated permanent effect: the post-processor reads it as such
+// (the accumulated axial force of a member, the stage's accumulated
+// stresses), so a rise must not be added to a fall, nor a positive gradient
+// to a negative one. The design code's static-load table marks the load
+// types whose effects accumulate over the stages; a load type the table
+// lacks goes by its property: the permanent actions of JTG D60-2015 table
+// 4.1.1 (the structure's weight, prestress, shrinkage and creep, the
+// foundation's displacements) and the cable-force adjustments, which act as
+// prestress. Temperatures, live loads and buckling cases never enter, and
+// neither do prestress's primary and secondary effects, which split its
+// total effect.
+bool ModelSolverStageSumTakes(const Vn::LoadCase& loadCase, const CGuiFanJingZai* staticLoads) {
+    switch (static_cast<int>(loadCase.m_eLoadProp)) {
+    case Vn::LOAD_PRESTRESS_PRIMARY:
+    case Vn::LOAD_PRESTRESS_SECONDARY: return false;
+    default: break;
+    }
+    if (staticLoads) {
+        const CGuiFanJingZaiRow row = staticLoads->FindData(loadCase.m_strLoadType);
+        if (!loadCase.m_strLoadType.IsEmpty() && row.m_strHeZaiType == loadCase.m_strLoadType) return row.m_bStageAcc != 0;
+    }
+    switch (static_cast<int>(loadCase.m_eLoadProp)) {
+    case Vn::LOAD_STRUCTURE_WEIGHT:
+    case Vn::LOAD_PRESTRESS_TOTAL:
+    case Vn::LOAD_SHRINKAGE:
+    case Vn::LOAD_CREEP:
+    case Vn::LOAD_FORCED_DISPLACEMENT:
+    case ModelSolverCableForceProp: return true;
+    default: return false;
+    }
+}
+
 double ModelSolverVerticalReaction(const LoadCaseResult& result) {
     double sum = 0.0;
     for (const SupportResult& support : result.supports) sum += support.force[ModelSolverFz];
@@ -190,6 +226,8 @@ private:
     const CVNF_Model* m_operation = nullptr;
     std::vector<const CVNF_Model*> m_construction;
     std::unique_ptr<SolverResultWriter> m_writer;
+    // The design code's static-load table; null without a code.
+    const CGuiFanJingZai* m_staticLoads = nullptr;
     // The construction stages' totals by case name, up to the last stage
     // solved.
     std::map<std::string, LoadCaseResult> m_totals;
@@ -323,6 +361,9 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
     if (!MakeStageFrame(stage, frame) || !OwnCases(stage, previous, cases, frame, own)) return false;
     if (!SolveFrame(frame, results)) return false;
     ModelSolverCaseEffects sum;
+    // A stage whose cases are all left out of its sum still sums to zero on
+    // every element and support, never to nothing.
+    if (!results.empty()) sum.increment = ModelSolverZeroLike(ModelSolverMergeSupports(results.front()));
     for (size_t i = 0; i < own.size(); ++i) {
         ModelSolverCaseEffects effects;
         effects.increment = ModelSolverMergeSupports(results[i]);
@@ -331,7 +372,7 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
         effects.total = total;
         if (!WriteCase(*own[i], effects)) return false;
         Record(*own[i], effects, solved);
-        ModelSolverAccumulate(sum.increment, effects.increment);
+        if (ModelSolverStageSumTakes(*own[i], m_staticLoads)) ModelSolverAccumulate(sum.increment, effects.increment);
     }
     for (const Vn::LoadCase& loadCase : cases) {
         if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
@@ -362,7 +403,7 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
         const auto mine = std::find(own.begin(), own.end(), &loadCase);
         if (mine != own.end()) {
             const LoadCaseResult result = ModelSolverMergeSupports(results[static_cast<size_t>(mine - own.begin())]);
-            ModelSolverAccumulate(ownSum, result);
+            if (ModelSolverStageSumTakes(loadCase, m_staticLoads)) ModelSolverAccumulate(ownSum, result);
             // A case that the construction stages solve too goes on from
             // their total; its increment is what the operation stage adds.
             LoadCaseResult total;
@@ -382,7 +423,7 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
         // zero. Readers that add the operation increment to the last
         // construction stage's total (the stage accumulation of stresses)
         // would otherwise count the construction loads twice. The stage
-        // sum adds the operation stage's own cases to it.
+        // sum adds the operation stage's own permanent cases to it.
         // The live-load solve answers for the live-load cases.
         if (loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT || loadCase.m_eLoadProp == Vn::LOAD_LIVE_EFFECT_IMPACT) continue;
         const auto carried = m_totals.find(loadCase.m_strName.str());
@@ -411,6 +452,7 @@ bool ModelSolverRun::Run(std::vector<SolvedStage>& stages) {
     if (!CollectModels()) return false;
     FrameModel whole;
     if (!MakeStageFrame(*m_whole, whole)) return false;
+    if (const CGuiFanP0* code = m_model.GetGuiFan()) m_staticLoads = &code->m_JingZai;
     m_model.CreateModelCalcFolder();
     const CString path = m_model.GetResultFileName();
     m_writer = std::make_unique<SolverResultWriter>(path);

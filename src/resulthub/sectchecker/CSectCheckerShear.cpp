@@ -128,11 +128,22 @@ void CSectChecker::PrintShearPrestressDegree(const VnData::SectShearStrength& st
 
 bool CSectChecker::GetSectShear_JTG_D62(const CVnCheckSection* section, const VnData::SectShearCalcOption& option,
                                         VnData::SectShearStrength& strength) {
-    if (!section) return true;
+    // A section that cannot be handed to the engine has no resistance: it is
+    // left unchecked rather than stored as checked with nothing in it.
+    if (!section) {
+        SectShearClearResults(strength);
+        strength.m_bValid = false;
+        return false;
+    }
     m_bPrintMat = false;
     const auto code = static_cast<GuiFanConst::ECalType>(option.m_nCodeID);
     CSection_ExportEx engine(this, EngineMessageFunction(), m_bDetail);
-    if (!FillData(SectShearAllBars, false, section, &engine, false, false, code, false)) return true;
+    if (!FillData(SectShearAllBars, false, section, &engine, false, false, code, false)) {
+        VnWarn("单元[%d]%s截面抗剪计算: 截面数据不全, 未计算", section->GetElementID(), section->IsLeftSide() ? "左" : "右");
+        SectShearClearResults(strength);
+        strength.m_bValid = false;
+        return false;
+    }
     if (engine.get_sect()) SetEngineAngle(engine, option.m_bXOZ ? 0.0 : 90.0);
     int componentType = 0;
     const CCodeSettings* settings = m_pResultHub ? m_pResultHub->GetCodeSetting() : nullptr;

@@ -178,6 +178,9 @@ bool CheckPointContext::LocateCrack() {
 
 bool CheckPointContext::CalcSection(const ShearRun& run, CheckSectShearStrength& record) {
     const double x = m_dPos;
+    // The crack's search places the section; one it cannot place must not
+    // leave the last check point's section in its stead.
+    m_Section = CVnCheckSection();
     if (!LocateCrack()) return false;
     const auto* component = dynamic_cast<const CVND_CurveComponent*>(m_pCompModel->m_pComponent);
     if (!component) return false;

@@ -104,6 +104,24 @@ TEST(ShearCheck, EditionsWithoutResult) {
     EXPECT_FALSE(other.checker.GetSectShear(&other.section, other.option, other.strength));
     EXPECT_FALSE(other.strength.m_bValid);
     EXPECT_TRUE(other.sink.Texts(hostlink::kMessageWarning).empty());
+
+    // A section that cannot be handed to the engine (here one without its
+    // properties) is left unchecked, never a checked section of zero
+    // resistance, and so is a missing one.
+    ShearCheckCase bare;
+    bare.section = CVnCheckSection();
+    bare.strength.m_dUltimate = bare.strength.m_dUpperLimit = 1.0;
+    bare.strength.m_nResistCheck = bare.strength.m_nUpperCheck = 1;
+    bare.strength.m_bValid = true;
+    EXPECT_FALSE(bare.checker.GetSectShear(&bare.section, bare.option, bare.strength));
+    EXPECT_FALSE(bare.strength.m_bValid);
+    EXPECT_EQ(bare.strength.m_dUltimate, 0.0);
+    EXPECT_EQ(bare.strength.m_nResistCheck, 0u);
+    EXPECT_FALSE(bare.sink.Texts(hostlink::kMessageWarning).empty());
+    ShearCheckCase none;
+    none.strength.m_bValid = true;
+    EXPECT_FALSE(none.checker.GetSectShear(nullptr, none.option, none.strength));
+    EXPECT_FALSE(none.strength.m_bValid);
 }
 
 // A column takes α1 = 0.9 whatever the option says: Vcs = 0.9·307.25 kN.

@@ -115,7 +115,7 @@ CString ReportPreface(const std::vector<CString>& lines, bool xml) {
 
 }  // namespace
 
-bool ReportOperationChecks(const CVNM_SynModel& model) {
+bool ReportOperationChecks(CVNM_SynModel& model) {
     const CString resultFile = model.GetResultFileName();
     std::map<CString, std::vector<CString>> paths;  // check word to block paths
     std::vector<CString> blocks;
@@ -132,7 +132,7 @@ bool ReportOperationChecks(const CVNM_SynModel& model) {
             if (!known || !IsReported(word, path)) continue;
             paths[word].push_back(path);
             std::unique_ptr<CheckKindSummary>& summary = summaries[word];
-            if (!summary) summary = MakeCheckKindSummary(word);
+            if (!summary) summary = MakeCheckKindSummary(word, &model);
             if (const DataBlock* block = file.ReadResult(path, -1); summary && block)
                 summary->Take(*block, CombinationOf(path));
         }

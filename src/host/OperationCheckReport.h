@@ -18,6 +18,6 @@ namespace host {
 // The report is "运营阶段验算.txt", or ".xml" when the post-processing
 // settings ask for the XML-tagged form. False, reported, when the result
 // file does not open or the report cannot be written.
-bool ReportOperationChecks(const CVNM_SynModel& model);
+bool ReportOperationChecks(CVNM_SynModel& model);
 
 }  // namespace host

@@ -4,9 +4,14 @@
 
 namespace host {
 
-std::unique_ptr<CheckKindSummary> MakeCheckKindSummary(const CString& word) {
+std::unique_ptr<CheckKindSummary> MakeCheckKindSummary(const CString& word, CVNM_SynModel* model) {
     if (auto summary = MakeStrengthSummary(word)) return summary;
-    return MakeServiceSummary(word);
+    return MakeServiceSummary(word, model);
+}
+
+bool Outranks(bool passed, double nearness, bool keptPassed, double keptNearness) {
+    if (passed != keptPassed) return !passed;
+    return nearness > keptNearness;
 }
 
 const char* VerdictWord(bool passed) { return passed ? "通过" : "不通过"; }

@@ -9,6 +9,7 @@
 
 #include "platform/afx/CString.h"
 
+class CVNM_SynModel;
 class DataBlock;
 
 namespace host {
@@ -24,12 +25,34 @@ public:
 };
 
 // The summary of the check kind named by the word its block paths hold
-// after the stage; null for a word the summary does not read.
-std::unique_ptr<CheckKindSummary> MakeCheckKindSummary(const CString& word);
+// after the stage; null for a word the summary does not read. The model,
+// when given, supplies the design code's limits of the stresses.
+std::unique_ptr<CheckKindSummary> MakeCheckKindSummary(const CString& word, CVNM_SynModel* model);
 // The same for the strength checks and for the serviceability checks.
 std::unique_ptr<CheckKindSummary> MakeStrengthSummary(const CString& word);
-std::unique_ptr<CheckKindSummary> MakeServiceSummary(const CString& word);
+std::unique_ptr<CheckKindSummary> MakeServiceSummary(const CString& word, CVNM_SynModel* model);
 
+// A stress limit of the design code's check items: its formula and its
+// value worked out for the concrete grade and check type of an element end
+// (MPa, a magnitude). found is false where the code's data give no formula
+// for the quantity under the combination, or it cannot be worked out.
+struct StressLimit {
+    bool found = false;
+    double value = 0.0;
+    CString formula;
+    CString grade;
+    CString checkType;
+};
+// The limit of the quantity ("压应力", "拉应力", "主压应力", "主拉应力")
+// that the code's check items of the kind (5 normal, 6 principal stresses)
+// set in the operation stage under the combination, for the element end.
+StressLimit CodeStressLimit(CVNM_SynModel* model, unsigned element, bool left, int kind, const CString& quantity,
+                            const CString& combination);
+
+// Whether a candidate record displaces the kept governing one: a failing
+// record outranks a passing one, and of two alike the one nearer its limit
+// (the larger nearness, effect over resistance or limit) does.
+bool Outranks(bool passed, double nearness, bool keptPassed, double keptNearness);
 // The verdict word of a record's pass flag.
 const char* VerdictWord(bool passed);
 // The place of an element end in the summary: "单元 12 左端".

@@ -19,37 +19,90 @@ namespace {
 
 constexpr double kMega = 1e6;
 constexpr double kMillimetresPerMetre = 1e3;
-const char* const kNoVerdict = "结果块不含限值与结论, 汇总不作判断";
+const char* const kNoVerdict = "结果块不含结论, 汇总不作判断";
 
-// An extreme stress and where it acts.
+// An extreme stress and the element end and point where it acts.
 struct StressAt {
     bool found = false;
     double value = 0.0;  // Pa, compression positive
-    CString place;
+    unsigned element = 0;
+    bool left = true;
+    CString point;
 
     // Keeps the value when it is the first or lies beyond the kept one on
     // its side: above it for the largest, below it for the smallest.
-    void Offer(double candidate, bool largest, const CString& at) {
+    void Offer(double candidate, bool largest, unsigned id, bool atLeft, const CString& at) {
         if (found && !(largest ? candidate > value : candidate < value)) return;
         found = true;
         value = candidate;
-        place = at;
-    }
-    CString Text(const char* name, const char* symbol) const {
-        CString text;
-        if (!found) {
-            text.Format("%s: 无", name);
-        } else {
-            text.Format("%s %s = %.3f MPa (%s)", name, symbol, value / kMega, place.GetString());
-        }
-        return text;
+        element = id;
+        left = atLeft;
+        point = at;
     }
 };
 
+// "最大正应力 σmax = 7.777 MPa (单元 12 右端 应力点 2), 压应力限值 0.5*fck =
+// 16.200 MPa (C50)": the stress with the limit the code's data give for the
+// quantity at its place, or the want of one.
+CString StressText(const StressAt& stress, const char* name, const char* symbol, CVNM_SynModel* model, int kind,
+                   const char* quantity, const CString& combination) {
+    CString text;
+    if (!stress.found) {
+        text.Format("%s: 无", name);
+        return text;
+    }
+    text.Format("%s %s = %.3f MPa (%s 应力点 %s)", name, symbol, stress.value / kMega,
+                ElementEnd(stress.element, stress.left).GetString(), stress.point.GetString());
+    const StressLimit limit = CodeStressLimit(model, stress.element, stress.left, kind, quantity, combination);
+    CString tail;
+    if (limit.found) {
+        tail.Format(", %s限值 %s = %.3f MPa (%s)", quantity, limit.formula.GetString(), limit.value,
+                    limit.grade.GetString());
+    } else if (!limit.formula.IsEmpty()) {
+        tail.Format(", %s限值 %s 未能按 %s 求值", quantity, limit.formula.GetString(), limit.grade.GetString());
+    } else {
+        tail.Format(", 规范数据未给出%s限值", quantity);
+    }
+    return text + tail;
+}
+
+// What the lines of a stress kind call its check kind in the code's data
+// and its two extremes: their names, symbols and limited quantities.
+struct StressNames {
+    struct Extreme {
+        const char* name;
+        const char* symbol;
+        const char* quantity;
+    };
+    int kind;
+    Extreme largest;
+    Extreme smallest;
+};
+
+// A line per combination with its two extremes and their limits, then the
+// want of a verdict.
+void StressLines(const std::map<CString, std::array<StressAt, 2>>& combinations, const StressNames& names,
+                 CVNM_SynModel* model, std::vector<CString>& lines) {
+    for (const auto& [combination, extremes] : combinations) {
+        const StressNames::Extreme* both[] = {&names.largest, &names.smallest};
+        CString line = "    " + combination + ": ";
+        for (int extreme = 0; extreme < 2; ++extreme) {
+            line += StressText(extremes[extreme], both[extreme]->name, both[extreme]->symbol, model, names.kind,
+                               both[extreme]->quantity, combination);
+            line += extreme == 0 ? "; " : " (压为正)";
+        }
+        lines.push_back(line);
+    }
+    lines.emplace_back(CString("    ") + kNoVerdict);
+}
+
 // The largest and the smallest normal stress of each combination over every
-// stress point of both ends of every element.
+// stress point of both ends of every element, beside the code's limits of
+// compression and tension at their places.
 class NormalStressSummary : public CheckKindSummary {
 public:
+    explicit NormalStressSummary(CVNM_SynModel* model) : model_(model) {}
+
     void Take(const DataBlock& data, const CString& combination) override {
         const auto* block = dynamic_cast<const VnData::VnStructElasticCombStress*>(&data);
         if (!block) return;
@@ -65,32 +118,33 @@ public:
                     const VnData::VnPointElasticCombStress* stress = points.GetAt(point);
                     double max = 0.0, min = 0.0;
                     if (!stress || !stress->GetMaxAndMinSigmaX(max, min)) continue;
-                    CString place;
-                    place.Format("%s 应力点 %d", ElementEnd(id, left).GetString(), point);
-                    extremes[0].Offer(max, true, place);
-                    extremes[1].Offer(min, false, place);
+                    CString name;
+                    name.Format("%d", point);
+                    extremes[0].Offer(max, true, id, left, name);
+                    extremes[1].Offer(min, false, id, left, name);
                 }
             }
         }
     }
 
     void Lines(std::vector<CString>& lines) const override {
-        for (const auto& [combination, extremes] : combinations_) {
-            lines.push_back("    " + combination + ": " + extremes[0].Text("最大正应力", "σmax") + "; " +
-                            extremes[1].Text("最小正应力", "σmin") + " (压为正)");
-        }
-        lines.emplace_back(CString("    ") + kNoVerdict);
+        StressLines(combinations_, kNames, model_, lines);
     }
 
 private:
+    static constexpr StressNames kNames = {5, {"最大正应力", "σmax", "压应力"}, {"最小正应力", "σmin", "拉应力"}};
+    CVNM_SynModel* model_;
     std::map<CString, std::array<StressAt, 2>> combinations_;
 };
 
 // The largest principal compression and the largest principal tension (the
 // smallest, tension negative) of each combination over the governing points
-// of every sub-section at both ends of every element.
+// of every sub-section at both ends of every element, beside the code's
+// limits at their places.
 class PrincipalStressSummary : public CheckKindSummary {
 public:
+    explicit PrincipalStressSummary(CVNM_SynModel* model) : model_(model) {}
+
     void Take(const DataBlock& data, const CString& combination) override {
         const auto* block = dynamic_cast<const VnData::VnStructElasticMainStress*>(&data);
         if (!block) return;
@@ -98,25 +152,22 @@ public:
         for (const auto& [id, element] : block->m_mapElement) {
             for (const bool left : {true, false}) {
                 for (const auto& [sub, envelope] : left ? element.m_mapLeftEnvelop : element.m_mapRightEnvelop) {
-                    const CString end = ElementEnd(id, left);
-                    extremes[0].Offer(envelope.m_Compressive.m_Stress.m_dCompressive, true,
-                                      end + " 应力点 " + envelope.m_Compressive.m_strName);
-                    extremes[1].Offer(envelope.m_Tensile.m_Stress.m_dTensile, false,
-                                      end + " 应力点 " + envelope.m_Tensile.m_strName);
+                    extremes[0].Offer(envelope.m_Compressive.m_Stress.m_dCompressive, true, id, left,
+                                      envelope.m_Compressive.m_strName);
+                    extremes[1].Offer(envelope.m_Tensile.m_Stress.m_dTensile, false, id, left,
+                                      envelope.m_Tensile.m_strName);
                 }
             }
         }
     }
 
     void Lines(std::vector<CString>& lines) const override {
-        for (const auto& [combination, extremes] : combinations_) {
-            lines.push_back("    " + combination + ": " + extremes[0].Text("最大主压应力", "σcp") + "; " +
-                            extremes[1].Text("最大主拉应力", "σtp") + " (压为正)");
-        }
-        lines.emplace_back(CString("    ") + kNoVerdict);
+        StressLines(combinations_, kNames, model_, lines);
     }
 
 private:
+    static constexpr StressNames kNames = {6, {"最大主压应力", "σcp", "主压应力"}, {"最大主拉应力", "σtp", "主拉应力"}};
+    CVNM_SynModel* model_;
     std::map<CString, std::array<StressAt, 2>> combinations_;
 };
 
@@ -170,11 +221,7 @@ private:
     void Consider(const VnData::Crack& crack, int edge, unsigned element, bool left, int slot,
                   const CString& combination) {
         const bool passed = crack.m_bOK[edge] != 0;
-        const double ratio = crack.m_dWidth[edge] / crack.m_dPermit;
-        if (found_) {
-            if (passed && !passed_) return;
-            if (passed == passed_ && !(ratio > width_ / permit_)) return;
-        }
+        if (found_ && !Outranks(passed, crack.m_dWidth[edge] / crack.m_dPermit, passed_, width_ / permit_)) return;
         found_ = true;
         passed_ = passed;
         width_ = crack.m_dWidth[edge];
@@ -248,10 +295,8 @@ private:
         const double flag = table.GetData(kPassRow, part);
         if (ratio < 0.0 || minimum <= 0.0 || flag < 0.0) return;
         const bool passed = flag > 0.0;
-        if (found_) {
-            if (passed && !passed_) return;
-            if (passed == passed_ && !(ratio / minimum < ratio_ / minimum_)) return;
-        }
+        // The nearer a ratio is to its minimum, the larger the minimum over it.
+        if (found_ && !Outranks(passed, minimum / ratio, passed_, minimum_ / ratio_)) return;
         found_ = true;
         passed_ = passed;
         ratio_ = ratio;
@@ -276,9 +321,9 @@ private:
 
 }  // namespace
 
-std::unique_ptr<CheckKindSummary> MakeServiceSummary(const CString& word) {
-    if (word == "截面应力") return std::make_unique<NormalStressSummary>();
-    if (word == "截面主应力") return std::make_unique<PrincipalStressSummary>();
+std::unique_ptr<CheckKindSummary> MakeServiceSummary(const CString& word, CVNM_SynModel* model) {
+    if (word == "截面应力") return std::make_unique<NormalStressSummary>(model);
+    if (word == "截面主应力") return std::make_unique<PrincipalStressSummary>(model);
     if (word == "裂缝宽度") return std::make_unique<CrackWidthSummary>();
     if (word == "截面配筋率") return std::make_unique<SteelRatioSummary>();
     return nullptr;

@@ -159,13 +159,8 @@ private:
             ++unresolved_;
             return;
         }
-        const bool passed = ShearPassed(section);
-        const double ratio = ShearRatio(section);
-        if (found_) {
-            const bool recordPassed = ShearPassed(record_);
-            if (passed && !recordPassed) return;
-            if (passed == recordPassed && !(ratio > ShearRatio(record_))) return;
-        }
+        if (found_ && !Outranks(ShearPassed(section), ShearRatio(section), ShearPassed(record_), ShearRatio(record_)))
+            return;
         found_ = true;
         place_ = place;
         combination_ = combination;
@@ -239,13 +234,9 @@ private:
                   const char* slot) {
         // A section the checker could not calculate holds no resistance.
         if (section.m_dTorsionCapacity == 0.0 && section.m_dShearCapacity == 0.0) return;
-        const bool passed = TorsionPassed(section);
-        const double ratio = TorsionRatio(section);
-        if (found_) {
-            const bool recordPassed = TorsionPassed(record_);
-            if (passed && !recordPassed) return;
-            if (passed == recordPassed && !(ratio > TorsionRatio(record_))) return;
-        }
+        if (found_ &&
+            !Outranks(TorsionPassed(section), TorsionRatio(section), TorsionPassed(record_), TorsionRatio(record_)))
+            return;
         found_ = true;
         place_ = place;
         combination_ = combination;

@@ -21,7 +21,7 @@ using host_test::Utf8;
 
 // The kind's summary lines of the blocks, joined in UTF-8.
 std::string Summary(const char8_t* word, const std::vector<std::pair<const DataBlock*, const char8_t*>>& blocks) {
-    const auto summary = host::MakeCheckKindSummary(codepage::Utf8ToGbk(Utf8(word)).c_str());
+    const auto summary = host::MakeCheckKindSummary(codepage::Utf8ToGbk(Utf8(word)).c_str(), nullptr);
     if (!summary) return "no summary";
     for (const auto& [block, combination] : blocks) summary->Take(*block, codepage::Utf8ToGbk(Utf8(combination)).c_str());
     std::vector<CString> lines;

@@ -490,8 +490,10 @@ TEST_F(SampleBridge, TheShearSummaryGivesTheGoverningCheckPointsRecord) {
 
 // The normal stresses' summary gives, for each combination, its largest and
 // smallest stress with the element end and stress point where the stored
-// record holds it, in MPa, compression positive; it gives no verdict, as
-// the records hold neither limits nor verdicts.
+// record holds it, in MPa, compression positive, and beside the standard
+// combination's compression the code's limit for the C50 girder: 0.5·fck =
+// 0.5 × 32.4 = 16.2 MPa (JTG 3362-2018 7.1.5 with fck of table 3.1.3). It
+// gives no verdict, as the records hold none.
 TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecordHoldsThem) {
     const std::string& out = Run("postprocess").out;
     const std::size_t kind = out.find(Utf8(u8"  正截面应力 (抗裂与压应力): "));
@@ -499,6 +501,8 @@ TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecord
     const std::size_t next = out.find(Utf8(u8"  斜截面主应力"), kind);
     const std::string lines = out.substr(kind, next - kind);
     EXPECT_EQ(lines.find(Utf8(u8"通过")), std::string::npos) << lines;
+    const std::size_t standard = lines.find(Utf8(u8"    标准组合: "));
+    EXPECT_NE(lines.find(Utf8(u8"压应力限值 0.5*fck = 16.200 MPa (C50)"), standard), std::string::npos) << lines;
     CVnResultFile file;
     ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
     for (const char8_t* combination : {u8"标准组合", u8"频遇组合"}) {
@@ -509,8 +513,8 @@ TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecord
         int points[2] = {};
         double stresses[2] = {};
         const std::string format = "    " + Utf8(combination) +
-                                   Utf8(u8": 最大正应力 σmax = %lf MPa (单元 %u %3s端 应力点 %d); "
-                                        u8"最小正应力 σmin = %lf MPa (单元 %u %3s端 应力点 %d) (压为正)");
+                                   Utf8(u8": 最大正应力 σmax = %lf MPa (单元 %u %3s端 应力点 %d)%*[^;]; "
+                                        u8"最小正应力 σmin = %lf MPa (单元 %u %3s端 应力点 %d)");
         ASSERT_EQ(std::sscanf(lines.c_str() + line, format.c_str(), &stresses[0], &elements[0], sides[0], &points[0],
                               &stresses[1], &elements[1], sides[1], &points[1]),
                   8)

@@ -28,6 +28,10 @@
 #include "modelkeeper/model/synmodel/CVNM_SynModelGeneral.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "platform/actions/CSecProfileSelfStrainPvd.h"
+#include "platform/afx/CArchive.h"
+#include "platform/afx/CException.h"
+#include "platform/afx/CFile.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/effects/ActedLoad.h"
@@ -132,7 +136,7 @@ Vn::LoadCase SolveJobCase(const char* name, Vn::VN_LOAD_PROP property, unsigned 
 
 class SolveJob : public testing::Test {
 protected:
-    HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments); }
+    HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments, m_options); }
 
     // The project "g.vnr" with the model "主桥" holding the girder; its
     // section has the seat "支座" at 0.8 m below its centroid when asked,
@@ -211,6 +215,7 @@ protected:
 
     TempFolder m_folder;
     SolveJobReader m_reader;
+    Options m_options;
 };
 
 TEST_F(SolveJob, TwoSpanGirderCarriesItsWeightAsTheContinuousBeamFormulasSay) {
@@ -461,6 +466,77 @@ TEST_F(SolveJob, TheStageSumHoldsTheWeightAndNoTemperature) {
             EXPECT_NEAR(pair.second[0], 0.0, kSolveJobTolerance) << element;
         }
     }
+}
+
+// The self-strain provider a gradient's file holds; false when it cannot
+// be read.
+bool SolveJobSelfStrains(const fs::path& file, CSecProfileSelfStrainPvd& provider) {
+    try {
+        CFile input(codepage::FromFsPath(file).GetString(), CFile::modeRead);
+        CArchive archive(&input, CArchive::load);
+        CString className;
+        archive >> className;
+        if (className != "CSecProfileSelfStrainPvd") return false;
+        provider.Serialize(archive);
+        return true;
+    } catch (CException* exception) {
+        exception->Delete();
+        return false;
+    }
+}
+
+// A design code whose gradient type counts for creep carries a construction
+// stage's gradient on into the later stages' lists and the operation
+// stage's. Each carries its forces (the pier's 3/2·EIκ = 1076055 N·m of the
+// gradient test above) and, as the post-processor reads a temperature
+// case's self strain by the stage that lists it, its self strain too: the
+// same in stage 2 and in the operation stage (numbered 3 after two
+// construction stages) as in stage 1, where the gradient acted.
+TEST_F(SolveJob, AGradientCarriedIntoLaterStagesKeepsItsSelfStrainThere) {
+    const fs::path home = m_folder.path() / "home";
+    fs::create_directories(home);
+    for (const char* part : {"config", "template"})
+        fs::copy(test_paths::AppDir() / part, home / part, fs::copy_options::recursive);
+    const fs::path code = home / "config" / "guifan" / "JTG3362-2018.txt";
+    std::string text = ReadBytes(code);
+    const std::string row = Utf8(u8"梯度温度作用,梯度温度,可变作用,,0,0,0");
+    const size_t at = text.find(row);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, row.size(), Utf8(u8"梯度温度作用,梯度温度,可变作用,,0,1,0"));
+    WriteBytes(code, text);
+    m_options.home = home.string();
+
+    ASSERT_NO_FATAL_FAILURE(MakeGirder(60000, false, Utf8(u8"竖向正温差_水泥混凝土铺装")));
+    const std::vector<SolveJobSupport> supports{{"1", true}, {"5", false}, {"9", true}};
+    CVND_ConstructStage stage = SolveJobStage(supports);
+    stage.m_vecGradientTemperature.push_back(SolveJobGradient("日照正温差", "竖向正温差_水泥混凝土铺装"));
+    ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobStageText(stage)));
+    ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"铺装"), supports, ""));
+    const HostRun solve = Run({"solve", "g.vnr"});
+    ASSERT_EQ(solve.status, kDone) << solve.err;
+    ASSERT_TRUE(OpenResults());
+    for (unsigned carrying : {1u, 2u, 0u}) {
+        const Vn::LoadCase gradient = SolveJobCase("日照正温差", Vn::LOAD_GRADIENT_TEMPERATURE, carrying, 0);
+        EXPECT_NEAR(Moment(4, false, gradient), 1076055.0, kSolveJobTolerance) << carrying;
+    }
+
+    CSecProfileSelfStrainPvd provider;
+    ASSERT_TRUE(SolveJobSelfStrains(m_folder.path() / "g" / kSampleModel / "out" / Utf8(u8"日照正温差.slfs"),
+                                    provider));
+    int compared = 0;
+    for (int section = 1; section <= 40; ++section) {
+        for (double x : {0.0, 1.0}) {
+            for (double z : {-0.9, 0.0, 0.5, 0.95}) {
+                const CVnPoint3D point(x, 0.0, z);
+                const double acted = provider.GetStrain(1, section, point);
+                if (acted == 0.0) continue;
+                ++compared;
+                EXPECT_EQ(provider.GetStrain(2, section, point), acted) << section << " " << x << " " << z;
+                EXPECT_EQ(provider.GetStrain(3, section, point), acted) << section << " " << x << " " << z;
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 // One stage of the girder on the supports "Z" and their node, with one

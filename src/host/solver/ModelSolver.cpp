@@ -332,7 +332,15 @@ bool ModelSolverRun::OwnCases(const CVNF_Model& stage, const CVNF_Model* previou
             LoadCase gradient;
             gradient.name = loadCase.m_strName.str();
             std::vector<GradientEndSelfStrain> self;
-            if (!StageGradientCase(stage, frame, ModelSolverGradients(*gradients, loadCase), gradient, self)) continue;
+            const std::vector<const CVND_GradientTemperature*> named = ModelSolverGradients(*gradients, loadCase);
+            if (!StageGradientCase(stage, frame, named, gradient, self)) continue;
+            // A gradient of an earlier stage that this stage carries on adds
+            // nothing, yet its self strain stays with its carried forces: the
+            // post-processor reads a temperature case's self strain by the
+            // stage that lists it.
+            if (named.empty()) {
+                if (const std::vector<GradientEndSelfStrain>* earlier = m_selfStrains.Last(gradient.name)) self = *earlier;
+            }
             frame.loadCases.push_back(gradient);
             m_stageSelfStrains.emplace_back(gradient.name, std::move(self));
         } else if (const ConcLinearUniLoad* loads = groups.Loads(loadCase)) {

@@ -367,6 +367,12 @@ void GradientSelfStrains::Add(const std::string& caseName, int stage, const std:
     m_cases[caseName].push_back({stage, ends});
 }
 
+const std::vector<GradientEndSelfStrain>* GradientSelfStrains::Last(const std::string& caseName) const {
+    const auto found = m_cases.find(caseName);
+    if (found == m_cases.end() || found->second.empty()) return nullptr;
+    return &found->second.back().ends;
+}
+
 bool GradientSelfStrains::Write(const CString& modelFolder) const {
     if (m_cases.empty()) return true;
     const CString folder = modelFolder + "\\out";

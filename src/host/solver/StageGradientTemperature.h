@@ -94,6 +94,9 @@ public:
     // The stage is the post-processor's: a construction stage's number, or
     // the number of construction stages + 1 for the operation stage.
     void Add(const std::string& caseName, int stage, const std::vector<GradientEndSelfStrain>& ends);
+    // The self strains of the case in the last stage that added it; null
+    // when no stage did.
+    const std::vector<GradientEndSelfStrain>* Last(const std::string& caseName) const;
     // False, with the file named, when a file cannot be written; two ends
     // of one section id whose self strains differ are reported, the first
     // one kept.

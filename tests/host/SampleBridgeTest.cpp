@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <memory>
@@ -337,6 +338,70 @@ TEST_F(SampleBridge, TheMidSpanSaggingResistanceIsTheTendonsAndBarsAboutTheTopBa
     EXPECT_NEAR(TaggedNumber(text, right, "My1"), resistance, 5e-3 * resistance);
     EXPECT_NEAR(TaggedNumber(text, right, "h0"), (tendons * 1850.0 + bars * 1940.0) / (tendons + bars), 0.01);
     EXPECT_LT(TaggedNumber(text, right, Utf8(u8"受压区高度x")), 120.0);
+}
+
+// The twelve envelope values of one force component in the right-end
+// table of an element, from the printed combined effects of all load types
+// ("荷载类型[1:6]=All", the first table of the element); empty when absent.
+std::vector<double> RightEndEnvelope(const std::string& text, int element, const std::string& component) {
+    char head[32];
+    std::snprintf(head, sizeof head, "\nElement: %5d\n", element);
+    const std::size_t at = text.find(head);
+    if (at == std::string::npos) return {};
+    const std::size_t right = text.find(Utf8(u8"右端"), at);
+    if (right == std::string::npos) return {};
+    // The right end's rows start with N, two rows above the end's name.
+    std::size_t line = text.rfind("\n", text.rfind("\n", text.rfind("\n", right) - 1) - 1);
+    for (int row = 0; row < 6 && line != std::string::npos; ++row) {
+        const std::size_t next = text.find('\n', line + 1);
+        std::istringstream fields(text.substr(line + 1, next - line - 1));
+        std::vector<std::string> words{std::istream_iterator<std::string>(fields), {}};
+        if (!words.empty() && words.front() == Utf8(u8"右端")) words.erase(words.begin());
+        if (words.size() == 13 && words.front() == component) {
+            std::vector<double> values;
+            for (std::size_t i = 1; i < words.size(); ++i) values.push_back(std::strtod(words[i].c_str(), nullptr));
+            return values;
+        }
+        line = next;
+    }
+    return {};
+}
+
+// The normal-strength record of mid-span (element 20's right end under the
+// largest sagging moment) prints under "计算内力" the forces of its check:
+// the basic combination's N and My at My=MAX as the element's combined
+// effects give them, the amplified My equal to My (a girder without axial
+// compression: 5.3.9 gives η = 1) and no moment about z, the plane of Mz
+// being unchecked; the safety factor is the resistance over that moment.
+TEST_F(SampleBridge, TheMidSpanNormalStrengthRecordPrintsTheForcesOfItsCheck) {
+    const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
+    const HostRun combined =
+        RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\单元效应\\组合\\基本组合\\内力")});
+    ASSERT_EQ(combined.status, kDone) << combined.err;
+    const std::vector<double> n = RightEndEnvelope(combined.out, 20, "N");
+    const std::vector<double> my = RightEndEnvelope(combined.out, 20, "My");
+    ASSERT_EQ(n.size(), 12u) << combined.out.substr(0, 3000);
+    ASSERT_EQ(my.size(), 12u);
+    constexpr std::size_t kMyMax = 9;  // N, Qy, Qz, T, My, Mz, each MIN then MAX
+    ASSERT_GT(my[kMyMax], 1e6) << "a sagging moment of some MN·m at mid-span";
+
+    const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\正截面强度\\基本组合")});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    const std::string& text = printed.out;
+    const std::size_t element = text.find(Utf8(u8"<单元 ID=\"20\">"), text.find("<MAX_MY>"));
+    ASSERT_NE(element, std::string::npos);
+    const std::size_t forces = text.find(Utf8(u8"<计算内力>"), text.find(Utf8(u8"<右截面>"), element));
+    ASSERT_NE(forces, std::string::npos);
+    const double moment = TaggedNumber(text, forces, "My");
+    EXPECT_NEAR(moment, my[kMyMax], 1e-5 * my[kMyMax]);
+    // The girder's check holds N fixed, so it keeps the combination's N,
+    // a rounding residue of the solve with no prestress computed.
+    EXPECT_NEAR(TaggedNumber(text, forces, "N0"), n[kMyMax], 1e-5 * std::fabs(n[kMyMax]) + 1e-15);
+    EXPECT_DOUBLE_EQ(TaggedNumber(text, forces, Utf8(u8"偏心距增大的My")), moment);
+    EXPECT_EQ(TaggedNumber(text, forces, "Mz"), 0.0);
+    EXPECT_EQ(TaggedNumber(text, forces, Utf8(u8"偏心距增大的Mz")), 0.0);
+    const std::size_t right = text.find(Utf8(u8"<右截面>"), element);
+    EXPECT_NEAR(TaggedNumber(text, right, Utf8(u8"安全系数-x")), TaggedNumber(text, right, "My1") / moment, 5e-5);
 }
 
 // The shear resistance at mid-span of the main span (50 m, H = 2.0 m)

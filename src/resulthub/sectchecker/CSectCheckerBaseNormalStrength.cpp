@@ -146,6 +146,20 @@ void NormalStrengthExtractSpaceFlags(const Record& record, VnData::NormalStrengt
     strength.m_bCalculated = strength.m_bCalculated90 = record.status != 1 ? 1 : 0;
 }
 
+// The design forces a plane was checked under; the moment's amplified
+// form starts as the moment itself until the amplification analysis
+// replaces it.
+void NormalStrengthExtractPlaneForces(const VnData::NormalStrengthOption& option, VnData::NormalStrength& strength,
+                                      int angle) {
+    if (angle == 0) {
+        strength.m_N0 = option.m_dDesignN;
+        strength.m_My = strength.m_MyMagnified = option.m_dDesignMy;
+    } else {
+        strength.m_N90 = option.m_dDesignN;
+        strength.m_Mz = strength.m_MzMagnified = option.m_dDesignMz;
+    }
+}
+
 // The 1985 and 2004 highway plane extraction; whether the points changed
 // places.
 template <typename Record>
@@ -157,13 +171,7 @@ bool NormalStrengthExtractHighwayPlane(Record& record, const VnData::NormalStren
         swap = NormalStrengthExtractPlaneSwaps(option, plane, false);
         NormalStrengthExtractStorePlane(strength, angle, plane, swap);
         option.CalcSafeFactor(strength, angle == 0);
-        if (angle == 0) {
-            strength.m_N0 = option.m_dDesignN;
-            strength.m_My = strength.m_MyMagnified = option.m_dDesignMy;
-        } else {
-            strength.m_N90 = option.m_dDesignN;
-            strength.m_Mz = strength.m_MzMagnified = option.m_dDesignMz;
-        }
+        NormalStrengthExtractPlaneForces(option, strength, angle);
     }
     NormalStrengthExtractStates(record, strength);
     strength.m_dH0[0] = strength.m_dH0[1] = record.h0 * NormalStrengthExtractMillimetres;
@@ -269,6 +277,9 @@ void CSectCheckerBase::ExtractStrengthRes2D_JTG_2018(JTG33622018res_ultimate& ul
         const NormalStrengthExtractPlane plane = NormalStrengthExtractPlanePoints(ultimate.capacity);
         const bool swap = NormalStrengthExtractPlaneSwaps(option, plane, false);
         NormalStrengthExtractStorePlane(strength, angle, plane, swap);
+        // The report prints the forces of the check beside its resistances,
+        // whatever the edition.
+        NormalStrengthExtractPlaneForces(option, strength, angle);
         double mcr1 = 0.0;
         double mcr2 = 0.0;
         if (crack.moments.size() == 2) {

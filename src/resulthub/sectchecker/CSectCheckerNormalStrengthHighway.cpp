@@ -23,16 +23,18 @@ void NormalStrengthHighwayUnknownMethod(int method, int line) {
     VnTraceEx("src/resulthub/sectchecker", line, "正截面强度验算方法TYPE=[%d]未知", method);
 }
 
+// The moments with amplified eccentricity; a plane check keeps only those
+// of the planes it checked.
 template <typename Engine, typename Record>
 void NormalStrengthHighwayAmplify(Engine& engine, CSection_ExportEx& object, const VnData::NormalStrengthOption& option,
-                                  VnData::NormalStrength& strength) {
+                                  VnData::NormalStrength& strength, bool aboutY = true, bool aboutZ = true) {
     Record amplification;
     amplification.N = -option.m_dDesignN;
     amplification.My = -option.m_dDesignMy;
     amplification.Mz = -option.m_dDesignMz;
     if (!engine.analyze(object, amplification)) return;
-    strength.m_MyMagnified = -amplification.MyAmplified;
-    strength.m_MzMagnified = -amplification.MzAmplified;
+    if (aboutY) strength.m_MyMagnified = -amplification.MyAmplified;
+    if (aboutZ) strength.m_MzMagnified = -amplification.MzAmplified;
 }
 
 template <typename Record>
@@ -267,14 +269,18 @@ bool CSectChecker::GetNormalStrengthA_JTG_2018(const CVnCheckSection* section,
     strength.m_bCalculated = strength.m_bCalculated90 = 0;
     ultimate.option = NormalStrengthCheck::OptionWord(option);
     obj_sect* sect = object.get_sect();
+    bool planeY = false;
+    bool planeZ = false;
     switch (option.m_nMemberKind) {
         case 0: {
             if (!sect) break;
             NormalStrengthCheck::SetPlane(*sect, ultimate, NormalStrengthCheck::RotationY);
             const bool ran = engine.analyze(object, ultimate);
             XMLDumpRecord(ultimate);
-            if (NormalStrengthCheck::Holds(ran, ultimate, section))
+            if (NormalStrengthCheck::Holds(ran, ultimate, section)) {
                 ExtractStrengthRes2D_JTG_2018(ultimate, crack, option, strength, 0);
+                planeY = true;
+            }
             break;
         }
         case 1: {
@@ -283,8 +289,10 @@ bool CSectChecker::GetNormalStrengthA_JTG_2018(const CVnCheckSection* section,
             ultimate.My = ultimate.Mz;
             const bool ran = engine.analyze(object, ultimate);
             XMLDumpRecord(ultimate);
-            if (NormalStrengthCheck::Holds(ran, ultimate, section))
+            if (NormalStrengthCheck::Holds(ran, ultimate, section)) {
                 ExtractStrengthRes2D_JTG_2018(ultimate, crack, option, strength, 90);
+                planeZ = true;
+            }
             break;
         }
         case 2: {
@@ -313,8 +321,10 @@ bool CSectChecker::GetNormalStrengthA_JTG_2018(const CVnCheckSection* section,
                 XMLPrint("<验算角度 Angle=\"0°\">\n");
                 XMLDumpRecord(ultimate);
                 XMLPrint("</验算角度>\n");
-                if (NormalStrengthCheck::Holds(ran, ultimate, section))
+                if (NormalStrengthCheck::Holds(ran, ultimate, section)) {
                     ExtractStrengthRes2D_JTG_2018(ultimate, crack, option, strength, 0);
+                    planeY = true;
+                }
             }
             NormalStrengthCheck::SetPlane(*sect, ultimate, NormalStrengthCheck::RotationZ);
             ultimate.Nx = -option.m_dDesignN;
@@ -327,8 +337,10 @@ bool CSectChecker::GetNormalStrengthA_JTG_2018(const CVnCheckSection* section,
                 XMLPrint("<验算角度 Angle=\"90°\">\n");
                 XMLDumpRecord(ultimate);
                 XMLPrint("</验算角度>\n");
-                if (NormalStrengthCheck::Holds(ran, ultimate, section))
+                if (NormalStrengthCheck::Holds(ran, ultimate, section)) {
                     ExtractStrengthRes2D_JTG_2018(ultimate, crack, option, strength, 90);
+                    planeZ = true;
+                }
             }
             break;
         }
@@ -336,5 +348,10 @@ bool CSectChecker::GetNormalStrengthA_JTG_2018(const CVnCheckSection* section,
             NormalStrengthHighwayUnknownMethod(option.m_nMemberKind, __LINE__);
             break;
     }
+    // A plane checked under an amplified moment reports that moment, as the
+    // biaxial check does.
+    if (planeY || planeZ)
+        NormalStrengthHighwayAmplify<CJtg3362_2018_Export, JTG33622018res_amplification>(engine, object, option,
+                                                                                         strength, planeY, planeZ);
     return true;
 }

@@ -117,6 +117,52 @@ TEST(NormalStrengthEngineChecks, AmplifiedMomentsOfAColumn) {
     }
 }
 
+// A plane check of the 2018 edition keeps the design forces it ran under
+// beside its resistances, in the fields of its plane, with the moment the
+// amplification gives: the column's η about y as above (2.0523 with K 1300),
+// the beam's 1 (no buckling length, 5.3.9 does not apply). The moment of
+// a plane not checked (the 0.0011 a free zero force is raised to) stays out
+// of the record.
+TEST(NormalStrengthEngineChecks, PlaneChecksOf2018KeepTheirDesignForces) {
+    const struct {
+        const char* name;
+        bool column;
+        int method;
+        double n, my, mz;                                      // design forces given
+        double n0, n90, myDesign, mzDesign, myMagnified, mzMagnified;  // read back
+    } rows[] = {
+        {"0° plane", true, 0, 1e6, 1e5, 0.0011, 1e6, 0.0, 1e5, 0.0, 2.0523e5, 0.0},
+        {"both planes", true, 3, 1e6, 1e5, 0.0, 1e6, 1e6, 1e5, 0.0, 2.0523e5, 0.0},
+        {"90° plane", false, 1, 1e5, 0.0011, 5e4, 0.0, 1e5, 0.0, 5e4, 0.0, 5e4},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const auto check = [&row](EngineBeamFixture& fixture) {
+            VnData::NormalStrengthOption& option = fixture.option;
+            option.m_nMemberKind = row.method;
+            option.m_dDesignN = row.n;
+            option.m_dDesignMy = row.my;
+            option.m_dDesignMz = row.mz;
+            ASSERT_TRUE(fixture.checker.GetNormalStrengthA_JTG_2018(&fixture.section, option, fixture.strength));
+            const VnData::NormalStrength& s = fixture.strength;
+            ASSERT_EQ(row.method == 1 ? s.m_bCalculated90 : s.m_bCalculated, 1);
+            EXPECT_EQ(s.m_N0, row.n0);
+            EXPECT_EQ(s.m_N90, row.n90);
+            EXPECT_EQ(s.m_My, row.myDesign);
+            EXPECT_EQ(s.m_Mz, row.mzDesign);
+            EXPECT_NEAR(s.m_MyMagnified, row.myMagnified, 0.0005 * row.myMagnified);
+            EXPECT_NEAR(s.m_MzMagnified, row.mzMagnified, 0.0005 * row.mzMagnified);
+        };
+        if (row.column) {
+            EngineColumnFixture column;
+            check(column);
+        } else {
+            EngineBeamFixture beam;
+            check(beam);
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -31,6 +31,14 @@ boost::shared_mutex& MaterialLookupLock() {
 // Every change of any table's material list takes a stamp never used before.
 std::atomic<std::uint64_t> g_nextMaterialStamp{1};
 
+// The stamp of the list whose index a look-up last built or found built. The
+// index of a list that still has that stamp is complete and stays as it is:
+// a list changes only on the thread that edits or loads its model, never
+// while look-ups run, and every change takes a new stamp. A look-up in that
+// table reads the index without the lock, so that look-ups from parallel
+// element loops do not all pass through the lock's own mutex.
+std::atomic<std::uint64_t> g_indexedMaterialStamp{0};
+
 // Both types given and different: a bar reference must not take a concrete
 // of the same name.
 bool TypesConflict(VND_MatType first, VND_MatType second) {
@@ -158,17 +166,23 @@ void CVNM_Material::VectorMaterialToMapMaterial() const {
 
 CVND_Material* CVNM_Material::GetMaterial(const VND_MatInfo& info, const CString& caller) const {
     (void)caller;
+    if (g_indexedMaterialStamp.load(std::memory_order_acquire) == m_nMaterialStamp) return FindMaterialLocked(info);
     {
         std::shared_lock lock(MaterialLookupLock());
-        if (!m_mapMaterial.empty()) return FindMaterialLocked(info);
+        if (!m_mapMaterial.empty()) {
+            g_indexedMaterialStamp.store(m_nMaterialStamp, std::memory_order_release);
+            return FindMaterialLocked(info);
+        }
     }
     std::unique_lock lock(MaterialLookupLock());
     if (m_mapMaterial.empty()) VectorMaterialToMapMaterial();
+    g_indexedMaterialStamp.store(m_nMaterialStamp, std::memory_order_release);
     return FindMaterialLocked(info);
 }
 
 // The index holds every name of the list, so a name it lacks can match no
-// material by name: only the id is left to try.
+// material by name: only the id is left to try. Called under the lock, or
+// without it for the table whose index is published.
 CVND_Material* CVNM_Material::FindMaterialLocked(const VND_MatInfo& info) const {
     const auto indexed = m_mapMaterial.find(info);
     if (indexed != m_mapMaterial.end()) {

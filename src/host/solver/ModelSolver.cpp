@@ -10,6 +10,7 @@
 #include "host/solver/SolverResultWriter.h"
 #include "host/solver/StageGradientTemperature.h"
 #include "host/solver/StageFrame.h"
+#include "host/solver/StagePrestress.h"
 #include "host/solver/StageUserLoads.h"
 #include "modelkeeper/fem/CVNF_Model.h"
 #include "modelkeeper/loads/CVND_GradientTemperature.h"
@@ -24,6 +25,7 @@
 #include "platform/hostlink/vn_global_parameters.h"
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/mechanicsresult/LoadCaseResultPath.h"
+#include "resulthub/records/steel/StageTendonResult.h"
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/results/file/CVnDataIndex.h"
@@ -206,7 +208,7 @@ double ModelSolverVerticalReaction(const LoadCaseResult& result) {
 
 class ModelSolverRun {
 public:
-    explicit ModelSolverRun(const CVNM_SynModel& model) : m_model(model) {}
+    explicit ModelSolverRun(const CVNM_SynModel& model) : m_model(model), m_prestress(model) {}
     bool Run(std::vector<SolvedStage>& stages);
 
 private:
@@ -215,6 +217,9 @@ private:
                   FrameModel& frame, std::vector<const Vn::LoadCase*>& solved);
     bool SolveConstruction(const CVNF_Model& stage, const CVNF_Model* previous, SolvedStage& solved);
     bool SolveOperation(const CVNF_Model& stage, SolvedStage& solved);
+    bool SolvePrestress(const CVNF_Model& stage, const std::vector<Vn::LoadCase>& cases, const FrameModel& frame,
+                        std::vector<const Vn::LoadCase*>& done, ModelSolverCaseEffects& sum, SolvedStage& solved);
+    bool WriteTendonBlocks(const Vn::LoadCase* primary, unsigned stage);
     bool WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects);
     void ReportNotComputed(const Vn::LoadCase& loadCase);
     void Record(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects, SolvedStage& solved);
@@ -236,6 +241,7 @@ private:
     // of the stages solved.
     std::vector<std::pair<std::string, std::vector<GradientEndSelfStrain>>> m_stageSelfStrains;
     GradientSelfStrains m_selfStrains;
+    StagePrestress m_prestress;
 };
 
 bool ModelSolverRun::CollectModels() {
@@ -360,6 +366,68 @@ bool ModelSolverRun::OwnCases(const CVNF_Model& stage, const CVNF_Model* previou
     return true;
 }
 
+// The tendon blocks of the stage: its total and increment, under the
+// stage's tendon-effect path and as the primary prestress case.
+bool ModelSolverRun::WriteTendonBlocks(const Vn::LoadCase* primary, unsigned stage) {
+    for (const auto& [field, increment] : {std::pair{ModelSolverTotalField, false}, std::pair{ModelSolverIncrementField, true}}) {
+        const VnData::StageTendonResult block = m_prestress.TendonBlock(increment);
+        CVnDataIndex path;
+        path.SetTendonEffectPath(stage, field, 0);
+        if (!m_writer->Write(path, block)) return false;
+        if (!primary) continue;
+        LoadCaseResultPath(*primary, field, true, true, path);
+        if (!m_writer->Write(path, block)) return false;
+    }
+    return true;
+}
+
+// The stage's prestress cases: the total effect of its tendons solved on its
+// frame, the primary effect of the tendon forces in the sections and the
+// secondary effect, the total less the primary; each with its increment and
+// its total over the stages so far.
+bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<Vn::LoadCase>& cases,
+                                    const FrameModel& frame, std::vector<const Vn::LoadCase*>& done,
+                                    ModelSolverCaseEffects& sum, SolvedStage& solved) {
+    const Vn::LoadCase* kinds[3] = {nullptr, nullptr, nullptr};
+    for (const Vn::LoadCase& loadCase : cases) {
+        const int kind = static_cast<int>(loadCase.m_eLoadProp) - Vn::LOAD_PRESTRESS_TOTAL;
+        if (kind >= 0 && kind < 3 && loadCase.m_bSystemName != 0) kinds[kind] = &loadCase;
+    }
+    if (!kinds[0]) return true;
+    const unsigned number = stage.GetFemModelIndex().m_nIndex;
+    if (!m_prestress.SolveConstruction(stage, number, frame)) return false;
+    ModelSolverCaseEffects total;
+    total.increment = ModelSolverMergeSupports(m_prestress.TotalIncrement());
+    ModelSolverCaseEffects primary{m_prestress.PrimaryIncrement(), m_prestress.PrimaryTotal()};
+    ModelSolverCaseEffects secondary;
+    secondary.increment = total.increment;
+    LoadCaseResult negated = primary.increment;
+    for (ElementResult& element : negated.elements) {
+        for (size_t k = 0; k < 6; ++k) {
+            element.left.force[k] = -element.left.force[k];
+            element.right.force[k] = -element.right.force[k];
+        }
+    }
+    ModelSolverAccumulate(secondary.increment, negated);
+    const std::pair<const Vn::LoadCase*, ModelSolverCaseEffects*> written[] = {{kinds[0], &total}, {kinds[2], &secondary}};
+    for (const auto& [loadCase, effects] : written) {
+        if (!loadCase) continue;
+        LoadCaseResult& accumulated = m_totals[loadCase->m_strName.str()];
+        ModelSolverAccumulate(accumulated, effects->increment);
+        effects->total = accumulated;
+        if (!WriteCase(*loadCase, *effects)) return false;
+        Record(*loadCase, *effects, solved);
+        done.push_back(loadCase);
+    }
+    if (kinds[1]) {
+        m_totals[kinds[1]->m_strName.str()] = primary.total;
+        Record(*kinds[1], primary, solved);
+        done.push_back(kinds[1]);
+    }
+    ModelSolverAccumulate(sum.increment, total.increment);
+    return WriteTendonBlocks(kinds[1], number);
+}
+
 bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model* previous, SolvedStage& solved) {
     std::vector<Vn::LoadCase> cases;
     m_model.GetLoadCaseList(stage.GetFemModelIndex(), cases);
@@ -382,6 +450,8 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
         Record(*own[i], effects, solved);
         if (ModelSolverStageSumTakes(*own[i], m_staticLoads)) ModelSolverAccumulate(sum.increment, effects.increment);
     }
+    frame.loadCases.clear();
+    if (!SolvePrestress(stage, cases, frame, own, sum, solved)) return false;
     for (const Vn::LoadCase& loadCase : cases) {
         if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
         if (loadCase.m_strName != ModelSolverStageSum) {

@@ -1,0 +1,470 @@
+#include "host/solver/StagePrestress.h"
+
+#include <Eigen/Dense>
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "host/solver/BeamElement.h"
+#include "host/solver/FrameSolver.h"
+#include "host/solver/TendonFrameLoads.h"
+#include "host/solver/TendonLosses.h"
+#include "modelkeeper/fem/CVNF_Element.h"
+#include "modelkeeper/fem/CVNF_Model.h"
+#include "modelkeeper/material/CVND_Material.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/section/instance/CVND_SectionInst.h"
+#include "modelkeeper/section/instance/CVND_SectionalProperties.h"
+#include "modelkeeper/section/subsection/CVND_SubSection.h"
+#include "modelkeeper/section/subsection/CVND_SubSectionTendon.h"
+#include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "modelkeeper/stage/CVND_TendonGroup.h"
+#include "modelkeeper/stage/CVNM_ConstructStage.h"
+#include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "platform/hostlink/HostLink.h"
+#include "resulthub/records/steel/StageTendonResult.h"
+
+namespace solver {
+
+namespace {
+
+constexpr double StagePrestressMetresPerMillimetre = 1e-3;
+constexpr double StagePrestressPascalsPerMegapascal = 1e6;
+// Two crossings closer than this along the tendon (mm) are one point.
+constexpr double StagePrestressSamePoint = 1e-6;
+// The tension-side codes of a tendon's material.
+constexpr int StagePrestressStartSide = 0;
+constexpr int StagePrestressEndSide = 1;
+
+}  // namespace
+
+// A tendon where it crosses one end section of an element of the frame.
+struct StagePrestressCrossing {
+    int element = 0;
+    bool left = true;
+    size_t point = 0;
+    // From the section's centroid along the element's local y and z, m.
+    double offsetY = 0.0;
+    double offsetZ = 0.0;
+    // The gross section there (m², m⁴) and its concrete's modulus (Pa).
+    double area = 0.0;
+    double inertiaY = 0.0;
+    double inertiaZ = 0.0;
+    double concreteModulus = 0.0;
+    Eigen::Vector3d global = Eigen::Vector3d::Zero();
+};
+
+// One tendon instance: its points along it (the distinct crossings, by
+// distance), its crossings, its steel and its losses per point.
+struct StagePrestressTendon {
+    int id = 0;
+    unsigned stage = 0;
+    std::vector<double> distance;  // mm
+    std::vector<StagePrestressCrossing> crossings;
+    double area = 0.0;     // Ap, m²
+    double modulus = 0.0;  // Ep, Pa
+    double control = 0.0;  // σcon, Pa
+    VnData::TendonStressLost losses;
+
+    std::vector<double> Effective() const {
+        std::vector<double> stress(distance.size(), control);
+        for (const std::vector<double>* loss : {&losses.m_vecLoss1, &losses.m_vecLoss2, &losses.m_vecLoss3,
+                                                &losses.m_vecLoss4, &losses.m_vecLoss5, &losses.m_vecLoss6}) {
+            for (size_t i = 0; i < loss->size() && i < stress.size(); ++i) stress[i] -= (*loss)[i];
+        }
+        return stress;
+    }
+
+    VnData::TendonStRst Record() const {
+        VnData::TendonStRst record;
+        record.m_vecDistance = distance;
+        record.m_loss = losses;
+        record.m_status.m_vecEffectStress = Effective();
+        return record;
+    }
+};
+
+namespace {
+
+// The spans of the tendon through the frame's elements with the tendon's
+// tension at each point (N); the slope at a crossing is the mean of the
+// chords of the spans that meet at its point.
+std::vector<TendonSpan> StagePrestressSpans(const StagePrestressTendon& tendon, const FrameModel& frame,
+                                            const std::vector<double>& force) {
+    std::map<int, const FrameElement*> elements;
+    for (const FrameElement& element : frame.elements) elements[element.id] = &element;
+    std::map<int, std::pair<const StagePrestressCrossing*, const StagePrestressCrossing*>> ends;
+    for (const StagePrestressCrossing& crossing : tendon.crossings) {
+        auto& pair = ends[crossing.element];
+        (crossing.left ? pair.first : pair.second) = &crossing;
+    }
+    std::map<int, const FrameNode*> nodes;
+    for (const FrameNode& node : frame.nodes) nodes[node.id] = &node;
+    std::vector<TendonSpan> spans;
+    std::vector<std::pair<double, double>> chords;
+    std::vector<std::array<double, 2>> sums(tendon.distance.size(), {0.0, 0.0});
+    std::vector<int> counts(tendon.distance.size(), 0);
+    for (const auto& [id, pair] : ends) {
+        const auto element = elements.find(id);
+        if (!pair.first || !pair.second || element == elements.end()) continue;
+        const FrameNode* left = nodes.at(element->second->leftNode);
+        const FrameNode* right = nodes.at(element->second->rightNode);
+        const double length = std::hypot(right->x - left->x, right->y - left->y, right->z - left->z);
+        const double slopeY = (pair.second->offsetY - pair.first->offsetY) / length;
+        const double slopeZ = (pair.second->offsetZ - pair.first->offsetZ) / length;
+        for (const StagePrestressCrossing* end : {pair.first, pair.second}) {
+            sums[end->point][0] += slopeY;
+            sums[end->point][1] += slopeZ;
+            ++counts[end->point];
+        }
+        TendonSpan span;
+        span.element = id;
+        span.left = {force[pair.first->point], pair.first->offsetY, pair.first->offsetZ, 0.0, 0.0};
+        span.right = {force[pair.second->point], pair.second->offsetY, pair.second->offsetZ, 0.0, 0.0};
+        spans.push_back(span);
+        chords.push_back({static_cast<double>(pair.first->point), static_cast<double>(pair.second->point)});
+    }
+    for (size_t k = 0; k < spans.size(); ++k) {
+        const size_t first = static_cast<size_t>(chords[k].first);
+        const size_t second = static_cast<size_t>(chords[k].second);
+        spans[k].left.slopeY = sums[first][0] / counts[first];
+        spans[k].left.slopeZ = sums[first][1] / counts[first];
+        spans[k].right.slopeY = sums[second][0] / counts[second];
+        spans[k].right.slopeZ = sums[second][1] / counts[second];
+    }
+    return spans;
+}
+
+// The deviation angle accumulated from the first point: the kink between
+// the chords before and after an interior point, half of it taken by the
+// tangent at the point itself.
+std::vector<TendonLossPoint> StagePrestressLossPoints(const StagePrestressTendon& tendon) {
+    const size_t count = tendon.distance.size();
+    std::vector<Eigen::Vector3d> points(count, Eigen::Vector3d::Zero());
+    for (const StagePrestressCrossing& crossing : tendon.crossings) points[crossing.point] = crossing.global;
+    std::vector<double> kinks(count, 0.0);
+    for (size_t i = 1; i + 1 < count; ++i) {
+        const Eigen::Vector3d before = points[i] - points[i - 1];
+        const Eigen::Vector3d after = points[i + 1] - points[i];
+        if (before.norm() > 0.0 && after.norm() > 0.0)
+            kinks[i] = std::acos(std::clamp(before.normalized().dot(after.normalized()), -1.0, 1.0));
+    }
+    std::vector<TendonLossPoint> out(count);
+    double turned = 0.0;
+    for (size_t i = 0; i < count; ++i) {
+        out[i].distance = (tendon.distance[i] - tendon.distance.front()) * StagePrestressMetresPerMillimetre;
+        out[i].angle = i + 1 < count ? turned + kinks[i] / 2.0 : turned;
+        turned += kinks[i];
+    }
+    return out;
+}
+
+// The concrete's normal stress (compression positive, Pa) at the crossing
+// under an effect: N/A + My·ez/Iy + Mz·ey/Iz.
+double StagePrestressConcreteStress(const StagePrestressCrossing& crossing, const LoadCaseResult& effect,
+                                    const std::map<int, size_t>& index) {
+    const auto found = index.find(crossing.element);
+    if (found == index.end() || !(crossing.area > 0.0)) return 0.0;
+    const ElementResult& element = effect.elements[found->second];
+    const Six& force = crossing.left ? element.left.force : element.right.force;
+    double stress = force[0] / crossing.area;
+    if (crossing.inertiaY > 0.0) stress += force[4] * crossing.offsetZ / crossing.inertiaY;
+    if (crossing.inertiaZ > 0.0) stress += force[5] * crossing.offsetY / crossing.inertiaZ;
+    return stress;
+}
+
+// The end forces of a less b, element by element; elements only a has are
+// taken whole.
+LoadCaseResult StagePrestressDifference(const LoadCaseResult& a, const LoadCaseResult& b) {
+    LoadCaseResult out = a;
+    std::map<int, const ElementResult*> before;
+    for (const ElementResult& element : b.elements) before[element.element] = &element;
+    for (ElementResult& element : out.elements) {
+        const auto found = before.find(element.element);
+        if (found == before.end()) continue;
+        for (size_t k = 0; k < 6; ++k) {
+            element.left.force[k] -= found->second->left.force[k];
+            element.right.force[k] -= found->second->right.force[k];
+        }
+    }
+    return out;
+}
+
+void StagePrestressAdd(LoadCaseResult& sum, const LoadCaseResult& add) {
+    if (sum.elements.empty() && sum.supports.empty()) {
+        sum = add;
+        return;
+    }
+    for (size_t i = 0; i < sum.elements.size() && i < add.elements.size(); ++i) {
+        for (size_t k = 0; k < 6; ++k) {
+            sum.elements[i].left.force[k] += add.elements[i].left.force[k];
+            sum.elements[i].right.force[k] += add.elements[i].right.force[k];
+            sum.elements[i].left.displacement[k] += add.elements[i].left.displacement[k];
+            sum.elements[i].right.displacement[k] += add.elements[i].right.displacement[k];
+        }
+    }
+    for (size_t i = 0; i < sum.supports.size() && i < add.supports.size(); ++i) {
+        for (size_t k = 0; k < 6; ++k) {
+            sum.supports[i].force[k] += add.supports[i].force[k];
+            sum.supports[i].displacement[k] += add.supports[i].displacement[k];
+        }
+    }
+}
+
+// The section data of a crossing at an element end.
+bool StagePrestressSection(const CVNF_Element& element, bool left, const CVND_SubSectionTendon& record,
+                           CVNM_SynModel* model, const FrameElement& member, const FrameModel& frame,
+                           StagePrestressCrossing& out) {
+    const CVND_SectionInst* section = element.GetSectionInst(left ? 1 : 0);
+    const CVND_SubSection* main = section ? section->GetMainSubSection() : nullptr;
+    const CVND_Material* material = main ? main->GetMaterial(model) : nullptr;
+    if (!section || !material) return false;
+    const CVND_SectionalProperties& properties = section->sectional_properties();
+    const double mm = StagePrestressMetresPerMillimetre;
+    out.element = member.id;
+    out.left = left;
+    // The section's x runs against the element's local y.
+    out.offsetY = -(record.m_Point.x - properties.m_fxC) * mm;
+    out.offsetZ = (record.m_Point.y - properties.m_fyC) * mm;
+    out.area = properties.m_fArea * mm * mm;
+    out.inertiaY = properties.m_fIy * mm * mm * mm * mm;
+    out.inertiaZ = properties.m_fIz * mm * mm * mm * mm;
+    out.concreteModulus = material->GetE();
+    const int nodeId = left ? member.leftNode : member.rightNode;
+    const auto node = std::find_if(frame.nodes.begin(), frame.nodes.end(),
+                                   [nodeId](const FrameNode& candidate) { return candidate.id == nodeId; });
+    if (node == frame.nodes.end()) return false;
+    Eigen::Matrix3d axes;
+    for (int row = 0; row < 3; ++row)
+        axes.row(row) = Eigen::Vector3d(member.axes[3 * row], member.axes[3 * row + 1], member.axes[3 * row + 2]);
+    if (!member.givenAxes) {
+        const auto other = std::find_if(frame.nodes.begin(), frame.nodes.end(), [&](const FrameNode& candidate) {
+            return candidate.id == (left ? member.rightNode : member.leftNode);
+        });
+        if (other == frame.nodes.end()) return false;
+        const Eigen::Vector3d a(node->x, node->y, node->z), b(other->x, other->y, other->z);
+        axes = BeamElement(left ? a : b, left ? b : a, member.stiffness).Axes();
+    }
+    out.global = Eigen::Vector3d(node->x, node->y, node->z) + axes.transpose() * Eigen::Vector3d(0.0, out.offsetY, out.offsetZ);
+    return true;
+}
+
+// The tendon's steel from one of its records.
+void StagePrestressSteel(const CVND_SubSectionTendon& record, StagePrestressTendon& tendon) {
+    const double mm = StagePrestressMetresPerMillimetre;
+    tendon.area = record.m_dStrandArea * record.m_nStrandCount * std::max(record.m_nCount, 1) * mm * mm;
+    tendon.modulus = record.m_dSteelE * StagePrestressPascalsPerMegapascal;
+    tendon.control = record.m_dConStress * StagePrestressPascalsPerMegapascal;
+}
+
+// The friction and anchorage losses of a placed tendon.
+bool StagePrestressInstantLosses(StagePrestressTendon& tendon, const CVND_SubSectionTendon& record) {
+    TendonFrictionInput input;
+    input.points = StagePrestressLossPoints(tendon);
+    input.area = tendon.area;
+    input.modulus = tendon.modulus;
+    input.strength = record.m_dSteelFpk * StagePrestressPascalsPerMegapascal;
+    input.controlStress = tendon.control;
+    input.friction = record.m_dFrictionCoef;
+    input.deviation = record.m_dWobbleCoef;
+    input.slipLeft = input.slipRight = record.m_dAnchorDrawIn;
+    input.ends = record.m_nTensionSide == StagePrestressStartSide ? TendonTensionedEnds::Left
+                 : record.m_nTensionSide == StagePrestressEndSide ? TendonTensionedEnds::Right
+                                                                 : TendonTensionedEnds::Both;
+    TendonInstantLosses losses;
+    if (!ComputeTendonInstantLosses(input, losses)) {
+        vn_print_info(hostlink::kMessageDataError, "钢束 %d 的摩阻与锚具损失无法计算", tendon.id);
+        return false;
+    }
+    tendon.losses = VnData::TendonStressLost();
+    tendon.losses.m_vecLoss1 = losses.friction;
+    tendon.losses.m_vecLoss2 = losses.anchorage;
+    tendon.losses.m_vecLoss4.assign(tendon.distance.size(), 0.0);
+    tendon.losses.m_dExtensionLeft = losses.elongationLeft;
+    tendon.losses.m_dExtensionRight = losses.elongationRight;
+    return true;
+}
+
+}  // namespace
+
+StagePrestress::StagePrestress(const CVNM_SynModel& model) : m_model(model) {}
+
+StagePrestress::~StagePrestress() = default;
+
+bool StagePrestress::PlaceTendons(const CVNF_Model& stage, unsigned number, const FrameModel& frame) {
+    m_batches.clear();
+    const CVNM_ConstructStage* entry = m_model.m_ConsStageTable.GetConstructStageAt(static_cast<int>(number) - 1);
+    if (!entry) return true;
+    std::set<int> wanted;
+    for (const CVND_TendonGroup& group : entry->GetVNDConstructStage().m_vecTensiledTendon) {
+        std::vector<unsigned> ids;
+        if (!group.GetTendonInfo(&m_model, ids, -1)) return false;
+        std::vector<int>& batch = m_batches.emplace_back();
+        for (unsigned id : ids) {
+            const int tendon = static_cast<int>(id);
+            // A tendon tensioned again keeps its first tensioning.
+            if (m_tendons.count(tendon) != 0 || !wanted.insert(tendon).second) continue;
+            batch.push_back(tendon);
+        }
+    }
+    if (wanted.empty()) return true;
+    CVNM_SynModel* model = stage.GetModel();
+    std::map<int, std::vector<std::pair<StagePrestressCrossing, double>>> found;
+    std::map<int, CVND_SubSectionTendon> records;
+    for (const FrameElement& member : frame.elements) {
+        const CVNF_Element* element = stage.GetFemElement(static_cast<unsigned>(member.id));
+        if (!element || member.axialOnly) continue;
+        for (bool left : {true, false}) {
+            const CVND_SectionInst* section = element->GetSectionInst(left ? 1 : 0);
+            if (!section) continue;
+            for (const auto& part : section->m_vecSubSection) {
+                if (!part) continue;
+                for (const CVND_SubSectionTendon& record : left ? part->m_ThroughtTendons : part->m_ThroughtTendons2) {
+                    if (wanted.count(record.m_nInstance) == 0 || record.m_bPreTension != 0) continue;
+                    StagePrestressCrossing crossing;
+                    if (!StagePrestressSection(*element, left, record, model, member, frame, crossing)) {
+                        vn_print_info(hostlink::kMessageDataError, "钢束 %d 在单元 %d 处的截面或材料缺失",
+                                      record.m_nInstance, member.id);
+                        return false;
+                    }
+                    found[record.m_nInstance].push_back({crossing, record.m_dTendonPos});
+                    records.emplace(record.m_nInstance, record);
+                }
+            }
+        }
+    }
+    for (int id : wanted) {
+        auto crossings = found.find(id);
+        if (crossings == found.end() || crossings->second.size() < 2) {
+            vn_print_info(hostlink::kMessageDataError, "施工阶段 %u 张拉的钢束 %d 没有穿过本阶段的两个以上单元截面",
+                          number, id);
+            return false;
+        }
+        auto tendon = std::make_unique<StagePrestressTendon>();
+        tendon->id = id;
+        tendon->stage = number;
+        auto& list = crossings->second;
+        std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+        for (auto& [crossing, distance] : list) {
+            if (tendon->distance.empty() || distance - tendon->distance.back() > StagePrestressSamePoint)
+                tendon->distance.push_back(distance);
+            crossing.point = tendon->distance.size() - 1;
+            tendon->crossings.push_back(crossing);
+        }
+        StagePrestressSteel(records.at(id), *tendon);
+        if (!StagePrestressInstantLosses(*tendon, records.at(id))) return false;
+        m_tendons[id] = std::move(tendon);
+    }
+    return true;
+}
+
+LoadCaseResult StagePrestress::Primary(const FrameModel& frame) const {
+    std::vector<TendonSpan> spans;
+    for (const auto& [id, tendon] : m_tendons) {
+        std::vector<double> force = tendon->Effective();
+        for (double& value : force) value *= tendon->area;
+        const std::vector<TendonSpan> own = StagePrestressSpans(*tendon, frame, force);
+        spans.insert(spans.end(), own.begin(), own.end());
+    }
+    return TendonPrimaryEffect(frame, spans);
+}
+
+bool StagePrestress::Solve(const FrameModel& frame) {
+    // First the batches of the stage, one case each, at their forces once
+    // anchored.
+    FrameModel loaded = frame;
+    loaded.loadCases.clear();
+    for (size_t k = 0; k < m_batches.size(); ++k) {
+        LoadCase& batch = loaded.loadCases.emplace_back();
+        batch.name = "预应力";
+        for (int id : m_batches[k]) {
+            const StagePrestressTendon& tendon = *m_tendons.at(id);
+            std::vector<double> force = tendon.Effective();
+            for (double& value : force) value *= tendon.area;
+            if (!TendonEquivalentLoads(frame, StagePrestressSpans(tendon, frame, force), batch)) return false;
+        }
+    }
+    std::vector<LoadCaseResult> batches;
+    if (!loaded.loadCases.empty() && !SolveFrame(loaded, batches)) return false;
+    std::map<int, size_t> index;
+    for (size_t i = 0; i < frame.elements.size(); ++i) index[frame.elements[i].id] = i;
+    // Elastic shortening (JTG 3362-2018 6.2.5): σl4 = αEp·ΣΔσpc, the
+    // concrete's normal stress at the tendon from every batch tensioned after
+    // it, here and in the stages before.
+    std::map<int, size_t> batchOf;
+    for (size_t k = 0; k < m_batches.size(); ++k) {
+        for (int id : m_batches[k]) batchOf[id] = k;
+    }
+    LoadCase shortening;
+    shortening.name = "预应力";
+    bool shortened = false;
+    for (auto& [id, tendon] : m_tendons) {
+        const auto own = batchOf.find(id);
+        const size_t first = own == batchOf.end() ? 0 : own->second + 1;
+        std::vector<double> loss(tendon->distance.size(), 0.0);
+        std::vector<int> seen(tendon->distance.size(), 0);
+        for (const StagePrestressCrossing& crossing : tendon->crossings) {
+            double stress = 0.0;
+            for (size_t k = first; k < batches.size(); ++k) stress += StagePrestressConcreteStress(crossing, batches[k], index);
+            if (!(crossing.concreteModulus > 0.0)) continue;
+            loss[crossing.point] += tendon->modulus / crossing.concreteModulus * stress;
+            ++seen[crossing.point];
+        }
+        std::vector<double> change(loss.size(), 0.0);
+        for (size_t i = 0; i < loss.size(); ++i) {
+            if (seen[i] > 0) loss[i] /= seen[i];
+            change[i] = -loss[i] * tendon->area;
+            shortened = shortened || loss[i] != 0.0;
+        }
+        if (tendon->losses.m_vecLoss4.size() != loss.size()) tendon->losses.m_vecLoss4.assign(loss.size(), 0.0);
+        for (size_t i = 0; i < loss.size(); ++i) tendon->losses.m_vecLoss4[i] += loss[i];
+        if (!TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, frame, change), shortening)) return false;
+    }
+    m_totalIncrement = TendonPrimaryEffect(frame, {});
+    for (LoadCaseResult& batch : batches) StagePrestressAdd(m_totalIncrement, batch);
+    if (shortened) {
+        loaded.loadCases = {shortening};
+        std::vector<LoadCaseResult> results;
+        if (!SolveFrame(loaded, results)) return false;
+        StagePrestressAdd(m_totalIncrement, results.front());
+    }
+    return true;
+}
+
+bool StagePrestress::SolveConstruction(const CVNF_Model& stage, unsigned number, const FrameModel& frame) {
+    std::map<int, std::unique_ptr<StagePrestressTendon>> kept;
+    for (const auto& [id, tendon] : m_tendons) kept[id] = std::make_unique<StagePrestressTendon>(*tendon);
+    m_before.clear();
+    for (const auto& [id, tendon] : m_tendons) m_before[id] = tendon->Record();
+    if (!PlaceTendons(stage, number, frame) || !Solve(frame)) {
+        m_tendons = std::move(kept);
+        return false;
+    }
+    m_primaryBefore = m_primaryTotal;
+    m_primaryTotal = Primary(frame);
+    m_primaryIncrement = StagePrestressDifference(m_primaryTotal, m_primaryBefore);
+    return true;
+}
+
+VnData::StageTendonResult StagePrestress::TendonBlock(bool increment) const {
+    VnData::StageTendonResult block;
+    for (const auto& [id, tendon] : m_tendons) {
+        VnData::TendonStRst record = tendon->Record();
+        const auto before = m_before.find(id);
+        if (increment && before != m_before.end()) {
+            record.m_loss -= before->second.m_loss;
+            record.m_status -= before->second.m_status;
+        }
+        block.m_mapTendon[id] = record;
+    }
+    for (const ElementResult& element : (increment ? m_primaryIncrement : m_primaryTotal).elements) {
+        VnData::TdBeamEffect& effect = block.m_mapElement[element.element];
+        for (size_t k = 0; k < 6; ++k) {
+            effect.m_LeftForce[k] = element.left.force[k];
+            effect.m_RightForce[k] = element.right.force[k];
+        }
+    }
+    return block;
+}
+
+}  // namespace solver

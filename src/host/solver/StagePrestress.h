@@ -1,0 +1,72 @@
+#pragma once
+// The prestress of a synthesis model's post-tensioned tendons through its
+// construction stages: each stage tensions the tendons of its batches, in
+// the order of its list, at the control stress less their friction and
+// anchorage losses; the later batches shorten the concrete at the earlier
+// tendons (the elastic-shortening loss); the equivalent loads of all that
+// solved on the stage's frame give the stage's total prestress effect, and
+// the tendon forces in the sections its primary effect.
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "host/solver/FrameModel.h"
+#include "host/solver/FrameResult.h"
+#include "resulthub/records/steel/TendonStRst.h"
+
+class CVNF_Model;
+class CVNM_SynModel;
+
+namespace VnData {
+class StageTendonResult;
+}
+
+namespace solver {
+
+struct StagePrestressTendon;
+
+class StagePrestress {
+public:
+    explicit StagePrestress(const CVNM_SynModel& model);
+    ~StagePrestress();
+    StagePrestress(const StagePrestress&) = delete;
+    StagePrestress& operator=(const StagePrestress&) = delete;
+
+    // The prestress of construction stage number (from 1), whose model and
+    // frame (without load cases) are given. A tendon that cannot be placed
+    // or whose losses cannot be computed, or a frame that cannot be solved,
+    // is reported and gives false, the tendons left as the stage before left
+    // them. A stage that tensions nothing, with nothing tensioned before,
+    // has a zero effect.
+    bool SolveConstruction(const CVNF_Model& stage, unsigned number, const FrameModel& frame);
+
+    // What the last solved stage gave: the increment of the total effect,
+    // the primary effect's increment and total (element end forces only).
+    const LoadCaseResult& TotalIncrement() const { return m_totalIncrement; }
+    const LoadCaseResult& PrimaryIncrement() const { return m_primaryIncrement; }
+    const LoadCaseResult& PrimaryTotal() const { return m_primaryTotal; }
+    // The stage's tendon block, its total or its increment: every tendon
+    // tensioned so far with its losses and effective stress (Pa) along its
+    // points (distance along the tendon, mm), and the primary forces of the
+    // elements.
+    VnData::StageTendonResult TendonBlock(bool increment) const;
+
+private:
+    bool PlaceTendons(const CVNF_Model& stage, unsigned number, const FrameModel& frame);
+    bool Solve(const FrameModel& frame);
+    LoadCaseResult Primary(const FrameModel& frame) const;
+
+    const CVNM_SynModel& m_model;
+    // By tendon instance id, in the order of tensioning.
+    std::map<int, std::unique_ptr<StagePrestressTendon>> m_tendons;
+    // Batch by batch, the tendons that the last stage tensioned.
+    std::vector<std::vector<int>> m_batches;
+    // The tendons' records before the last stage, by id.
+    std::map<int, VnData::TendonStRst> m_before;
+    LoadCaseResult m_totalIncrement;
+    LoadCaseResult m_primaryIncrement;
+    LoadCaseResult m_primaryTotal;
+    LoadCaseResult m_primaryBefore;
+};
+
+}  // namespace solver

@@ -1,0 +1,181 @@
+// The prestress of the solve job on a 30 m simply supported girder of a
+// 1000 × 2000 C50 rectangle (nodes every 3 m) carrying the sample script's
+// tendon SW1: its two instances N1 and N2, 150 mm either side of the middle,
+// 7 strands of 140 mm² each (Ap = 980 mm²), jacked at both ends to
+// σcon = 1395 MPa in the stage that installs the girder.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "HostRun.h"
+#include "SolveJobModels.h"
+#include "modelkeeper/stage/CVND_TendonGroup.h"
+#include "platform/afx/CodePage.h"
+#include "resulthub/mechanicsresult/CMechanicsResult.h"
+#include "resulthub/records/steel/StageTendonResult.h"
+#include "resulthub/results/file/CVnDataIndex.h"
+#include "resulthub/results/forces/Force.h"
+#include "resulthub/results/forces/ForcePair.h"
+#include "support/GirderSampleProject.h"
+#include "support/TempFolder.h"
+
+namespace {
+
+using namespace host_test;
+using testing::HasSubstr;
+
+class PrestressSolveReader : public CMechanicsResult {};
+
+constexpr int kPrestressN = 0, kPrestressMy = 4, kPrestressFz = 2;
+constexpr double kPrestressAp = 980e-6;  // m²
+constexpr double kPrestressMidSpan = 15006.75;  // mm along the tendon
+// At mid-span, jacked from both ends (JTG 3362-2018 6.2.2, 6.2.3): the
+// chord turns by atan(450/15000) = 0.029991 rad on the way, x = 15.00675 m,
+// μθ + kx = 0.25·0.029991 + 0.0015·15.00675 = 0.030008, σl1 = 1395·(1 −
+// e^−0.030008) = 41.239 MPa. The 6 mm draw-in: Δσd = 41.239/15.00675 =
+// 2.7481 MPa/m, lf = √(0.006·195000/2.7481) = 20.63 m beyond the middle, so
+// Δσ'w = 0.006·195000/15.00675 + 41.239 = 119.204 MPa and σl2 = 119.204 −
+// 2·2.7481·15.00675 = 36.724 MPa; σpe = 1395 − 41.239 − 36.724 = 1317.04 MPa.
+constexpr double kPrestressMidStress = 1317.04e6;  // Pa
+// The tendon 850 mm below the centroid of the 2000 mm deep section.
+constexpr double kPrestressOffset = -0.85;  // m
+
+class PrestressSolveJob : public testing::Test {
+protected:
+    HostRun Run(const std::vector<std::string>& arguments) { return RunHost(m_folder.path(), arguments); }
+
+    // The girder and its tendon in one stage that tensions the batches in
+    // their order; with split batches N2 goes into its own batch "B2".
+    void MakeTensionedGirder(bool splitBatches) {
+        ASSERT_EQ(Run({"new", "g.vnr"}).status, kDone);
+        ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
+        ASSERT_EQ(Run({"add-section", "g.vnr", kSampleModel, (kSamples / "girder-end-section.json").string()}).status,
+                  kDone);
+        WriteBytes(m_folder.path() / "girder.json", SolveJobGirderJson(30000, Utf8(u8"主梁"), 0, 3000));
+        const HostRun added = Run({"add-component", "g.vnr", kSampleModel, "girder.json"});
+        ASSERT_EQ(added.status, kDone) << added.err;
+        // The sample script's tendon alone: its bars are another job's.
+        Json::Value script;
+        ASSERT_TRUE(Json::Reader().parse(ReadBytes(kSamples / "girder-steel.json"), script));
+        script.removeMember("steelBars");
+        if (splitBatches) script["tendons"][0]["verticalBends"][0]["items"][1]["stretchBatch"] = "B2";
+        WriteBytes(m_folder.path() / "tendon.json", Json::writeString(Json::StreamWriterBuilder(), script));
+        const HostRun imported = Run({"import-script", "g.vnr", kSampleModel, "tendon.json"});
+        ASSERT_EQ(imported.status, kDone) << imported.err;
+        CVND_ConstructStage tensioning = SolveJobStage({{"1", true}, {"11", false}});
+        for (const char* batch : {"B1", "B2"}) {
+            if (!splitBatches && batch == std::string("B2")) break;
+            CVND_TendonGroup& group = tensioning.m_vecTensiledTendon.emplace_back();
+            group.m_strTendon = "主梁";
+            group.m_strTendonGroup = batch;
+        }
+        Json::Value stageJson;
+        tensioning.ToJsonValue(stageJson);
+        WriteBytes(m_folder.path() / "stage.json",
+                   Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(stageJson)));
+        const HostRun stage = Run({"add-stage", "g.vnr", kSampleModel, Utf8(u8"张拉"), "stage.json"});
+        ASSERT_EQ(stage.status, kDone) << stage.err;
+        const HostRun solve = Run({"solve", "g.vnr"});
+        ASSERT_EQ(solve.status, kDone) << solve.err;
+        m_solveOut = solve.out;
+        ASSERT_TRUE(OpenResults());
+    }
+
+    bool OpenResults() {
+        for (const auto& entry : fs::recursive_directory_iterator(m_folder.path())) {
+            if (entry.path().extension() == ".vn")
+                return m_reader.OpenFileEx(codepage::FromFsPath(entry.path()), CVnDataFile::modeQuery);
+        }
+        return false;
+    }
+
+    VnData::ForcePair Forces(unsigned element, const Vn::LoadCase& loadCase) {
+        VnData::ForcePair pair;
+        EXPECT_TRUE(m_reader.GetElementForce(element, loadCase, pair)) << element << " " << loadCase.m_strName.GetString();
+        return pair;
+    }
+
+    const VnData::StageTendonResult* TendonBlock(unsigned stage, int field) {
+        CVnDataIndex path;
+        path.SetTendonEffectPath(stage, field, 0);
+        return dynamic_cast<const VnData::StageTendonResult*>(m_reader.GetResultFile()->ReadResult(path, -1));
+    }
+
+    // The effective stress (Pa) of every tendon of the stage's block at
+    // mid-span, 15006.75 mm along it (the chord from 600 mm above the soffit
+    // at the end to 150 mm at mid-span, 15000 mm along the girder).
+    std::vector<double> MidSpanStresses() {
+        std::vector<double> stresses;
+        const VnData::StageTendonResult* block = TendonBlock(1, 0);
+        if (!block) return stresses;
+        for (const auto& [id, record] : block->m_mapTendon) {
+            double stress = 0.0;
+            EXPECT_TRUE(m_reader.GetStressEffectEx(static_cast<unsigned>(id), 1, kPrestressMidSpan, stress));
+            stresses.push_back(stress);
+        }
+        return stresses;
+    }
+
+    TempFolder m_folder;
+    PrestressSolveReader m_reader;
+    std::string m_solveOut;
+};
+
+TEST_F(PrestressSolveJob, ASimpleSpanTakesItsTendonsAsPrimaryEffectWithoutSecondaryOrReactions) {
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false));
+    // Free to shorten and bend, the girder holds the tendons' forces itself.
+    EXPECT_THAT(m_solveOut, HasSubstr(Utf8(u8"施工分析1 预应力总效应_施工阶段: 竖向反力 增量 0.000 kN  全量 0.000 kN")));
+    EXPECT_THAT(m_solveOut, HasSubstr(Utf8(u8"运营分析 预应力总效应_施工阶段: 竖向反力 增量 0.000 kN  全量 0.000 kN")));
+    const std::vector<double> stresses = MidSpanStresses();
+    ASSERT_EQ(stresses.size(), 2u);
+    for (double stress : stresses) EXPECT_NEAR(stress, kPrestressMidStress, 0.01e6);
+    for (int field : {0, 1}) {
+        const Vn::LoadCase total = SolveJobCase("预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, 1, field);
+        const Vn::LoadCase primary = SolveJobCase("预应力主效应_施工阶段", Vn::LOAD_PRESTRESS_PRIMARY, 1, field);
+        const Vn::LoadCase secondary = SolveJobCase("预应力次效应_施工阶段", Vn::LOAD_PRESTRESS_SECONDARY, 1, field);
+        for (unsigned element = 1; element <= 10; ++element) {
+            SCOPED_TRACE(element);
+            const VnData::ForcePair totalForces = Forces(element, total);
+            const VnData::ForcePair primaryForces = Forces(element, primary);
+            const VnData::ForcePair secondaryForces = Forces(element, secondary);
+            for (int k : {kPrestressN, kPrestressMy}) {
+                EXPECT_NEAR(totalForces.first[k], primaryForces.first[k], 1.0);
+                EXPECT_NEAR(totalForces.second[k], primaryForces.second[k], 1.0);
+                EXPECT_NEAR(secondaryForces.first[k], 0.0, 1.0);
+            }
+        }
+        // Element 6 starts at mid-span, where the tendons run level:
+        // N = 2·Ap·σpe = 2581.4 kN, My = N·e = −2194.2 kN·m.
+        const VnData::ForcePair mid = Forces(6, total);
+        EXPECT_NEAR(mid.first[kPrestressN], 2 * kPrestressAp * kPrestressMidStress, 5e-4 * kPrestressAp * kPrestressMidStress);
+        EXPECT_NEAR(mid.first[kPrestressMy], 2 * kPrestressAp * kPrestressMidStress * kPrestressOffset, 1e3);
+        for (int node : {1, 11}) {
+            VnData::Force reaction;
+            EXPECT_TRUE(m_reader.GetSupportForce(node, total, reaction)) << node;
+            EXPECT_NEAR(reaction[kPrestressFz], 0.0, 1e-3) << node;
+            EXPECT_NEAR(reaction[0], 0.0, 1e-3) << node;
+        }
+    }
+}
+
+TEST_F(PrestressSolveJob, ALaterBatchShortensTheConcreteAtTheEarlierTendon) {
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(true));
+    // N2, tensioned after N1, compresses the concrete at N1 by
+    // Δσpc = P2·(1/A + e²/Iy − ey²/Iz), N1 being 300 mm across from it:
+    // A = 2 m², Iy = 1·2³/12 m⁴, Iz = 2·1³/12 m⁴, so 1.44875 /m² times
+    // P2 = 980e-6·1317.04e6 = 1290.70 kN gives 1.8699 MPa; with αEp =
+    // 195000/34500 (C50) σl4 = 10.569 MPa (JTG 3362-2018 6.2.5), and N1's
+    // effective stress is 1317.04 − 10.569 = 1306.47 MPa. N2 loses nothing.
+    std::vector<double> stresses = MidSpanStresses();
+    ASSERT_EQ(stresses.size(), 2u);
+    std::sort(stresses.begin(), stresses.end());
+    EXPECT_NEAR(stresses[0], 1306.47e6, 0.02e6);
+    EXPECT_NEAR(stresses[1], kPrestressMidStress, 0.01e6);
+    // The loss comes off the first tendon's force in the total effect too.
+    const VnData::ForcePair mid = Forces(6, SolveJobCase("预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, 1, 0));
+    EXPECT_NEAR(mid.first[kPrestressN], kPrestressAp * (stresses[0] + stresses[1]), 50.0);
+}
+
+}  // namespace

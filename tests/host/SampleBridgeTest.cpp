@@ -500,7 +500,8 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
     EXPECT_NEAR(resistance, stored, 0.05);
     for (const char8_t* line : {
              u8"运营阶段验算汇总 (三跨预应力连续箱梁):\n"
-             u8"  组合所含作用: 结构重力, 汽车, 汽车_汽车冲击力, 日照正温差, 日照反温差, 整体升温, 整体降温, 二期恒载\n"
+             u8"  组合所含作用: 结构重力, 预应力总效应_施工阶段, 预应力次效应_施工阶段, 预应力主效应_施工阶段, 汽车, "
+             u8"汽车_汽车冲击力, 日照正温差, 日照反温差, 整体升温, 整体降温, 二期恒载\n"
              u8"  未计算的作用 (各组合均未计入): 预应力总效应_运营阶段, ",
              u8"  斜截面抗剪承载力: 基本组合\n    ",
              u8"  抗扭承载力: 未计算",
@@ -734,9 +735,10 @@ double GradientSelfStressAtTheDeck() {
 // mm² at 60 mm from the bottom) less B2's ten ducts of 7854 mm² at 150 mm
 // from the bottom: the top edge stands 680.42 mm above the centroid. From
 // stage 3 on B2 counts at Ep/Ec − 1 = 195000 / 34500 − 1 = 4.652 (21000
-// mm²) instead of its ducts: 711.32 mm. The weight's increments of stages
-// 2 and 3 and the deck's load at 1.0 and the lane load at its largest
-// sagging moment at ψf = 0.7 (JTG D60-2015 4.1.6) add.
+// mm²) instead of its ducts: 711.32 mm. The increments of the weight and
+// of the total prestress effect of stages 2 and 3 and the deck's load at
+// 1.0 and the lane load at its largest sagging moment at ψf = 0.7 (JTG
+// D60-2015 4.1.6) add.
 TEST_F(SampleBridge, TheTopStressAtMidSpanUnderTheFrequentCombinationIsNOverAPlusMzOverI) {
     CVnResultFile file;
     ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
@@ -750,12 +752,14 @@ TEST_F(SampleBridge, TheTopStressAtMidSpanUnderTheFrequentCombinationIsNOverAPlu
 
     double expected = 0.0;
     for (const auto& [stage, section] : {std::pair{"\\施工\\2", &cast}, std::pair{"\\施工\\3", &grouted}}) {
-        const auto* weight = dynamic_cast<const VnData::StgBasicRst*>(
-            file.ReadResult(CString(stage) + "\\效应\\单项\\结构重力\\单元\\增量", -1));
-        ASSERT_NE(weight, nullptr) << stage;
-        VnData::ForcePair forces;
-        ASSERT_TRUE(weight->GetElementForce(20, forces)) << stage;
-        expected += section->Stress(forces.second[0], forces.second[4]);
+        for (const char* effect : {"\\效应\\单项\\结构重力\\单元\\增量",
+                                   "\\效应\\单项\\预应力\\预应力总效应_施工阶段\\单元\\增量"}) {
+            const auto* increment = dynamic_cast<const VnData::StgBasicRst*>(file.ReadResult(CString(stage) + effect, -1));
+            ASSERT_NE(increment, nullptr) << stage << effect;
+            VnData::ForcePair forces;
+            ASSERT_TRUE(increment->GetElementForce(20, forces)) << stage << effect;
+            expected += section->Stress(forces.second[0], forces.second[4]);
+        }
     }
     ResultReader reader;
     ASSERT_TRUE(reader.OpenFileEx(ResultFile(), CVnDataFile::modeQuery));

@@ -61,6 +61,17 @@ TEST(CombinationRules, LeadersAlternativesAndCategoriesFollowTheCode) {
          "偶然组合", {{"船撞", "船舶或漂流物的撞击作用", {100}}, {"车撞", "汽车撞击作用", {80}}}, 100.0, 0.0},
         {"a load type the combination does not carry takes no part",
          "频遇组合", {{"冲击", "汽车冲击力", {30}}}, 0.0, 0.0},
+        // Prestress of total effect −100 = primary −130 + secondary 30: the
+        // tendons count once.
+        {"the basic combination takes the secondary effect of prestress alone, 1.2 or 1.0 × 30",
+         "基本组合", {{"预应力总效应_施工阶段", "预加力", {-100}}, {"预应力主效应_施工阶段", "预加力", {-130}},
+                      {"预应力次效应_施工阶段", "预加力", {30}}}, 36.0, 30.0},
+        {"a serviceability combination takes the total effect of prestress alone",
+         "频遇组合", {{"预应力总效应_运营阶段", "预加力", {-100}}, {"预应力主效应_运营阶段", "预加力", {-130}},
+                      {"预应力次效应_运营阶段", "预加力", {30}}}, -100.0, -100.0},
+        {"a primary effect without its total is taken as given",
+         "频遇组合", {{"预应力主效应_运营阶段", "预加力", {-130}}, {"预应力总效应_施工阶段", "预加力", {-20}}},
+         -150.0, -150.0},
     };
     for (const Row& row : rows) {
         const CombinationOutcome outcome = Combine(row.combination, row.loads);

@@ -223,6 +223,34 @@ private:
     bool m_frequent;
 };
 
+// The ultimate combinations (JTG D60-2015 4.1.5); the others are the
+// serviceability ones.
+const char* const kUltimateCombinations[] = {kBasic, "偶然组合", "地震组合"};
+
+// Of the three effects of prestress of a stage that a combination is given
+// together, it takes one, so that the tendons count once: an ultimate
+// combination the secondary effect alone, the tendons' own force being part
+// of the section's resistance; a serviceability combination the total
+// effect. A primary or secondary effect given without its total is taken as
+// it is.
+bool IsPrestressEffectCombined(const CString& combination, const CString& load,
+                               const std::vector<CombinationLoad>& loads) {
+    const char* const kinds[] = {"预应力总效应_", "预应力主效应_", "预应力次效应_"};
+    int kind = -1;
+    for (int k = 0; k < 3; ++k) {
+        if (load.Find(kinds[k]) == 0) kind = k;
+    }
+    if (kind < 0) return true;
+    const CString stage = load.Mid(CString(kinds[kind]).GetLength());
+    const CString total = CString(kinds[0]) + stage;
+    const bool withTotal = std::any_of(loads.begin(), loads.end(),
+                                       [&](const CombinationLoad& other) { return other.m_strName == total; });
+    if (!withTotal) return true;
+    const bool ultimate = std::any_of(std::begin(kUltimateCombinations), std::end(kUltimateCombinations),
+                                      [&](const char* name) { return combination == name; });
+    return kind == (ultimate ? 2 : 0);
+}
+
 bool Prepare(const CGuiFanP0& code, const CZuHeDefine& define, const std::vector<CombinationLoad>& loads, int n,
              std::vector<Prepared>& prepared, CString& error) {
     prepared.assign(loads.size(), Prepared());
@@ -239,6 +267,7 @@ bool Prepare(const CGuiFanP0& code, const CZuHeDefine& define, const std::vector
                 return false;
             }
         }
+        if (!IsPrestressEffectCombined(define.m_strName, load.m_strName, loads)) continue;
         prepared[i].item = define.Find(load.m_strLoadType);
         if (!prepared[i].item) {
             CString text;

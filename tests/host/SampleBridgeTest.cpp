@@ -156,16 +156,23 @@ TEST_F(SampleBridge, TheOperationStagesTemperaturesAreSolved) {
     EXPECT_NEAR(negative.second[4], -0.5 * positive.second[4], 1e-9 * positive.second[4]);
 }
 
-// The operation stage's sum is its dead loads alone: the girder's weight
-// and the deck's load, whose reactions the first test sums by hand, and so
-// at mid-span of the middle span their forces; the gradients, which bend
+// The operation stage's sum is its permanent actions alone: the girder's
+// weight, the deck's load, whose reactions the first test sums by hand,
+// and the total prestress effect that the construction stages leave, and
+// so at mid-span of the middle span their forces; the gradients, which bend
 // the girder there, and the uniform temperatures stay out.
 TEST_F(SampleBridge, TheOperationStageSumIsTheDeadLoadsAlone) {
     ResultReader reader;
     ASSERT_TRUE(reader.OpenFileEx(ResultFile(), CVnDataFile::modeQuery));
-    VnData::ForcePair weight, deck, sum, gradient;
+    VnData::ForcePair weight, deck, prestress, sum, gradient;
     ASSERT_TRUE(reader.GetElementForce(20, OperationWeightCase("结构重力", 1), weight));
     ASSERT_TRUE(reader.GetElementForce(20, OperationWeightCase("二期恒载", 0), deck));
+    Vn::LoadCase tendons = OperationWeightCase("预应力总效应_施工阶段", 1);
+    tendons.m_eLoadProp = Vn::LOAD_PRESTRESS_TOTAL;
+    tendons.m_eStageType = Vn::STAGE_CONSTRUCTION;
+    tendons.m_nStageNo = 3;
+    ASSERT_TRUE(reader.GetElementForce(20, tendons, prestress));
+    ASSERT_GT(prestress.second[0], 1e6);
     Vn::LoadCase stageSum = OperationWeightCase("阶段累计", 1);
     stageSum.m_eLoadProp = Vn::LOAD_OTHER;
     ASSERT_TRUE(reader.GetElementForce(20, stageSum, sum));
@@ -176,7 +183,7 @@ TEST_F(SampleBridge, TheOperationStageSumIsTheDeadLoadsAlone) {
     ASSERT_TRUE(positive && positive->GetElementForce(20, gradient));
     ASSERT_GT(std::abs(gradient.second[4]), 1e3);
     for (int component : {0, 4}) {
-        const double dead = weight.second[component] + deck.second[component];
+        const double dead = weight.second[component] + deck.second[component] + prestress.second[component];
         EXPECT_NEAR(sum.second[component], dead, 1e-9 * std::abs(weight.second[4])) << component;
     }
 }

@@ -140,6 +140,13 @@ std::vector<const CVND_GradientTemperature*> ModelSolverGradients(const std::vec
     return named;
 }
 
+// The system's prestress cases, total, primary and secondary, which the
+// stage's tendons give.
+bool IsModelSolverPrestress(const Vn::LoadCase& loadCase) {
+    const int kind = static_cast<int>(loadCase.m_eLoadProp);
+    return loadCase.m_bSystemName != 0 && kind >= Vn::LOAD_PRESTRESS_TOTAL && kind <= Vn::LOAD_PRESTRESS_SECONDARY;
+}
+
 // The structure's own weight, which the system names; a user's load of the
 // same load type is a case of its own.
 bool IsModelSolverSelfWeight(const Vn::LoadCase& loadCase) {
@@ -353,7 +360,7 @@ bool ModelSolverRun::OwnCases(const CVNF_Model& stage, const CVNF_Model* previou
             frame.loadCases.push_back(StageUserLoadCase(stage, frame, *loads));
         } else if (const ConcForcedDisplace* displacements = groups.Displacements(loadCase)) {
             frame.loadCases.push_back(StageForcedDisplacementCase(stage, *displacements));
-        } else if (construction && loadCase.m_strName != ModelSolverStageSum &&
+        } else if (construction && loadCase.m_strName != ModelSolverStageSum && !IsModelSolverPrestress(loadCase) &&
                    m_totals.count(loadCase.m_strName.str()) != 0) {
             LoadCase carried;
             carried.name = loadCase.m_strName.str();
@@ -388,10 +395,13 @@ bool ModelSolverRun::WriteTendonBlocks(const Vn::LoadCase* primary, unsigned sta
 bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<Vn::LoadCase>& cases,
                                     const FrameModel& frame, std::vector<const Vn::LoadCase*>& done,
                                     ModelSolverCaseEffects& sum, SolvedStage& solved) {
+    // A case the list holds twice is solved once.
     const Vn::LoadCase* kinds[3] = {nullptr, nullptr, nullptr};
     for (const Vn::LoadCase& loadCase : cases) {
-        const int kind = static_cast<int>(loadCase.m_eLoadProp) - Vn::LOAD_PRESTRESS_TOTAL;
-        if (kind >= 0 && kind < 3 && loadCase.m_bSystemName != 0) kinds[kind] = &loadCase;
+        if (!IsModelSolverPrestress(loadCase)) continue;
+        const Vn::LoadCase*& kind = kinds[loadCase.m_eLoadProp - Vn::LOAD_PRESTRESS_TOTAL];
+        if (kind) done.push_back(&loadCase);
+        else kind = &loadCase;
     }
     if (!kinds[0]) return true;
     const unsigned number = stage.GetFemModelIndex().m_nIndex;
@@ -424,7 +434,7 @@ bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<V
         Record(*kinds[1], primary, solved);
         done.push_back(kinds[1]);
     }
-    ModelSolverAccumulate(sum.increment, total.increment);
+    if (ModelSolverStageSumTakes(*kinds[0], m_staticLoads)) ModelSolverAccumulate(sum.increment, total.increment);
     return WriteTendonBlocks(kinds[1], number);
 }
 

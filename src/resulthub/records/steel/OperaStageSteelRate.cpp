@@ -24,9 +24,10 @@ constexpr std::size_t kElementBytes = sizeof(unsigned) + sizeof(int) + 2 * kChec
 // What the query table shows where a prestressed side requires no ratio.
 constexpr double kNoRequirement = 1e30;
 
-// -1 for a ratio that was not computed, else whether it reaches its minimum.
+// -1 for a ratio that was not computed or has no minimum the code gives,
+// else whether it reaches its minimum.
 double RatioCheck(double ratio, double minimum) {
-    if (ratio < 0.0) return -1.0;
+    if (ratio < 0.0 || minimum < 0.0) return -1.0;
     return ratio >= minimum ? 1.0 : 0.0;
 }
 

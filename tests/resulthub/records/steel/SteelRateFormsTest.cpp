@@ -134,6 +134,19 @@ TEST(SteelRateForms, FillShowsEachRatioAgainstItsMinimumAfterUpdateMin) {
     EXPECT_EQ(effect.GetData(0, 6), 6.0);
 }
 
+// A ratio computed where the code gives no minimum (-1 %) reaches nothing:
+// it is shown without a verdict, not as passed.
+TEST(SteelRateForms, ARatioWithoutAMinimumHasNoVerdict) {
+    SteelRateCheck check;
+    check.m_dBottomRate = 0.0015;
+    check.m_dTopRate = 0.004;
+    check.m_dMinTopRate = 0.2;
+    NodeSimpleEffect effect;
+    check.Fill(effect);
+    EXPECT_EQ(effect.GetData(kPassRow, 2), -1.0);
+    EXPECT_EQ(effect.GetData(kPassRow, 1), 1.0);
+}
+
 TEST(SteelRateForms, ComponentKindsAndReports) {
     SteelRateCheck check;
     const std::pair<char, int> kinds[] = {{'A', 2}, {'B', 3}, {'F', 4}, {'C', 1}};

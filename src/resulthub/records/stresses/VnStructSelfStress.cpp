@@ -4,8 +4,8 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/shapes/VnMath.h"
-#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
+#include "resulthub/records/stresses/AssistStressLevels.h"
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
 #include "resulthub/stress/Stress.h"
 
@@ -14,9 +14,9 @@ namespace VnData {
 namespace {
 
 // The smallest stored size of one entry, so that a corrupted count fails
-// before anything is sized: a point is its id and a double, an element its
-// id and two counts.
-constexpr std::size_t kSelfPointBytes = sizeof(std::int32_t) + sizeof(double);
+// before anything is sized: a point's value is a double, an element its id
+// and two counts.
+constexpr std::size_t kSelfPointValueBytes = sizeof(double);
 constexpr std::size_t kSelfElementBytes = sizeof(std::int32_t) + 2 * sizeof(std::uint64_t);
 
 }  // namespace
@@ -50,31 +50,21 @@ double VnSectSelfStress::FindSelfStress(int pointId) const {
 }
 
 bool VnSectSelfStress::FindSelfStress(int pointId, VnPointSelfStress& out) const {
-    const auto found = m_mapPoint.find(pointId);
-    if (found == m_mapPoint.end()) return false;
-    out = found->second;
-    return true;
+    return assiststress::FindPoint(m_mapPoint, pointId, out);
 }
 
-void VnSectSelfStress::Add(const VnSectSelfStress& other) {
-    AddAssistMap(m_mapPoint, other.m_mapPoint, [](VnPointSelfStress& held, const VnPointSelfStress& added) {
-        held += added;
-    });
-}
+void VnSectSelfStress::Add(const VnSectSelfStress& other) { assiststress::AddPoints(m_mapPoint, other.m_mapPoint); }
 
-void VnSectSelfStress::Write(CVnBlockFile* file) const {
-    vncontainer::WriteValueMap(file, m_mapPoint, [file](const VnPointSelfStress& point) { point.Write(file); });
-}
+void VnSectSelfStress::Write(CVnBlockFile* file) const { assiststress::WritePoints(file, m_mapPoint); }
 
 bool VnSectSelfStress::Read(CVnBlockFile* file) {
-    return vncontainer::ReadValueMap(file, m_mapPoint, kSelfPointBytes,
-                                     [file](VnPointSelfStress& point) { return point.Read(file); });
+    return assiststress::ReadPoints(file, m_mapPoint, kSelfPointValueBytes);
 }
 
 void VnSectSelfStress::Print() const {
-    VnPrint("<应力点 nCount=\"%d\">\n", static_cast<int>(m_mapPoint.size()));
-    for (const auto& [id, point] : m_mapPoint) VnPrint("<Point nPointID=\"%d\" sigma=\"%G\"/>\n", id, point.m_dStress);
-    VnPrint("</应力点>\n");
+    assiststress::PrintPoints(m_mapPoint, [](int id, const VnPointSelfStress& point) {
+        VnPrint("<Point nPointID=\"%d\" sigma=\"%G\"/>\n", id, point.m_dStress);
+    });
 }
 
 bool VnElementSelfStress::FindSelfStress(int pointId, double& left, double& right) const {
@@ -84,9 +74,7 @@ bool VnElementSelfStress::FindSelfStress(int pointId, double& left, double& righ
 }
 
 bool VnElementSelfStress::FindSelfStress(int pointId, VnPointSelfStress& left, VnPointSelfStress& right) const {
-    const bool atLeft = m_Left.FindSelfStress(pointId, left);
-    const bool atRight = m_Right.FindSelfStress(pointId, right);
-    return atLeft || atRight;
+    return assiststress::FindPointAtEnds(m_Left.m_mapPoint, m_Right.m_mapPoint, pointId, left, right);
 }
 
 void VnElementSelfStress::Add(const VnElementSelfStress& other) {
@@ -126,26 +114,10 @@ bool VnStructSelfStress::FindSelfStress(int element, int pointId, VnPointSelfStr
     return found != m_mapElement.end() && found->second.FindSelfStress(pointId, left, right);
 }
 
-void VnStructSelfStress::Write(CVnBlockFile* file) const {
-    vncontainer::WriteValueMap(file, m_mapElement, [file](const VnElementSelfStress& element) { element.Write(file); });
-}
+void VnStructSelfStress::Write(CVnBlockFile* file) const { assiststress::WriteElements(file, m_mapElement); }
 
-void VnStructSelfStress::Read(CVnBlockFile* file) {
-    std::map<unsigned int, VnElementSelfStress> read;
-    if (vncontainer::ReadValueMap(file, read, kSelfElementBytes,
-                                  [file](VnElementSelfStress& element) { return element.Read(file); })) {
-        m_mapElement = std::move(read);
-    }
-}
+void VnStructSelfStress::Read(CVnBlockFile* file) { assiststress::ReadElements(file, m_mapElement, kSelfElementBytes); }
 
-void VnStructSelfStress::Print() const {
-    VnPrint("<自应力 nCount=\"%d\">\n", static_cast<int>(m_mapElement.size()));
-    for (const auto& [id, element] : m_mapElement) {
-        VnPrint("<Element ID=\"%d\">\n", static_cast<int>(id));
-        element.Print();
-        VnPrint("</Element>\n");
-    }
-    VnPrint("</自应力>\n");
-}
+void VnStructSelfStress::Print() const { assiststress::PrintElements("自应力", m_mapElement); }
 
 }  // namespace VnData

@@ -4,8 +4,8 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/shapes/VnMath.h"
-#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
+#include "resulthub/records/stresses/AssistStressLevels.h"
 #include "resulthub/records/stresses/VnPointAssistStressAll.h"
 #include "resulthub/stress/Stress.h"
 
@@ -14,9 +14,9 @@ namespace VnData {
 namespace {
 
 // The smallest stored size of one entry, so that a corrupted count fails
-// before anything is sized: a point is its id and two doubles, an element
-// its id and three counts, an impact factor a double.
-constexpr std::size_t kTorsionPointBytes = sizeof(std::int32_t) + 2 * sizeof(double);
+// before anything is sized: a point's values are two doubles, an element
+// its id and three counts.
+constexpr std::size_t kTorsionPointValueBytes = 2 * sizeof(double);
 constexpr std::size_t kTorsionElementBytes = sizeof(std::int32_t) + 3 * sizeof(std::uint64_t);
 
 const VnElementTorsionStress* FindTorsionElement(const std::map<unsigned int, VnElementTorsionStress>& elements,
@@ -83,38 +83,27 @@ bool VnSectTorsionStress::FindTorsionStress(int pointId, double& tx, double& ty)
 }
 
 bool VnSectTorsionStress::FindTorsionStress(int pointId, VnPointTorsionStress& out) const {
-    const auto found = m_mapPoint.find(pointId);
-    if (found == m_mapPoint.end()) return false;
-    out = found->second;
-    return true;
+    return assiststress::FindPoint(m_mapPoint, pointId, out);
 }
 
 void VnSectTorsionStress::Add(const VnSectTorsionStress& other) {
-    AddAssistMap(m_mapPoint, other.m_mapPoint, [](VnPointTorsionStress& held, const VnPointTorsionStress& added) {
-        held += added;
-    });
+    assiststress::AddPoints(m_mapPoint, other.m_mapPoint);
 }
 
-void VnSectTorsionStress::Write(CVnBlockFile* file) const {
-    vncontainer::WriteValueMap(file, m_mapPoint, [file](const VnPointTorsionStress& point) { point.Write(file); });
-}
+void VnSectTorsionStress::Write(CVnBlockFile* file) const { assiststress::WritePoints(file, m_mapPoint); }
 
 bool VnSectTorsionStress::Read(CVnBlockFile* file) {
-    return vncontainer::ReadValueMap(file, m_mapPoint, kTorsionPointBytes,
-                                     [file](VnPointTorsionStress& point) { return point.Read(file); });
+    return assiststress::ReadPoints(file, m_mapPoint, kTorsionPointValueBytes);
 }
 
 void VnSectTorsionStress::Print() const {
-    VnPrint("<应力点 nCount=\"%d\">\n", static_cast<int>(m_mapPoint.size()));
-    for (const auto& [id, point] : m_mapPoint) {
+    assiststress::PrintPoints(m_mapPoint, [](int id, const VnPointTorsionStress& point) {
         VnPrint("<Point nPointID=\"%d\" tx=\"%G\" ty=\"%G\"/>\n", id, point.m_dTx, point.m_dTy);
-    }
-    VnPrint("</应力点>\n");
+    });
 }
 
 double VnElementTorsionStress::GetImpactFactor(bool left) const {
-    if (m_vecImpactFactor.size() != 2) return 1.0;
-    return left ? m_vecImpactFactor[0] : m_vecImpactFactor[1];
+    return assiststress::ImpactFactor(m_vecImpactFactor, left);
 }
 
 bool VnElementTorsionStress::FindTorsionStress(int pointId, bool left, double& tx, double& ty) const {
@@ -128,16 +117,12 @@ void VnElementTorsionStress::Add(const VnElementTorsionStress& other) {
 
 void VnElementTorsionStress::Write(CVnBlockFile* file) const {
     vncontainer::WriteBothSides(file, m_Left, m_Right);
-    file->WriteData(static_cast<unsigned long long>(m_vecImpactFactor.size()));
-    for (double factor : m_vecImpactFactor) file->WriteData(factor);
+    assiststress::WriteImpactFactors(file, m_vecImpactFactor);
 }
 
 bool VnElementTorsionStress::Read(CVnBlockFile* file) {
-    if (!vncontainer::ReadBothSides(file, m_Left, m_Right)) return false;
-    unsigned long long count = 0;
-    if (!vncontainer::ReadCount(file, count, sizeof(double))) return false;
-    m_vecImpactFactor.resize(static_cast<std::size_t>(count));
-    return m_vecImpactFactor.empty() || file->ReadData(m_vecImpactFactor.data(), static_cast<int>(count));
+    return vncontainer::ReadBothSides(file, m_Left, m_Right) &&
+           assiststress::ReadImpactFactors(file, m_vecImpactFactor);
 }
 
 void VnElementTorsionStress::Print() const {
@@ -185,27 +170,12 @@ bool VnStructTorsionStress::FindTorsionStress(bool impact, int element, int poin
     return atLeft || atRight;
 }
 
-void VnStructTorsionStress::Write(CVnBlockFile* file) const {
-    vncontainer::WriteValueMap(file, m_mapElement,
-                               [file](const VnElementTorsionStress& element) { element.Write(file); });
-}
+void VnStructTorsionStress::Write(CVnBlockFile* file) const { assiststress::WriteElements(file, m_mapElement); }
 
 void VnStructTorsionStress::Read(CVnBlockFile* file) {
-    std::map<unsigned int, VnElementTorsionStress> read;
-    if (vncontainer::ReadValueMap(file, read, kTorsionElementBytes,
-                                  [file](VnElementTorsionStress& element) { return element.Read(file); })) {
-        m_mapElement = std::move(read);
-    }
+    assiststress::ReadElements(file, m_mapElement, kTorsionElementBytes);
 }
 
-void VnStructTorsionStress::Print() const {
-    VnPrint("<扭转剪应力 nCount=\"%d\">\n", static_cast<int>(m_mapElement.size()));
-    for (const auto& [id, element] : m_mapElement) {
-        VnPrint("<Element ID=\"%d\">\n", static_cast<int>(id));
-        element.Print();
-        VnPrint("</Element>\n");
-    }
-    VnPrint("</扭转剪应力>\n");
-}
+void VnStructTorsionStress::Print() const { assiststress::PrintElements("扭转剪应力", m_mapElement); }
 
 }  // namespace VnData

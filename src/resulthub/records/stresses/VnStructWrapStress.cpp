@@ -4,9 +4,8 @@
 
 #include "modelkeeper/resulthubcenter/VnMessage.h"
 #include "platform/shapes/VnMath.h"
-#include "resulthub/records/containers/ContainerRecords.h"
 #include "resulthub/records/containers/TwoSidedRecord.h"
-#include "resulthub/records/stresses/VnPointAssistStress.h"
+#include "resulthub/records/stresses/AssistStressLevels.h"
 #include "resulthub/stress/Stress.h"
 
 namespace VnData {
@@ -17,9 +16,9 @@ namespace {
 constexpr double kWrapNoStress = 1e-30;
 
 // The smallest stored size of one entry, so that a corrupted count fails
-// before anything is sized: a point is its id and three doubles, an element
-// its id and three counts, an impact factor a double.
-constexpr std::size_t kWrapPointBytes = sizeof(std::int32_t) + 3 * sizeof(double);
+// before anything is sized: a point's values are three doubles, an element
+// its id and three counts.
+constexpr std::size_t kWrapPointValueBytes = 3 * sizeof(double);
 constexpr std::size_t kWrapElementBytes = sizeof(std::int32_t) + 3 * sizeof(std::uint64_t);
 
 }  // namespace
@@ -81,39 +80,25 @@ void VnPointWrapStress::Print() const {
 }
 
 bool VnSectWrapStress::Find(int pointId, VnPointWrapStress& out) const {
-    const auto found = m_mapPoint.find(pointId);
-    if (found == m_mapPoint.end()) return false;
-    out = found->second;
-    return true;
+    return assiststress::FindPoint(m_mapPoint, pointId, out);
 }
 
-void VnSectWrapStress::Add(const VnSectWrapStress& other) {
-    AddAssistMap(m_mapPoint, other.m_mapPoint, [](VnPointWrapStress& held, const VnPointWrapStress& added) {
-        held += added;
-    });
-}
+void VnSectWrapStress::Add(const VnSectWrapStress& other) { assiststress::AddPoints(m_mapPoint, other.m_mapPoint); }
 
-void VnSectWrapStress::Write(CVnBlockFile* file) const {
-    vncontainer::WriteValueMap(file, m_mapPoint, [file](const VnPointWrapStress& point) { point.Write(file); });
-}
+void VnSectWrapStress::Write(CVnBlockFile* file) const { assiststress::WritePoints(file, m_mapPoint); }
 
 bool VnSectWrapStress::Read(CVnBlockFile* file) {
-    return vncontainer::ReadValueMap(file, m_mapPoint, kWrapPointBytes,
-                                     [file](VnPointWrapStress& point) { return point.Read(file); });
+    return assiststress::ReadPoints(file, m_mapPoint, kWrapPointValueBytes);
 }
 
 void VnSectWrapStress::Print() const {
-    VnPrint("<应力点 nCount=\"%d\">\n", static_cast<int>(m_mapPoint.size()));
-    for (const auto& [id, point] : m_mapPoint) {
+    assiststress::PrintPoints(m_mapPoint, [](int id, const VnPointWrapStress& point) {
         VnPrint("<Point nPointID=\"%d\" sigma=\"%G\" txy=\"%G\" tzx=\"%G\"/>\n", id, point.sigma, point.txy, point.tzx);
-    }
-    VnPrint("</应力点>\n");
+    });
 }
 
 bool VnElementWrapStress::Find(int pointId, VnPointWrapStress& left, VnPointWrapStress& right) const {
-    const bool atLeft = m_Left.Find(pointId, left);
-    const bool atRight = m_Right.Find(pointId, right);
-    return atLeft || atRight;
+    return assiststress::FindPointAtEnds(m_Left.m_mapPoint, m_Right.m_mapPoint, pointId, left, right);
 }
 
 bool VnElementWrapStress::Find(int pointId, bool left, VnPointWrapStress& out) const {
@@ -130,22 +115,17 @@ void VnElementWrapStress::AddWrapStress(int pointId, const VnPointWrapStress& po
 }
 
 double VnElementWrapStress::GetImpactFactor(bool left) const {
-    if (m_vecImpactFactor.size() != 2) return 1.0;
-    return left ? m_vecImpactFactor[0] : m_vecImpactFactor[1];
+    return assiststress::ImpactFactor(m_vecImpactFactor, left);
 }
 
 void VnElementWrapStress::Write(CVnBlockFile* file) const {
     vncontainer::WriteBothSides(file, m_Left, m_Right);
-    file->WriteData(static_cast<unsigned long long>(m_vecImpactFactor.size()));
-    for (double factor : m_vecImpactFactor) file->WriteData(factor);
+    assiststress::WriteImpactFactors(file, m_vecImpactFactor);
 }
 
 bool VnElementWrapStress::Read(CVnBlockFile* file) {
-    if (!vncontainer::ReadBothSides(file, m_Left, m_Right)) return false;
-    unsigned long long count = 0;
-    if (!vncontainer::ReadCount(file, count, sizeof(double))) return false;
-    m_vecImpactFactor.resize(static_cast<std::size_t>(count));
-    return m_vecImpactFactor.empty() || file->ReadData(m_vecImpactFactor.data(), static_cast<int>(count));
+    return vncontainer::ReadBothSides(file, m_Left, m_Right) &&
+           assiststress::ReadImpactFactors(file, m_vecImpactFactor);
 }
 
 void VnElementWrapStress::Print() const { vncontainer::PrintBothSides(m_Left, m_Right); }
@@ -173,26 +153,10 @@ void VnStructWrapStress::Add(const VnStructWrapStress& other) {
     });
 }
 
-void VnStructWrapStress::Write(CVnBlockFile* file) const {
-    vncontainer::WriteValueMap(file, m_mapElement, [file](const VnElementWrapStress& element) { element.Write(file); });
-}
+void VnStructWrapStress::Write(CVnBlockFile* file) const { assiststress::WriteElements(file, m_mapElement); }
 
-void VnStructWrapStress::Read(CVnBlockFile* file) {
-    std::map<int, VnElementWrapStress> read;
-    if (vncontainer::ReadValueMap(file, read, kWrapElementBytes,
-                                  [file](VnElementWrapStress& element) { return element.Read(file); })) {
-        m_mapElement = std::move(read);
-    }
-}
+void VnStructWrapStress::Read(CVnBlockFile* file) { assiststress::ReadElements(file, m_mapElement, kWrapElementBytes); }
 
-void VnStructWrapStress::Print() const {
-    VnPrint("<翘曲应力 nCount=\"%d\">\n", static_cast<int>(m_mapElement.size()));
-    for (const auto& [id, element] : m_mapElement) {
-        VnPrint("<Element ID=\"%d\">\n", id);
-        element.Print();
-        VnPrint("</Element>\n");
-    }
-    VnPrint("</翘曲应力>\n");
-}
+void VnStructWrapStress::Print() const { assiststress::PrintElements("翘曲应力", m_mapElement); }
 
 }  // namespace VnData

@@ -48,7 +48,7 @@ protected:
 
     // The girder and its tendon in one stage that tensions the batches in
     // their order; with split batches N2 goes into its own batch "B2".
-    void MakeTensionedGirder(bool splitBatches) {
+    void MakeTensionedGirder(bool splitBatches, double relaxation = 0.035) {
         ASSERT_EQ(Run({"new", "g.vnr"}).status, kDone);
         ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
         ASSERT_EQ(Run({"add-section", "g.vnr", kSampleModel, (kSamples / "girder-end-section.json").string()}).status,
@@ -61,6 +61,7 @@ protected:
         ASSERT_TRUE(Json::Reader().parse(ReadBytes(kSamples / "girder-steel.json"), script));
         script.removeMember("steelBars");
         if (splitBatches) script["tendons"][0]["verticalBends"][0]["items"][1]["stretchBatch"] = "B2";
+        script["tendons"][0]["materials"][0]["relaxation"] = relaxation;
         WriteBytes(m_folder.path() / "tendon.json", Json::writeString(Json::StreamWriterBuilder(), script));
         const HostRun imported = Run({"import-script", "g.vnr", kSampleModel, "tendon.json"});
         ASSERT_EQ(imported.status, kDone) << imported.err;
@@ -80,6 +81,7 @@ protected:
         const HostRun solve = Run({"solve", "g.vnr"});
         ASSERT_EQ(solve.status, kDone) << solve.err;
         m_solveOut = solve.out;
+        m_solveErr = solve.err;
         ASSERT_TRUE(OpenResults());
     }
 
@@ -106,13 +108,13 @@ protected:
     // The effective stress (Pa) of every tendon of the stage's block at
     // mid-span, 15006.75 mm along it (the chord from 600 mm above the soffit
     // at the end to 150 mm at mid-span, 15000 mm along the girder).
-    std::vector<double> MidSpanStresses() {
+    std::vector<double> MidSpanStresses(unsigned stage = 1) {
         std::vector<double> stresses;
-        const VnData::StageTendonResult* block = TendonBlock(1, 0);
+        const VnData::StageTendonResult* block = TendonBlock(stage, 0);
         if (!block) return stresses;
         for (const auto& [id, record] : block->m_mapTendon) {
             double stress = 0.0;
-            EXPECT_TRUE(m_reader.GetStressEffectEx(static_cast<unsigned>(id), 1, kPrestressMidSpan, stress));
+            EXPECT_TRUE(m_reader.GetStressEffectEx(static_cast<unsigned>(id), stage, kPrestressMidSpan, stress));
             stresses.push_back(stress);
         }
         return stresses;
@@ -121,6 +123,7 @@ protected:
     TempFolder m_folder;
     PrestressSolveReader m_reader;
     std::string m_solveOut;
+    std::string m_solveErr;
 };
 
 TEST_F(PrestressSolveJob, ASimpleSpanTakesItsTendonsAsPrimaryEffectWithoutSecondaryOrReactions) {
@@ -176,6 +179,39 @@ TEST_F(PrestressSolveJob, ALaterBatchShortensTheConcreteAtTheEarlierTendon) {
     // The loss comes off the first tendon's force in the total effect too.
     const VnData::ForcePair mid = Forces(6, SolveJobCase("预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, 1, 0));
     EXPECT_NEAR(mid.first[kPrestressN], kPrestressAp * (stresses[0] + stresses[1]), 50.0);
+}
+
+TEST_F(PrestressSolveJob, TheOperationStageTakesTheTendonsFinalRelaxation) {
+    // By the code's formula (the material's own relaxation 0), low
+    // relaxation strand, ζ = 0.3, tensioned once, ψ = 1.0 (JTG 3362-2018
+    // 6.2.6): at mid-span σpe/fpk = 1317.04/1860 = 0.708086, so σl5 = 1.0 ×
+    // 0.3 × (0.52 × 0.708086 − 0.26) × 1317.04 = 42.753 MPa and the operation
+    // stage's effective stress is 1274.29 MPa. The operation stage's own
+    // prestress case is that loss alone: N = −2·Ap·σl5 = −83.80 kN.
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false, 0.0));
+    const double loss = 42.753e6;
+    const std::vector<double> stresses = MidSpanStresses(0);
+    ASSERT_EQ(stresses.size(), 2u);
+    for (double stress : stresses) EXPECT_NEAR(stress, kPrestressMidStress - loss, 0.01e6);
+    for (double stress : MidSpanStresses(1)) EXPECT_NEAR(stress, kPrestressMidStress, 0.01e6);
+    for (int field : {0, 1}) {
+        const VnData::ForcePair mid = Forces(6, SolveJobCase("预应力总效应_运营阶段", Vn::LOAD_PRESTRESS_TOTAL, 0, field));
+        EXPECT_NEAR(mid.first[kPrestressN], -2 * kPrestressAp * loss, 50.0);
+        EXPECT_NEAR(mid.first[kPrestressMy], -2 * kPrestressAp * loss * kPrestressOffset, 50.0);
+        const VnData::ForcePair secondary = Forces(6, SolveJobCase("预应力次效应_运营阶段", Vn::LOAD_PRESTRESS_SECONDARY, 0, field));
+        EXPECT_NEAR(secondary.first[kPrestressMy], 0.0, 1.0);
+    }
+    // The construction stage's total goes on unchanged.
+    const VnData::ForcePair built = Forces(6, SolveJobCase("预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, 1, 0));
+    EXPECT_NEAR(built.first[kPrestressN], 2 * kPrestressAp * kPrestressMidStress, 5e-4 * kPrestressAp * kPrestressMidStress);
+    EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"钢束的收缩徐变损失(第六项)未计算")));
+}
+
+TEST_F(PrestressSolveJob, AGivenRelaxationIsItsShareOfTheControlStress) {
+    // The sample material's own relaxation 0.035: σl5 = 0.035 × 1395 =
+    // 48.825 MPa all along.
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false));
+    for (double stress : MidSpanStresses(0)) EXPECT_NEAR(stress, kPrestressMidStress - 48.825e6, 0.01e6);
 }
 
 }  // namespace

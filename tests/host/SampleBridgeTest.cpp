@@ -156,9 +156,18 @@ TEST_F(SampleBridge, TheOperationStagesTemperaturesAreSolved) {
     EXPECT_NEAR(negative.second[4], -0.5 * positive.second[4], 1e-9 * positive.second[4]);
 }
 
+// The operation stage's own prestress case: the change of the tendons'
+// forces by their long-term losses there.
+Vn::LoadCase SampleOperationPrestress() {
+    Vn::LoadCase loadCase = OperationWeightCase("预应力总效应_运营阶段", 1);
+    loadCase.m_eLoadProp = Vn::LOAD_PRESTRESS_TOTAL;
+    return loadCase;
+}
+
 // The operation stage's sum is its permanent actions alone: the girder's
 // weight, the deck's load, whose reactions the first test sums by hand,
-// and the total prestress effect that the construction stages leave, and
+// the total prestress effect that the construction stages leave and the
+// operation stage's own change of it (the tendons' relaxation), and
 // so at mid-span of the middle span their forces; the gradients, which bend
 // the girder there, and the uniform temperatures stay out.
 TEST_F(SampleBridge, TheOperationStageSumIsTheDeadLoadsAlone) {
@@ -173,6 +182,9 @@ TEST_F(SampleBridge, TheOperationStageSumIsTheDeadLoadsAlone) {
     tendons.m_nStageNo = 3;
     ASSERT_TRUE(reader.GetElementForce(20, tendons, prestress));
     ASSERT_GT(prestress.second[0], 1e6);
+    VnData::ForcePair relaxation;
+    ASSERT_TRUE(reader.GetElementForce(20, SampleOperationPrestress(), relaxation));
+    ASSERT_LT(relaxation.second[0], 0.0);
     Vn::LoadCase stageSum = OperationWeightCase("阶段累计", 1);
     stageSum.m_eLoadProp = Vn::LOAD_OTHER;
     ASSERT_TRUE(reader.GetElementForce(20, stageSum, sum));
@@ -183,7 +195,8 @@ TEST_F(SampleBridge, TheOperationStageSumIsTheDeadLoadsAlone) {
     ASSERT_TRUE(positive && positive->GetElementForce(20, gradient));
     ASSERT_GT(std::abs(gradient.second[4]), 1e3);
     for (int component : {0, 4}) {
-        const double dead = weight.second[component] + deck.second[component] + prestress.second[component];
+        const double dead =
+            weight.second[component] + deck.second[component] + prestress.second[component] + relaxation.second[component];
         EXPECT_NEAR(sum.second[component], dead, 1e-9 * std::abs(weight.second[4])) << component;
     }
 }
@@ -507,9 +520,10 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
     EXPECT_NEAR(resistance, stored, 0.05);
     for (const char8_t* line : {
              u8"运营阶段验算汇总 (三跨预应力连续箱梁):\n"
-             u8"  组合所含作用: 结构重力, 预应力总效应_施工阶段, 预应力次效应_施工阶段, 预应力主效应_施工阶段, 汽车, "
-             u8"汽车_汽车冲击力, 日照正温差, 日照反温差, 整体升温, 整体降温, 二期恒载\n"
-             u8"  未计算的作用 (各组合均未计入): 预应力总效应_运营阶段, ",
+             u8"  组合所含作用: 结构重力, 预应力总效应_运营阶段, 预应力次效应_运营阶段, 预应力主效应_运营阶段, "
+             u8"预应力总效应_施工阶段, 预应力次效应_施工阶段, 预应力主效应_施工阶段, 汽车, 汽车_汽车冲击力, 日照正温差, "
+             u8"日照反温差, 整体升温, 整体降温, 二期恒载\n"
+             u8"  未计算的作用 (各组合均未计入): 收缩_运营阶段, ",
              u8"  斜截面抗剪承载力: 基本组合\n    ",
              u8"  抗扭承载力: 未计算",
              u8"  正截面应力 (抗裂与压应力): 标准组合, 频遇组合\n",
@@ -743,8 +757,8 @@ double GradientSelfStressAtTheDeck() {
 // from the bottom: the top edge stands 680.42 mm above the centroid. From
 // stage 3 on B2 counts at Ep/Ec − 1 = 195000 / 34500 − 1 = 4.652 (21000
 // mm²) instead of its ducts: 711.32 mm. The increments of the weight and
-// of the total prestress effect of stages 2 and 3 and the deck's load at
-// 1.0 and the lane load at its largest sagging moment at ψf = 0.7 (JTG
+// of the total prestress effect of stages 2 and 3, the deck's load and the
+// operation stage's own prestress change at 1.0 and the lane load at its largest sagging moment at ψf = 0.7 (JTG
 // D60-2015 4.1.6) add.
 TEST_F(SampleBridge, TheTopStressAtMidSpanUnderTheFrequentCombinationIsNOverAPlusMzOverI) {
     CVnResultFile file;
@@ -770,9 +784,12 @@ TEST_F(SampleBridge, TheTopStressAtMidSpanUnderTheFrequentCombinationIsNOverAPlu
     }
     ResultReader reader;
     ASSERT_TRUE(reader.OpenFileEx(ResultFile(), CVnDataFile::modeQuery));
-    VnData::ForcePair deck;
+    VnData::ForcePair deck, relaxation;
     ASSERT_TRUE(reader.GetElementForce(20, OperationWeightCase("二期恒载", 0), deck));
     expected += operation.Stress(deck.second[0], deck.second[4]);
+    // The operation stage's own prestress case, the tendons' relaxation.
+    ASSERT_TRUE(reader.GetElementForce(20, SampleOperationPrestress(), relaxation));
+    expected += operation.Stress(relaxation.second[0], relaxation.second[4]);
     CVnDataIndex livePath;
     livePath.SetLiveLoadPath(Vn::STAGE_OPERATION, 0, "汽车", "公路-I级", 0);
     const auto* traffic = dynamic_cast<const VnData::LiveLoadResult*>(file.ReadResult(livePath, -1));

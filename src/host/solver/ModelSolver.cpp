@@ -225,7 +225,7 @@ private:
     bool SolveConstruction(const CVNF_Model& stage, const CVNF_Model* previous, SolvedStage& solved);
     bool SolveOperation(const CVNF_Model& stage, SolvedStage& solved);
     bool SolvePrestress(const CVNF_Model& stage, const std::vector<Vn::LoadCase>& cases, const FrameModel& frame,
-                        std::vector<const Vn::LoadCase*>& done, ModelSolverCaseEffects& sum, SolvedStage& solved);
+                        std::vector<const Vn::LoadCase*>& done, LoadCaseResult& sum, SolvedStage& solved);
     bool WriteTendonBlocks(const Vn::LoadCase* primary, unsigned stage);
     bool WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects);
     void ReportNotComputed(const Vn::LoadCase& loadCase);
@@ -388,24 +388,29 @@ bool ModelSolverRun::WriteTendonBlocks(const Vn::LoadCase* primary, unsigned sta
     return true;
 }
 
-// The stage's prestress cases: the total effect of its tendons solved on its
-// frame, the primary effect of the tendon forces in the sections and the
+// The stage's own prestress cases: the total effect of its tendons solved on
+// its frame, the primary effect of the tendon forces in the sections and the
 // secondary effect, the total less the primary; each with its increment and
-// its total over the stages so far.
+// its total over the stages so far (the operation stage's cases are its
+// long-term change alone, the construction stages' totals going on as they
+// are).
 bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<Vn::LoadCase>& cases,
                                     const FrameModel& frame, std::vector<const Vn::LoadCase*>& done,
-                                    ModelSolverCaseEffects& sum, SolvedStage& solved) {
+                                    LoadCaseResult& sum, SolvedStage& solved) {
+    const FemModelIndex& index = stage.GetFemModelIndex();
+    const bool construction = index.m_eStageType == Vn::STAGE_CONSTRUCTION;
     // A case the list holds twice is solved once.
     const Vn::LoadCase* kinds[3] = {nullptr, nullptr, nullptr};
     for (const Vn::LoadCase& loadCase : cases) {
-        if (!IsModelSolverPrestress(loadCase)) continue;
+        if (!IsModelSolverPrestress(loadCase) || loadCase.m_eStageType != index.m_eStageType) continue;
         const Vn::LoadCase*& kind = kinds[loadCase.m_eLoadProp - Vn::LOAD_PRESTRESS_TOTAL];
         if (kind) done.push_back(&loadCase);
         else kind = &loadCase;
     }
     if (!kinds[0]) return true;
-    const unsigned number = stage.GetFemModelIndex().m_nIndex;
-    if (!m_prestress.SolveConstruction(stage, number, frame)) return false;
+    const unsigned number = construction ? index.m_nIndex : 0;
+    if (!(construction ? m_prestress.SolveConstruction(stage, number, frame) : m_prestress.SolveOperation(frame)))
+        return false;
     ModelSolverCaseEffects total;
     total.increment = ModelSolverMergeSupports(m_prestress.TotalIncrement());
     ModelSolverCaseEffects primary{m_prestress.PrimaryIncrement(), m_prestress.PrimaryTotal()};
@@ -434,7 +439,7 @@ bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<V
         Record(*kinds[1], primary, solved);
         done.push_back(kinds[1]);
     }
-    if (ModelSolverStageSumTakes(*kinds[0], m_staticLoads)) ModelSolverAccumulate(sum.increment, total.increment);
+    if (ModelSolverStageSumTakes(*kinds[0], m_staticLoads)) ModelSolverAccumulate(sum, total.increment);
     return WriteTendonBlocks(kinds[1], number);
 }
 
@@ -460,8 +465,7 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
         Record(*own[i], effects, solved);
         if (ModelSolverStageSumTakes(*own[i], m_staticLoads)) ModelSolverAccumulate(sum.increment, effects.increment);
     }
-    frame.loadCases.clear();
-    if (!SolvePrestress(stage, cases, frame, own, sum, solved)) return false;
+    if (!SolvePrestress(stage, cases, frame, own, sum.increment, solved)) return false;
     for (const Vn::LoadCase& loadCase : cases) {
         if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
         if (loadCase.m_strName != ModelSolverStageSum) {
@@ -503,6 +507,7 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
             Record(loadCase, effects, solved);
         }
     }
+    if (!SolvePrestress(stage, cases, frame, own, ownSum, solved)) return false;
     for (const Vn::LoadCase& loadCase : cases) {
         if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
         // The construction stages' cases carry their last total into the

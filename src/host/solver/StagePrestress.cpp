@@ -35,6 +35,10 @@ constexpr double StagePrestressSamePoint = 1e-6;
 // The tension-side codes of a tendon's material.
 constexpr int StagePrestressStartSide = 0;
 constexpr int StagePrestressEndSide = 1;
+// The code data's kind of a finish-rolled threaded bar.
+constexpr int StagePrestressThreadedBar = 2;
+// The relaxation is complete 40 days after tensioning (JTG 3362-2018 6.2.6).
+constexpr double StagePrestressFinalRelaxationDays = 40.0;
 
 }  // namespace
 
@@ -64,6 +68,14 @@ struct StagePrestressTendon {
     double area = 0.0;     // Ap, m²
     double modulus = 0.0;  // Ep, Pa
     double control = 0.0;  // σcon, Pa
+    double strength = 0.0;  // fpk, Pa
+    // The code data's steel kind, the material's relaxation factor ζ, the
+    // user's final relaxation as a share of σcon (0: the code's), and
+    // whether it is over-tensioned.
+    int steelKind = 0;
+    double relaxationFactor = 0.0;
+    double relaxationRate = 0.0;
+    bool overTensioned = false;
     VnData::TendonStressLost losses;
 
     std::vector<double> Effective() const {
@@ -255,6 +267,31 @@ void StagePrestressSteel(const CVND_SubSectionTendon& record, StagePrestressTend
     tendon.area = record.m_dStrandArea * record.m_nStrandCount * std::max(record.m_nCount, 1) * mm * mm;
     tendon.modulus = record.m_dSteelE * StagePrestressPascalsPerMegapascal;
     tendon.control = record.m_dConStress * StagePrestressPascalsPerMegapascal;
+    tendon.strength = record.m_dSteelFpk * StagePrestressPascalsPerMegapascal;
+    tendon.steelKind = record.m_nSteelKind;
+    tendon.relaxationFactor = record.m_dRelaxFactor;
+    tendon.relaxationRate = record.m_dRelaxation;
+    tendon.overTensioned = record.m_dOverTension > 0.0;
+}
+
+// The final relaxation loss σl5 of a tendon at its points (JTG 3362-2018
+// 6.2.6), from its stress once anchored and shortened; a rate the user gave
+// takes the place of the code's formula, as a share of σcon.
+bool StagePrestressRelaxation(const StagePrestressTendon& tendon, std::vector<double>& out) {
+    const std::vector<double> effective = tendon.Effective();
+    if (tendon.relaxationRate != 0.0) {
+        out.assign(effective.size(), tendon.relaxationRate * tendon.control);
+        return true;
+    }
+    TendonRelaxationInput input;
+    input.threadedBar = tendon.steelKind == StagePrestressThreadedBar;
+    input.strength = tendon.strength;
+    input.controlStress = tendon.control;
+    input.overTensioned = tendon.overTensioned;
+    input.relaxationFactor = tendon.relaxationFactor;
+    if (ComputeTendonRelaxation(input, effective, StagePrestressFinalRelaxationDays, out)) return true;
+    vn_print_info(hostlink::kMessageDataError, "钢束 %d 的松弛损失无法计算", tendon.id);
+    return false;
 }
 
 // The friction and anchorage losses of a placed tendon.
@@ -263,7 +300,7 @@ bool StagePrestressInstantLosses(StagePrestressTendon& tendon, const CVND_SubSec
     input.points = StagePrestressLossPoints(tendon);
     input.area = tendon.area;
     input.modulus = tendon.modulus;
-    input.strength = record.m_dSteelFpk * StagePrestressPascalsPerMegapascal;
+    input.strength = tendon.strength;
     input.controlStress = tendon.control;
     input.friction = record.m_dFrictionCoef;
     input.deviation = record.m_dWobbleCoef;
@@ -422,27 +459,79 @@ bool StagePrestress::Solve(const FrameModel& frame) {
     }
     m_totalIncrement = TendonPrimaryEffect(frame, {});
     for (LoadCaseResult& batch : batches) StagePrestressAdd(m_totalIncrement, batch);
-    if (shortened) {
-        loaded.loadCases = {shortening};
-        std::vector<LoadCaseResult> results;
-        if (!SolveFrame(loaded, results)) return false;
-        StagePrestressAdd(m_totalIncrement, results.front());
+    return SolveChange(frame, shortening, shortened);
+}
+
+// Adds the solve of a change of the tendons' forces to the stage's total
+// increment.
+bool StagePrestress::SolveChange(const FrameModel& frame, const LoadCase& change, bool changed) {
+    if (!changed) return true;
+    FrameModel loaded = frame;
+    loaded.loadCases = {change};
+    std::vector<LoadCaseResult> results;
+    if (!SolveFrame(loaded, results)) return false;
+    StagePrestressAdd(m_totalIncrement, results.front());
+    return true;
+}
+
+void StagePrestress::Keep() {
+    m_kept.clear();
+    m_before.clear();
+    for (const auto& [id, tendon] : m_tendons) {
+        m_kept[id] = std::make_unique<StagePrestressTendon>(*tendon);
+        m_before[id] = tendon->Record();
     }
+}
+
+void StagePrestress::Finish(const FrameModel& frame) {
+    m_kept.clear();
+    m_primaryBefore = m_primaryTotal;
+    m_primaryTotal = Primary(frame);
+    m_primaryIncrement = StagePrestressDifference(m_primaryTotal, m_primaryBefore);
+}
+
+bool StagePrestress::SolveOperation(const FrameModel& frame) {
+    Keep();
+    m_batches.clear();
+    m_totalIncrement = TendonPrimaryEffect(frame, {});
+    LoadCase relaxation;
+    relaxation.name = "预应力";
+    bool changed = false;
+    for (auto& [id, tendon] : m_tendons) {
+        std::vector<double> loss;
+        if (!StagePrestressRelaxation(*tendon, loss)) {
+            m_tendons = std::move(m_kept);
+            return false;
+        }
+        std::vector<double> change(loss.size(), 0.0);
+        for (size_t i = 0; i < loss.size(); ++i) {
+            change[i] = -loss[i] * tendon->area;
+            changed = changed || loss[i] != 0.0;
+        }
+        tendon->losses.m_vecLoss5 = loss;
+        if (!TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, frame, change), relaxation)) {
+            m_tendons = std::move(m_kept);
+            return false;
+        }
+    }
+    if (!m_tendons.empty())
+        vn_print_info(hostlink::kMessageWarning,
+                      "钢束的收缩徐变损失(第六项)未计算: 模型没有给出环境湿度与混凝土的加载龄期");
+    if (!SolveChange(frame, relaxation, changed)) {
+        m_tendons = std::move(m_kept);
+        return false;
+    }
+    Finish(frame);
     return true;
 }
 
 bool StagePrestress::SolveConstruction(const CVNF_Model& stage, unsigned number, const FrameModel& frame) {
-    std::map<int, std::unique_ptr<StagePrestressTendon>> kept;
-    for (const auto& [id, tendon] : m_tendons) kept[id] = std::make_unique<StagePrestressTendon>(*tendon);
-    m_before.clear();
-    for (const auto& [id, tendon] : m_tendons) m_before[id] = tendon->Record();
+    Keep();
     if (!PlaceTendons(stage, number, frame) || !Solve(frame)) {
-        m_tendons = std::move(kept);
+        m_tendons = std::move(m_kept);
         return false;
     }
-    m_primaryBefore = m_primaryTotal;
-    m_primaryTotal = Primary(frame);
-    m_primaryIncrement = StagePrestressDifference(m_primaryTotal, m_primaryBefore);
+    Finish(frame);
     return true;
 }
 

@@ -39,6 +39,11 @@ public:
     // them. A stage that tensions nothing, with nothing tensioned before,
     // has a zero effect.
     bool SolveConstruction(const CVNF_Model& stage, unsigned number, const FrameModel& frame);
+    // The operation stage's long-term change on its frame: the tendons'
+    // final relaxation loss. The shrinkage and creep loss needs the
+    // environment and the loading ages, which the model does not carry: it
+    // is reported and left out.
+    bool SolveOperation(const FrameModel& frame);
 
     // What the last solved stage gave: the increment of the total effect,
     // the primary effect's increment and total (element end forces only).
@@ -54,6 +59,9 @@ public:
 private:
     bool PlaceTendons(const CVNF_Model& stage, unsigned number, const FrameModel& frame);
     bool Solve(const FrameModel& frame);
+    bool SolveChange(const FrameModel& frame, const LoadCase& change, bool changed);
+    void Keep();
+    void Finish(const FrameModel& frame);
     LoadCaseResult Primary(const FrameModel& frame) const;
 
     const CVNM_SynModel& m_model;
@@ -61,8 +69,10 @@ private:
     std::map<int, std::unique_ptr<StagePrestressTendon>> m_tendons;
     // Batch by batch, the tendons that the last stage tensioned.
     std::vector<std::vector<int>> m_batches;
-    // The tendons' records before the last stage, by id.
+    // The tendons' records before the last stage, by id, and the tendons
+    // themselves for a stage that fails.
     std::map<int, VnData::TendonStRst> m_before;
+    std::map<int, std::unique_ptr<StagePrestressTendon>> m_kept;
     LoadCaseResult m_totalIncrement;
     LoadCaseResult m_primaryIncrement;
     LoadCaseResult m_primaryTotal;

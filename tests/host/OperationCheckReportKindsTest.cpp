@@ -131,6 +131,22 @@ TEST(OperationCheckSummary, TorsionSummarisesOnlyCalculatedEnds) {
     EXPECT_NE(text.find(Utf8(u8"控制截面: 单元 9 右端 (基本组合, MIN_T)\n    该截面未能算出抗扭承载力, 记录判为不通过\n")),
               std::string::npos)
         << text;
+
+    // A calculated end in N·m, N and Pa, passing everything, is summarised
+    // in kN·m, kN and MPa with the record's verdicts.
+    block.m_mapElement[3].clear();
+    VnData::SectTorsionStrength& passed = block.m_mapElement[2][9].m_Left;
+    passed.m_dTorsionCapacity = 1.25e6;
+    passed.m_dShearCapacity = 2.5e6;
+    passed.m_dTorsionStress = 1.5e6;
+    passed.m_dUpperLimit = 3.6e6;
+    passed.m_dStrengthRatio = 1.2;
+    const std::string calculated = Summary(u8"抗扭强度", {{&block, u8"基本组合"}});
+    EXPECT_NE(calculated.find(Utf8(u8"控制截面: 单元 9 左端 (基本组合, MAX_T)\n    抗扭承载力 Tu = 1250.0 kN·m, "
+                                   u8"剪扭构件抗剪承载力 Vu = 2500.0 kN, 剪扭应力 1.500 MPa, 上限 3.600 MPa, "
+                                   u8"强度比 ζ = 1.200; 抗扭通过, 抗剪通过, 上限通过, 强度比通过\n")),
+              std::string::npos)
+        << calculated;
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ void CVND_CurveComponent::UpdateCacheData() {
         (this->*get)(points);
         Refresh(line, std::move(points));
     };
-    const std::vector<NodeOutline> outlines = ReadNodeOutlines(m_vecCompNode);
+    const std::vector<NodeOutline> outlines = ReadNodeOutlines(m_vecCompNode, NodeReading::EveryThread);
     const auto lineOf = [precision](CachedLine& line, std::vector<CDblPoint> points) {
         const compare_tools::precision_guard tolerance(precision);
         Refresh(line, std::move(points));
@@ -67,9 +67,7 @@ void CVND_CurveComponent::UpdateCacheData() {
 }
 
 void CVND_CurveComponent::UpdateCenterlineCacheData() {
-    std::vector<CDblPoint> points;
-    GetCenterLine_LM(points);
-    Refresh(m_CenterLineCache, points);
+    Refresh(m_CenterLineCache, CentreLineOf(m_vecCompNode, NodeReading::EveryThread));
 }
 
 // At an inner key point where the line bends and a section stands, the

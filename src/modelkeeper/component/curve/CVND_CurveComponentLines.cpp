@@ -261,7 +261,7 @@ bool HasNodesForReferLines(const CVND_CurveComponent& component) {
 }  // namespace
 
 void CVND_CurveComponent::GetTopLine_LM(std::vector<CDblPoint>& points) const {
-    points = TopLineOf(ReadNodeOutlines(m_vecCompNode));
+    points = TopLineOf(ReadNodeOutlines(m_vecCompNode, NodeReading::CallingThread));
 }
 
 void CVND_CurveComponent::GetMidLine_LM(std::vector<CDblPoint>& points) const {
@@ -269,11 +269,11 @@ void CVND_CurveComponent::GetMidLine_LM(std::vector<CDblPoint>& points) const {
 }
 
 void CVND_CurveComponent::GetCenterLine_LM(std::vector<CDblPoint>& points) const {
-    points = CentreLineOf(m_vecCompNode);
+    points = CentreLineOf(m_vecCompNode, NodeReading::CallingThread);
 }
 
 void CVND_CurveComponent::GetBotLine_LM(std::vector<CDblPoint>& points) const {
-    points = BottomLineOf(ReadNodeOutlines(m_vecCompNode));
+    points = BottomLineOf(ReadNodeOutlines(m_vecCompNode, NodeReading::CallingThread));
 }
 
 void CVND_CurveComponent::GetLeftLine_LM(std::vector<CDblPoint>& points) const {

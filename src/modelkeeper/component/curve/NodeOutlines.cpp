@@ -25,10 +25,16 @@ bool ReadRect(const CVND_CompNode& node, int side, CVnRect2D& rect) {
     return section && section->GetRect2D(rect);
 }
 
-// Calls read(k, node) for every node there is, in groups on every thread,
-// with the caller's tolerance.
+// Calls read(k, node) for every node there is: on the calling thread, or in
+// groups on every thread with the caller's tolerance.
 template <class Read>
-void ReadEachNode(const std::vector<std::unique_ptr<CVND_CompNode>>& nodes, Read read) {
+void ReadEachNode(const std::vector<std::unique_ptr<CVND_CompNode>>& nodes, NodeReading reading, Read read) {
+    if (reading == NodeReading::CallingThread) {
+        for (std::size_t k = 0; k < nodes.size(); ++k) {
+            if (const CVND_CompNode* node = nodes[k].get()) read(k, *node);
+        }
+        return;
+    }
     const double precision = compare_tools::m_precision;
     tbb::parallel_for(tbb::blocked_range<std::size_t>(0, nodes.size(), kOutlineNodesPerTask),
                       [&](const tbb::blocked_range<std::size_t>& part) {
@@ -41,9 +47,10 @@ void ReadEachNode(const std::vector<std::unique_ptr<CVND_CompNode>>& nodes, Read
 
 }  // namespace
 
-std::vector<NodeOutline> ReadNodeOutlines(const std::vector<std::unique_ptr<CVND_CompNode>>& nodes) {
+std::vector<NodeOutline> ReadNodeOutlines(const std::vector<std::unique_ptr<CVND_CompNode>>& nodes,
+                                          NodeReading reading) {
     std::vector<NodeOutline> outlines(nodes.size());
-    ReadEachNode(nodes, [&](std::size_t k, const CVND_CompNode& node) {
+    ReadEachNode(nodes, reading, [&](std::size_t k, const CVND_CompNode& node) {
         NodeOutline& outline = outlines[k];
         outline.hasLeft = ReadRect(node, kOutlineLeftHand, outline.left);
         outline.hasRight = ReadRect(node, kOutlineRightHand, outline.right);
@@ -71,14 +78,14 @@ std::vector<CDblPoint> BottomLineOf(const std::vector<NodeOutline>& outlines) {
     return points;
 }
 
-std::vector<CDblPoint> CentreLineOf(const std::vector<std::unique_ptr<CVND_CompNode>>& nodes) {
+std::vector<CDblPoint> CentreLineOf(const std::vector<std::unique_ptr<CVND_CompNode>>& nodes, NodeReading reading) {
     struct Centroid {
         bool found = false;
         double x = 0.0;
         double y = 0.0;
     };
     std::vector<Centroid> centroids(nodes.size());
-    ReadEachNode(nodes, [&](std::size_t k, const CVND_CompNode& node) {
+    ReadEachNode(nodes, reading, [&](std::size_t k, const CVND_CompNode& node) {
         const CVND_SectionInst* section = node.GetSectionInst(kOutlineLeftHand);
         if (!section) return;
         double x = 0.0;

@@ -21,8 +21,14 @@ struct NodeOutline {
     double x = 0.0;
 };
 
-// One record per node, in node order, read on every thread.
-std::vector<NodeOutline> ReadNodeOutlines(const std::vector<std::unique_ptr<CVND_CompNode>>& nodes);
+// Where the nodes are read: on every thread, or on the calling thread alone,
+// as a query must that may run inside a parallel loop, perhaps under its
+// caller's lock, and so may not start a loop of its own.
+enum class NodeReading { EveryThread, CallingThread };
+
+// One record per node, in node order.
+std::vector<NodeOutline> ReadNodeOutlines(const std::vector<std::unique_ptr<CVND_CompNode>>& nodes,
+                                          NodeReading reading);
 
 // One point per node whose left-hand section has a rectangle, at its top.
 std::vector<CDblPoint> TopLineOf(const std::vector<NodeOutline>& outlines);
@@ -31,6 +37,5 @@ std::vector<CDblPoint> TopLineOf(const std::vector<NodeOutline>& outlines);
 // node, the right-hand one only where it differs from the point before.
 std::vector<CDblPoint> BottomLineOf(const std::vector<NodeOutline>& outlines);
 
-// The centroid of every node's left-hand section at the node's station,
-// read on every thread.
-std::vector<CDblPoint> CentreLineOf(const std::vector<std::unique_ptr<CVND_CompNode>>& nodes);
+// The centroid of every node's left-hand section at the node's station.
+std::vector<CDblPoint> CentreLineOf(const std::vector<std::unique_ptr<CVND_CompNode>>& nodes, NodeReading reading);

@@ -21,6 +21,7 @@
 #include "OperationCaseReader.h"
 #include "platform/afx/CodePage.h"
 #include "platform/blockstore/CVnBlockFile.h"
+#include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
 #include "resulthub/records/strengths/StageShearStrength.h"
@@ -619,6 +620,53 @@ TEST_F(SampleBridge, TheStressSummaryGivesEachCombinationsExtremesWhereTheRecord
             ASSERT_TRUE(point->GetMaxAndMinSigmaX(max, min));
             EXPECT_NEAR(stresses[extreme], (extreme == 0 ? max : min) / 1e6, 5e-4) << Utf8(combination);
         }
+    }
+}
+
+// The principal stresses' summary gives, for each combination, the largest
+// principal compression and tension (MPa, compression positive) with the
+// element end and stress point whose governing record holds them, and no
+// verdict; the code's data for the sample's girder give no principal limit.
+TEST_F(SampleBridge, ThePrincipalStressSummaryGivesTheGoverningPointsRecords) {
+    const std::string& out = Run("postprocess").out;
+    const std::size_t kind = out.find(Utf8(u8"  斜截面主应力 (主拉与主压应力): "));
+    ASSERT_NE(kind, std::string::npos) << out;
+    const std::string lines = out.substr(kind);
+    EXPECT_EQ(lines.find(Utf8(u8"通过")), std::string::npos) << lines;
+    CVnResultFile file;
+    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    for (const char8_t* combination : {u8"标准组合", u8"频遇组合"}) {
+        const std::size_t line = lines.find("    " + Utf8(combination) + ": ");
+        ASSERT_NE(line, std::string::npos) << lines;
+        unsigned elements[2] = {};
+        char sides[2][8] = {};
+        char points[2][64] = {};
+        double stresses[2] = {};
+        const std::string format = "    " + Utf8(combination) +
+                                   Utf8(u8": 最大主压应力 σcp = %lf MPa (单元 %u %3s端 应力点 %63[^)])%*[^;]; "
+                                        u8"最大主拉应力 σtp = %lf MPa (单元 %u %3s端 应力点 %63[^)])");
+        ASSERT_EQ(std::sscanf(lines.c_str() + line, format.c_str(), &stresses[0], &elements[0], sides[0], points[0],
+                              &stresses[1], &elements[1], sides[1], points[1]),
+                  8)
+            << lines.substr(line, 400);
+        CVnDataIndex path;
+        path.SetElementCombMainStressPath(codepage::Utf8ToGbk(Utf8(combination)).c_str(), 0);
+        const auto* block = dynamic_cast<const VnData::VnStructElasticMainStress*>(file.ReadResult(path, -1));
+        ASSERT_NE(block, nullptr);
+        for (int extreme = 0; extreme < 2; ++extreme) {
+            const auto element = block->m_mapElement.find(elements[extreme]);
+            ASSERT_NE(element, block->m_mapElement.end()) << elements[extreme];
+            const bool left = std::string(sides[extreme]) == Utf8(u8"左");
+            bool found = false;
+            for (const auto& [sub, envelope] : left ? element->second.m_mapLeftEnvelop : element->second.m_mapRightEnvelop) {
+                const VnData::EnvelopMainStressItem& item = extreme == 0 ? envelope.m_Compressive : envelope.m_Tensile;
+                const double value = extreme == 0 ? item.m_Stress.m_dCompressive : item.m_Stress.m_dTensile;
+                if (codepage::GbkToUtf8(item.m_strName.GetString()) != points[extreme]) continue;
+                found = found || std::fabs(stresses[extreme] - value / 1e6) < 5e-4;
+            }
+            EXPECT_TRUE(found) << Utf8(combination) << " " << points[extreme] << " " << stresses[extreme];
+        }
+        EXPECT_NE(lines.find(Utf8(u8"规范数据未给出主拉应力限值"), line), std::string::npos);
     }
 }
 

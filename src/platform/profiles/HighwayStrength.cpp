@@ -822,7 +822,9 @@ bool HighwayStrength::CrackMoment(CrackMomentRecord& record) {
     // Mcr = (σpc + γ·ftk)·W0 with γ = 2·S0/W0; σpc positive in compression.
     const double sagging = toBottom > 0.0 ? -record.Sigpc_bot * transformed.Iyy / toBottom + 2.0 * S0 * ftk : 0.0;
     const double hogging = toTop > 0.0 ? -record.Sigpc_top * transformed.Iyy / toTop + 2.0 * S0 * ftk : 0.0;
-    if (record.My > 0.0) {
+    // In the order of the ultimate analysis's resistances: the design
+    // moment's direction first, sagging first under no moment.
+    if (record.My > HighwayStrengthTinyForce) {
         record.moments = {hogging, -sagging};
     } else {
         record.moments = {-sagging, hogging};

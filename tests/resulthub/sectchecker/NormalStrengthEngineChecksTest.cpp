@@ -71,6 +71,23 @@ TEST(NormalStrengthEngineChecks, RectangleInBendingAboutY) {
     EXPECT_NEAR(standard.strength.m_My2, -8.203e4, 0.0005 * 8.203e4);
 }
 
+// Under no moment (a rounding residue of either sign) the resistances come
+// sagging first, and each crack moment stays with its own resistance: the
+// sagging 2 · S0 · ftk beside the sagging 3.19e5.
+TEST(NormalStrengthEngineChecks, CrackMomentsPairWithTheirResistancesUnderNoMoment) {
+    for (double residue : {-1e-7, 1e-7}) {
+        SCOPED_TRACE(residue);
+        EngineBeamFixture fixture;
+        fixture.option.m_dDesignMy = residue;
+        ASSERT_TRUE(fixture.checker.GetNormalStrengthA_JTG_2018(&fixture.section, fixture.option, fixture.strength));
+        const VnData::NormalStrength& s = fixture.strength;
+        EXPECT_NEAR(s.m_My1, 3.1900e5, 0.0005 * 3.19e5);
+        EXPECT_NEAR(s.m_My2, -6.768e4, 0.0005 * 6.768e4);
+        EXPECT_NEAR(s.m_Mcr1, 6.093e4, 0.0005 * 6.093e4);
+        EXPECT_NEAR(s.m_Mcr2, -6.093e4, 0.0005 * 6.093e4);
+    }
+}
+
 // 400 x 500 C30 column with 4 bars 50 mm from each face, l0 10 m about y.
 struct EngineColumnFixture : EngineBeamFixture {
     EngineColumnFixture() {

@@ -48,7 +48,9 @@ protected:
 
     // The girder and its tendon in one stage that tensions the batches in
     // their order; with split batches N2 goes into its own batch "B2".
-    void MakeTensionedGirder(bool splitBatches, double relaxation = 0.035) {
+    // The stage lasts the days given: none lets no relaxation set in before
+    // the operation stage.
+    void MakeTensionedGirder(bool splitBatches, double relaxation = 0.035, int days = 0) {
         ASSERT_EQ(Run({"new", "g.vnr"}).status, kDone);
         ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
         ASSERT_EQ(Run({"add-section", "g.vnr", kSampleModel, (kSamples / "girder-end-section.json").string()}).status,
@@ -66,6 +68,7 @@ protected:
         const HostRun imported = Run({"import-script", "g.vnr", kSampleModel, "tendon.json"});
         ASSERT_EQ(imported.status, kDone) << imported.err;
         CVND_ConstructStage tensioning = SolveJobStage({{"1", true}, {"11", false}});
+        tensioning.m_General.m_nDurationDay = days;
         for (const char* batch : {"B1", "B2"}) {
             if (!splitBatches && batch == std::string("B2")) break;
             CVND_TendonGroup& group = tensioning.m_vecTensiledTendon.emplace_back();
@@ -181,29 +184,30 @@ TEST_F(PrestressSolveJob, ALaterBatchShortensTheConcreteAtTheEarlierTendon) {
     EXPECT_NEAR(mid.first[kPrestressN], kPrestressAp * (stresses[0] + stresses[1]), 50.0);
 }
 
-TEST_F(PrestressSolveJob, TheOperationStageTakesTheTendonsFinalRelaxation) {
+TEST_F(PrestressSolveJob, TheRelaxationGrowsThroughTheStagesToItsFinalValue) {
     // By the code's formula (the material's own relaxation 0), low
     // relaxation strand, ζ = 0.3, tensioned once, ψ = 1.0 (JTG 3362-2018
-    // 6.2.6): at mid-span σpe/fpk = 1317.04/1860 = 0.708086, so σl5 = 1.0 ×
-    // 0.3 × (0.52 × 0.708086 − 0.26) × 1317.04 = 42.753 MPa and the operation
-    // stage's effective stress is 1274.29 MPa. The operation stage's own
-    // prestress case is that loss alone: N = −2·Ap·σl5 = −83.80 kN.
-    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false, 0.0));
-    const double loss = 42.753e6;
+    // 6.2.6): at mid-span σpe/fpk = 1317.04/1860 = 0.708086, so the final
+    // σl5 = 1.0 × 0.3 × (0.52 × 0.708086 − 0.26) × 1317.04 = 42.753 MPa. The
+    // 10 days of the tensioning stage reach 0.61 of it, 26.079 MPa; the
+    // operation stage adds the rest, 16.674 MPa, and its own prestress case
+    // is that loss alone: N = −2·Ap·16.674 MPa = −32.68 kN.
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false, 0.0, 10));
+    const double final = 42.753e6, reached = 0.61 * final;
+    for (double stress : MidSpanStresses(1)) EXPECT_NEAR(stress, kPrestressMidStress - reached, 0.01e6);
     const std::vector<double> stresses = MidSpanStresses(0);
     ASSERT_EQ(stresses.size(), 2u);
-    for (double stress : stresses) EXPECT_NEAR(stress, kPrestressMidStress - loss, 0.01e6);
-    for (double stress : MidSpanStresses(1)) EXPECT_NEAR(stress, kPrestressMidStress, 0.01e6);
+    for (double stress : stresses) EXPECT_NEAR(stress, kPrestressMidStress - final, 0.01e6);
     for (int field : {0, 1}) {
         const VnData::ForcePair mid = Forces(6, SolveJobCase("预应力总效应_运营阶段", Vn::LOAD_PRESTRESS_TOTAL, 0, field));
-        EXPECT_NEAR(mid.first[kPrestressN], -2 * kPrestressAp * loss, 50.0);
-        EXPECT_NEAR(mid.first[kPrestressMy], -2 * kPrestressAp * loss * kPrestressOffset, 50.0);
+        EXPECT_NEAR(mid.first[kPrestressN], -2 * kPrestressAp * (final - reached), 50.0);
+        EXPECT_NEAR(mid.first[kPrestressMy], -2 * kPrestressAp * (final - reached) * kPrestressOffset, 50.0);
         const VnData::ForcePair secondary = Forces(6, SolveJobCase("预应力次效应_运营阶段", Vn::LOAD_PRESTRESS_SECONDARY, 0, field));
         EXPECT_NEAR(secondary.first[kPrestressMy], 0.0, 1.0);
     }
-    // The construction stage's total goes on unchanged.
+    // The construction stage's total holds what its end has reached.
     const VnData::ForcePair built = Forces(6, SolveJobCase("预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, 1, 0));
-    EXPECT_NEAR(built.first[kPrestressN], 2 * kPrestressAp * kPrestressMidStress, 5e-4 * kPrestressAp * kPrestressMidStress);
+    EXPECT_NEAR(built.first[kPrestressN], 2 * kPrestressAp * (kPrestressMidStress - reached), 50.0);
     EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"钢束的收缩徐变损失(第六项)未计算")));
 }
 

@@ -22,6 +22,7 @@
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "platform/hostlink/HostLink.h"
+#include "platform/outcomeplus/CVerTendon.h"
 #include "resulthub/records/steel/StageTendonResult.h"
 
 namespace solver {
@@ -76,12 +77,25 @@ struct StagePrestressTendon {
     double relaxationFactor = 0.0;
     double relaxationRate = 0.0;
     bool overTensioned = false;
+    // The day from the start of construction on which it is tensioned: the
+    // start of its stage.
+    double tensionedDay = 0.0;
     VnData::TendonStressLost losses;
 
     std::vector<double> Effective() const {
         std::vector<double> stress(distance.size(), control);
         for (const std::vector<double>* loss : {&losses.m_vecLoss1, &losses.m_vecLoss2, &losses.m_vecLoss3,
                                                 &losses.m_vecLoss4, &losses.m_vecLoss5, &losses.m_vecLoss6}) {
+            for (size_t i = 0; i < loss->size() && i < stress.size(); ++i) stress[i] -= (*loss)[i];
+        }
+        return stress;
+    }
+
+    // σpe once anchored and shortened, which the relaxation goes by.
+    std::vector<double> Shortened() const {
+        std::vector<double> stress(distance.size(), control);
+        for (const std::vector<double>* loss : {&losses.m_vecLoss1, &losses.m_vecLoss2, &losses.m_vecLoss3,
+                                                &losses.m_vecLoss4}) {
             for (size_t i = 0; i < loss->size() && i < stress.size(); ++i) stress[i] -= (*loss)[i];
         }
         return stress;
@@ -274,13 +288,14 @@ void StagePrestressSteel(const CVND_SubSectionTendon& record, StagePrestressTend
     tendon.overTensioned = record.m_dOverTension > 0.0;
 }
 
-// The final relaxation loss σl5 of a tendon at its points (JTG 3362-2018
-// 6.2.6), from its stress once anchored and shortened; a rate the user gave
-// takes the place of the code's formula, as a share of σcon.
-bool StagePrestressRelaxation(const StagePrestressTendon& tendon, std::vector<double>& out) {
-    const std::vector<double> effective = tendon.Effective();
+// The relaxation loss σl5 of a tendon at its points (JTG 3362-2018 6.2.6)
+// reached `days` after tensioning, from its stress once anchored and
+// shortened; a final rate the user gave, as a share of σcon, takes the place
+// of the code's formula and grows by the code's ratios all the same.
+bool StagePrestressRelaxation(const StagePrestressTendon& tendon, double days, std::vector<double>& out) {
+    const std::vector<double> effective = tendon.Shortened();
     if (tendon.relaxationRate != 0.0) {
-        out.assign(effective.size(), tendon.relaxationRate * tendon.control);
+        out.assign(effective.size(), VerTendonRelaxationRatio(days) * tendon.relaxationRate * tendon.control);
         return true;
     }
     TendonRelaxationInput input;
@@ -289,9 +304,24 @@ bool StagePrestressRelaxation(const StagePrestressTendon& tendon, std::vector<do
     input.controlStress = tendon.control;
     input.overTensioned = tendon.overTensioned;
     input.relaxationFactor = tendon.relaxationFactor;
-    if (ComputeTendonRelaxation(input, effective, StagePrestressFinalRelaxationDays, out)) return true;
+    if (ComputeTendonRelaxation(input, effective, days, out)) return true;
     vn_print_info(hostlink::kMessageDataError, "钢束 %d 的松弛损失无法计算", tendon.id);
     return false;
+}
+
+// Brings the tendon's relaxation to its value on the day and adds the
+// change of its force (N) per point to the change given.
+bool StagePrestressRelax(StagePrestressTendon& tendon, double day, std::vector<double>& change) {
+    std::vector<double> loss;
+    if (!StagePrestressRelaxation(tendon, std::max(0.0, day - tendon.tensionedDay), loss)) return false;
+    std::vector<double>& reached = tendon.losses.m_vecLoss5;
+    if (reached.size() != loss.size()) reached.assign(loss.size(), 0.0);
+    change.resize(loss.size(), 0.0);
+    for (size_t i = 0; i < loss.size(); ++i) {
+        change[i] -= (loss[i] - reached[i]) * tendon.area;
+        reached[i] = loss[i];
+    }
+    return true;
 }
 
 // The friction and anchorage losses of a placed tendon.
@@ -380,6 +410,7 @@ bool StagePrestress::PlaceTendons(const CVNF_Model& stage, unsigned number, cons
         auto tendon = std::make_unique<StagePrestressTendon>();
         tendon->id = id;
         tendon->stage = number;
+        tendon->tensionedDay = m_model.m_ConsStageTable.GetStageDay(static_cast<int>(number) - 1);
         auto& list = crossings->second;
         std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
         for (auto& [crossing, distance] : list) {
@@ -406,7 +437,7 @@ LoadCaseResult StagePrestress::Primary(const FrameModel& frame) const {
     return TendonPrimaryEffect(frame, spans);
 }
 
-bool StagePrestress::Solve(const FrameModel& frame) {
+bool StagePrestress::Solve(const FrameModel& frame, double endDay) {
     // First the batches of the stage, one case each, at their forces once
     // anchored.
     FrameModel loaded = frame;
@@ -427,7 +458,8 @@ bool StagePrestress::Solve(const FrameModel& frame) {
     for (size_t i = 0; i < frame.elements.size(); ++i) index[frame.elements[i].id] = i;
     // Elastic shortening (JTG 3362-2018 6.2.5): σl4 = αEp·ΣΔσpc, the
     // concrete's normal stress at the tendon from every batch tensioned after
-    // it, here and in the stages before.
+    // it, here and in the stages before; then the relaxation that the end of
+    // the stage has reached.
     std::map<int, size_t> batchOf;
     for (size_t k = 0; k < m_batches.size(); ++k) {
         for (int id : m_batches[k]) batchOf[id] = k;
@@ -451,10 +483,12 @@ bool StagePrestress::Solve(const FrameModel& frame) {
         for (size_t i = 0; i < loss.size(); ++i) {
             if (seen[i] > 0) loss[i] /= seen[i];
             change[i] = -loss[i] * tendon->area;
-            shortened = shortened || loss[i] != 0.0;
         }
         if (tendon->losses.m_vecLoss4.size() != loss.size()) tendon->losses.m_vecLoss4.assign(loss.size(), 0.0);
         for (size_t i = 0; i < loss.size(); ++i) tendon->losses.m_vecLoss4[i] += loss[i];
+        // The relaxation reached at the end of the stage.
+        if (!StagePrestressRelax(*tendon, endDay, change)) return false;
+        for (double value : change) shortened = shortened || value != 0.0;
         if (!TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, frame, change), shortening)) return false;
     }
     m_totalIncrement = TendonPrimaryEffect(frame, {});
@@ -497,22 +531,17 @@ bool StagePrestress::SolveOperation(const FrameModel& frame) {
     LoadCase relaxation;
     relaxation.name = "预应力";
     bool changed = false;
+    // The relaxation runs to its end in the service life.
+    const double lastDay = m_model.m_ConsStageTable.GetStageDay(m_model.m_ConsStageTable.size());
     for (auto& [id, tendon] : m_tendons) {
-        std::vector<double> loss;
-        if (!StagePrestressRelaxation(*tendon, loss)) {
+        const double day = std::max(lastDay, tendon->tensionedDay + StagePrestressFinalRelaxationDays);
+        std::vector<double> change;
+        if (!StagePrestressRelax(*tendon, day, change) ||
+            !TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, frame, change), relaxation)) {
             m_tendons = std::move(m_kept);
             return false;
         }
-        std::vector<double> change(loss.size(), 0.0);
-        for (size_t i = 0; i < loss.size(); ++i) {
-            change[i] = -loss[i] * tendon->area;
-            changed = changed || loss[i] != 0.0;
-        }
-        tendon->losses.m_vecLoss5 = loss;
-        if (!TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, frame, change), relaxation)) {
-            m_tendons = std::move(m_kept);
-            return false;
-        }
+        for (double value : change) changed = changed || value != 0.0;
     }
     if (!m_tendons.empty())
         vn_print_info(hostlink::kMessageWarning,
@@ -527,7 +556,8 @@ bool StagePrestress::SolveOperation(const FrameModel& frame) {
 
 bool StagePrestress::SolveConstruction(const CVNF_Model& stage, unsigned number, const FrameModel& frame) {
     Keep();
-    if (!PlaceTendons(stage, number, frame) || !Solve(frame)) {
+    const double endDay = m_model.m_ConsStageTable.GetStageDay(static_cast<int>(number));
+    if (!PlaceTendons(stage, number, frame) || !Solve(frame, endDay)) {
         m_tendons = std::move(m_kept);
         return false;
     }

@@ -3,7 +3,8 @@
 // construction stages: each stage tensions the tendons of its batches, in
 // the order of its list, at the control stress less their friction and
 // anchorage losses; the later batches shorten the concrete at the earlier
-// tendons (the elastic-shortening loss); the equivalent loads of all that
+// tendons (the elastic-shortening loss) and the relaxation grows with the
+// days to the end of each stage; the equivalent loads of all that
 // solved on the stage's frame give the stage's total prestress effect, and
 // the tendon forces in the sections its primary effect.
 #include <map>
@@ -39,8 +40,9 @@ public:
     // them. A stage that tensions nothing, with nothing tensioned before,
     // has a zero effect.
     bool SolveConstruction(const CVNF_Model& stage, unsigned number, const FrameModel& frame);
-    // The operation stage's long-term change on its frame: the tendons'
-    // final relaxation loss. The shrinkage and creep loss needs the
+    // The operation stage's long-term change on its frame: the rest of the
+    // tendons' relaxation loss to its final value (each construction stage
+    // takes what its end has reached). The shrinkage and creep loss needs the
     // environment and the loading ages, which the model does not carry: it
     // is reported and left out.
     bool SolveOperation(const FrameModel& frame);
@@ -58,7 +60,7 @@ public:
 
 private:
     bool PlaceTendons(const CVNF_Model& stage, unsigned number, const FrameModel& frame);
-    bool Solve(const FrameModel& frame);
+    bool Solve(const FrameModel& frame, double endDay);
     bool SolveChange(const FrameModel& frame, const LoadCase& change, bool changed);
     void Keep();
     void Finish(const FrameModel& frame);

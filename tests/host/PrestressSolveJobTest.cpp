@@ -50,7 +50,7 @@ protected:
     // their order; with split batches N2 goes into its own batch "B2".
     // The stage lasts the days given: none lets no relaxation set in before
     // the operation stage.
-    void MakeTensionedGirder(bool splitBatches, double relaxation = 0.035, int days = 0) {
+    void MakeTensionedGirder(bool splitBatches, double relaxation = 0.035, int days = 0, bool preTensioned = false) {
         ASSERT_EQ(Run({"new", "g.vnr"}).status, kDone);
         ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
         ASSERT_EQ(Run({"add-section", "g.vnr", kSampleModel, (kSamples / "girder-end-section.json").string()}).status,
@@ -64,6 +64,7 @@ protected:
         script.removeMember("steelBars");
         if (splitBatches) script["tendons"][0]["verticalBends"][0]["items"][1]["stretchBatch"] = "B2";
         script["tendons"][0]["materials"][0]["relaxation"] = relaxation;
+        if (preTensioned) script["tendons"][0]["materials"][0]["preTension"] = 1;
         WriteBytes(m_folder.path() / "tendon.json", Json::writeString(Json::StreamWriterBuilder(), script));
         const HostRun imported = Run({"import-script", "g.vnr", kSampleModel, "tendon.json"});
         ASSERT_EQ(imported.status, kDone) << imported.err;
@@ -82,9 +83,11 @@ protected:
         const HostRun stage = Run({"add-stage", "g.vnr", kSampleModel, Utf8(u8"张拉"), "stage.json"});
         ASSERT_EQ(stage.status, kDone) << stage.err;
         const HostRun solve = Run({"solve", "g.vnr"});
-        ASSERT_EQ(solve.status, kDone) << solve.err;
         m_solveOut = solve.out;
         m_solveErr = solve.err;
+        m_solveStatus = solve.status;
+        if (preTensioned) return;
+        ASSERT_EQ(solve.status, kDone) << solve.err;
         ASSERT_TRUE(OpenResults());
     }
 
@@ -127,6 +130,7 @@ protected:
     PrestressSolveReader m_reader;
     std::string m_solveOut;
     std::string m_solveErr;
+    int m_solveStatus = -1;
 };
 
 TEST_F(PrestressSolveJob, ASimpleSpanTakesItsTendonsAsPrimaryEffectWithoutSecondaryOrReactions) {
@@ -216,6 +220,13 @@ TEST_F(PrestressSolveJob, AGivenRelaxationIsItsShareOfTheControlStress) {
     // 48.825 MPa all along.
     ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false));
     for (double stress : MidSpanStresses(0)) EXPECT_NEAR(stress, kPrestressMidStress - 48.825e6, 0.01e6);
+}
+
+TEST_F(PrestressSolveJob, APreTensionedTendonFailsTheSolveByName) {
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false, 0.035, 0, true));
+    EXPECT_EQ(m_solveStatus, kFailed);
+    EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"为先张法钢束, 其预应力无法计算")));
+    EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"施工分析1: 结构无法求解")));
 }
 
 }  // namespace

@@ -387,7 +387,14 @@ bool StagePrestress::PlaceTendons(const CVNF_Model& stage, unsigned number, cons
             for (const auto& part : section->m_vecSubSection) {
                 if (!part) continue;
                 for (const CVND_SubSectionTendon& record : left ? part->m_ThroughtTendons : part->m_ThroughtTendons2) {
-                    if (wanted.count(record.m_nInstance) == 0 || record.m_bPreTension != 0) continue;
+                    if (wanted.count(record.m_nInstance) == 0) continue;
+                    // A pre-tensioned tendon acts through its bond, which this
+                    // solve does not model.
+                    if (record.m_bPreTension != 0) {
+                        vn_print_info(hostlink::kMessageDataError, "钢束 %d 为先张法钢束, 其预应力无法计算",
+                                      record.m_nInstance);
+                        return false;
+                    }
                     StagePrestressCrossing crossing;
                     if (!StagePrestressSection(*element, left, record, model, member, frame, crossing)) {
                         vn_print_info(hostlink::kMessageDataError, "钢束 %d 在单元 %d 处的截面或材料缺失",

@@ -193,12 +193,13 @@ bool PrintToReport(CVnResultFile& file, const std::vector<CString>& paths, const
     }
     std::filesystem::rename(partial, target, error);
     if (error) {
-        vn_print_info(hostlink::kMessageError, "cannot write \"%s\": %s", report.GetString(),
+        vn_print_info(hostlink::kMessageError, "cannot write \"%s\": %s", codepage::FromFsPath(target).GetString(),
                       codepage::Utf8ToGbk(error.message()).c_str());
         std::filesystem::remove(partial, error);
         return false;
     }
-    vn_print_info(hostlink::kMessageInformation, "报告写入 \"%s\"", report.GetString());
+    // The path as this system spells it, not the model's backslashed form.
+    vn_print_info(hostlink::kMessageInformation, "报告写入 \"%s\"", codepage::FromFsPath(target).GetString());
     return true;
 }
 

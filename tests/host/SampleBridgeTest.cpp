@@ -531,6 +531,10 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
          })
         EXPECT_NE(out.find(Utf8(line)), std::string::npos) << Utf8(line) << "\n" << out;
     const fs::path report = folder_->path() / "d" / kBridge / kBridge / Utf8(u8"计算书") / Utf8(u8"运营阶段验算.xml");
+    // The message names the file as this system spells its paths.
+    const std::string& messages = Run("postprocess").err;
+    const std::string written = (fs::path("d") / kBridge / kBridge / Utf8(u8"计算书") / Utf8(u8"运营阶段验算.xml")).string();
+    EXPECT_NE(messages.find(Utf8(u8"报告写入 \"") + written + "\""), std::string::npos) << messages.substr(0, 2000);
     const std::string text = codepage::GbkToUtf8(ReadBytes(report));
     EXPECT_EQ(text.rfind("<?xml version=\"1.0\" encoding=\"GB2312\"?>\n<Root>\n<", 0), 0u) << text.substr(0, 200);
     EXPECT_NE(text.find(Utf8(u8"<行>  抗扭承载力: 未计算</行>")), std::string::npos);

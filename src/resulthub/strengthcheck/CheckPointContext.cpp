@@ -165,8 +165,16 @@ bool CheckPointContext::LocateCrack() {
         }
     }
     if (m_dCompXi < 0.0) {
-        m_dC = kFallbackProjection * m_dH0;
-        m_dCompXi = rightwards ? x + m_dC : x - m_dC;
+        // No root: the fallback projection from the check point's own depth,
+        // and the section and design values at that crack's compressed end,
+        // as a root leaves them, never those of the last position tried.
+        m_Section = CVnCheckSection();
+        if (!Setup(true)) return false;
+        const double projection = kFallbackProjection * m_dH0;
+        m_dCompXi = rightwards ? x + projection : x - projection;
+        m_Section = CVnCheckSection();
+        if (std::isnan(Distance(m_nSide, m_dCompXi))) return false;
+        m_dC = projection;
     }
     const double r = 0.8;
     const double a0 = std::atan2(m_dC, r * m_dH0 + m_dH - m_dH0);

@@ -293,6 +293,30 @@ TEST_F(ElementShear, ACheckPointsCrackEndsWhereItsProjectionReaches) {
     EXPECT_EQ(atStart.m_Left.m_dCompXi, -1.0);  // nothing lies just left of the start
 }
 
+// A crack that meets no root falls back to 1.8 h0 of its own check point
+// and is checked with the section at its compressed end: with element 103
+// deepened to 1500 mm (h0 1450), the right section of x = 0 still ends at
+// 1.8 × 950 = 1710 in element 101, 1000 mm deep there, not at 1.8 × 1450 =
+// 2610 with the depth of the farthest position the search tried.
+TEST_F(ElementShear, AFallbackCrackTakesItsOwnDepthAndTheSectionAtItsEnd) {
+    CVnCheckSection deep = m_fixture.section;
+    deep.m_dValidHeight[0] = deep.m_dValidHeight[1] = 1450.0;
+    deep.m_dYMax = 1500.0;
+    m_sections.m_mapElement[103]->m_pLeft = std::make_unique<CVnCheckSection>(deep);
+    m_sections.m_mapElement[103]->m_pRight = std::make_unique<CVnCheckSection>(deep);
+    CVnDataIndex path;
+    path.SetCheckSectionPath(0);
+    ASSERT_NE(m_fixture.hub.GetResultFile()->WriteObject(path, m_sections), 0);
+    WriteForces({{101, Pair(4e5, 3e5, 4e5, 3e5)}, {102, Pair(4e5, 3e5, 4e5, 3e5)}, {103, Pair(4e5, 3e5, 4e5, 3e5)}});
+    VnData::StageShearStrength block;
+    EXPECT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kShearBasicComb, 0));
+    const VnData::CheckSectShearStrength& atStart = block.m_mapCheckPoint.at("主梁").m_vecXOZ[0][0].m_Right;
+    EXPECT_NEAR(atStart.m_dCompXi, 1710.0, 1e-9);
+    EXPECT_NEAR(atStart.m_dProjection, 1710.0, 1e-9);
+    EXPECT_NEAR(atStart.m_dSectHeight, 1000.0, 1e-9);
+    EXPECT_EQ(atStart.m_nCompElement, 101);
+}
+
 // With the detail switch on, only the check points inside the output range
 // (by default [0, 0]) write detail files, one per side and envelope, each
 // framing the checker's working with the point's design values (kN·m, kN)

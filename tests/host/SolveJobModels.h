@@ -16,9 +16,10 @@
 namespace host_test {
 
 // A girder along X from start (mm) with a node every 7.5 m, all on the
-// end section of the shipped sample.
+// end section of the shipped sample; its concrete loaded at the age given
+// (days, none when 0) and drying from 3 days.
 inline std::string SolveJobGirderJson(double length, const std::string& name = Utf8(u8"主梁"), double start = 0,
-                               double spacing = 7500) {
+                                      double spacing = 7500, double loadAge = 0) {
     Json::Value girder;
     girder["nullptr"] = false;
     girder["classname"] = "CVND_CurveComponent";
@@ -26,6 +27,10 @@ inline std::string SolveJobGirderJson(double length, const std::string& name = U
     girder["m_General"]["m_strCompTemplate"] = Utf8(u8"梁");
     girder["m_General"]["m_strCheckType"] = Utf8(u8"钢筋混凝土构件");
     girder["m_General"]["m_dWeightFactor"] = 1.0;
+    if (loadAge > 0) {
+        girder["m_General"]["m_dLoadAge"] = loadAge;
+        girder["m_General"]["m_dShrinkAge"] = 3.0;
+    }
     girder["m_CtrlLine.m_strName"] = Utf8(u8"路线1");
     Json::Value& curve = girder["m_CtrlLine.m_Curve"];
     curve["m_strCurveType"] = "points";

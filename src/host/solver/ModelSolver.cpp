@@ -8,6 +8,7 @@
 
 #include "host/solver/FrameSolver.h"
 #include "host/solver/SolverResultWriter.h"
+#include "host/solver/StageCreepCases.h"
 #include "host/solver/StageGradientTemperature.h"
 #include "host/solver/StageFrame.h"
 #include "host/solver/StagePrestress.h"
@@ -223,7 +224,16 @@ private:
     bool OwnCases(const CVNF_Model& stage, const CVNF_Model* previous, const std::vector<Vn::LoadCase>& cases,
                   FrameModel& frame, std::vector<const Vn::LoadCase*>& solved);
     bool SolveConstruction(const CVNF_Model& stage, const CVNF_Model* previous, SolvedStage& solved);
+    // Writes a case solved in a construction stage and adds it to its total
+    // and, when the stage sum takes it, to the stage's sum.
+    bool AddConstructionCase(const Vn::LoadCase& loadCase, const LoadCaseResult& increment, ModelSolverCaseEffects& sum,
+                             SolvedStage& solved);
     bool SolveOperation(const CVNF_Model& stage, SolvedStage& solved);
+    // Writes a case of the operation stage's own, going on from the
+    // construction stages' total of a case they solve too, and adds it to
+    // the stage's own sum when the stage sum takes it.
+    bool AddOperationCase(const Vn::LoadCase& loadCase, const LoadCaseResult& increment, LoadCaseResult& ownSum,
+                          SolvedStage& solved);
     bool SolvePrestress(const CVNF_Model& stage, const std::vector<Vn::LoadCase>& cases, const FrameModel& frame,
                         std::vector<const Vn::LoadCase*>& done, LoadCaseResult& sum, SolvedStage& solved);
     bool WriteTendonBlocks(const Vn::LoadCase* primary, unsigned stage);
@@ -249,6 +259,7 @@ private:
     std::vector<std::pair<std::string, std::vector<GradientEndSelfStrain>>> m_stageSelfStrains;
     GradientSelfStrains m_selfStrains;
     StagePrestress m_prestress;
+    StageCreepCases m_creep{m_model};
 };
 
 bool ModelSolverRun::CollectModels() {
@@ -330,6 +341,8 @@ bool ModelSolverRun::OwnCases(const CVNF_Model& stage, const CVNF_Model* previou
     }
     for (const Vn::LoadCase& loadCase : cases) {
         double change = 0.0;
+        // Shrinkage and creep follow the stage's own loads.
+        if (StageCreepCases::IsCreepCase(loadCase)) continue;
         // The operation stage carries the construction stages' cases on.
         if (!construction && loadCase.m_eStageType == Vn::STAGE_CONSTRUCTION) continue;
         if (construction && IsModelSolverSelfWeight(loadCase)) {
@@ -443,6 +456,19 @@ bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<V
     return WriteTendonBlocks(kinds[1], number);
 }
 
+bool ModelSolverRun::AddConstructionCase(const Vn::LoadCase& loadCase, const LoadCaseResult& increment,
+                                         ModelSolverCaseEffects& sum, SolvedStage& solved) {
+    ModelSolverCaseEffects effects;
+    effects.increment = ModelSolverMergeSupports(increment);
+    LoadCaseResult& total = m_totals[loadCase.m_strName.str()];
+    ModelSolverAccumulate(total, effects.increment);
+    effects.total = total;
+    if (!WriteCase(loadCase, effects)) return false;
+    Record(loadCase, effects, solved);
+    if (ModelSolverStageSumTakes(loadCase, m_staticLoads)) ModelSolverAccumulate(sum.increment, effects.increment);
+    return true;
+}
+
 bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model* previous, SolvedStage& solved) {
     std::vector<Vn::LoadCase> cases;
     m_model.GetLoadCaseList(stage.GetFemModelIndex(), cases);
@@ -456,16 +482,24 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
     // every element and support, never to nothing.
     if (!results.empty()) sum.increment = ModelSolverZeroLike(ModelSolverMergeSupports(results.front()));
     for (size_t i = 0; i < own.size(); ++i) {
-        ModelSolverCaseEffects effects;
-        effects.increment = ModelSolverMergeSupports(results[i]);
-        LoadCaseResult& total = m_totals[own[i]->m_strName.str()];
-        ModelSolverAccumulate(total, effects.increment);
-        effects.total = total;
-        if (!WriteCase(*own[i], effects)) return false;
-        Record(*own[i], effects, solved);
-        if (ModelSolverStageSumTakes(*own[i], m_staticLoads)) ModelSolverAccumulate(sum.increment, effects.increment);
+        if (!AddConstructionCase(*own[i], results[i], sum, solved)) return false;
     }
+    const size_t elastic = own.size();
     if (!SolvePrestress(stage, cases, frame, own, sum.increment, solved)) return false;
+    // Shrinkage and creep over the stage's duration, under the permanent
+    // cases solved so far, the stage's prestress among them.
+    std::vector<StageCreepCases::SolvedCase> permanent;
+    for (size_t i = 0; i < elastic; ++i) permanent.emplace_back(own[i], &results[i]);
+    for (size_t i = elastic; i < own.size(); ++i) {
+        if (own[i]->m_eLoadProp == Vn::LOAD_PRESTRESS_TOTAL) permanent.emplace_back(own[i], &m_prestress.TotalIncrement());
+    }
+    std::vector<const Vn::LoadCase*> timeCases;
+    std::vector<LoadCaseResult> timeResults;
+    if (!m_creep.Solve(stage, frame, cases, permanent, timeCases, timeResults)) return false;
+    for (size_t i = 0; i < timeCases.size(); ++i) {
+        if (!AddConstructionCase(*timeCases[i], timeResults[i], sum, solved)) return false;
+        own.push_back(timeCases[i]);
+    }
     for (const Vn::LoadCase& loadCase : cases) {
         if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
         if (loadCase.m_strName != ModelSolverStageSum) {
@@ -481,6 +515,22 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
     return true;
 }
 
+bool ModelSolverRun::AddOperationCase(const Vn::LoadCase& loadCase, const LoadCaseResult& increment,
+                                      LoadCaseResult& ownSum, SolvedStage& solved) {
+    const LoadCaseResult result = ModelSolverMergeSupports(increment);
+    if (ModelSolverStageSumTakes(loadCase, m_staticLoads)) ModelSolverAccumulate(ownSum, result);
+    // A case that the construction stages solve too goes on from their
+    // total; its increment is what the operation stage adds.
+    LoadCaseResult total;
+    const auto carried = m_totals.find(loadCase.m_strName.str());
+    if (carried != m_totals.end()) total = carried->second;
+    ModelSolverAccumulate(total, result);
+    const ModelSolverCaseEffects effects{result, total};
+    if (!WriteCase(loadCase, effects)) return false;
+    Record(loadCase, effects, solved);
+    return true;
+}
+
 bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved) {
     std::vector<Vn::LoadCase> cases;
     m_model.GetLoadCaseList(stage.GetFemModelIndex(), cases);
@@ -493,21 +543,26 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
     LoadCaseResult ownSum;
     for (const Vn::LoadCase& loadCase : cases) {
         const auto mine = std::find(own.begin(), own.end(), &loadCase);
-        if (mine != own.end()) {
-            const LoadCaseResult result = ModelSolverMergeSupports(results[static_cast<size_t>(mine - own.begin())]);
-            if (ModelSolverStageSumTakes(loadCase, m_staticLoads)) ModelSolverAccumulate(ownSum, result);
-            // A case that the construction stages solve too goes on from
-            // their total; its increment is what the operation stage adds.
-            LoadCaseResult total;
-            const auto carried = m_totals.find(loadCase.m_strName.str());
-            if (carried != m_totals.end()) total = carried->second;
-            ModelSolverAccumulate(total, result);
-            const ModelSolverCaseEffects effects{result, total};
-            if (!WriteCase(loadCase, effects)) return false;
-            Record(loadCase, effects, solved);
-        }
+        if (mine != own.end() &&
+            !AddOperationCase(loadCase, results[static_cast<size_t>(mine - own.begin())], ownSum, solved))
+            return false;
     }
+    const size_t elastic = own.size();
     if (!SolvePrestress(stage, cases, frame, own, ownSum, solved)) return false;
+    // Shrinkage and creep over the operation stage's duration, under the
+    // permanent cases so far, the change of the prestress among them.
+    std::vector<StageCreepCases::SolvedCase> permanent;
+    for (size_t i = 0; i < elastic; ++i) permanent.emplace_back(own[i], &results[i]);
+    for (size_t i = elastic; i < own.size(); ++i) {
+        if (own[i]->m_eLoadProp == Vn::LOAD_PRESTRESS_TOTAL) permanent.emplace_back(own[i], &m_prestress.TotalIncrement());
+    }
+    std::vector<const Vn::LoadCase*> timeCases;
+    std::vector<LoadCaseResult> timeResults;
+    if (!m_creep.Solve(stage, frame, cases, permanent, timeCases, timeResults)) return false;
+    for (size_t i = 0; i < timeCases.size(); ++i) {
+        if (!AddOperationCase(*timeCases[i], timeResults[i], ownSum, solved)) return false;
+        own.push_back(timeCases[i]);
+    }
     for (const Vn::LoadCase& loadCase : cases) {
         if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
         // The construction stages' cases carry their last total into the

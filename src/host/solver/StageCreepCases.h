@@ -1,0 +1,59 @@
+#pragma once
+// The shrinkage and creep cases of a synthesis model's stages, solved in
+// stage order on each stage's frame: every concrete element of a stage
+// takes its concrete's grade, the notional thickness 2A/u of its section,
+// the model's humidity and its age from the stage that installs it and its
+// loading age, and shrinks and creeps over the stage's duration (the
+// operation stage's shrinkage-and-creep duration) under the permanent cases
+// solved so far.
+#include <set>
+#include <utility>
+#include <vector>
+
+#include "host/solver/FrameModel.h"
+#include "host/solver/FrameResult.h"
+#include "host/solver/StageCreepShrinkage.h"
+
+class CVNF_Model;
+class CVNM_SynModel;
+
+namespace Vn {
+struct LoadCase;
+}
+
+namespace solver {
+
+class StageCreepCases {
+public:
+    explicit StageCreepCases(const CVNM_SynModel& model);
+
+    // The shrinkage and creep cases, which the stage's own loads do not make.
+    static bool IsCreepCase(const Vn::LoadCase& loadCase);
+
+    // A case solved in the stage with its increment.
+    using SolvedCase = std::pair<const Vn::LoadCase*, const LoadCaseResult*>;
+
+    // Takes the permanent cases among those solved in the stage as loaded
+    // at the stage's start, then gives the stage's shrinkage and creep
+    // cases of the list, solved over its duration, with their increments,
+    // and moves the clock to the stage's end. An element whose concrete the
+    // functions do not carry, or whose data they lack, is named and leaves
+    // the cases unsolved in this and every later stage. False only when the
+    // frame cannot be solved.
+    bool Solve(const CVNF_Model& stage, const FrameModel& frame, const std::vector<Vn::LoadCase>& cases,
+               const std::vector<SolvedCase>& solved, std::vector<const Vn::LoadCase*>& timeCases,
+               std::vector<LoadCaseResult>& timeResults);
+
+private:
+    bool Concrete(const CVNF_Model& stage, const FrameModel& frame);
+    int Duration(const CVNF_Model& stage) const;
+
+    const CVNM_SynModel& m_model;
+    StageCreepShrinkage m_creep;
+    double m_day = 0.0;
+    bool m_refused = false;
+    // The elements whose concrete has been read, concrete or not.
+    std::set<int> m_seen;
+};
+
+}  // namespace solver

@@ -168,9 +168,10 @@ Vn::LoadCase SampleOperationPrestress() {
 // The operation stage's sum is its permanent actions alone: the girder's
 // weight, the deck's load, whose reactions the first test sums by hand,
 // the total prestress effect that the construction stages leave and the
-// operation stage's own change of it (the tendons' relaxation), and
-// so at mid-span of the middle span their forces; the gradients, which bend
-// the girder there, and the uniform temperatures stay out.
+// operation stage's own change of it (the tendons' relaxation), the
+// shrinkage and creep, and so at mid-span of the middle span their forces;
+// the gradients, which bend the girder there, and the uniform temperatures
+// stay out.
 TEST_F(SampleBridge, TheOperationStageSumIsTheDeadLoadsAlone) {
     ResultReader reader;
     ASSERT_TRUE(reader.OpenFileEx(ResultFile(), CVnDataFile::modeQuery));
@@ -195,11 +196,32 @@ TEST_F(SampleBridge, TheOperationStageSumIsTheDeadLoadsAlone) {
         file.ReadResult(CString("\\运营\\0\\效应\\单项\\梯度温度\\日照正温差\\单元\\全量"), -1));
     ASSERT_TRUE(positive && positive->GetElementForce(20, gradient));
     ASSERT_GT(std::abs(gradient.second[4]), 1e3);
-    for (int component : {0, 4}) {
-        const double dead =
-            weight.second[component] + deck.second[component] + prestress.second[component] + relaxation.second[component];
-        EXPECT_NEAR(sum.second[component], dead, 1e-9 * std::abs(weight.second[4])) << component;
+    // Shrinkage and creep accumulate too: the totals of the construction
+    // stages (kept in the last, the third) and the operation stage's own.
+    struct TimeCase {
+        const char* name;
+        Vn::VN_LOAD_PROP property;
+        Vn::STAGE_TYPE stage;
+        unsigned number;
+    };
+    const TimeCase timeCases[] = {{"收缩_施工阶段", Vn::LOAD_SHRINKAGE, Vn::STAGE_CONSTRUCTION, 3},
+                                  {"徐变_施工阶段", Vn::LOAD_CREEP, Vn::STAGE_CONSTRUCTION, 3},
+                                  {"收缩_运营阶段", Vn::LOAD_SHRINKAGE, Vn::STAGE_OPERATION, 0},
+                                  {"徐变_运营阶段", Vn::LOAD_CREEP, Vn::STAGE_OPERATION, 0}};
+    double dead[2] = {weight.second[0] + deck.second[0] + prestress.second[0] + relaxation.second[0],
+                      weight.second[4] + deck.second[4] + prestress.second[4] + relaxation.second[4]};
+    for (const TimeCase& timeCase : timeCases) {
+        Vn::LoadCase loadCase = OperationWeightCase(timeCase.name, 1);
+        loadCase.m_eLoadProp = timeCase.property;
+        loadCase.m_eStageType = timeCase.stage;
+        loadCase.m_nStageNo = timeCase.number;
+        VnData::ForcePair pair;
+        ASSERT_TRUE(reader.GetElementForce(20, loadCase, pair)) << timeCase.name;
+        dead[0] += pair.second[0];
+        dead[1] += pair.second[4];
     }
+    EXPECT_NEAR(sum.second[0], dead[0], 1e-9 * std::abs(weight.second[4]));
+    EXPECT_NEAR(sum.second[4], dead[1], 1e-9 * std::abs(weight.second[4]));
 }
 
 // Every stage names the supports standing in it, so the later stages
@@ -522,14 +544,15 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
     for (const char8_t* line : {
              u8"运营阶段验算汇总 (三跨预应力连续箱梁):\n"
              u8"  组合所含作用: 结构重力, 预应力总效应_运营阶段, 预应力次效应_运营阶段, 预应力主效应_运营阶段, "
-             u8"预应力总效应_施工阶段, 预应力次效应_施工阶段, 预应力主效应_施工阶段, 汽车, 汽车_汽车冲击力, 日照正温差, "
-             u8"日照反温差, 整体升温, 整体降温, 二期恒载\n"
-             u8"  未计算的作用 (各组合均未计入): 收缩_运营阶段, ",
+             u8"预应力总效应_施工阶段, 预应力次效应_施工阶段, 预应力主效应_施工阶段, 收缩_运营阶段, 收缩_施工阶段, "
+             u8"徐变_运营阶段, 徐变_施工阶段, 汽车, 汽车_汽车冲击力, 日照正温差, 日照反温差, 整体升温, 整体降温, 二期恒载\n",
              u8"  斜截面抗剪承载力: 基本组合\n    ",
              u8"  抗扭承载力: 未计算",
              u8"  正截面应力 (抗裂与压应力): 标准组合, 频遇组合\n",
          })
         EXPECT_NE(out.find(Utf8(line)), std::string::npos) << Utf8(line) << "\n" << out;
+    // Every action of the operation stage is computed now.
+    EXPECT_EQ(out.find(Utf8(u8"未计算的作用")), std::string::npos) << out;
     const fs::path report = folder_->path() / "d" / kBridge / kBridge / Utf8(u8"计算书") / Utf8(u8"运营阶段验算.xml");
     // The message names the file as this system spells its paths.
     const std::string& messages = Run("postprocess").err;

@@ -154,6 +154,15 @@ std::pair<int, int> ElasticEdgePoints(const CVnStressPointSection& section) {
 class PostProcessGradientStress : public PostProcessElasticStress {
 protected:
     void SetUp() override { Build(true); }
+    // The operation stage's stress-point sections of the result file, which
+    // it opens; null when either is missing.
+    const VnData::SubStageStressSection* OperationSections(CVnResultFile& file) const {
+        if (file.OpenEx(codepage::FromFsPath(ResultFile()), CVnDataFile::modeQuery, CVnFileVersion::nVersion) != 1)
+            return nullptr;
+        CVnDataIndex sectionPath;
+        sectionPath.SetStressSectionPath(0);
+        return dynamic_cast<const VnData::SubStageStressSection*>(file.ReadResult(sectionPath, -1));
+    }
 };
 
 // The positive gradient on the girder (supports at 0, 30 and 60 m, held
@@ -168,10 +177,7 @@ protected:
 TEST_F(PostProcessGradientStress, TheGradientsStressesAreItsPierMomentAndTheSelfStressOfItsProfile) {
     PostProcess(1);
     CVnResultFile file;
-    ASSERT_EQ(file.OpenEx(codepage::FromFsPath(ResultFile()), CVnDataFile::modeQuery, CVnFileVersion::nVersion), 1);
-    CVnDataIndex sectionPath;
-    sectionPath.SetStressSectionPath(0);
-    const auto* sections = dynamic_cast<const VnData::SubStageStressSection*>(file.ReadResult(sectionPath, -1));
+    const VnData::SubStageStressSection* sections = OperationSections(file);
     ASSERT_NE(sections, nullptr);
     Vn::LoadCase gradient;
     gradient.m_strName = "日照正温差";
@@ -200,6 +206,38 @@ TEST_F(PostProcessGradientStress, TheGradientsStressesAreItsPierMomentAndTheSelf
             ASSERT_NE(stress, nullptr) << point;
             EXPECT_NEAR(stress->GetSigmaX(), expected, kElasticTolerance) << point;
         }
+    }
+}
+
+// The operation stage's sum of stresses is its permanent cases alone, as
+// the solver's sum of forces is: with the gradient in the stage, the pier's
+// top still holds the weight's and the deck's -8.775e6 - 16.875e6 Pa, and
+// the stage's increment the deck's alone, not the gradient's 1614082.5 +
+// 7159957.5 Pa of pressure on top of them.
+TEST_F(PostProcessGradientStress, TheOperationStageSumLeavesTheGradientOut) {
+    PostProcess(1);
+    CVnResultFile file;
+    const VnData::SubStageStressSection* sections = OperationSections(file);
+    ASSERT_NE(sections, nullptr);
+    const CVnStressPointSection* pier = sections->Find(kElasticPierLeft, false);
+    ASSERT_NE(pier, nullptr);
+    const auto [top, bottom] = ElasticEdgePoints(*pier);
+    Vn::LoadCase sum;
+    sum.m_strName = "阶段累计";
+    sum.m_eStageType = Vn::STAGE_OPERATION;
+    for (const auto& [increment, expected] : {std::pair{0, -8.775e6 - 16.875e6}, std::pair{1, -16.875e6}}) {
+        sum.m_nSubIndex = increment;
+        CVnDataIndex path;
+        path.SetSingleStress(sum);
+        const auto* block = dynamic_cast<const VnData::VnStructElasticSingleStress*>(file.ReadResult(path, -1));
+        ASSERT_NE(block, nullptr) << increment;
+        double impact = 0.0;
+        const VnData::VnPointElasticSingleStress* upper = block->FindPointStress(kElasticPierLeft, top, false, impact);
+        const VnData::VnPointElasticSingleStress* lower = block->FindPointStress(kElasticPierLeft, bottom, false, impact);
+        ASSERT_NE(upper, nullptr) << increment;
+        ASSERT_NE(lower, nullptr) << increment;
+        EXPECT_NEAR(upper->GetSigmaX(), expected, kElasticTolerance) << increment;
+        EXPECT_NEAR(lower->GetSigmaX(), -expected, kElasticTolerance) << increment;
     }
 }
 

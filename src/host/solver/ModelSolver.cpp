@@ -17,6 +17,7 @@
 #include "modelkeeper/loads/CVND_GradientTemperature.h"
 #include "modelkeeper/model/stages/CVNM_OperationStage.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/model/synmodel/LoadCaseTools.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
 #include "modelkeeper/stage/StageLoadGroups.h"
@@ -39,8 +40,6 @@ constexpr const char* ModelSolverStageSum = "阶段累计";
 constexpr int ModelSolverTotalField = 0;
 constexpr int ModelSolverIncrementField = 1;
 constexpr int ModelSolverFz = 2;
-// The cable-force adjustment, which has no name among the load properties.
-constexpr int ModelSolverCableForceProp = 10;
 
 // The effects of one case in one stage.
 struct ModelSolverCaseEffects {
@@ -174,39 +173,6 @@ struct ModelSolverUserGroups {
         return nullptr;
     }
 };
-
-// Whether the stage sum "阶段累计" takes a case's effect. The sum is the
-// stage's accumulated permanent effect: the post-processor reads it as such
-// (the accumulated axial force of a member, the stage's accumulated
-// stresses), so a rise must not be added to a fall, nor a positive gradient
-// to a negative one. The design code's static-load table marks the load
-// types whose effects accumulate over the stages; a load type the table
-// lacks goes by its property: the permanent actions of JTG D60-2015 table
-// 4.1.1 (the structure's weight, prestress, shrinkage and creep, the
-// foundation's displacements) and the cable-force adjustments, which act as
-// prestress. Temperatures, live loads and buckling cases never enter, and
-// neither do prestress's primary and secondary effects, which split its
-// total effect.
-bool ModelSolverStageSumTakes(const Vn::LoadCase& loadCase, const CGuiFanJingZai* staticLoads) {
-    switch (static_cast<int>(loadCase.m_eLoadProp)) {
-    case Vn::LOAD_PRESTRESS_PRIMARY:
-    case Vn::LOAD_PRESTRESS_SECONDARY: return false;
-    default: break;
-    }
-    if (staticLoads) {
-        const CGuiFanJingZaiRow row = staticLoads->FindData(loadCase.m_strLoadType);
-        if (!loadCase.m_strLoadType.IsEmpty() && row.m_strHeZaiType == loadCase.m_strLoadType) return row.m_bStageAcc != 0;
-    }
-    switch (static_cast<int>(loadCase.m_eLoadProp)) {
-    case Vn::LOAD_STRUCTURE_WEIGHT:
-    case Vn::LOAD_PRESTRESS_TOTAL:
-    case Vn::LOAD_SHRINKAGE:
-    case Vn::LOAD_CREEP:
-    case Vn::LOAD_FORCED_DISPLACEMENT:
-    case ModelSolverCableForceProp: return true;
-    default: return false;
-    }
-}
 
 double ModelSolverVerticalReaction(const LoadCaseResult& result) {
     double sum = 0.0;
@@ -452,7 +418,7 @@ bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<V
         Record(*kinds[1], primary, solved);
         done.push_back(kinds[1]);
     }
-    if (ModelSolverStageSumTakes(*kinds[0], m_staticLoads)) ModelSolverAccumulate(sum, total.increment);
+    if (loadcase_tools::EntersStageSum(*kinds[0], m_staticLoads)) ModelSolverAccumulate(sum, total.increment);
     return WriteTendonBlocks(kinds[1], number);
 }
 
@@ -465,7 +431,7 @@ bool ModelSolverRun::AddConstructionCase(const Vn::LoadCase& loadCase, const Loa
     effects.total = total;
     if (!WriteCase(loadCase, effects)) return false;
     Record(loadCase, effects, solved);
-    if (ModelSolverStageSumTakes(loadCase, m_staticLoads)) ModelSolverAccumulate(sum.increment, effects.increment);
+    if (loadcase_tools::EntersStageSum(loadCase, m_staticLoads)) ModelSolverAccumulate(sum.increment, effects.increment);
     return true;
 }
 
@@ -518,7 +484,7 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
 bool ModelSolverRun::AddOperationCase(const Vn::LoadCase& loadCase, const LoadCaseResult& increment,
                                       LoadCaseResult& ownSum, SolvedStage& solved) {
     const LoadCaseResult result = ModelSolverMergeSupports(increment);
-    if (ModelSolverStageSumTakes(loadCase, m_staticLoads)) ModelSolverAccumulate(ownSum, result);
+    if (loadcase_tools::EntersStageSum(loadCase, m_staticLoads)) ModelSolverAccumulate(ownSum, result);
     // A case that the construction stages solve too goes on from their
     // total; its increment is what the operation stage adds.
     LoadCaseResult total;

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/model/synmodel/LoadCaseTools.h"
 #include "modelkeeper/resulthubcenter/CCodeSettings.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/resulthubcenter/VnLoadCaseNames.h"
@@ -41,8 +42,12 @@ bool SubStageIsPrestressEffect(const Vn::LoadCase& loadCase) {
     return loadCase.m_eLoadProp == Vn::LOAD_PRESTRESS_PRIMARY || loadCase.m_eLoadProp == Vn::LOAD_PRESTRESS_SECONDARY;
 }
 
-bool SubStageAccumulates(const Vn::LoadCase& loadCase) {
-    return !SubStageIsPrestressEffect(loadCase) && loadCase.m_nOption == 1;
+// The stage sum takes the stage's permanent cases alone, as the solver's
+// sum of forces does.
+bool SubStageAccumulates(const CVnResultHub* hub, const Vn::LoadCase& loadCase) {
+    const CGuiFanJingZai* table = hub->GetGuiFan() ? &hub->GetGuiFan()->m_JingZai : nullptr;
+    return !SubStageIsPrestressEffect(loadCase) && loadCase.m_nOption == 1 &&
+           loadcase_tools::EntersStageSum(loadCase, table);
 }
 
 CVnDataIndex SubStageSinglePath(const Vn::LoadCase& loadCase, int increment) {
@@ -106,7 +111,7 @@ void SubStageCalcCase(CVNM_SynModel* model, CVnResultHub* hub, const Vn::LoadCas
 void SubStageFileCase(CVnResultHub* hub, const Vn::LoadCase& loadCase, Vn::STAGE_TYPE kind, SubStageCaseResult& result,
                       SubStageSums& sums) {
     if (loadCase.m_eStageType != kind) {
-        if (!SubStageAccumulates(loadCase)) return;
+        if (!SubStageAccumulates(hub, loadCase)) return;
         const auto* total = dynamic_cast<const VnStructElasticSingleStress*>(
             hub->GetResultFile()->ReadResult(SubStageSinglePath(loadCase, 0), -1));
         if (total) sums.total.Add(*total);
@@ -116,7 +121,7 @@ void SubStageFileCase(CVnResultHub* hub, const Vn::LoadCase& loadCase, Vn::STAGE
         return;
     }
     if (!result.total) return;
-    if (SubStageAccumulates(loadCase)) {
+    if (SubStageAccumulates(hub, loadCase)) {
         sums.total.Add(*result.total);
         sums.increment.Add(*result.increment);
         sums.totalAssist.Add(*result.totalAssist);

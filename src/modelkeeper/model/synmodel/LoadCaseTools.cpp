@@ -66,6 +66,25 @@ bool FindOwnRow(const CGuiFanJingZai* table, const CString& loadType, CGuiFanJin
     return row.m_strHeZaiType == loadType;
 }
 
+bool EntersStageSum(const Vn::LoadCase& loadCase, const CGuiFanJingZai* table) {
+    switch (static_cast<int>(loadCase.m_eLoadProp)) {
+    case Vn::LOAD_PRESTRESS_PRIMARY:
+    case Vn::LOAD_PRESTRESS_SECONDARY: return false;
+    default: break;
+    }
+    CGuiFanJingZaiRow row;
+    if (!loadCase.m_strLoadType.IsEmpty() && FindOwnRow(table, loadCase.m_strLoadType, row)) return row.m_bStageAcc != 0;
+    switch (static_cast<int>(loadCase.m_eLoadProp)) {
+    case Vn::LOAD_STRUCTURE_WEIGHT:
+    case Vn::LOAD_PRESTRESS_TOTAL:
+    case Vn::LOAD_SHRINKAGE:
+    case Vn::LOAD_CREEP:
+    case Vn::LOAD_FORCED_DISPLACEMENT:
+    case kPropCableForce: return true;
+    default: return false;
+    }
+}
+
 Vn::LoadCase MakeCase(const CString& name, const CString& loadType, Vn::VN_LOAD_PROP prop, Vn::STAGE_TYPE stage) {
     Vn::LoadCase item(name, stage);
     item.m_strLoadType = loadType;

@@ -39,6 +39,19 @@ bool HoldsName(const std::vector<Vn::LoadCase>& list, const CString& name);
 // a row of another type. False without a table.
 bool FindOwnRow(const CGuiFanJingZai* table, const CString& loadType, CGuiFanJingZaiRow& row);
 
+// Whether a stage's sum "阶段累计" takes the case's effect. The sum is the
+// stage's accumulated permanent effect, which the post-processor reads as
+// such (the accumulated axial force of a member, the stage's accumulated
+// stresses), so a rise must not be added to a fall, nor a positive gradient
+// to a negative one. The design code's static-load table marks the load
+// types whose effects accumulate over the stages; a load type the table
+// lacks (or a model without a table) goes by its property: the permanent
+// actions of JTG D60-2015 table 4.1.1 (the structure's weight, prestress,
+// shrinkage and creep, the foundation's displacements) and the cable-force
+// adjustments, which act as prestress. Prestress's primary and secondary
+// effects never enter: they split its total effect, which does.
+bool EntersStageSum(const Vn::LoadCase& loadCase, const CGuiFanJingZai* table);
+
 Vn::LoadCase MakeCase(const CString& name, const CString& loadType, Vn::VN_LOAD_PROP prop, Vn::STAGE_TYPE stage);
 // The cases of a buckling analysis: one per mode, then one per named
 // buckling load; none without a mode.

@@ -8,6 +8,8 @@
 
 #include "modelkeeper/LoadCaseListTestSupport.h"
 #include "modelkeeper/fem/FemModelIndex.h"
+#include "modelkeeper/model/synmodel/LoadCaseTools.h"
+#include "platform/rules/CGuiFanP0.h"
 #include "platform/hostlink/HostLink.h"
 #include "support/CapturingSink.h"
 
@@ -105,6 +107,39 @@ TEST_F(ConstructionListTest, EachStageListsItsOwnLoadsAndTheCreepingLoadsOfEarli
                            "新载|风荷载|19|1|%d|0",
                            "阶段间温差|均匀温度作用|8|1|%d|0",
                        }));
+}
+
+// The stage sum takes the permanent actions of JTG D60-2015 table 4.1.1
+// (the weight, prestress's total effect, shrinkage and creep, the
+// foundation's displacement) and what the code's table accumulates besides
+// (the cable-force adjustment as prestress, the form traveller as a
+// construction load); never the primary and secondary effects, the
+// temperatures, the gradient, wind, buckling or the sum itself. Without a
+// table the property decides, and the form traveller's user-defined
+// property leaves it out.
+TEST_F(ConstructionListTest, TheStageSumTakesThePermanentCasesByTheCodeElseByProperty) {
+    const CGuiFanP0* code = m_model.GetGuiFan();
+    ASSERT_NE(code, nullptr);
+    const auto taken = [&](const CGuiFanJingZai* table) {
+        std::vector<CString> names;
+        for (int stage : {1, 2}) {
+            std::vector<Vn::LoadCase> list;
+            m_model.GetLoadCaseList(FemModelIndex(1, stage, 0), list);
+            for (const Vn::LoadCase& item : list) {
+                if (loadcase_tools::EntersStageSum(item, table)) names.push_back(item.m_strName);
+            }
+        }
+        return names;
+    };
+    const std::vector<CString> permanent{"结构重力", "预应力总效应_施工阶段", "收缩_施工阶段", "徐变_施工阶段"};
+    std::vector<CString> byCode = permanent;
+    for (const char* name : {"沉降1", "索力调整", "自重A"}) byCode.emplace_back(name);
+    byCode.insert(byCode.end(), permanent.begin(), permanent.end());
+    for (const char* name : {"索力调整", "挂篮荷载", "自重A"}) byCode.emplace_back(name);
+    EXPECT_EQ(taken(&code->m_JingZai), byCode);
+    std::vector<CString> byProperty = byCode;
+    byProperty.erase(std::find(byProperty.begin(), byProperty.end(), CString("挂篮荷载")));
+    EXPECT_EQ(taken(nullptr), byProperty);
 }
 
 TEST_F(ConstructionListTest, ANumberAboveTheCountAccumulatesAllStagesWithoutACurrentStage) {

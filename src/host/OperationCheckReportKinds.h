@@ -14,6 +14,10 @@ class DataBlock;
 
 namespace host {
 
+// The summaries read records in N, N·m and Pa and print kN, kN·m and MPa.
+inline constexpr double kSummaryKilo = 1e3;
+inline constexpr double kSummaryMega = 1e6;
+
 class CheckKindSummary {
 public:
     virtual ~CheckKindSummary() = default;

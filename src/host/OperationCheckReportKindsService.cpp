@@ -17,7 +17,6 @@ namespace host {
 
 namespace {
 
-constexpr double kMega = 1e6;
 constexpr double kMillimetresPerMetre = 1e3;
 const char* const kNoVerdict = "结果块不含结论, 汇总不作判断";
 
@@ -51,7 +50,7 @@ CString StressText(const StressAt& stress, const char* name, const char* symbol,
         text.Format("%s: 无", name);
         return text;
     }
-    text.Format("%s %s = %.3f MPa (%s 应力点 %s)", name, symbol, stress.value / kMega,
+    text.Format("%s %s = %.3f MPa (%s 应力点 %s)", name, symbol, stress.value / kSummaryMega,
                 ElementEnd(stress.element, stress.left).GetString(), stress.point.GetString());
     const StressLimit limit = CodeStressLimit(model, stress.element, stress.left, kind, quantity, combination);
     CString tail;

@@ -13,8 +13,6 @@ namespace host {
 
 namespace {
 
-constexpr double kKilo = 1e3;
-constexpr double kMega = 1e6;
 // A safety factor the strength records give when no design value acts.
 constexpr double kNoDesignValue = 99.0;
 // What the torsion checker fills into every value of a section it could not
@@ -64,7 +62,7 @@ public:
         // over it.
         bool sagging = false;
         IsMomentSlot(slot_, sagging);
-        const double resistance = (sagging ? record_.m_My1 : record_.m_My2) / kKilo;
+        const double resistance = (sagging ? record_.m_My1 : record_.m_My2) / kSummaryKilo;
         CString line;
         line.Format("    控制截面: %s (%s, %s)", ElementEnd(element_, left_).GetString(), combination_.GetString(),
                     SlotName(slot_).GetString());
@@ -121,7 +119,7 @@ public:
                     for (const VnData::CheckPointShearStrength& point : (xoz ? points.m_vecXOZ : points.m_vecXOY)[maximum ? 0 : 1]) {
                         for (const bool left : {true, false}) {
                             CString place;
-                            place.Format("构件 %s x = %.3f m %s截面", component.GetString(), point.m_dXi / kKilo,
+                            place.Format("构件 %s x = %.3f m %s截面", component.GetString(), point.m_dXi / kSummaryKilo,
                                          left ? "左" : "右");
                             Consider(left ? point.m_Left : point.m_Right, place, combination, xoz, maximum);
                         }
@@ -143,8 +141,8 @@ public:
                     xoz_ ? "XOZ" : "XOY", maximum_ ? "最大" : "最小");
         lines.push_back(line);
         line.Format("    抗力 Vu = %.1f kN, 斜截面范围内最大剪力 γ0·Vd = %.1f kN, 截面尺寸上限 %.1f kN; 抗力%s, 上限%s",
-                    std::fabs(record_.m_dUltimate) / kKilo, std::fabs(record_.m_dMaxShearInCrack) / kKilo,
-                    std::fabs(record_.m_dUpperLimit) / kKilo, VerdictWord(record_.m_nResistCheck != 0),
+                    std::fabs(record_.m_dUltimate) / kSummaryKilo, std::fabs(record_.m_dMaxShearInCrack) / kSummaryKilo,
+                    std::fabs(record_.m_dUpperLimit) / kSummaryKilo, VerdictWord(record_.m_nResistCheck != 0),
                     VerdictWord(record_.m_nUpperCheck != 0));
         lines.push_back(line);
     }
@@ -221,8 +219,8 @@ public:
         }
         line.Format("    抗扭承载力 Tu = %.1f kN·m, 剪扭构件抗剪承载力 Vu = %.1f kN, 剪扭应力 %.3f MPa, 上限 %.3f MPa, "
                     "强度比 ζ = %.3f; 抗扭%s, 抗剪%s, 上限%s, 强度比%s",
-                    std::fabs(record_.m_dTorsionCapacity) / kKilo, std::fabs(record_.m_dShearCapacity) / kKilo,
-                    std::fabs(record_.m_dTorsionStress) / kMega, std::fabs(record_.m_dUpperLimit) / kMega,
+                    std::fabs(record_.m_dTorsionCapacity) / kSummaryKilo, std::fabs(record_.m_dShearCapacity) / kSummaryKilo,
+                    std::fabs(record_.m_dTorsionStress) / kSummaryMega, std::fabs(record_.m_dUpperLimit) / kSummaryMega,
                     record_.m_dStrengthRatio, VerdictWord(record_.m_bTorsionOK != 0),
                     VerdictWord(record_.m_bShearOK != 0), VerdictWord(record_.m_bUpperOK != 0),
                     VerdictWord(record_.m_bRatioOK != 0));

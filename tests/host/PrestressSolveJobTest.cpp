@@ -11,6 +11,9 @@
 
 #include "HostRun.h"
 #include "SolveJobModels.h"
+#include "modelkeeper/core/CVNDataBase.h"
+#include "modelkeeper/core/CVnManager.h"
+#include "modelkeeper/model/synmodel/CVNM_SynModel.h"
 #include "modelkeeper/stage/CVND_TendonGroup.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
@@ -53,6 +56,9 @@ protected:
     void MakeTensionedGirder(bool splitBatches, double relaxation = 0.035, int days = 0, bool preTensioned = false) {
         ASSERT_EQ(Run({"new", "g.vnr"}).status, kDone);
         ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
+        if (m_withoutShrinkageOrCreep) {
+            ASSERT_NO_FATAL_FAILURE(LeaveOutShrinkageAndCreep());
+        }
         ASSERT_EQ(Run({"add-section", "g.vnr", kSampleModel, (kSamples / "girder-end-section.json").string()}).status,
                   kDone);
         WriteBytes(m_folder.path() / "girder.json", SolveJobGirderJson(30000, Utf8(u8"主梁"), 0, 3000));
@@ -63,6 +69,9 @@ protected:
         ASSERT_TRUE(Json::Reader().parse(ReadBytes(kSamples / "girder-steel.json"), script));
         script.removeMember("steelBars");
         if (splitBatches) script["tendons"][0]["verticalBends"][0]["items"][1]["stretchBatch"] = "B2";
+        Json::Value& points = script["tendons"][0]["verticalBends"][0]["points"];
+        points[0]["offset1"] = m_anchorInset;
+        points[2]["offset1"] = -m_anchorInset;
         script["tendons"][0]["materials"][0]["relaxation"] = relaxation;
         if (preTensioned) script["tendons"][0]["materials"][0]["preTension"] = 1;
         WriteBytes(m_folder.path() / "tendon.json", Json::writeString(Json::StreamWriterBuilder(), script));
@@ -91,6 +100,18 @@ protected:
         ASSERT_TRUE(OpenResults());
     }
 
+    void LeaveOutShrinkageAndCreep() {
+        CVNDataBase* db = GetWorkingDataBase();
+        const std::string file = (m_folder.path() / "g.vnr").string();
+        ASSERT_EQ(db->OpenFile(file.c_str()), 1);
+        CVNM_SynModel* model = db->DirectGetProject()->GetModelByName("主桥");
+        ASSERT_NE(model, nullptr);
+        model->GetSynModelGeneral().m_General.m_bShrink = 0;
+        model->GetSynModelGeneral().m_General.m_bCreep = 0;
+        ASSERT_EQ(db->SaveFile(file.c_str(), false, false), 1);
+        db->Clear();
+    }
+
     bool OpenResults() {
         for (const auto& entry : fs::recursive_directory_iterator(m_folder.path())) {
             if (entry.path().extension() == ".vn")
@@ -114,13 +135,13 @@ protected:
     // The effective stress (Pa) of every tendon of the stage's block at
     // mid-span, 15006.75 mm along it (the chord from 600 mm above the soffit
     // at the end to 150 mm at mid-span, 15000 mm along the girder).
-    std::vector<double> MidSpanStresses(unsigned stage = 1) {
+    std::vector<double> MidSpanStresses(unsigned stage = 1, double midSpan = kPrestressMidSpan) {
         std::vector<double> stresses;
         const VnData::StageTendonResult* block = TendonBlock(stage, 0);
         if (!block) return stresses;
         for (const auto& [id, record] : block->m_mapTendon) {
             double stress = 0.0;
-            EXPECT_TRUE(m_reader.GetStressEffectEx(static_cast<unsigned>(id), stage, kPrestressMidSpan, stress));
+            EXPECT_TRUE(m_reader.GetStressEffectEx(static_cast<unsigned>(id), stage, midSpan, stress));
             stresses.push_back(stress);
         }
         return stresses;
@@ -128,6 +149,10 @@ protected:
 
     TempFolder m_folder;
     PrestressSolveReader m_reader;
+    // How far inside the girder's ends the tendon is anchored (mm), and
+    // whether the model leaves shrinkage and creep out.
+    double m_anchorInset = 0.0;
+    bool m_withoutShrinkageOrCreep = false;
     std::string m_solveOut;
     std::string m_solveErr;
     int m_solveStatus = -1;
@@ -213,6 +238,45 @@ TEST_F(PrestressSolveJob, TheRelaxationGrowsThroughTheStagesToItsFinalValue) {
     const VnData::ForcePair built = Forces(6, SolveJobCase("预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, 1, 0));
     EXPECT_NEAR(built.first[kPrestressN], 2 * kPrestressAp * (kPrestressMidStress - reached), 50.0);
     EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"钢束的收缩徐变损失(第六项)未计算")));
+}
+
+TEST_F(PrestressSolveJob, TheFrictionAndDrawInRunFromTheAnchorsInsideTheEndElements) {
+    // Anchored 1500 mm inside each end, halfway along the 3 m end elements,
+    // the tendon first crosses an element end 1.5 m from its anchor. From
+    // the anchor 600 mm above the soffit to 150 mm at mid-span the chord
+    // runs 13500 mm along the girder: x = √(13500² + 450²) = 13507.498 mm,
+    // θ = atan(450/13500) = 0.033321 rad, μθ + kx = 0.25·0.033321 + 0.0015·
+    // 13.507498 = 0.028592, σl1 = 1395·(1 − e^−0.028592) = 39.320 MPa (from
+    // the first crossing instead it would be 36.26 MPa). The draw-in:
+    // Δσd = 39.320/13.507498 = 2.9110 MPa/m, lf = √(0.006·195000/2.9110) =
+    // 20.05 m beyond the middle, Δσ'w = 0.006·195000/13.507498 + 39.320 =
+    // 125.939 MPa, σl2 = 125.939 − 2·2.9110·13.507498 = 47.298 MPa; σpe =
+    // 1395 − 39.320 − 47.298 = 1308.38 MPa.
+    m_anchorInset = 1500.0;
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false));
+    constexpr double midSpan = 13507.498;
+    const VnData::StageTendonResult* block = TendonBlock(1, 0);
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(block->m_mapTendon.size(), 2u);
+    for (const auto& [id, record] : block->m_mapTendon) {
+        SCOPED_TRACE(id);
+        const std::vector<double>& distance = record.m_vecDistance;
+        const auto mid = std::find_if(distance.begin(), distance.end(),
+                                      [&](double value) { return std::abs(value - midSpan) < 1.0; });
+        ASSERT_NE(mid, distance.end());
+        const size_t at = static_cast<size_t>(mid - distance.begin());
+        EXPECT_NEAR(record.m_loss.m_vecLoss1.at(at), 39.320e6, 0.005e6);
+        EXPECT_NEAR(record.m_loss.m_vecLoss2.at(at), 47.298e6, 0.005e6);
+        // The tendon's points are its crossings, the anchors none of them.
+        EXPECT_NEAR(distance.front(), 1500.0 * midSpan / 13500.0, 1.0);
+    }
+    for (double stress : MidSpanStresses(1, midSpan)) EXPECT_NEAR(stress, 1308.38e6, 0.01e6);
+}
+
+TEST_F(PrestressSolveJob, TheMissingShrinkageAndCreepLossIsToldOnlyWhereTheModelAsksForThem) {
+    m_withoutShrinkageOrCreep = true;
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false));
+    EXPECT_THAT(m_solveErr, testing::Not(HasSubstr(Utf8(u8"收缩徐变损失"))));
 }
 
 TEST_F(PrestressSolveJob, AGivenRelaxationIsItsShareOfTheControlStress) {

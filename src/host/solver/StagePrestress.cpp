@@ -21,6 +21,9 @@
 #include "modelkeeper/stage/CVND_TendonGroup.h"
 #include "modelkeeper/stage/CVNM_ConstructStage.h"
 #include "modelkeeper/stage/CVNM_ConstructStageTable.h"
+#include "modelkeeper/tendon/CVNM_TendonTable.h"
+#include "modelkeeper/tendon/CVnTendon.h"
+#include "modelkeeper/tendon/CVnTendonItem.h"
 #include "platform/hostlink/HostLink.h"
 #include "platform/outcomeplus/CVerTendon.h"
 #include "resulthub/records/steel/StageTendonResult.h"
@@ -66,6 +69,9 @@ struct StagePrestressTendon {
     unsigned stage = 0;
     std::vector<double> distance;  // mm
     std::vector<StagePrestressCrossing> crossings;
+    // The tendon's line from its start anchor to its end anchor (mm, the
+    // model's axes): what the crossings' distances are measured along.
+    std::vector<Eigen::Vector3d> path;
     double area = 0.0;     // Ap, m²
     double modulus = 0.0;  // Ep, Pa
     double control = 0.0;  // σcon, Pa
@@ -161,13 +167,52 @@ std::vector<TendonSpan> StagePrestressSpans(const StagePrestressTendon& tendon, 
     return spans;
 }
 
-// The deviation angle accumulated from the first point: the kink between
-// the chords before and after an interior point, half of it taken by the
-// tangent at the point itself.
-std::vector<TendonLossPoint> StagePrestressLossPoints(const StagePrestressTendon& tendon) {
-    const size_t count = tendon.distance.size();
-    std::vector<Eigen::Vector3d> points(count, Eigen::Vector3d::Zero());
-    for (const StagePrestressCrossing& crossing : tendon.crossings) points[crossing.point] = crossing.global;
+// The point of a line at a distance along it (mm), the last point beyond
+// its end.
+Eigen::Vector3d StagePrestressPathPoint(const std::vector<Eigen::Vector3d>& path, double distance) {
+    double walked = 0.0;
+    for (size_t i = 1; i < path.size(); ++i) {
+        const double length = (path[i] - path[i - 1]).norm();
+        if (length > 0.0 && walked + length >= distance)
+            return path[i - 1] + (path[i] - path[i - 1]) * (std::max(distance - walked, 0.0) / length);
+        walked += length;
+    }
+    return path.back();
+}
+
+double StagePrestressPathLength(const std::vector<Eigen::Vector3d>& path) {
+    double length = 0.0;
+    for (size_t i = 1; i < path.size(); ++i) length += (path[i] - path[i - 1]).norm();
+    return length;
+}
+
+// The points the friction runs along: the start anchor, the tendon's own
+// points and the end anchor, an anchor left out where a crossing sits on it;
+// `first` is where the tendon's own points begin among them.
+struct StagePrestressLossLine {
+    std::vector<TendonLossPoint> points;
+    size_t first = 0;
+};
+
+// The friction is measured from the anchors, whatever element ends the
+// tendon first crosses: the distance from the start anchor, and the
+// deviation angle accumulated from it, the kink between the chords before
+// and after an interior point, half of it taken by the tangent at the point
+// itself. The chords run between the line's points at the points'
+// distances.
+StagePrestressLossLine StagePrestressLossPoints(const StagePrestressTendon& tendon) {
+    StagePrestressLossLine line;
+    std::vector<double> distances;
+    const double length = StagePrestressPathLength(tendon.path);
+    if (tendon.distance.front() > StagePrestressSamePoint) {
+        distances.push_back(0.0);
+        line.first = 1;
+    }
+    distances.insert(distances.end(), tendon.distance.begin(), tendon.distance.end());
+    if (length - tendon.distance.back() > StagePrestressSamePoint) distances.push_back(length);
+    const size_t count = distances.size();
+    std::vector<Eigen::Vector3d> points(count);
+    for (size_t i = 0; i < count; ++i) points[i] = StagePrestressPathPoint(tendon.path, distances[i]);
     std::vector<double> kinks(count, 0.0);
     for (size_t i = 1; i + 1 < count; ++i) {
         const Eigen::Vector3d before = points[i] - points[i - 1];
@@ -175,14 +220,31 @@ std::vector<TendonLossPoint> StagePrestressLossPoints(const StagePrestressTendon
         if (before.norm() > 0.0 && after.norm() > 0.0)
             kinks[i] = std::acos(std::clamp(before.normalized().dot(after.normalized()), -1.0, 1.0));
     }
-    std::vector<TendonLossPoint> out(count);
+    line.points.resize(count);
     double turned = 0.0;
     for (size_t i = 0; i < count; ++i) {
-        out[i].distance = (tendon.distance[i] - tendon.distance.front()) * StagePrestressMetresPerMillimetre;
-        out[i].angle = i + 1 < count ? turned + kinks[i] / 2.0 : turned;
+        line.points[i].distance = distances[i] * StagePrestressMetresPerMillimetre;
+        line.points[i].angle = i + 1 < count ? turned + kinks[i] / 2.0 : turned;
         turned += kinks[i];
     }
-    return out;
+    return line;
+}
+
+// The tendon instance's line as its item computed it (mm); empty when no
+// item of the model knows the instance.
+std::vector<Eigen::Vector3d> StagePrestressPath(const CVNM_SynModel& model, int id) {
+    std::vector<CVnTendon*> tendons;
+    model.m_TendonTable.GetAllVnTendon(tendons);
+    std::vector<CDblPoint3> points;
+    for (const CVnTendon* tendon : tendons) {
+        for (const CVnTendonItem* item : tendon ? tendon->GetTendon() : std::vector<CVnTendonItem*>()) {
+            if (!item || !item->GetOneTendonShape(static_cast<unsigned>(id), points, 0) || points.size() < 2) continue;
+            std::vector<Eigen::Vector3d> path;
+            for (const CDblPoint3& point : points) path.emplace_back(point.x, point.y, point.z);
+            return path;
+        }
+    }
+    return {};
 }
 
 // The concrete's normal stress (compression positive, Pa) at the crossing
@@ -326,8 +388,13 @@ bool StagePrestressRelax(StagePrestressTendon& tendon, double day, std::vector<d
 
 // The friction and anchorage losses of a placed tendon.
 bool StagePrestressInstantLosses(StagePrestressTendon& tendon, const CVND_SubSectionTendon& record) {
+    if (tendon.path.size() < 2) {
+        vn_print_info(hostlink::kMessageDataError, "钢束 %d 没有线形, 其摩阻与锚具损失无法计算", tendon.id);
+        return false;
+    }
+    const StagePrestressLossLine line = StagePrestressLossPoints(tendon);
     TendonFrictionInput input;
-    input.points = StagePrestressLossPoints(tendon);
+    input.points = line.points;
     input.area = tendon.area;
     input.modulus = tendon.modulus;
     input.strength = tendon.strength;
@@ -343,9 +410,14 @@ bool StagePrestressInstantLosses(StagePrestressTendon& tendon, const CVND_SubSec
         vn_print_info(hostlink::kMessageDataError, "钢束 %d 的摩阻与锚具损失无法计算", tendon.id);
         return false;
     }
+    // The anchors themselves are no points of the tendon's record.
+    const auto own = [&](const std::vector<double>& all) {
+        const auto begin = all.begin() + static_cast<std::ptrdiff_t>(line.first);
+        return std::vector<double>(begin, begin + static_cast<std::ptrdiff_t>(tendon.distance.size()));
+    };
     tendon.losses = VnData::TendonStressLost();
-    tendon.losses.m_vecLoss1 = losses.friction;
-    tendon.losses.m_vecLoss2 = losses.anchorage;
+    tendon.losses.m_vecLoss1 = own(losses.friction);
+    tendon.losses.m_vecLoss2 = own(losses.anchorage);
     tendon.losses.m_vecLoss4.assign(tendon.distance.size(), 0.0);
     tendon.losses.m_dExtensionLeft = losses.elongationLeft;
     tendon.losses.m_dExtensionRight = losses.elongationRight;
@@ -426,6 +498,7 @@ bool StagePrestress::PlaceTendons(const CVNF_Model& stage, unsigned number, cons
             crossing.point = tendon->distance.size() - 1;
             tendon->crossings.push_back(crossing);
         }
+        tendon->path = StagePrestressPath(m_model, id);
         StagePrestressSteel(records.at(id), *tendon);
         if (!StagePrestressInstantLosses(*tendon, records.at(id))) return false;
         m_tendons[id] = std::move(tendon);
@@ -550,7 +623,10 @@ bool StagePrestress::SolveOperation(const FrameModel& frame) {
         }
         for (double value : change) changed = changed || value != 0.0;
     }
-    if (!m_tendons.empty())
+    // Said only where the model asks for shrinkage or creep: a model that
+    // leaves them out has no such loss to miss.
+    const CVND_SynModelGeneral& general = m_model.GetSynModelGeneral().m_General;
+    if (!m_tendons.empty() && (general.m_bShrink != 0 || general.m_bCreep != 0))
         vn_print_info(hostlink::kMessageWarning,
                       "钢束的收缩徐变损失(第六项)未计算: 模型没有给出环境湿度与混凝土的加载龄期");
     if (!SolveChange(frame, relaxation, changed)) {

@@ -44,7 +44,8 @@ public:
     // tendons' relaxation loss to its final value (each construction stage
     // takes what its end has reached). The shrinkage and creep loss needs the
     // environment and the loading ages, which the model does not carry: it
-    // is reported and left out.
+    // is left out, and reported so where the model asks for shrinkage or
+    // creep.
     bool SolveOperation(const FrameModel& frame);
 
     // What the last solved stage gave: the increment of the total effect,

@@ -274,7 +274,8 @@ public:
 
     void Lines(std::vector<CString>& lines) const override {
         if (!found_) {
-            lines.emplace_back("    没有按规范最小配筋率算出配筋率的截面, 不作判断");
+            lines.emplace_back(unlimited_ ? "    规范数据未给出该构件验算类型的最小配筋率, 算出的配筋率不作判断"
+                                          : "    没有按规范最小配筋率算出配筋率的截面, 不作判断");
             return;
         }
         CString line;
@@ -292,6 +293,7 @@ private:
         const double ratio = table.GetData(kRatioRow, part);
         const double minimum = table.GetData(kMinimumRow, part);
         const double flag = table.GetData(kPassRow, part);
+        if (ratio >= 0.0 && minimum <= 0.0) unlimited_ = true;
         if (ratio < 0.0 || minimum <= 0.0 || flag < 0.0) return;
         const bool passed = flag > 0.0;
         // The nearer a ratio is to its minimum, the larger the minimum over it.
@@ -308,6 +310,8 @@ private:
     }
 
     bool found_ = false;
+    // A ratio was computed where the code gives no minimum.
+    bool unlimited_ = false;
     bool passed_ = true;
     double ratio_ = 0.0;    // fraction
     double minimum_ = 0.0;  // fraction

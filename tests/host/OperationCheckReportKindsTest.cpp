@@ -79,10 +79,12 @@ TEST(OperationCheckSummary, AReinforcementRatioWithoutAMinimumIsNoVerdict) {
     VnData::OperaStageSteelRate block;
     VnData::ElementSteelRate& element = block.m_mapComb["基本组合"].m_mapElement[4][7];
     element.m_bValid = 1;
+    const std::string uncomputed = Summary(u8"截面配筋率", {{&block, u8"截面配筋率"}});
+    EXPECT_EQ(uncomputed, Utf8(u8"    没有按规范最小配筋率算出配筋率的截面, 不作判断\n"));
     element.m_Left.m_dBottomRate = 0.0012;  // 0.12 %, no minimum
     element.m_Right.m_dBottomRate = 0.0012;
     const std::string none = Summary(u8"截面配筋率", {{&block, u8"截面配筋率"}});
-    EXPECT_EQ(none, Utf8(u8"    没有按规范最小配筋率算出配筋率的截面, 不作判断\n"));
+    EXPECT_EQ(none, Utf8(u8"    规范数据未给出该构件验算类型的最小配筋率, 算出的配筋率不作判断\n"));
 
     // 0.12 % of the bottom against the code's 0.2 % at the right end fails
     // and governs over the left end's 0.5 % of the whole against 0.2 %.

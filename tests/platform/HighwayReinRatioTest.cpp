@@ -17,6 +17,19 @@
 
 namespace {
 
+// The 2018 engine's record of the beam under N and M; its status and force
+// state are checked.
+JTG33622018res_reinratio Analysed(bool tendon, double N, double M, int state, const char* what) {
+    const CSection_Export section = HighwayCrackTestBeam(true, tendon);
+    JTG33622018res_reinratio record;
+    record.Nx = N;
+    record.My = M;
+    EXPECT_TRUE(CJtg3362_2018_Export().analyze(section, record)) << what;
+    EXPECT_EQ(record.Status, analyzeSuccess) << what;
+    EXPECT_EQ(record.yType, state) << what;
+    return record;
+}
+
 TEST(HighwayReinRatio, RatiosByForceState) {
     const struct {
         const char* what;
@@ -32,13 +45,7 @@ TEST(HighwayReinRatio, RatiosByForceState) {
         {"flexure", 0.0, -1e5, 11, 0, 0, 0, 0.011900, 0},
     };
     for (const auto& row : rows) {
-        const CSection_Export section = HighwayCrackTestBeam(true);
-        JTG33622018res_reinratio record;
-        record.Nx = row.N;
-        record.My = row.M;
-        ASSERT_TRUE(CJtg3362_2018_Export().analyze(section, record)) << row.what;
-        EXPECT_EQ(record.Status, analyzeSuccess) << row.what;
-        EXPECT_EQ(record.yType, row.state) << row.what;
+        const JTG33622018res_reinratio record = Analysed(false, row.N, row.M, row.state, row.what);
         const double top = record.Rtop_compres + record.Rtop_ecccomp + record.Rtop_tension + record.Rtop_sectens;
         const double bottom = record.Rbot_compres + record.Rbot_ecccomp + record.Rbot_tension + record.Rbot_sectens;
         EXPECT_NEAR(top, row.top, 1e-6) << row.what;
@@ -49,14 +56,36 @@ TEST(HighwayReinRatio, RatiosByForceState) {
     }
 }
 
-// Prestressed sections have no carried basis for their ratios.
-TEST(HighwayReinRatio, TendonsAreNotCollected) {
+// A prestressed flexural member's ratios are those of its ordinary bars
+// alone, each side over b·h0 from the other face: the top 402.12 / (300 ×
+// 560) = 0.0023936, the bottom 1963.50 / (300 × 550) = 0.011900 (the strand
+// at 100 mm above the bottom adds nothing); the tension side is the side
+// the moment stretches. Without a moment there is no tension side. The
+// 2004 edition does not carry these ratios.
+TEST(HighwayReinRatio, PrestressedFlexureTakesTheOrdinaryBarsOfEachSide) {
+    const struct {
+        const char* what;
+        double N, M;
+        int state;
+        double top, bottom, tension;
+    } rows[] = {
+        {"sagging", 0.0, -1e5, 12, 0.0023936, 0.011900, 0.011900},
+        {"hogging with tension", 1e5, 1e5, 12, 0.0023936, 0.011900, 0.0023936},
+        {"axial force alone", -1e6, 0.0, 1, 0, 0, 0},
+    };
+    for (const auto& row : rows) {
+        const JTG33622018res_reinratio record = Analysed(true, row.N, row.M, row.state, row.what);
+        EXPECT_NEAR(record.Rtop_PCflex, row.top, 1e-6) << row.what;
+        EXPECT_NEAR(record.Rbot_PCflex, row.bottom, 1e-6) << row.what;
+        EXPECT_NEAR(record.Rten_PCflex, row.tension, 1e-6) << row.what;
+        EXPECT_EQ(record.Rten_RCflex + record.Rten_lectens + record.Rtot_ecccomp, 0.0) << row.what;
+    }
     const CSection_Export section = HighwayCrackTestBeam(true, true);
     JTGD622004res_reinratio record;
     record.My = -1e5;
     ASSERT_TRUE(CJtgD62_2004_Export().analyze(section, record));
     EXPECT_EQ(record.Status, analyzeUncollected);
-    EXPECT_EQ(record.Rten_RCflex, 0.0);
+    EXPECT_EQ(record.Rbot_PCflex, 0.0);
 }
 
 }  // namespace

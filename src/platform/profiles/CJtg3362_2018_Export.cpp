@@ -14,5 +14,5 @@ bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018re
 }
 
 bool CJtg3362_2018_Export::analyze(const CSection_Export& section, JTG33622018res_reinratio& result) const {
-    return profiles::HighwayReinRatio(section).Analyze(result);
+    return profiles::HighwayReinRatio(section, true).Analyze(result);
 }

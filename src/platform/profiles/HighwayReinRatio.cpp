@@ -19,9 +19,39 @@ constexpr int HighwayRatioEccentricCompression = 5;
 constexpr int HighwayRatioLargeTension = 9;
 constexpr int HighwayRatioSmallTension = 10;
 constexpr int HighwayRatioFlexure = 11;
+constexpr int HighwayRatioPrestressedFlexure = 12;
 constexpr int HighwayRatioIgnored = 1;
 
 }  // namespace
+
+// The ordinary bars of either side as the tension bars of a prestressed
+// flexural member, As/(b·h0) with b the web width (the webs together
+// of a box) and h0 from the other face to the side's bars (JTG 3362-2018
+// 9.1.13: As ≥ 0.003·b·h0 for partially prestressed members); the
+// tendons do not count. Without a moment there is no tension side and the
+// member's ratio rules do not apply.
+void HighwayReinRatio::PrestressedFlexure(const SectionCore& core, SideBars top, SideBars bottom,
+                                          HighwayReinRatioRecord& record) const {
+    if (std::fabs(record.My) <= HighwayRatioTinyForce) {
+        record.yType = HighwayRatioIgnored;
+        return;
+    }
+    double least = 0.0, greatest = 0.0;
+    core.Extent(0.0, 1.0, least, greatest);
+    const double web = WebWidth(core, 1.0, least, greatest);
+    // The extents and the bars' moments are about the centroid.
+    const auto ratioOf = [&](SideBars side, bool isTop) {
+        if (side.area <= 0.0 || web <= 0.0) return 0.0;
+        const double depth = side.moment / side.area;
+        const double h0 = isTop ? depth - least : greatest - depth;
+        return h0 > 0.0 ? side.area / (web * h0) : 0.0;
+    };
+    record.yType = HighwayRatioPrestressedFlexure;
+    record.Rtop_PCflex = ratioOf(top, true);
+    record.Rbot_PCflex = ratioOf(bottom, false);
+    // A positive M stretches the +z side.
+    record.Rten_PCflex = record.My > 0.0 ? record.Rtop_PCflex : record.Rbot_PCflex;
+}
 
 bool HighwayReinRatio::Analyze(HighwayReinRatioRecord& record) const {
     const CSectionInput& input = m_section.GetInput();
@@ -31,7 +61,7 @@ bool HighwayReinRatio::Analyze(HighwayReinRatioRecord& record) const {
         record.Status = analyzeNotComputed;
         return false;
     }
-    if (!input.pbars.empty()) {
+    if (!input.pbars.empty() && !m_prestressedFlexure) {
         record.Status = analyzeUncollected;
         return true;
     }
@@ -57,6 +87,10 @@ bool HighwayReinRatio::Analyze(HighwayReinRatioRecord& record) const {
     record.Status = analyzeSuccess;
     if (noMoment && noForce) {
         record.yType = HighwayRatioIgnored;
+        return true;
+    }
+    if (!input.pbars.empty()) {
+        PrestressedFlexure(core, {topArea, topMoment}, {bottomArea, bottomMoment}, record);
         return true;
     }
     if (noMoment) {

@@ -10,16 +10,30 @@
 
 namespace profiles {
 
+class SectionCore;
+
 class HighwayReinRatio {
 public:
-    explicit HighwayReinRatio(const CSection_Export& section) : m_section(section) {}
+    // prestressedFlexure: the edition carries the ratio of the ordinary
+    // tension bars of prestressed flexural members; without it a section
+    // with bonded tendons answers analyzeUncollected.
+    explicit HighwayReinRatio(const CSection_Export& section, bool prestressedFlexure = false)
+        : m_section(section), m_prestressedFlexure(prestressedFlexure) {}
 
-    // false when the section has no concrete; bonded tendons answer
-    // analyzeUncollected (the prestressed ratios have no carried basis).
+    // false when the section has no concrete.
     bool Analyze(HighwayReinRatioRecord& record) const;
 
 private:
+    // The area and first moment about the centroid of one side's bars.
+    struct SideBars {
+        double area = 0.0;
+        double moment = 0.0;
+    };
+    void PrestressedFlexure(const SectionCore& core, SideBars top, SideBars bottom,
+                            HighwayReinRatioRecord& record) const;
+
     const CSection_Export& m_section;
+    bool m_prestressedFlexure = false;
 };
 
 }  // namespace profiles

@@ -18,6 +18,7 @@
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
 #include "resulthub/records/steel/StageTendonResult.h"
+#include "resulthub/records/steel/TendonStageRst.h"
 #include "resulthub/results/file/CVnDataIndex.h"
 #include "resulthub/results/forces/Force.h"
 #include "resulthub/results/forces/ForcePair.h"
@@ -284,6 +285,41 @@ TEST_F(PrestressSolveJob, AGivenRelaxationIsItsShareOfTheControlStress) {
     // 48.825 MPa all along.
     ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false));
     for (double stress : MidSpanStresses(0)) EXPECT_NEAR(stress, kPrestressMidStress - 48.825e6, 0.01e6);
+}
+
+// σp0 (JTG 3362-2018 6.1.6-5) = σpe + αEp·σpc, σpc the concrete's stress at
+// the tendon under the prestress so far (6.1.6-4), along the tendon and at
+// the element ends the check sections read. At mid-span both tendons, level
+// 850 mm below the centroid and 150 mm either side of it, give N = 2·Ap·σpe
+// and My = N·e with no moment about z: σpc = N·(1/A + e²/Iy) = N·(0.5 +
+// 0.7225/0.66667) = N·1.58375 /m², αEp = 195000/34500 = 5.65217.
+// Tensioning (stage 1): σpe = 1317.04 MPa, N = 2581.40 kN, σpc = 4.08829
+// MPa, σp0 = 1317.04 + 23.108 = 1340.148 MPa. Operation (0), after the
+// material's relaxation of 48.825 MPa: σpe = 1268.215 MPa, N = 2485.70 kN,
+// σpc = 3.93673 MPa, σp0 = 1268.215 + 22.251 = 1290.466 MPa.
+TEST_F(PrestressSolveJob, SigmaP0IsTheEffectiveStressPlusTheConcretesStressAtTheTendonTimesAlphaEp) {
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false));
+    const struct {
+        unsigned stage;
+        double effective, sigmaP0;  // Pa
+    } cases[] = {{1, 1317.04e6, 1340.148e6}, {0, 1268.215e6, 1290.466e6}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(expected.stage);
+        const VnData::StageTendonResult* block = TendonBlock(expected.stage, 0);
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(block->m_mapTendon.size(), 2u);
+        for (const auto& [id, record] : block->m_mapTendon) {
+            const auto tendon = static_cast<unsigned>(id);
+            double along = 0.0;
+            EXPECT_TRUE(m_reader.GetSigmaP0Ex(tendon, expected.stage, kPrestressMidSpan, along));
+            EXPECT_NEAR(along, expected.sigmaP0, 0.02e6);
+            // Element 6 starts at mid-span.
+            VnData::TendonPointRst point;
+            ASSERT_TRUE(m_reader.GetTendonSectStress(expected.stage, 6, true, tendon, point, nullptr));
+            EXPECT_NEAR(point.pe, expected.effective, 0.01e6);
+            EXPECT_NEAR(point.p0, expected.sigmaP0, 0.02e6);
+        }
+    }
 }
 
 TEST_F(PrestressSolveJob, APreTensionedTendonFailsTheSolveByName) {

@@ -36,4 +36,9 @@ struct LoadCaseResult {
     std::vector<SupportResult> supports;  // in the model's support order
 };
 
+// Adds the other result element by element and support by support, forces
+// and displacements; what the sum lacks is taken over as it is (a later
+// stage's frame holds more elements).
+void AccumulateResult(LoadCaseResult& sum, const LoadCaseResult& add);
+
 }  // namespace solver

@@ -28,6 +28,7 @@
 #include "platform/rules/CGuiFanP0.h"
 #include "resulthub/mechanicsresult/LoadCaseResultPath.h"
 #include "resulthub/records/steel/StageTendonResult.h"
+#include "resulthub/records/steel/TendonStageRst.h"
 #include "resulthub/results/effects/StgBasicRst.h"
 #include "resulthub/results/structure/FemStructure.h"
 #include "resulthub/results/file/CVnDataIndex.h"
@@ -47,12 +48,6 @@ struct ModelSolverCaseEffects {
     LoadCaseResult total;
 };
 
-void ModelSolverAddSix(Six& sum, const Six& add) {
-    for (size_t k = 0; k < sum.size(); ++k) sum[k] += add[k];
-}
-
-// Adds the other result element by element and support by support; what
-// the sum lacks is taken over as it is.
 // The same elements and supports as the given result, every force and
 // displacement zero.
 LoadCaseResult ModelSolverZeroLike(const LoadCaseResult& shape) {
@@ -60,36 +55,6 @@ LoadCaseResult ModelSolverZeroLike(const LoadCaseResult& shape) {
     for (ElementResult& element : zero.elements) element.left = element.right = ElementEnd{};
     for (SupportResult& support : zero.supports) support.force = support.displacement = Six{};
     return zero;
-}
-
-void ModelSolverAccumulate(LoadCaseResult& sum, const LoadCaseResult& add) {
-    std::map<int, size_t> elements;
-    for (size_t i = 0; i < sum.elements.size(); ++i) elements[sum.elements[i].element] = i;
-    for (const ElementResult& element : add.elements) {
-        const auto found = elements.find(element.element);
-        if (found == elements.end()) {
-            elements[element.element] = sum.elements.size();
-            sum.elements.push_back(element);
-            continue;
-        }
-        ElementResult& into = sum.elements[found->second];
-        ModelSolverAddSix(into.left.force, element.left.force);
-        ModelSolverAddSix(into.right.force, element.right.force);
-        ModelSolverAddSix(into.left.displacement, element.left.displacement);
-        ModelSolverAddSix(into.right.displacement, element.right.displacement);
-    }
-    std::map<int, size_t> supports;
-    for (size_t i = 0; i < sum.supports.size(); ++i) supports[sum.supports[i].node] = i;
-    for (const SupportResult& support : add.supports) {
-        const auto found = supports.find(support.node);
-        if (found == supports.end()) {
-            supports[support.node] = sum.supports.size();
-            sum.supports.push_back(support);
-            continue;
-        }
-        ModelSolverAddSix(sum.supports[found->second].force, support.force);
-        ModelSolverAddSix(sum.supports[found->second].displacement, support.displacement);
-    }
 }
 
 // One result per support node: the solver gives each support the whole
@@ -364,7 +329,11 @@ bool ModelSolverRun::WriteTendonBlocks(const Vn::LoadCase* primary, unsigned sta
         LoadCaseResultPath(*primary, field, true, true, path);
         if (!m_writer->Write(path, block)) return false;
     }
-    return true;
+    // The check sections take their tendons' σp0 and effective prestress
+    // from the stresses at the element ends.
+    CVnDataIndex path;
+    path.SetTendonEleStressPath(stage, 0);
+    return m_writer->Write(path, m_prestress.ElementStresses());
 }
 
 // The stage's own prestress cases: the total effect of its tendons solved on
@@ -402,12 +371,12 @@ bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<V
             element.right.force[k] = -element.right.force[k];
         }
     }
-    ModelSolverAccumulate(secondary.increment, negated);
+    AccumulateResult(secondary.increment, negated);
     const std::pair<const Vn::LoadCase*, ModelSolverCaseEffects*> written[] = {{kinds[0], &total}, {kinds[2], &secondary}};
     for (const auto& [loadCase, effects] : written) {
         if (!loadCase) continue;
         LoadCaseResult& accumulated = m_totals[loadCase->m_strName.str()];
-        ModelSolverAccumulate(accumulated, effects->increment);
+        AccumulateResult(accumulated, effects->increment);
         effects->total = accumulated;
         if (!WriteCase(*loadCase, *effects)) return false;
         Record(*loadCase, *effects, solved);
@@ -418,7 +387,7 @@ bool ModelSolverRun::SolvePrestress(const CVNF_Model& stage, const std::vector<V
         Record(*kinds[1], primary, solved);
         done.push_back(kinds[1]);
     }
-    if (loadcase_tools::EntersStageSum(*kinds[0], m_staticLoads)) ModelSolverAccumulate(sum, total.increment);
+    if (loadcase_tools::EntersStageSum(*kinds[0], m_staticLoads)) AccumulateResult(sum, total.increment);
     return WriteTendonBlocks(kinds[1], number);
 }
 
@@ -427,11 +396,11 @@ bool ModelSolverRun::AddConstructionCase(const Vn::LoadCase& loadCase, const Loa
     ModelSolverCaseEffects effects;
     effects.increment = ModelSolverMergeSupports(increment);
     LoadCaseResult& total = m_totals[loadCase.m_strName.str()];
-    ModelSolverAccumulate(total, effects.increment);
+    AccumulateResult(total, effects.increment);
     effects.total = total;
     if (!WriteCase(loadCase, effects)) return false;
     Record(loadCase, effects, solved);
-    if (loadcase_tools::EntersStageSum(loadCase, m_staticLoads)) ModelSolverAccumulate(sum.increment, effects.increment);
+    if (loadcase_tools::EntersStageSum(loadCase, m_staticLoads)) AccumulateResult(sum.increment, effects.increment);
     return true;
 }
 
@@ -473,7 +442,7 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
             continue;
         }
         LoadCaseResult& total = m_totals[ModelSolverStageSum];
-        ModelSolverAccumulate(total, sum.increment);
+        AccumulateResult(total, sum.increment);
         sum.total = total;
         if (!WriteCase(loadCase, sum)) return false;
         Record(loadCase, sum, solved);
@@ -484,13 +453,13 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
 bool ModelSolverRun::AddOperationCase(const Vn::LoadCase& loadCase, const LoadCaseResult& increment,
                                       LoadCaseResult& ownSum, SolvedStage& solved) {
     const LoadCaseResult result = ModelSolverMergeSupports(increment);
-    if (loadcase_tools::EntersStageSum(loadCase, m_staticLoads)) ModelSolverAccumulate(ownSum, result);
+    if (loadcase_tools::EntersStageSum(loadCase, m_staticLoads)) AccumulateResult(ownSum, result);
     // A case that the construction stages solve too goes on from their
     // total; its increment is what the operation stage adds.
     LoadCaseResult total;
     const auto carried = m_totals.find(loadCase.m_strName.str());
     if (carried != m_totals.end()) total = carried->second;
-    ModelSolverAccumulate(total, result);
+    AccumulateResult(total, result);
     const ModelSolverCaseEffects effects{result, total};
     if (!WriteCase(loadCase, effects)) return false;
     Record(loadCase, effects, solved);
@@ -548,8 +517,8 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
         LoadCaseResult total = carried->second;
         LoadCaseResult increment = ModelSolverZeroLike(total);
         if (loadCase.m_strName == ModelSolverStageSum) {
-            ModelSolverAccumulate(total, ownSum);
-            ModelSolverAccumulate(increment, ownSum);
+            AccumulateResult(total, ownSum);
+            AccumulateResult(increment, ownSum);
         }
         const ModelSolverCaseEffects effects{increment, total};
         // A case the list keeps as the last construction stage's is read

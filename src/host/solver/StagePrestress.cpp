@@ -27,6 +27,7 @@
 #include "platform/hostlink/HostLink.h"
 #include "platform/outcomeplus/CVerTendon.h"
 #include "resulthub/records/steel/StageTendonResult.h"
+#include "resulthub/records/steel/TendonStageRst.h"
 
 namespace solver {
 
@@ -60,6 +61,9 @@ struct StagePrestressCrossing {
     double inertiaZ = 0.0;
     double concreteModulus = 0.0;
     Eigen::Vector3d global = Eigen::Vector3d::Zero();
+    // The concrete's normal stress there under the prestress so far
+    // (compression positive, Pa).
+    double concreteStress = 0.0;
 };
 
 // One tendon instance: its points along it (the distinct crossings, by
@@ -87,6 +91,8 @@ struct StagePrestressTendon {
     // start of its stage.
     double tensionedDay = 0.0;
     VnData::TendonStressLost losses;
+    // σp0 per point, Pa.
+    std::vector<double> sigmaP0;
 
     std::vector<double> Effective() const {
         std::vector<double> stress(distance.size(), control);
@@ -112,6 +118,7 @@ struct StagePrestressTendon {
         record.m_vecDistance = distance;
         record.m_loss = losses;
         record.m_status.m_vecEffectStress = Effective();
+        record.m_status.m_sigmaP0 = sigmaP0;
         return record;
     }
 };
@@ -296,6 +303,32 @@ void StagePrestressAdd(LoadCaseResult& sum, const LoadCaseResult& add) {
             sum.supports[i].force[k] += add.supports[i].force[k];
             sum.supports[i].displacement[k] += add.supports[i].displacement[k];
         }
+    }
+}
+
+// αEp = Ep/Ec of a tendon at a crossing, 0 where the concrete has no modulus.
+double StagePrestressModularRatio(const StagePrestressTendon& tendon, const StagePrestressCrossing& crossing) {
+    return crossing.concreteModulus > 0.0 ? tendon.modulus / crossing.concreteModulus : 0.0;
+}
+
+// σp0 of a post-tensioned tendon, the tendon's stress when the concrete at
+// it is brought back to zero stress (JTG 3362-2018 6.1.6-5): σpe + αEp·σpc,
+// with σpc the concrete's normal stress at the tendon under the total effect
+// of the prestress so far, the tendon forces with their secondary moments
+// (6.1.6-4), compression positive. Each crossing keeps its own σpc; a point
+// that two element ends share takes their mean.
+void StagePrestressSigmaP0(StagePrestressTendon& tendon, const LoadCaseResult& total,
+                           const std::map<int, size_t>& index) {
+    std::vector<double> shift(tendon.distance.size(), 0.0);
+    std::vector<int> seen(tendon.distance.size(), 0);
+    for (StagePrestressCrossing& crossing : tendon.crossings) {
+        crossing.concreteStress = StagePrestressConcreteStress(crossing, total, index);
+        shift[crossing.point] += StagePrestressModularRatio(tendon, crossing) * crossing.concreteStress;
+        ++seen[crossing.point];
+    }
+    tendon.sigmaP0 = tendon.Effective();
+    for (size_t i = 0; i < shift.size(); ++i) {
+        if (seen[i] > 0) tendon.sigmaP0[i] += shift[i] / seen[i];
     }
 }
 
@@ -599,6 +632,10 @@ void StagePrestress::Keep() {
 
 void StagePrestress::Finish(const FrameModel& frame) {
     m_kept.clear();
+    AccumulateResult(m_totalSoFar, m_totalIncrement);
+    std::map<int, size_t> index;
+    for (size_t i = 0; i < m_totalSoFar.elements.size(); ++i) index[m_totalSoFar.elements[i].element] = i;
+    for (auto& [id, tendon] : m_tendons) StagePrestressSigmaP0(*tendon, m_totalSoFar, index);
     m_primaryBefore = m_primaryTotal;
     m_primaryTotal = Primary(frame);
     m_primaryIncrement = StagePrestressDifference(m_primaryTotal, m_primaryBefore);
@@ -664,6 +701,20 @@ VnData::StageTendonResult StagePrestress::TendonBlock(bool increment) const {
         for (size_t k = 0; k < 6; ++k) {
             effect.m_LeftForce[k] = element.left.force[k];
             effect.m_RightForce[k] = element.right.force[k];
+        }
+    }
+    return block;
+}
+
+VnData::TendonStageRst StagePrestress::ElementStresses() const {
+    VnData::TendonStageRst block;
+    for (const auto& [id, tendon] : m_tendons) {
+        const std::vector<double> effective = tendon->Effective();
+        for (const StagePrestressCrossing& crossing : tendon->crossings) {
+            VnData::TendonElementRst& element = block.m_mapElement[crossing.element];
+            VnData::TendonPointRst& point = (crossing.left ? element.m_mapLeft : element.m_mapRight)[id];
+            point.pe = effective[crossing.point];
+            point.p0 = point.pe + StagePrestressModularRatio(*tendon, crossing) * crossing.concreteStress;
         }
     }
     return block;

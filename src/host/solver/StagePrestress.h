@@ -20,6 +20,7 @@ class CVNM_SynModel;
 
 namespace VnData {
 class StageTendonResult;
+class TendonStageRst;
 }
 
 namespace solver {
@@ -58,6 +59,9 @@ public:
     // points (distance along the tendon, mm), and the primary forces of the
     // elements.
     VnData::StageTendonResult TendonBlock(bool increment) const;
+    // The stage's tendon stresses at the element ends they cross: σp0 and
+    // the effective prestress (Pa) of every tendon tensioned so far.
+    VnData::TendonStageRst ElementStresses() const;
 
 private:
     bool PlaceTendons(const CVNF_Model& stage, unsigned number, const FrameModel& frame);
@@ -80,6 +84,8 @@ private:
     LoadCaseResult m_primaryIncrement;
     LoadCaseResult m_primaryTotal;
     LoadCaseResult m_primaryBefore;
+    // The total effect of the prestress over the stages solved so far.
+    LoadCaseResult m_totalSoFar;
 };
 
 }  // namespace solver

@@ -383,6 +383,45 @@ TEST_F(SampleBridge, TheMidSpanSaggingResistanceIsTheTendonsAndBarsAboutTheTopBa
     EXPECT_LT(TaggedNumber(text, right, Utf8(u8"受压区高度x")), 120.0);
 }
 
+// The hogging resistance over the first pier (element 13's left end, 30 m,
+// H = 2.8 m) under the basic combination, by JTG 3362-2018 5.2.2 with the
+// top tendons and bars in tension: T1's 10 tendons of 15 strands (Ap =
+// 21000 mm², fpd = 1260 MPa, 150 mm below the deck) and the 47 HRB400 bars
+// of 16 mm (As = 9449.9 mm², fsd = 330 MPa, 60 mm) give fpd·Ap + fsd·As =
+// 26460 + 3118.5 = 29578.5 kN. B1 ends at 28 m: only the 19 bottom bars of
+// 20 mm are compressed (f′sd·A′s = 1969.8 kN, 60 mm up). The bottom slab,
+// 250 mm thick, widens with the webs from 5000 mm by y·1000/(H − 500), so
+// fcd·(5000·x + x²/4.6) = 27608.7 kN with fcd = 22.4 MPa (C50) gives x =
+// 243.92 mm, in the slab and above 2a′s = 120 mm, the zone's centroid at
+// yc = (2500·x² + x³/6.9)/A(x) = 122.39 mm from the soffit. With h0 =
+// (26460 × 2650 + 3118.5 × 2740) / 29578.5 = 2659.49 mm, Mu = fcd·A(x)·(h0
+// − yc) + f′sd·A′s·(h0 − a′s) = 70.05 + 5.12 = 75.17 MN·m.
+TEST_F(SampleBridge, TheHoggingResistanceOverThePierIsTheTopTendonsAndBarsOverTheBottomSlab) {
+    const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
+    const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\正截面强度\\基本组合")});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    const std::string& text = printed.out;
+    const std::size_t hogging = text.find("<MIN_MY>");
+    ASSERT_NE(hogging, std::string::npos);
+    const std::size_t element = text.find(Utf8(u8"<单元 ID=\"13\">"), hogging);
+    ASSERT_NE(element, std::string::npos);
+    const std::size_t left = text.find(Utf8(u8"<左截面>"), element);
+    ASSERT_NE(left, std::string::npos);
+    const double fcd = 22.4;                                                  // MPa
+    const double tendons = 1260.0 * 10 * 15 * 140.0;                         // N
+    const double top = 330.0 * 47 * std::numbers::pi * 16.0 * 16.0 / 4.0;    // N
+    const double bottom = 330.0 * 19 * std::numbers::pi * 20.0 * 20.0 / 4.0;  // N
+    const double widening = 1000.0 / (2800.0 - 500.0) / 2.0;                 // A(x) = 5000·x + widening·x²
+    const double area = (tendons + top - bottom) / fcd;                      // mm²
+    const double x = (-5000.0 + std::sqrt(5000.0 * 5000.0 + 4.0 * widening * area)) / (2.0 * widening);
+    const double centroid = (2500.0 * x * x + 2.0 * widening * x * x * x / 3.0) / area;
+    const double h0 = (tendons * 2650.0 + top * 2740.0) / (tendons + top);
+    const double resistance = (fcd * area * (h0 - centroid) + bottom * (h0 - 60.0)) / 1e3;  // N·m
+    EXPECT_NEAR(-TaggedNumber(text, left, "My2"), resistance, 5e-3 * resistance);
+    EXPECT_NEAR(TaggedNumber(text, left, "h0"), h0, 0.01);
+    EXPECT_NEAR(TaggedNumber(text, left, Utf8(u8"受压区高度x")), x, 0.5);
+}
+
 // The twelve envelope values of one force component in the right-end
 // table of an element, from the printed combined effects of all load types
 // ("荷载类型[1:6]=All", the first table of the element); empty when absent.

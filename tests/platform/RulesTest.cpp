@@ -509,6 +509,19 @@ TEST(Rules, HighwayCheckItemsAndStageOutputs) {
                          "抗裂", "频遇组合"),
               nullptr);
 
+    // The torsion of reinforced and prestressed concrete members (5.5) is an
+    // ultimate check of the basic combination in service only.
+    const auto torsion = static_cast<GuiFanConst::EYansuanType>(3);
+    for (const char* member : {"钢筋混凝土构件", "全预应力混凝土构件", "A类预应力混凝土构件", "B类预应力混凝土构件",
+                               "B类预应力混凝土构件(预应力螺纹钢筋)"}) {
+        SCOPED_TRACE(member);
+        EXPECT_NE(items.Find(torsion, member, GuiFanConst::GK_Operation, "", "基本组合"), nullptr);
+        EXPECT_EQ(items.Find(torsion, member, GuiFanConst::GK_Operation, "", "频遇组合"), nullptr);
+        EXPECT_EQ(items.Find(torsion, member, GuiFanConst::GK_Construction, "", ""), nullptr);
+    }
+    for (const char* member : {"拉索", "非验算构件"})
+        EXPECT_EQ(items.Find(torsion, member, GuiFanConst::GK_Operation, "", ""), nullptr) << member;
+
     const CGuiFanYansuanCompRow* comp = Highway().m_YansuanComp.Get("B类预应力混凝土构件");
     ASSERT_NE(comp, nullptr);
     EXPECT_EQ(comp->m_eCompType, 27);

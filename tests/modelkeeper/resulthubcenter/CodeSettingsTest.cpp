@@ -60,14 +60,14 @@ TEST_F(CodeSettingsTest, CheckItemsByStageForTheHighwayCode) {
 
     std::vector<EYansuanType> types;
     settings.FindCalcTypes(Vn::STAGE_OPERATION, "A类预应力混凝土构件", types);
-    EXPECT_EQ(types, (std::vector<EYansuanType>{Type(1), Type(2), Type(5), Type(6), Type(9), Type(11), Type(15),
-                                                Type(18)}));
+    EXPECT_EQ(types, (std::vector<EYansuanType>{Type(1), Type(2), Type(3), Type(5), Type(6), Type(9), Type(11),
+                                                Type(15), Type(18)}));
     types.clear();
     settings.FindCalcTypes(Vn::STAGE_CONSTRUCTION, "A类预应力混凝土构件", types);
     EXPECT_EQ(types, (std::vector<EYansuanType>{Type(5)}));
     types.clear();
     settings.FindCalcTypes(Vn::STAGE_OPERATION, "钢筋混凝土构件", types);
-    EXPECT_EQ(types, (std::vector<EYansuanType>{Type(1), Type(2), Type(11), Type(15), Type(17), Type(18)}));
+    EXPECT_EQ(types, (std::vector<EYansuanType>{Type(1), Type(2), Type(3), Type(11), Type(15), Type(17), Type(18)}));
 
     Vn::CheckSetting crack;
     ASSERT_TRUE(settings.FindSetting(Vn::STAGE_OPERATION, "A类预应力混凝土构件", Type(5), "抗裂", crack));

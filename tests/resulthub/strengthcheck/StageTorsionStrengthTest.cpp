@@ -111,13 +111,16 @@ VnData::ForcePair TorsionPair(double torsion) {
 
 class StageTorsionStrengthRun : public ::testing::Test {
 protected:
+    StageTorsionStrengthRun() : StageTorsionStrengthRun(kTorsionCode, "抗扭试验规范") {}
+    StageTorsionStrengthRun(const std::string& code, const char* codeName) : m_codes{code.c_str()}, m_codeName(codeName) {}
+
     void SetUp() override {
         ASSERT_EQ(m_fixture.hub.GetResultFile()->OpenEx(CString((m_folder / "torsion.vn").string()),
                                                         CVnDataFile::modeCalculate, CVnFileVersion::nVersion,
                                                         CVnDataFile::flagCreate),
                   1);
         m_fixture.model.SetDesignModel(new CVND_SynModel);
-        m_fixture.model.m_SynModelGeneral.m_General.m_strCurCode = "抗扭试验规范";
+        m_fixture.model.m_SynModelGeneral.m_General.m_strCurCode = m_codeName;
         m_fixture.hub.ResetGuiFan(m_fixture.model.GetGuiFan());
         ASSERT_NE(m_fixture.hub.GetGuiFan(), nullptr);
         // The code settings take the stage's combinations from the code now named.
@@ -148,7 +151,8 @@ protected:
 
     void TearDown() override { m_fixture.hub.SetBufferSection(nullptr); }
 
-    CodeLibraryScope m_codes{kTorsionCode};
+    CodeLibraryScope m_codes;
+    const char* m_codeName;
     AppFolder m_app;
     CrackCheckFixture m_fixture;
     TempFolder m_folder;
@@ -165,6 +169,15 @@ void ExpectChecked(const VnData::SectTorsionStrength& side, unsigned torsionOK, 
     EXPECT_EQ(side.m_bUpperOK, 1u) << where;
     EXPECT_EQ(side.m_bRatioOK, 1u) << where;
 }
+
+// The same girder on the shipped 2018 highway code, whose own rows tie its
+// basic combination to the torsion of reinforced and prestressed concrete
+// members: its check item runs on its own data.
+class ShippedCodeTorsionRun : public StageTorsionStrengthRun {
+protected:
+    ShippedCodeTorsionRun()
+        : StageTorsionStrengthRun(ReadBytes(CVLGuiFanRule::DefaultFolder() / "JTG3362-2018.txt"), "2018公路规范") {}
+};
 
 }  // namespace
 
@@ -262,4 +275,21 @@ TEST_F(StageTorsionStrengthRun, TheCheckingItemSavesEachCombinationsBlock) {
     ASSERT_TRUE(saved->Find(8, 102, element));
     EXPECT_EQ(element.m_Right.m_bTorsionOK, 0u);
     EXPECT_NEAR(element.m_Right.m_dTorsionCapacity, 2.0523e5, 20.0);
+}
+
+// Its α1 (1.0 under a positive moment) and α2 (1.0 for a member without
+// prestress) leave the hand calculation above as it is; its frequent
+// combination checks no torsion.
+TEST_F(ShippedCodeTorsionRun, TheShippedHighwayCodeChecksTorsionUnderItsBasicCombination) {
+    VnData::StageTorsionStrength block;
+    ASSERT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kTorsionComb, 0));
+    VnData::ElementTorsionStrength second;
+    ASSERT_TRUE(block.Find(7, 102, second));
+    ExpectChecked(second.m_Right, 0u, "102 right");
+    VnData::ElementTorsionStrength first;
+    ASSERT_TRUE(block.Find(7, 101, first));
+    ExpectChecked(first.m_Right, 1u, "101 right");
+    ASSERT_TRUE(WriteCombForces(*m_fixture.hub.GetResultFile(), "频遇组合", {{101, TorsionPair(1.5e5)}}));
+    VnData::StageTorsionStrength frequent;
+    EXPECT_FALSE(frequent.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, "频遇组合", 0));
 }

@@ -24,6 +24,7 @@
 #include "resulthub/mainstress/VnStructElasticMainStress.h"
 #include "resulthub/records/containers/DataBlock.h"
 #include "resulthub/records/liveload/LiveLoadResult.h"
+#include "resulthub/records/steel/StageTendonResult.h"
 #include "resulthub/records/strengths/StageShearStrength.h"
 #include "resulthub/records/stresses/SubStageStressSection.h"
 #include "resulthub/results/effects/Infp_ElementValue.h"
@@ -328,6 +329,29 @@ std::map<std::string, std::vector<BYTE>> BlockPayloads(const CString& path) {
 
 // A second post-processing of the solved bridge stores the same blocks,
 // byte for byte.
+// B2's friction at mid-span (50 m) as stage 2 tensions it, counted from its
+// anchor at 36 m inside element 15, not from the first element end it
+// crosses at 37.5 m (JTG 3362-2018 6.2.2): x = √(6000² + 250²) + 8000 =
+// 14005.21 mm, θ = atan(250/6000) = 0.041643 rad, μθ + kx = 0.25·0.041643 +
+// 0.0015·14.00521 = 0.031419, σl1 = 1395·(1 − e^−0.031419) = 43.147 MPa.
+TEST_F(SampleBridge, TheMiddleSpansTendonsLoseTheirFrictionFromTheirAnchors) {
+    CVnResultFile file;
+    ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
+    const auto* block = dynamic_cast<const VnData::StageTendonResult*>(
+        file.ReadResult(CString("\\施工\\2\\单元效应\\钢束效应\\单元\\全量"), -1));
+    ASSERT_NE(block, nullptr);
+    int atMidSpan = 0;
+    for (const auto& [id, record] : block->m_mapTendon) {
+        const std::vector<double>& distance = record.m_vecDistance;
+        const auto mid = std::find_if(distance.begin(), distance.end(),
+                                      [](double value) { return std::abs(value - 14005.21) < 0.5; });
+        if (mid == distance.end()) continue;
+        ++atMidSpan;
+        EXPECT_NEAR(record.m_loss.m_vecLoss1.at(static_cast<size_t>(mid - distance.begin())), 43.147e6, 0.005e6) << id;
+    }
+    EXPECT_EQ(atMidSpan, 10);
+}
+
 TEST_F(SampleBridge, ASecondPostProcessingGivesByteIdenticalBlocks) {
     const auto first = BlockPayloads(ResultFile());
     ASSERT_FALSE(first.empty());

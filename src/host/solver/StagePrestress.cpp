@@ -665,7 +665,7 @@ bool StagePrestress::SolveOperation(const FrameModel& frame) {
     const CVND_SynModelGeneral& general = m_model.GetSynModelGeneral().m_General;
     if (!m_tendons.empty() && (general.m_bShrink != 0 || general.m_bCreep != 0))
         vn_print_info(hostlink::kMessageWarning,
-                      "钢束的收缩徐变损失(第六项)未计算: 模型没有给出环境湿度与混凝土的加载龄期");
+                      "钢束的收缩徐变损失(第六项)未计算: 预应力求解尚不计入该项损失");
     if (!SolveChange(frame, relaxation, changed)) {
         m_tendons = std::move(m_kept);
         return false;

@@ -43,10 +43,9 @@ public:
     bool SolveConstruction(const CVNF_Model& stage, unsigned number, const FrameModel& frame);
     // The operation stage's long-term change on its frame: the rest of the
     // tendons' relaxation loss to its final value (each construction stage
-    // takes what its end has reached). The shrinkage and creep loss needs the
-    // environment and the loading ages, which the model does not carry: it
-    // is left out, and reported so where the model asks for shrinkage or
-    // creep.
+    // takes what its end has reached). The shrinkage and creep loss of the
+    // tendons is not computed here: it is left out, and reported so where
+    // the model asks for shrinkage or creep.
     bool SolveOperation(const FrameModel& frame);
 
     // What the last solved stage gave: the increment of the total effect,

@@ -247,9 +247,13 @@ bool CheckPointContext::CalcSection(const ShearRun& run, CheckSectShearStrength&
     // in N, so it goes to the checker in N, not in the kN of m_dShear.
     record.m_dMaxShearInCrack = m_dV * kKilo;
     if (run.m_nCalcType == 5 && m_pFemModel) {
-        record.m_dMaxShearInCrack = m_pHub->GetRangeMaxShear(static_cast<int>(m_nElement),
-                                                             const_cast<CVNF_Model*>(m_pFemModel), low, high, m_Comb,
-                                                             ends, m_bXOZ);
+        // The crack starts at its point: a range that finds no larger shear
+        // (none at all where it runs past the component's end) keeps the
+        // point's own.
+        const double ranged = m_pHub->GetRangeMaxShear(static_cast<int>(m_nElement),
+                                                       const_cast<CVNF_Model*>(m_pFemModel), low, high, m_Comb, ends,
+                                                       m_bXOZ);
+        if (std::fabs(ranged) > std::fabs(record.m_dMaxShearInCrack)) record.m_dMaxShearInCrack = ranged;
     }
     record.m_dShear = m_dV;
     CSectChecker checker(m_pHub, nullptr);

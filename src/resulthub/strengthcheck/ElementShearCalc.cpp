@@ -380,9 +380,13 @@ bool CalcSectionShear(CVnResultHub& hub, const ShearRun& run, const CVNF_Element
     // In N, as the checker compares it with the resistances.
     out.m_dMaxShearInCrack = state.shear * kKilo;
     if (run.m_nCalcType == kCalcTypeRangeShear) {
-        out.m_dMaxShearInCrack = hub.GetRangeMaxShear(left ? -static_cast<int>(id) : static_cast<int>(id),
-                                                      const_cast<CVNF_Model*>(&model), state.range.m_dLow,
-                                                      state.range.m_dHigh, comb, ends, xoz);
+        // The crack starts at its point: a range that finds no larger shear
+        // (none at all where it runs past the component's end) keeps the
+        // point's own.
+        const double ranged = hub.GetRangeMaxShear(left ? -static_cast<int>(id) : static_cast<int>(id),
+                                                   const_cast<CVNF_Model*>(&model), state.range.m_dLow,
+                                                   state.range.m_dHigh, comb, ends, xoz);
+        if (std::fabs(ranged) > std::fabs(out.m_dMaxShearInCrack)) out.m_dMaxShearInCrack = ranged;
     }
     if (run.m_nCalcType == kCalcTypeRailway2018) {
         option.m_dPrestressDegree = out.m_bContinuous ? (out.m_DegreeAtMaxMoment.m_dDegree +

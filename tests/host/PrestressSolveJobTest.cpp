@@ -14,6 +14,7 @@
 #include "modelkeeper/core/CVNDataBase.h"
 #include "modelkeeper/core/CVnManager.h"
 #include "modelkeeper/model/synmodel/CVNM_SynModel.h"
+#include "modelkeeper/loads/CVND_OperStage.h"
 #include "modelkeeper/stage/CVND_TendonGroup.h"
 #include "platform/afx/CodePage.h"
 #include "resulthub/mechanicsresult/CMechanicsResult.h"
@@ -53,8 +54,11 @@ protected:
     // The girder and its tendon in one stage that tensions the batches in
     // their order; with split batches N2 goes into its own batch "B2".
     // The stage lasts the days given: none lets no relaxation set in before
-    // the operation stage.
-    void MakeTensionedGirder(bool splitBatches, double relaxation = 0.035, int days = 0, bool preTensioned = false) {
+    // the operation stage. The girder's concrete is loaded at the age given
+    // (none when 0: its shrinkage and creep cannot be computed), and an
+    // operation stage of the shrinkage-and-creep days given is added.
+    void MakeTensionedGirder(bool splitBatches, double relaxation = 0.035, int days = 0, bool preTensioned = false,
+                             double loadAge = 0, int operationDays = 0) {
         ASSERT_EQ(Run({"new", "g.vnr"}).status, kDone);
         ASSERT_EQ(Run({"add-model", "g.vnr", kSampleModel}).status, kDone);
         if (m_withoutShrinkageOrCreep) {
@@ -62,7 +66,7 @@ protected:
         }
         ASSERT_EQ(Run({"add-section", "g.vnr", kSampleModel, (kSamples / "girder-end-section.json").string()}).status,
                   kDone);
-        WriteBytes(m_folder.path() / "girder.json", SolveJobGirderJson(30000, Utf8(u8"主梁"), 0, 3000));
+        WriteBytes(m_folder.path() / "girder.json", SolveJobGirderJson(30000, Utf8(u8"主梁"), 0, 3000, loadAge));
         const HostRun added = Run({"add-component", "g.vnr", kSampleModel, "girder.json"});
         ASSERT_EQ(added.status, kDone) << added.err;
         // The sample script's tendon alone: its bars are another job's.
@@ -92,6 +96,16 @@ protected:
                    Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(stageJson)));
         const HostRun stage = Run({"add-stage", "g.vnr", kSampleModel, Utf8(u8"张拉"), "stage.json"});
         ASSERT_EQ(stage.status, kDone) << stage.err;
+        if (operationDays > 0) {
+            CVND_OperStage operation;
+            operation.m_General.m_nCSDuration = operationDays;
+            Json::Value operationJson;
+            operation.ToJsonValue(operationJson);
+            WriteBytes(m_folder.path() / "operation.json",
+                       Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(operationJson)));
+            const HostRun added = Run({"add-stage", "g.vnr", kSampleModel, "--operation", "operation.json"});
+            ASSERT_EQ(added.status, kDone) << added.err;
+        }
         const HostRun solve = Run({"solve", "g.vnr"});
         m_solveOut = solve.out;
         m_solveErr = solve.err;
@@ -238,7 +252,58 @@ TEST_F(PrestressSolveJob, TheRelaxationGrowsThroughTheStagesToItsFinalValue) {
     // The construction stage's total holds what its end has reached.
     const VnData::ForcePair built = Forces(6, SolveJobCase("预应力总效应_施工阶段", Vn::LOAD_PRESTRESS_TOTAL, 1, 0));
     EXPECT_NEAR(built.first[kPrestressN], 2 * kPrestressAp * (kPrestressMidStress - reached), 50.0);
-    EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"钢束的收缩徐变损失(第六项)未计算")));
+    // The girder gives no loading age: σl6 is left out, by name.
+    EXPECT_THAT(m_solveErr, HasSubstr(Utf8(u8"的收缩徐变损失(第六项)未计算: 单元 1 的混凝土在张拉时的龄期 0 天")));
+}
+
+TEST_F(PrestressSolveJob, TheShrinkageAndCreepLossGrowsFromTheTensioningAgeThroughTheStages) {
+    // The girder loaded at 28 days, drying from 3, tensioned at 28 days in
+    // its stage of 10 days, then 3650 days of operation (JTG 3362-2018 6.2.7,
+    // Annex C; C50, RH 0.8, h = 2A/u = 666.67 mm): εcs0 = 279.868e-6, βs =
+    // √((t − 3)/(350·44.444 + t − 3)) gives εcs(t, 28) = 2.04972e-6 at 38
+    // days and 111.2688e-6 at 3688; φ0 = φRH·β(fcm)·β(t0) = 1.23101 ·
+    // 2.41911 · 0.40230 with βH = 1500, so φ(38, 28) = 0.322882 and
+    // φ(3688, 28) = 1.312160. ρ = 2·980/2e6 = 9.8e-4, i² = Iy/A = 1/3 m².
+    // At mid-span (eps = −0.85 m, 1 + 15ρρps = 1.046562) the self-weight's
+    // tension (52 kN/m over 30 m: 5850 kN·m, −7.459 MPa at the tendons)
+    // outweighs the prestress's 4.088 MPa, so σpc is 0 and σl6 =
+    // 0.9·195000·εcs/1.046562: 0.34372 MPa, then 18.6589 MPa. At the ends
+    // (eps = −0.4 m, 1 + 15ρρps = 1.021756) the tendons anchored at 1395 −
+    // 119.204 MPa, sloping at 450/15000 (cos = 0.999550), give σpc =
+    // 2·980e-6·1275.796e6·0.999550·(1/2 + 0.16/(2/3)) = 1.84958 MPa, so σl6 =
+    // 0.9·(195000·εcs + 5.65217·1.84958·φ)/1.021756: 3.32530 MPa, then
+    // 31.1948 MPa.
+    ASSERT_NO_FATAL_FAILURE(MakeTensionedGirder(false, 0.0, 10, false, 28.0, 3650));
+    EXPECT_THAT(m_solveErr, testing::Not(HasSubstr(Utf8(u8"收缩徐变损失(第六项)未计算"))));
+    const struct {
+        unsigned stage;
+        int field;
+        double mid, end;  // MPa
+    } cases[] = {{1, 0, 0.34372, 3.32530}, {1, 1, 0.34372, 3.32530}, {0, 0, 18.6589, 31.1948},
+                 {0, 1, 18.6589 - 0.34372, 31.1948 - 3.32530}};
+    for (const auto& expected : cases) {
+        SCOPED_TRACE(testing::Message() << expected.stage << " " << expected.field);
+        const VnData::StageTendonResult* block = TendonBlock(expected.stage, expected.field);
+        ASSERT_NE(block, nullptr);
+        ASSERT_EQ(block->m_mapTendon.size(), 2u);
+        for (const auto& [id, record] : block->m_mapTendon) {
+            const std::vector<double>& distance = record.m_vecDistance;
+            const auto mid = std::find_if(distance.begin(), distance.end(),
+                                          [](double at) { return std::abs(at - kPrestressMidSpan) < 1.0; });
+            ASSERT_NE(mid, distance.end());
+            ASSERT_EQ(record.m_loss.m_vecLoss6.size(), distance.size());
+            EXPECT_NEAR(record.m_loss.m_vecLoss6[mid - distance.begin()], expected.mid * 1e6, 0.001e6);
+            EXPECT_NEAR(record.m_loss.m_vecLoss6.front(), expected.end * 1e6, 0.001e6);
+            EXPECT_NEAR(record.m_loss.m_vecLoss6.back(), expected.end * 1e6, 0.001e6);
+        }
+    }
+    // The effective stress drops by it, with the relaxation's 0.61 of its
+    // final 42.753 MPa after 10 days, and all of it in operation; the
+    // operation stage's prestress case is the change of both.
+    for (double stress : MidSpanStresses(1)) EXPECT_NEAR(stress, kPrestressMidStress - 0.61 * 42.753e6 - 0.34372e6, 0.01e6);
+    for (double stress : MidSpanStresses(0)) EXPECT_NEAR(stress, kPrestressMidStress - 42.753e6 - 18.6589e6, 0.01e6);
+    const VnData::ForcePair mid = Forces(6, SolveJobCase("预应力总效应_运营阶段", Vn::LOAD_PRESTRESS_TOTAL, 0, 1));
+    EXPECT_NEAR(mid.first[kPrestressN], -2 * kPrestressAp * (0.39 * 42.753e6 + 18.6589e6 - 0.34372e6), 50.0);
 }
 
 TEST_F(PrestressSolveJob, TheFrictionAndDrawInRunFromTheAnchorsInsideTheEndElements) {

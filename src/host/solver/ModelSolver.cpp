@@ -420,6 +420,9 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
         if (!AddConstructionCase(*own[i], results[i], sum, solved)) return false;
     }
     const size_t elastic = own.size();
+    for (size_t i = 0; i < elastic; ++i) {
+        if (own[i]->m_eLoadProp == Vn::LOAD_STRUCTURE_WEIGHT) m_prestress.AddSelfWeight(results[i]);
+    }
     if (!SolvePrestress(stage, cases, frame, own, sum.increment, solved)) return false;
     // Shrinkage and creep over the stage's duration, under the permanent
     // cases solved so far, the stage's prestress among them.
@@ -483,6 +486,9 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
             return false;
     }
     const size_t elastic = own.size();
+    for (size_t i = 0; i < elastic; ++i) {
+        if (own[i]->m_eLoadProp == Vn::LOAD_STRUCTURE_WEIGHT) m_prestress.AddSelfWeight(results[i]);
+    }
     if (!SolvePrestress(stage, cases, frame, own, ownSum, solved)) return false;
     // Shrinkage and creep over the operation stage's duration, under the
     // permanent cases so far, the change of the prestress among them.

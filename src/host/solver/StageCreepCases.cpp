@@ -56,14 +56,27 @@ int StageCreepCases::Duration(const CVNF_Model& stage) const {
     return entry ? entry->GetVNDConstructStage().m_General.m_nDurationDay : 0;
 }
 
+const CVND_Concrete* ReadCreepConcrete(const CVNF_Model& stage, int member, CreepConcrete& data, double& loadAge) {
+    CVNM_SynModel* model = stage.GetModel();
+    const CVNF_Element* element = stage.GetFemElement(static_cast<unsigned>(member));
+    const CVND_SectionInst* left = element ? element->GetSectionInst(1) : nullptr;
+    const CVND_SectionInst* right = element ? element->GetSectionInst(0) : nullptr;
+    const CVND_SubSection* leftMain = left ? left->GetMainSubSection() : nullptr;
+    const CVND_SubSection* rightMain = right ? right->GetMainSubSection() : nullptr;
+    const auto* concrete = leftMain ? dynamic_cast<const CVND_Concrete*>(leftMain->GetMaterial(model)) : nullptr;
+    if (!concrete || !rightMain || !model) return nullptr;
+    data.gradeStrength = concrete->m_fR;
+    data.thicknessMm = (leftMain->GetTheoryThickness() + rightMain->GetTheoryThickness()) / 2.0;
+    data.shrinkAge = leftMain->GetShrinkAge();
+    data.humidity = StageCreepGeneral(*model).m_dRH;
+    loadAge = (leftMain->GetLoadAge(false) + rightMain->GetLoadAge(true)) / 2.0;
+    return concrete;
+}
+
 // The concrete of the frame's elements that an earlier stage did not
-// hold: the main sub-section of both end sections gives its grade, its
-// notional thickness and its loading age (the mean of the two ends), the
-// component its shrinkage age; the element was cast its loading age before
-// the stage began.
+// hold; the element was cast its loading age before the stage began.
 bool StageCreepCases::Concrete(const CVNF_Model& stage, const FrameModel& frame) {
     const CVND_SynModelGeneral& general = StageCreepGeneral(m_model);
-    CVNM_SynModel* model = stage.GetModel();
     const CString stagePrefix = stage.GetFemModelIndex().GetLoadCasePrefix();
     const char* prefix = stagePrefix.GetString();
     const CGuiFanP0* code = m_model.GetGuiFan();
@@ -78,19 +91,10 @@ bool StageCreepCases::Concrete(const CVNF_Model& stage, const FrameModel& frame)
     }
     for (const FrameElement& member : frame.elements) {
         if (!m_seen.insert(member.id).second) continue;
-        const CVNF_Element* element = stage.GetFemElement(static_cast<unsigned>(member.id));
-        const CVND_SectionInst* left = element ? element->GetSectionInst(1) : nullptr;
-        const CVND_SectionInst* right = element ? element->GetSectionInst(0) : nullptr;
-        const CVND_SubSection* leftMain = left ? left->GetMainSubSection() : nullptr;
-        const CVND_SubSection* rightMain = right ? right->GetMainSubSection() : nullptr;
-        const auto* concrete = leftMain ? dynamic_cast<const CVND_Concrete*>(leftMain->GetMaterial(model)) : nullptr;
-        if (!concrete || !rightMain) continue;
         CreepConcrete data;
-        data.gradeStrength = concrete->m_fR;
-        data.thicknessMm = (leftMain->GetTheoryThickness() + rightMain->GetTheoryThickness()) / 2.0;
-        data.shrinkAge = leftMain->GetShrinkAge();
-        data.humidity = general.m_dRH;
-        const double loadAge = (leftMain->GetLoadAge(false) + rightMain->GetLoadAge(true)) / 2.0;
+        double loadAge = 0.0;
+        const CVND_Concrete* concrete = ReadCreepConcrete(stage, member.id, data, loadAge);
+        if (!concrete) continue;
         if (!VerTendonTimeFunctionsCarry(data.gradeStrength)) {
             vn_print_info(hostlink::kMessageWarning, "%s单元 %d: C%d 混凝土的收缩徐变, 本规范的该项计算未收录", prefix,
                           member.id, concrete->m_fR);

@@ -14,6 +14,7 @@
 #include "host/solver/FrameResult.h"
 #include "host/solver/StageCreepShrinkage.h"
 
+class CVND_Concrete;
 class CVNF_Model;
 class CVNM_SynModel;
 
@@ -22,6 +23,13 @@ struct LoadCase;
 }
 
 namespace solver {
+
+// The concrete of an element of the stage as the time functions see it,
+// from the main sub-sections of its two end sections: its grade, its
+// notional thickness (the mean of the two ends), the component's shrinkage
+// age and the model's humidity, with its loading age (the mean of the two
+// ends), days, in `loadAge`. Null where the element is not of concrete.
+const CVND_Concrete* ReadCreepConcrete(const CVNF_Model& stage, int element, CreepConcrete& data, double& loadAge);
 
 class StageCreepCases {
 public:

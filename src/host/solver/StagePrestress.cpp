@@ -7,6 +7,7 @@
 
 #include "host/solver/BeamElement.h"
 #include "host/solver/FrameSolver.h"
+#include "host/solver/StagePrestressCreep.h"
 #include "host/solver/TendonFrameLoads.h"
 #include "host/solver/TendonLosses.h"
 #include "modelkeeper/fem/CVNF_Element.h"
@@ -48,18 +49,7 @@ constexpr double StagePrestressFinalRelaxationDays = 40.0;
 }  // namespace
 
 // A tendon where it crosses one end section of an element of the frame.
-struct StagePrestressCrossing {
-    int element = 0;
-    bool left = true;
-    size_t point = 0;
-    // From the section's centroid along the element's local y and z, m.
-    double offsetY = 0.0;
-    double offsetZ = 0.0;
-    // The gross section there (m², m⁴) and its concrete's modulus (Pa).
-    double area = 0.0;
-    double inertiaY = 0.0;
-    double inertiaZ = 0.0;
-    double concreteModulus = 0.0;
+struct StagePrestressCrossing : StagePrestressSectionPoint {
     Eigen::Vector3d global = Eigen::Vector3d::Zero();
     // The concrete's normal stress there under the prestress so far
     // (compression positive, Pa).
@@ -254,20 +244,6 @@ std::vector<Eigen::Vector3d> StagePrestressPath(const CVNM_SynModel& model, int 
     return {};
 }
 
-// The concrete's normal stress (compression positive, Pa) at the crossing
-// under an effect: N/A + My·ez/Iy + Mz·ey/Iz.
-double StagePrestressConcreteStress(const StagePrestressCrossing& crossing, const LoadCaseResult& effect,
-                                    const std::map<int, size_t>& index) {
-    const auto found = index.find(crossing.element);
-    if (found == index.end() || !(crossing.area > 0.0)) return 0.0;
-    const ElementResult& element = effect.elements[found->second];
-    const Six& force = crossing.left ? element.left.force : element.right.force;
-    double stress = force[0] / crossing.area;
-    if (crossing.inertiaY > 0.0) stress += force[4] * crossing.offsetZ / crossing.inertiaY;
-    if (crossing.inertiaZ > 0.0) stress += force[5] * crossing.offsetY / crossing.inertiaZ;
-    return stress;
-}
-
 // The end forces of a less b, element by element; elements only a has are
 // taken whole.
 LoadCaseResult StagePrestressDifference(const LoadCaseResult& a, const LoadCaseResult& b) {
@@ -404,19 +380,36 @@ bool StagePrestressRelaxation(const StagePrestressTendon& tendon, double days, s
     return false;
 }
 
+// Brings a loss list to the loss reached and adds the change of the
+// tendon's force (N) per point to the change given.
+void StagePrestressReach(std::vector<double>& reached, const std::vector<double>& loss, double area,
+                         std::vector<double>& change) {
+    if (reached.size() != loss.size()) reached.assign(loss.size(), 0.0);
+    change.resize(loss.size(), 0.0);
+    for (size_t i = 0; i < loss.size(); ++i) {
+        change[i] -= (loss[i] - reached[i]) * area;
+        reached[i] = loss[i];
+    }
+}
+
 // Brings the tendon's relaxation to its value on the day and adds the
 // change of its force (N) per point to the change given.
 bool StagePrestressRelax(StagePrestressTendon& tendon, double day, std::vector<double>& change) {
     std::vector<double> loss;
     if (!StagePrestressRelaxation(tendon, std::max(0.0, day - tendon.tensionedDay), loss)) return false;
-    std::vector<double>& reached = tendon.losses.m_vecLoss5;
-    if (reached.size() != loss.size()) reached.assign(loss.size(), 0.0);
-    change.resize(loss.size(), 0.0);
-    for (size_t i = 0; i < loss.size(); ++i) {
-        change[i] -= (loss[i] - reached[i]) * tendon.area;
-        reached[i] = loss[i];
-    }
+    StagePrestressReach(tendon.losses.m_vecLoss5, loss, tendon.area, change);
     return true;
+}
+
+// Brings the tendon's shrinkage and creep loss to its value on the day, as
+// the relaxation; a loss that cannot be computed is reported and left.
+void StagePrestressShrinkCreep(StagePrestressTendon& tendon, StagePrestressCreep& creep, double day,
+                               std::vector<double>& change) {
+    std::vector<const StagePrestressSectionPoint*> crossings;
+    for (const StagePrestressCrossing& crossing : tendon.crossings) crossings.push_back(&crossing);
+    std::vector<double> loss;
+    if (creep.Loss(tendon.id, tendon.modulus, tendon.tensionedDay, crossings, tendon.distance.size(), day, loss))
+        StagePrestressReach(tendon.losses.m_vecLoss6, loss, tendon.area, change);
 }
 
 // The friction and anchorage losses of a placed tendon.
@@ -533,6 +526,7 @@ bool StagePrestress::PlaceTendons(const CVNF_Model& stage, unsigned number, cons
         }
         tendon->path = StagePrestressPath(m_model, id);
         StagePrestressSteel(records.at(id), *tendon);
+        for (const StagePrestressCrossing& crossing : tendon->crossings) m_creepLoss.AddSteel(crossing, tendon->area);
         if (!StagePrestressInstantLosses(*tendon, records.at(id))) return false;
         m_tendons[id] = std::move(tendon);
     }
@@ -567,6 +561,7 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay) {
     }
     std::vector<LoadCaseResult> batches;
     if (!loaded.loadCases.empty() && !SolveFrame(loaded, batches)) return false;
+    for (const LoadCaseResult& batch : batches) m_creepLoss.AddSustained(batch);
     std::map<int, size_t> index;
     for (size_t i = 0; i < frame.elements.size(); ++i) index[frame.elements[i].id] = i;
     // Elastic shortening (JTG 3362-2018 6.2.5): σl4 = αEp·ΣΔσpc, the
@@ -601,6 +596,7 @@ bool StagePrestress::Solve(const FrameModel& frame, double endDay) {
         for (size_t i = 0; i < loss.size(); ++i) tendon->losses.m_vecLoss4[i] += loss[i];
         // The relaxation reached at the end of the stage.
         if (!StagePrestressRelax(*tendon, endDay, change)) return false;
+        StagePrestressShrinkCreep(*tendon, m_creepLoss, endDay, change);
         for (double value : change) shortened = shortened || value != 0.0;
         if (!TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, frame, change), shortening)) return false;
     }
@@ -653,19 +649,14 @@ bool StagePrestress::SolveOperation(const FrameModel& frame) {
     for (auto& [id, tendon] : m_tendons) {
         const double day = std::max(lastDay, tendon->tensionedDay + StagePrestressFinalRelaxationDays);
         std::vector<double> change;
-        if (!StagePrestressRelax(*tendon, day, change) ||
-            !TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, frame, change), relaxation)) {
+        const bool relaxed = StagePrestressRelax(*tendon, day, change);
+        if (relaxed) StagePrestressShrinkCreep(*tendon, m_creepLoss, StagePrestressServiceEnd(m_model), change);
+        if (!relaxed || !TendonEquivalentLoads(frame, StagePrestressSpans(*tendon, frame, change), relaxation)) {
             m_tendons = std::move(m_kept);
             return false;
         }
         for (double value : change) changed = changed || value != 0.0;
     }
-    // Said only where the model asks for shrinkage or creep: a model that
-    // leaves them out has no such loss to miss.
-    const CVND_SynModelGeneral& general = m_model.GetSynModelGeneral().m_General;
-    if (!m_tendons.empty() && (general.m_bShrink != 0 || general.m_bCreep != 0))
-        vn_print_info(hostlink::kMessageWarning,
-                      "钢束的收缩徐变损失(第六项)未计算: 预应力求解尚不计入该项损失");
     if (!SolveChange(frame, relaxation, changed)) {
         m_tendons = std::move(m_kept);
         return false;
@@ -677,6 +668,7 @@ bool StagePrestress::SolveOperation(const FrameModel& frame) {
 bool StagePrestress::SolveConstruction(const CVNF_Model& stage, unsigned number, const FrameModel& frame) {
     Keep();
     const double endDay = m_model.m_ConsStageTable.GetStageDay(static_cast<int>(number));
+    m_creepLoss.ReadConcrete(stage, frame, m_model.m_ConsStageTable.GetStageDay(static_cast<int>(number) - 1));
     if (!PlaceTendons(stage, number, frame) || !Solve(frame, endDay)) {
         m_tendons = std::move(m_kept);
         return false;

@@ -3,8 +3,8 @@
 // construction stages: each stage tensions the tendons of its batches, in
 // the order of its list, at the control stress less their friction and
 // anchorage losses; the later batches shorten the concrete at the earlier
-// tendons (the elastic-shortening loss) and the relaxation grows with the
-// days to the end of each stage; the equivalent loads of all that
+// tendons (the elastic-shortening loss) and the relaxation and the shrinkage
+// and creep loss grow with the days to the end of each stage; the equivalent loads of all that
 // solved on the stage's frame give the stage's total prestress effect, and
 // the tendon forces in the sections its primary effect.
 #include <map>
@@ -13,6 +13,7 @@
 
 #include "host/solver/FrameModel.h"
 #include "host/solver/FrameResult.h"
+#include "host/solver/StagePrestressCreep.h"
 #include "resulthub/records/steel/TendonStRst.h"
 
 class CVNF_Model;
@@ -42,11 +43,14 @@ public:
     // has a zero effect.
     bool SolveConstruction(const CVNF_Model& stage, unsigned number, const FrameModel& frame);
     // The operation stage's long-term change on its frame: the rest of the
-    // tendons' relaxation loss to its final value (each construction stage
-    // takes what its end has reached). The shrinkage and creep loss of the
-    // tendons is not computed here: it is left out, and reported so where
-    // the model asks for shrinkage or creep.
+    // tendons' relaxation loss to its final value and of their shrinkage and
+    // creep loss to the end of the operation stage's duration (each
+    // construction stage takes what its end has reached).
     bool SolveOperation(const FrameModel& frame);
+    // An increment of the self-weight solved in a stage, before its
+    // prestress: with the prestress it compresses the concrete that creeps
+    // at the tendons.
+    void AddSelfWeight(const LoadCaseResult& increment) { m_creepLoss.AddSustained(increment); }
 
     // What the last solved stage gave: the increment of the total effect,
     // the primary effect's increment and total (element end forces only).
@@ -85,6 +89,7 @@ private:
     LoadCaseResult m_primaryBefore;
     // The total effect of the prestress over the stages solved so far.
     LoadCaseResult m_totalSoFar;
+    StagePrestressCreep m_creepLoss;
 };
 
 }  // namespace solver

@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <json/json.h>
 
@@ -96,6 +98,65 @@ TEST(SampleBridgeVariant, ConstantSectionInOneStageGivesTheThreeMomentEquationsM
         EXPECT_NEAR(atC.second[4], support * row.w, 5e-3 * std::fabs(support * row.w));
         EXPECT_NEAR(atMiddle.second[4], middle * row.w, 5e-3 * middle * row.w);
     }
+}
+
+// The shipped girder as a partially prestressed member of class A, whose
+// ordinary tension bars the code asks to be at least 0.003·b·h0 (JTG
+// 3362-2018 9.1.13): built from the sample's parts with that check type
+// and taken along the whole road.
+TEST(SampleBridgeVariant, AClassAGirderChecksItsBarsAgainstTheCodesMinimumRatio) {
+    TempFolder folder;
+    Json::Value sample;
+    std::ifstream in(test_paths::AppDir() / "samples" / (kVariantBridge + ".Json"), std::ios::binary);
+    ASSERT_TRUE(static_cast<bool>(in >> sample));
+    Json::Value girder = sample["components"][0];
+    girder["m_General"]["m_strCheckType"] = Utf8(u8"A类预应力混凝土构件");
+    WritePart(folder.path() / "section.json", sample["sections"][0]);
+    WritePart(folder.path() / "girder.json", girder);
+    WritePart(folder.path() / "script.json", sample["script"]);
+    WritePart(folder.path() / "operation.json", sample["operation"]);
+    const std::string model = sample["model"].asString();
+    std::vector<std::vector<std::string>> jobs = {
+        {"new", "v.vnr"},
+        {"add-model", "v.vnr", model, sample["code"].asString()},
+        {"add-section", "v.vnr", model, "section.json"},
+        {"add-component", "v.vnr", model, "girder.json"},
+        {"import-script", "v.vnr", model, "script.json"},
+    };
+    for (Json::ArrayIndex i = 0; i < sample["stages"].size(); ++i) {
+        const std::string file = "stage" + std::to_string(i) + ".json";
+        WritePart(folder.path() / file, sample["stages"][i]["stage"]);
+        jobs.push_back({"add-stage", "v.vnr", model, sample["stages"][i]["name"].asString(), file});
+    }
+    jobs.push_back({"add-stage", "v.vnr", model, "--operation", "operation.json"});
+    for (const char* job : {"recalc", "solve", "postprocess"}) jobs.push_back({job, "v.vnr"});
+    HostRun run;
+    for (const auto& job : jobs) {
+        run = RunHost(folder.path(), job);
+        ASSERT_EQ(run.status, kDone) << job[0] << "\n" << run.err;
+    }
+    // The girder's end sections at 0 and 100 m lie outside its bars, which
+    // start 50 mm in: no bars, 0 % against 0.3 %, fails and governs.
+    const std::size_t kind = run.out.find(Utf8(u8"  纵向钢筋配筋率: 截面配筋率\n    控制截面: 单元 "));
+    ASSERT_NE(kind, std::string::npos) << run.out;
+    EXPECT_NE(run.out.find(Utf8(u8"配筋率 ρ = 0.000 %, 最小配筋率 0.300 %, 不通过\n"), kind), std::string::npos)
+        << run.out.substr(kind, 400);
+    // At mid-span of the main span the bottom's 5969.0 mm² over the webs'
+    // 1000 × 1940 mm is 0.30768 %, just above the minimum.
+    const std::string file = "v/" + kVariantBridge + "/" + Utf8(u8"计算结果") + "/" + kVariantBridge + ".vn";
+    const HostRun printed = RunHost(folder.path(), {"results", file, Utf8(u8"\\运营\\0\\截面配筋率")});
+    ASSERT_EQ(printed.status, kDone) << printed.err;
+    const std::size_t record = printed.out.find(Utf8(u8"<单元 ID=\"20\">"));
+    ASSERT_NE(record, std::string::npos) << printed.out.substr(0, 2000);
+    const std::size_t right = printed.out.find(Utf8(u8"<右截面>"), record);
+    const auto tagged = [&](const char8_t* tag) {
+        const std::string open = "<" + Utf8(tag) + ">";
+        const std::size_t at = printed.out.find(open, right);
+        return at == std::string::npos ? -2.0 : std::strtod(printed.out.c_str() + at + open.size(), nullptr);
+    };
+    EXPECT_NEAR(tagged(u8"底部配筋率"), 0.0030768, 0.005 * 0.0030768);
+    EXPECT_DOUBLE_EQ(tagged(u8"底部最小配筋率"), 0.3);
+    EXPECT_DOUBLE_EQ(tagged(u8"顶部最小配筋率"), 0.3);
 }
 
 }  // namespace

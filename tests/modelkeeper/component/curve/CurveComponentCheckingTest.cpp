@@ -227,7 +227,7 @@ TEST_F(CheckingGirder, PierSectionsAndElementRanges) {
 TEST_F(CheckingGirder, TheDesignCodesTypeDecidesTheSwitches) {
     const auto code = ParseCode("[规范]\nName=试验规范\nCalType=5\nCheckScale1=0.8\nCheckScale2=0.6\n"
                                 "[构件验算类型]\nName,CompType,StrengthType\n"
-                                "钢筋混凝土构件,2,\n钢构件,5,\n桁架,8,\n");
+                                "钢筋混凝土构件,2,\n钢构件,5,\n桁架,8,\nA类预应力混凝土构件,20,\n");
     ASSERT_NE(code, nullptr);
     struct Case {
         const char* checkType;
@@ -236,6 +236,8 @@ TEST_F(CheckingGirder, TheDesignCodesTypeDecidesTheSwitches) {
     } const cases[] = {
         {"钢筋混凝土构件", 2, true, true, false}, {"钢构件", 5, true, false, true},
         {"桁架", 8, false, true, false},         {"无此类型", 0, false, false, false},
+        // The class-A prestressed member holds tendons and bars.
+        {"A类预应力混凝土构件", 20, true, true, false},
     };
     double first = -1, second = -1;
     m_girder->GetCheckScale(first, second);

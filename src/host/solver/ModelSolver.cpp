@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -167,6 +168,12 @@ private:
                           SolvedStage& solved);
     bool SolvePrestress(const CVNF_Model& stage, const std::vector<Vn::LoadCase>& cases, const FrameModel& frame,
                         std::vector<const Vn::LoadCase*>& done, LoadCaseResult& sum, SolvedStage& solved);
+    // Solves the stage's shrinkage and creep cases, hands each to add and
+    // counts it among the stage's own cases: the first elastic of own are
+    // the elastic cases solved into results, the prestress cases follow.
+    bool SolveCreep(const CVNF_Model& stage, const FrameModel& frame, const std::vector<Vn::LoadCase>& cases,
+                    const std::vector<LoadCaseResult>& results, size_t elastic, std::vector<const Vn::LoadCase*>& own,
+                    const std::function<bool(const Vn::LoadCase&, const LoadCaseResult&)>& add);
     bool WriteTendonBlocks(const Vn::LoadCase* primary, unsigned stage);
     bool WriteCase(const Vn::LoadCase& loadCase, const ModelSolverCaseEffects& effects);
     void ReportNotComputed(const Vn::LoadCase& loadCase);
@@ -404,6 +411,28 @@ bool ModelSolverRun::AddConstructionCase(const Vn::LoadCase& loadCase, const Loa
     return true;
 }
 
+bool ModelSolverRun::SolveCreep(const CVNF_Model& stage, const FrameModel& frame,
+                                const std::vector<Vn::LoadCase>& cases, const std::vector<LoadCaseResult>& results,
+                                size_t elastic, std::vector<const Vn::LoadCase*>& own,
+                                const std::function<bool(const Vn::LoadCase&, const LoadCaseResult&)>& add) {
+    // Shrinkage and creep over the stage's duration, under the permanent
+    // cases solved so far, the stage's prestress (or, in the operation
+    // stage, the change of the prestress) among them.
+    std::vector<StageCreepCases::SolvedCase> permanent;
+    for (size_t i = 0; i < elastic; ++i) permanent.emplace_back(own[i], &results[i]);
+    for (size_t i = elastic; i < own.size(); ++i) {
+        if (own[i]->m_eLoadProp == Vn::LOAD_PRESTRESS_TOTAL) permanent.emplace_back(own[i], &m_prestress.TotalIncrement());
+    }
+    std::vector<const Vn::LoadCase*> timeCases;
+    std::vector<LoadCaseResult> timeResults;
+    if (!m_creep.Solve(stage, frame, cases, permanent, timeCases, timeResults)) return false;
+    for (size_t i = 0; i < timeCases.size(); ++i) {
+        if (!add(*timeCases[i], timeResults[i])) return false;
+        own.push_back(timeCases[i]);
+    }
+    return true;
+}
+
 bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model* previous, SolvedStage& solved) {
     std::vector<Vn::LoadCase> cases;
     m_model.GetLoadCaseList(stage.GetFemModelIndex(), cases);
@@ -424,20 +453,10 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
         if (own[i]->m_eLoadProp == Vn::LOAD_STRUCTURE_WEIGHT) m_prestress.AddSelfWeight(results[i]);
     }
     if (!SolvePrestress(stage, cases, frame, own, sum.increment, solved)) return false;
-    // Shrinkage and creep over the stage's duration, under the permanent
-    // cases solved so far, the stage's prestress among them.
-    std::vector<StageCreepCases::SolvedCase> permanent;
-    for (size_t i = 0; i < elastic; ++i) permanent.emplace_back(own[i], &results[i]);
-    for (size_t i = elastic; i < own.size(); ++i) {
-        if (own[i]->m_eLoadProp == Vn::LOAD_PRESTRESS_TOTAL) permanent.emplace_back(own[i], &m_prestress.TotalIncrement());
-    }
-    std::vector<const Vn::LoadCase*> timeCases;
-    std::vector<LoadCaseResult> timeResults;
-    if (!m_creep.Solve(stage, frame, cases, permanent, timeCases, timeResults)) return false;
-    for (size_t i = 0; i < timeCases.size(); ++i) {
-        if (!AddConstructionCase(*timeCases[i], timeResults[i], sum, solved)) return false;
-        own.push_back(timeCases[i]);
-    }
+    const auto add = [&](const Vn::LoadCase& loadCase, const LoadCaseResult& increment) {
+        return AddConstructionCase(loadCase, increment, sum, solved);
+    };
+    if (!SolveCreep(stage, frame, cases, results, elastic, own, add)) return false;
     for (const Vn::LoadCase& loadCase : cases) {
         if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
         if (loadCase.m_strName != ModelSolverStageSum) {
@@ -490,20 +509,10 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
         if (own[i]->m_eLoadProp == Vn::LOAD_STRUCTURE_WEIGHT) m_prestress.AddSelfWeight(results[i]);
     }
     if (!SolvePrestress(stage, cases, frame, own, ownSum, solved)) return false;
-    // Shrinkage and creep over the operation stage's duration, under the
-    // permanent cases so far, the change of the prestress among them.
-    std::vector<StageCreepCases::SolvedCase> permanent;
-    for (size_t i = 0; i < elastic; ++i) permanent.emplace_back(own[i], &results[i]);
-    for (size_t i = elastic; i < own.size(); ++i) {
-        if (own[i]->m_eLoadProp == Vn::LOAD_PRESTRESS_TOTAL) permanent.emplace_back(own[i], &m_prestress.TotalIncrement());
-    }
-    std::vector<const Vn::LoadCase*> timeCases;
-    std::vector<LoadCaseResult> timeResults;
-    if (!m_creep.Solve(stage, frame, cases, permanent, timeCases, timeResults)) return false;
-    for (size_t i = 0; i < timeCases.size(); ++i) {
-        if (!AddOperationCase(*timeCases[i], timeResults[i], ownSum, solved)) return false;
-        own.push_back(timeCases[i]);
-    }
+    const auto add = [&](const Vn::LoadCase& loadCase, const LoadCaseResult& increment) {
+        return AddOperationCase(loadCase, increment, ownSum, solved);
+    };
+    if (!SolveCreep(stage, frame, cases, results, elastic, own, add)) return false;
     for (const Vn::LoadCase& loadCase : cases) {
         if (std::find(own.begin(), own.end(), &loadCase) != own.end()) continue;
         // The construction stages' cases carry their last total into the

@@ -629,31 +629,44 @@ TEST_F(SampleBridge, PostProcessingSummarisesTheChecksAndWritesTheCalculationRep
     EXPECT_EQ(text.substr(text.size() - 8), "</Root>\n");
 }
 
-// The reinforcement ratios of the prestressed girder are those of its
-// ordinary bars alone (JTG 3362-2018 9.1.13, 0.003·b·h0 for partially
-// prestressed members), each side over the webs together and h0 from the
-// other face. At mid-span of the main span (element 20, H = 2.0 m) the two
-// webs are 1.0 m together where they are narrowest (the outline 6.0 m wide
-// and the cell 5.0 m at 1.5 m above the bottom); the top's 47 bars of
-// 16 mm (9449.9 mm², 60 mm below the top) give 9449.9 / (1000 × 1940) =
-// 0.48711 % and the bottom's 19 bars of 20 mm (5969.0 mm², 60 mm above
-// the bottom) 5969.0 / (1000 × 1940) = 0.30768 %. The tendons do not
-// count. The sample's fully prestressed girder has no minimum ratio in the
-// code's data (only Mud/Mcr ≥ 1.0), so the summary gives no verdict.
-TEST_F(SampleBridge, TheRatiosAtMidSpanAreTheOrdinaryBarsOverTheWebsEffectiveDepth) {
+// The reinforcement ratio of the prestressed girder is that of its
+// ordinary tension bars alone (JTG 3362-2018 9.1.13, 0.003·b·h0 for
+// partially prestressed members), over the webs together and h0 from the
+// compressed face; the compressed side's is -1, not applicable. At mid-span
+// of the main span (element 20's right end, H = 2.0 m), sagging under the
+// basic combination's largest moment, the webs are 1.0 m together where
+// they are narrowest (the outline 6.0 m wide and the cell 5.0 m at 1.5 m
+// above the bottom) and the bottom's 19 bars of 20 mm (5969.0 mm², 60 mm
+// above the bottom) give 5969.0 / (1000 × 1940) = 0.30768 %. Over pier 1
+// (element 12's right end, H = 2.8 m), hogging, the webs are narrowest at
+// the cell's bottom 0.25 m up: 5 + 0.25/2.3 − 4.16 = 0.9487 m, and the
+// top's 47 bars of 16 mm (9449.9 mm², 60 mm below the top) give 9449.9 /
+// (948.7 × 2740) = 0.36355 %. The tendons do not count. The sample's fully
+// prestressed girder has no minimum ratio in the code's data (only
+// Mud/Mcr ≥ 1.0), so the summary gives no verdict.
+TEST_F(SampleBridge, TheRatiosAreTheOrdinaryTensionBarsOverTheWebsEffectiveDepth) {
     const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
     const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\截面配筋率")});
     ASSERT_EQ(printed.status, kDone) << printed.err;
     const std::size_t combination = printed.out.find(Utf8(u8"<组合 Name=\"基本组合\">"));
     ASSERT_NE(combination, std::string::npos) << printed.out.substr(0, 2000);
-    const std::size_t record = printed.out.find(Utf8(u8"<单元 ID=\"20\">"), combination);
-    ASSERT_NE(record, std::string::npos);
-    const std::size_t end = printed.out.find(Utf8(u8"<右截面>"), record);
-    ASSERT_NE(end, std::string::npos);
-    EXPECT_NE(printed.out.find(Utf8(u8"<XOZ平面内受力类型>预应力受弯</XOZ平面内受力类型>"), end), std::string::npos);
-    EXPECT_NEAR(TaggedNumber(printed.out, end, Utf8(u8"顶部配筋率")), 0.0048711, 0.005 * 0.0048711);
-    EXPECT_NEAR(TaggedNumber(printed.out, end, Utf8(u8"底部配筋率")), 0.0030768, 0.005 * 0.0030768);
-    EXPECT_EQ(TaggedNumber(printed.out, end, Utf8(u8"顶部最小配筋率")), -1.0);
+    const std::size_t largestMoment = printed.out.find("<Data MaxIndex=\"9\">", combination);
+    ASSERT_NE(largestMoment, std::string::npos);
+    const struct {
+        const char* element;
+        double top, bottom;
+    } rows[] = {{"20", -1.0, 0.0030768}, {"12", 0.0036355, -1.0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.element);
+        const std::size_t record = printed.out.find(Utf8(u8"<单元 ID=\"") + row.element + "\">", largestMoment);
+        ASSERT_NE(record, std::string::npos);
+        const std::size_t end = printed.out.find(Utf8(u8"<右截面>"), record);
+        ASSERT_NE(end, std::string::npos);
+        EXPECT_EQ(printed.out.find(Utf8(u8"<XOZ平面内受力类型>预应力受弯</XOZ平面内受力类型>"), end), end + Utf8(u8"<右截面>\n").size());
+        EXPECT_NEAR(TaggedNumber(printed.out, end, Utf8(u8"顶部配筋率")), row.top, 0.005 * std::fabs(row.top));
+        EXPECT_NEAR(TaggedNumber(printed.out, end, Utf8(u8"底部配筋率")), row.bottom, 0.005 * std::fabs(row.bottom));
+        EXPECT_EQ(TaggedNumber(printed.out, end, Utf8(u8"顶部最小配筋率")), -1.0);
+    }
     const std::string& out = Run("postprocess").out;
     EXPECT_NE(out.find(Utf8(u8"  纵向钢筋配筋率: 截面配筋率\n"
                             u8"    规范数据未给出该构件验算类型的最小配筋率, 算出的配筋率不作判断\n")),

@@ -141,12 +141,16 @@ TEST(SampleBridgeVariant, AClassAGirderChecksItsBarsAgainstTheCodesMinimumRatio)
     ASSERT_NE(kind, std::string::npos) << run.out;
     EXPECT_NE(run.out.find(Utf8(u8"配筋率 ρ = 0.000 %, 最小配筋率 0.300 %, 不通过\n"), kind), std::string::npos)
         << run.out.substr(kind, 400);
-    // At mid-span of the main span the bottom's 5969.0 mm² over the webs'
-    // 1000 × 1940 mm is 0.30768 %, just above the minimum.
+    // At mid-span of the main span, sagging under the basic combination's
+    // largest moment, the bottom's 5969.0 mm² over the webs' 1000 × 1940 mm
+    // is 0.30768 %, just above the minimum; the compressed top asks none.
     const std::string file = "v/" + kVariantBridge + "/" + Utf8(u8"计算结果") + "/" + kVariantBridge + ".vn";
     const HostRun printed = RunHost(folder.path(), {"results", file, Utf8(u8"\\运营\\0\\截面配筋率")});
     ASSERT_EQ(printed.status, kDone) << printed.err;
-    const std::size_t record = printed.out.find(Utf8(u8"<单元 ID=\"20\">"));
+    const std::size_t combination = printed.out.find(Utf8(u8"<组合 Name=\"基本组合\">"));
+    ASSERT_NE(combination, std::string::npos) << printed.out.substr(0, 2000);
+    const std::size_t largestMoment = printed.out.find("<Data MaxIndex=\"9\">", combination);
+    const std::size_t record = printed.out.find(Utf8(u8"<单元 ID=\"20\">"), largestMoment);
     ASSERT_NE(record, std::string::npos) << printed.out.substr(0, 2000);
     const std::size_t right = printed.out.find(Utf8(u8"<右截面>"), record);
     const auto tagged = [&](const char8_t* tag) {
@@ -156,7 +160,8 @@ TEST(SampleBridgeVariant, AClassAGirderChecksItsBarsAgainstTheCodesMinimumRatio)
     };
     EXPECT_NEAR(tagged(u8"底部配筋率"), 0.0030768, 0.005 * 0.0030768);
     EXPECT_DOUBLE_EQ(tagged(u8"底部最小配筋率"), 0.3);
-    EXPECT_DOUBLE_EQ(tagged(u8"顶部最小配筋率"), 0.3);
+    EXPECT_DOUBLE_EQ(tagged(u8"顶部配筋率"), -1.0);
+    EXPECT_DOUBLE_EQ(tagged(u8"顶部最小配筋率"), -1.0);
 }
 
 }  // namespace

@@ -56,12 +56,12 @@ TEST(HighwayReinRatio, RatiosByForceState) {
     }
 }
 
-// A prestressed flexural member's ratios are those of its ordinary bars
-// alone, each side over b·h0 from the other face: the top 402.12 / (300 ×
-// 560) = 0.0023936, the bottom 1963.50 / (300 × 550) = 0.011900 (the strand
-// at 100 mm above the bottom adds nothing); the tension side is the side
-// the moment stretches. Without a moment there is no tension side. The
-// 2004 edition does not carry these ratios.
+// A prestressed flexural member's ratio is that of the ordinary bars of
+// the side the moment stretches, over b·h0 from the other face: the top
+// 402.12 / (300 × 560) = 0.0023936, the bottom 1963.50 / (300 × 550) =
+// 0.011900 (the strand 100 mm above the bottom adds nothing); the
+// compressed side's is -1, not applicable. Without a moment there is no
+// tension side. The 2004 edition does not carry these ratios.
 TEST(HighwayReinRatio, PrestressedFlexureTakesTheOrdinaryBarsOfEachSide) {
     const struct {
         const char* what;
@@ -69,8 +69,8 @@ TEST(HighwayReinRatio, PrestressedFlexureTakesTheOrdinaryBarsOfEachSide) {
         int state;
         double top, bottom, tension;
     } rows[] = {
-        {"sagging", 0.0, -1e5, 12, 0.0023936, 0.011900, 0.011900},
-        {"hogging with tension", 1e5, 1e5, 12, 0.0023936, 0.011900, 0.0023936},
+        {"sagging", 0.0, -1e5, 12, -1, 0.011900, 0.011900},
+        {"hogging with tension", 1e5, 1e5, 12, 0.0023936, -1, 0.0023936},
         {"axial force alone", -1e6, 0.0, 1, 0, 0, 0},
     };
     for (const auto& row : rows) {

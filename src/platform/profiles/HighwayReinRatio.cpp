@@ -21,14 +21,17 @@ constexpr int HighwayRatioSmallTension = 10;
 constexpr int HighwayRatioFlexure = 11;
 constexpr int HighwayRatioPrestressedFlexure = 12;
 constexpr int HighwayRatioIgnored = 1;
+// The checks' mark of a ratio that does not apply.
+constexpr double HighwayRatioNotApplicable = -1.0;
 
 }  // namespace
 
-// The ordinary bars of either side as the tension bars of a prestressed
-// flexural member, As/(b·h0) with b the web width (the webs together
-// of a box) and h0 from the other face to the side's bars (JTG 3362-2018
-// 9.1.13: As ≥ 0.003·b·h0 for partially prestressed members); the
-// tendons do not count. Without a moment there is no tension side and the
+// The ordinary tension bars of a prestressed flexural member, As/(b·h0)
+// with b the web width (the webs together of a box) and h0 from the
+// compressed face to the bars of the side the moment stretches (JTG
+// 3362-2018 9.1.13: As ≥ 0.003·b·h0 for partially prestressed members);
+// the tendons do not count. The compressed side's ratio is -1: the clause
+// asks nothing of it. Without a moment there is no tension side and the
 // member's ratio rules do not apply.
 void HighwayReinRatio::PrestressedFlexure(const SectionCore& core, SideBars top, SideBars bottom,
                                           HighwayReinRatioRecord& record) const {
@@ -47,10 +50,11 @@ void HighwayReinRatio::PrestressedFlexure(const SectionCore& core, SideBars top,
         return h0 > 0.0 ? side.area / (web * h0) : 0.0;
     };
     record.yType = HighwayRatioPrestressedFlexure;
-    record.Rtop_PCflex = ratioOf(top, true);
-    record.Rbot_PCflex = ratioOf(bottom, false);
     // A positive M stretches the +z side.
-    record.Rten_PCflex = record.My > 0.0 ? record.Rtop_PCflex : record.Rbot_PCflex;
+    const bool topInTension = record.My > 0.0;
+    record.Rtop_PCflex = topInTension ? ratioOf(top, true) : HighwayRatioNotApplicable;
+    record.Rbot_PCflex = topInTension ? HighwayRatioNotApplicable : ratioOf(bottom, false);
+    record.Rten_PCflex = topInTension ? record.Rtop_PCflex : record.Rbot_PCflex;
 }
 
 bool HighwayReinRatio::Analyze(HighwayReinRatioRecord& record) const {

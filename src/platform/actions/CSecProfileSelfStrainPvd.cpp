@@ -11,9 +11,6 @@ IMPLEMENT_SERIAL(CSecProfileSelfStrainPvd, CSecSelfStrainPvd, 1)
 namespace {
 
 constexpr int CSecProfileVersion = 1;
-// No model has a million stage sections, nor a profile a million points: a
-// larger count is a corrupted file.
-constexpr int CSecProfileMaxCount = 1000000;
 // The point's x of an element's end: 0 at the start, 1 at the end.
 constexpr double CSecProfileEndHalf = 0.5;
 
@@ -24,13 +21,6 @@ double CSecProfileInterpolate(const CSecProfileSelfStrainPvd::Profile& profile, 
     if (upper == profile.end()) return std::prev(upper)->second;
     const auto lower = std::prev(upper);
     return lower->second + (z - lower->first) / (upper->first - lower->first) * (upper->second - lower->second);
-}
-
-int CSecProfileCount(CArchive& ar) {
-    int count = 0;
-    ar >> count;
-    if (count < 0 || count > CSecProfileMaxCount) AfxThrowArchiveException(CArchiveException::badIndex);
-    return count;
 }
 
 }  // namespace
@@ -65,12 +55,12 @@ void CSecProfileSelfStrainPvd::Serialize(CArchive& ar) {
     // Read into a copy, so that a file that breaks off leaves the provider
     // as it was.
     std::map<Key, Profile> read;
-    const int count = CSecProfileCount(ar);
+    const int count = ReadCount(ar);
     for (int index = 0; index < count; ++index) {
         Key key;
         ar >> std::get<0>(key) >> std::get<1>(key) >> std::get<2>(key);
         Profile& profile = read[key];
-        const int points = CSecProfileCount(ar);
+        const int points = ReadCount(ar);
         for (int point = 0; point < points; ++point) {
             double z = 0.0, strain = 0.0;
             ar >> z >> strain;

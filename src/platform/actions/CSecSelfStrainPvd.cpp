@@ -8,8 +8,7 @@ IMPLEMENT_SERIAL(CSecSelfStrainPvd, CObject, 1)
 namespace {
 
 constexpr int kVersion = 1;
-// No model has a million stage sections: a larger count is a corrupted file.
-constexpr int kMaxPlanes = 1000000;
+constexpr int kMaxStoredCount = 1000000;
 
 }  // namespace
 
@@ -28,15 +27,20 @@ double CSecSelfStrainPvd::GetOtherPointStrain(int stage, int section, const CVnP
     return Evaluate(m_mapOtherPlane, stage, section, point);
 }
 
+int CSecSelfStrainPvd::ReadCount(CArchive& ar) {
+    int count = 0;
+    ar >> count;
+    if (count < 0 || count > kMaxStoredCount) AfxThrowArchiveException(CArchiveException::badIndex);
+    return count;
+}
+
 void CSecSelfStrainPvd::SerializePlanes(CArchive& ar, PlaneMap& planes) {
     if (ar.IsStoring()) {
         ar << static_cast<int>(planes.size());
         for (const auto& [key, plane] : planes) ar << key.first << key.second << plane.a << plane.b << plane.c;
         return;
     }
-    int count = 0;
-    ar >> count;
-    if (count < 0 || count > kMaxPlanes) AfxThrowArchiveException(CArchiveException::badIndex);
+    const int count = ReadCount(ar);
     PlaneMap read;
     for (int index = 0; index < count; ++index) {
         std::pair<int, int> key;

@@ -35,6 +35,12 @@ public:
     // points, each as a count followed by stage, section, a, b and c.
     void Serialize(CArchive& ar) override;
 
+protected:
+    // A count read from the archive; a count below zero or past a million
+    // (no model has a million stage sections, nor a profile a million
+    // points) throws, as a corrupted file.
+    static int ReadCount(CArchive& ar);
+
 private:
     using PlaneMap = std::map<std::pair<int, int>, Plane>;
     static double Evaluate(const PlaneMap& planes, int stage, int section, const CVnPoint3D& point);

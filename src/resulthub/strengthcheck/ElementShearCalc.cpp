@@ -46,10 +46,6 @@ constexpr double kLeastFactor = 1e-6;
 constexpr double kSlopeProbe = 0.1;
 constexpr double kFlangeFactor = 1.1;
 constexpr int kCapBeamType = 11;
-// The prestressed member types allowed to crack, whose prestress does not
-// raise the shear resistance.
-bool IsCrackAllowedType(int type) { return type == 27 || type == 28; }
-
 double Degrees(double radians) { return radians * 180.0 / std::numbers::pi; }
 
 // The end's position along its component, 0 when its node does not know it.

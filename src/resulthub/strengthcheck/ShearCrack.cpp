@@ -33,6 +33,8 @@ bool IsPrestressedCompType(int type) {
     return std::find(std::begin(prestressed), std::end(prestressed), type) != std::end(prestressed);
 }
 
+bool IsCrackAllowedType(int type) { return type == 27 || type == 28; }
+
 double SlopeCorrectedShear(double shear, double moment, double h0, double tanAngle) {
     return shear + moment / (h0 * kMetresPerMillimetre) * tanAngle;
 }

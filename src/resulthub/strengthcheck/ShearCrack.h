@@ -13,6 +13,9 @@ namespace VnData {
 // The component types whose members are prestressed for the prestress
 // raise of the shear resistance.
 bool IsPrestressedCompType(int type);
+// The prestressed member types allowed to crack, whose prestress does not
+// raise the shear resistance.
+bool IsCrackAllowedType(int type);
 
 // The design shear corrected for a bottom edge sloped at the angle whose
 // tangent is given: V + M / h0 × tan α with h0 in metres, the same lever

@@ -147,7 +147,13 @@ bool CalcSectTorsionStrength(CVnResultHub& hub, const ShearRun& run, const CVNF_
     }
     const CCodeSettings* settings = hub.GetCodeSetting();
     const int type = settings ? static_cast<int>(settings->GetCompGJType(component->check_type())) : 0;
-    if (!IsPrestressedCompType(type)) option.m_dCoef[1] = 1.0;
+    if (!IsPrestressedCompType(type)) {
+        option.m_dCoef[1] = 1.0;
+    } else if (IsCrackAllowedType(type) && component->IsPreSteel() != 0) {
+        // A member allowed to crack takes the code's α2 for it, as in its
+        // shear check: its prestress does not raise Vu or the lower limit.
+        option.m_dCoef[1] = TakeTorsionFactor(run.m_Factors.m_dAlpha2Cracked, 1.0);
+    }
     option.m_Force[kForceQz] = shear * kKilo;
     CSectChecker checker(&hub, nullptr);
     checker.m_pElement = &element;

@@ -75,6 +75,7 @@ const char* const kTorsionCode =
 class HoopedGirder : public CVND_CurveComponent {
 public:
     double GetLength(COMP_LENGTH_TYPE) const override { return 20000.0; }
+    int IsPreSteel() const override { return m_bPrestressed ? 1 : 0; }
     void GetHoopingSteel(double start, double end, std::vector<Vn::VnVerSteel>& out, bool sideParts) const override {
         out.clear();
         if (sideParts || end - start <= 0.0) return;
@@ -82,6 +83,8 @@ public:
         hoop.m_dLength = end - start;
         out.push_back(hoop);
     }
+
+    bool m_bPrestressed = false;
 };
 
 Vn::TorsionSection TorsionRectangle() {
@@ -125,7 +128,7 @@ protected:
         ASSERT_NE(m_fixture.hub.GetGuiFan(), nullptr);
         // The code settings take the stage's combinations from the code now named.
         m_fixture.hub.SetModel(&m_fixture.model);
-        AddCheckedGirder<HoopedGirder>(m_fixture.model, {0.0, 10000.0, 20000.0});
+        m_girder = AddCheckedGirder<HoopedGirder>(m_fixture.model, {0.0, 10000.0, 20000.0}).m_pGirder;
         // The stage's components are filtered through the model's own hub.
         auto* own = new CVnResultHub;
         m_fixture.model.SetResultHubBase(own);
@@ -153,6 +156,7 @@ protected:
 
     CodeLibraryScope m_codes;
     const char* m_codeName;
+    HoopedGirder* m_girder = nullptr;
     AppFolder m_app;
     CrackCheckFixture m_fixture;
     TempFolder m_folder;
@@ -292,4 +296,30 @@ TEST_F(ShippedCodeTorsionRun, TheShippedHighwayCodeChecksTorsionUnderItsBasicCom
     ASSERT_TRUE(WriteCombForces(*m_fixture.hub.GetResultFile(), "频遇组合", {{101, TorsionPair(1.5e5)}}));
     VnData::StageTorsionStrength frequent;
     EXPECT_FALSE(frequent.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, "频遇组合", 0));
+}
+
+// A prestressed member raises Vu (and the lower limit) by the code's α2 of
+// 1.25; one allowed to crack takes its α2 of 1.0, as its shear check does:
+// Vu = 781.87 kN × α2 by the hand calculation above, βt staying 1.0.
+TEST_F(ShippedCodeTorsionRun, OnlyPrestressedMembersNotAllowedToCrackRaiseTheirShearResistance) {
+    const struct {
+        const char* checkType;
+        double alpha2;
+    } rows[] = {
+        {"全预应力混凝土构件", 1.25},
+        {"A类预应力混凝土构件", 1.25},
+        {"B类预应力混凝土构件", 1.0},
+        {"B类预应力混凝土构件(预应力螺纹钢筋)", 1.0},
+    };
+    m_girder->m_bPrestressed = true;
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.checkType);
+        m_girder->set_check_type(row.checkType);
+        VnData::StageTorsionStrength block;
+        ASSERT_TRUE(block.Calc(Vn::STAGE_OPERATION, &m_fixture.hub, kTorsionComb, 0));
+        VnData::ElementTorsionStrength element;
+        ASSERT_TRUE(block.Find(5, 102, element));
+        EXPECT_NEAR(element.m_Right.m_dShearCapacity, 7.8187e5 * row.alpha2, 80.0 * row.alpha2);
+        EXPECT_NEAR(element.m_Right.m_dTorsionCapacity, 2.0523e5, 20.0);
+    }
 }

@@ -1,6 +1,7 @@
 #include "host/solver/StagePrestressCreep.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "host/solver/StageCreepCases.h"
 #include "host/solver/TendonLosses.h"
@@ -57,7 +58,7 @@ void StagePrestressCreep::ReadConcrete(const CVNF_Model& stage, const FrameModel
         if (!ReadCreepConcrete(stage, member.id, data, loadAge)) continue;
         // Cast its loading age before the stage that installs it began.
         data.castDay = day - loadAge;
-        m_concrete[member.id] = data;
+        SetConcrete(member.id, data);
     }
 }
 
@@ -72,8 +73,19 @@ void StagePrestressCreep::AddSustained(const LoadCaseResult& increment) {
     }
 }
 
+namespace {
+
+// The element end and the side of the section's centroid (below it, else
+// above) where a tendon crosses: the steel on the tendon's own side is the
+// tension zone's steel of the clause.
+std::tuple<int, bool, bool> StagePrestressCreepZone(const StagePrestressSectionPoint& point) {
+    return {point.element, point.left, point.offsetZ < 0.0};
+}
+
+}  // namespace
+
 void StagePrestressCreep::AddSteel(const StagePrestressSectionPoint& point, double area) {
-    m_steel[{point.element, point.left}] += area;
+    m_steel[StagePrestressCreepZone(point)] += area;
 }
 
 void StagePrestressCreep::Refuse(int tendon, const char* why, int element) {
@@ -89,9 +101,9 @@ void StagePrestressCreep::RefuseAge(int tendon, int element, double age) {
 }
 
 // σl6 at one crossing (6.2.7): σpc at the tendon's level, ρ = ΣAp/A of the
-// tendons through the section (its bars are not counted, which errs on the
-// side of a larger loss), eps the tendon's offset in the plane of bending
-// about y and i² = Iy/A. The transfer strength f'cu, which the model does
+// tendons through the section on the tendon's side of its centroid (its
+// bars are not counted, which errs on the side of a larger loss), eps the
+// tendon's offset in the plane of bending about y and i² = Iy/A. The transfer strength f'cu, which the model does
 // not carry, is taken as the grade's fcu,k.
 bool StagePrestressCreep::CrossingLoss(int tendon, const StagePrestressSectionPoint& point, double modulus,
                                        double tensionedDay, double day, double& out) {
@@ -103,7 +115,7 @@ bool StagePrestressCreep::CrossingLoss(int tendon, const StagePrestressSectionPo
     }
     const CreepConcrete& data = concrete->second;
     const auto sustained = m_sustained.find(point.element);
-    const auto steel = m_steel.find({point.element, point.left});
+    const auto steel = m_steel.find(StagePrestressCreepZone(point));
     TendonCreepShrinkageInput input;
     input.modulus = modulus;
     input.modularRatio = point.concreteModulus > 0.0 ? modulus / point.concreteModulus : 0.0;

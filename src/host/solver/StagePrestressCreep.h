@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <map>
 #include <set>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "host/solver/FrameModel.h"
@@ -49,10 +49,13 @@ public:
     // Reads the concrete of the frame's elements that no earlier stage held,
     // the stage starting on `day` (days from the start of the first stage).
     void ReadConcrete(const CVNF_Model& stage, const FrameModel& frame, double day);
+    // An element of concrete, as ReadConcrete takes it.
+    void SetConcrete(int element, const CreepConcrete& concrete) { m_concrete[element] = concrete; }
     // An increment of the effects that make σpc: the self-weight, and the
     // prestress at its anchored forces.
     void AddSustained(const LoadCaseResult& increment);
-    // A tendon of area Ap (m²) through the point's section.
+    // A tendon of area Ap (m²) through the point's section, on the point's
+    // side of its centroid.
     void AddSteel(const StagePrestressSectionPoint& point, double area);
 
     // σl6 (Pa) of a tendon of modulus Ep tensioned on `tensionedDay` at each
@@ -73,7 +76,8 @@ private:
     std::map<int, CreepConcrete> m_concrete;
     std::set<int> m_seen;
     std::map<int, ElementResult> m_sustained;
-    std::map<std::pair<int, bool>, double> m_steel;
+    // Ap by element, end and side of the centroid (below).
+    std::map<std::tuple<int, bool, bool>, double> m_steel;
     std::set<int> m_refused;
     bool m_wanted = true;
 };

@@ -166,6 +166,10 @@ private:
     // the stage's own sum when the stage sum takes it.
     bool AddOperationCase(const Vn::LoadCase& loadCase, const LoadCaseResult& increment, LoadCaseResult& ownSum,
                           SolvedStage& solved);
+    // Hands the self-weight among the stage's own cases solved so far to
+    // the prestress: with the prestress it compresses the concrete that
+    // creeps at the tendons.
+    void TakeSelfWeight(const std::vector<const Vn::LoadCase*>& own, const std::vector<LoadCaseResult>& results);
     bool SolvePrestress(const CVNF_Model& stage, const std::vector<Vn::LoadCase>& cases, const FrameModel& frame,
                         std::vector<const Vn::LoadCase*>& done, LoadCaseResult& sum, SolvedStage& solved);
     // Solves the stage's shrinkage and creep cases, hands each to add and
@@ -343,6 +347,13 @@ bool ModelSolverRun::WriteTendonBlocks(const Vn::LoadCase* primary, unsigned sta
     return m_writer->Write(path, m_prestress.ElementStresses());
 }
 
+void ModelSolverRun::TakeSelfWeight(const std::vector<const Vn::LoadCase*>& own,
+                                   const std::vector<LoadCaseResult>& results) {
+    for (size_t i = 0; i < own.size() && i < results.size(); ++i) {
+        if (own[i]->m_eLoadProp == Vn::LOAD_STRUCTURE_WEIGHT) m_prestress.AddSelfWeight(results[i]);
+    }
+}
+
 // The stage's own prestress cases: the total effect of its tendons solved on
 // its frame, the primary effect of the tendon forces in the sections and the
 // secondary effect, the total less the primary; each with its increment and
@@ -449,9 +460,7 @@ bool ModelSolverRun::SolveConstruction(const CVNF_Model& stage, const CVNF_Model
         if (!AddConstructionCase(*own[i], results[i], sum, solved)) return false;
     }
     const size_t elastic = own.size();
-    for (size_t i = 0; i < elastic; ++i) {
-        if (own[i]->m_eLoadProp == Vn::LOAD_STRUCTURE_WEIGHT) m_prestress.AddSelfWeight(results[i]);
-    }
+    TakeSelfWeight(own, results);
     if (!SolvePrestress(stage, cases, frame, own, sum.increment, solved)) return false;
     const auto add = [&](const Vn::LoadCase& loadCase, const LoadCaseResult& increment) {
         return AddConstructionCase(loadCase, increment, sum, solved);
@@ -505,9 +514,7 @@ bool ModelSolverRun::SolveOperation(const CVNF_Model& stage, SolvedStage& solved
             return false;
     }
     const size_t elastic = own.size();
-    for (size_t i = 0; i < elastic; ++i) {
-        if (own[i]->m_eLoadProp == Vn::LOAD_STRUCTURE_WEIGHT) m_prestress.AddSelfWeight(results[i]);
-    }
+    TakeSelfWeight(own, results);
     if (!SolvePrestress(stage, cases, frame, own, ownSum, solved)) return false;
     const auto add = [&](const Vn::LoadCase& loadCase, const LoadCaseResult& increment) {
         return AddOperationCase(loadCase, increment, ownSum, solved);

@@ -90,19 +90,13 @@ protected:
             group.m_strTendon = "主梁";
             group.m_strTendonGroup = batch;
         }
-        Json::Value stageJson;
-        tensioning.ToJsonValue(stageJson);
-        WriteBytes(m_folder.path() / "stage.json",
-                   Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(stageJson)));
+        WriteBytes(m_folder.path() / "stage.json", SolveJobJsonText(tensioning));
         const HostRun stage = Run({"add-stage", "g.vnr", kSampleModel, Utf8(u8"张拉"), "stage.json"});
         ASSERT_EQ(stage.status, kDone) << stage.err;
         if (operationDays > 0) {
             CVND_OperStage operation;
             operation.m_General.m_nCSDuration = operationDays;
-            Json::Value operationJson;
-            operation.ToJsonValue(operationJson);
-            WriteBytes(m_folder.path() / "operation.json",
-                       Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(operationJson)));
+            WriteBytes(m_folder.path() / "operation.json", SolveJobJsonText(operation));
             const HostRun added = Run({"add-stage", "g.vnr", kSampleModel, "--operation", "operation.json"});
             ASSERT_EQ(added.status, kDone) << added.err;
         }
@@ -127,13 +121,7 @@ protected:
         db->Clear();
     }
 
-    bool OpenResults() {
-        for (const auto& entry : fs::recursive_directory_iterator(m_folder.path())) {
-            if (entry.path().extension() == ".vn")
-                return m_reader.OpenFileEx(codepage::FromFsPath(entry.path()), CVnDataFile::modeQuery);
-        }
-        return false;
-    }
+    bool OpenResults() { return SolveJobOpenResults(m_reader, m_folder.path()); }
 
     VnData::ForcePair Forces(unsigned element, const Vn::LoadCase& loadCase) {
         VnData::ForcePair pair;

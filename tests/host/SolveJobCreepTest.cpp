@@ -71,18 +71,10 @@ protected:
 
     template <class Record>
     void WriteJson(const char* name, const Record& record) {
-        Json::Value value;
-        record.ToJsonValue(value);
-        WriteBytes(m_folder.path() / name, Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value)));
+        WriteBytes(m_folder.path() / name, SolveJobJsonText(record));
     }
 
-    bool OpenResults() {
-        for (const auto& entry : fs::recursive_directory_iterator(m_folder.path())) {
-            if (entry.path().extension() == ".vn")
-                return m_reader.OpenFileEx(codepage::FromFsPath(entry.path()), CVnDataFile::modeQuery);
-        }
-        return false;
-    }
+    bool OpenResults() { return SolveJobOpenResults(m_reader, m_folder.path()); }
 
     // Dx at the girder's far end (node 9, the right end of element 8).
     double FarEndDx(const Vn::LoadCase& loadCase) {

@@ -12,8 +12,27 @@
 #include "modelkeeper/core/VnJsonTools.h"
 #include "modelkeeper/resulthubcenter/VnLoadCase.h"
 #include "modelkeeper/stage/CVND_ConstructStage.h"
+#include "platform/afx/CodePage.h"
+#include "resulthub/mechanicsresult/CMechanicsResult.h"
 
 namespace host_test {
+
+// A record's JSON as the host's jobs read it, in UTF-8.
+template <class Record>
+std::string SolveJobJsonText(const Record& record) {
+    Json::Value value;
+    record.ToJsonValue(value);
+    return Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
+}
+
+// Opens the one result file the solve wrote in the project's folders.
+inline bool SolveJobOpenResults(CMechanicsResult& reader, const fs::path& folder) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.path().extension() == ".vn")
+            return reader.OpenFileEx(codepage::FromFsPath(entry.path()), CVnDataFile::modeQuery);
+    }
+    return false;
+}
 
 // A girder along X from start (mm) with a node every 7.5 m, all on the
 // end section of the shipped sample; its concrete loaded at the age given

@@ -106,22 +106,12 @@ protected:
     }
 
     void SetOperation(const CVND_OperStage& operation) {
-        Json::Value value;
-        operation.ToJsonValue(value);
-        WriteBytes(m_folder.path() / "operation.json",
-                   Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value)));
+        WriteBytes(m_folder.path() / "operation.json", SolveJobJsonText(operation));
         const HostRun set = Run({"add-stage", "g.vnr", kSampleModel, "--operation", "operation.json"});
         ASSERT_EQ(set.status, kDone) << set.err;
     }
 
-    // The one result file the solve wrote in the project's folders.
-    bool OpenResults() {
-        for (const auto& entry : fs::recursive_directory_iterator(m_folder.path())) {
-            if (entry.path().extension() == ".vn")
-                return m_reader.OpenFileEx(codepage::FromFsPath(entry.path()), CVnDataFile::modeQuery);
-        }
-        return false;
-    }
+    bool OpenResults() { return SolveJobOpenResults(m_reader, m_folder.path()); }
 
     double Reaction(int node, const Vn::LoadCase& loadCase) {
         VnData::Force force;
@@ -256,12 +246,6 @@ TEST_F(SolveJob, AStageWarmingCompressesAGirderHeldAtBothEnds) {
     EXPECT_NEAR(Reaction(5, SolveJobCase("结构重力", Vn::LOAD_STRUCTURE_WEIGHT, 1, 0)), 1950e3, kSolveJobTolerance);
 }
 
-std::string SolveJobStageText(const CVND_ConstructStage& stage) {
-    Json::Value value;
-    stage.ToJsonValue(value);
-    return Json::writeString(Json::StreamWriterBuilder(), JsonGbkToUtf8(value));
-}
-
 // A gradient load of the code's mode on the whole girder.
 CVND_GradientTemperature SolveJobGradient(const char* name, const char* mode) {
     CVND_GradientTemperature gradient;
@@ -291,7 +275,7 @@ TEST_F(SolveJob, TheCodesVerticalGradientBendsATwoSpanGirderOverItsPier) {
     stage.m_vecGradientTemperature.push_back(SolveJobGradient("自定温差", "自定梯度"));
     // Solved, but its name cannot name its self-strain file.
     stage.m_vecGradientTemperature.push_back(SolveJobGradient("../温差", "竖向正温差_水泥混凝土铺装"));
-    ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobStageText(stage)));
+    ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobJsonText(stage)));
     CVND_OperStage operation;
     operation.m_vecGradientTemperature.push_back(SolveJobGradient("日照反温差", "竖向反温差_水泥混凝土铺装"));
     ASSERT_NO_FATAL_FAILURE(SetOperation(operation));
@@ -354,7 +338,7 @@ TEST_F(SolveJob, TheStageSumHoldsTheWeightAndNoTemperature) {
     CVND_ConstructStage stage = SolveJobStage({{"1", true}, {"5", false}, {"9", true}}, "主梁", 20);
     stage.m_General.m_dDecreTemp = 10;
     stage.m_vecGradientTemperature.push_back(SolveJobGradient("日照正温差", "竖向正温差_水泥混凝土铺装"));
-    ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobStageText(stage)));
+    ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobJsonText(stage)));
     CVND_OperStage operation;
     operation.m_General.m_dIncreTemp = 20;
     operation.m_General.m_dDecreTemp = 10;
@@ -433,7 +417,7 @@ TEST_F(SolveJob, AGradientCarriedIntoLaterStagesKeepsItsSelfStrainThere) {
     const std::vector<SolveJobSupport> supports{{"1", true}, {"5", false}, {"9", true}};
     CVND_ConstructStage stage = SolveJobStage(supports);
     stage.m_vecGradientTemperature.push_back(SolveJobGradient("日照正温差", "竖向正温差_水泥混凝土铺装"));
-    ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobStageText(stage)));
+    ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobJsonText(stage)));
     ASSERT_NO_FATAL_FAILURE(AddStage(Utf8(u8"铺装"), supports, ""));
     const HostRun solve = Run({"solve", "g.vnr"});
     ASSERT_EQ(solve.status, kDone) << solve.err;
@@ -491,7 +475,7 @@ CVND_ConstructStage SolveJobLoadedStage(const std::vector<std::pair<SolveJobSupp
 std::string SolveJobLoadedStageJson(const std::vector<std::pair<SolveJobSupport, const char*>>& supports,
                                     const char* name, const char* type, const char* node, const char* along,
                                     const std::array<double, 3>& force) {
-    return SolveJobStageText(SolveJobLoadedStage(supports, name, type, node, along, force));
+    return SolveJobJsonText(SolveJobLoadedStage(supports, name, type, node, along, force));
 }
 
 // A user's case of the result file, of the construction stage (from 1) or,
@@ -588,7 +572,7 @@ TEST_F(SolveJob, AForcedDisplacementLowersItsSupport) {
     settlement.m_strName = "沉降";
     settlement.setSupportName("Z5", nullptr, 2);
     settlement.m_Dz = -0.01;
-    ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobStageText(stage)));
+    ASSERT_NO_FATAL_FAILURE(AddStageJson(Utf8(u8"架梁"), SolveJobJsonText(stage)));
     CVND_OperStage operation;
     CVND_ForcedDisplace& again = operation.m_vecForcedDisplace.emplace_back();
     again.m_strName = "运营沉降";

@@ -15,30 +15,6 @@ constexpr int CreepAxial = 0;
 constexpr int CreepShearZ = 2;
 constexpr int CreepMomentY = 4;
 
-// Adds a result of the same frame, element by element and support by
-// support.
-void CreepAddResult(LoadCaseResult& sum, const LoadCaseResult& add) {
-    if (sum.elements.empty() && sum.supports.empty()) {
-        const std::string name = sum.name;
-        sum = add;
-        sum.name = name;
-        return;
-    }
-    auto addSix = [](Six& into, const Six& value) {
-        for (size_t k = 0; k < into.size(); ++k) into[k] += value[k];
-    };
-    for (size_t i = 0; i < sum.elements.size() && i < add.elements.size(); ++i) {
-        addSix(sum.elements[i].left.force, add.elements[i].left.force);
-        addSix(sum.elements[i].right.force, add.elements[i].right.force);
-        addSix(sum.elements[i].left.displacement, add.elements[i].left.displacement);
-        addSix(sum.elements[i].right.displacement, add.elements[i].right.displacement);
-    }
-    for (size_t i = 0; i < sum.supports.size() && i < add.supports.size(); ++i) {
-        addSix(sum.supports[i].force, add.supports[i].force);
-        addSix(sum.supports[i].displacement, add.supports[i].displacement);
-    }
-}
-
 std::map<int, double> CreepElementLengths(const FrameModel& frame) {
     std::map<int, const FrameNode*> nodes;
     for (const FrameNode& node : frame.nodes) nodes[node.id] = &node;
@@ -154,9 +130,9 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
         work.loadCases = {free, creeping};
         if (!SolveFrame(work, results)) return false;
         LoadCaseResult raised = results[0];
-        CreepAddResult(raised, results[1]);
-        CreepAddResult(shrinkage, results[0]);
-        CreepAddResult(creepIncrement, results[1]);
+        AccumulateResult(raised, results[1]);
+        AccumulateResult(shrinkage, results[0]);
+        AccumulateResult(creepIncrement, results[1]);
         if (!creep) continue;
         // The corrector: the forces the sub-step raises, as applied at its
         // middle, creep until its end as well.
@@ -174,8 +150,8 @@ bool StageCreepShrinkage::Solve(const FrameModel& frame, double from, double to,
         }
         work.loadCases = {own};
         if (!SolveFrame(work, results)) return false;
-        CreepAddResult(creepIncrement, results[0]);
-        CreepAddResult(raised, results[0]);
+        AccumulateResult(creepIncrement, results[0]);
+        AccumulateResult(raised, results[0]);
         Add(frame, raised, middle, history);
     }
     m_history = std::move(history);

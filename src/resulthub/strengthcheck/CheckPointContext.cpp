@@ -242,6 +242,14 @@ bool CheckPointContext::CalcSection(const ShearRun& run, CheckSectShearStrength&
     option.m_CombCase = m_Comb;
     std::vector<std::pair<int, bool>> ends;
     if (m_pFemModel) component->GetRangeElements(*m_pFemModel, low - kRangeMargin, high + kRangeMargin, ends);
+    // A crack that ends inside the point's own element holds none of the
+    // element's ends, yet its shear runs between them: without them the
+    // largest shear in the crack would read 0.
+    const int own = static_cast<int>(m_nElement);
+    if (m_pFemModel && std::none_of(ends.begin(), ends.end(), [own](const auto& end) { return end.first == own; })) {
+        ends.emplace_back(own, true);
+        ends.emplace_back(own, false);
+    }
     if (high > low) m_Section.FillVerSteel(low, high, component);
     // The checker compares the largest shear in the crack with resistances
     // in N, so it goes to the checker in N, not in the kN of m_dShear.

@@ -247,15 +247,20 @@ TEST_F(SampleBridge, TheProjectHoldsTheSampleModelAlone) {
 // The sample's tendons installed on the girder: each bend's instances with
 // the code's strand and the polyline lengths of their points (mm), and the
 // section tendon records where the girder's sections cut them. The deck is
-// level (the sections hang from it) and 36 to 64 m lies outside the
-// haunches, so the heights hold along B2 and T1:
-// B2, 10 of 15 strands: 2·√(6000² + 250²) + 16000 = 28010.41;
-// T1, 10: √(5000² + 200²) + 8000 + √(4000² + 200²) = 17008.99.
-// B1 and B3 (8 each) end in the haunches, where the bottom edge they
-// follow falls, and are counted only.
+// level (the sections hang from it) and every bend's points lie below it,
+// so their heights hold through the haunches (mm):
+// B1, 9 of 15 strands: √(8000² + 1150²) + 12000 + √(10000² + 1700²) +
+// √(7500² + 650²) = 37753.82;
+// T1, 6: √(5000² + 200²) + 11000 + √(4000² + 200²) = 20009.00;
+// B2, 14: √(12000² + 1050²) + 12000 + √(14000² + 1700²) + √(7500² + 650²)
+// = 45676.80;
+// T2, 2: √(5000² + 200²) + 8000 + √(4000² + 200²) = 17008.99;
+// B3, 9: √(12000² + 1050²) + 8000 + √(8000² + 1150²) = 28128.08.
 // At mid-span (50 m) B2 lies 150 mm above the bottom, 1850 mm below the
-// deck, after √(6000² + 250²) + 8000 = 14005.21 of its length; over pier 1
-// (30 m) T1 lies 150 mm below the deck after √(5000² + 200²) + 5000 = 10004.00.
+// deck, after √(12000² + 1050²) + 6000 = 18045.85 of its length; over pier
+// 1 (30 m) T1 lies 150 mm below the deck after √(5000² + 200²) + 8000 =
+// 13004.00, and B1 beside it after √(8000² + 1150²) + 12000 + √(10000² +
+// 1700²) = 30225.70.
 TEST_F(SampleBridge, TheTendonsInstallOnTheGirderWithTheirGeometry) {
     const std::string model = kBridge;
     const HostRun listed = RunHost(folder_->path(), {"tendons", Project(), model});
@@ -265,8 +270,8 @@ TEST_F(SampleBridge, TheTendonsInstallOnTheGirderWithTheirGeometry) {
         int count;
         double length;  // m
     };
-    for (const Bend& bend : {Bend{"B1", 8, 0.0}, Bend{"T1", 10, 17.008995}, Bend{"B2", 10, 28.010412},
-                             Bend{"T2", 10, 17.008995}, Bend{"B3", 8, 0.0}}) {
+    for (const Bend& bend : {Bend{"B1", 9, 37.753818}, Bend{"T1", 6, 20.008995}, Bend{"B2", 14, 45.676800},
+                             Bend{"T2", 2, 17.008995}, Bend{"B3", 9, 28.128084}}) {
         SCOPED_TRACE(bend.name);
         std::istringstream lines(listed.out);
         int count = 0;
@@ -279,7 +284,7 @@ TEST_F(SampleBridge, TheTendonsInstallOnTheGirderWithTheirGeometry) {
             const std::size_t at = line.find(Utf8(u8"长度 "));
             ASSERT_NE(at, std::string::npos) << line;
             length = std::strtod(line.c_str() + at + Utf8(u8"长度 ").size(), nullptr);
-            if (bend.length > 0.0) EXPECT_NEAR(length, bend.length, 1e-5) << line;
+            EXPECT_NEAR(length, bend.length, 1e-5) << line;
         }
         EXPECT_EQ(count, bend.count);
     }
@@ -288,26 +293,29 @@ TEST_F(SampleBridge, TheTendonsInstallOnTheGirderWithTheirGeometry) {
     ASSERT_EQ(sections.status, kDone) << sections.err;
     struct Cut {
         const char8_t* end;
-        int count;
-        double height;    // mm, from the deck
-        double distance;  // mm along the tendon
+        double height;                         // mm, from the deck
+        std::map<double, int> countByDistance;  // mm along the tendon
     };
-    for (const Cut& cut : {Cut{u8"  单元 20 右  ", 10, -1850.0, 14005.21}, Cut{u8"  单元 12 右  ", 10, -150.0, 10004.0}}) {
+    for (const Cut& cut : {Cut{u8"  单元 20 右  ", -1850.0, {{18045.85, 14}}},
+                           Cut{u8"  单元 12 右  ", -150.0, {{13004.0, 6}, {30225.70, 9}}}}) {
         SCOPED_TRACE(Utf8(cut.end));
         std::istringstream lines(sections.out);
-        int count = 0;
+        std::map<double, int> counted;
         for (std::string line; std::getline(lines, line);) {
             if (line.rfind(Utf8(cut.end), 0) != 0) continue;
-            ++count;
             double x = 0.0, y = 0.0, distance = 0.0;
             const std::size_t at = line.find(Utf8(u8"点 ("));
             ASSERT_NE(at, std::string::npos) << line;
             const std::string format = Utf8(u8"点 (%lf, %lf)  距离 %lf");
             ASSERT_EQ(std::sscanf(line.c_str() + at, format.c_str(), &x, &y, &distance), 3) << line;
             EXPECT_NEAR(y, cut.height, 1e-6) << line;
-            EXPECT_NEAR(distance, cut.distance, 0.01) << line;
+            // The listing prints six figures.
+            const auto expected = std::find_if(cut.countByDistance.begin(), cut.countByDistance.end(),
+                                               [distance](const auto& entry) { return std::abs(entry.first - distance) < 0.06; });
+            ASSERT_NE(expected, cut.countByDistance.end()) << line;
+            ++counted[expected->first];
         }
-        EXPECT_EQ(count, cut.count);
+        EXPECT_EQ(counted, cut.countByDistance);
     }
 }
 
@@ -330,10 +338,12 @@ std::map<std::string, std::vector<BYTE>> BlockPayloads(const CString& path) {
 // A second post-processing of the solved bridge stores the same blocks,
 // byte for byte.
 // B2's friction at mid-span (50 m) as stage 2 tensions it, counted from its
-// anchor at 36 m inside element 15, not from the first element end it
-// crosses at 37.5 m (JTG 3362-2018 6.2.2): x = √(6000² + 250²) + 8000 =
-// 14005.21 mm, θ = atan(250/6000) = 0.041643 rad, μθ + kx = 0.25·0.041643 +
-// 0.0015·14.00521 = 0.031419, σl1 = 1395·(1 − e^−0.031419) = 43.147 MPa.
+// anchor at 32 m inside element 13, not from the first element end it
+// crosses at 32.5 m (JTG 3362-2018 6.2.2): x = √(12000² + 1050²) + 6000 =
+// 18045.85 mm, θ = atan(1050/12000) = 0.087278 rad, μθ + kx = 0.25·0.087278
+// + 0.0015·18.04585 = 0.048888, σl1 = 1395·(1 − e^−0.048888) = 66.559 MPa.
+// The far anchor at 77.5 m turns it through three bends to mid-span, so the
+// near one governs.
 TEST_F(SampleBridge, TheMiddleSpansTendonsLoseTheirFrictionFromTheirAnchors) {
     CVnResultFile file;
     ASSERT_TRUE(file.OpenEx(ResultFile(), CVnDataFile::modeQuery, CVnFileVersion::nVersion));
@@ -344,12 +354,12 @@ TEST_F(SampleBridge, TheMiddleSpansTendonsLoseTheirFrictionFromTheirAnchors) {
     for (const auto& [id, record] : block->m_mapTendon) {
         const std::vector<double>& distance = record.m_vecDistance;
         const auto mid = std::find_if(distance.begin(), distance.end(),
-                                      [](double value) { return std::abs(value - 14005.21) < 0.5; });
+                                      [](double value) { return std::abs(value - 18045.85) < 0.5; });
         if (mid == distance.end()) continue;
         ++atMidSpan;
-        EXPECT_NEAR(record.m_loss.m_vecLoss1.at(static_cast<size_t>(mid - distance.begin())), 43.147e6, 0.005e6) << id;
+        EXPECT_NEAR(record.m_loss.m_vecLoss1.at(static_cast<size_t>(mid - distance.begin())), 66.559e6, 0.005e6) << id;
     }
-    EXPECT_EQ(atMidSpan, 10);
+    EXPECT_EQ(atMidSpan, 14);
 }
 
 TEST_F(SampleBridge, ASecondPostProcessingGivesByteIdenticalBlocks) {
@@ -377,18 +387,17 @@ double TaggedNumber(const std::string& text, std::size_t from, const std::string
 // The sagging resistance at mid-span of the main span (element 20's right
 // end, 50 m, H = 2.0 m) under the basic combination, by the flanged
 // section of JTG 3362-2018 5.2.3 with the bottom tendons and bars in
-// tension: B2's 10 tendons of 15 strands (Ap = 150 × 140 = 21000 mm²,
+// tension: B2's 14 tendons of 15 strands (Ap = 210 × 140 = 29400 mm²,
 // fpd = 1260 MPa, ap = 150 mm) and the 19 HRB400 bars of 20 mm (As =
-// 5969.0 mm², fsd = 330 MPa, as = 60 mm) give fpd·Ap + fsd·As = 26460 +
-// 1969.8 = 28429.8 kN, below fcd·b′f·h′f + f′sd·A′s = 22.4 × 12000 × 200 +
+// 5969.0 mm², fsd = 330 MPa, as = 60 mm) give fpd·Ap + fsd·As = 37044 +
+// 1969.8 = 39013.8 kN, below fcd·b′f·h′f + f′sd·A′s = 22.4 × 12000 × 200 +
 // 330 × 9449.9 N on the 12 m deck with its 47 top bars of 16 mm: the zone
-// stays in the flange, a rectangle of b′f, with x = (28429.8 − 3118.5) kN /
-// (22.4 MPa × 12 m) = 94.2 mm below 2a′s = 120 mm. The code then takes the
-// moment of the tension steel about the top bars (5.2.2): Mu = fpd·Ap·(h −
-// ap − a′s) + fsd·As·(h − as − a′s) = 26460 × 1.790 + 1969.8 × 1.880 =
-// 51066.6 kN·m, and h0 = (26460 × 1850 + 1969.8 × 1940) / 28429.8 =
-// 1856.24 mm.
-TEST_F(SampleBridge, TheMidSpanSaggingResistanceIsTheTendonsAndBarsAboutTheTopBars) {
+// stays in the flange, a rectangle of b′f, with x = (39013.8 − 3118.5) kN /
+// (22.4 MPa × 12 m) = 133.54 mm, past 2a′s = 120 mm, so the top bars count
+// in compression. With h0 = (37044 × 1850 + 1969.8 × 1940) / 39013.8 =
+// 1854.54 mm, Mu = fcd·b′f·x·(h0 − x/2) + f′sd·A′s·(h0 − a′s) = 64172.7 +
+// 5596.2 = 69768.9 kN·m.
+TEST_F(SampleBridge, TheMidSpanSaggingResistanceIsTheFlangesRectangleOverTheTendonsAndBars) {
     const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
     const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\正截面强度\\基本组合")});
     ASSERT_EQ(printed.status, kDone) << printed.err;
@@ -399,28 +408,37 @@ TEST_F(SampleBridge, TheMidSpanSaggingResistanceIsTheTendonsAndBarsAboutTheTopBa
     ASSERT_NE(element, std::string::npos);
     const std::size_t right = text.find(Utf8(u8"<右截面>"), element);
     ASSERT_NE(right, std::string::npos);
-    const double tendons = 1260.0 * 10 * 15 * 140.0;                    // N
-    const double bars = 330.0 * 19 * std::numbers::pi * 20.0 * 20.0 / 4.0;  // N
-    const double resistance = (tendons * (2000.0 - 150.0 - 60.0) + bars * (2000.0 - 60.0 - 60.0)) / 1e3;  // N·m
+    const double fcd = 22.4;                                                  // MPa
+    const double tendons = 1260.0 * 14 * 15 * 140.0;                         // N
+    const double bars = 330.0 * 19 * std::numbers::pi * 20.0 * 20.0 / 4.0;   // N
+    const double top = 330.0 * 47 * std::numbers::pi * 16.0 * 16.0 / 4.0;    // N
+    const double x = (tendons + bars - top) / (fcd * 12000.0);               // mm
+    const double h0 = (tendons * 1850.0 + bars * 1940.0) / (tendons + bars);  // mm
+    const double resistance = (fcd * 12000.0 * x * (h0 - x / 2.0) + top * (h0 - 60.0)) / 1e3;  // N·m
     EXPECT_NEAR(TaggedNumber(text, right, "My1"), resistance, 5e-3 * resistance);
-    EXPECT_NEAR(TaggedNumber(text, right, "h0"), (tendons * 1850.0 + bars * 1940.0) / (tendons + bars), 0.01);
-    EXPECT_LT(TaggedNumber(text, right, Utf8(u8"受压区高度x")), 120.0);
+    EXPECT_NEAR(TaggedNumber(text, right, "h0"), h0, 0.01);
+    EXPECT_NEAR(TaggedNumber(text, right, Utf8(u8"受压区高度x")), x, 0.1);
 }
 
 // The hogging resistance over the first pier (element 13's left end, 30 m,
 // H = 2.8 m) under the basic combination, by JTG 3362-2018 5.2.2 with the
-// top tendons and bars in tension: T1's 10 tendons of 15 strands (Ap =
-// 21000 mm², fpd = 1260 MPa, 150 mm below the deck) and the 47 HRB400 bars
-// of 16 mm (As = 9449.9 mm², fsd = 330 MPa, 60 mm) give fpd·Ap + fsd·As =
-// 26460 + 3118.5 = 29578.5 kN. B1 ends at 28 m: only the 19 bottom bars of
-// 20 mm are compressed (f′sd·A′s = 1969.8 kN, 60 mm up). The bottom slab,
-// 250 mm thick, widens with the webs from 5000 mm by y·1000/(H − 500), so
-// fcd·(5000·x + x²/4.6) = 27608.7 kN with fcd = 22.4 MPa (C50) gives x =
-// 243.92 mm, in the slab and above 2a′s = 120 mm, the zone's centroid at
-// yc = (2500·x² + x³/6.9)/A(x) = 122.39 mm from the soffit. With h0 =
-// (26460 × 2650 + 3118.5 × 2740) / 29578.5 = 2659.49 mm, Mu = fcd·A(x)·(h0
-// − yc) + f′sd·A′s·(h0 − a′s) = 70.05 + 5.12 = 75.17 MN·m.
-TEST_F(SampleBridge, TheHoggingResistanceOverThePierIsTheTopTendonsAndBarsOverTheBottomSlab) {
+// top tendons and bars in tension: T1's 6 and B1's 9 tendons of 15
+// strands, all 150 mm below the deck there (Ap = 15 × 2100 = 31500 mm²,
+// fpd = 1260 MPa), and the 47 HRB400 bars of 16 mm (As = 9449.9 mm², fsd =
+// 330 MPa, 60 mm) give fpd·Ap + fsd·As = 39690 + 3118.5 = 42808.5 kN. B2
+// starts at 32 m: only the 19 bottom bars of 20 mm are compressed (f′sd·A′s
+// = 1969.8 kN, 60 mm up), leaving fcd·A(x) = 40838.7 kN with fcd = 22.4 MPa
+// (C50), A(x) = 1823156 mm². The outline widens from 5000 mm by
+// y·1000/(H − 500); up to its 250 mm it is solid, 5000·y + y²/4.6 =
+// 1263587 mm² there, so the zone reaches the webs, beside a void that
+// widens from 4160 mm at 250 mm by (y − 250)·840/2050: A(x) = 5000·x +
+// x²/4.6 − 4160·(x − 250) − 420·(x − 250)²/2050 gives x = 835.31 mm, below
+// ξb·h0 = 0.40 × 2656.56 = 1062.6 mm (5.2.1), its first moment about the
+// soffit 2500·x² + x³/6.9 − 2080·(x² − 250²) − (840/2050)·((x³ − 250³)/3 −
+// 125·(x² − 250²)) and its centroid yc = 253.73 mm. With h0 = (39690 ×
+// 2650 + 3118.5 × 2740) / 42808.5 = 2656.56 mm, Mu = fcd·A(x)·(h0 − yc) +
+// f′sd·A′s·(h0 − a′s) = 98.13 + 5.11 = 103.24 MN·m.
+TEST_F(SampleBridge, TheHoggingResistanceOverThePierIsTheTopTendonsAndBarsOverTheBottomSlabAndWebs) {
     const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
     const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\正截面强度\\基本组合")});
     ASSERT_EQ(printed.status, kDone) << printed.err;
@@ -432,13 +450,20 @@ TEST_F(SampleBridge, TheHoggingResistanceOverThePierIsTheTopTendonsAndBarsOverTh
     const std::size_t left = text.find(Utf8(u8"<左截面>"), element);
     ASSERT_NE(left, std::string::npos);
     const double fcd = 22.4;                                                  // MPa
-    const double tendons = 1260.0 * 10 * 15 * 140.0;                         // N
+    const double tendons = 1260.0 * 15 * 15 * 140.0;                         // N
     const double top = 330.0 * 47 * std::numbers::pi * 16.0 * 16.0 / 4.0;    // N
     const double bottom = 330.0 * 19 * std::numbers::pi * 20.0 * 20.0 / 4.0;  // N
-    const double widening = 1000.0 / (2800.0 - 500.0) / 2.0;                 // A(x) = 5000·x + widening·x²
     const double area = (tendons + top - bottom) / fcd;                      // mm²
-    const double x = (-5000.0 + std::sqrt(5000.0 * 5000.0 + 4.0 * widening * area)) / (2.0 * widening);
-    const double centroid = (2500.0 * x * x + 2.0 * widening * x * x * x / 3.0) / area;
+    // A(x) = a2·x² + a1·x + a0 above the solid 250 mm.
+    const double voidWidening = 420.0 / 2050.0;
+    const double a2 = 1.0 / 4.6 - voidWidening;
+    const double a1 = 5000.0 - 4160.0 + voidWidening * 500.0;
+    const double a0 = 4160.0 * 250.0 - voidWidening * 250.0 * 250.0;
+    ASSERT_GT(area, 5000.0 * 250.0 + 250.0 * 250.0 / 4.6);
+    const double x = (-a1 + std::sqrt(a1 * a1 - 4.0 * a2 * (a0 - area))) / (2.0 * a2);
+    const double moment = 2500.0 * x * x + x * x * x / 6.9 - 2080.0 * (x * x - 250.0 * 250.0) -
+                          2.0 * voidWidening * ((x * x * x - 250.0 * 250.0 * 250.0) / 3.0 - 125.0 * (x * x - 250.0 * 250.0));
+    const double centroid = moment / area;
     const double h0 = (tendons * 2650.0 + top * 2740.0) / (tendons + top);
     const double resistance = (fcd * area * (h0 - centroid) + bottom * (h0 - 60.0)) / 1e3;  // N·m
     EXPECT_NEAR(-TaggedNumber(text, left, "My2"), resistance, 5e-3 * resistance);
@@ -515,15 +540,15 @@ TEST_F(SampleBridge, TheMidSpanNormalStrengthRecordPrintsTheForcesOfItsCheck) {
 // 4 upright legs of HRB400 d = 12 mm at 100 mm, ρsv = 4 × 113.10 /
 // (100 × 1000) = 0.0045239 with fsv = 330 MPa (JTG 3362-2018 3.2.3), on
 // the two webs at their narrowest, at the top of the webs 500 mm below the
-// deck, b = 2 × 500 = 1000 mm. The tension side holds B2's 21000 mm² of
+// deck, b = 2 × 500 = 1000 mm. The tension side holds B2's 29400 mm² of
 // strand (fpd 1260 MPa) 150 mm and the 19 bars of 20 mm (5969.0 mm², fsd
-// 330 MPa) 60 mm above the bottom: h0 = 1856.24 mm as for the bending, and
-// P = 100 × (21000 + 5969.0) / (1000 × 1856.24) = 1.4529; C50,
+// 330 MPa) 60 mm above the bottom: h0 = 1854.54 mm as for the bending, and
+// P = 100 × (29400 + 5969.0) / (1000 × 1854.54) = 1.9072; C50,
 // √fcu,k = 7.0711. By 5.2.9 with α1 = 1.0 (sagging), α2 = 1.25 (a
 // prestressed member) and α3 = 1.1 (the deck in compression): Vcs =
-// 1.0 × 1.25 × 1.1 × 0.45e-3 × 1000 × 1856.24 × √((2 + 0.6 × 1.4529) ×
-// 7.0711 × 0.0045239 × 330) = 6323.8 kN; B2 runs level there, so no bent
-// tendon adds to it.
+// 1.0 × 1.25 × 1.1 × 0.45e-3 × 1000 × 1854.54 × √((2 + 0.6 × 1.9072) ×
+// 7.0711 × 0.0045239 × 330) = 6611.0 kN; B2 runs level from 44 to 56 m,
+// so no bent tendon adds to it.
 TEST_F(SampleBridge, TheShearResistanceAtMidSpanCountsTheSamplesStirrups) {
     const std::string file = "d/" + kBridge + "/" + kBridge + "/" + Utf8(u8"计算结果") + "/" + kBridge + ".vn";
     const HostRun printed = RunHost(folder_->path(), {"results", file, Utf8(u8"\\运营\\0\\斜截面强度\\基本组合")});
@@ -532,7 +557,7 @@ TEST_F(SampleBridge, TheShearResistanceAtMidSpanCountsTheSamplesStirrups) {
     ASSERT_NE(middle, std::string::npos);
     const double rootFcu = std::sqrt(50.0);
     const double rhoSv = 4 * std::numbers::pi * 36.0 / (100.0 * 1000.0);
-    const double strands = 10 * 15 * 140.0, bars = 19 * std::numbers::pi * 100.0;  // mm²
+    const double strands = 14 * 15 * 140.0, bars = 19 * std::numbers::pi * 100.0;  // mm²
     const double h0 = (1260.0 * strands * 1850.0 + 330.0 * bars * 1940.0) / (1260.0 * strands + 330.0 * bars);
     const double ratio = 100.0 * (strands + bars) / (1000.0 * h0);
     const double vcs =
@@ -937,10 +962,10 @@ double GradientSelfStressAtTheDeck() {
 // stage 2, whose weight acts before B2 is grouted: on the box (6.5e6 mm²,
 // centroid 693.33 mm below the deck) with its bars at Es/Ec − 1 = 200000 /
 // 34500 − 1 = 4.797 (47 × 201.06 mm² at 60 mm from the deck, 19 × 314.16
-// mm² at 60 mm from the bottom) less B2's ten ducts of 7854 mm² at 150 mm
-// from the bottom: the top edge stands 680.42 mm above the centroid. From
-// stage 3 on B2 counts at Ep/Ec − 1 = 195000 / 34500 − 1 = 4.652 (21000
-// mm²) instead of its ducts: 711.32 mm. The increments of the weight and
+// mm² at 60 mm from the bottom) less B2's fourteen ducts of 7854 mm² at
+// 150 mm from the bottom: the top edge stands 674.74 mm above the centroid.
+// From stage 3 on B2 counts at Ep/Ec − 1 = 195000 / 34500 − 1 = 4.652
+// (29400 mm²) instead of its ducts: 717.95 mm. The increments of the weight and
 // of the total prestress effect of stages 2 and 3, the deck's load and the
 // operation stage's own prestress change at 1.0 and the lane load at its largest sagging moment at ψf = 0.7 (JTG
 // D60-2015 4.1.6) add.
@@ -951,9 +976,9 @@ TEST_F(SampleBridge, TheTopStressAtMidSpanUnderTheFrequentCombinationIsNOverAPlu
     ASSERT_TRUE(MidSpanStressSection(file, "\\施工\\2", cast));
     ASSERT_TRUE(MidSpanStressSection(file, "\\施工\\3", grouted));
     ASSERT_TRUE(MidSpanStressSection(file, "\\运营\\0", operation));
-    EXPECT_NEAR(cast.top->m_dZ, 680.42, 0.01);
-    EXPECT_NEAR(grouted.top->m_dZ, 711.32, 0.01);
-    EXPECT_NEAR(operation.top->m_dZ, 711.32, 0.01);
+    EXPECT_NEAR(cast.top->m_dZ, 674.74, 0.01);
+    EXPECT_NEAR(grouted.top->m_dZ, 717.95, 0.01);
+    EXPECT_NEAR(operation.top->m_dZ, 717.95, 0.01);
 
     double expected = 0.0;
     for (const auto& [stage, section] : {std::pair{"\\施工\\2", &cast}, std::pair{"\\施工\\3", &grouted}}) {

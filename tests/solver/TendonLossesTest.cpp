@@ -294,6 +294,9 @@ TEST(TendonLosses, TimeDependentLossesRefuseWhatTheyCannotCarry) {
          "钢束预应力损失: C25 至 C50 以外混凝土的收缩徐变, 本规范的该项计算未收录"},
         {"dry air", [](solver::TendonCreepShrinkageInput& t) { t.humidity = 0.3; }, hostlink::kMessageWarning,
          "钢束预应力损失: 相对湿度在 40% 至 99% 以外的收缩徐变, 本规范的该项计算未收录"},
+        // The annex's humidity function stops short of 99 %.
+        {"saturated air", [](solver::TendonCreepShrinkageInput& t) { t.humidity = 0.99; }, hostlink::kMessageWarning,
+         "钢束预应力损失: 相对湿度在 40% 至 99% 以外的收缩徐变, 本规范的该项计算未收录"},
         // 0.5 × 45 MPa = 22.5 MPa < 23 MPa.
         {"σpc above half f'cu", [](solver::TendonCreepShrinkageInput& t) { t.concreteStress = 23e6; },
          hostlink::kMessageDataError,

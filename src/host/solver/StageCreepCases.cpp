@@ -24,10 +24,6 @@ namespace solver {
 
 namespace {
 
-// The humidities Annex C's βRH carries, 40 % ≤ RH < 99 %.
-constexpr double StageCreepDriestHumidity = 0.40;
-constexpr double StageCreepWettestHumidity = 0.99;
-
 const CVND_SynModelGeneral& StageCreepGeneral(const CVNM_SynModel& model) {
     return model.GetSynModelGeneral().GetVND_SynModelGeneral();
 }
@@ -84,7 +80,7 @@ bool StageCreepCases::Concrete(const CVNF_Model& stage, const FrameModel& frame)
         vn_print_info(hostlink::kMessageWarning, "%s: 铁路规范的混凝土收缩徐变, 本规范的该项计算未收录", prefix);
         return false;
     }
-    if (!(general.m_dRH >= StageCreepDriestHumidity && general.m_dRH < StageCreepWettestHumidity)) {
+    if (!VerTendonHumidityCarried(general.m_dRH)) {
         vn_print_info(hostlink::kMessageWarning, "环境相对湿度 %g 不在 0.40 至 0.99 之间, 混凝土收缩徐变: 本规范的该项计算未收录",
                       general.m_dRH);
         return false;

@@ -214,9 +214,6 @@ constexpr double kTendonLossesThreadedBarShare = 0.05;
 constexpr double kTendonLossesThreadedBarOverShare = 0.035;
 // 6.2.7: σpc may not exceed half the cube strength at transfer.
 constexpr double kTendonLossesStressLimitShare = 0.5;
-// Annex C's humidity range, as a fraction.
-constexpr double kTendonLossesDriestHumidity = 0.40;
-constexpr double kTendonLossesWettestHumidity = 0.99;
 
 void TendonLossesUncarried(const char* what) {
     vn_print_info(hostlink::kMessageWarning, "钢束预应力损失: %s, 本规范的该项计算未收录", what);
@@ -284,7 +281,7 @@ bool TendonLossesCreepValid(const TendonCreepShrinkageInput& input, double age) 
         TendonLossesUncarried("C25 至 C50 以外混凝土的收缩徐变");
         return false;
     }
-    if (input.humidity < kTendonLossesDriestHumidity || input.humidity > kTendonLossesWettestHumidity) {
+    if (!VerTendonHumidityCarried(input.humidity)) {
         TendonLossesUncarried("相对湿度在 40% 至 99% 以外的收缩徐变");
         return false;
     }

@@ -42,6 +42,8 @@ double VerTendonRelaxationRatio(double days) {
 
 bool VerTendonTimeFunctionsCarry(double fcuk) { return fcuk >= 25.0 && fcuk <= 50.0; }
 
+bool VerTendonHumidityCarried(double humidity) { return humidity >= 0.40 && humidity < 0.99; }
+
 double VerTendonShrinkage(double t, double ts, double fcuk, double humidity, double thicknessMm) {
     if (t <= ts) return 0.0;
     const double fcm = MeanStrength(fcuk);

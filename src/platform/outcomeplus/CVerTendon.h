@@ -67,6 +67,9 @@ double VerTendonRelaxationRatio(double days);
 // Whether Annex C's shrinkage and creep functions below carry concrete of
 // cube strength fcu,k (MPa): C25 to C50.
 bool VerTendonTimeFunctionsCarry(double fcuk);
+// Whether the annex's humidity function carries the relative humidity (a
+// fraction): 40 % up to, not including, 99 %.
+bool VerTendonHumidityCarried(double humidity);
 // Shrinkage strain εcs(t, ts) and creep coefficient φ(t, t0) of Annex C for
 // concrete of cube strength fcu,k (MPa), relative humidity as a fraction and
 // notional thickness h (mm).
